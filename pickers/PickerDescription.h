@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "frame/window/FrameDescription.h"
@@ -77,6 +78,45 @@ struct TagDescription {
   int iconColumnSize = 11;
 };
 
+/// A file the picker's view reads beside its primary file, as an outer join:
+/// a row whose joined row is missing is still listed, with that buffer
+/// empty. Every row read fills the joined file's record buffer, so a caller
+/// finds the chosen row's parents there. Joined files take the aliases "B",
+/// "C", ... in the order given.
+struct PickerJoin {
+  const data::FileDecl* file = nullptr;
+  /// The linking pairs: a field of the primary file or of a file joined
+  /// before ("LOC:ID_PAIS") and the field of this file that must equal it
+  /// ("PAI:ID_PAIS"). Empty: the relation the dictionary declares between
+  /// the two files.
+  std::vector<std::pair<std::string_view, std::string_view>> on = {};
+};
+
+/// How a member edits its table from the list. The three buttons are given
+/// to the browse unless the picker was opened to view (request 6).
+struct PickerEditing {
+  int insertControl = 0;
+  int changeControl = 0;
+  int deleteControl = 0;
+  /// The record form, run with GlobalRequest set to insert (1), change (2)
+  /// or delete (3) through the window manager's Run; the list is read again
+  /// afterwards. Null: the list is edited in place.
+  void (*form)() = nullptr;
+
+  // Edit in place (no form).
+  /// The list columns, counted from 1, that get an entry editor.
+  std::vector<int> editColumns = {};
+  /// The browse's DeleteAction and ArrowAction while editing in place.
+  runtime::Byte deleteAction = 1;
+  runtime::Byte arrowAction = 24;
+  /// Whether the list's right-click menu offers insert, change and delete.
+  bool editViaPopup = true;
+  /// The access right the three buttons need: a user without it finds them
+  /// hidden after the window opens and after every reset, and, once the
+  /// insert button is hidden, the browse edits nothing. 0: no check.
+  int accessRight = 0;
+};
+
 /// A member picker, in reading order: the frame (registered name, window,
 /// primary file, list control, choose and close buttons, sheet), the list
 /// fields, the tabs, the choose behaviour, the tab memory and, for the tag
@@ -98,6 +138,10 @@ struct PickerDescription {
   bool rememberTab = false;
   /// The tag variant; null for a single-choice picker.
   const TagDescription* tags = nullptr;
+  /// The files joined to the primary file, in order.
+  std::vector<PickerJoin> joins = {};
+  /// Editing from the list; null: the picker only chooses.
+  const PickerEditing* editing = nullptr;
 };
 
 /// The settings-file entry of the remembered tab.

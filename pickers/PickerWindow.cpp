@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "frame/window/FrameBrowse.h"
+#include "platform/classlib/core/BrowseEIPManager.h"
+#include "platform/classlib/core/EditEntryClass.h"
 #include "pickers/TagSet.h"
 #include "platform/classlib/core/EntryLocatorClass.h"
 #include "platform/classlib/core/FilterLocatorClass.h"
@@ -20,6 +22,7 @@
 #include "platform/data/dict/Field.h"
 #include "platform/data/dict/FileRegistry.h"
 #include "platform/data/lib/RequestProtocol.h"
+#include "platform/data/lib/SecurityClass.h"
 #include "platform/data/view/View.h"
 #include "platform/runtime/lists/Queue.h"
 #include "platform/runtime/values/Text.h"
@@ -166,6 +169,10 @@ struct PickerWindow::Impl {
   PickerBrowse browse;
   std::vector<std::unique_ptr<classlib::LocatorClass>> locators;
 
+  // Editing in place.
+  classlib::BrowseEIPManager eip;
+  std::vector<std::unique_ptr<classlib::EditEntryClass>> editors;
+
   // The tag variant.
   std::unique_ptr<TagSet> tags;
   /// The field whose value is the tag key, in this thread's buffer.
@@ -185,6 +192,8 @@ PickerWindow::PickerWindow(const PickerDescription& description)
   if (description.tabs.empty())
     throw std::logic_error(std::string(description.frame.procedure) + ": un selector necesita un orden");
   attachList(impl_->browse, impl_->queue, impl_->view);
+  for (const PickerJoin& join : description.joins)
+    addJoin(join);
   if (!description.tags)
     return;
   impl_->tags = std::make_unique<TagSet>(description.tags->kind, description.tags->storage);
@@ -192,6 +201,25 @@ PickerWindow::PickerWindow(const PickerDescription& description)
 }
 
 PickerWindow::~PickerWindow() = default;
+
+void PickerWindow::addJoin(const PickerJoin& join) {
+  if (!join.file)
+    throw std::logic_error(std::string(picker_.frame.procedure) + ": una unión sin archivo");
+  if (join.on.empty()) {
+    impl_->view.join(*join.file);
+    return;
+  }
+  std::vector<std::pair<const data::Field*, const data::Field*>> on;
+  for (const auto& [from, to] : join.on)
+    on.emplace_back(&fieldOf(from, picker_), &fieldOf(to, picker_));
+  impl_->view.join(*join.file, std::move(on));
+}
+
+void PickerWindow::setSqlCondition(std::string sql, std::vector<runtime::Value> params) {
+  impl_->browse.SetSqlFilter(std::move(sql), std::move(params));
+}
+
+classlib::BrowseClass& PickerWindow::browse() { return impl_->browse; }
 
 Byte PickerWindow::Init() {
   const Byte level = FrameWindowManager::Init();
@@ -228,9 +256,71 @@ void PickerWindow::setupList() {
   }
   if (picker_.tags)
     setUpTags();
+  if (picker_.editing)
+    setUpEditing(*picker_.editing);
   if (picker_.rememberTab)
     rememberedTab();
   impl_->listSetUp = true;
+}
+
+void PickerWindow::setUpEditing(const PickerEditing& editing) {
+  PickerBrowse& browse = impl_->browse;
+  if (editing.form) {
+    addProcedure(kFormProcedure, editing.form);
+    browse.AskProcedure = kFormProcedure;
+  } else {
+    classlib::BrowseEIPManager& eip = impl_->eip;
+    eip.Init(browse);
+    browse.EIP = &eip;
+    for (int column : editing.editColumns) {
+      auto& editor = impl_->editors.emplace_back(std::make_unique<classlib::EditEntryClass>());
+      eip.AddEditControl(editor.get(), column);
+    }
+    eip.DeleteAction = editing.deleteAction;
+    eip.ArrowAction = editing.arrowAction;
+    browse.EditViaPopup = editing.editViaPopup;
+  }
+  // Opened to view, the list edits nothing.
+  if (Request == data::ViewRecord)
+    return;
+  browse.InsertControl = editing.insertControl;
+  browse.ChangeControl = editing.changeControl;
+  browse.DeleteControl = editing.deleteControl;
+}
+
+void PickerWindow::checkRights() {
+  const PickerEditing* editing = picker_.editing;
+  if (!editing || editing->accessRight == 0 || !isOpen())
+    return;
+  // A button once hidden stays hidden: nothing here shows it again.
+  for (int button : {editing->insertControl, editing->changeControl, editing->deleteControl}) {
+    runtime::Control* control = button ? window().find(button) : nullptr;
+    if (control && !data::Security.checkAccess(editing->accessRight))
+      control->setHidden(true);
+  }
+}
+
+void PickerWindow::Ask() {
+  const PickerEditing* editing = picker_.editing;
+  if (editing && editing->accessRight != 0) {
+    checkRights();
+    // Only the insert button is looked at: hidden by the rights or by the
+    // window's customisation, the list offers no editing at all.
+    const runtime::Control* insert = editing->insertControl ? window().find(editing->insertControl) : nullptr;
+    if (insert && insert->hidden()) {
+      PickerBrowse& browse = impl_->browse;
+      browse.InsertControl = 0;
+      browse.ChangeControl = 0;
+      browse.DeleteControl = 0;
+    }
+  }
+  FrameWindowManager::Ask();
+}
+
+void PickerWindow::Reset(bool force) {
+  FrameWindowManager::Reset(force);
+  if (!acceptAll())
+    checkRights();
 }
 
 void PickerWindow::addSortOrder(const PickerTab& tab) {

@@ -1,9 +1,18 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "frame/window/FrameWindowManager.h"
 #include "pickers/PickerDescription.h"
+
+namespace kantova::runtime {
+class Value;
+}
+namespace kantova::classlib {
+class BrowseClass;
+}
 
 namespace kantova::pickers {
 
@@ -24,6 +33,8 @@ public:
 
   Byte Init() override;
   Byte Kill() override;
+  void Ask() override;
+  void Reset(bool force = false) override;
   Byte TakeEvent() override;
   Byte TakeAccepted() override;
 
@@ -34,12 +45,26 @@ protected:
   /// Hook: binds the names other than record fields that the member's
   /// filters use; runs before the sort orders are added.
   virtual void bindFilterNames() {}
+  /// An SQL condition on the list for every tab, its "?" marks bound to
+  /// `params` in order: how a value from a caller or a user reaches the
+  /// list's selection. Without a leading "+" it takes the place of the tab's
+  /// ranges and filter; with it, it is added to them.
+  void setSqlCondition(std::string sql, std::vector<runtime::Value> params);
+  /// The picker's list, for members that adjust it.
+  classlib::BrowseClass& browse();
 
 private:
   struct Impl;
   friend class PickerBrowse;
 
+  /// The number under which the record form runs through Run(number, request).
+  static constexpr int kFormProcedure = 1;
+
+  void addJoin(const PickerJoin& join);
   void addSortOrder(const PickerTab& tab);
+  void setUpEditing(const PickerEditing& editing);
+  /// Hides the edit buttons the user has no right to.
+  void checkRights();
   void rememberedTab();
   void storeTab();
   void runParentPicker(const PickerTab& tab);

@@ -8,8 +8,6 @@
 #include "frame/helpers/HelperFiles.h"
 #include "frame/services/FrameFiles.h"
 #include "frame/services/XParamClass.h"
-#include "pickers/PickerExports.h"
-#include "pickers/files/PickerFiles.h"
 #include "platform/classlib/support/XListasFormatosRecord.h"
 #include "platform/data/dict/Field.h"
 #include "platform/data/dict/FileRegistry.h"
@@ -50,6 +48,11 @@ void setParameter(const std::string& name, const std::string& type, const std::s
 
 }  // namespace
 
+void registerTestedExports(runtime::ExportTable& table) {
+  for (const PickerGroup& group : testedGroups())
+    group.registerExports(table);
+}
+
 void PickerTest::SetUpTestSuite() {
   static std::once_flag prepared;
   std::call_once(prepared, [] {
@@ -57,12 +60,14 @@ void PickerTest::SetUpTestSuite() {
     classlib::registerListFormatFile();
     frame::registerFrameFiles();
     frame::registerHelperFiles();
-    registerPickerFiles();
+    for (const PickerGroup& group : testedGroups())
+      group.registerFiles();
     runtime::ExportTable ignored;
-    registerPickerExports(ignored);
+    registerTestedExports(ignored);
     db::Connection connection = data::DataTestDatabase::shared().connect();
     data::SchemaCreator::createAll(connection);
-    pickers::loadPickerDemoData(connection);
+    for (const PickerGroup& group : testedGroups())
+      group.loadDemoData(connection);
     previousFolder = std::filesystem::current_path();
     workingFolder = std::filesystem::temp_directory_path() / ("kantova-pickers-" + std::to_string(::getpid()));
     std::filesystem::create_directories(workingFolder);

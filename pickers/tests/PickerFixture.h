@@ -3,13 +3,51 @@
 #include <atomic>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "platform/runtime/values/NumericTypes.h"
 #include "platform/runtime/window/ScriptedUser.h"
 
+namespace kantova::db {
+class Connection;
+}
+namespace kantova::runtime {
+class ExportTable;
+}
+
+namespace kantova::pickers {
+struct PickerDescription;
+}
+
 namespace kantova::pickers::testing {
+
+/// A folder of members as a test program needs it: its files, its exports
+/// and its demo rows.
+struct PickerGroup {
+  void (*registerFiles)();
+  void (*registerExports)(runtime::ExportTable&);
+  void (*loadDemoData)(db::Connection&);
+};
+
+/// The groups a test program exercises, those it depends on included. Each
+/// test program defines it (see tests/TestedGroups.cpp of each folder).
+std::vector<PickerGroup> testedGroups();
+
+/// Adds the exports of every tested group to `table`.
+void registerTestedExports(runtime::ExportTable& table);
+
+/// Checks what every member's description must hold: its window has the
+/// list, choose, close and sheet controls it names, one tab per sort tab,
+/// and every field and key it names exists.
+void expectConforming(const PickerDescription& description);
+
+/// Plays a scenario file with the tested groups' exports, the data
+/// library's globals and the record buffers, as the host plays it; gives
+/// the transcript when it fails.
+int playScenario(const std::string& path, std::string& transcript);
 
 /// The database of the picker tests: every declared table, the data
 /// library's demo rows plus time units and state-change reasons, and a

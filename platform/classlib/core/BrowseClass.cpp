@@ -84,6 +84,7 @@ struct BrowseClass::Impl {
   std::vector<Order> orders;
   int current = 0;
   std::string sqlFilter;
+  std::vector<runtime::Value> sqlFilterParams;
   std::vector<std::pair<data::Field*, std::size_t>> fields;
   std::vector<data::ViewRow> rows;
   std::vector<std::string> rowKeys;
@@ -261,7 +262,7 @@ struct BrowseClass::Impl {
     if (view->setFilter(order.filter) != data::ErrorCode::NoError)
       runtime::message(std::string(kFilterFailed) + "|" + view->lastErrorText(), "Error",
                        runtime::MessageIcon::Error);
-    view->setSqlFilter(sqlFilter);
+    view->setSqlFilter(sqlFilter, sqlFilterParams);
     if (self->ValidateRows)
       view->setRowCheck([this] { return self->ValidateRecord() == 0; });
     else
@@ -412,10 +413,13 @@ void BrowseClass::SetFilter(std::string expression) {
   impl_->orders.back().filter = std::move(expression);
 }
 
-void BrowseClass::SetSqlFilter(std::string condition) {
+void BrowseClass::SetSqlFilter(std::string condition) { SetSqlFilter(std::move(condition), {}); }
+
+void BrowseClass::SetSqlFilter(std::string condition, std::vector<runtime::Value> params) {
   impl_->sqlFilter = std::move(condition);
+  impl_->sqlFilterParams = std::move(params);
   if (impl_->current > 0)
-    impl_->view->setSqlFilter(impl_->sqlFilter);
+    impl_->view->setSqlFilter(impl_->sqlFilter, impl_->sqlFilterParams);
 }
 
 void BrowseClass::AddField(data::Field& field, std::string_view queueField) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/classlib/core/WindowComponent.h"
 #include "platform/classlib/support/ToolbarTarget.h"
@@ -106,8 +107,10 @@ public:
   /// The filter expression of the order added last ("TTEL:ID_TIPO_TEL <> 'FAX'");
   /// names other than record fields must be bound before the first read.
   void SetFilter(std::string expression);
-  /// An SQL condition for every order; "+" adds it to the orders' own selection.
+  /// An SQL condition for every order; "+" adds it to the orders' own
+  /// selection. `params` are bound to its "?" marks outside quotes, in order.
   void SetSqlFilter(std::string condition);
+  void SetSqlFilter(std::string condition, std::vector<runtime::Value> params);
   /// Copies a field of the buffers into a queue field for each row.
   void AddField(data::Field& field, std::string_view queueField);
   /// The sheet whose tabs choose the order (see the class comment).

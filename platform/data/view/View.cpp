@@ -208,6 +208,8 @@ struct View::Impl {
   runtime::CompiledExpression filter;
   bool hasFilter = false;
   std::string sqlFilter;
+  /// The values bound to the "?" marks of the SQL filter, in order.
+  std::vector<runtime::Value> sqlFilterParams;
   std::optional<Locator> locator;
   std::function<bool()> rowCheck;
   std::size_t scanLimit = 0;
@@ -532,7 +534,30 @@ struct View::Impl {
     if (!sqlFilter.empty()) {
       std::string text(runtime::trim(plus ? std::string_view(sqlFilter).substr(1) : std::string_view(sqlFilter)));
       SqlText condition;
-      condition.add("(" + db().dialect().render(text) + ")");
+      const std::string rendered = db().dialect().render(text);
+      condition.add("(");
+      // A "?" outside quotes takes the next bound value; quoted text is the
+      // window's own literal and passes as it is.
+      std::size_t param = 0;
+      bool quoted = false;
+      for (char c : rendered) {
+        if (c == '\'')
+          quoted = !quoted;
+        if (c == '?' && !quoted && param < sqlFilterParams.size()) {
+          const runtime::Value& value = sqlFilterParams[param++];
+          // Firebird types a bare mark after the column it meets, and would
+          // refuse a longer value instead of finding no row.
+          const bool typed = value.kind() == runtime::Value::Kind::Text && db().dialect().engine() == db::Engine::Firebird;
+          if (typed)
+            condition.text += "CAST(";
+          condition.param(valueToParam(value));
+          if (typed)
+            condition.text += " AS VARCHAR(" + std::to_string(std::clamp<std::size_t>(value.toText().size(), 1, 8191)) + "))";
+          continue;
+        }
+        condition.text += c;
+      }
+      condition.add(")");
       where.push_back(std::move(condition));
     }
     if (locator && !request.probe)
@@ -1135,12 +1160,15 @@ ErrorCode View::setFilter(std::string_view expression) {
   return ErrorCode::NoError;
 }
 
-void View::setSqlFilter(std::string_view text) {
+void View::setSqlFilter(std::string_view text) { setSqlFilter(text, {}); }
+
+void View::setSqlFilter(std::string_view text, std::vector<runtime::Value> params) {
   Impl& v = *impl_;
   std::string_view clipped = runtime::trim(text);
-  if (clipped == v.sqlFilter)
+  if (clipped == v.sqlFilter && params == v.sqlFilterParams)
     return;  // Windows set the same text before every read.
   v.sqlFilter = std::string(clipped);
+  v.sqlFilterParams = std::move(params);
   v.forgetCursor();
 }
 

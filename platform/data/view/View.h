@@ -145,6 +145,9 @@ public:
   ErrorCode setFilter(std::string_view expression);
   /// Sets the SQL filter (see Selection above); an empty text removes it.
   void setSqlFilter(std::string_view text);
+  /// The same with values bound to the "?" marks outside quotes, in order:
+  /// a value a user or a caller supplies reaches the engine only this way.
+  void setSqlFilter(std::string_view text, std::vector<runtime::Value> params);
   const std::string& sqlFilter() const;
 
   /// Sets the filter locator: keeps the rows whose field (of the primary or a

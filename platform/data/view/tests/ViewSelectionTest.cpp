@@ -190,6 +190,32 @@ TEST_F(ViewSelectionTest, SqlFilterWithPlusIsAddedAndWithoutItReplaces) {
   EXPECT_EQ(provinces(view, view.firstPage(10)), (Strings{"C", "S"}));
 }
 
+// A caller's value reaches the condition bound to its "?" mark: a quote in it
+// is part of the value, never of the statement; a "?" inside the window's
+// own quoted literal stays text.
+TEST_F(ViewSelectionTest, SqlFilterValuesAreBound) {
+  View view(TAB_PROVINCIAS);
+  view.setOrder(PROV.PorPais_Id);
+  view.open();
+  struct Case {
+    const char* sql;
+    std::vector<runtime::Value> params;
+    Strings provinces;
+  };
+  const Case cases[] = {
+      {"A.Id_Pais = ?", {runtime::Value(std::string("UY"))}, {"CA", "MO"}},
+      {"A.Id_Pais = ?", {runtime::Value(std::string("UY' OR 'a' = 'a"))}, {}},
+      {"+A.Id_Pais = ? AND A.Descripcion <> '?'", {runtime::Value(std::string("UY"))}, {"CA", "MO"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sql);
+    view.setSqlFilter(c.sql, c.params);
+    ViewPage page = view.firstPage(10);
+    EXPECT_TRUE(page.ok()) << page.errorText;
+    EXPECT_EQ(provinces(view, page), c.provinces);
+  }
+}
+
 // A filter SQL can express is sent with the statement; one it cannot is
 // tested on each fetched row; both list the same rows, across pages, and
 // see a bound variable's value at each read.

@@ -1,0 +1,11 @@
+#include "pickers/PickerExports.h"
+#include "pickers/files/PickerFiles.h"
+#include "pickers/tests/PickerFixture.h"
+
+namespace kantova::pickers::testing {
+
+std::vector<PickerGroup> testedGroups() {
+  return {{registerPickerFiles, registerPickerExports, loadPickerDemoData}};
+}
+
+}  // namespace kantova::pickers::testing
