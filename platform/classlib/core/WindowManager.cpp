@@ -428,6 +428,13 @@ Byte WindowManager::saveRecord() {
   switch (Request) {
     case data::InsertRecord: code = file.tryInsert(); break;
     case data::DeleteRecord:
+      // The form's child lists go first: the record cannot be deleted while
+      // rows still refer to it.
+      if (saveRelated() != Level::Benign) {
+        if (data::transactionDepth() > 0)
+          data::STRAN::TransactionManager().Rollback();
+        return Level::Notify;
+      }
       // A failed deletion is reported below, in the form's own words.
       code = file.tryFetch(*file.buffer().primaryKey());
       if (code == data::ErrorCode::NoError)
@@ -443,7 +450,7 @@ Byte WindowManager::saveRecord() {
     showError(std::string(Request == data::DeleteRecord ? kDeleteFailed : kSaveFailed) + "|" + text);
     return Level::Notify;
   }
-  if (saveRelated() != Level::Benign) {
+  if (Request != data::DeleteRecord && saveRelated() != Level::Benign) {
     // The child list said what failed; the record and every list written so
     // far go back with the transaction.
     if (data::transactionDepth() > 0)

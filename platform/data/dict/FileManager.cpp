@@ -2,11 +2,15 @@
 
 #include <iostream>
 #include <map>
+#include <memory>
 #include <mutex>
+#include <stdexcept>
 #include <vector>
 
+#include "platform/data/dict/Field.h"
 #include "platform/data/dict/FieldCodec.h"
 #include "platform/data/dict/FileDecl.h"
+#include "platform/data/dict/FileRegistry.h"
 #include "platform/data/dict/Key.h"
 #include "platform/data/dict/Record.h"
 #include "platform/data/dict/SchemaCreator.h"
@@ -290,12 +294,58 @@ ErrorCode FileManager::doUpdate(bool report) {
   return succeed();
 }
 
+namespace {
+
+// The first file with a row that refers to the row in `record` through a
+// declared relation, or null. Every declared relation restricts deletion: a
+// code that others use stays until they stop using it.
+const FileDecl* referringFile(const FileDecl& file, const Record& record, db::Connection& connection) {
+  const FileDecl& main = file.mainDefinition();
+  for (const FileDecl* child : FileRegistry::all()) {
+    if (child->secondOf != nullptr || !child->hasTable) continue;
+    for (const RelationDecl& relation : child->parents) {
+      if (&relation.parent->mainDefinition() != &main || relation.links.empty()) continue;
+      const TableLayout& childLayout = TableLayout::of(*child);
+      const TableLayout& parentLayout = TableLayout::of(main);
+      std::unique_ptr<Record> childRecord = child->create(*child);
+      std::string where;
+      db::SqlParams params;
+      for (auto [childField, parentField] : relation.links) {
+        const Field* from = record.field(parentField);
+        const Field* to = childRecord->field(childField);
+        if (from == nullptr || to == nullptr) throw std::logic_error(std::string("Relación mal declarada en ") + child->name);
+        if (!where.empty()) where += " AND ";
+        where += childLayout.columns()[static_cast<std::size_t>(childLayout.columnOfField(to->index()))].name + " = ?";
+        params.push_back(FieldCodec::toSql(
+            record, parentLayout.columns()[static_cast<std::size_t>(parentLayout.columnOfField(from->index()))]));
+      }
+      db::Statement statement =
+          connection.prepare(selectHead(connection.engine(), 1, "1") + " FROM " + childLayout.table() + " WHERE " + where,
+                             {.native = true});
+      statement.execute(params);
+      const bool found = !statement.fetch(1).empty();
+      statement.close();
+      if (found) return child;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 ErrorCode FileManager::deleteRecord() {
   const char* operation = "borrar un registro";
   if (openCount_ == 0) return fail(ErrorCode::FileNotOpen, operation, {}, true);
   const TableLayout& layout = this->layout();
   if (layout.primaryKey() < 0)
     return fail(ErrorCode::InvalidKey, operation, std::string("El archivo no tiene clave primaria"), true);
+  try {
+    if (const FileDecl* child = referringFile(*file_, buffer(), db::ThreadConnection::get()))
+      return fail(ErrorCode::FileSystemError, operation,
+                  std::string("Existen registros relacionados en ") + child->name + ".", true);
+  } catch (const db::DbError& error) {
+    return fail(codeOfEngineText(error.engineText()), operation, error.engineText(), true);
+  }
   bool readBefore = !lastRead_.empty();
   if (!readBefore) rememberPosition();
   long long changed = 0;

@@ -198,6 +198,35 @@ TEST_F(FileManagerTest, DeleteRemovesTheRowByItsPrimaryKey) {
   EXPECT_EQ(db::ThreadConnection::get().queryValue("SELECT COUNT(*) FROM SMP_SAMPLE"), "1");
 }
 
+// A code that rows of another file still use cannot be deleted: they would
+// be left pointing at nothing. Once unused, it goes.
+TEST_F(FileManagerTest, DeleteOfARowOthersReferToIsRefused) {
+  FileManager& groups = FileManager::of(SMP_GROUPS);
+  ASSERT_EQ(groups.open(), ErrorCode::NoError);
+  GRP.Id_Grupo = "G1";
+  GRP.Descripcion = "Primero";
+  ASSERT_EQ(groups.insert(), ErrorCode::NoError);
+  files.clearBuffer();
+  SMP.Id = 1;
+  SMP.Id_Grupo = "G1";
+  ASSERT_EQ(files.insert(), ErrorCode::NoError);
+
+  GRP.Id_Grupo = "G1";
+  ASSERT_EQ(groups.fetch(GRP.PorId), ErrorCode::NoError);
+  EXPECT_EQ(groups.deleteRecord(), ErrorCode::FileSystemError);
+  EXPECT_EQ(groups.engineText(), "Existen registros relacionados en SMP_SAMPLE.");
+  EXPECT_EQ(reported.size(), 1u);
+  EXPECT_EQ(db::ThreadConnection::get().queryValue("SELECT COUNT(*) FROM SMP_GROUPS"), "1");
+
+  SMP.Id = 1;
+  ASSERT_EQ(files.fetch(SMP.PorId), ErrorCode::NoError);
+  ASSERT_EQ(files.deleteRecord(), ErrorCode::NoError);
+  GRP.Id_Grupo = "G1";
+  ASSERT_EQ(groups.fetch(GRP.PorId), ErrorCode::NoError);
+  EXPECT_EQ(groups.deleteRecord(), ErrorCode::NoError);
+  groups.close();
+}
+
 TEST_F(FileManagerTest, WalksFollowTheKeyOrderAcrossPagesBothWays) {
   // Three rows share a name, so the order by name relies on the id behind it.
   struct Row {
