@@ -5,6 +5,8 @@
 
 #include "pickers/PickerExports.h"
 #include "pickers/files/PickerFiles.h"
+#include "pickers/geography/GeographyExports.h"
+#include "pickers/geography/files/GeographyFiles.h"
 
 #include "frame/services/FrameDemoData.h"
 #include "frame/services/FrameExports.h"
@@ -43,6 +45,7 @@ kantova::runtime::ExportTable buildExportTable() {
   kantova::frame::registerFrameExports(table);
   kantova::frame::registerFrameWindows();
   kantova::pickers::registerPickerExports(table);
+  kantova::pickers::registerGeographyExports(table);
   // The runtime's sample windows stay in the tour until the real windows
   // replace them.
   kantova::runtime::registerSampleWindows(table);
@@ -59,12 +62,14 @@ void kantova::registerLibraryFiles() {
   frame::registerFrameFiles();
   frame::registerHelperFiles();
   pickers::registerPickerFiles();
+  pickers::registerGeographyFiles();
 }
 
 void kantova::loadLibraryDemoData(db::Connection& connection) {
   data::DemoData::load(connection);
   frame::loadFrameDemoData(connection);
   pickers::loadPickerDemoData(connection);
+  pickers::loadGeographyDemoData(connection);
 }
 
 extern "C" const void* kantova_export_table() {

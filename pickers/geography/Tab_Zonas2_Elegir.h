@@ -1,0 +1,14 @@
+#pragma once
+
+#include "pickers/PickerDescription.h"
+
+namespace kantova::pickers {
+
+/// "Tab_Zonas2:Elegir" (export TAB_ZONAS2:ELEGIR@F): chooses a zone over the
+/// second definition of the table: the choice is left in the TZON2 buffer and
+/// the TZON buffer keeps its row. It remembers its last tab apart from
+/// "Tab_Zonas:Elegir".
+void Tab_Zonas2_Elegir();
+extern const PickerDescription kTabZonas2Elegir;
+
+}  // namespace kantova::pickers

@@ -1,0 +1,17 @@
+#include "pickers/PickerExports.h"
+#include "pickers/files/PickerFiles.h"
+#include "pickers/geography/GeographyExports.h"
+#include "pickers/geography/files/GeographyFiles.h"
+#include "pickers/tests/PickerFixture.h"
+
+namespace kantova::pickers::testing {
+
+// The groups this program's tests open windows of, with those they call.
+std::vector<PickerGroup> testedGroups() {
+  return {
+      {registerPickerFiles, registerPickerExports, loadPickerDemoData},
+      {kantova::pickers::registerGeographyFiles, kantova::pickers::registerGeographyExports, kantova::pickers::loadGeographyDemoData},
+  };
+}
+
+}  // namespace kantova::pickers::testing
