@@ -15,15 +15,12 @@ void registerGeographyFiles() {
 }
 
 void loadGeographyDemoData(db::Connection& connection) {
-  // The countries and provinces come with the data library's own demo rows,
-  // and so do the zones N, S, C, CS and O; these add zones within them.
+  // The countries, provinces and zones come with the data library's own demo
+  // rows; the nationalities are this folder's.
   for (const char* row : {"('ARG', 'Argentina')", "('URU', 'Uruguaya')", "('PAR', 'Paraguaya')",
                           "('CHI', 'Chilena')", "('BOL', 'Boliviana')", "('PER', 'Peruana')",
                           "('BRA', 'Brasileña')", "('ITA', 'Italiana')", "('ESP', 'Española')"})
     connection.execute(std::string("INSERT INTO TAB_NACIONALIDADES (ID_PAIS, DESCRIPCION) VALUES ") + row);
-  for (const char* row : {"('NE', 'Nordeste', 'N')", "('NO', 'Noroeste', 'N')", "('CN', 'Centro Norte', 'C')",
-                          "('SB', 'Sur Bonaerense', 'S')"})
-    connection.execute(std::string("INSERT INTO TAB_ZONAS (ID_ZONA, DESCRIPCION, ID_ZONA_PADRE) VALUES ") + row);
 }
 
 }  // namespace kantova::pickers

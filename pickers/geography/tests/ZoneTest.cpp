@@ -52,12 +52,12 @@ TEST_F(PickerTest, TheZoneTabsFilterAsTheUserTypes) {
     callWith(data::SelectRecord, m.picker);
     user_.waitWindow(m.caption);
     user_.tab(m.codeTab);
-    EXPECT_EQ(column(1), (Rows{"C", "CN", "CS", "N", "NE", "NO", "O", "S", "SB"}));
-    user_.type(m.codeEntry, "N");
-    EXPECT_EQ(column(1), (Rows{"N", "NE", "NO"}));
+    EXPECT_EQ(column(1), (Rows{"C", "CS", "N", "O", "S"}));
+    user_.type(m.codeEntry, "C");
+    EXPECT_EQ(column(1), (Rows{"C", "CS"}));
     user_.tab("(+)");
     user_.type(m.nameEntry, "Sur");
-    EXPECT_EQ(column(2), (Rows{"Centro Sur", "Sur", "Sur Bonaerense"}));
+    EXPECT_EQ(column(2), (Rows{"Centro Sur", "Sur"}));
     user_.press(m.procedure == std::string("Tab_Zonas2:Elegir") ? "Cancelar" : "Salir");
     EXPECT_EQ(response(), data::RequestCancelled);
   }
@@ -152,7 +152,7 @@ TEST_F(PickerTest, TheZoneTableOpenedToViewEditsNothing) {
     user_.press(button);
     EXPECT_EQ(user_.current().find("?EIP_1"), nullptr) << button;
   }
-  EXPECT_EQ(column(1).size(), 9u);
+  EXPECT_EQ(column(1).size(), 5u);
   user_.press("Salir");
   EXPECT_EQ(response(), data::RequestCompleted);
 }
