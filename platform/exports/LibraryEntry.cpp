@@ -7,6 +7,14 @@
 #include "pickers/files/PickerFiles.h"
 #include "pickers/geography/GeographyExports.h"
 #include "pickers/geography/files/GeographyFiles.h"
+#include "company/CompanyExports.h"
+#include "company/files/CompanyFiles.h"
+#include "pickers/towns/TownsExports.h"
+#include "pickers/towns/files/TownsFiles.h"
+#include "pickers/people/PeopleExports.h"
+#include "pickers/people/files/PeopleFiles.h"
+#include "pickers/providers/ProvidersExports.h"
+#include "pickers/providers/files/ProvidersFiles.h"
 
 #include "frame/services/FrameDemoData.h"
 #include "frame/services/FrameExports.h"
@@ -46,6 +54,10 @@ kantova::runtime::ExportTable buildExportTable() {
   kantova::frame::registerFrameWindows();
   kantova::pickers::registerPickerExports(table);
   kantova::pickers::registerGeographyExports(table);
+  kantova::company::registerCompanyExports(table);
+  kantova::pickers::registerTownsExports(table);
+  kantova::pickers::registerPeopleExports(table);
+  kantova::pickers::registerProvidersExports(table);
   // The runtime's sample windows stay in the tour until the real windows
   // replace them.
   kantova::runtime::registerSampleWindows(table);
@@ -63,6 +75,10 @@ void kantova::registerLibraryFiles() {
   frame::registerHelperFiles();
   pickers::registerPickerFiles();
   pickers::registerGeographyFiles();
+  company::registerCompanyFiles();
+  pickers::registerTownsFiles();
+  pickers::registerPeopleFiles();
+  pickers::registerProvidersFiles();
 }
 
 void kantova::loadLibraryDemoData(db::Connection& connection) {
@@ -70,6 +86,10 @@ void kantova::loadLibraryDemoData(db::Connection& connection) {
   frame::loadFrameDemoData(connection);
   pickers::loadPickerDemoData(connection);
   pickers::loadGeographyDemoData(connection);
+  company::loadCompanyDemoData(connection);
+  pickers::loadTownsDemoData(connection);
+  pickers::loadPeopleDemoData(connection);
+  pickers::loadProvidersDemoData(connection);
 }
 
 extern "C" const void* kantova_export_table() {

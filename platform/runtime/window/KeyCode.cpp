@@ -30,6 +30,7 @@ constexpr std::array namedKeys{
     NamedKey{"Del", Delete},          NamedKey{"MouseLeft", MouseLeft},
     NamedKey{"MouseRight", MouseRight}, NamedKey{"MouseCenter", MouseCenter},
     NamedKey{"MouseLeft2", MouseLeft2}, NamedKey{"ShiftKey", 16},
+    NamedKey{"Quote", 222},
 };
 
 bool same(std::string_view a, std::string_view b) {

@@ -21,6 +21,7 @@ TEST(KeyCode, ParsesNamesAndGivesThemBack) {
       {"F5", 116, "F5"},
       {"Alt+F4", 0x400 + 115, "Alt+F4"},
       {"Ctrl+1", 0x200 + '1', "Ctrl+1"},
+      {"Ctrl+Quote", 734, "Ctrl+Quote"},
       {"Esc", 27, "Esc"},
       {"PgDn", 34, "PgDn"},
       {"MouseLeft2", keys::MouseLeft2, "MouseLeft2"},

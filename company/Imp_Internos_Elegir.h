@@ -1,0 +1,12 @@
+#pragma once
+
+#include "pickers/PickerDescription.h"
+
+namespace kantova::company {
+
+/// "Imp_Internos:Elegir" (export IMP_INTERNOS:ELEGIR@F): chooses an internal
+/// tax; the choice is left in the IMP buffer.
+void Imp_Internos_Elegir();
+extern const pickers::PickerDescription kImpInternosElegir;
+
+}  // namespace kantova::company

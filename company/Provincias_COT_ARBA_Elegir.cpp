@@ -1,0 +1,109 @@
+// The four pickers of the Buenos Aires transport-permit (COT of ARBA) code
+// tables: provinces, address types, document types and voucher types. They
+// share their tabs, searches (without regard to case), buttons and tab
+// memory, and differ in table, window, caption and columns.
+#include "company/Provincias_COT_ARBA_Elegir.h"
+
+#include "company/Cbtes_Tipos_COT_ARBA_Elegir.h"
+#include "company/CodeTablePicker.h"
+#include "company/Documentos_Tipos_COT_ARBA_Elegir.h"
+#include "company/Tipo_Domicilio_COT_ARBA_Elegir.h"
+#include "company/files/ArArbaCotCbtesTiposRecord.h"
+#include "company/files/ArArbaCotDocumentosTiposRecord.h"
+#include "company/files/ArArbaCotTabProvinciasRecord.h"
+#include "company/files/ArArbaCotTipoDomicilioNroRecord.h"
+
+namespace kantova::company {
+
+namespace {
+
+constexpr const char* kPrompt = "Búsqueda Rápida:";
+
+const CodeTable kProvinces{.procedure = "Provincias_COT_ARBA:Elegir",
+                           .resourceKey = "KANTOVA$KANTOVA005",
+                           .windowName = "P79$QUICKWINDOW",
+                           .caption = "Elegir Provincia COT ARBA",
+                           .file = &AR_ARBA_COT_TAB_PROVINCIAS,
+                           .format = "37C(2)|_M~Cód.~C(0)@s2@200L(2)|_M~Descripción~C(0)@s100@",
+                           .listFields = {"AACPROV:Id_AR_ARBA_COT_TProv", "AACPROV:Descripcion"},
+                           .description = "AACPROV:Descripcion",
+                           .code = "AACPROV:Id_AR_ARBA_COT_TProv",
+                           .byDescription = "AACPROV:PorDesc",
+                           .byCode = "AACPROV:PorId",
+                           .descriptionPicture = "@s100",
+                           .codePicture = "@s2",
+                           .prompt = kPrompt,
+                           .noCase = true,
+                           .rememberTab = true};
+
+const CodeTable kAddressTypes{.procedure = "Tipo_Domicilio_COT_ARBA:Elegir",
+                              .resourceKey = "KANTOVA$KANTOVA011",
+                              .windowName = "P118$QUICKWINDOW",
+                              .caption = "Tipos de Domicilios COT ARBA",
+                              .file = &AR_ARBA_COT_TIPO_DOMICILIO_NRO,
+                              .format = "33C(2)|_M~Cód.~C(0)@s5@200L(2)|_M~Descripción~C(0)@s100@",
+                              .listFields = {"AACRDN:Id_AR_ARBA_COT_Tipo_Dom_Nro", "AACRDN:Descripcion"},
+                              .description = "AACRDN:Descripcion",
+                              .code = "AACRDN:Id_AR_ARBA_COT_Tipo_Dom_Nro",
+                              .byDescription = "AACRDN:PorDesc",
+                              .byCode = "AACRDN:PorId",
+                              .descriptionPicture = "@s100",
+                              .codePicture = "@s5",
+                              .prompt = kPrompt,
+                              .noCase = true,
+                              .rememberTab = true};
+
+const CodeTable kDocumentTypes{
+    .procedure = "Documentos_Tipos_COT_ARBA:Elegir",
+    .resourceKey = "KANTOVA$KANTOVA023",
+    .windowName = "P16$QUICKWINDOW",
+    .caption = "Elegir Tipo Documento COT ARBA",
+    .file = &AR_ARBA_COT_DOCUMENTOS_TIPOS,
+    .format = "25C(2)|_M~Código~C(0)@s2@#1#200L(2)|_M~Descripción~C(0)@s100@#2#",
+    .listFields = {"AACDOCT:Id_AR_ARBA_COT_Tipo_Doc", "AACDOCT:Descripcion"},
+    .description = "AACDOCT:Descripcion",
+    .code = "AACDOCT:Id_AR_ARBA_COT_Tipo_Doc",
+    .byDescription = "AACDOCT:PorDesc",
+    .byCode = "AACDOCT:PorId",
+    .descriptionPicture = "@s100",
+    .codePicture = "@s2",
+    .prompt = kPrompt,
+    .noCase = true,
+    .rememberTab = true};
+
+const CodeTable kVoucherTypes{
+    .procedure = "Cbtes_Tipos_COT_ARBA:Elegir",
+    .resourceKey = "KANTOVA$KANTOVA023",
+    .windowName = "P1$QUICKWINDOW",
+    .caption = "Elegir Tipo Cbte COT ABA",
+    .file = &AR_ARBA_COT_CBTES_TIPOS,
+    .format = "26C(1)|_M~Código~C(0)S(17)@s2@179L(1)|_M~Descripción~C(0)S(17)@s100@12L(1)|_M~Letra~C(0)S(17)@s3@",
+    .listFields = {"AACPCBTT:Id_AR_ARBA_COT_CbteTipo", "AACPCBTT:Descripcion", "AACPCBTT:Letra"},
+    .description = "AACPCBTT:Descripcion",
+    .code = "AACPCBTT:Id_AR_ARBA_COT_CbteTipo",
+    .byDescription = "AACPCBTT:PorDesc",
+    .byCode = "AACPCBTT:PorId",
+    .descriptionPicture = "@s100",
+    .codePicture = "@s2",
+    .prompt = kPrompt,
+    .noCase = true,
+    .rememberTab = true};
+
+const runtime::WindowDescription kProvincesWindow = codeTableWindow(kProvinces);
+const runtime::WindowDescription kAddressTypesWindow = codeTableWindow(kAddressTypes);
+const runtime::WindowDescription kDocumentTypesWindow = codeTableWindow(kDocumentTypes);
+const runtime::WindowDescription kVoucherTypesWindow = codeTableWindow(kVoucherTypes);
+
+}  // namespace
+
+const pickers::PickerDescription kProvinciasCotArbaElegir = codeTablePicker(kProvinces, kProvincesWindow);
+const pickers::PickerDescription kTipoDomicilioCotArbaElegir = codeTablePicker(kAddressTypes, kAddressTypesWindow);
+const pickers::PickerDescription kDocumentosTiposCotArbaElegir = codeTablePicker(kDocumentTypes, kDocumentTypesWindow);
+const pickers::PickerDescription kCbtesTiposCotArbaElegir = codeTablePicker(kVoucherTypes, kVoucherTypesWindow);
+
+void Provincias_COT_ARBA_Elegir() { pickers::runPicker(kProvinciasCotArbaElegir); }
+void Tipo_Domicilio_COT_ARBA_Elegir() { pickers::runPicker(kTipoDomicilioCotArbaElegir); }
+void Documentos_Tipos_COT_ARBA_Elegir() { pickers::runPicker(kDocumentosTiposCotArbaElegir); }
+void Cbtes_Tipos_COT_ARBA_Elegir() { pickers::runPicker(kCbtesTiposCotArbaElegir); }
+
+}  // namespace kantova::company

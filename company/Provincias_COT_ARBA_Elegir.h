@@ -1,0 +1,13 @@
+#pragma once
+
+#include "pickers/PickerDescription.h"
+
+namespace kantova::company {
+
+/// "Provincias_COT_ARBA:Elegir" (export PROVINCIAS_COT_ARBA:ELEGIR@F): chooses a province as the
+/// Buenos Aires transport permit codes it; the choice is left in the AACPROV
+/// buffer (AACPROV:Id_AR_ARBA_COT_TProv, AACPROV:Descripcion).
+void Provincias_COT_ARBA_Elegir();
+extern const pickers::PickerDescription kProvinciasCotArbaElegir;
+
+}  // namespace kantova::company

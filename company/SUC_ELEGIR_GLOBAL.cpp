@@ -1,0 +1,152 @@
+#include "company/SUC_ELEGIR_GLOBAL.h"
+
+#include <string>
+
+#include "company/Empresas_Suc_Elegir.h"
+#include "company/files/EmpresasRecord.h"
+#include "company/files/EmpresasSucRecord.h"
+#include "frame/services/DbgLog.h"
+#include "frame/services/XParamClass.h"
+#include "frame/window/FrameConnectionSettings.h"
+#include "platform/classlib/support/AppObjects.h"
+#include "platform/classlib/support/ErrorClass.h"
+#include "platform/classlib/support/INIClass.h"
+#include "platform/data/dict/FileManager.h"
+#include "platform/data/files/XRespuestaRecord.h"
+#include "platform/data/lib/Globals.h"
+#include "platform/data/lib/RequestProtocol.h"
+#include "platform/data/lib/SecurityClass.h"
+#include "platform/data/lib/XResp.h"
+#include "platform/runtime/values/NumericTypes.h"
+#include "platform/runtime/values/Text.h"
+#include "platform/runtime/values/Value.h"
+#include "platform/runtime/window/Event.h"
+#include "platform/runtime/window/Services.h"
+#include "platform/runtime/window/Threads.h"
+
+namespace kantova::company {
+
+namespace {
+
+constexpr int kContextChanged = 522;
+constexpr int kHostThread = 1;
+constexpr const char* kSection = "Seteos_Pc";
+constexpr const char* kLastBranch = "Sucursal_Ult";
+constexpr const char* kUnreadable = "Error al leer la sucursal / Punto de Venta";
+
+runtime::Long number(std::string_view text) { return runtime::Value(std::string(runtime::clip(text))).toLong(); }
+
+// Reads the branch with that number into SUC; true when it exists.
+bool fetchBranch(runtime::Short id) {
+  data::FileManager& branches = data::FileManager::of(EMPRESAS_SUC);
+  branches.clearBuffer();
+  SUC.Id_Sucursal = id;
+  return branches.tryFetch(SUC.PorId) == data::ErrorCode::NoError;
+}
+
+void copyBranch() {
+  data::GLO.Id_Sucursal = SUC.Id_Sucursal.get();
+  data::GLO.Flag_Imp_Fiscal = SUC.Flag_Imp_Fiscal.get();
+}
+
+// The branch this workstation worked in last time, when it still exists.
+bool rememberedBranch() {
+  data::GLO.Id_Sucursal = runtime::toShort(number(classlib::AppIni().Fetch(kSection, kLastBranch, "0")));
+  const runtime::Short id = data::GLO.Id_Sucursal.get();
+  frame::Dbg_Log("Leyo sucursarl " + std::to_string(id));
+  if (id == 0)
+    return false;
+  if (fetchBranch(id)) {
+    copyBranch();
+    return true;
+  }
+  frame::Dbg_Log("Error al leer la sucursal");
+  return false;
+}
+
+// With a single branch there is nothing to ask: it is taken, active or not.
+void onlyBranch() {
+  if (data::XRESP("SELECT Id_Sucursal FROM Empresas_Suc") != 0)
+    return;
+  if (!fetchBranch(runtime::toShort(number(data::XR.COL1.get())))) {
+    runtime::message(kUnreadable);
+    return;
+  }
+  copyBranch();
+}
+
+// A user limited to a branch that is not in the table would find nothing to
+// choose, and the question below would never end.
+bool userCanChoose() {
+  const runtime::Long own = data::Security.branch();
+  if (own == 0)
+    return true;
+  if (fetchBranch(runtime::toShort(own)))
+    return true;
+  runtime::message(kUnreadable);
+  return false;
+}
+
+// Asks until the user chooses a branch; the picker makes it the working one.
+void chosenBranch(bool remember) {
+  if (!userCanChoose())
+    return;
+  while (true) {
+    data::GlobalRequest = data::SelectRecord;
+    const bool shown = runBranchPicker();
+    if (data::GlobalResponse == data::RequestCompleted)
+      break;
+    // A picker that cannot open would be asked for ever; its failure has
+    // been shown already.
+    if (!shown)
+      return;
+    runtime::sound("exclamation");
+    runtime::message("Debe elegir una sucursal / punto de venta.", "Error", runtime::MessageIcon::Exclamation);
+  }
+  copyBranch();
+  if (remember)
+    classlib::AppIni().Update(kSection, kLastBranch, std::to_string(SUC.Id_Sucursal.get()));
+}
+
+void settleBranch() {
+  const bool remember = frame::XPARAM.Get("Recordar_Suc").toInt64() != 0;
+  if (remember) {
+    if (rememberedBranch())
+      return;
+  } else {
+    frame::Dbg_Log("No se recuerda sucursal");
+  }
+  if (data::XRESP("SELECT COUNT(*) FROM Empresas_Suc") != 0)
+    return;
+  const runtime::Long count = number(data::XR.COL1.get());
+  if (count == 0)
+    return;
+  if (count == 1) {
+    onlyBranch();
+    return;
+  }
+  chosenBranch(remember);
+}
+
+}  // namespace
+
+void SUC_ELEGIR_GLOBAL() {
+  frame::Dbg_Log("Ingreso al Procedimiento: " + classlib::AppErrors().GetProcedureName());
+  data::FileManager& companies = data::FileManager::of(EMPRESAS);
+  data::FileManager& branches = data::FileManager::of(EMPRESAS_SUC);
+  const bool companiesOpen = companies.open() == data::ErrorCode::NoError;
+  const bool branchesOpen = branches.open() == data::ErrorCode::NoError;
+  frame::FrameConnectionSettings::sendIsolationLevel();
+  frame::FrameConnectionSettings::sendLockTimeout();
+
+  if (branchesOpen)
+    settleBranch();
+
+  if (branchesOpen)
+    branches.close();
+  if (companiesOpen)
+    companies.close();
+  runtime::Threads::post(kHostThread, runtime::Event::numbered(kContextChanged));
+}
+
+}  // namespace kantova::company

@@ -1,0 +1,17 @@
+#include "company/CompanyExports.h"
+#include "company/files/CompanyFiles.h"
+#include "pickers/PickerExports.h"
+#include "pickers/files/PickerFiles.h"
+#include "pickers/tests/PickerFixture.h"
+
+namespace kantova::pickers::testing {
+
+// The groups this program's tests open windows of, with those they call.
+std::vector<PickerGroup> testedGroups() {
+  return {
+      {registerPickerFiles, registerPickerExports, loadPickerDemoData},
+      {kantova::company::registerCompanyFiles, kantova::company::registerCompanyExports, kantova::company::loadCompanyDemoData},
+  };
+}
+
+}  // namespace kantova::pickers::testing

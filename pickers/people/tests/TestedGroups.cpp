@@ -1,0 +1,20 @@
+#include "company/CompanyExports.h"
+#include "company/files/CompanyFiles.h"
+#include "pickers/PickerExports.h"
+#include "pickers/files/PickerFiles.h"
+#include "pickers/people/PeopleExports.h"
+#include "pickers/people/files/PeopleFiles.h"
+#include "pickers/tests/PickerFixture.h"
+
+namespace kantova::pickers::testing {
+
+// The groups this program's tests open windows of, with those they call.
+std::vector<PickerGroup> testedGroups() {
+  return {
+      {registerPickerFiles, registerPickerExports, loadPickerDemoData},
+      {kantova::company::registerCompanyFiles, kantova::company::registerCompanyExports, kantova::company::loadCompanyDemoData},
+      {kantova::pickers::registerPeopleFiles, kantova::pickers::registerPeopleExports, kantova::pickers::loadPeopleDemoData},
+  };
+}
+
+}  // namespace kantova::pickers::testing

@@ -1,0 +1,23 @@
+#include "company/CompanyExports.h"
+#include "company/files/CompanyFiles.h"
+#include "pickers/PickerExports.h"
+#include "pickers/files/PickerFiles.h"
+#include "pickers/geography/GeographyExports.h"
+#include "pickers/geography/files/GeographyFiles.h"
+#include "pickers/providers/ProvidersExports.h"
+#include "pickers/providers/files/ProvidersFiles.h"
+#include "pickers/tests/PickerFixture.h"
+
+namespace kantova::pickers::testing {
+
+// The groups this program's tests open windows of, with those they call.
+std::vector<PickerGroup> testedGroups() {
+  return {
+      {registerPickerFiles, registerPickerExports, loadPickerDemoData},
+      {kantova::pickers::registerGeographyFiles, kantova::pickers::registerGeographyExports, kantova::pickers::loadGeographyDemoData},
+      {kantova::company::registerCompanyFiles, kantova::company::registerCompanyExports, kantova::company::loadCompanyDemoData},
+      {kantova::pickers::registerProvidersFiles, kantova::pickers::registerProvidersExports, kantova::pickers::loadProvidersDemoData},
+  };
+}
+
+}  // namespace kantova::pickers::testing

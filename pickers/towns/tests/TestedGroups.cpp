@@ -1,0 +1,26 @@
+#include "company/CompanyExports.h"
+#include "company/files/CompanyFiles.h"
+#include "pickers/PickerExports.h"
+#include "pickers/files/PickerFiles.h"
+#include "pickers/geography/GeographyExports.h"
+#include "pickers/geography/files/GeographyFiles.h"
+#include "pickers/tests/PickerFixture.h"
+#include "pickers/towns/TownsExports.h"
+#include "pickers/towns/files/TownsFiles.h"
+
+namespace kantova::pickers::testing {
+
+// The groups this program's tests open windows of, with those they call.
+std::vector<PickerGroup> testedGroups() {
+  return {
+      {registerPickerFiles, registerPickerExports, loadPickerDemoData},
+      {kantova::pickers::registerGeographyFiles, kantova::pickers::registerGeographyExports,
+       kantova::pickers::loadGeographyDemoData},
+      {kantova::company::registerCompanyFiles, kantova::company::registerCompanyExports,
+       kantova::company::loadCompanyDemoData},
+      {kantova::pickers::registerTownsFiles, kantova::pickers::registerTownsExports,
+       kantova::pickers::loadTownsDemoData},
+  };
+}
+
+}  // namespace kantova::pickers::testing
