@@ -91,6 +91,8 @@ pickers::PickerDescription codeTablePicker(const CodeTable& table, const runtime
                 .field = table.code,
                 .noCase = table.noCase,
                 .entry = codeEntry}},
+      // None of these members hides "&Elegir" when it was not asked to select.
+      .keepChoose = true,
       .rememberTab = table.rememberTab,
   };
 }

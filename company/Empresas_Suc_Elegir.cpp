@@ -97,11 +97,16 @@ public:
   }
 
   Byte TakeEvent() override {
+    const bool chosenBefore = Response == data::RequestCompleted;
     const Byte level = PickerWindow::TakeEvent();
     // Whatever way the row was chosen (the button, a double click, Enter on
     // the list), the family has just loaded it and answered completed; the
-    // window closes after this event.
-    if (!switched_ && Request == data::SelectRecord && Response == data::RequestCompleted) {
+    // window closes after this event. The choice switches the working branch
+    // also when the picker was opened from a menu, where "&Elegir" stays on
+    // the window; only the close button, which answers completed there too,
+    // chooses nothing.
+    const bool closing = event().control == picker().frame.closeControl;
+    if (!switched_ && !chosenBefore && !closing && Response == data::RequestCompleted) {
       switched_ = true;
       switchWorkingBranch();
     }
@@ -200,6 +205,8 @@ const pickers::PickerDescription kEmpresasSucElegir{
               .filter = kActiveBranches},
              {.key = "SUC:PorNro_Suc", .locator = LocatorKind::Entry, .field = "SUC:Sucursal_Nro", .entry = 9},
              {.key = "SUC:PorId", .locator = LocatorKind::Entry, .field = "SUC:Id_Sucursal", .entry = 11}},
+    // "&Elegir" stays on the window also when it was opened from a menu.
+    .keepChoose = true,
     .joins = {{.file = &data::TAB_LOCALIDADES,
                .on = {{"SUC:Id_Pais", "LOC:Id_Pais"},
                       {"SUC:Id_Provincia", "LOC:Id_Provincia"},

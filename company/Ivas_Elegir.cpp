@@ -59,6 +59,8 @@ const pickers::PickerDescription kIvasElegir{
     .listFields = {"IVA:ID_IVA", "IVA:DESCRIPCION"},
     .tabs = {{.key = "IVA:PORDESC", .locator = LocatorKind::Incremental, .field = "IVA:DESCRIPCION", .entry = 6},
              {.key = "IVA:PORID", .locator = LocatorKind::Incremental, .field = "IVA:ID_IVA", .entry = 8}},
+    // "&Elegir" stays on the window also when it was opened from a menu.
+    .keepChoose = true,
 };
 
 void Ivas_Elegir() { pickers::runPicker(kIvasElegir); }

@@ -65,9 +65,9 @@ runtime::WindowDescription window(const Definition& d) {
           .statusZones = {-1},
           .controls = {
               {.kind = ControlKind::List, .use = "?BROWSE:1", .at = {.height = 100}, .format = d.format},
-              {.kind = ControlKind::Button, .use = "?Select", .text = "&Elegir", .icon = "elegir.ico"},
+              {.kind = ControlKind::Button, .use = "?2:ELEGIR", .text = "&Elegir", .icon = "elegir.ico"},
               {.kind = ControlKind::Sheet,
-               .use = "?CurrentTab",
+               .use = "?CURRENTTAB",
                .children = {{.kind = ControlKind::Tab,
                              .text = "Por Descripción",
                              .children = {{.kind = ControlKind::Prompt, .text = "Búsqueda Rápida :"},

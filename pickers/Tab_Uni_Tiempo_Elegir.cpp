@@ -25,7 +25,7 @@ const runtime::WindowDescription kWindow{
          .format = "40C|M~Código~@s3@119L(2)|M~Descripcion~C(0)@s60@46C|M~Cantidad Dias~@n_5@20C|M~Tipo~@s1@"
                    "64R(2)|M~Cantidad~C(0)@n-14@"},
         {.kind = ControlKind::Button,
-         .use = "?Select",
+         .use = "?2:ELEGIR",
          .text = "&Elegir",
          .tip = "Select the Record",
          .icon = "elegir.ico"},

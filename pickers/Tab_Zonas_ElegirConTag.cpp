@@ -19,6 +19,7 @@ const runtime::WindowDescription kWindow{
     .procedure = "Tab_Zonas:ElegirConTag",
     .mdi = true,
     .at = {.width = 320, .height = 200},
+    .statusZones = {-1},
     .controls = {
         {.kind = ControlKind::List,
          .use = "?BROWSE:1",
@@ -108,6 +109,7 @@ const PickerDescription kTabZonasElegirConTag{
               .closeControl = 19,
               .sortSheet = 12,
               .listLeadingFields = 3},
+    .statusText = "Recorriendo Registros",
     .listFields = {"TZON:ID_ZONA", "TZON:DESCRIPCION"},
     .tabs = {{.key = "TZON:PORDESCRIP", .locator = LocatorKind::Filter, .field = "TZON:DESCRIPCION", .entry = 14},
              {.key = "TZON:PORDESCRIP",

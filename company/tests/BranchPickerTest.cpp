@@ -77,15 +77,35 @@ TEST_F(BranchTest, AChoiceSwitchesTheWorkingBranchAndTheUnitOnlyWhenItDiffers) {
   }
 }
 
-TEST_F(BranchTest, ADoubleClickChoosesAsTheButtonDoes) {
+// A double click chooses as the button does, and a choice made in a picker
+// opened from a menu, where "&Elegir" stays on the window, switches too.
+TEST_F(BranchTest, EveryWayOfChoosingSwitchesTheWorkingBranch) {
   openHostFrame();
-  startWith(data::SelectRecord, Empresas_Suc_Elegir);
-  user_.waitWindow(kCaption);
-  selectBranch("Sucursal Rosario");
-  user_.choose();
-  EXPECT_EQ(finished(), data::RequestCompleted);
-  EXPECT_EQ(workingContext(), (Context{3, "02", "'01'", 0, 9}));
-  EXPECT_EQ(contextChanges(), 1);
+  const struct {
+    const char* how;
+    runtime::Byte request;
+    bool doubleClick;
+  } cases[] = {{"double click", data::SelectRecord, true}, {"from a menu", 0, false}};
+  int before = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    data::GLO.Id_Sucursal = 1;
+    data::GLO.Id_Unid_Negocio = std::string("01");
+    data::GLO.ID_UNID_NEGOCIO_INC = std::string("'09'");
+    data::GLO.Id_Periodo_Caja = 77;
+    startWith(c.request, Empresas_Suc_Elegir);
+    user_.waitWindow(kCaption);
+    selectBranch("Sucursal Rosario");
+    if (c.doubleClick)
+      user_.choose();
+    else
+      user_.press("&Elegir");
+    EXPECT_EQ(finished(), data::RequestCompleted);
+    EXPECT_EQ(workingContext(), (Context{3, "02", "'01'", 0, 9}));
+    const int changes = contextChanges();
+    EXPECT_EQ(changes - before, 1);
+    before = changes;
+  }
 }
 
 // Closing without a choice changes nothing: cancelled when asked to select,

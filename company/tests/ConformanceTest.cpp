@@ -13,7 +13,9 @@
 #include "pickers/PickerDescription.h"
 #include "pickers/tests/PickerFixture.h"
 #include "platform/runtime/base/ExportTable.h"
+#include "platform/data/lib/RequestProtocol.h"
 #include "platform/runtime/window/WindowDescription.h"
+#include "platform/runtime/window/WindowSnapshot.h"
 
 namespace kantova::company {
 namespace {
@@ -117,8 +119,29 @@ TEST_F(PickerTest, EveryCompanyPickerConformsAndShowsWhatItsWindowSays) {
     ASSERT_NE(control(w, d.frame.closeControl), nullptr);
     EXPECT_EQ(control(w, d.frame.closeControl)->text, m.close);
     EXPECT_EQ(d.rememberTab, m.rememberTab);
-    EXPECT_FALSE(d.keepChoose);
+    EXPECT_TRUE(d.keepChoose);
     EXPECT_EQ(d.editing, nullptr);
+  }
+}
+
+// Opened from a menu, every member still offers "&Elegir" (none of them
+// hides it), and closing answers completed.
+TEST_F(PickerTest, EveryCompanyPickerKeepsItsChooseButtonWhenBrowsing) {
+  for (const Particulars& m : kMembers) {
+    const PickerDescription& d = *m.description;
+    SCOPED_TRACE(std::string(d.frame.procedure));
+    runtime::ExportTable table;
+    registerCompanyExports(table);
+    const runtime::ExportEntry* entry = table.find(m.exportName);
+    ASSERT_NE(entry, nullptr);
+    const runtime::ExportFunction run = entry->function;
+    callWith(0, [run] { run(runtime::ExportArgs{}); });
+    const runtime::WindowSnapshot shown = user_.waitWindow(m.caption);
+    const runtime::ControlSnapshot* choose = shown.find(d.frame.selectControl);
+    ASSERT_NE(choose, nullptr);
+    EXPECT_TRUE(choose->visible);
+    user_.press(m.close);
+    EXPECT_EQ(response(), data::RequestCompleted);
   }
 }
 

@@ -42,8 +42,8 @@ struct Definition {
   const char* windowName;
   const char* caption;
   const data::FileDecl* file;
-  const char* description;  ///< "PAI:Descripcion"
-  const char* code;         ///< "PAI:Id_Pais"
+  const char* description;  ///< "PAI:DESCRIPCION"
+  const char* code;         ///< "PAI:ID_PAIS"
   const char* byDescription;
   const char* byCode;
   /// Null: the picker only chooses; its name tabs then show the prompt
@@ -57,8 +57,8 @@ const Definition kCountries{.procedure = "Tab_Paises:Elegir",
                             .windowName = "P1$QUICKWINDOW",
                             .caption = "Elegir un Pais",
                             .file = &data::TAB_PAISES,
-                            .description = "PAI:Descripcion",
-                            .code = "PAI:Id_Pais",
+                            .description = "PAI:DESCRIPCION",
+                            .code = "PAI:ID_PAIS",
                             .byDescription = "PAI:PorDescrip",
                             .byCode = "PAI:PorId",
                             .editing = &kCountryEditing,
@@ -69,8 +69,8 @@ const Definition kSecondCountries{.procedure = "Tab_Paises2:Elegir",
                                   .windowName = "P29$QUICKWINDOW",
                                   .caption = "Elegir un Pais",
                                   .file = &data::TAB_PAISES2,
-                                  .description = "PAI2:Descripcion",
-                                  .code = "PAI2:Id_Pais",
+                                  .description = "PAI2:DESCRIPCION",
+                                  .code = "PAI2:ID_PAIS",
                                   .byDescription = "PAI2:PorDescrip",
                                   .byCode = "PAI2:PorId",
                                   .editing = nullptr,
@@ -81,8 +81,8 @@ const Definition kNationalities{.procedure = "Tab_Nacionalidades",
                                 .windowName = "P130$QUICKWINDOW",
                                 .caption = "Elegir una Nacionalidad",
                                 .file = &TAB_NACIONALIDADES,
-                                .description = "NAC:Descripcion",
-                                .code = "NAC:Id_Pais",
+                                .description = "NAC:DESCRIPCION",
+                                .code = "NAC:ID_PAIS",
                                 .byDescription = "NAC:PorDescrip",
                                 .byCode = "NAC:PorId",
                                 .editing = nullptr,
@@ -130,7 +130,7 @@ runtime::WindowDescription window(const Definition& d) {
            .use = "?BROWSE:1",
            .at = {.height = 100},
            .format = "34C(2)|_M~Cód.~@s3@80L(2)|_M~Descripcion~C@s50@"},
-          {.kind = ControlKind::Button, .use = "?Select", .text = "&Elegir", .icon = "elegir.ico"},
+          {.kind = ControlKind::Button, .use = "?2:ELEGIR", .text = "&Elegir", .icon = "elegir.ico"},
           {.kind = ControlKind::Sheet, .use = "?CurrentTab", .children = {byName, contains, byCode}},
           {.kind = ControlKind::Button, .use = "?Close", .text = "&Cancelar", .icon = "cancelar.ico"},
       }};

@@ -36,10 +36,10 @@ struct Definition {
   /// The list fields: those shown first, then those the list only carries.
   std::vector<std::string_view> listFields;
   int columns;
-  const char* description;     ///< "PROV:Descripcion"
+  const char* description;     ///< "PROV:DESCRIPCION", also the entries' use-name
   const char* code;            ///< "PROV:Id_Provincia"
   const char* countryCode;     ///< "PROV:Id_Pais"
-  const char* countryName;     ///< "PAI:Descripcion"
+  const char* countryName;     ///< "PAI:DESCRIPCION"
   const char* countryKey;      ///< "PAI:Id_Pais"
   const char* byDescription;
   const char* byCountry;
@@ -58,10 +58,10 @@ const Definition kMain{
     .format = "100L(1)|_M~Provincia~C(2)@s50@100L(1)|_M~País~C(2)@s50@",
     .listFields = {"PROV:Descripcion", "PAI:Descripcion", "PROV:Id_Pais", "PROV:Id_Provincia", "PAI:Id_Pais"},
     .columns = 2,
-    .description = "PROV:Descripcion",
+    .description = "PROV:DESCRIPCION",
     .code = "PROV:Id_Provincia",
     .countryCode = "PROV:Id_Pais",
-    .countryName = "PAI:Descripcion",
+    .countryName = "PAI:DESCRIPCION",
     .countryKey = "PAI:Id_Pais",
     .byDescription = "PROV:PorDescrip",
     .byCountry = "PROV:PorPais_Id",
@@ -81,10 +81,10 @@ const Definition kSecond{
     .listFields = {"TPROV2:Descripcion", "PAI2:Descripcion", "TPROV2:Id_Provincia", "TPROV2:Id_Pais",
                    "PAI2:Id_Pais"},
     .columns = 3,
-    .description = "TPROV2:Descripcion",
+    .description = "TPROV2:DESCRIPCION",
     .code = "TPROV2:Id_Provincia",
     .countryCode = "TPROV2:Id_Pais",
-    .countryName = "PAI2:Descripcion",
+    .countryName = "PAI2:DESCRIPCION",
     .countryKey = "PAI2:Id_Pais",
     .byDescription = "TPROV2:PorDescrip",
     .byCountry = "TPROV2:PorPais_Id",
@@ -107,7 +107,7 @@ runtime::WindowDescription window(const Definition& d) {
           .statusZones = {-1},
           .controls = {
               {.kind = ControlKind::List, .use = "?BROWSE:1", .at = {.height = 100}, .format = d.format},
-              {.kind = ControlKind::Button, .use = "?Select", .text = "&Elegir", .icon = "elegir.ico"},
+              {.kind = ControlKind::Button, .use = "?2:ELEGIR", .text = "&Elegir", .icon = "elegir.ico"},
               {.kind = ControlKind::Sheet,
                .use = "?CurrentTab",
                .children = {{.kind = ControlKind::Tab,

@@ -58,14 +58,12 @@ const runtime::WindowDescription kWindow{
                                      .text = "Elegir Sucursal",
                                      .icon = "elegir.ico"},
                                     // It shows the branch whose teachers are
-                                    // listed; typing a name there would
-                                    // choose nothing.
+                                    // listed.
                                     {.kind = ControlKind::Entry,
                                      .use = "?SUC:DESCRIPCION",
                                      .text = "Descripcion Sucursal",
                                      .field = "SUC:DESCRIPCION",
-                                     .picture = "@s50",
-                                     .readOnly = true}}},
+                                     .picture = "@s50"}}},
                       {.kind = ControlKind::Tab,
                        .text = "Por Código",
                        .children = {{.kind = ControlKind::Entry,

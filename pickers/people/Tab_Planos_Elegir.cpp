@@ -44,13 +44,11 @@ const runtime::WindowDescription kWindow{
                                      .text = "Elegir Cobrador / Vendedor",
                                      .icon = "elegir.ico"},
                                     // It shows the collector whose plans are
-                                    // listed; typing a name there would
-                                    // choose nothing.
+                                    // listed.
                                     {.kind = ControlKind::Entry,
                                      .use = "?VEN3:DESCRIPCION",
                                      .field = "VEN3:DESCRIPCION",
-                                     .picture = "@s100",
-                                     .readOnly = true}}}}},
+                                     .picture = "@s100"}}}}},
         {.kind = ControlKind::Button, .use = "?Close", .text = "Cancelar", .icon = "Cancelar.ico"},
     }};
 

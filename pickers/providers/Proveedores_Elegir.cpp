@@ -198,11 +198,14 @@ const std::vector<std::string_view> kCarried = {
     "LOC:ID_LOCALIDAD", "PROV:ID_PAIS",       "PROV:ID_PROVINCIA",  "PAI:ID_PAIS"};
 
 // The provider's type, town, province and country, as lookups: a provider
-// without one of them is listed all the same. The province and the country
-// are the provider's own rather than its town's, so a provider without a
-// town still brings its province: the province tab ranges on the province
-// buffer that every row read refills, and a row that emptied it there would
-// blank the tab's province and range the next read on no province at all.
+// without one of them is listed all the same. The town is found by the
+// provider's country, province and town, so a town found always has the
+// provider's own country and province; the province and the country are
+// therefore joined on the provider's codes, which gives the same rows as
+// joining them through the town and still brings them for a provider
+// without a town. The province tab ranges on the province buffer that every
+// row read refills, and a row that emptied it there would blank the tab's
+// province and range the next read on no province at all.
 const std::vector<PickerJoin> kJoins = {
     {.file = &PROVEEDORES_TIPOS, .on = {{"PROVE:ID_TIPO_PRO", "PROTIP:ID_TIPO_PRO"}}},
     {.file = &data::TAB_LOCALIDADES,
@@ -384,11 +387,12 @@ public:
   CarriersWindow() : ProviderListWindow(kTransportesElegir) {}
 
 protected:
+  // The type is read once the procedure's name is registered and before
+  // the class library's Init, so that a message about a missing parameter
+  // comes before the window opens and names this procedure.
   Byte parentInit() override {
-    if (const Byte level = ProviderListWindow::parentInit())
-      return level;
     Loc_Tipo = carrierType();
-    return classlib::Level::Benign;
+    return ProviderListWindow::parentInit();
   }
 
   void bindFilterNames() override { bindings_.bind("Loc:Tipo", Loc_Tipo); }

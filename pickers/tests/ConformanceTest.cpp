@@ -41,7 +41,8 @@ TEST_F(PickerTest, EveryExportIsRegistered) {
   registerPickerExports(table);
   for (const char* name : {"TAB_TEL_TIPOS:ELEGIR@F", "UNIDADES_TIEMPO:ELEGIR@F", "TAB_UNI_TIEMPO:ELEGIR@F",
                            "TAB_MOTIVOS_EST:ELEGIR@F", "TAB_MOTIVOS_EST2:ELEGIR@F", "TAB_ZONAS:ELEGIRCONTAG@F",
-                           "VENDEDORES:ELEGIRCONTAG@F"})
+                           "VENDEDORES:ELEGIRCONTAG@F", "DOCUMENTOS_TIPOS:ELEGIR@F", "DOCUMENTOS_TIPOS2:ELEGIR@F",
+                           "TAB_PUERTOS:ELEGIR@F", "TAB_PUERTOS2:ELEGIR@F"})
     EXPECT_NE(table.find(name), nullptr) << name;
 }
 

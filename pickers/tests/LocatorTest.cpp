@@ -101,7 +101,7 @@ TEST_F(PickerTest, TheReasonPickersKeepTheirChooseButtonFromAMenu) {
   for (void (*picker)() : {Tab_Motivos_Est_Elegir, Tab_Motivos_Est2_Elegir}) {
     callWith(0, picker);
     runtime::WindowSnapshot shown = user_.waitWindow("Elegir el Motivo por Cambio de Estado");
-    EXPECT_TRUE(shown.find("?Select")->visible);
+    EXPECT_TRUE(shown.find("?2:ELEGIR")->visible);
     user_.press("Cancelar");
     EXPECT_EQ(response(), data::RequestCompleted);
   }

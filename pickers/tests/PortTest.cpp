@@ -32,7 +32,7 @@ TEST_F(PickerTest, ThePortPickersKeepTheirChooseButtonFromAMenu) {
     SCOPED_TRACE(m.procedure);
     callWith(0, m.picker);
     runtime::WindowSnapshot shown = user_.waitWindow(kCaption);
-    EXPECT_TRUE(shown.find("?Select")->visible);
+    EXPECT_TRUE(shown.find("?2:ELEGIR")->visible);
     user_.press("&Cancelar");
     EXPECT_EQ(response(), data::RequestCompleted);
   }

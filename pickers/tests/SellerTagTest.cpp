@@ -36,9 +36,10 @@ TEST_F(SellerTagTest, EarlierMarksShowWithoutAQuestion) {
   callWith(0, Vendedores_ElegirConTag);
   runtime::WindowSnapshot shown = user_.waitWindow(kCaption);
   EXPECT_FALSE(user_.messageShowing());
+  EXPECT_EQ(shown.status, std::vector<std::string>{"Recorriendo Registros"});
   EXPECT_EQ(column(2), (Rows{"12", "1", "120", "2"}));
   EXPECT_EQ(column(1), (Rows{"", "", "", "*"}));
-  EXPECT_FALSE(shown.find("?Select")->visible) << "no C&ontinuar unless selecting";
+  EXPECT_FALSE(shown.find("?CONTINUAR")->visible) << "no C&ontinuar unless selecting";
   EXPECT_EQ(shown.find("?FLIPONE"), nullptr);
   user_.press("&Salir");
   EXPECT_EQ(response(), data::RequestCompleted);

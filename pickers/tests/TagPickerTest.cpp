@@ -49,6 +49,9 @@ protected:
 TEST_F(ZoneTagTest, OneRowOperationsMarkTheSelectedZone) {
   open();
   EXPECT_EQ(marks(), (Rows{"", "", "", "", ""}));
+  // The tag window says what its list does, as every picker does.
+  const std::vector<std::string> status = user_.current().status;
+  EXPECT_EQ(status, std::vector<std::string>{"Recorriendo Registros"});
   user_.row(1);
   user_.press("&Marcar");
   EXPECT_EQ(tagged(), (Rows{"C"}));

@@ -8,7 +8,6 @@
 #include "platform/data/lib/SecurityClass.h"
 #include "platform/runtime/window/Control.h"
 #include "platform/runtime/window/Event.h"
-#include "platform/runtime/window/Services.h"
 #include "platform/runtime/window/Window.h"
 
 namespace kantova::pickers {
@@ -16,8 +15,6 @@ namespace kantova::pickers {
 namespace {
 
 constexpr const char* kViewMessage = "View Record";
-constexpr const char* kAccessRefused = "No tiene permiso para usar esta ventana.";
-constexpr const char* kAccessRefusedTitle = "Acceso denegado";
 
 }  // namespace
 
@@ -27,10 +24,11 @@ CodeTableForm::CodeTableForm(const frame::FrameDescription& description,
 
 runtime::Byte CodeTableForm::parentInit() {
   if (Byte level = FrameWindowManager::parentInit(); level != classlib::Level::Benign) return level;
-  if (settings_.accessRight != 0 && !data::Security.checkAccess(settings_.accessRight)) {
-    runtime::message(kAccessRefused, kAccessRefusedTitle, runtime::MessageIcon::Exclamation);
+  // A user without the right gets no window and no message of the form's
+  // own: whatever the data library's security says about a refused right is
+  // its business, and the caller receives cancelled.
+  if (settings_.accessRight != 0 && !data::Security.checkAccess(settings_.accessRight))
     return classlib::Level::Fatal;
-  }
   if (settings_.historyCopy && description().primary) {
     AddHistoryFile(description().primary->buffer(), settings_.historyCopy());
     for (const auto& [entry, field] : settings_.history) AddHistoryField(entry, field);

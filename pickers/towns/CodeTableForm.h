@@ -40,8 +40,9 @@ struct CodeTableFormSettings {
 /// in the status bar, and "Aceptar" closing a form opened to view. A member
 /// adds its lookups (hooks of the window manager: Reset, TakeAccepted, Run).
 ///
-/// The form opens only for a user who holds the access right; anyone else
-/// is told so and the caller gets cancelled.
+/// The form opens only for a user who holds the access right; for anyone
+/// else it shows nothing of its own (no window, no message) and the caller
+/// gets cancelled.
 class CodeTableForm : public frame::FrameWindowManager {
  public:
   CodeTableForm(const frame::FrameDescription& description, const CodeTableFormSettings& settings);

@@ -1,5 +1,7 @@
 #include "platform/db/TestDatabase.h"
 
+#include <ibase.h>
+
 #include <cstdlib>
 #include <string>
 #include <system_error>
@@ -39,6 +41,11 @@ TestDatabase::TestDatabase() {
 }
 
 TestDatabase::~TestDatabase() {
+  // The embedded engine stops its own threads here, while the program still
+  // runs, rather than in its exit handlers, where they would race the leak
+  // checker of sanitizer builds; and the database file is released before
+  // its folder goes. (The threads' own connections closed with the threads.)
+  fb_shutdown(10000, fb_shutrsn_app_stopped);
   std::error_code ignored;
   std::filesystem::remove_all(folder_, ignored);
 }

@@ -170,6 +170,46 @@ TEST_F(CountryTest, TheListCannotBeEditedToViewOrWithoutTheRight) {
   }
 }
 
+// A window customisation that hides one edit button: only the state of
+// "&Agregar" counts, so hiding it leaves the other two visible but idle,
+// while hiding "&Cambiar" or "&Borrar" keeps the list editable.
+TEST_F(CountryTest, OnlyAHiddenAgregarStopsTheEditing) {
+  struct Case {
+    const char* hidden;
+    bool edits;
+  };
+  const Case cases[] = {{"?Insert", false}, {"?Change", true}, {"?Delete", true}};
+  db::Connection& connection = db::ThreadConnection::get();
+  connection.execute("INSERT INTO xVentanas (Id_Ventana, Titulo) VALUES ('Tab_Paises:Elegir', ?)",
+                     {db::SqlValue::text(kCaption)});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.hidden);
+    connection.execute("DELETE FROM xVentanas_Items");
+    connection.execute(
+        "INSERT INTO xVentanas_Items (Id_Ventana, Nombre, Oculto, Flag_Modif, Modo_Todos) "
+        "VALUES ('Tab_Paises:Elegir', ?, 1, 1, 1)",
+        {db::SqlValue::text(c.hidden)});
+    open(data::SelectRecord);
+    for (const char* button : kEditButtons)
+      EXPECT_EQ(user_.current().find(button)->visible, button != std::string(c.hidden)) << button;
+    user_.row(1);
+    user_.key("Insert");
+    EXPECT_EQ(editorOpen(), c.edits) << "Insert";
+    if (editorOpen())
+      user_.key("Esc");
+    if (!c.edits) {
+      user_.press("&Cambiar");
+      EXPECT_FALSE(editorOpen());
+      user_.press("&Borrar");
+    }
+    user_.press("&Cancelar");
+    EXPECT_EQ(response(), data::RequestCancelled);
+    EXPECT_EQ(storedName("ARG"), "Argentina");
+  }
+  connection.execute("DELETE FROM xVentanas_Items");
+  connection.execute("DELETE FROM xVentanas");
+}
+
 // The second definition and the nationalities fill only their own buffers.
 TEST_F(CountryTest, TheOtherPickersLeaveTheCountryBufferAlone) {
   user_.runOnHost([] {

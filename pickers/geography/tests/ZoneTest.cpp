@@ -10,6 +10,7 @@
 #include "platform/classlib/support/AppObjects.h"
 #include "platform/classlib/support/INIClass.h"
 #include "platform/data/lib/RequestProtocol.h"
+#include "platform/data/lib/SecurityClass.h"
 #include "platform/db/Connection.h"
 #include "platform/db/QueryResult.h"
 #include "platform/db/SqlValue.h"
@@ -101,9 +102,20 @@ TEST_F(PickerTest, TheZonePickersKeepTheirBuffersAndTabs) {
 }
 
 // The zone table edits code and description through its buttons, for any
-// user; the parent zone is kept; the right-click menu offers no editing; and
-// "&Elegir" stays when it was opened from a menu.
+// user (here one holding no right at all); the parent zone is kept; the
+// right-click menu offers no editing; and "&Elegir" stays when it was opened
+// from a menu.
 TEST_F(PickerTest, TheZoneTableEditsThroughItsButtonsOnly) {
+  struct WithoutRights {
+    WithoutRights() {
+      data::Security.setUser(7, "prueba");
+      data::Security.setRights({});
+    }
+    ~WithoutRights() {
+      data::Security.setUser(-1, "");
+      data::Security.setRights({});
+    }
+  } withoutRights;
   callWith(0, Tab_Zonas);
   user_.waitWindow("Zonas");
   EXPECT_TRUE(user_.current().find("?SELECT")->visible);

@@ -298,8 +298,9 @@ TEST_F(RecordFormTest, AFormOpenedToViewSavesNothing) {
   EXPECT_EQ(townName(6), "Rosario");
 }
 
-// Each form needs its own access right; without it the form does not open
-// and the user is told, while the pickers still open.
+// Each form needs its own access right; without it the form returns
+// cancelled at once, with no window and no message of its own (a message
+// box would keep the call from returning), while the pickers still open.
 TEST_F(RecordFormTest, EachFormNeedsItsAccessRight) {
   const struct {
     void (*form)();
@@ -310,8 +311,6 @@ TEST_F(RecordFormTest, EachFormNeedsItsAccessRight) {
     data::Security.setUser(7, "prueba");
     data::Security.setRights({c.other});
     callWith(data::InsertRecord, c.form);
-    user_.expectMessage("No tiene permiso para usar esta ventana.");
-    user_.answer("OK");
     EXPECT_EQ(response(), data::RequestCancelled);
 
     data::Security.setRights({c.right});

@@ -89,6 +89,11 @@ struct BrowseClass::Impl {
   std::vector<data::ViewRow> rows;
   std::vector<std::string> rowKeys;
   std::vector<std::string> rangeValues;
+  /// The range limits as they stood when the list was last reset. Pages
+  /// read afterwards keep to them, even when a row read through a join
+  /// refills the parent's buffer (a town whose province is missing clears
+  /// the province buffer its own range follows).
+  std::vector<std::pair<runtime::Value, runtime::Value>> rangeLimits;
   int sheet = 0;
   int previousChoice = 0;
   int key = 0;
@@ -121,6 +126,21 @@ struct BrowseClass::Impl {
     for (const data::KeyPart& part : key->parts())
       text += part.field->text() + '\x1f';
     return text;
+  }
+
+  void captureRanges() {
+    rangeLimits.clear();
+    if (current == 0)
+      return;
+    for (const Range& range : orders[current - 1].ranges)
+      rangeLimits.emplace_back(range.low->toValue(), range.high->toValue());
+  }
+
+  runtime::Value rangeLimit(std::size_t index, bool high) const {
+    if (index < rangeLimits.size())
+      return high ? rangeLimits[index].second : rangeLimits[index].first;
+    const Range& range = orders[current - 1].ranges[index];
+    return (high ? range.high : range.low)->toValue();
   }
 
   std::vector<std::string> rangeSnapshot() const {
@@ -250,14 +270,15 @@ struct BrowseClass::Impl {
     Order& order = orders[number - 1];
     view->setOrder(*order.key, order.descending);
     view->clearRanges();
-    for (const Range& range : order.ranges) {
+    rangeLimits.clear();
+    for (std::size_t i = 0; i < order.ranges.size(); ++i) {
+      const Range& range = order.ranges[i];
       if (range.low == range.high) {
-        view->addRange(*range.field, *range.low);
+        view->addRange(*range.field, [this, i] { return rangeLimit(i, false); });
         continue;
       }
-      data::Field* low = range.low;
-      data::Field* high = range.high;
-      view->addRange(*range.field, [low] { return low->toValue(); }, [high] { return high->toValue(); });
+      view->addRange(*range.field, [this, i] { return rangeLimit(i, false); },
+                     [this, i] { return rangeLimit(i, true); });
     }
     if (view->setFilter(order.filter) != data::ErrorCode::NoError)
       runtime::message(std::string(kFilterFailed) + "|" + view->lastErrorText(), "Error",
@@ -437,13 +458,16 @@ Byte BrowseClass::SetSort(int order, bool force) {
     return 0;
   if (order != b.current) {
     b.applyOrder(order);
+    b.captureRanges();
     b.readFirst();
     return 1;
   }
-  if (force)
+  if (force) {
     ResetQueue(true);
-  else if (b.rangeSnapshot() != b.rangeValues)
+  } else if (b.rangeSnapshot() != b.rangeValues) {
+    b.captureRanges();
     b.readFirst();
+  }
   return 0;
 }
 
@@ -521,6 +545,7 @@ void BrowseClass::ResetQueue(bool keepSelection) {
   Impl& b = *impl_;
   if (b.current == 0)
     return;
+  b.captureRanges();
   int row = b.selected();
   if (!keepSelection || b.rows.empty()) {
     b.readFirst();
@@ -544,6 +569,7 @@ void BrowseClass::ResetQueue(bool keepSelection) {
 
 void BrowseClass::ResetFromFile() {
   Impl& b = *impl_;
+  b.captureRanges();
   std::string position = b.view->position();
   if (position.empty()) {
     b.readFirst();
@@ -556,6 +582,7 @@ void BrowseClass::ResetFromBuffer() {
   Impl& b = *impl_;
   if (b.current == 0)
     return;
+  b.captureRanges();
   std::unique_ptr<data::Record> saved = b.primary->create(*b.primary);
   saved->assign(b.primary->buffer());
   std::string wanted = b.primaryKeyText();
