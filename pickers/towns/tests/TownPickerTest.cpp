@@ -92,6 +92,40 @@ TEST_F(TownTest, ATownWithoutItsProvinceIsListedWithEmptyNames) {
   EXPECT_EQ(response(), data::RequestCancelled);
 }
 
+// A province tab longer than a page: a town of another country with the same
+// province code has no province row, and selecting it empties the province
+// buffer through the join; scrolling on from it still keeps to the province
+// the list was reset with.
+TEST_F(TownTest, ScrollingKeepsToTheProvinceTheListWasResetWith) {
+  constexpr int kPage = 12;  // the rows the town list shows
+  const int before = std::stoi(queryText("SELECT COUNT(*) FROM TAB_LOCALIDADES WHERE Id_Provincia = 'BA'"));
+  ASSERT_LT(before, kPage - 1);
+  // The foreign town is the last row of the first page.
+  const int foreign = 100 + kPage - before - 1;
+  for (int id = 100; id < 130; ++id)
+    execute("INSERT INTO TAB_LOCALIDADES (Id_Localidad, Id_Pais, Id_Provincia, Descripcion) VALUES (" +
+            std::to_string(id) + (id == foreign ? ", 'XX', 'BA', 'Pueblo Extranjero')"
+                                                : ", 'ARG', 'BA', 'Pueblo " + std::to_string(id) + "')"));
+  user_.runOnHost([] {
+    data::PROV.clear();
+    data::PROV.Id_Pais = "ARG";
+    data::PROV.Id_Provincia = "BA";
+  });
+  classlib::AppIni().Update("Tab_Localidades:Elegir", std::string(kLastTabEntry), "3");
+  callWith(data::SelectRecord, Tab_Localidades_Elegir);
+  user_.waitWindow(kTowns);
+  ASSERT_EQ(user_.rows(), kPage);
+  ASSERT_EQ(user_.cell(kPage, 2), "Pueblo Extranjero");
+  user_.row(kPage);
+  EXPECT_EQ(field("PROV:Descripcion"), "");
+  user_.key("Down");
+  EXPECT_EQ(user_.cell(kPage, 2), "Pueblo " + std::to_string(foreign + 1));
+  for (const std::string& province : column(3))
+    EXPECT_TRUE(province == "Buenos Aires" || province.empty()) << province;
+  user_.press("Cancelar");
+  EXPECT_EQ(response(), data::RequestCancelled);
+}
+
 // The twin fills only the second definitions' buffers and shows the town
 // number again in its fifth column.
 TEST_F(TownTest, TheSecondTownPickerLeavesTheMainBuffersAlone) {
