@@ -17,7 +17,11 @@ trap 'rm -rf "$work"' EXIT
 passed=0; failed=0
 for s in "${scenarios[@]}"; do
   echo "-- $(basename "$s")"
-  if (cd "$work" && "$HOST" --db "$work/$(basename "$s" .scn).fdb" --scenario "$s"); then
+  # Each scenario in a folder of its own: windows remember their last tab in
+  # the working folder's settings file.
+  name="$(basename "$s" .scn)"
+  mkdir -p "$work/$name"
+  if (cd "$work/$name" && "$HOST" --db "$work/$name/$name.fdb" --scenario "$s"); then
     passed=$((passed + 1))
   else
     failed=$((failed + 1))
