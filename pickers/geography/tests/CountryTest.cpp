@@ -118,6 +118,23 @@ TEST_F(CountryTest, ADuplicateCodeIsRefusedAndNothingIsLost) {
   EXPECT_EQ(storedName("ARG"), "Argentina");
 }
 
+// A country that provinces still refer to is not deleted: the user is told
+// why, and the country and its provinces stay.
+TEST_F(CountryTest, ACountryWithProvincesIsNotDeleted) {
+  open(data::SelectRecord);
+  user_.row(rowOf("Uruguay"));
+  user_.press("&Borrar");
+  runtime::MessageRequest refused = user_.message();
+  EXPECT_EQ(refused.text.rfind("No se pudo borrar el registro.", 0), 0u) << refused.text;
+  EXPECT_NE(refused.text.find("Existen registros relacionados en TAB_PROVINCIAS."), std::string::npos)
+      << refused.text;
+  user_.answer("OK");
+  EXPECT_NE(rowOf("Uruguay"), 0);
+  user_.press("&Cancelar");
+  EXPECT_EQ(response(), data::RequestCancelled);
+  EXPECT_EQ(storedName("URU"), "Uruguay");
+}
+
 // Opened to view, or by a user without access right 4, the list cannot be
 // edited: by view the buttons are shown but not connected; without the right
 // they are hidden, after opening and after every reset, and no key edits.
