@@ -6,9 +6,9 @@ class Connection;
 
 namespace kantova::company {
 
-/// Registers the files of the company-structure and tax pickers: branches, VAT and internal taxes, the transport-permit codes with the data library's file registry,
-/// so that generic code and the schema creator know them. Safe to call any
-/// number of times, from any thread.
+/// Registers the files of the company-structure and tax pickers with the
+/// data library's file registry, so that generic code and the schema creator
+/// know them. Safe to call any number of times, from any thread.
 void registerCompanyFiles();
 
 /// Their rows for a new demo database.

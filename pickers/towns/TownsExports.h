@@ -6,8 +6,9 @@ class ExportTable;
 
 namespace kantova::pickers {
 
-/// Adds the town and street pickers, the province-by-country picker and the province and town
-/// record forms to the library's export table and their windows to the window catalogue.
+/// Adds the town and street pickers, the province-by-country picker and the
+/// province and town record forms to the library's export table and their
+/// windows to the window catalogue.
 void registerTownsExports(runtime::ExportTable& table);
 
 }  // namespace kantova::pickers

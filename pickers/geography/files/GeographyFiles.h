@@ -6,8 +6,9 @@ class Connection;
 
 namespace kantova::pickers {
 
-/// Registers the files of the country, nationality, province and zone pickers and the zone table with the data library's file registry,
-/// so that generic code and the schema creator know them. Safe to call any
+/// Registers the files of the country, nationality, province and zone
+/// pickers and the zone table with the data library's file registry, so
+/// that generic code and the schema creator know them. Safe to call any
 /// number of times, from any thread.
 void registerGeographyFiles();
 

@@ -6,9 +6,10 @@ class Connection;
 
 namespace kantova::pickers {
 
-/// Registers the files of the seller, collector, plan, teacher and campaign pickers with the data library's file registry,
-/// so that generic code and the schema creator know them. Safe to call any
-/// number of times, from any thread.
+/// Registers the files of the seller, collector, plan, teacher and campaign
+/// pickers with the data library's file registry, so that generic code and
+/// the schema creator know them. Safe to call any number of times, from any
+/// thread.
 void registerPeopleFiles();
 
 /// Their rows for a new demo database.

@@ -498,6 +498,20 @@ struct View::Impl {
     bool nullTail = false;
   };
 
+  /// Binds a value a window compares a column with. Firebird types a bare
+  /// mark after the column it meets, and would refuse a longer text instead
+  /// of finding no row; so a text travels cast to its own length.
+  void bindSized(SqlText& condition, const runtime::Value& value) {
+    const bool typed = value.kind() == runtime::Value::Kind::Text && db().dialect().engine() == db::Engine::Firebird;
+    if (!typed) {
+      condition.param(valueToParam(value));
+      return;
+    }
+    condition.text += "CAST(";
+    condition.param(valueToParam(value));
+    condition.text += " AS VARCHAR(" + std::to_string(std::clamp<std::size_t>(value.toText().size(), 1, 8191)) + "))";
+  }
+
   /// The statement of a read: the selection, the SQL filter, the locator, the
   /// starting point and the order.
   Plan plan(const ReadRequest& request) {
@@ -521,7 +535,7 @@ struct View::Impl {
           condition.add("(");
           for (char c : pushed->where) {
             if (c == '?' && param < pushed->params.size()) {
-              condition.param(valueToParam(pushed->params[param++]));
+              bindSized(condition, pushed->params[param++]);
               continue;
             }
             condition.text += c;
@@ -544,15 +558,7 @@ struct View::Impl {
         if (c == '\'')
           quoted = !quoted;
         if (c == '?' && !quoted && param < sqlFilterParams.size()) {
-          const runtime::Value& value = sqlFilterParams[param++];
-          // Firebird types a bare mark after the column it meets, and would
-          // refuse a longer value instead of finding no row.
-          const bool typed = value.kind() == runtime::Value::Kind::Text && db().dialect().engine() == db::Engine::Firebird;
-          if (typed)
-            condition.text += "CAST(";
-          condition.param(valueToParam(value));
-          if (typed)
-            condition.text += " AS VARCHAR(" + std::to_string(std::clamp<std::size_t>(value.toText().size(), 1, 8191)) + "))";
+          bindSized(condition, sqlFilterParams[param++]);
           continue;
         }
         condition.text += c;

@@ -214,6 +214,13 @@ TEST_F(ViewSelectionTest, SqlFilterValuesAreBound) {
     EXPECT_TRUE(page.ok()) << page.errorText;
     EXPECT_EQ(provinces(view, page), c.provinces);
   }
+  // The constants of a filter sent with the statement are bound the same way:
+  // one longer than its column finds nothing instead of failing.
+  view.setSqlFilter("");
+  ASSERT_EQ(view.setFilter("PROV:Id_Pais = 'URUGUAYO'"), ErrorCode::NoError);
+  ViewPage page = view.firstPage(10);
+  EXPECT_TRUE(page.ok()) << page.errorText;
+  EXPECT_TRUE(page.rows.empty());
 }
 
 // A filter SQL can express is sent with the statement; one it cannot is

@@ -1,0 +1,141 @@
+// "Dep_Fisico:Elegir" and its twin "Dep_Fisico2:Elegir" over the second
+// definition of the table: one description serves both. They differ in the
+// procedure, the buffer filled, the prompts beside the searches, the search
+// of the first tab (positions or narrows) and the way the filter says that a
+// depot without a number is not offered.
+#include "company/Dep_Fisico_Elegir.h"
+
+#include <string>
+
+#include "company/Dep_Fisico2_Elegir.h"
+#include "company/files/DepFisicosRecord.h"
+#include "platform/runtime/window/WindowDescription.h"
+
+namespace kantova::company {
+
+namespace {
+
+using pickers::LocatorKind;
+using runtime::ControlDescription;
+using runtime::ControlKind;
+
+// What tells the two definitions apart. Labels are literals, so the picker
+// description can refer to them for the life of the program.
+struct Definition {
+  const char* procedure;
+  const char* windowName;
+  const data::FileDecl* file;
+  const char* code;         ///< "DEPFIS:ID_DEPOSITO_FISICO"
+  const char* description;  ///< "DEPFIS:DESCRIPCION"
+  const char* byDescription;
+  /// The search of the first tab: positions (Incremental) or narrows (Filter).
+  LocatorKind firstSearch;
+  const char* filter;
+  /// The prompt beside the description entries; empty: none.
+  const char* prompt;
+};
+
+const Definition kMain{.procedure = "Dep_Fisico:Elegir",
+                       .windowName = "P28$QUICKWINDOW",
+                       .file = &DEP_FISICOS,
+                       .code = "DEPFIS:ID_DEPOSITO_FISICO",
+                       .description = "DEPFIS:DESCRIPCION",
+                       .byDescription = "DEPFIS:PORDESCRIP_ID",
+                       .firstSearch = LocatorKind::Incremental,
+                       .filter = "(LEN(CLIP(DEPFIS:Id_Deposito_Fisico)) > 0)",
+                       .prompt = "Búsqueda Rápida :"};
+
+const Definition kSecond{.procedure = "Dep_Fisico2:Elegir",
+                         .windowName = "P29$QUICKWINDOW",
+                         .file = &DEP_FISICOS2,
+                         .code = "DEPFIS2:ID_DEPOSITO_FISICO",
+                         .description = "DEPFIS2:DESCRIPCION",
+                         .byDescription = "DEPFIS2:PORDESCRIP_ID",
+                         .firstSearch = LocatorKind::Filter,
+                         .filter = "(CLIP(DEPFIS2:Id_Deposito_Fisico) <> '')",
+                         .prompt = ""};
+
+bool hasPrompt(const Definition& d) { return d.prompt[0] != '\0'; }
+
+std::vector<ControlDescription> searchControls(const Definition& d, std::string use) {
+  std::vector<ControlDescription> children;
+  if (hasPrompt(d))
+    children.push_back({.kind = ControlKind::Prompt, .text = d.prompt});
+  children.push_back(
+      {.kind = ControlKind::Entry, .use = std::move(use), .field = d.description, .picture = "@s50"});
+  return children;
+}
+
+// With prompts: 1 list, 2 "&Elegir", 3 sheet, 4 tab "Por Descripción ", 5
+// prompt, 6 entry, 7 tab "(+)", 8 prompt, 9 entry, 10 "Cancelar". Without
+// them the entries are 5 and 7 and "Cancelar" is 8.
+runtime::WindowDescription window(const Definition& d) {
+  const std::string description = d.description;
+  return {.resourceKey = "KANTOVA$KANTOVA004",
+          .name = d.windowName,
+          .caption = "Elegir un Depósito Físico",
+          .procedure = d.procedure,
+          .mdi = true,
+          .at = {.width = 280, .height = 180},
+          .statusZones = {-1},
+          .controls = {
+              {.kind = ControlKind::List,
+               .use = "?BROWSE:1",
+               .at = {.height = 100},
+               .format = "[24L(2)|_M~Nro.~C(0)@s3@200L(2)|_M~Descripción~C(0)@s50@]|_M~Depósito Físico~"},
+              {.kind = ControlKind::Button, .use = "?Select", .text = "&Elegir", .icon = "elegir.ico"},
+              {.kind = ControlKind::Sheet,
+               .use = "?CurrentTab",
+               .children = {{.kind = ControlKind::Tab,
+                             .text = "Por Descripción ",
+                             .children = searchControls(d, "?" + description)},
+                            {.kind = ControlKind::Tab,
+                             .text = "(+)",
+                             .children = searchControls(d, "?" + description + ":2")}}},
+              {.kind = ControlKind::Button, .use = "?Close", .text = "Cancelar", .icon = "cancelar.ico"},
+          }};
+}
+
+pickers::PickerDescription picker(const Definition& d, const runtime::WindowDescription& window) {
+  const int step = hasPrompt(d) ? 3 : 2;
+  const int firstEntry = 3 + step;
+  const int secondEntry = firstEntry + step;
+  return {
+      .frame = {.procedure = d.procedure,
+                .window = &window,
+                .primary = d.file,
+                .kind = frame::FrameKind::List,
+                .selectControl = 2,
+                .closeControl = secondEntry + 1,
+                .sortSheet = 3,
+                .listLeadingFields = 2},
+      .statusText = "Recorriendo Registros",
+      .listFields = {d.code, d.description},
+      .tabs = {{.key = d.byDescription,
+                .locator = d.firstSearch,
+                .field = d.description,
+                .noCase = true,
+                .entry = firstEntry,
+                .filter = d.filter},
+               {.key = d.byDescription,
+                .locator = LocatorKind::Contains,
+                .field = d.description,
+                .noCase = true,
+                .entry = firstEntry,
+                .secondEntry = secondEntry,
+                .filter = d.filter}},
+  };
+}
+
+const runtime::WindowDescription kMainWindow = window(kMain);
+const runtime::WindowDescription kSecondWindow = window(kSecond);
+
+}  // namespace
+
+const pickers::PickerDescription kDepFisicoElegir = picker(kMain, kMainWindow);
+const pickers::PickerDescription kDepFisico2Elegir = picker(kSecond, kSecondWindow);
+
+void Dep_Fisico_Elegir() { pickers::runPicker(kDepFisicoElegir); }
+void Dep_Fisico2_Elegir() { pickers::runPicker(kDepFisico2Elegir); }
+
+}  // namespace kantova::company

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "pickers/PickerDescription.h"
+
+namespace kantova::company {
+
+/// "Idioma:Elegir" (export IDIOMA:ELEGIR@F): chooses a language of
+/// TAB_IDIOMAS; the choice is left in the TIDI buffer (TIDI:ID_IDIOMA,
+/// TIDI:DESCRIPCION).
+void Idioma_Elegir();
+extern const pickers::PickerDescription kIdiomaElegir;
+
+}  // namespace kantova::company

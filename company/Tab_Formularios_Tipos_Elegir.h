@@ -1,0 +1,13 @@
+#pragma once
+
+#include "pickers/PickerDescription.h"
+
+namespace kantova::company {
+
+/// "Tab_Formularios_Tipos:Elegir" (export TAB_FORMULARIOS_TIPOS:ELEGIR@F):
+/// chooses a printable-form type; the choice is left in the FORT buffer.
+/// "&Elegir" stays on the window when it was not asked to select.
+void Tab_Formularios_Tipos_Elegir();
+extern const pickers::PickerDescription kTabFormulariosTiposElegir;
+
+}  // namespace kantova::company
