@@ -22,7 +22,10 @@ bash tools/scenarios.sh build/release
 echo "== sanitizer build"
 bash tools/build.sh build/asan -DCMAKE_BUILD_TYPE=Debug -DKANTOVA_SANITIZE=ON -DKANTOVA_BENCH=OFF
 echo "== sanitizer tests"
-ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build/asan --output-on-failure -j "$JOBS"
+# The leak checker does not walk threads' dynamic thread-local storage: it
+# cannot read that of the embedded database engine's threads while they end
+# ("Tracer caught signal 11"). Without those roots it only reports more.
+ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=use_tls=0 ctest --test-dir build/asan --output-on-failure -j "$JOBS"
 
 if [ -f tools/fuzz.sh ]; then
   echo "== fuzz"

@@ -41,10 +41,9 @@ TestDatabase::TestDatabase() {
 }
 
 TestDatabase::~TestDatabase() {
-  // The embedded engine stops its own threads here, while the program still
-  // runs, rather than in its exit handlers, where they would race the leak
-  // checker of sanitizer builds; and the database file is released before
-  // its folder goes. (The threads' own connections closed with the threads.)
+  // The embedded engine stops its worker threads here, while the program
+  // still runs, and the database file is released before its folder goes.
+  // (The threads' own connections closed with the threads.)
   fb_shutdown(10000, fb_shutrsn_app_stopped);
   std::error_code ignored;
   std::filesystem::remove_all(folder_, ignored);
@@ -74,5 +73,8 @@ extern "C" const char* __lsan_default_suppressions() {
          "leak:libicuuc.so\n"
          "leak:libicui18n.so\n"
          "leak:libtommath.so\n"
-         "leak:iconv_open\n";
+         "leak:iconv_open\n"
+         // Without the scan of thread-local storage (see tools/test.sh), an
+         // exception in flight when a death-test child exits looks lost.
+         "leak:__cxa_allocate_exception\n";
 }
