@@ -137,7 +137,11 @@ void Statement::Impl::prepareFor(const SqlParams& params) {
   std::string wanted;
   for (const SqlValue& value : params)
     wanted += signatureLetter(engine, value);
-  if (statement && wanted == signature)
+  // A BLOB parameter is written into a new blob at each execution, which the
+  // client library does only for a statement prepared afresh: kept prepared,
+  // the second execution sends the first one's spent blob ("invalid BLOB ID").
+  const bool blobParams = bindings.find('B') != std::string::npos;
+  if (statement && wanted == signature && !blobParams)
     return;
   statement.reset();
   signature = wanted;

@@ -94,6 +94,25 @@ TEST_F(FileManagerTest, InsertAndFetchKeepEveryKindOfValue) {
   EXPECT_FALSE(SMP.Codigo.isNull());
 }
 
+// A memo and a blob are written again at every save of the row, through the
+// statement the file manager keeps prepared.
+TEST_F(FileManagerTest, MemoAndBlobAreSavedAgainAndAgain) {
+  ASSERT_EQ(add(1, "Ana", "A"), ErrorCode::NoError);
+  for (const char* text : {"primera", "segunda", "tercera"}) {
+    SCOPED_TRACE(text);
+    SMP.Id = 1;
+    ASSERT_EQ(files.fetch(SMP.PorId), ErrorCode::NoError);
+    SMP.Nota = text;
+    SMP.Foto = std::string(text) + "\x01";
+    ASSERT_EQ(files.update(), ErrorCode::NoError) << files.lastErrorText();
+    SMP.clear();
+    SMP.Id = 1;
+    ASSERT_EQ(files.fetch(SMP.PorId), ErrorCode::NoError);
+    EXPECT_EQ(SMP.Nota.get(), text);
+    EXPECT_EQ(SMP.Foto.get(), std::string(text) + "\x01");
+  }
+}
+
 TEST_F(FileManagerTest, DateOfAPairWithoutTimeReadsBackAtMidnightAndNoDateIsNull) {
   SMP.Id = 1;
   SMP.Codigo = "1";
