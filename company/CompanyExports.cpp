@@ -32,43 +32,33 @@
 #include "company/Provincias_COT_ARBA_Elegir.h"
 #include "company/SUC_ELEGIR_GLOBAL.h"
 #include "company/Tipo_Domicilio_COT_ARBA_Elegir.h"
+#include "pickers/PickerExport.h"
 #include "platform/runtime/base/ExportTable.h"
 #include "platform/runtime/values/Value.h"
-#include "platform/runtime/window/WindowCatalog.h"
 
 namespace kantova::company {
 
 namespace {
 
-// Each export runs its procedure and returns no result.
-template <void (*Procedure)()>
-std::string exported(const runtime::ExportArgs&) {
-  Procedure();
-  return {};
-}
+using pickers::addPickerExports;
+using pickers::exported;
+using pickers::PickerExport;
 
 // The floor plan takes the site (an ESE:Id_Sede); one the caller left out or
 // that is not a number names no site.
 std::string sectorPlanExport(const runtime::ExportArgs& args) {
-  const std::string site = args.empty() ? std::string() : args[0];
+  const std::string site = pickers::firstArgument(args);
   Empresas_Sectores_Plano_Elegir(runtime::toLong(runtime::Value(site).toInt64()));
   return {};
 }
 
-struct Export {
-  const char* name;
-  runtime::ExportFunction function;
-  /// The picker's description; null for a procedure without a window.
-  const pickers::PickerDescription* description;
-};
-
-const Export kExports[] = {
+const PickerExport kExports[] = {
     {"EMPRESAS_SUC:ELEGIR@F", exported<Empresas_Suc_Elegir>, &kEmpresasSucElegir},
     {"EMPRESAS_SEDES:ELEGIR@F", exported<Empresas_Sedes_Elegir>, &kEmpresasSedesElegir},
     {"EMPRESAS_SEDES_SECTORES:ELEGIR@F", exported<Empresas_Sedes_Sectores_Elegir>, &kEmpresasSedesSectoresElegir},
     {"SEDE_SECOTRES:ELEGIR@F", exported<Sede_Secotres_Elegir>, &kSedeSecotresElegir},
     {"RECURSOS:ELEGIR@F", exported<Recursos_Elegir>, &kRecursosElegir},
-    {"EMPRESAS_SECTORES:PLANO:ELEGIR@Fl", sectorPlanExport, nullptr},
+    {"EMPRESAS_SECTORES:PLANO:ELEGIR@Fl", sectorPlanExport, nullptr, &sectorPlanWindow()},
     {"SUC:ELEGIR:GLOBAL@F", exported<SUC_ELEGIR_GLOBAL>, nullptr},
     {"EMP_UNID_NEGOCIOS:ELEGIR@F", exported<Emp_Unid_Negocios_Elegir>, &kEmpUnidNegociosElegir},
     {"EMP_UNID_NEGOCIOS:ELEGIR:NOMDI@F", exported<Emp_Unid_Negocios_Elegir_NoMdi>, &kEmpUnidNegociosElegirNoMdi},
@@ -83,7 +73,7 @@ const Export kExports[] = {
     // passes none gets the empty text, as the runtime passes an omitted one.
     {"DEP_LOGICO:ELEGIRCONFILTRO@Fsb",
      [](const runtime::ExportArgs& args) {
-       Dep_Logico_ElegirConFiltro(args.empty() ? std::string() : args[0]);
+       Dep_Logico_ElegirConFiltro(pickers::firstArgument(args));
        return std::string();
      },
      &kDepLogicoElegirConFiltro},
@@ -110,14 +100,7 @@ const Export kExports[] = {
 
 void registerCompanyExports(runtime::ExportTable& table) {
   static std::once_flag catalogued;
-  std::call_once(catalogued, [] {
-    for (const Export& e : kExports)
-      if (e.description)
-        runtime::WindowCatalog::add(*e.description->frame.window);
-    runtime::WindowCatalog::add(sectorPlanWindow());
-  });
-  for (const Export& e : kExports)
-    table.add(e.name, e.function);
+  addPickerExports(table, kExports, catalogued);
 }
 
 }  // namespace kantova::company

@@ -14,27 +14,14 @@
 #include "pickers/Tab_Zonas_ElegirConTag.h"
 #include "pickers/Unidades_Tiempo_Elegir.h"
 #include "pickers/Vendedores_ElegirConTag.h"
+#include "pickers/PickerExport.h"
 #include "platform/runtime/base/ExportTable.h"
-#include "platform/runtime/window/WindowCatalog.h"
 
 namespace kantova::pickers {
 
 namespace {
 
-// Each export runs its procedure and returns no result.
-template <void (*Procedure)()>
-std::string exported(const runtime::ExportArgs&) {
-  Procedure();
-  return {};
-}
-
-struct Export {
-  const char* name;
-  runtime::ExportFunction function;
-  const PickerDescription* description;
-};
-
-const Export kExports[] = {
+const PickerExport kExports[] = {
     {"TAB_TEL_TIPOS:ELEGIR@F", exported<Tab_Tel_Tipos_Elegir>, &kTabTelTiposElegir},
     {"UNIDADES_TIEMPO:ELEGIR@F", exported<Unidades_Tiempo_Elegir>, &kUnidadesTiempoElegir},
     {"TAB_UNI_TIEMPO:ELEGIR@F", exported<Tab_Uni_Tiempo_Elegir>, &kTabUniTiempoElegir},
@@ -52,12 +39,7 @@ const Export kExports[] = {
 
 void registerPickerExports(runtime::ExportTable& table) {
   static std::once_flag catalogued;
-  std::call_once(catalogued, [] {
-    for (const Export& e : kExports)
-      runtime::WindowCatalog::add(*e.description->frame.window);
-  });
-  for (const Export& e : kExports)
-    table.add(e.name, e.function);
+  addPickerExports(table, kExports, catalogued);
 }
 
 }  // namespace kantova::pickers

@@ -11,27 +11,14 @@
 #include "pickers/geography/Tab_Zonas.h"
 #include "pickers/geography/Tab_Zonas2_Elegir.h"
 #include "pickers/geography/Tab_Zonas_Elegir.h"
+#include "pickers/PickerExport.h"
 #include "platform/runtime/base/ExportTable.h"
-#include "platform/runtime/window/WindowCatalog.h"
 
 namespace kantova::pickers {
 
 namespace {
 
-// Each export runs its procedure and returns no result.
-template <void (*Procedure)()>
-std::string exported(const runtime::ExportArgs&) {
-  Procedure();
-  return {};
-}
-
-struct Export {
-  const char* name;
-  runtime::ExportFunction function;
-  const PickerDescription* description;
-};
-
-const Export kExports[] = {
+const PickerExport kExports[] = {
     {"TAB_PAISES:ELEGIR@F", exported<Tab_Paises_Elegir>, &kTabPaisesElegir},
     {"TAB_PAISES2:ELEGIR@F", exported<Tab_Paises2_Elegir>, &kTabPaises2Elegir},
     {"TAB_NACIONALIDADES@F", exported<Tab_Nacionalidades>, &kTabNacionalidades},
@@ -46,12 +33,7 @@ const Export kExports[] = {
 
 void registerGeographyExports(runtime::ExportTable& table) {
   static std::once_flag catalogued;
-  std::call_once(catalogued, [] {
-    for (const Export& e : kExports)
-      runtime::WindowCatalog::add(*e.description->frame.window);
-  });
-  for (const Export& e : kExports)
-    table.add(e.name, e.function);
+  addPickerExports(table, kExports, catalogued);
 }
 
 }  // namespace kantova::pickers

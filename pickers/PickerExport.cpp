@@ -1,0 +1,23 @@
+#include "pickers/PickerExport.h"
+
+#include "pickers/PickerDescription.h"
+#include "platform/runtime/window/WindowCatalog.h"
+
+namespace kantova::pickers {
+
+std::string firstArgument(const runtime::ExportArgs& args) { return args.empty() ? std::string() : args.front(); }
+
+void addPickerExports(runtime::ExportTable& table, std::span<const PickerExport> rows, std::once_flag& catalogued) {
+  std::call_once(catalogued, [rows] {
+    for (const PickerExport& row : rows) {
+      if (row.picker)
+        runtime::WindowCatalog::add(*row.picker->frame.window);
+      else if (row.window)
+        runtime::WindowCatalog::add(*row.window);
+    }
+  });
+  for (const PickerExport& row : rows)
+    table.add(row.name, row.function);
+}
+
+}  // namespace kantova::pickers
