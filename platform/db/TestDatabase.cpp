@@ -74,7 +74,9 @@ extern "C" const char* __lsan_default_suppressions() {
          "leak:libicui18n.so\n"
          "leak:libtommath.so\n"
          "leak:iconv_open\n"
-         // Without the scan of thread-local storage (see tools/test.sh), an
-         // exception in flight when a death-test child exits looks lost.
+         // Without the scan of thread-local storage (see tools/test.sh), the
+         // loader's blocks of threads' dynamic thread-local storage, and an
+         // exception in flight when a death-test child exits, look lost.
+         "leak:ld-linux-x86-64.so.2\n"
          "leak:__cxa_allocate_exception\n";
 }
