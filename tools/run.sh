@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, creates the demo database (once) and plays
-# the tour of the windows on it with the host program.
+# Installs what is missing, builds, creates the demo database (again after a
+# newer build) and plays the tour of the windows on it with the host program.
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$ROOT"
@@ -9,6 +9,11 @@ bash tools/build.sh build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
 DATA="${XDG_DATA_HOME:-$HOME/.local/share}/kantova"
 mkdir -p "$DATA"
 HOST="$ROOT/build/release/platform/host/kantova-host"
+# A demo database made by an older build may lack the tables and rows the
+# tour now shows: it is set aside (demo.fdb.old) and made again.
+if [ -f "$DATA/demo.fdb" ] && [ "$ROOT/build/release/libkantova.so" -nt "$DATA/demo.fdb" ]; then
+  mv -f "$DATA/demo.fdb" "$DATA/demo.fdb.old"
+fi
 if [ -f examples/demo.scn ]; then
   exec "$HOST" --db "$DATA/demo.fdb" --scenario examples/demo.scn "$@"
 fi
