@@ -1,10 +1,16 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang and runs each briefly:
-# tools/fuzz.sh BUILD_DIR [SECONDS]
+# Builds the libFuzzer targets with clang and runs each for a while:
+#   tools/fuzz.sh BUILD_DIR [SECONDS_PER_TARGET]
+# CI runs every target for the default 20 seconds (about two minutes for all
+# of them); a longer run by hand: tools/fuzz.sh build/fuzz 600.
+# Each target starts from the seeds in its folder's fuzz/corpus and keeps what
+# it learns in BUILD_DIR/corpus-TARGET; a crash leaves its input in
+# BUILD_DIR/crash-* and makes the script fail.
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 BUILD="$1"
 SECONDS_EACH="${2:-20}"
+JOBS="${FUZZ_BUILD_JOBS:-$(nproc)}"
 cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=clang++ -DKANTOVA_FUZZ=ON -DKANTOVA_BENCH=OFF >/dev/null
 targets=$(ninja -C "$BUILD" -t targets all | sed -n 's/^\(fuzz_[A-Za-z0-9_]*\): .*/\1/p' | sort -u)
@@ -12,11 +18,23 @@ if [ -z "$targets" ]; then
   echo "no fuzz targets"
   exit 0
 fi
-ninja -C "$BUILD" $targets
+ninja -C "$BUILD" -j "$JOBS" $targets
+BUILD="$(cd "$BUILD" && pwd)"
 for t in $targets; do
   exe=$(find "$BUILD" -type f -name "$t" -perm -u+x | head -1)
   corpus="$BUILD/corpus-$t"
   mkdir -p "$corpus"
+  # The seeds sit beside the source of the target.
+  folder=$(grep -rl --include=CMakeLists.txt "kantova_add_fuzzer($t " "$ROOT" | grep -v "^$BUILD" | head -1 | xargs dirname)
+  seeds=()
+  if [ -d "$folder/fuzz/corpus" ]; then seeds=("$folder/fuzz/corpus"); fi
   echo "-- $t for ${SECONDS_EACH}s"
-  "$exe" -max_total_time="$SECONDS_EACH" -print_final_stats=1 "$corpus" 2>&1 | tail -3
+  log="$BUILD/fuzz-$t.log"
+  if ! (cd "$BUILD" && "$exe" -max_total_time="$SECONDS_EACH" -timeout=10 -rss_limit_mb=2048 \
+          -print_final_stats=1 "$corpus" "${seeds[@]}" >"$log" 2>&1); then
+    tail -60 "$log"
+    echo "$t failed; its input is in $BUILD/crash-* (or leak-*, timeout-*)"
+    exit 1
+  fi
+  tail -3 "$log"
 done

@@ -14,7 +14,8 @@ int EditClass::CreateControl(runtime::Window& window, data::Field& field, int co
                                           .use = "?EIP_" + std::to_string(column)};
   describe(description);
   description.binding = runtime::bindFunctions([&field] { return field.toValue(); },
-                                               [&field](const runtime::Value& value) { field.setValue(value); });
+                                               [&field](const runtime::Value& value) { field.setValue(value); },
+                                               [&field](const runtime::Value& value) { return field.holds(value); });
   runtime::Control& control = window.create(description);
   field_ = &field;
   window_ = &window;

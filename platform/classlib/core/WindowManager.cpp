@@ -199,7 +199,8 @@ void WindowManager::Open() {
     if (!field)
       continue;
     control->setBinding(runtime::bindFunctions([field] { return field->toValue(); },
-                                               [field](const runtime::Value& v) { field->setValue(v); }));
+                                               [field](const runtime::Value& v) { field->setValue(v); },
+                                               [field](const runtime::Value& v) { return field->holds(v); }));
   }
   window.display();
   for (WindowComponent* component : impl_->components)

@@ -7,7 +7,9 @@
 #include "platform/classlib/support/XListasFormatosRecord.h"
 #include "platform/data/dict/FileDecl.h"
 #include "platform/data/dict/FileManager.h"
+#include "platform/runtime/lists/ListFormat.h"
 #include "platform/runtime/lists/Queue.h"
+#include "platform/runtime/values/Picture.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/window/Control.h"
 #include "platform/runtime/window/Services.h"
@@ -16,6 +18,19 @@
 namespace kantova::classlib {
 
 namespace {
+
+// True when every column of a saved layout has a picture this runtime can
+// show. The window's own format is written with the code and trusted; a
+// saved one comes from a table anyone can write to.
+bool picturesShowable(std::string_view format) {
+  auto parsed = runtime::ListFormat::parse(format);
+  if (!parsed.ok())
+    return true;  // the list itself refuses it, with its own reason
+  for (const auto& column : parsed.format->columns)
+    if (!column.picture.empty() && !runtime::Picture::parse(column.picture))
+      return false;
+  return true;
+}
 
 constexpr std::string_view kSaveText = "Guardar formato actual";
 constexpr std::string_view kRestoreText = "Restaurar formato original";
@@ -103,6 +118,8 @@ bool ListFormatManager::show(const std::string& format) {
   if (!list)
     return false;
   try {
+    if (!picturesShowable(format))
+      throw std::invalid_argument("picture");
     list->setFormat(format);
   } catch (const std::invalid_argument&) {
     report("El formato de lista guardado no es válido; se usa el formato original.|" + format);

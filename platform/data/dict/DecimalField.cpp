@@ -24,6 +24,14 @@ runtime::Value DecimalField::toValue() const { return runtime::Value(value_); }
 
 void DecimalField::setValue(const runtime::Value& value) { set(value.toDecimal()); }
 
+bool DecimalField::holds(const runtime::Value& value) const {
+  try {
+    return value.toDecimal().fits(width(), decimals());
+  } catch (const runtime::DecimalOverflow&) {
+    return false;
+  }
+}
+
 void DecimalField::assign(const Field& other) {
   if (other.isNull()) return setNull();
   setValue(other.toValue());

@@ -33,4 +33,6 @@ std::string Field::text() const { return toValue().toText(); }
 
 void Field::setText(std::string_view text) { setValue(runtime::Value(text)); }
 
+bool Field::holds(const runtime::Value&) const { return true; }
+
 }  // namespace kantova::data

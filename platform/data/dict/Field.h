@@ -75,6 +75,11 @@ public:
   /// (texts clipped or padded, integers keep their low-order bits, decimals
   /// rounded to their places).
   virtual void setValue(const runtime::Value& value) = 0;
+  /// False when the field cannot hold the value: a number beyond the range of
+  /// a BYTE, SHORT or LONG, or beyond the digits of a DECIMAL, which setValue()
+  /// would cut to its low-order bits or refuse with an overflow. An entry asks
+  /// before storing what a user typed. True for the other kinds.
+  virtual bool holds(const runtime::Value& value) const;
   /// Copies the value and null mark of another field (of another buffer of
   /// the file, a second definition, or any field), converting between kinds
   /// as setValue() does.

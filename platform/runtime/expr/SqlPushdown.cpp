@@ -357,8 +357,13 @@ private:
   std::optional<Value> paramFor(const Scalar& value, SqlColumn::Type type) {
     switch (type) {
     case SqlColumn::Type::Number:
-      // A column of numbers against anything compares numerically.
-      return Value(value.toDecimal());
+      // A column of numbers against anything compares numerically; a text
+      // whose number no decimal holds is left to the evaluator.
+      try {
+        return Value(value.toDecimal());
+      } catch (const DecimalOverflow&) {
+        return fail("número demasiado grande para compararlo en SQL");
+      }
     case SqlColumn::Type::Text:
       if (!value.isText())
         return fail("columna de texto comparada con un número");

@@ -219,7 +219,9 @@ bool Picture::parseNumber(std::string_view spec) {
   // A fill drops the default grouping; a decimal comma groups with periods.
   if (grouping != 0) grouping_ = grouping;
   else if (fill_ == 0) grouping_ = decimalPoint_ == ',' ? '.' : ',';
-  return places_ < width_;
+  // An exact decimal keeps at most kMaxScale places: a picture asking for
+  // more could never show its places, so it is no picture.
+  return places_ < width_ && places_ <= Decimal::kMaxScale;
 }
 
 bool Picture::parseDate(std::string_view spec) {
@@ -292,7 +294,8 @@ std::string Picture::format(const Value& value) const {
 std::optional<Value> Picture::deformat(std::string_view text) const {
   switch (kind_) {
     case Kind::String:
-      return Value(text);
+      // The entry holds no more than the picture shows.
+      return Value(clipTo(text, static_cast<std::size_t>(width_)));
     case Kind::Number:
       return deformatNumber(text);
     case Kind::Date:
@@ -317,8 +320,15 @@ std::string Picture::formatNumber(const Value& value) const {
   // Without a sign in the picture a negative shows its magnitude, as the
   // runtime's number pictures do.
   bool negative = number.isNegative() && (leadingSign_ != 0 || trailingSign_ != 0);
-  std::string digits = number.abs().toText(places_);
-  std::string whole = digits.substr(0, digits.size() - (places_ > 0 ? static_cast<std::size_t>(places_) + 1 : 0));
+  // The places are padded here rather than by the decimal itself, which
+  // cannot scale a large whole part to many places within its 38 digits.
+  std::string whole = number.abs().toText();
+  std::string fraction;
+  if (std::size_t point = whole.find('.'); point != std::string::npos) {
+    fraction = whole.substr(point + 1);
+    whole.resize(point);
+  }
+  fraction.resize(static_cast<std::size_t>(places_), '0');
   std::string grouped;
   for (std::size_t i = 0; i < whole.size(); ++i) {
     if (grouping_ != 0 && i > 0 && (whole.size() - i) % 3 == 0) grouped.push_back(grouping_);
@@ -327,7 +337,7 @@ std::string Picture::formatNumber(const Value& value) const {
   std::string body = grouped;
   if (places_ > 0) {
     if (decimalPoint_ != 0) body.push_back(decimalPoint_);
-    body.append(digits.substr(digits.size() - static_cast<std::size_t>(places_)));
+    body.append(fraction);
   }
   std::string prefix;
   std::string suffix;

@@ -11,6 +11,11 @@ namespace kantova::runtime {
 /// Number of characters of a UTF-8 text. An invalid byte counts as one character.
 std::size_t textLength(std::string_view text);
 
+/// True when the text is well-formed UTF-8 (no overlong forms, no surrogates,
+/// nothing beyond U+10FFFF) without a NUL character: what a text field, a
+/// database column and a statement can carry unchanged.
+bool isStorableText(std::string_view text);
+
 /// The text without its trailing blanks (the runtime's CLIP).
 std::string_view clip(std::string_view text);
 

@@ -1,6 +1,7 @@
 #include "platform/runtime/values/Value.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "platform/runtime/values/NumericTypes.h"
 #include "platform/runtime/values/Text.h"
@@ -52,6 +53,19 @@ Decimal Value::toDecimal() const {
       return Decimal();
   }
   return {};
+}
+
+bool Value::wholeWithin(long long lowest, long long highest) const {
+  if (kind_ == Kind::Real) {
+    double whole = std::trunc(real_);
+    return std::isfinite(whole) && whole >= static_cast<double>(lowest) && whole <= static_cast<double>(highest);
+  }
+  try {
+    Decimal whole = toDecimal().truncated(0);
+    return whole >= Decimal(lowest) && whole <= Decimal(highest);
+  } catch (const DecimalOverflow&) {
+    return false;
+  }
 }
 
 std::int64_t Value::toInt64() const {

@@ -51,6 +51,10 @@ public:
   Decimal toDecimal() const;
   /// As toDecimal(), cut toward zero to a whole number (saturating at 64 bits).
   std::int64_t toInt64() const;
+  /// True when the value, cut toward zero to a whole number, lies within
+  /// [lowest, highest]: whether a whole-number variable or field holds it
+  /// without losing its high-order digits.
+  bool wholeWithin(long long lowest, long long highest) const;
   /// As toInt64(), then assigned to a LONG (low-order 32 bits kept).
   std::int32_t toLong() const;
   double toReal() const;

@@ -1,5 +1,6 @@
 #include "platform/runtime/window/Binding.h"
 
+#include <limits>
 #include <stdexcept>
 
 #include "platform/runtime/values/Text.h"
@@ -26,6 +27,9 @@ public:
   explicit NumberBinding(Integer& variable) : variable_(variable) {}
   Value get() const override { return Value(static_cast<long long>(variable_)); }
   void set(const Value& value) override { variable_ = static_cast<Integer>(value.toInt64()); }
+  bool holds(const Value& value) const override {
+    return value.wholeWithin(std::numeric_limits<Integer>::min(), std::numeric_limits<Integer>::max());
+  }
 
 private:
   Integer& variable_;
@@ -43,20 +47,25 @@ private:
 
 class FunctionBinding final : public Binding {
 public:
-  FunctionBinding(std::function<Value()> get, std::function<void(const Value&)> set)
-      : get_(std::move(get)), set_(std::move(set)) {}
+  FunctionBinding(std::function<Value()> get, std::function<void(const Value&)> set,
+                  std::function<bool(const Value&)> holds)
+      : get_(std::move(get)), set_(std::move(set)), holds_(std::move(holds)) {}
   Value get() const override { return get_ ? get_() : Value(); }
   void set(const Value& value) override {
     if (set_)
       set_(value);
   }
+  bool holds(const Value& value) const override { return !holds_ || holds_(value); }
 
 private:
   std::function<Value()> get_;
   std::function<void(const Value&)> set_;
+  std::function<bool(const Value&)> holds_;
 };
 
 }  // namespace
+
+bool Binding::holds(const Value&) const { return true; }
 
 std::shared_ptr<Binding> bindText(std::string& variable) {
   return std::make_shared<TextBinding>(variable);
@@ -76,7 +85,13 @@ std::shared_ptr<Binding> bindValue(Value& variable) {
 
 std::shared_ptr<Binding> bindFunctions(std::function<Value()> get,
                                        std::function<void(const Value&)> set) {
-  return std::make_shared<FunctionBinding>(std::move(get), std::move(set));
+  return std::make_shared<FunctionBinding>(std::move(get), std::move(set), nullptr);
+}
+
+std::shared_ptr<Binding> bindFunctions(std::function<Value()> get,
+                                       std::function<void(const Value&)> set,
+                                       std::function<bool(const Value&)> holds) {
+  return std::make_shared<FunctionBinding>(std::move(get), std::move(set), std::move(holds));
 }
 
 void bindControl(Window& window, std::string_view useOrField, std::shared_ptr<Binding> binding) {

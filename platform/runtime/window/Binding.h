@@ -21,6 +21,10 @@ public:
   virtual ~Binding() = default;
   virtual Value get() const = 0;
   virtual void set(const Value& value) = 0;
+  /// False when the bound variable or field cannot hold the value (a number
+  /// beyond its range or digits); the window then refuses the entry as it
+  /// refuses a text its picture cannot read. True by default.
+  virtual bool holds(const Value& value) const;
 };
 
 /// A binding to a text variable of the procedure.
@@ -36,6 +40,10 @@ std::shared_ptr<Binding> bindValue(Value& variable);
 /// A binding through two functions, for anything else.
 std::shared_ptr<Binding> bindFunctions(std::function<Value()> get,
                                        std::function<void(const Value&)> set);
+/// The same, with a function that says whether a value can be held.
+std::shared_ptr<Binding> bindFunctions(std::function<Value()> get,
+                                       std::function<void(const Value&)> set,
+                                       std::function<bool(const Value&)> holds);
 
 /// Binds a control of an open window (by use-name, "?Loc:Tipo") or every
 /// control showing a field (by field name without "?", "TTEL:DESCRIPCION")

@@ -581,22 +581,32 @@ std::string WindowImpl::userType(int number, const std::string& text) {
     return "el control es de solo lectura";
   if (focus != number)
     select(number);
+  // A text the picture refuses, or a value the bound field or variable
+  // cannot hold, is not accepted: the user hears a beep, the control keeps
+  // the focus and the bound value stays as it was, as on the desktop.
+  auto refuse = [&] {
+    if (auto driver = Runtime::driver())
+      driver->sound("error");
+    dirty_ = true;
+    return std::string();
+  };
+  // Bytes that are not UTF-8, or a NUL, could be neither shown nor stored
+  // (the database cuts a text at its NUL), so they never reach the control.
+  if (!isStorableText(text))
+    return refuse();
   control->setContents(text);
+  Binding* binding = control->binding();
   if (const Picture* picture = control->picture()) {
     auto value = picture->deformat(text);
-    // A text the picture refuses is not accepted: the user hears a beep and
-    // the control keeps the focus, as on the desktop.
-    if (!value) {
-      if (auto driver = Runtime::driver())
-        driver->sound("error");
-      dirty_ = true;
-      return {};
-    }
-    if (control->binding())
-      control->binding()->set(*value);
+    if (!value || (binding && !binding->holds(*value)))
+      return refuse();
+    if (binding)
+      binding->set(*value);
     control->setContents(picture->format(*value));
-  } else if (control->binding()) {
-    control->binding()->set(Value(text));
+  } else if (binding) {
+    if (!binding->holds(Value(text)))
+      return refuse();
+    binding->set(Value(text));
   }
   queue(EventCode::Accepted, number, keys::Tab);
   dirty_ = true;

@@ -233,18 +233,27 @@ TEST_F(ListFormatManagerTest, ALayoutTooLongToStoreIsReportedAndNotCutShort) {
 }
 
 TEST_F(ListFormatManagerTest, AnUnreadableSavedLayoutIsReportedAndTheDefaultShown) {
-  WorkingFolder folder;
-  TestDriverScope driver;
-  std::ofstream(folder.path() / "Ventanas.cfg")
-      << "[KANTOVA:Tab_Tel_Tipos:Elegir:Lista1]\n"
-      << "Usuario7.Formato2=Formato1\n"
-      << "Usuario7.Formato2.Texto=49C(2|roto\n";
-  auto manager = open(7, XLISTAS_SIN_TABLA);
-  EXPECT_FALSE(manager->LoadFormat(2, "Formato1"));
-  EXPECT_EQ(shown(), kDefault);
-  auto shownMessages = driver->messages();
-  ASSERT_EQ(shownMessages.size(), 1u);
-  EXPECT_NE(shownMessages[0].text.find("no es válido"), std::string::npos);
+  const char* unreadable[] = {
+      "49C(2|roto",
+      // Pictures no entry or list of this runtime can show.
+      "34C(2)|_M~Cód.~@n99.98@80L(2)|_M~Descripcion~C@s50@",
+      "34C(2)|_M~Cód.~@s2@80L(2)|_M~Descripcion~C@n40.32@",
+  };
+  for (const char* format : unreadable) {
+    SCOPED_TRACE(format);
+    WorkingFolder folder;
+    TestDriverScope driver;
+    std::ofstream(folder.path() / "Ventanas.cfg")
+        << "[KANTOVA:Tab_Tel_Tipos:Elegir:Lista1]\n"
+        << "Usuario7.Formato2=Formato1\n"
+        << "Usuario7.Formato2.Texto=" << format << "\n";
+    auto manager = open(7, XLISTAS_SIN_TABLA);
+    EXPECT_FALSE(manager->LoadFormat(2, "Formato1"));
+    EXPECT_EQ(shown(), kDefault);
+    auto shownMessages = driver->messages();
+    ASSERT_EQ(shownMessages.size(), 1u);
+    EXPECT_NE(shownMessages[0].text.find("no es válido"), std::string::npos);
+  }
 }
 
 }  // namespace

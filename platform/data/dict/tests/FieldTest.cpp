@@ -70,6 +70,35 @@ TEST_F(FieldTest, DecimalOverflowIsVisibleAndLeavesTheField) {
   EXPECT_EQ(SMP.Importe.get(), Decimal(12));
 }
 
+TEST_F(FieldTest, NumericFieldsSayWhatTheyCannotHold) {
+  struct Case {
+    Field* field;
+    Value value;
+    bool held;
+  };
+  const Case cases[] = {
+      {&SMP.Activo, Value(255), true},
+      {&SMP.Activo, Value(256), false},
+      {&SMP.Activo, Value(-1), false},
+      {&SMP.Activo, Value(Decimal::fromText("255.9")), true},  // the fraction is cut
+      {&SMP.Nivel, Value(-32768), true},
+      {&SMP.Nivel, Value(40000), false},
+      {&SMP.Id, Value(2147483647), true},
+      {&SMP.Id, Value(2147483648LL), false},
+      {&SMP.Id, Value(std::string(40, '9')), false},  // beyond any decimal
+      {&SMP.Id, Value(1e12), false},
+      {&SMP.Importe, Value(Decimal::fromText("99999.99")), true},
+      {&SMP.Importe, Value(Decimal::fromText("99999.995")), false},  // rounds to 100000.00
+      {&SMP.Importe, Value(-100000), false},
+      {&SMP.Factor, Value(1e300), true},
+      {&SMP.Nombre, Value("mucho más largo"), true},  // texts are clipped
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.field->name()) + " " + c.value.toText());
+    EXPECT_EQ(c.field->holds(c.value), c.held);
+  }
+}
+
 TEST_F(FieldTest, GenericValuesRoundTrip) {
   SMP.Fecha_D = 80000;
   SMP.Fecha_T = 360001;

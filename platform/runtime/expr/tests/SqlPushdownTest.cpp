@@ -123,6 +123,8 @@ TEST_F(SqlPushdownTest, WhatSqlCannotSayStaysWithTheEvaluator) {
            "Nadie = 1 AND Prove:Activo = 1",          // neither a column nor bound
            "PRO:Descripcion = Prove:Activo",          // columns of different types
            "(Prove:Activo = 1",                       // not even an expression
+           // Found by the fuzzer: a numeric text beyond any decimal.
+           "5555555155555555555555155555555&55555159>Prove:Activo",
        }) {
     SCOPED_TRACE(text);
     const SqlFilter sql = SqlPushdown::translate(CompiledExpression::compile(text), columnOf);

@@ -104,6 +104,16 @@ TEST(Picture, NumbersThatDoNotFitShowHashes) {
   });
 }
 
+TEST(Picture, ShowsEveryPlaceADecimalKeeps) {
+  expectFormats({
+      // A large whole part with the most places a decimal keeps: 38 digits
+      // in all, more than the decimal can scale at once.
+      {"@n50.31", 12345678901LL, "    12,345,678,901.0000000000000000000000000000000"},
+      {"@n_40.31", Value("0.5"), "       0.5000000000000000000000000000000"},
+      {"@n_33.31", Value("-1.25"), "1.2500000000000000000000000000000"},
+  });
+}
+
 TEST(Picture, FormatsDates) {
   expectFormats({
       {"@d6", k5March2024, " 5/03/2024"},
@@ -216,6 +226,9 @@ TEST(Picture, DeformatsNumbers) {
       {"@N20_", "1 234 567", "1234567"},
       {"@n3B", "", "0"},
       {"@s5", " ab ", " ab "},
+      // A text longer than the entry is the part the entry shows.
+      {"@s3", "zzqzz", "zzq"},
+      {"@s3", "Peñasco", "Peñ"},
   });
 }
 
@@ -319,7 +332,9 @@ TEST(Picture, FormattedValuesReadBack) {
 TEST(Picture, RejectsWhatIsNoPicture) {
   const char* invalid[] = {"",       "@",      "@x5",   "@s",      "@s10x",  "@n",       "@n-",   "@n2.2",
                            "@n5.2.1", "@n(5.2", "@d3",  "@d99",    "@d",     "@d6x",     "@t9",   "@t",
-                           "@P##",   "@P#P#",  "@PabP", "@n~$5.2", "@s0",    "@s1234567"};
+                           "@P##",   "@P#P#",  "@PabP", "@n~$5.2", "@s0",    "@s1234567",
+                           // More places than an exact decimal keeps.
+                           "@n99.98", "@n40.32", "@n-60.32-"};
   for (const char* text : invalid) {
     SCOPED_TRACE(text);
     EXPECT_FALSE(Picture::parse(text).has_value());

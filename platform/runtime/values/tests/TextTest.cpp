@@ -27,6 +27,30 @@ TEST(Text, BrokenUtf8NeitherCrashesNorLoopsForever) {
   EXPECT_EQ(upper(broken), "A\xC3");
 }
 
+TEST(Text, OnlyWellFormedTextWithoutNulIsStorable) {
+  struct Case {
+    std::string text;
+    bool storable;
+  } cases[] = {
+      {"", true},
+      {"Peña ñandú €", true},
+      {"\xF0\x9F\x98\x80", true},        // U+1F600
+      {std::string("a\0b", 3), false},  // a NUL cuts the text in the database
+      {"\xFF", false},
+      {"caf\xE9", false},                 // Latin-1, not UTF-8
+      {"\xC3", false},                    // cut short
+      {"\xC0\xAF", false},                // overlong "/"
+      {"\xE0\x80\xAF", false},            // overlong "/"
+      {"\xED\xA0\x80", false},            // a surrogate
+      {"\xF4\x90\x80\x80", false},        // beyond U+10FFFF
+      {"\xE2\x82", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(isStorableText(c.text), c.storable);
+  }
+}
+
 TEST(Text, ClipAndTrimOnlyTouchBlanks) {
   EXPECT_EQ(clip("  ab  "), "  ab");
   EXPECT_EQ(leftTrim("  ab  "), "ab  ");

@@ -151,6 +151,70 @@ TEST(ScriptedUser, RefusesWhatAPersonCouldNotDo) {
   user.waitReturn();
 }
 
+TEST(ScriptedUser, EntriesRefuseWhatTheirValueCannotHold) {
+  ScriptedUser user;
+  std::string text;
+  std::string free;
+  std::string code;
+  int small = 0;
+  Decimal amount;
+  user.call([&] {
+    Window window(WindowDescription{
+        .caption = "Limites",
+        .controls = {
+            {.kind = ControlKind::Entry, .use = "?Texto", .picture = "@s5"},
+            {.kind = ControlKind::Entry, .use = "?Libre"},
+            {.kind = ControlKind::Entry, .use = "?Codigo", .picture = "@s3"},
+            {.kind = ControlKind::Entry, .use = "?Chico", .picture = "@n-14"},
+            {.kind = ControlKind::Entry, .use = "?Monto", .picture = "@n-7.2"},
+        }});
+    bindControl(window, "?Texto", bindText(text));
+    bindControl(window, "?Libre", bindText(free));
+    bindControl(window, "?Codigo", bindText(code));
+    bindControl(window, "?Chico", bindNumber(small));
+    // As a DECIMAL(4,2) field: the picture lets 9999.99 through.
+    bindControl(window, "?Monto",
+                bindFunctions([&] { return Value(amount); }, [&](const Value& v) { amount = v.toDecimal(); },
+                              [](const Value& v) { return v.toDecimal().fits(4, 2); }));
+    window.run([](const Event&) {});
+  });
+  user.waitWindow("Limites");
+  struct Case {
+    const char* use;
+    std::string typed;
+    bool refused;
+  } cases[] = {
+      {"?Texto", "Ana", false},
+      {"?Texto", std::string("a\0b", 3), true},
+      {"?Texto", "caf\xE9", true},
+      {"?Libre", "uno", false},
+      {"?Libre", "\xFF\xFE", true},
+      {"?Codigo", "zzqzz", false},
+      {"?Chico", "-2147483648", false},
+      {"?Chico", "2147483648", true},
+      {"?Chico", "99999999999999", true},
+      {"?Monto", "99.99", false},
+      {"?Monto", "1000", true},
+      {"?Monto", "-100", true},
+  };
+  std::size_t beeps = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.use) + " " + c.typed);
+    user.type(c.use, c.typed);
+    beeps += c.refused ? 1 : 0;
+    EXPECT_EQ(user.sounds().size(), beeps);
+  }
+  user.key("Esc");
+  user.waitClosed();
+  user.waitReturn();
+  // The bound values are the last ones accepted.
+  EXPECT_EQ(text, "Ana");
+  EXPECT_EQ(free, "uno");
+  EXPECT_EQ(code, "zzq") << "the entry's value is what its picture shows";
+  EXPECT_EQ(small, -2147483647 - 1);
+  EXPECT_EQ(amount.toText(), "99.99");
+}
+
 TEST(ScriptedUser, KeysReachAlertsBeforeTheirUsualEffect) {
   ScriptedUser user;
   std::promise<std::vector<std::string>> done;
