@@ -13,8 +13,13 @@ using namespace kantova::runtime;
 
 namespace {
 
+// A text that is not UTF-8 never reaches a picture (entries and the database
+// refuse it), so only the formatting of such a text must merely not crash.
 void expectWidth(const Picture& picture, const Value& value) {
-  if (textLength(picture.format(value)) != static_cast<std::size_t>(picture.width()))
+  const std::string shown = picture.format(value);
+  if (value.isText() && !isStorableText(value.toText()))
+    return;
+  if (textLength(shown) != static_cast<std::size_t>(picture.width()))
     std::abort();
 }
 
