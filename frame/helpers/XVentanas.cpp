@@ -47,15 +47,38 @@ public:
 
 std::string key(std::string_view name) { return runtime::upper(runtime::clip(name)); }
 
-// The use-names of the controls that have a row with a flag set, sorted. A
-// query that fails adds no names.
-void loadNames(std::string_view sql, std::string_view windowId, std::vector<std::string>& names) {
+// The controls that have a row with a flag set: named controls by their
+// use-name, controls without one by their number. A query that fails adds
+// none.
+struct ControlsToApply {
+  std::vector<std::string> names;
+  std::vector<runtime::Long> unnamed;
+
+  std::size_t size() const { return names.size() + unnamed.size(); }
+  void sort() {
+    std::sort(names.begin(), names.end());
+    std::sort(unnamed.begin(), unnamed.end());
+  }
+  bool contains(const runtime::Control& control) const {
+    if (control.use().empty())
+      return std::binary_search(unnamed.begin(), unnamed.end(), static_cast<runtime::Long>(control.number()));
+    return std::binary_search(names.begin(), names.end(), key(control.use()));
+  }
+};
+
+void loadNames(std::string_view sql, std::string_view windowId, ControlsToApply& controls) {
   try {
     db::QueryResult result =
         db::ThreadConnection::get().query(sql, {db::SqlValue::text(std::string(windowId))});
-    for (const db::SqlRow& row : result.rows)
-      if (!row.empty() && row[0])
-        names.push_back(key(*row[0]));
+    for (const db::SqlRow& row : result.rows) {
+      if (row.size() < 2 || !row[0])
+        continue;
+      std::string name = key(*row[0]);
+      if (!name.empty())
+        controls.names.push_back(std::move(name));
+      else if (row[1])
+        controls.unnamed.push_back(static_cast<runtime::Long>(std::stol(*row[1])));
+    }
   } catch (const db::DbError& error) {
     Dbg_Log(std::string("No se pudo leer la lista de controles a modificar: ") + error.what());
   }
@@ -129,11 +152,25 @@ void applyRow(runtime::Window& window, runtime::Control& control, const auto& ro
   }
 }
 
-bool findUserRow(std::string_view windowId, runtime::Long number, const std::string& name) {
+// A named control's row is found by its name, whatever number the control has
+// now; a control without a name by its number.
+bool findGlobalRow(std::string_view windowId, const runtime::Control& control) {
+  XVNI.Id_Ventana = windowId;
+  XVNI.Nombre = control.use();
+  if (!control.use().empty())
+    return FileManager::of(XVENTANAS_ITEMS).tryFetch(XVNI.PORID) == ErrorCode::NoError;
+  XVNI.Id_Control = static_cast<runtime::Long>(control.number());
+  return FileManager::of(XVENTANAS_ITEMS).tryFetch(XVNI.PORCONTROL) == ErrorCode::NoError;
+}
+
+bool findUserRow(std::string_view windowId, runtime::Long number, const runtime::Control& control) {
   XVNIU.Id_Ventana = windowId;
   XVNIU.Id_Usuario = static_cast<runtime::Short>(number);
-  XVNIU.Nombre = name;
-  return FileManager::of(XVENTANAS_ITEMS_USERS).tryFetch(XVNIU.PORID) == ErrorCode::NoError;
+  XVNIU.Nombre = control.use();
+  if (!control.use().empty())
+    return FileManager::of(XVENTANAS_ITEMS_USERS).tryFetch(XVNIU.PORID) == ErrorCode::NoError;
+  XVNIU.Id_Control = static_cast<runtime::Long>(control.number());
+  return FileManager::of(XVENTANAS_ITEMS_USERS).tryFetch(XVNIU.PORCONTROL) == ErrorCode::NoError;
 }
 
 }  // namespace
@@ -159,16 +196,16 @@ void XVentanas_Apply(runtime::Window& window, std::string_view windowId, runtime
 
   // Every row is keyed on the window id given, for the global rows and for
   // the group and user rows alike.
-  std::vector<std::string> names;
-  loadNames("SELECT Nombre FROM xVentanas_Items WHERE Id_Ventana = ? "
+  ControlsToApply names;
+  loadNames("SELECT Nombre, Id_Control FROM xVentanas_Items WHERE Id_Ventana = ? "
             "AND (Flag_Modif = 1 OR Flag_Modif_Pos = 1) ",
             id, names);
   Dbg_Log("se cargaron " + std::to_string(names.size()) +
           " controles para modificar del tipo globales.");
-  loadNames("SELECT Nombre FROM xVentanas_Items_Users WHERE Id_Ventana = ? "
+  loadNames("SELECT Nombre, Id_Control FROM xVentanas_Items_Users WHERE Id_Ventana = ? "
             "AND (Flag_Modif = 1 OR Flag_Modif_Pos = 1) ",
             id, names);
-  std::sort(names.begin(), names.end());
+  names.sort();
   Dbg_Log("se cargaron en total con los controles del usuario: " + std::to_string(names.size()) +
           " para modificar. PrimerCampo: " + std::to_string(firstControl) +
           " UltimoCampo: " + std::to_string(lastControl));
@@ -183,23 +220,21 @@ void XVentanas_Apply(runtime::Window& window, std::string_view windowId, runtime
     if (control == nullptr)
       continue;
     const std::string& name = control->use();
-    if (!std::binary_search(names.begin(), names.end(), key(name)))
+    if (!names.contains(*control))
       continue;
     Dbg_Log("Se va a modificar el control: " + name + " id:" + std::to_string(number));
 
-    XVNI.Id_Ventana = id;
-    XVNI.Nombre = name;
-    if (items.manager().tryFetch(XVNI.PORID) == ErrorCode::NoError)
+    if (findGlobalRow(id, *control))
       applyRow(window, *control, XVNI, Level::Global, mode);
 
     for (runtime::Long group : groupsOf(user)) {
       Dbg_Log("Buscando modificaciones del usuario: " + std::to_string(user) +
               " por el grupo: " + std::to_string(group));
-      if (findUserRow(id, group, name))
+      if (findUserRow(id, group, *control))
         applyRow(window, *control, XVNIU, Level::Group, mode);
     }
 
-    if (findUserRow(id, user, name))
+    if (findUserRow(id, user, *control))
       applyRow(window, *control, XVNIU, Level::User, mode);
   }
 }
@@ -232,9 +267,7 @@ bool XVentanas_Capture(runtime::Window& window, std::string_view windowId) {
     const runtime::Control* control = window.find(number);
     if (control == nullptr)
       continue;
-    XVNI.Id_Ventana = id;
-    XVNI.Nombre = control->use();
-    if (items.manager().tryFetch(XVNI.PORID) == ErrorCode::NoError)
+    if (findGlobalRow(id, *control))
       continue;
     items.manager().clearBuffer();
     const runtime::Font& font = control->font();

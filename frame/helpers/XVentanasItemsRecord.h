@@ -11,7 +11,10 @@ namespace kantova::frame {
 
 /// The change of one control of a window for everybody (XVENTANAS_ITEMS,
 /// table "xVentanas_Items", prefix XVNI), keyed by window id and the
-/// control's use-name ("?CLI:NOMBRE").
+/// control's use-name ("?CLI:NOMBRE"). Controls without a use-name (tabs,
+/// prompts, strings) all have the empty name: their rows are told apart by
+/// the control number, which is why the primary key ends in it (PORCONTROL),
+/// while PORID finds a named control's row whatever its number.
 ///
 /// Flag_Modif applies the hidden, required and disabled states, the text and
 /// the default value in the request modes whose flag is set (or in all of them
@@ -50,7 +53,8 @@ public:
   data::ByteField Modo_Ver{this, "Modo_Ver"};
   data::ByteField Modo_Todos{this, "Modo_Todos"};
 
-  data::Key PORID{this, "PORID", {Id_Ventana, Nombre}, data::Key::Primary};
+  data::Key PORID{this, "PORID", {Id_Ventana, Nombre}};
+  data::Key PORCONTROL{this, "PORCONTROL", {Id_Ventana, Nombre, Id_Control}, data::Key::Primary};
 };
 
 extern const data::FileDecl XVENTANAS_ITEMS;

@@ -14,7 +14,8 @@ namespace kantova::frame {
 /// Groups and users share the number column: a row serves a user's group
 /// lookup when the number is one of the user's groups, and the user's own
 /// lookup when it is the user's number. The columns from Texto on are those
-/// of XVENTANAS_ITEMS.
+/// of XVENTANAS_ITEMS. As there, a control without a use-name is told apart by
+/// its control number (PORCONTROL); PORID finds a named control's row.
 class XVentanasItemsUsersRecord : public data::Record {
 public:
   explicit XVentanasItemsUsersRecord(const data::FileDecl& file) : Record(file) {}
@@ -49,7 +50,8 @@ public:
   data::ByteField Modo_Ver{this, "Modo_Ver"};
   data::ByteField Modo_Todos{this, "Modo_Todos"};
 
-  data::Key PORID{this, "PORID", {Id_Ventana, Id_Usuario, Nombre}, data::Key::Primary};
+  data::Key PORID{this, "PORID", {Id_Ventana, Id_Usuario, Nombre}};
+  data::Key PORCONTROL{this, "PORCONTROL", {Id_Ventana, Id_Usuario, Nombre, Id_Control}, data::Key::Primary};
 };
 
 extern const data::FileDecl XVENTANAS_ITEMS_USERS;

@@ -6,7 +6,8 @@
 // the user has logged in. The saved values and presets are keyed by it.
 namespace kantova::frame {
 
-/// The current user's id; 0 before anyone logged in.
+/// The current user's id; the security object's NoUser (-1) before anyone
+/// logged in.
 runtime::Short currentUserId();
 /// Sets the current user's id (the log-in sets it).
 void setCurrentUserId(runtime::Short id);

@@ -99,7 +99,7 @@ void Dbg_Log(std::string_view text, runtime::Byte category) {
     Dbg_Dispatch(line, screenText, category);
   }
   if (GLO.Dbg_ErroresMotor.get() != 0 && status.code() == ErrorStatus::EngineError) {
-    line = "Motor-Error: " + std::to_string(status.code()) + "-" + status.engineText() + "-" + status.text() +
+    line = "Motor-Error: " + std::to_string(status.nativeCode()) + "-" + status.engineText() + "-" + status.text() +
            "\r\n";
     Dbg_Dispatch(line, screenText, category);
   }

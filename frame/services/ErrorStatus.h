@@ -24,7 +24,7 @@ public:
   /// Records a failure a file manager reported.
   void record(const data::FileError& error);
   /// Records a failure of the caller's own.
-  void record(int code, std::string text, std::string file, std::string engineText = {});
+  void record(int code, std::string text, std::string file, std::string engineText = {}, long nativeCode = 0);
   /// Forgets the last failure.
   void clear();
 
@@ -34,12 +34,16 @@ public:
   const std::string& file() const { return file_; }
   /// The engine's text of the failure; empty when the engine gave none.
   const std::string& engineText() const { return engineText_; }
+  /// The driver's own number of the failure (Firebird's error code); 0 when
+  /// the engine gave none.
+  long nativeCode() const { return nativeCode_; }
 
 private:
   int code_ = 0;
   std::string text_;
   std::string file_;
   std::string engineText_;
+  long nativeCode_ = 0;
 };
 
 }  // namespace kantova::frame

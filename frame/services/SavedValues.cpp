@@ -42,6 +42,31 @@ bool openUserVars(OpenFile& file, FileManager& access) {
   return false;
 }
 
+// A key longer than its column would be clipped on assignment, and two keys
+// that agree in their first characters would then share one value. Such a key
+// is refused instead, with a message and a trace line; the caller's value is
+// then neither written nor read.
+bool keyFits(const data::CStringField& column, std::string_view key, std::string_view operation) {
+  std::string_view clipped = runtime::clip(key);
+  if (runtime::textLength(clipped) <= static_cast<std::size_t>(column.width()))
+    return true;
+  std::string text = std::string(operation) + ": la clave " + std::string(column.name()) + " \"" +
+                     std::string(clipped) + "\" tiene más de " + std::to_string(column.width()) +
+                     " caracteres; el valor no se guarda ni se lee.";
+  Dbg_Log(text);
+  runtime::message(text, "ERROR", runtime::MessageIcon::Exclamation);
+  return false;
+}
+
+bool userVarKeyFits(std::string_view procedure, std::string_view variable, std::string_view operation) {
+  return keyFits(SUV.Procedimiento, procedure, operation) && keyFits(SUV.Nombre_Var, variable, operation);
+}
+
+bool pcVarKeyFits(std::string_view key1, std::string_view key2, std::string_view key3, std::string_view operation) {
+  return keyFits(PC.Nombre_PC, computerName(), operation) && keyFits(PC.Clave1, key1, operation) &&
+         keyFits(PC.Clave2, key2, operation) && keyFits(PC.Clave3, key3, operation);
+}
+
 void setUserVarKey(std::string_view procedure, std::string_view variable, runtime::Short preset) {
   SUV.clear();
   SUV.Id_Usuario = currentUserId();
@@ -78,6 +103,8 @@ void UserVar_Put(std::string_view procedure, std::string_view variable, std::str
     classlib::AppIni().Update(procedure, variable, value);
     return;
   }
+  if (!userVarKeyFits(procedure, variable, "UserVar:Put"))
+    return;
   FileManager& access = FileManager::of(SEG_USUARIOS_VAR);
   OpenFile file(access);
   if (!openUserVars(file, access))
@@ -94,6 +121,8 @@ std::string UserVar_Get(std::string_view procedure, std::string_view variable, r
                         runtime::Short preset) {
   if (database == 0)
     return runtime::pad(classlib::AppIni().Fetch(procedure, variable), SavedValueWidth);
+  if (!userVarKeyFits(procedure, variable, "UserVar:Get"))
+    return runtime::pad("", SavedValueWidth);
   FileManager& access = FileManager::of(SEG_USUARIOS_VAR);
   OpenFile file(access);
   if (!openUserVars(file, access))
@@ -113,6 +142,8 @@ std::string UserVar_Get(std::string_view procedure, std::string_view variable, r
 }
 
 void PcVar_Put(std::string_view key1, std::string_view key2, std::string_view key3, std::string_view value) {
+  if (!pcVarKeyFits(key1, key2, key3, "PcVar:Put"))
+    return;
   FileManager& access = FileManager::of(TAB_PC_VAR);
   OpenFile file(access);
   if (!file.ok())
@@ -127,6 +158,8 @@ void PcVar_Put(std::string_view key1, std::string_view key2, std::string_view ke
 
 std::string PcVar_Get(std::string_view key1, std::string_view key2, std::string_view key3) {
   std::string result;
+  if (!pcVarKeyFits(key1, key2, key3, "PcVar:Get"))
+    return runtime::pad(result, SavedValueWidth);
   FileManager& access = FileManager::of(TAB_PC_VAR);
   OpenFile file(access);
   if (file.ok()) {

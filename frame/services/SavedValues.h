@@ -30,6 +30,10 @@ void UserVar_Put(std::string_view procedure, std::string_view variable, std::str
 std::string UserVar_Get(std::string_view procedure, std::string_view variable, runtime::Byte database = 1,
                         runtime::Short preset = 0);
 
+/// Keys (procedure, variable, the computer's name and the three computer keys)
+/// hold up to 100 characters. A longer key is never clipped: it is refused
+/// with a message and a trace line, nothing is written and a read is blank.
+
 /// Saves a value for this computer in TAB_PC_VAR, replacing what was there.
 void PcVar_Put(std::string_view key1, std::string_view key2, std::string_view key3, std::string_view value);
 

@@ -7,16 +7,15 @@
 
 namespace kantova::frame {
 
-/// A screen text and its translation into one language (TAB_IDIOMAS_TRAD,
-/// prefix TIDIT). The source text holds 255 characters rather than 300: the
-/// engine cannot index a longer case-insensitive text with the language, and
-/// screen texts (captions, prompts, messages) stay well below it.
+/// A screen text of up to 300 characters and its translation into one
+/// language (TAB_IDIOMAS_TRAD, prefix TIDIT), keyed by the language and the
+/// text.
 class TabIdiomasTradRecord : public data::Record {
 public:
   explicit TabIdiomasTradRecord(const data::FileDecl& file) : Record(file) {}
 
   data::ByteField ID_IDIOMA{this, "ID_IDIOMA"};
-  data::CStringField TEXTO{this, "TEXTO", 256};
+  data::CStringField TEXTO{this, "TEXTO", 301};
   data::CStringField TRADUCCION{this, "TRADUCCION", 1001};
 
   data::Key PORID{this, "PORID", {ID_IDIOMA, TEXTO}, data::Key::Primary};

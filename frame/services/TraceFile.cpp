@@ -112,16 +112,11 @@ bool TraceFile::appendLocked(std::string_view name, std::string_view line, std::
     report(fileName, "Error al escribir en el archivo: ", errorTextOf(errno));
     return false;
   }
-  reported_.clear();
   return true;
 }
 
 std::string TraceFile::failureToShow(std::string_view name, std::string_view what, std::string_view errorText) {
-  std::string message = std::string(what) + std::string(name) + "|" + std::string(errorText);
-  if (message == reported_)
-    return {};
-  reported_ = message;
-  return message;
+  return std::string(what) + std::string(name) + "|" + std::string(errorText);
 }
 
 }  // namespace kantova::frame

@@ -10,11 +10,10 @@ namespace kantova::frame {
 /// opening and closing the file for every line so that another program may
 /// read it while the process runs. Lines hold at most 250 characters.
 ///
-/// A failure is shown in a message box titled "ERROR" once: the same failure
-/// on the same file is not shown again for every following line, which would
-/// bury the user under boxes, until a line is written or another file is
-/// named. Writers of the process take turns, and the file is locked while a
-/// line is appended so that two processes never interleave their lines.
+/// Every line that cannot be written is reported in a message box titled
+/// "ERROR", and the next line tries again: a line lost from the trace is never
+/// lost in silence. Writers of the process take turns, and the file is locked
+/// while a line is appended so that two processes never interleave their lines.
 class TraceFile {
 public:
   /// The characters a line keeps.
@@ -30,11 +29,10 @@ public:
 
 private:
   bool appendLocked(std::string_view name, std::string_view line, std::string& failure);
-  /// The message to show for a failure; empty when it was shown already.
+  /// The message to show for a failure.
   std::string failureToShow(std::string_view name, std::string_view what, std::string_view errorText);
 
   std::mutex mutex_;
-  std::string reported_;  ///< The failure shown last, until a line is written.
 };
 
 }  // namespace kantova::frame

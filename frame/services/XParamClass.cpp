@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "frame/services/XParamChanges.h"
 #include "frame/services/XParametrosRecord.h"
 #include "platform/data/dict/FileManager.h"
 #include "platform/runtime/values/Text.h"
@@ -98,6 +99,10 @@ int XParamClass::Load() {
   FileManager& access = FileManager::of(XPARAMETROS);
   if (access.open() != ErrorCode::NoError)
     return data::errorNumber(access.lastError());
+  // The count is read before the rows: a change committed in between is read
+  // with the rows and counted again by the next refresh, which reads once
+  // more; never the other way round.
+  std::optional<long long> changes = XParamChanges::ensure() ? XParamChanges::count() : std::nullopt;
   std::vector<Entry> loaded;
   runtime::Short dataSet = this->dataSet();
   ErrorCode result = access.setOrder(XPAR.PorId);
@@ -114,7 +119,23 @@ int XParamClass::Load() {
   std::stable_sort(loaded.begin(), loaded.end(), [](const Entry& a, const Entry& b) { return a.id < b.id; });
   std::lock_guard lock(mutex_);
   list_ = std::move(loaded);
+  changes_ = changes;
   return 0;
+}
+
+void XParamClass::refresh() {
+  {
+    std::lock_guard lock(mutex_);
+    if (!changes_)
+      return;
+  }
+  std::optional<long long> changes = XParamChanges::count();
+  {
+    std::lock_guard lock(mutex_);
+    if (!changes || changes == changes_)
+      return;
+  }
+  Load();
 }
 
 runtime::Value XParamClass::Get(std::string_view name) {

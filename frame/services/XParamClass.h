@@ -47,7 +47,15 @@ public:
   /// Fills the list from XPARAMETROS with the rows of the object's data set.
   /// 0 on success; the runtime's error code when the table cannot be read
   /// (the file manager has reported it), the list then staying as it was.
+  /// The table's change log is made when missing, and its count remembered.
   int Load();
+
+  /// Reads the list again when XPARAMETROS changed since it was loaded, in
+  /// this process or any other: one small read of the change log when
+  /// nothing changed. Every window calls it as it opens, so a parameter
+  /// changed elsewhere is seen by the next window. Does nothing before the
+  /// first Load.
+  void refresh();
 
   /// The parameter's value: a STRING as its 40 characters padded with
   /// blanks, a MEMO as its 5000, an INTEGER, DECIMAL, DATE or TIME as a
@@ -99,6 +107,9 @@ private:
   std::vector<Entry> list_;  ///< Kept sorted by id.
   bool interactive_ = false;
   runtime::Short dataSet_ = 0;
+  /// The change log's count when the list was read; nullopt before the first
+  /// Load, or when the log cannot be read.
+  std::optional<long long> changes_;
 };
 
 /// The key of a name in the list: clipped, upper case, at most 20 characters.

@@ -158,6 +158,9 @@ Byte FrameWindowManager::startRequest() {
   }
   classlib::AppErrors().SetProcedureName(description_.procedure);
   procedurePushed_ = true;
+  // A parameter changed elsewhere since the last window is read again here,
+  // before the window reads any.
+  XPARAM.refresh();
   Translation_Load();
 
   // The class library's Init clears the request globals itself; a caller

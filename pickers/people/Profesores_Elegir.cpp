@@ -1,6 +1,11 @@
 #include "pickers/people/Profesores_Elegir.h"
 
+#include <charconv>
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "company/Empresas_Suc_Elegir.h"
 #include "company/files/EmpresasSucRecord.h"
@@ -11,6 +16,7 @@
 #include "pickers/people/files/EmpleadosRecord.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/values/Value.h"
+#include "platform/runtime/window/Services.h"
 #include "platform/runtime/window/Window.h"
 #include "platform/runtime/window/WindowDescription.h"
 
@@ -96,17 +102,54 @@ private:
       w.setCaption(kCaption);
   }
 
-  // The parameter holds an SQL list of employee types, such as "(3,7)", and
-  // is used as written: it is the installation's own setting, never a user's
-  // entry. The condition is added to each tab's own selection, so the branch
-  // tab keeps its range. A blank parameter means every employee: no condition
-  // is set then, since a condition without "+" would take the place of the
-  // branch range.
+  // The parameter holds a parenthesised list of employee types, such as
+  // "(3,7)". Only such a list is taken, and its numbers reach the engine as
+  // bound values: anything else in the parameter would change what the
+  // query does (or make it fail), so it is refused with a message and the
+  // list shows no one. The condition is added to each tab's own selection,
+  // so the branch tab keeps its range. A blank parameter means every
+  // employee: no condition is set then, since a condition without "+" would
+  // take the place of the branch range.
   void limitToTeachers() {
     const std::string types(runtime::clip(frame::XPARAM.Get("Filtro_Profesores").toText()));
     if (types.empty())
       return;
-    setSqlCondition("+A.Id_Tipo_Empleado IN " + types, {});
+    std::optional<std::vector<runtime::Value>> numbers = teacherTypes(types);
+    if (!numbers) {
+      runtime::message("El parámetro Filtro_Profesores debe ser una lista de tipos de empleado entre "
+                       "paréntesis, como (3,7); su valor \"" +
+                           types + "\" no lo es y no se listan profesores.",
+                       kCaption, runtime::MessageIcon::Exclamation);
+      setSqlCondition("+1 = 0", {});
+      return;
+    }
+    std::string marks;
+    for (std::size_t i = 0; i < numbers->size(); ++i)
+      marks += i == 0 ? "?" : ", ?";
+    setSqlCondition("+A.Id_Tipo_Empleado IN (" + marks + ")", std::move(*numbers));
+  }
+
+  // The whole numbers of a list "(n, n, ...)", blanks allowed around them;
+  // nullopt for anything else.
+  static std::optional<std::vector<runtime::Value>> teacherTypes(std::string_view text) {
+    text = runtime::trim(text);
+    if (text.size() < 2 || text.front() != '(' || text.back() != ')')
+      return std::nullopt;
+    text = text.substr(1, text.size() - 2);
+    std::vector<runtime::Value> numbers;
+    while (true) {
+      std::size_t comma = text.find(',');
+      std::string_view item = runtime::trim(text.substr(0, comma));
+      long long number = 0;
+      auto [end, error] = std::from_chars(item.data(), item.data() + item.size(), number);
+      if (item.empty() || error != std::errc() || end != item.data() + item.size() || number < INT32_MIN ||
+          number > INT32_MAX)
+        return std::nullopt;
+      numbers.emplace_back(number);
+      if (comma == std::string_view::npos)
+        return numbers;
+      text.remove_prefix(comma + 1);
+    }
   }
 };
 

@@ -53,6 +53,22 @@ std::string maskPasswordPairs(std::string text) {
   return text;
 }
 
+}  // namespace
+
+long nativeErrorCode(const soci::soci_error& error) {
+  if (const auto* firebird = dynamic_cast<const soci::firebird_soci_error*>(&error)) {
+    const std::vector<ISC_STATUS>& status = firebird->status_;
+    if (status.size() >= 2 && status[0] == isc_arg_gds)
+      return static_cast<long>(status[1]);
+    return 0;
+  }
+  if (const auto* odbc = dynamic_cast<const soci::odbc_soci_error*>(&error))
+    return static_cast<long>(odbc->native_error_code());
+  return 0;
+}
+
+namespace {
+
 std::string statusText(const ISC_STATUS* status) {
   std::string text;
   char buffer[1024];
@@ -181,7 +197,8 @@ void Connection::Impl::startTransaction(bool readOnly) {
       try {
         session->begin();
       } catch (const soci::soci_error& e) {
-        throw DbError("Al iniciar una transacción en " + settings.describe(), clean(e.get_error_message()));
+        throw DbError("Al iniciar una transacción en " + settings.describe(), clean(e.get_error_message()),
+                      nativeErrorCode(e));
       }
       return;
     case Engine::Firebird:
@@ -234,7 +251,7 @@ void Connection::Impl::runControl(const std::string& sql) {
     entry.ok = false;
     entry.errorText = clean(e.get_error_message());
     log.add(entry);
-    throw DbError("Al ejecutar \"" + sql + "\" en " + settings.describe(), entry.errorText);
+    throw DbError("Al ejecutar \"" + sql + "\" en " + settings.describe(), entry.errorText, nativeErrorCode(e));
   }
   log.add(std::move(entry));
 }
@@ -247,7 +264,7 @@ void Connection::Impl::commitTransaction() {
     std::string text = clean(e.get_error_message());
     log.add({settings.engine, "COMMIT", "COMMIT", {}, false, text, -1});
     rollbackTransaction();
-    throw DbError("Al confirmar la transacción en " + settings.describe(), text);
+    throw DbError("Al confirmar la transacción en " + settings.describe(), text, nativeErrorCode(e));
   }
 }
 
@@ -278,7 +295,7 @@ void Connection::Impl::endShortTransaction(bool ok) {
       session->rollback();
     } catch (const soci::soci_error&) {
     }
-    throw DbError("Al confirmar la transacción de la sentencia en " + settings.describe(), text);
+    throw DbError("Al confirmar la transacción de la sentencia en " + settings.describe(), text, nativeErrorCode(e));
   }
 }
 
@@ -360,6 +377,9 @@ void Connection::createFirebirdDatabase(const ConnectionSettings& settings) {
   if (!settings.password.empty())
     appendDpb(dpb, isc_dpb_password, settings.password);
   appendDpb(dpb, isc_dpb_sql_dialect, std::string_view("\x03\0\0\0", 4));
+  // Pages of 16 KB: an index key may then hold a quarter page, enough for the
+  // system's widest keys (four case-insensitive texts of 100 characters).
+  appendDpb(dpb, isc_dpb_page_size, std::string_view("\0\x40\0\0", 4));
   appendDpb(dpb, isc_dpb_set_db_charset, "UTF8");
   appendDpb(dpb, isc_dpb_lc_ctype, "UTF8");
   if (!settings.forcedWrites)

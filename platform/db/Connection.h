@@ -63,7 +63,7 @@ public:
   static Connection open(const ConnectionSettings& settings);
 
   /// Creates a new Firebird database file with the UTF8 charset and the
-  /// case-insensitive UNICODE_CI default collation. An existing file or an
+  /// case-insensitive UNICODE_CI default collation, in pages of 16 KB. An existing file or an
   /// unwritable folder throws DbError.
   static void createFirebirdDatabase(const ConnectionSettings& settings);
 

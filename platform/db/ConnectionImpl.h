@@ -110,4 +110,7 @@ struct Connection::Impl {
   std::string clean(std::string text) const;
 };
 
+/// The driver's own number for a failure SOCI reports (DbError::nativeCode).
+long nativeErrorCode(const soci::soci_error& error);
+
 }  // namespace kantova::db

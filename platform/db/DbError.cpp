@@ -12,9 +12,10 @@ std::string joinMessage(const std::string& action, const std::string& engineText
 
 }  // namespace
 
-DbError::DbError(std::string action, std::string engineText)
+DbError::DbError(std::string action, std::string engineText, long nativeCode)
     : std::runtime_error(joinMessage(action, engineText)),
       action_(std::move(action)),
-      engineText_(std::move(engineText)) {}
+      engineText_(std::move(engineText)),
+      nativeCode_(nativeCode) {}
 
 }  // namespace kantova::db

@@ -10,7 +10,7 @@ namespace kantova::db {
 /// as "<action>: <engine text>". Texts never hold a password.
 class DbError : public std::runtime_error {
 public:
-  DbError(std::string action, std::string engineText);
+  DbError(std::string action, std::string engineText, long nativeCode = 0);
 
   /// What failed, in the system's words ("Opening database /tmp/x.fdb").
   const std::string& action() const { return action_; }
@@ -18,9 +18,15 @@ public:
   /// The engine's own message, unchanged apart from removed secrets.
   const std::string& engineText() const { return engineText_; }
 
+  /// The driver's own number for the failure: Firebird's error code (the
+  /// first of its status vector, 335544665 for a duplicate key), or the
+  /// server's native error number over ODBC. 0 when the engine gave none.
+  long nativeCode() const { return nativeCode_; }
+
 private:
   std::string action_;
   std::string engineText_;
+  long nativeCode_ = 0;
 };
 
 }  // namespace kantova::db

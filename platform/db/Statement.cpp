@@ -412,7 +412,7 @@ void Statement::execute(const SqlParams& params) {
     impl.statement.reset();
     impl.signature.clear();
     connection.endShortTransaction(false);
-    throw DbError("Al ejecutar \"" + impl.sentSql + "\" en " + connection.settings.describe(), text);
+    throw DbError("Al ejecutar \"" + impl.sentSql + "\" en " + connection.settings.describe(), text, nativeErrorCode(e));
   }
   impl.log(true, {}, impl.rowsAffected);
   connection.endShortTransaction(true);
@@ -435,7 +435,7 @@ std::vector<SqlRow> Statement::fetch(std::size_t maxRows) {
     std::string text = impl.connection->clean(e.get_error_message());
     impl.log(false, text, -1);
     impl.finishCursor(false);
-    throw DbError("Al leer las filas de \"" + impl.sentSql + "\"", text);
+    throw DbError("Al leer las filas de \"" + impl.sentSql + "\"", text, nativeErrorCode(e));
   }
   return rows;
 }

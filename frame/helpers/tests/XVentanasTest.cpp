@@ -19,6 +19,7 @@
 #include "platform/data/lib/ConfigHooks.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/SecurityClass.h"
+#include "platform/db/ThreadConnection.h"
 #include "platform/runtime/window/Binding.h"
 #include "platform/runtime/window/Control.h"
 #include "platform/runtime/window/ScriptedUser.h"
@@ -334,6 +335,97 @@ TEST_F(XVentanasTest, CaptureRecordsNewControlsOnlyAndOpensTheEditor) {
   XVNI.Id_Ventana = kWindowId;
   XVNI.Nombre = "?Cerrar";
   EXPECT_EQ(items.tryFetch(XVNI.PORID), data::ErrorCode::NoError);
+  data::setWindowConfigHook({});
+}
+
+// Controls without a use-name share the empty name; each is told apart by its
+// number, so a row meant for one prompt changes that prompt only.
+runtime::WindowDescription unnamedWindow() {
+  return runtime::WindowDescription{
+      .caption = "Ficha de Cliente",
+      .procedure = "Prueba:Ficha",
+      .controls = {
+          {.kind = ControlKind::Prompt, .text = "Nombre:"},
+          {.kind = ControlKind::Prompt, .text = "Código:"},
+          {.kind = ControlKind::String, .text = "Datos del cliente"},
+          {.kind = ControlKind::Entry, .use = "?CLI:NOMBRE", .text = "Nombre"},
+          {.kind = ControlKind::Button, .use = "?Cerrar", .text = "&Cerrar"},
+      }};
+}
+
+void addUnnamedGlobal(runtime::Long number, const Row& row) {
+  FileManager& file = FileManager::of(XVENTANAS_ITEMS);
+  file.clearBuffer();
+  XVNI.Id_Ventana = kWindowId;
+  XVNI.Id_Control = number;
+  fill(XVNI, row);
+  ASSERT_EQ(file.insert(), data::ErrorCode::NoError);
+}
+
+void addUnnamedFor(runtime::Long userOrGroup, runtime::Long number, const Row& row) {
+  FileManager& file = FileManager::of(XVENTANAS_ITEMS_USERS);
+  file.clearBuffer();
+  XVNIU.Id_Ventana = kWindowId;
+  XVNIU.Id_Usuario = static_cast<runtime::Short>(userOrGroup);
+  XVNIU.Id_Control = number;
+  fill(XVNIU, row);
+  ASSERT_EQ(file.insert(), data::ErrorCode::NoError);
+}
+
+TEST_F(XVentanasTest, UnnamedControlsAreMatchedByTheirNumber) {
+  addWindow(kWindowId, "Ficha");
+  addUnnamedGlobal(2, {.text = "Legajo:"});
+  addUnnamedFor(7, 3, {.text = "Datos", .hidden = 1});
+  addUnnamedFor(kUser, 1, {.text = "Apellido y nombre:"});
+  ScriptedUser user;
+  user.call([] {
+    testing::runHarness(unnamedWindow(), {.navigation = false, .afterOpen = [](runtime::Window& window) {
+                                            XVentanas_Apply(window, kWindowId, 2, window.firstControl(),
+                                                            window.lastControl());
+                                          }});
+  });
+  runtime::WindowSnapshot form = user.waitWindow("Prueba:Ficha");
+  EXPECT_EQ(form.find(1)->text, "Apellido y nombre:");
+  EXPECT_TRUE(form.find(1)->visible);
+  EXPECT_EQ(form.find(2)->text, "Legajo:");
+  EXPECT_TRUE(form.find(2)->visible);
+  EXPECT_EQ(form.find(3)->text, "Datos");
+  EXPECT_FALSE(form.find(3)->visible);
+  EXPECT_EQ(form.find("?CLI:NOMBRE")->text, "Nombre") << "a named control is not an unnamed one";
+  closeForm(user);
+}
+
+TEST_F(XVentanasTest, CaptureRecordsEveryUnnamedControlByItsNumber) {
+  data::setWindowConfigHook([](std::string_view) {});
+  auto capture = [] {
+    bool captured = false;
+    ScriptedUser user;
+    user.call([&] {
+      runtime::Window window(unnamedWindow());
+      captured = XVentanas_Capture(window, kWindowId);
+    });
+    user.waitReturn();
+    return captured;
+  };
+  auto unnamedRows = [] {
+    std::string rows;
+    for (const db::SqlRow& row : db::ThreadConnection::get()
+                                     .query("SELECT Id_Control, Texto FROM xVentanas_Items WHERE Nombre = '' "
+                                            "ORDER BY Id_Control")
+                                     .rows)
+      rows += (rows.empty() ? "" : ";") + row[0].value_or("") + "=" + row[1].value_or("");
+    return rows;
+  };
+  auto itemCount = [] {
+    return db::ThreadConnection::get().query("SELECT COUNT(*) FROM xVentanas_Items").firstValue().value_or("");
+  };
+  EXPECT_TRUE(capture());
+  EXPECT_EQ(unnamedRows(), "1=Nombre:;2=Código:;3=Datos del cliente");
+  EXPECT_EQ(itemCount(), "5");
+
+  // Captured again, the window adds nothing.
+  EXPECT_TRUE(capture());
+  EXPECT_EQ(itemCount(), "5");
   data::setWindowConfigHook({});
 }
 

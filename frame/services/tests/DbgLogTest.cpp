@@ -185,7 +185,7 @@ TEST_F(DbgLogTest, DebugOutputIsClippedEndedAndCut) {
   EXPECT_EQ(debugLines_[1].size(), 499u);
 }
 
-TEST_F(DbgLogTest, FailingFileIsReportedOnceUntilItWorksAgain) {
+TEST_F(DbgLogTest, EveryLineTheFileCannotTakeIsReported) {
   std::filesystem::create_directory(folder_.path() / "carpeta");
   GLO.Dbg_ActivarDbg = 1;
   GLO.Dbg_Archivo = 1;
@@ -194,17 +194,19 @@ TEST_F(DbgLogTest, FailingFileIsReportedOnceUntilItWorksAgain) {
   Dbg_Log("dos");
   Dbg_Log("tres");
   auto messages = driver_.driver().messages();
-  ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].title, "ERROR");
-  EXPECT_EQ(messages[0].icon, runtime::MessageIcon::Exclamation);
-  EXPECT_EQ(messages[0].text.rfind("Error al abrir el archivo:.\\carpeta|", 0), 0u) << messages[0].text;
+  ASSERT_EQ(messages.size(), 3u) << "each lost line has its message";
+  for (const auto& message : messages) {
+    EXPECT_EQ(message.title, "ERROR");
+    EXPECT_EQ(message.icon, runtime::MessageIcon::Exclamation);
+    EXPECT_EQ(message.text.rfind("Error al abrir el archivo:.\\carpeta|", 0), 0u) << message.text;
+  }
 
-  // A file that works, then the failing one again: reported anew.
+  // A file that works, then the failing one again: reported again.
   GLO.Dbg_NombreArchivo = ".\\traza.log";
   Dbg_Log("cuatro");
   GLO.Dbg_NombreArchivo = ".\\carpeta";
   Dbg_Log("cinco");
-  EXPECT_EQ(driver_.driver().messages().size(), 2u);
+  EXPECT_EQ(driver_.driver().messages().size(), 4u);
   EXPECT_EQ(traceFile(), "cuatro\n");
 }
 
@@ -224,12 +226,14 @@ TEST_F(DbgLogTest, ErrorLinesFollowWhenTheFileDidNotTakeTheMessage) {
   GLO.Dbg_WinDebug = 1;
   GLO.Dbg_ErroresRuntime = 1;
   GLO.Dbg_ErroresMotor = 1;
-  ErrorStatus::current().record(ErrorStatus::EngineError, "File System Error", "XPARAMETROS", "Column unknown");
+  ErrorStatus::current().record(ErrorStatus::EngineError, "File System Error", "XPARAMETROS", "Column unknown",
+                                335544578);
   Dbg_Log("mensaje");
   ASSERT_EQ(debugLines_.size(), 3u);
   EXPECT_EQ(debugLines_[0], "mensaje\r\n");
   EXPECT_EQ(debugLines_[1], "CW-Error: 90-File System Error-XPARAMETROS\r\n");
-  EXPECT_EQ(debugLines_[2], "Motor-Error: 90-Column unknown-File System Error\r\n");
+  EXPECT_EQ(debugLines_[2], "Motor-Error: 335544578-Column unknown-File System Error\r\n")
+      << "the engine line carries the driver's own code";
 
   debugLines_.clear();
   GLO.Dbg_Archivo = 1;

@@ -134,6 +134,8 @@ TEST_F(GlobalTest, FileManagersReportThroughTheErrorReporter) {
   EXPECT_EQ(messages[0].title, "Error");
   EXPECT_EQ(ErrorStatus::current().code(), 40);
   EXPECT_EQ(ErrorStatus::current().file(), "TAB_PC_VAR");
+  // Firebird's own code for a duplicate key, for the trace's engine line.
+  EXPECT_EQ(ErrorStatus::current().nativeCode(), 335544665);
 }
 
 TEST_F(GlobalTest, KillStopsTheSiblingsOnceInOrder) {

@@ -12,6 +12,7 @@
 #include "platform/classlib/support/AppObjects.h"
 #include "platform/classlib/support/INIClass.h"
 #include "platform/data/lib/Globals.h"
+#include "platform/data/lib/SecurityClass.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/window/ScriptedUser.h"
 
@@ -31,7 +32,7 @@ protected:
     testing::execute("DELETE FROM TAB_PC_VAR");
     setCurrentUserId(7);
   }
-  void TearDown() override { setCurrentUserId(0); }
+  void TearDown() override { setCurrentUserId(data::SSEC::SecurityClass::NoUser); }
 
   std::string rowValue(const std::string& variable) {
     return testing::scalar("SELECT Valor FROM Seg_Usuarios_Var WHERE Nombre_Var = '" + variable + "'");
@@ -149,6 +150,56 @@ TEST_F(SavedValuesTest, CancelledPresetIsZeroAndAddsNothing) {
   runtime::ScriptedUser user;
   EXPECT_EQ(newPreset(user, ""), 0);
   EXPECT_EQ(rowCount("Seg_Usuarios_Var_Preset"), "0");
+}
+
+// Keys of up to 100 characters are kept whole: two keys that agree in their
+// first 60 characters keep values of their own. A longer key is refused with
+// a message, never clipped onto another key's value.
+TEST_F(SavedValuesTest, ComputerKeysAreKeptWholeAndLongerOnesRefused) {
+  const std::string head(60, 'k');
+  const std::string full(100, 'z');
+  struct KeyCase {
+    std::string key1, key2, key3, value;
+  };
+  const std::vector<KeyCase> cases = {
+      {"KANTOVA", head + "uno", "Sala", "1"},
+      {"KANTOVA", head + "dos", "Sala", "2"},
+      {full, full, full, "lleno"},
+  };
+  {
+    testing::RecordingDriverScope driver;
+    for (const KeyCase& c : cases)
+      PcVar_Put(c.key1, c.key2, c.key3, c.value);
+    for (const KeyCase& c : cases)
+      EXPECT_EQ(runtime::clip(PcVar_Get(c.key1, c.key2, c.key3)), c.value) << c.key2;
+    EXPECT_TRUE(driver.driver().messages().empty());
+  }
+  EXPECT_EQ(rowCount("TAB_PC_VAR"), "3");
+
+  const std::string tooLong = full + "+";
+  testing::RecordingDriverScope driver;
+  PcVar_Put("KANTOVA", tooLong, "Sala", "perdido");
+  EXPECT_EQ(PcVar_Get("KANTOVA", tooLong, "Sala"), kBlank);
+  UserVar_Put(tooLong, "Loc:Var", "perdido");
+  EXPECT_EQ(rowCount("TAB_PC_VAR"), "3");
+  EXPECT_EQ(rowCount("Seg_Usuarios_Var"), "0");
+  auto messages = driver.driver().messages();
+  ASSERT_EQ(messages.size(), 3u);
+  EXPECT_EQ(messages[0].text, "PcVar:Put: la clave Clave2 \"" + tooLong +
+                                  "\" tiene más de 100 caracteres; el valor no se guarda ni se lee.");
+  EXPECT_EQ(messages[2].text.rfind("UserVar:Put: la clave Procedimiento ", 0), 0u) << messages[2].text;
+}
+
+// Before anyone logs in the values are kept under the same "no user" id as
+// the audit and the window customisation rows, not under a user 0 of their own.
+TEST_F(SavedValuesTest, WithNobodyLoggedInValuesAreKeptUnderNoUser) {
+  setCurrentUserId(data::SSEC::SecurityClass::NoUser);
+  UserVar_Put("Clientes:Elegir", "UltimaSeleccion", "2");
+  runtime::ScriptedUser user;
+  EXPECT_EQ(newPreset(user, "Sin usuario"), 1);
+  EXPECT_EQ(testing::scalar("SELECT Id_Usuario FROM Seg_Usuarios_Var"), "-1");
+  EXPECT_EQ(testing::scalar("SELECT Id_Usuario FROM Seg_Usuarios_Var_Preset"), "-1");
+  EXPECT_EQ(runtime::clip(UserVar_Get("Clientes:Elegir", "UltimaSeleccion")), "2");
 }
 
 }  // namespace

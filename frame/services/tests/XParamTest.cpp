@@ -211,6 +211,27 @@ TEST_F(XParamTest, LoadReadsOnlyTheObjectsDataSet) {
   EXPECT_TRUE(XPARAM.find("PROPIO"));
 }
 
+// The list notices a change of the table made by anyone (here a statement of
+// its own, as an administrator's tool would send it) and reads it again; with
+// no change it stays as it is.
+TEST_F(XParamTest, RefreshReadsTheTableAgainOnlyAfterAChange) {
+  add("LockTimeOut", "INTEGER", 10);
+  ASSERT_EQ(XPARAM.Load(), 0);
+  XPARAM.refresh();
+  EXPECT_EQ(XPARAM.Get("LockTimeOut").toLong(), 10);
+
+  testing::execute("UPDATE XPARAMETROS SET ValorInteger = 25 WHERE IdParametro = 'LockTimeOut'");
+  testing::execute("INSERT INTO XPARAMETROS (SetDatos, IdParametro, TipoDato, ValorString) "
+                   "VALUES (1, 'Nuevo', 'STRING', 'abc')");
+  XPARAM.refresh();
+  EXPECT_EQ(XPARAM.Get("LockTimeOut").toLong(), 25);
+  EXPECT_EQ(runtime::clip(XPARAM.Get("Nuevo").toText()), "abc");
+
+  testing::execute("DELETE FROM XPARAMETROS WHERE IdParametro = 'Nuevo'");
+  XPARAM.refresh();
+  EXPECT_FALSE(XPARAM.find("Nuevo"));
+}
+
 class TranslationTest : public XParamTest {
 protected:
   void SetUp() override {
@@ -246,6 +267,22 @@ TEST_F(TranslationTest, LoadsTheChosenLanguageOnce) {
   Translation_Load();
   EXPECT_EQ(data::GLO.ID_IDIOMA.get(), 2);
   EXPECT_EQ(translator.TranslateString("Elegir"), "Escolher");
+}
+
+// Screen texts of up to 300 characters are kept whole, and two that agree in
+// their first 255 characters keep translations of their own.
+TEST_F(TranslationTest, LongScreenTextsKeepTheirOwnTranslations) {
+  const std::string head(255, 'x');
+  const std::string first = head + std::string(45, 'a');
+  const std::string second = head + "b";
+  testing::execute("INSERT INTO TAB_IDIOMAS_TRAD VALUES (2, '" + first + "', 'Primero')");
+  testing::execute("INSERT INTO TAB_IDIOMAS_TRAD VALUES (2, '" + second + "', 'Segundo')");
+  add("Idioma", "INTEGER", 2);
+  Translation_Load();
+  classlib::TranslatorClass& translator = classlib::AppTranslator();
+  EXPECT_EQ(translator.translationCount(), 4u);
+  EXPECT_EQ(translator.TranslateString(first), "Primero");
+  EXPECT_EQ(translator.TranslateString(second), "Segundo");
 }
 
 TEST_F(TranslationTest, LanguageZeroReadsNoRow) {

@@ -149,7 +149,11 @@ TEST_F(FrameWindowTest, AFailingParentInitLeavesTheRequestAndTouchesNothing) {
   EXPECT_EQ(seen.result, classlib::Level::Fatal);
   EXPECT_EQ(seen.globalRequest, data::SelectRecord);
   EXPECT_EQ(seen.globalResponse, data::RequestCompleted);
-  EXPECT_TRUE(statements().empty()) << "no connection setting, list format or audit";
+  // The one read a window makes before its Init is the check for changed
+  // parameters.
+  std::vector<std::string> sent = statements();
+  std::erase_if(sent, [](const std::string& sql) { return sql.find("XPARAMETROS_CAMBIOS") != std::string::npos; });
+  EXPECT_TRUE(sent.empty()) << "no connection setting, list format or audit";
   EXPECT_TRUE(trace().empty());
   EXPECT_EQ(data::VENTANASABIERTAS.size(), openBefore);
   EXPECT_EQ(procedureDepth(user_), 0) << "the caller's procedure name is current again";

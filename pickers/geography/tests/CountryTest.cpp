@@ -203,8 +203,8 @@ TEST_F(CountryTest, OnlyAHiddenAgregarStopsTheEditing) {
     SCOPED_TRACE(c.hidden);
     connection.execute("DELETE FROM xVentanas_Items");
     connection.execute(
-        "INSERT INTO xVentanas_Items (Id_Ventana, Nombre, Oculto, Flag_Modif, Modo_Todos) "
-        "VALUES ('Tab_Paises:Elegir', ?, 1, 1, 1)",
+        "INSERT INTO xVentanas_Items (Id_Ventana, Id_Control, Nombre, Oculto, Flag_Modif, Modo_Todos) "
+        "VALUES ('Tab_Paises:Elegir', 0, ?, 1, 1, 1)",
         {db::SqlValue::text(c.hidden)});
     open(data::SelectRecord);
     for (const char* button : kEditButtons)

@@ -147,19 +147,54 @@ TEST_F(TeacherTest, TheTeacherListShowsStateAndDocumentType) {
   EXPECT_EQ(field("SUC:DESCRIPCION"), "Sucursal La Plata");
 }
 
-// A parameter that is not an SQL list makes the list's query fail: the
-// failure shows, and the window still closes normally.
-TEST_F(TeacherTest, AMalformedTeacherListShowsTheFailure) {
-  setTeacherTypes("(2");
+// Only a parenthesised list of whole numbers is taken from the parameter:
+// anything else (a broken list, SQL of its own, a word) is refused with a
+// message and the list shows no one, on every tab.
+TEST_F(TeacherTest, AParameterThatIsNotAListOfNumbersListsNoOne) {
+  for (const char* types : {"(2", "(2) OR 1=1", "abc", "(2,,3)", "()", "(2); DELETE FROM EMPLEADOS"}) {
+    SCOPED_TRACE(types);
+    setTeacherTypes(std::string(types));
+    callWith(data::SelectRecord, Profesores_Elegir);
+    runtime::MessageRequest refused = user_.message();
+    EXPECT_EQ(refused.title, kCaption);
+    EXPECT_EQ(refused.text, std::string("El parámetro Filtro_Profesores debe ser una lista de tipos de empleado "
+                                        "entre paréntesis, como (3,7); su valor \"") +
+                                types + "\" no lo es y no se listan profesores.");
+    user_.answer("OK");
+    user_.waitWindow(kCaption);
+    EXPECT_EQ(column(1), Rows{});
+    user_.tab("Por Código");
+    EXPECT_EQ(column(1), Rows{});
+    user_.press("Cancelar");
+    EXPECT_EQ(response(), data::RequestCancelled);
+  }
+  EXPECT_EQ(db::ThreadConnection::get().query("SELECT COUNT(*) FROM EMPLEADOS").firstValue(), "7");
+}
+
+// A change of the parameter made outside this program (by an administrator,
+// another desk) is seen the next time the picker opens.
+TEST_F(TeacherTest, AParameterChangedElsewhereIsSeenAtTheNextOpening) {
+  setTeacherTypes("(2)");
   callWith(data::SelectRecord, Profesores_Elegir);
-  runtime::MessageRequest failure = user_.message();
-  EXPECT_EQ(failure.title, "Error");
-  EXPECT_EQ(failure.text.rfind("No se pudo leer la lista.", 0), 0u) << failure.text;
-  user_.answer("OK");
   user_.waitWindow(kCaption);
-  EXPECT_EQ(column(1), Rows{});
+  EXPECT_EQ(column(1), (Rows{"1", "3", "5"}));
   user_.press("Cancelar");
-  EXPECT_EQ(response(), data::RequestCancelled);
+
+  db::ThreadConnection::get().execute(
+      "UPDATE XPARAMETROS SET ValorString = '(3)' WHERE IdParametro = 'Filtro_Profesores'");
+  callWith(data::SelectRecord, Profesores_Elegir);
+  user_.waitWindow(kCaption);
+  EXPECT_EQ(column(1), (Rows{"2", "6"}));
+  user_.press("Cancelar");
+}
+
+// Blanks around the numbers of the list are allowed.
+TEST_F(TeacherTest, ATeacherListWithBlanksIsTaken) {
+  setTeacherTypes(" ( 2 , 4 ) ");
+  callWith(data::SelectRecord, Profesores_Elegir);
+  user_.waitWindow(kCaption);
+  EXPECT_EQ(column(1), (Rows{"1", "3", "5", "7"}));
+  user_.press("Cancelar");
 }
 
 }  // namespace

@@ -149,14 +149,17 @@ const TableLayout& FileManager::layout() {
 ErrorCode FileManager::succeed() {
   lastError_ = ErrorCode::NoError;
   engineText_.clear();
+  nativeCode_ = 0;
   return ErrorCode::NoError;
 }
 
-ErrorCode FileManager::fail(ErrorCode code, std::string_view operation, std::string engineText, bool report) {
+ErrorCode FileManager::fail(ErrorCode code, std::string_view operation, std::string engineText, bool report,
+                            long nativeCode) {
   lastError_ = code;
   engineText_ = std::move(engineText);
+  nativeCode_ = nativeCode;
   if (!report) return code;
-  FileError error{file_, code, std::string(operation), engineText_};
+  FileError error{file_, code, std::string(operation), engineText_, nativeCode};
   Reporter copy;
   {
     std::lock_guard lock(reporterMutex);
@@ -184,7 +187,7 @@ ErrorCode FileManager::open() {
       if (!SchemaCreator::tableExists(db::ThreadConnection::get(), file_->table))
         return fail(ErrorCode::FileNotFound, "abrir", std::string("No existe la tabla ") + file_->table, true);
     } catch (const db::DbError& error) {
-      return fail(codeOfEngineText(error.engineText()), "abrir", error.what(), true);
+      return fail(codeOfEngineText(error.engineText()), "abrir", error.what(), true, error.nativeCode());
     }
     tableFound_ = true;
   }
@@ -258,7 +261,8 @@ ErrorCode FileManager::doInsert(bool report) {
     db::Statement statement = connection.prepare(layout.insertSql(), {.native = true});
     statement.execute(params);
   } catch (const db::DbError& error) {
-    return fail(codeOfEngineText(error.engineText()), "agregar un registro", error.engineText(), report);
+    return fail(codeOfEngineText(error.engineText()), "agregar un registro", error.engineText(), report,
+                error.nativeCode());
   }
   rememberPosition();
   return succeed();
@@ -286,7 +290,8 @@ ErrorCode FileManager::doUpdate(bool report) {
     statement.execute(params);
     changed = statement.rowsAffected();
   } catch (const db::DbError& error) {
-    return fail(codeOfEngineText(error.engineText()), operation, error.engineText(), report);
+    return fail(codeOfEngineText(error.engineText()), operation, error.engineText(), report,
+                error.nativeCode());
   }
   if (changed == 0)
     return fail(readBefore ? ErrorCode::RecordChanged : ErrorCode::RecordNotFound, operation, {}, report);
@@ -344,7 +349,8 @@ ErrorCode FileManager::deleteRecord() {
       return fail(ErrorCode::FileSystemError, operation,
                   std::string("Existen registros relacionados en ") + child->name + ".", true);
   } catch (const db::DbError& error) {
-    return fail(codeOfEngineText(error.engineText()), operation, error.engineText(), true);
+    return fail(codeOfEngineText(error.engineText()), operation, error.engineText(), true,
+                error.nativeCode());
   }
   bool readBefore = !lastRead_.empty();
   if (!readBefore) rememberPosition();
@@ -355,7 +361,8 @@ ErrorCode FileManager::deleteRecord() {
     changed = statement.rowsAffected();
   } catch (const db::DbError& error) {
     lastRead_.clear();
-    return fail(codeOfEngineText(error.engineText()), operation, error.engineText(), true);
+    return fail(codeOfEngineText(error.engineText()), operation, error.engineText(), true,
+                error.nativeCode());
   }
   lastRead_.clear();
   if (changed == 0)
@@ -388,7 +395,8 @@ ErrorCode FileManager::doFetch(const Key& key, bool report) {
     rows = statement.fetch(1);
     statement.close();
   } catch (const db::DbError& error) {
-    return fail(codeOfEngineText(error.engineText()), operation, error.engineText(), report);
+    return fail(codeOfEngineText(error.engineText()), operation, error.engineText(), report,
+                error.nativeCode());
   }
   if (rows.empty()) return fail(ErrorCode::RecordNotFound, operation, {}, report);
   for (std::size_t i = 0; i < layout.columns().size(); ++i) FieldCodec::fromSql(record, layout.columns()[i], rows[0][i]);
@@ -464,7 +472,8 @@ ErrorCode FileManager::step(bool forward) {
       walk.rows = statement.fetch(pageSize_);
       statement.close();
     } catch (const db::DbError& error) {
-      return fail(codeOfEngineText(error.engineText()), operation, error.engineText(), true);
+      return fail(codeOfEngineText(error.engineText()), operation, error.engineText(), true,
+                error.nativeCode());
     }
     walk.nextRow = 0;
     walk.exhausted = walk.rows.size() < pageSize_;

@@ -24,6 +24,7 @@ struct FileError {
   ErrorCode code = ErrorCode::NoError;
   std::string operation;   ///< "agregar", "actualizar", "borrar", "leer", "abrir"...
   std::string engineText;  ///< Empty unless the engine gave a text.
+  long nativeCode = 0;     ///< The driver's own error number; 0 when none.
   /// "Error 40 (Creates Duplicate Key) al agregar un registro en el archivo
   /// TAB_PAISES.", then "|" and the engine's text when there is one ("|" is
   /// the line break of the suite's messages).
@@ -120,11 +121,14 @@ public:
   std::string lastErrorText() const;
   /// The engine's text of the last failure ("" when the engine gave none).
   const std::string& engineText() const { return engineText_; }
+  /// The driver's own number of the last failure (0 when the engine gave none).
+  long nativeCode() const { return nativeCode_; }
 
   struct Walk;
 
 private:
-  ErrorCode fail(ErrorCode code, std::string_view operation, std::string engineText, bool report);
+  ErrorCode fail(ErrorCode code, std::string_view operation, std::string engineText, bool report,
+                 long nativeCode = 0);
   ErrorCode succeed();
   ErrorCode checkKey(const Key& key, std::string_view operation, bool report);
   ErrorCode doInsert(bool report);
@@ -143,6 +147,7 @@ private:
   bool tableFound_ = false;
   ErrorCode lastError_ = ErrorCode::NoError;
   std::string engineText_;
+  long nativeCode_ = 0;
   std::size_t pageSize_ = 50;
   std::unique_ptr<Walk> walk_;
   /// Primary key values of the row read or written last; empty when none.

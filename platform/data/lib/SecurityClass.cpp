@@ -37,7 +37,7 @@ bool SecurityClass::checkAccess(Long right) const {
   std::function<bool(Long)> prompt;
   {
     std::lock_guard lock(mutex_);
-    if (userId_ == -1 || rights_.count(right) != 0) return true;
+    if (userId_ == NoUser || rights_.count(right) != 0) return true;
     prompt = prompt_;
   }
   // The prompt may show a window: it runs without the lock.

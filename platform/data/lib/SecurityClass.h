@@ -27,6 +27,11 @@ class SecurityClass {
 public:
   using Long = runtime::Long;
 
+  /// The id of "no user": before anyone logs in, and for the installation's
+  /// administrator. Every row keyed by a user (saved values, presets, audit,
+  /// window customisation, tag sets) carries it when nobody is logged in.
+  static constexpr Long NoUser = -1;
+
   /// The user working in this process.
   void setUser(Long id, std::string name, Long branch = 0);
   Long userId() const;
@@ -58,7 +63,7 @@ public:
 
 private:
   mutable std::mutex mutex_;
-  Long userId_ = -1;
+  Long userId_ = NoUser;
   std::string userName_;
   Long branch_ = 0;
   std::set<Long> rights_;
