@@ -1,5 +1,7 @@
 #include "platform/db/DbError.h"
 
+#include "platform/runtime/base/SecretMask.h"
+
 namespace kantova::db {
 
 namespace {
@@ -13,8 +15,11 @@ std::string joinMessage(const std::string& action, const std::string& engineText
 }  // namespace
 
 DbError::DbError(std::string action, std::string engineText)
-    : std::runtime_error(joinMessage(action, engineText)),
-      action_(std::move(action)),
-      engineText_(std::move(engineText)) {}
+    : DbError(Masked{runtime::SecretMask::mask(action), runtime::SecretMask::mask(engineText)}) {}
+
+DbError::DbError(Masked texts)
+    : std::runtime_error(joinMessage(texts.action, texts.engineText)),
+      action_(std::move(texts.action)),
+      engineText_(std::move(texts.engineText)) {}
 
 }  // namespace kantova::db
