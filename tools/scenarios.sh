@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Plays every scenario under examples/ with the host program on a fresh demo
 # database: tools/scenarios.sh BUILD_DIR
+# With KANTOVA_TEST_SERVER ("127.0.0.1/3051") each database is reached through
+# that Firebird server instead, the credentials taken from ISC_USER and
+# ISC_PASSWORD in the environment.
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 BUILD="$(cd "$1" && pwd)"
@@ -21,7 +24,9 @@ for s in "${scenarios[@]}"; do
   # the working folder's settings file.
   name="$(basename "$s" .scn)"
   mkdir -p "$work/$name"
-  if (cd "$work/$name" && "$HOST" --db "$work/$name/$name.fdb" --scenario "$s"); then
+  db="$work/$name/$name.fdb"
+  if [ -n "${KANTOVA_TEST_SERVER:-}" ]; then db="$KANTOVA_TEST_SERVER:$db"; fi
+  if (cd "$work/$name" && "$HOST" --db "$db" --scenario "$s"); then
     passed=$((passed + 1))
   else
     failed=$((failed + 1))

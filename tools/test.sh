@@ -19,6 +19,24 @@ ctest --test-dir build/release --output-on-failure -j "$JOBS"
 echo "== scenarios"
 bash tools/scenarios.sh build/release
 
+echo "== Firebird server"
+# The data-layer tests and the scenarios again, through a Firebird server of
+# this run's own on 127.0.0.1, with a SYSDBA password made for the run.
+server_start=$(date +%s)
+server_dir="$(mktemp -d)"
+server_port=$(( 30000 + RANDOM % 20000 ))
+export ISC_USER=SYSDBA
+ISC_PASSWORD="$(head -c 18 /dev/urandom | od -An -tx1 | tr -d ' \n')"
+export ISC_PASSWORD
+trap 'bash "$ROOT/tools/fbserver.sh" stop "$server_dir"; rm -rf "$server_dir"' EXIT
+bash tools/fbserver.sh start "$server_dir" "$server_port"
+KANTOVA_TEST_SERVER="127.0.0.1/$server_port" \
+  ctest --test-dir build/release --output-on-failure -j "$JOBS" -R '^test_(db|data_)'
+KANTOVA_TEST_SERVER="127.0.0.1/$server_port" bash tools/scenarios.sh build/release
+bash tools/fbserver.sh stop "$server_dir"
+unset ISC_USER ISC_PASSWORD
+echo "== Firebird server runs took $(( $(date +%s) - server_start )) s"
+
 echo "== sanitizer build"
 bash tools/build.sh build/asan -DCMAKE_BUILD_TYPE=Debug -DKANTOVA_SANITIZE=ON -DKANTOVA_BENCH=OFF
 echo "== sanitizer tests"

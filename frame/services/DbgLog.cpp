@@ -8,6 +8,7 @@
 #include "frame/services/DebugWindow.h"
 #include "frame/services/ErrorStatus.h"
 #include "frame/services/TraceFile.h"
+#include "platform/runtime/base/SecretMask.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/runtime/values/Date.h"
 #include "platform/runtime/values/Picture.h"
@@ -73,7 +74,8 @@ bool Dbg_Dispatch(const std::string& line, const std::string& screenText, runtim
 void Dbg_Log(std::string_view text, runtime::Byte category) {
   if (GLO.Dbg_ActivarDbg.get() == 0)
     return;
-  std::string line(runtime::clip(text));
+  // Secrets (passwords, tokens in a posted body) never reach a sink.
+  std::string line = runtime::SecretMask::mask(runtime::clip(text));
 
   // The name is fixed by the first line of the process, whatever the date later.
   if (GLO.Dbg_Archivo.get() != 0 && runtime::trim(GLO.Dbg_NombreArchivo.get()).empty())
@@ -110,7 +112,7 @@ void DebugTrace(std::string_view text) {
   std::string_view body = runtime::clip(text);
   while (!body.empty() && (body.back() == '\n' || body.back() == '\r'))
     body.remove_suffix(1);
-  std::string line(runtime::clip(body));
+  std::string line = runtime::SecretMask::mask(runtime::clip(body));
   line += "\r\n";
   if (line.size() > 499) {
     // Cut at a character boundary, so the output stays valid UTF-8.

@@ -11,6 +11,7 @@
 #include "pickers/towns/Tab_Provincias_ElegirConPais.h"
 #include "platform/classlib/support/Level.h"
 #include "platform/data/dict/FileManager.h"
+#include "platform/data/dict/NumberDraw.h"
 #include "platform/data/files/TabLocalidadesRecord.h"
 #include "platform/data/files/TabPaisesRecord.h"
 #include "platform/data/files/TabProvinciasRecord.h"
@@ -279,14 +280,18 @@ runtime::Byte TownForm::insertTown() {
                      runtime::MessageIcon::Error);
     return classlib::Level::Notify;
   }
-  const auto number = nextNumber();
-  if (!number) {
+  // Forms saving at the same moment, here or in other processes, read the
+  // same highest number: the draw waits for the others and draws again
+  // rather than fail the user's save on a duplicate key.
+  const data::NumberDraw::Result drawn =
+      data::NumberDraw::next(kNextNumber, "Tab_Localidades", "Id_Localidad");
+  if (!drawn.number) {
     data::TRANS_CERRAR(1);
-    runtime::message(std::string(kNumberFailed) + "|" + data::SQL.errorText(), "Error",
+    runtime::message(std::string(kNumberFailed) + "|" + drawn.error, "Error",
                      runtime::MessageIcon::Error);
     return classlib::Level::Notify;
   }
-  data::LOC.Id_Localidad = *number;
+  data::LOC.Id_Localidad = *drawn.number;
   window().display(kNumber);
   const Byte level = CodeTableForm::TakeCompleted();
   // A refused save has rolled the whole transaction back and said why.

@@ -9,7 +9,9 @@
 
 #include "platform/db/ConnectionImpl.h"
 #include "platform/db/DbError.h"
+#include "platform/db/EmbeddedEngine.h"
 #include "platform/db/SqlTokenizer.h"
+#include "platform/runtime/base/SecretMask.h"
 
 namespace kantova::db {
 
@@ -33,24 +35,6 @@ std::string upper(std::string_view text) {
   std::string out(text);
   std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::toupper(c); });
   return out;
-}
-
-// Blanks out "PWD=...;" and "password=..." pairs of a connection string.
-std::string maskPasswordPairs(std::string text) {
-  for (std::string_view key : {"PWD=", "PASSWORD="}) {
-    std::string upperText = upper(text);
-    std::size_t pos = 0;
-    while ((pos = upperText.find(key, pos)) != std::string::npos) {
-      std::size_t begin = pos + key.size();
-      std::size_t end = text.find_first_of("; ", begin);
-      if (end == std::string::npos)
-        end = text.size();
-      text.replace(begin, end - begin, "***");
-      upperText = upper(text);
-      pos = begin + 3;
-    }
-  }
-  return text;
 }
 
 }  // namespace
@@ -156,20 +140,12 @@ std::string ConnectionSettings::describe() const {
     case Engine::Firebird:
       return "la base de datos Firebird " + database;
     case Engine::SqlServer:
-      return "la base de datos SQL Server " + maskPasswordPairs(database);
+      return "la base de datos SQL Server " + runtime::SecretMask::mask(database);
   }
   return database;
 }
 
-std::string Connection::Impl::clean(std::string text) const {
-  text = maskPasswordPairs(std::move(text));
-  if (settings.password.empty())
-    return text;
-  std::size_t pos = 0;
-  while ((pos = text.find(settings.password, pos)) != std::string::npos)
-    text.replace(pos, settings.password.size(), "***");
-  return text;
-}
+std::string Connection::Impl::clean(std::string text) const { return runtime::SecretMask::mask(text); }
 
 void Connection::Impl::ensureTransaction(bool readOnly) {
   if (explicitTransaction)
@@ -341,6 +317,10 @@ Connection::Impl::~Impl() {
 }
 
 Connection Connection::open(const ConnectionSettings& settings) {
+  // From here on the password is hidden in every line the process writes.
+  runtime::SecretMask::add(settings.password);
+  if (settings.engine == Engine::Firebird)
+    EmbeddedEngine::prepare();
   auto impl = std::make_unique<Impl>(settings);
   if (settings.database.empty())
     throw DbError("Al abrir la base de datos", "no hay una base de datos configurada");
@@ -385,15 +365,9 @@ void Connection::createFirebirdDatabase(const ConnectionSettings& settings) {
   if (!settings.forcedWrites)
     appendDpb(dpb, isc_dpb_force_write, std::string_view("\0\0\0\0", 4));
 
-  auto failure = [&](const ISC_STATUS* status) {
-    std::string text = statusText(status);
-    if (!settings.password.empty()) {
-      std::size_t pos = 0;
-      while ((pos = text.find(settings.password, pos)) != std::string::npos)
-        text.replace(pos, settings.password.size(), "***");
-    }
-    return DbError(action, text);
-  };
+  runtime::SecretMask::add(settings.password);
+  EmbeddedEngine::prepare();
+  auto failure = [&](const ISC_STATUS* status) { return DbError(action, statusText(status)); };
 
   ISC_STATUS_ARRAY status;
   isc_db_handle database = 0;

@@ -1,5 +1,7 @@
 #include "platform/db/DbError.h"
 
+#include "platform/runtime/base/SecretMask.h"
+
 namespace kantova::db {
 
 namespace {
@@ -13,9 +15,12 @@ std::string joinMessage(const std::string& action, const std::string& engineText
 }  // namespace
 
 DbError::DbError(std::string action, std::string engineText, long nativeCode)
-    : std::runtime_error(joinMessage(action, engineText)),
-      action_(std::move(action)),
-      engineText_(std::move(engineText)),
+    : DbError(Masked{runtime::SecretMask::mask(action), runtime::SecretMask::mask(engineText)}, nativeCode) {}
+
+DbError::DbError(Masked texts, long nativeCode)
+    : std::runtime_error(joinMessage(texts.action, texts.engineText)),
+      action_(std::move(texts.action)),
+      engineText_(std::move(texts.engineText)),
       nativeCode_(nativeCode) {}
 
 }  // namespace kantova::db

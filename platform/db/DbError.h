@@ -7,7 +7,8 @@ namespace kantova::db {
 
 /// A database failure: what the system tried to do (opening a file, running a
 /// statement, committing) and the engine's own error text. what() joins both
-/// as "<action>: <engine text>". Texts never hold a password.
+/// as "<action>: <engine text>". Both texts pass through SecretMask, so they
+/// never hold a password or a token.
 class DbError : public std::runtime_error {
 public:
   DbError(std::string action, std::string engineText, long nativeCode = 0);
@@ -24,6 +25,12 @@ public:
   long nativeCode() const { return nativeCode_; }
 
 private:
+  struct Masked {
+    std::string action;
+    std::string engineText;
+  };
+  DbError(Masked texts, long nativeCode);
+
   std::string action_;
   std::string engineText_;
   long nativeCode_ = 0;

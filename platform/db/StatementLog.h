@@ -23,7 +23,7 @@ struct StatementLogEntry {
 
 /// A bounded record of the statements a connection ran, oldest first, for
 /// tests and the debug trace. When full, the oldest entries are dropped.
-/// Connection passwords are never recorded: connections log statements only.
+/// Secrets are never recorded: every text passes through SecretMask.
 /// Safe to read from another thread.
 class StatementLog {
 public:

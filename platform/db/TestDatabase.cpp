@@ -53,6 +53,15 @@ ConnectionSettings TestDatabase::settings() const {
   ConnectionSettings settings;
   settings.engine = Engine::Firebird;
   settings.database = path_.string();
+  // KANTOVA_TEST_SERVER ("127.0.0.1/3051") runs the same tests through a
+  // Firebird server on this machine, with the password the run generated.
+  if (const char* server = std::getenv("KANTOVA_TEST_SERVER"); server != nullptr && *server != '\0') {
+    settings.database = std::string(server) + ":" + path_.string();
+    if (const char* user = std::getenv("ISC_USER"); user != nullptr && *user != '\0')
+      settings.user = user;
+    if (const char* password = std::getenv("ISC_PASSWORD"))
+      settings.password = password;
+  }
   // A test database is thrown away at the end: waiting for the disk on every
   // commit would only make the tests slow.
   settings.forcedWrites = false;

@@ -1,5 +1,6 @@
 #include "platform/host/HostDatabase.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 
@@ -8,6 +9,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/ThreadConnection.h"
 #include "platform/exports/LibraryFiles.h"
+#include "platform/runtime/settings/SettingsFile.h"
 
 namespace kantova::host {
 
@@ -20,15 +22,54 @@ bool isServerPath(const std::string& path) {
   return colon != std::string::npos && colon > 0 && path[0] != '/';
 }
 
+std::string environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? value : "";
+}
+
+// The user and password of a server: from the settings file that
+// KANTOVA_DB_SETTINGS names (section "Base de datos", keys "Usuario" and
+// "Clave"), else from Firebird's own ISC_USER and ISC_PASSWORD. Never from
+// the command line, whose arguments every user of the machine can read.
+void readCredentials(db::ConnectionSettings& settings) {
+  if (std::string file = environment("KANTOVA_DB_SETTINGS"); !file.empty()) {
+    runtime::SettingsFile ini{std::filesystem::path(file)};
+    if (auto user = ini.tryFetch("Base de datos", "Usuario"); user && !user->empty())
+      settings.user = *user;
+    if (auto password = ini.tryFetch("Base de datos", "Clave"))
+      settings.password = *password;
+    return;
+  }
+  if (std::string user = environment("ISC_USER"); !user.empty())
+    settings.user = user;
+  settings.password = environment("ISC_PASSWORD");
+}
+
+// Whether a server said that the database file does not exist.
+bool isMissingOnServer(const db::DbError& error) {
+  return error.engineText().find("No such file or directory") != std::string::npos;
+}
+
 }  // namespace
 
 bool openHostDatabase(const std::string& path, std::string& error) {
   db::ConnectionSettings settings;
   settings.engine = db::Engine::Firebird;
   settings.database = path;
+  readCredentials(settings);
   try {
     bool created = false;
-    if (!isServerPath(path) && !std::filesystem::exists(path)) {
+    if (isServerPath(path)) {
+      // A missing database on a server is created there, as a missing file is.
+      try {
+        db::Connection::open(settings);
+      } catch (const db::DbError& e) {
+        if (!isMissingOnServer(e))
+          throw;
+        db::Connection::createFirebirdDatabase(settings);
+        created = true;
+      }
+    } else if (!std::filesystem::exists(path)) {
       std::filesystem::path parent = std::filesystem::path(path).parent_path();
       if (!parent.empty())
         std::filesystem::create_directories(parent);

@@ -18,6 +18,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ThreadConnection.h"
+#include "platform/runtime/base/SecretMask.h"
 
 namespace kantova::data {
 
@@ -27,7 +28,7 @@ std::mutex reporterMutex;
 
 FileManager::Reporter& reporter() {
   static FileManager::Reporter instance = [](const FileError& error) {
-    std::cerr << "KANTOVA: " << error.message() << '\n';
+    std::cerr << "KANTOVA: " << runtime::SecretMask::mask(error.message()) << '\n';
   };
   return instance;
 }

@@ -339,24 +339,31 @@ TEST_F(ConnectionTest, StatementLogRecordsBothFormsValuesAndResults) {
 }
 
 TEST_F(ConnectionTest, PasswordsNeverReachLogsOrMessages) {
-  const std::string secret = "Zq9-secret-pw";
+  // A password with blanks is hidden whole, not only up to its first blank.
+  const std::string secret = "Zq9 secreta 2024";
+  const std::string tail = "secreta 2024";
   ConnectionSettings settings = TestDatabase::shared().settings();
   settings.password = secret;
-  Connection conn = Connection::open(settings);  // Embedded attachments do not check it.
-  EXPECT_THROW(conn.execute("SELECT * FROM NO_SUCH_TABLE"), DbError);
-  for (const StatementLogEntry& entry : conn.statementLog().entries()) {
-    EXPECT_EQ(entry.errorText.find(secret), std::string::npos);
-    EXPECT_EQ(entry.sentSql.find(secret), std::string::npos);
+  try {
+    Connection conn = Connection::open(settings);  // Embedded attachments do not check it.
+    EXPECT_THROW(conn.execute("SELECT * FROM NO_SUCH_TABLE"), DbError);
+    for (const StatementLogEntry& entry : conn.statementLog().entries()) {
+      EXPECT_EQ(entry.errorText.find(tail), std::string::npos);
+      EXPECT_EQ(entry.sentSql.find(tail), std::string::npos);
+    }
+  } catch (const DbError& e) {
+    // A server refuses the wrong password, and says so without it.
+    EXPECT_EQ(std::string(e.what()).find(tail), std::string::npos) << e.what();
   }
   settings.database = "/no/such/folder/x.fdb";
   try {
     Connection::open(settings);
     FAIL();
   } catch (const DbError& e) {
-    EXPECT_EQ(std::string(e.what()).find(secret), std::string::npos) << e.what();
+    EXPECT_EQ(std::string(e.what()).find(tail), std::string::npos) << e.what();
   }
   ConnectionSettings odbc{Engine::SqlServer, "DRIVER=FreeTDS;SERVER=x;PWD=" + secret + ";", "sa", secret, ""};
-  EXPECT_EQ(odbc.describe().find(secret), std::string::npos) << odbc.describe();
+  EXPECT_EQ(odbc.describe().find(tail), std::string::npos) << odbc.describe();
 }
 
 TEST_F(ConnectionTest, FailuresNameWhatFailedAndCarryTheEngineText) {

@@ -1,0 +1,79 @@
+#include "platform/data/dict/NumberDraw.h"
+
+#include <charconv>
+
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/ThreadConnection.h"
+
+namespace kantova::data {
+
+namespace {
+
+bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+
+// A failure that only says another transaction holds or changed the row:
+// worth drawing again.
+bool isConflict(const std::string& text) {
+  return contains(text, "update conflicts with concurrent update") || contains(text, "deadlock") ||
+         contains(text, "lock conflict") || contains(text, "lock time-out") ||
+         contains(text, "concurrent transaction") || contains(text, "was deadlocked") ||
+         contains(text, "Lock request time out");
+}
+
+long long highest(db::Connection& connection, std::string_view sql) {
+  db::SqlCell cell = connection.queryValue(sql);
+  long long number = 0;
+  if (cell)
+    std::from_chars(cell->data(), cell->data() + cell->size(), number);
+  return number;
+}
+
+std::string lockSql(db::Engine engine, std::string_view table, std::string_view column) {
+  std::string name(column);
+  if (engine == db::Engine::SqlServer)
+    return "SELECT " + name + " FROM " + std::string(table) + " WITH (UPDLOCK, ROWLOCK) WHERE " + name + " = ?";
+  return "SELECT " + name + " FROM " + std::string(table) + " WHERE " + name + " = ? WITH LOCK";
+}
+
+}  // namespace
+
+NumberDraw::Result NumberDraw::next(std::string_view highestSql, std::string_view table, std::string_view column) {
+  Result result;
+  try {
+    db::Connection& connection = db::ThreadConnection::get();
+    if (!connection.inTransaction()) {
+      result.error = "el número se obtiene dentro de la transacción que guarda";
+      return result;
+    }
+    const std::string lock = lockSql(connection.engine(), table, column);
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+      try {
+        const long long top = highest(connection, highestSql);
+        // An empty table has no row to lock; the key itself then refuses a
+        // second first row.
+        if (top == 0) {
+          result.number = 1;
+          return result;
+        }
+        connection.query(lock, {db::SqlValue::integer(top)}, {.native = true});
+        // A save that committed between the read and the lock went past the
+        // number just read: read again under the lock.
+        if (highest(connection, highestSql) == top) {
+          result.number = top + 1;
+          return result;
+        }
+      } catch (const db::DbError& error) {
+        if (!isConflict(error.engineText()))
+          throw;
+        result.error = error.engineText();
+      }
+    }
+    result.error = "demasiados usuarios guardando a la vez|" + result.error;
+  } catch (const db::DbError& error) {
+    result.error = error.engineText().empty() ? error.what() : error.engineText();
+  }
+  return result;
+}
+
+}  // namespace kantova::data
