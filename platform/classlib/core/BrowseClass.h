@@ -142,8 +142,8 @@ public:
   /// Reads the list again: from the first row shown, keeping the selected
   /// row selected when `keepSelection` (else from the top).
   void ResetQueue(bool keepSelection = true);
-  /// Shows the list from the view's current row (the row last read by
-  /// next(), previous() or load()), selected.
+  /// Shows a full page from the view's current row (the row last read by
+  /// next(), previous() or load()), selected; near the end, the last page.
   void ResetFromFile();
   /// Shows the list around the row in the primary buffer, found by the
   /// current order's first field and then by its primary key.
