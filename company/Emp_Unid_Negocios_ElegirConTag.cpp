@@ -99,6 +99,9 @@ const pickers::TagDescription kTags{
     .storage = pickers::TagStorage::MemoryText,
     .key = "UN:Id_Unid_Negocio",
     .openingQuestion = "Desea borrar las marcas existentes?",
+    // The all-rows buttons act on the rows of the view only: marks of units
+    // the user cannot see, or that a search hides, stay.
+    .untagAllWalks = true,
 };
 
 // One unit of the list, quoted as an SQL text: the list goes straight into
@@ -174,9 +177,9 @@ const pickers::PickerDescription kEmpUnidNegociosElegirConTag{
 std::string Emp_Unid_Negocios_ElegirConTag() {
   BusinessUnitPicker window(kEmpUnidNegociosElegirConTag);
   frame::runFrameProcedure(window);
-  // Closed by its close button the window answers completed when it was
-  // opened from a menu; only a choice hands back the marked units.
-  if (!window.chosen() || data::GlobalResponse != data::RequestCompleted)
+  // Whatever closed it completed (a choice, or the close button of a window
+  // opened from a menu), the marked units are handed back.
+  if (data::GlobalResponse != data::RequestCompleted)
     return {};
   return markedUnits();
 }

@@ -14,8 +14,10 @@ namespace kantova::company {
 /// Returns the marked units as a list ready for an SQL condition,
 /// "('01','03')": every unit of the table that is in the set, in the order
 /// the database returns the rows, a quote inside a code doubled. The result
-/// is empty unless a row was chosen with "&Elegir" (or a double click), when
-/// no marked unit is in the table, and after a cancel. It never passes 9,999
+/// is built whenever the window closed completed (a choice with "&Elegir",
+/// or any close of a window opened from a menu); it is empty when no marked
+/// unit is in the table and after a cancel. "Marcar  Todos", "Desmarcar
+/// Todos" and "Invertir Todos" act on the rows of the view only. It never passes 9,999
 /// characters: whole codes that do not fit are left out, and the user is
 /// told. The working context is never touched and the set is left as it is.
 std::string Emp_Unid_Negocios_ElegirConTag();

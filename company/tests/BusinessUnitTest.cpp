@@ -314,7 +314,7 @@ TEST_F(UnitTest, TheMultiSelectReturnsTheMarkedUnitsAfterAChoice) {
        {"02"}, {"02"}},
       {"only units no longer in the table", {"99"}, "No", {"", "", "", ""}, {}, data::SelectRecord, "&Elegir", 1,
        {}, {"99"}},
-      {"closed from a menu", {}, nullptr, {"", "", "", ""}, {"Servicios"}, 0, "&Cancelar", 1, {}, {"02"}},
+      {"closed from a menu", {}, nullptr, {"", "", "", ""}, {"Servicios"}, 0, "&Cancelar", 1, {"02"}, {"02"}},
       {"chosen from a menu", {}, nullptr, {"", "", "", ""}, {"Servicios"}, 0, "&Elegir", 1, {"02"}, {"02"}},
   };
   for (const auto& c : cases) {
@@ -354,6 +354,43 @@ TEST_F(UnitTest, MarkingAllReachesOnlyTheUnitsTheUserSees) {
   EXPECT_EQ(tagged(), (Rows{"02", "04"}));
   user_.press("&Elegir");
   EXPECT_EQ(result(), sqlList({"02", "04"}));
+}
+
+// "D&esmarcar Todos" unmarks the rows of the view only: a unit the user may
+// not use, or one a search leaves out of the list, keeps its mark.
+TEST_F(UnitTest, UnmarkingAllReachesOnlyTheRowsOfTheView) {
+  const struct {
+    const char* name;
+    int user;
+    Rows assigned;
+    const char* search;  ///< Typed on "(*)"; null: the first tab as it opens.
+    Rows left;
+  } cases[] = {
+      {"units the user cannot see", 5, {"02", "04"}, nullptr, {"01", "03"}},
+      {"units a search hides", -1, {}, "apa", {"01", "02", "04"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    data::Security.setUser(c.user, c.user < 0 ? "" : "ana");
+    assignUnits(c.user, c.assigned);
+    data::NEWTAG_POSM(kUnitTags);
+    for (const char* code : {"01", "02", "03", "04"})
+      data::SETTAG_POSM(kUnitTags, code);
+    openTags(data::SelectRecord);
+    user_.answer("No");
+    user_.waitWindow(kTagCaption);
+    if (c.search) {
+      user_.tab("(*)");
+      user_.type("?UN:Descripcion:2", c.search);
+    }
+    user_.press("D&esmarcar Todos");
+    for (const std::string& mark : column(1))
+      EXPECT_EQ(mark, "");
+    EXPECT_EQ(tagged(), c.left);
+    user_.press("&Cancelar");
+    EXPECT_EQ(result(), "");
+  }
+  data::Security.setUser(-1, "");
 }
 
 // However many units are marked, the result is one complete SQL list that

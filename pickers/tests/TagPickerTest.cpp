@@ -110,6 +110,9 @@ TEST_F(ZoneTagTest, FindsStopOnTheNextTaggedRowAndBeepAtTheEnd) {
   user_.row(1);
   user_.press("&Próximo Marcado");
   EXPECT_EQ(selectedCode(), "O") << "the search skips the selected tagged row";
+  // The list still shows a full page, the row found selected in it.
+  EXPECT_EQ(user_.rows(), 5);
+  EXPECT_EQ(user_.current().find("?BROWSE:1")->choice, 4);
   const std::size_t soundsBefore = user_.sounds().size();
   user_.press("&Próximo Marcado");
   EXPECT_EQ(selectedCode(), "O");
@@ -118,6 +121,7 @@ TEST_F(ZoneTagTest, FindsStopOnTheNextTaggedRowAndBeepAtTheEnd) {
   user_.queuePopup("&Anteriro Marcado");
   user_.key("MouseRight");
   EXPECT_EQ(selectedCode(), "C");
+  EXPECT_EQ(user_.rows(), 5);
   user_.press("&Anteriro Marcado");
   EXPECT_EQ(selectedCode(), "C");
   EXPECT_EQ(user_.sounds().size(), soundsBefore + 2);

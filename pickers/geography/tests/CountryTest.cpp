@@ -135,6 +135,41 @@ TEST_F(CountryTest, ACountryWithProvincesIsNotDeleted) {
   EXPECT_EQ(storedName("URU"), "Uruguay");
 }
 
+// Nor is its code changed under its provinces, which would be left pointing
+// at a country that no longer exists; a code nobody uses still changes.
+TEST_F(CountryTest, TheCodeOfACountryWithProvincesIsNotChanged) {
+  open(data::SelectRecord);
+  user_.row(rowOf("Uruguay"));
+  user_.press("&Cambiar");
+  user_.type("?EIP_1", "UY");
+  user_.key("Enter");
+  runtime::MessageRequest refused = user_.message();
+  EXPECT_EQ(refused.text.rfind("No se pudo guardar el registro.", 0), 0u) << refused.text;
+  EXPECT_NE(refused.text.find("Existen registros relacionados en TAB_PROVINCIAS."), std::string::npos)
+      << refused.text;
+  user_.answer("OK");
+  user_.key("Esc");
+  EXPECT_EQ(storedName("URU"), "Uruguay");
+  EXPECT_EQ(storedName("UY"), "");
+
+  user_.press("&Agregar");
+  user_.type("?EIP_1", "MEX");
+  user_.type("?EIP_2", "Mexico");
+  user_.key("Enter");
+  user_.row(rowOf("Mexico"));
+  user_.press("&Cambiar");
+  user_.type("?EIP_1", "MX");
+  user_.key("Enter");
+  EXPECT_FALSE(user_.messageShowing());
+  EXPECT_EQ(storedName("MEX"), "");
+  EXPECT_EQ(storedName("MX"), "Mexico");
+  user_.row(rowOf("Mexico"));
+  user_.press("&Borrar");
+  EXPECT_EQ(storedName("MX"), "");
+  user_.press("&Cancelar");
+  EXPECT_EQ(response(), data::RequestCancelled);
+}
+
 // Opened to view, or by a user without access right 4, the list cannot be
 // edited: by view the buttons are shown but not connected; without the right
 // they are hidden, after opening and after every reset, and no key edits.

@@ -155,6 +155,49 @@ TEST_F(PickerTest, TheZoneTableEditsThroughItsButtonsOnly) {
   EXPECT_EQ(response(), data::RequestCompleted);
 }
 
+// A zone that other zones name as their parent keeps its code: changing it
+// would leave them naming a zone that no longer exists. A zone nobody names
+// changes its code, and so does a zone whose code is empty, which the zones
+// without a parent do not name.
+TEST_F(PickerTest, TheCodeOfAParentZoneIsNotChanged) {
+  db::ThreadConnection::get().execute(
+      "INSERT INTO TAB_ZONAS (ID_ZONA, DESCRIPCION, ID_ZONA_PADRE) VALUES ('', 'Sin Código', '')");
+  const struct {
+    const char* code;
+    const char* newCode;
+    bool refused;
+  } cases[] = {{"C", "CE", true}, {"CS", "CSU", false}, {"CSU", "CS", false}, {"", "SC", false}};
+  callWith(0, Tab_Zonas);
+  user_.waitWindow("Zonas");
+  user_.tab("Por Código de Zona");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    const Rows before = storedZone(c.code);
+    ASSERT_FALSE(before.empty());
+    const Rows codes = column(1);
+    const auto row = std::find(codes.begin(), codes.end(), c.code);
+    ASSERT_NE(row, codes.end());
+    user_.row(static_cast<int>(row - codes.begin()) + 1);
+    user_.press("&Cambiar");
+    user_.type("?EIP_1", c.newCode);
+    user_.key("Enter");
+    if (c.refused) {
+      runtime::MessageRequest refused = user_.message();
+      EXPECT_NE(refused.text.find("Existen registros relacionados en TAB_ZONAS."), std::string::npos)
+          << refused.text;
+      user_.answer("OK");
+      user_.key("Esc");
+    }
+    EXPECT_FALSE(user_.messageShowing());
+    EXPECT_EQ(storedZone(c.code), c.refused ? before : Rows{});
+    EXPECT_EQ(storedZone(c.newCode), c.refused ? Rows{} : before);
+  }
+  EXPECT_EQ(storedZone("CS"), (Rows{"Centro Sur", "C"}));
+  user_.press("Salir");
+  EXPECT_EQ(response(), data::RequestCompleted);
+  db::ThreadConnection::get().execute("DELETE FROM TAB_ZONAS WHERE ID_ZONA = 'SC'");
+}
+
 // Opened to view, the zone table edits nothing.
 TEST_F(PickerTest, TheZoneTableOpenedToViewEditsNothing) {
   callWith(data::ViewRecord, Tab_Zonas);

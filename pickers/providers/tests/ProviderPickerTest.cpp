@@ -241,6 +241,51 @@ TEST_F(ProviderPickerTest, ARangeTabListsTheProvidersOfTheParentChosen) {
   }
 }
 
+// A province is its country and its code: "Por Provincia" lists the
+// providers of the province chosen, not those of another country's province
+// with the same code, in the provider and the carrier pickers.
+TEST_F(ProviderPickerTest, TheProvinceTabFollowsTheCountryAndTheCodeOfTheProvince) {
+  db::Connection& connection = db::ThreadConnection::get();
+  connection.execute("INSERT INTO TAB_PROVINCIAS (Id_Pais, Id_Provincia, Descripcion) VALUES ('URU', 'SF', 'San Fructuoso')");
+  connection.execute(
+      "INSERT INTO PROVEEDORES (ID_PROVEEDOR, RAZON_SOCIAL, ID_PAIS, ID_PROVINCIA, ID_TIPO_PRO, ACTIVO) "
+      "VALUES (91, 'Fletes Orientales', 'URU', 'SF', 3, 1)");
+  struct Cleanup {
+    db::Connection& connection;
+    ~Cleanup() {
+      connection.execute("DELETE FROM PROVEEDORES WHERE ID_PROVEEDOR = 91");
+      connection.execute("DELETE FROM TAB_PROVINCIAS WHERE Id_Pais = 'URU' AND Id_Provincia = 'SF'");
+    }
+  } cleanup{connection};
+  setCarrierType("INTEGER", "3");
+  classlib::AppIni().Update("Tab_Provincias:Elegir", std::string(kLastTabEntry), "1");
+  const struct {
+    void (*picker)();
+    const char* window;
+    const char* province;
+    Rows codes;
+  } cases[] = {
+      {Proveedores_Elegir, "Proveedores:Elegir", "Santa Fe", {"7", "3"}},
+      {Proveedores_Elegir, "Proveedores:Elegir", "San Fructuoso", {"91"}},
+      {Transportes_Elegir, "Transportes:Elegir", "Santa Fe", {"3"}},
+      {Transportes_Elegir, "Transportes:Elegir", "San Fructuoso", {"91"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.window) + " " + c.province);
+    callWith(data::SelectRecord, c.picker);
+    user_.waitWindow(c.window);
+    user_.tab("Por Provincia");
+    user_.press("Elegir Provincia");
+    user_.waitWindow("Tab_Provincias:Elegir");
+    pickRow(1, c.province);
+    user_.press("&Elegir");
+    user_.waitWindow(c.window);
+    EXPECT_EQ(column(1), c.codes);
+    user_.press("&Cancelar");
+    EXPECT_EQ(response(), data::RequestCancelled);
+  }
+}
+
 TEST_F(ProviderPickerTest, TheVatTabStepsToTheCodeTyped) {
   user_.runOnHost([] {
     company::IVA.clear();

@@ -239,6 +239,32 @@ TEST_F(RecordFormTest, ARefusedSaveKeepsTheFormAndItsData) {
       "Buenos Aires");
 }
 
+// A province's code is not changed under its towns, which would be left in
+// a province that no longer exists: the form says why and keeps its data.
+TEST_F(RecordFormTest, TheCodeOfAProvinceWithTownsIsNotChanged) {
+  user_.runOnHost([] {
+    data::PROV.clear();
+    data::PROV.Id_Pais = "ARG";
+    data::PROV.Id_Provincia = "SF";
+  });
+  callWith(data::ChangeRecord, Tab_Provincias_Ficha);
+  user_.waitWindow(kProvinceForm);
+  user_.type("?PROV:ID_PROVINCIA", "STF");
+  user_.press("Aceptar");
+  const runtime::MessageRequest refused = user_.message();
+  EXPECT_EQ(refused.text.rfind(kSaveFailed, 0), 0u) << refused.text;
+  // Towns and branches both refer to Santa Fe; the message names one of them.
+  EXPECT_NE(refused.text.find("|Existen registros relacionados en "), std::string::npos) << refused.text;
+  user_.answer("OK");
+  user_.waitWindow(kProvinceForm);
+  EXPECT_EQ(user_.value("?PROV:ID_PROVINCIA"), "STF");
+  user_.press("Cancelar");
+  EXPECT_EQ(response(), data::RequestCancelled);
+  EXPECT_EQ(queryText("SELECT Descripcion FROM TAB_PROVINCIAS WHERE Id_Pais = 'ARG' AND Id_Provincia = 'SF'"),
+            "Santa Fe");
+  EXPECT_EQ(queryText("SELECT COUNT(*) FROM TAB_PROVINCIAS WHERE Id_Provincia = 'STF'"), "0");
+}
+
 // The province form shows the names beside its codes at once, looks a
 // transport-permit code up when it has no row, and takes an empty one
 // without asking.

@@ -92,36 +92,70 @@ TEST_F(TownTest, ATownWithoutItsProvinceIsListedWithEmptyNames) {
   EXPECT_EQ(response(), data::RequestCancelled);
 }
 
-// A province tab longer than a page: a town of another country with the same
-// province code has no province row, and selecting it empties the province
-// buffer through the join; scrolling on from it still keeps to the province
-// the list was reset with.
+// A province is its country and its code: after a province is chosen, a
+// town of a province of another country with the same code is not listed,
+// in either town picker.
+TEST_F(TownTest, TheProvinceTabFollowsTheCountryAndTheCodeOfTheProvince) {
+  execute("INSERT INTO TAB_PROVINCIAS (Id_Pais, Id_Provincia, Descripcion) VALUES ('URU', 'BA', 'Bajo Uruguay')");
+  execute(
+      "INSERT INTO TAB_LOCALIDADES (Id_Localidad, Id_Pais, Id_Provincia, Descripcion) "
+      "VALUES (40, 'URU', 'BA', 'Pueblo Oriental')");
+  const struct {
+    void (*picker)();
+    int tab;  ///< "Por Provincia"
+  } members[] = {{Tab_Localidades_Elegir, 3}, {Tab_Localidades2_Elegir, 3}};
+  const struct {
+    const char* province;
+    Rows towns;  ///< By number.
+  } cases[] = {{"Buenos Aires", {"1", "2", "3"}}, {"Bajo Uruguay", {"40"}}};
+  classlib::AppIni().Update("Tab_Provincias:Elegir", std::string(kLastTabEntry), "1");
+  for (const auto& m : members) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.province);
+      callWith(data::SelectRecord, m.picker);
+      user_.waitWindow(kTowns);
+      user_.tab(m.tab);
+      user_.press("Elegir Provincia");
+      user_.waitWindow(kProvinces);
+      chooseRow(c.province, 1);
+      user_.waitWindow(kTowns);
+      EXPECT_EQ(column(1), c.towns);
+      user_.press("Cancelar");
+      ASSERT_EQ(response(), data::RequestCancelled);
+    }
+  }
+}
+
+// A province tab longer than a page, on a province that has no row: its
+// towns are listed, selecting one empties the province buffer through the
+// join, and scrolling on from it still keeps to the province the list was
+// reset with; the towns of another country's province with the same code
+// never come in.
 TEST_F(TownTest, ScrollingKeepsToTheProvinceTheListWasResetWith) {
   constexpr int kPage = 12;  // the rows the town list shows
-  const int before = std::stoi(queryText("SELECT COUNT(*) FROM TAB_LOCALIDADES WHERE Id_Provincia = 'BA'"));
-  ASSERT_LT(before, kPage - 1);
-  // The foreign town is the last row of the first page.
-  const int foreign = 100 + kPage - before - 1;
   for (int id = 100; id < 130; ++id)
     execute("INSERT INTO TAB_LOCALIDADES (Id_Localidad, Id_Pais, Id_Provincia, Descripcion) VALUES (" +
-            std::to_string(id) + (id == foreign ? ", 'XX', 'BA', 'Pueblo Extranjero')"
-                                                : ", 'ARG', 'BA', 'Pueblo " + std::to_string(id) + "')"));
+            std::to_string(id) + (id % 3 == 0 ? ", 'URU', 'ZZ', 'Pueblo Oriental')"
+                                              : ", 'ARG', 'ZZ', 'Pueblo " + std::to_string(id) + "')"));
   user_.runOnHost([] {
     data::PROV.clear();
     data::PROV.Id_Pais = "ARG";
-    data::PROV.Id_Provincia = "BA";
+    data::PROV.Id_Provincia = "ZZ";
   });
   classlib::AppIni().Update("Tab_Localidades:Elegir", std::string(kLastTabEntry), "3");
   callWith(data::SelectRecord, Tab_Localidades_Elegir);
   user_.waitWindow(kTowns);
   ASSERT_EQ(user_.rows(), kPage);
-  ASSERT_EQ(user_.cell(kPage, 2), "Pueblo Extranjero");
   user_.row(kPage);
-  EXPECT_EQ(field("PROV:Descripcion"), "");
+  EXPECT_EQ(field("PROV:Id_Provincia"), "");
+  const std::string last = user_.cell(kPage, 1);
   user_.key("Down");
-  EXPECT_EQ(user_.cell(kPage, 2), "Pueblo " + std::to_string(foreign + 1));
-  for (const std::string& province : column(3))
-    EXPECT_TRUE(province == "Buenos Aires" || province.empty()) << province;
+  EXPECT_NE(user_.cell(kPage, 1), last);
+  user_.key("PageDown");
+  user_.key("PageDown");
+  for (const std::string& town : column(2))
+    EXPECT_NE(town, "Pueblo Oriental");
+  EXPECT_EQ(user_.cell(user_.rows(), 1), "128") << "the last town of ARG/ZZ";
   user_.press("Cancelar");
   EXPECT_EQ(response(), data::RequestCancelled);
 }

@@ -10,8 +10,8 @@ void TownTest::TearDown() {
   user_.waitReturn();
   execute("DELETE FROM TAB_LOCALIDADES WHERE Id_Localidad > 11");
   execute(
-      "DELETE FROM TAB_PROVINCIAS WHERE Id_Provincia NOT IN ('BA', 'CBA', 'SF', 'MZA', 'CAP', "
-      "'MVD', 'CAN')");
+      "DELETE FROM TAB_PROVINCIAS WHERE NOT (Id_Pais = 'ARG' AND Id_Provincia IN ('BA', 'CBA', 'SF', 'MZA', 'CAP') "
+      "OR Id_Pais = 'URU' AND Id_Provincia IN ('MVD', 'CAN'))");
   execute("UPDATE TAB_PROVINCIAS SET Descripcion = 'Córdoba' WHERE Id_Provincia = 'CBA'");
   execute("UPDATE TAB_LOCALIDADES SET Descripcion = 'Rosario' WHERE Id_Localidad = 6");
   PickerTest::TearDown();

@@ -407,14 +407,22 @@ void BrowseClass::AddRange(data::Field& field, const data::FileDecl& parent) {
   for (const data::RelationDecl& relation : impl_->primary->parents) {
     if (relation.parent != &parent && relation.parent != &parent.mainDefinition())
       continue;
+    const bool linksField = std::any_of(relation.links.begin(), relation.links.end(),
+                                        [&field](const auto& link) { return sameName(link.first, field.name()); });
+    if (!linksField)
+      continue;
+    // A parent whose key has several fields (a province is its country and
+    // its code) is followed on every one of them, so that rows of another
+    // parent with the same code in one field stay out.
+    data::Record& childBuffer = impl_->primary->buffer();
     for (const auto& [childName, parentName] : relation.links) {
-      if (!sameName(childName, field.name()))
-        continue;
-      if (data::Field* source = parent.buffer().field(parentName)) {
-        AddRange(field, *source);
-        return;
-      }
+      data::Field* child = sameName(childName, field.name()) ? &field : childBuffer.field(childName);
+      data::Field* source = parent.buffer().field(parentName);
+      if (child == nullptr || source == nullptr)
+        throw std::logic_error(std::string("Relación mal declarada en ") + impl_->primary->name);
+      AddRange(*child, *source);
     }
+    return;
   }
   throw std::logic_error(std::string("No hay relación de ") + impl_->primary->name + " con " + parent.name +
                          " por " + field.name());
@@ -575,7 +583,10 @@ void BrowseClass::ResetFromFile() {
     b.readFirst();
     return;
   }
-  b.show(b.view->pageAt(position, b.pageSize()), 1);
+  // Near the end of the view the page starting at the row would show only
+  // the last few rows: the list shows a full page with the row selected in
+  // it, as after a locator.
+  b.showLocated(b.view->pageAt(position, b.pageSize()));
 }
 
 void BrowseClass::ResetFromBuffer() {

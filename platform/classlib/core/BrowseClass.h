@@ -97,8 +97,8 @@ public:
   int AddSortOrder(const data::Key& key, bool descending = false);
   /// The locator of the order added last.
   void AddLocator(LocatorClass& locator);
-  /// Limits the order added last to the rows whose `field` equals the
-  /// linked field of `parent`'s record buffer (through the declared relation).
+  /// Limits the order added last to the children of the row in `parent`'s
+  /// buffer: every field of the declared relation that links `field` equals.
   void AddRange(data::Field& field, const data::FileDecl& parent);
   /// Limits the order added last to `field` = `source` as it is at each read.
   void AddRange(data::Field& field, data::Field& source);
@@ -142,8 +142,8 @@ public:
   /// Reads the list again: from the first row shown, keeping the selected
   /// row selected when `keepSelection` (else from the top).
   void ResetQueue(bool keepSelection = true);
-  /// Shows the list from the view's current row (the row last read by
-  /// next(), previous() or load()), selected.
+  /// Shows a full page from the view's current row (the row last read by
+  /// next(), previous() or load()), selected; near the end, the last page.
   void ResetFromFile();
   /// Shows the list around the row in the primary buffer, found by the
   /// current order's first field and then by its primary key.

@@ -102,6 +102,145 @@ std::string orderBy(const TableLayout& layout, const KeyLayout& key, bool forwar
   return order;
 }
 
+// A declared relation in which a file's table is the parent, with the child
+// file that declares it.
+struct Reference {
+  const FileDecl* child = nullptr;
+  const RelationDecl* relation = nullptr;
+};
+
+// Every declared relation whose parent is `file`'s table, whatever definition
+// of the table the child names. Every declared relation restricts deletion
+// and changes of the linked fields: a code that others use stays until they
+// stop using it.
+std::vector<Reference> referencesTo(const FileDecl& file) {
+  const FileDecl& main = file.mainDefinition();
+  std::vector<Reference> references;
+  for (const FileDecl* child : FileRegistry::all()) {
+    if (child->secondOf != nullptr || !child->hasTable) continue;
+    for (const RelationDecl& relation : child->parents)
+      if (&relation.parent->mainDefinition() == &main && !relation.links.empty())
+        references.push_back({child, &relation});
+  }
+  return references;
+}
+
+// The parent's values of the relation's links in `record`, in link order.
+db::SqlParams linkValues(const Reference& reference, const Record& record) {
+  const TableLayout& layout = TableLayout::of(record.file().mainDefinition());
+  db::SqlParams values;
+  for (auto [childField, parentField] : reference.relation->links) {
+    const Field* from = record.field(parentField);
+    if (from == nullptr)
+      throw std::logic_error(std::string("Relación mal declarada en ") + reference.child->name);
+    values.push_back(
+        FieldCodec::toSql(record, layout.columns()[static_cast<std::size_t>(layout.columnOfField(from->index()))]));
+  }
+  return values;
+}
+
+bool sameValues(const db::SqlParams& a, const db::SqlParams& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (a[i].kind() != b[i].kind() || a[i].toLogText() != b[i].toLogText()) return false;
+  return true;
+}
+
+// A link whose values are all blank texts names no row: a zone without a
+// parent zone keeps its parent code empty, and that must not tie it to a
+// zone whose own code happens to be empty.
+bool blank(const db::SqlParams& values) {
+  for (const db::SqlValue& value : values)
+    if (value.kind() != db::SqlValue::Kind::Text || value.asText().find_first_not_of(' ') != std::string::npos)
+      return false;
+  return true;
+}
+
+// Whether a row of the reference's child refers through its relation to the
+// parent row whose linked values are `values`. `ownKey` (the primary key of
+// that parent row) leaves the row itself out when a table refers to itself.
+bool isReferred(const Reference& reference, const FileDecl& parent, const db::SqlParams& values,
+                const db::SqlParams& ownKey, db::Connection& connection) {
+  if (blank(values)) return false;
+  const FileDecl& child = *reference.child;
+  const TableLayout& childLayout = TableLayout::of(child);
+  std::unique_ptr<Record> childRecord = child.create(child);
+  std::string where;
+  db::SqlParams params = values;
+  for (auto [childField, parentField] : reference.relation->links) {
+    const Field* to = childRecord->field(childField);
+    if (to == nullptr) throw std::logic_error(std::string("Relación mal declarada en ") + child.name);
+    if (!where.empty()) where += " AND ";
+    where += childLayout.columns()[static_cast<std::size_t>(childLayout.columnOfField(to->index()))].name + " = ?";
+  }
+  const TableLayout& parentLayout = TableLayout::of(parent.mainDefinition());
+  if (&child == &parent.mainDefinition() && parentLayout.primaryKey() >= 0 && !ownKey.empty()) {
+    std::string own;
+    for (int column : parentLayout.keys()[static_cast<std::size_t>(parentLayout.primaryKey())].columns) {
+      if (!own.empty()) own += " AND ";
+      own += parentLayout.columns()[static_cast<std::size_t>(column)].name + " = ?";
+    }
+    where += " AND NOT (" + own + ")";
+    params.insert(params.end(), ownKey.begin(), ownKey.end());
+  }
+  db::Statement statement = connection.prepare(
+      selectHead(connection.engine(), 1, "1") + " FROM " + childLayout.table() + " WHERE " + where, {.native = true});
+  statement.execute(params);
+  const bool found = !statement.fetch(1).empty();
+  statement.close();
+  return found;
+}
+
+// The primary key values of `record`, in key order.
+db::SqlParams primaryKeyValues(const Record& record) {
+  const TableLayout& layout = TableLayout::of(record.file().mainDefinition());
+  db::SqlParams values;
+  if (layout.primaryKey() < 0) return values;
+  for (int column : layout.keys()[static_cast<std::size_t>(layout.primaryKey())].columns)
+    values.push_back(FieldCodec::toSql(record, layout.columns()[static_cast<std::size_t>(column)]));
+  return values;
+}
+
+// The stored row of `file` with the primary key `key`, or null when there is
+// none or no declared relation has the file as its parent.
+std::unique_ptr<Record> storedRow(const FileDecl& file, const db::SqlParams& key) {
+  const TableLayout& layout = TableLayout::of(file.mainDefinition());
+  if (key.empty() || layout.primaryKey() < 0 || referencesTo(file).empty()) return nullptr;
+  std::string where;
+  for (int column : layout.keys()[static_cast<std::size_t>(layout.primaryKey())].columns) {
+    if (!where.empty()) where += " AND ";
+    where += layout.columns()[static_cast<std::size_t>(column)].name + " = ?";
+  }
+  db::Connection& connection = db::ThreadConnection::get();
+  db::Statement statement = connection.prepare(
+      selectHead(connection.engine(), 1, layout.selectList()) + " FROM " + layout.table() + " WHERE " + where,
+      {.native = true});
+  statement.execute(key);
+  std::vector<db::SqlRow> rows = statement.fetch(1);
+  statement.close();
+  if (rows.empty()) return nullptr;
+  std::unique_ptr<Record> stored = file.create(file);
+  for (std::size_t i = 0; i < layout.columns().size(); ++i)
+    FieldCodec::fromSql(*stored, layout.columns()[i], rows[0][i]);
+  return stored;
+}
+
+// The first file with a row that refers, through a declared relation, to the
+// row of `file` whose values `stored` holds; when `changed` is given, only
+// through the relations whose linked values differ in it. Null when none.
+const FileDecl* referringFile(const FileDecl& file, const Record& stored, const Record* changed,
+                              const db::SqlParams& ownKey) {
+  std::vector<Reference> references = referencesTo(file);
+  if (references.empty()) return nullptr;
+  db::Connection& connection = db::ThreadConnection::get();
+  for (const Reference& reference : references) {
+    db::SqlParams values = linkValues(reference, stored);
+    if (changed != nullptr && sameValues(values, linkValues(reference, *changed))) continue;
+    if (isReferred(reference, file, values, ownKey, connection)) return reference.child;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 std::string FileError::message() const {
@@ -234,14 +373,7 @@ ErrorCode FileManager::checkKey(const Key& key, std::string_view operation, bool
   return ErrorCode::NoError;
 }
 
-void FileManager::rememberPosition() {
-  const TableLayout& layout = this->layout();
-  lastRead_.clear();
-  if (layout.primaryKey() < 0) return;
-  const Record& record = buffer();
-  for (int column : layout.keys()[static_cast<std::size_t>(layout.primaryKey())].columns)
-    lastRead_.push_back(FieldCodec::toSql(record, layout.columns()[static_cast<std::size_t>(column)]));
-}
+void FileManager::rememberPosition() { lastRead_ = primaryKeyValues(buffer()); }
 
 ErrorCode FileManager::insert() { return doInsert(true); }
 ErrorCode FileManager::tryInsert() { return doInsert(false); }
@@ -285,6 +417,18 @@ ErrorCode FileManager::doUpdate(bool report) {
     for (int column : layout.keys()[static_cast<std::size_t>(layout.primaryKey())].columns)
       params.push_back(FieldCodec::toSql(record, layout.columns()[static_cast<std::size_t>(column)]));
   }
+  // A change of the fields that rows of another file refer to would leave
+  // those rows pointing at nothing: it is refused as a deletion is.
+  try {
+    const db::SqlParams storedKey = readBefore ? lastRead_ : primaryKeyValues(record);
+    if (std::unique_ptr<Record> stored = storedRow(*file_, storedKey)) {
+      if (const FileDecl* child = referringFile(*file_, *stored, &record, storedKey))
+        return fail(ErrorCode::FileSystemError, operation,
+                    std::string("Existen registros relacionados en ") + child->name + ".", report);
+    }
+  } catch (const db::DbError& error) {
+    return fail(codeOfEngineText(error.engineText()), operation, error.engineText(), report);
+  }
   long long changed = 0;
   try {
     db::Statement statement = db::ThreadConnection::get().prepare(layout.updateSql(), {.native = true});
@@ -300,44 +444,6 @@ ErrorCode FileManager::doUpdate(bool report) {
   return succeed();
 }
 
-namespace {
-
-// The first file with a row that refers to the row in `record` through a
-// declared relation, or null. Every declared relation restricts deletion: a
-// code that others use stays until they stop using it.
-const FileDecl* referringFile(const FileDecl& file, const Record& record, db::Connection& connection) {
-  const FileDecl& main = file.mainDefinition();
-  for (const FileDecl* child : FileRegistry::all()) {
-    if (child->secondOf != nullptr || !child->hasTable) continue;
-    for (const RelationDecl& relation : child->parents) {
-      if (&relation.parent->mainDefinition() != &main || relation.links.empty()) continue;
-      const TableLayout& childLayout = TableLayout::of(*child);
-      const TableLayout& parentLayout = TableLayout::of(main);
-      std::unique_ptr<Record> childRecord = child->create(*child);
-      std::string where;
-      db::SqlParams params;
-      for (auto [childField, parentField] : relation.links) {
-        const Field* from = record.field(parentField);
-        const Field* to = childRecord->field(childField);
-        if (from == nullptr || to == nullptr) throw std::logic_error(std::string("Relación mal declarada en ") + child->name);
-        if (!where.empty()) where += " AND ";
-        where += childLayout.columns()[static_cast<std::size_t>(childLayout.columnOfField(to->index()))].name + " = ?";
-        params.push_back(FieldCodec::toSql(
-            record, parentLayout.columns()[static_cast<std::size_t>(parentLayout.columnOfField(from->index()))]));
-      }
-      db::Statement statement =
-          connection.prepare(selectHead(connection.engine(), 1, "1") + " FROM " + childLayout.table() + " WHERE " + where,
-                             {.native = true});
-      statement.execute(params);
-      const bool found = !statement.fetch(1).empty();
-      statement.close();
-      if (found) return child;
-    }
-  }
-  return nullptr;
-}
-
-}  // namespace
 
 ErrorCode FileManager::deleteRecord() {
   const char* operation = "borrar un registro";
@@ -345,15 +451,16 @@ ErrorCode FileManager::deleteRecord() {
   const TableLayout& layout = this->layout();
   if (layout.primaryKey() < 0)
     return fail(ErrorCode::InvalidKey, operation, std::string("El archivo no tiene clave primaria"), true);
+  bool readBefore = !lastRead_.empty();
   try {
-    if (const FileDecl* child = referringFile(*file_, buffer(), db::ThreadConnection::get()))
+    const db::SqlParams ownKey = readBefore ? lastRead_ : primaryKeyValues(buffer());
+    if (const FileDecl* child = referringFile(*file_, buffer(), nullptr, ownKey))
       return fail(ErrorCode::FileSystemError, operation,
                   std::string("Existen registros relacionados en ") + child->name + ".", true);
   } catch (const db::DbError& error) {
     return fail(codeOfEngineText(error.engineText()), operation, error.engineText(), true,
                 error.nativeCode());
   }
-  bool readBefore = !lastRead_.empty();
   if (!readBefore) rememberPosition();
   long long changed = 0;
   try {

@@ -8,6 +8,9 @@ const FileDecl TAB_ZONAS{
     .table = "TAB_ZONAS",
     .buffer = []() -> Record& { return TZON; },
     .create = makeRecord<TabZonasRecord>,
+    // A zone may name a parent zone: the parent's code stays while a zone
+    // names it.
+    .parents = {{.parent = &TAB_ZONAS, .parentKey = "PORZONA", .links = {{"ID_ZONA_PADRE", "ID_ZONA"}}}},
 };
 
 const FileDecl TAB_ZONAS2{

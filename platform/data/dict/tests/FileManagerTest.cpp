@@ -7,6 +7,8 @@
 #include "platform/data/dict/RelationManager.h"
 #include "platform/data/dict/SchemaCreator.h"
 #include "platform/data/dict/tests/SampleFile.h"
+#include "platform/db/Connection.h"
+#include "platform/db/SqlValue.h"
 #include "platform/db/TestDatabase.h"
 #include "platform/db/ThreadConnection.h"
 #include "platform/runtime/values/Date.h"
@@ -243,6 +245,61 @@ TEST_F(FileManagerTest, DeleteOfARowOthersReferToIsRefused) {
   GRP.Id_Grupo = "G1";
   ASSERT_EQ(groups.fetch(GRP.PorId), ErrorCode::NoError);
   EXPECT_EQ(groups.deleteRecord(), ErrorCode::NoError);
+  groups.close();
+}
+
+// A code that rows of another file use cannot be changed either: the rows
+// would be left pointing at a code that no longer exists. Other fields of
+// the same row, and the code of a row nobody uses, change as before.
+TEST_F(FileManagerTest, AChangeOfACodeOthersReferToIsRefused) {
+  struct Case {
+    const char* name;
+    const char* group;        ///< The group read and changed.
+    const char* newCode;
+    const char* newName;
+    bool quiet;               ///< tryUpdate instead of update.
+    ErrorCode expected;
+  };
+  const Case cases[] = {
+      {"code used by a sample", "G1", "G9", "Primero", false, ErrorCode::FileSystemError},
+      {"code used, quiet", "G1", "G9", "Primero", true, ErrorCode::FileSystemError},
+      {"name of a used code", "G1", "G1", "Otro nombre", false, ErrorCode::NoError},
+      {"code nobody uses", "G2", "G8", "Segundo", false, ErrorCode::NoError},
+  };
+  FileManager& groups = FileManager::of(SMP_GROUPS);
+  ASSERT_EQ(groups.open(), ErrorCode::NoError);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    db::Connection& connection = db::ThreadConnection::get();
+    connection.execute("DELETE FROM SMP_SAMPLE");
+    connection.execute("DELETE FROM SMP_GROUPS");
+    reported.clear();
+    for (const char* code : {"G1", "G2"}) {
+      groups.clearBuffer();
+      GRP.Id_Grupo = code;
+      GRP.Descripcion = code == std::string("G1") ? "Primero" : "Segundo";
+      ASSERT_EQ(groups.insert(), ErrorCode::NoError);
+    }
+    files.clearBuffer();
+    SMP.Id = 1;
+    SMP.Id_Grupo = "G1";
+    ASSERT_EQ(files.insert(), ErrorCode::NoError);
+
+    GRP.Id_Grupo = c.group;
+    ASSERT_EQ(groups.fetch(GRP.PorId), ErrorCode::NoError);
+    GRP.Id_Grupo = c.newCode;
+    GRP.Descripcion = c.newName;
+    EXPECT_EQ(c.quiet ? groups.tryUpdate() : groups.update(), c.expected);
+    const bool refused = c.expected != ErrorCode::NoError;
+    EXPECT_EQ(reported.size(), refused && !c.quiet ? 1u : 0u);
+    if (refused) {
+      EXPECT_EQ(groups.engineText(), "Existen registros relacionados en SMP_SAMPLE.");
+    }
+    const std::string stored = refused ? c.group : c.newCode;
+    EXPECT_EQ(connection.queryValue("SELECT COUNT(*) FROM SMP_GROUPS WHERE Id_Grupo = ?", {db::SqlValue::text(stored)}),
+              "1");
+    EXPECT_EQ(connection.queryValue("SELECT COUNT(*) FROM SMP_SAMPLE WHERE Id_Grupo = 'G1'"), "1");
+  }
   groups.close();
 }
 

@@ -54,7 +54,10 @@ TEST_F(FilesTest, EveryDeclarationIsConsistentAndHasItsTable) {
       const Record& parent = relation.parent->buffer();
       const Key* parentKey = parent.key(relation.parentKey);
       ASSERT_NE(parentKey, nullptr) << relation.parentKey;
-      EXPECT_NE(record.key(relation.childKey), nullptr) << relation.childKey;
+      // A relation need not name a key of the child (a zone's parent zone).
+      if (relation.childKey != nullptr) {
+        EXPECT_NE(record.key(relation.childKey), nullptr) << relation.childKey;
+      }
       ASSERT_LE(relation.links.size(), parentKey->parts().size());
       for (std::size_t i = 0; i < relation.links.size(); ++i) {
         EXPECT_NE(record.field(relation.links[i].first), nullptr) << relation.links[i].first;
