@@ -64,8 +64,34 @@
 #include "platform/db/ThreadConnection.h"
 #include "platform/runtime/window/ScriptedUser.h"
 
+// SOCI starts Firebird transactions with the engine's default parameter
+// block (snapshot, read-write). The raw statements run in the same kind of
+// transaction the project's Connection starts (read committed, read-only for
+// reads), so the comparison is of the statements, not of the transaction:
+// the transaction is started here and handed to the SOCI session through its
+// backend's handle, which only an explicit instantiation may name.
+isc_tr_handle soci::firebird_session_backend::*benchTransactionMember();
+
+template <isc_tr_handle soci::firebird_session_backend::*Member>
+struct BenchTransactionAccess {
+  friend isc_tr_handle soci::firebird_session_backend::*benchTransactionMember() { return Member; }
+};
+template struct BenchTransactionAccess<&soci::firebird_session_backend::trhp_>;
+
 namespace kantova::pickers {
 namespace {
+
+// Starts a read-committed transaction on a plain SOCI session; the
+// session's commit() ends it.
+void beginRaw(soci::session& sql, bool readOnly) {
+  auto* backend = static_cast<soci::firebird_session_backend*>(sql.get_backend());
+  isc_tr_handle& handle = backend->*benchTransactionMember();
+  const char tpb[] = {isc_tpb_version3, static_cast<char>(readOnly ? isc_tpb_read : isc_tpb_write),
+                      isc_tpb_read_committed, isc_tpb_rec_version, isc_tpb_wait};
+  ISC_STATUS_ARRAY status;
+  if (handle != 0 || isc_start_transaction(status, &handle, 1, &backend->dbhp_, sizeof tpb, tpb))
+    throw std::runtime_error("no se pudo iniciar la transacción de la sentencia directa");
+}
 
 const char* kCaption = "Elegir tipo telefono";
 const char* kProcedure = "Tab_Tel_Tipos:Elegir";
@@ -229,6 +255,7 @@ soci::session& rawSession(long rows) {
     found = new soci::session(soci::firebird, "service=" + databasePath(rows) + " user=SYSDBA charset=UTF8");
     int forced = 0;
     *found << "SELECT MON$FORCED_WRITES FROM MON$DATABASE", soci::into(forced);
+    found->commit();
     if (forced != 1)
       throw std::runtime_error("la base " + databasePath(rows) + " no tiene la escritura forzada activa");
   }
@@ -324,25 +351,23 @@ void BM_RawOpenCloseSoci(benchmark::State& state) {
     std::string id = rawAuditId();
     std::tm now = rawNow();
     {
-      soci::transaction opening(sql);
-      std::string title;
-      soci::indicator found = soci::i_null;
-      sql << kCustomisationSql, soci::into(title, found), soci::use(procedure);
+      beginRaw(sql, false);
+      soci::row customisation;
+      sql << kCustomisationSql, soci::into(customisation), soci::use(procedure);
       sql << kAuditEntrySql, soci::use(id), soci::use(user), soci::use(procedure), soci::use(caption),
           soci::use(request), soci::use(now);
       std::vector<std::string> codes(kPageRows), descriptions(kPageRows);
       sql << kPageSql, soci::into(codes), soci::into(descriptions);
       fetched = codes.size();
-      std::string name;
-      soci::indicator saved = soci::i_null;
-      sql << kListFormatSql, soci::into(name, saved), soci::use(application), soci::use(procedure), soci::use(user),
+      soci::row format;
+      sql << kListFormatSql, soci::into(format), soci::use(application), soci::use(procedure), soci::use(user),
           soci::use(list), soci::use(slot);
-      opening.commit();
+      sql.commit();
     }
     {
-      soci::transaction closing(sql);
+      beginRaw(sql, false);
       sql << kAuditExitSql, soci::use(response), soci::use(now), soci::use(id);
-      closing.commit();
+      sql.commit();
     }
   }
   if (fetched != kPageRows)
@@ -371,10 +396,10 @@ void BM_RawPageSoci(benchmark::State& state) {
   soci::session& sql = rawSession(state.range(0));
   std::size_t fetched = 0;
   for (auto _ : state) {
-    soci::transaction reading(sql);
+    beginRaw(sql, true);
     std::vector<std::string> codes(kPageRows), descriptions(kPageRows);
     sql << kPageSql, soci::into(codes), soci::into(descriptions);
-    reading.commit();
+    sql.commit();
     fetched = codes.size();
   }
   if (fetched != kPageRows)
@@ -421,10 +446,10 @@ void BM_RawStartingWithSoci(benchmark::State& state) {
   std::size_t fetched = 0;
   for (auto _ : state) {
     const std::string text = target(i++, rows);
-    soci::transaction reading(sql);
+    beginRaw(sql, true);
     std::vector<std::string> codes(kPageRows), descriptions(kPageRows);
     sql << kStartingWithSql, soci::into(codes), soci::into(descriptions), soci::use(text);
-    reading.commit();
+    sql.commit();
     fetched = codes.size();
   }
   if (fetched == 0)
@@ -471,10 +496,10 @@ void BM_RawContainsSoci(benchmark::State& state) {
   std::size_t fetched = 0;
   for (auto _ : state) {
     const std::string text = nowhere(i++);
-    soci::transaction reading(sql);
+    beginRaw(sql, true);
     std::vector<std::string> codes(kPageRows), descriptions(kPageRows);
     sql << kContainingSql, soci::into(codes), soci::into(descriptions), soci::use(text);
-    reading.commit();
+    sql.commit();
     fetched = codes.size();
   }
   if (fetched != 0)
