@@ -37,8 +37,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <ctime>
 #include <filesystem>
 #include <map>
@@ -262,6 +264,17 @@ soci::session& rawSession(long rows) {
   return *found;
 }
 
+// A search through a million rows on a busy machine takes seconds: the
+// scripted user waits for it rather than failing the run.
+runtime::ScriptTimeouts patientTimeouts() {
+  runtime::ScriptTimeouts timeouts;
+  timeouts.window = std::chrono::seconds(120);
+  timeouts.settle = std::chrono::seconds(120);
+  timeouts.answer = std::chrono::seconds(120);
+  timeouts.call = std::chrono::seconds(120);
+  return timeouts;
+}
+
 void startPicker(runtime::ScriptedUser& user) {
   user.call([] {
     data::GlobalRequest = data::SelectRecord;
@@ -277,7 +290,7 @@ void closePicker(runtime::ScriptedUser& user) {
 // Shows the statements of one opening and closing (KANTOVA_BENCH_SQL=1).
 void showStatements(long rows) {
   useDatabase(rows);
-  runtime::ScriptedUser user;
+  runtime::ScriptedUser user(patientTimeouts());
   user.runOnHost([] { db::ThreadConnection::get().statementLog().clear(); });
   startPicker(user);
   user.waitWindow(kCaption);
@@ -299,7 +312,7 @@ void showStatements(long rows) {
 // opening, a filter keystroke and closing, then the texts in the log.
 bool checkStatements(long rows) {
   useDatabase(rows);
-  runtime::ScriptedUser user;
+  runtime::ScriptedUser user(patientTimeouts());
   user.runOnHost([] { db::ThreadConnection::get().statementLog().clear(); });
   startPicker(user);
   user.waitWindow(kCaption);
@@ -379,7 +392,7 @@ void BM_RawOpenCloseSoci(benchmark::State& state) {
 void BM_PickerOpenClose(benchmark::State& state) {
   const long rows = state.range(0);
   useDatabase(rows);
-  runtime::ScriptedUser user;
+  runtime::ScriptedUser user(patientTimeouts());
   int shown = 0;
   for (auto _ : state) {
     startPicker(user);
@@ -423,7 +436,7 @@ void BM_RawPageConnection(benchmark::State& state) {
 void BM_PickerFilterKey(benchmark::State& state) {
   const long rows = state.range(0);
   useDatabase(rows);
-  runtime::ScriptedUser user;
+  runtime::ScriptedUser user(patientTimeouts());
   startPicker(user);
   user.waitWindow(kCaption);
   std::size_t i = 0;
@@ -477,7 +490,7 @@ std::string nowhere(std::size_t i) { return std::string(kNowhere) + static_cast<
 void BM_PickerContains(benchmark::State& state) {
   const long rows = state.range(0);
   useDatabase(rows);
-  runtime::ScriptedUser user;
+  runtime::ScriptedUser user(patientTimeouts());
   startPicker(user);
   user.waitWindow(kCaption);
   user.press("(+)");
@@ -540,6 +553,21 @@ int main(int argc, char** argv) {
   std::atexit([] {
     std::error_code ignored;
     std::filesystem::remove_all(kantova::pickers::runFolder(), ignored);
+  });
+  // A benchmark that fails by an exception ends the program without the
+  // exit handlers: the folder goes all the same.
+  std::set_terminate([] {
+    if (std::exception_ptr failure = std::current_exception()) {
+      try {
+        std::rethrow_exception(failure);
+      } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+      } catch (...) {
+      }
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(kantova::pickers::runFolder(), ignored);
+    std::abort();
   });
   if (std::getenv("KANTOVA_BENCH_SQL")) {
     kantova::pickers::showStatements(10000);

@@ -134,7 +134,8 @@ TEST_F(FrameWindowTest, AnOpeningRunsInFewTransactionsAndCommitsItsAudit) {
     user_.waitReturn();
     EXPECT_EQ(other.queryValue("SELECT RESPUESTA FROM SEG_AUDITORIA WHERE ID_AUDITORIA = ?",
                                {db::SqlValue::text(auditId)}),
-              "2");
+              "1")
+        << "closed without selecting, the exit is audited completed";
   }
 }
 
