@@ -4,6 +4,13 @@
 // keeping the rows that begin with the text), each beside the raw keyset
 // query that reads the same rows. Peak memory is reported per benchmark.
 //
+// This is a shortcut, not a picker: a bare window manager and browse with no
+// frame (no connection settings, customisation, list formats or audit row)
+// and no event loop, driven by calling the browse directly. It shows what the
+// class library's browse costs by itself; what a person waits for when a
+// picker opens or takes a keystroke is measured by bench_picker, and only
+// its figures speak for the picker.
+//
 // The table is the one the view benchmark loads into
 // /tmp/kantova-view-bench-<rows>.fdb; run bench_view once first to create it.
 

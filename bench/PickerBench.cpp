@@ -1,28 +1,53 @@
 // The phone-type picker (Tab_Tel_Tipos:Elegir) over a large TAB_TEL_TIPOS,
-// driven by a scripted user as a person would: opening the window on its
-// first page of 25 rows in description order, and a text typed into the
-// filter locator of the first tab (accepted, the list refilled with the rows
-// that begin with it), each beside the raw keyset query that reads the same
-// rows. Every benchmark takes the number of rows of the table as its
-// argument and reports the peak and current memory of the process, so that
-// the two sizes can be compared. The embedded engine runs inside the
-// process, so its page cache counts in those figures too; the raw queries,
-// each run alone, show its share.
+// driven by a scripted user as a person would, beside the raw cost of the
+// statements each action needs, run by the engine alone:
 //
-// Each size has its own database, /tmp/kantova-picker-bench-<rows>.fdb,
-// created and loaded when missing (a million rows take some seconds, once).
+// - opening and closing, timed together (the call until the first page
+//   shows, then "Cancelar" until the call returns), beside the same
+//   statements the frame runs for it (the customisation and list-format
+//   reads, the picker's own first page, the entry and exit audit rows) in
+//   one transaction each way through plain SOCI;
+// - the picker's first page alone, with the picker's own statement text and
+//   row count, through plain SOCI in one transaction and through the
+//   project's Connection, so that the Connection's own share shows;
+// - a text typed into the filter locator of "Por Descripción", beside the
+//   picker's own locator statement through plain SOCI and through
+//   Connection;
+// - a text typed into the "contains" locator of the "(+)" tab, searched
+//   through the whole table (a text no description holds), beside the one
+//   raw statement.
+//
+// The statements the raw benchmarks run are checked against the picker's
+// statement log once per size, so that a change in the picker's statements
+// fails the benchmark instead of comparing it with something else.
+//
+// Each run makes a temporary folder of its own (the frame keeps its settings
+// file in the working folder) with one database per size, loaded with forced
+// writes off and then switched to forced writes, as a site's database runs;
+// the folder is removed when the run ends. Sizes: 10,000, 100,000 and
+// 1,000,000 rows (the largest takes some seconds to load). Report real time:
+// the window runs on a thread of its own, so the CPU column shows the
+// benchmark's waiting thread only.
 
-#include <sys/resource.h>
+#include <ibase.h>
+#include <soci/firebird/soci-firebird.h>
+#include <soci/soci.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "frame/helpers/HelperFiles.h"
 #include "frame/services/FrameDemoData.h"
@@ -41,13 +66,73 @@
 #include "platform/db/ThreadConnection.h"
 #include "platform/runtime/window/ScriptedUser.h"
 
+// SOCI starts Firebird transactions with the engine's default parameter
+// block (snapshot, read-write). The raw statements run in the same kind of
+// transaction the project's Connection starts (read committed, read-only for
+// reads), so the comparison is of the statements, not of the transaction:
+// the transaction is started here and handed to the SOCI session through its
+// backend's handle, which only an explicit instantiation may name.
+isc_tr_handle soci::firebird_session_backend::*benchTransactionMember();
+
+template <isc_tr_handle soci::firebird_session_backend::*Member>
+struct BenchTransactionAccess {
+  friend isc_tr_handle soci::firebird_session_backend::*benchTransactionMember() { return Member; }
+};
+template struct BenchTransactionAccess<&soci::firebird_session_backend::trhp_>;
+
 namespace kantova::pickers {
 namespace {
 
-const char* kCaption = "Elegir tipo telefono";
-const char* kRawColumns = "A.ID_TIPO_TEL, A.DESCRIPCION";
+// Starts a read-committed transaction on a plain SOCI session; the
+// session's commit() ends it.
+void beginRaw(soci::session& sql, bool readOnly) {
+  auto* backend = static_cast<soci::firebird_session_backend*>(sql.get_backend());
+  isc_tr_handle& handle = backend->*benchTransactionMember();
+  const char tpb[] = {isc_tpb_version3, static_cast<char>(readOnly ? isc_tpb_read : isc_tpb_write),
+                      isc_tpb_read_committed, isc_tpb_rec_version, isc_tpb_wait};
+  ISC_STATUS_ARRAY status;
+  if (handle != 0 || isc_start_transaction(status, &handle, 1, &backend->dbhp_, sizeof tpb, tpb))
+    throw std::runtime_error("no se pudo iniciar la transacción de la sentencia directa");
+}
 
-std::string databasePath(long rows) { return "/tmp/kantova-picker-bench-" + std::to_string(rows) + ".fdb"; }
+const char* kCaption = "Elegir tipo telefono";
+const char* kProcedure = "Tab_Tel_Tipos:Elegir";
+
+// The statements the frame and the picker run for the actions measured, as
+// the connection sends them to the engine (checked against the picker's
+// statement log before anything is timed, see checkStatements). The page is
+// as tall as the list plus one row, which tells whether more follow.
+const char* kCustomisationSql =
+    "SELECT FIRST 1 Id_Ventana, Titulo, Fuente, Fuente_Tamanio, Fuente_Color, Fuente_Estilo, Fuente_Charset "
+    "FROM xVentanas WHERE Id_Ventana = ? ORDER BY Id_Ventana";
+const char* kAuditEntrySql =
+    "INSERT INTO SEG_AUDITORIA (ID_AUDITORIA, ID_USUARIO, PROCEDIMIENTO, VENTANA, SOLICITUD, INGRESO) "
+    "VALUES (?, ?, ?, ?, ?, ?)";
+const char* kPageSql =
+    "SELECT FIRST 11 A.ID_TIPO_TEL, A.DESCRIPCION FROM TAB_TEL_TIPOS A ORDER BY A.DESCRIPCION, A.ID_TIPO_TEL";
+const char* kListFormatSql =
+    "SELECT FIRST 1 APLICACION, PROCEDIMIENTO, ID_USUARIO, NRO_LISTA, NRO_FORMATO, NOMBRE, CAMPOS, FORMATO "
+    "FROM XLISTAS_FORMATOS WHERE APLICACION = ? AND PROCEDIMIENTO = ? AND ID_USUARIO = ? AND NRO_LISTA = ? "
+    "AND NRO_FORMATO = ? ORDER BY APLICACION, PROCEDIMIENTO, ID_USUARIO, NRO_LISTA, NRO_FORMATO";
+const char* kAuditExitSql = "UPDATE SEG_AUDITORIA SET RESPUESTA = ?, EGRESO = ? WHERE ID_AUDITORIA = ?";
+const char* kStartingWithSql =
+    "SELECT FIRST 11 A.ID_TIPO_TEL, A.DESCRIPCION FROM TAB_TEL_TIPOS A WHERE A.DESCRIPCION STARTING WITH ? "
+    "ORDER BY A.DESCRIPCION, A.ID_TIPO_TEL";
+// The "contains" search as one statement: the picker's page statement with
+// the text and nothing else.
+const char* kContainingSql =
+    "SELECT FIRST 11 A.ID_TIPO_TEL, A.DESCRIPCION FROM TAB_TEL_TIPOS A WHERE A.DESCRIPCION CONTAINING ? "
+    "ORDER BY A.DESCRIPCION, A.ID_TIPO_TEL";
+constexpr std::size_t kPageRows = 11;
+const char* kUserId = "-1";
+
+// The run's own folder, removed when the program ends.
+std::filesystem::path& runFolder() {
+  static std::filesystem::path folder;
+  return folder;
+}
+
+std::string databasePath(long rows) { return (runFolder() / ("picker-" + std::to_string(rows) + ".fdb")).string(); }
 
 // The description of row n: the numbers scattered so that description order
 // is not code order.
@@ -63,6 +148,9 @@ std::string target(std::size_t i, long rows) {
   std::string text = description(static_cast<long>((i * 104729) % static_cast<std::size_t>(rows)), rows);
   return text.substr(0, text.size() - 2);
 }
+
+// A text inside no description: the "contains" search reads the whole table.
+const char* kNowhere = "zzz";
 
 void registerFilesOnce() {
   static bool done = [] {
@@ -83,21 +171,35 @@ db::ConnectionSettings settingsFor(long rows) {
   return settings;
 }
 
+// Switches a database to forced writes: every commit waits for the disk.
+void forceWrites(const std::string& path) {
+  std::string dpb(1, static_cast<char>(isc_dpb_version1));
+  const std::string user = "SYSDBA";
+  dpb += static_cast<char>(isc_dpb_user_name);
+  dpb += static_cast<char>(user.size());
+  dpb += user;
+  dpb += static_cast<char>(isc_dpb_force_write);
+  dpb += static_cast<char>(4);
+  dpb.append(std::string_view("\x01\0\0\0", 4));
+  ISC_STATUS_ARRAY status;
+  isc_db_handle database = 0;
+  if (isc_attach_database(status, 0, path.c_str(), &database, static_cast<short>(dpb.size()), dpb.data()))
+    throw std::runtime_error("no se pudo activar la escritura forzada en " + path);
+  isc_detach_database(status, &database);
+}
+
 void createDatabase(long rows) {
   db::ConnectionSettings settings = settingsFor(rows);
-  std::string building = settings.database + ".part";
-  std::filesystem::remove(building);
-  settings.database = building;
   settings.forcedWrites = false;
-  std::fprintf(stderr, "Creando %s con %ld filas...\n", databasePath(rows).c_str(), rows);
+  std::fprintf(stderr, "Creando %s con %ld filas...\n", settings.database.c_str(), rows);
   db::Connection::createFirebirdDatabase(settings);
   {
     db::Connection connection = db::Connection::open(settings);
     data::SchemaCreator::createAll(connection);
     frame::loadFrameDemoData(connection);
+    const char* insertSql = "INSERT INTO TAB_TEL_TIPOS (ID_TIPO_TEL, DESCRIPCION) VALUES (?, ?)";
     connection.begin();
-    db::Statement insert = connection.prepare("INSERT INTO TAB_TEL_TIPOS (ID_TIPO_TEL, DESCRIPCION) VALUES (?, ?)",
-                                              {.native = true});
+    db::Statement insert = connection.prepare(insertSql, {.native = true});
     for (long n = 0; n < rows; ++n) {
       char code[24];
       std::snprintf(code, sizeof code, "T%07ld", n);
@@ -106,14 +208,13 @@ void createDatabase(long rows) {
         insert.close();
         connection.commit();
         connection.begin();
-        insert = connection.prepare("INSERT INTO TAB_TEL_TIPOS (ID_TIPO_TEL, DESCRIPCION) VALUES (?, ?)",
-                                    {.native = true});
+        insert = connection.prepare(insertSql, {.native = true});
       }
     }
     insert.close();
     connection.commit();
   }
-  std::filesystem::rename(building, databasePath(rows));
+  forceWrites(settings.database);
 }
 
 // Points every thread at the database of that size, creating it first when
@@ -132,20 +233,12 @@ void useDatabase(long rows) {
   frame::XPARAM.setInteractive(false);
   frame::XPARAM.Load();
   data::GLO.MotorDB = std::string("FIREBIRD");
-  static bool folder = [] {
-    // The frame keeps its settings file in the working folder.
-    std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                 ("kantova-picker-bench-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(path);
-    std::filesystem::current_path(path);
-    return true;
-  }();
-  (void)folder;
   current = rows;
 }
 
-// The raw queries use a connection of their own per size, kept to the end of
-// the process: the embedded engine shuts down before static destructors run.
+// The raw statements use connections of their own per size, kept to the end
+// of the process: the embedded engine shuts down before static destructors
+// run.
 db::Connection& rawConnection(long rows) {
   static std::map<long, db::Connection*> connections;
   db::Connection*& found = connections[rows];
@@ -156,20 +249,30 @@ db::Connection& rawConnection(long rows) {
   return *found;
 }
 
-long residentKb() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line))
-    if (line.rfind("VmRSS:", 0) == 0)
-      return std::stol(line.substr(6));
-  return 0;
+soci::session& rawSession(long rows) {
+  static std::map<long, soci::session*> sessions;
+  soci::session*& found = sessions[rows];
+  if (found == nullptr) {
+    useDatabase(rows);
+    found = new soci::session(soci::firebird, "service=" + databasePath(rows) + " user=SYSDBA charset=UTF8");
+    int forced = 0;
+    *found << "SELECT MON$FORCED_WRITES FROM MON$DATABASE", soci::into(forced);
+    found->commit();
+    if (forced != 1)
+      throw std::runtime_error("la base " + databasePath(rows) + " no tiene la escritura forzada activa");
+  }
+  return *found;
 }
 
-void reportMemory(benchmark::State& state) {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
-  state.counters["rss_MB"] = static_cast<double>(residentKb()) / 1024.0;
+// A search through a million rows on a busy machine takes seconds: the
+// scripted user waits for it rather than failing the run.
+runtime::ScriptTimeouts patientTimeouts() {
+  runtime::ScriptTimeouts timeouts;
+  timeouts.window = std::chrono::seconds(120);
+  timeouts.settle = std::chrono::seconds(120);
+  timeouts.answer = std::chrono::seconds(120);
+  timeouts.call = std::chrono::seconds(120);
+  return timeouts;
 }
 
 void startPicker(runtime::ScriptedUser& user) {
@@ -184,147 +287,297 @@ void closePicker(runtime::ScriptedUser& user) {
   user.waitReturn();
 }
 
-// Opening: the call on thread 1 until the window shows its first page. The
-// closing is left out of the time.
-void BM_PickerOpen(benchmark::State& state) {
+// Shows the statements of one opening and closing (KANTOVA_BENCH_SQL=1).
+void showStatements(long rows) {
+  useDatabase(rows);
+  runtime::ScriptedUser user(patientTimeouts());
+  user.runOnHost([] { db::ThreadConnection::get().statementLog().clear(); });
+  startPicker(user);
+  user.waitWindow(kCaption);
+  user.type("?TTEL:DESCRIPCION", target(1, rows));
+  user.press("(+)");
+  user.type("?TTEL:DESCRIPCION:2", kNowhere);
+  closePicker(user);
+  user.runOnHost([] {
+    for (const db::StatementLogEntry& entry : db::ThreadConnection::get().statementLog().entries()) {
+      std::string params;
+      for (const std::string& p : entry.params)
+        params += " [" + p + "]";
+      std::fprintf(stderr, "%s%s\n   -> %s\n", entry.callerSql.c_str(), params.c_str(), entry.sentSql.c_str());
+    }
+  });
+}
+
+// Checks that the raw benchmarks run the picker's own statements: one
+// opening, a filter keystroke and closing, then the texts in the log.
+bool checkStatements(long rows) {
+  useDatabase(rows);
+  runtime::ScriptedUser user(patientTimeouts());
+  user.runOnHost([] { db::ThreadConnection::get().statementLog().clear(); });
+  startPicker(user);
+  user.waitWindow(kCaption);
+  user.type("?TTEL:DESCRIPCION", target(1, rows));
+  closePicker(user);
+  bool ok = true;
+  user.runOnHost([&ok] {
+    const db::StatementLog& log = db::ThreadConnection::get().statementLog();
+    for (const char* sql :
+         {kCustomisationSql, kAuditEntrySql, kPageSql, kListFormatSql, kAuditExitSql, kStartingWithSql}) {
+      if (log.containsCallerSql(sql))
+        continue;
+      std::fprintf(stderr, "El selector ya no ejecuta: %s\n", sql);
+      ok = false;
+    }
+  });
+  return ok;
+}
+
+// A new audit id per opening: fourteen digits and six more, as the audit's own.
+std::string rawAuditId() {
+  static long next = 0;
+  char id[32];
+  std::snprintf(id, sizeof id, "20260101000000%06ld", ++next % 1000000);
+  return id;
+}
+
+std::tm rawNow() {
+  std::time_t now = std::time(nullptr);
+  std::tm parts{};
+  localtime_r(&now, &parts);
+  return parts;
+}
+
+// What the frame reads and writes to open and close the picker, through
+// plain SOCI: one transaction to open, one to close.
+void BM_RawOpenCloseSoci(benchmark::State& state) {
+  soci::session& sql = rawSession(state.range(0));
+  const std::string procedure = kProcedure;
+  const std::string caption = kCaption;
+  const std::string application = "KANTOVA";
+  int user = std::stoi(kUserId);
+  int request = data::SelectRecord;
+  int response = data::RequestCancelled;
+  int list = 1;
+  int slot = 2;
+  std::size_t fetched = 0;
+  for (auto _ : state) {
+    std::string id = rawAuditId();
+    std::tm now = rawNow();
+    {
+      beginRaw(sql, false);
+      soci::row customisation;
+      sql << kCustomisationSql, soci::into(customisation), soci::use(procedure);
+      sql << kAuditEntrySql, soci::use(id), soci::use(user), soci::use(procedure), soci::use(caption),
+          soci::use(request), soci::use(now);
+      std::vector<std::string> codes(kPageRows), descriptions(kPageRows);
+      sql << kPageSql, soci::into(codes), soci::into(descriptions);
+      fetched = codes.size();
+      soci::row format;
+      sql << kListFormatSql, soci::into(format), soci::use(application), soci::use(procedure), soci::use(user),
+          soci::use(list), soci::use(slot);
+      sql.commit();
+    }
+    {
+      beginRaw(sql, false);
+      sql << kAuditExitSql, soci::use(response), soci::use(now), soci::use(id);
+      sql.commit();
+    }
+  }
+  if (fetched != kPageRows)
+    state.SkipWithError("the first page is not full");
+}
+
+// Opening and closing, timed together: the call until the first page shows,
+// then "Cancelar" until the call returns.
+void BM_PickerOpenClose(benchmark::State& state) {
   const long rows = state.range(0);
   useDatabase(rows);
-  runtime::ScriptedUser user;
+  runtime::ScriptedUser user(patientTimeouts());
   int shown = 0;
   for (auto _ : state) {
     startPicker(user);
     user.waitWindow(kCaption);
-    state.PauseTiming();
     shown = user.rows();
     closePicker(user);
-    state.ResumeTiming();
   }
-  // The page is as tall as the list: ten rows at the default row height.
   if (shown == 0)
     state.SkipWithError("the first page is empty");
   state.counters["rows_shown"] = shown;
-  reportMemory(state);
 }
 
-void BM_RawFirstPage(benchmark::State& state) {
-  const long rows = state.range(0);
-  db::Connection& connection = rawConnection(rows);
-  const std::string sql = std::string("SELECT FIRST 25 ") + kRawColumns +
-                          " FROM TAB_TEL_TIPOS A ORDER BY A.DESCRIPCION, A.ID_TIPO_TEL";
+void BM_RawPageSoci(benchmark::State& state) {
+  soci::session& sql = rawSession(state.range(0));
   std::size_t fetched = 0;
   for (auto _ : state) {
-    db::Statement statement = connection.prepare(sql, {.native = true});
-    statement.execute();
-    std::vector<db::SqlRow> page = statement.fetch(25);
-    statement.close();
-    fetched = page.size();
-    benchmark::DoNotOptimize(page);
+    beginRaw(sql, true);
+    std::vector<std::string> codes(kPageRows), descriptions(kPageRows);
+    sql << kPageSql, soci::into(codes), soci::into(descriptions);
+    sql.commit();
+    fetched = codes.size();
   }
-  if (fetched != 25)
+  if (fetched != kPageRows)
     state.SkipWithError("the first page is not full");
-  reportMemory(state);
+}
+
+void BM_RawPageConnection(benchmark::State& state) {
+  db::Connection& connection = rawConnection(state.range(0));
+  std::size_t fetched = 0;
+  for (auto _ : state) {
+    db::QueryResult page = connection.query(kPageSql);
+    fetched = page.rows.size();
+  }
+  if (fetched != kPageRows)
+    state.SkipWithError("the first page is not full");
 }
 
 // A text typed into the filter locator of "Por Descripción" and accepted: the
-// list keeps the rows that begin with it, from the first. Each iteration
-// types a new text, so that every one refills the list.
+// list keeps the rows that begin with it. Each iteration types a new text,
+// so that every one refills the list.
 void BM_PickerFilterKey(benchmark::State& state) {
   const long rows = state.range(0);
   useDatabase(rows);
-  runtime::ScriptedUser user;
+  runtime::ScriptedUser user(patientTimeouts());
   startPicker(user);
   user.waitWindow(kCaption);
   std::size_t i = 0;
-  int listed = 0;
   std::string typed;
   for (auto _ : state) {
     typed = target(i++, rows);
     user.type("?TTEL:DESCRIPCION", typed);
   }
-  listed = user.rows();
-  state.counters["rows_shown"] = listed;
+  const int listed = user.rows();
   std::string first = listed > 0 ? user.cell(1, 2) : std::string();
   closePicker(user);
   if (listed == 0 || first.rfind(typed, 0) != 0)
     state.SkipWithError(("the list does not begin with " + typed + ": " + first).c_str());
-  reportMemory(state);
 }
 
-void BM_RawStartingWith(benchmark::State& state) {
+void BM_RawStartingWithSoci(benchmark::State& state) {
   const long rows = state.range(0);
-  db::Connection& connection = rawConnection(rows);
-  const std::string sql = std::string("SELECT FIRST 25 ") + kRawColumns +
-                          " FROM TAB_TEL_TIPOS A WHERE A.DESCRIPCION STARTING WITH ?"
-                          " ORDER BY A.DESCRIPCION, A.ID_TIPO_TEL";
+  soci::session& sql = rawSession(rows);
   std::size_t i = 0;
   std::size_t fetched = 0;
   for (auto _ : state) {
-    db::Statement statement = connection.prepare(sql, {.native = true});
-    statement.execute({db::SqlValue::text(target(i++, rows))});
-    std::vector<db::SqlRow> page = statement.fetch(25);
-    statement.close();
-    fetched = page.size();
-    benchmark::DoNotOptimize(page);
+    const std::string text = target(i++, rows);
+    beginRaw(sql, true);
+    std::vector<std::string> codes(kPageRows), descriptions(kPageRows);
+    sql << kStartingWithSql, soci::into(codes), soci::into(descriptions), soci::use(text);
+    sql.commit();
+    fetched = codes.size();
   }
   if (fetched == 0)
     state.SkipWithError("nothing found");
-  reportMemory(state);
 }
 
-// The same rows by a range on the key: >= the text and below the next one.
-void BM_RawKeyRange(benchmark::State& state) {
+void BM_RawStartingWithConnection(benchmark::State& state) {
   const long rows = state.range(0);
   db::Connection& connection = rawConnection(rows);
-  const std::string sql = std::string("SELECT FIRST 25 ") + kRawColumns +
-                          " FROM TAB_TEL_TIPOS A WHERE A.DESCRIPCION >= ? AND A.DESCRIPCION < ?"
-                          " ORDER BY A.DESCRIPCION, A.ID_TIPO_TEL";
   std::size_t i = 0;
   std::size_t fetched = 0;
   for (auto _ : state) {
-    std::string low = target(i++, rows);
-    std::string high = low;
-    high.back() = static_cast<char>(high.back() + 1);
-    db::Statement statement = connection.prepare(sql, {.native = true});
-    statement.execute({db::SqlValue::text(low), db::SqlValue::text(high)});
-    std::vector<db::SqlRow> page = statement.fetch(25);
-    statement.close();
-    fetched = page.size();
-    benchmark::DoNotOptimize(page);
+    db::QueryResult page = connection.query(kStartingWithSql, {db::SqlValue::text(target(i++, rows))});
+    fetched = page.rows.size();
   }
   if (fetched == 0)
     state.SkipWithError("nothing found");
-  reportMemory(state);
 }
 
-// The small table first, so that the peak of the large one shows any growth.
-void sizes(benchmark::internal::Benchmark* b) { b->Arg(10000)->Arg(1000000)->Unit(benchmark::kMicrosecond); }
+// A text typed into the "(+)" tab's locator that no description holds: the
+// search goes through the whole table. The texts differ from one iteration
+// to the next so that each is searched anew.
+std::string nowhere(std::size_t i) { return std::string(kNowhere) + static_cast<char>('a' + i % 26); }
 
-BENCHMARK(BM_PickerOpen)->Apply(sizes)->UseRealTime();
-BENCHMARK(BM_RawFirstPage)->Apply(sizes);
-BENCHMARK(BM_PickerFilterKey)->Apply(sizes)->UseRealTime();
-BENCHMARK(BM_RawStartingWith)->Apply(sizes);
-BENCHMARK(BM_RawKeyRange)->Apply(sizes);
+void BM_PickerContains(benchmark::State& state) {
+  const long rows = state.range(0);
+  useDatabase(rows);
+  runtime::ScriptedUser user(patientTimeouts());
+  startPicker(user);
+  user.waitWindow(kCaption);
+  user.press("(+)");
+  std::size_t i = 0;
+  for (auto _ : state)
+    user.type("?TTEL:DESCRIPCION:2", nowhere(i++));
+  const int listed = user.rows();
+  closePicker(user);
+  if (listed != 0)
+    state.SkipWithError("the search found rows it should not");
+}
+
+void BM_RawContainsSoci(benchmark::State& state) {
+  soci::session& sql = rawSession(state.range(0));
+  std::size_t i = 0;
+  std::size_t fetched = 0;
+  for (auto _ : state) {
+    const std::string text = nowhere(i++);
+    beginRaw(sql, true);
+    std::vector<std::string> codes(kPageRows), descriptions(kPageRows);
+    sql << kContainingSql, soci::into(codes), soci::into(descriptions), soci::use(text);
+    sql.commit();
+    fetched = codes.size();
+  }
+  if (fetched != 0)
+    state.SkipWithError("the search found rows it should not");
+}
+
+// The small tables first. The contains search reads the whole table, so its
+// iterations are few.
+void sizes(benchmark::internal::Benchmark* b) {
+  b->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond)->UseRealTime();
+}
+void searchSizes(benchmark::internal::Benchmark* b) {
+  sizes(b);
+  b->Unit(benchmark::kMillisecond)->MinTime(2.0);
+}
+
+BENCHMARK(BM_PickerOpenClose)->Apply(sizes);
+BENCHMARK(BM_RawOpenCloseSoci)->Apply(sizes);
+BENCHMARK(BM_RawPageSoci)->Apply(sizes);
+BENCHMARK(BM_RawPageConnection)->Apply(sizes);
+BENCHMARK(BM_PickerFilterKey)->Apply(sizes);
+BENCHMARK(BM_RawStartingWithSoci)->Apply(sizes);
+BENCHMARK(BM_RawStartingWithConnection)->Apply(sizes);
+BENCHMARK(BM_PickerContains)->Apply(searchSizes);
+BENCHMARK(BM_RawContainsSoci)->Apply(searchSizes);
 
 }  // namespace
 }  // namespace kantova::pickers
 
-// The databases are made before any benchmark runs; when one had to be
-// loaded the program starts again, so that the loading leaves no trace in the
-// memory the benchmarks report.
 int main(int argc, char** argv) {
-  bool created = false;
-  for (long rows : {10000L, 1000000L}) {
-    if (!std::filesystem::exists(kantova::pickers::databasePath(rows))) {
-      kantova::pickers::registerFilesOnce();
-      kantova::pickers::createDatabase(rows);
-      created = true;
-    }
+  char folder[] = "/tmp/kantova-picker-bench-XXXXXX";
+  if (::mkdtemp(folder) == nullptr) {
+    std::perror("mkdtemp");
+    return 1;
   }
-  if (created) {
+  kantova::pickers::runFolder() = folder;
+  std::filesystem::current_path(folder);
+  std::atexit([] {
+    std::error_code ignored;
+    std::filesystem::remove_all(kantova::pickers::runFolder(), ignored);
+  });
+  // A benchmark that fails by an exception ends the program without the
+  // exit handlers: the folder goes all the same.
+  std::set_terminate([] {
+    if (std::exception_ptr failure = std::current_exception()) {
+      try {
+        std::rethrow_exception(failure);
+      } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+      } catch (...) {
+      }
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(kantova::pickers::runFolder(), ignored);
+    std::abort();
+  });
+  if (std::getenv("KANTOVA_BENCH_SQL")) {
+    kantova::pickers::showStatements(10000);
     std::fflush(nullptr);
-    ::execv("/proc/self/exe", argv);
+    std::filesystem::remove_all(folder);
+    std::_Exit(0);
   }
   benchmark::Initialize(&argc, argv);
+  if (!kantova::pickers::checkStatements(10000))
+    return 1;
   if (benchmark::ReportUnrecognizedArguments(argc, argv))
     return 1;
   benchmark::RunSpecifiedBenchmarks();

@@ -29,6 +29,9 @@
 #include "platform/data/lib/OpenWindows.h"
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/data/lib/SecurityClass.h"
+#include "platform/db/DbError.h"
+#include "platform/db/StatementGroup.h"
+#include "platform/db/ThreadConnection.h"
 #include "platform/runtime/values/Decimal.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/values/Value.h"
@@ -89,6 +92,32 @@ const runtime::WindowDescription& windowOf(const FrameDescription& description) 
   return *description.window;
 }
 
+// What a window's opening reads and writes (table checks, the
+// customisation, the audit row, then the first page and its list format on
+// the first reset) and what its Kill does (the list format kept, the exit
+// audit) each run in one short transaction of the thread's connection
+// instead of one per statement: the reads see one moment and the audit row
+// commits with the rest. Without a database there is nothing to group.
+std::unique_ptr<db::StatementGroup> groupStatements() {
+  if (!db::ThreadConnection::configured()) return nullptr;
+  try {
+    return std::make_unique<db::StatementGroup>(db::ThreadConnection::get());
+  } catch (const db::DbError&) {
+    // The statements themselves report the connection's failure.
+    return nullptr;
+  }
+}
+
+void finishGroup(std::unique_ptr<db::StatementGroup>& group) {
+  if (!group) return;
+  try {
+    group->finish();
+  } catch (const db::DbError& error) {
+    Dbg_Log(std::string("No se pudo confirmar lo leído y auditado por la ventana: ") + error.what());
+  }
+  group.reset();
+}
+
 runtime::Long wholePart(const runtime::Value& value) {
   return static_cast<runtime::Long>(value.toDecimal().truncated(0).toInt64());
 }
@@ -142,6 +171,7 @@ Byte FrameWindowManager::Init() {
   if (description_.kind == FrameKind::List && (!browse_ || !description_.primary))
     throw std::logic_error("La lista de " + std::string(description_.procedure) +
                            " necesita su archivo principal y attachList antes de Run");
+  opening_ = groupStatements();
   if (Byte level = startRequest()) return level;
   addComponents();
   if (Byte level = openData()) return level;
@@ -149,6 +179,12 @@ Byte FrameWindowManager::Init() {
   setUpWindowClasses();
   registerWindow();
   return Benign;
+}
+
+void FrameWindowManager::Reset(bool force) {
+  WindowManager::Reset(force);
+  // The first reset fills the list: the opening ends with it.
+  finishGroup(opening_);
 }
 
 Byte FrameWindowManager::startRequest() {
@@ -272,6 +308,7 @@ void FrameWindowManager::registerWindow() {
 }
 
 Byte FrameWindowManager::failInit(Byte level) {
+  finishGroup(opening_);
   // The class library runs no Kill after a failed Init, so what this Init
   // did is undone here: otherwise the files would stay open and the
   // caller's procedure name would stay hidden under this one.
@@ -309,6 +346,8 @@ void FrameWindowManager::colourRequiredEntries() {
 Byte FrameWindowManager::Kill() {
   if (!started_) return WindowManager::Kill();
   started_ = false;
+  finishGroup(opening_);
+  std::unique_ptr<db::StatementGroup> statements = groupStatements();
   // The list's format is read from the window, which the class library's
   // Kill closes; so the format is stored first.
   if (isList()) {
@@ -326,6 +365,7 @@ Byte FrameWindowManager::Kill() {
   if (description_.audit)
     auditId_ =
         data::SEG_AUDITAR(auditId_, {}, {}, Response == 0 ? data::RequestCancelled : Response);
+  finishGroup(statements);
   if (procedurePushed_) {
     procedurePushed_ = false;
     classlib::AppErrors().SetProcedureName();

@@ -19,6 +19,9 @@ class ListFormatManager;
 class WindowResizeClass;
 }  // namespace kantova::classlib
 
+namespace kantova::db {
+class StatementGroup;
+}
 namespace kantova::frame {
 
 class FocusHighlightClass;
@@ -87,6 +90,7 @@ class FrameWindowManager : public classlib::WindowManager {
   Byte Kill() override;
   Byte TakeCompleted() override;
   void SetAlerts() override;
+  void Reset(bool force = false) override;
   Byte TakeEvent() override;
   Byte TakeWindowEvent() override;
   Byte TakeFieldEvent() override;
@@ -150,6 +154,8 @@ class FrameWindowManager : public classlib::WindowManager {
 
   const FrameDescription& description_;
   std::unique_ptr<Parts> parts_;
+  /// The statement group of the opening, from Init to the first Reset.
+  std::unique_ptr<db::StatementGroup> opening_;
   FrameBrowse* browse_ = nullptr;
   runtime::Queue* queue_ = nullptr;
   data::View* view_ = nullptr;

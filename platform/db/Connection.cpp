@@ -163,7 +163,12 @@ void Connection::Impl::endOpenCursors() {
   for (Statement::Impl* statement : openCursors)
     statement->cursorOpen = false;
   openCursors.clear();
-  endShortTransaction(true);
+  endShortTransaction(true, true);
+}
+
+void Connection::Impl::endIdleShortTransaction() {
+  if (shortTransaction && openCursors.empty())
+    endShortTransaction(true, true);
 }
 
 void Connection::Impl::startTransaction(bool readOnly) {
@@ -253,8 +258,13 @@ void Connection::Impl::rollbackTransaction() noexcept {
   }
 }
 
-void Connection::Impl::endShortTransaction(bool ok) {
+void Connection::Impl::endShortTransaction(bool ok, bool force) {
   if (!shortTransaction || !openCursors.empty())
+    return;
+  // Inside a group a failed statement does not end the transaction either:
+  // the engine has undone that statement alone, and what the group did
+  // before it stays to be committed with the group.
+  if (groupDepth > 0 && !force)
     return;
   shortTransaction = false;
   // Short transactions are not worth a log line each: commit quietly.
@@ -434,6 +444,9 @@ Statement Connection::prepare(std::string_view sql, const StatementOptions& opti
 void Connection::begin() {
   if (impl_->explicitTransaction)
     throw DbError("Al iniciar una transacción en " + impl_->settings.describe(), "ya hay una transacción en curso");
+  // What a statement group did so far is its own: it is committed before the
+  // explicit transaction starts, so that a rollback of that one leaves it.
+  impl_->endIdleShortTransaction();
   // A short read-write transaction kept open by a cursor (a procedure that
   // returns rows) becomes the explicit one, so the cursor stays valid. A
   // read-only one cannot take writes: its cursors end with it.
@@ -512,7 +525,21 @@ void Connection::rollbackToSavepoint(std::string_view name) {
   }
 }
 
-void Connection::setTransactionOptions(const TransactionOptions& options) { impl_->options = options; }
+void Connection::setTransactionOptions(const TransactionOptions& options) {
+  if (options != impl_->options)
+    impl_->endIdleShortTransaction();
+  impl_->options = options;
+}
+
+void Connection::beginStatementGroup() { ++impl_->groupDepth; }
+
+void Connection::endStatementGroup() {
+  if (impl_->groupDepth == 0)
+    return;
+  if (--impl_->groupDepth > 0)
+    return;
+  impl_->endIdleShortTransaction();
+}
 
 const TransactionOptions& Connection::transactionOptions() const { return impl_->options; }
 
@@ -572,6 +599,10 @@ bool parseConnectionSetting(std::string_view sql, TransactionOptions& options) {
 bool Connection::applyConnectionSetting(std::string_view sql) {
   TransactionOptions options = impl_->options;
   bool understood = parseConnectionSetting(sql, options);
+  // A statement group's transaction started with the old options; the
+  // statements after a change run in a new one that has the new options.
+  if (understood && options != impl_->options)
+    impl_->endIdleShortTransaction();
   switch (impl_->settings.engine) {
     case Engine::SqlServer:
       // The session takes the statement itself; remember what it now holds so

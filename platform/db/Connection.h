@@ -106,6 +106,18 @@ public:
   void releaseSavepoint(std::string_view name);
   void rollbackToSavepoint(std::string_view name);
 
+  /// Statement groups: from beginStatementGroup() to the matching
+  /// endStatementGroup() the statements run outside begin()/commit() share
+  /// one short read-committed transaction instead of one each (read-only
+  /// until the first write), committed when the outermost group ends; a
+  /// window's opening reads its settings, formats and first page this way.
+  /// Groups nest. A failed statement inside a group is undone alone. A
+  /// change of the transaction options, or begin(), commits what the group
+  /// did so far, so that each statement still runs with the options given
+  /// before it. A commit failure at the group's end throws DbError.
+  void beginStatementGroup();
+  void endStatementGroup();
+
   /// Options for transactions started from now on (explicit ones and the short
   /// ones of single statements); they apply together when the next transaction
   /// starts and stay until changed. A running transaction is not affected.

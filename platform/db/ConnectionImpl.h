@@ -77,6 +77,9 @@ struct Connection::Impl {
   bool explicitTransaction = false;
   bool shortTransaction = false;
   bool shortReadOnly = false;
+  /// Open statement groups: while above 0, short transactions outlive their
+  /// statements and end with the outermost group.
+  int groupDepth = 0;
   std::vector<Statement::Impl*> openCursors;
   TransactionOptions appliedSqlServerOptions;  // what the SQL Server session was last told
   bool sqlServerOptionsSent = false;
@@ -99,7 +102,13 @@ struct Connection::Impl {
   void endOpenCursors();
   void commitTransaction();
   void rollbackTransaction() noexcept;
-  void endShortTransaction(bool ok);
+  /// Ends the short transaction once no cursor needs it; inside a statement
+  /// group it runs on unless `force` (the group's end, or a change that needs
+  /// a transaction of its own).
+  void endShortTransaction(bool ok, bool force = false);
+  /// Ends a short transaction that a statement group keeps with no cursor
+  /// open, so that the next statement starts one with the current options.
+  void endIdleShortTransaction();
   void sendSqlServerOptions();
 
   /// Runs text the system wrote itself (transaction control), logged as given.

@@ -42,4 +42,9 @@ bool StatementLog::containsCallerSql(const std::string& sql) const {
   return std::any_of(entries_.begin(), entries_.end(), [&](const StatementLogEntry& e) { return e.callerSql == sql; });
 }
 
+bool StatementLog::lastCallerSqlIs(std::string_view sql) const {
+  std::lock_guard lock(mutex_);
+  return !entries_.empty() && entries_.back().callerSql == sql;
+}
+
 }  // namespace kantova::db

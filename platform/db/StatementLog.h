@@ -4,6 +4,7 @@
 #include <deque>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/db/Engine.h"
@@ -35,6 +36,9 @@ public:
   std::size_t size() const;
   /// Whether any entry's caller text equals `sql` exactly.
   bool containsCallerSql(const std::string& sql) const;
+  /// Whether the newest entry's caller text equals `sql` exactly; false when
+  /// the log is empty. Reads that one entry only, without copying the log.
+  bool lastCallerSqlIs(std::string_view sql) const;
 
 private:
   mutable std::mutex mutex_;

@@ -21,6 +21,8 @@
 #include "platform/data/lib/OpenWindows.h"
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/data/lib/SecurityClass.h"
+#include "platform/db/Connection.h"
+#include "platform/db/ThreadConnection.h"
 #include "platform/runtime/base/ExportTable.h"
 #include "platform/runtime/window/Control.h"
 #include "platform/runtime/window/Event.h"
@@ -99,6 +101,42 @@ TEST_F(FrameWindowTest, InitRunsItsStepsInOrderAndKillUndoesThem) {
   EXPECT_GE(indexContaining(after, "UPDATE SEG_AUDITORIA", audit), 0) << "the exit is audited";
   EXPECT_EQ(data::VENTANASABIERTAS.size(), openBefore);
   EXPECT_EQ(procedureDepth(user_), 0);
+}
+
+// The opening's statements (table checks, customisation, audit row, first
+// page and list format) share a few short transactions instead of one each,
+// and the audit row is committed before the window waits for the person.
+TEST_F(FrameWindowTest, AnOpeningRunsInFewTransactionsAndCommitsItsAudit) {
+  db::Connection other = db::Connection::open(db::ThreadConnection::settings());
+  const char* next = "SELECT MON$NEXT_TRANSACTION FROM MON$DATABASE";
+  auto started = [&](long long before) {
+    // The reading's own transaction is one of those started since.
+    return std::stoll(other.queryValue(next, {}, {.native = true}).value_or("0")) - before - 1;
+  };
+  // A first window sets the thread's connection settings; the second opening
+  // is the one measured.
+  for (int opening = 0; opening < 2; ++opening) {
+    const long long before = std::stoll(other.queryValue(next, {}, {.native = true}).value_or("0"));
+    user_.call(Tab_Prueba_Elegir);
+    user_.waitWindow("Prueba del marco");
+    const long long transactions = started(before);
+    std::string auditId;
+    onWindow(user_, [&](FrameWindowManager& window) { auditId = window.auditId(); });
+    ASSERT_EQ(auditId.size(), 20u);
+    EXPECT_EQ(other.queryValue("SELECT PROCEDIMIENTO FROM SEG_AUDITORIA WHERE ID_AUDITORIA = ?",
+                               {db::SqlValue::text(auditId)}),
+              "Tab_Prueba:Elegir");
+    if (opening == 1) {
+      EXPECT_GE(indexContaining(statements(), "FROM XLISTAS_FORMATOS"), 0);
+      EXPECT_LE(transactions, 2) << "reads, then the audit row with the page";
+    }
+    user_.press("Cancelar");
+    user_.waitReturn();
+    EXPECT_EQ(other.queryValue("SELECT RESPUESTA FROM SEG_AUDITORIA WHERE ID_AUDITORIA = ?",
+                               {db::SqlValue::text(auditId)}),
+              "1")
+        << "closed without selecting, the exit is audited completed";
+  }
 }
 
 TEST_F(FrameWindowTest, TheRowHeightComesFromItsParameter) {

@@ -33,8 +33,7 @@ bool isConnectionSetting(std::string_view statement) {
 // every statement the frame issued.
 void logKeptSetting(db::Connection& connection, std::string_view statement) {
   db::StatementLog& log = connection.statementLog();
-  const std::vector<db::StatementLogEntry> entries = log.entries();
-  if (!entries.empty() && entries.back().callerSql == statement) return;
+  if (log.lastCallerSqlIs(statement)) return;
   db::StatementLogEntry entry;
   entry.engine = connection.engine();
   entry.callerSql = std::string(statement);

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "platform/db/DbError.h"
+#include "platform/db/StatementGroup.h"
 #include "platform/db/TestDatabase.h"
 #include "platform/db/ThreadConnection.h"
 
@@ -239,6 +240,52 @@ TEST_F(ConnectionTest, TransactionOptionsApplyWhenTheNextTransactionStarts) {
   conn_->commit();
   // Single statements run in short read-committed transactions with the same options.
   EXPECT_EQ(conn_->queryValue(timeout, {}, {.native = true}), "3");
+}
+
+// A statement group runs its statements in one short transaction: the
+// reads share it, a write joins it and is seen by others only when the group
+// ends, a failed statement leaves what the group did, a change of options
+// starts a new transaction with them, and begin() commits the group's work
+// first, so that a rollback of the explicit transaction leaves it.
+TEST_F(ConnectionTest, AStatementGroupSharesOneShortTransaction) {
+  createTable("GRP_T", "ID INTEGER NOT NULL PRIMARY KEY");
+  Connection other = TestDatabase::shared().connect();
+  const char* current = "SELECT CURRENT_TRANSACTION FROM RDB$DATABASE";
+  const char* timeout = "SELECT MON$LOCK_TIMEOUT FROM MON$TRANSACTIONS WHERE MON$TRANSACTION_ID = CURRENT_TRANSACTION";
+  conn_->setTransactionOptions({Isolation::ReadCommitted, 5});
+
+  // Outside a group each statement has a transaction of its own.
+  EXPECT_NE(conn_->queryValue(current, {}, {.native = true}), conn_->queryValue(current, {}, {.native = true}));
+
+  {
+    StatementGroup group(*conn_);
+    const SqlCell first = conn_->queryValue(current, {}, {.native = true});
+    EXPECT_EQ(conn_->queryValue(current, {}, {.native = true}), first);
+    EXPECT_EQ(conn_->queryValue(timeout, {}, {.native = true}), "5");
+    conn_->execute("INSERT INTO GRP_T (ID) VALUES (1)");
+    const SqlCell writing = conn_->queryValue(current, {}, {.native = true});
+    EXPECT_THROW(conn_->execute("INSERT INTO GRP_T (ID) VALUES (1)"), DbError);
+    EXPECT_EQ(conn_->queryValue(current, {}, {.native = true}), writing);
+    EXPECT_EQ(countOf(other, "GRP_T"), "0");
+    // A new lock timeout ends the group's transaction; the next statement
+    // runs in one with the new options.
+    EXPECT_TRUE(conn_->applyConnectionSetting("SET TRANSACTION LOCK TIMEOUT 9"));
+    EXPECT_EQ(countOf(other, "GRP_T"), "1");
+    EXPECT_EQ(conn_->queryValue(timeout, {}, {.native = true}), "9");
+    conn_->execute("INSERT INTO GRP_T (ID) VALUES (2)");
+    conn_->begin();
+    conn_->execute("INSERT INTO GRP_T (ID) VALUES (3)");
+    conn_->rollback();
+    EXPECT_EQ(countOf(other, "GRP_T"), "2");
+    conn_->execute("INSERT INTO GRP_T (ID) VALUES (4)");
+    {
+      StatementGroup inner(*conn_);
+    }
+    EXPECT_EQ(countOf(other, "GRP_T"), "2");
+    group.finish();
+  }
+  EXPECT_EQ(countOf(other, "GRP_T"), "3");
+  EXPECT_NE(conn_->queryValue(current, {}, {.native = true}), conn_->queryValue(current, {}, {.native = true}));
 }
 
 TEST_F(ConnectionTest, FrameSettingStatementsBecomeTransactionOptions) {

@@ -18,5 +18,17 @@ TEST(StatementLogTest, KeepsTheNewestEntriesUpToItsCapacity) {
   EXPECT_EQ(log.size(), 0u);
 }
 
+TEST(StatementLogTest, TellsWhetherTheNewestEntryIsAStatement) {
+  StatementLog log(2);
+  EXPECT_FALSE(log.lastCallerSqlIs(""));
+  log.add({Engine::Firebird, "S1", "S1", {}, true, {}, -1});
+  log.add({Engine::Firebird, "S2", "S2", {}, true, {}, -1});
+  EXPECT_TRUE(log.lastCallerSqlIs("S2"));
+  EXPECT_FALSE(log.lastCallerSqlIs("S1"));
+  EXPECT_FALSE(log.lastCallerSqlIs("S"));
+  log.add({Engine::Firebird, "S3", "S3", {}, true, {}, -1});
+  EXPECT_TRUE(log.lastCallerSqlIs("S3"));
+}
+
 }  // namespace
 }  // namespace kantova::db

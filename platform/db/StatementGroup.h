@@ -1,0 +1,25 @@
+#pragma once
+
+namespace kantova::db {
+
+class Connection;
+
+/// Holds a statement group of a connection for a scope (see
+/// Connection::beginStatementGroup). finish() ends it and reports a failed
+/// commit by throwing DbError; a group left without finish() (an exception
+/// passing through) is ended by the destructor, which cannot report: the
+/// connection's statement log keeps the failure.
+class StatementGroup {
+public:
+  explicit StatementGroup(Connection& connection);
+  ~StatementGroup();
+  StatementGroup(const StatementGroup&) = delete;
+  StatementGroup& operator=(const StatementGroup&) = delete;
+
+  void finish();
+
+private:
+  Connection* connection_;
+};
+
+}  // namespace kantova::db
