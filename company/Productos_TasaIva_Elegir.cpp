@@ -4,7 +4,7 @@
 // internal taxes open.
 #include "company/Productos_TasaIva_Elegir.h"
 
-#include "company/CodeTablePicker.h"
+#include "pickers/CodeTablePicker.h"
 #include "company/Imp_Internos_Elegir.h"
 #include "company/files/ImpInternosRecord.h"
 #include "company/files/ProductosTasaIvaRecord.h"
@@ -12,6 +12,10 @@
 namespace kantova::company {
 
 namespace {
+
+using pickers::CodeTable;
+using pickers::codeTablePicker;
+using pickers::codeTableWindow;
 
 const CodeTable kRates{.procedure = "Productos_TasaIva:Elegir",
                        .resourceKey = "KANTOVA$KANTOVA002",

@@ -5,7 +5,7 @@
 #include "company/Provincias_COT_ARBA_Elegir.h"
 
 #include "company/Cbtes_Tipos_COT_ARBA_Elegir.h"
-#include "company/CodeTablePicker.h"
+#include "pickers/CodeTablePicker.h"
 #include "company/Documentos_Tipos_COT_ARBA_Elegir.h"
 #include "company/Tipo_Domicilio_COT_ARBA_Elegir.h"
 #include "company/files/ArArbaCotCbtesTiposRecord.h"
@@ -16,6 +16,10 @@
 namespace kantova::company {
 
 namespace {
+
+using pickers::CodeTable;
+using pickers::codeTablePicker;
+using pickers::codeTableWindow;
 
 constexpr const char* kPrompt = "Búsqueda Rápida:";
 

@@ -11,6 +11,7 @@
 #include "frame/services/DbgLog.h"
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/lib/ConfigHooks.h"
+#include "platform/data/lib/ReportConfigEditor.h"
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/runtime/values/Text.h"
 
@@ -194,6 +195,7 @@ bool XReportes_Capture(std::string_view reportId, const ReportLayout& report) {
   if (reports.manager().tryFetch(REP.PORID) != ErrorCode::NoError)
     return false;
   data::GlobalRequest = data::ChangeRecord;
+  data::setReportInEdit(id);
   data::REPORTES_CONFIG();
   return true;
 }

@@ -10,7 +10,9 @@
 #include "frame/helpers/tests/HelperTestSupport.h"
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/lib/ConfigHooks.h"
+#include "platform/data/lib/ReportConfigEditor.h"
 #include "platform/data/lib/RequestProtocol.h"
+#include "platform/runtime/window/ScriptedUser.h"
 
 namespace kantova::frame {
 namespace {
@@ -157,6 +159,51 @@ TEST_F(XReportesTest, CaptureRecordsTheReportAndItsControlsAndOpensTheEditor) {
     EXPECT_EQ(REPI.Texto.get(), text);
   }
   data::setReportConfigHook({});
+}
+
+// The editor that the capture opens changes the recorded rows, and the
+// report shows the changes the next time it opens.
+TEST_F(XReportesTest, TheEditorChangesTheRowsTheReportAppliesNextTime) {
+  runtime::ScriptedUser user;
+  user.call([] { XReportes_Capture(kReport, designedReport()); });
+  user.waitWindow("Personalización del Reporte");
+  EXPECT_EQ(user.value("?Loc:Reporte"), kReport);
+  EXPECT_EQ(user.value("?Loc:Titulo"), "Listado de Clientes");
+  ASSERT_EQ(user.rows("?Loc:Controles"), 3);
+  EXPECT_EQ(user.cell(2, 2, "?Loc:Controles"), "Saldo");
+
+  user.check("?Loc:AplicarReporte", true);
+  user.check("?Loc:Apaisado", true);
+  user.row(2, "?Loc:Controles");
+  EXPECT_EQ(user.value("?Loc:Texto"), "Saldo");
+  user.type("?Loc:Texto", "Saldo Final");
+  user.check("?Loc:Aplicar", true);
+  user.press("&Guardar");
+  EXPECT_EQ(user.cell(2, 2, "?Loc:Controles"), "Saldo Final");
+  user.row(1, "?Loc:Controles");
+  user.check("?Loc:Oculto", true);
+  user.press("&Guardar");
+  user.row(2, "?Loc:Controles");
+  EXPECT_EQ(user.value("?Loc:Texto"), "Saldo Final") << "the stored row shows again";
+  user.press("&Cerrar");
+  user.waitReturn();
+  EXPECT_TRUE(user.errors().empty());
+
+  ReportLayout report = designedReport();
+  XReportes_Apply(kReport, report);
+  EXPECT_TRUE(report.landscape);
+  EXPECT_EQ(report.controls[1].text, "Saldo Final");
+  EXPECT_FALSE(report.controls[0].hidden) << "a control not marked to apply keeps its look";
+  EXPECT_FALSE(report.controls[2].hidden);
+
+  // Without a report in edit the editor says so and opens nothing.
+  user.call([] {
+    data::setReportInEdit("");
+    data::REPORTES_CONFIG();
+  });
+  user.expectMessage("No hay un reporte registrado para personalizar.");
+  user.answer("&Aceptar");
+  user.waitReturn();
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/ThreadConnection.h"
 #include "platform/runtime/base/ExportTable.h"
+#include "platform/runtime/values/Text.h"
 #include "platform/runtime/window/Control.h"
 #include "platform/runtime/window/Event.h"
 #include "platform/runtime/window/KeyCode.h"
@@ -263,6 +264,14 @@ TEST_F(FrameWindowTest, ProcedureNameKeysCopyAndShowTheName) {
   }
 }
 
+// Ctrl+W opens the customisation editor on a thread of its own; the tests
+// that are about the window itself close it and go back to the window.
+void closeCustomisationEditor(runtime::ScriptedUser& user) {
+  user.waitWindow("Personalización de la Ventana");
+  user.press("&Cerrar");
+  user.waitWindow("Prueba del marco");
+}
+
 TEST_F(FrameWindowTest, TheControlNameMarkerWrapsAroundTheControls) {
   user_.call(Tab_Prueba_Elegir);
   user_.waitWindow("Prueba del marco");
@@ -272,6 +281,7 @@ TEST_F(FrameWindowTest, TheControlNameMarkerWrapsAroundTheControls) {
     window.window().select(last);
   });
   user_.key("Ctrl+W");
+  closeCustomisationEditor(user_);
   EXPECT_EQ(user_.clipboard(), "?Close");
   runtime::WindowSnapshot shown = user_.current();
   ASSERT_NE(shown.find(last + 1), nullptr) << "the marker follows the last control";
@@ -295,10 +305,112 @@ TEST_F(FrameWindowTest, TheControlNameMarkerWrapsAroundTheControls) {
 
   // A second Ctrl+W replaces the marker rather than adding one.
   user_.key("Ctrl+W");
+  closeCustomisationEditor(user_);
   onWindow(user_, [&](FrameWindowManager& window) {
     EXPECT_EQ(window.window().lastControl(), last + 1);
     EXPECT_EQ(window.controlMarker().lastControl, last);
   });
+}
+
+TEST_F(FrameWindowTest, TheTraceSettingsWindowChangesTheTraceSwitches) {
+  user_.call(Tab_Prueba_Elegir);
+  user_.waitWindow("Prueba del marco");
+  user_.key("Ctrl+D");
+  user_.waitWindow("Configuración de la Depuración");
+  EXPECT_EQ(user_.value("?Loc:ActivarDbg"), "1");
+  user_.check("?Loc:Archivo", true);
+  user_.type("?Loc:NombreArchivo", "traza-marco.log");
+  user_.type("?Loc:CatArchivo", "0");
+  user_.check("?Loc:Hora", true);
+  user_.press("&Aceptar");
+  user_.waitWindow("Prueba del marco");
+  EXPECT_EQ(data::GLO.Dbg_Archivo.get(), 1);
+  EXPECT_EQ(data::GLO.Dbg_Hora.get(), 1);
+  EXPECT_EQ(data::GLO.Dbg_CatArchivo.get(), 0);
+  EXPECT_EQ(std::string(runtime::clip(data::GLO.Dbg_NombreArchivo.get())), "traza-marco.log");
+
+  // Opened again it shows them; cancelled, it changes nothing.
+  user_.key("Ctrl+2");
+  user_.waitWindow("Configuración de la Depuración");
+  EXPECT_EQ(user_.value("?Loc:NombreArchivo"), "traza-marco.log");
+  EXPECT_EQ(user_.value("?Loc:Archivo"), "1");
+  user_.check("?Loc:Archivo", false);
+  user_.check("?Loc:ActivarDbg", false);
+  user_.press("&Cancelar");
+  user_.waitWindow("Prueba del marco");
+  EXPECT_EQ(data::GLO.Dbg_Archivo.get(), 1);
+  EXPECT_EQ(data::GLO.Dbg_ActivarDbg.get(), 1);
+  user_.press("Cancelar");
+  user_.waitReturn();
+  data::GLO.Dbg_Archivo = 0;
+  data::GLO.Dbg_Hora = 0;
+  data::GLO.Dbg_CatArchivo = -1;
+  data::GLO.Dbg_NombreArchivo = std::string();
+}
+
+// The row of the customisation editor's list that shows a control.
+int editorRow(runtime::ScriptedUser& user, std::string_view control) {
+  for (int row = 1; row <= user.rows("?Loc:Controles"); ++row)
+    if (user.cell(row, 2, "?Loc:Controles") == control) return row;
+  ADD_FAILURE() << control << " is not in the editor's list";
+  return 1;
+}
+
+TEST_F(FrameWindowTest, TheCustomisationEditorChangesWhatTheWindowShowsNextTime) {
+  const runtime::Long user = data::Security.userId();
+  user_.call(Tab_Prueba_Elegir);
+  user_.waitWindow("Prueba del marco");
+  user_.key("Ctrl+W");
+  user_.waitWindow("Personalización de la Ventana");
+  EXPECT_EQ(user_.value("?Loc:Ventana"), "Tab_Prueba:Elegir");
+  EXPECT_EQ(user_.value("?Loc:Titulo"), "Prueba del marco");
+
+  // For everybody: a new caption of the window and of its close button.
+  user_.type("?Loc:Titulo", "Prueba personalizada");
+  user_.row(editorRow(user_, "?Close"), "?Loc:Controles");
+  EXPECT_EQ(user_.value("?Loc:Texto"), "Cancelar");
+  user_.type("?Loc:Texto", "Salir ya");
+  user_.check("?Loc:FlagModif", true);
+  user_.check("?Loc:ModoTodos", true);
+  user_.press("&Guardar");
+
+  // For this user only: the choose button hidden, and the close button's
+  // caption again, which wins over the global one.
+  user_.check("?Loc:Global", false);
+  user_.type("?Loc:Usuario", std::to_string(user));
+  EXPECT_EQ(user_.value("?Loc:Texto"), "Salir ya") << "a user without a row of its own starts from the global one";
+  EXPECT_EQ(user_.value("?Loc:FlagModif"), "0");
+  user_.type("?Loc:Texto", "Salir del todo");
+  user_.check("?Loc:FlagModif", true);
+  user_.press("&Guardar");
+  user_.row(editorRow(user_, "?Select"), "?Loc:Controles");
+  user_.check("?Loc:Oculto", true);
+  user_.check("?Loc:FlagModif", true);
+  user_.press("&Guardar");
+  user_.press("&Cerrar");
+
+  user_.waitWindow("Prueba del marco");
+  user_.press("Cancelar");
+  user_.waitReturn();
+
+  user_.call(Tab_Prueba_Elegir);
+  runtime::WindowSnapshot shown = user_.waitWindow("Prueba personalizada");
+  ASSERT_NE(shown.find("?Close"), nullptr);
+  EXPECT_EQ(shown.find("?Close")->text, "Salir del todo");
+  ASSERT_NE(shown.find("?Select"), nullptr);
+  EXPECT_FALSE(shown.find("?Select")->visible);
+  user_.press("Salir del todo");
+  user_.waitReturn();
+  EXPECT_TRUE(user_.errors().empty());
+
+  // The global row holds the everybody's caption.
+  const db::QueryResult global = db::ThreadConnection::get().query(
+      "SELECT Texto, Flag_Modif, Modo_Todos FROM xVentanas_Items WHERE Id_Ventana = 'Tab_Prueba:Elegir' AND "
+      "Nombre = '?Close'");
+  ASSERT_EQ(global.rows.size(), 1u);
+  EXPECT_EQ(global.rows[0][0], "Salir ya");
+  EXPECT_EQ(global.rows[0][1], "1");
+  EXPECT_EQ(global.rows[0][2], "1");
 }
 
 TEST_F(FrameWindowTest, TraceSettingsKeysOpenTheTraceSettings) {

@@ -4,6 +4,10 @@
 #include <string>
 #include <utility>
 
+#include "platform/data/lib/DebugSettingsWindow.h"
+#include "platform/data/lib/ReportConfigEditor.h"
+#include "platform/data/lib/WindowConfigEditor.h"
+
 namespace kantova::data {
 
 namespace {
@@ -24,15 +28,18 @@ Hook copyOf(const Hook& hook) {
 }  // namespace
 
 void L_DEBUG_CONFIG() {
-  if (auto hook = copyOf(debugConfig)) hook();
+  if (auto hook = copyOf(debugConfig)) return hook();
+  runDebugSettingsWindow();
 }
 
 void XVENTANAS_CONFIG_CALL(std::string_view windowId) {
-  if (auto hook = copyOf(windowConfig)) hook(windowId);
+  if (auto hook = copyOf(windowConfig)) return hook(windowId);
+  runWindowConfigEditor(windowId);
 }
 
 void REPORTES_CONFIG() {
-  if (auto hook = copyOf(reportConfig)) hook();
+  if (auto hook = copyOf(reportConfig)) return hook();
+  runReportConfigEditor();
 }
 
 void setDebugConfigHook(std::function<void()> hook) {

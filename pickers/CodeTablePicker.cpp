@@ -1,12 +1,11 @@
-#include "company/CodeTablePicker.h"
+#include "pickers/CodeTablePicker.h"
 
 #include <string>
 
-namespace kantova::company {
+namespace kantova::pickers {
 
 namespace {
 
-using pickers::LocatorKind;
 using runtime::ControlDescription;
 using runtime::ControlKind;
 
@@ -26,8 +25,8 @@ std::vector<ControlDescription> tabChildren(const CodeTable& table, bool prompt,
 
 // With prompts: 1 list, 2 choose, 3 sheet, 4 tab "Por Descripción", 5
 // prompt, 6 entry, 7 tab "(+)", 8 prompt, 9 entry, 10 tab "Por Código", 11
-// entry, 12 "Salir". Without them the numbers close up: entries 5, 7 and 9,
-// "Salir" 10.
+// entry, 12 the close button. Without them the numbers close up: entries 5,
+// 7 and 9, the close button 10.
 runtime::WindowDescription codeTableWindow(const CodeTable& table) {
   const std::string description = table.description;
   const std::string code = table.code;
@@ -37,13 +36,13 @@ runtime::WindowDescription codeTableWindow(const CodeTable& table) {
           .caption = table.caption,
           .procedure = table.procedure,
           .mdi = true,
-          .at = {.width = 300, .height = 200},
+          .at = {.width = table.width, .height = table.height},
           .statusZones = {-1},
           .controls = {
-              {.kind = ControlKind::List, .use = "?BROWSE:1", .at = {.height = 120}, .format = table.format},
-              {.kind = ControlKind::Button, .use = "?Select", .text = table.selectText, .icon = "elegir.ico"},
+              {.kind = ControlKind::List, .use = "?BROWSE:1", .at = {.height = table.listHeight}, .format = table.format},
+              {.kind = ControlKind::Button, .use = table.selectUse, .text = table.selectText, .icon = table.selectIcon},
               {.kind = ControlKind::Sheet,
-               .use = "?CurrentTab",
+               .use = table.sheetUse,
                .children = {{.kind = ControlKind::Tab,
                              .text = "Por Descripción",
                              .children = tabChildren(table, prompt, "?" + description, table.description,
@@ -54,29 +53,37 @@ runtime::WindowDescription codeTableWindow(const CodeTable& table) {
                                                      table.descriptionPicture)},
                             {.kind = ControlKind::Tab,
                              .text = "Por Código",
-                             .children = tabChildren(table, false, "?" + code, table.code, table.codePicture)}}},
-              {.kind = ControlKind::Button, .use = "?Close", .text = "Salir", .icon = "salir.ico"},
+                             .children = {{.kind = ControlKind::Entry,
+                                           .use = "?" + code,
+                                           .field = table.code,
+                                           .picture = table.codePicture,
+                                           .tip = table.codeTip}}}}},
+              {.kind = ControlKind::Button, .use = table.closeUse, .text = table.closeText, .icon = table.closeIcon},
           }};
 }
 
-pickers::PickerDescription codeTablePicker(const CodeTable& table, const runtime::WindowDescription& window) {
+PickerDescription codeTablePicker(const CodeTable& table, const runtime::WindowDescription& window) {
   const int step = hasPrompt(table) ? 3 : 2;
   const int descriptionEntry = 4 + step - 1;
   const int containsEntry = descriptionEntry + step;
   const int codeEntry = containsEntry + 2;
+  const int leading =
+      table.listLeadingFields >= 0 ? table.listLeadingFields : static_cast<int>(table.listFields.size());
   return {
       .frame = {.procedure = table.procedure,
                 .window = &window,
                 .primary = table.file,
                 .kind = frame::FrameKind::List,
                 .openRelated = table.openRelated,
+                .maximumSize = table.maximumSize,
                 .selectControl = 2,
                 .closeControl = codeEntry + 1,
                 .sortSheet = 3,
-                .listLeadingFields = static_cast<int>(table.listFields.size())},
+                .listLeadingFields = leading},
+      .statusText = table.statusText,
       .listFields = table.listFields,
       .tabs = {{.key = table.byDescription,
-                .locator = LocatorKind::Filter,
+                .locator = table.descriptionLocator,
                 .field = table.description,
                 .noCase = table.noCase,
                 .entry = descriptionEntry},
@@ -87,14 +94,13 @@ pickers::PickerDescription codeTablePicker(const CodeTable& table, const runtime
                 .entry = descriptionEntry,
                 .secondEntry = containsEntry},
                {.key = table.byCode,
-                .locator = LocatorKind::Filter,
+                .locator = table.codeLocator,
                 .field = table.code,
-                .noCase = table.noCase,
+                .noCase = table.codeNoCase.value_or(table.noCase),
                 .entry = codeEntry}},
-      // None of these members hides "&Elegir" when it was not asked to select.
-      .keepChoose = true,
+      .keepChoose = table.keepChoose,
       .rememberTab = table.rememberTab,
   };
 }
 
-}  // namespace kantova::company
+}  // namespace kantova::pickers

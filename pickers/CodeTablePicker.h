@@ -1,18 +1,20 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "pickers/PickerDescription.h"
 #include "platform/runtime/window/WindowDescription.h"
 
-namespace kantova::company {
+namespace kantova::pickers {
 
 /// What sets apart the members that choose a code of a small table through
 /// three tabs: "Por Descripción" (description begins with the text), "(+)"
 /// (description holds the text) and "Por Código" (code begins with the
 /// text). Labels are literals, so the descriptions built from them can refer
-/// to them for the life of the program.
+/// to them for the life of the program. A member is one row of these values;
+/// the defaults are those most members share.
 struct CodeTable {
   const char* procedure;
   const char* resourceKey;
@@ -36,13 +38,41 @@ struct CodeTable {
   bool rememberTab = false;
   /// The file opens its related files with it.
   bool openRelated = false;
+
+  // The window's shape.
+  int width = 300;
+  int height = 200;
+  int listHeight = 120;
+  const char* selectUse = "?Select";
+  const char* selectIcon = "elegir.ico";
+  const char* sheetUse = "?CurrentTab";
+  const char* closeUse = "?Close";
+  const char* closeText = "Salir";
+  const char* closeIcon = "salir.ico";
+  /// The tip of the code entry; empty: none.
+  const char* codeTip = "";
+
+  // The picker's behaviour.
+  /// How the first tab finds its rows; the "(+)" tab always looks inside the
+  /// description.
+  LocatorKind descriptionLocator = LocatorKind::Filter;
+  LocatorKind codeLocator = LocatorKind::Filter;
+  /// Whether the code search ignores letter case; nullopt: as the others.
+  std::optional<bool> codeNoCase;
+  bool maximumSize = false;
+  std::string_view statusText = {};
+  /// "&Elegir" stays on the window when it was not asked to select.
+  bool keepChoose = true;
+  /// Queue columns whose names are stored with the saved list formats;
+  /// negative: as many as the shown columns.
+  int listLeadingFields = -1;
 };
 
 /// The window of such a member: the list, the choose button, the sheet of
-/// three tabs each with its entry (and prompt), and the "Salir" button.
+/// three tabs each with its entry (and prompt), and the close button.
 runtime::WindowDescription codeTableWindow(const CodeTable& table);
 
 /// Its picker description over `window`, which must outlive it.
-pickers::PickerDescription codeTablePicker(const CodeTable& table, const runtime::WindowDescription& window);
+PickerDescription codeTablePicker(const CodeTable& table, const runtime::WindowDescription& window);
 
-}  // namespace kantova::company
+}  // namespace kantova::pickers
