@@ -16,6 +16,7 @@
 #include "pickers/providers/ProvidersExports.h"
 #include "pickers/providers/files/ProvidersFiles.h"
 
+#include "dictionary/datalib/DataLibDictionary.h"
 #include "frame/services/FrameDemoData.h"
 #include "frame/services/FrameExports.h"
 #include "frame/window/FrameSample.h"
@@ -26,6 +27,7 @@
 #include "platform/classlib/support/XListasFormatosRecord.h"
 #include "platform/data/files/DemoData.h"
 #include "platform/data/files/FileCatalog.h"
+#include "platform/data/lib/DataLibExports.h"
 #include "platform/data/lib/DataLibFiles.h"
 #include "platform/data/lib/LibraryLifecycle.h"
 #include "platform/runtime/base/ExportTable.h"
@@ -50,6 +52,7 @@ void connectSiblingLibraries() {
 kantova::runtime::ExportTable buildExportTable() {
   connectSiblingLibraries();
   kantova::runtime::ExportTable table;
+  kantova::data::registerDataLibExports(table);
   kantova::frame::registerFrameExports(table);
   kantova::frame::registerFrameWindows();
   kantova::pickers::registerPickerExports(table);
@@ -70,6 +73,7 @@ kantova::runtime::ExportTable buildExportTable() {
 void kantova::registerLibraryFiles() {
   data::registerFiles();
   data::registerDataLibFiles();
+  dictionary::registerDataLibDictionary();
   classlib::registerListFormatFile();
   frame::registerFrameFiles();
   frame::registerHelperFiles();
@@ -83,6 +87,7 @@ void kantova::registerLibraryFiles() {
 
 void kantova::loadLibraryDemoData(db::Connection& connection) {
   data::DemoData::load(connection);
+  dictionary::loadDataLibDictionaryDemoData(connection);
   frame::loadFrameDemoData(connection);
   pickers::loadPickerDemoData(connection);
   pickers::loadGeographyDemoData(connection);

@@ -90,7 +90,7 @@ const std::vector<NamedGlobal>& registry() {
     list.push_back(longGlobal("GLO:ID_CLIENTE", &G::ID_CLIENTE));
     list.push_back(longGlobal("GLO:ID_CONTRATO", &G::ID_CONTRATO));
     list.push_back(longGlobal("GLO:EVENTO", &G::EVENTO));
-    list.push_back(shortGlobal("GLO:ID_CTA_BANCO", &G::ID_CTA_BANCO));
+    list.push_back(longGlobal("GLO:ID_CTA_BANCO", &G::ID_CTA_BANCO));
     list.push_back(byteGlobal("GLO:FLAG_IMP_FISCAL", &G::Flag_Imp_Fiscal));
     list.push_back(textGlobal("GLO:ARCHIVOASCII", &G::ARCHIVOASCII));
     list.push_back(textGlobal("GLO:ENCABEZADO_RPT", &G::ENCABEZADO_RPT));

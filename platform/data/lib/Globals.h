@@ -83,7 +83,8 @@ public:
   GlobalNumber<Long> ID_CLIENTE;
   GlobalNumber<Long> ID_CONTRATO;
   GlobalNumber<Long> EVENTO;
-  GlobalNumber<Short> ID_CTA_BANCO;
+  /// A bank account number, as wide as the contract's account column (LONG).
+  GlobalNumber<Long> ID_CTA_BANCO;
   GlobalNumber<Byte> Flag_Imp_Fiscal;
   /// The name of the text file that ARCHIVOASCII reads or writes.
   GlobalText ARCHIVOASCII{300};

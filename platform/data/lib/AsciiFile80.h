@@ -1,0 +1,39 @@
+#pragma once
+
+#include <fstream>
+#include <string>
+
+#include "platform/runtime/values/NumericTypes.h"
+
+namespace kantova::data {
+
+/// The text file ARCHIVOASCII80: the file named by GLO:ARCHIVOASCII read line
+/// by line, each record one line of at most 80 characters. Lines end with LF
+/// or CR LF; a last line without an ending is a record too, and an empty file
+/// has none. The text is UTF-8 (a byte-order mark at the start is skipped),
+/// and a longer line is cut after its 80th character, never inside one.
+class AsciiFile80 {
+public:
+  static constexpr std::size_t kWidth = 80;
+
+  /// Opens the file named by GLO:ARCHIVOASCII at its first line: 0 when
+  /// opened, 1 when not (lastError() says why).
+  runtime::Byte open();
+  /// Reads the next line into LINE: 0 when a line was read, 1 at the end.
+  runtime::Byte next();
+  void close();
+
+  /// The line last read.
+  std::string LINE;
+  const std::string& lastError() const { return error_; }
+
+private:
+  std::ifstream in_;
+  bool first_ = true;
+  std::string error_;
+};
+
+/// The file of the data library's thread that runs it.
+extern thread_local AsciiFile80 ARCHIVOASCII80;
+
+}  // namespace kantova::data

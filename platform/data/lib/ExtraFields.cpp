@@ -1,0 +1,101 @@
+#include "platform/data/lib/ExtraFields.h"
+
+#include <exception>
+
+#include "platform/data/lib/RequestProtocol.h"
+#include "platform/db/Connection.h"
+#include "platform/db/ThreadConnection.h"
+#include "platform/runtime/values/Text.h"
+
+namespace kantova::data {
+
+namespace {
+
+thread_local std::vector<ExtraField> loaded;
+thread_local std::string loadedEntity;
+thread_local runtime::Long loadedId = 0;
+thread_local bool anyLoaded = false;
+thread_local std::string lastError;
+
+db::SqlValue text(std::string_view value) { return db::SqlValue::text(std::string(runtime::clip(value))); }
+
+runtime::Byte refused(const std::exception& error) {
+  lastError = error.what();
+  return 1;
+}
+
+}  // namespace
+
+std::vector<ExtraField>& extraFields() { return loaded; }
+
+std::string lastExtraFieldError() { return lastError; }
+
+runtime::Byte XCAMPOS_CARGAR(runtime::Byte, std::string_view entity, runtime::Long id, std::string_view type) {
+  loaded.clear();
+  loadedEntity = std::string(runtime::clip(entity));
+  loadedId = id;
+  anyLoaded = true;
+  try {
+    const db::QueryResult rows = db::ThreadConnection::get().query(
+        "SELECT X.ID_XCAMPO, X.DESCRIPCION, X.LARGO, X.OBLIGATORIO, V.VALOR FROM XCAMPOS X "
+        "LEFT JOIN XCAMPOS_VALORES V ON V.ENTIDAD = X.ENTIDAD AND V.ID_XCAMPO = X.ID_XCAMPO AND V.ID_ENTIDAD = ? "
+        "WHERE X.ENTIDAD = ? AND (X.TIPO = '' OR X.TIPO IS NULL OR X.TIPO = ?) ORDER BY X.ORDEN, X.ID_XCAMPO",
+        {db::SqlValue::integer(id), text(entity), text(type)});
+    for (const db::SqlRow& row : rows.rows) {
+      auto cell = [&row](std::size_t i) { return row[i].value_or(std::string()); };
+      const std::string width = cell(2);
+      loaded.push_back({std::stol(cell(0)), std::string(runtime::clip(cell(1))),
+                        static_cast<runtime::Short>(width.empty() ? 0 : std::stoi(width)), cell(3) == "1",
+                        std::string(runtime::clip(cell(4)))});
+    }
+    lastError.clear();
+    return 0;
+  } catch (const std::exception& error) {
+    loaded.clear();
+    return refused(error);
+  }
+}
+
+runtime::Byte XCAMPOS_VALIDAR(runtime::Byte request) {
+  if (request == DeleteRecord || request == ViewRecord) return 0;
+  for (const ExtraField& field : loaded) {
+    const std::string_view value = runtime::clip(field.value);
+    if (field.required && value.empty()) {
+      lastError = "Debe completar el campo " + field.description + ".";
+      return 1;
+    }
+    if (field.width > 0 && runtime::textLength(value) > static_cast<std::size_t>(field.width)) {
+      lastError = "El campo " + field.description + " admite hasta " + std::to_string(field.width) + " caracteres.";
+      return 1;
+    }
+  }
+  lastError.clear();
+  return 0;
+}
+
+runtime::Byte XCAMPOS_GUARDAR(runtime::Byte request, std::string_view entity, runtime::Long id) {
+  try {
+    db::Connection& connection = db::ThreadConnection::get();
+    connection.execute("DELETE FROM XCAMPOS_VALORES WHERE ENTIDAD = ? AND ID_ENTIDAD = ?",
+                       {text(entity), db::SqlValue::integer(id)});
+    if (request != DeleteRecord) {
+      for (const ExtraField& field : loaded) {
+        if (runtime::clip(field.value).empty()) continue;
+        connection.execute("INSERT INTO XCAMPOS_VALORES (ENTIDAD, ID_ENTIDAD, ID_XCAMPO, VALOR) VALUES (?, ?, ?, ?)",
+                           {text(entity), db::SqlValue::integer(id), db::SqlValue::integer(field.id),
+                            text(field.value)});
+      }
+    }
+    lastError.clear();
+    return 0;
+  } catch (const std::exception& error) {
+    return refused(error);
+  }
+}
+
+runtime::Byte XCAMPOS_DATOS(runtime::Byte request, std::string_view entity, runtime::Long id) {
+  if (anyLoaded && loadedEntity == runtime::clip(entity) && loadedId == id) return 0;
+  return XCAMPOS_CARGAR(request, entity, id, {});
+}
+
+}  // namespace kantova::data

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/runtime/values/NumericTypes.h"
+
+// The extra fields of an entity ("CLIENTE", "CONTRATO"): user-defined fields
+// whose definitions are in XCAMPOS and whose values are in XCAMPOS_VALORES
+// (both declared in the dictionary layer, reached here through bound SQL).
+// XCAMPOS:CARGAR loads the fields of one entity row into the calling thread's
+// list (the queue GCOL:XCAMPOS of the callers), the window or the caller edits
+// the values there, XCAMPOS:VALIDAR checks them and XCAMPOS:GUARDAR writes them
+// on the thread's connection, inside the caller's transaction when one is
+// running, so that the caller's roll-back takes them back too.
+namespace kantova::data {
+
+/// One extra field of the loaded row.
+struct ExtraField {
+  runtime::Long id = 0;
+  std::string description;
+  runtime::Short width = 0;
+  bool required = false;
+  std::string value;
+};
+
+/// Loads the fields that apply to the entity and its type (the fields of
+/// every type and those of that type) with the row's values. Returns 0, or 1
+/// when the database refused (the list is then empty).
+runtime::Byte XCAMPOS_CARGAR(runtime::Byte request, std::string_view entity, runtime::Long id,
+                             std::string_view type);
+/// 0 when every loaded value is valid: a required field has a value and no
+/// value is wider than its field. Deletes and views are always valid.
+runtime::Byte XCAMPOS_VALIDAR(runtime::Byte request);
+/// Writes the loaded values for the row (on delete, removes the row's values):
+/// 0 when written, 1 when the database refused; the caller then rolls back.
+runtime::Byte XCAMPOS_GUARDAR(runtime::Byte request, std::string_view entity, runtime::Long id);
+/// The extra-fields window of the row. This library has no such window yet:
+/// the row's fields are loaded when they were not, for the caller to show or
+/// edit through extraFields(), and the answer is 0.
+runtime::Byte XCAMPOS_DATOS(runtime::Byte request, std::string_view entity, runtime::Long id);
+
+/// The thread's loaded fields, in their order, for the window and the tests.
+std::vector<ExtraField>& extraFields();
+/// Why the thread's last extra-field call failed (engine text or the field
+/// that is not valid).
+std::string lastExtraFieldError();
+
+}  // namespace kantova::data

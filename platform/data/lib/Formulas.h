@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/runtime/values/NumericTypes.h"
+
+// The formula services of the data library: the age of a birth date, the
+// number of persons of a client, and the names price formulas use.
+namespace kantova::data {
+
+/// The age in whole years at today's date of a birth date given as its day
+/// number in text ("80000"): a birthday not reached yet this year counts one
+/// less, and someone born on 29 February reaches it on 1 March in a year
+/// without one. No date (empty, 0, not a number) or a date after today gives
+/// "0". The second text (a reference date in the older callers) is accepted
+/// and, left empty, means today; given, it is the day the age is counted at.
+std::string FORMULA_EDAD(std::string_view birthDate, std::string_view atDate = {});
+
+/// The number of persons a client counts for at a date (day number in text).
+/// The client's family members are not kept by this library, so every client
+/// counts for itself alone: 1, which is what the pickers show in their family
+/// column for a client without a group.
+runtime::Long FORMULA_CANT_PER(std::string_view date);
+
+/// Makes the names of the formula language known to this thread's expression
+/// evaluator: every field of every registered file by its label
+/// ("CLI:ID_CLIENTE"), every global ("GLO:ID_EMPRESA") and the formula
+/// function EDAD(date[, at]). Calls nest; each FORMULAS_DESBINDEAR withdraws
+/// the names of the last FORMULAS_BINDEAR of the thread.
+void FORMULAS_BINDEAR();
+/// Withdraws the names of this thread's last FORMULAS_BINDEAR; nothing when
+/// there is none.
+void FORMULAS_DESBINDEAR();
+
+}  // namespace kantova::data
