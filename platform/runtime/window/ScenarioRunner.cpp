@@ -1,7 +1,6 @@
 #include "platform/runtime/window/ScenarioRunner.h"
 
 #include <charconv>
-#include <filesystem>
 #include <fstream>
 #include <istream>
 #include <iterator>
@@ -106,12 +105,13 @@ void expectCount(const Step& step, std::size_t least, std::size_t most, const ch
 // the export receives the file's text, one row a line, its line breaks made
 // plain "\n".
 std::string readQueueRows(const std::string& name, const ScenarioOptions& options) {
-  std::filesystem::path path(name);
-  if (path.is_relative() && !options.folder.empty())
-    path = std::filesystem::path(options.folder) / path;
+  // (<filesystem> is left out: its std::quoted would clash with quoted() here.)
+  std::string path = name;
+  if (!name.empty() && name[0] != '/' && !options.folder.empty())
+    path = options.folder + "/" + name;
   std::ifstream file(path, std::ios::binary);
   if (!file)
-    throw ParseError("no se puede leer el archivo de filas " + path.string());
+    throw ParseError("no se puede leer el archivo de filas " + path);
   std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   std::string rows;
   for (char c : text) {
@@ -432,7 +432,8 @@ int runScenario(const std::string& path, std::ostream& out, const ScenarioOption
   if (!options.folder.empty())
     return runScenario(file, out, options);
   ScenarioOptions inFolder = options;
-  inFolder.folder = std::filesystem::path(path).parent_path().string();
+  const std::size_t slash = path.rfind('/');
+  inFolder.folder = slash == std::string::npos ? std::string() : path.substr(0, slash);
   return runScenario(file, out, inFolder);
 }
 
