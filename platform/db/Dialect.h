@@ -49,6 +49,7 @@ struct StatementOptions {
 ///   DATEDIFF(mm, a, b), DATEADD(dd, n, x)
 ///                         -> DATEDIFF(MONTH, a, b), DATEADD(DAY, n, x) (both
 ///                            engines count crossed boundaries alike)
+///   a > = b, a < = b      -> a >= b, a <= b
 ///   'yyyymmdd', 'yyyymmdd hh:mm:ss' compared (=, <>, <, >, <=, >=, BETWEEN),
 ///   assigned in SET, or given to one of the date functions above
 ///                         -> DATE 'yyyy-mm-dd', TIMESTAMP 'yyyy-mm-dd hh:mm:ss'
