@@ -417,6 +417,40 @@ long long Connection::execute(std::string_view sql, const SqlParams& params, con
   return -1;
 }
 
+void Connection::executeDefinition(std::string_view ddl) {
+  std::string text(ddl);
+  std::string action = "Al ejecutar una definición en " + impl_->settings.describe();
+  if (impl_->explicitTransaction)
+    throw DbError(action, "hay una transacción en curso");
+  if (impl_->settings.engine == Engine::SqlServer) {
+    impl_->runControl(text);
+    return;
+  }
+  // A short transaction still open for a cursor ends first: the definition
+  // runs alone.
+  if (impl_->shortTransaction)
+    impl_->endOpenCursors();
+  auto* backend = static_cast<soci::firebird_session_backend*>(impl_->session->get_backend());
+  StatementLogEntry entry{impl_->settings.engine, text, text, {}, true, {}, -1};
+  ISC_STATUS_ARRAY status;
+  isc_tr_handle transaction = 0;
+  bool ok = isc_start_transaction(status, &transaction, 1, &backend->dbhp_, 0, nullptr) == 0 &&
+            isc_dsql_execute_immediate(status, &backend->dbhp_, &transaction, 0, text.c_str(), SQL_DIALECT_V6,
+                                       nullptr) == 0 &&
+            isc_commit_transaction(status, &transaction) == 0;
+  if (ok) {
+    impl_->log.add(std::move(entry));
+    return;
+  }
+  entry.ok = false;
+  entry.errorText = impl_->clean(statusText(status));
+  ISC_STATUS_ARRAY ignored;
+  if (transaction)
+    isc_rollback_transaction(ignored, &transaction);
+  impl_->log.add(entry);
+  throw DbError(action, entry.errorText);
+}
+
 QueryResult Connection::query(std::string_view sql, const SqlParams& params, const StatementOptions& options) {
   Statement statement(impl_->statementFor(sql, options));
   statement.execute(params);

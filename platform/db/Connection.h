@@ -80,6 +80,13 @@ public:
   /// the engine does not say).
   long long execute(std::string_view sql, const SqlParams& params = {}, const StatementOptions& options = {});
 
+  /// Runs one definition (CREATE PROCEDURE, CREATE FUNCTION, ...) exactly as
+  /// given, in a transaction of its own that commits at once. PSQL bodies name
+  /// their variables ":name", which the statement path would take for
+  /// parameters, so the text bypasses it. Refused inside an explicit
+  /// transaction; failures throw DbError with the engine's text. Logged.
+  void executeDefinition(std::string_view ddl);
+
   /// Runs a query and reads all its rows.
   QueryResult query(std::string_view sql, const SqlParams& params = {}, const StatementOptions& options = {});
 

@@ -2,6 +2,10 @@
 
 #include <strings.h>
 
+#include <algorithm>
+#include <cctype>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/db/SqlTokenizer.h"
@@ -144,6 +148,300 @@ void renameFunctions(Pieces& pieces) {
     if (close >= pieces.size() || !pieces[close].isSymbol(")"))
       continue;
     pieces[i].text = "CURRENT_TIMESTAMP";
+    pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(i + 1), pieces.begin() + static_cast<std::ptrdiff_t>(close + 1));
+  }
+}
+
+// The matching ")" of the "(" at `open`, or pieces.size().
+std::size_t matchingClose(const Pieces& pieces, std::size_t open) {
+  int depth = 0;
+  for (std::size_t i = open; i < pieces.size(); ++i) {
+    if (pieces[i].isSymbol("("))
+      ++depth;
+    else if (pieces[i].isSymbol(")") && --depth == 0)
+      return i;
+  }
+  return pieces.size();
+}
+
+std::string upperCase(std::string text) {
+  for (char& c : text)
+    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+bool allDigits(std::string_view text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool isCalendarDate(int year, int month, int day) {
+  static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (year < 1 || month < 1 || month > 12 || day < 1)
+    return false;
+  bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  return day <= kDays[month - 1] + (month == 2 && leap ? 1 : 0);
+}
+
+// SQL Server reads "> =" and "< =" (a blank inside the operator) as ">=" and
+// "<="; Firebird refuses them.
+void joinSplitComparisons(Pieces& pieces) {
+  for (std::size_t i = 0; i + 1 < pieces.size(); ++i) {
+    if (!pieces[i].isSymbol(">") && !pieces[i].isSymbol("<") && !pieces[i].isSymbol("!"))
+      continue;
+    std::size_t next = i + 1;
+    while (next < pieces.size() && pieces[next].kind == Kind::Space)
+      ++next;
+    if (next == i + 1 || next >= pieces.size() || !pieces[next].isSymbol("="))
+      continue;
+    pieces[i].text += "=";
+    pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(i + 1), pieces.begin() + static_cast<std::ptrdiff_t>(next + 1));
+  }
+}
+
+// SQL Server reads '20240131' (and '20240131 10:15[:30[.123]]') as a date in
+// every language setting; Firebird refuses it ("conversion error from
+// string"). The typed literal of the same day, or nothing when the text is not
+// of that form.
+std::string firebirdDateLiteral(const Piece& piece) {
+  const std::string& text = piece.text;
+  if (piece.kind != Kind::String || text.size() < 10 || text.front() != '\'' || text.back() != '\'')
+    return {};
+  std::string inner = text.substr(1, text.size() - 2);
+  std::string day = inner.substr(0, 8);
+  std::string time = inner.size() > 8 ? inner.substr(8) : "";
+  if (!allDigits(day) || !isCalendarDate(std::stoi(day.substr(0, 4)), std::stoi(day.substr(4, 2)), std::stoi(day.substr(6, 2))))
+    return {};
+  std::string iso = day.substr(0, 4) + "-" + day.substr(4, 2) + "-" + day.substr(6, 2);
+  if (time.empty())
+    return "DATE '" + iso + "'";
+  // Only " hh:mm", " hh:mm:ss" and " hh:mm:ss.fff" follow the day.
+  static const char kShape[] = " 99:99:99.999";
+  if (time.size() != 6 && time.size() != 9 && (time.size() < 11 || time.size() > 13))
+    return {};
+  for (std::size_t i = 0; i < time.size(); ++i) {
+    bool digit = time[i] >= '0' && time[i] <= '9';
+    if (kShape[i] == '9' ? !digit : time[i] != kShape[i])
+      return {};
+  }
+  return "TIMESTAMP '" + iso + time + "'";
+}
+
+bool isComparison(const Piece& piece) {
+  return piece.kind == Kind::Symbol && (piece.text == "=" || piece.text == "<>" || piece.text == "!=" ||
+                                        piece.text == "<" || piece.text == ">" || piece.text == "<=" ||
+                                        piece.text == ">=");
+}
+
+// The word naming the function whose argument list holds piece i, or nothing.
+std::string enclosingFunction(const Pieces& pieces, std::size_t i) {
+  int depth = 0;
+  while (i > 0) {
+    --i;
+    if (pieces[i].isSymbol(")")) {
+      ++depth;
+    } else if (pieces[i].isSymbol("(")) {
+      if (depth-- > 0)
+        continue;
+      std::size_t name = previousSignificant(pieces, i);
+      return name < pieces.size() && pieces[name].kind == Kind::Word ? upperCase(pieces[name].text) : std::string();
+    }
+  }
+  return {};
+}
+
+// 'yyyymmdd' texts compared with something (=, <>, <, >, <=, >=, BETWEEN ...
+// AND ...), assigned in an UPDATE's SET (which is an "=" as well) or given to
+// a date function become typed date literals. A text column compared with
+// such a text would now compare as a date, so texts elsewhere (IN lists,
+// INSERT values, concatenations) are left alone.
+void rewriteDateLiterals(Pieces& pieces) {
+  bool betweenOpen = false;
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    if (pieces[i].isWord("BETWEEN"))
+      betweenOpen = true;
+    std::string literal = firebirdDateLiteral(pieces[i]);
+    if (literal.empty())
+      continue;
+    std::size_t before = previousSignificant(pieces, i);
+    std::size_t after = nextSignificant(pieces, i);
+    bool compared = (before < pieces.size() && (isComparison(pieces[before]) || pieces[before].isWord("BETWEEN"))) ||
+                    (after < pieces.size() && isComparison(pieces[after]));
+    bool betweenEnd = betweenOpen && before < pieces.size() && pieces[before].isWord("AND");
+    bool argument = false;
+    if (!compared && before < pieces.size() && (pieces[before].isSymbol("(") || pieces[before].isSymbol(","))) {
+      std::string function = enclosingFunction(pieces, i);
+      argument = function == "DATEADD" || function == "DATEDIFF" || function == "CONVERT" || function == "YEAR" ||
+                 function == "MONTH" || function == "DAY" || function == "DATEPART";
+    }
+    if (betweenEnd)
+      betweenOpen = false;
+    if (compared || betweenEnd || argument)
+      pieces[i].text = literal;
+  }
+}
+
+// SQL Server's date-part names and abbreviations, in Firebird's words.
+std::string datePartName(const std::string& part) {
+  static const std::pair<const char*, const char*> kParts[] = {
+      {"YY", "YEAR"},     {"YYYY", "YEAR"},        {"YEAR", "YEAR"},     {"MM", "MONTH"},
+      {"M", "MONTH"},     {"MONTH", "MONTH"},      {"DD", "DAY"},        {"D", "DAY"},
+      {"DAY", "DAY"},     {"HH", "HOUR"},          {"HOUR", "HOUR"},     {"MI", "MINUTE"},
+      {"N", "MINUTE"},    {"MINUTE", "MINUTE"},    {"SS", "SECOND"},     {"S", "SECOND"},
+      {"SECOND", "SECOND"}, {"MS", "MILLISECOND"}, {"MILLISECOND", "MILLISECOND"},
+      {"WK", "WEEK"},     {"WW", "WEEK"},          {"WEEK", "WEEK"},
+  };
+  std::string wanted = upperCase(part);
+  for (const auto& [sqlServer, firebird] : kParts) {
+    if (wanted == sqlServer)
+      return firebird;
+  }
+  return {};
+}
+
+// DATEPART(part, x): the parts Firebird's EXTRACT names alike, plus the ones
+// SQL Server counts differently (days of the week and of the year from 1,
+// quarters, whole seconds).
+std::string datePart(const std::string& part, const std::string& value) {
+  std::string wanted = upperCase(part);
+  if (wanted == "DW" || wanted == "WEEKDAY")
+    return "(EXTRACT(WEEKDAY FROM " + value + ") + 1)";
+  if (wanted == "DY" || wanted == "Y" || wanted == "DAYOFYEAR")
+    return "(EXTRACT(YEARDAY FROM " + value + ") + 1)";
+  if (wanted == "QQ" || wanted == "Q" || wanted == "QUARTER")
+    return "((EXTRACT(MONTH FROM " + value + ") + 2) / 3)";
+  std::string name = datePartName(part);
+  if (name == "SECOND")
+    return "CAST(FLOOR(EXTRACT(SECOND FROM " + value + ")) AS INTEGER)";
+  if (name.empty())
+    return {};
+  return "EXTRACT(" + name + " FROM " + value + ")";
+}
+
+// A SQL Server type of CONVERT in Firebird's words; `text` tells a character
+// type, `width` its length (30 when CONVERT names none, as on SQL Server).
+struct ConvertType {
+  std::string firebird;
+  enum class Family { Text, Date, Timestamp, Other } family = Family::Other;
+  int width = 0;
+};
+
+std::optional<ConvertType> convertType(const std::string& written) {
+  std::string type = upperCase(written);
+  std::string name = trim(type.substr(0, type.find('(')));
+  std::vector<std::string> sizes;
+  std::size_t open = type.find('(');
+  if (open != std::string::npos) {
+    std::size_t close = type.find(')', open);
+    std::string inside = type.substr(open + 1, close == std::string::npos ? std::string::npos : close - open - 1);
+    std::size_t start = 0;
+    for (std::size_t comma = inside.find(','); ; comma = inside.find(',', start)) {
+      sizes.push_back(trim(inside.substr(start, comma == std::string::npos ? std::string::npos : comma - start)));
+      if (comma == std::string::npos)
+        break;
+      start = comma + 1;
+    }
+  }
+  using Family = ConvertType::Family;
+  if (name == "VARCHAR" || name == "NVARCHAR" || name == "CHAR" || name == "NCHAR") {
+    int width = 30;
+    if (!sizes.empty() && sizes[0] == "MAX")
+      width = 8191;
+    else if (!sizes.empty() && allDigits(sizes[0]))
+      width = std::stoi(sizes[0]);
+    return ConvertType{"VARCHAR(" + std::to_string(width) + ")", Family::Text, width};
+  }
+  if (name == "DATE")
+    return ConvertType{"DATE", Family::Date};
+  if (name == "DATETIME" || name == "SMALLDATETIME" || name == "DATETIME2")
+    return ConvertType{"TIMESTAMP", Family::Timestamp};
+  if (name == "TIME")
+    return ConvertType{"TIME", Family::Other};
+  if (name == "INT" || name == "INTEGER")
+    return ConvertType{"INTEGER"};
+  if (name == "BIGINT")
+    return ConvertType{"BIGINT"};
+  if (name == "SMALLINT" || name == "TINYINT" || name == "BIT")
+    return ConvertType{"SMALLINT"};
+  if (name == "FLOAT" || name == "REAL")
+    return ConvertType{"DOUBLE PRECISION"};
+  if (name == "MONEY")
+    return ConvertType{"NUMERIC(18,4)"};
+  if (name == "DECIMAL" || name == "NUMERIC") {
+    // Firebird's NUMERIC holds at most 18 digits.
+    int precision = !sizes.empty() && allDigits(sizes[0]) ? std::min(std::stoi(sizes[0]), 18) : 18;
+    int scale = sizes.size() > 1 && allDigits(sizes[1]) ? std::min(std::stoi(sizes[1]), precision) : 0;
+    return ConvertType{"NUMERIC(" + std::to_string(precision) + "," + std::to_string(scale) + ")"};
+  }
+  return std::nullopt;
+}
+
+// CONVERT(type, x) -> CAST(x AS type). A style formats a date as text
+// (KANTOVA_FECHA_TEXTO, cut to the text's width as SQL Server cuts it) or reads
+// a text as a date (KANTOVA_TEXTO_FECHA); both are the schema's own functions.
+std::string convert(const std::vector<std::string>& arguments, bool& isText) {
+  if (arguments.size() < 2 || arguments.size() > 3)
+    return {};
+  std::optional<ConvertType> type = convertType(arguments[0]);
+  if (!type)
+    return {};
+  using Family = ConvertType::Family;
+  isText = type->family == Family::Text;
+  const std::string& value = arguments[1];
+  if (arguments.size() == 3 && type->family == Family::Text)
+    return "LEFT(KANTOVA_FECHA_TEXTO(" + value + ", " + arguments[2] + "), " + std::to_string(type->width) + ")";
+  if (arguments.size() == 3 && (type->family == Family::Date || type->family == Family::Timestamp))
+    return "CAST(KANTOVA_TEXTO_FECHA(" + value + ", " + arguments[2] + ") AS " + type->firebird + ")";
+  return "CAST(" + value + " AS " + type->firebird + ")";
+}
+
+// One call of a function Firebird lacks or writes differently, in Firebird's
+// form; empty when the call is left as it is.
+std::string rewriteCall(const std::string& function, const std::vector<std::string>& arguments, bool& isText) {
+  if (function == "CONVERT")
+    return convert(arguments, isText);
+  if (arguments.size() == 1 && (function == "YEAR" || function == "MONTH" || function == "DAY"))
+    return "EXTRACT(" + function + " FROM " + arguments[0] + ")";
+  if (function == "DATEPART" && arguments.size() == 2)
+    return datePart(arguments[0], arguments[1]);
+  if ((function == "DATEDIFF" || function == "DATEADD") && arguments.size() == 3) {
+    std::string part = upperCase(arguments[0]);
+    if (function == "DATEADD" && (part == "QQ" || part == "Q" || part == "QUARTER"))
+      return "DATEADD(MONTH, 3 * (" + arguments[1] + "), " + arguments[2] + ")";
+    std::string name = datePartName(arguments[0]);
+    if (name.empty())
+      return {};
+    return function + "(" + name + ", " + arguments[1] + ", " + arguments[2] + ")";
+  }
+  return {};
+}
+
+// Rewrites the calls of CONVERT, YEAR, MONTH, DAY, DATEPART, DATEDIFF and
+// DATEADD, innermost first (the list is walked from its end), so an argument
+// that is itself such a call is already in Firebird's form. Each call becomes
+// one piece; a CONVERT to a character type counts as a text afterwards, so
+// that "+" next to it is a concatenation.
+void rewriteFunctionCalls(Pieces& pieces) {
+  for (std::size_t i = pieces.size(); i-- > 0;) {
+    if (pieces[i].kind != Kind::Word)
+      continue;
+    std::string function = upperCase(pieces[i].text);
+    if (function != "CONVERT" && function != "YEAR" && function != "MONTH" && function != "DAY" &&
+        function != "DATEPART" && function != "DATEDIFF" && function != "DATEADD")
+      continue;
+    std::size_t before = previousSignificant(pieces, i);
+    if (before < pieces.size() && pieces[before].isSymbol("."))
+      continue;
+    std::size_t open = nextSignificant(pieces, i);
+    if (open >= pieces.size() || !pieces[open].isSymbol("("))
+      continue;
+    std::size_t close = matchingClose(pieces, open);
+    if (close >= pieces.size())
+      continue;
+    bool isText = false;
+    std::string call = rewriteCall(function, splitTopLevel(pieces, open + 1, close), isText);
+    if (call.empty())
+      continue;
+    pieces[i] = Piece{isText ? Kind::String : Kind::Word, call};
     pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(i + 1), pieces.begin() + static_cast<std::ptrdiff_t>(close + 1));
   }
 }
@@ -327,6 +625,9 @@ std::string Dialect::toFirebird(std::string_view sqlServerText, const StatementO
   Pieces pieces = toPieces(sqlServerText);
   dropQualifiers(pieces);
   renameFunctions(pieces);
+  joinSplitComparisons(pieces);
+  rewriteDateLiterals(pieces);
+  rewriteFunctionCalls(pieces);
   rewriteTopAndConcatenation(pieces);
   std::string out;
   if (rewriteExec(pieces, options.procedureReturnsRows, out))

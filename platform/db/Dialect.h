@@ -30,11 +30,36 @@ struct StatementOptions {
 ///                            statement has no FROM of its own; otherwise the
 ///                            "dbo." qualifier is dropped)
 ///   DELETE T WHERE ...    -> DELETE FROM T WHERE ...
+///   DELETE T FROM T A, U B WHERE c
+///                         -> DELETE FROM T A WHERE EXISTS (SELECT 1 FROM U B WHERE c)
+///   UPDATE T SET c = e FROM T A, U B WHERE w
+///                         -> UPDATE T A SET c = (SELECT e FROM U B WHERE w)
+///                            WHERE EXISTS (SELECT 1 FROM U B WHERE w)
 ///   Base.dbo.T, dbo.T     -> T
+///   CONVERT(type, x)      -> CAST(x AS type), the type in Firebird's words
+///                            (VARCHAR without a width is VARCHAR(30), DATETIME
+///                            is TIMESTAMP, DECIMAL keeps at most 18 digits)
+///   CONVERT(VARCHAR(n), x, style)
+///                         -> LEFT(KANTOVA_FECHA_TEXTO(x, style), n)
+///   CONVERT(DATE, x, style), CONVERT(DATETIME, x, style)
+///                         -> CAST(KANTOVA_TEXTO_FECHA(x, style) AS DATE|TIMESTAMP)
+///   YEAR(x), MONTH(x), DAY(x), DATEPART(mm, x)
+///                         -> EXTRACT(YEAR|MONTH|DAY FROM x); DATEPART's dw and
+///                            dy count from 1 as SQL Server does, qq is computed
+///   DATEDIFF(mm, a, b), DATEADD(dd, n, x)
+///                         -> DATEDIFF(MONTH, a, b), DATEADD(DAY, n, x) (both
+///                            engines count crossed boundaries alike)
+///   a > = b, a < = b      -> a >= b, a <= b
+///   'yyyymmdd', 'yyyymmdd hh:mm:ss' compared (=, <>, <, >, <=, >=, BETWEEN),
+///   assigned in SET, or given to one of the date functions above
+///                         -> DATE 'yyyy-mm-dd', TIMESTAMP 'yyyy-mm-dd hh:mm:ss'
+/// KANTOVA_FECHA_TEXTO and KANTOVA_TEXTO_FECHA are functions of the schema
+/// (platform/db/schema), created with every database.
 /// Limits: "+" becomes "||" only when one of its operands is a string literal
-/// (the dialect does not know column types), so "Col1 + Col2" on two text
-/// columns stays an addition; CONVERT, DATEADD, DATEDIFF, YEAR and UPDATE ...
-/// FROM are left as they are. The tokenizer keeps quoted text untouched.
+/// or a CONVERT to a character type (the dialect does not know column types),
+/// so "Col1 + Col2" on two text columns stays an addition. For the same reason
+/// a 'yyyymmdd' text in an IN list or in INSERT values is left as text. The
+/// tokenizer keeps quoted text untouched.
 class Dialect {
 public:
   explicit Dialect(Engine engine) : engine_(engine) {}

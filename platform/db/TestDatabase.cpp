@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "platform/db/DbError.h"
+#include "platform/db/SchemaRoutines.h"
 #include "platform/db/ThreadConnection.h"
 
 namespace kantova::db {
@@ -37,6 +38,12 @@ TestDatabase::TestDatabase() {
   folder_ = pattern;
   path_ = folder_ / "test.fdb";
   Connection::createFirebirdDatabase(settings());
+  // The stand-ins of the server's procedures and functions are part of every
+  // database, as the host makes them when it opens one.
+  {
+    Connection connection = connect();
+    SchemaRoutines::createMissing(connection);
+  }
   ThreadConnection::configure(settings());
 }
 

@@ -7,6 +7,7 @@
 #include "platform/data/dict/SchemaCreator.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/SchemaRoutines.h"
 #include "platform/db/ThreadConnection.h"
 #include "platform/exports/LibraryFiles.h"
 #include "platform/runtime/settings/SettingsFile.h"
@@ -80,6 +81,7 @@ bool openHostDatabase(const std::string& path, std::string& error) {
     registerLibraryFiles();
     db::Connection& connection = db::ThreadConnection::get();
     int tables = data::SchemaCreator::createAll(connection);
+    db::SchemaRoutines::createMissing(connection);
     if (created) {
       loadLibraryDemoData(connection);
       std::cerr << "kantova-host: base de datos de demostración creada en " << path << " ("

@@ -12,6 +12,8 @@ const char* hostUsage() {
          "                   host:path reaches a Firebird server\n"
          "  --list           print the library's export table (the default)\n"
          "  --call EXPORT    call one exported procedure by name with the given arguments\n"
+         "                   (missing trailing ones empty or 0; a queue argument names a\n"
+         "                   file of rows, one a line, fields separated by tabs)\n"
          "  --scenario FILE  play a scenario of user actions and print its transcript\n";
 }
 

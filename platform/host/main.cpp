@@ -2,13 +2,16 @@
 // library, opens (or creates) its database, and either lists the exports,
 // calls one by name, or plays a scenario of user actions on the windows.
 #include <chrono>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "platform/host/HostDatabase.h"
 #include "platform/host/HostOptions.h"
 #include "platform/host/HostScenario.h"
+#include "platform/runtime/base/ExportSignature.h"
 #include "platform/runtime/base/ExportTable.h"
 #include "platform/runtime/base/LibraryLoader.h"
 #include "platform/runtime/window/Threads.h"
@@ -38,7 +41,32 @@ int callExport(const ExportTable& table, const HostOptions& options) {
     std::cerr << "kantova-host: no existe la exportación " << options.exportName << '\n';
     return 2;
   }
-  std::string result = entry->function(options.exportArgs);
+  // As many arguments as the signature has: the missing trailing ones empty
+  // or 0; a queue argument names a file of rows, one row a line, whose text
+  // the export receives.
+  kantova::runtime::ExportArgs args = options.exportArgs;
+  std::string error;
+  if (!kantova::runtime::completeExportArgs(*entry, args, error)) {
+    std::cerr << "kantova-host: " << error << '\n';
+    return 2;
+  }
+  const auto parameters = kantova::runtime::exportParameters(entry->signature());
+  for (std::size_t i = 0; i < options.exportArgs.size(); ++i) {
+    if (parameters[i].kind != kantova::runtime::ExportParameter::Kind::Queue)
+      continue;
+    std::ifstream file(args[i], std::ios::binary);
+    if (!file) {
+      std::cerr << "kantova-host: no se puede leer el archivo de filas " << args[i] << '\n';
+      return 2;
+    }
+    std::string rows;
+    for (auto it = std::istreambuf_iterator<char>(file); it != std::istreambuf_iterator<char>(); ++it) {
+      if (*it != '\r')
+        rows += *it;
+    }
+    args[i] = rows;
+  }
+  std::string result = entry->function(args);
   if (!result.empty())
     std::cout << result << '\n';
   return 0;

@@ -6,8 +6,10 @@ namespace kantova::data {
 
 thread_local SQLODBCClass SQL;
 
-runtime::Byte SQLODBCClass::EXEC(std::string_view statement) {
-  StatementAnswer answer = StatementRunner::run(statement);
+runtime::Byte SQLODBCClass::EXEC(std::string_view statement) { return EXEC(statement, BoundValues{}); }
+
+runtime::Byte SQLODBCClass::EXEC(std::string_view statement, const BoundValues& values) {
+  StatementAnswer answer = StatementRunner::run(statement, false, toSqlParams(values));
   rows_ = std::move(answer.rows);
   columns_ = answer.columns;
   next_ = 0;
@@ -34,7 +36,11 @@ std::string SQLODBCClass::COL(int n) const {
 }
 
 std::string SQLODBCClass::FETCH(std::string_view statement, int column) {
-  StatementAnswer answer = StatementRunner::run(statement);
+  return FETCH(statement, BoundValues{}, column);
+}
+
+std::string SQLODBCClass::FETCH(std::string_view statement, const BoundValues& values, int column) {
+  StatementAnswer answer = StatementRunner::run(statement, false, toSqlParams(values));
   errorText_ = std::move(answer.errorText);
   if (!answer.ok || answer.rows.empty() || column < 1) return {};
   const std::vector<std::string>& row = answer.rows.front();

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/data/lib/BoundValue.h"
 #include "platform/runtime/values/NumericTypes.h"
 
 namespace kantova::data {
@@ -26,6 +27,8 @@ public:
   /// it. The answer's rows, if any, are read with NEXT and COL; the previous
   /// answer is dropped either way.
   runtime::Byte EXEC(std::string_view statement);
+  /// The same for a statement with "?" marks, whose values are bound in order.
+  runtime::Byte EXEC(std::string_view statement, const BoundValues& values);
   /// Steps to the next row of the answer: 0 while a row is current, non-zero
   /// after the last one (at once after a refused statement or one that
   /// answers no rows). The first NEXT after EXEC gives the first row.
@@ -38,6 +41,8 @@ public:
   /// text; empty when there is no row or the statement is refused (which
   /// errorText() then tells). The answer of the last EXEC is left as it was.
   std::string FETCH(std::string_view statement, int column = 1);
+  /// The same for a statement with "?" marks, whose values are bound in order.
+  std::string FETCH(std::string_view statement, const BoundValues& values, int column = 1);
 
   /// The number of columns of the last EXEC's answer.
   std::size_t columnCount() const { return columns_; }

@@ -42,7 +42,7 @@ void logKeptSetting(db::Connection& connection, std::string_view statement) {
 
 }  // namespace
 
-StatementAnswer StatementRunner::run(std::string_view statement, bool returnsRows) {
+StatementAnswer StatementRunner::run(std::string_view statement, bool returnsRows, const db::SqlParams& params) {
   StatementAnswer answer;
   try {
     db::Connection& connection = db::ThreadConnection::get();
@@ -59,7 +59,7 @@ StatementAnswer StatementRunner::run(std::string_view statement, bool returnsRow
     }
     db::StatementOptions options;
     options.procedureReturnsRows = returnsRows;
-    db::QueryResult result = connection.query(statement, {}, options);
+    db::QueryResult result = connection.query(statement, params, options);
     answer.columns = result.columns.size();
     answer.rows.reserve(result.rows.size());
     for (db::SqlRow& row : result.rows) {

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/db/SqlValue.h"
+
 namespace kantova::data {
 
 /// The answer of one statement as texts: NULL reads as the empty text.
@@ -30,8 +32,10 @@ public:
   /// one), and on SQL Server sends them as given. A setting of those forms
   /// that the connection cannot take (an unknown isolation level) is refused,
   /// never run. `returnsRows` tells that an
-  /// "EXEC p" names a procedure that answers rows.
-  static StatementAnswer run(std::string_view statement, bool returnsRows = false);
+  /// "EXEC p" names a procedure that answers rows. `params` are the values
+  /// of the statement's "?" marks, bound in order; the statement log keeps
+  /// the text as given with the values beside it.
+  static StatementAnswer run(std::string_view statement, bool returnsRows = false, const db::SqlParams& params = {});
 };
 
 }  // namespace kantova::data

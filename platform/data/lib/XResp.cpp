@@ -31,8 +31,9 @@ void load(XRespuestaRecord& record, const std::vector<std::string>& row) {
   for (std::size_t i = 0; i < count; ++i) record.column(static_cast<int>(i) + 1).set(row[i]);
 }
 
-runtime::Byte answerInto(XRespuestaRecord& record, std::string_view statement, bool returnsRows) {
-  StatementAnswer answer = StatementRunner::run(statement, returnsRows);
+runtime::Byte answerInto(XRespuestaRecord& record, std::string_view statement, bool returnsRows,
+                         const BoundValues& values = {}) {
+  StatementAnswer answer = StatementRunner::run(statement, returnsRows, toSqlParams(values));
   RowSet& rowSet = rowSetOf(record);
   rowSet.rows = std::move(answer.rows);
   rowSet.current = 0;
@@ -63,6 +64,18 @@ runtime::Byte XRESP(std::string_view statement) { return answerInto(XR, statemen
 runtime::Byte XRESP2(std::string_view statement) { return answerInto(XR2, statement, false); }
 
 runtime::Byte XRESP_ROWSET(std::string_view statement) { return answerInto(XR, statement, true); }
+
+runtime::Byte XRESP(std::string_view statement, const BoundValues& values) {
+  return answerInto(XR, statement, false, values);
+}
+
+runtime::Byte XRESP2(std::string_view statement, const BoundValues& values) {
+  return answerInto(XR2, statement, false, values);
+}
+
+runtime::Byte XRESP_ROWSET(std::string_view statement, const BoundValues& values) {
+  return answerInto(XR, statement, true, values);
+}
 
 runtime::Byte XRESP_NEXT() { return nextInto(XR); }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/data/lib/BoundValue.h"
 #include "platform/runtime/values/NumericTypes.h"
 
 // Statements whose answer lands in the generic result file XRESPUESTA (record
@@ -34,6 +35,14 @@ runtime::Byte XRESP2(std::string_view statement);
 /// Runs a statement that answers a row set (an "EXEC p" of a procedure that
 /// returns rows included); its first row goes to XR.
 runtime::Byte XRESP_ROWSET(std::string_view statement);
+
+/// The bound forms: the statement has "?" marks and `values` their values, in
+/// order, bound rather than written into the text. Everything else is as the
+/// forms above; the statement log shows the text with its "?" marks and the
+/// values beside it.
+runtime::Byte XRESP(std::string_view statement, const BoundValues& values);
+runtime::Byte XRESP2(std::string_view statement, const BoundValues& values);
+runtime::Byte XRESP_ROWSET(std::string_view statement, const BoundValues& values);
 
 /// Steps XR to the next row of the last XRESP or XRESP_ROWSET answer of this
 /// thread: 0 when a row was loaded, non-zero after the last one.

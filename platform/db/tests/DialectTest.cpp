@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/db/Connection.h"
 #include "platform/db/SqlTokenizer.h"
+#include "platform/db/TestDatabase.h"
 
 namespace kantova::db {
 namespace {
@@ -46,7 +48,8 @@ const DialectCase kCases[] = {
      "SELECT M.Dll,M.DLL_Proc FROM Seg_Menu M WHERE M.Id_Menu = 12"},
     {"UPDATE CLIENTES SET Fecha_App = GETDATE() WHERE Fecha_App IS NULL AND Id_Cliente IN (1,2)",
      "UPDATE CLIENTES SET Fecha_App = CURRENT_TIMESTAMP WHERE Fecha_App IS NULL AND Id_Cliente IN (1,2)"},
-    {"select TOP 1 DATEADD(month,2,'20240131') from Empresas", "select FIRST 1 DATEADD(month,2,'20240131') from Empresas"},
+    {"select TOP 1 DATEADD(month,2,'20240131') from Empresas",
+     "select FIRST 1 DATEADD(MONTH, 2, DATE '2024-01-31') from Empresas"},
     {"SELECT Apellido + ', ' + Nombre FROM Clientes", "SELECT Apellido || ', ' || Nombre FROM Clientes"},
     {"SELECT Importe + 1 FROM Cbtes", "SELECT Importe + 1 FROM Cbtes"},
     {"SELECT 'ISNULL(x) TOP 1 GETDATE() dbo.F + ''y''' AS T FROM Cbtes",
@@ -61,6 +64,28 @@ const DialectCase kCases[] = {
      "DELETE FROM Cbtes_Items I WHERE EXISTS (SELECT 1 FROM Cbtes C, Cbtes_Tipos T WHERE I.Id_Trans = C.Id_Trans AND "
      "C.Id_Tipo_Cbte = T.Id_Tipo_Cbte AND T.Compromete_Recibos IN (1,-1) AND I.Id_Trans = 44)"},
     {"SELECT Id FROM T WHERE D = ? AND E = ?", "SELECT Id FROM T WHERE D = ? AND E = ?"},
+    {"SELECT Id_es,Tipo, CONVERT(VARCHAR(10), Fecha, 8) AS Hora  FROM CD_ES WHERE Id_Cliente = 5 and  (fecha >= "
+     "'20240101'  and fecha < (CONVERT(DATETIME, '20240131') + 1))  ",
+     "SELECT Id_es,Tipo, LEFT(KANTOVA_FECHA_TEXTO(Fecha, 8), 10) AS Hora  FROM CD_ES WHERE Id_Cliente = 5 and  (fecha >= "
+     "DATE '2024-01-01'  and fecha < (CAST(DATE '2024-01-31' AS TIMESTAMP) + 1))  "},
+    {" AND (Fecha_Hasta > = CONVERT(DATE, GETDATE()) OR Fecha_Hasta IS NULL) ",
+     " AND (Fecha_Hasta >= CAST(CURRENT_TIMESTAMP AS DATE) OR Fecha_Hasta IS NULL) "},
+    {"SELECT 1 FROM Clientes cli WHERE (YEAR(GETDATE()) - YEAR(cli.Fecha_nac)) >= 18 AND DATEPART(mm,cli.Fecha_Nac) = 3 "
+     "AND DATEDIFF(mm,cli.Ult_Cuota_Paga,getdate()) <= 2 and Month(a.Fecha_QA) = 4",
+     "SELECT 1 FROM Clientes cli WHERE (EXTRACT(YEAR FROM CURRENT_TIMESTAMP) - EXTRACT(YEAR FROM cli.Fecha_nac)) >= 18 AND "
+     "EXTRACT(MONTH FROM cli.Fecha_Nac) = 3 AND DATEDIFF(MONTH, cli.Ult_Cuota_Paga, CURRENT_TIMESTAMP) <= 2 and "
+     "EXTRACT(MONTH FROM a.Fecha_QA) = 4"},
+    {"SELECT CONVERT(VARCHAR, Id) + CONVERT(varchar(5), Id2) FROM T", "SELECT CAST(Id AS VARCHAR(30)) || CAST(Id2 AS VARCHAR(5)) FROM T"},
+    {"SELECT CONVERT(DECIMAL(21,2), Importe), CONVERT(int, '7') FROM T",
+     "SELECT CAST(Importe AS NUMERIC(18,2)), CAST('7' AS INTEGER) FROM T"},
+    {"SELECT CONVERT(DATETIME, Texto, 103) FROM T", "SELECT CAST(KANTOVA_TEXTO_FECHA(Texto, 103) AS TIMESTAMP) FROM T"},
+    {"UPDATE T SET Fecha = '20240229 10:30' WHERE Fecha BETWEEN '20240101' AND '20241231' AND Codigo IN ('20240101')",
+     "UPDATE T SET Fecha = TIMESTAMP '2024-02-29 10:30' WHERE Fecha BETWEEN DATE '2024-01-01' AND DATE '2024-12-31' AND "
+     "Codigo IN ('20240101')"},
+    // Not a calendar day, or not a comparison: left as text.
+    {"SELECT 1 FROM T WHERE Codigo = '20241301' OR Nombre = 'ANA' + '20240101'",
+     "SELECT 1 FROM T WHERE Codigo = '20241301' OR Nombre = 'ANA' || '20240101'"},
+    {"SELECT DATEPART(dw, F), DATEPART(qq, F), T.Year(1) FROM T", "SELECT (EXTRACT(WEEKDAY FROM F) + 1), ((EXTRACT(MONTH FROM F) + 2) / 3), T.Year(1) FROM T"},
 };
 
 TEST(DialectTest, RendersBothForms) {
@@ -71,6 +96,62 @@ TEST(DialectTest, RendersBothForms) {
     EXPECT_EQ(firebird.render(c.sqlServer, options), c.firebird);
     EXPECT_EQ(sqlServer.render(c.sqlServer, options), c.sqlServer);
   }
+}
+
+// The suite's statements with the forms Firebird refuses as written, run on
+// the real engine after rendering. Each answers one value.
+struct RunCase {
+  const char* sqlServer;
+  const char* answer;
+};
+
+const RunCase kRunCases[] = {
+    {"SELECT COUNT(*) FROM DIALECTO_FECHAS WHERE Fecha >= '20240101'  and Fecha < (CONVERT(DATETIME, '20240131') + 1)",
+     "2"},
+    {"SELECT COUNT(*) FROM DIALECTO_FECHAS WHERE (Fecha_Hasta > = CONVERT(DATE, GETDATE()) OR Fecha_Hasta IS NULL)", "2"},
+    {"SELECT COUNT(*) FROM DIALECTO_FECHAS WHERE Fecha_Desde <= CONVERT(DATE, GETDATE()) ", "3"},
+    {"SELECT COUNT(*) FROM DIALECTO_FECHAS WHERE Momento BETWEEN '20240131' AND '20240131 23:59:59'", "1"},
+    {"SELECT CONVERT(VARCHAR(10), Momento, 8) AS Hora FROM DIALECTO_FECHAS WHERE Id = 2", "10:11:12"},
+    {"SELECT CONVERT(VARCHAR(10), Fecha, 103) FROM DIALECTO_FECHAS WHERE Id = 2", "31/01/2024"},
+    {"SELECT CONVERT(VARCHAR(8), Fecha, 112) + '-' + CONVERT(VARCHAR, Id) FROM DIALECTO_FECHAS WHERE Id = 2", "20240131-2"},
+    {"SELECT CONVERT(DATETIME, '20240131') + 1", "2024-02-01 00:00:00.0000"},
+    {"SELECT CONVERT(DATE, CONVERT(DATETIME, '31/01/2024', 103))", "2024-01-31"},
+    {"SELECT YEAR(Fecha) * 100 + Month(Fecha) FROM DIALECTO_FECHAS WHERE Id = 2", "202401"},
+    {"SELECT COUNT(*) FROM DIALECTO_FECHAS cli WHERE DATEPART(mm,cli.Fecha) = 1", "2"},
+    {"SELECT DATEDIFF(mm, '20240131', Fecha) FROM DIALECTO_FECHAS WHERE Id = 3", "1"},
+    {"SELECT DATEDIFF(dd, Fecha, '20240301') FROM DIALECTO_FECHAS WHERE Id = 3", "29"},
+    {"SELECT DATEADD(mm, 1, '20240131')", "2024-02-29"},
+    {"SELECT CONVERT(DECIMAL(21,2), '12.345')", "12.35"},
+};
+
+TEST(DialectTest, RenderedStatementsRunOnFirebird) {
+  Connection connection = TestDatabase::shared().connect();
+  connection.execute(
+      "CREATE TABLE DIALECTO_FECHAS (ID INTEGER, FECHA DATE, MOMENTO TIMESTAMP, FECHA_DESDE DATE, FECHA_HASTA DATE)", {},
+      {.native = true});
+  connection.execute(
+      "INSERT INTO DIALECTO_FECHAS VALUES (1, DATE '2024-01-01', TIMESTAMP '2024-01-01 08:00:00', DATE '2020-01-01', "
+      "NULL)",
+      {}, {.native = true});
+  connection.execute(
+      "INSERT INTO DIALECTO_FECHAS VALUES (2, DATE '2024-01-31', TIMESTAMP '2024-01-31 10:11:12', DATE '2020-01-01', "
+      "DATE '2999-01-01')",
+      {}, {.native = true});
+  connection.execute(
+      "INSERT INTO DIALECTO_FECHAS VALUES (3, DATE '2024-02-01', TIMESTAMP '2024-02-01 00:00:00', DATE '2020-01-01', "
+      "DATE '2021-01-01')",
+      {}, {.native = true});
+  for (const RunCase& c : kRunCases) {
+    SCOPED_TRACE(c.sqlServer);
+    EXPECT_EQ(connection.queryValue(c.sqlServer).value_or("NULL"), c.answer);
+  }
+  // An update written with a join, and a 'yyyymmdd' text assigned to a date.
+  connection.execute("UPDATE DIALECTO_FECHAS SET Fecha = '20240229' WHERE Id = 3");
+  connection.execute(
+      "UPDATE DIALECTO_FECHAS SET Fecha_Hasta = D.Fecha FROM DIALECTO_FECHAS F, DIALECTO_FECHAS D WHERE D.Id = 3 AND "
+      "F.Id = 1");
+  EXPECT_EQ(connection.queryValue("SELECT Fecha_Hasta FROM DIALECTO_FECHAS WHERE Id = 1").value_or(""), "2024-02-29");
+  EXPECT_EQ(connection.queryValue("SELECT COUNT(*) FROM DIALECTO_FECHAS WHERE Fecha_Hasta = '20240229'").value_or(""), "1");
 }
 
 TEST(DialectTest, NativeTextIsSentUnchanged) {

@@ -3,9 +3,11 @@
 #include <charconv>
 #include <fstream>
 #include <istream>
+#include <iterator>
 #include <ostream>
 #include <vector>
 
+#include "platform/runtime/base/ExportSignature.h"
 #include "platform/runtime/base/ExportTable.h"
 #include "platform/runtime/values/Value.h"
 #include "platform/runtime/window/KeyCode.h"
@@ -99,14 +101,53 @@ void expectCount(const Step& step, std::size_t least, std::size_t most, const ch
     throw ParseError(std::string("se escribe: ") + usage);
 }
 
+// A queue argument names a file of rows (relative to the scenario's folder);
+// the export receives the file's text, one row a line, its line breaks made
+// plain "\n".
+std::string readQueueRows(const std::string& name, const ScenarioOptions& options) {
+  // (<filesystem> is left out: its std::quoted would clash with quoted() here.)
+  std::string path = name;
+  if (!name.empty() && name[0] != '/' && !options.folder.empty())
+    path = options.folder + "/" + name;
+  std::ifstream file(path, std::ios::binary);
+  if (!file)
+    throw ParseError("no se puede leer el archivo de filas " + path);
+  std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  std::string rows;
+  for (char c : text) {
+    if (c != '\r')
+      rows += c;
+  }
+  return rows;
+}
+
+// A call gives at most as many arguments as the export's signature has; a
+// queue argument is read from its file now, so a missing file fails the
+// script before anything runs.
+void validateCallArguments(Step& step, const ExportEntry& entry, const ScenarioOptions& options) {
+  ExportArgs args;
+  for (std::size_t i = 1; i < step.args.size(); ++i)
+    args.push_back(step.args[i].text);
+  std::string error;
+  if (!completeExportArgs(entry, args, error))
+    throw ParseError(error);
+  const std::vector<ExportParameter> parameters = exportParameters(entry.signature());
+  for (std::size_t i = 1; i < step.args.size(); ++i) {
+    if (parameters[i - 1].kind == ExportParameter::Kind::Queue)
+      step.args[i].text = readQueueRows(step.args[i].text, options);
+  }
+}
+
 // Checks a line's shape, so that a script with a mistake fails before any of
 // it runs.
 void validate(Step& step, const ScenarioOptions& options) {
   const auto& c = step.command;
   if (c == "call") {
-    expectCount(step, 1, 4, "call EXPORT [ARG ...] (hasta tres argumentos)");
-    if (!options.exports || !options.exports->find(step.args[0].text))
+    expectCount(step, 1, std::string::npos, "call EXPORT [ARG ...]");
+    const ExportEntry* entry = options.exports ? options.exports->find(step.args[0].text) : nullptr;
+    if (!entry)
       throw ParseError("no existe el export " + step.args[0].text);
+    validateCallArguments(step, *entry, options);
   } else if (c == "wait" || c == "choose") {
     expectCount(step, 0, c == "choose" ? 1 : 0, c == "wait" ? "wait" : "choose [LISTA]");
   } else if (c == "set") {
@@ -243,6 +284,9 @@ private:
     ExportArgs args;
     for (std::size_t i = 1; i < step.args.size(); ++i)
       args.push_back(step.args[i].text);
+    // The script was checked: the arguments fit the signature.
+    std::string error;
+    completeExportArgs(*entry, args, error);
     out_ << "> llamar " << entry->name << "\n";
     auto function = entry->function;
     user_.call([function, args] { function(args); });
@@ -385,7 +429,12 @@ int runScenario(const std::string& path, std::ostream& out, const ScenarioOption
     out << "FALLO no se puede leer el escenario " << path << "\n";
     return 2;
   }
-  return runScenario(file, out, options);
+  if (!options.folder.empty())
+    return runScenario(file, out, options);
+  ScenarioOptions inFolder = options;
+  const std::size_t slash = path.rfind('/');
+  inFolder.folder = slash == std::string::npos ? std::string() : path.substr(0, slash);
+  return runScenario(file, out, inFolder);
 }
 
 }  // namespace kantova::runtime

@@ -31,6 +31,10 @@ struct ScenarioOptions {
   /// when none is open), so that per-thread record buffers answer.
   std::function<std::optional<std::string>(const std::string& field)> getField;
   ScriptTimeouts timeouts;
+  /// Where the files a scenario names (the rows of a queue argument) are read
+  /// from when their names are relative; runScenario(path) takes the
+  /// scenario's own folder when this is empty.
+  std::string folder;
 };
 
 /// Plays a scenario: one action per line, as docs/scenarios.md describes,

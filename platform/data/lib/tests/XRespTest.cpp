@@ -8,6 +8,10 @@
 #include "platform/data/files/XRespuestaRecord.h"
 #include "platform/data/lib/SQLODBCClass.h"
 #include "platform/data/lib/tests/DataLibTestDatabase.h"
+#include "platform/db/ThreadConnection.h"
+#include "platform/runtime/values/Date.h"
+#include "platform/runtime/values/Decimal.h"
+#include "platform/runtime/values/Value.h"
 
 namespace kantova::data {
 namespace {
@@ -105,6 +109,48 @@ TEST_F(XRespTest, FetchReadsOneValueWithoutDisturbingTheRows) {
   EXPECT_EQ(SQL.COL(1), "1");
   ASSERT_EQ(SQL.NEXT(), 0);
   EXPECT_EQ(SQL.COL(1), "2");
+}
+
+// Values travel bound: an apostrophe, a "%", a date, an exact decimal and an
+// empty text come back exactly as given, and the log keeps the "?" text with
+// the values beside it.
+TEST_F(XRespTest, BoundValuesMakeTheRoundTrip) {
+  const runtime::Long leapDay = runtime::dateFromYmd(2024, 2, 29);
+  const std::string insert = "INSERT INTO XRESP_T (ID, NOMBRE, ALTA, IMPORTE) VALUES (?, ?, ?, ?)";
+  ASSERT_EQ(SQL.EXEC(insert, {3, "O'Brien 100%", BoundValue::date(leapDay), runtime::Decimal::fromText("1234.56")}), 0)
+      << SQL.errorText();
+  ASSERT_EQ(SQL.EXEC(insert, {4, "", BoundValue::date(0), runtime::Value("-0.5")}), 0) << SQL.errorText();
+
+  const std::string byName = "SELECT ID, NOMBRE, ALTA, IMPORTE FROM XRESP_T WHERE NOMBRE = ? AND ALTA = ?";
+  ASSERT_EQ(XRESP(byName, {"O'Brien 100%", BoundValue::date(leapDay)}), 0) << lastStatementError();
+  EXPECT_EQ(XR.COL1.get(), "3");
+  EXPECT_EQ(XR.COL2.get(), "O'Brien 100%");
+  EXPECT_EQ(XR.COL3.get(), "2024-02-29");
+  EXPECT_EQ(XR.COL4.get(), "1234.56");
+  const std::vector<db::StatementLogEntry> log = db::ThreadConnection::get().statementLog().entries();
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ(log.back().callerSql, byName);
+  EXPECT_EQ(log.back().params, (std::vector<std::string>{"'O''Brien 100%'", "DATE '2024-02-29'"}));
+
+  // "%" bound into LIKE is a wildcard only where the statement puts it.
+  ASSERT_EQ(XRESP2("SELECT COUNT(*) FROM XRESP_T WHERE NOMBRE LIKE ?", {"%100%"}), 0) << lastStatementError();
+  EXPECT_EQ(XR2.COL1.get(), "1");
+  EXPECT_EQ(XR.COL1.get(), "3") << "XRESP2 leaves XR alone";
+
+  EXPECT_EQ(SQL.FETCH("SELECT COUNT(*) FROM XRESP_T WHERE NOMBRE = ? AND ALTA IS NULL AND IMPORTE = ?",
+                      {"", runtime::Decimal::fromText("-0.50")}),
+            "1")
+      << SQL.errorText();
+
+  ASSERT_EQ(XRESP_ROWSET("SELECT ID FROM XRESP_T WHERE ID >= ? ORDER BY ID", {3}), 0) << lastStatementError();
+  EXPECT_EQ(XR.COL1.get(), "3");
+  ASSERT_EQ(XRESP_NEXT(), 0);
+  EXPECT_EQ(XR.COL1.get(), "4");
+  EXPECT_NE(XRESP_NEXT(), 0);
+
+  // A value the engine cannot take is refused like any statement, never thrown.
+  EXPECT_NE(XRESP("SELECT COUNT(*) FROM XRESP_T WHERE ALTA = ?", {"no es fecha"}), 0);
+  EXPECT_FALSE(lastStatementError().empty());
 }
 
 }  // namespace

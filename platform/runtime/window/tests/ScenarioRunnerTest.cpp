@@ -2,10 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <mutex>
 #include <sstream>
 
 #include "platform/runtime/base/ExportTable.h"
+#include "platform/runtime/lists/QueueRows.h"
 #include "platform/runtime/window/SampleWindows.h"
 #include "platform/runtime/window/Threads.h"
 
@@ -166,6 +173,58 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ScenarioRunnerTest, AMissingFileIsReported) {
   EXPECT_EQ(runScenario(std::string("/nonexistent/x.scn"), out_, options_), 2);
   EXPECT_NE(out_.str().find("no se puede leer"), std::string::npos);
+}
+
+// Exports of this test only, shaped as the suite's billing call (four
+// arguments) and its charges report (a queue and a number). They keep what
+// they received for the test to read.
+std::mutex receivedMutex;
+std::vector<std::string> received;
+
+std::string fourArguments(const ExportArgs& args) {
+  std::lock_guard lock(receivedMutex);
+  received = args;
+  return {};
+}
+
+std::string queueArgument(const ExportArgs& args) {
+  Queue charges({{"Concepto", QueueFieldKind::Text}, {"Importe", QueueFieldKind::Number}}, "Q");
+  addQueueRows(charges, args.at(0));
+  std::lock_guard lock(receivedMutex);
+  received.clear();
+  for (std::size_t i = 1; i <= charges.records(); ++i) {
+    charges.get(i);
+    received.push_back(charges.at(0).toText() + "=" + charges.at(1).toText());
+  }
+  received.push_back("cliente " + args.at(1));
+  return {};
+}
+
+TEST_F(ScenarioRunnerTest, CallsPassEveryArgumentOfTheSignatureAndQueuesFromAFile) {
+  exports_.add("PRUEBA:FACTURAR@FlUcUcsb", fourArguments);
+  exports_.add("PRUEBA:CARGOS@FBql", queueArgument);
+  std::filesystem::path folder = std::filesystem::temp_directory_path() / ("kantova-scn-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "cargos.txt") << "Cuota\t1500.50\r\n\nMatrícula con \"comillas\"\t200\n";
+  options_.folder = folder.string();
+
+  ASSERT_EQ(play("call PRUEBA:FACTURAR@FlUcUcsb 12 1 0 \"Período 2024\"\nwait\n"), 0) << out_.str();
+  EXPECT_EQ(received, (std::vector<std::string>{"12", "1", "0", "Período 2024"}));
+
+  // Missing trailing arguments read as 0 for numbers and empty for texts.
+  ASSERT_EQ(play("call PRUEBA:FACTURAR@FlUcUcsb 12\nwait\n"), 0) << out_.str();
+  EXPECT_EQ(received, (std::vector<std::string>{"12", "0", "0", ""}));
+
+  ASSERT_EQ(play("call PRUEBA:CARGOS@FBql cargos.txt 15\nwait\n"), 0) << out_.str();
+  EXPECT_EQ(received, (std::vector<std::string>{"Cuota=1500.5", "Matrícula con \"comillas\"=200", "cliente 15"}));
+
+  out_.str("");
+  EXPECT_EQ(play("call PRUEBA:FACTURAR@FlUcUcsb 1 2 3 4 5\n"), 1);
+  EXPECT_NE(out_.str().find("lleva 4 argumentos y se dieron 5"), std::string::npos) << out_.str();
+  out_.str("");
+  EXPECT_EQ(play("call PRUEBA:CARGOS@FBql no-esta.txt 15\n"), 1);
+  EXPECT_NE(out_.str().find("no se puede leer el archivo de filas"), std::string::npos) << out_.str();
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

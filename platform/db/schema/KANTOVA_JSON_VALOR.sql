@@ -1,0 +1,9 @@
+-- One member of a flat JSON object, by its exact name (letter case counts);
+-- NULL when the object has no such member. The reading is that of
+-- KANTOVA_JSON_MIEMBROS: KANTOVA_JSON_VALOR('{"Id":"12"}', 'Id') is '12'.
+CREATE FUNCTION KANTOVA_JSON_VALOR (JSON VARCHAR(8191), NOMBRE VARCHAR(512))
+RETURNS VARCHAR(8191)
+AS
+BEGIN
+  RETURN (SELECT FIRST 1 M.VALOR FROM KANTOVA_JSON_MIEMBROS(:JSON) M WHERE M.MIEMBRO COLLATE UTF8 = :NOMBRE COLLATE UTF8);
+END

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/runtime/base/ExportTable.h"
+
+namespace kantova::runtime {
+
+/// One parameter of an exported procedure, read from its signature (what
+/// follows the "@" of the exported name).
+struct ExportParameter {
+  enum class Kind {
+    Text,    ///< "sb" STRING, "sc" CSTRING, "sp" PSTRING
+    Number,  ///< "l" LONG, "s" SHORT, "Uc" BYTE, "Us" USHORT, "Ul" ULONG, "d" REAL, "f" SREAL, "e" DECIMAL
+    Date,    ///< "bd" DATE
+    Time,    ///< "bt" TIME
+    Queue,   ///< "Bq" a queue by reference
+    Object,  ///< a class by reference, its name after its length ("10ERRORCLASS")
+  };
+  Kind kind = Kind::Text;
+  bool omittable = false;    ///< "O" before the letters
+  bool byReference = false;  ///< "R" before the letters
+};
+
+/// The parameters of a signature ("FlUcUcsb" gives LONG, BYTE, BYTE, STRING).
+/// The leading "F" (a procedure) is skipped; a letter this reading does not
+/// know counts as one text parameter, so the count stays right.
+std::vector<ExportParameter> exportParameters(std::string_view signature);
+
+/// The arguments of a call as the export's signature wants them: a missing
+/// trailing argument is the empty text, or "0" for a number, a date or a
+/// time. More arguments than the signature has is an error: false, with
+/// `error` saying how many the export takes.
+bool completeExportArgs(const ExportEntry& entry, ExportArgs& args, std::string& error);
+
+}  // namespace kantova::runtime
