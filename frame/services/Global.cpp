@@ -21,10 +21,6 @@
 #include "platform/classlib/support/INIClass.h"
 #include "platform/classlib/support/TranslatorClass.h"
 #include "platform/data/dict/FileManager.h"
-#include "platform/data/lib/RequestProtocol.h"
-#include "platform/data/lib/Transactions.h"
-#include "platform/db/Connection.h"
-#include "platform/db/ThreadConnection.h"
 #include "platform/runtime/window/Services.h"
 #include "platform/runtime/window/Threads.h"
 #include "platform/runtime/window/Window.h"
@@ -119,20 +115,6 @@ void reportFileError(const data::FileError& error) {
   classlib::AppErrors().Message(error.message());
 }
 
-// A procedure of this thread failed and its windows have closed: whatever
-// it left open in the database is rolled back, so no half-done save stays,
-// and its caller is answered cancelled.
-void undoFailedThreadWork() {
-  data::rollbackThreadTransaction();
-  if (db::ThreadConnection::isOpen()) {
-    db::Connection& connection = db::ThreadConnection::get();
-    if (connection.inTransaction())
-      connection.rollback();
-  }
-  data::GlobalRequest = 0;
-  data::GlobalResponse = data::RequestCancelled;
-}
-
 // Runs the library's start-up and shut-down with the library's load and
 // unload: in the shared library, when the host loads and unloads it.
 struct LibraryLifetime {
@@ -153,9 +135,7 @@ void Global_ProcessInit() {
       return;
     process.loaded = true;
     process.hooks = runtime::Threads::addHooks(
-        {.attach = [](int) { Global_ThreadInit(); },
-         .detach = [](int) { Global_ThreadKill(); },
-         .escaped = [](int) { undoFailedThreadWork(); }});
+        {.attach = [](int) { Global_ThreadInit(); }, .detach = [](int) { Global_ThreadKill(); }});
   }
   classlib::AppSpecialFolder();
   openStartupWindow();
