@@ -99,11 +99,12 @@ void handleEscape(const std::string& what) {
   }
   runEscapeHooks(number);
   std::string text = "Error en el hilo " + std::to_string(number) + ": " + what;
-  std::cerr << text << '\n';
+  // The driver shows it (without a person, on the standard error); a driver
+  // that fails leaves the line there instead.
   try {
     message(text, "Error", MessageIcon::Error);
   } catch (...) {
-    // The line above already told the person.
+    std::cerr << text << '\n';
   }
 }
 
