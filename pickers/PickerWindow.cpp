@@ -200,7 +200,9 @@ PickerWindow::PickerWindow(const PickerDescription& description)
   impl_->tagKeyField = &fieldOf(description.tags->key, description);
 }
 
-PickerWindow::~PickerWindow() = default;
+// The window's last snapshot reads the list's queue, which Impl owns: the
+// window closes before Impl goes.
+PickerWindow::~PickerWindow() { closeWindow(); }
 
 void PickerWindow::addJoin(const PickerJoin& join) {
   if (!join.file)

@@ -140,7 +140,9 @@ FrameWindowManager::FrameWindowManager(const FrameDescription& description)
       description_(description),
       parts_(std::make_unique<Parts>()) {}
 
-FrameWindowManager::~FrameWindowManager() = default;
+// The window's last snapshot may read the frame's parts (the list formats,
+// the resizer): the window closes before they go.
+FrameWindowManager::~FrameWindowManager() { closeWindow(); }
 
 void FrameWindowManager::attachList(FrameBrowse& browse, runtime::Queue& queue, data::View& view) {
   browse_ = &browse;

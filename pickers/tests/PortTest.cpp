@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <chrono>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,11 @@
 #include "platform/classlib/support/AppObjects.h"
 #include "platform/classlib/support/INIClass.h"
 #include "platform/data/lib/RequestProtocol.h"
+#include "platform/data/lib/Transactions.h"
+#include "platform/db/Connection.h"
+#include "platform/db/ThreadConnection.h"
+#include "platform/runtime/window/Runtime.h"
+#include "platform/runtime/window/Threads.h"
 
 namespace kantova::pickers::testing {
 namespace {
@@ -36,6 +43,39 @@ TEST_F(PickerTest, ThePortPickersKeepTheirChooseButtonFromAMenu) {
     user_.press("&Cancelar");
     EXPECT_EQ(response(), data::RequestCompleted);
   }
+}
+
+// A failure inside an open picker stops at thread 1's boundary: the picker
+// closes (its list still there for the last look at it), the transaction
+// left open rolls back, the caller's answer is cancelled, and the person is
+// told once. The wait of whoever posted the failing task ends.
+TEST_F(PickerTest, AFailureInsideAPickerClosesItAndRollsItsWorkBack) {
+  callWith(data::SelectRecord, Tab_Puertos_Elegir);
+  user_.waitWindow(kCaption);
+  EXPECT_FALSE(runtime::Threads::runOn(
+      1,
+      [] {
+        ASSERT_EQ(data::TRANS_ABRIR(), 0);
+        db::ThreadConnection::get().execute("DELETE FROM XPARAMETROS");
+        throw std::runtime_error("Fallo de prueba");
+      },
+      std::chrono::seconds(5)));
+  user_.expectMessage("Error en el hilo 1: Fallo de prueba");
+  user_.answer("Aceptar");
+  user_.waitReturn();
+  EXPECT_TRUE(runtime::Runtime::openWindows().empty());
+  int depth = -1;
+  runtime::Byte answered = 0;
+  std::string parameters;
+  user_.runOnHost([&] {
+    depth = data::transactionDepth();
+    answered = data::GlobalResponse;
+    parameters = db::ThreadConnection::get().queryValue("SELECT COUNT(*) FROM XPARAMETROS").value_or("");
+  });
+  EXPECT_EQ(depth, 0);
+  EXPECT_EQ(answered, data::RequestCancelled);
+  EXPECT_EQ(parameters, "3") << "the delete was rolled back";
+  EXPECT_EQ(user_.messages().size(), 1u);
 }
 
 // Each port picker reopens on the tab it was closed on, under its own name.

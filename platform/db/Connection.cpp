@@ -65,27 +65,36 @@ std::string statusText(const ISC_STATUS* status) {
   return text.empty() ? "unknown Firebird error" : text;
 }
 
-// A value of a space-separated SOCI connection string, quoted when it holds blanks.
-std::string sociValue(const std::string& value) {
-  if (value.find_first_of(" \t'") == std::string::npos && !value.empty())
+// A value of SOCI's Firebird connection string ("key=value key=value"). SOCI
+// reads a value up to the next white space, or, when it starts with a double
+// quote, everything up to the next double quote, with no escape character: a
+// backslash is an ordinary character either way. So a value with white space
+// goes in quotes as it is, and one that has both white space and a quote, or
+// starts with a quote, cannot be said at all and is refused.
+std::string sociValue(std::string_view what, const std::string& value) {
+  const bool blank = value.empty() || std::any_of(value.begin(), value.end(), [](unsigned char c) {
+                       return std::isspace(c) != 0;
+                     });
+  const bool quote = value.find('"') != std::string::npos;
+  if (!blank && !quote)
     return value;
-  std::string quoted = "\"";
-  for (char c : value) {
-    if (c == '"' || c == '\\')
-      quoted += '\\';
-    quoted += c;
-  }
-  return quoted + "\"";
+  if (!blank && value.front() != '"')
+    return value;
+  if (quote)
+    throw DbError("Al abrir la base de datos",
+                  std::string(what) + " no puede tener a la vez espacios y comillas (\") ni empezar con comillas");
+  return "\"" + value + "\"";
 }
 
 std::string firebirdConnectString(const ConnectionSettings& settings) {
-  std::string text = "service=" + sociValue(settings.database) + " charset=UTF8 decimals_as_strings=1";
+  std::string text = "service=" + sociValue("la ruta", settings.database) +
+                     " charset=UTF8 decimals_as_strings=1";
   if (!settings.user.empty())
-    text += " user=" + sociValue(settings.user);
+    text += " user=" + sociValue("el usuario", settings.user);
   if (!settings.password.empty())
-    text += " password=" + sociValue(settings.password);
+    text += " password=" + sociValue("la contraseña", settings.password);
   if (!settings.role.empty())
-    text += " role=" + sociValue(settings.role);
+    text += " role=" + sociValue("el rol", settings.role);
   return text;
 }
 

@@ -16,6 +16,12 @@ namespace kantova::host {
 
 namespace {
 
+namespace fs = std::filesystem;
+
+// Written into a database the host made once its tables and demo rows are
+// all in: a demo database without it was left half made.
+constexpr const char* kCompleteMark = "KANTOVA: base de demostración completa";
+
 // "server:/path/file.fdb" names a Firebird server; a plain path (which may
 // itself hold no colon on this platform) is an embedded database file.
 bool isServerPath(const std::string& path) {
@@ -51,48 +57,109 @@ bool isMissingOnServer(const db::DbError& error) {
   return error.engineText().find("No such file or directory") != std::string::npos;
 }
 
-}  // namespace
-
-bool openHostDatabase(const std::string& path, std::string& error) {
+db::ConnectionSettings settingsFor(const std::string& path) {
   db::ConnectionSettings settings;
   settings.engine = db::Engine::Firebird;
   settings.database = path;
   readCredentials(settings);
+  return settings;
+}
+
+// Whether the demo database at `path` was made to the end. A file the engine
+// cannot open at all counts as half made, unless the engine says another
+// process holds it.
+bool demoComplete(const std::string& path) {
   try {
+    db::Connection connection = db::Connection::open(settingsFor(path));
+    auto mark = connection.queryValue(
+        "SELECT CAST(RDB$DESCRIPTION AS VARCHAR(100)) FROM RDB$DATABASE", {}, {.native = true});
+    return mark && *mark == kCompleteMark;
+  } catch (const db::DbError& e) {
+    std::string text = e.engineText();
+    return text.find("lock") != std::string::npos || text.find("in use") != std::string::npos;
+  }
+}
+
+// Makes a database with every table and the demo rows under a temporary name
+// beside `path` and moves it into place only when it is complete, so that a
+// creation cut short (a kill, a full disk) never leaves a file that a later
+// run takes as made. On failure nothing is left at `path`.
+void createDemoDatabase(const std::string& path, int& tables) {
+  fs::path parent = fs::path(path).parent_path();
+  if (!parent.empty())
+    fs::create_directories(parent);
+  const std::string partial = path + ".creando";
+  // What a creation cut short left behind.
+  fs::remove(partial);
+  db::Connection::createFirebirdDatabase(settingsFor(partial));
+  try {
+    db::ThreadConnection::configure(settingsFor(partial));
+    db::Connection& connection = db::ThreadConnection::get();
+    tables = data::SchemaCreator::createAll(connection);
+    db::SchemaRoutines::createMissing(connection);
+    loadLibraryDemoData(connection);
+    connection.execute(std::string("COMMENT ON DATABASE IS '") + kCompleteMark + "'", {},
+                       {.native = true});
+    db::ThreadConnection::close();
+    fs::rename(partial, path);
+  } catch (...) {
+    db::ThreadConnection::close();
+    std::error_code ignored;
+    fs::remove(partial, ignored);
+    throw;
+  }
+}
+
+}  // namespace
+
+bool openHostDatabase(const std::string& path, bool demo, std::string& error) {
+  if (path.empty()) {
+    error = "no se indicó la ruta de la base de datos";
+    return false;
+  }
+  try {
+    registerLibraryFiles();
     bool created = false;
-    if (isServerPath(path)) {
-      // A missing database on a server is created there, as a missing file is.
+    int tables = 0;
+    if (!isServerPath(path)) {
+      if (demo && fs::exists(path) && !demoComplete(path)) {
+        const std::string aside = path + ".old";
+        fs::rename(path, aside);
+        std::cerr << "kantova-host: la base de datos de demostración " << path
+                  << " estaba a medio hacer; se guardó como " << aside << " y se hace de nuevo\n";
+      }
+      if (!fs::exists(path)) {
+        createDemoDatabase(path, tables);
+        created = true;
+      }
+    } else {
+      // A missing database on a server is created there, as a missing file
+      // is; the schema and demo rows follow on the open connection below.
       try {
-        db::Connection::open(settings);
+        db::Connection::open(settingsFor(path));
       } catch (const db::DbError& e) {
         if (!isMissingOnServer(e))
           throw;
-        db::Connection::createFirebirdDatabase(settings);
+        db::Connection::createFirebirdDatabase(settingsFor(path));
         created = true;
       }
-    } else if (!std::filesystem::exists(path)) {
-      std::filesystem::path parent = std::filesystem::path(path).parent_path();
-      if (!parent.empty())
-        std::filesystem::create_directories(parent);
-      db::Connection::createFirebirdDatabase(settings);
-      created = true;
     }
-    db::ThreadConnection::configure(settings);
-    registerLibraryFiles();
+    db::ThreadConnection::configure(settingsFor(path));
     db::Connection& connection = db::ThreadConnection::get();
-    int tables = data::SchemaCreator::createAll(connection);
+    int made = data::SchemaCreator::createAll(connection);
     db::SchemaRoutines::createMissing(connection);
-    if (created) {
+    if (created && isServerPath(path))
       loadLibraryDemoData(connection);
+    if (created)
       std::cerr << "kantova-host: base de datos de demostración creada en " << path << " ("
-                << tables << " tablas)\n";
-    }
+                << tables + made << " tablas)\n";
     return true;
   } catch (const db::DbError& e) {
     error = e.what();
   } catch (const std::exception& e) {
     error = "No se pudo abrir la base de datos " + path + ": " + e.what();
   }
+  db::ThreadConnection::close();
   return false;
 }
 

@@ -34,6 +34,12 @@ bool parseHostOptions(int argc, char** argv, HostOptions& options, std::string& 
       options.action = HostOptions::Action::List;
     } else if (arg == "--db") {
       if (!needValue(options.databasePath)) return false;
+      // An empty path would otherwise mean the demo database, which the
+      // person did not ask for.
+      if (options.databasePath.empty()) {
+        error = "--db necesita la ruta de una base de datos, no un texto vacío";
+        return false;
+      }
     } else if (arg == "--library") {
       if (!needValue(options.libraryPath)) return false;
     } else if (arg == "--scenario") {

@@ -1,11 +1,19 @@
 // kantova-host: the stand-in for the suite's host executable. It loads the
 // library, opens (or creates) its database, and either lists the exports,
 // calls one by name, or plays a scenario of user actions on the windows.
+#include <pthread.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/host/HostDatabase.h"
@@ -14,6 +22,7 @@
 #include "platform/runtime/base/ExportSignature.h"
 #include "platform/runtime/base/ExportTable.h"
 #include "platform/runtime/base/LibraryLoader.h"
+#include "platform/db/ThreadConnection.h"
 #include "platform/runtime/window/Threads.h"
 
 using kantova::host::HostOptions;
@@ -66,15 +75,89 @@ int callExport(const ExportTable& table, const HostOptions& options) {
     }
     args[i] = rows;
   }
-  std::string result = entry->function(args);
+  std::string result;
+  // A procedure that fails has been told to the person and undone at the
+  // thread's boundary; the host answers with a failure status.
+  if (!kantova::runtime::Threads::guard([&] { result = entry->function(args); }))
+    return 1;
   if (!result.empty())
     std::cout << result << '\n';
   return 0;
 }
 
+// How long windows get to close after a stop signal or at the end, before
+// the host ends without waiting any more.
+constexpr auto kClosingTime = std::chrono::seconds(10);
+
+// The stop signal taken, or 0.
+std::atomic<int> stopSignal{0};
+// Set once the windows may run; before, a stop signal ends the host at once
+// (a demo database being made is left under its temporary name).
+std::atomic<bool> windowsMayRun{false};
+// Held while the watcher asks the windows to close; `hostEnding` tells it
+// that the host has taken its own way out and its statics are about to go.
+std::mutex closingMutex;
+bool hostEnding = false;
+
+void stopWatching() {
+  std::lock_guard lock(closingMutex);
+  hostEnding = true;
+}
+
+// Ends the process at once, without the static destructors: for when a
+// runtime thread still runs and would use what they free.
+[[noreturn]] void endNow(int status) {
+  std::cout.flush();
+  std::cerr.flush();
+  std::_Exit(status);
+}
+
+// SIGINT and SIGTERM are blocked in this thread before any other thread
+// starts (the database engine's threads included, which would otherwise take
+// them and keep the host running), and taken by one watcher thread instead.
+// On a stop signal the watcher asks every window to close; the host then ends
+// as after a normal run: transactions rolled back, the engine detached, exit
+// status 128 + the signal. A host that has not ended in time ends at once.
+void watchStopSignals() {
+  sigset_t signals;
+  sigemptyset(&signals);
+  sigaddset(&signals, SIGINT);
+  sigaddset(&signals, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+  std::thread([signals] {
+    int taken = 0;
+    if (sigwait(&signals, &taken) != 0)
+      return;
+    stopSignal = taken;
+    std::cerr << "kantova-host: " << (taken == SIGINT ? "interrumpido" : "terminado")
+              << " por una señal; se cierran las ventanas\n";
+    if (!windowsMayRun)
+      endNow(128 + taken);
+    auto deadline = std::chrono::steady_clock::now() + kClosingTime;
+    while (std::chrono::steady_clock::now() < deadline) {
+      {
+        std::lock_guard lock(closingMutex);
+        if (hostEnding)
+          return;
+        // Asks every open window to close, again for windows opened meanwhile.
+        kantova::runtime::Threads::shutdown(std::chrono::milliseconds(0));
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    {
+      std::lock_guard lock(closingMutex);
+      if (hostEnding)
+        return;
+    }
+    std::cerr << "kantova-host: las ventanas no se cerraron a tiempo\n";
+    endNow(128 + taken);
+  }).detach();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  watchStopSignals();
   HostOptions options;
   std::string error;
   if (!kantova::host::parseHostOptions(argc, argv, options, error)) {
@@ -97,9 +180,11 @@ int main(int argc, char** argv) {
   if (options.action == HostOptions::Action::List)
     return listExports(*table);
 
+  bool demo = options.databasePath.empty() ||
+              options.databasePath == kantova::host::defaultDatabasePath();
   std::string database =
       options.databasePath.empty() ? kantova::host::defaultDatabasePath() : options.databasePath;
-  if (!kantova::host::openHostDatabase(database, error)) {
+  if (!kantova::host::openHostDatabase(database, demo, error)) {
     std::cerr << "kantova-host: " << error << '\n';
     return 1;
   }
@@ -107,15 +192,32 @@ int main(int argc, char** argv) {
   // In a scenario the runner starts thread 1 itself and this thread plays the
   // person; otherwise this thread is thread 1 and runs the called procedure.
   int status = 0;
+  windowsMayRun = true;
+  if (stopSignal)
+    endNow(128 + stopSignal);
   callIfExported(*table, "KANTOVA:INIT@F10ERRORCLASS8INICLASS");
   if (options.action == HostOptions::Action::Scenario) {
     status = kantova::host::playScenario(options.scenarioPath, *table);
   } else {
     kantova::runtime::Threads::attachMain();
     status = callExport(*table, options);
-    kantova::runtime::Threads::shutdown(std::chrono::seconds(10));
-    kantova::runtime::Threads::detachMain();
   }
+  // Every runtime thread ends before anything static is destroyed: a thread
+  // still running then would use what the destructors free.
+  std::string stillRunning;
+  bool ended = kantova::runtime::Threads::shutdown(kClosingTime, &stillRunning);
+  if (options.action != HostOptions::Action::Scenario)
+    kantova::runtime::Threads::detachMain();
+  if (!ended || kantova::runtime::Threads::running(1)) {
+    std::cerr << "kantova-host: hilos que no terminaron a tiempo: "
+              << (stillRunning.empty() ? "1" : stillRunning) << '\n';
+    endNow(stopSignal ? 128 + stopSignal : (status != 0 ? status : 1));
+  }
+  stopWatching();
   callIfExported(*table, "KANTOVA:KILL@F");
+  // The engine is detached before the process ends.
+  kantova::db::ThreadConnection::close();
+  if (stopSignal)
+    return 128 + stopSignal;
   return status;
 }

@@ -174,6 +174,8 @@ WindowManager::WindowManager(const runtime::WindowDescription& description)
 
 WindowManager::~WindowManager() = default;
 
+void WindowManager::closeWindow() { impl_->window.reset(); }
+
 runtime::Window& WindowManager::window() const {
   if (!impl_->window)
     throw std::logic_error("La ventana \"" + impl_->description->caption + "\" no está abierta");
@@ -237,7 +239,19 @@ Byte WindowManager::Run() {
     return Response;
   }
   Open();
-  Ask();
+  try {
+    Ask();
+  } catch (...) {
+    // The procedure failed: its components are killed and its window closes
+    // as on a normal end, and the failure goes on to the thread's boundary.
+    // A second failure while closing must not hide the first.
+    try {
+      Kill();
+    } catch (...) {
+    }
+    impl_->window.reset();
+    throw;
+  }
   Kill();
   impl_->window.reset();
   if (Response == 0)

@@ -177,6 +177,10 @@ public:
   bool changed() const;
 
 protected:
+  /// Closes the window now, its last snapshot taken while what it shows still
+  /// exists. A manager whose own members feed the window (a list's queue)
+  /// calls it in its destructor, before those members go.
+  void closeWindow();
   /// Saves what belongs with the record inside the form's transaction, after
   /// the record itself: by default the child lists, in order. Non-zero rolls
   /// the whole save back.

@@ -4,9 +4,11 @@
 #include <string>
 
 #include "platform/data/lib/Globals.h"
+#include "platform/data/lib/RequestProtocol.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ThreadConnection.h"
+#include "platform/runtime/window/Threads.h"
 
 namespace kantova::data {
 
@@ -88,6 +90,29 @@ runtime::Byte TRANS_CERRAR(std::optional<runtime::Byte> failed) {
 }
 
 int transactionDepth() { return depth; }
+
+namespace {
+
+// A procedure of this thread failed and its windows have closed: whatever it
+// left open in the database is rolled back, so no half-done save stays, and
+// its caller is answered cancelled.
+void undoFailedThreadWork() {
+  rollbackThreadTransaction();
+  if (db::ThreadConnection::isOpen()) {
+    db::Connection& connection = db::ThreadConnection::get();
+    if (connection.inTransaction())
+      connection.rollback();
+  }
+  GlobalRequest = 0;
+  GlobalResponse = RequestCancelled;
+}
+
+// Registered here, with the transactions, so that every program that can
+// open one has it, whatever else it links.
+const auto failedWorkHooks =
+    runtime::Threads::addHooks({.escaped = [](int) { undoFailedThreadWork(); }});
+
+}  // namespace
 
 void rollbackThreadTransaction() {
   if (depth == 0) return;

@@ -52,6 +52,38 @@ TEST_F(ConnectionTest, CreatingOverAnExistingFileFailsNamingIt) {
   }
 }
 
+// The connection string's values are read as SOCI reads them: a blank needs
+// quotes, a backslash is an ordinary character, and a path with both a blank
+// and a double quote cannot be said and is refused before anything is tried.
+TEST_F(ConnectionTest, PathsWithBlanksQuotesAndBackslashesOpenOrAreRefused) {
+  const std::filesystem::path folder = TestDatabase::shared().path().parent_path() / "rutas-raras";
+  std::filesystem::create_directories(folder);
+  for (const char* name : {"con espacio.fdb", "barra\\invertida y espacio.fdb", "comilla\"sola.fdb",
+                           "barra\\sola.fdb"}) {
+    SCOPED_TRACE(name);
+    ConnectionSettings settings = TestDatabase::shared().settings();
+    settings.database = (folder / name).string();
+    std::filesystem::remove(settings.database);
+    Connection::createFirebirdDatabase(settings);
+    try {
+      Connection opened = Connection::open(settings);
+      EXPECT_EQ(opened.queryValue("SELECT 3"), "3");
+    } catch (const DbError& e) {
+      ADD_FAILURE() << e.what();
+    }
+  }
+  ConnectionSettings both = TestDatabase::shared().settings();
+  both.database = (folder / "comilla\" y espacio.fdb").string();
+  try {
+    Connection::open(both);
+    ADD_FAILURE() << "opened a path SOCI cannot read";
+  } catch (const DbError& e) {
+    EXPECT_NE(std::string(e.what()).find("no puede tener a la vez espacios y comillas"), std::string::npos)
+        << e.what();
+  }
+  std::filesystem::remove_all(folder);
+}
+
 TEST_F(ConnectionTest, DefaultCollationIgnoresCaseAndTrailingBlanks) {
   createTable("COLL_T", "ID INTEGER NOT NULL PRIMARY KEY, D VARCHAR(20)");
   conn_->execute("INSERT INTO COLL_T (ID, D) VALUES (1, 'abc')");

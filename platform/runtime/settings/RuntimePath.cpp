@@ -10,7 +10,7 @@ namespace {
 
 ResolvedPath refuse(std::string_view path, std::string reason) {
   ResolvedPath result;
-  result.error = "the path \"" + std::string(path) + "\" " + reason;
+  result.error = "la ruta \"" + std::string(path) + "\" " + reason;
   return result;
 }
 
@@ -25,13 +25,13 @@ bool hasDriveLetter(std::string_view path) {
 
 ResolvedPath RuntimePath::resolve(std::string_view path, const std::filesystem::path& workingFolder) {
   if (path.empty())
-    return refuse(path, "is empty");
+    return refuse(path, "está vacía");
   if (path.find('\0') != std::string_view::npos)
-    return refuse(path, "holds a NUL character");
+    return refuse(path, "tiene un carácter nulo");
   // A drive names a Windows volume; there is none here, and guessing one
   // would put files where nobody looks for them.
   if (hasDriveLetter(path))
-    return refuse(path, "names a drive, which this system does not have");
+    return refuse(path, "nombra una unidad, que este sistema no tiene");
 
   std::string text(path);
   for (char& c : text) {
@@ -57,7 +57,7 @@ ResolvedPath RuntimePath::resolve(std::string_view path, const std::filesystem::
       continue;
     if (part == "..") {
       if (parts.empty())
-        return refuse(path, "reaches outside the working folder");
+        return refuse(path, "sale de la carpeta de trabajo");
       parts.pop_back();
       continue;
     }
@@ -74,7 +74,7 @@ ResolvedPath RuntimePath::resolve(std::string_view path) {
   std::error_code error;
   const std::filesystem::path current = std::filesystem::current_path(error);
   if (error)
-    return refuse(path, "cannot be resolved: the working folder is unknown (" + error.message() + ")");
+    return refuse(path, "no se puede resolver: no se conoce la carpeta de trabajo");
   return resolve(path, current);
 }
 

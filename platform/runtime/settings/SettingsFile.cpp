@@ -1,6 +1,7 @@
 #include "platform/runtime/settings/SettingsFile.h"
 
 #include <atomic>
+#include <cerrno>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -90,7 +91,31 @@ std::string storedValue(std::string_view value) {
 }
 
 std::string refusedName(std::string_view what, std::string_view name) {
-  return std::string(what) + " \"" + std::string(name) + "\" cannot be written to a settings file";
+  return std::string(what) + " \"" + std::string(name) +
+         "\" no se puede escribir en un archivo de configuración";
+}
+
+// The reason a file operation failed, in the system's words rather than the
+// C library's.
+std::string reasonOf(const std::error_code& error) {
+  switch (error.value()) {
+    case EACCES:
+    case EPERM:
+      return "permiso denegado";
+    case EROFS:
+      return "el disco es de solo lectura";
+    case ENOSPC:
+      return "no queda espacio en el disco";
+    case ENOENT:
+    case ENOTDIR:
+      return "la carpeta no existe";
+    default:
+      return "error del sistema " + std::to_string(error.value());
+  }
+}
+
+std::string settingsFileText(const std::filesystem::path& path) {
+  return "el archivo de configuración \"" + path.string() + "\"";
 }
 
 }  // namespace
@@ -138,11 +163,19 @@ struct SettingsFile::State {
       stamp = now;
       return true;
     }
+    // Opening a pipe or a device would block the window that reads, or read
+    // what is not settings: only a regular file is taken.
+    std::error_code kindError;
+    if (!std::filesystem::is_regular_file(path, kindError)) {
+      loaded = false;
+      lastError = settingsFileText(path) + " no es un archivo común";
+      return false;
+    }
     std::ifstream in(path, std::ios::binary);
     std::ostringstream content;
     if (!in || !(content << in.rdbuf()) || std::filesystem::is_directory(path)) {
       loaded = false;
-      lastError = "the settings file \"" + path.string() + "\" cannot be read";
+      lastError = settingsFileText(path) + " no se puede leer";
       return false;
     }
     std::string text = content.str();
@@ -197,6 +230,9 @@ struct SettingsFile::State {
   }
 
   SettingsResult write(const std::filesystem::path& path) {
+    std::error_code kindError;
+    if (std::filesystem::exists(path, kindError) && !std::filesystem::is_regular_file(path, kindError))
+      return {settingsFileText(path) + " no es un archivo común"};
     std::string text = byteOrderMark ? std::string(kByteOrderMark) : std::string();
     for (const std::string& line : lines)
       text += line + lineEnd;
@@ -208,9 +244,10 @@ struct SettingsFile::State {
       out << text;
       out.flush();
       if (!out) {
+        const std::error_code reason(errno, std::generic_category());
         std::error_code ignored;
         std::filesystem::remove(temporary, ignored);
-        return {"the settings file \"" + path.string() + "\" cannot be written"};
+        return {settingsFileText(path) + " no se puede escribir: " + reasonOf(reason)};
       }
     }
     std::error_code error;
@@ -218,7 +255,7 @@ struct SettingsFile::State {
     if (error) {
       std::error_code ignored;
       std::filesystem::remove(temporary, ignored);
-      return {"the settings file \"" + path.string() + "\" cannot be replaced: " + error.message()};
+      return {settingsFileText(path) + " no se puede reemplazar: " + reasonOf(error)};
     }
     stamp = stampOf(path);
     return {};
@@ -275,12 +312,13 @@ SettingsResult SettingsFile::update(std::string_view section, std::string_view k
   const std::string_view name = trimBlanks(section);
   const std::string_view entry = trimBlanks(key);
   if (name.empty() || name.find_first_of("]\r\n") != std::string_view::npos)
-    return {refusedName("the section name", section)};
+    return {refusedName("el nombre de sección", section)};
   if (entry.empty() || entry.front() == '[' || entry.front() == ';' ||
       entry.find_first_of("=\r\n") != std::string_view::npos)
-    return {refusedName("the key", key)};
+    return {refusedName("la clave", key)};
   if (value.find_first_of("\r\n") != std::string_view::npos)
-    return {"the value of \"" + std::string(key) + "\" holds a line break and cannot be written to a settings file"};
+    return {"el valor de \"" + std::string(key) +
+            "\" tiene un salto de línea y no se puede escribir en un archivo de configuración"};
 
   std::lock_guard guard(state_->lock);
   State& state = *state_;

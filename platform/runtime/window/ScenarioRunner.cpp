@@ -7,6 +7,8 @@
 #include <ostream>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "platform/runtime/base/ExportSignature.h"
 #include "platform/runtime/base/ExportTable.h"
 #include "platform/runtime/values/Value.h"
@@ -206,6 +208,10 @@ std::vector<Step> parse(std::istream& script, const ScenarioOptions& options) {
   int line = 0;
   while (std::getline(script, text)) {
     ++line;
+    // Editors on some systems start a UTF-8 file with a byte-order mark; it
+    // is no part of the first action.
+    if (line == 1 && text.starts_with("\xEF\xBB\xBF"))
+      text.erase(0, 3);
     try {
       auto tokens = tokenize(text);
       if (tokens.empty())
@@ -219,6 +225,9 @@ std::vector<Step> parse(std::istream& script, const ScenarioOptions& options) {
       throw ParseError("línea " + std::to_string(line) + ": " + error.what());
     }
   }
+  // A read that failed is not the end of the scenario.
+  if (script.bad())
+    throw ParseError("no se pudo leer el escenario después de la línea " + std::to_string(line));
   return steps;
 }
 
@@ -424,6 +433,12 @@ int runScenario(std::istream& script, std::ostream& out, const ScenarioOptions& 
 }
 
 int runScenario(const std::string& path, std::ostream& out, const ScenarioOptions& options) {
+  // A folder opens as a stream that reads nothing, and a pipe would block.
+  struct stat status {};
+  if (::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+    out << "FALLO el escenario " << path << " no es un archivo\n";
+    return 2;
+  }
   std::ifstream file(path);
   if (!file) {
     out << "FALLO no se puede leer el escenario " << path << "\n";

@@ -7,8 +7,10 @@
 #include <thread>
 #include <unordered_set>
 
+#include "platform/runtime/window/Services.h"
 #include "platform/runtime/window/detail/Registry.h"
 #include "platform/runtime/window/detail/ThreadState.h"
+#include "platform/runtime/window/detail/WindowImpl.h"
 
 namespace kantova::runtime {
 
@@ -69,8 +71,53 @@ void joinFinished() {
   }
 }
 
-void reportEscape(int number, const char* what) {
-  std::cerr << "Error en el hilo " << number << ": " << what << '\n';
+void runEscapeHooks(int number) {
+  for (const auto& hooks : currentHooks()) {
+    if (!hooks->escaped)
+      continue;
+    // A hook that fails itself must not keep the others from running.
+    try {
+      hooks->escaped(number);
+    } catch (const std::exception& error) {
+      std::cerr << "Error en el hilo " << number << " al deshacer su trabajo: " << error.what()
+                << '\n';
+    } catch (...) {
+      std::cerr << "Error en el hilo " << number << " al deshacer su trabajo\n";
+    }
+  }
+}
+
+// What the thread does with an exception its procedure let out: the windows
+// unwinding left open close from the front, the data layer undoes the
+// thread's work, and the person is told once.
+void handleEscape(const std::string& what) {
+  auto* state = detail::currentThreadState();
+  int number = state ? state->number() : 0;
+  if (state) {
+    while (auto* window = state->top())
+      window->finishClose();
+  }
+  runEscapeHooks(number);
+  std::string text = "Error en el hilo " + std::to_string(number) + ": " + what;
+  // The driver shows it (without a person, on the standard error); a driver
+  // that fails leaves the line there instead.
+  try {
+    message(text, "Error", MessageIcon::Error);
+  } catch (...) {
+    std::cerr << text << '\n';
+  }
+}
+
+std::string describeEscape() {
+  try {
+    throw;
+  } catch (const std::bad_alloc&) {
+    return "memoria insuficiente";
+  } catch (const std::exception& error) {
+    return error.what();
+  } catch (...) {
+    return "excepción desconocida";
+  }
 }
 
 }  // namespace
@@ -91,13 +138,7 @@ int Threads::start(Procedure procedure, std::vector<std::string> args, std::size
   std::thread thread([state, finished, procedure = std::move(procedure), args = std::move(args)] {
     detail::setCurrentThreadState(state.get());
     runAttachHooks(state->number());
-    try {
-      procedure(args);
-    } catch (const std::exception& error) {
-      reportEscape(state->number(), error.what());
-    } catch (...) {
-      reportEscape(state->number(), "excepción desconocida");
-    }
+    guard([&] { procedure(args); });
     runDetachHooks(state->number());
     detail::setCurrentThreadState(nullptr);
     unregisterThread(state->number());
@@ -192,32 +233,63 @@ bool Threads::runOn(int thread, const std::function<void()>& task,
     bool cancelled = false;
     bool running = false;
     bool finished = false;
+    bool failed = false;
   };
   auto shared = std::make_shared<Shared>();
-  state->postTask([shared, task] {
+  auto finish = [shared](bool failed) {
+    {
+      std::lock_guard lock(shared->mutex);
+      shared->finished = true;
+      shared->failed = failed;
+    }
+    shared->done.notify_all();
+  };
+  state->postTask([shared, task, finish] {
     {
       std::lock_guard lock(shared->mutex);
       if (shared->cancelled)
         return;
       shared->running = true;
     }
-    task();
-    {
-      std::lock_guard lock(shared->mutex);
-      shared->finished = true;
+    // A task that throws still ends the wait; its exception goes on to the
+    // thread's boundary.
+    try {
+      task();
+    } catch (...) {
+      finish(true);
+      throw;
     }
-    shared->done.notify_all();
+    finish(false);
   });
+  // The wait is sliced so that a thread that ends without taking the task
+  // (its procedure failed, or it was shut down) ends the wait too.
+  auto deadline = std::chrono::steady_clock::now() + timeout;
   std::unique_lock lock(shared->mutex);
-  if (shared->done.wait_for(lock, timeout, [&] { return shared->finished; }))
+  while (!shared->finished) {
+    if (shared->running) {
+      // Started in time: it is short, so wait for it to end.
+      shared->done.wait(lock, [&] { return shared->finished; });
+      break;
+    }
+    auto now = std::chrono::steady_clock::now();
+    if (now >= deadline || Registry::instance().thread(thread) != state) {
+      shared->cancelled = true;
+      return false;
+    }
+    shared->done.wait_for(lock, std::min<std::chrono::steady_clock::duration>(
+                                    deadline - now, std::chrono::milliseconds(20)));
+  }
+  return !shared->failed;
+}
+
+bool Threads::guard(const std::function<void()>& body) {
+  try {
+    body();
     return true;
-  if (!shared->running) {
-    shared->cancelled = true;
+  } catch (...) {
+    handleEscape(describeEscape());
     return false;
   }
-  // Started just in time: it is short, so wait for it to end.
-  shared->done.wait(lock, [&] { return shared->finished; });
-  return true;
 }
 
 void Threads::yield() {
@@ -317,7 +389,8 @@ HostThread::HostThread() : state_(std::make_shared<State>()) {
     runAttachHooks(1);
     while (!state->stopping.load()) {
       state->thread->waitForWork(std::nullopt);
-      state->thread->pump();
+      // A task posted between calls (runOn) that throws ends here, not the process.
+      Threads::guard([&] { state->thread->pump(); });
     }
     runDetachHooks(1);
     detail::setCurrentThreadState(nullptr);
@@ -336,13 +409,7 @@ void HostThread::call(std::function<void()> job) {
   }
   auto state = state_;
   state_->thread->postTask([state, job = std::move(job)] {
-    try {
-      job();
-    } catch (const std::exception& error) {
-      reportEscape(1, error.what());
-    } catch (...) {
-      reportEscape(1, "excepción desconocida");
-    }
+    Threads::guard(job);
     {
       std::lock_guard lock(state->mutex);
       --state->pending;

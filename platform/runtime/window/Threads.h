@@ -14,10 +14,14 @@ namespace kantova::runtime {
 
 /// Functions run on every runtime thread when it starts and when it ends,
 /// with the thread's number: the data layer opens and closes its per-thread
-/// connection and record buffers here.
+/// connection and record buffers here. `escaped` runs on a thread whose
+/// procedure let an exception out, after its windows closed and before the
+/// person is told: the data layer rolls back the thread's open transaction
+/// and answers the caller cancelled there.
 struct ThreadHooks {
   std::function<void(int thread)> attach;
   std::function<void(int thread)> detach;
+  std::function<void(int thread)> escaped;
 };
 
 /// The runtime's threads. Thread 1 is the host's main thread; threads started
@@ -55,9 +59,19 @@ public:
 
   /// Runs a task on a runtime thread at its next wait and waits for it, at
   /// most `timeout`. Runs it at once when called on that thread. False when
-  /// the thread does not exist or did not run it in time.
+  /// the thread does not exist, ended or did not run it in time, or when the
+  /// task threw (the exception goes on to the thread's boundary, see guard()).
   static bool runOn(int thread, const std::function<void()>& task,
                     std::chrono::milliseconds timeout);
+
+  /// Runs `body` as the outermost frame of the calling runtime thread, as
+  /// start() and HostThread do for their procedures. An exception escaping it
+  /// stops there: the windows it left open on the thread close, the last
+  /// first, the `escaped` hooks run (open transactions roll back, the caller
+  /// is answered cancelled), the person sees one message "Error en el hilo
+  /// N: ..." and every runOn() waiting on the task that threw returns.
+  /// Returns false when an exception escaped.
+  static bool guard(const std::function<void()>& body);
 
   /// Lets posted tasks run and other threads progress (the runtime's YIELD),
   /// for procedures that work for a long time without waiting for events.

@@ -33,11 +33,11 @@ TEST(RuntimePath, RefusesPathsThatLeaveTheWorkingFolderOrCannotExist) {
     const char* reason;
   };
   const Case cases[] = {
-      {"..\\Ventanas.cfg", "outside the working folder"},
-      {".\\a\\..\\..\\b", "outside the working folder"},
-      {"a/../../etc/passwd", "outside the working folder"},
-      {"C:\\Windows\\win.ini", "drive"},
-      {"", "empty"},
+      {"..\\Ventanas.cfg", "sale de la carpeta de trabajo"},
+      {".\\a\\..\\..\\b", "sale de la carpeta de trabajo"},
+      {"a/../../etc/passwd", "sale de la carpeta de trabajo"},
+      {"C:\\Windows\\win.ini", "nombra una unidad"},
+      {"", "está vacía"},
   };
   for (const Case& c : cases) {
     const auto resolved = RuntimePath::resolve(c.path, "/work/app");

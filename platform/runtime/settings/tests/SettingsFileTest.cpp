@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using kantova::runtime::SettingsFile;
@@ -168,7 +169,24 @@ TEST_F(SettingsFileTest, RefusesWhatCannotBeWrittenAndReportsUnreadableFiles) {
   SettingsFile nowhere(folder_ / "missing" / "Ventanas.cfg");
   const auto written = nowhere.update("S", "k", "v");
   EXPECT_FALSE(written.ok());
-  EXPECT_NE(written.error.find("cannot be written"), std::string::npos) << written.error;
+  EXPECT_NE(written.error.find("el archivo de configuración"), std::string::npos) << written.error;
+  EXPECT_NE(written.error.find("no se puede escribir: la carpeta no existe"), std::string::npos)
+      << written.error;
+  for (const auto& refused : {file.update("a]b", "k", "v"), file.update("S", "k", "two\nlines"),
+                              folder.update("S", "k", "v"), written})
+    EXPECT_EQ(refused.error.find("cannot"), std::string::npos) << refused.error;
+}
+
+// A pipe named like the settings file would block the window thread that
+// opens it until someone writes to the pipe.
+TEST_F(SettingsFileTest, AnythingButARegularFileIsRefusedWithoutWaiting) {
+  ASSERT_EQ(::mkfifo(path_.c_str(), 0600), 0);
+  SettingsFile file(path_);
+  EXPECT_EQ(file.fetch("S", "k", "default"), "default");
+  EXPECT_NE(file.lastError().find("no es un archivo común"), std::string::npos) << file.lastError();
+  const auto result = file.update("S", "k", "v");
+  EXPECT_NE(result.error.find("no es un archivo común"), std::string::npos) << result.error;
+  EXPECT_TRUE(fs::is_fifo(path_));
 }
 
 TEST_F(SettingsFileTest, ThreadsWithTheirOwnObjectsLoseNoUpdate) {

@@ -56,8 +56,7 @@ void ThreadState::pump() {
     tasks.swap(tasks_);
     events.swap(events_);
   }
-  for (auto& task : tasks)
-    task();
+  runAll(tasks, &events);
   deliver(events);
 }
 
@@ -67,8 +66,27 @@ void ThreadState::runTasks() {
     std::lock_guard lock(mutex_);
     tasks.swap(tasks_);
   }
-  for (auto& task : tasks)
-    task();
+  runAll(tasks, nullptr);
+}
+
+void ThreadState::runAll(std::deque<std::function<void()>>& tasks,
+                         std::deque<std::pair<int, Event>>* events) {
+  while (!tasks.empty()) {
+    std::function<void()> task = std::move(tasks.front());
+    tasks.pop_front();
+    try {
+      task();
+    } catch (...) {
+      // What was taken with the failing task goes back to the queue, so the
+      // tasks after it still run and their waits still end.
+      std::lock_guard lock(mutex_);
+      tasks_.insert(tasks_.begin(), std::make_move_iterator(tasks.begin()),
+                    std::make_move_iterator(tasks.end()));
+      if (events)
+        events_.insert(events_.begin(), events->begin(), events->end());
+      throw;
+    }
+  }
 }
 
 void ThreadState::deliver(std::deque<std::pair<int, Event>>& events) {
@@ -115,8 +133,7 @@ bool ThreadState::waitModal(const std::function<bool()>& done, std::chrono::mill
       std::lock_guard lock(mutex_);
       tasks.swap(tasks_);
     }
-    for (auto& task : tasks)
-      task();
+    runAll(tasks, nullptr);
     if (done())
       break;
     if (Clock::now() >= deadline)

@@ -60,6 +60,9 @@ public:
   WindowImpl* find(int windowId) const;
 
 private:
+  /// Runs `tasks` in order; when one throws, the rest (and `events`, taken
+  /// with them) go back to the front of the queues before the exception goes on.
+  void runAll(std::deque<std::function<void()>>& tasks, std::deque<std::pair<int, Event>>* events);
   void deliver(std::deque<std::pair<int, Event>>& events);
 
   int number_;

@@ -227,5 +227,18 @@ TEST_F(ScenarioRunnerTest, CallsPassEveryArgumentOfTheSignatureAndQueuesFromAFil
   std::filesystem::remove_all(folder);
 }
 
+// A folder opens as a stream that reads nothing; it must not pass as an
+// empty scenario that held.
+TEST_F(ScenarioRunnerTest, AFolderIsNotAScenario) {
+  EXPECT_EQ(runScenario(std::string(KANTOVA_EXAMPLES_DIR), out_, options_), 2);
+  EXPECT_NE(out_.str().find("no es un archivo"), std::string::npos) << out_.str();
+  EXPECT_EQ(out_.str().find("escenario cumplido"), std::string::npos) << out_.str();
+}
+
+TEST_F(ScenarioRunnerTest, AByteOrderMarkBeforeTheFirstActionIsSkipped) {
+  EXPECT_EQ(play("\xEF\xBB\xBFsql \"SELECT 1 FROM RDB$DATABASE\"\n"), 0) << out_.str();
+  ASSERT_EQ(statements_.size(), 1u);
+}
+
 }  // namespace
 }  // namespace kantova::runtime

@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# The host program as a process: its database paths, the demo database made
+# whole or not at all, stop signals and the exit status of a failing
+# scenario. Usage: host_process_test.sh PATH/TO/kantova-host
+set -uo pipefail
+HOST="$1"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+export XDG_DATA_HOME="$work/xdg"
+failures=0
+fail() { echo "FALLO: $*"; failures=$((failures + 1)); }
+
+# Runs the host in the work folder (its settings file goes there); the status
+# goes to $status, the standard error to $work/err.
+host() {
+  (cd "$work" && "$HOST" "$@") >"$work/out" 2>"$work/err"
+  status=$?
+}
+
+# An empty --db is refused, not taken as the demo database.
+host --db "" --call NADA@F
+[ "$status" -eq 2 ] || fail "--db vacío: estado $status"
+grep -q "texto vacío" "$work/err" || fail "--db vacío: $(cat "$work/err")"
+[ ! -e "$XDG_DATA_HOME/kantova" ] || fail "--db vacío creó la base de demostración"
+
+# A path SOCI cannot read (a blank and a quote) is refused and leaves no file.
+mkdir -p "$work/con espacio"
+host --db "$work/con espacio/mal \"nombre.fdb" --call NADA@F
+[ "$status" -eq 1 ] || fail "ruta con comillas: estado $status"
+grep -q "espacios y comillas" "$work/err" || fail "ruta con comillas: $(cat "$work/err")"
+[ -z "$(ls -A "$work/con espacio")" ] || fail "una apertura fallida dejó: $(ls -A "$work/con espacio")"
+
+# A path with a blank and a backslash is made and opened.
+db="$work/con espacio/barra\\ y espacio.fdb"
+host --db "$db" --call NADA@F
+[ "$status" -eq 2 ] && grep -q "no existe la exportación" "$work/err" ||
+  fail "ruta con barra invertida: estado $status: $(cat "$work/err")"
+[ -f "$db" ] || fail "ruta con barra invertida: no se creó $db"
+
+# Stop signals end a picker that waits for the person, with 128 + the signal.
+for signal in TERM INT; do
+  (cd "$work" && exec "$HOST" --db "$db" --call TAB_PAISES:ELEGIR@F) >"$work/out" 2>"$work/err" &
+  pid=$!
+  sleep 3
+  kill -s "$signal" "$pid"
+  for _ in $(seq 150); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$pid" 2>/dev/null; then
+    fail "SIG$signal no terminó el programa"
+    kill -9 "$pid"
+  fi
+  wait "$pid"
+  status=$?
+  expected=$([ "$signal" = TERM ] && echo 143 || echo 130)
+  [ "$status" -eq "$expected" ] || fail "SIG$signal: estado $status: $(cat "$work/err")"
+done
+
+# A creation of the demo database killed part way leaves no file taken as
+# made: the next run makes it whole.
+demo="$XDG_DATA_HOME/kantova/demo.fdb"
+(cd "$work" && exec "$HOST" --call NADA@F) >/dev/null 2>&1 &
+pid=$!
+sleep 0.5
+kill -9 "$pid"
+wait "$pid" 2>/dev/null
+host --call NADA@F
+[ "$status" -eq 2 ] || fail "después de matar la creación: estado $status: $(cat "$work/err")"
+# A half-made demo database from an earlier build is set aside and made again.
+printf 'no es una base de datos' >"$demo"
+host --call NADA@F
+[ "$status" -eq 2 ] || fail "base a medio hacer: estado $status: $(cat "$work/err")"
+grep -q "a medio hacer" "$work/err" || fail "base a medio hacer: $(cat "$work/err")"
+[ "$(cat "$demo.old" 2>/dev/null)" = "no es una base de datos" ] || fail "no se guardó demo.fdb.old"
+
+# A scenario that fails with a window open ends with status 1.
+cat >"$work/falla.scn" <<'SCN'
+call TAB_PAISES:ELEGIR@F
+window "Tab_Paises:Elegir"
+expect window "Otra ventana"
+SCN
+host --db "$db" --scenario "$work/falla.scn"
+[ "$status" -eq 1 ] || fail "escenario fallido: estado $status: $(tail -3 "$work/err")"
+
+[ "$failures" -eq 0 ] && echo "todo bien"
+exit "$failures"

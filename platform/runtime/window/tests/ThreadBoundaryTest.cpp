@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include "platform/runtime/window/Runtime.h"
+#include "platform/runtime/window/ScriptedUser.h"
+#include "platform/runtime/window/Threads.h"
+#include "platform/runtime/window/Window.h"
+#include "platform/runtime/window/WindowDescription.h"
+
+namespace kantova::runtime {
+namespace {
+
+using namespace std::chrono_literals;
+
+WindowDescription plainWindow(std::string caption) {
+  return WindowDescription{
+      .caption = std::move(caption),
+      .controls = {{.kind = ControlKind::Button, .use = "?OK", .text = "&Aceptar"}}};
+}
+
+// Records on which threads the `escaped` hooks ran, and removes them again.
+class EscapeLog {
+public:
+  EscapeLog()
+      : hooks_(Threads::addHooks({.escaped = [this](int thread) {
+          std::lock_guard lock(mutex_);
+          threads_.push_back(thread);
+        }})) {}
+  ~EscapeLog() { Threads::removeHooks(hooks_); }
+  std::vector<int> threads() const {
+    std::lock_guard lock(mutex_);
+    return threads_;
+  }
+
+private:
+  mutable std::mutex mutex_;
+  std::vector<int> threads_;
+  std::shared_ptr<const ThreadHooks> hooks_;
+};
+
+// A window procedure that fails while two windows are open on thread 1: the
+// task that fails is posted from outside and its wait must end (it used to
+// wait for ever), both windows close, the data layer's hook runs once, the
+// person sees one message, and thread 1 takes the next call.
+TEST(ThreadBoundary, AFailingProcedureClosesItsWindowsTellsOnceAndEndsTheWait) {
+  EscapeLog escapes;
+  ScriptedUser user;
+  std::atomic<bool> innerClosed{false};
+  user.call([&] {
+    Window outer(plainWindow("Exterior"));
+    outer.run([&](const Event& event) {
+      if (event.code != EventCode::OpenWindow)
+        return;
+      Window inner(plainWindow("Interior"));
+      inner.run([](const Event&) {});
+      innerClosed = true;  // Never reached: the failure leaves through here.
+    });
+  });
+  user.waitWindow("Interior");
+
+  auto start = std::chrono::steady_clock::now();
+  EXPECT_FALSE(Threads::runOn(1, [] { throw std::runtime_error("Fallo de prueba"); }, 5s));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+
+  user.expectMessage("Error en el hilo 1: Fallo de prueba");
+  user.answer("Aceptar");
+  user.waitReturn();
+  EXPECT_FALSE(innerClosed);
+  EXPECT_TRUE(Runtime::openWindows().empty());
+  EXPECT_EQ(escapes.threads(), std::vector<int>{1});
+  EXPECT_EQ(user.messages().size(), 1u);
+
+  int ranOn = 0;
+  user.runOnHost([&] { ranOn = Threads::current(); });
+  EXPECT_EQ(ranOn, 1);
+}
+
+// A started thread's procedure that fails is told under its own number.
+TEST(ThreadBoundary, AStartedThreadsFailureIsToldUnderItsNumber) {
+  EscapeLog escapes;
+  ScriptedUser user;
+  int number = user.start([] {
+    Window window(plainWindow("Hilo propio"));
+    window.run([](const Event& event) {
+      if (event.code == EventCode::OpenWindow)
+        throw std::out_of_range("Índice fuera de rango");
+    });
+  });
+  user.expectMessage("Error en el hilo " + std::to_string(number) + ": Índice fuera de rango");
+  user.answer("Aceptar");
+  EXPECT_TRUE(Threads::shutdown(5s));
+  EXPECT_EQ(escapes.threads(), std::vector<int>{number});
+}
+
+// A wait for a task on a thread that ends without taking it ends with the
+// thread, not at its timeout.
+TEST(ThreadBoundary, AWaitOnAThreadThatEndsEndsWithIt) {
+  std::atomic<bool> release{false};
+  int number = Threads::start([&](const auto&) {
+    while (!release)
+      std::this_thread::sleep_for(1ms);
+  });
+  std::thread releaser([&] {
+    std::this_thread::sleep_for(100ms);
+    release = true;
+  });
+  auto start = std::chrono::steady_clock::now();
+  EXPECT_FALSE(Threads::runOn(number, [] {}, 20s));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+  releaser.join();
+  EXPECT_TRUE(Threads::shutdown(5s));
+}
+
+}  // namespace
+}  // namespace kantova::runtime
