@@ -33,7 +33,11 @@ SCN
 for p in $(seq 1 "$PROCESSES"); do
   scn="$work/desk$p.scn"
   : > "$scn"
-  for t in $(seq 1 "$TOWNS"); do
+  towns="$TOWNS"
+  # The desk to be killed has far more to do, so that it is still saving
+  # when the kill comes.
+  if [ "$KILL" = "kill" ] && [ "$p" -eq 1 ]; then towns=$((TOWNS * 20)); fi
+  for t in $(seq 1 "$towns"); do
     cat >> "$scn" <<SCN
 set GlobalRequest 1
 call TAB_LOCALIDADES:FICHA@F
@@ -80,7 +84,7 @@ if [ "$KILL" = "kill" ]; then
     [ "${saved:-0}" -ge 3 ] && break
     sleep 0.2
   done
-  kill -KILL "$killed_pid"
+  kill -KILL "$killed_pid" || { echo "FALLO: el puesto terminó antes de detenerlo"; exit 1; }
   wait "$killed_pid" || true
   first=2
 fi
@@ -108,7 +112,7 @@ if [ "$KILL" = "kill" ]; then
   read -r whole _ <<< "$(count "Descripcion STARTING WITH 'Puesto 1 ' AND Id_Pais = 'URU' AND Id_Provincia = 'CAN'")"
   read -r killed _ <<< "$(count "Descripcion STARTING WITH 'Puesto 1 '")"
   echo "pueblos del puesto detenido: $killed, completos: $whole"
-  [ "$whole" = "$killed" ] && [ "$killed" -le "$TOWNS" ] || { echo "FALLO: filas a medio guardar"; exit 1; }
+  [ "$whole" = "$killed" ] && [ "$killed" -lt $((TOWNS * 20)) ] || { echo "FALLO: filas a medio guardar"; exit 1; }
   validation="$(gfix -v -full -user "${ISC_USER:-SYSDBA}" "$target" 2>&1)" || {
     echo "$validation"; echo "FALLO: gfix no pudo validar la base"; exit 1; }
   if [ -n "$validation" ]; then echo "$validation"; echo "FALLO: la validación encontró errores"; exit 1; fi
