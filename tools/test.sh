@@ -33,6 +33,9 @@ bash tools/fbserver.sh start "$server_dir" "$server_port"
 KANTOVA_TEST_SERVER="127.0.0.1/$server_port" \
   ctest --test-dir build/release --output-on-failure -j "$JOBS" -R '^test_(db|data_)'
 KANTOVA_TEST_SERVER="127.0.0.1/$server_port" bash tools/scenarios.sh build/release
+# Eight desks adding towns at once through the server.
+KANTOVA_TEST_SERVER="127.0.0.1/$server_port" \
+  bash platform/host/tests/concurrent_towns.sh build/release/platform/host/kantova-host 8 25
 bash tools/fbserver.sh stop "$server_dir"
 unset ISC_USER ISC_PASSWORD
 echo "== Firebird server runs took $(( $(date +%s) - server_start )) s"

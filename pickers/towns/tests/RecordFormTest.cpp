@@ -265,6 +265,24 @@ TEST_F(RecordFormTest, TheCodeOfAProvinceWithTownsIsNotChanged) {
   EXPECT_EQ(queryText("SELECT COUNT(*) FROM TAB_PROVINCIAS WHERE Id_Provincia = 'STF'"), "0");
 }
 
+// Two desks change the same town: the one that saves second is told the
+// town was changed meanwhile, and the first desk's change stays.
+TEST_F(RecordFormTest, ATownChangedAtAnotherDeskIsNotOverwritten) {
+  execute(
+      "INSERT INTO TAB_LOCALIDADES (Id_Localidad, Id_Pais, Id_Provincia, Descripcion) "
+      "VALUES (30, 'ARG', 'BA', 'Olavarría')");
+  openTown(data::ChangeRecord, 30, "ARG", "BA", "Olavarría");
+  user_.type("?LOC:DESCRIPCION", "Olavarría Centro");
+  execute("UPDATE TAB_LOCALIDADES SET Descripcion = 'Olavarría Sur' WHERE Id_Localidad = 30");
+  user_.press("Aceptar");
+  EXPECT_EQ(user_.message().text, std::string(kSaveFailed) + "|Registro modificado por otra estación");
+  user_.answer("OK");
+  user_.waitWindow(kTownForm);
+  user_.press("Cancelar");
+  EXPECT_EQ(response(), data::RequestCancelled);
+  EXPECT_EQ(townName(30), "Olavarría Sur");
+}
+
 // The province form shows the names beside its codes at once, looks a
 // transport-permit code up when it has no row, and takes an empty one
 // without asking.

@@ -45,6 +45,11 @@ ErrorCode codeOfEngineText(const std::string& text) {
     return ErrorCode::DuplicateKey;
   if (contains(text, "Table unknown") || contains(text, "Invalid object name")) return ErrorCode::FileNotFound;
   if (contains(text, "no permission") || contains(text, "permission was denied")) return ErrorCode::AccessDenied;
+  // Another transaction holds the row past the lock timeout, or changed it
+  // while this one waited: the row is not available to this save.
+  if (contains(text, "lock conflict") || contains(text, "lock time-out") || contains(text, "deadlock") ||
+      contains(text, "update conflicts with concurrent update") || contains(text, "Lock request time out"))
+    return ErrorCode::RecordNotAvailable;
   return ErrorCode::FileSystemError;
 }
 
@@ -342,6 +347,7 @@ ErrorCode FileManager::close() {
     inUse_ = false;
     walk_.reset();
     lastRead_.clear();
+    asRead_.clear();
   }
   return succeed();
 }
@@ -360,6 +366,7 @@ void FileManager::clearBuffer() {
   // After a clear the buffer no longer holds the row read last: an update
   // or deletion then finds its row by the buffer's own key.
   lastRead_.clear();
+  asRead_.clear();
 }
 
 void FileManager::setPageSize(std::size_t rows) { pageSize_ = rows == 0 ? 1 : rows; }
@@ -373,7 +380,17 @@ ErrorCode FileManager::checkKey(const Key& key, std::string_view operation, bool
   return ErrorCode::NoError;
 }
 
-void FileManager::rememberPosition() { lastRead_ = primaryKeyValues(buffer()); }
+void FileManager::rememberPosition() {
+  lastRead_ = primaryKeyValues(buffer());
+  asRead_.clear();
+  if (lastRead_.empty()) return;
+  // The row as stored, in the fields' own kinds: what a later update checks
+  // the stored row against before writing over it.
+  const TableLayout& layout = this->layout();
+  const Record& record = buffer();
+  asRead_.reserve(layout.columns().size());
+  for (const ColumnLayout& column : layout.columns()) asRead_.push_back(FieldCodec::toSql(record, column));
+}
 
 ErrorCode FileManager::insert() { return doInsert(true); }
 ErrorCode FileManager::tryInsert() { return doInsert(false); }
@@ -430,11 +447,37 @@ ErrorCode FileManager::doUpdate(bool report) {
     return fail(codeOfEngineText(error.engineText()), operation, error.engineText(), report);
   }
   long long changed = 0;
+  bool ownTransaction = false;
+  db::Connection* connection = nullptr;
   try {
-    db::Statement statement = db::ThreadConnection::get().prepare(layout.updateSql(), {.native = true});
+    connection = &db::ThreadConnection::get();
+    // The check and the write must see the same row: outside a caller's
+    // transaction both run in one of the manager's own.
+    if (readBefore && !asRead_.empty() && !connection->inTransaction()) {
+      connection->begin();
+      ownTransaction = true;
+    }
+    if (readBefore && !asRead_.empty() && !storedRowIsAsRead(*connection)) {
+      if (ownTransaction) connection->rollback();
+      return fail(ErrorCode::RecordChanged, operation, {}, report);
+    }
+    db::Statement statement = connection->prepare(layout.updateSql(), {.native = true});
     statement.execute(params);
     changed = statement.rowsAffected();
+    statement.close();
+    if (ownTransaction) {
+      if (changed == 0) connection->rollback();
+      else connection->commit();
+    }
   } catch (const db::DbError& error) {
+    if (ownTransaction) {
+      try {
+        connection->rollback();
+      } catch (const db::DbError&) {
+        // The failure reported is the save's; a rollback that fails too
+        // leaves the engine to undo the transaction when the attachment ends.
+      }
+    }
     return fail(codeOfEngineText(error.engineText()), operation, error.engineText(), report,
                 error.nativeCode());
   }
@@ -444,6 +487,33 @@ ErrorCode FileManager::doUpdate(bool report) {
   return succeed();
 }
 
+bool FileManager::storedRowIsAsRead(db::Connection& connection) {
+  const TableLayout& layout = this->layout();
+  std::string where;
+  for (int column : layout.keys()[static_cast<std::size_t>(layout.primaryKey())].columns)
+    where += (where.empty() ? "" : " AND ") + layout.columns()[static_cast<std::size_t>(column)].name + " = ?";
+  // The row is locked as it is read, so that no other station writes it
+  // between this check and the update that follows in the same transaction.
+  std::string sql = connection.engine() == db::Engine::SqlServer
+                        ? "SELECT " + layout.selectList() + " FROM " + layout.table() +
+                              " WITH (UPDLOCK, ROWLOCK) WHERE " + where
+                        : "SELECT " + layout.selectList() + " FROM " + layout.table() + " WHERE " + where +
+                              " WITH LOCK";
+  db::Statement statement = connection.prepare(sql, {.native = true});
+  statement.execute(lastRead_);
+  std::vector<db::SqlRow> rows = statement.fetch(1);
+  statement.close();
+  if (rows.empty()) return false;
+  // Compared in the fields' own kinds, as a read would put the row in the
+  // buffer: a value the engine stores more finely than the field holds
+  // cannot refuse a save.
+  std::unique_ptr<Record> stored = file_->create(*file_);
+  for (std::size_t i = 0; i < layout.columns().size(); ++i) {
+    FieldCodec::fromSql(*stored, layout.columns()[i], rows[0][i]);
+    if (FieldCodec::toSql(*stored, layout.columns()[i]) != asRead_[i]) return false;
+  }
+  return true;
+}
 
 ErrorCode FileManager::deleteRecord() {
   const char* operation = "borrar un registro";

@@ -9,6 +9,10 @@
 #include "platform/data/dict/ErrorCode.h"
 #include "platform/db/SqlValue.h"
 
+namespace kantova::db {
+class Connection;
+}
+
 namespace kantova::data {
 
 struct FileDecl;
@@ -81,8 +85,11 @@ public:
   ErrorCode tryInsert();
   /// Writes the buffer over the row with its primary key: the key read last
   /// by this manager, so that a changed key moves the row, else the buffer's.
-  /// RecordChanged when the row read earlier is gone; RecordNotFound when no
-  /// row has the buffer's key.
+  /// The row read earlier is read again under a lock first and compared with
+  /// its values as read: RecordChanged when another station changed or
+  /// removed it since (nothing is written), RecordNotAvailable when another
+  /// transaction holds it past the lock timeout; RecordNotFound when no row
+  /// has the buffer's key.
   ErrorCode update();
   ErrorCode tryUpdate();
   /// Deletes the row with the buffer's primary key (as update() finds it).
@@ -137,6 +144,7 @@ private:
   ErrorCode startWalk(const Key& key, bool fromBuffer);
   ErrorCode step(bool forward);
   void rememberPosition();
+  bool storedRowIsAsRead(db::Connection& connection);
   void keepPosition(Walk& walk, const TableLayout& layout, const KeyLayout& key);
   const TableLayout& layout();
 
@@ -152,6 +160,8 @@ private:
   std::unique_ptr<Walk> walk_;
   /// Primary key values of the row read or written last; empty when none.
   db::SqlParams lastRead_;
+  /// Every column of that row as it was read or written, in the fields' kinds.
+  db::SqlParams asRead_;
 };
 
 }  // namespace kantova::data

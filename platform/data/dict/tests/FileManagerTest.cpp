@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <barrier>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/data/dict/FileManager.h"
@@ -207,6 +209,97 @@ TEST_F(FileManagerTest, ARowRemovedByAnotherStationIsReportedAsChanged) {
   EXPECT_EQ(files.update(), ErrorCode::RecordChanged);
   EXPECT_EQ(errorNumber(files.lastError()), 89);
   EXPECT_EQ(files.deleteRecord(), ErrorCode::RecordChanged);
+}
+
+// Two users open the same row; A saves first. B's save, alone or inside a
+// transaction of its caller, is refused as changed by another station and
+// writes nothing; A's values stay.
+TEST_F(FileManagerTest, TheSecondSaveOfARowChangedMeanwhileIsRefused) {
+  for (bool callerTransaction : {false, true}) {
+    SCOPED_TRACE(callerTransaction ? "inside the caller's transaction" : "alone");
+    db::ThreadConnection::get().execute("DELETE FROM SMP_SAMPLE");
+    ASSERT_EQ(add(1, "Ana", "A"), ErrorCode::NoError);
+    std::barrier step(2);
+    ErrorCode second = ErrorCode::NoError;
+    std::thread userB([&] {
+      FileManager& mine = FileManager::of(SMP_SAMPLE);
+      mine.open();
+      SMP.Id = 1;
+      ErrorCode read = mine.tryFetch(SMP.PorId);
+      step.arrive_and_wait();  // both hold the row as read
+      step.arrive_and_wait();  // A has saved
+      SMP.Nombre = "Bea";
+      SMP.Nivel = 7;
+      db::Connection& connection = db::ThreadConnection::get();
+      if (callerTransaction) connection.begin();
+      second = read == ErrorCode::NoError ? mine.tryUpdate() : read;
+      if (callerTransaction) connection.rollback();
+      mine.close();
+      db::ThreadConnection::close();
+    });
+    SMP.Id = 1;
+    ASSERT_EQ(files.fetch(SMP.PorId), ErrorCode::NoError);
+    step.arrive_and_wait();
+    SMP.Nombre = "Ali";
+    ErrorCode first = files.update();
+    step.arrive_and_wait();
+    userB.join();
+    EXPECT_EQ(first, ErrorCode::NoError);
+    EXPECT_EQ(second, ErrorCode::RecordChanged);
+    EXPECT_EQ(errorTextEs(second), "Registro modificado por otra estación");
+    db::Connection& connection = db::ThreadConnection::get();
+    EXPECT_EQ(connection.queryValue("SELECT Nombre FROM SMP_SAMPLE WHERE Id = 1"), "Ali");
+    EXPECT_EQ(connection.queryValue("SELECT Nivel FROM SMP_SAMPLE WHERE Id = 1"), "0");
+  }
+}
+
+// A row saved and saved again by the same user is never taken for another
+// station's change, whatever kinds of values it holds.
+TEST_F(FileManagerTest, SavingTheSameRowAgainIsNotAChange) {
+  SMP.Id = 1;
+  SMP.Nombre = "Ana";
+  SMP.Codigo = "A1";
+  SMP.Importe = Decimal::fromText("1234.56");
+  SMP.Factor = 1.0 / 3.0;
+  SMP.Fecha_D = runtime::dateFromYmd(2024, 2, 29);
+  SMP.Fecha_T = runtime::timeFromHms(13, 45, 10, 50);
+  SMP.Nota = "una nota";
+  SMP.Foto = std::string("\x01\x00\x03", 3);
+  ASSERT_EQ(files.insert(), ErrorCode::NoError) << files.lastErrorText();
+  ASSERT_EQ(files.update(), ErrorCode::NoError) << files.lastErrorText();
+  SMP.Nota = "otra nota";
+  ASSERT_EQ(files.update(), ErrorCode::NoError) << files.lastErrorText();
+  files.clearBuffer();
+  SMP.Id = 1;
+  ASSERT_EQ(files.fetch(SMP.PorId), ErrorCode::NoError);
+  SMP.Nivel = 2;
+  EXPECT_EQ(files.update(), ErrorCode::NoError) << files.lastErrorText();
+  EXPECT_TRUE(reported.empty());
+}
+
+// Another station holds the row in an open transaction: the save waits for
+// the lock timeout, then fails as not available and writes nothing.
+TEST_F(FileManagerTest, ARowLockedByAnotherStationIsNotAvailable) {
+  ASSERT_EQ(add(1, "Ana", "A"), ErrorCode::NoError);
+  SMP.Id = 1;
+  ASSERT_EQ(files.fetch(SMP.PorId), ErrorCode::NoError);
+  db::Connection other = db::TestDatabase::shared().connect();
+  other.begin();
+  other.execute("UPDATE SMP_SAMPLE SET Nivel = 9 WHERE Id = 1");
+  db::Connection& connection = db::ThreadConnection::get();
+  db::TransactionOptions before = connection.transactionOptions();
+  connection.setTransactionOptions({.isolation = db::Isolation::ReadCommitted, .lockTimeoutSeconds = 1});
+  SMP.Nombre = "Bea";
+  ErrorCode code = files.tryUpdate();
+  connection.setTransactionOptions(before);
+  other.rollback();
+  EXPECT_EQ(code, ErrorCode::RecordNotAvailable) << files.lastErrorText();
+  EXPECT_EQ(errorTextEs(code), "Registro no disponible");
+  EXPECT_FALSE(connection.inTransaction());
+  EXPECT_EQ(connection.queryValue("SELECT Nombre FROM SMP_SAMPLE WHERE Id = 1"), "Ana");
+  EXPECT_EQ(connection.queryValue("SELECT Nivel FROM SMP_SAMPLE WHERE Id = 1"), "0");
+  // Once the other station lets go, the same save goes through.
+  EXPECT_EQ(files.tryUpdate(), ErrorCode::NoError) << files.lastErrorText();
 }
 
 TEST_F(FileManagerTest, DeleteRemovesTheRowByItsPrimaryKey) {
