@@ -33,6 +33,8 @@ struct CodeTable {
   const char* selectText = "&Elegir";
   /// The prompt beside the description entries of tabs 1 and 2; empty: none.
   const char* prompt = "";
+  /// The "(+)" tab shows its prompt after its entry instead of before it.
+  bool containsPromptAfterEntry = false;
   /// The three searches ignore letter case.
   bool noCase = false;
   bool rememberTab = false;
@@ -66,10 +68,17 @@ struct CodeTable {
   /// Queue columns whose names are stored with the saved list formats;
   /// negative: as many as the shown columns.
   int listLeadingFields = -1;
+  /// A filter every tab keeps ("(VEN:ACTIVO = 1)"); empty: none.
+  std::string_view filter = {};
+  /// Editing from the list; null: the member only chooses. With it the
+  /// window ends with "&Agregar", "&Cambiar" and "&Borrar", numbered right
+  /// after the close button, and `editing` must name those numbers.
+  const PickerEditing* editing = nullptr;
 };
 
 /// The window of such a member: the list, the choose button, the sheet of
-/// three tabs each with its entry (and prompt), and the close button.
+/// three tabs each with its entry (and prompt), the close button and, for a
+/// member that edits, its three edit buttons.
 runtime::WindowDescription codeTableWindow(const CodeTable& table);
 
 /// Its picker description over `window`, which must outlive it.
