@@ -1,8 +1,10 @@
 #include <cstdint>
 #include <string>
 
+#include "accounting/AccountingExports.h"
 #include "accounting/CtaCont_BuscarId.h"
 #include "pickers/tests/PickerFixture.h"
+#include "platform/runtime/base/ExportTable.h"
 #include "platform/runtime/values/Date.h"
 
 namespace kantova::pickers::testing {
@@ -62,6 +64,29 @@ TEST_F(PickerTest, TheSecondBuscarIdFillsOnlyItsOwnBuffer) {
   EXPECT_EQ(second, 12);
   EXPECT_EQ(field("CTACONT:DESCRIPCION"), "Ventas");
   EXPECT_EQ(field("CTACONT2:DESCRIPCION"), "Ventas de Servicios");
+}
+
+// Through the export the alias and the day number come as texts and the id
+// goes back as one; a date left out reads as 0 (no date), which only an
+// account without bounds covers.
+TEST_F(PickerTest, TheBuscarIdExportsTakeAndGiveTexts) {
+  runtime::ExportTable table;
+  accounting::registerAccountingExports(table);
+  const runtime::ExportEntry* first = table.find("CTACONT:BUSCARID@Fsbl");
+  const runtime::ExportEntry* second = table.find("CTACONT2:BUSCARID@Fsbl");
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  std::string answers[3];
+  callWith(0, [&] {
+    answers[0] = first->function({"1101", std::to_string(runtime::dateFromYmd(2026, 1, 1))});
+    answers[1] = second->function({"5101"});
+    answers[2] = second->function({"1101"});
+  });
+  response();
+  EXPECT_EQ(answers[0], "11");
+  EXPECT_EQ(answers[1], "20");
+  EXPECT_EQ(answers[2], "0");
+  EXPECT_EQ(field("CTACONT:NRO_CTA_CONTABLE"), "1.1.04.01");
 }
 
 }  // namespace
