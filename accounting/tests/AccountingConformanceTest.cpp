@@ -31,5 +31,11 @@ TEST_F(PickerTest, EveryAccountingExportIsRegistered) {
     EXPECT_NE(table.find(name), nullptr) << name;
 }
 
+// The example scenario plays as the host would play it.
+TEST_F(PickerTest, TheAccountingScenarioPlays) {
+  std::string transcript;
+  EXPECT_EQ(playScenario(KANTOVA_EXAMPLES "/accounting.scn", transcript), 0) << transcript;
+}
+
 }  // namespace
 }  // namespace kantova::pickers::testing
