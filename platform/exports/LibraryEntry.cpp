@@ -16,6 +16,8 @@
 #include "pickers/providers/ProvidersExports.h"
 #include "pickers/providers/files/ProvidersFiles.h"
 
+#include "accounting/AccountingExports.h"
+#include "dictionary/accounting/AccountingDictionary.h"
 #include "dictionary/datalib/DataLibDictionary.h"
 #include "frame/services/FrameDemoData.h"
 #include "frame/services/FrameExports.h"
@@ -61,6 +63,7 @@ kantova::runtime::ExportTable buildExportTable() {
   kantova::pickers::registerTownsExports(table);
   kantova::pickers::registerPeopleExports(table);
   kantova::pickers::registerProvidersExports(table);
+  kantova::accounting::registerAccountingExports(table);
   // The runtime's sample windows stay in the tour until the real windows
   // replace them.
   kantova::runtime::registerSampleWindows(table);
@@ -74,6 +77,7 @@ void kantova::registerLibraryFiles() {
   data::registerFiles();
   data::registerDataLibFiles();
   dictionary::registerDataLibDictionary();
+  dictionary::registerAccountingDictionary();
   classlib::registerListFormatFile();
   frame::registerFrameFiles();
   frame::registerHelperFiles();
@@ -88,6 +92,7 @@ void kantova::registerLibraryFiles() {
 void kantova::loadLibraryDemoData(db::Connection& connection) {
   data::DemoData::load(connection);
   dictionary::loadDataLibDictionaryDemoData(connection);
+  dictionary::loadAccountingDictionaryDemoData(connection);
   frame::loadFrameDemoData(connection);
   pickers::loadPickerDemoData(connection);
   pickers::loadGeographyDemoData(connection);

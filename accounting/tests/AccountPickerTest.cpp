@@ -1,0 +1,71 @@
+#include <string>
+#include <vector>
+
+#include "accounting/Centro_Costos_Elegir.h"
+#include "accounting/Plan_Ctas_Ctas_Cont_Elegir.h"
+#include "pickers/tests/PickerFixture.h"
+#include "platform/data/lib/RequestProtocol.h"
+
+namespace kantova::pickers::testing {
+namespace {
+
+using Rows = std::vector<std::string>;
+
+TEST_F(PickerTest, TheAccountPickerLeavesTheChosenAccountInItsBuffer) {
+  callWith(data::SelectRecord, accounting::Plan_Ctas_Ctas_Cont_Elegir);
+  user_.waitWindow("Plan de Cuentas");
+  user_.tab(2);
+  user_.type("?CTACONT:DESCRIPCION:2", "extranjera");
+  EXPECT_EQ(column(1), (Rows{"1.1.04.02"}));
+  user_.press("&Elegir");
+  ASSERT_EQ(response(), data::RequestCompleted);
+  EXPECT_EQ(field("CTACONT:NRO_CTA_CONTABLE"), "1.1.04.02");
+  EXPECT_EQ(field("CTACONT:ID_ALIAS"), "1102");
+  EXPECT_EQ(field("CTACONT:ID_CTA_CONTABLE"), "13");
+}
+
+// The twin fills its own buffer and leaves the first one's row alone, with
+// or without the caller's account field; a cancel answers cancelled.
+TEST_F(PickerTest, TheSecondAccountPickerKeepsTheFirstBufferAndCancels) {
+  callWith(data::SelectRecord, accounting::Plan_Ctas_Ctas_Cont_Elegir);
+  user_.waitWindow("Plan de Cuentas");
+  user_.tab(3);
+  user_.type("?CTACONT:NRO_CTA_CONTABLE", "5.1");
+  user_.press("&Elegir");
+  ASSERT_EQ(response(), data::RequestCompleted);
+  ASSERT_EQ(field("CTACONT:ID_CTA_CONTABLE"), "20");
+
+  callWith(data::SelectRecord, [] { accounting::Plan_Ctas_Ctas_Cont2_Elegir(12); });
+  user_.waitWindow("Plan de Cuentas");
+  user_.tab(3);
+  user_.type("?CTACONT2:NRO_CTA_CONTABLE", "1.1.03");
+  user_.press("&Elegir");
+  ASSERT_EQ(response(), data::RequestCompleted);
+  EXPECT_EQ(field("CTACONT2:ID_CTA_CONTABLE"), "1");
+  EXPECT_EQ(field("CTACONT2:ID_ALIAS"), "1101");
+  EXPECT_EQ(field("CTACONT:ID_CTA_CONTABLE"), "20");
+
+  callWith(data::SelectRecord, [] { accounting::Plan_Ctas_Ctas_Cont2_Elegir(0); });
+  user_.waitWindow("Plan de Cuentas");
+  user_.press("&Cancelar");
+  EXPECT_EQ(response(), data::RequestCancelled);
+}
+
+TEST_F(PickerTest, TheCostCentrePickerChoosesAndCancels) {
+  callWith(data::SelectRecord, accounting::Centro_Costos_Elegir);
+  user_.waitWindow("Centros de Costos");
+  user_.tab(3);
+  user_.type("?CEN:ID_CENTRO_COSTO", "SUC");
+  user_.press("&Elegir");
+  ASSERT_EQ(response(), data::RequestCompleted);
+  EXPECT_EQ(field("CEN:ID_CENTRO_COSTO"), "SUC-NORTE");
+  EXPECT_EQ(field("CEN:DESCRIPCION"), "Sucursal Norte");
+
+  callWith(data::SelectRecord, accounting::Centro_Costos_Elegir);
+  user_.waitWindow("Centros de Costos");
+  user_.press("&Cancelar");
+  EXPECT_EQ(response(), data::RequestCancelled);
+}
+
+}  // namespace
+}  // namespace kantova::pickers::testing
