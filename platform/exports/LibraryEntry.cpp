@@ -17,6 +17,7 @@
 #include "pickers/providers/files/ProvidersFiles.h"
 
 #include "dictionary/datalib/DataLibDictionary.h"
+#include "dictionary/products/ProductsDictionary.h"
 #include "frame/services/FrameDemoData.h"
 #include "frame/services/FrameExports.h"
 #include "frame/window/FrameSample.h"
@@ -74,6 +75,7 @@ void kantova::registerLibraryFiles() {
   data::registerFiles();
   data::registerDataLibFiles();
   dictionary::registerDataLibDictionary();
+  dictionary::registerProductsDictionary();
   classlib::registerListFormatFile();
   frame::registerFrameFiles();
   frame::registerHelperFiles();
@@ -88,6 +90,7 @@ void kantova::registerLibraryFiles() {
 void kantova::loadLibraryDemoData(db::Connection& connection) {
   data::DemoData::load(connection);
   dictionary::loadDataLibDictionaryDemoData(connection);
+  dictionary::loadProductsDictionaryDemoData(connection);
   frame::loadFrameDemoData(connection);
   pickers::loadPickerDemoData(connection);
   pickers::loadGeographyDemoData(connection);
