@@ -19,6 +19,7 @@
 #include "accounting/AccountingExports.h"
 #include "dictionary/accounting/AccountingDictionary.h"
 #include "dictionary/datalib/DataLibDictionary.h"
+#include "dictionary/products/ProductsDictionary.h"
 #include "frame/services/FrameDemoData.h"
 #include "frame/services/FrameExports.h"
 #include "frame/window/FrameSample.h"
@@ -78,6 +79,7 @@ void kantova::registerLibraryFiles() {
   data::registerDataLibFiles();
   dictionary::registerDataLibDictionary();
   dictionary::registerAccountingDictionary();
+  dictionary::registerProductsDictionary();
   classlib::registerListFormatFile();
   frame::registerFrameFiles();
   frame::registerHelperFiles();
@@ -93,6 +95,7 @@ void kantova::loadLibraryDemoData(db::Connection& connection) {
   data::DemoData::load(connection);
   dictionary::loadDataLibDictionaryDemoData(connection);
   dictionary::loadAccountingDictionaryDemoData(connection);
+  dictionary::loadProductsDictionaryDemoData(connection);
   frame::loadFrameDemoData(connection);
   pickers::loadPickerDemoData(connection);
   pickers::loadGeographyDemoData(connection);

@@ -65,6 +65,18 @@ void loadPeopleDemoData(db::Connection& connection) {
               "(4, 'inscripción tardía', '2026-04-01 00:00:00', '2026-04-30 00:00:00', 1, 1)",
               "(5, 'Plan Familiar Salud', '2026-01-01 00:00:00', '2026-12-31 00:00:00', 3, 1)",
               "(12, 'Día del Niño', '2026-08-01 00:00:00', '2026-08-31 00:00:00', 2, 1)"});
+
+  // The teacher picker lists the employee types this parameter names: the
+  // profesores (2) and instructores (3) of the staff above.
+  const db::SqlCell found = connection.queryValue("SELECT COUNT(*) FROM XPARAMETROS WHERE IdParametro = ?",
+                                                  {db::SqlValue::text("Filtro_Profesores")});
+  if (found && *found != "0")
+    return;
+  connection.execute(
+      "INSERT INTO XPARAMETROS (SetDatos, IdParametro, Grupo, Descripcion, Orden, TipoDato, ValorString) "
+      "VALUES (0, ?, ?, ?, 0, 'STRING', ?)",
+      {db::SqlValue::text("Filtro_Profesores"), db::SqlValue::text("Empleados"),
+       db::SqlValue::text("Tipos de empleado que son profesores"), db::SqlValue::text("(2,3)")});
 }
 
 }  // namespace kantova::pickers

@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "platform/data/lib/ClientServices.h"
 #include "platform/data/lib/DeviceReaders.h"
 #include "platform/data/lib/ExtraFields.h"
 #include "platform/data/lib/FileServices.h"
+#include "platform/data/lib/KeyWindow.h"
 #include "platform/data/lib/Formulas.h"
 #include "platform/data/lib/TypeRights.h"
 #include "platform/data/lib/Validators.h"
@@ -43,6 +45,9 @@ std::string clientesTipos(const ExportArgs& a) { return answer(CLIENTES_TIPOS_VE
 std::string contratosTipos(const ExportArgs& a) { return answer(CONTRATOS_TIPOS_VERIFICAR_USU(number(a, 0))); }
 std::string credencialLeer(const ExportArgs& a) { return CREDENCIAL_LEER(byte(a, 0)); }
 std::string mifareBuscar(const ExportArgs&) { return CRENDECIAL_MIFARE_BUSCAR(); }
+std::string clave(const ExportArgs& a) { return answer(CLAVE(text(a, 0), text(a, 1))); }
+std::string verifListaNegra(const ExportArgs& a) { CLIENTE_VERIFLISTANEGRA(number(a, 0)); return {}; }
+std::string portal(const ExportArgs& a) { CLIENTE_PORTAL(text(a, 0)); return {}; }
 std::string createDirectory(const ExportArgs& a) { return answer(CREATEDIRECTORY(text(a, 0))); }
 
 }  // namespace
@@ -64,6 +69,9 @@ void registerDataLibExports(runtime::ExportTable& table) {
   table.add("CREDENCIAL:LEER@FUc", credencialLeer);
   table.add("CRENDECIAL:MIFARE:BUSCAR@F", mifareBuscar);
   table.add("CREATEDIRECTORY@Fs", createDirectory);
+  table.add("CLAVE@Fss", clave);
+  table.add("CLIENTE:VERIFLISTANEGRA@Fl", verifListaNegra);
+  table.add("CLIENTE:PORTAL@Fs", portal);
 }
 
 }  // namespace kantova::data
