@@ -170,13 +170,13 @@ public:
   void setCancel(std::function<bool()> cancelled);
   /// A "contains" locator (CONTAINING, LIKE '%x%') is helped by no index:
   /// the engine examines rows until the page is full, up to the whole table,
-  /// in one statement that nothing interrupts. So the view hands it slices
-  /// of the order, this many rows each (5000 by default, about ten
-  /// milliseconds of work), finding each slice's end by a short walk first.
-  /// Finding the ends costs about as much as searching: a search through a
-  /// whole table takes two to three times as long as one statement would,
-  /// but can be stopped within one slice. 0 searches in one statement.
-  void setSearchSlice(std::size_t rows);
+  /// in one statement. With this test set, a thread of the view's own asks it
+  /// every few milliseconds while such a search runs, from that other thread
+  /// (so it must be safe to ask from any thread), and when it holds the
+  /// engine is told to give up: the read ends stopped (ViewPage::stopped)
+  /// with the rows found so far. A window passes
+  /// runtime::Runtime::inputWaitingWatch(), so a keystroke is taken at once.
+  void setSearchInterrupt(std::function<bool()> inputWaiting);
   /// Reads through this connection instead of the thread's connection.
   void setConnection(db::Connection& connection);
 
