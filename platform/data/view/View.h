@@ -159,14 +159,12 @@ public:
   /// A check of the member window, run on every fetched row with the row in
   /// the buffers; a row for which it returns false is left out of the view.
   void setRowCheck(std::function<bool()> check);
-  /// The most rows a read that tests rows, or searches with a "contains"
-  /// locator, may examine before it stops and returns what it found
-  /// (ViewPage::stopped); 0, the default, is no limit. Page reads only:
-  /// next() and previous() walk on.
+  /// The most rows a read that tests rows may examine before it stops and
+  /// returns what it found (ViewPage::stopped); 0, the default, is no limit.
+  /// Page reads only: next() and previous() walk on.
   void setScanLimit(std::size_t maxRowsExamined);
-  /// Asked between batches of fetched rows and between the slices of a
-  /// "contains" search; true stops the read (ViewPage::stopped). A new
-  /// keystroke in a locator cancels this way.
+  /// Asked on the reading thread between batches of fetched rows; true stops
+  /// the read (ViewPage::stopped).
   void setCancel(std::function<bool()> cancelled);
   /// A "contains" locator (CONTAINING, LIKE '%x%') is helped by no index:
   /// the engine examines rows until the page is full, up to the whole table,
