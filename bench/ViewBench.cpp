@@ -288,8 +288,9 @@ void BM_ViewPreviousPage(benchmark::State& state) {
 }
 
 // A "contains" search whose few matches lie at the end of the order: the
-// engine examines the whole table. The view runs it in slices, so that it
-// can be cancelled between them, or in one statement as the raw query does.
+// engine examines the whole table in one statement, as the raw query does,
+// with or without a watch (second argument 1: a watch that never holds,
+// asked from the view's watcher thread every few milliseconds).
 void BM_ViewContains(benchmark::State& state) {
   const long rows = state.range(0);
   db::Connection& connection = connectionFor(rows);
@@ -297,7 +298,8 @@ void BM_ViewContains(benchmark::State& state) {
   view.setConnection(connection);
   view.setOrder(BIT.PorDescrip);
   view.setLocator(BIT.Descripcion, "9999", LocatorMode::Contains, true);
-  view.setSearchSlice(state.range(1));
+  if (state.range(1) != 0)
+    view.setSearchInterrupt([] { return false; });
   view.open();
   for (auto _ : state) {
     ViewPage page = view.firstPage(kPage);
@@ -331,11 +333,11 @@ BENCHMARK(BM_RawLocate) SIZES;
 BENCHMARK(BM_ViewNextPage) SIZES;
 BENCHMARK(BM_RawNextPage) SIZES;
 BENCHMARK(BM_ViewPreviousPage) SIZES;
-// Second argument: rows per slice, 0 for one statement.
+// Second argument: 1 with the watch, 0 without.
 BENCHMARK(BM_ViewContains)
-    ->Args({10000, 5000})
+    ->Args({10000, 1})
     ->Args({10000, 0})
-    ->Args({1000000, 5000})
+    ->Args({1000000, 1})
     ->Args({1000000, 0})
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(3);

@@ -665,6 +665,30 @@ bool Connection::applyConnectionSetting(std::string_view sql) {
   return understood;
 }
 
+std::function<void()> Connection::interrupter() {
+  if (impl_->settings.engine != Engine::Firebird)
+    return [] {};
+  auto* backend = static_cast<soci::firebird_session_backend*>(impl_->session->get_backend());
+  isc_db_handle handle = backend->dbhp_;
+  return [handle]() mutable {
+    // An engine with nothing running keeps the stop for the next call, which
+    // clearInterrupt() undoes; the status tells nothing more worth keeping.
+    ISC_STATUS_ARRAY status{};
+    fb_cancel_operation(status, &handle, fb_cancel_raise);
+  };
+}
+
+void Connection::clearInterrupt() {
+  if (impl_->settings.engine != Engine::Firebird)
+    return;
+  auto* backend = static_cast<soci::firebird_session_backend*>(impl_->session->get_backend());
+  // Disabling drops a stop not yet delivered; enabling makes the attachment
+  // stoppable again.
+  ISC_STATUS_ARRAY status{};
+  fb_cancel_operation(status, &backend->dbhp_, fb_cancel_disable);
+  fb_cancel_operation(status, &backend->dbhp_, fb_cancel_enable);
+}
+
 StatementLog& Connection::statementLog() { return impl_->log; }
 
 std::size_t Connection::cachedStatementCount() const { return impl_->cache.size(); }

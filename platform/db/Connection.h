@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -138,6 +139,17 @@ public:
   /// ms" is understood too. On SQL Server the statement is sent as given.
   /// Returns false, doing nothing, for any other text on Firebird.
   bool applyConnectionSetting(std::string_view sql);
+
+  /// A stop for the statement this connection runs, callable from any other
+  /// thread while the owning thread waits in the engine: the engine gives up
+  /// at its next opportunity and the statement throws a DbError whose
+  /// interrupted() holds. The callable holds the attachment's handle, so it
+  /// must not outlive the connection. On SQL Server it does nothing.
+  std::function<void()> interrupter();
+  /// Forgets a stop that arrived after the statement it was meant for had
+  /// ended: the engine would otherwise hold it for the next statement. Called
+  /// by the owning thread once the stopped work is over.
+  void clearInterrupt();
 
   /// The statements this connection ran.
   StatementLog& statementLog();

@@ -24,3 +24,10 @@ DbError::DbError(Masked texts, long nativeCode)
       nativeCode_(nativeCode) {}
 
 }  // namespace kantova::db
+
+namespace kantova::db {
+
+// Firebird's code for a statement cancelled from another thread (isc_cancelled).
+bool DbError::interrupted() const { return nativeCode_ == 335544794L; }
+
+}  // namespace kantova::db

@@ -24,6 +24,9 @@ public:
   /// server's native error number over ODBC. 0 when the engine gave none.
   long nativeCode() const { return nativeCode_; }
 
+  /// Whether the engine gave up because Connection::interrupter() asked it to.
+  bool interrupted() const;
+
 private:
   struct Masked {
     std::string action;

@@ -1,10 +1,14 @@
 #include "platform/data/view/View.h"
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <deque>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
+#include <thread>
 
 #include "platform/data/dict/Field.h"
 #include "platform/data/dict/FieldCodec.h"
@@ -87,12 +91,6 @@ struct ReadRequest {
   /// The second part of a read downwards from a value of a nullable column:
   /// its NULL rows, which come after every value (see Plan::nullTail).
   bool nullTail = false;
-  /// The last row of a slice: rows after it are left to the next slice.
-  const Anchor* until = nullptr;
-  /// A probe for the end of a slice: the order values of the row `skip`
-  /// rows on, under the selection but not the locator.
-  bool probe = false;
-  std::size_t skip = 0;
 };
 
 struct ReadResult {
@@ -214,8 +212,8 @@ struct View::Impl {
   std::function<bool()> rowCheck;
   std::size_t scanLimit = 0;
   std::function<bool()> cancel;
-  /// Rows of the order a "contains" search hands the engine per statement.
-  std::size_t sliceRows = 5000;
+  /// Asked from a watcher thread while a "contains" search runs.
+  std::function<bool()> searchInterrupt;
   db::Connection* connection = nullptr;
   std::shared_ptr<RecordNameResolver> resolver;
   bool resolverInstalled = false;
@@ -566,7 +564,7 @@ struct View::Impl {
       condition.add(")");
       where.push_back(std::move(condition));
     }
-    if (locator && !request.probe)
+    if (locator)
       appendLocator(where, plan.tests);
     plan.tests.check = static_cast<bool>(rowCheck);
 
@@ -624,30 +622,12 @@ struct View::Impl {
         where.push_back(ViewSql::keysetCondition(columns, anchor, request.inclusive));
       }
     }
-    if (request.until != nullptr) {
-      // At or before the slice's last row: the keyset of the other
-      // direction. Going up from a value, no NULL lies in the slice, and
-      // leaving them out keeps Firebird on its index walk.
-      db::SqlParams until;
-      std::vector<KeysetColumn> columns = keysetColumns(*request.until, true, until);
-      if (!columns.empty() && anchorHasValue && !columns.front().up)
-        columns.front().nullable = false;
-      where.push_back(ViewSql::keysetCondition(columns, until, true));
-    }
 
     SqlText& sql = plan.sql;
     sql.add("SELECT ");
-    if (request.probe) {
-      plan.tests = RowTests{};
-      sql.add(db().engine() == db::Engine::Firebird ? "FIRST 1 SKIP " + std::to_string(request.skip) + " "
-                                                   : std::string());
-      for (std::size_t part = 0; part < order.order.size(); ++part)
-        sql.add((part > 0 ? ", " : "") + columnExpression({0, order.order[part]}));
-    } else {
-      if (!plan.tests.any() && request.rows > 0)
-        sql.add(ViewSql::limit(db().engine(), request.rows + 1));
-      sql.add(selectList);
-    }
+    if (!plan.tests.any() && request.rows > 0)
+      sql.add(ViewSql::limit(db().engine(), request.rows + 1));
+    sql.add(selectList);
     sql.add(" FROM ");
     sql.add(from);
     for (std::size_t i = 0; i < where.size(); ++i) {
@@ -662,8 +642,6 @@ struct View::Impl {
       if (!columnUp(part))
         sql.add(" DESC");
     }
-    if (request.probe && db().engine() == db::Engine::SqlServer)
-      sql.add(" OFFSET " + std::to_string(request.skip) + " ROWS FETCH NEXT 1 ROWS ONLY");
     return plan;
   }
 
@@ -858,68 +836,58 @@ struct View::Impl {
   /// which no index helps: the engine examines every row until the page is
   /// full, up to the whole table.
   bool searchesAnywhere() const {
-    return sliceRows > 0 && locator && locator->mode == LocatorMode::Contains &&
+    return searchInterrupt && locator && locator->mode == LocatorMode::Contains &&
            !runtime::clip(locator->text).empty();
   }
 
-  /// Reads slice by slice: the end of each slice of sliceRows rows of the
-  /// order is found first (a short index walk), then the page's rows are
-  /// searched within the slice only. Between slices the read can be
-  /// cancelled, and the scan limit counts the rows of the slices.
-  void readSliced(const ReadRequest& request, ReadResult& result) {
-    std::optional<Anchor> from = request.anchor ? std::optional<Anchor>(*request.anchor) : std::nullopt;
-    ReadRequest slice = request;
-    std::size_t scanned = 0;
-    while (true) {
-      if (cancel && cancel()) {
-        result.stopped = true;
-        return;
+  /// Reads in one statement while a watcher thread asks searchInterrupt
+  /// every few milliseconds; when it holds, the engine is told to give up
+  /// and the read ends stopped with the rows found so far. The stop is
+  /// raised only while this thread is inside the read (the watcher and the
+  /// end of the read share a lock), and one raised as the statement was
+  /// ending is cleared, so that it never reaches the next statement.
+  void readInterruptible(const ReadRequest& request, ReadResult& result) {
+    std::function<void()> interrupt = db().interrupter();
+    std::mutex mutex;
+    std::condition_variable wake;
+    bool reading = true;
+    bool raised = false;
+    std::thread watcher([&] {
+      std::unique_lock lock(mutex);
+      while (reading) {
+        if (wake.wait_for(lock, std::chrono::milliseconds(5), [&] { return !reading; }))
+          return;
+        if (searchInterrupt()) {
+          interrupt();
+          raised = true;
+          return;
+        }
       }
-      slice.anchor = from ? &*from : nullptr;
-      slice.until = nullptr;
-      ReadRequest probe = slice;
-      probe.probe = true;
-      probe.skip = sliceRows - 1;
-      std::optional<Anchor> end = probeEnd(probe);
-      slice.until = end ? &*end : nullptr;
-      std::size_t examined = lastRowsExamined;
-      readSegments(slice, result);
-      if (end)
-        lastRowsExamined = examined + sliceRows;
-      if (result.error != ErrorCode::NoError || result.stopped)
-        return;
-      if (result.rows.size() == request.rows) {
-        result.ranOut = false;  // Later slices may hold more.
-        return;
+    });
+    auto finish = [&] {
+      {
+        std::lock_guard lock(mutex);
+        reading = false;
       }
-      if (!end)
-        return;  // The last slice: ranOut says the rows ran out.
-      scanned += sliceRows;
+      wake.notify_all();
+      watcher.join();
+      if (raised)
+        db().clearInterrupt();
+    };
+    try {
+      readSegments(request, result);
+    } catch (const db::DbError& error) {
+      finish();
+      if (!raised || !error.interrupted())
+        throw;
+      result.stopped = true;
       result.ranOut = false;
-      result.lastExamined = *end;
-      from = *end;
-      slice.inclusive = false;
-      slice.locate.reset();
-      slice.nullTail = false;
-      if (request.bounded && scanLimit > 0 && scanned >= scanLimit) {
-        result.stopped = true;
-        return;
-      }
+      return;
+    } catch (...) {
+      finish();
+      throw;
     }
-  }
-
-  /// The order values of the row that ends a slice; nothing when the rows
-  /// run out first.
-  std::optional<Anchor> probeEnd(const ReadRequest& probe) {
-    Plan planned = plan(probe);
-    lastSql = planned.sql.text;
-    db::Statement& statement = this->statement(planned.sql.text);
-    statement.execute(planned.sql.params);
-    std::vector<db::SqlRow> rows = statement.fetch(1);
-    statement.close();
-    if (rows.empty())
-      return std::nullopt;
-    return rows.front();
+    finish();
   }
 
   ReadResult read(const ReadRequest& request) {
@@ -934,7 +902,7 @@ struct View::Impl {
       return result;
     try {
       if (searchesAnywhere())
-        readSliced(request, result);
+        readInterruptible(request, result);
       else
         readSegments(request, result);
       if (result.error != ErrorCode::NoError)
@@ -1197,7 +1165,7 @@ void View::setScanLimit(std::size_t maxRowsExamined) { impl_->scanLimit = maxRow
 
 void View::setCancel(std::function<bool()> cancelled) { impl_->cancel = std::move(cancelled); }
 
-void View::setSearchSlice(std::size_t rows) { impl_->sliceRows = rows; }
+void View::setSearchInterrupt(std::function<bool()> inputWaiting) { impl_->searchInterrupt = std::move(inputWaiting); }
 
 void View::setConnection(db::Connection& connection) {
   impl_->statements.clear();

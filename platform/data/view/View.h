@@ -159,24 +159,22 @@ public:
   /// A check of the member window, run on every fetched row with the row in
   /// the buffers; a row for which it returns false is left out of the view.
   void setRowCheck(std::function<bool()> check);
-  /// The most rows a read that tests rows, or searches with a "contains"
-  /// locator, may examine before it stops and returns what it found
-  /// (ViewPage::stopped); 0, the default, is no limit. Page reads only:
-  /// next() and previous() walk on.
+  /// The most rows a read that tests rows may examine before it stops and
+  /// returns what it found (ViewPage::stopped); 0, the default, is no limit.
+  /// Page reads only: next() and previous() walk on.
   void setScanLimit(std::size_t maxRowsExamined);
-  /// Asked between batches of fetched rows and between the slices of a
-  /// "contains" search; true stops the read (ViewPage::stopped). A new
-  /// keystroke in a locator cancels this way.
+  /// Asked on the reading thread between batches of fetched rows; true stops
+  /// the read (ViewPage::stopped).
   void setCancel(std::function<bool()> cancelled);
   /// A "contains" locator (CONTAINING, LIKE '%x%') is helped by no index:
   /// the engine examines rows until the page is full, up to the whole table,
-  /// in one statement that nothing interrupts. So the view hands it slices
-  /// of the order, this many rows each (5000 by default, about ten
-  /// milliseconds of work), finding each slice's end by a short walk first.
-  /// Finding the ends costs about as much as searching: a search through a
-  /// whole table takes two to three times as long as one statement would,
-  /// but can be stopped within one slice. 0 searches in one statement.
-  void setSearchSlice(std::size_t rows);
+  /// in one statement. With this test set, a thread of the view's own asks it
+  /// every few milliseconds while such a search runs, from that other thread
+  /// (so it must be safe to ask from any thread), and when it holds the
+  /// engine is told to give up: the read ends stopped (ViewPage::stopped)
+  /// with the rows found so far. A window passes
+  /// runtime::Runtime::inputWaitingWatch(), so a keystroke is taken at once.
+  void setSearchInterrupt(std::function<bool()> inputWaiting);
   /// Reads through this connection instead of the thread's connection.
   void setConnection(db::Connection& connection);
 

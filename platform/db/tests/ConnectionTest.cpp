@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -172,6 +173,38 @@ TEST_F(ConnectionTest, KeysetPagesWalkTheWholeTableInOrder) {
   QueryResult whole = conn_->query("SELECT D, ID FROM PAGE_T ORDER BY D, ID", {}, {.native = true});
   EXPECT_EQ(all, whole.rows);
   EXPECT_FALSE(conn_->inTransaction());
+}
+
+// A stop from another thread ends a long statement at once, with an error
+// that says so; the connection goes on working. A stop that arrives when
+// nothing runs is cleared before it can reach the next statement.
+TEST_F(ConnectionTest, InterrupterStopsARunningStatementFromAnotherThread) {
+  Connection& c = *conn_;
+  std::function<void()> interrupt = c.interrupter();
+  const auto start = std::chrono::steady_clock::now();
+  std::thread stopper([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    interrupt();
+  });
+  bool interrupted = false;
+  try {
+    c.queryValue("SELECT COUNT(*) FROM RDB$TYPES A, RDB$TYPES B, RDB$TYPES C");
+  } catch (const DbError& e) {
+    interrupted = e.interrupted();
+    EXPECT_TRUE(interrupted) << e.what();
+  }
+  stopper.join();
+  EXPECT_TRUE(interrupted) << "the statement ran to its end";
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500));
+  c.clearInterrupt();
+  EXPECT_EQ(c.queryValue("SELECT 1 FROM RDB$DATABASE"), "1");
+
+  interrupt();
+  c.clearInterrupt();
+  EXPECT_EQ(c.queryValue("SELECT 2 FROM RDB$DATABASE"), "2");
+  c.begin();
+  EXPECT_EQ(c.queryValue("SELECT 3 FROM RDB$DATABASE"), "3");
+  c.commit();
 }
 
 TEST_F(ConnectionTest, HotStatementsStayPreparedAcrossRuns) {

@@ -73,6 +73,18 @@ bool Runtime::bringToFront(int windowId) {
   return true;
 }
 
+std::function<bool()> Runtime::inputWaitingWatch() {
+  auto* state = detail::currentThreadState();
+  if (state == nullptr)
+    return [] { return false; };
+  // The registry keeps the thread's state alive as long as the thread runs a
+  // window; holding it here keeps a late question safe too.
+  std::shared_ptr<detail::ThreadState> held = Registry::instance().thread(state->number());
+  if (!held)
+    return [] { return false; };
+  return [held] { return held->hasWaitingWork(); };
+}
+
 bool Runtime::postToWindow(int windowId, const Event& event) {
   auto& registry = Registry::instance();
   std::shared_ptr<detail::ThreadState> thread;

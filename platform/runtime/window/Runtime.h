@@ -45,6 +45,12 @@ public:
   /// Posts an event to one window, from any thread. False when it is not open.
   static bool postToWindow(int windowId, const Event& event);
 
+  /// A test of whether a person's action (or anything else posted) waits for
+  /// the calling thread to take it, to be asked from any other thread while
+  /// the calling thread is busy: a long search gives up when it holds. A
+  /// thread the runtime does not know gets a test that never holds.
+  static std::function<bool()> inputWaitingWatch();
+
   /// True when every runtime thread waits for input (or for a person's
   /// answer) with nothing posted that it could take.
   static bool quiet();

@@ -7,6 +7,7 @@
 #include <iostream>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/window/KeyCode.h"
@@ -84,6 +85,7 @@ struct ScriptedUser::State {
   int launchStatus = 0;
   bool closing = false;
   int lastWindow = 0;
+  bool typedAhead = false;
   std::unique_ptr<HostThread> host;
   std::shared_ptr<Driver> previousDriver;
 
@@ -362,7 +364,10 @@ WindowSnapshot ScriptedUser::waitWindow(std::string_view name) {
 }
 
 WindowSnapshot ScriptedUser::current() {
-  settle(state_->timeouts);
+  // After typing ahead the next action is posted while the window still
+  // works, as a person's next key is.
+  if (!std::exchange(state_->typedAhead, false))
+    settle(state_->timeouts);
   auto window = Runtime::currentWindow();
   if (!window)
     throw ScriptError("No hay ninguna ventana abierta");
@@ -421,7 +426,7 @@ const ControlSnapshot& findList(const WindowSnapshot& window, std::string_view u
 // Runs one action of the person on the window's own thread, then waits for
 // the windows to settle so that the next step sees its effects.
 static void perform(ScriptedUser::State& state, const WindowSnapshot& window,
-                    const std::function<std::string(detail::WindowImpl&)>& action) {
+                    const std::function<std::string(detail::WindowImpl&)>& action, bool settleAfter = true) {
   {
     std::lock_guard lock(state.mutex);
     if (!state.pending.empty())
@@ -448,7 +453,8 @@ static void perform(ScriptedUser::State& state, const WindowSnapshot& window,
   if (!ran)
     throw ScriptError("La ventana " + quoted(window.caption) + " no respondió");
   state.lastWindow = id;
-  settle(state.timeouts);
+  if (settleAfter)
+    settle(state.timeouts);
   if (!error.empty())
     throw ScriptError(error + " (" + quoted(window.caption) + ")");
 }
@@ -460,6 +466,17 @@ void ScriptedUser::type(std::string_view use, std::string_view text) {
   int number = control.number;
   std::string typed(text);
   perform(*state_, window, [&](detail::WindowImpl& w) { return w.userType(number, typed); });
+}
+
+void ScriptedUser::typeAhead(std::string_view use, std::string_view text) {
+  auto window = current();
+  const auto& control = usable(window, findControl(window, use), use);
+  state_->write("> escribir sin esperar " + std::string(use) + " " + quoted(text) + "\n");
+  int number = control.number;
+  std::string typed(text);
+  perform(
+      *state_, window, [&](detail::WindowImpl& w) { return w.userType(number, typed); }, false);
+  state_->typedAhead = true;
 }
 
 void ScriptedUser::press(std::string_view name) {

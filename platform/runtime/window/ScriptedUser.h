@@ -92,6 +92,12 @@ public:
   // "Elegir", without regard to "&" and case).
 
   void type(std::string_view use, std::string_view text);
+  /// Types as a person who goes on typing while the window works: returns as
+  /// soon as the window's thread has taken the text, without waiting for what
+  /// the text set off (a search) to end. The next action is posted at once
+  /// too and waits for the window to take it, so a window that does not look
+  /// at its input while it works shows as a slow one.
+  void typeAhead(std::string_view use, std::string_view text);
   void press(std::string_view useOrCaption);
   void check(std::string_view use, bool on);
   /// Chooses the n-th tab (from 1) of the window's first visible sheet.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,8 @@
 #include "platform/data/files/TabPaisesRecord.h"
 #include "platform/data/files/TabTelTiposRecord.h"
 #include "platform/data/lib/RequestProtocol.h"
+#include "platform/db/Connection.h"
+#include "platform/db/ThreadConnection.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/window/ScriptedUser.h"
 
@@ -132,6 +135,85 @@ TEST_F(BrowseTest, LocatorsOfThePhonePicker) {
     user.press("Cancelar");
     user.waitReturn();
   }
+}
+
+// Phone types enough to make a "contains" search through the whole table
+// last a good while, removed again when the test ends.
+class ManyPhoneTypes {
+public:
+  static constexpr int kRows = 60000;
+  ManyPhoneTypes() {
+    db::Connection& c = db::ThreadConnection::get();
+    c.begin();
+    db::Statement insert = c.prepare("INSERT INTO TAB_TEL_TIPOS (ID_TIPO_TEL, DESCRIPCION) VALUES (?, ?)");
+    char code[16];
+    char text[32];
+    for (int n = 0; n < kRows; ++n) {
+      std::snprintf(code, sizeof code, "ZZ%07d", n);
+      std::snprintf(text, sizeof text, "Relleno %07d", n);
+      insert.execute({db::SqlValue::text(code), db::SqlValue::text(text)});
+    }
+    c.commit();
+  }
+  // The count walks the table once, so that the engine collects the deleted
+  // rows now rather than during the next test's first search.
+  ~ManyPhoneTypes() {
+    db::Connection& c = db::ThreadConnection::get();
+    c.execute("DELETE FROM TAB_TEL_TIPOS WHERE ID_TIPO_TEL STARTING WITH 'ZZ'");
+    c.queryValue("SELECT COUNT(*) FROM TAB_TEL_TIPOS");
+  }
+};
+
+// A "contains" search walks the whole table in one statement; a keystroke
+// typed while it runs is taken at once (the search gives up), and the list
+// then shows the newest text's rows, the same rows the statement alone finds.
+TEST_F(BrowseTest, KeystrokeStopsALongContainsSearch) {
+  ManyPhoneTypes many;
+  using Clock = std::chrono::steady_clock;
+  auto millis = [](Clock::duration d) { return std::chrono::duration_cast<std::chrono::milliseconds>(d).count(); };
+  ScriptedUser user;
+  user.call([&] {
+    data::GlobalRequest = 4;
+    PhonePicker();
+  });
+  user.waitWindow("Elegir tipo telefono");
+  user.tab(2);
+  const char* entry = "?TTEL:DESCRIPCION:2";
+
+  // The whole walk, for scale: no description holds the text.
+  Clock::time_point start = Clock::now();
+  user.type(entry, "qqq");
+  const auto whole = Clock::now() - start;
+  EXPECT_EQ(user.rows("?BROWSE:1"), 0);
+  ASSERT_GE(millis(whole), 100) << "the table is too small to make the search long";
+
+  // The newest text's own search, for scale.
+  const char* newest = "Relleno 00001";
+  start = Clock::now();
+  user.type(entry, newest);
+  const auto alone = Clock::now() - start;
+
+  // Typed while the long search runs, it costs about its own search only.
+  user.typeAhead(entry, "qqw");
+  start = Clock::now();
+  user.type(entry, newest);
+  const auto taken = Clock::now() - start;
+  EXPECT_LT(millis(taken), millis(alone) + millis(whole) / 2)
+      << "the keystroke waited for the search (whole search " << millis(whole) << " ms, the newest alone "
+      << millis(alone) << " ms)";
+
+  const Strings shown = column(user);
+  ASSERT_GT(shown.size(), 5u);
+  db::QueryResult raw = db::ThreadConnection::get().query(
+      "SELECT FIRST " + std::to_string(shown.size()) +
+          " ID_TIPO_TEL FROM TAB_TEL_TIPOS WHERE DESCRIPCION CONTAINING ? ORDER BY DESCRIPCION, ID_TIPO_TEL",
+      {db::SqlValue::text(newest)});
+  Strings expected;
+  for (const db::SqlRow& row : raw.rows)
+    expected.push_back(std::string(runtime::clip(*row[0])));
+  EXPECT_EQ(shown, expected);
+  user.press("Cancelar");
+  user.waitReturn();
 }
 
 TEST_F(BrowseTest, TabsShareTheSearchTextAndSwitchBetweenBeginsWithAndContains) {

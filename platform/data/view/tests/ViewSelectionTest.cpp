@@ -342,10 +342,10 @@ TEST_F(ViewSelectionTest, LocatorsMatchFromTheStartOrAnywhereWithTheirCaseSettin
   }
 }
 
-// A "contains" search runs slice by slice: across slices, forward and
-// back, it lists what one statement would, and it stops between slices
-// when cancelled or at its limit, going on from there at the next read.
-TEST_F(ViewSelectionTest, ContainsSearchesRunSliceBySlice) {
+// A "contains" search under a watch runs as one statement: forward and
+// back it lists what the statement alone finds, and the watch, asked from
+// another thread, is left alone by a search that ends first.
+TEST_F(ViewSelectionTest, ContainsSearchesUnderAWatchListWhatTheStatementFinds) {
   std::vector<Item> items;
   for (int id = 1; id <= 90; ++id)
     items.push_back({id, (id % 9 == 0 ? "una Casa " : "otra cosa ") + std::to_string(id % 13), "AR", "1",
@@ -358,7 +358,7 @@ TEST_F(ViewSelectionTest, ContainsSearchesRunSliceBySlice) {
     View view(VIEW_ITEMS);
     view.setOrder(VIT.PorDescrip, descending);
     view.setLocator(VIT.Descripcion, "CASA", LocatorMode::Contains, true);
-    view.setSearchSlice(7);
+    view.setSearchInterrupt([] { return false; });
     view.open();
     std::vector<int> order = expected;
     if (descending)
@@ -366,30 +366,6 @@ TEST_F(ViewSelectionTest, ContainsSearchesRunSliceBySlice) {
     EXPECT_EQ(walkForward(view, 3), order);
     EXPECT_EQ(walkBackward(view, 3), order);
   }
-
-  View view(VIEW_ITEMS);
-  view.setOrder(VIT.PorDescrip);
-  view.setLocator(VIT.Descripcion, "casa", LocatorMode::Contains, true);
-  view.setSearchSlice(10);
-  view.setScanLimit(20);
-  view.open();
-  std::vector<int> found;
-  for (int reads = 0; reads < 100; ++reads) {
-    ViewPage page = view.nextPage(4);
-    ASSERT_TRUE(page.ok());
-    EXPECT_TRUE(page.stopped || page.rows.size() == 4 || page.atEnd);
-    std::vector<int> some = ids(view, page);
-    found.insert(found.end(), some.begin(), some.end());
-    if (page.atEnd)
-      break;
-  }
-  EXPECT_EQ(found, expected);
-
-  int slices = 0;
-  view.setCancel([&] { return ++slices > 1; });
-  ViewPage page = view.firstPage(10);
-  EXPECT_TRUE(page.stopped);
-  EXPECT_LE(page.rows.size(), 10u);
 }
 
 TEST_F(ViewSelectionTest, FilterErrorsAreReported) {

@@ -39,6 +39,11 @@ void ThreadState::postEvent(int window, const Event& event) {
   wake_.notify_all();
 }
 
+bool ThreadState::hasWaitingWork() const {
+  std::lock_guard lock(mutex_);
+  return !tasks_.empty() || !events_.empty();
+}
+
 void ThreadState::postTask(std::function<void()> task) {
   {
     std::lock_guard lock(mutex_);

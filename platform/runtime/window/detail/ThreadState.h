@@ -45,6 +45,10 @@ public:
   /// events wait. Returns whether `done` held.
   bool waitModal(const std::function<bool()>& done, std::chrono::milliseconds timeout);
 
+  /// Whether events or tasks were posted that the thread has not taken yet.
+  /// Any thread may ask.
+  bool hasWaitingWork() const;
+
   /// True while the thread waits for input with nothing left to do.
   bool quiet() const { return quiet_.load(); }
   /// True for a thread the runtime adopted because it opened a window; it is
