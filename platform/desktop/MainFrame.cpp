@@ -34,7 +34,7 @@ QString groupOf(const std::string& name) {
 
 }  // namespace
 
-MainFrame::MainFrame(const runtime::ExportTable& exports, runtime::HostThread& host,
+MainFrame::MainFrame(const runtime::ExportTable& exports, runtime::HostThread* host,
                      ActionQueue& actions)
     : exports_(exports), host_(host), actions_(actions) {
   setWindowTitle(QStringLiteral("KANTOVA"));
@@ -112,8 +112,12 @@ bool MainFrame::callExport(const std::string& name, int request) {
     std::cerr << "kantova-desktop: no existe la exportación " << name << '\n';
     return false;
   }
+  if (!host_) {
+    std::cerr << "kantova-desktop: el escenario ocupa el hilo 1; no se llama " << name << '\n';
+    return false;
+  }
   auto function = entry->function;
-  host_.call([function, request] {
+  host_->call([function, request] {
     data::GLO.set("GlobalRequest", runtime::Value(request));
     function({});
   });

@@ -21,12 +21,14 @@ class ActionQueue;
 class WindowView;
 
 /// The application's main window: an MDI frame with a "Procedimientos" menu
-/// and panel that call any export as a menu would, on runtime thread 1. It
+/// and panel that call any export as a menu would, on runtime thread 1 (when
+/// a scenario plays instead, its runner owns thread 1 and the menu is off). It
 /// follows the runtime's open windows and draws each with a WindowView: MDI
 /// windows inside the frame, the others as windows of their own.
 class MainFrame : public QMainWindow {
 public:
-  MainFrame(const runtime::ExportTable& exports, runtime::HostThread& host, ActionQueue& actions);
+  /// `host` may be null while a scenario runner owns thread 1.
+  MainFrame(const runtime::ExportTable& exports, runtime::HostThread* host, ActionQueue& actions);
   ~MainFrame() override;
 
   /// Calls an export by name on thread 1 with GlobalRequest set to
@@ -48,7 +50,7 @@ private:
   void shot(WindowView& view);
 
   const runtime::ExportTable& exports_;
-  runtime::HostThread& host_;
+  runtime::HostThread* host_;
   ActionQueue& actions_;
   QMdiArea* area_ = nullptr;
   QLineEdit* search_ = nullptr;

@@ -11,8 +11,11 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include "platform/data/dict/Field.h"
@@ -26,6 +29,7 @@
 #include "platform/runtime/base/ExportTable.h"
 #include "platform/runtime/base/LibraryLoader.h"
 #include "platform/runtime/window/Runtime.h"
+#include "platform/runtime/window/Services.h"
 #include "platform/runtime/window/Threads.h"
 
 namespace kantova::desktop {
@@ -74,7 +78,7 @@ protected:
 
   void SetUp() override {
     host_ = std::make_unique<runtime::HostThread>();
-    frame_ = std::make_unique<MainFrame>(*exports_, *host_, actions_);
+    frame_ = std::make_unique<MainFrame>(*exports_, host_.get(), actions_);
     previous_ = runtime::Runtime::setDriver(std::make_shared<DesktopDriver>(frame_.get()));
     frame_->show();
   }
@@ -168,6 +172,40 @@ TEST_F(DesktopFrontTest, ACountryIsChosenWithTheMouseAndKeyboard) {
 
   EXPECT_EQ(onHost([] { return data::GLO.get("GlobalResponse").toText(); }), "1");
   EXPECT_EQ(onHost([] { return data::FileRegistry::findField("PAI:Id_Pais")->text(); }), "URU");
+}
+
+// A message box asked on thread 1 shows through Qt with the runtime's buttons
+// in order and "|" as a line break; the button a person clicks is the answer.
+TEST_F(DesktopFrontTest, AMessageBoxIsAnsweredWithTheMouse) {
+  int answer = 0;
+  host_->call([&] {
+    answer = runtime::message("¿Guardar los cambios?|Se perdería lo escrito", "Clientes",
+                              runtime::MessageIcon::Question, "&Si|&No|&Cancelar", 1);
+  });
+  // The box runs its own loop on the Qt thread; a timer there plays the person.
+  QString text;
+  QString preferred;
+  int buttons = 0;
+  QTimer person;
+  QObject::connect(&person, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box)
+      return;
+    person.stop();
+    text = box->text();
+    buttons = static_cast<int>(box->buttons().size());
+    preferred = box->defaultButton() ? box->defaultButton()->text() : QString();
+    for (auto* button : box->findChildren<QPushButton*>())
+      if (button->text() == "&No")
+        QTest::mouseClick(button, Qt::LeftButton);
+  });
+  person.start(20);
+  ASSERT_TRUE(settle([&] { return !host_->busy(); }));
+  EXPECT_EQ(text, QString("¿Guardar los cambios?\nSe perdería lo escrito"));
+  EXPECT_EQ(buttons, 3);
+  EXPECT_EQ(preferred, QString("&Si"));
+  ASSERT_TRUE(host_->wait(10s));
+  EXPECT_EQ(answer, 2);
 }
 
 }  // namespace
