@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, creates the demo database (again after a
-# newer build) and plays the tour of the windows on it with the host program.
+# newer build) and opens the desktop front on it when a display is available;
+# without one it plays the tour of the windows on it with the host program.
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$ROOT"
@@ -14,6 +15,11 @@ HOST="$ROOT/build/release/platform/host/kantova-host"
 if [ -f "$DATA/demo.fdb" ] && [ "$ROOT/build/release/libkantova.so" -nt "$DATA/demo.fdb" ]; then
   mv -f "$DATA/demo.fdb" "$DATA/demo.fdb.old"
 fi
+DESKTOP="$ROOT/build/release/platform/desktop/kantova-desktop"
+if [ -z "${KANTOVA_HEADLESS:-}" ] && { [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; } && [ -x "$DESKTOP" ]; then
+  exec "$DESKTOP" --db "$DATA/demo.fdb" "$@"
+fi
+echo "run.sh: no hay pantalla (DISPLAY); se juega el recorrido sin ventanas." >&2
 if [ -f examples/demo.scn ]; then
   exec "$HOST" --db "$DATA/demo.fdb" --scenario examples/demo.scn "$@"
 fi

@@ -340,9 +340,12 @@ std::shared_ptr<const WindowSnapshot> WindowImpl::snapshot() const {
     c.enabled = enabled(c.number);
     c.readOnly = control->readOnly();
     c.required = control->required();
+    c.at = control->at();
     if (showsRows(control->kind())) {
-      for (const auto& column : control->format().columns)
+      for (const auto& column : control->format().columns) {
         c.headers.push_back(column.header.text);
+        c.widths.push_back(column.width);
+      }
       int columns = std::max(control->columnCount(), 1);
       int rows = control->rowCount();
       c.cells.reserve(rows);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/runtime/window/ControlKind.h"
+#include "platform/runtime/window/ControlStyle.h"
 
 namespace kantova::runtime {
 
@@ -22,6 +23,8 @@ struct ControlSnapshot {
   bool enabled = true;   ///< False when disabled, or inside a disabled control.
   bool readOnly = false;
   bool required = false;
+  Rect at;               ///< Position and size in window units, as described; zeros: the front chooses.
+  std::vector<int> widths;                      ///< Column widths of a list, in window units.
   std::vector<std::string> headers;             ///< Column headers of a list.
   std::vector<std::vector<std::string>> cells;  ///< Rows of a list, each with its cells.
 };

@@ -1,0 +1,149 @@
+#include "platform/desktop/DesktopDriver.h"
+
+#include <functional>
+#include <future>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCursor>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QThread>
+
+namespace kantova::desktop {
+
+namespace {
+
+QString text(const std::string& s) { return QString::fromStdString(s); }
+
+// Runs a task on the Qt thread and waits for its result. The asking thread is
+// a runtime thread; on the Qt thread itself the task runs at once.
+template <typename T>
+T onGui(QObject* gui, std::function<T()> task) {
+  if (QThread::currentThread() == gui->thread())
+    return task();
+  auto promise = std::make_shared<std::promise<T>>();
+  auto future = promise->get_future();
+  QMetaObject::invokeMethod(
+      gui, [promise, task = std::move(task)] { promise->set_value(task()); },
+      Qt::QueuedConnection);
+  return future.get();
+}
+
+QMessageBox::Icon iconOf(runtime::MessageIcon icon) {
+  switch (icon) {
+    case runtime::MessageIcon::Information: return QMessageBox::Information;
+    case runtime::MessageIcon::Question: return QMessageBox::Question;
+    case runtime::MessageIcon::Exclamation: return QMessageBox::Warning;
+    case runtime::MessageIcon::Error: return QMessageBox::Critical;
+    default: return QMessageBox::NoIcon;
+  }
+}
+
+}  // namespace
+
+DesktopDriver::DesktopDriver(QObject* gui) : gui_(gui) {}
+
+int DesktopDriver::messageBox(const runtime::MessageRequest& request) {
+  return onGui<int>(gui_, [request] {
+    QMessageBox box(QApplication::activeWindow());
+    box.setObjectName("kantova-message");
+    box.setWindowTitle(text(request.title));
+    box.setText(text(request.text).replace('|', '\n'));
+    box.setIcon(iconOf(request.icon));
+    std::vector<QPushButton*> buttons;
+    for (const auto& caption : request.buttons)
+      buttons.push_back(box.addButton(text(caption), QMessageBox::AcceptRole));
+    if (buttons.empty())
+      buttons.push_back(box.addButton(QStringLiteral("&Aceptar"), QMessageBox::AcceptRole));
+    int preferred = request.defaultButton;
+    if (preferred >= 1 && preferred <= static_cast<int>(buttons.size()))
+      box.setDefaultButton(buttons[preferred - 1]);
+    box.exec();
+    for (size_t i = 0; i < buttons.size(); ++i)
+      if (box.clickedButton() == buttons[i])
+        return static_cast<int>(i) + 1;
+    return preferred;
+  });
+}
+
+int DesktopDriver::popupMenu(const std::vector<std::string>& items) {
+  return onGui<int>(gui_, [items] {
+    QMenu menu;
+    std::vector<QAction*> actions;
+    for (const auto& item : items) {
+      if (item == "-")
+        menu.addSeparator();
+      else
+        actions.push_back(menu.addAction(text(item)));
+    }
+    QAction* chosen = menu.exec(QCursor::pos());
+    for (size_t i = 0; i < actions.size(); ++i)
+      if (actions[i] == chosen)
+        return static_cast<int>(i) + 1;
+    return 0;
+  });
+}
+
+std::optional<std::string> DesktopDriver::fileDialog(const runtime::FileRequest& request) {
+  return onGui<std::optional<std::string>>(gui_, [request]() -> std::optional<std::string> {
+    QString filter;
+    // The runtime writes pairs "description|pattern|..."; Qt wants
+    // "description (pattern);;...".
+    QStringList parts = text(request.filter).split('|');
+    for (int i = 0; i + 1 < parts.size(); i += 2)
+      filter += (filter.isEmpty() ? "" : ";;") + parts[i] + " (" + parts[i + 1] + ")";
+    QString start = text(request.folder);
+    if (!request.name.empty())
+      start += (start.isEmpty() ? "" : "/") + text(request.name);
+    QString path = request.folderOnly ? QFileDialog::getExistingDirectory(nullptr, text(request.title), start)
+                   : request.save     ? QFileDialog::getSaveFileName(nullptr, text(request.title), start, filter)
+                                      : QFileDialog::getOpenFileName(nullptr, text(request.title), start, filter);
+    if (path.isEmpty())
+      return std::nullopt;
+    return path.toStdString();
+  });
+}
+
+std::optional<std::string> DesktopDriver::printerDialog(const std::string& current) {
+  return headless_.printerDialog(current);
+}
+
+runtime::LaunchResult DesktopDriver::launch(const runtime::LaunchRequest& request) {
+  return headless_.launch(request);
+}
+
+void DesktopDriver::sound(const std::string&) {
+  QMetaObject::invokeMethod(gui_, [] { QApplication::beep(); }, Qt::QueuedConnection);
+}
+
+void DesktopDriver::busyCursor(bool on) {
+  QMetaObject::invokeMethod(
+      gui_,
+      [on] {
+        if (on)
+          QApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+          QApplication::restoreOverrideCursor();
+      },
+      Qt::QueuedConnection);
+}
+
+void DesktopDriver::setClipboard(const std::string& value) {
+  onGui<int>(gui_, [value] {
+    QApplication::clipboard()->setText(text(value));
+    return 0;
+  });
+}
+
+std::string DesktopDriver::clipboard() {
+  return onGui<std::string>(gui_, [] { return QApplication::clipboard()->text().toStdString(); });
+}
+
+// The main frame follows the open windows itself; nothing to do here.
+void DesktopDriver::windowShown(const runtime::WindowSnapshot&) {}
+void DesktopDriver::windowClosed(const runtime::WindowSnapshot&) {}
+
+}  // namespace kantova::desktop

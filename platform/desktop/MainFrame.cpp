@@ -1,0 +1,199 @@
+#include "platform/desktop/MainFrame.h"
+
+#include <algorithm>
+#include <iostream>
+
+#include <QDockWidget>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "platform/data/lib/Globals.h"
+#include "platform/desktop/ActionQueue.h"
+#include "platform/desktop/WindowView.h"
+#include "platform/runtime/base/ExportTable.h"
+#include "platform/runtime/values/Value.h"
+#include "platform/runtime/window/Runtime.h"
+#include "platform/runtime/window/Threads.h"
+
+namespace kantova::desktop {
+
+namespace {
+
+// The group of an export in the menu: its name up to the first "_" or ":"
+// ("TAB" for "TAB_PAISES:ELEGIR@F").
+QString groupOf(const std::string& name) {
+  auto end = name.find_first_of("_:@");
+  return QString::fromStdString(name.substr(0, end));
+}
+
+}  // namespace
+
+MainFrame::MainFrame(const runtime::ExportTable& exports, runtime::HostThread* host,
+                     ActionQueue& actions)
+    : exports_(exports), host_(host), actions_(actions) {
+  setWindowTitle(QStringLiteral("KANTOVA"));
+  area_ = new QMdiArea(this);
+  setCentralWidget(area_);
+  buildProcedures();
+  auto* timer = new QTimer(this);
+  connect(timer, &QTimer::timeout, this, [this] { follow(); });
+  timer->start(30);
+  resize(1024, 700);
+}
+
+MainFrame::~MainFrame() {
+  for (auto& [id, view] : views_)
+    view->release();
+}
+
+void MainFrame::buildProcedures() {
+  auto* menu = menuBar()->addMenu(QStringLiteral("&Procedimientos"));
+  auto* panel = new QWidget;
+  auto* layout = new QVBoxLayout(panel);
+  search_ = new QLineEdit(panel);
+  search_->setObjectName("buscar");
+  search_->setPlaceholderText(QStringLiteral("Buscar"));
+  tree_ = new QTreeWidget(panel);
+  tree_->setHeaderHidden(true);
+  layout->addWidget(search_);
+  layout->addWidget(tree_);
+
+  std::vector<std::string> names;
+  for (const auto& entry : exports_.entries())
+    names.push_back(entry.name);
+  std::sort(names.begin(), names.end());
+  std::map<QString, std::pair<QMenu*, QTreeWidgetItem*>> groups;
+  for (const auto& name : names) {
+    QString group = groupOf(name);
+    auto& [submenu, item] = groups[group];
+    if (!submenu) {
+      submenu = menu->addMenu(group);
+      item = new QTreeWidgetItem(tree_, QStringList{group});
+    }
+    QString label = QString::fromStdString(name);
+    connect(submenu->addAction(label), &QAction::triggered, this, [this, name] { callExport(name); });
+    new QTreeWidgetItem(item, QStringList{label});
+  }
+  connect(tree_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
+    if (item->parent())
+      callExport(item->text(0).toStdString());
+  });
+  connect(search_, &QLineEdit::textChanged, this, [this](const QString& text) { filterProcedures(text); });
+
+  auto* dock = new QDockWidget(QStringLiteral("Procedimientos"), this);
+  dock->setObjectName("procedimientos");
+  dock->setWidget(panel);
+  addDockWidget(Qt::LeftDockWidgetArea, dock);
+}
+
+void MainFrame::filterProcedures(const QString& text) {
+  for (int g = 0; g < tree_->topLevelItemCount(); ++g) {
+    auto* group = tree_->topLevelItem(g);
+    int shown = 0;
+    for (int i = 0; i < group->childCount(); ++i) {
+      bool match = group->child(i)->text(0).contains(text, Qt::CaseInsensitive);
+      group->child(i)->setHidden(!match);
+      shown += match;
+    }
+    group->setHidden(shown == 0);
+    group->setExpanded(!text.isEmpty());
+  }
+}
+
+bool MainFrame::callExport(const std::string& name, int request) {
+  const auto* entry = exports_.find(name);
+  if (!entry) {
+    std::cerr << "kantova-desktop: no existe la exportación " << name << '\n';
+    return false;
+  }
+  if (!host_) {
+    std::cerr << "kantova-desktop: el escenario ocupa el hilo 1; no se llama " << name << '\n';
+    return false;
+  }
+  auto function = entry->function;
+  host_->call([function, request] {
+    data::GLO.set("GlobalRequest", runtime::Value(request));
+    function({});
+  });
+  return true;
+}
+
+WindowView* MainFrame::view(const std::string& name) const {
+  QString wanted = QString::fromStdString(name);
+  for (const auto& [id, view] : views_) {
+    const auto& snap = view->snapshot();
+    if (QString::fromStdString(snap.caption).compare(wanted, Qt::CaseInsensitive) == 0 ||
+        QString::fromStdString(snap.procedure).compare(wanted, Qt::CaseInsensitive) == 0)
+      return view;
+  }
+  return nullptr;
+}
+
+// Compares the runtime's open windows with the views: new windows get a view,
+// newer snapshots are followed, closed windows' views go.
+void MainFrame::follow() {
+  auto windows = runtime::Runtime::openWindows();
+  std::map<int, std::shared_ptr<const runtime::WindowSnapshot>> open;
+  for (auto& window : windows)
+    open[window->id] = window;
+  for (auto it = views_.begin(); it != views_.end();) {
+    if (open.count(it->first)) {
+      ++it;
+      continue;
+    }
+    WindowView* view = it->second;
+    view->release();
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(view->parentWidget()))
+      sub->close(), sub->deleteLater();
+    else
+      view->close(), view->deleteLater();
+    it = views_.erase(it);
+  }
+  for (auto& [id, snapshot] : open) {
+    auto found = views_.find(id);
+    if (found != views_.end()) {
+      if (&found->second->snapshot() != snapshot.get())
+        found->second->follow(snapshot);
+      continue;
+    }
+    auto* view = new WindowView(actions_, snapshot);
+    views_[id] = view;
+    if (snapshot->mdi) {
+      area_->addSubWindow(view)->show();
+    } else {
+      view->setParent(this, Qt::Window);
+      view->show();
+    }
+    shot(*view);
+  }
+  // The runtime's current window comes to the front when it changes.
+  int current = windows.empty() ? 0 : windows.back()->id;
+  if (current != current_) {
+    current_ = current;
+    if (auto it = views_.find(current); it != views_.end()) {
+      if (auto* sub = qobject_cast<QMdiSubWindow*>(it->second->parentWidget()))
+        area_->setActiveSubWindow(sub);
+      else
+        it->second->activateWindow(), it->second->raise();
+    }
+  }
+}
+
+void MainFrame::shot(WindowView& view) {
+  if (screenshots_.empty())
+    return;
+  QWidget* target = view.parentWidget() && view.isWindow() == false ? view.parentWidget() : &view;
+  QString file = QString::fromStdString(screenshots_) + "/" +
+                 QString::number(view.windowId()) + "-" +
+                 QString::fromStdString(view.snapshot().procedure).replace(':', '_') + ".png";
+  if (!target->grab().save(file))
+    std::cerr << "kantova-desktop: no se pudo guardar " << file.toStdString() << '\n';
+}
+
+}  // namespace kantova::desktop

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include <QMainWindow>
+
+class QLineEdit;
+class QMdiArea;
+class QTreeWidget;
+
+namespace kantova::runtime {
+class ExportTable;
+class HostThread;
+}
+
+namespace kantova::desktop {
+
+class ActionQueue;
+class WindowView;
+
+/// The application's main window: an MDI frame with a "Procedimientos" menu
+/// and panel that call any export as a menu would, on runtime thread 1 (when
+/// a scenario plays instead, its runner owns thread 1 and the menu is off). It
+/// follows the runtime's open windows and draws each with a WindowView: MDI
+/// windows inside the frame, the others as windows of their own.
+class MainFrame : public QMainWindow {
+public:
+  /// `host` may be null while a scenario runner owns thread 1.
+  MainFrame(const runtime::ExportTable& exports, runtime::HostThread* host, ActionQueue& actions);
+  ~MainFrame() override;
+
+  /// Calls an export by name on thread 1 with GlobalRequest set to
+  /// `request` (0, as a menu does, unless a caller asks otherwise). False
+  /// when there is no such export.
+  bool callExport(const std::string& name, int request = 0);
+  /// The view of the open window with that caption or procedure name, or nullptr.
+  WindowView* view(const std::string& captionOrProcedure) const;
+  /// Follows the runtime's windows now (a timer does it too).
+  void follow();
+  /// Writes a PNG of each window when it first shows into `folder`.
+  void setScreenshotFolder(const std::string& folder) { screenshots_ = folder; }
+  QLineEdit* searchField() const { return search_; }
+  QTreeWidget* procedureTree() const { return tree_; }
+
+private:
+  void buildProcedures();
+  void filterProcedures(const QString& text);
+  void shot(WindowView& view);
+
+  const runtime::ExportTable& exports_;
+  runtime::HostThread* host_;
+  ActionQueue& actions_;
+  QMdiArea* area_ = nullptr;
+  QLineEdit* search_ = nullptr;
+  QTreeWidget* tree_ = nullptr;
+  std::map<int, WindowView*> views_;
+  int current_ = 0;
+  std::string screenshots_;
+};
+
+}  // namespace kantova::desktop

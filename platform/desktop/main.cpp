@@ -1,0 +1,126 @@
+// kantova-desktop: the desktop front. It loads the library as kantova-host
+// does, opens (or creates) its database, and shows the application's main
+// window, where every window the library opens is drawn for a person.
+#include <chrono>
+#include <cstring>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include <QApplication>
+#include <QDir>
+
+#include "platform/desktop/ActionQueue.h"
+#include "platform/desktop/DesktopDriver.h"
+#include "platform/desktop/MainFrame.h"
+#include "platform/host/HostDatabase.h"
+#include "platform/host/HostOptions.h"
+#include "platform/host/HostScenario.h"
+#include "platform/runtime/base/ExportTable.h"
+#include "platform/runtime/base/LibraryLoader.h"
+#include "platform/runtime/window/Runtime.h"
+#include "platform/runtime/window/Threads.h"
+
+namespace {
+
+const char* kUsage =
+    "uso: kantova-desktop [--db RUTA|servidor:ruta] [--library RUTA]\n"
+    "                     [--scenario ARCHIVO [--screenshots CARPETA]]\n"
+    "  --db           la base de datos (por omisión, la de demostración)\n"
+    "  --library      la biblioteca (por omisión, libkantova.so)\n"
+    "  --scenario     juega un escenario mientras muestra sus ventanas\n"
+    "  --screenshots  guarda un PNG de cada ventana cuando se muestra\n";
+
+void callIfExported(const kantova::runtime::ExportTable& table, const char* name) {
+  if (const auto* entry = table.find(name))
+    entry->function({});
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  std::string database;
+  std::string library;
+  std::string scenario;
+  std::string screenshots;
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    if (arg == "--help") {
+      std::cout << kUsage;
+      return 0;
+    }
+    std::string* value = arg == "--db"            ? &database
+                         : arg == "--library"     ? &library
+                         : arg == "--scenario"    ? &scenario
+                         : arg == "--screenshots" ? &screenshots
+                                                  : nullptr;
+    if (value && i + 1 < argc) {
+      *value = argv[++i];
+      continue;
+    }
+    std::cerr << "kantova-desktop: argumento desconocido " << arg << '\n' << kUsage;
+    return 2;
+  }
+  if (!screenshots.empty() && scenario.empty()) {
+    std::cerr << "kantova-desktop: --screenshots necesita --scenario\n" << kUsage;
+    return 2;
+  }
+  if (!screenshots.empty() && !QDir().mkpath(QString::fromStdString(screenshots))) {
+    std::cerr << "kantova-desktop: no se pudo crear la carpeta " << screenshots << '\n';
+    return 1;
+  }
+
+  std::string error;
+  if (library.empty())
+    library = kantova::runtime::pathOfThisLibrary();
+  const auto* table = kantova::runtime::loadExportTable(library, error);
+  if (!table) {
+    std::cerr << "kantova-desktop: " << error << '\n';
+    return 1;
+  }
+  if (database.empty())
+    database = kantova::host::defaultDatabasePath();
+  // Only the default demo database is made again when an earlier run left it
+  // half made; a site's own database is never moved aside.
+  const bool demo = database == kantova::host::defaultDatabasePath();
+  if (!kantova::host::openHostDatabase(database, demo, error)) {
+    std::cerr << "kantova-desktop: " << error << '\n';
+    return 1;
+  }
+
+  callIfExported(*table, "KANTOVA:INIT@F10ERRORCLASS8INICLASS");
+  int status = 0;
+  {
+    kantova::desktop::ActionQueue actions;
+    if (!scenario.empty()) {
+      // The scenario's runner plays the person (and owns thread 1) on a
+      // thread of its own; the frame only shows what its windows publish.
+      kantova::desktop::MainFrame frame(*table, nullptr, actions);
+      frame.setScreenshotFolder(screenshots);
+      frame.show();
+      std::thread player([&] {
+        int played = kantova::host::playScenario(scenario, *table);
+        QMetaObject::invokeMethod(&app, [played] { QCoreApplication::exit(played); },
+                                  Qt::QueuedConnection);
+      });
+      status = app.exec();
+      player.join();
+    } else {
+      auto host = std::make_unique<kantova::runtime::HostThread>();
+      kantova::desktop::MainFrame frame(*table, host.get(), actions);
+      auto previous = kantova::runtime::Runtime::setDriver(
+          std::make_shared<kantova::desktop::DesktopDriver>(&frame));
+      frame.show();
+      status = app.exec();
+      // Windows still open close as the application shuts down; their boxes
+      // are answered by the headless driver from here on.
+      kantova::runtime::Runtime::setDriver(previous);
+      host->shutdown(std::chrono::seconds(10));
+    }
+    kantova::runtime::Threads::shutdown(std::chrono::seconds(10));
+  }
+  callIfExported(*table, "KANTOVA:KILL@F");
+  return status;
+}

@@ -1,0 +1,212 @@
+// The desktop front on the offscreen platform: what a person does with the
+// mouse and keyboard reaches the windows, and the windows' changes reach the
+// screen, with the same effects on globals and record buffers as a scenario.
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include "platform/data/dict/Field.h"
+#include "platform/data/dict/FileRegistry.h"
+#include "platform/data/lib/Globals.h"
+#include "platform/desktop/ActionQueue.h"
+#include "platform/desktop/DesktopDriver.h"
+#include "platform/desktop/MainFrame.h"
+#include "platform/desktop/WindowView.h"
+#include "platform/host/HostDatabase.h"
+#include "platform/runtime/base/ExportTable.h"
+#include "platform/runtime/base/LibraryLoader.h"
+#include "platform/runtime/window/Runtime.h"
+#include "platform/runtime/window/Services.h"
+#include "platform/runtime/window/Threads.h"
+
+namespace kantova::desktop {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Lets the Qt thread work until `done` holds, at most five seconds.
+template <typename Condition>
+bool settle(Condition done) {
+  auto until = std::chrono::steady_clock::now() + 5s;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > until)
+      return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    std::this_thread::sleep_for(5ms);
+  }
+  return true;
+}
+
+template <typename T>
+T* child(QWidget* parent, const QString& use) {
+  for (T* widget : parent->findChildren<T*>())
+    if (widget->objectName().compare(use, Qt::CaseInsensitive) == 0)
+      return widget;
+  return nullptr;
+}
+
+class DesktopFrontTest : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() {
+    static int argc = 1;
+    static char name[] = "test_desktop";
+    static char* argv[] = {name, nullptr};
+    app_ = new QApplication(argc, argv);
+    std::string error;
+    exports_ = runtime::loadExportTable(runtime::pathOfThisLibrary(), error);
+    ASSERT_NE(exports_, nullptr) << error;
+    auto folder = std::filesystem::temp_directory_path() /
+                  ("kantova-desktop-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    ASSERT_TRUE(host::openHostDatabase((folder / "demo.fdb").string(), false, error)) << error;
+    if (const auto* init = exports_->find("KANTOVA:INIT@F10ERRORCLASS8INICLASS"))
+      init->function({});
+  }
+
+  void SetUp() override {
+    host_ = std::make_unique<runtime::HostThread>();
+    frame_ = std::make_unique<MainFrame>(*exports_, host_.get(), actions_);
+    previous_ = runtime::Runtime::setDriver(std::make_shared<DesktopDriver>(frame_.get()));
+    frame_->show();
+  }
+
+  void TearDown() override {
+    runtime::Runtime::setDriver(previous_);
+    host_->shutdown(10s);
+    host_.reset();
+    frame_.reset();
+  }
+
+  WindowView* waitView(const std::string& name) {
+    WindowView* view = nullptr;
+    settle([&] { return (view = frame_->view(name)) != nullptr; });
+    return view;
+  }
+
+  // Reads on thread 1, where the called procedures left their buffers.
+  std::string onHost(std::function<std::string()> read) {
+    std::string value;
+    host_->call([&] { value = read(); });
+    EXPECT_TRUE(host_->wait(10s));
+    return value;
+  }
+
+  static inline QApplication* app_ = nullptr;
+  static inline const runtime::ExportTable* exports_ = nullptr;
+  ActionQueue actions_;
+  std::unique_ptr<runtime::HostThread> host_;
+  std::unique_ptr<MainFrame> frame_;
+  std::shared_ptr<runtime::Driver> previous_;
+};
+
+// The procedures panel lists every export and its search field narrows it.
+TEST_F(DesktopFrontTest, TheProceduresPanelFindsAnExport) {
+  QTreeWidget* tree = frame_->procedureTree();
+  int listed = 0;
+  for (int g = 0; g < tree->topLevelItemCount(); ++g)
+    listed += tree->topLevelItem(g)->childCount();
+  EXPECT_EQ(listed, static_cast<int>(exports_->entries().size()));
+
+  QTest::keyClicks(frame_->searchField(), "tab_paises:");
+  int shown = 0;
+  for (int g = 0; g < tree->topLevelItemCount(); ++g)
+    for (int i = 0; i < tree->topLevelItem(g)->childCount(); ++i)
+      shown += !tree->topLevelItem(g)->child(i)->isHidden();
+  EXPECT_EQ(shown, 1);
+}
+
+// A country chosen as a person does: the tab changed with the mouse, the code
+// typed into the locator moves the list, a double click on the row chooses it.
+TEST_F(DesktopFrontTest, ACountryIsChosenWithTheMouseAndKeyboard) {
+  ASSERT_TRUE(frame_->callExport("TAB_PAISES:ELEGIR@F", 4));
+  WindowView* view = waitView("Tab_Paises:Elegir");
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->windowTitle(), QString("Elegir un Pais"));
+
+  auto* sheet = view->findChild<QTabWidget*>();
+  ASSERT_NE(sheet, nullptr);
+  int byCode = -1;
+  for (int i = 0; i < sheet->count(); ++i)
+    if (sheet->tabText(i).remove('&') == "Por Código")
+      byCode = i;
+  ASSERT_GE(byCode, 0);
+  sheet->setCurrentIndex(byCode);
+  ASSERT_TRUE(settle([&] {
+    const auto* control = view->snapshot().find("?PAI:ID_PAIS");
+    return control && control->visible;
+  }));
+
+  auto* locator = child<QLineEdit>(view, "?PAI:ID_PAIS");
+  ASSERT_NE(locator, nullptr);
+  auto* list = view->findChild<QTreeWidget*>();
+  ASSERT_NE(list, nullptr);
+  locator->setFocus();
+  QTest::keyClicks(locator, "URU");
+  auto currentCode = [&] {
+    auto* item = list->currentItem();
+    return item ? item->text(0).trimmed() : QString();
+  };
+  ASSERT_TRUE(settle([&] { return currentCode() == "URU"; }))
+      << "fila elegida: " << currentCode().toStdString();
+
+  QTreeWidgetItem* item = list->currentItem();
+  QRect cell = list->visualItemRect(item);
+  // A double click as the window system delivers it: a click, then the
+  // second press arriving as a double click.
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+  QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+  ASSERT_TRUE(settle([&] { return frame_->view("Tab_Paises:Elegir") == nullptr; }));
+
+  EXPECT_EQ(onHost([] { return data::GLO.get("GlobalResponse").toText(); }), "1");
+  EXPECT_EQ(onHost([] { return data::FileRegistry::findField("PAI:Id_Pais")->text(); }), "URU");
+}
+
+// A message box asked on thread 1 shows through Qt with the runtime's buttons
+// in order and "|" as a line break; the button a person clicks is the answer.
+TEST_F(DesktopFrontTest, AMessageBoxIsAnsweredWithTheMouse) {
+  int answer = 0;
+  host_->call([&] {
+    answer = runtime::message("¿Guardar los cambios?|Se perdería lo escrito", "Clientes",
+                              runtime::MessageIcon::Question, "&Si|&No|&Cancelar", 1);
+  });
+  // The box runs its own loop on the Qt thread; a timer there plays the person.
+  QString text;
+  QString preferred;
+  int buttons = 0;
+  QTimer person;
+  QObject::connect(&person, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box)
+      return;
+    person.stop();
+    text = box->text();
+    buttons = static_cast<int>(box->buttons().size());
+    preferred = box->defaultButton() ? box->defaultButton()->text() : QString();
+    for (auto* button : box->findChildren<QPushButton*>())
+      if (button->text() == "&No")
+        QTest::mouseClick(button, Qt::LeftButton);
+  });
+  person.start(20);
+  ASSERT_TRUE(settle([&] { return !host_->busy(); }));
+  EXPECT_EQ(text, QString("¿Guardar los cambios?\nSe perdería lo escrito"));
+  EXPECT_EQ(buttons, 3);
+  EXPECT_EQ(preferred, QString("&Si"));
+  ASSERT_TRUE(host_->wait(10s));
+  EXPECT_EQ(answer, 2);
+}
+
+}  // namespace
+}  // namespace kantova::desktop
