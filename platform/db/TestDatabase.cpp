@@ -1,5 +1,7 @@
 #include "platform/db/TestDatabase.h"
 
+#include "platform/db/EngineLeakSuppressions.h"
+
 #include <ibase.h>
 
 #include <cstdlib>
@@ -79,20 +81,6 @@ Connection TestDatabase::connect() const { return Connection::open(settings()); 
 
 }  // namespace kantova::db
 
-// The Firebird client and engine keep character-set converters, ICU data and
-// big-number state for the life of the process and never free them; the leak
-// checker of sanitizer builds would report them at exit of every program that
-// opens a database. Only their allocations are exempted.
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libfbclient.so\n"
-         "leak:libEngine12.so\n"
-         "leak:libicuuc.so\n"
-         "leak:libicui18n.so\n"
-         "leak:libtommath.so\n"
-         "leak:iconv_open\n"
-         // Without the scan of thread-local storage (see tools/test.sh), the
-         // loader's blocks of threads' dynamic thread-local storage, and an
-         // exception in flight when a death-test child exits, look lost.
-         "leak:ld-linux-x86-64.so.2\n"
-         "leak:__cxa_allocate_exception\n";
-}
+// The engine's allocations that live as long as the process are exempted
+// from the leak report (see EngineLeakSuppressions.h).
+extern "C" const char* __lsan_default_suppressions() { return kantova::db::kEngineLeakSuppressions; }

@@ -101,7 +101,13 @@ int main(int argc, char** argv) {
       frame.setScreenshotFolder(screenshots);
       frame.show();
       std::thread player([&] {
-        int played = kantova::host::playScenario(scenario, *table);
+        // Before each line the front catches up with the windows, so a
+        // window that opens and closes between two lines is still shown
+        // (and photographed). The runner's thread waits on the Qt thread,
+        // never the other way round.
+        int played = kantova::host::playScenario(scenario, *table, [&frame] {
+          QMetaObject::invokeMethod(&frame, [&frame] { frame.follow(); }, Qt::BlockingQueuedConnection);
+        });
         QMetaObject::invokeMethod(&app, [played] { QCoreApplication::exit(played); },
                                   Qt::QueuedConnection);
       });

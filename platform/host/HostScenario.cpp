@@ -1,6 +1,7 @@
 #include "platform/host/HostScenario.h"
 
 #include <iostream>
+#include <utility>
 
 #include "platform/data/dict/Field.h"
 #include "platform/data/dict/FileRegistry.h"
@@ -12,9 +13,11 @@
 
 namespace kantova::host {
 
-int playScenario(const std::string& path, const runtime::ExportTable& exports) {
+int playScenario(const std::string& path, const runtime::ExportTable& exports,
+                 std::function<void()> beforeStep) {
   runtime::ScenarioOptions options;
   options.exports = &exports;
+  options.beforeStep = std::move(beforeStep);
   options.runSql = [](const std::string& statement, std::string& error) {
     try {
       db::ThreadConnection::get().execute(statement);

@@ -410,6 +410,8 @@ int runScenario(std::istream& script, std::ostream& out, const ScenarioOptions& 
     Player player(out, options);
     for (const auto& step : steps) {
       try {
+        if (options.beforeStep)
+          options.beforeStep();
         player.run(step);
       } catch (const std::exception& error) {
         failedLine = step.line;

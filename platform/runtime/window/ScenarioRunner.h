@@ -35,6 +35,10 @@ struct ScenarioOptions {
   /// from when their names are relative; runScenario(path) takes the
   /// scenario's own folder when this is empty.
   std::string folder;
+  /// Called before each line runs, on the runner's thread. A front that
+  /// mirrors the windows (the desktop) waits here until it has shown what
+  /// the previous line left open, so no window passes unseen between lines.
+  std::function<void()> beforeStep;
 };
 
 /// Plays a scenario: one action per line, as docs/scenarios.md describes,
