@@ -3,7 +3,7 @@
 #include "pickers/PickerExports.h"
 #include "pickers/files/PickerFiles.h"
 #include "pickers/geography/GeographyExports.h"
-#include "pickers/geography/files/GeographyFiles.h"
+#include "dictionary/geography/GeographyFiles.h"
 #include "pickers/providers/ProvidersExports.h"
 #include "pickers/providers/files/ProvidersFiles.h"
 #include "pickers/tests/PickerFixture.h"

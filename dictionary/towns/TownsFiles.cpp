@@ -1,9 +1,9 @@
-#include "pickers/towns/files/TownsFiles.h"
+#include "dictionary/towns/TownsFiles.h"
 
 #include <mutex>
 #include <string>
 
-#include "pickers/towns/files/TabCallesRecord.h"
+#include "dictionary/towns/TabCallesRecord.h"
 #include "platform/data/dict/FileRegistry.h"
 #include "platform/db/Connection.h"
 

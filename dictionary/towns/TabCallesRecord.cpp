@@ -1,4 +1,4 @@
-#include "pickers/towns/files/TabCallesRecord.h"
+#include "dictionary/towns/TabCallesRecord.h"
 
 #include "platform/data/files/TabLocalidadesRecord.h"
 

@@ -1,4 +1,4 @@
-#include "pickers/geography/files/TabNacionalidadesRecord.h"
+#include "dictionary/geography/TabNacionalidadesRecord.h"
 
 namespace kantova::pickers {
 

@@ -1,9 +1,9 @@
-#include "pickers/geography/files/GeographyFiles.h"
+#include "dictionary/geography/GeographyFiles.h"
 
 #include <mutex>
 #include <string>
 
-#include "pickers/geography/files/TabNacionalidadesRecord.h"
+#include "dictionary/geography/TabNacionalidadesRecord.h"
 #include "platform/data/dict/FileRegistry.h"
 #include "platform/db/Connection.h"
 
