@@ -12,9 +12,9 @@
 #include "pickers/towns/TownsExports.h"
 #include "dictionary/towns/TownsFiles.h"
 #include "pickers/people/PeopleExports.h"
-#include "pickers/people/files/PeopleFiles.h"
+#include "dictionary/people/PeopleFiles.h"
 #include "pickers/providers/ProvidersExports.h"
-#include "pickers/providers/files/ProvidersFiles.h"
+#include "dictionary/providers/ProvidersFiles.h"
 
 #include "accounting/AccountingExports.h"
 #include "dictionary/accounting/AccountingDictionary.h"

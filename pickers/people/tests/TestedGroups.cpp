@@ -3,7 +3,7 @@
 #include "pickers/PickerExports.h"
 #include "pickers/files/PickerFiles.h"
 #include "pickers/people/PeopleExports.h"
-#include "pickers/people/files/PeopleFiles.h"
+#include "dictionary/people/PeopleFiles.h"
 #include "pickers/tests/PickerFixture.h"
 
 namespace kantova::pickers::testing {

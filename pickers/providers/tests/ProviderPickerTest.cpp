@@ -8,7 +8,7 @@
 #include "pickers/providers/Proveedores_Elegir.h"
 #include "pickers/providers/Proveedores_Tipos_Elegir.h"
 #include "pickers/providers/Transportes_Elegir.h"
-#include "pickers/providers/files/ProveedoresRecord.h"
+#include "dictionary/providers/ProveedoresRecord.h"
 #include "pickers/tests/PickerFixture.h"
 #include "platform/classlib/support/AppObjects.h"
 #include "platform/classlib/support/INIClass.h"

@@ -5,7 +5,7 @@
 #include "pickers/geography/GeographyExports.h"
 #include "dictionary/geography/GeographyFiles.h"
 #include "pickers/providers/ProvidersExports.h"
-#include "pickers/providers/files/ProvidersFiles.h"
+#include "dictionary/providers/ProvidersFiles.h"
 #include "pickers/tests/PickerFixture.h"
 
 namespace kantova::pickers::testing {

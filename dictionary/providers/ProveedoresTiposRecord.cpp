@@ -1,4 +1,4 @@
-#include "pickers/providers/files/ProveedoresTiposRecord.h"
+#include "dictionary/providers/ProveedoresTiposRecord.h"
 
 namespace kantova::pickers {
 

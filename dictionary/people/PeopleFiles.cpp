@@ -1,12 +1,12 @@
-#include "pickers/people/files/PeopleFiles.h"
+#include "dictionary/people/PeopleFiles.h"
 
 #include <mutex>
 #include <string>
 
-#include "pickers/people/files/CrmCampaniasRecord.h"
-#include "pickers/people/files/EmpleadosEstadosRecord.h"
-#include "pickers/people/files/EmpleadosRecord.h"
-#include "pickers/people/files/TabPlanosRecord.h"
+#include "dictionary/people/CrmCampaniasRecord.h"
+#include "dictionary/people/EmpleadosEstadosRecord.h"
+#include "dictionary/people/EmpleadosRecord.h"
+#include "dictionary/people/TabPlanosRecord.h"
 #include "platform/data/dict/FileRegistry.h"
 #include "platform/db/Connection.h"
 

@@ -1,4 +1,4 @@
-#include "pickers/people/files/TabPlanosRecord.h"
+#include "dictionary/people/TabPlanosRecord.h"
 
 #include "platform/data/files/VendedoresRecord.h"
 

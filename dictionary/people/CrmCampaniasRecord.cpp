@@ -1,4 +1,4 @@
-#include "pickers/people/files/CrmCampaniasRecord.h"
+#include "dictionary/people/CrmCampaniasRecord.h"
 
 namespace kantova::pickers {
 

@@ -1,4 +1,4 @@
-#include "pickers/people/files/EmpleadosEstadosRecord.h"
+#include "dictionary/people/EmpleadosEstadosRecord.h"
 
 namespace kantova::pickers {
 

@@ -1,9 +1,9 @@
-#include "pickers/providers/files/ProvidersFiles.h"
+#include "dictionary/providers/ProvidersFiles.h"
 
 #include <mutex>
 
-#include "pickers/providers/files/ProveedoresRecord.h"
-#include "pickers/providers/files/ProveedoresTiposRecord.h"
+#include "dictionary/providers/ProveedoresRecord.h"
+#include "dictionary/providers/ProveedoresTiposRecord.h"
 #include "platform/data/dict/FileRegistry.h"
 #include "platform/db/Connection.h"
 

@@ -1,7 +1,7 @@
-#include "pickers/providers/files/ProveedoresRecord.h"
+#include "dictionary/providers/ProveedoresRecord.h"
 
 #include "company/files/IvaRecord.h"
-#include "pickers/providers/files/ProveedoresTiposRecord.h"
+#include "dictionary/providers/ProveedoresTiposRecord.h"
 #include "platform/data/files/TabLocalidadesRecord.h"
 #include "platform/data/files/TabProvinciasRecord.h"
 

@@ -1,8 +1,8 @@
-#include "pickers/people/files/EmpleadosRecord.h"
+#include "dictionary/people/EmpleadosRecord.h"
 
 #include "company/files/EmpresasSucRecord.h"
 #include "pickers/files/DocumentosTiposRecord.h"
-#include "pickers/people/files/EmpleadosEstadosRecord.h"
+#include "dictionary/people/EmpleadosEstadosRecord.h"
 
 namespace kantova::pickers {
 
