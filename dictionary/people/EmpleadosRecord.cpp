@@ -1,6 +1,6 @@
 #include "dictionary/people/EmpleadosRecord.h"
 
-#include "company/files/EmpresasSucRecord.h"
+#include "dictionary/company/EmpresasSucRecord.h"
 #include "pickers/files/DocumentosTiposRecord.h"
 #include "dictionary/people/EmpleadosEstadosRecord.h"
 

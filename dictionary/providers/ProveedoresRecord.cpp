@@ -1,6 +1,6 @@
 #include "dictionary/providers/ProveedoresRecord.h"
 
-#include "company/files/IvaRecord.h"
+#include "dictionary/company/IvaRecord.h"
 #include "dictionary/providers/ProveedoresTiposRecord.h"
 #include "platform/data/files/TabLocalidadesRecord.h"
 #include "platform/data/files/TabProvinciasRecord.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "company/Empresas_Suc_Elegir.h"
-#include "company/files/EmpresasSucRecord.h"
+#include "dictionary/company/EmpresasSucRecord.h"
 #include "frame/services/XParamClass.h"
 #include "pickers/PickerWindow.h"
 #include "pickers/files/DocumentosTiposRecord.h"

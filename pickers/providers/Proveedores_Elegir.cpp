@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "company/Ivas_Elegir.h"
-#include "company/files/IvaRecord.h"
+#include "dictionary/company/IvaRecord.h"
 #include "frame/services/MailGlobal.h"
 #include "frame/services/XParamClass.h"
 #include "pickers/PickerWindow.h"

@@ -8,7 +8,7 @@
 #include "pickers/geography/GeographyExports.h"
 #include "dictionary/geography/GeographyFiles.h"
 #include "company/CompanyExports.h"
-#include "company/files/CompanyFiles.h"
+#include "dictionary/company/CompanyFiles.h"
 #include "pickers/towns/TownsExports.h"
 #include "dictionary/towns/TownsFiles.h"
 #include "pickers/people/PeopleExports.h"

@@ -1,5 +1,5 @@
 #include "company/CompanyExports.h"
-#include "company/files/CompanyFiles.h"
+#include "dictionary/company/CompanyFiles.h"
 #include "pickers/PickerExports.h"
 #include "pickers/files/PickerFiles.h"
 #include "pickers/people/PeopleExports.h"

@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "company/files/IvaRecord.h"
+#include "dictionary/company/IvaRecord.h"
 #include "frame/services/XParamClass.h"
 #include "pickers/PickerDescription.h"
 #include "pickers/providers/Proveedores2_Elegir.h"

@@ -1,4 +1,4 @@
-#include "company/files/ArArbaCotTipoDomicilioNroRecord.h"
+#include "dictionary/company/ArArbaCotTipoDomicilioNroRecord.h"
 
 namespace kantova::company {
 

@@ -1,4 +1,4 @@
-#include "company/files/ImpInternosRecord.h"
+#include "dictionary/company/ImpInternosRecord.h"
 
 namespace kantova::company {
 

@@ -1,4 +1,4 @@
-#include "company/files/TabMesTramosRecord.h"
+#include "dictionary/company/TabMesTramosRecord.h"
 
 namespace kantova::company {
 

@@ -1,6 +1,6 @@
-#include "company/files/DepLogicosRecord.h"
+#include "dictionary/company/DepLogicosRecord.h"
 
-#include "company/files/DepFisicosRecord.h"
+#include "dictionary/company/DepFisicosRecord.h"
 
 namespace kantova::company {
 

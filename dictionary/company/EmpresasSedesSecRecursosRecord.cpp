@@ -1,6 +1,6 @@
-#include "company/files/EmpresasSedesSecRecursosRecord.h"
+#include "dictionary/company/EmpresasSedesSecRecursosRecord.h"
 
-#include "company/files/EmpresasSedesSectoresRecord.h"
+#include "dictionary/company/EmpresasSedesSectoresRecord.h"
 
 namespace kantova::company {
 

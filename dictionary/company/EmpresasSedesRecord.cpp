@@ -1,4 +1,4 @@
-#include "company/files/EmpresasSedesRecord.h"
+#include "dictionary/company/EmpresasSedesRecord.h"
 
 namespace kantova::company {
 

@@ -1,4 +1,4 @@
-#include "company/files/EmpresasUnidNegociosRecord.h"
+#include "dictionary/company/EmpresasUnidNegociosRecord.h"
 
 namespace kantova::company {
 

@@ -1,4 +1,4 @@
-#include "company/files/ArArbaCotCbtesTiposRecord.h"
+#include "dictionary/company/ArArbaCotCbtesTiposRecord.h"
 
 namespace kantova::company {
 

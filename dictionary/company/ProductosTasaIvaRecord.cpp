@@ -1,4 +1,4 @@
-#include "company/files/ProductosTasaIvaRecord.h"
+#include "dictionary/company/ProductosTasaIvaRecord.h"
 
 namespace kantova::company {
 

@@ -1,4 +1,4 @@
-#include "company/files/IvaRecord.h"
+#include "dictionary/company/IvaRecord.h"
 
 namespace kantova::company {
 

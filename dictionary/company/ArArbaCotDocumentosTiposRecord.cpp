@@ -1,4 +1,4 @@
-#include "company/files/ArArbaCotDocumentosTiposRecord.h"
+#include "dictionary/company/ArArbaCotDocumentosTiposRecord.h"
 
 namespace kantova::company {
 

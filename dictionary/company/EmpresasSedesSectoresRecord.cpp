@@ -1,6 +1,6 @@
-#include "company/files/EmpresasSedesSectoresRecord.h"
+#include "dictionary/company/EmpresasSedesSectoresRecord.h"
 
-#include "company/files/EmpresasSedesRecord.h"
+#include "dictionary/company/EmpresasSedesRecord.h"
 
 namespace kantova::company {
 

@@ -1,4 +1,4 @@
-#include "company/files/ArArbaCotTabProvinciasRecord.h"
+#include "dictionary/company/ArArbaCotTabProvinciasRecord.h"
 
 namespace kantova::company {
 

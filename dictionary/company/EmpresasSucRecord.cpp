@@ -1,6 +1,6 @@
-#include "company/files/EmpresasSucRecord.h"
+#include "dictionary/company/EmpresasSucRecord.h"
 
-#include "company/files/EmpresasUnidNegociosRecord.h"
+#include "dictionary/company/EmpresasUnidNegociosRecord.h"
 #include "platform/data/files/TabLocalidadesRecord.h"
 #include "platform/data/files/TabPaisesRecord.h"
 #include "platform/data/files/TabProvinciasRecord.h"

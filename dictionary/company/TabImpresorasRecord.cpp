@@ -1,4 +1,4 @@
-#include "company/files/TabImpresorasRecord.h"
+#include "dictionary/company/TabImpresorasRecord.h"
 
 namespace kantova::company {
 

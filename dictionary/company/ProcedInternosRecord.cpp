@@ -1,4 +1,4 @@
-#include "company/files/ProcedInternosRecord.h"
+#include "dictionary/company/ProcedInternosRecord.h"
 
 namespace kantova::company {
 

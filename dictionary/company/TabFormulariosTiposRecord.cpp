@@ -1,4 +1,4 @@
-#include "company/files/TabFormulariosTiposRecord.h"
+#include "dictionary/company/TabFormulariosTiposRecord.h"
 
 namespace kantova::company {
 

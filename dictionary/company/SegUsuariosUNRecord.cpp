@@ -1,4 +1,4 @@
-#include "company/files/SegUsuariosUNRecord.h"
+#include "dictionary/company/SegUsuariosUNRecord.h"
 
 namespace kantova::company {
 

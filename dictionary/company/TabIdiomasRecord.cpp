@@ -1,4 +1,4 @@
-#include "company/files/TabIdiomasRecord.h"
+#include "dictionary/company/TabIdiomasRecord.h"
 
 namespace kantova::company {
 

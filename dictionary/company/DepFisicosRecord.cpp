@@ -1,4 +1,4 @@
-#include "company/files/DepFisicosRecord.h"
+#include "dictionary/company/DepFisicosRecord.h"
 
 namespace kantova::company {
 

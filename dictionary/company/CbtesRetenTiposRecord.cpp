@@ -1,4 +1,4 @@
-#include "company/files/CbtesRetenTiposRecord.h"
+#include "dictionary/company/CbtesRetenTiposRecord.h"
 
 namespace kantova::company {
 

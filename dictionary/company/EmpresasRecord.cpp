@@ -1,4 +1,4 @@
-#include "company/files/EmpresasRecord.h"
+#include "dictionary/company/EmpresasRecord.h"
 
 namespace kantova::company {
 
