@@ -49,9 +49,9 @@
 #include <string>
 #include <vector>
 
-#include "frame/helpers/HelperFiles.h"
-#include "frame/services/FrameDemoData.h"
-#include "frame/services/FrameFiles.h"
+#include "dictionary/frame/HelperFiles.h"
+#include "dictionary/frame/FrameDemoData.h"
+#include "dictionary/frame/FrameFiles.h"
 #include "frame/services/XParamClass.h"
 #include "pickers/Tab_Tel_Tipos_Elegir.h"
 #include "pickers/files/PickerFiles.h"

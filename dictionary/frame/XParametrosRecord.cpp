@@ -1,4 +1,4 @@
-#include "frame/services/XParametrosRecord.h"
+#include "dictionary/frame/XParametrosRecord.h"
 
 namespace kantova::frame {
 

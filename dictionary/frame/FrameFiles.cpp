@@ -1,12 +1,12 @@
-#include "frame/services/FrameFiles.h"
+#include "dictionary/frame/FrameFiles.h"
 
 #include <mutex>
 
-#include "frame/services/SegUsuariosVarPresetRecord.h"
-#include "frame/services/SegUsuariosVarRecord.h"
-#include "frame/services/TabIdiomasTradRecord.h"
-#include "frame/services/TabPcVarRecord.h"
-#include "frame/services/XParametrosRecord.h"
+#include "dictionary/frame/SegUsuariosVarPresetRecord.h"
+#include "dictionary/frame/SegUsuariosVarRecord.h"
+#include "dictionary/frame/TabIdiomasTradRecord.h"
+#include "dictionary/frame/TabPcVarRecord.h"
+#include "dictionary/frame/XParametrosRecord.h"
 #include "platform/data/dict/FileRegistry.h"
 
 namespace kantova::frame {

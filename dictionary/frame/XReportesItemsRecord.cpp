@@ -1,4 +1,4 @@
-#include "frame/helpers/XReportesItemsRecord.h"
+#include "dictionary/frame/XReportesItemsRecord.h"
 
 namespace kantova::frame {
 

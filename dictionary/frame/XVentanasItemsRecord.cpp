@@ -1,4 +1,4 @@
-#include "frame/helpers/XVentanasItemsRecord.h"
+#include "dictionary/frame/XVentanasItemsRecord.h"
 
 namespace kantova::frame {
 

@@ -1,4 +1,4 @@
-#include "frame/helpers/XVentanasItemsUsersRecord.h"
+#include "dictionary/frame/XVentanasItemsUsersRecord.h"
 
 namespace kantova::frame {
 

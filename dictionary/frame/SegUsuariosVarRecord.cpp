@@ -1,4 +1,4 @@
-#include "frame/services/SegUsuariosVarRecord.h"
+#include "dictionary/frame/SegUsuariosVarRecord.h"
 
 namespace kantova::frame {
 

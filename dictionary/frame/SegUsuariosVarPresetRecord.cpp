@@ -1,4 +1,4 @@
-#include "frame/services/SegUsuariosVarPresetRecord.h"
+#include "dictionary/frame/SegUsuariosVarPresetRecord.h"
 
 namespace kantova::frame {
 

@@ -1,4 +1,4 @@
-#include "frame/helpers/XVentanasRecord.h"
+#include "dictionary/frame/XVentanasRecord.h"
 
 namespace kantova::frame {
 

@@ -1,13 +1,13 @@
-#include "frame/helpers/HelperFiles.h"
+#include "dictionary/frame/HelperFiles.h"
 
 #include <mutex>
 
-#include "frame/helpers/SegUserInGroupRecord.h"
-#include "frame/helpers/XReportesItemsRecord.h"
-#include "frame/helpers/XReportesRecord.h"
-#include "frame/helpers/XVentanasItemsRecord.h"
-#include "frame/helpers/XVentanasItemsUsersRecord.h"
-#include "frame/helpers/XVentanasRecord.h"
+#include "dictionary/frame/SegUserInGroupRecord.h"
+#include "dictionary/frame/XReportesItemsRecord.h"
+#include "dictionary/frame/XReportesRecord.h"
+#include "dictionary/frame/XVentanasItemsRecord.h"
+#include "dictionary/frame/XVentanasItemsUsersRecord.h"
+#include "dictionary/frame/XVentanasRecord.h"
 #include "platform/data/dict/FileRegistry.h"
 
 namespace kantova::frame {

@@ -1,4 +1,4 @@
-#include "frame/services/TabIdiomasTradRecord.h"
+#include "dictionary/frame/TabIdiomasTradRecord.h"
 
 namespace kantova::frame {
 

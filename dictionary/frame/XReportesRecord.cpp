@@ -1,4 +1,4 @@
-#include "frame/helpers/XReportesRecord.h"
+#include "dictionary/frame/XReportesRecord.h"
 
 namespace kantova::frame {
 

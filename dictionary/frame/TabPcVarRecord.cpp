@@ -1,4 +1,4 @@
-#include "frame/services/TabPcVarRecord.h"
+#include "dictionary/frame/TabPcVarRecord.h"
 
 namespace kantova::frame {
 

@@ -1,4 +1,4 @@
-#include "frame/helpers/SegUserInGroupRecord.h"
+#include "dictionary/frame/SegUserInGroupRecord.h"
 
 namespace kantova::frame {
 

@@ -1,4 +1,4 @@
-#include "frame/services/FrameDemoData.h"
+#include "dictionary/frame/FrameDemoData.h"
 
 #include "platform/db/Connection.h"
 
