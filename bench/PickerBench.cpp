@@ -54,7 +54,7 @@
 #include "dictionary/frame/FrameFiles.h"
 #include "frame/services/XParamClass.h"
 #include "pickers/Tab_Tel_Tipos_Elegir.h"
-#include "pickers/files/PickerFiles.h"
+#include "dictionary/pickers/PickerFiles.h"
 #include "platform/classlib/support/XListasFormatosRecord.h"
 #include "platform/data/dict/SchemaCreator.h"
 #include "platform/data/files/FileCatalog.h"

@@ -1,7 +1,7 @@
 #include "dictionary/people/EmpleadosRecord.h"
 
 #include "dictionary/company/EmpresasSucRecord.h"
-#include "pickers/files/DocumentosTiposRecord.h"
+#include "dictionary/pickers/DocumentosTiposRecord.h"
 #include "dictionary/people/EmpleadosEstadosRecord.h"
 
 namespace kantova::pickers {

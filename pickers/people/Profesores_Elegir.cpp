@@ -11,7 +11,7 @@
 #include "dictionary/company/EmpresasSucRecord.h"
 #include "frame/services/XParamClass.h"
 #include "pickers/PickerWindow.h"
-#include "pickers/files/DocumentosTiposRecord.h"
+#include "dictionary/pickers/DocumentosTiposRecord.h"
 #include "dictionary/people/EmpleadosEstadosRecord.h"
 #include "dictionary/people/EmpleadosRecord.h"
 #include "platform/runtime/values/Text.h"

@@ -4,7 +4,7 @@
 #include "platform/exports/LibraryFiles.h"
 
 #include "pickers/PickerExports.h"
-#include "pickers/files/PickerFiles.h"
+#include "dictionary/pickers/PickerFiles.h"
 #include "pickers/geography/GeographyExports.h"
 #include "dictionary/geography/GeographyFiles.h"
 #include "company/CompanyExports.h"

@@ -1,7 +1,7 @@
 #include "company/CompanyExports.h"
 #include "dictionary/company/CompanyFiles.h"
 #include "pickers/PickerExports.h"
-#include "pickers/files/PickerFiles.h"
+#include "dictionary/pickers/PickerFiles.h"
 #include "pickers/geography/GeographyExports.h"
 #include "dictionary/geography/GeographyFiles.h"
 #include "pickers/providers/ProvidersExports.h"

@@ -1,4 +1,4 @@
-#include "pickers/files/PickerFiles.h"
+#include "dictionary/pickers/PickerFiles.h"
 
 #include <string>
 
@@ -6,10 +6,10 @@
 
 #include <mutex>
 
-#include "pickers/files/DocumentosTiposRecord.h"
-#include "pickers/files/TabMotivosEstRecord.h"
-#include "pickers/files/TabPuertosRecord.h"
-#include "pickers/files/TabUniTiempoRecord.h"
+#include "dictionary/pickers/DocumentosTiposRecord.h"
+#include "dictionary/pickers/TabMotivosEstRecord.h"
+#include "dictionary/pickers/TabPuertosRecord.h"
+#include "dictionary/pickers/TabUniTiempoRecord.h"
 #include "platform/data/dict/FileRegistry.h"
 
 namespace kantova::pickers {

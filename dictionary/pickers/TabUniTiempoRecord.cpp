@@ -1,4 +1,4 @@
-#include "pickers/files/TabUniTiempoRecord.h"
+#include "dictionary/pickers/TabUniTiempoRecord.h"
 
 namespace kantova::pickers {
 

@@ -1,4 +1,4 @@
-#include "pickers/files/TabPuertosRecord.h"
+#include "dictionary/pickers/TabPuertosRecord.h"
 
 namespace kantova::pickers {
 

@@ -1,4 +1,4 @@
-#include "pickers/files/TabMotivosEstRecord.h"
+#include "dictionary/pickers/TabMotivosEstRecord.h"
 
 namespace kantova::pickers {
 

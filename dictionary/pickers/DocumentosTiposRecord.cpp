@@ -1,4 +1,4 @@
-#include "pickers/files/DocumentosTiposRecord.h"
+#include "dictionary/pickers/DocumentosTiposRecord.h"
 
 namespace kantova::pickers {
 
