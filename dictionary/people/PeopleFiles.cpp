@@ -1,5 +1,6 @@
 #include "dictionary/people/PeopleFiles.h"
 
+#include <cstdint>
 #include <mutex>
 #include <string>
 
@@ -7,7 +8,9 @@
 #include "dictionary/people/EmpleadosEstadosRecord.h"
 #include "dictionary/people/EmpleadosRecord.h"
 #include "dictionary/people/TabPlanosRecord.h"
+#include "dictionary/people/VendedoresRecord.h"
 #include "platform/data/dict/FileRegistry.h"
+#include "platform/data/files/DemoRowWriter.h"
 #include "platform/db/Connection.h"
 
 namespace kantova::pickers {
@@ -15,12 +18,30 @@ namespace kantova::pickers {
 void registerPeopleFiles() {
   static std::once_flag once;
   std::call_once(once, [] {
-    for (const data::FileDecl* file : {&TAB_PLANOS, &EMPLEADOS_ESTADOS, &EMPLEADOS, &CRM_CAMPANIAS})
+    for (const data::FileDecl* file : {&data::VENDEDORES, &data::VENDEDORES2, &data::VENDEDORES3, &TAB_PLANOS, &EMPLEADOS_ESTADOS, &EMPLEADOS, &CRM_CAMPANIAS})
       data::FileRegistry::add(*file);
   });
 }
 
 namespace {
+
+void loadSellers(db::Connection& connection) {
+  struct Row {
+    const char* id;
+    const char* name;
+    int active;
+  };
+  data::DemoRowWriter writer(connection, data::VENDEDORES);
+  data::VendedoresRecord r(data::VENDEDORES);
+  for (Row row : {Row{"1", "Juan Pérez", 1}, Row{"2", "María Gómez", 1}, Row{"3", "Carlos López", 0},
+                  Row{"12", "Ana Torres", 1}, Row{"120", "Luis Díaz", 1}, Row{"0", "Sin vendedor", 1}}) {
+    r.clear();
+    r.ID_VENDEDOR = row.id;
+    r.DESCRIPCION = row.name;
+    r.ACTIVO = static_cast<std::uint8_t>(row.active);
+    writer.write(r);
+  }
+}
 
 void insertRows(db::Connection& connection, const std::string& head, std::initializer_list<const char*> rows) {
   for (const char* row : rows)
@@ -33,6 +54,8 @@ void insertRows(db::Connection& connection, const std::string& head, std::initia
 // rows: 1 Juan Pérez, 2 María Gómez, 3 Carlos López (inactive), 12 Ana
 // Torres, 120 Luis Díaz and 0 "Sin vendedor".
 void loadPeopleDemoData(db::Connection& connection) {
+  // The sellers and collectors, one of them inactive.
+  loadSellers(connection);
   // Plans of a health plan, each with the collector who visits its members;
   // the last one has no collector yet.
   insertRows(connection, "INSERT INTO TAB_PLANOS (PLANO_NRO, PLANO_MATRIZ, ID_COBRADOR)",

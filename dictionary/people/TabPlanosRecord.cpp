@@ -1,6 +1,6 @@
 #include "dictionary/people/TabPlanosRecord.h"
 
-#include "platform/data/files/VendedoresRecord.h"
+#include "dictionary/people/VendedoresRecord.h"
 
 namespace kantova::pickers {
 

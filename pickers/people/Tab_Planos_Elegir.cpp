@@ -2,7 +2,7 @@
 
 #include "pickers/people/Vendedores3_Elegir.h"
 #include "dictionary/people/TabPlanosRecord.h"
-#include "platform/data/files/VendedoresRecord.h"
+#include "dictionary/people/VendedoresRecord.h"
 #include "platform/runtime/window/WindowDescription.h"
 
 namespace kantova::pickers {

@@ -1,4 +1,4 @@
-#include "platform/data/files/TabZonasRecord.h"
+#include "dictionary/geography/TabZonasRecord.h"
 
 namespace kantova::data {
 

@@ -1,4 +1,4 @@
-#include "platform/data/files/VendedoresRecord.h"
+#include "dictionary/people/VendedoresRecord.h"
 
 namespace kantova::data {
 
