@@ -50,11 +50,9 @@ void insertRows(db::Connection& connection, const std::string& head, std::initia
 
 }  // namespace
 
-// The sellers and collectors themselves come with the data library's demo
-// rows: 1 Juan Pérez, 2 María Gómez, 3 Carlos López (inactive), 12 Ana
-// Torres, 120 Luis Díaz and 0 "Sin vendedor".
 void loadPeopleDemoData(db::Connection& connection) {
-  // The sellers and collectors, one of them inactive.
+  // The sellers and collectors: 1 Juan Pérez, 2 María Gómez, 3 Carlos López
+  // (inactive), 12 Ana Torres, 120 Luis Díaz and 0 "Sin vendedor".
   loadSellers(connection);
   // Plans of a health plan, each with the collector who visits its members;
   // the last one has no collector yet.
