@@ -49,12 +49,12 @@
 #include <string>
 #include <vector>
 
-#include "frame/helpers/HelperFiles.h"
-#include "frame/services/FrameDemoData.h"
-#include "frame/services/FrameFiles.h"
+#include "dictionary/frame/HelperFiles.h"
+#include "dictionary/frame/FrameDemoData.h"
+#include "dictionary/frame/FrameFiles.h"
 #include "frame/services/XParamClass.h"
 #include "pickers/Tab_Tel_Tipos_Elegir.h"
-#include "pickers/files/PickerFiles.h"
+#include "dictionary/pickers/PickerFiles.h"
 #include "platform/classlib/support/XListasFormatosRecord.h"
 #include "platform/data/dict/SchemaCreator.h"
 #include "platform/data/files/FileCatalog.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "company/Dep_Fisico2_Elegir.h"
-#include "company/files/DepFisicosRecord.h"
+#include "dictionary/company/DepFisicosRecord.h"
 #include "platform/runtime/window/WindowDescription.h"
 
 namespace kantova::company {

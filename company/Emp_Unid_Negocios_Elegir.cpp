@@ -4,7 +4,7 @@
 #include "company/Emp_Unid_Negocios_Elegir.h"
 
 #include "company/BusinessUnitPicker.h"
-#include "company/files/EmpresasUnidNegociosRecord.h"
+#include "dictionary/company/EmpresasUnidNegociosRecord.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/window/WindowDescription.h"

@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include "company/BusinessUnitPicker.h"
-#include "company/files/EmpresasUnidNegociosRecord.h"
+#include "dictionary/company/EmpresasUnidNegociosRecord.h"
 #include "frame/services/MirelFile.h"
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/lib/MemoryTags.h"

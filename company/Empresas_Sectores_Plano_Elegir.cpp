@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "company/files/EmpresasSedesRecord.h"
-#include "company/files/EmpresasSedesSectoresRecord.h"
+#include "dictionary/company/EmpresasSedesRecord.h"
+#include "dictionary/company/EmpresasSedesSectoresRecord.h"
 #include "frame/services/MirelFile.h"
 #include "frame/window/FrameWindowManager.h"
 #include "platform/classlib/support/AppObjects.h"

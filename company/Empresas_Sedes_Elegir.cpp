@@ -1,6 +1,6 @@
 #include "company/Empresas_Sedes_Elegir.h"
 
-#include "company/files/EmpresasSedesRecord.h"
+#include "dictionary/company/EmpresasSedesRecord.h"
 #include "platform/runtime/window/WindowDescription.h"
 
 namespace kantova::company {

@@ -1,8 +1,8 @@
 #include "company/Empresas_Sedes_Sectores_Elegir.h"
 
 #include "company/Empresas_Sedes_Elegir.h"
-#include "company/files/EmpresasSedesRecord.h"
-#include "company/files/EmpresasSedesSectoresRecord.h"
+#include "dictionary/company/EmpresasSedesRecord.h"
+#include "dictionary/company/EmpresasSedesSectoresRecord.h"
 #include "platform/runtime/window/WindowDescription.h"
 
 namespace kantova::company {

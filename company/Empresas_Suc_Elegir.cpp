@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "company/files/EmpresasSucRecord.h"
-#include "company/files/EmpresasUnidNegociosRecord.h"
+#include "dictionary/company/EmpresasSucRecord.h"
+#include "dictionary/company/EmpresasUnidNegociosRecord.h"
 #include "frame/services/DbgLog.h"
 #include "pickers/PickerWindow.h"
 #include "platform/classlib/support/Level.h"

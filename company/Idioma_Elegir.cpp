@@ -1,6 +1,6 @@
 #include "company/Idioma_Elegir.h"
 
-#include "company/files/TabIdiomasRecord.h"
+#include "dictionary/company/TabIdiomasRecord.h"
 #include "platform/runtime/window/WindowDescription.h"
 
 namespace kantova::company {

@@ -1,6 +1,6 @@
 #include "company/Ivas_Elegir.h"
 
-#include "company/files/IvaRecord.h"
+#include "dictionary/company/IvaRecord.h"
 #include "platform/runtime/window/WindowDescription.h"
 
 namespace kantova::company {

@@ -6,8 +6,8 @@
 
 #include "pickers/CodeTablePicker.h"
 #include "company/Imp_Internos_Elegir.h"
-#include "company/files/ImpInternosRecord.h"
-#include "company/files/ProductosTasaIvaRecord.h"
+#include "dictionary/company/ImpInternosRecord.h"
+#include "dictionary/company/ProductosTasaIvaRecord.h"
 
 namespace kantova::company {
 

@@ -8,10 +8,10 @@
 #include "pickers/CodeTablePicker.h"
 #include "company/Documentos_Tipos_COT_ARBA_Elegir.h"
 #include "company/Tipo_Domicilio_COT_ARBA_Elegir.h"
-#include "company/files/ArArbaCotCbtesTiposRecord.h"
-#include "company/files/ArArbaCotDocumentosTiposRecord.h"
-#include "company/files/ArArbaCotTabProvinciasRecord.h"
-#include "company/files/ArArbaCotTipoDomicilioNroRecord.h"
+#include "dictionary/company/ArArbaCotCbtesTiposRecord.h"
+#include "dictionary/company/ArArbaCotDocumentosTiposRecord.h"
+#include "dictionary/company/ArArbaCotTabProvinciasRecord.h"
+#include "dictionary/company/ArArbaCotTipoDomicilioNroRecord.h"
 
 namespace kantova::company {
 

@@ -12,7 +12,7 @@
 
 #include "company/Retenciones_Tipos2_Elegir.h"
 #include "company/Retenciones_Tipos_ElegirConTag.h"
-#include "company/files/CbtesRetenTiposRecord.h"
+#include "dictionary/company/CbtesRetenTiposRecord.h"
 #include "frame/services/SavedValues.h"
 #include "pickers/PickerWindow.h"
 #include "pickers/TagSet.h"

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "company/Empresas_Suc_Elegir.h"
-#include "company/files/EmpresasRecord.h"
-#include "company/files/EmpresasSucRecord.h"
+#include "dictionary/company/EmpresasRecord.h"
+#include "dictionary/company/EmpresasSucRecord.h"
 #include "frame/services/DbgLog.h"
 #include "frame/services/XParamClass.h"
 #include "frame/window/FrameConnectionSettings.h"

@@ -1,6 +1,6 @@
 #include "company/Sede_Secotres_Elegir.h"
 
-#include "company/files/EmpresasSedesSectoresRecord.h"
+#include "dictionary/company/EmpresasSedesSectoresRecord.h"
 #include "platform/runtime/window/WindowDescription.h"
 
 namespace kantova::company {

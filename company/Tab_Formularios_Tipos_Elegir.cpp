@@ -10,9 +10,9 @@
 
 #include "company/Proced_Internos_Elegir.h"
 #include "company/Tab_Mes_Tramos_Elegir.h"
-#include "company/files/ProcedInternosRecord.h"
-#include "company/files/TabFormulariosTiposRecord.h"
-#include "company/files/TabMesTramosRecord.h"
+#include "dictionary/company/ProcedInternosRecord.h"
+#include "dictionary/company/TabFormulariosTiposRecord.h"
+#include "dictionary/company/TabMesTramosRecord.h"
 #include "platform/runtime/window/WindowDescription.h"
 
 namespace kantova::company {

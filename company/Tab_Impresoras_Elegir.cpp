@@ -1,6 +1,6 @@
 #include "company/Tab_Impresoras_Elegir.h"
 
-#include "company/files/TabImpresorasRecord.h"
+#include "dictionary/company/TabImpresorasRecord.h"
 #include "platform/runtime/window/WindowDescription.h"
 
 namespace kantova::company {

@@ -7,7 +7,7 @@
 
 #include "pickers/CodeTablePicker.h"
 #include "pickers/Documentos_Tipos2_Elegir.h"
-#include "pickers/files/DocumentosTiposRecord.h"
+#include "dictionary/pickers/DocumentosTiposRecord.h"
 #include "platform/runtime/window/WindowDescription.h"
 
 namespace kantova::pickers {

@@ -6,7 +6,7 @@
 
 #include "pickers/CodeTablePicker.h"
 #include "pickers/Tab_Motivos_Est2_Elegir.h"
-#include "pickers/files/TabMotivosEstRecord.h"
+#include "dictionary/pickers/TabMotivosEstRecord.h"
 #include "platform/runtime/window/WindowDescription.h"
 
 namespace kantova::pickers {

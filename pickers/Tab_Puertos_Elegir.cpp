@@ -4,7 +4,7 @@
 
 #include "pickers/CodeTablePicker.h"
 #include "pickers/Tab_Puertos2_Elegir.h"
-#include "pickers/files/TabPuertosRecord.h"
+#include "dictionary/pickers/TabPuertosRecord.h"
 #include "platform/runtime/window/WindowDescription.h"
 
 namespace kantova::pickers {

@@ -1,6 +1,6 @@
 #include "pickers/Unidades_Tiempo_Elegir.h"
 
-#include "pickers/files/TabUniTiempoRecord.h"
+#include "dictionary/pickers/TabUniTiempoRecord.h"
 #include "platform/runtime/window/WindowDescription.h"
 
 namespace kantova::pickers {

@@ -1,6 +1,6 @@
 #include "pickers/Vendedores_ElegirConTag.h"
 
-#include "platform/data/files/VendedoresRecord.h"
+#include "dictionary/people/VendedoresRecord.h"
 #include "platform/runtime/window/WindowDescription.h"
 
 namespace kantova::pickers {

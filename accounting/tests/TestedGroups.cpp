@@ -1,6 +1,6 @@
 #include "accounting/AccountingExports.h"
 #include "pickers/PickerExports.h"
-#include "pickers/files/PickerFiles.h"
+#include "dictionary/pickers/PickerFiles.h"
 #include "pickers/tests/PickerFixture.h"
 
 namespace kantova::pickers::testing {

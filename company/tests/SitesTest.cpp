@@ -8,7 +8,7 @@
 #include "company/Empresas_Sedes_Sectores_Elegir.h"
 #include "company/Recursos_Elegir.h"
 #include "company/Sede_Secotres_Elegir.h"
-#include "company/files/EmpresasSedesSectoresRecord.h"
+#include "dictionary/company/EmpresasSedesSectoresRecord.h"
 #include "pickers/tests/PickerFixture.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/RequestProtocol.h"

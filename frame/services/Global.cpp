@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "frame/services/ErrorStatus.h"
-#include "frame/services/FrameFiles.h"
+#include "dictionary/frame/FrameFiles.h"
 #include "frame/services/OpenHandleList.h"
 #include "frame/services/SerialClose.h"
 #include "frame/services/SiblingLibraries.h"

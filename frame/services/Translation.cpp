@@ -2,7 +2,7 @@
 
 #include <atomic>
 
-#include "frame/services/TabIdiomasTradRecord.h"
+#include "dictionary/frame/TabIdiomasTradRecord.h"
 #include "frame/services/XParamClass.h"
 #include "platform/classlib/support/AppObjects.h"
 #include "platform/classlib/support/TranslatorClass.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "frame/services/CurrentUser.h"
-#include "frame/services/SegUsuariosVarPresetRecord.h"
+#include "dictionary/frame/SegUsuariosVarPresetRecord.h"
 #include "platform/data/dict/FileManager.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"

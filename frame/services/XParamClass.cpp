@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "frame/services/XParamChanges.h"
-#include "frame/services/XParametrosRecord.h"
+#include "dictionary/frame/XParametrosRecord.h"
 #include "platform/data/dict/FileManager.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/window/Services.h"

@@ -10,7 +10,7 @@
 #include "pickers/CodeTablePicker.h"
 #include "pickers/geography/Tab_Nacionalidades.h"
 #include "pickers/geography/Tab_Paises2_Elegir.h"
-#include "pickers/geography/files/TabNacionalidadesRecord.h"
+#include "dictionary/geography/TabNacionalidadesRecord.h"
 #include "platform/data/files/TabPaisesRecord.h"
 #include "platform/runtime/window/WindowDescription.h"
 

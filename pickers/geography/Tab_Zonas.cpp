@@ -1,6 +1,6 @@
 #include "pickers/geography/Tab_Zonas.h"
 
-#include "platform/data/files/TabZonasRecord.h"
+#include "dictionary/geography/TabZonasRecord.h"
 #include "platform/runtime/window/WindowDescription.h"
 
 namespace kantova::pickers {

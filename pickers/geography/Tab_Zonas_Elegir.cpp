@@ -11,7 +11,7 @@
 #include <string>
 
 #include "pickers/geography/Tab_Zonas2_Elegir.h"
-#include "platform/data/files/TabZonasRecord.h"
+#include "dictionary/geography/TabZonasRecord.h"
 #include "platform/runtime/window/WindowDescription.h"
 
 namespace kantova::pickers {

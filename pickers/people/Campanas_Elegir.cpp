@@ -1,6 +1,6 @@
 #include "pickers/people/Campanas_Elegir.h"
 
-#include "pickers/people/files/CrmCampaniasRecord.h"
+#include "dictionary/people/CrmCampaniasRecord.h"
 #include "platform/runtime/window/WindowDescription.h"
 
 namespace kantova::pickers {

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "company/Empresas_Suc_Elegir.h"
-#include "company/files/EmpresasSucRecord.h"
+#include "dictionary/company/EmpresasSucRecord.h"
 #include "frame/services/XParamClass.h"
 #include "pickers/PickerWindow.h"
-#include "pickers/files/DocumentosTiposRecord.h"
-#include "pickers/people/files/EmpleadosEstadosRecord.h"
-#include "pickers/people/files/EmpleadosRecord.h"
+#include "dictionary/pickers/DocumentosTiposRecord.h"
+#include "dictionary/people/EmpleadosEstadosRecord.h"
+#include "dictionary/people/EmpleadosRecord.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/values/Value.h"
 #include "platform/runtime/window/Services.h"

@@ -1,8 +1,8 @@
 #include "pickers/people/Tab_Planos_Elegir.h"
 
 #include "pickers/people/Vendedores3_Elegir.h"
-#include "pickers/people/files/TabPlanosRecord.h"
-#include "platform/data/files/VendedoresRecord.h"
+#include "dictionary/people/TabPlanosRecord.h"
+#include "dictionary/people/VendedoresRecord.h"
 #include "platform/runtime/window/WindowDescription.h"
 
 namespace kantova::pickers {

@@ -9,7 +9,7 @@
 #include "pickers/CodeTablePicker.h"
 #include "pickers/people/Vendedores2_Elegir.h"
 #include "pickers/people/Vendedores3_Elegir.h"
-#include "platform/data/files/VendedoresRecord.h"
+#include "dictionary/people/VendedoresRecord.h"
 #include "platform/runtime/window/WindowDescription.h"
 
 namespace kantova::pickers {

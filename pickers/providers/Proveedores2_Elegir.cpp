@@ -1,6 +1,6 @@
 #include "pickers/providers/Proveedores2_Elegir.h"
 
-#include "pickers/providers/files/ProveedoresRecord.h"
+#include "dictionary/providers/ProveedoresRecord.h"
 #include "platform/runtime/window/WindowDescription.h"
 
 namespace kantova::pickers {

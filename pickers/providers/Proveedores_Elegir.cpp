@@ -13,15 +13,15 @@
 #include <vector>
 
 #include "company/Ivas_Elegir.h"
-#include "company/files/IvaRecord.h"
+#include "dictionary/company/IvaRecord.h"
 #include "frame/services/MailGlobal.h"
 #include "frame/services/XParamClass.h"
 #include "pickers/PickerWindow.h"
 #include "pickers/geography/Tab_Provincias_Elegir.h"
 #include "pickers/providers/Proveedores_Tipos_Elegir.h"
 #include "pickers/providers/Transportes_Elegir.h"
-#include "pickers/providers/files/ProveedoresRecord.h"
-#include "pickers/providers/files/ProveedoresTiposRecord.h"
+#include "dictionary/providers/ProveedoresRecord.h"
+#include "dictionary/providers/ProveedoresTiposRecord.h"
 #include "platform/classlib/support/Level.h"
 #include "platform/data/dict/ErrorCode.h"
 #include "platform/data/dict/RelationManager.h"

@@ -1,6 +1,6 @@
 #include "pickers/providers/Proveedores_Tipos_Elegir.h"
 
-#include "pickers/providers/files/ProveedoresTiposRecord.h"
+#include "dictionary/providers/ProveedoresTiposRecord.h"
 #include "platform/runtime/window/WindowDescription.h"
 
 namespace kantova::pickers {

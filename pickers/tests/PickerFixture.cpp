@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <mutex>
 
-#include "frame/helpers/HelperFiles.h"
-#include "frame/services/FrameFiles.h"
+#include "dictionary/frame/HelperFiles.h"
+#include "dictionary/frame/FrameFiles.h"
 #include "frame/services/XParamClass.h"
 #include "platform/classlib/support/XListasFormatosRecord.h"
 #include "platform/data/dict/Field.h"

@@ -1,7 +1,7 @@
 #include "pickers/towns/Tab_Calles_Elegir.h"
 
 #include "pickers/towns/Tab_Localidades_Elegir.h"
-#include "pickers/towns/files/TabCallesRecord.h"
+#include "dictionary/towns/TabCallesRecord.h"
 #include "platform/data/files/TabLocalidadesRecord.h"
 #include "platform/data/files/TabPaisesRecord.h"
 #include "platform/data/files/TabProvinciasRecord.h"

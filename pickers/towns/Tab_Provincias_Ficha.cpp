@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "company/Provincias_COT_ARBA_Elegir.h"
-#include "company/files/ArArbaCotTabProvinciasRecord.h"
+#include "dictionary/company/ArArbaCotTabProvinciasRecord.h"
 #include "pickers/geography/Tab_Paises_Elegir.h"
 #include "pickers/towns/CodeTableForm.h"
 #include "platform/classlib/support/Level.h"

@@ -1,9 +1,9 @@
 #include "frame/helpers/tests/HelperTestSupport.h"
 
 #include "frame/helpers/FocusHighlightClass.h"
-#include "frame/helpers/HelperFiles.h"
+#include "dictionary/frame/HelperFiles.h"
 #include "frame/helpers/TabNavigationClass.h"
-#include "frame/services/FrameFiles.h"
+#include "dictionary/frame/FrameFiles.h"
 #include "platform/data/dict/SchemaCreator.h"
 #include "platform/data/files/DataTestDatabase.h"
 #include "platform/db/Connection.h"

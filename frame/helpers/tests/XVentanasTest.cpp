@@ -8,11 +8,11 @@
 #include <thread>
 #include <vector>
 
-#include "frame/helpers/SegUserInGroupRecord.h"
+#include "dictionary/frame/SegUserInGroupRecord.h"
 #include "frame/helpers/XVentanas.h"
-#include "frame/helpers/XVentanasItemsRecord.h"
-#include "frame/helpers/XVentanasItemsUsersRecord.h"
-#include "frame/helpers/XVentanasRecord.h"
+#include "dictionary/frame/XVentanasItemsRecord.h"
+#include "dictionary/frame/XVentanasItemsUsersRecord.h"
+#include "dictionary/frame/XVentanasRecord.h"
 #include "frame/helpers/tests/HelperTestSupport.h"
 #include "frame/services/DbgLog.h"
 #include "platform/data/dict/FileManager.h"

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "frame/services/FrameFiles.h"
+#include "dictionary/frame/FrameFiles.h"
 #include "platform/data/dict/SchemaCreator.h"
 #include "platform/data/files/DataTestDatabase.h"
 #include "platform/data/lib/Globals.h"

@@ -12,7 +12,7 @@
 #include "frame/services/SavedValues.h"
 #include "frame/services/SerialClose.h"
 #include "frame/services/SiblingLibraries.h"
-#include "frame/services/TabPcVarRecord.h"
+#include "dictionary/frame/TabPcVarRecord.h"
 #include "frame/services/tests/FrameTestSupport.h"
 #include "platform/classlib/support/AppObjects.h"
 #include "platform/classlib/support/ErrorClass.h"

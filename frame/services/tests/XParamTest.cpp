@@ -8,7 +8,7 @@
 #include "platform/classlib/support/AppObjects.h"
 #include "platform/classlib/support/TranslatorClass.h"
 #include "platform/data/dict/FileManager.h"
-#include "frame/services/XParametrosRecord.h"
+#include "dictionary/frame/XParametrosRecord.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/runtime/values/Date.h"
 #include "platform/runtime/values/Text.h"

@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <mutex>
 
-#include "frame/helpers/HelperFiles.h"
+#include "dictionary/frame/HelperFiles.h"
 #include "frame/services/DbgLog.h"
-#include "frame/services/FrameFiles.h"
+#include "dictionary/frame/FrameFiles.h"
 #include "frame/services/XParamClass.h"
 #include "frame/window/FrameBrowse.h"
 #include "frame/window/FrameWindowManager.h"

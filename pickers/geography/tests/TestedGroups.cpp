@@ -1,7 +1,7 @@
 #include "pickers/PickerExports.h"
-#include "pickers/files/PickerFiles.h"
+#include "dictionary/pickers/PickerFiles.h"
 #include "pickers/geography/GeographyExports.h"
-#include "pickers/geography/files/GeographyFiles.h"
+#include "dictionary/geography/GeographyFiles.h"
 #include "pickers/tests/PickerFixture.h"
 
 namespace kantova::pickers::testing {

@@ -3,7 +3,7 @@
 
 #include "pickers/people/Tab_Planos_Elegir.h"
 #include "pickers/tests/PickerFixture.h"
-#include "platform/data/files/VendedoresRecord.h"
+#include "dictionary/people/VendedoresRecord.h"
 #include "platform/data/lib/RequestProtocol.h"
 
 namespace kantova::pickers::testing {

@@ -8,7 +8,7 @@
 #include "pickers/tests/PickerFixture.h"
 #include "platform/classlib/support/AppObjects.h"
 #include "platform/classlib/support/INIClass.h"
-#include "platform/data/files/VendedoresRecord.h"
+#include "dictionary/people/VendedoresRecord.h"
 #include "platform/data/lib/RequestProtocol.h"
 
 namespace kantova::pickers::testing {

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "company/files/EmpresasSucRecord.h"
+#include "dictionary/company/EmpresasSucRecord.h"
 #include "frame/services/XParamClass.h"
 #include "pickers/people/Profesores_Elegir.h"
 #include "pickers/tests/PickerFixture.h"

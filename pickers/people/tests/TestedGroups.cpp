@@ -1,9 +1,9 @@
 #include "company/CompanyExports.h"
-#include "company/files/CompanyFiles.h"
+#include "dictionary/company/CompanyFiles.h"
 #include "pickers/PickerExports.h"
-#include "pickers/files/PickerFiles.h"
+#include "dictionary/pickers/PickerFiles.h"
 #include "pickers/people/PeopleExports.h"
-#include "pickers/people/files/PeopleFiles.h"
+#include "dictionary/people/PeopleFiles.h"
 #include "pickers/tests/PickerFixture.h"
 
 namespace kantova::pickers::testing {

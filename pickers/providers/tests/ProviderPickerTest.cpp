@@ -1,14 +1,14 @@
 #include <string>
 #include <vector>
 
-#include "company/files/IvaRecord.h"
+#include "dictionary/company/IvaRecord.h"
 #include "frame/services/XParamClass.h"
 #include "pickers/PickerDescription.h"
 #include "pickers/providers/Proveedores2_Elegir.h"
 #include "pickers/providers/Proveedores_Elegir.h"
 #include "pickers/providers/Proveedores_Tipos_Elegir.h"
 #include "pickers/providers/Transportes_Elegir.h"
-#include "pickers/providers/files/ProveedoresRecord.h"
+#include "dictionary/providers/ProveedoresRecord.h"
 #include "pickers/tests/PickerFixture.h"
 #include "platform/classlib/support/AppObjects.h"
 #include "platform/classlib/support/INIClass.h"

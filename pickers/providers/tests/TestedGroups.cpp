@@ -1,11 +1,11 @@
 #include "company/CompanyExports.h"
-#include "company/files/CompanyFiles.h"
+#include "dictionary/company/CompanyFiles.h"
 #include "pickers/PickerExports.h"
-#include "pickers/files/PickerFiles.h"
+#include "dictionary/pickers/PickerFiles.h"
 #include "pickers/geography/GeographyExports.h"
-#include "pickers/geography/files/GeographyFiles.h"
+#include "dictionary/geography/GeographyFiles.h"
 #include "pickers/providers/ProvidersExports.h"
-#include "pickers/providers/files/ProvidersFiles.h"
+#include "dictionary/providers/ProvidersFiles.h"
 #include "pickers/tests/PickerFixture.h"
 
 namespace kantova::pickers::testing {

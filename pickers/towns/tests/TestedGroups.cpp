@@ -1,12 +1,12 @@
 #include "company/CompanyExports.h"
-#include "company/files/CompanyFiles.h"
+#include "dictionary/company/CompanyFiles.h"
 #include "pickers/PickerExports.h"
-#include "pickers/files/PickerFiles.h"
+#include "dictionary/pickers/PickerFiles.h"
 #include "pickers/geography/GeographyExports.h"
-#include "pickers/geography/files/GeographyFiles.h"
+#include "dictionary/geography/GeographyFiles.h"
 #include "pickers/tests/PickerFixture.h"
 #include "pickers/towns/TownsExports.h"
-#include "pickers/towns/files/TownsFiles.h"
+#include "dictionary/towns/TownsFiles.h"
 
 namespace kantova::pickers::testing {
 

@@ -8,7 +8,7 @@ namespace kantova::data {
 
 /// A small data set for demonstrations and tests: countries (Argentina
 /// "ARG", Uruguay "URU", ...), provinces (Buenos Aires, Córdoba, Santa Fe,
-/// ...), towns, phone types, zones and sellers.
+/// ...), towns and phone types.
 class DemoData {
 public:
   /// Inserts the rows in one transaction of the connection, after the schema

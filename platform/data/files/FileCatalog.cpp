@@ -7,8 +7,6 @@
 #include "platform/data/files/TabPaisesRecord.h"
 #include "platform/data/files/TabProvinciasRecord.h"
 #include "platform/data/files/TabTelTiposRecord.h"
-#include "platform/data/files/TabZonasRecord.h"
-#include "platform/data/files/VendedoresRecord.h"
 #include "platform/data/files/XRespuestaRecord.h"
 
 namespace kantova::data {
@@ -19,8 +17,7 @@ void registerFiles() {
     // Main definitions before their second definitions, parents before
     // children: generic code lists files in this order.
     for (const FileDecl* file : {&TAB_TEL_TIPOS, &TAB_PAISES, &TAB_PAISES2, &TAB_PROVINCIAS, &TAB_PROVINCIAS2,
-                                 &TAB_LOCALIDADES, &TAB_LOCALIDADES2, &TAB_ZONAS, &TAB_ZONAS2, &VENDEDORES,
-                                 &VENDEDORES2, &VENDEDORES3, &XRESPUESTA, &XRESPUESTA2})
+                                 &TAB_LOCALIDADES, &TAB_LOCALIDADES2, &XRESPUESTA, &XRESPUESTA2})
       FileRegistry::add(*file);
   });
 }

@@ -14,8 +14,6 @@
 #include "platform/data/files/TabPaisesRecord.h"
 #include "platform/data/files/TabProvinciasRecord.h"
 #include "platform/data/files/TabTelTiposRecord.h"
-#include "platform/data/files/TabZonasRecord.h"
-#include "platform/data/files/VendedoresRecord.h"
 #include "platform/data/files/XRespuestaRecord.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ThreadConnection.h"
@@ -32,7 +30,7 @@ protected:
 // second definition has the layout of its main one, and every table exists.
 TEST_F(FilesTest, EveryDeclarationIsConsistentAndHasItsTable) {
   std::vector<const FileDecl*> files = FileRegistry::all();
-  ASSERT_GE(files.size(), 14u);
+  ASSERT_GE(files.size(), 9u);
   db::Connection& connection = db::ThreadConnection::get();
   for (const FileDecl* file : files) {
     SCOPED_TRACE(file->name);
@@ -77,13 +75,11 @@ TEST_F(FilesTest, FieldsAnswerToTheirLabelsInAnyCase) {
       {"TTEL:DESCRIPCION", &TTEL.DESCRIPCION},     {"ttel:Descripcion", &TTEL.DESCRIPCION},
       {"PAI:ID_PAIS", &PAI.Id_Pais},               {"PAI2:Id_Pais", &PAI2.Id_Pais},
       {"TPROV2:Id_Provincia", &TPROV2.Id_Provincia}, {"LOC:Id_Localidad", &LOC.Id_Localidad},
-      {"TZON2:ID_ZONA", &TZON2.ID_ZONA},           {"VEN3:Activo", &VEN3.ACTIVO},
       {"XR:COL50", &XR.COL50},                     {"XR2:col1", &XR2.COL1},
       {"PROV:Porc_IB2", &PROV.Porc_IB2},           {"VEN4:ACTIVO", nullptr},
   };
   for (const Case& c : cases) EXPECT_EQ(FileRegistry::findField(c.label), c.expected) << c.label;
   EXPECT_EQ(FileRegistry::findKey("LOC:PORPAIS_PROV_ID"), &LOC.PorPais_Prov_Id);
-  EXPECT_EQ(FileRegistry::findKey("VEN2:PORDESCRIP_VEN"), &VEN2.PORDESCRIP_VEN);
 }
 
 TEST_F(FilesTest, ResultFileHasFiftyColumnsOf400Characters) {

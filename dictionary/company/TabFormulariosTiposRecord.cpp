@@ -1,0 +1,15 @@
+#include "dictionary/company/TabFormulariosTiposRecord.h"
+
+namespace kantova::company {
+
+const data::FileDecl TAB_FORMULARIOS_TIPOS{
+    .name = "TAB_FORMULARIOS_TIPOS",
+    .prefix = "FORT",
+    .table = "TAB_FORMULARIOS_TIPOS",
+    .buffer = []() -> data::Record& { return FORT; },
+    .create = data::makeRecord<TabFormulariosTiposRecord>,
+};
+
+thread_local TabFormulariosTiposRecord FORT{TAB_FORMULARIOS_TIPOS};
+
+}  // namespace kantova::company

@@ -1,0 +1,47 @@
+#include "dictionary/towns/TownsFiles.h"
+
+#include <mutex>
+#include <string>
+
+#include "dictionary/towns/TabCallesRecord.h"
+#include "platform/data/dict/FileRegistry.h"
+#include "platform/db/Connection.h"
+
+namespace kantova::pickers {
+
+void registerTownsFiles() {
+  static std::once_flag once;
+  std::call_once(once, [] { data::FileRegistry::add(TAB_CALLES); });
+}
+
+void loadTownsDemoData(db::Connection& connection) {
+  // The provinces the data library loads get their rates, tax codes,
+  // multilateral-agreement coefficients and transport-permit codes.
+  for (const char* row :
+       {"Porc_IB = 3.50, Porc_IB2 = 1.50, Alicuota_CM = 0.42150, Id_Tributario = '902', "
+        "Id_AR_ARBA_COT_TProv = 'B' WHERE Id_Pais = 'ARG' AND Id_Provincia = 'BA'",
+        "Porc_IB = 4.75, Porc_IB2 = 0, Alicuota_CM = 0.12300, Id_Tributario = '904', "
+        "Id_AR_ARBA_COT_TProv = 'X' WHERE Id_Pais = 'ARG' AND Id_Provincia = 'CBA'",
+        "Porc_IB = 3.60, Porc_IB2 = 0, Alicuota_CM = 0.10050, Id_Tributario = '921', "
+        "Id_AR_ARBA_COT_TProv = 'S' WHERE Id_Pais = 'ARG' AND Id_Provincia = 'SF'",
+        "Porc_IB = 3.00, Porc_IB2 = 0, Alicuota_CM = 0.05500, Id_Tributario = '913', "
+        "Id_AR_ARBA_COT_TProv = 'M' WHERE Id_Pais = 'ARG' AND Id_Provincia = 'MZA'",
+        "Porc_IB = 3.00, Porc_IB2 = 0, Alicuota_CM = 0.30000, Id_Tributario = '901', "
+        "Id_AR_ARBA_COT_TProv = 'C' WHERE Id_Pais = 'ARG' AND Id_Provincia = 'CAP'"})
+    connection.execute(std::string("UPDATE TAB_PROVINCIAS SET ") + row);
+
+  // Streets of a few towns, one stored in capitals, and one whose town
+  // number names no town.
+  for (const char* row :
+       {"(1, 'ARG', 'BA', 1, 'Calle 7')", "(2, 'ARG', 'BA', 1, 'Avenida 51')",
+        "(3, 'ARG', 'BA', 1, 'Diagonal 74')", "(4, 'ARG', 'BA', 2, 'Avenida Colón')",
+        "(5, 'ARG', 'CBA', 4, 'Avenida Colón')", "(6, 'ARG', 'CBA', 4, '27 de Abril')",
+        "(7, 'ARG', 'SF', 6, 'Bulevar Oroño')", "(8, 'ARG', 'SF', 6, 'San Martín')",
+        "(9, 'ARG', 'SF', 6, 'Córdoba')", "(10, 'ARG', 'MZA', 8, 'SARMIENTO')",
+        "(11, 'URU', 'MVD', 10, 'Avenida 18 de Julio')", "(12, 'ARG', 'BA', 999, 'Camino Viejo')"})
+    connection.execute(std::string("INSERT INTO TAB_CALLES (ID_CALLE, ID_PAIS, ID_PROVINCIA, "
+                                   "ID_LOCALIDAD, NOMBRE) VALUES ") +
+                       row);
+}
+
+}  // namespace kantova::pickers
