@@ -239,6 +239,46 @@ TEST_F(RecordFormTest, ARefusedSaveKeepsTheFormAndItsData) {
       "Buenos Aires");
 }
 
+// What a field cannot hold is refused at typing, with a beep, and the form
+// goes on with the value its field had: a rate too large for its column
+// (the entry keeps what was typed, as a desktop entry does, but the rate
+// stays), a text that is not UTF-8 or holds a NUL (never reaches the entry).
+// Before, the rate closed the form with "Desbordamiento numérico" and the
+// typed data was lost.
+TEST_F(RecordFormTest, TheProvinceFormRefusesWhatItsFieldsCannotHold) {
+  callWith(data::InsertRecord, Tab_Provincias_Ficha);
+  user_.waitWindow(kProvinceForm);
+  user_.type("?PROV:ID_PROVINCIA", "NQN");
+  user_.type("?PROV:DESCRIPCION", "Neuquén");
+  user_.type("?PROV:ID_PAIS", "ARG");
+  user_.type("?PROV:PORC_IB", "2.5");
+  const std::size_t beepsBefore = user_.sounds().size();
+  struct Refused {
+    const char* control;
+    std::string typed;
+    const char* shown;  // nullptr: the entry shows what was typed
+  };
+  const Refused cases[] = {
+      {"?PROV:PORC_IB", "1000", nullptr},
+      {"?PROV:DESCRIPCION", std::string("Neu\xFFqu\xE9n"), "Neuquén"},
+      {"?PROV:DESCRIPCION", std::string("Neu\0quén", 9), "Neuquén"},
+  };
+  std::size_t refused = 0;
+  for (const Refused& c : cases) {
+    user_.type(c.control, c.typed);
+    ++refused;
+    EXPECT_EQ(user_.sounds().size(), beepsBefore + refused) << c.control;
+    if (c.shown != nullptr)
+      EXPECT_EQ(user_.value(c.control), c.shown) << c.control;
+  }
+  user_.press("Aceptar");
+  EXPECT_EQ(response(), data::RequestCompleted);
+  EXPECT_EQ(queryText("SELECT Descripcion FROM TAB_PROVINCIAS WHERE Id_Pais = 'ARG' AND Id_Provincia = 'NQN'"),
+            "Neuquén");
+  EXPECT_EQ(queryText("SELECT Porc_IB FROM TAB_PROVINCIAS WHERE Id_Pais = 'ARG' AND Id_Provincia = 'NQN'"),
+            "2.50");
+}
+
 // A province's code is not changed under its towns, which would be left in
 // a province that no longer exists: the form says why and keeps its data.
 TEST_F(RecordFormTest, TheCodeOfAProvinceWithTownsIsNotChanged) {
