@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/data/lib/ConfigRows.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ThreadConnection.h"
@@ -55,28 +56,11 @@ const runtime::WindowDescription kEditor{
         {.kind = ControlKind::Button, .use = "?Cerrar", .text = "&Cerrar"},
     }};
 
-std::string textOf(const db::SqlCell& cell) { return cell ? std::string(runtime::clip(*cell)) : std::string(); }
-int numberOf(const db::SqlCell& cell) {
-  if (!cell || cell->empty()) return 0;
-  try {
-    return std::stoi(*cell);
-  } catch (const std::exception&) {
-    return 0;
-  }
-}
-
-std::string failureText(const std::exception& error) {
-  if (const auto* dbError = dynamic_cast<const db::DbError*>(&error)) {
-    if (!dbError->engineText().empty()) return dbError->engineText();
-  }
-  return error.what();
-}
-
-db::SqlValue flag(int value) { return db::SqlValue::integer(value != 0 ? 1 : 0); }
-
-// Entries give their text padded to their picture's width; the rows keep
-// texts without trailing blanks, as the capture stores them.
-db::SqlValue clipped(const std::string& text) { return db::SqlValue::text(std::string(runtime::clip(text))); }
+using config_rows::clipped;
+using config_rows::failureText;
+using config_rows::flag;
+using config_rows::numberOf;
+using config_rows::textOf;
 
 class Editor {
 public:

@@ -1,0 +1,30 @@
+#include "platform/data/lib/ConfigRows.h"
+
+#include "platform/db/DbError.h"
+#include "platform/runtime/values/Text.h"
+
+namespace kantova::data::config_rows {
+
+std::string textOf(const db::SqlCell& cell) { return cell ? std::string(runtime::clip(*cell)) : std::string(); }
+
+int numberOf(const db::SqlCell& cell) {
+  if (!cell || cell->empty()) return 0;
+  try {
+    return std::stoi(*cell);
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
+
+std::string failureText(const std::exception& error) {
+  if (const auto* dbError = dynamic_cast<const db::DbError*>(&error)) {
+    if (!dbError->engineText().empty()) return dbError->engineText();
+  }
+  return error.what();
+}
+
+db::SqlValue flag(int value) { return db::SqlValue::integer(value != 0 ? 1 : 0); }
+
+db::SqlValue clipped(const std::string& text) { return db::SqlValue::text(std::string(runtime::clip(text))); }
+
+}  // namespace kantova::data::config_rows
