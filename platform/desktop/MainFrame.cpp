@@ -4,11 +4,14 @@
 #include <iostream>
 
 #include <QDockWidget>
+#include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QTextStream>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -192,8 +195,23 @@ void MainFrame::shot(WindowView& view) {
   QString file = QString::fromStdString(screenshots_) + "/" +
                  QString::number(view.windowId()) + "-" +
                  QString::fromStdString(view.snapshot().procedure).replace(':', '_') + ".png";
-  if (!target->grab().save(file))
+  if (!target->grab().save(file)) {
     std::cerr << "kantova-desktop: no se pudo guardar " << file.toStdString() << '\n';
+    return;
+  }
+  // Beside the pictures, an index of what each one should be: its procedure
+  // and the window's size in pixels when it was taken, so a check can tell a
+  // picture of the whole window from a cut or blank one.
+  QFile index(QString::fromStdString(screenshots_) + "/index.tsv");
+  if (!index.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
+    std::cerr << "kantova-desktop: no se pudo escribir " << index.fileName().toStdString() << '\n';
+    return;
+  }
+  const qreal ratio = target->devicePixelRatioF();
+  QTextStream(&index) << QFileInfo(file).fileName() << '\t'
+                      << QString::fromStdString(view.snapshot().procedure) << '\t'
+                      << qRound(target->width() * ratio) << '\t'
+                      << qRound(target->height() * ratio) << '\n';
 }
 
 }  // namespace kantova::desktop

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 
 #include "platform/desktop/ActionQueue.h"
 #include "platform/desktop/DesktopDriver.h"
@@ -71,6 +72,9 @@ int main(int argc, char** argv) {
     std::cerr << "kantova-desktop: no se pudo crear la carpeta " << screenshots << '\n';
     return 1;
   }
+  // The index lists this run's pictures only; each picture appends its line.
+  if (!screenshots.empty())
+    QFile::remove(QString::fromStdString(screenshots) + "/index.tsv");
 
   std::string error;
   if (library.empty())

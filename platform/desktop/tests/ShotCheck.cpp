@@ -1,0 +1,117 @@
+// shot-check TRANSCRIPT FOLDER: checks the pictures kantova-desktop took while
+// it played a scenario. Every window the transcript shows must have a PNG in
+// FOLDER; every PNG listed in FOLDER/index.tsv must have the size the index
+// gives for its window and hold more than one colour (a blank or unpainted
+// window is one colour). Prints one line per picture and a summary, and ends
+// with 1 when it found any fault.
+#include <iostream>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+
+#include <QFile>
+#include <QImage>
+#include <QTextStream>
+
+namespace {
+
+// The procedure names of the windows a transcript shows, from lines such as
+// `ventana "Elegir tipo telefono" (TAB_TEL_TIPOS:ELEGIR) hilo 1`.
+std::set<std::string> windowsShown(const QString& transcript, bool& ok) {
+  std::set<std::string> names;
+  QFile file(transcript);
+  ok = file.open(QIODevice::ReadOnly | QIODevice::Text);
+  if (!ok)
+    return names;
+  static const std::regex line(R"(^ventana ".*" \(([^()]+)\) hilo \d+\s*$)");
+  QTextStream in(&file);
+  while (!in.atEnd()) {
+    std::smatch match;
+    std::string text = in.readLine().toStdString();
+    if (std::regex_match(text, match, line))
+      names.insert(match[1]);
+  }
+  return names;
+}
+
+bool manyColours(const QImage& image) {
+  const QImage flat = image.convertToFormat(QImage::Format_ARGB32);
+  const QRgb first = flat.pixel(0, 0);
+  for (int y = 0; y < flat.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(flat.constScanLine(y));
+    for (int x = 0; x < flat.width(); ++x)
+      if (row[x] != first)
+        return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::cerr << "uso: shot-check TRANSCRIPCION CARPETA\n";
+    return 2;
+  }
+  bool read = false;
+  const std::set<std::string> shown = windowsShown(argv[1], read);
+  if (!read) {
+    std::cerr << "shot-check: no se pudo leer " << argv[1] << '\n';
+    return 2;
+  }
+  const QString folder = QString::fromLocal8Bit(argv[2]);
+  QFile index(folder + "/index.tsv");
+  if (!index.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    std::cerr << "shot-check: no se pudo leer " << index.fileName().toStdString() << '\n';
+    return 2;
+  }
+
+  int faults = 0;
+  int pictures = 0;
+  std::set<std::string> pictured;
+  QTextStream in(&index);
+  while (!in.atEnd()) {
+    const QStringList fields = in.readLine().split('\t');
+    if (fields.size() != 4) {
+      std::cerr << "shot-check: línea del índice mal formada\n";
+      ++faults;
+      continue;
+    }
+    ++pictures;
+    const std::string file = fields[0].toStdString();
+    const QSize expected(fields[2].toInt(), fields[3].toInt());
+    pictured.insert(fields[1].toStdString());
+    QImage image(folder + "/" + fields[0]);
+    if (image.isNull()) {
+      std::cerr << file << ": no se puede leer el PNG\n";
+      ++faults;
+      continue;
+    }
+    if (image.size() != expected) {
+      std::cerr << file << ": mide " << image.width() << "x" << image.height()
+                << ", la ventana " << expected.width() << "x" << expected.height() << '\n';
+      ++faults;
+      continue;
+    }
+    if (!manyColours(image)) {
+      std::cerr << file << ": de un solo color\n";
+      ++faults;
+      continue;
+    }
+    std::cout << file << ": " << image.width() << "x" << image.height() << " bien\n";
+  }
+  for (const auto& name : shown) {
+    if (pictured.count(name))
+      continue;
+    std::cerr << "la ventana " << name << " no dejó PNG\n";
+    ++faults;
+  }
+  if (shown.empty()) {
+    std::cerr << "shot-check: la transcripción no muestra ninguna ventana\n";
+    ++faults;
+  }
+  std::cout << shown.size() << " ventanas en la transcripción, " << pictures << " PNG, "
+            << faults << " fallos\n";
+  return faults == 0 ? 0 : 1;
+}
