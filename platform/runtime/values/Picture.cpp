@@ -138,6 +138,10 @@ std::string blanks(int width) { return std::string(static_cast<std::size_t>(widt
 }  // namespace
 
 std::optional<Picture> Picture::parse(std::string_view text) {
+  // A picture's literal texts are shown as they stand and counted in
+  // characters: bytes that are not UTF-8 (or a NUL) could be neither shown
+  // nor measured, and no window or stored list format can hold them.
+  if (!isStorableText(text)) return std::nullopt;
   Picture picture;
   picture.text_ = std::string(text);
   std::string_view spec = text;

@@ -339,6 +339,12 @@ TEST(Picture, RejectsWhatIsNoPicture) {
     SCOPED_TRACE(text);
     EXPECT_FALSE(Picture::parse(text).has_value());
   }
+  // Literal texts that are not UTF-8 or hold a NUL: a fuzz input once showed
+  // such a picture formatting to another width than it declared.
+  const std::string notText[] = {std::string("@n~0-#\0\0\0\0P4\0\0\x01##\xAB\xC0\xAB\xAB#\xEB\xA3~051", 28),
+                                 "@n~\xFF~5.2", "@P\xC3#P"};
+  for (const std::string& text : notText)
+    EXPECT_FALSE(Picture::parse(text).has_value());
   EXPECT_THROW(Picture("@q5"), std::invalid_argument);
   try {
     Picture("@q5");
