@@ -10,6 +10,10 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 BUILD="$1"
 SECONDS_EACH="${2:-20}"
+# CI's short run starts every target from the same seed, so that a commit
+# explores the same way on every run; FUZZ_SEED=0 lets libFuzzer pick one (as
+# a longer run by hand should).
+SEED="${FUZZ_SEED:-1}"
 JOBS="${FUZZ_BUILD_JOBS:-$(nproc)}"
 cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=clang++ -DKANTOVA_FUZZ=ON -DKANTOVA_BENCH=OFF >/dev/null
@@ -30,7 +34,7 @@ for t in $targets; do
   if [ -d "$folder/fuzz/corpus" ]; then seeds=("$folder/fuzz/corpus"); fi
   echo "-- $t for ${SECONDS_EACH}s"
   log="$BUILD/fuzz-$t.log"
-  if ! (cd "$BUILD" && "$exe" -max_total_time="$SECONDS_EACH" -timeout=10 -rss_limit_mb=2048 \
+  if ! (cd "$BUILD" && "$exe" -max_total_time="$SECONDS_EACH" -seed="$SEED" -timeout=10 -rss_limit_mb=2048 \
           -print_final_stats=1 "$corpus" "${seeds[@]}" >"$log" 2>&1); then
     tail -60 "$log"
     echo "$t failed; its input is in $BUILD/crash-* (or leak-*, timeout-*)"
