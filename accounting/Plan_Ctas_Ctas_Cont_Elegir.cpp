@@ -4,7 +4,13 @@
 #include "accounting/Plan_Ctas_Ctas_Cont_Elegir.h"
 
 #include "dictionary/accounting/PlanCtasCuentasContablesRecord.h"
+#include "frame/window/FrameWindowManager.h"
 #include "pickers/CodeTablePicker.h"
+#include "pickers/PickerWindow.h"
+#include "platform/classlib/core/BrowseClass.h"
+#include "platform/data/dict/ErrorCode.h"
+#include "platform/data/dict/FileManager.h"
+#include "platform/runtime/window/Window.h"
 #include "platform/runtime/window/WindowDescription.h"
 
 namespace kantova::accounting {
@@ -59,11 +65,47 @@ const pickers::PickerDescription kPlanCtasCtasCont2Elegir = pickers::codeTablePi
 
 void Plan_Ctas_Ctas_Cont_Elegir() { pickers::runPicker(kPlanCtasCtasContElegir); }
 
-// The callers pass the account field of their CTACONT2 buffer; the list opens
-// at its first row, as every picker of the family does, so the value steers
-// nothing.
-void Plan_Ctas_Ctas_Cont2_Elegir(runtime::Long /*account*/, runtime::Long /*flag*/) {
-  pickers::runPicker(kPlanCtasCtasCont2Elegir);
+namespace {
+
+// The twin opens with the caller's account selected, so that a person
+// changing an account starts from the one the record holds. An account of 0
+// or one that is not in the chart leaves the list at its first row.
+class SecondChartWindow : public pickers::PickerWindow {
+public:
+  explicit SecondChartWindow(runtime::Long account) : PickerWindow(kPlanCtasCtasCont2Elegir), account_(account) {}
+
+  void Reset(bool force = false) override {
+    PickerWindow::Reset(force);
+    if (positioned_)
+      return;
+    // Only the first reset, which fills the list, is steered.
+    positioned_ = true;
+    if (account_ != 0)
+      openAtAccount();
+  }
+
+private:
+  void openAtAccount() {
+    // The first reset left the first row in the buffer; a miss puts it back.
+    dictionary::CTACONT2.ID_CTA_CONTABLE = account_;
+    if (data::FileManager::of(dictionary::PLAN_CTAS_CUENTAS_CONTABLES2).tryFetch(dictionary::CTACONT2.PORID) ==
+        data::ErrorCode::NoError)
+      browse().ResetFromBuffer();
+    else
+      browse().ResetQueue(false);
+    window().display();
+  }
+
+  runtime::Long account_;
+  bool positioned_ = false;
+};
+
+}  // namespace
+
+// `flag` is taken as the callers pass it and changes nothing.
+void Plan_Ctas_Ctas_Cont2_Elegir(runtime::Long account, runtime::Long /*flag*/) {
+  SecondChartWindow window(account);
+  frame::runFrameProcedure(window);
 }
 
 }  // namespace kantova::accounting

@@ -13,9 +13,9 @@ extern const pickers::PickerDescription kPlanCtasCtasContElegir;
 
 /// "Plan_Ctas_Ctas_Cont2:Elegir" (export PLAN_CTAS_CTAS_CONT2:ELEGIR@FRlPl):
 /// the same over the second definition, into the CTACONT2 buffer; the
-/// CTACONT buffer keeps its row. `account` (the account id of the caller's
-/// CTACONT2 field) and `flag` are taken as the callers pass them and change
-/// nothing: the list opens at its first row.
+/// CTACONT buffer keeps its row. The list opens with `account` (the account
+/// id of the caller's CTACONT2 field) selected when it is in the chart, at
+/// its first row otherwise; `flag` is taken as the callers pass it.
 void Plan_Ctas_Ctas_Cont2_Elegir(runtime::Long account, runtime::Long flag = 0);
 extern const pickers::PickerDescription kPlanCtasCtasCont2Elegir;
 

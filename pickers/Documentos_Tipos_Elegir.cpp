@@ -1,9 +1,11 @@
 // "Documentos_Tipos:Elegir" and its twin "Documentos_Tipos2:Elegir" over the
-// second definition of the table: one description serves both; they differ
-// in the procedure, the window, the record buffer filled and the columns
-// (the second definition shows no tax code and no repeated code): two rows
-// of the code-table picker.
+// second definition of the table: two rows of the code-table picker made by
+// one function. The second definition shows no tax code and no repeated code.
 #include "pickers/Documentos_Tipos_Elegir.h"
+
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "pickers/CodeTablePicker.h"
 #include "pickers/Documentos_Tipos2_Elegir.h"
@@ -14,68 +16,54 @@ namespace kantova::pickers {
 
 namespace {
 
-const CodeTable kMain{.procedure = "Documentos_Tipos:Elegir",
-                          .resourceKey = "KANTOVA$KANTOVA010",
-                          .windowName = "P99$QUICKWINDOW",
-                          .caption = "Elegir un Tipo de Documento",
-                          .file = &DOCUMENTOS_TIPOS,
-                          .format = "20L(2)|_M~Cód.~C(0)@s4@167L(2)|_M~Descripción~C(2)@s50@42L(2)|_M~Id Tributario~C(0)@s2@"
-                                   "12L(2)|_M~Tipo Doc~C(0)@s3@",
-                          .listFields = {"DOCTIP:ID_TIPO_DOC", "DOCTIP:DESCRIPCION", "DOCTIP:ID_TRIBUTARIO", "DOCTIP:ID_TIPO_DOC"},
-                          .description = "DOCTIP:DESCRIPCION",
-                          .code = "DOCTIP:ID_TIPO_DOC",
-                          .byDescription = "DOCTIP:PORDESCRIP",
-                          .byCode = "DOCTIP:PORID",
-                          .descriptionPicture = "@s50",
-                          .codePicture = "@n_5",
-                          .noCase = true,
-                          .width = 280,
-                          .height = 180,
-                          .listHeight = 100,
-                          .selectUse = "?2:ELEGIR",
-                          .selectIcon = "select.ico",
-                          .sheetUse = "?CURRENTTAB",
-                          .closeText = "Cancelar",
-                          .closeIcon = "cancelar.ico",
-                          .codeTip = "Nro Tipo Documento",
-                          .descriptionLocator = LocatorKind::Incremental,
-                          .codeLocator = LocatorKind::Entry,
-                          .codeNoCase = false,
-                          .maximumSize = true,
-                          .statusText = "Recorriendo Registros",
-                          .keepChoose = false};
+// The two definitions differ in the procedure, the window, the record buffer
+// and the list. The second's list-format manager is given its two columns:
+// with none, the saved formats of that window would carry an empty column
+// list.
+CodeTable documentType(const char* procedure, const char* resourceKey, const char* windowName,
+                       const data::FileDecl* file, const char* format, std::vector<std::string_view> listFields,
+                       const char* description, const char* code, const char* byDescription, const char* byCode) {
+  return {.procedure = procedure,
+          .resourceKey = resourceKey,
+          .windowName = windowName,
+          .caption = "Elegir un Tipo de Documento",
+          .file = file,
+          .format = format,
+          .listFields = std::move(listFields),
+          .description = description,
+          .code = code,
+          .byDescription = byDescription,
+          .byCode = byCode,
+          .descriptionPicture = "@s50",
+          .codePicture = "@n_5",
+          .noCase = true,
+          .width = 280,
+          .height = 180,
+          .listHeight = 100,
+          .selectUse = "?2:ELEGIR",
+          .selectIcon = "select.ico",
+          .sheetUse = "?CURRENTTAB",
+          .closeText = "Cancelar",
+          .closeIcon = "cancelar.ico",
+          .codeTip = "Nro Tipo Documento",
+          .descriptionLocator = LocatorKind::Incremental,
+          .codeLocator = LocatorKind::Entry,
+          .codeNoCase = false,
+          .maximumSize = true,
+          .statusText = "Recorriendo Registros",
+          .keepChoose = false};
+}
 
-// The list-format manager is given the two columns here: with none, the
-// saved formats of this window would carry an empty column list.
-const CodeTable kSecond{.procedure = "Documentos_Tipos2:Elegir",
-                          .resourceKey = "KANTOVA$KANTOVA012",
-                          .windowName = "P26$QUICKWINDOW",
-                          .caption = "Elegir un Tipo de Documento",
-                          .file = &DOCUMENTOS_TIPOS2,
-                          .format = "20R(2)|_M~Cód.~C(0)@s4@80L(2)|_M~Descripción~C@s50@",
-                          .listFields = {"DOCTIP2:ID_TIPO_DOC", "DOCTIP2:DESCRIPCION"},
-                          .description = "DOCTIP2:DESCRIPCION",
-                          .code = "DOCTIP2:ID_TIPO_DOC",
-                          .byDescription = "DOCTIP2:PORDESCRIP",
-                          .byCode = "DOCTIP2:PORID",
-                          .descriptionPicture = "@s50",
-                          .codePicture = "@n_5",
-                          .noCase = true,
-                          .width = 280,
-                          .height = 180,
-                          .listHeight = 100,
-                          .selectUse = "?2:ELEGIR",
-                          .selectIcon = "select.ico",
-                          .sheetUse = "?CURRENTTAB",
-                          .closeText = "Cancelar",
-                          .closeIcon = "cancelar.ico",
-                          .codeTip = "Nro Tipo Documento",
-                          .descriptionLocator = LocatorKind::Incremental,
-                          .codeLocator = LocatorKind::Entry,
-                          .codeNoCase = false,
-                          .maximumSize = true,
-                          .statusText = "Recorriendo Registros",
-                          .keepChoose = false};
+const CodeTable kMain = documentType(
+    "Documentos_Tipos:Elegir", "KANTOVA$KANTOVA010", "P99$QUICKWINDOW", &DOCUMENTOS_TIPOS,
+    "20L(2)|_M~Cód.~C(0)@s4@167L(2)|_M~Descripción~C(2)@s50@42L(2)|_M~Id Tributario~C(0)@s2@"
+    "12L(2)|_M~Tipo Doc~C(0)@s3@",
+    {"DOCTIP:ID_TIPO_DOC", "DOCTIP:DESCRIPCION", "DOCTIP:ID_TRIBUTARIO", "DOCTIP:ID_TIPO_DOC"}, "DOCTIP:DESCRIPCION",
+    "DOCTIP:ID_TIPO_DOC", "DOCTIP:PORDESCRIP", "DOCTIP:PORID");
+const CodeTable kSecond = documentType("Documentos_Tipos2:Elegir", "KANTOVA$KANTOVA012", "P26$QUICKWINDOW",
+                                       &DOCUMENTOS_TIPOS2, "20R(2)|_M~Cód.~C(0)@s4@80L(2)|_M~Descripción~C@s50@",
+                                       {"DOCTIP2:ID_TIPO_DOC", "DOCTIP2:DESCRIPCION"}, "DOCTIP2:DESCRIPCION",
+                                       "DOCTIP2:ID_TIPO_DOC", "DOCTIP2:PORDESCRIP", "DOCTIP2:PORID");
 
 const runtime::WindowDescription kMainWindow = codeTableWindow(kMain);
 const runtime::WindowDescription kSecondWindow = codeTableWindow(kSecond);

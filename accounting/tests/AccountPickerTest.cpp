@@ -51,6 +51,26 @@ TEST_F(PickerTest, TheSecondAccountPickerKeepsTheFirstBufferAndCancels) {
   EXPECT_EQ(response(), data::RequestCancelled);
 }
 
+// The twin opens with the caller's account selected; an account of 0 or one
+// the chart does not hold leaves it at the first row by description. Two
+// accounts share the description "Deudores por Ventas": each opens on its
+// own row.
+TEST_F(PickerTest, TheSecondAccountPickerOpensAtTheCallersAccount) {
+  struct Case {
+    runtime::Long account;
+    const char* chosen;
+  };
+  const Case cases[] = {{12, "12"}, {11, "11"}, {1, "1"}, {13, "13"}, {0, "20"}, {999, "20"}, {-5, "20"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.account);
+    callWith(data::SelectRecord, [account = c.account] { accounting::Plan_Ctas_Ctas_Cont2_Elegir(account); });
+    user_.waitWindow("Plan de Cuentas");
+    user_.press("&Elegir");
+    ASSERT_EQ(response(), data::RequestCompleted);
+    EXPECT_EQ(field("CTACONT2:ID_CTA_CONTABLE"), c.chosen);
+  }
+}
+
 TEST_F(PickerTest, TheCostCentrePickerChoosesAndCancels) {
   callWith(data::SelectRecord, accounting::Centro_Costos_Elegir);
   user_.waitWindow("Centros de Costos");
