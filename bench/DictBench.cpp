@@ -16,7 +16,7 @@
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/dict/SchemaCreator.h"
 #include "platform/data/files/FileCatalog.h"
-#include "platform/data/files/TabLocalidadesRecord.h"
+#include "dictionary/towns/TabLocalidadesRecord.h"
 #include "platform/db/Connection.h"
 #include "platform/db/TestDatabase.h"
 #include "platform/db/ThreadConnection.h"

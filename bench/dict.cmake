@@ -3,5 +3,5 @@
 if(TARGET kantova_files_testing)
   kantova_add_bench(bench_dict
     SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/DictBench.cpp
-    LIBS kantova_files_testing soci_all)
+    LIBS kantova_dictionary kantova_files_testing soci_all)
 endif()

@@ -1,6 +1,6 @@
 #include "pickers/Tab_Tel_Tipos_Elegir.h"
 
-#include "platform/data/files/TabTelTiposRecord.h"
+#include "dictionary/pickers/TabTelTiposRecord.h"
 #include "platform/runtime/window/WindowDescription.h"
 
 namespace kantova::pickers {

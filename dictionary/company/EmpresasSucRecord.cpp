@@ -1,9 +1,9 @@
 #include "dictionary/company/EmpresasSucRecord.h"
 
 #include "dictionary/company/EmpresasUnidNegociosRecord.h"
-#include "platform/data/files/TabLocalidadesRecord.h"
-#include "platform/data/files/TabPaisesRecord.h"
-#include "platform/data/files/TabProvinciasRecord.h"
+#include "dictionary/towns/TabLocalidadesRecord.h"
+#include "dictionary/geography/TabPaisesRecord.h"
+#include "dictionary/geography/TabProvinciasRecord.h"
 
 namespace kantova::company {
 

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "dictionary/geography/TabNacionalidadesRecord.h"
+#include "dictionary/geography/TabPaisesRecord.h"
+#include "dictionary/geography/TabProvinciasRecord.h"
 #include "dictionary/geography/TabZonasRecord.h"
 #include "platform/data/dict/FileRegistry.h"
 #include "platform/data/files/DemoRowWriter.h"
@@ -12,6 +14,41 @@
 namespace kantova::pickers {
 
 namespace {
+
+void loadCountries(db::Connection& connection) {
+  struct Row {
+    const char* id;
+    const char* name;
+  };
+  data::DemoRowWriter writer(connection, data::TAB_PAISES);
+  data::TabPaisesRecord r(data::TAB_PAISES);
+  for (Row row : {Row{"ARG", "Argentina"}, Row{"URU", "Uruguay"}, Row{"BRA", "Brasil"}, Row{"CHI", "Chile"},
+                  Row{"PAR", "Paraguay"}}) {
+    r.clear();
+    r.Id_Pais = row.id;
+    r.Descripcion = row.name;
+    writer.write(r);
+  }
+}
+
+void loadProvinces(db::Connection& connection) {
+  struct Row {
+    const char* country;
+    const char* id;
+    const char* name;
+  };
+  data::DemoRowWriter writer(connection, data::TAB_PROVINCIAS);
+  data::TabProvinciasRecord r(data::TAB_PROVINCIAS);
+  for (Row row : {Row{"ARG", "BA", "Buenos Aires"}, Row{"ARG", "CBA", "Córdoba"}, Row{"ARG", "SF", "Santa Fe"},
+                  Row{"ARG", "MZA", "Mendoza"}, Row{"ARG", "CAP", "Ciudad Autónoma de Buenos Aires"},
+                  Row{"URU", "MVD", "Montevideo"}, Row{"URU", "CAN", "Canelones"}}) {
+    r.clear();
+    r.Id_Pais = row.country;
+    r.Id_Provincia = row.id;
+    r.Descripcion = row.name;
+    writer.write(r);
+  }
+}
 
 void loadZones(db::Connection& connection) {
   struct Row {
@@ -36,14 +73,18 @@ void loadZones(db::Connection& connection) {
 void registerGeographyFiles() {
   static std::once_flag once;
   std::call_once(once, [] {
-    for (const data::FileDecl* file : {&TAB_NACIONALIDADES, &data::TAB_ZONAS, &data::TAB_ZONAS2})
+    // Main definitions before their second definitions, parents before
+    // children: generic code lists files in this order.
+    for (const data::FileDecl* file : {&data::TAB_PAISES, &data::TAB_PAISES2, &data::TAB_PROVINCIAS,
+                                       &data::TAB_PROVINCIAS2, &TAB_NACIONALIDADES, &data::TAB_ZONAS,
+                                       &data::TAB_ZONAS2})
       data::FileRegistry::add(*file);
   });
 }
 
 void loadGeographyDemoData(db::Connection& connection) {
-  // The countries and provinces come with the data library's own demo rows;
-  // the zones and nationalities are this folder's.
+  loadCountries(connection);
+  loadProvinces(connection);
   loadZones(connection);
   for (const char* row : {"('ARG', 'Argentina')", "('URU', 'Uruguaya')", "('PAR', 'Paraguaya')",
                           "('CHI', 'Chilena')", "('BOL', 'Boliviana')", "('PER', 'Peruana')",

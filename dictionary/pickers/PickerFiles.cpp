@@ -9,21 +9,44 @@
 #include "dictionary/pickers/DocumentosTiposRecord.h"
 #include "dictionary/pickers/TabMotivosEstRecord.h"
 #include "dictionary/pickers/TabPuertosRecord.h"
+#include "dictionary/pickers/TabTelTiposRecord.h"
 #include "dictionary/pickers/TabUniTiempoRecord.h"
 #include "platform/data/dict/FileRegistry.h"
+#include "platform/data/files/DemoRowWriter.h"
 
 namespace kantova::pickers {
+
+namespace {
+
+void loadPhoneTypes(db::Connection& connection) {
+  struct Row {
+    const char* id;
+    const char* name;
+  };
+  data::DemoRowWriter writer(connection, data::TAB_TEL_TIPOS);
+  data::TabTelTiposRecord r(data::TAB_TEL_TIPOS);
+  for (Row row : {Row{"CEL", "Celular"}, Row{"PAR", "Particular"}, Row{"LAB", "Laboral"}, Row{"FAX", "Fax"},
+                  Row{"CELT", "Celular del trabajo"}}) {
+    r.clear();
+    r.ID_TIPO_TEL = row.id;
+    r.DESCRIPCION = row.name;
+    writer.write(r);
+  }
+}
+
+}  // namespace
 
 void registerPickerFiles() {
   static std::once_flag once;
   std::call_once(once, [] {
-    for (const data::FileDecl* file : {&TAB_UNI_TIEMPO, &TAB_MOTIVOS_EST, &TAB_MOTIVOS_EST2, &DOCUMENTOS_TIPOS,
+    for (const data::FileDecl* file : {&data::TAB_TEL_TIPOS, &TAB_UNI_TIEMPO, &TAB_MOTIVOS_EST, &TAB_MOTIVOS_EST2, &DOCUMENTOS_TIPOS,
                                        &DOCUMENTOS_TIPOS2, &TAB_PUERTOS, &TAB_PUERTOS2})
       data::FileRegistry::add(*file);
   });
 }
 
 void loadPickerDemoData(db::Connection& connection) {
+  loadPhoneTypes(connection);
   for (const char* row : {"('DIA', 'Día', 1, 'D', 1)", "('SEM', 'Semana', 7, 'D', 7)",
                           "('MES', 'Mes', 30, 'M', 1)", "('BIM', 'Bimestre', 60, 'M', 2)",
                           "('TRI', 'Trimestre', 90, 'M', 3)", "('SMT', 'Semestre', 180, 'M', 6)",

@@ -2,8 +2,8 @@
 
 #include "dictionary/company/IvaRecord.h"
 #include "dictionary/providers/ProveedoresTiposRecord.h"
-#include "platform/data/files/TabLocalidadesRecord.h"
-#include "platform/data/files/TabProvinciasRecord.h"
+#include "dictionary/towns/TabLocalidadesRecord.h"
+#include "dictionary/geography/TabProvinciasRecord.h"
 
 namespace kantova::pickers {
 

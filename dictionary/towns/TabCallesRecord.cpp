@@ -1,6 +1,6 @@
 #include "dictionary/towns/TabCallesRecord.h"
 
-#include "platform/data/files/TabLocalidadesRecord.h"
+#include "dictionary/towns/TabLocalidadesRecord.h"
 
 namespace kantova::pickers {
 

@@ -4,18 +4,55 @@
 #include <string>
 
 #include "dictionary/towns/TabCallesRecord.h"
+#include "dictionary/towns/TabLocalidadesRecord.h"
 #include "platform/data/dict/FileRegistry.h"
+#include "platform/data/files/DemoRowWriter.h"
 #include "platform/db/Connection.h"
 
 namespace kantova::pickers {
 
+namespace {
+
+void loadTowns(db::Connection& connection) {
+  struct Row {
+    int id;
+    const char* country;
+    const char* province;
+    const char* name;
+  };
+  data::DemoRowWriter writer(connection, data::TAB_LOCALIDADES);
+  data::TabLocalidadesRecord r(data::TAB_LOCALIDADES);
+  for (Row row : {Row{1, "ARG", "BA", "La Plata"}, Row{2, "ARG", "BA", "Mar del Plata"},
+                  Row{3, "ARG", "BA", "Bahía Blanca"}, Row{4, "ARG", "CBA", "Córdoba"},
+                  Row{5, "ARG", "CBA", "Villa Carlos Paz"}, Row{6, "ARG", "SF", "Rosario"},
+                  Row{7, "ARG", "SF", "Santa Fe"}, Row{8, "ARG", "MZA", "Mendoza"},
+                  Row{9, "ARG", "CAP", "Buenos Aires"}, Row{10, "URU", "MVD", "Montevideo"},
+                  Row{11, "URU", "CAN", "Las Piedras"}}) {
+    r.clear();
+    r.Id_Localidad = row.id;
+    r.Id_Pais = row.country;
+    r.Id_Provincia = row.province;
+    r.Descripcion = row.name;
+    writer.write(r);
+  }
+}
+
+}  // namespace
+
 void registerTownsFiles() {
   static std::once_flag once;
-  std::call_once(once, [] { data::FileRegistry::add(TAB_CALLES); });
+  std::call_once(once, [] {
+    // The main definition before its second one: generic code lists files
+    // in this order.
+    for (const data::FileDecl* file : {&data::TAB_LOCALIDADES, &data::TAB_LOCALIDADES2, &TAB_CALLES})
+      data::FileRegistry::add(*file);
+  });
 }
 
 void loadTownsDemoData(db::Connection& connection) {
-  // The provinces the data library loads get their rates, tax codes,
+  loadTowns(connection);
+
+  // The provinces the geography domain loads get their rates, tax codes,
   // multilateral-agreement coefficients and transport-permit codes.
   for (const char* row :
        {"Porc_IB = 3.50, Porc_IB2 = 1.50, Alicuota_CM = 0.42150, Id_Tributario = '902', "

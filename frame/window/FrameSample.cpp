@@ -7,7 +7,7 @@
 #include "frame/window/FrameWindowManager.h"
 #include "platform/classlib/core/EntryLocatorClass.h"
 #include "platform/classlib/core/FilterLocatorClass.h"
-#include "platform/data/files/TabTelTiposRecord.h"
+#include "dictionary/pickers/TabTelTiposRecord.h"
 #include "platform/data/view/View.h"
 #include "platform/runtime/base/ExportTable.h"
 #include "platform/runtime/lists/Queue.h"

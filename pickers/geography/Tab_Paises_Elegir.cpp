@@ -11,7 +11,7 @@
 #include "pickers/geography/Tab_Nacionalidades.h"
 #include "pickers/geography/Tab_Paises2_Elegir.h"
 #include "dictionary/geography/TabNacionalidadesRecord.h"
-#include "platform/data/files/TabPaisesRecord.h"
+#include "dictionary/geography/TabPaisesRecord.h"
 #include "platform/runtime/window/WindowDescription.h"
 
 namespace kantova::pickers {

@@ -12,8 +12,8 @@
 #include "pickers/geography/Tab_Paises2_Elegir.h"
 #include "pickers/geography/Tab_Paises_Elegir.h"
 #include "pickers/geography/Tab_Provincias2_Elegir.h"
-#include "platform/data/files/TabPaisesRecord.h"
-#include "platform/data/files/TabProvinciasRecord.h"
+#include "dictionary/geography/TabPaisesRecord.h"
+#include "dictionary/geography/TabProvinciasRecord.h"
 #include "platform/runtime/window/WindowDescription.h"
 
 namespace kantova::pickers {

@@ -3,8 +3,8 @@
 
 #include "pickers/PickerDescription.h"
 #include "pickers/tests/PickerFixture.h"
-#include "platform/data/files/TabPaisesRecord.h"
-#include "platform/data/files/TabProvinciasRecord.h"
+#include "dictionary/geography/TabPaisesRecord.h"
+#include "dictionary/geography/TabProvinciasRecord.h"
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/runtime/window/WindowDescription.h"
 

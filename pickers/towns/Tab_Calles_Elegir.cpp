@@ -2,9 +2,9 @@
 
 #include "pickers/towns/Tab_Localidades_Elegir.h"
 #include "dictionary/towns/TabCallesRecord.h"
-#include "platform/data/files/TabLocalidadesRecord.h"
-#include "platform/data/files/TabPaisesRecord.h"
-#include "platform/data/files/TabProvinciasRecord.h"
+#include "dictionary/towns/TabLocalidadesRecord.h"
+#include "dictionary/geography/TabPaisesRecord.h"
+#include "dictionary/geography/TabProvinciasRecord.h"
 #include "platform/runtime/window/WindowDescription.h"
 
 namespace kantova::pickers {

@@ -15,9 +15,9 @@
 #include "pickers/geography/Tab_Provincias_Elegir.h"
 #include "pickers/towns/Tab_Localidades2_Elegir.h"
 #include "pickers/towns/Tab_Localidades_Ficha.h"
-#include "platform/data/files/TabLocalidadesRecord.h"
-#include "platform/data/files/TabPaisesRecord.h"
-#include "platform/data/files/TabProvinciasRecord.h"
+#include "dictionary/towns/TabLocalidadesRecord.h"
+#include "dictionary/geography/TabPaisesRecord.h"
+#include "dictionary/geography/TabProvinciasRecord.h"
 #include "platform/runtime/window/WindowDescription.h"
 
 namespace kantova::pickers {

@@ -5,8 +5,8 @@
 #include "pickers/PickerWindow.h"
 #include "pickers/geography/Tab_Paises_Elegir.h"
 #include "pickers/towns/Tab_Provincias_Ficha.h"
-#include "platform/data/files/TabPaisesRecord.h"
-#include "platform/data/files/TabProvinciasRecord.h"
+#include "dictionary/geography/TabPaisesRecord.h"
+#include "dictionary/geography/TabProvinciasRecord.h"
 #include "platform/runtime/values/Value.h"
 #include "platform/runtime/window/WindowDescription.h"
 

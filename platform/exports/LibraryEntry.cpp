@@ -28,7 +28,6 @@
 #include "frame/services/SiblingLibraries.h"
 #include "frame/services/XParamClass.h"
 #include "platform/classlib/support/XListasFormatosRecord.h"
-#include "platform/data/files/DemoData.h"
 #include "platform/data/files/FileCatalog.h"
 #include "platform/data/lib/DataLibExports.h"
 #include "platform/data/lib/DataLibFiles.h"
@@ -84,23 +83,24 @@ void kantova::registerLibraryFiles() {
   frame::registerFrameFiles();
   frame::registerHelperFiles();
   pickers::registerPickerFiles();
+  // Parents before children: the company's branches name a town.
   pickers::registerGeographyFiles();
-  company::registerCompanyFiles();
   pickers::registerTownsFiles();
+  company::registerCompanyFiles();
   pickers::registerPeopleFiles();
   pickers::registerProvidersFiles();
 }
 
 void kantova::loadLibraryDemoData(db::Connection& connection) {
-  data::DemoData::load(connection);
   dictionary::loadDataLibDictionaryDemoData(connection);
   dictionary::loadAccountingDictionaryDemoData(connection);
   dictionary::loadProductsDictionaryDemoData(connection);
   frame::loadFrameDemoData(connection);
   pickers::loadPickerDemoData(connection);
+  // The towns' demo rows complete the provinces the geography's put in.
   pickers::loadGeographyDemoData(connection);
-  company::loadCompanyDemoData(connection);
   pickers::loadTownsDemoData(connection);
+  company::loadCompanyDemoData(connection);
   pickers::loadPeopleDemoData(connection);
   pickers::loadProvidersDemoData(connection);
 }

@@ -17,7 +17,8 @@
 #include "platform/classlib/support/XListasFormatosRecord.h"
 #include "platform/data/dict/SchemaCreator.h"
 #include "platform/data/files/DataTestDatabase.h"
-#include "platform/data/files/TabTelTiposRecord.h"
+#include "dictionary/pickers/PickerFiles.h"
+#include "dictionary/pickers/TabTelTiposRecord.h"
 #include "platform/data/lib/DataLibFiles.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/RequestProtocol.h"
@@ -260,8 +261,11 @@ void prepareFrameDatabase() {
     classlib::registerListFormatFile();
     registerFrameFiles();
     registerHelperFiles();
+    // The test windows list the phone types.
+    pickers::registerPickerFiles();
     db::Connection connection = data::DataTestDatabase::shared().connect();
     data::SchemaCreator::createAll(connection);
+    pickers::loadPickerDemoData(connection);
     // The list formats fall back to ".\Ventanas.cfg" in the working folder.
     previousFolder = std::filesystem::current_path();
     workingFolder = std::filesystem::temp_directory_path() /

@@ -15,7 +15,7 @@
 #include "platform/classlib/support/Level.h"
 #include "platform/classlib/support/ListFormatManager.h"
 #include "platform/data/dict/FileManager.h"
-#include "platform/data/files/TabTelTiposRecord.h"
+#include "dictionary/pickers/TabTelTiposRecord.h"
 #include "platform/data/lib/ConfigHooks.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/OpenWindows.h"

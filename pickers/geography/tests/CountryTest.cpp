@@ -6,7 +6,7 @@
 #include "pickers/geography/Tab_Paises2_Elegir.h"
 #include "pickers/geography/Tab_Paises_Elegir.h"
 #include "pickers/tests/PickerFixture.h"
-#include "platform/data/files/TabPaisesRecord.h"
+#include "dictionary/geography/TabPaisesRecord.h"
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/data/lib/SecurityClass.h"
 #include "platform/db/Connection.h"

@@ -12,7 +12,7 @@
 #include "pickers/tests/PickerFixture.h"
 #include "platform/classlib/support/AppObjects.h"
 #include "platform/classlib/support/INIClass.h"
-#include "platform/data/files/TabProvinciasRecord.h"
+#include "dictionary/geography/TabProvinciasRecord.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/db/Connection.h"

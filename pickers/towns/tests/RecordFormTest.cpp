@@ -5,8 +5,8 @@
 #include "pickers/towns/Tab_Localidades_Ficha.h"
 #include "pickers/towns/Tab_Provincias_Ficha.h"
 #include "pickers/towns/tests/TownTest.h"
-#include "platform/data/files/TabLocalidadesRecord.h"
-#include "platform/data/files/TabProvinciasRecord.h"
+#include "dictionary/towns/TabLocalidadesRecord.h"
+#include "dictionary/geography/TabProvinciasRecord.h"
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/data/lib/SecurityClass.h"
 

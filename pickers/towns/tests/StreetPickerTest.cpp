@@ -7,7 +7,7 @@
 #include "pickers/towns/tests/TownTest.h"
 #include "platform/classlib/support/AppObjects.h"
 #include "platform/classlib/support/INIClass.h"
-#include "platform/data/files/TabLocalidadesRecord.h"
+#include "dictionary/towns/TabLocalidadesRecord.h"
 #include "platform/data/lib/RequestProtocol.h"
 
 namespace kantova::pickers::testing {

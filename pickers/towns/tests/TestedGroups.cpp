@@ -10,16 +10,17 @@
 
 namespace kantova::pickers::testing {
 
-// The groups this program's tests open windows of, with those they call.
+// The groups this program's tests open windows of, with those they call;
+// the towns before the company, whose branches name a town.
 std::vector<PickerGroup> testedGroups() {
   return {
       {registerPickerFiles, registerPickerExports, loadPickerDemoData},
       {kantova::pickers::registerGeographyFiles, kantova::pickers::registerGeographyExports,
        kantova::pickers::loadGeographyDemoData},
-      {kantova::company::registerCompanyFiles, kantova::company::registerCompanyExports,
-       kantova::company::loadCompanyDemoData},
       {kantova::pickers::registerTownsFiles, kantova::pickers::registerTownsExports,
        kantova::pickers::loadTownsDemoData},
+      {kantova::company::registerCompanyFiles, kantova::company::registerCompanyExports,
+       kantova::company::loadCompanyDemoData},
   };
 }
 

@@ -8,8 +8,8 @@
 #include "pickers/towns/tests/TownTest.h"
 #include "platform/classlib/support/AppObjects.h"
 #include "platform/classlib/support/INIClass.h"
-#include "platform/data/files/TabPaisesRecord.h"
-#include "platform/data/files/TabProvinciasRecord.h"
+#include "dictionary/geography/TabPaisesRecord.h"
+#include "dictionary/geography/TabProvinciasRecord.h"
 #include "platform/data/lib/RequestProtocol.h"
 
 namespace kantova::pickers::testing {

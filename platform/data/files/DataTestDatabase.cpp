@@ -1,8 +1,8 @@
 #include "platform/data/files/DataTestDatabase.h"
 
 #include "platform/data/dict/SchemaCreator.h"
-#include "platform/data/files/DemoData.h"
 #include "platform/data/files/FileCatalog.h"
+#include "platform/data/files/testing/TestTables.h"
 #include "platform/db/Connection.h"
 #include "platform/db/TestDatabase.h"
 
@@ -15,9 +15,10 @@ DataTestDatabase& DataTestDatabase::shared() {
 
 DataTestDatabase::DataTestDatabase() {
   registerFiles();
+  testing::registerTestTables();
   db::Connection connection = db::TestDatabase::shared().connect();
   SchemaCreator::createAll(connection);
-  DemoData::load(connection);
+  testing::loadTestTableRows(connection);
 }
 
 db::Connection DataTestDatabase::connect() const { return db::TestDatabase::shared().connect(); }

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/classlib/core/tests/CoreFixture.h"
-#include "platform/data/files/TabPaisesRecord.h"
-#include "platform/data/files/TabTelTiposRecord.h"
+#include "platform/data/files/testing/PruebaPaisesRecord.h"
+#include "platform/data/files/testing/PruebaTelTiposRecord.h"
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ThreadConnection.h"
@@ -40,7 +40,7 @@ TEST_F(BrowseTest, SelectProtocolAnswersByRequestAndWayOfLeaving) {
     int request;
     const char* action;  // "button", "double", "enter", "close", "esc"
     int response;
-    const char* buffer;  // the code left in TTEL, or "" when not checked
+    const char* buffer;  // the code left in PTEL, or "" when not checked
   };
   const Case cases[] = {
       {"choose button", 4, "button", 1, "CELT"},
@@ -56,10 +56,10 @@ TEST_F(BrowseTest, SelectProtocolAnswersByRequestAndWayOfLeaving) {
     int response = -1;
     std::string code;
     user.call([&] {
-      data::TTEL.ID_TIPO_TEL = "XXX";
+      data::testing::PTEL.ID_TIPO_TEL = "XXX";
       data::GlobalRequest = static_cast<runtime::Byte>(c.request);
       response = PhonePicker();
-      code = std::string(runtime::clip(data::TTEL.ID_TIPO_TEL.text()));
+      code = std::string(runtime::clip(data::testing::PTEL.ID_TIPO_TEL.text()));
     });
     auto window = user.waitWindow("Elegir tipo telefono");
     EXPECT_EQ(column(user), (Strings{"CEL", "CELT", "FAX", "LAB", "PAR"}));
@@ -113,12 +113,12 @@ TEST_F(BrowseTest, LocatorsOfThePhonePicker) {
     int selected;  // the row selected afterwards, 0 when not checked
   };
   const Case cases[] = {
-      {"begins with, any case", true, 1, "?TTEL:DESCRIPCION", "cel", {"CEL", "CELT"}, 1},
-      {"begins with, exact case refuses", false, 1, "?TTEL:DESCRIPCION", "cel", {}, 0},
-      {"begins with, exact case", false, 1, "?TTEL:DESCRIPCION", "Cel", {"CEL", "CELT"}, 1},
-      {"contains", true, 2, "?TTEL:DESCRIPCION:2", "lar", {"CEL", "CELT", "PAR"}, 1},
-      {"contains, exact case", false, 2, "?TTEL:DESCRIPCION:2", "LAR", {}, 0},
-      {"entry locator positions", true, 3, "?TTEL:ID_TIPO_TEL", "F", {"CEL", "CELT", "FAX", "LAB", "PAR"}, 3},
+      {"begins with, any case", true, 1, "?PTEL:DESCRIPCION", "cel", {"CEL", "CELT"}, 1},
+      {"begins with, exact case refuses", false, 1, "?PTEL:DESCRIPCION", "cel", {}, 0},
+      {"begins with, exact case", false, 1, "?PTEL:DESCRIPCION", "Cel", {"CEL", "CELT"}, 1},
+      {"contains", true, 2, "?PTEL:DESCRIPCION:2", "lar", {"CEL", "CELT", "PAR"}, 1},
+      {"contains, exact case", false, 2, "?PTEL:DESCRIPCION:2", "LAR", {}, 0},
+      {"entry locator positions", true, 3, "?PTEL:ID_TIPO_TEL", "F", {"CEL", "CELT", "FAX", "LAB", "PAR"}, 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -145,7 +145,7 @@ public:
   ManyPhoneTypes() {
     db::Connection& c = db::ThreadConnection::get();
     c.begin();
-    db::Statement insert = c.prepare("INSERT INTO TAB_TEL_TIPOS (ID_TIPO_TEL, DESCRIPCION) VALUES (?, ?)");
+    db::Statement insert = c.prepare("INSERT INTO PRUEBA_TEL_TIPOS (ID_TIPO_TEL, DESCRIPCION) VALUES (?, ?)");
     char code[16];
     char text[32];
     for (int n = 0; n < kRows; ++n) {
@@ -159,8 +159,8 @@ public:
   // rows now rather than during the next test's first search.
   ~ManyPhoneTypes() {
     db::Connection& c = db::ThreadConnection::get();
-    c.execute("DELETE FROM TAB_TEL_TIPOS WHERE ID_TIPO_TEL STARTING WITH 'ZZ'");
-    c.queryValue("SELECT COUNT(*) FROM TAB_TEL_TIPOS");
+    c.execute("DELETE FROM PRUEBA_TEL_TIPOS WHERE ID_TIPO_TEL STARTING WITH 'ZZ'");
+    c.queryValue("SELECT COUNT(*) FROM PRUEBA_TEL_TIPOS");
   }
 };
 
@@ -178,7 +178,7 @@ TEST_F(BrowseTest, KeystrokeStopsALongContainsSearch) {
   });
   user.waitWindow("Elegir tipo telefono");
   user.tab(2);
-  const char* entry = "?TTEL:DESCRIPCION:2";
+  const char* entry = "?PTEL:DESCRIPCION:2";
 
   // The whole walk, for scale: no description holds the text.
   Clock::time_point start = Clock::now();
@@ -206,7 +206,7 @@ TEST_F(BrowseTest, KeystrokeStopsALongContainsSearch) {
   ASSERT_GT(shown.size(), 5u);
   db::QueryResult raw = db::ThreadConnection::get().query(
       "SELECT FIRST " + std::to_string(shown.size()) +
-          " ID_TIPO_TEL FROM TAB_TEL_TIPOS WHERE DESCRIPCION CONTAINING ? ORDER BY DESCRIPCION, ID_TIPO_TEL",
+          " ID_TIPO_TEL FROM PRUEBA_TEL_TIPOS WHERE DESCRIPCION CONTAINING ? ORDER BY DESCRIPCION, ID_TIPO_TEL",
       {db::SqlValue::text(newest)});
   Strings expected;
   for (const db::SqlRow& row : raw.rows)
@@ -223,13 +223,13 @@ TEST_F(BrowseTest, TabsShareTheSearchTextAndSwitchBetweenBeginsWithAndContains) 
     PhonePicker();
   });
   user.waitWindow("Elegir tipo telefono");
-  user.type("?TTEL:DESCRIPCION", "la");
+  user.type("?PTEL:DESCRIPCION", "la");
   EXPECT_EQ(column(user), (Strings{"LAB"}));
   user.tab(2);
   EXPECT_EQ(column(user), (Strings{"CEL", "CELT", "LAB", "PAR"}));
   user.tab(1);
   EXPECT_EQ(column(user), (Strings{"LAB"}));
-  user.type("?TTEL:DESCRIPCION", "");
+  user.type("?PTEL:DESCRIPCION", "");
   EXPECT_EQ(column(user).size(), 5u);
   user.press("Cancelar");
   user.waitReturn();
@@ -239,7 +239,7 @@ TEST_F(BrowseTest, TabsShareTheSearchTextAndSwitchBetweenBeginsWithAndContains) 
 TEST_F(BrowseTest, TabsChooseTheirSortOrders) {
   ScriptedUser user;
   user.call([&] {
-    data::PAI.Id_Pais = "URU";
+    data::testing::PPAI.Id_Pais = "URU";
     data::GlobalRequest = 4;
     ItemPicker({});
   });
@@ -261,17 +261,17 @@ TEST_F(BrowseTest, TabsChooseTheirSortOrders) {
 TEST_F(BrowseTest, TheRangeTabFollowsTheParentBufferAtEveryReset) {
   ScriptedUser user;
   user.call([&] {
-    data::PAI.Id_Pais = "BRA";
+    data::testing::PPAI.Id_Pais = "BRA";
     data::GlobalRequest = 4;
     ItemPicker({});
   });
   user.waitWindow("Elegir Item");
   user.tab(3);
   EXPECT_EQ(user.rows(), 0);  // no parent chosen yet: no rows of "BRA"
-  user.runOnHost([] { data::PAI.Id_Pais = "URU"; });
+  user.runOnHost([] { data::testing::PPAI.Id_Pais = "URU"; });
   user.press("Refrescar");
   EXPECT_EQ(user.rows(), 20);
-  user.runOnHost([] { data::PAI.Id_Pais = "ARG"; });
+  user.runOnHost([] { data::testing::PPAI.Id_Pais = "ARG"; });
   user.press("Refrescar");
   EXPECT_EQ(user.rows(), 25);
   EXPECT_EQ(user.cell(1, 3), "ARG");
@@ -364,7 +364,7 @@ TEST_F(BrowseTest, IncrementalAndStepLocatorsTakeKeysTypedOnTheList) {
   ScriptedUser user;
   std::string chosen;
   user.call([&] {
-    data::PAI.Id_Pais = "URU";
+    data::testing::PPAI.Id_Pais = "URU";
     data::GlobalRequest = 4;
     ItemPicker({});
     chosen = CIT.Descripcion.text();

@@ -13,8 +13,8 @@
 #include "platform/data/dict/FileRegistry.h"
 #include "platform/data/dict/RelationManager.h"
 #include "platform/data/files/DataTestDatabase.h"
-#include "platform/data/files/TabPaisesRecord.h"
-#include "platform/data/files/TabTelTiposRecord.h"
+#include "platform/data/files/testing/PruebaPaisesRecord.h"
+#include "platform/data/files/testing/PruebaTelTiposRecord.h"
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/data/view/View.h"
 #include "platform/db/Connection.h"
@@ -39,7 +39,7 @@ const data::FileDecl CORE_ITEMS{
     .table = "CORE_ITEMS",
     .buffer = []() -> data::Record& { return CIT; },
     .create = data::makeRecord<CoreItemRecord>,
-    .parents = {{.parent = &data::TAB_PAISES, .parentKey = "PorId", .childKey = "PorPais",
+    .parents = {{.parent = &data::testing::PRUEBA_PAISES, .parentKey = "PorId", .childKey = "PorPais",
                  .links = {{"Id_Pais", "Id_Pais"}}}},
 };
 
@@ -67,7 +67,7 @@ namespace {
 // orders by description (begins-with and contains) and one by code.
 const runtime::WindowDescription kPhoneWindow{
     .caption = "Elegir tipo telefono",
-    .procedure = "Tab_Tel_Tipos:Elegir",
+    .procedure = "Prueba_Tel_Tipos:Elegir",
     .controls = {
         {.kind = ControlKind::List, .use = "?BROWSE:1", .format = "49C(2)|_M~Cód.~@s10@80L(2)|_M~Descripcion~C@s50@"},
         {.kind = ControlKind::Button, .use = "?Select", .text = "&Elegir"},
@@ -75,16 +75,16 @@ const runtime::WindowDescription kPhoneWindow{
          .use = "?CurrentTab",
          .children = {{.kind = ControlKind::Tab,
                        .text = "Por Descripción",
-                       .children = {{.kind = ControlKind::Entry, .use = "?TTEL:DESCRIPCION", .picture = "@s50"}}},
+                       .children = {{.kind = ControlKind::Entry, .use = "?PTEL:DESCRIPCION", .picture = "@s50"}}},
                       {.kind = ControlKind::Tab,
                        .text = "(+)",
                        .children = {{.kind = ControlKind::Entry,
-                                     .use = "?TTEL:DESCRIPCION",
-                                     .field = "TTEL:DESCRIPCION",
+                                     .use = "?PTEL:DESCRIPCION",
+                                     .field = "PTEL:DESCRIPCION",
                                      .picture = "@s50"}}},
                       {.kind = ControlKind::Tab,
                        .text = "Por Código",
-                       .children = {{.kind = ControlKind::Entry, .use = "?TTEL:ID_TIPO_TEL", .picture = "@s10"}}}}},
+                       .children = {{.kind = ControlKind::Entry, .use = "?PTEL:ID_TIPO_TEL", .picture = "@s10"}}}}},
         {.kind = ControlKind::Button, .use = "?Close", .text = "Cancelar"},
     }};
 
@@ -98,28 +98,28 @@ public:
     AddItem(10, Request == data::SelectRecord ? data::RequestCancelled : data::RequestCompleted);
     browse_.SelectControl = 2;
     browse_.HideSelect = true;
-    browse_.Init(1, queue_, "ViewPosition", view_, data::TAB_TEL_TIPOS, *this);
+    browse_.Init(1, queue_, "ViewPosition", view_, data::testing::PRUEBA_TEL_TIPOS, *this);
     Open();
-    browse_.AddSortOrder(data::TTEL.PORDESCRIP);
-    contains_.Init(5, data::TTEL.DESCRIPCION, noCase_, browse_);
+    browse_.AddSortOrder(data::testing::PTEL.PORDESCRIP);
+    contains_.Init(5, data::testing::PTEL.DESCRIPCION, noCase_, browse_);
     contains_.FloatRight = true;
     contains_.addControl(7);
     browse_.AddLocator(contains_);
-    browse_.AddSortOrder(data::TTEL.PORID);
-    code_.Init(9, data::TTEL.ID_TIPO_TEL, true, browse_);
+    browse_.AddSortOrder(data::testing::PTEL.PORID);
+    code_.Init(9, data::testing::PTEL.ID_TIPO_TEL, true, browse_);
     browse_.AddLocator(code_);
-    browse_.AddSortOrder(data::TTEL.PORDESCRIP);
-    start_.Init(5, data::TTEL.DESCRIPCION, noCase_, browse_);
+    browse_.AddSortOrder(data::testing::PTEL.PORDESCRIP);
+    start_.Init(5, data::testing::PTEL.DESCRIPCION, noCase_, browse_);
     browse_.AddLocator(start_);
-    browse_.AddField(data::TTEL.ID_TIPO_TEL, "ID_TIPO_TEL");
-    browse_.AddField(data::TTEL.DESCRIPCION, "DESCRIPCION");
+    browse_.AddField(data::testing::PTEL.ID_TIPO_TEL, "ID_TIPO_TEL");
+    browse_.AddField(data::testing::PTEL.DESCRIPCION, "DESCRIPCION");
     browse_.setSortSheet(3);
     return 0;
   }
 
 private:
   bool noCase_;
-  data::View view_{data::TAB_TEL_TIPOS};
+  data::View view_{data::testing::PRUEBA_TEL_TIPOS};
   runtime::Queue queue_{{{"ID_TIPO_TEL", QueueFieldKind::Text, 10},
                          {"DESCRIPCION", QueueFieldKind::Text, 50},
                          {"ViewPosition", QueueFieldKind::Text}}};
@@ -131,7 +131,7 @@ private:
 
 // The item picker: tab 1 by description with an incremental locator, tab 2
 // by code with an entry locator, tab 3 the items of the country in the
-// TAB_PAISES buffer with a step locator.
+// PRUEBA_PAISES buffer with a step locator.
 runtime::WindowDescription itemWindow(bool immediate) {
   return runtime::WindowDescription{
       .caption = "Elegir Item",
@@ -152,7 +152,7 @@ runtime::WindowDescription itemWindow(bool immediate) {
                          .children = {{.kind = ControlKind::Entry, .use = "?CIT:Id", .picture = "@n5"}}},
                         {.kind = ControlKind::Tab,
                          .text = "Por País",
-                         .children = {{.kind = ControlKind::String, .use = "?PAI:Id_Pais", .picture = "@s3"}}}}},
+                         .children = {{.kind = ControlKind::String, .use = "?PPAI:Id_Pais", .picture = "@s3"}}}}},
           {.kind = ControlKind::Button, .use = "?Close", .text = "Cancelar"},
           {.kind = ControlKind::Button, .use = "?Insert", .text = "&Agregar"},
           {.kind = ControlKind::Button, .use = "?Change", .text = "&Cambiar"},
@@ -216,7 +216,7 @@ public:
     browse_.AddSortOrder(CIT.PorPais);
     step_.Init(0, CIT.Descripcion, true, browse_);
     browse_.AddLocator(step_);
-    browse_.AddRange(CIT.Id_Pais, data::TAB_PAISES);
+    browse_.AddRange(CIT.Id_Pais, data::testing::PRUEBA_PAISES);
     addFilters();
     browse_.AddSortOrder(CIT.PorDescrip);
     incremental_.Init(5, CIT.Descripcion, true, browse_);
@@ -255,12 +255,12 @@ private:
     codeEditor_.Picture = "@n5";
     eip_.AddEditControl(&codeEditor_, 1);
     eip_.AddEditControl(&nameEditor_, 2);
-    countryEditor_.InitLookup(2, data::PAI.PorId, data::PAI.Id_Pais);
+    countryEditor_.InitLookup(2, data::testing::PPAI.PorId, data::testing::PPAI.Id_Pais);
     eip_.AddEditControl(&countryEditor_, 3);
     eip_.ArrowAction = BrowseEIPManager::Default + BrowseEIPManager::Remain + BrowseEIPManager::RetainColumn;
     eip_.DeleteAction = BrowseEIPManager::Always;
     addProcedure(2, [] {
-      data::PAI.Id_Pais = "URU";
+      data::testing::PPAI.Id_Pais = "URU";
       data::GlobalResponse = data::RequestCompleted;
     });
     if (Request == data::ViewRecord)

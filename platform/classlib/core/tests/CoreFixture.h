@@ -17,7 +17,7 @@ namespace kantova::classlib::testing {
 
 /// A table of the tests with more rows than the demo tables, where the
 /// order by code and the order by description run opposite ways, and a link
-/// to TAB_PAISES for range tabs.
+/// to PRUEBA_PAISES for range tabs.
 class CoreItemRecord : public data::Record {
 public:
   explicit CoreItemRecord(const data::FileDecl& file) : Record(file) {}

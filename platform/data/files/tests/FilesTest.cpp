@@ -10,16 +10,18 @@
 #include "platform/data/dict/SchemaCreator.h"
 #include "platform/data/dict/TableLayout.h"
 #include "platform/data/files/DataTestDatabase.h"
-#include "platform/data/files/TabLocalidadesRecord.h"
-#include "platform/data/files/TabPaisesRecord.h"
-#include "platform/data/files/TabProvinciasRecord.h"
-#include "platform/data/files/TabTelTiposRecord.h"
+#include "platform/data/files/testing/PruebaLocalidadesRecord.h"
+#include "platform/data/files/testing/PruebaPaisesRecord.h"
+#include "platform/data/files/testing/PruebaProvinciasRecord.h"
+#include "platform/data/files/testing/PruebaTelTiposRecord.h"
 #include "platform/data/files/XRespuestaRecord.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ThreadConnection.h"
 
 namespace kantova::data {
 namespace {
+
+using namespace kantova::data::testing;
 
 class FilesTest : public ::testing::Test {
 protected:
@@ -72,14 +74,14 @@ TEST_F(FilesTest, FieldsAnswerToTheirLabelsInAnyCase) {
     const Field* expected;
   };
   const Case cases[] = {
-      {"TTEL:DESCRIPCION", &TTEL.DESCRIPCION},     {"ttel:Descripcion", &TTEL.DESCRIPCION},
-      {"PAI:ID_PAIS", &PAI.Id_Pais},               {"PAI2:Id_Pais", &PAI2.Id_Pais},
-      {"TPROV2:Id_Provincia", &TPROV2.Id_Provincia}, {"LOC:Id_Localidad", &LOC.Id_Localidad},
+      {"PTEL:DESCRIPCION", &PTEL.DESCRIPCION},     {"ptel:Descripcion", &PTEL.DESCRIPCION},
+      {"PPAI:ID_PAIS", &PPAI.Id_Pais},               {"PPAI2:Id_Pais", &PPAI2.Id_Pais},
+      {"PPROV2:Id_Provincia", &PPROV2.Id_Provincia}, {"PLOC:Id_Localidad", &PLOC.Id_Localidad},
       {"XR:COL50", &XR.COL50},                     {"XR2:col1", &XR2.COL1},
-      {"PROV:Porc_IB2", &PROV.Porc_IB2},           {"VEN4:ACTIVO", nullptr},
+      {"PPROV:Porc_IB2", &PPROV.Porc_IB2},           {"VEN4:ACTIVO", nullptr},
   };
   for (const Case& c : cases) EXPECT_EQ(FileRegistry::findField(c.label), c.expected) << c.label;
-  EXPECT_EQ(FileRegistry::findKey("LOC:PORPAIS_PROV_ID"), &LOC.PorPais_Prov_Id);
+  EXPECT_EQ(FileRegistry::findKey("PLOC:PORPAIS_PROV_ID"), &PLOC.PorPais_Prov_Id);
 }
 
 TEST_F(FilesTest, ResultFileHasFiftyColumnsOf400Characters) {
@@ -93,7 +95,7 @@ TEST_F(FilesTest, ResultFileHasFiftyColumnsOf400Characters) {
 }
 
 TEST_F(FilesTest, SortedListsHaveIndexesEndingInThePrimaryKey) {
-  db::TableSchema schema = TableLayout::of(TAB_LOCALIDADES).schema();
+  db::TableSchema schema = TableLayout::of(PRUEBA_LOCALIDADES).schema();
   std::set<std::vector<std::string>> indexes;
   for (const db::IndexSchema& index : schema.indexes) indexes.insert(index.columns);
   EXPECT_EQ(schema.primaryKey, (std::vector<std::string>{"Id_Localidad"}));
@@ -101,65 +103,65 @@ TEST_F(FilesTest, SortedListsHaveIndexesEndingInThePrimaryKey) {
   EXPECT_TRUE(indexes.count({"Id_Provincia", "Id_Localidad"}));
   EXPECT_TRUE(indexes.count({"Id_Pais", "Id_Provincia", "Id_Localidad"}));
   EXPECT_TRUE(indexes.count({"Id_Localidad"}));  // descending, for MAX()
-  EXPECT_EQ(TableLayout::of(TAB_PROVINCIAS).schema().primaryKey, (std::vector<std::string>{"Id_Pais", "Id_Provincia"}));
+  EXPECT_EQ(TableLayout::of(PRUEBA_PROVINCIAS).schema().primaryKey, (std::vector<std::string>{"Id_Pais", "Id_Provincia"}));
 }
 
 TEST_F(FilesTest, SecondDefinitionReadsTheSameTableIntoItsOwnBuffer) {
-  FileManager& countries = FileManager::of(TAB_PAISES);
-  FileManager& countries2 = FileManager::of(TAB_PAISES2);
+  FileManager& countries = FileManager::of(PRUEBA_PAISES);
+  FileManager& countries2 = FileManager::of(PRUEBA_PAISES2);
   ASSERT_EQ(countries.open(), ErrorCode::NoError);
   ASSERT_EQ(countries2.open(), ErrorCode::NoError);
-  PAI.Id_Pais = "ARG";
-  ASSERT_EQ(countries.fetch(PAI.PorId), ErrorCode::NoError);
-  PAI2.Id_Pais = "uru";
-  ASSERT_EQ(countries2.fetch(PAI2.PorId), ErrorCode::NoError);
-  EXPECT_EQ(PAI.Descripcion.get(), "Argentina");
-  EXPECT_EQ(PAI2.Descripcion.get(), "Uruguay");
+  PPAI.Id_Pais = "ARG";
+  ASSERT_EQ(countries.fetch(PPAI.PorId), ErrorCode::NoError);
+  PPAI2.Id_Pais = "uru";
+  ASSERT_EQ(countries2.fetch(PPAI2.PorId), ErrorCode::NoError);
+  EXPECT_EQ(PPAI.Descripcion.get(), "Argentina");
+  EXPECT_EQ(PPAI2.Descripcion.get(), "Uruguay");
   countries2.close();
   countries.close();
 }
 
 TEST_F(FilesTest, ProvincesOfACountryInCodeOrder) {
-  FileManager& provinces = FileManager::of(TAB_PROVINCIAS);
+  FileManager& provinces = FileManager::of(PRUEBA_PROVINCIAS);
   ASSERT_EQ(provinces.open(), ErrorCode::NoError);
   provinces.clearBuffer();
-  PROV.Id_Pais = "ARG";
-  ASSERT_EQ(provinces.setPosition(PROV.PorPais_Id), ErrorCode::NoError);
+  PPROV.Id_Pais = "ARG";
+  ASSERT_EQ(provinces.setPosition(PPROV.PorPais_Id), ErrorCode::NoError);
   std::vector<std::string> names;
-  while (provinces.next() == ErrorCode::NoError && PROV.Id_Pais.get() == "ARG") names.push_back(PROV.Descripcion.get());
+  while (provinces.next() == ErrorCode::NoError && PPROV.Id_Pais.get() == "ARG") names.push_back(PPROV.Descripcion.get());
   EXPECT_EQ(names, (std::vector<std::string>{"Buenos Aires", "Ciudad Autónoma de Buenos Aires", "Córdoba", "Mendoza",
                                              "Santa Fe"}));
   provinces.close();
 }
 
 TEST_F(FilesTest, TownRelationOpensProvincesAndCountries) {
-  RelationManager& relate = RelationManager::of(TAB_LOCALIDADES);
+  RelationManager& relate = RelationManager::of(PRUEBA_LOCALIDADES);
   relate.setOpenRelated();
   ASSERT_EQ(relate.open(), ErrorCode::NoError);
-  EXPECT_TRUE(FileManager::of(TAB_PROVINCIAS).isOpen());
-  EXPECT_TRUE(FileManager::of(TAB_PAISES).isOpen());
-  EXPECT_FALSE(FileManager::of(TAB_PAISES2).isOpen());
-  LOC.Id_Localidad = 6;
-  ASSERT_EQ(FileManager::of(TAB_LOCALIDADES).fetch(LOC.PorId), ErrorCode::NoError);
-  PROV.Id_Pais = LOC.Id_Pais.get();
-  PROV.Id_Provincia = LOC.Id_Provincia.get();
-  ASSERT_EQ(FileManager::of(TAB_PROVINCIAS).fetch(PROV.PorPais_Id), ErrorCode::NoError);
-  EXPECT_EQ(LOC.Descripcion.get(), "Rosario");
-  EXPECT_EQ(PROV.Descripcion.get(), "Santa Fe");
+  EXPECT_TRUE(FileManager::of(PRUEBA_PROVINCIAS).isOpen());
+  EXPECT_TRUE(FileManager::of(PRUEBA_PAISES).isOpen());
+  EXPECT_FALSE(FileManager::of(PRUEBA_PAISES2).isOpen());
+  PLOC.Id_Localidad = 6;
+  ASSERT_EQ(FileManager::of(PRUEBA_LOCALIDADES).fetch(PLOC.PorId), ErrorCode::NoError);
+  PPROV.Id_Pais = PLOC.Id_Pais.get();
+  PPROV.Id_Provincia = PLOC.Id_Provincia.get();
+  ASSERT_EQ(FileManager::of(PRUEBA_PROVINCIAS).fetch(PPROV.PorPais_Id), ErrorCode::NoError);
+  EXPECT_EQ(PLOC.Descripcion.get(), "Rosario");
+  EXPECT_EQ(PPROV.Descripcion.get(), "Santa Fe");
   ASSERT_EQ(relate.close(), ErrorCode::NoError);
-  EXPECT_FALSE(FileManager::of(TAB_PROVINCIAS).isOpen());
+  EXPECT_FALSE(FileManager::of(PRUEBA_PROVINCIAS).isOpen());
 }
 
 TEST_F(FilesTest, NewNumberIsTheMaximumPlusOne) {
   db::Connection& connection = db::ThreadConnection::get();
-  int next = std::stoi(connection.queryValue("SELECT MAX(Id_Localidad) FROM Tab_Localidades").value_or("0")) + 1;
-  FileManager& towns = FileManager::of(TAB_LOCALIDADES);
+  int next = std::stoi(connection.queryValue("SELECT MAX(Id_Localidad) FROM Prueba_Localidades").value_or("0")) + 1;
+  FileManager& towns = FileManager::of(PRUEBA_LOCALIDADES);
   ASSERT_EQ(towns.open(), ErrorCode::NoError);
   towns.clearBuffer();
-  LOC.Id_Localidad = next;
-  LOC.Id_Pais = "ARG";
-  LOC.Id_Provincia = "BA";
-  LOC.Descripcion = "Tandil";
+  PLOC.Id_Localidad = next;
+  PLOC.Id_Pais = "ARG";
+  PLOC.Id_Provincia = "BA";
+  PLOC.Descripcion = "Tandil";
   ASSERT_EQ(towns.insert(), ErrorCode::NoError);
   EXPECT_EQ(towns.insert(), ErrorCode::DuplicateKey);
   ASSERT_EQ(towns.deleteRecord(), ErrorCode::NoError);

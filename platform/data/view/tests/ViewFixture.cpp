@@ -5,7 +5,8 @@
 #include "platform/data/dict/FileRegistry.h"
 #include "platform/data/dict/SchemaCreator.h"
 #include "platform/data/files/FileCatalog.h"
-#include "platform/data/files/TabPaisesRecord.h"
+#include "platform/data/files/testing/PruebaPaisesRecord.h"
+#include "platform/data/files/testing/TestTables.h"
 #include "platform/db/TestDatabase.h"
 #include "platform/db/ThreadConnection.h"
 
@@ -17,7 +18,7 @@ const FileDecl VIEW_ITEMS{
     .table = "VIEW_ITEMS",
     .buffer = []() -> Record& { return VIT; },
     .create = makeRecord<ItemRecord>,
-    .parents = {{.parent = &TAB_PAISES, .parentKey = "PorId", .childKey = "PorPais", .links = {{"Id_Pais", "Id_Pais"}}}},
+    .parents = {{.parent = &PRUEBA_PAISES, .parentKey = "PorId", .childKey = "PorPais", .links = {{"Id_Pais", "Id_Pais"}}}},
 };
 
 thread_local ItemRecord VIT{VIEW_ITEMS};
@@ -28,6 +29,7 @@ void ViewTest::SetUpTestSuite() {
     return;
   db::TestDatabase::shared();
   registerFiles();
+  registerTestTables();
   FileRegistry::add(VIEW_ITEMS);
   SchemaCreator::createAll(connection());
   prepared = true;

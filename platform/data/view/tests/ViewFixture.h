@@ -18,7 +18,7 @@
 namespace kantova::data::testing {
 
 /// A file of the tests, with what the code tables lack: a numeric primary
-/// key, a nullable date, a decimal, a flag and a link to TAB_PAISES.
+/// key, a nullable date, a decimal, a flag and a link to PRUEBA_PAISES.
 class ItemRecord : public Record {
 public:
   explicit ItemRecord(const FileDecl& file) : Record(file) {}

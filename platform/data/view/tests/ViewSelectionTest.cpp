@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/data/files/TabLocalidadesRecord.h"
-#include "platform/data/files/TabPaisesRecord.h"
-#include "platform/data/files/TabProvinciasRecord.h"
+#include "platform/data/files/testing/PruebaLocalidadesRecord.h"
+#include "platform/data/files/testing/PruebaPaisesRecord.h"
+#include "platform/data/files/testing/PruebaProvinciasRecord.h"
 #include "platform/data/view/tests/ViewFixture.h"
 #include "platform/runtime/expr/BindingFrame.h"
 #include "platform/runtime/values/Value.h"
@@ -21,10 +21,10 @@ protected:
     ViewTest::SetUpTestSuite();
     db::Connection& c = connection();
     c.begin();
-    for (const char* table : {"TAB_LOCALIDADES", "TAB_PROVINCIAS", "TAB_PAISES"})
+    for (const char* table : {"PRUEBA_LOCALIDADES", "PRUEBA_PROVINCIAS", "PRUEBA_PAISES"})
       c.execute(std::string("DELETE FROM ") + table);
     for (auto [id, name] : {std::pair{"AR", "Argentina"}, {"UY", "Uruguay"}, {"CL", "Chile"}})
-      c.execute("INSERT INTO TAB_PAISES (Id_Pais, Descripcion) VALUES (?, ?)",
+      c.execute("INSERT INTO PRUEBA_PAISES (Id_Pais, Descripcion) VALUES (?, ?)",
                 {db::SqlValue::text(id), db::SqlValue::text(name)});
     struct Province {
       const char* pais;
@@ -33,7 +33,7 @@ protected:
     };
     for (Province p : {Province{"AR", "B", "Buenos Aires"}, {"AR", "C", "Córdoba"}, {"AR", "S", "Santa Fe"},
                        {"UY", "MO", "Montevideo"}, {"UY", "CA", "Canelones"}})
-      c.execute("INSERT INTO TAB_PROVINCIAS (Id_Pais, Id_Provincia, Descripcion) VALUES (?, ?, ?)",
+      c.execute("INSERT INTO PRUEBA_PROVINCIAS (Id_Pais, Id_Provincia, Descripcion) VALUES (?, ?, ?)",
                 {db::SqlValue::text(p.pais), db::SqlValue::text(p.id), db::SqlValue::text(p.name)});
     struct Town {
       int id;
@@ -43,7 +43,7 @@ protected:
     };
     for (Town t : {Town{1, "AR", "B", "La Plata"}, {2, "AR", "B", "Tandil"}, {3, "AR", "C", "Río Cuarto"},
                    {4, "UY", "MO", "Montevideo"}, {5, "AR", "X", "Pueblo Perdido"}, {6, "ZZ", "", "Sin País"}})
-      c.execute("INSERT INTO TAB_LOCALIDADES (Id_Localidad, Id_Pais, Id_Provincia, Descripcion) VALUES (?, ?, ?, ?)",
+      c.execute("INSERT INTO PRUEBA_LOCALIDADES (Id_Localidad, Id_Pais, Id_Provincia, Descripcion) VALUES (?, ?, ?, ?)",
                 {db::SqlValue::integer(t.id), db::SqlValue::text(t.pais), db::SqlValue::text(t.provincia),
                  db::SqlValue::text(t.name)});
     c.commit();
@@ -55,7 +55,7 @@ protected:
     std::vector<std::string> codes;
     for (const ViewRow& row : page.rows) {
       view.load(row);
-      codes.push_back(PROV.Id_Provincia.get());
+      codes.push_back(PPROV.Id_Provincia.get());
     }
     return codes;
   }
@@ -78,27 +78,27 @@ protected:
 // A range tab lists the children of whatever row is in the parent's buffer
 // at the time of each read, including none when the buffer is blank.
 TEST_F(ViewSelectionTest, RangeFollowsTheParentBufferAtEachRead) {
-  View view(TAB_PROVINCIAS);
-  view.setOrder(PROV.PorPais_Id);
-  view.addRange(TAB_PAISES);
+  View view(PRUEBA_PROVINCIAS);
+  view.setOrder(PPROV.PorPais_Id);
+  view.addRange(PRUEBA_PAISES);
   view.open();
-  PAI.Id_Pais.set("AR");
+  PPAI.Id_Pais.set("AR");
   EXPECT_EQ(provinces(view, view.firstPage(10)), (Strings{"B", "C", "S"}));
-  PAI.Id_Pais.set("UY");
+  PPAI.Id_Pais.set("UY");
   EXPECT_EQ(provinces(view, view.firstPage(10)), (Strings{"CA", "MO"}));
   EXPECT_EQ(provinces(view, view.lastPage(1)), (Strings{"MO"}));
   // A step locator on a range tab: the first child at or after the key.
-  PAI.Id_Pais.set("AR");
-  EXPECT_EQ(provinces(view, view.locate(PROV.Id_Provincia, runtime::Value("c"), 10)), (Strings{"C", "S"}));
-  PAI.clear();
+  PPAI.Id_Pais.set("AR");
+  EXPECT_EQ(provinces(view, view.locate(PPROV.Id_Provincia, runtime::Value("c"), 10)), (Strings{"C", "S"}));
+  PPAI.clear();
   EXPECT_TRUE(provinces(view, view.firstPage(10)).empty());
 
   // The range holds for the row-by-row walk too.
-  PAI.Id_Pais.set("AR");
+  PPAI.Id_Pais.set("AR");
   view.reset();
   Strings walked;
   while (view.next() == ErrorCode::NoError)
-    walked.push_back(PROV.Id_Provincia.get());
+    walked.push_back(PPROV.Id_Provincia.get());
   EXPECT_EQ(walked, (Strings{"B", "C", "S"}));
 }
 
@@ -128,64 +128,64 @@ TEST_F(ViewSelectionTest, RangesOnValuesAndBetweenBounds) {
 // Joined buffers are filled with the row; an outer join with no parent row
 // clears the parent's buffer, an inner join leaves the row out.
 TEST_F(ViewSelectionTest, JoinsFillTheJoinedBuffers) {
-  View view(TAB_LOCALIDADES);
-  view.setOrder(LOC.PorId);
-  view.join(TAB_PROVINCIAS);
-  view.join(TAB_PAISES);
+  View view(PRUEBA_LOCALIDADES);
+  view.setOrder(PLOC.PorId);
+  view.join(PRUEBA_PROVINCIAS);
+  view.join(PRUEBA_PAISES);
   view.open();
   ViewPage page = view.firstPage(10);
   ASSERT_EQ(page.rows.size(), 6u);
 
   view.load(page.rows[2]);
-  EXPECT_EQ(LOC.Descripcion.get(), "Río Cuarto");
-  EXPECT_EQ(PROV.Descripcion.get(), "Córdoba");
-  EXPECT_EQ(PAI.Descripcion.get(), "Argentina");
+  EXPECT_EQ(PLOC.Descripcion.get(), "Río Cuarto");
+  EXPECT_EQ(PPROV.Descripcion.get(), "Córdoba");
+  EXPECT_EQ(PPAI.Descripcion.get(), "Argentina");
 
-  PROV.Descripcion.set("stale");
+  PPROV.Descripcion.set("stale");
   view.load(page.rows[4]);
-  EXPECT_EQ(LOC.Descripcion.get(), "Pueblo Perdido");
-  EXPECT_EQ(PROV.Descripcion.get(), "");
-  EXPECT_EQ(PAI.Descripcion.get(), "Argentina");
+  EXPECT_EQ(PLOC.Descripcion.get(), "Pueblo Perdido");
+  EXPECT_EQ(PPROV.Descripcion.get(), "");
+  EXPECT_EQ(PPAI.Descripcion.get(), "Argentina");
   view.load(page.rows[5]);
-  EXPECT_EQ(PAI.Descripcion.get(), "");
+  EXPECT_EQ(PPAI.Descripcion.get(), "");
 
-  View inner(TAB_LOCALIDADES);
-  inner.setOrder(LOC.PorId);
-  inner.join(TAB_PROVINCIAS, JoinKind::Inner);
+  View inner(PRUEBA_LOCALIDADES);
+  inner.setOrder(PLOC.PorId);
+  inner.join(PRUEBA_PROVINCIAS, JoinKind::Inner);
   inner.open();
   EXPECT_EQ(inner.firstPage(10).rows.size(), 4u);
 
   // On explicit fields, into a second definition's buffer: the main
   // definition's buffer is left as it was.
   fillItems({{1, "a", "UY", "1", "", 1}});
-  PAI.Descripcion.set("kept");
+  PPAI.Descripcion.set("kept");
   View items(VIEW_ITEMS);
-  items.join(TAB_PAISES2, {{&VIT.Id_Pais, &PAI2.Id_Pais}});
+  items.join(PRUEBA_PAISES2, {{&VIT.Id_Pais, &PPAI2.Id_Pais}});
   items.open();
   ASSERT_EQ(items.firstPage(10).rows.size(), 1u);
-  EXPECT_EQ(PAI2.Descripcion.get(), "Uruguay");
-  EXPECT_EQ(PAI.Descripcion.get(), "kept");
+  EXPECT_EQ(PPAI2.Descripcion.get(), "Uruguay");
+  EXPECT_EQ(PPAI.Descripcion.get(), "kept");
 }
 
 // "+" adds the window's condition to the ranges and filter; without it the
 // condition replaces them. The locator holds either way, and joined files
 // are named B, C...
 TEST_F(ViewSelectionTest, SqlFilterWithPlusIsAddedAndWithoutItReplaces) {
-  View view(TAB_PROVINCIAS);
-  view.setOrder(PROV.PorPais_Id);
-  view.addRange(TAB_PAISES);
-  view.join(TAB_PAISES);
+  View view(PRUEBA_PROVINCIAS);
+  view.setOrder(PPROV.PorPais_Id);
+  view.addRange(PRUEBA_PAISES);
+  view.join(PRUEBA_PAISES);
   view.open();
-  PAI.Id_Pais.set("AR");
+  PPAI.Id_Pais.set("AR");
   view.setSqlFilter("+A.Id_Provincia <> 'B'");
   EXPECT_EQ(provinces(view, view.firstPage(10)), (Strings{"C", "S"}));
   view.setSqlFilter("A.Id_Pais = 'UY'");
   EXPECT_EQ(provinces(view, view.firstPage(10)), (Strings{"CA", "MO"}));
-  view.setLocator(PROV.Descripcion, "mon", LocatorMode::BeginsWith, true);
+  view.setLocator(PPROV.Descripcion, "mon", LocatorMode::BeginsWith, true);
   EXPECT_EQ(provinces(view, view.firstPage(10)), (Strings{"MO"}));
   view.clearLocator();
-  // Rows read fill the joined TAB_PAISES buffer, the range's parent too.
-  PAI.Id_Pais.set("AR");
+  // Rows read fill the joined PRUEBA_PAISES buffer, the range's parent too.
+  PPAI.Id_Pais.set("AR");
   view.setSqlFilter("+ B.Descripcion = 'Argentina' AND A.Id_Provincia > 'B'");
   EXPECT_EQ(provinces(view, view.firstPage(10)), (Strings{"C", "S"}));
 }
@@ -194,8 +194,8 @@ TEST_F(ViewSelectionTest, SqlFilterWithPlusIsAddedAndWithoutItReplaces) {
 // is part of the value, never of the statement; a "?" inside the window's
 // own quoted literal stays text.
 TEST_F(ViewSelectionTest, SqlFilterValuesAreBound) {
-  View view(TAB_PROVINCIAS);
-  view.setOrder(PROV.PorPais_Id);
+  View view(PRUEBA_PROVINCIAS);
+  view.setOrder(PPROV.PorPais_Id);
   view.open();
   struct Case {
     const char* sql;
@@ -217,7 +217,7 @@ TEST_F(ViewSelectionTest, SqlFilterValuesAreBound) {
   // The constants of a filter sent with the statement are bound the same way:
   // one longer than its column finds nothing instead of failing.
   view.setSqlFilter("");
-  ASSERT_EQ(view.setFilter("PROV:Id_Pais = 'URUGUAYO'"), ErrorCode::NoError);
+  ASSERT_EQ(view.setFilter("PPROV:Id_Pais = 'URUGUAYO'"), ErrorCode::NoError);
   ViewPage page = view.firstPage(10);
   EXPECT_TRUE(page.ok()) << page.errorText;
   EXPECT_TRUE(page.rows.empty());

@@ -1,7 +1,7 @@
-#include "platform/data/files/TabLocalidadesRecord.h"
+#include "dictionary/towns/TabLocalidadesRecord.h"
 
-#include "platform/data/files/TabPaisesRecord.h"
-#include "platform/data/files/TabProvinciasRecord.h"
+#include "dictionary/geography/TabPaisesRecord.h"
+#include "dictionary/geography/TabProvinciasRecord.h"
 
 namespace kantova::data {
 

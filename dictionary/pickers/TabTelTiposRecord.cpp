@@ -1,4 +1,4 @@
-#include "platform/data/files/TabTelTiposRecord.h"
+#include "dictionary/pickers/TabTelTiposRecord.h"
 
 namespace kantova::data {
 

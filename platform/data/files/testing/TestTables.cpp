@@ -1,16 +1,16 @@
-#include "platform/data/files/DemoData.h"
+#include "platform/data/files/testing/TestTables.h"
 
-#include <string>
+#include <mutex>
 
+#include "platform/data/dict/FileRegistry.h"
 #include "platform/data/files/DemoRowWriter.h"
-#include "platform/data/files/TabLocalidadesRecord.h"
-#include "platform/data/files/TabPaisesRecord.h"
-#include "platform/data/files/TabProvinciasRecord.h"
-#include "platform/data/files/TabTelTiposRecord.h"
+#include "platform/data/files/testing/PruebaLocalidadesRecord.h"
+#include "platform/data/files/testing/PruebaPaisesRecord.h"
+#include "platform/data/files/testing/PruebaProvinciasRecord.h"
+#include "platform/data/files/testing/PruebaTelTiposRecord.h"
 #include "platform/db/Connection.h"
-#include "platform/db/DbError.h"
 
-namespace kantova::data {
+namespace kantova::data::testing {
 
 namespace {
 
@@ -19,8 +19,8 @@ void loadCountries(db::Connection& connection) {
     const char* id;
     const char* name;
   };
-  DemoRowWriter writer(connection, TAB_PAISES);
-  TabPaisesRecord r(TAB_PAISES);
+  DemoRowWriter writer(connection, PRUEBA_PAISES);
+  PruebaPaisesRecord r(PRUEBA_PAISES);
   for (Row row : {Row{"ARG", "Argentina"}, Row{"URU", "Uruguay"}, Row{"BRA", "Brasil"}, Row{"CHI", "Chile"},
                   Row{"PAR", "Paraguay"}}) {
     r.clear();
@@ -36,8 +36,8 @@ void loadProvinces(db::Connection& connection) {
     const char* id;
     const char* name;
   };
-  DemoRowWriter writer(connection, TAB_PROVINCIAS);
-  TabProvinciasRecord r(TAB_PROVINCIAS);
+  DemoRowWriter writer(connection, PRUEBA_PROVINCIAS);
+  PruebaProvinciasRecord r(PRUEBA_PROVINCIAS);
   for (Row row : {Row{"ARG", "BA", "Buenos Aires"}, Row{"ARG", "CBA", "Córdoba"}, Row{"ARG", "SF", "Santa Fe"},
                   Row{"ARG", "MZA", "Mendoza"}, Row{"ARG", "CAP", "Ciudad Autónoma de Buenos Aires"},
                   Row{"URU", "MVD", "Montevideo"}, Row{"URU", "CAN", "Canelones"}}) {
@@ -56,8 +56,8 @@ void loadTowns(db::Connection& connection) {
     const char* province;
     const char* name;
   };
-  DemoRowWriter writer(connection, TAB_LOCALIDADES);
-  TabLocalidadesRecord r(TAB_LOCALIDADES);
+  DemoRowWriter writer(connection, PRUEBA_LOCALIDADES);
+  PruebaLocalidadesRecord r(PRUEBA_LOCALIDADES);
   for (Row row : {Row{1, "ARG", "BA", "La Plata"}, Row{2, "ARG", "BA", "Mar del Plata"},
                   Row{3, "ARG", "BA", "Bahía Blanca"}, Row{4, "ARG", "CBA", "Córdoba"},
                   Row{5, "ARG", "CBA", "Villa Carlos Paz"}, Row{6, "ARG", "SF", "Rosario"},
@@ -78,8 +78,8 @@ void loadPhoneTypes(db::Connection& connection) {
     const char* id;
     const char* name;
   };
-  DemoRowWriter writer(connection, TAB_TEL_TIPOS);
-  TabTelTiposRecord r(TAB_TEL_TIPOS);
+  DemoRowWriter writer(connection, PRUEBA_TEL_TIPOS);
+  PruebaTelTiposRecord r(PRUEBA_TEL_TIPOS);
   for (Row row : {Row{"CEL", "Celular"}, Row{"PAR", "Particular"}, Row{"LAB", "Laboral"}, Row{"FAX", "Fax"},
                   Row{"CELT", "Celular del trabajo"}}) {
     r.clear();
@@ -91,7 +91,18 @@ void loadPhoneTypes(db::Connection& connection) {
 
 }  // namespace
 
-void DemoData::load(db::Connection& connection) {
+void registerTestTables() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    // Main definitions before their second definitions, parents before
+    // children, as generic code lists them.
+    for (const FileDecl* file : {&PRUEBA_TEL_TIPOS, &PRUEBA_PAISES, &PRUEBA_PAISES2, &PRUEBA_PROVINCIAS,
+                                 &PRUEBA_PROVINCIAS2, &PRUEBA_LOCALIDADES, &PRUEBA_LOCALIDADES2})
+      FileRegistry::add(*file);
+  });
+}
+
+void loadTestTableRows(db::Connection& connection) {
   connection.begin();
   try {
     loadCountries(connection);
@@ -105,4 +116,4 @@ void DemoData::load(db::Connection& connection) {
   }
 }
 
-}  // namespace kantova::data
+}  // namespace kantova::data::testing

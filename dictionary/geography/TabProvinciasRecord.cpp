@@ -1,6 +1,6 @@
-#include "platform/data/files/TabProvinciasRecord.h"
+#include "dictionary/geography/TabProvinciasRecord.h"
 
-#include "platform/data/files/TabPaisesRecord.h"
+#include "dictionary/geography/TabPaisesRecord.h"
 
 namespace kantova::data {
 

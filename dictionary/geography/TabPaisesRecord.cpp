@@ -1,4 +1,4 @@
-#include "platform/data/files/TabPaisesRecord.h"
+#include "dictionary/geography/TabPaisesRecord.h"
 
 namespace kantova::data {
 
