@@ -39,8 +39,8 @@ void loadPhoneTypes(db::Connection& connection) {
 void registerPickerFiles() {
   static std::once_flag once;
   std::call_once(once, [] {
-    for (const data::FileDecl* file : {&data::TAB_TEL_TIPOS, &TAB_UNI_TIEMPO, &TAB_MOTIVOS_EST, &TAB_MOTIVOS_EST2, &DOCUMENTOS_TIPOS,
-                                       &DOCUMENTOS_TIPOS2, &TAB_PUERTOS, &TAB_PUERTOS2})
+    for (const data::FileDecl* file : {&data::TAB_TEL_TIPOS, &TAB_UNI_TIEMPO, &TAB_MOTIVOS_EST, &TAB_MOTIVOS_EST2,
+                                       &DOCUMENTOS_TIPOS, &DOCUMENTOS_TIPOS2, &TAB_PUERTOS, &TAB_PUERTOS2})
       data::FileRegistry::add(*file);
   });
 }

@@ -74,10 +74,10 @@ TEST_F(FilesTest, FieldsAnswerToTheirLabelsInAnyCase) {
     const Field* expected;
   };
   const Case cases[] = {
-      {"PTEL:DESCRIPCION", &PTEL.DESCRIPCION},     {"ptel:Descripcion", &PTEL.DESCRIPCION},
+      {"PTEL:DESCRIPCION", &PTEL.DESCRIPCION},       {"ptel:Descripcion", &PTEL.DESCRIPCION},
       {"PPAI:ID_PAIS", &PPAI.Id_Pais},               {"PPAI2:Id_Pais", &PPAI2.Id_Pais},
       {"PPROV2:Id_Provincia", &PPROV2.Id_Provincia}, {"PLOC:Id_Localidad", &PLOC.Id_Localidad},
-      {"XR:COL50", &XR.COL50},                     {"XR2:col1", &XR2.COL1},
+      {"XR:COL50", &XR.COL50},                       {"XR2:col1", &XR2.COL1},
       {"PPROV:Porc_IB2", &PPROV.Porc_IB2},           {"VEN4:ACTIVO", nullptr},
   };
   for (const Case& c : cases) EXPECT_EQ(FileRegistry::findField(c.label), c.expected) << c.label;
@@ -103,7 +103,8 @@ TEST_F(FilesTest, SortedListsHaveIndexesEndingInThePrimaryKey) {
   EXPECT_TRUE(indexes.count({"Id_Provincia", "Id_Localidad"}));
   EXPECT_TRUE(indexes.count({"Id_Pais", "Id_Provincia", "Id_Localidad"}));
   EXPECT_TRUE(indexes.count({"Id_Localidad"}));  // descending, for MAX()
-  EXPECT_EQ(TableLayout::of(PRUEBA_PROVINCIAS).schema().primaryKey, (std::vector<std::string>{"Id_Pais", "Id_Provincia"}));
+  EXPECT_EQ(TableLayout::of(PRUEBA_PROVINCIAS).schema().primaryKey,
+            (std::vector<std::string>{"Id_Pais", "Id_Provincia"}));
 }
 
 TEST_F(FilesTest, SecondDefinitionReadsTheSameTableIntoItsOwnBuffer) {
@@ -128,7 +129,8 @@ TEST_F(FilesTest, ProvincesOfACountryInCodeOrder) {
   PPROV.Id_Pais = "ARG";
   ASSERT_EQ(provinces.setPosition(PPROV.PorPais_Id), ErrorCode::NoError);
   std::vector<std::string> names;
-  while (provinces.next() == ErrorCode::NoError && PPROV.Id_Pais.get() == "ARG") names.push_back(PPROV.Descripcion.get());
+  while (provinces.next() == ErrorCode::NoError && PPROV.Id_Pais.get() == "ARG")
+    names.push_back(PPROV.Descripcion.get());
   EXPECT_EQ(names, (std::vector<std::string>{"Buenos Aires", "Ciudad Autónoma de Buenos Aires", "Córdoba", "Mendoza",
                                              "Santa Fe"}));
   provinces.close();

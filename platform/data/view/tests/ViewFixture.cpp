@@ -18,7 +18,8 @@ const FileDecl VIEW_ITEMS{
     .table = "VIEW_ITEMS",
     .buffer = []() -> Record& { return VIT; },
     .create = makeRecord<ItemRecord>,
-    .parents = {{.parent = &PRUEBA_PAISES, .parentKey = "PorId", .childKey = "PorPais", .links = {{"Id_Pais", "Id_Pais"}}}},
+    .parents = {{.parent = &PRUEBA_PAISES, .parentKey = "PorId", .childKey = "PorPais",
+                 .links = {{"Id_Pais", "Id_Pais"}}}},
 };
 
 thread_local ItemRecord VIT{VIEW_ITEMS};
