@@ -5,6 +5,8 @@
 #include "accounting/Plan_Ctas_Ctas_Cont_Elegir.h"
 #include "pickers/tests/PickerFixture.h"
 #include "platform/data/lib/RequestProtocol.h"
+#include "platform/db/Connection.h"
+#include "platform/db/ThreadConnection.h"
 
 namespace kantova::pickers::testing {
 namespace {
@@ -54,13 +56,26 @@ TEST_F(PickerTest, TheSecondAccountPickerKeepsTheFirstBufferAndCancels) {
 // The twin opens with the caller's account selected; an account of 0 or one
 // the chart does not hold leaves it at the first row by description. Two
 // accounts share the description "Deudores por Ventas": each opens on its
-// own row.
+// own row. Forty more accounts put the last ones pages away from the first.
 TEST_F(PickerTest, TheSecondAccountPickerOpensAtTheCallersAccount) {
+  db::Connection& connection = db::ThreadConnection::get();
+  for (int id = 100; id < 140; ++id)
+    connection.execute("INSERT INTO PLAN_CTAS_CUENTAS_CONTABLES (ID_CTA_CONTABLE, ID_PLAN_CTA, ID_ALIAS, "
+                       "NRO_CTA_CONTABLE, DESCRIPCION, TIPO, FLAG_CC_REQ) VALUES (?, 2, ?, ?, ?, 'A', 0)",
+                       {db::SqlValue::integer(id), db::SqlValue::integer(9000 + id),
+                        db::SqlValue::text("9.9." + std::to_string(id)),
+                        db::SqlValue::text("Varios " + std::to_string(id))});
+  // They go even when a case stops the test, so the other tests see the demo chart.
+  struct Removal {
+    db::Connection& connection;
+    ~Removal() { connection.execute("DELETE FROM PLAN_CTAS_CUENTAS_CONTABLES WHERE ID_CTA_CONTABLE >= 100"); }
+  } removal{connection};
   struct Case {
     runtime::Long account;
     const char* chosen;
   };
-  const Case cases[] = {{12, "12"}, {11, "11"}, {1, "1"}, {13, "13"}, {0, "20"}, {999, "20"}, {-5, "20"}};
+  const Case cases[] = {{12, "12"},  {11, "11"},  {1, "1"},   {13, "13"}, {139, "139"},
+                        {120, "120"}, {0, "20"}, {999, "20"}, {-5, "20"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.account);
     callWith(data::SelectRecord, [account = c.account] { accounting::Plan_Ctas_Ctas_Cont2_Elegir(account); });
