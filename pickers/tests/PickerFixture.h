@@ -49,9 +49,9 @@ void expectConforming(const PickerDescription& description);
 /// the transcript when it fails.
 int playScenario(const std::string& path, std::string& transcript);
 
-/// The database of the picker tests: every declared table, the data
-/// library's demo rows plus time units and state-change reasons, and a
-/// working folder of the program's own (for ".\Ventanas.cfg"). Each test
+/// The database of the picker tests: every declared table, the demo rows of
+/// the dictionary domains the program's tested groups name, and a working
+/// folder of the program's own (for ".\Ventanas.cfg"). Each test
 /// gets fresh parameters, an empty settings file and a scripted user that
 /// plays the person on thread 1.
 class PickerTest : public ::testing::Test {
