@@ -146,10 +146,17 @@ QIcon iconOf(const std::string& icon) {
   const IconName* found = findIcon(icon);
   if (!found)
     return {};
-  // Without a desktop session Qt knows no theme; the freedesktop one the
-  // install step brings serves then.
-  if (QIcon::fallbackThemeName().isEmpty() || QIcon::fallbackThemeName() == "hicolor")
-    QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
+  // Without a desktop session Qt may know neither a theme nor where themes
+  // live; the freedesktop theme the install step brings serves then.
+  static const bool prepared = [] {
+    QStringList paths = QIcon::themeSearchPaths();
+    if (!paths.contains(QStringLiteral("/usr/share/icons")))
+      QIcon::setThemeSearchPaths(paths << QStringLiteral("/usr/share/icons"));
+    if (QIcon::themeName().isEmpty() || QIcon::themeName() == QStringLiteral("hicolor"))
+      QIcon::setThemeName(QStringLiteral("Adwaita"));
+    return true;
+  }();
+  (void)prepared;
   QIcon themed = QIcon::fromTheme(QString::fromLatin1(found->theme));
   if (!themed.isNull())
     return themed;
