@@ -37,6 +37,7 @@
 #include "platform/desktop/ShapeWidget.h"
 #include "platform/desktop/WindowView.h"
 #include "platform/runtime/lists/Queue.h"
+#include "platform/runtime/values/Picture.h"
 #include "platform/runtime/window/Binding.h"
 #include "platform/runtime/window/Control.h"
 #include "platform/runtime/window/QueueRows.h"
@@ -82,6 +83,7 @@ runtime::WindowDescription describe(const std::string& photo) {
           {.kind = ControlKind::Spin, .use = "?Precio", .picture = "@n8.2", .at = {96, 32, 40, 12}},
           {.kind = ControlKind::DropList, .use = "?Tipo", .at = {50, 48, 80, 12}},
           {.kind = ControlKind::DropCombo, .use = "?Ciudad", .at = {50, 64, 80, 12}},
+          {.kind = ControlKind::Entry, .use = "?Fecha", .picture = "@d6", .at = {50, 80, 50, 10}},
           {.kind = ControlKind::Text, .use = "?Notas", .at = {140, 4, 100, 40}, .readOnly = true},
           {.kind = ControlKind::Check, .use = "?Activo", .text = "&Activo", .at = {140, 48, 60, 10}},
           {.kind = ControlKind::Option, .use = "?Sexo", .text = "&Sexo", .at = {140, 60, 110, 30},
@@ -143,6 +145,7 @@ protected:
       runtime::Window window(description_);
       bindControl(window, "?Nombre", runtime::bindText(nombre_));
       bindControl(window, "?Edad", runtime::bindNumber(edad_));
+      bindControl(window, "?Fecha", runtime::bindNumber(fecha_));
       bindControl(window, "?Cantidad", runtime::bindNumber(cantidad_));
       bindControl(window, "?Tipo", runtime::bindText(tipo_));
       bindControl(window, "?Activo", runtime::bindText(activo_));
@@ -237,6 +240,7 @@ protected:
   std::string nombre_ = "Ana";
   int edad_ = 7;
   int cantidad_ = 5;
+  int fecha_ = 0;
   std::string tipo_ = "FAX";
   std::string activo_ = "1";
   runtime::Queue tipos_{{{"Codigo", runtime::QueueFieldKind::Text, 3}}};
@@ -386,6 +390,8 @@ TEST_F(ControlDrawingTest, AnEntryTypesThroughItsPicture) {
   ASSERT_NE(age, nullptr);
   EXPECT_EQ(name->maxLength(), 10);
   EXPECT_EQ(age->maxLength(), 3);
+  EXPECT_EQ(as<QLineEdit>("?Fecha")->maxLength(), 10);
+  EXPECT_EQ(as<QLineEdit>("?Fecha")->text(), QString());
   EXPECT_TRUE(age->alignment() & Qt::AlignRight);
   EXPECT_FALSE(name->alignment() & Qt::AlignRight);
   EXPECT_EQ(name->text(), QString("Ana"));
@@ -394,13 +400,16 @@ TEST_F(ControlDrawingTest, AnEntryTypesThroughItsPicture) {
   struct Case {
     const char* use;
     const char* typed;
-    const char* shown;  // by the entry once the runtime answered
+    const char* shown;  // by the entry once the runtime answered: a refused text stays
+                        // for the person to mend, the variable keeping its value
     int beeps;          // error sounds heard so far
   };
   const std::vector<Case> cases = {
       {"?Nombre", "Bernardo Quiroga", "Bernardo Q", 0},
-      {"?Edad", "abc", "7", 1},
-      {"?Edad", "42", "42", 1},
+      {"?Edad", "42", "42", 0},
+      {"?Edad", "abc", "abc", 1},
+      {"?Fecha", "25/5/2024", "25/05/2024", 1},
+      {"?Fecha", "31/02/2020", "31/02/2020", 2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.use) + " <- " + c.typed);
@@ -416,6 +425,7 @@ TEST_F(ControlDrawingTest, AnEntryTypesThroughItsPicture) {
   finish();
   EXPECT_EQ(nombre_, "Bernardo Q");
   EXPECT_EQ(edad_, 42);
+  EXPECT_EQ(runtime::Picture("@d6").format(runtime::Value(fecha_)), "25/05/2024");
 }
 
 // A spin keeps to its range and step and sends its value; a drop list shows
