@@ -5,7 +5,9 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <thread>
@@ -80,9 +82,10 @@ runtime::WindowDescription describe(const std::string& photo) {
           {.kind = ControlKind::Entry, .use = "?Edad", .picture = "@n3", .at = {50, 18, 30, 10}},
           {.kind = ControlKind::Spin, .use = "?Cantidad", .picture = "@n3", .at = {50, 32, 40, 12},
            .rangeLow = 1, .rangeHigh = 20, .step = 2},
-          {.kind = ControlKind::Spin, .use = "?Precio", .picture = "@n8.2", .at = {96, 32, 40, 12}},
+          {.kind = ControlKind::Spin, .use = "?Precio", .picture = "@n8.2", .at = {96, 32, 40, 12},
+           .readOnly = true},
           {.kind = ControlKind::DropList, .use = "?Tipo", .at = {50, 48, 80, 12}},
-          {.kind = ControlKind::DropCombo, .use = "?Ciudad", .at = {50, 64, 80, 12}},
+          {.kind = ControlKind::DropCombo, .use = "?Ciudad", .at = {50, 64, 80, 12}, .readOnly = true},
           {.kind = ControlKind::Entry, .use = "?Fecha", .picture = "@d6", .at = {50, 80, 50, 10}},
           {.kind = ControlKind::Text, .use = "?Notas", .at = {140, 4, 100, 40}, .readOnly = true},
           {.kind = ControlKind::Check, .use = "?Activo", .text = "&Activo", .at = {140, 48, 60, 10}},
@@ -110,6 +113,7 @@ runtime::WindowDescription describe(const std::string& photo) {
           {.kind = ControlKind::String, .use = "?Titulo", .text = "Título", .at = {260, 4, 50, 10},
            .font = {.name = "DejaVu Sans", .size = 12, .style = 700}, .color = runtime::Rgb{200, 0, 0}},
           {.kind = ControlKind::Image, .use = "?Foto", .text = photo, .at = {260, 20, 40, 40}},
+          {.kind = ControlKind::Image, .use = "?Plano", .at = {260, 64, 40, 30}},
           {.kind = ControlKind::Box, .use = "?Caja", .at = {160, 136, 40, 20},
            .background = runtime::Rgb{0, 0, 255}},
           {.kind = ControlKind::Ellipse, .use = "?Elipse", .at = {204, 136, 40, 20}},
@@ -151,6 +155,10 @@ protected:
       bindControl(window, "?Activo", runtime::bindText(activo_));
       runtime::bindRows(window, "?Tipo", tipos_);
       runtime::bindRows(window, "?Ciudad", ciudades_);
+      // A picture read from the database comes as the image's bytes.
+      std::ifstream file(photo_, std::ios::binary);
+      window.control("?Plano").setContents(
+          std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()));
       window.setStatus(1, "Listo");
       window.setStatus(2, "Registro 3 de 10");
       // The calendar button plays a procedure that changes its window.
@@ -337,6 +345,9 @@ TEST_F(ControlDrawingTest, CaptionsAndStatesFollowTheRuntime) {
       {"?Aceptar", "&Aceptar", true, false, false, false},
       {"?EnUno", "", true, true, false, false},
       {"?EnDos", "", false, true, false, false},
+      {"?Precio", "", true, true, true, false},
+      {"?Ciudad", "", true, true, true, false},
+      {"?Tipo", "", true, true, false, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.use);
@@ -351,12 +362,18 @@ TEST_F(ControlDrawingTest, CaptionsAndStatesFollowTheRuntime) {
       caption = group->title();
     EXPECT_EQ(caption.toStdString(), c.caption);
     EXPECT_EQ(w->isVisible(), c.visible);
-    EXPECT_EQ(w->isEnabled(), c.enabled);
+    // A read-only combo shows its value and offers no choice: it is off.
+    auto* combo = qobject_cast<QComboBox*>(w);
+    EXPECT_EQ(w->isEnabled(), c.enabled && !(combo && c.readOnly));
     bool readOnly = false;
     if (auto* edit = qobject_cast<QLineEdit*>(w))
       readOnly = edit->isReadOnly();
     else if (auto* text = qobject_cast<QPlainTextEdit*>(w))
       readOnly = text->isReadOnly();
+    else if (auto* spin = qobject_cast<QAbstractSpinBox*>(w))
+      readOnly = spin->isReadOnly();
+    else if (combo)
+      readOnly = !combo->isEnabled();
     EXPECT_EQ(readOnly, c.readOnly);
     EXPECT_EQ(w->palette().color(QPalette::Base) == requiredBackground(), c.required);
   }
@@ -504,6 +521,10 @@ TEST_F(ControlDrawingTest, LookAndStatusBarAreAsDescribed) {
   ASSERT_NE(photo, nullptr);
   EXPECT_FALSE(photo->pixmap().isNull());
   EXPECT_TRUE(photo->hasScaledContents());
+  auto* plan = as<QLabel>("?Plano");
+  ASSERT_NE(plan, nullptr);
+  ASSERT_FALSE(plan->pixmap().isNull());
+  EXPECT_EQ(plan->pixmap().toImage().pixelColor(8, 8), QColor(Qt::darkGreen));
 
   QStatusBar* bar = view_->statusBar();
   ASSERT_NE(bar, nullptr);
