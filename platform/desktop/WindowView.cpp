@@ -189,8 +189,9 @@ void WindowView::buildStatusBar() {
 // except that the controls of a tab whose sheet sits where described go over
 // the sheet, in the sheet's container, as the description's positions are
 // the window's. A container whose children give positions places them there;
-// a child without one goes before the next placed control in its row, or
-// under the one before it.
+// a child with a size but no position sits at the container's corner, and
+// one with neither goes before the next placed control in its row, or under
+// the one before it.
 void WindowView::planPositions() {
   host_.clear();
   positioned_.clear();
@@ -238,7 +239,13 @@ void WindowView::planPositions() {
     for (std::size_t i = 0; i < list.size(); ++i) {
       const ControlSnapshot& control = *list[i];
       runtime::Rect at = control.at;
-      if (!hasPosition(control)) {
+      // A control given its size but no position, among others placed, sits
+      // at its holder's corner: zero is a place like any other there.
+      bool sized = control.at.width > 0 && control.at.height > 0;
+      if (!hasPosition(control) && sized) {
+        at.x = origin.x;
+        at.y = origin.y;
+      } else if (!hasPosition(control)) {
         const ControlSnapshot* next = nullptr;
         for (std::size_t j = i + 1; j < list.size() && !next; ++j)
           if (hasPosition(*list[j]))

@@ -120,6 +120,7 @@ runtime::WindowDescription describe(const std::string& photo) {
           {.kind = ControlKind::Line, .use = "?Linea", .at = {160, 160, 80, 0}},
           {.kind = ControlKind::Region, .use = "?Zona", .at = {250, 136, 30, 20}},
           {.kind = ControlKind::Progress, .use = "?Avance", .at = {160, 170, 80, 8}},
+          {.kind = ControlKind::Region, .use = "?Fondo", .at = {.width = 20, .height = 10}},
       }};
 }
 
@@ -292,6 +293,7 @@ TEST_F(ControlDrawingTest, EveryKindIsItsWidgetWhereDescribed) {
       {"?Elipse", isShape, {204, 136, 40, 20}},
       {"?Zona", is("QWidget"), {250, 136, 30, 20}},
       {"?Avance", is("QProgressBar"), {160, 170, 80, 8}},
+      {"?Fondo", is("QWidget"), {0, 0, 20, 10}},
   };
   const DialogUnits& units = view_->units();
   EXPECT_GT(units.charWidth(), 0);
