@@ -131,11 +131,20 @@ QWidget* WindowView::widgetOf(int control) const {
 }
 
 void WindowView::follow(std::shared_ptr<const runtime::WindowSnapshot> snapshot) {
+  // A control the procedure moved or resized moves the others placed
+  // around it too: the widgets are built anew, as for new controls.
+  bool moved = snapshot->controls.size() != snapshot_->controls.size();
+  for (std::size_t i = 0; !moved && i < snapshot->controls.size(); ++i) {
+    const runtime::Rect& now = snapshot->controls[i].at;
+    const runtime::Rect& before = snapshot_->controls[i].at;
+    moved = now.x != before.x || now.y != before.y || now.width != before.width ||
+            now.height != before.height;
+  }
   snapshot_ = std::move(snapshot);
   std::vector<std::pair<int, int>> shape;
   for (const auto& control : snapshot_->controls)
     shape.emplace_back(control.number, static_cast<int>(control.kind));
-  if (shape != shape_)
+  if (shape != shape_ || moved)
     build();
   apply();
 }

@@ -172,6 +172,7 @@ protected:
         window.control("?Aceptar").setDisabled(false);
         window.control("?Edad").setReadOnly(true);
         window.control("?Edad").setRequired(true);
+        window.control("?Fondo").setAt({30, 0, 24, 10});
       });
     });
     for (const char* code : {"CEL", "FAX", "LAB"}) {
@@ -389,10 +390,13 @@ TEST_F(ControlDrawingTest, CaptionsAndStatesFollowTheRuntime) {
   // The procedure hides, enables and marks at any time; the view follows.
   QTest::mouseClick(as<QPushButton>("?Calendario"), Qt::LeftButton);
   ASSERT_TRUE(settle([&] { return !widget("?Nombre")->isVisible(); }));
+  EXPECT_EQ(widget("?Fondo")->geometry(), QRect(view_->units().x(30), 0, view_->units().x(24),
+                                                view_->units().y(10)));
   EXPECT_TRUE(widget("?Aceptar")->isEnabled());
   EXPECT_TRUE(as<QLineEdit>("?Edad")->isReadOnly());
   EXPECT_EQ(widget("?Edad")->palette().color(QPalette::Base), requiredBackground());
   // A tab chosen with the mouse shows its controls once the runtime says so.
+  sheet = as<QTabWidget>("?Hoja");
   sheet->setCurrentIndex(1);
   ASSERT_TRUE(settle([&] { return widget("?EnDos")->isVisible(); }));
   EXPECT_FALSE(widget("?EnUno")->isVisible());
