@@ -1,25 +1,40 @@
 #include "platform/desktop/WindowView.h"
 
+#include <algorithm>
+#include <optional>
+
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QFontMetrics>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QSpinBox>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "platform/desktop/ActionQueue.h"
+#include "platform/desktop/ControlLook.h"
+#include "platform/desktop/DialogUnits.h"
 #include "platform/desktop/KeyMap.h"
+#include "platform/desktop/ShapeWidget.h"
+#include "platform/runtime/values/Picture.h"
 #include "platform/runtime/window/Event.h"
 #include "platform/runtime/window/KeyCode.h"
 #include "platform/runtime/window/Runtime.h"
@@ -32,6 +47,12 @@ using runtime::ControlSnapshot;
 using runtime::detail::WindowImpl;
 
 namespace {
+
+// Space in dialog units between a container's edge and a control the
+// description gives no position.
+constexpr int kMargin = 4;
+// Spins without a described range take any value a picture can show.
+constexpr int kSpinLimit = 999999999;
 
 QString text(const std::string& s) { return QString::fromStdString(s); }
 
@@ -48,6 +69,35 @@ bool isEntry(ControlKind kind) {
   }
 }
 
+bool hasPosition(const ControlSnapshot& control) { return control.at.x != 0 || control.at.y != 0; }
+
+// What a person typed into an editable widget, or nothing for other widgets.
+std::optional<std::string> typedText(QWidget* widget) {
+  if (auto* edit = qobject_cast<QLineEdit*>(widget))
+    return edit->text().toStdString();
+  if (auto* edit = qobject_cast<QPlainTextEdit*>(widget))
+    return edit->toPlainText().toStdString();
+  if (auto* spin = qobject_cast<QSpinBox*>(widget))
+    return spin->cleanText().toStdString();
+  if (auto* spin = qobject_cast<QDoubleSpinBox*>(widget))
+    return spin->cleanText().toStdString();
+  if (auto* combo = qobject_cast<QComboBox*>(widget); combo && combo->isEditable())
+    return combo->currentText().toStdString();
+  return std::nullopt;
+}
+
+// The number a control shows under its picture ("1,234.50", or "1.234,50"
+// with a decimal comma), for a spin's arrows to count from.
+double numberShown(const std::string& contents, const std::string& picture) {
+  QString shown = text(contents).trimmed();
+  if (picture.find('`') != std::string::npos)
+    shown.remove('.').replace(',', '.');
+  else
+    shown.remove(',');
+  shown.remove(' ');
+  return shown.toDouble();
+}
+
 }  // namespace
 
 WindowView::WindowView(ActionQueue& actions,
@@ -55,12 +105,24 @@ WindowView::WindowView(ActionQueue& actions,
     : actions_(actions), snapshot_(std::move(snapshot)) {
   setObjectName(text(snapshot_->procedure));
   setWindowTitle(text(snapshot_->caption));
+  units_ = std::make_unique<DialogUnits>(font());
   typing_ = new QTimer(this);
   typing_->setSingleShot(true);
   typing_->setInterval(250);
   connect(typing_, &QTimer::timeout, this, [this] { flushTyping(); });
+  outer_ = new QVBoxLayout(this);
+  outer_->setContentsMargins(0, 0, 0, 0);
+  outer_->setSpacing(0);
+  buildStatusBar();
   build();
   apply();
+  resize(preferred_);
+}
+
+WindowView::~WindowView() = default;
+
+QSize WindowView::sizeHint() const {
+  return preferred_.isValid() ? preferred_ : QWidget::sizeHint();
 }
 
 QWidget* WindowView::widgetOf(int control) const {
@@ -69,11 +131,20 @@ QWidget* WindowView::widgetOf(int control) const {
 }
 
 void WindowView::follow(std::shared_ptr<const runtime::WindowSnapshot> snapshot) {
+  // A control the procedure moved or resized moves the others placed
+  // around it too: the widgets are built anew, as for new controls.
+  bool moved = snapshot->controls.size() != snapshot_->controls.size();
+  for (std::size_t i = 0; !moved && i < snapshot->controls.size(); ++i) {
+    const runtime::Rect& now = snapshot->controls[i].at;
+    const runtime::Rect& before = snapshot_->controls[i].at;
+    moved = now.x != before.x || now.y != before.y || now.width != before.width ||
+            now.height != before.height;
+  }
   snapshot_ = std::move(snapshot);
   std::vector<std::pair<int, int>> shape;
   for (const auto& control : snapshot_->controls)
     shape.emplace_back(control.number, static_cast<int>(control.kind));
-  if (shape != shape_)
+  if (shape != shape_ || moved)
     build();
   apply();
 }
@@ -84,98 +155,338 @@ void WindowView::act(std::string what, std::function<std::string(WindowImpl&)> a
   actions_.act(snapshot_->id, snapshot_->thread, std::move(what), std::move(action));
 }
 
+void WindowView::startTyping(int number) {
+  if (applying_)
+    return;
+  if (typingControl_ != 0 && typingControl_ != number)
+    flushTyping();
+  typingControl_ = number;
+  typing_->start();
+}
+
 void WindowView::flushTyping() {
   typing_->stop();
   int number = typingControl_;
   typingControl_ = 0;
-  auto* edit = qobject_cast<QLineEdit*>(widgetOf(number));
-  if (!edit)
+  auto typed = typedText(widgetOf(number));
+  if (!typed)
     return;
-  std::string typed = edit->text().toStdString();
-  shown_[number] = typed;
-  act("escribir", [number, typed](WindowImpl& w) { return w.userType(number, typed); });
+  shown_[number] = *typed;
+  act("escribir", [number, typed = *typed](WindowImpl& w) { return w.userType(number, typed); });
 }
 
-// Builds the widgets anew: controls in order, each in its container's layout;
-// a prompt and the entry after it share a row, and so do buttons in a row.
+// The status bar has one label per zone the description gives, as wide as
+// described; a zone without a width takes the room left.
+void WindowView::buildStatusBar() {
+  if (snapshot_->statusZones.empty())
+    return;
+  statusBar_ = new QStatusBar(this);
+  statusBar_->setSizeGripEnabled(false);
+  for (int width : snapshot_->statusZones) {
+    auto* zone = new QLabel(statusBar_);
+    zone->setFrameShape(QFrame::StyledPanel);
+    zone->setFrameShadow(QFrame::Sunken);
+    if (width > 0)
+      zone->setFixedWidth(units_->x(width));
+    statusBar_->addWidget(zone, width > 0 ? 0 : 1);
+    zones_.push_back(zone);
+  }
+  outer_->addWidget(statusBar_);
+}
+
+// Decides where each control's widget goes: into the container holding it,
+// except that the controls of a tab whose sheet sits where described go over
+// the sheet, in the sheet's container, as the description's positions are
+// the window's. A container whose children give positions places them there;
+// a child with a size but no position sits at the container's corner, and
+// one with neither goes before the next placed control in its row, or under
+// the one before it.
+void WindowView::planPositions() {
+  host_.clear();
+  positioned_.clear();
+  rects_.clear();
+  std::map<int, const ControlSnapshot*> byNumber;
+  for (const auto& control : snapshot_->controls)
+    byNumber[control.number] = &control;
+  auto parentOf = [&](const ControlSnapshot& control) {
+    return byNumber.count(control.parent) ? control.parent : 0;
+  };
+  std::set<int> described;
+  for (const auto& control : snapshot_->controls)
+    if (hasPosition(control))
+      described.insert(parentOf(control));
+  if (described.count(0))
+    positioned_.insert(0);
+  for (const auto& control : snapshot_->controls) {
+    int parent = parentOf(control);
+    int host = parent;
+    if (parent != 0 && byNumber[parent]->kind == ControlKind::Tab && positioned_.count(parent))
+      host = host_.count(byNumber[parent]->parent) ? host_[byNumber[parent]->parent] : 0;
+    host_[control.number] = host;
+    switch (control.kind) {
+      case ControlKind::Group:
+      case ControlKind::Option:
+      case ControlKind::Panel:
+        if (described.count(control.number))
+          positioned_.insert(control.number);
+        break;
+      case ControlKind::Tab:
+        if (described.count(control.number) && positioned_.count(host_[parent]))
+          positioned_.insert(control.number);
+        break;
+      default: break;
+    }
+  }
+  std::map<int, std::vector<const ControlSnapshot*>> members;
+  for (const auto& control : snapshot_->controls)
+    if (control.kind != ControlKind::Tab && positioned_.count(host_[control.number]))
+      members[host_[control.number]].push_back(&control);
+  for (auto& [host, list] : members) {
+    runtime::Rect origin = host == 0 ? runtime::Rect{}
+                           : rects_.count(host) ? rects_[host]
+                                                : byNumber[host]->at;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      const ControlSnapshot& control = *list[i];
+      runtime::Rect at = control.at;
+      // A control given its size but no position, among others placed, sits
+      // at its holder's corner: zero is a place like any other there.
+      bool sized = control.at.width > 0 && control.at.height > 0;
+      if (!hasPosition(control) && sized) {
+        at.x = origin.x;
+        at.y = origin.y;
+      } else if (!hasPosition(control)) {
+        const ControlSnapshot* next = nullptr;
+        for (std::size_t j = i + 1; j < list.size() && !next; ++j)
+          if (hasPosition(*list[j]))
+            next = list[j];
+        const runtime::Rect* before = i > 0 ? &rects_[list[i - 1]->number] : nullptr;
+        if (next) {
+          at.y = next->at.y;
+          at.x = before && before->y == next->at.y ? before->x + before->width + 2
+                                                   : origin.x + kMargin;
+          if (at.width == 0 && next->at.x - 2 > at.x)
+            at.width = next->at.x - 2 - at.x;
+        } else if (before) {
+          at.x = before->x;
+          at.y = before->y + std::max(before->height, 10) + 2;
+        } else {
+          at.x = origin.x + kMargin;
+          at.y = origin.y + kMargin;
+        }
+      }
+      rects_[control.number] = at;
+    }
+  }
+}
+
+// Builds the widgets anew, each control in the container that holds it.
 void WindowView::build() {
-  for (auto& [number, widget] : widgets_)
-    widget->deleteLater();
+  if (body_) {
+    // The old widgets go when control returns to the event loop: a signal
+    // being delivered may still be inside one of them.
+    body_->hide();
+    outer_->removeWidget(body_);
+    body_->deleteLater();
+  }
   widgets_.clear();
   containers_.clear();
   rows_.clear();
   lastKind_.clear();
   shown_.clear();
   shape_.clear();
-  delete layout();
-  root_ = new QVBoxLayout(this);
-  containers_[0] = this;
+  body_ = new QWidget(this);
+  outer_->insertWidget(0, body_, 1);
+  planPositions();
+  containers_[0] = body_;
+  if (!positioned_.count(0))
+    new QVBoxLayout(body_);
   for (const auto& control : snapshot_->controls) {
     shape_.emplace_back(control.number, static_cast<int>(control.kind));
-    QWidget* widget = make(control);
+    QWidget* container = containers_.count(host_[control.number]) ? containers_[host_[control.number]]
+                                                                   : body_;
+    QWidget* widget = make(control, container);
     widget->setObjectName(text(control.use));
     widget->installEventFilter(this);
+    for (auto* inner : widget->findChildren<QLineEdit*>())
+      inner->installEventFilter(this);
     widgets_[control.number] = widget;
     if (control.kind != ControlKind::Tab)
       place(control, widget);
   }
-  root_->addStretch(1);
+  // A prompt's mnemonic takes the focus to the control after it.
+  const auto& controls = snapshot_->controls;
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    if (controls[i].kind != ControlKind::Prompt)
+      continue;
+    auto* label = qobject_cast<QLabel*>(widgetOf(controls[i].number));
+    QWidget* buddy = nullptr;
+    for (std::size_t j = i + 1; j < controls.size() && !buddy; ++j) {
+      if (controls[j].kind == ControlKind::Prompt)
+        break;
+      if (runtime::takesInput(controls[j].kind) || controls[j].kind == ControlKind::Button)
+        buddy = widgetOf(controls[j].number);
+    }
+    if (label && buddy)
+      label->setBuddy(buddy);
+    else if (label)
+      label->setText(text(controls[i].text));
+  }
+  // The window is as large as described, and at least large enough for
+  // every control placed in it.
+  QSize described(units_->x(snapshot_->at.width), units_->y(snapshot_->at.height));
+  QSize content;
+  if (positioned_.count(0)) {
+    QRect used;
+    for (const auto& [number, widget] : widgets_)
+      if (host_[number] == 0 && !dynamic_cast<ShapeWidget*>(widget))
+        used |= widget->geometry();
+    content = QSize(used.right() + units_->x(kMargin), used.bottom() + units_->y(kMargin));
+    content = content.expandedTo(described);
+    body_->setMinimumSize(content);
+  } else {
+    qobject_cast<QBoxLayout*>(body_->layout())->addStretch(1);
+    content = body_->sizeHint().expandedTo(described);
+  }
+  int bar = statusBar_ ? statusBar_->sizeHint().height() : 0;
+  preferred_ = QSize(content.width(), content.height() + bar);
+  body_->show();
 }
 
 void WindowView::place(const ControlSnapshot& control, QWidget* widget) {
-  int parent = containers_.count(control.parent) ? control.parent : 0;
-  QWidget* container = containers_[parent];
+  int host = host_[control.number];
+  if (positioned_.count(host)) {
+    const runtime::Rect& at = rects_[control.number];
+    runtime::Rect origin = host == 0 ? runtime::Rect{} : rects_[host];
+    if (host != 0 && !rects_.count(host))
+      if (const auto* holder = snapshot_->find(host))
+        origin = holder->at;
+    QRect area(units_->x(at.x - origin.x), units_->y(at.y - origin.y), units_->x(at.width),
+               units_->y(at.height));
+    bool flat = control.kind == ControlKind::Line;
+    if (area.width() <= 0)
+      area.setWidth(flat ? 2 : widget->sizeHint().width());
+    if (area.height() <= 0)
+      area.setHeight(flat ? 2 : widget->sizeHint().height());
+    widget->setGeometry(area);
+    return;
+  }
+  QWidget* container = containers_.count(host) ? containers_[host] : body_;
   auto* layout = qobject_cast<QBoxLayout*>(container->layout());
   if (!layout)
     layout = new QVBoxLayout(container);
-  // Sizes come from the description in dialog units: a quarter of the
-  // average character's width across, an eighth of its height down.
-  QFontMetrics metrics(widget->font());
+  // Sizes come from the description in dialog units.
   if (control.at.width > 0)
-    widget->setMinimumWidth(control.at.width * metrics.averageCharWidth() / 4);
+    widget->setMinimumWidth(units_->x(control.at.width));
   if (control.at.height > 0 && control.kind != ControlKind::Entry)
-    widget->setMinimumHeight(control.at.height * metrics.height() / 8);
+    widget->setMinimumHeight(units_->y(control.at.height));
 
-  int last = lastKind_.count(parent) ? lastKind_[parent] : 0;
-  bool sameRow = rows_.count(parent) &&
+  int last = lastKind_.count(host) ? lastKind_[host] : 0;
+  bool sameRow = rows_.count(host) &&
                  ((last == static_cast<int>(ControlKind::Prompt) && isEntry(control.kind)) ||
                   (last == static_cast<int>(ControlKind::Button) &&
                    control.kind == ControlKind::Button));
   if (!sameRow) {
     auto* row = new QHBoxLayout;
     layout->addLayout(row);
-    rows_[parent] = row;
+    rows_[host] = row;
   }
-  rows_[parent]->addWidget(widget, isEntry(control.kind) || control.kind == ControlKind::List);
-  lastKind_[parent] = static_cast<int>(control.kind);
+  rows_[host]->addWidget(widget, isEntry(control.kind) || control.kind == ControlKind::List);
+  lastKind_[host] = static_cast<int>(control.kind);
 }
 
-QWidget* WindowView::make(const ControlSnapshot& control) {
+QWidget* WindowView::make(const ControlSnapshot& control, QWidget* parent) {
   int number = control.number;
   QString caption = text(control.text);
+  QString label = text(control.label);
   switch (control.kind) {
-    case ControlKind::Prompt:
+    case ControlKind::Prompt: return new QLabel(label, parent);
     case ControlKind::String:
-    case ControlKind::SString: return new QLabel(caption, this);
-    case ControlKind::Entry:
-    case ControlKind::Text:
-    case ControlKind::RichText:
-    case ControlKind::Spin:
-    case ControlKind::Combo:
-    case ControlKind::DropList:
-    case ControlKind::DropCombo: {
-      auto* edit = new QLineEdit(this);
-      connect(edit, &QLineEdit::textEdited, this, [this, number] {
-        if (typingControl_ != 0 && typingControl_ != number)
-          flushTyping();
-        typingControl_ = number;
-        typing_->start();
-      });
+    case ControlKind::SString: return new QLabel(caption, parent);
+    case ControlKind::Entry: {
+      auto* edit = new QLineEdit(parent);
+      if (auto picture = runtime::Picture::parse(control.picture)) {
+        // The entry takes no more characters than its picture shows; numbers
+        // stand to the right. The runtime judges what is typed.
+        edit->setMaxLength(std::max(1, picture->width()));
+        if (picture->kind() == runtime::Picture::Kind::Number)
+          edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      }
+      if (control.justification == runtime::Justification::Right ||
+          control.justification == runtime::Justification::Decimal)
+        edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      else if (control.justification == runtime::Justification::Center)
+        edit->setAlignment(Qt::AlignCenter);
+      connect(edit, &QLineEdit::textEdited, this, [this, number] { startTyping(number); });
       return edit;
     }
+    case ControlKind::Text:
+    case ControlKind::RichText: {
+      auto* edit = new QPlainTextEdit(parent);
+      connect(edit, &QPlainTextEdit::textChanged, this, [this, number] { startTyping(number); });
+      return edit;
+    }
+    case ControlKind::Spin: {
+      auto picture = runtime::Picture::parse(control.picture);
+      bool ranged = control.rangeLow != 0 || control.rangeHigh != 0;
+      int low = ranged ? control.rangeLow : -kSpinLimit;
+      int high = ranged ? control.rangeHigh : kSpinLimit;
+      int step = std::max(1, control.step);
+      QAbstractSpinBox* spin = nullptr;
+      if (picture && picture->places() > 0) {
+        auto* box = new QDoubleSpinBox(parent);
+        box->setDecimals(picture->places());
+        box->setRange(low, high);
+        box->setSingleStep(step);
+        connect(box, &QDoubleSpinBox::valueChanged, this, [this, number] { startTyping(number); });
+        spin = box;
+      } else {
+        auto* box = new QSpinBox(parent);
+        box->setRange(low, high);
+        box->setSingleStep(step);
+        connect(box, &QSpinBox::valueChanged, this, [this, number] { startTyping(number); });
+        spin = box;
+      }
+      // The runtime reads numbers with a decimal point and no grouping.
+      spin->setLocale(QLocale::c());
+      spin->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      return spin;
+    }
+    case ControlKind::Combo:
+    case ControlKind::DropCombo:
+    case ControlKind::DropList: {
+      auto* combo = new QComboBox(parent);
+      if (control.kind != ControlKind::DropList) {
+        combo->setEditable(true);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        connect(combo->lineEdit(), &QLineEdit::textEdited, this,
+                [this, number] { startTyping(number); });
+      }
+      connect(combo, &QComboBox::activated, this, [this, number](int index) {
+        if (index < 0)
+          return;
+        // A row chosen replaces whatever was being typed into the combo.
+        if (typingControl_ == number) {
+          typing_->stop();
+          typingControl_ = 0;
+        } else {
+          flushTyping();
+        }
+        int row = index + 1;
+        act("fila", [number, row](WindowImpl& w) { return w.userRow(number, row); });
+      });
+      return combo;
+    }
     case ControlKind::Button: {
-      auto* button = new QPushButton(caption, this);
+      auto* button = new QPushButton(label, parent);
       button->setAutoDefault(false);
+      if (!control.icon.empty()) {
+        QIcon icon = iconOf(control.icon);
+        if (!icon.isNull())
+          button->setIcon(icon);
+        else if (label.isEmpty())
+          // No icon fits: the icon's name says what the button does.
+          button->setText(QFileInfo(text(control.icon)).completeBaseName());
+      }
       connect(button, &QPushButton::clicked, this, [this, number] {
         flushTyping();
         act("pulsar", [number](WindowImpl& w) { return w.userPress(number); });
@@ -183,34 +494,38 @@ QWidget* WindowView::make(const ControlSnapshot& control) {
       return button;
     }
     case ControlKind::Check: {
-      auto* check = new QCheckBox(caption, this);
+      auto* check = new QCheckBox(label, parent);
       connect(check, &QCheckBox::clicked, this, [this, number](bool on) {
+        flushTyping();
         act("marcar", [number, on](WindowImpl& w) { return w.userCheck(number, on); });
       });
       return check;
     }
     case ControlKind::Radio: {
-      auto* radio = new QRadioButton(caption, this);
+      auto* radio = new QRadioButton(label, parent);
       connect(radio, &QRadioButton::clicked, this, [this, number] {
+        flushTyping();
         act("pulsar", [number](WindowImpl& w) { return w.userPress(number); });
       });
       return radio;
     }
     case ControlKind::Group:
     case ControlKind::Option: {
-      auto* group = new QGroupBox(caption, this);
-      new QVBoxLayout(group);
+      auto* group = new QGroupBox(label, parent);
+      if (!positioned_.count(number))
+        new QVBoxLayout(group);
       containers_[number] = group;
       return group;
     }
     case ControlKind::Panel: {
-      auto* panel = new QFrame(this);
-      new QVBoxLayout(panel);
+      auto* panel = new QFrame(parent);
+      if (!positioned_.count(number))
+        new QVBoxLayout(panel);
       containers_[number] = panel;
       return panel;
     }
     case ControlKind::Sheet: {
-      auto* sheet = new QTabWidget(this);
+      auto* sheet = new QTabWidget(parent);
       containers_[number] = sheet;
       connect(sheet, &QTabWidget::currentChanged, this, [this, number](int index) {
         flushTyping();
@@ -220,17 +535,20 @@ QWidget* WindowView::make(const ControlSnapshot& control) {
       return sheet;
     }
     case ControlKind::Tab: {
-      auto* page = new QWidget(this);
-      new QVBoxLayout(page);
+      auto* page = new QWidget(parent);
+      // The controls of a tab placed where described sit over the sheet;
+      // the page itself stays empty.
+      if (!positioned_.count(number))
+        new QVBoxLayout(page);
       containers_[number] = page;
       if (auto* sheet = qobject_cast<QTabWidget*>(containers_[control.parent])) {
         QSignalBlocker blocker(sheet);
-        sheet->addTab(page, caption);
+        sheet->addTab(page, label);
       }
       return page;
     }
     case ControlKind::List: {
-      auto* list = new QTreeWidget(this);
+      auto* list = new QTreeWidget(parent);
       list->setRootIsDecorated(false);
       list->setUniformRowHeights(true);
       list->setAllColumnsShowFocus(true);
@@ -239,13 +557,11 @@ QWidget* WindowView::make(const ControlSnapshot& control) {
         headers << text(header);
       list->setColumnCount(std::max<int>(1, headers.size()));
       list->setHeaderLabels(headers);
-      QFontMetrics metrics(list->font());
       for (size_t i = 0; i < control.widths.size(); ++i)
         if (control.widths[i] > 0)
-          list->setColumnWidth(static_cast<int>(i),
-                               control.widths[i] * metrics.averageCharWidth() / 4);
+          list->setColumnWidth(static_cast<int>(i), units_->x(control.widths[i]));
       if (control.at.height <= 0)
-        list->setMinimumHeight(10 * metrics.height());
+        list->setMinimumHeight(10 * QFontMetrics(list->font()).height());
       connect(list, &QTreeWidget::currentItemChanged, this, [this, list, number](QTreeWidgetItem* item) {
         if (!item)
           return;
@@ -258,20 +574,78 @@ QWidget* WindowView::make(const ControlSnapshot& control) {
       });
       return list;
     }
-    case ControlKind::Progress: return new QProgressBar(this);
-    case ControlKind::Line: {
-      auto* line = new QFrame(this);
-      line->setFrameShape(QFrame::HLine);
-      return line;
+    case ControlKind::Progress: {
+      auto* progress = new QProgressBar(parent);
+      if (control.rangeLow != 0 || control.rangeHigh != 0)
+        progress->setRange(control.rangeLow, control.rangeHigh);
+      return progress;
     }
-    default: {
-      // Images, regions, boxes and custom controls: a plain frame for now.
-      auto* frame = new QFrame(this);
-      frame->setFrameShape(QFrame::Box);
-      frame->setToolTip(caption);
-      return frame;
+    case ControlKind::Line: return new ShapeWidget(ShapeWidget::Shape::Line, parent);
+    case ControlKind::Box: return new ShapeWidget(ShapeWidget::Shape::Box, parent);
+    case ControlKind::Ellipse: return new ShapeWidget(ShapeWidget::Shape::Ellipse, parent);
+    case ControlKind::Image: {
+      auto* image = new QLabel(parent);
+      image->setAlignment(Qt::AlignCenter);
+      // An image as large as described is stretched to that size.
+      image->setScaledContents(control.at.width > 0 && control.at.height > 0);
+      return image;
     }
+    case ControlKind::Region: {
+      // A region is an area of the window that only reacts, never draws.
+      auto* region = new QWidget(parent);
+      region->setAttribute(Qt::WA_TransparentForMouseEvents);
+      return region;
+    }
+    case ControlKind::Custom:
+    case ControlKind::MenuItem: break;
   }
+  auto* frame = new QFrame(parent);
+  frame->setFrameShape(QFrame::Box);
+  frame->setToolTip(caption);
+  return frame;
+}
+
+// The font and colours the description or the procedure set; a required
+// entry without a colour of its own is tinted. Widgets keep the look they
+// were given until it changes, so a snapshot that changes nothing repaints
+// nothing.
+void WindowView::applyLook(const ControlSnapshot& control, QWidget* widget) {
+  auto rgbKey = [](const std::optional<runtime::Rgb>& rgb) {
+    return rgb ? QString("%1.%2.%3").arg(rgb->red).arg(rgb->green).arg(rgb->blue) : QString("-");
+  };
+  QString key = QString("%1|%2|%3|%4|%5|%6|%7")
+                    .arg(text(control.font.name))
+                    .arg(control.font.size)
+                    .arg(control.font.style)
+                    .arg(rgbKey(control.color ? control.color : control.font.color))
+                    .arg(rgbKey(control.background))
+                    .arg(control.required ? 1 : 0)
+                    .arg(control.enabled ? 1 : 0);
+  if (widget->property("kantovaLook").toString() == key)
+    return;
+  widget->setProperty("kantovaLook", key);
+  widget->setProperty("kantovaRequired", control.required);
+  widget->setFont(fontOf(body_->font(), control.font));
+
+  auto color = control.color ? control.color : control.font.color;
+  if (auto* shape = dynamic_cast<ShapeWidget*>(widget)) {
+    shape->setOutline(color ? std::optional<QColor>(colorOf(*color)) : std::nullopt);
+    shape->setFill(control.background ? std::optional<QColor>(colorOf(*control.background))
+                                      : std::nullopt);
+    return;
+  }
+  QPalette palette = body_->palette();
+  if (color)
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+      palette.setColor(role, colorOf(*color));
+  if (control.background) {
+    for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+      palette.setColor(role, colorOf(*control.background));
+    widget->setAutoFillBackground(true);
+  } else if (control.required && isEntry(control.kind) && control.enabled) {
+    palette.setColor(QPalette::Base, requiredBackground());
+  }
+  widget->setPalette(palette);
 }
 
 // Shows what the snapshot says. A value is written to its widget only when the
@@ -279,6 +653,11 @@ QWidget* WindowView::make(const ControlSnapshot& control) {
 void WindowView::apply() {
   applying_ = true;
   setWindowTitle(text(snapshot_->caption));
+  for (std::size_t zone = 0; zone < zones_.size(); ++zone) {
+    QString shown = zone < snapshot_->status.size() ? text(snapshot_->status[zone]) : QString();
+    if (zones_[zone]->text() != shown)
+      zones_[zone]->setText(shown);
+  }
   for (const auto& control : snapshot_->controls) {
     QWidget* widget = widgetOf(control.number);
     if (!widget)
@@ -287,18 +666,108 @@ void WindowView::apply() {
     if (control.kind != ControlKind::Tab)
       widget->setVisible(control.visible);
     widget->setEnabled(control.enabled);
-    if (!control.tip.empty())
-      widget->setToolTip(text(control.tip));
+    widget->setToolTip(text(control.tip));
+    applyLook(control, widget);
     bool changed = shown_[control.number] != control.contents;
+    bool typing = typingControl_ == control.number;
+    QString label = text(control.label);
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
       edit->setReadOnly(control.readOnly);
-      if (changed && typingControl_ != control.number)
+      if (changed && !typing)
         edit->setText(text(control.contents));
-    } else if (auto* label = qobject_cast<QLabel*>(widget)) {
-      if (control.kind != ControlKind::Prompt)
-        label->setText(text(control.contents.empty() ? control.text : control.contents));
+    } else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget)) {
+      edit->setReadOnly(control.readOnly);
+      if (changed && !typing)
+        edit->setPlainText(text(control.contents));
+    } else if (auto* spin = qobject_cast<QAbstractSpinBox*>(widget)) {
+      spin->setReadOnly(control.readOnly);
+      if (changed && !typing) {
+        double value = numberShown(control.contents, control.picture);
+        if (auto* box = qobject_cast<QSpinBox*>(spin))
+          box->setValue(static_cast<int>(value));
+        else if (auto* box = qobject_cast<QDoubleSpinBox*>(spin))
+          box->setValue(value);
+      }
+    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+      QStringList rows;
+      for (const auto& row : control.cells)
+        rows << (row.empty() ? QString() : text(row.front()).trimmed());
+      QStringList items;
+      for (int i = 0; i < combo->count(); ++i)
+        items << combo->itemText(i);
+      if (items != rows) {
+        combo->clear();
+        combo->addItems(rows);
+        changed = true;
+      }
+      // A read-only combo shows its value and offers no choice.
+      combo->setEnabled(control.enabled && !control.readOnly);
+      if (combo->isEditable()) {
+        if (changed && !typing)
+          combo->setEditText(text(control.contents));
+      } else {
+        int index = control.choice > 0 ? control.choice - 1
+                                        : combo->findText(text(control.contents).trimmed());
+        combo->setCurrentIndex(index < combo->count() ? index : -1);
+      }
+    } else if (control.kind == ControlKind::Image) {
+      if (changed || !widget->property("kantovaImage").isValid()) {
+        auto* image = static_cast<QLabel*>(widget);
+        QPixmap picture;
+        // The picture's bytes when the procedure gave them, else the file
+        // the description names.
+        if (!control.contents.empty())
+          picture.loadFromData(reinterpret_cast<const uchar*>(control.contents.data()),
+                               static_cast<uint>(control.contents.size()));
+        else if (!control.text.empty())
+          picture.load(text(control.label));
+        widget->setProperty("kantovaImage", !picture.isNull());
+        if (picture.isNull()) {
+          image->setFrameShape(QFrame::Box);
+          image->setText(text(control.text));
+        } else {
+          image->setFrameShape(QFrame::NoFrame);
+          image->setPixmap(picture);
+        }
+      }
+    } else if (auto* caption = qobject_cast<QLabel*>(widget)) {
+      if (control.kind != ControlKind::Prompt) {
+        QString shown = text(control.contents.empty() ? control.text : control.contents);
+        if (caption->text() != shown)
+          caption->setText(shown);
+      } else if (caption->buddy() && caption->text() != label) {
+        caption->setText(label);
+      }
     } else if (auto* check = qobject_cast<QCheckBox*>(widget)) {
       check->setChecked(!control.contents.empty() && control.contents != "0");
+      // A read-only check shows its state and takes no click.
+      check->setAttribute(Qt::WA_TransparentForMouseEvents, control.readOnly);
+      check->setFocusPolicy(control.readOnly ? Qt::NoFocus : Qt::StrongFocus);
+      if (check->text() != label)
+        check->setText(label);
+    } else if (auto* radio = qobject_cast<QRadioButton*>(widget)) {
+      if (const auto* option = snapshot_->find(control.parent);
+          option && option->kind == ControlKind::Option) {
+        int index = 0;
+        for (const auto& other : snapshot_->controls) {
+          if (other.parent != control.parent || other.kind != ControlKind::Radio)
+            continue;
+          ++index;
+          if (other.number == control.number)
+            break;
+        }
+        radio->setAutoExclusive(false);
+        radio->setChecked(option->choice == index);
+        radio->setAutoExclusive(true);
+      }
+      if (radio->text() != label)
+        radio->setText(label);
+    } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+      if (!label.isEmpty() && button->text() != label)
+        button->setText(label);
+    } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+      if (group->title() != label)
+        group->setTitle(label);
     } else if (auto* sheet = qobject_cast<QTabWidget*>(widget)) {
       if (control.choice > 0)
         sheet->setCurrentIndex(control.choice - 1);
@@ -322,6 +791,13 @@ void WindowView::apply() {
         list->setCurrentItem(list->topLevelItem(control.choice - 1));
     } else if (auto* progress = qobject_cast<QProgressBar*>(widget)) {
       progress->setValue(QString::fromStdString(control.contents).toInt());
+    }
+    if (control.kind == ControlKind::Tab) {
+      if (auto* sheet = qobject_cast<QTabWidget*>(containers_[control.parent])) {
+        int index = sheet->indexOf(widget);
+        if (index >= 0 && sheet->tabText(index) != label)
+          sheet->setTabText(index, label);
+      }
     }
     shown_[control.number] = control.contents;
   }

@@ -3,6 +3,7 @@
 #include <map>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "platform/runtime/window/WindowSnapshot.h"
 
 class QBoxLayout;
+class QLabel;
+class QStatusBar;
 class QTimer;
 
 namespace kantova::runtime::detail {
@@ -20,14 +23,23 @@ class WindowImpl;
 namespace kantova::desktop {
 
 class ActionQueue;
+class DialogUnits;
 
 /// One runtime window drawn with Qt widgets. It is built from the window's
 /// snapshot, follows each snapshot the window publishes, and turns what a
 /// person does into the actions the scripted user performs (type, press,
 /// check, tab, row, choose, key). It never waits on the window's thread.
+///
+/// Controls sit where the description puts them, in dialog units of the
+/// window's font, inside the group, option or panel that holds them (the
+/// description's positions are the window's, so a child's is taken relative
+/// to its holder's); the controls of a tab sit over the sheet and show while
+/// the runtime says its tab is chosen. A window whose controls give no
+/// position lays them out in rows in their order.
 class WindowView : public QWidget {
 public:
   WindowView(ActionQueue& actions, std::shared_ptr<const runtime::WindowSnapshot> snapshot);
+  ~WindowView() override;
 
   int windowId() const { return snapshot_->id; }
   const runtime::WindowSnapshot& snapshot() const { return *snapshot_; }
@@ -37,6 +49,13 @@ public:
   void release() { released_ = true; }
   /// The widget drawing a control, or nullptr.
   QWidget* widgetOf(int control) const;
+  /// Where the controls are drawn (below it, the status bar).
+  QWidget* body() const { return body_; }
+  /// The status bar of a window whose description gives zones, or nullptr.
+  QStatusBar* statusBar() const { return statusBar_; }
+  /// The dialog units of the window's font.
+  const DialogUnits& units() const { return *units_; }
+  QSize sizeHint() const override;
 
 protected:
   void closeEvent(QCloseEvent* event) override;
@@ -45,20 +64,32 @@ protected:
 private:
   void build();
   void apply();
-  QWidget* make(const runtime::ControlSnapshot& control);
+  void applyLook(const runtime::ControlSnapshot& control, QWidget* widget);
+  QWidget* make(const runtime::ControlSnapshot& control, QWidget* parent);
   void place(const runtime::ControlSnapshot& control, QWidget* widget);
+  void planPositions();
+  void buildStatusBar();
+  void startTyping(int control);
   void flushTyping();
   void act(std::string what, std::function<std::string(runtime::detail::WindowImpl&)> action);
 
   ActionQueue& actions_;
   std::shared_ptr<const runtime::WindowSnapshot> snapshot_;
+  std::unique_ptr<DialogUnits> units_;
   std::vector<std::pair<int, int>> shape_;  ///< (number, kind) of the controls built.
   std::map<int, QWidget*> widgets_;
   std::map<int, QWidget*> containers_;  ///< Where a control's children go.
-  std::map<int, QBoxLayout*> rows_;      ///< The open row of each container.
+  std::map<int, int> host_;              ///< Container each control's widget sits in.
+  std::set<int> positioned_;             ///< Containers whose children sit where described.
+  std::map<int, runtime::Rect> rects_;   ///< Window position and size of placed controls.
+  std::map<int, QBoxLayout*> rows_;      ///< The open row of each laid-out container.
   std::map<int, int> lastKind_;          ///< Kind last placed in each container's row.
   std::map<int, std::string> shown_;     ///< What each control showed when last applied.
-  QBoxLayout* root_ = nullptr;
+  QBoxLayout* outer_ = nullptr;
+  QWidget* body_ = nullptr;
+  QStatusBar* statusBar_ = nullptr;
+  std::vector<QLabel*> zones_;
+  QSize preferred_;
   QTimer* typing_ = nullptr;
   int typingControl_ = 0;
   bool applying_ = false;

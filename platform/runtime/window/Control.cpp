@@ -101,7 +101,10 @@ Control::Control(const ControlDescription& description, int number, std::string 
       alerts_(description.alerts),
       trueValue_(description.trueValue),
       falseValue_(description.falseValue),
-      radioValue_(description.value.empty() ? caption() : description.value) {
+      radioValue_(description.value.empty() ? caption() : description.value),
+      rangeLow_(description.rangeLow),
+      rangeHigh_(description.rangeHigh),
+      step_(description.step) {
   if (field_.empty() && showsField(description))
     field_ = fieldOfUse(description.use);
   if (!description.picture.empty())

@@ -94,6 +94,16 @@ public:
   /// The value a radio gives its option's field.
   const std::string& radioValue() const { return radioValue_; }
 
+  /// A spin's range and step; a range of 0 to 0 is none.
+  int rangeLow() const { return rangeLow_; }
+  int rangeHigh() const { return rangeHigh_; }
+  void setRange(int low, int high) {
+    rangeLow_ = low;
+    rangeHigh_ = high;
+  }
+  int step() const { return step_; }
+  void setStep(int step) { step_ = step; }
+
   /// The current row of a list, tab of a sheet or radio of an option,
   /// counted from 1; 0 for none.
   int choice() const { return choice_; }
@@ -152,6 +162,9 @@ private:
   std::string trueValue_;
   std::string falseValue_;
   std::string radioValue_;
+  int rangeLow_ = 0;
+  int rangeHigh_ = 0;
+  int step_ = 1;
   int choice_ = 0;
   std::shared_ptr<RowSource> rows_;
   ListFormat format_;

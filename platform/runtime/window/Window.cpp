@@ -72,6 +72,8 @@ WindowImpl::WindowImpl(const WindowDescription& description)
       mdi(description.mdi),
       alerts(description.alerts),
       status(description.statusZones.size()),
+      at(description.at),
+      statusZones(description.statusZones),
       timer(description.timer) {
   // Everything that may throw comes before the thread is adopted and the
   // window registered, so a window that fails to open leaves nothing behind.
@@ -325,6 +327,8 @@ std::shared_ptr<const WindowSnapshot> WindowImpl::snapshot() const {
   snap->mdi = mdi;
   snap->focus = focus;
   snap->status = status;
+  snap->at = at;
+  snap->statusZones = statusZones;
   snap->controls.reserve(controls.size());
   for (const auto& control : controls) {
     ControlSnapshot c;
@@ -341,6 +345,20 @@ std::shared_ptr<const WindowSnapshot> WindowImpl::snapshot() const {
     c.readOnly = control->readOnly();
     c.required = control->required();
     c.at = control->at();
+    // An image's contents are its picture's bytes, which trimming would cut.
+    if (control->kind() == ControlKind::Image)
+      c.contents = control->contents();
+    c.label = control->text();
+    c.icon = control->icon();
+    if (const Picture* picture = control->picture())
+      c.picture = picture->text();
+    c.font = control->font();
+    c.color = control->color();
+    c.background = control->background();
+    c.justification = control->justification();
+    c.rangeLow = control->rangeLow();
+    c.rangeHigh = control->rangeHigh();
+    c.step = control->step();
     if (showsRows(control->kind())) {
       for (const auto& column : control->format().columns) {
         c.headers.push_back(column.header.text);

@@ -48,6 +48,9 @@ struct ControlDescription {
   std::string trueValue = "1";   ///< The value a ticked check gives its field.
   std::string falseValue = "0";  ///< The value a clear check gives its field.
   std::string value;  ///< The value a radio gives its option's field; empty: its caption.
+  int rangeLow = 0;   ///< The lowest value of a spin; with rangeHigh 0 too, no range.
+  int rangeHigh = 0;  ///< The highest value of a spin.
+  int step = 1;       ///< What one click on a spin's arrows adds or takes away.
   std::string format;  ///< The list format of a list ("49C(2)|_M~Cód.~@s10@...").
   std::vector<int> alerts;  ///< Keys alerted on this control.
   int number = 0;  ///< An explicit control number; negative for the frame controls of thread 1.

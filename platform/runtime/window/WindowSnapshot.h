@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,18 @@ struct ControlSnapshot {
   std::vector<int> widths;                      ///< Column widths of a list, in window units.
   std::vector<std::string> headers;             ///< Column headers of a list.
   std::vector<std::vector<std::string>> cells;  ///< Rows of a list, each with its cells.
+
+  // How the control is drawn, as its description and the procedure set it.
+  std::string label;    ///< Caption as written, "&" marking the mnemonic ("&&" a plain "&").
+  std::string icon;     ///< Icon name as described ("CALENDAR.ICO"); empty: none.
+  std::string picture;  ///< Display picture text ("@n10.2"); empty: the value as text.
+  Font font;
+  std::optional<Rgb> color;
+  std::optional<Rgb> background;
+  Justification justification = Justification::Left;
+  int rangeLow = 0;   ///< A spin's range and step; 0 to 0: no range.
+  int rangeHigh = 0;
+  int step = 1;
 };
 
 /// A window as a person sees it, published by the window's thread each time
@@ -42,6 +55,10 @@ struct WindowSnapshot {
   int focus = 0;  ///< Number of the control with the focus; 0 for none.
   std::vector<std::string> status;  ///< Texts of the status-bar zones.
   std::vector<ControlSnapshot> controls;
+
+  // How the window is drawn, as its description gives it.
+  Rect at;                       ///< Position and size in window units; zeros: the front chooses.
+  std::vector<int> statusZones;  ///< Widths of the status bar's zones in window units.
 
   /// The control with that use-name (without regard to case), or nullptr.
   const ControlSnapshot* find(std::string_view use) const;

@@ -71,6 +71,8 @@ public:
   int focus = 0;
   std::vector<int> alerts;
   std::vector<std::string> status;
+  Rect at;                       ///< As described, for drivers that draw the window.
+  std::vector<int> statusZones;  ///< Widths of the status bar's zones, as described.
   int timer = 0;
   std::optional<Clock::time_point> nextTimer;
   std::vector<std::unique_ptr<Control>> controls;  ///< In control order.

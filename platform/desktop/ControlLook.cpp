@@ -1,0 +1,166 @@
+#include "platform/desktop/ControlLook.h"
+
+#include <algorithm>
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QStyle>
+
+namespace kantova::desktop {
+
+namespace {
+
+// Flags the runtime stores beside the weight in a font's style.
+constexpr int kItalic = 0x1000;
+constexpr int kUnderline = 0x2000;
+constexpr int kStrikeOut = 0x4000;
+constexpr int kWeightMask = 0x0FFF;
+
+struct IconName {
+  const char* word;  ///< What the icon's file name starts with, in lower case.
+  const char* theme;
+  QStyle::StandardPixmap standard;
+};
+
+// Icon files are named by what they do, in Spanish or English; the first
+// entry whose word begins the name wins, so longer words come first.
+constexpr IconName kIcons[] = {
+    {"calendar", "x-office-calendar", QStyle::SP_FileDialogDetailedView},
+    {"calendario", "x-office-calendar", QStyle::SP_FileDialogDetailedView},
+    {"salir", "application-exit", QStyle::SP_DialogCloseButton},
+    {"exit", "application-exit", QStyle::SP_DialogCloseButton},
+    {"cerrar", "window-close", QStyle::SP_DialogCloseButton},
+    {"close", "window-close", QStyle::SP_DialogCloseButton},
+    {"imprimir", "document-print", QStyle::SP_FileDialogContentsView},
+    {"print", "document-print", QStyle::SP_FileDialogContentsView},
+    {"grabar", "document-save", QStyle::SP_DialogSaveButton},
+    {"guardar", "document-save", QStyle::SP_DialogSaveButton},
+    {"save", "document-save", QStyle::SP_DialogSaveButton},
+    {"buscar", "edit-find", QStyle::SP_FileDialogContentsView},
+    {"find", "edit-find", QStyle::SP_FileDialogContentsView},
+    {"lupa", "edit-find", QStyle::SP_FileDialogContentsView},
+    {"borrar", "edit-delete", QStyle::SP_TrashIcon},
+    {"delete", "edit-delete", QStyle::SP_TrashIcon},
+    {"eliminar", "edit-delete", QStyle::SP_TrashIcon},
+    {"agregar", "list-add", QStyle::SP_FileDialogNewFolder},
+    {"insert", "list-add", QStyle::SP_FileDialogNewFolder},
+    {"nuevo", "document-new", QStyle::SP_FileIcon},
+    {"new", "document-new", QStyle::SP_FileIcon},
+    {"abrir", "document-open", QStyle::SP_DialogOpenButton},
+    {"open", "document-open", QStyle::SP_DialogOpenButton},
+    {"aceptar", "emblem-ok", QStyle::SP_DialogOkButton},
+    {"ok", "emblem-ok", QStyle::SP_DialogOkButton},
+    {"cancelar", "process-stop", QStyle::SP_DialogCancelButton},
+    {"cancel", "process-stop", QStyle::SP_DialogCancelButton},
+    {"ayuda", "help-browser", QStyle::SP_DialogHelpButton},
+    {"help", "help-browser", QStyle::SP_DialogHelpButton},
+    {"refrescar", "view-refresh", QStyle::SP_BrowserReload},
+    {"refresh", "view-refresh", QStyle::SP_BrowserReload},
+    {"copiar", "edit-copy", QStyle::SP_FileIcon},
+    {"copy", "edit-copy", QStyle::SP_FileIcon},
+    {"pegar", "edit-paste", QStyle::SP_FileIcon},
+    {"paste", "edit-paste", QStyle::SP_FileIcon},
+    {"cortar", "edit-cut", QStyle::SP_FileIcon},
+    {"cut", "edit-cut", QStyle::SP_FileIcon},
+    {"deshacer", "edit-undo", QStyle::SP_ArrowBack},
+    {"undo", "edit-undo", QStyle::SP_ArrowBack},
+    {"arriba", "go-up", QStyle::SP_ArrowUp},
+    {"up", "go-up", QStyle::SP_ArrowUp},
+    {"abajo", "go-down", QStyle::SP_ArrowDown},
+    {"down", "go-down", QStyle::SP_ArrowDown},
+    {"primero", "go-first", QStyle::SP_MediaSkipBackward},
+    {"first", "go-first", QStyle::SP_MediaSkipBackward},
+    {"ultimo", "go-last", QStyle::SP_MediaSkipForward},
+    {"last", "go-last", QStyle::SP_MediaSkipForward},
+    {"anterior", "go-previous", QStyle::SP_ArrowLeft},
+    {"prev", "go-previous", QStyle::SP_ArrowLeft},
+    {"siguiente", "go-next", QStyle::SP_ArrowRight},
+    {"next", "go-next", QStyle::SP_ArrowRight},
+    {"casa", "go-home", QStyle::SP_DirHomeIcon},
+    {"home", "go-home", QStyle::SP_DirHomeIcon},
+    {"carpeta", "folder", QStyle::SP_DirIcon},
+    {"folder", "folder", QStyle::SP_DirIcon},
+    {"mail", "mail-send", QStyle::SP_FileIcon},
+    {"email", "mail-send", QStyle::SP_FileIcon},
+    {"usuario", "avatar-default", QStyle::SP_DirHomeIcon},
+    {"user", "avatar-default", QStyle::SP_DirHomeIcon},
+    {"informacion", "dialog-information", QStyle::SP_MessageBoxInformation},
+    {"info", "dialog-information", QStyle::SP_MessageBoxInformation},
+    {"advertencia", "dialog-warning", QStyle::SP_MessageBoxWarning},
+    {"warning", "dialog-warning", QStyle::SP_MessageBoxWarning},
+    {"error", "dialog-error", QStyle::SP_MessageBoxCritical},
+    {"pregunta", "dialog-question", QStyle::SP_MessageBoxQuestion},
+    {"question", "dialog-question", QStyle::SP_MessageBoxQuestion},
+};
+
+const IconName* findIcon(const std::string& icon) {
+  QString name = QFileInfo(QString::fromStdString(icon).replace('\\', '/'))
+                     .completeBaseName()
+                     .toLower();
+  if (name.startsWith('~'))
+    name.remove(0, 1);
+  if (name.isEmpty())
+    return nullptr;
+  const IconName* best = nullptr;
+  int bestLength = 0;
+  for (const auto& entry : kIcons) {
+    QLatin1StringView word(entry.word);
+    if (name.startsWith(word) && word.size() > bestLength) {
+      best = &entry;
+      bestLength = static_cast<int>(word.size());
+    }
+  }
+  return best;
+}
+
+}  // namespace
+
+QColor requiredBackground() { return QColor(255, 250, 205); }
+
+QColor colorOf(const runtime::Rgb& rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
+
+QFont fontOf(const QFont& base, const runtime::Font& font) {
+  QFont result = base;
+  if (!font.name.empty())
+    result.setFamily(QString::fromStdString(font.name));
+  if (font.size > 0)
+    result.setPointSize(font.size);
+  int weight = font.style & kWeightMask;
+  if (weight > 0)
+    result.setWeight(static_cast<QFont::Weight>(std::clamp(weight, 100, 900)));
+  if (font.style & kItalic)
+    result.setItalic(true);
+  if (font.style & kUnderline)
+    result.setUnderline(true);
+  if (font.style & kStrikeOut)
+    result.setStrikeOut(true);
+  return result;
+}
+
+QString themeIconName(const std::string& icon) {
+  const IconName* found = findIcon(icon);
+  return found ? QString::fromLatin1(found->theme) : QString();
+}
+
+QIcon iconOf(const std::string& icon) {
+  const IconName* found = findIcon(icon);
+  if (!found)
+    return {};
+  // Without a desktop session Qt may know neither a theme nor where themes
+  // live; the freedesktop theme the install step brings serves then.
+  static const bool prepared = [] {
+    QStringList paths = QIcon::themeSearchPaths();
+    if (!paths.contains(QStringLiteral("/usr/share/icons")))
+      QIcon::setThemeSearchPaths(paths << QStringLiteral("/usr/share/icons"));
+    if (QIcon::themeName().isEmpty() || QIcon::themeName() == QStringLiteral("hicolor"))
+      QIcon::setThemeName(QStringLiteral("Adwaita"));
+    return true;
+  }();
+  (void)prepared;
+  QIcon themed = QIcon::fromTheme(QString::fromLatin1(found->theme));
+  if (!themed.isNull())
+    return themed;
+  return QApplication::style()->standardIcon(found->standard);
+}
+
+}  // namespace kantova::desktop
