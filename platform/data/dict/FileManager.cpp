@@ -53,6 +53,15 @@ ErrorCode codeOfEngineText(const std::string& text) {
   return ErrorCode::FileSystemError;
 }
 
+// A failure that says another save met this one and went first (an update
+// conflict, or a deadlock the engine broke by failing this one), as opposed
+// to a lock held past the lock timeout, which Firebird also reports with the
+// words "deadlock" and "update conflicts" after its own.
+bool isConflict(const std::string& text) {
+  if (contains(text, "lock time-out") || contains(text, "Lock request time out")) return false;
+  return contains(text, "update conflicts with concurrent update") || contains(text, "deadlock");
+}
+
 bool isInteger(const db::ColumnType& type) {
   return type.kind == db::ColumnType::Kind::Int16 || type.kind == db::ColumnType::Kind::Int32 ||
          type.kind == db::ColumnType::Kind::Int64;
@@ -301,6 +310,7 @@ ErrorCode FileManager::succeed() {
 ErrorCode FileManager::fail(ErrorCode code, std::string_view operation, std::string engineText, bool report,
                             long nativeCode) {
   lastError_ = code;
+  conflicted_ = code == ErrorCode::RecordNotAvailable && isConflict(engineText);
   engineText_ = std::move(engineText);
   nativeCode_ = nativeCode;
   if (!report) return code;
@@ -446,31 +456,52 @@ ErrorCode FileManager::doUpdate(bool report) {
   } catch (const db::DbError& error) {
     return fail(codeOfEngineText(error.engineText()), operation, error.engineText(), report);
   }
+  ErrorCode code = ErrorCode::NoError;
+  for (int attempt = 1; attempt <= kSaveAttempts; ++attempt) {
+    bool ownTransaction = false;
+    code = writeUpdate(params, readBefore, ownTransaction);
+    if (code == ErrorCode::NoError) return code;
+    // Only a save in a transaction of the manager's own can be begun again:
+    // a caller's transaction holds work of its own.
+    if (!conflicted_ || !ownTransaction) break;
+  }
+  // The tries report nothing themselves: the failure that ends the save is
+  // reported once.
+  return report ? fail(lastError_, operation, engineText_, true, nativeCode_) : code;
+}
+
+ErrorCode FileManager::writeUpdate(const db::SqlParams& params, bool readBefore, bool& ownTransaction) {
+  const char* operation = "actualizar un registro";
+  const bool report = false;
+  const TableLayout& layout = this->layout();
   long long changed = 0;
-  bool ownTransaction = false;
+  bool begun = false;
   db::Connection* connection = nullptr;
   try {
     connection = &db::ThreadConnection::get();
-    // The check and the write must see the same row: outside a caller's
-    // transaction both run in one of the manager's own.
-    if (readBefore && !asRead_.empty() && !connection->inTransaction()) {
+    // Outside a caller's transaction the write runs in one of the manager's
+    // own (or the statement's own), which a new try may begin again.
+    ownTransaction = !connection->inTransaction();
+    // The check and the write must see the same row: both run in one
+    // transaction.
+    if (ownTransaction && readBefore && !asRead_.empty()) {
       connection->begin();
-      ownTransaction = true;
+      begun = true;
     }
     if (readBefore && !asRead_.empty() && !storedRowIsAsRead(*connection)) {
-      if (ownTransaction) connection->rollback();
+      if (begun) connection->rollback();
       return fail(ErrorCode::RecordChanged, operation, {}, report);
     }
     db::Statement statement = connection->prepare(layout.updateSql(), {.native = true});
     statement.execute(params);
     changed = statement.rowsAffected();
     statement.close();
-    if (ownTransaction) {
+    if (begun) {
       if (changed == 0) connection->rollback();
       else connection->commit();
     }
   } catch (const db::DbError& error) {
-    if (ownTransaction) {
+    if (begun) {
       try {
         connection->rollback();
       } catch (const db::DbError&) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <barrier>
+#include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
@@ -300,6 +301,62 @@ TEST_F(FileManagerTest, ARowLockedByAnotherStationIsNotAvailable) {
   EXPECT_EQ(connection.queryValue("SELECT Nivel FROM SMP_SAMPLE WHERE Id = 1"), "0");
   // Once the other station lets go, the same save goes through.
   EXPECT_EQ(files.tryUpdate(), ErrorCode::NoError) << files.lastErrorText();
+}
+
+// Another station holds the row for a moment, then lets go. A station that
+// only locked it leaves the row as it was and the save goes through; one
+// that changed it gets the row refused as changed; one that rolled back was
+// never there. A save by the buffer's key alone (no row read before) meets
+// the other's commit as an update conflict: it is begun again and goes
+// through.
+TEST_F(FileManagerTest, ASaveThatMeetsAShortLockIsBegunAgain) {
+  struct Case {
+    const char* statement;
+    bool commit;
+    ErrorCode expected;
+    const char* nombre;
+    const char* nivel;
+    bool read = true;
+  };
+  const Case cases[] = {
+      {"SELECT Id FROM SMP_SAMPLE WHERE Id = 1 WITH LOCK", true, ErrorCode::NoError, "Bea", "0"},
+      {"UPDATE SMP_SAMPLE SET Nivel = 9 WHERE Id = 1", true, ErrorCode::RecordChanged, "Ana", "9"},
+      {"UPDATE SMP_SAMPLE SET Nivel = 9 WHERE Id = 1", false, ErrorCode::NoError, "Bea", "0"},
+      {"UPDATE SMP_SAMPLE SET Nivel = 9 WHERE Id = 1", true, ErrorCode::NoError, "Bea", "0", false},
+  };
+  db::Connection& connection = db::ThreadConnection::get();
+  const db::TransactionOptions before = connection.transactionOptions();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.statement) + (c.commit ? " COMMIT" : " ROLLBACK"));
+    connection.execute("DELETE FROM SMP_SAMPLE");
+    files.clearBuffer();
+    ASSERT_EQ(add(1, "Ana", "A"), ErrorCode::NoError);
+    SMP.Id = 1;
+    ASSERT_EQ(files.fetch(SMP.PorId), ErrorCode::NoError);
+    if (!c.read) {
+      files.clearBuffer();
+      SMP.Id = 1;
+      SMP.Codigo = "A";
+    }
+    db::Connection other = db::TestDatabase::shared().connect();
+    other.begin();
+    if (std::string_view(c.statement).starts_with("SELECT")) other.query(c.statement);
+    else other.execute(c.statement);
+    std::thread station([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      if (c.commit) other.commit();
+      else other.rollback();
+    });
+    connection.setTransactionOptions({.isolation = db::Isolation::ReadCommitted, .lockTimeoutSeconds = 10});
+    SMP.Nombre = "Bea";
+    ErrorCode code = files.tryUpdate();
+    connection.setTransactionOptions(before);
+    station.join();
+    EXPECT_EQ(code, c.expected) << files.lastErrorText();
+    EXPECT_FALSE(connection.inTransaction());
+    EXPECT_EQ(connection.queryValue("SELECT Nombre FROM SMP_SAMPLE WHERE Id = 1"), c.nombre);
+    EXPECT_EQ(connection.queryValue("SELECT Nivel FROM SMP_SAMPLE WHERE Id = 1"), c.nivel);
+  }
 }
 
 TEST_F(FileManagerTest, DeleteRemovesTheRowByItsPrimaryKey) {
