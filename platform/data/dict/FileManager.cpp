@@ -1,5 +1,6 @@
 #include "platform/data/dict/FileManager.h"
 
+#include <chrono>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -55,11 +56,23 @@ ErrorCode codeOfEngineText(const std::string& text) {
 
 // A failure that says another save met this one and went first (an update
 // conflict, or a deadlock the engine broke by failing this one), as opposed
-// to a lock held past the lock timeout, which Firebird also reports with the
-// words "deadlock" and "update conflicts" after its own.
+// to a lock still held when the lock timeout ran out, which Firebird 3 words
+// "deadlock" too, followed by "read conflicts with concurrent update" (or
+// "lock time-out").
 bool isConflict(const std::string& text) {
-  if (contains(text, "lock time-out") || contains(text, "Lock request time out")) return false;
+  if (contains(text, "lock time-out") || contains(text, "Lock request time out") ||
+      contains(text, "read conflicts with concurrent update"))
+    return false;
   return contains(text, "update conflicts with concurrent update") || contains(text, "deadlock");
+}
+
+// Whether a statement that started at `start` failed only once the thread's
+// lock timeout had run out: whatever the engine's words, the wait the site
+// allows is over and the save is not tried again.
+bool waitedTheWholeTimeout(std::chrono::steady_clock::time_point start) {
+  if (!db::ThreadConnection::isOpen()) return false;
+  const std::optional<int> timeout = db::ThreadConnection::get().transactionOptions().lockTimeoutSeconds;
+  return timeout && std::chrono::steady_clock::now() - start >= std::chrono::seconds(*timeout);
 }
 
 bool isInteger(const db::ColumnType& type) {
@@ -310,7 +323,7 @@ ErrorCode FileManager::succeed() {
 ErrorCode FileManager::fail(ErrorCode code, std::string_view operation, std::string engineText, bool report,
                             long nativeCode) {
   lastError_ = code;
-  conflicted_ = code == ErrorCode::RecordNotAvailable && isConflict(engineText);
+  conflicted_ = code == ErrorCode::RecordNotAvailable && isConflict(engineText) && !waitedTheWholeTimeout(started_);
   engineText_ = std::move(engineText);
   nativeCode_ = nativeCode;
   if (!report) return code;
@@ -410,6 +423,7 @@ ErrorCode FileManager::fetch(const Key& key) { return doFetch(key, true); }
 ErrorCode FileManager::tryFetch(const Key& key) { return doFetch(key, false); }
 
 ErrorCode FileManager::doInsert(bool report) {
+  started_ = std::chrono::steady_clock::now();
   if (openCount_ == 0) return fail(ErrorCode::FileNotOpen, "agregar un registro", {}, report);
   const TableLayout& layout = this->layout();
   const Record& record = buffer();
@@ -471,6 +485,7 @@ ErrorCode FileManager::doUpdate(bool report) {
 }
 
 ErrorCode FileManager::writeUpdate(const db::SqlParams& params, bool readBefore, bool& ownTransaction) {
+  started_ = std::chrono::steady_clock::now();
   const char* operation = "actualizar un registro";
   const bool report = false;
   const TableLayout& layout = this->layout();
@@ -547,6 +562,7 @@ bool FileManager::storedRowIsAsRead(db::Connection& connection) {
 }
 
 ErrorCode FileManager::deleteRecord() {
+  started_ = std::chrono::steady_clock::now();
   const char* operation = "borrar un registro";
   if (openCount_ == 0) return fail(ErrorCode::FileNotOpen, operation, {}, true);
   const TableLayout& layout = this->layout();

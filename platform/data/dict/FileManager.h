@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -171,6 +172,9 @@ private:
   std::string engineText_;
   long nativeCode_ = 0;
   bool conflicted_ = false;
+  /// When the running write began: a failure after the whole lock timeout
+  /// is no conflict worth another try.
+  std::chrono::steady_clock::time_point started_;
   std::size_t pageSize_ = 50;
   std::unique_ptr<Walk> walk_;
   /// Primary key values of the row read or written last; empty when none.

@@ -101,13 +101,14 @@ TEST_F(RecordFormTest, ADuplicateKeyIsRefusedAndTheFormStaysOpen) {
   EXPECT_EQ(itemText(1), "Item 60");
 }
 
-// Another station holds the row while the form saves it, for a moment, and
-// lets it go unchanged: the save goes through, in a read-committed
+// Another station holds the row while the form saves it. Held for a moment
+// and let go unchanged, the save goes through: in a read-committed
 // transaction as soon as the lock is gone, and in a snapshot one, which
-// meets the other's commit as a conflict, by beginning the save again. No
-// transaction stays open either way. (A lock held past the lock timeout is
-// refused as not available: FileManagerTest.)
-TEST_F(RecordFormTest, ASaveThatMeetsAShortLockGoesThrough) {
+// meets the other's commit as a conflict, by beginning the save again. Held
+// past the lock timeout, the save is refused as not available after one
+// wait (not tried again until the lock is gone), the form stays open and
+// nothing is written. No transaction stays open either way.
+TEST_F(RecordFormTest, ASaveWaitsForAShortLockAndGivesUpAfterTheTimeout) {
   struct Case {
     const char* name;
     db::Isolation isolation;
@@ -117,6 +118,7 @@ TEST_F(RecordFormTest, ASaveThatMeetsAShortLockGoesThrough) {
   };
   const Case cases[] = {
       {"read committed, short lock", db::Isolation::ReadCommitted, 10, 300, true},
+      {"lock held past the timeout", db::Isolation::ReadCommitted, 1, 2500, false},
       {"snapshot, short lock", db::Isolation::Snapshot, 10, 300, true},
   };
   for (const Case& c : cases) {

@@ -279,7 +279,7 @@ TEST_F(FileManagerTest, SavingTheSameRowAgainIsNotAChange) {
 }
 
 // Another station holds the row in an open transaction: the save waits for
-// the lock timeout, then fails as not available and writes nothing.
+// the lock timeout once, then fails as not available and writes nothing.
 TEST_F(FileManagerTest, ARowLockedByAnotherStationIsNotAvailable) {
   ASSERT_EQ(add(1, "Ana", "A"), ErrorCode::NoError);
   SMP.Id = 1;
@@ -291,10 +291,15 @@ TEST_F(FileManagerTest, ARowLockedByAnotherStationIsNotAvailable) {
   db::TransactionOptions before = connection.transactionOptions();
   connection.setTransactionOptions({.isolation = db::Isolation::ReadCommitted, .lockTimeoutSeconds = 1});
   SMP.Nombre = "Bea";
+  const auto start = std::chrono::steady_clock::now();
   ErrorCode code = files.tryUpdate();
+  const auto waited = std::chrono::steady_clock::now() - start;
   connection.setTransactionOptions(before);
   other.rollback();
   EXPECT_EQ(code, ErrorCode::RecordNotAvailable) << files.lastErrorText();
+  // One wait of the lock timeout, not one per try: the wait allowed is over.
+  EXPECT_LT(waited, std::chrono::milliseconds(1900));
+  EXPECT_FALSE(files.conflicted());
   EXPECT_EQ(errorTextEs(code), "Registro no disponible");
   EXPECT_FALSE(connection.inTransaction());
   EXPECT_EQ(connection.queryValue("SELECT Nombre FROM SMP_SAMPLE WHERE Id = 1"), "Ana");
