@@ -26,6 +26,9 @@ start)
     echo "AuthServer = Srp"
     echo "UserManager = Srp"
     echo "WireCrypt = Enabled"
+    # A killed client's locks are freed at the first deadlock scan, which
+    # comes after this many seconds of waiting (10 by default).
+    echo "DeadlockTimeout = 1"
   } > "$dir/root/firebird.conf"
   cp /var/lib/firebird/3.0/system/security3.fdb "$dir/security3.fdb"
   # The security database is opened embedded here, before the server runs.

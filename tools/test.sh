@@ -33,12 +33,16 @@ bash tools/fbserver.sh start "$server_dir" "$server_port"
 KANTOVA_TEST_SERVER="127.0.0.1/$server_port" \
   ctest --test-dir build/release --output-on-failure -j "$JOBS" -R '^test_(db|data_)'
 KANTOVA_TEST_SERVER="127.0.0.1/$server_port" bash tools/scenarios.sh build/release
-# Eight desks adding towns at once through the server.
+# Eight desks adding fifty towns each at once through the server, then the
+# same on the shared embedded engine.
 KANTOVA_TEST_SERVER="127.0.0.1/$server_port" \
-  bash platform/host/tests/concurrent_towns.sh build/release/platform/host/kantova-host 8 25
+  bash platform/host/tests/concurrent_towns.sh build/release/platform/host/kantova-host 8 50
 bash tools/fbserver.sh stop "$server_dir"
 unset ISC_USER ISC_PASSWORD
 echo "== Firebird server runs took $(( $(date +%s) - server_start )) s"
+desks_start=$(date +%s)
+bash platform/host/tests/concurrent_towns.sh build/release/platform/host/kantova-host 8 50
+echo "== eight desks on the embedded engine took $(( $(date +%s) - desks_start )) s"
 
 echo "== sanitizer build"
 bash tools/build.sh build/asan -DCMAKE_BUILD_TYPE=Debug -DKANTOVA_SANITIZE=ON -DKANTOVA_BENCH=OFF

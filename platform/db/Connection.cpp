@@ -303,6 +303,7 @@ std::shared_ptr<Statement::Impl> Connection::Impl::statementFor(std::string_view
     return found->second;
   }
   auto impl = std::make_shared<Statement::Impl>();
+  impl->lost = lost;
   impl->connection = this;
   impl->readOnly = isPlainRead(rendered, statementOptions);
   impl->callerSql = std::string(sql);
@@ -321,9 +322,41 @@ Connection& Connection::operator=(Connection&&) noexcept = default;
 
 Connection::~Connection() = default;
 
+Statement::Impl::~Impl() {
+  if (!statement)
+    return;
+  if (lost && *lost) {
+    (void)statement.release();
+    return;
+  }
+  // SOCI frees the server's statement in its destructor and throws from
+  // there when the server is gone; freed first here, a failure is caught and
+  // the client's handle given up instead.
+  try {
+    statement->clean_up();
+  } catch (const soci::soci_error&) {
+    (void)statement.release();
+  }
+}
+
+void Connection::abandon() {
+  *impl_->lost = true;
+  impl_->explicitTransaction = false;
+  impl_->shortTransaction = false;
+  impl_->openCursors.clear();
+}
+
 Connection::Impl::~Impl() {
   if (!session)
     return;
+  if (*lost) {
+    // The server has nothing left to free; asking it would only fail. The
+    // client's handles are given up (a few bytes) instead.
+    // SOCI's close would throw from inside a destructor of its own.
+    cache.clear();
+    (void)session.release();
+    return;
+  }
   // SOCI commits a running transaction when the session ends; an unfinished
   // transaction must be rolled back instead.
   if (explicitTransaction || shortTransaction)

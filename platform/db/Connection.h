@@ -151,6 +151,11 @@ public:
   /// by the owning thread once the stopped work is over.
   void clearInterrupt();
 
+  /// Gives the attachment up after the server lost it: its transaction and
+  /// statements are let go without asking the server, which no longer has
+  /// them; the connection must then only be destroyed.
+  void abandon();
+
   /// The statements this connection ran.
   StatementLog& statementLog();
 

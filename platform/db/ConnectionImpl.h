@@ -59,6 +59,15 @@ struct Statement::Impl {
   bool ownsShortTransaction = false;
   long long rowsAffected = -1;
   SqlParams lastParams;
+  /// The connection's flag for an attachment the server no longer has.
+  std::shared_ptr<bool> lost;
+
+  Impl() = default;
+  Impl(const Impl&) = delete;
+  Impl& operator=(const Impl&) = delete;
+  /// Frees the server's statement; one the server no longer has is let go
+  /// without a throw from SOCI's destructor.
+  ~Impl();
 
   void prepareFor(const SqlParams& params);
   void bind(const SqlParams& params);
@@ -83,6 +92,8 @@ struct Connection::Impl {
   std::vector<Statement::Impl*> openCursors;
   TransactionOptions appliedSqlServerOptions;  // what the SQL Server session was last told
   bool sqlServerOptionsSent = false;
+  /// Set once the server no longer has this attachment (Connection::abandon).
+  std::shared_ptr<bool> lost = std::make_shared<bool>(false);
 
   static constexpr std::size_t kCacheCapacity = 64;
   std::list<std::pair<std::string, std::shared_ptr<Statement::Impl>>> cache;

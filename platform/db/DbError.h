@@ -27,6 +27,23 @@ public:
   /// Whether the engine gave up because Connection::interrupter() asked it to.
   bool interrupted() const;
 
+  /// Whether the connection to the database server is gone (the server
+  /// stopped or shut the database or the attachment down, the network
+  /// failed). The engine text of such a failure starts with kConnectionLost
+  /// and "|", so that whoever shows the failure says it in the system's
+  /// words; the thread's connection is opened anew at its next use
+  /// (ThreadConnection), and a transaction it was running is lost: rolled
+  /// back by the server, never half committed.
+  bool connectionLost() const { return connectionLost_; }
+
+  /// What the user reads when the connection to the server is lost.
+  static constexpr const char* kConnectionLost =
+      "Se perdió la conexión con el servidor de la base de datos. Lo que no se había guardado no se guardó; "
+      "la próxima operación se conecta de nuevo.";
+
+  /// Whether an engine failure with this code and text means a lost connection.
+  static bool meansConnectionLost(long nativeCode, const std::string& engineText);
+
 private:
   struct Masked {
     std::string action;
@@ -37,6 +54,7 @@ private:
   std::string action_;
   std::string engineText_;
   long nativeCode_ = 0;
+  bool connectionLost_ = false;
 };
 
 }  // namespace kantova::db

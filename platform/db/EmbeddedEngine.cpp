@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <sstream>
 #include <system_error>
 
 namespace kantova::db {
@@ -32,6 +33,20 @@ fs::path installedRoot() {
   return root;
 }
 
+// The engine's settings. Several processes share a database file through the
+// shared lock folder. A process killed while it holds locks leaves them to
+// the lock manager, which frees a dead owner's locks only when a waiter's
+// deadlock scan finds it: the scan comes after DeadlockTimeout seconds of
+// waiting (10 by default), so the others would stand still that long. A
+// scan costs little and never breaks a live owner's lock, so it comes after
+// one second.
+std::string configuration() {
+  return "# The library's own engine configuration: several processes share a\n"
+         "# database file through the shared lock folder.\n"
+         "ServerMode = SuperClassic\n"
+         "DeadlockTimeout = " + std::to_string(EmbeddedEngine::kDeadlockTimeoutSeconds) + "\n";
+}
+
 // Writes the folder's files; a half-written folder of an earlier process is
 // completed, an existing complete one left as it is.
 bool makeRoot(const fs::path& folder, const fs::path& installed) {
@@ -45,16 +60,22 @@ bool makeRoot(const fs::path& folder, const fs::path& installed) {
       fs::create_symlink(installed / name, link, error);
   }
   fs::path conf = folder / "firebird.conf";
-  if (fs::exists(conf, error))
-    return true;
+  const std::string wanted = configuration();
+  {
+    // A folder an earlier version of the library wrote keeps working, but
+    // gets this version's settings.
+    std::ifstream in(conf);
+    std::stringstream present;
+    present << in.rdbuf();
+    if (in && present.str() == wanted)
+      return true;
+  }
   // Written aside and moved into place, so that a process starting at the
   // same time never reads half a file.
   fs::path partial = folder / ("firebird.conf." + std::to_string(::getpid()));
   {
     std::ofstream out(partial);
-    out << "# The library's own engine configuration: several processes share a\n"
-           "# database file through the shared lock folder.\n"
-           "ServerMode = SuperClassic\n";
+    out << wanted;
     if (!out)
       return false;
   }

@@ -15,9 +15,13 @@ namespace kantova::db {
 /// `firebird.conf` with "ServerMode = SuperClassic" and links to the
 /// installed engine's plugins, character sets and messages; `FIREBIRD`
 /// points at it and `FIREBIRD_LOCK` at one lock folder that every process of
-/// the user shares. A site that sets `FIREBIRD` itself keeps its own.
+/// the user shares. A site that sets `FIREBIRD` itself keeps its own. The
+/// lock manager looks for dead owners' locks (a killed desk's) after
+/// kDeadlockTimeoutSeconds of waiting instead of the engine's 10.
 class EmbeddedEngine {
 public:
+  static constexpr int kDeadlockTimeoutSeconds = 1;
+
   /// Prepares the configuration once per process; safe from any thread.
   /// Returns the root in use, empty when the engine's own default applies
   /// (no installed engine found to link to).

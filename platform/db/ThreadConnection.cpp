@@ -14,6 +14,8 @@ std::optional<ConnectionSettings> processSettings;
 
 // The connection of the running thread, closed when the thread ends.
 thread_local std::unique_ptr<Connection> threadConnection;
+// Set when a failure said the connection is gone.
+thread_local bool threadConnectionLost = false;
 
 }  // namespace
 
@@ -33,6 +35,14 @@ bool ThreadConnection::configured() {
 }
 
 Connection& ThreadConnection::get() {
+  if (threadConnectionLost) {
+    threadConnectionLost = false;
+    // The old attachment's transaction died with the server (rolled back
+    // there, never committed); only the client's side is let go here.
+    if (threadConnection)
+      threadConnection->abandon();
+    threadConnection.reset();
+  }
   if (threadConnection)
     return *threadConnection;
   if (!configured())
@@ -44,5 +54,7 @@ Connection& ThreadConnection::get() {
 bool ThreadConnection::isOpen() { return threadConnection != nullptr; }
 
 void ThreadConnection::close() { threadConnection.reset(); }
+
+void ThreadConnection::markLost() { threadConnectionLost = true; }
 
 }  // namespace kantova::db

@@ -25,6 +25,11 @@ public:
 
   /// Closes this thread's connection (a running transaction is rolled back).
   static void close();
+
+  /// Notes that this thread's connection to the server is gone (DbError
+  /// does, on a lost connection): the next get() drops it and opens a new
+  /// one, so that the user's next action works once the server is back.
+  static void markLost();
 };
 
 }  // namespace kantova::db

@@ -435,27 +435,40 @@ Byte WindowManager::acceptAllPass() {
 
 Byte WindowManager::saveRecord() {
   data::FileManager& file = data::FileManager::of(*impl_->updateFile);
-  if (data::TRANS_ABRIR() != 0) {
-    showError(std::string(kTransactionFailed) + "|" + data::GLO.TRANSERROR.get());
-    return Level::Notify;
-  }
   data::ErrorCode code = data::ErrorCode::NoError;
-  switch (Request) {
-    case data::InsertRecord: code = file.tryInsert(); break;
-    case data::DeleteRecord:
-      // The form's child lists go first: the record cannot be deleted while
-      // rows still refer to it.
-      if (saveRelated() != Level::Benign) {
-        if (data::transactionDepth() > 0)
-          data::STRAN::TransactionManager().Rollback();
-        return Level::Notify;
-      }
-      // A failed deletion is reported below, in the form's own words.
-      code = file.tryFetch(*file.buffer().primaryKey());
-      if (code == data::ErrorCode::NoError)
-        code = file.deleteRecord();
+  for (int attempt = 1;; ++attempt) {
+    if (data::TRANS_ABRIR() != 0) {
+      showError(std::string(kTransactionFailed) + "|" + data::GLO.TRANSERROR.get());
+      return Level::Notify;
+    }
+    // Only a transaction this save began can be begun again: a caller's
+    // holds work of its own that a rollback would lose.
+    const bool ownTransaction = data::transactionDepth() == 1;
+    switch (Request) {
+      case data::InsertRecord: code = file.tryInsert(); break;
+      case data::DeleteRecord:
+        // The form's child lists go first: the record cannot be deleted while
+        // rows still refer to it.
+        if (saveRelated() != Level::Benign) {
+          if (data::transactionDepth() > 0)
+            data::STRAN::TransactionManager().Rollback();
+          return Level::Notify;
+        }
+        // A failed deletion is reported below, in the form's own words.
+        code = file.tryFetch(*file.buffer().primaryKey());
+        if (code == data::ErrorCode::NoError)
+          code = file.deleteRecord();
+        break;
+      default: code = file.tryUpdate(); break;
+    }
+    // Another save met this one and went first, or the engine broke a
+    // deadlock by failing this one: the whole save is undone and begun again
+    // in a new transaction, a bounded number of times. The row as read is
+    // checked again, so a row the other save changed is still refused.
+    if (code == data::ErrorCode::NoError || !ownTransaction || !file.conflicted() ||
+        attempt == data::FileManager::kSaveAttempts)
       break;
-    default: code = file.tryUpdate(); break;
+    data::STRAN::TransactionManager().Rollback();
   }
   if (code != data::ErrorCode::NoError) {
     std::string text(data::errorTextEs(code));

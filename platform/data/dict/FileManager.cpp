@@ -1,5 +1,6 @@
 #include "platform/data/dict/FileManager.h"
 
+#include <chrono>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -51,6 +52,27 @@ ErrorCode codeOfEngineText(const std::string& text) {
       contains(text, "update conflicts with concurrent update") || contains(text, "Lock request time out"))
     return ErrorCode::RecordNotAvailable;
   return ErrorCode::FileSystemError;
+}
+
+// A failure that says another save met this one and went first (an update
+// conflict, or a deadlock the engine broke by failing this one), as opposed
+// to a lock still held when the lock timeout ran out, which Firebird 3 words
+// "deadlock" too, followed by "read conflicts with concurrent update" (or
+// "lock time-out").
+bool isConflict(const std::string& text) {
+  if (contains(text, "lock time-out") || contains(text, "Lock request time out") ||
+      contains(text, "read conflicts with concurrent update"))
+    return false;
+  return contains(text, "update conflicts with concurrent update") || contains(text, "deadlock");
+}
+
+// Whether a statement that started at `start` failed only once the thread's
+// lock timeout had run out: whatever the engine's words, the wait the site
+// allows is over and the save is not tried again.
+bool waitedTheWholeTimeout(std::chrono::steady_clock::time_point start) {
+  if (!db::ThreadConnection::isOpen()) return false;
+  const std::optional<int> timeout = db::ThreadConnection::get().transactionOptions().lockTimeoutSeconds;
+  return timeout && std::chrono::steady_clock::now() - start >= std::chrono::seconds(*timeout);
 }
 
 bool isInteger(const db::ColumnType& type) {
@@ -301,6 +323,7 @@ ErrorCode FileManager::succeed() {
 ErrorCode FileManager::fail(ErrorCode code, std::string_view operation, std::string engineText, bool report,
                             long nativeCode) {
   lastError_ = code;
+  conflicted_ = code == ErrorCode::RecordNotAvailable && isConflict(engineText) && !waitedTheWholeTimeout(started_);
   engineText_ = std::move(engineText);
   nativeCode_ = nativeCode;
   if (!report) return code;
@@ -400,6 +423,7 @@ ErrorCode FileManager::fetch(const Key& key) { return doFetch(key, true); }
 ErrorCode FileManager::tryFetch(const Key& key) { return doFetch(key, false); }
 
 ErrorCode FileManager::doInsert(bool report) {
+  started_ = std::chrono::steady_clock::now();
   if (openCount_ == 0) return fail(ErrorCode::FileNotOpen, "agregar un registro", {}, report);
   const TableLayout& layout = this->layout();
   const Record& record = buffer();
@@ -446,31 +470,53 @@ ErrorCode FileManager::doUpdate(bool report) {
   } catch (const db::DbError& error) {
     return fail(codeOfEngineText(error.engineText()), operation, error.engineText(), report);
   }
+  ErrorCode code = ErrorCode::NoError;
+  for (int attempt = 1; attempt <= kSaveAttempts; ++attempt) {
+    bool ownTransaction = false;
+    code = writeUpdate(params, readBefore, ownTransaction);
+    if (code == ErrorCode::NoError) return code;
+    // Only a save in a transaction of the manager's own can be begun again:
+    // a caller's transaction holds work of its own.
+    if (!conflicted_ || !ownTransaction) break;
+  }
+  // The tries report nothing themselves: the failure that ends the save is
+  // reported once.
+  return report ? fail(lastError_, operation, engineText_, true, nativeCode_) : code;
+}
+
+ErrorCode FileManager::writeUpdate(const db::SqlParams& params, bool readBefore, bool& ownTransaction) {
+  started_ = std::chrono::steady_clock::now();
+  const char* operation = "actualizar un registro";
+  const bool report = false;
+  const TableLayout& layout = this->layout();
   long long changed = 0;
-  bool ownTransaction = false;
+  bool begun = false;
   db::Connection* connection = nullptr;
   try {
     connection = &db::ThreadConnection::get();
-    // The check and the write must see the same row: outside a caller's
-    // transaction both run in one of the manager's own.
-    if (readBefore && !asRead_.empty() && !connection->inTransaction()) {
+    // Outside a caller's transaction the write runs in one of the manager's
+    // own (or the statement's own), which a new try may begin again.
+    ownTransaction = !connection->inTransaction();
+    // The check and the write must see the same row: both run in one
+    // transaction.
+    if (ownTransaction && readBefore && !asRead_.empty()) {
       connection->begin();
-      ownTransaction = true;
+      begun = true;
     }
     if (readBefore && !asRead_.empty() && !storedRowIsAsRead(*connection)) {
-      if (ownTransaction) connection->rollback();
+      if (begun) connection->rollback();
       return fail(ErrorCode::RecordChanged, operation, {}, report);
     }
     db::Statement statement = connection->prepare(layout.updateSql(), {.native = true});
     statement.execute(params);
     changed = statement.rowsAffected();
     statement.close();
-    if (ownTransaction) {
+    if (begun) {
       if (changed == 0) connection->rollback();
       else connection->commit();
     }
   } catch (const db::DbError& error) {
-    if (ownTransaction) {
+    if (begun) {
       try {
         connection->rollback();
       } catch (const db::DbError&) {
@@ -516,6 +562,7 @@ bool FileManager::storedRowIsAsRead(db::Connection& connection) {
 }
 
 ErrorCode FileManager::deleteRecord() {
+  started_ = std::chrono::steady_clock::now();
   const char* operation = "borrar un registro";
   if (openCount_ == 0) return fail(ErrorCode::FileNotOpen, operation, {}, true);
   const TableLayout& layout = this->layout();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -89,7 +90,9 @@ public:
   /// its values as read: RecordChanged when another station changed or
   /// removed it since (nothing is written), RecordNotAvailable when another
   /// transaction holds it past the lock timeout; RecordNotFound when no row
-  /// has the buffer's key.
+  /// has the buffer's key. Outside a caller's transaction a save that meets
+  /// another one (conflicted()) is begun again in a new transaction, up to
+  /// kSaveAttempts times in all.
   ErrorCode update();
   ErrorCode tryUpdate();
   /// Deletes the row with the buffer's primary key (as update() finds it).
@@ -130,6 +133,15 @@ public:
   const std::string& engineText() const { return engineText_; }
   /// The driver's own number of the last failure (0 when the engine gave none).
   long nativeCode() const { return nativeCode_; }
+  /// Whether the last failure was this save meeting another one: the other
+  /// committed the row this one waited for (an update conflict), or the
+  /// engine broke a deadlock by failing this one. Begun again in a new
+  /// transaction the same save may go through. A lock held past the lock
+  /// timeout is no such failure: the wait the site allows is over.
+  bool conflicted() const { return conflicted_; }
+
+  /// How many times a save that meets another one is tried in all.
+  static constexpr int kSaveAttempts = 3;
 
   struct Walk;
 
@@ -140,6 +152,9 @@ private:
   ErrorCode checkKey(const Key& key, std::string_view operation, bool report);
   ErrorCode doInsert(bool report);
   ErrorCode doUpdate(bool report);
+  /// One try of an update's check and write, reporting nothing;
+  /// `ownTransaction` tells whether it ran in a transaction of its own.
+  ErrorCode writeUpdate(const db::SqlParams& params, bool readBefore, bool& ownTransaction);
   ErrorCode doFetch(const Key& key, bool report);
   ErrorCode startWalk(const Key& key, bool fromBuffer);
   ErrorCode step(bool forward);
@@ -156,6 +171,10 @@ private:
   ErrorCode lastError_ = ErrorCode::NoError;
   std::string engineText_;
   long nativeCode_ = 0;
+  bool conflicted_ = false;
+  /// When the running write began: a failure after the whole lock timeout
+  /// is no conflict worth another try.
+  std::chrono::steady_clock::time_point started_;
   std::size_t pageSize_ = 50;
   std::unique_ptr<Walk> walk_;
   /// Primary key values of the row read or written last; empty when none.

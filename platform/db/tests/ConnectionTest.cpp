@@ -6,9 +6,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 #include <thread>
 
 #include "platform/db/DbError.h"
+#include "platform/db/EmbeddedEngine.h"
 #include "platform/db/StatementGroup.h"
 #include "platform/db/TestDatabase.h"
 #include "platform/db/ThreadConnection.h"
@@ -581,6 +583,37 @@ TEST(MissingEngineTest, OpeningWithoutTheEmbeddedEngineSaysSo) {
       },
       ::testing::ExitedWithCode(3), "no se pudo cargar el motor Firebird embebido");
   std::filesystem::remove_all(folder, ignored);
+}
+
+// A configuration folder left by an earlier version of the library (without
+// the short deadlock scan) gets this version's settings: otherwise a killed
+// desk's locks would hold the others for ten seconds.
+TEST(EmbeddedEngineTest, AnOlderConfigurationIsBroughtUpToDate) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  std::string pattern = (std::filesystem::temp_directory_path() / "kantova-db-old-conf-XXXXXX").string();
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  const std::filesystem::path tmp = pattern;
+  const std::filesystem::path root = tmp / ("kantova-firebird-" + std::to_string(::getuid()));
+  std::filesystem::create_directories(root / "lock");
+  {
+    std::ofstream conf(root / "firebird.conf");
+    conf << "ServerMode = SuperClassic\n";
+  }
+  EXPECT_EXIT(
+      {
+        unsetenv("FIREBIRD");
+        unsetenv("FIREBIRD_LOCK");
+        setenv("TMPDIR", tmp.c_str(), 1);
+        if (EmbeddedEngine::prepare() != root.string()) std::exit(4);
+        std::ifstream in(root / "firebird.conf");
+        std::stringstream text;
+        text << in.rdbuf();
+        std::cerr << text.str();
+        std::exit(3);
+      },
+      ::testing::ExitedWithCode(3), "ServerMode = SuperClassic\nDeadlockTimeout = 1\n");
+  std::error_code ignored;
+  std::filesystem::remove_all(tmp, ignored);
 }
 
 TEST(ThreadConnectionTest, EachThreadKeepsItsOwnConnection) {

@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "platform/classlib/core/tests/CoreFixture.h"
 #include "platform/data/lib/RequestProtocol.h"
+#include "platform/data/lib/Transactions.h"
+#include "platform/db/Connection.h"
+#include "platform/db/TestDatabase.h"
+#include "platform/db/ThreadConnection.h"
 #include "platform/runtime/window/ScriptedUser.h"
 
 namespace kantova::classlib::testing {
@@ -93,6 +99,77 @@ TEST_F(RecordFormTest, ADuplicateKeyIsRefusedAndTheFormStaysOpen) {
   closePicker(user);
   EXPECT_EQ(countItems("1 = 1"), kItems);
   EXPECT_EQ(itemText(1), "Item 60");
+}
+
+// Another station holds the row while the form saves it. Held for a moment
+// and let go unchanged, the save goes through: in a read-committed
+// transaction as soon as the lock is gone, and in a snapshot one, which
+// meets the other's commit as a conflict, by beginning the save again. Held
+// past the lock timeout, the save is refused as not available after one
+// wait (not tried again until the lock is gone), the form stays open and
+// nothing is written. No transaction stays open either way.
+TEST_F(RecordFormTest, ASaveWaitsForAShortLockAndGivesUpAfterTheTimeout) {
+  struct Case {
+    const char* name;
+    db::Isolation isolation;
+    int lockTimeoutSeconds;
+    int holdMilliseconds;
+    bool saved;
+  };
+  const Case cases[] = {
+      {"read committed, short lock", db::Isolation::ReadCommitted, 10, 300, true},
+      {"lock held past the timeout", db::Isolation::ReadCommitted, 1, 2500, false},
+      {"snapshot, short lock", db::Isolation::Snapshot, 10, 300, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    resetItems();
+    ScriptedUser user;
+    int response = -1;
+    bool left = true;
+    user.call([&] {
+      db::Connection& connection = db::ThreadConnection::get();
+      const db::TransactionOptions before = connection.transactionOptions();
+      connection.setTransactionOptions({.isolation = c.isolation, .lockTimeoutSeconds = c.lockTimeoutSeconds});
+      CIT.Id = 5;
+      data::GlobalRequest = data::ChangeRecord;
+      response = ItemForm();
+      left = connection.inTransaction() || data::transactionDepth() != 0;
+      connection.setTransactionOptions(before);
+    });
+    user.waitWindow("Ficha de Items");
+    user.type("?CIT:Descripcion", "Guardado");
+    db::Connection other = db::TestDatabase::shared().connect();
+    other.begin();
+    other.execute("UPDATE CORE_ITEMS SET Activo = Activo WHERE Id = 5");
+    std::thread station([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(c.holdMilliseconds));
+      other.commit();
+    });
+    // The station lets go whatever the scripted user meets.
+    struct Joiner {
+      std::thread& thread;
+      ~Joiner() {
+        if (thread.joinable()) thread.join();
+      }
+    } joiner{station};
+    user.press("Aceptar");
+    if (!c.saved) {
+      runtime::MessageRequest refused = user.message();
+      EXPECT_EQ(refused.text.rfind("No se pudo guardar el registro.|Registro no disponible", 0), 0u) << refused.text;
+      user.answer("OK");
+      EXPECT_EQ(user.current().caption, "Ficha de Items");
+      EXPECT_EQ(itemText(5), "Item 56");
+      user.press("Cancelar");
+      user.expectMessage(kConfirmCancel);
+      user.answer("&Si");
+    }
+    user.waitReturn();
+    station.join();
+    EXPECT_EQ(response, c.saved ? data::RequestCompleted : data::RequestCancelled);
+    EXPECT_FALSE(left) << "a transaction stayed open after the form";
+    EXPECT_EQ(itemText(5), c.saved ? "Guardado" : "Item 56");
+  }
 }
 
 TEST_F(RecordFormTest, CancellingWithChangesAsksAndNoKeepsTheForm) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <barrier>
+#include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
@@ -278,7 +279,7 @@ TEST_F(FileManagerTest, SavingTheSameRowAgainIsNotAChange) {
 }
 
 // Another station holds the row in an open transaction: the save waits for
-// the lock timeout, then fails as not available and writes nothing.
+// the lock timeout once, then fails as not available and writes nothing.
 TEST_F(FileManagerTest, ARowLockedByAnotherStationIsNotAvailable) {
   ASSERT_EQ(add(1, "Ana", "A"), ErrorCode::NoError);
   SMP.Id = 1;
@@ -290,16 +291,77 @@ TEST_F(FileManagerTest, ARowLockedByAnotherStationIsNotAvailable) {
   db::TransactionOptions before = connection.transactionOptions();
   connection.setTransactionOptions({.isolation = db::Isolation::ReadCommitted, .lockTimeoutSeconds = 1});
   SMP.Nombre = "Bea";
+  const auto start = std::chrono::steady_clock::now();
   ErrorCode code = files.tryUpdate();
+  const auto waited = std::chrono::steady_clock::now() - start;
   connection.setTransactionOptions(before);
   other.rollback();
   EXPECT_EQ(code, ErrorCode::RecordNotAvailable) << files.lastErrorText();
+  // One wait of the lock timeout, not one per try: the wait allowed is over.
+  EXPECT_LT(waited, std::chrono::milliseconds(1900));
+  EXPECT_FALSE(files.conflicted());
   EXPECT_EQ(errorTextEs(code), "Registro no disponible");
   EXPECT_FALSE(connection.inTransaction());
   EXPECT_EQ(connection.queryValue("SELECT Nombre FROM SMP_SAMPLE WHERE Id = 1"), "Ana");
   EXPECT_EQ(connection.queryValue("SELECT Nivel FROM SMP_SAMPLE WHERE Id = 1"), "0");
   // Once the other station lets go, the same save goes through.
   EXPECT_EQ(files.tryUpdate(), ErrorCode::NoError) << files.lastErrorText();
+}
+
+// Another station holds the row for a moment, then lets go. A station that
+// only locked it leaves the row as it was and the save goes through; one
+// that changed it gets the row refused as changed; one that rolled back was
+// never there. A save by the buffer's key alone (no row read before) meets
+// the other's commit as an update conflict: it is begun again and goes
+// through.
+TEST_F(FileManagerTest, ASaveThatMeetsAShortLockIsBegunAgain) {
+  struct Case {
+    const char* statement;
+    bool commit;
+    ErrorCode expected;
+    const char* nombre;
+    const char* nivel;
+    bool read = true;
+  };
+  const Case cases[] = {
+      {"SELECT Id FROM SMP_SAMPLE WHERE Id = 1 WITH LOCK", true, ErrorCode::NoError, "Bea", "0"},
+      {"UPDATE SMP_SAMPLE SET Nivel = 9 WHERE Id = 1", true, ErrorCode::RecordChanged, "Ana", "9"},
+      {"UPDATE SMP_SAMPLE SET Nivel = 9 WHERE Id = 1", false, ErrorCode::NoError, "Bea", "0"},
+      {"UPDATE SMP_SAMPLE SET Nivel = 9 WHERE Id = 1", true, ErrorCode::NoError, "Bea", "0", false},
+  };
+  db::Connection& connection = db::ThreadConnection::get();
+  const db::TransactionOptions before = connection.transactionOptions();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.statement) + (c.commit ? " COMMIT" : " ROLLBACK"));
+    connection.execute("DELETE FROM SMP_SAMPLE");
+    files.clearBuffer();
+    ASSERT_EQ(add(1, "Ana", "A"), ErrorCode::NoError);
+    SMP.Id = 1;
+    ASSERT_EQ(files.fetch(SMP.PorId), ErrorCode::NoError);
+    if (!c.read) {
+      files.clearBuffer();
+      SMP.Id = 1;
+      SMP.Codigo = "A";
+    }
+    db::Connection other = db::TestDatabase::shared().connect();
+    other.begin();
+    if (std::string_view(c.statement).starts_with("SELECT")) other.query(c.statement);
+    else other.execute(c.statement);
+    std::thread station([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      if (c.commit) other.commit();
+      else other.rollback();
+    });
+    connection.setTransactionOptions({.isolation = db::Isolation::ReadCommitted, .lockTimeoutSeconds = 10});
+    SMP.Nombre = "Bea";
+    ErrorCode code = files.tryUpdate();
+    connection.setTransactionOptions(before);
+    station.join();
+    EXPECT_EQ(code, c.expected) << files.lastErrorText();
+    EXPECT_FALSE(connection.inTransaction());
+    EXPECT_EQ(connection.queryValue("SELECT Nombre FROM SMP_SAMPLE WHERE Id = 1"), c.nombre);
+    EXPECT_EQ(connection.queryValue("SELECT Nivel FROM SMP_SAMPLE WHERE Id = 1"), c.nivel);
+  }
 }
 
 TEST_F(FileManagerTest, DeleteRemovesTheRowByItsPrimaryKey) {

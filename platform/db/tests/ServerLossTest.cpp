@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/ThreadConnection.h"
+
+namespace kantova::db {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs tools/fbserver.sh with its arguments as a vector (no shell line);
+// true when it ends with status 0.
+bool fbserver(const std::vector<std::string>& arguments) {
+  std::vector<std::string> all = {"bash", std::string(KANTOVA_SOURCE_DIR) + "/tools/fbserver.sh"};
+  all.insert(all.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (std::string& argument : all) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  pid_t child = ::fork();
+  if (child == 0) {
+    ::execvp("bash", argv.data());
+    ::_exit(127);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A server of the test's own, started and stopped by the test run's tool,
+// with the run's SYSDBA password (ISC_PASSWORD).
+class ServerLossTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    const char* password = std::getenv("ISC_PASSWORD");
+    if (password == nullptr || *password == '\0' || !fs::exists("/usr/sbin/firebird"))
+      GTEST_SKIP() << "sin servidor Firebird para la prueba (hace falta ISC_PASSWORD y /usr/sbin/firebird)";
+    std::string pattern = (fs::temp_directory_path() / "kantova-server-loss-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+    port_ = std::to_string(std::random_device{}() % 15000 + 50000);
+    ASSERT_TRUE(fbserver({"start", dir_.string(), port_}));
+    settings_.database = "127.0.0.1/" + port_ + ":" + (dir_ / "perdida.fdb").string();
+    settings_.user = "SYSDBA";
+    settings_.password = password;
+    settings_.forcedWrites = false;
+    Connection::createFirebirdDatabase(settings_);
+    wasConfigured_ = ThreadConnection::configured();
+    saved_ = ThreadConnection::settings();
+  }
+
+  void TearDown() override {
+    if (dir_.empty()) return;
+    if (wasConfigured_) ThreadConnection::configure(saved_);
+    fbserver({"stop", dir_.string()});
+    std::error_code ignored;
+    fs::remove_all(dir_, ignored);
+  }
+
+  fs::path dir_;
+  std::string port_;
+  ConnectionSettings settings_;
+  ConnectionSettings saved_;
+  bool wasConfigured_ = false;
+};
+
+// The server goes away in the middle of a transaction: the next statement
+// fails with the system's message (no password in it), the transaction's
+// work is gone rather than half kept, and once the server is back the same
+// thread's next statement runs on a new attachment.
+TEST_F(ServerLossTest, AStatementAfterTheServerCameBackRunsOnANewAttachment) {
+  std::thread desk([&] {
+    ThreadConnection::configure(settings_);
+    Connection& first = ThreadConnection::get();
+    first.execute("CREATE TABLE T (N INTEGER)");
+    first.begin();
+    first.execute("INSERT INTO T (N) VALUES (1)");
+
+    ASSERT_TRUE(fbserver({"stop", dir_.string()}));
+    bool lost = false;
+    try {
+      ThreadConnection::get().queryValue("SELECT COUNT(*) FROM T");
+    } catch (const DbError& error) {
+      lost = error.connectionLost();
+      EXPECT_EQ(error.engineText().rfind(DbError::kConnectionLost, 0), 0u) << error.what();
+      EXPECT_EQ(std::string(error.what()).find(settings_.password), std::string::npos);
+    }
+    EXPECT_TRUE(lost);
+
+    // While the server is still away, each try says so again.
+    try {
+      ThreadConnection::get().queryValue("SELECT 1 FROM RDB$DATABASE");
+      ADD_FAILURE() << "a statement ran with the server stopped";
+    } catch (const DbError& error) {
+      EXPECT_TRUE(error.connectionLost()) << error.what();
+    }
+
+    ASSERT_TRUE(fbserver({"start", dir_.string(), port_}));
+    Connection& again = ThreadConnection::get();
+    EXPECT_FALSE(again.inTransaction());
+    EXPECT_EQ(again.queryValue("SELECT COUNT(*) FROM T"), "0");
+    again.execute("INSERT INTO T (N) VALUES (2)");
+    EXPECT_EQ(again.queryValue("SELECT SUM(N) FROM T"), "2");
+    ThreadConnection::close();
+  });
+  desk.join();
+}
+
+// The codes and words the engine uses for a connection that is gone, and
+// some that do not mean it.
+TEST(DbErrorTest, TellsALostConnectionFromOtherFailures) {
+  struct Case {
+    long code;
+    const char* text;
+    bool lost;
+  };
+  const Case cases[] = {
+      {335544721L, "Unable to complete network request to host \"127.0.0.1\"", true},
+      {335544727L, "Error writing data to the connection.", true},
+      {335544726L, "Error reading data from the connection.", true},
+      {335544856L, "connection shutdown", true},
+      {335544528L, "database /x.fdb shutdown", true},
+      {0, "connection lost to database", true},
+      {335544665L, "violation of PRIMARY or UNIQUE KEY constraint", false},
+      {335544345L, "lock conflict on no wait transaction", false},
+      {0, "Table unknown", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    DbError error("Al ejecutar", c.text, c.code);
+    EXPECT_EQ(error.connectionLost(), c.lost);
+    EXPECT_EQ(error.engineText().starts_with(DbError::kConnectionLost), c.lost);
+  }
+}
+
+}  // namespace
+}  // namespace kantova::db
