@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include <QApplication>
 #include <QDockWidget>
 #include <QFile>
 #include <QFileInfo>
@@ -47,6 +48,13 @@ MainFrame::MainFrame(const runtime::ExportTable& exports, runtime::HostThread* h
   auto* timer = new QTimer(this);
   connect(timer, &QTimer::timeout, this, [this] { follow(); });
   timer->start(30);
+  // A person who clicks another window makes it the runtime's current one.
+  connect(area_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
+    if (sub)
+      makeCurrent(sub->widget());
+  });
+  connect(qApp, &QApplication::focusChanged, this,
+          [this](QWidget*, QWidget* now) { makeCurrent(now); });
   resize(1024, 700);
 }
 
@@ -127,6 +135,19 @@ bool MainFrame::callExport(const std::string& name, int request) {
   return true;
 }
 
+void MainFrame::makeCurrent(QWidget* widget) {
+  if (following_)
+    return;
+  WindowView* view = nullptr;
+  for (QWidget* w = widget; w && !view; w = w->parentWidget())
+    view = dynamic_cast<WindowView*>(w);
+  if (!view || !views_.count(view->windowId()) || view->windowId() == current_)
+    return;
+  int id = view->windowId();
+  current_ = id;
+  actions_.run([id] { runtime::Runtime::bringToFront(id); });
+}
+
 WindowView* MainFrame::view(const std::string& name) const {
   QString wanted = QString::fromStdString(name);
   for (const auto& [id, view] : views_) {
@@ -141,6 +162,7 @@ WindowView* MainFrame::view(const std::string& name) const {
 // Compares the runtime's open windows with the views: new windows get a view,
 // newer snapshots are followed, closed windows' views go.
 void MainFrame::follow() {
+  following_ = true;
   auto windows = runtime::Runtime::openWindows();
   std::map<int, std::shared_ptr<const runtime::WindowSnapshot>> open;
   for (auto& window : windows)
@@ -186,6 +208,7 @@ void MainFrame::follow() {
         it->second->activateWindow(), it->second->raise();
     }
   }
+  following_ = false;
 }
 
 void MainFrame::shot(WindowView& view) {

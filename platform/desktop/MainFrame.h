@@ -48,6 +48,8 @@ private:
   void buildProcedures();
   void filterProcedures(const QString& text);
   void shot(WindowView& view);
+  /// The window holding that widget becomes the runtime's current window.
+  void makeCurrent(QWidget* widget);
 
   const runtime::ExportTable& exports_;
   runtime::HostThread* host_;
@@ -57,6 +59,7 @@ private:
   QTreeWidget* tree_ = nullptr;
   std::map<int, WindowView*> views_;
   int current_ = 0;
+  bool following_ = false;  ///< Activations while following are the runtime's own.
   std::string screenshots_;
 };
 

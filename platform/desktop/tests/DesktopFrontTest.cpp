@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -151,19 +152,18 @@ TEST_F(DesktopFrontTest, ACountryIsChosenWithTheMouseAndKeyboard) {
 
   auto* locator = child<QLineEdit>(view, "?PAI:ID_PAIS");
   ASSERT_NE(locator, nullptr);
-  auto* list = view->findChild<QTreeWidget*>();
+  auto* list = view->findChild<QTableView*>();
   ASSERT_NE(list, nullptr);
   locator->setFocus();
   QTest::keyClicks(locator, "URU");
   auto currentCode = [&] {
-    auto* item = list->currentItem();
-    return item ? item->text(0).trimmed() : QString();
+    QModelIndex index = list->currentIndex();
+    return index.isValid() ? index.siblingAtColumn(0).data().toString().trimmed() : QString();
   };
   ASSERT_TRUE(settle([&] { return currentCode() == "URU"; }))
       << "fila elegida: " << currentCode().toStdString();
 
-  QTreeWidgetItem* item = list->currentItem();
-  QRect cell = list->visualItemRect(item);
+  QRect cell = list->visualRect(list->currentIndex());
   // A double click as the window system delivers it: a click, then the
   // second press arriving as a double click.
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
