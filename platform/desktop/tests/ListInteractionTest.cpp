@@ -243,6 +243,40 @@ TEST_F(ListInteractionTest, AClickMovesTheFocus) {
   ASSERT_TRUE(settle([&] { return frame_->view("Tab_Tel_Tipos:Elegir") == nullptr; }));
 }
 
+// A click on another open window makes it the runtime's current window, as
+// the window system's activation does; a click back returns it.
+TEST_F(ListInteractionTest, AClickOnAnotherWindowMakesItTheCurrentOne) {
+  ASSERT_TRUE(frame_->callExport("TAB_LOCALIDADES:ELEGIR@F", 4));
+  WindowView* picker = waitView("Tab_Localidades:Elegir");
+  ASSERT_NE(picker, nullptr);
+  click(picker, "&Agregar");
+  WindowView* form = waitView("Tab_Localidades:Ficha");
+  ASSERT_NE(form, nullptr);
+  auto current = [] {
+    auto window = runtime::Runtime::currentWindow();
+    return window ? window->procedure : std::string();
+  };
+  ASSERT_TRUE(settle([&] { return current() == "Tab_Localidades:Ficha"; }));
+  const struct {
+    WindowView* view;
+    const char* entry;
+  } clicks[] = {{picker, "?LOC:DESCRIPCION"}, {form, "?LOC:DESCRIPCION"}, {picker, "?LOC:DESCRIPCION"}};
+  for (const auto& c : clicks) {
+    std::string procedure = c.view->snapshot().procedure;
+    SCOPED_TRACE(procedure);
+    auto* entry = child<QLineEdit>(c.view, c.entry);
+    ASSERT_NE(entry, nullptr);
+    c.view->window()->activateWindow();
+    QTest::mouseClick(entry, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(settle([&] { return current() == procedure; })) << "actual: " << current();
+  }
+  // The form closes as a person leaves it; then the picker.
+  click(form, "Cancelar");
+  ASSERT_TRUE(settle([&] { return frame_->view("Tab_Localidades:Ficha") == nullptr; }));
+  click(picker, "Cancelar");
+  ASSERT_TRUE(settle([&] { return frame_->view("Tab_Localidades:Elegir") == nullptr; }));
+}
+
 // The towns picker opened from the menu adds a town through its record form:
 // the values typed with the keyboard are saved in one row, the list is read
 // again and a double click on the new town chooses it, leaving the globals and
