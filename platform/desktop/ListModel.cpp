@@ -112,11 +112,16 @@ QVariant ListModel::data(const QModelIndex& index, int role) const {
       return icons_[icon - 1];
     }
     case Qt::ForegroundRole:
-    case Qt::BackgroundRole: {
+    case Qt::BackgroundRole:
+    case SelectedForegroundRole:
+    case SelectedBackgroundRole: {
       if (row >= list_->cellColors.size() || column >= list_->cellColors[row].size())
         return {};
       const auto& colors = list_->cellColors[row][column];
-      const auto& color = role == Qt::ForegroundRole ? colors.color : colors.background;
+      const auto& color = role == Qt::ForegroundRole     ? colors.color
+                          : role == Qt::BackgroundRole   ? colors.background
+                          : role == SelectedForegroundRole ? colors.selectedColor
+                                                           : colors.selectedBackground;
       if (!color)
         return {};
       return QBrush(colorOf(*color));

@@ -16,6 +16,10 @@ class ListModel : public QAbstractTableModel {
 public:
   using QAbstractTableModel::QAbstractTableModel;
 
+  /// Roles of a cell's own colours for a selected row (QBrush, or nothing).
+  static constexpr int SelectedForegroundRole = Qt::UserRole + 1;
+  static constexpr int SelectedBackgroundRole = Qt::UserRole + 2;
+
   /// Follows a newer snapshot of the list; true when the rows or columns changed.
   bool follow(std::shared_ptr<const runtime::WindowSnapshot> window, const runtime::ControlSnapshot& list);
 

@@ -13,6 +13,7 @@
 #include <QWheelEvent>
 
 #include "platform/desktop/KeyMap.h"
+#include "platform/desktop/ListCellDelegate.h"
 #include "platform/desktop/ListModel.h"
 #include "platform/runtime/window/KeyCode.h"
 
@@ -52,6 +53,7 @@ ListView::ListView(QWidget* parent, Handlers handlers)
   table_ = new QTableView(this);
   model_ = new ListModel(this);
   table_->setModel(model_);
+  table_->setItemDelegate(new ListCellDelegate(table_));
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
