@@ -17,7 +17,6 @@
 #include <QThread>
 #include <QUrl>
 
-#include "platform/desktop/MainFrame.h"
 #include "platform/runtime/window/Launcher.h"
 
 namespace kantova::desktop {
@@ -188,19 +187,8 @@ std::string DesktopDriver::clipboard() {
   return onGui<std::string>(gui_, [] { return QApplication::clipboard()->text().toStdString(); });
 }
 
-// The main frame follows the open windows on a timer; a window that shows for
-// the first time is followed at once, so its first page is drawn without
-// waiting for the next tick.
-void DesktopDriver::windowShown(const runtime::WindowSnapshot&) {
-  QMetaObject::invokeMethod(
-      gui_,
-      [gui = gui_] {
-        if (auto* frame = dynamic_cast<MainFrame*>(gui))
-          frame->follow();
-      },
-      Qt::QueuedConnection);
-}
-
+// The main frame follows the open windows itself; nothing to do here.
+void DesktopDriver::windowShown(const runtime::WindowSnapshot&) {}
 void DesktopDriver::windowClosed(const runtime::WindowSnapshot&) {}
 
 }  // namespace kantova::desktop

@@ -1,6 +1,7 @@
 #include "platform/desktop/MainFrame.h"
 
 #include <algorithm>
+#include <chrono>
 #include <iostream>
 
 #include <QApplication>
@@ -24,6 +25,7 @@
 #include "platform/runtime/values/Value.h"
 #include "platform/runtime/window/Runtime.h"
 #include "platform/runtime/window/Threads.h"
+#include "platform/runtime/window/detail/Registry.h"
 
 namespace kantova::desktop {
 
@@ -55,12 +57,40 @@ MainFrame::MainFrame(const runtime::ExportTable& exports, runtime::HostThread* h
   });
   connect(qApp, &QApplication::focusChanged, this,
           [this](QWidget*, QWidget* now) { makeCurrent(now); });
+  // Whatever a window publishes is followed as soon as the Qt thread is
+  // free, not at the timer's next tick: a thread of the frame waits for the
+  // runtime's changes and asks the Qt thread to follow, once per batch.
+  watcher_ = std::thread([this] { watch(); });
   resize(1024, 700);
 }
 
 MainFrame::~MainFrame() {
+  stopWatching_ = true;
+  runtime::detail::Registry::instance().notify();
+  watcher_.join();
   for (auto& [id, view] : views_)
     view->release();
+}
+
+void MainFrame::watch() {
+  auto& registry = runtime::detail::Registry::instance();
+  std::unique_lock lock(registry.mutex);
+  while (!stopWatching_) {
+    registry.changed.wait_for(lock, std::chrono::milliseconds(100));
+    if (stopWatching_)
+      return;
+    if (followPending_.exchange(true))
+      continue;
+    lock.unlock();
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          followPending_ = false;
+          follow();
+        },
+        Qt::QueuedConnection);
+    lock.lock();
+  }
 }
 
 void MainFrame::buildProcedures() {

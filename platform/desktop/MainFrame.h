@@ -1,8 +1,10 @@
 #pragma once
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include <QMainWindow>
 
@@ -50,6 +52,9 @@ private:
   void shot(WindowView& view);
   /// The window holding that widget becomes the runtime's current window.
   void makeCurrent(QWidget* widget);
+  /// The watcher thread: waits for the runtime's changes and has the Qt
+  /// thread follow them.
+  void watch();
 
   const runtime::ExportTable& exports_;
   runtime::HostThread* host_;
@@ -60,6 +65,9 @@ private:
   std::map<int, WindowView*> views_;
   int current_ = 0;
   bool following_ = false;  ///< Activations while following are the runtime's own.
+  std::atomic<bool> stopWatching_{false};
+  std::atomic<bool> followPending_{false};
+  std::thread watcher_;
   std::string screenshots_;
 };
 
