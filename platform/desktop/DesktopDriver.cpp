@@ -146,9 +146,10 @@ runtime::LaunchResult DesktopDriver::launch(const runtime::LaunchRequest& reques
     runtime::LaunchResult result;
     QString name = text(target);
     QUrl url(name, QUrl::StrictMode);
-    // Only a web or mail address is taken as written; anything else is a file.
+    // Only a web, mail or file address is taken as written; anything else is
+    // a file's path.
     bool address = url.isValid() && (url.scheme() == "http" || url.scheme() == "https" ||
-                                     url.scheme() == "mailto");
+                                     url.scheme() == "mailto" || url.scheme() == "file");
     if (!address)
       url = QUrl::fromLocalFile(QFileInfo(name).absoluteFilePath());
     result.started = QDesktopServices::openUrl(url);

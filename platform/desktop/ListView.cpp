@@ -115,12 +115,13 @@ ListView::ListView(QWidget* parent, Handlers handlers)
 
 ListView::~ListView() = default;
 
-void ListView::show(std::shared_ptr<const runtime::WindowSnapshot> window,
+void ListView::follow(std::shared_ptr<const runtime::WindowSnapshot> window,
                     const runtime::ControlSnapshot& list) {
   applying_ = true;
-  bool firstColumns = model_->columnCount() <= 1 && !list.headers.empty();
   model_->follow(std::move(window), list);
-  if (firstColumns) {
+  // Widths come from the format once; a person may then widen a column.
+  if (!widthsSet_ && !list.widths.empty()) {
+    widthsSet_ = true;
     QFontMetrics metrics(table_->font());
     for (std::size_t i = 0; i < list.widths.size(); ++i)
       if (list.widths[i] > 0)
@@ -133,10 +134,14 @@ void ListView::show(std::shared_ptr<const runtime::WindowSnapshot> window,
       table_->selectionModel()->setCurrentIndex(
           index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     }
-    table_->scrollTo(index);
+    // The table follows the selection when it moves, and otherwise stays
+    // where a person scrolled it.
+    if (list.choice != shownChoice_)
+      table_->scrollTo(index);
   } else if (list.choice == 0) {
     table_->selectionModel()->clearSelection();
   }
+  shownChoice_ = list.choice;
   // A page of a longer source scrolls by asking the runtime; a list that
   // holds all its rows scrolls the table itself.
   paged_ = list.paged && (list.rowsBefore || list.rowsAfter);

@@ -37,7 +37,7 @@ public:
   ~ListView() override;
 
   /// Shows the list as the control's snapshot has it; `window` keeps it alive.
-  void show(std::shared_ptr<const runtime::WindowSnapshot> window, const runtime::ControlSnapshot& list);
+  void follow(std::shared_ptr<const runtime::WindowSnapshot> window, const runtime::ControlSnapshot& list);
   QTableView* table() const { return table_; }
   QScrollBar* pageBar() const { return bar_; }
   /// Times the table's rows were painted since the list was made.
@@ -55,6 +55,8 @@ private:
   QScrollBar* bar_ = nullptr;
   bool applying_ = false;
   bool paged_ = false;
+  bool widthsSet_ = false;
+  int shownChoice_ = -1;
   int position_ = 0;
   int paints_ = 0;
 };

@@ -312,7 +312,7 @@ void WindowView::apply() {
       if (control.choice > 0)
         sheet->setCurrentIndex(control.choice - 1);
     } else if (auto* list = dynamic_cast<ListView*>(widget)) {
-      list->show(snapshot_, control);
+      list->follow(snapshot_, control);
     } else if (auto* progress = qobject_cast<QProgressBar*>(widget)) {
       progress->setValue(QString::fromStdString(control.contents).toInt());
     }
