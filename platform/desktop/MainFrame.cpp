@@ -175,7 +175,11 @@ void MainFrame::makeCurrent(QWidget* widget) {
     return;
   int id = view->windowId();
   current_ = id;
-  actions_.run([id] { runtime::Runtime::bringToFront(id); });
+  frontAsked_ = id;
+  actions_.run([id, done = frontDone_] {
+    runtime::Runtime::bringToFront(id);
+    *done = id;
+  });
 }
 
 WindowView* MainFrame::view(const std::string& name) const {
@@ -227,9 +231,13 @@ void MainFrame::follow() {
     }
     shot(*view);
   }
-  // The runtime's current window comes to the front when it changes.
+  // The runtime's current window comes to the front when it changes, but
+  // not while the window a person clicked waits to become the current one.
   int current = windows.empty() ? 0 : windows.back()->id;
-  if (current != current_) {
+  bool asked = frontAsked_ != 0 && *frontDone_ != frontAsked_ && open.count(frontAsked_);
+  if (!asked)
+    frontAsked_ = 0;
+  if (!asked && current != current_) {
     current_ = current;
     if (auto it = views_.find(current); it != views_.end()) {
       if (auto* sub = qobject_cast<QMdiSubWindow*>(it->second->parentWidget()))

@@ -65,6 +65,10 @@ private:
   std::map<int, WindowView*> views_;
   int current_ = 0;
   bool following_ = false;  ///< Activations while following are the runtime's own.
+  int frontAsked_ = 0;       ///< The window a click asked the runtime to make current.
+  /// The window the runtime made current last on a click's request; set on
+  /// the action thread, so shared with the task that sets it.
+  std::shared_ptr<std::atomic<int>> frontDone_ = std::make_shared<std::atomic<int>>(0);
   std::atomic<bool> stopWatching_{false};
   std::atomic<bool> followPending_{false};
   std::thread watcher_;

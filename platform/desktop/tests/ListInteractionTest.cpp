@@ -244,37 +244,40 @@ TEST_F(ListInteractionTest, AClickMovesTheFocus) {
 }
 
 // A click on another open window makes it the runtime's current window, as
-// the window system's activation does; a click back returns it.
+// the window system's activation does; a click back returns it. The two
+// pickers run on threads of their own, as pickers opened from a menu do.
 TEST_F(ListInteractionTest, AClickOnAnotherWindowMakesItTheCurrentOne) {
-  ASSERT_TRUE(frame_->callExport("TAB_LOCALIDADES:ELEGIR@F", 4));
-  WindowView* picker = waitView("Tab_Localidades:Elegir");
-  ASSERT_NE(picker, nullptr);
-  click(picker, "&Agregar");
-  WindowView* form = waitView("Tab_Localidades:Ficha");
-  ASSERT_NE(form, nullptr);
+  ASSERT_TRUE(frame_->callExport("TAB_TEL_TIPOS:ELEGIR@F", 4));
+  WindowView* phones = waitView("Tab_Tel_Tipos:Elegir");
+  ASSERT_NE(phones, nullptr);
+  auto countries = exports_->find("TAB_PAISES:ELEGIR@F")->function;
+  runtime::Threads::start([countries](const std::vector<std::string>&) {
+    data::GLO.set("GlobalRequest", runtime::Value(4));
+    countries({});
+  });
+  WindowView* other = waitView("Tab_Paises:Elegir");
+  ASSERT_NE(other, nullptr);
   auto current = [] {
     auto window = runtime::Runtime::currentWindow();
     return window ? window->procedure : std::string();
   };
-  ASSERT_TRUE(settle([&] { return current() == "Tab_Localidades:Ficha"; }));
-  const struct {
-    WindowView* view;
-    const char* entry;
-  } clicks[] = {{picker, "?LOC:DESCRIPCION"}, {form, "?LOC:DESCRIPCION"}, {picker, "?LOC:DESCRIPCION"}};
-  for (const auto& c : clicks) {
-    std::string procedure = c.view->snapshot().procedure;
+  ASSERT_TRUE(settle([&] { return current() == "Tab_Paises:Elegir"; }));
+  // Each click lands on the window's list, which every picker shows whatever
+  // tab it remembered.
+  for (WindowView* view : {phones, other, phones}) {
+    std::string procedure = view->snapshot().procedure;
     SCOPED_TRACE(procedure);
-    auto* entry = child<QLineEdit>(c.view, c.entry);
-    ASSERT_NE(entry, nullptr);
-    c.view->window()->activateWindow();
-    QTest::mouseClick(entry, Qt::LeftButton, {}, QPoint(5, 5));
+    QTableView* table = view->findChild<ListView*>()->table();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_TRUE(settle([&] { return current() == procedure; })) << "actual: " << current();
+    // The choice holds: the frame does not bring the other window back.
+    QTest::qWait(100);
+    EXPECT_EQ(current(), procedure);
   }
-  // The form closes as a person leaves it; then the picker.
-  click(form, "Cancelar");
-  ASSERT_TRUE(settle([&] { return frame_->view("Tab_Localidades:Ficha") == nullptr; }));
-  click(picker, "Cancelar");
-  ASSERT_TRUE(settle([&] { return frame_->view("Tab_Localidades:Elegir") == nullptr; }));
+  click(other, "Cancelar");
+  ASSERT_TRUE(settle([&] { return frame_->view("Tab_Paises:Elegir") == nullptr; }));
+  click(phones, "Cancelar");
+  ASSERT_TRUE(settle([&] { return frame_->view("Tab_Tel_Tipos:Elegir") == nullptr; }));
 }
 
 // The towns picker opened from the menu adds a town through its record form:
