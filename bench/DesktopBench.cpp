@@ -101,8 +101,12 @@ void closePicker(int windowId) {
       fail("el elegidor no se cerró");
     std::this_thread::sleep_for(100us);
   }
-  if (setup().frame)
+  if (setup().frame) {
     setup().frame->follow();
+    // The closed window's widgets go as they go under the application's
+    // event loop, which this loop stands in for.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 }
 
 void BM_PickerFirstPage_Headless(benchmark::State& state) {
