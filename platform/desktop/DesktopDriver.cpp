@@ -6,11 +6,18 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
+#include <QDesktopServices>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QThread>
+#include <QUrl>
+
+#include "platform/runtime/window/Launcher.h"
 
 namespace kantova::desktop {
 
@@ -108,13 +115,52 @@ std::optional<std::string> DesktopDriver::fileDialog(const runtime::FileRequest&
 }
 
 std::optional<std::string> DesktopDriver::printerDialog(const std::string& current) {
-  return headless_.printerDialog(current);
+  return onGui<std::optional<std::string>>(gui_, [current]() -> std::optional<std::string> {
+    QPrinter printer;
+    if (!current.empty())
+      printer.setPrinterName(text(current));
+    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    dialog.setObjectName("kantova-printer");
+    if (dialog.exec() != QDialog::Accepted)
+      return std::nullopt;
+    // A printer, or the file a person chose to print into.
+    QString chosen = printer.printerName();
+    if (chosen.isEmpty())
+      chosen = printer.outputFileName();
+    if (chosen.isEmpty())
+      return std::nullopt;
+    return chosen.toStdString();
+  });
 }
 
 runtime::LaunchResult DesktopDriver::launch(const runtime::LaunchRequest& request) {
-  return headless_.launch(request);
+  // A document goes to the desktop's own opener, unless the suite mapped the
+  // opener to a program of its choosing. Programs start from their argument
+  // vector, never through a shell, with the runtime's checks and bounded wait.
+  bool opener = QString::fromStdString(request.program).compare("xdg-open", Qt::CaseInsensitive) == 0 &&
+                runtime::Launcher::instance().resolve(request.program) == request.program;
+  if (!opener || request.wait || request.args.size() != 1)
+    return runtime::Launcher::instance().run(request);
+  std::string target = request.args.front();
+  return onGui<runtime::LaunchResult>(gui_, [target] {
+    runtime::LaunchResult result;
+    QString name = text(target);
+    QUrl url(name, QUrl::StrictMode);
+    // Only a web, mail or file address is taken as written; anything else is
+    // a file's path.
+    bool address = url.isValid() && (url.scheme() == "http" || url.scheme() == "https" ||
+                                     url.scheme() == "mailto" || url.scheme() == "file");
+    if (!address)
+      url = QUrl::fromLocalFile(QFileInfo(name).absoluteFilePath());
+    result.started = QDesktopServices::openUrl(url);
+    if (!result.started)
+      result.error = "No se pudo abrir \"" + target + "\"";
+    return result;
+  });
 }
 
+// Named sounds and sound files sound as the desktop's beep: the front plays
+// no audio of its own.
 void DesktopDriver::sound(const std::string&) {
   QMetaObject::invokeMethod(gui_, [] { QApplication::beep(); }, Qt::QueuedConnection);
 }

@@ -3,17 +3,16 @@
 #include <memory>
 
 #include "platform/runtime/window/Driver.h"
-#include "platform/runtime/window/HeadlessDriver.h"
 
 class QObject;
 
 namespace kantova::desktop {
 
 /// The driver of the desktop front. Questions a procedure asks (message
-/// boxes, popup menus, file dialogs, the clipboard) are shown on the Qt
-/// thread while the asking runtime thread waits for the answer; windows are
-/// mirrored by the main frame, which follows the runtime's open windows.
-/// What the front does not draw yet goes to the headless driver.
+/// boxes, popup menus, file and printer dialogs, the clipboard, documents
+/// to open) are shown on the Qt thread while the asking runtime thread waits
+/// for the answer; windows are mirrored by the main frame, which follows the
+/// runtime's open windows.
 class DesktopDriver : public runtime::Driver {
 public:
   /// `gui` lives on the Qt thread and outlives the driver.
@@ -33,7 +32,6 @@ public:
 
 private:
   QObject* gui_;
-  runtime::HeadlessDriver headless_;
 };
 
 }  // namespace kantova::desktop

@@ -1,7 +1,8 @@
 // The desktop programs open a database and load the toolkit: in sanitizer
 // builds the leak checker leaves the engine's process-long allocations and
 // those the toolkit's system libraries keep for the process's life (GLib's
-// type system, fontconfig's caches) out of its report.
+// type system, fontconfig's caches, the print system's per-thread globals
+// that the printer dialog brings in) out of its report.
 #include "platform/db/EngineLeakSuppressions.h"
 
 extern "C" const char* __lsan_default_suppressions() {
@@ -10,5 +11,6 @@ extern "C" const char* __lsan_default_suppressions() {
       "leak:libgobject-2.0.so\n"
       "leak:libfontconfig.so\n"
       "leak:libQt6Core.so\n"
-      "leak:libQt6Gui.so\n";
+      "leak:libQt6Gui.so\n"
+      "leak:libcups.so\n";
 }

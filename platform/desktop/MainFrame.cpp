@@ -1,8 +1,10 @@
 #include "platform/desktop/MainFrame.h"
 
 #include <algorithm>
+#include <chrono>
 #include <iostream>
 
+#include <QApplication>
 #include <QDockWidget>
 #include <QFile>
 #include <QFileInfo>
@@ -23,6 +25,7 @@
 #include "platform/runtime/values/Value.h"
 #include "platform/runtime/window/Runtime.h"
 #include "platform/runtime/window/Threads.h"
+#include "platform/runtime/window/detail/Registry.h"
 
 namespace kantova::desktop {
 
@@ -47,12 +50,47 @@ MainFrame::MainFrame(const runtime::ExportTable& exports, runtime::HostThread* h
   auto* timer = new QTimer(this);
   connect(timer, &QTimer::timeout, this, [this] { follow(); });
   timer->start(30);
+  // A person who clicks another window makes it the runtime's current one.
+  connect(area_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
+    if (sub)
+      makeCurrent(sub->widget());
+  });
+  connect(qApp, &QApplication::focusChanged, this,
+          [this](QWidget*, QWidget* now) { makeCurrent(now); });
+  // Whatever a window publishes is followed as soon as the Qt thread is
+  // free, not at the timer's next tick: a thread of the frame waits for the
+  // runtime's changes and asks the Qt thread to follow, once per batch.
+  watcher_ = std::thread([this] { watch(); });
   resize(1024, 700);
 }
 
 MainFrame::~MainFrame() {
+  stopWatching_ = true;
+  runtime::detail::Registry::instance().notify();
+  watcher_.join();
   for (auto& [id, view] : views_)
     view->release();
+}
+
+void MainFrame::watch() {
+  auto& registry = runtime::detail::Registry::instance();
+  std::unique_lock lock(registry.mutex);
+  while (!stopWatching_) {
+    registry.changed.wait_for(lock, std::chrono::milliseconds(100));
+    if (stopWatching_)
+      return;
+    if (followPending_.exchange(true))
+      continue;
+    lock.unlock();
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          followPending_ = false;
+          follow();
+        },
+        Qt::QueuedConnection);
+    lock.lock();
+  }
 }
 
 void MainFrame::buildProcedures() {
@@ -127,6 +165,23 @@ bool MainFrame::callExport(const std::string& name, int request) {
   return true;
 }
 
+void MainFrame::makeCurrent(QWidget* widget) {
+  if (following_)
+    return;
+  WindowView* view = nullptr;
+  for (QWidget* w = widget; w && !view; w = w->parentWidget())
+    view = dynamic_cast<WindowView*>(w);
+  if (!view || !views_.count(view->windowId()) || view->windowId() == current_)
+    return;
+  int id = view->windowId();
+  current_ = id;
+  frontAsked_ = id;
+  actions_.run([id, done = frontDone_] {
+    runtime::Runtime::bringToFront(id);
+    *done = id;
+  });
+}
+
 WindowView* MainFrame::view(const std::string& name) const {
   QString wanted = QString::fromStdString(name);
   for (const auto& [id, view] : views_) {
@@ -141,6 +196,7 @@ WindowView* MainFrame::view(const std::string& name) const {
 // Compares the runtime's open windows with the views: new windows get a view,
 // newer snapshots are followed, closed windows' views go.
 void MainFrame::follow() {
+  following_ = true;
   auto windows = runtime::Runtime::openWindows();
   std::map<int, std::shared_ptr<const runtime::WindowSnapshot>> open;
   for (auto& window : windows)
@@ -175,9 +231,13 @@ void MainFrame::follow() {
     }
     shot(*view);
   }
-  // The runtime's current window comes to the front when it changes.
+  // The runtime's current window comes to the front when it changes, but
+  // not while the window a person clicked waits to become the current one.
   int current = windows.empty() ? 0 : windows.back()->id;
-  if (current != current_) {
+  bool asked = frontAsked_ != 0 && *frontDone_ != frontAsked_ && open.count(frontAsked_);
+  if (!asked)
+    frontAsked_ = 0;
+  if (!asked && current != current_) {
     current_ = current;
     if (auto it = views_.find(current); it != views_.end()) {
       if (auto* sub = qobject_cast<QMdiSubWindow*>(it->second->parentWidget()))
@@ -186,6 +246,7 @@ void MainFrame::follow() {
         it->second->activateWindow(), it->second->raise();
     }
   }
+  following_ = false;
 }
 
 void MainFrame::shot(WindowView& view) {

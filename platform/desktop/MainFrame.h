@@ -1,8 +1,10 @@
 #pragma once
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include <QMainWindow>
 
@@ -48,6 +50,11 @@ private:
   void buildProcedures();
   void filterProcedures(const QString& text);
   void shot(WindowView& view);
+  /// The window holding that widget becomes the runtime's current window.
+  void makeCurrent(QWidget* widget);
+  /// The watcher thread: waits for the runtime's changes and has the Qt
+  /// thread follow them.
+  void watch();
 
   const runtime::ExportTable& exports_;
   runtime::HostThread* host_;
@@ -57,6 +64,14 @@ private:
   QTreeWidget* tree_ = nullptr;
   std::map<int, WindowView*> views_;
   int current_ = 0;
+  bool following_ = false;  ///< Activations while following are the runtime's own.
+  int frontAsked_ = 0;       ///< The window a click asked the runtime to make current.
+  /// The window the runtime made current last on a click's request; set on
+  /// the action thread, so shared with the task that sets it.
+  std::shared_ptr<std::atomic<int>> frontDone_ = std::make_shared<std::atomic<int>>(0);
+  std::atomic<bool> stopWatching_{false};
+  std::atomic<bool> followPending_{false};
+  std::thread watcher_;
   std::string screenshots_;
 };
 

@@ -25,8 +25,9 @@
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QFocusEvent>
 #include <QVBoxLayout>
 
 #include "platform/desktop/ActionQueue.h"
@@ -35,6 +36,7 @@
 #include "platform/desktop/KeyMap.h"
 #include "platform/desktop/ShapeWidget.h"
 #include "platform/runtime/values/Picture.h"
+#include "platform/desktop/ListView.h"
 #include "platform/runtime/window/Event.h"
 #include "platform/runtime/window/KeyCode.h"
 #include "platform/runtime/window/Runtime.h"
@@ -144,9 +146,36 @@ void WindowView::follow(std::shared_ptr<const runtime::WindowSnapshot> snapshot)
   std::vector<std::pair<int, int>> shape;
   for (const auto& control : snapshot_->controls)
     shape.emplace_back(control.number, static_cast<int>(control.kind));
-  if (shape != shape_ || moved)
+  if (shape != shape_)
     build();
+  else if (moved)
+    relayout();
   apply();
+}
+
+// The controls the procedure moved or resized, and those placed around them,
+// go to their new places. The widgets stay: a person may be typing into one,
+// and whatever holds a widget keeps holding it.
+void WindowView::relayout() {
+  std::set<int> before = positioned_;
+  planPositions();
+  if (positioned_ != before) {
+    build();
+    return;
+  }
+  for (const auto& control : snapshot_->controls) {
+    QWidget* widget = widgetOf(control.number);
+    if (!widget || control.kind == ControlKind::Tab)
+      continue;
+    if (positioned_.count(host_[control.number])) {
+      place(control, widget);
+    } else {
+      if (control.at.width > 0)
+        widget->setMinimumWidth(units_->x(control.at.width));
+      if (control.at.height > 0 && control.kind != ControlKind::Entry)
+        widget->setMinimumHeight(units_->y(control.at.height));
+    }
+  }
 }
 
 void WindowView::act(std::string what, std::function<std::string(WindowImpl&)> action) {
@@ -548,30 +577,39 @@ QWidget* WindowView::make(const ControlSnapshot& control, QWidget* parent) {
       return page;
     }
     case ControlKind::List: {
-      auto* list = new QTreeWidget(parent);
-      list->setRootIsDecorated(false);
-      list->setUniformRowHeights(true);
-      list->setAllColumnsShowFocus(true);
-      QStringList headers;
-      for (const auto& header : control.headers)
-        headers << text(header);
-      list->setColumnCount(std::max<int>(1, headers.size()));
-      list->setHeaderLabels(headers);
-      for (size_t i = 0; i < control.widths.size(); ++i)
-        if (control.widths[i] > 0)
-          list->setColumnWidth(static_cast<int>(i), units_->x(control.widths[i]));
+      ListView::Handlers handlers;
+      handlers.row = [this, number](int row) {
+        flushTyping();
+        act("fila", [number, row](WindowImpl& w) { return w.userRow(number, row); });
+      };
+      handlers.choose = [this, number] {
+        act("elegir", [number](WindowImpl& w) { return w.userChoose(number); });
+      };
+      handlers.key = [this, number](int key) {
+        flushTyping();
+        act("tecla", [number, key](WindowImpl& w) {
+          std::string error = w.focus == number ? std::string() : w.userFocus(number);
+          return error.empty() ? w.userKey(key) : error;
+        });
+      };
+      handlers.scroll = [this, number](runtime::EventCode code) {
+        flushTyping();
+        act("desplazar", [number, code](WindowImpl& w) { return w.userScroll(number, code); });
+      };
+      handlers.rightClick = [this, number](int row) {
+        flushTyping();
+        // The row under the mouse is chosen first, as a left click would,
+        // so the list's menu acts on it.
+        act("clic derecho", [number, row](WindowImpl& w) {
+          std::string error = row > 0 ? w.userRow(number, row) : w.userFocus(number);
+          return error.empty() ? w.userKey(runtime::keys::MouseRight) : error;
+        });
+      };
+      handlers.focus = [this, number] { focusByMouse(number); };
+      auto* list = new ListView(parent, std::move(handlers));
+      list->table()->installEventFilter(this);
       if (control.at.height <= 0)
         list->setMinimumHeight(10 * QFontMetrics(list->font()).height());
-      connect(list, &QTreeWidget::currentItemChanged, this, [this, list, number](QTreeWidgetItem* item) {
-        if (!item)
-          return;
-        flushTyping();
-        int row = list->indexOfTopLevelItem(item) + 1;
-        act("fila", [number, row](WindowImpl& w) { return w.userRow(number, row); });
-      });
-      connect(list, &QTreeWidget::itemDoubleClicked, this, [this, number] {
-        act("elegir", [number](WindowImpl& w) { return w.userChoose(number); });
-      });
       return list;
     }
     case ControlKind::Progress: {
@@ -771,24 +809,8 @@ void WindowView::apply() {
     } else if (auto* sheet = qobject_cast<QTabWidget*>(widget)) {
       if (control.choice > 0)
         sheet->setCurrentIndex(control.choice - 1);
-    } else if (auto* list = qobject_cast<QTreeWidget*>(widget)) {
-      bool same = list->topLevelItemCount() == static_cast<int>(control.cells.size());
-      for (int r = 0; same && r < list->topLevelItemCount(); ++r)
-        for (size_t c = 0; same && c < control.cells[r].size(); ++c)
-          same = list->topLevelItem(r)->text(static_cast<int>(c)) == text(control.cells[r][c]);
-      if (!same) {
-        list->clear();
-        QList<QTreeWidgetItem*> items;
-        for (const auto& row : control.cells) {
-          QStringList cells;
-          for (const auto& cell : row)
-            cells << text(cell);
-          items << new QTreeWidgetItem(cells);
-        }
-        list->addTopLevelItems(items);
-      }
-      if (control.choice > 0 && control.choice <= list->topLevelItemCount())
-        list->setCurrentItem(list->topLevelItem(control.choice - 1));
+    } else if (auto* list = dynamic_cast<ListView*>(widget)) {
+      list->follow(snapshot_, control);
     } else if (auto* progress = qobject_cast<QProgressBar*>(widget)) {
       progress->setValue(QString::fromStdString(control.contents).toInt());
     }
@@ -804,7 +826,44 @@ void WindowView::apply() {
   applying_ = false;
 }
 
+void WindowView::focusByMouse(int number) {
+  if (applying_ || snapshot_->focus == number)
+    return;
+  flushTyping();
+  act("foco", [number](WindowImpl& w) { return w.userFocus(number); });
+}
+
+int WindowView::controlOf(QObject* watched) const {
+  for (const auto& [number, widget] : widgets_)
+    if (widget == watched)
+      return number;
+  return 0;
+}
+
 bool WindowView::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn &&
+      static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason) {
+    if (int number = controlOf(watched))
+      focusByMouse(number);
+    return QWidget::eventFilter(watched, event);
+  }
+  if (event->type() == QEvent::ContextMenu) {
+    // A right click on a control is the runtime's: the window's procedure
+    // opens its own menu, if any, through the driver.
+    int number = controlOf(watched);
+    if (number == 0)
+      return QWidget::eventFilter(watched, event);
+    flushTyping();
+    act("clic derecho", [number](WindowImpl& w) {
+      auto* control = w.find(number);
+      if (!control)
+        return std::string("el control ya no existe");
+      if (w.focus != number && w.focusable(*control))
+        w.userFocus(number);
+      return w.userKey(runtime::keys::MouseRight);
+    });
+    return true;
+  }
   if (event->type() != QEvent::KeyPress)
     return QWidget::eventFilter(watched, event);
   int code = runtimeKeyCode(*static_cast<QKeyEvent*>(event));

@@ -68,9 +68,14 @@ private:
   QWidget* make(const runtime::ControlSnapshot& control, QWidget* parent);
   void place(const runtime::ControlSnapshot& control, QWidget* widget);
   void planPositions();
+  void relayout();
   void buildStatusBar();
   void startTyping(int control);
   void flushTyping();
+  /// A click gave a control the focus: the runtime moves its focus there too.
+  void focusByMouse(int control);
+  /// The control a widget draws, or 0.
+  int controlOf(QObject* widget) const;
   void act(std::string what, std::function<std::string(runtime::detail::WindowImpl&)> action);
 
   ActionQueue& actions_;

@@ -97,6 +97,10 @@ struct BrowseClass::Impl {
   int sheet = 0;
   int previousChoice = 0;
   int key = 0;
+  /// Whether rows may lie before and after the page shown, as far as the
+  /// reads established it; the list shows it (a scroll bar's position).
+  bool rowsBefore = false;
+  bool rowsAfter = false;
   PopupClass popup;
   bool popupBuilt = false;
 
@@ -180,6 +184,8 @@ struct BrowseClass::Impl {
       rowKeys.push_back(primaryKeyText());
     }
     rangeValues = rangeSnapshot();
+    if (runtime::Control* control = listControl())
+      control->setPaging(rowsBefore, rowsAfter);
     select(row);
     self->UpdateWindow();
     if (window)
@@ -191,6 +197,8 @@ struct BrowseClass::Impl {
       reportRead(page);
       return false;
     }
+    rowsBefore = !page.atStart;
+    rowsAfter = !page.atEnd;
     showRows(page.rows, row);
     return true;
   }
@@ -231,14 +239,20 @@ struct BrowseClass::Impl {
       return;
     }
     if (page.rows.empty()) {
+      rowsAfter = false;
+      if (runtime::Control* control = listControl())
+        control->setPaging(rowsBefore, rowsAfter);
       select(static_cast<int>(rows.size()));
       return;
     }
     std::vector<data::ViewRow> merged = rows;
     merged.insert(merged.end(), page.rows.begin(), page.rows.end());
     std::size_t size = static_cast<std::size_t>(pageSize());
-    if (merged.size() > size)
+    rowsAfter = !page.atEnd;
+    if (merged.size() > size) {
       merged.erase(merged.begin(), merged.end() - static_cast<std::ptrdiff_t>(size));
+      rowsBefore = true;
+    }
     int row = count == 1 ? static_cast<int>(merged.size()) : keep;
     showRows(std::move(merged), row);
   }
@@ -253,14 +267,20 @@ struct BrowseClass::Impl {
       return;
     }
     if (page.rows.empty()) {
+      rowsBefore = false;
+      if (runtime::Control* control = listControl())
+        control->setPaging(rowsBefore, rowsAfter);
       select(1);
       return;
     }
     std::vector<data::ViewRow> merged = page.rows;
     merged.insert(merged.end(), rows.begin(), rows.end());
     std::size_t size = static_cast<std::size_t>(pageSize());
-    if (merged.size() > size)
+    rowsBefore = !page.atStart;
+    if (merged.size() > size) {
       merged.resize(size);
+      rowsAfter = true;
+    }
     showRows(std::move(merged), count == 1 ? 1 : keep);
   }
 
@@ -572,6 +592,7 @@ void BrowseClass::ResetQueue(bool keepSelection) {
   for (std::size_t i = 0; i < page.rows.size(); ++i)
     if (page.rows[i].position == position)
       row = static_cast<int>(i) + 1;
+  b.rowsAfter = !page.atEnd;
   b.showRows(std::move(page.rows), row);
 }
 

@@ -14,10 +14,12 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 
+#include "platform/desktop/tests/DesktopFixture.h"
 #include "platform/data/dict/Field.h"
 #include "platform/data/dict/FileRegistry.h"
 #include "platform/data/lib/Globals.h"
@@ -35,82 +37,7 @@
 namespace kantova::desktop {
 namespace {
 
-using namespace std::chrono_literals;
-
-// Lets the Qt thread work until `done` holds, at most five seconds.
-template <typename Condition>
-bool settle(Condition done) {
-  auto until = std::chrono::steady_clock::now() + 5s;
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > until)
-      return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    std::this_thread::sleep_for(5ms);
-  }
-  return true;
-}
-
-template <typename T>
-T* child(QWidget* parent, const QString& use) {
-  for (T* widget : parent->findChildren<T*>())
-    if (widget->objectName().compare(use, Qt::CaseInsensitive) == 0)
-      return widget;
-  return nullptr;
-}
-
-class DesktopFrontTest : public ::testing::Test {
-protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "test_desktop";
-    static char* argv[] = {name, nullptr};
-    app_ = new QApplication(argc, argv);
-    std::string error;
-    exports_ = runtime::loadExportTable(runtime::pathOfThisLibrary(), error);
-    ASSERT_NE(exports_, nullptr) << error;
-    auto folder = std::filesystem::temp_directory_path() /
-                  ("kantova-desktop-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-    ASSERT_TRUE(host::openHostDatabase((folder / "demo.fdb").string(), false, error)) << error;
-    if (const auto* init = exports_->find("KANTOVA:INIT@F10ERRORCLASS8INICLASS"))
-      init->function({});
-  }
-
-  void SetUp() override {
-    host_ = std::make_unique<runtime::HostThread>();
-    frame_ = std::make_unique<MainFrame>(*exports_, host_.get(), actions_);
-    previous_ = runtime::Runtime::setDriver(std::make_shared<DesktopDriver>(frame_.get()));
-    frame_->show();
-  }
-
-  void TearDown() override {
-    runtime::Runtime::setDriver(previous_);
-    host_->shutdown(10s);
-    host_.reset();
-    frame_.reset();
-  }
-
-  WindowView* waitView(const std::string& name) {
-    WindowView* view = nullptr;
-    settle([&] { return (view = frame_->view(name)) != nullptr; });
-    return view;
-  }
-
-  // Reads on thread 1, where the called procedures left their buffers.
-  std::string onHost(std::function<std::string()> read) {
-    std::string value;
-    host_->call([&] { value = read(); });
-    EXPECT_TRUE(host_->wait(10s));
-    return value;
-  }
-
-  static inline QApplication* app_ = nullptr;
-  static inline const runtime::ExportTable* exports_ = nullptr;
-  ActionQueue actions_;
-  std::unique_ptr<runtime::HostThread> host_;
-  std::unique_ptr<MainFrame> frame_;
-  std::shared_ptr<runtime::Driver> previous_;
-};
+using DesktopFrontTest = DesktopFixture;
 
 // The procedures panel lists every export and its search field narrows it.
 TEST_F(DesktopFrontTest, TheProceduresPanelFindsAnExport) {
@@ -151,19 +78,18 @@ TEST_F(DesktopFrontTest, ACountryIsChosenWithTheMouseAndKeyboard) {
 
   auto* locator = child<QLineEdit>(view, "?PAI:ID_PAIS");
   ASSERT_NE(locator, nullptr);
-  auto* list = view->findChild<QTreeWidget*>();
+  auto* list = view->findChild<QTableView*>();
   ASSERT_NE(list, nullptr);
   locator->setFocus();
   QTest::keyClicks(locator, "URU");
   auto currentCode = [&] {
-    auto* item = list->currentItem();
-    return item ? item->text(0).trimmed() : QString();
+    QModelIndex index = list->currentIndex();
+    return index.isValid() ? index.siblingAtColumn(0).data().toString().trimmed() : QString();
   };
   ASSERT_TRUE(settle([&] { return currentCode() == "URU"; }))
       << "fila elegida: " << currentCode().toStdString();
 
-  QTreeWidgetItem* item = list->currentItem();
-  QRect cell = list->visualItemRect(item);
+  QRect cell = list->visualRect(list->currentIndex());
   // A double click as the window system delivers it: a click, then the
   // second press arriving as a double click.
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());

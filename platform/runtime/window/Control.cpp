@@ -172,12 +172,14 @@ void Control::setFormat(std::string_view text) {
 void Control::computeColumnFields() {
   columnFields_.clear();
   columnIconFields_.clear();
+  columnColorFields_.clear();
   columnPictures_.clear();
   int field = 1;
   for (const auto& column : format_.columns) {
     if (auto explicitField = column.fieldNumber())
       field = *explicitField;
     columnFields_.push_back(field++);
+    columnColorFields_.push_back(column.has('*') ? field : 0);
     if (column.has('*'))
       field += 4;
     int iconField = 0;
@@ -217,6 +219,38 @@ std::string Control::cell(int row, int column) const {
   if (!picture)
     return std::string(trim(value.toText()));
   return std::string(trim(picture->format(value)));
+}
+
+std::optional<Rgb> Control::cellColor(int row, int column, int which) const {
+  if (!rows_ || column < 1 || column > columnCount() || which < 0 || which > 3)
+    return std::nullopt;
+  int field = columnColorFields_[column - 1];
+  if (field == 0)
+    return std::nullopt;
+  Value value = rows_->field(row, field + which);
+  if (value.isText() && trim(value.toText()).empty())
+    return std::nullopt;
+  // Colours are stored as the suite stores them: blue, green and red bytes
+  // from high to low; a negative number is "no colour of its own".
+  std::int64_t number = value.toInt64();
+  if (number < 0)
+    return std::nullopt;
+  return Rgb{static_cast<int>(number & 0xff), static_cast<int>((number >> 8) & 0xff),
+             static_cast<int>((number >> 16) & 0xff)};
+}
+
+bool Control::hasCellColors() const {
+  for (int field : columnColorFields_)
+    if (field != 0)
+      return true;
+  return false;
+}
+
+bool Control::hasCellIcons() const {
+  for (int field : columnIconFields_)
+    if (field != 0)
+      return true;
+  return false;
 }
 
 int Control::cellIcon(int row, int column) const {

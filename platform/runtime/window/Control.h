@@ -126,12 +126,23 @@ public:
   int cellIcon(int row, int column) const;
   /// The field of the source that a column shows.
   int columnField(int column) const;
+  /// A colour of a cell of a column with colours ("*"): 0 text, 1 background,
+  /// 2 selected text, 3 selected background; nullopt for the list's own.
+  std::optional<Rgb> cellColor(int row, int column, int which) const;
+  bool hasCellColors() const;
+  bool hasCellIcons() const;
   const std::vector<std::string>& icons() const { return icons_; }
   void setIcons(std::vector<std::string> icons) { icons_ = std::move(icons); }
   int rowHeight() const { return rowHeight_; }
   void setRowHeight(int height) { rowHeight_ = height; }
   const std::optional<Rgb>& selectedBackground() const { return selectedBackground_; }
   void setSelectedBackground(std::optional<Rgb> color) { selectedBackground_ = color; }
+  /// Set by a list that shows one page of a longer source: whether rows may
+  /// lie before and after the page, as far as its reads established.
+  void setPaging(bool before, bool after) { paged_ = true, rowsBefore_ = before, rowsAfter_ = after; }
+  bool paged() const { return paged_; }
+  bool rowsBefore() const { return rowsBefore_; }
+  bool rowsAfter() const { return rowsAfter_; }
 
 private:
   void computeColumnFields();
@@ -170,10 +181,14 @@ private:
   ListFormat format_;
   std::vector<int> columnFields_;
   std::vector<int> columnIconFields_;
+  std::vector<int> columnColorFields_;
   std::vector<std::optional<Picture>> columnPictures_;
   std::vector<std::string> icons_;
   int rowHeight_ = 10;
   std::optional<Rgb> selectedBackground_;
+  bool paged_ = false;
+  bool rowsBefore_ = false;
+  bool rowsAfter_ = false;
 };
 
 }  // namespace kantova::runtime

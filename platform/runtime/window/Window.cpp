@@ -373,6 +373,31 @@ std::shared_ptr<const WindowSnapshot> WindowImpl::snapshot() const {
           cells.push_back(control->cell(row, column));
         c.cells.push_back(std::move(cells));
       }
+      for (const auto& column : control->format().columns)
+        c.alignments += alignmentLetter(column.alignment);
+      c.iconNames = control->icons();
+      if (control->hasCellIcons()) {
+        c.cellIcons.reserve(rows);
+        for (int row = 1; row <= rows; ++row) {
+          std::vector<int> icons;
+          for (int column = 1; column <= columns; ++column)
+            icons.push_back(control->cellIcon(row, column));
+          c.cellIcons.push_back(std::move(icons));
+        }
+      }
+      if (control->hasCellColors()) {
+        c.cellColors.reserve(rows);
+        for (int row = 1; row <= rows; ++row) {
+          std::vector<CellColors> colors;
+          for (int column = 1; column <= columns; ++column)
+            colors.push_back({control->cellColor(row, column, 0), control->cellColor(row, column, 1),
+                              control->cellColor(row, column, 2), control->cellColor(row, column, 3)});
+          c.cellColors.push_back(std::move(colors));
+        }
+      }
+      c.paged = control->paged();
+      c.rowsBefore = control->rowsBefore();
+      c.rowsAfter = control->rowsAfter();
     }
     snap->controls.push_back(std::move(c));
   }
@@ -760,6 +785,39 @@ std::string WindowImpl::userChoose(int number) {
     select(number);
   queue(list->alerted(keys::MouseLeft2) ? EventCode::AlertKey : EventCode::Accepted, number,
         keys::MouseLeft2);
+  dirty_ = true;
+  return {};
+}
+
+std::string WindowImpl::userFocus(int number) {
+  Control* control = find(number);
+  if (!control)
+    return "el control ya no existe";
+  if (!focusable(*control))
+    return "el control no toma el foco";
+  if (focus == number)
+    return {};
+  current.key = keys::MouseLeft;
+  select(number);
+  dirty_ = true;
+  return {};
+}
+
+std::string WindowImpl::userScroll(int number, EventCode code) {
+  Control* list = find(number);
+  if (!list || !showsRows(list->kind()))
+    return "el control no es una lista";
+  int key = 0;
+  switch (code) {
+    case EventCode::ScrollUp: key = keys::Up; break;
+    case EventCode::ScrollDown: key = keys::Down; break;
+    case EventCode::PageUp: key = keys::PageUp; break;
+    case EventCode::PageDown: key = keys::PageDown; break;
+    case EventCode::ScrollTop: key = keys::Home; break;
+    case EventCode::ScrollBottom: key = keys::End; break;
+    default: return "no es un pedido de desplazamiento";
+  }
+  queue(code, number, key);
   dirty_ = true;
   return {};
 }

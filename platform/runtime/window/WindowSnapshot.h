@@ -10,6 +10,16 @@
 
 namespace kantova::runtime {
 
+/// The colours of one list cell; none: the list's own.
+struct CellColors {
+  std::optional<Rgb> color;
+  std::optional<Rgb> background;
+  std::optional<Rgb> selectedColor;
+  std::optional<Rgb> selectedBackground;
+
+  friend bool operator==(const CellColors&, const CellColors&) = default;
+};
+
 /// One control as a person sees it in a published snapshot.
 struct ControlSnapshot {
   int number = 0;
@@ -40,6 +50,15 @@ struct ControlSnapshot {
   int rangeLow = 0;   ///< A spin's range and step; 0 to 0: no range.
   int rangeHigh = 0;
   int step = 1;
+
+  // How a list draws its rows and where its page stands in what it reads.
+  std::string alignments;                  ///< One letter per column: L, R, C or D.
+  std::vector<std::string> iconNames;      ///< The list's icon table; icon 1 is the first.
+  std::vector<std::vector<int>> cellIcons; ///< Icon of each cell (0: none); empty when no column has icons.
+  std::vector<std::vector<CellColors>> cellColors;  ///< Colours of each cell; empty when no column has them.
+  bool paged = false;       ///< The rows are one page of a longer source (a browse over a view).
+  bool rowsBefore = false;  ///< A paged list may have rows before its page.
+  bool rowsAfter = false;   ///< A paged list may have rows after its page.
 };
 
 /// A window as a person sees it, published by the window's thread each time

@@ -47,6 +47,11 @@ public:
   std::string userChoose(int list);
   std::string userKey(int key);
   std::string userHeader(int list, int column);
+  /// A click that moves the focus to a control (Selected, as Tab does).
+  std::string userFocus(int control);
+  /// The scroll bar or the wheel of a list: ScrollUp, ScrollDown, PageUp,
+  /// PageDown, ScrollTop or ScrollBottom for the list to move its page.
+  std::string userScroll(int list, EventCode code);
 
   // The model, used by Window.
   Control* find(std::string_view use);

@@ -1,3 +1,7 @@
+#include <optional>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "platform/runtime/lists/Queue.h"
@@ -10,6 +14,9 @@
 #include "platform/runtime/window/WindowCatalog.h"
 #include "platform/runtime/window/WindowDescription.h"
 #include "platform/runtime/window/WindowSnapshot.h"
+#include "platform/runtime/window/KeyCode.h"
+#include "platform/runtime/window/detail/ThreadState.h"
+#include "platform/runtime/window/detail/WindowImpl.h"
 
 namespace kantova::runtime {
 namespace {
@@ -253,6 +260,118 @@ TEST(WindowCatalog, FindsDescriptionsByResourceKeyAndNameTogether) {
   EXPECT_EQ(WindowCatalog::find("kantova$prueba002", "p35$quickwindow"), &second);
   EXPECT_EQ(WindowCatalog::find("KANTOVA$PRUEBA003", "P35$QUICKWINDOW"), nullptr);
   EXPECT_THROW(WindowCatalog::add(sameAddress), std::logic_error);
+}
+
+}  // namespace
+}  // namespace kantova::runtime
+
+namespace kantova::runtime {
+namespace {
+
+detail::WindowImpl& implOf(const Window& window) {
+  return *detail::currentThreadState()->find(window.id());
+}
+
+// The events a window's loop takes up to a marker posted after them.
+std::vector<Event> eventsTaken(detail::WindowImpl& impl) {
+  impl.enqueue(Event{EventCode::User});
+  std::vector<Event> events;
+  for (auto event = impl.accept(); event && event->code != EventCode::User; event = impl.accept())
+    events.push_back(*event);
+  return events;
+}
+
+// What a driver needs to draw a list: each column's alignment, the icon
+// table and each cell's icon, the colours a "*" column reads from the four
+// fields after its own (blue, green and red bytes; negative: none).
+TEST(WindowModel, ASnapshotCarriesHowAListDrawsItsRows) {
+  Queue rows({{"Codigo", QueueFieldKind::Number, 0},
+              {"Color", QueueFieldKind::Number, 0},
+              {"Fondo", QueueFieldKind::Number, 0},
+              {"ColorElegido", QueueFieldKind::Number, 0},
+              {"FondoElegido", QueueFieldKind::Number, 0},
+              {"Zona", QueueFieldKind::Text, 20},
+              {"Tag", QueueFieldKind::Text, 1},
+              {"Icono", QueueFieldKind::Number, 0}});
+  auto add = [&](int code, long long color, long long background, const char* zone, int icon) {
+    const Value values[] = {Value(code), Value(color), Value(background), Value(-1), Value(-1),
+                            Value(zone), Value(icon == 1 ? "*" : ""), Value(icon)};
+    for (std::size_t i = 0; i < std::size(values); ++i)
+      rows.assign(i, values[i]);
+    rows.add();
+  };
+  add(7, 0x0000FF, -1, "Norte", 1);
+  add(12, -1, 0xFF8000, "Sur", 2);
+  Window window(WindowDescription{
+      .caption = "Zonas",
+      .controls = {{.kind = ControlKind::List,
+                    .use = "?List",
+                    .format = "30R(2)*~Código~@n_5@80C(2)~Zona~@s20@11L(2)I~M~@s1@"}}});
+  window.control("?List").setIcons({"~DOTBDOT.ICO", "~DOTEMPTY.ICO"});
+  bindRows(window, "?List", rows);
+  auto snapshot = implOf(window).snapshot();
+  const ControlSnapshot& list = *snapshot->find("?List");
+  EXPECT_EQ(list.alignments, "RCL");
+  EXPECT_EQ(list.iconNames, (std::vector<std::string>{"~DOTBDOT.ICO", "~DOTEMPTY.ICO"}));
+  EXPECT_EQ(list.cells[0], (std::vector<std::string>{"7", "Norte", "*"}));
+  EXPECT_EQ(list.cellIcons, (std::vector<std::vector<int>>{{0, 0, 1}, {0, 0, 2}}));
+  struct Colour {
+    int row;
+    int column;
+    std::optional<Rgb> color;
+    std::optional<Rgb> background;
+  };
+  const Colour colours[] = {
+      {0, 0, Rgb{255, 0, 0}, std::nullopt},
+      {1, 0, std::nullopt, Rgb{0, 128, 255}},
+      {0, 1, std::nullopt, std::nullopt},  // a column without "*" has none
+  };
+  ASSERT_EQ(list.cellColors.size(), 2u);
+  for (const Colour& c : colours) {
+    SCOPED_TRACE("row " + std::to_string(c.row) + " column " + std::to_string(c.column));
+    const CellColors& cell = list.cellColors[c.row][c.column];
+    EXPECT_EQ(cell.color, c.color);
+    EXPECT_EQ(cell.background, c.background);
+    EXPECT_EQ(cell.selectedColor, std::nullopt);
+  }
+  EXPECT_FALSE(list.paged) << "a queue's list holds all its rows";
+}
+
+// The scroll bar and the wheel of a list reach its window as the scroll
+// events the list's keys stand for; a click moves the focus as Tab does.
+TEST(WindowModel, ScrollsAndFocusByMouseQueueTheirEvents) {
+  Window window(pickerWindow());
+  detail::WindowImpl& impl = implOf(window);
+  eventsTaken(impl);
+  const struct {
+    EventCode code;
+    int key;
+  } scrolls[] = {{EventCode::ScrollUp, keys::Up},       {EventCode::ScrollDown, keys::Down},
+                 {EventCode::PageUp, keys::PageUp},     {EventCode::PageDown, keys::PageDown},
+                 {EventCode::ScrollTop, keys::Home},    {EventCode::ScrollBottom, keys::End}};
+  for (const auto& s : scrolls) {
+    SCOPED_TRACE(eventName(s.code));
+    ASSERT_EQ(impl.userScroll(1, s.code), "");
+    auto events = eventsTaken(impl);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].code, s.code);
+    EXPECT_EQ(events[0].control, 1);
+    EXPECT_EQ(events[0].key, s.key);
+  }
+  EXPECT_EQ(impl.userScroll(2, EventCode::PageDown), "el control no es una lista");
+  EXPECT_EQ(impl.userScroll(1, EventCode::Accepted), "no es un pedido de desplazamiento");
+
+  const int entry = window.control("?TTEL:DESCRIPCION").number();
+  ASSERT_EQ(impl.userFocus(entry), "");
+  auto events = eventsTaken(impl);
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].code, EventCode::Selected);
+  EXPECT_EQ(events[0].control, entry);
+  EXPECT_EQ(impl.focus, entry);
+  EXPECT_EQ(impl.userFocus(entry), "") << "already there";
+  EXPECT_TRUE(eventsTaken(impl).empty()) << "no second Selected";
+  EXPECT_EQ(impl.userFocus(5), "el control no toma el foco") << "a prompt";
+  EXPECT_EQ(impl.userFocus(99), "el control ya no existe");
 }
 
 }  // namespace

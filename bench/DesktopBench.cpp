@@ -1,0 +1,216 @@
+// The phone-type picker (Tab_Tel_Tipos:Elegir) over 20,000 rows, opened with
+// a select request as a caller does, two ways in one run on one database:
+//
+// - headless: from the call until the window publishes its first page (the
+//   list's rows in the snapshot drivers read);
+// - desktop front (offscreen platform): from the call until the list widget
+//   has painted that page (the table rendered by QWidget::grab()).
+//
+// Each iteration closes the picker afterwards, outside the timing. Report real
+// time: the picker runs on thread 1 while the benchmark's thread waits or
+// runs the Qt loop. The database is the demo database in a folder of the
+// run's own, removed when the run ends.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include <unistd.h>
+
+#include <QApplication>
+#include <QTableView>
+
+#include "platform/data/lib/Globals.h"
+#include "platform/db/Connection.h"
+#include "platform/db/ThreadConnection.h"
+#include "platform/desktop/ActionQueue.h"
+#include "platform/desktop/DesktopDriver.h"
+#include "platform/desktop/ListView.h"
+#include "platform/desktop/MainFrame.h"
+#include "platform/desktop/WindowView.h"
+#include "platform/host/HostDatabase.h"
+#include "platform/runtime/base/ExportTable.h"
+#include "platform/runtime/base/LibraryLoader.h"
+#include "platform/runtime/values/Value.h"
+#include "platform/runtime/window/Event.h"
+#include "platform/runtime/window/Runtime.h"
+#include "platform/runtime/window/Threads.h"
+#include "platform/runtime/window/WindowSnapshot.h"
+
+namespace kantova::desktop {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+const char* kExport = "TAB_TEL_TIPOS:ELEGIR@F";
+const char* kProcedure = "Tab_Tel_Tipos:Elegir";
+constexpr int kRows = 20000;
+
+struct Setup {
+  std::filesystem::path folder;
+  const runtime::ExportTable* exports = nullptr;
+  std::unique_ptr<runtime::HostThread> host;
+  std::unique_ptr<ActionQueue> actions;
+  std::unique_ptr<MainFrame> frame;
+};
+
+Setup& setup() {
+  static Setup s;
+  return s;
+}
+
+void fail(const std::string& why) {
+  std::fprintf(stderr, "bench_desktop: %s\n", why.c_str());
+  std::exit(1);
+}
+
+// The picker's window once its list shows rows, or null.
+std::shared_ptr<const runtime::WindowSnapshot> publishedPicker() {
+  for (auto& window : runtime::Runtime::openWindows()) {
+    if (window->procedure != kProcedure)
+      continue;
+    for (const auto& control : window->controls)
+      if (control.kind == runtime::ControlKind::List && !control.cells.empty())
+        return window;
+  }
+  return nullptr;
+}
+
+void callPicker() {
+  auto function = setup().exports->find(kExport)->function;
+  setup().host->call([function] {
+    data::GLO.set("GlobalRequest", runtime::Value(4));
+    function({});
+  });
+}
+
+// Closes the picker and waits until thread 1 is back, running the Qt loop.
+void closePicker(int windowId) {
+  runtime::Runtime::postToWindow(windowId, runtime::Event{runtime::EventCode::CloseWindow});
+  auto until = Clock::now() + 10s;
+  while (setup().host->busy() || !setup().actions->idle()) {
+    QCoreApplication::processEvents();
+    if (Clock::now() > until)
+      fail("el elegidor no se cerró");
+    std::this_thread::sleep_for(100us);
+  }
+  if (setup().frame) {
+    setup().frame->follow();
+    // The closed window's widgets go as they go under the application's
+    // event loop, which this loop stands in for.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+void BM_PickerFirstPage_Headless(benchmark::State& state) {
+  runtime::Runtime::setDriver(nullptr);
+  for (auto _ : state) {
+    auto start = Clock::now();
+    callPicker();
+    std::shared_ptr<const runtime::WindowSnapshot> window;
+    while (!(window = publishedPicker())) {
+      if (Clock::now() - start > 10s)
+        fail("el elegidor no mostró su primera página");
+      std::this_thread::yield();
+    }
+    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    closePicker(window->id);
+  }
+}
+
+void BM_PickerFirstPage_Desktop(benchmark::State& state) {
+  Setup& s = setup();
+  runtime::Runtime::setDriver(std::make_shared<DesktopDriver>(s.frame.get()));
+  for (auto _ : state) {
+    auto start = Clock::now();
+    callPicker();
+    ListView* list = nullptr;
+    for (;;) {
+      QCoreApplication::processEvents();
+      WindowView* view = s.frame->view(kProcedure);
+      list = view ? view->findChild<ListView*>() : nullptr;
+      if (list && list->table()->model()->rowCount() > 0)
+        break;
+      if (Clock::now() - start > 10s)
+        fail("el frente no pintó la primera página");
+      std::this_thread::yield();
+    }
+    list->grab();
+    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    if (list->paints() == 0)
+      fail("la lista no se pintó");
+    closePicker(s.frame->view(kProcedure)->windowId());
+  }
+  runtime::Runtime::setDriver(nullptr);
+}
+
+BENCHMARK(BM_PickerFirstPage_Headless)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_PickerFirstPage_Desktop)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void prepare(int& argc, char** argv) {
+  ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  static QApplication* app = new QApplication(argc, argv);
+  (void)app;
+  Setup& s = setup();
+  std::string error;
+  s.exports = runtime::loadExportTable(runtime::pathOfThisLibrary(), error);
+  if (!s.exports)
+    fail(error);
+  s.folder = std::filesystem::temp_directory_path() / ("kantova-bench-desktop-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(s.folder);
+  // The frame keeps its settings in the working folder.
+  std::filesystem::current_path(s.folder);
+  if (!host::openHostDatabase((s.folder / "demo.fdb").string(), false, error))
+    fail(error);
+  if (const auto* init = s.exports->find("KANTOVA:INIT@F10ERRORCLASS8INICLASS"))
+    init->function({});
+  s.host = std::make_unique<runtime::HostThread>();
+  s.actions = std::make_unique<ActionQueue>();
+  s.frame = std::make_unique<MainFrame>(*s.exports, s.host.get(), *s.actions);
+  s.frame->show();
+  s.host->call([] {
+    auto& connection = db::ThreadConnection::get();
+    connection.begin();
+    for (int i = 0; i < kRows; ++i) {
+      char code[16];
+      char name[32];
+      std::snprintf(code, sizeof code, "B%06d", i);
+      std::snprintf(name, sizeof name, "Banco %07d", (i * 7919) % kRows);
+      connection.execute("INSERT INTO TAB_TEL_TIPOS (ID_TIPO_TEL, DESCRIPCION) VALUES (?, ?)",
+                         {db::SqlValue::text(code), db::SqlValue::text(name)});
+    }
+    connection.commit();
+  });
+  if (!s.host->wait(120s))
+    fail("no se cargaron las filas");
+}
+
+void finish() {
+  Setup& s = setup();
+  s.frame.reset();
+  s.host->shutdown(10s);
+  s.host.reset();
+  s.actions.reset();
+  std::error_code ignored;
+  std::filesystem::current_path(std::filesystem::temp_directory_path(), ignored);
+  std::filesystem::remove_all(s.folder, ignored);
+}
+
+}  // namespace
+}  // namespace kantova::desktop
+
+int main(int argc, char** argv) {
+  kantova::desktop::prepare(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  kantova::desktop::finish();
+  return 0;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <QAbstractTableModel>
+#include <QIcon>
+
+#include "platform/runtime/window/WindowSnapshot.h"
+
+namespace kantova::desktop {
+
+/// The rows of one list control's snapshot as a table model. It reads the
+/// snapshot it was given and never the runtime, so the Qt thread never waits.
+class ListModel : public QAbstractTableModel {
+public:
+  using QAbstractTableModel::QAbstractTableModel;
+
+  /// Roles of a cell's own colours for a selected row (QBrush, or nothing).
+  static constexpr int SelectedForegroundRole = Qt::UserRole + 1;
+  static constexpr int SelectedBackgroundRole = Qt::UserRole + 2;
+
+  /// Follows a newer snapshot of the list; true when the rows or columns changed.
+  bool follow(std::shared_ptr<const runtime::WindowSnapshot> window, const runtime::ControlSnapshot& list);
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+  /// The icon a list's icon table names: the tag column's marked and unmarked
+  /// dots, or a theme icon of that name.
+  static QIcon iconNamed(const std::string& name);
+
+private:
+  Qt::Alignment alignment(int column) const;
+
+  std::shared_ptr<const runtime::WindowSnapshot> window_;
+  const runtime::ControlSnapshot* list_ = nullptr;
+  std::vector<QIcon> icons_;
+};
+
+}  // namespace kantova::desktop

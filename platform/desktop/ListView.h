@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include <QWidget>
+
+#include "platform/runtime/window/Event.h"
+#include "platform/runtime/window/WindowSnapshot.h"
+
+class QScrollBar;
+class QTableView;
+
+namespace kantova::desktop {
+
+class ListModel;
+
+/// A runtime list drawn as a table over the rows its snapshot carries: the
+/// list format's columns, headers, widths and alignment, the icon column's
+/// marks, cell colours and the selected row. A list that shows one page of a
+/// longer source gets a scroll bar of its own: moving it, the wheel and the
+/// moving keys ask the runtime for the page, and the table shows the page the
+/// runtime then publishes.
+class ListView : public QWidget {
+public:
+  /// What a person does on the list; the window view sends each to the runtime.
+  struct Handlers {
+    std::function<void(int row)> row;            ///< A row was clicked (from 1).
+    std::function<void()> choose;                ///< A double click.
+    std::function<void(int key)> key;            ///< A moving key (runtime code).
+    std::function<void(runtime::EventCode)> scroll;  ///< The scroll bar or the wheel.
+    std::function<void(int row)> rightClick;     ///< Row under the mouse (from 1), 0 for none.
+    std::function<void()> focus;                 ///< The list took the focus by a click.
+  };
+
+  ListView(QWidget* parent, Handlers handlers);
+  ~ListView() override;
+
+  /// Shows the list as the control's snapshot has it; `window` keeps it alive.
+  void follow(std::shared_ptr<const runtime::WindowSnapshot> window, const runtime::ControlSnapshot& list);
+  QTableView* table() const { return table_; }
+  QScrollBar* pageBar() const { return bar_; }
+  /// Times the table's rows were painted since the list was made.
+  int paints() const { return paints_; }
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+  void showPosition();
+
+  Handlers handlers_;
+  ListModel* model_ = nullptr;
+  QTableView* table_ = nullptr;
+  QScrollBar* bar_ = nullptr;
+  bool applying_ = false;
+  bool paged_ = false;
+  bool widthsSet_ = false;
+  int shownChoice_ = -1;
+  int position_ = 0;
+  int paints_ = 0;
+};
+
+}  // namespace kantova::desktop

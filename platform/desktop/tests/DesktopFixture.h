@@ -1,0 +1,122 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QWidget>
+
+#include "platform/desktop/ActionQueue.h"
+#include "platform/desktop/DesktopDriver.h"
+#include "platform/desktop/ListView.h"
+#include "platform/desktop/MainFrame.h"
+#include "platform/desktop/WindowView.h"
+#include "platform/host/HostDatabase.h"
+#include "platform/runtime/base/ExportTable.h"
+#include "platform/runtime/base/LibraryLoader.h"
+#include "platform/runtime/window/Runtime.h"
+#include "platform/runtime/window/Threads.h"
+
+namespace kantova::desktop {
+
+using namespace std::chrono_literals;
+
+// Lets the Qt thread work until `done` holds, at most five seconds.
+template <typename Condition>
+inline bool settle(Condition done) {
+  auto until = std::chrono::steady_clock::now() + 5s;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > until)
+      return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    std::this_thread::sleep_for(5ms);
+  }
+  return true;
+}
+
+/// The first list of a window. The front's own widget classes carry no
+/// meta-object of their own, so `findChild` cannot tell them from a plain
+/// widget: they are found by their C++ type.
+inline ListView* listIn(QWidget* parent) {
+  for (QWidget* widget : parent->findChildren<QWidget*>())
+    if (auto* list = dynamic_cast<ListView*>(widget))
+      return list;
+  return nullptr;
+}
+
+template <typename T>
+inline T* child(QWidget* parent, const QString& use) {
+  for (T* widget : parent->findChildren<T*>())
+    if (widget->objectName().compare(use, Qt::CaseInsensitive) == 0)
+      return widget;
+  return nullptr;
+}
+
+/// The desktop front over the demo database, with thread 1 as the host's: each
+/// test gets a new main frame and the desktop driver; the application, the
+/// library and the database are opened once for the program.
+class DesktopFixture : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() {
+    if (app_)
+      return;
+    static int argc = 1;
+    static char name[] = "test_desktop";
+    static char* argv[] = {name, nullptr};
+    app_ = new QApplication(argc, argv);
+    std::string error;
+    exports_ = runtime::loadExportTable(runtime::pathOfThisLibrary(), error);
+    ASSERT_NE(exports_, nullptr) << error;
+    auto folder = std::filesystem::temp_directory_path() /
+                  ("kantova-desktop-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    ASSERT_TRUE(host::openHostDatabase((folder / "demo.fdb").string(), false, error)) << error;
+    if (const auto* init = exports_->find("KANTOVA:INIT@F10ERRORCLASS8INICLASS"))
+      init->function({});
+  }
+
+  void SetUp() override {
+    host_ = std::make_unique<runtime::HostThread>();
+    frame_ = std::make_unique<MainFrame>(*exports_, host_.get(), actions_);
+    previous_ = runtime::Runtime::setDriver(std::make_shared<DesktopDriver>(frame_.get()));
+    frame_->show();
+  }
+
+  void TearDown() override {
+    runtime::Runtime::setDriver(previous_);
+    host_->shutdown(10s);
+    host_.reset();
+    frame_.reset();
+  }
+
+  WindowView* waitView(const std::string& name) {
+    WindowView* view = nullptr;
+    settle([&] { return (view = frame_->view(name)) != nullptr; });
+    return view;
+  }
+
+  // Reads on thread 1, where the called procedures left their buffers.
+  std::string onHost(std::function<std::string()> read) {
+    std::string value;
+    host_->call([&] { value = read(); });
+    EXPECT_TRUE(host_->wait(10s));
+    return value;
+  }
+
+  static inline QApplication* app_ = nullptr;
+  static inline const runtime::ExportTable* exports_ = nullptr;
+  ActionQueue actions_;
+  std::unique_ptr<runtime::HostThread> host_;
+  std::unique_ptr<MainFrame> frame_;
+  std::shared_ptr<runtime::Driver> previous_;
+};
+
+}  // namespace kantova::desktop
