@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <thread>
 
 #include "dictionary/datalib/DataLibDictionary.h"
 #include "platform/data/dict/SchemaCreator.h"
@@ -74,6 +76,66 @@ TEST_F(DataLibServicesTest, ExtraFieldsAreSavedInTheCallersTransactionAndGoWithI
   EXPECT_EQ(committedValues(), "1=Atlético Sur;");
   ASSERT_EQ(XCAMPOS_GUARDAR(DeleteRecord, "CLIENTE", 501), 0);
   EXPECT_EQ(committedValues(), "");
+}
+
+// Each entity's loaded fields are its own: a contract's fields loaded on the
+// same thread while a client is open never land in the client's values, and a
+// save of a row whose fields were never loaded keeps what is stored (only a
+// delete removes them).
+TEST_F(DataLibServicesTest, ExtraFieldsAreSavedFromTheirOwnEntitysLoad) {
+  struct Case {
+    const char* what;
+    bool stored;  ///< the client starts with "Atlético Sur" and "M"
+    std::function<runtime::Byte()> steps;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"a contract loaded after the client", true,
+       [] {
+         XCAMPOS_CARGAR(ChangeRecord, "CLIENTE", 501, "SOC");
+         extraFields()[0].value = "Boca";
+         XCAMPOS_CARGAR(InsertRecord, "CONTRATO", 77, "1");
+         extraFields()[0].value = "sin observaciones";
+         return XCAMPOS_GUARDAR(ChangeRecord, "CLIENTE", 501);
+       },
+       "1=Boca;2=M;"},
+      {"the client's window shown again after a contract", true,
+       [] {
+         XCAMPOS_CARGAR(ChangeRecord, "CLIENTE", 501, "SOC");
+         XCAMPOS_CARGAR(InsertRecord, "CONTRATO", 77, "1");
+         XCAMPOS_DATOS(ChangeRecord, "CLIENTE", 501);
+         extraFields()[1].value = "XL";
+         return XCAMPOS_GUARDAR(ChangeRecord, "CLIENTE", 501);
+       },
+       "1=Atlético Sur;2=XL;"},
+      {"a change saved without a load", true, [] { return XCAMPOS_GUARDAR(ChangeRecord, "CLIENTE", 501); },
+       "1=Atlético Sur;2=M;"},
+      {"a delete without a load", true, [] { return XCAMPOS_GUARDAR(DeleteRecord, "CLIENTE", 501); }, ""},
+      {"a new client loaded before it had a number", false,
+       [] {
+         XCAMPOS_CARGAR(InsertRecord, "CLIENTE", 0, "SOC");
+         extraFields()[0].value = "Boca";
+         return XCAMPOS_GUARDAR(InsertRecord, "CLIENTE", 501);
+       },
+       "1=Boca;"},
+  };
+  for (const Case& c : cases) {
+    outside_.execute("DELETE FROM XCAMPOS_VALORES");
+    if (c.stored) {
+      outside_.execute("INSERT INTO XCAMPOS_VALORES (ENTIDAD, ID_ENTIDAD, ID_XCAMPO, VALOR) "
+                       "VALUES ('CLIENTE', 501, 1, 'Atlético Sur')");
+      outside_.execute("INSERT INTO XCAMPOS_VALORES (ENTIDAD, ID_ENTIDAD, ID_XCAMPO, VALOR) "
+                       "VALUES ('CLIENTE', 501, 2, 'M')");
+    }
+    // A thread of its own starts with nothing loaded.
+    runtime::Byte saved = 9;
+    std::thread([&] {
+      saved = c.steps();
+      db::ThreadConnection::close();
+    }).join();
+    EXPECT_EQ(saved, 0) << c.what;
+    EXPECT_EQ(committedValues(), c.expected) << c.what;
+  }
 }
 
 TEST_F(DataLibServicesTest, ExtraFieldValuesWiderThanTheirFieldOrMissingWhenRequiredAreRefused) {

@@ -1,6 +1,8 @@
 #include "platform/data/lib/ExtraFields.h"
 
 #include <exception>
+#include <functional>
+#include <map>
 
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/db/Connection.h"
@@ -11,10 +13,18 @@ namespace kantova::data {
 
 namespace {
 
-thread_local std::vector<ExtraField> loaded;
-thread_local std::string loadedEntity;
-thread_local runtime::Long loadedId = 0;
-thread_local bool anyLoaded = false;
+// What one entity's last XCAMPOS:CARGAR loaded on this thread. Each entity
+// keeps its own list, so a contract's fields loaded while a client's form is
+// open never reach the client's save.
+struct Loaded {
+  runtime::Long id = 0;
+  std::vector<ExtraField> fields;
+};
+
+thread_local std::map<std::string, Loaded, std::less<>> byEntity;
+// The entity last loaded or shown: the one XCAMPOS:VALIDAR and extraFields()
+// work on.
+thread_local std::string current;
 thread_local std::string lastError;
 
 db::SqlValue text(std::string_view value) { return db::SqlValue::text(std::string(runtime::clip(value))); }
@@ -26,15 +36,15 @@ runtime::Byte refused(const std::exception& error) {
 
 }  // namespace
 
-std::vector<ExtraField>& extraFields() { return loaded; }
+std::vector<ExtraField>& extraFields() { return byEntity[current].fields; }
 
 std::string lastExtraFieldError() { return lastError; }
 
 runtime::Byte XCAMPOS_CARGAR(runtime::Byte, std::string_view entity, runtime::Long id, std::string_view type) {
-  loaded.clear();
-  loadedEntity = std::string(runtime::clip(entity));
-  loadedId = id;
-  anyLoaded = true;
+  current = std::string(runtime::clip(entity));
+  Loaded& loaded = byEntity[current];
+  loaded.id = id;
+  loaded.fields.clear();
   try {
     const db::QueryResult rows = db::ThreadConnection::get().query(
         "SELECT X.ID_XCAMPO, X.DESCRIPCION, X.LARGO, X.OBLIGATORIO, V.VALOR FROM XCAMPOS X "
@@ -44,21 +54,21 @@ runtime::Byte XCAMPOS_CARGAR(runtime::Byte, std::string_view entity, runtime::Lo
     for (const db::SqlRow& row : rows.rows) {
       auto cell = [&row](std::size_t i) { return row[i].value_or(std::string()); };
       const std::string width = cell(2);
-      loaded.push_back({std::stol(cell(0)), std::string(runtime::clip(cell(1))),
+      loaded.fields.push_back({std::stol(cell(0)), std::string(runtime::clip(cell(1))),
                         static_cast<runtime::Short>(width.empty() ? 0 : std::stoi(width)), cell(3) == "1",
                         std::string(runtime::clip(cell(4)))});
     }
     lastError.clear();
     return 0;
   } catch (const std::exception& error) {
-    loaded.clear();
+    loaded.fields.clear();
     return refused(error);
   }
 }
 
 runtime::Byte XCAMPOS_VALIDAR(runtime::Byte request) {
   if (request == DeleteRecord || request == ViewRecord) return 0;
-  for (const ExtraField& field : loaded) {
+  for (const ExtraField& field : extraFields()) {
     const std::string_view value = runtime::clip(field.value);
     if (field.required && value.empty()) {
       lastError = "Debe completar el campo " + field.description + ".";
@@ -74,12 +84,19 @@ runtime::Byte XCAMPOS_VALIDAR(runtime::Byte request) {
 }
 
 runtime::Byte XCAMPOS_GUARDAR(runtime::Byte request, std::string_view entity, runtime::Long id) {
+  const auto loaded = byEntity.find(runtime::clip(entity));
+  // A row whose fields were never loaded on this thread has nothing new to
+  // write; its stored values stay (only a delete removes them).
+  if (request != DeleteRecord && loaded == byEntity.end()) {
+    lastError.clear();
+    return 0;
+  }
   try {
     db::Connection& connection = db::ThreadConnection::get();
     connection.execute("DELETE FROM XCAMPOS_VALORES WHERE ENTIDAD = ? AND ID_ENTIDAD = ?",
                        {text(entity), db::SqlValue::integer(id)});
     if (request != DeleteRecord) {
-      for (const ExtraField& field : loaded) {
+      for (const ExtraField& field : loaded->second.fields) {
         if (runtime::clip(field.value).empty()) continue;
         connection.execute("INSERT INTO XCAMPOS_VALORES (ENTIDAD, ID_ENTIDAD, ID_XCAMPO, VALOR) VALUES (?, ?, ?, ?)",
                            {text(entity), db::SqlValue::integer(id), db::SqlValue::integer(field.id),
@@ -94,7 +111,11 @@ runtime::Byte XCAMPOS_GUARDAR(runtime::Byte request, std::string_view entity, ru
 }
 
 runtime::Byte XCAMPOS_DATOS(runtime::Byte request, std::string_view entity, runtime::Long id) {
-  if (anyLoaded && loadedEntity == runtime::clip(entity) && loadedId == id) return 0;
+  const auto loaded = byEntity.find(runtime::clip(entity));
+  if (loaded != byEntity.end() && loaded->second.id == id) {
+    current = loaded->first;
+    return 0;
+  }
   return XCAMPOS_CARGAR(request, entity, id, {});
 }
 
