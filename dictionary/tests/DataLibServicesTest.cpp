@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
 #include <string>
 #include <thread>
@@ -14,6 +15,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/TestDatabase.h"
 #include "platform/db/ThreadConnection.h"
+#include "platform/runtime/window/ScriptedUser.h"
 
 namespace kantova::data {
 namespace {
@@ -99,15 +101,6 @@ TEST_F(DataLibServicesTest, ExtraFieldsAreSavedFromTheirOwnEntitysLoad) {
          return XCAMPOS_GUARDAR(ChangeRecord, "CLIENTE", 501);
        },
        "1=Boca;2=M;"},
-      {"the client's window shown again after a contract", true,
-       [] {
-         XCAMPOS_CARGAR(ChangeRecord, "CLIENTE", 501, "SOC");
-         XCAMPOS_CARGAR(InsertRecord, "CONTRATO", 77, "1");
-         XCAMPOS_DATOS(ChangeRecord, "CLIENTE", 501);
-         extraFields()[1].value = "XL";
-         return XCAMPOS_GUARDAR(ChangeRecord, "CLIENTE", 501);
-       },
-       "1=Atlético Sur;2=XL;"},
       {"a change saved without a load", true, [] { return XCAMPOS_GUARDAR(ChangeRecord, "CLIENTE", 501); },
        "1=Atlético Sur;2=M;"},
       {"a delete without a load", true, [] { return XCAMPOS_GUARDAR(DeleteRecord, "CLIENTE", 501); }, ""},
@@ -135,6 +128,45 @@ TEST_F(DataLibServicesTest, ExtraFieldsAreSavedFromTheirOwnEntitysLoad) {
     }).join();
     EXPECT_EQ(saved, 0) << c.what;
     EXPECT_EQ(committedValues(), c.expected) << c.what;
+  }
+}
+
+// The extra-fields window shows the row's values, one entry each, and keeps
+// what was typed only after "&Aceptar"; a view shows them without editing.
+TEST_F(DataLibServicesTest, TheExtraFieldsWindowShowsAndEditsTheValues) {
+  struct Case {
+    const char* what;
+    runtime::Byte request;
+    const char* typed;  ///< nullptr: nothing typed
+    const char* button;
+    const char* kept;
+  };
+  const Case cases[] = {
+      {"typed and accepted", ChangeRecord, "Boca", "&Aceptar", "Boca"},
+      {"typed and cancelled", ChangeRecord, "Boca", "&Cancelar", "Atlético Sur"},
+      {"a view", ViewRecord, nullptr, "&Aceptar", "Atlético Sur"},
+      {"a new client", InsertRecord, "Boca", "&Aceptar", "Boca"},
+  };
+  for (const Case& c : cases) {
+    outside_.execute("DELETE FROM XCAMPOS_VALORES");
+    outside_.execute("INSERT INTO XCAMPOS_VALORES (ENTIDAD, ID_ENTIDAD, ID_XCAMPO, VALOR) "
+                     "VALUES ('CLIENTE', 501, 1, 'Atlético Sur')");
+    runtime::ScriptedUser user;
+    std::string kept;
+    std::atomic<int> answer{-1};
+    user.call([&] {
+      answer = XCAMPOS_DATOS(c.request, "CLIENTE", 501);
+      kept = extraFields().empty() ? "" : extraFields()[0].value;
+      db::ThreadConnection::close();
+    });
+    user.waitWindow("Campos Adicionales");
+    EXPECT_EQ(user.value("?XCAMPO:1"), "Atlético Sur") << c.what;
+    EXPECT_EQ(user.current().find("?XCAMPO:1")->enabled, c.request != ViewRecord) << c.what;
+    if (c.typed != nullptr) user.type("?XCAMPO:1", c.typed);
+    user.press(c.button);
+    user.waitReturn();
+    EXPECT_EQ(answer, 0) << c.what;
+    EXPECT_EQ(kept, c.kept) << c.what;
   }
 }
 

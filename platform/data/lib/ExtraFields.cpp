@@ -3,11 +3,16 @@
 #include <exception>
 #include <functional>
 #include <map>
+#include <string>
 
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ThreadConnection.h"
 #include "platform/runtime/values/Text.h"
+#include "platform/runtime/window/Control.h"
+#include "platform/runtime/window/Services.h"
+#include "platform/runtime/window/Window.h"
+#include "platform/runtime/window/WindowDescription.h"
 
 namespace kantova::data {
 
@@ -32,6 +37,48 @@ db::SqlValue text(std::string_view value) { return db::SqlValue::text(std::strin
 runtime::Byte refused(const std::exception& error) {
   lastError = error.what();
   return 1;
+}
+
+// The extra-fields window: one entry per field, captioned with the field's
+// description. "&Aceptar" takes the typed values into the list; "&Cancelar"
+// or closing leaves the list as it was. A view or a delete shows the values
+// without letting them change.
+void editExtraFields(std::vector<ExtraField>& fields, bool viewOnly) {
+  runtime::WindowDescription description{.resourceKey = "KANTOVA$DATOS",
+                                         .name = "P2$XCAMPOS",
+                                         .caption = "Campos Adicionales",
+                                         .procedure = "XCAMPOS:DATOS",
+                                         .at = {0, 0, 260, static_cast<int>(30 + 16 * fields.size())}};
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    const ExtraField& field = fields[i];
+    const int width = field.width > 0 ? field.width : 255;
+    description.controls.push_back({.kind = runtime::ControlKind::Prompt, .text = field.description + ":"});
+    description.controls.push_back({.kind = runtime::ControlKind::Entry,
+                                    .use = "?XCAMPO:" + std::to_string(i + 1),
+                                    .picture = "@s" + std::to_string(width),
+                                    .disabled = viewOnly});
+  }
+  description.controls.push_back(
+      {.kind = runtime::ControlKind::Button, .use = "?OK", .text = "&Aceptar", .defaultButton = true});
+  description.controls.push_back({.kind = runtime::ControlKind::Button, .use = "?Cancel", .text = "&Cancelar"});
+
+  runtime::Window window(description);
+  for (std::size_t i = 0; i < fields.size(); ++i)
+    window.control("?XCAMPO:" + std::to_string(i + 1)).setContents(fields[i].value);
+  const int ok = window.control("?OK").number();
+  const int cancel = window.control("?Cancel").number();
+  window.run([&](const runtime::Event& event) {
+    if (event.code != runtime::EventCode::Accepted) return;
+    if (event.control == ok) {
+      if (!viewOnly) {
+        for (std::size_t i = 0; i < fields.size(); ++i)
+          fields[i].value = std::string(runtime::clip(window.control("?XCAMPO:" + std::to_string(i + 1)).contents()));
+      }
+      window.close();
+      return;
+    }
+    if (event.control == cancel) window.close();
+  });
 }
 
 }  // namespace
@@ -114,9 +161,18 @@ runtime::Byte XCAMPOS_DATOS(runtime::Byte request, std::string_view entity, runt
   const auto loaded = byEntity.find(runtime::clip(entity));
   if (loaded != byEntity.end() && loaded->second.id == id) {
     current = loaded->first;
+  } else if (const runtime::Byte level = XCAMPOS_CARGAR(request, entity, id, {}); level != 0) {
+    runtime::message("No se pudieron leer los campos adicionales: " + lastError, "Campos Adicionales",
+                     runtime::MessageIcon::Exclamation);
+    return level;
+  }
+  std::vector<ExtraField>& fields = extraFields();
+  if (fields.empty()) {
+    runtime::message("No hay campos adicionales definidos.", "Campos Adicionales", runtime::MessageIcon::Information);
     return 0;
   }
-  return XCAMPOS_CARGAR(request, entity, id, {});
+  editExtraFields(fields, request == ViewRecord || request == DeleteRecord);
+  return 0;
 }
 
 }  // namespace kantova::data

@@ -42,9 +42,10 @@ runtime::Byte XCAMPOS_VALIDAR(runtime::Byte request);
 /// then rolls back. When nothing of the entity was loaded on this thread, a
 /// save other than a delete keeps the stored values and answers 0.
 runtime::Byte XCAMPOS_GUARDAR(runtime::Byte request, std::string_view entity, runtime::Long id);
-/// The extra-fields window of the row. This library has no such window yet:
-/// the row's fields are loaded when they were not, for the caller to show or
-/// edit through extraFields(), and the answer is 0.
+/// The extra-fields window of the row ("Campos Adicionales"): the row's fields
+/// are loaded when they were not, shown one entry each and, after "&Aceptar",
+/// kept as typed for XCAMPOS:GUARDAR (a view or a delete only shows them).
+/// 0 once shown; 1, with the reason told, when the fields could not be read.
 runtime::Byte XCAMPOS_DATOS(runtime::Byte request, std::string_view entity, runtime::Long id);
 
 /// The fields of the entity this thread loaded or showed last, in their
