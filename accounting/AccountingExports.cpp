@@ -41,7 +41,7 @@ std::string secondChart(const ExportArgs& a) {
 
 const PickerExport kExports[] = {
     {"PLAN_CTAS_CTAS_CONT:ELEGIR@F", exported<Plan_Ctas_Ctas_Cont_Elegir>, &kPlanCtasCtasContElegir},
-    {"PLAN_CTAS_CTAS_CONT2:ELEGIR@FRlPl", secondChart, &kPlanCtasCtasCont2Elegir},
+    {"PLAN_CTAS_CTAS_CONT2:ELEGIR@FRlOl", secondChart, &kPlanCtasCtasCont2Elegir},
     {"CENTRO_COSTOS:ELEGIR@F", exported<Centro_Costos_Elegir>, &kCentroCostosElegir},
 };
 

@@ -11,7 +11,7 @@ namespace kantova::accounting {
 void Plan_Ctas_Ctas_Cont_Elegir();
 extern const pickers::PickerDescription kPlanCtasCtasContElegir;
 
-/// "Plan_Ctas_Ctas_Cont2:Elegir" (export PLAN_CTAS_CTAS_CONT2:ELEGIR@FRlPl):
+/// "Plan_Ctas_Ctas_Cont2:Elegir" (export PLAN_CTAS_CTAS_CONT2:ELEGIR@FRlOl):
 /// the same over the second definition, into the CTACONT2 buffer; the
 /// CTACONT buffer keeps its row. The list opens with `account` (the account
 /// id of the caller's CTACONT2 field) selected when it is in the chart, at

@@ -294,10 +294,11 @@ void PickerWindow::checkRights() {
   const PickerEditing* editing = picker_.editing;
   if (!editing || editing->accessRight == 0 || !isOpen())
     return;
-  // A button once hidden stays hidden: nothing here shows it again.
+  // A button once hidden stays hidden: nothing here shows it again. The
+  // rights are asked quietly: hiding a button is the whole answer.
   for (int button : {editing->insertControl, editing->changeControl, editing->deleteControl}) {
     runtime::Control* control = button ? window().find(button) : nullptr;
-    if (control && !data::Security.checkAccess(editing->accessRight))
+    if (control && !data::Security.checkAccess(editing->accessRight, false))
       control->setHidden(true);
   }
 }

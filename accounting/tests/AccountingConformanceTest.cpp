@@ -1,10 +1,13 @@
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "accounting/AccountingExports.h"
 #include "accounting/Centro_Costos_Elegir.h"
 #include "accounting/Plan_Ctas_Ctas_Cont_Elegir.h"
 #include "pickers/PickerDescription.h"
 #include "pickers/tests/PickerFixture.h"
+#include "platform/runtime/base/ExportSignature.h"
 #include "platform/runtime/base/ExportTable.h"
 
 namespace kantova::pickers::testing {
@@ -27,8 +30,33 @@ TEST_F(PickerTest, EveryAccountingExportIsRegistered) {
   runtime::ExportTable table;
   accounting::registerAccountingExports(table);
   for (const char* name : {"CTACONT:BUSCARID@Fsbl", "CTACONT2:BUSCARID@Fsbl", "PLAN_CTAS_CTAS_CONT:ELEGIR@F",
-                           "PLAN_CTAS_CTAS_CONT2:ELEGIR@FRlPl", "CENTRO_COSTOS:ELEGIR@F"})
+                           "PLAN_CTAS_CTAS_CONT2:ELEGIR@FRlOl", "CENTRO_COSTOS:ELEGIR@F"})
     EXPECT_NE(table.find(name), nullptr) << name;
+}
+
+// The exports take as many arguments as their callers pass, in the kinds
+// they read: the second account picker's flag may be left out.
+TEST_F(PickerTest, AccountingExportsTakeTheirCallersArguments) {
+  runtime::ExportTable table;
+  accounting::registerAccountingExports(table);
+  const struct {
+    const char* name;
+    std::size_t arguments;
+    std::size_t omittable;
+  } cases[] = {
+      {"CTACONT:BUSCARID@Fsbl", 2, 0},
+      {"CTACONT2:BUSCARID@Fsbl", 2, 0},
+      {"PLAN_CTAS_CTAS_CONT2:ELEGIR@FRlOl", 2, 1},
+  };
+  for (const auto& c : cases) {
+    const runtime::ExportEntry* entry = table.find(c.name);
+    ASSERT_NE(entry, nullptr) << c.name;
+    const std::vector<runtime::ExportParameter> parameters = runtime::exportParameters(entry->signature());
+    EXPECT_EQ(parameters.size(), c.arguments) << c.name;
+    std::size_t omittable = 0;
+    for (const runtime::ExportParameter& p : parameters) omittable += p.omittable ? 1 : 0;
+    EXPECT_EQ(omittable, c.omittable) << c.name;
+  }
 }
 
 // The example scenario plays as the host would play it.

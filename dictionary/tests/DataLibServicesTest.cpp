@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <functional>
 #include <string>
+#include <thread>
 
 #include "dictionary/datalib/DataLibDictionary.h"
 #include "platform/data/dict/SchemaCreator.h"
@@ -12,6 +15,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/TestDatabase.h"
 #include "platform/db/ThreadConnection.h"
+#include "platform/runtime/window/ScriptedUser.h"
 
 namespace kantova::data {
 namespace {
@@ -74,6 +78,96 @@ TEST_F(DataLibServicesTest, ExtraFieldsAreSavedInTheCallersTransactionAndGoWithI
   EXPECT_EQ(committedValues(), "1=Atlético Sur;");
   ASSERT_EQ(XCAMPOS_GUARDAR(DeleteRecord, "CLIENTE", 501), 0);
   EXPECT_EQ(committedValues(), "");
+}
+
+// Each entity's loaded fields are its own: a contract's fields loaded on the
+// same thread while a client is open never land in the client's values, and a
+// save of a row whose fields were never loaded keeps what is stored (only a
+// delete removes them).
+TEST_F(DataLibServicesTest, ExtraFieldsAreSavedFromTheirOwnEntitysLoad) {
+  struct Case {
+    const char* what;
+    bool stored;  ///< the client starts with "Atlético Sur" and "M"
+    std::function<runtime::Byte()> steps;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"a contract loaded after the client", true,
+       [] {
+         XCAMPOS_CARGAR(ChangeRecord, "CLIENTE", 501, "SOC");
+         extraFields()[0].value = "Boca";
+         XCAMPOS_CARGAR(InsertRecord, "CONTRATO", 77, "1");
+         extraFields()[0].value = "sin observaciones";
+         return XCAMPOS_GUARDAR(ChangeRecord, "CLIENTE", 501);
+       },
+       "1=Boca;2=M;"},
+      {"a change saved without a load", true, [] { return XCAMPOS_GUARDAR(ChangeRecord, "CLIENTE", 501); },
+       "1=Atlético Sur;2=M;"},
+      {"a delete without a load", true, [] { return XCAMPOS_GUARDAR(DeleteRecord, "CLIENTE", 501); }, ""},
+      {"a new client loaded before it had a number", false,
+       [] {
+         XCAMPOS_CARGAR(InsertRecord, "CLIENTE", 0, "SOC");
+         extraFields()[0].value = "Boca";
+         return XCAMPOS_GUARDAR(InsertRecord, "CLIENTE", 501);
+       },
+       "1=Boca;"},
+  };
+  for (const Case& c : cases) {
+    outside_.execute("DELETE FROM XCAMPOS_VALORES");
+    if (c.stored) {
+      outside_.execute("INSERT INTO XCAMPOS_VALORES (ENTIDAD, ID_ENTIDAD, ID_XCAMPO, VALOR) "
+                       "VALUES ('CLIENTE', 501, 1, 'Atlético Sur')");
+      outside_.execute("INSERT INTO XCAMPOS_VALORES (ENTIDAD, ID_ENTIDAD, ID_XCAMPO, VALOR) "
+                       "VALUES ('CLIENTE', 501, 2, 'M')");
+    }
+    // A thread of its own starts with nothing loaded.
+    runtime::Byte saved = 9;
+    std::thread([&] {
+      saved = c.steps();
+      db::ThreadConnection::close();
+    }).join();
+    EXPECT_EQ(saved, 0) << c.what;
+    EXPECT_EQ(committedValues(), c.expected) << c.what;
+  }
+}
+
+// The extra-fields window shows the row's values, one entry each, and keeps
+// what was typed only after "&Aceptar"; a view shows them without editing.
+TEST_F(DataLibServicesTest, TheExtraFieldsWindowShowsAndEditsTheValues) {
+  struct Case {
+    const char* what;
+    runtime::Byte request;
+    const char* typed;  ///< nullptr: nothing typed
+    const char* button;
+    const char* kept;
+  };
+  const Case cases[] = {
+      {"typed and accepted", ChangeRecord, "Boca", "&Aceptar", "Boca"},
+      {"typed and cancelled", ChangeRecord, "Boca", "&Cancelar", "Atlético Sur"},
+      {"a view", ViewRecord, nullptr, "&Aceptar", "Atlético Sur"},
+      {"a new client", InsertRecord, "Boca", "&Aceptar", "Boca"},
+  };
+  for (const Case& c : cases) {
+    outside_.execute("DELETE FROM XCAMPOS_VALORES");
+    outside_.execute("INSERT INTO XCAMPOS_VALORES (ENTIDAD, ID_ENTIDAD, ID_XCAMPO, VALOR) "
+                     "VALUES ('CLIENTE', 501, 1, 'Atlético Sur')");
+    runtime::ScriptedUser user;
+    std::string kept;
+    std::atomic<int> answer{-1};
+    user.call([&] {
+      answer = XCAMPOS_DATOS(c.request, "CLIENTE", 501);
+      kept = extraFields().empty() ? "" : extraFields()[0].value;
+      db::ThreadConnection::close();
+    });
+    user.waitWindow("Campos Adicionales");
+    EXPECT_EQ(user.value("?XCAMPO:1"), "Atlético Sur") << c.what;
+    EXPECT_EQ(user.current().find("?XCAMPO:1")->enabled, c.request != ViewRecord) << c.what;
+    if (c.typed != nullptr) user.type("?XCAMPO:1", c.typed);
+    user.press(c.button);
+    user.waitReturn();
+    EXPECT_EQ(answer, 0) << c.what;
+    EXPECT_EQ(kept, c.kept) << c.what;
+  }
 }
 
 TEST_F(DataLibServicesTest, ExtraFieldValuesWiderThanTheirFieldOrMissingWhenRequiredAreRefused) {

@@ -383,8 +383,8 @@ TEST_F(RecordFormTest, AFormOpenedToViewSavesNothing) {
 }
 
 // Each form needs its own access right; without it the form returns
-// cancelled at once, with no window and no message of its own (a message
-// box would keep the call from returning), while the pickers still open.
+// cancelled with no window and no message of its own: the only box is the
+// security object's word on the refused right. The pickers still open.
 TEST_F(RecordFormTest, EachFormNeedsItsAccessRight) {
   const struct {
     void (*form)();
@@ -394,8 +394,12 @@ TEST_F(RecordFormTest, EachFormNeedsItsAccessRight) {
   for (const auto& c : cases) {
     data::Security.setUser(7, "prueba");
     data::Security.setRights({c.other});
+    const std::size_t boxesBefore = user_.messages().size();
     callWith(data::InsertRecord, c.form);
+    user_.expectMessage("No tiene permiso para realizar esta operación.");
+    user_.answer("&Aceptar");
     EXPECT_EQ(response(), data::RequestCancelled);
+    EXPECT_EQ(user_.messages().size(), boxesBefore + 1) << "the form adds no box of its own";
 
     data::Security.setRights({c.right});
     callWith(data::InsertRecord, c.form);

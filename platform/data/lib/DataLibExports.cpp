@@ -53,25 +53,25 @@ std::string createDirectory(const ExportArgs& a) { return answer(CREATEDIRECTORY
 }  // namespace
 
 void registerDataLibExports(runtime::ExportTable& table) {
-  table.add("FORMULA:EDAD@Fss", formulaEdad);
-  table.add("FORMULA:CANT_PER@Fs", formulaCantPer);
+  table.add("FORMULA:EDAD@Fsbsb", formulaEdad);
+  table.add("FORMULA:CANT_PER@Fsb", formulaCantPer);
   table.add("FORMULAS:BINDEAR@F", formulasBindear);
   table.add("FORMULAS:DESBINDEAR@F", formulasDesbindear);
-  table.add("CUIT:VALIDAR@Fs", cuitValidar);
-  table.add("EMAILS:VALIDAR@Fsl", emailsValidar);
-  table.add("CP@Flls", cp);
-  table.add("XCAMPOS:CARGAR@FUcslsb", xcamposCargar);
+  table.add("CUIT:VALIDAR@Fsb", cuitValidar);
+  table.add("EMAILS:VALIDAR@Fsbl", emailsValidar);
+  table.add("CP@Fllsb", cp);
+  table.add("XCAMPOS:CARGAR@FUcsblsb", xcamposCargar);
   table.add("XCAMPOS:VALIDAR@FUc", xcamposValidar);
-  table.add("XCAMPOS:GUARDAR@FUcsl", xcamposGuardar);
-  table.add("XCAMPOS:DATOS@FUcsl", xcamposDatos);
-  table.add("CLIENTES_TIPOS:VERIFICAR_USU@Fss", clientesTipos);
+  table.add("XCAMPOS:GUARDAR@FUcsbl", xcamposGuardar);
+  table.add("XCAMPOS:DATOS@FUcsbl", xcamposDatos);
+  table.add("CLIENTES_TIPOS:VERIFICAR_USU@Fsbsb", clientesTipos);
   table.add("CONTRATOS_TIPOS:VERIFICAR_USU@Fl", contratosTipos);
   table.add("CREDENCIAL:LEER@FUc", credencialLeer);
   table.add("CRENDECIAL:MIFARE:BUSCAR@F", mifareBuscar);
-  table.add("CREATEDIRECTORY@Fs", createDirectory);
-  table.add("CLAVE@Fss", clave);
+  table.add("CREATEDIRECTORY@Fsb", createDirectory);
+  table.add("CLAVE@Fsbsb", clave);
   table.add("CLIENTE:VERIFLISTANEGRA@Fl", verifListaNegra);
-  table.add("CLIENTE:PORTAL@Fs", portal);
+  table.add("CLIENTE:PORTAL@Fsb", portal);
 }
 
 }  // namespace kantova::data

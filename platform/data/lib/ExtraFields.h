@@ -10,10 +10,14 @@
 // whose definitions are in XCAMPOS and whose values are in XCAMPOS_VALORES
 // (both declared in the dictionary layer, reached here through bound SQL).
 // XCAMPOS:CARGAR loads the fields of one entity row into the calling thread's
-// list (the queue GCOL:XCAMPOS of the callers), the window or the caller edits
-// the values there, XCAMPOS:VALIDAR checks them and XCAMPOS:GUARDAR writes them
-// on the thread's connection, inside the caller's transaction when one is
-// running, so that the caller's roll-back takes them back too.
+// list for that entity (the queue GCOL:XCAMPOS of the callers), the window or
+// the caller edits the values there, XCAMPOS:VALIDAR checks the list of the
+// entity loaded or shown last and XCAMPOS:GUARDAR writes the list of the
+// entity it is given on the thread's connection, inside the caller's
+// transaction when one is running, so that the caller's roll-back takes them
+// back too. Each entity keeps its own list, so a contract loaded while a
+// client's form is open leaves the client's fields alone. The list is the
+// thread's, not the process's: two forms on two threads never share it.
 namespace kantova::data {
 
 /// One extra field of the loaded row.
@@ -33,15 +37,19 @@ runtime::Byte XCAMPOS_CARGAR(runtime::Byte request, std::string_view entity, run
 /// 0 when every loaded value is valid: a required field has a value and no
 /// value is wider than its field. Deletes and views are always valid.
 runtime::Byte XCAMPOS_VALIDAR(runtime::Byte request);
-/// Writes the loaded values for the row (on delete, removes the row's values):
-/// 0 when written, 1 when the database refused; the caller then rolls back.
+/// Writes the values loaded for the entity as the row's (on delete, removes
+/// the row's values): 0 when written, 1 when the database refused; the caller
+/// then rolls back. When nothing of the entity was loaded on this thread, a
+/// save other than a delete keeps the stored values and answers 0.
 runtime::Byte XCAMPOS_GUARDAR(runtime::Byte request, std::string_view entity, runtime::Long id);
-/// The extra-fields window of the row. This library has no such window yet:
-/// the row's fields are loaded when they were not, for the caller to show or
-/// edit through extraFields(), and the answer is 0.
+/// The extra-fields window of the row ("Campos Adicionales"): the row's fields
+/// are loaded when they were not, shown one entry each and, after "&Aceptar",
+/// kept as typed for XCAMPOS:GUARDAR (a view or a delete only shows them).
+/// 0 once shown; 1, with the reason told, when the fields could not be read.
 runtime::Byte XCAMPOS_DATOS(runtime::Byte request, std::string_view entity, runtime::Long id);
 
-/// The thread's loaded fields, in their order, for the window and the tests.
+/// The fields of the entity this thread loaded or showed last, in their
+/// order, for the window and the tests.
 std::vector<ExtraField>& extraFields();
 /// Why the thread's last extra-field call failed (engine text or the field
 /// that is not valid).

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/runtime/window/Services.h"
+
 namespace kantova::data::SSEC {
 
 GlobalNumber<runtime::Byte> ViewRecord;
@@ -33,15 +35,18 @@ void SecurityClass::setRights(std::set<Long> rights) {
   rights_ = std::move(rights);
 }
 
-bool SecurityClass::checkAccess(Long right) const {
+bool SecurityClass::checkAccess(Long right, bool ask) const {
   std::function<bool(Long)> prompt;
   {
     std::lock_guard lock(mutex_);
     if (userId_ == NoUser || rights_.count(right) != 0) return true;
     prompt = prompt_;
   }
-  // The prompt may show a window: it runs without the lock.
-  return prompt ? prompt(right) : false;
+  if (!ask) return false;
+  // The prompt and the box are windows: they run without the lock.
+  if (prompt) return prompt(right);
+  runtime::message("No tiene permiso para realizar esta operación.", "Seguridad", runtime::MessageIcon::Exclamation);
+  return false;
 }
 
 void SecurityClass::setAccessPrompt(std::function<bool(Long right)> prompt) {

@@ -42,11 +42,15 @@ public:
   /// The rights the current user holds, as the security tables list them.
   void setRights(std::set<Long> rights);
   /// True when the current user holds the right (every right for user -1).
-  /// When the user does not, the prompt hook is asked (a supervisor may grant
-  /// it on the spot) and its answer is the result.
-  bool checkAccess(Long right) const;
+  /// When the user does not and `ask` is set, the test speaks for itself,
+  /// since its callers show nothing of their own on a refusal: the prompt
+  /// hook is asked (a supervisor may grant it on the spot) and its answer is
+  /// the result; without a hook the person is told the operation is not
+  /// permitted. With `ask` clear (a picker hiding the buttons the user may
+  /// not use) a refusal is answered without a word.
+  bool checkAccess(Long right, bool ask = true) const;
   /// What checkAccess asks when the user lacks a right; by default nothing
-  /// (the right is refused).
+  /// is asked and the refusal is told.
   void setAccessPrompt(std::function<bool(Long right)> prompt);
 
   /// Makes a record form's window view-only when `viewOnly` is set: every

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -12,6 +14,7 @@
 #include "platform/data/lib/tests/DataLibSchema.h"
 #include "platform/data/lib/tests/DataLibTestDatabase.h"
 #include "platform/runtime/values/Date.h"
+#include "platform/runtime/window/ScriptedUser.h"
 
 namespace kantova::data {
 namespace {
@@ -123,6 +126,52 @@ TEST(SecurityTest, AccessFollowsTheUsersRightsAndThePrompt) {
   Security.setAccessPrompt([](runtime::Long right) { return right == 630; });
   EXPECT_TRUE(Security.checkAccess(630));
   EXPECT_EQ(Security.branch(), 2);
+  Security.setAccessPrompt(nullptr);
+  Security.setRights({});
+  Security.setUser(-1, "");
+}
+
+// A refused right that the caller asks about speaks for itself: the callers
+// that stop on it show nothing of their own, so a silent refusal would leave
+// the person pressing a button that does nothing. A picker that only hides
+// its buttons asks quietly and must not show a box per button.
+TEST(SecurityTest, ARefusedRightIsToldUnlessAskedQuietly) {
+  struct Case {
+    const char* what;
+    runtime::Long right;
+    bool ask;
+    bool withPrompt;  ///< a supervisor prompt that grants right 630
+    bool granted;
+    bool told;
+  };
+  const Case cases[] = {
+      {"held right", 6, true, false, true, false},
+      {"refused, asked", 630, true, false, false, true},
+      {"refused, asked quietly", 630, false, false, false, false},
+      {"refused, the prompt grants it", 630, true, true, true, false},
+      {"refused, asked quietly with a prompt", 630, false, true, false, false},
+      {"refused, the prompt refuses it too", 7, true, true, false, false},
+  };
+  for (const Case& c : cases) {
+    Security.setUser(3, "beto");
+    Security.setRights({2, 6});
+    Security.setAccessPrompt(c.withPrompt ? std::function<bool(runtime::Long)>([](runtime::Long right) {
+      return right == 630;
+    })
+                                          : nullptr);
+    runtime::ScriptedUser user;
+    std::atomic<int> granted{-1};
+    user.call([&] { granted = Security.checkAccess(c.right, c.ask) ? 1 : 0; });
+    if (c.told) {
+      const runtime::MessageRequest box = user.message();
+      EXPECT_EQ(box.text, "No tiene permiso para realizar esta operación.") << c.what;
+      EXPECT_EQ(box.icon, runtime::MessageIcon::Exclamation) << c.what;
+      user.answer("&Aceptar");
+    }
+    user.waitReturn();
+    EXPECT_EQ(granted, c.granted ? 1 : 0) << c.what;
+    EXPECT_EQ(user.messages().size(), c.told ? 1u : 0u) << c.what;
+  }
   Security.setAccessPrompt(nullptr);
   Security.setRights({});
   Security.setUser(-1, "");

@@ -10,11 +10,14 @@
 #include "platform/data/dict/FileDecl.h"
 #include "platform/data/dict/Record.h"
 #include "platform/data/lib/AsciiFile80.h"
+#include "platform/data/lib/DataLibExports.h"
 #include "platform/data/lib/DeviceReaders.h"
 #include "platform/data/lib/FileServices.h"
 #include "platform/data/lib/Formulas.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/Validators.h"
+#include "platform/runtime/base/ExportSignature.h"
+#include "platform/runtime/base/ExportTable.h"
 #include "platform/runtime/expr/Expression.h"
 #include "platform/runtime/values/Date.h"
 
@@ -200,6 +203,43 @@ TEST(DeviceReadersTest, AReaderGivesWhatWasFedOnceAndThenNothing) {
   EXPECT_EQ(surname + "|" + name + "|" + sex + "|" + number + "|" + std::to_string(birth),
             "PEREZ|ANA|F|30111222|80000");
   EXPECT_NE(DOC_LECTOR2D_DATOS(surname, name, sex, number, birth), 0);
+}
+
+// The exports take their arguments in the kinds their procedures read: a
+// left-out text argument must read as the empty text, never as "0" (a key
+// window called without its expected key would then accept "0").
+TEST(DataLibExportsTest, LeftOutArgumentsReadAsTheirKind) {
+  runtime::ExportTable table;
+  registerDataLibExports(table);
+  struct Case {
+    const char* name;
+    std::vector<std::string> leftOut;  ///< what each argument reads as when none is given
+  };
+  const Case cases[] = {
+      {"FORMULA:EDAD@Fsbsb", {"", ""}},
+      {"FORMULA:CANT_PER@Fsb", {""}},
+      {"CUIT:VALIDAR@Fsb", {""}},
+      {"EMAILS:VALIDAR@Fsbl", {"", "0"}},
+      {"CP@Fllsb", {"0", "0", ""}},
+      {"XCAMPOS:CARGAR@FUcsblsb", {"0", "", "0", ""}},
+      {"XCAMPOS:VALIDAR@FUc", {"0"}},
+      {"XCAMPOS:GUARDAR@FUcsbl", {"0", "", "0"}},
+      {"XCAMPOS:DATOS@FUcsbl", {"0", "", "0"}},
+      {"CLIENTES_TIPOS:VERIFICAR_USU@Fsbsb", {"", ""}},
+      {"CONTRATOS_TIPOS:VERIFICAR_USU@Fl", {"0"}},
+      {"CREATEDIRECTORY@Fsb", {""}},
+      {"CLAVE@Fsbsb", {"", ""}},
+      {"CLIENTE:VERIFLISTANEGRA@Fl", {"0"}},
+      {"CLIENTE:PORTAL@Fsb", {""}},
+  };
+  for (const Case& c : cases) {
+    const runtime::ExportEntry* entry = table.find(c.name);
+    ASSERT_NE(entry, nullptr) << c.name;
+    runtime::ExportArgs args;
+    std::string error;
+    ASSERT_TRUE(runtime::completeExportArgs(*entry, args, error)) << c.name << ": " << error;
+    EXPECT_EQ(args, c.leftOut) << c.name;
+  }
 }
 
 }  // namespace
