@@ -83,6 +83,17 @@ std::shared_ptr<const runtime::WindowSnapshot> publishedPicker() {
   return nullptr;
 }
 
+// The list a view draws. ListView declares no meta-object of its own, so
+// findChild<ListView*>() would take any widget for one; the C++ type decides.
+ListView* listOf(WindowView* view) {
+  if (!view)
+    return nullptr;
+  for (QWidget* widget : view->findChildren<QWidget*>())
+    if (auto* list = dynamic_cast<ListView*>(widget))
+      return list;
+  return nullptr;
+}
+
 void callPicker() {
   auto function = setup().exports->find(kExport)->function;
   setup().host->call([function] {
@@ -135,7 +146,7 @@ void BM_PickerFirstPage_Desktop(benchmark::State& state) {
     for (;;) {
       QCoreApplication::processEvents();
       WindowView* view = s.frame->view(kProcedure);
-      list = view ? view->findChild<ListView*>() : nullptr;
+      list = listOf(view);
       if (list && list->table()->model()->rowCount() > 0)
         break;
       if (Clock::now() - start > 10s)
