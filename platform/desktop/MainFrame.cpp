@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <iostream>
+#include <utility>
 
 #include <QApplication>
 #include <QDockWidget>
@@ -62,6 +63,7 @@ MainFrame::MainFrame(const runtime::ExportTable& exports, runtime::HostThread* h
   // runtime's changes and asks the Qt thread to follow, once per batch.
   watcher_ = std::thread([this] { watch(); });
   resize(1024, 700);
+  prepareFrame();
 }
 
 MainFrame::~MainFrame() {
@@ -70,6 +72,16 @@ MainFrame::~MainFrame() {
   watcher_.join();
   for (auto& [id, view] : views_)
     view->release();
+}
+
+void MainFrame::prepareFrame() {
+  if (spare_)
+    return;
+  // As QMdiArea makes the frames it wraps around a widget: closing the window
+  // deletes the frame.
+  spare_ = new QMdiSubWindow(area_->viewport());
+  spare_->setAttribute(Qt::WA_DeleteOnClose);
+  spare_->hide();
 }
 
 void MainFrame::watch() {
@@ -221,11 +233,22 @@ void MainFrame::follow() {
         found->second->follow(snapshot);
       continue;
     }
+    if (snapshot->mdi) {
+      prepareFrame();
+      QMdiSubWindow* sub = std::exchange(spare_, nullptr);
+      auto* view = new WindowView(actions_, snapshot, sub);
+      views_[id] = view;
+      sub->setWidget(view);
+      area_->addSubWindow(sub);
+      sub->show();
+      shot(*view);
+      // The next frame is made once the Qt thread has drawn this window.
+      QTimer::singleShot(0, this, [this] { prepareFrame(); });
+      continue;
+    }
     auto* view = new WindowView(actions_, snapshot);
     views_[id] = view;
-    if (snapshot->mdi) {
-      area_->addSubWindow(view)->show();
-    } else {
+    {
       view->setParent(this, Qt::Window);
       view->show();
     }

@@ -103,8 +103,8 @@ double numberShown(const std::string& contents, const std::string& picture) {
 }  // namespace
 
 WindowView::WindowView(ActionQueue& actions,
-                       std::shared_ptr<const runtime::WindowSnapshot> snapshot)
-    : actions_(actions), snapshot_(std::move(snapshot)) {
+                       std::shared_ptr<const runtime::WindowSnapshot> snapshot, QWidget* parent)
+    : QWidget(parent), actions_(actions), snapshot_(std::move(snapshot)) {
   setObjectName(text(snapshot_->procedure));
   setWindowTitle(text(snapshot_->caption));
   units_ = std::make_unique<DialogUnits>(font());
