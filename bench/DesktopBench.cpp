@@ -6,6 +6,9 @@
 // - desktop front (offscreen platform): from the call until the list widget
 //   has painted that page (the table rendered by QWidget::grab()).
 //
+// The desktop run also reports front_ms: of that time, the Qt thread's part
+// once the page was published (building the window and painting the list).
+//
 // Each iteration closes the picker afterwards, outside the timing. Report real
 // time: the picker runs on thread 1 while the benchmark's thread waits or
 // runs the Qt loop. The database is the demo database in a folder of the
@@ -139,11 +142,16 @@ void BM_PickerFirstPage_Headless(benchmark::State& state) {
 void BM_PickerFirstPage_Desktop(benchmark::State& state) {
   Setup& s = setup();
   runtime::Runtime::setDriver(std::make_shared<DesktopDriver>(s.frame.get()));
+  // The front's own part: the Qt thread's last turn, which followed the
+  // published page and built the window, and the painting of the list.
+  double front = 0;
   for (auto _ : state) {
     auto start = Clock::now();
     callPicker();
     ListView* list = nullptr;
+    Clock::time_point lastTurn;
     for (;;) {
+      lastTurn = Clock::now();
       QCoreApplication::processEvents();
       WindowView* view = s.frame->view(kProcedure);
       list = listOf(view);
@@ -154,11 +162,15 @@ void BM_PickerFirstPage_Desktop(benchmark::State& state) {
       std::this_thread::yield();
     }
     list->grab();
-    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    auto end = Clock::now();
+    state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    front += std::chrono::duration<double, std::milli>(end - lastTurn).count();
     if (list->paints() == 0)
       fail("la lista no se pintó");
     closePicker(s.frame->view(kProcedure)->windowId());
   }
+  if (state.iterations() > 0)
+    state.counters["front_ms"] = front / static_cast<double>(state.iterations());
   runtime::Runtime::setDriver(nullptr);
 }
 
