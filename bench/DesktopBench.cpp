@@ -7,7 +7,9 @@
 //   has painted that page (the table rendered by QWidget::grab()).
 //
 // The desktop run also reports front_ms: of that time, the Qt thread's part
-// once the page was published (building the window and painting the list).
+// once the page was published (building the window and painting the list),
+// and front_cpu_ms, the processor time the Qt thread spent on it, which other
+// work on a shared machine disturbs less.
 //
 // Each iteration closes the picker afterwards, outside the timing. Report real
 // time: the picker runs on thread 1 while the benchmark's thread waits or
@@ -24,6 +26,7 @@
 #include <string>
 #include <thread>
 
+#include <time.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -97,6 +100,13 @@ ListView* listOf(WindowView* view) {
   return nullptr;
 }
 
+// Processor time of the calling thread so far, in milliseconds.
+double threadCpuMs() {
+  timespec now{};
+  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 void callPicker() {
   auto function = setup().exports->find(kExport)->function;
   setup().host->call([function] {
@@ -145,13 +155,16 @@ void BM_PickerFirstPage_Desktop(benchmark::State& state) {
   // The front's own part: the Qt thread's last turn, which followed the
   // published page and built the window, and the painting of the list.
   double front = 0;
+  double frontCpu = 0;
   for (auto _ : state) {
     auto start = Clock::now();
     callPicker();
     ListView* list = nullptr;
     Clock::time_point lastTurn;
+    double lastTurnCpu = 0;
     for (;;) {
       lastTurn = Clock::now();
+      lastTurnCpu = threadCpuMs();
       QCoreApplication::processEvents();
       WindowView* view = s.frame->view(kProcedure);
       list = listOf(view);
@@ -165,12 +178,15 @@ void BM_PickerFirstPage_Desktop(benchmark::State& state) {
     auto end = Clock::now();
     state.SetIterationTime(std::chrono::duration<double>(end - start).count());
     front += std::chrono::duration<double, std::milli>(end - lastTurn).count();
+    frontCpu += threadCpuMs() - lastTurnCpu;
     if (list->paints() == 0)
       fail("la lista no se pintó");
     closePicker(s.frame->view(kProcedure)->windowId());
   }
-  if (state.iterations() > 0)
+  if (state.iterations() > 0) {
     state.counters["front_ms"] = front / static_cast<double>(state.iterations());
+    state.counters["front_cpu_ms"] = frontCpu / static_cast<double>(state.iterations());
+  }
   runtime::Runtime::setDriver(nullptr);
 }
 
