@@ -21,6 +21,7 @@
 
 #include "platform/data/lib/Globals.h"
 #include "platform/desktop/ActionQueue.h"
+#include "platform/desktop/ListView.h"
 #include "platform/desktop/WindowView.h"
 #include "platform/runtime/base/ExportTable.h"
 #include "platform/runtime/values/Value.h"
@@ -63,7 +64,7 @@ MainFrame::MainFrame(const runtime::ExportTable& exports, runtime::HostThread* h
   // runtime's changes and asks the Qt thread to follow, once per batch.
   watcher_ = std::thread([this] { watch(); });
   resize(1024, 700);
-  prepareFrame();
+  prepareNext();
 }
 
 MainFrame::~MainFrame() {
@@ -72,6 +73,11 @@ MainFrame::~MainFrame() {
   watcher_.join();
   for (auto& [id, view] : views_)
     view->release();
+}
+
+void MainFrame::prepareNext() {
+  prepareFrame();
+  ListView::prepare(this);
 }
 
 void MainFrame::prepareFrame() {
@@ -242,17 +248,15 @@ void MainFrame::follow() {
       area_->addSubWindow(sub);
       sub->show();
       shot(*view);
-      // The next frame is made once the Qt thread has drawn this window.
-      QTimer::singleShot(0, this, [this] { prepareFrame(); });
-      continue;
-    }
-    auto* view = new WindowView(actions_, snapshot);
-    views_[id] = view;
-    {
+    } else {
+      auto* view = new WindowView(actions_, snapshot);
+      views_[id] = view;
       view->setParent(this, Qt::Window);
       view->show();
+      shot(*view);
     }
-    shot(*view);
+    // What the next window takes is made once the Qt thread has drawn this one.
+    QTimer::singleShot(0, this, [this] { prepareNext(); });
   }
   // The runtime's current window comes to the front when it changes, but
   // not while the window a person clicked waits to become the current one.

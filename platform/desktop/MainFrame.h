@@ -49,7 +49,9 @@ public:
 
 private:
   void buildProcedures();
-  /// Makes the MDI frame the next window will take, unless one is ready.
+  /// Makes the MDI frame and the list the next window will take, unless
+  /// they are ready.
+  void prepareNext();
   void prepareFrame();
   void filterProcedures(const QString& text);
   void shot(WindowView& view);

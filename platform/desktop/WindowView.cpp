@@ -606,7 +606,7 @@ QWidget* WindowView::make(const ControlSnapshot& control, QWidget* parent) {
         });
       };
       handlers.focus = [this, number] { focusByMouse(number); };
-      auto* list = new ListView(parent, std::move(handlers));
+      auto* list = ListView::make(parent, std::move(handlers));
       list->table()->installEventFilter(this);
       if (control.at.height <= 0)
         list->setMinimumHeight(10 * QFontMetrics(list->font()).height());

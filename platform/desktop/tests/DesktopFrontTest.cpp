@@ -105,9 +105,10 @@ TEST_F(DesktopFrontTest, ACountryIsChosenWithTheMouseAndKeyboard) {
 }
 
 // Each MDI window sits in a frame of its own that the area lists, shown with
-// the window; the frame goes with the window, and the frame the next window
-// takes is neither listed nor shown while it waits.
-TEST_F(DesktopFrontTest, EachMdiWindowHasAFrameOfItsOwnThatGoesWithIt) {
+// the window, and its list is its own, shown with it; frame and list go with
+// the window, and those the next window takes are neither listed nor shown
+// while they wait.
+TEST_F(DesktopFrontTest, EachMdiWindowHasAFrameAndListOfItsOwnThatGoWithIt) {
   auto* area = frame_->findChild<QMdiArea*>();
   ASSERT_NE(area, nullptr);
   auto shownFrames = [&] {
@@ -118,6 +119,7 @@ TEST_F(DesktopFrontTest, EachMdiWindowHasAFrameOfItsOwnThatGoesWithIt) {
   };
   EXPECT_EQ(shownFrames(), 0);
   QPointer<QMdiSubWindow> first;
+  QPointer<ListView> previousList;
   for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE(round);
     ASSERT_TRUE(frame_->callExport("TAB_PAISES:ELEGIR@F", 4));
@@ -130,9 +132,20 @@ TEST_F(DesktopFrontTest, EachMdiWindowHasAFrameOfItsOwnThatGoesWithIt) {
     EXPECT_TRUE(sub->isVisible());
     EXPECT_TRUE(view->isVisible());
     EXPECT_EQ(sub->windowTitle(), view->windowTitle());
+    ListView* list = listIn(view);
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_NE(list, previousList.data());
+    ASSERT_TRUE(settle([&] { return list->table()->model()->rowCount() > 0; }));
+    previousList = list;
     // Once the Qt thread is idle the next frame waits, hidden and unlisted.
     QCoreApplication::processEvents();
     EXPECT_EQ(shownFrames(), 1);
+    int shownLists = 0;
+    for (QWidget* widget : frame_->findChildren<QWidget*>())
+      if (auto* any = dynamic_cast<ListView*>(widget))
+        shownLists += any->isVisible();
+    EXPECT_EQ(shownLists, 1);
     if (round == 1)
       EXPECT_TRUE(first.isNull()) << "el marco de la ventana cerrada sigue vivo";
     first = sub;
