@@ -6,6 +6,11 @@
 // - desktop front (offscreen platform): from the call until the list widget
 //   has painted that page (the table rendered by QWidget::grab()).
 //
+// The desktop run also reports front_ms: of that time, the Qt thread's part
+// once the page was published (building the window and painting the list),
+// and front_cpu_ms, the processor time the Qt thread spent on it, which other
+// work on a shared machine disturbs less.
+//
 // Each iteration closes the picker afterwards, outside the timing. Report real
 // time: the picker runs on thread 1 while the benchmark's thread waits or
 // runs the Qt loop. The database is the demo database in a folder of the
@@ -21,6 +26,7 @@
 #include <string>
 #include <thread>
 
+#include <time.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -83,6 +89,24 @@ std::shared_ptr<const runtime::WindowSnapshot> publishedPicker() {
   return nullptr;
 }
 
+// The list a view draws. ListView declares no meta-object of its own, so
+// findChild<ListView*>() would take any widget for one; the C++ type decides.
+ListView* listOf(WindowView* view) {
+  if (!view)
+    return nullptr;
+  for (QWidget* widget : view->findChildren<QWidget*>())
+    if (auto* list = dynamic_cast<ListView*>(widget))
+      return list;
+  return nullptr;
+}
+
+// Processor time of the calling thread so far, in milliseconds.
+double threadCpuMs() {
+  timespec now{};
+  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 void callPicker() {
   auto function = setup().exports->find(kExport)->function;
   setup().host->call([function] {
@@ -128,14 +152,22 @@ void BM_PickerFirstPage_Headless(benchmark::State& state) {
 void BM_PickerFirstPage_Desktop(benchmark::State& state) {
   Setup& s = setup();
   runtime::Runtime::setDriver(std::make_shared<DesktopDriver>(s.frame.get()));
+  // The front's own part: the Qt thread's last turn, which followed the
+  // published page and built the window, and the painting of the list.
+  double front = 0;
+  double frontCpu = 0;
   for (auto _ : state) {
     auto start = Clock::now();
     callPicker();
     ListView* list = nullptr;
+    Clock::time_point lastTurn;
+    double lastTurnCpu = 0;
     for (;;) {
+      lastTurn = Clock::now();
+      lastTurnCpu = threadCpuMs();
       QCoreApplication::processEvents();
       WindowView* view = s.frame->view(kProcedure);
-      list = view ? view->findChild<ListView*>() : nullptr;
+      list = listOf(view);
       if (list && list->table()->model()->rowCount() > 0)
         break;
       if (Clock::now() - start > 10s)
@@ -143,10 +175,17 @@ void BM_PickerFirstPage_Desktop(benchmark::State& state) {
       std::this_thread::yield();
     }
     list->grab();
-    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    auto end = Clock::now();
+    state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    front += std::chrono::duration<double, std::milli>(end - lastTurn).count();
+    frontCpu += threadCpuMs() - lastTurnCpu;
     if (list->paints() == 0)
       fail("la lista no se pintó");
     closePicker(s.frame->view(kProcedure)->windowId());
+  }
+  if (state.iterations() > 0) {
+    state.counters["front_ms"] = front / static_cast<double>(state.iterations());
+    state.counters["front_cpu_ms"] = frontCpu / static_cast<double>(state.iterations());
   }
   runtime::Runtime::setDriver(nullptr);
 }

@@ -1,6 +1,7 @@
 #include "platform/desktop/ControlLook.h"
 
 #include <algorithm>
+#include <map>
 
 #include <QApplication>
 #include <QFileInfo>
@@ -157,10 +158,23 @@ QIcon iconOf(const std::string& icon) {
     return true;
   }();
   (void)prepared;
+  // A theme lookup walks the theme's folders and a standard icon loads its
+  // pictures anew each time; each icon is looked up once, on the Qt thread
+  // that alone builds windows, and shared by the buttons that show it.
+  // The icons go with the application, before the icon loader they need.
+  static std::map<const IconName*, QIcon> loaded;
+  static const bool cleared = [] {
+    qAddPostRoutine([] { loaded.clear(); });
+    return true;
+  }();
+  (void)cleared;
+  if (auto it = loaded.find(found); it != loaded.end())
+    return it->second;
   QIcon themed = QIcon::fromTheme(QString::fromLatin1(found->theme));
-  if (!themed.isNull())
-    return themed;
-  return QApplication::style()->standardIcon(found->standard);
+  if (themed.isNull())
+    themed = QApplication::style()->standardIcon(found->standard);
+  loaded.emplace(found, themed);
+  return themed;
 }
 
 }  // namespace kantova::desktop

@@ -1,11 +1,22 @@
 #include "platform/desktop/DialogUnits.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QString>
 
 namespace kantova::desktop {
 
 DialogUnits::DialogUnits(const QFont& font) {
+  // Windows mostly share one font: each font is measured once, on the Qt
+  // thread that alone builds windows, and its measures kept for the next
+  // window (the key tells apart family, size, weight and style).
+  static QHash<QString, QSize> measured;
+  const QString key = font.key();
+  if (auto found = measured.constFind(key); found != measured.constEnd()) {
+    charWidth_ = found->width();
+    charHeight_ = found->height();
+    return;
+  }
   QFontMetrics metrics(font);
   // The average width is that of the 52 Latin letters, rounded up, as dialog
   // units have always been measured; a font's own "average" width differs.
@@ -13,6 +24,7 @@ DialogUnits::DialogUnits(const QFont& font) {
       QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
   charWidth_ = (metrics.horizontalAdvance(letters) + 51) / 52;
   charHeight_ = metrics.height();
+  measured.insert(key, QSize(charWidth_, charHeight_));
 }
 
 int DialogUnits::x(int units) const { return units * charWidth_ / 4; }

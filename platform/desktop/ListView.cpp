@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableView>
@@ -114,6 +115,38 @@ ListView::ListView(QWidget* parent, Handlers handlers)
 }
 
 ListView::~ListView() = default;
+
+namespace {
+
+// The list made ready for the next window; the Qt thread alone makes and
+// takes it.
+QPointer<ListView>& spare() {
+  static QPointer<ListView> list;
+  return list;
+}
+
+}  // namespace
+
+ListView* ListView::make(QWidget* parent, Handlers handlers) {
+  ListView* list = spare().data();
+  if (!list)
+    return new ListView(parent, std::move(handlers));
+  spare().clear();
+  list->handlers_ = std::move(handlers);
+  list->setParent(parent);
+  // A widget moved to another parent is hidden; this one shows with its
+  // window, as a list made there would.
+  list->show();
+  return list;
+}
+
+void ListView::prepare(QWidget* keeper) {
+  if (spare())
+    return;
+  auto* list = new ListView(keeper, {});
+  list->hide();
+  spare() = list;
+}
 
 void ListView::follow(std::shared_ptr<const runtime::WindowSnapshot> window,
                     const runtime::ControlSnapshot& list) {

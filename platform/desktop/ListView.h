@@ -36,6 +36,14 @@ public:
   ListView(QWidget* parent, Handlers handlers);
   ~ListView() override;
 
+  /// A list for `parent`: the one made ready while the Qt thread was idle,
+  /// when there is one, else a new one.
+  static ListView* make(QWidget* parent, Handlers handlers);
+  /// Makes a list ready for the next window, kept hidden by `keeper` (and
+  /// deleted with it) until a window takes it. A table and its headers take
+  /// longer to make than most windows' other controls together.
+  static void prepare(QWidget* keeper);
+
   /// Shows the list as the control's snapshot has it; `window` keeps it alive.
   void follow(std::shared_ptr<const runtime::WindowSnapshot> window, const runtime::ControlSnapshot& list);
   QTableView* table() const { return table_; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <iostream>
+#include <utility>
 
 #include <QApplication>
 #include <QDockWidget>
@@ -20,6 +21,7 @@
 
 #include "platform/data/lib/Globals.h"
 #include "platform/desktop/ActionQueue.h"
+#include "platform/desktop/ListView.h"
 #include "platform/desktop/WindowView.h"
 #include "platform/runtime/base/ExportTable.h"
 #include "platform/runtime/values/Value.h"
@@ -62,6 +64,7 @@ MainFrame::MainFrame(const runtime::ExportTable& exports, runtime::HostThread* h
   // runtime's changes and asks the Qt thread to follow, once per batch.
   watcher_ = std::thread([this] { watch(); });
   resize(1024, 700);
+  prepareNext();
 }
 
 MainFrame::~MainFrame() {
@@ -70,6 +73,21 @@ MainFrame::~MainFrame() {
   watcher_.join();
   for (auto& [id, view] : views_)
     view->release();
+}
+
+void MainFrame::prepareNext() {
+  prepareFrame();
+  ListView::prepare(this);
+}
+
+void MainFrame::prepareFrame() {
+  if (spare_)
+    return;
+  // As QMdiArea makes the frames it wraps around a widget: closing the window
+  // deletes the frame.
+  spare_ = new QMdiSubWindow(area_->viewport());
+  spare_->setAttribute(Qt::WA_DeleteOnClose);
+  spare_->hide();
 }
 
 void MainFrame::watch() {
@@ -221,15 +239,24 @@ void MainFrame::follow() {
         found->second->follow(snapshot);
       continue;
     }
-    auto* view = new WindowView(actions_, snapshot);
-    views_[id] = view;
     if (snapshot->mdi) {
-      area_->addSubWindow(view)->show();
+      prepareFrame();
+      QMdiSubWindow* sub = std::exchange(spare_, nullptr);
+      auto* view = new WindowView(actions_, snapshot, sub);
+      views_[id] = view;
+      sub->setWidget(view);
+      area_->addSubWindow(sub);
+      sub->show();
+      shot(*view);
     } else {
+      auto* view = new WindowView(actions_, snapshot);
+      views_[id] = view;
       view->setParent(this, Qt::Window);
       view->show();
+      shot(*view);
     }
-    shot(*view);
+    // What the next window takes is made once the Qt thread has drawn this one.
+    QTimer::singleShot(0, this, [this] { prepareNext(); });
   }
   // The runtime's current window comes to the front when it changes, but
   // not while the window a person clicked waits to become the current one.

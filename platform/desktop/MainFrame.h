@@ -10,6 +10,7 @@
 
 class QLineEdit;
 class QMdiArea;
+class QMdiSubWindow;
 class QTreeWidget;
 
 namespace kantova::runtime {
@@ -48,6 +49,10 @@ public:
 
 private:
   void buildProcedures();
+  /// Makes the MDI frame and the list the next window will take, unless
+  /// they are ready.
+  void prepareNext();
+  void prepareFrame();
   void filterProcedures(const QString& text);
   void shot(WindowView& view);
   /// The window holding that widget becomes the runtime's current window.
@@ -62,6 +67,9 @@ private:
   QMdiArea* area_ = nullptr;
   QLineEdit* search_ = nullptr;
   QTreeWidget* tree_ = nullptr;
+  /// An MDI frame made while the Qt thread had nothing to do: the next MDI
+  /// window opens in it without waiting for a frame's title bar and menu.
+  QMdiSubWindow* spare_ = nullptr;
   std::map<int, WindowView*> views_;
   int current_ = 0;
   bool following_ = false;  ///< Activations while following are the runtime's own.

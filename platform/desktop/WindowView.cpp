@@ -103,8 +103,8 @@ double numberShown(const std::string& contents, const std::string& picture) {
 }  // namespace
 
 WindowView::WindowView(ActionQueue& actions,
-                       std::shared_ptr<const runtime::WindowSnapshot> snapshot)
-    : actions_(actions), snapshot_(std::move(snapshot)) {
+                       std::shared_ptr<const runtime::WindowSnapshot> snapshot, QWidget* parent)
+    : QWidget(parent), actions_(actions), snapshot_(std::move(snapshot)) {
   setObjectName(text(snapshot_->procedure));
   setWindowTitle(text(snapshot_->caption));
   units_ = std::make_unique<DialogUnits>(font());
@@ -606,7 +606,7 @@ QWidget* WindowView::make(const ControlSnapshot& control, QWidget* parent) {
         });
       };
       handlers.focus = [this, number] { focusByMouse(number); };
-      auto* list = new ListView(parent, std::move(handlers));
+      auto* list = ListView::make(parent, std::move(handlers));
       list->table()->installEventFilter(this);
       if (control.at.height <= 0)
         list->setMinimumHeight(10 * QFontMetrics(list->font()).height());

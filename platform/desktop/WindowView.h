@@ -38,7 +38,11 @@ class DialogUnits;
 /// position lays them out in rows in their order.
 class WindowView : public QWidget {
 public:
-  WindowView(ActionQueue& actions, std::shared_ptr<const runtime::WindowSnapshot> snapshot);
+  /// `parent`, when given, is where the view will sit (an MDI frame), so the
+  /// controls take its font and style as they are made rather than again on
+  /// a later move.
+  WindowView(ActionQueue& actions, std::shared_ptr<const runtime::WindowSnapshot> snapshot,
+             QWidget* parent = nullptr);
   ~WindowView() override;
 
   int windowId() const { return snapshot_->id; }

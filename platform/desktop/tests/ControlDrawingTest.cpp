@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -558,6 +559,58 @@ TEST(ControlLookTest, IconNamesMapToTheTheme) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(themeIconName(c.icon).toStdString(), c.theme) << c.icon;
+}
+
+// Dialog units are those of the font given, whatever fonts were measured
+// before it and however often: a larger font gives larger units, the same
+// font the same ones.
+TEST(ControlLookTest, DialogUnitsAreThoseOfEachFont) {
+  static int argc = 1;
+  static char name[] = "test_desktop_controls";
+  static char* argv[] = {name, nullptr};
+  if (!QApplication::instance())
+    new QApplication(argc, argv);
+  auto font = [](int points, bool bold, bool italic) {
+    QFont f("DejaVu Sans", points);
+    f.setBold(bold);
+    f.setItalic(italic);
+    return f;
+  };
+  const std::vector<QFont> fonts = {font(9, false, false), font(20, false, false),
+                                    font(9, true, false),  font(9, false, true),
+                                    font(6, false, false), font(9, false, false)};
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const QFont& f : fonts) {
+      SCOPED_TRACE(f.key().toStdString());
+      QFontMetrics metrics(f);
+      DialogUnits units(f);
+      int letters = metrics.horizontalAdvance(
+          QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+      EXPECT_EQ(units.charWidth(), (letters + 51) / 52);
+      EXPECT_EQ(units.charHeight(), metrics.height());
+    }
+  }
+  EXPECT_GT(DialogUnits(fonts[1]).charHeight(), DialogUnits(fonts[0]).charHeight());
+  EXPECT_GT(DialogUnits(fonts[1]).charWidth(), DialogUnits(fonts[4]).charWidth());
+}
+
+// One icon per name, the same whether the button is the first to show it or
+// not; a name that fits none gives no icon.
+TEST(ControlLookTest, IconsAreTheSameEachTime) {
+  static int argc = 1;
+  static char name[] = "test_desktop_controls";
+  static char* argv[] = {name, nullptr};
+  if (!QApplication::instance())
+    new QApplication(argc, argv);
+  const std::vector<std::string> names = {"SALIR.ICO", "Imprimir.ico", "SALIR.ICO", "Garabato.ico"};
+  for (const auto& icon : names) {
+    SCOPED_TRACE(icon);
+    QIcon first = iconOf(icon);
+    QIcon again = iconOf(icon);
+    EXPECT_EQ(first.isNull(), themeIconName(icon).isEmpty());
+    EXPECT_EQ(first.cacheKey(), again.cacheKey());
+  }
+  EXPECT_NE(iconOf("SALIR.ICO").cacheKey(), iconOf("Imprimir.ico").cacheKey());
 }
 
 TEST(ControlLookTest, FontsTakeWhatTheDescriptionSets) {

@@ -11,6 +11,9 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
@@ -30,6 +33,7 @@
 #include "platform/host/HostDatabase.h"
 #include "platform/runtime/base/ExportTable.h"
 #include "platform/runtime/base/LibraryLoader.h"
+#include "platform/runtime/window/Event.h"
 #include "platform/runtime/window/Runtime.h"
 #include "platform/runtime/window/Services.h"
 #include "platform/runtime/window/Threads.h"
@@ -98,6 +102,61 @@ TEST_F(DesktopFrontTest, ACountryIsChosenWithTheMouseAndKeyboard) {
 
   EXPECT_EQ(onHost([] { return data::GLO.get("GlobalResponse").toText(); }), "1");
   EXPECT_EQ(onHost([] { return data::FileRegistry::findField("PAI:Id_Pais")->text(); }), "URU");
+}
+
+// Each MDI window sits in a frame of its own that the area lists, shown with
+// the window, and its list is its own, shown with it; frame and list go with
+// the window, and those the next window takes are neither listed nor shown
+// while they wait.
+TEST_F(DesktopFrontTest, EachMdiWindowHasAFrameAndListOfItsOwnThatGoWithIt) {
+  auto* area = frame_->findChild<QMdiArea*>();
+  ASSERT_NE(area, nullptr);
+  auto shownFrames = [&] {
+    int shown = 0;
+    for (auto* sub : area->findChildren<QMdiSubWindow*>())
+      shown += sub->isVisible();
+    return shown;
+  };
+  EXPECT_EQ(shownFrames(), 0);
+  QPointer<QMdiSubWindow> first;
+  QPointer<ListView> previousList;
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    ASSERT_TRUE(frame_->callExport("TAB_PAISES:ELEGIR@F", 4));
+    WindowView* view = waitView("Tab_Paises:Elegir");
+    ASSERT_NE(view, nullptr);
+    auto* sub = qobject_cast<QMdiSubWindow*>(view->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    EXPECT_EQ(sub->widget(), view);
+    EXPECT_EQ(area->subWindowList(), QList<QMdiSubWindow*>{sub});
+    EXPECT_TRUE(sub->isVisible());
+    EXPECT_TRUE(view->isVisible());
+    EXPECT_EQ(sub->windowTitle(), view->windowTitle());
+    ListView* list = listIn(view);
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_NE(list, previousList.data());
+    ASSERT_TRUE(settle([&] { return list->table()->model()->rowCount() > 0; }));
+    previousList = list;
+    // Once the Qt thread is idle the next frame waits, hidden and unlisted.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shownFrames(), 1);
+    int shownLists = 0;
+    for (QWidget* widget : frame_->findChildren<QWidget*>())
+      if (auto* any = dynamic_cast<ListView*>(widget))
+        shownLists += any->isVisible();
+    EXPECT_EQ(shownLists, 1);
+    if (round == 1)
+      EXPECT_TRUE(first.isNull()) << "el marco de la ventana cerrada sigue vivo";
+    first = sub;
+    int id = view->windowId();
+    actions_.run([id] {
+      runtime::Runtime::postToWindow(id, runtime::Event{runtime::EventCode::CloseWindow});
+    });
+    ASSERT_TRUE(settle([&] { return frame_->view("Tab_Paises:Elegir") == nullptr; }));
+    ASSERT_TRUE(settle([&] { return area->subWindowList().isEmpty() && shownFrames() == 0; }));
+    ASSERT_TRUE(host_->wait(10s));
+  }
 }
 
 // A message box asked on thread 1 shows through Qt with the runtime's buttons
