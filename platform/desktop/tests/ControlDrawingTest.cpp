@@ -147,6 +147,14 @@ protected:
     previous_ = runtime::Runtime::setDriver(driver_);
     host_ = std::make_unique<runtime::HostThread>();
     description_ = describe(photo_);
+    // The drop lists' rows are there before the window opens: its thread
+    // reads them from its first snapshot on.
+    for (const char* code : {"CEL", "FAX", "LAB"}) {
+      tipos_.assign(std::size_t{0}, runtime::Value(code));
+      tipos_.add();
+    }
+    ciudades_.assign(std::size_t{0}, runtime::Value("Rosario"));
+    ciudades_.add();
     host_->call([this] {
       runtime::Window window(description_);
       bindControl(window, "?Nombre", runtime::bindText(nombre_));
@@ -176,12 +184,6 @@ protected:
         window.control("?Fondo").setAt({30, 0, 24, 10});
       });
     });
-    for (const char* code : {"CEL", "FAX", "LAB"}) {
-      tipos_.assign(std::size_t{0}, runtime::Value(code));
-      tipos_.add();
-    }
-    ciudades_.assign(std::size_t{0}, runtime::Value("Rosario"));
-    ciudades_.add();
     ASSERT_TRUE(settle([&] { return latest() != nullptr; }));
     view_ = std::make_unique<WindowView>(actions_, latest());
     view_->show();
