@@ -20,6 +20,7 @@
 #include "dictionary/accounting/AccountingDictionary.h"
 #include "dictionary/datalib/DataLibDictionary.h"
 #include "dictionary/products/ProductsDictionary.h"
+#include "dictionary/reports/ReportsDictionary.h"
 #include "dictionary/frame/FrameDemoData.h"
 #include "frame/services/FrameExports.h"
 #include "frame/window/FrameSample.h"
@@ -79,6 +80,7 @@ void kantova::registerLibraryFiles() {
   dictionary::registerDataLibDictionary();
   dictionary::registerAccountingDictionary();
   dictionary::registerProductsDictionary();
+  dictionary::registerReportsDictionary();
   classlib::registerListFormatFile();
   frame::registerFrameFiles();
   frame::registerHelperFiles();
@@ -95,6 +97,7 @@ void kantova::loadLibraryDemoData(db::Connection& connection) {
   dictionary::loadDataLibDictionaryDemoData(connection);
   dictionary::loadAccountingDictionaryDemoData(connection);
   dictionary::loadProductsDictionaryDemoData(connection);
+  dictionary::loadReportsDictionaryDemoData(connection);
   frame::loadFrameDemoData(connection);
   pickers::loadPickerDemoData(connection);
   // The towns' demo rows complete the provinces the geography's put in.
