@@ -1,5 +1,8 @@
 #include "platform/data/lib/AsciiFile.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "platform/data/lib/Globals.h"
 #include "platform/runtime/values/Text.h"
 
@@ -7,14 +10,21 @@ namespace kantova::data {
 
 thread_local AsciiFile ARCHIVOASCII;
 
+runtime::Byte AsciiFile::failed(std::string what) {
+  // The stream keeps no reason of its own; the system's is still in errno.
+  const int reason = errno;
+  error_ = std::move(what);
+  if (reason != 0) error_ += std::string(": ") + std::strerror(reason);
+  error_ += ".";
+  return 1;
+}
+
 runtime::Byte AsciiFile::open() {
   close();
-  const std::string name(runtime::clip(GLO.ARCHIVOASCII.get()));
-  out_.open(name, std::ios::binary | std::ios::app);
-  if (!out_) {
-    error_ = "No se pudo abrir el archivo " + name + ".";
-    return 1;
-  }
+  name_ = std::string(runtime::clip(GLO.ARCHIVOASCII.get()));
+  errno = 0;
+  out_.open(name_, std::ios::binary | std::ios::app);
+  if (!out_) return failed("No se pudo abrir el archivo " + name_);
   error_.clear();
   return 0;
 }
@@ -24,18 +34,24 @@ runtime::Byte AsciiFile::add(std::string_view line) {
     error_ = "El archivo de exportación no está abierto.";
     return 1;
   }
+  errno = 0;
   out_ << line << "\r\n";
-  out_.flush();
-  if (!out_) {
-    error_ = "No se pudo escribir en el archivo de exportación.";
-    return 1;
-  }
+  if (!out_) return failed("No se pudo escribir en el archivo " + name_);
   return 0;
 }
 
-void AsciiFile::close() {
-  if (out_.is_open()) out_.close();
+runtime::Byte AsciiFile::close() {
+  if (!out_.is_open()) {
+    out_.clear();
+    return 0;
+  }
+  const bool written = static_cast<bool>(out_);
+  errno = 0;
+  out_.close();
+  const bool closed = !out_.fail();
   out_.clear();
+  if (written && !closed) return failed("No se pudo escribir en el archivo " + name_);
+  return written ? 0 : 1;
 }
 
 }  // namespace kantova::data
