@@ -23,6 +23,7 @@ constexpr std::size_t kValueLimit = 1000;
 constexpr std::size_t kTruncateAt = 950;
 constexpr std::size_t kLineLimit = 998;
 constexpr std::string_view kTruncated = "DATO TRUNCADO: ||";
+const std::string kNoQuote;
 
 /// Bytes of the UTF-8 character that starts with `lead`; an invalid byte is
 /// a character of its own, as the runtime's text functions count it.
@@ -31,6 +32,18 @@ std::size_t charBytes(unsigned char lead) {
   if (lead >= 0xE0) return lead <= 0xEF ? 3 : 1;
   if (lead >= 0xC2) return 2;
   return 1;
+}
+
+/// True when the text holds a carriage return, a line feed, or one of the
+/// two given characters (an empty one is none), in one pass over its bytes.
+bool holdsAny(std::string_view text, std::string_view first, std::string_view second) {
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const char c = text[at];
+    if (c == '\r' || c == '\n') return true;
+    if (!first.empty() && c == first[0] && text.substr(at, first.size()) == first) return true;
+    if (!second.empty() && c == second[0] && text.substr(at, second.size()) == second) return true;
+  }
+  return false;
 }
 
 /// The characters of a text, each as its bytes.
@@ -48,11 +61,13 @@ std::string clipped(std::string_view text) { return std::string(runtime::clip(te
 
 std::string repeatBlank(std::size_t count) { return std::string(count, ' '); }
 
+char upperLetter(char letter) { return letter >= 'a' && letter <= 'z' ? static_cast<char>(letter - 'a' + 'A') : letter; }
+
 /// The value placed in `width` characters by the justification letter.
 std::string aligned(std::string_view value, std::size_t width, char justification) {
   const std::string_view cut = runtime::clipTo(value, width);
   const std::size_t free = width - runtime::textLength(cut);
-  switch (runtime::upper(std::string(1, justification))[0]) {
+  switch (upperLetter(justification)) {
     case 'R': return repeatBlank(free) + std::string(cut);
     case 'C': return repeatBlank(free / 2) + std::string(cut) + repeatBlank(free - free / 2);
     default: return std::string(cut) + repeatBlank(free);
@@ -60,8 +75,10 @@ std::string aligned(std::string_view value, std::size_t width, char justificatio
 }
 
 /// The value as the column's type writes it. Only numbers are converted;
-/// anything else (an empty value among them) is written as it is.
-std::string converted(const std::string& value, char type) {
+/// anything else (an empty value among them) is written as it is. `source`
+/// is the variable's own value: a number is taken as it is, not read back
+/// from its text.
+void convert(std::string& value, char type, const runtime::Value& source) {
   static const runtime::Picture number("@n-20`4");
   static const runtime::Picture date("@d06");
   static const runtime::Picture time("@t4");
@@ -70,17 +87,21 @@ std::string converted(const std::string& value, char type) {
     case 'N': picture = &number; break;
     case 'D': picture = &date; break;
     case 'H': picture = &time; break;
-    default: return value;
+    default: return;
   }
-  const runtime::Value text(value);
-  if (!text.isNumeric()) return value;
   try {
-    const std::string shown = picture->format(runtime::Value(text.toDecimal()));
-    return type == 'N' ? clipped(shown) : shown;
+    if (source.isNumber()) {
+      value = picture->format(source);
+    } else {
+      const runtime::Value text(value);
+      if (!text.isNumeric()) return;
+      value = picture->format(runtime::Value(text.toDecimal()));
+    }
   } catch (const runtime::DecimalOverflow&) {
     // A number beyond the runtime's 38 digits has no picture; it stays text.
-    return value;
+    return;
   }
+  if (type == 'N') value.resize(runtime::clip(value).size());
 }
 
 }  // namespace
@@ -166,7 +187,7 @@ int AsciiExportClass::AddColumn(ValueSource value, std::string_view header, char
   columns_.push_back(QField{.value = std::move(value),
                             .header = std::string(runtime::clipTo(header, 99)),
                             .width = width,
-                            .type = type,
+                            .type = upperLetter(type),
                             .justification = justification,
                             .group = group,
                             .enabled = 1});
@@ -212,48 +233,65 @@ int AsciiExportClass::WriteHeader(Byte level) { return write(headerLine(level, 0
 std::string AsciiExportClass::BuildLine(Byte level, Byte blankOther, Byte otherLevel) const {
   const bool oneCharSeparator = runtime::textLength(separator_) == 1;
   const bool oneCharQuote = runtime::textLength(textQuote_) == 1;
+  const std::size_t separatorLength = runtime::textLength(separator_);
   const std::string_view replacement = separator_ == "|" ? "-" : "|";
 
   std::string line;
+  line.reserve(256);
   std::size_t length = 0;  // Characters of the line so far.
   bool first = true;
-  std::string quote;  // A type without a quote of its own keeps the previous column's.
+  const std::string* quote = &kNoQuote;  // A type without a quote of its own keeps the previous column's.
+  std::string value;
   for (const QField& column : columns_) {
     if (!takes(column, level, blankOther, otherLevel)) continue;
-    const char type = runtime::upper(std::string(1, column.type))[0];
-    if (type == 'N') quote = numberQuote_;
-    if (type == 'T') quote = textQuote_;
-    if (type == 'D') quote = dateQuote_;
+    const char type = column.type;
+    if (type == 'N') quote = &numberQuote_;
+    if (type == 'T') quote = &textQuote_;
+    if (type == 'D') quote = &dateQuote_;
 
-    std::string raw;
-    if (column.group == level && column.value) raw = column.value().toText();
-    std::string value;
-    eachChar(runtime::clipTo(runtime::clip(raw), kValueLimit), [&](std::string_view c) {
-      const bool replaced = c == "\r" || c == "\n" || (oneCharSeparator && c == separator_) ||
-                            (oneCharQuote && c == textQuote_);
-      value += replaced ? replacement : c;
-    });
-    value = converted(clipped(value), type);
+    const runtime::Value source = column.group == level && column.value ? column.value() : runtime::Value();
+    const std::string raw = source.toText();
+    const std::string_view cut = runtime::clipTo(runtime::clip(raw), kValueLimit);
+    const bool clean = !holdsAny(cut, oneCharSeparator ? std::string_view(separator_) : std::string_view(),
+                                 oneCharQuote ? std::string_view(textQuote_) : std::string_view());
+    value.clear();
+    if (clean) {
+      value = cut;
+    } else {
+      eachChar(cut, [&](std::string_view c) {
+        const bool replaced = c == "\r" || c == "\n" || (oneCharSeparator && c == separator_) ||
+                              (oneCharQuote && c == textQuote_);
+        value += replaced ? replacement : c;
+      });
+      value.resize(runtime::clip(value).size());
+    }
+    convert(value, type, source);
     if (column.width > 0) value = aligned(value, static_cast<std::size_t>(column.width), column.justification);
 
-    const std::string element = quote + value + quote;
-    const std::size_t elementLength = runtime::textLength(element);
-    if (first) {
-      line = element;
-      length = elementLength;
-      first = false;
-      continue;
-    }
-    if (length + elementLength + 1 > kTruncateAt) {
+    const std::size_t elementLength = runtime::textLength(value) + 2 * runtime::textLength(*quote);
+    if (!first && length + elementLength + 1 > kTruncateAt) {
       const std::size_t room = kTruncateAt > length ? kTruncateAt - length : 0;
-      line += separator_ + textQuote_ + std::string(kTruncated) + std::string(runtime::clipTo(value, room)) + "||" +
-              textQuote_;
+      line += separator_;
+      line += textQuote_;
+      line += kTruncated;
+      line += runtime::clipTo(value, room);
+      line += "||";
+      line += textQuote_;
       break;
     }
-    line += separator_ + element;
-    length += elementLength + runtime::textLength(separator_);
+    if (!first) {
+      line += separator_;
+      length += separatorLength;
+    }
+    line += *quote;
+    line += value;
+    line += *quote;
+    length += elementLength;
+    first = false;
   }
-  return std::string(runtime::clipTo(line, kLineLimit));
+  // Bytes bound characters from above: only a line of more bytes can be too long.
+  if (line.size() > kLineLimit) line.resize(runtime::clipTo(line, kLineLimit).size());
+  return line;
 }
 
 int AsciiExportClass::TakeRecord(Byte level, Byte blankOther, Byte otherLevel) {

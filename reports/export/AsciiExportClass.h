@@ -50,7 +50,7 @@ public:
     ValueSource value;
     std::string header;
     runtime::Short width = 0;  ///< 0: the value unchanged; else aligned and cut to it.
-    char type = 'T';           ///< 'N' number, 'T' text, 'D' date, 'H' time; others unchanged.
+    char type = 'T';           ///< 'N' number, 'T' text, 'D' date, 'H' time (kept upper-cased); others unchanged.
     char justification = 'L';  ///< 'L', 'R' or 'C'; used only with a width.
     runtime::Byte group = 0;   ///< The level the column belongs to.
     runtime::Byte enabled = 1;
