@@ -11,6 +11,7 @@
 #include "platform/runtime/values/Picture.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/window/Services.h"
+#include "reports/export/ExportFileName.h"
 #include "reports/export/ExportOpenPrompt.h"
 
 namespace kantova::reports {
@@ -134,7 +135,7 @@ int AsciiExportClass::Init(std::string_view fileName, std::string_view separator
   if (open_) data::ARCHIVOASCII.close();
   open_ = false;
   failed_ = false;
-  fileName_ = clipped(fileName);
+  fileName_ = resolveExportFileName(runtime::clip(fileName));
   separator_ = clipped(runtime::clipTo(separator, 9));
   numberQuote_ = clipped(runtime::clipTo(numberQuote, 9));
   textQuote_ = clipped(runtime::clipTo(textQuote, 9));

@@ -16,13 +16,14 @@ namespace kantova::reports {
 
 /// The writer of separated text files that report and export procedures use
 /// (";" between the elements of a line, one line per row). A procedure
-/// resolves its file name (resolveExportFileName), initialises the writer,
-/// registers its output columns as references to its own variables, and asks
-/// for one line whenever they hold a row; at its end it kills the writer and,
-/// when it exported, offers to open the file (OfferToOpen).
+/// initialises the writer with its configured file name, which Init resolves
+/// (resolveExportFileName), registers its output columns as references to its
+/// own variables, and asks for one line whenever they hold a row; at its end
+/// it kills the writer and, when it exported, offers to open the file
+/// (OfferToOpen).
 ///
 ///     AsciiExportClass csv;
-///     csv.Init(resolveExportFileName(".\\Cargos.csv"), ";", "", "\"", "", 1, 1);
+///     csv.Init(".\\Cargos.csv", ";", "", "\"", "", 1, 1);
 ///     csv.AddColumn(AsciiExportClass::of(QR.Id_Producto), "Producto", 'T', 'L');
 ///     csv.AddColumn(AsciiExportClass::of(QR.Importe), "Importe", 'N', 'R');
 ///     ... csv.AddLine(); ...
@@ -40,6 +41,9 @@ namespace kantova::reports {
 /// A file that cannot be opened or written is told once, in a message titled
 /// "Error" with the path and the system's reason; the writer then writes no
 /// more lines and offers nothing to open.
+///
+/// The lines go through the data library's text file ARCHIVOASCII, of which
+/// each thread has one: one writer at a time per thread.
 class AsciiExportClass {
 public:
   /// What a column reads each time a line is written.
@@ -70,11 +74,13 @@ public:
   AsciiExportClass& operator=(const AsciiExportClass&) = delete;
   ~AsciiExportClass();
 
-  /// Keeps the name and the options (separator and quotes clipped; an empty
-  /// quote is none), deletes an existing file when `deleteFirst` is set
-  /// (asking to retry while it cannot be deleted; after "&Cancelar" the new
-  /// lines go after the old content) and opens the file for adding lines.
-  /// 0 when open; 5 when it cannot be opened, after telling why.
+  /// Resolves the file name (a name already resolved stays as it is, unless
+  /// it begins with "%" or "."), keeps it and the options (separator and
+  /// quotes clipped; an empty quote is none), deletes an existing file when
+  /// `deleteFirst` is set (asking to retry while it cannot be deleted; after
+  /// "&Cancelar" the new lines go after the old content) and opens the file
+  /// for adding lines. 0 when open; 5 when it cannot be opened, after telling
+  /// why.
   int Init(std::string_view fileName, std::string_view separator, std::string_view numberQuote,
            std::string_view textQuote, std::string_view dateQuote, runtime::Byte deleteFirst, runtime::Byte header);
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -168,6 +169,25 @@ TEST_F(ExportFolder, HeaderWithoutQuotesAndTheSecondLevelAsEmptyCells) {
   EXPECT_EQ(csv.AddLine(), 0) << "level 0 alone";
   csv.Kill();
   EXPECT_EQ(contents(path), "Cliente;  Item\r\nAna;      \r\n;" + blanks(1) + "Cuota\r\nAna\r\n");
+}
+
+TEST_F(ExportFolder, InitResolvesTheConfiguredName) {
+  const char* previous = std::getenv("TEMP");
+  const std::string saved = previous ? previous : "";
+  ::setenv("TEMP", folder_.c_str(), 1);
+  std::string value = "x";
+  AsciiExportClass csv;
+  const int code = csv.Init(".\\Reporte.csv", ";", "", "", "", 1, 0);
+  csv.AddColumn(AsciiExportClass::of(value), "Valor", 'T', 'L');
+  csv.AddLine();
+  csv.Kill();
+  if (previous)
+    ::setenv("TEMP", saved.c_str(), 1);
+  else
+    ::unsetenv("TEMP");
+  ASSERT_EQ(code, 0);
+  EXPECT_EQ(csv.fileName(), (folder_ / "QueltoSoft" / "Reporte.csv").string());
+  EXPECT_EQ(contents(folder_ / "QueltoSoft" / "Reporte.csv"), "x\r\n");
 }
 
 TEST_F(ExportFolder, InitDeletesTheOldFileOrAddsAfterIt) {
