@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -242,6 +247,52 @@ TEST_F(ExportFolder, UndeletableFileIsRetriedThenCancelledAndTheOpenFailureIsTol
   EXPECT_EQ(offered, 0) << "no file was written, so none is offered";
   EXPECT_EQ(user.messages().size(), 3u) << "two retries asked and one failure told";
   EXPECT_TRUE(user.launches().empty());
+}
+
+/// Makes a folder append-only for the life of the object, where the file
+/// system allows it: its files can be written but not deleted, even by root.
+class AppendOnlyFolder {
+public:
+  explicit AppendOnlyFolder(const std::filesystem::path& folder) : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY)) {
+    if (fd_ < 0 || ::ioctl(fd_, FS_IOC_GETFLAGS, &flags_) != 0) return;
+    int locked = flags_ | FS_APPEND_FL;
+    set_ = ::ioctl(fd_, FS_IOC_SETFLAGS, &locked) == 0;
+  }
+  ~AppendOnlyFolder() {
+    if (set_) ::ioctl(fd_, FS_IOC_SETFLAGS, &flags_);
+    if (fd_ >= 0) ::close(fd_);
+  }
+  bool set() const { return set_; }
+
+private:
+  int fd_;
+  int flags_ = 0;
+  bool set_ = false;
+};
+
+TEST_F(ExportFolder, AfterCancellingTheDeletionTheLinesGoAfterTheOldContent) {
+  const std::filesystem::path locked = folder_ / "bloqueada";
+  std::filesystem::create_directories(locked);
+  const std::filesystem::path path = locked / "Reporte.csv";
+  std::ofstream(path, std::ios::binary) << "viejo\r\n";
+  AppendOnlyFolder appendOnly(locked);
+  if (!appendOnly.set()) GTEST_SKIP() << "this file system has no append-only folders";
+  ScriptedUser user;
+  std::string value = "nuevo";
+  int initCode = -1;
+  AsciiExportClass csv;
+  user.call([&] {
+    initCode = csv.Init(path.string(), ";", "", "", "", 1, 0);
+    csv.AddColumn(AsciiExportClass::of(value), "Valor", 'T', 'L');
+    csv.AddLine();
+    csv.Kill();
+  });
+  user.message();
+  user.answer("&Cancelar");
+  user.waitReturn();
+  EXPECT_EQ(initCode, 0);
+  EXPECT_EQ(user.messages().size(), 1u);
+  EXPECT_EQ(contents(path), "viejo\r\nnuevo\r\n");
 }
 
 TEST_F(ExportFolder, RetryEndsWhenTheFileIsGone) {
