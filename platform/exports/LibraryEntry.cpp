@@ -20,6 +20,7 @@
 #include "dictionary/accounting/AccountingDictionary.h"
 #include "dictionary/datalib/DataLibDictionary.h"
 #include "dictionary/products/ProductsDictionary.h"
+#include "products/ProductsExports.h"
 #include "dictionary/frame/FrameDemoData.h"
 #include "frame/services/FrameExports.h"
 #include "frame/window/FrameSample.h"
@@ -64,6 +65,7 @@ kantova::runtime::ExportTable buildExportTable() {
   kantova::pickers::registerPeopleExports(table);
   kantova::pickers::registerProvidersExports(table);
   kantova::accounting::registerAccountingExports(table);
+  kantova::products::registerProductsExports(table);
   // The runtime's sample windows stay in the tour until the real windows
   // replace them.
   kantova::runtime::registerSampleWindows(table);
