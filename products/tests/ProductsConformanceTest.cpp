@@ -102,5 +102,11 @@ TEST_F(PickerTest, EveryProductPickerConformsAndShowsItsTexts) {
   }
 }
 
+// The example scenario plays as the host would play it.
+TEST_F(PickerTest, ThePriceListsScenarioPlays) {
+  std::string transcript;
+  EXPECT_EQ(playScenario(KANTOVA_EXAMPLES "/price_lists.scn", transcript), 0) << transcript;
+}
+
 }  // namespace
 }  // namespace kantova::pickers::testing
