@@ -76,6 +76,12 @@ struct TagDescription {
   int continueButton = 0;
   /// The size passed to the tag column's InitIconColumn.
   int iconColumnSize = 11;
+  /// After marking, unmarking or flipping one row the selection stays on
+  /// that row instead of stepping to the next.
+  bool stayOnRow = false;
+  /// The continue button closes the window without setting a response, so
+  /// the caller gets the window's default, cancelled, and reads the set.
+  bool continueSetsNoResponse = false;
 };
 
 /// A file the picker's view reads beside its primary file, as an outer join:
@@ -126,7 +132,9 @@ struct PickerDescription {
   /// What the status bar says about the list ("Recorriendo Registros").
   std::string_view statusText = {};
   /// The record fields the list shows, in column order, followed by those the
-  /// list carries without a column.
+  /// list carries without a column. A label that begins with "Loc:" names a
+  /// window value instead ("Loc:Usu_Permitido"): the member gives it for each
+  /// row (PickerWindow::listValue).
   std::vector<std::string_view> listFields;
   /// The sort tabs in window order; the first is the default. A picker
   /// without a sheet has one.
@@ -143,6 +151,9 @@ struct PickerDescription {
   /// Editing from the list; null: the picker only chooses.
   const PickerEditing* editing = nullptr;
 };
+
+/// True when a list label names a window value rather than a record field.
+inline bool isWindowValue(std::string_view label) { return label.starts_with("Loc:"); }
 
 /// The settings-file entry of the remembered tab.
 inline constexpr std::string_view kLastTabEntry = "UltimaSeleccionTabHoja?CurrentTab";

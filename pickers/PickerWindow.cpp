@@ -143,7 +143,9 @@ public:
   explicit PickerBrowse(PickerWindow& window) : window_(window) {}
 
   void SetQueueRecord() override {
+    window_.prepareRow();
     FrameBrowse::SetQueueRecord();
+    window_.fillWindowValues();
     if (window_.picker().tags)
       window_.fillTagColumns();
   }
@@ -223,6 +225,17 @@ void PickerWindow::setSqlCondition(std::string sql, std::vector<runtime::Value> 
 
 classlib::BrowseClass& PickerWindow::browse() { return impl_->browse; }
 
+runtime::Value PickerWindow::listValue(std::string_view name) const {
+  throw std::logic_error(std::string(picker_.frame.procedure) + ": no da el valor " + std::string(name));
+}
+
+void PickerWindow::fillWindowValues() {
+  runtime::Queue& queue = impl_->queue;
+  for (std::size_t i = 0; i < picker_.listFields.size(); ++i)
+    if (isWindowValue(picker_.listFields[i]))
+      queue.assign(*queue.fieldIndex(queueName(picker_, i)), listValue(picker_.listFields[i]));
+}
+
 Byte PickerWindow::Init() {
   const Byte level = FrameWindowManager::Init();
   if (level == Benign && picker_.tags)
@@ -237,7 +250,8 @@ void PickerWindow::setupList() {
     addSortOrder(tabs[tab]);
   addSortOrder(tabs.front());
   for (std::size_t i = 0; i < picker_.listFields.size(); ++i)
-    impl_->browse.AddField(fieldOf(picker_.listFields[i], picker_), queueName(picker_, i));
+    if (!isWindowValue(picker_.listFields[i]))
+      impl_->browse.AddField(fieldOf(picker_.listFields[i], picker_), queueName(picker_, i));
 
   // Each entry shows its locator's text from the start, never the field of
   // the selected row, so that a tab chosen later does not search for it.
@@ -483,7 +497,10 @@ bool PickerWindow::takeTagButton(int control, bool fromPopup) {
     return false;
   if (control == picker_.tags->continueButton) {
     Update();
-    SetResponse(data::RequestCompleted);
+    if (picker_.tags->continueSetsNoResponse)
+      window().close();
+    else
+      SetResponse(data::RequestCompleted);
     return true;
   }
   if (picker_.tags->continueButton != 0 && control == picker_.frame.closeControl) {
@@ -551,7 +568,7 @@ void PickerWindow::tagRow(int operation, bool fromPopup) {
     impl_->iconClickFlag = false;
     return;
   }
-  if (!fromPopup)
+  if (!fromPopup && !picker_.tags->stayOnRow)
     window().post(EventCode::ScrollDown, list);
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "frame/window/FrameWindowManager.h"
@@ -52,6 +53,12 @@ protected:
   void setSqlCondition(std::string sql, std::vector<runtime::Value> params);
   /// The picker's list, for members that adjust it.
   classlib::BrowseClass& browse();
+  /// Hook: the row in the buffers is about to fill its list row; a member
+  /// sets here what its columns show beyond the row's own fields.
+  virtual void prepareRow() {}
+  /// Hook: the value of a window value the list shows ("Loc:Usu_Permitido"),
+  /// for the row prepareRow has just prepared.
+  virtual runtime::Value listValue(std::string_view name) const;
 
 private:
   struct Impl;
@@ -72,6 +79,7 @@ private:
   void setUpTags();
   void askToClear();
   bool takeTagButton(int control, bool fromPopup);
+  void fillWindowValues();
   void fillTagColumns();
   void enableTagButtons();
   void newSelection();

@@ -3,6 +3,7 @@
 #include <mutex>
 #include <string>
 
+#include "dictionary/products/PriceListFiles.h"
 #include "dictionary/products/ProdListasPreciosItemsRecord.h"
 #include "platform/data/dict/FileRegistry.h"
 #include "platform/db/Connection.h"
@@ -12,6 +13,7 @@ namespace kantova::dictionary {
 void registerProductsDictionary() {
   static std::once_flag once;
   std::call_once(once, [] { data::FileRegistry::add(PROD_LISTAS_PRECIOS_ITEMS); });
+  registerPriceListFiles();
 }
 
 void loadProductsDictionaryDemoData(db::Connection& connection) {
@@ -25,6 +27,7 @@ void loadProductsDictionaryDemoData(db::Connection& connection) {
                           "(2, 'GIMNASIO', 'PES', 0, '2026-01-01', NULL)"})
     connection.execute(std::string("INSERT INTO PROD_LISTAS_PRECIOS_ITEMS (Id_Lista_Precio, Id_Producto, Id_Moneda, "
                                    "Precio, Fecha_Desde_D, Fecha_Hasta_D) VALUES ") + row);
+  loadPriceListDemoData(connection);
 }
 
 }  // namespace kantova::dictionary

@@ -48,7 +48,8 @@ void expectConforming(const PickerDescription& d) {
   const int columns = window.control(d.frame.listControl).columnCount();
   EXPECT_LE(columns, static_cast<int>(d.listFields.size()) + (d.tags ? 1 : 0));
   for (std::string_view label : d.listFields)
-    EXPECT_NE(data::FileRegistry::findField(label), nullptr) << label;
+    if (!isWindowValue(label))
+      EXPECT_NE(data::FileRegistry::findField(label), nullptr) << label;
   for (const PickerTab& tab : d.tabs) {
     EXPECT_NE(data::FileRegistry::findKey(tab.key), nullptr) << tab.key;
     if (!tab.rangeField.empty())
@@ -78,6 +79,8 @@ void expectConforming(const PickerDescription& d) {
     EXPECT_NE(data::FileRegistry::findField(d.tags->key), nullptr);
     if (d.tags->continueButton != 0)
       EXPECT_TRUE(isKind(window, d.tags->continueButton, runtime::ControlKind::Button));
+    EXPECT_TRUE(d.tags->continueButton != 0 || !d.tags->continueSetsNoResponse)
+        << "a continue option without its button";
   }
 }
 

@@ -21,6 +21,7 @@
 #include "dictionary/datalib/DataLibDictionary.h"
 #include "dictionary/products/ProductsDictionary.h"
 #include "dictionary/reports/ReportsDictionary.h"
+#include "products/ProductsExports.h"
 #include "dictionary/frame/FrameDemoData.h"
 #include "frame/services/FrameExports.h"
 #include "frame/window/FrameSample.h"
@@ -65,6 +66,7 @@ kantova::runtime::ExportTable buildExportTable() {
   kantova::pickers::registerPeopleExports(table);
   kantova::pickers::registerProvidersExports(table);
   kantova::accounting::registerAccountingExports(table);
+  kantova::products::registerProductsExports(table);
   // The runtime's sample windows stay in the tour until the real windows
   // replace them.
   kantova::runtime::registerSampleWindows(table);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/data/dict/Field.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/values/Value.h"
 #include "platform/runtime/window/Binding.h"
@@ -9,6 +10,39 @@
 #include "platform/runtime/window/Window.h"
 
 namespace kantova::classlib {
+
+namespace {
+
+bool isNumber(const data::Field& field) {
+  switch (field.kind()) {
+    case data::FieldKind::Byte:
+    case data::FieldKind::Short:
+    case data::FieldKind::Long:
+    case data::FieldKind::Real:
+    case data::FieldKind::Decimal:
+      return true;
+    case data::FieldKind::Date:
+    case data::FieldKind::Time:
+    case data::FieldKind::String:
+    case data::FieldKind::CString:
+    case data::FieldKind::Memo:
+    case data::FieldKind::Blob:
+      return false;
+  }
+  return false;
+}
+
+// A number entry shows its value right-aligned, and 0 when nothing was
+// typed: the search is the number without the blanks, and none for 0, so a
+// code search does not look for codes beginning with blanks.
+std::string searchText(const data::Field& field, std::string_view shown) {
+  if (!isNumber(field))
+    return std::string(runtime::clip(shown));
+  std::string text(runtime::trim(shown));
+  return text == "0" ? std::string() : text;
+}
+
+}  // namespace
 
 void LocatorClass::Init(int control, data::Field& field, bool noCase, BrowseClass& browse) {
   control_ = control;
@@ -34,14 +68,14 @@ void LocatorClass::activate(runtime::Window& window) {
   if (controls_.empty())
     return;
   if (runtime::Control* entry = window.find(controls_.front()))
-    Shadow = std::string(runtime::clip(entry->contents()));
+    Shadow = searchText(*field_, entry->contents());
   for (int number : controls_) {
     runtime::Control* entry = window.find(number);
     if (!entry)
       continue;
     entry->setBinding(runtime::bindFunctions(
         [this] { return runtime::Value(Shadow); },
-        [this](const runtime::Value& value) { Shadow = std::string(runtime::clip(value.toText())); }));
+        [this](const runtime::Value& value) { Shadow = searchText(*field_, value.toText()); }));
   }
   showShadow();
 }

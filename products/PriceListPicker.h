@@ -1,0 +1,37 @@
+#pragma once
+
+#include "pickers/PickerWindow.h"
+
+namespace kantova::products {
+
+/// The window of every price-list picker: the family's picker that offers
+/// only the lists the current user may use.
+///
+/// The user is the security object's, read once when the window opens; the
+/// administrator (-1) may use every list. Otherwise a list whose
+/// Flag_Permitir_Usu is 1 serves only the users PROD_LISTAS_PRECIOS_USUARIOS
+/// names for it, one whose flag is 0 everybody but them, and any other flag
+/// everybody. The rule is part of the list's own statement, with the user
+/// bound, so pages stay on the index and a walk over the whole view ("Marcar
+/// Todos") reaches only the lists the user sees. When the database cannot
+/// read the named users the list shows the engine's error and offers none of
+/// the lists that need them: a failed read never grants a list.
+class PriceListPicker : public pickers::PickerWindow {
+public:
+  explicit PriceListPicker(const pickers::PickerDescription& description) : PickerWindow(description) {}
+
+  /// The user the list was limited for.
+  runtime::Long userId() const { return user_; }
+
+protected:
+  void setupList() override;
+
+private:
+  runtime::Long user_ = 0;
+};
+
+/// True when the user may use a list with flag `flag` without looking at the
+/// named users (the administrator, or a flag other than 0 and 1).
+bool priceListNeedsNoNames(runtime::Long user, runtime::Long flag);
+
+}  // namespace kantova::products

@@ -1,0 +1,66 @@
+#include "products/ProductsExports.h"
+
+#include <mutex>
+#include <string>
+
+#include "pickers/PickerDescription.h"
+#include "pickers/PickerExport.h"
+#include "products/Prod_Familias2_Elegir.h"
+#include "products/Prod_Familias3_Elegir.h"
+#include "products/Prod_Familias_Elegir.h"
+#include "products/Prod_Familias_Salas_Elegir.h"
+#include "products/Prod_Listas_Precios2_Elegir.h"
+#include "products/Prod_Listas_Precios_ElegirConTag.h"
+#include "products/Prod_Listas_Precios_Elegir.h"
+#include "products/Prod_Listas_Precios_Elegir_EveEsp.h"
+#include "products/Prod_Listas_Precios_Elegir_Espec.h"
+#include "products/Prod_Listas_Precios_Elegir_Evento.h"
+#include "products/Prod_Listas_Precios_Elegir_Padron.h"
+#include "products/Prod_Present_Elegir.h"
+#include "platform/runtime/base/ExportTable.h"
+#include "platform/runtime/values/Value.h"
+
+namespace kantova::products {
+
+namespace {
+
+using pickers::exported;
+using pickers::PickerExport;
+
+// The family number, then the product code; a family the caller left out or
+// that is not a number is 0, a product left out is empty.
+std::string roomsExport(const runtime::ExportArgs& args) {
+  const std::string family = pickers::firstArgument(args);
+  const std::string product = args.size() > 1 ? args[1] : std::string();
+  Prod_Familias_Salas_Elegir(runtime::toLong(runtime::Value(family).toInt64()), product);
+  return {};
+}
+
+const PickerExport kExports[] = {
+    {"PROD_LISTAS_PRECIOS:ELEGIR@F", exported<Prod_Listas_Precios_Elegir>, &kProdListasPreciosElegir},
+    {"PROD_LISTAS_PRECIOS2:ELEGIR@F", exported<Prod_Listas_Precios2_Elegir>, &kProdListasPrecios2Elegir},
+    {"PROD_LISTAS_PRECIOS:ELEGIRCONTAG@F", exported<Prod_Listas_Precios_ElegirConTag>,
+     &kProdListasPreciosElegirConTag},
+    {"PROD_LISTAS_PRECIOS:ELEGIR:EVENTO@F", exported<Prod_Listas_Precios_Elegir_Evento>,
+     &kProdListasPreciosElegirEvento},
+    {"PROD_LISTAS_PRECIOS:ELEGIR:ESPEC@F", exported<Prod_Listas_Precios_Elegir_Espec>,
+     &kProdListasPreciosElegirEspec},
+    {"PROD_LISTAS_PRECIOS:ELEGIR:PADRON@F", exported<Prod_Listas_Precios_Elegir_Padron>,
+     &kProdListasPreciosElegirPadron},
+    {"PROD_LISTAS_PRECIOS:ELEGIR:EVEESP@F", exported<Prod_Listas_Precios_Elegir_EveEsp>,
+     &kProdListasPreciosElegirEveEsp},
+    {"PROD_FAMILIAS:ELEGIR@F", exported<Prod_Familias_Elegir>, &kProdFamiliasElegir},
+    {"PROD_FAMILIAS2:ELEGIR@F", exported<Prod_Familias2_Elegir>, &kProdFamilias2Elegir},
+    {"PROD_FAMILIAS3:ELEGIR@F", exported<Prod_Familias3_Elegir>, &kProdFamilias3Elegir},
+    {"PROD_PRESENT:ELEGIR@F", exported<Prod_Present_Elegir>, &kProdPresentElegir},
+    {"PROD_FAMILIAS_SALAS:ELEGIR@Flsb", roomsExport, &kProdFamiliasSalasElegir},
+};
+
+}  // namespace
+
+void registerProductsExports(runtime::ExportTable& table) {
+  static std::once_flag catalogued;
+  pickers::addPickerExports(table, kExports, catalogued);
+}
+
+}  // namespace kantova::products

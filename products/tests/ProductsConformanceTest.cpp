@@ -1,0 +1,112 @@
+#include <string>
+#include <vector>
+
+#include "pickers/PickerDescription.h"
+#include "pickers/tests/PickerFixture.h"
+#include "products/Prod_Familias2_Elegir.h"
+#include "products/Prod_Familias3_Elegir.h"
+#include "products/Prod_Familias_Elegir.h"
+#include "products/Prod_Familias_Salas_Elegir.h"
+#include "products/Prod_Listas_Precios2_Elegir.h"
+#include "products/Prod_Listas_Precios_ElegirConTag.h"
+#include "products/Prod_Listas_Precios_Elegir.h"
+#include "products/Prod_Listas_Precios_Elegir_EveEsp.h"
+#include "products/Prod_Listas_Precios_Elegir_Espec.h"
+#include "products/Prod_Listas_Precios_Elegir_Evento.h"
+#include "products/Prod_Listas_Precios_Elegir_Padron.h"
+#include "products/Prod_Present_Elegir.h"
+#include "products/ProductsExports.h"
+#include "platform/runtime/base/ExportTable.h"
+#include "platform/runtime/window/Control.h"
+#include "platform/runtime/window/Window.h"
+#include "platform/runtime/window/WindowDescription.h"
+
+namespace kantova::pickers::testing {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+// What each member shows a user and promises a caller: its export, title,
+// tab captions in window order and the filter of each tab.
+struct Member {
+  const PickerDescription* description;
+  const char* exportName;
+  const char* caption;
+  Texts tabs;
+  Texts filters;
+};
+
+const char* const kActive = "(PROLP:Activo = 1)";
+const char* const kActiveTwoBlanks = "(PROLP:Activo  = 1)";
+const char* const kEvents = "(PROLP:Flag_Localidades = 1 AND PROLP:Activo = 1)";
+const char* const kShows = "(PROLP:Flag_Localidades = 2 AND PROLP:Activo = 1)";
+const char* const kRolls = "(PROLP:Flag_Localidades = 3 AND PROLP:Activo = 1)";
+const char* const kEventsAndShows =
+    "((PROLP:Flag_Localidades = 1 OR PROLP:Flag_Localidades = 2) AND PROLP:Activo = 1)";
+const char* const kFamilies = "(PROFAM:Activo = 1 AND PROFAM:Id_Familia <> 0)";
+const Texts kListTabs{"Por Descripción", "PorCódigo", "(*)"};
+const Texts kEventTabs{"Por Descripción", "(*)", "PorCódigo"};
+const Texts kTwinTabs{"Por Descripción", "(+)", "Por Codigo"};
+
+const Member kMembers[] = {
+    {&products::kProdListasPreciosElegir, "PROD_LISTAS_PRECIOS:ELEGIR@F", "Elegir una Lista de Precios", kListTabs,
+     {kActive, kActive, kActiveTwoBlanks}},
+    {&products::kProdListasPrecios2Elegir, "PROD_LISTAS_PRECIOS2:ELEGIR@F", "Elegir una Lista de Precios", kListTabs,
+     {"(PROLP2:Activo = 1)", "(PROLP2:Activo = 1)", "(PROLP2:Activo  = 1)"}},
+    {&products::kProdListasPreciosElegirConTag, "PROD_LISTAS_PRECIOS:ELEGIRCONTAG@F", "Elegir una Lista de Precios",
+     kListTabs, {kActive, kActive, kActiveTwoBlanks}},
+    {&products::kProdListasPreciosElegirEvento, "PROD_LISTAS_PRECIOS:ELEGIR:EVENTO@F", "Elegir un Evento", kEventTabs,
+     {kEvents, kEvents, kEvents}},
+    {&products::kProdListasPreciosElegirEspec, "PROD_LISTAS_PRECIOS:ELEGIR:ESPEC@F", "Elegir un Evento", kEventTabs,
+     {kShows, kShows, kShows}},
+    {&products::kProdListasPreciosElegirPadron, "PROD_LISTAS_PRECIOS:ELEGIR:PADRON@F", "Elegir un Evento", kEventTabs,
+     {kRolls, kRolls, kRolls}},
+    {&products::kProdListasPreciosElegirEveEsp, "PROD_LISTAS_PRECIOS:ELEGIR:EVEESP@F", "Elegir un Evento", kEventTabs,
+     {kEventsAndShows, kEventsAndShows, kEventsAndShows}},
+    {&products::kProdFamiliasElegir, "PROD_FAMILIAS:ELEGIR@F", "Elegir una Familia de Producto",
+     {"Por Descripción", "(+)", "Por Codigo", "(+) Incluye Inactivos"},
+     {kFamilies, kFamilies, kFamilies, "(PROFAM:Id_Familia <> 0)"}},
+    {&products::kProdFamilias2Elegir, "PROD_FAMILIAS2:ELEGIR@F", "Elegir una Familia de Producto", kTwinTabs,
+     Texts(3, "(PROFAM2:Descripcion <> 'NO DEFINIDO')")},
+    {&products::kProdFamilias3Elegir, "PROD_FAMILIAS3:ELEGIR@F", "Elegir una Familia de Producto", kTwinTabs,
+     Texts(3, "(PROFAM3:Descripcion <> 'NO DEFINIDO')")},
+    {&products::kProdPresentElegir, "PROD_PRESENT:ELEGIR@F", "Elegir una Forma de Presentacion", kTwinTabs,
+     {"(PPRE:Descripcion <> 'NO DEFINIDO')", "", ""}},
+    {&products::kProdFamiliasSalasElegir, "PROD_FAMILIAS_SALAS:ELEGIR@Flsb", "Selección de Salas", {},
+     {"(PFSAL:Activo=1)"}},
+};
+
+// Every description names real fields, keys and controls, and each member
+// shows the titles, tabs and filters its callers and users know.
+TEST_F(PickerTest, EveryProductPickerConformsAndShowsItsTexts) {
+  runtime::ExportTable table;
+  products::registerProductsExports(table);
+  for (const Member& m : kMembers) {
+    const PickerDescription& d = *m.description;
+    expectConforming(d);
+    SCOPED_TRACE(std::string(d.frame.procedure));
+    EXPECT_NE(table.find(m.exportName), nullptr);
+    EXPECT_EQ(d.frame.window->caption, m.caption);
+    EXPECT_EQ(d.frame.keyboardNavigation, 1) << "keyboard navigation is on in every member";
+    runtime::Window window(*d.frame.window);
+    Texts tabs;
+    for (const runtime::Control* control : window.controls())
+      if (d.frame.sortSheet != 0 && control->parent() == d.frame.sortSheet &&
+          control->kind() == runtime::ControlKind::Tab)
+        tabs.push_back(control->text());
+    EXPECT_EQ(tabs, m.tabs);
+    Texts filters;
+    for (const PickerTab& tab : d.tabs)
+      filters.emplace_back(tab.filter);
+    EXPECT_EQ(filters, m.filters);
+  }
+}
+
+// The example scenario plays as the host would play it.
+TEST_F(PickerTest, ThePriceListsScenarioPlays) {
+  std::string transcript;
+  EXPECT_EQ(playScenario(KANTOVA_EXAMPLES "/price_lists.scn", transcript), 0) << transcript;
+}
+
+}  // namespace
+}  // namespace kantova::pickers::testing

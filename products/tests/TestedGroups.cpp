@@ -1,0 +1,25 @@
+#include "dictionary/company/CompanyFiles.h"
+#include "dictionary/geography/GeographyFiles.h"
+#include "dictionary/pickers/PickerFiles.h"
+#include "dictionary/products/ProductsDictionary.h"
+#include "dictionary/towns/TownsFiles.h"
+#include "pickers/tests/PickerFixture.h"
+#include "products/ProductsExports.h"
+
+namespace kantova::pickers::testing {
+
+// The groups this program's tests open windows of, with the domains whose
+// tables they read: the company file the family pickers open.
+std::vector<PickerGroup> testedGroups() {
+  auto noExports = [](runtime::ExportTable&) {};
+  return {
+      {registerPickerFiles, noExports, loadPickerDemoData},
+      {kantova::pickers::registerGeographyFiles, noExports, kantova::pickers::loadGeographyDemoData},
+      {kantova::pickers::registerTownsFiles, noExports, kantova::pickers::loadTownsDemoData},
+      {kantova::company::registerCompanyFiles, noExports, kantova::company::loadCompanyDemoData},
+      {kantova::dictionary::registerProductsDictionary, kantova::products::registerProductsExports,
+       kantova::dictionary::loadProductsDictionaryDemoData},
+  };
+}
+
+}  // namespace kantova::pickers::testing
