@@ -1,5 +1,6 @@
 #include "frame/window/FrameBrowse.h"
 
+#include "frame/services/DbgLog.h"
 #include "platform/classlib/core/WindowManager.h"
 #include "platform/classlib/support/ListFormatManager.h"
 #include "platform/classlib/support/PopupClass.h"
@@ -46,6 +47,11 @@ Byte FrameBrowse::TakeNewSelection() {
   for (int item = lastItem_; item >= firstItem_; --item) menu.DeleteItem(item);
   formats_->TakeChoice(chosen);
   return result;
+}
+
+void FrameBrowse::ReadFailed(const std::string& errorText) {
+  Dbg_Log("No se pudo leer la lista: " + errorText);
+  BrowseClass::ReadFailed(errorText);
 }
 
 Byte FrameBrowse::SetSort(int order, bool force) {

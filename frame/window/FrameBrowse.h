@@ -35,6 +35,8 @@ class FrameBrowse : public classlib::BrowseClass {
   Byte TakeNewSelection() override;
   Byte SetSort(int order, bool force) override;
   Byte ResetSort(bool force) override;
+  /// Writes the engine's text to the debug trace before the message.
+  void ReadFailed(const std::string& errorText) override;
 
   /// The sort order a tab selects in a list of `orders` sort orders.
   static int orderOfTab(int tab, int orders);

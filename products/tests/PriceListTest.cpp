@@ -1,12 +1,15 @@
 #include <algorithm>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <vector>
 
 #include "dictionary/products/ProdListasPreciosRecord.h"
 #include "dictionary/products/ProdListasPreciosUsuariosRecord.h"
+#include "frame/services/DbgLog.h"
 #include "pickers/tests/PickerFixture.h"
 #include "platform/data/dict/SchemaCreator.h"
+#include "platform/data/lib/Globals.h"
 #include "platform/data/lib/MemoryTags.h"
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/data/lib/SecurityClass.h"
@@ -57,6 +60,15 @@ protected:
   Rows offered(const std::function<void()>& picker, const char* caption, runtime::Long user, bool* refused = nullptr) {
     data::Security.setUser(user, user < 0 ? "" : "ana");
     const std::size_t before = user_.messages().size();
+    // The engine's refusal goes to the trace as well as to the person.
+    std::mutex mutex;
+    bool traced = false;
+    frame::DebugOutput previous = frame::setDebugOutput([&](std::string_view line) {
+      std::lock_guard lock(mutex);
+      traced = traced || line.rfind("No se pudo leer la lista: ", 0) == 0;
+    });
+    data::GLO.Dbg_ActivarDbg = 1;
+    data::GLO.Dbg_WinDebug = 1;
     callWith(data::SelectRecord, picker);
     while (true) {
       user_.waitWindow(caption);
@@ -72,6 +84,13 @@ protected:
     for (std::size_t i = before; i < shown.size(); ++i) {
       EXPECT_EQ(shown[i].text.rfind("No se pudo leer la lista.|", 0), 0u) << shown[i].text;
       any = true;
+    }
+    data::GLO.Dbg_ActivarDbg = 0;
+    data::GLO.Dbg_WinDebug = 0;
+    frame::setDebugOutput(previous);
+    {
+      std::lock_guard lock(mutex);
+      EXPECT_EQ(traced, any) << "every refusal shown is also in the trace";
     }
     if (refused)
       *refused = any;

@@ -156,9 +156,7 @@ struct BrowseClass::Impl {
     return values;
   }
 
-  void reportRead(const data::ViewPage& page) {
-    runtime::message(std::string(kReadFailed) + "|" + page.errorText, "Error", runtime::MessageIcon::Error);
-  }
+  void reportRead(const data::ViewPage& page) { self->ReadFailed(page.errorText); }
 
   void select(int row) {
     runtime::Control* control = listControl();
@@ -393,6 +391,10 @@ struct BrowseClass::Impl {
 
 BrowseClass::BrowseClass() : impl_(std::make_unique<Impl>()) { impl_->self = this; }
 BrowseClass::~BrowseClass() = default;
+
+void BrowseClass::ReadFailed(const std::string& errorText) {
+  runtime::message(std::string(kReadFailed) + "|" + errorText, "Error", runtime::MessageIcon::Error);
+}
 
 void BrowseClass::Init(int listControl, runtime::Queue& queue, std::string_view positionField, data::View& view,
                        const data::FileDecl& primary, WindowManager& manager) {

@@ -138,6 +138,10 @@ public:
   /// with the selected row in the buffers: a member enables its buttons by
   /// whether the list shows rows.
   virtual void UpdateWindow() {}
+  /// A page of the list could not be read: shows "No se pudo leer la
+  /// lista." with the engine's text. A frame that keeps a trace overrides it
+  /// to write the text there too.
+  virtual void ReadFailed(const std::string& errorText);
 
   /// Reads the list again: from the first row shown, keeping the selected
   /// row selected when `keepSelection` (else from the top).
