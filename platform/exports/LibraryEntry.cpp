@@ -17,6 +17,9 @@
 #include "dictionary/providers/ProvidersFiles.h"
 
 #include "accounting/AccountingExports.h"
+#include "shell/ShellExports.h"
+#include "dictionary/shell/ShellDictionary.h"
+#include "platform/runtime/base/DynamicCall.h"
 #include "dictionary/accounting/AccountingDictionary.h"
 #include "dictionary/datalib/DataLibDictionary.h"
 #include "dictionary/products/ProductsDictionary.h"
@@ -64,6 +67,7 @@ kantova::runtime::ExportTable buildExportTable() {
   kantova::pickers::registerPeopleExports(table);
   kantova::pickers::registerProvidersExports(table);
   kantova::accounting::registerAccountingExports(table);
+  kantova::shell::registerShellExports(table);
   // The runtime's sample windows stay in the tour until the real windows
   // replace them.
   kantova::runtime::registerSampleWindows(table);
@@ -89,6 +93,7 @@ void kantova::registerLibraryFiles() {
   company::registerCompanyFiles();
   pickers::registerPeopleFiles();
   pickers::registerProvidersFiles();
+  dictionary::registerShellDictionary();
 }
 
 void kantova::loadLibraryDemoData(db::Connection& connection) {
@@ -103,9 +108,14 @@ void kantova::loadLibraryDemoData(db::Connection& connection) {
   company::loadCompanyDemoData(connection);
   pickers::loadPeopleDemoData(connection);
   pickers::loadProvidersDemoData(connection);
+  dictionary::loadShellDictionaryDemoData(connection);
 }
 
 extern "C" const void* kantova_export_table() {
   static const kantova::runtime::ExportTable table = buildExportTable();
+  // The dynamic call reaches this library's exports through this table
+  // rather than loading the library a second time.
+  static const bool own = (kantova::runtime::DynamicCall::setOwnTable(&table), true);
+  (void)own;
   return &table;
 }

@@ -118,6 +118,11 @@ std::string PopupClass::itemText(std::string_view name) const {
   return item ? shownText(*item) : std::string{};
 }
 
+int PopupClass::itemLevel(std::string_view name) const {
+  const Item* item = find(name);
+  return item ? item->level : 0;
+}
+
 void PopupClass::SetText(std::string_view name, std::string_view text) {
   if (Item* item = find(name))
     item->text = std::string(text);

@@ -63,6 +63,8 @@ public:
   std::string itemName(int number) const;
   /// The caption shown for an item (a mimic's from its button); empty when none.
   std::string itemText(std::string_view name) const;
+  /// The nesting level an item was added with; 0 when there is no such item.
+  int itemLevel(std::string_view name) const;
   void SetText(std::string_view name, std::string_view text);
   void SetItemEnable(std::string_view name, bool enabled);
   bool GetItemEnabled(std::string_view name) const;
