@@ -32,6 +32,21 @@ std::string caseOf(std::string_view text, int (*convert)(int)) {
   return out;
 }
 
+// The folder of libkantova.so. Code linked into a program (the tests) is
+// named by the program's path as it was started, which may be relative to a
+// folder the process has left since: the program's own file is asked then.
+std::filesystem::path ownFolder() {
+  std::filesystem::path own = pathOfThisLibrary();
+  if (own.is_relative()) {
+    std::error_code failed;
+    const std::filesystem::path here = std::filesystem::absolute(own, failed);
+    if (!failed && std::filesystem::exists(here, failed)) return here.parent_path();
+    std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", failed);
+    if (!failed) own = program;
+  }
+  return own.parent_path();
+}
+
 // The table a library name stands for, loading it when needed; nullptr with
 // the code of the failure otherwise.
 const ExportTable* tableOf(std::string_view library, int& code) {
@@ -81,8 +96,7 @@ std::filesystem::path DynamicCall::libraryFile(std::string_view library) {
     std::string mapped = map(name);
     if (!mapped.empty()) return mapped;
   }
-  const std::filesystem::path own = pathOfThisLibrary();
-  return own.parent_path() / ("lib" + caseOf(name, std::tolower) + ".so");
+  return ownFolder() / ("lib" + caseOf(name, std::tolower) + ".so");
 }
 
 int DynamicCall::call(std::string_view library, std::string_view procedure) {
