@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace kantova::runtime {
@@ -57,7 +58,7 @@ public:
 
   /// The number of items, separators included.
   int GetItems() const { return static_cast<int>(items_.size()); }
-  bool ItemExists(std::string_view name) const { return find(name) != nullptr; }
+  bool ItemExists(std::string_view name) const;
   /// The number of the item of that name; 0 when there is none.
   int itemNumber(std::string_view name) const;
   std::string itemName(int number) const;
@@ -99,6 +100,9 @@ private:
   bool shownEnabled(const Item& item) const;
 
   std::vector<Item> items_;
+  /// The items' names as compared (clipped, upper case), so that adding an
+  /// item does not walk the whole menu to keep its name unique.
+  std::unordered_multiset<std::string> names_;
   TranslatorClass* translator_ = nullptr;
   std::string lastName_;
   int lastNumber_ = 0;

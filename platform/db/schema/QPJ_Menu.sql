@@ -6,7 +6,7 @@
 -- the other columns are empty. Every item is given to every user and the
 -- database named is the one this procedure runs in: rights per user belong
 -- to the security tables. A menu number that is not a whole number gives no
--- rows. A row that hangs from one of its own items is read at most 32 levels
+-- rows. A row that hangs from one of its own items is read at most 16 levels
 -- deep, so a loop in the table cannot run away.
 -- The table is read through EXECUTE STATEMENT because the procedure is made
 -- with the database, before the tables the dictionary declares.
@@ -31,14 +31,14 @@ BEGIN
       'WITH RECURSIVE ARBOL (ID, PADRE, TEXTO, SEPARADOR, NIVEL, CAMINO) AS ('
       || ' SELECT M.Id_Menu, M.Id_Menu_Padre, M.Descripcion, M.Separador, 1,'
       || '   CAST(LPAD(CAST(COALESCE(M.Orden, 0) + 32768 AS VARCHAR(5)), 5, ''0'')'
-      || '     || LPAD(CAST(M.Id_Menu + 2147483648 AS VARCHAR(10)), 10, ''0'') AS VARCHAR(500))'
+      || '     || LPAD(CAST(M.Id_Menu + 2147483648 AS VARCHAR(10)), 10, ''0'') AS VARCHAR(240) CHARACTER SET OCTETS)'
       || ' FROM SEG_MENU M WHERE M.Id_Menu_Padre = :ID AND M.Id_Menu <> :ID'
       || ' UNION ALL'
       || ' SELECT M.Id_Menu, M.Id_Menu_Padre, M.Descripcion, M.Separador, A.NIVEL + 1,'
       || '   CAST(A.CAMINO || LPAD(CAST(COALESCE(M.Orden, 0) + 32768 AS VARCHAR(5)), 5, ''0'')'
-      || '     || LPAD(CAST(M.Id_Menu + 2147483648 AS VARCHAR(10)), 10, ''0'') AS VARCHAR(500))'
+      || '     || LPAD(CAST(M.Id_Menu + 2147483648 AS VARCHAR(10)), 10, ''0'') AS VARCHAR(240) CHARACTER SET OCTETS)'
       || ' FROM SEG_MENU M JOIN ARBOL A ON M.Id_Menu_Padre = A.ID'
-      || ' WHERE A.NIVEL < 32 AND M.Id_Menu <> M.Id_Menu_Padre)'
+      || ' WHERE A.NIVEL < 16 AND M.Id_Menu <> M.Id_Menu_Padre)'
       || ' SELECT ID, PADRE, TEXTO, SEPARADOR, NIVEL FROM ARBOL ORDER BY CAMINO')
       (ID := :ID_MENU)
       INTO :ID, :PADRE, :COL3, :COL4, :NIVEL
