@@ -1,6 +1,11 @@
 #include "shell/Menu_Area.h"
 
 #include <charconv>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "frame/services/DbgLog.h"
