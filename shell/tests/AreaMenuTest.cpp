@@ -7,6 +7,7 @@
 #include "platform/classlib/support/AppObjects.h"
 #include "platform/classlib/support/ErrorClass.h"
 #include "platform/classlib/support/PopupClass.h"
+#include "frame/services/XParamClass.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/InstallationValues.h"
 #include "platform/data/lib/SecurityClass.h"
@@ -14,6 +15,8 @@
 #include "platform/db/SqlValue.h"
 #include "platform/db/ThreadConnection.h"
 #include "platform/runtime/base/ExportTable.h"
+#include "platform/runtime/values/Decimal.h"
+#include "platform/runtime/values/Value.h"
 #include "shell/Menu_Area.h"
 #include "shell/ShellExports.h"
 #include "shell/tests/ShellFixture.h"
@@ -210,6 +213,25 @@ TEST_F(AreaMenuTest, AFailedMenuStatementStillAsksAnEmptyPopup) {
   EXPECT_EQ(errors[0], "El menú no tiene la opción \"Ficha\"");
   EXPECT_TRUE(probeCalls(1).empty());
   EXPECT_TRUE(user_.messages().empty());
+}
+
+TEST_F(AreaMenuTest, ARefusedConnectionSettingIsToldAndTheMenuGoesOn) {
+  insertMenuRows({{39451, 394, "Ficha", 1, "KANTOVA.DLL", "Clientes:Ficha"}});
+  // A negative lock timeout is no setting the engine takes.
+  db::ThreadConnection::get().execute("DELETE FROM XPARAMETROS WHERE IdParametro = 'LockTimeOut'");
+  frame::XPARAM.clear();
+  ASSERT_EQ(frame::XPARAM.Insert("LockTimeOut", "DECIMAL", "prueba", runtime::Value(runtime::Decimal::fromText("-5"))),
+            0);
+  ASSERT_EQ(frame::XPARAM.Load(), 0);
+  user_.queuePopup("Ficha");
+  user_.call([] { Menu_Area(394); });
+  const runtime::MessageRequest message = user_.message();
+  EXPECT_EQ(message.text, "Error al setear el lock time out");
+  EXPECT_EQ(message.title, "Error");
+  user_.answer("OK");
+  user_.waitReturn();
+  EXPECT_EQ(probeCalls(1).size(), 1u);
+  EXPECT_EQ(user_.messages().size(), 1u);
 }
 
 TEST_F(AreaMenuTest, ItemsOfTwoMenusRunSideBySide) {
