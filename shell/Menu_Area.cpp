@@ -21,7 +21,7 @@
 #include "platform/data/lib/XResp.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/window/Threads.h"
-#include "shell/Call_Dll.h"
+#include "shell/CALL_DLL.h"
 
 namespace kantova::shell {
 
@@ -131,7 +131,7 @@ void Menu_Area(Long menuNumber) {
   std::string procedure;
   if (!lookUpItem(chosen, library, procedure)) return;
   runtime::Threads::start(
-      [](const std::vector<std::string>& args) { Call_Dll(args.at(0), args.at(1)); },
+      [](const std::vector<std::string>& args) { CALL_DLL(args.at(0), args.at(1)); },
       {library, procedure + "@F"}, kCallStack);
 }
 

@@ -7,7 +7,7 @@
 #include "platform/data/lib/InstallationValues.h"
 #include "platform/runtime/base/DynamicCall.h"
 #include "platform/runtime/base/ExportTable.h"
-#include "shell/Call_Dll.h"
+#include "shell/CALL_DLL.h"
 #include "shell/Menu_Area.h"
 
 namespace kantova::shell {
@@ -22,7 +22,7 @@ std::string areaMenuExport(const runtime::ExportArgs&) {
 
 // The suite drops the dynamic call's code; the trace keeps it.
 std::string callDllExport(const runtime::ExportArgs& args) {
-  Call_Dll(args.size() > 0 ? args[0] : std::string(), args.size() > 1 ? args[1] : std::string());
+  CALL_DLL(args.size() > 0 ? args[0] : std::string(), args.size() > 1 ? args[1] : std::string());
   return {};
 }
 

@@ -9,7 +9,7 @@
 #include "platform/data/lib/InstallationValues.h"
 #include "platform/runtime/base/DynamicCall.h"
 #include "platform/runtime/base/ExportTable.h"
-#include "shell/Call_Dll.h"
+#include "shell/CALL_DLL.h"
 #include "shell/tests/ShellFixture.h"
 
 namespace kantova::shell::testing {
@@ -65,7 +65,7 @@ TEST_F(DynamicCallTest, TheCallAnswersTheLoadersCodes) {
   };
   for (const CallCase& c : cases) {
     int code = 99;
-    user_.call([&] { code = Call_Dll(c.library, c.procedure); });
+    user_.call([&] { code = CALL_DLL(c.library, c.procedure); });
     user_.waitReturn();
     EXPECT_EQ(code, c.code) << c.library << " " << c.procedure;
   }

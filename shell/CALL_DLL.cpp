@@ -1,4 +1,4 @@
-#include "shell/Call_Dll.h"
+#include "shell/CALL_DLL.h"
 
 #include <string>
 
@@ -10,7 +10,7 @@
 
 namespace kantova::shell {
 
-int Call_Dll(std::string_view library, std::string_view procedure) {
+int CALL_DLL(std::string_view library, std::string_view procedure) {
   frame::Dbg_Log("Ingreso al Procedimiento: " + classlib::AppErrors().GetProcedureName());
   const std::string_view name = runtime::clip(library);
   const std::string_view exported = runtime::clip(procedure);

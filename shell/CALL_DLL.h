@@ -10,6 +10,6 @@ namespace kantova::shell {
 /// found), both clipped of trailing blanks. Reports nothing to the person:
 /// the call's code goes to the debug trace, and is answered for callers
 /// that show it.
-int Call_Dll(std::string_view library, std::string_view procedure);
+int CALL_DLL(std::string_view library, std::string_view procedure);
 
 }  // namespace kantova::shell
