@@ -10,6 +10,8 @@ PACKAGES=(
   # database
   firebird3.0-server firebird3.0-server-core firebird3.0-utils firebird-dev libfbclient2
   libsoci-dev libsoci-firebird4.0 libsoci-odbc4.0 libboost-dev unixodbc-dev tdsodbc
+  # JSON texts the database procedures are given (header-only)
+  nlohmann-json3-dev
   # desktop front (Qt 6 Widgets, its offscreen and X11 platforms, a font, a
   # freedesktop icon theme, a virtual display for screenshots)
   qt6-base-dev qt6-qpa-plugins fonts-dejavu-core adwaita-icon-theme xvfb xauth

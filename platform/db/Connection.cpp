@@ -299,14 +299,14 @@ std::shared_ptr<Statement::Impl> Connection::Impl::statementFor(std::string_view
   auto found = std::find_if(cache.begin(), cache.end(), [&](const auto& item) { return item.first == rendered; });
   if (found != cache.end() && !found->second->cursorOpen) {
     cache.splice(cache.begin(), cache, found);
-    found->second->callerSql = std::string(sql);
+    found->second->callerSql = std::string(statementOptions.loggedSql.empty() ? sql : statementOptions.loggedSql);
     return found->second;
   }
   auto impl = std::make_shared<Statement::Impl>();
   impl->lost = lost;
   impl->connection = this;
   impl->readOnly = isPlainRead(rendered, statementOptions);
-  impl->callerSql = std::string(sql);
+  impl->callerSql = std::string(statementOptions.loggedSql.empty() ? sql : statementOptions.loggedSql);
   impl->renderedSql = rendered;
   if (found != cache.end())
     return impl;  // The cached one is busy with an open cursor: use a private one.

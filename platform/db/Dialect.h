@@ -16,6 +16,11 @@ struct StatementOptions {
   /// A Firebird procedure whose values the caller reads must be called this
   /// way (and end with SUSPEND): EXECUTE PROCEDURE with outputs is refused.
   bool procedureReturnsRows = false;
+  /// What the statement log shows as the caller's text, when not the text
+  /// run: a statement the suite writes with a value spliced between
+  /// apostrophes is run with that value bound, and logged as the suite
+  /// writes it. Empty logs the text run.
+  std::string_view loggedSql = {};
 };
 
 /// Renders a statement written in SQL Server's form (as the business code

@@ -17,6 +17,9 @@
 #include "dictionary/providers/ProvidersFiles.h"
 
 #include "accounting/AccountingExports.h"
+#include "shell/ShellExports.h"
+#include "dictionary/shell/ShellDictionary.h"
+#include "platform/runtime/base/DynamicCall.h"
 #include "dictionary/accounting/AccountingDictionary.h"
 #include "dictionary/datalib/DataLibDictionary.h"
 #include "dictionary/products/ProductsDictionary.h"
@@ -67,6 +70,7 @@ kantova::runtime::ExportTable buildExportTable() {
   kantova::pickers::registerProvidersExports(table);
   kantova::accounting::registerAccountingExports(table);
   kantova::products::registerProductsExports(table);
+  kantova::shell::registerShellExports(table);
   // The runtime's sample windows stay in the tour until the real windows
   // replace them.
   kantova::runtime::registerSampleWindows(table);
@@ -93,6 +97,7 @@ void kantova::registerLibraryFiles() {
   company::registerCompanyFiles();
   pickers::registerPeopleFiles();
   pickers::registerProvidersFiles();
+  dictionary::registerShellDictionary();
 }
 
 void kantova::loadLibraryDemoData(db::Connection& connection) {
@@ -108,9 +113,14 @@ void kantova::loadLibraryDemoData(db::Connection& connection) {
   company::loadCompanyDemoData(connection);
   pickers::loadPeopleDemoData(connection);
   pickers::loadProvidersDemoData(connection);
+  dictionary::loadShellDictionaryDemoData(connection);
 }
 
 extern "C" const void* kantova_export_table() {
   static const kantova::runtime::ExportTable table = buildExportTable();
+  // The dynamic call reaches this library's exports through this table
+  // rather than loading the library a second time.
+  static const bool own = (kantova::runtime::DynamicCall::setOwnTable(&table), true);
+  (void)own;
   return &table;
 }

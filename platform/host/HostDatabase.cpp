@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "platform/data/dict/SchemaCreator.h"
+#include "platform/data/lib/InstallationValues.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SchemaRoutines.h"
@@ -150,6 +151,8 @@ bool openHostDatabase(const std::string& path, bool demo, std::string& error) {
     db::SchemaRoutines::createMissing(connection);
     if (created && isServerPath(path))
       loadLibraryDemoData(connection);
+    // The installation's database name, unless its settings file says another.
+    data::InstallationValues::setHostValue("DB", "DB", data::InstallationValues::databaseName(path));
     if (created)
       std::cerr << "kantova-host: base de datos de demostración creada en " << path << " ("
                 << tables + made << " tablas)\n";

@@ -13,8 +13,16 @@ namespace kantova::classlib {
 
 void PopupClass::Init() { Kill(); }
 
+namespace {
+
+// Names are compared as equalTextNoCase compares them.
+std::string nameKey(std::string_view name) { return runtime::upper(runtime::clip(name)); }
+
+}  // namespace
+
 void PopupClass::Kill() {
   items_.clear();
+  names_.clear();
   lastName_.clear();
   lastNumber_ = 0;
 }
@@ -25,6 +33,8 @@ PopupClass::Item* PopupClass::find(std::string_view name) {
       return &item;
   return nullptr;
 }
+
+bool PopupClass::ItemExists(std::string_view name) const { return names_.count(nameKey(name)) > 0; }
 
 const PopupClass::Item* PopupClass::find(std::string_view name) const {
   return const_cast<PopupClass*>(this)->find(name);
@@ -50,6 +60,7 @@ std::string PopupClass::insert(Item item, std::string_view position) {
   if (item.name.empty() || ItemExists(item.name))
     item.name = uniqueName(item.name.empty() ? item.text : item.name);
   std::string name = item.name;
+  names_.insert(nameKey(name));
   int after = position.empty() ? 0 : itemNumber(position);
   if (after == 0) {
     items_.push_back(std::move(item));
@@ -96,6 +107,8 @@ bool PopupClass::DeleteItem(std::string_view name) { return DeleteItem(itemNumbe
 bool PopupClass::DeleteItem(int number) {
   if (number < 1 || number > GetItems())
     return false;
+  auto named = names_.find(nameKey(items_[number - 1].name));
+  if (named != names_.end()) names_.erase(named);
   items_.erase(items_.begin() + (number - 1));
   return true;
 }
@@ -116,6 +129,11 @@ std::string PopupClass::itemName(int number) const {
 std::string PopupClass::itemText(std::string_view name) const {
   const Item* item = find(name);
   return item ? shownText(*item) : std::string{};
+}
+
+int PopupClass::itemLevel(std::string_view name) const {
+  const Item* item = find(name);
+  return item ? item->level : 0;
 }
 
 void PopupClass::SetText(std::string_view name, std::string_view text) {

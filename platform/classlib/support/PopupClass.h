@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace kantova::runtime {
@@ -57,12 +58,14 @@ public:
 
   /// The number of items, separators included.
   int GetItems() const { return static_cast<int>(items_.size()); }
-  bool ItemExists(std::string_view name) const { return find(name) != nullptr; }
+  bool ItemExists(std::string_view name) const;
   /// The number of the item of that name; 0 when there is none.
   int itemNumber(std::string_view name) const;
   std::string itemName(int number) const;
   /// The caption shown for an item (a mimic's from its button); empty when none.
   std::string itemText(std::string_view name) const;
+  /// The nesting level an item was added with; 0 when there is no such item.
+  int itemLevel(std::string_view name) const;
   void SetText(std::string_view name, std::string_view text);
   void SetItemEnable(std::string_view name, bool enabled);
   bool GetItemEnabled(std::string_view name) const;
@@ -97,6 +100,9 @@ private:
   bool shownEnabled(const Item& item) const;
 
   std::vector<Item> items_;
+  /// The items' names as compared (clipped, upper case), so that adding an
+  /// item does not walk the whole menu to keep its name unique.
+  std::unordered_multiset<std::string> names_;
   TranslatorClass* translator_ = nullptr;
   std::string lastName_;
   int lastNumber_ = 0;

@@ -42,7 +42,8 @@ void logKeptSetting(db::Connection& connection, std::string_view statement) {
 
 }  // namespace
 
-StatementAnswer StatementRunner::run(std::string_view statement, bool returnsRows, const db::SqlParams& params) {
+StatementAnswer StatementRunner::run(std::string_view statement, bool returnsRows, const db::SqlParams& params,
+                                     std::string_view loggedStatement) {
   StatementAnswer answer;
   try {
     db::Connection& connection = db::ThreadConnection::get();
@@ -59,6 +60,7 @@ StatementAnswer StatementRunner::run(std::string_view statement, bool returnsRow
     }
     db::StatementOptions options;
     options.procedureReturnsRows = returnsRows;
+    options.loggedSql = loggedStatement;
     db::QueryResult result = connection.query(statement, params, options);
     answer.columns = result.columns.size();
     answer.rows.reserve(result.rows.size());

@@ -34,8 +34,10 @@ public:
   /// never run. `returnsRows` tells that an
   /// "EXEC p" names a procedure that answers rows. `params` are the values
   /// of the statement's "?" marks, bound in order; the statement log keeps
-  /// the text as given with the values beside it.
-  static StatementAnswer run(std::string_view statement, bool returnsRows = false, const db::SqlParams& params = {});
+  /// the text as given with the values beside it, or `loggedStatement` in
+  /// its place when that is not empty (see db::StatementOptions::loggedSql).
+  static StatementAnswer run(std::string_view statement, bool returnsRows = false, const db::SqlParams& params = {},
+                             std::string_view loggedStatement = {});
 };
 
 }  // namespace kantova::data

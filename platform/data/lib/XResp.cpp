@@ -32,8 +32,8 @@ void load(XRespuestaRecord& record, const std::vector<std::string>& row) {
 }
 
 runtime::Byte answerInto(XRespuestaRecord& record, std::string_view statement, bool returnsRows,
-                         const BoundValues& values = {}) {
-  StatementAnswer answer = StatementRunner::run(statement, returnsRows, toSqlParams(values));
+                         const BoundValues& values = {}, std::string_view loggedStatement = {}) {
+  StatementAnswer answer = StatementRunner::run(statement, returnsRows, toSqlParams(values), loggedStatement);
   RowSet& rowSet = rowSetOf(record);
   rowSet.rows = std::move(answer.rows);
   rowSet.current = 0;
@@ -75,6 +75,10 @@ runtime::Byte XRESP2(std::string_view statement, const BoundValues& values) {
 
 runtime::Byte XRESP_ROWSET(std::string_view statement, const BoundValues& values) {
   return answerInto(XR, statement, true, values);
+}
+
+runtime::Byte XRESP_ROWSET(std::string_view statement, const BoundValues& values, std::string_view loggedStatement) {
+  return answerInto(XR, statement, true, values, loggedStatement);
 }
 
 runtime::Byte XRESP_NEXT() { return nextInto(XR); }

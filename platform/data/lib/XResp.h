@@ -43,6 +43,10 @@ runtime::Byte XRESP_ROWSET(std::string_view statement);
 runtime::Byte XRESP(std::string_view statement, const BoundValues& values);
 runtime::Byte XRESP2(std::string_view statement, const BoundValues& values);
 runtime::Byte XRESP_ROWSET(std::string_view statement, const BoundValues& values);
+/// XRESP_ROWSET of a statement the suite writes with values spliced into its
+/// text (`loggedStatement`), run instead in its bound form: the statement log
+/// shows `loggedStatement`, with the bound values beside it.
+runtime::Byte XRESP_ROWSET(std::string_view statement, const BoundValues& values, std::string_view loggedStatement);
 
 /// Steps XR to the next row of the last XRESP or XRESP_ROWSET answer of this
 /// thread: 0 when a row was loaded, non-zero after the last one.

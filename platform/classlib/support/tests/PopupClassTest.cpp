@@ -50,6 +50,19 @@ TEST(PopupClassTest, ItemsAreNumberedWithSeparatorsAndRemovedByNameOrNumber) {
   EXPECT_EQ(popup.menuText(), "Pegar");  // A leading separator is not shown.
 }
 
+TEST(PopupClassTest, NamesStayUniqueWithoutCaseAndFreeAgainOnceRemoved) {
+  PopupClass popup;
+  popup.AddItem("Copiar");
+  popup.AddItem("Pegar", "Pegado");
+  EXPECT_EQ(popup.AddItem("Otro", "PEGADO "), "PEGADO2");
+  EXPECT_TRUE(popup.ItemExists("pegado2"));
+  EXPECT_TRUE(popup.DeleteItem("copiar"));
+  EXPECT_FALSE(popup.ItemExists("Copiar"));
+  EXPECT_EQ(popup.AddItem("Copiar"), "Copiar");
+  popup.Kill();
+  EXPECT_EQ(popup.AddItem("Pegar", "Pegado"), "Pegado");
+}
+
 // The tag pickers' groups: a named separator heads each group, and items
 // added "at" a group go after its last item.
 TEST(PopupClassTest, GroupsKeepTheirItemsTogether) {

@@ -1,0 +1,120 @@
+#include "dictionary/shell/ShellDictionary.h"
+
+#include <mutex>
+
+#include "dictionary/shell/SegMenuRecord.h"
+#include "platform/data/dict/FileRegistry.h"
+#include "platform/db/Connection.h"
+
+namespace kantova::dictionary {
+
+namespace {
+
+// The library every demo item names, written as the suite's menu table
+// writes it; the dynamic call takes it for this library's own exports.
+constexpr const char* kLibrary = "KANTOVA.DLL";
+
+struct MenuRow {
+  int id;
+  int parent;
+  const char* caption;
+  int order;
+  const char* procedure;  ///< Empty for a separator or a row with items of its own.
+  bool separator = false;
+};
+
+// Items are numbered after their area menu (menu 394's are 39401, ...), the
+// second level from 50 on, so that no two areas' numbers meet.
+constexpr MenuRow kRows[] = {
+    // The area menus themselves.
+    {394, 0, "Configuración", 1, ""},
+    {39, 0, "Ventas", 2, ""},
+    {331, 0, "Clientes", 3, ""},
+    {142, 0, "Compras", 4, ""},
+    {184, 0, "Tesorería", 5, ""},
+    {276, 0, "Contabilidad", 6, ""},
+    {244, 0, "Stock", 7, ""},
+    {534, 0, "Logística", 8, ""},
+
+    {39401, 394, "Empresa", 1, ""},
+    {39451, 39401, "Sucursales", 1, "Empresas_Suc:Elegir"},
+    {39452, 39401, "Unidades de negocio", 2, "Emp_Unid_Negocios:Elegir"},
+    {39453, 39401, "Sedes", 3, "Empresas_Sedes:Elegir"},
+    {39402, 394, "", 2, "", true},
+    {39403, 394, "Idiomas", 3, "Idioma:Elegir"},
+    {39404, 394, "Impresoras", 4, "Tab_Impresoras:Elegir"},
+    {39405, 394, "Tipos de teléfono", 5, "Tab_Tel_Tipos:Elegir"},
+
+    {3901, 39, "Vendedores", 1, "Vendedores:Elegir"},
+    {3902, 39, "Campañas", 2, "Campanas:Elegir"},
+    {3903, 39, "", 3, "", true},
+    {3904, 39, "Impuestos", 4, ""},
+    {3951, 3904, "Categorías de IVA", 1, "Ivas:Elegir"},
+    {3952, 3904, "Impuestos internos", 2, "Imp_Internos:Elegir"},
+    {3953, 3904, "Tasas de IVA", 3, "Productos_TasaIva:Elegir"},
+
+    {33101, 331, "Tipos de documento", 1, "Documentos_Tipos:Elegir"},
+    {33102, 331, "Motivos de estado", 2, "Tab_Motivos_Est:Elegir"},
+    {33103, 331, "", 3, "", true},
+    {33104, 331, "Geografía", 4, ""},
+    {33151, 33104, "Países", 1, "Tab_Paises:Elegir"},
+    {33152, 33104, "Provincias", 2, "Tab_Provincias:Elegir"},
+    {33153, 33104, "Localidades", 3, "Tab_Localidades:Elegir"},
+    {33154, 33104, "Zonas", 4, "Tab_Zonas:Elegir"},
+
+    {14201, 142, "Proveedores", 1, "Proveedores:Elegir"},
+    {14202, 142, "Tipos de proveedor", 2, "Proveedores_Tipos:Elegir"},
+    {14203, 142, "", 3, "", true},
+    {14204, 142, "Retenciones", 4, ""},
+    {14251, 14204, "Tipos de retención", 1, "Retenciones_Tipos:Elegir"},
+
+    {18401, 184, "Tipos de formulario", 1, "Tab_Formularios_Tipos:Elegir"},
+    {18402, 184, "Tramos del mes", 2, "Tab_Mes_Tramos:Elegir"},
+    {18403, 184, "", 3, "", true},
+    {18404, 184, "Tablas", 4, ""},
+    {18451, 18404, "Procedimientos internos", 1, "Proced_Internos:Elegir"},
+    {18452, 18404, "Unidades de tiempo", 2, "Tab_Uni_Tiempo:Elegir"},
+
+    {27601, 276, "Plan de cuentas", 1, "Plan_Ctas_Ctas_Cont:Elegir"},
+    {27602, 276, "Centros de costos", 2, "Centro_Costos:Elegir"},
+    {27603, 276, "", 3, "", true},
+    {27604, 276, "Impuestos", 4, ""},
+    {27651, 27604, "Categorías de IVA", 1, "Ivas:Elegir"},
+    {27652, 27604, "Tipos de retención", 2, "Retenciones_Tipos:Elegir"},
+
+    {24401, 244, "Depósitos físicos", 1, "Dep_Fisico:Elegir"},
+    {24402, 244, "Depósitos lógicos", 2, "Dep_Logico:Elegir"},
+    {24403, 244, "", 3, "", true},
+    {24404, 244, "Ubicaciones", 4, ""},
+    {24451, 24404, "Sectores", 1, "Empresas_Sedes_Sectores:Elegir"},
+    {24452, 24404, "Recursos", 2, "Recursos:Elegir"},
+
+    {53401, 534, "Transportes", 1, "Transportes:Elegir"},
+    {53402, 534, "Puertos", 2, "Tab_Puertos:Elegir"},
+    {53403, 534, "", 3, "", true},
+    {53404, 534, "Calles y zonas", 4, ""},
+    {53451, 53404, "Calles", 1, "Tab_Calles:Elegir"},
+    {53452, 53404, "Zonas", 2, "Tab_Zonas:Elegir"},
+};
+
+}  // namespace
+
+void registerShellDictionary() {
+  static std::once_flag once;
+  std::call_once(once, [] { data::FileRegistry::add(SEG_MENU); });
+}
+
+void loadShellDictionaryDemoData(db::Connection& connection) {
+  using db::SqlValue;
+  for (const MenuRow& row : kRows) {
+    const bool runs = row.procedure[0] != '\0';
+    connection.execute(
+        "INSERT INTO SEG_MENU (Id_Menu, Id_Menu_Padre, Descripcion, Separador, Orden, Dll, DLL_Proc) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?)",
+        {SqlValue::integer(row.id), SqlValue::integer(row.parent), SqlValue::text(row.caption),
+         SqlValue::text(row.separator ? "S" : "N"), SqlValue::integer(row.order), SqlValue::text(runs ? kLibrary : ""),
+         SqlValue::text(row.procedure)});
+  }
+}
+
+}  // namespace kantova::dictionary

@@ -1,0 +1,127 @@
+#include "platform/runtime/base/DynamicCall.h"
+
+#include <cctype>
+#include <mutex>
+#include <system_error>
+#include <utility>
+
+#include "platform/runtime/base/ExportSignature.h"
+#include "platform/runtime/base/ExportTable.h"
+#include "platform/runtime/base/LibraryLoader.h"
+
+namespace kantova::runtime {
+
+namespace {
+
+constexpr std::string_view kOwnName = "KANTOVA";
+
+struct State {
+  std::mutex mutex;
+  const ExportTable* own = nullptr;
+  std::function<std::string(const std::string&)> map;
+};
+
+State& state() {
+  static State s;
+  return s;
+}
+
+std::string caseOf(std::string_view text, int (*convert)(int)) {
+  std::string out(text);
+  for (char& c : out) c = static_cast<char>(convert(static_cast<unsigned char>(c)));
+  return out;
+}
+
+// The folder of libkantova.so. Code linked into a program (the tests) is
+// named by the program's path as it was started, which may be relative to a
+// folder the process has left since: the program's own file is asked then.
+std::filesystem::path ownFolder() {
+  std::filesystem::path own = pathOfThisLibrary();
+  if (own.is_relative()) {
+    std::error_code failed;
+    const std::filesystem::path here = std::filesystem::absolute(own, failed);
+    if (!failed && std::filesystem::exists(here, failed)) return here.parent_path();
+    std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", failed);
+    if (!failed) own = program;
+  }
+  return own.parent_path();
+}
+
+// The table a library name stands for, loading it when needed; nullptr with
+// the code of the failure otherwise.
+const ExportTable* tableOf(std::string_view library, int& code) {
+  const std::string name = DynamicCall::libraryName(library);
+  if (name == kOwnName) {
+    State& s = state();
+    std::lock_guard lock(s.mutex);
+    if (s.own) return s.own;
+  }
+  const std::filesystem::path file = DynamicCall::libraryFile(library);
+  std::error_code ignored;
+  if (!file.parent_path().empty() && !std::filesystem::is_directory(file.parent_path(), ignored)) {
+    code = DynamicCall::kPathNotFound;
+    return nullptr;
+  }
+  if (!std::filesystem::exists(file, ignored)) {
+    code = DynamicCall::kFileNotFound;
+    return nullptr;
+  }
+  std::string error;
+  const ExportTable* table = loadExportTable(file.string(), error);
+  if (!table) code = DynamicCall::kNotALibrary;
+  return table;
+}
+
+}  // namespace
+
+std::string DynamicCall::libraryName(std::string_view library) {
+  std::string_view name = library;
+  while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+  const std::size_t slash = name.find_last_of("/\\:");
+  if (slash != std::string_view::npos) name.remove_prefix(slash + 1);
+  const std::size_t dot = name.rfind('.');
+  if (dot != std::string_view::npos && dot > 0) name = name.substr(0, dot);
+  return caseOf(name, std::toupper);
+}
+
+std::filesystem::path DynamicCall::libraryFile(std::string_view library) {
+  const std::string name = libraryName(library);
+  std::function<std::string(const std::string&)> map;
+  {
+    State& s = state();
+    std::lock_guard lock(s.mutex);
+    map = s.map;
+  }
+  if (map) {
+    std::string mapped = map(name);
+    if (!mapped.empty()) return mapped;
+  }
+  return ownFolder() / ("lib" + caseOf(name, std::tolower) + ".so");
+}
+
+int DynamicCall::call(std::string_view library, std::string_view procedure) {
+  int code = kDone;
+  const ExportTable* table = tableOf(library, code);
+  if (!table) return code;
+  const ExportEntry* entry = table->find(procedure);
+  if (!entry) return kProcedureNotFound;
+  ExportArgs args;
+  std::string error;
+  completeExportArgs(*entry, args, error);
+  entry->function(args);
+  return kDone;
+}
+
+void DynamicCall::setOwnTable(const ExportTable* table) {
+  State& s = state();
+  std::lock_guard lock(s.mutex);
+  s.own = table;
+}
+
+void DynamicCall::setLibraryMap(std::function<std::string(const std::string& name)> map) {
+  State& s = state();
+  std::lock_guard lock(s.mutex);
+  s.map = std::move(map);
+}
+
+}  // namespace kantova::runtime

@@ -1,0 +1,138 @@
+#include "shell/Menu_Area.h"
+
+#include <charconv>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "frame/services/DbgLog.h"
+#include "frame/window/FrameConnectionSettings.h"
+#include "platform/classlib/support/AppObjects.h"
+#include "platform/classlib/support/ErrorClass.h"
+#include "platform/classlib/support/PopupClass.h"
+#include "platform/data/dict/RelationManager.h"
+#include "platform/data/files/XRespuestaRecord.h"
+#include "platform/data/lib/Globals.h"
+#include "platform/data/lib/InstallationValues.h"
+#include "platform/data/lib/SecurityClass.h"
+#include "platform/data/lib/XResp.h"
+#include "platform/runtime/values/Text.h"
+#include "platform/runtime/window/Threads.h"
+#include "shell/CALL_DLL.h"
+
+namespace kantova::shell {
+
+namespace {
+
+using runtime::Long;
+
+/// The stack the chosen item's thread is started with, as the suite asks.
+constexpr std::size_t kCallStack = 25000;
+
+/// The item's library and procedure, read from the menu table. The suite
+/// writes the table as "Quelto.dbo.Seg_Menu", a database of that name; the
+/// statement run names the connection's own database instead, so that an
+/// installation whose database is called otherwise still finds its menus.
+constexpr const char* kLookupShown = "SELECT M.Dll,M.DLL_Proc FROM Quelto.dbo.Seg_Menu M WHERE M.Id_Menu = ";
+constexpr const char* kLookupRun = "SELECT M.Dll,M.DLL_Proc FROM dbo.Seg_Menu M WHERE M.Id_Menu = ?";
+
+/// Parses a whole number that fills the text; nullopt otherwise.
+std::optional<long long> wholeNumber(std::string_view text) {
+  if (text.empty()) return std::nullopt;
+  long long value = 0;
+  const char* first = text.data();
+  const char* last = text.data() + text.size();
+  if (*first == '+') ++first;
+  auto [end, error] = std::from_chars(first, last, value);
+  if (error != std::errc() || end != last || first == last) return std::nullopt;
+  return value;
+}
+
+// Fills the popup from the rows of QPJ_Menu, which the caller's XRESP_ROWSET
+// left in XR. A row without an item number names nothing to run and is left
+// out; an answer without rows leaves XR empty in the same way.
+void addMenuRows(classlib::PopupClass& popup) {
+  do {
+    if (data::XR.COL1.get().empty()) continue;
+    addMenuRow(popup, data::XR.COL1.get(), data::XR.COL3.get(), data::XR.COL4.get(), data::XR.COL11.get());
+  } while (data::XRESP_NEXT() == 0);
+}
+
+// The item's library and procedure from the menu table; false when the
+// lookup fails or either is empty.
+bool lookUpItem(Long number, std::string& library, std::string& procedure) {
+  data::GLO.QUERY = kLookupShown + std::to_string(number);
+  if (data::XRESP(kLookupRun, {number}) != 0) return false;
+  library = std::string(runtime::clip(data::XR.COL1.get()));
+  procedure = runtime::upper(runtime::clip(data::XR.COL2.get()));
+  return !library.empty() && !procedure.empty();
+}
+
+}  // namespace
+
+std::string menuStatement(Long menuNumber, Long user, std::string_view database) {
+  return "EXEC QPJ_Menu '{\"Id_Menu\":\"" + std::to_string(menuNumber) + "\",\"Id_User\":\"" + std::to_string(user) +
+         "\",\"db\":\"" + std::string(runtime::clip(database)) + "\"}'";
+}
+
+std::string menuArgument(Long menuNumber, Long user, std::string_view database) {
+  nlohmann::ordered_json argument;
+  argument["Id_Menu"] = std::to_string(menuNumber);
+  argument["Id_User"] = std::to_string(user);
+  argument["db"] = std::string(runtime::clip(database));
+  // A name that is not UTF-8 keeps its readable part rather than failing.
+  return argument.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+void addMenuRow(classlib::PopupClass& popup, std::string_view col1, std::string_view col3, std::string_view col4,
+                std::string_view col11) {
+  const int level = static_cast<int>(runtime::toByte(wholeNumber(runtime::trim(col11)).value_or(0)));
+  if (runtime::upper(runtime::clip(col4)) == "S") {
+    popup.AddItem("-", col1, {}, level);
+    return;
+  }
+  popup.AddItem("&" + std::string(runtime::clip(col3)), col1, {}, level);
+}
+
+Long chosenMenuNumber(std::string_view name) {
+  const std::string clipped = runtime::upper(runtime::clip(name));
+  const std::optional<long long> number = wholeNumber(clipped);
+  if (!number || *number < INT32_MIN || *number > INT32_MAX) return 0;
+  return static_cast<Long>(*number);
+}
+
+void Menu_Area(Long menuNumber) {
+  frame::Dbg_Log("Ingreso al Procedimiento: " + classlib::AppErrors().GetProcedureName());
+  data::RelationManager& answers = data::RelationManager::of(data::XRESPUESTA);
+  const bool opened = answers.open() == data::ErrorCode::NoError;
+  frame::FrameConnectionSettings::sendIsolationLevel();
+  frame::FrameConnectionSettings::sendLockTimeout();
+
+  classlib::PopupClass popup;
+  popup.Init();
+  const std::string database = data::GETXSYS("DB", "DB");
+  const Long user = data::Security.userId();
+  data::GLO.QUERY = menuStatement(menuNumber, user, database);
+  const std::string shown = data::GLO.QUERY.get();
+  frame::Dbg_Log(shown);
+  // The argument travels bound: a database name with an apostrophe or a
+  // quote stays data. The log shows the statement as the suite writes it.
+  if (data::XRESP_ROWSET("EXEC QPJ_Menu ?", {menuArgument(menuNumber, user, database)}, shown) == 0)
+    addMenuRows(popup);
+  const Long chosen = chosenMenuNumber(popup.Ask());
+  popup.Kill();
+  if (opened) answers.close();
+  if (chosen == 0) return;
+
+  std::string library;
+  std::string procedure;
+  if (!lookUpItem(chosen, library, procedure)) return;
+  runtime::Threads::start(
+      [](const std::vector<std::string>& args) { CALL_DLL(args.at(0), args.at(1)); },
+      {library, procedure + "@F"}, kCallStack);
+}
+
+}  // namespace kantova::shell

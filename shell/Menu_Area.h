@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/runtime/values/NumericTypes.h"
+
+namespace kantova::classlib {
+class PopupClass;
+}
+
+namespace kantova::shell {
+
+/// One area menu: its exported procedure and the number of its menu in the
+/// menu table.
+struct AreaMenu {
+  const char* exportName;  ///< "MENU:CONFIG@F".
+  runtime::Long menuNumber;
+};
+
+/// The eight area menus, in the order of the navigation bar's buttons.
+inline constexpr AreaMenu kAreaMenus[] = {
+    {"MENU:CONFIG@F", 394}, {"MENU:VENTAS@F", 39},  {"MENU:CLIENTES@F", 331}, {"MENU:COMPRAS@F", 142},
+    {"MENU:TESO@F", 184},   {"MENU:CONTAB@F", 276}, {"MENU:STOCK@F", 244},    {"MENU:LOGISTICA@F", 534},
+};
+
+/// Runs an area menu on the calling thread: asks the database for the items
+/// of menu `menuNumber` (QPJ_Menu), shows them as a popup menu at the mouse
+/// pointer and starts CALL:DLL on a new thread with the library and procedure
+/// the menu table names for the chosen item. Returns without waiting for it.
+///
+/// A choice made with the right mouse button runs the item as any other: no
+/// favourite is stored from here, so nothing is said about one either.
+void Menu_Area(runtime::Long menuNumber);
+
+/// The statement an area menu shows in GLO:QUERY and the trace, as the suite
+/// writes it: "EXEC QPJ_Menu '{"Id_Menu":"394","Id_User":"-1","db":"D"}'",
+/// the database name clipped and every value as written.
+std::string menuStatement(runtime::Long menuNumber, runtime::Long user, std::string_view database);
+/// The argument QPJ_Menu is given, bound: the same three members, each a
+/// JSON string correctly escaped.
+std::string menuArgument(runtime::Long menuNumber, runtime::Long user, std::string_view database);
+
+/// Adds one row of QPJ_Menu's answer to the popup: a separator when `col4`,
+/// clipped and upper-cased, is "S"; otherwise "&" and the clipped caption
+/// `col3`. The item is named `col1` and nests at level `col11`.
+void addMenuRow(classlib::PopupClass& popup, std::string_view col1, std::string_view col3, std::string_view col4,
+                std::string_view col11);
+/// The item number of the chosen item's name: the name clipped and read as
+/// a whole number, 0 when nothing was chosen or it is not one.
+runtime::Long chosenMenuNumber(std::string_view name);
+
+}  // namespace kantova::shell
