@@ -20,6 +20,7 @@
 #include "dictionary/accounting/AccountingDictionary.h"
 #include "dictionary/datalib/DataLibDictionary.h"
 #include "dictionary/products/ProductsDictionary.h"
+#include "dictionary/vouchers/VouchersDictionary.h"
 #include "dictionary/frame/FrameDemoData.h"
 #include "frame/services/FrameExports.h"
 #include "frame/window/FrameSample.h"
@@ -89,6 +90,7 @@ void kantova::registerLibraryFiles() {
   company::registerCompanyFiles();
   pickers::registerPeopleFiles();
   pickers::registerProvidersFiles();
+  dictionary::registerVouchersDictionary();
 }
 
 void kantova::loadLibraryDemoData(db::Connection& connection) {
@@ -103,6 +105,8 @@ void kantova::loadLibraryDemoData(db::Connection& connection) {
   company::loadCompanyDemoData(connection);
   pickers::loadPeopleDemoData(connection);
   pickers::loadProvidersDemoData(connection);
+  // The vouchers name branches, units, sellers and accounts of the above.
+  dictionary::loadVouchersDictionaryDemoData(connection);
 }
 
 extern "C" const void* kantova_export_table() {
