@@ -1,13 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+
+#include <unistd.h>
 
 #include "dictionary/company/CompanyFiles.h"
 #include "dictionary/frame/FrameFiles.h"
+#include "dictionary/vouchers/CbtesDocRecord.h"
 #include "dictionary/vouchers/CbtesRecord.h"
 #include "dictionary/vouchers/CbtesTiposRecord.h"
 #include "dictionary/vouchers/VouchersDictionary.h"
+#include "platform/data/dict/FileManager.h"
 #include "platform/data/dict/SchemaCreator.h"
+#include "platform/data/lib/FileServices.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/SQLODBCClass.h"
 #include "platform/data/lib/SecurityClass.h"
@@ -21,6 +29,7 @@ namespace kantova::data {
 namespace {
 
 using dictionary::CBT;
+using dictionary::CBTD;
 using dictionary::CBTT;
 
 // The voucher files with rows of their own: client 901's current account
@@ -170,6 +179,36 @@ TEST_F(VoucherServicesTest, TheStatementObjectStoresBoundValuesAsGiven) {
   EXPECT_EQ(CBTES_DESCRIP().empty(), false);
   ASSERT_EQ(SQL.NEXT(), 0);
   EXPECT_EQ(SQL.COL(1), "9001");
+}
+
+// An attached document goes from a file into the row's BLOB, through the
+// database and back to a file byte for byte, zero bytes and all.
+TEST_F(VoucherServicesTest, ADocumentMakesTheSameFileAfterTheDatabase) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::temp_directory_path() / ("kantova-cbtes-doc-" + std::to_string(::getpid()));
+  ASSERT_EQ(CREATEDIRECTORY((folder / "copias").string()), 0) << lastFileError();
+  std::string bytes("%PDF\0\x01\xFF\r\n\x1A", 10);
+  for (int i = 0; i < 4096; ++i) bytes += static_cast<char>(i * 7);
+  std::ofstream(folder / "original.pdf", std::ios::binary) << bytes;
+
+  FileManager& documents = FileManager::of(dictionary::CBTES_DOC);
+  ASSERT_EQ(documents.open(), ErrorCode::NoError);
+  CBTD.clear();
+  CBTD.Id_Trans = 9004;
+  CBTD.Item = 1;
+  CBTD.Extension.set(".PDF");
+  ASSERT_EQ(FILETOBLOB((folder / "original.pdf").string(), CBTD.Documento), 0) << lastFileError();
+  ASSERT_EQ(documents.insert(), ErrorCode::NoError) << documents.lastErrorText();
+  CBTD.clear();
+  CBTD.Id_Trans = 9004;
+  CBTD.Item = 1;
+  ASSERT_EQ(documents.fetch(CBTD.PORID), ErrorCode::NoError) << documents.lastErrorText();
+  const std::string copy = (folder / "copias" / "TempDoc-1.PDF").string();
+  ASSERT_EQ(BLOBTOFILE(CBTD.Documento, copy), 0) << lastFileError();
+  documents.close();
+  std::ifstream in(copy, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), bytes);
+  fs::remove_all(folder);
 }
 
 }  // namespace
