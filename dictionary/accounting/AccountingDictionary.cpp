@@ -5,6 +5,8 @@
 
 #include "dictionary/accounting/CentroCostosRecord.h"
 #include "dictionary/accounting/PlanCtasCuentasContablesRecord.h"
+#include "dictionary/accounting/PlanCtasEjerciciosRecord.h"
+#include "dictionary/accounting/PlanCtasRecord.h"
 #include "platform/data/dict/FileRegistry.h"
 #include "platform/db/Connection.h"
 
@@ -15,6 +17,8 @@ void registerAccountingDictionary() {
   std::call_once(once, [] {
     for (const data::FileDecl* file :
          {&PLAN_CTAS_CUENTAS_CONTABLES, &PLAN_CTAS_CUENTAS_CONTABLES2, &CENTRO_COSTOS})
+      data::FileRegistry::add(*file);
+    for (const data::FileDecl* file : {&PLAN_CTAS, &PLAN_CTAS_EJERCICIOS})
       data::FileRegistry::add(*file);
   });
 }
@@ -37,6 +41,13 @@ void loadAccountingDictionaryDemoData(db::Connection& connection) {
   for (const char* row : {"('ADM', 'Administración')", "('COM', 'Comercialización')", "('PROD', 'Producción')",
                           "('SUC-NORTE', 'Sucursal Norte')"})
     connection.execute(std::string("INSERT INTO CENTRO_COSTOS (ID_CENTRO_COSTO, DESCRIPCION) VALUES ") + row);
+  // The two charts above, each valid for one fiscal year.
+  for (const char* row : {"(2025, 'Ejercicio 2025', '2025-01-01', '2025-12-31')",
+                          "(2026, 'Ejercicio 2026', '2026-01-01', '2026-12-31')"})
+    connection.execute(std::string("INSERT INTO PLAN_CTAS_EJERCICIOS (Id_Ejercicio, Descripcion, Fecha_Desde, "
+                                   "Fecha_Hasta) VALUES ") + row);
+  for (const char* row : {"(1, 'Plan de Cuentas 2025', 2025)", "(2, 'Plan de Cuentas 2026', 2026)"})
+    connection.execute(std::string("INSERT INTO PLAN_CTAS (Id_Plan_Cta, Descripcion, Id_Ejercicio) VALUES ") + row);
 }
 
 }  // namespace kantova::dictionary

@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "dictionary/frame/SegUserRecord.h"
 #include "dictionary/frame/SegUsuariosVarPresetRecord.h"
 #include "dictionary/frame/SegUsuariosVarRecord.h"
 #include "dictionary/frame/TabIdiomasTradRecord.h"
@@ -17,6 +18,7 @@ void registerFrameFiles() {
     for (const data::FileDecl* file :
          {&XPARAMETROS, &TAB_IDIOMAS_TRAD, &SEG_USUARIOS_VAR, &SEG_USUARIOS_VAR_PRESET, &TAB_PC_VAR})
       data::FileRegistry::add(*file);
+    data::FileRegistry::add(SEG_USER);
   });
 }
 

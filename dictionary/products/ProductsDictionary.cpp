@@ -5,6 +5,7 @@
 
 #include "dictionary/products/PriceListFiles.h"
 #include "dictionary/products/ProdListasPreciosItemsRecord.h"
+#include "dictionary/products/ProductosRecord.h"
 #include "platform/data/dict/FileRegistry.h"
 #include "platform/db/Connection.h"
 
@@ -12,7 +13,11 @@ namespace kantova::dictionary {
 
 void registerProductsDictionary() {
   static std::once_flag once;
-  std::call_once(once, [] { data::FileRegistry::add(PROD_LISTAS_PRECIOS_ITEMS); });
+  std::call_once(once, [] {
+    data::FileRegistry::add(PROD_LISTAS_PRECIOS_ITEMS);
+    for (const data::FileDecl* file : {&PRODUCTOS, &PRODUCTOS2, &PRODUCTOS3, &PRODUCTOS4})
+      data::FileRegistry::add(*file);
+  });
   registerPriceListFiles();
 }
 
@@ -27,6 +32,18 @@ void loadProductsDictionaryDemoData(db::Connection& connection) {
                           "(2, 'GIMNASIO', 'PES', 0, '2026-01-01', NULL)"})
     connection.execute(std::string("INSERT INTO PROD_LISTAS_PRECIOS_ITEMS (Id_Lista_Precio, Id_Producto, Id_Moneda, "
                                    "Precio, Fecha_Desde_D, Fecha_Hasta_D) VALUES ") + row);
+  // The products the price lists and the demo vouchers name.
+  for (const char* row :
+       {"('CUOTA_SOCIAL', 'Cuota Social', 'Cuota', 1, 1, 0, '21', 'UN', 12396.69, 0, 15000, 1)",
+        "('GIMNASIO', 'Gimnasio - Pase Libre', 'Gimnasio', 1, 1, 0, '21', 'UN', 6611.57, 0, 8000, 1)",
+        "('PILETA', 'Pileta Libre', 'Pileta', 1, 1, 0, '21', 'UN', 5372.31, 0, 6500.5, 1)",
+        "('PROD0001', 'Entrada General', 'Entrada', 1, 1, 0, '21', 'UN', 2479.34, 0, 3000, 0)",
+        "('PROD0002', 'Entrada Platea', 'Platea', 1, 1, 0, '21', 'UN', 4132.23, 0, 5000, 0)",
+        "('PROD0003', 'Entrada Palco', 'Palco', 1, 1, 0, '21', 'UN', 6611.57, 0, 8000, 0)",
+        "('TOALLA', 'Toalla de Cortesía', 'Toalla', 1, 1, 1, '21', 'UN', 0, 0, 0, 0)"})
+    connection.execute(std::string("INSERT INTO PRODUCTOS (Id_Producto, Descripcion_Detallada, Descripcion_Resumida, "
+                                   "Vendible, Activo, Maneja_Stock, Id_Iva, Id_Unidad_Medida, Precio_Gravado, "
+                                   "Precio_Exento, Precio_Final, Flag_Mes) VALUES ") + row);
   loadPriceListDemoData(connection);
 }
 

@@ -6,9 +6,10 @@ class Connection;
 
 namespace kantova::dictionary {
 
-/// Registers the product tables declared in this layer (the price-list items).
+/// Registers the product tables declared in this layer (the products in four
+/// definitions and the price-list items).
 void registerProductsDictionary();
-/// Their demo rows: the prices of a few products in price lists 1 and 2.
+/// Their demo rows: a few products and their prices in price lists 1 and 2.
 void loadProductsDictionaryDemoData(db::Connection& connection);
 
 }  // namespace kantova::dictionary

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/db/DbError.h"
+#include "platform/db/Dialect.h"
 
 namespace kantova::db {
 
@@ -13,12 +14,17 @@ constexpr std::size_t kFirebirdNameLimit = 31;
 // Firebird's NUMERIC holds at most 18 digits.
 constexpr int kFirebirdMaxPrecision = 18;
 
-std::string joinNames(const std::vector<std::string>& names, std::string_view suffix = {}) {
+// A column name in the engine's form (Firebird quotes its reserved words).
+std::string columnIdentifier(Engine engine, const std::string& name) {
+  return engine == Engine::Firebird ? Dialect::firebirdColumn(name) : name;
+}
+
+std::string joinNames(Engine engine, const std::vector<std::string>& names, std::string_view suffix = {}) {
   std::string text;
   for (const std::string& name : names) {
     if (!text.empty())
       text += ", ";
-    text += name;
+    text += columnIdentifier(engine, name);
     text += suffix;
   }
   return text;
@@ -106,13 +112,13 @@ std::string DdlGenerator::createTable(const TableSchema& table) const {
   for (const ColumnSchema& column : table.columns) {
     sql += first ? "" : ", ";
     first = false;
-    sql += column.name + " " + columnType(column.type);
+    sql += columnIdentifier(engine_, column.name) + " " + columnType(column.type);
     bool inKey = std::find(table.primaryKey.begin(), table.primaryKey.end(), column.name) != table.primaryKey.end();
     if (!column.nullable || inKey)
       sql += " NOT NULL";
   }
   if (!table.primaryKey.empty())
-    sql += ", PRIMARY KEY (" + joinNames(table.primaryKey) + ")";
+    sql += ", PRIMARY KEY (" + joinNames(engine_, table.primaryKey) + ")";
   return sql + ")";
 }
 
@@ -125,7 +131,7 @@ std::string DdlGenerator::createIndex(const TableSchema& table, const IndexSchem
     sql += "DESCENDING ";
   sql += "INDEX " + index.name + " ON " + table.name + " (";
   bool perColumnDesc = index.descending && engine_ == Engine::SqlServer;
-  return sql + joinNames(index.columns, perColumnDesc ? " DESC" : "") + ")";
+  return sql + joinNames(engine_, index.columns, perColumnDesc ? " DESC" : "") + ")";
 }
 
 std::vector<std::string> DdlGenerator::createStatements(const TableSchema& table) const {

@@ -595,6 +595,26 @@ bool rewriteExec(Pieces& pieces, bool returnsRows, std::string& out) {
 }
 
 // A SELECT without a FROM of its own reads from RDB$DATABASE on Firebird.
+// Firebird reserves NO (for "NO ACTION"), which SQL Server leaves free as a
+// column name. Such a word is quoted unless it opens "NO ACTION".
+bool isReservedColumnWord(std::string_view word) {
+  return word.size() == 2 && strncasecmp(word.data(), "NO", 2) == 0;
+}
+
+void quoteReservedColumns(Pieces& pieces) {
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    if (pieces[i].kind != Kind::Word || !isReservedColumnWord(pieces[i].text))
+      continue;
+    std::size_t next = i + 1;
+    while (next < pieces.size() && !pieces[next].significant())
+      ++next;
+    if (next < pieces.size() && pieces[next].isWord("ACTION"))
+      continue;
+    pieces[i].kind = Kind::Quoted;
+    pieces[i].text = Dialect::firebirdColumn(pieces[i].text);
+  }
+}
+
 void addDummyTable(Pieces& pieces) {
   std::size_t first = firstSignificant(pieces);
   if (first >= pieces.size() || !pieces[first].isWord("SELECT"))
@@ -629,6 +649,7 @@ std::string Dialect::toFirebird(std::string_view sqlServerText, const StatementO
   rewriteDateLiterals(pieces);
   rewriteFunctionCalls(pieces);
   rewriteTopAndConcatenation(pieces);
+  quoteReservedColumns(pieces);
   std::string out;
   if (rewriteExec(pieces, options.procedureReturnsRows, out))
     return out;
@@ -638,6 +659,15 @@ std::string Dialect::toFirebird(std::string_view sqlServerText, const StatementO
     return out;
   addDummyTable(pieces);
   return join(pieces, 0, pieces.size());
+}
+
+std::string Dialect::firebirdColumn(std::string_view name) {
+  if (!isReservedColumnWord(name))
+    return std::string(name);
+  std::string quoted = "\"";
+  for (char c : name)
+    quoted += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return quoted + "\"";
 }
 
 }  // namespace kantova::db

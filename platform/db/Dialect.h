@@ -55,6 +55,8 @@ struct StatementOptions {
 ///                         -> DATEDIFF(MONTH, a, b), DATEADD(DAY, n, x) (both
 ///                            engines count crossed boundaries alike)
 ///   a > = b, a < = b      -> a >= b, a <= b
+///   No (a column)         -> "NO": a column name SQL Server allows that is a
+///                            reserved word of Firebird (see firebirdColumn)
 ///   'yyyymmdd', 'yyyymmdd hh:mm:ss' compared (=, <>, <, >, <=, >=, BETWEEN),
 ///   assigned in SET, or given to one of the date functions above
 ///                         -> DATE 'yyyy-mm-dd', TIMESTAMP 'yyyy-mm-dd hh:mm:ss'
@@ -76,6 +78,12 @@ public:
 
   /// The Firebird form of a SQL Server statement.
   static std::string toFirebird(std::string_view sqlServerText, const StatementOptions& options = {});
+
+  /// A column name as Firebird must read it: a name that is one of Firebird's
+  /// reserved words but a plain name on SQL Server (the security users'
+  /// number "No") is quoted in upper case ("NO"), so that the tables keep the
+  /// column names the suite's statements use; any other name is unchanged.
+  static std::string firebirdColumn(std::string_view name);
 
 private:
   Engine engine_;

@@ -25,6 +25,7 @@
 #include "dictionary/products/ProductsDictionary.h"
 #include "dictionary/reports/ReportsDictionary.h"
 #include "products/ProductsExports.h"
+#include "dictionary/vouchers/VouchersDictionary.h"
 #include "dictionary/frame/FrameDemoData.h"
 #include "frame/services/FrameExports.h"
 #include "frame/window/FrameSample.h"
@@ -98,6 +99,7 @@ void kantova::registerLibraryFiles() {
   pickers::registerPeopleFiles();
   pickers::registerProvidersFiles();
   dictionary::registerShellDictionary();
+  dictionary::registerVouchersDictionary();
 }
 
 void kantova::loadLibraryDemoData(db::Connection& connection) {
@@ -114,6 +116,8 @@ void kantova::loadLibraryDemoData(db::Connection& connection) {
   pickers::loadPeopleDemoData(connection);
   pickers::loadProvidersDemoData(connection);
   dictionary::loadShellDictionaryDemoData(connection);
+  // The vouchers name branches, units, sellers and accounts of the above.
+  dictionary::loadVouchersDictionaryDemoData(connection);
 }
 
 extern "C" const void* kantova_export_table() {

@@ -9,6 +9,7 @@
 #include "platform/data/dict/FileDecl.h"
 #include "platform/data/dict/Key.h"
 #include "platform/data/dict/Record.h"
+#include "platform/db/Dialect.h"
 
 namespace kantova::data {
 
@@ -102,17 +103,22 @@ TableLayout::TableLayout(const FileDecl& file) : file_(&file), table_(file.table
 
   std::string marks;
   std::string sets;
+  // The statements are sent as they are, so a column whose name Firebird
+  // reserves is quoted here (the quoted upper-case name serves SQL Server as
+  // well).
   for (const ColumnLayout& column : columns_) {
     const char* comma = selectList_.empty() ? "" : ", ";
-    selectList_ += comma + column.name;
+    const std::string name = db::Dialect::firebirdColumn(column.name);
+    selectList_ += comma + name;
     marks += std::string(comma) + "?";
-    sets += comma + column.name + " = ?";
+    sets += comma + name + " = ?";
   }
   insertSql_ = "INSERT INTO " + table_ + " (" + selectList_ + ") VALUES (" + marks + ")";
   if (primaryKey_ < 0) return;
   std::string where;
   for (int column : keys_[static_cast<std::size_t>(primaryKey_)].columns)
-    where += (where.empty() ? "" : " AND ") + columns_[static_cast<std::size_t>(column)].name + " = ?";
+    where += (where.empty() ? "" : " AND ") + db::Dialect::firebirdColumn(columns_[static_cast<std::size_t>(column)].name) +
+             " = ?";
   updateSql_ = "UPDATE " + table_ + " SET " + sets + " WHERE " + where;
   deleteSql_ = "DELETE FROM " + table_ + " WHERE " + where;
 }

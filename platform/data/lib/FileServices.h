@@ -10,8 +10,10 @@ class BlobField;
 }
 
 // The data library's file services: folders, and whole files copied into and
-// out of a record's BLOB. Each answers 0 when done and 1 when not, with the
-// reason in lastFileError().
+// out of a record's BLOB. Paths may use "\" as the separator, as the suite
+// writes them. Each answers 0 when done and, when not, the runtime's error
+// number (2 a missing file or folder, 5 access denied, 90 any other failure of
+// the file system), with the reason in lastFileError(); none throws.
 namespace kantova::data {
 
 /// Creates a folder and the missing folders above it; a folder that already

@@ -56,6 +56,12 @@ NamedGlobal textGlobal(std::string name, Global Globals::*member) {
           [member](Globals& g, const runtime::Value& v) { (g.*member).set(v.toText()); }};
 }
 
+template <class Global>
+NamedGlobal decimalGlobal(std::string name, Global Globals::*member) {
+  return {std::move(name), [member](const Globals& g) { return runtime::Value((g.*member).get()); },
+          [member](Globals& g, const runtime::Value& v) { (g.*member).set(v.toDecimal()); }};
+}
+
 // The registry is built on first use and only read after.
 const std::vector<NamedGlobal>& registry() {
   static const std::vector<NamedGlobal> globals = [] {
@@ -94,6 +100,8 @@ const std::vector<NamedGlobal>& registry() {
     list.push_back(byteGlobal("GLO:FLAG_IMP_FISCAL", &G::Flag_Imp_Fiscal));
     list.push_back(textGlobal("GLO:ARCHIVOASCII", &G::ARCHIVOASCII));
     list.push_back(textGlobal("GLO:ENCABEZADO_RPT", &G::ENCABEZADO_RPT));
+    list.push_back(textGlobal("GLO:LOGO_RPT", &G::LOGO_RPT));
+    list.push_back(decimalGlobal("GLO:CANTIDAD", &G::CANTIDAD));
     list.push_back(byteGlobal("GLO:DBG_ACTIVARDBG", &G::Dbg_ActivarDbg));
     list.push_back(signedByteGlobal("GLO:DBG_CATEGORIA", &G::Dbg_Categoria));
     list.push_back(byteGlobal("GLO:DBG_WINDEBUG", &G::Dbg_WinDebug));

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/data/lib/GlobalDecimal.h"
 #include "platform/data/lib/GlobalNumber.h"
 #include "platform/data/lib/GlobalText.h"
 #include "platform/data/lib/ThreadNumber.h"
@@ -90,6 +91,10 @@ public:
   GlobalText ARCHIVOASCII{300};
   /// The report header text printed on every page.
   GlobalText ENCABEZADO_RPT{500};
+  /// The picture file of the logo the reports print.
+  GlobalText LOGO_RPT{255};
+  /// A quantity handed between a quantity dialog and its caller.
+  GlobalDecimal CANTIDAD{21, 5};
 
   // Debug trace switches (read by Dbg:Log on every call).
   /// Master switch: 0 = the trace does nothing.

@@ -86,6 +86,13 @@ const DialectCase kCases[] = {
     {"SELECT 1 FROM T WHERE Codigo = '20241301' OR Nombre = 'ANA' + '20240101'",
      "SELECT 1 FROM T WHERE Codigo = '20241301' OR Nombre = 'ANA' || '20240101'"},
     {"SELECT DATEPART(dw, F), DATEPART(qq, F), T.Year(1) FROM T", "SELECT (EXTRACT(WEEKDAY FROM F) + 1), ((EXTRACT(MONTH FROM F) + 2) / 3), T.Year(1) FROM T"},
+    // The security users' number "No" is a reserved word of Firebird; the
+    // words "NO ACTION" and a quoted 'No' stay as they are.
+    {"SELECT C.ID_TRANS FROM CBTES C, SEG_User S WHERE S.No = T.ID_USUARIO AND S.Bloquear_Cbtes_Pendientes = 1",
+     "SELECT C.ID_TRANS FROM CBTES C, SEG_User S WHERE S.\"NO\" = T.ID_USUARIO AND S.Bloquear_Cbtes_Pendientes = 1"},
+    {"INSERT INTO SEG_User (no, Nombre) VALUES (2, 'No')", "INSERT INTO SEG_User (\"NO\", Nombre) VALUES (2, 'No')"},
+    {"ALTER TABLE A ADD FOREIGN KEY (B) REFERENCES C (B) ON DELETE NO  ACTION",
+     "ALTER TABLE A ADD FOREIGN KEY (B) REFERENCES C (B) ON DELETE NO  ACTION"},
 };
 
 TEST(DialectTest, RendersBothForms) {
@@ -122,6 +129,7 @@ const RunCase kRunCases[] = {
     {"SELECT DATEDIFF(dd, Fecha, '20240301') FROM DIALECTO_FECHAS WHERE Id = 3", "29"},
     {"SELECT DATEADD(mm, 1, '20240131')", "2024-02-29"},
     {"SELECT CONVERT(DECIMAL(21,2), '12.345')", "12.35"},
+    {"SELECT S.No FROM DIALECTO_USUARIOS S WHERE S.No = 7", "7"},
 };
 
 TEST(DialectTest, RenderedStatementsRunOnFirebird) {
@@ -141,6 +149,8 @@ TEST(DialectTest, RenderedStatementsRunOnFirebird) {
       "INSERT INTO DIALECTO_FECHAS VALUES (3, DATE '2024-02-01', TIMESTAMP '2024-02-01 00:00:00', DATE '2020-01-01', "
       "DATE '2021-01-01')",
       {}, {.native = true});
+  connection.execute("CREATE TABLE DIALECTO_USUARIOS (\"NO\" INTEGER)", {}, {.native = true});
+  connection.execute("INSERT INTO DIALECTO_USUARIOS (No) VALUES (7)");
   for (const RunCase& c : kRunCases) {
     SCOPED_TRACE(c.sqlServer);
     EXPECT_EQ(connection.queryValue(c.sqlServer).value_or("NULL"), c.answer);

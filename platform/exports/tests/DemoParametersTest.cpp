@@ -41,17 +41,29 @@ TEST(DemoParametersTest, EveryParameterTheWindowsReadIsInTheDemoDatabase) {
       {"Recordar_Suc", "INTEGER", "0"},       // every start asks for the branch
       {"Transporte_Id", "INTEGER", "3"},      // the carriers' provider type
       {"Filtro_Profesores", "STRING", "(2,3)"},  // profesores and instructores
+      // The voucher operations: no period closed, one exchange-difference
+      // type, no filter of earlier vouchers.
+      {"Fecha_Cierre_Iva", "DATE", ""},
+      {"Fecha_Cierre_Cont", "DATE", ""},
+      {"Cbte_Dif_Cam_Pos_Com", "STRING", ""},
+      {"Cbte_Dif_Cam_Pos_Vta", "STRING", "DCP"},
+      {"Cbte_Dif_Cam_Neg_Com", "STRING", ""},
+      {"Cbte_Dif_Cam_Neg_Vta", "STRING", ""},
+      {"Apli_Vtas_Neg", "STRING", ""},
+      {"Apli_Vtas_Pos", "STRING", ""},
+      {"Filtrar_Cbtes_Ant", "INTEGER", "0"},
   };
   for (const auto& p : parameters) {
     const db::QueryResult rows = connection.query(
-        "SELECT TipoDato, ValorString, ValorInteger FROM XPARAMETROS WHERE SetDatos = 0 AND UPPER(IdParametro) = "
+        "SELECT TipoDato, ValorString, ValorInteger, ValorDate FROM XPARAMETROS WHERE SetDatos = 0 AND UPPER(IdParametro) = "
         "UPPER(?)",
         {db::SqlValue::text(p.name)});
     ASSERT_EQ(rows.rows.size(), 1u) << p.name;
     const auto& row = rows.rows.front();
     const std::string type = row[0].value_or("");
     EXPECT_EQ(type.substr(0, type.find_last_not_of(' ') + 1), p.type) << p.name;
-    const std::string value = std::string(p.type) == "STRING" ? row[1].value_or("") : row[2].value_or("");
+    const std::string kind = p.type;
+    const std::string value = (kind == "STRING" ? row[1] : kind == "DATE" ? row[3] : row[2]).value_or("");
     EXPECT_EQ(value.substr(0, value.find_last_not_of(' ') + 1), p.value) << p.name;
   }
 }
@@ -73,6 +85,26 @@ TEST(DemoParametersTest, TheSharedTablesHoldTheirDemoRows) {
       {"SELECT Descripcion FROM TAB_LOCALIDADES WHERE Id_Localidad = 6", "Rosario"},
       {"SELECT COUNT(*) FROM TAB_TEL_TIPOS", "5"},
       {"SELECT DESCRIPCION FROM TAB_TEL_TIPOS WHERE ID_TIPO_TEL = 'CELT'", "Celular del trabajo"},
+      // The vouchers: the receipt 4 settles two invoices; the voided invoice
+      // 9 may be deleted; client 5 carries two invoices; lot type 0 exists.
+      {"SELECT COUNT(*) FROM CBTES_APLICA WHERE Id_Trans_D = 4", "2"},
+      {"SELECT Id_Estado_Cbte FROM CBTES WHERE Id_Trans = 9", "3"},
+      {"SELECT COUNT(*) FROM CBTES C, CBTES_TIPOS T WHERE C.Id_Tipo_Cbte = T.Id_Tipo_Cbte AND "
+       "T.Compromete_Factura IN (1,-1) AND C.Id_Transportista = 5", "2"},
+      {"SELECT COUNT(*) FROM CBTES_LOTES_TIPOS WHERE Id_Lote_Tipo = 0", "1"},
+      {"SELECT COUNT(*) FROM CBTES_TIPOS WHERE Tipo = 'E'", "1"},
+      {"SELECT COUNT(*) FROM CBTES_COND_PAGO WHERE Activo <> 1", "1"},
+      // The overdue pending invoice 1 of the demo user, as the pending
+      // vouchers' statement finds it.
+      {"SELECT COUNT(*) FROM CBTES C, TRANSACCIONES T, SEG_User S, Cbtes_Tipos CT  WHERE T.ID_USUARIO = -1 AND "
+       "T.ID_TRANS = C.ID_TRANS  AND C.ID_TIPO_CBTE = CT.ID_TIPO_CBTE  AND CT.COMPROMETE_FACTURA IN (1,-1) AND "
+       "C.FECHA < GETDATE()- 30 AND S.No = T.ID_USUARIO  AND S.Bloquear_Cbtes_Pendientes = 1  AND "
+       "C.ID_ESTADO_CBTE IN (1,4) AND C.ID_TRANS = 1", "1"},
+      // Each voucher's previous balance is its client's account before it.
+      {"SELECT COUNT(*) FROM CBTES V WHERE V.Saldo_Anterior <> (SELECT ISNULL(SUM(K.Importe), 0) FROM "
+       "CLIENTES_CTACTE K, CBTES C WHERE K.Id_Trans = C.Id_Trans AND K.Id_Cliente = V.Id_Cliente AND "
+       "C.Id_Estado_Cbte NOT IN (0,3) AND (C.Fecha < V.Fecha OR (C.Fecha = V.Fecha AND C.Id_Trans < V.Id_Trans)))",
+       "0"},
   };
   for (const auto& c : cases) {
     const std::string value = connection.queryValue(c.query).value_or("");

@@ -47,6 +47,11 @@ TEST(GlobalsTest, SettingByNameConvertsAsTheRuntime) {
       {"GLO:EMAIL", runtime::Value(longText), std::string(5000, 'x')},
       {"GLO:TRANSERROR", runtime::Value(std::string(1200, 'e')), std::string(1000, 'e')},
       {"GLOBALREQUEST", runtime::Value(4), "4"},
+      // An exact decimal of 21 digits with 5 places: rounded to the places,
+      // never through a double.
+      {"GLO:CANTIDAD", runtime::Value("1234567890123456.123456"), "1234567890123456.12346"},
+      {"glo:cantidad", runtime::Value(-2.5), "-2.5"},
+      {"GLO:LOGO_RPT", runtime::Value(std::string(300, 'l')), std::string(255, 'l')},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -55,6 +60,11 @@ TEST(GlobalsTest, SettingByNameConvertsAsTheRuntime) {
   }
   EXPECT_EQ(GlobalRequest, SelectRecord);
   GlobalRequest = 0;
+  // A quantity with more than 16 whole digits does not fit and is refused
+  // loudly, keeping the value it had.
+  EXPECT_THROW(GLO.set("GLO:CANTIDAD", runtime::Value("12345678901234567")), runtime::DecimalOverflow);
+  EXPECT_EQ(GLO.CANTIDAD.get().toText(), "-2.5");
+  GLO.CANTIDAD = runtime::Decimal();
 }
 
 TEST(GlobalsTest, WidthsCountCharactersNotBytes) {

@@ -187,6 +187,36 @@ TEST_F(FileServicesTest, ABlobMakesTheSameFileAgainByteForByte) {
   EXPECT_NE(BLOBTOFILE(blob, (folder_ / "no" / "such" / "folder" / "x").string()), 0);
 }
 
+TEST_F(FileServicesTest, FoldersAreMadeWithTheirParentsAndFailuresGiveTheRuntimesNumber) {
+  const std::string blocker = write("plain.txt", "not a folder");
+  const std::string base = folder_.string();
+  const struct {
+    const char* what;
+    std::string path;
+    int result;
+    std::string madeFolder;
+  } cases[] = {
+      {"nested, with slashes", base + "/x/y/z", 0, base + "/x/y/z"},
+      {"nested, with backslashes", base + "\\w1\\w2\\w3", 0, base + "/w1/w2/w3"},
+      {"mixed separators", base + "/m1\\m2/m3", 0, base + "/m1/m2/m3"},
+      {"already there", base + "/a/b", 0, base + "/a/b"},
+      {"under a file", blocker + "/sub", 90, ""},
+      {"no path", "", 90, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(CREATEDIRECTORY(c.path), c.result) << lastFileError();
+    EXPECT_EQ(lastFileError().empty(), c.result == 0);
+    if (!c.madeFolder.empty()) EXPECT_TRUE(fs::is_directory(c.madeFolder));
+  }
+  // A file named with backslashes is found, and a missing one is error 2.
+  PhotoRecord record(kPhotos);
+  EXPECT_EQ(FILETOBLOB(base + "\\plain.txt", record.FOTO), 0) << lastFileError();
+  EXPECT_EQ(record.FOTO.get(), "not a folder");
+  EXPECT_EQ(FILETOBLOB(base + "\\missing.txt", record.FOTO), 2);
+  EXPECT_EQ(BLOBTOFILE(record.FOTO, base + "\\nowhere\\copy.txt"), 2);
+}
+
 TEST(DeviceReadersTest, AReaderGivesWhatWasFedOnceAndThenNothing) {
   EXPECT_EQ(CREDENCIAL_LEER(), "");
   feedCredential("004512");

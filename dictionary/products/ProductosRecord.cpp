@@ -1,0 +1,45 @@
+#include "dictionary/products/ProductosRecord.h"
+
+namespace kantova::dictionary {
+
+const data::FileDecl PRODUCTOS{
+    .name = "PRODUCTOS",
+    .prefix = "PRO",
+    .table = "PRODUCTOS",
+    .buffer = []() -> data::Record& { return PRO; },
+    .create = data::makeRecord<ProductosRecord>,
+};
+
+const data::FileDecl PRODUCTOS2{
+    .name = "PRODUCTOS2",
+    .prefix = "PRO2",
+    .table = "PRODUCTOS",
+    .buffer = []() -> data::Record& { return PRO2; },
+    .create = data::makeRecord<ProductosRecord>,
+    .secondOf = &PRODUCTOS,
+};
+
+const data::FileDecl PRODUCTOS3{
+    .name = "PRODUCTOS3",
+    .prefix = "PROD3",
+    .table = "PRODUCTOS",
+    .buffer = []() -> data::Record& { return PROD3; },
+    .create = data::makeRecord<ProductosRecord>,
+    .secondOf = &PRODUCTOS,
+};
+
+const data::FileDecl PRODUCTOS4{
+    .name = "PRODUCTOS4",
+    .prefix = "PRO4",
+    .table = "PRODUCTOS",
+    .buffer = []() -> data::Record& { return PRO4; },
+    .create = data::makeRecord<ProductosRecord>,
+    .secondOf = &PRODUCTOS,
+};
+
+thread_local ProductosRecord PRO{PRODUCTOS};
+thread_local ProductosRecord PRO2{PRODUCTOS2};
+thread_local ProductosRecord PROD3{PRODUCTOS3};
+thread_local ProductosRecord PRO4{PRODUCTOS4};
+
+}  // namespace kantova::dictionary

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/data/dict/DecimalField.h"
+#include "platform/data/dict/FileDecl.h"
+#include "platform/data/dict/Key.h"
+#include "platform/data/dict/LongField.h"
+#include "platform/data/dict/Record.h"
+#include "platform/data/dict/ShortField.h"
+
+namespace kantova::dictionary {
+
+/// A concept line of a voucher (CBTES_CONCEPTOS, prefix CBTCON).
+class CbtesConceptosRecord : public data::Record {
+public:
+  explicit CbtesConceptosRecord(const data::FileDecl& file) : Record(file) {}
+
+  data::LongField Id_Trans{this, "Id_Trans"};
+  data::ShortField Item{this, "Item"};
+  data::LongField Id_Concepto{this, "Id_Concepto"};
+  data::DecimalField Importe{this, "Importe", 15, 2};
+
+  data::Key PORID{this, "PORID", {Id_Trans, Item}, data::Key::Primary};
+};
+
+extern const data::FileDecl CBTES_CONCEPTOS;
+extern thread_local CbtesConceptosRecord CBTCON;
+
+}  // namespace kantova::dictionary

@@ -1,0 +1,35 @@
+#include "dictionary/vouchers/CbtesItemsRecord.h"
+
+namespace kantova::dictionary {
+
+const data::FileDecl CBTES_ITEMS{
+    .name = "CBTES_ITEMS",
+    .prefix = "CBTI",
+    .table = "CBTES_ITEMS",
+    .buffer = []() -> data::Record& { return CBTI; },
+    .create = data::makeRecord<CbtesItemsRecord>,
+};
+
+const data::FileDecl CBTES_ITEMS2{
+    .name = "CBTES_ITEMS2",
+    .prefix = "CBTI2",
+    .table = "CBTES_ITEMS",
+    .buffer = []() -> data::Record& { return CBTI2; },
+    .create = data::makeRecord<CbtesItemsRecord>,
+    .secondOf = &CBTES_ITEMS,
+};
+
+const data::FileDecl CBTES_ITEMS3{
+    .name = "CBTES_ITEMS3",
+    .prefix = "CBTI3",
+    .table = "CBTES_ITEMS",
+    .buffer = []() -> data::Record& { return CBTI3; },
+    .create = data::makeRecord<CbtesItemsRecord>,
+    .secondOf = &CBTES_ITEMS,
+};
+
+thread_local CbtesItemsRecord CBTI{CBTES_ITEMS};
+thread_local CbtesItemsRecord CBTI2{CBTES_ITEMS2};
+thread_local CbtesItemsRecord CBTI3{CBTES_ITEMS3};
+
+}  // namespace kantova::dictionary

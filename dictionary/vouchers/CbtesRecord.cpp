@@ -1,0 +1,35 @@
+#include "dictionary/vouchers/CbtesRecord.h"
+
+namespace kantova::dictionary {
+
+const data::FileDecl CBTES{
+    .name = "CBTES",
+    .prefix = "CBT",
+    .table = "CBTES",
+    .buffer = []() -> data::Record& { return CBT; },
+    .create = data::makeRecord<CbtesRecord>,
+};
+
+const data::FileDecl CBTES2{
+    .name = "CBTES2",
+    .prefix = "CBT2",
+    .table = "CBTES",
+    .buffer = []() -> data::Record& { return CBT2; },
+    .create = data::makeRecord<CbtesRecord>,
+    .secondOf = &CBTES,
+};
+
+const data::FileDecl CBTES3{
+    .name = "CBTES3",
+    .prefix = "CBT3",
+    .table = "CBTES",
+    .buffer = []() -> data::Record& { return CBT3; },
+    .create = data::makeRecord<CbtesRecord>,
+    .secondOf = &CBTES,
+};
+
+thread_local CbtesRecord CBT{CBTES};
+thread_local CbtesRecord CBT2{CBTES2};
+thread_local CbtesRecord CBT3{CBTES3};
+
+}  // namespace kantova::dictionary
