@@ -141,7 +141,7 @@ TEST_F(BrowseTest, LocatorsOfThePhonePicker) {
 // last a good while, removed again when the test ends.
 class ManyPhoneTypes {
 public:
-  static constexpr int kRows = 60000;
+  static constexpr int kRows = 150000;
   ManyPhoneTypes() {
     db::Connection& c = db::ThreadConnection::get();
     c.begin();
