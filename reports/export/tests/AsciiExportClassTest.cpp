@@ -120,6 +120,15 @@ TEST_F(ExportFolder, EachRowBecomesTheExpectedLine) {
       {"values are cut at 1000 characters, counted in characters",
        {{enie1005, 'T'}},
        repeat("ñ", 998)},
+      {"blanks where the value is cut at 1000 are clipped too",
+       {{repeat("x", 999) + " y", 'T', 1000, 'R'}},
+       " " + repeat("x", 997)},
+      {"a lower-case type letter is no type: the value unchanged, the previous quote",
+       {{"5", 'n'}, {"a", 'T'}, {"6", 'n'}},
+       "5;\"a\";\"6\"",
+       ";",
+       "\""},
+      {"a quote of ten characters is kept whole", {{"a", 'T'}}, "<<<<<>>>>>a<<<<<>>>>>", ";", "<<<<<>>>>>"},
   };
   for (const LineCase& c : cases) {
     AsciiExportClass csv;
@@ -160,6 +169,22 @@ TEST_F(ExportFolder, FileHasTheHeaderAndOneCrLfLinePerRecord) {
   EXPECT_EQ(contents(path), "\"Producto\";\"Importe\"\r\n"
                             "\"CUOTA_SOCIAL\";" + blanks(9) + "15.000,0000\r\n"
                             "\"PILETA |verano|\";" + blanks(9) + "-6.500,5000\r\n");
+}
+
+// The charges report gives the two flags right after the name, and the width
+// and level right after the value; its headings come from report columns of
+// up to 100 characters.
+TEST_F(ExportFolder, ChargesReportArgumentOrderAndFullLengthHeadings) {
+  const std::string heading = repeat("h", 99) + "Z";
+  std::string product = "CUOTA";
+  const std::string path = (folder_ / "Cargos.csv").string();
+  AsciiExportClass csv;
+  ASSERT_EQ(csv.Init(path, 1, 1, ";", "", "\"", ""), 0);
+  EXPECT_EQ(csv.AddColumn(AsciiExportClass::of(product), 0, 0, heading, 'T', 'L'), 0);
+  EXPECT_EQ(csv.AddColumn(AsciiExportClass::of(product), 7, 1, "Otro", 'T', 'R'), 0);
+  EXPECT_EQ(csv.AddLine(), 0);
+  csv.Kill();
+  EXPECT_EQ(contents(path), "\"" + heading + "\"\r\n\"CUOTA\"\r\n");
 }
 
 TEST_F(ExportFolder, HeaderWithoutQuotesAndTheSecondLevelAsEmptyCells) {
