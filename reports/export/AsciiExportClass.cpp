@@ -173,8 +173,11 @@ void AsciiExportClass::deleteExisting() {
   const std::filesystem::path path(fileName_);
   for (;;) {
     std::error_code error;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(path, error))) return;
-    if (std::filesystem::remove(path, error) && !error) return;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(path, error);
+    if (!std::filesystem::exists(status)) return;
+    // A folder under the export's name is not an old export: it is never
+    // removed (not even an empty one), and asks as a file that cannot be.
+    if (!std::filesystem::is_directory(status) && std::filesystem::remove(path, error) && !error) return;
     if (!std::filesystem::exists(std::filesystem::symlink_status(path, error))) return;
     const int choice = runtime::message(
         "Ocurrió un error al intentar eliminar el archivo de exportación.|Si tiene abierto el archivo por favor "
