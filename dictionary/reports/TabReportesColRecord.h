@@ -33,7 +33,7 @@ public:
   data::LongField Alto{this, "Alto"};
   /// Display picture of the value and the total; empty keeps the layout's.
   data::CStringField Formato{this, "Formato", 51};
-  /// The total letter (see ReportTotal in the report definitions).
+  /// The total letter (see totalOf in the report definitions).
   data::CStringField Total{this, "Total", 2};
   /// Empty keeps the layout's font and ignores size, colour and style.
   data::CStringField Font_Nombre{this, "Font_Nombre", 101};

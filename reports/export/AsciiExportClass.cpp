@@ -24,6 +24,10 @@ constexpr std::size_t kValueLimit = 1000;
 constexpr std::size_t kTruncateAt = 950;
 constexpr std::size_t kLineLimit = 998;
 constexpr std::string_view kTruncated = "DATO TRUNCADO: ||";
+// The separator and each quote hold up to 10 characters, a header name up to
+// 100 (a column heading of the report definitions is that long).
+constexpr std::size_t kOptionWidth = 10;
+constexpr std::size_t kHeaderWidth = 100;
 const std::string kNoQuote;
 
 /// Bytes of the UTF-8 character that starts with `lead`; an invalid byte is
@@ -136,10 +140,10 @@ int AsciiExportClass::Init(std::string_view fileName, std::string_view separator
   open_ = false;
   failed_ = false;
   fileName_ = resolveExportFileName(runtime::clip(fileName));
-  separator_ = clipped(runtime::clipTo(separator, 9));
-  numberQuote_ = clipped(runtime::clipTo(numberQuote, 9));
-  textQuote_ = clipped(runtime::clipTo(textQuote, 9));
-  dateQuote_ = clipped(runtime::clipTo(dateQuote, 9));
+  separator_ = clipped(runtime::clipTo(separator, kOptionWidth));
+  numberQuote_ = clipped(runtime::clipTo(numberQuote, kOptionWidth));
+  textQuote_ = clipped(runtime::clipTo(textQuote, kOptionWidth));
+  dateQuote_ = clipped(runtime::clipTo(dateQuote, kOptionWidth));
   deleteFirst_ = deleteFirst != 0;
   headerPending_ = header != 0;
 
@@ -160,12 +164,20 @@ int AsciiExportClass::Init(std::string_view fileName, std::string_view separator
   return 0;
 }
 
+int AsciiExportClass::Init(std::string_view fileName, Byte deleteFirst, Byte header, std::string_view separator,
+                           std::string_view numberQuote, std::string_view textQuote, std::string_view dateQuote) {
+  return Init(fileName, separator, numberQuote, textQuote, dateQuote, deleteFirst, header);
+}
+
 void AsciiExportClass::deleteExisting() {
   const std::filesystem::path path(fileName_);
   for (;;) {
     std::error_code error;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(path, error))) return;
-    if (std::filesystem::remove(path, error) && !error) return;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(path, error);
+    if (!std::filesystem::exists(status)) return;
+    // A folder under the export's name is not an old export: it is never
+    // removed (not even an empty one), and asks as a file that cannot be.
+    if (!std::filesystem::is_directory(status) && std::filesystem::remove(path, error) && !error) return;
     if (!std::filesystem::exists(std::filesystem::symlink_status(path, error))) return;
     const int choice = runtime::message(
         "Ocurrió un error al intentar eliminar el archivo de exportación.|Si tiene abierto el archivo por favor "
@@ -186,13 +198,18 @@ void AsciiExportClass::fail(std::string_view what, const std::string& reason) {
 int AsciiExportClass::AddColumn(ValueSource value, std::string_view header, char type, char justification,
                                 runtime::Short width, Byte group) {
   columns_.push_back(QField{.value = std::move(value),
-                            .header = std::string(runtime::clipTo(header, 99)),
+                            .header = std::string(runtime::clipTo(header, kHeaderWidth)),
                             .width = width,
-                            .type = upperLetter(type),
+                            .type = type,
                             .justification = justification,
                             .group = group,
                             .enabled = 1});
   return 0;
+}
+
+int AsciiExportClass::AddColumn(ValueSource value, runtime::Short width, Byte group, std::string_view header, char type,
+                                char justification) {
+  return AddColumn(std::move(value), header, type, justification, width, group);
 }
 
 int AsciiExportClass::AddField(ValueSource value, std::string_view heading, runtime::Short width, char type,
@@ -257,7 +274,8 @@ std::string AsciiExportClass::BuildLine(Byte level, Byte blankOther, Byte otherL
                                  oneCharQuote ? std::string_view(textQuote_) : std::string_view());
     value.clear();
     if (clean) {
-      value = cut;
+      // The cut at 1000 characters may end on blanks, which go as any others.
+      value = runtime::clip(cut);
     } else {
       eachChar(cut, [&](std::string_view c) {
         const bool replaced = c == "\r" || c == "\n" || (oneCharSeparator && c == separator_) ||

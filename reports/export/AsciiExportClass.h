@@ -54,7 +54,7 @@ public:
     ValueSource value;
     std::string header;
     runtime::Short width = 0;  ///< 0: the value unchanged; else aligned and cut to it.
-    char type = 'T';           ///< 'N' number, 'T' text, 'D' date, 'H' time (kept upper-cased); others unchanged.
+    char type = 'T';           ///< 'N' number, 'T' text, 'D' date, 'H' time; any other letter unchanged.
     char justification = 'L';  ///< 'L', 'R' or 'C'; used only with a width.
     runtime::Byte group = 0;   ///< The level the column belongs to.
     runtime::Byte enabled = 1;
@@ -83,10 +83,18 @@ public:
   /// why.
   int Init(std::string_view fileName, std::string_view separator, std::string_view numberQuote,
            std::string_view textQuote, std::string_view dateQuote, runtime::Byte deleteFirst, runtime::Byte header);
+  /// The same with the two flags right after the name, the order in which
+  /// the charges report gives them.
+  int Init(std::string_view fileName, runtime::Byte deleteFirst, runtime::Byte header, std::string_view separator,
+           std::string_view numberQuote, std::string_view textQuote, std::string_view dateQuote);
 
   /// Adds an enabled column. Always 0.
   int AddColumn(ValueSource value, std::string_view header, char type, char justification, runtime::Short width = 0,
                 runtime::Byte group = 0);
+  /// The same with the width and the level right after the value, the order
+  /// in which the charges report gives them.
+  int AddColumn(ValueSource value, runtime::Short width, runtime::Byte group, std::string_view header, char type,
+                char justification);
   /// The same with the arguments in the order the voucher exports give them.
   int AddField(ValueSource value, std::string_view heading, runtime::Short width, char type, char justification,
                runtime::Byte band = 0);

@@ -120,6 +120,15 @@ TEST_F(ExportFolder, EachRowBecomesTheExpectedLine) {
       {"values are cut at 1000 characters, counted in characters",
        {{enie1005, 'T'}},
        repeat("ñ", 998)},
+      {"blanks where the value is cut at 1000 are clipped too",
+       {{repeat("x", 999) + " y", 'T', 1000, 'R'}},
+       " " + repeat("x", 997)},
+      {"a lower-case type letter is no type: the value unchanged, the previous quote",
+       {{"5", 'n'}, {"a", 'T'}, {"6", 'n'}},
+       "5;\"a\";\"6\"",
+       ";",
+       "\""},
+      {"a quote of ten characters is kept whole", {{"a", 'T'}}, "<<<<<>>>>>a<<<<<>>>>>", ";", "<<<<<>>>>>"},
   };
   for (const LineCase& c : cases) {
     AsciiExportClass csv;
@@ -160,6 +169,22 @@ TEST_F(ExportFolder, FileHasTheHeaderAndOneCrLfLinePerRecord) {
   EXPECT_EQ(contents(path), "\"Producto\";\"Importe\"\r\n"
                             "\"CUOTA_SOCIAL\";" + blanks(9) + "15.000,0000\r\n"
                             "\"PILETA |verano|\";" + blanks(9) + "-6.500,5000\r\n");
+}
+
+// The charges report gives the two flags right after the name, and the width
+// and level right after the value; its headings come from report columns of
+// up to 100 characters.
+TEST_F(ExportFolder, ChargesReportArgumentOrderAndFullLengthHeadings) {
+  const std::string heading = repeat("h", 99) + "Z";
+  std::string product = "CUOTA";
+  const std::string path = (folder_ / "Cargos.csv").string();
+  AsciiExportClass csv;
+  ASSERT_EQ(csv.Init(path, 1, 1, ";", "", "\"", ""), 0);
+  EXPECT_EQ(csv.AddColumn(AsciiExportClass::of(product), 0, 0, heading, 'T', 'L'), 0);
+  EXPECT_EQ(csv.AddColumn(AsciiExportClass::of(product), 7, 1, "Otro", 'T', 'R'), 0);
+  EXPECT_EQ(csv.AddLine(), 0);
+  csv.Kill();
+  EXPECT_EQ(contents(path), "\"" + heading + "\"\r\n\"CUOTA\"\r\n");
 }
 
 TEST_F(ExportFolder, HeaderWithoutQuotesAndTheSecondLevelAsEmptyCells) {
@@ -210,43 +235,49 @@ TEST_F(ExportFolder, InitDeletesTheOldFileOrAddsAfterIt) {
 }
 
 // The tests run as root, whom a read-only folder does not stop: a non-empty
-// folder under the file's name is what cannot be deleted.
+// folder under the file's name is what cannot be deleted. An empty folder is
+// not an old export either, and stays.
 TEST_F(ExportFolder, UndeletableFileIsRetriedThenCancelledAndTheOpenFailureIsToldOnce) {
-  const std::filesystem::path path = folder_ / "Reporte.csv";
-  std::filesystem::create_directories(path / "abierto");
-  ScriptedUser user;
-  int initCode = -1, lineCode = -1, offered = -1;
-  AsciiExportClass csv;
-  std::string value = "x";
-  user.call([&] {
-    initCode = csv.Init(path.string(), ";", "", "", "", 1, 1);
-    csv.AddColumn(AsciiExportClass::of(value), "Valor", 'T', 'L');
-    lineCode = csv.AddLine();
-    csv.AddLine();
-    csv.Kill();
-    offered = csv.OfferToOpen();
-  });
-  for (const char* answer : {"&Reintentar", "&Cancelar"}) {
-    const runtime::MessageRequest box = user.message();
-    EXPECT_EQ(box.text,
-              "Ocurrió un error al intentar eliminar el archivo de exportación.|Si tiene abierto el archivo por favor "
-              "ciérrelo o guárdelo con otro nombre.");
-    EXPECT_EQ(box.title, "Error");
-    EXPECT_EQ(box.icon, MessageIcon::Exclamation);
-    EXPECT_EQ(box.buttons, (std::vector<std::string>{"&Reintentar", "&Cancelar"}));
-    user.answer(answer);
+  for (const bool empty : {false, true}) {
+    SCOPED_TRACE(empty ? "an empty folder under the name" : "a folder with a file under the name");
+    const std::filesystem::path path = folder_ / (empty ? "Vacia.csv" : "Reporte.csv");
+    std::filesystem::create_directories(empty ? path : path / "abierto");
+    ScriptedUser user;
+    int initCode = -1, lineCode = -1, offered = -1;
+    AsciiExportClass csv;
+    std::string value = "x";
+    user.call([&] {
+      initCode = csv.Init(path.string(), ";", "", "", "", 1, 1);
+      csv.AddColumn(AsciiExportClass::of(value), "Valor", 'T', 'L');
+      lineCode = csv.AddLine();
+      csv.AddLine();
+      csv.Kill();
+      offered = csv.OfferToOpen();
+    });
+    for (const char* answer : {"&Reintentar", "&Cancelar"}) {
+      const runtime::MessageRequest box = user.message();
+      EXPECT_EQ(box.text,
+                "Ocurrió un error al intentar eliminar el archivo de exportación.|Si tiene abierto el archivo por "
+                "favor ciérrelo o guárdelo con otro nombre.");
+      EXPECT_EQ(box.title, "Error");
+      EXPECT_EQ(box.icon, MessageIcon::Exclamation);
+      EXPECT_EQ(box.buttons, (std::vector<std::string>{"&Reintentar", "&Cancelar"}));
+      EXPECT_EQ(box.defaultButton, 1);
+      user.answer(answer);
+    }
+    const runtime::MessageRequest failure = user.message();
+    EXPECT_EQ(failure.title, "Error");
+    EXPECT_NE(failure.text.find(path.string()), std::string::npos) << failure.text;
+    EXPECT_NE(failure.text.find("directory"), std::string::npos) << "the system's reason: " << failure.text;
+    user.answer("&Aceptar");
+    user.waitReturn();
+    EXPECT_EQ(initCode, 5);
+    EXPECT_EQ(lineCode, 1);
+    EXPECT_EQ(offered, 0) << "no file was written, so none is offered";
+    EXPECT_EQ(user.messages().size(), 3u) << "two retries asked and one failure told";
+    EXPECT_TRUE(user.launches().empty());
+    EXPECT_TRUE(std::filesystem::is_directory(path));
   }
-  const runtime::MessageRequest failure = user.message();
-  EXPECT_EQ(failure.title, "Error");
-  EXPECT_NE(failure.text.find(path.string()), std::string::npos) << failure.text;
-  EXPECT_NE(failure.text.find("directory"), std::string::npos) << "the system's reason: " << failure.text;
-  user.answer("&Aceptar");
-  user.waitReturn();
-  EXPECT_EQ(initCode, 5);
-  EXPECT_EQ(lineCode, 1);
-  EXPECT_EQ(offered, 0) << "no file was written, so none is offered";
-  EXPECT_EQ(user.messages().size(), 3u) << "two retries asked and one failure told";
-  EXPECT_TRUE(user.launches().empty());
 }
 
 /// Makes a folder append-only for the life of the object, where the file
