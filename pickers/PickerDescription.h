@@ -68,6 +68,8 @@ struct TagDescription {
   std::string_view key;
   /// The question asked at opening when the set holds keys; empty: none.
   std::string_view openingQuestion = {};
+  /// The buttons of the opening question; the first one empties the set.
+  std::string_view questionButtons = "&Si|&No";
   /// "Desmarcar Todos" walks the view unmarking each row instead of
   /// emptying the whole set.
   bool untagAllWalks = false;

@@ -443,7 +443,7 @@ void PickerWindow::askToClear() {
   const std::string_view question = picker_.tags->openingQuestion;
   if (question.empty() || impl_->tags->first().empty())
     return;
-  if (runtime::message(question, "", runtime::MessageIcon::Question, "&Si|&No", 1) == 1)
+  if (runtime::message(question, "", runtime::MessageIcon::Question, picker_.tags->questionButtons, 1) == 1)
     impl_->tags->clearAll();
   // The list was read before the question: it shows the set as it is now.
   impl_->browse.ResetQueue(true);

@@ -15,6 +15,8 @@
 #include "dictionary/people/PeopleFiles.h"
 #include "pickers/providers/ProvidersExports.h"
 #include "dictionary/providers/ProvidersFiles.h"
+#include "clients/pickers/ClientPickerExports.h"
+#include "dictionary/clients/ClientsFiles.h"
 
 #include "accounting/AccountingExports.h"
 #include "dictionary/accounting/AccountingDictionary.h"
@@ -63,6 +65,7 @@ kantova::runtime::ExportTable buildExportTable() {
   kantova::pickers::registerTownsExports(table);
   kantova::pickers::registerPeopleExports(table);
   kantova::pickers::registerProvidersExports(table);
+  kantova::clients::registerClientPickerExports(table);
   kantova::accounting::registerAccountingExports(table);
   // The runtime's sample windows stay in the tour until the real windows
   // replace them.
@@ -89,6 +92,7 @@ void kantova::registerLibraryFiles() {
   company::registerCompanyFiles();
   pickers::registerPeopleFiles();
   pickers::registerProvidersFiles();
+  clients::registerClientsFiles();
 }
 
 void kantova::loadLibraryDemoData(db::Connection& connection) {
@@ -103,6 +107,7 @@ void kantova::loadLibraryDemoData(db::Connection& connection) {
   company::loadCompanyDemoData(connection);
   pickers::loadPeopleDemoData(connection);
   pickers::loadProvidersDemoData(connection);
+  clients::loadClientsDemoData(connection);
 }
 
 extern "C" const void* kantova_export_table() {

@@ -1,0 +1,130 @@
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "clients/pickers/ClientPickerExports.h"
+#include "clients/pickers/Clientes_Estados_Elegir.h"
+#include "clients/pickers/Clientes_Promotores_Elegir.h"
+#include "clients/pickers/Clientes_Relaciones2_Elegir.h"
+#include "clients/pickers/Clientes_Relaciones_Elegir.h"
+#include "clients/pickers/Clientes_Tipos2_Elegir.h"
+#include "clients/pickers/Clientes_Tipos3_Elegir.h"
+#include "clients/pickers/Clientes_Tipos_Elegir.h"
+#include "clients/pickers/Clientes_Venc_Tipos_Elegir.h"
+#include "clients/pickers/Estados_Mot_Elegir.h"
+#include "clients/pickers/Estados_Motivos_Elegir.h"
+#include "pickers/PickerDescription.h"
+#include "pickers/tests/PickerFixture.h"
+#include "platform/runtime/base/ExportTable.h"
+#include "platform/runtime/window/Control.h"
+#include "platform/runtime/window/Window.h"
+#include "platform/runtime/window/WindowDescription.h"
+
+namespace kantova::pickers::testing {
+namespace {
+
+using Texts = std::vector<std::string>;
+using namespace kantova::clients;
+
+// What each member shows and keeps, as a user and a caller see it.
+struct Particulars {
+  const PickerDescription* description;
+  const char* exportName;
+  const char* caption;
+  const char* resourceKey;
+  const char* windowName;
+  const char* format;
+  Texts tabs;
+  const char* chooseUse;
+  const char* chooseIcon;
+  const char* closeUse;
+  const char* closeText;
+  const char* closeIcon;
+  bool keepChoose;
+  bool rememberTab;
+  bool openRelated;
+};
+
+const char* const kTypesFormat = "28R(2)|_M~Código~C(0)@n-7@200L(1)|_M~Descripción~C(0)@s50@";
+const char* const kTypesTwinFormat = "28R(2)|_M~Código~C(0)@n-7@200L(2)|_M~Descripción~C(0)@s50@";
+const Texts kCodeTabs = {"Por Descripción", "(+)", "Por Código"};
+
+const Particulars kMembers[] = {
+    {&kClientesEstadosElegir, "CLIENTES_ESTADOS:ELEGIR@F", "Elegir Estados de Clientes", "KANTOVA$KANTOVA001",
+     "P130$QUICKWINDOW", "31R(2)|_M~Código~C(0)@n_5@80L(2)|_M~Descripción~C(2)S(2)@s35@",
+     {"Por Descripcion", "(+)", "Por Código"}, "?2:ELEGIR", "select.ico", "?CLOSE", "Salir", "salir.ico", false, false,
+     false},
+    {&kClientesTiposElegir, "CLIENTES_TIPOS:ELEGIR@F", "Elegir el Tipo de Cliente", "KANTOVA$KANTOVA003",
+     "P137$QUICKWINDOW", kTypesFormat, kCodeTabs, "?SELECT", "Elegir.ico", "?CLOSE", "Cancelar", "Cancelar.ico", true,
+     false, true},
+    {&kClientesTipos2Elegir, "CLIENTES_TIPOS2:ELEGIR@F", "Elegir el Tipo de Cliente", "KANTOVA$KANTOVA016",
+     "P33$QUICKWINDOW", kTypesTwinFormat, kCodeTabs, "?SELECT", "Elegir.ico", "?CLOSE", "Cancelar", "Cancelar.ico",
+     true, false, false},
+    {&kClientesTipos3Elegir, "CLIENTES_TIPOS3:ELEGIR@F", "Elegir el Tipo de Cliente", "KANTOVA$KANTOVA016",
+     "P80$QUICKWINDOW", kTypesTwinFormat, kCodeTabs, "?SELECT", "Elegir.ico", "?CLOSE", "Cancelar", "Cancelar.ico",
+     true, false, false},
+    {&kClientesVencTiposElegir, "CLIENTES_VENC_TIPOS:ELEGIR@F", "Tipos de Vencimientos", "KANTOVA$KANTOVA003",
+     "P104$QUICKWINDOW", "40L(2)|_M~Código~C(0)@s10@400L(2)|_M~Descripción~C(0)@s100@",
+     {"&1) Por Descripción ", "&2) (*)", "&3) Por Código"}, "?SELECT", "elegir.ico", "?CLOSE", "&Cancelar",
+     "cancelar.ico", true, false, false},
+    {&kClientesRelacionesElegir, "CLIENTES_RELACIONES:ELEGIR@F", "Elegir la Relaciones / Parentescos",
+     "KANTOVA$KANTOVA011", "P103$QUICKWINDOW", kTypesFormat, kCodeTabs, "?SELECT", "Elegir.ico", "?CLOSE",
+     "Cancelar", "Cancelar.ico", true, false, false},
+    {&kClientesRelaciones2Elegir, "CLIENTES_RELACIONES2:ELEGIR@F", "Elegir la Relaciones / Parentescos",
+     "KANTOVA$KANTOVA012", "P75$QUICKWINDOW", "28R(2)|_M~Código~C(1)@n-7@200R(1)|_M~Descripción~C(0)@s50@",
+     kCodeTabs, "?SELECT", "Elegir.ico", "?CLOSE", "Cancelar", "Cancelar.ico", true, false, false},
+    {&kEstadosMotivosElegir, "ESTADOS_MOTIVOS:ELEGIR@F", "Seleccionar un Estados_Motivos", "KANTOVA$KANTOVA015",
+     "P16$QUICKWINDOW", "80R(2)|M~Id Motivo Estado~C(0)@n_5@80L(2)|M~Descripcion~L(2)@s80@",
+     {"Por Nro Motivo Estado", "Por Descripcion Motivo Est"}, "?2:ELEGIR", "select.ico", "?CANCEL", "&Cancelar",
+     "Cancelar.ico", false, false, false},
+    {&kEstadosMotElegir, "ESTADOS_MOT:ELEGIR@F", "Tabla de Estados_Motivos", "KANTOVA$KANTOVA015", "P1$QUICKWINDOW",
+     "39C(2)|_M~Cód.~C(0)@n_5@80L(2)|_M~Descripción~C@s80@", kCodeTabs, "?2:ELEGIR", "select.ico", "?CANCEL",
+     "Cancelar", "cancel.ico", false, false, false},
+    {&kClientesPromotoresElegir, "CLIENTES_PROMOTORES:ELEGIR@F", "Elegir un Promotor / Promoción",
+     "KANTOVA$KANTOVA004", "P48$QUICKWINDOW", "40L(2)|_M~Código~C(0)@s10@200L(2)|_M~Descripción~C(0)@s50@",
+     kCodeTabs, "?Select", "elegir.ico", "?Close", "Cancelar", "cancelar.ico", true, true, true},
+};
+
+// Every member's description names real fields, keys and controls, so a
+// slip shows here rather than when a user opens the window.
+TEST_F(PickerTest, EveryClientPickerDescriptionConforms) {
+  for (const Particulars& m : kMembers)
+    expectConforming(*m.description);
+}
+
+TEST_F(PickerTest, EachClientPickerShowsWhatItsCallersExpect) {
+  runtime::ExportTable table;
+  registerClientPickerExports(table);
+  for (const Particulars& m : kMembers) {
+    const PickerDescription& d = *m.description;
+    SCOPED_TRACE(std::string(d.frame.procedure));
+    EXPECT_NE(table.find(m.exportName), nullptr);
+    const runtime::WindowDescription& w = *d.frame.window;
+    EXPECT_EQ(w.caption, m.caption);
+    EXPECT_EQ(w.resourceKey, m.resourceKey);
+    EXPECT_EQ(w.name, m.windowName);
+    EXPECT_EQ(w.procedure, d.frame.procedure);
+    EXPECT_EQ(d.keepChoose, m.keepChoose);
+    EXPECT_EQ(d.rememberTab, m.rememberTab);
+    EXPECT_EQ(d.frame.openRelated, m.openRelated);
+
+    runtime::Window window(w);
+    EXPECT_EQ(w.controls.front().format, m.format);
+    const runtime::Control& choose = window.control(d.frame.selectControl);
+    EXPECT_EQ(choose.use(), m.chooseUse);
+    EXPECT_EQ(choose.text(), "&Elegir");
+    EXPECT_EQ(choose.icon(), m.chooseIcon);
+    const runtime::Control& close = window.control(d.frame.closeControl);
+    EXPECT_EQ(close.use(), m.closeUse);
+    EXPECT_EQ(close.text(), m.closeText);
+    EXPECT_EQ(close.icon(), m.closeIcon);
+    Texts tabs;
+    for (const runtime::Control* control : window.controls())
+      if (control->parent() == d.frame.sortSheet && control->kind() == runtime::ControlKind::Tab)
+        tabs.push_back(control->text());
+    EXPECT_EQ(tabs, m.tabs);
+  }
+}
+
+}  // namespace
+}  // namespace kantova::pickers::testing
