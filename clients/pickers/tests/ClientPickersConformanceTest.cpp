@@ -3,13 +3,16 @@
 #include <vector>
 
 #include "clients/pickers/ClientPickerExports.h"
+#include "clients/pickers/Clientes_Adherentes_Elegir.h"
 #include "clients/pickers/Clientes_Estados_Elegir.h"
 #include "clients/pickers/Clientes_Promotores_Elegir.h"
 #include "clients/pickers/Clientes_Relaciones2_Elegir.h"
 #include "clients/pickers/Clientes_Relaciones_Elegir.h"
 #include "clients/pickers/Clientes_Tipos2_Elegir.h"
+#include "clients/pickers/Clientes_Suc_Elegir.h"
 #include "clients/pickers/Clientes_Tipos3_Elegir.h"
 #include "clients/pickers/Clientes_Tipos_Elegir.h"
+#include "clients/pickers/Clientes_Tipos_ElegirConTag.h"
 #include "clients/pickers/Clientes_Venc_Tipos_Elegir.h"
 #include "clients/pickers/Estados_Mot_Elegir.h"
 #include "clients/pickers/Estados_Motivos_Elegir.h"
@@ -36,6 +39,7 @@ struct Particulars {
   const char* format;
   Texts tabs;
   const char* chooseUse;
+  const char* chooseText;
   const char* chooseIcon;
   const char* closeUse;
   const char* closeText;
@@ -52,37 +56,49 @@ const Texts kCodeTabs = {"Por Descripción", "(+)", "Por Código"};
 const Particulars kMembers[] = {
     {&kClientesEstadosElegir, "CLIENTES_ESTADOS:ELEGIR@F", "Elegir Estados de Clientes", "KANTOVA$KANTOVA001",
      "P130$QUICKWINDOW", "31R(2)|_M~Código~C(0)@n_5@80L(2)|_M~Descripción~C(2)S(2)@s35@",
-     {"Por Descripcion", "(+)", "Por Código"}, "?2:ELEGIR", "select.ico", "?CLOSE", "Salir", "salir.ico", false, false,
+     {"Por Descripcion", "(+)", "Por Código"}, "?2:ELEGIR", "&Elegir", "select.ico", "?CLOSE", "Salir", "salir.ico", false, false,
      false},
     {&kClientesTiposElegir, "CLIENTES_TIPOS:ELEGIR@F", "Elegir el Tipo de Cliente", "KANTOVA$KANTOVA003",
-     "P137$QUICKWINDOW", kTypesFormat, kCodeTabs, "?SELECT", "Elegir.ico", "?CLOSE", "Cancelar", "Cancelar.ico", true,
+     "P137$QUICKWINDOW", kTypesFormat, kCodeTabs, "?SELECT", "&Elegir", "Elegir.ico", "?CLOSE", "Cancelar", "Cancelar.ico", true,
      false, true},
     {&kClientesTipos2Elegir, "CLIENTES_TIPOS2:ELEGIR@F", "Elegir el Tipo de Cliente", "KANTOVA$KANTOVA016",
-     "P33$QUICKWINDOW", kTypesTwinFormat, kCodeTabs, "?SELECT", "Elegir.ico", "?CLOSE", "Cancelar", "Cancelar.ico",
+     "P33$QUICKWINDOW", kTypesTwinFormat, kCodeTabs, "?SELECT", "&Elegir", "Elegir.ico", "?CLOSE", "Cancelar", "Cancelar.ico",
      true, false, false},
     {&kClientesTipos3Elegir, "CLIENTES_TIPOS3:ELEGIR@F", "Elegir el Tipo de Cliente", "KANTOVA$KANTOVA016",
-     "P80$QUICKWINDOW", kTypesTwinFormat, kCodeTabs, "?SELECT", "Elegir.ico", "?CLOSE", "Cancelar", "Cancelar.ico",
+     "P80$QUICKWINDOW", kTypesTwinFormat, kCodeTabs, "?SELECT", "&Elegir", "Elegir.ico", "?CLOSE", "Cancelar", "Cancelar.ico",
      true, false, false},
     {&kClientesVencTiposElegir, "CLIENTES_VENC_TIPOS:ELEGIR@F", "Tipos de Vencimientos", "KANTOVA$KANTOVA003",
      "P104$QUICKWINDOW", "40L(2)|_M~Código~C(0)@s10@400L(2)|_M~Descripción~C(0)@s100@",
-     {"&1) Por Descripción ", "&2) (*)", "&3) Por Código"}, "?SELECT", "elegir.ico", "?CLOSE", "&Cancelar",
+     {"&1) Por Descripción ", "&2) (*)", "&3) Por Código"}, "?SELECT", "&Elegir", "elegir.ico", "?CLOSE", "&Cancelar",
      "cancelar.ico", true, false, false},
     {&kClientesRelacionesElegir, "CLIENTES_RELACIONES:ELEGIR@F", "Elegir la Relaciones / Parentescos",
-     "KANTOVA$KANTOVA011", "P103$QUICKWINDOW", kTypesFormat, kCodeTabs, "?SELECT", "Elegir.ico", "?CLOSE",
+     "KANTOVA$KANTOVA011", "P103$QUICKWINDOW", kTypesFormat, kCodeTabs, "?SELECT", "&Elegir", "Elegir.ico", "?CLOSE",
      "Cancelar", "Cancelar.ico", true, false, false},
     {&kClientesRelaciones2Elegir, "CLIENTES_RELACIONES2:ELEGIR@F", "Elegir la Relaciones / Parentescos",
      "KANTOVA$KANTOVA012", "P75$QUICKWINDOW", "28R(2)|_M~Código~C(1)@n-7@200R(1)|_M~Descripción~C(0)@s50@",
-     kCodeTabs, "?SELECT", "Elegir.ico", "?CLOSE", "Cancelar", "Cancelar.ico", true, false, false},
+     kCodeTabs, "?SELECT", "&Elegir", "Elegir.ico", "?CLOSE", "Cancelar", "Cancelar.ico", true, false, false},
     {&kEstadosMotivosElegir, "ESTADOS_MOTIVOS:ELEGIR@F", "Seleccionar un Estados_Motivos", "KANTOVA$KANTOVA015",
      "P16$QUICKWINDOW", "80R(2)|M~Id Motivo Estado~C(0)@n_5@80L(2)|M~Descripcion~L(2)@s80@",
-     {"Por Nro Motivo Estado", "Por Descripcion Motivo Est"}, "?2:ELEGIR", "select.ico", "?CANCEL", "&Cancelar",
+     {"Por Nro Motivo Estado", "Por Descripcion Motivo Est"}, "?2:ELEGIR", "&Elegir", "select.ico", "?CANCEL", "&Cancelar",
      "Cancelar.ico", false, false, false},
     {&kEstadosMotElegir, "ESTADOS_MOT:ELEGIR@F", "Tabla de Estados_Motivos", "KANTOVA$KANTOVA015", "P1$QUICKWINDOW",
-     "39C(2)|_M~Cód.~C(0)@n_5@80L(2)|_M~Descripción~C@s80@", kCodeTabs, "?2:ELEGIR", "select.ico", "?CANCEL",
+     "39C(2)|_M~Cód.~C(0)@n_5@80L(2)|_M~Descripción~C@s80@", kCodeTabs, "?2:ELEGIR", "&Elegir", "select.ico", "?CANCEL",
      "Cancelar", "cancel.ico", false, false, false},
     {&kClientesPromotoresElegir, "CLIENTES_PROMOTORES:ELEGIR@F", "Elegir un Promotor / Promoción",
      "KANTOVA$KANTOVA004", "P48$QUICKWINDOW", "40L(2)|_M~Código~C(0)@s10@200L(2)|_M~Descripción~C(0)@s50@",
-     kCodeTabs, "?Select", "elegir.ico", "?Close", "Cancelar", "cancelar.ico", true, true, true},
+     kCodeTabs, "?Select", "&Elegir", "elegir.ico", "?Close", "Cancelar", "cancelar.ico", true, true, true},
+    {&kClientesTiposElegirConTag, "CLIENTES_TIPOS:ELEGIRCONTAG@F", "Elegir el Tipo de Cliente", "KANTOVA$KANTOVA013",
+     "P139$QUICKWINDOW", "11L(4)|_MI@s1@28R(2)|_M~Código~C(0)@n-7@200L(1)|_M~Descripción~C(0)@s50@", kCodeTabs,
+     "?CONTINUAR", "&Continuar", "elegir.ico", "?CLOSE", "Cancelar", "Cancelar.ico", true, false, false},
+    {&kClientesSucElegir, "CLIENTES_SUC:ELEGIR@Fl", "Elegir una Sucursal", "KANTOVA$KANTOVA006", "P1$QUICKWINDOW",
+     "20R(2)|_M~Nro~C(0)@n5@80L(2)|_M~Descripción~C(0)@s100@80L(2)|_M~Dirección~C(0)@s100@40L(2)|_M~Cp~C(0)@s10@"
+     "80L(2)|_M~Contacto~C(0)@s100@",
+     kCodeTabs, "?Select", "&Elegir", "select.ico", "?Close", "Cancelar", "Cancelar.ico", false, true, false},
+    {&kClientesAdherentesElegir, "CLIENTES_ADHERENTES:ELEGIR@Fl", "Elegir un Adherente", "KANTOVA$KANTOVA013",
+     "P28$QUICKWINDOW",
+     "47R(2)|_M~Nro.~C(0)@n14@131L(2)|_M~Apellido~C(0)@s50@156L(2)|_M~Nombre~C(0)@s50@152L(2)|_M~Tel~C(0)@s255@"
+     "500L(2)|_M~E-mail~C(0)@s254@",
+     kCodeTabs, "?Select", "&Elegir", "select.ico", "?Close", "Cancelar", "Cancelar.ico", false, true, false},
 };
 
 // Every member's description names real fields, keys and controls, so a
@@ -110,9 +126,10 @@ TEST_F(PickerTest, EachClientPickerShowsWhatItsCallersExpect) {
 
     runtime::Window window(w);
     EXPECT_EQ(w.controls.front().format, m.format);
-    const runtime::Control& choose = window.control(d.frame.selectControl);
+    const int chooseControl = d.tags ? d.tags->continueButton : d.frame.selectControl;
+    const runtime::Control& choose = window.control(chooseControl);
     EXPECT_EQ(choose.use(), m.chooseUse);
-    EXPECT_EQ(choose.text(), "&Elegir");
+    EXPECT_EQ(choose.text(), m.chooseText);
     EXPECT_EQ(choose.icon(), m.chooseIcon);
     const runtime::Control& close = window.control(d.frame.closeControl);
     EXPECT_EQ(close.use(), m.closeUse);
