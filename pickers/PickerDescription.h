@@ -119,6 +119,19 @@ struct PickerEditing {
   int accessRight = 0;
 };
 
+/// A list column whose icon the row decides (an active flag shown as a
+/// mark): the queue carries the icon's number right after the list field it
+/// follows, as a column with an icon in the list format reads it.
+struct PickerIcons {
+  /// The list field, counted from 0 in `listFields`, the icon follows.
+  std::size_t afterField = 0;
+  /// The list's icon images, numbered from 1; empty: the list has none and
+  /// every row shows icon 0.
+  std::vector<std::string_view> images = {};
+  /// The icon of the row in the record buffers; null: 0.
+  int (*icon)() = nullptr;
+};
+
 /// A member picker, in reading order: the frame (registered name, window,
 /// primary file, list control, choose and close buttons, sheet), the list
 /// fields, the tabs, the choose behaviour, the tab memory and, for the tag
@@ -144,6 +157,8 @@ struct PickerDescription {
   std::vector<PickerJoin> joins = {};
   /// Editing from the list; null: the picker only chooses.
   const PickerEditing* editing = nullptr;
+  /// A column whose icon the row decides; null: none.
+  const PickerIcons* icons = nullptr;
 };
 
 /// The settings-file entry of the remembered tab.

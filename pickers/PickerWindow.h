@@ -73,6 +73,8 @@ private:
   void askToClear();
   bool takeTagButton(int control, bool fromPopup);
   void fillTagColumns();
+  /// The row icon of the row in the record buffers (PickerIcons).
+  void fillRowIcon();
   void enableTagButtons();
   void newSelection();
   void tagRow(int operation, bool fromPopup);

@@ -2,12 +2,15 @@
 
 #include <mutex>
 
+#include "clients/pickers/Clientes2_Elegir.h"
+#include "clients/pickers/Clientes3_Elegir.h"
 #include "clients/pickers/Clientes_Adherentes_Elegir.h"
 #include "clients/pickers/Clientes_Estados_Elegir.h"
 #include "clients/pickers/Clientes_Promotores_Elegir.h"
 #include "clients/pickers/Clientes_Relaciones2_Elegir.h"
 #include "clients/pickers/Clientes_Relaciones_Elegir.h"
 #include "clients/pickers/Clientes_Tipos2_Elegir.h"
+#include "clients/pickers/Clientes_Titulares2_Elegir.h"
 #include "clients/pickers/Clientes_Suc_Elegir.h"
 #include "clients/pickers/Clientes_Tipos3_Elegir.h"
 #include "clients/pickers/Clientes_Tipos_Elegir.h"
@@ -42,6 +45,9 @@ std::string adherentsExport(const runtime::ExportArgs& args) {
 }
 
 const pickers::PickerExport kExports[] = {
+    {"CLIENTES2:ELEGIR@F", exported<Clientes2_Elegir>, &kClientes2Elegir},
+    {"CLIENTES3:ELEGIR@F", exported<Clientes3_Elegir>, &kClientes3Elegir},
+    {"CLIENTES_TITULARES2:ELEGIR@F", exported<Clientes_Titulares2_Elegir>, &kClientesTitulares2Elegir},
     {"CLIENTES_ESTADOS:ELEGIR@F", exported<Clientes_Estados_Elegir>, &kClientesEstadosElegir},
     {"CLIENTES_TIPOS:ELEGIR@F", exported<Clientes_Tipos_Elegir>, &kClientesTiposElegir},
     {"CLIENTES_TIPOS2:ELEGIR@F", exported<Clientes_Tipos2_Elegir>, &kClientesTipos2Elegir},

@@ -1,8 +1,11 @@
+#include <algorithm>
 #include <iterator>
 #include <string>
 #include <vector>
 
 #include "clients/pickers/ClientPickerExports.h"
+#include "clients/pickers/Clientes2_Elegir.h"
+#include "clients/pickers/Clientes3_Elegir.h"
 #include "clients/pickers/Clientes_Adherentes_Elegir.h"
 #include "clients/pickers/Clientes_Estados_Elegir.h"
 #include "clients/pickers/Clientes_Promotores_Elegir.h"
@@ -13,6 +16,7 @@
 #include "clients/pickers/Clientes_Tipos3_Elegir.h"
 #include "clients/pickers/Clientes_Tipos_Elegir.h"
 #include "clients/pickers/Clientes_Tipos_ElegirConTag.h"
+#include "clients/pickers/Clientes_Titulares2_Elegir.h"
 #include "clients/pickers/Clientes_Venc_Tipos_Elegir.h"
 #include "clients/pickers/Estados_Mot_Elegir.h"
 #include "clients/pickers/Estados_Motivos_Elegir.h"
@@ -53,7 +57,38 @@ const char* const kTypesFormat = "28R(2)|_M~Código~C(0)@n-7@200L(1)|_M~Descripc
 const char* const kTypesTwinFormat = "28R(2)|_M~Código~C(0)@n-7@200L(2)|_M~Descripción~C(0)@s50@";
 const Texts kCodeTabs = {"Por Descripción", "(+)", "Por Código"};
 
+const char* const kClientsFormat =
+    "25R(2)|_MI~Activo~C(0)@n3B@36R(2)|_M~Código~C(0)@n9@100L(2)|_M~Razón Social~C(0)@s100@71R(2)|_M~Nro "
+    "Documento~C(12)@n-27.0@50L(2)|_M~Nombre Fantasía~C(0)@s100@56R(2)|_M~Código Anterior~C(0)@s14@52R(2)|_M~"
+    "Cuit~C(0)@P##-########-#PB@32C(2)|_M~Iva~C(0)@s3@100L(2)|_M~Direccion~C(0)@s100@100L(2)|_M~Telefono~C(0)@"
+    "s255@";
+const Texts kClientTabs = {"&1 - Por Razón Social",
+                           "&2 - (*)",
+                           "&3 - Por Código",
+                           "&4 - Por Razón Social (Incluye Inactivos)",
+                           "&5 - Código Anterior",
+                           "&6 - Por Tipo / Categoría",
+                           "&7 - Nombre de Fantasía (*)",
+                           "&8) Por Dirección (*)",
+                           "&9) Por Direccion Cob.",
+                           "&A) Por Telefonos (*)",
+                           "&B) Por Fecha de Nacimiento",
+                           "&C) Credencial",
+                           "Por Nro Documento"};
+
 const Particulars kMembers[] = {
+    {&kClientes2Elegir, "CLIENTES2:ELEGIR@F", "Elegir un Cliente", "KANTOVA$KANTOVA012", "P90$QUICKWINDOW",
+     kClientsFormat, kClientTabs, "?2:ELEGIR", "&Elegir", "select.ico", "?CLOSE", "Cancelar", "Cancelar.ico", false,
+     true, false},
+    {&kClientes3Elegir, "CLIENTES3:ELEGIR@F", "Elegir un Cliente", "KANTOVA$KANTOVA011", "P84$QUICKWINDOW",
+     "25R(2)|_MI~Activo~C(0)@n3B@36R(2)|_M~Código~C(0)@n9@100L(2)|_M~Razón Social~C(0)@s100@71R(2)|_M~Nro "
+     "Documento~C(1)@n-27.0@53L(2)|_M~Nombre Fantasía~C(0)@s100@56R(2)|_M~Código Anterior~C(0)@s14@52R(2)|_M~"
+     "Cuit~C(0)@P##-########-#PB@32C(2)|_M~Iva~C(0)@s3@100L(2)|_M~Direccion~C(0)@s100@100L(2)|_M~Telefono~C(0)@"
+     "s255@",
+     kClientTabs, "?2:ELEGIR", "&Elegir", "select.ico", "?CLOSE", "Cancelar", "Cancelar.ico", false, true, false},
+    {&kClientesTitulares2Elegir, "CLIENTES_TITULARES2:ELEGIR@F", "Elegir un Cliente de Referencia",
+     "KANTOVA$KANTOVA011", "P65$QUICKWINDOW", kClientsFormat, kClientTabs, "?2:ELEGIR", "&Elegir", "select.ico",
+     "?CLOSE", "Cancelar", "Cancelar.ico", false, true, false},
     {&kClientesEstadosElegir, "CLIENTES_ESTADOS:ELEGIR@F", "Elegir Estados de Clientes", "KANTOVA$KANTOVA001",
      "P130$QUICKWINDOW", "31R(2)|_M~Código~C(0)@n_5@80L(2)|_M~Descripción~C(2)S(2)@s35@",
      {"Por Descripcion", "(+)", "Por Código"}, "?2:ELEGIR", "&Elegir", "select.ico", "?CLOSE", "Salir", "salir.ico", false, false,
@@ -140,6 +175,28 @@ TEST_F(PickerTest, EachClientPickerShowsWhatItsCallersExpect) {
       if (control->parent() == d.frame.sortSheet && control->kind() == runtime::ControlKind::Tab)
         tabs.push_back(control->text());
     EXPECT_EQ(tabs, m.tabs);
+  }
+}
+
+// The holders' picker keeps its condition on every tab; the other two list
+// active clients on all but the tabs that include inactive ones.
+TEST_F(PickerTest, TheClientPickersConditionsAreThoseOfTheirTabs) {
+  const struct {
+    const PickerDescription* description;
+    const char* active;
+    std::vector<int> everyClient;  // tabs, from 1, without a condition
+  } cases[] = {
+      {&kClientes2Elegir, "(CLI2:Activo = 1)", {4, 11, 12, 13}},
+      {&kClientes3Elegir, "(CLI3:Activo = 1)", {4, 11, 12, 13}},
+      {&kClientesTitulares2Elegir, "(CLI2:Activo = 1 and Cli2:Id_Cliente_Ref = 0)", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.description->frame.procedure));
+    ASSERT_EQ(c.description->tabs.size(), 13u);
+    for (int tab = 1; tab <= 13; ++tab) {
+      const bool all = std::find(c.everyClient.begin(), c.everyClient.end(), tab) != c.everyClient.end();
+      EXPECT_EQ(c.description->tabs[static_cast<std::size_t>(tab - 1)].filter, all ? "" : c.active) << tab;
+    }
   }
 }
 
