@@ -17,7 +17,9 @@
 #include "clients/pickers/Estados_Motivos_Elegir.h"
 #include "dictionary/clients/ClientesRelacionesRecord.h"
 #include "dictionary/clients/ClientesTiposRecord.h"
+#include "frame/services/XParamClass.h"
 #include "pickers/tests/PickerFixture.h"
+#include "platform/runtime/values/Value.h"
 #include "platform/data/lib/MemoryTags.h"
 #include "platform/data/lib/RequestProtocol.h"
 
@@ -253,6 +255,13 @@ TEST_F(PickerTest, TheAdherentSearchesLookAtTheName) {
   user_.press("&Elegir");
   EXPECT_EQ(response(), data::RequestCompleted);
   EXPECT_EQ(field("CADE:Id_Adherente"), "3");
+}
+
+// The example scenario plays as the host would play it.
+TEST_F(PickerTest, TheClientPickersScenarioPlays) {
+  ASSERT_EQ(frame::XPARAM.Insert("Creden_Mifare", "INTEGER", "prueba", runtime::Value(0)), 0);
+  std::string transcript;
+  EXPECT_EQ(playScenario(KANTOVA_EXAMPLES "/client_pickers.scn", transcript), 0) << transcript;
 }
 
 }  // namespace
