@@ -154,7 +154,8 @@ TEST_F(ClientListTest, TheChipButtonShowsOnlyWithTheChipReader) {
     SetUp();
     open(Clientes2_Elegir, "Clientes2:Elegir");
     user_.tab(12);
-    const runtime::ControlSnapshot* button = user_.current().find("?BTNLEERCHIPCREDENCIAL");
+    const runtime::WindowSnapshot shown = user_.current();
+    const runtime::ControlSnapshot* button = shown.find("?BTNLEERCHIPCREDENCIAL");
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->visible, chip == 1);
     if (chip == 1) {
