@@ -75,12 +75,9 @@ std::string name(long n) {
 
 // Units: "A" holds half the clients, "B" 1 %, "C" 0.1 %, "X" the rest.
 const char* unit(long n) {
-  if (n % 2 == 0)
-    return "A";
-  if (n % 100 == 1)
-    return "B";
-  if (n % 1000 == 3)
-    return "C";
+  if (n % 2 == 0) return "A";
+  if (n % 100 == 1) return "B";
+  if (n % 1000 == 3) return "C";
   return "X";
 }
 
@@ -93,24 +90,28 @@ void createDatabase() {
   data::SchemaCreator::createAll(connection);
   frame::loadFrameDemoData(connection);
   connection.execute(
-      "INSERT INTO XPARAMETROS (SetDatos, IdParametro, Grupo, Descripcion, Orden, TipoDato, ValorInteger) "
+      "INSERT INTO XPARAMETROS (SetDatos, IdParametro, Grupo, Descripcion, Orden, TipoDato, "
+      "ValorInteger) "
       "VALUES (0, 'Creden_Mifare', 'Clientes', 'Lector', 0, 'INTEGER', 0)");
   const char* sql =
-      "INSERT INTO CLIENTES (Id_Cliente, Razon_Social, Nombre_Fantasia, Direccion, Direccion_Cob, Telefono, "
-      "Tel_Movil, Id_Cliente_Externo, Id_Tipo_Cli, Fecha_Nac_D, Credencial_Nro, Doc_Nro, Activo, Id_Cliente_Ref, "
+      "INSERT INTO CLIENTES (Id_Cliente, Razon_Social, Nombre_Fantasia, Direccion, Direccion_Cob, "
+      "Telefono, "
+      "Tel_Movil, Id_Cliente_Externo, Id_Tipo_Cli, Fecha_Nac_D, Credencial_Nro, Doc_Nro, Activo, "
+      "Id_Cliente_Ref, "
       "Id_Unid_Negocio, Fecha_Alta) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?)";
   connection.begin();
   db::Statement insert = connection.prepare(sql, {.native = true});
   for (long n = 1; n <= clients(); ++n) {
     const std::string who = name(n);
     const std::string code = std::to_string(n);
-    insert.execute({db::SqlValue::integer(n), db::SqlValue::text(who), db::SqlValue::text("Fantasía " + who),
-                    db::SqlValue::text("Calle " + who), db::SqlValue::text("Cobro " + who),
-                    db::SqlValue::text("011 " + code), db::SqlValue::text("+54 9 11 " + code),
-                    db::SqlValue::text("E" + code), db::SqlValue::integer(n % 7),
-                    db::SqlValue::text("1980-01-01"), db::SqlValue::text("C" + code),
-                    db::SqlValue::integer(20000000 + n), db::SqlValue::integer(n % 10 == 0 ? 0 : 1),
-                    db::SqlValue::text(unit(n)), db::SqlValue::text("2020-01-01 10:00:00")});
+    insert.execute({db::SqlValue::integer(n), db::SqlValue::text(who),
+                    db::SqlValue::text("Fantasía " + who), db::SqlValue::text("Calle " + who),
+                    db::SqlValue::text("Cobro " + who), db::SqlValue::text("011 " + code),
+                    db::SqlValue::text("+54 9 11 " + code), db::SqlValue::text("E" + code),
+                    db::SqlValue::integer(n % 7), db::SqlValue::text("1980-01-01"),
+                    db::SqlValue::text("C" + code), db::SqlValue::integer(20000000 + n),
+                    db::SqlValue::integer(n % 10 == 0 ? 0 : 1), db::SqlValue::text(unit(n)),
+                    db::SqlValue::text("2020-01-01 10:00:00")});
     if (n % 100000 == 0) {
       insert.close();
       connection.commit();
@@ -175,20 +176,27 @@ struct TabQuery {
   const char* where;
 };
 const TabQuery kTabs[] = {
-    {1, "Razon_Social, Id_Cliente", "Activo = 1"},      {2, "Razon_Social, Id_Cliente", "Activo = 1"},
-    {3, "Id_Cliente", "Activo = 1"},                    {4, "Razon_Social, Id_Cliente", "1 = 1"},
-    {5, "Id_Cliente_Externo, Id_Cliente", "Activo = 1"}, {6, "Id_Tipo_Cli, Razon_Social, Id_Cliente", "Activo = 1"},
+    {1, "Razon_Social, Id_Cliente", "Activo = 1"},
+    {2, "Razon_Social, Id_Cliente", "Activo = 1"},
+    {3, "Id_Cliente", "Activo = 1"},
+    {4, "Razon_Social, Id_Cliente", "1 = 1"},
+    {5, "Id_Cliente_Externo, Id_Cliente", "Activo = 1"},
+    {6, "Id_Tipo_Cli, Razon_Social, Id_Cliente", "Activo = 1"},
     {7, "Nombre_Fantasia, Razon_Social, Id_Cliente", "Activo = 1"},
-    {8, "Direccion, Id_Cliente", "Activo = 1"},         {9, "Direccion_Cob, Id_Cliente", "Activo = 1"},
+    {8, "Direccion, Id_Cliente", "Activo = 1"},
+    {9, "Direccion_Cob, Id_Cliente", "Activo = 1"},
     {10, "Tel_Movil, Razon_Social, Id_Cliente", "Activo = 1"},
-    {11, "Fecha_Nac_D, Id_Cliente", "1 = 1"},          {12, "Credencial_Nro, Id_Cliente", "1 = 1"},
+    {11, "Fecha_Nac_D, Id_Cliente", "1 = 1"},
+    {12, "Credencial_Nro, Id_Cliente", "1 = 1"},
     {13, "Doc_Nro, Id_Cliente", "1 = 1"},
 };
 
-void rawPage(const std::string& where, const char* order, const std::vector<db::SqlValue>& params = {}) {
+void rawPage(const std::string& where, const char* order,
+             const std::vector<db::SqlValue>& params = {}) {
   db::Connection& c = raw();
   db::Statement page = c.prepare(
-      std::string("SELECT FIRST 26 A.* FROM CLIENTES A WHERE ") + where + " ORDER BY " + order, {.native = true});
+      std::string("SELECT FIRST 26 A.* FROM CLIENTES A WHERE ") + where + " ORDER BY " + order,
+      {.native = true});
   page.execute(params);
   benchmark::DoNotOptimize(page.fetch(26));
   page.close();
@@ -238,7 +246,8 @@ const ContainsTab kContains[] = {
 
 std::string fewRows(std::size_t i) {
   char text[16];
-  std::snprintf(text, sizeof text, "%06ld", static_cast<long>((i * 104729) % static_cast<std::size_t>(clients())));
+  std::snprintf(text, sizeof text, "%06ld",
+                static_cast<long>((i * 104729) % static_cast<std::size_t>(clients())));
   return text;
 }
 
@@ -250,8 +259,7 @@ void BM_PickerContains(benchmark::State& state) {
   open(user);
   user.tab(c.tab);
   std::size_t i = 0;
-  for (auto _ : state)
-    user.type(c.entry, fewRows(i++));
+  for (auto _ : state) user.type(c.entry, fewRows(i++));
   close(user);
   state.SetLabel("tab " + std::to_string(c.tab));
 }
@@ -296,8 +304,12 @@ void BM_RawUnit(benchmark::State& state) {
 void tabs(benchmark::internal::Benchmark* b) {
   b->DenseRange(1, 13)->Unit(benchmark::kMillisecond)->UseRealTime();
 }
-void three(benchmark::internal::Benchmark* b) { b->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime(); }
-void four(benchmark::internal::Benchmark* b) { b->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime(); }
+void three(benchmark::internal::Benchmark* b) {
+  b->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+void four(benchmark::internal::Benchmark* b) {
+  b->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
+}
 
 BENCHMARK(BM_PickerTab)->Apply(tabs);
 BENCHMARK(BM_RawTab)->Apply(tabs);
@@ -322,8 +334,7 @@ int main(int argc, char** argv) {
     std::filesystem::remove_all(kantova::clients::runFolder(), ignored);
   });
   benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv))
-    return 1;
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   std::fflush(nullptr);

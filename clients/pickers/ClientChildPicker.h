@@ -10,13 +10,13 @@ namespace kantova::clients {
 /// adherents): the client number it is given is bound as "Loc:Id" for the
 /// filter every tab keeps.
 class ClientChildPicker : public pickers::PickerWindow {
-public:
+ public:
   ClientChildPicker(const pickers::PickerDescription& description, runtime::Long client);
 
-protected:
+ protected:
   void bindFilterNames() override;
 
-private:
+ private:
   runtime::BindingFrame bindings_;
   runtime::Long Loc_Id;
 };

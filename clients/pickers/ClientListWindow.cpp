@@ -47,16 +47,13 @@ std::vector<std::string> includedUnits(std::string_view list) {
       continue;
     }
     if (c == ',' && !quoted) {
-      if (!runtime::clip(unit).empty())
-        units.push_back(std::string(runtime::clip(unit)));
+      if (!runtime::clip(unit).empty()) units.push_back(std::string(runtime::clip(unit)));
       unit.clear();
       continue;
     }
-    if (quoted || c != ' ')
-      unit += c;
+    if (quoted || c != ' ') unit += c;
   }
-  if (!runtime::clip(unit).empty())
-    units.push_back(std::string(runtime::clip(unit)));
+  if (!runtime::clip(unit).empty()) units.push_back(std::string(runtime::clip(unit)));
   return units;
 }
 
@@ -71,7 +68,8 @@ std::int64_t wholeParameter(std::string_view name) {
 
 }  // namespace
 
-ClientListWindow::ClientListWindow(const pickers::PickerDescription& description, const ClientListVariant& variant)
+ClientListWindow::ClientListWindow(const pickers::PickerDescription& description,
+                                   const ClientListVariant& variant)
     : PickerWindow(description), variant_(variant) {}
 
 std::string ClientListWindow::label(std::string_view field) const {
@@ -84,8 +82,8 @@ int ClientListWindow::control(std::string_view use) const {
 }
 
 void ClientListWindow::trace(std::string_view embed, std::string_view text) const {
-  frame::Dbg_Log("APP: KANTOVA.APP. Proc: " + std::string(variant_.procedure) + ". Embed: " + std::string(embed) +
-                 ". " + std::string(text));
+  frame::Dbg_Log("APP: KANTOVA.APP. Proc: " + std::string(variant_.procedure) +
+                 ". Embed: " + std::string(embed) + ". " + std::string(text));
 }
 
 void ClientListWindow::bindFilterNames() { bindings_.bind("LOC:Credencial_Nro", credential_); }
@@ -96,17 +94,15 @@ void ClientListWindow::setupList() {
   runtime::Window& w = window();
   for (const std::string& use : {"?" + label("FECHA_NAC_D"), std::string("?CALENDARIO")}) {
     runtime::Control* entry = w.find(use);
-    if (!entry)
-      continue;
-    entry->setTip(entry->tip().empty() ? std::string(kCalendarTip) : entry->tip() + " - " + std::string(kCalendarTip));
+    if (!entry) continue;
+    entry->setTip(entry->tip().empty() ? std::string(kCalendarTip)
+                                       : entry->tip() + " - " + std::string(kCalendarTip));
   }
-  if (!variant_.chipButton)
-    return;
+  if (!variant_.chipButton) return;
   const std::int64_t chip = wholeParameter("Creden_Mifare");
   trace("Init(Accepted)", "LOC:Parametro_Creden_Mifare: " + std::to_string(chip));
   chipReader_ = chip == 1;
-  if (runtime::Control* button = w.find("?BTNLEERCHIPCREDENCIAL"))
-    button->setHidden(!chipReader_);
+  if (runtime::Control* button = w.find("?BTNLEERCHIPCREDENCIAL")) button->setHidden(!chipReader_);
 }
 
 void ClientListWindow::businessUnitCondition() {
@@ -114,8 +110,7 @@ void ClientListWindow::businessUnitCondition() {
   // bound values: neither the working unit nor the units it includes can
   // change the statement.
   const std::string unit(runtime::clip(data::GLO.Id_Unid_Negocio.get()));
-  if (unit.empty())
-    return;
+  if (unit.empty()) return;
   std::vector<runtime::Value> params{runtime::Value(unit)};
   std::string marks = "?";
   for (std::string& included : includedUnits(data::GLO.ID_UNID_NEGOCIO_INC.get())) {
@@ -167,14 +162,14 @@ void ClientListWindow::askBirthDate() {
   Update();
   data::Record& record = variant_.file->buffer();
   auto* birth = dynamic_cast<data::DateField*>(record.field("FECHA_NAC_D"));
-  if (!birth)
-    return;
+  if (!birth) return;
   birth->set(frame::Calendar_Ask(birth->get(), "Calendario"));
   // The entry locator searches with what its entry shows.
   if (runtime::Control* entry = window().find("?" + label("FECHA_NAC_D"))) {
     const runtime::Picture* picture = entry->picture();
-    entry->setContents(picture ? picture->format(runtime::Value(static_cast<std::int64_t>(birth->get())))
-                               : std::to_string(birth->get()));
+    entry->setContents(
+        picture ? picture->format(runtime::Value(static_cast<std::int64_t>(birth->get())))
+                : std::to_string(birth->get()));
   }
   window().display();
 }
@@ -182,22 +177,18 @@ void ClientListWindow::askBirthDate() {
 void ClientListWindow::readCredential(bool chip) {
   const std::string_view embed = chip ? "btnLeerChipCredencial(Accepted)" : "Cred(Accepted)";
   Update();
-  if (variant_.tracedReading)
-    trace(embed, "Ingreso a Procedimiento");
+  if (variant_.tracedReading) trace(embed, "Ingreso a Procedimiento");
   const int entry = control("?" + label("CREDENCIAL_NRO"));
-  if (runtime::Control* search = entry ? window().find(entry) : nullptr)
-    search->setContents({});
+  if (runtime::Control* search = entry ? window().find(entry) : nullptr) search->setContents({});
   window().select(picker().frame.listControl);
   window().display();
   const bool useChip = chip || (!variant_.tracedReading && wholeParameter("Creden_Mifare") == 1);
   credential_ = useChip ? data::CRENDECIAL_MIFARE_BUSCAR() : data::CREDENCIAL_LEER();
   const std::string number(runtime::clip(credential_));
-  if (variant_.tracedReading)
-    trace(embed, "Loc:Credencial_Nro: " + number);
+  if (variant_.tracedReading) trace(embed, "Loc:Credencial_Nro: " + number);
   if (runtime::Control* shown = window().find("?LOC:CREDENCIAL_NRO"))
     shown->setContents(credential_);
-  if (number.empty())
-    return;
+  if (number.empty()) return;
   if (!chip && variant_.tracedReading)
     if (data::Field* field = variant_.file->buffer().field("CREDENCIAL_NRO"))
       field->setText(number);

@@ -43,16 +43,16 @@ struct ClientListVariant {
 /// bound as "LOC:Credencial_Nro", so no reader's text can change the
 /// filter), the type button, the calendar and the chip reader's button.
 class ClientListWindow : public pickers::PickerWindow {
-public:
+ public:
   ClientListWindow(const pickers::PickerDescription& description, const ClientListVariant& variant);
 
   Byte TakeAccepted() override;
 
-protected:
+ protected:
   void setupList() override;
   void bindFilterNames() override;
 
-private:
+ private:
   /// The sort order of the credential tab (tab 12).
   static constexpr int kCredentialOrder = 11;
 

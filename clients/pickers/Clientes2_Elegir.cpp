@@ -29,15 +29,19 @@ const char* keep(std::string text) {
   return texts.emplace_back(std::move(text)).c_str();
 }
 
-const char* label(const ClientListVariant& v, const char* field) { return keep(std::string(v.prefix) + ":" + field); }
-std::string use(const ClientListVariant& v, const char* field) { return "?" + std::string(v.prefix) + ":" + field; }
+const char* label(const ClientListVariant& v, const char* field) {
+  return keep(std::string(v.prefix) + ":" + field);
+}
+std::string use(const ClientListVariant& v, const char* field) {
+  return "?" + std::string(v.prefix) + ":" + field;
+}
 
 ControlDescription tab(const char* caption, std::vector<ControlDescription> children = {}) {
   return {.kind = ControlKind::Tab, .text = caption, .children = std::move(children)};
 }
 
-ControlDescription entry(const ClientListVariant& v, const char* field, const char* picture, const char* tip = "",
-                         const char* second = "") {
+ControlDescription entry(const ClientListVariant& v, const char* field, const char* picture,
+                         const char* tip = "", const char* second = "") {
   return {.kind = ControlKind::Entry,
           .use = use(v, field) + second,
           .field = label(v, field),
@@ -59,7 +63,10 @@ runtime::WindowDescription clientListWindow(const ClientListVariant& v) {
       {.kind = ControlKind::Button, .use = "?LIMPIARFILTRO", .text = "Limpiar Filtro"},
       entry(v, "CREDENCIAL_NRO", "@s30"),
       {.kind = ControlKind::Prompt, .text = "Filtro Actual:"},
-      {.kind = ControlKind::Entry, .use = "?LOC:CREDENCIAL_NRO", .picture = "@s30", .readOnly = true},
+      {.kind = ControlKind::Entry,
+       .use = "?LOC:CREDENCIAL_NRO",
+       .picture = "@s30",
+       .readOnly = true},
   };
   if (v.chipButton)
     credential.push_back({.kind = ControlKind::Button,
@@ -76,38 +83,56 @@ runtime::WindowDescription clientListWindow(const ClientListVariant& v) {
       .at = {.width = 560, .height = 380},
       .statusZones = {-1},
       .controls = {
-          {.kind = ControlKind::List, .use = "?BROWSE:1", .at = {.height = 250}, .format = v.format},
-          {.kind = ControlKind::Button, .use = "?2:ELEGIR", .text = "&Elegir", .icon = "select.ico"},
+          {.kind = ControlKind::List,
+           .use = "?BROWSE:1",
+           .at = {.height = 250},
+           .format = v.format},
+          {.kind = ControlKind::Button,
+           .use = "?2:ELEGIR",
+           .text = "&Elegir",
+           .icon = "select.ico"},
           {.kind = ControlKind::Sheet,
            .use = "?CURRENTTAB",
-           .children = {
-               tab("&1 - Por Razón Social", {entry(v, "RAZON_SOCIAL", "@s100", "Nombre del Cliente")}),
-               tab("&2 - (*)", {entry(v, "RAZON_SOCIAL", "@s100", "", ":2")}),
-               tab("&3 - Por Código", {entry(v, "ID_CLIENTE", "@n14", "Nro de Cliente de la Empresa")}),
-               tab("&4 - Por Razón Social (Incluye Inactivos)", {entry(v, "RAZON_SOCIAL", "@s100", "", ":3")}),
-               tab("&5 - Código Anterior", {entry(v, "ID_CLIENTE_EXTERNO", "@s14")}),
-               tab("&6 - Por Tipo / Categoría",
-                   {{.kind = ControlKind::Button, .use = "?ELEGIRTIPO", .text = "Elegir &Tipo", .icon = "elegir.ico"},
-                    {.kind = ControlKind::String,
-                     .use = "?CLIT:DESCRIPCION",
-                     .field = "CLIT:DESCRIPCION",
-                     .picture = "@s50"}}),
-               tab("&7 - Nombre de Fantasía (*)", {entry(v, "NOMBRE_FANTASIA", "@s100")}),
-               tab("&8) Por Dirección (*)", {entry(v, "DIRECCION", "@s100")}),
-               tab("&9) Por Direccion Cob."),
-               tab("&A) Por Telefonos (*)", {entry(v, "TELEFONO", "@s255")}),
-               tab("&B) Por Fecha de Nacimiento",
-                   {{.kind = ControlKind::Prompt, .text = "Fecha Nacimiento:"},
-                    entry(v, "FECHA_NAC_D", "@d6", "Fecha de Nacimiento"),
-                    {.kind = ControlKind::Button, .use = "?CALENDARIO", .icon = "CALENDAR.ICO"}}),
-               tab("&C) Credencial", std::move(credential)),
-               tab("Por Nro Documento", {entry(v, "DOC_NRO", "@n-27.0", "Nro de Documento")}),
-           }},
-          {.kind = ControlKind::Button, .use = "?CLOSE", .text = "Cancelar", .icon = "Cancelar.ico"},
+           .children =
+               {
+                   tab("&1 - Por Razón Social",
+                       {entry(v, "RAZON_SOCIAL", "@s100", "Nombre del Cliente")}),
+                   tab("&2 - (*)", {entry(v, "RAZON_SOCIAL", "@s100", "", ":2")}),
+                   tab("&3 - Por Código",
+                       {entry(v, "ID_CLIENTE", "@n14", "Nro de Cliente de la Empresa")}),
+                   tab("&4 - Por Razón Social (Incluye Inactivos)",
+                       {entry(v, "RAZON_SOCIAL", "@s100", "", ":3")}),
+                   tab("&5 - Código Anterior", {entry(v, "ID_CLIENTE_EXTERNO", "@s14")}),
+                   tab("&6 - Por Tipo / Categoría", {{.kind = ControlKind::Button,
+                                                      .use = "?ELEGIRTIPO",
+                                                      .text = "Elegir &Tipo",
+                                                      .icon = "elegir.ico"},
+                                                     {.kind = ControlKind::String,
+                                                      .use = "?CLIT:DESCRIPCION",
+                                                      .field = "CLIT:DESCRIPCION",
+                                                      .picture = "@s50"}}),
+                   tab("&7 - Nombre de Fantasía (*)", {entry(v, "NOMBRE_FANTASIA", "@s100")}),
+                   tab("&8) Por Dirección (*)", {entry(v, "DIRECCION", "@s100")}),
+                   tab("&9) Por Direccion Cob."),
+                   tab("&A) Por Telefonos (*)", {entry(v, "TELEFONO", "@s255")}),
+                   tab("&B) Por Fecha de Nacimiento",
+                       {{.kind = ControlKind::Prompt, .text = "Fecha Nacimiento:"},
+                        entry(v, "FECHA_NAC_D", "@d6", "Fecha de Nacimiento"),
+                        {.kind = ControlKind::Button,
+                         .use = "?CALENDARIO",
+                         .icon = "CALENDAR.ICO"}}),
+                   tab("&C) Credencial", std::move(credential)),
+                   tab("Por Nro Documento", {entry(v, "DOC_NRO", "@n-27.0", "Nro de Documento")}),
+               }},
+          {.kind = ControlKind::Button,
+           .use = "?CLOSE",
+           .text = "Cancelar",
+           .icon = "Cancelar.ico"},
       }};
 }
 
-pickers::PickerDescription clientListPicker(const ClientListVariant& v, const runtime::WindowDescription& window,
+pickers::PickerDescription clientListPicker(const ClientListVariant& v,
+                                            const runtime::WindowDescription& window,
                                             const pickers::PickerIcons& icons) {
   const bool holders = v.everyTab[0] != '\0';
   const char* active = holders ? v.everyTab : v.activeCondition;
@@ -116,8 +141,8 @@ pickers::PickerDescription clientListPicker(const ClientListVariant& v, const ru
   const char* name = label(v, "Razon_Social");
   std::vector<std::string_view> fields;
   for (const char* field : {"Activo", "Id_Cliente", "Razon_Social", "Doc_Nro", "Nombre_Fantasia",
-                            "Id_Cliente_Externo", "Cuit", "Id_Iva", "Direccion", "Telefono", "Id_Tipo_Cli",
-                            "Fecha_Nac_D", "Credencial_Nro", "Id_Cliente_Ref"})
+                            "Id_Cliente_Externo", "Cuit", "Id_Iva", "Direccion", "Telefono",
+                            "Id_Tipo_Cli", "Fecha_Nac_D", "Credencial_Nro", "Id_Cliente_Ref"})
     fields.push_back(label(v, field));
   return {
       .frame = {.procedure = v.procedure,
@@ -129,47 +154,88 @@ pickers::PickerDescription clientListPicker(const ClientListVariant& v, const ru
                 .sortSheet = 3,
                 .listLeadingFields = 10},
       .listFields = std::move(fields),
-      .tabs = {{.key = label(v, "PORRAZON_ID"), .locator = LocatorKind::Incremental, .field = name, .entry = 5,
+      .tabs = {{.key = label(v, "PORRAZON_ID"),
+                .locator = LocatorKind::Incremental,
+                .field = name,
+                .entry = 5,
                 .filter = active},
-               {.key = label(v, "PORRAZON_ID"), .locator = LocatorKind::Contains, .field = name, .entry = 5,
-                .secondEntry = 7, .filter = active},
-               {.key = label(v, "PORID"), .locator = LocatorKind::Entry, .field = label(v, "Id_Cliente"), .entry = 9,
+               {.key = label(v, "PORRAZON_ID"),
+                .locator = LocatorKind::Contains,
+                .field = name,
+                .entry = 5,
+                .secondEntry = 7,
                 .filter = active},
-               {.key = label(v, "PORRAZON_ID"), .locator = LocatorKind::Filter, .field = name, .entry = 5,
-                .secondEntry = 11, .filter = always},
-               {.key = label(v, "PORIDEXT"), .locator = LocatorKind::Filter, .field = label(v, "Id_Cliente_Externo"),
-                .entry = 13, .filter = active},
+               {.key = label(v, "PORID"),
+                .locator = LocatorKind::Entry,
+                .field = label(v, "Id_Cliente"),
+                .entry = 9,
+                .filter = active},
+               {.key = label(v, "PORRAZON_ID"),
+                .locator = LocatorKind::Filter,
+                .field = name,
+                .entry = 5,
+                .secondEntry = 11,
+                .filter = always},
+               {.key = label(v, "PORIDEXT"),
+                .locator = LocatorKind::Filter,
+                .field = label(v, "Id_Cliente_Externo"),
+                .entry = 13,
+                .filter = active},
                {.key = label(v, "PORTIPO"), .filter = active},
-               {.key = label(v, "PORFANTRAZ"), .locator = LocatorKind::Contains,
-                .field = label(v, "Nombre_Fantasia"), .entry = 18, .filter = active},
-               {.key = label(v, "PORDOM"), .locator = LocatorKind::Contains, .field = label(v, "Direccion"),
-                .entry = 20, .filter = active},
+               {.key = label(v, "PORFANTRAZ"),
+                .locator = LocatorKind::Contains,
+                .field = label(v, "Nombre_Fantasia"),
+                .entry = 18,
+                .filter = active},
+               {.key = label(v, "PORDOM"),
+                .locator = LocatorKind::Contains,
+                .field = label(v, "Direccion"),
+                .entry = 20,
+                .filter = active},
                {.key = label(v, "PORDIRCOB"), .filter = active},
-               {.key = label(v, "PORTELRAZID"), .locator = LocatorKind::Contains, .field = label(v, "Telefono"),
-                .entry = 23, .filter = active},
-               {.key = label(v, "PORFECHANAC"), .locator = LocatorKind::Entry, .field = label(v, "Fecha_Nac_D"),
-                .entry = 26, .filter = always},
-               {.key = label(v, "PORCRED"), .locator = LocatorKind::Filter, .field = label(v, "Credencial_Nro"),
-                .entry = 31, .filter = always},
+               {.key = label(v, "PORTELRAZID"),
+                .locator = LocatorKind::Contains,
+                .field = label(v, "Telefono"),
+                .entry = 23,
+                .filter = active},
+               {.key = label(v, "PORFECHANAC"),
+                .locator = LocatorKind::Entry,
+                .field = label(v, "Fecha_Nac_D"),
+                .entry = 26,
+                .filter = always},
+               {.key = label(v, "PORCRED"),
+                .locator = LocatorKind::Filter,
+                .field = label(v, "Credencial_Nro"),
+                .entry = 31,
+                .filter = always},
                // A numeric entry always shows a number (0 when empty), which a
                // "begins with" filter would search for: the document number
                // positions the list at the number typed instead.
-               {.key = label(v, "PORNRODOC"), .locator = LocatorKind::Entry, .field = label(v, "Doc_Nro"),
-                .entry = 35 + chip, .filter = always}},
+               {.key = label(v, "PORNRODOC"),
+                .locator = LocatorKind::Entry,
+                .field = label(v, "Doc_Nro"),
+                .entry = 35 + chip,
+                .filter = always}},
       .rememberTab = true,
       .icons = &icons,
   };
 }
 
 const char* const kFormat =
-    "25R(2)|_MI~Activo~C(0)@n3B@36R(2)|_M~Código~C(0)@n9@100L(2)|_M~Razón Social~C(0)@s100@71R(2)|_M~Nro "
-    "Documento~C(12)@n-27.0@50L(2)|_M~Nombre Fantasía~C(0)@s100@56R(2)|_M~Código Anterior~C(0)@s14@52R(2)|_M~"
-    "Cuit~C(0)@P##-########-#PB@32C(2)|_M~Iva~C(0)@s3@100L(2)|_M~Direccion~C(0)@s100@100L(2)|_M~Telefono~C(0)@"
+    "25R(2)|_MI~Activo~C(0)@n3B@36R(2)|_M~Código~C(0)@n9@100L(2)|_M~Razón "
+    "Social~C(0)@s100@71R(2)|_M~Nro "
+    "Documento~C(12)@n-27.0@50L(2)|_M~Nombre Fantasía~C(0)@s100@56R(2)|_M~Código "
+    "Anterior~C(0)@s14@52R(2)|_M~"
+    "Cuit~C(0)@P##-########-#PB@32C(2)|_M~Iva~C(0)@s3@100L(2)|_M~Direccion~C(0)@s100@100L(2)|_M~"
+    "Telefono~C(0)@"
     "s255@";
 const char* const kFormat3 =
-    "25R(2)|_MI~Activo~C(0)@n3B@36R(2)|_M~Código~C(0)@n9@100L(2)|_M~Razón Social~C(0)@s100@71R(2)|_M~Nro "
-    "Documento~C(1)@n-27.0@53L(2)|_M~Nombre Fantasía~C(0)@s100@56R(2)|_M~Código Anterior~C(0)@s14@52R(2)|_M~"
-    "Cuit~C(0)@P##-########-#PB@32C(2)|_M~Iva~C(0)@s3@100L(2)|_M~Direccion~C(0)@s100@100L(2)|_M~Telefono~C(0)@"
+    "25R(2)|_MI~Activo~C(0)@n3B@36R(2)|_M~Código~C(0)@n9@100L(2)|_M~Razón "
+    "Social~C(0)@s100@71R(2)|_M~Nro "
+    "Documento~C(1)@n-27.0@53L(2)|_M~Nombre Fantasía~C(0)@s100@56R(2)|_M~Código "
+    "Anterior~C(0)@s14@52R(2)|_M~"
+    "Cuit~C(0)@P##-########-#PB@32C(2)|_M~Iva~C(0)@s3@100L(2)|_M~Direccion~C(0)@s100@100L(2)|_M~"
+    "Telefono~C(0)@"
     "s255@";
 
 const ClientListVariant kAny{.procedure = "Clientes2:Elegir",
@@ -205,7 +271,8 @@ const ClientListVariant kHolders{.procedure = "Clientes_Titulares2:Elegir",
 // Icon 1 marks an active client, icon 2 an inactive one; the third
 // definition's list has no icons.
 int activeIcon() { return CLI2.Activo.get() != 0 ? 1 : 2; }
-const pickers::PickerIcons kActiveIcons{.afterField = 0, .images = {"~Activo.ico", "~NoActivo.ICO"}, .icon = activeIcon};
+const pickers::PickerIcons kActiveIcons{
+    .afterField = 0, .images = {"~Activo.ico", "~NoActivo.ICO"}, .icon = activeIcon};
 const pickers::PickerIcons kNoIcons{.afterField = 0};
 
 const runtime::WindowDescription kAnyWindow = clientListWindow(kAny);
@@ -219,9 +286,12 @@ void run(const pickers::PickerDescription& description, const ClientListVariant&
 
 }  // namespace
 
-const pickers::PickerDescription kClientes2Elegir = clientListPicker(kAny, kAnyWindow, kActiveIcons);
-const pickers::PickerDescription kClientes3Elegir = clientListPicker(kGroup, kGroupWindow, kNoIcons);
-const pickers::PickerDescription kClientesTitulares2Elegir = clientListPicker(kHolders, kHoldersWindow, kActiveIcons);
+const pickers::PickerDescription kClientes2Elegir =
+    clientListPicker(kAny, kAnyWindow, kActiveIcons);
+const pickers::PickerDescription kClientes3Elegir =
+    clientListPicker(kGroup, kGroupWindow, kNoIcons);
+const pickers::PickerDescription kClientesTitulares2Elegir =
+    clientListPicker(kHolders, kHoldersWindow, kActiveIcons);
 
 void Clientes2_Elegir() { run(kClientes2Elegir, kAny); }
 void Clientes3_Elegir() { run(kClientes3Elegir, kGroup); }

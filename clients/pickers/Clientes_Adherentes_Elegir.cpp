@@ -25,7 +25,8 @@ const runtime::WindowDescription kWindow{
         {.kind = ControlKind::List,
          .use = "?BROWSE:1",
          .at = {.height = 120},
-         .format = "47R(2)|_M~Nro.~C(0)@n14@131L(2)|_M~Apellido~C(0)@s50@156L(2)|_M~Nombre~C(0)@s50@152L(2)|_M~"
+         .format = "47R(2)|_M~Nro.~C(0)@n14@131L(2)|_M~Apellido~C(0)@s50@156L(2)|_M~Nombre~C(0)@"
+                   "s50@152L(2)|_M~"
                    "Tel~C(0)@s255@500L(2)|_M~E-mail~C(0)@s254@"},
         {.kind = ControlKind::Button, .use = "?Select", .text = "&Elegir", .icon = "select.ico"},
         {.kind = ControlKind::Sheet,
@@ -60,8 +61,8 @@ const pickers::PickerDescription kClientesAdherentesElegir{
               .closeControl = 9,
               .sortSheet = 3,
               .listLeadingFields = 5},
-    .listFields = {"CADE:Id_Adherente", "CADE:Apellido", "CADE:Nombre", "CADE:Tel", "CADE:Email", "CADE:Id_Cliente",
-                   "CADE:Razon_Social"},
+    .listFields = {"CADE:Id_Adherente", "CADE:Apellido", "CADE:Nombre", "CADE:Tel", "CADE:Email",
+                   "CADE:Id_Cliente", "CADE:Razon_Social"},
     .tabs = {{.key = "CADE:PORIDRAZ",
               .locator = pickers::LocatorKind::Filter,
               .field = "CADE:Razon_Social",

@@ -13,8 +13,9 @@ namespace {
 // The two definitions differ in the procedure, the window, the record buffer
 // and the list format (the second's description column is right-aligned).
 pickers::CodeTable relations(const char* procedure, const char* resourceKey, const char* windowName,
-                             const data::FileDecl* file, const char* format, const char* description,
-                             const char* code, const char* byDescription, const char* byCode) {
+                             const data::FileDecl* file, const char* format,
+                             const char* description, const char* code, const char* byDescription,
+                             const char* byCode) {
   return {.procedure = procedure,
           .resourceKey = resourceKey,
           .windowName = windowName,
@@ -39,21 +40,23 @@ pickers::CodeTable relations(const char* procedure, const char* resourceKey, con
 }
 
 const pickers::CodeTable kMain =
-    relations("Clientes_Relaciones:Elegir", "KANTOVA$KANTOVA011", "P103$QUICKWINDOW", &CLIENTES_RELACIONES,
-              "28R(2)|_M~Código~C(0)@n-7@200L(1)|_M~Descripción~C(0)@s50@", "CREL:DESCRIPCION", "CREL:ID_CLI_RELAC",
-              "CREL:PORDESCRIP", "CREL:PORID");
+    relations("Clientes_Relaciones:Elegir", "KANTOVA$KANTOVA011", "P103$QUICKWINDOW",
+              &CLIENTES_RELACIONES, "28R(2)|_M~Código~C(0)@n-7@200L(1)|_M~Descripción~C(0)@s50@",
+              "CREL:DESCRIPCION", "CREL:ID_CLI_RELAC", "CREL:PORDESCRIP", "CREL:PORID");
 const pickers::CodeTable kSecond =
-    relations("Clientes_Relaciones2:Elegir", "KANTOVA$KANTOVA012", "P75$QUICKWINDOW", &CLIENTES_RELACIONES2,
-              "28R(2)|_M~Código~C(1)@n-7@200R(1)|_M~Descripción~C(0)@s50@", "CREL2:DESCRIPCION",
-              "CREL2:ID_CLI_RELAC", "CREL2:PORDESCRIP", "CREL2:PORID");
+    relations("Clientes_Relaciones2:Elegir", "KANTOVA$KANTOVA012", "P75$QUICKWINDOW",
+              &CLIENTES_RELACIONES2, "28R(2)|_M~Código~C(1)@n-7@200R(1)|_M~Descripción~C(0)@s50@",
+              "CREL2:DESCRIPCION", "CREL2:ID_CLI_RELAC", "CREL2:PORDESCRIP", "CREL2:PORID");
 
 const runtime::WindowDescription kMainWindow = pickers::codeTableWindow(kMain);
 const runtime::WindowDescription kSecondWindow = pickers::codeTableWindow(kSecond);
 
 }  // namespace
 
-const pickers::PickerDescription kClientesRelacionesElegir = pickers::codeTablePicker(kMain, kMainWindow);
-const pickers::PickerDescription kClientesRelaciones2Elegir = pickers::codeTablePicker(kSecond, kSecondWindow);
+const pickers::PickerDescription kClientesRelacionesElegir =
+    pickers::codeTablePicker(kMain, kMainWindow);
+const pickers::PickerDescription kClientesRelaciones2Elegir =
+    pickers::codeTablePicker(kSecond, kSecondWindow);
 
 void Clientes_Relaciones_Elegir() { pickers::runPicker(kClientesRelacionesElegir); }
 void Clientes_Relaciones2_Elegir() { pickers::runPicker(kClientesRelaciones2Elegir); }

@@ -25,7 +25,8 @@ const runtime::WindowDescription kWindow{
         {.kind = ControlKind::List,
          .use = "?BROWSE:1",
          .at = {.height = 120},
-         .format = "20R(2)|_M~Nro~C(0)@n5@80L(2)|_M~Descripción~C(0)@s100@80L(2)|_M~Dirección~C(0)@s100@40L(2)|_M~"
+         .format = "20R(2)|_M~Nro~C(0)@n5@80L(2)|_M~Descripción~C(0)@s100@80L(2)|_M~Dirección~C(0)@"
+                   "s100@40L(2)|_M~"
                    "Cp~C(0)@s10@80L(2)|_M~Contacto~C(0)@s100@"},
         {.kind = ControlKind::Button, .use = "?Select", .text = "&Elegir", .icon = "select.ico"},
         {.kind = ControlKind::Sheet,
@@ -57,7 +58,8 @@ const pickers::PickerDescription kClientesSucElegir{
               .closeControl = 9,
               .sortSheet = 3,
               .listLeadingFields = 5},
-    .listFields = {"CLIS:Nro", "CLIS:Descripcion", "CLIS:Direccion", "CLIS:Cp", "CLIS:Contacto", "CLIS:Id_Cliente"},
+    .listFields = {"CLIS:Nro", "CLIS:Descripcion", "CLIS:Direccion", "CLIS:Cp", "CLIS:Contacto",
+                   "CLIS:Id_Cliente"},
     .tabs = {{.key = "CLIS:PORDESCRIP",
               .locator = pickers::LocatorKind::Filter,
               .field = "CLIS:Descripcion",

@@ -30,7 +30,10 @@ const runtime::WindowDescription kWindow{
          .use = "?CURRENTTAB",
          .children = {{.kind = ControlKind::Tab, .text = "Por Nro Motivo Estado"},
                       {.kind = ControlKind::Tab, .text = "Por Descripcion Motivo Est"}}},
-        {.kind = ControlKind::Button, .use = "?CANCEL", .text = "&Cancelar", .icon = "Cancelar.ico"},
+        {.kind = ControlKind::Button,
+         .use = "?CANCEL",
+         .text = "&Cancelar",
+         .icon = "Cancelar.ico"},
     }};
 
 }  // namespace
@@ -47,7 +50,9 @@ const pickers::PickerDescription kEstadosMotivosElegir{
               .closeAlwaysCancels = true},
     .statusText = "Recorriendo Registros",
     .listFields = {"EMOT:ID_MOTIVO_ESTADO", "EMOT:DESCRIPCION"},
-    .tabs = {{.key = "EMOT:PORID", .locator = pickers::LocatorKind::Step, .field = "EMOT:ID_MOTIVO_ESTADO"},
+    .tabs = {{.key = "EMOT:PORID",
+              .locator = pickers::LocatorKind::Step,
+              .field = "EMOT:ID_MOTIVO_ESTADO"},
              {.key = "EMOT:PORDESCRIP",
               .locator = pickers::LocatorKind::Step,
               .field = "EMOT:DESCRIPCION",

@@ -10,7 +10,10 @@ const data::FileDecl CLIENTES_ADHERENTES{
     .table = "CLIENTES_ADHERENTES",
     .buffer = []() -> data::Record& { return CADE; },
     .create = data::makeRecord<ClientesAdherentesRecord>,
-    .parents = {{.parent = &CLIENTES, .parentKey = "PORID", .childKey = "PORID", .links = {{"Id_Cliente", "Id_Cliente"}}}},
+    .parents = {{.parent = &CLIENTES,
+                 .parentKey = "PORID",
+                 .childKey = "PORID",
+                 .links = {{"Id_Cliente", "Id_Cliente"}}}},
 };
 
 thread_local ClientesAdherentesRecord CADE{CLIENTES_ADHERENTES};

@@ -4,16 +4,16 @@
 #include "platform/data/dict/CStringField.h"
 #include "platform/data/dict/DateField.h"
 #include "platform/data/dict/DecimalField.h"
-#include "platform/data/dict/LongField.h"
-#include "platform/data/dict/ShortField.h"
 #include "platform/data/dict/FileDecl.h"
+#include "platform/data/dict/LongField.h"
 #include "platform/data/dict/Record.h"
+#include "platform/data/dict/ShortField.h"
 
 namespace kantova::clients {
 
 /// An adherent or contact of a client (CLIENTES_ADHERENTES, prefix CADE).
 class ClientesAdherentesRecord : public data::Record {
-public:
+ public:
   explicit ClientesAdherentesRecord(const data::FileDecl& file) : Record(file) {}
 
   data::LongField Id_Cliente{this, "Id_Cliente"};

@@ -1,15 +1,15 @@
 #pragma once
 
 #include "platform/data/dict/CStringField.h"
-#include "platform/data/dict/ShortField.h"
 #include "platform/data/dict/FileDecl.h"
 #include "platform/data/dict/Record.h"
+#include "platform/data/dict/ShortField.h"
 
 namespace kantova::clients {
 
 /// A client state (CLIENTES_ESTADOS, prefix CLIEST).
 class ClientesEstadosRecord : public data::Record {
-public:
+ public:
   explicit ClientesEstadosRecord(const data::FileDecl& file) : Record(file) {}
 
   data::ShortField ID_ESTADO_CLIENTE{this, "ID_ESTADO_CLIENTE"};

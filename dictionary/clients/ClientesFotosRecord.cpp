@@ -10,7 +10,10 @@ const data::FileDecl CLIENTES_FOTOS{
     .table = "CLIENTES_FOTOS",
     .buffer = []() -> data::Record& { return CLIFOT; },
     .create = data::makeRecord<ClientesFotosRecord>,
-    .parents = {{.parent = &CLIENTES, .parentKey = "PORID", .childKey = "PORID", .links = {{"Id_Cliente", "Id_Cliente"}}}},
+    .parents = {{.parent = &CLIENTES,
+                 .parentKey = "PORID",
+                 .childKey = "PORID",
+                 .links = {{"Id_Cliente", "Id_Cliente"}}}},
 };
 
 thread_local ClientesFotosRecord CLIFOT{CLIENTES_FOTOS};

@@ -2,16 +2,16 @@
 
 #include "platform/data/dict/BlobField.h"
 #include "platform/data/dict/DateField.h"
-#include "platform/data/dict/LongField.h"
-#include "platform/data/dict/TimeField.h"
 #include "platform/data/dict/FileDecl.h"
+#include "platform/data/dict/LongField.h"
 #include "platform/data/dict/Record.h"
+#include "platform/data/dict/TimeField.h"
 
 namespace kantova::clients {
 
 /// A client's photo kept in the database (CLIENTES_FOTOS, prefix CLIFOT).
 class ClientesFotosRecord : public data::Record {
-public:
+ public:
   explicit ClientesFotosRecord(const data::FileDecl& file) : Record(file) {}
 
   data::LongField Id_Cliente{this, "Id_Cliente"};

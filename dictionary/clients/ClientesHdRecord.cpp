@@ -10,7 +10,10 @@ const data::FileDecl CLIENTES_HD{
     .table = "CLIENTES_HD",
     .buffer = []() -> data::Record& { return CLIHD; },
     .create = data::makeRecord<ClientesHdRecord>,
-    .parents = {{.parent = &CLIENTES, .parentKey = "PORID", .childKey = "PORID", .links = {{"Id_Cliente", "Id_Cliente"}}}},
+    .parents = {{.parent = &CLIENTES,
+                 .parentKey = "PORID",
+                 .childKey = "PORID",
+                 .links = {{"Id_Cliente", "Id_Cliente"}}}},
 };
 
 thread_local ClientesHdRecord CLIHD{CLIENTES_HD};

@@ -2,17 +2,17 @@
 
 #include "platform/data/dict/BlobField.h"
 #include "platform/data/dict/DateField.h"
+#include "platform/data/dict/FileDecl.h"
 #include "platform/data/dict/LongField.h"
+#include "platform/data/dict/Record.h"
 #include "platform/data/dict/ShortField.h"
 #include "platform/data/dict/TimeField.h"
-#include "platform/data/dict/FileDecl.h"
-#include "platform/data/dict/Record.h"
 
 namespace kantova::clients {
 
 /// A fingerprint of a client (CLIENTES_HD, prefix CLIHD), by finger number.
 class ClientesHdRecord : public data::Record {
-public:
+ public:
   explicit ClientesHdRecord(const data::FileDecl& file) : Record(file) {}
 
   data::LongField Id_Cliente{this, "Id_Cliente"};

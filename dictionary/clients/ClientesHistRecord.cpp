@@ -10,7 +10,10 @@ const data::FileDecl CLIENTES_HIST{
     .table = "CLIENTES_HIST",
     .buffer = []() -> data::Record& { return CLIH; },
     .create = data::makeRecord<ClientesHistRecord>,
-    .parents = {{.parent = &CLIENTES, .parentKey = "PORID", .childKey = "PORCLIFECHA", .links = {{"Id_Cliente", "Id_Cliente"}}}},
+    .parents = {{.parent = &CLIENTES,
+                 .parentKey = "PORID",
+                 .childKey = "PORCLIFECHA",
+                 .links = {{"Id_Cliente", "Id_Cliente"}}}},
 };
 
 thread_local ClientesHistRecord CLIH{CLIENTES_HIST};

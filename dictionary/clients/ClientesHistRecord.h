@@ -2,11 +2,11 @@
 
 #include "platform/data/dict/CStringField.h"
 #include "platform/data/dict/DateField.h"
+#include "platform/data/dict/FileDecl.h"
 #include "platform/data/dict/LongField.h"
+#include "platform/data/dict/Record.h"
 #include "platform/data/dict/ShortField.h"
 #include "platform/data/dict/TimeField.h"
-#include "platform/data/dict/FileDecl.h"
-#include "platform/data/dict/Record.h"
 
 namespace kantova::clients {
 
@@ -14,7 +14,7 @@ namespace kantova::clients {
 /// client's type, codes, dates and debit card were at that moment and who
 /// changed it. The rows come from outside the client form.
 class ClientesHistRecord : public data::Record {
-public:
+ public:
   explicit ClientesHistRecord(const data::FileDecl& file) : Record(file) {}
 
   data::LongField Id_Cliente{this, "Id_Cliente"};

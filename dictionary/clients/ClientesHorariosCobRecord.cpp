@@ -10,7 +10,10 @@ const data::FileDecl CLIENTES_HORARIOS_COB{
     .table = "CLIENTES_HORARIOS_COB",
     .buffer = []() -> data::Record& { return CHC; },
     .create = data::makeRecord<ClientesHorariosCobRecord>,
-    .parents = {{.parent = &CLIENTES, .parentKey = "PORID", .childKey = "PORCLI", .links = {{"Id_Cliente", "Id_Cliente"}}}},
+    .parents = {{.parent = &CLIENTES,
+                 .parentKey = "PORID",
+                 .childKey = "PORCLI",
+                 .links = {{"Id_Cliente", "Id_Cliente"}}}},
 };
 
 thread_local ClientesHorariosCobRecord CHC{CLIENTES_HORARIOS_COB};

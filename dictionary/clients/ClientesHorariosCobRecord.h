@@ -2,18 +2,18 @@
 
 #include "platform/data/dict/ByteField.h"
 #include "platform/data/dict/DateField.h"
+#include "platform/data/dict/FileDecl.h"
 #include "platform/data/dict/LongField.h"
+#include "platform/data/dict/Record.h"
 #include "platform/data/dict/ShortField.h"
 #include "platform/data/dict/TimeField.h"
-#include "platform/data/dict/FileDecl.h"
-#include "platform/data/dict/Record.h"
 
 namespace kantova::clients {
 
 /// A time a client may be visited to collect (CLIENTES_HORARIOS_COB, prefix
 /// CHC): the days of the week, the hours and the part of the month.
 class ClientesHorariosCobRecord : public data::Record {
-public:
+ public:
   explicit ClientesHorariosCobRecord(const data::FileDecl& file) : Record(file) {}
 
   data::LongField Id_Cliente{this, "Id_Cliente"};

@@ -10,7 +10,10 @@ const data::FileDecl CLIENTES_MAILS{
     .table = "CLIENTES_MAILS",
     .buffer = []() -> data::Record& { return CLIEMAIL; },
     .create = data::makeRecord<ClientesMailsRecord>,
-    .parents = {{.parent = &CLIENTES, .parentKey = "PORID", .childKey = "PORCLAVE", .links = {{"Id_Cliente", "Id_Cliente"}}}},
+    .parents = {{.parent = &CLIENTES,
+                 .parentKey = "PORID",
+                 .childKey = "PORCLAVE",
+                 .links = {{"Id_Cliente", "Id_Cliente"}}}},
 };
 
 thread_local ClientesMailsRecord CLIEMAIL{CLIENTES_MAILS};

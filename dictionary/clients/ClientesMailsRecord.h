@@ -1,16 +1,16 @@
 #pragma once
 
 #include "platform/data/dict/CStringField.h"
-#include "platform/data/dict/LongField.h"
-#include "platform/data/dict/ShortField.h"
 #include "platform/data/dict/FileDecl.h"
+#include "platform/data/dict/LongField.h"
 #include "platform/data/dict/Record.h"
+#include "platform/data/dict/ShortField.h"
 
 namespace kantova::clients {
 
 /// A further e-mail address of a client (CLIENTES_MAILS, prefix CLIEMAIL).
 class ClientesMailsRecord : public data::Record {
-public:
+ public:
   explicit ClientesMailsRecord(const data::FileDecl& file) : Record(file) {}
 
   data::LongField Id_Cliente{this, "Id_Cliente"};

@@ -9,7 +9,7 @@ namespace kantova::clients {
 /// A client promoter or promotion (CLIENTES_PROMOTORES, prefix CLIPR); its
 /// code is text.
 class ClientesPromotoresRecord : public data::Record {
-public:
+ public:
   explicit ClientesPromotoresRecord(const data::FileDecl& file) : Record(file) {}
 
   data::CStringField Id_Promotor{this, "Id_Promotor", 11};

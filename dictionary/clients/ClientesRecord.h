@@ -4,12 +4,12 @@
 #include "platform/data/dict/CStringField.h"
 #include "platform/data/dict/DateField.h"
 #include "platform/data/dict/DecimalField.h"
+#include "platform/data/dict/FileDecl.h"
 #include "platform/data/dict/LongField.h"
 #include "platform/data/dict/MemoField.h"
+#include "platform/data/dict/Record.h"
 #include "platform/data/dict/ShortField.h"
 #include "platform/data/dict/TimeField.h"
-#include "platform/data/dict/FileDecl.h"
-#include "platform/data/dict/Record.h"
 
 namespace kantova::clients {
 
@@ -19,7 +19,7 @@ namespace kantova::clients {
 /// date-and-time is one column read as a _D/_T pair. Every key ends in the
 /// client number, so that every list order is total.
 class ClientesRecord : public data::Record {
-public:
+ public:
   explicit ClientesRecord(const data::FileDecl& file) : Record(file) {}
 
   /// Identity.
@@ -192,7 +192,8 @@ public:
   data::Key PORCOND_PAGO_CLIENTE{this, "PORCOND_PAGO_CLIENTE", {Id_Cond_Pago, Id_Cliente}};
   data::Key PORESTADO_ID{this, "PORESTADO_ID", {Id_Estado_Cliente, Id_Cliente}};
   data::Key PORLISTARAZON{this, "PORLISTARAZON", {Id_Lista_Precio, Razon_Social, Id_Cliente}};
-  data::Key PORPAIS_PROV_LOC_ID{this, "PORPAIS_PROV_LOC_ID", {Id_Pais, Id_Provincia, Id_Localidad, Id_Cliente}};
+  data::Key PORPAIS_PROV_LOC_ID{
+      this, "PORPAIS_PROV_LOC_ID", {Id_Pais, Id_Provincia, Id_Localidad, Id_Cliente}};
   data::Key PORPROMRAZ{this, "PORPROMRAZ", {Id_Promotor, Razon_Social, Id_Cliente}};
   data::Key PORVENDEDOR_CLIENTE{this, "PORVENDEDOR_CLIENTE", {Id_Vendedor, Id_Cliente}};
   /// Two orders of the pickers that no caller addresses as a key: by collection

@@ -1,16 +1,16 @@
 #pragma once
 
 #include "platform/data/dict/CStringField.h"
-#include "platform/data/dict/ShortField.h"
 #include "platform/data/dict/FileDecl.h"
 #include "platform/data/dict/Record.h"
+#include "platform/data/dict/ShortField.h"
 
 namespace kantova::clients {
 
 /// A relation or kinship between a client and its holder
 /// (CLIENTES_RELACIONES, prefix CREL; second definition CLIENTES_RELACIONES2).
 class ClientesRelacionesRecord : public data::Record {
-public:
+ public:
   explicit ClientesRelacionesRecord(const data::FileDecl& file) : Record(file) {}
 
   data::ShortField ID_CLI_RELAC{this, "ID_CLI_RELAC"};

@@ -10,7 +10,10 @@ const data::FileDecl CLIENTES_RETEN_EXCLUSIONES{
     .table = "CLIENTES_RETEN_EXCLUSIONES",
     .buffer = []() -> data::Record& { return CRE; },
     .create = data::makeRecord<ClientesRetenExclusionesRecord>,
-    .parents = {{.parent = &CLIENTES, .parentKey = "PORID", .childKey = "PORCLI_RETEN", .links = {{"Id_Cliente", "Id_Cliente"}}}},
+    .parents = {{.parent = &CLIENTES,
+                 .parentKey = "PORID",
+                 .childKey = "PORCLI_RETEN",
+                 .links = {{"Id_Cliente", "Id_Cliente"}}}},
 };
 
 thread_local ClientesRetenExclusionesRecord CRE{CLIENTES_RETEN_EXCLUSIONES};

@@ -2,8 +2,8 @@
 
 #include "platform/data/dict/CStringField.h"
 #include "platform/data/dict/DateField.h"
-#include "platform/data/dict/LongField.h"
 #include "platform/data/dict/FileDecl.h"
+#include "platform/data/dict/LongField.h"
 #include "platform/data/dict/Record.h"
 
 namespace kantova::clients {
@@ -11,7 +11,7 @@ namespace kantova::clients {
 /// A period in which a client is exempt from a withholding type
 /// (CLIENTES_RETEN_EXCLUSIONES, prefix CRE).
 class ClientesRetenExclusionesRecord : public data::Record {
-public:
+ public:
   explicit ClientesRetenExclusionesRecord(const data::FileDecl& file) : Record(file) {}
 
   data::LongField Id_Cliente{this, "Id_Cliente"};
@@ -20,7 +20,8 @@ public:
   data::DateField Fecha_Hasta_D{this, "Fecha_Hasta_D"};
   data::CStringField Nota{this, "Nota", 101};
 
-  data::Key PORCLI_RETEN{this, "PORCLI_RETEN", {Id_Cliente, Id_Tipo_Reten, Fecha_Desde_D}, data::Key::Primary};
+  data::Key PORCLI_RETEN{
+      this, "PORCLI_RETEN", {Id_Cliente, Id_Tipo_Reten, Fecha_Desde_D}, data::Key::Primary};
 };
 
 extern const data::FileDecl CLIENTES_RETEN_EXCLUSIONES;

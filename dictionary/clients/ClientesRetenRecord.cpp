@@ -10,7 +10,10 @@ const data::FileDecl CLIENTES_RETEN{
     .table = "CLIENTES_RETEN",
     .buffer = []() -> data::Record& { return CLIRET; },
     .create = data::makeRecord<ClientesRetenRecord>,
-    .parents = {{.parent = &CLIENTES, .parentKey = "PORID", .childKey = "PORCLI_RETEN", .links = {{"Id_Cliente", "Id_Cliente"}}}},
+    .parents = {{.parent = &CLIENTES,
+                 .parentKey = "PORID",
+                 .childKey = "PORCLI_RETEN",
+                 .links = {{"Id_Cliente", "Id_Cliente"}}}},
 };
 
 thread_local ClientesRetenRecord CLIRET{CLIENTES_RETEN};

@@ -2,8 +2,8 @@
 
 #include "platform/data/dict/CStringField.h"
 #include "platform/data/dict/DecimalField.h"
-#include "platform/data/dict/LongField.h"
 #include "platform/data/dict/FileDecl.h"
+#include "platform/data/dict/LongField.h"
 #include "platform/data/dict/Record.h"
 
 namespace kantova::clients {
@@ -11,7 +11,7 @@ namespace kantova::clients {
 /// A withholding or perception a client is subject to (CLIENTES_RETEN, prefix
 /// CLIRET), with its percentage and coefficient.
 class ClientesRetenRecord : public data::Record {
-public:
+ public:
   explicit ClientesRetenRecord(const data::FileDecl& file) : Record(file) {}
 
   data::LongField Id_Cliente{this, "Id_Cliente"};

@@ -10,7 +10,10 @@ const data::FileDecl CLIENTES_SUC{
     .table = "CLIENTES_SUC",
     .buffer = []() -> data::Record& { return CLIS; },
     .create = data::makeRecord<ClientesSucRecord>,
-    .parents = {{.parent = &CLIENTES, .parentKey = "PORID", .childKey = "PORCLISUC", .links = {{"Id_Cliente", "Id_Cliente"}}}},
+    .parents = {{.parent = &CLIENTES,
+                 .parentKey = "PORID",
+                 .childKey = "PORCLISUC",
+                 .links = {{"Id_Cliente", "Id_Cliente"}}}},
 };
 
 thread_local ClientesSucRecord CLIS{CLIENTES_SUC};

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "platform/data/dict/CStringField.h"
-#include "platform/data/dict/LongField.h"
-#include "platform/data/dict/ShortField.h"
 #include "platform/data/dict/FileDecl.h"
+#include "platform/data/dict/LongField.h"
 #include "platform/data/dict/Record.h"
+#include "platform/data/dict/ShortField.h"
 
 namespace kantova::clients {
 
@@ -12,7 +12,7 @@ namespace kantova::clients {
 /// The description order starts with the client, since every list of
 /// branches is one client's.
 class ClientesSucRecord : public data::Record {
-public:
+ public:
   explicit ClientesSucRecord(const data::FileDecl& file) : Record(file) {}
 
   data::LongField Id_Cliente{this, "Id_Cliente"};

@@ -2,9 +2,9 @@
 
 #include "platform/data/dict/ByteField.h"
 #include "platform/data/dict/CStringField.h"
-#include "platform/data/dict/ShortField.h"
 #include "platform/data/dict/FileDecl.h"
 #include "platform/data/dict/Record.h"
+#include "platform/data/dict/ShortField.h"
 
 namespace kantova::clients {
 
@@ -15,7 +15,7 @@ namespace kantova::clients {
 /// the document, the birth date and the address are required (1), not
 /// required (2) or left as they are (any other value).
 class ClientesTiposRecord : public data::Record {
-public:
+ public:
   explicit ClientesTiposRecord(const data::FileDecl& file) : Record(file) {}
 
   data::ShortField ID_TIPO_CLI{this, "ID_TIPO_CLI"};

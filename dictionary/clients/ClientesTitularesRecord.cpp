@@ -10,8 +10,14 @@ const data::FileDecl CLIENTES_TITULARES{
     .table = "CLIENTES_TITULARES",
     .buffer = []() -> data::Record& { return CLITIT; },
     .create = data::makeRecord<ClientesTitularesRecord>,
-    .parents = {{.parent = &CLIENTES, .parentKey = "PORID", .childKey = "PORID", .links = {{"Id_Cliente", "Id_Cliente"}}},
-                {.parent = &CLIENTES, .parentKey = "PORID", .childKey = "PORTITULAR", .links = {{"Id_Cliente_Tit", "Id_Cliente"}}}},
+    .parents = {{.parent = &CLIENTES,
+                 .parentKey = "PORID",
+                 .childKey = "PORID",
+                 .links = {{"Id_Cliente", "Id_Cliente"}}},
+                {.parent = &CLIENTES,
+                 .parentKey = "PORID",
+                 .childKey = "PORTITULAR",
+                 .links = {{"Id_Cliente_Tit", "Id_Cliente"}}}},
 };
 
 thread_local ClientesTitularesRecord CLITIT{CLIENTES_TITULARES};

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/data/dict/LongField.h"
 #include "platform/data/dict/FileDecl.h"
+#include "platform/data/dict/LongField.h"
 #include "platform/data/dict/Record.h"
 
 namespace kantova::clients {
@@ -9,7 +9,7 @@ namespace kantova::clients {
 /// A holder a client is listed under (CLIENTES_TITULARES, prefix CLITIT).
 /// Both numbers are clients, so neither can be deleted while the row stands.
 class ClientesTitularesRecord : public data::Record {
-public:
+ public:
   explicit ClientesTitularesRecord(const data::FileDecl& file) : Record(file) {}
 
   data::LongField Id_Cliente{this, "Id_Cliente"};

@@ -9,7 +9,7 @@ namespace kantova::clients {
 /// A due-date type (CLIENTES_VENC_TIPOS, prefix CVT). A row with an empty
 /// code comes from older data and is never offered.
 class ClientesVencTiposRecord : public data::Record {
-public:
+ public:
   explicit ClientesVencTiposRecord(const data::FileDecl& file) : Record(file) {}
 
   data::CStringField ID_TIPO_VENC{this, "ID_TIPO_VENC", 11};

@@ -10,7 +10,10 @@ const data::FileDecl CLIENTES_VEND{
     .table = "CLIENTES_VEND",
     .buffer = []() -> data::Record& { return CLIV; },
     .create = data::makeRecord<ClientesVendRecord>,
-    .parents = {{.parent = &CLIENTES, .parentKey = "PORID", .childKey = "PORID", .links = {{"Id_Cliente", "Id_Cliente"}}}},
+    .parents = {{.parent = &CLIENTES,
+                 .parentKey = "PORID",
+                 .childKey = "PORID",
+                 .links = {{"Id_Cliente", "Id_Cliente"}}}},
 };
 
 thread_local ClientesVendRecord CLIV{CLIENTES_VEND};

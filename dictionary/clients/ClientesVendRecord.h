@@ -1,15 +1,15 @@
 #pragma once
 
 #include "platform/data/dict/CStringField.h"
-#include "platform/data/dict/LongField.h"
 #include "platform/data/dict/FileDecl.h"
+#include "platform/data/dict/LongField.h"
 #include "platform/data/dict/Record.h"
 
 namespace kantova::clients {
 
 /// A seller assigned to a client (CLIENTES_VEND, prefix CLIV).
 class ClientesVendRecord : public data::Record {
-public:
+ public:
   explicit ClientesVendRecord(const data::FileDecl& file) : Record(file) {}
 
   data::LongField Id_Cliente{this, "Id_Cliente"};

@@ -1,15 +1,15 @@
 #pragma once
 
 #include "platform/data/dict/CStringField.h"
-#include "platform/data/dict/ShortField.h"
 #include "platform/data/dict/FileDecl.h"
 #include "platform/data/dict/Record.h"
+#include "platform/data/dict/ShortField.h"
 
 namespace kantova::clients {
 
 /// A reason for a change of state (ESTADOS_MOTIVOS, prefix EMOT).
 class EstadosMotivosRecord : public data::Record {
-public:
+ public:
   explicit EstadosMotivosRecord(const data::FileDecl& file) : Record(file) {}
 
   data::ShortField ID_MOTIVO_ESTADO{this, "ID_MOTIVO_ESTADO"};

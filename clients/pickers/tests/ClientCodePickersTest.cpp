@@ -19,9 +19,9 @@
 #include "dictionary/clients/ClientesTiposRecord.h"
 #include "frame/services/XParamClass.h"
 #include "pickers/tests/PickerFixture.h"
-#include "platform/runtime/values/Value.h"
 #include "platform/data/lib/MemoryTags.h"
 #include "platform/data/lib/RequestProtocol.h"
+#include "platform/runtime/values/Value.h"
 
 namespace kantova::pickers::testing {
 namespace {
@@ -45,45 +45,45 @@ TEST_F(PickerTest, TheClientPickersAnswerByRequestAndButton) {
     const char* chosenField;  // the buffer field a choice of row 1 fills
     const char* chosen;
   } cases[] = {
-      {"Clientes_Estados:Elegir", Clientes_Estados_Elegir, data::SelectRecord, "&Elegir", data::RequestCompleted,
-       "?2:ELEGIR", true, "CLIEST:ID_ESTADO_CLIENTE", "1"},
-      {"Clientes_Estados:Elegir", Clientes_Estados_Elegir, data::SelectRecord, "Salir", data::RequestCancelled,
-       "?2:ELEGIR", true, nullptr, nullptr},
-      {"Clientes_Estados:Elegir", Clientes_Estados_Elegir, 0, "Salir", data::RequestCompleted, "?2:ELEGIR", false,
-       nullptr, nullptr},
-      {"Clientes_Tipos:Elegir", Clientes_Tipos_Elegir, data::SelectRecord, "&Elegir", data::RequestCompleted,
-       "?SELECT", true, "CLIT:ID_TIPO_CLI", "6"},
-      {"Clientes_Tipos:Elegir", Clientes_Tipos_Elegir, 0, "Cancelar", data::RequestCompleted, "?SELECT", true,
-       nullptr, nullptr},
+      {"Clientes_Estados:Elegir", Clientes_Estados_Elegir, data::SelectRecord, "&Elegir",
+       data::RequestCompleted, "?2:ELEGIR", true, "CLIEST:ID_ESTADO_CLIENTE", "1"},
+      {"Clientes_Estados:Elegir", Clientes_Estados_Elegir, data::SelectRecord, "Salir",
+       data::RequestCancelled, "?2:ELEGIR", true, nullptr, nullptr},
+      {"Clientes_Estados:Elegir", Clientes_Estados_Elegir, 0, "Salir", data::RequestCompleted,
+       "?2:ELEGIR", false, nullptr, nullptr},
+      {"Clientes_Tipos:Elegir", Clientes_Tipos_Elegir, data::SelectRecord, "&Elegir",
+       data::RequestCompleted, "?SELECT", true, "CLIT:ID_TIPO_CLI", "6"},
+      {"Clientes_Tipos:Elegir", Clientes_Tipos_Elegir, 0, "Cancelar", data::RequestCompleted,
+       "?SELECT", true, nullptr, nullptr},
       {"Clientes_Venc_Tipos:Elegir", Clientes_Venc_Tipos_Elegir, data::SelectRecord, "&Cancelar",
        data::RequestCancelled, "?SELECT", true, nullptr, nullptr},
       {"Clientes_Venc_Tipos:Elegir", Clientes_Venc_Tipos_Elegir, data::SelectRecord, "&Elegir",
        data::RequestCompleted, "?SELECT", true, "CVT:ID_TIPO_VENC", "ANU"},
-      {"Estados_Motivos:Elegir", Estados_Motivos_Elegir, data::SelectRecord, "&Elegir", data::RequestCompleted,
-       "?2:ELEGIR", true, "EMOT:ID_MOTIVO_ESTADO", "1"},
-      {"Estados_Motivos:Elegir", Estados_Motivos_Elegir, data::SelectRecord, "&Cancelar", data::RequestCancelled,
-       "?2:ELEGIR", true, nullptr, nullptr},
+      {"Estados_Motivos:Elegir", Estados_Motivos_Elegir, data::SelectRecord, "&Elegir",
+       data::RequestCompleted, "?2:ELEGIR", true, "EMOT:ID_MOTIVO_ESTADO", "1"},
+      {"Estados_Motivos:Elegir", Estados_Motivos_Elegir, data::SelectRecord, "&Cancelar",
+       data::RequestCancelled, "?2:ELEGIR", true, nullptr, nullptr},
       // Its cancel answers cancelled even when it only browses.
-      {"Estados_Motivos:Elegir", Estados_Motivos_Elegir, 0, "&Cancelar", data::RequestCancelled, "?2:ELEGIR", false,
-       nullptr, nullptr},
-      {"Estados_Mot:Elegir", Estados_Mot_Elegir, 0, "Cancelar", data::RequestCompleted, "?2:ELEGIR", false, nullptr,
-       nullptr},
-      {"Clientes_Promotores:Elegir", Clientes_Promotores_Elegir, 0, "Cancelar", data::RequestCompleted, "?Select",
-       true, nullptr, nullptr},
+      {"Estados_Motivos:Elegir", Estados_Motivos_Elegir, 0, "&Cancelar", data::RequestCancelled,
+       "?2:ELEGIR", false, nullptr, nullptr},
+      {"Estados_Mot:Elegir", Estados_Mot_Elegir, 0, "Cancelar", data::RequestCompleted, "?2:ELEGIR",
+       false, nullptr, nullptr},
+      {"Clientes_Promotores:Elegir", Clientes_Promotores_Elegir, 0, "Cancelar",
+       data::RequestCompleted, "?Select", true, nullptr, nullptr},
       {"Clientes_Promotores:Elegir", Clientes_Promotores_Elegir, data::SelectRecord, "&Elegir",
        data::RequestCompleted, "?Select", true, "CLIPR:Id_Promotor", "A1"},
-      {"Clientes_Suc:Elegir", [] { Clientes_Suc_Elegir(3); }, data::SelectRecord, "&Elegir", data::RequestCompleted,
-       "?Select", true, "CLIS:Nro", "1"},
-      {"Clientes_Suc:Elegir", [] { Clientes_Suc_Elegir(3); }, 0, "Cancelar", data::RequestCompleted, "?Select", false,
-       nullptr, nullptr},
-      {"Clientes_Adherentes:Elegir", [] { Clientes_Adherentes_Elegir(3); }, data::SelectRecord, "Cancelar",
-       data::RequestCancelled, "?Select", true, nullptr, nullptr},
+      {"Clientes_Suc:Elegir", [] { Clientes_Suc_Elegir(3); }, data::SelectRecord, "&Elegir",
+       data::RequestCompleted, "?Select", true, "CLIS:Nro", "1"},
+      {"Clientes_Suc:Elegir", [] { Clientes_Suc_Elegir(3); }, 0, "Cancelar", data::RequestCompleted,
+       "?Select", false, nullptr, nullptr},
+      {"Clientes_Adherentes:Elegir", [] { Clientes_Adherentes_Elegir(3); }, data::SelectRecord,
+       "Cancelar", data::RequestCancelled, "?Select", true, nullptr, nullptr},
       // The tag picker's "Cancelar" cancels and "&Continuar" completes,
       // whatever the request.
-      {"Clientes_Tipos:ElegirConTag", Clientes_Tipos_ElegirConTag, 0, "Cancelar", data::RequestCancelled,
-       "?CONTINUAR", true, nullptr, nullptr},
-      {"Clientes_Tipos:ElegirConTag", Clientes_Tipos_ElegirConTag, 0, "&Continuar", data::RequestCompleted,
-       "?CONTINUAR", true, nullptr, nullptr},
+      {"Clientes_Tipos:ElegirConTag", Clientes_Tipos_ElegirConTag, 0, "Cancelar",
+       data::RequestCancelled, "?CONTINUAR", true, nullptr, nullptr},
+      {"Clientes_Tipos:ElegirConTag", Clientes_Tipos_ElegirConTag, 0, "&Continuar",
+       data::RequestCompleted, "?CONTINUAR", true, nullptr, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.procedure) + " " + std::to_string(c.request) + " " + c.button);
@@ -96,8 +96,7 @@ TEST_F(PickerTest, TheClientPickersAnswerByRequestAndButton) {
     user_.press(c.button);
     user_.waitClosed();
     EXPECT_EQ(response(), c.response);
-    if (c.chosenField)
-      EXPECT_EQ(field(c.chosenField), c.chosen);
+    if (c.chosenField) EXPECT_EQ(field(c.chosenField), c.chosen);
   }
 }
 

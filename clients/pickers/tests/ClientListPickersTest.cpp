@@ -27,10 +27,11 @@ constexpr int kActive = 17;
 constexpr int kHolders = 15;
 
 class ClientListTest : public PickerTest {
-protected:
+ protected:
   void SetUp() override {
     PickerTest::SetUp();
-    ASSERT_EQ(frame::XPARAM.Insert("Creden_Mifare", "INTEGER", "prueba", runtime::Value(chipReader_)), 0);
+    ASSERT_EQ(
+        frame::XPARAM.Insert("Creden_Mifare", "INTEGER", "prueba", runtime::Value(chipReader_)), 0);
     data::GLO.Id_Unid_Negocio.set("");
     data::GLO.ID_UNID_NEGOCIO_INC.set("");
   }
@@ -58,12 +59,14 @@ TEST_F(ClientListTest, EachTabListsTheClientsItsConditionLets) {
     void (*picker)();
     std::vector<int> rows;  // tabs 1 to 13
   } cases[] = {
-      {"Clientes2:Elegir", Clientes2_Elegir,
-       {kActive, kActive, kActive, kClients, kActive, kActive, kActive, kActive, kActive, kActive, kClients, kClients,
-        kClients}},
-      {"Clientes3:Elegir", Clientes3_Elegir,
-       {kActive, kActive, kActive, kClients, kActive, kActive, kActive, kActive, kActive, kActive, kClients, kClients,
-        kClients}},
+      {"Clientes2:Elegir",
+       Clientes2_Elegir,
+       {kActive, kActive, kActive, kClients, kActive, kActive, kActive, kActive, kActive, kActive,
+        kClients, kClients, kClients}},
+      {"Clientes3:Elegir",
+       Clientes3_Elegir,
+       {kActive, kActive, kActive, kClients, kActive, kActive, kActive, kActive, kActive, kActive,
+        kClients, kClients, kClients}},
       {"Clientes_Titulares2:Elegir", Clientes_Titulares2_Elegir, std::vector<int>(13, kHolders)},
   };
   for (const auto& c : cases) {
@@ -93,7 +96,8 @@ TEST_F(ClientListTest, TheActiveColumnShowsItsIcons) {
     SCOPED_TRACE(c.procedure);
     open(c.picker, c.procedure);
     user_.tab(4);
-    user_.type(c.procedure == std::string("Clientes2:Elegir") ? "?CLI2:RAZON_SOCIAL:3" : "?CLI3:RAZON_SOCIAL:3",
+    user_.type(c.procedure == std::string("Clientes2:Elegir") ? "?CLI2:RAZON_SOCIAL:3"
+                                                              : "?CLI3:RAZON_SOCIAL:3",
                "Lancha");
     const runtime::WindowSnapshot shown = user_.current();
     const runtime::ControlSnapshot* list = shown.find("?BROWSE:1");

@@ -35,14 +35,18 @@ TEST_F(PickerTest, TheClientOrdersHaveIndexes) {
   db::Connection& connection = db::ThreadConnection::get();
   auto count = [&](const std::string& where, const std::string& first) {
     return connection
-        .queryValue("SELECT COUNT(*) FROM RDB$INDICES I JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = "
-                    "I.RDB$INDEX_NAME WHERE I.RDB$RELATION_NAME = 'CLIENTES' AND S.RDB$FIELD_POSITION = 0 AND "
-                    "UPPER(S.RDB$FIELD_NAME) = ? " + where,
-                    {db::SqlValue::text(first)})
+        .queryValue(
+            "SELECT COUNT(*) FROM RDB$INDICES I JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = "
+            "I.RDB$INDEX_NAME WHERE I.RDB$RELATION_NAME = 'CLIENTES' AND S.RDB$FIELD_POSITION = 0 "
+            "AND "
+            "UPPER(S.RDB$FIELD_NAME) = ? " +
+                where,
+            {db::SqlValue::text(first)})
         .value_or("0");
   };
   EXPECT_NE(count("AND I.RDB$INDEX_TYPE = 1", "ID_CLIENTE"), "0") << "descending client number";
-  for (const char* first : {"DIRECCION_COB", "FECHA_ALTA", "RAZON_SOCIAL", "CREDENCIAL_NRO", "DOC_NRO"}) {
+  for (const char* first :
+       {"DIRECCION_COB", "FECHA_ALTA", "RAZON_SOCIAL", "CREDENCIAL_NRO", "DOC_NRO"}) {
     SCOPED_TRACE(first);
     EXPECT_EQ(count("AND COALESCE(I.RDB$INDEX_TYPE, 0) = 0", first), "1");
   }
@@ -91,7 +95,9 @@ TEST_F(PickerTest, TheAgeOfABirthDate) {
     EXPECT_EQ(data::FORMULA_EDAD(std::to_string(c.birth), std::to_string(at)), c.age);
   }
   const runtime::Long leapAt = runtime::dateFromYmd(2025, 2, 28);
-  EXPECT_EQ(data::FORMULA_EDAD(std::to_string(runtime::dateFromYmd(2004, 2, 29)), std::to_string(leapAt)), "20");
+  EXPECT_EQ(
+      data::FORMULA_EDAD(std::to_string(runtime::dateFromYmd(2004, 2, 29)), std::to_string(leapAt)),
+      "20");
 }
 
 }  // namespace

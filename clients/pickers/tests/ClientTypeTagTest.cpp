@@ -19,7 +19,7 @@ constexpr runtime::Long kTypes = 220;
 constexpr const char* kProcedure = "Clientes_Tipos:ElegirConTag";
 
 class ClientTypeTagTest : public PickerTest {
-protected:
+ protected:
   void SetUp() override {
     PickerTest::SetUp();
     data::NEWTAG_PTRM(kTypes);
@@ -77,8 +77,7 @@ TEST_F(ClientTypeTagTest, TheOpeningQuestion) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.before.front());
     data::NEWTAG_PTRM(kTypes);
-    for (runtime::Long key : c.before)
-      data::SETTAG_PTRM(kTypes, key);
+    for (runtime::Long key : c.before) data::SETTAG_PTRM(kTypes, key);
     callWith(data::SelectRecord, Clientes_Tipos_ElegirConTag);
     if (c.asked) {
       runtime::MessageRequest question = user_.message();
