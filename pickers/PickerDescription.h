@@ -68,6 +68,8 @@ struct TagDescription {
   std::string_view key;
   /// The question asked at opening when the set holds keys; empty: none.
   std::string_view openingQuestion = {};
+  /// The buttons of the opening question; the first one empties the set.
+  std::string_view questionButtons = "&Si|&No";
   /// "Desmarcar Todos" walks the view unmarking each row instead of
   /// emptying the whole set.
   bool untagAllWalks = false;
@@ -123,6 +125,19 @@ struct PickerEditing {
   int accessRight = 0;
 };
 
+/// A list column whose icon the row decides (an active flag shown as a
+/// mark): the queue carries the icon's number right after the list field it
+/// follows, as a column with an icon in the list format reads it.
+struct PickerIcons {
+  /// The list field, counted from 0 in `listFields`, the icon follows.
+  std::size_t afterField = 0;
+  /// The list's icon images, numbered from 1; empty: the list has none and
+  /// every row shows icon 0.
+  std::vector<std::string_view> images = {};
+  /// The icon of the row in the record buffers; null: 0.
+  int (*icon)() = nullptr;
+};
+
 /// A member picker, in reading order: the frame (registered name, window,
 /// primary file, list control, choose and close buttons, sheet), the list
 /// fields, the tabs, the choose behaviour, the tab memory and, for the tag
@@ -150,6 +165,8 @@ struct PickerDescription {
   std::vector<PickerJoin> joins = {};
   /// Editing from the list; null: the picker only chooses.
   const PickerEditing* editing = nullptr;
+  /// A column whose icon the row decides; null: none.
+  const PickerIcons* icons = nullptr;
 };
 
 /// True when a list label names a window value rather than a record field.

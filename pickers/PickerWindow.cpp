@@ -47,6 +47,8 @@ namespace {
 constexpr const char* kPositionField = "ViewPosition";
 constexpr const char* kTagField = "TAG";
 constexpr const char* kTagIconField = "TAG_ICON";
+// The icon a row's own values decide (PickerIcons).
+constexpr const char* kRowIconField = "ROW_ICON";
 constexpr const char* kTagged = "*";
 // The list's icon table: entry 1 marks a tagged row, entry 2 an untagged one.
 constexpr int kTaggedIcon = 1;
@@ -128,8 +130,11 @@ std::vector<runtime::QueueField> queueFields(const PickerDescription& picker) {
     fields.push_back({kTagField, runtime::QueueFieldKind::Text, 10});
     fields.push_back({kTagIconField, runtime::QueueFieldKind::Number});
   }
-  for (std::size_t i = 0; i < picker.listFields.size(); ++i)
+  for (std::size_t i = 0; i < picker.listFields.size(); ++i) {
     fields.push_back({queueName(picker, i), runtime::QueueFieldKind::Value});
+    if (picker.icons && picker.icons->afterField == i)
+      fields.push_back({kRowIconField, runtime::QueueFieldKind::Number});
+  }
   fields.push_back({kPositionField, runtime::QueueFieldKind::Text});
   return fields;
 }
@@ -148,6 +153,8 @@ public:
     window_.fillWindowValues();
     if (window_.picker().tags)
       window_.fillTagColumns();
+    if (window_.picker().icons)
+      window_.fillRowIcon();
   }
   void UpdateWindow() override {
     if (window_.picker().tags)
@@ -272,6 +279,9 @@ void PickerWindow::setupList() {
   }
   if (picker_.tags)
     setUpTags();
+  if (picker_.icons && !picker_.icons->images.empty())
+    w.control(picker_.frame.listControl)
+        .setIcons(std::vector<std::string>(picker_.icons->images.begin(), picker_.icons->images.end()));
   if (picker_.editing)
     setUpEditing(*picker_.editing);
   if (picker_.rememberTab)
@@ -457,7 +467,7 @@ void PickerWindow::askToClear() {
   const std::string_view question = picker_.tags->openingQuestion;
   if (question.empty() || impl_->tags->first().empty())
     return;
-  if (runtime::message(question, "", runtime::MessageIcon::Question, "&Si|&No", 1) == 1)
+  if (runtime::message(question, "", runtime::MessageIcon::Question, picker_.tags->questionButtons, 1) == 1)
     impl_->tags->clearAll();
   // The list was read before the question: it shows the set as it is now.
   impl_->browse.ResetQueue(true);
@@ -472,6 +482,12 @@ void PickerWindow::fillTagColumns() {
   runtime::Queue& queue = impl_->queue;
   queue.assign(*queue.fieldIndex(kTagField), runtime::Value(std::string(tagged ? kTagged : "")));
   queue.assign(*queue.fieldIndex(kTagIconField), runtime::Value(tagged ? kTaggedIcon : kUntaggedIcon));
+}
+
+void PickerWindow::fillRowIcon() {
+  const PickerIcons& icons = *picker_.icons;
+  runtime::Queue& queue = impl_->queue;
+  queue.assign(*queue.fieldIndex(kRowIconField), runtime::Value(icons.icon ? icons.icon() : 0));
 }
 
 void PickerWindow::enableTagButtons() {

@@ -81,6 +81,8 @@ private:
   bool takeTagButton(int control, bool fromPopup);
   void fillWindowValues();
   void fillTagColumns();
+  /// The row icon of the row in the record buffers (PickerIcons).
+  void fillRowIcon();
   void enableTagButtons();
   void newSelection();
   void tagRow(int operation, bool fromPopup);

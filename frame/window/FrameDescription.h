@@ -79,6 +79,12 @@ struct FrameDescription {
   /// How many leading fields of the list queue identify a saved list format
   /// (as a rule the number of list columns).
   int listLeadingFields = 0;
+  /// A list's close button answers cancelled whatever the request, instead
+  /// of completed when the window was not asked to select.
+  bool closeAlwaysCancels = false;
+  /// Whether the list is the target of the window's toolbar, so that the
+  /// host frame's browse buttons act on it.
+  bool listOnToolbar = true;
 };
 
 }  // namespace kantova::frame

@@ -222,8 +222,9 @@ void FrameWindowManager::addComponents() {
   parts_->toolbar.Init();
   AddItem(parts_->toolbar);
   if (isList() && description_.closeControl != 0)
-    AddItem(description_.closeControl,
-            Request == data::SelectRecord ? data::RequestCancelled : data::RequestCompleted);
+    AddItem(description_.closeControl, Request == data::SelectRecord || description_.closeAlwaysCancels
+                                           ? data::RequestCancelled
+                                           : data::RequestCompleted);
   if (description_.kind == FrameKind::Dialog) OkControl = description_.okControl;
   if (!isForm()) return;
   if (description_.primary) AddUpdateFile(*description_.primary);
@@ -286,7 +287,7 @@ void FrameWindowManager::setUpWindowClasses() {
   if (description_.maximumSize) resize.SetMaxSize(at.width, at.height);
   AddItem(resize);
   if (isList()) {
-    parts_->toolbar.AddTarget(*browse_, description_.listControl);
+    if (description_.listOnToolbar) parts_->toolbar.AddTarget(*browse_, description_.listControl);
     setUpListFormats();
   }
   SetAlerts();

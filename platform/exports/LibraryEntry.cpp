@@ -15,6 +15,8 @@
 #include "dictionary/people/PeopleFiles.h"
 #include "pickers/providers/ProvidersExports.h"
 #include "dictionary/providers/ProvidersFiles.h"
+#include "clients/pickers/ClientPickerExports.h"
+#include "dictionary/clients/ClientsFiles.h"
 
 #include "accounting/AccountingExports.h"
 #include "shell/ShellExports.h"
@@ -69,6 +71,7 @@ kantova::runtime::ExportTable buildExportTable() {
   kantova::pickers::registerTownsExports(table);
   kantova::pickers::registerPeopleExports(table);
   kantova::pickers::registerProvidersExports(table);
+  kantova::clients::registerClientPickerExports(table);
   kantova::accounting::registerAccountingExports(table);
   kantova::products::registerProductsExports(table);
   kantova::shell::registerShellExports(table);
@@ -100,6 +103,7 @@ void kantova::registerLibraryFiles() {
   pickers::registerProvidersFiles();
   dictionary::registerShellDictionary();
   dictionary::registerVouchersDictionary();
+  clients::registerClientsFiles();
 }
 
 void kantova::loadLibraryDemoData(db::Connection& connection) {
@@ -118,6 +122,7 @@ void kantova::loadLibraryDemoData(db::Connection& connection) {
   dictionary::loadShellDictionaryDemoData(connection);
   // The vouchers name branches, units, sellers and accounts of the above.
   dictionary::loadVouchersDictionaryDemoData(connection);
+  clients::loadClientsDemoData(connection);
 }
 
 extern "C" const void* kantova_export_table() {

@@ -464,6 +464,18 @@ void BrowseClass::SetFilter(std::string expression) {
   impl_->orders.back().filter = std::move(expression);
 }
 
+void BrowseClass::SetOrderFilter(int order, std::string expression) {
+  Impl& b = *impl_;
+  if (order < 1 || order > static_cast<int>(b.orders.size()))
+    throw std::logic_error("SetOrderFilter: no existe el orden " + std::to_string(order));
+  b.orders[static_cast<std::size_t>(order) - 1].filter = std::move(expression);
+  if (order != b.current)
+    return;
+  b.applyOrder(order);
+  b.captureRanges();
+  b.readFirst();
+}
+
 void BrowseClass::SetSqlFilter(std::string condition) { SetSqlFilter(std::move(condition), {}); }
 
 void BrowseClass::SetSqlFilter(std::string condition, std::vector<runtime::Value> params) {

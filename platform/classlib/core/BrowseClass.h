@@ -107,6 +107,10 @@ public:
   /// The filter expression of the order added last ("TTEL:ID_TIPO_TEL <> 'FAX'");
   /// names other than record fields must be bound before the first read.
   void SetFilter(std::string expression);
+  /// Gives order `order` (from 1) the filter expression `expression` in
+  /// place of its own; the current order applies it at once and shows its
+  /// first page again.
+  void SetOrderFilter(int order, std::string expression);
   /// An SQL condition for every order; "+" adds it to the orders' own
   /// selection. `params` are bound to its "?" marks outside quotes, in order.
   void SetSqlFilter(std::string condition);

@@ -1,0 +1,221 @@
+#include "clients/pickers/ClientListWindow.h"
+
+#include <vector>
+
+#include "clients/pickers/Clientes_Tipos_Elegir.h"
+#include "frame/helpers/Calendar.h"
+#include "frame/services/DbgLog.h"
+#include "frame/services/XParamClass.h"
+#include "platform/classlib/core/BrowseClass.h"
+#include "platform/classlib/support/Level.h"
+#include "platform/data/dict/DateField.h"
+#include "platform/data/dict/Field.h"
+#include "platform/data/dict/FileDecl.h"
+#include "platform/data/dict/Record.h"
+#include "platform/data/lib/DeviceReaders.h"
+#include "platform/data/lib/Globals.h"
+#include "platform/data/lib/RequestProtocol.h"
+#include "platform/runtime/values/Decimal.h"
+#include "platform/runtime/values/Picture.h"
+#include "platform/runtime/values/Text.h"
+#include "platform/runtime/values/Value.h"
+#include "platform/runtime/window/Control.h"
+#include "platform/runtime/window/Window.h"
+
+namespace kantova::clients {
+
+namespace {
+
+constexpr std::string_view kCalendarTip = "Presione F3 para ver el calendario.";
+
+// The units a unit also sees, as the business unit's setting holds them:
+// codes in single quotes separated by commas ("'01','02'"). Each becomes a
+// value of its own; a doubled quote inside a code is one quote.
+std::vector<std::string> includedUnits(std::string_view list) {
+  std::vector<std::string> units;
+  std::string unit;
+  bool quoted = false;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const char c = list[i];
+    if (c == '\'') {
+      if (quoted && i + 1 < list.size() && list[i + 1] == '\'') {
+        unit += '\'';
+        ++i;
+        continue;
+      }
+      quoted = !quoted;
+      continue;
+    }
+    if (c == ',' && !quoted) {
+      if (!runtime::clip(unit).empty()) units.push_back(std::string(runtime::clip(unit)));
+      unit.clear();
+      continue;
+    }
+    if (quoted || c != ' ') unit += c;
+  }
+  if (!runtime::clip(unit).empty()) units.push_back(std::string(runtime::clip(unit)));
+  return units;
+}
+
+// The whole part of a parameter; a value that is no number is 0.
+std::int64_t wholeParameter(std::string_view name) {
+  try {
+    return frame::XPARAM.Get(name).toInt64();
+  } catch (const runtime::DecimalOverflow&) {
+    return 0;
+  }
+}
+
+}  // namespace
+
+ClientListWindow::ClientListWindow(const pickers::PickerDescription& description,
+                                   const ClientListVariant& variant)
+    : PickerWindow(description), variant_(variant) {}
+
+std::string ClientListWindow::label(std::string_view field) const {
+  return std::string(variant_.prefix) + ":" + std::string(field);
+}
+
+int ClientListWindow::control(std::string_view use) const {
+  const runtime::Control* found = window().find(use);
+  return found ? found->number() : 0;
+}
+
+void ClientListWindow::trace(std::string_view embed, std::string_view text) const {
+  frame::Dbg_Log("APP: KANTOVA.APP. Proc: " + std::string(variant_.procedure) +
+                 ". Embed: " + std::string(embed) + ". " + std::string(text));
+}
+
+void ClientListWindow::bindFilterNames() { bindings_.bind("LOC:Credencial_Nro", credential_); }
+
+void ClientListWindow::setupList() {
+  PickerWindow::setupList();
+  businessUnitCondition();
+  runtime::Window& w = window();
+  for (const std::string& use : {"?" + label("FECHA_NAC_D"), std::string("?CALENDARIO")}) {
+    runtime::Control* entry = w.find(use);
+    if (!entry) continue;
+    entry->setTip(entry->tip().empty() ? std::string(kCalendarTip)
+                                       : entry->tip() + " - " + std::string(kCalendarTip));
+  }
+  if (!variant_.chipButton) return;
+  const std::int64_t chip = wholeParameter("Creden_Mifare");
+  trace("Init(Accepted)", "LOC:Parametro_Creden_Mifare: " + std::to_string(chip));
+  chipReader_ = chip == 1;
+  if (runtime::Control* button = w.find("?BTNLEERCHIPCREDENCIAL")) button->setHidden(!chipReader_);
+}
+
+void ClientListWindow::businessUnitCondition() {
+  // The clients of other business units stay out of the list. The units are
+  // bound values: neither the working unit nor the units it includes can
+  // change the statement.
+  const std::string unit(runtime::clip(data::GLO.Id_Unid_Negocio.get()));
+  if (unit.empty()) return;
+  std::vector<runtime::Value> params{runtime::Value(unit)};
+  std::string marks = "?";
+  for (std::string& included : includedUnits(data::GLO.ID_UNID_NEGOCIO_INC.get())) {
+    params.emplace_back(std::move(included));
+    marks += ", ?";
+  }
+  setSqlCondition("+ISNULL(A.Id_Unid_Negocio,'') IN (" + marks + ")", std::move(params));
+}
+
+runtime::Byte ClientListWindow::TakeAccepted() {
+  const int accepted = event().control;
+  if (accepted != 0) {
+    if (accepted == control("?ELEGIRTIPO")) {
+      chooseType();
+      return classlib::Level::Benign;
+    }
+    if (accepted == control("?CALENDARIO")) {
+      askBirthDate();
+      return classlib::Level::Benign;
+    }
+    if (accepted == control("?CRED")) {
+      readCredential(false);
+      return classlib::Level::Benign;
+    }
+    if (accepted == control("?BTNLEERCHIPCREDENCIAL")) {
+      readCredential(true);
+      return classlib::Level::Benign;
+    }
+    if (accepted == control("?LIMPIARFILTRO")) {
+      Update();
+      credential_.clear();
+      filterCredential({});
+      return classlib::Level::Benign;
+    }
+  }
+  return PickerWindow::TakeAccepted();
+}
+
+void ClientListWindow::chooseType() {
+  // The type chosen shows beside the button; the list is neither filtered
+  // nor moved by it.
+  Update();
+  data::GlobalRequest = data::SelectRecord;
+  Clientes_Tipos_Elegir();
+  window().display();
+}
+
+void ClientListWindow::askBirthDate() {
+  Update();
+  data::Record& record = variant_.file->buffer();
+  auto* birth = dynamic_cast<data::DateField*>(record.field("FECHA_NAC_D"));
+  if (!birth) return;
+  birth->set(frame::Calendar_Ask(birth->get(), "Calendario"));
+  // The entry locator searches with what its entry shows.
+  if (runtime::Control* entry = window().find("?" + label("FECHA_NAC_D"))) {
+    const runtime::Picture* picture = entry->picture();
+    entry->setContents(
+        picture ? picture->format(runtime::Value(static_cast<std::int64_t>(birth->get())))
+                : std::to_string(birth->get()));
+  }
+  window().display();
+}
+
+void ClientListWindow::readCredential(bool chip) {
+  const std::string_view embed = chip ? "btnLeerChipCredencial(Accepted)" : "Cred(Accepted)";
+  Update();
+  if (variant_.tracedReading) trace(embed, "Ingreso a Procedimiento");
+  const int entry = control("?" + label("CREDENCIAL_NRO"));
+  if (runtime::Control* search = entry ? window().find(entry) : nullptr) search->setContents({});
+  window().select(picker().frame.listControl);
+  window().display();
+  const bool useChip = chip || (!variant_.tracedReading && wholeParameter("Creden_Mifare") == 1);
+  credential_ = useChip ? data::CRENDECIAL_MIFARE_BUSCAR() : data::CREDENCIAL_LEER();
+  const std::string number(runtime::clip(credential_));
+  if (variant_.tracedReading) trace(embed, "Loc:Credencial_Nro: " + number);
+  if (runtime::Control* shown = window().find("?LOC:CREDENCIAL_NRO"))
+    shown->setContents(credential_);
+  if (number.empty()) return;
+  if (!chip && variant_.tracedReading)
+    if (data::Field* field = variant_.file->buffer().field("CREDENCIAL_NRO"))
+      field->setText(number);
+  if (runtime::Control* search = entry ? window().find(entry) : nullptr)
+    search->setContents(number);
+  filterCredential(number);
+}
+
+void ClientListWindow::filterCredential(const std::string& number) {
+  // The credential tab keeps the picker's own condition beside the number,
+  // so that a holders-only picker never offers a member or an inactive
+  // client, before or after a reading. The number is compared as a bound
+  // value.
+  std::string filter = variant_.everyTab;
+  if (!number.empty()) {
+    const std::string equal = label("Credencial_Nro") + " = LOC:Credencial_Nro";
+    filter = filter.empty() ? equal : filter + " AND " + equal;
+  } else if (runtime::Control* search = window().find("?" + label("CREDENCIAL_NRO"))) {
+    // Clearing the filter clears the search too, so every client comes back.
+    search->setContents({});
+  }
+  if (runtime::Control* shown = window().find("?LOC:CREDENCIAL_NRO"))
+    shown->setContents(credential_);
+  browse().SetOrderFilter(kCredentialOrder, filter);
+  Reset(true);
+  window().select(picker().frame.listControl);
+  window().display();
+}
+
+}  // namespace kantova::clients

@@ -1,0 +1,52 @@
+#include "clients/pickers/Clientes_Venc_Tipos_Elegir.h"
+
+#include "clients/pickers/ClientCodeTable.h"
+#include "dictionary/clients/ClientesVencTiposRecord.h"
+
+namespace kantova::clients {
+
+namespace {
+
+// A due-date type without a code comes from older data: every tab keeps it
+// out of the list.
+const pickers::CodeTable kDueTypes{
+    .procedure = "Clientes_Venc_Tipos:Elegir",
+    .resourceKey = "KANTOVA$KANTOVA003",
+    .windowName = "P104$QUICKWINDOW",
+    .caption = "Tipos de Vencimientos",
+    .file = &CLIENTES_VENC_TIPOS,
+    .format = "40L(2)|_M~Código~C(0)@s10@400L(2)|_M~Descripción~C(0)@s100@",
+    .listFields = {"CVT:ID_TIPO_VENC", "CVT:DESCRIPCION"},
+    .description = "CVT:DESCRIPCION",
+    .code = "CVT:ID_TIPO_VENC",
+    .byDescription = "CVT:PORDESCRIP",
+    .byCode = "CVT:PORID",
+    .descriptionPicture = "@s100",
+    .codePicture = "@s10",
+    .selectUse = "?SELECT",
+    .selectIcon = "elegir.ico",
+    .sheetUse = "?CURRENTTAB",
+    .closeUse = "?CLOSE",
+    .closeText = "&Cancelar",
+    .closeIcon = "cancelar.ico",
+    .descriptionLocator = pickers::LocatorKind::Incremental,
+    .codeLocator = pickers::LocatorKind::Entry,
+    .statusText = "Recorriendo Registros",
+    .filter = "(CVT:Id_Tipo_Venc <> '')"};
+
+const runtime::WindowDescription kWindow =
+    clientCodeTableWindow(kDueTypes, {"&1) Por Descripción ", "&2) (*)", "&3) Por Código"});
+
+pickers::PickerDescription dueTypesPicker() {
+  pickers::PickerDescription picker = pickers::codeTablePicker(kDueTypes, kWindow);
+  picker.frame.listOnToolbar = false;
+  return picker;
+}
+
+}  // namespace
+
+const pickers::PickerDescription kClientesVencTiposElegir = dueTypesPicker();
+
+void Clientes_Venc_Tipos_Elegir() { pickers::runPicker(kClientesVencTiposElegir); }
+
+}  // namespace kantova::clients

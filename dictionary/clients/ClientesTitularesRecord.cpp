@@ -1,0 +1,25 @@
+#include "dictionary/clients/ClientesTitularesRecord.h"
+
+#include "dictionary/clients/ClientesRecord.h"
+
+namespace kantova::clients {
+
+const data::FileDecl CLIENTES_TITULARES{
+    .name = "CLIENTES_TITULARES",
+    .prefix = "CLITIT",
+    .table = "CLIENTES_TITULARES",
+    .buffer = []() -> data::Record& { return CLITIT; },
+    .create = data::makeRecord<ClientesTitularesRecord>,
+    .parents = {{.parent = &CLIENTES,
+                 .parentKey = "PORID",
+                 .childKey = "PORID",
+                 .links = {{"Id_Cliente", "Id_Cliente"}}},
+                {.parent = &CLIENTES,
+                 .parentKey = "PORID",
+                 .childKey = "PORTITULAR",
+                 .links = {{"Id_Cliente_Tit", "Id_Cliente"}}}},
+};
+
+thread_local ClientesTitularesRecord CLITIT{CLIENTES_TITULARES};
+
+}  // namespace kantova::clients
