@@ -170,9 +170,8 @@ TEST_F(AreaMenuTest, AChosenItemReachesTheDynamicCallOnAThreadOfItsOwn) {
   EXPECT_EQ(calls[0].procedure, "CLIENTES:FICHA@F");
   EXPECT_NE(calls[0].thread, 1);
   EXPECT_EQ(data::GLO.QUERY.get(), "SELECT M.Dll,M.DLL_Proc FROM Quelto.dbo.Seg_Menu M WHERE M.Id_Menu = 39451");
-  const std::vector<std::string> lines = trace();
-  EXPECT_TRUE(contains(lines, "Llamada dinámica a CLIENTES:FICHA@F de KANTOVA.DLL: código 0"));
-  EXPECT_FALSE(anyStartsWith(lines, "SELECT M.Dll"));
+  EXPECT_TRUE(waitTraced("Llamada dinámica a CLIENTES:FICHA@F de KANTOVA.DLL: código 0"));
+  EXPECT_FALSE(anyStartsWith(trace(), "SELECT M.Dll"));
   EXPECT_TRUE(user_.errors().empty());
   EXPECT_TRUE(user_.messages().empty());
 }

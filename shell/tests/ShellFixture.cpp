@@ -1,5 +1,6 @@
 #include "shell/tests/ShellFixture.h"
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -77,8 +78,11 @@ void captureTrace(std::string_view line) {
   Probes& p = probes();
   std::string text(runtime::clip(line));
   while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
-  std::lock_guard lock(p.mutex);
-  p.trace.push_back(std::move(text));
+  {
+    std::lock_guard lock(p.mutex);
+    p.trace.push_back(std::move(text));
+  }
+  p.changed.notify_all();
 }
 
 }  // namespace
@@ -129,6 +133,13 @@ std::vector<ProbeCall> ShellTest::probeCalls(std::size_t count) {
   std::unique_lock lock(p.mutex);
   p.changed.wait_for(lock, 2s, [&] { return p.calls.size() >= count && p.running == 0; });
   return p.calls;
+}
+
+bool ShellTest::waitTraced(const std::string& line) {
+  Probes& p = probes();
+  std::unique_lock lock(p.mutex);
+  return p.changed.wait_for(lock, 2s,
+                            [&] { return std::find(p.trace.begin(), p.trace.end(), line) != p.trace.end(); });
 }
 
 std::vector<std::string> ShellTest::trace() const {

@@ -42,6 +42,9 @@ protected:
   void runMenu(runtime::Long menuNumber);
   /// The probe calls so far; waits up to two seconds for `count` of them.
   std::vector<ProbeCall> probeCalls(std::size_t count);
+  /// Waits up to two seconds for a trace line: a thread started by a menu
+  /// writes its last line after its call has returned.
+  bool waitTraced(const std::string& line);
   /// The trace lines so far, clipped.
   std::vector<std::string> trace() const;
   /// The caller texts of thread 1's statement log.
