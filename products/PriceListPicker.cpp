@@ -1,5 +1,8 @@
 #include "products/PriceListPicker.h"
 
+#include "dictionary/products/ProdListasPreciosRecord.h"
+#include "platform/classlib/support/Level.h"
+#include "platform/data/dict/RelationManager.h"
 #include "platform/data/lib/SecurityClass.h"
 #include "platform/runtime/values/Value.h"
 
@@ -22,6 +25,14 @@ constexpr const char* kUserRight =
 bool priceListNeedsNoNames(runtime::Long user, runtime::Long flag) {
   return user == data::SSEC::SecurityClass::NoUser || (flag != 0 && flag != 1);
 }
+
+runtime::Byte PriceListPicker::openFiles() {
+  data::RelationManager& lists = data::RelationManager::of(dictionary::PROD_LISTAS_PRECIOS);
+  lists.setOpenRelated();
+  return lists.open() == data::ErrorCode::NoError ? classlib::Level::Benign : classlib::Level::Fatal;
+}
+
+void PriceListPicker::closeFiles() { data::RelationManager::of(dictionary::PROD_LISTAS_PRECIOS).close(); }
 
 void PriceListPicker::setupList() {
   PickerWindow::setupList();

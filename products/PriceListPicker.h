@@ -16,6 +16,10 @@ namespace kantova::products {
 /// Todos") reaches only the lists the user sees. When the database cannot
 /// read the named users the list shows the engine's error and offers none of
 /// the lists that need them: a failed read never grants a list.
+///
+/// Every member opens the price lists with their related files, the named
+/// users among them, whichever definition of the table its list browses: the
+/// second definition's list reads through the main one's open files.
 class PriceListPicker : public pickers::PickerWindow {
 public:
   explicit PriceListPicker(const pickers::PickerDescription& description) : PickerWindow(description) {}
@@ -24,6 +28,8 @@ public:
   runtime::Long userId() const { return user_; }
 
 protected:
+  Byte openFiles() override;
+  void closeFiles() override;
   void setupList() override;
 
 private:

@@ -8,6 +8,7 @@
 #include "dictionary/products/ProdListasPreciosUsuariosRecord.h"
 #include "frame/services/DbgLog.h"
 #include "pickers/tests/PickerFixture.h"
+#include "platform/data/dict/FileManager.h"
 #include "platform/data/dict/SchemaCreator.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/MemoryTags.h"
@@ -247,6 +248,42 @@ TEST_F(PriceListTest, TheLookupShowsTheUserOnlyWhereTheNamesDecide) {
   EXPECT_EQ(response(), data::RequestCompleted);
   EXPECT_EQ(field("PROLP:Id_Lista_Precio"), "3");
   EXPECT_EQ(field("PROLP:Descripcion"), "Lista Gerencia");
+}
+
+// Every member works on the price lists opened with their related files, the
+// named users among them, while its window is open, whichever definition its
+// list browses, and closes them with the window.
+TEST_F(PriceListTest, EveryMemberOpensTheListsWithTheirNamedUsers) {
+  const struct {
+    void (*picker)();
+    const char* procedure;
+  } members[] = {
+      {products::Prod_Listas_Precios_Elegir, "Prod_Listas_Precios:Elegir"},
+      {products::Prod_Listas_Precios2_Elegir, "Prod_Listas_Precios2:Elegir"},
+      {products::Prod_Listas_Precios_ElegirConTag, "Prod_Listas_Precios:ElegirConTag"},
+      {products::Prod_Listas_Precios_Elegir_Evento, "Prod_Listas_Precios:Elegir:Evento"},
+      {products::Prod_Listas_Precios_Elegir_Espec, "Prod_Listas_Precios:Elegir:Espec"},
+      {products::Prod_Listas_Precios_Elegir_Padron, "Prod_Listas_Precios:Elegir:Padron"},
+      {products::Prod_Listas_Precios_Elegir_EveEsp, "Prod_Listas_Precios:Elegir:EveEsp"},
+  };
+  auto openOnHost = [this] {
+    std::vector<bool> open;
+    user_.runOnHost([&open] {
+      for (const data::FileDecl* file : {&dictionary::PROD_LISTAS_PRECIOS, &dictionary::PROD_LISTAS_PRECIOS_USUARIOS})
+        open.push_back(data::FileManager::of(*file).isOpen());
+    });
+    return open;
+  };
+  data::NEWTAG_PTRM(kPriceLists);
+  for (const auto& m : members) {
+    SCOPED_TRACE(m.procedure);
+    callWith(data::SelectRecord, m.picker);
+    user_.waitWindow(m.procedure);
+    EXPECT_EQ(openOnHost(), (std::vector<bool>{true, true}));
+    user_.press("Cancelar");
+    EXPECT_EQ(response(), data::RequestCancelled);
+    EXPECT_EQ(openOnHost(), (std::vector<bool>{false, false}));
+  }
 }
 
 // The second definition chooses into its own buffer: the caller's list in
