@@ -137,7 +137,7 @@ struct BrokenNamedUsers {
 // the administrator sees every list; flag 1 serves the named users only,
 // flag 0 everybody but them, any other flag everybody. When the named users
 // cannot be read, no list that needs them is offered, whichever way the
-// flag reads them.
+// flag reads them, and the lists that need none still are.
 TEST_F(PriceListTest, TheUserRightDecidesWhatEveryPickerOffers) {
   const struct {
     runtime::Long user;
@@ -154,6 +154,7 @@ TEST_F(PriceListTest, TheUserRightDecidesWhatEveryPickerOffers) {
       {8, 1, true, false, false},
       {kNamedUser, 0, false, true, false},  {kNamedUser, 1, true, true, false},
       {-1, 1, false, true, true},  // the administrator needs no names
+      {kNamedUser, 2, false, true, true},  // nor does a list open to everybody
   };
   const struct {
     void (*picker)();
