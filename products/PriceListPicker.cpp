@@ -63,9 +63,9 @@ void PriceListPicker::setupList() {
   setSqlCondition(kUserRight, {runtime::Value(user_), runtime::Value(user_)});
 }
 
-// One keyed read of the user's row of a list that does not exist: it costs an
-// index probe and tells whether the engine lets this user's connection read
-// the named users at all. If it does not, the rule in the list's statement
+// One keyed count of the user's row under list 0: it costs an index probe
+// and tells whether the engine lets this connection read the named users at
+// all. If it does not, the rule in the list's statement
 // would make the whole list fail, the lists open to everybody included.
 bool PriceListPicker::namedUsersReadable() {
   try {

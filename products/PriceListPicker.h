@@ -21,8 +21,7 @@ namespace kantova::products {
 /// no names: a failed read never grants a list, nor hides one open to all.
 ///
 /// Every member opens the price lists with their related files, the named
-/// users among them, whichever definition of the table its list browses: the
-/// second definition's list reads through the main one's open files.
+/// users among them, whichever definition of the table its list browses.
 class PriceListPicker : public pickers::PickerWindow {
 public:
   explicit PriceListPicker(const pickers::PickerDescription& description) : PickerWindow(description) {}
