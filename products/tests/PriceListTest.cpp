@@ -8,6 +8,7 @@
 #include "dictionary/products/ProdListasPreciosUsuariosRecord.h"
 #include "frame/services/DbgLog.h"
 #include "pickers/tests/PickerFixture.h"
+#include "platform/data/dict/FileManager.h"
 #include "platform/data/dict/SchemaCreator.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/MemoryTags.h"
@@ -136,7 +137,7 @@ struct BrokenNamedUsers {
 // the administrator sees every list; flag 1 serves the named users only,
 // flag 0 everybody but them, any other flag everybody. When the named users
 // cannot be read, no list that needs them is offered, whichever way the
-// flag reads them.
+// flag reads them, and the lists that need none still are.
 TEST_F(PriceListTest, TheUserRightDecidesWhatEveryPickerOffers) {
   const struct {
     runtime::Long user;
@@ -153,6 +154,7 @@ TEST_F(PriceListTest, TheUserRightDecidesWhatEveryPickerOffers) {
       {8, 1, true, false, false},
       {kNamedUser, 0, false, true, false},  {kNamedUser, 1, true, true, false},
       {-1, 1, false, true, true},  // the administrator needs no names
+      {kNamedUser, 2, false, true, true},  // nor does a list open to everybody
   };
   const struct {
     void (*picker)();
@@ -247,6 +249,42 @@ TEST_F(PriceListTest, TheLookupShowsTheUserOnlyWhereTheNamesDecide) {
   EXPECT_EQ(response(), data::RequestCompleted);
   EXPECT_EQ(field("PROLP:Id_Lista_Precio"), "3");
   EXPECT_EQ(field("PROLP:Descripcion"), "Lista Gerencia");
+}
+
+// Every member works on the price lists opened with their related files, the
+// named users among them, while its window is open, whichever definition its
+// list browses, and closes them with the window.
+TEST_F(PriceListTest, EveryMemberOpensTheListsWithTheirNamedUsers) {
+  const struct {
+    void (*picker)();
+    const char* procedure;
+  } members[] = {
+      {products::Prod_Listas_Precios_Elegir, "Prod_Listas_Precios:Elegir"},
+      {products::Prod_Listas_Precios2_Elegir, "Prod_Listas_Precios2:Elegir"},
+      {products::Prod_Listas_Precios_ElegirConTag, "Prod_Listas_Precios:ElegirConTag"},
+      {products::Prod_Listas_Precios_Elegir_Evento, "Prod_Listas_Precios:Elegir:Evento"},
+      {products::Prod_Listas_Precios_Elegir_Espec, "Prod_Listas_Precios:Elegir:Espec"},
+      {products::Prod_Listas_Precios_Elegir_Padron, "Prod_Listas_Precios:Elegir:Padron"},
+      {products::Prod_Listas_Precios_Elegir_EveEsp, "Prod_Listas_Precios:Elegir:EveEsp"},
+  };
+  auto openOnHost = [this] {
+    std::vector<bool> open;
+    user_.runOnHost([&open] {
+      for (const data::FileDecl* file : {&dictionary::PROD_LISTAS_PRECIOS, &dictionary::PROD_LISTAS_PRECIOS_USUARIOS})
+        open.push_back(data::FileManager::of(*file).isOpen());
+    });
+    return open;
+  };
+  data::NEWTAG_PTRM(kPriceLists);
+  for (const auto& m : members) {
+    SCOPED_TRACE(m.procedure);
+    callWith(data::SelectRecord, m.picker);
+    user_.waitWindow(m.procedure);
+    EXPECT_EQ(openOnHost(), (std::vector<bool>{true, true}));
+    user_.press("Cancelar");
+    EXPECT_EQ(response(), data::RequestCancelled);
+    EXPECT_EQ(openOnHost(), (std::vector<bool>{false, false}));
+  }
 }
 
 // The second definition chooses into its own buffer: the caller's list in
