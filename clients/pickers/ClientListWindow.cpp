@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "clients/pickers/Clientes_Tipos_Elegir.h"
+#include "dictionary/clients/ClientesRecord.h"
 #include "frame/helpers/Calendar.h"
 #include "frame/services/DbgLog.h"
 #include "frame/services/XParamClass.h"
@@ -12,6 +13,7 @@
 #include "platform/data/dict/Field.h"
 #include "platform/data/dict/FileDecl.h"
 #include "platform/data/dict/Record.h"
+#include "platform/data/dict/RelationManager.h"
 #include "platform/data/lib/DeviceReaders.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/RequestProtocol.h"
@@ -20,6 +22,8 @@
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/values/Value.h"
 #include "platform/runtime/window/Control.h"
+#include "platform/runtime/window/Event.h"
+#include "platform/runtime/window/KeyCode.h"
 #include "platform/runtime/window/Window.h"
 
 namespace kantova::clients {
@@ -27,6 +31,7 @@ namespace kantova::clients {
 namespace {
 
 constexpr std::string_view kCalendarTip = "Presione F3 para ver el calendario.";
+constexpr int kF3 = runtime::keys::F1 + 2;
 
 // The units a unit also sees, as the business unit's setting holds them:
 // codes in single quotes separated by commas ("'01','02'"). Each becomes a
@@ -86,6 +91,20 @@ void ClientListWindow::trace(std::string_view embed, std::string_view text) cons
                  ". Embed: " + std::string(embed) + ". " + std::string(text));
 }
 
+runtime::Byte ClientListWindow::openFiles() {
+  data::RelationManager& clients = data::RelationManager::of(CLIENTES);
+  clients.setOpenRelated();
+  if (clients.open() != data::ErrorCode::NoError) return classlib::Level::Fatal;
+  const runtime::Byte level = PickerWindow::openFiles();
+  if (level != classlib::Level::Benign) clients.close();
+  return level;
+}
+
+void ClientListWindow::closeFiles() {
+  PickerWindow::closeFiles();
+  data::RelationManager::of(CLIENTES).close();
+}
+
 void ClientListWindow::bindFilterNames() { bindings_.bind("LOC:Credencial_Nro", credential_); }
 
 void ClientListWindow::setupList() {
@@ -118,6 +137,27 @@ void ClientListWindow::businessUnitCondition() {
     marks += ", ?";
   }
   setSqlCondition("+ISNULL(A.Id_Unid_Negocio,'') IN (" + marks + ")", std::move(params));
+}
+
+void ClientListWindow::calendarKey(bool on) {
+  if (on)
+    window().alert(kF3);
+  else
+    window().unalert(kF3);
+}
+
+runtime::Byte ClientListWindow::TakeEvent() {
+  const runtime::Event& e = event();
+  const int birth = control("?" + label("FECHA_NAC_D"));
+  if (e.code == runtime::EventCode::AlertKey && e.key == kF3 && window().alerted(kF3)) {
+    askBirthDate();
+    return classlib::Level::Benign;
+  }
+  if (birth != 0 && e.control == birth) {
+    if (e.code == runtime::EventCode::Selected) calendarKey(true);
+    if (e.code == runtime::EventCode::Accepted) calendarKey(false);
+  }
+  return PickerWindow::TakeEvent();
 }
 
 runtime::Byte ClientListWindow::TakeAccepted() {
@@ -160,6 +200,7 @@ void ClientListWindow::chooseType() {
 
 void ClientListWindow::askBirthDate() {
   Update();
+  calendarKey(false);
   data::Record& record = variant_.file->buffer();
   auto* birth = dynamic_cast<data::DateField*>(record.field("FECHA_NAC_D"));
   if (!birth) return;

@@ -46,9 +46,14 @@ class ClientListWindow : public pickers::PickerWindow {
  public:
   ClientListWindow(const pickers::PickerDescription& description, const ClientListVariant& variant);
 
+  Byte TakeEvent() override;
   Byte TakeAccepted() override;
 
  protected:
+  /// CLIENTES opens with the files related to it, as the client form's own
+  /// file does; the list reads the picker's own definition beside it.
+  Byte openFiles() override;
+  void closeFiles() override;
   void setupList() override;
   void bindFilterNames() override;
 
@@ -66,6 +71,10 @@ class ClientListWindow : public pickers::PickerWindow {
   int control(std::string_view use) const;
   std::string label(std::string_view field) const;
   void trace(std::string_view embed, std::string_view text) const;
+
+  /// Whether F3 presses the calendar button: from the moment the birth date
+  /// entry gets the focus until it is completed or the calendar has run.
+  void calendarKey(bool on);
 
   const ClientListVariant& variant_;
   runtime::BindingFrame bindings_;

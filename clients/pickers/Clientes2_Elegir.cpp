@@ -208,11 +208,10 @@ pickers::PickerDescription clientListPicker(const ClientListVariant& v,
                 .field = label(v, "Credencial_Nro"),
                 .entry = 31,
                 .filter = always},
-               // A numeric entry always shows a number (0 when empty), which a
-               // "begins with" filter would search for: the document number
-               // positions the list at the number typed instead.
+               // The number entry's 0 means nothing typed: the filter then
+               // keeps every client.
                {.key = label(v, "PORNRODOC"),
-                .locator = LocatorKind::Entry,
+                .locator = LocatorKind::Filter,
                 .field = label(v, "Doc_Nro"),
                 .entry = 35 + chip,
                 .filter = always}},

@@ -5,13 +5,16 @@
 #include "clients/pickers/Clientes2_Elegir.h"
 #include "clients/pickers/Clientes3_Elegir.h"
 #include "clients/pickers/Clientes_Titulares2_Elegir.h"
+#include "dictionary/clients/ClientesHistRecord.h"
 #include "dictionary/clients/ClientesRecord.h"
 #include "frame/services/XParamClass.h"
 #include "pickers/tests/PickerFixture.h"
+#include "platform/data/dict/FileManager.h"
 #include "platform/data/lib/DeviceReaders.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/runtime/values/Value.h"
+#include "platform/runtime/window/WindowSnapshot.h"
 
 namespace kantova::pickers::testing {
 namespace {
@@ -244,6 +247,93 @@ TEST_F(ClientListTest, TheTypeButtonAndTheRememberedTab) {
   shown = (open(Clientes2_Elegir, "Clientes2:Elegir"), user_.current());
   EXPECT_EQ(shown.find("?CURRENTTAB")->choice, 6);
   cancel();
+}
+
+// What the user types on a search tab keeps the clients it matches. The
+// document number is a number entry: its 0 is nothing typed.
+TEST_F(ClientListTest, TypingOnASearchTabKeepsTheClientsThatMatch) {
+  const struct {
+    const char* procedure;
+    void (*picker)();
+    int tab;
+    const char* control;
+    const char* text;
+    int rows;
+  } cases[] = {
+      // Documents 20123456, 21000999, 22333444, 25666777 and 28777666.
+      {"Clientes2:Elegir", Clientes2_Elegir, 13, "?CLI2:DOC_NRO", "2", 5},
+      {"Clientes2:Elegir", Clientes2_Elegir, 13, "?CLI2:DOC_NRO", "17555444", 1},
+      {"Clientes2:Elegir", Clientes2_Elegir, 13, "?CLI2:DOC_NRO", "0", kClients},
+      {"Clientes3:Elegir", Clientes3_Elegir, 13, "?CLI3:DOC_NRO", "3", 4},
+      // Documents 40555666 and 45777888: clients 4 and 5, members of holder 3.
+      {"Clientes_Titulares2:Elegir", Clientes_Titulares2_Elegir, 13, "?CLI2:DOC_NRO", "4", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.procedure) + " " + c.text);
+    open(c.picker, c.procedure);
+    user_.tab(c.tab);
+    user_.type(c.control, c.text);
+    EXPECT_EQ(user_.rows(), c.rows);
+    EXPECT_TRUE(user_.errors().empty());
+    cancel();
+  }
+}
+
+// While the birth date entry has the focus F3 opens the calendar; the key
+// is the calendar's only until the calendar has run.
+TEST_F(ClientListTest, F3OnTheBirthDateOpensTheCalendar) {
+  const struct {
+    const char* procedure;
+    void (*picker)();
+    const char* entry;
+  } cases[] = {
+      {"Clientes2:Elegir", Clientes2_Elegir, "?CLI2:FECHA_NAC_D"},
+      {"Clientes3:Elegir", Clientes3_Elegir, "?CLI3:FECHA_NAC_D"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.procedure);
+    open(c.picker, c.procedure);
+    user_.tab(11);
+    // The user tabs over to the entry.
+    runtime::WindowSnapshot shown = user_.current();
+    for (int step = 0; step < 10 && shown.focus != shown.find(c.entry)->number; ++step) {
+      user_.key("Tab");
+      shown = user_.current();
+    }
+    ASSERT_EQ(shown.focus, shown.find(c.entry)->number);
+    user_.key("F3");
+    user_.waitWindow("Calendario");
+    user_.press("?Salir");
+    user_.waitWindow(c.procedure);
+    cancel();
+  }
+}
+
+// CLIENTES and the files related to it are open while the window is, beside
+// the definition the list reads, and closed with it.
+TEST_F(ClientListTest, TheClientFileOpensWithItsRelatedFiles) {
+  const struct {
+    const char* procedure;
+    void (*picker)();
+  } cases[] = {
+      {"Clientes2:Elegir", Clientes2_Elegir},
+      {"Clientes3:Elegir", Clientes3_Elegir},
+      {"Clientes_Titulares2:Elegir", Clientes_Titulares2_Elegir},
+  };
+  auto opened = [this](const data::FileDecl& file) {
+    bool isOpen = false;
+    user_.runOnHost([&] { isOpen = data::FileManager::of(file).isOpen(); });
+    return isOpen;
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.procedure);
+    open(c.picker, c.procedure);
+    EXPECT_TRUE(opened(CLIENTES));
+    EXPECT_TRUE(opened(CLIENTES_HIST));
+    cancel();
+    EXPECT_FALSE(opened(CLIENTES));
+    EXPECT_FALSE(opened(CLIENTES_HIST));
+  }
 }
 
 }  // namespace
