@@ -4,6 +4,7 @@
 #include <mutex>
 #include <string>
 
+#include "dictionary/clients/ClientsFiles.h"
 #include "dictionary/vouchers/BancosCtasMovRecord.h"
 #include "dictionary/vouchers/CajasMovConceptosRecord.h"
 #include "dictionary/vouchers/CajasMovRecord.h"
@@ -81,6 +82,9 @@ void addParameters(db::Connection& connection) {
 void registerVouchersDictionary() {
   static std::once_flag once;
   std::call_once(once, [] {
+    // The vouchers, their items and the current accounts name clients: the
+    // client file comes first, so that every database with vouchers has it.
+    clients::registerClientsFiles();
     for (const data::FileDecl* file :
          {&CBTES, &CBTES2, &CBTES3, &CBTES_TIPOS, &CBTES_TIPOS2, &CBTES_TIPOS3, &CBTES_TIPOS4, &CBTES_TIPOS5,
           &CBTES_TIPOS_USUARIOS, &CBTES_ESTADOS, &CBTES_ESTADOS2, &CBTES_APLICA, &CBTES_ITEMS, &CBTES_ITEMS2,
