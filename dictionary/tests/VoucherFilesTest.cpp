@@ -4,16 +4,19 @@
 #include <vector>
 
 #include "dictionary/accounting/AccountingDictionary.h"
+#include "dictionary/clients/ClientesRecord.h"
 #include "dictionary/frame/FrameFiles.h"
 #include "dictionary/products/ProductsDictionary.h"
 #include "dictionary/vouchers/VouchersDictionary.h"
 #include "platform/data/dict/FileDecl.h"
+#include "platform/data/dict/FileManager.h"
 #include "platform/data/dict/FileRegistry.h"
 #include "platform/data/dict/Record.h"
 #include "platform/data/dict/SchemaCreator.h"
 #include "platform/data/dict/TableLayout.h"
 #include "platform/db/Connection.h"
 #include "platform/db/TestDatabase.h"
+#include "platform/db/ThreadConnection.h"
 
 namespace kantova::dictionary {
 namespace {
@@ -152,6 +155,57 @@ TEST_F(VoucherFilesTest, AreCreatedWithTheirKeysAndBuffers) {
       EXPECT_EQ(timestamps, 1);
     }
   }
+}
+
+// A client stays, with its number, while a voucher, a voucher item or a row
+// of its current account names it; a client named by none of them goes.
+TEST_F(VoucherFilesTest, AClientNamedByVoucherRowsIsNeitherDeletedNorRenumbered) {
+  db::Connection& connection = db::ThreadConnection::get();
+  for (const char* row : {"(7101, 'Con comprobantes')", "(7102, 'Con cuenta corriente')",
+                          "(7103, 'Con items')", "(7104, 'Sin movimientos')", "(7105, 'Renumerado')"})
+    connection.execute(std::string("INSERT INTO CLIENTES (Id_Cliente, Razon_Social) VALUES ") + row);
+  connection.execute("INSERT INTO CBTES (Id_Trans, Id_Tipo_Cbte, Id_Cliente) VALUES (7101, 'FA', 7101)");
+  connection.execute("INSERT INTO CBTES (Id_Trans, Id_Tipo_Cbte, Id_Cliente) VALUES (7105, 'FA', 7105)");
+  connection.execute("INSERT INTO CLIENTES_CTACTE (Id_Trans, Nro_Cuota, Id_Cliente, Importe) VALUES (7102, 1, 7102, 10)");
+  connection.execute("INSERT INTO CBTES_ITEMS (Id_Trans, Item, Id_Cliente) VALUES (7103, 1, 7103)");
+
+  const struct {
+    int client;
+    bool renumber;      // change the client's number instead of deleting it
+    const char* child;  // the file named in the refusal; nullptr when allowed
+  } cases[] = {
+      {7101, false, "CBTES"},       {7102, false, "CLIENTES_CTACTE"}, {7103, false, "CBTES_ITEMS"},
+      {7105, true, "CBTES"},        {7104, false, nullptr},
+  };
+  data::FileManager& clientFile = data::FileManager::of(clients::CLIENTES);
+  ASSERT_EQ(clientFile.open(), data::ErrorCode::NoError);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.client);
+    clients::CLI.clear();
+    clients::CLI.Id_Cliente.set(c.client);
+    ASSERT_EQ(clientFile.fetch(clients::CLI.PORID), data::ErrorCode::NoError) << clientFile.lastErrorText();
+    data::ErrorCode result = data::ErrorCode::NoError;
+    if (c.renumber) {
+      clients::CLI.Id_Cliente.set(c.client + 1000);
+      result = clientFile.update();
+    } else {
+      result = clientFile.deleteRecord();
+    }
+    const std::string left = connection
+                                 .queryValue("SELECT COUNT(*) FROM CLIENTES WHERE Id_Cliente = ?",
+                                             {db::SqlValue::integer(c.client)})
+                                 .value_or("");
+    if (c.child == nullptr) {
+      EXPECT_EQ(result, data::ErrorCode::NoError) << clientFile.lastErrorText();
+      EXPECT_EQ(left, "0");
+    } else {
+      EXPECT_NE(result, data::ErrorCode::NoError);
+      EXPECT_EQ(clientFile.engineText(), std::string("Existen registros relacionados en ") + c.child + ".");
+      EXPECT_EQ(left, "1");
+    }
+  }
+  clientFile.close();
+  db::ThreadConnection::close();
 }
 
 }  // namespace

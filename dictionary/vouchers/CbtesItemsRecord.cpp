@@ -1,5 +1,7 @@
 #include "dictionary/vouchers/CbtesItemsRecord.h"
 
+#include "dictionary/clients/ClientesRecord.h"
+
 namespace kantova::dictionary {
 
 const data::FileDecl CBTES_ITEMS{
@@ -8,6 +10,11 @@ const data::FileDecl CBTES_ITEMS{
     .table = "CBTES_ITEMS",
     .buffer = []() -> data::Record& { return CBTI; },
     .create = data::makeRecord<CbtesItemsRecord>,
+    // Voucher items repeat their voucher's client; they tie it the same way.
+    .parents = {{.parent = &clients::CLIENTES,
+                 .parentKey = "PORID",
+                 .childKey = "PORCLIENTE",
+                 .links = {{"Id_Cliente", "Id_Cliente"}}}},
 };
 
 const data::FileDecl CBTES_ITEMS2{

@@ -1,5 +1,7 @@
 #include "dictionary/vouchers/CbtesRecord.h"
 
+#include "dictionary/clients/ClientesRecord.h"
+
 namespace kantova::dictionary {
 
 const data::FileDecl CBTES{
@@ -8,6 +10,11 @@ const data::FileDecl CBTES{
     .table = "CBTES",
     .buffer = []() -> data::Record& { return CBT; },
     .create = data::makeRecord<CbtesRecord>,
+    // A client with vouchers stays, and keeps its number, while they name it.
+    .parents = {{.parent = &clients::CLIENTES,
+                 .parentKey = "PORID",
+                 .childKey = "PORCLIENTE",
+                 .links = {{"Id_Cliente", "Id_Cliente"}}}},
 };
 
 const data::FileDecl CBTES2{

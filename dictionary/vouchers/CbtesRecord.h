@@ -17,9 +17,9 @@ namespace kantova::dictionary {
 /// once): one document of sale, purchase, collection or payment, named by its
 /// transaction id. Id_Estado_Cbte is its state (1 pending, 3 voided, 4 partly
 /// settled); Saldo is what remains to settle of Imp_Total. Each "_D"/"_T" pair
-/// (Fecha, Fecha_Venc, Periodo_Iva, Periodo) is one TIMESTAMP column. The
-/// client number is a plain column: no relation to the client file is declared
-/// here.
+/// (Fecha, Fecha_Venc, Periodo_Iva, Periodo) is one TIMESTAMP column.
+/// Id_Cliente names a row of CLIENTES: the relation keeps a client with
+/// vouchers from being deleted or renumbered.
 class CbtesRecord : public data::Record {
 public:
   explicit CbtesRecord(const data::FileDecl& file) : Record(file) {}

@@ -1,5 +1,7 @@
 #include "dictionary/vouchers/ClientesCtaCteRecord.h"
 
+#include "dictionary/clients/ClientesRecord.h"
+
 namespace kantova::dictionary {
 
 const data::FileDecl CLIENTES_CTACTE{
@@ -8,6 +10,11 @@ const data::FileDecl CLIENTES_CTACTE{
     .table = "CLIENTES_CTACTE",
     .buffer = []() -> data::Record& { return CLICTA; },
     .create = data::makeRecord<ClientesCtaCteRecord>,
+    // A client with rows in its current account stays while they name it.
+    .parents = {{.parent = &clients::CLIENTES,
+                 .parentKey = "PORID",
+                 .childKey = "PORCLIENTE",
+                 .links = {{"Id_Cliente", "Id_Cliente"}}}},
 };
 
 thread_local ClientesCtaCteRecord CLICTA{CLIENTES_CTACTE};

@@ -4,6 +4,7 @@
 #include <mutex>
 #include <string>
 
+#include "dictionary/clients/ClientsFiles.h"
 #include "dictionary/vouchers/BancosCtasMovRecord.h"
 #include "dictionary/vouchers/CajasMovConceptosRecord.h"
 #include "dictionary/vouchers/CajasMovRecord.h"
@@ -81,6 +82,9 @@ void addParameters(db::Connection& connection) {
 void registerVouchersDictionary() {
   static std::once_flag once;
   std::call_once(once, [] {
+    // The vouchers, their items and the current accounts name clients: the
+    // client file comes first, so that every database with vouchers has it.
+    clients::registerClientsFiles();
     for (const data::FileDecl* file :
          {&CBTES, &CBTES2, &CBTES3, &CBTES_TIPOS, &CBTES_TIPOS2, &CBTES_TIPOS3, &CBTES_TIPOS4, &CBTES_TIPOS5,
           &CBTES_TIPOS_USUARIOS, &CBTES_ESTADOS, &CBTES_ESTADOS2, &CBTES_APLICA, &CBTES_ITEMS, &CBTES_ITEMS2,
@@ -171,6 +175,8 @@ void loadVouchersDictionaryDemoData(db::Connection& connection) {
   // also settles the exchange difference 8 (the application chain); 9: a
   // voided invoice that may be deleted; 10 and 11: invoices carried by
   // client 5; 12: their delivery note.
+  // Destinatario is the client's business name, as the client change
+  // writes it; every client named here is a demo client.
   const std::string voucherColumns =
       "INSERT INTO CBTES (Id_Trans, Id_Sucursal, Id_Tipo_Cbte, Cbte_Grupo, Comprobante_Nro, Id_Cliente, Destinatario, "
       "Id_Vendedor, Id_Cobrador, Id_Cond_Pago, Id_Cond_Vta, Fecha, Fecha_Venc, Periodo_Iva, Periodo, Id_Moneda, "
@@ -178,40 +184,40 @@ void loadVouchersDictionaryDemoData(db::Connection& connection) {
       "Id_Asiento, Id_Transportista, Persona_Recibe, Lote, Id_Unid_Negocio)";
   insertRows(
       connection, voucherColumns,
-      {"(1, 1, 'FA', 0, 1234, 2, 'Martínez, Ana', 'V01', 'V01', 2, 'CTACTE', '2026-10-01 09:10:00', "
+      {"(1, 1, 'FA', 0, 1234, 2, 'Distribuidora del Plata S.A.', 'V01', 'V01', 2, 'CTACTE', '2026-10-01 09:10:00', "
        "'2026-10-31 00:00:00', '2026-10-01', '2026-10-01', 'PES', 1, -1, 'Cuota social octubre', 10000, 2100, 12100, "
        "12100, 0, 1, 0, 0, '', 'FAC-2026-10', '01')",
-       "(2, 1, 'FA', 0, 1235, 3, 'Gómez, Jorge', 'V01', 'V02', 2, 'CTACTE', '2026-10-05 10:00:00', "
+       "(2, 1, 'FA', 0, 1235, 3, 'Gómez, Ricardo', 'V01', 'V02', 2, 'CTACTE', '2026-10-05 10:00:00', "
        "'2026-11-04 00:00:00', '2026-10-01', '2026-10-01', 'PES', 1, -1, '', 4132.23, 867.77, 5000, 0, 0, 2, 0, 0, "
        "'', 'FAC-2026-10', '01')",
-       "(3, 1, 'FA', 0, 1236, 3, 'Gómez, Jorge', 'V01', 'V02', 2, 'CTACTE', '2026-10-06 10:30:00', "
+       "(3, 1, 'FA', 0, 1236, 3, 'Gómez, Ricardo', 'V01', 'V02', 2, 'CTACTE', '2026-10-06 10:30:00', "
        "'2026-11-05 00:00:00', '2026-10-01', '2026-10-01', 'PES', 1, -1, '', 2479.34, 520.66, 3000, 0, 5000, 2, 0, 0, "
        "'', 'FAC-2026-10', '01')",
-       "(4, 1, 'RC', 0, 500, 3, 'Gómez, Jorge', 'V01', 'V02', 1, 'CTDO', '2026-10-20 17:00:00', "
+       "(4, 1, 'RC', 0, 500, 3, 'Gómez, Ricardo', 'V01', 'V02', 1, 'CTDO', '2026-10-20 17:00:00', "
        "'2026-10-20 17:00:00', '2026-10-01', '2026-10-01', 'PES', 1, -1, 'Cancela FA 1235 y 1236', 0, 0, 8000, 0, "
        "8000, 2, 0, 0, '', 'COB-2026-10', '01')",
-       "(5, 1, 'NC', 0, 20, 4, 'López, Carla', 'V02', 'V02', 1, 'CTDO', '2026-10-10 11:00:00', "
+       "(5, 1, 'NC', 0, 20, 4, 'Gómez, Laura', 'V02', 'V02', 1, 'CTDO', '2026-10-10 11:00:00', "
        "'2026-10-10 11:00:00', '2026-10-01', '2026-10-01', 'PES', 1, -1, 'Bonificación', 826.45, 173.55, 1000, 0, 2000, "
        "2, 0, 0, '', '', '01')",
-       "(6, 1, 'FB', 0, 100, 4, 'López, Carla', 'V02', 'V02', 2, 'CTACTE', '2026-10-08 12:00:00', "
+       "(6, 1, 'FB', 0, 100, 4, 'Gómez, Laura', 'V02', 'V02', 2, 'CTACTE', '2026-10-08 12:00:00', "
        "'2026-11-07 00:00:00', '2026-10-01', '2026-10-01', 'PES', 1, -1, '', 1652.89, 347.11, 2000, 500, 0, 4, 0, 0, "
        "'', 'FAC-2026-10', '01')",
-       "(7, 1, 'RC', 0, 501, 4, 'López, Carla', 'V02', 'V02', 1, 'CTDO', '2026-10-25 16:00:00', "
+       "(7, 1, 'RC', 0, 501, 4, 'Gómez, Laura', 'V02', 'V02', 1, 'CTDO', '2026-10-25 16:00:00', "
        "'2026-10-25 16:00:00', '2026-10-01', '2026-10-01', 'PES', 1, -1, '', 0, 0, 600, 0, 1000, 2, 0, 0, '', "
        "'COB-2026-10', '01')",
-       "(8, 1, 'DCP', 0, 1, 4, 'López, Carla', 'V02', 'V02', 1, 'CTDO', '2026-10-25 16:05:00', "
+       "(8, 1, 'DCP', 0, 1, 4, 'Gómez, Laura', 'V02', 'V02', 1, 'CTDO', '2026-10-25 16:05:00', "
        "'2026-10-25 16:05:00', '2026-10-01', '2026-10-01', 'PES', 1, -1, 'Diferencia de cambio', 100, 0, 100, 0, 400, "
        "2, 0, 0, '', '', '01')",
-       "(9, 1, 'FA', 0, 1237, 5, 'Transportes del Sur', 'V01', 'V01', 1, 'CTDO', '2026-11-02 09:00:00', "
+       "(9, 1, 'FA', 0, 1237, 5, 'Gómez, Tomás', 'V01', 'V01', 1, 'CTDO', '2026-11-02 09:00:00', "
        "'2026-11-02 09:00:00', '2026-11-01', '2026-11-01', 'PES', 1, -1, 'Anulada por error de carga', 578.51, "
        "121.49, 700, 700, 0, 3, 0, 0, '', '', '01')",
-       "(10, 1, 'FA', 0, 1238, 2, 'Martínez, Ana', 'V01', 'V01', 2, 'CTACTE', '2026-11-03 09:00:00', "
+       "(10, 1, 'FA', 0, 1238, 2, 'Distribuidora del Plata S.A.', 'V01', 'V01', 2, 'CTACTE', '2026-11-03 09:00:00', "
        "'2026-12-03 00:00:00', '2026-11-01', '2026-11-01', 'PES', 1, -1, 'Entrega a domicilio', 1652.89, 347.11, 2000, "
        "2000, 12100, 1, 0, 5, 'Martínez, Ana', 'FAC-2026-11', '01')",
-       "(11, 1, 'FB', 0, 99, 3, 'Gómez, Jorge', 'V01', 'V02', 2, 'CTACTE', '2026-11-03 09:30:00', "
+       "(11, 1, 'FB', 0, 99, 3, 'Gómez, Ricardo', 'V01', 'V02', 2, 'CTACTE', '2026-11-03 09:30:00', "
        "'2026-12-03 00:00:00', '2026-11-01', '2026-11-01', 'PES', 1, -1, '', 826.45, 173.55, 1000, 1000, 0, 1, 0, 5, "
        "'Portería', 'FAC-2026-11', '01')",
-       "(12, 1, 'RM', 0, 30, 2, 'Martínez, Ana', 'V01', 'V01', 1, 'CTDO', '2026-11-03 10:00:00', "
+       "(12, 1, 'RM', 0, 30, 2, 'Distribuidora del Plata S.A.', 'V01', 'V01', 1, 'CTDO', '2026-11-03 10:00:00', "
        "'2026-11-03 10:00:00', '2026-11-01', '2026-11-01', 'PES', 1, -1, 'Remito de la FA 1238', 0, 0, 0, 0, 14100, 1, 0, "
        "5, 'Martínez, Ana', '', '01')"});
 

@@ -1,5 +1,6 @@
 #include "platform/data/lib/FileServices.h"
 
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -64,9 +65,19 @@ runtime::Byte CREATEDIRECTORY(std::string_view path) {
 
 runtime::Byte FILETOBLOB(std::string_view fileName, BlobField& blob) {
   const std::filesystem::path path = localPath(fileName);
+  // A folder opens as a stream on this system and throws at the first read;
+  // it is no file to store.
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error))
+    return failed("No se pudo abrir el archivo " + std::string(fileName) + ": es una carpeta.", ErrorCode::AccessDenied);
   std::ifstream in{path, std::ios::binary};
   if (!in) return failed("No se pudo abrir el archivo " + std::string(fileName) + ".", openFailure(path, false));
-  std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::string bytes;
+  try {
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  } catch (const std::exception& readError) {
+    return failed("No se pudo leer el archivo " + std::string(fileName) + ": " + readError.what());
+  }
   if (in.bad()) return failed("No se pudo leer el archivo " + std::string(fileName) + ".");
   blob.set(bytes);
   return done();

@@ -105,6 +105,16 @@ TEST(DemoParametersTest, TheSharedTablesHoldTheirDemoRows) {
        "CLIENTES_CTACTE K, CBTES C WHERE K.Id_Trans = C.Id_Trans AND K.Id_Cliente = V.Id_Cliente AND "
        "C.Id_Estado_Cbte NOT IN (0,3) AND (C.Fecha < V.Fecha OR (C.Fecha = V.Fecha AND C.Id_Trans < V.Id_Trans)))",
        "0"},
+      // The vouchers, their items and the current accounts name demo clients,
+      // and each voucher carries its client's business name.
+      {"SELECT COUNT(*) FROM CBTES C WHERE NOT EXISTS (SELECT 1 FROM CLIENTES X WHERE X.Id_Cliente = C.Id_Cliente)",
+       "0"},
+      {"SELECT COUNT(*) FROM CBTES_ITEMS C WHERE NOT EXISTS (SELECT 1 FROM CLIENTES X WHERE X.Id_Cliente = "
+       "C.Id_Cliente)", "0"},
+      {"SELECT COUNT(*) FROM CLIENTES_CTACTE C WHERE NOT EXISTS (SELECT 1 FROM CLIENTES X WHERE X.Id_Cliente = "
+       "C.Id_Cliente)", "0"},
+      {"SELECT COUNT(*) FROM CBTES C, CLIENTES X WHERE X.Id_Cliente = C.Id_Cliente AND C.Destinatario <> "
+       "X.Razon_Social", "0"},
   };
   for (const auto& c : cases) {
     const std::string value = connection.queryValue(c.query).value_or("");

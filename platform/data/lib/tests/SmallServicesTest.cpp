@@ -184,6 +184,10 @@ TEST_F(FileServicesTest, ABlobMakesTheSameFileAgainByteForByte) {
   EXPECT_NE(FILETOBLOB((folder_ / "none.bin").string(), blob), 0);
   EXPECT_FALSE(lastFileError().empty());
   EXPECT_EQ(blob.get(), bytes);  // a failed read leaves the BLOB as it was
+  // A folder is no document: reading it fails rather than storing nothing.
+  EXPECT_NE(FILETOBLOB(folder_.string(), blob), 0);
+  EXPECT_FALSE(lastFileError().empty());
+  EXPECT_EQ(blob.get(), bytes);
   EXPECT_NE(BLOBTOFILE(blob, (folder_ / "no" / "such" / "folder" / "x").string()), 0);
 }
 
