@@ -205,7 +205,23 @@ TEST_F(AreaMenuTest, AChosenItemReachesTheDynamicCallOnAThreadOfItsOwn) {
   EXPECT_NE(calls[0].thread, 1);
   EXPECT_EQ(data::GLO.QUERY.get(), "SELECT M.Dll,M.DLL_Proc FROM Quelto.dbo.Seg_Menu M WHERE M.Id_Menu = 39451");
   EXPECT_TRUE(waitTraced("Llamada dinámica a CLIENTES:FICHA@F de KANTOVA.DLL: código 0"));
-  EXPECT_FALSE(anyStartsWith(trace(), "SELECT M.Dll"));
+  // The menu's steps in their order: its entry line and statement, then the
+  // item's thread; the lookup is not traced.
+  EXPECT_EQ(trace(), (std::vector<std::string>{
+                         "Ingreso al Procedimiento:",
+                         R"(EXEC QPJ_Menu '{"Id_Menu":"394","Id_User":"-1","db":"PRUEBA"}')",
+                         "Ingreso al Procedimiento:",
+                         "Llamada dinámica a CLIENTES:FICHA@F de KANTOVA.DLL: código 0",
+                     }));
+  std::vector<std::string> ran = statements();
+  ASSERT_GE(ran.size(), 4u);
+  ran.erase(ran.begin(), ran.end() - 4);
+  EXPECT_EQ(ran, (std::vector<std::string>{
+                     "SET TRANSACTION ISOLATION LEVEL READ COMMITTED",
+                     "SET TRANSACTION LOCK TIMEOUT 15",
+                     R"(EXEC QPJ_Menu '{"Id_Menu":"394","Id_User":"-1","db":"PRUEBA"}')",
+                     "SELECT M.Dll,M.DLL_Proc FROM dbo.Seg_Menu M WHERE M.Id_Menu = ?",
+                 }));
   EXPECT_TRUE(user_.errors().empty());
   EXPECT_TRUE(user_.messages().empty());
 }

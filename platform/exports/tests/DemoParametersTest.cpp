@@ -123,6 +123,9 @@ TEST(DemoParametersTest, EveryDemoMenuItemRunsAnExportOfThisLibrary) {
   db::Connection connection = demoDatabase();
   const auto* table = static_cast<const runtime::ExportTable*>(kantova_export_table());
   ASSERT_NE(table, nullptr);
+  for (const char* shell : {"MENU:CONFIG@F", "MENU:VENTAS@F", "MENU:CLIENTES@F", "MENU:COMPRAS@F", "MENU:TESO@F",
+                            "MENU:CONTAB@F", "MENU:STOCK@F", "MENU:LOGISTICA@F", "CALL:DLL@Fsbsb"})
+    EXPECT_NE(table->find(shell), nullptr) << shell;
   for (const char* menu : {"394", "39", "331", "142", "184", "276", "244", "534"}) {
     EXPECT_NE(connection.queryValue("SELECT COUNT(*) FROM SEG_MENU WHERE Id_Menu_Padre = " + std::string(menu) +
                                     " AND Separador = 'S'")
