@@ -187,7 +187,15 @@ std::string PopupClass::menuText() const {
       text += "|";
     if (!shownEnabled(item))
       text += "~";
-    text += shownText(item);
+    // A bar inside a caption would split it into two items of the runtime's
+    // menu and shift the number of every item after it, so that choosing one
+    // would answer another: it is shown as a broken bar.
+    for (char c : shownText(item)) {
+      if (c == '|')
+        text += "\u00A6";
+      else
+        text += c;
+    }
   }
   return text;
 }

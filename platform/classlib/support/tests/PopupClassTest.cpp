@@ -1,5 +1,6 @@
 #include <optional>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,22 @@ TEST(PopupClassTest, TheRuntimesNotationAddsItemsSeparatorsAndDisabledItems) {
     EXPECT_EQ(popup.Ask(), a.name) << a.caption.value_or("ninguna");
     EXPECT_EQ(popup.GetLastNumberSelection(), a.number) << a.caption.value_or("ninguna");
     EXPECT_EQ(popup.GetLastKey(), a.key) << a.caption.value_or("ninguna");
+  }
+}
+
+// A caption with a bar stays one item, so the items after it still answer
+// their own names.
+TEST(PopupClassTest, ACaptionWithABarStaysOneItem) {
+  TestDriverScope driver;
+  PopupClass popup;
+  popup.AddItem("&Compras|Ventas", "1");
+  popup.AddItem("-", "2");
+  popup.AddItem("&Stock", "3");
+  EXPECT_EQ(popup.menuText(), "&Compras\u00A6Ventas|-|&Stock");
+  const std::pair<const char*, const char*> choices[] = {{"Stock", "3"}, {"Compras\u00A6Ventas", "1"}, {"Ventas", ""}};
+  for (const auto& [caption, name] : choices) {
+    driver->queuePopup(caption);
+    EXPECT_EQ(popup.Ask(), name) << caption;
   }
 }
 
