@@ -51,16 +51,6 @@ std::optional<long long> wholeNumber(std::string_view text) {
   return value;
 }
 
-// Fills the popup from the rows of QPJ_Menu, which the caller's XRESP_ROWSET
-// left in XR. A row without an item number names nothing to run and is left
-// out; an answer without rows leaves XR empty in the same way.
-void addMenuRows(classlib::PopupClass& popup) {
-  do {
-    if (data::XR.COL1.get().empty()) continue;
-    addMenuRow(popup, data::XR.COL1.get(), data::XR.COL3.get(), data::XR.COL4.get(), data::XR.COL11.get());
-  } while (data::XRESP_NEXT() == 0);
-}
-
 // The item's library and procedure from the menu table; false when the
 // lookup fails or either is empty.
 bool lookUpItem(Long number, std::string& library, std::string& procedure) {
@@ -97,6 +87,18 @@ void addMenuRow(classlib::PopupClass& popup, std::string_view col1, std::string_
   popup.AddItem("&" + std::string(runtime::clip(col3)), col1, {}, level);
 }
 
+void addMenuAnswer(classlib::PopupClass& popup) {
+  // An answer without rows leaves the record empty; a row of the answer
+  // always has its level at least.
+  bool empty = true;
+  for (int column = 1; column <= data::XRespuestaRecord::kColumns && empty; ++column)
+    empty = data::XR.column(column).get().empty();
+  if (empty) return;
+  do {
+    addMenuRow(popup, data::XR.COL1.get(), data::XR.COL3.get(), data::XR.COL4.get(), data::XR.COL11.get());
+  } while (data::XRESP_NEXT() == 0);
+}
+
 Long chosenMenuNumber(std::string_view name) {
   const std::string clipped = runtime::upper(runtime::clip(name));
   const std::optional<long long> number = wholeNumber(clipped);
@@ -121,7 +123,7 @@ void Menu_Area(Long menuNumber) {
   // The argument travels bound: a database name with an apostrophe or a
   // quote stays data. The log shows the statement as the suite writes it.
   if (data::XRESP_ROWSET("EXEC QPJ_Menu ?", {menuArgument(menuNumber, user, database)}, shown) == 0)
-    addMenuRows(popup);
+    addMenuAnswer(popup);
   const Long chosen = chosenMenuNumber(popup.Ask());
   popup.Kill();
   if (opened) answers.close();

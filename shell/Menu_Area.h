@@ -46,6 +46,10 @@ std::string menuArgument(runtime::Long menuNumber, runtime::Long user, std::stri
 /// `col3`. The item is named `col1` and nests at level `col11`.
 void addMenuRow(classlib::PopupClass& popup, std::string_view col1, std::string_view col3, std::string_view col4,
                 std::string_view col11);
+/// Adds every row of the answer that XRESP_ROWSET left in XRESPUESTA, in
+/// order, through addMenuRow; a row without an item number too (choosing it
+/// runs nothing). An answer without rows adds nothing.
+void addMenuAnswer(classlib::PopupClass& popup);
 /// The item number of the chosen item's name: the name clipped and read as
 /// a whole number, 0 when nothing was chosen or it is not one.
 runtime::Long chosenMenuNumber(std::string_view name);

@@ -9,14 +9,17 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QThread>
 #include <QUrl>
 
+#include "platform/runtime/window/KeyCode.h"
 #include "platform/runtime/window/Launcher.h"
 
 namespace kantova::desktop {
@@ -76,9 +79,33 @@ int DesktopDriver::messageBox(const runtime::MessageRequest& request) {
   });
 }
 
-int DesktopDriver::popupMenu(const std::vector<std::string>& items) {
-  return onGui<int>(gui_, [items] {
-    QMenu menu;
+namespace {
+
+// A popup menu that remembers the mouse button released on it, so that the
+// runtime can tell a choice made with the right button. A choice made with
+// the keyboard counts as the left button's.
+class ButtonMenu : public QMenu {
+public:
+  Qt::MouseButton released = Qt::NoButton;
+
+protected:
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    released = event->button();
+    QMenu::mouseReleaseEvent(event);
+  }
+  void keyPressEvent(QKeyEvent* event) override {
+    released = Qt::NoButton;
+    QMenu::keyPressEvent(event);
+  }
+};
+
+}  // namespace
+
+int DesktopDriver::popupMenu(const std::vector<std::string>& items) { return popupChoice(items).item; }
+
+runtime::PopupChoice DesktopDriver::popupChoice(const std::vector<std::string>& items) {
+  return onGui<runtime::PopupChoice>(gui_, [items]() -> runtime::PopupChoice {
+    ButtonMenu menu;
     std::vector<QAction*> actions;
     for (const auto& item : items) {
       if (item == "-")
@@ -87,10 +114,11 @@ int DesktopDriver::popupMenu(const std::vector<std::string>& items) {
         actions.push_back(menu.addAction(text(item)));
     }
     QAction* chosen = menu.exec(QCursor::pos());
+    const int key = menu.released == Qt::RightButton ? runtime::keys::MouseRight : runtime::keys::MouseLeft;
     for (size_t i = 0; i < actions.size(); ++i)
       if (actions[i] == chosen)
-        return static_cast<int>(i) + 1;
-    return 0;
+        return {static_cast<int>(i) + 1, key};
+    return {};
   });
 }
 

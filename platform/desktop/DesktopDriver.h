@@ -20,6 +20,7 @@ public:
 
   int messageBox(const runtime::MessageRequest& request) override;
   int popupMenu(const std::vector<std::string>& items) override;
+  runtime::PopupChoice popupChoice(const std::vector<std::string>& items) override;
   std::optional<std::string> fileDialog(const runtime::FileRequest& request) override;
   std::optional<std::string> printerDialog(const std::string& current) override;
   runtime::LaunchResult launch(const runtime::LaunchRequest& request) override;

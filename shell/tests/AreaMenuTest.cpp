@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -11,12 +12,14 @@
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/InstallationValues.h"
 #include "platform/data/lib/SecurityClass.h"
+#include "platform/data/lib/XResp.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SqlValue.h"
 #include "platform/db/ThreadConnection.h"
 #include "platform/runtime/base/ExportTable.h"
 #include "platform/runtime/values/Decimal.h"
 #include "platform/runtime/values/Value.h"
+#include "platform/runtime/window/KeyCode.h"
 #include "shell/Menu_Area.h"
 #include "shell/ShellExports.h"
 #include "shell/tests/ShellFixture.h"
@@ -115,6 +118,37 @@ TEST_F(AreaMenuTest, TheStandInGivesTheItemsDepthFirstInTheirOrder) {
         << argument;
 }
 
+// Every row of the menu statement's answer is an item, in order, one
+// without an item number too; an answer without rows adds none.
+TEST_F(AreaMenuTest, EveryRowOfTheAnswerBecomesAnItem) {
+  const auto row = [](const char* col1, const char* col3, const char* col4, const char* col11) {
+    std::string select = "SELECT ";
+    const char* columns[] = {col1, "", col3, col4, "", "", "", "", "", "", col11};
+    for (const char* column : columns)
+      select += std::string(select.size() > 7 ? ", " : "") + "CAST('" + column + "' AS VARCHAR(100))";
+    return select + " FROM RDB$DATABASE";
+  };
+  const struct {
+    std::string statement;
+    std::vector<std::pair<std::string, int>> items;  ///< Text and level of each item.
+  } cases[] = {
+      {row("40", "Con número", "N", "1") + " UNION ALL " + row("", "Sin número", "N", "2") + " UNION ALL " +
+           row("", "", "S", "1"),
+       {{"&Con número", 1}, {"&Sin número", 2}, {"-", 1}}},
+      {row("40", "Ninguna", "N", "1") + " WHERE 1 = 0", {}},
+  };
+  for (const auto& c : cases) {
+    ASSERT_EQ(data::XRESP_ROWSET(c.statement), 0) << c.statement;
+    classlib::PopupClass popup;
+    popup.Init();
+    addMenuAnswer(popup);
+    std::vector<std::pair<std::string, int>> items;
+    for (int number = 1; number <= popup.GetItems(); ++number)
+      items.emplace_back(popup.itemText(popup.itemName(number)), popup.itemLevel(popup.itemName(number)));
+    EXPECT_EQ(items, c.items) << c.statement;
+  }
+}
+
 struct StatementCase {
   const char* exportName;
   runtime::Long user;
@@ -171,7 +205,42 @@ TEST_F(AreaMenuTest, AChosenItemReachesTheDynamicCallOnAThreadOfItsOwn) {
   EXPECT_NE(calls[0].thread, 1);
   EXPECT_EQ(data::GLO.QUERY.get(), "SELECT M.Dll,M.DLL_Proc FROM Quelto.dbo.Seg_Menu M WHERE M.Id_Menu = 39451");
   EXPECT_TRUE(waitTraced("Llamada dinámica a CLIENTES:FICHA@F de KANTOVA.DLL: código 0"));
-  EXPECT_FALSE(anyStartsWith(trace(), "SELECT M.Dll"));
+  // The menu's steps in their order: its entry line and statement, then the
+  // item's thread; the lookup is not traced.
+  EXPECT_EQ(trace(), (std::vector<std::string>{
+                         "Ingreso al Procedimiento:",
+                         R"(EXEC QPJ_Menu '{"Id_Menu":"394","Id_User":"-1","db":"PRUEBA"}')",
+                         "Ingreso al Procedimiento:",
+                         "Llamada dinámica a CLIENTES:FICHA@F de KANTOVA.DLL: código 0",
+                     }));
+  std::vector<std::string> ran = statements();
+  ASSERT_GE(ran.size(), 4u);
+  ran.erase(ran.begin(), ran.end() - 4);
+  EXPECT_EQ(ran, (std::vector<std::string>{
+                     "SET TRANSACTION ISOLATION LEVEL READ COMMITTED",
+                     "SET TRANSACTION LOCK TIMEOUT 15",
+                     R"(EXEC QPJ_Menu '{"Id_Menu":"394","Id_User":"-1","db":"PRUEBA"}')",
+                     "SELECT M.Dll,M.DLL_Proc FROM dbo.Seg_Menu M WHERE M.Id_Menu = ?",
+                 }));
+  EXPECT_TRUE(user_.errors().empty());
+  EXPECT_TRUE(user_.messages().empty());
+}
+
+// A choice made with the right mouse button runs the item as any other and
+// says nothing: no favourite is stored from a menu, so none is announced.
+TEST_F(AreaMenuTest, EveryMenuRunsARightButtonChoiceWithoutAWord) {
+  std::vector<MenuRow> rows;
+  for (const AreaMenu& menu : kAreaMenus)
+    rows.push_back({menu.menuNumber * 100 + 1, menu.menuNumber, "Ficha", 1, "KANTOVA.DLL", "Clientes:Ficha"});
+  insertMenuRows(rows);
+  for (const AreaMenu& menu : kAreaMenus) {
+    user_.queuePopup("Ficha", runtime::keys::MouseRight);
+    runMenu(menu.menuNumber);
+    EXPECT_EQ(data::GLO.QUERY.get(), "SELECT M.Dll,M.DLL_Proc FROM Quelto.dbo.Seg_Menu M WHERE M.Id_Menu = " +
+                                         std::to_string(menu.menuNumber * 100 + 1))
+        << menu.exportName;
+  }
+  EXPECT_EQ(probeCalls(std::size(kAreaMenus)).size(), std::size(kAreaMenus));
   EXPECT_TRUE(user_.errors().empty());
   EXPECT_TRUE(user_.messages().empty());
 }

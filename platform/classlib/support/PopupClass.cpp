@@ -25,6 +25,7 @@ void PopupClass::Kill() {
   names_.clear();
   lastName_.clear();
   lastNumber_ = 0;
+  lastKey_ = 0;
 }
 
 PopupClass::Item* PopupClass::find(std::string_view name) {
@@ -186,7 +187,15 @@ std::string PopupClass::menuText() const {
       text += "|";
     if (!shownEnabled(item))
       text += "~";
-    text += shownText(item);
+    // A bar inside a caption would split it into two items of the runtime's
+    // menu and shift the number of every item after it, so that choosing one
+    // would answer another: it is shown as a broken bar.
+    for (char c : shownText(item)) {
+      if (c == '|')
+        text += "\u00A6";
+      else
+        text += c;
+    }
   }
   return text;
 }
@@ -194,7 +203,9 @@ std::string PopupClass::menuText() const {
 std::string PopupClass::Ask() {
   lastName_.clear();
   lastNumber_ = 0;
-  int chosen = runtime::popup(menuText());
+  lastKey_ = 0;
+  const runtime::PopupChoice choice = runtime::popupChoice(menuText());
+  const int chosen = choice.item;
   if (chosen <= 0)
     return {};
   int seen = 0;
@@ -206,6 +217,7 @@ std::string PopupClass::Ask() {
       return {};
     lastName_ = item.name;
     lastNumber_ = static_cast<int>(i) + 1;
+    lastKey_ = choice.key;
     if (item.window) {
       runtime::Event accepted{runtime::EventCode::Accepted, item.button, runtime::keys::MouseRight};
       item.window->post(accepted);

@@ -80,6 +80,9 @@ public:
   /// when none was.
   const std::string& GetLastSelection() const { return lastName_; }
   int GetLastNumberSelection() const { return lastNumber_; }
+  /// The mouse button that made the last Ask's choice (runtime::keys::MouseLeft
+  /// or MouseRight); 0 when nothing was chosen.
+  int GetLastKey() const { return lastKey_; }
 
 private:
   struct Item {
@@ -106,6 +109,7 @@ private:
   TranslatorClass* translator_ = nullptr;
   std::string lastName_;
   int lastNumber_ = 0;
+  int lastKey_ = 0;
 };
 
 }  // namespace kantova::classlib

@@ -2,11 +2,15 @@
 
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "platform/data/dict/SchemaCreator.h"
 #include "platform/db/Connection.h"
 #include "platform/db/TestDatabase.h"
 #include "platform/exports/LibraryFiles.h"
+#include "platform/runtime/base/DynamicCall.h"
+#include "platform/runtime/base/ExportTable.h"
+#include "platform/runtime/values/Text.h"
 
 namespace kantova {
 namespace {
@@ -120,6 +124,40 @@ TEST(DemoParametersTest, TheSharedTablesHoldTheirDemoRows) {
     const std::string value = connection.queryValue(c.query).value_or("");
     EXPECT_EQ(value.substr(0, value.find_last_not_of(' ') + 1), c.expected) << c.query;
   }
+}
+
+// The demo menu table gives every area button a menu of two levels, and
+// every item of it runs an export of this library that takes no arguments,
+// so a person who chooses it gets a window.
+TEST(DemoParametersTest, EveryDemoMenuItemRunsAnExportOfThisLibrary) {
+  db::Connection connection = demoDatabase();
+  const auto* table = static_cast<const runtime::ExportTable*>(kantova_export_table());
+  ASSERT_NE(table, nullptr);
+  for (const char* shell : {"MENU:CONFIG@F", "MENU:VENTAS@F", "MENU:CLIENTES@F", "MENU:COMPRAS@F", "MENU:TESO@F",
+                            "MENU:CONTAB@F", "MENU:STOCK@F", "MENU:LOGISTICA@F", "CALL:DLL@Fsbsb"})
+    EXPECT_NE(table->find(shell), nullptr) << shell;
+  for (const char* menu : {"394", "39", "331", "142", "184", "276", "244", "534"}) {
+    EXPECT_NE(connection.queryValue("SELECT COUNT(*) FROM SEG_MENU WHERE Id_Menu_Padre = " + std::string(menu) +
+                                    " AND Separador = 'S'")
+                  .value_or("0"),
+              "0")
+        << menu;
+    EXPECT_NE(connection.queryValue("SELECT COUNT(*) FROM SEG_MENU I, SEG_MENU S WHERE I.Id_Menu_Padre = "
+                                    "S.Id_Menu AND S.Id_Menu_Padre = " + std::string(menu))
+                  .value_or("0"),
+              "0")
+        << menu;
+  }
+  const db::QueryResult items = connection.query("SELECT Id_Menu, Dll, DLL_Proc FROM SEG_MENU");
+  std::vector<std::string> running;
+  for (const db::SqlRow& item : items.rows) {
+    const std::string procedure = runtime::upper(runtime::clip(item[2].value_or("")));
+    if (procedure.empty()) continue;
+    running.push_back(procedure);
+    EXPECT_EQ(runtime::DynamicCall::libraryName(item[1].value_or("")), "KANTOVA") << item[0].value_or("");
+    EXPECT_NE(table->find(procedure + "@F"), nullptr) << item[0].value_or("") << " " << procedure;
+  }
+  EXPECT_GE(running.size(), 30u);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime/window/KeyCode.h"
+
 namespace kantova::runtime {
 
 struct WindowSnapshot;
@@ -48,6 +50,13 @@ struct LaunchResult {
   std::string error;
 };
 
+/// The item chosen in a popup menu and the mouse button (a key code of
+/// KeyCode.h) that chose it.
+struct PopupChoice {
+  int item = 0;  ///< From 1, counting items but not separators; 0 for none.
+  int key = 0;   ///< keys::MouseLeft or keys::MouseRight; 0 when none was chosen.
+};
+
 /// Everything a person does or answers reaches the runtime through a driver:
 /// the desktop front, the scripted user of tests and scenarios, or the
 /// headless default. Every call comes from the thread that needs the answer
@@ -61,6 +70,12 @@ public:
   /// Shows a popup menu of items ("-" a separator); returns the number of the
   /// chosen item from 1, or 0 when none was chosen.
   virtual int popupMenu(const std::vector<std::string>& items) = 0;
+  /// Shows a popup menu as popupMenu does and also tells which mouse button
+  /// chose the item. A driver that cannot tell says the left one.
+  virtual PopupChoice popupChoice(const std::vector<std::string>& items) {
+    const int item = popupMenu(items);
+    return {item, item > 0 ? keys::MouseLeft : 0};
+  }
   /// A file or folder dialog; the chosen path, or nullopt when cancelled.
   virtual std::optional<std::string> fileDialog(const FileRequest& request) = 0;
   /// The printer dialog; the chosen printer, or nullopt when cancelled.

@@ -156,7 +156,12 @@ void validate(Step& step, const ScenarioOptions& options) {
     expectCount(step, 2, 2, "set NOMBRE VALOR");
   } else if (c == "sql") {
     expectCount(step, 1, 1, "sql \"SENTENCIA\"");
-  } else if (c == "window" || c == "press" || c == "answer" || c == "popup") {
+  } else if (c == "popup") {
+    expectCount(step, 1, 2, "popup \"TEXTO\" [MouseRight]");
+    const int button = step.args.size() > 1 ? keys::parse(step.args[1].text) : keys::MouseLeft;
+    if (button != keys::MouseLeft && button != keys::MouseRight)
+      throw ParseError("popup elige con MouseLeft o MouseRight, no " + step.args[1].text);
+  } else if (c == "window" || c == "press" || c == "answer") {
     expectCount(step, 1, 1, (c + " \"TEXTO\"").c_str());
   } else if (c == "type") {
     expectCount(step, 2, 2, "type USO \"TEXTO\"");
@@ -272,7 +277,7 @@ public:
     if (c == "answer")
       return user_.answer(a[0].text);
     if (c == "popup")
-      return user_.queuePopup(a[0].text);
+      return user_.queuePopup(a[0].text, a.size() > 1 ? keys::parse(a[1].text) : keys::MouseLeft);
     return expect(step);
   }
 

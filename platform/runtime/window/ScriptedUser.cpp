@@ -7,6 +7,7 @@
 #include <iostream>
 #include <mutex>
 #include <thread>
+#include <tuple>
 #include <utility>
 
 #include "platform/runtime/values/Text.h"
@@ -75,7 +76,8 @@ struct ScriptedUser::State {
   std::ostream* transcript = nullptr;
   std::deque<std::shared_ptr<PendingBox>> pending;
   std::vector<MessageRequest> history;
-  std::deque<std::optional<std::string>> popups;
+  /// Each queued popup answer: the item's caption and the mouse button.
+  std::deque<std::pair<std::optional<std::string>, int>> popups;
   std::deque<std::optional<std::string>> files;
   std::deque<std::optional<std::string>> printers;
   std::vector<LaunchRequest> launches;
@@ -146,12 +148,15 @@ public:
     return answer;
   }
 
-  int popupMenu(const std::vector<std::string>& items) override {
+  int popupMenu(const std::vector<std::string>& items) override { return popupChoice(items).item; }
+
+  PopupChoice popupChoice(const std::vector<std::string>& items) override {
     std::optional<std::string> choice;
+    int key = keys::MouseLeft;
     {
       std::lock_guard lock(state_->mutex);
       if (!state_->popups.empty()) {
-        choice = state_->popups.front();
+        std::tie(choice, key) = state_->popups.front();
         state_->popups.pop_front();
       }
     }
@@ -164,12 +169,14 @@ public:
       if (choice && buttonMatches(item, *choice))
         chosen = number;
     }
-    state_->write("menú: " + (chosen ? quoted(*choice) : std::string("ninguna opción")) + "\n");
+    const bool right = chosen && key == keys::MouseRight;
+    state_->write("menú: " + (chosen ? quoted(*choice) : std::string("ninguna opción")) +
+                  (right ? " con el botón derecho" : "") + "\n");
     if (choice && chosen == 0) {
       std::lock_guard lock(state_->mutex);
       state_->errors.push_back("El menú no tiene la opción " + quoted(*choice));
     }
-    return chosen;
+    return {chosen, chosen ? key : 0};
   }
 
   std::optional<std::string> fileDialog(const FileRequest& request) override {
@@ -683,9 +690,9 @@ std::vector<MessageRequest> ScriptedUser::messages() const {
   return state_->history;
 }
 
-void ScriptedUser::queuePopup(std::optional<std::string> item) {
+void ScriptedUser::queuePopup(std::optional<std::string> item, int key) {
   std::lock_guard lock(state_->mutex);
-  state_->popups.push_back(std::move(item));
+  state_->popups.emplace_back(std::move(item), key);
 }
 
 void ScriptedUser::queueFile(std::optional<std::string> path) {

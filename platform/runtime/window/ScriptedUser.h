@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/runtime/window/Driver.h"
+#include "platform/runtime/window/KeyCode.h"
 #include "platform/runtime/window/WindowSnapshot.h"
 
 namespace kantova::runtime {
@@ -138,8 +139,9 @@ public:
 
   /// Answers for the next popup menu (an item caption), file dialog (a path)
   /// and printer dialog (a printer); nullopt cancels. Without one queued, the
-  /// popup chooses nothing and the dialogs are cancelled.
-  void queuePopup(std::optional<std::string> item);
+  /// popup chooses nothing and the dialogs are cancelled. A popup item is
+  /// chosen with the mouse button `key` (keys::MouseLeft or keys::MouseRight).
+  void queuePopup(std::optional<std::string> item, int key = keys::MouseLeft);
   void queueFile(std::optional<std::string> path);
   void queuePrinter(std::optional<std::string> printer);
   /// The exit status launched programs report; they never really run.

@@ -53,12 +53,14 @@ int message(std::string_view text, std::string_view title, MessageIcon icon,
   return answer;
 }
 
-int popup(std::string_view menu) {
+int popup(std::string_view menu) { return popupChoice(menu).item; }
+
+PopupChoice popupChoice(std::string_view menu) {
   auto items = splitButtons(menu);
   publishRunningWindow();
-  int chosen = Runtime::driver()->popupMenu(items);
-  if (chosen < 1 || chosen > static_cast<int>(items.size()))
-    return 0;
+  PopupChoice chosen = Runtime::driver()->popupChoice(items);
+  if (chosen.item < 1 || chosen.item > static_cast<int>(items.size()))
+    return {};
   return chosen;
 }
 

@@ -23,6 +23,9 @@ int message(std::string_view text, std::string_view title = {},
 /// Shows a popup menu ("Item|-|Other": "-" is a separator) and returns the
 /// number of the chosen item, counting items but not separators; 0 for none.
 int popup(std::string_view menu);
+/// The same popup menu, also telling which mouse button chose the item
+/// (keys::MouseRight for the right one).
+PopupChoice popupChoice(std::string_view menu);
 
 /// A beep (the empty name) or a named sound ("ok", "error", or a sound file).
 void sound(std::string_view name = {});

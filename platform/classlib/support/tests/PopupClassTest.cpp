@@ -1,3 +1,7 @@
+#include <optional>
+#include <string>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "platform/classlib/support/PopupClass.h"
@@ -23,16 +27,42 @@ TEST(PopupClassTest, TheRuntimesNotationAddsItemsSeparatorsAndDisabledItems) {
   EXPECT_FALSE(popup.GetItemEnabled("Item2"));
   EXPECT_EQ(popup.menuText(), "&Item1|-|~Item2|Item3");
 
-  driver->queuePopup("Item3");
-  EXPECT_EQ(popup.Ask(), "Item3");
-  EXPECT_EQ(popup.GetLastNumberSelection(), 4);
+  // Each answer: what is chosen and with which button, and what the popup
+  // then tells: the name, the item's number and the button.
+  const struct {
+    std::optional<std::string> caption;
+    int button;
+    const char* name;
+    int number;
+    int key;
+  } answers[] = {
+      {"Item3", runtime::keys::MouseLeft, "Item3", 4, runtime::keys::MouseLeft},
+      {"Item1", runtime::keys::MouseRight, "Item1", 1, runtime::keys::MouseRight},
+      {"Item2", runtime::keys::MouseRight, "", 0, 0},  // Disabled: choosing it chooses nothing.
+      {std::nullopt, runtime::keys::MouseLeft, "", 0, 0},
+  };
+  for (const auto& a : answers) {
+    driver->queuePopup(a.caption, a.button);
+    EXPECT_EQ(popup.Ask(), a.name) << a.caption.value_or("ninguna");
+    EXPECT_EQ(popup.GetLastNumberSelection(), a.number) << a.caption.value_or("ninguna");
+    EXPECT_EQ(popup.GetLastKey(), a.key) << a.caption.value_or("ninguna");
+  }
+}
 
-  driver->queuePopup("Item2");  // Disabled: choosing it chooses nothing.
-  EXPECT_EQ(popup.Ask(), "");
-  EXPECT_EQ(popup.GetLastNumberSelection(), 0);
-
-  driver->queuePopup(std::nullopt);
-  EXPECT_EQ(popup.Ask(), "");
+// A caption with a bar stays one item, so the items after it still answer
+// their own names.
+TEST(PopupClassTest, ACaptionWithABarStaysOneItem) {
+  TestDriverScope driver;
+  PopupClass popup;
+  popup.AddItem("&Compras|Ventas", "1");
+  popup.AddItem("-", "2");
+  popup.AddItem("&Stock", "3");
+  EXPECT_EQ(popup.menuText(), "&Compras\u00A6Ventas|-|&Stock");
+  const std::pair<const char*, const char*> choices[] = {{"Stock", "3"}, {"Compras\u00A6Ventas", "1"}, {"Ventas", ""}};
+  for (const auto& [caption, name] : choices) {
+    driver->queuePopup(caption);
+    EXPECT_EQ(popup.Ask(), name) << caption;
+  }
 }
 
 TEST(PopupClassTest, ItemsAreNumberedWithSeparatorsAndRemovedByNameOrNumber) {

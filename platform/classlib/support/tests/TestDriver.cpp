@@ -18,9 +18,9 @@ std::string withoutMarks(std::string_view caption) {
 
 }  // namespace
 
-void TestDriver::queuePopup(std::optional<std::string> caption) {
+void TestDriver::queuePopup(std::optional<std::string> caption, int key) {
   std::lock_guard lock(mutex_);
-  answers_.push_back(std::move(caption));
+  answers_.emplace_back(std::move(caption), key);
 }
 
 std::vector<runtime::MessageRequest> TestDriver::messages() const {
@@ -39,26 +39,28 @@ int TestDriver::messageBox(const runtime::MessageRequest& request) {
   return request.defaultButton;
 }
 
+int TestDriver::popupMenu(const std::vector<std::string>& items) { return popupChoice(items).item; }
+
 // The number of the chosen item counts the items but not the separators, as
 // the runtime's popup returns it.
-int TestDriver::popupMenu(const std::vector<std::string>& items) {
+runtime::PopupChoice TestDriver::popupChoice(const std::vector<std::string>& items) {
   std::lock_guard lock(mutex_);
   popups_.push_back(items);
   if (answers_.empty())
-    return 0;
-  auto answer = answers_.front();
+    return {};
+  auto [answer, key] = answers_.front();
   answers_.pop_front();
   if (!answer)
-    return 0;
+    return {};
   int number = 0;
   for (const auto& item : items) {
     if (item == "-")
       continue;
     ++number;
     if (withoutMarks(item) == *answer)
-      return number;
+      return {number, key};
   }
-  return 0;
+  return {};
 }
 
 TestDriverScope::TestDriverScope()

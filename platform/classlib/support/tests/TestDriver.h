@@ -5,6 +5,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/runtime/window/Driver.h"
@@ -17,15 +18,16 @@ namespace kantova::classlib::testing {
 /// driver for as long as a TestDriverScope lives.
 class TestDriver : public runtime::Driver {
 public:
-  /// Queues the caption (without "&") of the next popup item to choose;
-  /// nullopt chooses nothing.
-  void queuePopup(std::optional<std::string> caption);
+  /// Queues the caption (without "&") of the next popup item to choose and
+  /// the mouse button that chooses it; nullopt chooses nothing.
+  void queuePopup(std::optional<std::string> caption, int key = runtime::keys::MouseLeft);
 
   std::vector<runtime::MessageRequest> messages() const;
   std::vector<std::vector<std::string>> popups() const;
 
   int messageBox(const runtime::MessageRequest& request) override;
   int popupMenu(const std::vector<std::string>& items) override;
+  runtime::PopupChoice popupChoice(const std::vector<std::string>& items) override;
   std::optional<std::string> fileDialog(const runtime::FileRequest&) override { return std::nullopt; }
   std::optional<std::string> printerDialog(const std::string&) override { return std::nullopt; }
   runtime::LaunchResult launch(const runtime::LaunchRequest&) override { return {}; }
@@ -40,7 +42,7 @@ private:
   mutable std::mutex mutex_;
   std::vector<runtime::MessageRequest> messages_;
   std::vector<std::vector<std::string>> popups_;
-  std::deque<std::optional<std::string>> answers_;
+  std::deque<std::pair<std::optional<std::string>, int>> answers_;
   std::string clipboard_;
 };
 

@@ -137,6 +137,8 @@ INSTANTIATE_TEST_SUITE_P(
         FailingScript{"UnclosedQuote", "window \"Datos\n", "línea 1: falta cerrar las comillas"},
         FailingScript{"UnknownExport", "call NADA@F\n", "línea 1: no existe el export NADA@F"},
         FailingScript{"BadKey", "key Ctrl+Banana\n", "línea 1: tecla desconocida"},
+        FailingScript{"PopupWithAKey", "popup \"Uno\" Enter\n",
+                      "línea 1: popup elige con MouseLeft o MouseRight, no Enter"},
         FailingScript{"WindowNeverOpens", "call MUESTRA:DIALOGO@F\nwindow \"Otra\"\n",
                       "línea 2: window: La ventana \"Otra\" no se abrió"},
         FailingScript{"UnknownControl",

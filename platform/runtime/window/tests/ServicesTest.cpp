@@ -115,6 +115,34 @@ TEST_F(AskingTest, DialogsPopupsAndProgramsGoThroughTheUser) {
   EXPECT_EQ(user_.sounds(), std::vector<std::string>{"beep"});
 }
 
+// A popup item is chosen with either mouse button, and the runtime tells
+// which; nothing chosen, or an item the menu has not, tells no button.
+TEST_F(AskingTest, APopupTellsWhichMouseButtonChose) {
+  const struct {
+    std::optional<std::string> item;
+    int button;
+    int chosen;
+    int key;
+  } cases[] = {
+      {"Dos", keys::MouseLeft, 2, keys::MouseLeft},
+      {"Tres", keys::MouseRight, 3, keys::MouseRight},
+      {std::nullopt, keys::MouseRight, 0, 0},
+      {"Cuatro", keys::MouseRight, 0, 0},
+  };
+  for (const auto& c : cases) {
+    user_.queuePopup(c.item, c.button);
+    std::promise<PopupChoice> done;
+    user_.call([&] { done.set_value(popupChoice("Uno|-|Dos|Tres")); });
+    auto future = done.get_future();
+    ASSERT_EQ(future.wait_for(5s), std::future_status::ready);
+    const PopupChoice choice = future.get();
+    user_.waitReturn();
+    EXPECT_EQ(choice.item, c.chosen) << c.item.value_or("ninguna");
+    EXPECT_EQ(choice.key, c.key) << c.item.value_or("ninguna");
+  }
+  EXPECT_EQ(user_.errors(), std::vector<std::string>{"El menú no tiene la opción \"Cuatro\""});
+}
+
 TEST(ScriptedUser, RefusesWhatAPersonCouldNotDo) {
   ScriptedUser user{ScriptTimeouts{.window = 300ms, .settle = 2s, .answer = 1s, .call = 2s}};
   user.call([] {
