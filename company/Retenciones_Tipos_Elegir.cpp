@@ -15,6 +15,7 @@
 #include "dictionary/company/CbtesRetenTiposRecord.h"
 #include "frame/services/SavedValues.h"
 #include "pickers/PickerWindow.h"
+#include "pickers/TagButtons.h"
 #include "pickers/TagSet.h"
 #include "platform/classlib/core/BrowseClass.h"
 #include "platform/classlib/support/Level.h"
@@ -141,10 +142,6 @@ ControlDescription entry(std::string use, const char* field, const char* picture
 
 ControlDescription quickSearch() { return {.kind = ControlKind::Prompt, .text = "Búsqueda Rápida:"}; }
 
-ControlDescription tagButton(const char* use, const char* text, const char* tip, const char* icon) {
-  return {.kind = ControlKind::Button, .use = use, .text = text, .tip = tip, .icon = icon};
-}
-
 ControlDescription radio(const char* text, const char* value) {
   return {.kind = ControlKind::Radio, .text = text, .value = value};
 }
@@ -177,6 +174,10 @@ ControlDescription sheet(const Definition& d) {
                        {.kind = ControlKind::Tab, .text = "Por Tipo", .children = std::move(typeTab)}}};
 }
 
+// The tag variant has every button of the group, its finds captioned
+// "&Anterior" and "&Próximo".
+constexpr pickers::TagButtons kTagButtons{.flip = true, .findTagged = true};
+
 runtime::WindowDescription window(const Definition& d) {
   runtime::WindowDescription w{.resourceKey = d.resourceKey,
                                .name = d.windowName,
@@ -192,15 +193,7 @@ runtime::WindowDescription window(const Definition& d) {
     w.controls.push_back({.kind = ControlKind::Button, .use = "?Close", .text = "Salir", .icon = "salir.ico"});
     return w;
   }
-  for (ControlDescription& button : std::vector<ControlDescription>{
-           tagButton("?TAGONE", "&Marcar", "Tag this item", "~TAGONE.ICO"),
-           tagButton("?UNTAGONE", "&Desmarcar", "Untag this item", "~UNTAGONE.ICO"),
-           tagButton("?FLIPONE", "&Invertir", "Flip the tag on this item", "~FLIPONE.ICO"),
-           tagButton("?PREVTAG", "&Anterior", "Go to previous tagged item", "~PREVTAG.ICO"),
-           tagButton("?TAGALL", "Marcar &Todos", "Tag all items", "~TAGALL.ICO"),
-           tagButton("?UNTAGALL", "Desmarcar T&odos", "Untag all items", "~UNTAGALL.ICO"),
-           tagButton("?FLIPALL", "I&nvertir Todos", "Flip the tags on all items", "~FLIPALL.ICO"),
-           tagButton("?NEXTTAG", "&Próximo", "Go to next tagged item", "~NEXTTAG.ICO")})
+  for (ControlDescription& button : pickers::tagButtonControls(kTagButtons))
     w.controls.push_back(std::move(button));
   w.controls.push_back(sheet(d));
   w.controls.push_back({.kind = ControlKind::Button, .use = "?Close", .text = "Confirmar", .icon = "aceptar.ico"});
