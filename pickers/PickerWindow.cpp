@@ -164,6 +164,12 @@ public:
     window_.newSelection();
     return FrameBrowse::TakeNewSelection();
   }
+  Byte ValidateRecord() override { return window_.validateRow(); }
+  Byte SetSort(int order, bool force) override {
+    if (force || order != sortOrder())
+      window_.viewOpening();
+    return FrameBrowse::SetSort(order, force);
+  }
 
 private:
   PickerWindow& window_;

@@ -60,6 +60,16 @@ protected:
   /// for the row prepareRow has just prepared.
   virtual runtime::Value listValue(std::string_view name) const;
 
+  // The row check and the view's reopening.
+  /// Hook: the row the view has just read, in the buffers, before it enters
+  /// the list; non-zero leaves it out. Runs only once the member turns the
+  /// check on with `browse().ValidateRows` in its setupList.
+  virtual Byte validateRow() { return 0; }
+  /// Hook: the list's view is about to be read afresh (a new sort order or a
+  /// forced reset); a member whose SQL condition depends on values that may
+  /// have changed since sets it again here.
+  virtual void viewOpening() {}
+
 private:
   struct Impl;
   friend class PickerBrowse;

@@ -68,6 +68,7 @@ void registerCompanyFiles() {
       data::FileRegistry::add(*file);
     for (const data::FileDecl* file : {&EMPRESAS_SEDES, &EMPRESAS_SEDES_SECTORES, &EMPRESAS_SEDES_SEC_RECURSOS})
       data::FileRegistry::add(*file);
+    data::FileRegistry::add(EMPRESAS_UNID_NEGOCIO2);
   });
 }
 

@@ -6,7 +6,9 @@
 
 namespace kantova::company {
 
-/// A business unit of the company (EMPRESAS_UNID_NEGOCIOS, prefix UN).
+/// A business unit of the company (EMPRESAS_UNID_NEGOCIOS, prefix UN; second
+/// definition EMPRESAS_UNID_NEGOCIO2, prefix UN2, for readers that must leave
+/// the UN buffer alone).
 class EmpresasUnidNegociosRecord : public data::Record {
 public:
   explicit EmpresasUnidNegociosRecord(const data::FileDecl& file) : Record(file) {}
@@ -23,5 +25,7 @@ public:
 
 extern const data::FileDecl EMPRESAS_UNID_NEGOCIOS;
 extern thread_local EmpresasUnidNegociosRecord UN;
+extern const data::FileDecl EMPRESAS_UNID_NEGOCIO2;
+extern thread_local EmpresasUnidNegociosRecord UN2;
 
 }  // namespace kantova::company

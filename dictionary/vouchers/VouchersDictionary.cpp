@@ -35,6 +35,7 @@
 #include "dictionary/vouchers/ProveedoresCtaCteRecord.h"
 #include "dictionary/vouchers/TransaccionesRecord.h"
 #include "dictionary/vouchers/ValoresMovRecord.h"
+#include "dictionary/vouchers/VoucherTypesDemo.h"
 #include "platform/data/dict/FileRegistry.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SqlValue.h"
@@ -133,6 +134,7 @@ void loadVouchersDictionaryDemoData(db::Connection& connection) {
   insertRows(connection, "INSERT INTO SEG_USER (No, Nombre, Bloquear_Cbtes_Pendientes)",
              {"(-1, 'Administrador', 1)", "(2, 'Operador', 0)"});
   insertRows(connection, "INSERT INTO CBTES_TIPOS_USUARIOS (Id_Usuario, Id_Tipo_Cbte)", {"(2, 'FA')", "(2, 'RC')"});
+  loadVoucherTypesDemoData(connection);
 
   insertRows(connection, "INSERT INTO CBTES_COND_PAGO (Id_Cond_Pago, Descripcion, Plazo_Venc, Activo, Flag_Tarjeta)",
              {"(1, 'Contado', 0, 1, 0)", "(2, 'Cuenta Corriente 30 días', 30, 1, 0)",

@@ -1,0 +1,3 @@
+#include <string>
+
+#include "pickers/tests/PickerFixture.h"

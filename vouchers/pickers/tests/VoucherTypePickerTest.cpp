@@ -1,0 +1,154 @@
+#include <string>
+#include <vector>
+
+#include "platform/db/Connection.h"
+#include "platform/db/StatementLog.h"
+#include "platform/db/ThreadConnection.h"
+#include "pickers/tests/PickerFixture.h"
+#include "platform/data/lib/Globals.h"
+#include "platform/data/lib/RequestProtocol.h"
+#include "platform/data/lib/SecurityClass.h"
+#include "vouchers/pickers/Cbtes_Tipos_EgrElegir.h"
+#include "vouchers/pickers/Cbtes_Tipos_Elegir.h"
+
+namespace kantova::pickers::testing {
+namespace {
+
+using Codes = std::vector<std::string>;
+using namespace kantova::vouchers;
+
+constexpr const char* kCaption = "Tipos de Comprobantes   Empresa Kantova Demo S.A.";
+
+class VoucherTypePickerTest : public PickerTest {
+protected:
+  void SetUp() override {
+    PickerTest::SetUp();
+    data::GLO.ID_EMPRESA = 1;
+    data::Security.setUser(-1, "", 0);
+  }
+  void TearDown() override {
+    data::Security.setUser(-1, "", 0);
+    db::ThreadConnection::get().execute("DELETE FROM CBTES_TIPOS_USUARIOS WHERE Id_Usuario = 7");
+  }
+  // User 7 may use only the types given.
+  void limitUser7(const std::vector<const char*>& types) {
+    for (const char* type : types)
+      db::ThreadConnection::get().execute(std::string("INSERT INTO CBTES_TIPOS_USUARIOS (Id_Usuario, Id_Tipo_Cbte) "
+                                                      "VALUES (7, '") + type + "')");
+    data::Security.setUser(7, "", 0);
+  }
+  bool logged(const std::string& fragment) {
+    bool found = false;
+    user_.runOnHost([&] {
+      for (const db::StatementLogEntry& entry : db::ThreadConnection::get().statementLog().entries())
+        found = found || entry.callerSql.find(fragment) != std::string::npos;
+    });
+    return found;
+  }
+};
+
+// The caller's five values decide the active types listed, on both tabs;
+// they reach the database as bound values, so a quote in them is only a
+// character looked for, and a text wider than its column finds nothing.
+TEST_F(VoucherTypePickerTest, TheCallersValuesChooseTheTypesListed) {
+  const struct {
+    const char* name;
+    const char* kind;
+    runtime::Short branch;
+    runtime::Short stock;
+    const char* use;
+    runtime::Byte origin;
+    Codes codes;
+  } cases[] = {
+      {"none given", "", 0, 0, "", 0, {"FA", "FALP", "FB", "FCAP", "FS"}},
+      {"every branch, the inactive type left out", "V", 0, 1, "N", 0, {"VMC", "VM"}},
+      {"one branch", "V", 2, 1, "N", 0, {"VM"}},
+      {"blanks after the kind and the use", "V  ", 2, 1, "N ", 0, {"VM"}},
+      {"the head office's plain types", "", 1, 0, "", 0, {"FA", "FB", "FCAP"}},
+      {"the origin flag", "", 0, 0, "", 1, {"DCP", "NC", "RC"}},
+      {"a quote in the kind", "V'", 0, 1, "N", 0, {}},
+      {"a kind wider than the column", "VENTA", 0, 1, "N", 0, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    callWith(data::SelectRecord,
+             [&] { Cbtes_Tipos_Elegir(c.kind, c.branch, c.stock, c.use, c.origin); });
+    user_.waitWindow("Cbtes_Tipos:Elegir");
+    EXPECT_EQ(user_.current().caption, kCaption);
+    EXPECT_EQ(column(1), c.codes);
+    user_.tab(2);
+    EXPECT_EQ(column(1), c.codes);
+    EXPECT_FALSE(user_.messageShowing());
+    user_.press("&Cancelar");
+    EXPECT_EQ(response(), data::RequestCancelled);
+  }
+  EXPECT_TRUE(logged("(A.Id_Sucursal = ? AND A.Tipo = "));
+  EXPECT_TRUE(logged("AND A.activo = 1 AND A.Compromete_Stock = ? AND A.Uso = "));
+  EXPECT_FALSE(logged("'V"));
+  EXPECT_FALSE(logged("'N'"));
+}
+
+// A type the user may not use is listed, but choosing it leaves the window
+// open with no response and no message; an allowed one then completes.
+TEST_F(VoucherTypePickerTest, ARefusedTypeCannotBeChosen) {
+  limitUser7({"FA", "RC"});
+  callWith(data::SelectRecord, [] { Cbtes_Tipos_Elegir(); });
+  user_.waitWindow("Cbtes_Tipos:Elegir");
+  user_.row(2);
+  user_.press("&Elegir");
+  user_.row(3);
+  user_.choose();
+  EXPECT_FALSE(user_.returned());
+  EXPECT_FALSE(user_.messageShowing());
+  EXPECT_EQ(user_.current().procedure, "Cbtes_Tipos:Elegir");
+  user_.row(1);
+  user_.press("&Elegir");
+  EXPECT_EQ(response(), data::RequestCompleted);
+  EXPECT_EQ(field("CBTT:ID_TIPO_CBTE"), "FA");
+}
+
+// The outgoing-type picker lists kind "E", active or not, less the types the
+// user may not use; opened from a menu it hides "&Elegir".
+TEST_F(VoucherTypePickerTest, TheOutgoingTypesAreThoseTheUserMayUse) {
+  const struct {
+    bool limited;
+    Codes descriptions;
+  } cases[] = {
+      {false, {"Egreso de Caja", "Egreso de Caja La Plata", "Egreso Varios"}},
+      {true, {"Egreso de Caja La Plata", "Egreso Varios"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.limited);
+    if (c.limited)
+      limitUser7({"EGV", "EGLP", "FA"});
+    callWith(0, Cbtes_Tipos_EgrElegir);
+    user_.waitWindow("Cbtes_Tipos:EgrElegir");
+    EXPECT_EQ(user_.current().caption, kCaption);
+    EXPECT_FALSE(user_.current().find("?2:ELEGIR")->visible);
+    EXPECT_EQ(column(2), c.descriptions);
+    user_.tab(2);
+    user_.type("?CBTT:DESCRIPCION:2", "Plata");
+    EXPECT_EQ(column(2), Codes{"Egreso de Caja La Plata"});
+    user_.press("Salir");
+    EXPECT_EQ(response(), data::RequestCompleted);
+  }
+}
+
+// A company row that cannot be read is told without a title, and the window
+// opens all the same with the caption's fixed part.
+TEST_F(VoucherTypePickerTest, AMissingCompanyIsToldAndTheWindowOpens) {
+  data::GLO.ID_EMPRESA = 99;
+  for (auto procedure : {+[] { Cbtes_Tipos_Elegir(); }, +[] { Cbtes_Tipos_EgrElegir(); }}) {
+    callWith(data::SelectRecord, procedure);
+    runtime::MessageRequest message = user_.message();
+    EXPECT_EQ(message.text, "Error al intentar leer la Empresa.");
+    EXPECT_EQ(message.title, "");
+    user_.answer("OK");
+    EXPECT_EQ(user_.current().caption, "Tipos de Comprobantes   Empresa ");
+    user_.press("?CLOSE");
+    EXPECT_EQ(response(), data::RequestCancelled);
+  }
+}
+
+}  // namespace
+}  // namespace kantova::pickers::testing
