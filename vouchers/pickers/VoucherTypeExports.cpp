@@ -7,8 +7,16 @@
 #include "platform/runtime/base/ExportTable.h"
 #include "platform/runtime/values/NumericTypes.h"
 #include "platform/runtime/values/Value.h"
+#include "vouchers/pickers/Cbtes_Tipos2_Elegir.h"
+#include "vouchers/pickers/Cbtes_Tipos2_ElegirConFiltro.h"
+#include "vouchers/pickers/Cbtes_Tipos3_Elegir.h"
+#include "vouchers/pickers/Cbtes_Tipos3_ElegirConFiltro.h"
+#include "vouchers/pickers/Cbtes_Tipos4_Elegir.h"
+#include "vouchers/pickers/Cbtes_Tipos4_ElegirConFiltro.h"
+#include "vouchers/pickers/Cbtes_Tipos5_ElegirConFiltro.h"
 #include "vouchers/pickers/Cbtes_Tipos_EgrElegir.h"
 #include "vouchers/pickers/Cbtes_Tipos_Elegir.h"
+#include "vouchers/pickers/Cbtes_Tipos_ElegirConFiltro.h"
 
 namespace kantova::vouchers {
 
@@ -29,9 +37,28 @@ std::string chooseExport(const runtime::ExportArgs& args) {
   return {};
 }
 
+// The branch-and-condition pickers take the branch, then the condition.
+template <void (*Procedure)(runtime::Short, std::string_view)>
+std::string filterExport(const runtime::ExportArgs& args) {
+  Procedure(runtime::toShort(number(args, 0)), argument(args, 1));
+  return {};
+}
+
 const pickers::PickerExport kExports[] = {
     {"CBTES_TIPOS:ELEGIR@FOsbOsOsOsbOUc", chooseExport, &kCbtesTiposElegir},
     {"CBTES_TIPOS:EGRELEGIR@F", exported<Cbtes_Tipos_EgrElegir>, &kCbtesTiposEgrElegir},
+    {"CBTES_TIPOS2:ELEGIR@F", exported<Cbtes_Tipos2_Elegir>, &kCbtesTipos2Elegir},
+    {"CBTES_TIPOS3:ELEGIR@F", exported<Cbtes_Tipos3_Elegir>, &kCbtesTipos3Elegir},
+    {"CBTES_TIPOS4:ELEGIR@F", exported<Cbtes_Tipos4_Elegir>, &kCbtesTipos4Elegir},
+    {"CBTES_TIPOS:ELEGIRCONFILTRO@FOsOsb", filterExport<Cbtes_Tipos_ElegirConFiltro>, &kCbtesTiposElegirConFiltro},
+    {"CBTES_TIPOS2:ELEGIRCONFILTRO@FOsOsb", filterExport<Cbtes_Tipos2_ElegirConFiltro>,
+     &kCbtesTipos2ElegirConFiltro},
+    {"CBTES_TIPOS3:ELEGIRCONFILTRO@FOsOsb", filterExport<Cbtes_Tipos3_ElegirConFiltro>,
+     &kCbtesTipos3ElegirConFiltro},
+    {"CBTES_TIPOS4:ELEGIRCONFILTRO@FOsOsb", filterExport<Cbtes_Tipos4_ElegirConFiltro>,
+     &kCbtesTipos4ElegirConFiltro},
+    {"CBTES_TIPOS5:ELEGIRCONFILTRO@FOsOsb", filterExport<Cbtes_Tipos5_ElegirConFiltro>,
+     &kCbtesTipos5ElegirConFiltro},
 };
 
 }  // namespace

@@ -1,15 +1,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/db/Connection.h"
-#include "platform/db/StatementLog.h"
-#include "platform/db/ThreadConnection.h"
-#include "pickers/tests/PickerFixture.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/RequestProtocol.h"
-#include "platform/data/lib/SecurityClass.h"
 #include "vouchers/pickers/Cbtes_Tipos_EgrElegir.h"
 #include "vouchers/pickers/Cbtes_Tipos_Elegir.h"
+#include "vouchers/pickers/tests/VoucherTypeFixture.h"
 
 namespace kantova::pickers::testing {
 namespace {
@@ -19,38 +15,10 @@ using namespace kantova::vouchers;
 
 constexpr const char* kCaption = "Tipos de Comprobantes   Empresa Kantova Demo S.A.";
 
-class VoucherTypePickerTest : public PickerTest {
-protected:
-  void SetUp() override {
-    PickerTest::SetUp();
-    data::GLO.ID_EMPRESA = 1;
-    data::Security.setUser(-1, "", 0);
-  }
-  void TearDown() override {
-    data::Security.setUser(-1, "", 0);
-    db::ThreadConnection::get().execute("DELETE FROM CBTES_TIPOS_USUARIOS WHERE Id_Usuario = 7");
-  }
-  // User 7 may use only the types given.
-  void limitUser7(const std::vector<const char*>& types) {
-    for (const char* type : types)
-      db::ThreadConnection::get().execute(std::string("INSERT INTO CBTES_TIPOS_USUARIOS (Id_Usuario, Id_Tipo_Cbte) "
-                                                      "VALUES (7, '") + type + "')");
-    data::Security.setUser(7, "", 0);
-  }
-  bool logged(const std::string& fragment) {
-    bool found = false;
-    user_.runOnHost([&] {
-      for (const db::StatementLogEntry& entry : db::ThreadConnection::get().statementLog().entries())
-        found = found || entry.callerSql.find(fragment) != std::string::npos;
-    });
-    return found;
-  }
-};
-
 // The caller's five values decide the active types listed, on both tabs;
 // they reach the database as bound values, so a quote in them is only a
 // character looked for, and a text wider than its column finds nothing.
-TEST_F(VoucherTypePickerTest, TheCallersValuesChooseTheTypesListed) {
+TEST_F(VoucherTypeTest, TheCallersValuesChooseTheTypesListed) {
   const struct {
     const char* name;
     const char* kind;
@@ -90,7 +58,7 @@ TEST_F(VoucherTypePickerTest, TheCallersValuesChooseTheTypesListed) {
 
 // A type the user may not use is listed, but choosing it leaves the window
 // open with no response and no message; an allowed one then completes.
-TEST_F(VoucherTypePickerTest, ARefusedTypeCannotBeChosen) {
+TEST_F(VoucherTypeTest, ARefusedTypeCannotBeChosen) {
   limitUser7({"FA", "RC"});
   callWith(data::SelectRecord, [] { Cbtes_Tipos_Elegir(); });
   user_.waitWindow("Cbtes_Tipos:Elegir");
@@ -109,7 +77,7 @@ TEST_F(VoucherTypePickerTest, ARefusedTypeCannotBeChosen) {
 
 // The outgoing-type picker lists kind "E", active or not, less the types the
 // user may not use; opened from a menu it hides "&Elegir".
-TEST_F(VoucherTypePickerTest, TheOutgoingTypesAreThoseTheUserMayUse) {
+TEST_F(VoucherTypeTest, TheOutgoingTypesAreThoseTheUserMayUse) {
   const struct {
     bool limited;
     Codes descriptions;
@@ -136,7 +104,7 @@ TEST_F(VoucherTypePickerTest, TheOutgoingTypesAreThoseTheUserMayUse) {
 
 // A company row that cannot be read is told without a title, and the window
 // opens all the same with the caption's fixed part.
-TEST_F(VoucherTypePickerTest, AMissingCompanyIsToldAndTheWindowOpens) {
+TEST_F(VoucherTypeTest, AMissingCompanyIsToldAndTheWindowOpens) {
   data::GLO.ID_EMPRESA = 99;
   for (auto procedure : {+[] { Cbtes_Tipos_Elegir(); }, +[] { Cbtes_Tipos_EgrElegir(); }}) {
     callWith(data::SelectRecord, procedure);
