@@ -47,8 +47,8 @@ void TagSet::set(std::string_view key) {
   switch (storage_) {
     case TagStorage::MemoryText: data::SETTAG_POSM(kind_, key); return;
     case TagStorage::MemoryNumber: data::SETTAG_PTRM(kind_, number(key)); return;
-    case TagStorage::FileText: check(data::SETTAGPOS_(kind_, key)); return;
-    case TagStorage::FileNumber: check(data::SETTAG_(kind_, number(key))); return;
+    case TagStorage::FileText: check(data::SETTAGPOS_(kind_, key, key)); return;
+    case TagStorage::FileNumber: check(data::SETTAG_(kind_, number(key), key)); return;
   }
 }
 
@@ -65,8 +65,8 @@ void TagSet::flip(std::string_view key) {
   switch (storage_) {
     case TagStorage::MemoryText: data::RVSTAG_POSM(kind_, key); return;
     case TagStorage::MemoryNumber: data::RVSTAG_PTRM(kind_, number(key)); return;
-    case TagStorage::FileText: check(data::RVSTAGPOS_(kind_, key)); return;
-    case TagStorage::FileNumber: check(data::RVSTAG_(kind_, number(key))); return;
+    case TagStorage::FileText: check(data::RVSTAGPOS_(kind_, key, key)); return;
+    case TagStorage::FileNumber: check(data::RVSTAG_(kind_, number(key), key)); return;
   }
 }
 
@@ -86,6 +86,16 @@ std::string TagSet::first() const {
     case TagStorage::MemoryNumber: return text(data::FSTTAG_PTRM(kind_));
     case TagStorage::FileText: return data::FSTTAGPOS_(kind_);
     case TagStorage::FileNumber: return text(data::FSTTAG_(kind_));
+  }
+  return {};
+}
+
+std::string TagSet::next() const {
+  switch (storage_) {
+    case TagStorage::MemoryText: return data::NXTTAG_POSM(kind_);
+    case TagStorage::MemoryNumber: return text(data::NXTTAG_PTRM(kind_));
+    case TagStorage::FileText: return data::NXTTAGPOS_(kind_);
+    case TagStorage::FileNumber: return text(data::NXTTAG_(kind_));
   }
   return {};
 }

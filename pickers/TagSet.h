@@ -10,7 +10,8 @@ namespace kantova::pickers {
 
 /// The tag set of one kind in one of its four storage forms, behind the
 /// operations the tag variant needs. Keys travel as text; numeric forms read
-/// them as whole numbers. The tag files report a refused statement; the set
+/// them as whole numbers; in the tag files each mark also keeps its key as
+/// its text. The tag files report a refused statement; the set
 /// shows that failure in a message box titled "Error" and answers as if
 /// nothing was marked, so the window never shows a mark it could not store.
 class TagSet {
@@ -22,8 +23,11 @@ public:
   void clear(std::string_view key);
   void flip(std::string_view key);
   bool has(std::string_view key) const;
-  /// The first key of the set; empty when it is empty.
+  /// The first key of the set; empty when it is empty. It starts this
+  /// thread's walk of the set, which next() continues.
   std::string first() const;
+  /// The key after the one the walk gave last; empty at the end.
+  std::string next() const;
   runtime::Long count() const;
 
   runtime::Long kind() const { return kind_; }

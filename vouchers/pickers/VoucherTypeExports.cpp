@@ -17,6 +17,7 @@
 #include "vouchers/pickers/Cbtes_Tipos_EgrElegir.h"
 #include "vouchers/pickers/Cbtes_Tipos_Elegir.h"
 #include "vouchers/pickers/Cbtes_Tipos_ElegirConFiltro.h"
+#include "vouchers/pickers/Cbtes_Tipos_ElegirConTag.h"
 
 namespace kantova::vouchers {
 
@@ -44,6 +45,13 @@ std::string filterExport(const runtime::ExportArgs& args) {
   return {};
 }
 
+// The multi-selects take the caller's condition.
+template <void (*Procedure)(std::string_view)>
+std::string tagExport(const runtime::ExportArgs& args) {
+  Procedure(argument(args, 0));
+  return {};
+}
+
 const pickers::PickerExport kExports[] = {
     {"CBTES_TIPOS:ELEGIR@FOsbOsOsOsbOUc", chooseExport, &kCbtesTiposElegir},
     {"CBTES_TIPOS:EGRELEGIR@F", exported<Cbtes_Tipos_EgrElegir>, &kCbtesTiposEgrElegir},
@@ -59,6 +67,8 @@ const pickers::PickerExport kExports[] = {
      &kCbtesTipos4ElegirConFiltro},
     {"CBTES_TIPOS5:ELEGIRCONFILTRO@FOsOsb", filterExport<Cbtes_Tipos5_ElegirConFiltro>,
      &kCbtesTipos5ElegirConFiltro},
+    {"CBTES_TIPOS:ELEGIRCONTAG@FOsb", tagExport<Cbtes_Tipos_ElegirConTag>, &kCbtesTiposElegirConTag},
+    {"CBTES_TIPOS:ELEGIRCONTAGFILE@FOsb", tagExport<Cbtes_Tipos_ElegirConTagFile>, &kCbtesTiposElegirConTagFile},
 };
 
 }  // namespace
