@@ -3,6 +3,10 @@
 
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/RequestProtocol.h"
+#include "dictionary/vouchers/CbtesTiposRecord.h"
+#include "vouchers/pickers/Cbtes_Tipos2_Elegir.h"
+#include "vouchers/pickers/Cbtes_Tipos3_Elegir.h"
+#include "vouchers/pickers/Cbtes_Tipos4_Elegir.h"
 #include "vouchers/pickers/Cbtes_Tipos_EgrElegir.h"
 #include "vouchers/pickers/Cbtes_Tipos_Elegir.h"
 #include "vouchers/pickers/tests/VoucherTypeFixture.h"
@@ -115,6 +119,46 @@ TEST_F(VoucherTypeTest, AMissingCompanyIsToldAndTheWindowOpens) {
     EXPECT_EQ(user_.current().caption, "Tipos de Comprobantes   Empresa ");
     user_.press("?CLOSE");
     EXPECT_EQ(response(), data::RequestCancelled);
+  }
+}
+
+// The alias pickers list every type, inactive ones too; the code tab moves
+// to the first code at or after the one typed; a choice lands in the
+// member's own buffer, the others keep theirs, and the user's right is
+// checked on the member's own row.
+TEST_F(VoucherTypeTest, TheAliasPickersChooseIntoTheirOwnBuffers) {
+  const struct {
+    const char* name;
+    void (*procedure)();
+    const char* prefix;
+  } cases[] = {
+      {"Cbtes_Tipos2:Elegir", Cbtes_Tipos2_Elegir, "CBTT2"},
+      {"Cbtes_Tipos3:Elegir", Cbtes_Tipos3_Elegir, "CBTT3"},
+      {"Cbtes_Tipos4:Elegir", Cbtes_Tipos4_Elegir, "CBTT4"},
+  };
+  limitUser7({"VMA", "RM"});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string prefix = c.prefix;
+    user_.runOnHost([] {
+      for (dictionary::CbtesTiposRecord* record : {&dictionary::CBTT, &dictionary::CBTT2, &dictionary::CBTT3,
+                                                   &dictionary::CBTT4})
+        record->Id_Tipo_Cbte = std::string("XX");
+    });
+    callWith(data::SelectRecord, c.procedure);
+    user_.waitWindow(c.name);
+    EXPECT_EQ(user_.current().caption, "Elegir un Tipo de Comprobante");
+    user_.tab(3);
+    user_.type("?" + prefix + ":ID_TIPO_CBTE", "VMB");
+    EXPECT_EQ(user_.cell(user_.current().find("?BROWSE:1")->choice, 1), "VMC");
+    user_.press("&Elegir");
+    EXPECT_FALSE(user_.returned()) << "VMC is not the user's";
+    user_.type("?" + prefix + ":ID_TIPO_CBTE", "VMA");
+    EXPECT_EQ(user_.cell(user_.current().find("?BROWSE:1")->choice, 1), "VMA");
+    user_.press("&Elegir");
+    EXPECT_EQ(response(), data::RequestCompleted);
+    for (const char* other : {"CBTT", "CBTT2", "CBTT3", "CBTT4"})
+      EXPECT_EQ(field(std::string(other) + ":ID_TIPO_CBTE"), other == prefix ? "VMA" : "XX") << other;
   }
 }
 
