@@ -139,5 +139,11 @@ TEST_F(PickerTest, EachVoucherTypePickerShowsWhatItsCallersExpect) {
   }
 }
 
+// The example scenario plays as the host would play it.
+TEST_F(PickerTest, TheVoucherTypesScenarioPlays) {
+  std::string transcript;
+  EXPECT_EQ(playScenario(KANTOVA_EXAMPLES "/voucher_types.scn", transcript), 0) << transcript;
+}
+
 }  // namespace
 }  // namespace kantova::pickers::testing
