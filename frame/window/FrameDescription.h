@@ -49,6 +49,9 @@ struct FrameDescription {
   FrameKind kind = FrameKind::Dialog;
   /// Whether the primary file's relation manager opens the related files too.
   bool openRelated = false;
+  /// At opening the lock timeout is set before the isolation level instead
+  /// of after it (a few windows were made that way).
+  bool lockTimeoutFirst = false;
 
   /// The keyboard-navigation switch: Enter and the arrows move the focus.
   /// On in record forms, most operation dialogs and a few pickers.

@@ -94,12 +94,14 @@ constexpr pickers::TagDescription tags(pickers::TagStorage storage) {
 const pickers::TagDescription kMemoryTags = tags(pickers::TagStorage::MemoryText);
 const pickers::TagDescription kFileTags = tags(pickers::TagStorage::FileText);
 
+// The tag-file member sets the lock timeout before the isolation level.
 pickers::PickerDescription picker(const char* procedure, const runtime::WindowDescription& window,
                                   const pickers::TagDescription& tags) {
   return {.frame = {.procedure = procedure,
                     .window = &window,
                     .primary = &dictionary::CBTES_TIPOS,
                     .kind = frame::FrameKind::List,
+                    .lockTimeoutFirst = tags.storage == pickers::TagStorage::FileText,
                     .closeControl = 14,
                     .sortSheet = 7,
                     .listLeadingFields = 9},

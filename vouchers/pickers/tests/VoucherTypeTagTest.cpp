@@ -2,10 +2,12 @@
 #include <string>
 #include <vector>
 
+#include "frame/window/FrameConnectionSettings.h"
 #include "pickers/TagSet.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/db/Connection.h"
+#include "platform/db/StatementLog.h"
 #include "platform/db/ThreadConnection.h"
 #include "platform/runtime/window/Driver.h"
 #include "vouchers/pickers/Cbtes_Tipos_ElegirConTag.h"
@@ -145,6 +147,32 @@ TEST_F(VoucherTypeTagTest, EmptyListsAndQuotesInCodes) {
   connection.execute("DELETE FROM CBTES_TIPOS WHERE Id_Tipo_Cbte = 'O''K'");
   markOnly(kMembers[0], {});
   markOnly(kMembers[1], {});
+}
+
+// The tag-file member sets the lock timeout before the isolation level, the
+// memory one after it.
+TEST_F(VoucherTypeTagTest, TheConnectionSettingsOrderAtOpening) {
+  const std::string isolation = frame::FrameConnectionSettings::isolationLevelStatement("FIREBIRD");
+  const std::string lockTimeout = frame::FrameConnectionSettings::lockTimeoutStatement(
+      "FIREBIRD", frame::FrameConnectionSettings::kDefaultLockTimeout);
+  for (const Member& m : kMembers) {
+    SCOPED_TRACE(m.name);
+    markOnly(m, {});
+    clearLog();
+    open(m, "");
+    user_.waitWindow(m.name);
+    std::vector<std::string> settings;
+    user_.runOnHost([&] {
+      for (const db::StatementLogEntry& entry : db::ThreadConnection::get().statementLog().entries())
+        if (entry.callerSql == isolation || entry.callerSql == lockTimeout)
+          settings.push_back(entry.callerSql);
+    });
+    ASSERT_GE(settings.size(), 2u);
+    EXPECT_EQ(settings[0], m.storage == TagStorage::FileText ? lockTimeout : isolation);
+    EXPECT_EQ(settings[1], m.storage == TagStorage::FileText ? isolation : lockTimeout);
+    user_.press("&Cancelar");
+    EXPECT_EQ(response(), data::RequestCancelled);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,150 @@
+// "Cbtes_Tipos:EgrElegir" asks the data library about the user's right to
+// every row its list reads. Over 2,000 outgoing types (kind "E"), all of
+// them the user's, the first page of its description tab is timed beside the
+// same page of "Cbtes_Tipos2:Elegir", which lists the same rows in the same
+// order without a check; the ratio of the two is the cost of the check.
+// Each iteration changes tab and back, which reads the first page again.
+//
+// The run makes a temporary folder with the database, removed at the end.
+// Report real time: the window runs on a thread of its own.
+
+#include <unistd.h>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "dictionary/company/CompanyFiles.h"
+#include "dictionary/frame/FrameDemoData.h"
+#include "dictionary/frame/FrameFiles.h"
+#include "dictionary/frame/HelperFiles.h"
+#include "dictionary/vouchers/VouchersDictionary.h"
+#include "frame/services/XParamClass.h"
+#include "platform/classlib/support/XListasFormatosRecord.h"
+#include "platform/data/dict/SchemaCreator.h"
+#include "platform/data/files/FileCatalog.h"
+#include "platform/data/lib/DataLibFiles.h"
+#include "platform/data/lib/Globals.h"
+#include "platform/data/lib/RequestProtocol.h"
+#include "platform/data/lib/SecurityClass.h"
+#include "platform/db/Connection.h"
+#include "platform/db/ThreadConnection.h"
+#include "platform/runtime/window/ScriptedUser.h"
+#include "vouchers/pickers/Cbtes_Tipos2_Elegir.h"
+#include "vouchers/pickers/Cbtes_Tipos_EgrElegir.h"
+
+namespace kantova::vouchers {
+namespace {
+
+constexpr int kTypes = 2000;
+constexpr runtime::Long kUser = 7;
+
+std::filesystem::path& runFolder() {
+  static std::filesystem::path folder;
+  return folder;
+}
+
+db::ConnectionSettings settings() {
+  db::ConnectionSettings s;
+  s.database = (runFolder() / "tipos.fdb").string();
+  return s;
+}
+
+void createDatabase() {
+  db::ConnectionSettings s = settings();
+  s.forcedWrites = false;
+  db::Connection::createFirebirdDatabase(s);
+  db::Connection connection = db::Connection::open(s);
+  data::SchemaCreator::createAll(connection);
+  frame::loadFrameDemoData(connection);
+  connection.execute("INSERT INTO EMPRESAS (ID_EMPRESA, RAZON_SOCIAL) VALUES (1, 'Kantova Demo S.A.')");
+  connection.executeDefinition(
+      "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (:I <= " + std::to_string(kTypes) +
+      ") DO BEGIN "
+      "INSERT INTO CBTES_TIPOS (Id_Tipo_Cbte, Descripcion, Letra, Prox_Nro, Tipo_Numeracion, Tipo, Uso, "
+      "Id_Sucursal, Activo) VALUES (LPAD(:I, 4, '0'), 'Egreso ' || LPAD(MOD(:I * 7919, 10007), 5, '0'), 'X', 1, "
+      "'MAN', 'E', '', 1, 1); "
+      "INSERT INTO CBTES_TIPOS_USUARIOS (Id_Usuario, Id_Tipo_Cbte) VALUES (" +
+      std::to_string(kUser) + ", LPAD(:I, 4, '0')); I = :I + 1; END END");
+}
+
+void useDatabase() {
+  static bool ready = [] {
+    data::registerFiles();
+    data::registerDataLibFiles();
+    classlib::registerListFormatFile();
+    frame::registerFrameFiles();
+    frame::registerHelperFiles();
+    company::registerCompanyFiles();
+    dictionary::registerVouchersDictionary();
+    createDatabase();
+    db::ThreadConnection::configure(settings());
+    frame::XPARAM.setInteractive(false);
+    frame::XPARAM.Load();
+    data::GLO.MotorDB = std::string("FIREBIRD");
+    data::GLO.ID_EMPRESA = 1;
+    data::Security.setUser(kUser, "", 0);
+    return true;
+  }();
+  (void)ready;
+}
+
+runtime::ScriptTimeouts patient() {
+  runtime::ScriptTimeouts t;
+  t.window = t.settle = t.answer = t.call = std::chrono::seconds(120);
+  return t;
+}
+
+// The first page of the description tab, read again on each return to it.
+void firstPage(benchmark::State& state, void (*picker)(), const char* procedure, const char* close) {
+  useDatabase();
+  runtime::ScriptedUser user(patient());
+  user.call([picker] {
+    data::GlobalRequest = data::SelectRecord;
+    picker();
+  });
+  user.waitWindow(procedure);
+  for (auto _ : state) {
+    state.PauseTiming();
+    user.tab(2);
+    state.ResumeTiming();
+    user.tab(1);
+  }
+  user.press(close);
+  user.waitReturn();
+}
+
+void BM_OutgoingTypesChecked(benchmark::State& state) {
+  firstPage(state, Cbtes_Tipos_EgrElegir, "Cbtes_Tipos:EgrElegir", "Salir");
+}
+
+void BM_AliasTypesUnchecked(benchmark::State& state) {
+  firstPage(state, Cbtes_Tipos2_Elegir, "Cbtes_Tipos2:Elegir", "Cancelar");
+}
+
+BENCHMARK(BM_OutgoingTypesChecked)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_AliasTypesUnchecked)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+}  // namespace kantova::vouchers
+
+int main(int argc, char** argv) {
+  char folder[] = "/tmp/kantova-voucher-types-bench-XXXXXX";
+  if (::mkdtemp(folder) == nullptr) {
+    std::perror("mkdtemp");
+    return 1;
+  }
+  kantova::vouchers::runFolder() = folder;
+  std::filesystem::current_path(folder);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  std::fflush(nullptr);
+  std::filesystem::remove_all(folder);
+  std::_Exit(0);
+}
