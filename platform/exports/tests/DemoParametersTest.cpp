@@ -96,7 +96,10 @@ TEST(DemoParametersTest, TheSharedTablesHoldTheirDemoRows) {
       {"SELECT COUNT(*) FROM CBTES C, CBTES_TIPOS T WHERE C.Id_Tipo_Cbte = T.Id_Tipo_Cbte AND "
        "T.Compromete_Factura IN (1,-1) AND C.Id_Transportista = 5", "2"},
       {"SELECT COUNT(*) FROM CBTES_LOTES_TIPOS WHERE Id_Lote_Tipo = 0", "1"},
-      {"SELECT COUNT(*) FROM CBTES_TIPOS WHERE Tipo = 'E'", "1"},
+      // Outgoing types of two branches, one of them no longer used.
+      {"SELECT COUNT(*) FROM CBTES_TIPOS WHERE Tipo = 'E'", "3"},
+      {"SELECT COUNT(DISTINCT Id_Sucursal) FROM CBTES_TIPOS WHERE Tipo = 'E'", "2"},
+      {"SELECT COUNT(*) FROM CBTES_TIPOS WHERE Tipo = 'E' AND Activo <> 1", "1"},
       {"SELECT COUNT(*) FROM CBTES_COND_PAGO WHERE Activo <> 1", "1"},
       // The overdue pending invoice 1 of the demo user, as the pending
       // vouchers' statement finds it.
