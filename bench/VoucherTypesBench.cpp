@@ -61,12 +61,15 @@ void createDatabase() {
   db::Connection connection = db::Connection::open(s);
   data::SchemaCreator::createAll(connection);
   frame::loadFrameDemoData(connection);
-  connection.execute("INSERT INTO EMPRESAS (ID_EMPRESA, RAZON_SOCIAL) VALUES (1, 'Kantova Demo S.A.')");
+  connection.execute(
+      "INSERT INTO EMPRESAS (ID_EMPRESA, RAZON_SOCIAL) VALUES (1, 'Kantova Demo S.A.')");
   connection.executeDefinition(
       "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (:I <= " + std::to_string(kTypes) +
       ") DO BEGIN "
-      "INSERT INTO CBTES_TIPOS (Id_Tipo_Cbte, Descripcion, Letra, Prox_Nro, Tipo_Numeracion, Tipo, Uso, "
-      "Id_Sucursal, Activo) VALUES (LPAD(:I, 4, '0'), 'Egreso ' || LPAD(MOD(:I * 7919, 10007), 5, '0'), 'X', 1, "
+      "INSERT INTO CBTES_TIPOS (Id_Tipo_Cbte, Descripcion, Letra, Prox_Nro, Tipo_Numeracion, Tipo, "
+      "Uso, "
+      "Id_Sucursal, Activo) VALUES (LPAD(:I, 4, '0'), 'Egreso ' || LPAD(MOD(:I * 7919, 10007), 5, "
+      "'0'), 'X', 1, "
       "'MAN', 'E', '', 1, 1); "
       "INSERT INTO CBTES_TIPOS_USUARIOS (Id_Usuario, Id_Tipo_Cbte) VALUES (" +
       std::to_string(kUser) + ", LPAD(:I, 4, '0')); I = :I + 1; END END");
@@ -100,7 +103,8 @@ runtime::ScriptTimeouts patient() {
 }
 
 // The first page of the description tab, read again on each return to it.
-void firstPage(benchmark::State& state, void (*picker)(), const char* procedure, const char* close) {
+void firstPage(benchmark::State& state, void (*picker)(), const char* procedure,
+               const char* close) {
   useDatabase();
   runtime::ScriptedUser user(patient());
   user.call([picker] {

@@ -37,21 +37,42 @@ struct Definition {
   runtime::Byte keyboardNavigation;
 };
 
-const Definition kSecond{"Cbtes_Tipos2:Elegir", "KANTOVA$KANTOVA016", "P48$QUICKWINDOW", &dictionary::CBTES_TIPOS2,
-                         "CBTT2:ID_TIPO_CBTE", "CBTT2:DESCRIPCION", "CBTT2:PORDESC", "CBTT2:PORID",
-                         {"CBTT2:ID_TIPO_CBTE", "CBTT2:DESCRIPCION", "CBTT2:LETRA", "CBTT2:PROX_NRO",
-                          "CBTT2:TIPO_NUMERACION", "CBTT2:COMPROMETE_STOCK", "CBTT2:COMPROMETE_FACTURA", "CBTT2:TIPO"},
-                         0};
-const Definition kThird{"Cbtes_Tipos3:Elegir", "KANTOVA$KANTOVA016", "P64$QUICKWINDOW", &dictionary::CBTES_TIPOS3,
-                        "CBTT3:ID_TIPO_CBTE", "CBTT3:DESCRIPCION", "CBTT3:PORDESC", "CBTT3:PORID",
-                        {"CBTT3:ID_TIPO_CBTE", "CBTT3:DESCRIPCION", "CBTT3:LETRA", "CBTT3:PROX_NRO",
-                         "CBTT3:TIPO_NUMERACION", "CBTT3:COMPROMETE_STOCK", "CBTT3:COMPROMETE_FACTURA", "CBTT3:TIPO"},
-                        0};
-const Definition kFourth{"Cbtes_Tipos4:Elegir", "KANTOVA$KANTOVA023", "P152$QUICKWINDOW", &dictionary::CBTES_TIPOS4,
-                         "CBTT4:ID_TIPO_CBTE", "CBTT4:DESCRIPCION", "CBTT4:PORDESC", "CBTT4:PORID",
-                         {"CBTT4:ID_TIPO_CBTE", "CBTT4:DESCRIPCION", "CBTT4:LETRA", "CBTT4:PROX_NRO",
-                          "CBTT4:TIPO_NUMERACION", "CBTT4:COMPROMETE_STOCK", "CBTT4:COMPROMETE_FACTURA", "CBTT4:TIPO"},
-                         1};
+const Definition kSecond{
+    "Cbtes_Tipos2:Elegir",
+    "KANTOVA$KANTOVA016",
+    "P48$QUICKWINDOW",
+    &dictionary::CBTES_TIPOS2,
+    "CBTT2:ID_TIPO_CBTE",
+    "CBTT2:DESCRIPCION",
+    "CBTT2:PORDESC",
+    "CBTT2:PORID",
+    {"CBTT2:ID_TIPO_CBTE", "CBTT2:DESCRIPCION", "CBTT2:LETRA", "CBTT2:PROX_NRO",
+     "CBTT2:TIPO_NUMERACION", "CBTT2:COMPROMETE_STOCK", "CBTT2:COMPROMETE_FACTURA", "CBTT2:TIPO"},
+    0};
+const Definition kThird{
+    "Cbtes_Tipos3:Elegir",
+    "KANTOVA$KANTOVA016",
+    "P64$QUICKWINDOW",
+    &dictionary::CBTES_TIPOS3,
+    "CBTT3:ID_TIPO_CBTE",
+    "CBTT3:DESCRIPCION",
+    "CBTT3:PORDESC",
+    "CBTT3:PORID",
+    {"CBTT3:ID_TIPO_CBTE", "CBTT3:DESCRIPCION", "CBTT3:LETRA", "CBTT3:PROX_NRO",
+     "CBTT3:TIPO_NUMERACION", "CBTT3:COMPROMETE_STOCK", "CBTT3:COMPROMETE_FACTURA", "CBTT3:TIPO"},
+    0};
+const Definition kFourth{
+    "Cbtes_Tipos4:Elegir",
+    "KANTOVA$KANTOVA023",
+    "P152$QUICKWINDOW",
+    &dictionary::CBTES_TIPOS4,
+    "CBTT4:ID_TIPO_CBTE",
+    "CBTT4:DESCRIPCION",
+    "CBTT4:PORDESC",
+    "CBTT4:PORID",
+    {"CBTT4:ID_TIPO_CBTE", "CBTT4:DESCRIPCION", "CBTT4:LETRA", "CBTT4:PROX_NRO",
+     "CBTT4:TIPO_NUMERACION", "CBTT4:COMPROMETE_STOCK", "CBTT4:COMPROMETE_FACTURA", "CBTT4:TIPO"},
+    1};
 
 // 1 list, 2 "&Elegir", 3 sheet, 4 tab 1 with its entry 5, 6 tab 2 with its
 // entry 7, 8 tab 3 with its entry 9, 10 "Cancelar".
@@ -69,10 +90,15 @@ runtime::WindowDescription window(const Definition& d) {
               {.kind = ControlKind::List,
                .use = "?BROWSE:1",
                .at = {.height = 120},
-               .format = "[20R|_M@s4@80L(1)|_M@s100@]|M~Tipo Comprobante~24C|_M~Letra~@s1@50R(1)|_M~Próximo Nro~"
-                         "C(0)@n-14@64R|_M~Tipo Numeracion~C(0)@s3@[25R(1)|_M~Stock~C(0)@n3@30R(1)|_M~Factura~"
+               .format = "[20R|_M@s4@80L(1)|_M@s100@]|M~Tipo "
+                         "Comprobante~24C|_M~Letra~@s1@50R(1)|_M~Próximo Nro~"
+                         "C(0)@n-14@64R|_M~Tipo "
+                         "Numeracion~C(0)@s3@[25R(1)|_M~Stock~C(0)@n3@30R(1)|_M~Factura~"
                          "C(0)@n3@]|_M~Compromete~20C|_M~Tipo~@s3@"},
-              {.kind = ControlKind::Button, .use = "?2:ELEGIR", .text = "&Elegir", .icon = "select.ico"},
+              {.kind = ControlKind::Button,
+               .use = "?2:ELEGIR",
+               .text = "&Elegir",
+               .icon = "select.ico"},
               {.kind = ControlKind::Sheet,
                .use = "?CURRENTTAB",
                .children = {{.kind = ControlKind::Tab,
@@ -95,7 +121,10 @@ runtime::WindowDescription window(const Definition& d) {
                                            .field = code,
                                            .picture = "@s4",
                                            .tip = "Nro de Tipo de Comprobante"}}}}},
-              {.kind = ControlKind::Button, .use = "?CLOSE", .text = "Cancelar", .icon = "cancelar.ico"},
+              {.kind = ControlKind::Button,
+               .use = "?CLOSE",
+               .text = "Cancelar",
+               .icon = "cancelar.ico"},
           }};
 }
 
@@ -110,7 +139,10 @@ pickers::PickerDescription picker(const Definition& d, const runtime::WindowDesc
                     .sortSheet = 3,
                     .listLeadingFields = 8},
           .listFields = {std::begin(d.fields), std::end(d.fields)},
-          .tabs = {{.key = d.byDescription, .locator = LocatorKind::Filter, .field = d.description, .entry = 5},
+          .tabs = {{.key = d.byDescription,
+                    .locator = LocatorKind::Filter,
+                    .field = d.description,
+                    .entry = 5},
                    {.key = d.byDescription,
                     .locator = LocatorKind::Contains,
                     .field = d.description,
@@ -122,17 +154,16 @@ pickers::PickerDescription picker(const Definition& d, const runtime::WindowDesc
 /// A member: the family's picker plus the user's right to the type chosen,
 /// read from the member's own buffer.
 class AliasWindow : public pickers::PickerWindow {
-public:
+ public:
   AliasWindow(const pickers::PickerDescription& description, const Definition& d)
       : PickerWindow(description), code_(*data::FileRegistry::findField(d.code)) {}
 
   Byte TakeEvent() override {
-    if (refusedChoice(*this, browse(), code_, ChoiceTrace::None))
-      return classlib::Level::Notify;
+    if (refusedChoice(*this, browse(), code_, ChoiceTrace::None)) return classlib::Level::Notify;
     return PickerWindow::TakeEvent();
   }
 
-private:
+ private:
   const data::Field& code_;
 };
 

@@ -36,45 +36,55 @@ using runtime::ControlKind;
 constexpr const char* kPrompt = "Búsqueda Rápida :";
 
 std::vector<ControlDescription> quickSearch(const char* use) {
-  return {{.kind = ControlKind::Prompt, .text = kPrompt},
-          {.kind = ControlKind::Entry, .use = use, .field = "CBTT:DESCRIPCION", .picture = "@s100"}};
+  return {
+      {.kind = ControlKind::Prompt, .text = kPrompt},
+      {.kind = ControlKind::Entry, .use = use, .field = "CBTT:DESCRIPCION", .picture = "@s100"}};
 }
 
 // 1 list, 2 "&Elegir", 3 sheet, 4 tab 1 with its prompt 5 and entry 6, 7 tab
 // 2 with its prompt 8 and entry 9, 10 the close button.
 runtime::WindowDescription window(const char* procedure, const char* name, const char* format,
                                   const char* closeText, const char* closeIcon) {
-  return {.resourceKey = "KANTOVA$KANTOVA001",
-          .name = name,
-          .caption = "Tipos de Comprobantes   Empresa ",
-          .procedure = procedure,
-          .mdi = true,
-          .at = {.width = 420, .height = 200},
-          .statusZones = {-1},
-          .controls = {
-              {.kind = ControlKind::List, .use = "?BROWSE:1", .at = {.height = 120}, .format = format},
-              {.kind = ControlKind::Button, .use = "?2:ELEGIR", .text = "&Elegir", .icon = "select.ico"},
-              {.kind = ControlKind::Sheet,
-               .use = "?CURRENTTAB",
-               .children = {{.kind = ControlKind::Tab,
-                             .text = "Por Descripción",
-                             .children = quickSearch("?CBTT:DESCRIPCION")},
-                            {.kind = ControlKind::Tab, .text = "(+)", .children = quickSearch("?CBTT:DESCRIPCION:2")}}},
-              {.kind = ControlKind::Button, .use = "?CLOSE", .text = closeText, .icon = closeIcon},
-          }};
+  return {
+      .resourceKey = "KANTOVA$KANTOVA001",
+      .name = name,
+      .caption = "Tipos de Comprobantes   Empresa ",
+      .procedure = procedure,
+      .mdi = true,
+      .at = {.width = 420, .height = 200},
+      .statusZones = {-1},
+      .controls = {
+          {.kind = ControlKind::List, .use = "?BROWSE:1", .at = {.height = 120}, .format = format},
+          {.kind = ControlKind::Button,
+           .use = "?2:ELEGIR",
+           .text = "&Elegir",
+           .icon = "select.ico"},
+          {.kind = ControlKind::Sheet,
+           .use = "?CURRENTTAB",
+           .children = {{.kind = ControlKind::Tab,
+                         .text = "Por Descripción",
+                         .children = quickSearch("?CBTT:DESCRIPCION")},
+                        {.kind = ControlKind::Tab,
+                         .text = "(+)",
+                         .children = quickSearch("?CBTT:DESCRIPCION:2")}}},
+          {.kind = ControlKind::Button, .use = "?CLOSE", .text = closeText, .icon = closeIcon},
+      }};
 }
 
-const runtime::WindowDescription kChooseWindow =
-    window("Cbtes_Tipos:Elegir", "P82$QUICKWINDOW",
-           "[22C|_M@s4@100L(1)|_M@s100@]|M~Tipo Comprobante~24C|_M~Letra~@s1@45R(1)|_M~Próximo Nro~C(0)@n-14@"
-           "45C|_M~Numeración~C(0)@s3@[25R(1)|_M~Stock~C(0)@n3@30R(1)|_M~Factura~C(0)@n3@]|_M~Compromete~"
-           "20C|_M~Tipo~@s3@",
-           "&Cancelar", "Cancelar.ico");
+const runtime::WindowDescription kChooseWindow = window(
+    "Cbtes_Tipos:Elegir", "P82$QUICKWINDOW",
+    "[22C|_M@s4@100L(1)|_M@s100@]|M~Tipo Comprobante~24C|_M~Letra~@s1@45R(1)|_M~Próximo "
+    "Nro~C(0)@n-14@"
+    "45C|_M~Numeración~C(0)@s3@[25R(1)|_M~Stock~C(0)@n3@30R(1)|_M~Factura~C(0)@n3@]|_M~Compromete~"
+    "20C|_M~Tipo~@s3@",
+    "&Cancelar", "Cancelar.ico");
 
 const runtime::WindowDescription kOutgoingWindow =
     window("Cbtes_Tipos:EgrElegir", "P99$QUICKWINDOW",
-           "[20R|_M@n_5@80L(1)|_M@s100@]|M~Tipo Comprobante~24C|_M~Letra~@s1@50R(1)|_M~Próximo Nro~C(0)@n-14@"
-           "64R|_M~Tipo Numeracion~C(0)@s3@[25R(1)|_M~Stock~C(0)@n3@30R(1)|_M~Factura~C(0)@n3@]|_M~Compromete~"
+           "[20R|_M@n_5@80L(1)|_M@s100@]|M~Tipo Comprobante~24C|_M~Letra~@s1@50R(1)|_M~Próximo "
+           "Nro~C(0)@n-14@"
+           "64R|_M~Tipo "
+           "Numeracion~C(0)@s3@[25R(1)|_M~Stock~C(0)@n3@30R(1)|_M~Factura~C(0)@n3@]|_M~Compromete~"
            "20C|_M~Tipo~@s3@",
            "Salir", "salir.ico");
 
@@ -106,9 +116,14 @@ pickers::PickerDescription picker(const char* procedure, const runtime::WindowDe
 // The eight shown fields, followed by those a member carries without a
 // column.
 std::vector<std::string_view> listFields(std::vector<std::string_view> carried) {
-  std::vector<std::string_view> fields{"CBTT:ID_TIPO_CBTE",    "CBTT:DESCRIPCION",       "CBTT:LETRA",
-                                       "CBTT:PROX_NRO",        "CBTT:TIPO_NUMERACION",   "CBTT:COMPROMETE_STOCK",
-                                       "CBTT:COMPROMETE_FACTURA", "CBTT:TIPO"};
+  std::vector<std::string_view> fields{"CBTT:ID_TIPO_CBTE",
+                                       "CBTT:DESCRIPCION",
+                                       "CBTT:LETRA",
+                                       "CBTT:PROX_NRO",
+                                       "CBTT:TIPO_NUMERACION",
+                                       "CBTT:COMPROMETE_STOCK",
+                                       "CBTT:COMPROMETE_FACTURA",
+                                       "CBTT:TIPO"};
   fields.insert(fields.end(), carried.begin(), carried.end());
   return fields;
 }
@@ -116,11 +131,15 @@ std::vector<std::string_view> listFields(std::vector<std::string_view> carried) 
 /// "Cbtes_Tipos:Elegir": the caller's values as the list's bound condition,
 /// the company in the caption and the user's right checked on choosing.
 class ChooseWindow : public pickers::PickerWindow {
-public:
-  ChooseWindow(std::string_view kind, runtime::Short branch, runtime::Short stock, std::string_view use,
-               runtime::Byte origin)
-      : PickerWindow(kCbtesTiposElegir), kind_(runtime::clip(kind)), use_(runtime::clip(use)), branch_(branch),
-        stock_(stock), origin_(origin) {}
+ public:
+  ChooseWindow(std::string_view kind, runtime::Short branch, runtime::Short stock,
+               std::string_view use, runtime::Byte origin)
+      : PickerWindow(kCbtesTiposElegir),
+        kind_(runtime::clip(kind)),
+        use_(runtime::clip(use)),
+        branch_(branch),
+        stock_(stock),
+        origin_(origin) {}
 
   Byte TakeEvent() override {
     if (refusedChoice(*this, browse(), CBTT.Id_Tipo_Cbte, ChoiceTrace::None))
@@ -128,14 +147,14 @@ public:
     return PickerWindow::TakeEvent();
   }
 
-protected:
+ protected:
   void setupList() override {
     PickerWindow::setupList();
     setCondition();
     showCompanyCaption(window());
   }
 
-private:
+ private:
   void setCondition();
 
   std::string kind_;
@@ -160,7 +179,9 @@ void ChooseWindow::setCondition() {
     sql = "A.Id_Sucursal = ? AND ";
     params.emplace_back(static_cast<int>(branch_));
   }
-  sql += "A.Tipo = ? AND A.activo = 1 AND A.Compromete_Stock = ? AND A.Uso = ? AND A.Utiliza_Origen = ?";
+  sql +=
+      "A.Tipo = ? AND A.activo = 1 AND A.Compromete_Stock = ? AND A.Uso = ? AND A.Utiliza_Origen = "
+      "?";
   params.emplace_back(kind_);
   params.emplace_back(static_cast<int>(stock_));
   params.emplace_back(use_);
@@ -172,10 +193,10 @@ void ChooseWindow::setCondition() {
 /// frame's customisation and debug keys are taken back once the caption is
 /// set.
 class OutgoingWindow : public pickers::PickerWindow {
-public:
+ public:
   OutgoingWindow() : PickerWindow(kCbtesTiposEgrElegir) {}
 
-protected:
+ protected:
   void setupList() override {
     PickerWindow::setupList();
     browse().ValidateRows = true;
@@ -193,17 +214,16 @@ protected:
 
 }  // namespace
 
-const pickers::PickerDescription kCbtesTiposElegir =
-    picker("Cbtes_Tipos:Elegir", kChooseWindow,
-           listFields({"CBTT:USO", "CBTT:ID_SUCURSAL", "CBTT:UTILIZA_ORIGEN"}),
-           "(CBTT:Activo = 1)", "");
+const pickers::PickerDescription kCbtesTiposElegir = picker(
+    "Cbtes_Tipos:Elegir", kChooseWindow,
+    listFields({"CBTT:USO", "CBTT:ID_SUCURSAL", "CBTT:UTILIZA_ORIGEN"}), "(CBTT:Activo = 1)", "");
 
 const pickers::PickerDescription kCbtesTiposEgrElegir =
     picker("Cbtes_Tipos:EgrElegir", kOutgoingWindow, listFields({}), "(CBTT:Tipo = 'E')",
            "(CBTT:Tipo = 'E')");
 
-void Cbtes_Tipos_Elegir(std::string_view kind, runtime::Short branch, runtime::Short stock, std::string_view use,
-                        runtime::Byte origin) {
+void Cbtes_Tipos_Elegir(std::string_view kind, runtime::Short branch, runtime::Short stock,
+                        std::string_view use, runtime::Byte origin) {
   ChooseWindow window(kind, branch, stock, use, origin);
   frame::runFrameProcedure(window);
 }

@@ -14,8 +14,9 @@ namespace kantova::vouchers {
 /// the current user may not use (CBTES_TIPOS:VERIFICAR_USU) is listed but
 /// cannot be chosen: the window stays open and says nothing. On a choice the
 /// row is left in CBTT.
-void Cbtes_Tipos_Elegir(std::string_view kind = {}, runtime::Short branch = 0, runtime::Short stock = 0,
-                        std::string_view use = {}, runtime::Byte origin = 0);
+void Cbtes_Tipos_Elegir(std::string_view kind = {}, runtime::Short branch = 0,
+                        runtime::Short stock = 0, std::string_view use = {},
+                        runtime::Byte origin = 0);
 extern const pickers::PickerDescription kCbtesTiposElegir;
 
 }  // namespace kantova::vouchers

@@ -62,18 +62,30 @@ struct Definition {
 };
 
 const char* const kMainFormat =
-    "[20C|_M@s4@100L(1)|_M@s100@](148)|M~Tipo Comprobante~23C|_M~Letra~@s1@29R(1)|_M~Suc. Nro.~C(0)@n_14@"
+    "[20C|_M@s4@100L(1)|_M@s100@](148)|M~Tipo Comprobante~23C|_M~Letra~@s1@29R(1)|_M~Suc. "
+    "Nro.~C(0)@n_14@"
     "40R(1)|_M~Próximo Nro~C(0)@n-14@36C(1)|_M~Numeración~C(0)@s3@16C|_M~Tipo~@s3@";
 const char* const kBranchFormat =
-    "[20C|_M@s4@100L(1)|_M@s100@]|M~Tipo Comprobante~20C|_M~Letra~@s1@29R(1)|_M~Suc. Nro.~C(0)@n_14@"
+    "[20C|_M@s4@100L(1)|_M@s100@]|M~Tipo Comprobante~20C|_M~Letra~@s1@29R(1)|_M~Suc. "
+    "Nro.~C(0)@n_14@"
     "40R(1)|_M~Próximo Nro~C(0)@n-14@36C(1)|_M~Numeración~C(0)@s3@16C|_M~Tipo~@s3@";
 const char* const kPlainFormat =
-    "[20C|_M@s4@100L(1)|_M@s100@]|M~Tipo Comprobante~20C|_M~Letra~@s1@40R(1)|_M~Próximo Nro~C(0)@n-14@"
+    "[20C|_M@s4@100L(1)|_M@s100@]|M~Tipo Comprobante~20C|_M~Letra~@s1@40R(1)|_M~Próximo "
+    "Nro~C(0)@n-14@"
     "36C(1)|_M~Numeración~C(0)@s3@16C|_M~Tipo~@s3@";
 
 const Definition kMain{
-    "Cbtes_Tipos:ElegirConFiltro", "KANTOVA$KANTOVA002", "P18$QUICKWINDOW", &dictionary::CBTES_TIPOS,
-    "CBTT:ID_TIPO_CBTE", "CBTT:DESCRIPCION", "CBTT:PORDESC", "CBTT:PORID", true, "(CBTT:Activo =1)", "A.ACTIVO = 1",
+    "Cbtes_Tipos:ElegirConFiltro",
+    "KANTOVA$KANTOVA002",
+    "P18$QUICKWINDOW",
+    &dictionary::CBTES_TIPOS,
+    "CBTT:ID_TIPO_CBTE",
+    "CBTT:DESCRIPCION",
+    "CBTT:PORDESC",
+    "CBTT:PORID",
+    true,
+    "(CBTT:Activo =1)",
+    "A.ACTIVO = 1",
     kMainFormat,
     {"CBTT:ID_TIPO_CBTE", "CBTT:DESCRIPCION", "CBTT:LETRA", "SUC:SUCURSAL_NRO", "CBTT:PROX_NRO",
      "CBTT:TIPO_NUMERACION", "CBTT:TIPO",
@@ -81,37 +93,74 @@ const Definition kMain{
      "CBTT:COMPROMETE_STOCK", "CBTT:USO", "CBTT:ID_SUCURSAL", "CBTT:UTILIZA_ORIGEN"},
     true};
 const Definition kSecond{
-    "Cbtes_Tipos2:ElegirConFiltro", "KANTOVA$KANTOVA012", "P114$QUICKWINDOW", &dictionary::CBTES_TIPOS2,
-    "CBTT2:ID_TIPO_CBTE", "CBTT2:DESCRIPCION", "CBTT2:PORDESC", "CBTT2:PORID", true, "", "A.ACTIVO = 1",
+    "Cbtes_Tipos2:ElegirConFiltro",
+    "KANTOVA$KANTOVA012",
+    "P114$QUICKWINDOW",
+    &dictionary::CBTES_TIPOS2,
+    "CBTT2:ID_TIPO_CBTE",
+    "CBTT2:DESCRIPCION",
+    "CBTT2:PORDESC",
+    "CBTT2:PORID",
+    true,
+    "",
+    "A.ACTIVO = 1",
     kBranchFormat,
     {"CBTT2:ID_TIPO_CBTE", "CBTT2:DESCRIPCION", "CBTT2:LETRA", "SUC:SUCURSAL_NRO", "CBTT2:PROX_NRO",
-     "CBTT2:TIPO_NUMERACION", "CBTT2:TIPO", "CBTT2:COMPROMETE_STOCK", "CBTT2:USO", "CBTT2:ID_SUCURSAL",
-     "CBTT2:UTILIZA_ORIGEN", "SUC:ID_SUCURSAL"},
+     "CBTT2:TIPO_NUMERACION", "CBTT2:TIPO", "CBTT2:COMPROMETE_STOCK", "CBTT2:USO",
+     "CBTT2:ID_SUCURSAL", "CBTT2:UTILIZA_ORIGEN", "SUC:ID_SUCURSAL"},
     true};
 const Definition kThird{
-    "Cbtes_Tipos3:ElegirConFiltro", "KANTOVA$KANTOVA013", "P169$QUICKWINDOW", &dictionary::CBTES_TIPOS3,
-    "CBTT3:ID_TIPO_CBTE", "CBTT3:DESCRIPCION", "CBTT3:PORDESC", "CBTT3:PORID", false, "(CBTT3:Activo =1)",
-    "A.Activo = 1", kPlainFormat,
-    {"CBTT3:ID_TIPO_CBTE", "CBTT3:DESCRIPCION", "CBTT3:LETRA", "CBTT3:PROX_NRO", "CBTT3:TIPO_NUMERACION",
-     "CBTT3:TIPO", "CBTT3:COMPROMETE_STOCK", "CBTT3:USO", "CBTT3:ID_SUCURSAL", "CBTT3:UTILIZA_ORIGEN",
-     "CBTT3:COMPROMETE_REMITOS"},
+    "Cbtes_Tipos3:ElegirConFiltro",
+    "KANTOVA$KANTOVA013",
+    "P169$QUICKWINDOW",
+    &dictionary::CBTES_TIPOS3,
+    "CBTT3:ID_TIPO_CBTE",
+    "CBTT3:DESCRIPCION",
+    "CBTT3:PORDESC",
+    "CBTT3:PORID",
+    false,
+    "(CBTT3:Activo =1)",
+    "A.Activo = 1",
+    kPlainFormat,
+    {"CBTT3:ID_TIPO_CBTE", "CBTT3:DESCRIPCION", "CBTT3:LETRA", "CBTT3:PROX_NRO",
+     "CBTT3:TIPO_NUMERACION", "CBTT3:TIPO", "CBTT3:COMPROMETE_STOCK", "CBTT3:USO",
+     "CBTT3:ID_SUCURSAL", "CBTT3:UTILIZA_ORIGEN", "CBTT3:COMPROMETE_REMITOS"},
     false};
 const Definition kFourth{
-    "Cbtes_Tipos4:ElegirConFiltro", "KANTOVA$KANTOVA027", "P31$QUICKWINDOW", &dictionary::CBTES_TIPOS4,
-    "CBTT4:ID_TIPO_CBTE", "CBTT4:DESCRIPCION", "CBTT4:PORDESC", "CBTT4:PORID", true, "(CBTT4:Activo =1)",
-    "A.Activo = 1", kPlainFormat,
-    {"CBTT4:ID_TIPO_CBTE", "CBTT4:DESCRIPCION", "CBTT4:LETRA", "CBTT4:PROX_NRO", "CBTT4:TIPO_NUMERACION",
-     "CBTT4:TIPO", "CBTT4:COMPROMETE_STOCK", "CBTT4:USO", "CBTT4:ID_SUCURSAL", "CBTT4:UTILIZA_ORIGEN",
-     "CBTT4:COMPROMETE_REMITOS", "CBTT4:COMPROMETE_FACTURA"},
+    "Cbtes_Tipos4:ElegirConFiltro",
+    "KANTOVA$KANTOVA027",
+    "P31$QUICKWINDOW",
+    &dictionary::CBTES_TIPOS4,
+    "CBTT4:ID_TIPO_CBTE",
+    "CBTT4:DESCRIPCION",
+    "CBTT4:PORDESC",
+    "CBTT4:PORID",
+    true,
+    "(CBTT4:Activo =1)",
+    "A.Activo = 1",
+    kPlainFormat,
+    {"CBTT4:ID_TIPO_CBTE", "CBTT4:DESCRIPCION", "CBTT4:LETRA", "CBTT4:PROX_NRO",
+     "CBTT4:TIPO_NUMERACION", "CBTT4:TIPO", "CBTT4:COMPROMETE_STOCK", "CBTT4:USO",
+     "CBTT4:ID_SUCURSAL", "CBTT4:UTILIZA_ORIGEN", "CBTT4:COMPROMETE_REMITOS",
+     "CBTT4:COMPROMETE_FACTURA"},
     false};
-const Definition kFifth{
-    "Cbtes_Tipos5:ElegirConFiltro", "KANTOVA$KANTOVA027", "P49$QUICKWINDOW", &dictionary::CBTES_TIPOS5,
-    "CBTT5:ID_TIPO_CBTE", "CBTT5:DESCRIPCION", "CBTT5:PORDESC", "CBTT5:PORID", true, "(CBTT5:Activo =1)",
-    "A.Activo = 1", kPlainFormat,
-    {"CBTT5:ID_TIPO_CBTE", "CBTT5:DESCRIPCION", "CBTT5:LETRA", "CBTT5:PROX_NRO", "CBTT5:TIPO_NUMERACION",
-     "CBTT5:TIPO", "CBTT5:COMPROMETE_STOCK", "CBTT5:USO", "CBTT5:ID_SUCURSAL", "CBTT5:UTILIZA_ORIGEN",
-     "CBTT5:COMPROMETE_REMITOS", "CBTT5:COMPROMETE_FACTURA"},
-    false};
+const Definition kFifth{"Cbtes_Tipos5:ElegirConFiltro",
+                        "KANTOVA$KANTOVA027",
+                        "P49$QUICKWINDOW",
+                        &dictionary::CBTES_TIPOS5,
+                        "CBTT5:ID_TIPO_CBTE",
+                        "CBTT5:DESCRIPCION",
+                        "CBTT5:PORDESC",
+                        "CBTT5:PORID",
+                        true,
+                        "(CBTT5:Activo =1)",
+                        "A.Activo = 1",
+                        kPlainFormat,
+                        {"CBTT5:ID_TIPO_CBTE", "CBTT5:DESCRIPCION", "CBTT5:LETRA", "CBTT5:PROX_NRO",
+                         "CBTT5:TIPO_NUMERACION", "CBTT5:TIPO", "CBTT5:COMPROMETE_STOCK",
+                         "CBTT5:USO", "CBTT5:ID_SUCURSAL", "CBTT5:UTILIZA_ORIGEN",
+                         "CBTT5:COMPROMETE_REMITOS", "CBTT5:COMPROMETE_FACTURA"},
+                        false};
 
 bool isMain(const Definition& d) { return &d == &kMain; }
 
@@ -131,10 +180,12 @@ ControlDescription tab(const char* caption, std::string use, const char* field, 
 // variants have no third tab, so their close button is 8.
 runtime::WindowDescription window(const Definition& d) {
   const std::string description = d.description;
-  std::vector<ControlDescription> tabs{tab("Por Descripción", "?" + description, d.description, "@s100"),
-                                       tab("(*)", "?" + description + ":2", d.description, "@s100")};
+  std::vector<ControlDescription> tabs{
+      tab("Por Descripción", "?" + description, d.description, "@s100"),
+      tab("(*)", "?" + description + ":2", d.description, "@s100")};
   if (isMain(d))
-    tabs.push_back(tab("Por Código", "?" + std::string(d.code), d.code, "@s4", "Nro de Tipo de Comprobante"));
+    tabs.push_back(
+        tab("Por Código", "?" + std::string(d.code), d.code, "@s4", "Nro de Tipo de Comprobante"));
   return {.resourceKey = d.resourceKey,
           .name = d.windowName,
           .caption = "Elegir un Tipo de Comprobante",
@@ -143,10 +194,19 @@ runtime::WindowDescription window(const Definition& d) {
           .at = {.width = 420, .height = 230},
           .statusZones = {-1},
           .controls = {
-              {.kind = ControlKind::List, .use = "?BROWSE:1", .at = {.height = 150}, .format = d.format},
-              {.kind = ControlKind::Button, .use = "?2:ELEGIR", .text = "&Elegir", .icon = "select.ico"},
+              {.kind = ControlKind::List,
+               .use = "?BROWSE:1",
+               .at = {.height = 150},
+               .format = d.format},
+              {.kind = ControlKind::Button,
+               .use = "?2:ELEGIR",
+               .text = "&Elegir",
+               .icon = "select.ico"},
               {.kind = ControlKind::Sheet, .use = "?CURRENTTAB", .children = std::move(tabs)},
-              {.kind = ControlKind::Button, .use = "?CLOSE", .text = "&Cancelar", .icon = "Cancelar.ico"},
+              {.kind = ControlKind::Button,
+               .use = "?CLOSE",
+               .text = "&Cancelar",
+               .icon = "Cancelar.ico"},
           }};
 }
 
@@ -186,8 +246,9 @@ pickers::PickerDescription picker(const Definition& d, const runtime::WindowDesc
   // A type whose branch row is missing is listed all the same, with an
   // empty branch number.
   if (d.branchColumn)
-    p.joins.push_back({.file = &EMPRESAS_SUC,
-                       .on = {{main ? "CBTT:ID_SUCURSAL" : "CBTT2:ID_SUCURSAL", "SUC:ID_SUCURSAL"}}});
+    p.joins.push_back(
+        {.file = &EMPRESAS_SUC,
+         .on = {{main ? "CBTT:ID_SUCURSAL" : "CBTT2:ID_SUCURSAL", "SUC:ID_SUCURSAL"}}});
   return p;
 }
 
@@ -216,8 +277,7 @@ std::vector<std::string> unitCodes(std::string_view list) {
       quoted = true;
       any = true;
     } else if (c == ',') {
-      if (any || !runtime::clip(code).empty())
-        codes.emplace_back(runtime::clip(code));
+      if (any || !runtime::clip(code).empty()) codes.emplace_back(runtime::clip(code));
       code.clear();
       any = false;
     } else if (c != ' ' || !code.empty()) {
@@ -225,8 +285,7 @@ std::vector<std::string> unitCodes(std::string_view list) {
       any = true;
     }
   }
-  if (any || !runtime::clip(code).empty())
-    codes.emplace_back(runtime::clip(code));
+  if (any || !runtime::clip(code).empty()) codes.emplace_back(runtime::clip(code));
   return codes;
 }
 
@@ -235,31 +294,33 @@ std::vector<std::string> unitCodes(std::string_view list) {
 /// with a leading "+" so that the sort orders' record filter stays, and the
 /// user's right checked on choosing.
 class FilterWindow : public pickers::PickerWindow {
-public:
-  FilterWindow(const pickers::PickerDescription& description, const Definition& d, runtime::Short branch,
-               std::string_view filter)
-      : PickerWindow(description), definition_(d), code_(*data::FileRegistry::findField(d.code)), branch_(branch),
+ public:
+  FilterWindow(const pickers::PickerDescription& description, const Definition& d,
+               runtime::Short branch, std::string_view filter)
+      : PickerWindow(description),
+        definition_(d),
+        code_(*data::FileRegistry::findField(d.code)),
+        branch_(branch),
         filter_(runtime::clip(filter)) {}
 
   Byte TakeEvent() override {
-    if (refusedChoice(*this, browse(), code_, isMain(definition_) ? ChoiceTrace::Traced : ChoiceTrace::None))
+    if (refusedChoice(*this, browse(), code_,
+                      isMain(definition_) ? ChoiceTrace::Traced : ChoiceTrace::None))
       return classlib::Level::Notify;
     return PickerWindow::TakeEvent();
   }
 
-protected:
+ protected:
   void setupList() override {
     PickerWindow::setupList();
     // The variants' condition depends on the caller's values alone.
-    if (!isMain(definition_))
-      setVariantCondition();
+    if (!isMain(definition_)) setVariantCondition();
   }
   void viewOpening() override {
-    if (isMain(definition_))
-      setMainCondition();
+    if (isMain(definition_)) setMainCondition();
   }
 
-private:
+ private:
   void setMainCondition();
   void setVariantCondition();
   /// Adds the working unit's clause; nothing when no unit is set or its row
@@ -284,8 +345,7 @@ void FilterWindow::setMainCondition() {
   }
   // The caller's condition stays whole and in parentheses of its own, so a
   // top-level OR in it cannot reach past the branch and active tests.
-  if (!filter_.empty())
-    sql = "(" + sql + " AND (" + filter_ + "))";
+  if (!filter_.empty()) sql = "(" + sql + " AND (" + filter_ + "))";
   addUnitClause(sql, params);
   frame::Dbg_Log(sql);
   setSqlCondition("+" + sql, std::move(params));
@@ -293,21 +353,20 @@ void FilterWindow::setMainCondition() {
 
 void FilterWindow::addUnitClause(std::string& sql, std::vector<runtime::Value>& params) {
   const std::string unit(runtime::clip(data::GLO.Id_Unid_Negocio.get()));
-  if (unit.empty())
-    return;
+  if (unit.empty()) return;
   data::FileManager& units = data::FileManager::of(EMPRESAS_UNID_NEGOCIO2);
-  if (units.open() != data::ErrorCode::NoError)
-    return;
+  if (units.open() != data::ErrorCode::NoError) return;
   units.clearBuffer();
   UN2.Id_Unid_Negocio = unit;
   const bool found = units.tryFetch(UN2.PorId) == data::ErrorCode::NoError;
   units.close();
-  if (!found)
-    return;
+  if (!found) return;
   const std::vector<std::string> included = unitCodes(runtime::clip(UN2.Id_Unid_Negocio_Inc.get()));
   params.emplace_back(unit);
   if (included.empty()) {
-    sql += " AND  A.activo = 1 AND (ISNULL(A.Id_Unid_Negocio,'') = ? OR ISNULL(A.Id_Unid_Negocio,'') = '' )";
+    sql +=
+        " AND  A.activo = 1 AND (ISNULL(A.Id_Unid_Negocio,'') = ? OR ISNULL(A.Id_Unid_Negocio,'') "
+        "= '' )";
     return;
   }
   std::string marks;
@@ -315,9 +374,11 @@ void FilterWindow::addUnitClause(std::string& sql, std::vector<runtime::Value>& 
     marks += marks.empty() ? "?" : ",?";
     params.emplace_back(code);
   }
-  sql += " AND  A.activo = 1 AND ( ISNULL(A.Id_Unid_Negocio,'') = ? OR ISNULL(A.Id_Unid_Negocio,'') = ''  OR "
-         "A.Id_Unid_Negocio IN (" +
-         marks + ") )";
+  sql +=
+      " AND  A.activo = 1 AND ( ISNULL(A.Id_Unid_Negocio,'') = ? OR ISNULL(A.Id_Unid_Negocio,'') = "
+      "''  OR "
+      "A.Id_Unid_Negocio IN (" +
+      marks + ") )";
 }
 
 void FilterWindow::setVariantCondition() {
@@ -327,8 +388,7 @@ void FilterWindow::setVariantCondition() {
     sql += " AND A.Id_Sucursal = ?";
     params.emplace_back(static_cast<int>(branch_));
   }
-  if (!filter_.empty())
-    sql += " AND (" + filter_ + ")";
+  if (!filter_.empty()) sql += " AND (" + filter_ + ")";
   setSqlCondition("+" + sql, std::move(params));
 }
 

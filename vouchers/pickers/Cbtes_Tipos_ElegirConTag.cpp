@@ -31,7 +31,8 @@ constexpr int kContinue = 6;
 // entry 9, 10 tab 2 with its entry 11, 12 tab 3 with its entry 13, 14
 // "&Cancelar". Without flip and find buttons the list's popup holds the
 // "STAG::Bar:One" and "STAG::Bar:All" groups only.
-runtime::WindowDescription window(const char* procedure, const char* resourceKey, const char* name) {
+runtime::WindowDescription window(const char* procedure, const char* resourceKey,
+                                  const char* name) {
   return {.resourceKey = resourceKey,
           .name = name,
           .caption = "Seleccionar los tipos de Comprobantes",
@@ -44,13 +45,18 @@ runtime::WindowDescription window(const char* procedure, const char* resourceKey
                   {.kind = ControlKind::List,
                    .use = "?BROWSE:1",
                    .at = {.height = 150},
-                   .format = "11L(4)|_MI@s10@[22C|_M@s4@100L(1)|_M@s100@]|M~Tipo Comprobante~24C|_M~Letra~@s1@"
-                             "45R(1)|_M~Próximo Nro~C(0)@n-14@45C|_M~Numeración~C(0)@s3@[25R(1)|_M~Stock~C(0)@n3@"
+                   .format = "11L(4)|_MI@s10@[22C|_M@s4@100L(1)|_M@s100@]|M~Tipo "
+                             "Comprobante~24C|_M~Letra~@s1@"
+                             "45R(1)|_M~Próximo "
+                             "Nro~C(0)@n-14@45C|_M~Numeración~C(0)@s3@[25R(1)|_M~Stock~C(0)@n3@"
                              "30R(1)|_M~Factura~C(0)@n3@]|_M~Compromete~20C|_M~Tipo~@s3@"},
               },
               {.untagAllText = "De&smarcar Todos"},
               {
-                  {.kind = ControlKind::Button, .use = "?CONTINUAR", .text = "&Continuar", .icon = "Aceptar.ico"},
+                  {.kind = ControlKind::Button,
+                   .use = "?CONTINUAR",
+                   .text = "&Continuar",
+                   .icon = "Aceptar.ico"},
                   {.kind = ControlKind::Sheet,
                    .use = "?CURRENTTAB",
                    .children = {{.kind = ControlKind::Tab,
@@ -72,7 +78,10 @@ runtime::WindowDescription window(const char* procedure, const char* resourceKey
                                                .field = "CBTT:ID_TIPO_CBTE",
                                                .picture = "@s4",
                                                .tip = "Nro de Tipo de Comprobante"}}}}},
-                  {.kind = ControlKind::Button, .use = "?CLOSE", .text = "&Cancelar", .icon = "Cancelar.ico"},
+                  {.kind = ControlKind::Button,
+                   .use = "?CLOSE",
+                   .text = "&Cancelar",
+                   .icon = "Cancelar.ico"},
               })};
 }
 
@@ -106,16 +115,23 @@ pickers::PickerDescription picker(const char* procedure, const runtime::WindowDe
                     .sortSheet = 7,
                     .listLeadingFields = 9},
           .listFields = {"CBTT:ID_TIPO_CBTE", "CBTT:DESCRIPCION", "CBTT:LETRA", "CBTT:PROX_NRO",
-                         "CBTT:TIPO_NUMERACION", "CBTT:COMPROMETE_STOCK", "CBTT:COMPROMETE_FACTURA", "CBTT:TIPO",
+                         "CBTT:TIPO_NUMERACION", "CBTT:COMPROMETE_STOCK", "CBTT:COMPROMETE_FACTURA",
+                         "CBTT:TIPO",
                          // Carried without a column.
                          "CBTT:USO", "CBTT:ID_SUCURSAL", "CBTT:UTILIZA_ORIGEN"},
-          .tabs = {{.key = "CBTT:PORDESC", .locator = LocatorKind::Filter, .field = "CBTT:DESCRIPCION", .entry = 9},
+          .tabs = {{.key = "CBTT:PORDESC",
+                    .locator = LocatorKind::Filter,
+                    .field = "CBTT:DESCRIPCION",
+                    .entry = 9},
                    {.key = "CBTT:PORDESC",
                     .locator = LocatorKind::Contains,
                     .field = "CBTT:DESCRIPCION",
                     .entry = 9,
                     .secondEntry = 11},
-                   {.key = "CBTT:PORID", .locator = LocatorKind::Entry, .field = "CBTT:ID_TIPO_CBTE", .entry = 13}},
+                   {.key = "CBTT:PORID",
+                    .locator = LocatorKind::Entry,
+                    .field = "CBTT:ID_TIPO_CBTE",
+                    .entry = 13}},
           .keepChoose = true,
           .tags = &tags};
 }
@@ -126,8 +142,7 @@ std::string literal(std::string_view code) {
   std::string text = "'";
   for (char c : code) {
     text += c;
-    if (c == '\'')
-      text += '\'';
+    if (c == '\'') text += '\'';
   }
   return text + "'";
 }
@@ -135,24 +150,22 @@ std::string literal(std::string_view code) {
 /// A member's window: the caller's condition on the list and the marked
 /// codes handed back on "&Continuar".
 class TagWindow : public pickers::PickerWindow {
-public:
+ public:
   TagWindow(const pickers::PickerDescription& description, std::string_view filter)
       : PickerWindow(description), filter_(runtime::clip(filter)) {}
 
   Byte TakeAccepted() override {
-    if (event().control == kContinue && !handBack())
-      return classlib::Level::Benign;
+    if (event().control == kContinue && !handBack()) return classlib::Level::Benign;
     return PickerWindow::TakeAccepted();
   }
 
-protected:
+ protected:
   void setupList() override {
     PickerWindow::setupList();
-    if (!filter_.empty())
-      setSqlCondition("+(" + filter_ + ")", {});
+    if (!filter_.empty()) setSqlCondition("+(" + filter_ + ")", {});
   }
 
-private:
+ private:
   /// Writes the marked codes to GLO:Filtro; false, after telling the user,
   /// when nothing is marked, and GLO:Filtro is left as it was.
   bool handBack();
@@ -163,7 +176,8 @@ private:
 bool TagWindow::handBack() {
   const pickers::TagSet marks(kTypesKind, picker().tags->storage);
   if (marks.count() == 0) {
-    runtime::message("Debe marcar por lo menos un tipo de comprobante !", "Error", runtime::MessageIcon::Exclamation);
+    runtime::message("Debe marcar por lo menos un tipo de comprobante !", "Error",
+                     runtime::MessageIcon::Exclamation);
     return false;
   }
   std::string list = "(" + literal(runtime::clip(marks.first()));
@@ -186,6 +200,8 @@ const pickers::PickerDescription kCbtesTiposElegirConTagFile =
     picker("Cbtes_Tipos:ElegirConTagFile", kFileWindow, kFileTags);
 
 void Cbtes_Tipos_ElegirConTag(std::string_view filter) { run(kCbtesTiposElegirConTag, filter); }
-void Cbtes_Tipos_ElegirConTagFile(std::string_view filter) { run(kCbtesTiposElegirConTagFile, filter); }
+void Cbtes_Tipos_ElegirConTagFile(std::string_view filter) {
+  run(kCbtesTiposElegirConTagFile, filter);
+}
 
 }  // namespace kantova::vouchers

@@ -20,11 +20,10 @@ void showCompanyCaption(runtime::Window& window) {
   companies.clearBuffer();
   EPRE.ID_EMPRESA = data::GLO.ID_EMPRESA.get();
   const bool found = opened && companies.tryFetch(EPRE.PORID) == data::ErrorCode::NoError;
-  if (opened)
-    companies.close();
-  if (!found)
-    runtime::message("Error al intentar leer la Empresa.");
-  window.setCaption("Tipos de Comprobantes   Empresa " + std::string(runtime::clip(EPRE.RAZON_SOCIAL.get())));
+  if (opened) companies.close();
+  if (!found) runtime::message("Error al intentar leer la Empresa.");
+  window.setCaption("Tipos de Comprobantes   Empresa " +
+                    std::string(runtime::clip(EPRE.RAZON_SOCIAL.get())));
 }
 
 }  // namespace kantova::vouchers

@@ -19,36 +19,29 @@ namespace {
 
 bool isChoice(pickers::PickerWindow& window) {
   const runtime::Event& e = window.event();
-  if (e.code != runtime::EventCode::Accepted)
-    return false;
+  if (e.code != runtime::EventCode::Accepted) return false;
   const frame::FrameDescription& frame = window.picker().frame;
-  if (frame.selectControl == 0)
-    return false;
+  if (frame.selectControl == 0) return false;
   const runtime::Control* choose = window.window().find(frame.selectControl);
-  if (!choose || choose->hidden())
-    return false;
-  if (e.control == frame.selectControl)
-    return true;
-  return e.control == frame.listControl && (e.key == runtime::keys::MouseLeft2 || e.key == runtime::keys::Enter);
+  if (!choose || choose->hidden()) return false;
+  if (e.control == frame.selectControl) return true;
+  return e.control == frame.listControl &&
+         (e.key == runtime::keys::MouseLeft2 || e.key == runtime::keys::Enter);
 }
 
 }  // namespace
 
-bool refusedChoice(pickers::PickerWindow& window, classlib::BrowseClass& browse, const data::Field& code,
-                   ChoiceTrace trace) {
-  if (!isChoice(window))
-    return false;
+bool refusedChoice(pickers::PickerWindow& window, classlib::BrowseClass& browse,
+                   const data::Field& code, ChoiceTrace trace) {
+  if (!isChoice(window)) return false;
   const int row = browse.selected();
   // With no row the family's own handling answers (a beep).
-  if (row == 0)
-    return false;
+  if (row == 0) return false;
   browse.select(row);
   const bool traced = trace == ChoiceTrace::Traced;
-  if (traced)
-    frame::Dbg_Log("antes de validar");
+  if (traced) frame::Dbg_Log("antes de validar");
   const bool refused = data::CBTES_TIPOS_VERIFICAR_USU(runtime::clip(code.text()), 1) != 0;
-  if (!traced)
-    return refused;
+  if (!traced) return refused;
   if (refused) {
     frame::Dbg_Log("Despues de validar dentro del if");
     window.window().select(window.picker().frame.listControl);

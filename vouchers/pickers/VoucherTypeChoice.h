@@ -27,8 +27,8 @@ enum class ChoiceTrace { None, Traced };
 /// validar", then "Despues de validar dentro del if" or "... fuera del if")
 /// and a refusal gives the focus back to the list. False for any other event
 /// and for an allowed type, which the family then chooses.
-bool refusedChoice(pickers::PickerWindow& window, classlib::BrowseClass& browse, const data::Field& code,
-                   ChoiceTrace trace);
+bool refusedChoice(pickers::PickerWindow& window, classlib::BrowseClass& browse,
+                   const data::Field& code, ChoiceTrace trace);
 
 /// Whether a caller's text is wider than the text column it is compared
 /// with, so that no row can match it.

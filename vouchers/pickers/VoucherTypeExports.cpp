@@ -27,14 +27,17 @@ using pickers::exported;
 
 // Argument `n` (from 0) of a call; an omitted one is empty, read as 0 when a
 // number is wanted.
-std::string argument(const runtime::ExportArgs& args, std::size_t n) { return n < args.size() ? args[n] : std::string(); }
+std::string argument(const runtime::ExportArgs& args, std::size_t n) {
+  return n < args.size() ? args[n] : std::string();
+}
 std::int64_t number(const runtime::ExportArgs& args, std::size_t n) {
   return runtime::Value(argument(args, n)).toInt64();
 }
 
 std::string chooseExport(const runtime::ExportArgs& args) {
-  Cbtes_Tipos_Elegir(argument(args, 0), runtime::toShort(number(args, 1)), runtime::toShort(number(args, 2)),
-                     argument(args, 3), runtime::toByte(number(args, 4)));
+  Cbtes_Tipos_Elegir(argument(args, 0), runtime::toShort(number(args, 1)),
+                     runtime::toShort(number(args, 2)), argument(args, 3),
+                     runtime::toByte(number(args, 4)));
   return {};
 }
 
@@ -58,7 +61,8 @@ const pickers::PickerExport kExports[] = {
     {"CBTES_TIPOS2:ELEGIR@F", exported<Cbtes_Tipos2_Elegir>, &kCbtesTipos2Elegir},
     {"CBTES_TIPOS3:ELEGIR@F", exported<Cbtes_Tipos3_Elegir>, &kCbtesTipos3Elegir},
     {"CBTES_TIPOS4:ELEGIR@F", exported<Cbtes_Tipos4_Elegir>, &kCbtesTipos4Elegir},
-    {"CBTES_TIPOS:ELEGIRCONFILTRO@FOsOsb", filterExport<Cbtes_Tipos_ElegirConFiltro>, &kCbtesTiposElegirConFiltro},
+    {"CBTES_TIPOS:ELEGIRCONFILTRO@FOsOsb", filterExport<Cbtes_Tipos_ElegirConFiltro>,
+     &kCbtesTiposElegirConFiltro},
     {"CBTES_TIPOS2:ELEGIRCONFILTRO@FOsOsb", filterExport<Cbtes_Tipos2_ElegirConFiltro>,
      &kCbtesTipos2ElegirConFiltro},
     {"CBTES_TIPOS3:ELEGIRCONFILTRO@FOsOsb", filterExport<Cbtes_Tipos3_ElegirConFiltro>,
@@ -67,8 +71,10 @@ const pickers::PickerExport kExports[] = {
      &kCbtesTipos4ElegirConFiltro},
     {"CBTES_TIPOS5:ELEGIRCONFILTRO@FOsOsb", filterExport<Cbtes_Tipos5_ElegirConFiltro>,
      &kCbtesTipos5ElegirConFiltro},
-    {"CBTES_TIPOS:ELEGIRCONTAG@FOsb", tagExport<Cbtes_Tipos_ElegirConTag>, &kCbtesTiposElegirConTag},
-    {"CBTES_TIPOS:ELEGIRCONTAGFILE@FOsb", tagExport<Cbtes_Tipos_ElegirConTagFile>, &kCbtesTiposElegirConTagFile},
+    {"CBTES_TIPOS:ELEGIRCONTAG@FOsb", tagExport<Cbtes_Tipos_ElegirConTag>,
+     &kCbtesTiposElegirConTag},
+    {"CBTES_TIPOS:ELEGIRCONTAGFILE@FOsb", tagExport<Cbtes_Tipos_ElegirConTagFile>,
+     &kCbtesTiposElegirConTagFile},
 };
 
 }  // namespace

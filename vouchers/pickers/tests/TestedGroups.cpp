@@ -15,11 +15,13 @@ std::vector<PickerGroup> testedGroups() {
   auto noExports = [](runtime::ExportTable&) {};
   return {
       {registerPickerFiles, noExports, loadPickerDemoData},
-      {kantova::pickers::registerGeographyFiles, noExports, kantova::pickers::loadGeographyDemoData},
+      {kantova::pickers::registerGeographyFiles, noExports,
+       kantova::pickers::loadGeographyDemoData},
       {kantova::pickers::registerTownsFiles, noExports, kantova::pickers::loadTownsDemoData},
       {kantova::company::registerCompanyFiles, noExports, kantova::company::loadCompanyDemoData},
       {kantova::clients::registerClientsFiles, noExports, kantova::clients::loadClientsDemoData},
-      {kantova::dictionary::registerVouchersDictionary, kantova::vouchers::registerVoucherTypeExports,
+      {kantova::dictionary::registerVouchersDictionary,
+       kantova::vouchers::registerVoucherTypeExports,
        kantova::dictionary::loadVouchersDictionaryDemoData},
   };
 }

@@ -54,55 +54,96 @@ const char* const kChoose = "Elegir un Tipo de Comprobante";
 Texts shownOf(const char* prefix, bool branch) {
   const std::string p = prefix;
   if (branch)
-    return {p + ":ID_TIPO_CBTE", p + ":DESCRIPCION", p + ":LETRA", "SUC:SUCURSAL_NRO", p + ":PROX_NRO",
-            p + ":TIPO_NUMERACION", p + ":TIPO"};
-  return {p + ":ID_TIPO_CBTE",         p + ":DESCRIPCION",        p + ":LETRA",          p + ":PROX_NRO",
-          p + ":TIPO_NUMERACION",      p + ":COMPROMETE_STOCK",   p + ":COMPROMETE_FACTURA", p + ":TIPO"};
+    return {p + ":ID_TIPO_CBTE", p + ":DESCRIPCION",     p + ":LETRA", "SUC:SUCURSAL_NRO",
+            p + ":PROX_NRO",     p + ":TIPO_NUMERACION", p + ":TIPO"};
+  return {p + ":ID_TIPO_CBTE",
+          p + ":DESCRIPCION",
+          p + ":LETRA",
+          p + ":PROX_NRO",
+          p + ":TIPO_NUMERACION",
+          p + ":COMPROMETE_STOCK",
+          p + ":COMPROMETE_FACTURA",
+          p + ":TIPO"};
 }
 Texts plainVariant(const char* prefix) {
   const std::string p = prefix;
-  return {p + ":ID_TIPO_CBTE", p + ":DESCRIPCION", p + ":LETRA", p + ":PROX_NRO", p + ":TIPO_NUMERACION", p + ":TIPO"};
+  return {p + ":ID_TIPO_CBTE", p + ":DESCRIPCION",     p + ":LETRA",
+          p + ":PROX_NRO",     p + ":TIPO_NUMERACION", p + ":TIPO"};
 }
 
 const Particulars kMembers[] = {
-    {&kCbtesTiposElegir, "CBTES_TIPOS:ELEGIR@FOsbOsOsOsbOUc", kCaption, "KANTOVA$KANTOVA001", "P82$QUICKWINDOW",
-     "CBTES_TIPOS", kTypeTabs, shownOf("CBTT", false), "&Elegir", "&Cancelar", "Cancelar.ico", false, 0},
-    {&kCbtesTiposEgrElegir, "CBTES_TIPOS:EGRELEGIR@F", kCaption, "KANTOVA$KANTOVA001", "P99$QUICKWINDOW",
-     "CBTES_TIPOS", kTypeTabs, shownOf("CBTT", false), "&Elegir", "Salir", "salir.ico", false, 0},
-    {&kCbtesTipos2Elegir, "CBTES_TIPOS2:ELEGIR@F", kChoose, "KANTOVA$KANTOVA016", "P48$QUICKWINDOW", "CBTES_TIPOS2",
-     kAliasTabs, shownOf("CBTT2", false), "&Elegir", "Cancelar", "cancelar.ico", false, 0},
-    {&kCbtesTipos3Elegir, "CBTES_TIPOS3:ELEGIR@F", kChoose, "KANTOVA$KANTOVA016", "P64$QUICKWINDOW", "CBTES_TIPOS3",
-     kAliasTabs, shownOf("CBTT3", false), "&Elegir", "Cancelar", "cancelar.ico", false, 0},
-    {&kCbtesTipos4Elegir, "CBTES_TIPOS4:ELEGIR@F", kChoose, "KANTOVA$KANTOVA023", "P152$QUICKWINDOW",
-     "CBTES_TIPOS4", kAliasTabs, shownOf("CBTT4", false), "&Elegir", "Cancelar", "cancelar.ico", false, 1},
-    {&kCbtesTiposElegirConFiltro, "CBTES_TIPOS:ELEGIRCONFILTRO@FOsOsb", kChoose, "KANTOVA$KANTOVA002",
-     "P18$QUICKWINDOW", "CBTES_TIPOS", {"Por Descripción", "(*)", "Por Código"}, shownOf("CBTT", true), "&Elegir",
-     "&Cancelar", "Cancelar.ico", true, 0},
-    {&kCbtesTipos2ElegirConFiltro, "CBTES_TIPOS2:ELEGIRCONFILTRO@FOsOsb", kChoose, "KANTOVA$KANTOVA012",
-     "P114$QUICKWINDOW", "CBTES_TIPOS2", kVariantTabs, shownOf("CBTT2", true), "&Elegir", "&Cancelar", "Cancelar.ico",
+    {&kCbtesTiposElegir, "CBTES_TIPOS:ELEGIR@FOsbOsOsOsbOUc", kCaption, "KANTOVA$KANTOVA001",
+     "P82$QUICKWINDOW", "CBTES_TIPOS", kTypeTabs, shownOf("CBTT", false), "&Elegir", "&Cancelar",
+     "Cancelar.ico", false, 0},
+    {&kCbtesTiposEgrElegir, "CBTES_TIPOS:EGRELEGIR@F", kCaption, "KANTOVA$KANTOVA001",
+     "P99$QUICKWINDOW", "CBTES_TIPOS", kTypeTabs, shownOf("CBTT", false), "&Elegir", "Salir",
+     "salir.ico", false, 0},
+    {&kCbtesTipos2Elegir, "CBTES_TIPOS2:ELEGIR@F", kChoose, "KANTOVA$KANTOVA016", "P48$QUICKWINDOW",
+     "CBTES_TIPOS2", kAliasTabs, shownOf("CBTT2", false), "&Elegir", "Cancelar", "cancelar.ico",
      false, 0},
-    {&kCbtesTipos3ElegirConFiltro, "CBTES_TIPOS3:ELEGIRCONFILTRO@FOsOsb", kChoose, "KANTOVA$KANTOVA013",
-     "P169$QUICKWINDOW", "CBTES_TIPOS3", kVariantTabs, plainVariant("CBTT3"), "&Elegir", "&Cancelar", "Cancelar.ico",
+    {&kCbtesTipos3Elegir, "CBTES_TIPOS3:ELEGIR@F", kChoose, "KANTOVA$KANTOVA016", "P64$QUICKWINDOW",
+     "CBTES_TIPOS3", kAliasTabs, shownOf("CBTT3", false), "&Elegir", "Cancelar", "cancelar.ico",
      false, 0},
-    {&kCbtesTipos4ElegirConFiltro, "CBTES_TIPOS4:ELEGIRCONFILTRO@FOsOsb", kChoose, "KANTOVA$KANTOVA027",
-     "P31$QUICKWINDOW", "CBTES_TIPOS4", kVariantTabs, plainVariant("CBTT4"), "&Elegir", "&Cancelar", "Cancelar.ico",
-     false, 0},
-    {&kCbtesTipos5ElegirConFiltro, "CBTES_TIPOS5:ELEGIRCONFILTRO@FOsOsb", kChoose, "KANTOVA$KANTOVA027",
-     "P49$QUICKWINDOW", "CBTES_TIPOS5", kVariantTabs, plainVariant("CBTT5"), "&Elegir", "&Cancelar", "Cancelar.ico",
-     false, 0},
-    {&kCbtesTiposElegirConTag, "CBTES_TIPOS:ELEGIRCONTAG@FOsb", "Seleccionar los tipos de Comprobantes",
-     "KANTOVA$KANTOVA006", "P16$QUICKWINDOW", "CBTES_TIPOS", {"Por Descripción", "(+)", "Por Código"},
-     shownOf("CBTT", false), "&Continuar", "&Cancelar", "Cancelar.ico", false, 0},
-    {&kCbtesTiposElegirConTagFile, "CBTES_TIPOS:ELEGIRCONTAGFILE@FOsb", "Seleccionar los tipos de Comprobantes",
-     "KANTOVA$KANTOVA024", "P69$QUICKWINDOW", "CBTES_TIPOS", {"Por Descripción", "(+)", "Por Código"},
-     shownOf("CBTT", false), "&Continuar", "&Cancelar", "Cancelar.ico", false, 0},
+    {&kCbtesTipos4Elegir, "CBTES_TIPOS4:ELEGIR@F", kChoose, "KANTOVA$KANTOVA023",
+     "P152$QUICKWINDOW", "CBTES_TIPOS4", kAliasTabs, shownOf("CBTT4", false), "&Elegir", "Cancelar",
+     "cancelar.ico", false, 1},
+    {&kCbtesTiposElegirConFiltro,
+     "CBTES_TIPOS:ELEGIRCONFILTRO@FOsOsb",
+     kChoose,
+     "KANTOVA$KANTOVA002",
+     "P18$QUICKWINDOW",
+     "CBTES_TIPOS",
+     {"Por Descripción", "(*)", "Por Código"},
+     shownOf("CBTT", true),
+     "&Elegir",
+     "&Cancelar",
+     "Cancelar.ico",
+     true,
+     0},
+    {&kCbtesTipos2ElegirConFiltro, "CBTES_TIPOS2:ELEGIRCONFILTRO@FOsOsb", kChoose,
+     "KANTOVA$KANTOVA012", "P114$QUICKWINDOW", "CBTES_TIPOS2", kVariantTabs, shownOf("CBTT2", true),
+     "&Elegir", "&Cancelar", "Cancelar.ico", false, 0},
+    {&kCbtesTipos3ElegirConFiltro, "CBTES_TIPOS3:ELEGIRCONFILTRO@FOsOsb", kChoose,
+     "KANTOVA$KANTOVA013", "P169$QUICKWINDOW", "CBTES_TIPOS3", kVariantTabs, plainVariant("CBTT3"),
+     "&Elegir", "&Cancelar", "Cancelar.ico", false, 0},
+    {&kCbtesTipos4ElegirConFiltro, "CBTES_TIPOS4:ELEGIRCONFILTRO@FOsOsb", kChoose,
+     "KANTOVA$KANTOVA027", "P31$QUICKWINDOW", "CBTES_TIPOS4", kVariantTabs, plainVariant("CBTT4"),
+     "&Elegir", "&Cancelar", "Cancelar.ico", false, 0},
+    {&kCbtesTipos5ElegirConFiltro, "CBTES_TIPOS5:ELEGIRCONFILTRO@FOsOsb", kChoose,
+     "KANTOVA$KANTOVA027", "P49$QUICKWINDOW", "CBTES_TIPOS5", kVariantTabs, plainVariant("CBTT5"),
+     "&Elegir", "&Cancelar", "Cancelar.ico", false, 0},
+    {&kCbtesTiposElegirConTag,
+     "CBTES_TIPOS:ELEGIRCONTAG@FOsb",
+     "Seleccionar los tipos de Comprobantes",
+     "KANTOVA$KANTOVA006",
+     "P16$QUICKWINDOW",
+     "CBTES_TIPOS",
+     {"Por Descripción", "(+)", "Por Código"},
+     shownOf("CBTT", false),
+     "&Continuar",
+     "&Cancelar",
+     "Cancelar.ico",
+     false,
+     0},
+    {&kCbtesTiposElegirConTagFile,
+     "CBTES_TIPOS:ELEGIRCONTAGFILE@FOsb",
+     "Seleccionar los tipos de Comprobantes",
+     "KANTOVA$KANTOVA024",
+     "P69$QUICKWINDOW",
+     "CBTES_TIPOS",
+     {"Por Descripción", "(+)", "Por Código"},
+     shownOf("CBTT", false),
+     "&Continuar",
+     "&Cancelar",
+     "Cancelar.ico",
+     false,
+     0},
 };
 
 // Every member's description names real fields, keys and controls, so a
 // slip shows here rather than when a user opens the window.
 TEST_F(PickerTest, EveryVoucherTypePickerDescriptionConforms) {
-  for (const Particulars& m : kMembers)
-    expectConforming(*m.description);
+  for (const Particulars& m : kMembers) expectConforming(*m.description);
 }
 
 TEST_F(PickerTest, EachVoucherTypePickerShowsWhatItsCallersExpect) {
@@ -120,7 +161,8 @@ TEST_F(PickerTest, EachVoucherTypePickerShowsWhatItsCallersExpect) {
     EXPECT_EQ(d.frame.primary->name, m.primary);
     EXPECT_EQ(d.rememberTab, m.rememberTab);
     EXPECT_EQ(d.frame.keyboardNavigation, m.keyboardNavigation);
-    EXPECT_EQ(Texts(d.listFields.begin(), d.listFields.begin() + static_cast<std::ptrdiff_t>(m.shown.size())),
+    EXPECT_EQ(Texts(d.listFields.begin(),
+                    d.listFields.begin() + static_cast<std::ptrdiff_t>(m.shown.size())),
               m.shown);
 
     runtime::Window window(w);

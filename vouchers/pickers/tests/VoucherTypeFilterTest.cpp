@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "dictionary/vouchers/CbtesTiposRecord.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/runtime/values/Text.h"
@@ -10,7 +11,6 @@
 #include "vouchers/pickers/Cbtes_Tipos5_ElegirConFiltro.h"
 #include "vouchers/pickers/Cbtes_Tipos_ElegirConFiltro.h"
 #include "vouchers/pickers/tests/VoucherTypeFixture.h"
-#include "dictionary/vouchers/CbtesTiposRecord.h"
 
 namespace kantova::pickers::testing {
 namespace {
@@ -21,14 +21,14 @@ using namespace kantova::vouchers;
 // The active demo types in description order (VMA, FE and EGV are not
 // active): FS belongs to unit "02", FCAP to "03", the others to every unit;
 // EGLP, FALP and VM to branch 2, FS to 3, the others to 1.
-const Codes kActive{"DCP", "EG", "EGLP", "FA", "FALP", "FB", "FCAP", "FS", "NC", "RC", "RM", "VMC", "VM"};
+const Codes kActive{"DCP", "EG", "EGLP", "FA", "FALP", "FB", "FCAP",
+                    "FS",  "NC", "RC",   "RM", "VMC",  "VM"};
 
 // A condition longer than 3000 characters whose meaning is in its last
 // clause.
 std::string longFilter() {
   std::string text;
-  while (text.size() < 3200)
-    text += "A.Id_Tipo_Cbte <> 'ZZZ' AND ";
+  while (text.size() < 3200) text += "A.Id_Tipo_Cbte <> 'ZZZ' AND ";
   return text + "A.Id_Tipo_Cbte = 'RM'";
 }
 
@@ -46,7 +46,12 @@ TEST_F(VoucherTypeTest, TheFilteredListFollowsBranchConditionAndUnit) {
     const char* logs;
   } cases[] = {
       {"no branch, condition or unit", 0, "", "", kActive, "A.ACTIVO = 1"},
-      {"a branch only: its inactive type stays out", 2, "", "", {"EGLP", "FALP", "VM"}, "A.Id_Sucursal = ?"},
+      {"a branch only: its inactive type stays out",
+       2,
+       "",
+       "",
+       {"EGLP", "FALP", "VM"},
+       "A.Id_Sucursal = ?"},
       {"a condition with a top-level OR stays within its branch",
        1,
        facturaORemito,
@@ -65,12 +70,25 @@ TEST_F(VoucherTypeTest, TheFilteredListFollowsBranchConditionAndUnit) {
        "01",
        {"DCP", "EG", "EGLP", "FA", "FALP", "FB", "NC", "RC", "RM", "VMC", "VM"},
        "A.ACTIVO = 1 AND  A.activo = 1 AND ("},
-      {"a unit found with its inclusion list", 0, "", "04",
-       {"DCP", "EG", "EGLP", "FA", "FALP", "FB", "FS", "NC", "RC", "RM", "VMC", "VM"}, "A.Id_Unid_Negocio IN (CAST(? AS VARCHAR(2)),CAST(? AS VARCHAR(2))) )"},
-      {"a branch and a unit that includes another", 3, "Compromete_Factura = 1", "02", {"FS"},
+      {"a unit found with its inclusion list",
+       0,
+       "",
+       "04",
+       {"DCP", "EG", "EGLP", "FA", "FALP", "FB", "FS", "NC", "RC", "RM", "VMC", "VM"},
+       "A.Id_Unid_Negocio IN (CAST(? AS VARCHAR(2)),CAST(? AS VARCHAR(2))) )"},
+      {"a branch and a unit that includes another",
+       3,
+       "Compromete_Factura = 1",
+       "02",
+       {"FS"},
        "A.Id_Unid_Negocio IN (CAST(? AS VARCHAR(2))) )"},
       {"a unit not found", 0, "", "09", kActive, "A.ACTIVO = 1"},
-      {"a condition longer than 3000 characters", 0, longFilter(), "", {"RM"}, "A.Id_Tipo_Cbte = 'RM'))"},
+      {"a condition longer than 3000 characters",
+       0,
+       longFilter(),
+       "",
+       {"RM"},
+       "A.Id_Tipo_Cbte = 'RM'))"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -121,10 +139,9 @@ TEST_F(VoucherTypeTest, TheFilteredChoiceIsCheckedTracedAndRemembersItsTab) {
   EXPECT_EQ(field("SUC:SUCURSAL_NRO"), "2");
   std::vector<std::string> checks;
   for (const std::string& line : trace())
-    if (line.find("validar") != std::string::npos)
-      checks.push_back(line);
-  std::vector<std::string> expected{"antes de validar", "Despues de validar dentro del if", "antes de validar",
-                                    "Despues de validar fuera del if"};
+    if (line.find("validar") != std::string::npos) checks.push_back(line);
+  std::vector<std::string> expected{"antes de validar", "Despues de validar dentro del if",
+                                    "antes de validar", "Despues de validar fuera del if"};
   ASSERT_EQ(checks.size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i)
     EXPECT_NE(checks[i].find(expected[i]), std::string::npos) << checks[i];
@@ -146,10 +163,14 @@ TEST_F(VoucherTypeTest, TheFilteredVariantsChooseIntoTheirOwnBuffers) {
     const char* code;
     const char* starts;
   } cases[] = {
-      {Cbtes_Tipos2_ElegirConFiltro, "Cbtes_Tipos2:ElegirConFiltro", "CBTT2:ID_TIPO_CBTE", "A.ACTIVO = 1 AND"},
-      {Cbtes_Tipos3_ElegirConFiltro, "Cbtes_Tipos3:ElegirConFiltro", "CBTT3:ID_TIPO_CBTE", "A.Activo = 1 AND"},
-      {Cbtes_Tipos4_ElegirConFiltro, "Cbtes_Tipos4:ElegirConFiltro", "CBTT4:ID_TIPO_CBTE", "A.Activo = 1 AND"},
-      {Cbtes_Tipos5_ElegirConFiltro, "Cbtes_Tipos5:ElegirConFiltro", "CBTT5:ID_TIPO_CBTE", "A.Activo = 1 AND"},
+      {Cbtes_Tipos2_ElegirConFiltro, "Cbtes_Tipos2:ElegirConFiltro", "CBTT2:ID_TIPO_CBTE",
+       "A.ACTIVO = 1 AND"},
+      {Cbtes_Tipos3_ElegirConFiltro, "Cbtes_Tipos3:ElegirConFiltro", "CBTT3:ID_TIPO_CBTE",
+       "A.Activo = 1 AND"},
+      {Cbtes_Tipos4_ElegirConFiltro, "Cbtes_Tipos4:ElegirConFiltro", "CBTT4:ID_TIPO_CBTE",
+       "A.Activo = 1 AND"},
+      {Cbtes_Tipos5_ElegirConFiltro, "Cbtes_Tipos5:ElegirConFiltro", "CBTT5:ID_TIPO_CBTE",
+       "A.Activo = 1 AND"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -160,8 +181,9 @@ TEST_F(VoucherTypeTest, TheFilteredVariantsChooseIntoTheirOwnBuffers) {
     user_.waitWindow(c.name);
     user_.tab(2);
     EXPECT_EQ(column(1), (Codes{"FALP", "VM"}));
-    EXPECT_TRUE(logged(std::string(c.starts) +
-                       " A.Id_Sucursal = ? AND (Compromete_Factura = 1 OR Compromete_Remitos = 1)"));
+    EXPECT_TRUE(
+        logged(std::string(c.starts) +
+               " A.Id_Sucursal = ? AND (Compromete_Factura = 1 OR Compromete_Remitos = 1)"));
     user_.row(2);
     user_.press("&Elegir");
     EXPECT_EQ(response(), data::RequestCompleted);

@@ -16,8 +16,7 @@ void VoucherTypeTest::SetUp() {
   previousOutput_ = frame::setDebugOutput([this](std::string_view line) {
     std::lock_guard lock(traceMutex_);
     std::string text(line);
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
-      text.pop_back();
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
     trace_.push_back(std::move(text));
   });
   data::GLO.Dbg_ActivarDbg = 1;
@@ -36,14 +35,16 @@ void VoucherTypeTest::TearDown() {
 void VoucherTypeTest::limitUser7(const std::vector<const char*>& types) {
   for (const char* type : types)
     db::ThreadConnection::get().execute(
-        std::string("INSERT INTO CBTES_TIPOS_USUARIOS (Id_Usuario, Id_Tipo_Cbte) VALUES (7, '") + type + "')");
+        std::string("INSERT INTO CBTES_TIPOS_USUARIOS (Id_Usuario, Id_Tipo_Cbte) VALUES (7, '") +
+        type + "')");
   data::Security.setUser(7, "", 0);
 }
 
 bool VoucherTypeTest::logged(const std::string& fragment) {
   bool found = false;
   user_.runOnHost([&] {
-    for (const db::StatementLogEntry& entry : db::ThreadConnection::get().statementLog().entries()) {
+    for (const db::StatementLogEntry& entry :
+         db::ThreadConnection::get().statementLog().entries()) {
       found = found || (entry.callerSql.find("CBTES_TIPOS") != std::string::npos &&
                         entry.callerSql.find(fragment) != std::string::npos);
     }

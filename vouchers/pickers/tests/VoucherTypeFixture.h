@@ -13,7 +13,7 @@ namespace kantova::pickers::testing {
 /// may use every type) unless a test limits user 7, no working unit, and the
 /// debug trace and statement log at hand.
 class VoucherTypeTest : public PickerTest {
-protected:
+ protected:
   void SetUp() override;
   void TearDown() override;
 
@@ -26,7 +26,7 @@ protected:
   /// The trace lines written since the test began.
   std::vector<std::string> trace();
 
-private:
+ private:
   std::mutex traceMutex_;
   std::vector<std::string> trace_;
   frame::DebugOutput previousOutput_;

@@ -1,9 +1,9 @@
 #include <string>
 #include <vector>
 
+#include "dictionary/vouchers/CbtesTiposRecord.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/RequestProtocol.h"
-#include "dictionary/vouchers/CbtesTiposRecord.h"
 #include "vouchers/pickers/Cbtes_Tipos2_Elegir.h"
 #include "vouchers/pickers/Cbtes_Tipos3_Elegir.h"
 #include "vouchers/pickers/Cbtes_Tipos4_Elegir.h"
@@ -91,8 +91,7 @@ TEST_F(VoucherTypeTest, TheOutgoingTypesAreThoseTheUserMayUse) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.limited);
-    if (c.limited)
-      limitUser7({"EGV", "EGLP", "FA"});
+    if (c.limited) limitUser7({"EGV", "EGLP", "FA"});
     callWith(0, Cbtes_Tipos_EgrElegir);
     user_.waitWindow("Cbtes_Tipos:EgrElegir");
     EXPECT_EQ(user_.current().caption, kCaption);
@@ -141,8 +140,8 @@ TEST_F(VoucherTypeTest, TheAliasPickersChooseIntoTheirOwnBuffers) {
     SCOPED_TRACE(c.name);
     const std::string prefix = c.prefix;
     user_.runOnHost([] {
-      for (dictionary::CbtesTiposRecord* record : {&dictionary::CBTT, &dictionary::CBTT2, &dictionary::CBTT3,
-                                                   &dictionary::CBTT4})
+      for (dictionary::CbtesTiposRecord* record :
+           {&dictionary::CBTT, &dictionary::CBTT2, &dictionary::CBTT3, &dictionary::CBTT4})
         record->Id_Tipo_Cbte = std::string("XX");
     });
     callWith(data::SelectRecord, c.procedure);
@@ -158,7 +157,8 @@ TEST_F(VoucherTypeTest, TheAliasPickersChooseIntoTheirOwnBuffers) {
     user_.press("&Elegir");
     EXPECT_EQ(response(), data::RequestCompleted);
     for (const char* other : {"CBTT", "CBTT2", "CBTT3", "CBTT4"})
-      EXPECT_EQ(field(std::string(other) + ":ID_TIPO_CBTE"), other == prefix ? "VMA" : "XX") << other;
+      EXPECT_EQ(field(std::string(other) + ":ID_TIPO_CBTE"), other == prefix ? "VMA" : "XX")
+          << other;
   }
 }
 

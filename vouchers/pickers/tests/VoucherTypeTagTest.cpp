@@ -32,14 +32,13 @@ const struct Member {
 };
 
 class VoucherTypeTagTest : public VoucherTypeTest {
-protected:
+ protected:
   // The set as the window's thread sees it, in the data library's order.
   Codes marked(const Member& m) {
     Codes codes;
     user_.runOnHost([&] {
       TagSet set(kKind, m.storage);
-      for (std::string key = set.first(); !key.empty(); key = set.next())
-        codes.push_back(key);
+      for (std::string key = set.first(); !key.empty(); key = set.next()) codes.push_back(key);
     });
     return codes;
   }
@@ -47,8 +46,7 @@ protected:
     user_.runOnHost([&] {
       TagSet set(kKind, m.storage);
       set.clearAll();
-      for (const std::string& code : codes)
-        set.set(code);
+      for (const std::string& code : codes) set.set(code);
     });
   }
   void open(const Member& m, std::string filter) {
@@ -122,8 +120,9 @@ TEST_F(VoucherTypeTagTest, MarkingAndHandingBackTheTypes) {
 // reads.
 TEST_F(VoucherTypeTagTest, EmptyListsAndQuotesInCodes) {
   db::Connection& connection = db::ThreadConnection::get();
-  connection.execute("INSERT INTO CBTES_TIPOS (Id_Tipo_Cbte, Descripcion, Tipo, Uso, Activo) "
-                     "VALUES ('O''K', 'Orden con comilla', '', '', 1)");
+  connection.execute(
+      "INSERT INTO CBTES_TIPOS (Id_Tipo_Cbte, Descripcion, Tipo, Uso, Activo) "
+      "VALUES ('O''K', 'Orden con comilla', '', '', 1)");
   for (const Member& m : kMembers) {
     SCOPED_TRACE(m.name);
     markOnly(m, {});
@@ -141,7 +140,8 @@ TEST_F(VoucherTypeTagTest, EmptyListsAndQuotesInCodes) {
     user_.press("&Continuar");
     EXPECT_EQ(response(), data::RequestCompleted);
     EXPECT_EQ(data::GLO.FILTRO.get(), "('O''K','RM')");
-    EXPECT_EQ(connection.queryValue("SELECT COUNT(*) FROM CBTES_TIPOS WHERE Id_Tipo_Cbte IN " + data::GLO.FILTRO.get()),
+    EXPECT_EQ(connection.queryValue("SELECT COUNT(*) FROM CBTES_TIPOS WHERE Id_Tipo_Cbte IN " +
+                                    data::GLO.FILTRO.get()),
               std::optional<std::string>("2"));
   }
   connection.execute("DELETE FROM CBTES_TIPOS WHERE Id_Tipo_Cbte = 'O''K'");
@@ -163,7 +163,8 @@ TEST_F(VoucherTypeTagTest, TheConnectionSettingsOrderAtOpening) {
     user_.waitWindow(m.name);
     std::vector<std::string> settings;
     user_.runOnHost([&] {
-      for (const db::StatementLogEntry& entry : db::ThreadConnection::get().statementLog().entries())
+      for (const db::StatementLogEntry& entry :
+           db::ThreadConnection::get().statementLog().entries())
         if (entry.callerSql == isolation || entry.callerSql == lockTimeout)
           settings.push_back(entry.callerSql);
     });
