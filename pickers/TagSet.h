@@ -15,12 +15,15 @@ namespace kantova::pickers {
 /// nothing was marked, so the window never shows a mark it could not store.
 class TagSet {
 public:
-  TagSet(runtime::Long kind, TagStorage storage) : kind_(kind), storage_(storage) {}
+  /// With `keyAsText` the key is also given as the mark's text.
+  TagSet(runtime::Long kind, TagStorage storage, bool keyAsText = false)
+      : kind_(kind), storage_(storage), keyAsText_(keyAsText) {}
 
-  void clearAll();
-  void set(std::string_view key);
-  void clear(std::string_view key);
-  void flip(std::string_view key);
+  // The changes answer false when a tag file refused them (after the message).
+  bool clearAll();
+  bool set(std::string_view key);
+  bool clear(std::string_view key);
+  bool flip(std::string_view key);
   bool has(std::string_view key) const;
   /// The first key of the set; empty when it is empty.
   std::string first() const;
@@ -30,10 +33,12 @@ public:
   TagStorage storage() const { return storage_; }
 
 private:
-  void check(runtime::Byte result) const;
+  bool check(runtime::Byte result) const;
+  std::string_view markText(std::string_view key) const { return keyAsText_ ? key : std::string_view(); }
 
   runtime::Long kind_;
   TagStorage storage_;
+  bool keyAsText_ = false;
 };
 
 }  // namespace kantova::pickers
