@@ -30,26 +30,27 @@ struct DemoProduct {
   const char* businessUnit;  // nullptr: NULL
 };
 
-// Families are the price lists' demo families (10 fees, 20 gym, 30
-// natatorium, 40 holiday camp, 9201 workshops) and the shop's and the
-// cafeteria's below; suppliers are the providers' demo rows; account
-// aliases are the demo chart's (4101 sales, 5101 costs).
+// Families are the price lists' demo families: the shop sells under the gym
+// (20) and the natatorium (30), the cafeteria's products are not classified
+// yet (1, "NO DEFINIDO") and the maintenance supplies have no family (0);
+// 40 is the holiday camp, 9201 the workshops. Suppliers are the providers'
+// demo rows; account aliases are the demo chart's (4101 sales, 5101 costs).
 constexpr DemoProduct kProducts[] = {
-    {"REM-001", "Remera Deportiva Algodón", "EXT-REM-001", "", 1, 1, 1, 60, "UNI", "UN", "12100", "A|1|1|R-01", 1, 4101, "01"},
-    {"REM-001-S", "Remera Deportiva Algodón Talle S", "EXT-REM-001S", "REM-001", 1, 1, 1, 60, "UNI", "UN", "12100", "A|1|2|R-02", 1, 4101, "01"},
-    {"REM-001-M", "Remera Deportiva Algodón Talle M", "EXT-REM-001M", "REM-001", 1, 1, 1, 60, "UNI", "UN", "12100", "A|1|3|R-03", 1, 4101, "01"},
-    {"REM-001-L", "Remera Deportiva Algodón Talle L", "EXT-REM-001L", "REM-001", 1, 1, 0, 60, "UNI", "UN", "12100", "A|1|4|R-04", 1, 4101, "01"},
-    {"SHORT-01", "Short de Natación", "EXT-SH-01", "", 1, 1, 1, 60, "UNI", "UN", "15730", "A|2|1|S-01", 5, 4101, ""},
-    {"GORRA-01", "Gorra de Natación Silicona", "EXT-GO-01", "", 1, 1, 1, 60, "UNI", "UN", "6050", "A|2|2|G-01", 5, 4101, nullptr},
-    {"ANTIPARRA", "Antiparras Antiempañantes", "EXT-ANT-01", "", 1, 1, 1, 60, "UNI", "UN", "9680", "A|2|3|AN-01", 5, 4101, nullptr},
-    {"BOLSO-01", "Bolso Deportivo del Club", "", "", 1, 1, 1, 60, "UNI", "UN", "24200", "A|3|1|B-01", 7, 4101, "02"},
-    {"TOALLON", "Toallón con Escudo", "EXT-TOA-01", "", 1, 0, 1, 60, "UNI", "UN", "18150", "A|3|2|T-01", 7, 0, nullptr},
-    {"AGUA-500", "Agua Mineral 500 cc", "7790001000011", "", 1, 1, 1, 70, "UNI", "UN", "1210", "B|1|1|C-01", 1, 4101, "01"},
-    {"AGUA-1500", "Agua Mineral 1500 cc", "7790001000028", "", 1, 1, 1, 70, "UNI", "UN", "1936", "B|1|2|C-02", 1, 4101, "01"},
-    {"ISOT-01", "Bebida Isotónica Naranja", "7790002000010", "", 1, 1, 1, 70, "UNI", "LT", "2420", "B|1|3|C-03", 1, 4101, "02"},
-    {"CAFE-01", "Café en Grano", "CAFE-KG", "", 1, 0, 1, 70, "ND", "KG", "30250", "B|2|1|C-10", 2, 5101, nullptr},
-    {"BARRA-01", "Barra de Cereal", "7790003000019", "", 1, 1, 1, 70, "UNI", "UN", "968", "B|2|2|C-11", 1, 4101, nullptr},
-    {"SANDW-01", "Sándwich de Miga Jamón y Queso", "", "", 0, 1, 1, 70, "UNI", "UN", "3025", "", 0, 4101, "01"},
+    {"REM-001", "Remera Deportiva Algodón", "EXT-REM-001", "", 1, 1, 1, 20, "UNI", "UN", "12100", "A|1|1|R-01", 1, 4101, "01"},
+    {"REM-001-S", "Remera Deportiva Algodón Talle S", "EXT-REM-001S", "REM-001", 1, 1, 1, 20, "UNI", "UN", "12100", "A|1|2|R-02", 1, 4101, "01"},
+    {"REM-001-M", "Remera Deportiva Algodón Talle M", "EXT-REM-001M", "REM-001", 1, 1, 1, 20, "UNI", "UN", "12100", "A|1|3|R-03", 1, 4101, "01"},
+    {"REM-001-L", "Remera Deportiva Algodón Talle L", "EXT-REM-001L", "REM-001", 1, 1, 0, 20, "UNI", "UN", "12100", "A|1|4|R-04", 1, 4101, "01"},
+    {"SHORT-01", "Short de Natación", "EXT-SH-01", "", 1, 1, 1, 30, "UNI", "UN", "15730", "A|2|1|S-01", 5, 4101, ""},
+    {"GORRA-01", "Gorra de Natación Silicona", "EXT-GO-01", "", 1, 1, 1, 30, "UNI", "UN", "6050", "A|2|2|G-01", 5, 4101, nullptr},
+    {"ANTIPARRA", "Antiparras Antiempañantes", "EXT-ANT-01", "", 1, 1, 1, 30, "UNI", "UN", "9680", "A|2|3|AN-01", 5, 4101, nullptr},
+    {"BOLSO-01", "Bolso Deportivo del Club", "", "", 1, 1, 1, 20, "UNI", "UN", "24200", "A|3|1|B-01", 7, 4101, "02"},
+    {"TOALLON", "Toallón con Escudo", "EXT-TOA-01", "", 1, 0, 1, 20, "UNI", "UN", "18150", "A|3|2|T-01", 7, 0, nullptr},
+    {"AGUA-500", "Agua Mineral 500 cc", "7790001000011", "", 1, 1, 1, 1, "UNI", "UN", "1210", "B|1|1|C-01", 1, 4101, "01"},
+    {"AGUA-1500", "Agua Mineral 1500 cc", "7790001000028", "", 1, 1, 1, 1, "UNI", "UN", "1936", "B|1|2|C-02", 1, 4101, "01"},
+    {"ISOT-01", "Bebida Isotónica Naranja", "7790002000010", "", 1, 1, 1, 1, "UNI", "LT", "2420", "B|1|3|C-03", 1, 4101, "02"},
+    {"CAFE-01", "Café en Grano", "CAFE-KG", "", 1, 0, 1, 1, "ND", "KG", "30250", "B|2|1|C-10", 2, 5101, nullptr},
+    {"BARRA-01", "Barra de Cereal", "7790003000019", "", 1, 1, 1, 1, "UNI", "UN", "968", "B|2|2|C-11", 1, 4101, nullptr},
+    {"SANDW-01", "Sándwich de Miga Jamón y Queso", "", "", 0, 1, 1, 1, "UNI", "UN", "3025", "", 0, 4101, "01"},
     {"GIM-MES", "Gimnasio Cuota Mensual", "", "", 0, 1, 1, 20, "MES", "UN", "8000", "", 0, 4101, nullptr},
     {"GIM-MES-M", "Gimnasio Cuota Mensual Mañana", "", "GIM-MES", 0, 1, 1, 20, "MES", "UN", "6500", "", 0, 4101, nullptr},
     {"GIM-MES-N", "Gimnasio Cuota Mensual Noche", "", "GIM-MES", 0, 1, 1, 20, "MES", "UN", "7000", "", 0, 4101, nullptr},
@@ -59,8 +60,8 @@ constexpr DemoProduct kProducts[] = {
     {"NAT-ANUAL", "Natación Cuota Anual", "", "", 0, 1, 0, 30, "anual", "UN", "80000", "", 0, 4101, nullptr},
     {"COLONIA-EN", "Colonia de Vacaciones Enero", "", "", 0, 1, 1, 40, "MES", "UN", "95000", "", 0, 4101, "01"},
     {"TALLER-PIN", "Taller de Pintura", "", "", 0, 1, 1, 9201, "MES", "UN", "12000", "", 0, 4101, ""},
-    {"CLORO-20", "Cloro Líquido Bidón 20 lt", "CLO-20", "", 1, 0, 1, 80, "ND", "LT", "14520", "C|1|1|M-01", 4, 5101, nullptr},
-    {"PAPEL-A4", "Resma Papel A4", "PBA-A4", "", 1, 0, 1, 80, "UNI", "UN", "7260", "C|1|2|M-02", 5, 5101, nullptr},
+    {"CLORO-20", "Cloro Líquido Bidón 20 lt", "CLO-20", "", 1, 0, 1, 0, "ND", "LT", "14520", "C|1|1|M-01", 4, 5101, nullptr},
+    {"PAPEL-A4", "Resma Papel A4", "PBA-A4", "", 1, 0, 1, 0, "UNI", "UN", "7260", "C|1|2|M-02", 5, 5101, nullptr},
 };
 
 void insertRows(db::Connection& connection, const std::string& head, std::initializer_list<const char*> rows) {
@@ -99,8 +100,6 @@ void insertProducts(db::Connection& connection) {
 }  // namespace
 
 void loadProductsDemoData(db::Connection& connection) {
-  insertRows(connection, "INSERT INTO PROD_FAMILIAS (Id_Familia, Descripcion, Activo, Flag_Todas_Salas)",
-             {"(60, 'Indumentaria', 1, 0)", "(70, 'Cafetería', 1, 0)", "(80, 'Insumos de Mantenimiento', 1, 0)"});
   insertRows(connection, "INSERT INTO PROD_UNID_MEDIDAS (Id_Unidad_Medida, Descripcion)",
              {"('UN', 'Unidad')", "('KG', 'Kilogramo')", "('LT', 'Litro')", "('MT', 'Metro')", "('HS', 'Hora')"});
   insertProducts(connection);

@@ -23,7 +23,7 @@ void ProductTest::SetUp() {
   connection.execute("DELETE FROM PRODUCTOS WHERE Id_Producto = 'QUOTE-01'");
   connection.execute(
       "INSERT INTO PRODUCTOS (Id_Producto, Descripcion_Detallada, Activo, Vendible, Maneja_Stock, Id_Familia) "
-      "VALUES ('QUOTE-01', 'Vino D''Angelo Malbec', 1, 1, 0, 70)");
+      "VALUES ('QUOTE-01', 'Vino D''Angelo Malbec', 1, 1, 0, 1)");
   data::GLO.Id_Unid_Negocio = std::string();
   data::GLO.Id_Sucursal = 0;
   runtime::setFixedClock(runtime::dateFromYmd(2026, 3, 1), 0);

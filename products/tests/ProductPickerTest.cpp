@@ -54,7 +54,7 @@ TEST_F(ProductTest, TheConditionFollowsTabListBoxTextAndUnit) {
        {"'01'"}, {"AGUA-500", "ANTIPARRA", "COLONIA-EN"}, {"BOLSO-01", "CAFE-01"}},
       {1, "", 0, false, "", "0'1", std::string("+ A.Activo = 1 And (A.Id_Unid_Negocio = '0''1'") + kUnitPart, {"'0''1'"},
        {"ANTIPARRA", "CAFE-01"}, {"AGUA-500", "BOLSO-01"}},
-      {3, "Indumentaria", 0, false, "", "", "A.Activo = 1 And A.Id_Familia = 60", {}, {"REM-001", "TOALLON"},
+      {3, "Gimnasio", 0, false, "", "", "A.Activo = 1 And A.Id_Familia = 20", {}, {"REM-001", "TOALLON"},
        {"AGUA-500", "REM-001-L"}},
       {7, "", 3, false, "", "",
        "EXISTS (SELECT 1 FROM Prod_Listas_Precios_Items PROLPI  WHERE PROLPI.Id_Lista_Precio = 3 AND "
@@ -160,7 +160,7 @@ TEST_F(ProductTest, EachTwinLeavesTheCallersProductButFillsTheFamily) {
     user_.press("&Elegir");
     EXPECT_EQ(response(), data::RequestCompleted);
     EXPECT_EQ(field(std::string(c.prefix) + ":Id_Producto"), "AGUA-500");
-    EXPECT_EQ(field("PROFAM:Id_Familia"), "70");
+    EXPECT_EQ(field("PROFAM:Id_Familia"), "1");
     EXPECT_EQ(field("PRO:Id_Producto"), std::string(c.prefix) == "PRO" ? "AGUA-500" : "CALLER");
   }
 }
