@@ -96,7 +96,7 @@ struct TagDescription {
   /// titled "Error", and the window stays open.
   std::string_view emptyContinueMessage = {};
   /// The continue button stores the list's current order (the shown tab's
-  /// key, "+PRO:Descripcion_Detallada,+PRO:Id_Producto") in GLO:ORDEN.
+  /// key, "+PRO:Id_Familia,+PRO:Descripcion_Detallada") in GLO:ORDEN.
   bool storeOrder = false;
   /// Not empty: a find of the previous or next marked row that reaches the
   /// end of the list says so with this message instead of beeping.

@@ -94,7 +94,7 @@ private:
   void findTagged(bool forward, bool fromPopup);
   void countStep();
   std::string tagKey() const;
-  /// The list's order as the runtime names it ("+PRO:Descripcion_Detallada,+PRO:Id_Producto").
+  /// The list's order as the runtime names it ("+PRO:Id_Familia,+PRO:Descripcion_Detallada").
   std::string currentOrder() const;
 
   const PickerDescription& picker_;
