@@ -13,7 +13,9 @@
 #include "platform/db/ThreadConnection.h"
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/runtime/values/Text.h"
+#include "products/ProductPicker.h"
 #include "products/Productos_Elegir.h"
+#include "platform/runtime/window/WindowSnapshot.h"
 #include "products/tests/ProductFixture.h"
 
 namespace kantova::products::testing {
@@ -295,6 +297,37 @@ TEST_F(ProductTest, ASupplierBeyondSixteenBitsIsKept) {
   EXPECT_EQ(response(), data::RequestCompleted);
   EXPECT_EQ(field("PRO:Id_Proveedor"), "70000");
   connection.execute("DELETE FROM PRODUCTOS WHERE Id_Producto = 'BIG-SUP'");
+}
+
+}  // namespace
+}  // namespace kantova::products::testing
+
+namespace kantova::products::testing {
+namespace {
+
+TEST_F(ProductTest, TheFourTwinsConformToTheirDescriptions) {
+  for (int twin = 0; twin < 4; ++twin)
+    pickers::testing::expectConforming(productPickerDescription(twin));
+}
+
+// "Consultar Pedidos" lists the highlighted product's pending orders, in
+// the twins too, in a window a person closes; the list does not change.
+TEST_F(ProductTest, ConsultarPedidosListsTheHighlightedProductsOrders) {
+  for (void (*picker)() : {Productos_Elegir, Productos4_Elegir}) {
+    open(picker);
+    user_.type("?LOC:FILTRODESC", "Talle S");
+    user_.press("?APLYFILTER");
+    user_.row(1);
+    user_.press("?CONSULTARPEDIDOS");
+    const runtime::WindowSnapshot orders = user_.waitWindow("PRODUCTOS_RESERVAS");
+    EXPECT_EQ(orders.caption, "Pedidos Pendientes - REM-001-S");
+    EXPECT_EQ(column(5), (Rows{"PED 0002-00000009", "PED 0001-00000071"}));
+    user_.press("&Cerrar");
+    user_.waitWindow("Elegir un Producto");
+    EXPECT_EQ(column(1), Rows{"REM-001-S"});
+    user_.press("&Cancelar");
+    EXPECT_EQ(response(), data::RequestCancelled);
+  }
 }
 
 }  // namespace
