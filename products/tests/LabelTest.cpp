@@ -65,3 +65,15 @@ TEST_F(ProductTest, TheLabelEntryLocatesByCode) {
 
 }  // namespace
 }  // namespace kantova::products::testing
+
+namespace kantova::products::testing {
+namespace {
+
+// The example scenario plays as the host would play it.
+TEST_F(ProductTest, TheExampleScenarioPlays) {
+  std::string transcript;
+  EXPECT_EQ(pickers::testing::playScenario(KANTOVA_EXAMPLES "/products.scn", transcript), 0) << transcript;
+}
+
+}  // namespace
+}  // namespace kantova::products::testing
