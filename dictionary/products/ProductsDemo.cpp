@@ -138,17 +138,6 @@ void loadProductsDemoData(db::Connection& connection) {
              {"('REM-001', 'Talle', 'T', 'Talles S, M y L')", "('REM-001', 'NUEVO', 'N', '')",
               "('BARRA-01', 'SIN_TACC', 'S', 'Certificada')", "('AGUA-500', 'OFERTA', 'O', 'Dos por uno los lunes')",
               "('REM-001-L', 'DISCONT', 'D', '')", "('', 'OFERTA', 'O', 'Etiqueta sin producto')"});
-
-  // The product pickers show each product's account when this is set.
-  const db::SqlCell found = connection.queryValue("SELECT COUNT(*) FROM XPARAMETROS WHERE IdParametro = ?",
-                                                  {SqlValue::text("Mostrar_Cta_Cont")});
-  if (found && *found != "0")
-    return;
-  connection.execute(
-      "INSERT INTO XPARAMETROS (SetDatos, IdParametro, Grupo, Descripcion, Orden, TipoDato, ValorInteger) "
-      "VALUES (0, ?, ?, ?, 0, 'INTEGER', 1)",
-      {SqlValue::text("Mostrar_Cta_Cont"), SqlValue::text("Productos"),
-       SqlValue::text("Mostrar la cuenta contable de los productos")});
 }
 
 }  // namespace kantova::dictionary

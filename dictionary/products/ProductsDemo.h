@@ -10,7 +10,7 @@ namespace kantova::dictionary {
 /// cafeteria with parents and children, several families, presentations and
 /// units, suppliers, depot locations, prices, account aliases and business
 /// units; the items of two price lists, stock movements, labels and the
-/// products' labels, and the parameter that shows the products' accounts.
+/// products' labels.
 void loadProductsDemoData(db::Connection& connection);
 
 }  // namespace kantova::dictionary

@@ -229,6 +229,10 @@ TEST_F(ProductTest, StockFiguresFollowTheProductTheBranchAndTheTwin) {
     EXPECT_EQ(!statements("Id_Deposito_Fisico = ?").empty(), c.depotFunctions);
     EXPECT_EQ(!statements("Tipo = 'S' AND Fecha <= ?").empty(), c.plainFunctions);
     EXPECT_EQ(!statements("Tipo = 'O'").empty(), c.depotFunctions || c.plainFunctions);
+    if (c.depotFunctions || c.plainFunctions)
+      EXPECT_EQ(traced("DEspues de calcular stock").back(),
+                std::string("DEspues de calcular stock, PRO:Id_Producto: REM-001-S   stock$: ") +
+                    (c.depotFunctions ? "27.5" : "42.5") + "   reser$: 0");
   }
 }
 
