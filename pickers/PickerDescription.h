@@ -44,11 +44,19 @@ struct PickerTab {
   /// of the row in `rangeParent`'s record buffer.
   std::string_view rangeField = {};
   const data::FileDecl* rangeParent = nullptr;
+  /// Instead of a declared relation: the field of another record buffer
+  /// ("PROFAM:ID_FAMILIA") that `rangeField` must equal at each read.
+  std::string_view rangeSource = {};
   /// The button that opens the parent's picker, and the picker it opens.
   int parentButton = 0;
   void (*parentPicker)() = nullptr;
   /// A filter in the runtime's expression notation ("(VEN:ACTIVO = 1)").
   std::string_view filter = {};
+  /// False: the tab has no sort of its own and lists in the first tab's
+  /// order, with its locator, filter and list layout. Such tabs come last,
+  /// after every tab with a sort (the browse gives any tab beyond its sorts
+  /// the first tab's); the tab's own fields above are then unused.
+  bool ownSort = true;
 };
 
 /// Where a tag variant keeps its set: the data library's in-memory sets
@@ -84,6 +92,19 @@ struct TagDescription {
   /// The continue button closes the window without setting a response, so
   /// the caller gets the window's default, cancelled, and reads the set.
   bool continueSetsNoResponse = false;
+  /// Not empty: the continue button refuses an empty set with this message,
+  /// titled "Error", and the window stays open.
+  std::string_view emptyContinueMessage = {};
+  /// The continue button stores the list's current order (the shown tab's
+  /// key, "+PRO:Id_Familia,+PRO:Descripcion_Detallada") in GLO:ORDEN.
+  bool storeOrder = false;
+  /// Not empty: a find of the previous or next marked row that reaches the
+  /// end of the list says so with this message instead of beeping.
+  std::string_view findEndMessage = {};
+  /// "Marcar Todos", "Desmarcar Todos" walking the view and "Invertir Todos"
+  /// write the whole walk in one transaction: a mark that cannot be stored
+  /// rolls back every mark of the walk, and the failure is shown.
+  bool walkInTransaction = false;
 };
 
 /// A file the picker's view reads beside its primary file, as an outer join:

@@ -21,7 +21,10 @@
 #include "platform/classlib/support/PopupClass.h"
 #include "platform/data/dict/Field.h"
 #include "platform/data/dict/FileRegistry.h"
+#include "platform/data/dict/Key.h"
+#include "platform/data/lib/Globals.h"
 #include "platform/data/lib/RequestProtocol.h"
+#include "platform/data/lib/Transactions.h"
 #include "platform/data/lib/SecurityClass.h"
 #include "platform/data/view/View.h"
 #include "platform/runtime/lists/Queue.h"
@@ -204,14 +207,22 @@ struct PickerWindow::Impl {
 PickerWindow::PickerWindow(const PickerDescription& description)
     : FrameWindowManager(description.frame), picker_(description),
       impl_(std::make_unique<Impl>(*this, description)) {
-  if (description.tabs.empty())
+  if (description.tabs.empty() || !description.tabs.front().ownSort)
     throw std::logic_error(std::string(description.frame.procedure) + ": un selector necesita un orden");
+  // A tab that borrows the first tab's order is given it by the browse only
+  // when it lies beyond every sort: one before a tab with a sort would take
+  // that tab's order instead.
+  const auto borrowing = std::find_if(description.tabs.begin(), description.tabs.end(),
+                                      [](const PickerTab& tab) { return !tab.ownSort; });
+  if (std::any_of(borrowing, description.tabs.end(), [](const PickerTab& tab) { return tab.ownSort; }))
+    throw std::logic_error(std::string(description.frame.procedure) + ": una solapa sin orden propio va al final");
   attachList(impl_->browse, impl_->queue, impl_->view);
   for (const PickerJoin& join : description.joins)
     addJoin(join);
   if (!description.tags)
     return;
-  impl_->tags = std::make_unique<TagSet>(description.tags->kind, description.tags->storage);
+  impl_->tags =
+      std::make_unique<TagSet>(description.tags->kind, description.tags->storage);
   impl_->tagKeyField = &fieldOf(description.tags->key, description);
 }
 
@@ -260,7 +271,8 @@ void PickerWindow::setupList() {
   bindFilterNames();
   const std::vector<PickerTab>& tabs = picker_.tabs;
   for (std::size_t tab = 1; tab < tabs.size(); ++tab)
-    addSortOrder(tabs[tab]);
+    if (tabs[tab].ownSort)
+      addSortOrder(tabs[tab]);
   addSortOrder(tabs.front());
   for (std::size_t i = 0; i < picker_.listFields.size(); ++i)
     if (!isWindowValue(picker_.listFields[i]))
@@ -367,7 +379,9 @@ void PickerWindow::addSortOrder(const PickerTab& tab) {
   }
   if (tab.parentButton != 0 && !tab.parentPicker)
     throw std::logic_error(std::string(picker_.frame.procedure) + ": el botón del rango no abre ningún selector");
-  if (!tab.rangeField.empty()) {
+  if (!tab.rangeField.empty() && !tab.rangeSource.empty()) {
+    browse.AddRange(fieldOf(tab.rangeField, picker_), fieldOf(tab.rangeSource, picker_));
+  } else if (!tab.rangeField.empty()) {
     if (!tab.rangeParent)
       throw std::logic_error(std::string(picker_.frame.procedure) + ": el rango no tiene archivo padre");
     browse.AddRange(fieldOf(tab.rangeField, picker_), *tab.rangeParent);
@@ -401,6 +415,8 @@ void PickerWindow::storeTab() {
 
 Byte PickerWindow::Kill() {
   storeTab();
+  if (impl_->listSetUp)
+    storeWindowValues();
   return FrameWindowManager::Kill();
 }
 
@@ -479,6 +495,19 @@ void PickerWindow::askToClear() {
   impl_->browse.ResetQueue(true);
 }
 
+std::string PickerWindow::currentOrder() const {
+  // The shown tab's key; a tab without a sort of its own lists in the first
+  // tab's.
+  const runtime::Control* sheet = picker_.frame.sortSheet ? window().find(picker_.frame.sortSheet) : nullptr;
+  std::size_t tab = sheet && sheet->choice() > 1 ? static_cast<std::size_t>(sheet->choice() - 1) : 0;
+  if (tab >= picker_.tabs.size() || !picker_.tabs[tab].ownSort)
+    tab = 0;
+  std::string order;
+  for (const data::KeyPart& part : keyOf(picker_.tabs[tab].key, picker_).parts())
+    order += std::string(order.empty() ? "+" : ",+") + part.field->label();
+  return order;
+}
+
 std::string PickerWindow::tagKey() const {
   return std::string(runtime::clip(impl_->tagKeyField->text()));
 }
@@ -519,6 +548,13 @@ bool PickerWindow::takeTagButton(int control, bool fromPopup) {
     return false;
   if (control == picker_.tags->continueButton) {
     Update();
+    const TagDescription& tags = *picker_.tags;
+    if (!tags.emptyContinueMessage.empty() && impl_->tags->count() == 0) {
+      runtime::message(tags.emptyContinueMessage, "Error", runtime::MessageIcon::Error);
+      return true;
+    }
+    if (tags.storeOrder)
+      data::GLO.ORDEN = currentOrder();
     if (picker_.tags->continueSetsNoResponse)
       window().close();
     else
@@ -602,23 +638,39 @@ void PickerWindow::countStep() {
 void PickerWindow::walkAll(int operation) {
   PickerBrowse& browse = impl_->browse;
   data::View& view = impl_->view;
+  const bool oneTransaction = picker_.tags->walkInTransaction;
+  if (oneTransaction && data::TRANS_ABRIR() != 0) {
+    runtime::message("No se pudo guardar la selección|" + data::GLO.TRANSERROR.get(), "Error",
+                     runtime::MessageIcon::Error);
+    return;
+  }
   runtime::setBusyCursor(true);
   view.reset();
   data::ErrorCode read;
-  while ((read = view.next()) == data::ErrorCode::NoError) {
+  bool stored = true;
+  while (stored && (read = view.next()) == data::ErrorCode::NoError) {
     countStep();
     const std::string key = tagKey();
     if (operation == TagAll)
-      impl_->tags->set(key);
+      stored = impl_->tags->set(key);
     else if (operation == FlipAll)
-      impl_->tags->flip(key);
+      stored = impl_->tags->flip(key);
     else
-      impl_->tags->clear(key);
+      stored = impl_->tags->clear(key);
+    // Outside a transaction each mark stands on its own: the walk goes on.
+    stored = stored || !oneTransaction;
   }
   browse.UpdateViewRecord();
   runtime::setBusyCursor(false);
-  if (read != data::ErrorCode::RecordNotAvailable)
+  if (stored && read != data::ErrorCode::RecordNotAvailable)
     runtime::message("No se pudo recorrer la lista|" + view.lastErrorText(), "Error", runtime::MessageIcon::Error);
+  if (oneTransaction) {
+    // A walk that failed, in its marks or in its reading, keeps none of them.
+    const bool complete = stored && read == data::ErrorCode::RecordNotAvailable;
+    if (data::TRANS_CERRAR(complete ? 0 : 1) != 0 && complete)
+      runtime::message("No se pudo guardar la selección|" + data::GLO.TRANSERROR.get(), "Error",
+                       runtime::MessageIcon::Error);
+  }
   browse.ResetQueue(true);
 }
 
@@ -656,10 +708,14 @@ void PickerWindow::findTagged(bool forward, bool fromPopup) {
     browse.PostNewSelection();
     Reset(false);
   } else {
-    // The search never wraps: it beeps and leaves the selection where it
-    // was, with the selected row back in the buffers, since the walk read
-    // other rows into them.
-    runtime::sound(kFindEndSound);
+    // The search never wraps: it beeps (or says so, when the member has a
+    // message for it) and leaves the selection where it was, with the
+    // selected row back in the buffers, since the walk read other rows into
+    // them.
+    if (picker_.tags->findEndMessage.empty())
+      runtime::sound(kFindEndSound);
+    else
+      runtime::message(picker_.tags->findEndMessage);
     browse.select(browse.selected());
     if (!forward)
       window().select(picker_.frame.listControl);

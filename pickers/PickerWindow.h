@@ -59,6 +59,9 @@ protected:
   /// Hook: the value of a window value the list shows ("Loc:Usu_Permitido"),
   /// for the row prepareRow has just prepared.
   virtual runtime::Value listValue(std::string_view name) const;
+  /// Hook: at closing, after the remembered tab is stored and before the
+  /// frame's Kill, a member stores the window values it keeps per user.
+  virtual void storeWindowValues() {}
 
   // The row check and the view's reopening.
   /// Hook: the row the view has just read, in the buffers, before it enters
@@ -101,6 +104,8 @@ private:
   void findTagged(bool forward, bool fromPopup);
   void countStep();
   std::string tagKey() const;
+  /// The list's order as the runtime names it ("+PRO:Id_Familia,+PRO:Descripcion_Detallada").
+  std::string currentOrder() const;
 
   const PickerDescription& picker_;
   std::unique_ptr<Impl> impl_;

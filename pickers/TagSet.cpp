@@ -27,47 +27,52 @@ std::string text(runtime::Long key) { return key == 0 ? std::string() : std::to_
 
 }  // namespace
 
-void TagSet::check(runtime::Byte result) const {
+bool TagSet::check(runtime::Byte result) const {
   if (result == 0)
-    return;
+    return true;
   runtime::message("No se pudo guardar la selección|" + data::lastTagFileError(), "Error",
                    runtime::MessageIcon::Error);
+  return false;
 }
 
-void TagSet::clearAll() {
+bool TagSet::clearAll() {
   switch (storage_) {
-    case TagStorage::MemoryText: data::NEWTAG_POSM(kind_); return;
-    case TagStorage::MemoryNumber: data::NEWTAG_PTRM(kind_); return;
-    case TagStorage::FileText: check(data::NEWTAGPOS_(kind_)); return;
-    case TagStorage::FileNumber: check(data::NEWTAG_(kind_)); return;
+    case TagStorage::MemoryText: data::NEWTAG_POSM(kind_); return true;
+    case TagStorage::MemoryNumber: data::NEWTAG_PTRM(kind_); return true;
+    case TagStorage::FileText: return check(data::NEWTAGPOS_(kind_));
+    case TagStorage::FileNumber: return check(data::NEWTAG_(kind_));
   }
+  return false;
 }
 
-void TagSet::set(std::string_view key) {
+bool TagSet::set(std::string_view key) {
   switch (storage_) {
-    case TagStorage::MemoryText: data::SETTAG_POSM(kind_, key); return;
-    case TagStorage::MemoryNumber: data::SETTAG_PTRM(kind_, number(key)); return;
-    case TagStorage::FileText: check(data::SETTAGPOS_(kind_, key, key)); return;
-    case TagStorage::FileNumber: check(data::SETTAG_(kind_, number(key), key)); return;
+    case TagStorage::MemoryText: data::SETTAG_POSM(kind_, key); return true;
+    case TagStorage::MemoryNumber: data::SETTAG_PTRM(kind_, number(key)); return true;
+    case TagStorage::FileText: return check(data::SETTAGPOS_(kind_, key, key));
+    case TagStorage::FileNumber: return check(data::SETTAG_(kind_, number(key), key));
   }
+  return false;
 }
 
-void TagSet::clear(std::string_view key) {
+bool TagSet::clear(std::string_view key) {
   switch (storage_) {
-    case TagStorage::MemoryText: data::CLRTAG_POSM(kind_, key); return;
-    case TagStorage::MemoryNumber: data::CLRTAG_PTRM(kind_, number(key)); return;
-    case TagStorage::FileText: check(data::CLRTAGPOS_(kind_, key)); return;
-    case TagStorage::FileNumber: check(data::CLRTAG_(kind_, number(key))); return;
+    case TagStorage::MemoryText: data::CLRTAG_POSM(kind_, key); return true;
+    case TagStorage::MemoryNumber: data::CLRTAG_PTRM(kind_, number(key)); return true;
+    case TagStorage::FileText: return check(data::CLRTAGPOS_(kind_, key));
+    case TagStorage::FileNumber: return check(data::CLRTAG_(kind_, number(key)));
   }
+  return false;
 }
 
-void TagSet::flip(std::string_view key) {
+bool TagSet::flip(std::string_view key) {
   switch (storage_) {
-    case TagStorage::MemoryText: data::RVSTAG_POSM(kind_, key); return;
-    case TagStorage::MemoryNumber: data::RVSTAG_PTRM(kind_, number(key)); return;
-    case TagStorage::FileText: check(data::RVSTAGPOS_(kind_, key, key)); return;
-    case TagStorage::FileNumber: check(data::RVSTAG_(kind_, number(key), key)); return;
+    case TagStorage::MemoryText: data::RVSTAG_POSM(kind_, key); return true;
+    case TagStorage::MemoryNumber: data::RVSTAG_PTRM(kind_, number(key)); return true;
+    case TagStorage::FileText: return check(data::RVSTAGPOS_(kind_, key, key));
+    case TagStorage::FileNumber: return check(data::RVSTAG_(kind_, number(key), key));
   }
+  return false;
 }
 
 bool TagSet::has(std::string_view key) const {

@@ -18,10 +18,11 @@ class TagSet {
 public:
   TagSet(runtime::Long kind, TagStorage storage) : kind_(kind), storage_(storage) {}
 
-  void clearAll();
-  void set(std::string_view key);
-  void clear(std::string_view key);
-  void flip(std::string_view key);
+  // The changes answer false when a tag file refused them (after the message).
+  bool clearAll();
+  bool set(std::string_view key);
+  bool clear(std::string_view key);
+  bool flip(std::string_view key);
   bool has(std::string_view key) const;
   /// The first key of the set; empty when it is empty. It starts this
   /// thread's walk of the set, which next() continues.
@@ -34,7 +35,7 @@ public:
   TagStorage storage() const { return storage_; }
 
 private:
-  void check(runtime::Byte result) const;
+  bool check(runtime::Byte result) const;
 
   runtime::Long kind_;
   TagStorage storage_;

@@ -17,6 +17,10 @@
 #include "products/Prod_Listas_Precios_Elegir_Evento.h"
 #include "products/Prod_Listas_Precios_Elegir_Padron.h"
 #include "products/Prod_Present_Elegir.h"
+#include "products/ProductPicker.h"
+#include "products/Productos_Elegir.h"
+#include "products/Productos_Vend_ElegirConTag.h"
+#include "products/Etiquetas_Elegir.h"
 #include "platform/runtime/base/ExportTable.h"
 #include "platform/runtime/values/Value.h"
 
@@ -33,6 +37,12 @@ std::string roomsExport(const runtime::ExportArgs& args) {
   const std::string family = pickers::firstArgument(args);
   const std::string product = args.size() > 1 ? args[1] : std::string();
   Prod_Familias_Salas_Elegir(runtime::toLong(runtime::Value(family).toInt64()), product);
+  return {};
+}
+
+// The product code, as given.
+std::string productLabelsExport(const runtime::ExportArgs& args) {
+  Tab_Etiquetas_Elegir(pickers::firstArgument(args));
   return {};
 }
 
@@ -54,6 +64,15 @@ const PickerExport kExports[] = {
     {"PROD_FAMILIAS3:ELEGIR@F", exported<Prod_Familias3_Elegir>, &kProdFamilias3Elegir},
     {"PROD_PRESENT:ELEGIR@F", exported<Prod_Present_Elegir>, &kProdPresentElegir},
     {"PROD_FAMILIAS_SALAS:ELEGIR@Flsb", roomsExport, &kProdFamiliasSalasElegir},
+    {"PRODUCTOS:ELEGIR@F", exported<Productos_Elegir>, &productPickerDescription(0)},
+    {"PRODUCTOS2:ELEGIR@F", exported<Productos2_Elegir>, &productPickerDescription(1)},
+    {"PRODUCTOS3:ELEGIR@F", exported<Productos3_Elegir>, &productPickerDescription(2)},
+    {"PRODUCTOS4:ELEGIR@F", exported<Productos4_Elegir>, &productPickerDescription(3)},
+    {"PRODUCTOS:VEND:ELEGIRCONTAG@F", exported<Productos_Vend_ElegirConTag>, &kProductosVendElegirConTag},
+    {"PRODUCTOS:VEND:ELEGIRCONTAGFILE@F", exported<Productos_Vend_ElegirConTagFile>,
+     &kProductosVendElegirConTagFile},
+    {"ETIQUETAS:ELEGIR@F", exported<Etiquetas_Elegir>, &kEtiquetasElegir},
+    {"TAB_ETIQUETAS:ELEGIR@Fsb", productLabelsExport, &kTabEtiquetasElegir},
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "dictionary/company/ArArbaCotCbtesTiposRecord.h"
+#include "dictionary/company/BranchDepotsDemo.h"
 #include "dictionary/company/CbtesRetenTiposRecord.h"
 #include "dictionary/company/TabIdiomasRecord.h"
 #include "dictionary/company/TabImpresorasRecord.h"
@@ -191,6 +192,7 @@ void loadCompanyDemoData(db::Connection& connection) {
   insertRows(connection, "INSERT INTO AR_ARBA_COT_CBTES_TIPOS (Id_AR_ARBA_COT_CbteTipo, Descripcion, Letra)",
              {"('01', 'Factura', 'A')", "('06', 'Factura', 'B')", "('11', 'Factura', 'C')",
               "('51', 'Factura', 'M')", "('91', 'Remito', 'R')", "('99', 'Otros Comprobantes', 'X')"});
+  loadBranchDepotsDemoData(connection);
 }
 
 }  // namespace kantova::company

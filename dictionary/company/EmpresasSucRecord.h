@@ -31,6 +31,10 @@ public:
   /// Whether the branch prints its vouchers on a fiscal printer.
   data::ByteField Flag_Imp_Fiscal{this, "Flag_Imp_Fiscal"};
   data::CStringField Id_Unid_Negocio{this, "Id_Unid_Negocio", 11};
+  /// The branch's depot: a physical depot (DEP_FISICOS) and one of its
+  /// locations (DEP_LOGICOS), whose stock the product pickers show.
+  data::CStringField Id_Deposito_Fisico{this, "Id_Deposito_Fisico", 4};
+  data::CStringField Id_Deposito_Log{this, "Id_Deposito_Log", 4};
 
   data::Key PorDescrip{this, "PorDescrip", {Descripcion}};
   data::Key PorNro_Suc{this, "PorNro_Suc", {Sucursal_Nro}};

@@ -20,6 +20,11 @@ constexpr DemoParameter kParameters[] = {
     {"Browse_Alto_Fila", "General", "Alto de fila de las listas"},
 };
 
+// Integer parameters at 1.
+constexpr DemoParameter kSetParameters[] = {
+    {"Mostrar_Cta_Cont", "Productos", "Mostrar la cuenta contable de los productos"},
+};
+
 }  // namespace
 
 void loadFrameDemoData(db::Connection& connection) {
@@ -31,6 +36,16 @@ void loadFrameDemoData(db::Connection& connection) {
     connection.execute(
         "INSERT INTO XPARAMETROS (SetDatos, IdParametro, Grupo, Descripcion, Orden, TipoDato, ValorInteger) "
         "VALUES (0, ?, ?, ?, 0, 'INTEGER', 0)",
+        {db::SqlValue::text(parameter.name), db::SqlValue::text(parameter.group), db::SqlValue::text(parameter.description)});
+  }
+  for (const DemoParameter& parameter : kSetParameters) {
+    auto found = connection.queryValue("SELECT COUNT(*) FROM XPARAMETROS WHERE IdParametro = ?",
+                                       {db::SqlValue::text(parameter.name)});
+    if (found && *found != "0")
+      continue;
+    connection.execute(
+        "INSERT INTO XPARAMETROS (SetDatos, IdParametro, Grupo, Descripcion, Orden, TipoDato, ValorInteger) "
+        "VALUES (0, ?, ?, ?, 0, 'INTEGER', 1)",
         {db::SqlValue::text(parameter.name), db::SqlValue::text(parameter.group), db::SqlValue::text(parameter.description)});
   }
 }

@@ -6,6 +6,7 @@
 #include "platform/data/dict/FileDecl.h"
 #include "platform/data/dict/Key.h"
 #include "platform/data/dict/LongField.h"
+#include "platform/data/dict/MemoField.h"
 #include "platform/data/dict/Record.h"
 #include "platform/data/dict/ShortField.h"
 
@@ -40,19 +41,28 @@ public:
   data::CStringField Columna{this, "Columna", 6};
   data::CStringField Fila{this, "Fila", 6};
   data::CStringField Nro_Ubic{this, "Nro_Ubic", 11};
-  data::ShortField Id_Proveedor{this, "Id_Proveedor"};
+  /// The supplier (PROVEEDORES), whose codes are 32-bit: a 16-bit field
+  /// could not hold a supplier numbered above 32767.
+  data::LongField Id_Proveedor{this, "Id_Proveedor"};
   data::ShortField Id_Alias_Cta_Cont{this, "Id_Alias_Cta_Cont"};
   data::CStringField Id_Unid_Negocio{this, "Id_Unid_Negocio", 11};
   data::ShortField Id_Cond_Pago{this, "Id_Cond_Pago"};
   data::ByteField Flag_Mes{this, "Flag_Mes"};
   data::ByteField Flag_Periodo{this, "Flag_Periodo"};
   data::ShortField Cant_Horarios{this, "Cant_Horarios"};
+  /// The price formula a contract applies when Flag_Precio_For is 1. Up to
+  /// 10000 characters, which no VARCHAR of the database's character set
+  /// holds, so it is kept as a text blob.
+  data::MemoField Precio_Formula{this, "Precio_Formula", 10000};
+  data::ByteField Flag_Precio_For{this, "Flag_Precio_For"};
 
   data::Key PORID{this, "PORID", {Id_Producto}, data::Key::Primary};
   data::Key PORDESCRIP{this, "PORDESCRIP", {Descripcion_Detallada}};
   data::Key PORFAMILIA{this, "PORFAMILIA", {Id_Familia, Descripcion_Detallada}};
   data::Key PORPRODEXT{this, "PORPRODEXT", {Id_Producto_Externo}};
   data::Key PORPROVEEDOR_PRODUCTO{this, "PORPROVEEDOR_PRODUCTO", {Id_Proveedor, Id_Producto}};
+  data::Key PORPADRE{this, "PORPADRE", {Id_Producto_Padre, Id_Producto}};
+  data::Key PORPREID{this, "PORPREID", {Id_Present, Id_Producto}};
 };
 
 extern const data::FileDecl PRODUCTOS;

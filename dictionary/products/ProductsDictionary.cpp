@@ -5,7 +5,12 @@
 
 #include "dictionary/products/PriceListFiles.h"
 #include "dictionary/products/ProdListasPreciosItemsRecord.h"
+#include "dictionary/products/ProdUnidMedidasRecord.h"
+#include "dictionary/products/ProductosEtiquetasRecord.h"
 #include "dictionary/products/ProductosRecord.h"
+#include "dictionary/products/ProductosStockMovRecord.h"
+#include "dictionary/products/ProductsDemo.h"
+#include "dictionary/products/TabEtiquetasRecord.h"
 #include "platform/data/dict/FileRegistry.h"
 #include "platform/db/Connection.h"
 
@@ -16,6 +21,9 @@ void registerProductsDictionary() {
   std::call_once(once, [] {
     data::FileRegistry::add(PROD_LISTAS_PRECIOS_ITEMS);
     for (const data::FileDecl* file : {&PRODUCTOS, &PRODUCTOS2, &PRODUCTOS3, &PRODUCTOS4})
+      data::FileRegistry::add(*file);
+    for (const data::FileDecl* file : {&PROD_UNID_MEDIDAS, &PROD_UNID_MEDIDAS2, &PROD_UNID_MEDIDAS3, &TAB_ETIQUETAS,
+                                       &PRODUCTOS_ETIQUETAS, &PRODUCTOS_STOCK_MOV})
       data::FileRegistry::add(*file);
   });
   registerPriceListFiles();
@@ -45,6 +53,7 @@ void loadProductsDictionaryDemoData(db::Connection& connection) {
                                    "Vendible, Activo, Maneja_Stock, Id_Iva, Id_Unidad_Medida, Precio_Gravado, "
                                    "Precio_Exento, Precio_Final, Flag_Mes) VALUES ") + row);
   loadPriceListDemoData(connection);
+  loadProductsDemoData(connection);
 }
 
 }  // namespace kantova::dictionary

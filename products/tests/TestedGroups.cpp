@@ -1,7 +1,9 @@
+#include "dictionary/accounting/AccountingDictionary.h"
 #include "dictionary/company/CompanyFiles.h"
 #include "dictionary/geography/GeographyFiles.h"
 #include "dictionary/pickers/PickerFiles.h"
 #include "dictionary/products/ProductsDictionary.h"
+#include "dictionary/providers/ProvidersFiles.h"
 #include "dictionary/towns/TownsFiles.h"
 #include "pickers/tests/PickerFixture.h"
 #include "products/ProductsExports.h"
@@ -9,7 +11,8 @@
 namespace kantova::pickers::testing {
 
 // The groups this program's tests open windows of, with the domains whose
-// tables they read: the company file the family pickers open.
+// tables they read: the company file the family pickers open, the suppliers
+// and the chart of accounts the product pickers read.
 std::vector<PickerGroup> testedGroups() {
   auto noExports = [](runtime::ExportTable&) {};
   return {
@@ -17,6 +20,9 @@ std::vector<PickerGroup> testedGroups() {
       {kantova::pickers::registerGeographyFiles, noExports, kantova::pickers::loadGeographyDemoData},
       {kantova::pickers::registerTownsFiles, noExports, kantova::pickers::loadTownsDemoData},
       {kantova::company::registerCompanyFiles, noExports, kantova::company::loadCompanyDemoData},
+      {kantova::pickers::registerProvidersFiles, noExports, kantova::pickers::loadProvidersDemoData},
+      {kantova::dictionary::registerAccountingDictionary, noExports,
+       kantova::dictionary::loadAccountingDictionaryDemoData},
       {kantova::dictionary::registerProductsDictionary, kantova::products::registerProductsExports,
        kantova::dictionary::loadProductsDictionaryDemoData},
   };

@@ -56,6 +56,8 @@ TEST(DemoParametersTest, EveryParameterTheWindowsReadIsInTheDemoDatabase) {
       {"Apli_Vtas_Neg", "STRING", ""},
       {"Apli_Vtas_Pos", "STRING", ""},
       {"Filtrar_Cbtes_Ant", "INTEGER", "0"},
+      // The product picker shows each product's account.
+      {"Mostrar_Cta_Cont", "INTEGER", "1"},
   };
   for (const auto& p : parameters) {
     const db::QueryResult rows = connection.query(
