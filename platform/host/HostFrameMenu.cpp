@@ -13,9 +13,6 @@ namespace {
 
 using data::MenuEntry;
 
-// The favourites changed (the toolbar's procedures post it to thread 1).
-constexpr int kFavouritesChanged = 521;
-
 HostMenuRow menu(runtime::Long control, runtime::Long parent, const char* text) {
   return {MenuEntry{control, parent, text, MenuEntry::Menu, 0, 0}, nullptr};
 }
@@ -102,12 +99,8 @@ void installHostFrameMenu(const runtime::ExportTable& exports) {
   for (const HostMenuRow& row : hostFrameMenu()) published.push_back(row.entry);
   data::Q_MENU.publish(std::move(published));
   runtime::FrameHandler handler;
-  handler.takes = [](const runtime::Event& event) {
-    return isItemAccept(event) || event.number() == kFavouritesChanged;
-  };
-  handler.run = [&exports](const runtime::Event& event) {
-    if (event.code == runtime::EventCode::Accepted) runItem(exports, event.control);
-  };
+  handler.takes = isItemAccept;
+  handler.run = [&exports](const runtime::Event& event) { runItem(exports, event.control); };
   runtime::Threads::setFrameHandler(std::move(handler));
 }
 

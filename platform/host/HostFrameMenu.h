@@ -26,9 +26,10 @@ const std::vector<HostMenuRow>& hostFrameMenu();
 /// accept event of an item's control posted to thread 1 starts the item's
 /// export from `exports` on a new thread, as the frame's menu does when the
 /// person chooses it; the accept of a menu, a separator, a disabled or a
-/// hidden item runs nothing. Event 521 (the favourites changed) is the
-/// frame's too: the host shows no favourites of its own, so it takes it and
-/// does nothing else. `exports` must outlive the handler.
+/// hidden item runs nothing. Other events posted to thread 1, such as 521
+/// (the favourites changed), stay the windows' of thread 1: a toolbar
+/// running there reads its favourites again. `exports` must outlive the
+/// handler.
 void installHostFrameMenu(const runtime::ExportTable& exports);
 /// Removes the handler and empties Q:MENU.
 void removeHostFrameMenu();

@@ -187,6 +187,52 @@ TEST_F(ToolbarTest, FavouritesFillTheButtonsInPositionOrderAndCompactThePosition
   }
 }
 
+TEST_F(ToolbarTest, ThePositionsAreStoredTogetherOrNotAtAll) {
+  insert({{-3, 3, "Estados"}, {-4, 7, "Tipos"}, {-24, 9, "Países"}});
+  // The second row cannot be written: the first row's new position must not stay either.
+  db::ThreadConnection::get().executeDefinition(
+      "CREATE OR ALTER TRIGGER BARRAHERR_PRUEBA_POS FOR BARRAHERR_USUARIOS BEFORE UPDATE AS "
+      "DECLARE X INTEGER; BEGIN IF (OLD.Nro_Control = -4) THEN X = 1 / 0; END");
+  user_.call([] { BARRAHERR_LEER(1, 0); });
+  const runtime::MessageRequest shown = user_.message();
+  EXPECT_EQ(shown.title, "Error");
+  user_.answer("OK");
+  user_.waitReturn();
+  db::ThreadConnection::get().executeDefinition("DROP TRIGGER BARRAHERR_PRUEBA_POS");
+  EXPECT_EQ(stored(), (std::vector<std::pair<int, int>>{{-3, 3}, {-4, 7}, {-24, 9}}));
+}
+
+TEST_F(ToolbarTest, TheRunningToolbarReadsTheFavouritesAgainWhenTheyChange) {
+  openToolbar();
+  EXPECT_FALSE(user_.current().find("?B1")->visible);
+  insert({{-27, 1, "Tipos de teléfono"}});
+  runtime::Threads::post(toolbarThread(), runtime::Event::numbered(521));
+  std::this_thread::sleep_for(100ms);
+  const runtime::WindowSnapshot shown = user_.current();
+  EXPECT_TRUE(shown.find("?B1")->visible);
+  EXPECT_EQ(shown.find("?B1")->text, "Tipos de teléfono");
+  closeToolbar();
+}
+
+TEST_F(ToolbarTest, DeletingAllLeavesOtherSystemsAndClosesTheToolbar) {
+  // A system name with a quote stays a value of the statement.
+  data::GLO.SISTEMA = "PRU'EBA";
+  insert({{-3, 1, "Estados", "PRU'EBA"}, {-4, 2, "Tipos", "PRU'EBA"}, {-3, 1, "Otro", "OTRO"}});
+  openToolbar();
+  user_.press("?BORRAR");
+  const runtime::MessageRequest asked = user_.message();
+  EXPECT_EQ(asked.text, "Esta seguro que desea borrar todos los accesos rápidos");
+  EXPECT_EQ(asked.title, "Confirmar Operación");
+  EXPECT_EQ(asked.defaultButton, 2);
+  user_.answer("Yes");
+  user_.waitClosed();
+  user_.waitReturn();
+  EXPECT_TRUE(stored("PRU'EBA").empty());
+  EXPECT_EQ(stored("OTRO"), (std::vector<std::pair<int, int>>{{-3, 1}}));
+  EXPECT_EQ(data::GLO.VENTANAS_AB_THREAD.get(), 0);
+  EXPECT_EQ(toolbarThread(), 0);
+}
+
 TEST_F(ToolbarTest, SwitchedOffTheFavouritesAreNeitherShownReadRunNorRemoved) {
   insert({{-27, 4, "Tipos de teléfono"}});
   setInUse(0);
