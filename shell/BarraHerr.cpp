@@ -240,14 +240,30 @@ std::string mailAddress(std::string_view email) {
   return std::string(runtime::clipTo("mailto:" + std::string(runtime::clip(email)), kMailWidth));
 }
 
+namespace {
+
+// A menu text as the person reads it: the hot-key marks do not split a word
+// ("P&rovincias" is found by "provin").
+std::string searchableText(std::string_view text) {
+  std::string plain;
+  for (char c : text)
+    if (c != '&') plain += c;
+  return runtime::upper(plain);
+}
+
+bool matches(const data::MenuEntry& row, const std::string& wanted) {
+  return searchableText(row.Descripcion).find(wanted) != std::string::npos;
+}
+
+}  // namespace
+
 std::vector<MenuMatch> menuMatches(std::string_view search, const std::vector<data::MenuEntry>& menu) {
   const std::string wanted = runtime::upper(runtime::clip(search));
-  std::vector<MenuMatch> matches;
-  if (runtime::textLength(wanted) <= 1) return matches;
+  std::vector<MenuMatch> found;
+  if (runtime::textLength(wanted) <= 1) return found;
   for (const data::MenuEntry& row : menu)
-    if (runtime::upper(row.Descripcion).find(wanted) != std::string::npos)
-      matches.push_back({row.Descripcion, row.Nro_Control, row.Deshabilitado != 0});
-  return matches;
+    if (matches(row, wanted)) found.push_back({row.Descripcion, row.Nro_Control, row.Deshabilitado != 0});
+  return found;
 }
 
 bool searchMenu(std::string_view search) {
@@ -256,9 +272,11 @@ bool searchMenu(std::string_view search) {
   const std::vector<data::MenuEntry> menu = data::Q_MENU.rows();
   classlib::PopupClass popup;
   popup.Init();
-  const std::vector<MenuMatch> matches = menuMatches(search, menu);
+  const std::string wanted = runtime::upper(runtime::clip(search));
+  bool any = false;
   for (const data::MenuEntry& row : menu) {
-    if (runtime::upper(row.Descripcion).find(runtime::upper(runtime::clip(search))) == std::string::npos) continue;
+    if (!matches(row, wanted)) continue;
+    any = true;
     const std::string number = std::to_string(row.Nro_Control);
     frame::Dbg_Log("Q:Menu.Q:Descripcion: " + row.Descripcion + " " + std::to_string(row.Tipo) + " " +
                    std::to_string(row.Deshabilitado) + " " + number);
@@ -269,7 +287,7 @@ bool searchMenu(std::string_view search) {
     }
   }
   runtime::setBusyCursor(false);
-  if (matches.empty()) {
+  if (!any) {
     popup.Kill();
     runtime::sound();
     runtime::message("No se ha encontrado ninguna palabra que coincida con lo que ha escrito. Verifique que este "

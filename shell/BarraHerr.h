@@ -35,8 +35,8 @@ struct MenuMatch {
   runtime::Long control = 0;
   bool disabled = false;
 };
-/// The rows of the host's menu whose text contains `search` (clipped,
-/// without regard to case), in queue order; nothing for a search of one
+/// The rows of the host's menu whose text, read without its "&" marks,
+/// contains `search` (clipped, without regard to case), in queue order; nothing for a search of one
 /// character or none.
 std::vector<MenuMatch> menuMatches(std::string_view search, const std::vector<data::MenuEntry>& menu);
 /// The menu search: the matches as a popup, the chosen item's accept event

@@ -426,6 +426,7 @@ TEST_F(ToolbarTest, TheMenuSearchMatchesTextsWithoutRegardToCase) {
   };
   const SearchCase cases[] = {
       {"p", {}}, {"", {}}, {"PAÍ", {-3}}, {"ti", {-4}}, {"ES ", {-2, -3}}, {"zzz", {}},
+      {"tipos de doc", {-4}}, {"ctrl+p", {-3}},
   };
   for (const SearchCase& c : cases) {
     SCOPED_TRACE(c.search);
