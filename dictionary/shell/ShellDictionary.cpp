@@ -2,7 +2,9 @@
 
 #include <mutex>
 
+#include "dictionary/shell/BarraHerrUsuariosRecord.h"
 #include "dictionary/shell/SegMenuRecord.h"
+#include "dictionary/shell/ToolbarDemo.h"
 #include "platform/data/dict/FileRegistry.h"
 #include "platform/db/Connection.h"
 
@@ -101,7 +103,10 @@ constexpr MenuRow kRows[] = {
 
 void registerShellDictionary() {
   static std::once_flag once;
-  std::call_once(once, [] { data::FileRegistry::add(SEG_MENU); });
+  std::call_once(once, [] {
+    data::FileRegistry::add(SEG_MENU);
+    data::FileRegistry::add(BARRAHERR_USUARIOS);
+  });
 }
 
 void loadShellDictionaryDemoData(db::Connection& connection) {
@@ -115,6 +120,7 @@ void loadShellDictionaryDemoData(db::Connection& connection) {
          SqlValue::text(row.separator ? "S" : "N"), SqlValue::integer(row.order), SqlValue::text(runs ? kLibrary : ""),
          SqlValue::text(row.procedure)});
   }
+  loadToolbarDemoData(connection);
 }
 
 }  // namespace kantova::dictionary

@@ -16,7 +16,9 @@
 #include <thread>
 #include <vector>
 
+#include "platform/data/lib/Globals.h"
 #include "platform/host/HostDatabase.h"
+#include "platform/host/HostFrameMenu.h"
 #include "platform/host/HostOptions.h"
 #include "platform/host/HostScenario.h"
 #include "platform/runtime/base/ExportSignature.h"
@@ -196,6 +198,10 @@ int main(int argc, char** argv) {
   if (stopSignal)
     endNow(128 + stopSignal);
   callIfExported(*table, "KANTOVA:INIT@F10ERRORCLASS8INICLASS");
+  // The system the favourites of the quick-access toolbar belong to, and the
+  // frame menu whose items thread 1 runs.
+  kantova::data::GLO.SISTEMA = "KANTOVA";
+  kantova::host::installHostFrameMenu(*table);
   if (options.action == HostOptions::Action::Scenario) {
     status = kantova::host::playScenario(options.scenarioPath, *table);
   } else {
@@ -214,6 +220,7 @@ int main(int argc, char** argv) {
     endNow(stopSignal ? 128 + stopSignal : (status != 0 ? status : 1));
   }
   stopWatching();
+  kantova::host::removeHostFrameMenu();
   callIfExported(*table, "KANTOVA:KILL@F");
   // The engine is detached before the process ends.
   kantova::db::ThreadConnection::close();

@@ -90,6 +90,7 @@ const std::vector<NamedGlobal>& registry() {
     list.push_back(longGlobal("GLO:VENTANAS_AB_ACTUAL", &G::VENTANAS_AB_ACTUAL));
     list.push_back(longGlobal("GLO:VENTANAS_AB_THREAD", &G::VENTANAS_AB_THREAD));
     list.push_back(longGlobal("GLO:NAVEGACION_THREAD", &G::NAVEGACION_THREAD));
+    list.push_back(textGlobal("GLO:SISTEMA", &G::SISTEMA));
     list.push_back(byteGlobal("GLO:ID_IDIOMA", &G::ID_IDIOMA));
     list.push_back(textGlobal("GLO:TRANSERROR", &G::TRANSERROR));
     list.push_back(byteGlobal("GLO:TRANSERRORCODE", &G::TRANSERRORCODE));

@@ -71,6 +71,9 @@ public:
   /// (0 = not running); a window that gains focus posts them event 522.
   GlobalNumber<Long> VENTANAS_AB_THREAD;
   GlobalNumber<Long> NAVEGACION_THREAD;
+  /// The system (application) the host runs, which the quick-access
+  /// toolbar's favourites belong to; the host sets it as it starts.
+  GlobalText SISTEMA{30};
   /// The language of the screens (0 = their own texts).
   GlobalNumber<Byte> ID_IDIOMA;
 

@@ -201,8 +201,29 @@ bool Threads::post(int thread, const Event& event) {
   auto state = Registry::instance().thread(thread);
   if (!state)
     return false;
+  if (state->number() == 1) {
+    std::shared_ptr<const FrameHandler> frame;
+    {
+      auto& registry = Registry::instance();
+      std::lock_guard lock(registry.mutex);
+      frame = registry.frame;
+    }
+    if (frame && frame->takes(posted)) {
+      state->postTask([frame, posted] { frame->run(posted); });
+      return true;
+    }
+  }
   state->postEvent(0, posted);
   return true;
+}
+
+void Threads::setFrameHandler(FrameHandler handler) {
+  auto& registry = Registry::instance();
+  std::lock_guard lock(registry.mutex);
+  if (handler.takes && handler.run)
+    registry.frame = std::make_shared<const FrameHandler>(std::move(handler));
+  else
+    registry.frame.reset();
 }
 
 bool Threads::post(int thread, EventCode code, int control) {

@@ -24,6 +24,17 @@ struct ThreadHooks {
   std::function<void(int thread)> escaped;
 };
 
+/// The host frame's side of thread 1: the events posted to thread 1 that
+/// belong to the frame rather than to a window (the accept of a frame menu
+/// control, the frame's numbered events). `takes` says which, on the posting
+/// thread, and must not block; `run` then handles one on thread 1, as a task
+/// the thread runs at its next wait: between a host thread's calls, in a
+/// window's loop or in a modal wait, whichever comes first.
+struct FrameHandler {
+  std::function<bool(const Event&)> takes;
+  std::function<void(const Event&)> run;
+};
+
 /// The runtime's threads. Thread 1 is the host's main thread; threads started
 /// here get the lowest free number from 2. Posting works from any thread,
 /// including threads that are not runtime threads.
@@ -54,6 +65,11 @@ public:
   /// the calling thread. False when there is no such thread.
   static bool post(int thread, const Event& event);
   static bool post(int thread, EventCode code, int control = 0);
+  /// Installs the host frame's handler of thread 1's events (see
+  /// FrameHandler); an empty handler removes it. Without one, every event
+  /// posted to thread 1 goes to its windows as to any thread's.
+  static void setFrameHandler(FrameHandler handler);
+
   /// Posts a notification (a Notify event with a code and a parameter).
   static bool notify(int thread, int code, std::int64_t parameter);
 

@@ -44,6 +44,8 @@ public:
   std::shared_ptr<Driver> driver;
   FieldResolver resolver;
   std::vector<std::shared_ptr<ThreadHooks>> hooks;
+  /// What takes the events posted to thread 1 that belong to the host frame.
+  std::shared_ptr<const FrameHandler> frame;
   int nextWindowId = 1;
 
   /// Notifies `changed`; call without holding `mutex`.

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <future>
+#include <mutex>
 #include <set>
 #include <thread>
 #include <vector>
@@ -247,6 +248,59 @@ TEST(Threads, TheHostsMainThreadIsThreadOneAndOthersPostToIt) {
   Threads::detachMain();
   EXPECT_EQ(Threads::current(), 0);
   EXPECT_FALSE(Threads::running(1));
+  EXPECT_TRUE(Threads::shutdown(5s));
+}
+
+}  // namespace
+}  // namespace kantova::runtime
+
+namespace kantova::runtime {
+namespace {
+
+// The host frame takes the accept of its menu controls on thread 1, between
+// the host thread's calls and while a window of thread 1 runs; the events it
+// does not take stay the windows'.
+TEST(Threads, TheFrameHandlerTakesItsEventsOnThreadOne) {
+  std::mutex mutex;
+  std::vector<std::pair<int, int>> taken;  // control, thread
+  Threads::setFrameHandler({[](const Event& e) { return e.code == EventCode::Accepted && e.control < -1; },
+                            [&](const Event& e) {
+                              std::lock_guard lock(mutex);
+                              taken.emplace_back(e.control, Threads::current());
+                            }});
+  auto takenCount = [&] {
+    std::lock_guard lock(mutex);
+    return taken.size();
+  };
+  auto waitFor = [&](std::size_t count) {
+    for (int i = 0; i < 200 && takenCount() < count; ++i) std::this_thread::sleep_for(10ms);
+  };
+  {
+    HostThread host;
+    // Between calls: nothing runs on thread 1.
+    std::thread([] { Threads::post(1, EventCode::Accepted, -5); }).join();
+    waitFor(1);
+    // While a window of thread 1 runs its loop: the frame's event goes to the
+    // frame, the window's own to the window.
+    std::promise<std::vector<Event>> windowEvents;
+    host.call([&] {
+      Window frame(smallWindow("Marco"));
+      take(frame, 3);
+      Threads::start([](const auto&) {
+        Threads::post(1, EventCode::Accepted, -7);
+        Threads::post(1, EventCode::Accepted, 2);
+      });
+      windowEvents.set_value(take(frame, 1));
+    });
+    const std::vector<Event> events = windowEvents.get_future().get();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].control, 2);
+    EXPECT_TRUE(host.wait(5s));
+    waitFor(2);
+  }
+  Threads::setFrameHandler({});
+  std::lock_guard lock(mutex);
+  EXPECT_EQ(taken, (std::vector<std::pair<int, int>>{{-5, 1}, {-7, 1}}));
   EXPECT_TRUE(Threads::shutdown(5s));
 }
 

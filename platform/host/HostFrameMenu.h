@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/data/lib/MenuQueue.h"
+
+namespace kantova::runtime {
+class ExportTable;
+}
+
+namespace kantova::host {
+
+/// One row of the host frame's menu: its row of the menu queue and, for an
+/// item, the export it runs (nullptr for a menu or a separator).
+struct HostMenuRow {
+  data::MenuEntry entry;
+  const char* exportName = nullptr;
+};
+
+/// The host frame's menu: the ERP modules' menus ("&Clientes", "&Ventas",
+/// "C&ompras", "&Tesorería", "&Stock", "Conta&bilidad", "&Logística",
+/// "Con&figuración") and "&Tablas", numbered from -2 downwards in menu order.
+const std::vector<HostMenuRow>& hostFrameMenu();
+
+/// Publishes the frame menu in Q:MENU and makes thread 1 run its items: the
+/// accept event of an item's control posted to thread 1 starts the item's
+/// export from `exports` on a new thread, as the frame's menu does when the
+/// person chooses it; the accept of a menu, a separator, a disabled or a
+/// hidden item runs nothing. Other events posted to thread 1, such as 521
+/// (the favourites changed), stay the windows' of thread 1: a toolbar
+/// running there reads its favourites again. `exports` must outlive the
+/// handler.
+void installHostFrameMenu(const runtime::ExportTable& exports);
+/// Removes the handler and empties Q:MENU.
+void removeHostFrameMenu();
+
+}  // namespace kantova::host

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/data/lib/MenuQueue.h"
+#include "platform/data/lib/OpenWindows.h"
+#include "platform/runtime/values/NumericTypes.h"
+
+namespace kantova::shell {
+
+/// The quick-access toolbar "Accesos Rápidos": tools, the menu search, the
+/// user's favourites and a tab per open window. Runs until it closes; one
+/// instance per process unless GlobalRequest is select (a second start
+/// brings the running one to the front).
+void BarraHerr();
+
+/// The thread of the running toolbar; 0 when none runs.
+int toolbarThread();
+
+/// How long the toolbar waits after opening before it reads the favourites
+/// and the window tabs, in hundredths of a second (200 unless a test
+/// shortens it).
+void setToolbarFirstShowDelay(int centiseconds);
+
+/// The address the mail button opens: "mailto:" and the clipped list, cut to
+/// 254 characters.
+std::string mailAddress(std::string_view email);
+
+/// One item of the menu search's popup.
+struct MenuMatch {
+  std::string text;
+  runtime::Long control = 0;
+  bool disabled = false;
+};
+/// The rows of the host's menu whose text, read without its "&" marks,
+/// contains `search` (clipped, without regard to case), in queue order; nothing for a search of one
+/// character or none.
+std::vector<MenuMatch> menuMatches(std::string_view search, const std::vector<data::MenuEntry>& menu);
+/// The menu search: the matches as a popup, the chosen item's accept event
+/// posted to thread 1 with its control number unchanged. With no match, a
+/// beep and the message titled "Buscar". False when nothing was run.
+bool searchMenu(std::string_view search);
+
+/// The windows that get a tab: the open windows in order, without thread 1
+/// (the host frame) and the toolbar's own thread `own`, 20 at most.
+std::vector<data::OpenWindow> windowTabs(const std::vector<data::OpenWindow>& windows, runtime::Long own);
+
+/// Where a new office document from a template goes: "Sin Titulo.EXT" in
+/// `folder`, or the first of "Sin Titulo 2.EXT", "Sin Titulo 3.EXT"... not in
+/// use, so that no document the user saved is written over.
+std::filesystem::path newDocumentPath(const std::filesystem::path& folder, std::string_view extension);
+
+}  // namespace kantova::shell

@@ -1,0 +1,325 @@
+#include "shell/BarraHerrFavoritos.h"
+
+#include <optional>
+#include <string>
+
+#include "frame/services/DbgLog.h"
+#include "frame/services/XParamClass.h"
+#include "frame/window/FrameConnectionSettings.h"
+#include "platform/classlib/support/AppObjects.h"
+#include "platform/classlib/support/ErrorClass.h"
+#include "platform/data/lib/Globals.h"
+#include "platform/data/lib/MenuQueue.h"
+#include "platform/data/lib/RequestProtocol.h"
+#include "platform/data/lib/SecurityClass.h"
+#include "platform/data/lib/Transactions.h"
+#include "platform/db/DbError.h"
+#include "platform/db/ThreadConnection.h"
+#include "platform/runtime/values/Text.h"
+#include "platform/runtime/values/Value.h"
+#include "platform/runtime/window/Control.h"
+#include "platform/runtime/window/Services.h"
+#include "platform/runtime/window/Threads.h"
+#include "platform/runtime/window/Window.h"
+#include "platform/runtime/window/WindowDescription.h"
+#include "shell/BarraHerr.h"
+
+namespace kantova::shell {
+
+namespace {
+
+using db::SqlValue;
+using runtime::ControlDescription;
+using runtime::ControlKind;
+using runtime::Long;
+using runtime::Short;
+
+// The favourites changed: the host frame and the toolbar read them again.
+constexpr int kFavouritesChanged = 521;
+constexpr std::size_t kDescriptionWidth = 50;
+
+thread_local runtime::Window* favouritesWindow = nullptr;
+
+const runtime::WindowDescription kAddWindow{
+    .resourceKey = "KANTOVA$KANTOVA018",
+    .name = "P16$QUICKWINDOW",
+    .caption = "Nuevo Item en la Barra de Herramientas",
+    .procedure = "BarraHerr:Agregar",
+    .at = {0, 0, 260, 60},
+    .statusZones = {-1},
+    .controls = {
+        {.kind = ControlKind::Prompt, .use = "?BHU:DESCRIPCION:Prompt", .text = "Descripción:"},
+        {.kind = ControlKind::Entry, .use = "?BHU:DESCRIPCION", .picture = "@s50"},
+        {.kind = ControlKind::Button, .use = "?OK", .text = "Aceptar", .defaultButton = true},
+        {.kind = ControlKind::Button, .use = "?Cancel", .text = "Cancelar"},
+    }};
+
+Short currentUser() { return runtime::toShort(data::Security.userId()); }
+std::string currentSystem() { return std::string(runtime::clip(data::GLO.SISTEMA.get())); }
+
+void traceEntry() { frame::Dbg_Log("Ingreso al Procedimiento: " + classlib::AppErrors().GetProcedureName()); }
+
+// The frame's connection settings for the work that follows.
+void sendConnectionSettings() {
+  frame::FrameConnectionSettings::sendLockTimeout();
+  frame::FrameConnectionSettings::sendIsolationLevel();
+}
+
+// Whether a failed write met another station's row: the same key written
+// meanwhile, or a row held by a transaction that then wrote it.
+bool collided(const db::DbError& error) {
+  switch (error.nativeCode()) {
+    case 335544665:  // unique key violation
+    case 335544349:  // duplicate value in a unique index
+    case 335544336:  // deadlock / update conflict
+    case 335544345:  // lock conflict
+    case 335544878:  // concurrent transaction
+      return true;
+    default:
+      return error.engineText().find("UNIQUE") != std::string::npos;
+  }
+}
+
+std::vector<Favourite> selectFavourites(db::Connection& connection, Short user, const std::string& system) {
+  const db::QueryResult result = connection.query(
+      "SELECT Nro_Control, Pos, Descripcion FROM BarraHerr_Usuarios WHERE Id_Usuario = ? AND Sistema = ? "
+      "ORDER BY Pos, Nro_Control",
+      {SqlValue::integer(user), SqlValue::text(system)});
+  std::vector<Favourite> rows;
+  for (const db::SqlRow& row : result.rows)
+    rows.push_back({runtime::toShort(runtime::Value(row[0].value_or("0")).toLong()),
+                    runtime::Value(row[1].value_or("0")).toLong(), row[2].value_or("")});
+  return rows;
+}
+
+// Stores each favourite's position as its count from 1. Positions only move
+// down, in position order, so no row ever takes a position still held.
+void compact(db::Connection& connection, Short user, const std::string& system, std::vector<Favourite>& rows) {
+  Long i = 1;
+  for (Favourite& row : rows) {
+    if (row.Pos != i)
+      connection.execute(
+          "UPDATE BarraHerr_Usuarios SET Pos = ? WHERE Id_Usuario = ? AND Sistema = ? AND Nro_Control = ?",
+          {SqlValue::integer(i), SqlValue::integer(user), SqlValue::text(system), SqlValue::integer(row.Nro_Control)});
+    row.Pos = i;
+    ++i;
+  }
+}
+
+// Runs `work` in one transaction of the thread; false (the work undone, the
+// failure traced) when a statement failed. `collision` tells whether the
+// failure was a collision with another station's write.
+template <typename Work>
+bool inTransaction(Work&& work, bool* collision = nullptr) {
+  data::TRANS_ABRIR();
+  try {
+    work(db::ThreadConnection::get());
+  } catch (const db::DbError& error) {
+    if (collision) *collision = collided(error);
+    frame::Dbg_Log(std::string("Barra de herramientas: ") + error.what());
+    data::TRANS_CERRAR(1);
+    return false;
+  }
+  return data::TRANS_CERRAR() == 0;
+}
+
+bool exists(Short user, const std::string& system, Short control) {
+  const db::SqlCell found = db::ThreadConnection::get().queryValue(
+      "SELECT COUNT(*) FROM BarraHerr_Usuarios WHERE Id_Usuario = ? AND Sistema = ? AND Nro_Control = ?",
+      {SqlValue::integer(user), SqlValue::text(system), SqlValue::integer(control)});
+  return found && *found != "0";
+}
+
+Long favouriteCount(Short user, const std::string& system) {
+  const db::SqlCell found = db::ThreadConnection::get().queryValue(
+      "SELECT COUNT(*) FROM BarraHerr_Usuarios WHERE Id_Usuario = ? AND Sistema = ?",
+      {SqlValue::integer(user), SqlValue::text(system)});
+  return found ? runtime::Value(*found).toLong() : 0;
+}
+
+// Adds the row at the position after the highest, read in the same
+// transaction as the insert; a full range is compacted first.
+bool insertFavourite(Short user, const std::string& system, Short control, const std::string& description,
+                     bool& collision) {
+  return inTransaction(
+      [&](db::Connection& connection) {
+        const db::SqlCell highest = connection.queryValue(
+            "SELECT MAX(Pos) FROM BarraHerr_Usuarios WHERE Id_Usuario = ? AND Sistema = ?",
+            {SqlValue::integer(user), SqlValue::text(system)});
+        Long pos = (highest ? runtime::Value(*highest).toLong() : 0) + 1;
+        if (pos > kMaxFavourites) {
+          std::vector<Favourite> rows = selectFavourites(connection, user, system);
+          compact(connection, user, system, rows);
+          pos = static_cast<Long>(rows.size()) + 1;
+        }
+        connection.execute(
+            "INSERT INTO BarraHerr_Usuarios (Id_Usuario, Sistema, Nro_Control, Pos, Descripcion) "
+            "VALUES (?, ?, ?, ?, ?)",
+            {SqlValue::integer(user), SqlValue::text(system), SqlValue::integer(control), SqlValue::integer(pos),
+             SqlValue::text(description)});
+      },
+      &collision);
+}
+
+// The end of an add, whatever came of it: the running toolbar reads the
+// favourites again, or the toolbar starts.
+void afterAdd() {
+  const int toolbar = toolbarThread();
+  if (toolbar != 0 && runtime::Threads::post(toolbar, runtime::Event::numbered(kFavouritesChanged))) return;
+  runtime::Threads::start([](const std::vector<std::string>&) { BarraHerr(); });
+}
+
+}  // namespace
+
+bool toolbarInUse() {
+  frame::XPARAM.refresh();
+  return frame::XPARAM.Get("Barra_Herra_Usar").toLong() != 0;
+}
+
+std::vector<Favourite> readFavourites() {
+  return selectFavourites(db::ThreadConnection::get(), currentUser(), currentSystem());
+}
+
+void setFavouritesWindow(runtime::Window* window) { favouritesWindow = window; }
+
+std::string favouriteDescription(std::string_view caption) {
+  std::string text(runtime::clipTo(caption, kDescriptionWidth));
+  const std::size_t amp = text.find('&');
+  if (amp != std::string::npos) text.erase(amp, 1);
+  return text;
+}
+
+void BARRAHERR_LEER(Long n, Long control) {
+  traceEntry();
+  sendConnectionSettings();
+  if (!toolbarInUse()) return;
+  runtime::Window* window = favouritesWindow;
+  runtime::Control* button = window && control != 0 ? window->find(static_cast<int>(control)) : nullptr;
+  if (button) button->setHidden(true);
+  const Short user = currentUser();
+  const std::string system = currentSystem();
+  std::vector<Favourite> rows;
+  const bool read = inTransaction([&](db::Connection& connection) {
+    rows = selectFavourites(connection, user, system);
+    compact(connection, user, system, rows);
+  });
+  if (!read) {
+    runtime::message("Ocurrio un error al leer la barra de herramientas.", "Error", runtime::MessageIcon::Error);
+    return;
+  }
+  if (!button || n < 1 || n > static_cast<Long>(rows.size())) {
+    if (window) window->display();
+    return;
+  }
+  const Favourite& row = rows[static_cast<std::size_t>(n - 1)];
+  if (row.Nro_Control != 0) {
+    const std::string description(runtime::clip(row.Descripcion));
+    button->setText(description);
+    button->setTip("Ctrl + Alt + " + std::to_string(n) + " = " + description);
+    button->setHidden(false);
+    // The host's menu says whether its item may run now.
+    const std::optional<data::MenuEntry> item = data::Q_MENU.find(row.Nro_Control);
+    button->setDisabled(item && (item->Oculto == 1 || item->Deshabilitado != 0));
+  }
+  window->display();
+}
+
+void BARRAHERR_EXEC(std::string_view n) {
+  traceEntry();
+  if (!toolbarInUse()) return;
+  const Long wanted = runtime::Value(std::string(runtime::trim(n))).toLong();
+  if (wanted < 1) return;
+  const std::vector<Favourite> rows = readFavourites();
+  if (wanted > static_cast<Long>(rows.size())) return;
+  const Short chosen = rows[static_cast<std::size_t>(wanted - 1)].Nro_Control;
+  if (chosen != 0) runtime::Threads::post(1, runtime::EventCode::Accepted, chosen);
+}
+
+void BarraHerr_Agregar(Short control, std::string_view caption) {
+  classlib::ErrorClass& errors = classlib::AppErrors();
+  const std::string previous = errors.GetProcedureName();
+  errors.SetProcedureName("BarraHerr:Agregar");
+  data::GlobalRequest = data::InsertRecord;
+  struct Restore {
+    classlib::ErrorClass& errors;
+    const std::string& name;
+    ~Restore() { errors.SetProcedureName(name); }
+  } restore{errors, previous};
+
+  if (runtime::trim(caption).substr(0, 1) == "-") {
+    runtime::message("No se puede agregar a la barra un separador.", "Error", runtime::MessageIcon::Error);
+    return;
+  }
+  const std::string description = favouriteDescription(caption);
+  const Short user = currentUser();
+  const std::string system = currentSystem();
+  sendConnectionSettings();
+  if (exists(user, system, control)) {
+    runtime::message("Item ya agregado a la barra de herramientas.", "Error", runtime::MessageIcon::Error);
+    afterAdd();
+    return;
+  }
+  if (favouriteCount(user, system) >= kMaxFavourites) {
+    runtime::message("No se puede agregar el item por superar la cantidad máxima permitida.", "Error",
+                     runtime::MessageIcon::Error);
+    afterAdd();
+    return;
+  }
+
+  runtime::Window window(kAddWindow);
+  runtime::Control& entry = window.control("?BHU:DESCRIPCION");
+  entry.setContents(description);
+  window.setStatus(1, "Agregando un Registro");
+  window.display();
+  const int entryNumber = entry.number();
+  const int ok = window.control("?OK").number();
+  const int cancel = window.control("?Cancel").number();
+  window.run([&](const runtime::Event& event) {
+    if (event.code != runtime::EventCode::Accepted) return;
+    if (event.control == cancel) {
+      window.close();
+      return;
+    }
+    if (event.control != ok) return;
+    sendConnectionSettings();
+    const std::string typed(runtime::clipTo(runtime::clip(window.control(entryNumber).contents()), kDescriptionWidth));
+    bool collision = false;
+    bool added = insertFavourite(user, system, control, typed, collision);
+    // Two adds at once may both have read the same highest position: the
+    // later one reads it again once the other's row is there.
+    if (!added && collision) added = insertFavourite(user, system, control, typed, collision);
+    if (!added) {
+      runtime::message("Ocurrio un error al agregar el item.", "Error", runtime::MessageIcon::Error);
+      return;
+    }
+    window.close();
+  });
+  afterAdd();
+}
+
+void BARRAHERR_BORRAR(Short control) {
+  traceEntry();
+  if (!toolbarInUse()) return;
+  const Short user = currentUser();
+  const std::string system = currentSystem();
+  sendConnectionSettings();
+  if (!exists(user, system, control)) {
+    runtime::message("EL item seleccionado no existe en la barra de herramientas.", "Error",
+                     runtime::MessageIcon::Error);
+  } else if (!inTransaction([&](db::Connection& connection) {
+               connection.execute(
+                   "DELETE FROM BarraHerr_Usuarios WHERE Id_Usuario = ? AND Sistema = ? AND Nro_Control = ?",
+                   {SqlValue::integer(user), SqlValue::text(system), SqlValue::integer(control)});
+             })) {
+    runtime::message("Ocurrio un error al borrar el item.", "Error", runtime::MessageIcon::Error);
+  } else {
+    runtime::Threads::post(1, runtime::Event::numbered(kFavouritesChanged));
+    runtime::message("Operación Satisfactoria.", "Resultado", runtime::MessageIcon::Information);
+  }
+  const Long toolbar = data::GLO.VENTANAS_AB_THREAD;
+  if (toolbar != 0) runtime::Threads::post(toolbar, runtime::Event::numbered(kFavouritesChanged));
+}
+
+Long BARRAHERR_ALTO() { return toolbarInUse() ? 31 : 0; }
+
+}  // namespace kantova::shell
