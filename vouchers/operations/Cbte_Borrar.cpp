@@ -3,7 +3,16 @@
 #include <array>
 #include <string>
 
+#include "dictionary/vouchers/CajasMovRecord.h"
+#include "dictionary/vouchers/CbtesCalificaIsoRecord.h"
+#include "dictionary/vouchers/CbtesEstadosHistRecord.h"
+#include "dictionary/vouchers/CbtesHistRecord.h"
 #include "dictionary/vouchers/CbtesRecord.h"
+#include "dictionary/vouchers/CbtesTiposRecord.h"
+#include "dictionary/vouchers/ClientesCtaCteRecord.h"
+#include "dictionary/vouchers/ProveedoresCtaCteRecord.h"
+#include "dictionary/vouchers/TransaccionesRecord.h"
+#include "dictionary/vouchers/ValoresMovRecord.h"
 #include "frame/services/XParamClass.h"
 #include "platform/data/lib/BoundValue.h"
 #include "platform/data/lib/Globals.h"
@@ -92,7 +101,12 @@ struct Guard {
 
 class VoucherDeletion : public VoucherOperationWindow {
  public:
-  explicit VoucherDeletion(std::string_view argument) : VoucherOperationWindow(kFrame, argument) {}
+  explicit VoucherDeletion(std::string_view argument)
+      : VoucherOperationWindow(kFrame, argument,
+                               {&dictionary::CAJAS_MOV, &dictionary::CBTES_CALIFICA_ISO, &dictionary::VALORES_MOV,
+                                &dictionary::CBTES_HIST, &dictionary::CBTES_ESTADOS_HIST, &dictionary::CBTES_TIPOS,
+                                &dictionary::CLIENTES_CTACTE, &dictionary::PROVEEDORES_CTACTE,
+                                &dictionary::TRANSACCIONES}) {}
 
   bool deleted() const { return deleted_; }
 

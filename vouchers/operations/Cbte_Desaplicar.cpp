@@ -5,7 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "dictionary/vouchers/CajasMovRecord.h"
 #include "dictionary/vouchers/CbtesAplicaRecord.h"
+#include "dictionary/vouchers/ClientesCtaCteRecord.h"
+#include "dictionary/vouchers/ProveedoresCtaCteRecord.h"
+#include "dictionary/vouchers/TransaccionesRecord.h"
 #include "dictionary/vouchers/CbtesRecord.h"
 #include "dictionary/vouchers/CbtesTiposRecord.h"
 #include "frame/services/MirelFile.h"
@@ -38,9 +42,12 @@ using runtime::Decimal;
 using runtime::QueueFieldKind;
 
 constexpr std::size_t kDescripWidth = 50;
-// The queue fields of a list row, from 1.
-constexpr std::size_t kTrans = 1;
-constexpr std::size_t kApplied = 5;
+// The queue fields of a list row, from 0.
+constexpr std::size_t kTrans = 0;
+constexpr std::size_t kDate = 1;
+constexpr std::size_t kDescription = 2;
+constexpr std::size_t kAmount = 3;
+constexpr std::size_t kApplied = 4;
 
 // The six parameters that name the voucher types which exist only to carry an
 // application or an exchange difference.
@@ -112,7 +119,11 @@ runtime::Long transOf(const runtime::Queue& queue, std::size_t row) {
 
 class Unapplication : public VoucherOperationWindow {
  public:
-  explicit Unapplication(std::string_view argument) : VoucherOperationWindow(kFrame, argument) {}
+  explicit Unapplication(std::string_view argument)
+      : VoucherOperationWindow(kFrame, argument,
+                               {&dictionary::CAJAS_MOV, &dictionary::CBTES_TIPOS, &dictionary::CLIENTES_CTACTE,
+                                &dictionary::PROVEEDORES_CTACTE, &dictionary::TRANSACCIONES,
+                                &dictionary::CBTES_APLICA}) {}
 
   Byte Kill() override {
     applications_.Kill();
@@ -196,9 +207,9 @@ bool Unapplication::fetchVoucher(runtime::Long idTrans) {
 void Unapplication::addRow(runtime::Queue& queue, const Decimal& applied) {
   queue.clearBuffer();
   queue.assign(kTrans, runtime::Value(static_cast<long long>(CBT.Id_Trans.get())));
-  queue.assign(2, runtime::Value(static_cast<long long>(CBT.Fecha_D.get())));
-  queue.assign(3, runtime::Value(std::string(runtime::clipTo(data::CBTES_DESCRIP(), kDescripWidth))));
-  queue.assign(4, runtime::Value(CBT.Imp_Total.get()));
+  queue.assign(kDate, runtime::Value(static_cast<long long>(CBT.Fecha_D.get())));
+  queue.assign(kDescription, runtime::Value(std::string(runtime::clipTo(data::CBTES_DESCRIP(), kDescripWidth))));
+  queue.assign(kAmount, runtime::Value(CBT.Imp_Total.get()));
   queue.assign(kApplied, runtime::Value(applied));
   queue.add();
 }

@@ -69,8 +69,29 @@ std::vector<ControlDescription> closingControls() {
           {.kind = ControlKind::String, .use = "?LOC:MSG", .picture = "@s100"}};
 }
 
-VoucherOperationWindow::VoucherOperationWindow(const frame::FrameDescription& description, std::string_view argument)
-    : FrameWindowManager(description), argument_(runtime::clip(argument)) {}
+VoucherOperationWindow::VoucherOperationWindow(const frame::FrameDescription& description, std::string_view argument,
+                                               std::vector<const data::FileDecl*> files)
+    : FrameWindowManager(description), argument_(runtime::clip(argument)), files_(std::move(files)) {}
+
+runtime::Byte VoucherOperationWindow::openFiles() {
+  if (const Byte level = FrameWindowManager::openFiles())
+    return level;
+  for (const data::FileDecl* file : files_) {
+    if (data::FileManager::of(*file).open() != data::ErrorCode::NoError) {
+      closeFiles();
+      return classlib::Level::Fatal;
+    }
+    opened_.push_back(file);
+  }
+  return classlib::Level::Benign;
+}
+
+void VoucherOperationWindow::closeFiles() {
+  for (auto file = opened_.rbegin(); file != opened_.rend(); ++file)
+    data::FileManager::of(**file).close();
+  opened_.clear();
+  FrameWindowManager::closeFiles();
+}
 
 runtime::Byte VoucherOperationWindow::Init() {
   const Byte level = FrameWindowManager::Init();

@@ -6,6 +6,9 @@
 
 #include "frame/window/FrameWindowManager.h"
 
+namespace kantova::data {
+struct FileDecl;
+}
 namespace kantova::runtime {
 class Control;
 struct ControlDescription;
@@ -46,7 +49,10 @@ std::vector<runtime::ControlDescription> closingControls();
 /// leaves an empty buffer, never the previous voucher under the new id.
 class VoucherOperationWindow : public frame::FrameWindowManager {
  public:
-  VoucherOperationWindow(const frame::FrameDescription& description, std::string_view argument);
+  /// `files` are the files the operation opens beside the primary one (the
+  /// voucher types among them).
+  VoucherOperationWindow(const frame::FrameDescription& description, std::string_view argument,
+                         std::vector<const data::FileDecl*> files);
 
   Byte Init() override;
   Byte TakeAccepted() override;
@@ -65,6 +71,9 @@ class VoucherOperationWindow : public frame::FrameWindowManager {
   static void success(std::string_view text);
 
  protected:
+  Byte openFiles() override;
+  void closeFiles() override;
+
   /// Reads the voucher `LOC:ID_TRANS` names into `CBT` and its type into
   /// `CBTT`, and sets the description and number. False when the voucher
   /// could not be read (its message shown); a missing type is shown and
@@ -96,6 +105,8 @@ class VoucherOperationWindow : public frame::FrameWindowManager {
 
  private:
   std::string argument_;
+  std::vector<const data::FileDecl*> files_;
+  std::vector<const data::FileDecl*> opened_;
   bool fromArgument_ = false;
   /// The id of the voucher the last reading found; 0 after a failed one.
   long long readId_ = 0;
