@@ -63,9 +63,9 @@ constexpr std::array kStatements{
     "UPDATE Transacciones SET Descripcion = ? WHERE Id_Trans = ",
 };
 
-// The transaction's description holds 50 characters: a longer mark (a long
-// operator name) is cut rather than refused by the database, which would
-// undo the whole deletion.
+// The transaction's description holds 50 characters: a long operator name
+// is cut so that the mark still fits with its date and time, rather than
+// being refused by the database, which would undo the whole deletion.
 constexpr std::size_t kMarkWidth = 50;
 
 const runtime::WindowDescription kWindow = [] {
@@ -154,16 +154,18 @@ bool VoucherDeletion::guardsRefuse() {
 }
 
 bool VoucherDeletion::runStatements(runtime::Long idTrans) {
-  const std::string mark =
-      "Borrado por " + std::string(runtime::clip(data::Security.userName())) + " " +
-      runtime::Picture("@d6").format(runtime::Value(static_cast<long long>(runtime::today()))) + " " +
+  const std::string moment =
+      " " + runtime::Picture("@d6").format(runtime::Value(static_cast<long long>(runtime::today()))) + " " +
       runtime::Picture("@t4").format(runtime::Value(static_cast<long long>(runtime::clockNow())));
-  const std::string boundMark(runtime::clipTo(mark, kMarkWidth));
+  const std::string head = "Borrado por ";
+  const std::size_t nameRoom = kMarkWidth > head.size() + moment.size() ? kMarkWidth - head.size() - moment.size() : 0;
+  const std::string mark =
+      head + std::string(runtime::clipTo(runtime::clip(data::Security.userName()), nameRoom)) + moment;
   for (const char* statement : kStatements) {
     const std::string text = statement + std::to_string(idTrans);
     const bool marksTransaction = text.find('?') != std::string::npos;
     const runtime::Byte result =
-        marksTransaction ? data::SQL.EXEC(text, {data::BoundValue(boundMark)}) : data::SQL.EXEC(text);
+        marksTransaction ? data::SQL.EXEC(text, {data::BoundValue(mark)}) : data::SQL.EXEC(text);
     if (result != 0) {
       // The first refusal ends the run: the rest would be rolled back anyway.
       data::GLO.TRANSERRORCODE = 1;

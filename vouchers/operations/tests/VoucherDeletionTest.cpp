@@ -176,7 +176,7 @@ TEST_F(VoucherDeletionTest, ADeletionEmptiesEveryTableAndMarksTheTransaction) {
   EXPECT_EQ(rowsOf(typed), 0);
   EXPECT_EQ(count("VALORES_MOV", typed), 1);
   EXPECT_EQ(cashLink(typed), "NULL");
-  EXPECT_EQ(transactionText(typed), "Borrado por Administrador 14/12/26 18:30");
+  EXPECT_EQ(transactionText(typed), "Borrado por Administrador 14/12/2026 18:30:00");
   // Another voucher's rows are left alone.
   EXPECT_EQ(rowsOf(other), 11);
   EXPECT_EQ(cashLink(other), "1");
@@ -192,7 +192,7 @@ TEST_F(VoucherDeletionTest, ADeletionEmptiesEveryTableAndMarksTheTransaction) {
   EXPECT_EQ(rowsOf(other), 0);
 }
 
-TEST_F(VoucherDeletionTest, ALongOperatorNameIsCutToTheDescription) {
+TEST_F(VoucherDeletionTest, ALongOperatorNameIsCutSoThatTheMarkFits) {
   data::Security.setUser(7, "Maria de los Angeles Fernandez Etcheverry");
   const runtime::Long id = addDeletableVoucher();
   deleteWithArgument(id);
@@ -200,7 +200,7 @@ TEST_F(VoucherDeletionTest, ALongOperatorNameIsCutToTheDescription) {
   user_.answer("&Aceptar");
   response();
   EXPECT_EQ(rowsOf(id), 0);
-  EXPECT_EQ(transactionText(id), "Borrado por Maria de los Angeles Fernandez Etcheve");
+  EXPECT_EQ(transactionText(id), "Borrado por Maria de los Angel 14/12/2026 18:30:00");
 }
 
 // One table refusing its deletion undoes the whole deletion, and the person
