@@ -24,6 +24,7 @@ void loadVoucherOperationsDemoData(db::Connection& connection) {
               "(23, 'DCP X 0002-00000001', '2026-11-20 17:05:00', -1)",
               "(24, 'FB B 0002-00000003', '2026-11-21 10:00:00', -1)"});
 
+  // Each voucher's previous balance is its client's account before it.
   // Client 3 owes the invoices 20 (3000) and 21 (2000); the receipt 22 pays
   // 2500 of the first and all of the second, the exchange difference 23 the
   // other 500 of the first. Invoice 24 of client 4 was voided whole.
@@ -35,19 +36,19 @@ void loadVoucherOperationsDemoData(db::Connection& connection) {
       "Id_Asiento, Id_Transportista, Persona_Recibe, Lote, Id_Unid_Negocio)",
       {"(20, 2, 'FB', 0, 1, 3, 'Gómez, Ricardo', 'V01', 'V02', 2, 'CTACTE', '2026-11-05 09:00:00', "
        "'2026-12-05 00:00:00', '2026-11-01', '2026-11-01', 'PES', 1, -1, 'Gimnasio noviembre', 2479.34, 520.66, 3000, "
-       "0, 0, 2, 0, 0, '', '', '01')",
+       "0, 1000, 2, 0, 0, '', '', '01')",
        "(21, 2, 'FB', 0, 2, 3, 'Gómez, Ricardo', 'V01', 'V02', 2, 'CTACTE', '2026-11-05 09:30:00', "
        "'2026-12-05 00:00:00', '2026-11-01', '2026-11-01', 'PES', 1, -1, 'Pileta noviembre', 1652.89, 347.11, 2000, "
-       "0, 3000, 2, 0, 0, '', '', '01')",
+       "0, 4000, 2, 0, 0, '', '', '01')",
        "(22, 2, 'RC', 0, 1, 3, 'Gómez, Ricardo', 'V01', 'V02', 1, 'CTDO', '2026-11-20 17:00:00', "
        "'2026-11-20 17:00:00', '2026-11-01', '2026-11-01', 'PES', 1, -1, 'Cancela FB 0002-1 y 0002-2', 0, 0, 4500, 0, "
-       "5000, 2, 0, 0, '', '', '01')",
+       "6000, 2, 0, 0, '', '', '01')",
        "(23, 2, 'DCP', 0, 1, 3, 'Gómez, Ricardo', 'V01', 'V02', 1, 'CTDO', '2026-11-20 17:05:00', "
-       "'2026-11-20 17:05:00', '2026-11-01', '2026-11-01', 'PES', 1, -1, 'Diferencia de cambio', 500, 0, 500, 0, 500, "
+       "'2026-11-20 17:05:00', '2026-11-01', '2026-11-01', 'PES', 1, -1, 'Diferencia de cambio', 500, 0, 500, 0, 1500, "
        "2, 0, 0, '', '', '01')",
        "(24, 2, 'FB', 0, 3, 4, 'Gómez, Laura', 'V02', 'V02', 1, 'CTDO', '2026-11-21 10:00:00', "
        "'2026-11-21 10:00:00', '2026-11-01', '2026-11-01', 'PES', 1, -1, 'Anulada: cliente equivocado', 1239.67, "
-       "260.33, 1500, 1500, 0, 3, 0, 0, '', '', '01')"});
+       "260.33, 1500, 1500, 500, 3, 0, 0, '', '', '01')"});
 
   insertRows(connection,
              "INSERT INTO CBTES_ITEMS (Id_Trans, Item, Id_Producto, Id_Cliente, Id_Estado_Cbte, Id_Cond_Pago, "

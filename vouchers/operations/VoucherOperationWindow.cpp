@@ -183,7 +183,7 @@ void VoucherOperationWindow::failure(std::string_view text) {
 }
 
 void VoucherOperationWindow::success(std::string_view text) {
-  runtime::message(text, kResultTitle, runtime::MessageIcon::Information);
+  runtime::message(text, kResultTitle, runtime::MessageIcon::Information, "~Aceptar.ico", "&Aceptar");
 }
 
 }  // namespace kantova::vouchers

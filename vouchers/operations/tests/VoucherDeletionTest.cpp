@@ -167,6 +167,7 @@ TEST_F(VoucherDeletionTest, ADeletionEmptiesEveryTableAndMarksTheTransaction) {
   const runtime::MessageRequest done = user_.message();
   EXPECT_EQ(done.text, "Borrado Satisfactorio");
   EXPECT_EQ(done.title, "Resultado de la Operación");
+  EXPECT_EQ(done.iconName, "~Aceptar.ico");
   user_.answer("&Aceptar");
   EXPECT_EQ(user_.value("?LOC:MSG"), "Transacción " + std::to_string(typed) + " borrada satisfactoriamente");
   EXPECT_FALSE(user_.closed());
