@@ -1,17 +1,16 @@
 #include "vouchers/operations/Cbte_Desaplicar.h"
 
-#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "dictionary/vouchers/CajasMovRecord.h"
 #include "dictionary/vouchers/CbtesAplicaRecord.h"
+#include "dictionary/vouchers/CbtesRecord.h"
+#include "dictionary/vouchers/CbtesTiposRecord.h"
 #include "dictionary/vouchers/ClientesCtaCteRecord.h"
 #include "dictionary/vouchers/ProveedoresCtaCteRecord.h"
 #include "dictionary/vouchers/TransaccionesRecord.h"
-#include "dictionary/vouchers/CbtesRecord.h"
-#include "dictionary/vouchers/CbtesTiposRecord.h"
 #include "frame/services/MirelFile.h"
 #include "frame/services/XParamClass.h"
 #include "platform/data/dict/FileManager.h"
@@ -138,7 +137,6 @@ class Unapplication : public VoucherOperationWindow {
  private:
   void prepareLists();
   void loadLists();
-  bool fetchVoucher(runtime::Long idTrans);
   void addRow(runtime::Queue& queue, const Decimal& applied);
   void removeSelected(const char* list, runtime::Queue& queue);
   void unapply();
@@ -185,22 +183,6 @@ bool Unapplication::takeOperationAccepted(int control) {
   } else {
     return false;
   }
-  return true;
-}
-
-bool Unapplication::fetchVoucher(runtime::Long idTrans) {
-  data::FileManager& vouchers = data::FileManager::of(dictionary::CBTES);
-  vouchers.clearBuffer();
-  CBT.Id_Trans = idTrans;
-  if (vouchers.tryFetch(CBT.PORCOD) != data::ErrorCode::NoError) {
-    plainMessage("Error al leer el cbte.");
-    return false;
-  }
-  data::FileManager& types = data::FileManager::of(dictionary::CBTES_TIPOS);
-  types.clearBuffer();
-  dictionary::CBTT.Id_Tipo_Cbte = CBT.Id_Tipo_Cbte.get();
-  if (types.tryFetch(dictionary::CBTT.PORID) != data::ErrorCode::NoError)
-    plainMessage("Error al leer el cbte. Tipo.");
   return true;
 }
 

@@ -129,31 +129,38 @@ runtime::Byte VoucherOperationWindow::TakeAccepted() {
   return level;
 }
 
-bool VoucherOperationWindow::readVoucher() {
+bool VoucherOperationWindow::fetchVoucher(runtime::Long idTrans) {
   using dictionary::CBT;
   using dictionary::CBTT;
-  readId_ = 0;
   data::FileManager& vouchers = data::FileManager::of(dictionary::CBTES);
   vouchers.clearBuffer();
-  CBT.Id_Trans = static_cast<runtime::Long>(idTrans_);
+  CBT.Id_Trans = idTrans;
   if (vouchers.tryFetch(CBT.PORCOD) != data::ErrorCode::NoError) {
-    // What the last voucher left on the window goes with it.
+    // Nothing of the row read before stays behind the id that was not found.
     vouchers.clearBuffer();
     data::FileManager::of(dictionary::CBTES_TIPOS).clearBuffer();
-    descrip_.clear();
-    nro_ = 0;
-    window().display();
     plainMessage("Error al leer el cbte.");
     return false;
   }
-  readId_ = idTrans_;
   data::FileManager& types = data::FileManager::of(dictionary::CBTES_TIPOS);
   types.clearBuffer();
   CBTT.Id_Tipo_Cbte = CBT.Id_Tipo_Cbte.get();
   if (types.tryFetch(CBTT.PORID) != data::ErrorCode::NoError)
     plainMessage("Error al leer el cbte. Tipo.");
+  return true;
+}
+
+bool VoucherOperationWindow::readVoucher() {
+  readId_ = 0;
+  descrip_.clear();
+  nro_ = 0;
+  if (!fetchVoucher(static_cast<runtime::Long>(idTrans_))) {
+    window().display();
+    return false;
+  }
+  readId_ = idTrans_;
   descrip_ = std::string(runtime::clipTo(data::CBTES_DESCRIP(), kDescripWidth));
-  nro_ = CBT.Comprobante_Nro.get();
+  nro_ = dictionary::CBT.Comprobante_Nro.get();
   window().display();
   return true;
 }

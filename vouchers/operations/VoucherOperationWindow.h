@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "frame/window/FrameWindowManager.h"
+#include "platform/runtime/values/NumericTypes.h"
 
 namespace kantova::data {
 struct FileDecl;
@@ -74,6 +75,11 @@ class VoucherOperationWindow : public frame::FrameWindowManager {
   Byte openFiles() override;
   void closeFiles() override;
 
+  /// Reads voucher `idTrans` into `CBT` (the buffer emptied first through its
+  /// file manager) and its type into `CBTT`. False, after "Error al leer el
+  /// cbte.", when the voucher is missing, leaving both buffers empty; a
+  /// missing type is shown and the voucher still counts as read.
+  static bool fetchVoucher(runtime::Long idTrans);
   /// Reads the voucher `LOC:ID_TRANS` names into `CBT` and its type into
   /// `CBTT`, and sets the description and number. False when the voucher
   /// could not be read (its message shown); a missing type is shown and
