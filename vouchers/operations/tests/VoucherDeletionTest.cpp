@@ -174,6 +174,24 @@ TEST_F(VoucherDeletionTest, ADeletionEmptiesEveryTableAndMarksTheTransaction) {
   user_.press("&Salir");
   EXPECT_EQ(response(), data::RequestCompleted);
 
+  // Children first, the voucher last, the transaction's mark at the end.
+  std::vector<std::string> expected;
+  for (const char* statement :
+       {"DELETE Clientes_CtaCte WHERE Id_Trans = ", "DELETE Cbtes_Conceptos WHERE Id_Trans = ",
+        "DELETE Proveedores_CtaCte WHERE Id_Trans = ", "DELETE Cbtes_Reten WHERE Id_Trans = ",
+        "DELETE Cbtes_Ctas_Contables WHERE Id_Trans = ",
+        "UPDATE Valores_Mov Set Renglon_Nro_Caja = NULL WHERE Id_Trans = ",
+        "DELETE Cajas_Mov_Conceptos  WHERE Id_Trans = ", "DELETE Cajas_Mov  WHERE Id_Trans = ",
+        "DELETE Cbtes_Items_comp WHERE Id_Trans = ", "DELETE Cbtes_Items WHERE Id_Trans = ",
+        "DELETE Cbtes_Vend WHERE Id_Trans = ", "DELETE Cbtes_Aplica WHERE Id_Trans = ",
+        "DELETE Cbtes_Aplica WHERE Id_Trans_D = ", "DELETE Bancos_Ctas_Mov WHERE Id_Trans = ",
+        "DELETE CRM_Contactos_Cbtes WHERE Id_Trans = ", "DELETE Cbtes_Iva WHERE Id_Trans = ",
+        "DELETE Cbtes_Califica_Iso WHERE Id_Trans = ", "DELETE Cbtes_CBarras WHERE Id_Trans = ",
+        "DELETE Cbtes_Estados_Hist WHERE Id_Trans = ", "DELETE Cbtes_Hist WHERE Id_Trans = ",
+        "DELETE Cbtes WHERE Id_Trans = ", "UPDATE Transacciones SET Descripcion = ? WHERE Id_Trans = "})
+    expected.push_back(statement + std::to_string(typed));
+  EXPECT_EQ(statementsFor(typed), expected);
+
   EXPECT_EQ(rowsOf(typed), 0);
   EXPECT_EQ(count("VALORES_MOV", typed), 1);
   EXPECT_EQ(cashLink(typed), "NULL");

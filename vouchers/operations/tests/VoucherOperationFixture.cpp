@@ -4,6 +4,7 @@
 #include "platform/data/lib/SecurityClass.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SqlValue.h"
+#include "platform/db/StatementLog.h"
 #include "platform/db/ThreadConnection.h"
 #include "platform/runtime/values/Date.h"
 #include "platform/runtime/values/Value.h"
@@ -130,6 +131,17 @@ int VoucherOperationTest::count(const std::string& table, runtime::Long idTrans,
   return std::stoi(
       cell(connection().queryValue("SELECT COUNT(*) FROM " + table + " WHERE " + column + " = ?",
                                    {SqlValue::integer(idTrans)})));
+}
+
+std::vector<std::string> VoucherOperationTest::statementsFor(runtime::Long idTrans) {
+  const std::string tail = " = " + std::to_string(idTrans);
+  std::vector<std::string> texts;
+  user_.runOnHost([&] {
+    for (const db::StatementLogEntry& entry : db::ThreadConnection::get().statementLog().entries())
+      if (entry.callerSql.ends_with(tail))
+        texts.push_back(entry.callerSql);
+  });
+  return texts;
 }
 
 std::string VoucherOperationTest::transactionText(runtime::Long idTrans) {

@@ -58,6 +58,9 @@ class VoucherOperationTest : public pickers::testing::PickerTest {
   /// How many rows of `table` name the transaction in `column`.
   int count(const std::string& table, runtime::Long idTrans, const std::string& column = "Id_Trans");
   std::string transactionText(runtime::Long idTrans);
+  /// The statements thread 1 sent that end with the transaction id, in
+  /// their order, as the caller wrote them.
+  std::vector<std::string> statementsFor(runtime::Long idTrans);
   /// Sets a date parameter ("2026-11-01"; empty for 0).
   void setDateParameter(const char* name, const char* date);
 
