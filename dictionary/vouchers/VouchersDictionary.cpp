@@ -36,6 +36,7 @@
 #include "dictionary/vouchers/TransaccionesRecord.h"
 #include "dictionary/vouchers/ValoresMovRecord.h"
 #include "dictionary/vouchers/VoucherTypesDemo.h"
+#include "dictionary/vouchers/VoucherOperationsDemo.h"
 #include "platform/data/dict/FileRegistry.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SqlValue.h"
@@ -290,6 +291,7 @@ void loadVouchersDictionaryDemoData(db::Connection& connection) {
   insertRows(connection, "INSERT INTO CBTES_DOC (Id_Trans, Item, Descripcion, Fecha, Extension, Extension_Icon, Documento)",
              {"(1, 1, 'Constancia de pago', '2026-10-02 10:00:00', '.TXT', 0, 'Constancia de pago de la cuota')",
               "(1, 2, 'Nota del socio', '2026-10-03 11:00:00', '.TXT', 0, 'Solicita debito automatico')"});
+  loadVoucherOperationsDemoData(connection);
 }
 
 }  // namespace kantova::dictionary

@@ -28,6 +28,7 @@
 #include "dictionary/reports/ReportsDictionary.h"
 #include "products/ProductsExports.h"
 #include "dictionary/vouchers/VouchersDictionary.h"
+#include "vouchers/operations/VoucherOperationExports.h"
 #include "dictionary/frame/FrameDemoData.h"
 #include "frame/services/FrameExports.h"
 #include "frame/window/FrameSample.h"
@@ -77,6 +78,7 @@ kantova::runtime::ExportTable buildExportTable() {
   kantova::products::registerProductsExports(table);
   kantova::shell::registerShellExports(table);
   kantova::vouchers::registerVoucherTypeExports(table);
+  kantova::vouchers::registerVoucherOperationExports(table);
   // The runtime's sample windows stay in the tour until the real windows
   // replace them.
   kantova::runtime::registerSampleWindows(table);

@@ -19,6 +19,9 @@ struct MessageRequest {
   std::string text;
   std::string title;
   MessageIcon icon = MessageIcon::None;
+  /// An icon of the application ("~Aceptar.ico") the box shows in place of
+  /// `icon`; a driver without it shows `icon`. Empty: `icon` alone.
+  std::string iconName;
   std::vector<std::string> buttons;  ///< Captions as written ("&Si", "&No").
   int defaultButton = 1;             ///< 1-based.
   int thread = 0;                    ///< Thread that asks.

@@ -35,7 +35,13 @@ std::vector<std::string> splitButtons(std::string_view buttons) {
 
 int message(std::string_view text, std::string_view title, MessageIcon icon,
             std::string_view buttons, int defaultButton) {
+  return message(text, title, icon, {}, buttons, defaultButton);
+}
+
+int message(std::string_view text, std::string_view title, MessageIcon icon, std::string_view iconName,
+            std::string_view buttons, int defaultButton) {
   MessageRequest request;
+  request.iconName = std::string(iconName);
   request.text = std::string(text);
   request.title = std::string(title);
   request.icon = icon;

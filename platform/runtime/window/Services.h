@@ -20,6 +20,11 @@ int message(std::string_view text, std::string_view title = {},
             MessageIcon icon = MessageIcon::None, std::string_view buttons = "&Aceptar",
             int defaultButton = 1);
 
+/// The same with an icon of the application ("~Aceptar.ico"): `icon` stands
+/// for it where the driver cannot show it.
+int message(std::string_view text, std::string_view title, MessageIcon icon, std::string_view iconName,
+            std::string_view buttons, int defaultButton = 1);
+
 /// Shows a popup menu ("Item|-|Other": "-" is a separator) and returns the
 /// number of the chosen item, counting items but not separators; 0 for none.
 int popup(std::string_view menu);

@@ -1,0 +1,223 @@
+#include "vouchers/operations/Cbte_Borrar.h"
+
+#include <array>
+#include <string>
+
+#include "dictionary/vouchers/CajasMovRecord.h"
+#include "dictionary/vouchers/CbtesCalificaIsoRecord.h"
+#include "dictionary/vouchers/CbtesEstadosHistRecord.h"
+#include "dictionary/vouchers/CbtesHistRecord.h"
+#include "dictionary/vouchers/CbtesRecord.h"
+#include "dictionary/vouchers/CbtesTiposRecord.h"
+#include "dictionary/vouchers/ClientesCtaCteRecord.h"
+#include "dictionary/vouchers/ProveedoresCtaCteRecord.h"
+#include "dictionary/vouchers/TransaccionesRecord.h"
+#include "dictionary/vouchers/ValoresMovRecord.h"
+#include "frame/services/XParamClass.h"
+#include "platform/data/lib/BoundValue.h"
+#include "platform/data/lib/Globals.h"
+#include "platform/data/lib/RequestProtocol.h"
+#include "platform/data/lib/SQLODBCClass.h"
+#include "platform/data/lib/SecurityClass.h"
+#include "platform/data/lib/Transactions.h"
+#include "platform/runtime/values/Date.h"
+#include "platform/runtime/values/Picture.h"
+#include "platform/runtime/values/Text.h"
+#include "platform/runtime/values/Value.h"
+#include "platform/runtime/window/Window.h"
+#include "platform/runtime/window/WindowDescription.h"
+#include "vouchers/operations/VoucherOperationWindow.h"
+
+namespace kantova::vouchers {
+
+namespace {
+
+using dictionary::CBT;
+using runtime::ControlKind;
+
+// Every table that holds rows of a voucher, children first; the cash lines'
+// values stay and lose only their link to the line. The last statement marks
+// the transaction's row, which stays.
+constexpr std::array kStatements{
+    "DELETE Clientes_CtaCte WHERE Id_Trans = ",
+    "DELETE Cbtes_Conceptos WHERE Id_Trans = ",
+    "DELETE Proveedores_CtaCte WHERE Id_Trans = ",
+    "DELETE Cbtes_Reten WHERE Id_Trans = ",
+    "DELETE Cbtes_Ctas_Contables WHERE Id_Trans = ",
+    "UPDATE Valores_Mov Set Renglon_Nro_Caja = NULL WHERE Id_Trans = ",
+    "DELETE Cajas_Mov_Conceptos  WHERE Id_Trans = ",
+    "DELETE Cajas_Mov  WHERE Id_Trans = ",
+    "DELETE Cbtes_Items_comp WHERE Id_Trans = ",
+    "DELETE Cbtes_Items WHERE Id_Trans = ",
+    "DELETE Cbtes_Vend WHERE Id_Trans = ",
+    "DELETE Cbtes_Aplica WHERE Id_Trans = ",
+    "DELETE Cbtes_Aplica WHERE Id_Trans_D = ",
+    "DELETE Bancos_Ctas_Mov WHERE Id_Trans = ",
+    "DELETE CRM_Contactos_Cbtes WHERE Id_Trans = ",
+    "DELETE Cbtes_Iva WHERE Id_Trans = ",
+    "DELETE Cbtes_Califica_Iso WHERE Id_Trans = ",
+    "DELETE Cbtes_CBarras WHERE Id_Trans = ",
+    "DELETE Cbtes_Estados_Hist WHERE Id_Trans = ",
+    "DELETE Cbtes_Hist WHERE Id_Trans = ",
+    "DELETE Cbtes WHERE Id_Trans = ",
+    "UPDATE Transacciones SET Descripcion = ? WHERE Id_Trans = ",
+};
+
+// The transaction's description holds 50 characters: a long operator name
+// is cut so that the mark still fits with its date and time, rather than
+// being refused by the database, which would undo the whole deletion.
+constexpr std::size_t kMarkWidth = 50;
+
+const runtime::WindowDescription kWindow = [] {
+  runtime::WindowDescription w{
+      .resourceKey = "KANTOVA$KANTOVA013",
+      .name = "P16$WINDOW",
+      .caption = "Borrado de Comprobantes",
+      .procedure = "Cbte:Borrar",
+      .mdi = true,
+      .at = {.x = 0, .y = 0, .width = 320, .height = 230},
+  };
+  w.controls = voucherControls({.numberUse = "?CBT:COMPROBANTE_NRO", .numberTip = "Numero de Comprobante"});
+  w.controls.push_back({.kind = ControlKind::Button, .use = "?Borrar", .text = "Borrar", .icon = "Aceptar.ico"});
+  for (runtime::ControlDescription& c : closingControls())
+    w.controls.push_back(std::move(c));
+  return w;
+}();
+
+const frame::FrameDescription kFrame{
+    .procedure = "Cbte:Borrar",
+    .window = &kWindow,
+    .primary = &dictionary::CBTES,
+    .kind = frame::FrameKind::Dialog,
+    .openRelated = true,
+};
+
+// One guard: when it refuses, its message and the start of the result line.
+struct Guard {
+  bool refused;
+  const char* message;
+  const char* result;
+};
+
+class VoucherDeletion : public VoucherOperationWindow {
+ public:
+  explicit VoucherDeletion(std::string_view argument)
+      : VoucherOperationWindow(kFrame, argument,
+                               {&dictionary::CAJAS_MOV, &dictionary::CBTES_CALIFICA_ISO, &dictionary::VALORES_MOV,
+                                &dictionary::CBTES_HIST, &dictionary::CBTES_ESTADOS_HIST, &dictionary::CBTES_TIPOS,
+                                &dictionary::CLIENTES_CTACTE, &dictionary::PROVEEDORES_CTACTE,
+                                &dictionary::TRANSACCIONES}) {}
+
+  bool deleted() const { return deleted_; }
+
+ protected:
+  bool takeOperationAccepted(int control) override {
+    if (control != number("?Borrar"))
+      return false;
+    deleteVoucher();
+    return true;
+  }
+
+ private:
+  void deleteVoucher();
+  bool guardsRefuse();
+  bool runStatements(runtime::Long idTrans);
+
+  bool deleted_ = false;
+};
+
+bool VoucherDeletion::guardsRefuse() {
+  // A closing date of 0 closes only what has no period either.
+  const runtime::Long closedVat = frame::XPARAM.Get("Fecha_Cierre_Iva").toLong();
+  const runtime::Long closedBooks = frame::XPARAM.Get("Fecha_Cierre_Cont").toLong();
+  const Guard guards[] = {
+      {CBT.Id_Estado_Cbte.get() != 3,
+       "Error: solo esta permitido borrar los comprobantes en estado anulado.",
+       "Borrado denegado: estado de cbte. inválido. Transacción "},
+      {CBT.Id_Asiento.get() != 0, "Borrado denegado: asiento resumen generado.",
+       "Borrado denegado: asiento resumen generado. Transacción "},
+      {closedVat >= CBT.Periodo_Iva_D.get(), "Borrado denegado: iva cerrado.",
+       "Borrado denegado: iva cerrado. Transacción "},
+      {closedBooks >= CBT.Periodo_D.get(), "Borrado denegado: período contable cerrado.",
+       "Borrado denegado: período contable cerrado. Transacción "},
+      {CBT.Saldo.get() != CBT.Imp_Total.get(), "Borrado denegado: el saldo no coincide con el total del cbte.",
+       "Borrado denegado: el saldo no coincide con el total del cbte. Transacción "},
+  };
+  for (const Guard& guard : guards) {
+    if (!guard.refused)
+      continue;
+    refuse(guard.message);
+    msg_ = guard.result + std::to_string(idTrans_);
+    return true;
+  }
+  return false;
+}
+
+bool VoucherDeletion::runStatements(runtime::Long idTrans) {
+  const std::string moment =
+      " " + runtime::Picture("@d6").format(runtime::Value(static_cast<long long>(runtime::today()))) + " " +
+      runtime::Picture("@t4").format(runtime::Value(static_cast<long long>(runtime::clockNow())));
+  const std::string head = "Borrado por ";
+  const std::size_t nameRoom = kMarkWidth > head.size() + moment.size() ? kMarkWidth - head.size() - moment.size() : 0;
+  const std::string mark =
+      head + std::string(runtime::clipTo(runtime::clip(data::Security.userName()), nameRoom)) + moment;
+  for (const char* statement : kStatements) {
+    const std::string text = statement + std::to_string(idTrans);
+    const bool marksTransaction = text.find('?') != std::string::npos;
+    const runtime::Byte result =
+        marksTransaction ? data::SQL.EXEC(text, {data::BoundValue(mark)}) : data::SQL.EXEC(text);
+    if (result != 0) {
+      // The first refusal ends the run: the rest would be rolled back anyway.
+      data::GLO.TRANSERRORCODE = 1;
+      data::GLO.TRANSERROR = data::SQL.errorText();
+      return false;
+    }
+  }
+  return true;
+}
+
+void VoucherDeletion::deleteVoucher() {
+  window().update();
+  if (!confirm("Esta seguro que desea borrar de este comprobante?"))
+    return;
+  // The guards look at the voucher as it was read: after a failed reading
+  // the buffer is empty and the state guard refuses.
+  if (guardsRefuse()) {
+    window().display();
+    return;
+  }
+  const runtime::Long idTrans = static_cast<runtime::Long>(idTrans_);
+  if (data::TRANS_ABRIR() != 0) {
+    failure(std::string(runtime::clip(data::GLO.TRANSERROR.get())));
+    msg_ = "Error al borrar el cbte. Transacción " + std::to_string(idTrans);
+    window().display();
+    return;
+  }
+  runStatements(idTrans);
+  if (data::TRANS_CERRAR() != 0) {
+    failure(std::string(runtime::clip(data::GLO.TRANSERROR.get())));
+    msg_ = "Error al borrar el cbte. Transacción " + std::to_string(idTrans);
+    window().display();
+    return;
+  }
+  deleted_ = true;
+  Response = data::RequestCompleted;
+  success("Borrado Satisfactorio");
+  msg_ = "Transacción " + std::to_string(idTrans) + " borrada satisfactoriamente";
+  window().display();
+  finishAction();
+}
+
+}  // namespace
+
+void Cbte_Borrar(std::string_view argument) {
+  VoucherDeletion window(argument);
+  frame::runFrameProcedure(window);
+  // The close button may answer otherwise; a deletion has happened all the same.
+  if (window.deleted())
+    data::GlobalResponse = data::RequestCompleted;
+}
+
+const runtime::WindowDescription& voucherDeletionWindow() { return kWindow; }
+
+}  // namespace kantova::vouchers

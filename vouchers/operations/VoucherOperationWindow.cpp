@@ -1,0 +1,196 @@
+#include "vouchers/operations/VoucherOperationWindow.h"
+
+#include "dictionary/vouchers/CbtesRecord.h"
+#include "dictionary/vouchers/CbtesTiposRecord.h"
+#include "platform/classlib/support/Level.h"
+#include "platform/data/dict/FileManager.h"
+#include "platform/data/lib/RequestProtocol.h"
+#include "platform/data/lib/VoucherServices.h"
+#include "platform/runtime/values/Text.h"
+#include "platform/runtime/values/Value.h"
+#include "platform/runtime/window/Binding.h"
+#include "platform/runtime/window/Control.h"
+#include "platform/runtime/window/Services.h"
+#include "platform/runtime/window/Window.h"
+#include "platform/runtime/window/WindowDescription.h"
+
+namespace kantova::vouchers {
+
+namespace {
+
+using runtime::ControlDescription;
+using runtime::ControlKind;
+
+constexpr std::size_t kDescripWidth = 50;
+constexpr std::string_view kQuestionTitle = "Confirmación de Operación";
+constexpr std::string_view kResultTitle = "Resultado de la Operación";
+
+ControlDescription prompt(std::string text) { return {.kind = ControlKind::Prompt, .text = std::move(text)}; }
+
+// A figure of the voucher: shown, never typed into.
+ControlDescription figure(std::string use, std::string picture, std::string tip = {}) {
+  return {.kind = ControlKind::Entry,
+          .use = std::move(use),
+          .picture = std::move(picture),
+          .tip = std::move(tip),
+          .readOnly = true};
+}
+
+}  // namespace
+
+std::vector<ControlDescription> voucherControls(const VoucherFigures& figures) {
+  ControlDescription voucher{.kind = ControlKind::Group, .use = "?GrupoComprobante", .text = "Comprobante:"};
+  voucher.children.push_back(prompt("Transacción:"));
+  voucher.children.push_back({.kind = ControlKind::Entry, .use = "?LOC:ID_TRANS", .picture = "@n-14"});
+  if (figures.loadButton)
+    voucher.children.push_back({.kind = ControlKind::Button, .use = "?Cargar", .icon = "Buscar.ico"});
+  voucher.children.push_back({.kind = ControlKind::String, .use = "?LOC:DESCRIP", .picture = "@s50"});
+
+  ControlDescription numbers{.kind = ControlKind::Group, .use = "?GrupoCifras"};
+  auto add = [&](std::string caption, ControlDescription field) {
+    numbers.children.push_back(prompt(std::move(caption)));
+    numbers.children.push_back(std::move(field));
+  };
+  add("Nro.:", figure(figures.numberUse, "@n14", figures.numberTip));
+  add("Hasta / Grupo:", figure("?CBT:CBTE_GRUPO", "@n_14", "Grupo Comprobante"));
+  add("Total:", figure("?CBT:IMP_TOTAL", "@n-16.2"));
+  add("Fecha:", figure("?CBT:FECHA_D", "@d6", "Fecha del Comprobante"));
+  add("Fecha Venc.:", figure("?CBT:FECHA_VENC_D", "@d6"));
+  add("Saldo:", figure("?CBT:SALDO", "@n-16.2"));
+  add("PerÍodo Iva:", figure("?CBT:PERIODO_IVA_D", "@d6"));
+  add("Período Cont.:", figure("?CBT:PERIODO_D", "@d6"));
+  add("Código Asiento:", figure("?CBT:ID_ASIENTO", "@n-14"));
+  add("Descripción:", figure("?CBT:DESTINATARIO", "@s100"));
+  return {std::move(voucher), std::move(numbers)};
+}
+
+std::vector<ControlDescription> closingControls() {
+  return {{.kind = ControlKind::Button, .use = "?Salir", .text = "&Salir", .tip = "Salir", .icon = "salir.ico"},
+          {.kind = ControlKind::String, .use = "?LOC:MSG", .picture = "@s100"}};
+}
+
+VoucherOperationWindow::VoucherOperationWindow(const frame::FrameDescription& description, std::string_view argument,
+                                               std::vector<const data::FileDecl*> files)
+    : FrameWindowManager(description), argument_(runtime::clip(argument)), files_(std::move(files)) {}
+
+runtime::Byte VoucherOperationWindow::openFiles() {
+  if (const Byte level = FrameWindowManager::openFiles())
+    return level;
+  for (const data::FileDecl* file : files_) {
+    if (data::FileManager::of(*file).open() != data::ErrorCode::NoError) {
+      closeFiles();
+      return classlib::Level::Fatal;
+    }
+    opened_.push_back(file);
+  }
+  return classlib::Level::Benign;
+}
+
+void VoucherOperationWindow::closeFiles() {
+  for (auto file = opened_.rbegin(); file != opened_.rend(); ++file)
+    data::FileManager::of(**file).close();
+  opened_.clear();
+  FrameWindowManager::closeFiles();
+}
+
+runtime::Byte VoucherOperationWindow::Init() {
+  const Byte level = FrameWindowManager::Init();
+  if (level != classlib::Level::Benign)
+    return level;
+  using runtime::bindControl;
+  bindControl(window(), "?LOC:ID_TRANS", runtime::bindNumber(idTrans_));
+  bindControl(window(), "?LOC:DESCRIP", runtime::bindText(descrip_));
+  bindControl(window(), "?LOC:MSG", runtime::bindText(msg_));
+  if (window().find("?LOC:NRO"))
+    bindControl(window(), "?LOC:NRO", runtime::bindNumber(nro_));
+  // The close button answers as a list's does.
+  AddItem(number("?Salir"), Request == data::SelectRecord ? data::RequestCancelled : data::RequestCompleted);
+  windowOpened();
+  if (!argument_.empty()) {
+    fromArgument_ = true;
+    idTrans_ = runtime::Value(argument_).toLong();
+    control("?GrupoComprobante").setDisabled(true);
+    readVoucher();
+    openedWithVoucher();
+  }
+  return level;
+}
+
+runtime::Byte VoucherOperationWindow::TakeAccepted() {
+  const Byte level = FrameWindowManager::TakeAccepted();
+  if (level != classlib::Level::Benign || !window().isOpen())
+    return level;
+  const int accepted = event().control;
+  if (accepted == number("?LOC:ID_TRANS")) {
+    readVoucher();
+    return level;
+  }
+  takeOperationAccepted(accepted);
+  return level;
+}
+
+bool VoucherOperationWindow::fetchVoucher(runtime::Long idTrans) {
+  using dictionary::CBT;
+  using dictionary::CBTT;
+  data::FileManager& vouchers = data::FileManager::of(dictionary::CBTES);
+  vouchers.clearBuffer();
+  CBT.Id_Trans = idTrans;
+  if (vouchers.tryFetch(CBT.PORCOD) != data::ErrorCode::NoError) {
+    // Nothing of the row read before stays behind the id that was not found.
+    vouchers.clearBuffer();
+    data::FileManager::of(dictionary::CBTES_TIPOS).clearBuffer();
+    plainMessage("Error al leer el cbte.");
+    return false;
+  }
+  data::FileManager& types = data::FileManager::of(dictionary::CBTES_TIPOS);
+  types.clearBuffer();
+  CBTT.Id_Tipo_Cbte = CBT.Id_Tipo_Cbte.get();
+  if (types.tryFetch(CBTT.PORID) != data::ErrorCode::NoError)
+    plainMessage("Error al leer el cbte. Tipo.");
+  return true;
+}
+
+bool VoucherOperationWindow::readVoucher() {
+  readId_ = 0;
+  descrip_.clear();
+  nro_ = 0;
+  if (!fetchVoucher(static_cast<runtime::Long>(idTrans_))) {
+    window().display();
+    return false;
+  }
+  readId_ = idTrans_;
+  descrip_ = std::string(runtime::clipTo(data::CBTES_DESCRIP(), kDescripWidth));
+  nro_ = dictionary::CBT.Comprobante_Nro.get();
+  window().display();
+  return true;
+}
+
+runtime::Control& VoucherOperationWindow::control(std::string_view use) { return window().control(use); }
+
+int VoucherOperationWindow::number(std::string_view use) { return control(use).number(); }
+
+void VoucherOperationWindow::finishAction() {
+  if (fromArgument_)
+    window().post(runtime::EventCode::CloseWindow);
+}
+
+void VoucherOperationWindow::plainMessage(std::string_view text) { runtime::message(text); }
+
+bool VoucherOperationWindow::confirm(std::string_view text) {
+  return runtime::message(text, kQuestionTitle, runtime::MessageIcon::Question, "&Si|&No", 2) == 1;
+}
+
+void VoucherOperationWindow::refuse(std::string_view text) {
+  runtime::sound("exclamation");
+  runtime::message(text, "Error", runtime::MessageIcon::Exclamation);
+}
+
+void VoucherOperationWindow::failure(std::string_view text) {
+  runtime::message(text, "Error", runtime::MessageIcon::Error);
+}
+
+void VoucherOperationWindow::success(std::string_view text) {
+  runtime::message(text, kResultTitle, runtime::MessageIcon::Information, "~Aceptar.ico", "&Aceptar");
+}
+
+}  // namespace kantova::vouchers

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "frame/window/FrameWindowManager.h"
+#include "platform/runtime/values/NumericTypes.h"
+
+namespace kantova::data {
+struct FileDecl;
+}
+namespace kantova::runtime {
+class Control;
+struct ControlDescription;
+}  // namespace kantova::runtime
+
+namespace kantova::vouchers {
+
+/// What differs between the voucher operations in the shared part of their
+/// windows.
+struct VoucherFigures {
+  /// The field "Nro.:" shows: "?LOC:NRO" (a window value) or
+  /// "?CBT:COMPROBANTE_NRO" (the voucher's own field).
+  std::string numberUse = "?LOC:NRO";
+  std::string numberTip;
+  /// Whether the group "Comprobante:" holds a load button after its entry.
+  bool loadButton = false;
+};
+
+/// The controls every voucher operation's window begins with: the group
+/// "Comprobante:" (the entry "Transacción:", bound to "?LOC:ID_TRANS", the
+/// load button "?Cargar" when asked for, and the description "?LOC:DESCRIP")
+/// and the group of the voucher's figures. An operation appends its own
+/// controls and ends with the close button "?Salir" and the result line
+/// "?LOC:MSG" (`closingControls`).
+std::vector<runtime::ControlDescription> voucherControls(const VoucherFigures& figures);
+/// The close button "&Salir" and the result line.
+std::vector<runtime::ControlDescription> closingControls();
+
+/// The window manager the voucher operations share. It holds the window's
+/// values (the transaction id, the voucher's description and number, the
+/// result line), reads the voucher whose id the entry "Transacción:" takes
+/// when it is accepted, and handles the optional argument: a transaction id
+/// given as digits is read at opening, the group "Comprobante:" is disabled
+/// and `finishAction` closes the window once the operation has run.
+///
+/// Reading empties the `CBT` buffer through its file manager, so that the
+/// manager forgets the row it read before: a voucher that cannot be read
+/// leaves an empty buffer, never the previous voucher under the new id.
+class VoucherOperationWindow : public frame::FrameWindowManager {
+ public:
+  /// `files` are the files the operation opens beside the primary one (the
+  /// voucher types among them).
+  VoucherOperationWindow(const frame::FrameDescription& description, std::string_view argument,
+                         std::vector<const data::FileDecl*> files);
+
+  Byte Init() override;
+  Byte TakeAccepted() override;
+
+  /// "Error al leer el cbte." and "Error al leer el cbte. Tipo.": plain
+  /// messages, without title or icon.
+  static void plainMessage(std::string_view text);
+  /// A question titled "Confirmación de Operación", "&Si|&No" with the
+  /// second the default; true for "&Si".
+  static bool confirm(std::string_view text);
+  /// A refusal: the exclamation beep and the message titled "Error".
+  static void refuse(std::string_view text);
+  /// A failure the database reported, titled "Error".
+  static void failure(std::string_view text);
+  /// "Resultado de la Operación" with the operation's accept icon.
+  static void success(std::string_view text);
+
+ protected:
+  Byte openFiles() override;
+  void closeFiles() override;
+
+  /// Reads voucher `idTrans` into `CBT` (the buffer emptied first through its
+  /// file manager) and its type into `CBTT`. False, after "Error al leer el
+  /// cbte.", when the voucher is missing, leaving both buffers empty; a
+  /// missing type is shown and the voucher still counts as read.
+  static bool fetchVoucher(runtime::Long idTrans);
+  /// Reads the voucher `LOC:ID_TRANS` names into `CBT` and its type into
+  /// `CBTT`, and sets the description and number. False when the voucher
+  /// could not be read (its message shown); a missing type is shown and
+  /// does not stop the reading.
+  bool readVoucher();
+  /// Whether the `CBT` buffer holds the voucher `LOC:ID_TRANS` names.
+  bool voucherOnScreen() const { return readId_ != 0 && readId_ == idTrans_; }
+  /// Whether the window was opened with a transaction id.
+  bool fromArgument() const { return fromArgument_; }
+  /// Closes the window when it was opened with an argument.
+  void finishAction();
+  /// Called once the window is open and its values bound, before the
+  /// argument's voucher is read.
+  virtual void windowOpened() {}
+  /// Called once the argument's voucher was read at opening.
+  virtual void openedWithVoucher() {}
+  /// The operation's own handling of an accepted control; true when taken.
+  virtual bool takeOperationAccepted(int control) { return false; }
+
+  /// A control of the window by its use-name, and its number.
+  runtime::Control& control(std::string_view use);
+  int number(std::string_view use);
+
+  // The window's values.
+  long long idTrans_ = 0;
+  std::string descrip_;
+  long long nro_ = 0;
+  std::string msg_;
+
+ private:
+  std::string argument_;
+  std::vector<const data::FileDecl*> files_;
+  std::vector<const data::FileDecl*> opened_;
+  bool fromArgument_ = false;
+  /// The id of the voucher the last reading found; 0 after a failed one.
+  long long readId_ = 0;
+};
+
+}  // namespace kantova::vouchers

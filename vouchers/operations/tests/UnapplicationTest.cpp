@@ -1,0 +1,240 @@
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/data/lib/RequestProtocol.h"
+#include "platform/runtime/window/Driver.h"
+#include "platform/runtime/window/WindowSnapshot.h"
+#include "vouchers/operations/Cbte_Desaplicar.h"
+#include "vouchers/operations/tests/VoucherOperationFixture.h"
+
+namespace kantova::vouchers::testing {
+namespace {
+
+constexpr const char* kCaption = "Desaplicación de Comprobantes";
+constexpr const char* kUnapplyList = "?ListaDesaplicar";
+constexpr const char* kVoidList = "?ListaEliminar";
+
+// Everything a run may change, to compare before and after.
+struct Snapshot {
+  std::map<runtime::Long, VoucherState> vouchers;
+  std::map<runtime::Long, int> applications;  ///< Rows settled by each voucher.
+  std::map<runtime::Long, int> items;
+  bool operator==(const Snapshot&) const = default;
+};
+
+class UnapplicationTest : public VoucherOperationTest {
+ protected:
+  Snapshot snapshot(const ReceiptCase& c) {
+    Snapshot s;
+    for (runtime::Long id : {c.first, c.second, c.receipt, c.difference}) {
+      s.vouchers[id] = stateOf(id);
+      s.applications[id] = count("CBTES_APLICA", id, "Id_Trans_D");
+      s.items[id] = count("CBTES_ITEMS", id);
+    }
+    return s;
+  }
+
+  /// Opens the window and loads the voucher with the load button, or as the
+  /// argument.
+  void open(runtime::Long id, bool argument) {
+    const std::string text = argument ? std::to_string(id) : std::string();
+    callWith(0, [text] { Cbte_Desaplicar(text); });
+    user_.waitWindow(kCaption);
+    if (!argument) {
+      user_.type("?LOC:ID_TRANS", std::to_string(id));
+      user_.press("?Cargar");
+    }
+  }
+
+  /// The transaction ids of a list, top to bottom.
+  std::vector<runtime::Long> ids(const char* list) {
+    std::vector<runtime::Long> result;
+    for (int row = 1; row <= user_.rows(list); ++row) {
+      std::string cell = user_.cell(row, 1, list);
+      std::erase_if(cell, [](char ch) { return ch == ',' || ch == '.'; });
+      result.push_back(std::stol(cell));
+    }
+    return result;
+  }
+
+  void runAndConfirm() {
+    user_.press("?Desaplicar");
+    const runtime::MessageRequest question = user_.message();
+    EXPECT_EQ(question.text, "Esta seguro que desea Desaplicar de este comprobante?");
+    EXPECT_EQ(question.title, "Confirmación de Operación");
+    EXPECT_EQ(question.defaultButton, 2);
+    user_.answer("&Si");
+  }
+};
+
+// The receipt settled two invoices; one of them was also settled by an
+// exchange difference.
+TEST_F(UnapplicationTest, AReceiptGivesBackTheBalancesAndVoidsTheExchangeDifference) {
+  for (bool argument : {false, true}) {
+    SCOPED_TRACE(argument ? "argument" : "load button");
+    const ReceiptCase c = addReceiptCase();
+    open(c.receipt, argument);
+    EXPECT_EQ(user_.current().find("?LOC:ID_TRANS")->enabled, !argument);
+    EXPECT_EQ(ids(kUnapplyList), (std::vector<runtime::Long>{c.first, c.second}));
+    EXPECT_EQ(ids(kVoidList), (std::vector<runtime::Long>{c.difference}));
+    EXPECT_EQ(user_.cell(1, 5, kUnapplyList), "2,500.00");
+    EXPECT_EQ(user_.cell(1, 5, kVoidList), "500.00");
+    runAndConfirm();
+    user_.waitClosed();
+    response();
+
+    EXPECT_EQ(stateOf(c.first), (VoucherState{"4", "2500.00", "4", "2500.00"}));
+    EXPECT_EQ(stateOf(c.second), (VoucherState{"1", "2000.00", "1", "2000.00"}));
+    EXPECT_EQ(stateOf(c.difference), (VoucherState{"3", "0.00", "3", "0.00"}));
+    EXPECT_EQ(stateOf(c.receipt), (VoucherState{"1", "4500.00", "1", "-4500.00"}));
+    EXPECT_EQ(count("CBTES_ITEMS", c.receipt), 0);
+    EXPECT_EQ(count("CBTES_ITEMS", c.first), 1);
+    EXPECT_EQ(count("CBTES_APLICA", c.receipt, "Id_Trans_D"), 0);
+    EXPECT_EQ(count("CBTES_APLICA", c.difference, "Id_Trans_D"), 1);
+    EXPECT_TRUE(user_.errors().empty());
+  }
+}
+
+// A settled voucher of a special type is voided, not given its balance back,
+// and its application to the settling voucher stays; a settling voucher that
+// is no receipt keeps its items.
+TEST_F(UnapplicationTest, ASettledSpecialVoucherIsVoidedAndACreditNoteKeepsItsItems) {
+  const runtime::Long invoice = addVoucher({.type = "FA", .state = 4, .total = "1000", .balance = "200"});
+  const runtime::Long difference = addVoucher({.type = "DCP", .state = 2, .total = "150", .balance = "0"});
+  const runtime::Long credit = addVoucher({.type = "NC", .state = 2, .total = "950", .balance = "0"});
+  addItem(credit);
+  addApplication(invoice, credit, "800");
+  addApplication(difference, credit, "150");
+
+  open(credit, false);
+  EXPECT_EQ(ids(kUnapplyList), std::vector<runtime::Long>{invoice});
+  EXPECT_EQ(ids(kVoidList), std::vector<runtime::Long>{difference});
+  runAndConfirm();
+  user_.waitClosed();
+  response();
+
+  EXPECT_EQ(stateOf(invoice), (VoucherState{"1", "1000.00", "1", "1000.00"}));
+  EXPECT_EQ(stateOf(difference).state, "3");
+  EXPECT_EQ(stateOf(credit), (VoucherState{"1", "950.00", "1", "950.00"}));
+  EXPECT_EQ(count("CBTES_ITEMS", credit), 1);
+  EXPECT_EQ(count("CBTES_APLICA", difference), 1);
+  EXPECT_EQ(count("CBTES_APLICA", invoice), 0);
+}
+
+// A run on lists that do not hold the voucher's applications would give the
+// voucher its balance back while the vouchers it settled keep theirs.
+TEST_F(UnapplicationTest, ARunIsRefusedOnListsNotLoadedForTheVoucher) {
+  enum class Way { TypedNeverLoaded, LoadedForAnother, MissingArgument };
+  const std::pair<const char*, Way> cases[] = {
+      {"typed, never loaded", Way::TypedNeverLoaded},
+      {"loaded for another voucher", Way::LoadedForAnother},
+      {"argument naming no voucher", Way::MissingArgument},
+  };
+  for (const auto& [name, way] : cases) {
+    SCOPED_TRACE(name);
+    const ReceiptCase c = addReceiptCase();
+    const ReceiptCase other = addReceiptCase();
+    const Snapshot before = snapshot(c);
+    const Snapshot otherBefore = snapshot(other);
+    if (way == Way::MissingArgument) {
+      callWith(0, [] { Cbte_Desaplicar("999997"); });
+      EXPECT_EQ(user_.message().text, "Error al leer el cbte.");
+      user_.answer("&Aceptar");
+      user_.waitWindow(kCaption);
+    } else {
+      callWith(0, [] { Cbte_Desaplicar(); });
+      user_.waitWindow(kCaption);
+      if (way == Way::LoadedForAnother) {
+        user_.type("?LOC:ID_TRANS", std::to_string(other.receipt));
+        user_.press("?Cargar");
+      }
+      user_.type("?LOC:ID_TRANS", std::to_string(c.receipt));
+      // Accepting the entry reads the voucher and leaves the lists alone.
+      EXPECT_EQ(user_.rows(kUnapplyList), way == Way::LoadedForAnother ? 2 : 0);
+    }
+    user_.press("?Desaplicar");
+    const runtime::MessageRequest refusal = user_.message();
+    EXPECT_EQ(refusal.text, "Debe cargar las aplicaciones del comprobante antes de desaplicarlo.");
+    EXPECT_EQ(refusal.title, "Error");
+    EXPECT_EQ(refusal.icon, runtime::MessageIcon::Exclamation);
+    user_.answer("&Aceptar");
+    EXPECT_FALSE(user_.closed());
+    user_.press("&Salir");
+    response();
+    EXPECT_EQ(snapshot(c), before);
+    EXPECT_EQ(snapshot(other), otherBefore);
+  }
+}
+
+// Rows removed with "Borrar" stay applied: the settling voucher keeps them
+// in its balance and stays partly settled.
+TEST_F(UnapplicationTest, RowsRemovedFromTheListsStayApplied) {
+  const ReceiptCase c = addReceiptCase();
+  open(c.receipt, false);
+  user_.row(2, kUnapplyList);
+  user_.press("?BorrarDesaplicar");
+  EXPECT_EQ(ids(kUnapplyList), std::vector<runtime::Long>{c.first});
+  user_.row(1, kVoidList);
+  user_.press("?BorrarEliminar");
+  EXPECT_EQ(user_.rows(kVoidList), 0);
+  runAndConfirm();
+  user_.waitClosed();
+  response();
+
+  EXPECT_EQ(stateOf(c.first), (VoucherState{"4", "2500.00", "4", "2500.00"}));
+  EXPECT_EQ(stateOf(c.second), (VoucherState{"2", "0.00", "2", "0.00"}));
+  EXPECT_EQ(stateOf(c.difference), (VoucherState{"2", "0.00", "2", "0.00"}));
+  EXPECT_EQ(stateOf(c.receipt), (VoucherState{"4", "2500.00", "4", "-2500.00"}));
+  EXPECT_EQ(count("CBTES_APLICA", c.receipt, "Id_Trans_D"), 1);
+}
+
+struct FailureCase {
+  const char* name;
+  const char* table;
+  /// Which voucher's rows refuse: 0 the exchange difference, 1 the first invoice.
+  int voucher;
+  const char* when;
+  const char* message;
+};
+
+// Any statement refused rolls the whole run back, the window stays open with
+// its lists and the person sees why.
+TEST_F(UnapplicationTest, AFailureAnywhereChangesNothing) {
+  const FailureCase cases[] = {
+      {"voiding in the vouchers", "CBTES", 0, "", "Error al anular el cbte. de la transaccion: "},
+      {"voiding in the account", "CLIENTES_CTACTE", 0, "", "Error al anular la cta.cte. de la transaccion: "},
+      {"raising a voucher's balance", "CBTES", 1, "NEW.Saldo <> OLD.Saldo",
+       "Error al actualizar el cbte de la transaccion: "},
+      {"setting a voucher's state", "CBTES", 1, "NEW.Id_Estado_Cbte <> OLD.Id_Estado_Cbte",
+       "Error al actualizar el cbte de la transaccion: "},
+      {"raising an account's balance", "CLIENTES_CTACTE", 1, "NEW.Saldo <> OLD.Saldo",
+       "Error al actualizar la cta.cte de clientes de la transaccion: "},
+      {"removing an application", "CBTES_APLICA", 1, "1 = 1", "Error al borrar la aplicacion de la trans.: "},
+  };
+  for (const FailureCase& f : cases) {
+    SCOPED_TRACE(f.name);
+    const ReceiptCase c = addReceiptCase();
+    const runtime::Long failing = f.voucher == 0 ? c.difference : c.first;
+    const bool deleting = std::string(f.table) == "CBTES_APLICA";
+    failOn(f.table, deleting ? "DELETE" : "UPDATE", failing, f.when);
+    const Snapshot before = snapshot(c);
+    open(c.receipt, false);
+    runAndConfirm();
+    const runtime::MessageRequest failure = user_.message();
+    EXPECT_EQ(failure.title, "Error");
+    EXPECT_EQ(failure.text, f.message + std::to_string(failing));
+    user_.answer("&Aceptar");
+    EXPECT_FALSE(user_.closed());
+    EXPECT_EQ(user_.rows(kUnapplyList), 2);
+    EXPECT_EQ(user_.rows(kVoidList), 1);
+    user_.press("&Salir");
+    response();
+    EXPECT_EQ(snapshot(c), before);
+  }
+}
+
+}  // namespace
+}  // namespace kantova::vouchers::testing
