@@ -30,7 +30,7 @@ std::vector<runtime::ControlDescription> tagButtonControls(const TagButtons& but
   controls.push_back(button("?UNTAGALL", buttons.untagAllText, "Untag all items", "~UNTAGALL.ICO"));
   if (buttons.flip)
     controls.push_back(
-        button("?FLIPALL", "I&nvertir Todos", "Flip the tags on all items", "~FLIPALL.ICO"));
+        button("?FLIPALL", buttons.flipAllText, "Flip the tags on all items", "~FLIPALL.ICO"));
   if (buttons.findTagged)
     controls.push_back(
         button("?NEXTTAG", buttons.nextText, "Go to next tagged item", "~NEXTTAG.ICO"));

@@ -24,6 +24,7 @@ struct TagButtons {
   const char* untagAllText = "Desmarcar T&odos";
   const char* previousText = "&Anterior";
   const char* nextText = "&Próximo";
+  const char* flipAllText = "I&nvertir Todos";
 };
 
 /// The group's buttons in window order.

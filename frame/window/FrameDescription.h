@@ -82,6 +82,9 @@ struct FrameDescription {
   /// A list's close button answers cancelled whatever the request, instead
   /// of completed when the window was not asked to select.
   bool closeAlwaysCancels = false;
+  /// The lock timeout is sent before the isolation level at opening, as
+  /// windows that work on a tag file do.
+  bool lockTimeoutFirst = false;
   /// Whether the list is the target of the window's toolbar, so that the
   /// host frame's browse buttons act on it.
   bool listOnToolbar = true;

@@ -234,8 +234,13 @@ void FrameWindowManager::addComponents() {
 Byte FrameWindowManager::openData() {
   if (Byte level = openFiles()) return failInit(level);
   FilesOpened = 1;
-  FrameConnectionSettings::sendIsolationLevel();
-  FrameConnectionSettings::sendLockTimeout();
+  if (description_.lockTimeoutFirst) {
+    FrameConnectionSettings::sendLockTimeout();
+    FrameConnectionSettings::sendIsolationLevel();
+  } else {
+    FrameConnectionSettings::sendIsolationLevel();
+    FrameConnectionSettings::sendLockTimeout();
+  }
 
   if (isList()) {
     browse_->SelectControl = description_.selectControl;
