@@ -677,9 +677,7 @@ void PickerWindow::setUpTags() {
 
 void PickerWindow::askToClear() {
   const std::string_view question = picker_.tags->openingQuestion;
-  // The count, not the first key: a numeric set's first key 0 reads as the
-  // end of the set, and a set holding only 0 would not be asked about.
-  if (question.empty() || impl_->tags->count() == 0)
+  if (question.empty() || impl_->tags->first().empty())
     return;
   if (runtime::message(question, "", runtime::MessageIcon::Question, picker_.tags->questionButtons, 1) == 1)
     impl_->tags->clearAll();
