@@ -57,6 +57,9 @@ struct PickerTab {
   /// after every tab with a sort (the browse gives any tab beyond its sorts
   /// the first tab's); the tab's own fields above are then unused.
   bool ownSort = true;
+  /// Under a column-heading sort, the tab (from 1) whose locator keeps
+  /// working on the heading's order; 0: this tab's own.
+  int headingLocatorTab = 0;
 };
 
 /// Where a tag variant keeps its set: the data library's in-memory sets
@@ -159,6 +162,24 @@ struct PickerIcons {
   int (*icon)() = nullptr;
 };
 
+/// A second list over a child table, below the picker's list: it holds the
+/// children of the row highlighted there (ranged on `rangeField` through the
+/// relation the dictionary declares to the primary file) and is read again
+/// whenever that row changes. The frame's choose button belongs to it: the
+/// choice is a child row, with its parent left in the primary buffer.
+struct PickerChildList {
+  const data::FileDecl* file = nullptr;
+  int listControl = 0;
+  /// The child's sort key and its field that links it to the parent.
+  std::string_view key;
+  std::string_view rangeField;
+  /// The child fields the list shows, in column order.
+  std::vector<std::string_view> listFields;
+  /// A locator of the child list (a step locator typed on it); None: none.
+  LocatorKind locator = LocatorKind::None;
+  std::string_view locatorField = {};
+};
+
 /// A member picker, in reading order: the frame (registered name, window,
 /// primary file, list control, choose and close buttons, sheet), the list
 /// fields, the tabs, the choose behaviour, the tab memory and, for the tag
@@ -177,6 +198,8 @@ struct PickerDescription {
   std::vector<PickerTab> tabs;
   /// The choose button stays on the window when it was not asked to select.
   bool keepChoose = false;
+  /// Kept there, it is disabled unless the window was asked to select.
+  bool chooseDisabledUnlessSelecting = false;
   /// The tab in use at closing is stored in ".\Ventanas.cfg" under the
   /// registered name and chosen again at the next opening.
   bool rememberTab = false;
@@ -188,6 +211,13 @@ struct PickerDescription {
   const PickerEditing* editing = nullptr;
   /// A column whose icon the row decides; null: none.
   const PickerIcons* icons = nullptr;
+  /// The dependent second list; null: the picker has one list.
+  const PickerChildList* child = nullptr;
+  /// The column-heading sort: a press on a heading sorts the list by that
+  /// column, completed by this key of the primary file (ascending, then
+  /// descending on a second press; a third press restores the tab's own
+  /// sort, as does a change of tab). Empty: the headings do not sort.
+  std::string_view headingSortKey = {};
 };
 
 /// True when a list label names a window value rather than a record field.

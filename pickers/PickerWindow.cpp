@@ -23,6 +23,7 @@
 #include "platform/data/dict/FileRegistry.h"
 #include "platform/data/dict/Key.h"
 #include "platform/data/lib/Globals.h"
+#include "platform/data/dict/Record.h"
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/data/lib/Transactions.h"
 #include "platform/data/lib/SecurityClass.h"
@@ -142,6 +143,14 @@ std::vector<runtime::QueueField> queueFields(const PickerDescription& picker) {
   return fields;
 }
 
+std::vector<runtime::QueueField> childQueueFields(const PickerChildList& child) {
+  std::vector<runtime::QueueField> fields;
+  for (std::string_view label : child.listFields)
+    fields.push_back({std::string(label), runtime::QueueFieldKind::Value});
+  fields.push_back({kPositionField, runtime::QueueFieldKind::Text});
+  return fields;
+}
+
 }  // namespace
 
 /// The picker's list: the frame's browse plus the tag column of the tag
@@ -173,6 +182,8 @@ public:
       window_.viewOpening();
     return FrameBrowse::SetSort(order, force);
   }
+  Byte ResetSort(bool force) override { return window_.resetSort(force); }
+  Byte tabSort(bool force) { return FrameBrowse::ResetSort(force); }
 
 private:
   PickerWindow& window_;
@@ -202,6 +213,32 @@ struct PickerWindow::Impl {
   bool popupFlag = false;
   bool iconClickFlag = false;
   runtime::Long steps = 0;
+
+  // The dependent second list.
+  struct Child {
+    explicit Child(const PickerChildList& description)
+        : view(*description.file), queue(childQueueFields(description)) {}
+    data::View view;
+    runtime::Queue queue;
+    classlib::BrowseClass browse;
+    std::unique_ptr<classlib::LocatorClass> locator;
+  };
+  std::unique_ptr<Child> child;
+
+  // The column-heading sort: the order of each (tab, field, direction), the
+  // tabs' locators, and the heading in force (none while `headingField` is
+  // null).
+  struct HeadingOrder {
+    int tab;
+    const data::Field* field;
+    bool descending;
+    int order;
+  };
+  std::vector<HeadingOrder> headingOrders;
+  std::vector<classlib::LocatorClass*> tabLocators;
+  const data::Field* headingField = nullptr;
+  bool headingDescending = false;
+  int headingTab = 0;
 };
 
 PickerWindow::PickerWindow(const PickerDescription& description)
@@ -219,6 +256,8 @@ PickerWindow::PickerWindow(const PickerDescription& description)
   attachList(impl_->browse, impl_->queue, impl_->view);
   for (const PickerJoin& join : description.joins)
     addJoin(join);
+  if (description.child)
+    impl_->child = std::make_unique<Impl::Child>(*description.child);
   if (!description.tags)
     return;
   impl_->tags =
@@ -270,10 +309,38 @@ Byte PickerWindow::Init() {
 void PickerWindow::setupList() {
   bindFilterNames();
   const std::vector<PickerTab>& tabs = picker_.tabs;
+  // Each tab's locator is made first, since a heading order may keep the
+  // locator of another tab.
+  // They are made in the order their sort orders are added (the first tab
+  // last), which is the order they are activated in below, reversed.
+  impl_->tabLocators.assign(tabs.size(), nullptr);
+  for (std::size_t i = 1; i <= tabs.size(); ++i) {
+    const std::size_t index = i % tabs.size();
+    const PickerTab& tab = tabs[index];
+    std::unique_ptr<classlib::LocatorClass> locator = makeLocator(tab.locator);
+    impl_->tabLocators[index] = locator.get();
+    if (!locator)
+      continue;
+    locator->Init(tab.entry, fieldOf(tab.field, picker_), tab.noCase, impl_->browse);
+    locator->addControl(tab.secondEntry);
+    impl_->locators.push_back(std::move(locator));
+  }
   for (std::size_t tab = 1; tab < tabs.size(); ++tab)
+  {
     if (tabs[tab].ownSort)
-      addSortOrder(tabs[tab]);
-  addSortOrder(tabs.front());
+      addSortOrder(tabs[tab], impl_->tabLocators[tab]);
+    // A tab without a sort of its own is given the first tab's by its
+    // place beyond the sorts, which the heading orders would take.
+    else if (!picker_.headingSortKey.empty())
+      throw std::logic_error(std::string(picker_.frame.procedure) +
+                             ": una solapa sin orden propio no admite el orden por columnas");
+  }
+  // The heading orders sit between the last tab's order and the first
+  // tab's, which stays the last order added, so that tabs still select
+  // their own orders.
+  if (!picker_.headingSortKey.empty())
+    addHeadingOrders();
+  addSortOrder(tabs.front(), impl_->tabLocators.front());
   for (std::size_t i = 0; i < picker_.listFields.size(); ++i)
     if (!isWindowValue(picker_.listFields[i]))
       impl_->browse.AddField(fieldOf(picker_.listFields[i], picker_), queueName(picker_, i));
@@ -292,8 +359,12 @@ void PickerWindow::setupList() {
     w.setStatus(1, std::string(picker_.statusText));
   if (picker_.keepChoose && picker_.frame.selectControl != 0) {
     impl_->browse.HideSelect = false;
-    if (runtime::Control* choose = w.find(picker_.frame.selectControl))
+    if (runtime::Control* choose = w.find(picker_.frame.selectControl)) {
       choose->setHidden(false);
+      // Kept on a window that was not asked to select, it may be shown
+      // disabled, choosing nothing.
+      choose->setDisabled(picker_.chooseDisabledUnlessSelecting && Request != data::SelectRecord);
+    }
   }
   if (picker_.tags)
     setUpTags();
@@ -302,9 +373,147 @@ void PickerWindow::setupList() {
         .setIcons(std::vector<std::string>(picker_.icons->images.begin(), picker_.icons->images.end()));
   if (picker_.editing)
     setUpEditing(*picker_.editing);
+  if (picker_.child)
+    setUpChild(*picker_.child);
   if (picker_.rememberTab)
     rememberedTab();
   impl_->listSetUp = true;
+}
+
+// The dependent second list.
+
+void PickerWindow::setUpChild(const PickerChildList& description) {
+  Impl::Child& child = *impl_->child;
+  classlib::BrowseClass& browse = child.browse;
+  // The choose button is the child list's: the parent list chooses nothing,
+  // not even with a double click.
+  browse.SelectControl = picker_.frame.selectControl;
+  browse.HideSelect = !picker_.keepChoose;
+  impl_->browse.SelectControl = 0;
+  browse.Init(description.listControl, child.queue, kPositionField, child.view, *description.file, *this);
+  browse.AddSortOrder(keyOf(description.key, picker_));
+  if ((child.locator = makeLocator(description.locator))) {
+    child.locator->Init(0, fieldOf(description.locatorField, picker_), true, browse);
+    browse.AddLocator(*child.locator);
+  }
+  browse.AddRange(fieldOf(description.rangeField, picker_), *picker_.frame.primary);
+  for (std::string_view label : description.listFields)
+    browse.AddField(fieldOf(label, picker_), label);
+  if (runtime::Control* list = window().find(description.listControl))
+    list->setRowHeight(frame::FrameWindowManager::kListRowHeight);
+}
+
+void PickerWindow::refillChild() {
+  // A child list follows the row in the parent's buffer: the browse reads
+  // again only when the range's value differs from its last reading.
+  if (impl_->child && isOpen() && Response == 0)
+    impl_->child->browse.Reset(false);
+}
+
+// The column-heading sort.
+
+void PickerWindow::addHeadingOrders() {
+  PickerBrowse& browse = impl_->browse;
+  const data::Key& completion = keyOf(picker_.headingSortKey, picker_);
+  const data::Record& primary = completion.record();
+  // A heading sorts by the primary file's key that begins with the column's
+  // field: the completing key itself when it does, else the first such key,
+  // every key ending in the primary key as the view orders it. A column of
+  // a joined file sorts by the primary field the join links it to.
+  auto keyFor = [&](const data::Field* field) -> const data::Key* {
+    if (completion.parts().front().field == field)
+      return &completion;
+    for (const data::Key* key : primary.keys())
+      if (key->parts().front().field == field)
+        return key;
+    return nullptr;
+  };
+  std::vector<std::pair<const data::Field*, const data::Key*>> columns;
+  for (std::string_view label : picker_.listFields) {
+    if (isWindowValue(label))
+      continue;
+    const data::Field* field = &fieldOf(label, picker_);
+    const data::Field* sorted = field;
+    for (const PickerJoin& join : picker_.joins)
+      for (const auto& [from, to] : join.on)
+        if (&fieldOf(to, picker_) == field)
+          sorted = &fieldOf(from, picker_);
+    if (&sorted->record() != &primary)
+      continue;
+    if (const data::Key* key = keyFor(sorted))
+      columns.emplace_back(field, key);
+  }
+  const std::vector<PickerTab>& tabs = picker_.tabs;
+  for (std::size_t t = 0; t < tabs.size(); ++t) {
+    const PickerTab& tab = tabs[t];
+    const int locatorTab = tab.headingLocatorTab > 0 ? tab.headingLocatorTab : static_cast<int>(t) + 1;
+    classlib::LocatorClass* locator = impl_->tabLocators.at(static_cast<std::size_t>(locatorTab) - 1);
+    for (const auto& [field, key] : columns) {
+      for (bool descending : {false, true}) {
+        const int order = browse.AddSortOrder(*key, descending);
+        if (locator)
+          browse.AddLocator(*locator);
+        if (!tab.rangeField.empty())
+          browse.AddRange(fieldOf(tab.rangeField, picker_), *tab.rangeParent);
+        if (!tab.filter.empty())
+          browse.SetFilter(std::string(tab.filter));
+        impl_->headingOrders.push_back({static_cast<int>(t) + 1, field, descending, order});
+      }
+    }
+  }
+}
+
+int PickerWindow::currentTab() const {
+  if (picker_.frame.sortSheet == 0 || !isOpen())
+    return 1;
+  const runtime::Control* sheet = window().find(picker_.frame.sortSheet);
+  const int tab = sheet ? sheet->choice() : 1;
+  return tab >= 1 && tab <= static_cast<int>(picker_.tabs.size()) ? tab : 1;
+}
+
+bool PickerWindow::takeHeading(int column) {
+  Impl& m = *impl_;
+  const data::Field* field = m.browse.fieldOfColumn(column);
+  const int tab = currentTab();
+  // The same heading again turns the order round, and a third time clears it.
+  if (field && field == m.headingField && m.headingTab == tab) {
+    if (m.headingDescending)
+      m.headingField = nullptr;
+    else
+      m.headingDescending = true;
+  } else {
+    m.headingField = field;
+    m.headingDescending = false;
+  }
+  m.headingTab = tab;
+  if (m.headingField) {
+    const bool known = std::any_of(m.headingOrders.begin(), m.headingOrders.end(), [&](const Impl::HeadingOrder& o) {
+      return o.tab == tab && o.field == m.headingField;
+    });
+    if (!known) {
+      // A column no key leads with cannot be sorted by: the list stays as
+      // it was.
+      m.headingField = nullptr;
+      runtime::sound();
+      return true;
+    }
+  }
+  m.browse.ResetSort(false);
+  window().display(picker_.frame.listControl);
+  refillChild();
+  return true;
+}
+
+Byte PickerWindow::resetSort(bool force) {
+  Impl& m = *impl_;
+  const int tab = currentTab();
+  if (m.headingField && m.headingTab != tab)
+    m.headingField = nullptr;
+  if (m.headingField)
+    for (const Impl::HeadingOrder& o : m.headingOrders)
+      if (o.tab == tab && o.field == m.headingField && o.descending == m.headingDescending)
+        return m.browse.SetSort(o.order, force);
+  return m.browse.tabSort(force);
 }
 
 void PickerWindow::setUpEditing(const PickerEditing& editing) {
@@ -368,15 +577,11 @@ void PickerWindow::Reset(bool force) {
     checkRights();
 }
 
-void PickerWindow::addSortOrder(const PickerTab& tab) {
+void PickerWindow::addSortOrder(const PickerTab& tab, classlib::LocatorClass* locator) {
   PickerBrowse& browse = impl_->browse;
   browse.AddSortOrder(keyOf(tab.key, picker_));
-  if (auto locator = makeLocator(tab.locator)) {
-    locator->Init(tab.entry, fieldOf(tab.field, picker_), tab.noCase, browse);
-    locator->addControl(tab.secondEntry);
+  if (locator)
     browse.AddLocator(*locator);
-    impl_->locators.push_back(std::move(locator));
-  }
   if (tab.parentButton != 0 && !tab.parentPicker)
     throw std::logic_error(std::string(picker_.frame.procedure) + ": el botón del rango no abre ningún selector");
   if (!tab.rangeField.empty() && !tab.rangeSource.empty()) {
@@ -421,6 +626,19 @@ Byte PickerWindow::Kill() {
 }
 
 Byte PickerWindow::TakeEvent() {
+  const runtime::Event& e = event();
+  if (!picker_.headingSortKey.empty() && e.code == EventCode::HeaderPressed && e.control == picker_.frame.listControl &&
+      impl_->browse.sortOrder() != 0)
+    return takeHeading(static_cast<int>(e.parameter)) ? Notify : Benign;
+  if (impl_->child) {
+    const Byte level = takeListEvent();
+    refillChild();
+    return level;
+  }
+  return takeListEvent();
+}
+
+Byte PickerWindow::takeListEvent() {
   const runtime::Event& e = event();
   if (impl_->proxy && e.code == EventCode::Accepted && e.control == picker_.frame.listControl &&
       impl_->proxy->wasIconClick(e)) {

@@ -13,6 +13,7 @@ class Value;
 }
 namespace kantova::classlib {
 class BrowseClass;
+class LocatorClass;
 }
 
 namespace kantova::pickers {
@@ -81,13 +82,23 @@ private:
   static constexpr int kFormProcedure = 1;
 
   void addJoin(const PickerJoin& join);
-  void addSortOrder(const PickerTab& tab);
+  void addSortOrder(const PickerTab& tab, classlib::LocatorClass* locator);
+  // The dependent second list.
+  void setUpChild(const PickerChildList& child);
+  void refillChild();
+  // The column-heading sort.
+  void addHeadingOrders();
+  bool takeHeading(int column);
+  int currentTab() const;
+  runtime::Byte resetSort(bool force);
   void setUpEditing(const PickerEditing& editing);
   /// Hides the edit buttons the user has no right to.
   void checkRights();
   void rememberedTab();
   void storeTab();
   void runParentPicker(const PickerTab& tab);
+  /// The family's handling of an event, before the child list follows it.
+  Byte takeListEvent();
   // The tag variant.
   void setUpTags();
   void askToClear();

@@ -29,6 +29,7 @@
 #include "products/ProductsExports.h"
 #include "dictionary/vouchers/VouchersDictionary.h"
 #include "vouchers/operations/VoucherOperationExports.h"
+#include "vouchers/pickers/ConditionLotExports.h"
 #include "dictionary/frame/FrameDemoData.h"
 #include "frame/services/FrameExports.h"
 #include "frame/window/FrameSample.h"
@@ -74,6 +75,7 @@ kantova::runtime::ExportTable buildExportTable() {
   kantova::pickers::registerPeopleExports(table);
   kantova::pickers::registerProvidersExports(table);
   kantova::clients::registerClientPickerExports(table);
+  kantova::vouchers::registerConditionLotExports(table);
   kantova::accounting::registerAccountingExports(table);
   kantova::products::registerProductsExports(table);
   kantova::shell::registerShellExports(table);

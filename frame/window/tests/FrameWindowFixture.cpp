@@ -86,7 +86,7 @@ const runtime::WindowDescription kListWindow{
         {.kind = ControlKind::Button, .use = "?Close", .text = "Cancelar"},
     }};
 
-FrameDescription listFrame(bool select) {
+FrameDescription listFrame(bool select, bool lockTimeoutFirst = false) {
   return FrameDescription{
       .procedure = "Tab_Prueba:Elegir",
       .window = &kListWindow,
@@ -96,9 +96,11 @@ FrameDescription listFrame(bool select) {
       .closeControl = 12,
       .sortSheet = 3,
       .listLeadingFields = 2,
+      .lockTimeoutFirst = lockTimeoutFirst,
   };
 }
 const FrameDescription kListFrame = listFrame(true);
+const FrameDescription kListFrameLockFirst = listFrame(true, true);
 const FrameDescription kListFrameNoSelect = listFrame(false);
 
 const runtime::WindowDescription kDialogWindow{
@@ -181,7 +183,10 @@ class Observed : public Base {
 
 class ListWindow : public FrameWindowManager {
  public:
-  ListWindow() : FrameWindowManager(testOptions.noSelectButton ? kListFrameNoSelect : kListFrame) {
+  ListWindow()
+      : FrameWindowManager(testOptions.noSelectButton     ? kListFrameNoSelect
+                           : testOptions.lockTimeoutFirst ? kListFrameLockFirst
+                                                          : kListFrame) {
     attachList(browse_, queue_, phoneView());
   }
 

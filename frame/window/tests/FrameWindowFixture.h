@@ -24,6 +24,8 @@ struct TestWindowOptions {
   runtime::Byte parentInitLevel = 0;
   /// The list window without its choose button (an empty popup).
   bool noSelectButton = false;
+  /// The list window sends the lock timeout before the isolation level.
+  bool lockTimeoutFirst = false;
 };
 
 /// What the test windows saw at the end of their Init, on their own thread.

@@ -483,6 +483,19 @@ TEST_F(FrameWindowTest, EachTabLoadsItsOwnListFormat) {
       << "the current tab loads nothing";
 }
 
+// A window that asks for it sends the lock timeout first at opening.
+TEST_F(FrameWindowTest, TheLockTimeoutMayComeBeforeTheIsolationLevel) {
+  testOptions.lockTimeoutFirst = true;
+  user_.call(Tab_Prueba_Elegir);
+  user_.waitWindow("Prueba del marco");
+  const std::vector<std::string> texts = statements();
+  const int lockTimeout = indexOf(texts, kLockTimeout);
+  ASSERT_GE(lockTimeout, 0);
+  EXPECT_LT(lockTimeout, indexOf(texts, kIsolation));
+  user_.press("Cancelar");
+  user_.waitReturn();
+}
+
 TEST_F(FrameWindowTest, TheRightClickOffersTheListFormatItemsOnce) {
   for (bool withChooseButton : {false, true}) {
     testOptions.noSelectButton = !withChooseButton;

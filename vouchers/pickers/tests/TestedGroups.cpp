@@ -5,6 +5,7 @@
 #include "dictionary/towns/TownsFiles.h"
 #include "dictionary/vouchers/VouchersDictionary.h"
 #include "pickers/tests/PickerFixture.h"
+#include "vouchers/pickers/ConditionLotExports.h"
 #include "vouchers/pickers/VoucherTypeExports.h"
 
 namespace kantova::pickers::testing {
@@ -13,6 +14,10 @@ namespace kantova::pickers::testing {
 // tables they read: the voucher tables name clients, branches and units.
 std::vector<PickerGroup> testedGroups() {
   auto noExports = [](runtime::ExportTable&) {};
+  auto voucherPickers = [](runtime::ExportTable& table) {
+    kantova::vouchers::registerVoucherTypeExports(table);
+    kantova::vouchers::registerConditionLotExports(table);
+  };
   return {
       {registerPickerFiles, noExports, loadPickerDemoData},
       {kantova::pickers::registerGeographyFiles, noExports,
@@ -20,8 +25,7 @@ std::vector<PickerGroup> testedGroups() {
       {kantova::pickers::registerTownsFiles, noExports, kantova::pickers::loadTownsDemoData},
       {kantova::company::registerCompanyFiles, noExports, kantova::company::loadCompanyDemoData},
       {kantova::clients::registerClientsFiles, noExports, kantova::clients::loadClientsDemoData},
-      {kantova::dictionary::registerVouchersDictionary,
-       kantova::vouchers::registerVoucherTypeExports,
+      {kantova::dictionary::registerVouchersDictionary, voucherPickers,
        kantova::dictionary::loadVouchersDictionaryDemoData},
   };
 }

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "pickers/PickerDescription.h"
+
+namespace kantova::vouchers {
+
+/// "Cbtes_Cond_Pago:Elegir" (export CBTES_COND_PAGO:ELEGIR@F): chooses a
+/// payment condition, left in the CBTCP buffer. The description tabs list
+/// active conditions only; "Por Código" lists them all.
+void Cbtes_Cond_Pago_Elegir();
+extern const pickers::PickerDescription kCbtesCondPagoElegir;
+
+}  // namespace kantova::vouchers

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "pickers/PickerDescription.h"
+
+namespace kantova::vouchers {
+
+/// "Cbtes_Cond_Pago:ElegirConTagFile" (export
+/// CBTES_COND_PAGO:ELEGIRCONTAGFILE@F): the same with the marks in the tag
+/// file TAGFILE_, kind 150.
+void Cbtes_Cond_Pago_ElegirConTagFile();
+extern const pickers::PickerDescription kCbtesCondPagoElegirConTagFile;
+
+}  // namespace kantova::vouchers

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "pickers/PickerDescription.h"
+
+namespace kantova::vouchers {
+
+/// "Cbtes_Cond_Vtas:Elegir" (export CBTES_COND_VTAS:ELEGIR@F): chooses a
+/// sale condition, left in the CBTCV buffer; it opens on the tab it was
+/// closed on.
+void Cbtes_Cond_Vtas_Elegir();
+extern const pickers::PickerDescription kCbtesCondVtasElegir;
+
+}  // namespace kantova::vouchers

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "pickers/PickerDescription.h"
+
+namespace kantova::vouchers {
+
+/// "Cbtes_Estados2:Elegir" (export CBTES_ESTADOS2:ELEGIR@F): the same over
+/// the second definition, leaving the choice in CBTEST2 and CBTEST as it
+/// was; it remembers its tab apart from its twin.
+void Cbtes_Estados2_Elegir();
+extern const pickers::PickerDescription kCbtesEstados2Elegir;
+
+}  // namespace kantova::vouchers

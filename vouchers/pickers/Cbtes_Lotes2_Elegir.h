@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+
+#include "pickers/PickerDescription.h"
+
+namespace kantova::vouchers {
+
+/// "Cbtes_Lotes2:Elegir" (export CBTES_LOTES2:ELEGIR@F):
+/// the same over the second definitions, leaving CBTL and CBTLT as they were.
+void Cbtes_Lotes2_Elegir();
+extern const pickers::PickerDescription kCbtesLotes2Elegir;
+
+}  // namespace kantova::vouchers

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+
+#include "pickers/PickerDescription.h"
+
+namespace kantova::vouchers {
+
+/// "Cbtes_Lotes2:ElegirConFiltro" (export CBTES_LOTES2:ELEGIRCONFILTRO@FOsb):
+/// the lots of the second definitions that also meet the caller's SQL condition (lot table A, type table B; blank: every lot).
+void Cbtes_Lotes2_ElegirConFiltro(std::string_view filter = {});
+extern const pickers::PickerDescription kCbtesLotes2ElegirConFiltro;
+
+}  // namespace kantova::vouchers
