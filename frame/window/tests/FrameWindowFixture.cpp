@@ -92,11 +92,11 @@ FrameDescription listFrame(bool select, bool lockTimeoutFirst = false) {
       .window = &kListWindow,
       .primary = &data::TAB_TEL_TIPOS,
       .kind = FrameKind::List,
+      .lockTimeoutFirst = lockTimeoutFirst,
       .selectControl = select ? 2 : 0,
       .closeControl = 12,
       .sortSheet = 3,
       .listLeadingFields = 2,
-      .lockTimeoutFirst = lockTimeoutFirst,
   };
 }
 const FrameDescription kListFrame = listFrame(true);
