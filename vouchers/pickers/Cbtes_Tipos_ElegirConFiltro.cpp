@@ -14,12 +14,16 @@
 #include "dictionary/vouchers/CbtesTiposRecord.h"
 #include "frame/services/DbgLog.h"
 #include "pickers/PickerWindow.h"
+#include "platform/classlib/core/BrowseClass.h"
 #include "platform/classlib/support/Level.h"
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/dict/FileRegistry.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/values/Value.h"
+#include "platform/runtime/window/Event.h"
+#include "platform/runtime/window/KeyCode.h"
+#include "platform/runtime/window/Window.h"
 #include "platform/runtime/window/WindowDescription.h"
 #include "vouchers/pickers/Cbtes_Tipos2_ElegirConFiltro.h"
 #include "vouchers/pickers/Cbtes_Tipos3_ElegirConFiltro.h"
@@ -310,6 +314,8 @@ class FilterWindow : public pickers::PickerWindow {
     return PickerWindow::TakeEvent();
   }
 
+  Byte TakeSelected() override;
+
  protected:
   void setupList() override {
     PickerWindow::setupList();
@@ -331,7 +337,25 @@ class FilterWindow : public pickers::PickerWindow {
   const data::Field& code_;
   runtime::Short branch_;
   std::string filter_;
+  /// The list has had the focus once; later focus changes leave it alone.
+  bool focusedOnce_ = false;
 };
+
+// The first time the list takes the focus it stands on its first row: the
+// main member highlights that row at once, the variants ask the list for its
+// top as Ctrl+PgUp does. Later focus changes keep the row the user chose.
+runtime::Byte FilterWindow::TakeSelected() {
+  const int list = picker().frame.listControl;
+  if (focusedOnce_ || event().control != list) return PickerWindow::TakeSelected();
+  focusedOnce_ = true;
+  if (!isMain(definition_)) {
+    window().post(runtime::Event{runtime::EventCode::ScrollTop, list,
+                                 runtime::keys::Ctrl + runtime::keys::PageUp});
+  } else if (browse().records() > 0) {
+    browse().select(1);
+  }
+  return PickerWindow::TakeSelected();
+}
 
 void FilterWindow::setMainCondition() {
   std::string sql;

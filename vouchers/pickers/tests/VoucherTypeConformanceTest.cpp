@@ -181,6 +181,66 @@ TEST_F(PickerTest, EachVoucherTypePickerShowsWhatItsCallersExpect) {
   }
 }
 
+// Each tab's sort key and locator, in window order: the plain pickers and the
+// multi-selects search the description from its start and anywhere in it,
+// the alias pickers and the multi-selects also position on a code; the
+// third definition's filtered variant searches nothing on its first tab.
+TEST_F(PickerTest, EachVoucherTypePickerSortsAndSearchesItsTabs) {
+  using L = LocatorKind;
+  struct Tab {
+    std::string key;
+    LocatorKind locator;
+    bool operator==(const Tab&) const = default;
+  };
+  auto described = [](const Texts& keys, const std::vector<LocatorKind>& locators) {
+    std::vector<Tab> tabs;
+    for (std::size_t i = 0; i < keys.size(); ++i) tabs.push_back({keys[i], locators[i]});
+    return tabs;
+  };
+  const struct {
+    const PickerDescription* description;
+    Texts keys;
+    std::vector<LocatorKind> locators;
+  } cases[] = {
+      {&kCbtesTiposElegir, {"CBTT:PORDESC", "CBTT:PORDESC"}, {L::Filter, L::Contains}},
+      {&kCbtesTiposEgrElegir, {"CBTT:PORDESC", "CBTT:PORDESC"}, {L::Filter, L::Contains}},
+      {&kCbtesTipos2Elegir,
+       {"CBTT2:PORDESC", "CBTT2:PORDESC", "CBTT2:PORID"},
+       {L::Filter, L::Contains, L::Entry}},
+      {&kCbtesTipos3Elegir,
+       {"CBTT3:PORDESC", "CBTT3:PORDESC", "CBTT3:PORID"},
+       {L::Filter, L::Contains, L::Entry}},
+      {&kCbtesTipos4Elegir,
+       {"CBTT4:PORDESC", "CBTT4:PORDESC", "CBTT4:PORID"},
+       {L::Filter, L::Contains, L::Entry}},
+      {&kCbtesTiposElegirConFiltro,
+       {"CBTT:PORDESC", "CBTT:PORDESC", "CBTT:PORID"},
+       {L::Filter, L::Contains, L::Incremental}},
+      {&kCbtesTipos2ElegirConFiltro, {"CBTT2:PORDESC", "CBTT2:PORDESC"}, {L::Filter, L::Contains}},
+      // No order of its own: the table's key, which is what the server
+      // follows when nothing else is asked.
+      {&kCbtesTipos3ElegirConFiltro, {"CBTT3:PORID", "CBTT3:PORDESC"}, {L::None, L::Contains}},
+      {&kCbtesTipos4ElegirConFiltro, {"CBTT4:PORDESC", "CBTT4:PORDESC"}, {L::Filter, L::Contains}},
+      {&kCbtesTipos5ElegirConFiltro, {"CBTT5:PORDESC", "CBTT5:PORDESC"}, {L::Filter, L::Contains}},
+      {&kCbtesTiposElegirConTag,
+       {"CBTT:PORDESC", "CBTT:PORDESC", "CBTT:PORID"},
+       {L::Filter, L::Contains, L::Entry}},
+      {&kCbtesTiposElegirConTagFile,
+       {"CBTT:PORDESC", "CBTT:PORDESC", "CBTT:PORID"},
+       {L::Filter, L::Contains, L::Entry}},
+  };
+  EXPECT_EQ(std::size(cases), std::size(kMembers));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.description->frame.procedure));
+    std::vector<Tab> tabs;
+    for (const PickerTab& tab : c.description->tabs) {
+      tabs.push_back({std::string(tab.key), tab.locator});
+      EXPECT_FALSE(tab.noCase) << tab.key << ": the search keeps letter case";
+    }
+    EXPECT_TRUE(tabs == described(c.keys, c.locators));
+  }
+}
+
 // The example scenario plays as the host would play it.
 TEST_F(PickerTest, TheVoucherTypesScenarioPlays) {
   std::string transcript;

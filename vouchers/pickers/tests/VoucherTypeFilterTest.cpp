@@ -126,12 +126,14 @@ TEST_F(VoucherTypeTest, TheFilteredChoiceIsCheckedTracedAndRemembersItsTab) {
   limitUser7({"FA", "VM"});
   callWith(data::SelectRecord, [] { Cbtes_Tipos_ElegirConFiltro(2, ""); });
   user_.waitWindow("Cbtes_Tipos:ElegirConFiltro");
+  EXPECT_EQ(user_.current().find("?BROWSE:1")->choice, 1) << "the first focus stands on row 1";
   EXPECT_EQ(column(4), (Codes{"2", "2", "2"}));
   user_.tab(3);
   user_.row(1);
   user_.press("&Elegir");
   EXPECT_FALSE(user_.returned());
   EXPECT_FALSE(user_.messageShowing());
+  user_.key("Tab");
   user_.row(3);
   user_.press("&Elegir");
   EXPECT_EQ(response(), data::RequestCompleted);
@@ -179,11 +181,15 @@ TEST_F(VoucherTypeTest, TheFilteredVariantsChooseIntoTheirOwnBuffers) {
     callWith(data::SelectRecord,
              [&] { c.procedure(2, "Compromete_Factura = 1 OR Compromete_Remitos = 1"); });
     user_.waitWindow(c.name);
+    EXPECT_EQ(user_.current().find("?BROWSE:1")->choice, 1) << "the first focus stands on row 1";
     user_.tab(2);
     EXPECT_EQ(column(1), (Codes{"FALP", "VM"}));
     EXPECT_TRUE(
         logged(std::string(c.starts) +
                " A.Id_Sucursal = ? AND (Compromete_Factura = 1 OR Compromete_Remitos = 1)"));
+    // The focus leaves the list and comes back with the click on a row,
+    // which stays the row chosen.
+    user_.key("Tab");
     user_.row(2);
     user_.press("&Elegir");
     EXPECT_EQ(response(), data::RequestCompleted);

@@ -121,6 +121,47 @@ TEST_F(VoucherTypeTest, AMissingCompanyIsToldAndTheWindowOpens) {
   }
 }
 
+// The outgoing-type picker takes back the frame's customisation and debug
+// keys once its caption is set, while the plain picker keeps them; both keep
+// the keys that tell the procedure's name.
+TEST_F(VoucherTypeTest, OnlyThePlainPickerKeepsTheCustomisationKeys) {
+  const struct {
+    const char* name;
+    void (*procedure)();
+    bool customises;
+  } cases[] = {
+      {"Cbtes_Tipos:Elegir", +[] { Cbtes_Tipos_Elegir(); }, true},
+      {"Cbtes_Tipos:EgrElegir", Cbtes_Tipos_EgrElegir, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    callWith(data::SelectRecord, c.procedure);
+    user_.waitWindow(c.name);
+    for (const char* key : {"Ctrl+W", "Ctrl+3"}) {
+      user_.key(key);
+      if (!c.customises) continue;
+      user_.waitWindow("Personalización de la Ventana");
+      user_.press("&Cerrar");
+      user_.waitWindow(c.name);
+    }
+    // Had a key opened another window, Ctrl+I would name that window's
+    // procedure; the debug settings would take the key instead.
+    if (!c.customises) {
+      user_.key("Ctrl+D");
+      user_.key("Ctrl+2");
+    }
+    user_.key("Ctrl+I");
+    runtime::MessageRequest shown = user_.message();
+    EXPECT_EQ(shown.text, "Procedimiento: " + std::string(c.name) +
+                              " - Aplicación: KANTOVA|(copiado al portapapeles)");
+    EXPECT_EQ(shown.title, "Datos del procedimiento actual");
+    user_.answer("OK");
+    EXPECT_EQ(user_.current().procedure, c.name);
+    user_.press("?CLOSE");
+    EXPECT_EQ(response(), data::RequestCancelled);
+  }
+}
+
 // The alias pickers list every type, inactive ones too; the code tab moves
 // to the first code at or after the one typed; a choice lands in the
 // member's own buffer, the others keep theirs, and the user's right is
