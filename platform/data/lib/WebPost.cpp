@@ -50,8 +50,11 @@ long milliseconds(runtime::Long value) { return value > 0 ? value : kWebPostTime
 std::string checkedAddress(std::string_view address) {
   std::unique_ptr<CURLU, CurlDeleter> url(curl_url());
   if (!url) return {};
-  const std::string text(address);
-  if (curl_url_set(url.get(), CURLUPART_URL, text.c_str(), CURLU_DEFAULT_SCHEME | CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK)
+  // libcurl's own default scheme would be https; an address without one is
+  // reached over http.
+  std::string text(address);
+  if (text.find("://") == std::string::npos) text = "http://" + text;
+  if (curl_url_set(url.get(), CURLUPART_URL, text.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK)
     return {};
   char* host = nullptr;
   if (curl_url_get(url.get(), CURLUPART_HOST, &host, 0) != CURLUE_OK || host == nullptr || *host == '\0') {
