@@ -1,5 +1,6 @@
 #include "messaging/web/RequestBody.h"
 
+#include "platform/runtime/base/SecretMask.h"
 #include "platform/runtime/values/Text.h"
 
 namespace kantova::messaging {
@@ -71,7 +72,6 @@ std::string percentEncode(std::string_view bytes) {
 
 RequestBody& RequestBody::literal(std::string_view text) {
   text_ += text;
-  traced_ += text;
   return *this;
 }
 
@@ -80,15 +80,14 @@ RequestBody& RequestBody::value(std::string_view text) {
   const std::string encoded =
       percentEncode(encoding_ == BodyEncoding::Latin1 ? toLatin1(clipped) : std::string(clipped));
   text_ += encoded;
-  traced_ += encoded;
   return *this;
 }
 
 RequestBody& RequestBody::secret(std::string_view text) {
   const std::size_t before = text_.size();
   value(text);
-  traced_.resize(traced_.size() - (text_.size() - before));
-  traced_ += "****";
+  runtime::SecretMask::add(runtime::clip(text));
+  runtime::SecretMask::add(std::string_view(text_).substr(before));
   return *this;
 }
 

@@ -17,7 +17,8 @@ enum class BodyEncoding { Utf8, Latin1 };
 /// set and then percent-encoded, so that an "&", "=", "+" or "%" inside it
 /// reaches the service as written instead of splitting or changing the
 /// fields. Fixed pieces go out unchanged. A secret (a token) is a value that
-/// the traced form of the body shows as "****".
+/// is also registered with the runtime's secret mask, as written and as
+/// encoded, so that no trace or log line shows it.
 class RequestBody {
 public:
   explicit RequestBody(BodyEncoding encoding) : encoding_(encoding) {}
@@ -29,13 +30,10 @@ public:
   BodyEncoding encoding() const { return encoding_; }
   /// The bytes to post.
   const std::string& text() const { return text_; }
-  /// The body as the debug trace may show it: secrets masked.
-  const std::string& traced() const { return traced_; }
 
 private:
   BodyEncoding encoding_;
   std::string text_;
-  std::string traced_;
 };
 
 /// The UTF-8 text as ISO-8859-1 bytes; characters outside that set, and bytes

@@ -18,10 +18,10 @@ WebExchange postForm(std::string_view address, const RequestBody& body, BodyTrac
     case BodyTrace::None:
       break;
     case BodyTrace::Plain:
-      frame::Dbg_Log("Postsing: " + body.traced());
+      frame::Dbg_Log("Postsing: " + body.text());
       break;
     case BodyTrace::Utf8:
-      frame::Dbg_Log("Postsing en utf8: " + body.traced());
+      frame::Dbg_Log("Postsing en utf8: " + body.text());
       break;
   }
   runtime::FixedText error = runtime::FixedText::string(kErrorSize);

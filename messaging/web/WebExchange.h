@@ -18,7 +18,7 @@ struct WebExchange {
 };
 
 /// How a body shows in the debug trace before it is posted: not at all, or
-/// after "Postsing: " or "Postsing en utf8: ", with its secrets masked.
+/// after "Postsing: " or "Postsing en utf8: " (the trace masks its token).
 enum class BodyTrace { None, Plain, Utf8 };
 
 /// The size of a reply buffer, in characters.

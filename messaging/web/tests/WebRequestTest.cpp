@@ -14,6 +14,7 @@
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/InstallationValues.h"
 #include "platform/data/lib/testing/LoopbackServer.h"
+#include "platform/runtime/base/SecretMask.h"
 
 namespace kantova::messaging {
 namespace {
@@ -81,11 +82,13 @@ TEST(WebRequestTest, NotificationJsonIsValidWhateverTheValues) {
   EXPECT_EQ(jsonText({{"id_cliente", "12345"}, {"id_producto", "7"}}, 20), R"({"id_cliente":"12345)");
 }
 
-TEST(WebRequestTest, TokensNeverShowInTheTracedBody) {
-  const RequestBody body = messagingBody(kInstallation, "s3cr3t-token", MessagingAction::WhatsAppText, "1", "x");
-  EXPECT_NE(body.text().find("s3cr3t-token"), std::string::npos);
-  EXPECT_EQ(body.traced().find("s3cr3t"), std::string::npos);
-  EXPECT_NE(body.traced().find("&token=****&wapp_send=1"), std::string::npos);
+// A token is masked wherever a line shows it, also where its name does not
+// precede it.
+TEST(WebRequestTest, TokensNeverShowInTracedLines) {
+  const RequestBody body = messagingBody(kInstallation, "s3cr3t+tok", MessagingAction::WhatsAppText, "1", "x");
+  EXPECT_NE(body.text().find("&token=s3cr3t%2Btok&"), std::string::npos);
+  const std::string masked = runtime::SecretMask::mask(body.text() + " s3cr3t+tok s3cr3t%2Btok");
+  EXPECT_EQ(masked.find("s3cr3t"), std::string::npos) << masked;
 }
 
 // The replies read as JSON: members by name, wherever they stand; a reply
