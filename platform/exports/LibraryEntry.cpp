@@ -40,6 +40,8 @@
 #include "platform/data/lib/DataLibExports.h"
 #include "platform/data/lib/DataLibFiles.h"
 #include "platform/data/lib/LibraryLifecycle.h"
+#include "platform/data/lib/WebPostExports.h"
+#include "messaging/MessagingExports.h"
 #include "platform/runtime/base/ExportTable.h"
 #include "platform/runtime/window/SampleWindows.h"
 
@@ -75,6 +77,8 @@ kantova::runtime::ExportTable buildExportTable() {
   kantova::accounting::registerAccountingExports(table);
   kantova::products::registerProductsExports(table);
   kantova::shell::registerShellExports(table);
+  kantova::data::registerWebPostExports(table);
+  kantova::messaging::registerMessagingExports(table);
   // The runtime's sample windows stay in the tour until the real windows
   // replace them.
   kantova::runtime::registerSampleWindows(table);
@@ -123,6 +127,7 @@ void kantova::loadLibraryDemoData(db::Connection& connection) {
   // The vouchers name branches, units, sellers and accounts of the above.
   dictionary::loadVouchersDictionaryDemoData(connection);
   clients::loadClientsDemoData(connection);
+  messaging::loadMessagingDemoData(connection);
 }
 
 extern "C" const void* kantova_export_table() {

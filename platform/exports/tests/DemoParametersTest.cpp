@@ -56,6 +56,10 @@ TEST(DemoParametersTest, EveryParameterTheWindowsReadIsInTheDemoDatabase) {
       {"Apli_Vtas_Neg", "STRING", ""},
       {"Apli_Vtas_Pos", "STRING", ""},
       {"Filtrar_Cbtes_Ant", "INTEGER", "0"},
+      // The message dialogs: no token or address is part of the system.
+      {"Api_Token", "STRING", ""},
+      {"Notif_Token", "STRING", ""},
+      {"Api_Url", "STRING", ""},
   };
   for (const auto& p : parameters) {
     const db::QueryResult rows = connection.query(
