@@ -73,6 +73,9 @@ TEST_F(SmsVerificationTest, TheCodeTypedIsCheckedByTheService) {
   open();
   user_.waitWindow("SMS_Envio");
   EXPECT_EQ(user_.value("?LOC:ESTADO"), "Ingresar Código Recibido");
+  // The code field holds a signed 16-bit number: a longer one is refused.
+  user_.type("?LOC:CODIGO", "40000");
+  EXPECT_EQ(user_.value("?LOC:CODIGO"), "0");
   user_.type("?LOC:CODIGO", "999");
   user_.press("?CONFIRMAR");
   EXPECT_EQ(user_.message().text, R"(Ocurrio un error al verificar: Código inválido||{"status":400,"description":"Código inválido"})");

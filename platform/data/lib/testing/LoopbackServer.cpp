@@ -17,6 +17,7 @@ struct LoopbackServer::State {
   std::vector<std::string> replies;
   std::size_t next = 0;
   int delay = 0;
+  int status = 200;
 };
 
 LoopbackServer::LoopbackServer() : state_(std::make_unique<State>()) {
@@ -24,6 +25,7 @@ LoopbackServer::LoopbackServer() : state_(std::make_unique<State>()) {
   s.server.Post(".*", [&s](const httplib::Request& request, httplib::Response& response) {
     std::string body;
     int delay = 0;
+    int status = 200;
     {
       std::lock_guard lock(s.mutex);
       s.received.push_back({request.path, request.get_header_value("Content-Type"), request.body});
@@ -32,12 +34,17 @@ LoopbackServer::LoopbackServer() : state_(std::make_unique<State>()) {
         ++s.next;
       }
       delay = s.delay;
+      status = s.status;
     }
     if (delay > 0) std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+    response.status = status;
     response.set_content(body, "application/json");
   });
   s.port = s.server.bind_to_any_port("127.0.0.1");
   s.thread = std::thread([&s] { s.server.listen_after_bind(); });
+  // A stop asked for before the loop runs would be lost, and the loop would
+  // never end.
+  while (!s.server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 LoopbackServer::~LoopbackServer() {
@@ -50,6 +57,11 @@ std::string LoopbackServer::host() const { return "127.0.0.1:" + std::to_string(
 void LoopbackServer::reply(std::vector<std::string> bodies) {
   std::lock_guard lock(state_->mutex);
   for (std::string& b : bodies) state_->replies.push_back(std::move(b));
+}
+
+void LoopbackServer::status(int code) {
+  std::lock_guard lock(state_->mutex);
+  state_->status = code;
 }
 
 void LoopbackServer::delay(int milliseconds) {

@@ -28,6 +28,8 @@ public:
   std::string host() const;
   /// Adds replies to send, in order.
   void reply(std::vector<std::string> bodies);
+  /// The HTTP status of the answers from now on (200 unless set).
+  void status(int code);
   /// Makes the server wait this long before answering.
   void delay(int milliseconds);
   /// The requests so far.

@@ -102,5 +102,16 @@ TEST(WebPostTest, FailuresAnswerNonZeroWithAnEmptyReply) {
   }
 }
 
+// An HTTP error status is a completed exchange: the caller judges the reply.
+TEST(WebPostTest, AnHttpErrorStatusIsACompletedExchange) {
+  LoopbackServer server;
+  server.reply({R"({"status":500,"description":"Falla"})"});
+  server.status(500);
+  const Outcome o = post(server.host() + "/api/", "a=1");
+  EXPECT_EQ(o.result, 0);
+  EXPECT_EQ(o.status, 500);
+  EXPECT_EQ(o.reply, R"({"status":500,"description":"Falla"})");
+}
+
 }  // namespace
 }  // namespace kantova::data
