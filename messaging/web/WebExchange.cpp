@@ -31,6 +31,8 @@ WebExchange postForm(std::string_view address, const RequestBody& body, BodyTrac
   exchange.result = data::WEB_POST(address, "application/x-www-form-urlencoded", "", "", body.text(),
                                    data::kWebPostTimeout, data::kWebPostTimeout, error, reply, status);
   exchange.reply = std::string(reply.clipped());
+  // The dialogs read a failed post as an empty reply; the trace tells why.
+  if (exchange.result != 0) frame::Dbg_Log("Error en WEB:POST a " + std::string(address) + ": " + std::string(error.clipped()));
   return exchange;
 }
 

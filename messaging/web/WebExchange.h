@@ -26,7 +26,8 @@ inline constexpr std::size_t kReplySize = 500;
 
 /// Posts a form body to `address` through the data library's post call, with
 /// the form content type and the default time-outs, and reads the reply into
-/// a buffer of `replySize` characters.
+/// a buffer of `replySize` characters. A post that fails writes the post
+/// call's description of the failure to the debug trace.
 WebExchange postForm(std::string_view address, const RequestBody& body, BodyTrace trace,
                      std::size_t replySize = kReplySize);
 

@@ -175,6 +175,7 @@ TEST_F(WebExchangeTest, PostsToTheConfiguredHosts) {
   const WebExchange none = postForm(messagingApiAddress(), body, BodyTrace::None);
   EXPECT_NE(none.result, 0);
   EXPECT_EQ(none.reply, "");
+  EXPECT_EQ(trace_.back().rfind("Error en WEB:POST a /api/: ", 0), 0u) << trace_.back();
   EXPECT_EQ(server.received().size(), 2u);
 }
 
