@@ -12,6 +12,8 @@ PACKAGES=(
   libsoci-dev libsoci-firebird4.0 libsoci-odbc4.0 libboost-dev unixodbc-dev tdsodbc
   # JSON texts the database procedures are given (header-only)
   nlohmann-json3-dev
+  # web requests of the messaging (libcurl) and the tests' loopback server
+  libcurl4-openssl-dev libcpp-httplib-dev
   # desktop front (Qt 6 Widgets, its offscreen and X11 platforms, a font, a
   # freedesktop icon theme, a virtual display for screenshots)
   qt6-base-dev qt6-qpa-plugins fonts-dejavu-core adwaita-icon-theme xvfb xauth

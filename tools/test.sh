@@ -50,7 +50,8 @@ echo "== sanitizer tests"
 # The leak checker does not walk threads' dynamic thread-local storage: it
 # cannot read that of the embedded database engine's threads while they end
 # ("Tracer caught signal 11"). Without those roots it only reports more.
-ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=use_tls=0 ctest --test-dir build/asan --output-on-failure -j "$JOBS"
+# OpenSSL's per-thread state is such a root too: tools/lsan.supp.
+ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=use_tls=0:suppressions="$ROOT/tools/lsan.supp" ctest --test-dir build/asan --output-on-failure -j "$JOBS"
 
 if [ -f tools/fuzz.sh ]; then
   echo "== fuzz"

@@ -42,6 +42,8 @@
 #include "platform/data/lib/DataLibExports.h"
 #include "platform/data/lib/DataLibFiles.h"
 #include "platform/data/lib/LibraryLifecycle.h"
+#include "platform/data/lib/WebPostExports.h"
+#include "messaging/MessagingExports.h"
 #include "platform/runtime/base/ExportTable.h"
 #include "platform/runtime/window/SampleWindows.h"
 #include "vouchers/pickers/VoucherTypeExports.h"
@@ -81,6 +83,8 @@ kantova::runtime::ExportTable buildExportTable() {
   kantova::shell::registerShellExports(table);
   kantova::vouchers::registerVoucherTypeExports(table);
   kantova::vouchers::registerVoucherOperationExports(table);
+  kantova::data::registerWebPostExports(table);
+  kantova::messaging::registerMessagingExports(table);
   // The runtime's sample windows stay in the tour until the real windows
   // replace them.
   kantova::runtime::registerSampleWindows(table);
@@ -129,6 +133,7 @@ void kantova::loadLibraryDemoData(db::Connection& connection) {
   // The vouchers name branches, units, sellers and accounts of the above.
   dictionary::loadVouchersDictionaryDemoData(connection);
   clients::loadClientsDemoData(connection);
+  messaging::loadMessagingDemoData(connection);
 }
 
 extern "C" const void* kantova_export_table() {

@@ -58,6 +58,10 @@ TEST(DemoParametersTest, EveryParameterTheWindowsReadIsInTheDemoDatabase) {
       {"Filtrar_Cbtes_Ant", "INTEGER", "0"},
       // The product picker shows each product's account.
       {"Mostrar_Cta_Cont", "INTEGER", "1"},
+      // The message dialogs: no token or address is part of the system.
+      {"Api_Token", "STRING", ""},
+      {"Notif_Token", "STRING", ""},
+      {"Api_Url", "STRING", ""},
   };
   for (const auto& p : parameters) {
     const db::QueryResult rows = connection.query(

@@ -1,0 +1,72 @@
+#include "messaging/NOTIF_Envio.h"
+
+#include <string>
+
+#include "frame/services/DbgLog.h"
+#include "frame/services/XParamClass.h"
+#include "messaging/WhatsAppDialog.h"
+#include "messaging/web/WebAddresses.h"
+#include "messaging/web/WebExchange.h"
+#include "platform/runtime/values/Text.h"
+
+namespace kantova::messaging {
+
+namespace {
+
+const runtime::WindowDescription kWindow = messageDialogWindow({
+    .procedure = "NOTIF_Envio",
+    .windowName = "P222$WINDOW",
+    .caption = "Enviar Mensaje vía Notificaciones",
+    .picture = "Notif.png",
+    .addresseePrompt = "Destinatario:",
+    .hint = "Si pasados 120 segundos no le llega el mensaje presione el botón reenviar.",
+    .sendTab = "Mensaje a Enviar",
+    .sendButton = "Enviar",
+    .sendIcon = "Notif-Enviar.ico",
+    .titleEntry = true,
+});
+
+const frame::FrameDescription kFrame{
+    .procedure = "NOTIF_Envio",
+    .window = &kWindow,
+    .kind = frame::FrameKind::Dialog,
+};
+
+class NotificationDialog : public WhatsAppDialog {
+public:
+  using WhatsAppDialog::WhatsAppDialog;
+
+protected:
+  void sendText() override;
+};
+
+// The addressee is the client's number as typed: no phone normalisation.
+void NotificationDialog::sendText() {
+  takeFields();
+  setStatus("Enviando...");
+  WaitCursor wait;
+  const std::string addressee(runtime::clip(telefono_));
+  const std::string json = notificationJson(currentInstallation(), addressee, runtime::clip(titulo_),
+                                            runtime::clip(texto_));
+  frame::Dbg_Log(addressee);
+  const std::string token(runtime::clip(frame::XPARAM.Get("Notif_Token").toText()));
+  finishSend(postForm(completeScheme(notificationServerAddress()), notificationBody(token, json), BodyTrace::Utf8));
+}
+
+}  // namespace
+
+runtime::Byte NOTIF_Envio(std::string_view addressee, std::string_view mode, runtime::Byte showMessages,
+                          std::string_view title, std::string_view text, runtime::FixedText& result) {
+  NotificationDialog dialog(kFrame, {.addressee = std::string(addressee),
+                                     .mode = dialogModeOf(mode),
+                                     .showMessages = showMessages,
+                                     .title = std::string(title),
+                                     .text = std::string(text),
+                                     .result = &result});
+  frame::runFrameProcedure(dialog);
+  return dialog.sent();
+}
+
+const runtime::WindowDescription& notificationWindow() { return kWindow; }
+
+}  // namespace kantova::messaging
