@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "dictionary/reports/ReportFiltersDemo.h"
 #include "dictionary/reports/TabReportesBandasRecord.h"
 #include "dictionary/reports/TabReportesColRecord.h"
 #include "dictionary/reports/TabReportesRecord.h"
@@ -42,11 +43,12 @@ struct BandRow {
 };
 
 // The first band's statement carries one filter expression, which the
-// engine replaces with the SQL of the user's value for the price list.
+// engine replaces with a bound mark for the user's value of the report's
+// filter "Lista de Precios".
 constexpr BandRow kBands[] = {
     {1, "Precios por Lista",
      "SELECT Id_Lista_Precio, Id_Producto, Id_Moneda, Precio FROM PROD_LISTAS_PRECIOS_ITEMS "
-     "WHERE @@Id_Lista_Precio@@ ORDER BY Id_Lista_Precio, Id_Producto",
+     "WHERE Id_Lista_Precio = @@Lista de Precios@@ ORDER BY Id_Lista_Precio, Id_Producto",
      1},
     {2, "Proveedores",
      "SELECT P.ID_PROVEEDOR, P.RAZON_SOCIAL, T.DESCRIPCION FROM PROVEEDORES P "
@@ -122,6 +124,7 @@ void loadReportsDictionaryDemoData(db::Connection& connection) {
          SqlValue::integer(c.visible)});
   connection.execute("INSERT INTO TAB_REPORTES_USERS (Id_Reporte, Id_Usuario) VALUES (?, ?)",
                      {SqlValue::text(kRestrictedReport), SqlValue::integer(kRestrictedUser)});
+  loadReportFiltersDemoData(connection);
 }
 
 }  // namespace kantova::dictionary

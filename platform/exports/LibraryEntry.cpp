@@ -42,6 +42,7 @@
 #include "platform/data/lib/LibraryLifecycle.h"
 #include "platform/runtime/base/ExportTable.h"
 #include "platform/runtime/window/SampleWindows.h"
+#include "reports/engine/ReportEngineExports.h"
 
 namespace {
 
@@ -75,6 +76,7 @@ kantova::runtime::ExportTable buildExportTable() {
   kantova::accounting::registerAccountingExports(table);
   kantova::products::registerProductsExports(table);
   kantova::shell::registerShellExports(table);
+  kantova::reports::registerReportEngineExports(table);
   // The runtime's sample windows stay in the tour until the real windows
   // replace them.
   kantova::runtime::registerSampleWindows(table);
