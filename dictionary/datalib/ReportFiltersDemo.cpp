@@ -1,4 +1,4 @@
-#include "dictionary/reports/ReportFiltersDemo.h"
+#include "dictionary/datalib/ReportFiltersDemo.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/SqlValue.h"
