@@ -1,13 +1,22 @@
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include "platform/classlib/report/StampPages.h"
+#include "platform/data/lib/Globals.h"
 #include "platform/runtime/values/Date.h"
 #include "reports/engine/BandLayout.h"
 #include "reports/engine/ExportList.h"
 #include "reports/engine/FilterExpressions.h"
+#include "reports/engine/PdfPages.h"
+#include "reports/engine/ReportOutputs.h"
 #include "reports/engine/ReportPages.h"
 #include "reports/engine/ReportRun.h"
 
@@ -251,6 +260,97 @@ TEST(ReportPagesTest, EveryBandAfterTheFirstStartsAPageWithItsHeadings) {
   EXPECT_NE(page2.find("Fecha de Emisión: 05/03/2026 09:07    " + std::string(classlib::PagePlaceholder)),
             std::string::npos)
       << page2;
+}
+
+}  // namespace
+}  // namespace kantova::reports
+
+namespace kantova::reports {
+namespace {
+
+// Two stamped pages of a small report, as the printed run hands them over.
+class ReportOutputsTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    folder_ = std::filesystem::temp_directory_path() / ("report_outputs_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder_);
+    previousTemp_ = std::getenv("TEMP") ? std::getenv("TEMP") : "";
+    ::setenv("TEMP", folder_.c_str(), 1);
+    ReportColumn c = column("S", true);
+    c.title = "Precio";
+    const BandLayout layout({c});
+    ReportPages pages("Precios <y> Listas", paperGeometry("4", false));
+    pages.bandLaidOut(layout);
+    pages.filterBand("Filtro: Lista 1");
+    pages.groupHeader({.id = 1, .title = "Precios & Cuotas"}, layout);
+    pages.detail(layout, {"15000"});
+    pages.separator();
+    pages.detail(layout, {"8000"});
+    pages_ = pages.finish();
+    for (std::size_t i = 0; i < pages_.size(); ++i) {
+      std::string text = ReportPages::pageText(pages_[i]);
+      text.replace(text.rfind(classlib::PagePlaceholder), classlib::PagePlaceholderBytes,
+                   classlib::pageNumberText(static_cast<long>(i) + 1, static_cast<long>(pages_.size())));
+      stamped_.push_back(text);
+    }
+  }
+  void TearDown() override {
+    if (previousTemp_.empty()) ::unsetenv("TEMP");
+    else ::setenv("TEMP", previousTemp_.c_str(), 1);
+    std::filesystem::remove_all(folder_);
+  }
+
+  static std::string read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+
+  std::filesystem::path folder_;
+  std::string previousTemp_;
+  std::vector<ReportPage> pages_;
+  std::vector<std::string> stamped_;
+};
+
+TEST_F(ReportOutputsTest, TheXmlOutputNamesTheStaticPieces) {
+  ASSERT_EQ(pages_.size(), 2u);
+  const std::vector<std::string> files = writeXmlReport({pages_, stamped_, paperGeometry("4", false)});
+  ASSERT_EQ(files.size(), 1u);
+  const std::string xml = read(files[0]);
+  for (const char* piece : {"<Loc:Cabecera>Precios &lt;y&gt; Listas</Loc:Cabecera>",
+                            "<Loc:DescFiltro>Filtro: Lista 1</Loc:DescFiltro>",
+                            "<TRPTB:Descripcion>Precios &amp; Cuotas</TRPTB:Descripcion>",
+                            "<Detalle><COL1>15,000.00</COL1></Detalle>",
+                            "<ReportDatePrompt>Fecha de Emisión:</ReportDatePrompt>",
+                            "<PaginaNdeX>P\xC3\xA1gina 2 de 2</PaginaNdeX>"})
+    EXPECT_NE(xml.find(piece), std::string::npos) << piece << "\n" << xml;
+}
+
+TEST_F(ReportOutputsTest, TheTextAndHtmlOutputsHoldEveryPageInOneFile) {
+  const PrintedReport report{pages_, stamped_, paperGeometry("4", false)};
+  const std::vector<std::string> text = writeTextReport(report);
+  ASSERT_EQ(text.size(), 1u);
+  EXPECT_EQ(read(text[0]), stamped_[0] + "\f" + stamped_[1]);
+  const std::vector<std::string> html = writeHtmlReport(report);
+  ASSERT_EQ(html.size(), 1u);
+  const std::string page = read(html[0]);
+  EXPECT_NE(page.find("<section class=\"pagina\" id=\"pagina2\">"), std::string::npos);
+  EXPECT_NE(page.find("Precios &lt;y&gt; Listas"), std::string::npos) << "texts are escaped";
+}
+
+TEST_F(ReportOutputsTest, ThePdfHasOnePageAPageAndSkipsALogoThatIsNotPng) {
+  const std::string logo = (folder_ / "logo.bmp").string();
+  std::ofstream(logo) << "BM no es png";
+  data::GLO.LOGO_RPT = logo;
+  const std::string file = (folder_ / "r.pdf").string();
+  const std::vector<std::string> written = writePdfReport({pages_, stamped_, paperGeometry("L", true)}, file);
+  data::GLO.LOGO_RPT = "";
+  ASSERT_EQ(written, std::vector<std::string>{file});
+  const std::string pdf = read(file);
+  EXPECT_EQ(pdf.rfind("%PDF", 0), 0u);
+  EXPECT_NE(pdf.find("/Count 2"), std::string::npos);
+  // Legal in landscape: 355.6 x 215.9 mm are 1008 x 612 points.
+  EXPECT_NE(pdf.find("/MediaBox [ 0 0 1008 612 ]"), std::string::npos);
+  EXPECT_TRUE(writePdfReport({pages_, stamped_, paperGeometry("4", false)}, "/nonexistent/dir/r.pdf").empty());
 }
 
 }  // namespace
