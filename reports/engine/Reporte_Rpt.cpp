@@ -7,6 +7,7 @@
 #include "dictionary/reports/TabReportesRecord.h"
 #include "frame/services/DbgLog.h"
 #include "frame/services/SavedValues.h"
+#include "frame/helpers/ReportLayout.h"
 #include "frame/window/FrameWindowManager.h"
 #include "platform/classlib/report/CurrentPrinter.h"
 #include "platform/classlib/support/Level.h"
@@ -28,6 +29,7 @@
 #include "platform/runtime/window/WindowDescription.h"
 #include "reports/definitions/ReportDefinition.h"
 #include "reports/engine/BandLoop.h"
+#include "reports/engine/DynamicLayout.h"
 #include "reports/engine/ExportList.h"
 #include "reports/engine/ReportRun.h"
 #include "reports/export/AsciiExportClass.h"
@@ -134,6 +136,14 @@ public:
   Byte TakeEvent() override;
   Byte TakeWindowEvent() override;
 
+protected:
+  // The fixed layout the report customisation captures (Ctrl+4, Ctrl+R).
+  frame::ReportLayout* openReportLayout() override {
+    layout_ = std::make_unique<frame::ReportLayout>(dynamicReportLayout());
+    return layout_.get();
+  }
+  void closeReportLayout(frame::ReportLayout&) override { layout_.reset(); }
+
 private:
   bool chooseTarget();
   void bindControls();
@@ -172,6 +182,7 @@ private:
   ReportTarget target_ = ReportTarget::Printer;
   ExportList exportList_;
   AsciiExportClass csv_;
+  std::unique_ptr<frame::ReportLayout> layout_;
   ReportRun run_;
   runtime::Queue filters_{{{"Etiqueta", runtime::QueueFieldKind::Text, 101},
                            {"Valor", runtime::QueueFieldKind::Text, 101},

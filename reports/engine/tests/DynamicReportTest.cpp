@@ -285,5 +285,19 @@ TEST_F(DynamicReportTest, PerUserValuesAndThePrinterAreSavedAndRestored) {
   EXPECT_EQ(classlib::CurrentPrinter::name(), "Sistema");
 }
 
+TEST_F(DynamicReportTest, CtrlFourCapturesTheFixedLayout) {
+  open("Texto");
+  user_.waitWindow("Reporte:Rpt");
+  user_.key("Ctrl+4");
+  user_.waitWindow("Personalización del Reporte");
+  EXPECT_EQ(user_.value("?Loc:Reporte"), "Reporte:Rpt");
+  // The nine static controls and the four of each of the 50 columns.
+  EXPECT_EQ(user_.rows("?Loc:Controles"), 9 + 4 * 50);
+  user_.press("&Cerrar");
+  user_.waitWindow("Reporte:Rpt");
+  user_.press("Cancelar");
+  user_.waitReturn();
+}
+
 }  // namespace
 }  // namespace kantova::reports
