@@ -327,7 +327,7 @@ void DynamicReport::markAll(bool mark) {
 bool DynamicReport::filterMissing() {
   const runtime::Long row = data::XCAMPOS_VALIDAR_FILA();
   if (row == 0) return false;
-  window().select(window().control("?Sheet").number());
+  window().control("?Sheet").setChoice(1);
   runtime::Control& list = window().control("?ListFiltros");
   list.setChoice(static_cast<int>(row));
   window().select(list.number());
@@ -443,10 +443,6 @@ runtime::Byte DynamicReport::TakeEvent() {
       markAll(e.key == kF3);
       return classlib::Level::Benign;
     }
-  }
-  if (e.code == EventCode::AlertKey && e.key == runtime::keys::Escape) {
-    SetResponse(data::RequestCancelled);
-    return classlib::Level::Benign;
   }
   if (e.code == EventCode::Accepted && e.control == window().control("?ListFiltros").number() &&
       e.key == runtime::keys::Enter) {
