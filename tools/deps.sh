@@ -17,6 +17,9 @@ PACKAGES=(
   # desktop front (Qt 6 Widgets, its offscreen and X11 platforms, a font, a
   # freedesktop icon theme, a virtual display for screenshots)
   qt6-base-dev qt6-qpa-plugins fonts-dejavu-core adwaita-icon-theme xvfb xauth
+  # printed reports drawn into PDF pages, and a face metric-compatible with
+  # the reports' "Arial"
+  libcairo2-dev pkg-config fonts-liberation2
 )
 
 SUDO=""

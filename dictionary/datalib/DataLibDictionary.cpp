@@ -3,6 +3,7 @@
 #include <mutex>
 #include <string>
 
+#include "dictionary/datalib/ReportFiltersDemo.h"
 #include "dictionary/datalib/TiposUsersRecord.h"
 #include "dictionary/datalib/XCamposRecord.h"
 #include "platform/data/dict/FileRegistry.h"
@@ -24,6 +25,7 @@ void loadDataLibDictionaryDemoData(db::Connection& connection) {
                           "('CONTRATO', 1, '', 'Observación de admisión', 100, 0, 1)"})
     connection.execute(std::string("INSERT INTO XCAMPOS (ENTIDAD, ID_XCAMPO, TIPO, DESCRIPCION, LARGO, OBLIGATORIO, "
                                    "ORDEN) VALUES ") + row);
+  loadReportFiltersDemoData(connection);
 }
 
 }  // namespace kantova::dictionary

@@ -20,7 +20,8 @@ public:
 
   data::StringField ENTIDAD{this, "ENTIDAD", 30};
   data::LongField ID_XCAMPO{this, "ID_XCAMPO"};
-  data::StringField TIPO{this, "TIPO", 10};
+  /// For a set owned by a text (a report's filters), the owner: a report id.
+  data::StringField TIPO{this, "TIPO", 51};
   data::StringField DESCRIPCION{this, "DESCRIPCION", 60};
   data::ShortField LARGO{this, "LARGO"};
   data::ByteField OBLIGATORIO{this, "OBLIGATORIO"};

@@ -42,11 +42,12 @@ struct BandRow {
 };
 
 // The first band's statement carries one filter expression, which the
-// engine replaces with the SQL of the user's value for the price list.
+// engine replaces with a bound mark for the user's value of the report's
+// filter "Lista de Precios".
 constexpr BandRow kBands[] = {
     {1, "Precios por Lista",
      "SELECT Id_Lista_Precio, Id_Producto, Id_Moneda, Precio FROM PROD_LISTAS_PRECIOS_ITEMS "
-     "WHERE @@Id_Lista_Precio@@ ORDER BY Id_Lista_Precio, Id_Producto",
+     "WHERE Id_Lista_Precio = @@Lista de Precios@@ ORDER BY Id_Lista_Precio, Id_Producto",
      1},
     {2, "Proveedores",
      "SELECT P.ID_PROVEEDOR, P.RAZON_SOCIAL, T.DESCRIPCION FROM PROVEEDORES P "

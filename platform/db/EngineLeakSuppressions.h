@@ -7,7 +7,9 @@
 // report them at every exit. Only their allocations are exempted. Without
 // the scan of thread-local storage (see tools/test.sh), the loader's blocks
 // of threads' dynamic thread-local storage, and an exception in flight when
-// a death-test child exits, look lost too. A literal, so that a program with
+// a death-test child exits, look lost too. The report engine draws its PDF
+// pages through Cairo, whose fontconfig keeps its font caches for the life of
+// the process as well. A literal, so that a program with
 // more libraries of the same kind (the desktop's toolkit) can append its own.
 #define KANTOVA_ENGINE_LEAK_SUPPRESSIONS \
   "leak:libfbclient.so\n"                \
@@ -17,7 +19,8 @@
   "leak:libtommath.so\n"                 \
   "leak:iconv_open\n"                    \
   "leak:ld-linux-x86-64.so.2\n"          \
-  "leak:__cxa_allocate_exception\n"
+  "leak:__cxa_allocate_exception\n"      \
+  "leak:libfontconfig.so\n"
 
 namespace kantova::db {
 

@@ -47,6 +47,7 @@
 #include "platform/runtime/base/ExportTable.h"
 #include "platform/runtime/window/SampleWindows.h"
 #include "vouchers/pickers/VoucherTypeExports.h"
+#include "reports/engine/ReportEngineExports.h"
 
 namespace {
 
@@ -85,6 +86,7 @@ kantova::runtime::ExportTable buildExportTable() {
   kantova::vouchers::registerVoucherOperationExports(table);
   kantova::data::registerWebPostExports(table);
   kantova::messaging::registerMessagingExports(table);
+  kantova::reports::registerReportEngineExports(table);
   // The runtime's sample windows stay in the tour until the real windows
   // replace them.
   kantova::runtime::registerSampleWindows(table);

@@ -111,6 +111,10 @@ public:
   /// blank level's when TakeRecord asks for them).
   int WriteHeader(runtime::Byte level = 0);
 
+  /// Empties the column list and leaves the file open, for a caller that
+  /// writes blocks of different columns into one file (a report's bands).
+  void FreeColumns() { columns_.clear(); }
+
   /// Empties the column list and closes the file (a failure of the last
   /// writes is told as any other).
   void Kill();

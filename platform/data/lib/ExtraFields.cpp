@@ -175,4 +175,16 @@ runtime::Byte XCAMPOS_DATOS(runtime::Byte request, std::string_view entity, runt
   return 0;
 }
 
+runtime::Byte XCAMPOS_CARGARCAMPO(runtime::Long fieldId) {
+  for (ExtraField& field : extraFields()) {
+    if (field.id != fieldId) continue;
+    // The window edits a list of one: the other fields keep their values.
+    std::vector<ExtraField> one{field};
+    editExtraFields(one, false);
+    field.value = one.front().value;
+    return 0;
+  }
+  return 1;
+}
+
 }  // namespace kantova::data

@@ -48,6 +48,10 @@ runtime::Byte XCAMPOS_GUARDAR(runtime::Byte request, std::string_view entity, ru
 /// 0 once shown; 1, with the reason told, when the fields could not be read.
 runtime::Byte XCAMPOS_DATOS(runtime::Byte request, std::string_view entity, runtime::Long id);
 
+/// Lets the user edit one field of the list loaded last in the "Campos
+/// Adicionales" window; 0 when the field is in the list, 1 when it is not.
+runtime::Byte XCAMPOS_CARGARCAMPO(runtime::Long fieldId);
+
 /// The fields of the entity this thread loaded or showed last, in their
 /// order, for the window and the tests.
 std::vector<ExtraField>& extraFields();

@@ -87,4 +87,6 @@ runtime::Byte XRESP2_NEXT() { return nextInto(XR2); }
 
 std::string lastStatementError() { return lastError; }
 
+std::size_t XRESP_ROWS() { return rowSetOf(XR).rows.size(); }
+
 }  // namespace kantova::data

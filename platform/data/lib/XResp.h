@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -53,6 +54,9 @@ runtime::Byte XRESP_ROWSET(std::string_view statement, const BoundValues& values
 runtime::Byte XRESP_NEXT();
 /// The same for XR2 and XRESP2.
 runtime::Byte XRESP2_NEXT();
+/// How many rows the last XRESP or XRESP_ROWSET answer of this thread had,
+/// so that an answer without rows is told from a row of empty columns.
+std::size_t XRESP_ROWS();
 
 /// The engine's text of this thread's last refused statement run through
 /// XRESP, XRESP2 or XRESP_ROWSET; empty after a success.

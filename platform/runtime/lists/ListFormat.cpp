@@ -10,7 +10,7 @@ namespace {
 // The modifier codes the list control understands. Anything else is kept as
 // written, so that a format saved by a newer runtime survives being loaded and
 // saved again here, and reported so that nobody relies on it silently.
-constexpr std::string_view kKnownModifiers = "|_MIJYFZPS*?#";
+constexpr std::string_view kKnownModifiers = "|_MIJTYFZPS*?#";
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 

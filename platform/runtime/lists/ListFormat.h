@@ -75,6 +75,9 @@ struct ListColumn {
   bool resizable() const { return has('M'); }
   bool icon() const { return has('I'); }
   bool transparentIcon() const { return has('J'); }
+  /// A tree column: the field after the column's own (and after its icon)
+  /// holds the row's level, 1 for the outermost rows.
+  bool tree() const { return has('T'); }
   /// The field number given as "#n#", when there is one.
   std::optional<int> fieldNumber() const;
   /// The scroll width given as "S(n)", when there is one.

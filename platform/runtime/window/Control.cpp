@@ -172,6 +172,7 @@ void Control::setFormat(std::string_view text) {
 void Control::computeColumnFields() {
   columnFields_.clear();
   columnIconFields_.clear();
+  columnLevelFields_.clear();
   columnColorFields_.clear();
   columnPictures_.clear();
   int field = 1;
@@ -186,7 +187,8 @@ void Control::computeColumnFields() {
     if (column.icon() || column.transparentIcon())
       iconField = field++;
     columnIconFields_.push_back(iconField);
-    if (column.has('T'))
+    columnLevelFields_.push_back(column.tree() ? field : 0);
+    if (column.tree())
       ++field;
     if (column.has('Y'))
       ++field;
@@ -251,6 +253,22 @@ bool Control::hasCellIcons() const {
     if (field != 0)
       return true;
   return false;
+}
+
+bool Control::hasTree() const {
+  for (int field : columnLevelFields_)
+    if (field != 0)
+      return true;
+  return false;
+}
+
+int Control::cellLevel(int row, int column) const {
+  if (!rows_ || column < 1 || column > columnCount())
+    return 0;
+  const int field = columnLevelFields_[column - 1];
+  if (field == 0)
+    return 0;
+  return static_cast<int>(rows_->field(row, field).toInt64());
 }
 
 int Control::cellIcon(int row, int column) const {

@@ -124,6 +124,10 @@ public:
   std::string cell(int row, int column) const;
   /// The icon number of a cell of an icon column (an index into icons()); 0 for none.
   int cellIcon(int row, int column) const;
+  /// The tree level of a row in a tree column ("T"); 0 in any other column.
+  int cellLevel(int row, int column) const;
+  /// Whether a column of the format is a tree column.
+  bool hasTree() const;
   /// The field of the source that a column shows.
   int columnField(int column) const;
   /// A colour of a cell of a column with colours ("*"): 0 text, 1 background,
@@ -181,6 +185,7 @@ private:
   ListFormat format_;
   std::vector<int> columnFields_;
   std::vector<int> columnIconFields_;
+  std::vector<int> columnLevelFields_;
   std::vector<int> columnColorFields_;
   std::vector<std::optional<Picture>> columnPictures_;
   std::vector<std::string> icons_;

@@ -385,6 +385,15 @@ std::shared_ptr<const WindowSnapshot> WindowImpl::snapshot() const {
           c.cellIcons.push_back(std::move(icons));
         }
       }
+      if (control->hasTree()) {
+        c.cellLevels.reserve(rows);
+        for (int row = 1; row <= rows; ++row) {
+          std::vector<int> levels;
+          for (int column = 1; column <= columns; ++column)
+            levels.push_back(control->cellLevel(row, column));
+          c.cellLevels.push_back(std::move(levels));
+        }
+      }
       if (control->hasCellColors()) {
         c.cellColors.reserve(rows);
         for (int row = 1; row <= rows; ++row) {

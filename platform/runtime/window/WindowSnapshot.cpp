@@ -59,8 +59,17 @@ std::string WindowSnapshot::describe() const {
     out += "\n";
     for (std::size_t row = 0; row < control.cells.size() && row < kTranscriptRows; ++row) {
       out += "    " + std::to_string(row + 1) + ":";
-      for (const auto& cell : control.cells[row])
-        out += " | " + cell;
+      // A tree cell shows its level before its text, so a transcript tells a
+      // band's row from the rows under it.
+      for (std::size_t column = 0; column < control.cells[row].size(); ++column) {
+        const int level = row < control.cellLevels.size() && column < control.cellLevels[row].size()
+                              ? control.cellLevels[row][column]
+                              : 0;
+        out += " | ";
+        if (level > 0)
+          out += "[" + std::to_string(level) + "] ";
+        out += control.cells[row][column];
+      }
       out += "\n";
     }
   }

@@ -55,6 +55,7 @@ struct ControlSnapshot {
   std::string alignments;                  ///< One letter per column: L, R, C or D.
   std::vector<std::string> iconNames;      ///< The list's icon table; icon 1 is the first.
   std::vector<std::vector<int>> cellIcons; ///< Icon of each cell (0: none); empty when no column has icons.
+  std::vector<std::vector<int>> cellLevels; ///< Tree level of each cell (0: not a tree column); empty without one.
   std::vector<std::vector<CellColors>> cellColors;  ///< Colours of each cell; empty when no column has them.
   bool paged = false;       ///< The rows are one page of a longer source (a browse over a view).
   bool rowsBefore = false;  ///< A paged list may have rows before its page.

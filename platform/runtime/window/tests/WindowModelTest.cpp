@@ -374,5 +374,42 @@ TEST(WindowModel, ScrollsAndFocusByMouseQueueTheirEvents) {
   EXPECT_EQ(impl.userFocus(99), "el control ya no existe");
 }
 
+TEST(WindowModel, ATreeColumnReadsEachRowsLevelAndTheTranscriptShowsIt) {
+  // Campo, its level, Exportar and its icon: the tree level is the field right
+  // after the tree column's own, so the next column reads the third field.
+  Queue rows({{"Campo", QueueFieldKind::Text, 100},
+              {"Nivel", QueueFieldKind::Number, 0},
+              {"Exportar", QueueFieldKind::Number, 0},
+              {"Icono", QueueFieldKind::Number, 0}});
+  auto add = [&](const char* campo, int level, int mark, int icon) {
+    const Value values[] = {Value(campo), Value(level), Value(mark), Value(icon)};
+    for (std::size_t i = 0; i < std::size(values); ++i)
+      rows.assign(i, values[i]);
+    rows.add();
+  };
+  add("Precios", 1, 0, 0);
+  add("(1) - Lista", 2, 1, 1);
+  WindowDescription description{.caption = "Campos",
+                                .controls = {{.kind = ControlKind::List,
+                                              .use = "?List",
+                                              .format = "120L(2)|MT~Campo~@s100@20R(2)|I~Exportar~@n_3b@"}}};
+  Window window(description);
+  bindRows(window, "?List", rows);
+  const Control& list = window.control("?List");
+  EXPECT_TRUE(list.hasTree());
+  EXPECT_EQ(list.columnField(2), 3);
+  EXPECT_EQ(list.cellLevel(1, 1), 1);
+  EXPECT_EQ(list.cellLevel(2, 1), 2);
+  EXPECT_EQ(list.cellLevel(2, 2), 0) << "not a tree column";
+  EXPECT_EQ(list.cellIcon(2, 2), 1);
+  EXPECT_EQ(list.cell(1, 2), "") << "a blank-when-zero mark";
+  auto snapshot = implOf(window).snapshot();
+  const ControlSnapshot& shown = *snapshot->find("?List");
+  EXPECT_EQ(shown.cellLevels, (std::vector<std::vector<int>>{{1, 0}, {2, 0}}));
+  const std::string transcript = snapshot->describe();
+  EXPECT_NE(transcript.find("1: | [1] Precios | \n"), std::string::npos) << transcript;
+  EXPECT_NE(transcript.find("2: | [2] (1) - Lista | 1\n"), std::string::npos) << transcript;
+}
+
 }  // namespace
 }  // namespace kantova::runtime

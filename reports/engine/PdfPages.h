@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace kantova::reports {
+
+struct PrintedReport;
+
+/// Millimetres in PDF points (1/72 inch).
+double pointsFromMm(double mm);
+
+/// Draws the stamped pages into a PDF file with Cairo, one PDF page per
+/// report page at the paper's size, the logo (GLO:LOGO_RPT) on each page
+/// when it is a PNG file. Answers the file, or nothing after telling why it
+/// could not be written.
+std::vector<std::string> writePdfReport(const PrintedReport& report, const std::string& file);
+
+}  // namespace kantova::reports

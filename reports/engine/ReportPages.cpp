@@ -1,0 +1,292 @@
+#include "reports/engine/ReportPages.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+#include "platform/classlib/report/StampPages.h"
+#include "platform/runtime/values/Date.h"
+#include "platform/runtime/values/Decimal.h"
+#include "platform/runtime/values/Picture.h"
+#include "platform/runtime/values/Text.h"
+#include "platform/runtime/values/Value.h"
+#include "platform/runtime/window/Services.h"
+#include "reports/engine/BandLayout.h"
+
+namespace kantova::reports {
+
+namespace {
+
+// A character of the layout's 10-point font is about two millimetres wide.
+constexpr long kMmPerChar = 2;
+constexpr long kTitleMm = 5;
+constexpr long kFooterGroupMm = 13;
+constexpr long kFilterLineMm = 5;
+constexpr std::size_t kLayoutColumns = BandLayout::Columns;
+
+std::string shownText(const LayoutControl& control, const std::string& value) {
+  if (control.picture.empty()) return std::string(runtime::clip(value));
+  const std::optional<runtime::Picture> picture = runtime::Picture::parse(control.picture);
+  if (!picture) return std::string(runtime::clip(value));
+  const char kind = control.picture.size() > 1 ? static_cast<char>(std::tolower(control.picture[1])) : 's';
+  const runtime::Value typed = kind == 'n' ? runtime::Value(runtime::Decimal::fromText(runtime::trim(value)))
+                                           : runtime::Value(std::string(runtime::clip(value)));
+  return std::string(runtime::trim(picture->format(typed)));
+}
+
+std::string aligned(const std::string& text, const LayoutControl& control) {
+  const std::size_t width = control.width > 0 ? static_cast<std::size_t>(control.width / kMmPerChar) : 0;
+  const std::size_t length = runtime::textLength(text);
+  if (width == 0 || length >= width) return std::string(runtime::clipTo(text, width == 0 ? length : width));
+  const std::size_t room = width - length;
+  switch (control.alignment) {
+    case ColumnAlignment::Right: return std::string(room, ' ') + text;
+    case ColumnAlignment::Center: return std::string(room / 2, ' ') + text + std::string(room - room / 2, ' ');
+    case ColumnAlignment::Left: break;
+  }
+  return text + std::string(room, ' ');
+}
+
+std::string headingsOf(const BandLayout& layout) {
+  std::vector<std::pair<const LayoutControl*, std::string>> placed;
+  for (std::size_t n = 1; n <= kLayoutColumns; ++n) {
+    const LayoutControl& heading = layout.column(n).heading;
+    if (heading.shown) placed.emplace_back(&heading, heading.text);
+  }
+  return layoutLine(placed);
+}
+
+std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
+std::string footerLine() {
+  const runtime::YearMonthDay date = runtime::ymdFromDate(runtime::today());
+  const runtime::TimeOfDay time = runtime::hmsFromTime(runtime::clockNow());
+  return "Fecha de Emisión: " + twoDigits(date.day) + "/" + twoDigits(date.month) + "/" +
+         std::to_string(date.year) + " " + twoDigits(time.hours) + ":" + twoDigits(time.minutes) + "    " +
+         std::string(classlib::PagePlaceholder);
+}
+
+}  // namespace
+
+PaperGeometry paperGeometry(std::string_view paper, bool landscape) {
+  const std::string letter = runtime::upper(runtime::trim(paper));
+  PaperGeometry g;
+  if (letter == "C") g = {215.9, 279.4, 210, 258, false};
+  else if (letter == "L") g = {215.9, 355.6, 284, 333, false};
+  if (!landscape) return g;
+  // Landscape: the paper turns; the detail area and the footer are the
+  // layout's landscape ones, in millimetres.
+  std::swap(g.widthMm, g.heightMm);
+  g.landscape = true;
+  g.detailHeightMm = 162;
+  g.footerMm = 200;
+  return g;
+}
+
+std::string layoutLine(const std::vector<std::pair<const LayoutControl*, std::string>>& placed) {
+  std::vector<std::pair<const LayoutControl*, std::string>> sorted = placed;
+  std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first->x < b.first->x; });
+  std::string line;
+  std::size_t length = 0;
+  for (const auto& [control, text] : sorted) {
+    const std::size_t at = control->x > 0 ? static_cast<std::size_t>(control->x / kMmPerChar) : 0;
+    if (at > length) {
+      line += std::string(at - length, ' ');
+      length = at;
+    } else if (length > 0) {
+      line += ' ';
+      ++length;
+    }
+    const std::string cell = aligned(text, *control);
+    line += cell;
+    length += runtime::textLength(cell);
+  }
+  return std::string(runtime::clip(line));
+}
+
+std::string plainHeaderText(std::string_view text) {
+  if (text.substr(0, 5) != "{\\rtf") return std::string(text);
+  std::string out;
+  // The depth of each group that is skipped whole (font and colour tables,
+  // "\*" destinations), so their words never reach the page.
+  int depth = 0;
+  int skipFrom = -1;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '{') {
+      ++depth;
+      continue;
+    }
+    if (c == '}') {
+      if (depth == skipFrom) skipFrom = -1;
+      --depth;
+      continue;
+    }
+    if (c == '\r' || c == '\n') continue;
+    if (c != '\\') {
+      if (skipFrom < 0) out += c;
+      continue;
+    }
+    if (i + 1 >= text.size()) break;
+    const char next = text[i + 1];
+    if (next == '\\' || next == '{' || next == '}') {
+      if (skipFrom < 0) out += next;
+      ++i;
+      continue;
+    }
+    if (next == '\'' && i + 3 < text.size()) {
+      // An 8-bit character of the Latin-1 page, written in UTF-8.
+      const unsigned value = static_cast<unsigned>(std::stoul(std::string(text.substr(i + 2, 2)), nullptr, 16));
+      if (skipFrom < 0) {
+        if (value < 0x80) out += static_cast<char>(value);
+        else {
+          out += static_cast<char>(0xC0 | (value >> 6));
+          out += static_cast<char>(0x80 | (value & 0x3F));
+        }
+      }
+      i += 3;
+      continue;
+    }
+    if (next == '*') {
+      if (skipFrom < 0) skipFrom = depth;
+      ++i;
+      continue;
+    }
+    std::size_t j = i + 1;
+    while (j < text.size() && std::isalpha(static_cast<unsigned char>(text[j]))) ++j;
+    const std::string_view word = text.substr(i + 1, j - i - 1);
+    if (j < text.size() && (text[j] == '-' || std::isdigit(static_cast<unsigned char>(text[j])))) {
+      ++j;
+      while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]))) ++j;
+    }
+    if (j < text.size() && text[j] == ' ') ++j;
+    if ((word == "fonttbl" || word == "colortbl" || word == "stylesheet" || word == "info") && skipFrom < 0)
+      skipFrom = depth;
+    if (skipFrom < 0 && (word == "par" || word == "line")) out += "\n";
+    if (skipFrom < 0 && word == "tab") out += "\t";
+    i = j - 1;
+  }
+  while (!out.empty() && (out.back() == '\n' || out.back() == ' ')) out.pop_back();
+  return out;
+}
+
+ReportPages::ReportPages(std::string headerText, PaperGeometry geometry)
+    : header_(plainHeaderText(headerText)), geometry_(geometry) {}
+
+void ReportPages::startPage() {
+  pages_.emplace_back();
+  pageOpen_ = true;
+  usedMm_ = 0;
+  std::string line;
+  for (char c : header_) {
+    if (c == '\r') continue;
+    if (c == '\n') {
+      pages_.back().pieces.push_back({PagePiece::Kind::Header, line, {}});
+      line.clear();
+    } else {
+      line += c;
+    }
+  }
+  pages_.back().pieces.push_back({PagePiece::Kind::Header, line, {}});
+  pages_.back().pieces.push_back({PagePiece::Kind::Headings, headings_, {}});
+}
+
+void ReportPages::endPage() {
+  if (!pageOpen_) return;
+  pages_.back().pieces.push_back({PagePiece::Kind::Footer, footerLine(), {}});
+  pageOpen_ = false;
+}
+
+void ReportPages::add(PagePiece piece, long heightMm) {
+  if (newPagePending_) {
+    endPage();
+    newPagePending_ = false;
+  }
+  if (pageOpen_ && usedMm_ + heightMm > geometry_.detailHeightMm && usedMm_ > 0) endPage();
+  if (!pageOpen_) startPage();
+  pages_.back().pieces.push_back(std::move(piece));
+  usedMm_ += heightMm;
+}
+
+void ReportPages::bandLaidOut(const BandLayout& layout) {
+  headings_ = headingsOf(layout);
+  rowHeightMm_ = 4;
+  for (std::size_t n = 1; n <= kLayoutColumns; ++n) {
+    const LayoutControl& value = layout.column(n).value;
+    if (value.shown && value.height > rowHeightMm_) rowHeightMm_ = value.height;
+  }
+}
+
+void ReportPages::separator() { newPagePending_ = true; }
+
+void ReportPages::filterBand(const std::string& text) {
+  add({PagePiece::Kind::Filter, text, {}}, kFilterLineMm);
+}
+
+void ReportPages::groupHeader(const ReportBand& band, const BandLayout&) {
+  add({PagePiece::Kind::BandTitle, std::string(runtime::clip(band.title)), {}}, kTitleMm);
+}
+
+void ReportPages::detail(const BandLayout& layout, const std::vector<std::string>& values) {
+  std::vector<std::pair<const LayoutControl*, std::string>> placed;
+  std::vector<std::string> cells;
+  for (std::size_t n = 1; n <= kLayoutColumns; ++n) {
+    const LayoutControl& value = layout.column(n).value;
+    if (!value.shown) continue;
+    const std::string text = shownText(value, n <= values.size() ? values[n - 1] : std::string());
+    placed.emplace_back(&value, text);
+    cells.push_back(text);
+  }
+  add({PagePiece::Kind::Detail, layoutLine(placed), std::move(cells)}, rowHeightMm_);
+}
+
+void ReportPages::groupFooter(const BandLayout& layout, const BandTotals& totals) {
+  std::vector<std::pair<const LayoutControl*, std::string>> shownTotals;
+  std::vector<std::pair<const LayoutControl*, std::string>> labels;
+  std::vector<std::string> cells;
+  for (std::size_t n = 1; n <= kLayoutColumns; ++n) {
+    const ColumnControls& column = layout.column(n);
+    if (!column.total.shown) continue;
+    shownTotals.emplace_back(&column.total, totals.shown(n));
+    labels.emplace_back(&column.label, column.label.text);
+    cells.push_back(totals.shown(n));
+  }
+  if (shownTotals.empty()) return;
+  add({PagePiece::Kind::Totals, layoutLine(shownTotals), std::move(cells)}, kFooterGroupMm - kTitleMm);
+  add({PagePiece::Kind::TotalLabels, layoutLine(labels), {}}, kTitleMm);
+}
+
+const std::vector<ReportPage>& ReportPages::finish() {
+  endPage();
+  return pages_;
+}
+
+std::string ReportPages::pageText(const ReportPage& page) {
+  std::string text;
+  for (const PagePiece& piece : page.pieces) text += piece.line + "\n";
+  return text;
+}
+
+std::vector<std::string> ReportPages::writePageFiles(const std::string& folder) const {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  fs::create_directories(folder, error);
+  std::vector<std::string> files;
+  for (std::size_t i = 0; i < pages_.size(); ++i) {
+    const std::string file = (fs::path(folder) / ("pagina" + std::to_string(i + 1) + ".txt")).string();
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << pageText(pages_[i]);
+    out.close();
+    if (!out) {
+      runtime::message("No se pudo escribir la página " + std::to_string(i + 1) + " en " + file, "Error",
+                       runtime::MessageIcon::Exclamation);
+      return {};
+    }
+    files.push_back(file);
+  }
+  return files;
+}
+
+}  // namespace kantova::reports

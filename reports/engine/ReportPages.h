@@ -1,0 +1,89 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "reports/engine/BandLoop.h"
+
+namespace kantova::reports {
+
+/// One printed piece of a page, kept with what it shows so that each output
+/// can write it its own way (the XML output names the pieces).
+struct PagePiece {
+  enum class Kind { Header, Headings, Filter, BandTitle, Detail, Totals, TotalLabels, Footer };
+  Kind kind = Kind::Detail;
+  std::string line;                ///< The piece as a line of the page's text.
+  std::vector<std::string> cells;  ///< Detail and totals: the shown texts, column by column.
+};
+
+/// One page of a printed report.
+struct ReportPage {
+  std::vector<PagePiece> pieces;
+};
+
+/// Paper sizes in millimetres and the detail area a page has.
+struct PaperGeometry {
+  double widthMm = 210;
+  double heightMm = 297;
+  long detailHeightMm = 238;
+  long footerMm = 286;
+  bool landscape = false;
+};
+
+/// The geometry of a paper letter ("4" A4, "L" legal, "C" letter, compared
+/// upper-cased; anything else A4) in portrait or landscape.
+PaperGeometry paperGeometry(std::string_view paper, bool landscape);
+
+/// The page maker of the printed run: lays the bands out on pages of the
+/// fixed layout (page header with the header text and the current band's
+/// headings, the detail area, the page footer with the date, the time and
+/// the page-number placeholder), one text line per printed line, positions
+/// in millimetres at two millimetres a character.
+class ReportPages : public BandOutput {
+public:
+  ReportPages(std::string headerText, PaperGeometry geometry);
+
+  void bandLaidOut(const BandLayout& layout) override;
+  void separator() override;
+  void filterBand(const std::string& text) override;
+  void groupHeader(const ReportBand& band, const BandLayout& layout) override;
+  void detail(const BandLayout& layout, const std::vector<std::string>& values) override;
+  void groupFooter(const BandLayout& layout, const BandTotals& totals) override;
+
+  /// Ends the last page. The pages hold the placeholder until stamped.
+  const std::vector<ReportPage>& finish();
+  const std::vector<ReportPage>& pages() const { return pages_; }
+
+  /// Writes each page into a file of its own in `folder` (UTF-8 text, one
+  /// line per printed line) and returns the files in page order; the page
+  /// queue of the report. Empty, after telling why, when a file cannot be
+  /// written.
+  std::vector<std::string> writePageFiles(const std::string& folder) const;
+
+  /// A page's text as its page file holds it.
+  static std::string pageText(const ReportPage& page);
+
+private:
+  void add(PagePiece piece, long heightMm);
+  void startPage();
+  void endPage();
+
+  std::string header_;
+  PaperGeometry geometry_;
+  std::vector<ReportPage> pages_;
+  std::string headings_;
+  long usedMm_ = 0;
+  bool pageOpen_ = false;
+  bool newPagePending_ = false;
+  long rowHeightMm_ = 5;
+};
+
+/// A row of a band laid out as one line: each shown control's text at its
+/// horizontal place, aligned within its width.
+std::string layoutLine(const std::vector<std::pair<const struct LayoutControl*, std::string>>& placed);
+
+/// The plain text of the header editor's contents: rich text loses its
+/// control words and groups; a plain text stays as it is.
+std::string plainHeaderText(std::string_view text);
+
+}  // namespace kantova::reports

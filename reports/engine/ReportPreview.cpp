@@ -1,0 +1,63 @@
+#include "reports/engine/ReportPreview.h"
+
+#include "platform/runtime/window/Binding.h"
+#include "platform/runtime/window/Control.h"
+#include "platform/runtime/window/Event.h"
+#include "platform/runtime/window/Window.h"
+#include "platform/runtime/window/WindowDescription.h"
+
+namespace kantova::reports {
+
+bool showPreview(const std::vector<std::string>& pageTexts) {
+  using runtime::ControlKind;
+  const runtime::WindowDescription description{
+      .resourceKey = "KANTOVA$REPORTES",
+      .name = "REPORTE$PREVIEW",
+      .caption = "Presentación Preliminar",
+      .procedure = "Reporte:Preview",
+      .at = {0, 0, 400, 300},
+      .controls = {
+          {.kind = ControlKind::String, .use = "?Pagina", .at = {4, 4, 200, 10}},
+          {.kind = ControlKind::Text, .use = "?Texto", .at = {4, 16, 392, 256}, .readOnly = true},
+          {.kind = ControlKind::Button, .use = "?Anterior", .text = "&Anterior", .at = {4, 280, 60, 14}},
+          {.kind = ControlKind::Button, .use = "?Siguiente", .text = "&Siguiente", .at = {68, 280, 60, 14}},
+          {.kind = ControlKind::Button, .use = "?Imprimir", .text = "&Imprimir", .at = {272, 280, 60, 14},
+           .defaultButton = true},
+          {.kind = ControlKind::Button, .use = "?Cancelar", .text = "Cancelar", .at = {336, 280, 60, 14}},
+      }};
+  runtime::Window window(description);
+  std::size_t page = 0;
+  std::string pageLine;
+  std::string text;
+  runtime::bindControl(window, "?Pagina", runtime::bindText(pageLine));
+  runtime::bindControl(window, "?Texto", runtime::bindText(text));
+  auto showPage = [&] {
+    pageLine = "Página " + std::to_string(page + 1) + " de " + std::to_string(pageTexts.size());
+    text = pageTexts.empty() ? std::string() : pageTexts[page];
+    window.display();
+  };
+  showPage();
+  bool print = false;
+  const int previous = window.control("?Anterior").number();
+  const int next = window.control("?Siguiente").number();
+  const int printButton = window.control("?Imprimir").number();
+  const int cancel = window.control("?Cancelar").number();
+  window.run([&](const runtime::Event& event) {
+    if (event.code != runtime::EventCode::Accepted) return;
+    if (event.control == previous && page > 0) {
+      --page;
+      showPage();
+    } else if (event.control == next && page + 1 < pageTexts.size()) {
+      ++page;
+      showPage();
+    } else if (event.control == printButton) {
+      print = true;
+      window.close();
+    } else if (event.control == cancel) {
+      window.close();
+    }
+  });
+  return print;
+}
+
+}  // namespace kantova::reports

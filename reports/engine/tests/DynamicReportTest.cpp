@@ -1,0 +1,303 @@
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "frame/services/DbgLog.h"
+#include "frame/services/SavedValues.h"
+#include "pickers/tests/PickerFixture.h"
+#include "platform/classlib/report/CurrentPrinter.h"
+#include "platform/data/lib/Globals.h"
+#include "platform/db/ThreadConnection.h"
+#include "platform/runtime/values/Text.h"
+#include "platform/runtime/window/WindowSnapshot.h"
+#include "reports/engine/Reporte_Rpt.h"
+
+namespace kantova::reports {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kReport = "RPT_PRECIOS_PROVEEDORES";
+
+struct Trace {
+  std::mutex mutex;
+  std::vector<std::string> lines;
+};
+
+Trace& traced() {
+  static Trace t;
+  return t;
+}
+
+void capture(std::string_view line) {
+  std::string text(runtime::clip(line));
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+  std::lock_guard lock(traced().mutex);
+  traced().lines.push_back(std::move(text));
+}
+
+std::string readFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+/// The engine's window played by the scripted user, with TEMP pointing at a
+/// folder of the test's own (where the CSV file and the outputs land) and
+/// the debug trace captured.
+class DynamicReportTest : public pickers::testing::PickerTest {
+protected:
+  void SetUp() override {
+    PickerTest::SetUp();
+    temp_ = fs::temp_directory_path() / ("reporte_rpt_" + std::to_string(::getpid()));
+    fs::remove_all(temp_);
+    fs::create_directories(temp_);
+    previousTemp_ = std::getenv("TEMP") ? std::getenv("TEMP") : "";
+    ::setenv("TEMP", temp_.c_str(), 1);
+    {
+      std::lock_guard lock(traced().mutex);
+      traced().lines.clear();
+    }
+    data::GLO.Dbg_ActivarDbg = 1;
+    data::GLO.Dbg_WinDebug = 1;
+    frame::setDebugOutput(capture);
+    user_.runOnHost([] {
+      db::ThreadConnection::get().execute("DELETE FROM XCAMPOS_VALORES WHERE ENTIDAD = 'RPT'");
+      db::ThreadConnection::get().execute("DELETE FROM SEG_USUARIOS_VAR");
+    });
+    classlib::CurrentPrinter::set("PDF");
+  }
+  void TearDown() override {
+    frame::setDebugOutput({});
+    data::GLO.Dbg_ActivarDbg = 0;
+    data::GLO.Dbg_WinDebug = 0;
+    if (previousTemp_.empty()) ::unsetenv("TEMP");
+    else ::setenv("TEMP", previousTemp_.c_str(), 1);
+    fs::remove_all(temp_);
+  }
+
+  void open(const char* target) {
+    if (target) user_.queuePopup(std::string(target));
+    user_.call([] { Reporte_Rpt(kReport); });
+  }
+  /// Fills the required price-list filter through "&Cambiar".
+  void fillPriceList(const char* value) {
+    user_.tab("&1) Filtros");
+    user_.row(1, "?ListFiltros");
+    user_.press("&Cambiar");
+    user_.waitWindow("Campos Adicionales");
+    user_.type("?XCAMPO:1", value);
+    user_.press("&Aceptar");
+    user_.waitWindow("Reporte:Rpt");
+  }
+  fs::path csv() const { return temp_ / "QueltoSoft" / "Reporte.csv"; }
+  static std::vector<std::string> trace() {
+    std::lock_guard lock(traced().mutex);
+    return traced().lines;
+  }
+  static bool traces(const std::string& line) {
+    const std::vector<std::string> lines = trace();
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+  }
+
+  fs::path temp_;
+  std::string previousTemp_;
+};
+
+TEST_F(DynamicReportTest, CancellingTheSelectorEndsAtOnceWithTheFileEmptied) {
+  fs::create_directories(csv().parent_path());
+  std::ofstream(csv()) << "viejo;contenido\n";
+  open(nullptr);
+  user_.waitReturn();
+  EXPECT_TRUE(fs::exists(csv()));
+  EXPECT_EQ(readFile(csv()), "") << "emptied at the opening";
+  EXPECT_FALSE(traces("Salio del loop principal")) << "no band ran";
+}
+
+TEST_F(DynamicReportTest, TheWindowOpensPausedWithTheExportTree) {
+  open("Texto");
+  const runtime::WindowSnapshot shown = user_.waitWindow("Reporte:Rpt");
+  EXPECT_EQ(shown.caption, "Precios y Proveedores");
+  EXPECT_EQ(user_.value("?Pausa"), "");
+  const runtime::ControlSnapshot* pause = shown.find("?Pausa");
+  ASSERT_NE(pause, nullptr);
+  EXPECT_EQ(pause->label, "Imprimir");
+  user_.tab("&2) Campos a Exportar");
+  EXPECT_EQ(user_.rows("?ListCampos"), 9);
+  EXPECT_EQ(user_.cell(1, 1, "?ListCampos"), "Precios por Lista");
+  EXPECT_EQ(user_.cell(1, 2, "?ListCampos"), "") << "a band row shows no mark";
+  EXPECT_EQ(user_.cell(2, 1, "?ListCampos"), "(1) - Lista");
+  EXPECT_EQ(user_.cell(2, 2, "?ListCampos"), "1");
+  EXPECT_EQ(user_.cell(6, 1, "?ListCampos"), "Proveedores");
+  // F2 on a band row changes nothing; on a column row it flips the mark.
+  user_.row(1, "?ListCampos");
+  user_.key("F2");
+  EXPECT_EQ(user_.cell(1, 2, "?ListCampos"), "");
+  user_.row(3, "?ListCampos");
+  user_.key("F2");
+  EXPECT_EQ(user_.cell(3, 2, "?ListCampos"), "");
+  user_.key("F3");
+  EXPECT_EQ(user_.cell(3, 2, "?ListCampos"), "1");
+  user_.press("Cancelar");
+  user_.waitReturn();
+}
+
+TEST_F(DynamicReportTest, ARequiredFilterLeftEmptyIsSelectedAndNothingStarts) {
+  open("Texto");
+  user_.waitWindow("Reporte:Rpt");
+  user_.press("Generar Archivo");
+  EXPECT_FALSE(user_.returned());
+  const runtime::WindowSnapshot shown = user_.current();
+  EXPECT_EQ(shown.find("?ListFiltros")->choice, 1);
+  EXPECT_FALSE(traces("Salio del loop principal"));
+  user_.press("Imprimir");
+  EXPECT_EQ(user_.current().find("?Pausa")->label, "Imprimir") << "the run did not start";
+  user_.press("Cancelar");
+  user_.waitReturn();
+}
+
+TEST_F(DynamicReportTest, GenerarArchivoWritesATitleLinePerBandAndTheMarkedColumnsOnly) {
+  open("Texto");
+  user_.waitWindow("Reporte:Rpt");
+  user_.tab("&2) Campos a Exportar");
+  // Band 1's currency (row 4) and every column of band 2 (rows 7 to 9) unmarked.
+  for (int row : {4, 7, 8, 9}) {
+    user_.row(row, "?ListCampos");
+    user_.press("?Marcar");
+  }
+  fillPriceList("1");
+  user_.press("Generar Archivo");
+  user_.answer("Ca&ncelar");
+  user_.waitReturn();
+  std::size_t providers = 0;
+  user_.runOnHost([&] {
+    providers = std::stoul(
+        db::ThreadConnection::get().query("SELECT COUNT(*) FROM PROVEEDORES").rows.at(0).at(0).value_or("0"));
+  });
+  std::string emptyLines;
+  for (std::size_t i = 0; i <= providers; ++i) emptyLines += "\r\n";
+  EXPECT_EQ(readFile(csv()),
+            "Lista;Producto;Precio\r\n"
+            "1;CUOTA_SOCIAL;15000.0000\r\n"
+            "1;GIMNASIO;8000.0000\r\n"
+            "1;PILETA;6500.5000\r\n" +
+                emptyLines)
+      << "band 2: its title line and one empty line per provider";
+  EXPECT_TRUE(traces("Reporte Dinámico: RPT_PRECIOS_PROVEEDORES"));
+  EXPECT_TRUE(traces("Antes del loop: SELECT Id_Lista_Precio, Id_Producto, Id_Moneda, Precio FROM "
+                     "PROD_LISTAS_PRECIOS_ITEMS WHERE Id_Lista_Precio = ? ORDER BY Id_Lista_Precio, Id_Producto"));
+  EXPECT_TRUE(traces("Progress:Thermometer: 3"));
+  EXPECT_TRUE(traces("Progress:Thermometer: 100 Salio del loop"));
+  EXPECT_TRUE(traces("Salio del loop principal"));
+}
+
+TEST_F(DynamicReportTest, ATypedFilterValueNeverBecomesStatementText) {
+  open("Texto");
+  user_.waitWindow("Reporte:Rpt");
+  // Written into the statement, "2-1" would select list 1; bound, it is a
+  // text the engine cannot read as a list number, and the band is refused.
+  fillPriceList("2-1");
+  user_.press("Generar Archivo");
+  EXPECT_EQ(user_.message().title, "Error");
+  user_.answer("&Aceptar");
+  user_.answer("Ca&ncelar");
+  user_.waitReturn();
+  const std::string written = readFile(csv());
+  EXPECT_EQ(written.find("CUOTA_SOCIAL"), std::string::npos) << written;
+}
+
+TEST_F(DynamicReportTest, ARefusedBandIsToldAndTheNextBandRuns) {
+  user_.runOnHost([] {
+    db::ThreadConnection::get().execute(
+        "UPDATE TAB_REPORTES_BANDAS SET Consulta = 'SELECT NADA FROM NINGUNA' WHERE Id_Reporte = ? AND Id_Banda = 1",
+        {db::SqlValue::text(kReport)});
+  });
+  open("Texto");
+  user_.waitWindow("Reporte:Rpt");
+  fillPriceList("1");
+  user_.press("Generar Archivo");
+  const runtime::MessageRequest refused = user_.message();
+  EXPECT_EQ(refused.title, "Error");
+  EXPECT_EQ(refused.text.rfind("Error en la consulta de la banda Precios por Lista|", 0), 0u) << refused.text;
+  user_.answer("&Aceptar");
+  user_.answer("Ca&ncelar");
+  user_.waitReturn();
+  EXPECT_NE(readFile(csv()).find("Código;Razón Social;Tipo\r\n"), std::string::npos) << "band 2 still ran";
+  user_.runOnHost([] {
+    db::ThreadConnection::get().execute(
+        "UPDATE TAB_REPORTES_BANDAS SET Consulta = ? WHERE Id_Reporte = ? AND Id_Banda = 1",
+        {db::SqlValue::text("SELECT Id_Lista_Precio, Id_Producto, Id_Moneda, Precio FROM PROD_LISTAS_PRECIOS_ITEMS "
+                            "WHERE Id_Lista_Precio = @@Lista de Precios@@ ORDER BY Id_Lista_Precio, Id_Producto"),
+         db::SqlValue::text(kReport)});
+  });
+}
+
+TEST_F(DynamicReportTest, ThePrintedRunPutsBand2OnANewPageAndNumbersThePages) {
+  open("Texto");
+  user_.waitWindow("Reporte:Rpt");
+  user_.check("?LOC:MostrarVistaPrevia", false);
+  fillPriceList("1");
+  user_.press("Imprimir");
+  user_.waitReturn();
+  const std::string text = readFile(temp_ / "QueltoSoft" / "Reporte.txt");
+  const std::size_t pageBreak = text.find('\f');
+  ASSERT_NE(pageBreak, std::string::npos) << text;
+  const std::string page1 = text.substr(0, pageBreak);
+  const std::string page2 = text.substr(pageBreak + 1);
+  EXPECT_NE(page1.find("Precios por Lista"), std::string::npos) << page1;
+  EXPECT_NE(page1.find("P\xC3\xA1gina 1 de 2"), std::string::npos) << page1;
+  EXPECT_EQ(page1.find("\nProveedores\n"), std::string::npos) << page1;
+  EXPECT_NE(page2.find("Razón Social"), std::string::npos) << "band 2's headings head its page";
+  EXPECT_NE(page2.find("\nProveedores\n"), std::string::npos);
+  EXPECT_NE(page2.find("P\xC3\xA1gina 2 de 2"), std::string::npos) << page2;
+  EXPECT_NE(page1.find("29,500.50"), std::string::npos) << "the band's price total: " << page1;
+  EXPECT_EQ(text.find("\\rtf"), std::string::npos);
+}
+
+TEST_F(DynamicReportTest, PerUserValuesAndThePrinterAreSavedAndRestored) {
+  classlib::CurrentPrinter::set("Sistema");
+  user_.queuePrinter(std::string("Laser"));
+  open("Texto");
+  user_.waitWindow("Reporte:Rpt");
+  EXPECT_EQ(user_.value("?LOC:Impresora"), "Sistema");
+  user_.press("&Impresora");
+  EXPECT_EQ(user_.value("?LOC:Impresora"), "Laser");
+  user_.check("?LOC:UsarSiempreMismaImpresora", true);
+  user_.check("?LOC:MostrarVistaPrevia", true);
+  user_.press("Cancelar");
+  user_.waitReturn();
+  EXPECT_EQ(classlib::CurrentPrinter::name(), "Sistema") << "the system's printer is back";
+
+  open("Texto");
+  user_.waitWindow("Reporte:Rpt");
+  EXPECT_EQ(user_.value("?LOC:Impresora"), "Laser");
+  EXPECT_EQ(user_.value("?LOC:UsarSiempreMismaImpresora"), "1");
+  EXPECT_EQ(user_.value("?LOC:MostrarVistaPrevia"), "1");
+  EXPECT_EQ(classlib::CurrentPrinter::name(), "Laser");
+  user_.press("Cancelar");
+  user_.waitReturn();
+  EXPECT_EQ(classlib::CurrentPrinter::name(), "Sistema");
+}
+
+TEST_F(DynamicReportTest, CtrlFourCapturesTheFixedLayout) {
+  open("Texto");
+  user_.waitWindow("Reporte:Rpt");
+  user_.key("Ctrl+4");
+  user_.waitWindow("Personalización del Reporte");
+  EXPECT_EQ(user_.value("?Loc:Reporte"), "Reporte:Rpt");
+  // The nine static controls and the four of each of the 50 columns.
+  EXPECT_EQ(user_.rows("?Loc:Controles"), 9 + 4 * 50);
+  user_.press("&Cerrar");
+  user_.waitWindow("Reporte:Rpt");
+  user_.press("Cancelar");
+  user_.waitReturn();
+}
+
+}  // namespace
+}  // namespace kantova::reports
