@@ -10,6 +10,7 @@
 #include "dictionary/company/ArArbaCotDocumentosTiposRecord.h"
 #include "dictionary/company/ArArbaCotTabProvinciasRecord.h"
 #include "dictionary/company/ArArbaCotTipoDomicilioNroRecord.h"
+#include "dictionary/company/ArPadronIibbRecord.h"
 #include "dictionary/company/DepFisicosRecord.h"
 #include "dictionary/company/DepLogicosRecord.h"
 #include "dictionary/company/EmpresasRecord.h"
@@ -68,6 +69,7 @@ void registerCompanyFiles() {
       data::FileRegistry::add(*file);
     for (const data::FileDecl* file : {&EMPRESAS_SEDES, &EMPRESAS_SEDES_SECTORES, &EMPRESAS_SEDES_SEC_RECURSOS})
       data::FileRegistry::add(*file);
+    data::FileRegistry::add(AR_PADRON_IIBB);
   });
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "dictionary/products/PriceListFiles.h"
+#include "dictionary/products/ProdCliPreciosRecord.h"
 #include "dictionary/products/ProdListasPreciosItemsRecord.h"
 #include "dictionary/products/ProductosRecord.h"
 #include "platform/data/dict/FileRegistry.h"
@@ -17,6 +18,7 @@ void registerProductsDictionary() {
     data::FileRegistry::add(PROD_LISTAS_PRECIOS_ITEMS);
     for (const data::FileDecl* file : {&PRODUCTOS, &PRODUCTOS2, &PRODUCTOS3, &PRODUCTOS4})
       data::FileRegistry::add(*file);
+    data::FileRegistry::add(PROD_CLI_PRECIOS);
   });
   registerPriceListFiles();
 }

@@ -28,6 +28,9 @@
 #include "dictionary/reports/ReportsDictionary.h"
 #include "products/ProductsExports.h"
 #include "dictionary/vouchers/VouchersDictionary.h"
+#include "dictionary/contracts/ContractsDictionary.h"
+#include "dictionary/treasury/TreasuryDictionary.h"
+#include "dictionary/clients/ClientFormDemo.h"
 #include "dictionary/frame/FrameDemoData.h"
 #include "frame/services/FrameExports.h"
 #include "frame/window/FrameSample.h"
@@ -104,6 +107,8 @@ void kantova::registerLibraryFiles() {
   dictionary::registerShellDictionary();
   dictionary::registerVouchersDictionary();
   clients::registerClientsFiles();
+  dictionary::registerTreasuryDictionary();
+  dictionary::registerContractsDictionary();
 }
 
 void kantova::loadLibraryDemoData(db::Connection& connection) {
@@ -123,6 +128,9 @@ void kantova::loadLibraryDemoData(db::Connection& connection) {
   // The vouchers name branches, units, sellers and accounts of the above.
   dictionary::loadVouchersDictionaryDemoData(connection);
   clients::loadClientsDemoData(connection);
+  dictionary::loadTreasuryDictionaryDemoData(connection);
+  dictionary::loadContractsDictionaryDemoData(connection);
+  clients::loadClientFormDemoData(connection);
 }
 
 extern "C" const void* kantova_export_table() {
