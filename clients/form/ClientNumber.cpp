@@ -54,19 +54,15 @@ runtime::Long drawClientNumber(db::Connection& connection) {
   }
 }
 
-runtime::Long writeWithDrawnNumber(db::Connection& connection, const std::function<void(runtime::Long)>& write) {
-  runtime::Long number = drawClientNumber(connection);
-  try {
-    write(number);
-    return number;
-  } catch (const std::exception&) {
-    // A failed statement leaves the transaction usable: only its own work is
-    // undone, so the client is written again in the same transaction.
-    const runtime::Long again = drawClientNumber(connection);
-    number = again > number ? again : number + 1;
-    write(number);
-    return number;
-  }
+runtime::Long writeWithDrawnNumber(db::Connection& connection, const std::function<bool(runtime::Long)>& write) {
+  const runtime::Long first = drawClientNumber(connection);
+  if (first == 0) return 0;
+  if (write(first)) return first;
+  // A failed statement leaves the transaction usable: only its own work is
+  // undone, so the client is written again in the same transaction.
+  const runtime::Long again = drawClientNumber(connection);
+  const runtime::Long second = again > first ? again : first + 1;
+  return second > first && write(second) ? second : 0;
 }
 
 }  // namespace kantova::clients

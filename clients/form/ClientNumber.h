@@ -39,12 +39,13 @@ runtime::Long derivedClientNumber(const ClientNumberSource& source);
 /// statement failed or the numbers are exhausted.
 runtime::Long drawClientNumber(db::Connection& connection);
 
-/// Draws a new client's number and has `write` insert the client with it,
-/// on the connection's running transaction. When the insert fails (another
-/// form took the number since it was drawn and the key refuses it a second
-/// time), draws once more, above the refused number even when this
-/// transaction's snapshot does not show the other form's row yet, and writes
-/// again; a second failure is rethrown. Returns the number written.
-runtime::Long writeWithDrawnNumber(db::Connection& connection, const std::function<void(runtime::Long)>& write);
+/// Draws a new client's number and has `write` insert the client with it, on
+/// the connection's running transaction; `write` answers whether the row was
+/// written. When it was not (another form took the number since it was
+/// drawn, and the key refuses it a second time), draws once more, above the
+/// refused number even when this transaction's snapshot does not show the
+/// other form's row yet, and writes again. Returns the number written, or 0
+/// when the second write failed as well.
+runtime::Long writeWithDrawnNumber(db::Connection& connection, const std::function<bool(runtime::Long)>& write);
 
 }  // namespace kantova::clients

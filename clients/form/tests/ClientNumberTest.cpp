@@ -70,13 +70,19 @@ TEST_F(ClientNumberDrawTest, TwoThreadsInsertingAtOnceGetTwoNumbers) {
     db::Connection& connection = db::ThreadConnection::get();
     ASSERT_EQ(data::TRANS_ABRIR(), 0);
     try {
-      const runtime::Long number = writeWithDrawnNumber(connection, [&](runtime::Long drawn) {
+      const runtime::Long number = writeWithDrawnNumber(connection, [&](runtime::Long drawn) -> bool {
         // Both threads have drawn the same number before either writes.
         written++;
         while (written < 2) std::this_thread::yield();
-        connection.execute("INSERT INTO CLIENTES (Id_Cliente, Razon_Social) VALUES (?, 'Concurrente')",
-                           {db::SqlValue::integer(drawn)});
+        try {
+          connection.execute("INSERT INTO CLIENTES (Id_Cliente, Razon_Social) VALUES (?, 'Concurrente')",
+                             {db::SqlValue::integer(drawn)});
+          return true;
+        } catch (const std::exception&) {
+          return false;
+        }
       });
+      EXPECT_NE(number, 0);
       if (data::TRANS_CERRAR(0) == 0) {
         std::lock_guard lock(mutex);
         numbers.insert(number);

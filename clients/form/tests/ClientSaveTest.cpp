@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "clients/form/ClientChildList.h"
+#include "clients/form/ClientSave.h"
+#include "clients/form/tests/ClientFormDatabase.h"
+#include "dictionary/clients/ClientesRecord.h"
+#include "platform/data/lib/Globals.h"
+#include "platform/data/lib/Transactions.h"
+#include "platform/db/Connection.h"
+#include "platform/db/SqlValue.h"
+#include "platform/db/TestDatabase.h"
+#include "platform/db/ThreadConnection.h"
+
+namespace kantova::clients {
+namespace {
+
+// A list that writes one seller row of the client, or fails where told.
+class SellerList : public ClientChildList {
+ public:
+  enum class Failure { None, Prepare, Save };
+  SellerList(std::string seller, Failure failure) : seller_(std::move(seller)), failure_(failure) {}
+  std::string_view savingWindow() const override { return "P75$INV55::SAVINGWINDOW"; }
+  runtime::Byte SaveInit() override { return failure_ == Failure::Prepare ? 3 : 0; }
+  runtime::Byte Save(runtime::Long client) override {
+    if (failure_ == Failure::Save) return 4;
+    db::ThreadConnection::get().execute("INSERT INTO CLIENTES_VEND (Id_Cliente, Id_Vendedor) VALUES (?, ?)",
+                                        {db::SqlValue::integer(client), db::SqlValue::text(seller_)});
+    return 0;
+  }
+
+ private:
+  std::string seller_;
+  Failure failure_;
+};
+
+class ClientSaveTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { testing::prepareClientFormDatabase(); }
+  void TearDown() override {
+    db::ThreadConnection::close();
+    outside_.execute("DELETE FROM CLIENTES_VEND WHERE Id_Vendedor LIKE 'T%'");
+    outside_.execute("DELETE FROM CLIENTES WHERE Razon_Social = 'Cliente de Prueba'");
+  }
+
+  static void newClient() {
+    CLI.clear();
+    CLI.Razon_Social.set("Cliente de Prueba");
+    CLI.Tipo_Persona.set("F");
+    CLI.Activo = 1;
+  }
+
+  std::string countOf(const char* sql) { return outside_.queryValue(sql).value_or("?"); }
+
+  db::Connection outside_ = db::TestDatabase::shared().connect();
+};
+
+TEST_F(ClientSaveTest, ANewClientAndEveryListRowTakeTheDrawnNumber) {
+  newClient();
+  SellerList first("T1", SellerList::Failure::None), second("T2", SellerList::Failure::None);
+  const auto highest = std::stol(countOf("SELECT MAX(Id_Cliente) FROM CLIENTES"));
+  ASSERT_EQ(saveClient({.request = 1, .automaticNumber = 1, .lists = {&first, &second}}), 0);
+  EXPECT_EQ(CLI.Id_Cliente.get(), highest + 1);
+  EXPECT_EQ(data::GLO.ID_CLIENTE.get(), highest + 1);
+  EXPECT_EQ(countOf("SELECT COUNT(*) FROM CLIENTES_VEND V JOIN CLIENTES C ON C.Id_Cliente = V.Id_Cliente "
+                    "WHERE C.Razon_Social = 'Cliente de Prueba'"),
+            "2");
+  EXPECT_EQ(data::transactionDepth(), 0);
+}
+
+// Whatever part fails, nothing of the client stays and the thread holds no
+// transaction.
+TEST_F(ClientSaveTest, AFailureAnywhereLeavesNothingOfTheClient) {
+  using F = SellerList::Failure;
+  const struct {
+    const char* name;
+    runtime::Long typedNumber;  // 3 exists: the client row cannot be written
+    int failingList;            // -1: none
+    F failure;
+    runtime::Byte level;
+  } cases[] = {
+      {"the client row", 3, -1, F::None, 1},
+      {"preparing the first list", 0, 0, F::Prepare, 3},
+      {"preparing the last list", 0, 6, F::Prepare, 3},
+      {"saving the first list", 0, 0, F::Save, 4},
+      {"saving the fourth list", 0, 3, F::Save, 4},
+      {"saving the last list", 0, 6, F::Save, 4},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::unique_ptr<SellerList>> lists;
+    ClientSaveRequest save{.request = 1, .automaticNumber = 0};
+    for (int i = 0; i < 7; ++i) {
+      lists.push_back(std::make_unique<SellerList>("T" + std::to_string(i), i == c.failingList ? c.failure : F::None));
+      save.lists.push_back(lists.back().get());
+    }
+    newClient();
+    CLI.Id_Cliente = c.typedNumber;
+    EXPECT_EQ(saveClient(save), c.level) << c.name;
+    EXPECT_EQ(data::transactionDepth(), 0) << c.name;
+    EXPECT_EQ(countOf("SELECT COUNT(*) FROM CLIENTES WHERE Razon_Social = 'Cliente de Prueba'"), "0") << c.name;
+    EXPECT_EQ(countOf("SELECT COUNT(*) FROM CLIENTES_VEND WHERE Id_Vendedor LIKE 'T%'"), "0") << c.name;
+  }
+}
+
+TEST_F(ClientSaveTest, TheVouchersTakeTheCollectionAddressOrElseTheMainOne) {
+  EXPECT_EQ(voucherEmail("main@example.com", "cobranzas@example.com"), "cobranzas@example.com");
+  EXPECT_EQ(voucherEmail("main@example.com", "   "), "main@example.com");
+}
+
+}  // namespace
+}  // namespace kantova::clients
