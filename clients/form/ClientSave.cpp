@@ -1,6 +1,7 @@
 #include "clients/form/ClientSave.h"
 
 #include "clients/form/ClientChildList.h"
+#include "clients/form/ClientFormWindow.h"
 #include "dictionary/clients/ClientesRecord.h"
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/lib/ExtraFields.h"
@@ -10,6 +11,8 @@
 #include "platform/db/SqlValue.h"
 #include "platform/db/ThreadConnection.h"
 #include "platform/runtime/window/Services.h"
+#include "platform/runtime/window/Window.h"
+#include "platform/runtime/window/WindowDescription.h"
 
 namespace kantova::clients {
 
@@ -68,6 +71,17 @@ bool readdressVouchers(const ClientSaveRequest& save) {
   }
 }
 
+// Writes one list with its "Saving..." window shown meanwhile.
+runtime::Byte saveList(ClientChildList& list, runtime::Long client) {
+  for (const runtime::WindowDescription* description : clientSavingWindows()) {
+    if (description->name != list.savingWindow()) continue;
+    runtime::Window shown(*description);
+    shown.display();
+    return list.Save(client);
+  }
+  return list.Save(client);
+}
+
 }  // namespace
 
 std::string voucherEmail(std::string_view email, std::string_view emailCob) {
@@ -84,7 +98,7 @@ runtime::Byte saveClient(const ClientSaveRequest& save) {
   if (data::XCAMPOS_GUARDAR(save.request, "CLIENTE", client) != 0) return fail(1);
   if (!readdressVouchers(save)) return fail(1);
   for (ClientChildList* list : save.lists)
-    if (const runtime::Byte level = list->Save(client); level != 0) return fail(level);
+    if (const runtime::Byte level = saveList(*list, client); level != 0) return fail(level);
   // A commit the server refuses is no save: the reason is shown and the form
   // stays open with what the user typed.
   if (data::TRANS_CERRAR(0) != 0) {
