@@ -264,6 +264,31 @@ void applyClientSaveSettings() {
   // The expiry is a date: the time half of its column is always midnight.
 }
 
+void applyClientFixUps(const ClientCheckParameters& parameters) {
+  if (clip(CLI.Id_Pais_Cob.get()).empty() && clip(CLI.Id_Provincia_Cob.get()).empty() &&
+      CLI.Id_Localidad_Cob.get() == 0) {
+    CLI.Id_Pais_Cob.setNull();
+    CLI.Id_Provincia_Cob.setNull();
+    CLI.Id_Localidad_Cob.setNull();
+  }
+  if (parameters.cliCalleDesc != 0) {
+    auto line = [](std::string_view street, runtime::Long number, std::string_view flat) {
+      std::string text = clip(street) + " " + std::to_string(number) + " " + clip(flat);
+      return text.substr(0, 100);
+    };
+    if (!clip(CLI.Calle_Descrip.get()).empty())
+      CLI.Direccion.set(line(CLI.Calle_Descrip.get(), CLI.Nro.get(), CLI.Depto.get()));
+    if (!clip(CLI.Calle_Cob_Descrip.get()).empty())
+      CLI.Direccion_Cob.set(line(CLI.Calle_Cob_Descrip.get(), CLI.Nro_Cob.get(), CLI.Depto_Cob.get()));
+  }
+  if (parameters.cliCodAntNull != 0 && clip(CLI.Id_Cliente_Externo.get()).empty()) CLI.Id_Cliente_Externo.setNull();
+  if (CLI.Fecha_Alta_D.get() != 0 && CLI.Fecha_Alta_T.get() == 0) CLI.Fecha_Alta_T = runtime::kMidnight;
+  if (CLI.Fecha_Baja_D.get() != 0 && CLI.Fecha_Baja_T.get() == 0) CLI.Fecha_Baja_T = runtime::kMidnight;
+  if (CLI.Fecha_Baja_D.get() != 0) CLI.Activo = 0;
+  CLI.Fecha_Modif_D = runtime::today();
+  CLI.Fecha_Modif_T = runtime::clockNow();
+}
+
 runtime::Byte runClientSaveChecks(const ClientCheckContext& context, std::string* focus) {
   ArmarRazonSocial();
   for (ClientCheck check : clientSaveChecks()) {

@@ -68,4 +68,12 @@ runtime::Byte runClientSaveChecks(const ClientCheckContext& context, std::string
 /// card expiry keeps no time. They run with the checks, before the last one.
 void applyClientSaveSettings();
 
+/// The changes the save makes to the CLI buffer after the last check and
+/// before its transaction: empty collection geography and (by parameter) an
+/// empty old code written as NULL, the address lines composed from street,
+/// number and flat (by parameter), midnight for the creation and
+/// deactivation dates without a time, a client with a deactivation date made
+/// inactive, and the time of the change.
+void applyClientFixUps(const ClientCheckParameters& parameters);
+
 }  // namespace kantova::clients

@@ -233,3 +233,49 @@ TEST_F(ClientSaveChecksTest, AQuestionAnsweredNoStopsAndYesGoesOn) {
 
 }  // namespace
 }  // namespace kantova::clients
+
+namespace kantova::clients {
+namespace {
+
+TEST(ClientFixUpsTest, TheBufferIsCompletedForTheWrite) {
+  const struct {
+    const char* name;
+    std::function<void(ClientCheckParameters&)> setup;
+    std::function<bool()> holds;
+  } cases[] = {
+      {"street lines composed", [](ClientCheckParameters& p) { p.cliCalleDesc = 1; },
+       [] { return CLI.Direccion.get() == "Cabildo 2450 4B" && CLI.Direccion_Cob.get() == "Oroño 10 "; }},
+      {"street lines kept", [](ClientCheckParameters&) {},
+       [] { return CLI.Direccion.get() == "Av. Cabildo 2450" && CLI.Direccion_Cob.get() == "Oroño 10"; }},
+      {"empty collection geography as NULL", [](ClientCheckParameters&) {},
+       [] { return CLI.Id_Pais_Cob.isNull() && CLI.Id_Provincia_Cob.isNull() && CLI.Id_Localidad_Cob.isNull(); }},
+      {"empty old code as NULL", [](ClientCheckParameters& p) { p.cliCodAntNull = 1; },
+       [] { return CLI.Id_Cliente_Externo.isNull(); }},
+      {"empty old code kept", [](ClientCheckParameters&) {}, [] { return !CLI.Id_Cliente_Externo.isNull(); }},
+      {"dates at midnight, deactivated, changed today", [](ClientCheckParameters&) {},
+       [] {
+         return CLI.Fecha_Alta_T.get() == runtime::kMidnight && CLI.Fecha_Baja_T.get() == runtime::kMidnight &&
+                CLI.Activo.get() == 0 && CLI.Fecha_Modif_D.get() == runtime::today();
+       }},
+  };
+  for (const auto& c : cases) {
+    CLI.clear();
+    CLI.Calle_Descrip.set("Cabildo");
+    CLI.Nro = 2450;
+    CLI.Depto.set("4B");
+    CLI.Direccion.set("Av. Cabildo 2450");
+    CLI.Calle_Cob_Descrip.set("Oroño");
+    CLI.Nro_Cob = 10;
+    CLI.Direccion_Cob.set("Oroño 10");
+    CLI.Fecha_Alta_D = runtime::dateFromYmd(2020, 1, 2);
+    CLI.Fecha_Baja_D = runtime::dateFromYmd(2026, 12, 1);
+    CLI.Activo = 1;
+    ClientCheckParameters parameters;
+    c.setup(parameters);
+    applyClientFixUps(parameters);
+    EXPECT_TRUE(c.holds()) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace kantova::clients
