@@ -105,6 +105,33 @@ TEST_F(ClientSaveTest, AFailureAnywhereLeavesNothingOfTheClient) {
   }
 }
 
+// A list whose writing makes the server refuse the commit: a commit trigger
+// of the test database raises an error for a transaction so marked.
+class RefusedCommitList : public SellerList {
+ public:
+  RefusedCommitList() : SellerList("T9", Failure::None) {}
+  runtime::Byte Save(runtime::Long client) override {
+    db::ThreadConnection::get().queryValue(
+        "SELECT RDB$SET_CONTEXT('USER_TRANSACTION', 'KANTOVA_FALLA', '1') FROM RDB$DATABASE");
+    return SellerList::Save(client);
+  }
+};
+
+TEST_F(ClientSaveTest, ARefusedCommitIsNoSave) {
+  outside_.executeDefinition("CREATE OR ALTER EXCEPTION E_KANTOVA_FALLA 'Confirmación rechazada'");
+  outside_.executeDefinition(
+      "CREATE OR ALTER TRIGGER T_KANTOVA_FALLA ON TRANSACTION COMMIT AS BEGIN "
+      "IF (RDB$GET_CONTEXT('USER_TRANSACTION', 'KANTOVA_FALLA') = '1') THEN EXCEPTION E_KANTOVA_FALLA; END");
+  newClient();
+  data::GLO.ID_CLIENTE = 77;
+  RefusedCommitList list;
+  EXPECT_NE(saveClient({.request = 1, .automaticNumber = 1, .lists = {&list}}), 0);
+  EXPECT_EQ(data::GLO.ID_CLIENTE.get(), 77);
+  EXPECT_EQ(data::transactionDepth(), 0);
+  EXPECT_EQ(countOf("SELECT COUNT(*) FROM CLIENTES WHERE Razon_Social = 'Cliente de Prueba'"), "0");
+  outside_.executeDefinition("DROP TRIGGER T_KANTOVA_FALLA");
+}
+
 TEST_F(ClientSaveTest, TheVouchersTakeTheCollectionAddressOrElseTheMainOne) {
   EXPECT_EQ(voucherEmail("main@example.com", "cobranzas@example.com"), "cobranzas@example.com");
   EXPECT_EQ(voucherEmail("main@example.com", "   "), "main@example.com");
