@@ -5,6 +5,7 @@
 #include "dictionary/clients/ClientesRecord.h"
 #include "clients/form/ClientFormMode.h"
 #include "frame/services/XParamClass.h"
+#include "platform/data/dict/FileManager.h"
 #include "platform/data/lib/ExtraFields.h"
 #include "platform/data/lib/TypeRights.h"
 #include "platform/data/lib/Validators.h"
@@ -75,6 +76,66 @@ Outcome inactiveWithContract(const ClientCheckContext& context) {
   if (description.empty()) return Outcome::pass();
   return stop("El cliente tiene un contrato tipo " + description +
               " que debe ser dado de baja para inactivar al socio.");
+}
+
+// The referenced client or group holder, read into the second definition so
+// that the form's own buffer stays as it is. The file manager tells why a
+// row cannot be read.
+bool readHolder(runtime::Long number) {
+  data::FileManager& clients = data::FileManager::of(CLIENTES2);
+  if (clients.useFile() != data::ErrorCode::NoError) return false;
+  CLI2.Id_Cliente = number;
+  return clients.fetch(CLI2.PORID) == data::ErrorCode::NoError;
+}
+
+struct HolderTexts {
+  const char* self;
+  const char* inactive;
+  const char* member;
+  const char* holder;
+  const char* countSql;
+  const char* focus;
+};
+
+// 2 and 3 share their rules: the reference holder and the group holder.
+Outcome holderRules(const ClientCheckContext& context, runtime::Long holder, bool group, const HolderTexts& texts) {
+  const runtime::Long client = CLI.Id_Cliente.get();
+  if (!insertOrChange(context) || holder == 0 || client == 0 || client == 1 ||
+      context.parameters.facLoteValCli == 0)
+    return Outcome::pass();
+  if (!readHolder(holder)) return {Kind::StopSilently, {}, {}, MessageIcon::None, texts.focus};
+  if (holder == client) return stop(texts.self, texts.focus);
+  if (CLI.Activo.get() != 0 && CLI2.Activo.get() == 0) return stop(texts.inactive, texts.focus);
+  const runtime::Long holdersHolder = group ? CLI2.Id_Cliente_Grupo.get() : CLI2.Id_Cliente_Ref.get();
+  if (holdersHolder != 0) return stop(texts.member, texts.focus);
+  if (count(texts.countSql, {db::SqlValue::integer(client)}) != 0) return stop(texts.holder, texts.focus);
+  return Outcome::pass();
+}
+
+// 2.
+Outcome referenceRules(const ClientCheckContext& context) {
+  static const HolderTexts texts{
+      "El cliente referenciado no puede ser él mismo.",
+      "El cliente referenciado esta dado de baja.|No esta permitido referenciar a un cliente que este dado de baja.",
+      "El cliente referenciado es integrante de otro grupo.|No esta permitido referenciar a un cliente que sea "
+      "integrante en otro grupo.",
+      "El cliente es titular de otros clientes.|No esta permitido ser integrante sin antes modificar su grupo.",
+      "SELECT COUNT(*) FROM Clientes WHERE Id_Cliente_Ref = ?", "?CLI:ID_CLIENTE_REF"};
+  return holderRules(context, CLI.Id_Cliente_Ref.get(), false, texts);
+}
+
+// 3.
+Outcome groupRules(const ClientCheckContext& context) {
+  static const HolderTexts texts{
+      "El cliente titular del grupo no puede ser él mismo.",
+      "El cliente titular del grupo esta dado de baja.|No esta permitido agrupar a un cliente titular de grupo que "
+      "este dado de baja.",
+      "El cliente titular del grupo es integrante de otro grupo.|No esta permitido agrupar a un cliente que sea "
+      "integrante en otro grupo.",
+      "El cliente es titular de grupo de otros clientes.|No esta permitido ser integrante sin antes modificar su "
+      "grupo.",
+      "SELECT COUNT(*) FROM Clientes WHERE Id_Cliente_Grupo = ?", "?CLI:ID_CLIENTE_GRUPO"};
+  return holderRules(context, CLI.Id_Cliente_Grupo.get(), true, texts);
 }
 
 // 4.
@@ -245,7 +306,7 @@ ClientCheckParameters ClientCheckParameters::fromXParam() {
 
 const std::vector<ClientCheck>& clientSaveChecks() {
   static const std::vector<ClientCheck> checks{
-      inactiveWithContract, personType,     personSex,         companyCuit,      typeRight,
+      inactiveWithContract, referenceRules, groupRules, personType,     personSex,         companyCuit,      typeRight,
       extraFields,          categoryLimits, cuitCheckDigit,    emailAddresses,   duplicateCuit,
       duplicateDocument,    duplicateOldCode, settings,        cardData};
   return checks;
