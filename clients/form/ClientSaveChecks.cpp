@@ -361,9 +361,11 @@ runtime::Byte runClientSaveChecks(const ClientCheckContext& context, std::string
       case Kind::StopSilently:
         return 5;
       case Kind::Stop:
+        runtime::sound(outcome.icon == MessageIcon::Information ? "asterisk" : "exclamation");
         runtime::message(outcome.text, outcome.caption, outcome.icon);
         return 5;
       case Kind::Ask:
+        runtime::sound("exclamation");
         if (runtime::message(outcome.text, outcome.caption, outcome.icon, "&Si|&No", 2) != 1) return 5;
         continue;
     }
