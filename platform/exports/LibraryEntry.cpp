@@ -16,6 +16,7 @@
 #include "pickers/providers/ProvidersExports.h"
 #include "dictionary/providers/ProvidersFiles.h"
 #include "clients/pickers/ClientPickerExports.h"
+#include "clients/form/ClientFormExports.h"
 #include "dictionary/clients/ClientsFiles.h"
 
 #include "accounting/AccountingExports.h"
@@ -75,6 +76,7 @@ kantova::runtime::ExportTable buildExportTable() {
   kantova::pickers::registerPeopleExports(table);
   kantova::pickers::registerProvidersExports(table);
   kantova::clients::registerClientPickerExports(table);
+  kantova::clients::registerClientFormExports(table);
   kantova::accounting::registerAccountingExports(table);
   kantova::products::registerProductsExports(table);
   kantova::shell::registerShellExports(table);
