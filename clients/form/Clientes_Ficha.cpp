@@ -151,6 +151,7 @@ class ClientForm : public frame::FrameWindowManager {
   void Reset(bool force = false) override;
   Byte TakeEvent() override;
   Byte TakeCompleted() override;
+  Byte TakeAccepted() override;
   Byte TakeCloseEvent() override;
   Byte PrimeUpdate() override;
   void PrimeFields() override;
@@ -420,6 +421,16 @@ void ClientForm::fillAddressDescriptions() {
   }
 }
 
+// A form opened to view has no OK control of the class library; its "Aceptar"
+// only closes it.
+Byte ClientForm::TakeAccepted() {
+  if (Request == data::ViewRecord && event().control == control("?OK") && !acceptAll()) {
+    SetResponse(data::RequestCancelled);
+    return Level::Benign;
+  }
+  return FrameWindowManager::TakeAccepted();
+}
+
 Byte ClientForm::TakeCompleted() {
   frame::FrameConnectionSettings::sendLockTimeout();
   frame::FrameConnectionSettings::sendIsolationLevel();
@@ -428,10 +439,11 @@ Byte ClientForm::TakeCompleted() {
     window().close();
     return Level::Benign;
   }
-  if (Request == data::DeleteRecord && !runtime::message("¿Está seguro de borrar el registro?", "Confirmación",
-                                                         runtime::MessageIcon::Question, "&Si|&No", 2)) {
+  // The same question the class library asks before any delete.
+  if (Request == data::DeleteRecord &&
+      runtime::message("¿Esta seguro que desea borrar el registro seleccionado?", "Confirmación de Borrado",
+                       runtime::MessageIcon::Question, "&Si|&No", 1) != 1)
     return Level::Notify;
-  }
   if (Request != data::DeleteRecord)
     if (const Byte level = acceptAllPass(); level != Level::Benign) return level;
   return completeSave();
