@@ -1,8 +1,11 @@
 #include "clients/form/ClientSave.h"
 
+
+#include <memory>
 #include "clients/form/ClientChildList.h"
 #include "clients/form/ClientFormWindow.h"
 #include "dictionary/clients/ClientesRecord.h"
+#include "platform/data/dict/ErrorCode.h"
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/lib/ExtraFields.h"
 #include "platform/data/lib/Globals.h"
@@ -27,6 +30,23 @@ std::string clip(std::string_view text) {
 // and the thread keeps none open.
 runtime::Byte fail(runtime::Byte level) {
   data::rollbackThreadTransaction();
+  return level == 0 ? 1 : level;
+}
+
+// The file manager remembers the stored row as this save wrote it, and the
+// rollback undid that write: the row is read again, so that the next save
+// compares with what is stored, while the buffer keeps what the user typed.
+void forgetUndoneWrite(const ClientSaveRequest& save) {
+  if (save.request != 2) return;
+  const std::unique_ptr<data::Record> typed = CLIENTES.create(CLIENTES);
+  typed->assign(CLI);
+  data::FileManager::of(CLIENTES).tryFetch(CLI.PORID);
+  CLI.assign(*typed);
+}
+
+runtime::Byte failAfterWrite(const ClientSaveRequest& save, runtime::Byte level) {
+  fail(level);
+  forgetUndoneWrite(save);
   return level == 0 ? 1 : level;
 }
 
@@ -93,15 +113,23 @@ runtime::Byte saveClient(const ClientSaveRequest& save) {
   if (const runtime::Byte level = data::TRANS_ABRIR(); level != 0) return level;
   for (ClientChildList* list : save.lists)
     if (const runtime::Byte level = list->SaveInit(); level != 0) return fail(level);
-  if (!writeClientRow(save)) return fail(1);
+  if (!writeClientRow(save)) {
+    data::FileManager& clients = data::FileManager::of(CLIENTES);
+    std::string text = "No se pudo guardar el registro.|" + std::string(data::errorTextEs(clients.lastError()));
+    if (!clients.engineText().empty()) text += "|" + clients.engineText();
+    fail(1);
+    runtime::message(text, "Error", runtime::MessageIcon::Exclamation);
+    return 1;
+  }
   const runtime::Long client = CLI.Id_Cliente.get();
-  if (data::XCAMPOS_GUARDAR(save.request, "CLIENTE", client) != 0) return fail(1);
-  if (!readdressVouchers(save)) return fail(1);
+  if (data::XCAMPOS_GUARDAR(save.request, "CLIENTE", client) != 0) return failAfterWrite(save, 1);
+  if (!readdressVouchers(save)) return failAfterWrite(save, 1);
   for (ClientChildList* list : save.lists)
-    if (const runtime::Byte level = saveList(*list, client); level != 0) return fail(level);
+    if (const runtime::Byte level = saveList(*list, client); level != 0) return failAfterWrite(save, level);
   // A commit the server refuses is no save: the reason is shown and the form
   // stays open with what the user typed.
   if (data::TRANS_CERRAR(0) != 0) {
+    forgetUndoneWrite(save);
     runtime::message(data::GLO.TRANSERROR.get(), "Error", runtime::MessageIcon::Error);
     return 1;
   }

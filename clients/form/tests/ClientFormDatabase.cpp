@@ -7,10 +7,14 @@
 #include "dictionary/contracts/ContractsDictionary.h"
 #include "dictionary/datalib/DataLibDictionary.h"
 #include "dictionary/frame/FrameFiles.h"
+#include "dictionary/frame/HelperFiles.h"
 #include "dictionary/geography/GeographyFiles.h"
 #include "dictionary/pickers/PickerFiles.h"
 #include "dictionary/towns/TownsFiles.h"
+#include "dictionary/vouchers/VouchersDictionary.h"
+#include "platform/classlib/support/XListasFormatosRecord.h"
 #include "platform/data/dict/SchemaCreator.h"
+#include "platform/data/lib/DataLibFiles.h"
 #include "platform/db/Connection.h"
 #include "platform/db/TestDatabase.h"
 
@@ -19,7 +23,10 @@ namespace kantova::clients::testing {
 void prepareClientFormDatabase() {
   static std::once_flag once;
   std::call_once(once, [] {
+    data::registerDataLibFiles();
+    classlib::registerListFormatFile();
     frame::registerFrameFiles();
+    frame::registerHelperFiles();
     pickers::registerPickerFiles();
     pickers::registerGeographyFiles();
     pickers::registerTownsFiles();
@@ -27,6 +34,7 @@ void prepareClientFormDatabase() {
     registerClientsFiles();
     dictionary::registerDataLibDictionary();
     dictionary::registerContractsDictionary();
+    dictionary::registerVouchersDictionary();
     db::Connection connection = db::TestDatabase::shared().connect();
     data::SchemaCreator::createAll(connection);
     pickers::loadPickerDemoData(connection);
