@@ -109,6 +109,24 @@ const std::vector<LookupFetch>& lookupFetches() {
          pickers::DOCTIP.ID_TIPO_DOC = CLI.Id_Tipo_Doc.get();
          return data::FileManager::of(pickers::DOCUMENTOS_TIPOS).tryFetch(pickers::DOCTIP.PORID);
        }},
+      {&data::TAB_PAISES2,
+       [] {
+         data::PAI2.Id_Pais = CLI.Id_Pais_Cob.get();
+         return data::FileManager::of(data::TAB_PAISES2).tryFetch(data::PAI2.PorId);
+       }},
+      {&data::TAB_PROVINCIAS2,
+       [] {
+         data::TPROV2.Id_Pais = CLI.Id_Pais_Cob.get();
+         data::TPROV2.Id_Provincia = CLI.Id_Provincia_Cob.get();
+         return data::FileManager::of(data::TAB_PROVINCIAS2).tryFetch(data::TPROV2.PorPais_Id);
+       }},
+      {&data::TAB_LOCALIDADES2,
+       [] {
+         data::LOC2.Id_Pais = CLI.Id_Pais_Cob.get();
+         data::LOC2.Id_Provincia = CLI.Id_Provincia_Cob.get();
+         data::LOC2.Id_Localidad = CLI.Id_Localidad_Cob.get();
+         return data::FileManager::of(data::TAB_LOCALIDADES2).tryFetch(data::LOC2.PorPais_Prov_Id);
+       }},
       {&data::TAB_LOCALIDADES,
        [] {
          data::LOC.Id_Pais = CLI.Id_Pais.get();
@@ -371,6 +389,9 @@ void ClientForm::fetchLookups() {
   }
   if (CLI.Id_Localidad.get() == 0) data::LOC.Descripcion = clip(CLI.Localidad_Descrip.get()).substr(0, 80);
   if (clip(CLI.Id_Provincia.get()).empty()) data::PROV.Descripcion = clip(CLI.Provincia_Descrip.get()).substr(0, 50);
+  if (CLI.Id_Localidad_Cob.get() == 0) data::LOC2.Descripcion = clip(CLI.Localidad_Cob_Descrip.get()).substr(0, 80);
+  if (clip(CLI.Id_Provincia_Cob.get()).empty())
+    data::TPROV2.Descripcion = clip(CLI.Provincia_Cob_Descrip.get()).substr(0, 50);
 }
 
 Byte ClientForm::TakeEvent() {
@@ -418,6 +439,20 @@ void ClientForm::fillAddressDescriptions() {
     data::LOC.Id_Localidad = CLI.Id_Localidad.get();
     if (data::FileManager::of(data::TAB_LOCALIDADES).tryFetch(data::LOC.PorPais_Prov_Id) == data::ErrorCode::NoError)
       CLI.Localidad_Descrip = clip(data::LOC.Descripcion.get());
+  }
+  // The collection address, through the second definitions of the tables.
+  if (!clip(CLI.Id_Provincia_Cob.get()).empty()) {
+    data::TPROV2.Id_Pais = CLI.Id_Pais_Cob.get();
+    data::TPROV2.Id_Provincia = CLI.Id_Provincia_Cob.get();
+    if (data::FileManager::of(data::TAB_PROVINCIAS2).tryFetch(data::TPROV2.PorPais_Id) == data::ErrorCode::NoError)
+      CLI.Provincia_Cob_Descrip = clip(data::TPROV2.Descripcion.get());
+  }
+  if (CLI.Id_Localidad_Cob.get() != 0) {
+    data::LOC2.Id_Pais = CLI.Id_Pais_Cob.get();
+    data::LOC2.Id_Provincia = CLI.Id_Provincia_Cob.get();
+    data::LOC2.Id_Localidad = CLI.Id_Localidad_Cob.get();
+    if (data::FileManager::of(data::TAB_LOCALIDADES2).tryFetch(data::LOC2.PorPais_Prov_Id) == data::ErrorCode::NoError)
+      CLI.Localidad_Cob_Descrip = clip(data::LOC2.Descripcion.get());
   }
 }
 
