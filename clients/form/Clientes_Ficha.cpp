@@ -539,12 +539,20 @@ void ClientForm::runPhotoFollowUp(Long client) {
                           {std::to_string(client)});
 }
 
+// Closing without "Aceptar" asks first when the record or a list changed in
+// a mode that writes; declined, the form stays open at its first field.
 Byte ClientForm::TakeCloseEvent() {
-  if (Response != data::RequestCompleted && !clientFormAsksBeforeClosing(Request, false, false)) {
-    Response = data::RequestCancelled;
-    return Level::Benign;
+  if (Response == data::RequestCompleted) return Level::Benign;
+  Update();
+  if (clientFormAsksBeforeClosing(Request, changed(), mails_.changed()) &&
+      runtime::message("Se realizaron cambios en el registro.|¿Desea salir sin guardarlos?", "Confirmación",
+                       runtime::MessageIcon::Question, "&Si|&No", 1) != 1) {
+    Response = 0;
+    window().select(control("?CLI:ID_CLIENTE"));
+    return Level::Notify;
   }
-  return FrameWindowManager::TakeCloseEvent();
+  Response = data::RequestCancelled;
+  return Level::Benign;
 }
 
 // A delete the user did not confirm leaves its transaction open; it goes

@@ -201,6 +201,39 @@ TEST_F(ClientFormTest, ACancelledDeleteLeavesNoTransactionBehind) {
   }
 }
 
+// Closing without "Aceptar" asks only when something was typed in a mode
+// that writes; "No" keeps the form with what was typed.
+TEST_F(ClientFormTest, ClosingAChangedClientAsksFirst) {
+  pendingApproval("0", "");
+  const struct {
+    runtime::Byte request;
+    bool typed;
+    bool asks;
+  } cases[] = {
+      {data::ChangeRecord, true, true},
+      {data::ChangeRecord, false, false},
+      {data::InsertRecord, true, true},
+      {data::DeleteRecord, false, false},
+  };
+  for (const auto& c : cases) {
+    open(c.request, c.request == data::InsertRecord ? 0 : 3);
+    user_.waitWindow(kForm);
+    if (c.typed) user_.type("?CLI:NOMBRE_FANTASIA", "Otro");
+    user_.press("?CANCEL");
+    if (c.asks) {
+      EXPECT_EQ(user_.message().text, "Se realizaron cambios en el registro.|¿Desea salir sin guardarlos?");
+      user_.answer("&No");
+      user_.waitWindow(kForm);
+      EXPECT_EQ(user_.value("?CLI:NOMBRE_FANTASIA"), "Otro");
+      user_.press("?CANCEL");
+      user_.answer("&Si");
+    }
+    user_.waitReturn();
+    EXPECT_EQ(response_, data::RequestCancelled) << int(c.request);
+  }
+  EXPECT_EQ(value("SELECT TRIM(Nombre_Fantasia) FROM CLIENTES WHERE Id_Cliente = 3"), "Richi");
+}
+
 TEST_F(ClientFormTest, TheFingerprintIndicatorCountsTheFingers) {
   EXPECT_EQ(fingerprintCaption(1, "3"), "Tiene 1 huella dactilar registrada");
   EXPECT_EQ(fingerprintCaption(2, "1,6"), "Tiene 2 huellas dactilares registradas (1,6 ) ");
