@@ -122,7 +122,14 @@ runtime::Byte saveClient(const ClientSaveRequest& save) {
     return 1;
   }
   const runtime::Long client = CLI.Id_Cliente.get();
-  if (data::XCAMPOS_GUARDAR(save.request, "CLIENTE", client) != 0) return failAfterWrite(save, 1);
+  if (data::XCAMPOS_GUARDAR(save.request, "CLIENTE", client) != 0) {
+    // The data library keeps the engine's reason; the user is told it.
+    const std::string reason = data::lastExtraFieldError();
+    failAfterWrite(save, 1);
+    runtime::message("No se pudieron guardar los campos adicionales del cliente.|" + reason, "Error",
+                     runtime::MessageIcon::Exclamation);
+    return 1;
+  }
   if (!readdressVouchers(save)) return failAfterWrite(save, 1);
   for (ClientChildList* list : save.lists)
     if (const runtime::Byte level = saveList(*list, client); level != 0) return failAfterWrite(save, level);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,12 +9,15 @@
 #include "clients/form/ClientSave.h"
 #include "clients/form/tests/ClientFormDatabase.h"
 #include "dictionary/clients/ClientesRecord.h"
+#include "platform/data/dict/FileManager.h"
+#include "platform/data/lib/ExtraFields.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/Transactions.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SqlValue.h"
 #include "platform/db/TestDatabase.h"
 #include "platform/db/ThreadConnection.h"
+#include "platform/runtime/window/ScriptedUser.h"
 
 namespace kantova::clients {
 namespace {
@@ -130,6 +134,63 @@ TEST_F(ClientSaveTest, ARefusedCommitIsNoSave) {
   EXPECT_EQ(data::transactionDepth(), 0);
   EXPECT_EQ(countOf("SELECT COUNT(*) FROM CLIENTES WHERE Razon_Social = 'Cliente de Prueba'"), "0");
   outside_.executeDefinition("DROP TRIGGER T_KANTOVA_FALLA");
+}
+
+// A change of a stored client that fails in its extra fields or in the
+// re-addressing of its vouchers leaves the stored client as it was.
+TEST_F(ClientSaveTest, AChangeFailingAfterTheClientRowLeavesTheClientAsItWas) {
+  outside_.execute("INSERT INTO XCAMPOS_VALORES (ENTIDAD, ID_ENTIDAD, ID_XCAMPO, VALOR) VALUES ('CLIENTE', 3, 1, 'x')");
+  outside_.execute("INSERT INTO CBTES (Id_Trans, Id_Cliente, Email, Id_Estado_Cbte) VALUES (990001, 3, 'a@b.com', 1)");
+  outside_.executeDefinition("CREATE OR ALTER EXCEPTION E_KANTOVA_FALLA 'Escritura rechazada'");
+  const struct {
+    const char* name;
+    const char* trigger;
+    const char* message;
+  } cases[] = {
+      {"extra fields",
+       "CREATE OR ALTER TRIGGER T_KANTOVA_FALLA FOR XCAMPOS_VALORES BEFORE DELETE AS BEGIN "
+       "EXCEPTION E_KANTOVA_FALLA; END",
+       nullptr},
+      {"vouchers' e-mail",
+       "CREATE OR ALTER TRIGGER T_KANTOVA_FALLA FOR CBTES BEFORE UPDATE AS BEGIN EXCEPTION E_KANTOVA_FALLA; END",
+       "Error al actualizar los mails de cbtes."},
+  };
+  for (const auto& c : cases) {
+    outside_.executeDefinition(c.trigger);
+    // The change runs on a thread of its own, as the form's, where the
+    // failure is told.
+    runtime::ScriptedUser user;
+    std::atomic<int> level{-1};
+    std::atomic<int> depth{-1};
+    user.call([&level, &depth] {
+      data::FileManager& clients = data::FileManager::of(CLIENTES);
+      clients.useFile();
+      CLI.Id_Cliente = 3;
+      if (clients.tryFetch(CLI.PORID) == data::ErrorCode::NoError) {
+        const std::string opening = CLI.Email.get();
+        data::XCAMPOS_CARGAR(2, "CLIENTE", 3, "");
+        CLI.Nombre_Fantasia.set("Cambiado");
+        CLI.Email.set("nuevo@example.com");
+        level = saveClient({.request = 2, .openingEmail = opening});
+      }
+      depth = data::transactionDepth();
+      db::ThreadConnection::close();
+    });
+    const std::string shown = user.message().text;
+    if (c.message)
+      EXPECT_EQ(shown, c.message) << c.name;
+    else
+      EXPECT_NE(shown.find("Escritura rechazada"), std::string::npos) << shown;
+    user.answer("&Aceptar");
+    user.waitReturn();
+    EXPECT_GT(level, 0) << c.name;
+    EXPECT_EQ(depth, 0) << c.name;
+    EXPECT_EQ(countOf("SELECT TRIM(Nombre_Fantasia) FROM CLIENTES WHERE Id_Cliente = 3"), "Richi") << c.name;
+    EXPECT_EQ(countOf("SELECT TRIM(Email) FROM CBTES WHERE Id_Trans = 990001"), "a@b.com") << c.name;
+    outside_.executeDefinition("DROP TRIGGER T_KANTOVA_FALLA");
+  }
+  outside_.execute("DELETE FROM CBTES WHERE Id_Trans = 990001");
+  outside_.execute("DELETE FROM XCAMPOS_VALORES WHERE ENTIDAD = 'CLIENTE' AND ID_ENTIDAD = 3");
 }
 
 TEST_F(ClientSaveTest, TheVouchersTakeTheCollectionAddressOrElseTheMainOne) {
