@@ -185,6 +185,8 @@ class ClientForm : public frame::FrameWindowManager {
   void show(const char* use, bool on);
   void applyMode();
   void showPersonType();
+  void require(const char* use, runtime::Byte setting);
+  void applyTypeRequirements();
   void setFingerprintIndicators();
   Byte checkOpeningRights();
   void fetchLookups();
@@ -394,6 +396,29 @@ void ClientForm::fetchLookups() {
     data::TPROV2.Descripcion = clip(CLI.Provincia_Cob_Descrip.get()).substr(0, 50);
 }
 
+// A client type's setting makes its entries required (1) or not (2); any
+// other value leaves them as they are.
+void ClientForm::require(const char* use, Byte setting) {
+  if (setting != 1 && setting != 2) return;
+  if (runtime::Control* found = window().find(use)) found->setRequired(setting == 1);
+}
+
+void ClientForm::applyTypeRequirements() {
+  // A type typed since the last Reset is read now: its settings apply at once.
+  if (CLIT.ID_TIPO_CLI.get() != CLI.Id_Tipo_Cli.get()) {
+    CLIT.ID_TIPO_CLI = CLI.Id_Tipo_Cli.get();
+    if (data::FileManager::of(CLIENTES_TIPOS).tryFetch(CLIT.PORID) != data::ErrorCode::NoError) {
+      data::FileManager::of(CLIENTES_TIPOS).clearBuffer();
+      return;
+    }
+  }
+  for (const char* use : {"?CLI:ID_TIPO_DOC", "?CLI:DOC_NRO"}) require(use, CLIT.Req_Documento.get());
+  require("?CLI:FECHA_NAC_D", CLIT.Req_Fecha_Nac.get());
+  for (const char* use : {"?CLI:DIRECCION", "?CLI:CALLE_DESCRIP", "?CLI:NRO", "?CLI:DEPTO", "?CLI:ID_PAIS",
+                          "?CLI:ID_PROVINCIA", "?CLI:ID_LOCALIDAD"})
+    require(use, CLIT.Req_Direccion.get());
+}
+
 Byte ClientForm::TakeEvent() {
   if (Request != data::ViewRecord) {
     const bool mails = !clip(CLI.Email.get()).empty();
@@ -414,6 +439,7 @@ Byte ClientForm::TakeEvent() {
       }
     }
   }
+  if (CLI.Id_Tipo_Cli.get() != 0) applyTypeRequirements();
   window().setCaption(hint_ == kBoatMode ? std::string("Ficha de la Embarcación")
                                        : "Ficha de Cliente " + clip(CLI.Razon_Social.get()));
   const bool alphanumeric = pickers::DOCTIP.Flag_Alfa.get() == 1;

@@ -234,6 +234,27 @@ TEST_F(ClientFormTest, ClosingAChangedClientAsksFirst) {
   EXPECT_EQ(value("SELECT TRIM(Nombre_Fantasia) FROM CLIENTES WHERE Id_Cliente = 3"), "Richi");
 }
 
+// A client type that requires the document makes its entries required: a new
+// client of that type without one is not saved.
+TEST_F(ClientFormTest, TheClientTypeMakesItsEntriesRequired) {
+  pendingApproval("0", "");
+  open(data::InsertRecord, 0);
+  user_.waitWindow(kForm);
+  user_.type("?CLI:APELLIDO", "Requerida");
+  user_.tab("&3 - Configuración");
+  user_.type("?CLI:ID_TIPO_CLI", "4");  // "Empresa": document and address required
+  user_.tab("&1 - General");
+  user_.press("?OK");
+  EXPECT_EQ(user_.message().text, "Debe completar los datos obligatorios.");
+  user_.answer("&Aceptar");
+  user_.waitWindow(kForm);
+  user_.press("?CANCEL");
+  user_.answer("&Si");
+  user_.waitReturn();
+  EXPECT_EQ(response_, data::RequestCancelled);
+  EXPECT_EQ(value("SELECT COUNT(*) FROM CLIENTES WHERE Apellido = 'Requerida'"), "0");
+}
+
 TEST_F(ClientFormTest, TheFingerprintIndicatorCountsTheFingers) {
   EXPECT_EQ(fingerprintCaption(1, "3"), "Tiene 1 huella dactilar registrada");
   EXPECT_EQ(fingerprintCaption(2, "1,6"), "Tiene 2 huellas dactilares registradas (1,6 ) ");
