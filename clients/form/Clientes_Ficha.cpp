@@ -1,6 +1,5 @@
 #include "clients/form/Clientes_Ficha.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,6 +22,8 @@
 #include "frame/services/XParamClass.h"
 #include "frame/window/FrameConnectionSettings.h"
 #include "frame/window/FrameWindowManager.h"
+#include "platform/classlib/support/AppObjects.h"
+#include "platform/classlib/support/ErrorClass.h"
 #include "platform/classlib/support/Level.h"
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/dict/RelationManager.h"
@@ -602,7 +603,8 @@ void Clientes_Ficha() {
 }
 
 void Clientes_Cambiar(std::string_view client) {
-  Dbg_Log("Ingreso al Procedimiento: " + std::string(kProcedure));
+  // It registers no name of its own: the trace names whoever is current.
+  Dbg_Log("Ingreso al Procedimiento: " + std::string(classlib::AppErrors().GetProcedureName()));
   if (clip(client).empty()) return;
   data::RelationManager& clients = data::RelationManager::of(CLIENTES);
   clients.setOpenRelated();
