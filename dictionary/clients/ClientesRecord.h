@@ -200,6 +200,10 @@ class ClientesRecord : public data::Record {
   /// address and by creation date. Declared so that both have an index.
   data::Key PORDIRCOB{this, "PORDIRCOB", {Direccion_Cob, Id_Cliente}};
   data::Key PORFECHAALTA{this, "PORFECHAALTA", {Fecha_Alta_D, Id_Cliente}};
+  /// The client numbers from the highest down: the client form draws a new
+  /// number as the highest plus one, which this index answers from its first
+  /// entry instead of a scan of the ascending primary key.
+  data::Key PORID_DESC{this, "PORID_DESC", {data::descending(Id_Cliente)}};
 };
 
 extern const data::FileDecl CLIENTES;

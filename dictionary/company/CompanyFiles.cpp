@@ -11,6 +11,7 @@
 #include "dictionary/company/ArArbaCotDocumentosTiposRecord.h"
 #include "dictionary/company/ArArbaCotTabProvinciasRecord.h"
 #include "dictionary/company/ArArbaCotTipoDomicilioNroRecord.h"
+#include "dictionary/company/ArPadronIibbRecord.h"
 #include "dictionary/company/DepFisicosRecord.h"
 #include "dictionary/company/DepLogicosRecord.h"
 #include "dictionary/company/EmpresasRecord.h"
@@ -70,6 +71,7 @@ void registerCompanyFiles() {
     for (const data::FileDecl* file : {&EMPRESAS_SEDES, &EMPRESAS_SEDES_SECTORES, &EMPRESAS_SEDES_SEC_RECURSOS})
       data::FileRegistry::add(*file);
     data::FileRegistry::add(EMPRESAS_UNID_NEGOCIO2);
+    data::FileRegistry::add(AR_PADRON_IIBB);
   });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/data/dict/ByteField.h"
 #include "platform/data/dict/FileDecl.h"
 #include "platform/data/dict/Record.h"
 #include "platform/data/dict/StringField.h"
@@ -16,6 +17,9 @@ class DocumentosTiposRecord : public data::Record {
   data::StringField ID_TIPO_DOC{this, "ID_TIPO_DOC", 3};
   data::StringField DESCRIPCION{this, "DESCRIPCION", 50};
   data::StringField ID_TRIBUTARIO{this, "ID_TRIBUTARIO", 2};
+  /// 1 for a document whose number has letters (a passport): the client form
+  /// then keeps it in Pasap_Nro instead of the numeric Doc_Nro.
+  data::ByteField Flag_Alfa{this, "Flag_Alfa"};
 
   data::Key PORID{this, "PORID", {ID_TIPO_DOC}, data::Key::Primary};
   data::Key PORDESCRIP{this, "PORDESCRIP", {DESCRIPCION}};

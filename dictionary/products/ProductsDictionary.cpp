@@ -4,6 +4,7 @@
 #include <string>
 
 #include "dictionary/products/PriceListFiles.h"
+#include "dictionary/products/ProdCliPreciosRecord.h"
 #include "dictionary/products/ProdListasPreciosItemsRecord.h"
 #include "dictionary/products/ProdUnidMedidasRecord.h"
 #include "dictionary/products/ProductosEtiquetasRecord.h"
@@ -25,6 +26,7 @@ void registerProductsDictionary() {
     for (const data::FileDecl* file : {&PROD_UNID_MEDIDAS, &PROD_UNID_MEDIDAS2, &PROD_UNID_MEDIDAS3, &TAB_ETIQUETAS,
                                        &PRODUCTOS_ETIQUETAS, &PRODUCTOS_STOCK_MOV})
       data::FileRegistry::add(*file);
+    data::FileRegistry::add(PROD_CLI_PRECIOS);
   });
   registerPriceListFiles();
 }

@@ -16,6 +16,7 @@
 #include "pickers/providers/ProvidersExports.h"
 #include "dictionary/providers/ProvidersFiles.h"
 #include "clients/pickers/ClientPickerExports.h"
+#include "clients/form/ClientFormExports.h"
 #include "dictionary/clients/ClientsFiles.h"
 
 #include "accounting/AccountingExports.h"
@@ -30,6 +31,9 @@
 #include "dictionary/vouchers/VouchersDictionary.h"
 #include "vouchers/operations/VoucherOperationExports.h"
 #include "vouchers/pickers/ConditionLotExports.h"
+#include "dictionary/contracts/ContractsDictionary.h"
+#include "dictionary/treasury/TreasuryDictionary.h"
+#include "dictionary/clients/ClientFormDemo.h"
 #include "dictionary/frame/FrameDemoData.h"
 #include "frame/services/FrameExports.h"
 #include "frame/window/FrameSample.h"
@@ -79,6 +83,7 @@ kantova::runtime::ExportTable buildExportTable() {
   kantova::pickers::registerProvidersExports(table);
   kantova::clients::registerClientPickerExports(table);
   kantova::vouchers::registerConditionLotExports(table);
+  kantova::clients::registerClientFormExports(table);
   kantova::accounting::registerAccountingExports(table);
   kantova::products::registerProductsExports(table);
   kantova::shell::registerShellExports(table);
@@ -116,6 +121,8 @@ void kantova::registerLibraryFiles() {
   dictionary::registerShellDictionary();
   dictionary::registerVouchersDictionary();
   clients::registerClientsFiles();
+  dictionary::registerTreasuryDictionary();
+  dictionary::registerContractsDictionary();
 }
 
 void kantova::loadLibraryDemoData(db::Connection& connection) {
@@ -136,6 +143,9 @@ void kantova::loadLibraryDemoData(db::Connection& connection) {
   dictionary::loadVouchersDictionaryDemoData(connection);
   clients::loadClientsDemoData(connection);
   messaging::loadMessagingDemoData(connection);
+  dictionary::loadTreasuryDictionaryDemoData(connection);
+  dictionary::loadContractsDictionaryDemoData(connection);
+  clients::loadClientFormDemoData(connection);
 }
 
 extern "C" const void* kantova_export_table() {

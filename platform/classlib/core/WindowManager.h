@@ -185,12 +185,16 @@ protected:
   /// the record itself: by default the child lists, in order. Non-zero rolls
   /// the whole save back.
   virtual runtime::Byte saveRelated();
+  /// The accept-all pass of the completion: every entry is accepted again and
+  /// the required ones must be filled. Notify, with the focus on the entry
+  /// that stopped it, when the completion must not go on. For forms that
+  /// write their record themselves.
+  runtime::Byte acceptAllPass();
 
 private:
   struct Impl;
   std::unique_ptr<Impl> impl_;
 
-  runtime::Byte acceptAllPass();
   runtime::Byte saveRecord();
   bool takeHistoryKey(const runtime::Event& event);
 };

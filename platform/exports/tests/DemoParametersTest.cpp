@@ -62,6 +62,27 @@ TEST(DemoParametersTest, EveryParameterTheWindowsReadIsInTheDemoDatabase) {
       {"Api_Token", "STRING", ""},
       {"Notif_Token", "STRING", ""},
       {"Api_Url", "STRING", ""},
+      // The client form: automatic numbering, duplicate documents refused,
+      // the creation date editable, people by default, every option off.
+      {"Tipo_Persona", "STRING", "F"},
+      {"Nun_Clie_Auto", "INTEGER", "1"},
+      {"Val_dupl_Doc_clte", "INTEGER", "1"},
+      {"Cli_Fecha_Alta", "INTEGER", "1"},
+      {"Skip_Cod_clte_alta", "INTEGER", "0"},
+      {"Cli_Calle_Desc", "INTEGER", "0"},
+      {"Cli_Mot_Pend_Aprob", "INTEGER", "0"},
+      {"Cli_Mot_Pend_Clave", "STRING", ""},
+      {"Fac_Lote_Val_Cli", "INTEGER", "0"},
+      {"Tipo_Juri_Cuit_Req", "INTEGER", "0"},
+      {"Cli_Cod_Ant_Null", "INTEGER", "0"},
+      {"Cli_Fotos_Base", "INTEGER", "0"},
+      {"Cli_Fotos_Dir", "STRING", ""},
+      {"Cli_Fotos_Dir_Loc", "STRING", ""},
+      {"Cli_Pregunt_Cont", "INTEGER", "0"},
+      {"Cli_Renum_Al_React", "INTEGER", "0"},
+      {"Cli_Pregunt_Foto", "INTEGER", "0"},
+      {"Id_Email_Cli_Alta", "INTEGER", "0"},
+      {"Cli_Baja_Tit", "INTEGER", "0"},
   };
   for (const auto& p : parameters) {
     const db::QueryResult rows = connection.query(
@@ -106,6 +127,20 @@ TEST(DemoParametersTest, TheSharedTablesHoldTheirDemoRows) {
       {"SELECT COUNT(*) FROM CBTES_TIPOS WHERE Tipo = 'E'", "3"},
       {"SELECT COUNT(DISTINCT Id_Sucursal) FROM CBTES_TIPOS WHERE Tipo = 'E'", "2"},
       {"SELECT COUNT(*) FROM CBTES_TIPOS WHERE Tipo = 'E' AND Activo <> 1", "1"},
+      // The client form: the passport is alphanumeric; client 3 has a row in
+      // each of the seven lists and vouchers addressed to its e-mail; the
+      // membership contract type keeps its members active; the list of
+      // product families of the fees is a memo, wider than a string.
+      {"SELECT Flag_Alfa FROM DOCUMENTOS_TIPOS WHERE DESCRIPCION = 'Pasaporte'", "1"},
+      {"SELECT (SELECT COUNT(*) FROM CLIENTES_MAILS WHERE Id_Cliente = 3) * (SELECT COUNT(*) FROM CLIENTES_RETEN "
+       "WHERE Id_Cliente = 3) * (SELECT COUNT(*) FROM CLIENTES_RETEN_EXCLUSIONES WHERE Id_Cliente = 3) * (SELECT "
+       "COUNT(*) FROM CLIENTES_SUC WHERE Id_Cliente = 3) * (SELECT COUNT(*) FROM CLIENTES_ADHERENTES WHERE "
+       "Id_Cliente = 3) * (SELECT COUNT(*) FROM CLIENTES_HORARIOS_COB WHERE Id_Cliente = 3) * (SELECT COUNT(*) "
+       "FROM CLIENTES_VEND WHERE Id_Cliente = 3) * (SELECT COUNT(*) FROM CLIENTES_HIST WHERE Id_Cliente = 3) "
+       "FROM RDB$DATABASE", "36"},
+      {"SELECT COUNT(*) FROM CBTES WHERE Id_Cliente = 3 AND Email = 'ricardo.gomez@example.com'", "4"},
+      {"SELECT Flag_Verif_Baja_Socios FROM CONTRATOS_TIPOS WHERE Id_Tipo_Con = 1", "1"},
+      {"SELECT TipoDato FROM XPARAMETROS WHERE IdParametro = 'Fam_CuotasSoc'", "MEMO"},
       {"SELECT COUNT(*) FROM CBTES_COND_PAGO WHERE Activo <> 1", "1"},
       // The overdue pending invoice 1 of the demo user, as the pending
       // vouchers' statement finds it.

@@ -1,0 +1,622 @@
+#include "clients/form/Clientes_Ficha.h"
+
+#include <string>
+#include <vector>
+
+#include "clients/form/ClientFollowUps.h"
+#include "clients/form/ClientFormMode.h"
+#include "clients/form/ClientFormWindow.h"
+#include "clients/form/ClientLookups.h"
+#include "clients/form/ClientMailsList.h"
+#include "clients/form/ClientSave.h"
+#include "clients/form/ClientSaveChecks.h"
+#include "dictionary/clients/ClientesEstadosRecord.h"
+#include "dictionary/clients/ClientesRecord.h"
+#include "dictionary/clients/ClientesRelacionesRecord.h"
+#include "dictionary/clients/ClientesTiposRecord.h"
+#include "dictionary/geography/TabPaisesRecord.h"
+#include "dictionary/geography/TabProvinciasRecord.h"
+#include "dictionary/pickers/DocumentosTiposRecord.h"
+#include "dictionary/towns/TabLocalidadesRecord.h"
+#include "frame/services/DbgLog.h"
+#include "frame/services/XParamClass.h"
+#include "frame/window/FrameConnectionSettings.h"
+#include "frame/window/FrameWindowManager.h"
+#include "platform/classlib/support/AppObjects.h"
+#include "platform/classlib/support/ErrorClass.h"
+#include "platform/classlib/support/Level.h"
+#include "platform/data/dict/FileManager.h"
+#include "platform/data/dict/RelationManager.h"
+#include "platform/data/lib/ExtraFields.h"
+#include "platform/data/lib/Formulas.h"
+#include "platform/data/lib/Globals.h"
+#include "platform/data/lib/KeyWindow.h"
+#include "platform/data/lib/RequestProtocol.h"
+#include "platform/data/lib/SecurityClass.h"
+#include "platform/data/lib/Transactions.h"
+#include "platform/data/lib/TypeRights.h"
+#include "platform/db/Connection.h"
+#include "platform/db/SqlValue.h"
+#include "platform/db/ThreadConnection.h"
+#include "platform/runtime/values/Date.h"
+#include "platform/runtime/values/Value.h"
+#include "platform/runtime/window/Control.h"
+#include "platform/runtime/window/Services.h"
+#include "platform/runtime/window/Threads.h"
+#include "platform/runtime/window/Window.h"
+#include "platform/runtime/window/WindowDescription.h"
+
+namespace kantova::clients {
+
+namespace {
+
+using runtime::Byte;
+using runtime::Long;
+namespace Level = classlib::Level;
+using frame::Dbg_Log;
+
+constexpr const char* kProcedure = "Clientes:Ficha";
+constexpr Long kBoatMode = 68;
+constexpr Long kReferenceInsert = 69;
+
+std::string clip(std::string_view text) {
+  const auto end = text.find_last_not_of(' ');
+  return end == std::string_view::npos ? std::string() : std::string(text.substr(0, end + 1));
+}
+
+Long wholeParameter(const char* name) { return frame::XPARAM.Get(name).toLong(); }
+
+const frame::FrameDescription& frameDescription() {
+  static const frame::FrameDescription description{
+      .procedure = kProcedure,
+      .window = &clientFormWindow(),
+      .primary = &CLIENTES,
+      .kind = frame::FrameKind::Form,
+      .openRelated = true,
+      .keyboardNavigation = 1,
+      .listArrows = 1,
+      .closeControl = clientFormControl("?CANCEL"),
+      .okControl = clientFormControl("?OK"),
+  };
+  return description;
+}
+
+// A lookup row the form shows beside a code, read again on every Reset: the
+// file, and the read of its row for the code the client holds.
+struct LookupFetch {
+  const data::FileDecl* file;
+  data::ErrorCode (*read)();
+};
+
+const std::vector<LookupFetch>& lookupFetches() {
+  static const std::vector<LookupFetch> fetches{
+      {&CLIENTES_RELACIONES,
+       [] {
+         CREL.ID_CLI_RELAC = CLI.Id_Cli_Relac.get();
+         return data::FileManager::of(CLIENTES_RELACIONES).tryFetch(CREL.PORID);
+       }},
+      {&CLIENTES2,
+       [] {
+         CLI2.Id_Cliente = CLI.Id_Cliente_Ref.get();
+         return data::FileManager::of(CLIENTES2).tryFetch(CLI2.PORID);
+       }},
+      {&CLIENTES_TIPOS,
+       [] {
+         CLIT.ID_TIPO_CLI = CLI.Id_Tipo_Cli.get();
+         return data::FileManager::of(CLIENTES_TIPOS).tryFetch(CLIT.PORID);
+       }},
+      {&pickers::DOCUMENTOS_TIPOS,
+       [] {
+         pickers::DOCTIP.ID_TIPO_DOC = CLI.Id_Tipo_Doc.get();
+         return data::FileManager::of(pickers::DOCUMENTOS_TIPOS).tryFetch(pickers::DOCTIP.PORID);
+       }},
+      {&data::TAB_PAISES2,
+       [] {
+         data::PAI2.Id_Pais = CLI.Id_Pais_Cob.get();
+         return data::FileManager::of(data::TAB_PAISES2).tryFetch(data::PAI2.PorId);
+       }},
+      {&data::TAB_PROVINCIAS2,
+       [] {
+         data::TPROV2.Id_Pais = CLI.Id_Pais_Cob.get();
+         data::TPROV2.Id_Provincia = CLI.Id_Provincia_Cob.get();
+         return data::FileManager::of(data::TAB_PROVINCIAS2).tryFetch(data::TPROV2.PorPais_Id);
+       }},
+      {&data::TAB_LOCALIDADES2,
+       [] {
+         data::LOC2.Id_Pais = CLI.Id_Pais_Cob.get();
+         data::LOC2.Id_Provincia = CLI.Id_Provincia_Cob.get();
+         data::LOC2.Id_Localidad = CLI.Id_Localidad_Cob.get();
+         return data::FileManager::of(data::TAB_LOCALIDADES2).tryFetch(data::LOC2.PorPais_Prov_Id);
+       }},
+      {&data::TAB_LOCALIDADES,
+       [] {
+         data::LOC.Id_Pais = CLI.Id_Pais.get();
+         data::LOC.Id_Provincia = CLI.Id_Provincia.get();
+         data::LOC.Id_Localidad = CLI.Id_Localidad.get();
+         return data::FileManager::of(data::TAB_LOCALIDADES).tryFetch(data::LOC.PorPais_Prov_Id);
+       }},
+      {&data::TAB_PROVINCIAS,
+       [] {
+         data::PROV.Id_Pais = CLI.Id_Pais.get();
+         data::PROV.Id_Provincia = CLI.Id_Provincia.get();
+         return data::FileManager::of(data::TAB_PROVINCIAS).tryFetch(data::PROV.PorPais_Id);
+       }},
+      {&data::TAB_PAISES,
+       [] {
+         data::PAI.Id_Pais = CLI.Id_Pais.get();
+         return data::FileManager::of(data::TAB_PAISES).tryFetch(data::PAI.PorId);
+       }},
+      {&CLIENTES_ESTADOS,
+       [] {
+         CLIEST.ID_ESTADO_CLIENTE = CLI.Id_Estado_Cliente.get();
+         return data::FileManager::of(CLIENTES_ESTADOS).tryFetch(CLIEST.PORCODIGO);
+       }},
+      {&CLIENTES3,
+       [] {
+         CLI3.Id_Cliente = CLI.Id_Cliente_Grupo.get();
+         return data::FileManager::of(CLIENTES3).tryFetch(CLI3.PORID);
+       }},
+  };
+  return fetches;
+}
+
+class ClientForm : public frame::FrameWindowManager {
+ public:
+  ClientForm() : FrameWindowManager(frameDescription()) { registerClientLookups(*this); }
+
+  Byte Init() override;
+  Byte Kill() override;
+  void Ask() override;
+  void Reset(bool force = false) override;
+  Byte TakeEvent() override;
+  Byte TakeCompleted() override;
+  Byte TakeAccepted() override;
+  Byte TakeCloseEvent() override;
+  Byte PrimeUpdate() override;
+  void PrimeFields() override;
+
+ protected:
+  Byte parentInit() override;
+  Byte openFiles() override;
+  void closeFiles() override;
+
+ private:
+  int control(const char* use) const { return clientFormControl(use); }
+  void enable(const char* use, bool on);
+  void show(const char* use, bool on);
+  void applyMode();
+  void showPersonType();
+  void require(const char* use, runtime::Byte setting);
+  void applyTypeRequirements();
+  void setFingerprintIndicators();
+  Byte checkOpeningRights();
+  void fetchLookups();
+  void fillAddressDescriptions();
+  Byte completeSave();
+  void runPhotoFollowUp(Long client);
+
+  Byte openingActive_ = 1;
+  Long openingDeactivation_ = 0;
+  ClientMailsList mails_;
+  std::string openingEmail_;
+  std::string openingEmailCob_;
+  Long hint_ = 0;
+  bool transactionOpen_ = false;
+  bool lookupsOpened_ = false;
+};
+
+// The first steps of the opening, before anything is set up: the boat or
+// reference hint and the unspecified sex of a stored client.
+Byte ClientForm::parentInit() {
+  hint_ = data::GLO.EVENTO.get();
+  data::GLO.EVENTO = 0;
+  if (clip(CLI.Sexo.get()).empty()) CLI.Sexo = "N";
+  return FrameWindowManager::parentInit();
+}
+
+Byte ClientForm::openFiles() {
+  if (const Byte level = FrameWindowManager::openFiles(); level != Level::Benign) return level;
+  // The lookup files are opened one by one and a missing one does not stop
+  // the opening: its fetch in Reset tells the user which file failed.
+  for (const LookupFetch& fetch : lookupFetches()) data::RelationManager::of(*fetch.file).open();
+  lookupsOpened_ = true;
+  return Level::Benign;
+}
+
+void ClientForm::closeFiles() {
+  if (lookupsOpened_)
+    for (const LookupFetch& fetch : lookupFetches()) data::RelationManager::of(*fetch.file).close();
+  lookupsOpened_ = false;
+  FrameWindowManager::closeFiles();
+}
+
+// A delete reads the client's lists and row inside a transaction of its own,
+// so what the user confirms is what is deleted; the completion commits it.
+Byte ClientForm::PrimeUpdate() {
+  if (Request == data::DeleteRecord) {
+    if (const Byte level = data::TRANS_ABRIR(); level != 0) return level;
+    transactionOpen_ = true;
+  }
+  return FrameWindowManager::PrimeUpdate();
+}
+
+void ClientForm::PrimeFields() {
+  CLI.Fecha_Alta_D = runtime::today();
+  CLI.Fecha_Alta_T = runtime::clockNow();
+  CLI.Activo = 1;
+  CLI.Flag_Comunic_Sms = 1;
+  CLI.Flag_Comunic_Email = 1;
+}
+
+void ClientForm::enable(const char* use, bool on) {
+  if (runtime::Control* found = window().find(use)) found->setDisabled(!on);
+}
+
+void ClientForm::show(const char* use, bool on) {
+  if (runtime::Control* found = window().find(use)) found->setHidden(!on);
+}
+
+Byte ClientForm::Init() {
+  if (const Byte level = FrameWindowManager::Init(); level != Level::Benign) return level;
+  // A new client starts with empty lists: rows of client 0 belong to nobody.
+  mails_.load(Request == data::InsertRecord ? 0 : CLI.Id_Cliente.get());
+  applyMode();
+  data::XCAMPOS_CARGAR(Request, "CLIENTE", CLI.Id_Cliente.get(), std::to_string(CLI.Id_Tipo_Cli.get()));
+  openingActive_ = CLI.Activo.get();
+  openingDeactivation_ = CLI.Fecha_Baja_D.get();
+  window().display();
+  // The photo is read by its own part of the form; whatever happens there,
+  // the opening goes on to the rights and the management key below.
+  openingEmail_ = CLI.Email.get();
+  openingEmailCob_ = CLI.Email_Cob.get();
+  setFingerprintIndicators();
+  if (const Byte level = checkOpeningRights(); level != Level::Benign) {
+    Kill();
+    return level;
+  }
+  if (Request == data::InsertRecord) show("?CLIENTE:PORTAL", false);
+  Dbg_Log("Fin del init de Clientes:Ficha");
+  return Level::Benign;
+}
+
+void ClientForm::applyMode() {
+  const ClientFormMode& mode = clientFormMode(Request);
+  enable("?BOTON:BIOMETRICOS", false);
+  enable("?TOMARFOTO", false);
+  if (Request == data::InsertRecord) {
+    CLI.Id_Cliente = 0;
+    if (wholeParameter("Skip_Cod_clte_alta") == 1) enable("?CLI:ID_CLIENTE", false);
+    CLI.Id_Usuario_Alta = data::Security.userId();
+    CLI.Mercado = "I";
+    CLI.Tipo_Persona = frame::XPARAM.Get("Tipo_Persona").toText();
+    if (hint_ == kBoatMode) CLI.Tipo_Persona = "E";
+  } else if (Request == data::ChangeRecord) {
+    enable("?BOTON:BIOMETRICOS", mode.photoButtonsEnabled);
+    enable("?TOMARFOTO", mode.photoButtonsEnabled);
+  }
+  enable("?BCONTRATOS", mode.historyButtonsEnabled);
+  enable("?VENTASHIST", mode.historyButtonsEnabled);
+  enable("?CUOTASHIST", mode.historyButtonsEnabled);
+  const bool holder = !(Request == data::ChangeRecord && CLI.Id_Cliente_Ref.get() != 0);
+  enable("?CALLLOOKUP:CLIREF", holder);
+  enable("?CLI:ID_CLIENTE_REF", holder);
+  enable("?ELIMINARCLIREF", !holder);
+  if (CLI.Activo.get() != 0) {
+    CLI.Id_Motivo_Est = 0;
+    CLI.Fecha_Baja_D = 0;
+    CLI.Fecha_Baja_T = 0;
+  }
+  if (Request == data::InsertRecord && hint_ == kReferenceInsert) CLI.Id_Cliente_Ref = data::GLO.ID_CLIENTE.get();
+  showPersonType();
+  window().display();
+}
+
+void ClientForm::showPersonType() {
+  const std::string type = clip(CLI.Tipo_Persona.get());
+  show("?TAB:EMPRESA", type == "J");
+  show("?TAB:PERSONA", type != "J" && type != "E" && type != "I");
+  show("?TAB:EMBARCACION", type == "E");
+  show("?TAB:INMUEBLE", type == "I");
+}
+
+// The fingerprints and the credential are read with the client's number
+// bound; a query that fails leaves both indicators hidden.
+void ClientForm::setFingerprintIndicators() {
+  show("?HUELLADACT", false);
+  show("?CREDREGISTRADA", false);
+  const Long client = CLI.Id_Cliente.get();
+  if (client == 0) return;
+  try {
+    db::Connection& connection = db::ThreadConnection::get();
+    const db::QueryResult fingers = connection.query(
+        "SELECT ch.nro FROM Clientes c inner join clientes_hd ch on c.id_cliente = ch.id_cliente "
+        "where c.Id_cliente = ? order by ch.nro ",
+        {db::SqlValue::integer(client)});
+    if (!fingers.rows.empty()) {
+      std::string list;
+      for (const db::SqlRow& row : fingers.rows) {
+        const std::string finger = row.empty() || !row[0] ? std::string() : clip(*row[0]);
+        const std::string next = list.empty() ? finger : list + "," + finger;
+        if (next.size() <= 32) list = next;
+      }
+      window().find("?HUELLADACT")->setText(fingerprintCaption(static_cast<long>(fingers.rows.size()), list));
+      show("?HUELLADACT", true);
+    }
+    const db::SqlCell credential = connection.queryValue("SELECT Credencial_Nro FROM Clientes where Id_cliente = ?",
+                                                         {db::SqlValue::integer(client)});
+    if (credential && !clip(*credential).empty()) show("?CREDREGISTRADA", true);
+  } catch (const std::exception& error) {
+    Dbg_Log(std::string("Clientes:Ficha: indicadores de huellas: ") + error.what());
+  }
+}
+
+// The user must hold the client type's right for the request, and a client
+// waiting for approval opens for change only with the management key.
+Byte ClientForm::checkOpeningRights() {
+  if (data::CLIENTES_TIPOS_VERIFICAR_USU(std::to_string(CLI.Id_Tipo_Cli.get()), clientFormLetter(Request)) != 0) {
+    runtime::sound("exclamation");
+    runtime::message("No tiene permisos para esta operación con este tipo de cliente / categoría.", "Error",
+                     runtime::MessageIcon::Exclamation);
+    return Level::Notify;
+  }
+  const Long pending = wholeParameter("Cli_Mot_Pend_Aprob");
+  if (Request == data::ChangeRecord && pending != 0 && pending == CLI.Id_Motivo_Est.get() &&
+      data::CLAVE("Clave de Autorizacón de Dirección", frame::XPARAM.Get("Cli_Mot_Pend_Clave").toText()) != 0)
+    return Level::Notify;
+  return Level::Benign;
+}
+
+void ClientForm::Ask() {
+  window().setStatus(1, std::string(clientFormMode(Request).status));
+  FrameWindowManager::Ask();
+}
+
+void ClientForm::Reset(bool force) {
+  if (force) ForcedReset = 1;
+  if (acceptAll()) return;
+  fetchLookups();
+  FrameWindowManager::Reset(false);
+}
+
+// Each description follows its code; a code without a row shows nothing,
+// while a file the database lacks is an error the user is told about.
+void ClientForm::fetchLookups() {
+  for (const LookupFetch& fetch : lookupFetches()) {
+    const data::ErrorCode code = fetch.read();
+    if (code == data::ErrorCode::NoError) continue;
+    data::FileManager::of(*fetch.file).clearBuffer();
+    if (code == data::ErrorCode::RecordNotFound || code == data::ErrorCode::RecordNotAvailable) continue;
+    runtime::message("Error al leer el archivo " + std::string(fetch.file->name) + ": " +
+                         std::string(data::errorTextEs(code)),
+                     "Error", runtime::MessageIcon::Exclamation);
+  }
+  if (CLI.Id_Localidad.get() == 0) data::LOC.Descripcion = clip(CLI.Localidad_Descrip.get()).substr(0, 80);
+  if (clip(CLI.Id_Provincia.get()).empty()) data::PROV.Descripcion = clip(CLI.Provincia_Descrip.get()).substr(0, 50);
+  if (CLI.Id_Localidad_Cob.get() == 0) data::LOC2.Descripcion = clip(CLI.Localidad_Cob_Descrip.get()).substr(0, 80);
+  if (clip(CLI.Id_Provincia_Cob.get()).empty())
+    data::TPROV2.Descripcion = clip(CLI.Provincia_Cob_Descrip.get()).substr(0, 50);
+}
+
+// A client type's setting makes its entries required (1) or not (2); any
+// other value leaves them as they are.
+void ClientForm::require(const char* use, Byte setting) {
+  if (setting != 1 && setting != 2) return;
+  if (runtime::Control* found = window().find(use)) found->setRequired(setting == 1);
+}
+
+void ClientForm::applyTypeRequirements() {
+  // A type typed since the last Reset is read now: its settings apply at once.
+  if (CLIT.ID_TIPO_CLI.get() != CLI.Id_Tipo_Cli.get()) {
+    CLIT.ID_TIPO_CLI = CLI.Id_Tipo_Cli.get();
+    if (data::FileManager::of(CLIENTES_TIPOS).tryFetch(CLIT.PORID) != data::ErrorCode::NoError) {
+      data::FileManager::of(CLIENTES_TIPOS).clearBuffer();
+      return;
+    }
+  }
+  for (const char* use : {"?CLI:ID_TIPO_DOC", "?CLI:DOC_NRO"}) require(use, CLIT.Req_Documento.get());
+  require("?CLI:FECHA_NAC_D", CLIT.Req_Fecha_Nac.get());
+  for (const char* use : {"?CLI:DIRECCION", "?CLI:CALLE_DESCRIP", "?CLI:NRO", "?CLI:DEPTO", "?CLI:ID_PAIS",
+                          "?CLI:ID_PROVINCIA", "?CLI:ID_LOCALIDAD"})
+    require(use, CLIT.Req_Direccion.get());
+}
+
+Byte ClientForm::TakeEvent() {
+  if (Request != data::ViewRecord) {
+    const bool mails = !clip(CLI.Email.get()).empty();
+    for (const char* use : {"?CHILDLIST", "?INSERTCHILDBUTTON", "?CHANGECHILDBUTTON", "?DELETECHILDBUTTON"})
+      enable(use, mails);
+    if (CLI.Activo.get() != 0) {
+      CLI.Id_Motivo_Est = 0;
+      CLI.Id_Usuario_Baja = 0;
+      enable("?CALLLOOKUP:MOT_EST", false);
+      enable("?GBAJA", false);
+    } else {
+      enable("?CALLLOOKUP:MOT_EST", true);
+      enable("?GBAJA", true);
+      if (CLI.Fecha_Baja_D.get() == 0) {
+        CLI.Fecha_Baja_D = runtime::today();
+        CLI.Fecha_Baja_T = runtime::clockNow();
+        CLI.Id_Usuario_Baja = data::Security.userId();
+      }
+    }
+  }
+  if (CLI.Id_Tipo_Cli.get() != 0) applyTypeRequirements();
+  window().setCaption(hint_ == kBoatMode ? std::string("Ficha de la Embarcación")
+                                       : "Ficha de Cliente " + clip(CLI.Razon_Social.get()));
+  const bool alphanumeric = pickers::DOCTIP.Flag_Alfa.get() == 1;
+  for (const char* use : {"?CLI:DOC_NRO", "?CLI:DOC_NRO:2", "?CLI:DOC_NRO:3", "?CLI:DOC_NRO:4"}) show(use, !alphanumeric);
+  for (const char* use : {"?CLI:PASAP_NRO", "?CLI:PASAP_NRO:2", "?CLI:PASAP_NRO:3", "?CLI:PASAP_NRO:4"})
+    show(use, alphanumeric);
+  enable("?DOCSCAN", !alphanumeric);
+  return FrameWindowManager::TakeEvent();
+}
+
+// The province and locality names are written with the client as the
+// geography tables give them.
+void ClientForm::fillAddressDescriptions() {
+  if (!clip(CLI.Id_Provincia.get()).empty()) {
+    data::PROV.Id_Pais = CLI.Id_Pais.get();
+    data::PROV.Id_Provincia = CLI.Id_Provincia.get();
+    if (data::FileManager::of(data::TAB_PROVINCIAS).tryFetch(data::PROV.PorPais_Id) == data::ErrorCode::NoError)
+      CLI.Provincia_Descrip = clip(data::PROV.Descripcion.get());
+  }
+  if (CLI.Id_Localidad.get() != 0) {
+    data::LOC.Id_Pais = CLI.Id_Pais.get();
+    data::LOC.Id_Provincia = CLI.Id_Provincia.get();
+    data::LOC.Id_Localidad = CLI.Id_Localidad.get();
+    if (data::FileManager::of(data::TAB_LOCALIDADES).tryFetch(data::LOC.PorPais_Prov_Id) == data::ErrorCode::NoError)
+      CLI.Localidad_Descrip = clip(data::LOC.Descripcion.get());
+  }
+  // The collection address, through the second definitions of the tables.
+  if (!clip(CLI.Id_Provincia_Cob.get()).empty()) {
+    data::TPROV2.Id_Pais = CLI.Id_Pais_Cob.get();
+    data::TPROV2.Id_Provincia = CLI.Id_Provincia_Cob.get();
+    if (data::FileManager::of(data::TAB_PROVINCIAS2).tryFetch(data::TPROV2.PorPais_Id) == data::ErrorCode::NoError)
+      CLI.Provincia_Cob_Descrip = clip(data::TPROV2.Descripcion.get());
+  }
+  if (CLI.Id_Localidad_Cob.get() != 0) {
+    data::LOC2.Id_Pais = CLI.Id_Pais_Cob.get();
+    data::LOC2.Id_Provincia = CLI.Id_Provincia_Cob.get();
+    data::LOC2.Id_Localidad = CLI.Id_Localidad_Cob.get();
+    if (data::FileManager::of(data::TAB_LOCALIDADES2).tryFetch(data::LOC2.PorPais_Prov_Id) == data::ErrorCode::NoError)
+      CLI.Localidad_Cob_Descrip = clip(data::LOC2.Descripcion.get());
+  }
+}
+
+// A form opened to view has no OK control of the class library; its "Aceptar"
+// only closes it.
+Byte ClientForm::TakeAccepted() {
+  if (Request == data::ViewRecord && event().control == control("?OK") && !acceptAll()) {
+    SetResponse(data::RequestCancelled);
+    return Level::Benign;
+  }
+  return FrameWindowManager::TakeAccepted();
+}
+
+Byte ClientForm::TakeCompleted() {
+  frame::FrameConnectionSettings::sendLockTimeout();
+  frame::FrameConnectionSettings::sendIsolationLevel();
+  Update();
+  if (Request == data::ViewRecord) {
+    window().close();
+    return Level::Benign;
+  }
+  // The same question the class library asks before any delete.
+  if (Request == data::DeleteRecord &&
+      runtime::message("¿Esta seguro que desea borrar el registro seleccionado?", "Confirmación de Borrado",
+                       runtime::MessageIcon::Question, "&Si|&No", 1) != 1)
+    return Level::Notify;
+  if (Request != data::DeleteRecord)
+    if (const Byte level = acceptAllPass(); level != Level::Benign) return level;
+  return completeSave();
+}
+
+Byte ClientForm::completeSave() {
+  ClientCheckContext context{.request = Request,
+                             .clientNumber = CLI.Id_Cliente.get(),
+                             .age = std::stoi("0" + data::FORMULA_EDAD(std::to_string(CLI.Fecha_Nac_D.get()))),
+                             .parameters = ClientCheckParameters::fromXParam()};
+  std::string focus;
+  if (runClientSaveChecks(context, &focus) != 0) {
+    if (runtime::Control* found = focus.empty() ? nullptr : window().find(focus)) window().select(found->number());
+    return Level::Notify;
+  }
+  fillAddressDescriptions();
+  applyClientFixUps(context.parameters);
+  if (Request == data::DeleteRecord) mails_.removeAll();
+  const Byte request = Request;
+  const Byte level = saveClient({.request = request,
+                                 .automaticNumber = wholeParameter("Nun_Clie_Auto"),
+                                 .openingEmail = openingEmail_,
+                                 .openingEmailCob = openingEmailCob_,
+                                 .lists = {&mails_}});
+  if (level != 0) return Level::Notify;
+  // A delete ran inside the transaction its opening began: that one commits
+  // now, and a refusal keeps the form open as any failed save does.
+  if (transactionOpen_ && data::transactionDepth() > 0) {
+    transactionOpen_ = false;
+    if (data::TRANS_CERRAR(0) != 0) {
+      runtime::message(data::GLO.TRANSERROR.get(), "Error", runtime::MessageIcon::Error);
+      return Level::Notify;
+    }
+  }
+  transactionOpen_ = false;
+  const Long client = CLI.Id_Cliente.get();
+  runClientFollowUps({.request = request,
+                      .openingActive = openingActive_,
+                      .openingDeactivation = openingDeactivation_,
+                      .renumberOnReactivation = wholeParameter("Cli_Renum_Al_React"),
+                      .deactivateMembers = wholeParameter("Cli_Baja_Tit")});
+  if (request == data::InsertRecord) runPhotoFollowUp(client);
+  data::GLO.ID_CLIENTE = client;
+  SetResponse(data::RequestCompleted);
+  return Level::Benign;
+}
+
+// A new client opens again in change mode on a thread of its own, where the
+// photo and biometric buttons are enabled, when the installation asks for it.
+void ClientForm::runPhotoFollowUp(Long client) {
+  const Long ask = wholeParameter("Cli_Pregunt_Foto");
+  if (ask == 1 && runtime::message("¿Desea cargar los datos biométricos y/o la foto?",
+                                   "Carga de datos biométricos y/o la foto", runtime::MessageIcon::Question,
+                                   "&Si|&No", 1) != 1)
+    return;
+  if (ask != 1 && ask != 2) return;
+  runtime::Threads::start([](const std::vector<std::string>& args) { Clientes_Cambiar(args.at(0)); },
+                          {std::to_string(client)});
+}
+
+// Closing without "Aceptar" asks first when the record or a list changed in
+// a mode that writes; declined, the form stays open at its first field.
+Byte ClientForm::TakeCloseEvent() {
+  if (Response == data::RequestCompleted) return Level::Benign;
+  Update();
+  if (clientFormAsksBeforeClosing(Request, changed(), mails_.changed()) &&
+      runtime::message("Se realizaron cambios en el registro.|¿Desea salir sin guardarlos?", "Confirmación",
+                       runtime::MessageIcon::Question, "&Si|&No", 1) != 1) {
+    Response = 0;
+    window().select(control("?CLI:ID_CLIENTE"));
+    return Level::Notify;
+  }
+  Response = data::RequestCancelled;
+  return Level::Benign;
+}
+
+// A delete the user did not confirm leaves its transaction open; it goes
+// back here, so the thread holds neither its locks nor its snapshot.
+Byte ClientForm::Kill() {
+  if (transactionOpen_ && data::transactionDepth() > 0) data::rollbackThreadTransaction();
+  transactionOpen_ = false;
+  return FrameWindowManager::Kill();
+}
+
+}  // namespace
+
+std::string fingerprintCaption(long count, std::string_view fingers) {
+  if (count == 1) return "Tiene 1 huella dactilar registrada";
+  return "Tiene " + std::to_string(count) + " huellas dactilares registradas (" + std::string(fingers) + " ) ";
+}
+
+void Clientes_Ficha() {
+  ClientForm form;
+  frame::runFrameProcedure(form);
+}
+
+void Clientes_Cambiar(std::string_view client) {
+  // It registers no name of its own: the trace names whoever is current.
+  Dbg_Log("Ingreso al Procedimiento: " + std::string(classlib::AppErrors().GetProcedureName()));
+  if (clip(client).empty()) return;
+  data::RelationManager& clients = data::RelationManager::of(CLIENTES);
+  clients.setOpenRelated();
+  if (clients.open() != data::ErrorCode::NoError) return;
+  frame::FrameConnectionSettings::sendIsolationLevel();
+  frame::FrameConnectionSettings::sendLockTimeout();
+  CLI.Id_Cliente = runtime::Value(clip(client)).toLong();
+  if (data::FileManager::of(CLIENTES).fetch(CLI.PORID) == data::ErrorCode::NoError) {
+    data::GlobalRequest = data::ChangeRecord;
+    Clientes_Ficha();
+  }
+  clients.close();
+}
+
+}  // namespace kantova::clients

@@ -1,0 +1,60 @@
+#include "clients/form/tests/ClientFormDatabase.h"
+
+#include <mutex>
+
+#include "dictionary/clients/ClientsFiles.h"
+#include "dictionary/company/CompanyFiles.h"
+#include "dictionary/contracts/ContractsDictionary.h"
+#include "dictionary/datalib/DataLibDictionary.h"
+#include "dictionary/frame/FrameFiles.h"
+#include "dictionary/frame/HelperFiles.h"
+#include "dictionary/geography/GeographyFiles.h"
+#include "dictionary/pickers/PickerFiles.h"
+#include "dictionary/towns/TownsFiles.h"
+#include "dictionary/vouchers/VouchersDictionary.h"
+#include "platform/classlib/support/XListasFormatosRecord.h"
+#include "platform/data/dict/SchemaCreator.h"
+#include "platform/data/lib/DataLibFiles.h"
+#include "platform/db/Connection.h"
+#include "platform/db/TestDatabase.h"
+
+namespace kantova::clients::testing {
+
+void prepareClientFormDatabase() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    data::registerDataLibFiles();
+    classlib::registerListFormatFile();
+    frame::registerFrameFiles();
+    frame::registerHelperFiles();
+    pickers::registerPickerFiles();
+    pickers::registerGeographyFiles();
+    pickers::registerTownsFiles();
+    company::registerCompanyFiles();
+    registerClientsFiles();
+    dictionary::registerDataLibDictionary();
+    dictionary::registerContractsDictionary();
+    dictionary::registerVouchersDictionary();
+    db::Connection connection = db::TestDatabase::shared().connect();
+    data::SchemaCreator::createAll(connection);
+    pickers::loadPickerDemoData(connection);
+    pickers::loadGeographyDemoData(connection);
+    pickers::loadTownsDemoData(connection);
+    company::loadCompanyDemoData(connection);
+    loadClientsDemoData(connection);
+    dictionary::loadDataLibDictionaryDemoData(connection);
+    dictionary::loadContractsDictionaryDemoData(connection);
+    connection.execute("UPDATE DOCUMENTOS_TIPOS SET Flag_Alfa = 1 WHERE DESCRIPCION = 'Pasaporte'");
+    // Client 5 travels with a passport, so that a passport number can be
+    // found twice.
+    connection.execute("UPDATE CLIENTES SET Id_Tipo_Doc = '4', Pasap_Nro = 'AA123456' WHERE Id_Cliente = 5");
+    // The demo clients name their document by letters; the document table
+    // codes a DNI as "1".
+    connection.execute("UPDATE CLIENTES SET Id_Tipo_Doc = '1' WHERE Id_Tipo_Doc = 'DNI'");
+    // Client 6 with a CUIT whose check digit is right, so that the duplicate
+    // question is the first thing a client with the same CUIT meets.
+    connection.execute("UPDATE CLIENTES SET Cuit = '27189990001' WHERE Id_Cliente = 6");
+  });
+}
+
+}  // namespace kantova::clients::testing

@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <string>
+
+#include "clients/form/Clientes_Ficha.h"
+#include "clients/form/tests/ClientFormDatabase.h"
+#include "dictionary/clients/ClientesRecord.h"
+#include "frame/services/XParamClass.h"
+#include "platform/data/dict/FileManager.h"
+#include "platform/data/dict/RelationManager.h"
+#include "platform/data/lib/Globals.h"
+#include "platform/data/lib/RequestProtocol.h"
+#include "platform/data/lib/SecurityClass.h"
+#include "platform/data/lib/Transactions.h"
+#include "platform/db/Connection.h"
+#include "platform/db/TestDatabase.h"
+#include "platform/db/ThreadConnection.h"
+#include "platform/runtime/values/Decimal.h"
+#include "platform/runtime/values/Value.h"
+#include "platform/runtime/window/ScriptedUser.h"
+
+namespace kantova::clients {
+namespace {
+
+constexpr const char* kForm = "Clientes:Ficha";
+
+// The client form as a person works it: opened on a stored client or a new
+// one on the scripted user's thread, which keeps what the form answered and
+// whether it left a transaction open behind it.
+class ClientFormTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { testing::prepareClientFormDatabase(); }
+
+  void SetUp() override {
+    outside_.execute("DELETE FROM XPARAMETROS");
+    frame::XPARAM.clear();
+    frame::XPARAM.setInteractive(false);
+    // What every framed window reads when it opens.
+    setParameter("Idioma", "INTEGER", "0");
+    setParameter("LockTimeOut", "DECIMAL", "0");
+    setParameter("Browse_Alto_Fila", "INTEGER", "0");
+    // The client form's, with the demo's values.
+    setParameter("Tipo_Persona", "STRING", "F");
+    for (const char* one : {"Nun_Clie_Auto", "Val_dupl_Doc_clte", "Cli_Fecha_Alta"}) setParameter(one, "INTEGER", "1");
+    for (const char* zero : {"Skip_Cod_clte_alta", "Cli_Calle_Desc", "Fac_Lote_Val_Cli", "Tipo_Juri_Cuit_Req",
+                             "Cli_Cod_Ant_Null", "Cli_Fotos_Base", "Cli_Pregunt_Cont", "Cli_Renum_Al_React",
+                             "Cli_Pregunt_Foto", "Id_Email_Cli_Alta", "Cli_Baja_Tit"})
+      setParameter(zero, "INTEGER", "0");
+    for (const char* empty : {"Fam_CuotasSoc", "Cli_Fotos_Dir", "Cli_Fotos_Dir_Loc"}) setParameter(empty, "STRING", "");
+  }
+
+  /// The reason that marks a client waiting for approval, and its key.
+  void pendingApproval(const char* reason, const char* key) {
+    setParameter("Cli_Mot_Pend_Aprob", "INTEGER", reason);
+    setParameter("Cli_Mot_Pend_Clave", "STRING", key);
+    ASSERT_EQ(frame::XPARAM.Load(), 0);
+  }
+
+  void TearDown() override {
+    outside_.execute("DELETE FROM CLIENTES_TIPOS_USERS");
+    outside_.execute("DELETE FROM XPARAMETROS");
+    outside_.execute("UPDATE CLIENTES SET Nombre_Fantasia = 'Richi', Activo = 1, Id_Motivo_Est = 0 WHERE Id_Cliente = 3");
+    for (const char* drop : {"DROP TRIGGER T_KANTOVA_FALLA"}) {
+      try {
+        outside_.executeDefinition(drop);
+      } catch (const std::exception&) {
+      }
+    }
+  }
+
+  static void setParameter(const char* name, const char* type, const char* value) {
+    const runtime::Value typed = std::string(type) == "DECIMAL" ? runtime::Value(runtime::Decimal::fromText(value))
+                                                                : runtime::Value(std::string(value));
+    ASSERT_EQ(frame::XPARAM.Insert(name, type, "prueba", typed), 0) << name;
+  }
+
+  /// Opens the form with `request` on stored client `client` (0: none).
+  void open(runtime::Byte request, runtime::Long client) {
+    response_ = 0;
+    depth_ = -1;
+    user_.call([this, request, client] {
+      data::GLO.MotorDB = std::string("FIREBIRD");
+      data::RelationManager& clients = data::RelationManager::of(CLIENTES);
+      clients.open();
+      CLI.clear();
+      CLI.Id_Cliente = client;
+      if (client != 0) data::FileManager::of(CLIENTES).tryFetch(CLI.PORID);
+      data::GlobalRequest = request;
+      Clientes_Ficha();
+      response_ = data::GlobalResponse;
+      depth_ = data::transactionDepth();
+      clients.close();
+      db::ThreadConnection::close();
+    });
+  }
+
+  std::string value(const std::string& sql) { return outside_.queryValue(sql).value_or("?"); }
+
+  runtime::ScriptedUser user_;
+  std::atomic<int> response_{0};
+  std::atomic<int> depth_{-1};
+  db::Connection outside_ = db::TestDatabase::shared().connect();
+};
+
+// A user without the client type's right for the request, or without the
+// management key of a client waiting for approval, never gets the form.
+TEST_F(ClientFormTest, TheOpeningRefusesWithoutTheRightOrTheKey) {
+  // User 7 may only view clients of client 3's type.
+  outside_.execute("INSERT INTO CLIENTES_TIPOS_USERS (Id_Tipo_Cli, Id_Usuario, Alta, Cambio, Baja, Ver) "
+                   "SELECT Id_Tipo_Cli, 7, 0, 0, 0, 1 FROM CLIENTES WHERE Id_Cliente = 3");
+  pendingApproval("4", "secreta");
+  outside_.execute("UPDATE CLIENTES SET Activo = 0, Id_Motivo_Est = 4 WHERE Id_Cliente = 3");
+  const struct {
+    const char* name;
+    runtime::Long user;
+    runtime::Byte request;
+  } refusals[] = {
+      {"change without the right", 7, data::ChangeRecord},
+      {"delete without the right", 7, data::DeleteRecord},
+      {"change without the key", -1, data::ChangeRecord},
+  };
+  for (const auto& refusal : refusals) {
+    user_.runOnHost([&] { data::Security.setUser(refusal.user, ""); });
+    open(refusal.request, 3);
+    if (refusal.user == 7) {
+      const runtime::MessageRequest message = user_.message();
+      EXPECT_EQ(message.text, "No tiene permisos para esta operación con este tipo de cliente / categoría.")
+          << refusal.name;
+      EXPECT_EQ(message.title, "Error") << refusal.name;
+      user_.answer("&Aceptar");
+    } else {
+      user_.waitWindow("Clave de Autorizacón de Dirección");
+      user_.press("&Cancelar");
+    }
+    user_.waitReturn();
+    EXPECT_EQ(response_, data::RequestCancelled) << refusal.name;
+    EXPECT_EQ(depth_, 0) << refusal.name << ": the delete's transaction goes back with the refusal";
+  }
+  user_.runOnHost([] { data::Security.setUser(-1, ""); });
+
+  // The right to view is enough to look.
+  user_.runOnHost([] { data::Security.setUser(7, ""); });
+  open(data::ViewRecord, 3);
+  user_.waitWindow(kForm);
+  user_.press("?OK");
+  user_.waitReturn();
+  user_.runOnHost([] { data::Security.setUser(-1, ""); });
+}
+
+// A commit the server refuses is told and keeps the form open with what was
+// typed; the next "Aceptar" saves it.
+TEST_F(ClientFormTest, ARefusedCommitKeepsTheFormOpen) {
+  outside_.executeDefinition("CREATE OR ALTER EXCEPTION E_KANTOVA_FALLA 'Confirmación rechazada'");
+  outside_.executeDefinition(
+      "CREATE OR ALTER TRIGGER T_KANTOVA_FALLA ON TRANSACTION COMMIT AS BEGIN "
+      "IF (EXISTS (SELECT 1 FROM CLIENTES WHERE Id_Cliente = 3 AND Nombre_Fantasia = 'Rechazo')) THEN "
+      "EXCEPTION E_KANTOVA_FALLA; END");
+  pendingApproval("0", "");
+  open(data::ChangeRecord, 3);
+  user_.waitWindow(kForm);
+  user_.type("?CLI:NOMBRE_FANTASIA", "Rechazo");
+  // The demo's CUIT has a wrong check digit; a right one lets the save reach
+  // the commit.
+  user_.tab("&3 - Configuración");
+  user_.type("?CLI:CUIT", "20-20123456-6");
+  user_.press("?OK");
+  const runtime::MessageRequest message = user_.message();
+  EXPECT_NE(message.text.find("Confirmación rechazada"), std::string::npos) << message.text;
+  user_.answer("&Aceptar");
+  user_.waitWindow(kForm);
+  EXPECT_EQ(user_.value("?CLI:NOMBRE_FANTASIA"), "Rechazo");
+  EXPECT_EQ(value("SELECT TRIM(Nombre_Fantasia) FROM CLIENTES WHERE Id_Cliente = 3"), "Richi");
+
+  user_.tab("&1 - General");
+  user_.type("?CLI:NOMBRE_FANTASIA", "Ricky");
+  user_.press("?OK");
+  user_.waitReturn();
+  EXPECT_EQ(response_, data::RequestCompleted);
+  EXPECT_EQ(depth_, 0);
+  EXPECT_EQ(value("SELECT TRIM(Nombre_Fantasia) FROM CLIENTES WHERE Id_Cliente = 3"), "Ricky");
+}
+
+// A delete reads the client inside a transaction; declining the question
+// and closing the form ends it, and the client stays.
+TEST_F(ClientFormTest, ACancelledDeleteLeavesNoTransactionBehind) {
+  pendingApproval("0", "");
+  for (const char* close : {"?CANCEL", "decline"}) {
+    open(data::DeleteRecord, 3);
+    user_.waitWindow(kForm);
+    if (std::string(close) == "decline") {
+      user_.press("?OK");
+      user_.answer("&No");
+      user_.waitWindow(kForm);
+    }
+    user_.press("?CANCEL");
+    user_.waitReturn();
+    EXPECT_EQ(response_, data::RequestCancelled) << close;
+    EXPECT_EQ(depth_, 0) << close;
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CLIENTES WHERE Id_Cliente = 3"), "1") << close;
+  }
+}
+
+// Closing without "Aceptar" asks only when something was typed in a mode
+// that writes; "No" keeps the form with what was typed.
+TEST_F(ClientFormTest, ClosingAChangedClientAsksFirst) {
+  pendingApproval("0", "");
+  const struct {
+    runtime::Byte request;
+    bool typed;
+    bool asks;
+  } cases[] = {
+      {data::ChangeRecord, true, true},
+      {data::ChangeRecord, false, false},
+      {data::InsertRecord, true, true},
+      {data::DeleteRecord, false, false},
+  };
+  for (const auto& c : cases) {
+    open(c.request, c.request == data::InsertRecord ? 0 : 3);
+    user_.waitWindow(kForm);
+    if (c.typed) user_.type("?CLI:NOMBRE_FANTASIA", "Otro");
+    user_.press("?CANCEL");
+    if (c.asks) {
+      EXPECT_EQ(user_.message().text, "Se realizaron cambios en el registro.|¿Desea salir sin guardarlos?");
+      user_.answer("&No");
+      user_.waitWindow(kForm);
+      EXPECT_EQ(user_.value("?CLI:NOMBRE_FANTASIA"), "Otro");
+      user_.press("?CANCEL");
+      user_.answer("&Si");
+    }
+    user_.waitReturn();
+    EXPECT_EQ(response_, data::RequestCancelled) << int(c.request);
+  }
+  EXPECT_EQ(value("SELECT TRIM(Nombre_Fantasia) FROM CLIENTES WHERE Id_Cliente = 3"), "Richi");
+}
+
+// A client type that requires the document makes its entries required: a new
+// client of that type without one is not saved.
+TEST_F(ClientFormTest, TheClientTypeMakesItsEntriesRequired) {
+  pendingApproval("0", "");
+  open(data::InsertRecord, 0);
+  user_.waitWindow(kForm);
+  user_.type("?CLI:APELLIDO", "Requerida");
+  user_.tab("&3 - Configuración");
+  user_.type("?CLI:ID_TIPO_CLI", "4");  // "Empresa": document and address required
+  user_.tab("&1 - General");
+  user_.press("?OK");
+  EXPECT_EQ(user_.message().text, "Debe completar los datos obligatorios.");
+  user_.answer("&Aceptar");
+  user_.waitWindow(kForm);
+  user_.press("?CANCEL");
+  user_.answer("&Si");
+  user_.waitReturn();
+  EXPECT_EQ(response_, data::RequestCancelled);
+  EXPECT_EQ(value("SELECT COUNT(*) FROM CLIENTES WHERE Apellido = 'Requerida'"), "0");
+}
+
+TEST_F(ClientFormTest, TheFingerprintIndicatorCountsTheFingers) {
+  EXPECT_EQ(fingerprintCaption(1, "3"), "Tiene 1 huella dactilar registrada");
+  EXPECT_EQ(fingerprintCaption(2, "1,6"), "Tiene 2 huellas dactilares registradas (1,6 ) ");
+}
+
+}  // namespace
+}  // namespace kantova::clients

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "clients/form/ClientFormWindow.h"
+#include "platform/runtime/window/WindowDescription.h"
+
+namespace kantova::clients {
+namespace {
+
+const runtime::ControlDescription* find(const std::vector<runtime::ControlDescription>& controls,
+                                        const std::string& use) {
+  for (const auto& control : controls) {
+    if (control.use == use) return &control;
+    if (const auto* inner = find(control.children, use)) return inner;
+  }
+  return nullptr;
+}
+
+// Scenarios, tests and the window customisation address the controls by these
+// names; the captions are the system's own.
+TEST(ClientFormWindowTest, TheTabsAndButtonsKeepTheirNamesAndCaptions) {
+  const runtime::WindowDescription& window = clientFormWindow();
+  EXPECT_EQ(window.name, "P75$QUICKWINDOW");
+  EXPECT_EQ(window.caption, "Ficha del Cliente");
+  const runtime::ControlDescription* sheet = find(window.controls, "?CURRENTTAB");
+  ASSERT_NE(sheet, nullptr);
+  std::vector<std::string> tabs;
+  for (const auto& tab : sheet->children) tabs.push_back(tab.text);
+  EXPECT_EQ(tabs, (std::vector<std::string>{"&1 - General", "&2) Domicilios", "&3 - Configuración",
+                                            "&4 - Tel. / E-mails", "&5 - Cobranza", "&6 - Percepciones/Retenciones",
+                                            "&7 - Sucursales / Dir. de Entrega", "&8 - Contactos",
+                                            "&9 - Observaciones", "&R - Clientes Referenciados", "&O) Otros",
+                                            "&V) Vendedores", "&H) Historial Cambios"}));
+  const struct {
+    const char* use;
+    const char* caption;
+  } buttons[] = {
+      {"?BCONTRATOS", "C&ontratos"},
+      {"?VENTASHIST", "Historial de Ventas"},
+      {"?CUOTASHIST", "Historial de Cuotas / Abonos"},
+      {"?DOCSCAN", "&Escanear Documento"},
+      {"?ELIMINARCLIREF", "Eliminar Cliente Referencia"},
+      {"?BUTTON1", "Actualizar el Nro. de Cuit en Cbtes."},
+      {"?AGRPERCEP", "Validar Percepciones"},
+      {"?CLIREF", "Cargar Clientes Referenciados"},
+      {"?DATOSADIC", "Datos Adicionales"},
+      {"?CLIENTE:PORTAL", "Portal de Autogestión"},
+      {"?XMLIMPORT", "Importar XML"},
+      {"?OK", "Aceptar"},
+      {"?CANCEL", "Cancelar"},
+  };
+  for (const auto& b : buttons) {
+    const runtime::ControlDescription* control = find(window.controls, b.use);
+    ASSERT_NE(control, nullptr) << b.use;
+    EXPECT_EQ(control->text, b.caption) << b.use;
+  }
+  for (const char* childList :
+       {"?CHILDLIST", "?CHILDLIST:2", "?CHILDLIST:3", "?CHILDLIST:4", "?CHILDLIST:5", "?CHILDLIST:6", "?CHILDLIST:7"})
+    EXPECT_NE(find(window.controls, childList), nullptr) << childList;
+}
+
+TEST(ClientFormWindowTest, ThePhotoAndSavingWindows) {
+  EXPECT_EQ(clientPhotoWindow().name, "P75$WFOTO");
+  EXPECT_EQ(clientPhotoWindow().caption, "Foto");
+  std::vector<std::string> names;
+  for (const auto* window : clientSavingWindows()) names.push_back(window->name);
+  EXPECT_EQ(names, (std::vector<std::string>{"P75$INV9::SAVINGWINDOW", "P75$INV22::SAVINGWINDOW",
+                                             "P75$INV23::SAVINGWINDOW", "P75$INV38::SAVINGWINDOW",
+                                             "P75$INV46::SAVINGWINDOW", "P75$INV55::SAVINGWINDOW",
+                                             "P75$INV70::SAVINGWINDOW"}));
+}
+
+}  // namespace
+}  // namespace kantova::clients

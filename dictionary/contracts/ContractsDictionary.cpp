@@ -1,0 +1,41 @@
+#include "dictionary/contracts/ContractsDictionary.h"
+
+#include <mutex>
+#include <string>
+
+#include "dictionary/contracts/ContratosRecord.h"
+#include "dictionary/contracts/ContratosTiposRecord.h"
+#include "platform/data/dict/FileRegistry.h"
+#include "platform/db/Connection.h"
+
+namespace kantova::dictionary {
+
+void registerContractsDictionary() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    for (const data::FileDecl* file : {&CONTRATOS_TIPOS, &CONTRATOS}) data::FileRegistry::add(*file);
+  });
+}
+
+void loadContractsDictionaryDemoData(db::Connection& connection) {
+  // The membership type is the one whose current contracts keep a member
+  // active; a course or a locker does not.
+  for (const char* row : {"(1, 'Cuota Social', 'FA', 'FB', 1, 0, 0, 2, 1, 1)",
+                          "(2, 'Curso de Natación', 'FA', 'FB', 1, 0, 0, 0, 1, 0)",
+                          "(3, 'Alquiler de Casillero', 'FA', 'FB', 1, 0, 0, 0, 1, 0)"})
+    connection.execute(std::string("INSERT INTO CONTRATOS_TIPOS (Id_Tipo_Con, Descripcion, Id_Tipo_Cbte_RI, "
+                                   "Id_Tipo_Cbte_NoRI, Flag_MonoProducto, Flag_Fact_Titular, Flag_Cbte_x_Prod, "
+                                   "Cant_Per_Impagos, Activo, Flag_Verif_Baja_Socios) VALUES ") + row);
+  // Client 3 holds an open-ended membership and a course that ended; client 7
+  // a locker.
+  for (const char* row :
+       {"(1, 'Cuota Social', 3, 1, '2019-05-20 11:00:00', '2019-06-01 00:00:00', NULL, 1, 1, 'MES', 1, 2)",
+        "(2, 'Natación 2024', 3, 2, '2024-03-01 10:00:00', '2024-03-01 00:00:00', '2024-12-31 00:00:00', 1, 1, "
+        "'MES', 1, 1)",
+        "(3, 'Casillero 12', 7, 3, '2025-01-10 09:00:00', '2025-01-10 00:00:00', NULL, 1, 1, 'MES', 1, 1)"})
+    connection.execute(std::string("INSERT INTO CONTRATOS (Id_Contrato, Descripcion, Id_Cliente, Id_Tipo_Con, "
+                                   "Fecha_Alta, Fecha_Desde, Fecha_Hasta, Id_Usuario_Alta, Activo, Id_Tiempo, "
+                                   "Id_Cond_Pago, Id_Lista_Precio) VALUES ") + row);
+}
+
+}  // namespace kantova::dictionary
