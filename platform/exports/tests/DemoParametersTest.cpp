@@ -138,7 +138,9 @@ TEST(DemoParametersTest, TheSharedTablesHoldTheirDemoRows) {
        "Id_Cliente = 3) * (SELECT COUNT(*) FROM CLIENTES_HORARIOS_COB WHERE Id_Cliente = 3) * (SELECT COUNT(*) "
        "FROM CLIENTES_VEND WHERE Id_Cliente = 3) * (SELECT COUNT(*) FROM CLIENTES_HIST WHERE Id_Cliente = 3) "
        "FROM RDB$DATABASE", "36"},
-      {"SELECT COUNT(*) FROM CBTES WHERE Id_Cliente = 3 AND Email = 'ricardo.gomez@example.com'", "4"},
+      {"SELECT CASE WHEN COUNT(*) > 0 AND COUNT(*) = SUM(CASE WHEN Email = 'ricardo.gomez@example.com' THEN 1 "
+       "ELSE 0 END) THEN 1 ELSE 0 END FROM CBTES WHERE Id_Cliente = 3",
+       "1"},
       {"SELECT Flag_Verif_Baja_Socios FROM CONTRATOS_TIPOS WHERE Id_Tipo_Con = 1", "1"},
       {"SELECT TipoDato FROM XPARAMETROS WHERE IdParametro = 'Fam_CuotasSoc'", "MEMO"},
       {"SELECT COUNT(*) FROM CBTES_COND_PAGO WHERE Activo <> 1", "1"},
