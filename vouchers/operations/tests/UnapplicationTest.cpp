@@ -82,9 +82,54 @@ TEST_F(UnapplicationTest, AReceiptGivesBackTheBalancesAndVoidsTheExchangeDiffere
     EXPECT_EQ(ids(kVoidList), (std::vector<runtime::Long>{c.difference}));
     EXPECT_EQ(user_.cell(1, 5, kUnapplyList), "2,500.00");
     EXPECT_EQ(user_.cell(1, 5, kVoidList), "500.00");
+    const runtime::WindowSnapshot window = user_.current();
+    for (const char* list : {kUnapplyList, kVoidList}) {
+      const runtime::ControlSnapshot* shown = window.find(list);
+      ASSERT_NE(shown, nullptr);
+      EXPECT_EQ(shown->headers,
+                (std::vector<std::string>{"Trans.", "Fecha", "Descripción", "Importe", "Aplicado"}));
+    }
+    EXPECT_EQ(user_.cell(1, 2, kUnapplyList), "10/11/2026");
+    EXPECT_EQ(user_.cell(1, 4, kUnapplyList), "3,000.00");
     runAndConfirm();
     user_.waitClosed();
     response();
+
+    // Each voucher's statements, in the order they were sent: the voided
+    // one's two, the receipt's own four, and the ten of each settled one
+    // (the last, the application's removal, ends with the settled id).
+    if (!argument) {
+      const std::string receipt = std::to_string(c.receipt);
+      const std::string first = std::to_string(c.first);
+      const std::string difference = std::to_string(c.difference);
+      EXPECT_EQ(statementsFor(c.difference),
+                (std::vector<std::string>{"UPDATE Cbtes SET Id_Estado_Cbte = 3 WHERE Id_Trans = " + difference,
+                                          "UPDATE Clientes_CtaCte SET Id_Estado_Cbte = 3 WHERE Id_Trans = " +
+                                              difference}));
+      const std::vector<std::string> own = statementsFor(c.receipt);
+      ASSERT_EQ(own.size(), 4u);
+      EXPECT_TRUE(own[0].starts_with("UPDATE Cbtes SET Id_Estado_Cbte = ")) << own[0];
+      EXPECT_TRUE(own[1].starts_with("UPDATE Clientes_CtaCte SET Id_Estado_Cbte = ")) << own[1];
+      EXPECT_TRUE(own[2].starts_with("UPDATE Proveedores_CtaCte SET Id_Estado_Cbte = ")) << own[2];
+      EXPECT_EQ(own[3],
+                "DELETE Cbtes_Items FROM Cbtes_Items I, Cbtes C, Cbtes_Tipos T WHERE I.Id_Trans = C.Id_Trans AND "
+                "C.Id_Tipo_Cbte = T.Id_Tipo_Cbte AND T.Compromete_Recibos IN (1,-1) AND I.Id_Trans = " +
+                    receipt);
+      std::vector<std::string> settled;
+      for (const char* text :
+           {"UPDATE Cbtes SET Saldo = Saldo + ? WHERE Id_Trans = ",
+            "UPDATE Cbtes SET Id_Estado_Cbte = 4  WHERE saldo <> Imp_total and Id_Trans = ",
+            "UPDATE Cbtes SET Id_Estado_Cbte = 1  WHERE saldo = Imp_total and Id_Trans = ",
+            "UPDATE Clientes_CtaCte SET Saldo = Saldo + ? WHERE Id_Trans = ",
+            "UPDATE Clientes_CtaCte SET Id_Estado_Cbte = 4  WHERE  saldo <> Importe and Id_Trans = ",
+            "UPDATE Clientes_CtaCte SET Id_Estado_Cbte = 1  WHERE  saldo = Importe and Id_Trans = ",
+            "UPDATE Proveedores_CtaCte SET Saldo = Saldo + ? WHERE Id_Trans = ",
+            "UPDATE Proveedores_CtaCte SET Id_Estado_Cbte = 4  WHERE  saldo <> Importe and Id_Trans = ",
+            "UPDATE Proveedores_CtaCte SET Id_Estado_Cbte = 1  WHERE  saldo = Importe and Id_Trans = "})
+        settled.push_back(text + first);
+      settled.push_back("DELETE Cbtes_Aplica WHERE Id_Trans_D = " + receipt + " AND Id_Trans = " + first);
+      EXPECT_EQ(statementsFor(c.first), settled);
+    }
 
     EXPECT_EQ(stateOf(c.first), (VoucherState{"4", "2500.00", "4", "2500.00"}));
     EXPECT_EQ(stateOf(c.second), (VoucherState{"1", "2000.00", "1", "2000.00"}));
@@ -194,7 +239,8 @@ TEST_F(UnapplicationTest, RowsRemovedFromTheListsStayApplied) {
 struct FailureCase {
   const char* name;
   const char* table;
-  /// Which voucher's rows refuse: 0 the exchange difference, 1 the first invoice.
+  /// Which voucher's rows refuse: 0 the exchange difference, 1 the first
+  /// invoice, 2 the receipt.
   int voucher;
   const char* when;
   const char* message;
@@ -206,6 +252,9 @@ TEST_F(UnapplicationTest, AFailureAnywhereChangesNothing) {
   const FailureCase cases[] = {
       {"voiding in the vouchers", "CBTES", 0, "", "Error al anular el cbte. de la transaccion: "},
       {"voiding in the account", "CLIENTES_CTACTE", 0, "", "Error al anular la cta.cte. de la transaccion: "},
+      {"giving the receipt its balance back", "CBTES", 2, "", "Error al actualizar el cbte de la transaccion: "},
+      {"giving the receipt's account its balance back", "CLIENTES_CTACTE", 2, "",
+       "Error al actualizar la cta.cte de clientes de la transaccion: "},
       {"raising a voucher's balance", "CBTES", 1, "NEW.Saldo <> OLD.Saldo",
        "Error al actualizar el cbte de la transaccion: "},
       {"setting a voucher's state", "CBTES", 1, "NEW.Id_Estado_Cbte <> OLD.Id_Estado_Cbte",
@@ -217,7 +266,7 @@ TEST_F(UnapplicationTest, AFailureAnywhereChangesNothing) {
   for (const FailureCase& f : cases) {
     SCOPED_TRACE(f.name);
     const ReceiptCase c = addReceiptCase();
-    const runtime::Long failing = f.voucher == 0 ? c.difference : c.first;
+    const runtime::Long failing = f.voucher == 0 ? c.difference : f.voucher == 1 ? c.first : c.receipt;
     const bool deleting = std::string(f.table) == "CBTES_APLICA";
     failOn(f.table, deleting ? "DELETE" : "UPDATE", failing, f.when);
     const Snapshot before = snapshot(c);
