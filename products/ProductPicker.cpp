@@ -1,5 +1,6 @@
 #include "products/ProductPicker.h"
 
+#include <cctype>
 #include <charconv>
 #include <mutex>
 #include <deque>
@@ -176,6 +177,14 @@ runtime::WindowDescription windowOf(const ProductTwin& twin) {
       }};
 }
 
+// The prefix as the supplier tab's filter writes it ("Pro", "Prod3").
+std::string capitalized(const std::string& prefix) {
+  std::string text = prefix;
+  for (std::size_t i = 1; i < text.size(); ++i)
+    text[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[i])));
+  return text;
+}
+
 void buildTwin(TwinParts& parts, const ProductTwin& twin) {
   const std::string p = twin.prefix;
   auto name = [&](const char* field) { return parts.keep(p + ":" + field); };
@@ -252,7 +261,7 @@ void buildTwin(TwinParts& parts, const ProductTwin& twin) {
                 .rangeSource = "PROVE:Id_Proveedor",
                 .parentButton = kSupplierButton,
                 .parentPicker = pickers::Proveedores_Elegir,
-                .filter = parts.keep("(" + p + ":Activo = 1 )")},
+                .filter = parts.keep("(" + capitalized(p) + ":Activo = 1 )")},
                {.key = byDescription, .ownSort = false}},
       .rememberTab = true,
       .joins = {{.file = &dictionary::PROD_FAMILIAS, .on = {{name("Id_Familia"), "PROFAM:Id_Familia"}}}},

@@ -15,7 +15,10 @@
 #include "products/Prod_Listas_Precios_Elegir_Evento.h"
 #include "products/Prod_Listas_Precios_Elegir_Padron.h"
 #include "products/Prod_Present_Elegir.h"
+#include "products/ProductPicker.h"
+#include "products/Productos_Vend_ElegirConTag.h"
 #include "products/ProductsExports.h"
+#include "products/Etiquetas_Elegir.h"
 #include "platform/runtime/base/ExportTable.h"
 #include "platform/runtime/window/Control.h"
 #include "platform/runtime/window/Window.h"
@@ -34,6 +37,8 @@ struct Member {
   const char* caption;
   Texts tabs;
   Texts filters;
+  /// The product pickers leave keyboard navigation off.
+  int keyboardNavigation = 1;
 };
 
 const char* const kActive = "(PROLP:Activo = 1)";
@@ -47,6 +52,19 @@ const char* const kFamilies = "(PROFAM:Activo = 1 AND PROFAM:Id_Familia <> 0)";
 const Texts kListTabs{"Por Descripción", "PorCódigo", "(*)"};
 const Texts kEventTabs{"Por Descripción", "(*)", "PorCódigo"};
 const Texts kTwinTabs{"Por Descripción", "(+)", "Por Codigo"};
+const Texts kProductTabs{"Por Descripcion", "(+)",           "Por Nro Familia",     "Por Código",
+                         "Por Código Externo", "Por Proveedor", "Por Lista de Precios"};
+// The last tab lists in the first tab's order, with its filter.
+Texts productFilters(const std::string& prefix, const std::string& mixedCase) {
+  const std::string active = "(" + prefix + ":Activo = 1)";
+  return {active, active, "(" + prefix + ":ACTIVO = 1)", active, active, "(" + mixedCase + ":Activo = 1 )", ""};
+}
+const char* const kSaleable = "(PRO:Activo = 1 AND PRO:Vendible = 1)";
+const char* const kParents = "(PRO:Activo = 1 AND CLIP(PRO:ID_PRODUCTO_PADRE) = '')";
+const Texts kTagTabs{"Por Descripcion",  "(+)",           "Por Familia",   "Por Código",       "Por Flia/Prod.Padre",
+                     "Por Prod.Externo", "Por Prod.Padre", "Por Proveedor", "Por Presentación", "Incluye Todo"};
+const Texts kTagFilters{kSaleable, kSaleable, kSaleable, kSaleable, kParents, "(PRO:Activo = 1 AND PRO:Vendible = 1 )",
+                        kParents,  kSaleable, kSaleable, ""};
 
 const Member kMembers[] = {
     {&products::kProdListasPreciosElegir, "PROD_LISTAS_PRECIOS:ELEGIR@F", "Elegir una Lista de Precios", kListTabs,
@@ -74,6 +92,21 @@ const Member kMembers[] = {
      {"(PPRE:Descripcion <> 'NO DEFINIDO')", "", ""}},
     {&products::kProdFamiliasSalasElegir, "PROD_FAMILIAS_SALAS:ELEGIR@Flsb", "Selección de Salas", {},
      {"(PFSAL:Activo=1)"}},
+    {&products::productPickerDescription(0), "PRODUCTOS:ELEGIR@F", "Elegir un Producto", kProductTabs,
+     productFilters("PRO", "Pro"), 0},
+    {&products::productPickerDescription(1), "PRODUCTOS2:ELEGIR@F", "Elegir un Producto", kProductTabs,
+     productFilters("PRO2", "Pro2"), 0},
+    {&products::productPickerDescription(2), "PRODUCTOS3:ELEGIR@F", "Elegir un Producto", kProductTabs,
+     productFilters("PROD3", "Prod3"), 0},
+    {&products::productPickerDescription(3), "PRODUCTOS4:ELEGIR@F", "Elegir un Producto", kProductTabs,
+     productFilters("PRO4", "Pro4"), 0},
+    {&products::kProductosVendElegirConTag, "PRODUCTOS:VEND:ELEGIRCONTAG@F", "Selección los Productos", kTagTabs,
+     kTagFilters},
+    {&products::kProductosVendElegirConTagFile, "PRODUCTOS:VEND:ELEGIRCONTAGFILE@F", "Selección los Productos",
+     kTagTabs, kTagFilters},
+    {&products::kEtiquetasElegir, "ETIQUETAS:ELEGIR@F", "Elegir una Etiqueta", {"Por Cod.Etiqueta"}, {""}},
+    {&products::kTabEtiquetasElegir, "TAB_ETIQUETAS:ELEGIR@Fsb", "Elegir una Etiqueta", {"Por Cod.Etiqueta"},
+     {"(PEtiq:Id_Producto = clip(Loc:Id_Producto))"}},
 };
 
 // Every description names real fields, keys and controls, and each member
@@ -87,7 +120,7 @@ TEST_F(PickerTest, EveryProductPickerConformsAndShowsItsTexts) {
     SCOPED_TRACE(std::string(d.frame.procedure));
     EXPECT_NE(table.find(m.exportName), nullptr);
     EXPECT_EQ(d.frame.window->caption, m.caption);
-    EXPECT_EQ(d.frame.keyboardNavigation, 1) << "keyboard navigation is on in every member";
+    EXPECT_EQ(d.frame.keyboardNavigation, m.keyboardNavigation);
     runtime::Window window(*d.frame.window);
     Texts tabs;
     for (const runtime::Control* control : window.controls())
