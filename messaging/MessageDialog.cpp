@@ -9,6 +9,7 @@
 #include "messaging/web/WebReply.h"
 #include "platform/classlib/support/Level.h"
 #include "platform/data/lib/WebPost.h"
+#include "platform/runtime/base/SecretMask.h"
 #include "platform/runtime/values/FixedText.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/window/Binding.h"
@@ -23,6 +24,13 @@ namespace {
 using runtime::ControlKind;
 
 constexpr int kWidth = 260;
+
+// The icon of the boxes that tell a success.
+constexpr const char* kSuccessIcon = "~Aceptar.ico";
+
+// A service may echo what it was sent, the token included; a text built from
+// its reply is masked before the person or the caller sees it.
+std::string withoutSecrets(const std::string& text) { return runtime::SecretMask::mask(text); }
 
 runtime::ControlDescription label(std::string text) {
   return {.kind = ControlKind::String, .text = std::move(text)};
@@ -178,12 +186,12 @@ WebExchange MessageDialog::postMessaging(MessagingAction action, std::string_vie
 }
 
 void MessageDialog::showVerificationError(const std::string& reply) {
-  runtime::message("Ocurrio un error al verificar: " + replyValue(reply, "description") + "||" + reply, "Error",
-                   runtime::MessageIcon::Exclamation);
+  runtime::message(withoutSecrets("Ocurrio un error al verificar: " + replyValue(reply, "description") + "||" + reply),
+                   "Error", runtime::MessageIcon::Exclamation);
 }
 
 void MessageDialog::verified() {
-  runtime::message("Verificación Correcta", "Resultado", runtime::MessageIcon::Information);
+  runtime::message("Verificación Correcta", "Resultado", runtime::MessageIcon::Information, kSuccessIcon, "&Aceptar");
   sent_ = 1;
   window().close();
 }
@@ -191,14 +199,15 @@ void MessageDialog::verified() {
 void MessageDialog::finishSend(const WebExchange& exchange) {
   const std::string description = replyValue(exchange.reply, "description");
   if (replySucceeded(exchange.reply)) {
-    const std::string text = "Mensaje Enviado Satisfactoriamente.||" + description;
+    const std::string text = withoutSecrets("Mensaje Enviado Satisfactoriamente.||" + description);
     if (arguments_.result != nullptr) arguments_.result->assign(text);
-    if (arguments_.showMessages != 0) runtime::message(text, "Resultado", runtime::MessageIcon::Information);
+    if (arguments_.showMessages != 0)
+      runtime::message(text, "Resultado", runtime::MessageIcon::Information, kSuccessIcon, "&Aceptar");
     sent_ = 1;
     window().close();
     return;
   }
-  const std::string text = "Ocurrio un error al enviar: " + description + "||" + exchange.reply;
+  const std::string text = withoutSecrets("Ocurrio un error al enviar: " + description + "||" + exchange.reply);
   if (arguments_.result != nullptr) arguments_.result->assign(text);
   if (arguments_.showMessages == 0) {
     window().close();

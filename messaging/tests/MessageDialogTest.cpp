@@ -86,12 +86,24 @@ TEST_F(SmsVerificationTest, TheCodeTypedIsCheckedByTheService) {
   const runtime::MessageRequest box = user_.message();
   EXPECT_EQ(box.text, "Verificación Correcta");
   EXPECT_EQ(box.title, "Resultado");
+  EXPECT_EQ(box.iconName, "~Aceptar.ico");
   user_.answer("&Aceptar");
   EXPECT_EQ(answer(), 1);
   EXPECT_EQ(result(), "antes");
   const auto sent = bodies();
   ASSERT_EQ(sent.size(), 3u);
   EXPECT_EQ(sent[2], kSmsHead + "&sms_verify=1&sms_to=54%20351-555&sms_code=123");
+}
+
+// A service that echoes the token it was sent does not show it to the person.
+TEST_F(SmsVerificationTest, AnEchoedTokenIsMaskedInTheErrorMessage) {
+  server_.reply({R"({"status":403,"description":"Token inválido","token":"tok-api"})"});
+  open();
+  const runtime::MessageRequest box = user_.message();
+  EXPECT_EQ(box.text.rfind("Ocurrio un error al verificar: Token inválido||{\"status\":403", 0), 0u) << box.text;
+  EXPECT_EQ(box.text.find("tok-api"), std::string::npos) << box.text;
+  user_.answer("&Aceptar");
+  EXPECT_EQ(answer(), 0);
 }
 
 // A mode that is neither: both tabs, confirm and send do nothing, resend
@@ -185,6 +197,7 @@ TEST_F(WhatsAppVerificationTest, ARefusedPinKeepsThePreviousOne) {
 TEST_F(MessagingTest, SendsOutcomesByDialogAndShowMessages) {
   const std::string ok = R"({"description":"Enviado","status":200})";
   const std::string refused = R"({"status":"500","description":"Sin saldo"})";
+  const std::string echoed = R"({"status":403,"description":"token tok-api inválido"})";
   const struct {
     const char* what;
     char dialog;  // 'S' SMS, 'W' WhatsApp, 'N' notification
@@ -199,6 +212,10 @@ TEST_F(MessagingTest, SendsOutcomesByDialogAndShowMessages) {
       {"SMS failed, not shown", 'S', 0, refused, 0, "Ocurrio un error al enviar: Sin saldo||"},
       {"notification sent, shown", 'N', 1, ok, 1, "Mensaje Enviado Satisfactoriamente.||Enviado"},
       {"notification failed, not shown", 'N', 0, "<html>502</html>", 0, "Ocurrio un error al enviar: ||<html>502</html>"},
+      {"SMS failed, token echoed, shown", 'S', 1, echoed, 0,
+       R"(Ocurrio un error al enviar: token *** inválido||{"status":403,"description":"token *** inválido"})"},
+      {"notification failed, token echoed, not shown", 'N', 0, R"({"status":403,"description":"tok-notif"})", 0,
+       R"(Ocurrio un error al enviar: ***||{"status":403,"description":"***"})"},
   };
   for (const auto& c : cases) {
     server_.clear();
@@ -217,6 +234,7 @@ TEST_F(MessagingTest, SendsOutcomesByDialogAndShowMessages) {
       const runtime::MessageRequest box = user_.message();
       EXPECT_EQ(box.text, expected) << c.what;
       EXPECT_EQ(box.title, failed ? "Error" : "Resultado") << c.what;
+      EXPECT_EQ(box.iconName, failed ? "" : "~Aceptar.ico") << c.what;
       user_.answer("&Aceptar");
     }
     if (failed && show != 0) {

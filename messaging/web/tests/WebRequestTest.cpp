@@ -108,7 +108,8 @@ TEST(WebRequestTest, RepliesAreReadByMemberName) {
       {"refused", R"({"status":401,"description":"Pendiente"})", "401", "Pendiente", false},
       {"key inside a value", R"({"description":"\"status\":200","status":500})", "500", "\"status\":200", false},
       {"status missing", R"({"description":"sin estado"})", "", "sin estado", false},
-      {"other case", R"({"STATUS":200,"Description":"x"})", "200", "x", true},
+      {"other case", R"({"STATUS":200,"Description":"x"})", "", "", false},
+      {"exact name beside another case", R"({"Status":500,"status":200})", "200", "", true},
       {"empty", "", "", "", false},
       {"not JSON", "<html>Error 502</html>", "", "", false},
       {"cut short", R"({"status":200,"description":"Envi)", "", "", false},
@@ -119,7 +120,9 @@ TEST(WebRequestTest, RepliesAreReadByMemberName) {
     EXPECT_EQ(replyValue(c.reply, "description"), c.description) << c.what;
     EXPECT_EQ(replySucceeded(c.reply), c.succeeded) << c.what;
   }
-  EXPECT_EQ(replyValue(R"({"message":"Alta realizada"})", "MESSAGE"), "Alta realizada");
+  EXPECT_EQ(replyValueIgnoringCase(R"({"message":"Alta realizada"})", "MESSAGE"), "Alta realizada");
+  EXPECT_EQ(replyValueIgnoringCase(R"({"Message":"a","message":"b"})", "message"), "b");
+  EXPECT_EQ(replyValueIgnoringCase("no JSON", "message"), "");
 }
 
 TEST(WebRequestTest, SchemesAreCompletedOnlyWhenMissing) {
