@@ -7,14 +7,14 @@
 #include <QClipboard>
 #include <QCursor>
 #include <QDesktopServices>
-#include <QFileInfo>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
-#include <QPrintDialog>
-#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QThread>
 #include <QUrl>
@@ -142,22 +142,41 @@ std::optional<std::string> DesktopDriver::fileDialog(const runtime::FileRequest&
   });
 }
 
+namespace {
+
+// The printers a person may choose: "PDF", which prints into a PDF file in
+// the suite's folder under TEMP, and the printers CUPS knows when its
+// `lpstat` is installed. A machine without a printer system still prints.
+QStringList printerNames() {
+  QStringList names{QStringLiteral("PDF")};
+  QProcess lpstat;
+  lpstat.start(QStringLiteral("lpstat"), {QStringLiteral("-e")});
+  if (!lpstat.waitForFinished(3000) || lpstat.exitStatus() != QProcess::NormalExit || lpstat.exitCode() != 0)
+    return names;
+  for (const QString& line : QString::fromLocal8Bit(lpstat.readAllStandardOutput()).split('\n')) {
+    const QString name = line.trimmed();
+    if (!name.isEmpty() && !names.contains(name))
+      names << name;
+  }
+  return names;
+}
+
+}  // namespace
+
 std::optional<std::string> DesktopDriver::printerDialog(const std::string& current) {
   return onGui<std::optional<std::string>>(gui_, [current]() -> std::optional<std::string> {
-    QPrinter printer;
-    if (!current.empty())
-      printer.setPrinterName(text(current));
-    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    const QStringList names = printerNames();
+    QInputDialog dialog(QApplication::activeWindow());
     dialog.setObjectName("kantova-printer");
-    if (dialog.exec() != QDialog::Accepted)
+    dialog.setWindowTitle(QStringLiteral("Elegir Impresora"));
+    dialog.setLabelText(QStringLiteral("Impresora:"));
+    dialog.setComboBoxItems(names);
+    dialog.setComboBoxEditable(false);
+    if (names.contains(text(current)))
+      dialog.setTextValue(text(current));
+    if (dialog.exec() != QDialog::Accepted || dialog.textValue().isEmpty())
       return std::nullopt;
-    // A printer, or the file a person chose to print into.
-    QString chosen = printer.printerName();
-    if (chosen.isEmpty())
-      chosen = printer.outputFileName();
-    if (chosen.isEmpty())
-      return std::nullopt;
-    return chosen.toStdString();
+    return dialog.textValue().toStdString();
   });
 }
 

@@ -83,27 +83,35 @@ void BandLoop::runBand(const ReportBand& band, const BandRun& options) {
 
   const CompletedStatement statement = completeFilterExpressions(band.statement, data::XCAMPOS_VALORSQL);
   frame::Dbg_Log("Antes del loop: " + statement.sql);
-  if (data::XRESP_ROWSET(statement.sql, statement.values) != 0) {
+  bool haveRow = false;
+  if (data::XRESP_ROWSET(statement.sql, statement.values) != 0)
     runtime::message("Error en la consulta de la banda " + title + "|" + data::lastStatementError(), "Error",
                      runtime::MessageIcon::Exclamation);
-  } else if (data::XRESP_ROWS() > 0) {
-    BandTotals totals(layout);
-    int progress = 0;
-    if (printing) options.output->groupHeader(band, layout);
-    do {
-      ++progress;
-      frame::Dbg_Log("Progress:Thermometer: " + std::to_string(progress));
-      show(progress, translated("Procesando ") + title);
-      if (progress > 100) progress = 1;
-      if (printing) {
-        const std::vector<std::string> values = currentRow(columns.size());
-        totals.add(values);
-        options.output->detail(layout, values);
-      }
-      if (options.exportCsv) csv_.AddLine();
-    } while (data::XRESP_NEXT() == 0);
-    if (printing) options.output->groupFooter(layout, totals);
+  else
+    haveRow = data::XRESP_ROWS() > 0;
+  // Every read is counted and traced before it is tried, the one that finds
+  // the end of the rows too; the group's header and footer are printed only
+  // around rows that exist.
+  BandTotals totals(layout);
+  bool grouped = false;
+  int progress = 0;
+  for (;;) {
+    ++progress;
+    frame::Dbg_Log("Progress:Thermometer: " + std::to_string(progress));
+    show(progress, translated("Procesando ") + title);
+    if (progress > 100) progress = 1;
+    if (!haveRow) break;
+    if (printing) {
+      if (!grouped) options.output->groupHeader(band, layout);
+      grouped = true;
+      const std::vector<std::string> values = currentRow(columns.size());
+      totals.add(values);
+      options.output->detail(layout, values);
+    }
+    if (options.exportCsv) csv_.AddLine();
+    haveRow = data::XRESP_NEXT() == 0;
   }
+  if (grouped) options.output->groupFooter(layout, totals);
   show(100, {});
   frame::Dbg_Log("Progress:Thermometer: 100 Salio del loop");
 }

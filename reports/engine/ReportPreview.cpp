@@ -1,5 +1,7 @@
 #include "reports/engine/ReportPreview.h"
 
+#include "platform/classlib/support/AppObjects.h"
+#include "platform/classlib/support/TranslatorClass.h"
 #include "platform/runtime/window/Binding.h"
 #include "platform/runtime/window/Control.h"
 #include "platform/runtime/window/Event.h"
@@ -26,6 +28,8 @@ bool showPreview(const std::vector<std::string>& pageTexts) {
           {.kind = ControlKind::Button, .use = "?Cancelar", .text = "Cancelar", .at = {336, 280, 60, 14}},
       }};
   runtime::Window window(description);
+  // The preview speaks the language of the process, as every window does.
+  classlib::AppTranslator().TranslateWindow(window);
   std::size_t page = 0;
   std::string pageLine;
   std::string text;

@@ -7,6 +7,7 @@
 #include "dictionary/reports/TabReportesRecord.h"
 #include "frame/services/DbgLog.h"
 #include "frame/services/SavedValues.h"
+#include "frame/services/XParamClass.h"
 #include "frame/helpers/ReportLayout.h"
 #include "frame/window/FrameWindowManager.h"
 #include "platform/classlib/report/CurrentPrinter.h"
@@ -266,6 +267,13 @@ void DynamicReport::bindControls() {
   runtime::Control& filterList = w.control("?ListFiltros");
   filterList.setIcons({"~required.ico"});
   runtime::bindRows(w, "?ListFiltros", filters_);
+  // Both lists share the suite's list look: the grey background and the row
+  // height "Browse_Alto_Fila" gives, when it gives one.
+  const runtime::Long height = frame::XPARAM.Get("Browse_Alto_Fila").toLong();
+  for (runtime::Control* list : {&fields, &filterList}) {
+    list->setRowHeight(height != 0 ? static_cast<int>(height) : frame::FrameWindowManager::kListRowHeight);
+    list->setBackground(frame::FrameWindowManager::kListBackground);
+  }
   run_.setProgress([this](int value, const std::string& line) { showProgress(value, line); });
 }
 

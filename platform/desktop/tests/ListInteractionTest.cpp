@@ -7,9 +7,9 @@
 #include <vector>
 
 #include <QAbstractItemModel>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPrintDialog>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
@@ -358,25 +358,42 @@ TEST_F(ListInteractionTest, TheProvinceFormRefusesARateItsPictureCannotHold) {
   execute("DELETE FROM TAB_PROVINCIAS WHERE Id_Pais = 'ARG' AND Id_Provincia = 'NQN'");
 }
 
-// The printer dialog shows through Qt while the asking thread waits; a person
-// who cancels it leaves the procedure without a printer.
-TEST_F(ListInteractionTest, ThePrinterDialogIsCancelledWithTheMouse) {
-  std::optional<std::string> printer = "sin respuesta";
-  host_->call([&] { printer = runtime::printerDialog("PDF"); });
-  bool shown = false;
-  QTimer person;
-  QObject::connect(&person, &QTimer::timeout, [&] {
-    auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-    if (!dialog)
-      return;
-    person.stop();
-    shown = true;
-    dialog->reject();
-  });
-  person.start(20);
-  ASSERT_TRUE(settle([&] { return !host_->busy(); }));
-  EXPECT_TRUE(shown);
-  EXPECT_EQ(printer, std::nullopt);
+// The printer dialog shows through Qt while the asking thread waits. It
+// offers the "PDF" printer first (CUPS printers follow when `lpstat` lists
+// any); a person who cancels it leaves the procedure without a printer.
+TEST_F(ListInteractionTest, ThePrinterDialogOffersThePdfPrinter) {
+  struct Case {
+    bool accept;
+    std::optional<std::string> chosen;
+  };
+  for (const Case& c : {Case{false, std::nullopt}, Case{true, std::string("PDF")}}) {
+    std::optional<std::string> printer = "sin respuesta";
+    host_->call([&] { printer = runtime::printerDialog("PDF"); });
+    bool shown = false;
+    QString title;
+    QStringList items;
+    QTimer person;
+    QObject::connect(&person, &QTimer::timeout, [&] {
+      auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+      if (!dialog)
+        return;
+      person.stop();
+      shown = true;
+      title = dialog->windowTitle();
+      items = dialog->comboBoxItems();
+      if (c.accept)
+        dialog->accept();
+      else
+        dialog->reject();
+    });
+    person.start(20);
+    ASSERT_TRUE(settle([&] { return !host_->busy(); }));
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(title.toStdString(), "Elegir Impresora");
+    ASSERT_FALSE(items.isEmpty());
+    EXPECT_EQ(items.front().toStdString(), "PDF");
+    EXPECT_EQ(printer, c.chosen) << "accepted: " << c.accept;
+  }
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "frame/services/SavedValues.h"
 #include "pickers/tests/PickerFixture.h"
 #include "platform/classlib/report/CurrentPrinter.h"
+#include "platform/classlib/support/AppObjects.h"
+#include "platform/classlib/support/TranslatorClass.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/db/ThreadConnection.h"
 #include "platform/runtime/values/Text.h"
@@ -128,6 +130,10 @@ TEST_F(DynamicReportTest, TheWindowOpensPausedWithTheExportTree) {
   const runtime::ControlSnapshot* pause = shown.find("?Pausa");
   ASSERT_NE(pause, nullptr);
   EXPECT_EQ(pause->label, "Imprimir");
+  for (const char* list : {"?ListFiltros", "?ListCampos"}) {
+    ASSERT_NE(shown.find(list), nullptr) << list;
+    EXPECT_EQ(shown.find(list)->background, (runtime::Rgb{240, 240, 240})) << list;
+  }
   user_.tab("&2) Campos a Exportar");
   EXPECT_EQ(user_.rows("?ListCampos"), 9);
   EXPECT_EQ(user_.cell(1, 1, "?ListCampos"), "Precios por Lista");
@@ -192,8 +198,16 @@ TEST_F(DynamicReportTest, GenerarArchivoWritesATitleLinePerBandAndTheMarkedColum
   EXPECT_TRUE(traces("Reporte Dinámico: RPT_PRECIOS_PROVEEDORES"));
   EXPECT_TRUE(traces("Antes del loop: SELECT Id_Lista_Precio, Id_Producto, Id_Moneda, Precio FROM "
                      "PROD_LISTAS_PRECIOS_ITEMS WHERE Id_Lista_Precio = ? ORDER BY Id_Lista_Precio, Id_Producto"));
-  EXPECT_TRUE(traces("Progress:Thermometer: 3"));
-  EXPECT_TRUE(traces("Progress:Thermometer: 100 Salio del loop"));
+  // Each read is traced before it is tried, the one finding the end too.
+  std::vector<std::string> expected;
+  for (std::size_t rows : {std::size_t{3}, providers}) {
+    for (std::size_t n = 1; n <= rows + 1; ++n) expected.push_back("Progress:Thermometer: " + std::to_string(n));
+    expected.push_back("Progress:Thermometer: 100 Salio del loop");
+  }
+  std::vector<std::string> thermometer;
+  for (const std::string& line : trace())
+    if (line.rfind("Progress:Thermometer: ", 0) == 0) thermometer.push_back(line);
+  EXPECT_EQ(thermometer, expected);
   EXPECT_TRUE(traces("Salio del loop principal"));
 }
 
@@ -258,6 +272,26 @@ TEST_F(DynamicReportTest, ThePrintedRunPutsBand2OnANewPageAndNumbersThePages) {
   EXPECT_NE(page2.find("P\xC3\xA1gina 2 de 2"), std::string::npos) << page2;
   EXPECT_NE(page1.find("29,500.50"), std::string::npos) << "the band's price total: " << page1;
   EXPECT_EQ(text.find("\\rtf"), std::string::npos);
+}
+
+TEST_F(DynamicReportTest, ThePreviewIsTranslatedAndItsCancelPrintsNothing) {
+  classlib::AppTranslator().AddTranslation("Presentación Preliminar", "Vista previa");
+  classlib::AppTranslator().AddTranslation("&Siguiente", "&Next");
+  open("Texto");
+  user_.waitWindow("Reporte:Rpt");
+  user_.check("?LOC:MostrarVistaPrevia", true);
+  fillPriceList("1");
+  user_.press("Imprimir");
+  const runtime::WindowSnapshot preview = user_.waitWindow("Reporte:Preview");
+  // The translator is the process's: the pairs go back to the texts themselves.
+  classlib::AppTranslator().AddTranslation("Presentación Preliminar", "Presentación Preliminar");
+  classlib::AppTranslator().AddTranslation("&Siguiente", "&Siguiente");
+  EXPECT_EQ(preview.caption, "Vista previa");
+  ASSERT_NE(preview.find("?Siguiente"), nullptr);
+  EXPECT_EQ(preview.find("?Siguiente")->label, "&Next");
+  user_.press("Cancelar");
+  user_.waitReturn();
+  EXPECT_FALSE(fs::exists(temp_ / "QueltoSoft" / "Reporte.txt")) << "nothing was written";
 }
 
 TEST_F(DynamicReportTest, PerUserValuesAndThePrinterAreSavedAndRestored) {
