@@ -705,7 +705,10 @@ void PickerWindow::setUpTags() {
 
 void PickerWindow::askToClear() {
   const std::string_view question = picker_.tags->openingQuestion;
-  if (question.empty() || impl_->tags->first().empty())
+  // The count, not the first key, tells whether the set holds marks: a
+  // numeric set's walk answers 0 at its end, and 0 is also a key that can
+  // be marked.
+  if (question.empty() || impl_->tags->count() == 0)
     return;
   if (runtime::message(question, "", runtime::MessageIcon::Question, picker_.tags->questionButtons, 1) == 1)
     impl_->tags->clearAll();
