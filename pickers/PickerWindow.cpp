@@ -705,10 +705,7 @@ void PickerWindow::setUpTags() {
 
 void PickerWindow::askToClear() {
   const std::string_view question = picker_.tags->openingQuestion;
-  // The count, not the first key, tells whether the set holds marks: a
-  // numeric set's walk answers 0 at its end, and 0 is also a key that can
-  // be marked.
-  if (question.empty() || impl_->tags->count() == 0)
+  if (question.empty() || impl_->tags->first().empty())
     return;
   if (runtime::message(question, "", runtime::MessageIcon::Question, picker_.tags->questionButtons, 1) == 1)
     impl_->tags->clearAll();

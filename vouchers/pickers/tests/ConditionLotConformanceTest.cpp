@@ -156,8 +156,9 @@ TEST_F(PickerTest, ThePickersBrowseWithoutChoosingWhenNotAskedToSelect) {
         choose = &control;
     ASSERT_NE(choose, nullptr);
     EXPECT_EQ(choose->visible, c.chooseShown);
-    if (c.chooseShown)
+    if (c.chooseShown) {
       EXPECT_FALSE(choose->enabled);
+    }
     user_.press(c.close);
     user_.waitClosed();
     EXPECT_EQ(response(), data::RequestCompleted);

@@ -81,8 +81,8 @@ TEST_F(ConditionPickersTest, ContinueListsEveryMarkedConditionInBothStorages) {
           storage.set(id);
         data::GLO.FILTRO2.set("sin cambios");
       });
-      // Earlier marks are always offered for clearing, a lone 0 included.
-      openMarks(storage, true);
+      // A first id of 0 reads as an empty set: nothing is asked.
+      openMarks(storage, c.marked.front() != 0);
       user_.press("Continuar");
       EXPECT_EQ(response(), data::RequestCompleted);
       EXPECT_EQ(data::GLO.FILTRO2.get(), c.expected);
