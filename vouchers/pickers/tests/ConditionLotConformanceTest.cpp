@@ -7,6 +7,8 @@
 #include "platform/runtime/window/Control.h"
 #include "platform/runtime/window/Window.h"
 #include "platform/runtime/window/WindowDescription.h"
+#include "platform/runtime/window/WindowSnapshot.h"
+#include "platform/data/lib/RequestProtocol.h"
 #include "vouchers/pickers/Cbtes_Cond_Pago2_Elegir.h"
 #include "vouchers/pickers/Cbtes_Cond_Pago_ElegirConTag.h"
 #include "vouchers/pickers/Cbtes_Cond_Pago_ElegirConTagFile.h"
@@ -120,6 +122,46 @@ TEST_F(PickerTest, EachConditionAndLotPickerShowsWhatItsCallersExpect) {
       if (control->parent() == d.frame.sortSheet && control->kind() == runtime::ControlKind::Tab)
         tabs.push_back(control->text());
     EXPECT_EQ(tabs, m.tabs);
+  }
+}
+
+// Opened without a select request, the single pickers are plain browses:
+// "&Elegir" stays, disabled, except in the state pickers, which hide it; the
+// close button answers completed.
+TEST_F(PickerTest, ThePickersBrowseWithoutChoosingWhenNotAskedToSelect) {
+  const struct {
+    void (*procedure)();
+    const char* caption;
+    const char* close;
+    bool chooseShown;
+  } cases[] = {
+      {Cbtes_Cond_Pago_Elegir, "Elegir una Condicion de Pago", "Cancelar", true},
+      {Cbtes_Cond_Pago2_Elegir, "Elegir una Condicion de Pago", "Cancelar", true},
+      {Cbtes_Cond_Vtas_Elegir, "Elegir una Condición de Venta", "&Cancelar", true},
+      {Cbtes_Cond_Pago_Items_Elegir, "Elegir una Condicion de Pago", "Cancelar", true},
+      {Cbtes_Estados_Elegir, "Estados de Comprobantes", "Salir", false},
+      {Cbtes_Estados2_Elegir, "Estados de Comprobantes", "Salir", false},
+      {Cbtes_Lotes_Elegir, "Lotes de Comprobantes", "Salir", true},
+      {+[] { Cbtes_Lotes3_ElegirConFiltro(""); }, "Elegir un Lote de Comprobantes", "Salir", true},
+      {Cbtes_Lotes_Tipos_Elegir, "Elegir un Tipo de Lote de Comprobantes", "Salir", true},
+      {Cbtes_Lotes_Tipos2_Elegir, "Elegir un Tipo de Lote de Comprobantes", "&Salir", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.caption) + " " + c.close);
+    callWith(0, c.procedure);
+    const runtime::WindowSnapshot shown = user_.waitWindow(c.caption);
+    const runtime::ControlSnapshot* choose = nullptr;
+    for (const runtime::ControlSnapshot& control : shown.controls)
+      if (control.label == "&Elegir")
+        choose = &control;
+    ASSERT_NE(choose, nullptr);
+    EXPECT_EQ(choose->visible, c.chooseShown);
+    if (c.chooseShown) {
+      EXPECT_FALSE(choose->enabled);
+    }
+    user_.press(c.close);
+    user_.waitClosed();
+    EXPECT_EQ(response(), data::RequestCompleted);
   }
 }
 
