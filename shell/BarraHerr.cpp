@@ -8,6 +8,7 @@
 #include "platform/classlib/support/AppObjects.h"
 #include "platform/classlib/support/ErrorClass.h"
 #include "platform/classlib/support/PopupClass.h"
+#include "platform/classlib/support/TranslatorClass.h"
 #include "platform/data/lib/ConfigHooks.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/RequestProtocol.h"
@@ -244,8 +245,11 @@ void developerKey(int key) {
 }
 
 void deleteAll() {
-  const int answer = runtime::message("Esta seguro que desea borrar todos los accesos rápidos",
-                                      "Confirmar Operación", runtime::MessageIcon::Question, "&Si|&No", 2);
+  classlib::TranslatorClass& translator = classlib::AppTranslator();
+  const int answer =
+      runtime::message(translator.TranslateString("Esta seguro que desea borrar todos los accesos rápidos"),
+                       translator.TranslateString("Confirmar Operación"), runtime::MessageIcon::Question,
+                       "&Si|&No", 2);
   if (answer != 1) return;
   try {
     db::ThreadConnection::get().execute(

@@ -13,6 +13,8 @@
 #include <thread>
 
 #include "frame/services/XParamClass.h"
+#include "platform/classlib/support/AppObjects.h"
+#include "platform/classlib/support/TranslatorClass.h"
 #include "platform/data/lib/ConfigHooks.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/MenuQueue.h"
@@ -235,6 +237,29 @@ TEST_F(ToolbarTest, DeletingAllLeavesOtherSystemsAndClosesTheToolbar) {
   EXPECT_EQ(stored("OTRO"), (std::vector<std::pair<int, int>>{{-3, 1}}));
   EXPECT_EQ(data::GLO.VENTANAS_AB_THREAD.get(), 0);
   EXPECT_EQ(toolbarThread(), 0);
+}
+
+TEST_F(ToolbarTest, TheDeleteAllQuestionSpeaksTheInstallationsLanguageAndNoKeepsTheFavourites) {
+  insert({{-3, 1, "Estados"}});
+  classlib::TranslatorClass& translator = classlib::AppTranslator();
+  translator.AddTranslation("Esta seguro que desea borrar todos los accesos rápidos", "Delete all quick accesses?");
+  translator.AddTranslation("Confirmar Operación", "Confirm");
+  struct Untranslate {
+    classlib::TranslatorClass& translator;
+    ~Untranslate() {
+      translator.AddTranslation("Esta seguro que desea borrar todos los accesos rápidos",
+                                "Esta seguro que desea borrar todos los accesos rápidos");
+      translator.AddTranslation("Confirmar Operación", "Confirmar Operación");
+    }
+  } untranslate{translator};
+  openToolbar();
+  user_.press("?BORRAR");
+  const runtime::MessageRequest asked = user_.message();
+  EXPECT_EQ(asked.text, "Delete all quick accesses?");
+  EXPECT_EQ(asked.title, "Confirm");
+  user_.answer("No");
+  closeToolbar();
+  EXPECT_EQ(stored(), (std::vector<std::pair<int, int>>{{-3, 1}}));
 }
 
 TEST_F(ToolbarTest, SwitchedOffTheFavouritesAreNeitherShownReadRunNorRemoved) {
