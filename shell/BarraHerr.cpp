@@ -8,6 +8,8 @@
 #include "platform/classlib/support/AppObjects.h"
 #include "platform/classlib/support/ErrorClass.h"
 #include "platform/classlib/support/PopupClass.h"
+#include "platform/classlib/support/TranslatorClass.h"
+#include "platform/data/lib/ConfigHooks.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/data/lib/SecurityClass.h"
@@ -16,6 +18,8 @@
 #include "platform/runtime/base/DynamicCall.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/window/Control.h"
+#include "platform/runtime/window/KeyCode.h"
+#include "platform/runtime/window/Runtime.h"
 #include "platform/runtime/window/Driver.h"
 #include "platform/runtime/window/Services.h"
 #include "platform/runtime/window/Threads.h"
@@ -41,6 +45,10 @@ constexpr std::size_t kMaxTabs = 20;
 constexpr std::size_t kMailWidth = 254;
 constexpr Long kSpecialReportsRight = 269;
 constexpr std::size_t kReportsStack = 25000;
+constexpr int kCtrl1 = runtime::keys::Ctrl + '1';
+constexpr int kCtrlI = runtime::keys::Ctrl + 'I';
+constexpr int kCtrl2 = runtime::keys::Ctrl + '2';
+constexpr int kCtrlD = runtime::keys::Ctrl + 'D';
 
 // The thread of the running toolbar, 0 when none runs: written by the
 // toolbar alone, read by the adds.
@@ -156,6 +164,15 @@ public:
   }
 
   void buildTabs() {
+    // The tab of the window that was current stays chosen, as the tabs were
+    // numbered at the previous build.
+    const Long current = data::GLO.VENTANAS_AB_ACTUAL;
+    for (std::size_t i = 0; i < kMaxTabs; ++i)
+      if (current != 0 && threads_[i] == current) {
+        window_.control(windowSheet_).setChoice(static_cast<int>(i + 1));
+        break;
+      }
+    window_.display();
     const std::vector<data::OpenWindow> shown = windowTabs(data::VENTANASABIERTAS.rows(), window_.thread());
     for (std::size_t i = 0; i < kMaxTabs; ++i) {
       runtime::Control& tab = window_.control(tabs_[i]);
@@ -205,9 +222,34 @@ void newDocument(const DocumentTool& tool) {
   runtime::openDocument(target.string());
 }
 
+// The toolbar came to the front: it is the current window, and the
+// toolbar's and the navigation's tabs follow.
+void broughtToFront(runtime::Window& window) {
+  runtime::Runtime::bringToFront(window.id());
+  data::GLO.VENTANAS_AB_ACTUAL = window.thread();
+  const Event refresh = Event::numbered(kRebuildTabs);
+  if (const Long thread = data::GLO.VENTANAS_AB_THREAD.get(); thread != 0) runtime::Threads::post(thread, refresh);
+  if (const Long thread = data::GLO.NAVEGACION_THREAD.get(); thread != 0) runtime::Threads::post(thread, refresh);
+}
+
+// The developer keys: the procedure's name, and the debug settings.
+void developerKey(int key) {
+  if (key == kCtrl1 || key == kCtrlI) {
+    const std::string text = "Procedimiento: BarraHerr - Aplicación: KANTOVA";
+    runtime::setClipboard(text);
+    runtime::message(text + "|(copiado al portapapeles)", "Datos del procedimiento actual",
+                     runtime::MessageIcon::Information);
+  } else if (key == kCtrl2 || key == kCtrlD) {
+    data::L_DEBUG_CONFIG();
+  }
+}
+
 void deleteAll() {
-  const int answer = runtime::message("Esta seguro que desea borrar todos los accesos rápidos",
-                                      "Confirmar Operación", runtime::MessageIcon::Question, "&Si|&No", 2);
+  classlib::TranslatorClass& translator = classlib::AppTranslator();
+  const int answer =
+      runtime::message(translator.TranslateString("Esta seguro que desea borrar todos los accesos rápidos"),
+                       translator.TranslateString("Confirmar Operación"), runtime::MessageIcon::Question,
+                       "&Si|&No", 2);
   if (answer != 1) return;
   try {
     db::ThreadConnection::get().execute(
@@ -344,6 +386,7 @@ void BarraHerr() {
     runtime::Window window(toolbarWindow());
     Toolbar toolbar(window);
     setFavouritesWindow(&window);
+    for (int key : {kCtrl1, kCtrlI, kCtrl2, kCtrlD}) window.alert(key);
     window.setTimer(firstShowDelay.load());
     toolbar.reset();
     const int search = window.control("?LOC:BUSCAR").number();
@@ -364,10 +407,14 @@ void BarraHerr() {
           toolbar.buildTabs();
           return;
         case kBringToFront:
-          data::GLO.VENTANAS_AB_ACTUAL = own;
+          broughtToFront(window);
           return;
         default:
           break;
+      }
+      if (event.code == EventCode::AlertKey) {
+        developerKey(event.key);
+        return;
       }
       if (event.code == EventCode::NewSelection && event.control == windowSheet) {
         toolbar.chooseTab();

@@ -8,6 +8,7 @@
 #include "frame/window/FrameConnectionSettings.h"
 #include "platform/classlib/support/AppObjects.h"
 #include "platform/classlib/support/ErrorClass.h"
+#include "platform/data/dict/ErrorCode.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/MenuQueue.h"
 #include "platform/data/lib/RequestProtocol.h"
@@ -65,6 +66,12 @@ void sendConnectionSettings() {
   frame::FrameConnectionSettings::sendIsolationLevel();
 }
 
+// Whether a failed write repeated a unique key.
+bool duplicated(const db::DbError& error) {
+  return error.nativeCode() == 335544665 || error.nativeCode() == 335544349 ||
+         error.engineText().find("UNIQUE") != std::string::npos;
+}
+
 // Whether a failed write met another station's row: the same key written
 // meanwhile, or a row held by a transaction that then wrote it.
 bool collided(const db::DbError& error) {
@@ -106,21 +113,38 @@ void compact(db::Connection& connection, Short user, const std::string& system, 
   }
 }
 
+// What a failed piece of work met: a collision with another station's
+// write, and the words the record forms give a failed save.
+struct Failure {
+  bool collision = false;
+  std::string text;
+};
+
+// The record forms' words for a save that failed: the code's text, then
+// the engine's.
+std::string saveFailedText(const db::DbError& error) {
+  const data::ErrorCode code = duplicated(error) ? data::ErrorCode::DuplicateKey : data::ErrorCode::FileSystemError;
+  std::string text = "No se pudo guardar el registro.|" + std::string(data::errorTextEs(code));
+  if (!error.engineText().empty()) text += "|" + error.engineText();
+  return text;
+}
+
 // Runs `work` in one transaction of the thread; false (the work undone, the
-// failure traced) when a statement failed. `collision` tells whether the
-// failure was a collision with another station's write.
+// failure traced) when a statement failed. `failure` tells what it met.
 template <typename Work>
-bool inTransaction(Work&& work, bool* collision = nullptr) {
+bool inTransaction(Work&& work, Failure* failure = nullptr) {
   data::TRANS_ABRIR();
   try {
     work(db::ThreadConnection::get());
   } catch (const db::DbError& error) {
-    if (collision) *collision = collided(error);
+    if (failure) *failure = {collided(error), saveFailedText(error)};
     frame::Dbg_Log(std::string("Barra de herramientas: ") + error.what());
     data::TRANS_CERRAR(1);
     return false;
   }
-  return data::TRANS_CERRAR() == 0;
+  if (data::TRANS_CERRAR() == 0) return true;
+  if (failure) *failure = {false, "No se pudo guardar el registro.|" + data::GLO.TRANSERROR.get()};
+  return false;
 }
 
 bool exists(Short user, const std::string& system, Short control) {
@@ -140,7 +164,7 @@ Long favouriteCount(Short user, const std::string& system) {
 // Adds the row at the position after the highest, read in the same
 // transaction as the insert; a full range is compacted first.
 bool insertFavourite(Short user, const std::string& system, Short control, const std::string& description,
-                     bool& collision) {
+                     Failure& failure) {
   return inTransaction(
       [&](db::Connection& connection) {
         const db::SqlCell highest = connection.queryValue(
@@ -158,7 +182,7 @@ bool insertFavourite(Short user, const std::string& system, Short control, const
             {SqlValue::integer(user), SqlValue::text(system), SqlValue::integer(control), SqlValue::integer(pos),
              SqlValue::text(description)});
       },
-      &collision);
+      &failure);
 }
 
 // The end of an add, whatever came of it: the running toolbar reads the
@@ -283,13 +307,14 @@ void BarraHerr_Agregar(Short control, std::string_view caption) {
     if (event.control != ok) return;
     sendConnectionSettings();
     const std::string typed(runtime::clipTo(runtime::clip(window.control(entryNumber).contents()), kDescriptionWidth));
-    bool collision = false;
-    bool added = insertFavourite(user, system, control, typed, collision);
+    Failure failure;
+    bool added = insertFavourite(user, system, control, typed, failure);
     // Two adds at once may both have read the same highest position: the
     // later one reads it again once the other's row is there.
-    if (!added && collision) added = insertFavourite(user, system, control, typed, collision);
+    if (!added && failure.collision) added = insertFavourite(user, system, control, typed, failure);
     if (!added) {
-      runtime::message("Ocurrio un error al agregar el item.", "Error", runtime::MessageIcon::Error);
+      // The insert fails in the words of every record form.
+      runtime::message(failure.text, "Error", runtime::MessageIcon::Error);
       return;
     }
     window.close();

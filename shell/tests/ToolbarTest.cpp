@@ -13,14 +13,20 @@
 #include <thread>
 
 #include "frame/services/XParamClass.h"
+#include "platform/classlib/support/AppObjects.h"
+#include "platform/classlib/support/TranslatorClass.h"
+#include "platform/data/lib/ConfigHooks.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/MenuQueue.h"
+#include "platform/data/lib/OpenWindows.h"
 #include "platform/data/lib/Transactions.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ThreadConnection.h"
 #include "platform/host/HostFrameMenu.h"
 #include "platform/runtime/base/ExportTable.h"
 #include "platform/runtime/window/Threads.h"
+#include "platform/runtime/window/Window.h"
+#include "platform/runtime/window/WindowDescription.h"
 #include "shell/BarraHerr.h"
 #include "shell/BarraHerrFavoritos.h"
 #include "shell/tests/ShellFixture.h"
@@ -233,6 +239,29 @@ TEST_F(ToolbarTest, DeletingAllLeavesOtherSystemsAndClosesTheToolbar) {
   EXPECT_EQ(toolbarThread(), 0);
 }
 
+TEST_F(ToolbarTest, TheDeleteAllQuestionSpeaksTheInstallationsLanguageAndNoKeepsTheFavourites) {
+  insert({{-3, 1, "Estados"}});
+  classlib::TranslatorClass& translator = classlib::AppTranslator();
+  translator.AddTranslation("Esta seguro que desea borrar todos los accesos rápidos", "Delete all quick accesses?");
+  translator.AddTranslation("Confirmar Operación", "Confirm");
+  struct Untranslate {
+    classlib::TranslatorClass& translator;
+    ~Untranslate() {
+      translator.AddTranslation("Esta seguro que desea borrar todos los accesos rápidos",
+                                "Esta seguro que desea borrar todos los accesos rápidos");
+      translator.AddTranslation("Confirmar Operación", "Confirmar Operación");
+    }
+  } untranslate{translator};
+  openToolbar();
+  user_.press("?BORRAR");
+  const runtime::MessageRequest asked = user_.message();
+  EXPECT_EQ(asked.text, "Delete all quick accesses?");
+  EXPECT_EQ(asked.title, "Confirm");
+  user_.answer("No");
+  closeToolbar();
+  EXPECT_EQ(stored(), (std::vector<std::pair<int, int>>{{-3, 1}}));
+}
+
 TEST_F(ToolbarTest, SwitchedOffTheFavouritesAreNeitherShownReadRunNorRemoved) {
   insert({{-27, 4, "Tipos de teléfono"}});
   setInUse(0);
@@ -379,6 +408,26 @@ TEST_F(ToolbarTest, AnAddThatMeetsAnotherAddsPositionTakesTheNextOne) {
   EXPECT_EQ(stored(), (std::vector<std::pair<int, int>>{{-3, 1}, {-4, 2}, {-27, 3}}));
 }
 
+TEST_F(ToolbarTest, AnInsertThatFailsIsToldInTheRecordFormsWordsAndKeepsTheDialogOpen) {
+  db::ThreadConnection::get().executeDefinition(
+      "CREATE OR ALTER TRIGGER BARRAHERR_PRUEBA_ALTA FOR BARRAHERR_USUARIOS BEFORE INSERT AS "
+      "DECLARE X INTEGER; BEGIN X = 1 / 0; END");
+  user_.call([] { BarraHerr_Agregar(-3, "Estados"); });
+  user_.waitWindow("Nuevo Item en la Barra de Herramientas");
+  user_.press("Aceptar");
+  const runtime::MessageRequest shown = user_.message();
+  EXPECT_EQ(shown.text.rfind("No se pudo guardar el registro.|Error del sistema de archivos|", 0), 0u) << shown.text;
+  EXPECT_EQ(shown.title, "Error");
+  user_.answer("OK");
+  user_.waitWindow("Nuevo Item en la Barra de Herramientas");
+  user_.press("Cancelar");
+  user_.waitClosed();
+  user_.waitReturn();
+  db::ThreadConnection::get().executeDefinition("DROP TRIGGER BARRAHERR_PRUEBA_ALTA");
+  closeStartedToolbar();
+  EXPECT_TRUE(stored().empty());
+}
+
 TEST_F(ToolbarTest, RemovingSaysWhetherTheItemWasThereAndWhetherItWent) {
   insert({{-3, 1, "Estados"}, {-4, 2, "Tipos"}});
   db::ThreadConnection::get().executeDefinition(
@@ -463,6 +512,69 @@ TEST_F(ToolbarTest, WindowTabsLeaveOutTheFrameAndTheToolbarAndStopAtTwenty) {
   ASSERT_EQ(tabs.size(), 20u);
   EXPECT_EQ(tabs.front().name, "Ventana 1");
   EXPECT_EQ(tabs.back().name, "Ventana 20");
+}
+
+// A stand-in for the navigation window: counts the tab rebuilds (522) that
+// reach its thread.
+std::atomic<int> refreshes{0};
+const runtime::WindowDescription kListener{.caption = "Navegación de prueba", .procedure = "Prueba:Navegacion"};
+
+void listen() {
+  runtime::Window window(kListener);
+  window.run([](const runtime::Event& event) {
+    if (event.number() == 522) ++refreshes;
+  });
+}
+
+TEST_F(ToolbarTest, TheToolbarKeepsTheCurrentWindowsTabAndComesToTheFrontAsEveryWindow) {
+  refreshes = 0;
+  const int listener = user_.start(listen);
+  user_.waitWindow("Navegación de prueba");
+  data::GLO.NAVEGACION_THREAD = listener;
+  data::VENTANASABIERTAS.clear();
+  data::VENTANASABIERTAS.add(listener, "Navegación de prueba");
+  data::VENTANASABIERTAS.add(listener + 100, "Clientes");
+  struct Cleanup {
+    ~Cleanup() {
+      data::GLO.NAVEGACION_THREAD = 0;
+      data::GLO.VENTANAS_AB_ACTUAL = 0;
+      data::VENTANASABIERTAS.clear();
+    }
+  } cleanup;
+  openToolbar();
+  const int toolbar = toolbarThread();
+
+  // The window that became current keeps its tab chosen at the next build.
+  data::GLO.VENTANAS_AB_ACTUAL = listener + 100;
+  runtime::Threads::post(toolbar, runtime::Event::numbered(522));
+  std::this_thread::sleep_for(100ms);
+  EXPECT_EQ(user_.current().find("?SVENTANAS")->choice, 2);
+
+  // Brought to the front, the toolbar is the current window and the
+  // navigation window rebuilds its tabs.
+  refreshes = 0;
+  runtime::Threads::post(toolbar, runtime::Event::numbered(518));
+  for (int i = 0; i < 100 && refreshes.load() == 0; ++i) std::this_thread::sleep_for(10ms);
+  EXPECT_EQ(data::GLO.VENTANAS_AB_ACTUAL.get(), toolbar);
+  EXPECT_GE(refreshes.load(), 1);
+
+  user_.key("Ctrl+1");
+  const runtime::MessageRequest shown = user_.message();
+  EXPECT_EQ(shown.text, "Procedimiento: BarraHerr - Aplicación: KANTOVA|(copiado al portapapeles)");
+  EXPECT_EQ(shown.title, "Datos del procedimiento actual");
+  user_.answer("OK");
+  std::atomic<int> opened{0};
+  data::setDebugConfigHook([&] { ++opened; });
+  user_.key("Ctrl+D");
+  user_.key("Ctrl+2");
+  std::this_thread::sleep_for(100ms);
+  data::setDebugConfigHook({});
+  EXPECT_EQ(opened.load(), 2);
+
+  closeToolbar();
+  runtime::Threads::post(listener, runtime::EventCode::CloseWindow);
+  for (int i = 0; i < 200 && runtime::Threads::running(listener); ++i) std::this_thread::sleep_for(10ms);
+  EXPECT_FALSE(runtime::Threads::running(listener));
 }
 
 TEST_F(ToolbarTest, TheMailAddressIsCutTo254Characters) {
