@@ -1,4 +1,5 @@
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "pickers/PickerDescription.h"
@@ -158,7 +159,7 @@ TEST_F(PickerTest, EachVoucherTypePickerShowsWhatItsCallersExpect) {
     EXPECT_EQ(w.caption, m.caption);
     EXPECT_EQ(w.resourceKey, m.resourceKey);
     EXPECT_EQ(w.name, m.windowName);
-    EXPECT_EQ(d.frame.primary->name, m.primary);
+    EXPECT_EQ(std::string_view(d.frame.primary->name), std::string_view(m.primary));
     EXPECT_EQ(d.rememberTab, m.rememberTab);
     EXPECT_EQ(d.frame.keyboardNavigation, m.keyboardNavigation);
     EXPECT_EQ(Texts(d.listFields.begin(),
