@@ -1,5 +1,7 @@
 #include "clients/form/ClientFormWindow.h"
 
+#include <cctype>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -42,6 +44,37 @@ ControlDescription group(std::string use, std::string caption, std::vector<Contr
   return {.kind = ControlKind::Group, .use = std::move(use), .text = std::move(caption), .children = std::move(children)};
 }
 
+ControlDescription check(std::string use, std::string caption) {
+  return {.kind = ControlKind::Check, .use = std::move(use), .text = std::move(caption)};
+}
+
+ControlDescription text(std::string use) { return {.kind = ControlKind::Text, .use = std::move(use)}; }
+
+ControlDescription readOnly(std::string use, std::string picture = {}) {
+  return {.kind = ControlKind::Entry, .use = std::move(use), .picture = std::move(picture), .readOnly = true};
+}
+
+ControlDescription cuitEntry(std::string use) {
+  return {.kind = ControlKind::Entry, .use = std::move(use), .picture = "@p##-########-#p"};
+}
+
+ControlDescription money(std::string use) {
+  return {.kind = ControlKind::Entry, .use = std::move(use), .picture = "@n-15.2"};
+}
+
+// A code entry, its lookup button and the description it brings.
+std::vector<ControlDescription> lookup(std::string caption, std::string use, std::string picker,
+                                      std::string description) {
+  std::vector<ControlDescription> controls{prompt(std::move(caption)), entry(std::move(use))};
+  if (!picker.empty()) controls.push_back(button(std::move(picker), ""));
+  if (!description.empty()) controls.push_back(shown(std::move(description)));
+  return controls;
+}
+
+void append(std::vector<ControlDescription>& to, std::vector<ControlDescription> more) {
+  for (ControlDescription& control : more) to.push_back(std::move(control));
+}
+
 // The sex of a person or of a company's main contact.
 ControlDescription sexOption() {
   return {.kind = ControlKind::Option,
@@ -61,7 +94,8 @@ std::vector<ControlDescription> documentControls(std::string lookup) {
 }
 
 // The four sub-tabs of the person types; only the one of the client's type
-// is visible.
+// is visible. The property's registration date comes before the boat's, so
+// that the boat's entry is the second of the field's three.
 ControlDescription personTypeSheet() {
   std::vector<ControlDescription> person{prompt("Apellido:"),       entry("?CLI:APELLIDO"),
                                          prompt("Nombre:"),         entry("?CLI:NOMBRE"),
@@ -70,26 +104,24 @@ ControlDescription personTypeSheet() {
                                          prompt("Fecha Nac.:"),     dateEntry("?CLI:FECHA_NAC_D"),
                                          button("?CALE:FNACI", ""), prompt("Edad:"),
                                          shown("?LOC:EDAD"),        sexOption()};
-  for (ControlDescription& control : documentControls("?CALLLOOKUP:TIPODOC")) person.push_back(std::move(control));
-  for (ControlDescription control :
-       {prompt("Nacionalidad:"), entry("?CLI:ID_NACIONALIDAD"), prompt("Relación:"), entry("?CLI:ID_CLI_RELAC"),
-        shown("?CREL:DESCRIPCION"),
-        ControlDescription{.kind = ControlKind::Option,
-                           .use = "?CLI:ESTADO_CIVIL",
-                           .children = {{.kind = ControlKind::Radio, .text = "Soltero", .value = "S"},
-                                        {.kind = ControlKind::Radio, .text = "Casado", .value = "C"},
-                                        {.kind = ControlKind::Radio, .text = "Divorciado", .value = "D"},
-                                        {.kind = ControlKind::Radio, .text = "Viudo", .value = "V"},
-                                        {.kind = ControlKind::Radio, .text = "Union de Hecho", .value = "U"},
-                                        {.kind = ControlKind::Radio, .text = "No Especificado", .value = " "}}}})
-    person.push_back(std::move(control));
+  append(person, documentControls("?CALLLOOKUP:DOC"));
+  append(person, lookup("Nacionalidad:", "?CLI:ID_NACIONALIDAD", "?CALLLOOKUP:26", "?NAC:DESCRIPCION"));
+  append(person, lookup("Relación:", "?CLI:ID_CLI_RELAC", "?CALLLOOKUP:27", "?CREL:DESCRIPCION"));
+  person.push_back({.kind = ControlKind::Option,
+                    .use = "?CLI:ESTADO_CIVIL",
+                    .children = {{.kind = ControlKind::Radio, .text = "Soltero", .value = "S"},
+                                 {.kind = ControlKind::Radio, .text = "Casado", .value = "C"},
+                                 {.kind = ControlKind::Radio, .text = "Divorciado", .value = "D"},
+                                 {.kind = ControlKind::Radio, .text = "Viudo", .value = "V"},
+                                 {.kind = ControlKind::Radio, .text = "Union de Hecho", .value = "U"},
+                                 {.kind = ControlKind::Radio, .text = "No Especificado", .value = " "}}});
 
   std::vector<ControlDescription> company{prompt("Razón Social:"),  entry("?CLI:RAZON_SOCIAL"),
                                           prompt("Nom. Fantasía:"), entry("?CLI:NOMBRE_FANTASIA"),
-                                          prompt("Apellido:"),      entry("?CLI:APELLIDO"),
-                                          prompt("Nombre:"),        entry("?CLI:NOMBRE"),
-                                          sexOption()};
-  for (ControlDescription& control : documentControls("?ELEGIRDOCEMP")) company.push_back(std::move(control));
+                                          prompt("Contacto Principal"), prompt("Apellido:"),
+                                          entry("?CLI:APELLIDO"),   prompt("Nombre:"),
+                                          entry("?CLI:NOMBRE"),     sexOption()};
+  append(company, documentControls("?ELEGIRDOCEMP"));
   company.push_back({.kind = ControlKind::Check, .use = "?DOCTIP:FLAG_ALFA", .text = "Alfanumérico", .readOnly = true});
   company.push_back({.kind = ControlKind::Option,
                      .use = "?CLI:MERCADO",
@@ -97,75 +129,248 @@ ControlDescription personTypeSheet() {
                                   {.kind = ControlKind::Radio, .text = "Externo", .value = "E"},
                                   {.kind = ControlKind::Radio, .text = "Ambos", .value = "A"}}});
 
-  const auto registered = [](const char* codeCaption, const char* lookup) {
+  const auto registered = [](const char* codeCaption, const char* calendar, const char* lookup) {
     std::vector<ControlDescription> controls{prompt("Nombre:"),         entry("?CLI:RAZON_SOCIAL"),
                                              prompt(codeCaption),       entry("?CLI:ID_CLIENTE_EXTERNO"),
                                              prompt("Matrícula:"),      entry("?CLI:NOMBRE_FANTASIA"),
                                              prompt("Fecha Mat.:"),     dateEntry("?CLI:FECHA_APORTE_D"),
+                                             button(calendar, ""),      prompt("Contacto Principal"),
                                              prompt("Apellido:"),       entry("?CLI:APELLIDO"),
                                              prompt("Nombre:"),         entry("?CLI:NOMBRE")};
-    for (ControlDescription& control : documentControls(lookup)) controls.push_back(std::move(control));
+    append(controls, documentControls(lookup));
     return controls;
   };
   return {.kind = ControlKind::Sheet,
           .use = "?SHEETPERSONA",
           .children = {tab("?TAB:PERSONA", "Datos de &Persona", std::move(person)),
                        tab("?TAB:EMPRESA", "Datos de &Empresa", std::move(company)),
-                       tab("?TAB:EMBARCACION", "Datos de la Embarcacion ", registered("Rey:", "?ELEGIRDOCEMB")),
-                       tab("?TAB:INMUEBLE", "Datos del Inmueble", registered("Lote/Pertida:", "?ELEGIRDOCINM"))}};
+                       tab("?TAB:INMUEBLE", "Datos del Inmueble",
+                           registered("Lote/Pertida:", "?CALENDARIO:5", "?ELEGIRDOCINM")),
+                       tab("?TAB:EMBARCACION", "Datos de la Embarcacion ",
+                           registered("Rey:", "?CALENDARIO:INM", "?ELEGIRDOCEMB"))}};
 }
 
 ControlDescription list(std::string use) { return {.kind = ControlKind::List, .use = std::move(use)}; }
 
+// One address of the client, main or collection: `suffix` is "" or "_COB".
+std::vector<ControlDescription> addressControls(const std::string& suffix, const std::string& streetGroup,
+                                                std::vector<ControlDescription> geography) {
+  const auto cli = [&](const char* field) { return "?CLI:" + std::string(field) + suffix; };
+  std::vector<ControlDescription> controls{
+      prompt("Dirección:"), entry(cli("DIRECCION")),
+      group(streetGroup, "", {prompt("Calle:"), entry("?CLI:CALLE" + suffix + "_DESCRIP")}),
+      prompt("N°.:"), entry(cli("NRO")), prompt("Depto.:"), entry(cli("DEPTO")), prompt("Cp:"), entry(cli("CP"))};
+  append(controls, std::move(geography));
+  append(controls, {prompt("Entre Calle:"), entry(cli("ENTRE_CALLE_1")), entry(cli("ENTRE_CALLE_2")),
+                    prompt("Plano Nro.:"), entry(cli("PLANO_NRO")), button("?ELEGIRPLANO" + suffix, ""),
+                    prompt("Matriz:"), entry(cli("PLANO_MATRIZ"))});
+  return controls;
+}
+
+ControlDescription generalTab() {
+  std::vector<ControlDescription> controls{personTypeSheet()};
+  append(controls, {prompt("Cliente de Referencia:"), entry("?CLI:ID_CLIENTE_REF"), button("?CALLLOOKUP:CLIREF", ""),
+                    shown("?CLI2:RAZON_SOCIAL"), shown("?CLI2:ID_CLIENTE_EXTERNO")});
+  controls.push_back(group(
+      "?GESTADO", "Estado",
+      {group("?GALTA", "",
+             {prompt("Fecha Alta:"), dateEntry("?CLI:FECHA_ALTA_D"), timeEntry("?CLI:FECHA_ALTA_T"),
+              button("?CALENDARIO:2", "")}),
+       group("?GBAJA", "",
+             {prompt("F. Baja:"), dateEntry("?CLI:FECHA_BAJA_D"), timeEntry("?CLI:FECHA_BAJA_T"),
+              button("?CALENDARIO:3", ""), prompt("Motivo Baja:"), entry("?CLI:ID_MOTIVO_EST"),
+              button("?CALLLOOKUP:MOT_EST", ""), shown("?TME:DESCRIPCION")})}));
+  append(controls, {{.kind = ControlKind::Region, .use = "?IMAGECTRL"},
+                    entry("?CLI:FOTO"),
+                    button("?AMPLIARFOTO", ""),
+                    button("?TOMARFOTO", ""),
+                    button("?BOTON:BIOMETRICOS", ""),
+                    readOnly("?CLIFOT:FECHA_D", "@d6"),
+                    {.kind = ControlKind::String, .use = "?CREDREGISTRADA", .text = "Credencial Registrada"},
+                    {.kind = ControlKind::String, .use = "?HUELLADACT", .text = "Huella Dactilar"},
+                    button("?COPIARDATOS", ""),
+                    button("?BCONTRATOS", "C&ontratos"),
+                    button("?VENTASHIST", "Historial de Ventas"),
+                    button("?CUOTASHIST", "Historial de Cuotas / Abonos"),
+                    button("?DOCSCAN", "&Escanear Documento"),
+                    button("?ELIMINARCLIREF", "Eliminar Cliente Referencia"),
+                    prompt("Cliente Grupo:"),
+                    entry("?CLI:ID_CLIENTE_GRUPO"),
+                    button("?CALLLOOKUP:CLIGRUPO", ""),
+                    shown("?CLI3:RAZON_SOCIAL"),
+                    shown("?CLI3:ID_CLIENTE_EXTERNO")});
+  return tab("?TABGENERAL", "&1 - General", std::move(controls));
+}
+
+ControlDescription addressTab() {
+  std::vector<ControlDescription> main;
+  append(main, lookup("País:", "?CLI:ID_PAIS", "?CALLLOOKUP:2", "?PAI:DESCRIPCION"));
+  append(main, lookup("Provincia:", "?CLI:ID_PROVINCIA", "?CALLLOOKUP:3", "?PROV:DESCRIPCION"));
+  append(main, lookup("Localidad:", "?CLI:ID_LOCALIDAD", "?CALLLOOKUP:4", "?LOC:DESCRIPCION"));
+  std::vector<ControlDescription> collection;
+  append(collection, lookup("País:", "?CLI:ID_PAIS_COB", "?ELEPAICOB", "?PAI2:DESCRIPCION"));
+  append(collection, lookup("Provincia:", "?CLI:ID_PROVINCIA_COB", "?ELEPROCOB", "?TPROV2:DESCRIPCION"));
+  append(collection, lookup("Localidad:", "?CLI:ID_LOCALIDAD_COB", "?ELELOCCOB", "?LOC2:DESCRIPCION"));
+  std::vector<ControlDescription> controls{
+      group("?GDOMICILIO", "Domicilio Principal", addressControls("", "?GCALLE", std::move(main))),
+      group("?GDOMICILIOCOB", "Domicilio de Cobranza", addressControls("_COB", "?GCALLECOB", std::move(collection))),
+      button("?COPIARDOM", "Copiar Datos del Domicilio por Defecto del Cliente de Referencia"),
+      button("?COPIARDOMSUC", "Copiar Datos de las Sucursales del Cliente de Referencia"),
+      check("?CLI:FLAG_FAC_DIR_CLI", "Emitir la factura siempre a la dirección principal")};
+  append(controls, lookup("Tipo Dom Nro COT ARBA:", "?CLI:ID_AR_ARBA_COT_TIPO_DOM_NRO", "?CALLLOOKUP:COTARBA",
+                          "?AACRDN:DESCRIPCION"));
+  return tab("?TABDIR", "&2) Domicilios", std::move(controls));
+}
+
+ControlDescription configurationTab() {
+  std::vector<ControlDescription> tax;
+  append(tax, lookup("Categoria de Iva:", "?CLI:ID_IVA", "?CALLLOOKUP:8", "?IVA:DESCRIPCION"));
+  append(tax, {prompt("CUIT / CUIL:"), cuitEntry("?CLI:CUIT"), prompt("Fecha Vto. Tributario:"),
+               dateEntry("?CLI:FECHA_VEN_TRIB_D"), button("?CALENDARIO:4", ""),
+               prompt("Cód. de Autorización Tributaria:"), entry("?CLI:COD_AUTORIZ_TRIB"), prompt("Ingresos Brutos:"),
+               entry("?CLI:INGRESOS_BRUTOS"), prompt("Cód.Tributario Externo:"), entry("?CLI:CTE"),
+               check("?CLI:FLAG_ANMAT", "Cliente inscripto en ANMAT"), entry("?CLI:NRO_ANMAT"),
+               prompt("Código de Evento Anmat"), entry("?CLI:ID_ANMAT")});
+  append(tax, lookup("Unidad de Negocio:", "?CLI:ID_UNID_NEGOCIO", "?CALLLOOKUP:28", "?UN:DESCRIPCION"));
+
+  std::vector<ControlDescription> sales;
+  append(sales, lookup("Vendedor:", "?CLI:ID_VENDEDOR", "?CALLLOOKUP:5", "?VEN:DESCRIPCION"));
+  append(sales, lookup("Lista de Precios:", "?CLI:ID_LISTA_PRECIO", "?CALLLOOKUP:11", "?PROLP:DESCRIPCION"));
+  append(sales, lookup("Lista Pcio Especiales:", "?CLI:ID_PRECIO_ESPECIAL", "?CALLLOOKUP:PRECIO_ESPECIAL", ""));
+  append(sales, lookup("Zona:", "?CLI:ID_ZONA", "?CALLLOOKUP:9", "?TZON:DESCRIPCION"));
+  append(sales, lookup("Tipo / Categoría:", "?CLI:ID_TIPO_CLI", "?CALLLOOKUP:15", "?CLIT:DESCRIPCION"));
+  append(sales, lookup("Estado:", "?CLI:ID_ESTADO_CLIENTE", "?CALLLOOKUP:6", "?CLIEST:DESCRIPCION"));
+  append(sales, lookup("Transporte:", "?CLI:ID_TRANSPORTE", "?CALLLOOKUP:12", "?PROVE:RAZON_SOCIAL"));
+  append(sales, lookup("Promotor:", "?CLI:ID_PROMOTOR", "?CALLLOOKUP:23", "?CLIPR:DESCRIPCION"));
+  append(sales, lookup("Condición de Venta:", "?CLI:ID_COND_VTA", "?CALLLOOKUP:24", "?CBTCV:DESCRIPCION"));
+  append(sales, lookup("Puerto:", "?CLI:ID_PUERTO", "?CALLLOOKUP:25", "?TTP:DESCRIPCION"));
+
+  std::vector<ControlDescription> accounting;
+  append(accounting, lookup("Cuenta Bancaria:", "?CLI:ID_CTA_BANCO", "?CALLLOOKUP:10", "?BCTA:DESCRIPCION"));
+  append(accounting, {prompt("Cta.Contable (Activo):"), entry("?CLI:ID_ALIAS_CTA_CONT_VENTA"),
+                      button("?ELEGIRCTACONT", ""), shown("?CTACONT:NRO_CTA_CONTABLE"), shown("?CTACONT:DESCRIPCION"),
+                      prompt("Cta.Cont.Mon.Extranj.:"), entry("?CLI:ID_ALIAS_CTA_CONT_VENTA_DOL"),
+                      button("?ELEGIRCTACONT2", ""), shown("?CTACONT2:NRO_CTA_CONTABLE")});
+  append(accounting, lookup("Concepto:", "?CLI:ID_CONCEPTO", "?CALLLOOKUP:7", "?CON:DESCRIPCION"));
+  append(accounting, lookup("Condición de Pago:", "?CLI:ID_COND_PAGO", "?CALLLOOKUP:14", "?CBTCP:DESCRIPCION"));
+  append(accounting, lookup("Centro de Costo:", "?CLI:ID_CENTRO_COSTO", "?CALLLOOKUP:22", "?CEN:DESCRIPCION"));
+  append(accounting, {prompt("Bonificación:"), money("?CLI:BONIF")});
+  append(accounting, lookup("Depósito Físico:", "?CLI:ID_DEP_FISICO", "?CALLLOOKUP:17", "?DEPFIS:DESCRIPCION"));
+  append(accounting, lookup("Depósito Lógico:", "?CLI:ID_DEP_LOGICO", "?CALLLOOKUP:18", "?DEPLOG:DESCRIPCION"));
+
+  return tab("?TABOMISION", "&3 - Configuración",
+             {group("?GTRIB", "", std::move(tax)), group("?GVENTAS", "", std::move(sales)),
+              group("?GCONT", "", std::move(accounting)),
+              group("?GLIM", "Límite de Crédito:",
+                    {prompt("En Cuenta Corriente.:"), money("?CLI:CRED_CTACTE"), prompt("En Cheques Propios:"),
+                     money("?CLI:CRED_CHEPRO"), prompt("En Cheques de Terceros:"), money("?CLI:CRED_CHETER")}),
+              button("?BUTTON1", "Actualizar el Nro. de Cuit en Cbtes.")});
+}
+
+ControlDescription phonesTab() {
+  std::vector<ControlDescription> phones{
+      prompt("Tel. Móvil:"),
+      {.kind = ControlKind::Entry,
+       .use = "?CLI:TEL_MOVIL",
+       .tip = "Formato: +Pais 9 área (n° movil sin el 15) ej.  +54 9 11 2222 22222 (donde 11 es el cod. de área y  "
+              "2222 22222 es el nro de celular sin el 15)"},
+      check("?CLI:FLAG_TEL_MOVIL_VERIF", "Tel. Móvil Verificado"),
+      check("?CLI:FLAG_COMUNIC_SMS", "Desea Recibir Comunicaciones vía SMS/WAPP"),
+      button("?VERIFICARMOVILSMS", ""),
+      button("?VERIFICARMOVILWAPP", ""),
+      button("?SMSENVIAR", ""),
+      button("?WAPPENVIAR", ""),
+      prompt("Otros Teléfonos:"),
+      text("?CLI:TELEFONO"),
+      prompt("Números de Fax:"),
+      text("?CLI:FAX"),
+      prompt("App Instalada el:"),
+      readOnly("?CLI:FECHA_APP_D", "@d6"),
+      readOnly("?CLI:FECHA_APP_T", "@t1"),
+      button("?NOTIFENVIAR", "")};
+  std::vector<ControlDescription> mails{prompt("Email Principal:"),
+                                        entry("?CLI:EMAIL"),
+                                        prompt("Email para Reclamo Pagos:"),
+                                        entry("?CLI:EMAIL_COB"),
+                                        prompt("Email para Acceso Web:"),
+                                        entry("?CLI:EMAIL_WEB"),
+                                        check("?CLI:FLAG_COMUNIC_EMAIL", "Desea Recibir Comunicaciones vía Email"),
+                                        check("?CLI:FLAG_FACT_NO_MAIL", "No desea Recibir la Factura por Mail (*)"),
+                                        check("?CLI:FLAG_FACT_NO_IMPRIMIR", "No desea Recibir la Factura Impresa (*)"),
+                                        prompt("(*)  En Proceso Faturación por Lotes"),
+                                        prompt("Otros Emails"),
+                                        list("?CHILDLIST"),
+                                        button("?INSERTCHILDBUTTON", "&Agregar"),
+                                        button("?CHANGECHILDBUTTON", "&Cambiar"),
+                                        button("?DELETECHILDBUTTON", "&Borrar"),
+                                        prompt("Página Web:"),
+                                        entry("?CLI:WEB")};
+  std::vector<ControlDescription> social;
+  for (const auto& [network, use] :
+       {std::pair{"Facebook:", "?CLI:ID_FACEBOOK"}, std::pair{"Instagram:", "?CLI:ID_INSTAGRAM"},
+        std::pair{"Twitter:", "?CLI:ID_TWITTER"}, std::pair{"Linkedin:", "?CLI:ID_LINKEDIN"},
+        std::pair{"Google:", "?CLI:ID_GOOGLE"}, std::pair{"Microsoft:", "?CLI:ID_MICROSOFT"}})
+    append(social, {prompt(network), entry(use)});
+  return tab("?TABTEL", "&4 - Tel. / E-mails",
+             {{.kind = ControlKind::Sheet,
+               .use = "?SHEETTEL",
+               .children = {tab("?TABTELEFONOS", "&Telefonos", std::move(phones)),
+                            tab("?TABEMAILS", "&Emails", std::move(mails)),
+                            tab("?TABREDES", "&Redes Sociales", std::move(social))}}});
+}
+
+ControlDescription collectionTab() {
+  std::vector<ControlDescription> controls;
+  append(controls, lookup("Cobrador:", "?CLI:ID_COBRADOR", "?CALLLOOKUP:19", "?VEN2:DESCRIPCION"));
+  append(controls, {prompt("Orden de Recorrido:"), entry("?CLI:RECORRIDO_COB"), prompt("E-mail Cobranzas:"),
+                    entry("?CLI:EMAIL_COB")});
+  std::vector<ControlDescription> debit;
+  append(debit, lookup("Tarjeta / Bco Debito:", "?CLI:ID_TARJETA", "?CALLLOOKUP:20", "?TAR:DESCRIPCION"));
+  append(debit, lookup("Banco Emisor Tar.:", "?CLI:ID_BANCO", "?CALLLOOKUP:30", "?BAN:DESCRIPCION"));
+  append(debit, {prompt("Nombre del Titular:"), entry("?CLI:TAR_TITULAR"), prompt("Nro. Tarjeta / CBU:"),
+                 entry("?CLI:TAR_NRO"), prompt("Vencimiento:"), dateEntry("?CLI:TAR_FECHA_VENCE_D"),
+                 prompt("CUIT Titular CBU:"), cuitEntry("?CLI:TAR_CUIT"), prompt("Alta del Débito"),
+                 dateEntry("?CLI:TAR_FECHA_ALTA_D"), prompt("Baja:"), dateEntry("?CLI:TAR_FECHA_BAJA_D")});
+  controls.push_back(group("?GDEBITO", "Débito Automático", std::move(debit)));
+  append(controls, {list("?CHILDLIST:5"), button("?AGRHOR", ""), button("?CHILDWINDOWBUTTON:2", "")});
+  return tab("?TABCOB", "&5 - Cobranza", std::move(controls));
+}
+
+ControlDescription remarksTab() {
+  return tab("?TABOBS", "&9 - Observaciones",
+             {prompt("Observación:"), text("?CLI:OBSERVACION"), prompt("Observación a copiar en la Factura:"),
+              text("?CLI:OBSERVA_FACT"),
+              group("?GAPORTE", "Último Aporte",
+                    {prompt("Fecha:"), dateEntry("?CLI:FECHA_APORTE_D"), button("?CALENDARIO:6", ""),
+                     prompt("Importe:"), money("?CLI:IMP_APORTE")})});
+}
+
+ControlDescription othersTab() {
+  return tab("?TABOTROS", "&O) Otros",
+             {prompt("Credencial Nro:"), entry("?CLI:CREDENCIAL_NRO"), prompt("Credencial Banda 1:"),
+              entry("?CLI:CREDENCIAL_BANDA1"), prompt("Credencial Banda 2:"), entry("?CLI:CREDENCIAL_BANDA2"),
+              prompt("Credencial Impresiones:"), entry("?CLI:CREDENCIAL_IMP"), prompt("Entregada el:"),
+              dateEntry("?CLI:CREDENCIAL_ENTREGA_D"), timeEntry("?CLI:CREDENCIAL_ENTREGA_T"),
+              prompt("Carpeta donde se guardan los documentos:"), entry("?CLI:CARPETA"), button("?LOOKUPFILE", "")});
+}
+
 runtime::WindowDescription formWindow() {
   std::vector<ControlDescription> tabs{
-      tab("?TABGENERAL", "&1 - General",
-          {personTypeSheet(), prompt("Cliente de Referencia:"), entry("?CLI:ID_CLIENTE_REF"), button("?CALLLOOKUP:CLIREF", ""), group("?GALTA", "", {prompt("Fecha Alta:"), dateEntry("?CLI:FECHA_ALTA_D"), timeEntry("?CLI:FECHA_ALTA_T"),
-                                button("?CALENDARIO:2", "")}),
-           group("?GBAJA", "", {prompt("F. Baja:"), dateEntry("?CLI:FECHA_BAJA_D"), timeEntry("?CLI:FECHA_BAJA_T"),
-                                button("?CALENDARIO:3", "")}),
-           prompt("Motivo Baja:"), entry("?CLI:ID_MOTIVO_EST"),
-           button("?CALLLOOKUP:MOT_EST", ""), {.kind = ControlKind::Region, .use = "?IMAGECTRL"},
-           entry("?CLI:FOTO"), button("?AMPLIARFOTO", ""), button("?TOMARFOTO", ""),
-           button("?BOTON:BIOMETRICOS", ""),
-           {.kind = ControlKind::String, .use = "?CREDREGISTRADA", .text = "Credencial Registrada"},
-           {.kind = ControlKind::String, .use = "?HUELLADACT", .text = "Huella Dactilar"},
-           button("?COPIARDATOS", ""), button("?BCONTRATOS", "C&ontratos"),
-           button("?VENTASHIST", "Historial de Ventas"), button("?CUOTASHIST", "Historial de Cuotas / Abonos"),
-           button("?DOCSCAN", "&Escanear Documento"), button("?ELIMINARCLIREF", "Eliminar Cliente Referencia"),
-           entry("?CLI:ID_CLIENTE_GRUPO"), button("?CALLLOOKUP:CLIGRUPO", "")}),
-      tab("?TABDIR", "&2) Domicilios",
-          {group("?GDOMICILIO", "Domicilio Principal",
-                 {prompt("Dirección:"), entry("?CLI:DIRECCION"), group("?GCALLE", "", {entry("?CLI:CALLE_DESCRIP")}),
-                  prompt("N°.:"), entry("?CLI:NRO"), prompt("Depto.:"), entry("?CLI:DEPTO"), prompt("Cp:"),
-                  entry("?CLI:CP"), entry("?CLI:ID_PAIS"), shown("?PAI:DESCRIPCION"), entry("?CLI:ID_PROVINCIA"),
-                  shown("?PROV:DESCRIPCION"), entry("?CLI:ID_LOCALIDAD"), shown("?LOC:DESCRIPCION")}),
-           button("?COPIARDOM", "Copiar Datos del Domicilio por Defecto del Cliente de Referencia"),
-           button("?COPIARDOMSUC", "Copiar Datos de las Sucursales del Cliente de Referencia")}),
-      tab("?TABOMISION", "&3 - Configuración",
-          {group("?GTRIB", "",
-                 {prompt("Categoria de Iva:"), entry("?CLI:ID_IVA"), prompt("CUIT / CUIL:"),
-                  {.kind = ControlKind::Entry, .use = "?CLI:CUIT", .picture = "@p##-########-#p"}}),
-           group("?GVENTAS", "",
-                 {entry("?CLI:ID_TIPO_CLI"), shown("?CLIT:DESCRIPCION"), prompt("Estado:"),
-                  entry("?CLI:ID_ESTADO_CLIENTE"), shown("?CLIEST:DESCRIPCION")}),
-           button("?BUTTON1", "Actualizar el Nro. de Cuit en Cbtes.")}),
-      tab("?TABTEL", "&4 - Tel. / E-mails",
-          {entry("?CLI:TEL_MOVIL"), prompt("Otros Teléfonos:"), entry("?CLI:TELEFONO"), prompt("Email Principal:"),
-           entry("?CLI:EMAIL"), prompt("Email para Reclamo Pagos:"), entry("?CLI:EMAIL_COB"),
-           prompt("Email para Acceso Web:"), entry("?CLI:EMAIL_WEB"), list("?CHILDLIST"),
-           button("?INSERTCHILDBUTTON", "&Agregar"), button("?CHANGECHILDBUTTON", "&Cambiar"),
-           button("?DELETECHILDBUTTON", "&Borrar"), prompt("Página Web:"), entry("?CLI:WEB")}),
-      tab("?TABCOB", "&5 - Cobranza", {list("?CHILDLIST:5"), button("?AGRHOR", "")}),
+      generalTab(),
+      addressTab(),
+      configurationTab(),
+      phonesTab(),
+      collectionTab(),
       tab("?TABRET", "&6 - Percepciones/Retenciones",
           {list("?CHILDLIST:3"), list("?CHILDLIST:7"), button("?AGRPERCEP", "Validar Percepciones")}),
       tab("?TABSUC", "&7 - Sucursales / Dir. de Entrega", {list("?CHILDLIST:2")}),
-      tab("?TABADHE", "&8 - Contactos", {list("?CHILDLIST:4"), button("?AGRE_ADHE", "")}),
-      tab("?TABOBS", "&9 - Observaciones", {prompt("Observación:"), entry("?CLI:OBSERVACION")}),
+      tab("?TABADHE", "&8 - Contactos",
+          {list("?CHILDLIST:4"), button("?AGRE_ADHE", ""), button("?CHILDWINDOWBUTTON", "")}),
+      remarksTab(),
       tab("?TABVARIOS", "&R - Clientes Referenciados",
           {button("?CLIREF", "Cargar Clientes Referenciados"), list("?Q:CLIENTES"),
            button("?CLIREFCAMBIAR", "Cambiar")}),
-      tab("?TABOTROS", "&O) Otros", {button("?LOOKUPFILE", "")}),
+      othersTab(),
       tab("?TAB18", "&V) Vendedores", {list("?CHILDLIST:6")}),
       tab("?TABHIST", "&H) Historial Cambios", {list("?LIST")}),
   };
@@ -177,7 +382,9 @@ runtime::WindowDescription formWindow() {
       .mdi = true,
       .statusZones = {-1},
       .controls = {
-          entry("?CLI:ID_CLIENTE"),
+          {.kind = ControlKind::Prompt, .use = "?CLI:ID_CLIENTE:PROMPT", .text = "Código:"},
+          {.kind = ControlKind::Entry, .use = "?CLI:ID_CLIENTE", .tip = "Nro de Cliente de la Empresa"},
+          prompt("Código Anterior:"),
           entry("?CLI:ID_CLIENTE_EXTERNO"),
           {.kind = ControlKind::Option,
            .use = "?CLI:TIPO_PERSONA",
@@ -190,8 +397,9 @@ runtime::WindowDescription formWindow() {
           button("?DATOSADIC", "Datos Adicionales"),
           button("?CLIENTE:PORTAL", "Portal de Autogestión"),
           button("?XMLIMPORT", "Importar XML"),
-          {.kind = ControlKind::String, .use = "?ULTCUOTA", .text = "Últ. Cuota Paga:"},
-          {.kind = ControlKind::Entry, .use = "?CLI:ULT_CUOTA_PAGA_D", .readOnly = true},
+          {.kind = ControlKind::String, .use = "?ULTCUOTA", .text = "Últ. Cuota Paga:", .hidden = true},
+          {.kind = ControlKind::Entry, .use = "?CLI:ULT_CUOTA_PAGA_D", .picture = "@d6", .hidden = true,
+           .readOnly = true},
           {.kind = ControlKind::Button, .use = "?OK", .text = "Aceptar", .defaultButton = true},
           button("?CANCEL", "Cancelar"),
       }};
@@ -211,18 +419,49 @@ const runtime::WindowDescription& clientFormWindow() {
   return window;
 }
 
-int clientFormControl(std::string_view use) {
+namespace {
+
+// Walks the window's controls depth-first with the numbers and use-names the
+// window gives them: a repeated use-name takes ":2", ":3", ... in order.
+template <typename Visit>
+void walkControls(Visit visit) {
   int number = 0;
-  int found = 0;
+  std::map<std::string, int> seen;
   const auto walk = [&](const auto& self, const std::vector<ControlDescription>& controls) -> void {
     for (const ControlDescription& control : controls) {
       ++number;
-      if (found == 0 && control.use == use) found = number;
+      std::string use = control.use;
+      if (!use.empty()) {
+        std::string key = use;
+        for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (const int times = ++seen[key]; times > 1) use += ":" + std::to_string(times);
+      }
+      visit(control, number, use);
       self(self, control.children);
     }
   };
   walk(walk, clientFormWindow().controls);
+}
+
+}  // namespace
+
+int clientFormControl(std::string_view use) {
+  int found = 0;
+  walkControls([&](const ControlDescription&, int number, const std::string& name) {
+    if (found == 0 && name == use) found = number;
+  });
   return found;
+}
+
+std::vector<ClientFormFieldControl> clientFormFieldControls() {
+  std::vector<ClientFormFieldControl> controls;
+  walkControls([&](const ControlDescription& control, int number, const std::string&) {
+    const bool edits = control.kind == ControlKind::Entry || control.kind == ControlKind::Text ||
+                       control.kind == ControlKind::Option || control.kind == ControlKind::Check;
+    const std::string field = control.field.empty() && !control.use.empty() ? control.use.substr(1) : control.field;
+    if (edits && field.rfind("CLI:", 0) == 0) controls.push_back({number, field.substr(4)});
+  });
+  return controls;
 }
 
 const runtime::WindowDescription& clientPhotoWindow() {

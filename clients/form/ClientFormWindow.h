@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace kantova::runtime {
 struct WindowDescription;
@@ -15,6 +17,15 @@ const runtime::WindowDescription& clientFormWindow();
 /// The number the client form's window gives the control of that use-name
 /// (numbered depth-first from 1, as the window does); 0 when it has none.
 int clientFormControl(std::string_view use);
+/// A control of the client form that shows a field of the client record:
+/// its number and the field's name without the prefix ("RAZON_SOCIAL").
+struct ClientFormFieldControl {
+  int control;
+  std::string field;
+};
+/// Every entry, text, option and check that shows a client field, on every
+/// tab and sub-tab, in the window's order.
+std::vector<ClientFormFieldControl> clientFormFieldControls();
 /// "Foto", shown while a photo is fetched.
 const runtime::WindowDescription& clientPhotoWindow();
 /// The seven progress windows shown while each child list is saved, in the

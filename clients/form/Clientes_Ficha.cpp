@@ -1,13 +1,17 @@
 #include "clients/form/Clientes_Ficha.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "accounting/CtaCont_BuscarId.h"
+#include "clients/form/ClientDescriptions.h"
 #include "clients/form/ClientFollowUps.h"
 #include "clients/form/ClientFormMode.h"
 #include "clients/form/ClientFormWindow.h"
 #include "clients/form/ClientLookups.h"
 #include "clients/form/ClientMailsList.h"
+#include "clients/form/ClientReferenceCopy.h"
 #include "clients/form/ClientSave.h"
 #include "clients/form/ClientSaveChecks.h"
 #include "dictionary/clients/ClientesEstadosRecord.h"
@@ -17,6 +21,7 @@
 #include "dictionary/geography/TabPaisesRecord.h"
 #include "dictionary/geography/TabProvinciasRecord.h"
 #include "dictionary/pickers/DocumentosTiposRecord.h"
+#include "dictionary/vouchers/CbtesCondPagoRecord.h"
 #include "dictionary/towns/TabLocalidadesRecord.h"
 #include "frame/services/DbgLog.h"
 #include "frame/services/XParamClass.h"
@@ -39,8 +44,12 @@
 #include "platform/db/SqlValue.h"
 #include "platform/db/ThreadConnection.h"
 #include "platform/runtime/values/Date.h"
+#include "platform/runtime/values/Text.h"
 #include "platform/runtime/values/Value.h"
+#include "platform/runtime/window/Binding.h"
 #include "platform/runtime/window/Control.h"
+#include "platform/runtime/window/Event.h"
+#include "platform/runtime/window/KeyCode.h"
 #include "platform/runtime/window/Services.h"
 #include "platform/runtime/window/Threads.h"
 #include "platform/runtime/window/Window.h"
@@ -81,85 +90,6 @@ const frame::FrameDescription& frameDescription() {
   return description;
 }
 
-// A lookup row the form shows beside a code, read again on every Reset: the
-// file, and the read of its row for the code the client holds.
-struct LookupFetch {
-  const data::FileDecl* file;
-  data::ErrorCode (*read)();
-};
-
-const std::vector<LookupFetch>& lookupFetches() {
-  static const std::vector<LookupFetch> fetches{
-      {&CLIENTES_RELACIONES,
-       [] {
-         CREL.ID_CLI_RELAC = CLI.Id_Cli_Relac.get();
-         return data::FileManager::of(CLIENTES_RELACIONES).tryFetch(CREL.PORID);
-       }},
-      {&CLIENTES2,
-       [] {
-         CLI2.Id_Cliente = CLI.Id_Cliente_Ref.get();
-         return data::FileManager::of(CLIENTES2).tryFetch(CLI2.PORID);
-       }},
-      {&CLIENTES_TIPOS,
-       [] {
-         CLIT.ID_TIPO_CLI = CLI.Id_Tipo_Cli.get();
-         return data::FileManager::of(CLIENTES_TIPOS).tryFetch(CLIT.PORID);
-       }},
-      {&pickers::DOCUMENTOS_TIPOS,
-       [] {
-         pickers::DOCTIP.ID_TIPO_DOC = CLI.Id_Tipo_Doc.get();
-         return data::FileManager::of(pickers::DOCUMENTOS_TIPOS).tryFetch(pickers::DOCTIP.PORID);
-       }},
-      {&data::TAB_PAISES2,
-       [] {
-         data::PAI2.Id_Pais = CLI.Id_Pais_Cob.get();
-         return data::FileManager::of(data::TAB_PAISES2).tryFetch(data::PAI2.PorId);
-       }},
-      {&data::TAB_PROVINCIAS2,
-       [] {
-         data::TPROV2.Id_Pais = CLI.Id_Pais_Cob.get();
-         data::TPROV2.Id_Provincia = CLI.Id_Provincia_Cob.get();
-         return data::FileManager::of(data::TAB_PROVINCIAS2).tryFetch(data::TPROV2.PorPais_Id);
-       }},
-      {&data::TAB_LOCALIDADES2,
-       [] {
-         data::LOC2.Id_Pais = CLI.Id_Pais_Cob.get();
-         data::LOC2.Id_Provincia = CLI.Id_Provincia_Cob.get();
-         data::LOC2.Id_Localidad = CLI.Id_Localidad_Cob.get();
-         return data::FileManager::of(data::TAB_LOCALIDADES2).tryFetch(data::LOC2.PorPais_Prov_Id);
-       }},
-      {&data::TAB_LOCALIDADES,
-       [] {
-         data::LOC.Id_Pais = CLI.Id_Pais.get();
-         data::LOC.Id_Provincia = CLI.Id_Provincia.get();
-         data::LOC.Id_Localidad = CLI.Id_Localidad.get();
-         return data::FileManager::of(data::TAB_LOCALIDADES).tryFetch(data::LOC.PorPais_Prov_Id);
-       }},
-      {&data::TAB_PROVINCIAS,
-       [] {
-         data::PROV.Id_Pais = CLI.Id_Pais.get();
-         data::PROV.Id_Provincia = CLI.Id_Provincia.get();
-         return data::FileManager::of(data::TAB_PROVINCIAS).tryFetch(data::PROV.PorPais_Id);
-       }},
-      {&data::TAB_PAISES,
-       [] {
-         data::PAI.Id_Pais = CLI.Id_Pais.get();
-         return data::FileManager::of(data::TAB_PAISES).tryFetch(data::PAI.PorId);
-       }},
-      {&CLIENTES_ESTADOS,
-       [] {
-         CLIEST.ID_ESTADO_CLIENTE = CLI.Id_Estado_Cliente.get();
-         return data::FileManager::of(CLIENTES_ESTADOS).tryFetch(CLIEST.PORCODIGO);
-       }},
-      {&CLIENTES3,
-       [] {
-         CLI3.Id_Cliente = CLI.Id_Cliente_Grupo.get();
-         return data::FileManager::of(CLIENTES3).tryFetch(CLI3.PORID);
-       }},
-  };
-  return fetches;
-}
-
 class ClientForm : public frame::FrameWindowManager {
  public:
   ClientForm() : FrameWindowManager(frameDescription()) { registerClientLookups(*this); }
@@ -190,10 +120,19 @@ class ClientForm : public frame::FrameWindowManager {
   void applyTypeRequirements();
   void setFingerprintIndicators();
   Byte checkOpeningRights();
-  void fetchLookups();
   void fillAddressDescriptions();
   Byte completeSave();
+  bool paymentNeedsCard();
   void runPhotoFollowUp(Long client);
+  void setCalendarHints();
+  void CalcularEdad();
+  void showStreetInParts();
+  void MostrarUltCuota();
+  void findAccounts();
+  void offerReferenceCopies();
+  void resetAfterCopy();
+  Byte TakeSelected() override;
+  Byte TakeFieldEvent() override;
 
   Byte openingActive_ = 1;
   Long openingDeactivation_ = 0;
@@ -203,6 +142,30 @@ class ClientForm : public frame::FrameWindowManager {
   Long hint_ = 0;
   bool transactionOpen_ = false;
   bool lookupsOpened_ = false;
+  long long age_ = 0;              // LOC:EDAD
+  std::string families_;           // Fam_CuotasSoc
+  int calendarButton_ = 0;         // the button F3 presses while a date entry is selected
+};
+
+constexpr int kF3 = runtime::keys::F1 + 2;
+constexpr std::string_view kCalendarHint = "Presione F3 para ver el calendario.";
+
+// The client as the form opened it: the field history puts a field back to
+// this value, and the save compares against it.
+data::Record& recordAtOpen() {
+  thread_local std::unique_ptr<data::Record> copy = CLIENTES.create(CLIENTES);
+  return *copy;
+}
+
+// The date entries whose calendar button F3 presses while they are selected.
+struct CalendarEntry {
+  const char* entry;
+  const char* button;
+};
+constexpr CalendarEntry kCalendars[] = {
+    {"?CLI:FECHA_ALTA_D", "?CALENDARIO:2"},       {"?CLI:FECHA_BAJA_D", "?CALENDARIO:3"},
+    {"?CLI:FECHA_NAC_D", "?CALE:FNACI"},          {"?CLI:FECHA_VEN_TRIB_D", "?CALENDARIO:4"},
+    {"?CLI:FECHA_APORTE_D", "?CALENDARIO:6"},     {"?CLI:FECHA_APORTE_D:2", "?CALENDARIO:INM"},
 };
 
 // The first steps of the opening, before anything is set up: the boat or
@@ -211,21 +174,33 @@ Byte ClientForm::parentInit() {
   hint_ = data::GLO.EVENTO.get();
   data::GLO.EVENTO = 0;
   if (clip(CLI.Sexo.get()).empty()) CLI.Sexo = "N";
-  return FrameWindowManager::parentInit();
+  families_ = clip(frame::XPARAM.Get("Fam_CuotasSoc").toText()).substr(0, 1000);
+  if (const Byte level = FrameWindowManager::parentInit(); level != Level::Benign) return level;
+  // The field history: the history key in any control that shows a client
+  // field puts back the value the field had when the form opened.
+  AddHistoryFile(CLI, recordAtOpen());
+  const auto& fields = CLI.fields();
+  for (const ClientFormFieldControl& shown : clientFormFieldControls()) {
+    for (std::size_t i = 0; i < fields.size(); ++i)
+      if (runtime::equalTextNoCase(fields[i]->name(), shown.field)) {
+        AddHistoryField(shown.control, static_cast<int>(i) + 1);
+        break;
+      }
+  }
+  return Level::Benign;
 }
 
 Byte ClientForm::openFiles() {
   if (const Byte level = FrameWindowManager::openFiles(); level != Level::Benign) return level;
   // The lookup files are opened one by one and a missing one does not stop
   // the opening: its fetch in Reset tells the user which file failed.
-  for (const LookupFetch& fetch : lookupFetches()) data::RelationManager::of(*fetch.file).open();
+  openClientDescriptionFiles();
   lookupsOpened_ = true;
   return Level::Benign;
 }
 
 void ClientForm::closeFiles() {
-  if (lookupsOpened_)
-    for (const LookupFetch& fetch : lookupFetches()) data::RelationManager::of(*fetch.file).close();
+  if (lookupsOpened_) closeClientDescriptionFiles();
   lookupsOpened_ = false;
   FrameWindowManager::closeFiles();
 }
@@ -260,21 +235,29 @@ Byte ClientForm::Init() {
   if (const Byte level = FrameWindowManager::Init(); level != Level::Benign) return level;
   // A new client starts with empty lists: rows of client 0 belong to nobody.
   mails_.load(Request == data::InsertRecord ? 0 : CLI.Id_Cliente.get());
+  runtime::bindControl(window(), "?LOC:EDAD", runtime::bindNumber(age_));
   applyMode();
+  setCalendarHints();
   data::XCAMPOS_CARGAR(Request, "CLIENTE", CLI.Id_Cliente.get(), std::to_string(CLI.Id_Tipo_Cli.get()));
+  findAccounts();
+  recordAtOpen().assign(CLI);
   openingActive_ = CLI.Activo.get();
   openingDeactivation_ = CLI.Fecha_Baja_D.get();
   window().display();
   // The photo is read by its own part of the form; whatever happens there,
   // the opening goes on to the rights and the management key below.
+  CalcularEdad();
+  showStreetInParts();
   openingEmail_ = CLI.Email.get();
   openingEmailCob_ = CLI.Email_Cob.get();
+  MostrarUltCuota();
   setFingerprintIndicators();
   if (const Byte level = checkOpeningRights(); level != Level::Benign) {
     Kill();
     return level;
   }
   if (Request == data::InsertRecord) show("?CLIENTE:PORTAL", false);
+  if (Request == data::InsertRecord && hint_ == kReferenceInsert) offerReferenceCopies();
   Dbg_Log("Fin del init de Clientes:Ficha");
   return Level::Benign;
 }
@@ -350,6 +333,102 @@ void ClientForm::setFingerprintIndicators() {
   }
 }
 
+// Every date entry with a calendar button, and the button, tells that F3
+// opens the calendar.
+void ClientForm::setCalendarHints() {
+  for (const CalendarEntry& calendar : kCalendars)
+    for (const char* use : {calendar.entry, calendar.button}) {
+      runtime::Control* found = window().find(use);
+      if (!found) continue;
+      const std::string tip = clip(found->tip());
+      found->setTip(tip.empty() ? std::string(kCalendarHint) : tip + " - " + std::string(kCalendarHint));
+    }
+}
+
+void ClientForm::CalcularEdad() {
+  age_ = CLI.Fecha_Nac_D.get() != 0
+             ? runtime::Value(data::FORMULA_EDAD(std::to_string(CLI.Fecha_Nac_D.get()))).toLong()
+             : 0;
+  if (runtime::Control* found = window().find("?LOC:EDAD")) window().display(found->number());
+}
+
+// With the street in parts the address line is composed at the save from
+// street, number and flat, so only the parts are shown.
+void ClientForm::showStreetInParts() {
+  const bool parts = wholeParameter("Cli_Calle_Desc") != 0;
+  show("?GCALLE", parts);
+  show("?GCALLECOB", parts);
+  if (parts) {
+    show("?CLI:DIRECCION", false);
+    show("?CLI:DIRECCION_COB", false);
+  }
+}
+
+void ClientForm::MostrarUltCuota() {
+  if (families_.empty()) return;
+  show("?ULTCUOTA", true);
+  show("?CLI:ULT_CUOTA_PAGA_D", true);
+}
+
+// The sales accounts show their number and description as the chart of
+// accounts has them today.
+void ClientForm::findAccounts() {
+  if (CLI.Id_Alias_Cta_Cont_Venta.get() != 0)
+    accounting::CTACONT_BUSCARID(std::to_string(CLI.Id_Alias_Cta_Cont_Venta.get()), runtime::today());
+  if (CLI.Id_Alias_Cta_Cont_Venta_Dol.get() != 0)
+    accounting::CTACONT2_BUSCARID(std::to_string(CLI.Id_Alias_Cta_Cont_Venta_Dol.get()), runtime::today());
+}
+
+void ClientForm::resetAfterCopy() {
+  window().display();
+  Reset(true);
+}
+
+// A new client of a holder may take the holder's phones and address.
+void ClientForm::offerReferenceCopies() {
+  CLI2.Id_Cliente = CLI.Id_Cliente_Ref.get();
+  if (data::FileManager::of(CLIENTES2).tryFetch(CLI2.PORID) != data::ErrorCode::NoError)
+    data::FileManager::of(CLIENTES2).clearBuffer();
+  if (runtime::message("¿ Desea copiar los telefonos desde el Cliente Referenciado ?", "Copiado de Datos",
+                       runtime::MessageIcon::Question, "&Si|&No", 1) == 1 &&
+      CopiarDatosRef())
+    resetAfterCopy();
+  if (runtime::message("¿ Desea copiar el domicilio desde el Cliente Referenciado ?", "Copiado de Datos",
+                       runtime::MessageIcon::Question, "&Si|&No", 1) == 1 &&
+      CopiarDomicilioRef())
+    resetAfterCopy();
+}
+
+// F3 presses the calendar button of the selected date entry, and the card
+// holder's name is proposed from the client's names.
+Byte ClientForm::TakeSelected() {
+  const Byte level = FrameWindowManager::TakeSelected();
+  const int selected = event().control;
+  calendarButton_ = 0;
+  for (const CalendarEntry& calendar : kCalendars)
+    if (runtime::Control* found = window().find(calendar.entry); found && found->number() == selected)
+      calendarButton_ = control(calendar.button);
+  if (calendarButton_ != 0)
+    window().alert(kF3);
+  else
+    window().unalert(kF3);
+  if (selected == control("?CLI:TAR_TITULAR") && !clip(CLI.Id_Tarjeta.get()).empty() &&
+      clip(CLI.Tar_Titular.get()).empty()) {
+    CLI.Tar_Titular = (clip(CLI.Nombre.get()) + " " + clip(CLI.Apellido.get())).substr(0, 50);
+    window().display();
+  }
+  return level;
+}
+
+Byte ClientForm::TakeFieldEvent() {
+  const runtime::Event& current = event();
+  if (current.code == runtime::EventCode::AlertKey && current.key == kF3 && calendarButton_ != 0) {
+    window().post(runtime::EventCode::Accepted, calendarButton_);
+    return Level::Benign;
+  }
+  return FrameWindowManager::TakeFieldEvent();
+}
+
 // The user must hold the client type's right for the request, and a client
 // waiting for approval opens for change only with the management key.
 Byte ClientForm::checkOpeningRights() {
@@ -374,27 +453,8 @@ void ClientForm::Ask() {
 void ClientForm::Reset(bool force) {
   if (force) ForcedReset = 1;
   if (acceptAll()) return;
-  fetchLookups();
+  fetchClientDescriptions();
   FrameWindowManager::Reset(false);
-}
-
-// Each description follows its code; a code without a row shows nothing,
-// while a file the database lacks is an error the user is told about.
-void ClientForm::fetchLookups() {
-  for (const LookupFetch& fetch : lookupFetches()) {
-    const data::ErrorCode code = fetch.read();
-    if (code == data::ErrorCode::NoError) continue;
-    data::FileManager::of(*fetch.file).clearBuffer();
-    if (code == data::ErrorCode::RecordNotFound || code == data::ErrorCode::RecordNotAvailable) continue;
-    runtime::message("Error al leer el archivo " + std::string(fetch.file->name) + ": " +
-                         std::string(data::errorTextEs(code)),
-                     "Error", runtime::MessageIcon::Exclamation);
-  }
-  if (CLI.Id_Localidad.get() == 0) data::LOC.Descripcion = clip(CLI.Localidad_Descrip.get()).substr(0, 80);
-  if (clip(CLI.Id_Provincia.get()).empty()) data::PROV.Descripcion = clip(CLI.Provincia_Descrip.get()).substr(0, 50);
-  if (CLI.Id_Localidad_Cob.get() == 0) data::LOC2.Descripcion = clip(CLI.Localidad_Cob_Descrip.get()).substr(0, 80);
-  if (clip(CLI.Id_Provincia_Cob.get()).empty())
-    data::TPROV2.Descripcion = clip(CLI.Provincia_Cob_Descrip.get()).substr(0, 50);
 }
 
 // A client type's setting makes its entries required (1) or not (2); any
@@ -511,10 +571,26 @@ Byte ClientForm::TakeCompleted() {
   return completeSave();
 }
 
+// The payment condition the client holds now decides whether its card data
+// must be complete; a condition without a row asks for nothing.
+bool ClientForm::paymentNeedsCard() {
+  if (CLI.Id_Cond_Pago.get() == 0) return false;
+  if (dictionary::CBTCP.Id_Cond_Pago.get() != CLI.Id_Cond_Pago.get()) {
+    dictionary::CBTCP.Id_Cond_Pago = CLI.Id_Cond_Pago.get();
+    if (data::FileManager::of(dictionary::CBTES_COND_PAGO).tryFetch(dictionary::CBTCP.PORID) !=
+        data::ErrorCode::NoError) {
+      data::FileManager::of(dictionary::CBTES_COND_PAGO).clearBuffer();
+      return false;
+    }
+  }
+  return dictionary::CBTCP.Flag_Tarjeta.get() != 0;
+}
+
 Byte ClientForm::completeSave() {
   ClientCheckContext context{.request = Request,
                              .clientNumber = CLI.Id_Cliente.get(),
                              .age = std::stoi("0" + data::FORMULA_EDAD(std::to_string(CLI.Fecha_Nac_D.get()))),
+                             .cardDataRequired = paymentNeedsCard(),
                              .parameters = ClientCheckParameters::fromXParam()};
   std::string focus;
   if (runClientSaveChecks(context, &focus) != 0) {

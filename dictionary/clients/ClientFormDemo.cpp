@@ -78,8 +78,11 @@ void loadClientFormDemoData(db::Connection& connection) {
              "Viernes, Sabado, Domingo, Desde, Hasta)",
              {"(3, 1, 1, 1, 0, 1, 0, 1, 0, 0, '2026-01-01 09:00:00', '2026-12-31 13:00:00')"});
   insertRows(connection, "INSERT INTO CLIENTES_VEND (Id_Cliente, Id_Vendedor)", {"(3, 'V01')", "(3, 'V02')"});
-  connection.execute("UPDATE CLIENTES SET Email = 'ricardo.gomez@example.com' WHERE Id_Cliente = 3");
-  connection.execute("UPDATE CBTES SET Email = 'ricardo.gomez@example.com', Cuit = '20201234563' "
+  // Client 3's CUIT with its right check digit, so that a change of the
+  // client saves as it stands.
+  connection.execute("UPDATE CLIENTES SET Email = 'ricardo.gomez@example.com', Cuit = '20201234566' "
+                     "WHERE Id_Cliente = 3");
+  connection.execute("UPDATE CBTES SET Email = 'ricardo.gomez@example.com', Cuit = '20201234566' "
                      "WHERE Id_Cliente = 3");
   insertRows(connection, "INSERT INTO PROD_CLI_PRECIOS (Id_Cliente, Id_Producto, Id_Lista_Precio, Id_Moneda, Precio)",
              {"(3, 'GIMNASIO', 1, 'PES', 7000)"});

@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "dictionary/accounting/AccountingDictionary.h"
 #include "dictionary/clients/ClientsFiles.h"
 #include "dictionary/company/CompanyFiles.h"
 #include "dictionary/contracts/ContractsDictionary.h"
@@ -9,8 +10,12 @@
 #include "dictionary/frame/FrameFiles.h"
 #include "dictionary/frame/HelperFiles.h"
 #include "dictionary/geography/GeographyFiles.h"
+#include "dictionary/people/PeopleFiles.h"
 #include "dictionary/pickers/PickerFiles.h"
+#include "dictionary/products/ProductsDictionary.h"
+#include "dictionary/providers/ProvidersFiles.h"
 #include "dictionary/towns/TownsFiles.h"
+#include "dictionary/treasury/TreasuryDictionary.h"
 #include "dictionary/vouchers/VouchersDictionary.h"
 #include "platform/classlib/support/XListasFormatosRecord.h"
 #include "platform/data/dict/SchemaCreator.h"
@@ -35,6 +40,12 @@ void prepareClientFormDatabase() {
     dictionary::registerDataLibDictionary();
     dictionary::registerContractsDictionary();
     dictionary::registerVouchersDictionary();
+    // Every file whose description the form shows beside a code.
+    pickers::registerPeopleFiles();
+    pickers::registerProvidersFiles();
+    dictionary::registerAccountingDictionary();
+    dictionary::registerProductsDictionary();
+    dictionary::registerTreasuryDictionary();
     db::Connection connection = db::TestDatabase::shared().connect();
     data::SchemaCreator::createAll(connection);
     pickers::loadPickerDemoData(connection);

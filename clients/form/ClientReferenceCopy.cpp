@@ -1,0 +1,71 @@
+#include "clients/form/ClientReferenceCopy.h"
+
+#include <string>
+#include <string_view>
+
+#include "dictionary/clients/ClientesRecord.h"
+#include "platform/data/dict/FileManager.h"
+
+namespace kantova::clients {
+
+namespace {
+
+std::string clip(std::string_view text) {
+  const auto end = text.find_last_not_of(' ');
+  return end == std::string_view::npos ? std::string() : std::string(text.substr(0, end + 1));
+}
+
+// The holder the client refers to, read into the second definition so that
+// the form's own buffer stays as it is.
+bool fetchHolder() {
+  if (CLI.Id_Cliente_Ref.get() == 0) return false;
+  CLI2.Id_Cliente = CLI.Id_Cliente_Ref.get();
+  return data::FileManager::of(CLIENTES2).tryFetch(CLI2.PORID) == data::ErrorCode::NoError;
+}
+
+std::string joined(std::string_view own, std::string_view holder, std::size_t width) {
+  return (clip(own) + " " + clip(holder)).substr(0, width);
+}
+
+}  // namespace
+
+bool CopiarDatosRef() {
+  if (!fetchHolder()) return false;
+  CLI.Id_Vendedor = CLI2.Id_Vendedor.get();
+  CLI.Id_Zona = CLI2.Id_Zona.get();
+  CLI.Id_Transporte = CLI2.Id_Transporte.get();
+  CLI.Id_Promotor = CLI2.Id_Promotor.get();
+  CLI.Id_Cond_Vta = CLI2.Id_Cond_Vta.get();
+  CLI.Id_Alias_Cta_Cont_Venta = CLI2.Id_Alias_Cta_Cont_Venta.get();
+  CLI.Id_Concepto = CLI2.Id_Concepto.get();
+  CLI.Id_Cond_Pago = CLI2.Id_Cond_Pago.get();
+  CLI.Id_Centro_Costo = CLI2.Id_Centro_Costo.get();
+  CLI.Telefono = joined(CLI.Telefono.get(), CLI2.Telefono.get(), 900);
+  CLI.Fax = joined(CLI.Fax.get(), CLI2.Fax.get(), 500);
+  CLI.Tel_Movil = CLI2.Tel_Movil.get();
+  CLI.Email = clip(CLI2.Email.get());
+  return true;
+}
+
+bool CopiarDomicilioRef() {
+  if (!fetchHolder()) return false;
+  CLI.Direccion = CLI2.Direccion.get();
+  CLI.Id_Calle = CLI2.Id_Calle.get();
+  CLI.Nro = CLI2.Nro.get();
+  CLI.Depto = CLI2.Depto.get();
+  CLI.Cp = CLI2.Cp.get();
+  CLI.Id_Pais = CLI2.Id_Pais.get();
+  CLI.Id_Provincia = CLI2.Id_Provincia.get();
+  CLI.Provincia_Descrip = CLI2.Provincia_Descrip.get();
+  CLI.Id_Localidad = CLI2.Id_Localidad.get();
+  CLI.Localidad_Descrip = CLI2.Localidad_Descrip.get();
+  CLI.Entre_Calle_1 = CLI2.Entre_Calle_1.get();
+  CLI.Entre_Calle_2 = CLI2.Entre_Calle_2.get();
+  CLI.Plano_Nro = CLI2.Plano_Nro.get();
+  CLI.Plano_Matriz = CLI2.Plano_Matriz.get();
+  CLI.Latitud = CLI2.Latitud.get();
+  CLI.Longitud = CLI2.Longitud.get();
+  return true;
+}
+
+}  // namespace kantova::clients
