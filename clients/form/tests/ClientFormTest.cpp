@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <string>
 
 #include "clients/form/Clientes_Ficha.h"
@@ -9,6 +10,7 @@
 #include "frame/services/XParamClass.h"
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/dict/RelationManager.h"
+#include "platform/data/lib/Formulas.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/data/lib/SecurityClass.h"
@@ -16,6 +18,8 @@
 #include "platform/db/Connection.h"
 #include "platform/db/TestDatabase.h"
 #include "platform/db/ThreadConnection.h"
+#include "platform/db/SqlValue.h"
+#include "platform/runtime/values/Date.h"
 #include "platform/runtime/values/Decimal.h"
 #include "platform/runtime/values/Value.h"
 #include "platform/runtime/window/ScriptedUser.h"
@@ -60,7 +64,8 @@ class ClientFormTest : public ::testing::Test {
   void TearDown() override {
     outside_.execute("DELETE FROM CLIENTES_TIPOS_USERS");
     outside_.execute("DELETE FROM XPARAMETROS");
-    outside_.execute("UPDATE CLIENTES SET Nombre_Fantasia = 'Richi', Activo = 1, Id_Motivo_Est = 0 WHERE Id_Cliente = 3");
+    outside_.execute("UPDATE CLIENTES SET Nombre_Fantasia = 'Richi', Activo = 1, Id_Motivo_Est = 0, "
+                     "Id_Cond_Pago = NULL WHERE Id_Cliente = 3");
     for (const char* drop : {"DROP TRIGGER T_KANTOVA_FALLA"}) {
       try {
         outside_.executeDefinition(drop);
@@ -75,12 +80,14 @@ class ClientFormTest : public ::testing::Test {
     ASSERT_EQ(frame::XPARAM.Insert(name, type, "prueba", typed), 0) << name;
   }
 
-  /// Opens the form with `request` on stored client `client` (0: none).
-  void open(runtime::Byte request, runtime::Long client) {
+  /// Opens the form with `request` on stored client `client` (0: none);
+  /// `before` sets what a caller sets on its thread before the call.
+  void open(runtime::Byte request, runtime::Long client, std::function<void()> before = {}) {
     response_ = 0;
     depth_ = -1;
-    user_.call([this, request, client] {
+    user_.call([this, request, client, before] {
       data::GLO.MotorDB = std::string("FIREBIRD");
+      if (before) before();
       data::RelationManager& clients = data::RelationManager::of(CLIENTES);
       clients.open();
       CLI.clear();
@@ -253,6 +260,119 @@ TEST_F(ClientFormTest, TheClientTypeMakesItsEntriesRequired) {
   user_.waitReturn();
   EXPECT_EQ(response_, data::RequestCancelled);
   EXPECT_EQ(value("SELECT COUNT(*) FROM CLIENTES WHERE Apellido = 'Requerida'"), "0");
+}
+
+// What the opening shows by the installation's parameters: the age beside
+// the birth date, the street in parts, the last paid instalment, and the F3
+// hint of the date entries.
+TEST_F(ClientFormTest, TheOpeningShowsWhatTheInstallationAsks) {
+  const struct {
+    const char* name;
+    const char* families;
+    const char* streetInParts;
+    bool instalment;
+    bool parts;
+  } cases[] = {
+      {"nothing asked", "", "0", false, false},
+      {"instalments and street in parts", "CUOTAS", "1", true, true},
+  };
+  const std::string age = data::FORMULA_EDAD(std::to_string(runtime::dateFromYmd(1975, 6, 14)));
+  pendingApproval("0", "");
+  for (const auto& c : cases) {
+    outside_.execute("UPDATE XPARAMETROS SET ValorString = ? WHERE IdParametro = 'Fam_CuotasSoc'",
+                     {db::SqlValue::text(c.families)});
+    outside_.execute("UPDATE XPARAMETROS SET ValorInteger = ? WHERE IdParametro = 'Cli_Calle_Desc'",
+                     {db::SqlValue::integer(std::stoll(c.streetInParts))});
+    ASSERT_EQ(frame::XPARAM.Load(), 0);
+    open(data::ChangeRecord, 3);
+    user_.waitWindow(kForm);
+    EXPECT_EQ(user_.value("?LOC:EDAD"), age) << c.name;
+    EXPECT_NE(user_.current().find("?CLI:FECHA_NAC_D")->tip.find("Presione F3 para ver el calendario."),
+              std::string::npos)
+        << c.name;
+    EXPECT_EQ(user_.current().find("?ULTCUOTA")->visible, c.instalment) << c.name;
+    EXPECT_EQ(user_.current().find("?CLI:ULT_CUOTA_PAGA_D")->visible, c.instalment) << c.name;
+    user_.tab("&2) Domicilios");
+    EXPECT_EQ(user_.current().find("?CLI:CALLE_DESCRIP")->visible, c.parts) << c.name;
+    EXPECT_EQ(user_.current().find("?CLI:DIRECCION")->visible, !c.parts) << c.name;
+    user_.press("?CANCEL");
+    user_.waitReturn();
+  }
+}
+
+// The history key in a control puts back the value its field had when the
+// form opened.
+TEST_F(ClientFormTest, TheHistoryKeyPutsBackTheValueAtOpen) {
+  pendingApproval("0", "");
+  open(data::ChangeRecord, 3);
+  user_.waitWindow(kForm);
+  user_.type("?CLI:NOMBRE_FANTASIA", "Otro");
+  user_.key("Ctrl+Quote");
+  EXPECT_EQ(user_.value("?CLI:NOMBRE_FANTASIA"), "Richi");
+  user_.tab("&5 - Cobranza");
+  user_.type("?CLI:TAR_NRO", "4509");
+  user_.key("Ctrl+Quote");
+  EXPECT_EQ(user_.value("?CLI:TAR_NRO"), "");
+  user_.press("?CANCEL");
+  user_.waitReturn();
+  EXPECT_EQ(response_, data::RequestCancelled);
+}
+
+// A payment condition of automatic debit needs the whole card: a client
+// holding one without card data is not saved.
+TEST_F(ClientFormTest, APaymentByDebitNeedsTheCardData) {
+  outside_.execute("UPDATE OR INSERT INTO CBTES_COND_PAGO (Id_Cond_Pago, Descripcion, Plazo_Venc, Activo, "
+                   "Flag_Tarjeta) VALUES (902, 'Débito automático', 0, 1, 1) MATCHING (Id_Cond_Pago)");
+  outside_.execute("UPDATE CLIENTES SET Id_Cond_Pago = 902 WHERE Id_Cliente = 3");
+  pendingApproval("0", "");
+  open(data::ChangeRecord, 3);
+  user_.waitWindow(kForm);
+  user_.press("?OK");
+  const runtime::MessageRequest message = user_.message();
+  EXPECT_EQ(message.text, "Debe configurar los datos de la tarjeta de crédito.");
+  EXPECT_EQ(message.title, "Atención, Error al Agregar");
+  user_.answer("&Aceptar");
+  user_.waitWindow(kForm);
+  user_.press("?CANCEL");
+  user_.waitReturn();
+  EXPECT_EQ(response_, data::RequestCancelled);
+}
+
+// A new client of a holder is offered the holder's phones and then its
+// address; each answer decides its own part.
+TEST_F(ClientFormTest, ANewClientOfAHolderMayCopyItsPhonesAndAddress) {
+  pendingApproval("0", "");
+  const struct {
+    const char* phones;
+    const char* address;
+    const char* telefono;
+    const char* direccion;
+  } cases[] = {
+      {"&Si", "&No", "011 4781-1111", ""},
+      {"&No", "&Si", "", "Av. Cabildo 2450"},
+  };
+  for (const auto& c : cases) {
+    open(data::InsertRecord, 0, [] {
+      data::GLO.EVENTO = 69;
+      data::GLO.ID_CLIENTE = 3;
+    });
+    runtime::MessageRequest question = user_.message();
+    EXPECT_EQ(question.text, "¿ Desea copiar los telefonos desde el Cliente Referenciado ?");
+    EXPECT_EQ(question.title, "Copiado de Datos");
+    user_.answer(c.phones);
+    question = user_.message();
+    EXPECT_EQ(question.text, "¿ Desea copiar el domicilio desde el Cliente Referenciado ?");
+    user_.answer(c.address);
+    user_.waitWindow(kForm);
+    EXPECT_EQ(user_.value("?CLI:ID_CLIENTE_REF"), "3");
+    user_.tab("&4 - Tel. / E-mails");
+    EXPECT_EQ(user_.value("?CLI:TELEFONO"), c.telefono) << c.phones;
+    user_.tab("&2) Domicilios");
+    EXPECT_EQ(user_.value("?CLI:DIRECCION"), c.direccion) << c.address;
+    user_.press("?CANCEL");
+    user_.answer("&Si");
+    user_.waitReturn();
+  }
 }
 
 TEST_F(ClientFormTest, TheFingerprintIndicatorCountsTheFingers) {

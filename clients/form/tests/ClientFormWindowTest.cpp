@@ -61,6 +61,35 @@ TEST(ClientFormWindowTest, TheTabsAndButtonsKeepTheirNamesAndCaptions) {
     EXPECT_NE(find(window.controls, childList), nullptr) << childList;
 }
 
+// The field history covers every entry, text, option and check that shows a
+// client field, on every tab and sub-tab; a field shown on several sub-tabs
+// is reached from each, under the names the window gives its repeats.
+TEST(ClientFormWindowTest, EveryControlOfAClientFieldKeepsItsHistory) {
+  const std::vector<ClientFormFieldControl> controls = clientFormFieldControls();
+  EXPECT_EQ(controls.size(), 152u);
+  int registration = 0;
+  for (const ClientFormFieldControl& control : controls)
+    if (control.field == "FECHA_APORTE_D") ++registration;
+  EXPECT_EQ(registration, 3);
+  const struct {
+    const char* use;
+    const char* tab;
+  } repeats[] = {
+      {"?CLI:FECHA_APORTE_D", "?TAB:INMUEBLE"},
+      {"?CLI:FECHA_APORTE_D:2", "?TAB:EMBARCACION"},
+      {"?CLI:FECHA_APORTE_D:3", "?TABOBS"},
+      {"?CLI:DOC_NRO", "?TAB:PERSONA"},
+      {"?CLI:ID_TIPO_DOC:2", "?TAB:EMPRESA"},
+      {"?CLI:EMAIL_COB:2", "?TABCOB"},
+  };
+  for (const auto& r : repeats) {
+    const int number = clientFormControl(r.use);
+    EXPECT_GT(number, clientFormControl(r.tab)) << r.use;
+    ASSERT_NE(number, 0) << r.use;
+  }
+  EXPECT_EQ(clientFormControl("?CLI:FECHA_APORTE_D:4"), 0);
+}
+
 TEST(ClientFormWindowTest, ThePhotoAndSavingWindows) {
   EXPECT_EQ(clientPhotoWindow().name, "P75$WFOTO");
   EXPECT_EQ(clientPhotoWindow().caption, "Foto");
