@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "clients/form/ClientHistoryList.h"
 #include "platform/runtime/window/WindowDescription.h"
 
 namespace kantova::clients {
@@ -372,7 +373,8 @@ runtime::WindowDescription formWindow() {
            button("?CLIREFCAMBIAR", "Cambiar")}),
       othersTab(),
       tab("?TAB18", "&V) Vendedores", {list("?CHILDLIST:6")}),
-      tab("?TABHIST", "&H) Historial Cambios", {list("?LIST")}),
+      tab("?TABHIST", "&H) Historial Cambios",
+          {{.kind = ControlKind::List, .use = "?LIST", .format = kClientHistoryFormat}}),
   };
   return {
       .resourceKey = kResource,

@@ -10,6 +10,7 @@
 #include "clients/form/ClientFormMode.h"
 #include "clients/form/ClientFormWindow.h"
 #include "clients/form/ClientLookups.h"
+#include "clients/form/ClientHistoryList.h"
 #include "clients/form/ClientMailsList.h"
 #include "clients/form/ClientReferenceCopy.h"
 #include "clients/form/ClientSave.h"
@@ -137,6 +138,7 @@ class ClientForm : public frame::FrameWindowManager {
   Byte openingActive_ = 1;
   Long openingDeactivation_ = 0;
   ClientMailsList mails_;
+  ClientHistoryList history_;
   std::string openingEmail_;
   std::string openingEmailCob_;
   Long hint_ = 0;
@@ -236,6 +238,16 @@ Byte ClientForm::Init() {
   // A new client starts with empty lists: rows of client 0 belong to nobody.
   mails_.load(Request == data::InsertRecord ? 0 : CLI.Id_Cliente.get());
   runtime::bindControl(window(), "?LOC:EDAD", runtime::bindNumber(age_));
+  history_.init(*this, control("?LIST"));
+  // The tax numbers are entered as ##-########-#, whose empty form reads
+  // back as the number 0: an empty entry keeps the field empty.
+  for (auto [use, field] : {std::pair{"?CLI:CUIT", &CLI.Cuit}, std::pair{"?CLI:TAR_CUIT", &CLI.Tar_Cuit}})
+    runtime::bindControl(window(), use,
+                         runtime::bindFunctions([field] { return field->toValue(); },
+                                                [field](const runtime::Value& typed) {
+                                                  const std::string text = clip(typed.toText());
+                                                  field->setValue(runtime::Value(text == "0" ? std::string() : text));
+                                                }));
   applyMode();
   setCalendarHints();
   data::XCAMPOS_CARGAR(Request, "CLIENTE", CLI.Id_Cliente.get(), std::to_string(CLI.Id_Tipo_Cli.get()));

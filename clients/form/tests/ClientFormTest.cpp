@@ -375,6 +375,30 @@ TEST_F(ClientFormTest, ANewClientOfAHolderMayCopyItsPhonesAndAddress) {
   }
 }
 
+// The change history lists the client's own changes, and only those.
+TEST_F(ClientFormTest, TheChangeHistoryListsTheClientsChanges) {
+  pendingApproval("0", "");
+  for (runtime::Long client : {3, 2}) {
+    const std::string count =
+        value("SELECT COUNT(*) FROM CLIENTES_HIST WHERE Id_Cliente = " + std::to_string(client));
+    open(data::ChangeRecord, client);
+    user_.waitWindow(kForm);
+    user_.tab("&H) Historial Cambios");
+    EXPECT_EQ(std::to_string(user_.rows("?LIST")), count) << client;
+    if (count != "0") {
+      EXPECT_EQ(user_.current().find("?LIST")->headers.front(), "Item");
+      EXPECT_EQ(user_.cell(1, 1, "?LIST"),
+                value("SELECT MIN(Item) FROM CLIENTES_HIST WHERE Id_Cliente = " + std::to_string(client) +
+                      " AND Fecha = (SELECT MIN(Fecha) FROM CLIENTES_HIST WHERE Id_Cliente = " +
+                      std::to_string(client) + ")"));
+    }
+    user_.press("?CANCEL");
+    if (user_.messageShowing()) ADD_FAILURE() << user_.message().text;
+    
+    user_.waitReturn();
+  }
+}
+
 TEST_F(ClientFormTest, TheFingerprintIndicatorCountsTheFingers) {
   EXPECT_EQ(fingerprintCaption(1, "3"), "Tiene 1 huella dactilar registrada");
   EXPECT_EQ(fingerprintCaption(2, "1,6"), "Tiene 2 huellas dactilares registradas (1,6 ) ");
