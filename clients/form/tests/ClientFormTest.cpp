@@ -375,6 +375,23 @@ TEST_F(ClientFormTest, ANewClientOfAHolderMayCopyItsPhonesAndAddress) {
   }
 }
 
+// Reaching the card holder's name with a card chosen and no holder proposes
+// the client's first name and surname.
+TEST_F(ClientFormTest, TheCardHolderIsProposedFromTheNames) {
+  pendingApproval("0", "");
+  open(data::ChangeRecord, 3);
+  user_.waitWindow(kForm);
+  user_.tab("&5 - Cobranza");
+  user_.type("?CLI:ID_TARJETA", "VISA");
+  user_.type("?CLI:ID_BANCO", "7");
+  user_.key("Tab");
+  user_.key("Tab");
+  EXPECT_EQ(user_.value("?CLI:TAR_TITULAR"), "Ricardo Gómez");
+  user_.press("?CANCEL");
+  user_.answer("&Si");
+  user_.waitReturn();
+}
+
 // The change history lists the client's own changes, and only those.
 TEST_F(ClientFormTest, TheChangeHistoryListsTheClientsChanges) {
   pendingApproval("0", "");
