@@ -126,6 +126,8 @@ class ClientForm : public frame::FrameWindowManager {
   bool paymentNeedsCard();
   void runPhotoFollowUp(Long client);
   void setCalendarHints();
+  void setListRowHeights();
+  void applyRowHeightParameter();
   void CalcularEdad();
   void showStreetInParts();
   void MostrarUltCuota();
@@ -249,6 +251,7 @@ Byte ClientForm::Init() {
                                                   field->setValue(runtime::Value(text == "0" ? std::string() : text));
                                                 }));
   applyMode();
+  setListRowHeights();
   setCalendarHints();
   data::XCAMPOS_CARGAR(Request, "CLIENTE", CLI.Id_Cliente.get(), std::to_string(CLI.Id_Tipo_Cli.get()));
   findAccounts();
@@ -269,6 +272,7 @@ Byte ClientForm::Init() {
     return level;
   }
   if (Request == data::InsertRecord) show("?CLIENTE:PORTAL", false);
+  applyRowHeightParameter();
   if (Request == data::InsertRecord && hint_ == kReferenceInsert) offerReferenceCopies();
   Dbg_Log("Fin del init de Clientes:Ficha");
   return Level::Benign;
@@ -342,6 +346,30 @@ void ClientForm::setFingerprintIndicators() {
     if (credential && !clip(*credential).empty()) show("?CREDREGISTRADA", true);
   } catch (const std::exception& error) {
     Dbg_Log(std::string("Clientes:Ficha: indicadores de huellas: ") + error.what());
+  }
+}
+
+// The nine lists of the form: the seven child lists, the referenced clients
+// and the change history.
+constexpr const char* kLists[] = {"?CHILDLIST",   "?CHILDLIST:5", "?CHILDLIST:3", "?CHILDLIST:7", "?CHILDLIST:2",
+                                  "?CHILDLIST:4", "?Q:CLIENTES",  "?CHILDLIST:6", "?LIST"};
+
+// The child lists take the default row height of their class; the two
+// browses keep the frame's.
+void ClientForm::setListRowHeights() {
+  for (const char* use : kLists)
+    if (runtime::Control* list = window().find(use))
+      list->setRowHeight(std::string_view(use).starts_with("?CHILDLIST") ? 0 : frame::FrameWindowManager::kListRowHeight);
+}
+
+// An installation's row height applies to all nine lists and is kept for
+// the windows opened later.
+void ClientForm::applyRowHeightParameter() {
+  for (const char* use : kLists) {
+    const Long height = frame::XPARAM.Get("Browse_Alto_Fila").toLong();
+    if (height == 0) continue;
+    data::GLO.BROWSEALTOFILA = height;
+    if (runtime::Control* list = window().find(use)) list->setRowHeight(static_cast<int>(height));
   }
 }
 

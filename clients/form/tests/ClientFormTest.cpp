@@ -97,6 +97,7 @@ class ClientFormTest : public ::testing::Test {
       Clientes_Ficha();
       response_ = data::GlobalResponse;
       depth_ = data::transactionDepth();
+      rowHeight_ = data::GLO.BROWSEALTOFILA.get();
       clients.close();
       db::ThreadConnection::close();
     });
@@ -107,6 +108,7 @@ class ClientFormTest : public ::testing::Test {
   runtime::ScriptedUser user_;
   std::atomic<int> response_{0};
   std::atomic<int> depth_{-1};
+  std::atomic<long> rowHeight_{-1};
   db::Connection outside_ = db::TestDatabase::shared().connect();
 };
 
@@ -263,18 +265,19 @@ TEST_F(ClientFormTest, TheClientTypeMakesItsEntriesRequired) {
 }
 
 // What the opening shows by the installation's parameters: the age beside
-// the birth date, the street in parts, the last paid instalment, and the F3
-// hint of the date entries.
+// the birth date, the street in parts, the last paid instalment, the F3
+// hint of the date entries, and the lists' row height kept for later windows.
 TEST_F(ClientFormTest, TheOpeningShowsWhatTheInstallationAsks) {
   const struct {
     const char* name;
     const char* families;
     const char* streetInParts;
+    const char* rowHeight;
     bool instalment;
     bool parts;
   } cases[] = {
-      {"nothing asked", "", "0", false, false},
-      {"instalments and street in parts", "CUOTAS", "1", true, true},
+      {"nothing asked", "", "0", "0", false, false},
+      {"instalments, street in parts, taller rows", "CUOTAS", "1", "14", true, true},
   };
   const std::string age = data::FORMULA_EDAD(std::to_string(runtime::dateFromYmd(1975, 6, 14)));
   pendingApproval("0", "");
@@ -283,8 +286,10 @@ TEST_F(ClientFormTest, TheOpeningShowsWhatTheInstallationAsks) {
                      {db::SqlValue::text(c.families)});
     outside_.execute("UPDATE XPARAMETROS SET ValorInteger = ? WHERE IdParametro = 'Cli_Calle_Desc'",
                      {db::SqlValue::integer(std::stoll(c.streetInParts))});
+    outside_.execute("UPDATE XPARAMETROS SET ValorInteger = ? WHERE IdParametro = 'Browse_Alto_Fila'",
+                     {db::SqlValue::integer(std::stoll(c.rowHeight))});
     ASSERT_EQ(frame::XPARAM.Load(), 0);
-    open(data::ChangeRecord, 3);
+    open(data::ChangeRecord, 3, [] { data::GLO.BROWSEALTOFILA = 0; });
     user_.waitWindow(kForm);
     EXPECT_EQ(user_.value("?LOC:EDAD"), age) << c.name;
     EXPECT_NE(user_.current().find("?CLI:FECHA_NAC_D")->tip.find("Presione F3 para ver el calendario."),
@@ -297,6 +302,7 @@ TEST_F(ClientFormTest, TheOpeningShowsWhatTheInstallationAsks) {
     EXPECT_EQ(user_.current().find("?CLI:DIRECCION")->visible, !c.parts) << c.name;
     user_.press("?CANCEL");
     user_.waitReturn();
+    EXPECT_EQ(rowHeight_, std::stol(c.rowHeight)) << c.name;
   }
 }
 
