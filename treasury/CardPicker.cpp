@@ -41,18 +41,22 @@ constexpr const char* kRemarks = "205L(2)|M~Observación~C(0)@s50@";
 constexpr const char* kMerchant = "100L(2)|M~Comercio~C(0)@s50@";
 constexpr const char* kKind = "4L(2)|M~Tipo~C(0)@s1@";
 
-const std::string kCardsFormat = std::string(kCode) + kDescription + kRemarks + kMerchant + kKind;
-const std::string kDebitsFormat = kCardsFormat + "12C(2)|M~Flag_Deb~C(0)@n3@";
-const std::string kFinanceFormat =
+// The members in CardMember order. Built on first use, since the export
+// table takes the descriptions while the library's statics are still being
+// made.
+const Member* members() {
+  static const std::string kCardsFormat = std::string(kCode) + kDescription + kRemarks + kMerchant + kKind;
+  static const std::string kDebitsFormat = kCardsFormat + "12C(2)|M~Flag_Deb~C(0)@n3@";
+  static const std::string kFinanceFormat =
     std::string(kCode) + kDescription + "187L(2)|M~Observación~C(0)@s50@" + kKind;
-const std::string kListFormat = std::string(kCode) + kDescription + kMerchant + kRemarks + kKind;
+  static const std::string kListFormat = std::string(kCode) + kDescription + kMerchant + kRemarks + kKind;
 
-constexpr const char* kCredit = "((Tar:Tipo = 'C' OR Tar:Tipo = 'D') And Tar:Activo = 1)";
-constexpr const char* kDebit =
+  constexpr const char* kCredit = "((Tar:Tipo = 'C' OR Tar:Tipo = 'D') And Tar:Activo = 1)";
+  constexpr const char* kDebit =
     "((Tar:Tipo = 'C' OR Tar:Tipo = 'D' OR Tar:Tipo = 'B') And Tar:Activo = 1 And Tar:Flag_Deb_Auto = 1)";
-constexpr const char* kCoupons = "(Tar:Tipo = 'I' OR Tar:Tipo = 'R' OR Tar:Tipo = 'P')";
+  constexpr const char* kCoupons = "(Tar:Tipo = 'I' OR Tar:Tipo = 'R' OR Tar:Tipo = 'P')";
 
-const Member kMembers[] = {
+  static const Member kMembers[] = {
     {"Valores_Tarjetas_Cred:elegir", "P120$QUICKWINDOW", "Tarjetas Crédito / Débito",
      {"((Tar:Tipo = 'C' OR Tar:Tipo = 'D' OR Tar:Tipo = 'B') And Tar:Activo = 1)", kCredit, kCredit,
       "((Tar:Tipo = 'C' OR Tar:Tipo = 'D'))"},
@@ -76,6 +80,8 @@ const Member kMembers[] = {
      true, nullptr, nullptr, kListFormat.c_str(),
      {"TAR:Id_Tarjeta", "TAR:Descripcion", "TAR:Comercio_Nro", "TAR:Observacion", "TAR:Tipo"}},
 };
+  return kMembers;
+}
 
 // The fields every member carries without a column, so that a caller finds
 // the chosen card's validation fields in TAR.
@@ -167,17 +173,19 @@ Built build(const Member& m) {
       .listFields = std::move(fields),
       .tabs = std::move(sorts),
       .rememberTab = true,
-      .formatPerTab = &m != &kMembers[static_cast<int>(CardMember::CallersList)],
+      .formatPerTab = &m != &members()[static_cast<int>(CardMember::CallersList)],
   };
   return b;
 }
+
+constexpr std::size_t kMemberCount = 5;
 
 // Built once, in member order; each description points at its own window.
 const std::vector<Built>& builtMembers() {
   static const std::vector<Built> built = [] {
     std::vector<Built> all;
-    all.reserve(std::size(kMembers));
-    for (const Member& m : kMembers) all.push_back(build(m));
+    all.reserve(kMemberCount);
+    for (std::size_t i = 0; i < kMemberCount; ++i) all.push_back(build(members()[i]));
     for (Built& b : all) b.picker.frame.window = &b.window;
     return all;
   }();
