@@ -108,6 +108,12 @@ struct TagDescription {
   /// write the whole walk in one transaction: a mark that cannot be stored
   /// rolls back every mark of the walk, and the failure is shown.
   bool walkInTransaction = false;
+
+  /// The continue button's refusal of an empty set beeps first and shows
+  /// the exclamation icon rather than the error icon.
+  bool emptyContinueExclaims = false;
+  /// The end-of-find message shows the exclamation icon.
+  bool findEndExclaims = false;
 };
 
 /// A file the picker's view reads beside its primary file, as an outer join:
@@ -218,6 +224,10 @@ struct PickerDescription {
   /// descending on a second press; a third press restores the tab's own
   /// sort, as does a change of tab). Empty: the headings do not sort.
   std::string_view headingSortKey = {};
+
+  /// False: a change of tab applies no saved list format ("Formato" and the
+  /// tab's number); the list keeps the format it opened with.
+  bool formatPerTab = true;
 };
 
 /// True when a list label names a window value rather than a record field.

@@ -254,6 +254,7 @@ PickerWindow::PickerWindow(const PickerDescription& description)
   if (std::any_of(borrowing, description.tabs.end(), [](const PickerTab& tab) { return tab.ownSort; }))
     throw std::logic_error(std::string(description.frame.procedure) + ": una solapa sin orden propio va al final");
   attachList(impl_->browse, impl_->queue, impl_->view);
+  impl_->browse.setFormatPerSort(description.formatPerTab);
   for (const PickerJoin& join : description.joins)
     addJoin(join);
   if (description.child)
@@ -768,7 +769,10 @@ bool PickerWindow::takeTagButton(int control, bool fromPopup) {
     Update();
     const TagDescription& tags = *picker_.tags;
     if (!tags.emptyContinueMessage.empty() && impl_->tags->count() == 0) {
-      runtime::message(tags.emptyContinueMessage, "Error", runtime::MessageIcon::Error);
+      if (tags.emptyContinueExclaims)
+        runtime::sound("exclamation");
+      runtime::message(tags.emptyContinueMessage, "Error",
+                       tags.emptyContinueExclaims ? runtime::MessageIcon::Exclamation : runtime::MessageIcon::Error);
       return true;
     }
     if (tags.storeOrder)
@@ -933,7 +937,8 @@ void PickerWindow::findTagged(bool forward, bool fromPopup) {
     if (picker_.tags->findEndMessage.empty())
       runtime::sound(kFindEndSound);
     else
-      runtime::message(picker_.tags->findEndMessage);
+      runtime::message(picker_.tags->findEndMessage, "",
+                       picker_.tags->findEndExclaims ? runtime::MessageIcon::Exclamation : runtime::MessageIcon::None);
     browse.select(browse.selected());
     if (!forward)
       window().select(picker_.frame.listControl);

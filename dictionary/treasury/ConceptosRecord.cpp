@@ -10,6 +10,16 @@ const data::FileDecl CONCEPTOS{
     .create = data::makeRecord<ConceptosRecord>,
 };
 
+const data::FileDecl CONCEPTOS2{
+    .name = "CONCEPTOS2",
+    .prefix = "CON2",
+    .table = "CONCEPTOS",
+    .buffer = []() -> data::Record& { return CON2; },
+    .create = data::makeRecord<ConceptosRecord>,
+    .secondOf = &CONCEPTOS,
+};
+
 thread_local ConceptosRecord CON{CONCEPTOS};
+thread_local ConceptosRecord CON2{CONCEPTOS2};
 
 }  // namespace kantova::dictionary

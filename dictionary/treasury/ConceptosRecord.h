@@ -27,4 +27,9 @@ class ConceptosRecord : public data::Record {
 extern const data::FileDecl CONCEPTOS;
 extern thread_local ConceptosRecord CON;
 
+/// The second definition of the concepts (CONCEPTOS2, prefix CON2), with a
+/// buffer of its own: a concept's parent row is read into it.
+extern const data::FileDecl CONCEPTOS2;
+extern thread_local ConceptosRecord CON2;
+
 }  // namespace kantova::dictionary

@@ -7,6 +7,9 @@
 #include "dictionary/treasury/BancosCtasRecord.h"
 #include "dictionary/treasury/BancosRecord.h"
 #include "dictionary/treasury/ConceptosRecord.h"
+#include "dictionary/treasury/TreasuryCardsDemo.h"
+#include "dictionary/treasury/ValTarjetasLotesItemsRecord.h"
+#include "dictionary/treasury/ValTarjetasLotesRecord.h"
 #include "dictionary/treasury/ValoresMonedasRecord.h"
 #include "dictionary/treasury/ValoresTarjetasCredRecord.h"
 #include "platform/data/dict/FileRegistry.h"
@@ -27,6 +30,8 @@ void registerTreasuryDictionary() {
   std::call_once(once, [] {
     for (const data::FileDecl* file :
          {&BANCOS, &BANCOS_CTAS, &CONCEPTOS, &VALORES_TARJETAS_CRED, &VALORES_MONEDAS})
+      data::FileRegistry::add(*file);
+    for (const data::FileDecl* file : {&CONCEPTOS2, &VAL_TARJETAS_LOTES, &VAL_TARJETAS_LOTES_ITEMS})
       data::FileRegistry::add(*file);
   });
 }
@@ -53,6 +58,7 @@ void loadTreasuryDictionaryDemoData(db::Connection& connection) {
               "('CBU-GAL', '', 'Débito Banco Galicia', 'B', 22, 2, 1, '007', 1)"});
   insertRows(connection, "INSERT INTO VALORES_MONEDAS (Id_Moneda, Descripcion, Cotizacion)",
              {"('PES', 'Pesos', 1)", "('DOL', 'Dólares', 1050.5)"});
+  loadTreasuryCardsDemoData(connection);
 }
 
 }  // namespace kantova::dictionary

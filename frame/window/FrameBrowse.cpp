@@ -57,7 +57,9 @@ void FrameBrowse::ReadFailed(const std::string& errorText) {
 Byte FrameBrowse::SetSort(int order, bool force) {
   const Byte result = BrowseClass::SetSort(order, force);
   if (order < 1 || order > sortOrders()) return result;
-  if (formats_ && order != lastSortOrder_) formats_->LoadSortFormat(order, sortOrders());
+  // Without a format per sort only the opening sort loads one.
+  if (formats_ && order != lastSortOrder_ && (formatPerSort_ || lastSortOrder_ == 0))
+    formats_->LoadSortFormat(order, sortOrders());
   lastSortOrder_ = order;
   return result;
 }

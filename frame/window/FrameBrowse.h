@@ -42,12 +42,16 @@ class FrameBrowse : public classlib::BrowseClass {
   static int orderOfTab(int tab, int orders);
   /// The sort order whose list format is loaded; 0 before the first.
   int lastSortOrder() const { return lastSortOrder_; }
+  /// False: only the first sort order loads its saved list format, so the
+  /// list keeps one format whatever the tab.
+  void setFormatPerSort(bool perSort) { formatPerSort_ = perSort; }
 
  private:
   classlib::ListFormatManager* formats_ = nullptr;
   std::string* workText_ = nullptr;
   int sortSheet_ = 0;
   int lastSortOrder_ = 0;
+  bool formatPerSort_ = true;
   bool popupExtended_ = false;
   int firstItem_ = 0;
   int lastItem_ = 0;

@@ -52,6 +52,9 @@ struct FrameDescription {
   /// At opening the lock timeout is set before the isolation level instead
   /// of after it (a few windows were made that way).
   bool lockTimeoutFirst = false;
+  /// On completion the isolation level is set before the lock timeout
+  /// instead of after it.
+  bool isolationFirstOnCompletion = false;
 
   /// The keyboard-navigation switch: Enter and the arrows move the focus.
   /// On in record forms, most operation dialogs and a few pickers.

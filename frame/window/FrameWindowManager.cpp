@@ -382,8 +382,13 @@ Byte FrameWindowManager::Kill() {
 }
 
 Byte FrameWindowManager::TakeCompleted() {
-  FrameConnectionSettings::sendLockTimeout();
-  FrameConnectionSettings::sendIsolationLevel();
+  if (description_.isolationFirstOnCompletion) {
+    FrameConnectionSettings::sendIsolationLevel();
+    FrameConnectionSettings::sendLockTimeout();
+  } else {
+    FrameConnectionSettings::sendLockTimeout();
+    FrameConnectionSettings::sendIsolationLevel();
+  }
   return WindowManager::TakeCompleted();
 }
 

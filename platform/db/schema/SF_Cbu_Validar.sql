@@ -1,16 +1,16 @@
 -- The two check digits of a bank account code (CBU, 22 digits): the 8th
 -- checks the bank and branch (weights 7 1 3 9 7 1 3), the 22nd the account
 -- (weights 3 9 7 1 3 9 7 1 3 9 7 1 3); each is (10 - sum mod 10) mod 10.
--- 1 when both hold, 0 otherwise. Blanks and dashes are ignored; anything but
--- 22 digits is 0.
-CREATE FUNCTION SF_Cbu_Validar (NUMERO VARCHAR(64))
+-- 1 when both hold, 0 otherwise. Anything but 22 digits (a blank or a dash
+-- between them included) is 0.
+CREATE OR ALTER FUNCTION SF_Cbu_Validar (NUMERO VARCHAR(64))
 RETURNS INTEGER
 AS
   DECLARE DIGITOS VARCHAR(64);
   DECLARE I INTEGER;
   DECLARE SUMA INTEGER;
 BEGIN
-  DIGITOS = REPLACE(REPLACE(TRIM(COALESCE(NUMERO, '')), ' ', ''), '-', '');
+  DIGITOS = TRIM(COALESCE(NUMERO, ''));
   IF (CHAR_LENGTH(DIGITOS) <> 22 OR DIGITOS NOT SIMILAR TO '[0-9]+') THEN RETURN 0;
   SUMA = 0;
   I = 1;

@@ -1,7 +1,7 @@
 -- The check digit of a card number (the Luhn rule): 1 when it holds, 0 when
--- it does not. Blanks and dashes between the digits are ignored; a number
--- with anything else, or with fewer than 12 or more than 19 digits, is 0.
-CREATE FUNCTION SF_Tar_Validar (NUMERO VARCHAR(64))
+-- it does not. A number holding anything but digits (a blank or a dash
+-- between them included), or with fewer than 12 or more than 19 digits, is 0.
+CREATE OR ALTER FUNCTION SF_Tar_Validar (NUMERO VARCHAR(64))
 RETURNS INTEGER
 AS
   DECLARE DIGITOS VARCHAR(64);
@@ -10,7 +10,7 @@ AS
   DECLARE D INTEGER;
   DECLARE SUMA INTEGER = 0;
 BEGIN
-  DIGITOS = REPLACE(REPLACE(TRIM(COALESCE(NUMERO, '')), ' ', ''), '-', '');
+  DIGITOS = TRIM(COALESCE(NUMERO, ''));
   N = CHAR_LENGTH(DIGITOS);
   IF (N < 12 OR N > 19 OR DIGITOS NOT SIMILAR TO '[0-9]+') THEN RETURN 0;
   -- From the rightmost digit, every second one is doubled.

@@ -38,7 +38,11 @@ struct FunctionCase {
 TEST(SchemaRoutinesTest, FunctionsAnswerThroughDbo) {
   const FunctionCase cases[] = {
       {"SELECT dbo.SF_Tar_Validar('4111111111111111')", "1"},
-      {"SELECT dbo.SF_Tar_Validar('4111 1111 1111 1111')", "1"},
+      {"SELECT dbo.SF_Tar_Validar('4111 1111 1111 1111')", "0"},
+      {"SELECT dbo.SF_Tar_Validar('4111-1111-1111-1111')", "0"},
+      {"SELECT dbo.SF_Tar_Validar('4509950000000004')", "1"},
+      {"SELECT dbo.SF_Tar_Validar('4509950000000''01')", "0"},
+      {"SELECT dbo.SF_Cbu_Validar('2850590-940090418135201')", "0"},
       {"SELECT dbo.SF_Tar_Validar('4111111111111112')", "0"},
       {"SELECT dbo.SF_Tar_Validar('41111111111A1111')", "0"},
       {"SELECT dbo.SF_Tar_Validar('')", "0"},

@@ -75,4 +75,26 @@ bool completeExportArgs(const ExportEntry& entry, ExportArgs& args, std::string&
   return true;
 }
 
+std::string exportAnswer(std::string_view result, const std::vector<std::string>& references) {
+  std::string answer(result);
+  for (const std::string& value : references) {
+    answer += '\n';
+    for (char c : value)
+      answer += (c == '\n' || c == '\r') ? ' ' : c;
+  }
+  return answer;
+}
+
+std::vector<std::string> exportAnswerParts(std::string_view answer) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t end = answer.find('\n', start);
+    parts.emplace_back(answer.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+    if (end == std::string_view::npos)
+      return parts;
+    start = end + 1;
+  }
+}
+
 }  // namespace kantova::runtime

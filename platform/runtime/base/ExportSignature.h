@@ -35,4 +35,13 @@ std::vector<ExportParameter> exportParameters(std::string_view signature);
 /// `error` saying how many the export takes.
 bool completeExportArgs(const ExportEntry& entry, ExportArgs& args, std::string& error);
 
+/// The answer of an export with parameters by reference ("R" in its
+/// signature): its result on the first line, then the new value of each
+/// by-reference parameter, in signature order, one per line. The host prints
+/// it as it is for --call. A line break inside a value is written as a blank,
+/// so the lines always number one plus the references.
+std::string exportAnswer(std::string_view result, const std::vector<std::string>& references);
+/// The lines of such an answer: the result first, then the references' values.
+std::vector<std::string> exportAnswerParts(std::string_view answer);
+
 }  // namespace kantova::runtime

@@ -50,5 +50,25 @@ TEST(ExportSignatureTest, MissingTrailingArgumentsAreEmptyOrZeroAndExtraOnesRefu
   EXPECT_EQ(error, "CONTRATO:FRACCIONAR_PRECIO@Fsbldbd lleva 4 argumentos y se dieron 5");
 }
 
+// A by-reference value with a line break must not add a line, or a caller
+// reading the answer back would take the wrong line for a later reference.
+TEST(ExportSignatureTest, AnAnswerCarriesTheResultThenEachReferenceOnItsOwnLine) {
+  const struct {
+    std::string result;
+    std::vector<std::string> references;
+    std::string answer;
+    std::vector<std::string> parts;
+  } cases[] = {
+      {"0", {"OK"}, "0\nOK", {"0", "OK"}},
+      {"1", {"Nro. de tarjeta inválido.", ""}, "1\nNro. de tarjeta inválido.\n", {"1", "Nro. de tarjeta inválido.", ""}},
+      {"1", {"línea uno\r\nlínea dos"}, "1\nlínea uno  línea dos", {"1", "línea uno  línea dos"}},
+      {"", {}, "", {""}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(exportAnswer(c.result, c.references), c.answer);
+    EXPECT_EQ(exportAnswerParts(c.answer), c.parts) << c.answer;
+  }
+}
+
 }  // namespace
 }  // namespace kantova::runtime
