@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "clients/form/ClientChildListControls.h"
 #include "platform/runtime/window/WindowDescription.h"
 
 namespace kantova::clients {
@@ -23,7 +24,17 @@ ControlDescription button(std::string use, std::string text) {
 ControlDescription entry(std::string use) { return {.kind = ControlKind::Entry, .use = std::move(use)}; }
 
 ControlDescription tab(std::string use, std::string caption, std::vector<ControlDescription> children) {
-  return {.kind = ControlKind::Tab, .use = std::move(use), .text = std::move(caption), .children = std::move(children)};
+  // A child list is followed by its own add, change and delete buttons.
+  std::vector<ControlDescription> withButtons;
+  for (ControlDescription& child : children) {
+    const bool list = child.kind == ControlKind::List;
+    const std::string listUse = child.use;
+    withButtons.push_back(std::move(child));
+    if (list)
+      for (ControlDescription& button : clientChildListButtons(listUse)) withButtons.push_back(std::move(button));
+  }
+  return {.kind = ControlKind::Tab, .use = std::move(use), .text = std::move(caption),
+          .children = std::move(withButtons)};
 }
 
 ControlDescription prompt(std::string text) { return {.kind = ControlKind::Prompt, .text = std::move(text)}; }
@@ -115,7 +126,7 @@ ControlDescription personTypeSheet() {
                        tab("?TAB:INMUEBLE", "Datos del Inmueble", registered("Lote/Pertida:", "?ELEGIRDOCINM"))}};
 }
 
-ControlDescription list(std::string use) { return {.kind = ControlKind::List, .use = std::move(use)}; }
+ControlDescription list(std::string use) { return clientChildListControl(std::move(use)); }
 
 runtime::WindowDescription formWindow() {
   std::vector<ControlDescription> tabs{
