@@ -1,6 +1,7 @@
 #include "clients/form/ClientEditedList.h"
 
 #include <utility>
+#include <vector>
 
 #include "clients/form/ClientFormWindow.h"
 #include "dictionary/clients/ClientesRecord.h"
@@ -30,8 +31,11 @@ void ClientEditedList::Init(classlib::WindowManager& form) {
   if (!filesOpen_) {
     // A lookup file that cannot be opened leaves its descriptions empty;
     // the child file's failure shows when the rows are read or written.
-    data::RelationManager::of(child_).open();
-    for (const data::FileDecl* file : lookups_) data::RelationManager::of(*file).open();
+    opened_.push_back(&child_);
+    for (const data::FileDecl* file : lookups_) opened_.push_back(file);
+    std::erase_if(opened_, [](const data::FileDecl* file) {
+      return data::RelationManager::of(*file).open() != data::ErrorCode::NoError;
+    });
     filesOpen_ = true;
   }
   InvoiceClass::Init(control(listUse_), queue_, "Pos", child_, form);
@@ -79,9 +83,9 @@ void ClientEditedList::fetchOrClear(const data::FileDecl& file, data::Key& key) 
 
 void ClientEditedList::Kill() {
   InvoiceClass::Kill();
-  if (!filesOpen_) return;
-  for (auto file = lookups_.rbegin(); file != lookups_.rend(); ++file) data::RelationManager::of(**file).close();
-  data::RelationManager::of(child_).close();
+  for (auto file = opened_.rbegin(); file != opened_.rend(); ++file)
+    data::RelationManager::of(**file).close();
+  opened_.clear();
   filesOpen_ = false;
 }
 

@@ -64,6 +64,7 @@ class ClientEditedList : public classlib::InvoiceClass, public ClientChildList {
   std::string listUse_;
   const data::FileDecl& child_;
   std::vector<const data::FileDecl*> lookups_;
+  std::vector<const data::FileDecl*> opened_;  ///< The files this list opened, to close.
   bool filesOpen_ = false;
 };
 

@@ -9,7 +9,9 @@
 #include "dictionary/frame/FrameFiles.h"
 #include "dictionary/frame/HelperFiles.h"
 #include "dictionary/geography/GeographyFiles.h"
+#include "dictionary/people/PeopleFiles.h"
 #include "dictionary/pickers/PickerFiles.h"
+#include "dictionary/providers/ProvidersFiles.h"
 #include "dictionary/towns/TownsFiles.h"
 #include "dictionary/vouchers/VouchersDictionary.h"
 #include "platform/classlib/support/XListasFormatosRecord.h"
@@ -30,6 +32,9 @@ void prepareClientFormDatabase() {
     pickers::registerPickerFiles();
     pickers::registerGeographyFiles();
     pickers::registerTownsFiles();
+    // The sellers and carriers the client's lists look up.
+    pickers::registerPeopleFiles();
+    pickers::registerProvidersFiles();
     company::registerCompanyFiles();
     registerClientsFiles();
     dictionary::registerDataLibDictionary();
@@ -40,6 +45,8 @@ void prepareClientFormDatabase() {
     pickers::loadPickerDemoData(connection);
     pickers::loadGeographyDemoData(connection);
     pickers::loadTownsDemoData(connection);
+    pickers::loadPeopleDemoData(connection);
+    pickers::loadProvidersDemoData(connection);
     company::loadCompanyDemoData(connection);
     loadClientsDemoData(connection);
     dictionary::loadDataLibDictionaryDemoData(connection);
