@@ -16,6 +16,7 @@
 #include "clients/form/ClientSchedulesList.h"
 #include "clients/form/ClientSellersList.h"
 #include "clients/form/ClientWithholdingsList.h"
+#include "platform/classlib/core/BrowseEIPManager.h"
 #include "dictionary/clients/ClientesEstadosRecord.h"
 #include "dictionary/clients/ClientesRecord.h"
 #include "dictionary/clients/ClientesRelacionesRecord.h"
@@ -201,6 +202,7 @@ class ClientForm : public frame::FrameWindowManager {
   Byte completeSave();
   void runPhotoFollowUp(Long client);
   Byte setUpChildLists();
+  Byte takeListEditEvent();
   bool childListsChanged() const;
 
   Byte openingActive_ = 1;
@@ -314,6 +316,14 @@ Byte ClientForm::setUpChildLists() {
   if (Request != data::ViewRecord) return Level::Benign;
   for (const char* button : {"?INSERTCHILDBUTTON", "?CHANGECHILDBUTTON", "?DELETECHILDBUTTON"})
     for (const char* suffix : {":2", ":3", ":4", ":5", ":6", ":7"}) enable((std::string(button) + suffix).c_str(), false);
+  return Level::Benign;
+}
+
+// A row open in a list takes its keys before the form's keyboard navigation
+// does: Enter stores the row instead of moving to the next control.
+Byte ClientForm::takeListEditEvent() {
+  for (ClientEditedList* list : editedLists_)
+    if (list->eip().editing()) return list->TakeEvent(event());
   return Level::Benign;
 }
 
@@ -466,6 +476,7 @@ void ClientForm::applyTypeRequirements() {
 }
 
 Byte ClientForm::TakeEvent() {
+  if (const Byte level = takeListEditEvent(); level != Level::Benign) return level;
   if (Request != data::ViewRecord) {
     const bool mails = !clip(CLI.Email.get()).empty();
     for (const char* use : {"?CHILDLIST", "?INSERTCHILDBUTTON", "?CHANGECHILDBUTTON", "?DELETECHILDBUTTON"})

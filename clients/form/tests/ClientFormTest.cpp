@@ -255,6 +255,29 @@ TEST_F(ClientFormTest, TheClientTypeMakesItsEntriesRequired) {
   EXPECT_EQ(value("SELECT COUNT(*) FROM CLIENTES WHERE Apellido = 'Requerida'"), "0");
 }
 
+// A seller typed in its list is stored with Enter and the form stays open;
+// closing without saving then asks, and nothing reaches the database.
+TEST_F(ClientFormTest, ARowTypedInAListIsStoredWithEnterAndAsksBeforeClosing) {
+  pendingApproval("0", "");
+  const std::string stored = value("SELECT COUNT(*) FROM CLIENTES_VEND WHERE Id_Cliente = 3");
+  open(data::ChangeRecord, 3);
+  user_.waitWindow(kForm);
+  const int shown = user_.rows("?CHILDLIST:6");
+  EXPECT_EQ(std::to_string(shown), stored);
+  user_.tab("&V) Vendedores");
+  user_.press("?INSERTCHILDBUTTON:6");
+  user_.type("?EIP_1", "12");
+  user_.key("Enter");
+  EXPECT_FALSE(user_.returned());
+  EXPECT_EQ(user_.rows("?CHILDLIST:6"), shown + 1);
+  user_.press("?CANCEL");
+  EXPECT_EQ(user_.message().text, "Se realizaron cambios en el registro.|¿Desea salir sin guardarlos?");
+  user_.answer("&Si");
+  user_.waitReturn();
+  EXPECT_EQ(response_, data::RequestCancelled);
+  EXPECT_EQ(value("SELECT COUNT(*) FROM CLIENTES_VEND WHERE Id_Cliente = 3"), stored);
+}
+
 TEST_F(ClientFormTest, TheFingerprintIndicatorCountsTheFingers) {
   EXPECT_EQ(fingerprintCaption(1, "3"), "Tiene 1 huella dactilar registrada");
   EXPECT_EQ(fingerprintCaption(2, "1,6"), "Tiene 2 huellas dactilares registradas (1,6 ) ");
