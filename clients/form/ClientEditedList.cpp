@@ -5,6 +5,7 @@
 
 #include "clients/form/ClientFormWindow.h"
 #include "dictionary/clients/ClientesRecord.h"
+#include "platform/classlib/core/BrowseEIPManager.h"
 #include "platform/classlib/support/Level.h"
 #include "platform/data/dict/ErrorCode.h"
 #include "platform/data/dict/FileDecl.h"
@@ -43,6 +44,9 @@ void ClientEditedList::Init(classlib::WindowManager& form) {
   data::Field* client = row.field("Id_Cliente");
   AddChildParentField(*client, CLI.Id_Cliente);
   AddRange(*client, CLI.Id_Cliente, CLI.Id_Cliente);
+  // A row is removed without a question; a list that asks first says so in
+  // its set-up.
+  eip().DeleteAction = classlib::BrowseEIPManager::Always;
   setUp();
 }
 
