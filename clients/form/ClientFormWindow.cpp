@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "clients/form/ClientChildListControls.h"
 #include "clients/form/ClientHistoryList.h"
 #include "platform/runtime/window/WindowDescription.h"
 
@@ -26,7 +27,17 @@ ControlDescription button(std::string use, std::string text) {
 ControlDescription entry(std::string use) { return {.kind = ControlKind::Entry, .use = std::move(use)}; }
 
 ControlDescription tab(std::string use, std::string caption, std::vector<ControlDescription> children) {
-  return {.kind = ControlKind::Tab, .use = std::move(use), .text = std::move(caption), .children = std::move(children)};
+  // A child list is followed by its own add, change and delete buttons.
+  std::vector<ControlDescription> withButtons;
+  for (ControlDescription& child : children) {
+    const bool list = child.kind == ControlKind::List;
+    const std::string listUse = child.use;
+    withButtons.push_back(std::move(child));
+    if (list)
+      for (ControlDescription& button : clientChildListButtons(listUse)) withButtons.push_back(std::move(button));
+  }
+  return {.kind = ControlKind::Tab, .use = std::move(use), .text = std::move(caption),
+          .children = std::move(withButtons)};
 }
 
 ControlDescription prompt(std::string text) { return {.kind = ControlKind::Prompt, .text = std::move(text)}; }
@@ -151,7 +162,7 @@ ControlDescription personTypeSheet() {
                            registered("Rey:", "?CALENDARIO:INM", "?ELEGIRDOCEMB"))}};
 }
 
-ControlDescription list(std::string use) { return {.kind = ControlKind::List, .use = std::move(use)}; }
+ControlDescription list(std::string use) { return clientChildListControl(std::move(use)); }
 
 // One address of the client, main or collection: `suffix` is "" or "_COB".
 std::vector<ControlDescription> addressControls(const std::string& suffix, const std::string& streetGroup,

@@ -113,6 +113,11 @@ runtime::Byte saveClient(const ClientSaveRequest& save) {
   if (const runtime::Byte level = data::TRANS_ABRIR(); level != 0) return level;
   for (ClientChildList* list : save.lists)
     if (const runtime::Byte level = list->SaveInit(); level != 0) return fail(level);
+  // A deleted client's rows go first: the client row cannot be removed while
+  // rows of its lists still refer to it.
+  if (save.request == 3)
+    for (ClientChildList* list : save.lists)
+      if (const runtime::Byte level = saveList(*list, CLI.Id_Cliente.get()); level != 0) return fail(level);
   if (!writeClientRow(save)) {
     data::FileManager& clients = data::FileManager::of(CLIENTES);
     std::string text = "No se pudo guardar el registro.|" + std::string(data::errorTextEs(clients.lastError()));
@@ -131,8 +136,9 @@ runtime::Byte saveClient(const ClientSaveRequest& save) {
     return 1;
   }
   if (!readdressVouchers(save)) return failAfterWrite(save, 1);
-  for (ClientChildList* list : save.lists)
-    if (const runtime::Byte level = saveList(*list, client); level != 0) return failAfterWrite(save, level);
+  if (save.request != 3)
+    for (ClientChildList* list : save.lists)
+      if (const runtime::Byte level = saveList(*list, client); level != 0) return failAfterWrite(save, level);
   // A commit the server refuses is no save: the reason is shown and the form
   // stays open with what the user typed.
   if (data::TRANS_CERRAR(0) != 0) {

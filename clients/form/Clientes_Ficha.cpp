@@ -6,6 +6,9 @@
 
 #include "accounting/CtaCont_BuscarId.h"
 #include "clients/form/ClientDescriptions.h"
+#include "clients/form/ClientBranchesList.h"
+#include "clients/form/ClientContactsList.h"
+#include "clients/form/ClientExclusionsList.h"
 #include "clients/form/ClientFollowUps.h"
 #include "clients/form/ClientFormMode.h"
 #include "clients/form/ClientFormWindow.h"
@@ -15,6 +18,10 @@
 #include "clients/form/ClientReferenceCopy.h"
 #include "clients/form/ClientSave.h"
 #include "clients/form/ClientSaveChecks.h"
+#include "clients/form/ClientSchedulesList.h"
+#include "clients/form/ClientSellersList.h"
+#include "clients/form/ClientWithholdingsList.h"
+#include "platform/classlib/core/BrowseEIPManager.h"
 #include "dictionary/clients/ClientesEstadosRecord.h"
 #include "dictionary/clients/ClientesRecord.h"
 #include "dictionary/clients/ClientesRelacionesRecord.h"
@@ -136,11 +143,24 @@ class ClientForm : public frame::FrameWindowManager {
   void resetAfterCopy();
   Byte TakeSelected() override;
   Byte TakeFieldEvent() override;
+  Byte setUpChildLists();
+  Byte takeListEditEvent();
+  bool childListsChanged() const;
 
   Byte openingActive_ = 1;
   Long openingDeactivation_ = 0;
   ClientMailsList mails_;
   ClientHistoryList history_;
+  ClientWithholdingsList withholdings_;
+  ClientBranchesList branches_;
+  ClientContactsList contacts_;
+  ClientSchedulesList schedules_;
+  ClientSellersList sellers_;
+  ClientExclusionsList exclusions_;
+  // The lists edited in place, in the order the form sets them up and saves
+  // them (the e-mails come first).
+  std::vector<ClientEditedList*> editedLists_{&withholdings_, &branches_, &contacts_,
+                                              &schedules_,    &sellers_,   &exclusions_};
   std::string openingEmail_;
   std::string openingEmailCob_;
   Long hint_ = 0;
@@ -250,6 +270,10 @@ Byte ClientForm::Init() {
                                                   const std::string text = clip(typed.toText());
                                                   field->setValue(runtime::Value(text == "0" ? std::string() : text));
                                                 }));
+  if (const Byte level = setUpChildLists(); level != Level::Benign) {
+    Kill();
+    return level;
+  }
   applyMode();
   setListRowHeights();
   setCalendarHints();
@@ -276,6 +300,37 @@ Byte ClientForm::Init() {
   if (Request == data::InsertRecord && hint_ == kReferenceInsert) offerReferenceCopies();
   Dbg_Log("Fin del init de Clientes:Ficha");
   return Level::Benign;
+}
+
+// Each list is bound to its control and reads the client's rows; a list
+// that cannot be read ends the opening (the list has said why). A new client
+// starts with empty lists, and a form that only shows the client offers no
+// list buttons.
+Byte ClientForm::setUpChildLists() {
+  const Long owner = Request == data::InsertRecord ? 0 : CLI.Id_Cliente.get();
+  for (ClientEditedList* list : editedLists_) {
+    list->Init(*this);
+    if (const Byte level = list->load(owner); level != Level::Benign) return level;
+  }
+  if (Request != data::ViewRecord) return Level::Benign;
+  for (const char* button : {"?INSERTCHILDBUTTON", "?CHANGECHILDBUTTON", "?DELETECHILDBUTTON"})
+    for (const char* suffix : {":2", ":3", ":4", ":5", ":6", ":7"}) enable((std::string(button) + suffix).c_str(), false);
+  return Level::Benign;
+}
+
+// A row open in a list takes its keys before the form's keyboard navigation
+// does: Enter stores the row instead of moving to the next control.
+Byte ClientForm::takeListEditEvent() {
+  for (ClientEditedList* list : editedLists_)
+    if (list->eip().editing()) return list->TakeEvent(event());
+  return Level::Benign;
+}
+
+bool ClientForm::childListsChanged() const {
+  if (mails_.changed()) return true;
+  for (const ClientEditedList* list : editedLists_)
+    if (list->changed()) return true;
+  return false;
 }
 
 void ClientForm::applyMode() {
@@ -521,6 +576,7 @@ void ClientForm::applyTypeRequirements() {
 }
 
 Byte ClientForm::TakeEvent() {
+  if (const Byte level = takeListEditEvent(); level != Level::Benign) return level;
   if (Request != data::ViewRecord) {
     const bool mails = !clip(CLI.Email.get()).empty();
     for (const char* use : {"?CHILDLIST", "?INSERTCHILDBUTTON", "?CHANGECHILDBUTTON", "?DELETECHILDBUTTON"})
@@ -645,7 +701,8 @@ Byte ClientForm::completeSave() {
                                  .automaticNumber = wholeParameter("Nun_Clie_Auto"),
                                  .openingEmail = openingEmail_,
                                  .openingEmailCob = openingEmailCob_,
-                                 .lists = {&mails_}});
+                                 .lists = {&mails_, &withholdings_, &branches_, &contacts_, &schedules_,
+                                           &sellers_, &exclusions_}});
   if (level != 0) return Level::Notify;
   // A delete ran inside the transaction its opening began: that one commits
   // now, and a refusal keeps the form open as any failed save does.
@@ -687,7 +744,7 @@ void ClientForm::runPhotoFollowUp(Long client) {
 Byte ClientForm::TakeCloseEvent() {
   if (Response == data::RequestCompleted) return Level::Benign;
   Update();
-  if (clientFormAsksBeforeClosing(Request, changed(), mails_.changed()) &&
+  if (clientFormAsksBeforeClosing(Request, changed(), childListsChanged()) &&
       runtime::message("Se realizaron cambios en el registro.|¿Desea salir sin guardarlos?", "Confirmación",
                        runtime::MessageIcon::Question, "&Si|&No", 1) != 1) {
     Response = 0;

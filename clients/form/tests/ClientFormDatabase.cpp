@@ -51,6 +51,8 @@ void prepareClientFormDatabase() {
     pickers::loadPickerDemoData(connection);
     pickers::loadGeographyDemoData(connection);
     pickers::loadTownsDemoData(connection);
+    pickers::loadPeopleDemoData(connection);
+    pickers::loadProvidersDemoData(connection);
     company::loadCompanyDemoData(connection);
     loadClientsDemoData(connection);
     dictionary::loadDataLibDictionaryDemoData(connection);

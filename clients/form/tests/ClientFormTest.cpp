@@ -422,6 +422,69 @@ TEST_F(ClientFormTest, TheChangeHistoryListsTheClientsChanges) {
   }
 }
 
+// A seller typed in its list is stored with Enter and the form stays open;
+// closing without saving then asks, and nothing reaches the database.
+TEST_F(ClientFormTest, ARowTypedInAListIsStoredWithEnterAndAsksBeforeClosing) {
+  pendingApproval("0", "");
+  const std::string stored = value("SELECT COUNT(*) FROM CLIENTES_VEND WHERE Id_Cliente = 3");
+  open(data::ChangeRecord, 3);
+  user_.waitWindow(kForm);
+  const int shown = user_.rows("?CHILDLIST:6");
+  EXPECT_EQ(std::to_string(shown), stored);
+  user_.tab("&V) Vendedores");
+  user_.press("?INSERTCHILDBUTTON:6");
+  user_.type("?EIP_1", "12");
+  user_.key("Enter");
+  EXPECT_FALSE(user_.returned());
+  EXPECT_EQ(user_.rows("?CHILDLIST:6"), shown + 1);
+  user_.press("?CANCEL");
+  EXPECT_EQ(user_.message().text, "Se realizaron cambios en el registro.|¿Desea salir sin guardarlos?");
+  user_.answer("&Si");
+  user_.waitReturn();
+  EXPECT_EQ(response_, data::RequestCancelled);
+  EXPECT_EQ(value("SELECT COUNT(*) FROM CLIENTES_VEND WHERE Id_Cliente = 3"), stored);
+}
+
+// A contact is removed only after a question; a row of another list goes at
+// once. Nothing reaches the database before the form is saved.
+TEST_F(ClientFormTest, OnlyAContactAsksBeforeItIsRemoved) {
+  pendingApproval("0", "");
+  const struct {
+    const char* tab;
+    const char* list;
+    const char* button;
+    const char* table;
+    bool asks;
+  } cases[] = {
+      {"&8 - Contactos", "?CHILDLIST:4", "?DELETECHILDBUTTON:4", "CLIENTES_ADHERENTES", true},
+      {"&7 - Sucursales / Dir. de Entrega", "?CHILDLIST:2", "?DELETECHILDBUTTON:2", "CLIENTES_SUC", false},
+  };
+  open(data::ChangeRecord, 3);
+  user_.waitWindow(kForm);
+  for (const auto& c : cases) {
+    const std::string stored = value(std::string("SELECT COUNT(*) FROM ") + c.table + " WHERE Id_Cliente = 3");
+    user_.tab(c.tab);
+    const int shown = user_.rows(c.list);
+    ASSERT_EQ(std::to_string(shown), stored) << c.table;
+    user_.row(1, c.list);
+    user_.press(c.button);
+    if (c.asks) {
+      const runtime::MessageRequest question = user_.message();
+      EXPECT_EQ(question.text, "¿Esta seguro que desea borrar el registro seleccionado?");
+      EXPECT_EQ(question.title, "Confirmación de Borrado");
+      user_.answer("&Si");
+      user_.waitWindow(kForm);
+    }
+    EXPECT_FALSE(user_.messageShowing()) << c.table;
+    EXPECT_EQ(user_.rows(c.list), shown - 1) << c.table;
+  }
+  user_.press("?CANCEL");
+  user_.answer("&Si");
+  user_.waitReturn();
+  EXPECT_EQ(value("SELECT COUNT(*) FROM CLIENTES_ADHERENTES WHERE Id_Cliente = 3"), "3");
+  EXPECT_EQ(value("SELECT COUNT(*) FROM CLIENTES_SUC WHERE Id_Cliente = 3"), "3");
+}
+
 TEST_F(ClientFormTest, TheFingerprintIndicatorCountsTheFingers) {
   EXPECT_EQ(fingerprintCaption(1, "3"), "Tiene 1 huella dactilar registrada");
   EXPECT_EQ(fingerprintCaption(2, "1,6"), "Tiene 2 huellas dactilares registradas (1,6 ) ");

@@ -328,6 +328,41 @@ Byte InvoiceClass::Save() {
 
 void InvoiceClass::UpdateWindow() { impl_->refresh(impl_->selected()); }
 
+void InvoiceClass::Clear() {
+  impl_->rows.clear();
+  impl_->dirty = false;
+  impl_->refresh(0);
+}
+
+void InvoiceClass::AddRecord() {
+  Impl& l = *impl_;
+  l.rows.push_back(Impl::Row{l.copyOfBuffer(), nullptr, Impl::State::Added});
+  l.dirty = true;
+  l.refresh(static_cast<int>(std::count_if(l.rows.begin(), l.rows.end(),
+                                           [](const Impl::Row& r) { return r.state != Impl::State::Removed; })));
+}
+
+Byte InvoiceClass::DeleteRecord(int row) {
+  Impl& l = *impl_;
+  if (row < 1 || row > static_cast<int>(l.shown.size()))
+    return Level::Notify;
+  if (runtime::Control* control = l.window ? l.window->find(l.list) : nullptr)
+    control->setChoice(row);
+  // Without a window the selection is the row asked for.
+  l.buffer().assign(*l.rows[l.shown[static_cast<std::size_t>(row - 1)]].data);
+  FetchSecondary();
+  if (BeforeDeletingChild() != Level::Benign)
+    return Level::Notify;
+  std::size_t index = l.shown[static_cast<std::size_t>(row - 1)];
+  l.dirty = true;
+  if (l.rows[index].state == Impl::State::Added)
+    l.rows.erase(l.rows.begin() + static_cast<std::ptrdiff_t>(index));
+  else
+    l.rows[index].state = Impl::State::Removed;
+  l.refresh(row);
+  return Level::Benign;
+}
+
 int InvoiceClass::records() const { return static_cast<int>(impl_->shown.size()); }
 bool InvoiceClass::changed() const { return impl_->dirty; }
 

@@ -72,6 +72,15 @@ public:
   virtual runtime::Byte Save();
   /// Shows the rows again, after the form changed them itself.
   void UpdateWindow();
+  /// Starts with no rows, as the list of a parent not stored yet does.
+  void Clear();
+  /// Adds the row in the child's buffer, as a form that fills a row itself
+  /// (through a sub-form) does; it is written with the next save.
+  void AddRecord();
+  /// Removes the shown row (from 1) as the delete control does, after
+  /// BeforeDeletingChild; non-zero when there is no such row or the hook
+  /// kept it.
+  runtime::Byte DeleteRecord(int row);
 
   /// The number of rows the list shows.
   int records() const;

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "clients/form/ClientCellEditor.h"
+#include "clients/form/ClientEditedList.h"
+
+namespace kantova::clients {
+
+/// The times the client may be visited to collect (CLIENTES_HORARIOS_COB,
+/// list "?CHILDLIST:5"), 11 columns: the seven weekdays, the hours (edited
+/// in place) and the part of the month with its description. Rows are added
+/// through the schedule form.
+class ClientSchedulesList : public ClientEditedList {
+ public:
+  ClientSchedulesList();
+
+  void FetchSecondary() override;
+
+ protected:
+  void setUp() override;
+
+ private:
+  ClientCellEditor from_;
+  ClientCellEditor to_;
+};
+
+}  // namespace kantova::clients

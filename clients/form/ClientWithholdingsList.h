@@ -1,0 +1,27 @@
+#pragma once
+
+#include "clients/form/ClientCellEditor.h"
+#include "clients/form/ClientEditedList.h"
+#include "clients/form/ClientLookupEditor.h"
+
+namespace kantova::clients {
+
+/// The withholdings and perceptions the client is subject to
+/// (CLIENTES_RETEN, list "?CHILDLIST:3"): the type's code, looked up in the
+/// withholding types, its description, the percentage and the coefficient.
+class ClientWithholdingsList : public ClientEditedList {
+ public:
+  ClientWithholdingsList();
+
+  void FetchSecondary() override;
+
+ protected:
+  void setUp() override;
+
+ private:
+  ClientLookupEditor type_;
+  ClientCellEditor percentage_{true};
+  ClientCellEditor coefficient_{true};
+};
+
+}  // namespace kantova::clients
