@@ -5,6 +5,8 @@
 
 #include "dictionary/products/PriceListFiles.h"
 #include "dictionary/products/ProdCliPreciosRecord.h"
+#include "dictionary/products/ProdFamiliasHorariosRecord.h"
+#include "dictionary/products/ProdHorariosRecord.h"
 #include "dictionary/products/ProdListasPreciosItemsRecord.h"
 #include "dictionary/products/ProdUnidMedidasRecord.h"
 #include "dictionary/products/ProductosEtiquetasRecord.h"
@@ -27,6 +29,8 @@ void registerProductsDictionary() {
                                        &PRODUCTOS_ETIQUETAS, &PRODUCTOS_STOCK_MOV})
       data::FileRegistry::add(*file);
     data::FileRegistry::add(PROD_CLI_PRECIOS);
+    // The families' timetable slots and the products given in each, which the contracts choose from.
+    for (const data::FileDecl* file : {&PROD_FAMILIAS_HORARIOS, &PROD_HORARIOS}) data::FileRegistry::add(*file);
   });
   registerPriceListFiles();
 }
