@@ -14,6 +14,7 @@
 #include "dictionary/products/ProductosStockMovRecord.h"
 #include "dictionary/products/ProductsDemo.h"
 #include "dictionary/products/TabEtiquetasRecord.h"
+#include "dictionary/products/TimetableSlotsDemo.h"
 #include "platform/data/dict/FileRegistry.h"
 #include "platform/db/Connection.h"
 
@@ -60,6 +61,7 @@ void loadProductsDictionaryDemoData(db::Connection& connection) {
                                    "Precio_Exento, Precio_Final, Flag_Mes) VALUES ") + row);
   loadPriceListDemoData(connection);
   loadProductsDemoData(connection);
+  loadTimetableSlotsDemo(connection);
 }
 
 }  // namespace kantova::dictionary
