@@ -7,6 +7,7 @@
 #include "dictionary/accounting/PlanCtasCuentasContablesRecord.h"
 #include "dictionary/accounting/PlanCtasEjerciciosRecord.h"
 #include "dictionary/accounting/PlanCtasRecord.h"
+#include "dictionary/accounting/VatAccountsDemo.h"
 #include "platform/data/dict/FileRegistry.h"
 #include "platform/db/Connection.h"
 
@@ -48,6 +49,7 @@ void loadAccountingDictionaryDemoData(db::Connection& connection) {
                                    "Fecha_Hasta) VALUES ") + row);
   for (const char* row : {"(1, 'Plan de Cuentas 2025', 2025)", "(2, 'Plan de Cuentas 2026', 2026)"})
     connection.execute(std::string("INSERT INTO PLAN_CTAS (Id_Plan_Cta, Descripcion, Id_Ejercicio) VALUES ") + row);
+  loadVatAccountsDemo(connection);
 }
 
 }  // namespace kantova::dictionary

@@ -3,8 +3,18 @@
 #include <mutex>
 #include <string>
 
+#include "dictionary/contracts/ContractsDemo.h"
+#include "dictionary/contracts/ContratosProdHorariosRecord.h"
+#include "dictionary/contracts/ContratosProdProgramasHorRecord.h"
+#include "dictionary/contracts/ContratosProdProgramasRecord.h"
+#include "dictionary/contracts/ContratosProdRecord.h"
 #include "dictionary/contracts/ContratosRecord.h"
+#include "dictionary/contracts/ContratosTiposGruposRecord.h"
+#include "dictionary/contracts/ContratosTiposProdRecord.h"
 #include "dictionary/contracts/ContratosTiposRecord.h"
+#include "dictionary/contracts/ContratosTiposSubgruposRecord.h"
+#include "dictionary/contracts/ContratosXCamposRecord.h"
+#include "dictionary/contracts/CrmTurnosRecord.h"
 #include "platform/data/dict/FileRegistry.h"
 #include "platform/db/Connection.h"
 
@@ -14,6 +24,13 @@ void registerContractsDictionary() {
   static std::once_flag once;
   std::call_once(once, [] {
     for (const data::FileDecl* file : {&CONTRATOS_TIPOS, &CONTRATOS}) data::FileRegistry::add(*file);
+    // Parents before children: types, their groups and subgroups; contracts,
+    // their items, slots, programmes and extra fields.
+    for (const data::FileDecl* file :
+         {&CONTRATOS_TIPOS_GRUPOS, &CONTRATOS_TIPOS_SUBGRUPOS, &CONTRATOS_TIPOS_SUBGRUPOS2, &CONTRATOS_TIPOS_PROD,
+          &CONTRATOS2, &CONTRATOS_PROD, &CONTRATOS_PROD2, &CONTRATOS_PROD_HORARIOS, &CONTRATOS_PROD_PROGRAMAS,
+          &CONTRATOS_PROD_PROGRAMAS_HOR, &CONTRATOS_XCAMPOS, &CRM_TURNOS})
+      data::FileRegistry::add(*file);
   });
 }
 
@@ -36,6 +53,7 @@ void loadContractsDictionaryDemoData(db::Connection& connection) {
     connection.execute(std::string("INSERT INTO CONTRATOS (Id_Contrato, Descripcion, Id_Cliente, Id_Tipo_Con, "
                                    "Fecha_Alta, Fecha_Desde, Fecha_Hasta, Id_Usuario_Alta, Activo, Id_Tiempo, "
                                    "Id_Cond_Pago, Id_Lista_Precio) VALUES ") + row);
+  loadContractsDemo(connection);
 }
 
 }  // namespace kantova::dictionary

@@ -6,11 +6,13 @@ class Connection;
 
 namespace kantova::dictionary {
 
-/// Registers the contract tables declared in this layer (the contracts and
-/// their types); the contract subsystem extends them, never declares them again.
+/// Registers the contract tables: the contracts and their items (each with a
+/// second definition), the types with their groups, subgroups and included
+/// products, the chosen timetable slots, the service programmes with their
+/// schedule rows, the extra fields' values and the CRM appointments.
 void registerContractsDictionary();
-/// Their demo rows: three contract types, one of which keeps its members from
-/// being made inactive, and the contracts of two demo clients.
+/// Their demo rows: contract types of every kind, one of which keeps its
+/// members from being made inactive, and contracts of every kind.
 void loadContractsDictionaryDemoData(db::Connection& connection);
 
 }  // namespace kantova::dictionary

@@ -13,7 +13,8 @@
 
 namespace kantova::dictionary {
 
-/// One contract of one client (CONTRATOS, prefix CONT). Each date-and-time is one
+/// One contract of one client (CONTRATOS, prefix CONT; the second definition
+/// CONTRATOS2, prefix CONT2, reads the same table into a buffer of its own). Each date-and-time is one
 /// column read as a _D/_T pair; an empty end date is an open-ended contract.
 class ContratosRecord : public data::Record {
  public:
@@ -79,5 +80,7 @@ class ContratosRecord : public data::Record {
 
 extern const data::FileDecl CONTRATOS;
 extern thread_local ContratosRecord CONT;
+extern const data::FileDecl CONTRATOS2;
+extern thread_local ContratosRecord CONT2;
 
 }  // namespace kantova::dictionary

@@ -5,6 +5,8 @@
 
 #include "dictionary/products/PriceListFiles.h"
 #include "dictionary/products/ProdCliPreciosRecord.h"
+#include "dictionary/products/ProdFamiliasHorariosRecord.h"
+#include "dictionary/products/ProdHorariosRecord.h"
 #include "dictionary/products/ProdListasPreciosItemsRecord.h"
 #include "dictionary/products/ProdUnidMedidasRecord.h"
 #include "dictionary/products/ProductosEtiquetasRecord.h"
@@ -12,6 +14,7 @@
 #include "dictionary/products/ProductosStockMovRecord.h"
 #include "dictionary/products/ProductsDemo.h"
 #include "dictionary/products/TabEtiquetasRecord.h"
+#include "dictionary/products/TimetableSlotsDemo.h"
 #include "platform/data/dict/FileRegistry.h"
 #include "platform/db/Connection.h"
 
@@ -27,6 +30,8 @@ void registerProductsDictionary() {
                                        &PRODUCTOS_ETIQUETAS, &PRODUCTOS_STOCK_MOV})
       data::FileRegistry::add(*file);
     data::FileRegistry::add(PROD_CLI_PRECIOS);
+    // The families' timetable slots and the products given in each, which the contracts choose from.
+    for (const data::FileDecl* file : {&PROD_FAMILIAS_HORARIOS, &PROD_HORARIOS}) data::FileRegistry::add(*file);
   });
   registerPriceListFiles();
 }
@@ -56,6 +61,7 @@ void loadProductsDictionaryDemoData(db::Connection& connection) {
                                    "Precio_Exento, Precio_Final, Flag_Mes) VALUES ") + row);
   loadPriceListDemoData(connection);
   loadProductsDemoData(connection);
+  loadTimetableSlotsDemo(connection);
 }
 
 }  // namespace kantova::dictionary

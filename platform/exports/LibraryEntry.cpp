@@ -16,6 +16,7 @@
 #include "pickers/providers/ProvidersExports.h"
 #include "dictionary/providers/ProvidersFiles.h"
 #include "clients/pickers/ClientPickerExports.h"
+#include "contracts/pickers/ContractPickerExports.h"
 #include "clients/form/ClientFormExports.h"
 #include "dictionary/clients/ClientsFiles.h"
 
@@ -83,6 +84,7 @@ kantova::runtime::ExportTable buildExportTable() {
   kantova::pickers::registerPeopleExports(table);
   kantova::pickers::registerProvidersExports(table);
   kantova::clients::registerClientPickerExports(table);
+  kantova::contracts::registerContractPickerExports(table);
   kantova::vouchers::registerConditionLotExports(table);
   kantova::clients::registerClientFormExports(table);
   kantova::accounting::registerAccountingExports(table);

@@ -61,6 +61,10 @@ struct FileDecl {
   /// False for a file whose rows only ever come from the caller's own
   /// statements (the result file XRESPUESTA): no table is created for it.
   bool hasTable = true;
+  /// A numeric column whose value the database draws, one above the last,
+  /// for a row inserted with it empty or 0 (on Firebird a generator and a
+  /// trigger made with the table); null: none.
+  const char* drawnColumn = nullptr;
 
   /// The definition whose declaration creates the table.
   const FileDecl& mainDefinition() const { return secondOf != nullptr ? *secondOf : *this; }

@@ -10,7 +10,18 @@
 namespace kantova::data {
 
 std::vector<std::string> SchemaCreator::statements(const FileDecl& file, db::Engine engine) {
-  return db::DdlGenerator(engine).createStatements(TableLayout::of(file.mainDefinition()).schema());
+  const FileDecl& main = file.mainDefinition();
+  std::vector<std::string> ddl = db::DdlGenerator(engine).createStatements(TableLayout::of(main).schema());
+  if (main.drawnColumn == nullptr || engine != db::Engine::Firebird) return ddl;
+  // The trigger fills the column only when the insert leaves it empty, so a
+  // row copied with its own number keeps it.
+  const std::string table = runtime::upper(main.table);
+  const std::string column = main.drawnColumn;
+  ddl.push_back("CREATE SEQUENCE GEN_" + table);
+  ddl.push_back("CREATE TRIGGER TRG_" + table + " FOR " + table + " ACTIVE BEFORE INSERT POSITION 0 AS BEGIN IF (NEW." +
+                column + " IS NULL OR NEW." + column + " = 0) THEN NEW." + column + " = NEXT VALUE FOR GEN_" + table +
+                "; END");
+  return ddl;
 }
 
 void SchemaCreator::create(db::Connection& connection, const FileDecl& file) {

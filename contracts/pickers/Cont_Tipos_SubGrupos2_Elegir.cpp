@@ -1,0 +1,50 @@
+#include "contracts/pickers/Cont_Tipos_SubGrupos2_Elegir.h"
+
+#include "contracts/pickers/ContractPickerWindow.h"
+#include "dictionary/contracts/ContratosTiposSubgruposRecord.h"
+
+namespace kantova::contracts {
+
+namespace {
+
+using pickers::LocatorKind;
+
+const ContractWindow kShape{
+    .resourceKey = "KANTOVA$KANTOVA007",
+    .name = "P18$QUICKWINDOW",
+    .caption = "Elegir un SubGrupo",
+    .procedure = "Cont_Tipos_SubGrupos2:Elegir",
+    .format = "[40L(2)|_M@s10@100L(2)|_M@s50@]|M~SubGrupo~56R(2)|_M~Cantidad Max.~C(0)@n-14@",
+    .tabs = {{"&1) Por Descripción", "?CONTSG2:DESCRIPCION", "CONTSG2:DESCRIPCION", "@s50"},
+             {"&2) (*)", "?CONTSG2:DESCRIPCION:2", "CONTSG2:DESCRIPCION", "@s50"},
+             {"&3) Por Código", "?CONTSG2:ID_SUBGRUPO_CONT", "CONTSG2:ID_SUBGRUPO_CONT", "@s10", "Nro de Producto"}},
+    .closeText = "Cancelar",
+    .closeIcon = "Cancelar.ico"};
+const runtime::WindowDescription kWindow = contractWindow(kShape);
+
+pickers::PickerTab tab(LocatorKind locator, const char* key, const char* field, int number) {
+  return {.key = key, .locator = locator, .field = field, .entry = entryOf(kShape, number),
+          .filter = "(ConTSG2:Activo = 1)"};
+}
+
+}  // namespace
+
+const pickers::PickerDescription kContTiposSubGrupos2Elegir{
+    .frame = {.procedure = "Cont_Tipos_SubGrupos2:Elegir",
+              .window = &kWindow,
+              .primary = &dictionary::CONTRATOS_TIPOS_SUBGRUPOS2,
+              .kind = frame::FrameKind::List,
+              .selectControl = 2,
+              .closeControl = closeControlOf(kShape),
+              .sortSheet = sheetOf(kShape),
+              .listLeadingFields = 3},
+    .listFields = {"CONTSG2:ID_GRUPO_CONT", "CONTSG2:DESCRIPCION", "CONTSG2:CANTIDAD_MAX", "CONTSG2:ID_SUBGRUPO_CONT"},
+    .tabs = {tab(LocatorKind::Filter, "CONTSG2:PORDESC", "CONTSG2:DESCRIPCION", 1),
+             tab(LocatorKind::Contains, "CONTSG2:PORDESC", "CONTSG2:DESCRIPCION", 2),
+             tab(LocatorKind::Entry, "CONTSG2:PORID", "CONTSG2:ID_SUBGRUPO_CONT", 3)},
+    .rememberTab = true,
+};
+
+void Cont_Tipos_SubGrupos2_Elegir() { pickers::runPicker(kContTiposSubGrupos2Elegir); }
+
+}  // namespace kantova::contracts

@@ -1,0 +1,69 @@
+#include "contracts/pickers/Cont_Tipos_SubGrupos_Elegir.h"
+
+#include "contracts/pickers/ContractPickerWindow.h"
+#include "contracts/pickers/Contratos_Tipos_Grupos_Elegir.h"
+#include "dictionary/contracts/ContratosTiposGruposRecord.h"
+#include "dictionary/contracts/ContratosTiposSubgruposRecord.h"
+
+namespace kantova::contracts {
+
+namespace {
+
+using pickers::LocatorKind;
+
+// The code column under "SubGrupo" shows the group's code: the subgroup's
+// own code is carried without a column.
+const ContractWindow kShape{
+    .resourceKey = "KANTOVA$KANTOVA007",
+    .name = "P16$QUICKWINDOW",
+    .caption = "Elegir un SubGrupo",
+    .procedure = "Cont_Tipos_SubGrupos:Elegir",
+    .format = "[40L(2)|_M@s10@100L(2)|_M@s50@]|M~SubGrupo~[40L(2)|_M@s10@100L(2)|_M@s50@]|M~Grupo~"
+              "56R(2)|_M~Cantidad Max.~C(0)@n-14@",
+    .tabs = {{"&1) Por Descripción", "?CONTSG:DESCRIPCION", "CONTSG:DESCRIPCION", "@s50"},
+             {"&2) (*)", "?CONTSG:DESCRIPCION:2", "CONTSG:DESCRIPCION", "@s50"},
+             {"&3) Por Código", "?CONTSG:ID_SUBGRUPO_CONT", "CONTSG:ID_SUBGRUPO_CONT", "@s10", "Nro de Producto"},
+             {"&4) Por Grupo", "?CONTG:DESCRIPCION", "CONTG:DESCRIPCION", "@s50", nullptr, "Elegir Grupo"}},
+    .closeText = "Cancelar",
+    .closeIcon = "Cancelar.ico"};
+const runtime::WindowDescription kWindow = contractWindow(kShape);
+
+constexpr const char* kActive = "(ConTSG:Activo = 1)";
+
+pickers::PickerTab tab(LocatorKind locator, const char* key, const char* field, int number) {
+  return {.key = key, .locator = locator, .field = field, .entry = entryOf(kShape, number), .filter = kActive};
+}
+
+}  // namespace
+
+// The fourth tab's entry only shows the group; its step locator is typed on
+// the list.
+const pickers::PickerDescription kContTiposSubGruposElegir{
+    .frame = {.procedure = "Cont_Tipos_SubGrupos:Elegir",
+              .window = &kWindow,
+              .primary = &dictionary::CONTRATOS_TIPOS_SUBGRUPOS,
+              .kind = frame::FrameKind::List,
+              .selectControl = 2,
+              .closeControl = closeControlOf(kShape),
+              .sortSheet = sheetOf(kShape),
+              .listLeadingFields = 5},
+    .listFields = {"CONTSG:ID_GRUPO_CONT", "CONTSG:DESCRIPCION", "CONTG:ID_GRUPO_CONT", "CONTG:DESCRIPCION",
+                   "CONTSG:CANTIDAD_MAX", "CONTSG:ID_SUBGRUPO_CONT"},
+    .tabs = {tab(LocatorKind::Filter, "CONTSG:PORDESC", "CONTSG:DESCRIPCION", 1),
+             tab(LocatorKind::Contains, "CONTSG:PORDESC", "CONTSG:DESCRIPCION", 2),
+             tab(LocatorKind::Entry, "CONTSG:PORID", "CONTSG:ID_SUBGRUPO_CONT", 3),
+             {.key = "CONTSG:PORGRUPO",
+              .locator = LocatorKind::Step,
+              .field = "CONTSG:DESCRIPCION",
+              .rangeField = "CONTSG:ID_GRUPO_CONT",
+              .rangeParent = &dictionary::CONTRATOS_TIPOS_GRUPOS,
+              .parentButton = entryOf(kShape, 4) + 1,
+              .parentPicker = Contratos_Tipos_Grupos_Elegir,
+              .filter = kActive}},
+    .rememberTab = true,
+    .joins = {{.file = &dictionary::CONTRATOS_TIPOS_GRUPOS}},
+};
+
+void Cont_Tipos_SubGrupos_Elegir() { pickers::runPicker(kContTiposSubGruposElegir); }
+
+}  // namespace kantova::contracts

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "pickers/PickerDescription.h"
+
+namespace kantova::contracts {
+
+/// "Cont_Tipos_SubGrupos:Elegir" (export CONT_TIPOS_SUBGRUPOS:ELEGIR@F):
+/// chooses an active subgroup of any group, left in the CONTSG buffer with
+/// its group in the CONTG buffer. Its fourth tab lists one group's
+/// subgroups, the group chosen through "Elegir Grupo".
+void Cont_Tipos_SubGrupos_Elegir();
+extern const pickers::PickerDescription kContTiposSubGruposElegir;
+
+}  // namespace kantova::contracts

@@ -1,0 +1,72 @@
+#include "contracts/pickers/Contratos_Tipos_ElegirConTag.h"
+
+#include "contracts/pickers/ContractPickerWindow.h"
+#include "dictionary/contracts/ContratosTiposRecord.h"
+#include "pickers/TagButtons.h"
+
+namespace kantova::contracts {
+
+namespace {
+
+using pickers::LocatorKind;
+
+// 1 list, 2-7 the six tag buttons, 8 "&Elegir", 9 sheet, its tabs and
+// entries, 16 "&Cancelar".
+const ContractWindow kShape{
+    .resourceKey = "KANTOVA$KANTOVA007",
+    .name = "P13$QUICKWINDOW",
+    .caption = "Elegir un Tipo de Contrato",
+    .procedure = "Contratos_Tipos:ElegirConTag",
+    .format = "11L(4)|_MI@s1@28R(2)|_M~Código~C(0)@n-7@200L(1)|_M~Descripción~C(0)@s50@",
+    .tabs = {{"Por Descripción", "?CONTIP:DESCRIPCION", "CONTIP:DESCRIPCION", "@s50"},
+             {"(*)", "?CONTIP:DESCRIPCION:2", "CONTIP:DESCRIPCION", "@s50"},
+             {"Por Código", "?CONTIP:ID_TIPO_CON", "CONTIP:ID_TIPO_CON", "@n-7", "Nro Concepto"}},
+    .closeText = "&Cancelar",
+    .closeIcon = "Cancelar.ico",
+    .beforeChoose = pickers::tagButtonControls(
+        {.flip = true, .tagAllText = "Marcar  &Todos", .untagAllText = "D&esmarcar Todos"})};
+const runtime::WindowDescription kWindow = contractWindow(kShape);
+
+// The question is asked only when the set holds a mark; "Yes" empties it.
+const pickers::TagDescription kTags{
+    .kind = 280,
+    .storage = pickers::TagStorage::MemoryNumber,
+    .key = "CONTIP:ID_TIPO_CON",
+    .openingQuestion = "Desea bporra las marcas existentes?",
+    .questionButtons = "&Yes|&No",
+    .iconColumnSize = 11,
+};
+
+}  // namespace
+
+const pickers::PickerDescription kContratosTiposElegirConTag{
+    .frame = {.procedure = "Contratos_Tipos:ElegirConTag",
+              .window = &kWindow,
+              .primary = &dictionary::CONTRATOS_TIPOS,
+              .kind = frame::FrameKind::List,
+              .selectControl = 8,
+              .closeControl = closeControlOf(kShape),
+              .sortSheet = sheetOf(kShape),
+              .listLeadingFields = 3},
+    .listFields = {"CONTIP:ID_TIPO_CON", "CONTIP:DESCRIPCION"},
+    .tabs = {{.key = "CONTIP:PORDES",
+              .locator = LocatorKind::Incremental,
+              .field = "CONTIP:DESCRIPCION",
+              .entry = entryOf(kShape, 1)},
+             {.key = "CONTIP:PORDES",
+              .locator = LocatorKind::Contains,
+              .field = "CONTIP:DESCRIPCION",
+              .entry = entryOf(kShape, 2)},
+             {.key = "CONTIP:PORID",
+              .locator = LocatorKind::Incremental,
+              .field = "CONTIP:ID_TIPO_CON",
+              .entry = entryOf(kShape, 3)}},
+    .keepChoose = true,
+    .chooseDisabledUnlessSelecting = true,
+    .rememberTab = true,
+    .tags = &kTags,
+};
+
+void Contratos_Tipos_ElegirConTag() { pickers::runPicker(kContratosTiposElegirConTag); }
+
+}  // namespace kantova::contracts

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "pickers/PickerDescription.h"
+
+namespace kantova::contracts {
+
+/// "Contratos_Tipos:ElegirConTag" (export CONTRATOS_TIPOS:ELEGIRCONTAG@F):
+/// marks contract types, active and inactive, into the tag set of kind 280
+/// (numeric keys in memory) for a later consumer; the marks stay whatever
+/// the response. "&Elegir" leaves the highlighted type in the CONTIP buffer.
+void Contratos_Tipos_ElegirConTag();
+extern const pickers::PickerDescription kContratosTiposElegirConTag;
+
+}  // namespace kantova::contracts

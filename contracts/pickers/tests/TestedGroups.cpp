@@ -1,0 +1,23 @@
+#include "contracts/pickers/ContractPickerExports.h"
+#include "dictionary/contracts/ContractsDictionary.h"
+#include "dictionary/datalib/DataLibDictionary.h"
+#include "dictionary/products/ProductsDictionary.h"
+#include "pickers/tests/PickerFixture.h"
+
+namespace kantova::pickers::testing {
+
+// The contract tables with their demo rows, the users allowed per type
+// (data library domain) and the families' timetable slots (products domain),
+// whose tables the contracts' demo rows fill.
+std::vector<PickerGroup> testedGroups() {
+  auto noExports = [](runtime::ExportTable&) {};
+  auto noRows = [](db::Connection&) {};
+  return {
+      {kantova::dictionary::registerDataLibDictionary, noExports, noRows},
+      {kantova::dictionary::registerProductsDictionary, noExports, noRows},
+      {kantova::dictionary::registerContractsDictionary, kantova::contracts::registerContractPickerExports,
+       kantova::dictionary::loadContractsDictionaryDemoData},
+  };
+}
+
+}  // namespace kantova::pickers::testing

@@ -1,0 +1,26 @@
+#include "dictionary/contracts/ContratosProdRecord.h"
+
+namespace kantova::dictionary {
+
+const data::FileDecl CONTRATOS_PROD{
+    .name = "CONTRATOS_PROD",
+    .prefix = "CONTP",
+    .table = "CONTRATOS_PROD",
+    .buffer = []() -> data::Record& { return CONTP; },
+    .create = data::makeRecord<ContratosProdRecord>,
+    .parents = {{.parent = &CONTRATOS, .parentKey = "PORID", .childKey = "PORID", .links = {{"Id_Contrato", "Id_Contrato"}}}},
+};
+
+const data::FileDecl CONTRATOS_PROD2{
+    .name = "CONTRATOS_PROD2",
+    .prefix = "CONTP2",
+    .table = "CONTRATOS_PROD",
+    .buffer = []() -> data::Record& { return CONTP2; },
+    .create = data::makeRecord<ContratosProdRecord>,
+    .secondOf = &CONTRATOS_PROD,
+};
+
+thread_local ContratosProdRecord CONTP{CONTRATOS_PROD};
+thread_local ContratosProdRecord CONTP2{CONTRATOS_PROD2};
+
+}  // namespace kantova::dictionary
