@@ -52,6 +52,7 @@
 #include "platform/runtime/base/ExportTable.h"
 #include "platform/runtime/window/SampleWindows.h"
 #include "vouchers/pickers/VoucherTypeExports.h"
+#include "vouchers/pickers/CarrierVoucherExports.h"
 #include "reports/engine/ReportEngineExports.h"
 
 namespace {
@@ -89,6 +90,7 @@ kantova::runtime::ExportTable buildExportTable() {
   kantova::products::registerProductsExports(table);
   kantova::shell::registerShellExports(table);
   kantova::vouchers::registerVoucherTypeExports(table);
+  kantova::vouchers::registerCarrierVoucherExports(table);
   kantova::vouchers::registerVoucherOperationExports(table);
   kantova::vouchers::registerStateChangeExports(table);
   kantova::data::registerWebPostExports(table);
