@@ -34,7 +34,7 @@ void loadCarrierVouchersDemoData(db::Connection& connection) {
        "'2026-12-31 00:00:00', '2026-12-01', '2026-12-01', 'PES', 1, -1, 'Entregar por la tarde', 1239.67, 260.33, "
        "1500, 1500, 500, 1, 0, 5, 'Gómez, Laura', '', '01')",
        "(32, 1, 'FA', 0, 1240, 3, 'Gómez, Ricardo', 'V01', 'V02', 2, 'CTACTE', '2026-12-02 12:00:00', "
-       "'2027-01-01 00:00:00', '2026-12-01', '2026-12-01', 'PES', 1, -1, '', 413.22, 86.78, 500, 500, 1000, 1, 0, 2, "
+       "'2027-01-01 00:00:00', '2026-12-01', '2026-12-01', 'PES', 1, -1, '', 413.22, 86.78, 500, 500, 2000, 1, 0, 2, "
        "'Portería', '', '01')"});
   insertRows(connection,
              "INSERT INTO CBTES_ITEMS (Id_Trans, Item, Id_Producto, Id_Cliente, Id_Estado_Cbte, Id_Cond_Pago, "
