@@ -206,10 +206,13 @@ class VoucherStateChange : public VoucherOperationWindow {
 };
 
 void VoucherStateChange::readState() {
-  if (!voucherOnScreen())
-    return;
   data::FileManager& states = data::FileManager::of(dictionary::CBTES_ESTADOS2);
   states.clearBuffer();
+  // A voucher that could not be read shows no state, never the one before.
+  if (!voucherOnScreen()) {
+    window().display();
+    return;
+  }
   CBTEST2.Id_Estado_Cbte = CBT.Id_Estado_Cbte.get();
   if (states.tryFetch(CBTEST2.PORID) != data::ErrorCode::NoError)
     plainMessage("Error al leer el estado.");

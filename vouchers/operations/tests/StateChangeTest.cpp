@@ -234,5 +234,19 @@ TEST_F(StateChangeTest, WhatCannotBeChangedIsRefusedBeforeTheQuestion) {
   }
 }
 
+TEST_F(StateChangeTest, AVoucherThatCannotBeReadShowsNoStateOfTheOneBefore) {
+  const runtime::Long voided = addVoucher({.state = 3});
+  callWith(0, [] { Cbte_CambiarEstado(); });
+  user_.waitWindow("Cambio de Estado de Comprobantes");
+  user_.type("?LOC:ID_TRANS", std::to_string(voided));
+  EXPECT_EQ(user_.value("?CBTEST2:DESCRIPCION"), "Anulado");
+  user_.type("?LOC:ID_TRANS", std::to_string(voided + 1000));
+  EXPECT_EQ(user_.message().text, "Error al leer el cbte.");
+  user_.answer("&Aceptar");
+  EXPECT_EQ(user_.value("?CBTEST2:DESCRIPCION"), "");
+  user_.press("&Cancelar");
+  response();
+}
+
 }  // namespace
 }  // namespace kantova::vouchers::testing
