@@ -31,6 +31,7 @@
 #include "dictionary/vouchers/VouchersDictionary.h"
 #include "vouchers/operations/VoucherOperationExports.h"
 #include "vouchers/operations/StateChangeExports.h"
+#include "vouchers/operations/QuantityExports.h"
 #include "vouchers/pickers/ConditionLotExports.h"
 #include "dictionary/contracts/ContractsDictionary.h"
 #include "dictionary/treasury/TreasuryDictionary.h"
@@ -93,6 +94,7 @@ kantova::runtime::ExportTable buildExportTable() {
   kantova::vouchers::registerCarrierVoucherExports(table);
   kantova::vouchers::registerVoucherOperationExports(table);
   kantova::vouchers::registerStateChangeExports(table);
+  kantova::vouchers::registerQuantityExports(table);
   kantova::data::registerWebPostExports(table);
   kantova::messaging::registerMessagingExports(table);
   kantova::reports::registerReportEngineExports(table);
