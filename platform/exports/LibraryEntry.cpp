@@ -32,6 +32,7 @@
 #include "vouchers/operations/VoucherOperationExports.h"
 #include "vouchers/operations/StateChangeExports.h"
 #include "vouchers/operations/QuantityExports.h"
+#include "vouchers/operations/PendingVoucherExports.h"
 #include "vouchers/pickers/ConditionLotExports.h"
 #include "dictionary/contracts/ContractsDictionary.h"
 #include "dictionary/treasury/TreasuryDictionary.h"
@@ -95,6 +96,7 @@ kantova::runtime::ExportTable buildExportTable() {
   kantova::vouchers::registerVoucherOperationExports(table);
   kantova::vouchers::registerStateChangeExports(table);
   kantova::vouchers::registerQuantityExports(table);
+  kantova::vouchers::registerPendingVoucherExports(table);
   kantova::data::registerWebPostExports(table);
   kantova::messaging::registerMessagingExports(table);
   kantova::reports::registerReportEngineExports(table);

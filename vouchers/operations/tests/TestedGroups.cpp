@@ -1,6 +1,7 @@
 #include "dictionary/pickers/PickerFiles.h"
 #include "dictionary/vouchers/VouchersDictionary.h"
 #include "pickers/tests/PickerFixture.h"
+#include "vouchers/operations/PendingVoucherExports.h"
 #include "vouchers/operations/QuantityExports.h"
 #include "vouchers/operations/StateChangeExports.h"
 #include "vouchers/operations/VoucherOperationExports.h"
@@ -15,6 +16,7 @@ std::vector<PickerGroup> testedGroups() {
     vouchers::registerVoucherOperationExports(table);
     vouchers::registerStateChangeExports(table);
     vouchers::registerQuantityExports(table);
+    vouchers::registerPendingVoucherExports(table);
   };
   return {{registerPickerFiles, noExports, loadPickerDemoData},
           {dictionary::registerVouchersDictionary, operations, dictionary::loadVouchersDictionaryDemoData}};
