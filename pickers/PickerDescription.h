@@ -184,6 +184,12 @@ struct PickerChildList {
   /// A locator of the child list (a step locator typed on it); None: none.
   LocatorKind locator = LocatorKind::None;
   std::string_view locatorField = {};
+  /// Instead of a declared relation: the field of the primary file's buffer
+  /// ("CBT3:ID_TRANS") that `rangeField` must equal at each read.
+  std::string_view rangeSource = {};
+  /// The choose button stays with the first list: the choice is the
+  /// highlighted parent row, and the second list only shows its children.
+  bool parentChooses = false;
 };
 
 /// A member picker, in reading order: the frame (registered name, window,

@@ -386,18 +386,24 @@ void PickerWindow::setupList() {
 void PickerWindow::setUpChild(const PickerChildList& description) {
   Impl::Child& child = *impl_->child;
   classlib::BrowseClass& browse = child.browse;
-  // The choose button is the child list's: the parent list chooses nothing,
-  // not even with a double click.
-  browse.SelectControl = picker_.frame.selectControl;
-  browse.HideSelect = !picker_.keepChoose;
-  impl_->browse.SelectControl = 0;
+  // The choose button is the child list's unless the description keeps it
+  // with the parent: then the child list chooses nothing, else the parent
+  // list chooses nothing, not even with a double click.
+  if (!description.parentChooses) {
+    browse.SelectControl = picker_.frame.selectControl;
+    browse.HideSelect = !picker_.keepChoose;
+    impl_->browse.SelectControl = 0;
+  }
   browse.Init(description.listControl, child.queue, kPositionField, child.view, *description.file, *this);
   browse.AddSortOrder(keyOf(description.key, picker_));
   if ((child.locator = makeLocator(description.locator))) {
     child.locator->Init(0, fieldOf(description.locatorField, picker_), true, browse);
     browse.AddLocator(*child.locator);
   }
-  browse.AddRange(fieldOf(description.rangeField, picker_), *picker_.frame.primary);
+  if (description.rangeSource.empty())
+    browse.AddRange(fieldOf(description.rangeField, picker_), *picker_.frame.primary);
+  else
+    browse.AddRange(fieldOf(description.rangeField, picker_), fieldOf(description.rangeSource, picker_));
   for (std::string_view label : description.listFields)
     browse.AddField(fieldOf(label, picker_), label);
   if (runtime::Control* list = window().find(description.listControl))

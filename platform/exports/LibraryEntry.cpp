@@ -31,6 +31,9 @@
 #include "products/ProductsExports.h"
 #include "dictionary/vouchers/VouchersDictionary.h"
 #include "vouchers/operations/VoucherOperationExports.h"
+#include "vouchers/operations/StateChangeExports.h"
+#include "vouchers/operations/QuantityExports.h"
+#include "vouchers/operations/PendingVoucherExports.h"
 #include "vouchers/pickers/ConditionLotExports.h"
 #include "dictionary/contracts/ContractsDictionary.h"
 #include "dictionary/treasury/TreasuryDictionary.h"
@@ -52,6 +55,7 @@
 #include "platform/runtime/base/ExportTable.h"
 #include "platform/runtime/window/SampleWindows.h"
 #include "vouchers/pickers/VoucherTypeExports.h"
+#include "vouchers/pickers/CarrierVoucherExports.h"
 #include "reports/engine/ReportEngineExports.h"
 #include "treasury/TreasuryExports.h"
 
@@ -91,7 +95,11 @@ kantova::runtime::ExportTable buildExportTable() {
   kantova::products::registerProductsExports(table);
   kantova::shell::registerShellExports(table);
   kantova::vouchers::registerVoucherTypeExports(table);
+  kantova::vouchers::registerCarrierVoucherExports(table);
   kantova::vouchers::registerVoucherOperationExports(table);
+  kantova::vouchers::registerStateChangeExports(table);
+  kantova::vouchers::registerQuantityExports(table);
+  kantova::vouchers::registerPendingVoucherExports(table);
   kantova::data::registerWebPostExports(table);
   kantova::messaging::registerMessagingExports(table);
   kantova::reports::registerReportEngineExports(table);

@@ -121,7 +121,8 @@ TEST(DemoParametersTest, TheSharedTablesHoldTheirDemoRows) {
       {"SELECT COUNT(*) FROM CBTES_APLICA WHERE Id_Trans_D = 4", "2"},
       {"SELECT Id_Estado_Cbte FROM CBTES WHERE Id_Trans = 9", "3"},
       {"SELECT COUNT(*) FROM CBTES C, CBTES_TIPOS T WHERE C.Id_Tipo_Cbte = T.Id_Tipo_Cbte AND "
-       "T.Compromete_Factura IN (1,-1) AND C.Id_Transportista = 5", "2"},
+       "T.Compromete_Factura IN (1,-1) AND C.Id_Transportista = 5", "4"},
+      {"SELECT COUNT(*) FROM CBTES WHERE Id_Transportista = 5 AND Id_Estado_Cbte = 3", "1"},
       {"SELECT COUNT(*) FROM CBTES_LOTES_TIPOS WHERE Id_Lote_Tipo = 0", "1"},
       // Outgoing types of two branches, one of them no longer used.
       {"SELECT COUNT(*) FROM CBTES_TIPOS WHERE Tipo = 'E'", "3"},

@@ -5,6 +5,7 @@
 #include "dictionary/towns/TownsFiles.h"
 #include "dictionary/vouchers/VouchersDictionary.h"
 #include "pickers/tests/PickerFixture.h"
+#include "vouchers/pickers/CarrierVoucherExports.h"
 #include "vouchers/pickers/ConditionLotExports.h"
 #include "vouchers/pickers/VoucherTypeExports.h"
 
@@ -17,6 +18,7 @@ std::vector<PickerGroup> testedGroups() {
   auto voucherPickers = [](runtime::ExportTable& table) {
     kantova::vouchers::registerVoucherTypeExports(table);
     kantova::vouchers::registerConditionLotExports(table);
+    kantova::vouchers::registerCarrierVoucherExports(table);
   };
   return {
       {registerPickerFiles, noExports, loadPickerDemoData},
