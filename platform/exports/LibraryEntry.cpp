@@ -30,6 +30,7 @@
 #include "products/ProductsExports.h"
 #include "dictionary/vouchers/VouchersDictionary.h"
 #include "vouchers/operations/VoucherOperationExports.h"
+#include "vouchers/operations/ItemExportExports.h"
 #include "vouchers/pickers/ConditionLotExports.h"
 #include "dictionary/contracts/ContractsDictionary.h"
 #include "dictionary/treasury/TreasuryDictionary.h"
@@ -89,6 +90,7 @@ kantova::runtime::ExportTable buildExportTable() {
   kantova::shell::registerShellExports(table);
   kantova::vouchers::registerVoucherTypeExports(table);
   kantova::vouchers::registerVoucherOperationExports(table);
+  kantova::vouchers::registerItemExportExports(table);
   kantova::data::registerWebPostExports(table);
   kantova::messaging::registerMessagingExports(table);
   kantova::reports::registerReportEngineExports(table);
