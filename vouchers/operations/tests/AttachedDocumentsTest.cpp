@@ -1,11 +1,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "frame/services/DbgLog.h"
+#include "platform/data/lib/Globals.h"
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SqlValue.h"
@@ -220,6 +223,56 @@ TEST_F(AttachedDocumentsTest, AttachWithoutARowAsksForTheFileAndStoresNothing) {
   close();
   EXPECT_EQ(count("CBTES_DOC", id), 0);
   EXPECT_TRUE(user_.messages().empty());
+}
+
+TEST_F(AttachedDocumentsTest, OpeningAndAttachingWriteTheirTraceLines) {
+  std::mutex guard;
+  std::vector<std::string> lines;
+  const frame::DebugOutput previous = frame::setDebugOutput([&](std::string_view line) {
+    std::lock_guard lock(guard);
+    if (line.find("Proc: Cbtes_Doc.") != std::string_view::npos)
+      lines.emplace_back(line.substr(0, line.find_last_not_of("\r\n") + 1));
+  });
+  user_.runOnHost([] {
+    data::GLO.Dbg_ActivarDbg = 1;
+    data::GLO.Dbg_WinDebug = 1;
+  });
+  const runtime::Long id = addVoucher({});
+  addDocument(id, 1, "Nota");
+  const fs::path file = writeFile("nota.Jpg", "jpg");
+  open(id, 0, 0);
+  user_.row(1);
+  user_.queueFile(file.string());
+  user_.press("Adjuntar Documento");
+  close();
+  user_.runOnHost([] {
+    data::GLO.Dbg_ActivarDbg = 0;
+    data::GLO.Dbg_WinDebug = 0;
+  });
+  frame::setDebugOutput(previous);
+
+  const std::string head = "APP: KANTOVA.APP. Proc: Cbtes_Doc. Embed: ";
+  const std::string button = head + "button1(Accepted:5000). ";
+  const std::string ids = std::to_string(id);
+  const std::vector<std::string> expected = {
+      head + "Init(501). Ingreso a Procedimiento",
+      head + "Init(501). Id_Trans: " + ids + ". pFlag_NoModificar: 0",
+      head + "Init(8020). Ingreso a Procedimiento",
+      head + "Init(8020). ThisWindow.OriginalRequest: 0",
+      head + "Init(8020). GlobalRequest: 0",
+      head + "Init(8020). ViewRecord: 6",
+      head + "Init(9001). Ingreso a Procedimiento",
+      head + "Init(501). LOC:Id_Trans: " + ids + ". LOC:Flag_NoModificar: 0",
+      button + "Ingreso a Procedimiento",
+      button + "CBTD:Id_Trans: " + ids + ". CBTD:Item:1",
+      button + "GLO:ArchivoAscii: " + file.string(),
+      button + "ERRORCODE(): 0",
+      button + "AllFiles.SIZE: 3",
+      button + "CBTD:Extension: .JPG",
+      button + "Antes de actualizar Cbtes_Doc",
+  };
+  std::lock_guard lock(guard);
+  EXPECT_EQ(lines, expected);
 }
 
 }  // namespace
