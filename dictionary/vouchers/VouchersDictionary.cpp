@@ -37,6 +37,7 @@
 #include "dictionary/vouchers/ValoresMovRecord.h"
 #include "dictionary/vouchers/VoucherTypesDemo.h"
 #include "dictionary/vouchers/VoucherOperationsDemo.h"
+#include "dictionary/vouchers/ItemExportDemo.h"
 #include "platform/data/dict/FileRegistry.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SqlValue.h"
@@ -292,6 +293,7 @@ void loadVouchersDictionaryDemoData(db::Connection& connection) {
              {"(1, 1, 'Constancia de pago', '2026-10-02 10:00:00', '.TXT', 0, 'Constancia de pago de la cuota')",
               "(1, 2, 'Nota del socio', '2026-10-03 11:00:00', '.TXT', 0, 'Solicita debito automatico')"});
   loadVoucherOperationsDemoData(connection);
+  loadItemExportDemoData(connection);
 }
 
 }  // namespace kantova::dictionary
