@@ -31,6 +31,7 @@
 #include "dictionary/vouchers/VouchersDictionary.h"
 #include "vouchers/operations/VoucherOperationExports.h"
 #include "vouchers/operations/ItemExportExports.h"
+#include "vouchers/operations/ApplicationExports.h"
 #include "vouchers/pickers/ConditionLotExports.h"
 #include "dictionary/contracts/ContractsDictionary.h"
 #include "dictionary/treasury/TreasuryDictionary.h"
@@ -91,6 +92,7 @@ kantova::runtime::ExportTable buildExportTable() {
   kantova::vouchers::registerVoucherTypeExports(table);
   kantova::vouchers::registerVoucherOperationExports(table);
   kantova::vouchers::registerItemExportExports(table);
+  kantova::vouchers::registerApplicationExports(table);
   kantova::data::registerWebPostExports(table);
   kantova::messaging::registerMessagingExports(table);
   kantova::reports::registerReportEngineExports(table);

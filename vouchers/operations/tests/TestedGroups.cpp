@@ -2,6 +2,7 @@
 #include "dictionary/vouchers/VouchersDictionary.h"
 #include "pickers/tests/PickerFixture.h"
 #include "platform/runtime/base/ExportTable.h"
+#include "vouchers/operations/ApplicationExports.h"
 #include "vouchers/operations/ItemExportExports.h"
 #include "vouchers/operations/VoucherOperationExports.h"
 
@@ -15,6 +16,7 @@ std::vector<PickerGroup> testedGroups() {
            [](runtime::ExportTable& table) {
              vouchers::registerVoucherOperationExports(table);
              vouchers::registerItemExportExports(table);
+             vouchers::registerApplicationExports(table);
            },
            dictionary::loadVouchersDictionaryDemoData}};
 }
