@@ -38,6 +38,7 @@
 #include "dictionary/vouchers/VoucherTypesDemo.h"
 #include "dictionary/vouchers/VoucherOperationsDemo.h"
 #include "dictionary/vouchers/CarrierVouchersDemo.h"
+#include "dictionary/vouchers/ItemExportDemo.h"
 #include "platform/data/dict/FileRegistry.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SqlValue.h"
@@ -294,6 +295,7 @@ void loadVouchersDictionaryDemoData(db::Connection& connection) {
               "(1, 2, 'Nota del socio', '2026-10-03 11:00:00', '.TXT', 0, 'Solicita debito automatico')"});
   loadVoucherOperationsDemoData(connection);
   loadCarrierVouchersDemoData(connection);
+  loadItemExportDemoData(connection);
 }
 
 }  // namespace kantova::dictionary

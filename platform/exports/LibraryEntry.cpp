@@ -34,6 +34,8 @@
 #include "vouchers/operations/StateChangeExports.h"
 #include "vouchers/operations/QuantityExports.h"
 #include "vouchers/operations/PendingVoucherExports.h"
+#include "vouchers/operations/ItemExportExports.h"
+#include "vouchers/operations/ApplicationExports.h"
 #include "vouchers/pickers/ConditionLotExports.h"
 #include "dictionary/contracts/ContractsDictionary.h"
 #include "dictionary/treasury/TreasuryDictionary.h"
@@ -100,6 +102,8 @@ kantova::runtime::ExportTable buildExportTable() {
   kantova::vouchers::registerStateChangeExports(table);
   kantova::vouchers::registerQuantityExports(table);
   kantova::vouchers::registerPendingVoucherExports(table);
+  kantova::vouchers::registerItemExportExports(table);
+  kantova::vouchers::registerApplicationExports(table);
   kantova::data::registerWebPostExports(table);
   kantova::messaging::registerMessagingExports(table);
   kantova::reports::registerReportEngineExports(table);

@@ -103,6 +103,14 @@ void expectCount(const Step& step, std::size_t least, std::size_t most, const ch
     throw ParseError(std::string("se escribe: ") + usage);
 }
 
+// A file a script names (a file dialog's answer), relative to the scenario's
+// folder unless it begins with "/".
+std::string scenarioPath(const std::string& name, const ScenarioOptions& options) {
+  if (name.empty() || name[0] == '/' || options.folder.empty())
+    return name;
+  return options.folder + "/" + name;
+}
+
 // A queue argument names a file of rows (relative to the scenario's folder);
 // the export receives the file's text, one row a line, its line breaks made
 // plain "\n".
@@ -161,6 +169,9 @@ void validate(Step& step, const ScenarioOptions& options) {
     const int button = step.args.size() > 1 ? keys::parse(step.args[1].text) : keys::MouseLeft;
     if (button != keys::MouseLeft && button != keys::MouseRight)
       throw ParseError("popup elige con MouseLeft o MouseRight, no " + step.args[1].text);
+  } else if (c == "file") {
+    expectCount(step, 1, 1, "file \"RUTA\"");
+    step.args[0].text = scenarioPath(step.args[0].text, options);
   } else if (c == "window" || c == "press" || c == "answer") {
     expectCount(step, 1, 1, (c + " \"TEXTO\"").c_str());
   } else if (c == "type") {
@@ -276,6 +287,8 @@ public:
       return user_.key(a[0].text);
     if (c == "answer")
       return user_.answer(a[0].text);
+    if (c == "file")
+      return user_.queueFile(a[0].text);
     if (c == "popup")
       return user_.queuePopup(a[0].text, a.size() > 1 ? keys::parse(a[1].text) : keys::MouseLeft);
     return expect(step);

@@ -31,9 +31,9 @@ struct ScenarioOptions {
   /// when none is open), so that per-thread record buffers answer.
   std::function<std::optional<std::string>(const std::string& field)> getField;
   ScriptTimeouts timeouts;
-  /// Where the files a scenario names (the rows of a queue argument) are read
-  /// from when their names are relative; runScenario(path) takes the
-  /// scenario's own folder when this is empty.
+  /// Where the files a scenario names (the rows of a queue argument, the
+  /// answer of a `file` line) are found when their names are relative;
+  /// runScenario(path) takes the scenario's own folder when this is empty.
   std::string folder;
   /// Called before each line runs, on the runner's thread. A front that
   /// mirrors the windows (the desktop) waits here until it has shown what

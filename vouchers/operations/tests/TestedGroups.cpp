@@ -1,6 +1,10 @@
+#include "dictionary/company/CompanyFiles.h"
 #include "dictionary/pickers/PickerFiles.h"
 #include "dictionary/vouchers/VouchersDictionary.h"
 #include "pickers/tests/PickerFixture.h"
+#include "platform/runtime/base/ExportTable.h"
+#include "vouchers/operations/ApplicationExports.h"
+#include "vouchers/operations/ItemExportExports.h"
 #include "vouchers/operations/PendingVoucherExports.h"
 #include "vouchers/operations/QuantityExports.h"
 #include "vouchers/operations/StateChangeExports.h"
@@ -9,7 +13,8 @@
 namespace kantova::pickers::testing {
 
 // The voucher operations work on the voucher files and their demo rows; the
-// state change also looks up the reasons of the picker family's tables.
+// state change also looks up the reasons of the picker family's tables, and
+// the item export reads the voucher's branch from the company's files.
 std::vector<PickerGroup> testedGroups() {
   auto noExports = [](runtime::ExportTable&) {};
   auto operations = [](runtime::ExportTable& table) {
@@ -17,8 +22,11 @@ std::vector<PickerGroup> testedGroups() {
     vouchers::registerStateChangeExports(table);
     vouchers::registerQuantityExports(table);
     vouchers::registerPendingVoucherExports(table);
+    vouchers::registerItemExportExports(table);
+    vouchers::registerApplicationExports(table);
   };
   return {{registerPickerFiles, noExports, loadPickerDemoData},
+          {company::registerCompanyFiles, noExports, company::loadCompanyDemoData},
           {dictionary::registerVouchersDictionary, operations, dictionary::loadVouchersDictionaryDemoData}};
 }
 

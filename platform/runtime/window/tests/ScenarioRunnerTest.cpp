@@ -14,6 +14,7 @@
 #include "platform/runtime/base/ExportTable.h"
 #include "platform/runtime/lists/QueueRows.h"
 #include "platform/runtime/window/SampleWindows.h"
+#include "platform/runtime/window/Services.h"
 #include "platform/runtime/window/Threads.h"
 
 namespace kantova::runtime {
@@ -109,6 +110,30 @@ expect global Muestra:Respuesta 1
   EXPECT_EQ(status, 0) << out_.str();
   ASSERT_EQ(statements_.size(), 1u);
   EXPECT_EQ(statements_[0], "SELECT 1 FROM RDB$DATABASE");
+}
+
+TEST_F(ScenarioRunnerTest, FileLineAnswersTheNextFileDialogWithAPathOfTheScenarioFolder) {
+  static std::mutex guard;
+  static std::vector<std::string> chosen;
+  exports_.add("PRUEBA:ELEGIRARCHIVO@F", [](const ExportArgs&) {
+    const std::optional<std::string> path = fileDialog({.title = "Elegir Archivo"});
+    std::lock_guard lock(guard);
+    chosen.push_back(path.value_or("(cancelado)"));
+    return std::string();
+  });
+  options_.folder = "/srv/escenarios";
+  const int status = play(R"(file "datos/remito.pdf"
+call PRUEBA:ELEGIRARCHIVO@F
+wait
+file "/tmp/absoluto.jpg"
+call PRUEBA:ELEGIRARCHIVO@F
+wait
+call PRUEBA:ELEGIRARCHIVO@F
+wait
+)");
+  EXPECT_EQ(status, 0) << out_.str();
+  std::lock_guard lock(guard);
+  EXPECT_EQ(chosen, (std::vector<std::string>{"/srv/escenarios/datos/remito.pdf", "/tmp/absoluto.jpg", "(cancelado)"}));
 }
 
 struct FailingScript {

@@ -1,0 +1,204 @@
+// The voucher files' two windows, driven by a scripted user as a person
+// would, beside the plain work they stand on:
+//
+// - "Cbte:Exportar" given a voucher of 10,000 items (the window opens, reads
+//   the voucher and its branch, walks the items and writes one line each,
+//   closes and is answered "Ca&ncelar"), beside writing the same 10,001
+//   lines, built beforehand, with a plain std::ofstream;
+// - "Cbtes_Doc" attaching a file of 3,000,000 bytes to a document and
+//   opening it again (the size check, the whole file into the BLOB, the row
+//   written, the BLOB written to a temporary file), beside one raw file copy
+//   plus one bound UPDATE of the BLOB.
+//
+// Report the ratios of the two pairs. The windows run on a thread of their
+// own, so the times to read are the real ones.
+
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "dictionary/company/CompanyFiles.h"
+#include "dictionary/frame/FrameFiles.h"
+#include "dictionary/frame/HelperFiles.h"
+#include "dictionary/vouchers/VouchersDictionary.h"
+#include "frame/services/XParamClass.h"
+#include "platform/classlib/support/XListasFormatosRecord.h"
+#include "platform/data/dict/SchemaCreator.h"
+#include "platform/data/files/DataTestDatabase.h"
+#include "platform/data/lib/DataLibFiles.h"
+#include "platform/data/lib/Globals.h"
+#include "platform/data/lib/RequestProtocol.h"
+#include "platform/db/Connection.h"
+#include "platform/db/SqlValue.h"
+#include "platform/db/ThreadConnection.h"
+#include "platform/runtime/values/Decimal.h"
+#include "platform/runtime/values/Value.h"
+#include "platform/runtime/window/ScriptedUser.h"
+#include "vouchers/operations/Cbte_Exportar.h"
+#include "vouchers/operations/Cbtes_Doc.h"
+
+namespace {
+
+using namespace kantova;
+namespace fs = std::filesystem;
+
+constexpr int kItems = 10000;
+constexpr runtime::Long kVoucher = 900;
+constexpr std::size_t kFileSize = 3'000'000;
+
+fs::path folder() {
+  static const fs::path path = [] {
+    fs::path p = fs::temp_directory_path() / ("kantova-bench-cbte-" + std::to_string(::getpid()));
+    fs::create_directories(p);
+    return p;
+  }();
+  return path;
+}
+
+// Removed when the program ends.
+struct FolderRemoval {
+  ~FolderRemoval() {
+    std::error_code ignored;
+    fs::current_path(fs::temp_directory_path(), ignored);
+    fs::remove_all(folder(), ignored);
+  }
+} folderRemoval;
+
+runtime::ScriptTimeouts patient() {
+  runtime::ScriptTimeouts timeouts;
+  timeouts.window = timeouts.settle = timeouts.answer = timeouts.call = std::chrono::seconds(120);
+  return timeouts;
+}
+
+void setUp() {
+  static const bool ready = [] {
+    data::registerDataLibFiles();
+    classlib::registerListFormatFile();
+    frame::registerFrameFiles();
+    frame::registerHelperFiles();
+    company::registerCompanyFiles();
+    dictionary::registerVouchersDictionary();
+    db::Connection connection = data::DataTestDatabase::shared().connect();
+    data::SchemaCreator::createAll(connection);
+    company::loadCompanyDemoData(connection);
+    dictionary::loadVouchersDictionaryDemoData(connection);
+    connection.execute(
+        "INSERT INTO CBTES (Id_Trans, Id_Sucursal, Id_Tipo_Cbte, Comprobante_Nro, Id_Cliente, Destinatario, Fecha, "
+        "Imp_Total, Saldo, Id_Estado_Cbte) VALUES (?, 2, 'FB', 900, 3, 'Gómez, Ricardo', '2026-12-01 10:00:00', "
+        "1000, 1000, 1)",
+        {db::SqlValue::integer(kVoucher)});
+    connection.executeDefinition(
+        "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (:I <= " + std::to_string(kItems) +
+        ") DO BEGIN INSERT INTO CBTES_ITEMS (Id_Trans, Item, Id_Producto, Descripcion_Producto, Cantidad, Serie, "
+        "Lote, Fecha_Venc, Precio_Grav, Porc_Iva, Imp_Iva, Imp_Gravado, Imp_Final) VALUES (" +
+        std::to_string(kVoucher) +
+        ", :I, 'PROD' || :I, 'Producto ' || :I || '; \"medida\" estándar', 2, 'S-' || :I, 'L-7', "
+        "'2027-06-30 00:00:00', 82.6446, 21, 34.71, 165.29, 200); I = :I + 1; END END");
+    connection.execute(
+        "INSERT INTO CBTES_DOC (Id_Trans, Item, Descripcion, Fecha, Extension, Extension_Icon) "
+        "VALUES (?, 1, 'Escaneo', '2026-12-01 00:00:00', '', 0)",
+        {db::SqlValue::integer(kVoucher)});
+    fs::current_path(folder());
+    ::setenv("TEMP", folder().c_str(), 1);
+    std::ofstream(folder() / "escaneo.pdf", std::ios::binary) << std::string(kFileSize, '\x25');
+    return true;
+  }();
+  (void)ready;
+}
+
+// The frame's parameters, read on the thread the windows run on.
+void prepareHost(runtime::ScriptedUser& user) {
+  user.runOnHost([] {
+    frame::XPARAM.clear();
+    frame::XPARAM.setInteractive(false);
+    frame::XPARAM.Insert("Idioma", "INTEGER", "bench", runtime::Value("0"));
+    frame::XPARAM.Insert("LockTimeOut", "DECIMAL", "bench", runtime::Value(runtime::Decimal::fromText("0")));
+    frame::XPARAM.Insert("Browse_Alto_Fila", "INTEGER", "bench", runtime::Value("0"));
+    frame::XPARAM.Load();
+    data::GLO.MotorDB = std::string("FIREBIRD");
+  });
+}
+
+void BM_ExportWindow(benchmark::State& state) {
+  setUp();
+  runtime::ScriptedUser user(patient());
+  prepareHost(user);
+  for (auto _ : state) {
+    user.call([] {
+      data::GlobalRequest = 0;
+      vouchers::Cbte_Exportar(std::to_string(kVoucher));
+    });
+    user.answer("Ca&ncelar");
+    user.waitReturn();
+  }
+  state.SetItemsProcessed(state.iterations() * kItems);
+}
+BENCHMARK(BM_ExportWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+
+void BM_ExportPlainStream(benchmark::State& state) {
+  setUp();
+  // The same lines as the window writes, taken from its own file.
+  std::ifstream in(folder() / "QueltoSoft" / "Cbte.csv", std::ios::binary);
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (text.empty()) {
+    state.SkipWithError("run BM_ExportWindow first: it writes the lines this one copies");
+    return;
+  }
+  std::vector<std::string> lines;
+  for (std::size_t from = 0, at; (at = text.find("\r\n", from)) != std::string::npos; from = at + 2)
+    lines.push_back(text.substr(from, at - from));
+  const fs::path target = folder() / "plano.csv";
+  for (auto _ : state) {
+    std::ofstream out(target, std::ios::binary | std::ios::trunc);
+    for (const std::string& line : lines)
+      out << line << "\r\n";
+  }
+  state.SetItemsProcessed(state.iterations() * kItems);
+}
+BENCHMARK(BM_ExportPlainStream)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_AttachAndViewWindow(benchmark::State& state) {
+  setUp();
+  runtime::ScriptedUser user(patient());
+  prepareHost(user);
+  user.call([] {
+    data::GlobalRequest = 0;
+    vouchers::Cbtes_Doc(kVoucher, 0);
+  });
+  user.waitWindow("Documentos Adjuntos de Cbtes");
+  user.row(1);
+  for (auto _ : state) {
+    user.queueFile((folder() / "escaneo.pdf").string());
+    user.press("Adjuntar Documento");
+    user.press("Ver Documento");
+  }
+  user.press("Salir");
+  user.waitReturn();
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kFileSize));
+}
+BENCHMARK(BM_AttachAndViewWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+
+void BM_AttachAndViewRaw(benchmark::State& state) {
+  setUp();
+  db::Connection connection = data::DataTestDatabase::shared().connect();
+  const fs::path source = folder() / "escaneo.pdf";
+  const fs::path copy = folder() / "copia.pdf";
+  for (auto _ : state) {
+    fs::copy_file(source, copy, fs::copy_options::overwrite_existing);
+    std::ifstream in(source, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    connection.execute("UPDATE CBTES_DOC SET Documento = ? WHERE Id_Trans = ? AND Item = 1",
+                       {db::SqlValue::text(bytes), db::SqlValue::integer(kVoucher)});
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kFileSize));
+}
+BENCHMARK(BM_AttachAndViewRaw)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+
+}  // namespace
+
+BENCHMARK_MAIN();

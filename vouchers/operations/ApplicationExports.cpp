@@ -1,0 +1,28 @@
+#include "vouchers/operations/ApplicationExports.h"
+
+#include <mutex>
+#include <string>
+
+#include "platform/runtime/base/ExportTable.h"
+#include "platform/runtime/values/Value.h"
+#include "platform/runtime/window/WindowCatalog.h"
+#include "vouchers/operations/Cbte_Aplicaciones.h"
+
+namespace kantova::vouchers {
+
+namespace {
+
+std::string chainExport(const runtime::ExportArgs& args) {
+  Cbte_Aplicaciones(args.empty() ? 0 : runtime::Value(args[0]).toLong());
+  return {};
+}
+
+}  // namespace
+
+void registerApplicationExports(runtime::ExportTable& table) {
+  static std::once_flag catalogued;
+  std::call_once(catalogued, [] { runtime::WindowCatalog::add(applicationChainWindow()); });
+  table.add("CBTE:APLICACIONES@Fl", chainExport);
+}
+
+}  // namespace kantova::vouchers
