@@ -106,13 +106,15 @@ public:
     return node;
   }
 
-  // Every row below `parent` that is not hidden, and what those hold,
-  // depth first; a hidden row hides what it holds too.
-  void addBelow(Long parent, MenuTreeQueue& tree) const {
+  // Marks every row below `parent` that is not hidden, and what those hold;
+  // a hidden row hides what it holds too. Each row is visited once, so
+  // parents in a circle end the walk.
+  std::vector<bool> below(Long parent) const {
     if (children_.empty()) indexChildren();
-    std::vector<Long> pending{parent};
+    std::vector<bool> marked(menu_.size(), false);
     std::vector<bool> visited(menu_.size(), false);
     if (const auto root = byControl_.find(parent); root != byControl_.end()) visited[root->second] = true;
+    std::vector<Long> pending{parent};
     while (!pending.empty()) {
       const Long current = pending.back();
       pending.pop_back();
@@ -121,12 +123,12 @@ public:
       for (std::size_t i : found->second) {
         if (visited[i]) continue;
         visited[i] = true;
-        const MenuEntry& row = menu_[i];
-        if (row.Oculto == 1) continue;
-        pending.push_back(row.Nro_Control);
-        if (std::optional<MenuTreeNode> n = node(row)) tree.push_back(std::move(*n));
+        if (menu_[i].Oculto == 1) continue;
+        marked[i] = true;
+        pending.push_back(menu_[i].Nro_Control);
       }
     }
+    return marked;
   }
 
 private:
@@ -139,15 +141,20 @@ private:
   mutable std::unordered_map<Long, std::vector<std::size_t>> children_;
 };
 
-void sortDescending(MenuTreeQueue& tree) {
-  std::stable_sort(tree.begin(), tree.end(),
-                   [](const MenuTreeNode& a, const MenuTreeNode& b) { return a.NRO_CONTROL > b.NRO_CONTROL; });
+bool descending(const MenuEntry& a, const MenuEntry& b) { return a.Nro_Control > b.Nro_Control; }
+
+// The rows in descending control number. The host publishes them so; only
+// another order costs a sort.
+const std::vector<MenuEntry>& inDescendingOrder(const std::vector<MenuEntry>& menu, std::vector<MenuEntry>& sorted) {
+  if (std::is_sorted(menu.begin(), menu.end(), descending)) return menu;
+  sorted = menu;
+  std::stable_sort(sorted.begin(), sorted.end(), descending);
+  return sorted;
 }
 
 std::vector<MenuEntry> menuDescending() {
   std::vector<MenuEntry> menu = data::Q_MENU.rows();
-  std::stable_sort(menu.begin(), menu.end(),
-                   [](const MenuEntry& a, const MenuEntry& b) { return a.Nro_Control > b.Nro_Control; });
+  if (!std::is_sorted(menu.begin(), menu.end(), descending)) std::stable_sort(menu.begin(), menu.end(), descending);
   return menu;
 }
 
@@ -160,32 +167,42 @@ std::string menuRowText(std::string_view descripcion) {
 }
 
 MenuTreeQueue wholeMenuTree(const std::vector<MenuEntry>& menu) {
-  const MenuIndex index(menu);
+  std::vector<MenuEntry> sorted;
+  const std::vector<MenuEntry>& rows = inDescendingOrder(menu, sorted);
+  const MenuIndex index(rows);
   MenuTreeQueue tree;
-  tree.reserve(menu.size());
-  for (const MenuEntry& row : menu) {
+  tree.reserve(rows.size());
+  for (const MenuEntry& row : rows) {
     if (row.Oculto == 1) continue;
     if (std::optional<MenuTreeNode> node = index.node(row)) tree.push_back(std::move(*node));
   }
-  sortDescending(tree);
   return tree;
 }
 
 std::optional<MenuTreeQueue> menuSubtree(const std::vector<MenuEntry>& menu, Long control) {
-  const MenuIndex index(menu);
-  const MenuEntry* root = index.find(control);
-  if (!root) return std::nullopt;
+  std::vector<MenuEntry> sorted;
+  const std::vector<MenuEntry>& rows = inDescendingOrder(menu, sorted);
+  const MenuIndex index(rows);
+  if (!index.find(control)) return std::nullopt;
+  // The marked rows taken in the menu's descending order come out in the
+  // tree's order without a sort of their own.
+  const std::vector<bool> marked = index.below(control);
   MenuTreeQueue tree;
-  MenuTreeNode top;
-  top.DESCRIPCION = menuRowText(root->Descripcion);
-  top.DESCRIP_UPPER = runtime::upper(runtime::clip(top.DESCRIPCION));
-  top.ICONO = MenuTreeNode::MenuIcon;
-  top.NIVEL = 1;
-  top.NRO_CONTROL = root->Nro_Control;
-  top.TIPO = runtime::toShort(root->Tipo);
-  tree.push_back(std::move(top));
-  index.addBelow(control, tree);
-  sortDescending(tree);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const MenuEntry& row = rows[i];
+    if (row.Nro_Control == control) {
+      MenuTreeNode top;
+      top.DESCRIPCION = menuRowText(row.Descripcion);
+      top.DESCRIP_UPPER = runtime::upper(runtime::clip(top.DESCRIPCION));
+      top.ICONO = MenuTreeNode::MenuIcon;
+      top.NIVEL = 1;
+      top.NRO_CONTROL = row.Nro_Control;
+      top.TIPO = runtime::toShort(row.Tipo);
+      tree.push_back(std::move(top));
+    } else if (marked[i]) {
+      if (std::optional<MenuTreeNode> node = index.node(row)) tree.push_back(std::move(*node));
+    }
+  }
   return tree;
 }
 
