@@ -12,6 +12,7 @@
 #include "shell/BarraHerrFavoritos.h"
 #include "shell/CALL_DLL.h"
 #include "shell/Menu_Area.h"
+#include "shell/NavBarra_Erp.h"
 
 namespace kantova::shell {
 
@@ -55,6 +56,12 @@ std::string borrarExport(const runtime::ExportArgs& args) {
 }
 std::string altoExport(const runtime::ExportArgs&) { return std::to_string(BARRAHERR_ALTO()); }
 
+// The navigation bar.
+std::string navBarraExport(const runtime::ExportArgs&) {
+  NavBarra_Erp();
+  return {};
+}
+
 template <std::size_t... Index>
 void addAreaMenus(runtime::ExportTable& table, std::index_sequence<Index...>) {
   (table.add(kAreaMenus[Index].exportName, areaMenuExport<Index>), ...);
@@ -71,6 +78,7 @@ void registerShellExports(runtime::ExportTable& table) {
   table.add("BARRAHERR:AGREGAR@Fssb", agregarExport);
   table.add("BARRAHERR:BORRAR@Fs", borrarExport);
   table.add("BARRAHERR:ALTO@F", altoExport);
+  table.add("NAVBARRA:ERP@F", navBarraExport);
   runtime::DynamicCall::setLibraryMap(
       [](const std::string& name) { return data::GETXSYS("Librerias", name); });
 }

@@ -329,6 +329,8 @@ std::shared_ptr<const WindowSnapshot> WindowImpl::snapshot() const {
   snap->status = status;
   snap->at = at;
   snap->statusZones = statusZones;
+  snap->dock = dock;
+  snap->minimized = minimized;
   snap->controls.reserve(controls.size());
   for (const auto& control : controls) {
     ControlSnapshot c;
@@ -1060,6 +1062,11 @@ void Window::setStatus(int zone, std::string text) {
     impl_->status.resize(zone);
   impl_->status[zone - 1] = std::move(text);
 }
+
+void Window::setDock(int dock) { impl_->dock = dock; }
+int Window::dock() const { return impl_->dock; }
+void Window::setMinimized(bool minimized) { impl_->minimized = minimized; }
+bool Window::minimized() const { return impl_->minimized; }
 
 std::string Window::status(int zone) const {
   if (zone < 1 || static_cast<std::size_t>(zone) > impl_->status.size())

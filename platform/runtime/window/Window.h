@@ -134,6 +134,18 @@ public:
   void setStatus(int zone, std::string text);
   std::string status(int zone) const;
 
+  // Tool windows.
+
+  /// Where a tool window is docked at the edge of the application frame: 0
+  /// floating, then the runtime's dock values 1 left, 2 top, 4 right, 8
+  /// bottom. Drivers read it from the snapshot.
+  void setDock(int dock);
+  int dock() const;
+  /// A minimised window stays open but is not shown; restore() shows it again.
+  void setMinimized(bool minimized);
+  bool minimized() const;
+  void restore() { setMinimized(false); }
+
 private:
   // A plain pointer rather than a smart one keeps <memory> out of a header
   // that every window includes.

@@ -79,6 +79,8 @@ public:
   Rect at;                       ///< As described, for drivers that draw the window.
   std::vector<int> statusZones;  ///< Widths of the status bar's zones, as described.
   int timer = 0;
+  int dock = 0;            ///< Docking edge of a tool window; 0 floating.
+  bool minimized = false;
   std::optional<Clock::time_point> nextTimer;
   std::vector<std::unique_ptr<Control>> controls;  ///< In control order.
 
