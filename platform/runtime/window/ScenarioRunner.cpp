@@ -161,6 +161,13 @@ void validate(Step& step, const ScenarioOptions& options) {
     const int button = step.args.size() > 1 ? keys::parse(step.args[1].text) : keys::MouseLeft;
     if (button != keys::MouseLeft && button != keys::MouseRight)
       throw ParseError("popup elige con MouseLeft o MouseRight, no " + step.args[1].text);
+  } else if (c == "file") {
+    // The path a file dialog answers, relative to the scenario's folder, so
+    // that a scenario can bring its own files.
+    expectCount(step, 1, 1, "file \"ARCHIVO\"");
+    const std::string& name = step.args[0].text;
+    if (!name.empty() && name[0] != '/' && !options.folder.empty())
+      step.args[0].text = options.folder + "/" + name;
   } else if (c == "window" || c == "press" || c == "answer") {
     expectCount(step, 1, 1, (c + " \"TEXTO\"").c_str());
   } else if (c == "type") {
@@ -278,6 +285,8 @@ public:
       return user_.answer(a[0].text);
     if (c == "popup")
       return user_.queuePopup(a[0].text, a.size() > 1 ? keys::parse(a[1].text) : keys::MouseLeft);
+    if (c == "file")
+      return user_.queueFile(a[0].text);
     return expect(step);
   }
 
