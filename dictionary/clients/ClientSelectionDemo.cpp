@@ -256,6 +256,12 @@ void loadVouchers(db::Connection& connection) {
               "90000, 74380.17, 74380.17, 15619.83, 90000, 0, 21)",
               "(4104, 1, 'PILETA', 119, 1, 2, 'Pileta noviembre 2026', 1, 1, 'A', '2026-11-01', 24200, 20000, "
               "20000, 4200, 24200, 0, 21)"});
+  // What the two owed invoices leave in their clients' accounts.
+  insertRows(connection,
+             "INSERT INTO CLIENTES_CTACTE (Id_Trans, Nro_Cuota, Id_Cliente, Fecha, Fecha_Vence, Descripcion, Importe, "
+             "Saldo, Id_Estado_Cbte, Id_Moneda)",
+             {"(4101, 1, 118, '2026-11-01', '2026-12-01', 'FA A 0001-00004101', 12100, 12100, 1, 'PES')",
+              "(4104, 1, 119, '2026-11-02', '2026-12-02', 'FA A 0001-00004104', 24200, 24200, 1, 'PES')"});
 }
 
 }  // namespace
