@@ -186,17 +186,15 @@ void loadCodeRows(db::Connection& connection) {
   insertRows(connection, "INSERT INTO CLIENTES_ESTADOS (ID_ESTADO_CLIENTE, DESCRIPCION)", {"(6, 'Pendiente de Aprobación')"});
   insertRows(connection, "INSERT INTO CLIENTES_PROMOTORES (Id_Promotor, Descripcion)", {"('C3', 'Agente Carla Ortiz')"});
   insertRows(connection, "INSERT INTO CLIENTES_RELACIONES (ID_CLI_RELAC, DESCRIPCION)", {"(7, 'Integrante del Grupo')"});
-  insertRows(connection, "INSERT INTO CLIENTES_VENC_TIPOS (ID_TIPO_VENC, DESCRIPCION)",
-             {"('APTO', 'Apto Médico')", "('CARN', 'Carnet de Conductor')"});
   // Juan Pérez's user works for sellers 1 and 12.
   insertRows(connection, "INSERT INTO VENDEDORES_USUARIOS (Id_Usuario, Id_Vendedor)", {"(1, '1')", "(1, '12')"});
 }
 
 void loadClientRows(db::Connection& connection) {
   insertRows(connection, "INSERT INTO CLIENTES_VENC (Id_Venc, Id_Cliente, Id_Tipo_Venc, Fecha, Descripcion, Importe)",
-             {"(1, 101, 'APTO', '2026-12-31 00:00:00', 'Apto médico anual', 0)",
-              "(2, 102, 'APTO', '2026-03-31 00:00:00', 'Apto médico anual', 0)",
-              "(3, 105, 'CARN', '2027-05-30 00:00:00', 'Licencia de conducir', 0)",
+             {"(1, 101, 'SEM', '2026-12-31 00:00:00', 'Apto médico semestral', 0)",
+              "(2, 102, 'SEM', '2026-03-31 00:00:00', 'Apto médico semestral', 0)",
+              "(3, 105, 'ANU', '2027-05-30 00:00:00', 'Licencia de conducir', 0)",
               "(4, 110, 'MEN', '2026-12-10 00:00:00', 'Cuota mensual', 15000)",
               "(5, 114, 'ANU', '2027-02-14 00:00:00', 'Renovación anual del grupo', 90000)"});
   insertRows(connection, "INSERT INTO CLIENTES_FORM (Id_Cliente, Id_Form, Orden, Fecha, Nota)",

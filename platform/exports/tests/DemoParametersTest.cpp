@@ -198,7 +198,7 @@ TEST(DemoParametersTest, TheSharedTablesHoldTheirDemoRows) {
       {"SELECT COUNT(*) FROM CLIENTES CliSinGru WHERE CliSinGru.Id_Cliente_Ref = 114 AND CliSinGru.Activo = 1",
        "2"},
       {"SELECT COUNT(*) FROM CLIENTES cli WHERE exists(select 1 from  Clientes_Venc c   where cli.Id_Cliente = "
-       "c.Id_Cliente  and c.Id_Tipo_Venc = 'APTO' AND c.Fecha >= '2026-01-01')", "2"},
+       "c.Id_Cliente  and c.Id_Tipo_Venc = 'SEM' AND c.Fecha >= '2026-01-01')", "2"},
       {"SELECT COUNT(*) FROM CLIENTES cli WHERE exists(select 1 from  Clientes_Form c   where cli.Id_Cliente = "
        "c.Id_Cliente  and c.Id_Form = 'FICHA' )", "2"},
       {"SELECT COUNT(DISTINCT Id_Cliente) FROM CONTRATOS WHERE Id_Cliente BETWEEN 101 AND 130", "7"},
