@@ -96,7 +96,7 @@ void createDatabase() {
   const char* sql =
       "INSERT INTO CLIENTES (Id_Cliente, Razon_Social, Nombre_Fantasia, Direccion, Direccion_Cob, "
       "Telefono, "
-      "Tel_Movil, Id_Cliente_Externo, Id_Tipo_Cli, Fecha_Nac_D, Credencial_Nro, Doc_Nro, Activo, "
+      "Tel_Movil, Id_Cliente_Externo, Id_Tipo_Cli, Fecha_Nac, Credencial_Nro, Doc_Nro, Activo, "
       "Id_Cliente_Ref, "
       "Id_Unid_Negocio, Fecha_Alta) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?)";
   connection.begin();
@@ -186,7 +186,7 @@ const TabQuery kTabs[] = {
     {8, "Direccion, Id_Cliente", "Activo = 1"},
     {9, "Direccion_Cob, Id_Cliente", "Activo = 1"},
     {10, "Tel_Movil, Razon_Social, Id_Cliente", "Activo = 1"},
-    {11, "Fecha_Nac_D, Id_Cliente", "1 = 1"},
+    {11, "Fecha_Nac, Id_Cliente", "1 = 1"},
     {12, "Credencial_Nro, Id_Cliente", "1 = 1"},
     {13, "Doc_Nro, Id_Cliente", "1 = 1"},
 };

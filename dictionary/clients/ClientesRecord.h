@@ -36,6 +36,7 @@ class ClientesRecord : public data::Record {
   data::CStringField Sexo{this, "Sexo", 2};
   data::CStringField Estado_Civil{this, "Estado_Civil", 2};
   data::DateField Fecha_Nac_D{this, "Fecha_Nac_D"};
+  data::TimeField Fecha_Nac_T{this, "Fecha_Nac_T"};
   data::CStringField Id_Nacionalidad{this, "Id_Nacionalidad", 4};
   data::ShortField Id_Cli_Relac{this, "Id_Cli_Relac"};
   data::CStringField Id_Tipo_Doc{this, "Id_Tipo_Doc", 4};
@@ -169,6 +170,7 @@ class ClientesRecord : public data::Record {
   data::TimeField Credencial_Entrega_T{this, "Credencial_Entrega_T"};
   data::CStringField Carpeta{this, "Carpeta", 256};
   data::DateField Ult_Cuota_Paga_D{this, "Ult_Cuota_Paga_D"};
+  data::TimeField Ult_Cuota_Paga_T{this, "Ult_Cuota_Paga_T"};
 
   data::Key PORID{this, "PORID", {Id_Cliente}, data::Key::Primary};
   data::Key PORIDEXT{this, "PORIDEXT", {Id_Cliente_Externo, Id_Cliente}};

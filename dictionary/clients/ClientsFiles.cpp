@@ -6,6 +6,7 @@
 
 #include "dictionary/clients/ClientesAdherentesRecord.h"
 #include "dictionary/clients/ClientesEstadosRecord.h"
+#include "dictionary/clients/ClientesFormRecord.h"
 #include "dictionary/clients/ClientesFotosRecord.h"
 #include "dictionary/clients/ClientesHdRecord.h"
 #include "dictionary/clients/ClientesHistRecord.h"
@@ -19,6 +20,7 @@
 #include "dictionary/clients/ClientesSucRecord.h"
 #include "dictionary/clients/ClientesTiposRecord.h"
 #include "dictionary/clients/ClientesTitularesRecord.h"
+#include "dictionary/clients/ClientesVencRecord.h"
 #include "dictionary/clients/ClientesVencTiposRecord.h"
 #include "dictionary/clients/ClientesVendRecord.h"
 #include "dictionary/clients/EstadosMotivosRecord.h"
@@ -93,7 +95,7 @@ void loadClients(db::Connection& connection) {
       "Nombre, Sexo, "
       "Id_Tipo_Doc, Doc_Nro, Cuit, Id_Iva, Direccion, Direccion_Cob, Telefono, Tel_Movil, "
       "Id_Cliente_Externo, "
-      "Id_Tipo_Cli, Id_Estado_Cliente, Fecha_Nac_D, Credencial_Nro, Activo, Id_Cliente_Ref, "
+      "Id_Tipo_Cli, Id_Estado_Cliente, Fecha_Nac, Credencial_Nro, Activo, Id_Cliente_Ref, "
       "Id_Cliente_Grupo, "
       "Id_Unid_Negocio, Id_Promotor, Id_Pais, Id_Provincia, Id_Localidad, Fecha_Alta, Mercado)",
       {"(1, 'F', 'Consumidor Final', '', '', '', 'N', 'DNI', 0, '', 'CF', '', '', '', '', 'CF', 6, "
@@ -245,6 +247,9 @@ void registerClientsFiles() {
          {&CLIENTES_ESTADOS, &CLIENTES_TIPOS, &CLIENTES_TIPOS2, &CLIENTES_TIPOS3,
           &CLIENTES_VENC_TIPOS, &CLIENTES_RELACIONES, &CLIENTES_RELACIONES2, &ESTADOS_MOTIVOS,
           &CLIENTES_PROMOTORES})
+      data::FileRegistry::add(*file);
+    // The due dates and the issued forms the client selector looks into.
+    for (const data::FileDecl* file : {&CLIENTES_VENC, &CLIENTES_FORM})
       data::FileRegistry::add(*file);
   });
 }

@@ -9,6 +9,7 @@
 #include "dictionary/people/EmpleadosRecord.h"
 #include "dictionary/people/TabPlanosRecord.h"
 #include "dictionary/people/VendedoresRecord.h"
+#include "dictionary/people/VendedoresUsuariosRecord.h"
 #include "platform/data/dict/FileRegistry.h"
 #include "platform/data/files/DemoRowWriter.h"
 #include "platform/db/Connection.h"
@@ -20,6 +21,7 @@ void registerPeopleFiles() {
   std::call_once(once, [] {
     for (const data::FileDecl* file : {&data::VENDEDORES, &data::VENDEDORES2, &data::VENDEDORES3, &TAB_PLANOS, &EMPLEADOS_ESTADOS, &EMPLEADOS, &CRM_CAMPANIAS})
       data::FileRegistry::add(*file);
+    data::FileRegistry::add(data::VENDEDORES_USUARIOS);
   });
 }
 

@@ -17,6 +17,7 @@
 #include "dictionary/providers/ProvidersFiles.h"
 #include "clients/pickers/ClientPickerExports.h"
 #include "contracts/pickers/ContractPickerExports.h"
+#include "clients/selection/ClientSelectionExports.h"
 #include "clients/form/ClientFormExports.h"
 #include "dictionary/clients/ClientsFiles.h"
 
@@ -40,6 +41,7 @@
 #include "dictionary/contracts/ContractsDictionary.h"
 #include "dictionary/treasury/TreasuryDictionary.h"
 #include "dictionary/clients/ClientFormDemo.h"
+#include "dictionary/clients/ClientSelectionDemo.h"
 #include "dictionary/frame/FrameDemoData.h"
 #include "frame/services/FrameExports.h"
 #include "frame/window/FrameSample.h"
@@ -91,6 +93,7 @@ kantova::runtime::ExportTable buildExportTable() {
   kantova::pickers::registerProvidersExports(table);
   kantova::clients::registerClientPickerExports(table);
   kantova::contracts::registerContractPickerExports(table);
+  kantova::clients::registerClientSelectionExports(table);
   kantova::vouchers::registerConditionLotExports(table);
   kantova::clients::registerClientFormExports(table);
   kantova::accounting::registerAccountingExports(table);
@@ -162,6 +165,7 @@ void kantova::loadLibraryDemoData(db::Connection& connection) {
   dictionary::loadTreasuryDictionaryDemoData(connection);
   dictionary::loadContractsDictionaryDemoData(connection);
   clients::loadClientFormDemoData(connection);
+  clients::loadClientSelectionDemoData(connection);
 }
 
 extern "C" const void* kantova_export_table() {

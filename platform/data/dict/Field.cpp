@@ -20,7 +20,7 @@ std::string Field::label() const {
 
 std::string Field::columnName() const {
   std::string name = name_;
-  if (partner_ != nullptr) name.resize(name.size() - 2);  // "<stem>_D" or "<stem>_T"
+  if (partner_ != nullptr) name.resize(name.size() - 2);  // "<stem>_D", "<stem>_T" or "<stem>_H"
   return name;
 }
 

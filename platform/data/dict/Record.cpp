@@ -24,8 +24,10 @@ void Record::addField(Field* field) {
   field->index_ = static_cast<int>(fields_.size());
   // A TIME field "<stem>_T" right after a DATE field "<stem>_D" is the time
   // half of a date-and-time pair; both are stored in one TIMESTAMP column.
+  // A few files name the time half "<stem>_H" (hour) instead.
   std::string_view name = field->name();
-  if (field->kind() == FieldKind::Time && !fields_.empty() && (endsWith(name, "_T") || endsWith(name, "_t"))) {
+  if (field->kind() == FieldKind::Time && !fields_.empty() &&
+      (endsWith(name, "_T") || endsWith(name, "_t") || endsWith(name, "_H") || endsWith(name, "_h"))) {
     Field* previous = fields_.back();
     std::string_view previousName = previous->name();
     if (previous->kind() == FieldKind::Date && previous->partner_ == nullptr && previousName.size() == name.size() &&

@@ -83,6 +83,16 @@ TEST(DemoParametersTest, EveryParameterTheWindowsReadIsInTheDemoDatabase) {
       {"Cli_Pregunt_Foto", "INTEGER", "0"},
       {"Id_Email_Cli_Alta", "INTEGER", "0"},
       {"Cli_Baja_Tit", "INTEGER", "0"},
+      // The client selection and the other client forms: every option off.
+      {"Cli_Foto_Formato", "INTEGER", "0"},
+      {"Grab_cod_ant_doc", "INTEGER", "0"},
+      {"Vend_Filtrar_Cli", "INTEGER", "0"},
+      {"CRM_Tipo_Sms", "INTEGER", "0"},
+      {"CRM_Mot_Sms", "INTEGER", "0"},
+      {"CRM_SubMot_Sms", "INTEGER", "0"},
+      {"CRM_Obj_Sms", "INTEGER", "0"},
+      {"Cli_Tipo_Camb_SP", "STRING", ""},
+      {"QP_Web", "STRING", ""},
   };
   for (const auto& p : parameters) {
     const db::QueryResult rows = connection.query(
@@ -166,6 +176,37 @@ TEST(DemoParametersTest, TheSharedTablesHoldTheirDemoRows) {
        "C.Id_Cliente)", "0"},
       {"SELECT COUNT(*) FROM CBTES C, CLIENTES X WHERE X.Id_Cliente = C.Id_Cliente AND C.Destinatario <> "
        "X.Razon_Social", "0"},
+      // The clients of the selection windows (101 to 130): birthdays in every
+      // month, three markets, three zones, the eleven streets, e-mails with
+      // and without "@", two without a last paid instalment, three with the
+      // app, a holder with three members, due dates, issued forms,
+      // contracts, and the columns the selector's conditions name.
+      {"SELECT COUNT(*) FROM CLIENTES WHERE Id_Cliente BETWEEN 101 AND 130", "30"},
+      {"SELECT COUNT(DISTINCT EXTRACT(MONTH FROM Fecha_Nac)) FROM CLIENTES WHERE Id_Cliente BETWEEN 101 AND 130",
+       "12"},
+      {"SELECT COUNT(DISTINCT Mercado) FROM CLIENTES WHERE Id_Cliente BETWEEN 101 AND 130", "3"},
+      {"SELECT COUNT(DISTINCT Id_Zona) FROM CLIENTES WHERE Id_Cliente BETWEEN 101 AND 130", "3"},
+      {"SELECT COUNT(DISTINCT cli.Id_Calle) FROM CLIENTES cli, TAB_CALLES c WHERE c.Id_Calle = cli.Id_Calle AND "
+       "c.Nombre = cli.Calle_Descrip AND cli.Id_Cliente BETWEEN 101 AND 130", "11"},
+      {"SELECT COUNT(*) FROM CLIENTES cli WHERE cli.Email <> '' AND cli.Email NOT LIKE ('%@%') AND "
+       "cli.Id_Cliente BETWEEN 101 AND 130", "2"},
+      {"SELECT COUNT(*) FROM CLIENTES cli WHERE cli.Ult_Cuota_Paga IS NULL AND cli.Id_Cliente BETWEEN 101 AND 130",
+       "2"},
+      {"SELECT COUNT(*) FROM CLIENTES cli WHERE cli.Fecha_App IS NOT NULL AND cli.Id_Cliente BETWEEN 101 AND 130",
+       "3"},
+      {"SELECT COUNT(*) FROM CLIENTES cli WHERE cli.Fecha_Baja IS NOT NULL AND cli.Fecha_Modif IS NOT NULL AND "
+       "cli.Fecha_Alta IS NOT NULL AND cli.Activo = 0 AND cli.Id_Cliente BETWEEN 101 AND 130", "5"},
+      {"SELECT COUNT(*) FROM CLIENTES CliSinGru WHERE CliSinGru.Id_Cliente_Ref = 114 AND CliSinGru.Activo = 1",
+       "2"},
+      {"SELECT COUNT(*) FROM CLIENTES cli WHERE exists(select 1 from  Clientes_Venc c   where cli.Id_Cliente = "
+       "c.Id_Cliente  and c.Id_Tipo_Venc = 'SEM' AND c.Fecha >= '2026-01-01')", "2"},
+      {"SELECT COUNT(*) FROM CLIENTES cli WHERE exists(select 1 from  Clientes_Form c   where cli.Id_Cliente = "
+       "c.Id_Cliente  and c.Id_Form = 'FICHA' )", "2"},
+      {"SELECT COUNT(DISTINCT Id_Cliente) FROM CONTRATOS WHERE Id_Cliente BETWEEN 101 AND 130", "7"},
+      {"SELECT COUNT(*) FROM CBTES WHERE Id_Cliente BETWEEN 101 AND 130 AND Saldo > 0", "2"},
+      {"SELECT COUNT(*) FROM CBTES WHERE Id_Cliente BETWEEN 101 AND 130 AND Saldo = 0", "2"},
+      {"SELECT COUNT(*) FROM Vendedores_Usuarios WHERE Id_Usuario = 1", "2"},
+      {"SELECT COUNT(*) FROM CLIENTES_TIPOS WHERE Flag_Restric = 1 AND Restric_Sexo <> '' AND Edad_Min > 0", "1"},
   };
   for (const auto& c : cases) {
     const std::string value = connection.queryValue(c.query).value_or("");

@@ -254,6 +254,41 @@ TEST_F(ScenarioRunnerTest, CallsPassEveryArgumentOfTheSignatureAndQueuesFromAFil
   std::filesystem::remove_all(folder);
 }
 
+// What the file dialog of the last call answered; "cancelado" when it was
+// cancelled.
+std::string dialogAnswer;
+
+std::string askForFile(const ExportArgs&) {
+  const std::optional<std::string> chosen = fileDialog({.title = "Elegir Archivo"});
+  std::lock_guard lock(receivedMutex);
+  dialogAnswer = chosen ? *chosen : "cancelado";
+  return {};
+}
+
+// A scenario brings its files beside it: a relative path is the scenario's
+// folder's, an absolute one stays, and a dialog no line answers is cancelled.
+TEST_F(ScenarioRunnerTest, FileLinesAnswerTheNextFileDialog) {
+  exports_.add("PRUEBA:ARCHIVO@F", askForFile);
+  options_.folder = "/carpeta/del/escenario";
+  const struct {
+    const char* script;
+    const char* answer;
+  } cases[] = {
+      {"file \"lista.txt\"\ncall PRUEBA:ARCHIVO@F\nwait\n", "/carpeta/del/escenario/lista.txt"},
+      {"file \"/otra/lista.txt\"\ncall PRUEBA:ARCHIVO@F\nwait\n", "/otra/lista.txt"},
+      {"call PRUEBA:ARCHIVO@F\nwait\n", "cancelado"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.script);
+    ASSERT_EQ(play(c.script), 0) << out_.str();
+    std::lock_guard lock(receivedMutex);
+    EXPECT_EQ(dialogAnswer, c.answer);
+  }
+  out_.str("");
+  EXPECT_EQ(play("file\n"), 1);
+  EXPECT_NE(out_.str().find("file \"RUTA\""), std::string::npos) << out_.str();
+}
+
 // A folder opens as a stream that reads nothing; it must not pass as an
 // empty scenario that held.
 TEST_F(ScenarioRunnerTest, AFolderIsNotAScenario) {

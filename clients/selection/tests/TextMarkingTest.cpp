@@ -1,0 +1,221 @@
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "clients/selection/Clientes_Marcar_TagFile_Text.h"
+#include "clients/selection/Clientes_Marcar_Text.h"
+#include "platform/data/lib/Globals.h"
+#include "platform/data/lib/MemoryTags.h"
+#include "platform/data/lib/SecurityClass.h"
+#include "platform/db/Connection.h"
+#include "platform/db/SqlValue.h"
+#include "platform/db/ThreadConnection.h"
+#include "platform/runtime/values/Text.h"
+#include "platform/runtime/window/WindowSnapshot.h"
+#include "pickers/tests/PickerFixture.h"
+
+namespace kantova::clients {
+namespace {
+
+using db::SqlValue;
+
+constexpr runtime::Long kClients = 400;
+constexpr const char* kCaption = "Marcar Clientes desde Archivo de Texto";
+
+db::Connection& connection() { return db::ThreadConnection::get(); }
+
+// One of the two windows: how to open it and how to read its store.
+struct Store {
+  const char* name;
+  void (*open)();
+  bool (*marked)(runtime::Long client);
+  void (*empty)();
+};
+
+bool markedInMemory(runtime::Long client) { return data::GETTAG_PTRM(kClients, client) != 0; }
+void emptyMemory() { data::NEWTAG_PTRM(kClients); }
+
+// Read by SQL, whoever the window's user is.
+bool markedInTagFile(runtime::Long client) {
+  const db::SqlCell count = connection().queryValue(
+      "SELECT COUNT(*) FROM TAGFILE_ WHERE TIPO = ? AND PUNTERO = ?",
+      {SqlValue::integer(kClients), SqlValue::integer(client)});
+  return count && *count != "0";
+}
+void emptyTagFile() { connection().execute("DELETE FROM TAGFILE_ WHERE TIPO = 400"); }
+
+const Store kMemory{"memoria", Clientes_Marcar_Text, markedInMemory, emptyMemory};
+const Store kTagFile{"archivo de marcas", Clientes_Marcar_TagFile_Text, markedInTagFile, emptyTagFile};
+
+class TextMarkingTest : public pickers::testing::PickerTest {
+ protected:
+  void SetUp() override {
+    PickerTest::SetUp();
+    data::Security.setUser(1, "Administrador");
+    for (const Store* store : {&kMemory, &kTagFile})
+      store->empty();
+    connection().execute("DELETE FROM SEG_USUARIOS_VAR");
+  }
+
+  void TearDown() override {
+    for (const std::string& definition : cleanup_)
+      connection().executeDefinition(definition);
+    for (const std::string& file : files_)
+      std::filesystem::remove(file);
+    data::Security.setUser(-1, "");
+  }
+
+  std::string writeFile(const std::string& text) {
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("kantova-marcar-" + std::to_string(::getpid()) + "-" +
+                               std::to_string(files_.size()) + ".txt"))
+                                 .string();
+    std::ofstream(path, std::ios::binary) << text;
+    files_.push_back(path);
+    return path;
+  }
+
+  void open(const Store& store) {
+    callWith(0, store.open);
+    user_.waitWindow(kCaption);
+  }
+
+  /// Presses "Marcar" or "DesMarcar" on the file and gives the message the
+  /// run ends with, answered.
+  runtime::MessageRequest run(const std::string& path, const char* button) {
+    user_.type("?LOC:ARCH", path);
+    user_.press(button);
+    const runtime::MessageRequest shown = user_.message();
+    user_.answer("&Aceptar");
+    return shown;
+  }
+
+  void close() {
+    user_.press("?CLOSE");
+    response();
+  }
+
+  std::vector<std::string> cleanup_;
+  std::vector<std::string> files_;
+};
+
+TEST_F(TextMarkingTest, BothWindowsMarkAndUnmarkEveryLineWhoseClientExists) {
+  for (const Store* store : {&kMemory, &kTagFile}) {
+    SCOPED_TRACE(store->name);
+    store->empty();
+    open(*store);
+    // 15 twice counts twice; 99999 is no client.
+    const runtime::MessageRequest marked = run(writeFile("15\n15\n99999\n3\n"), "?MARCAR");
+    EXPECT_EQ(marked.text, "Se marcaron 3 registros.");
+    EXPECT_EQ(marked.title, "Resultado");
+    EXPECT_EQ(marked.icon, runtime::MessageIcon::Exclamation);
+    EXPECT_TRUE(store->marked(15));
+    EXPECT_TRUE(store->marked(3));
+    EXPECT_FALSE(store->marked(99999));
+    EXPECT_EQ(runtime::clip(data::GLO.ARCHIVOASCII.get()), files_.back());
+    // Unmarking counts the clients that exist, marked or not.
+    EXPECT_EQ(run(writeFile("15\n7\n"), "?DESMARCAR").text, "Se desmarcaron 2 registros.");
+    EXPECT_FALSE(store->marked(15));
+    EXPECT_TRUE(store->marked(3));
+    EXPECT_EQ(run(writeFile(""), "?MARCAR").text, "Se marcaron 0 registros.");
+    close();
+  }
+}
+
+TEST_F(TextMarkingTest, OnlyTheTagFileWindowMarksOldCodesAndRemembersTheChoicePerUser) {
+  open(kMemory);
+  EXPECT_EQ(user_.current().find("?STRING1")->label, "Formato: una linea por cada codigo de cliente.");
+  EXPECT_FALSE(user_.current().find("?LOC:FORMATO"));
+  // In the in-memory window a line is always a client number.
+  EXPECT_EQ(run(writeFile("S-0015\n"), "?MARCAR").text, "Se marcaron 0 registros.");
+  close();
+
+  open(kTagFile);
+  EXPECT_EQ(user_.current().find("?STRING1")->label, "Formato: una línea por cada cliente.");
+  EXPECT_EQ(user_.value("?LOC:FORMATO"), "1");
+  user_.press("?LOC:FORMATO:RADIO2");
+  EXPECT_EQ(run(writeFile("S-0015\nS-9999\n15\n"), "?MARCAR").text, "Se marcaron 1 registros.");
+  EXPECT_TRUE(markedInTagFile(15));
+  close();
+
+  open(kTagFile);
+  EXPECT_EQ(user_.value("?LOC:FORMATO"), "2");
+  close();
+  // Another user who never chose reads client numbers.
+  data::Security.setUser(2, "Cajero");
+  open(kTagFile);
+  EXPECT_EQ(user_.value("?LOC:FORMATO"), "1");
+  close();
+}
+
+TEST_F(TextMarkingTest, BlankLinesNameNoClient) {
+  // A client 0 and a client without an old code, which blank lines read as
+  // they stand would name.
+  connection().execute("INSERT INTO CLIENTES (Id_Cliente, Razon_Social, Id_Cliente_Externo, Activo) "
+                       "VALUES (0, 'Cliente Cero', '', 1)");
+  cleanup_.push_back("DELETE FROM CLIENTES WHERE Id_Cliente = 0");
+  const std::string blanks = writeFile("\n   \n\r\n");
+  for (const char* radio : {"?LOC:FORMATO:RADIO1", "?LOC:FORMATO:RADIO2"}) {
+    SCOPED_TRACE(radio);
+    open(kTagFile);
+    user_.press(radio);
+    EXPECT_EQ(run(blanks, "?MARCAR").text, "Se marcaron 0 registros.");
+    EXPECT_FALSE(markedInTagFile(0));
+    close();
+  }
+}
+
+TEST_F(TextMarkingTest, ARefusedTagFileWriteUndoesTheWholeRunAndIsTold) {
+  connection().executeDefinition("CREATE EXCEPTION PRUEBA_MARCA 'Marca rechazada por la prueba'");
+  connection().executeDefinition("CREATE TRIGGER PRUEBA_MARCA_15 FOR TAGFILE_ BEFORE INSERT AS BEGIN "
+                                 "IF (NEW.PUNTERO = 15) THEN EXCEPTION PRUEBA_MARCA; END");
+  cleanup_ = {"DROP TRIGGER PRUEBA_MARCA_15", "DROP EXCEPTION PRUEBA_MARCA"};
+  open(kTagFile);
+  user_.type("?LOC:ARCH", writeFile("3\n4\n15\n5\n"));
+  user_.press("?MARCAR");
+  const runtime::MessageRequest shown = user_.message();
+  EXPECT_EQ(shown.title, "Error");
+  EXPECT_NE(shown.text.find("Marca rechazada por la prueba"), std::string::npos) << shown.text;
+  user_.answer("&Aceptar");
+  close();
+  for (runtime::Long client : {3, 4, 15, 5})
+    EXPECT_FALSE(markedInTagFile(client)) << client;
+  for (const runtime::MessageRequest& m : user_.messages())
+    EXPECT_EQ(m.text.find("Se marcaron"), std::string::npos) << m.text;
+}
+
+TEST_F(TextMarkingTest, AFileThatCannotBeOpenedIsToldWithoutACount) {
+  for (const Store* store : {&kMemory, &kTagFile}) {
+    SCOPED_TRACE(store->name);
+    open(*store);
+    const runtime::MessageRequest shown = run("/no/existe/clientes.txt", "?MARCAR");
+    EXPECT_EQ(shown.title, "Error");
+    EXPECT_NE(shown.text.find("/no/existe/clientes.txt"), std::string::npos) << shown.text;
+    close();
+  }
+  for (const runtime::MessageRequest& m : user_.messages())
+    EXPECT_EQ(m.text.find("registros."), std::string::npos) << m.text;
+}
+
+TEST_F(TextMarkingTest, TheFileDialogFillsTheNameAndACancelKeepsIt) {
+  open(kMemory);
+  user_.type("?LOC:ARCH", "antes.txt");
+  user_.queueFile(std::nullopt);
+  user_.press("?LOOKUPFILE");
+  EXPECT_EQ(user_.value("?LOC:ARCH"), "antes.txt");
+  const std::string path = writeFile("15\n");
+  user_.queueFile(path);
+  user_.press("?LOOKUPFILE");
+  EXPECT_EQ(user_.value("?LOC:ARCH"), path);
+  user_.press("?MARCAR");
+  EXPECT_EQ(user_.message().text, "Se marcaron 1 registros.");
+  user_.answer("&Aceptar");
+  close();
+}
+
+}  // namespace
+}  // namespace kantova::clients
