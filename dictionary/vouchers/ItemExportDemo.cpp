@@ -44,12 +44,6 @@ void loadItemExportDemoData(db::Connection& connection) {
       "INSERT INTO CLIENTES_CTACTE (Id_Trans, Nro_Cuota, Id_Cliente, Fecha, Fecha_Vence, Descripcion, Importe, "
       "Saldo, Id_Estado_Cbte, Id_Moneda) "
       "VALUES (40, 1, 3, '2026-12-01', '2026-12-31', 'FB B 0002-00000040', 1500, 1500, 1, 'PES')");
-  // Its previous balance is what the client owed before it, as for every
-  // demo voucher.
-  connection.execute(
-      "UPDATE CBTES V SET Saldo_Anterior = (SELECT COALESCE(SUM(K.Importe), 0) FROM CLIENTES_CTACTE K, CBTES C "
-      "WHERE K.Id_Trans = C.Id_Trans AND K.Id_Cliente = V.Id_Cliente AND C.Id_Estado_Cbte NOT IN (0,3) AND "
-      "(C.Fecha < V.Fecha OR (C.Fecha = V.Fecha AND C.Id_Trans < V.Id_Trans))) WHERE V.Id_Trans = 40");
   const char* documents =
       "INSERT INTO CBTES_DOC (Id_Trans, Item, Descripcion, Fecha, Extension, Extension_Icon, Documento) "
       "VALUES (40, ?, ?, ?, ?, 0, ?)";

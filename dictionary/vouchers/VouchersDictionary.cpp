@@ -296,6 +296,12 @@ void loadVouchersDictionaryDemoData(db::Connection& connection) {
   loadVoucherOperationsDemoData(connection);
   loadCarrierVouchersDemoData(connection);
   loadItemExportDemoData(connection);
+  // Each demo voucher's previous balance is what its client owed before it,
+  // whichever demo added the vouchers around it.
+  connection.execute(
+      "UPDATE CBTES V SET Saldo_Anterior = (SELECT COALESCE(SUM(K.Importe), 0) FROM CLIENTES_CTACTE K, CBTES C "
+      "WHERE K.Id_Trans = C.Id_Trans AND K.Id_Cliente = V.Id_Cliente AND C.Id_Estado_Cbte NOT IN (0,3) AND "
+      "(C.Fecha < V.Fecha OR (C.Fecha = V.Fecha AND C.Id_Trans < V.Id_Trans)))");
 }
 
 }  // namespace kantova::dictionary
