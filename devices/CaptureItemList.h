@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstddef>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+#include "devices/CaptureItem.h"
+
+namespace kantova::devices {
+
+/// The process's list of captured items (GCOL:GQ:UBICACION): emptied when
+/// the reader window opens and left filled for its caller. Safe to use from
+/// any thread.
+class CaptureItemList {
+public:
+  static CaptureItemList& instance();
+
+  void clear();
+  void add(const CaptureItem& item);
+  bool contains(const CaptureItem& item) const;
+  /// Removes the item at `index` (0-based); false when there is none.
+  bool remove(std::size_t index);
+  std::size_t size() const;
+  std::vector<CaptureItem> items() const;
+
+private:
+  mutable std::mutex mutex_;
+  std::vector<CaptureItem> items_;
+};
+
+}  // namespace kantova::devices
