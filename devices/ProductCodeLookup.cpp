@@ -12,6 +12,12 @@ std::optional<ProductMatch> Produc_BuscarCod(std::string_view code) {
   if (clipped.empty())
     return std::nullopt;
   data::FileManager& products = data::FileManager::of(dictionary::PRODUCTOS3);
+  if (products.open() != data::ErrorCode::NoError)
+    return std::nullopt;
+  struct Closer {
+    data::FileManager& file;
+    ~Closer() { file.close(); }
+  } closer{products};
   products.clearBuffer();
   PROD3.Id_Producto = clipped;
   bool found = products.tryFetch(PROD3.PORID) == data::ErrorCode::NoError;

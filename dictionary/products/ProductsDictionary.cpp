@@ -11,6 +11,7 @@
 #include "dictionary/products/ProductosRecord.h"
 #include "dictionary/products/ProductosStockMovRecord.h"
 #include "dictionary/products/ProductsDemo.h"
+#include "dictionary/products/TracedProductsDemo.h"
 #include "dictionary/products/TabEtiquetasRecord.h"
 #include "platform/data/dict/FileRegistry.h"
 #include "platform/db/Connection.h"
@@ -56,6 +57,7 @@ void loadProductsDictionaryDemoData(db::Connection& connection) {
                                    "Precio_Exento, Precio_Final, Flag_Mes) VALUES ") + row);
   loadPriceListDemoData(connection);
   loadProductsDemoData(connection);
+  loadTracedProductsDemoData(connection);
 }
 
 }  // namespace kantova::dictionary

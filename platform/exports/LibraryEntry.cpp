@@ -52,6 +52,7 @@
 #include "platform/runtime/window/SampleWindows.h"
 #include "vouchers/pickers/VoucherTypeExports.h"
 #include "reports/engine/ReportEngineExports.h"
+#include "devices/DevicesExports.h"
 
 namespace {
 
@@ -92,6 +93,7 @@ kantova::runtime::ExportTable buildExportTable() {
   kantova::data::registerWebPostExports(table);
   kantova::messaging::registerMessagingExports(table);
   kantova::reports::registerReportEngineExports(table);
+  kantova::devices::registerDevicesExports(table);
   // The runtime's sample windows stay in the tour until the real windows
   // replace them.
   kantova::runtime::registerSampleWindows(table);
