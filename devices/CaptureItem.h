@@ -5,6 +5,7 @@
 namespace kantova::devices {
 
 /// One item a capture read: a row of the item list the caller takes over.
+/// Two items are the same item when product, batch, expiry and serial match.
 struct CaptureItem {
   std::string productId;    ///< GQ:Id_Producto, 14 characters.
   std::string description;  ///< 30 characters.
@@ -12,11 +13,6 @@ struct CaptureItem {
   std::string expiry;       ///< GQ:Fecha_Vto as YYYYMMDD, "" for none.
   std::string serial;       ///< GQ:Serie, 100 characters.
   std::string further;      ///< The product's further text (bar-code reads only).
-
-  /// Two items are the same item when product, batch, expiry and serial match.
-  bool sameItem(const CaptureItem& other) const {
-    return productId == other.productId && batch == other.batch && expiry == other.expiry && serial == other.serial;
-  }
 };
 
 }  // namespace kantova::devices

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <mutex>
 #include <optional>
+#include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "devices/CaptureItem.h"
@@ -25,8 +27,13 @@ public:
   std::vector<CaptureItem> items() const;
 
 private:
+  static std::string keyOf(const CaptureItem& item);
+
   mutable std::mutex mutex_;
   std::vector<CaptureItem> items_;
+  // The items' keys, so that the duplicate check of each read does not
+  // grow with the list.
+  std::unordered_multiset<std::string> keys_;
 };
 
 }  // namespace kantova::devices

@@ -37,6 +37,41 @@ std::string CaptureSession::firstField(std::string_view text) {
   return cut(std::move(field), 19);
 }
 
+std::vector<std::string> CaptureSession::codesOf(std::string_view read, runtime::Byte format) {
+  if (format != 1)
+    return {std::string(read)};
+  std::vector<std::string> codes;
+  std::size_t start = 0;
+  while (start < read.size()) {
+    std::size_t end = read.find_first_of("\r\n", start);
+    if (end == std::string_view::npos)
+      end = read.size();
+    if (end > start && !clipped(read.substr(start, end - start)).empty())
+      codes.emplace_back(read.substr(start, end - start));
+    start = end + 1;
+  }
+  if (codes.empty())
+    codes.emplace_back(read);
+  return codes;
+}
+
+std::vector<std::string> CaptureSession::codesFrom(std::string_view read, bool full) {
+  if (format_ != 1) {
+    pending_.clear();
+    return codesOf(read, format_);
+  }
+  std::string text = pending_ + std::string(read);
+  pending_.clear();
+  if (full && !text.empty() && text.back() != '\r' && text.back() != '\n') {
+    std::size_t lastEnd = text.find_last_of("\r\n");
+    if (lastEnd != std::string::npos) {
+      pending_ = text.substr(lastEnd + 1);
+      text.resize(lastEnd + 1);
+    }
+  }
+  return codesOf(text, format_);
+}
+
 std::optional<CaptureSession::Outcome> CaptureSession::handle(std::string_view text) {
   CaptureItem item;
   if (format_ == 1) {

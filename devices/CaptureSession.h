@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "devices/CaptureItemList.h"
 #include "devices/ProductCodeLookup.h"
@@ -34,6 +35,17 @@ public:
   /// characters at most.
   static std::string firstField(std::string_view text);
 
+  /// The codes one read holds. A reader ends each GS1 code with a line end,
+  /// and codes scanned in quick succession can arrive in one read: in format
+  /// 1 each line is a code of its own. Other formats take the read whole,
+  /// since their first field ends at the first carriage return.
+  static std::vector<std::string> codesOf(std::string_view read, runtime::Byte format);
+
+  /// The codes of the next read, in format 1 carrying over a line that a
+  /// full read (`full`) cut short to the front of the next read, so that a
+  /// burst of codes longer than one read loses none.
+  std::vector<std::string> codesFrom(std::string_view read, bool full);
+
 private:
   std::optional<Outcome> check(CaptureItem item);
 
@@ -42,6 +54,7 @@ private:
   runtime::Byte format_ = 0;
   std::string traced_;
   runtime::Real maximum_ = 0;
+  std::string pending_;
 };
 
 }  // namespace kantova::devices

@@ -238,8 +238,10 @@ void ReaderWindow::refreshCount() {
 }
 
 void ReaderWindow::handleTexts() {
-  while (std::optional<std::string> text = reader_.take())
-    handleText(*text);
+  session_.setFormat(settings_.format);
+  while (std::optional<std::string> read = reader_.take())
+    for (const std::string& text : session_.codesFrom(*read, read->size() == SerialReader::kReadSize))
+      handleText(text);
 }
 
 void ReaderWindow::handleText(const std::string& text) {

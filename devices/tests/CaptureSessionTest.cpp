@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <tuple>
 
 #include "devices/CaptureSettings.h"
 #include "devices/serial/SerialOpen.h"
@@ -121,6 +122,45 @@ TEST(CaptureSessionTest, FirstFieldsOfBarCodes) {
   };
   for (const auto& [text, field] : cases)
     EXPECT_EQ(CaptureSession::firstField(text), field) << text;
+}
+
+TEST(CaptureSessionTest, ReadsSplitIntoCodesInTheGs1FormatOnly) {
+  using Codes = std::vector<std::string>;
+  const std::tuple<const char*, runtime::Byte, Codes> cases[] = {
+      {"0101\r\n0102\r\n", 1, Codes{"0101", "0102"}},
+      {"0101\r0102", 1, Codes{"0101", "0102"}},
+      {"0101", 1, Codes{"0101"}},
+      {"\r\n", 1, Codes{"\r\n"}},
+      {"A,B\rC,D\r", 2, Codes{"A,B\rC,D\r"}},
+  };
+  for (const auto& [read, format, codes] : cases)
+    EXPECT_EQ(CaptureSession::codesOf(read, format), codes) << read;
+}
+
+TEST(CaptureSessionTest, ALineCutByAFullReadGoesWithTheNextRead) {
+  CaptureItemList items;
+  CaptureSession session(items, findProduct);
+  session.setFormat(1);
+  using Codes = std::vector<std::string>;
+  EXPECT_EQ(session.codesFrom("0101\r\n0102", true), Codes{"0101"});
+  EXPECT_EQ(session.codesFrom("34\r\n0105", false), Codes({"010234", "0105"}));
+  EXPECT_EQ(session.codesFrom("0106", true), Codes{"0106"});  // no line end to cut at
+}
+
+TEST(CaptureItemListTest, RemovingAnItemLetsItInAgain) {
+  CaptureItemList items;
+  const CaptureItem a{"IBU400", "Ibuprofeno", "L1", "20271231", "S1", ""};
+  CaptureItem b = a;
+  b.batch = "L2";
+  items.add(a);
+  items.add(b);
+  EXPECT_TRUE(items.contains(a));
+  ASSERT_TRUE(items.remove(0));
+  EXPECT_FALSE(items.contains(a));
+  EXPECT_TRUE(items.contains(b));
+  EXPECT_FALSE(items.remove(5));
+  items.clear();
+  EXPECT_FALSE(items.contains(b));
 }
 
 TEST(CaptureSettingsTest, SettingsGiveTheModeText) {

@@ -98,13 +98,13 @@ TEST_F(ReaderWindowTest, StopStartAndWeighing) {
 
 TEST_F(ReaderWindowTest, WithoutAPortTheCaptureStaysIdle) {
   configure("");
-  open("IBU400");
+  open("MED-IBU400");
   const runtime::MessageRequest box = user_.message();
   EXPECT_EQ(box.title, "Error Opening Device");
   EXPECT_EQ(box.text.rfind("Error: ", 0), 0u) << box.text;
   user_.answer("&Aceptar");
   EXPECT_EQ(user_.current().find("?Comenzar")->text, "Comenzar Captura");
-  EXPECT_EQ(user_.value("?Loc:Id_Producto"), "IBU400");
+  EXPECT_EQ(user_.value("?Loc:Id_Producto"), "MED-IBU400");
   // The settings typed are kept for the user when the window closes.
   user_.type("?LOC:BaudRate", "19200");
   user_.type("?LOC:StopBits", "1");
@@ -127,8 +127,8 @@ class ProductCodeLookupTest : public pickers::testing::PickerTest {};
 
 TEST_F(ProductCodeLookupTest, CodesFindProductsByIdOrGtin) {
   const std::pair<const char*, const char*> cases[] = {
-      {"07791234567890", "IBU400"}, {"IBU400", "IBU400"}, {"7790001000015", "PARA1G"},
-      {"07799999999999", ""},       {"", ""},             {"IBU400' OR '1'='1", ""},
+      {"07791234567890", "MED-IBU400"}, {"MED-IBU400", "MED-IBU400"}, {"7790001000015", "MED-PARA1G"},
+      {"07799999999999", ""},       {"", ""},             {"MED-IBU400' OR '1'='1", ""},
   };
   for (const auto& [code, product] : cases) {
     std::string found = "?";
