@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <mutex>
 
+#include "devices/serial/PortTimeoutTable.h"
 #include "frame/services/OpenHandleList.h"
 #include "platform/runtime/settings/SettingsFile.h"
 
@@ -91,6 +92,9 @@ runtime::Long Serial_Open(std::string_view name) {
     errno = error;
     return -1;
   }
+  // A handle number comes back after a close: the new port starts with no
+  // time-outs rather than with those of the port that had the number before.
+  PortTimeoutTable::instance().forget(fd);
   frame::OpenHandleList::instance().add(fd);
   return fd;
 }

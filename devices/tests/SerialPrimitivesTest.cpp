@@ -64,6 +64,14 @@ TEST_F(SerialPortTest, OpenAddsTheHandleAndCloseTakesItOut) {
   handle_ = -1;
 }
 
+TEST_F(SerialPortTest, AReopenedHandleStartsWithoutTheOldTimeouts) {
+  ASSERT_EQ(Serial_Timeouts(handle_, 0, "1,2,3,4,5"), "1,2,3,4,5");
+  ASSERT_EQ(Serial_Close(handle_, 0), 1);
+  handle_ = Serial_Open(pty_.slaveName());  // the lowest free number: the one just closed
+  ASSERT_GE(handle_, 0);
+  EXPECT_EQ(Serial_Timeouts(handle_, 1, ""), "0,0,0,0,0");
+}
+
 TEST_F(SerialPortTest, EightBitModesRoundTripThroughTheTerminal) {
   const char* modes[] = {"9600,N,8,1,P", "19200,N,8,2,X", "4800,N,8,1", "115200,N,8,1"};
   for (const char* mode : modes) {
