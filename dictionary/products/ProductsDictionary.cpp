@@ -13,6 +13,7 @@
 #include "dictionary/products/ProductosRecord.h"
 #include "dictionary/products/ProductosStockMovRecord.h"
 #include "dictionary/products/ProductsDemo.h"
+#include "dictionary/products/TracedProductsDemo.h"
 #include "dictionary/products/TabEtiquetasRecord.h"
 #include "dictionary/products/TimetableSlotsDemo.h"
 #include "platform/data/dict/FileRegistry.h"
@@ -62,6 +63,7 @@ void loadProductsDictionaryDemoData(db::Connection& connection) {
   loadPriceListDemoData(connection);
   loadProductsDemoData(connection);
   loadTimetableSlotsDemo(connection);
+  loadTracedProductsDemoData(connection);
 }
 
 }  // namespace kantova::dictionary

@@ -62,6 +62,7 @@
 #include "vouchers/pickers/CarrierVoucherExports.h"
 #include "reports/engine/ReportEngineExports.h"
 #include "treasury/TreasuryExports.h"
+#include "devices/DevicesExports.h"
 
 namespace {
 
@@ -111,6 +112,7 @@ kantova::runtime::ExportTable buildExportTable() {
   kantova::messaging::registerMessagingExports(table);
   kantova::reports::registerReportEngineExports(table);
   kantova::treasury::registerTreasuryExports(table);
+  kantova::devices::registerDevicesExports(table);
   // The runtime's sample windows stay in the tour until the real windows
   // replace them.
   kantova::runtime::registerSampleWindows(table);

@@ -1,0 +1,145 @@
+#include "devices/DataMatrix_LeerCom.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+#include "devices/CaptureItemList.h"
+#include "devices/CaptureSettings.h"
+#include "devices/ProductCodeLookup.h"
+#include "devices/tests/PtyPair.h"
+#include "pickers/tests/PickerFixture.h"
+#include "platform/runtime/window/Driver.h"
+
+namespace kantova::devices {
+namespace {
+
+const std::string kGood = "]d20107791234567890" "17271231" "10L1\x1D" "21S1";
+
+// The capture window over a pseudo terminal standing for the reader.
+class ReaderWindowTest : public pickers::testing::PickerTest {
+protected:
+  void configure(const std::string& port, runtime::Byte format = 1) {
+    CaptureSettings settings{port, 9600, 8, 0, 0, 0, format};
+    user_.call([settings] { settings.save(); });
+    user_.waitReturn();
+  }
+  void open(std::string product = "", runtime::Real maximum = 0) {
+    response_ = 0;
+    user_.call([this, product, maximum] { response_ = DataMatrix_LeerCom(product, maximum); });
+    user_.waitWindow("Captura con Lector");
+  }
+  // Sends a code and waits for the window to show its state.
+  std::string readCode(const std::string& code) {
+    const std::string before = user_.value("?Loc:Ultimos_Datos");
+    pty_.send(code);
+    for (int i = 0; i < 300 && user_.value("?Loc:Ultimos_Datos") == before; ++i)
+      ::usleep(10000);
+    return user_.value("?Loc:Ultimo_Estado");
+  }
+
+  testing::PtyPair pty_;
+  std::atomic<int> response_{0};
+};
+
+TEST_F(ReaderWindowTest, CodesReadFillTheListLeftForTheCaller) {
+  configure(pty_.slaveName());
+  open("", 2);
+  EXPECT_EQ(user_.current().find("?Comenzar")->text, "Parar Captura");
+  EXPECT_EQ(user_.value("?Loc:DCB"), "9600,N,8,1");
+  EXPECT_EQ(readCode(kGood), "Último Estado: OK");
+  EXPECT_EQ(user_.value("?Loc:Cantidad"), "1");
+  EXPECT_EQ(readCode(kGood), "Último Estado: PRODUCTO YA INGRESADO");
+  EXPECT_EQ(readCode("0107790000000017" "10X"), "Último Estado: OK");
+  EXPECT_EQ(readCode("0107790000000017" "10Y"), "Último Estado: SUPERA LA CANTIDAD SELECCIONADA");
+  EXPECT_EQ(user_.value("?Loc:Cantidad"), "2");
+  EXPECT_EQ(user_.cell(1, 2, "?List"), "Ibuprofeno 400 mg x 10");
+  // Deleting one lets the next read in.
+  user_.row(1, "?List");
+  user_.press("?Borrar");
+  const runtime::MessageRequest box = user_.message();
+  EXPECT_EQ(box.text, "Esta seguro que desea borrar el item seleccionado.");
+  EXPECT_EQ(box.title, "Borrado de Item");
+  user_.answer("&Si");
+  EXPECT_EQ(readCode("0107790000000017" "10Y"), "Último Estado: OK");
+  const std::vector<std::string> sounds = user_.sounds();
+  ASSERT_FALSE(sounds.empty());
+  EXPECT_EQ(sounds.back(), "ok");
+  user_.press("&Aceptar");
+  user_.waitReturn();
+  EXPECT_EQ(response_.load(), 1);
+  ASSERT_EQ(CaptureItemList::instance().size(), 2u);
+  EXPECT_EQ(CaptureItemList::instance().items()[1].batch, "Y");
+}
+
+TEST_F(ReaderWindowTest, StopStartAndWeighing) {
+  configure(pty_.slaveName());
+  open();
+  user_.press("Parar Captura");
+  EXPECT_EQ(user_.current().find("?Comenzar")->text, "Comenzar Captura");
+  pty_.send(kGood);  // nobody reads it
+  ::usleep(200000);
+  EXPECT_EQ(user_.value("?Loc:Ultimo_Estado"), "");
+  user_.press("Comenzar Captura");
+  EXPECT_EQ(user_.current().find("?Comenzar")->text, "Parar Captura");
+  pty_.receive(100);
+  user_.press("Pesar");
+  EXPECT_EQ(pty_.receive(1000), "\r\n\n\f");
+  // The scale's answer reaches the window, its line end stripped.
+  pty_.send("  1.250 kg\r\n");
+  const std::string weight = "Últimos Datos Leidos:   1.250 kg";
+  for (int i = 0; i < 300 && user_.value("?Loc:Ultimos_Datos") != weight; ++i)
+    ::usleep(10000);
+  EXPECT_EQ(user_.value("?Loc:Ultimos_Datos"), weight);
+  user_.press("Cancelar");
+  user_.waitReturn();
+  EXPECT_EQ(response_.load(), 2);
+}
+
+TEST_F(ReaderWindowTest, WithoutAPortTheCaptureStaysIdle) {
+  configure("");
+  open("MED-IBU400");
+  const runtime::MessageRequest box = user_.message();
+  EXPECT_EQ(box.title, "Error Opening Device");
+  EXPECT_EQ(box.text.rfind("Error: ", 0), 0u) << box.text;
+  user_.answer("&Aceptar");
+  EXPECT_EQ(user_.current().find("?Comenzar")->text, "Comenzar Captura");
+  EXPECT_EQ(user_.value("?Loc:Id_Producto"), "MED-IBU400");
+  // The settings typed are kept for the user when the window closes.
+  user_.type("?LOC:BaudRate", "19200");
+  user_.type("?LOC:StopBits", "1");
+  EXPECT_EQ(user_.value("?Loc:DCB"), "19200,N,8,1.5");
+  user_.press("Cancelar");
+  user_.waitReturn();
+  runtime::Long baud = 0;
+  user_.call([&baud] { baud = CaptureSettings::load().baudRate; });
+  user_.waitReturn();
+  EXPECT_EQ(baud, 19200);
+}
+
+}  // namespace
+}  // namespace kantova::devices
+
+namespace kantova::devices {
+namespace {
+
+class ProductCodeLookupTest : public pickers::testing::PickerTest {};
+
+TEST_F(ProductCodeLookupTest, CodesFindProductsByIdOrGtin) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"07791234567890", "MED-IBU400"}, {"MED-IBU400", "MED-IBU400"}, {"7790001000015", "MED-PARA1G"},
+      {"07799999999999", ""},       {"", ""},             {"MED-IBU400' OR '1'='1", ""},
+  };
+  for (const auto& [code, product] : cases) {
+    std::string found = "?";
+    user_.call([&found, code = std::string(code)] {
+      auto match = Produc_BuscarCod(code);
+      found = match ? match->productId : "";
+    });
+    user_.waitReturn();
+    EXPECT_EQ(found, product) << code;
+  }
+}
+
+}  // namespace
+}  // namespace kantova::devices
