@@ -189,9 +189,14 @@ public:
   NavigationBar(const NavigationBar&) = delete;
   NavigationBar& operator=(const NavigationBar&) = delete;
 
+  // The user's favourites of this system, sorted by their text, whether or
+  // not the quick-access toolbar is in use: the list runs the items on its
+  // own, as the other navigation bar's list does.
   void fillFavourites() {
-    favourites_.clear();
-    if (toolbarInUse()) favourites_ = readFavourites();
+    favourites_ = readFavourites();
+    std::stable_sort(favourites_.begin(), favourites_.end(), [](const Favourite& a, const Favourite& b) {
+      return runtime::compareText(a.Descripcion, b.Descripcion) < 0;
+    });
     window_.display();
   }
 

@@ -317,8 +317,14 @@ TEST_F(NavigationBarTest, TheTreesPopupOnlyOnItemsWithTheFavouritesInUse) {
   EXPECT_EQ(user_.rows("?FAVORITOS"), 0) << "the favourites are read again";
   closeBar(bar);
 
+  // The favourites show, sorted by their text, with the toolbar off too.
   setInUse(0);
+  favourite(-24, 1, "Países");
+  favourite(-3, 2, "Estados");
   bar = openBar();
+  EXPECT_EQ(user_.rows("?FAVORITOS"), 2);
+  EXPECT_EQ(user_.cell(1, 1, "?FAVORITOS"), "Estados");
+  EXPECT_EQ(user_.cell(2, 1, "?FAVORITOS"), "Países");
   treeRow("Estados de clientes");
   const std::size_t before = popups();
   user_.key("MouseRight");
