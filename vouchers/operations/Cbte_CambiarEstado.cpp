@@ -164,6 +164,7 @@ class VoucherStateChange : public VoucherOperationWindow {
   }
 
   void openedWithVoucher() override { readState(); }
+  void voucherFetched() override;
 
   bool takeOperationAccepted(int control) override {
     if (control == number("?Cambiar")) {
@@ -205,17 +206,20 @@ class VoucherStateChange : public VoucherOperationWindow {
   std::vector<runtime::Long> changed_;
 };
 
-void VoucherStateChange::readState() {
+void VoucherStateChange::voucherFetched() {
+  // The current state is read before the type, so that a voucher missing
+  // both shows their messages in that order.
   data::FileManager& states = data::FileManager::of(dictionary::CBTES_ESTADOS2);
   states.clearBuffer();
-  // A voucher that could not be read shows no state, never the one before.
-  if (!voucherOnScreen()) {
-    window().display();
-    return;
-  }
   CBTEST2.Id_Estado_Cbte = CBT.Id_Estado_Cbte.get();
   if (states.tryFetch(CBTEST2.PORID) != data::ErrorCode::NoError)
     plainMessage("Error al leer el estado.");
+}
+
+void VoucherStateChange::readState() {
+  // A voucher that could not be read shows no state, never the one before.
+  if (!voucherOnScreen())
+    data::FileManager::of(dictionary::CBTES_ESTADOS2).clearBuffer();
   window().display();
 }
 

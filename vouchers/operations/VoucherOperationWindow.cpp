@@ -129,7 +129,7 @@ runtime::Byte VoucherOperationWindow::TakeAccepted() {
   return level;
 }
 
-bool VoucherOperationWindow::fetchVoucher(runtime::Long idTrans) {
+bool VoucherOperationWindow::fetchVoucher(runtime::Long idTrans, const std::function<void()>& afterVoucher) {
   using dictionary::CBT;
   using dictionary::CBTT;
   data::FileManager& vouchers = data::FileManager::of(dictionary::CBTES);
@@ -142,6 +142,8 @@ bool VoucherOperationWindow::fetchVoucher(runtime::Long idTrans) {
     plainMessage("Error al leer el cbte.");
     return false;
   }
+  if (afterVoucher)
+    afterVoucher();
   data::FileManager& types = data::FileManager::of(dictionary::CBTES_TIPOS);
   types.clearBuffer();
   CBTT.Id_Tipo_Cbte = CBT.Id_Tipo_Cbte.get();
@@ -154,7 +156,7 @@ bool VoucherOperationWindow::readVoucher() {
   readId_ = 0;
   descrip_.clear();
   nro_ = 0;
-  if (!fetchVoucher(static_cast<runtime::Long>(idTrans_))) {
+  if (!fetchVoucher(static_cast<runtime::Long>(idTrans_), [this] { voucherFetched(); })) {
     window().display();
     return false;
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -79,7 +80,9 @@ class VoucherOperationWindow : public frame::FrameWindowManager {
   /// file manager) and its type into `CBTT`. False, after "Error al leer el
   /// cbte.", when the voucher is missing, leaving both buffers empty; a
   /// missing type is shown and the voucher still counts as read.
-  static bool fetchVoucher(runtime::Long idTrans);
+  /// `afterVoucher`, when given, runs between the voucher and its type, for
+  /// an operation that reads more of the voucher in that order.
+  static bool fetchVoucher(runtime::Long idTrans, const std::function<void()>& afterVoucher = {});
   /// Reads the voucher `LOC:ID_TRANS` names into `CBT` and its type into
   /// `CBTT`, and sets the description and number. False when the voucher
   /// could not be read (its message shown); a missing type is shown and
@@ -96,6 +99,9 @@ class VoucherOperationWindow : public frame::FrameWindowManager {
   virtual void windowOpened() {}
   /// Called once the argument's voucher was read at opening.
   virtual void openedWithVoucher() {}
+  /// Called by readVoucher once the voucher row is in `CBT`, before its
+  /// type is read.
+  virtual void voucherFetched() {}
   /// The operation's own handling of an accepted control; true when taken.
   virtual bool takeOperationAccepted(int control) { return false; }
 

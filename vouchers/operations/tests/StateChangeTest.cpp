@@ -248,5 +248,30 @@ TEST_F(StateChangeTest, AVoucherThatCannotBeReadShowsNoStateOfTheOneBefore) {
   response();
 }
 
+// A voucher whose state and type rows are both missing: the state's message
+// comes first, then the type's, whether typed or given at opening.
+TEST_F(StateChangeTest, AVoucherMissingStateAndTypeShowsTheStateMessageFirst) {
+  const runtime::Long id = addVoucher({.type = "ZZ", .state = 9});
+  for (const bool argument : {false, true}) {
+    SCOPED_TRACE(argument ? "argument" : "typed");
+    const std::string given = argument ? std::to_string(id) : std::string();
+    callWith(0, [given] { Cbte_CambiarEstado(given); });
+    if (!argument) {
+      user_.waitWindow("Cambio de Estado de Comprobantes");
+      user_.type("?LOC:ID_TRANS", std::to_string(id));
+    }
+    for (const char* text : {"Error al leer el estado.", "Error al leer el cbte. Tipo."}) {
+      const runtime::MessageRequest shown = user_.message();
+      EXPECT_EQ(shown.text, text);
+      EXPECT_EQ(shown.title, "");
+      user_.answer("&Aceptar");
+    }
+    user_.waitWindow("Cambio de Estado de Comprobantes");
+    EXPECT_EQ(user_.value("?CBTEST2:DESCRIPCION"), "");
+    user_.press("&Cancelar");
+    response();
+  }
+}
+
 }  // namespace
 }  // namespace kantova::vouchers::testing
