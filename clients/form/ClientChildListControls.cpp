@@ -10,8 +10,8 @@ struct ChildListLayout {
   const char* use;
   const char* format;
   // The captions of the add, change and delete buttons; null where the list
-  // has no such button of its own (contacts and schedules are added through
-  // buttons of their tabs).
+  // has no such button of its own (contacts and schedules are added and
+  // changed through buttons of their tabs, which open their sub-forms).
   const char* insert;
   const char* change;
   const char* remove;
@@ -36,11 +36,11 @@ constexpr std::array<ChildListLayout, 6> kLayouts{{
      "80L(2)|M~Observación~@s5000@40L(2)|M~Fecha Nac.~@d6@[20L(2)|M@s3@48R(2)|M@n10@]|M~Documento~"
      "16L(2)|M~Sexo~@s1@48L(2)|M~Código Externo~@s25@20R(2)|M~Activo~@n3@40L(2)|M~Alta~@d6@40L(2)|M~Baja~@d6@"
      "24R(2)|M~Id Motivo~@n5@80L(2)|M~Motivo Baja~@s50@",
-     nullptr, "&Cambiar", "&Borrar"},
+     nullptr, nullptr, "&Borrar"},
     {"?CHILDLIST:5",
      "[12C(2)|M~L~@n1@12C(2)|M~M~@n1@12C(2)|M~M~@n1@12C(2)|M~J~@n1@12C(2)|M~V~@n1@12C(2)|M~S~@n1@"
      "12C(2)|M~D~@n1@]|M~Dia~[28L(2)|M@t1@28L(2)|M@t1@]|M~Horarios~[16R(2)|M@n3@80L(2)|M@s50@]|M~Tramos del Mes~",
-     nullptr, "&Cambiar", "&Borrar"},
+     nullptr, nullptr, "&Borrar"},
     {"?CHILDLIST:6", "[44L(2)|M@s10@120L(2)|M@s100@]|M~Vendedores~", "&Agregar", "&Cambiar", "&Borrar"},
     {"?CHILDLIST:7",
      "[44L(2)|M~Código~@s10@120L(2)|M~Retención / Percepción~@s50@40L(2)|M~Desde~@d6@40L(2)|M~Hasta~@d6@"

@@ -57,7 +57,10 @@ void ClientContactsList::setUp() {
   AddField(CADE.Id_Cli_Relac, "Id_Cli_Relac");
   AddField(TME2.ID_MOTIVO_EST, "Motivo_Codigo");
   AddEditControl(&number_, 1);
-  bindButtons(false, true, true);
+  // Contacts are added by the tab's own button; they are changed through the
+  // tab's sub-form button, which stands where a change button would.
+  bindButtons(false, false, true);
+  ChangeControl = control("?CHILDWINDOWBUTTON");
   // The class's own question before a contact is removed.
   eip().DeleteAction = classlib::BrowseEIPManager::Prompted;
 }

@@ -312,9 +312,9 @@ ControlDescription phonesTab() {
                                         prompt("(*)  En Proceso Faturación por Lotes"),
                                         prompt("Otros Emails"),
                                         list("?CHILDLIST"),
-                                        button("?INSERTCHILDBUTTON", "&Agregar"),
-                                        button("?CHANGECHILDBUTTON", "&Cambiar"),
-                                        button("?DELETECHILDBUTTON", "&Borrar"),
+                                        button("?INSERTCHILDBUTTON", "Agregar"),
+                                        button("?CHANGECHILDBUTTON", "Cambiar"),
+                                        button("?DELETECHILDBUTTON", "Borrar"),
                                         prompt("Página Web:"),
                                         entry("?CLI:WEB")};
   std::vector<ControlDescription> social;
@@ -344,7 +344,7 @@ ControlDescription collectionTab() {
                  prompt("CUIT Titular CBU:"), cuitEntry("?CLI:TAR_CUIT"), prompt("Alta del Débito"),
                  dateEntry("?CLI:TAR_FECHA_ALTA_D"), prompt("Baja:"), dateEntry("?CLI:TAR_FECHA_BAJA_D")});
   controls.push_back(group("?GDEBITO", "Débito Automático", std::move(debit)));
-  append(controls, {list("?CHILDLIST:5"), button("?AGRHOR", ""), button("?CHILDWINDOWBUTTON:2", "")});
+  append(controls, {list("?CHILDLIST:5"), button("?AGRHOR", "&Agregar"), button("?CHILDWINDOWBUTTON:2", "&Cambiar")});
   return tab("?TABCOB", "&5 - Cobranza", std::move(controls));
 }
 
@@ -377,7 +377,7 @@ runtime::WindowDescription formWindow() {
           {list("?CHILDLIST:3"), list("?CHILDLIST:7"), button("?AGRPERCEP", "Validar Percepciones")}),
       tab("?TABSUC", "&7 - Sucursales / Dir. de Entrega", {list("?CHILDLIST:2")}),
       tab("?TABADHE", "&8 - Contactos",
-          {list("?CHILDLIST:4"), button("?AGRE_ADHE", ""), button("?CHILDWINDOWBUTTON", "")}),
+          {list("?CHILDLIST:4"), button("?AGRE_ADHE", "Agregar"), button("?CHILDWINDOWBUTTON", "&Cambiar")}),
       remarksTab(),
       tab("?TABVARIOS", "&R - Clientes Referenciados",
           {button("?CLIREF", "Cargar Clientes Referenciados"), list("?Q:CLIENTES"),

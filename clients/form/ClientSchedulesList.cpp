@@ -49,7 +49,10 @@ void ClientSchedulesList::setUp() {
   to_.Picture = "@t1";
   AddEditControl(&from_, 8);
   AddEditControl(&to_, 9);
-  bindButtons(false, true, true);
+  // Schedules are added by the tab's own button; they are changed through
+  // the tab's sub-form button, which stands where a change button would.
+  bindButtons(false, false, true);
+  ChangeControl = control("?CHILDWINDOWBUTTON:2");
 }
 
 void ClientSchedulesList::FetchSecondary() {

@@ -315,6 +315,8 @@ Byte ClientForm::setUpChildLists() {
   if (Request != data::ViewRecord) return Level::Benign;
   for (const char* button : {"?INSERTCHILDBUTTON", "?CHANGECHILDBUTTON", "?DELETECHILDBUTTON"})
     for (const char* suffix : {":2", ":3", ":4", ":5", ":6", ":7"}) enable((std::string(button) + suffix).c_str(), false);
+  // Contacts and schedules are changed through their tabs' sub-form buttons.
+  for (const char* button : {"?CHILDWINDOWBUTTON", "?CHILDWINDOWBUTTON:2"}) enable(button, false);
   return Level::Benign;
 }
 

@@ -50,6 +50,29 @@ TEST(ClientFormWindowTest, TheTabsAndButtonsKeepTheirNamesAndCaptions) {
       {"?XMLIMPORT", "Importar XML"},
       {"?OK", "Aceptar"},
       {"?CANCEL", "Cancelar"},
+      // Each child list's add, change and delete buttons; contacts and
+      // schedules are added and changed through their tabs' buttons.
+      {"?INSERTCHILDBUTTON", "Agregar"},
+      {"?CHANGECHILDBUTTON", "Cambiar"},
+      {"?DELETECHILDBUTTON", "Borrar"},
+      {"?INSERTCHILDBUTTON:3", "&Agregar"},
+      {"?CHANGECHILDBUTTON:3", "&Cambiar"},
+      {"?DELETECHILDBUTTON:3", "&Borrar"},
+      {"?INSERTCHILDBUTTON:2", "Agrega&r"},
+      {"?CHANGECHILDBUTTON:2", "Ca&mbiar"},
+      {"?DELETECHILDBUTTON:2", "&Borrar"},
+      {"?AGRE_ADHE", "Agregar"},
+      {"?CHILDWINDOWBUTTON", "&Cambiar"},
+      {"?DELETECHILDBUTTON:4", "&Borrar"},
+      {"?AGRHOR", "&Agregar"},
+      {"?CHILDWINDOWBUTTON:2", "&Cambiar"},
+      {"?DELETECHILDBUTTON:5", "&Borrar"},
+      {"?INSERTCHILDBUTTON:6", "&Agregar"},
+      {"?CHANGECHILDBUTTON:6", "&Cambiar"},
+      {"?DELETECHILDBUTTON:6", "&Borrar"},
+      {"?INSERTCHILDBUTTON:7", "&Agregar"},
+      {"?CHANGECHILDBUTTON:7", "&Cambiar"},
+      {"?DELETECHILDBUTTON:7", "&Borrar"},
   };
   for (const auto& b : buttons) {
     const runtime::ControlDescription* control = find(window.controls, b.use);
@@ -59,6 +82,10 @@ TEST(ClientFormWindowTest, TheTabsAndButtonsKeepTheirNamesAndCaptions) {
   for (const char* childList :
        {"?CHILDLIST", "?CHILDLIST:2", "?CHILDLIST:3", "?CHILDLIST:4", "?CHILDLIST:5", "?CHILDLIST:6", "?CHILDLIST:7"})
     EXPECT_NE(find(window.controls, childList), nullptr) << childList;
+  // A second add or change button beside the tab's own would edit the row
+  // in place instead of through its sub-form.
+  for (const char* extra : {"?INSERTCHILDBUTTON:4", "?CHANGECHILDBUTTON:4", "?INSERTCHILDBUTTON:5", "?CHANGECHILDBUTTON:5"})
+    EXPECT_EQ(find(window.controls, extra), nullptr) << extra;
 }
 
 // The field history covers every entry, text, option and check that shows a
