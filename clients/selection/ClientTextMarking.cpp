@@ -57,6 +57,10 @@ class TextMarkingWindow : public frame::FrameWindowManager {
   void tell(std::string_view text, runtime::MessageIcon icon, std::string_view title);
 
   const TextMarkingStore& store_;
+  // Old codes are looked up by a walk of their own: the thread's manager of
+  // the clients file may be in the middle of the caller's walk, which must
+  // find its place and its page size as it left them.
+  data::FileManager byOldCode_{CLIENTES};
   std::string arch_;
   std::string message_;
   int format_ = kByNumber;
@@ -137,10 +141,15 @@ bool TextMarkingWindow::findClient(const std::string& line, bool trace) {
     return false;
   // The old-code key ends in the client number: the first row at or after
   // the code is the client when its code is the one asked for.
+  if (!byOldCode_.isOpen()) {
+    if (byOldCode_.open() != data::ErrorCode::NoError)
+      return false;
+    byOldCode_.setPageSize(1);
+  }
   CLI.Id_Cliente_Externo = *code;
   CLI.Id_Cliente = std::numeric_limits<runtime::Long>::min();
-  clients.setPageSize(1);
-  if (clients.setPosition(CLI.PORIDEXT) != data::ErrorCode::NoError || clients.next() != data::ErrorCode::NoError)
+  if (byOldCode_.setPosition(CLI.PORIDEXT) != data::ErrorCode::NoError ||
+      byOldCode_.next() != data::ErrorCode::NoError)
     return false;
   return runtime::clip(CLI.Id_Cliente_Externo.get()) == runtime::clip(*code);
 }
@@ -180,6 +189,8 @@ void TextMarkingWindow::run(bool marking) {
   message_.clear();
   runtime::setBusyCursor(false);
   data::ARCHIVOASCII80.close();
+  if (byOldCode_.isOpen())
+    byOldCode_.close();
   window().display();
   if (store_.oneTransaction) {
     if (refused) {

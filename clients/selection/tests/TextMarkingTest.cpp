@@ -8,6 +8,8 @@
 
 #include "clients/selection/Clientes_Marcar_TagFile_Text.h"
 #include "clients/selection/Clientes_Marcar_Text.h"
+#include "dictionary/clients/ClientesRecord.h"
+#include "platform/data/dict/FileManager.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/MemoryTags.h"
 #include "platform/data/lib/SecurityClass.h"
@@ -150,6 +152,36 @@ TEST_F(TextMarkingTest, OnlyTheTagFileWindowMarksOldCodesAndRemembersTheChoicePe
   open(kTagFile);
   EXPECT_EQ(user_.value("?LOC:FORMATO"), "1");
   close();
+}
+
+TEST_F(TextMarkingTest, MarkingByOldCodeLeavesTheCallersWalkOverTheClientsInPlace) {
+  // A caller that walks the clients in number order opens the window between
+  // two rows, as a picker over the clients does; the next row it reads must
+  // be the one after the row it had.
+  const std::string codes = writeFile("S-0015\n");
+  std::vector<runtime::Long> walked;
+  callWith(0, [&walked] {
+    data::FileManager& clients = data::FileManager::of(CLIENTES);
+    clients.open();
+    clients.setOrder(CLI.PORID);
+    for (int row = 0; row < 2 && clients.next() == data::ErrorCode::NoError; ++row)
+      walked.push_back(CLI.Id_Cliente.get());
+    Clientes_Marcar_TagFile_Text();
+    if (clients.next() == data::ErrorCode::NoError)
+      walked.push_back(CLI.Id_Cliente.get());
+    clients.close();
+  });
+  user_.waitWindow(kCaption);
+  user_.press("?LOC:FORMATO:RADIO2");
+  EXPECT_EQ(run(codes, "?MARCAR").text, "Se marcaron 1 registros.");
+  close();
+  const std::vector<runtime::Long> inOrder = [] {
+    std::vector<runtime::Long> ids;
+    for (const db::SqlRow& row : connection().query("SELECT FIRST 3 Id_Cliente FROM CLIENTES ORDER BY Id_Cliente").rows)
+      ids.push_back(std::stol(*row.at(0)));
+    return ids;
+  }();
+  EXPECT_EQ(walked, inOrder);
 }
 
 TEST_F(TextMarkingTest, BlankLinesNameNoClient) {
