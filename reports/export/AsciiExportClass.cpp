@@ -182,7 +182,8 @@ void AsciiExportClass::deleteExisting() {
     const int choice = runtime::message(
         "Ocurrió un error al intentar eliminar el archivo de exportación.|Si tiene abierto el archivo por favor "
         "ciérrelo o guárdelo con otro nombre.",
-        "Error", runtime::MessageIcon::Exclamation, "&Reintentar|&Cancelar");
+        "Error", deletionIcon_ < 0 ? runtime::MessageIcon::Exclamation : runtime::MessageIcon{deletionIcon_},
+        "&Reintentar|&Cancelar");
     if (choice != 1) return;
   }
 }
@@ -332,7 +333,13 @@ void AsciiExportClass::Kill() {
 
 int AsciiExportClass::OfferToOpen() const {
   if (failed_ || fileName_.empty()) return 0;
-  return askToOpenExport(fileName_);
+  if (openingIcon_ < 0) return askToOpenExport(fileName_);
+  return askToOpenExport(fileName_, runtime::MessageIcon{openingIcon_});
+}
+
+void AsciiExportClass::SetQuestionIcons(runtime::MessageIcon deletion, runtime::MessageIcon opening) {
+  deletionIcon_ = static_cast<int>(deletion);
+  openingIcon_ = static_cast<int>(opening);
 }
 
 }  // namespace kantova::reports

@@ -8,6 +8,10 @@
 #include "platform/runtime/values/NumericTypes.h"
 #include "platform/runtime/values/Value.h"
 
+namespace kantova::runtime {
+enum class MessageIcon;
+}
+
 namespace kantova::data {
 class Field;
 }
@@ -124,6 +128,11 @@ public:
   /// otherwise the button chosen.
   int OfferToOpen() const;
 
+  /// The icons of the two questions the writer asks: while an old file cannot
+  /// be deleted (exclamation unless set) and on closing (question unless set).
+  /// A procedure that shows them otherwise sets them before Init.
+  void SetQuestionIcons(runtime::MessageIcon deletion, runtime::MessageIcon opening);
+
   /// The line that TakeRecord would write now, without writing it.
   std::string BuildLine(runtime::Byte level, runtime::Byte blankOther = 0, runtime::Byte otherLevel = 0) const;
 
@@ -148,6 +157,8 @@ private:
   bool headerPending_ = false;
   bool open_ = false;
   bool failed_ = false;
+  int deletionIcon_ = -1;  ///< A runtime::MessageIcon; -1 the exclamation.
+  int openingIcon_ = -1;   ///< A runtime::MessageIcon; -1 the question.
   std::vector<QField> columns_;
 };
 

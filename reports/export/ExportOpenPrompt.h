@@ -2,6 +2,10 @@
 
 #include <string_view>
 
+namespace kantova::runtime {
+enum class MessageIcon;
+}
+
 namespace kantova::reports {
 
 /// The question a procedure asks when it closes after exporting: open the
@@ -10,5 +14,7 @@ namespace kantova::reports {
 /// written; only the convenience is lost). Returns the button chosen: 1
 /// open the file, 2 show the folder, 3 cancel.
 int askToOpenExport(std::string_view fileName);
+/// The same question with another icon than the question mark.
+int askToOpenExport(std::string_view fileName, runtime::MessageIcon icon);
 
 }  // namespace kantova::reports

@@ -18,6 +18,7 @@
 #include "platform/db/SqlValue.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/window/Binding.h"
+#include "platform/runtime/window/Driver.h"
 #include "platform/runtime/window/Window.h"
 #include "platform/runtime/window/WindowDescription.h"
 #include "reports/export/AsciiExportClass.h"
@@ -47,6 +48,10 @@ const runtime::WindowDescription kWindow = [] {
       .at = {.x = 0, .y = 0, .width = 320, .height = 240},
   };
   w.controls = voucherControls({.numberUse = "?CBT:COMPROBANTE_NRO", .numberTip = "Numero de Comprobante"});
+  // Only this window tells what the entry number is.
+  for (runtime::ControlDescription& field : w.controls.back().children)
+    if (field.use == "?CBT:ID_ASIENTO")
+      field.tip = "Código Asiento:";
   w.controls.push_back({.kind = ControlKind::Button, .use = "?Exportar", .text = "Exportar", .icon = "Aceptar.ico"});
   std::vector<runtime::ControlDescription> closing = closingControls();
   w.controls.push_back(std::move(closing.front()));
@@ -105,6 +110,8 @@ void VoucherExport::windowOpened() {
 void VoucherExport::startFile() {
   // The writer resolves the name, asks while an old file cannot be deleted
   // and tells a file it cannot open; exporting then refuses (below).
+  // This window asks both of the writer's questions with icons of its own.
+  csv_.SetQuestionIcons(runtime::MessageIcon::Information, runtime::MessageIcon::Exclamation);
   csv_.Init(kFileName, ";", "", "\"", "", 1, 1);
   const std::vector<Column> columns{
       {"Transaccion", AsciiExportClass::of(CBT.Id_Trans), 'N'},

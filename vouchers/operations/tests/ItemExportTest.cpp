@@ -12,6 +12,7 @@
 #include "platform/db/SqlValue.h"
 #include "platform/db/ThreadConnection.h"
 #include "platform/runtime/window/Driver.h"
+#include "platform/runtime/window/WindowDescription.h"
 #include "vouchers/operations/Cbte_Exportar.h"
 #include "vouchers/operations/tests/VoucherOperationFixture.h"
 
@@ -214,6 +215,7 @@ TEST_F(ItemExportTest, TwoExportsInOneOpeningShareOneHeading) {
   user_.press("&Salir");
   const runtime::MessageRequest question = user_.message();
   EXPECT_EQ(question.title, "Apertura de Archivo");
+  EXPECT_EQ(question.icon, runtime::MessageIcon::Exclamation);
   EXPECT_EQ(question.text, "¿Abrir el archivo?|||Archivo Generado: Cbte.csv|Carpeta Destino: " +
                                (temp_ / "QueltoSoft").string() + "/||");
   EXPECT_EQ(question.buttons, (std::vector<std::string>{"&Abrir Archivo", "&Mostrar en Carpeta", "Ca&ncelar"}));
@@ -274,6 +276,7 @@ TEST_F(ItemExportTest, AnUndeletableFileIsRetriedAndAFileThatCannotBeWrittenIsRe
       "Ocurrió un error al intentar eliminar el archivo de exportación.|Si tiene abierto el archivo por favor "
       "ciérrelo o guárdelo con otro nombre.");
   EXPECT_EQ(user_.message().buttons, (std::vector<std::string>{"&Reintentar", "&Cancelar"}));
+  EXPECT_EQ(user_.message().icon, runtime::MessageIcon::Information);
   user_.answer("&Reintentar");
   user_.expectMessage(
       "Ocurrió un error al intentar eliminar el archivo de exportación.|Si tiene abierto el archivo por favor "
@@ -292,6 +295,28 @@ TEST_F(ItemExportTest, AnUndeletableFileIsRetriedAndAFileThatCannotBeWrittenIsRe
   user_.press("&Salir");
   user_.waitReturn();  // nothing was written: nothing to open
   EXPECT_TRUE(fs::is_directory(exportFile()));
+}
+
+TEST(ItemExportWindow, FiguresCarryTheirTips) {
+  struct TipCase {
+    const char* use;
+    const char* tip;
+  };
+  const std::vector<TipCase> cases{{"?CBT:COMPROBANTE_NRO", "Numero de Comprobante"},
+                                   {"?CBT:CBTE_GRUPO", "Grupo Comprobante"},
+                                   {"?CBT:FECHA_D", "Fecha del Comprobante"},
+                                   {"?CBT:ID_ASIENTO", "Código Asiento:"},
+                                   {"?CBT:IMP_TOTAL", ""}};
+  const runtime::WindowDescription& window = voucherExportWindow();
+  for (const TipCase& c : cases) {
+    const runtime::ControlDescription* found = nullptr;
+    for (const runtime::ControlDescription& group : window.controls)
+      for (const runtime::ControlDescription& child : group.children)
+        if (child.use == c.use)
+          found = &child;
+    ASSERT_NE(found, nullptr) << c.use;
+    EXPECT_EQ(found->tip, c.tip) << c.use;
+  }
 }
 
 TEST_F(ItemExportTest, FileGoesUnderTempOrElseTmpdir) {
