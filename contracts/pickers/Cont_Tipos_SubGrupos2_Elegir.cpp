@@ -14,7 +14,7 @@ const ContractWindow kShape{
     .name = "P18$QUICKWINDOW",
     .caption = "Elegir un SubGrupo",
     .procedure = "Cont_Tipos_SubGrupos2:Elegir",
-    .format = "[40L(2)|_M@s10@100L(2)|_M@s50@]|M~SubGrupo~56R(2)|_M~Cantidad Max.~C(0)@n-14@",
+    .format = "[40L(2)|_M@s10@100L(2)|_M@s50@](289)|M~SubGrupo~56R(2)|_M~Cantidad Max.~C(0)@n-14@",
     .tabs = {{"&1) Por Descripción", "?CONTSG2:DESCRIPCION", "CONTSG2:DESCRIPCION", "@s50"},
              {"&2) (*)", "?CONTSG2:DESCRIPCION:2", "CONTSG2:DESCRIPCION", "@s50"},
              {"&3) Por Código", "?CONTSG2:ID_SUBGRUPO_CONT", "CONTSG2:ID_SUBGRUPO_CONT", "@s10", "Nro de Producto"}},

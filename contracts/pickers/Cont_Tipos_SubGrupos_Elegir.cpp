@@ -18,7 +18,7 @@ const ContractWindow kShape{
     .name = "P16$QUICKWINDOW",
     .caption = "Elegir un SubGrupo",
     .procedure = "Cont_Tipos_SubGrupos:Elegir",
-    .format = "[40L(2)|_M@s10@100L(2)|_M@s50@]|M~SubGrupo~[40L(2)|_M@s10@100L(2)|_M@s50@]|M~Grupo~"
+    .format = "[40L(2)|_M@s10@100L(2)|_M@s50@](169)|M~SubGrupo~[40L(2)|_M@s10@100L(2)|_M@s50@]|M~Grupo~"
               "56R(2)|_M~Cantidad Max.~C(0)@n-14@",
     .tabs = {{"&1) Por Descripción", "?CONTSG:DESCRIPCION", "CONTSG:DESCRIPCION", "@s50"},
              {"&2) (*)", "?CONTSG:DESCRIPCION:2", "CONTSG:DESCRIPCION", "@s50"},
@@ -47,8 +47,11 @@ const pickers::PickerDescription kContTiposSubGruposElegir{
               .closeControl = closeControlOf(kShape),
               .sortSheet = sheetOf(kShape),
               .listLeadingFields = 5},
-    .listFields = {"CONTSG:ID_GRUPO_CONT", "CONTSG:DESCRIPCION", "CONTG:ID_GRUPO_CONT", "CONTG:DESCRIPCION",
-                   "CONTSG:CANTIDAD_MAX", "CONTSG:ID_SUBGRUPO_CONT"},
+    // Both code columns show the subgroup's own group code, so a subgroup
+    // whose group is missing still shows it; the joined group's code rides
+    // along without a column for the caller's buffer.
+    .listFields = {"CONTSG:ID_GRUPO_CONT", "CONTSG:DESCRIPCION", "CONTSG:ID_GRUPO_CONT", "CONTG:DESCRIPCION",
+                   "CONTSG:CANTIDAD_MAX", "CONTSG:ID_SUBGRUPO_CONT", "CONTG:ID_GRUPO_CONT"},
     .tabs = {tab(LocatorKind::Filter, "CONTSG:PORDESC", "CONTSG:DESCRIPCION", 1),
              tab(LocatorKind::Contains, "CONTSG:PORDESC", "CONTSG:DESCRIPCION", 2),
              tab(LocatorKind::Entry, "CONTSG:PORID", "CONTSG:ID_SUBGRUPO_CONT", 3),

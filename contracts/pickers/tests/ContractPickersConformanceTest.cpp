@@ -28,23 +28,43 @@ struct Particulars {
   const char* closeText;
   bool keepChoose;
   bool rememberTab;
+  /// The list's format: every column's width, alignment, header and picture,
+  /// and the width of each column group.
+  const char* format;
+  /// The record field each column shows, in column order.
+  Texts columns;
 };
 
 const Particulars kMembers[] = {
     {&kContratosTiposElegir, "CONTRATOS_TIPOS:ELEGIR@F", "Elegir un Tipo de Contrato",
-     {"&1) Por Descripción", "&2) (*)", "&3) Por Código", "&4) Inactivos"}, "&Cancelar", true, true},
+     {"&1) Por Descripción", "&2) (*)", "&3) Por Código", "&4) Inactivos"}, "&Cancelar", true, true,
+     "28R(2)|_M~Código~C(0)@n-7@200L(1)|_M~Descripción~C(0)@s50@",
+     {"CONTIP:ID_TIPO_CON", "CONTIP:DESCRIPCION"}},
     {&kContratosTiposElegirConTag, "CONTRATOS_TIPOS:ELEGIRCONTAG@F", "Elegir un Tipo de Contrato",
-     {"Por Descripción", "(*)", "Por Código"}, "&Cancelar", true, true},
+     {"Por Descripción", "(*)", "Por Código"}, "&Cancelar", true, true,
+     "11L(4)|_MI@s1@28R(2)|_M~Código~C(0)@n-7@200L(1)|_M~Descripción~C(0)@s50@",
+     {"CONTIP:ID_TIPO_CON", "CONTIP:DESCRIPCION"}},
     {&kContratosTiposGruposElegir, "CONTRATOS_TIPOS_GRUPOS:ELEGIR@F", "Grupos de Tipos de Contratos",
-     {"&1) Por Descripción ", "&2) (*)", "&3) Por Código"}, "&Cancelar", true, false},
+     {"&1) Por Descripción ", "&2) (*)", "&3) Por Código"}, "&Cancelar", true, false,
+     "40L(2)|_M~Grupo~@s10@200L(2)|_M~Descripción~@s50@56R(2)|_M~Cantidad Max.~C(0)@n-14@",
+     {"CONTG:ID_GRUPO_CONT", "CONTG:DESCRIPCION", "CONTG:CANTIDAD_MAX"}},
     {&kContTiposGruposElegirFiltrado, "CONT_TIPOS_GRUPOS:ELEGIRFILTRADO@Fs", "Elegir un Grupo",
-     {"Por Descripción", "(+)", "Por Código"}, "Salir", false, true},
+     {"Por Descripción", "(+)", "Por Código"}, "Salir", false, true,
+     "40L(2)|_M~Grupo~@s10@198L(2)|_M~Descripcin~@s50@56R(2)|_M~Cantidad Max.~C(0)@n-14@",
+     {"CONTG:ID_GRUPO_CONT", "CONTG:DESCRIPCION", "CONTG:CANTIDAD_MAX"}},
     {&kContTiposSubGruposElegir, "CONT_TIPOS_SUBGRUPOS:ELEGIR@F", "Elegir un SubGrupo",
-     {"&1) Por Descripción", "&2) (*)", "&3) Por Código", "&4) Por Grupo"}, "Cancelar", false, true},
+     {"&1) Por Descripción", "&2) (*)", "&3) Por Código", "&4) Por Grupo"}, "Cancelar", false, true,
+     "[40L(2)|_M@s10@100L(2)|_M@s50@](169)|M~SubGrupo~[40L(2)|_M@s10@100L(2)|_M@s50@]|M~Grupo~"
+     "56R(2)|_M~Cantidad Max.~C(0)@n-14@",
+     {"CONTSG:ID_GRUPO_CONT", "CONTSG:DESCRIPCION", "CONTSG:ID_GRUPO_CONT", "CONTG:DESCRIPCION", "CONTSG:CANTIDAD_MAX"}},
     {&kContTiposSubGruposElegirFiltrado, "CONT_TIPOS_SUBGRUPOS:ELEGIRFILTRADO@Fsb", "Contratos SubGrupos Elegir",
-     {"Por Descripción", "(+)", "Por Código"}, "Cancelar", false, true},
+     {"Por Descripción", "(+)", "Por Código"}, "Cancelar", false, true,
+     "40L(2)|_M~SubGrupo~@s10@196L(2)|_M~Descripción~@s50@56R(2)|_M~Cantidad Max.~C(0)@n-14@",
+     {"CONTSG:ID_GRUPO_CONT", "CONTSG:DESCRIPCION", "CONTSG:CANTIDAD_MAX"}},
     {&kContTiposSubGrupos2Elegir, "CONT_TIPOS_SUBGRUPOS2:ELEGIR@F", "Elegir un SubGrupo",
-     {"&1) Por Descripción", "&2) (*)", "&3) Por Código"}, "Cancelar", false, true},
+     {"&1) Por Descripción", "&2) (*)", "&3) Por Código"}, "Cancelar", false, true,
+     "[40L(2)|_M@s10@100L(2)|_M@s50@](289)|M~SubGrupo~56R(2)|_M~Cantidad Max.~C(0)@n-14@",
+     {"CONTSG2:ID_GRUPO_CONT", "CONTSG2:DESCRIPCION", "CONTSG2:CANTIDAD_MAX"}},
 };
 
 const runtime::ControlDescription* control(const std::vector<runtime::ControlDescription>& controls, int& number,
@@ -85,6 +105,13 @@ TEST_F(PickerTest, EveryContractPickerConformsAndShowsWhatItsCallersExpect) {
     EXPECT_EQ(choose->text, "&Elegir");
     EXPECT_EQ(d.keepChoose, m.keepChoose);
     EXPECT_EQ(d.rememberTab, m.rememberTab);
+    const runtime::ControlDescription* list = control(d, d.frame.listControl);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->format, m.format);
+    // The tag picker's mark column leads its list without a record field.
+    const auto leading = static_cast<std::ptrdiff_t>(d.frame.listLeadingFields - (d.tags ? 1 : 0));
+    ASSERT_LE(leading, static_cast<std::ptrdiff_t>(d.listFields.size()));
+    EXPECT_EQ(Texts(d.listFields.begin(), d.listFields.begin() + leading), m.columns);
   }
 }
 
