@@ -29,13 +29,21 @@ protected:
     user_.call([this, product, maximum] { response_ = DataMatrix_LeerCom(product, maximum); });
     user_.waitWindow("Captura con Lector");
   }
-  // Sends a code and waits for the window to show its state.
+  // Sends a code and waits for the window to show its state. Every code
+  // handled sounds once, even one read twice (whose texts do not change), so
+  // the count of sounds tells when the window is done with it.
   std::string readCode(const std::string& code) {
-    const std::string before = user_.value("?Loc:Ultimos_Datos");
+    const std::size_t before = user_.sounds().size();
     pty_.send(code);
-    for (int i = 0; i < 300 && user_.value("?Loc:Ultimos_Datos") == before; ++i)
-      ::usleep(10000);
+    waitUntil([&] { return user_.sounds().size() > before; });
+    EXPECT_EQ(user_.sounds().size(), before + 1) << code;
     return user_.value("?Loc:Ultimo_Estado");
+  }
+  // Waits, generously for a loaded machine, until `done` holds.
+  template <typename Condition>
+  static void waitUntil(Condition done) {
+    for (int i = 0; i < 3000 && !done(); ++i)
+      ::usleep(10000);
   }
 
   testing::PtyPair pty_;
@@ -88,8 +96,7 @@ TEST_F(ReaderWindowTest, StopStartAndWeighing) {
   // The scale's answer reaches the window, its line end stripped.
   pty_.send("  1.250 kg\r\n");
   const std::string weight = "Últimos Datos Leidos:   1.250 kg";
-  for (int i = 0; i < 300 && user_.value("?Loc:Ultimos_Datos") != weight; ++i)
-    ::usleep(10000);
+  waitUntil([&] { return user_.value("?Loc:Ultimos_Datos") == weight; });
   EXPECT_EQ(user_.value("?Loc:Ultimos_Datos"), weight);
   user_.press("Cancelar");
   user_.waitReturn();

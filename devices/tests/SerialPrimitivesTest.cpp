@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -112,7 +113,12 @@ TEST_F(SerialPortTest, WriteSendsTheTextAndTheLineEnd) {
 
 TEST_F(SerialPortTest, PurgeDropsWhatWaitsToBeRead) {
   pty_.send("unread");
-  ::usleep(50000);
+  // The pty hands the bytes to the slave from a kernel worker, late under
+  // load: purge only once they really wait there, or nothing is dropped.
+  int pending = 0;
+  for (int i = 0; i < 2000 && (::ioctl(handle_, FIONREAD, &pending) != 0 || pending < 6); ++i)
+    ::usleep(5000);
+  ASSERT_EQ(pending, 6);
   EXPECT_NE(Serial_Purge(handle_, 15), 0);
   char byte;
   ASSERT_EQ(Serial_Timeouts(handle_, 0, "0,0,0,0,0"), "0,0,0,0,0");

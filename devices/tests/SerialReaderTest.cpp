@@ -42,6 +42,9 @@ TEST_F(SerialReaderTest, EachReadIsHandedOverWhole) {
     pty_.send(text);
     EXPECT_EQ(reader_.waitTake(3000).value_or("<nothing>"), text);
   }
+  // The notice follows the hand-over, so the last one may still be on its way.
+  for (int i = 0; i < 2000 && notices.load() < 3; ++i)
+    ::usleep(5000);
   EXPECT_EQ(notices.load(), 3);
 }
 
