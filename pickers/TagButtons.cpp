@@ -34,6 +34,8 @@ std::vector<runtime::ControlDescription> tagButtonControls(const TagButtons& but
   if (buttons.findTagged)
     controls.push_back(
         button("?NEXTTAG", buttons.nextText, "Go to next tagged item", "~NEXTTAG.ICO"));
+  if (!buttons.icons)
+    for (runtime::ControlDescription& control : controls) control.icon.clear();
   return controls;
 }
 

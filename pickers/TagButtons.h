@@ -20,6 +20,9 @@ struct TagButtons {
   bool flip = false;
   /// "?PREVTAG" and "?NEXTTAG", which move to the previous or next marked row.
   bool findTagged = false;
+  /// The buttons carry the family's icons; a member whose buttons show only
+  /// their captions leaves this off.
+  bool icons = true;
   const char* tagAllText = "Marcar &Todos";
   const char* untagAllText = "Desmarcar T&odos";
   const char* previousText = "&Anterior";

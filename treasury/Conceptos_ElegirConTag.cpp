@@ -48,7 +48,7 @@ const runtime::WindowDescription kWindow{
           .format = "13R(2)|MI@s10@26R(2)|M~Código~C(0)@n5@93L(2)|M~Descripción~C(0)@s25@"
                     "87L(2)|M~Cuenta Contable~C(0)@s80@[34L(2)|M~Cod.~C(0)@n14B@"
                     "100L(2)|M~Descripcion~C(0)@s25@]|M~Concepto Padre~"}},
-        {.untagAllText = "D&esmarcar Todos"},
+        {.icons = false, .untagAllText = "D&esmarcar Todos"},
         {{.kind = ControlKind::Button, .use = "?CONT", .text = "C&ontirnuar"},
          {.kind = ControlKind::Sheet,
           .use = "?CurrentTab",

@@ -5,9 +5,11 @@
 #include "platform/data/lib/MemoryTags.h"
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/runtime/values/Date.h"
+#include "platform/runtime/window/WindowDescription.h"
 #include "treasury/Conceptos2_Elegir.h"
 #include "treasury/Conceptos_Elegir.h"
 #include "treasury/Conceptos_ElegirConTag.h"
+#include "treasury/Valores_Tarjetas_Cred_ElegirConTag.h"
 #include "treasury/tests/TreasuryFixture.h"
 
 namespace kantova::treasury::testing {
@@ -73,6 +75,28 @@ TEST_F(ConceptPickerTest, WhatEachPickerOffersAndEachRowsOwnAccount) {
     }
     user_.press("&Cancelar");
     EXPECT_EQ(response(), data::RequestCancelled);
+  }
+}
+
+// The concepts' tag buttons show their captions alone, where the card tag
+// pickers set the family's icons on theirs.
+TEST(TagButtonIconsTest, ConceptButtonsShowCaptionsOnly) {
+  const struct {
+    const pickers::PickerDescription* picker;
+    bool icons;
+  } cases[] = {
+      {&kConceptosElegirConTag, false},
+      {&kValoresTarjetasCredElegirConTag, true},
+      {&kValoresTarjetasCredElegirConTagFile, true},
+  };
+  for (const auto& c : cases) {
+    int buttons = 0;
+    for (const runtime::ControlDescription& control : c.picker->frame.window->controls) {
+      if (control.use.rfind("?TAG", 0) != 0 && control.use.rfind("?UNTAG", 0) != 0) continue;
+      ++buttons;
+      EXPECT_EQ(!control.icon.empty(), c.icons) << c.picker->frame.procedure << " " << control.use;
+    }
+    EXPECT_EQ(buttons, 4) << c.picker->frame.procedure;
   }
 }
 
