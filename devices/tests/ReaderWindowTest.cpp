@@ -112,10 +112,17 @@ TEST_F(ReaderWindowTest, WithoutAPortTheCaptureStaysIdle) {
   user_.answer("&Aceptar");
   EXPECT_EQ(user_.current().find("?Comenzar")->text, "Comenzar Captura");
   EXPECT_EQ(user_.value("?Loc:Id_Producto"), "MED-IBU400");
-  // The settings typed are kept for the user when the window closes.
-  user_.type("?LOC:BaudRate", "19200");
-  user_.type("?LOC:StopBits", "1");
-  EXPECT_EQ(user_.value("?Loc:DCB"), "19200,N,8,1.5");
+  // The settings are chosen from their drop lists, which show the stored
+  // numbers as their names, and are kept for the user when the window closes.
+  user_.tab("&2) Configuración");
+  EXPECT_EQ(user_.value("?LOC:Parity"), "Ninguno");
+  EXPECT_EQ(user_.value("?LOC:BaudRate"), "9600");
+  user_.row(14, "?LOC:BaudRate");
+  user_.row(2, "?LOC:StopBits");
+  user_.row(2, "?LOC:Parity");
+  EXPECT_EQ(user_.value("?LOC:StopBits"), "1.5");
+  EXPECT_EQ(user_.value("?LOC:Parity"), "Impar");
+  EXPECT_EQ(user_.value("?Loc:DCB"), "19200,O,8,1.5");
   user_.press("Cancelar");
   user_.waitReturn();
   runtime::Long baud = 0;

@@ -65,6 +65,37 @@ std::string fieldOfUse(std::string_view use) {
   return std::string(use);
 }
 
+// The fixed choices of a drop list: each row is its text (field 1) and the
+// value its field receives (field 2).
+class FixedChoices : public RowSource {
+public:
+  explicit FixedChoices(std::string_view from) {
+    std::size_t start = 0;
+    while (start <= from.size()) {
+      std::size_t bar = from.find('|', start);
+      if (bar == std::string_view::npos)
+        bar = from.size();
+      std::string_view item = from.substr(start, bar - start);
+      if (!item.empty() && item.front() == '#' && !rows_.empty())
+        rows_.back().second = std::string(item.substr(1));
+      else
+        rows_.emplace_back(std::string(item), std::string(item));
+      start = bar + 1;
+    }
+  }
+  int rowCount() const override { return static_cast<int>(rows_.size()); }
+  int fieldCount() const override { return 2; }
+  Value field(int row, int field) const override {
+    if (row < 1 || row > rowCount() || field < 1 || field > 2)
+      return Value(std::string());
+    const auto& [text, value] = rows_[static_cast<std::size_t>(row - 1)];
+    return Value(field == 1 ? text : value);
+  }
+
+private:
+  std::vector<std::pair<std::string, std::string>> rows_;
+};
+
 }  // namespace
 
 char justificationLetter(Justification justification) {
@@ -111,6 +142,12 @@ Control::Control(const ControlDescription& description, int number, std::string 
     setPicture(description.picture);
   if (!description.format.empty())
     setFormat(description.format);
+  if (!description.from.empty()) {
+    rows_ = std::make_shared<FixedChoices>(description.from);
+    fixedChoices_ = true;
+    if (description.format.empty())
+      setFormat("100L@s255@");
+  }
 }
 
 Control::~Control() = default;
@@ -203,6 +240,12 @@ int Control::columnField(int column) const {
   if (column < 1 || column > columnCount())
     return 0;
   return columnFields_[column - 1];
+}
+
+int Control::valueField() const {
+  if (fixedChoices_)
+    return 2;
+  return columnCount() > 0 ? columnField(1) : 1;
 }
 
 std::string Control::cell(int row, int column) const {

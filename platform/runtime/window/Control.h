@@ -130,6 +130,11 @@ public:
   bool hasTree() const;
   /// The field of the source that a column shows.
   int columnField(int column) const;
+  /// The field of a row that a drop list or combo gives its bound field when
+  /// the row is chosen: the first column's, or the value of a fixed choice.
+  int valueField() const;
+  /// Whether the rows are the fixed choices written in the description.
+  bool fixedChoices() const { return fixedChoices_; }
   /// A colour of a cell of a column with colours ("*"): 0 text, 1 background,
   /// 2 selected text, 3 selected background; nullopt for the list's own.
   std::optional<Rgb> cellColor(int row, int column, int which) const;
@@ -191,6 +196,7 @@ private:
   std::vector<std::string> icons_;
   int rowHeight_ = 10;
   std::optional<Rgb> selectedBackground_;
+  bool fixedChoices_ = false;
   bool paged_ = false;
   bool rowsBefore_ = false;
   bool rowsAfter_ = false;

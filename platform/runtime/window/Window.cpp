@@ -500,6 +500,22 @@ void WindowImpl::displayControl(Control& control) {
       control.setContents(value.toText());
       return;
     }
+    case ControlKind::DropList:
+      if (control.fixedChoices()) {
+        // The choice whose value the field holds; none when no choice has it.
+        const RowSource& rows = *control.rows();
+        control.setChoice(0);
+        for (int row = 1; row <= rows.rowCount(); ++row) {
+          if (value == rows.field(row, 2)) {
+            control.setChoice(row);
+            control.setContents(rows.field(row, 1).toText());
+            return;
+          }
+        }
+        control.setContents(value.toText());
+        return;
+      }
+      break;
     case ControlKind::SString:
     case ControlKind::String:
     case ControlKind::Image:
@@ -518,7 +534,6 @@ void WindowImpl::displayControl(Control& control) {
     case ControlKind::Custom:
     case ControlKind::MenuItem:
     case ControlKind::Radio:
-    case ControlKind::DropList:
     case ControlKind::DropCombo:
     case ControlKind::Progress:
     case ControlKind::Sheet:
@@ -543,7 +558,9 @@ void WindowImpl::update(int number) {
 
 void WindowImpl::updateControl(Control& control) {
   Binding* binding = control.binding();
-  if (!binding || !isEditable(control.kind()) || control.readOnly())
+  // A fixed choice's field takes the choice's value when the row is chosen,
+  // never the text the list shows.
+  if (!binding || !isEditable(control.kind()) || control.readOnly() || control.fixedChoices())
     return;
   const Picture* picture = control.picture();
   if (!picture) {
@@ -776,8 +793,7 @@ std::string WindowImpl::userRow(int number, int row) {
     select(number);
   list->setChoice(row);
   if (list->kind() != ControlKind::List && list->binding() && list->rows()) {
-    int field = list->columnCount() > 0 ? list->columnField(1) : 1;
-    list->binding()->set(list->rows()->field(row, field));
+    list->binding()->set(list->rows()->field(row, list->valueField()));
     displayControl(*list);
     queue(EventCode::Accepted, number, keys::MouseLeft);
   }

@@ -52,6 +52,10 @@ struct ControlDescription {
   int rangeHigh = 0;  ///< The highest value of a spin.
   int step = 1;       ///< What one click on a spin's arrows adds or takes away.
   std::string format;  ///< The list format of a list ("49C(2)|_M~Cód.~@s10@...").
+  /// The fixed choices of a drop list, separated by "|": "9600|19200", or
+  /// each text followed by the value its field receives, "Ninguno|#0|Impar|#1".
+  /// A choice without a "#" value gives its field its text.
+  std::string from;
   std::vector<int> alerts;  ///< Keys alerted on this control.
   int number = 0;  ///< An explicit control number; negative for the frame controls of thread 1.
   std::shared_ptr<Binding> binding;  ///< A binding known when the description is written.

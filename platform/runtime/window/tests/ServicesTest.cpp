@@ -313,6 +313,55 @@ struct Recorder {
   }
 };
 
+// A drop list of fixed choices shows the name of the value its field holds
+// and gives the field the value of the row chosen, not the name shown.
+TEST(ScriptedUser, FixedChoicesShowNamesAndGiveValues) {
+  ScriptedUser user;
+  std::string parity = "1";
+  std::string baud = "9600";
+  user.call([&] {
+    Window window(WindowDescription{
+        .caption = "Puerto",
+        .controls = {
+            {.kind = ControlKind::DropList, .use = "?Loc:Parity", .from = "Ninguno|#0|Impar|#1|Par|#2"},
+            {.kind = ControlKind::DropList, .use = "?Loc:Baud", .from = "4800|9600|19200"},
+        }});
+    bindControl(window, "?Loc:Parity", bindText(parity));
+    bindControl(window, "?Loc:Baud", bindText(baud));
+    window.run([](const Event&) {});
+  });
+  user.waitWindow("Puerto");
+  EXPECT_EQ(user.value("?Loc:Parity"), "Impar");
+  EXPECT_EQ(user.current().find("?Loc:Parity")->choice, 2);
+  EXPECT_EQ(user.cell(3, 1, "?Loc:Parity"), "Par");
+  EXPECT_EQ(user.value("?Loc:Baud"), "9600");
+  user.row(3, "?Loc:Parity");
+  user.row(3, "?Loc:Baud");
+  EXPECT_EQ(user.value("?Loc:Parity"), "Par");
+  // Moving the focus away must not write the name shown into the field.
+  user.key("Tab");
+  user.key("Esc");
+  user.waitReturn();
+  EXPECT_EQ(parity, "2");
+  EXPECT_EQ(baud, "19200");
+
+  // A value no choice has shows as it is, with no row chosen.
+  parity = "7";
+  user.call([&] {
+    Window window(WindowDescription{
+        .caption = "Puerto",
+        .controls = {{.kind = ControlKind::DropList, .use = "?Loc:Parity", .from = "Ninguno|#0|Impar|#1"}}});
+    bindControl(window, "?Loc:Parity", bindText(parity));
+    window.run([](const Event&) {});
+  });
+  user.waitWindow("Puerto");
+  EXPECT_EQ(user.value("?Loc:Parity"), "7");
+  EXPECT_EQ(user.current().find("?Loc:Parity")->choice, 0);
+  user.key("Esc");
+  user.waitReturn();
+  EXPECT_EQ(parity, "7");
+}
+
 TEST(ScriptedUser, ListsOptionsAndDropListsReactAsOnTheDesktop) {
   ScriptedUser user;
   Recorder recorder;
