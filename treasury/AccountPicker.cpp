@@ -406,6 +406,10 @@ Built build(const Member& m) {
   for (const char* c : kCarried) carried.push_back(label(p, c));
   if (company) {
     carried.push_back(std::string(p.bank) + ":Id_Banco");
+    if (m.primary == &dictionary::BANCOS_CTAS2) {
+      carried.push_back(std::string(p.type) + ":Id_Bco_Cta_Tipo");
+      carried.push_back(std::string(p.type) + ":Descripcion");
+    }
   } else {
     carried.push_back(std::string(p.type) + ":Id_Bco_Cta_Tipo");
     carried.push_back(std::string(p.type) + ":Descripcion");
