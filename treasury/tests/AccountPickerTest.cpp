@@ -69,6 +69,7 @@ const Opened kCompany{"Bancos_Ctas", Bancos_Ctas_Elegir, "Elegir una Cuentas Ban
 const Opened kCompany2{"Bancos_Ctas2", Bancos_Ctas2_Elegir, "Elegir una Cuentas Bancarias", 5};
 const Opened kCompanyAll{"ElegirConFiltro", Bancos_Ctas_ElegirConFiltro, "Elegir un Cuenta Bancaria", 1};
 const Opened kClient{"CLI(3)", [] { Bancos_Ctas_CLI_Elegir(3); }, "Elegir una Cuenta", 5};
+const Opened kClientZero{"CLI(0)", [] { Bancos_Ctas_CLI_Elegir(0); }, "Elegir una Cuenta", 5};
 const Opened kClient2{"CLI2(3,2)", [] { Bancos_Ctas_CLI2_Elegir(3, 2); }, "Elegir una Cuenta", 5};
 const Opened kClient3{"CLI3(3,20)", [] { Bancos_Ctas_CLI3_Elegir(3, 20); }, "Elegir una Cuenta", 5};
 const Opened kSavings{"Ahorro", Bancos_Ctas_Ahorro_Elegir, "Elegir una Cuenta", 5};
@@ -103,6 +104,7 @@ TEST_F(AccountPickerTest, WhatEachMemberListsInEachWorkingUnit) {
       {kCompanyAll, 1, "", {"1", "10", "11", "12", "13"}, {"2"}},
       {kCompanyAll, 3, "01", {"10", "12"}, {"11"}},
       {kClient, 1, "02", {"2", "20", "21", "24", "25", "26"}, {"22", "23", "27", "28", "1", "29"}},
+      {kClientZero, 1, "", {"1", "10", "11"}, {"13", "12", "2", "20"}},
       {kClient2, 1, "", {"20", "21", "24", "25", "26"}, {"2", "22", "27", "28"}},
       {kClient2, 3, "02", {"24", "26"}, {"20", "21", "25"}},
       {kClient3, 1, "", {"2", "22", "23", "27", "1", "11"}, {"20", "28", "13", "29"}},
@@ -125,6 +127,8 @@ TEST_F(AccountPickerTest, WhatEachMemberListsInEachWorkingUnit) {
     user_.tab(c.tab);
     for (const std::string& code : c.listed) EXPECT_NE(rowOf(c.member.codeColumn, code), 0) << code;
     for (const std::string& code : c.hidden) EXPECT_EQ(rowOf(c.member.codeColumn, code), 0) << code;
+    // Client 0 reads no client: its name box stays empty.
+    if (&c.member == &kClientZero) EXPECT_EQ(user_.value("?CLI:Razon_Social"), "");
     user_.press("Cancelar");
     EXPECT_EQ(response(), data::RequestCancelled);
   }
