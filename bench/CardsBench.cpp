@@ -4,7 +4,8 @@
 //
 // - "Lotes:Tarjetas:Socios" opened for a client that has a referenced
 //   client (its first page), against the raw keyed read of one client's
-//   items and the raw read of the two clients' items;
+//   items and the raw read of the two clients' items, in the index's order
+//   and sorted after the read;
 // - the voucher description that each row of that list asks for
 //   (CBTES:DESCRIP), one call, so that a page's share shows;
 // - "Marcar Todos" of the card tag twins over the 10,000 credit cards: the
@@ -221,6 +222,17 @@ void BM_RawTwoClientsItems(benchmark::State& state) {
             {db::SqlValue::integer(kClient), db::SqlValue::integer(kReferenced)});
 }
 
+// The same two clients with the order kept off the index, so that the
+// engine reads the two clients' items by a bitmap of index lookups and sorts
+// them: what the list's statement would cost without the walk down the
+// whole index that its order asks for.
+void BM_RawTwoClientsItemsSorted(benchmark::State& state) {
+  for (auto _ : state)
+    rawPage("SELECT FIRST 26 A.* FROM VAL_TARJETAS_LOTES_ITEMS A WHERE A.Id_Cliente = ? OR A.Id_Cliente = ? "
+            "ORDER BY A.Id_Cliente + 0, A.Item, A.Id_Tar_Lote",
+            {db::SqlValue::integer(kClient), db::SqlValue::integer(kReferenced)});
+}
+
 // One row's description, as the list asks for it: the voucher in the
 // buffer, its type not joined, so the type's letter and the branch's number
 // are read from the database.
@@ -275,6 +287,7 @@ void realTime(benchmark::internal::Benchmark* b) { b->Unit(benchmark::kMilliseco
 BENCHMARK(BM_CardBatchPicker)->Apply(realTime);
 BENCHMARK(BM_RawOneClientItems)->Apply(realTime);
 BENCHMARK(BM_RawTwoClientsItems)->Apply(realTime);
+BENCHMARK(BM_RawTwoClientsItemsSorted)->Apply(realTime);
 BENCHMARK(BM_VoucherDescriptionPerRow)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_CardTagAll)->DenseRange(0, 1)->Apply(realTime);
 
