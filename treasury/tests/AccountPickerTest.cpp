@@ -344,6 +344,11 @@ TEST_F(AccountPickerTest, BankPickersRememberTheirTab) {
   EXPECT_EQ(response(), data::RequestCancelled);
 }
 
+TEST_F(AccountPickerTest, TheScenarioPlays) {
+  std::string transcript;
+  EXPECT_EQ(pickers::testing::playScenario(KANTOVA_EXAMPLES "/bank_accounts.scn", transcript), 0) << transcript;
+}
+
 TEST_F(AccountPickerTest, DescriptionsConform) {
   for (AccountMember m : {AccountMember::Company, AccountMember::Company2, AccountMember::CompanyAll,
                           AccountMember::Client, AccountMember::Client2, AccountMember::Client3,
