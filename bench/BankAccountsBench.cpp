@@ -160,6 +160,8 @@ void close(runtime::ScriptedUser& user) {
   user.waitReturn();
 }
 
+// The raw benchmarks open the database before their timed loop: the first
+// one to run would otherwise time its creation.
 void rawPage(const std::string& sql, const std::vector<db::SqlValue>& params) {
   db::Connection& c = raw();
   c.begin();
@@ -194,6 +196,7 @@ void BM_ClientAccountsPicker(benchmark::State& state) {
 
 // The client's own accounts through the index on the holder.
 void BM_RawClientAccountsByHolder(benchmark::State& state) {
+  raw();
   for (auto _ : state)
     rawPage(std::string(kAccountView) +
                 "WHERE A.Id_Cliente = ? AND A.Activo = 1 ORDER BY A.Descripcion, A.Id_Cta_Banco",
@@ -203,6 +206,7 @@ void BM_RawClientAccountsByHolder(benchmark::State& state) {
 // The picker's condition: holder or co-holder across the outer join, which
 // no single index answers.
 void BM_RawClientAccountsHolderOrCoHolder(benchmark::State& state) {
+  raw();
   for (auto _ : state)
     rawPage(std::string(kAccountView) +
                 "WHERE (A.Id_Cliente = ? OR C.Id_Cliente = ?) AND A.Id_Bco_Cta_Tipo NOT IN (8, 4) "
@@ -228,6 +232,7 @@ void BM_CompanyAccountsPickerSmallUnit(benchmark::State& state) {
 }
 
 void BM_RawCompanyAccountsSmallUnit(benchmark::State& state) {
+  raw();
   for (auto _ : state)
     rawPage("SELECT FIRST 26 A.*, B.Descripcion FROM BANCOS_CTAS A LEFT JOIN BANCOS B ON B.Id_Banco = A.Id_Banco "
             "WHERE A.Id_Cta_Banco <> 0 AND A.Id_Cliente < 1 AND A.Activo = 1 AND A.Id_Unid_Negocio = ? "

@@ -185,6 +185,8 @@ runtime::ScriptTimeouts patient() {
   return t;
 }
 
+// The raw benchmarks open the database before their timed loop: the first
+// one to run would otherwise time its creation.
 void rawPage(const std::string& sql, const std::vector<db::SqlValue>& params) {
   db::Connection& c = raw();
   c.begin();
@@ -209,6 +211,7 @@ void BM_CardBatchPicker(benchmark::State& state) {
 }
 
 void BM_RawOneClientItems(benchmark::State& state) {
+  raw();
   for (auto _ : state)
     rawPage("SELECT FIRST 26 A.* FROM VAL_TARJETAS_LOTES_ITEMS A WHERE A.Id_Cliente = ? "
             "ORDER BY A.Id_Cliente, A.Item, A.Id_Tar_Lote",
@@ -216,6 +219,7 @@ void BM_RawOneClientItems(benchmark::State& state) {
 }
 
 void BM_RawTwoClientsItems(benchmark::State& state) {
+  raw();
   for (auto _ : state)
     rawPage("SELECT FIRST 26 A.* FROM VAL_TARJETAS_LOTES_ITEMS A WHERE A.Id_Cliente = ? OR A.Id_Cliente = ? "
             "ORDER BY A.Id_Cliente, A.Item, A.Id_Tar_Lote",
@@ -227,6 +231,7 @@ void BM_RawTwoClientsItems(benchmark::State& state) {
 // them: what the list's statement would cost without the walk down the
 // whole index that its order asks for.
 void BM_RawTwoClientsItemsSorted(benchmark::State& state) {
+  raw();
   for (auto _ : state)
     rawPage("SELECT FIRST 26 A.* FROM VAL_TARJETAS_LOTES_ITEMS A WHERE A.Id_Cliente = ? OR A.Id_Cliente = ? "
             "ORDER BY A.Id_Cliente + 0, A.Item, A.Id_Tar_Lote",
