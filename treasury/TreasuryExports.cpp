@@ -1,5 +1,6 @@
 #include "treasury/TreasuryExports.h"
 
+#include <cstddef>
 #include <mutex>
 #include <string>
 
@@ -8,6 +9,11 @@
 #include "platform/runtime/base/ExportSignature.h"
 #include "platform/runtime/base/ExportTable.h"
 #include "platform/runtime/values/Value.h"
+#include "treasury/AccountPicker.h"
+#include "treasury/Bancos_Ctas_CLI_ElegirConTag.h"
+#include "treasury/Bancos_Ctas_CLI_Elegir.h"
+#include "treasury/Bancos_Ctas_Elegir.h"
+#include "treasury/Bancos_Elegir.h"
 #include "treasury/CardPicker.h"
 #include "treasury/Conceptos2_Elegir.h"
 #include "treasury/Conceptos_Elegir.h"
@@ -45,6 +51,37 @@ std::string cardBatchExport(const runtime::ExportArgs& args) {
   return {};
 }
 
+// The n-th number argument (from 0); one left out or that is no number is 0.
+runtime::Long numberArgument(const runtime::ExportArgs& args, std::size_t n) {
+  return args.size() > n ? runtime::toLong(runtime::Value(args[n]).toInt64()) : 0;
+}
+
+std::string clientAccountsExport(const runtime::ExportArgs& args) {
+  Bancos_Ctas_CLI_Elegir(numberArgument(args, 0));
+  return {};
+}
+std::string clientAccounts2Export(const runtime::ExportArgs& args) {
+  Bancos_Ctas_CLI2_Elegir(numberArgument(args, 0), numberArgument(args, 1));
+  return {};
+}
+std::string clientAccounts3Export(const runtime::ExportArgs& args) {
+  Bancos_Ctas_CLI3_Elegir(numberArgument(args, 0), numberArgument(args, 1));
+  return {};
+}
+std::string loansExport(const runtime::ExportArgs& args) {
+  PrestamosActivos_CLI_Elegir(numberArgument(args, 0));
+  return {};
+}
+std::string depositsExport(const runtime::ExportArgs& args) {
+  PlazosFijosActivos_CLI_Elegir(numberArgument(args, 0));
+  return {};
+}
+// The account type is a SHORT: a wider number keeps its low-order 16 bits.
+std::string accountTagsExport(const runtime::ExportArgs& args) {
+  Bancos_Ctas_CLI_ElegirConTag(static_cast<runtime::Short>(numberArgument(args, 0)));
+  return {};
+}
+
 const PickerExport kExports[] = {
     {"TARJETA:VALIDAR@FsbsbRsb", validateExport},
     {"VALORES_TARJETAS_CRED:ELEGIR@F", exported<Valores_Tarjetas_Cred_elegir>,
@@ -64,6 +101,20 @@ const PickerExport kExports[] = {
     {"CONCEPTOS2:ELEGIR@F", exported<Conceptos2_Elegir>, &kConceptos2Elegir},
     {"CONCEPTOS:ELEGIRCONTAG@F", exported<Conceptos_ElegirConTag>, &kConceptosElegirConTag},
     {"LOTES:TARJETAS:SOCIOS@Fl", cardBatchExport, &kLotesTarjetasSocios},
+    {"BANCOS:ELEGIR@F", exported<Bancos_Elegir>, &kBancosElegir},
+    {"BANCOS2:ELEGIR@F", exported<Bancos2_Elegir>, &kBancos2Elegir},
+    {"BANCOS_CTAS:ELEGIR@F", exported<Bancos_Ctas_Elegir>, &accountPickerDescription(AccountMember::Company)},
+    {"BANCOS_CTAS2:ELEGIR@F", exported<Bancos_Ctas2_Elegir>, &accountPickerDescription(AccountMember::Company2)},
+    {"BANCOS_CTAS:ELEGIRCONFILTRO@F", exported<Bancos_Ctas_ElegirConFiltro>,
+     &accountPickerDescription(AccountMember::CompanyAll)},
+    {"BANCOS_CTAS_CLI:ELEGIR@Fl", clientAccountsExport, &accountPickerDescription(AccountMember::Client)},
+    {"BANCOS_CTAS_CLI2:ELEGIR@Fll", clientAccounts2Export, &accountPickerDescription(AccountMember::Client2)},
+    {"BANCOS_CTAS_CLI3:ELEGIR@Fll", clientAccounts3Export, &accountPickerDescription(AccountMember::Client3)},
+    {"BANCOS_CTAS_AHORRO:ELEGIR@F", exported<Bancos_Ctas_Ahorro_Elegir>,
+     &accountPickerDescription(AccountMember::Savings)},
+    {"PRESTAMOSACTIVOS_CLI:ELEGIR@Fl", loansExport, &accountPickerDescription(AccountMember::Loans)},
+    {"PLAZOSFIJOSACTIVOS_CLI:ELEGIR@Fl", depositsExport, &accountPickerDescription(AccountMember::Deposits)},
+    {"BANCOS_CTAS_CLI:ELEGIRCONTAG@Fs", accountTagsExport, &kBancosCtasCliElegirConTag},
 };
 
 }  // namespace

@@ -41,4 +41,12 @@ class BancosCtasRecord : public data::Record {
 extern const data::FileDecl BANCOS_CTAS;
 extern thread_local BancosCtasRecord BCTA;
 
+/// The second and third definitions of the accounts (BANCOS_CTAS2, prefix
+/// BCTA2; BANCOS_CTAS3, prefix BCTA3), each with a buffer of its own, so
+/// that a picker over them leaves the caller's BCTA untouched.
+extern const data::FileDecl BANCOS_CTAS2;
+extern thread_local BancosCtasRecord BCTA2;
+extern const data::FileDecl BANCOS_CTAS3;
+extern thread_local BancosCtasRecord BCTA3;
+
 }  // namespace kantova::dictionary

@@ -22,4 +22,9 @@ class BancosRecord : public data::Record {
 extern const data::FileDecl BANCOS;
 extern thread_local BancosRecord BAN;
 
+/// The second definition of the banks (BANCOS2, prefix BAN2), with a buffer
+/// of its own, so that choosing a bank there leaves BAN as the caller had it.
+extern const data::FileDecl BANCOS2;
+extern thread_local BancosRecord BAN2;
+
 }  // namespace kantova::dictionary

@@ -6,6 +6,9 @@
 
 #include "dictionary/treasury/BancosCtasRecord.h"
 #include "dictionary/treasury/BancosRecord.h"
+#include "dictionary/treasury/BancosCtasTipoRecord.h"
+#include "dictionary/treasury/BancosCtasTitularesRecord.h"
+#include "dictionary/treasury/TreasuryAccountsDemo.h"
 #include "dictionary/treasury/ConceptosRecord.h"
 #include "dictionary/treasury/TreasuryCardsDemo.h"
 #include "dictionary/treasury/ValTarjetasLotesItemsRecord.h"
@@ -33,6 +36,10 @@ void registerTreasuryDictionary() {
       data::FileRegistry::add(*file);
     for (const data::FileDecl* file : {&CONCEPTOS2, &VAL_TARJETAS_LOTES, &VAL_TARJETAS_LOTES_ITEMS})
       data::FileRegistry::add(*file);
+    for (const data::FileDecl* file :
+         {&BANCOS2, &BANCOS_CTAS2, &BANCOS_CTAS3, &BANCOS_CTAS_TIPO, &BANCOS_CTAS_TIPO2, &BANCOS_CTAS_TIPO3,
+          &BANCOS_CTAS_TITULARES, &BANCOS_CTAS_TITULARES2, &BANCOS_CTAS_TITULARES3})
+      data::FileRegistry::add(*file);
   });
 }
 
@@ -59,6 +66,7 @@ void loadTreasuryDictionaryDemoData(db::Connection& connection) {
   insertRows(connection, "INSERT INTO VALORES_MONEDAS (Id_Moneda, Descripcion, Cotizacion)",
              {"('PES', 'Pesos', 1)", "('DOL', 'Dólares', 1050.5)"});
   loadTreasuryCardsDemoData(connection);
+  loadTreasuryAccountsDemoData(connection);
 }
 
 }  // namespace kantova::dictionary

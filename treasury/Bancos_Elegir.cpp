@@ -1,0 +1,120 @@
+#include "treasury/Bancos_Elegir.h"
+
+#include <string>
+
+#include "dictionary/treasury/BancosRecord.h"
+#include "platform/runtime/window/WindowDescription.h"
+
+namespace kantova::treasury {
+
+namespace {
+
+using pickers::LocatorKind;
+using runtime::ControlDescription;
+using runtime::ControlKind;
+
+// 1 the list, 2 "&Elegir", 3 the sheet, 4-6 "Por Descripción" with its
+// prompt and box, 7-9 "(+)" likewise, 10-12 "Por Código" with its prompt and
+// box, 13 "Cancelar".
+enum Control : int { kSheet = 3, kDescriptionEntry = 6, kDescriptionEntry2 = 9, kCodeEntry = 12, kClose = 13 };
+
+runtime::WindowDescription window(const char* prefix, const char* procedure, const char* name,
+                                  const char* resourceKey, int codeWidth) {
+  const std::string p = prefix;
+  auto description = [&] {
+    return ControlDescription{
+        .kind = ControlKind::Entry, .use = "?" + p + ":Descripcion", .field = p + ":Descripcion", .picture = "@s50"};
+  };
+  return {.resourceKey = resourceKey,
+          .name = name,
+          .caption = "Elegir un Banco",
+          .procedure = procedure,
+          .mdi = true,
+          .at = {.width = 300, .height = 240},
+          .statusZones = {-1},
+          .controls = {
+              {.kind = ControlKind::List,
+               .use = "?Browse:1",
+               .at = {.height = 160},
+               .format = std::to_string(codeWidth) + "R(2)|M~Cód.~C(0)@n_8@80L(2)|M~Descripción~C(0)@s50@"},
+              {.kind = ControlKind::Button, .use = "?Select", .text = "&Elegir", .icon = "select.ico"},
+              {.kind = ControlKind::Sheet,
+               .use = "?CurrentTab",
+               .children = {{.kind = ControlKind::Tab,
+                             .text = "Por Descripción",
+                             .children = {{.kind = ControlKind::Prompt, .text = "Búsqueda Rápida :"}, description()}},
+                            {.kind = ControlKind::Tab,
+                             .text = "(+)",
+                             .children = {{.kind = ControlKind::Prompt, .text = "Búsqueda Rápida :"}, description()}},
+                            {.kind = ControlKind::Tab,
+                             .text = "Por Código",
+                             .children = {{.kind = ControlKind::Prompt, .text = "Código:"},
+                                          {.kind = ControlKind::Entry,
+                                           .use = "?" + p + ":Id_Banco",
+                                           .field = p + ":Id_Banco",
+                                           .picture = "@n_8",
+                                           .tip = "Nro Banco"}}}}},
+              {.kind = ControlKind::Button, .use = "?Close", .text = "Cancelar", .icon = "cancelar.ico"}}};
+}
+
+const runtime::WindowDescription kWindow = window("BAN", "Bancos:Elegir", "P92$QUICKWINDOW", "KANTOVA$KANTOVA008", 40);
+const runtime::WindowDescription kWindow2 =
+    window("BAN2", "Bancos2:Elegir", "P48$QUICKWINDOW", "KANTOVA$KANTOVA015", 39);
+
+}  // namespace
+
+const pickers::PickerDescription kBancosElegir{
+    .frame = {.procedure = "Bancos:Elegir",
+              .window = &kWindow,
+              .primary = &dictionary::BANCOS,
+              .kind = frame::FrameKind::List,
+              .selectControl = 2,
+              .closeControl = kClose,
+              .sortSheet = kSheet,
+              .listLeadingFields = 2},
+    .listFields = {"BAN:Id_Banco", "BAN:Descripcion"},
+    .tabs = {{.key = "BAN:PORDESCRIP",
+              .locator = LocatorKind::Filter,
+              .field = "BAN:Descripcion",
+              .noCase = true,
+              .entry = kDescriptionEntry},
+             {.key = "BAN:PORDESCRIP",
+              .locator = LocatorKind::Contains,
+              .field = "BAN:Descripcion",
+              .noCase = true,
+              .entry = kDescriptionEntry,
+              .secondEntry = kDescriptionEntry2},
+             {.key = "BAN:PORID", .locator = LocatorKind::Entry, .field = "BAN:Id_Banco", .entry = kCodeEntry}},
+    .rememberTab = true,
+};
+
+const pickers::PickerDescription kBancos2Elegir{
+    .frame = {.procedure = "Bancos2:Elegir",
+              .window = &kWindow2,
+              .primary = &dictionary::BANCOS2,
+              .kind = frame::FrameKind::List,
+              .openRelated = true,
+              .selectControl = 2,
+              .closeControl = kClose,
+              .sortSheet = kSheet,
+              .listLeadingFields = 2},
+    .listFields = {"BAN2:Id_Banco", "BAN2:Descripcion"},
+    .tabs = {{.key = "BAN2:PORDESCRIP",
+              .locator = LocatorKind::Filter,
+              .field = "BAN2:Descripcion",
+              .noCase = true,
+              .entry = kDescriptionEntry},
+             {.key = "BAN2:PORDESCRIP",
+              .locator = LocatorKind::Contains,
+              .field = "BAN2:Descripcion",
+              .noCase = true,
+              .entry = kDescriptionEntry,
+              .secondEntry = kDescriptionEntry2},
+             {.key = "BAN2:PORID", .locator = LocatorKind::Entry, .field = "BAN2:Id_Banco", .entry = kCodeEntry}},
+    .rememberTab = true,
+};
+
+void Bancos_Elegir() { pickers::runPicker(kBancosElegir); }
+void Bancos2_Elegir() { pickers::runPicker(kBancos2Elegir); }
+
+}  // namespace kantova::treasury
