@@ -88,7 +88,7 @@ SqlCondition unitCondition(const ClientBaseInput& input) {
 }
 
 SqlCondition clientBaseCondition(const ClientBaseInput& input) {
-  frame::Dbg_Log("Ingreso a Filtro Inicial......");
+  frame::Dbg_Log(input.firstTrace);
   SqlCondition condition = unitCondition(input);
   if (input.user != -1 && input.sellerFilter != runtime::Decimal() && input.sellerCount) {
     const std::optional<runtime::Long> sellers = input.sellerCount(input.user);

@@ -35,6 +35,8 @@ struct ClientBaseInput {
   runtime::Long user = -1;
   runtime::Decimal sellerFilter;
   std::function<std::optional<runtime::Long>(runtime::Long user)> sellerCount;
+  /// The trace line the building starts with.
+  std::string_view firstTrace = "Ingreso a Filtro Inicial......";
 
   /// The inputs as this thread holds them: the data library's globals, the
   /// logged-in user, the parameter "Vend_Filtrar_Cli" and a count of the
