@@ -21,6 +21,9 @@ bool searchPickerChosen(std::string_view mode) {
 
 void Clientes_Elegir() {
   frame::Dbg_Log("Ingreso al Procedimiento: " + classlib::AppErrors().GetProcedureName());
+  // The dispatch opens no window of its own, so it looks for a changed
+  // parameter itself, as every window does as it opens.
+  frame::XPARAM.refresh();
   if (searchPickerChosen(frame::XPARAM.Get("Cli_Elegir_Modo").toText()))
     Clientes_Elegir_Simple();
   else

@@ -4,6 +4,7 @@
 
 #include "clients/pickers/ClientBaseCondition.h"
 #include "clients/pickers/ClientSearch.h"
+#include "clients/pickers/Clientes_GruposReferencia_Ver.h"
 #include "dictionary/clients/ClientesRecord.h"
 #include "dictionary/clients/ClientesTiposRecord.h"
 #include "dictionary/geography/TabZonasRecord.h"
@@ -138,6 +139,14 @@ class SimplePickerWindow : public pickers::PickerWindow {
       if (accepted == control("?CREDENCIAL")) return readCredential(false);
       if (accepted == control("?BTNLEERCHIPCREDENCIAL")) return readCredential(true);
       if (accepted == control("?LECTOR2D")) return readDocument();
+      if (accepted == control("?VERGRUPO")) {
+        // The view works on the highlighted client, which the list left in
+        // the CLI buffer.
+        Clientes_GruposReferencia_Ver(0);
+        Reset();
+        return classlib::Level::Benign;
+      }
+      if (accepted == control("?HUELLA") || accepted == control("?BUTTON1")) return classlib::Level::Benign;
       for (const SearchBoxInfo& info : kSearchBoxInfo)
         if (accepted == control(info.control)) {
           boxes_[info.box] = checked(info.control) ? 1 : 0;
