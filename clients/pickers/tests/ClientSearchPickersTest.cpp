@@ -226,6 +226,21 @@ TEST_F(ClientSearchPickersTest, TheFinalConsumerReplacesTheActiveFilter) {
   cancel();
 }
 
+// The document read moves the document tab's list to the number, through
+// the clipboard, without hiding any row.
+TEST_F(ClientSearchPickersTest, TheDocumentReadMovesTheTabbedList) {
+  open(Clientes_Elegir_Tabs, "Clientes:Elegir:Tabs");
+  user_.tab("&D) N° de Documento");
+  data::feedDocument({.number = "20123456"});
+  user_.press("[F3] - Buscar con Lector 2D");
+  EXPECT_EQ(user_.clipboard(), "20123456");
+  EXPECT_EQ(user_.rows(), kClients);
+  const int row = choice("?BROWSE:1");
+  ASSERT_GE(row, 1);
+  EXPECT_EQ(user_.cell(row, 2), "3");
+  cancel();
+}
+
 // A stale answer file never chooses a client: it is removed before the
 // program runs, and a program that fails identifies nobody.
 TEST_F(ClientSearchPickersTest, AFingerprintWithAStaleAnswerIdentifiesNobody) {
