@@ -118,7 +118,8 @@ class SimplePickerWindow : public pickers::PickerWindow {
 
   Byte TakeEvent() override {
     const runtime::Event& e = event();
-    if (e.code == runtime::EventCode::AlertKey && e.control == 0)
+    // The window's keys act wherever the focus is.
+    if (e.code == runtime::EventCode::AlertKey)
       for (const KeyedControl& keyed : kKeys)
         if (keyed.key == e.key) {
           const int target = control(keyed.use);

@@ -153,6 +153,17 @@ TEST_F(ClientSearchPickersTest, TheSearchNarrowsTheList) {
   }
 }
 
+// The function keys the captions name press their buttons.
+TEST_F(ClientSearchPickersTest, TheSearchPickersKeysPressTheirButtons) {
+  open(Clientes_Elegir_Simple, "Clientes:Elegir:Simple");
+  user_.type("?LOC:DATO", "Gómez");
+  user_.key("F5");
+  EXPECT_EQ(user_.rows(), 3);
+  user_.key("F10");
+  ASSERT_EQ(response(), data::RequestCompleted);
+  EXPECT_EQ(field("CLI:Razon_Social"), "Gómez, Laura");
+}
+
 // The reader searches find a client outside the user's units and inactive;
 // a later F5 with nothing new to apply keeps the credential's client.
 TEST_F(ClientSearchPickersTest, TheReaderSearchesIgnoreTheBaseCondition) {
