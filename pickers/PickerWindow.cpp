@@ -183,7 +183,13 @@ public:
     return FrameBrowse::SetSort(order, force);
   }
   Byte ResetSort(bool force) override { return window_.resetSort(force); }
-  Byte tabSort(bool force) { return FrameBrowse::ResetSort(force); }
+  Byte tabSort(bool force) {
+    const int tab = window_.tabInUse();
+    if (tab == window_.currentTab())
+      return FrameBrowse::ResetSort(force);
+    // The first tab's sort is added last, so that it is the default.
+    return SetSort(tab >= 2 ? tab - 1 : static_cast<int>(window_.picker().tabs.size()), force);
+  }
 
 private:
   PickerWindow& window_;
@@ -513,7 +519,7 @@ bool PickerWindow::takeHeading(int column) {
 
 Byte PickerWindow::resetSort(bool force) {
   Impl& m = *impl_;
-  const int tab = currentTab();
+  const int tab = tabInUse();
   if (m.headingField && m.headingTab != tab)
     m.headingField = nullptr;
   if (m.headingField)

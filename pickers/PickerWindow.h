@@ -73,6 +73,10 @@ protected:
   /// forced reset); a member whose SQL condition depends on values that may
   /// have changed since sets it again here.
   virtual void viewOpening() {}
+  /// Hook: the tab (from 1, in the order of the description's tabs) whose
+  /// sort the list shows; by default the sort sheet's. A member whose tabs
+  /// lie on more than one sheet tells which one is in use.
+  virtual int tabInUse() const { return currentTab(); }
 
 private:
   struct Impl;

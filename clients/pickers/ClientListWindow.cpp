@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "clients/pickers/ClientBaseCondition.h"
 #include "clients/pickers/Clientes_Tipos_Elegir.h"
 #include "dictionary/clients/ClientesRecord.h"
 #include "frame/helpers/Calendar.h"
@@ -32,35 +33,6 @@ namespace {
 
 constexpr std::string_view kCalendarTip = "Presione F3 para ver el calendario.";
 constexpr int kF3 = runtime::keys::F1 + 2;
-
-// The units a unit also sees, as the business unit's setting holds them:
-// codes in single quotes separated by commas ("'01','02'"). Each becomes a
-// value of its own; a doubled quote inside a code is one quote.
-std::vector<std::string> includedUnits(std::string_view list) {
-  std::vector<std::string> units;
-  std::string unit;
-  bool quoted = false;
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    const char c = list[i];
-    if (c == '\'') {
-      if (quoted && i + 1 < list.size() && list[i + 1] == '\'') {
-        unit += '\'';
-        ++i;
-        continue;
-      }
-      quoted = !quoted;
-      continue;
-    }
-    if (c == ',' && !quoted) {
-      if (!runtime::clip(unit).empty()) units.push_back(std::string(runtime::clip(unit)));
-      unit.clear();
-      continue;
-    }
-    if (quoted || c != ' ') unit += c;
-  }
-  if (!runtime::clip(unit).empty()) units.push_back(std::string(runtime::clip(unit)));
-  return units;
-}
 
 // The whole part of a parameter; a value that is no number is 0.
 std::int64_t wholeParameter(std::string_view name) {
@@ -132,7 +104,7 @@ void ClientListWindow::businessUnitCondition() {
   if (unit.empty()) return;
   std::vector<runtime::Value> params{runtime::Value(unit)};
   std::string marks = "?";
-  for (std::string& included : includedUnits(data::GLO.ID_UNID_NEGOCIO_INC.get())) {
+  for (std::string& included : includedUnitCodes(data::GLO.ID_UNID_NEGOCIO_INC.get())) {
     params.emplace_back(std::move(included));
     marks += ", ?";
   }

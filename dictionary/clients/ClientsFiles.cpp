@@ -4,6 +4,7 @@
 #include <mutex>
 #include <string>
 
+#include "dictionary/clients/ClientPickerDemo.h"
 #include "dictionary/clients/ClientesAdherentesRecord.h"
 #include "dictionary/clients/ClientesEstadosRecord.h"
 #include "dictionary/clients/ClientesFormRecord.h"
@@ -259,6 +260,7 @@ void loadClientsDemoData(db::Connection& connection) {
   loadCodeTables(connection);
   loadClients(connection);
   loadClientChildren(connection);
+  loadClientPickerDemoData(connection);
 }
 
 }  // namespace kantova::clients

@@ -16,6 +16,7 @@
 #include "pickers/providers/ProvidersExports.h"
 #include "dictionary/providers/ProvidersFiles.h"
 #include "clients/pickers/ClientPickerExports.h"
+#include "clients/pickers/ClientSearchPickerExports.h"
 #include "contracts/pickers/ContractPickerExports.h"
 #include "clients/selection/ClientSelectionExports.h"
 #include "clients/form/ClientFormExports.h"
@@ -93,6 +94,7 @@ kantova::runtime::ExportTable buildExportTable() {
   kantova::pickers::registerPeopleExports(table);
   kantova::pickers::registerProvidersExports(table);
   kantova::clients::registerClientPickerExports(table);
+  kantova::clients::registerClientSearchPickerExports(table);
   kantova::contracts::registerContractPickerExports(table);
   kantova::clients::registerClientSelectionExports(table);
   kantova::vouchers::registerConditionLotExports(table);

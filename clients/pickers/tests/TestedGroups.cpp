@@ -1,7 +1,9 @@
 #include "clients/pickers/ClientPickerExports.h"
+#include "clients/pickers/ClientSearchPickerExports.h"
 #include "dictionary/clients/ClientsFiles.h"
 #include "dictionary/company/CompanyFiles.h"
 #include "dictionary/geography/GeographyFiles.h"
+#include "dictionary/products/PriceListFiles.h"
 #include "dictionary/pickers/PickerFiles.h"
 #include "dictionary/towns/TownsFiles.h"
 #include "pickers/tests/PickerFixture.h"
@@ -20,6 +22,8 @@ std::vector<PickerGroup> testedGroups() {
       {kantova::company::registerCompanyFiles, noExports, kantova::company::loadCompanyDemoData},
       {kantova::clients::registerClientsFiles, kantova::clients::registerClientPickerExports,
        kantova::clients::loadClientsDemoData},
+      {kantova::dictionary::registerPriceListFiles, kantova::clients::registerClientSearchPickerExports,
+       [](db::Connection&) {}},
   };
 }
 
