@@ -17,6 +17,7 @@
 #include "dictionary/providers/ProvidersFiles.h"
 #include "clients/pickers/ClientPickerExports.h"
 #include "contracts/pickers/ContractPickerExports.h"
+#include "contracts/client/ClientContractExports.h"
 #include "clients/selection/ClientSelectionExports.h"
 #include "clients/form/ClientFormExports.h"
 #include "dictionary/clients/ClientsFiles.h"
@@ -94,6 +95,7 @@ kantova::runtime::ExportTable buildExportTable() {
   kantova::pickers::registerProvidersExports(table);
   kantova::clients::registerClientPickerExports(table);
   kantova::contracts::registerContractPickerExports(table);
+  kantova::contracts::registerClientContractExports(table);
   kantova::clients::registerClientSelectionExports(table);
   kantova::vouchers::registerConditionLotExports(table);
   kantova::clients::registerClientFormExports(table);
