@@ -18,6 +18,7 @@
 #include "platform/classlib/support/Level.h"
 #include "platform/data/dict/ErrorCode.h"
 #include "platform/data/dict/FileManager.h"
+#include "platform/data/dict/RelationManager.h"
 #include "platform/data/files/XRespuestaRecord.h"
 #include "platform/data/lib/BoundValue.h"
 #include "platform/data/lib/Globals.h"
@@ -62,11 +63,11 @@ struct ListColumn {
   const char* group;  // the heading over this column and the next ones of the same group
 };
 constexpr ListColumn kColumns[] = {
-    {"40R(2)|M*", "Contrato", "@n-8", nullptr},
+    {"40R(2)|M*", "Contrato", "@n-_8", nullptr},
     {"120L(2)|M*", "Descripción", "@s50", nullptr},
     {"44L(2)|M*", "Desde", "@d06", "Período"},
     {"44L(2)|M*", "Hasta", "@d06", "Período"},
-    {"36R(2)|M*", "Código", "@n-8", "Cliente"},
+    {"36R(2)|M*", "Código", "@n-_8", "Cliente"},
     {"100L(2)|M*", "Razón Social", "@s50", "Cliente"},
     {"24R(2)|M*", "Cód.", "@n-5", "Lista de Precios"},
     {"80L(2)|M*", "Descripción", "@s20", "Lista de Precios"},
@@ -79,8 +80,8 @@ constexpr ListColumn kColumns[] = {
     {"44L(2)|M*", "Baja", "@d06", nullptr},
     {"30R(2)|M*", "Código", "@n-5", "Motivo de Baja"},
     {"80L(2)|M*", "Descripción", "@s30", "Motivo de Baja"},
-    {"40R(2)|M*", "Cliente Ref.", "@n-8", nullptr},
-    {"40R(2)|M*", "Control Fac.", "@n-10", nullptr},
+    {"40R(2)|M*", "Cliente Ref.", "@n-_8", nullptr},
+    {"40R(2)|M*", "Control Fac.", "@n-_10", nullptr},
 };
 constexpr int kColumnCount = static_cast<int>(std::size(kColumns));
 
@@ -326,6 +327,7 @@ class ClientContracts : public frame::FrameWindowManager {
   runtime::Decimal totalAfterBonus_;
   ChargesSummary summary_;
   bool controlOn_ = false;
+  bool clientsOpen_ = false;
   runtime::Long controlDate_ = 0;
   std::vector<ControlledContract> controlled_;
   clients::ClientesRecord clientCopy_{clients::CLIENTES};
@@ -367,6 +369,8 @@ runtime::Byte ClientContracts::Init() {
   if (level != Level::Benign)
     return level;
   // The client and its family group's holder.
+  data::RelationManager::of(clients::CLIENTES).open();
+  clientsOpen_ = true;
   CLI.Id_Cliente = client_;
   data::FileManager::of(clients::CLIENTES).tryFetch(CLI.PORID);
   holder_ = familyHolder(client_, CLI.Id_Cliente_Ref.get());
@@ -672,6 +676,9 @@ runtime::Byte ClientContracts::Kill() {
   saveOptions();
   // The caller finds the client's row as it was read at opening.
   CLI.assign(clientCopy_);
+  if (clientsOpen_)
+    data::RelationManager::of(clients::CLIENTES).close();
+  clientsOpen_ = false;
   return FrameWindowManager::Kill();
 }
 
