@@ -259,3 +259,91 @@ TEST_F(ClientContractsTest, TheSiteProceduresAnswerIsShown) {
 
 }  // namespace
 }  // namespace kantova::contracts
+
+namespace kantova::contracts {
+namespace {
+
+// Client 10's contract 60 of a type that adds two of "PRU-21" (21 % VAT, 100
+// in list 1) to its own items: one "PRU-105" (10.5 %, 200 in list 1) and a
+// left-out "PRU-21" typed at 50; 10 % and 5 of bonus. The prices are in the
+// site's national currency, "ARS".
+class ItemsAndSummaryTest : public ClientContractsTest {
+ protected:
+  void SetUp() override {
+    ClientContractsTest::SetUp();
+    setParameter("Moneda_Nacional", "STRING", runtime::Value("ARS"));
+    db::Connection& c = db::ThreadConnection::get();
+    for (const char* table : {"CONTRATOS_PROD WHERE Id_Contrato = 60", "CONTRATOS WHERE Id_Contrato = 60",
+                              "CONTRATOS_TIPOS_PROD WHERE Id_Tipo_Con = 9", "CONTRATOS_TIPOS WHERE Id_Tipo_Con = 9",
+                              "PROD_LISTAS_PRECIOS_ITEMS WHERE Id_Producto STARTING WITH 'PRU-'",
+                              "PRODUCTOS WHERE Id_Producto STARTING WITH 'PRU-'"})
+      c.execute(std::string("DELETE FROM ") + table);
+    c.execute("INSERT INTO PRODUCTOS (Id_Producto, Descripcion_Detallada, Descripcion_Resumida, Vendible, Activo, "
+              "Maneja_Stock, Id_Iva, Id_Unidad_Medida, Precio_Gravado, Precio_Exento, Precio_Final, Flag_Mes) VALUES "
+              "('PRU-21', 'Prueba Veintiuno', 'P21', 1, 1, 0, '5', 'UN', 0, 0, 0, 0)");
+    c.execute("INSERT INTO PRODUCTOS (Id_Producto, Descripcion_Detallada, Descripcion_Resumida, Vendible, Activo, "
+              "Maneja_Stock, Id_Iva, Id_Unidad_Medida, Precio_Gravado, Precio_Exento, Precio_Final, Flag_Mes) VALUES "
+              "('PRU-105', 'Prueba Diez y Medio', 'P105', 1, 1, 0, '4', 'UN', 0, 0, 0, 0)");
+    c.execute("INSERT INTO PROD_LISTAS_PRECIOS_ITEMS (Id_Lista_Precio, Id_Producto, Id_Moneda, Precio, Fecha_Desde_D, "
+              "Fecha_Hasta_D) VALUES (1, 'PRU-21', 'ARS', 100, '2020-01-01', NULL)");
+    c.execute("INSERT INTO PROD_LISTAS_PRECIOS_ITEMS (Id_Lista_Precio, Id_Producto, Id_Moneda, Precio, Fecha_Desde_D, "
+              "Fecha_Hasta_D) VALUES (1, 'PRU-105', 'ARS', 200, '2020-01-01', NULL)");
+    c.execute("INSERT INTO CONTRATOS_TIPOS (Id_Tipo_Con, Descripcion, Id_Tipo_Cbte_RI, Id_Tipo_Cbte_NoRI, "
+              "Flag_MonoProducto, Flag_Fact_Titular, Flag_Cbte_x_Prod, Cant_Per_Impagos, Activo, "
+              "Flag_Verif_Baja_Socios) VALUES (9, 'Prueba', 'FA', 'FB', 0, 0, 0, 0, 1, 0)");
+    c.execute("INSERT INTO CONTRATOS_TIPOS_PROD (Id_Tipo_Con, Id_Producto, Cantidad) VALUES (9, 'PRU-21', 2)");
+    c.execute("INSERT INTO CONTRATOS (Id_Contrato, Descripcion, Id_Cliente, Id_Tipo_Con, Fecha_Alta, Activo, "
+              "Porc_Bonif, Imp_Bonif, Id_Lista_Precio, Id_Tarjeta) VALUES (60, 'Prueba', 10, 9, "
+              "'2026-01-01 10:00:00', 1, 10, 5, 1, '')");
+    c.execute("INSERT INTO CONTRATOS_PROD (Id_Prod_Familia_Sala, Id_Contrato, Item, Id_Producto, Cantidad, Precio, "
+              "Precio_Formula, Cant_Cuotas, Cant_Includ, Flag_Facturable, Observa_Fact, Flag_No_Bonificable) VALUES "
+              "(0, 60, 1, 'PRU-105', 1, 0, '', 0, 0, 1, '', 0)");
+    c.execute("INSERT INTO CONTRATOS_PROD (Id_Prod_Familia_Sala, Id_Contrato, Item, Id_Producto, Cantidad, Precio, "
+              "Precio_Formula, Cant_Cuotas, Cant_Includ, Flag_Facturable, Observa_Fact, Flag_No_Bonificable) VALUES "
+              "(0, 60, 2, 'PRU-21', 1, 50, '', 0, 0, 0, '', 0)");
+  }
+};
+
+TEST_F(ItemsAndSummaryTest, TheItemViewPricesEachLineAtItsOwnRateAndTotalsAfterTheBonus) {
+  open(10);
+  constexpr const char* items = "?List:Items";
+  ASSERT_EQ(user_.rows(items), 3);
+  const struct {
+    const char* product;
+    const char* assigned;
+    const char* withVat;
+  } lines[] = {{"PRU-105", "200.0000", "221.00"}, {"PRU-21", "0.0000", "0.00"}, {"PRU-21", "100.0000", "121.00"}};
+  for (int row = 1; row <= 3; ++row) {
+    SCOPED_TRACE(row);
+    EXPECT_EQ(user_.cell(row, 1, items), lines[row - 1].product);
+    EXPECT_EQ(user_.cell(row, 6, items), lines[row - 1].assigned);
+    EXPECT_EQ(user_.cell(row, 7, items), lines[row - 1].withVat);
+  }
+  EXPECT_EQ(shown("?Loc:Total"), "463.00");
+  EXPECT_EQ(shown("?Loc:TotalCDesc"), "411.70");
+  close();
+}
+
+// The summary prices in the site's national currency, as the item view
+// does: with a fixed "PES" it would find no price at this site.
+TEST_F(ItemsAndSummaryTest, TheSummaryPricesAtTodaysListInTheNationalCurrency) {
+  open(10);
+  user_.tab("&2) Vista Resumida");
+  constexpr const char* summary = "?List:Resumen";
+  ASSERT_EQ(user_.rows(summary), 2);
+  EXPECT_EQ(user_.cell(1, 1, summary), "PRU-105");
+  EXPECT_EQ(user_.cell(1, 5, summary), "200.00");
+  EXPECT_EQ(user_.cell(2, 5, summary), "100.00");
+  EXPECT_EQ(shown("?Loc:Imp_Total_Grupo"), "300.00");
+  EXPECT_EQ(shown("?Loc:Id_Tarjeta"), "");
+  EXPECT_EQ(shown("?Loc:Descripcion_Tarjeta"), "Paga por caja");
+  // Leaving out the bonus instalment's type prices its rows at 0.
+  setParameter("Contrato_Cuota_Agui", "INTEGER", runtime::Value(9));
+  user_.check("?Loc:FiltrarCuotaAguinaldo", true);
+  user_.press("Actualizar");
+  EXPECT_EQ(shown("?Loc:Imp_Total_Grupo"), "0.00");
+  close();
+}
+
+}  // namespace
+}  // namespace kantova::contracts
