@@ -246,6 +246,12 @@ TEST_F(ClientContractsTest, ChangingThePeriodWithoutAContractIsRefused) {
   close();
 }
 
+// The example scenario plays as the host would play it.
+TEST_F(ClientContractsTest, TheClientContractsScenarioPlays) {
+  std::string transcript;
+  EXPECT_EQ(pickers::testing::playScenario(KANTOVA_EXAMPLES "/client_contracts.scn", transcript), 0) << transcript;
+}
+
 TEST_F(ClientContractsTest, TheSiteProceduresAnswerIsShown) {
   open(4);
   user_.row(rowOf("41"), kList);
