@@ -263,6 +263,19 @@ TEST_F(ClientContractsTest, TheSiteProceduresAnswerIsShown) {
   close();
 }
 
+// A call the database refuses is shown with the engine's text, not passed
+// over in silence.
+TEST_F(ClientContractsTest, ARefusedSiteProcedureIsShown) {
+  db::ThreadConnection::get().executeDefinition("DROP PROCEDURE QP_Contratos_SP2");
+  open(4);
+  user_.press("Ejectuar Procedimiento 2");
+  const runtime::MessageRequest failure = user_.message();
+  EXPECT_EQ(failure.title, "PROCESO NO EJECUTADO");
+  EXPECT_NE(failure.text.find("QP_CONTRATOS_SP2"), std::string::npos) << failure.text;
+  user_.answer("&Aceptar");
+  close();
+}
+
 }  // namespace
 }  // namespace kantova::contracts
 
