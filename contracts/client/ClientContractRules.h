@@ -58,6 +58,8 @@ int unbilledContract(const std::vector<ControlledContract>& rows, bool controlOn
 struct ContractItemLine {
   std::string product;
   std::string description;
+  std::string formula;        ///< The item's price formula, shown as typed.
+  runtime::Long instalments = 0;
   runtime::Decimal typedPrice;  ///< 0: the price list's price is used.
   runtime::Decimal listPrice;   ///< The price list's price for today.
   runtime::Decimal vatRate;     ///< Percent.

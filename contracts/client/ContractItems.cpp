@@ -24,11 +24,12 @@ using dictionary::CONT;
 // product's VAT rate; the product and the rate are outer joins, so an item
 // whose product was removed is still listed (at no VAT).
 constexpr const char* kOwnItems =
-    "SELECT I.Id_Producto, I.Precio, I.Cantidad, I.Flag_Facturable, T.Porc1 FROM CONTRATOS_PROD I "
+    "SELECT I.Id_Producto, I.Precio, I.Cantidad, I.Flag_Facturable, T.Porc1, I.Precio_Formula, I.Cant_Cuotas "
+    "FROM CONTRATOS_PROD I "
     "LEFT JOIN PRODUCTOS P ON P.Id_Producto = I.Id_Producto LEFT JOIN PRODUCTOS_TASAIVA T ON T.Id_Iva = P.Id_Iva "
     "WHERE I.Id_Contrato = ? ORDER BY I.Item";
 constexpr const char* kTypeProducts =
-    "SELECT I.Id_Producto, 0, I.Cantidad, 1, T.Porc1 FROM CONTRATOS_TIPOS_PROD I "
+    "SELECT I.Id_Producto, 0, I.Cantidad, 1, T.Porc1, '', 0 FROM CONTRATOS_TIPOS_PROD I "
     "LEFT JOIN PRODUCTOS P ON P.Id_Producto = I.Id_Producto LEFT JOIN PRODUCTOS_TASAIVA T ON T.Id_Iva = P.Id_Iva "
     "WHERE I.Id_Tipo_Con = ? AND I.Id_Producto <> ''";
 
@@ -49,6 +50,8 @@ void readLines(const char* statement, runtime::Long key, std::vector<ContractIte
     line.quantity = decimalOf(data::SQL.COL(3));
     line.included = runtime::Value(data::SQL.COL(4)).toLong() != 0;
     line.vatRate = decimalOf(data::SQL.COL(5));
+    line.formula = std::string(runtime::clip(data::SQL.COL(6)));
+    line.instalments = runtime::Value(data::SQL.COL(7)).toLong();
     lines.push_back(std::move(line));
   }
 }

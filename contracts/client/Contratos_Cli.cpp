@@ -278,6 +278,15 @@ std::string yyyymmdd(runtime::Long date) {
   return text;
 }
 
+std::string ddmmyyyy(runtime::Long date) {
+  if (date == 0)
+    return {};
+  const runtime::YearMonthDay d = runtime::ymdFromDate(static_cast<std::int32_t>(date));
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d/%02d/%04d", d.day, d.month, d.year);
+  return text;
+}
+
 runtime::Value number(long long value) { return runtime::Value(value); }
 runtime::Value decimalValue(const runtime::Decimal& value) { return runtime::Value(value); }
 
@@ -531,7 +540,7 @@ void ClientContracts::loadContracts() {
         contracts_.assign(f, shown[c - 1]);
         contracts_.assign(f + 1, number(fg));
         contracts_.assign(f + 2, number(-1));
-        contracts_.assign(f + 3, number(look == ContractRowLook::Plain ? -1 : 0xFFFFFF));
+        contracts_.assign(f + 3, number(-1));
         contracts_.assign(f + 4, number(selectedBg));
       }
       contracts_.assign(kActiveField, number(active ? 1 : 0));
@@ -581,8 +590,8 @@ void ClientContracts::loadItems() {
       items_.clearBuffer();
       items_.assign(0, runtime::Value(line.product));
       items_.assign(1, runtime::Value(line.description));
-      items_.assign(2, runtime::Value(""));
-      items_.assign(3, number(0));
+      items_.assign(2, runtime::Value(line.formula));
+      items_.assign(3, number(line.instalments));
       items_.assign(4, decimalValue(line.typedPrice));
       items_.assign(5, decimalValue(line.assigned));
       items_.assign(6, decimalValue(line.withVat));
@@ -653,8 +662,23 @@ bool ClientContracts::controlFac() {
   traceControl("Val_Contr_Facturado#: " + std::to_string(controlOn_ ? 1 : 0));
   if (!controlOn_)
     return true;
-  traceControl("FechaDesde#: " + std::to_string(controlDate_));
+  traceControl("FechaDesde#: " + ddmmyyyy(controlDate_));
   const int offending = unbilledContract(controlled_, controlOn_, controlDate_);
+  // The trace follows the rows the check looked at, up to the one that
+  // keeps the window open.
+  const std::size_t looked = offending < 0 ? controlled_.size() : static_cast<std::size_t>(offending) + 1;
+  for (std::size_t i = 0; i < looked; ++i) {
+    const ControlledContract& row = controlled_[i];
+    traceControl("Queue:Browse:1.Cont:Activo: " + std::to_string(row.active ? 1 : 0));
+    if (!row.active)
+      continue;
+    traceControl("Queue:Browse:1.Cont:Fecha_Alta_D: " + ddmmyyyy(row.entryDate));
+    if (row.entryDate < controlDate_)
+      continue;
+    traceControl("Queue:Browse:1.Cont:Id_Tarjeta: " + row.card);
+    if (runtime::clip(row.card).empty())
+      traceControl("Queue:Browse:1.Loc:Facturado: " + std::to_string(row.control));
+  }
   if (offending < 0)
     return true;
   runtime::sound("Exclamation");

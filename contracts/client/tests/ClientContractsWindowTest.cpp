@@ -316,7 +316,7 @@ class ItemsAndSummaryTest : public ClientContractsTest {
               "'2026-01-01 10:00:00', 1, 10, 5, 1, '')");
     c.execute("INSERT INTO CONTRATOS_PROD (Id_Prod_Familia_Sala, Id_Contrato, Item, Id_Producto, Cantidad, Precio, "
               "Precio_Formula, Cant_Cuotas, Cant_Includ, Flag_Facturable, Observa_Fact, Flag_No_Bonificable) VALUES "
-              "(0, 60, 1, 'PRU-105', 1, 0, '', 0, 0, 1, '', 0)");
+              "(0, 60, 1, 'PRU-105', 1, 0, 'PRECIO * 1', 3, 0, 1, '', 0)");
     c.execute("INSERT INTO CONTRATOS_PROD (Id_Prod_Familia_Sala, Id_Contrato, Item, Id_Producto, Cantidad, Precio, "
               "Precio_Formula, Cant_Cuotas, Cant_Includ, Flag_Facturable, Observa_Fact, Flag_No_Bonificable) VALUES "
               "(0, 60, 2, 'PRU-21', 1, 50, '', 0, 0, 0, '', 0)");
@@ -338,6 +338,9 @@ TEST_F(ItemsAndSummaryTest, TheItemViewPricesEachLineAtItsOwnRateAndTotalsAfterT
     EXPECT_EQ(user_.cell(row, 6, items), lines[row - 1].assigned);
     EXPECT_EQ(user_.cell(row, 7, items), lines[row - 1].withVat);
   }
+  EXPECT_EQ(user_.cell(1, 3, items), "PRECIO * 1");
+  EXPECT_EQ(user_.cell(1, 4, items), "3");
+  EXPECT_EQ(user_.cell(2, 4, items), "") << "no instalments shows blank";
   EXPECT_EQ(shown("?Loc:Total"), "463.00");
   EXPECT_EQ(shown("?Loc:TotalCDesc"), "411.70");
   close();
