@@ -1,5 +1,7 @@
 #include "contracts/client/Contratos_Cli.h"
 
+#include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -310,7 +312,7 @@ class ClientContracts : public frame::FrameWindowManager {
   void loadContracts();
   std::string listStatement(std::vector<data::BoundValue>& values) const;
   void selectContract(int row);
-  runtime::Long selectedContract() const;
+  runtime::Long selectedContract();
   void loadItems();
   void positionOnNewContract();
   void loadSummary();
@@ -558,8 +560,8 @@ void ClientContracts::loadContracts() {
   selectContract(row);
 }
 
-runtime::Long ClientContracts::selectedContract() const {
-  const int row = const_cast<ClientContracts*>(this)->window().control("?Browse:1").choice();
+runtime::Long ClientContracts::selectedContract() {
+  const int row = window().control("?Browse:1").choice();
   if (row < 1 || row > static_cast<int>(controlled_.size()))
     return 0;
   return controlled_[row - 1].id;
