@@ -4,6 +4,7 @@
 #include <string>
 
 #include "dictionary/contracts/ContractsDemo.h"
+#include "dictionary/contracts/ClientContractsDemo.h"
 #include "dictionary/contracts/ContratosProdHorariosRecord.h"
 #include "dictionary/contracts/ContratosProdProgramasHorRecord.h"
 #include "dictionary/contracts/ContratosProdProgramasRecord.h"
@@ -54,6 +55,7 @@ void loadContractsDictionaryDemoData(db::Connection& connection) {
                                    "Fecha_Alta, Fecha_Desde, Fecha_Hasta, Id_Usuario_Alta, Activo, Id_Tiempo, "
                                    "Id_Cond_Pago, Id_Lista_Precio) VALUES ") + row);
   loadContractsDemo(connection);
+  loadClientContractsDemo(connection);
 }
 
 }  // namespace kantova::dictionary

@@ -90,6 +90,9 @@ public:
   data::Key PORTRANSPORTISTA{this, "PORTRANSPORTISTA", {Id_Transportista}};
   data::Key PORCLIENTE{this, "PORCLIENTE", {Id_Cliente, Fecha_D}};
   data::Key PORFECHA{this, "PORFECHA", {Fecha_D}};
+  /// The vouchers of one contract, which the contracts' lists look up per
+  /// contract.
+  data::Key PORCONTRATO{this, "PORCONTRATO", {Id_Contrato, Id_Trans}};
 };
 
 extern const data::FileDecl CBTES;

@@ -18,6 +18,7 @@
 #include "clients/pickers/ClientPickerExports.h"
 #include "clients/pickers/ClientSearchPickerExports.h"
 #include "contracts/pickers/ContractPickerExports.h"
+#include "contracts/client/ClientContractExports.h"
 #include "clients/selection/ClientSelectionExports.h"
 #include "clients/form/ClientFormExports.h"
 #include "dictionary/clients/ClientsFiles.h"
@@ -96,6 +97,7 @@ kantova::runtime::ExportTable buildExportTable() {
   kantova::clients::registerClientPickerExports(table);
   kantova::clients::registerClientSearchPickerExports(table);
   kantova::contracts::registerContractPickerExports(table);
+  kantova::contracts::registerClientContractExports(table);
   kantova::clients::registerClientSelectionExports(table);
   kantova::vouchers::registerConditionLotExports(table);
   kantova::clients::registerClientFormExports(table);

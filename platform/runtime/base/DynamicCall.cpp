@@ -100,14 +100,20 @@ std::filesystem::path DynamicCall::libraryFile(std::string_view library) {
 }
 
 int DynamicCall::call(std::string_view library, std::string_view procedure) {
+  return call(library, procedure, {});
+}
+
+int DynamicCall::call(std::string_view library, std::string_view procedure,
+                      const std::vector<std::string>& arguments) {
   int code = kDone;
   const ExportTable* table = tableOf(library, code);
   if (!table) return code;
   const ExportEntry* entry = table->find(procedure);
   if (!entry) return kProcedureNotFound;
-  ExportArgs args;
+  ExportArgs args(arguments);
   std::string error;
-  completeExportArgs(*entry, args, error);
+  // More arguments than the export takes: it is not the procedure asked for.
+  if (!completeExportArgs(*entry, args, error)) return kProcedureNotFound;
   entry->function(args);
   return kDone;
 }

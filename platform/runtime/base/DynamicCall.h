@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kantova::runtime {
 
@@ -37,6 +38,9 @@ public:
   /// empty text or 0. The procedure runs until it returns; what it lets
   /// escape goes on to the caller. Answers one of the codes above.
   static int call(std::string_view library, std::string_view procedure);
+  /// The same with the first arguments given, as texts in the signature's
+  /// order; the parameters beyond them are the empty text or 0.
+  static int call(std::string_view library, std::string_view procedure, const std::vector<std::string>& arguments);
 
   /// This library's own export table, which the name "KANTOVA" reaches.
   static void setOwnTable(const ExportTable* table);
