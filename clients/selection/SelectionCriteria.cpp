@@ -281,15 +281,23 @@ void lastCriteria(const SelectorValues& v, bool contracts, Builder& b) {
     b.add(" AND cli.id_centro_costo = ?  ", {code(v, "CLI:ID_CENTRO_COSTO")});
   if (v.box("LOC:CONTRATOSACTIVOS")) {
     const runtime::Long day = v.date("LOC:FECHACONTRATOSACTIVOS");
-    const std::string tail = date(day) + " AND isnull(" + (contracts ? "o" : "t") + ".Fecha_Hasta," + date(day + 1) +
-                             ") >= " + date(day) + ")";
+    // The day after is the end a contract without one gets. It is bound
+    // rather than written as a literal: Firebird refuses to put a date
+    // literal beside the end's timestamp column, and takes a parameter in
+    // the column's type.
+    const std::string tail = date(day) + " AND isnull(" + (contracts ? "o" : "t") + ".Fecha_Hasta,?) >= " +
+                             date(day) + ")";
+    const runtime::YearMonthDay next = runtime::ymdFromDate(day + 1);
+    const SqlValue nextDay =
+        day == 0 ? SqlValue::null() : SqlValue::date(db::SqlDate{next.year, next.month, next.day});
     if (contracts)
-      b.add(" AND (o.Fecha_Desde <= " + tail + " ", " (o.Fecha_Desde <= " + tail + " ");
+      b.add(" AND (o.Fecha_Desde <= " + tail + " ", " (o.Fecha_Desde <= " + tail + " ", {nextDay});
     else
       b.add(" AND  EXISTS (SELECT 1 FROM CONTRATOS T WHERE T.ID_CLIENTE = CLI.ID_CLIENTE and (t.Fecha_Desde <= " + tail +
                 "  ) ",
             " EXISTS (SELECT 1 FROM CONTRATOS T WHERE T.ID_CLIENTE = CLI.ID_CLIENTE and (t.Fecha_Desde <= " + tail +
-                "  ) ");
+                "  ) ",
+            {nextDay});
   }
   if (v.box("LOC:FECHAALTACONTRATO")) {
     const std::string from = date(v.date("LOC:FECHAALTADESDE"));
