@@ -130,6 +130,11 @@ runtime::Byte SelectorWindow::Init() {
   for (std::string_view emptied : {"CONTG:DESCRIPCION", "CONTSG:DESCRIPCION", "CVT:DESCRIPCION", "FORT:DESCRIPCION"})
     values_.set(emptied, runtime::Value());
   applyRules();
+  // The preset list is styled as the frame styles the lists of pickers.
+  runtime::Control& list = window().control(kPresetList);
+  const runtime::Long height = frame::XPARAM.Get("Browse_Alto_Fila").toLong();
+  data::GLO.BROWSEALTOFILA = height;
+  list.setRowHeight(height != 0 ? height : 10);
   runtime::bindRows(window(), kPresetList, presets_.queue());
   presets_.fill();
   AddItem(window().control("?CLOSE").number(), data::RequestCompleted);

@@ -289,3 +289,50 @@ TEST_F(SelectorWindowTest, PresetsAreAddedLoadedOverwrittenAndDeleted) {
 
 }  // namespace
 }  // namespace kantova::clients
+
+namespace kantova::clients {
+namespace {
+
+// A refused value leaves the stored preset as it was: none of the 64 rows
+// is replaced.
+TEST_F(SelectorWindowTest, ARefusedSettingLeavesThePresetWhole) {
+  SelectorValues first;
+  first.set("Loc:Email", 1);
+  ASSERT_EQ(SelectorSettings::store(kMemory, 3, first), "");
+  connection().executeDefinition("CREATE EXCEPTION SELECTOR_VALOR 'Valor rechazado'");
+  connection().executeDefinition(
+      "CREATE TRIGGER SELECTOR_VALOR FOR SEG_USUARIOS_VAR BEFORE INSERT AS BEGIN IF (NEW.NOMBRE_VAR = 'Loc:Mes') "
+      "THEN EXCEPTION SELECTOR_VALOR; END");
+  cleanup_ = {"DROP TRIGGER SELECTOR_VALOR", "DROP EXCEPTION SELECTOR_VALOR"};
+  SelectorValues second;
+  second.set("Loc:Sms", 1);
+  EXPECT_NE(SelectorSettings::store(kMemory, 3, second).find("Valor rechazado"), std::string::npos);
+  EXPECT_EQ(countOf("SELECT COUNT(*) FROM SEG_USUARIOS_VAR WHERE Id_Preset = 3"), 64);
+  EXPECT_EQ(countOf("SELECT COUNT(*) FROM SEG_USUARIOS_VAR WHERE Id_Preset = 3 AND Nombre_Var = 'Loc:Email' AND "
+                    "Valor = '1'"),
+            1);
+}
+
+// The product criterion runs once per tagged product; without one there is
+// no run and the count shown is the current one.
+TEST_F(SelectorWindowTest, TheProductCriterionRunsOncePerTaggedProduct) {
+  const long long active = countOf("SELECT COUNT(*) FROM CLIENTES WHERE Activo = 1");
+  data::NEWTAG_POSM(90);
+  open(Clientes_Seleccionador);
+  user_.check("?LOC:MARCAR_ACT", true);
+  user_.press("?LOC:ACTIVOS:RADIO2");
+  user_.tab(3);
+  user_.check("?LOC:FILTRARPROD", true);
+  user_.type("?LOC:MES", "05/2024");
+  EXPECT_EQ(press("?MARCAR").text, "Cantidad total de registros marcados: 0 .");
+  // Nothing was billed in the test database: every active client lacks
+  // the product's sale.
+  data::SETTAG_POSM(90, "P1");
+  data::SETTAG_POSM(90, "P2");
+  EXPECT_EQ(press("?MARCAR").text, "Cantidad total de registros marcados: " + std::to_string(active) + " .");
+  data::NEWTAG_POSM(90);
+  close();
+}
+
+}  // namespace
+}  // namespace kantova::clients
