@@ -12,6 +12,8 @@ namespace kantova::clients {
 struct SelectorRow {
   int tab = 1;
   std::string_view box;
+  /// The box's own caption; empty when the row's caption is a prompt or a
+  /// text among its value controls.
   std::string_view caption;
   std::vector<runtime::ControlDescription> values;
   /// Enabled while the box is ticked, disabled while it is not.
