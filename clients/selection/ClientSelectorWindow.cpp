@@ -82,8 +82,8 @@ class SelectorWindow : public frame::FrameWindowManager {
   Byte TakeFieldEvent() override;
 
  private:
-  bool is(std::string_view use) const {
-    const runtime::Control* control = const_cast<SelectorWindow*>(this)->window().find(use);
+  bool is(std::string_view use) {
+    const runtime::Control* control = window().find(use);
     return control && control->number() == event().control;
   }
   void setEnabled(const std::vector<std::string_view>& uses, bool on);
@@ -360,13 +360,13 @@ void SelectorWindow::addPreset() {
     return;
   }
   const std::string refused = SelectorSettings::store(member_.procedure, number, values_);
-  if (!refused.empty() || data::TRANS_CERRAR(refused.empty() ? 0 : 1) != 0) {
-    if (refused.empty()) {
-      showFailure(runtime::clip(data::GLO.TRANSERROR.get()));
-    } else {
-      data::TRANS_CERRAR(1);
-      showFailure(refused);
-    }
+  if (!refused.empty()) {
+    data::TRANS_CERRAR(1);
+    showFailure(refused);
+    return;
+  }
+  if (data::TRANS_CERRAR(0) != 0) {
+    showFailure(runtime::clip(data::GLO.TRANSERROR.get()));
     return;
   }
   currentPreset_ = number;

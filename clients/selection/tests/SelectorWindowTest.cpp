@@ -336,3 +336,33 @@ TEST_F(SelectorWindowTest, TheProductCriterionRunsOncePerTaggedProduct) {
 
 }  // namespace
 }  // namespace kantova::clients
+
+namespace kantova::clients {
+namespace {
+
+// A new preset whose values are refused leaves no preset row behind.
+TEST_F(SelectorWindowTest, ARefusedNewPresetLeavesNoPreset) {
+  connection().executeDefinition("CREATE EXCEPTION SELECTOR_PRESET 'Valor rechazado'");
+  connection().executeDefinition(
+      "CREATE TRIGGER SELECTOR_PRESET FOR SEG_USUARIOS_VAR BEFORE INSERT AS BEGIN IF (NEW.NOMBRE_VAR = 'Loc:Mes' AND "
+      "NEW.ID_PRESET > 0) THEN EXCEPTION SELECTOR_PRESET; END");
+  cleanup_ = {"DROP TRIGGER SELECTOR_PRESET", "DROP EXCEPTION SELECTOR_PRESET"};
+  open(Clientes_Seleccionador);
+  user_.tab(4);
+  user_.press("?PRESETADD");
+  user_.waitWindow("Guardar Seteos de Variables");
+  user_.type("?SUVP:DESCRIPCION", "Rechazado");
+  user_.press("&Aceptar");
+  const runtime::MessageRequest shown = user_.message();
+  EXPECT_EQ(shown.title, "Error");
+  EXPECT_NE(shown.text.find("Valor rechazado"), std::string::npos) << shown.text;
+  user_.answer("&Aceptar");
+  user_.waitWindow(kCaption);
+  EXPECT_EQ(user_.rows("?LOC:QVP:PRESET_"), 1);
+  EXPECT_EQ(countOf("SELECT COUNT(*) FROM SEG_USUARIOS_VAR_PRESET"), 0);
+  EXPECT_EQ(countOf("SELECT COUNT(*) FROM SEG_USUARIOS_VAR WHERE Id_Preset > 0"), 0);
+  close();
+}
+
+}  // namespace
+}  // namespace kantova::clients
