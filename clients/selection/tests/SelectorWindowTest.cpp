@@ -14,6 +14,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/SqlValue.h"
 #include "platform/db/ThreadConnection.h"
+#include "platform/runtime/values/Date.h"
 #include "platform/runtime/window/WindowSnapshot.h"
 #include "pickers/tests/PickerFixture.h"
 
@@ -362,6 +363,33 @@ TEST_F(SelectorWindowTest, ARefusedNewPresetLeavesNoPreset) {
   EXPECT_EQ(countOf("SELECT COUNT(*) FROM SEG_USUARIOS_VAR_PRESET"), 0);
   EXPECT_EQ(countOf("SELECT COUNT(*) FROM SEG_USUARIOS_VAR WHERE Id_Preset > 0"), 0);
   close();
+}
+
+}  // namespace
+}  // namespace kantova::clients
+
+namespace kantova::clients {
+namespace {
+
+// A range button starts from the range used last in the program, and the
+// row takes the dialog's range.
+TEST_F(SelectorWindowTest, ARangeButtonStartsFromTheProgramsRange) {
+  data::GLO.FECHA_DESDE = runtime::dateFromYmd(2024, 2, 1);
+  data::GLO.FECHA_HASTA = runtime::dateFromYmd(2024, 2, 29);
+  open(Clientes_Seleccionador);
+  user_.check("?LOC:FILTRAR_FECHA", true);
+  user_.type("?LOC:FECHADESDE", "01/01/2020");
+  const std::string own = user_.value("?LOC:FECHADESDE");
+  user_.press("?RANGODEFECHAS");
+  user_.waitWindow("Rango de Fechas");
+  const std::string shown = user_.value("?GLO:FECHA_DESDE");
+  EXPECT_NE(shown, own);
+  user_.press("&Aceptar");
+  user_.waitWindow(kCaption);
+  EXPECT_EQ(user_.value("?LOC:FECHADESDE"), shown);
+  close();
+  data::GLO.FECHA_DESDE = 0;
+  data::GLO.FECHA_HASTA = 0;
 }
 
 }  // namespace
