@@ -40,6 +40,7 @@
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/MemoryTags.h"
 #include "platform/data/lib/SecurityClass.h"
+#include "platform/data/lib/TagFiles.h"
 #include "platform/db/Connection.h"
 #include "platform/db/QueryResult.h"
 #include "platform/db/Statement.h"
@@ -131,7 +132,7 @@ runtime::ScriptTimeouts patient() {
 
 // The selector opens with the criteria stored for it, so the timing is one
 // press of "&Marcar"; the marks are emptied outside the timing.
-void markWith(benchmark::State& state, void (*procedure)(), const char* name, bool noContracts) {
+void markWith(benchmark::State& state, void (*procedure)(), const char* name, bool noContracts, bool tagFile) {
   useDatabase();
   SelectorValues values;
   values.set("Loc:Tipo", "C");
@@ -149,7 +150,7 @@ void markWith(benchmark::State& state, void (*procedure)(), const char* name, bo
     state.ResumeTiming();
     user.press("?MARCAR");
     user.answer("&Aceptar");
-    marked = data::CNTTAG_PTRM(400);
+    marked = tagFile ? data::CNTTAG_(400) : data::CNTTAG_PTRM(400);
   }
   user.press("?CLOSE");
   user.waitReturn();
@@ -157,13 +158,13 @@ void markWith(benchmark::State& state, void (*procedure)(), const char* name, bo
 }
 
 void BM_SelectorMemory(benchmark::State& state) {
-  markWith(state, Clientes_Seleccionador, "Clientes:Seleccionador", false);
+  markWith(state, Clientes_Seleccionador, "Clientes:Seleccionador", false, false);
 }
 void BM_SelectorTagFile(benchmark::State& state) {
-  markWith(state, Clientes_Seleccionador_TagFile, "Clientes:Seleccionador_TagFile", false);
+  markWith(state, Clientes_Seleccionador_TagFile, "Clientes:Seleccionador_TagFile", false, true);
 }
 void BM_SelectorNoContracts(benchmark::State& state) {
-  markWith(state, Clientes_Seleccionador, "Clientes:Seleccionador", true);
+  markWith(state, Clientes_Seleccionador, "Clientes:Seleccionador", true, false);
 }
 
 void rawSelect(benchmark::State& state, const char* sql) {
