@@ -5,6 +5,8 @@
 
 #include "clients/selection/Clientes_Marcar_TagFile_Text.h"
 #include "clients/selection/Clientes_Marcar_Text.h"
+#include "clients/selection/Clientes_Seleccionador.h"
+#include "clients/selection/Clientes_Seleccionador_TagFile.h"
 #include "platform/runtime/base/ExportTable.h"
 #include "platform/runtime/window/WindowCatalog.h"
 
@@ -15,6 +17,8 @@ void registerClientSelectionExports(runtime::ExportTable& table) {
   std::call_once(catalogued, [] {
     runtime::WindowCatalog::add(clientTextMarkingWindow());
     runtime::WindowCatalog::add(clientTagFileTextMarkingWindow());
+    runtime::WindowCatalog::add(clientSelectorWindow());
+    runtime::WindowCatalog::add(clientTagFileSelectorWindow());
   });
   table.add("CLIENTES:MARCAR:TEXT@F", [](const runtime::ExportArgs&) {
     Clientes_Marcar_Text();
@@ -22,6 +26,14 @@ void registerClientSelectionExports(runtime::ExportTable& table) {
   });
   table.add("CLIENTES:MARCAR_TAGFILE:TEXT@F", [](const runtime::ExportArgs&) {
     Clientes_Marcar_TagFile_Text();
+    return std::string();
+  });
+  table.add("CLIENTES:SELECCIONADOR@F", [](const runtime::ExportArgs&) {
+    Clientes_Seleccionador();
+    return std::string();
+  });
+  table.add("CLIENTES:SELECCIONADOR_TAGFILE@F", [](const runtime::ExportArgs&) {
+    Clientes_Seleccionador_TagFile();
     return std::string();
   });
 }

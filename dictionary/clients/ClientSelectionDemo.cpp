@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "dictionary/clients/ClientSelectorDemo.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SqlValue.h"
 
@@ -271,6 +272,7 @@ void loadClientSelectionDemoData(db::Connection& connection) {
   loadClientRows(connection);
   loadContracts(connection);
   loadVouchers(connection);
+  loadClientSelectorDemoData(connection);
 }
 
 }  // namespace kantova::clients

@@ -1,0 +1,20 @@
+#include "clients/selection/Clientes_Seleccionador.h"
+
+#include "clients/selection/ClientSelectorWindow.h"
+#include "platform/runtime/window/WindowDescription.h"
+
+namespace kantova::clients {
+
+namespace {
+
+constexpr SelectorMember kMember{.procedure = "Clientes:Seleccionador", .tagFile = false};
+
+const runtime::WindowDescription kWindow = clientSelectorWindow(kMember, "P2$WINDOW");
+
+}  // namespace
+
+void Clientes_Seleccionador() { runClientSelector(kMember, kWindow); }
+
+const runtime::WindowDescription& clientSelectorWindow() { return kWindow; }
+
+}  // namespace kantova::clients

@@ -1,0 +1,396 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "clients/selection/Clientes_Seleccionador.h"
+#include "clients/selection/Clientes_Seleccionador_TagFile.h"
+#include "clients/selection/SelectorSettings.h"
+#include "clients/selection/SelectorValues.h"
+#include "frame/services/XParamClass.h"
+#include "platform/data/lib/Globals.h"
+#include "platform/data/lib/MemoryTags.h"
+#include "platform/data/lib/SecurityClass.h"
+#include "platform/data/lib/TagFiles.h"
+#include "platform/db/Connection.h"
+#include "platform/db/SqlValue.h"
+#include "platform/db/ThreadConnection.h"
+#include "platform/runtime/values/Date.h"
+#include "platform/runtime/window/WindowSnapshot.h"
+#include "pickers/tests/PickerFixture.h"
+
+namespace kantova::clients {
+namespace {
+
+using db::SqlValue;
+
+constexpr const char* kCaption = "Seleccionador de Clientes y Contratos";
+constexpr const char* kMemory = "Clientes:Seleccionador";
+constexpr const char* kTagFile = "Clientes:Seleccionador_TagFile";
+
+db::Connection& connection() { return db::ThreadConnection::get(); }
+
+long long countOf(const std::string& sql) {
+  const db::SqlCell cell = connection().queryValue(sql);
+  return cell ? std::stoll(*cell) : -1;
+}
+
+class SelectorWindowTest : public pickers::testing::PickerTest {
+ protected:
+  void SetUp() override {
+    PickerTest::SetUp();
+    data::Security.setUser(1, "Administrador");
+    data::GLO.Id_Unid_Negocio = "";
+    ASSERT_EQ(frame::XPARAM.Insert("Vend_Filtrar_Cli", "INTEGER", "prueba", runtime::Value("0")), 0);
+    data::NEWTAG_PTRM(400);
+    data::NEWTAG_PTRM(700);
+    connection().execute("DELETE FROM TAGFILE_ WHERE TIPO = 400");
+    connection().execute("DELETE FROM SEG_USUARIOS_VAR");
+    connection().execute("DELETE FROM SEG_USUARIOS_VAR_PRESET");
+  }
+
+  void TearDown() override {
+    for (const std::string& definition : cleanup_)
+      connection().executeDefinition(definition);
+    data::Security.setUser(-1, "");
+  }
+
+  void open(void (*procedure)()) {
+    callWith(0, procedure);
+    user_.waitWindow(kCaption);
+  }
+
+  void close() {
+    user_.press("?CLOSE");
+    response();
+  }
+
+  /// Presses a marking button and gives the message it ends with, answered.
+  runtime::MessageRequest press(const char* button) {
+    user_.press(button);
+    const runtime::MessageRequest shown = user_.message();
+    user_.answer("&Aceptar");
+    return shown;
+  }
+
+  bool enabled(const char* use) {
+    const runtime::WindowSnapshot window = user_.current();
+    const runtime::ControlSnapshot* control = window.find(use);
+    EXPECT_NE(control, nullptr) << use;
+    return control && control->enabled;
+  }
+
+  std::vector<std::string> cleanup_;
+};
+
+TEST_F(SelectorWindowTest, NothingIsSentWithoutAUsableCriterion) {
+  open(Clientes_Seleccionador);
+  data::SETTAG_PTRM(400, 15);
+  // No box at all, then only a box whose dates are missing: the condition
+  // would be empty and the statement would end in "where".
+  for (bool datesBox : {false, true}) {
+    SCOPED_TRACE(datesBox);
+    if (datesBox)
+      user_.check("?LOC:FILTRAR_FECHA", true);
+    const runtime::MessageRequest shown = press("?MARCAR");
+    EXPECT_EQ(shown.text, "Debe tildar por que campo quiere marcar.");
+    EXPECT_EQ(shown.title, "Error");
+    EXPECT_EQ(shown.icon, runtime::MessageIcon::Exclamation);
+  }
+  EXPECT_EQ(data::CNTTAG_PTRM(400), 1);
+  close();
+}
+
+TEST_F(SelectorWindowTest, MarkingAndUnmarkingCountTheSetOfTheMode) {
+  const long long active = countOf("SELECT COUNT(*) FROM CLIENTES WHERE Activo = 1");
+  const long long contracts =
+      countOf("SELECT COUNT(*) FROM CONTRATOS o JOIN CLIENTES c ON c.Id_Cliente = o.Id_Cliente WHERE c.Activo = 1");
+  ASSERT_GT(active, 0);
+  ASSERT_GT(contracts, 0);
+  open(Clientes_Seleccionador);
+  user_.check("?LOC:MARCAR_ACT", true);
+  user_.press("?LOC:ACTIVOS:RADIO2");
+  struct Step {
+    const char* mode;
+    const char* button;
+    std::string text;
+    std::string title;
+  };
+  const Step steps[] = {
+      {"?LOC:TIPO:RADIO1", "?MARCAR", "Cantidad total de registros marcados: " + std::to_string(active) + " .",
+       "Resultado de la Marcación"},
+      {"?LOC:TIPO:RADIO2", "?MARCAR", "Cantidad total de registros marcados: " + std::to_string(contracts) + " .",
+       "Resultado de la Marcación"},
+      {"?LOC:TIPO:RADIO1", "?DSMARCAR", "Total de registros que permaneces marcados:  0 .",
+       "Resultado de la Desmarcación"},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.text);
+    user_.press(step.mode);
+    const runtime::MessageRequest shown = press(step.button);
+    EXPECT_EQ(shown.text, step.text);
+    EXPECT_EQ(shown.title, step.title);
+  }
+  // Unmarking the clients left the contracts marked.
+  EXPECT_EQ(data::CNTTAG_PTRM(700), contracts);
+  EXPECT_EQ(data::CNTTAG_PTRM(400), 0);
+  close();
+}
+
+TEST_F(SelectorWindowTest, TheTagFileSelectorMarksClientsInTheTagFile) {
+  const long long active = countOf("SELECT COUNT(*) FROM CLIENTES WHERE Activo = 1");
+  data::SETTAG_PTRM(400, 15);
+  open(Clientes_Seleccionador_TagFile);
+  // The count at opening is the tag file's, not the memory's.
+  EXPECT_EQ(user_.value("?LOC:CANT"), "0");
+  EXPECT_EQ(user_.current().find("?BUTTON1"), nullptr);
+  user_.check("?LOC:MARCAR_ACT", true);
+  user_.press("?LOC:ACTIVOS:RADIO2");
+  user_.press("?LOC:TIPO:RADIO1");
+  EXPECT_EQ(press("?MARCAR").text, "Cantidad total de registros marcados: " + std::to_string(active) + " .");
+  EXPECT_EQ(countOf("SELECT COUNT(*) FROM TAGFILE_ WHERE TIPO = 400"), active);
+  EXPECT_EQ(countOf("SELECT COUNT(*) FROM TAGFILE_ WHERE TIPO = 400 AND TRIM(TEXTO) <> CAST(PUNTERO AS VARCHAR(20))"),
+            0);
+  EXPECT_EQ(data::CNTTAG_PTRM(400), 1);
+  close();
+}
+
+TEST_F(SelectorWindowTest, ARefusedTagFileWriteUndoesThePress) {
+  const db::SqlCell second = connection().queryValue(
+      "SELECT MAX(Id_Cliente) FROM CLIENTES WHERE Activo = 1");
+  ASSERT_TRUE(second);
+  connection().executeDefinition("CREATE EXCEPTION SELECTOR_RECHAZO 'Marca rechazada'");
+  connection().executeDefinition("CREATE TRIGGER SELECTOR_RECHAZO FOR TAGFILE_ BEFORE INSERT AS BEGIN IF (NEW.PUNTERO = " +
+                                 *second + ") THEN EXCEPTION SELECTOR_RECHAZO; END");
+  cleanup_ = {"DROP TRIGGER SELECTOR_RECHAZO", "DROP EXCEPTION SELECTOR_RECHAZO"};
+  open(Clientes_Seleccionador_TagFile);
+  user_.check("?LOC:MARCAR_ACT", true);
+  user_.press("?LOC:ACTIVOS:RADIO2");
+  const runtime::MessageRequest shown = press("?MARCAR");
+  EXPECT_EQ(shown.title, "Error");
+  EXPECT_NE(shown.text.find("Marca rechazada"), std::string::npos) << shown.text;
+  EXPECT_EQ(countOf("SELECT COUNT(*) FROM TAGFILE_ WHERE TIPO = 400"), 0);
+  EXPECT_EQ(user_.value("?LOC:CANT"), "0");
+  close();
+}
+
+TEST_F(SelectorWindowTest, ARefusedStatementIsShownAndTheCountStays) {
+  data::SETTAG_PTRM(400, 15);
+  open(Clientes_Seleccionador);
+  EXPECT_EQ(user_.value("?LOC:CANT"), "1");
+  // A group code longer than the contracts' column is refused by the engine.
+  user_.tab(2);
+  user_.check("?LOC:PORGRUPO", true);
+  user_.type("?LOC:GRUPO", "GRUPO-MUY-LARGO-1234");
+  const runtime::MessageRequest shown = press("?MARCAR");
+  EXPECT_EQ(shown.title, "Error");
+  EXPECT_NE(shown.text, "Debe tildar por que campo quiere marcar.");
+  EXPECT_FALSE(shown.text.empty());
+  EXPECT_EQ(user_.value("?LOC:CANT"), "1");
+  close();
+}
+
+TEST_F(SelectorWindowTest, SettingsComeBackAtTheNextOpening) {
+  open(Clientes_Seleccionador);
+  user_.check("?LOC:EMAIL", true);
+  user_.check("?LOC:FILTRAR_FECHA", true);
+  user_.type("?LOC:FECHADESDE", "15/03/2024");
+  user_.tab(2);
+  user_.check("?LOC:CONTRATOSVENCIDOS", true);
+  // The overdue date is the to-date of the contracts to fall due.
+  user_.type("?CONT:FECHA_HASTA_D:2", "20/04/2024");
+  user_.press("?LOC:TIPO:RADIO2");
+  const std::string from = user_.value("?LOC:FECHADESDE");
+  const std::string due = user_.value("?CONT:FECHA_HASTA_D:2");
+  close();
+  EXPECT_EQ(countOf("SELECT COUNT(*) FROM SEG_USUARIOS_VAR WHERE Procedimiento = 'Clientes:Seleccionador' AND "
+                    "Id_Preset = 0"),
+            64);
+  open(Clientes_Seleccionador);
+  user_.tab(2);
+  EXPECT_EQ(user_.value("?LOC:EMAIL"), "1");
+  EXPECT_EQ(user_.value("?LOC:FECHADESDE"), from);
+  EXPECT_EQ(user_.value("?CONT:FECHA_HASTA_D"), due);
+  EXPECT_EQ(user_.value("?LOC:TIPO"), "O");
+  // Not saved: the app box starts unticked.
+  EXPECT_EQ(user_.value("?LOC:APP"), "0");
+  close();
+  // Each selector keeps its own values.
+  EXPECT_EQ(countOf("SELECT COUNT(*) FROM SEG_USUARIOS_VAR WHERE Procedimiento = 'Clientes:Seleccionador_TagFile' "
+                    "AND Valor = '1'"),
+            0);
+}
+
+TEST_F(SelectorWindowTest, TheNoContractsRuleRunsBeforeTheContractTypeRule) {
+  SelectorValues stored;
+  stored.set("Loc:ConContrato", 1);
+  stored.set("Loc:Marcar_Tipo_Contrato", 1);
+  ASSERT_EQ(SelectorSettings::store(kMemory, 0, stored), "");
+  open(Clientes_Seleccionador);
+  user_.tab(2);
+  EXPECT_TRUE(enabled("?LOC:ID_TIPO_CONTRATO"));
+  EXPECT_FALSE(enabled("?LOC:GRUPO"));
+  EXPECT_FALSE(enabled("?LOC:CONTRATOSAVENCER"));
+  user_.check("?LOC:CONCONTRATO", false);
+  // Unticking enables the contract criteria whatever their own boxes say.
+  EXPECT_TRUE(enabled("?LOC:GRUPO"));
+  EXPECT_TRUE(enabled("?LOC:PORSUBGRUPO"));
+  // Ticking the fall-due box enables its to-date but never its from-date.
+  user_.check("?LOC:CONTRATOSAVENCER", true);
+  EXPECT_TRUE(enabled("?CONT:FECHA_HASTA_D"));
+  EXPECT_FALSE(enabled("?CONT:FECHA_DESDE_D"));
+  close();
+}
+
+TEST_F(SelectorWindowTest, PresetsAreAddedLoadedOverwrittenAndDeleted) {
+  open(Clientes_Seleccionador_TagFile);
+  user_.check("?LOC:EMAIL", true);
+  user_.tab(4);
+  EXPECT_EQ(user_.rows("?LOC:QVP:PRESET_"), 1);
+  EXPECT_EQ(user_.cell(1, 1, "?LOC:QVP:PRESET_"), "* Seteo por Defecto *");
+  // Add: the current values under a new name, listed at the end.
+  user_.press("?PRESETADD");
+  user_.waitWindow("Guardar Seteos de Variables");
+  user_.type("?SUVP:DESCRIPCION", "Con correo");
+  user_.press("&Aceptar");
+  user_.waitWindow(kCaption);
+  ASSERT_EQ(user_.rows("?LOC:QVP:PRESET_"), 2);
+  EXPECT_EQ(user_.cell(2, 1, "?LOC:QVP:PRESET_"), "Con correo");
+  EXPECT_EQ(countOf("SELECT COUNT(*) FROM SEG_USUARIOS_VAR WHERE Procedimiento = 'Clientes:Seleccionador_TagFile' AND "
+                    "Id_Preset = 1"),
+            64);
+  // Load: the preset's values come back over the screen's.
+  user_.tab(1);
+  user_.check("?LOC:EMAIL", false);
+  user_.tab(4);
+  user_.row(2, "?LOC:QVP:PRESET_");
+  EXPECT_EQ(user_.value("?LOC:EMAIL"), "1");
+  // Overwrite: the question, then the screen's values under the number.
+  user_.tab(1);
+  user_.check("?LOC:SMS", true);
+  user_.tab(4);
+  user_.press("?PRESETCHANGE");
+  const runtime::MessageRequest change = user_.message();
+  EXPECT_EQ(change.text, "¿Desea modificar el seteo seleccionado?");
+  EXPECT_EQ(change.title, "Modificación de Seteo");
+  user_.answer("&Yes");
+  EXPECT_EQ(countOf("SELECT COUNT(*) FROM SEG_USUARIOS_VAR WHERE Id_Preset = 1 AND Nombre_Var = 'Loc:Sms' AND "
+                    "Valor = '1'"),
+            1);
+  // Delete: the question, the rows and the entry go.
+  user_.press("?PRESETDEL");
+  const runtime::MessageRequest remove = user_.message();
+  EXPECT_EQ(remove.text, "Desea eliminar el seteo seleccionado?");
+  EXPECT_EQ(remove.title, "Eliminacion de Seteo");
+  user_.answer("&Yes");
+  EXPECT_EQ(user_.rows("?LOC:QVP:PRESET_"), 1);
+  EXPECT_EQ(countOf("SELECT COUNT(*) FROM SEG_USUARIOS_VAR WHERE Id_Preset = 1"), 0);
+  EXPECT_EQ(countOf("SELECT COUNT(*) FROM SEG_USUARIOS_VAR_PRESET"), 0);
+  close();
+}
+
+}  // namespace
+}  // namespace kantova::clients
+
+namespace kantova::clients {
+namespace {
+
+// A refused value leaves the stored preset as it was: none of the 64 rows
+// is replaced.
+TEST_F(SelectorWindowTest, ARefusedSettingLeavesThePresetWhole) {
+  SelectorValues first;
+  first.set("Loc:Email", 1);
+  ASSERT_EQ(SelectorSettings::store(kMemory, 3, first), "");
+  connection().executeDefinition("CREATE EXCEPTION SELECTOR_VALOR 'Valor rechazado'");
+  connection().executeDefinition(
+      "CREATE TRIGGER SELECTOR_VALOR FOR SEG_USUARIOS_VAR BEFORE INSERT AS BEGIN IF (NEW.NOMBRE_VAR = 'Loc:Mes') "
+      "THEN EXCEPTION SELECTOR_VALOR; END");
+  cleanup_ = {"DROP TRIGGER SELECTOR_VALOR", "DROP EXCEPTION SELECTOR_VALOR"};
+  SelectorValues second;
+  second.set("Loc:Sms", 1);
+  EXPECT_NE(SelectorSettings::store(kMemory, 3, second).find("Valor rechazado"), std::string::npos);
+  EXPECT_EQ(countOf("SELECT COUNT(*) FROM SEG_USUARIOS_VAR WHERE Id_Preset = 3"), 64);
+  EXPECT_EQ(countOf("SELECT COUNT(*) FROM SEG_USUARIOS_VAR WHERE Id_Preset = 3 AND Nombre_Var = 'Loc:Email' AND "
+                    "Valor = '1'"),
+            1);
+}
+
+// The product criterion runs once per tagged product; without one there is
+// no run and the count shown is the current one.
+TEST_F(SelectorWindowTest, TheProductCriterionRunsOncePerTaggedProduct) {
+  const long long active = countOf("SELECT COUNT(*) FROM CLIENTES WHERE Activo = 1");
+  data::NEWTAG_POSM(90);
+  open(Clientes_Seleccionador);
+  user_.check("?LOC:MARCAR_ACT", true);
+  user_.press("?LOC:ACTIVOS:RADIO2");
+  user_.tab(3);
+  user_.check("?LOC:FILTRARPROD", true);
+  user_.type("?LOC:MES", "05/2024");
+  EXPECT_EQ(press("?MARCAR").text, "Cantidad total de registros marcados: 0 .");
+  // Nothing was billed in the test database: every active client lacks
+  // the product's sale.
+  data::SETTAG_POSM(90, "P1");
+  data::SETTAG_POSM(90, "P2");
+  EXPECT_EQ(press("?MARCAR").text, "Cantidad total de registros marcados: " + std::to_string(active) + " .");
+  data::NEWTAG_POSM(90);
+  close();
+}
+
+}  // namespace
+}  // namespace kantova::clients
+
+namespace kantova::clients {
+namespace {
+
+// A new preset whose values are refused leaves no preset row behind.
+TEST_F(SelectorWindowTest, ARefusedNewPresetLeavesNoPreset) {
+  connection().executeDefinition("CREATE EXCEPTION SELECTOR_PRESET 'Valor rechazado'");
+  connection().executeDefinition(
+      "CREATE TRIGGER SELECTOR_PRESET FOR SEG_USUARIOS_VAR BEFORE INSERT AS BEGIN IF (NEW.NOMBRE_VAR = 'Loc:Mes' AND "
+      "NEW.ID_PRESET > 0) THEN EXCEPTION SELECTOR_PRESET; END");
+  cleanup_ = {"DROP TRIGGER SELECTOR_PRESET", "DROP EXCEPTION SELECTOR_PRESET"};
+  open(Clientes_Seleccionador);
+  user_.tab(4);
+  user_.press("?PRESETADD");
+  user_.waitWindow("Guardar Seteos de Variables");
+  user_.type("?SUVP:DESCRIPCION", "Rechazado");
+  user_.press("&Aceptar");
+  const runtime::MessageRequest shown = user_.message();
+  EXPECT_EQ(shown.title, "Error");
+  EXPECT_NE(shown.text.find("Valor rechazado"), std::string::npos) << shown.text;
+  user_.answer("&Aceptar");
+  user_.waitWindow(kCaption);
+  EXPECT_EQ(user_.rows("?LOC:QVP:PRESET_"), 1);
+  EXPECT_EQ(countOf("SELECT COUNT(*) FROM SEG_USUARIOS_VAR_PRESET"), 0);
+  EXPECT_EQ(countOf("SELECT COUNT(*) FROM SEG_USUARIOS_VAR WHERE Id_Preset > 0"), 0);
+  close();
+}
+
+}  // namespace
+}  // namespace kantova::clients
+
+namespace kantova::clients {
+namespace {
+
+// A range button starts from the range used last in the program, and the
+// row takes the dialog's range.
+TEST_F(SelectorWindowTest, ARangeButtonStartsFromTheProgramsRange) {
+  data::GLO.FECHA_DESDE = runtime::dateFromYmd(2024, 2, 1);
+  data::GLO.FECHA_HASTA = runtime::dateFromYmd(2024, 2, 29);
+  open(Clientes_Seleccionador);
+  user_.check("?LOC:FILTRAR_FECHA", true);
+  user_.type("?LOC:FECHADESDE", "01/01/2020");
+  const std::string own = user_.value("?LOC:FECHADESDE");
+  user_.press("?RANGODEFECHAS");
+  user_.waitWindow("Rango de Fechas");
+  const std::string shown = user_.value("?GLO:FECHA_DESDE");
+  EXPECT_NE(shown, own);
+  user_.press("&Aceptar");
+  user_.waitWindow(kCaption);
+  EXPECT_EQ(user_.value("?LOC:FECHADESDE"), shown);
+  close();
+  data::GLO.FECHA_DESDE = 0;
+  data::GLO.FECHA_HASTA = 0;
+}
+
+}  // namespace
+}  // namespace kantova::clients
