@@ -19,6 +19,7 @@
 #include "contracts/pickers/ContractPickerExports.h"
 #include "clients/selection/ClientSelectionExports.h"
 #include "clients/form/ClientFormExports.h"
+#include "clients/variants/ClientVariantExports.h"
 #include "dictionary/clients/ClientsFiles.h"
 
 #include "accounting/AccountingExports.h"
@@ -42,6 +43,7 @@
 #include "dictionary/treasury/TreasuryDictionary.h"
 #include "dictionary/clients/ClientFormDemo.h"
 #include "dictionary/clients/ClientSelectionDemo.h"
+#include "dictionary/clients/ClientVariantsDemo.h"
 #include "dictionary/frame/FrameDemoData.h"
 #include "frame/services/FrameExports.h"
 #include "frame/window/FrameSample.h"
@@ -97,6 +99,7 @@ kantova::runtime::ExportTable buildExportTable() {
   kantova::clients::registerClientSelectionExports(table);
   kantova::vouchers::registerConditionLotExports(table);
   kantova::clients::registerClientFormExports(table);
+  kantova::clients::registerClientVariantExports(table);
   kantova::accounting::registerAccountingExports(table);
   kantova::products::registerProductsExports(table);
   kantova::shell::registerShellExports(table);
@@ -168,6 +171,7 @@ void kantova::loadLibraryDemoData(db::Connection& connection) {
   dictionary::loadContractsDictionaryDemoData(connection);
   clients::loadClientFormDemoData(connection);
   clients::loadClientSelectionDemoData(connection);
+  clients::loadClientVariantsDemoData(connection);
 }
 
 extern "C" const void* kantova_export_table() {
