@@ -15,7 +15,10 @@ namespace {
 
 class ClientAddressLoaderTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { testing::prepareClientVariantsDatabase(); }
+  static void SetUpTestSuite() {
+    testing::prepareClientVariantsDatabase();
+    testing::setVariantParameters();
+  }
   void SetUp() override { data::GLO.MotorDB = std::string("FIREBIRD"); }
   void TearDown() override { db::ThreadConnection::close(); }
 };

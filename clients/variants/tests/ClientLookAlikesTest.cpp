@@ -15,7 +15,10 @@ namespace {
 
 class ClientLookAlikesTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { testing::prepareClientVariantsDatabase(); }
+  static void SetUpTestSuite() {
+    testing::prepareClientVariantsDatabase();
+    testing::setVariantParameters();
+  }
   void SetUp() override {
     data::GLO.MotorDB = std::string("FIREBIRD");
     ASSERT_EQ(list_.open(), 0);

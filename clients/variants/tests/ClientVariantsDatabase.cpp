@@ -24,6 +24,9 @@
 #include "platform/data/lib/DataLibFiles.h"
 #include "platform/db/Connection.h"
 #include "platform/db/TestDatabase.h"
+#include "frame/services/XParamClass.h"
+#include "platform/runtime/values/Decimal.h"
+#include "platform/runtime/values/Value.h"
 
 namespace kantova::clients::testing {
 
@@ -60,14 +63,28 @@ void prepareClientVariantsDatabase() {
     dictionary::loadDataLibDictionaryDemoData(connection);
     dictionary::loadContractsDictionaryDemoData(connection);
     loadClientVariantsDemoData(connection);
-    // What every framed window and the forms read, with the demo's values.
-    for (const char* row : {"'Idioma', 'INTEGER', 0", "'Browse_Alto_Fila', 'INTEGER', 0", "'LockTimeOut', 'INTEGER', 0",
-                            "'Cli_Mot_Pend_Aprob', 'INTEGER', 0", "'Cli_Pregunt_Cont', 'INTEGER', 0"})
-      connection.execute(std::string("INSERT INTO XPARAMETROS (SetDatos, IdParametro, TipoDato, ValorInteger) "
-                                     "VALUES (0, ") + row + ")");
-    connection.execute("INSERT INTO XPARAMETROS (SetDatos, IdParametro, TipoDato, ValorString) "
-                       "VALUES (0, 'Cli_Mot_Pend_Clave', 'STRING', '')");
   });
+}
+
+void setVariantParameters() {
+  frame::XPARAM.clear();
+  frame::XPARAM.setInteractive(false);
+  db::Connection connection = db::TestDatabase::shared().connect();
+  connection.execute("DELETE FROM XPARAMETROS");
+  // What every framed window and the forms read, with the demo's values.
+  const struct {
+    const char* name;
+    const char* type;
+    runtime::Value value;
+  } parameters[] = {
+      {"Idioma", "INTEGER", runtime::Value(std::string("0"))},
+      {"LockTimeOut", "DECIMAL", runtime::Value(runtime::Decimal::fromText("0"))},
+      {"Browse_Alto_Fila", "INTEGER", runtime::Value(std::string("0"))},
+      {"Cli_Mot_Pend_Aprob", "INTEGER", runtime::Value(std::string("0"))},
+      {"Cli_Pregunt_Cont", "INTEGER", runtime::Value(std::string("0"))},
+      {"Cli_Mot_Pend_Clave", "STRING", runtime::Value(std::string())},
+  };
+  for (const auto& parameter : parameters) frame::XPARAM.Insert(parameter.name, parameter.type, "prueba", parameter.value);
 }
 
 }  // namespace kantova::clients::testing

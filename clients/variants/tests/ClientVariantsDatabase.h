@@ -7,4 +7,8 @@ namespace kantova::clients::testing {
 /// the reduced forms' demo clients.
 void prepareClientVariantsDatabase();
 
+/// Writes the parameters the framed windows and the forms read, with the
+/// demo's values, and makes the parameter object read them again.
+void setVariantParameters();
+
 }  // namespace kantova::clients::testing

@@ -13,7 +13,10 @@ namespace {
 
 class ReducedClientSaveTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { testing::prepareClientVariantsDatabase(); }
+  static void SetUpTestSuite() {
+    testing::prepareClientVariantsDatabase();
+    testing::setVariantParameters();
+  }
   void SetUp() override {
     data::GLO.MotorDB = std::string("FIREBIRD");
     CLI.clear();
