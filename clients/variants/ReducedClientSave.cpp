@@ -45,11 +45,14 @@ bool cardDataComplete(bool conditionNeedsCard) {
 
 runtime::Byte endContractsOfDeactivatedClient() {
   if (CLI.Fecha_Baja_D.get() == 0) return 0;
+  // The client number is a whole number of the buffer, never typed text;
+  // it stays in the statement because the engine's correlated form repeats
+  // the condition in every assignment.
   const runtime::Byte answer = data::XRESP(
       "UPDATE Contratos SET Fecha_Baja = C.Fecha_Baja , Id_Motivo_Est = C.Id_Motivo_Est, Fecha_Hasta = C.Fecha_Baja "
       ",Activo = 0  FROM Contratos O, Clientes C WHERE C.Id_Cliente = O.Id_Cliente  AND O.Activo <> 0 AND "
-      "O.Id_Cliente = ?",
-      {static_cast<long>(CLI.Id_Cliente.get())});
+      "O.Id_Cliente = " +
+      std::to_string(CLI.Id_Cliente.get()));
   if (answer != 0) runtime::message(data::lastStatementError(), "Error", runtime::MessageIcon::Exclamation);
   return answer;
 }

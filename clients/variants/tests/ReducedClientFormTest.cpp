@@ -342,5 +342,71 @@ TEST_F(ReducedClientFormTest, ANewClientStartsEmptyAndTheMailButtonOpensTheAddre
   EXPECT_EQ(response_, data::RequestCancelled);
 }
 
+// After the commit, a deactivated client's active contracts end with its
+// date; a refused statement is told with the engine's text, and the client
+// stays saved.
+TEST_F(ReducedClientFormTest, TheContractsOfADeactivatedClientEndAfterTheSave) {
+  outside_.execute("INSERT INTO CLIENTES (Id_Cliente, Razon_Social, Activo, Fecha_Baja, Id_Motivo_Est) VALUES (304, "
+                   "'De Baja', 0, '2025-06-30 00:00:00', 2)");
+  outside_.executeDefinition("CREATE OR ALTER EXCEPTION E_KANTOVA_CONTRATOS 'Contratos bloqueados'");
+  for (bool refused : {true, false}) {
+    outside_.execute("DELETE FROM CONTRATOS WHERE Id_Contrato = 9304");
+    outside_.execute("INSERT INTO CONTRATOS (Id_Contrato, Descripcion, Id_Cliente, Id_Tipo_Con, Fecha_Alta, "
+                     "Fecha_Desde, Fecha_Hasta, Id_Usuario_Alta, Activo, Id_Tiempo, Id_Cond_Pago, Id_Lista_Precio) "
+                     "VALUES (9304, 'Abono', 304, 1, '2024-01-01 00:00:00', '2024-01-01 00:00:00', NULL, 1, 1, "
+                     "'MES', 1, 1)");
+    if (refused)
+      outside_.executeDefinition("CREATE OR ALTER TRIGGER T_KANTOVA_CONTRATOS FOR CONTRATOS BEFORE UPDATE AS BEGIN "
+                                 "EXCEPTION E_KANTOVA_CONTRATOS; END");
+    else
+      outside_.executeDefinition("DROP TRIGGER T_KANTOVA_CONTRATOS");
+    open(Clientes_Ficha_Red, data::ChangeRecord, 304);
+    user_.waitWindow(kReduced);
+    user_.type("?CLI:RAZON_SOCIAL", refused ? "De Baja Rechazado" : "De Baja Aceptado");
+    user_.press("?OK");
+    if (refused) {
+      const runtime::MessageRequest message = user_.message();
+      EXPECT_NE(message.text.find("Contratos bloqueados"), std::string::npos) << message.text;
+      EXPECT_EQ(message.title, "Error");
+      user_.answer("&Aceptar");
+    }
+    user_.waitReturn();
+    EXPECT_EQ(response_, data::RequestCompleted) << refused;
+    EXPECT_EQ(value("SELECT TRIM(Razon_Social) FROM CLIENTES WHERE Id_Cliente = 304"),
+              refused ? "De Baja Rechazado" : "De Baja Aceptado");
+    EXPECT_EQ(value("SELECT Activo || '|' || COALESCE(CAST(Fecha_Hasta AS DATE), '-') || '|' || "
+                    "COALESCE(Id_Motivo_Est, 0) FROM CONTRATOS WHERE Id_Contrato = 9304"),
+              refused ? "1|-|0" : "0|2025-06-30|2")
+        << refused;
+  }
+  outside_.execute("DELETE FROM CONTRATOS WHERE Id_Contrato = 9304");
+}
+
+// The calendar closed without a choice leaves the birth date as it was; a
+// form opened to view saves nothing and answers cancelled.
+TEST_F(ReducedClientFormTest, ACalendarClosedWithoutAChoiceKeepsTheDateAndViewSavesNothing) {
+  const std::string before = value("SELECT CAST(Fecha_Nac AS DATE) FROM CLIENTES WHERE Id_Cliente = 201");
+  open(Clientes_Ficha_Red, data::ChangeRecord, 201);
+  user_.waitWindow(kReduced);
+  const std::string shown = user_.value("?CLI:FECHA_NAC_D");
+  EXPECT_FALSE(shown.empty());
+  user_.press("?CALE:FNACI");
+  user_.waitWindow("Calendario");
+  user_.press("?Salir");
+  user_.waitWindow(kReduced);
+  EXPECT_EQ(user_.value("?CLI:FECHA_NAC_D"), shown);
+  user_.press("?OK");
+  user_.waitReturn();
+  EXPECT_EQ(response_, data::RequestCompleted);
+  EXPECT_EQ(value("SELECT CAST(Fecha_Nac AS DATE) FROM CLIENTES WHERE Id_Cliente = 201"), before);
+
+  open(Clientes_Ficha_Red, data::ViewRecord, 201);
+  user_.waitWindow(kReduced);
+  EXPECT_EQ(statusText(), "View Record");
+  user_.press("?OK");
+  user_.waitReturn();
+  EXPECT_EQ(response_, data::RequestCancelled);
+}
+
 }  // namespace
 }  // namespace kantova::clients
