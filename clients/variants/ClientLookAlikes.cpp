@@ -24,13 +24,13 @@ std::string clip(std::string_view text) {
 
 const char* const ClientLookAlikes::kFormat =
     "160L(2)|M~Apellido y Nombres~@s100@"
-    "45R(2)|M~F. Nac.~C(0)@d6b@"
+    "45R(2)|M~F. Nac.~C(0)@d6@"
     "120L(2)|M~Direccion~@s100@"
     "30R(2)|M~Nro~C(0)@n_7@"
     "30L(2)|M~Depto.~@s20@"
     "100L(2)|M~Localidad~@s100@"
     "40L(2)|M~Cp~@s10@"
-    "45R(2)|M~Alta~C(0)@d6b@"
+    "45R(2)|M~Alta~C(0)@d6@"
     "45R(2)|M~Modificado~C(0)@d6b@"
     "45R(2)|M~Baja~C(0)@d6b@";
 

@@ -267,6 +267,10 @@ Byte ReducedClientForm::Init() {
     found->setTip(tip.empty() ? std::string(kCalendarHint) : tip + " - " + std::string(kCalendarHint));
   }
   window().alert(kF10);
+  // The installation's row height applies to the form's lists.
+  if (const Long height = wholeParameter("Browse_Alto_Fila"); height != 0)
+    for (const char* use : {"?CHILDLIST", "?LIST:Q"})
+      if (runtime::Control* list = window().find(use)) list->setRowHeight(static_cast<int>(height));
   recordAtOpen().assign(CLI);
   window().display();
   return Level::Benign;
