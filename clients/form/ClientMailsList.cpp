@@ -3,8 +3,13 @@
 #include "platform/db/Connection.h"
 #include "platform/db/SqlValue.h"
 #include "platform/db/ThreadConnection.h"
+#include "platform/runtime/window/Services.h"
 
 namespace kantova::clients {
+
+namespace {
+constexpr long kLastMailItem = 32767;
+}  // namespace
 
 bool ClientMailsList::load(long client) {
   rows_.clear();
@@ -82,7 +87,15 @@ runtime::Byte ClientMailsList::Save(runtime::Long client) {
       if (row.state != Row::State::Added) continue;
       const db::SqlCell highest = connection.queryValue(
           "SELECT COALESCE(MAX(Item), 0) FROM CLIENTES_MAILS WHERE Id_Cliente = ?", {db::SqlValue::integer(client)});
-      const short item = static_cast<short>(std::stoi(highest.value_or("0")) + 1);
+      const long next = std::stol(highest.value_or("0")) + 1;
+      // The item is a 16-bit number: past its largest value it would wrap
+      // onto the client's first rows, so the save is refused instead.
+      if (next > kLastMailItem) {
+        runtime::message("No se puede agregar el e-mail: el cliente ya tiene el último número de ítem (32767).",
+                         "Error", runtime::MessageIcon::Exclamation);
+        return 1;
+      }
+      const short item = static_cast<short>(next);
       connection.execute("INSERT INTO CLIENTES_MAILS (Id_Cliente, Item, Email, Descripcion) VALUES (?, ?, ?, ?)",
                          {db::SqlValue::integer(client), db::SqlValue::integer(item), db::SqlValue::text(row.email),
                           db::SqlValue::text(row.description)});

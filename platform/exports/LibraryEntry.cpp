@@ -21,6 +21,7 @@
 #include "contracts/client/ClientContractExports.h"
 #include "clients/selection/ClientSelectionExports.h"
 #include "clients/form/ClientFormExports.h"
+#include "clients/variants/ClientVariantExports.h"
 #include "dictionary/clients/ClientsFiles.h"
 
 #include "accounting/AccountingExports.h"
@@ -44,6 +45,7 @@
 #include "dictionary/treasury/TreasuryDictionary.h"
 #include "dictionary/clients/ClientFormDemo.h"
 #include "dictionary/clients/ClientSelectionDemo.h"
+#include "dictionary/clients/ClientVariantsDemo.h"
 #include "dictionary/frame/FrameDemoData.h"
 #include "frame/services/FrameExports.h"
 #include "frame/window/FrameSample.h"
@@ -101,6 +103,7 @@ kantova::runtime::ExportTable buildExportTable() {
   kantova::clients::registerClientSelectionExports(table);
   kantova::vouchers::registerConditionLotExports(table);
   kantova::clients::registerClientFormExports(table);
+  kantova::clients::registerClientVariantExports(table);
   kantova::accounting::registerAccountingExports(table);
   kantova::products::registerProductsExports(table);
   kantova::shell::registerShellExports(table);
@@ -172,6 +175,7 @@ void kantova::loadLibraryDemoData(db::Connection& connection) {
   dictionary::loadContractsDictionaryDemoData(connection);
   clients::loadClientFormDemoData(connection);
   clients::loadClientSelectionDemoData(connection);
+  clients::loadClientVariantsDemoData(connection);
 }
 
 extern "C" const void* kantova_export_table() {

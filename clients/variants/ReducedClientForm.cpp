@@ -1,0 +1,569 @@
+#include "clients/variants/ReducedClientForm.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "clients/form/ClientDescriptions.h"
+#include "clients/form/ClientSave.h"
+#include "clients/form/ClientSaveChecks.h"
+#include "clients/variants/ReducedClientSave.h"
+#include "clients/variants/ReducedClientWindows.h"
+#include "dictionary/clients/ClientesRecord.h"
+#include "dictionary/clients/ClientesTiposRecord.h"
+#include "dictionary/geography/TabPaisesRecord.h"
+#include "dictionary/geography/TabProvinciasRecord.h"
+#include "dictionary/people/TabPlanosRecord.h"
+#include "dictionary/pickers/DocumentosTiposRecord.h"
+#include "dictionary/towns/TabLocalidadesRecord.h"
+#include "dictionary/vouchers/CbtesCondPagoRecord.h"
+#include "frame/helpers/Calendar.h"
+#include "frame/services/DbgLog.h"
+#include "frame/services/XParamClass.h"
+#include "frame/window/FrameConnectionSettings.h"
+#include "platform/classlib/support/AppObjects.h"
+#include "platform/classlib/support/ErrorClass.h"
+#include "platform/classlib/support/Level.h"
+#include "platform/data/dict/FileManager.h"
+#include "platform/data/files/XRespuestaRecord.h"
+#include "platform/data/lib/ClientServices.h"
+#include "platform/data/lib/Globals.h"
+#include "platform/data/lib/KeyWindow.h"
+#include "platform/data/lib/RequestProtocol.h"
+#include "platform/data/lib/Transactions.h"
+#include "platform/data/lib/TypeRights.h"
+#include "platform/data/lib/XResp.h"
+#include "platform/runtime/base/DynamicCall.h"
+#include "platform/runtime/values/Date.h"
+#include "platform/runtime/values/Text.h"
+#include "platform/runtime/values/Value.h"
+#include "platform/runtime/window/Control.h"
+#include "platform/runtime/window/Event.h"
+#include "platform/runtime/window/KeyCode.h"
+#include "platform/runtime/window/Services.h"
+#include "platform/runtime/window/Window.h"
+#include "platform/runtime/window/WindowDescription.h"
+
+namespace kantova::clients {
+
+namespace {
+
+namespace Level = classlib::Level;
+using runtime::Byte;
+using runtime::Long;
+using data::LOC;
+using data::PAI;
+using data::PROV;
+using pickers::DOCTIP;
+
+constexpr int kF3 = runtime::keys::F1 + 2;
+constexpr int kF10 = runtime::keys::F1 + 9;
+constexpr std::string_view kCalendarHint = "Presione F3 para ver el calendario.";
+constexpr const char* kRightsRefused =
+    "No tiene permisos para esta operación con este tipo de cliente / categoría.";
+constexpr const char* kAddError = "Atención, Error al Agregar";
+constexpr int kPlansPicker = 6;
+
+std::string clip(std::string_view text) {
+  const auto end = text.find_last_not_of(' ');
+  return end == std::string_view::npos ? std::string() : std::string(text.substr(0, end + 1));
+}
+
+Long wholeParameter(const char* name) { return frame::XPARAM.Get(name).toLong(); }
+
+const frame::FrameDescription& reducedDescription() {
+  static const frame::FrameDescription description{
+      .procedure = "Clientes:Ficha:Red",
+      .window = &reducedClientWindow(),
+      .primary = &CLIENTES,
+      .kind = frame::FrameKind::Form,
+      .openRelated = true,
+      .keyboardNavigation = 1,
+      .listArrows = 1,
+      .closeControl = windowControl(reducedClientWindow(), "?CANCEL"),
+      .okControl = windowControl(reducedClientWindow(), "?OK"),
+  };
+  return description;
+}
+
+// The client as the form opened it: the history key puts a field back to
+// this value.
+data::Record& recordAtOpen() {
+  thread_local std::unique_ptr<data::Record> copy = CLIENTES.create(CLIENTES);
+  return *copy;
+}
+
+data::ErrorCode fetch(const data::FileDecl& file, data::Key& key) { return data::FileManager::of(file).tryFetch(key); }
+
+}  // namespace
+
+// One code entry with its lookup button and picker: how its row is read
+// for the code the client holds, and what a found or chosen row gives the
+// client. `cleared` runs when the code was not found and no choice was made.
+struct ReducedClientForm::Lookup {
+  const char* entry;
+  const char* button;
+  int number;
+  const char* procedure;
+  bool (*empty)();
+  bool (*found)();
+  void (*take)();
+  void (*cleared)();
+};
+
+const ReducedClientForm::Lookup ReducedClientForm::kLookups[] = {
+    {"?CLI:ID_TIPO_CLI", "?CALLLOOKUP:TIPO", 1, "CLIENTES_TIPOS:ELEGIR@F",
+     [] { return CLI.Id_Tipo_Cli.get() == 0; },
+     [] {
+       CLIT.ID_TIPO_CLI = CLI.Id_Tipo_Cli.get();
+       return fetch(CLIENTES_TIPOS, CLIT.PORID) == data::ErrorCode::NoError;
+     },
+     [] { CLI.Id_Tipo_Cli = CLIT.ID_TIPO_CLI.get(); }, nullptr},
+    {"?CLI:ID_TIPO_DOC", "?CALLLOOKUP:DOC", 2, "DOCUMENTOS_TIPOS:ELEGIR@F",
+     [] { return clip(CLI.Id_Tipo_Doc.get()).empty(); },
+     [] {
+       DOCTIP.ID_TIPO_DOC = CLI.Id_Tipo_Doc.get();
+       return fetch(pickers::DOCUMENTOS_TIPOS, DOCTIP.PORID) == data::ErrorCode::NoError;
+     },
+     [] { CLI.Id_Tipo_Doc = DOCTIP.ID_TIPO_DOC.get(); }, nullptr},
+    {"?CLI:ID_PAIS", "?CALLLOOKUP:PAIS", 3, "TAB_PAISES:ELEGIR@F", [] { return clip(CLI.Id_Pais.get()).empty(); },
+     [] {
+       PAI.Id_Pais = CLI.Id_Pais.get();
+       return fetch(data::TAB_PAISES, PAI.PorId) == data::ErrorCode::NoError;
+     },
+     [] { CLI.Id_Pais = PAI.Id_Pais.get(); }, nullptr},
+    {"?CLI:ID_PROVINCIA", "?CALLLOOKUP:PROV", 4, "TAB_PROVINCIAS:ELEGIR@F",
+     [] { return clip(CLI.Id_Provincia.get()).empty(); },
+     [] {
+       PROV.Id_Pais = CLI.Id_Pais.get();
+       PROV.Id_Provincia = CLI.Id_Provincia.get();
+       return fetch(data::TAB_PROVINCIAS, PROV.PorPais_Id) == data::ErrorCode::NoError;
+     },
+     [] {
+       CLI.Id_Provincia = PROV.Id_Provincia.get();
+       CLI.Id_Pais = PROV.Id_Pais.get();
+     },
+     [] { CLI.Id_Pais = ""; }},
+    {"?CLI:ID_LOCALIDAD", "?CALLLOOKUP:LOC", 5, "TAB_LOCALIDADES:ELEGIR@F", [] { return CLI.Id_Localidad.get() == 0; },
+     [] {
+       LOC.Id_Pais = CLI.Id_Pais.get();
+       LOC.Id_Provincia = CLI.Id_Provincia.get();
+       LOC.Id_Localidad = CLI.Id_Localidad.get();
+       return fetch(data::TAB_LOCALIDADES, LOC.PorPais_Prov_Id) == data::ErrorCode::NoError;
+     },
+     [] {
+       CLI.Id_Localidad = LOC.Id_Localidad.get();
+       CLI.Id_Pais = LOC.Id_Pais.get();
+       CLI.Id_Provincia = LOC.Id_Provincia.get();
+     },
+     [] {
+       CLI.Id_Pais = "";
+       CLI.Id_Provincia = "";
+     }},
+};
+
+ReducedClientForm::ReducedClientForm() : ReducedClientForm(reducedDescription()) {}
+
+ReducedClientForm::ReducedClientForm(const frame::FrameDescription& description)
+    : FrameWindowManager(description), description_(*description.window) {
+  for (const Lookup& lookup : kLookups)
+    addProcedure(lookup.number, [procedure = lookup.procedure] {
+      // A picker this library does not export yet opens nothing.
+      if (runtime::DynamicCall::call("KANTOVA", procedure) != 0) data::GlobalResponse = data::RequestCancelled;
+    });
+  addProcedure(kPlansPicker, [] {
+    if (runtime::DynamicCall::call("KANTOVA", "TAB_PLANOS:ELEGIR@F") != 0) data::GlobalResponse = data::RequestCancelled;
+  });
+}
+
+int ReducedClientForm::control(const char* use) const { return windowControl(description_, use); }
+
+void ReducedClientForm::enable(const char* use, bool on) {
+  if (runtime::Control* found = window().find(use)) found->setDisabled(!on);
+}
+
+bool ReducedClientForm::pick(int number) {
+  if (Request == data::ViewRecord) return false;
+  return Run(number, data::SelectRecord) == data::RequestCompleted;
+}
+
+Long ReducedClientForm::nextClientNumber() {
+  if (data::XRESP("SELECT MAX(Id_Cliente) FROM Clientes ") != 0) return 1;
+  return runtime::Value(clip(data::XR.COL1.get())).toLong() + 1;
+}
+
+// Every data field of the window takes part in the field history.
+Byte ReducedClientForm::parentInit() {
+  if (const Byte level = FrameWindowManager::parentInit(); level != Level::Benign) return level;
+  AddHistoryFile(CLI, recordAtOpen());
+  const auto& fields = CLI.fields();
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    const int shown = control(("?CLI:" + std::string(fields[i]->name())).c_str());
+    if (shown == 0) {
+      // The use-names are written in capitals.
+      std::string upper = "?CLI:" + std::string(fields[i]->name());
+      for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      if (const int found = control(upper.c_str()); found != 0) AddHistoryField(found, static_cast<int>(i) + 1);
+      continue;
+    }
+    AddHistoryField(shown, static_cast<int>(i) + 1);
+  }
+  return Level::Benign;
+}
+
+Byte ReducedClientForm::openFiles() {
+  if (const Byte level = FrameWindowManager::openFiles(); level != Level::Benign) return level;
+  openClientDescriptionFiles();
+  lookupsOpened_ = true;
+  return Level::Benign;
+}
+
+void ReducedClientForm::closeFiles() {
+  if (lookupsOpened_) closeClientDescriptionFiles();
+  lookupsOpened_ = false;
+  FrameWindowManager::closeFiles();
+}
+
+// A delete reads the client and its e-mails inside a transaction of its own;
+// the completed delete commits it, any other ending rolls it back.
+Byte ReducedClientForm::PrimeUpdate() {
+  if (Request == data::DeleteRecord) {
+    if (const Byte level = data::TRANS_ABRIR(); level != 0) return level;
+    transactionOpen_ = true;
+  }
+  return FrameWindowManager::PrimeUpdate();
+}
+
+void ReducedClientForm::PrimeFields() {
+  CLI.Fecha_Alta_D = runtime::today();
+  CLI.Fecha_Alta_T = runtime::clockNow();
+  CLI.Activo = 1;
+}
+
+void ReducedClientForm::primeNewClient() {
+  CLI.Mercado = "I";
+  CLI.Id_Cliente = nextClientNumber();
+}
+
+Byte ReducedClientForm::Init() {
+  if (const Byte level = FrameWindowManager::Init(); level != Level::Benign) return level;
+  if (Request == data::InsertRecord) primeNewClient();
+  numberAtOpening_ = CLI.Id_Cliente.get();
+  // A new client starts with no e-mails: rows of client 0 belong to nobody.
+  if (!mails_.load(Request == data::InsertRecord ? 0 : CLI.Id_Cliente.get())) {
+    runtime::message("No se pudieron leer los e-mails del cliente.", "Error", runtime::MessageIcon::Exclamation);
+    Kill();
+    return Level::Notify;
+  }
+  mailsEditor_.bind(window());
+  if (const Byte level = checkRights(); level != Level::Benign) {
+    Kill();
+    return level;
+  }
+  for (const char* use : {"?CLI:FECHA_NAC_D", "?CALE:FNACI"}) {
+    runtime::Control* found = window().find(use);
+    if (found == nullptr) continue;
+    const std::string tip = clip(found->tip());
+    found->setTip(tip.empty() ? std::string(kCalendarHint) : tip + " - " + std::string(kCalendarHint));
+  }
+  window().alert(kF10);
+  // The installation's row height applies to the form's lists.
+  if (const Long height = wholeParameter("Browse_Alto_Fila"); height != 0)
+    for (const char* use : {"?CHILDLIST", "?LIST:Q"})
+      if (runtime::Control* list = window().find(use)) list->setRowHeight(static_cast<int>(height));
+  recordAtOpen().assign(CLI);
+  window().display();
+  return Level::Benign;
+}
+
+// The user must hold the client type's right for the request, and a client
+// waiting for approval opens for change only with the management key.
+Byte ReducedClientForm::checkRights() {
+  if (data::CLIENTES_TIPOS_VERIFICAR_USU(std::to_string(CLI.Id_Tipo_Cli.get()), clientFormLetter(Request)) != 0) {
+    runtime::sound("exclamation");
+    runtime::message(kRightsRefused, "Error", runtime::MessageIcon::Exclamation);
+    return Level::Notify;
+  }
+  const Long pending = wholeParameter("Cli_Mot_Pend_Aprob");
+  if (Request == data::ChangeRecord && pending != 0 && pending == CLI.Id_Motivo_Est.get() &&
+      data::CLAVE("Clave de Autorizacón de Dirección", frame::XPARAM.Get("Cli_Mot_Pend_Clave").toText()) != 0)
+    return Level::Notify;
+  return Level::Benign;
+}
+
+void ReducedClientForm::Ask() {
+  const char* status = Request == data::InsertRecord   ? "Agregando un Registro a Clientes"
+                       : Request == data::ChangeRecord ? "Cambiando un Registro de Clientes"
+                                                       : "View Record";
+  window().setStatus(1, status);
+  FrameWindowManager::Ask();
+}
+
+void ReducedClientForm::Reset(bool force) {
+  if (force) ForcedReset = 1;
+  if (acceptAll()) return;
+  fetchClientDescriptions();
+  FrameWindowManager::Reset(false);
+}
+
+Byte ReducedClientForm::TakeEvent() {
+  const runtime::Event& current = event();
+  if (current.code == runtime::EventCode::AlertKey) {
+    if (current.key == kF3 && calendarKey_) {
+      window().post(runtime::EventCode::Accepted, control("?CALE:FNACI"));
+      return Level::Benign;
+    }
+    if (current.key == kF10) {
+      window().post(runtime::EventCode::Accepted, control("?OK"));
+      return Level::Benign;
+    }
+  }
+  const std::string email = clip(CLI.Email.get());
+  enable("?ENVIARMAIL", email.find('@') != std::string::npos);
+  mailsEditor_.enable(!email.empty() && Request != data::ViewRecord);
+  window().setCaption("Ficha del Cliente " + clip(CLI.Razon_Social.get()));
+  return FrameWindowManager::TakeEvent();
+}
+
+// Selecting the birth date gives the calendar button the key F3.
+Byte ReducedClientForm::TakeSelected() {
+  const Byte level = FrameWindowManager::TakeSelected();
+  calendarKey_ = event().control == control("?CLI:FECHA_NAC_D");
+  if (calendarKey_)
+    window().alert(kF3);
+  else
+    window().unalert(kF3);
+  return level;
+}
+
+void ReducedClientForm::askCalendar() {
+  Update();
+  // Closed with Esc the calendar answers 0: the date stays as it was.
+  if (const Long chosen = frame::Calendar_Ask(CLI.Fecha_Nac_D.get(), "Calendario"); chosen != 0)
+    CLI.Fecha_Nac_D = chosen;
+  window().display(control("?CLI:FECHA_NAC_D"));
+  window().unalert(kF3);
+  calendarKey_ = false;
+}
+
+// The address goes to the desktop's opener as one argument, never through
+// a shell.
+void ReducedClientForm::sendMail() {
+  Update();
+  runtime::openDocument("mailto:" + clip(CLI.Email.get()));
+}
+
+bool ReducedClientForm::takeLookup(int accepted, bool button) {
+  for (const Lookup& lookup : kLookups) {
+    const int entry = control(lookup.entry);
+    if (entry == 0 || accepted != (button ? control(lookup.button) : entry)) continue;
+    if (button) {
+      Update();
+      if (pick(lookup.number)) lookup.take();
+      Reset(true);
+      return true;
+    }
+    const runtime::Control* shown = window().find(entry);
+    if (lookup.empty() && (shown == nullptr || !shown->required())) {
+      Reset(true);
+      return true;
+    }
+    if (!lookup.found()) {
+      if (pick(lookup.number)) {
+        lookup.take();
+      } else {
+        if (lookup.cleared) lookup.cleared();
+        window().select(entry);
+        Reset(true);
+        return true;
+      }
+    } else {
+      lookup.take();
+    }
+    Reset(true);
+    return true;
+  }
+  return false;
+}
+
+bool ReducedClientForm::takeOwnAccepted(int) { return false; }
+
+Byte ReducedClientForm::TakeAccepted() {
+  const int accepted = event().control;
+  if (Request == data::ViewRecord && accepted == control("?OK") && !acceptAll()) {
+    SetResponse(data::RequestCancelled);
+    return Level::Benign;
+  }
+  if (!acceptAll()) {
+    if (accepted == control("?ENVIARMAIL")) {
+      sendMail();
+      return Level::Benign;
+    }
+    if (accepted == control("?CALE:FNACI")) {
+      askCalendar();
+      return Level::Benign;
+    }
+    if (accepted == control("?CLI:FECHA_NAC_D")) {
+      window().unalert(kF3);
+      calendarKey_ = false;
+    }
+    if (Request != data::ViewRecord && mailsEditor_.take(accepted)) return Level::Benign;
+    if (takeLookup(accepted, true) || takeLookup(accepted, false)) return FrameWindowManager::TakeAccepted();
+    if (accepted == control("?CLI:PLANO_MATRIZ")) {
+      pickers::TPL.PLANO_NRO = CLI.Plano_Nro.get();
+      pickers::TPL.PLANO_MATRIZ = CLI.Plano_Matriz.get();
+    }
+    if (accepted == control("?PLANOS")) {
+      Update();
+      pick(kPlansPicker);
+      Reset(true);
+      return Level::Benign;
+    }
+    if (takeOwnAccepted(accepted)) return FrameWindowManager::TakeAccepted();
+    if (accepted == control("?CLI:NOMBRE")) {
+      Update();
+      fillCompanyName();
+      window().display();
+    }
+  }
+  return FrameWindowManager::TakeAccepted();
+}
+
+Byte ReducedClientForm::TakeCompleted() {
+  Update();
+  if (Request == data::ViewRecord) {
+    window().close();
+    return Level::Benign;
+  }
+  if (Request == data::DeleteRecord &&
+      runtime::message("¿Esta seguro que desea borrar el registro seleccionado?", "Confirmación de Borrado",
+                       runtime::MessageIcon::Question, "&Si|&No", 1) != 1)
+    return Level::Notify;
+  if (Request != data::DeleteRecord)
+    if (const Byte level = acceptAllPass(); level != Level::Benign) return level;
+  return completeSave();
+}
+
+// The province and locality names are written with the client as the
+// geography tables give them, for both addresses.
+void ReducedClientForm::copyAddressDescriptions() {
+  if (copiesAddressDescriptions()) {
+    if (!clip(CLI.Id_Provincia.get()).empty()) CLI.Provincia_Descrip = clip(PROV.Descripcion.get());
+    if (CLI.Id_Localidad.get() != 0) CLI.Localidad_Descrip = clip(LOC.Descripcion.get());
+  }
+  if (!clip(CLI.Id_Provincia_Cob.get()).empty()) CLI.Provincia_Cob_Descrip = clip(data::TPROV2.Descripcion.get());
+  if (CLI.Id_Localidad_Cob.get() != 0) CLI.Localidad_Cob_Descrip = clip(data::LOC2.Descripcion.get());
+}
+
+Byte ReducedClientForm::completeSave() {
+  const Byte request = Request;
+  if (request != data::DeleteRecord) {
+    fillCompanyName();
+    beforeSaveChecks();
+    if (taxNumberTaken()) {
+      runtime::sound("exclamation");
+      runtime::message("El Cliente que esta intentando ingresar|ya existe en la Base de Datos. Verifíquelo.", kAddError,
+                       runtime::MessageIcon::Exclamation);
+    }
+    // The payment condition the client holds now decides about the card.
+    bool needsCard = false;
+    if (CLI.Id_Cond_Pago.get() != 0) {
+      dictionary::CBTCP.Id_Cond_Pago = CLI.Id_Cond_Pago.get();
+      needsCard = fetch(dictionary::CBTES_COND_PAGO, dictionary::CBTCP.PORID) == data::ErrorCode::NoError &&
+                  dictionary::CBTCP.Flag_Tarjeta.get() != 0;
+    }
+    if (!cardDataComplete(needsCard)) {
+      runtime::sound("exclamation");
+      runtime::message("Debe configurar los datos de la tarjeta de crédito.", kAddError,
+                       runtime::MessageIcon::Exclamation);
+      return Level::Notify;
+    }
+    if (data::CLIENTES_TIPOS_VERIFICAR_USU(std::to_string(CLI.Id_Tipo_Cli.get()), clientFormLetter(request)) != 0) {
+      runtime::sound("exclamation");
+      runtime::message(kRightsRefused, "Error", runtime::MessageIcon::Exclamation);
+      return Level::Notify;
+    }
+    copyAddressDescriptions();
+    // The empty billing address as NULL, midnight for dates without a time,
+    // a deactivated client made inactive.
+    applyClientFixUps(ClientCheckParameters{});
+    frame::FrameConnectionSettings::sendLockTimeout();
+    frame::FrameConnectionSettings::sendIsolationLevel();
+  } else {
+    mails_.removeAll();
+  }
+  // A new number left as shown is drawn again inside the save, so another
+  // workstation's client saved meanwhile does not make this save fail.
+  const bool drawNumber = request == data::InsertRecord && CLI.Id_Cliente.get() == numberAtOpening_;
+  const Byte level = saveClient({.request = request,
+                                 .automaticNumber = drawNumber ? 1 : 0,
+                                 .openingEmail = CLI.Email.get(),
+                                 .openingEmailCob = CLI.Email_Cob.get(),
+                                 .lists = {&mails_}});
+  if (level != 0) {
+    mailsEditor_.refresh();
+    return Level::Notify;
+  }
+  if (transactionOpen_ && data::transactionDepth() > 0) {
+    transactionOpen_ = false;
+    if (data::TRANS_CERRAR(0) != 0) {
+      runtime::message(data::GLO.TRANSERROR.get(), "Error", runtime::MessageIcon::Error);
+      return Level::Notify;
+    }
+  }
+  transactionOpen_ = false;
+  const Long client = CLI.Id_Cliente.get();
+  SetResponse(data::RequestCompleted);
+  if (request == data::InsertRecord && wholeParameter("Cli_Pregunt_Cont") != 0) {
+    runtime::sound("question");
+    if (runtime::message("¿Desea cargar un contrato al cliente?", "Carga de contratos", runtime::MessageIcon::Question,
+                         "&Si|&No", 1) == 1) {
+      data::GLO.ID_CLIENTE = client;
+      runtime::DynamicCall::call("KANTOVA", "CONTRATOS:CLI@F");
+    }
+  }
+  if (request != data::DeleteRecord) endContractsOfDeactivatedClient();
+  if (request == data::InsertRecord) data::CLIENTE_VERIFLISTANEGRA(client);
+  data::GLO.ID_CLIENTE = client;
+  return Level::Benign;
+}
+
+// Closing without "Aceptar" asks first when the record or the e-mails
+// changed in a mode that writes.
+Byte ReducedClientForm::TakeCloseEvent() {
+  if (Response == data::RequestCompleted) return Level::Benign;
+  Update();
+  const bool writes = Request == data::InsertRecord || Request == data::ChangeRecord;
+  if (writes && (changed() || mails_.changed()) &&
+      runtime::message("Se realizaron cambios en el registro.|¿Desea salir sin guardarlos?", "Confirmación",
+                       runtime::MessageIcon::Question, "&Si|&No", 1) != 1) {
+    Response = 0;
+    window().select(window().firstControl());
+    return Level::Notify;
+  }
+  Response = data::RequestCancelled;
+  return Level::Benign;
+}
+
+// A delete not completed leaves its transaction open; it goes back here,
+// once.
+Byte ReducedClientForm::Kill() {
+  if (transactionOpen_ && data::transactionDepth() > 0) data::rollbackThreadTransaction();
+  transactionOpen_ = false;
+  return FrameWindowManager::Kill();
+}
+
+void Clientes_Ficha_Red() {
+  ReducedClientForm form;
+  frame::runFrameProcedure(form);
+}
+
+void CLIENTES_FICHA_RED_NUEVO() {
+  // It registers no name of its own: the trace names its caller.
+  frame::Dbg_Log("Ingreso al Procedimiento: " + std::string(classlib::AppErrors().GetProcedureName()));
+  CLI.clear();
+  data::GlobalRequest = data::InsertRecord;
+  Clientes_Ficha_Red();
+}
+
+}  // namespace kantova::clients

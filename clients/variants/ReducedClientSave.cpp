@@ -1,0 +1,60 @@
+#include "clients/variants/ReducedClientSave.h"
+
+#include <string>
+#include <string_view>
+
+#include "dictionary/clients/ClientesRecord.h"
+#include "platform/data/files/XRespuestaRecord.h"
+#include "platform/data/lib/XResp.h"
+#include "platform/runtime/values/Value.h"
+#include "platform/runtime/window/Services.h"
+
+namespace kantova::clients {
+
+namespace {
+
+std::string clip(std::string_view text) {
+  const auto end = text.find_last_not_of(' ');
+  return end == std::string_view::npos ? std::string() : std::string(text.substr(0, end + 1));
+}
+
+}  // namespace
+
+void fillCompanyName() {
+  if (!clip(CLI.Razon_Social.get()).empty()) return;
+  const std::string surname = clip(CLI.Apellido.get());
+  const std::string name = clip(CLI.Nombre.get());
+  if (surname.empty() && name.empty()) return;
+  CLI.Razon_Social = surname + " " + name;
+}
+
+bool taxNumberTaken() {
+  const std::string cuit = clip(CLI.Cuit.get());
+  if (cuit.empty()) return false;
+  if (data::XRESP("SELECT COUNT(*) FROM Clientes WHERE Cuit = ? and id_cliente <> ?",
+                  {cuit, static_cast<long>(CLI.Id_Cliente.get())}) != 0)
+    return false;
+  return runtime::Value(clip(data::XR.COL1.get())).toLong() > 0;
+}
+
+bool cardDataComplete(bool conditionNeedsCard) {
+  if (!conditionNeedsCard) return true;
+  return !clip(CLI.Id_Tarjeta.get()).empty() && CLI.Id_Banco.get() != 0 && !clip(CLI.Tar_Nro.get()).empty() &&
+         CLI.Tar_Fecha_Vence_D.get() != 0;
+}
+
+runtime::Byte endContractsOfDeactivatedClient() {
+  if (CLI.Fecha_Baja_D.get() == 0) return 0;
+  // The client number is a whole number of the buffer, never typed text;
+  // it stays in the statement because the engine's correlated form repeats
+  // the condition in every assignment.
+  const runtime::Byte answer = data::XRESP(
+      "UPDATE Contratos SET Fecha_Baja = C.Fecha_Baja , Id_Motivo_Est = C.Id_Motivo_Est, Fecha_Hasta = C.Fecha_Baja "
+      ",Activo = 0  FROM Contratos O, Clientes C WHERE C.Id_Cliente = O.Id_Cliente  AND O.Activo <> 0 AND "
+      "O.Id_Cliente = " +
+      std::to_string(CLI.Id_Cliente.get()));
+  if (answer != 0) runtime::message(data::lastStatementError(), "Error", runtime::MessageIcon::Exclamation);
+  return answer;
+}
+
+}  // namespace kantova::clients

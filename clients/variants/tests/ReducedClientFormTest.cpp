@@ -1,0 +1,412 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <iostream>
+#include <functional>
+#include <string>
+
+#include "clients/variants/LookAlikeClientForm.h"
+#include "clients/variants/ReducedClientForm.h"
+#include "clients/variants/tests/ClientVariantsDatabase.h"
+#include "dictionary/clients/ClientesRecord.h"
+#include "frame/services/XParamClass.h"
+#include "platform/data/dict/FileManager.h"
+#include "platform/data/dict/RelationManager.h"
+#include "platform/data/lib/Globals.h"
+#include "platform/data/lib/RequestProtocol.h"
+#include "platform/data/lib/Transactions.h"
+#include "platform/data/lib/Validators.h"
+#include "platform/db/Connection.h"
+#include "platform/db/TestDatabase.h"
+#include "platform/db/ThreadConnection.h"
+#include "platform/runtime/window/Driver.h"
+#include "platform/runtime/window/ScriptedUser.h"
+
+namespace kantova::clients {
+namespace {
+
+constexpr const char* kReduced = "Clientes:Ficha:Red";
+constexpr const char* kLookAlike = "Clientes:Ficha:BaseDatos";
+
+// The two reduced client forms as a person works them, each opened on the
+// scripted user's thread, which keeps what the form answered and whether a
+// transaction was left open behind it.
+class ReducedClientFormTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { testing::prepareClientVariantsDatabase(); }
+
+  void SetUp() override { testing::setVariantParameters(); }
+
+  void TearDown() override {
+    for (const char* drop : {"DROP TRIGGER T_KANTOVA_MAILS", "DROP TRIGGER T_KANTOVA_CONTRATOS"}) {
+      try {
+        outside_.executeDefinition(drop);
+      } catch (const std::exception&) {
+      }
+    }
+    outside_.execute("DELETE FROM CLIENTES_MAILS WHERE Id_Cliente > 300");
+    outside_.execute("DELETE FROM CLIENTES WHERE Id_Cliente > 300");
+  }
+
+  /// Opens `form` with `request` on stored client `client` (0: none).
+  void open(std::function<void()> form, runtime::Byte request, runtime::Long client) {
+    response_ = 0;
+    depth_ = -1;
+    user_.call([this, form, request, client] {
+      data::GLO.MotorDB = std::string("FIREBIRD");
+      data::RelationManager& clients = data::RelationManager::of(CLIENTES);
+      clients.open();
+      CLI.clear();
+      CLI.Id_Cliente = client;
+      if (client != 0) data::FileManager::of(CLIENTES).tryFetch(CLI.PORID);
+      data::GlobalRequest = request;
+      form();
+      response_ = data::GlobalResponse;
+      depth_ = data::transactionDepth();
+      clients.close();
+      db::ThreadConnection::close();
+    });
+  }
+
+  std::string statusText() {
+    const runtime::WindowSnapshot shown = user_.current();
+    for (const std::string& text : shown.status)
+      if (!text.empty()) return text;
+    return {};
+  }
+  bool enabled(const char* use) {
+    const runtime::WindowSnapshot shown = user_.current();
+    const runtime::ControlSnapshot* found = shown.find(use);
+    return found != nullptr && found->enabled;
+  }
+
+  std::string value(const std::string& sql) { return outside_.queryValue(sql).value_or("NULL"); }
+  long highest() { return std::stol(value("SELECT MAX(Id_Cliente) FROM CLIENTES")); }
+
+  /// Adds an address to the form's e-mail list through its small window.
+  void addEmail(const char* address) {
+    user_.press("?INSERTCHILDBUTTON");
+    user_.waitWindow("Email");
+    user_.type("?CLIEMAIL:EMAIL", address);
+    user_.press("?OK");
+  }
+
+  runtime::ScriptedUser user_;
+  std::atomic<int> response_{0};
+  std::atomic<int> depth_{-1};
+  db::Connection outside_ = db::TestDatabase::shared().connect();
+};
+
+// What tells the two forms apart: the fields on the window, the number shown
+// at opening, the searches with the postal code, and the loader at save.
+TEST_F(ReducedClientFormTest, TheTwoFormsDifferInTheirWindowSearchesAndAddress) {
+  const long next = highest() + 1;
+  open(Clientes_Ficha_Red, data::InsertRecord, 0);
+  runtime::WindowSnapshot shown = user_.waitWindow(kReduced);
+  EXPECT_EQ(user_.value("?CLI:ID_CLIENTE"), std::to_string(next));
+  EXPECT_EQ(statusText(), "Agregando un Registro a Clientes");
+  EXPECT_TRUE((shown.find("?CLI:RAZON_SOCIAL") != nullptr));
+  EXPECT_FALSE((shown.find("?LIST:Q") != nullptr));
+  EXPECT_FALSE((shown.find("?CLI:ID_CALLE") != nullptr));
+  user_.type("?CLI:APELLIDO", "Pereyra");
+  user_.type("?CLI:NOMBRE", "Rosa");
+  EXPECT_EQ(user_.value("?CLI:RAZON_SOCIAL"), "Pereyra Rosa");
+  user_.press("?OK");
+  user_.waitReturn();
+  EXPECT_EQ(response_, data::RequestCompleted);
+  EXPECT_EQ(value("SELECT TRIM(Razon_Social) || '|' || Mercado || '|' || Activo FROM CLIENTES WHERE Id_Cliente = " +
+                  std::to_string(next)),
+            "Pereyra Rosa|I|1");
+
+  open(Clientes_Ficha_BaseDatos, data::InsertRecord, 0);
+  shown = user_.waitWindow(kLookAlike);
+  EXPECT_EQ(user_.value("?CLI:ID_CLIENTE"), std::to_string(next + 1));
+  EXPECT_FALSE((shown.find("?CLI:RAZON_SOCIAL") != nullptr));
+  EXPECT_TRUE((shown.find("?LIST:Q") != nullptr));
+  user_.type("?CLI:APELLIDO", "Pereyra");
+  EXPECT_GE(user_.rows("?LIST:Q"), 4) << "the name search lists the Pereyras";
+  // The address search runs on the street, whatever the surname.
+  user_.press("?MOSTRARNOMBRES");
+  user_.type("?CLI:ID_CALLE", "1");
+  user_.type("?CLI:NRO", "845");
+  EXPECT_EQ(user_.rows("?LIST:Q"), 2);
+  EXPECT_EQ(user_.cell(1, 3, "?LIST:Q"), "Calle 7 1020 B");
+  std::string postalCode;
+  user_.runOnHost([&] { postalCode = data::CP(1, 845, ""); });
+  EXPECT_EQ(user_.value("?CLI:CP"), postalCode);
+  user_.type("?CLI:NOMBRE", "Ana");
+  user_.press("?OK");
+  user_.waitReturn();
+  EXPECT_EQ(response_, data::RequestCompleted);
+  EXPECT_EQ(value("SELECT Direccion || '|' || Id_Provincia || '|' || Id_Localidad || '|' || TRIM(Razon_Social) "
+                  "FROM CLIENTES WHERE Id_Cliente = " + std::to_string(next + 1)),
+            "Calle 7 845 |BA|1|Pereyra Ana");
+}
+
+// Without a surname the address search still lists the street's clients.
+TEST_F(ReducedClientFormTest, TheAddressSearchNeedsAStreetNotASurname) {
+  open(Clientes_Ficha_BaseDatos, data::InsertRecord, 0);
+  user_.waitWindow(kLookAlike);
+  user_.type("?CLI:ID_CALLE", "8");
+  EXPECT_EQ(user_.rows("?LIST:Q"), 2);
+  user_.press("?MOSTRARDIRECCIONES");
+  EXPECT_EQ(user_.rows("?LIST:Q"), 2);
+  user_.press("?CANCEL");
+  if (user_.messageShowing()) user_.answer("&Si");
+  user_.waitReturn();
+  EXPECT_EQ(response_, data::RequestCancelled);
+}
+
+// The number shown at opening is drawn again at the save when it was left as
+// shown: a client saved meanwhile elsewhere does not make this save fail.
+TEST_F(ReducedClientFormTest, ANumberLeftAsShownIsDrawnAgainAtTheSave) {
+  const long next = highest() + 1;
+  open(Clientes_Ficha_Red, data::InsertRecord, 0);
+  user_.waitWindow(kReduced);
+  EXPECT_EQ(user_.value("?CLI:ID_CLIENTE"), std::to_string(next));
+  outside_.execute("INSERT INTO CLIENTES (Id_Cliente, Razon_Social, Activo) VALUES (" + std::to_string(next) +
+                   ", 'Otro Puesto', 1)");
+  user_.type("?CLI:RAZON_SOCIAL", "Este Puesto");
+  user_.press("?OK");
+  user_.waitReturn();
+  EXPECT_EQ(response_, data::RequestCompleted);
+  EXPECT_EQ(value("SELECT TRIM(Razon_Social) FROM CLIENTES WHERE Id_Cliente = " + std::to_string(next + 1)),
+            "Este Puesto");
+}
+
+// Two addresses added before one save get distinct items, numbered inside
+// the save; a refused address rolls the client back too.
+TEST_F(ReducedClientFormTest, EmailRowsAreNumberedAtTheSaveAndGoBackWithTheClient) {
+  const long next = highest() + 1;
+  open(Clientes_Ficha_Red, data::InsertRecord, 0);
+  user_.waitWindow(kReduced);
+  user_.type("?CLI:RAZON_SOCIAL", "Con Dos Mails");
+  user_.tab("&4) E-mails");
+  user_.type("?CLI:EMAIL", "principal@correo.com.ar");
+  addEmail("uno@correo.com.ar");
+  addEmail("dos@correo.com.ar");
+  EXPECT_EQ(user_.rows("?CHILDLIST"), 2);
+  user_.press("?OK");
+  user_.waitReturn();
+  EXPECT_EQ(response_, data::RequestCompleted);
+  EXPECT_EQ(value("SELECT LIST(Item || ':' || TRIM(Email), ',') FROM (SELECT Item, Email FROM CLIENTES_MAILS "
+                  "WHERE Id_Cliente = " + std::to_string(next) + " ORDER BY Item)"),
+            "1:uno@correo.com.ar,2:dos@correo.com.ar");
+
+  outside_.executeDefinition("CREATE OR ALTER EXCEPTION E_KANTOVA_MAILS 'Mail rechazado'");
+  outside_.executeDefinition(
+      "CREATE OR ALTER TRIGGER T_KANTOVA_MAILS FOR CLIENTES_MAILS BEFORE INSERT AS BEGIN "
+      "IF (NEW.Email = 'rechazado@correo.com.ar') THEN EXCEPTION E_KANTOVA_MAILS; END");
+  open(Clientes_Ficha_Red, data::InsertRecord, 0);
+  user_.waitWindow(kReduced);
+  user_.type("?CLI:RAZON_SOCIAL", "Mail Rechazado");
+  user_.tab("&4) E-mails");
+  user_.type("?CLI:EMAIL", "principal@correo.com.ar");
+  addEmail("rechazado@correo.com.ar");
+  user_.press("?OK");
+  user_.waitWindow(kReduced);
+  EXPECT_EQ(value("SELECT COUNT(*) FROM CLIENTES WHERE Razon_Social = 'Mail Rechazado'"), "0");
+  user_.press("?CANCEL");
+  if (user_.messageShowing()) user_.answer("&Si");
+  user_.waitReturn();
+  EXPECT_EQ(response_, data::RequestCancelled);
+  EXPECT_EQ(depth_, 0);
+}
+
+// A client whose e-mail items reached the largest 16-bit number is refused
+// a further one with a message, instead of a wrapped item.
+TEST_F(ReducedClientFormTest, AnEmailItemPastItsLargestNumberIsRefused) {
+  outside_.execute("INSERT INTO CLIENTES (Id_Cliente, Razon_Social, Activo, Email) VALUES (301, 'Muchos Mails', 1, "
+                   "'a@correo.com.ar')");
+  outside_.execute("INSERT INTO CLIENTES_MAILS (Id_Cliente, Item, Email) VALUES (301, 32767, 'ultimo@correo.com.ar')");
+  open(Clientes_Ficha_Red, data::ChangeRecord, 301);
+  user_.waitWindow(kReduced);
+  user_.tab("&4) E-mails");
+  addEmail("otro@correo.com.ar");
+  user_.press("?OK");
+  const runtime::MessageRequest message = user_.message();
+  EXPECT_NE(message.text.find("32767"), std::string::npos) << message.text;
+  user_.answer("&Aceptar");
+  user_.waitWindow(kReduced);
+  EXPECT_EQ(value("SELECT COUNT(*) FROM CLIENTES_MAILS WHERE Id_Cliente = 301"), "1");
+  user_.press("?CANCEL");
+  if (user_.messageShowing()) user_.answer("&Si");
+  user_.waitReturn();
+}
+
+// The save's checks: another client's tax number warns and the save goes on;
+// a payment condition that asks for a card stops a save without card data.
+TEST_F(ReducedClientFormTest, SaveChecksWarnOfADuplicateAndStopWithoutCardData) {
+  outside_.execute("INSERT INTO CLIENTES (Id_Cliente, Razon_Social, Activo, Cuit, Id_Cond_Pago) VALUES (302, "
+                   "'Con Tarjeta', 1, '20201234563', NULL)");
+  outside_.execute("UPDATE OR INSERT INTO CBTES_COND_PAGO (Id_Cond_Pago, Descripcion, Plazo_Venc, Activo, Flag_Tarjeta) "
+                   "VALUES (91, 'Contado', 0, 1, 0) MATCHING (Id_Cond_Pago)");
+  outside_.execute("UPDATE OR INSERT INTO CBTES_COND_PAGO (Id_Cond_Pago, Descripcion, Plazo_Venc, Activo, Flag_Tarjeta) "
+                   "VALUES (92, 'Tarjeta', 0, 1, 1) MATCHING (Id_Cond_Pago)");
+  const std::string noCard = "91";
+  const std::string card = "92";
+  const struct {
+    const char* name;
+    std::string condition;
+    bool saves;
+  } cases[] = {{"condition without card", noCard, true}, {"condition with card", card, false}};
+  for (const auto& one : cases) {
+    outside_.execute("UPDATE CLIENTES SET Id_Cond_Pago = " + one.condition + ", Razon_Social = 'Con Tarjeta' "
+                     "WHERE Id_Cliente = 302");
+    open(Clientes_Ficha_Red, data::ChangeRecord, 302);
+    user_.waitWindow(kReduced);
+    user_.type("?CLI:RAZON_SOCIAL", "Guardado");
+    user_.press("?OK");
+    runtime::MessageRequest message = user_.message();
+    EXPECT_EQ(message.text, "El Cliente que esta intentando ingresar|ya existe en la Base de Datos. Verifíquelo.")
+        << one.name;
+    EXPECT_EQ(message.title, "Atención, Error al Agregar") << one.name;
+    user_.answer("&Aceptar");
+    if (!one.saves) {
+      message = user_.message();
+      EXPECT_EQ(message.text, "Debe configurar los datos de la tarjeta de crédito.") << one.name;
+      EXPECT_EQ(message.title, "Atención, Error al Agregar") << one.name;
+      user_.answer("&Aceptar");
+      user_.waitWindow(kReduced);
+      user_.press("?CANCEL");
+      if (user_.messageShowing()) user_.answer("&Si");
+    }
+    user_.waitReturn();
+    EXPECT_EQ(response_, one.saves ? data::RequestCompleted : data::RequestCancelled) << one.name;
+    EXPECT_EQ(value("SELECT TRIM(Razon_Social) FROM CLIENTES WHERE Id_Cliente = 302"),
+              one.saves ? "Guardado" : "Con Tarjeta")
+        << one.name;
+  }
+}
+
+// A delete's transaction ends once: committed with the completed delete,
+// rolled back when the form closes otherwise.
+TEST_F(ReducedClientFormTest, ADeleteClosesItsTransactionOnce) {
+  for (bool confirm : {false, true}) {
+    outside_.execute("INSERT INTO CLIENTES (Id_Cliente, Razon_Social, Activo) VALUES (303, 'A Borrar', 1)");
+    outside_.execute("INSERT INTO CLIENTES_MAILS (Id_Cliente, Item, Email) VALUES (303, 1, 'borrar@correo.com.ar')");
+    open(Clientes_Ficha_Red, data::DeleteRecord, 303);
+    user_.waitWindow(kReduced);
+    if (confirm) {
+      user_.press("?OK");
+      user_.expectMessage("¿Esta seguro que desea borrar el registro seleccionado?");
+      user_.answer("&Si");
+    } else {
+      user_.press("?CANCEL");
+    }
+    user_.waitReturn();
+    EXPECT_EQ(depth_, 0) << confirm;
+    EXPECT_EQ(response_, confirm ? data::RequestCompleted : data::RequestCancelled) << confirm;
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CLIENTES WHERE Id_Cliente = 303"), confirm ? "0" : "1") << confirm;
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CLIENTES_MAILS WHERE Id_Cliente = 303"), confirm ? "0" : "1") << confirm;
+    outside_.execute("DELETE FROM CLIENTES_MAILS WHERE Id_Cliente = 303");
+    outside_.execute("DELETE FROM CLIENTES WHERE Id_Cliente = 303");
+  }
+}
+
+// The new-client entry point always starts from an empty record; the mail
+// button opens the address through the desktop's opener, as one argument.
+TEST_F(ReducedClientFormTest, ANewClientStartsEmptyAndTheMailButtonOpensTheAddress) {
+  response_ = 0;
+  user_.call([this] {
+    data::GLO.MotorDB = std::string("FIREBIRD");
+    data::RelationManager& clients = data::RelationManager::of(CLIENTES);
+    clients.open();
+    CLI.Razon_Social = "Lo que dejó el llamador";
+    CLI.Email = "viejo@correo.com.ar";
+    data::GlobalRequest = data::ChangeRecord;
+    CLIENTES_FICHA_RED_NUEVO();
+    response_ = data::GlobalResponse;
+    clients.close();
+    db::ThreadConnection::close();
+  });
+  user_.waitWindow(kReduced);
+  EXPECT_EQ(user_.value("?CLI:RAZON_SOCIAL"), "");
+  EXPECT_EQ(statusText(), "Agregando un Registro a Clientes");
+  EXPECT_FALSE(enabled("?ENVIARMAIL"));
+  user_.tab("&4) E-mails");
+  EXPECT_FALSE(enabled("?INSERTCHILDBUTTON"));
+  user_.type("?CLI:EMAIL", "sin arroba");
+  EXPECT_FALSE(enabled("?ENVIARMAIL"));
+  EXPECT_TRUE(enabled("?INSERTCHILDBUTTON"));
+  user_.type("?CLI:EMAIL", "nuevo@correo.com.ar");
+  EXPECT_TRUE(enabled("?ENVIARMAIL"));
+  user_.press("?ENVIARMAIL");
+  const auto launched = user_.launches();
+  ASSERT_EQ(launched.size(), 1u);
+  EXPECT_EQ(launched[0].program, "xdg-open");
+  EXPECT_EQ(launched[0].args, (std::vector<std::string>{"mailto:nuevo@correo.com.ar"}));
+  user_.press("?CANCEL");
+  if (user_.messageShowing()) user_.answer("&Si");
+  user_.waitReturn();
+  EXPECT_EQ(response_, data::RequestCancelled);
+}
+
+// After the commit, a deactivated client's active contracts end with its
+// date; a refused statement is told with the engine's text, and the client
+// stays saved.
+TEST_F(ReducedClientFormTest, TheContractsOfADeactivatedClientEndAfterTheSave) {
+  outside_.execute("INSERT INTO CLIENTES (Id_Cliente, Razon_Social, Activo, Fecha_Baja, Id_Motivo_Est) VALUES (304, "
+                   "'De Baja', 0, '2025-06-30 00:00:00', 2)");
+  outside_.executeDefinition("CREATE OR ALTER EXCEPTION E_KANTOVA_CONTRATOS 'Contratos bloqueados'");
+  for (bool refused : {true, false}) {
+    outside_.execute("DELETE FROM CONTRATOS WHERE Id_Contrato = 9304");
+    outside_.execute("INSERT INTO CONTRATOS (Id_Contrato, Descripcion, Id_Cliente, Id_Tipo_Con, Fecha_Alta, "
+                     "Fecha_Desde, Fecha_Hasta, Id_Usuario_Alta, Activo, Id_Tiempo, Id_Cond_Pago, Id_Lista_Precio) "
+                     "VALUES (9304, 'Abono', 304, 1, '2024-01-01 00:00:00', '2024-01-01 00:00:00', NULL, 1, 1, "
+                     "'MES', 1, 1)");
+    if (refused)
+      outside_.executeDefinition("CREATE OR ALTER TRIGGER T_KANTOVA_CONTRATOS FOR CONTRATOS BEFORE UPDATE AS BEGIN "
+                                 "EXCEPTION E_KANTOVA_CONTRATOS; END");
+    else
+      outside_.executeDefinition("DROP TRIGGER T_KANTOVA_CONTRATOS");
+    open(Clientes_Ficha_Red, data::ChangeRecord, 304);
+    user_.waitWindow(kReduced);
+    user_.type("?CLI:RAZON_SOCIAL", refused ? "De Baja Rechazado" : "De Baja Aceptado");
+    user_.press("?OK");
+    if (refused) {
+      const runtime::MessageRequest message = user_.message();
+      EXPECT_NE(message.text.find("Contratos bloqueados"), std::string::npos) << message.text;
+      EXPECT_EQ(message.title, "Error");
+      user_.answer("&Aceptar");
+    }
+    user_.waitReturn();
+    EXPECT_EQ(response_, data::RequestCompleted) << refused;
+    EXPECT_EQ(value("SELECT TRIM(Razon_Social) FROM CLIENTES WHERE Id_Cliente = 304"),
+              refused ? "De Baja Rechazado" : "De Baja Aceptado");
+    EXPECT_EQ(value("SELECT Activo || '|' || COALESCE(CAST(Fecha_Hasta AS DATE), '-') || '|' || "
+                    "COALESCE(Id_Motivo_Est, 0) FROM CONTRATOS WHERE Id_Contrato = 9304"),
+              refused ? "1|-|0" : "0|2025-06-30|2")
+        << refused;
+  }
+  outside_.execute("DELETE FROM CONTRATOS WHERE Id_Contrato = 9304");
+}
+
+// The calendar closed without a choice leaves the birth date as it was; a
+// form opened to view saves nothing and answers cancelled.
+TEST_F(ReducedClientFormTest, ACalendarClosedWithoutAChoiceKeepsTheDateAndViewSavesNothing) {
+  const std::string before = value("SELECT CAST(Fecha_Nac AS DATE) FROM CLIENTES WHERE Id_Cliente = 201");
+  open(Clientes_Ficha_Red, data::ChangeRecord, 201);
+  user_.waitWindow(kReduced);
+  const std::string shown = user_.value("?CLI:FECHA_NAC_D");
+  EXPECT_FALSE(shown.empty());
+  user_.press("?CALE:FNACI");
+  user_.waitWindow("Calendario");
+  user_.press("?Salir");
+  user_.waitWindow(kReduced);
+  EXPECT_EQ(user_.value("?CLI:FECHA_NAC_D"), shown);
+  user_.press("?OK");
+  user_.waitReturn();
+  EXPECT_EQ(response_, data::RequestCompleted);
+  EXPECT_EQ(value("SELECT CAST(Fecha_Nac AS DATE) FROM CLIENTES WHERE Id_Cliente = 201"), before);
+
+  open(Clientes_Ficha_Red, data::ViewRecord, 201);
+  user_.waitWindow(kReduced);
+  EXPECT_EQ(statusText(), "View Record");
+  user_.press("?OK");
+  user_.waitReturn();
+  EXPECT_EQ(response_, data::RequestCancelled);
+}
+
+}  // namespace
+}  // namespace kantova::clients
