@@ -6,6 +6,12 @@
 
 #include "accounting/CtaCont_BuscarId.h"
 #include "clients/form/ClientDescriptions.h"
+#include "clients/form/ClientDisplayName.h"
+#include "clients/form/ClientFieldLookups.h"
+#include "clients/form/ClientMapSheet.h"
+#include "clients/form/ClientVoucherCuit.h"
+#include "dictionary/people/TabPlanosRecord.h"
+#include "platform/runtime/base/DynamicCall.h"
 #include "clients/form/ClientBranchesList.h"
 #include "clients/form/ClientContactsList.h"
 #include "clients/form/ClientExclusionsList.h"
@@ -143,6 +149,21 @@ class ClientForm : public frame::FrameWindowManager {
   void resetAfterCopy();
   Byte TakeSelected() override;
   Byte TakeFieldEvent() override;
+  // The reactions of accepted controls that are not code lookups.
+  struct Reaction {
+    const char* use;
+    Byte (ClientForm::*take)();
+  };
+  static const Reaction kReactions[];
+  Byte takeActive();
+  Byte takePersonType();
+  Byte takeNameParts();
+  Byte takeSheet(bool collection);
+  Byte takeMainSheet();
+  Byte takeCollectionSheet();
+  Byte chooseSheet();
+  Byte takeVoucherCuit();
+  Byte takeRemoveReference();
   Byte setUpChildLists();
   Byte takeListEditEvent();
   bool childListsChanged() const;
@@ -169,6 +190,20 @@ class ClientForm : public frame::FrameWindowManager {
   long long age_ = 0;              // LOC:EDAD
   std::string families_;           // Fam_CuotasSoc
   int calendarButton_ = 0;         // the button F3 presses while a date entry is selected
+};
+
+const ClientForm::Reaction ClientForm::kReactions[] = {
+    {"?CLI:ACTIVO", &ClientForm::takeActive},
+    {"?CLI:TIPO_PERSONA", &ClientForm::takePersonType},
+    // The names of the person and property tabs build the display name.
+    {"?CLI:APELLIDO:2", &ClientForm::takeNameParts},
+    {"?CLI:NOMBRE:2", &ClientForm::takeNameParts},
+    {"?CLI:NOMBRE:4", &ClientForm::takeNameParts},
+    {"?CLI:PLANO_MATRIZ", &ClientForm::takeMainSheet},
+    {"?CLI:PLANO_MATRIZ_COB", &ClientForm::takeCollectionSheet},
+    {"?ELEGIRPLANO", &ClientForm::chooseSheet},
+    {"?BUTTON1", &ClientForm::takeVoucherCuit},
+    {"?ELIMINARCLIREF", &ClientForm::takeRemoveReference},
 };
 
 constexpr int kF3 = runtime::keys::F1 + 2;
@@ -648,7 +683,91 @@ Byte ClientForm::TakeAccepted() {
     SetResponse(data::RequestCancelled);
     return Level::Benign;
   }
-  return FrameWindowManager::TakeAccepted();
+  const Byte level = FrameWindowManager::TakeAccepted();
+  if (acceptAll()) return level;
+  const runtime::Control* accepted = window().find(event().control);
+  if (accepted == nullptr) return level;
+  const std::string use = accepted->use();
+  if (const ClientFieldLookup* lookup = clientFieldLookupOfEntry(use)) {
+    const Byte reaction = takeLookupEntry(*this, *lookup, event().control, event().key);
+    return reaction == Level::Notify ? reaction : level;
+  }
+  if (const ClientFieldLookup* lookup = clientFieldLookupOfButton(use)) {
+    takeLookupButton(*this, *lookup);
+    return level;
+  }
+  for (const Reaction& reaction : kReactions)
+    if (use == reaction.use) {
+      const Byte reacted = (this->*reaction.take)();
+      return reacted == Level::Notify ? reacted : level;
+    }
+  return level;
+}
+
+// Ticking "Activo" forgets the deactivation at once; unticking leaves it to
+// the save's checks.
+Byte ClientForm::takeActive() {
+  if (CLI.Activo.get() == 1) {
+    CLI.Id_Motivo_Est = 0;
+    CLI.Fecha_Baja_D = 0;
+    CLI.Fecha_Baja_T = 0;
+  }
+  Reset();
+  return Level::Benign;
+}
+
+Byte ClientForm::takePersonType() {
+  showPersonType();
+  Reset();
+  return Level::Benign;
+}
+
+Byte ClientForm::takeNameParts() {
+  CLI.Razon_Social =
+      buildDisplayName(CLI.Tipo_Persona.get(), CLI.Apellido.get(), CLI.Nombre.get(), CLI.Razon_Social.get());
+  window().display();
+  return Level::Benign;
+}
+
+// A sheet typed in an address: its key is the address's number and matrix,
+// on a cleared buffer so that no earlier sheet's collector is offered.
+Byte ClientForm::takeSheet(bool collection) {
+  data::FileManager::of(pickers::TAB_PLANOS).clearBuffer();
+  pickers::TPL.PLANO_NRO = (collection ? CLI.Plano_Nro_Cob : CLI.Plano_Nro).get();
+  pickers::TPL.PLANO_MATRIZ = (collection ? CLI.Plano_Matriz_Cob : CLI.Plano_Matriz).get();
+  assignMapSheet(collection);
+  window().display();
+  return Level::Benign;
+}
+
+Byte ClientForm::takeMainSheet() { return takeSheet(false); }
+Byte ClientForm::takeCollectionSheet() { return takeSheet(true); }
+
+Byte ClientForm::chooseSheet() {
+  Update();
+  data::GlobalRequest = data::SelectRecord;
+  if (runtime::DynamicCall::call("KANTOVA", "TAB_PLANOS:ELEGIR@F") != 0)
+    data::GlobalResponse = data::RequestCancelled;
+  const bool chosen = data::GlobalResponse == data::RequestCompleted;
+  Reset();
+  if (chosen) assignMapSheet(false);
+  window().display();
+  return Level::Benign;
+}
+
+Byte ClientForm::takeVoucherCuit() {
+  Update();
+  updateVoucherCuit();
+  return Level::Benign;
+}
+
+Byte ClientForm::takeRemoveReference() {
+  Update();
+  runtime::message("Para ejecutar esta opción, vaya a Opciones Especiales del Administrador de Clientes| Tenga en "
+                   "cuenta que esta operación no es reversible.| Los movimientos anteriores quedarán asociados el "
+                   "cliente de referencia.",
+                   "ATENCIÓN");
+  return Level::Benign;
 }
 
 Byte ClientForm::TakeCompleted() {
