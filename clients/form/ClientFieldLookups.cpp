@@ -22,9 +22,8 @@ namespace {
 namespace Level = classlib::Level;
 using runtime::Byte;
 
-// The tabs repeat the document type; all of them, the boat tab's included,
-// look it up in the same table. The buttons with no entry beside them open
-// the same lookup.
+// The person, company, property and boat tabs each show the document type;
+// all four, the boat's included, look it up in the same table.
 constexpr ClientFieldLookup kDocumentType{.entry = "?CLI:ID_TIPO_DOC", .button = "?CALLLOOKUP:DOC", .lookup = 11,
                                           .key = "DOCTIP:PORID", .parts = {"CLI:Id_Tipo_Doc"}};
 
@@ -37,8 +36,8 @@ constexpr ClientFieldLookup with(ClientFieldLookup lookup, std::string_view entr
 constexpr ClientFieldLookup kLookups[] = {
     kDocumentType,
     with(kDocumentType, "?CLI:ID_TIPO_DOC:2", "?ELEGIRDOCEMP"),
-    with(kDocumentType, "?CLI:ID_TIPO_DOC:3", "?ELEGIRDOCEMB"),
-    with(kDocumentType, "?CLI:ID_TIPO_DOC:4", "?ELEGIRDOCINM"),
+    with(kDocumentType, "?CLI:ID_TIPO_DOC:3", "?ELEGIRDOCINM"),
+    with(kDocumentType, "?CLI:ID_TIPO_DOC:4", "?ELEGIRDOCEMB"),
     {"?CLI:ID_NACIONALIDAD", "?CALLLOOKUP:26", 13, "NAC:PorId", {"CLI:Id_Nacionalidad"}},
     {"?CLI:ID_CLI_RELAC", "?CALLLOOKUP:27", 14, "CREL:PORID", {"CLI:Id_Cli_Relac"}},
     {"?CLI:ID_CLIENTE_REF", "?CALLLOOKUP:CLIREF", 16, "CLI2:PORID", {"CLI:Id_Cliente_Ref"}},

@@ -187,6 +187,7 @@ class ClientForm : public frame::FrameWindowManager {
   Long hint_ = 0;
   bool transactionOpen_ = false;
   bool lookupsOpened_ = false;
+  bool sheetsOpened_ = false;
   long long age_ = 0;              // LOC:EDAD
   std::string families_;           // Fam_CuotasSoc
   int calendarButton_ = 0;         // the button F3 presses while a date entry is selected
@@ -195,10 +196,11 @@ class ClientForm : public frame::FrameWindowManager {
 const ClientForm::Reaction ClientForm::kReactions[] = {
     {"?CLI:ACTIVO", &ClientForm::takeActive},
     {"?CLI:TIPO_PERSONA", &ClientForm::takePersonType},
-    // The names of the person and property tabs build the display name.
-    {"?CLI:APELLIDO:2", &ClientForm::takeNameParts},
-    {"?CLI:NOMBRE:2", &ClientForm::takeNameParts},
-    {"?CLI:NOMBRE:4", &ClientForm::takeNameParts},
+    // The person tab's surname and name and the property tab's name build
+    // the display name; the other tabs' contact names do not.
+    {"?CLI:APELLIDO", &ClientForm::takeNameParts},
+    {"?CLI:NOMBRE", &ClientForm::takeNameParts},
+    {"?CLI:NOMBRE:3", &ClientForm::takeNameParts},
     {"?CLI:PLANO_MATRIZ", &ClientForm::takeMainSheet},
     {"?CLI:PLANO_MATRIZ_COB", &ClientForm::takeCollectionSheet},
     {"?ELEGIRPLANO", &ClientForm::chooseSheet},
@@ -254,12 +256,16 @@ Byte ClientForm::openFiles() {
   // The lookup files are opened one by one and a missing one does not stop
   // the opening: its fetch in Reset tells the user which file failed.
   openClientDescriptionFiles();
+  // The map sheets show no description but are read for their collector.
+  sheetsOpened_ = data::RelationManager::of(pickers::TAB_PLANOS).open() == data::ErrorCode::NoError;
   lookupsOpened_ = true;
   return Level::Benign;
 }
 
 void ClientForm::closeFiles() {
   if (lookupsOpened_) closeClientDescriptionFiles();
+  if (sheetsOpened_) data::RelationManager::of(pickers::TAB_PLANOS).close();
+  sheetsOpened_ = false;
   lookupsOpened_ = false;
   FrameWindowManager::closeFiles();
 }
