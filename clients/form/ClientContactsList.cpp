@@ -1,5 +1,7 @@
 #include "clients/form/ClientContactsList.h"
 
+#include <algorithm>
+
 #include "dictionary/clients/ClientesAdherentesRecord.h"
 #include "dictionary/pickers/TabMotivosEstRecord.h"
 #include "platform/classlib/core/BrowseEIPManager.h"
@@ -68,6 +70,17 @@ void ClientContactsList::setUp() {
 void ClientContactsList::FetchSecondary() {
   TME2.ID_MOTIVO_EST = CADE.Id_Motivo_Est.get();
   fetchOrClear(TAB_MOTIVOS_EST2, TME2.PORID);
+}
+
+runtime::Long ClientContactsList::highestNumber() {
+  const std::size_t at = queue_.pointer();
+  runtime::Long highest = 0;
+  for (std::size_t row = 1; row <= queue_.records(); ++row) {
+    queue_.get(row);
+    highest = std::max(highest, queue_.value("Id_Adherente").value_or(runtime::Value()).toLong());
+  }
+  if (at >= 1 && at <= queue_.records()) queue_.get(at);
+  return highest;
 }
 
 }  // namespace kantova::clients

@@ -10,6 +10,10 @@
 #include "clients/form/ClientFieldLookups.h"
 #include "clients/form/ClientMapSheet.h"
 #include "clients/form/ClientVoucherCuit.h"
+#include "clients/form/Clientes_Adherentes_Ficha.h"
+#include "dictionary/clients/ClientesAdherentesRecord.h"
+#include "dictionary/clients/ClientesHorariosCobRecord.h"
+#include "dictionary/company/TabMesTramosRecord.h"
 #include "dictionary/people/TabPlanosRecord.h"
 #include "platform/runtime/base/DynamicCall.h"
 #include "clients/form/ClientBranchesList.h"
@@ -164,6 +168,8 @@ class ClientForm : public frame::FrameWindowManager {
   Byte chooseSheet();
   Byte takeVoucherCuit();
   Byte takeRemoveReference();
+  Byte addSchedule();
+  Byte addContact();
   Byte setUpChildLists();
   Byte takeListEditEvent();
   bool childListsChanged() const;
@@ -206,6 +212,8 @@ const ClientForm::Reaction ClientForm::kReactions[] = {
     {"?ELEGIRPLANO", &ClientForm::chooseSheet},
     {"?BUTTON1", &ClientForm::takeVoucherCuit},
     {"?ELIMINARCLIREF", &ClientForm::takeRemoveReference},
+    {"?AGRHOR", &ClientForm::addSchedule},
+    {"?AGRE_ADHE", &ClientForm::addContact},
 };
 
 constexpr int kF3 = runtime::keys::F1 + 2;
@@ -764,6 +772,38 @@ Byte ClientForm::chooseSheet() {
 Byte ClientForm::takeVoucherCuit() {
   Update();
   updateVoucherCuit();
+  return Level::Benign;
+}
+
+// A schedule row filled in its own form joins the list, with its segment's
+// description; it is written with the client.
+Byte ClientForm::addSchedule() {
+  Update();
+  data::FileManager::of(CLIENTES_HORARIOS_COB).clearBuffer();
+  if (Run(10, data::InsertRecord) == data::RequestCompleted) {
+    company::TMT.ID_MES_TRAMO = CHC.Id_Mes_Tramo.get();
+    if (data::FileManager::of(company::TAB_MES_TRAMOS).tryFetch(company::TMT.PORID) != data::ErrorCode::NoError)
+      data::FileManager::of(company::TAB_MES_TRAMOS).clearBuffer();
+    schedules_.AddRecord();
+  }
+  window().display();
+  schedules_.UpdateWindow();
+  return Level::Benign;
+}
+
+// AgregarContacto: the contact filled in its own form joins the list.
+Byte ClientForm::addContact() {
+  Update();
+  const runtime::Long highest = contacts_.highestNumber();
+  data::GlobalRequest = data::InsertRecord;
+  Clientes_Adherentes_Ficha(highest, 0);
+  const bool completed = data::GlobalResponse == data::RequestCompleted;
+  Reset();
+  if (completed) {
+    contacts_.FetchSecondary();
+    contacts_.AddRecord();
+    contacts_.UpdateWindow();
+  }
   return Level::Benign;
 }
 
