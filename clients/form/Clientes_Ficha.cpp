@@ -9,6 +9,7 @@
 #include "clients/form/ClientDisplayName.h"
 #include "clients/form/ClientFieldLookups.h"
 #include "clients/form/ClientMapSheet.h"
+#include "clients/form/ClientPerceptions.h"
 #include "clients/form/ClientVoucherCuit.h"
 #include "clients/form/Clientes_Adherentes_Ficha.h"
 #include "dictionary/clients/ClientesAdherentesRecord.h"
@@ -169,6 +170,7 @@ class ClientForm : public frame::FrameWindowManager {
   Byte takeVoucherCuit();
   Byte takeRemoveReference();
   Byte addSchedule();
+  Byte takePerceptions();
   Byte addContact();
   Byte setUpChildLists();
   Byte takeListEditEvent();
@@ -213,6 +215,7 @@ const ClientForm::Reaction ClientForm::kReactions[] = {
     {"?BUTTON1", &ClientForm::takeVoucherCuit},
     {"?ELIMINARCLIREF", &ClientForm::takeRemoveReference},
     {"?AGRHOR", &ClientForm::addSchedule},
+    {"?AGRPERCEP", &ClientForm::takePerceptions},
     {"?AGRE_ADHE", &ClientForm::addContact},
 };
 
@@ -788,6 +791,14 @@ Byte ClientForm::addSchedule() {
   }
   window().display();
   schedules_.UpdateWindow();
+  return Level::Benign;
+}
+
+Byte ClientForm::takePerceptions() {
+  Update();
+  loadPerceptions(withholdings_);
+  window().display();
+  if (const int list = control("?CHILDLIST:3"); list != 0) window().select(list);
   return Level::Benign;
 }
 

@@ -250,5 +250,59 @@ TEST_F(ClientFieldReactionsTest, TheVoucherCuitIsBoundAndAFailureIsTold) {
   outside_.execute("DELETE FROM CBTES WHERE Id_Trans = 990001");
 }
 
+// The register's perceptions for the client's CUIT join the list once: a
+// second press refreshes their rates, leaves out the register's other kinds
+// and adds no row twice; an empty CUIT reads nothing.
+TEST_F(ClientFieldReactionsTest, PerceptionsComeFromTheRegister) {
+  const auto rowOf = [this](const std::string& code) {
+    for (int row = 1; row <= user_.rows("?CHILDLIST:3"); ++row)
+      if (user_.cell(row, 1, "?CHILDLIST:3") == code) return row;
+    return 0;
+  };
+  // Client 2's CUIT in the register: two perceptions and a withholding.
+  outside_.execute("DELETE FROM AR_PADRON_IIBB WHERE Cuit = '30712345679'");
+  outside_.execute("INSERT INTO AR_PADRON_IIBB (Cuit, Id_Reten_Tipo, Alicuota, Coeficiente) "
+                   "SELECT '30712345679', 'PIIBB-BA', 2.5, 1 FROM RDB$DATABASE UNION ALL "
+                   "SELECT '30712345679', 'PIIBB-CABA', 1.75, 0.5 FROM RDB$DATABASE UNION ALL "
+                   "SELECT '30712345679', 'IIBB-BA', 1.5, 1 FROM RDB$DATABASE");
+  open(data::ChangeRecord, 2);
+  user_.waitWindow(kForm);
+  user_.tab("&6 - Percepciones/Retenciones");
+  const int before = user_.rows("?CHILDLIST:3");
+  const bool hadWithholding = rowOf("IIBB-BA") != 0;
+  const struct {
+    const char* name;
+    const char* cuit;  // nullptr: as stored
+    const char* rate;  // the register's rate of PIIBB-BA before the press
+    int added;
+    const char* shown;
+  } cases[] = {
+      {"first press", nullptr, "2.5", 2, "2.5"},
+      {"register changed", nullptr, "3.25", 2, "3.25"},
+      {"empty CUIT", "", "4", 2, "3.25"},
+  };
+  for (const auto& c : cases) {
+    outside_.execute("UPDATE AR_PADRON_IIBB SET Alicuota = ? WHERE Cuit = '30712345679' AND Id_Reten_Tipo = 'PIIBB-BA'",
+                     {db::SqlValue::text(c.rate)});
+    if (c.cuit != nullptr) {
+      user_.tab("&3 - Configuración");
+      user_.type("?CLI:CUIT", c.cuit);
+      user_.tab("&6 - Percepciones/Retenciones");
+    }
+    user_.press("?AGRPERCEP");
+    user_.waitWindow(kForm);
+    EXPECT_EQ(user_.rows("?CHILDLIST:3"), before + c.added) << c.name;
+    ASSERT_NE(rowOf("PIIBB-BA"), 0) << c.name;
+    EXPECT_NE(rowOf("PIIBB-CABA"), 0) << c.name;
+    EXPECT_EQ(rowOf("IIBB-BA") != 0, hadWithholding) << c.name << ": a withholding is not a perception";
+    EXPECT_EQ(runtime::Value(user_.cell(rowOf("PIIBB-BA"), 3, "?CHILDLIST:3")).compare(runtime::Value(c.shown)), 0)
+        << c.name << ": " << user_.cell(rowOf("PIIBB-BA"), 3, "?CHILDLIST:3");
+  }
+  user_.press("?CANCEL");
+  user_.answer("&Si");
+  user_.waitReturn();
+  outside_.execute("DELETE FROM AR_PADRON_IIBB WHERE Cuit = '30712345679'");
+}
+
 }  // namespace
 }  // namespace kantova::clients
