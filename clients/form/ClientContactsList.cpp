@@ -1,7 +1,5 @@
 #include "clients/form/ClientContactsList.h"
 
-#include <algorithm>
-
 #include "dictionary/clients/ClientesAdherentesRecord.h"
 #include "dictionary/pickers/TabMotivosEstRecord.h"
 #include "platform/classlib/core/BrowseEIPManager.h"
@@ -73,14 +71,7 @@ void ClientContactsList::FetchSecondary() {
 }
 
 runtime::Long ClientContactsList::highestNumber() {
-  const std::size_t at = queue_.pointer();
-  runtime::Long highest = 0;
-  for (std::size_t row = 1; row <= queue_.records(); ++row) {
-    queue_.get(row);
-    highest = std::max(highest, queue_.value("Id_Adherente").value_or(runtime::Value()).toLong());
-  }
-  if (at >= 1 && at <= queue_.records()) queue_.get(at);
-  return highest;
+  return static_cast<runtime::Long>(HighestValue(CADE.Id_Adherente));
 }
 
 }  // namespace kantova::clients

@@ -14,7 +14,7 @@ class ClientContactsList : public ClientEditedList {
   ClientContactsList();
 
   void FetchSecondary() override;
-  /// The highest contact number the list shows; 0 for none. A new contact is
+  /// The highest contact number the list holds; 0 for none. A new contact is
   /// numbered after it, so that a number freed in the middle is never given
   /// again while a higher one is in use.
   runtime::Long highestNumber();

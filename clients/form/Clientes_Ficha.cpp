@@ -784,6 +784,9 @@ Byte ClientForm::addSchedule() {
   Update();
   data::FileManager::of(CLIENTES_HORARIOS_COB).clearBuffer();
   if (Run(10, data::InsertRecord) == data::RequestCompleted) {
+    // The row's item follows the highest the list holds, so that the rows
+    // added in one sitting do not share a key.
+    CHC.Item = static_cast<runtime::Short>(schedules_.HighestValue(CHC.Item) + 1);
     company::TMT.ID_MES_TRAMO = CHC.Id_Mes_Tramo.get();
     if (data::FileManager::of(company::TAB_MES_TRAMOS).tryFetch(company::TMT.PORID) != data::ErrorCode::NoError)
       data::FileManager::of(company::TAB_MES_TRAMOS).clearBuffer();

@@ -54,6 +54,28 @@ TEST_F(ClientRowFormsTest, AScheduleRowStartsOnWeekdaysAndIsNotWritten) {
   closeWithoutSaving();
 }
 
+// Rows added in one sitting each get an item of their own, so the client
+// saves with all of them.
+TEST_F(ClientRowFormsTest, ScheduleRowsAddedTogetherAreAllSaved) {
+  const long stored = std::stol(value("SELECT COUNT(*) FROM CLIENTES_HORARIOS_COB WHERE Id_Cliente = 3"));
+  open(data::ChangeRecord, 3);
+  user_.waitWindow(kForm);
+  user_.tab("&5 - Cobranza");
+  for (int added = 0; added < 2; ++added) {
+    user_.press("?AGRHOR");
+    user_.waitWindow(kSchedule);
+    user_.press("&Aceptar");
+    user_.waitWindow(kForm);
+  }
+  user_.tab("&3 - Configuración");
+  user_.type("?CLI:CUIT", "20-20123456-6");
+  user_.press("?OK");
+  user_.waitReturn();
+  EXPECT_EQ(response_, data::RequestCompleted);
+  EXPECT_EQ(std::stol(value("SELECT COUNT(*) FROM CLIENTES_HORARIOS_COB WHERE Id_Cliente = 3")), stored + 2);
+  outside_.execute("DELETE FROM CLIENTES_HORARIOS_COB WHERE Id_Cliente = 3 AND Item > 1");
+}
+
 // The first contact of a new client is the client; later ones are numbered
 // after the highest in the list, even after one in the middle was removed,
 // and a contact with neither surname nor display name is refused.

@@ -355,6 +355,14 @@ int InvoiceClass::FindRecord(const data::Field& field) const {
   return 0;
 }
 
+long long InvoiceClass::HighestValue(const data::Field& field) const {
+  long long highest = 0;
+  const auto index = static_cast<std::size_t>(field.index());
+  for (const Impl::Row& row : impl_->rows)
+    highest = std::max<long long>(highest, row.data->fields()[index]->toValue().toLong());
+  return highest;
+}
+
 Byte InvoiceClass::ReplaceRecord(int row) {
   Impl& l = *impl_;
   if (row < 1 || row > static_cast<int>(l.shown.size()))

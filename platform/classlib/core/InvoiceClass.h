@@ -91,6 +91,11 @@ public:
   /// no such row.
   runtime::Byte ReplaceRecord(int row);
 
+  /// The highest whole value `field` (a field of the child's buffer) holds
+  /// in any row the list keeps, rows removed but not yet deleted included,
+  /// so that a number given after it is used by no row; 0 when there is none.
+  long long HighestValue(const data::Field& field) const;
+
   /// The number of rows the list shows.
   int records() const;
   /// True when rows were added, changed or removed since Load.
