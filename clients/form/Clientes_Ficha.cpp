@@ -1,6 +1,7 @@
 #include "clients/form/Clientes_Ficha.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "clients/form/ClientMapSheet.h"
 #include "clients/form/ClientPerceptions.h"
 #include "clients/form/ClientVoucherCuit.h"
+#include "clients/form/ClientXmlImport.h"
 #include "clients/form/Clientes_Adherentes_Ficha.h"
 #include "dictionary/clients/ClientesAdherentesRecord.h"
 #include "dictionary/clients/ClientesHorariosCobRecord.h"
@@ -171,6 +173,7 @@ class ClientForm : public frame::FrameWindowManager {
   Byte takeRemoveReference();
   Byte addSchedule();
   Byte takePerceptions();
+  Byte importXml();
   Byte addContact();
   Byte setUpChildLists();
   Byte takeListEditEvent();
@@ -216,6 +219,7 @@ const ClientForm::Reaction ClientForm::kReactions[] = {
     {"?ELIMINARCLIREF", &ClientForm::takeRemoveReference},
     {"?AGRHOR", &ClientForm::addSchedule},
     {"?AGRPERCEP", &ClientForm::takePerceptions},
+    {"?XMLIMPORT", &ClientForm::importXml},
     {"?AGRE_ADHE", &ClientForm::addContact},
 };
 
@@ -802,6 +806,22 @@ Byte ClientForm::takePerceptions() {
   loadPerceptions(withholdings_);
   window().display();
   if (const int list = control("?CHILDLIST:3"); list != 0) window().select(list);
+  return Level::Benign;
+}
+
+// The fields of an XML file; a file that cannot be read or converted leaves
+// the record as it was.
+Byte ClientForm::importXml() {
+  Update();
+  const std::optional<std::string> path =
+      runtime::fileDialog({.title = "Select file to import", .filter = "XML|*.XML"});
+  if (!path || path->empty()) {
+    runtime::message("An input file is required", "XML Output");
+    return Level::Benign;
+  }
+  if (const ClientXmlOutcome outcome = importClientXmlFile(*path); outcome.error != 0)
+    runtime::message(outcome.message, outcome.title);
+  window().display();
   return Level::Benign;
 }
 
