@@ -65,6 +65,7 @@
 #include "platform/db/SqlValue.h"
 #include "platform/db/ThreadConnection.h"
 #include "platform/runtime/values/Date.h"
+#include "platform/runtime/values/Decimal.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/values/Value.h"
 #include "platform/runtime/window/Binding.h"
@@ -174,6 +175,9 @@ class ClientForm : public frame::FrameWindowManager {
   Byte addSchedule();
   Byte takePerceptions();
   Byte importXml();
+  Byte takeMobile();
+  Byte takeMainEmail();
+  Byte takeOldCode();
   Byte addContact();
   Byte setUpChildLists();
   Byte takeListEditEvent();
@@ -202,6 +206,7 @@ class ClientForm : public frame::FrameWindowManager {
   long long age_ = 0;              // LOC:EDAD
   std::string families_;           // Fam_CuotasSoc
   int calendarButton_ = 0;         // the button F3 presses while a date entry is selected
+  std::string verifiedMobile_;     // Loc:TelMovilVerificado: the number verified in this window
 };
 
 const ClientForm::Reaction ClientForm::kReactions[] = {
@@ -220,6 +225,9 @@ const ClientForm::Reaction ClientForm::kReactions[] = {
     {"?AGRHOR", &ClientForm::addSchedule},
     {"?AGRPERCEP", &ClientForm::takePerceptions},
     {"?XMLIMPORT", &ClientForm::importXml},
+    {"?CLI:TEL_MOVIL", &ClientForm::takeMobile},
+    {"?CLI:EMAIL", &ClientForm::takeMainEmail},
+    {"?CLI:ID_CLIENTE_EXTERNO", &ClientForm::takeOldCode},
     {"?AGRE_ADHE", &ClientForm::addContact},
 };
 
@@ -821,6 +829,51 @@ Byte ClientForm::importXml() {
   }
   if (const ClientXmlOutcome outcome = importClientXmlFile(*path); outcome.error != 0)
     runtime::message(outcome.message, outcome.title);
+  window().display();
+  return Level::Benign;
+}
+
+// A mobile number other than the one verified in this window is no longer
+// verified.
+Byte ClientForm::takeMobile() {
+  Dbg_Log("CLI:Tel_Movil " + std::string(CLI.Tel_Movil.clipped()));
+  if (CLI.Tel_Movil.clipped() != clip(verifiedMobile_)) {
+    CLI.Flag_Tel_Movil_Verif = 0;
+    Dbg_Log("CLI:Flag_Tel_Movil_Verif " + std::to_string(CLI.Flag_Tel_Movil_Verif.get()));
+  }
+  window().display();
+  return Level::Benign;
+}
+
+// The main e-mail fills the collection and web e-mails that are still empty.
+Byte ClientForm::takeMainEmail() {
+  if (CLI.Email.clipped().empty()) return Level::Benign;
+  if (CLI.Email_Cob.clipped().empty()) CLI.Email_Cob = CLI.Email.get();
+  if (CLI.Email_Web.clipped().empty()) CLI.Email_Web = CLI.Email.get();
+  window().display();
+  return Level::Benign;
+}
+
+// When the installation asks for it, the old code is also the document
+// number: as text for an alphanumeric document, as a number otherwise.
+Byte ClientForm::takeOldCode() {
+  Dbg_Log("APP: KANTOVA.APP. Proc: Clientes:Ficha. Embed: CLI:Id_Cliente_Externo(Accepted). Ingreso a Procedimiento");
+  const Long copy = wholeParameter("Grab_cod_ant_doc");
+  Dbg_Log("Grab_cod_ant_doc " + std::to_string(copy));
+  if (copy != 1) return Level::Benign;
+  const std::string code(CLI.Id_Cliente_Externo.clipped());
+  Dbg_Log("CLI:Id_Cliente_Externo " + code);
+  data::FileManager::of(pickers::DOCUMENTOS_TIPOS).clearBuffer();
+  pickers::DOCTIP.ID_TIPO_DOC = clip(CLI.Id_Tipo_Doc.get());
+  if (data::FileManager::of(pickers::DOCUMENTOS_TIPOS).tryFetch(pickers::DOCTIP.PORID) != data::ErrorCode::NoError)
+    return Level::Benign;
+  Dbg_Log("DOCTIP:Flag_Alfa " + std::to_string(pickers::DOCTIP.Flag_Alfa.get()));
+  if (code.empty() || code == "0") return Level::Benign;
+  if (pickers::DOCTIP.Flag_Alfa.get() == 1) {
+    CLI.Pasap_Nro = code.substr(0, 50);
+  } else if (code.size() <= 11 && code.find_first_not_of("0123456789") == std::string::npos) {
+    CLI.Doc_Nro.setValue(runtime::Value(runtime::Decimal::fromText(code)));
+  }
   window().display();
   return Level::Benign;
 }

@@ -304,5 +304,39 @@ TEST_F(ClientFieldReactionsTest, PerceptionsComeFromTheRegister) {
   outside_.execute("DELETE FROM AR_PADRON_IIBB WHERE Cuit = '30712345679'");
 }
 
+// A mobile number edited in the form is no longer verified, even with the
+// same digits, since this window verified none; the main e-mail fills only
+// the secondary e-mails that are empty.
+TEST_F(ClientFieldReactionsTest, TheMobileLosesItsVerificationAndTheEmailFillsTheEmptyOnes) {
+  outside_.execute("UPDATE CLIENTES SET Flag_Tel_Movil_Verif = 1, Email_Cob = '', Email_Web = 'web@example.com' "
+                   "WHERE Id_Cliente = 3");
+  open(data::ChangeRecord, 3);
+  user_.waitWindow(kForm);
+  user_.tab("&4 - Tel. / E-mails");
+  user_.tab("&Telefonos");
+  EXPECT_EQ(user_.value("?CLI:FLAG_TEL_MOVIL_VERIF"), "1");
+  user_.type("?CLI:TEL_MOVIL", user_.value("?CLI:TEL_MOVIL"));
+  EXPECT_EQ(user_.value("?CLI:FLAG_TEL_MOVIL_VERIF"), "0");
+  user_.tab("&Emails");
+  const struct {
+    const char* typed;
+    const char* collection;
+    const char* web;
+  } cases[] = {
+      {"", "", "web@example.com"},
+      {"nuevo@example.com", "nuevo@example.com", "web@example.com"},
+      {"otro@example.com", "nuevo@example.com", "web@example.com"},
+  };
+  for (const auto& c : cases) {
+    user_.type("?CLI:EMAIL", c.typed);
+    EXPECT_EQ(user_.value("?CLI:EMAIL_COB"), c.collection) << c.typed;
+    EXPECT_EQ(user_.value("?CLI:EMAIL_WEB"), c.web) << c.typed;
+  }
+  user_.press("?CANCEL");
+  user_.answer("&Si");
+  user_.waitReturn();
+  outside_.execute("UPDATE CLIENTES SET Flag_Tel_Movil_Verif = 0, Email_Web = '' WHERE Id_Cliente = 3");
+}
+
 }  // namespace
 }  // namespace kantova::clients
