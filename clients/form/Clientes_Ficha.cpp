@@ -44,6 +44,7 @@
 #include "dictionary/pickers/DocumentosTiposRecord.h"
 #include "dictionary/vouchers/CbtesCondPagoRecord.h"
 #include "dictionary/towns/TabLocalidadesRecord.h"
+#include "frame/helpers/Calendar.h"
 #include "frame/services/DbgLog.h"
 #include "frame/services/XParamClass.h"
 #include "frame/window/FrameConnectionSettings.h"
@@ -178,6 +179,9 @@ class ClientForm : public frame::FrameWindowManager {
   Byte takeMobile();
   Byte takeMainEmail();
   Byte takeOldCode();
+  Byte copyReferenceAddress();
+  Byte copyReferenceData();
+  Byte takeCalendarButton(int button);
   Byte addContact();
   Byte setUpChildLists();
   Byte takeListEditEvent();
@@ -228,6 +232,8 @@ const ClientForm::Reaction ClientForm::kReactions[] = {
     {"?CLI:TEL_MOVIL", &ClientForm::takeMobile},
     {"?CLI:EMAIL", &ClientForm::takeMainEmail},
     {"?CLI:ID_CLIENTE_EXTERNO", &ClientForm::takeOldCode},
+    {"?COPIARDOM", &ClientForm::copyReferenceAddress},
+    {"?COPIARDATOS", &ClientForm::copyReferenceData},
     {"?AGRE_ADHE", &ClientForm::addContact},
 };
 
@@ -242,14 +248,21 @@ data::Record& recordAtOpen() {
 }
 
 // The date entries whose calendar button F3 presses while they are selected.
+// The registration date shows on three tabs; the button beside each of its
+// entries opens the calendar on it, the property tab's included.
 struct CalendarEntry {
   const char* entry;
   const char* button;
+  const char* field;
 };
 constexpr CalendarEntry kCalendars[] = {
-    {"?CLI:FECHA_ALTA_D", "?CALENDARIO:2"},       {"?CLI:FECHA_BAJA_D", "?CALENDARIO:3"},
-    {"?CLI:FECHA_NAC_D", "?CALE:FNACI"},          {"?CLI:FECHA_VEN_TRIB_D", "?CALENDARIO:4"},
-    {"?CLI:FECHA_APORTE_D", "?CALENDARIO:6"},     {"?CLI:FECHA_APORTE_D:2", "?CALENDARIO:INM"},
+    {"?CLI:FECHA_ALTA_D", "?CALENDARIO:2", "Fecha_Alta_D"},
+    {"?CLI:FECHA_BAJA_D", "?CALENDARIO:3", "Fecha_Baja_D"},
+    {"?CLI:FECHA_NAC_D", "?CALE:FNACI", "Fecha_Nac_D"},
+    {"?CLI:FECHA_VEN_TRIB_D", "?CALENDARIO:4", "Fecha_Ven_Trib_D"},
+    {"?CLI:FECHA_APORTE_D", "?CALENDARIO:5", "Fecha_Aporte_D"},
+    {"?CLI:FECHA_APORTE_D:2", "?CALENDARIO:INM", "Fecha_Aporte_D"},
+    {"?CLI:FECHA_APORTE_D:3", "?CALENDARIO:6", "Fecha_Aporte_D"},
 };
 
 // The first steps of the opening, before anything is set up: the boat or
@@ -725,6 +738,8 @@ Byte ClientForm::TakeAccepted() {
     takeLookupButton(*this, *lookup);
     return level;
   }
+  for (const CalendarEntry& calendar : kCalendars)
+    if (use == calendar.button) return takeCalendarButton(event().control) == Level::Notify ? Level::Notify : level;
   for (const Reaction& reaction : kReactions)
     if (use == reaction.use) {
       const Byte reacted = (this->*reaction.take)();
@@ -875,6 +890,35 @@ Byte ClientForm::takeOldCode() {
     CLI.Doc_Nro.setValue(runtime::Value(runtime::Decimal::fromText(code)));
   }
   window().display();
+  return Level::Benign;
+}
+
+Byte ClientForm::copyReferenceAddress() {
+  Update();
+  if (CopiarDomicilioRef()) resetAfterCopy();
+  return Level::Benign;
+}
+
+Byte ClientForm::copyReferenceData() {
+  Update();
+  if (CopiarDatosRef()) resetAfterCopy();
+  return Level::Benign;
+}
+
+// A calendar button: the chosen day goes into its date (none when the
+// calendar was closed without one), and F3 no longer presses it.
+Byte ClientForm::takeCalendarButton(int button) {
+  for (const CalendarEntry& calendar : kCalendars) {
+    if (control(calendar.button) != button) continue;
+    Update();
+    data::Field* date = CLI.field(calendar.field);
+    date->setValue(runtime::Value(frame::Calendar_Ask(date->toValue().toLong(), "Calendario")));
+    window().display();
+    if (std::string_view(calendar.field) == "Fecha_Nac_D") CalcularEdad();
+    window().unalert(kF3);
+    calendarButton_ = 0;
+    return Level::Benign;
+  }
   return Level::Benign;
 }
 
