@@ -156,7 +156,7 @@ class ContactForm : public frame::FrameWindowManager {
     } else if (use == "?CADE:ACTIVO" && CADE.Activo.get() == 1) {
       CADE.Fecha_Baja_D = 0;
       Reset();
-    } else if (use == "?OK" && Request == data::ViewRecord) {
+    } else if ((use == "?OK" || use == "?OK:2") && Request == data::ViewRecord) {
       window().close();
     }
     return level;

@@ -98,7 +98,8 @@ class ScheduleRowForm : public frame::FrameWindowManager {
       return reaction == Level::Notify ? reaction : level;
     }
     if (control->use() == kSegment.button) takeLookupButton(*this, kSegment);
-    // The hidden OK closes a row opened to view.
+    // Either OK closes a row opened to view.
+    if (Request == data::ViewRecord && control->use() == "?OK:2") window().close();
     if (control->use() == "?OK") {
       if (Request == data::ViewRecord) window().close();
       else Update();
