@@ -20,6 +20,8 @@ PACKAGES=(
   # printed reports drawn into PDF pages, and a face metric-compatible with
   # the reports' "Arial"
   libcairo2-dev pkg-config fonts-liberation2
+  # the client form's XML import
+  libpugixml-dev
 )
 
 SUDO=""

@@ -70,4 +70,8 @@ void ClientContactsList::FetchSecondary() {
   fetchOrClear(TAB_MOTIVOS_EST2, TME2.PORID);
 }
 
+runtime::Long ClientContactsList::highestNumber() {
+  return static_cast<runtime::Long>(HighestValue(CADE.Id_Adherente));
+}
+
 }  // namespace kantova::clients

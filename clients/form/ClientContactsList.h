@@ -14,6 +14,10 @@ class ClientContactsList : public ClientEditedList {
   ClientContactsList();
 
   void FetchSecondary() override;
+  /// The highest contact number the list holds; 0 for none. A new contact is
+  /// numbered after it, so that a number freed in the middle is never given
+  /// again while a higher one is in use.
+  runtime::Long highestNumber();
 
  protected:
   void setUp() override;

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "clients/form/ClientFormWindow.h"
+#include "clients/form/Clientes_Adherentes_Ficha.h"
 #include "clients/form/Clientes_Ficha.h"
+#include "clients/form/Clientes_Horarios_Cob_Ficha.h"
 #include "platform/runtime/base/ExportTable.h"
 #include "platform/runtime/window/WindowCatalog.h"
 
@@ -23,6 +25,11 @@ std::string changeExport(const runtime::ExportArgs& args) {
   return {};
 }
 
+std::string scheduleRowExport(const runtime::ExportArgs&) {
+  Clientes_Horarios_Cob_Ficha();
+  return {};
+}
+
 }  // namespace
 
 void registerClientFormExports(runtime::ExportTable& table) {
@@ -30,9 +37,12 @@ void registerClientFormExports(runtime::ExportTable& table) {
   std::call_once(catalogued, [] {
     runtime::WindowCatalog::add(clientFormWindow());
     runtime::WindowCatalog::add(clientPhotoWindow());
+    runtime::WindowCatalog::add(clientScheduleRowWindow());
+    runtime::WindowCatalog::add(clientContactWindow());
   });
   table.add("CLIENTES:FICHA@F", formExport);
   table.add("CLIENTES:CAMBIAR@Fsb", changeExport);
+  table.add("CLIENTES_HORARIOS_COB:FICHA@F", scheduleRowExport);
 }
 
 }  // namespace kantova::clients

@@ -1,5 +1,7 @@
 #include "clients/form/ClientLookups.h"
 
+#include "clients/form/Clientes_Adherentes_Ficha.h"
+#include "clients/form/Clientes_Horarios_Cob_Ficha.h"
 #include "platform/classlib/core/WindowManager.h"
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/runtime/base/DynamicCall.h"
@@ -67,6 +69,10 @@ void registerClientLookups(classlib::WindowManager& form) {
       // A procedure this library does not export yet opens nothing.
       if (runtime::DynamicCall::call("KANTOVA", procedure) != 0) data::GlobalResponse = data::RequestCancelled;
     });
+  // The two row forms belong to the client form: called directly. A contact
+  // changed from the list keeps its number.
+  form.addProcedure(9, [] { Clientes_Adherentes_Ficha(0, 0); });
+  form.addProcedure(10, Clientes_Horarios_Cob_Ficha);
 }
 
 }  // namespace kantova::clients

@@ -16,9 +16,10 @@ struct ClientLookup {
   std::string_view procedure;  ///< Exported name with its signature.
 };
 
-/// Lookups 1 to 46, in order. The contact and schedule row forms (9, 10) and
-/// the pickers of subsystems not built yet are named all the same: a number
-/// whose procedure this library does not export answers cancelled.
+/// Lookups 1 to 46, in order. The contact and schedule row forms (9, 10) are
+/// called directly; the pickers of subsystems not built yet are named all the
+/// same: a number whose procedure this library does not export answers
+/// cancelled.
 const std::array<ClientLookup, 46>& clientLookups();
 
 /// Registers every numbered lookup with the form's window manager; the

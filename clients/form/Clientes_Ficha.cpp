@@ -1,11 +1,24 @@
 #include "clients/form/Clientes_Ficha.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "accounting/CtaCont_BuscarId.h"
 #include "clients/form/ClientDescriptions.h"
+#include "clients/form/ClientDisplayName.h"
+#include "clients/form/ClientFieldLookups.h"
+#include "clients/form/ClientMapSheet.h"
+#include "clients/form/ClientPerceptions.h"
+#include "clients/form/ClientVoucherCuit.h"
+#include "clients/form/ClientXmlImport.h"
+#include "clients/form/Clientes_Adherentes_Ficha.h"
+#include "dictionary/clients/ClientesAdherentesRecord.h"
+#include "dictionary/clients/ClientesHorariosCobRecord.h"
+#include "dictionary/company/TabMesTramosRecord.h"
+#include "dictionary/people/TabPlanosRecord.h"
+#include "platform/runtime/base/DynamicCall.h"
 #include "clients/form/ClientBranchesList.h"
 #include "clients/form/ClientContactsList.h"
 #include "clients/form/ClientExclusionsList.h"
@@ -31,6 +44,7 @@
 #include "dictionary/pickers/DocumentosTiposRecord.h"
 #include "dictionary/vouchers/CbtesCondPagoRecord.h"
 #include "dictionary/towns/TabLocalidadesRecord.h"
+#include "frame/helpers/Calendar.h"
 #include "frame/services/DbgLog.h"
 #include "frame/services/XParamClass.h"
 #include "frame/window/FrameConnectionSettings.h"
@@ -52,6 +66,7 @@
 #include "platform/db/SqlValue.h"
 #include "platform/db/ThreadConnection.h"
 #include "platform/runtime/values/Date.h"
+#include "platform/runtime/values/Decimal.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/values/Value.h"
 #include "platform/runtime/window/Binding.h"
@@ -143,6 +158,31 @@ class ClientForm : public frame::FrameWindowManager {
   void resetAfterCopy();
   Byte TakeSelected() override;
   Byte TakeFieldEvent() override;
+  // The reactions of accepted controls that are not code lookups.
+  struct Reaction {
+    const char* use;
+    Byte (ClientForm::*take)();
+  };
+  static const Reaction kReactions[];
+  Byte takeActive();
+  Byte takePersonType();
+  Byte takeNameParts();
+  Byte takeSheet(bool collection);
+  Byte takeMainSheet();
+  Byte takeCollectionSheet();
+  Byte chooseSheet();
+  Byte takeVoucherCuit();
+  Byte takeRemoveReference();
+  Byte addSchedule();
+  Byte takePerceptions();
+  Byte importXml();
+  Byte takeMobile();
+  Byte takeMainEmail();
+  Byte takeOldCode();
+  Byte copyReferenceAddress();
+  Byte copyReferenceData();
+  Byte takeCalendarButton(int button);
+  Byte addContact();
   Byte setUpChildLists();
   Byte takeListEditEvent();
   bool childListsChanged() const;
@@ -166,9 +206,35 @@ class ClientForm : public frame::FrameWindowManager {
   Long hint_ = 0;
   bool transactionOpen_ = false;
   bool lookupsOpened_ = false;
+  bool sheetsOpened_ = false;
   long long age_ = 0;              // LOC:EDAD
   std::string families_;           // Fam_CuotasSoc
   int calendarButton_ = 0;         // the button F3 presses while a date entry is selected
+  std::string verifiedMobile_;     // Loc:TelMovilVerificado: the number verified in this window
+};
+
+const ClientForm::Reaction ClientForm::kReactions[] = {
+    {"?CLI:ACTIVO", &ClientForm::takeActive},
+    {"?CLI:TIPO_PERSONA", &ClientForm::takePersonType},
+    // The person tab's surname and name and the property tab's name build
+    // the display name; the other tabs' contact names do not.
+    {"?CLI:APELLIDO", &ClientForm::takeNameParts},
+    {"?CLI:NOMBRE", &ClientForm::takeNameParts},
+    {"?CLI:NOMBRE:3", &ClientForm::takeNameParts},
+    {"?CLI:PLANO_MATRIZ", &ClientForm::takeMainSheet},
+    {"?CLI:PLANO_MATRIZ_COB", &ClientForm::takeCollectionSheet},
+    {"?ELEGIRPLANO", &ClientForm::chooseSheet},
+    {"?BUTTON1", &ClientForm::takeVoucherCuit},
+    {"?ELIMINARCLIREF", &ClientForm::takeRemoveReference},
+    {"?AGRHOR", &ClientForm::addSchedule},
+    {"?AGRPERCEP", &ClientForm::takePerceptions},
+    {"?XMLIMPORT", &ClientForm::importXml},
+    {"?CLI:TEL_MOVIL", &ClientForm::takeMobile},
+    {"?CLI:EMAIL", &ClientForm::takeMainEmail},
+    {"?CLI:ID_CLIENTE_EXTERNO", &ClientForm::takeOldCode},
+    {"?COPIARDOM", &ClientForm::copyReferenceAddress},
+    {"?COPIARDATOS", &ClientForm::copyReferenceData},
+    {"?AGRE_ADHE", &ClientForm::addContact},
 };
 
 constexpr int kF3 = runtime::keys::F1 + 2;
@@ -182,14 +248,21 @@ data::Record& recordAtOpen() {
 }
 
 // The date entries whose calendar button F3 presses while they are selected.
+// The registration date shows on three tabs; the button beside each of its
+// entries opens the calendar on it, the property tab's included.
 struct CalendarEntry {
   const char* entry;
   const char* button;
+  const char* field;
 };
 constexpr CalendarEntry kCalendars[] = {
-    {"?CLI:FECHA_ALTA_D", "?CALENDARIO:2"},       {"?CLI:FECHA_BAJA_D", "?CALENDARIO:3"},
-    {"?CLI:FECHA_NAC_D", "?CALE:FNACI"},          {"?CLI:FECHA_VEN_TRIB_D", "?CALENDARIO:4"},
-    {"?CLI:FECHA_APORTE_D", "?CALENDARIO:6"},     {"?CLI:FECHA_APORTE_D:2", "?CALENDARIO:INM"},
+    {"?CLI:FECHA_ALTA_D", "?CALENDARIO:2", "Fecha_Alta_D"},
+    {"?CLI:FECHA_BAJA_D", "?CALENDARIO:3", "Fecha_Baja_D"},
+    {"?CLI:FECHA_NAC_D", "?CALE:FNACI", "Fecha_Nac_D"},
+    {"?CLI:FECHA_VEN_TRIB_D", "?CALENDARIO:4", "Fecha_Ven_Trib_D"},
+    {"?CLI:FECHA_APORTE_D", "?CALENDARIO:5", "Fecha_Aporte_D"},
+    {"?CLI:FECHA_APORTE_D:2", "?CALENDARIO:INM", "Fecha_Aporte_D"},
+    {"?CLI:FECHA_APORTE_D:3", "?CALENDARIO:6", "Fecha_Aporte_D"},
 };
 
 // The first steps of the opening, before anything is set up: the boat or
@@ -219,12 +292,16 @@ Byte ClientForm::openFiles() {
   // The lookup files are opened one by one and a missing one does not stop
   // the opening: its fetch in Reset tells the user which file failed.
   openClientDescriptionFiles();
+  // The map sheets show no description but are read for their collector.
+  sheetsOpened_ = data::RelationManager::of(pickers::TAB_PLANOS).open() == data::ErrorCode::NoError;
   lookupsOpened_ = true;
   return Level::Benign;
 }
 
 void ClientForm::closeFiles() {
   if (lookupsOpened_) closeClientDescriptionFiles();
+  if (sheetsOpened_) data::RelationManager::of(pickers::TAB_PLANOS).close();
+  sheetsOpened_ = false;
   lookupsOpened_ = false;
   FrameWindowManager::closeFiles();
 }
@@ -648,7 +725,226 @@ Byte ClientForm::TakeAccepted() {
     SetResponse(data::RequestCancelled);
     return Level::Benign;
   }
-  return FrameWindowManager::TakeAccepted();
+  const Byte level = FrameWindowManager::TakeAccepted();
+  if (acceptAll()) return level;
+  const runtime::Control* accepted = window().find(event().control);
+  if (accepted == nullptr) return level;
+  const std::string use = accepted->use();
+  if (const ClientFieldLookup* lookup = clientFieldLookupOfEntry(use)) {
+    const Byte reaction = takeLookupEntry(*this, *lookup, event().control, event().key);
+    return reaction == Level::Notify ? reaction : level;
+  }
+  if (const ClientFieldLookup* lookup = clientFieldLookupOfButton(use)) {
+    takeLookupButton(*this, *lookup);
+    return level;
+  }
+  for (const CalendarEntry& calendar : kCalendars)
+    if (use == calendar.button) return takeCalendarButton(event().control) == Level::Notify ? Level::Notify : level;
+  for (const Reaction& reaction : kReactions)
+    if (use == reaction.use) {
+      const Byte reacted = (this->*reaction.take)();
+      return reacted == Level::Notify ? reacted : level;
+    }
+  return level;
+}
+
+// Ticking "Activo" forgets the deactivation at once; unticking leaves it to
+// the save's checks.
+Byte ClientForm::takeActive() {
+  if (CLI.Activo.get() == 1) {
+    CLI.Id_Motivo_Est = 0;
+    CLI.Fecha_Baja_D = 0;
+    CLI.Fecha_Baja_T = 0;
+  }
+  Reset();
+  return Level::Benign;
+}
+
+Byte ClientForm::takePersonType() {
+  showPersonType();
+  Reset();
+  return Level::Benign;
+}
+
+Byte ClientForm::takeNameParts() {
+  CLI.Razon_Social =
+      buildDisplayName(CLI.Tipo_Persona.get(), CLI.Apellido.get(), CLI.Nombre.get(), CLI.Razon_Social.get());
+  window().display();
+  return Level::Benign;
+}
+
+// A sheet typed in an address: its key is the address's number and matrix,
+// on a cleared buffer so that no earlier sheet's collector is offered.
+Byte ClientForm::takeSheet(bool collection) {
+  data::FileManager::of(pickers::TAB_PLANOS).clearBuffer();
+  pickers::TPL.PLANO_NRO = (collection ? CLI.Plano_Nro_Cob : CLI.Plano_Nro).get();
+  pickers::TPL.PLANO_MATRIZ = (collection ? CLI.Plano_Matriz_Cob : CLI.Plano_Matriz).get();
+  assignMapSheet(collection);
+  window().display();
+  return Level::Benign;
+}
+
+Byte ClientForm::takeMainSheet() { return takeSheet(false); }
+Byte ClientForm::takeCollectionSheet() { return takeSheet(true); }
+
+Byte ClientForm::chooseSheet() {
+  Update();
+  data::GlobalRequest = data::SelectRecord;
+  if (runtime::DynamicCall::call("KANTOVA", "TAB_PLANOS:ELEGIR@F") != 0)
+    data::GlobalResponse = data::RequestCancelled;
+  const bool chosen = data::GlobalResponse == data::RequestCompleted;
+  Reset();
+  if (chosen) assignMapSheet(false);
+  window().display();
+  return Level::Benign;
+}
+
+Byte ClientForm::takeVoucherCuit() {
+  Update();
+  updateVoucherCuit();
+  return Level::Benign;
+}
+
+// A schedule row filled in its own form joins the list, with its segment's
+// description; it is written with the client.
+Byte ClientForm::addSchedule() {
+  Update();
+  data::FileManager::of(CLIENTES_HORARIOS_COB).clearBuffer();
+  if (Run(10, data::InsertRecord) == data::RequestCompleted) {
+    // The row's item follows the highest the list holds, so that the rows
+    // added in one sitting do not share a key.
+    CHC.Item = static_cast<runtime::Short>(schedules_.HighestValue(CHC.Item) + 1);
+    company::TMT.ID_MES_TRAMO = CHC.Id_Mes_Tramo.get();
+    if (data::FileManager::of(company::TAB_MES_TRAMOS).tryFetch(company::TMT.PORID) != data::ErrorCode::NoError)
+      data::FileManager::of(company::TAB_MES_TRAMOS).clearBuffer();
+    schedules_.AddRecord();
+  }
+  window().display();
+  schedules_.UpdateWindow();
+  return Level::Benign;
+}
+
+Byte ClientForm::takePerceptions() {
+  Update();
+  loadPerceptions(withholdings_);
+  window().display();
+  if (const int list = control("?CHILDLIST:3"); list != 0) window().select(list);
+  return Level::Benign;
+}
+
+// The fields of an XML file; a file that cannot be read or converted leaves
+// the record as it was.
+Byte ClientForm::importXml() {
+  Update();
+  const std::optional<std::string> path =
+      runtime::fileDialog({.title = "Select file to import", .filter = "XML|*.XML"});
+  if (!path || path->empty()) {
+    runtime::message("An input file is required", "XML Output");
+    return Level::Benign;
+  }
+  if (const ClientXmlOutcome outcome = importClientXmlFile(*path); outcome.error != 0)
+    runtime::message(outcome.message, outcome.title);
+  window().display();
+  return Level::Benign;
+}
+
+// A mobile number other than the one verified in this window is no longer
+// verified.
+Byte ClientForm::takeMobile() {
+  Dbg_Log("CLI:Tel_Movil " + std::string(CLI.Tel_Movil.clipped()));
+  if (CLI.Tel_Movil.clipped() != clip(verifiedMobile_)) {
+    CLI.Flag_Tel_Movil_Verif = 0;
+    Dbg_Log("CLI:Flag_Tel_Movil_Verif " + std::to_string(CLI.Flag_Tel_Movil_Verif.get()));
+  }
+  window().display();
+  return Level::Benign;
+}
+
+// The main e-mail fills the collection and web e-mails that are still empty.
+Byte ClientForm::takeMainEmail() {
+  if (CLI.Email.clipped().empty()) return Level::Benign;
+  if (CLI.Email_Cob.clipped().empty()) CLI.Email_Cob = CLI.Email.get();
+  if (CLI.Email_Web.clipped().empty()) CLI.Email_Web = CLI.Email.get();
+  window().display();
+  return Level::Benign;
+}
+
+// When the installation asks for it, the old code is also the document
+// number: as text for an alphanumeric document, as a number otherwise.
+Byte ClientForm::takeOldCode() {
+  Dbg_Log("APP: KANTOVA.APP. Proc: Clientes:Ficha. Embed: CLI:Id_Cliente_Externo(Accepted). Ingreso a Procedimiento");
+  const Long copy = wholeParameter("Grab_cod_ant_doc");
+  Dbg_Log("Grab_cod_ant_doc " + std::to_string(copy));
+  if (copy != 1) return Level::Benign;
+  const std::string code(CLI.Id_Cliente_Externo.clipped());
+  Dbg_Log("CLI:Id_Cliente_Externo " + code);
+  data::FileManager::of(pickers::DOCUMENTOS_TIPOS).clearBuffer();
+  pickers::DOCTIP.ID_TIPO_DOC = clip(CLI.Id_Tipo_Doc.get());
+  if (data::FileManager::of(pickers::DOCUMENTOS_TIPOS).tryFetch(pickers::DOCTIP.PORID) != data::ErrorCode::NoError)
+    return Level::Benign;
+  Dbg_Log("DOCTIP:Flag_Alfa " + std::to_string(pickers::DOCTIP.Flag_Alfa.get()));
+  if (code.empty() || code == "0") return Level::Benign;
+  if (pickers::DOCTIP.Flag_Alfa.get() == 1) {
+    CLI.Pasap_Nro = code.substr(0, 50);
+  } else if (code.size() <= 11 && code.find_first_not_of("0123456789") == std::string::npos) {
+    CLI.Doc_Nro.setValue(runtime::Value(runtime::Decimal::fromText(code)));
+  }
+  window().display();
+  return Level::Benign;
+}
+
+Byte ClientForm::copyReferenceAddress() {
+  Update();
+  if (CopiarDomicilioRef()) resetAfterCopy();
+  return Level::Benign;
+}
+
+Byte ClientForm::copyReferenceData() {
+  Update();
+  if (CopiarDatosRef()) resetAfterCopy();
+  return Level::Benign;
+}
+
+// A calendar button: the chosen day goes into its date (none when the
+// calendar was closed without one), and F3 no longer presses it.
+Byte ClientForm::takeCalendarButton(int button) {
+  for (const CalendarEntry& calendar : kCalendars) {
+    if (control(calendar.button) != button) continue;
+    Update();
+    data::Field* date = CLI.field(calendar.field);
+    date->setValue(runtime::Value(frame::Calendar_Ask(date->toValue().toLong(), "Calendario")));
+    window().display();
+    if (std::string_view(calendar.field) == "Fecha_Nac_D") CalcularEdad();
+    window().unalert(kF3);
+    calendarButton_ = 0;
+    return Level::Benign;
+  }
+  return Level::Benign;
+}
+
+// AgregarContacto: the contact filled in its own form joins the list.
+Byte ClientForm::addContact() {
+  Update();
+  const runtime::Long highest = contacts_.highestNumber();
+  data::GlobalRequest = data::InsertRecord;
+  Clientes_Adherentes_Ficha(highest, 0);
+  const bool completed = data::GlobalResponse == data::RequestCompleted;
+  Reset();
+  if (completed) {
+    contacts_.FetchSecondary();
+    contacts_.AddRecord();
+    contacts_.UpdateWindow();
+  }
+  return Level::Benign;
+}
+
+Byte ClientForm::takeRemoveReference() {
+  Update();
+  runtime::message("Para ejecutar esta opción, vaya a Opciones Especiales del Administrador de Clientes| Tenga en "
+                   "cuenta que esta operación no es reversible.| Los movimientos anteriores quedarán asociados el "
+                   "cliente de referencia.",
+                   "ATENCIÓN");
+  return Level::Benign;
 }
 
 Byte ClientForm::TakeCompleted() {

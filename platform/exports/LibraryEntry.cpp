@@ -44,6 +44,7 @@
 #include "dictionary/contracts/ContractsDictionary.h"
 #include "dictionary/treasury/TreasuryDictionary.h"
 #include "dictionary/clients/ClientFormDemo.h"
+#include "dictionary/clients/ClientReactionsDemo.h"
 #include "dictionary/clients/ClientSelectionDemo.h"
 #include "dictionary/clients/ClientVariantsDemo.h"
 #include "dictionary/frame/FrameDemoData.h"
@@ -174,6 +175,7 @@ void kantova::loadLibraryDemoData(db::Connection& connection) {
   dictionary::loadTreasuryDictionaryDemoData(connection);
   dictionary::loadContractsDictionaryDemoData(connection);
   clients::loadClientFormDemoData(connection);
+  clients::loadClientReactionsDemoData(connection);
   clients::loadClientSelectionDemoData(connection);
   clients::loadClientVariantsDemoData(connection);
 }

@@ -342,6 +342,40 @@ void InvoiceClass::AddRecord() {
                                            [](const Impl::Row& r) { return r.state != Impl::State::Removed; })));
 }
 
+int InvoiceClass::FindRecord(const data::Field& field) const {
+  const Impl& l = *impl_;
+  const auto clipped = [](std::string text) {
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+  };
+  const std::string wanted = clipped(field.text());
+  const auto index = static_cast<std::size_t>(field.index());
+  for (std::size_t shown = 0; shown < l.shown.size(); ++shown)
+    if (clipped(l.rows[l.shown[shown]].data->fields()[index]->text()) == wanted) return static_cast<int>(shown) + 1;
+  return 0;
+}
+
+long long InvoiceClass::HighestValue(const data::Field& field) const {
+  long long highest = 0;
+  const auto index = static_cast<std::size_t>(field.index());
+  for (const Impl::Row& row : impl_->rows)
+    highest = std::max<long long>(highest, row.data->fields()[index]->toValue().toLong());
+  return highest;
+}
+
+Byte InvoiceClass::ReplaceRecord(int row) {
+  Impl& l = *impl_;
+  if (row < 1 || row > static_cast<int>(l.shown.size()))
+    return Level::Notify;
+  Impl::Row& target = l.rows[l.shown[static_cast<std::size_t>(row - 1)]];
+  target.data->assign(l.buffer());
+  if (target.state == Impl::State::Stored)
+    target.state = Impl::State::Changed;
+  l.dirty = true;
+  l.refresh(row);
+  return Level::Benign;
+}
+
 Byte InvoiceClass::DeleteRecord(int row) {
   Impl& l = *impl_;
   if (row < 1 || row > static_cast<int>(l.shown.size()))

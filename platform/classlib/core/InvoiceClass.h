@@ -82,6 +82,20 @@ public:
   /// kept it.
   runtime::Byte DeleteRecord(int row);
 
+  /// The shown row (from 1) whose `field` holds what the child's buffer
+  /// holds in it (compared as clipped text); 0 when there is none. `field`
+  /// is a field of the child's buffer.
+  int FindRecord(const data::Field& field) const;
+  /// The shown row (from 1) takes the child's buffer, as a change through a
+  /// sub-form does; it is written with the next save. Non-zero when there is
+  /// no such row.
+  runtime::Byte ReplaceRecord(int row);
+
+  /// The highest whole value `field` (a field of the child's buffer) holds
+  /// in any row the list keeps, rows removed but not yet deleted included,
+  /// so that a number given after it is used by no row; 0 when there is none.
+  long long HighestValue(const data::Field& field) const;
+
   /// The number of rows the list shows.
   int records() const;
   /// True when rows were added, changed or removed since Load.

@@ -1,0 +1,135 @@
+#include "clients/form/ClientXmlImport.h"
+
+#include <pugixml.hpp>
+
+#include <array>
+#include <cctype>
+#include <fstream>
+#include <sstream>
+
+#include "dictionary/clients/ClientesRecord.h"
+#include "platform/data/dict/Field.h"
+#include "platform/data/dict/Record.h"
+#include "platform/runtime/values/Date.h"
+#include "platform/runtime/values/Decimal.h"
+#include "platform/runtime/values/NumericTypes.h"
+#include "platform/runtime/values/Value.h"
+
+namespace kantova::clients {
+
+namespace {
+
+enum class Reading { Text, Date, Number };
+
+struct XmlField {
+  const char* name;  // the element and the client field
+  Reading reading;
+  std::size_t width;  // texts only
+};
+
+constexpr std::array<XmlField, 21> kFields{{
+    {"Razon_Social", Reading::Text, 100},     {"Apellido", Reading::Text, 100},
+    {"Nombre", Reading::Text, 100},           {"Fecha_Nac_D", Reading::Date, 0},
+    {"Sexo", Reading::Text, 1},               {"Doc_Nro", Reading::Number, 0},
+    {"Estado_Civil", Reading::Text, 1},       {"Direccion", Reading::Text, 100},
+    {"Entre_Calle_1", Reading::Text, 35},     {"Entre_Calle_2", Reading::Text, 35},
+    {"Localidad_Descrip", Reading::Text, 200}, {"Provincia_Descrip", Reading::Text, 200},
+    {"Id_Pais", Reading::Text, 3},            {"Id_Nacionalidad", Reading::Text, 3},
+    {"Cp", Reading::Text, 10},                {"Telefono", Reading::Text, 900},
+    {"Email", Reading::Text, 300},            {"Id_Tipo_Doc", Reading::Text, 3},
+    {"Legajo", Reading::Text, 30},            {"Id_Tipo_Cli", Reading::Number, 0},
+    {"Tel_Movil", Reading::Text, 20},
+}};
+
+// The error number of a value that does not convert.
+constexpr int kConversionError = 1;
+
+ClientXmlOutcome readFailure(int error) {
+  return {error, "An Error Occurred while reading the XML file.  The error returned was: " + std::to_string(error),
+          "Error Converting XML Input"};
+}
+
+ClientXmlOutcome conversionFailure() {
+  return {kConversionError,
+          "An Error Occurred while Converting the XML Input.  The error returned was: " +
+              std::to_string(kConversionError),
+          "Error Converting XML Output"};
+}
+
+std::string trimmed(std::string text) {
+  const auto first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+bool digitsOnly(const std::string& text) {
+  for (char c : text)
+    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+  return true;
+}
+
+// yyyymmdd, or empty for no date; false for anything else.
+bool readDate(const std::string& text, runtime::Value& value) {
+  if (text.empty()) {
+    value = runtime::Value(runtime::Long(0));
+    return true;
+  }
+  if (text.size() != 8 || !digitsOnly(text)) return false;
+  const int year = std::stoi(text.substr(0, 4));
+  const int month = std::stoi(text.substr(4, 2));
+  const int day = std::stoi(text.substr(6, 2));
+  if (!runtime::isValidDate(year, month, day)) return false;
+  value = runtime::Value(runtime::Long(runtime::dateFromYmd(year, month, day)));
+  return true;
+}
+
+bool readNumber(const std::string& text, runtime::Value& value) {
+  const std::string digits = !text.empty() && text.front() == '-' ? text.substr(1) : text;
+  if (text.empty()) {
+    value = runtime::Value(runtime::Long(0));
+    return true;
+  }
+  if (digits.empty() || digits.size() > 11 || !digitsOnly(digits)) return false;
+  value = runtime::Value(runtime::Decimal::fromText(text));
+  return true;
+}
+
+}  // namespace
+
+ClientXmlOutcome importClientXmlText(std::string_view text) {
+  pugi::xml_document document;
+  const pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size());
+  if (!parsed) return readFailure(static_cast<int>(parsed.status));
+  std::array<runtime::Value, kFields.size()> values;
+  for (std::size_t i = 0; i < kFields.size(); ++i) {
+    const XmlField& field = kFields[i];
+    const pugi::xml_node element =
+        document.find_node([&](const pugi::xml_node& node) { return std::string_view(node.name()) == field.name; });
+    const std::string content = element ? trimmed(element.child_value()) : std::string();
+    switch (field.reading) {
+      case Reading::Text:
+        values[i] = runtime::Value(content.substr(0, field.width));
+        break;
+      case Reading::Date:
+        if (!readDate(content, values[i])) return conversionFailure();
+        break;
+      case Reading::Number:
+        if (!readNumber(content, values[i])) return conversionFailure();
+        break;
+    }
+  }
+  // Every value was read: only now does the client take them.
+  for (std::size_t i = 0; i < kFields.size(); ++i) CLI.field(kFields[i].name)->setValue(values[i]);
+  return {};
+}
+
+ClientXmlOutcome importClientXmlFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return readFailure(static_cast<int>(pugi::status_file_not_found));
+  std::ostringstream text;
+  text << file.rdbuf();
+  if (file.bad()) return readFailure(static_cast<int>(pugi::status_io_error));
+  return importClientXmlText(text.str());
+}
+
+}  // namespace kantova::clients

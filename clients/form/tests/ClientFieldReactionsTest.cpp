@@ -1,0 +1,342 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "clients/form/ClientDisplayName.h"
+#include "clients/form/ClientFieldLookups.h"
+#include "clients/form/ClientFormWindow.h"
+#include "clients/form/ClientLookups.h"
+#include "clients/form/tests/ClientFormFixture.h"
+#include "platform/data/dict/Field.h"
+#include "platform/data/dict/FileManager.h"
+#include "platform/data/dict/FileRegistry.h"
+#include "platform/data/dict/Key.h"
+#include "platform/data/dict/Record.h"
+#include "platform/runtime/base/DynamicCall.h"
+#include "platform/runtime/base/ExportTable.h"
+
+namespace kantova::clients {
+namespace {
+
+constexpr const char* kForm = "Clientes:Ficha";
+
+// What the stand-in pickers choose: fields of the picked table by label and
+// the key that reads the row; no values means the person cancels.
+std::vector<std::pair<std::string, std::string>> choice;
+std::string choiceKey;
+std::atomic<int> pickerCalls{0};
+
+std::string standInPicker(const runtime::ExportArgs&) {
+  ++pickerCalls;
+  if (choice.empty()) {
+    data::GlobalResponse = data::RequestCancelled;
+    return {};
+  }
+  for (const auto& [label, value] : choice) data::FileRegistry::findField(label)->setValue(runtime::Value(value));
+  data::Key* key = data::FileRegistry::findKey(choiceKey);
+  data::FileManager::of(key->record().file()).tryFetch(*key);
+  data::GlobalResponse = data::RequestCompleted;
+  return {};
+}
+
+class ClientFieldReactionsTest : public testing::ClientFormFixture {
+ protected:
+  void SetUp() override {
+    ClientFormFixture::SetUp();
+    for (const char* picker : {"TAB_ZONAS@F", "TAB_LOCALIDADES:ELEGIR@F", "VENDEDORES2:ELEGIR@F"})
+      pickers_.add(picker, standInPicker);
+    runtime::DynamicCall::setOwnTable(&pickers_);
+    setParameter("Cli_Mot_Pend_Aprob", "INTEGER", "0");
+    setParameter("Cli_Mot_Pend_Clave", "STRING", "");
+    ASSERT_EQ(frame::XPARAM.Load(), 0);
+  }
+  void TearDown() override {
+    runtime::DynamicCall::setOwnTable(nullptr);
+    ClientFormFixture::TearDown();
+  }
+
+  runtime::ExportTable pickers_;
+};
+
+// Every lookup names controls the form has, fields and keys the dictionary
+// has, and a numbered lookup of the form: a misspelt label would only show
+// when a person typed into that entry.
+TEST_F(ClientFieldReactionsTest, EveryLookupNamesWhatExists) {
+  user_.call([] {
+    for (const ClientFieldLookup& lookup : clientFieldLookups()) {
+      const std::string name(lookup.entry.empty() ? lookup.button : lookup.entry);
+      if (!lookup.entry.empty()) EXPECT_NE(clientFormControl(lookup.entry), 0) << name;
+      if (!lookup.button.empty()) EXPECT_NE(clientFormControl(lookup.button), 0) << name << " " << lookup.button;
+      EXPECT_GE(lookup.lookup, 11) << name;
+      EXPECT_LE(lookup.lookup, int(clientLookups().size())) << name;
+      data::Key* key = data::FileRegistry::findKey(lookup.key);
+      ASSERT_NE(key, nullptr) << name << " " << lookup.key;
+      std::size_t parts = 0;
+      for (std::string_view part : lookup.parts)
+        if (!part.empty()) {
+          ++parts;
+          EXPECT_NE(data::FileRegistry::findField(part), nullptr) << name << " " << part;
+        }
+      EXPECT_EQ(parts, key->parts().size()) << name;
+      for (const auto* pairs : {&lookup.extra, &lookup.found, &lookup.chosen})
+        for (std::string_view pair : *pairs) {
+          if (pair.empty()) continue;
+          const std::size_t equals = pair.find('=');
+          ASSERT_NE(equals, std::string_view::npos) << name << " " << pair;
+          EXPECT_NE(data::FileRegistry::findField(pair.substr(0, equals)), nullptr) << name << " " << pair;
+          EXPECT_NE(data::FileRegistry::findField(pair.substr(equals + 1)), nullptr) << name << " " << pair;
+        }
+      for (std::string_view emptied : lookup.cancelled)
+        if (!emptied.empty()) EXPECT_NE(data::FileRegistry::findField(emptied), nullptr) << name << " " << emptied;
+    }
+  });
+}
+
+// A code entry: a code with a row stays and opens nothing; a code without a
+// row opens the picker, whose choice replaces it and whose cancelling keeps
+// the typed code. The locality brings its
+// province and country, and a cancelled locality empties them.
+TEST_F(ClientFieldReactionsTest, ACodeEntryLooksItsCodeUp) {
+  const struct {
+    const char* name;
+    const char* tab;
+    const char* entry;
+    const char* typed;
+    std::vector<std::pair<std::string, std::string>> chosen;
+    const char* key;
+    int calls;
+    const char* shown;
+    const char* province;
+    const char* country;
+  } cases[] = {
+      {"zone found", "&3 - Configuración", "?CLI:ID_ZONA", "S", {}, "", 0, "S", nullptr, nullptr},
+      {"zone chosen", "&3 - Configuración", "?CLI:ID_ZONA", "ZZ", {{"TZON:ID_ZONA", "CS"}}, "TZON:PORZONA", 1, "CS",
+       nullptr, nullptr},
+      {"zone cancelled", "&3 - Configuración", "?CLI:ID_ZONA", "ZZ", {}, "", 1, "ZZ", nullptr, nullptr},
+      {"zone emptied", "&3 - Configuración", "?CLI:ID_ZONA", "", {}, "", 0, "", nullptr, nullptr},
+      {"locality found", "&2) Domicilios", "?CLI:ID_LOCALIDAD", "6", {}, "", 0, "6", "SF", "ARG"},
+      {"locality chosen", "&2) Domicilios", "?CLI:ID_LOCALIDAD", "99", {{"LOC:Id_Localidad", "10"}}, "LOC:PorId", 1,
+       "10", "MVD", "URU"},
+      {"locality cancelled", "&2) Domicilios", "?CLI:ID_LOCALIDAD", "98", {}, "", 1, "98", "", ""},
+      {"collector chosen", "&5 - Cobranza", "?CLI:ID_COBRADOR", "77", {{"VEN2:ID_VENDEDOR", "12"}},
+       "VEN2:PORVENDEDOR", 1, "12", nullptr, nullptr},
+  };
+  open(data::ChangeRecord, 3);
+  user_.waitWindow(kForm);
+  for (const auto& c : cases) {
+    choice = c.chosen;
+    choiceKey = c.key;
+    pickerCalls = 0;
+    user_.tab(c.tab);
+    user_.type(c.entry, c.typed);
+    EXPECT_EQ(pickerCalls, c.calls) << c.name;
+    EXPECT_EQ(user_.value(c.entry), c.shown) << c.name;
+    if (c.province != nullptr) EXPECT_EQ(user_.value("?CLI:ID_PROVINCIA"), c.province) << c.name;
+    if (c.country != nullptr) EXPECT_EQ(user_.value("?CLI:ID_PAIS"), c.country) << c.name;
+  }
+  user_.press("?CANCEL");
+  user_.answer("&Si");
+  user_.waitReturn();
+  EXPECT_EQ(response_, data::RequestCancelled);
+}
+
+TEST(ClientDisplayNameTest, TheDisplayNameFollowsThePersonType) {
+  const struct {
+    const char* type;
+    const char* surname;
+    const char* name;
+    const char* typed;
+    const char* expected;
+  } cases[] = {
+      {"F", "Perez", "Ana", "Otra Cosa", "Perez Ana"},  // a person's is always rebuilt
+      {"F", "Perez  ", "", "", "Perez "},              // only a surname: one blank after it
+      {"F", "", "Ana", "", " Ana"},
+      {"F", "", "", "Typed", "Typed"},              // nothing to build from
+      {"J", "Perez", "Ana", "Acme SA", "Acme SA"},  // a company keeps a typed name
+      {"J", "Perez", "Ana", "   ", "Perez Ana"},   // ... and gets one when there is none
+      {"E", "", "", "", ""},
+      {"I", "Lote", "", "", "Lote "},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(buildDisplayName(c.type, c.surname, c.name, c.typed), c.expected)
+        << c.type << " '" << c.surname << "' '" << c.name << "' '" << c.typed << "'";
+}
+
+// A map sheet that names a collector offers it: with another collector the
+// question is the short one, with none or the same one it names the
+// collector; a sheet without collector asks nothing.
+TEST_F(ClientFieldReactionsTest, AMapSheetOffersItsCollector) {
+  const struct {
+    const char* name;
+    const char* collector;
+    const char* sheet;
+    const char* matrix;
+    const char* question;
+    const char* answer;
+    const char* expected;
+  } cases[] = {
+      {"same collector", "1", "100", "A", "Desea asignar el cobrador Juan Pérez", "&Si", "1"},
+      {"other collector, declined", "2", "110", "A", "Desea asignar el nuevo cobrador", "&No", "2"},
+      {"other collector, taken", "2", "120", "A", "Desea asignar el nuevo cobrador", "&Si", "12"},
+      {"no collector yet", "", "210", "C", "Desea asignar el cobrador Luis Díaz", "&Si", "120"},
+      {"sheet without collector", "2", "300", "A", nullptr, nullptr, "2"},
+  };
+  choice.clear();
+  open(data::ChangeRecord, 3);
+  user_.waitWindow(kForm);
+  for (const auto& c : cases) {
+    user_.tab("&5 - Cobranza");
+    user_.type("?CLI:ID_COBRADOR", c.collector);
+    user_.tab("&2) Domicilios");
+    user_.type("?CLI:PLANO_NRO", c.sheet);
+    user_.type("?CLI:PLANO_MATRIZ", c.matrix);
+    if (c.question != nullptr) {
+      const runtime::MessageRequest message = user_.message();
+      EXPECT_EQ(message.text, c.question) << c.name;
+      EXPECT_EQ(message.title, "Consulta") << c.name;
+      user_.answer(c.answer);
+    }
+    user_.tab("&5 - Cobranza");
+    EXPECT_EQ(user_.value("?CLI:ID_COBRADOR"), c.expected) << c.name;
+  }
+  user_.press("?CANCEL");
+  user_.answer("&Si");
+  user_.waitReturn();
+}
+
+// The CUIT goes into the client's vouchers as a bound value; a statement the
+// engine refuses is told with the engine's text, never as finished.
+TEST_F(ClientFieldReactionsTest, TheVoucherCuitIsBoundAndAFailureIsTold) {
+  outside_.execute("DELETE FROM CBTES WHERE Id_Trans = 990001");
+  outside_.execute("INSERT INTO CBTES (Id_Trans, Id_Cliente, Cuit) VALUES (990001, 3, '')");
+  outside_.executeDefinition("CREATE OR ALTER EXCEPTION E_KANTOVA_CUIT 'Cuit rechazado'");
+  outside_.executeDefinition(
+      "CREATE OR ALTER TRIGGER T_KANTOVA_CUIT FOR CBTES BEFORE UPDATE AS BEGIN "
+      "IF (NEW.Cuit = '27281234566') THEN EXCEPTION E_KANTOVA_CUIT; END");
+  const struct {
+    const char* cuit;
+    const char* message;
+    const char* stored;
+  } cases[] = {
+      {"", nullptr, ""},
+      {"20-20123456-5", "Nro de cuit incorrecto.", ""},
+      {"20-20123456-6", "Proceso finalizado", "20201234566"},
+      {"27-28123456-6", "Cuit rechazado", "20201234566"},
+  };
+  open(data::ChangeRecord, 3);
+  user_.waitWindow(kForm);
+  user_.tab("&3 - Configuración");
+  for (const auto& c : cases) {
+    user_.type("?CLI:CUIT", c.cuit);
+    user_.press("?BUTTON1");
+    if (c.message != nullptr) {
+      const runtime::MessageRequest message = user_.message();
+      EXPECT_NE(message.text.find(c.message), std::string::npos) << c.cuit << ": " << message.text;
+      EXPECT_EQ(message.text.find("Proceso finalizado") != std::string::npos,
+                std::string(c.message) == "Proceso finalizado")
+          << c.cuit;
+      user_.answer("&Aceptar");
+    }
+    user_.waitWindow(kForm);
+    EXPECT_EQ(value("SELECT TRIM(Cuit) FROM CBTES WHERE Id_Trans = 990001"), c.stored) << c.cuit;
+  }
+  user_.press("?CANCEL");
+  user_.answer("&Si");
+  user_.waitReturn();
+  outside_.executeDefinition("DROP TRIGGER T_KANTOVA_CUIT");
+  outside_.execute("DELETE FROM CBTES WHERE Id_Trans = 990001");
+}
+
+// The register's perceptions for the client's CUIT join the list once: a
+// second press refreshes their rates, leaves out the register's other kinds
+// and adds no row twice; an empty CUIT reads nothing.
+TEST_F(ClientFieldReactionsTest, PerceptionsComeFromTheRegister) {
+  const auto rowOf = [this](const std::string& code) {
+    for (int row = 1; row <= user_.rows("?CHILDLIST:3"); ++row)
+      if (user_.cell(row, 1, "?CHILDLIST:3") == code) return row;
+    return 0;
+  };
+  // Client 2's CUIT in the register: two perceptions and a withholding.
+  outside_.execute("DELETE FROM AR_PADRON_IIBB WHERE Cuit = '30712345679'");
+  outside_.execute("INSERT INTO AR_PADRON_IIBB (Cuit, Id_Reten_Tipo, Alicuota, Coeficiente) "
+                   "SELECT '30712345679', 'PIIBB-BA', 2.5, 1 FROM RDB$DATABASE UNION ALL "
+                   "SELECT '30712345679', 'PIIBB-CABA', 1.75, 0.5 FROM RDB$DATABASE UNION ALL "
+                   "SELECT '30712345679', 'IIBB-BA', 1.5, 1 FROM RDB$DATABASE");
+  open(data::ChangeRecord, 2);
+  user_.waitWindow(kForm);
+  user_.tab("&6 - Percepciones/Retenciones");
+  const int before = user_.rows("?CHILDLIST:3");
+  const bool hadWithholding = rowOf("IIBB-BA") != 0;
+  const struct {
+    const char* name;
+    const char* cuit;  // nullptr: as stored
+    const char* rate;  // the register's rate of PIIBB-BA before the press
+    int added;
+    const char* shown;
+  } cases[] = {
+      {"first press", nullptr, "2.5", 2, "2.5"},
+      {"register changed", nullptr, "3.25", 2, "3.25"},
+      {"empty CUIT", "", "4", 2, "3.25"},
+  };
+  for (const auto& c : cases) {
+    outside_.execute("UPDATE AR_PADRON_IIBB SET Alicuota = ? WHERE Cuit = '30712345679' AND Id_Reten_Tipo = 'PIIBB-BA'",
+                     {db::SqlValue::text(c.rate)});
+    if (c.cuit != nullptr) {
+      user_.tab("&3 - Configuración");
+      user_.type("?CLI:CUIT", c.cuit);
+      user_.tab("&6 - Percepciones/Retenciones");
+    }
+    user_.press("?AGRPERCEP");
+    user_.waitWindow(kForm);
+    EXPECT_EQ(user_.rows("?CHILDLIST:3"), before + c.added) << c.name;
+    ASSERT_NE(rowOf("PIIBB-BA"), 0) << c.name;
+    EXPECT_NE(rowOf("PIIBB-CABA"), 0) << c.name;
+    EXPECT_EQ(rowOf("IIBB-BA") != 0, hadWithholding) << c.name << ": a withholding is not a perception";
+    EXPECT_EQ(runtime::Value(user_.cell(rowOf("PIIBB-BA"), 3, "?CHILDLIST:3")).compare(runtime::Value(c.shown)), 0)
+        << c.name << ": " << user_.cell(rowOf("PIIBB-BA"), 3, "?CHILDLIST:3");
+  }
+  user_.press("?CANCEL");
+  user_.answer("&Si");
+  user_.waitReturn();
+  outside_.execute("DELETE FROM AR_PADRON_IIBB WHERE Cuit = '30712345679'");
+}
+
+// A mobile number edited in the form is no longer verified, even with the
+// same digits, since this window verified none; the main e-mail fills only
+// the secondary e-mails that are empty.
+TEST_F(ClientFieldReactionsTest, TheMobileLosesItsVerificationAndTheEmailFillsTheEmptyOnes) {
+  outside_.execute("UPDATE CLIENTES SET Flag_Tel_Movil_Verif = 1, Email_Cob = '', Email_Web = 'web@example.com' "
+                   "WHERE Id_Cliente = 3");
+  open(data::ChangeRecord, 3);
+  user_.waitWindow(kForm);
+  user_.tab("&4 - Tel. / E-mails");
+  user_.tab("&Telefonos");
+  EXPECT_EQ(user_.value("?CLI:FLAG_TEL_MOVIL_VERIF"), "1");
+  user_.type("?CLI:TEL_MOVIL", user_.value("?CLI:TEL_MOVIL"));
+  EXPECT_EQ(user_.value("?CLI:FLAG_TEL_MOVIL_VERIF"), "0");
+  user_.tab("&Emails");
+  const struct {
+    const char* typed;
+    const char* collection;
+    const char* web;
+  } cases[] = {
+      {"", "", "web@example.com"},
+      {"nuevo@example.com", "nuevo@example.com", "web@example.com"},
+      {"otro@example.com", "nuevo@example.com", "web@example.com"},
+  };
+  for (const auto& c : cases) {
+    user_.type("?CLI:EMAIL", c.typed);
+    EXPECT_EQ(user_.value("?CLI:EMAIL_COB"), c.collection) << c.typed;
+    EXPECT_EQ(user_.value("?CLI:EMAIL_WEB"), c.web) << c.typed;
+  }
+  user_.press("?CANCEL");
+  user_.answer("&Si");
+  user_.waitReturn();
+  outside_.execute("UPDATE CLIENTES SET Flag_Tel_Movil_Verif = 0, Email_Web = '' WHERE Id_Cliente = 3");
+}
+
+}  // namespace
+}  // namespace kantova::clients

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "clients/form/tests/ClientFormFixture.h"
+
+namespace kantova::clients {
+namespace {
+
+constexpr const char* kForm = "Clientes:Ficha";
+constexpr const char* kSchedule = "Clientes_Horarios_Cob:Ficha";
+constexpr const char* kContact = "Clientes_Adherentes:Ficha";
+
+class ClientRowFormsTest : public testing::ClientFormFixture {
+ protected:
+  void SetUp() override {
+    ClientFormFixture::SetUp();
+    setParameter("Cli_Mot_Pend_Aprob", "INTEGER", "0");
+    setParameter("Cli_Mot_Pend_Clave", "STRING", "");
+    ASSERT_EQ(frame::XPARAM.Load(), 0);
+  }
+
+  void closeWithoutSaving() {
+    user_.waitWindow(kForm);
+    user_.press("?CANCEL");
+    user_.answer("&Si");
+    user_.waitReturn();
+  }
+};
+
+// A new schedule row starts on weekdays at midnight; what it holds joins the
+// list, and neither it nor a cancelled one is written before the client is.
+TEST_F(ClientRowFormsTest, AScheduleRowStartsOnWeekdaysAndIsNotWritten) {
+  const std::string stored = value("SELECT COUNT(*) FROM CLIENTES_HORARIOS_COB WHERE Id_Cliente = 3");
+  open(data::ChangeRecord, 3);
+  user_.waitWindow(kForm);
+  user_.tab("&5 - Cobranza");
+  const int rows = user_.rows("?CHILDLIST:5");
+  for (const char* close : {"&Cancelar", "&Aceptar"}) {
+    user_.press("?AGRHOR");
+    user_.waitWindow(kSchedule);
+    EXPECT_EQ(user_.current().caption, "Horarios de Cobranza");
+    for (const char* day : {"?CHC:LUNES", "?CHC:MARTES", "?CHC:MIERCOLES", "?CHC:JUEVES", "?CHC:VIERNES"})
+      EXPECT_EQ(user_.value(day), "1") << day;
+    EXPECT_EQ(user_.value("?CHC:SABADO"), "0");
+    EXPECT_EQ(user_.value("?CHC:DOMINGO"), "0");
+    EXPECT_EQ(user_.value("?CHC:DESDE_T"), user_.value("?CHC:HASTA_T"));
+    user_.check("?CHC:SABADO", true);
+    user_.press(close);
+    user_.waitWindow(kForm);
+  }
+  EXPECT_EQ(user_.rows("?CHILDLIST:5"), rows + 1);
+  EXPECT_EQ(value("SELECT COUNT(*) FROM CLIENTES_HORARIOS_COB WHERE Id_Cliente = 3"), stored);
+  closeWithoutSaving();
+}
+
+// Rows added in one sitting each get an item of their own, so the client
+// saves with all of them.
+TEST_F(ClientRowFormsTest, ScheduleRowsAddedTogetherAreAllSaved) {
+  const long stored = std::stol(value("SELECT COUNT(*) FROM CLIENTES_HORARIOS_COB WHERE Id_Cliente = 3"));
+  open(data::ChangeRecord, 3);
+  user_.waitWindow(kForm);
+  user_.tab("&5 - Cobranza");
+  for (int added = 0; added < 2; ++added) {
+    user_.press("?AGRHOR");
+    user_.waitWindow(kSchedule);
+    user_.press("&Aceptar");
+    user_.waitWindow(kForm);
+  }
+  user_.tab("&3 - Configuración");
+  user_.type("?CLI:CUIT", "20-20123456-6");
+  user_.press("?OK");
+  user_.waitReturn();
+  EXPECT_EQ(response_, data::RequestCompleted);
+  EXPECT_EQ(std::stol(value("SELECT COUNT(*) FROM CLIENTES_HORARIOS_COB WHERE Id_Cliente = 3")), stored + 2);
+  outside_.execute("DELETE FROM CLIENTES_HORARIOS_COB WHERE Id_Cliente = 3 AND Item > 1");
+}
+
+// The first contact of a new client is the client; later ones are numbered
+// after the highest in the list, even after one in the middle was removed,
+// and a contact with neither surname nor display name is refused.
+TEST_F(ClientRowFormsTest, ContactsAreNumberedAfterTheHighest) {
+  open(data::InsertRecord, 0);
+  user_.waitWindow(kForm);
+  user_.type("?CLI:APELLIDO", "Perez");
+  user_.type("?CLI:NOMBRE", "Ana");
+  user_.tab("&8 - Contactos");
+
+  user_.press("?AGRE_ADHE");
+  user_.waitWindow(kContact);
+  EXPECT_EQ(user_.current().caption, "Ficha de Contactos");
+  EXPECT_EQ(user_.value("?CADE:ID_ADHERENTE"), "1");
+  EXPECT_EQ(user_.value("?CADE:APELLIDO"), "Perez");
+  EXPECT_EQ(user_.value("?CADE:NOMBRE"), "Ana");
+  EXPECT_EQ(user_.value("?CADE:RAZON_SOCIAL"), "Perez Ana");
+  EXPECT_EQ(user_.value("?CADE:ACTIVO"), "1");
+  user_.press("?OK:2");
+  user_.waitWindow(kForm);
+
+  const struct {
+    const char* surname;
+    const char* number;
+  } added[] = {{"Gomez", "2"}, {"Diaz", "3"}};
+  for (const auto& one : added) {
+    user_.press("?AGRE_ADHE");
+    user_.waitWindow(kContact);
+    EXPECT_EQ(user_.value("?CADE:ID_ADHERENTE"), one.number);
+    EXPECT_EQ(user_.value("?CADE:APELLIDO"), "");
+    // The name alone makes a display name; emptied again, nothing names
+    // the contact.
+    user_.type("?CADE:NOMBRE", "Solo Nombre");
+    EXPECT_EQ(user_.value("?CADE:RAZON_SOCIAL"), "Solo Nombre");
+    user_.type("?CADE:RAZON_SOCIAL", "");
+    user_.press("?OK:2");
+    const runtime::MessageRequest refusal = user_.message();
+    EXPECT_EQ(refusal.text, "Debe ingresar un apellido o razón social.");
+    EXPECT_EQ(refusal.title, "Error");
+    user_.answer("&Aceptar");
+    user_.waitWindow(kContact);
+    user_.type("?CADE:APELLIDO", one.surname);
+    user_.press("?OK:2");
+    user_.waitWindow(kForm);
+  }
+  ASSERT_EQ(user_.rows("?CHILDLIST:4"), 3);
+
+  // Contact 2 goes: two rows are left, and the next number is still 4, not
+  // the 3 in use that counting the rows would give.
+  for (int row = 1; row <= 3; ++row)
+    if (user_.cell(row, 1, "?CHILDLIST:4") == "2") user_.row(row, "?CHILDLIST:4");
+  user_.press("?DELETECHILDBUTTON:4");
+  user_.answer("Yes");
+  user_.waitWindow(kForm);
+  ASSERT_EQ(user_.rows("?CHILDLIST:4"), 2);
+  user_.press("?AGRE_ADHE");
+  user_.waitWindow(kContact);
+  EXPECT_EQ(user_.value("?CADE:ID_ADHERENTE"), "4");
+  user_.press("Cancelar");
+  user_.waitWindow(kForm);
+  EXPECT_EQ(user_.rows("?CHILDLIST:4"), 2);
+  closeWithoutSaving();
+}
+
+}  // namespace
+}  // namespace kantova::clients
