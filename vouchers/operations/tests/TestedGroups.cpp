@@ -7,6 +7,7 @@
 #include "vouchers/operations/ItemExportExports.h"
 #include "vouchers/operations/PendingVoucherExports.h"
 #include "vouchers/operations/QuantityExports.h"
+#include "vouchers/operations/SellerChangeExports.h"
 #include "vouchers/operations/StateChangeExports.h"
 #include "vouchers/operations/VoucherOperationExports.h"
 
@@ -24,6 +25,7 @@ std::vector<PickerGroup> testedGroups() {
     vouchers::registerPendingVoucherExports(table);
     vouchers::registerItemExportExports(table);
     vouchers::registerApplicationExports(table);
+    vouchers::registerSellerChangeExports(table);
   };
   return {{registerPickerFiles, noExports, loadPickerDemoData},
           {company::registerCompanyFiles, noExports, company::loadCompanyDemoData},
