@@ -13,11 +13,11 @@ void loadVoucherSellersDemoData(db::Connection& connection) {
   };
   data::DemoRowWriter writer(connection, data::VENDEDORES);
   data::VendedoresRecord r(data::VENDEDORES);
-  for (Row row : {Row{"V01", "Roberto Sánchez"}, Row{"V02", "Marta Ruiz"}, Row{"V03", "Sergio Molina"}}) {
+  for (Row row : {Row{"V01", "Roberto Sánchez"}, Row{"V02", "Marta Ruiz"}}) {
     r.clear();
     r.ID_VENDEDOR = row.id;
     r.DESCRIPCION = row.name;
-    r.ACTIVO = 1;
+    r.ACTIVO = 0;
     writer.write(r);
   }
 }

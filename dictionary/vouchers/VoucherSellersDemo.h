@@ -6,9 +6,10 @@ class Connection;
 
 namespace kantova::dictionary {
 
-/// The sellers and collectors the demo vouchers name: V01 Roberto Sánchez,
-/// V02 Marta Ruiz, and V03 Sergio Molina, whom no voucher names yet (the
-/// one a seller change assigns in the examples).
+/// The sellers and collectors the demo vouchers name: V01 Roberto Sánchez
+/// and V02 Marta Ruiz, who no longer work (inactive, so the pickers do not
+/// offer them): their vouchers are the ones a seller change passes to an
+/// active seller.
 void loadVoucherSellersDemoData(db::Connection& connection);
 
 }  // namespace kantova::dictionary

@@ -88,8 +88,8 @@ struct EntryCase {
 
 TEST_F(SellerChangeTest, ATypedCodeIsLookedUpAndAMissingOneKeptWhenThePickerIsCancelled) {
   const EntryCase cases[] = {
-      {"found seller", "?CBT:ID_VENDEDOR", "V03", "Sergio Molina", false, "V03"},
-      {"found collector", "?CBT:ID_COBRADOR", "V03", "Sergio Molina", false, "V03"},
+      {"found seller", "?CBT:ID_VENDEDOR", "12", "Ana Torres", false, "12"},
+      {"found collector", "?CBT:ID_COBRADOR", "12", "Ana Torres", false, "12"},
       {"missing seller", "?CBT:ID_VENDEDOR", "ZZ9", "", true, "ZZ9"},
       {"missing collector", "?CBT:ID_COBRADOR", "ZZ9", "", true, "ZZ9"},
       {"empty seller", "?CBT:ID_VENDEDOR", "", "", false, ""},
@@ -143,7 +143,7 @@ TEST_F(SellerChangeTest, AVoucherThatCouldNotBeReadIsNeverWritten) {
   user_.expectMessage("Error al leer el cbte.");
   user_.answer("&Aceptar");
   user_.waitWindow(kCaption);
-  user_.type("?CBT:ID_VENDEDOR", "V03");
+  user_.type("?CBT:ID_VENDEDOR", "12");
   user_.press("Cambiar");
   const runtime::MessageRequest refusal = user_.message();
   EXPECT_EQ(refusal.text, "Error al leer el cbte.");
@@ -216,10 +216,10 @@ TEST_F(SellerChangeTest, TheReceiptPageHoldsTheHeaderAndTheFourDetailLines) {
   CBT.Fecha_D = runtime::dateFromYmd(2026, 11, 10);
   CBT.Destinatario = "Gómez, Ricardo";
   CBT.Id_Vendedor = "V01";
-  CBT.Id_Cobrador = "V03";
+  CBT.Id_Cobrador = "12";
   clients::CLI.Id_Cliente_Externo = "EXT-3";
   data::VEN.DESCRIPCION = "Roberto Sánchez";
-  data::VEN2.DESCRIPCION = "Sergio Molina";
+  data::VEN2.DESCRIPCION = "Ana Torres";
   const classlib::PageModel page = SellerChangeReceipt::page("FA A 0001-00001234", runtime::dateFromYmd(2026, 12, 14));
   std::vector<std::string> texts;
   for (const classlib::PageText& t : page.texts)
@@ -228,7 +228,7 @@ TEST_F(SellerChangeTest, TheReceiptPageHoldsTheHeaderAndTheFourDetailLines) {
                                              "COMPROBANTE DE CAMBIO DE COBRADOR/VENDEDOR", "Comprobante:",
                                              "FA A 0001-00001234", "Fecha Cbte.:", "10/11/2026", "Cliente:", "3",
                                              "Gómez, Ricardo", "EXT-3", "Vendedor Asignado:", "V01",
-                                             "Roberto Sánchez", "Cobrador Asignado:", "V03", "Sergio Molina"}));
+                                             "Roberto Sánchez", "Cobrador Asignado:", "12", "Ana Torres"}));
   ASSERT_EQ(page.images.size(), 1u);
   EXPECT_EQ(page.images[0].file, "/tmp/logo.png");
   EXPECT_EQ(page.boxes.size(), 2u);

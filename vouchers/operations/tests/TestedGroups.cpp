@@ -1,4 +1,5 @@
 #include "dictionary/company/CompanyFiles.h"
+#include "dictionary/people/PeopleFiles.h"
 #include "dictionary/pickers/PickerFiles.h"
 #include "dictionary/vouchers/VouchersDictionary.h"
 #include "pickers/tests/PickerFixture.h"
@@ -15,7 +16,8 @@ namespace kantova::pickers::testing {
 
 // The voucher operations work on the voucher files and their demo rows; the
 // state change also looks up the reasons of the picker family's tables, and
-// the item export reads the voucher's branch from the company's files.
+// the item export reads the voucher's branch from the company's files; the
+// seller change assigns the sellers of the people's files.
 std::vector<PickerGroup> testedGroups() {
   auto noExports = [](runtime::ExportTable&) {};
   auto operations = [](runtime::ExportTable& table) {
@@ -29,6 +31,7 @@ std::vector<PickerGroup> testedGroups() {
   };
   return {{registerPickerFiles, noExports, loadPickerDemoData},
           {company::registerCompanyFiles, noExports, company::loadCompanyDemoData},
+          {registerPeopleFiles, noExports, loadPeopleDemoData},
           {dictionary::registerVouchersDictionary, operations, dictionary::loadVouchersDictionaryDemoData}};
 }
 
