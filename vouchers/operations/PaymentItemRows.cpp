@@ -66,6 +66,8 @@ PaymentItemRows::PaymentItemRows()
               {"QIMP_IVA", QueueFieldKind::Value},
               {"QID_TRANS", QueueFieldKind::Number}}) {}
 
+const char* PaymentItemRows::statement() { return kStatement; }
+
 bool PaymentItemRows::fill(runtime::Long idTrans) {
   data::GLO.FILTRO.set(kStatement);
   const std::string statement = data::GLO.FILTRO.get();

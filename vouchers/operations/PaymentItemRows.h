@@ -21,6 +21,9 @@ public:
 
   const runtime::Queue& queue() const { return items_; }
 
+  /// The statement, with one mark: the given voucher's id.
+  static const char* statement();
+
 private:
   void addRow();
 
