@@ -39,6 +39,8 @@
 #include "dictionary/vouchers/VoucherOperationsDemo.h"
 #include "dictionary/vouchers/CarrierVouchersDemo.h"
 #include "dictionary/vouchers/ItemExportDemo.h"
+#include "dictionary/vouchers/VoucherSellersDemo.h"
+#include "dictionary/people/PeopleFiles.h"
 #include "platform/data/dict/FileRegistry.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SqlValue.h"
@@ -89,6 +91,8 @@ void registerVouchersDictionary() {
     // The vouchers, their items and the current accounts name clients: the
     // client file comes first, so that every database with vouchers has it.
     clients::registerClientsFiles();
+    // The vouchers name their seller and collector in the people's files.
+    pickers::registerPeopleFiles();
     for (const data::FileDecl* file :
          {&CBTES, &CBTES2, &CBTES3, &CBTES_TIPOS, &CBTES_TIPOS2, &CBTES_TIPOS3, &CBTES_TIPOS4, &CBTES_TIPOS5,
           &CBTES_TIPOS_USUARIOS, &CBTES_ESTADOS, &CBTES_ESTADOS2, &CBTES_APLICA, &CBTES_ITEMS, &CBTES_ITEMS2,
@@ -296,6 +300,7 @@ void loadVouchersDictionaryDemoData(db::Connection& connection) {
   loadVoucherOperationsDemoData(connection);
   loadCarrierVouchersDemoData(connection);
   loadItemExportDemoData(connection);
+  loadVoucherSellersDemoData(connection);
   // Each demo voucher's previous balance is what its client owed before it,
   // whichever demo added the vouchers around it.
   connection.execute(

@@ -7,6 +7,7 @@
 #include "platform/runtime/values/Value.h"
 #include "platform/runtime/window/WindowCatalog.h"
 #include "vouchers/operations/Cbte_Aplicaciones.h"
+#include "vouchers/operations/Detalle_Items_Pago.h"
 
 namespace kantova::vouchers {
 
@@ -17,12 +18,21 @@ std::string chainExport(const runtime::ExportArgs& args) {
   return {};
 }
 
+std::string paymentItemsExport(const runtime::ExportArgs& args) {
+  Detalle_Items_Pago(args.empty() ? 0 : runtime::Value(args[0]).toLong());
+  return {};
+}
+
 }  // namespace
 
 void registerApplicationExports(runtime::ExportTable& table) {
   static std::once_flag catalogued;
-  std::call_once(catalogued, [] { runtime::WindowCatalog::add(applicationChainWindow()); });
+  std::call_once(catalogued, [] {
+    runtime::WindowCatalog::add(applicationChainWindow());
+    runtime::WindowCatalog::add(paymentItemsWindow());
+  });
   table.add("CBTE:APLICACIONES@Fl", chainExport);
+  table.add("DETALLE_ITEMS_PAGO@Fl", paymentItemsExport);
 }
 
 }  // namespace kantova::vouchers

@@ -142,4 +142,6 @@ runtime::Long Usuarios_Cbtes_Pendientes(runtime::Short days) {
 
 const runtime::WindowDescription& pendingVouchersWindow() { return kWindow; }
 
+const char* pendingVouchersStatement() { return kStatement; }
+
 }  // namespace kantova::vouchers

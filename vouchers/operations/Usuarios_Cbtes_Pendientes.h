@@ -18,4 +18,8 @@ runtime::Long Usuarios_Cbtes_Pendientes(runtime::Short days);
 
 const runtime::WindowDescription& pendingVouchersWindow();
 
+/// The window's statement in SQL Server's form, with its two marks (the
+/// user, the days), for a caller that measures it beside the window.
+const char* pendingVouchersStatement();
+
 }  // namespace kantova::vouchers

@@ -71,11 +71,6 @@ class VoucherOperationWindow : public frame::FrameWindowManager {
   static void failure(std::string_view text);
   /// "Resultado de la Operación" with the operation's accept icon.
   static void success(std::string_view text);
-
- protected:
-  Byte openFiles() override;
-  void closeFiles() override;
-
   /// Reads voucher `idTrans` into `CBT` (the buffer emptied first through its
   /// file manager) and its type into `CBTT`. False, after "Error al leer el
   /// cbte.", when the voucher is missing, leaving both buffers empty; a
@@ -83,6 +78,11 @@ class VoucherOperationWindow : public frame::FrameWindowManager {
   /// `afterVoucher`, when given, runs between the voucher and its type, for
   /// an operation that reads more of the voucher in that order.
   static bool fetchVoucher(runtime::Long idTrans, const std::function<void()>& afterVoucher = {});
+
+ protected:
+  Byte openFiles() override;
+  void closeFiles() override;
+
   /// Reads the voucher `LOC:ID_TRANS` names into `CBT` and its type into
   /// `CBTT`, and sets the description and number. False when the voucher
   /// could not be read (its message shown); a missing type is shown and

@@ -1,4 +1,5 @@
 #include "dictionary/company/CompanyFiles.h"
+#include "dictionary/people/PeopleFiles.h"
 #include "dictionary/pickers/PickerFiles.h"
 #include "dictionary/vouchers/VouchersDictionary.h"
 #include "pickers/tests/PickerFixture.h"
@@ -7,6 +8,7 @@
 #include "vouchers/operations/ItemExportExports.h"
 #include "vouchers/operations/PendingVoucherExports.h"
 #include "vouchers/operations/QuantityExports.h"
+#include "vouchers/operations/SellerChangeExports.h"
 #include "vouchers/operations/StateChangeExports.h"
 #include "vouchers/operations/VoucherOperationExports.h"
 
@@ -14,7 +16,8 @@ namespace kantova::pickers::testing {
 
 // The voucher operations work on the voucher files and their demo rows; the
 // state change also looks up the reasons of the picker family's tables, and
-// the item export reads the voucher's branch from the company's files.
+// the item export reads the voucher's branch from the company's files; the
+// seller change assigns the sellers of the people's files.
 std::vector<PickerGroup> testedGroups() {
   auto noExports = [](runtime::ExportTable&) {};
   auto operations = [](runtime::ExportTable& table) {
@@ -24,9 +27,11 @@ std::vector<PickerGroup> testedGroups() {
     vouchers::registerPendingVoucherExports(table);
     vouchers::registerItemExportExports(table);
     vouchers::registerApplicationExports(table);
+    vouchers::registerSellerChangeExports(table);
   };
   return {{registerPickerFiles, noExports, loadPickerDemoData},
           {company::registerCompanyFiles, noExports, company::loadCompanyDemoData},
+          {registerPeopleFiles, noExports, loadPeopleDemoData},
           {dictionary::registerVouchersDictionary, operations, dictionary::loadVouchersDictionaryDemoData}};
 }
 

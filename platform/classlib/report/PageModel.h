@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace kantova::classlib {
+
+/// A text placed on a printed page; positions in millimetres from the top
+/// left corner, the text's baseline at `yMm`.
+struct PageText {
+  double xMm = 0;
+  double yMm = 0;
+  std::string text;
+  double points = 9;
+  bool bold = false;
+};
+
+/// A rectangle drawn with a thin line.
+struct PageBox {
+  double xMm = 0;
+  double yMm = 0;
+  double widthMm = 0;
+  double heightMm = 0;
+};
+
+/// An image file fitted into its place, keeping its proportions.
+struct PageImage {
+  std::string file;
+  double xMm = 0;
+  double yMm = 0;
+  double widthMm = 0;
+  double heightMm = 0;
+};
+
+/// One printed page as a report procedure lays it out: its paper, its font
+/// and what is drawn on it. The texts keep the order in which the report
+/// prints them, so that a reader of the page (a test) sees them in that order.
+struct PageModel {
+  double widthMm = 210;
+  double heightMm = 297;
+  std::string font = "Arial";
+  std::vector<PageImage> images;
+  std::vector<PageText> texts;
+  std::vector<PageBox> boxes;
+};
+
+}  // namespace kantova::classlib

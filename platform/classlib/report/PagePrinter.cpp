@@ -1,0 +1,117 @@
+#include "platform/classlib/report/PagePrinter.h"
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/classlib/report/CurrentPrinter.h"
+#include "platform/runtime/window/Services.h"
+
+namespace kantova::classlib {
+
+namespace {
+
+constexpr double kLineWidthPoints = 0.75;
+
+double points(double mm) { return mm * 72.0 / 25.4; }
+
+void drawImage(cairo_t* cr, const PageImage& image) {
+  if (image.file.empty() || image.widthMm <= 0 || image.heightMm <= 0)
+    return;
+  cairo_surface_t* picture = cairo_image_surface_create_from_png(image.file.c_str());
+  // A missing file or another format gives an error surface: the image is
+  // left out and the page still printed.
+  if (cairo_surface_status(picture) == CAIRO_STATUS_SUCCESS) {
+    const int width = cairo_image_surface_get_width(picture);
+    const int height = cairo_image_surface_get_height(picture);
+    if (width > 0 && height > 0) {
+      const double scale = std::min(points(image.widthMm) / width, points(image.heightMm) / height);
+      cairo_save(cr);
+      cairo_translate(cr, points(image.xMm), points(image.yMm));
+      cairo_scale(cr, scale, scale);
+      cairo_set_source_surface(cr, picture, 0, 0);
+      cairo_paint(cr);
+      cairo_restore(cr);
+    }
+  }
+  cairo_surface_destroy(picture);
+}
+
+void drawPage(cairo_t* cr, const PageModel& page) {
+  for (const PageImage& image : page.images)
+    drawImage(cr, image);
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  cairo_set_line_width(cr, kLineWidthPoints);
+  for (const PageBox& box : page.boxes) {
+    cairo_rectangle(cr, points(box.xMm), points(box.yMm), points(box.widthMm), points(box.heightMm));
+    cairo_stroke(cr);
+  }
+  for (const PageText& text : page.texts) {
+    // The font is found through fontconfig: "Arial" gives a metric-compatible
+    // face when one is installed.
+    cairo_select_font_face(cr, page.font.c_str(), CAIRO_FONT_SLANT_NORMAL,
+                           text.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, text.points);
+    cairo_move_to(cr, points(text.xMm), points(text.yMm));
+    cairo_show_text(cr, text.text.c_str());
+  }
+  cairo_show_page(cr);
+}
+
+}  // namespace
+
+std::string PagePrinter::writePdf(const std::vector<PageModel>& pages, const std::string& file) {
+  if (pages.empty())
+    return "No hay páginas para imprimir.";
+  cairo_surface_t* surface =
+      cairo_pdf_surface_create(file.c_str(), points(pages.front().widthMm), points(pages.front().heightMm));
+  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+    const std::string why = cairo_status_to_string(cairo_surface_status(surface));
+    cairo_surface_destroy(surface);
+    return "No se pudo escribir el archivo " + file + ": " + why;
+  }
+  cairo_t* cr = cairo_create(surface);
+  for (const PageModel& page : pages) {
+    cairo_pdf_surface_set_size(surface, points(page.widthMm), points(page.heightMm));
+    drawPage(cr, page);
+  }
+  cairo_destroy(cr);
+  cairo_surface_finish(surface);
+  const cairo_status_t status = cairo_surface_status(surface);
+  cairo_surface_destroy(surface);
+  if (status != CAIRO_STATUS_SUCCESS)
+    return "No se pudo escribir el archivo " + file + ": " + cairo_status_to_string(status);
+  return {};
+}
+
+std::vector<std::string> PagePrinter::spoolerArguments(const std::string& pdf) {
+  const std::string printer = CurrentPrinter::name();
+  if (printer.empty() || printer == CurrentPrinter::Default)
+    return {"--", pdf};
+  return {"-d", printer, "--", pdf};
+}
+
+std::string PagePrinter::print(const std::vector<PageModel>& pages, std::string_view job) {
+  std::error_code error;
+  std::filesystem::path folder = std::filesystem::temp_directory_path(error);
+  if (error)
+    folder = "/tmp";
+  const std::string pdf = (folder / (std::string(job) + "-" + std::to_string(::getpid()) + ".pdf")).string();
+  if (std::string why = writePdf(pages, pdf); !why.empty())
+    return why;
+  const runtime::LaunchResult result =
+      runtime::launch({.program = "lp", .args = spoolerArguments(pdf), .wait = true});
+  // The spooler has copied the job by the time it returns.
+  std::filesystem::remove(pdf, error);
+  if (!result.started)
+    return "No se pudo imprimir: " + (result.error.empty() ? std::string("lp no se pudo iniciar") : result.error);
+  if (result.exitStatus != 0)
+    return "No se pudo imprimir: lp terminó con " + std::to_string(result.exitStatus);
+  return {};
+}
+
+}  // namespace kantova::classlib

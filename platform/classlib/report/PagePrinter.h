@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/classlib/report/PageModel.h"
+
+namespace kantova::classlib {
+
+/// Prints laid-out pages straight to the printer, as a report opened
+/// without preview does: the pages are drawn into a PDF with Cairo in the
+/// temporary folder and handed to the system's print spooler (`lp`) through
+/// the runtime's launcher, from an argument vector. The current printer
+/// (CurrentPrinter) is named to the spooler unless it is the "PDF" printer,
+/// in which case the spooler's default destination takes the job.
+class PagePrinter {
+public:
+  /// Draws the pages into `file`, one PDF page each. Empty on success, else
+  /// why the file could not be written. An image that is not a PNG file is
+  /// left out, the rest of its page drawn.
+  static std::string writePdf(const std::vector<PageModel>& pages, const std::string& file);
+
+  /// Prints the pages; `job` names the temporary PDF ("<job>-<pid>.pdf").
+  /// Empty on success, else why the pages were not printed (the PDF could
+  /// not be written, the spooler could not be started or refused the job).
+  /// The temporary file is removed once the spooler has taken it.
+  static std::string print(const std::vector<PageModel>& pages, std::string_view job);
+
+  /// The spooler's command line for a PDF file on the current printer.
+  static std::vector<std::string> spoolerArguments(const std::string& pdf);
+};
+
+}  // namespace kantova::classlib

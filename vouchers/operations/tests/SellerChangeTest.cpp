@@ -1,0 +1,242 @@
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "dictionary/clients/ClientesRecord.h"
+#include "dictionary/people/VendedoresRecord.h"
+#include "dictionary/vouchers/CbtesRecord.h"
+#include "platform/data/lib/Globals.h"
+#include "platform/data/lib/RequestProtocol.h"
+#include "platform/db/Connection.h"
+#include "platform/db/SqlValue.h"
+#include "platform/db/ThreadConnection.h"
+#include "platform/runtime/values/Date.h"
+#include "platform/runtime/window/Driver.h"
+#include "vouchers/operations/Cbte_CambiarCobrador.h"
+#include "vouchers/operations/SellerChangeReceipt.h"
+#include "vouchers/operations/tests/VoucherOperationFixture.h"
+
+namespace kantova::vouchers::testing {
+namespace {
+
+using db::SqlValue;
+
+constexpr const char* kCaption = "Cambio de Cobrador / Vendedor";
+
+class SellerChangeTest : public VoucherOperationTest {
+ protected:
+  // A voucher of client 3 sold by V01 and collected by V02.
+  runtime::Long addSoldVoucher() {
+    const runtime::Long id = addVoucher({});
+    db::ThreadConnection::get().execute("UPDATE CBTES SET Id_Vendedor = 'V01', Id_Cobrador = 'V02' WHERE Id_Trans = ?",
+                                        {SqlValue::integer(id)});
+    return id;
+  }
+
+  void open(runtime::Long id) {
+    callWith(0, [id] { Cbte_CambiarCobrador(std::to_string(id)); });
+    user_.waitWindow(kCaption);
+  }
+
+  std::string sellerOf(runtime::Long id, const char* column) {
+    auto value = db::ThreadConnection::get().queryValue(std::string("SELECT TRIM(") + column + ") FROM CBTES WHERE Id_Trans = ?",
+                                                        {SqlValue::integer(id)});
+    return value ? *value : std::string("<null>");
+  }
+
+  // Presses "Cambiar", takes the result and answers the receipt question.
+  void changeAndAnswer(bool print) {
+    user_.press("Cambiar");
+    const runtime::MessageRequest done = user_.message();
+    EXPECT_EQ(done.text, "Modificación Satisfactoria");
+    EXPECT_EQ(done.title, "Resultado de la Operación");
+    user_.answer("&Aceptar");
+    const runtime::MessageRequest ask = user_.message();
+    EXPECT_EQ(ask.text, "Desea imprimir un Comprobante sobre operación realizada");
+    EXPECT_EQ(ask.title, "Confirmación Reporte ");
+    EXPECT_EQ(ask.buttons, (std::vector<std::string>{"&Si", "&No"}));
+    user_.answer(print ? "&Si" : "&No");
+  }
+};
+
+TEST_F(SellerChangeTest, OpeningShowsTheVoucherAndTheNamesOfItsSellerAndCollector) {
+  const runtime::Long id = addSoldVoucher();
+  open(id);
+  EXPECT_EQ(user_.value("?CBT:ID_VENDEDOR"), "V01");
+  EXPECT_EQ(user_.value("?VEN:DESCRIPCION"), "Roberto Sánchez");
+  EXPECT_EQ(user_.value("?CBT:ID_COBRADOR"), "V02");
+  EXPECT_EQ(user_.value("?VEN2:DESCRIPCION"), "Marta Ruiz");
+  EXPECT_FALSE(user_.value("?LOC:DESCRIP").empty());
+  EXPECT_LE(user_.value("?LOC:DESCRIP").size(), 20u);
+  user_.press("Cancelar");
+  EXPECT_EQ(response(), data::RequestCancelled);
+  EXPECT_EQ(sellerOf(id, "Id_Vendedor"), "V01");
+}
+
+struct EntryCase {
+  const char* name;
+  const char* entry;
+  const char* typed;
+  const char* shown;    ///< The name shown afterwards.
+  bool pickerOpens;     ///< A code not found opens the picker, which is cancelled.
+  const char* written;  ///< What "Cambiar" writes.
+};
+
+TEST_F(SellerChangeTest, ATypedCodeIsLookedUpAndAMissingOneKeptWhenThePickerIsCancelled) {
+  const EntryCase cases[] = {
+      {"found seller", "?CBT:ID_VENDEDOR", "12", "Ana Torres", false, "12"},
+      {"found collector", "?CBT:ID_COBRADOR", "12", "Ana Torres", false, "12"},
+      {"missing seller", "?CBT:ID_VENDEDOR", "ZZ9", "", true, "ZZ9"},
+      {"missing collector", "?CBT:ID_COBRADOR", "ZZ9", "", true, "ZZ9"},
+      {"empty seller", "?CBT:ID_VENDEDOR", "", "", false, ""},
+  };
+  for (const EntryCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const runtime::Long id = addSoldVoucher();
+    open(id);
+    const bool seller = std::string(c.entry) == "?CBT:ID_VENDEDOR";
+    user_.type(c.entry, c.typed);
+    if (c.pickerOpens) {
+      user_.waitWindow(seller ? "Vendedores:Elegir" : "Vendedores2:Elegir");
+      user_.press("Salir");
+      user_.waitWindow(kCaption);
+    }
+    EXPECT_EQ(user_.value(c.entry), c.typed);
+    EXPECT_EQ(user_.value(seller ? "?VEN:DESCRIPCION" : "?VEN2:DESCRIPCION"), c.shown);
+    changeAndAnswer(false);
+    EXPECT_EQ(response(), data::RequestCompleted);
+    EXPECT_EQ(sellerOf(id, seller ? "Id_Vendedor" : "Id_Cobrador"), c.written);
+    // The other person is written back as it was.
+    EXPECT_EQ(sellerOf(id, seller ? "Id_Cobrador" : "Id_Vendedor"), seller ? "V02" : "V01");
+    EXPECT_TRUE(user_.launches().empty());
+  }
+}
+
+TEST_F(SellerChangeTest, TheLookupButtonPutsTheChosenCodeInTheEntry) {
+  const runtime::Long id = addSoldVoucher();
+  open(id);
+  user_.press("?CallLookup:2");
+  user_.waitWindow("Vendedores2:Elegir");
+  user_.press("&Elegir");
+  user_.waitWindow(kCaption);
+  const std::string chosen = user_.value("?CBT:ID_COBRADOR");
+  auto name = db::ThreadConnection::get().queryValue("SELECT Descripcion FROM VENDEDORES WHERE Id_Vendedor = ?",
+                                                     {SqlValue::text(chosen)});
+  ASSERT_TRUE(name);
+  EXPECT_EQ(user_.value("?VEN2:DESCRIPCION"), *name);
+  EXPECT_EQ(user_.value("?VEN:DESCRIPCION"), "Roberto Sánchez");
+  // F10 changes as the button does.
+  user_.key("F10");
+  user_.answer("&Aceptar");
+  user_.answer("&No");
+  EXPECT_EQ(response(), data::RequestCompleted);
+  EXPECT_EQ(sellerOf(id, "Id_Cobrador"), chosen);
+}
+
+TEST_F(SellerChangeTest, AVoucherThatCouldNotBeReadIsNeverWritten) {
+  const runtime::Long missing = addSoldVoucher() + 1000;
+  callWith(0, [missing] { Cbte_CambiarCobrador(std::to_string(missing)); });
+  user_.expectMessage("Error al leer el cbte.");
+  user_.answer("&Aceptar");
+  user_.waitWindow(kCaption);
+  user_.type("?CBT:ID_VENDEDOR", "12");
+  user_.press("Cambiar");
+  const runtime::MessageRequest refusal = user_.message();
+  EXPECT_EQ(refusal.text, "Error al leer el cbte.");
+  EXPECT_EQ(refusal.title, "Error");
+  user_.answer("&Aceptar");
+  EXPECT_FALSE(user_.closed());
+  user_.press("Cancelar");
+  EXPECT_EQ(response(), data::RequestCancelled);
+  for (const runtime::MessageRequest& m : user_.messages())
+    EXPECT_NE(m.text, "Modificación Satisfactoria");
+  EXPECT_EQ(count("CBTES", missing), 0);
+  EXPECT_EQ(count("CBTES", 0), 0);
+}
+
+TEST_F(SellerChangeTest, TheReceiptGoesToTheSpoolerWithTheVouchersOwnClient) {
+  const runtime::Long id = addSoldVoucher();
+  db::Connection& connection = db::ThreadConnection::get();
+  if (*connection.queryValue("SELECT COUNT(*) FROM CLIENTES WHERE Id_Cliente = 3") == "0")
+    connection.execute("INSERT INTO CLIENTES (Id_Cliente, Razon_Social) VALUES (3, 'Gómez, Ricardo')");
+  connection.execute("UPDATE CLIENTES SET Id_Cliente_Externo = 'EXT-3' WHERE Id_Cliente = 3");
+  // Another window of the thread left another client in the buffer.
+  user_.runOnHost([] {
+    clients::CLI.clear();
+    clients::CLI.Id_Cliente = 99;
+    clients::CLI.Id_Cliente_Externo = "OTRO";
+  });
+  open(id);
+  changeAndAnswer(true);
+  const runtime::MessageRequest end = user_.message();
+  EXPECT_EQ(end.text, "Reporte finalizado con éxito");
+  EXPECT_EQ(end.title, "Fin Proceso");
+  user_.answer("&Aceptar");
+  EXPECT_EQ(response(), data::RequestCompleted);
+
+  const std::vector<runtime::LaunchRequest> launches = user_.launches();
+  ASSERT_EQ(launches.size(), 1u);
+  EXPECT_EQ(launches[0].program, "lp");
+  const std::string pdf =
+      (std::filesystem::temp_directory_path() / ("Cbte_CambiarCobrador-" + std::to_string(::getpid()) + ".pdf"))
+          .string();
+  EXPECT_EQ(launches[0].args, (std::vector<std::string>{"--", pdf}));
+  EXPECT_TRUE(launches[0].wait);
+  EXPECT_FALSE(std::filesystem::exists(pdf));
+  EXPECT_EQ(field("CLI:ID_CLIENTE"), "3");
+  EXPECT_EQ(field("CLI:ID_CLIENTE_EXTERNO"), "EXT-3");
+}
+
+TEST_F(SellerChangeTest, APrintTheSpoolerRefusesIsToldInsteadOfTheSuccess) {
+  const runtime::Long id = addSoldVoucher();
+  user_.setLaunchStatus(1);
+  open(id);
+  changeAndAnswer(true);
+  const runtime::MessageRequest failed = user_.message();
+  EXPECT_EQ(failed.title, "Error");
+  EXPECT_EQ(failed.text, "No se pudo imprimir: lp terminó con 1");
+  user_.answer("&Aceptar");
+  EXPECT_EQ(response(), data::RequestCompleted);
+  for (const runtime::MessageRequest& m : user_.messages())
+    EXPECT_NE(m.text, "Reporte finalizado con éxito");
+  // The change itself was written.
+  EXPECT_EQ(sellerOf(id, "Id_Vendedor"), "V01");
+}
+
+TEST_F(SellerChangeTest, TheReceiptPageHoldsTheHeaderAndTheFourDetailLines) {
+  using dictionary::CBT;
+  data::GLO.ENCABEZADO_RPT.set("Club Atlético Sur");
+  data::GLO.LOGO_RPT.set("/tmp/logo.png");
+  CBT.clear();
+  CBT.Id_Cliente = 3;
+  CBT.Fecha_D = runtime::dateFromYmd(2026, 11, 10);
+  CBT.Destinatario = "Gómez, Ricardo";
+  CBT.Id_Vendedor = "V01";
+  CBT.Id_Cobrador = "12";
+  clients::CLI.Id_Cliente_Externo = "EXT-3";
+  data::VEN.DESCRIPCION = "Roberto Sánchez";
+  data::VEN2.DESCRIPCION = "Ana Torres";
+  const classlib::PageModel page = SellerChangeReceipt::page("FA A 0001-00001234", runtime::dateFromYmd(2026, 12, 14));
+  std::vector<std::string> texts;
+  for (const classlib::PageText& t : page.texts)
+    texts.push_back(t.text);
+  EXPECT_EQ(texts, (std::vector<std::string>{"Club Atlético Sur", "Fecha:", "14/12/2026",
+                                             "COMPROBANTE DE CAMBIO DE COBRADOR/VENDEDOR", "Comprobante:",
+                                             "FA A 0001-00001234", "Fecha Cbte.:", "10/11/2026", "Cliente:", "3",
+                                             "Gómez, Ricardo", "EXT-3", "Vendedor Asignado:", "V01",
+                                             "Roberto Sánchez", "Cobrador Asignado:", "12", "Ana Torres"}));
+  ASSERT_EQ(page.images.size(), 1u);
+  EXPECT_EQ(page.images[0].file, "/tmp/logo.png");
+  EXPECT_EQ(page.boxes.size(), 2u);
+  for (const classlib::PageText& t : page.texts)
+    EXPECT_LT(t.yMm, page.heightMm);
+  data::GLO.ENCABEZADO_RPT.set("");
+  data::GLO.LOGO_RPT.set("");
+}
+
+}  // namespace
+}  // namespace kantova::vouchers::testing
