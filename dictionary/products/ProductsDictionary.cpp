@@ -16,6 +16,7 @@
 #include "dictionary/products/TracedProductsDemo.h"
 #include "dictionary/products/TabEtiquetasRecord.h"
 #include "dictionary/products/TimetableSlotsDemo.h"
+#include "dictionary/products/TimetableFamiliesDemo.h"
 #include "platform/data/dict/FileRegistry.h"
 #include "platform/db/Connection.h"
 
@@ -63,6 +64,7 @@ void loadProductsDictionaryDemoData(db::Connection& connection) {
   loadPriceListDemoData(connection);
   loadProductsDemoData(connection);
   loadTimetableSlotsDemo(connection);
+  loadTimetableFamiliesDemo(connection);
   loadTracedProductsDemoData(connection);
 }
 

@@ -7,14 +7,16 @@
 namespace kantova::pickers::testing {
 
 // The contract tables with their demo rows, the users allowed per type
-// (data library domain) and the families' timetable slots (products domain),
-// whose tables the contracts' demo rows fill.
+// (data library domain) and the products with their families, price lists
+// and timetable slots (products domain), which the contracts' demo rows
+// name and the price query and timetable windows list.
 std::vector<PickerGroup> testedGroups() {
   auto noExports = [](runtime::ExportTable&) {};
   auto noRows = [](db::Connection&) {};
   return {
       {kantova::dictionary::registerDataLibDictionary, noExports, noRows},
-      {kantova::dictionary::registerProductsDictionary, noExports, noRows},
+      {kantova::dictionary::registerProductsDictionary, noExports,
+       kantova::dictionary::loadProductsDictionaryDemoData},
       {kantova::dictionary::registerContractsDictionary, kantova::contracts::registerContractPickerExports,
        kantova::dictionary::loadContractsDictionaryDemoData},
   };
