@@ -9,6 +9,7 @@
 #include "contracts/pickers/Contratos_Tipos_Elegir.h"
 #include "contracts/pickers/Contratos_Tipos_ElegirConTag.h"
 #include "contracts/pickers/Contratos_Tipos_Grupos_Elegir.h"
+#include "contracts/pickers/Precios_Contratos_Elegir.h"
 #include "contracts/pickers/Prod_Familias_Horarios_ElegirConTag.h"
 #include "pickers/PickerExport.h"
 #include "platform/runtime/base/ExportTable.h"
@@ -48,6 +49,7 @@ const pickers::PickerExport kExports[] = {
     {"CONT_TIPOS_SUBGRUPOS:ELEGIR@F", exported<Cont_Tipos_SubGrupos_Elegir>, &kContTiposSubGruposElegir},
     {"CONT_TIPOS_SUBGRUPOS:ELEGIRFILTRADO@Fsb", groupSubgroupsExport, &kContTiposSubGruposElegirFiltrado},
     {"CONT_TIPOS_SUBGRUPOS2:ELEGIR@F", exported<Cont_Tipos_SubGrupos2_Elegir>, &kContTiposSubGrupos2Elegir},
+    {"PRECIOS_CONTRATOS:ELEGIR@F", exported<Precios_Contratos_Elegir>, &kPreciosContratosElegir},
     {"PROD_FAMILIAS_HORARIOS:ELEGIRCONTAG@FsbOl", timetableExport, &kProdFamiliasHorariosElegirConTag},
 };
 

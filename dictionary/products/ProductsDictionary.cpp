@@ -17,6 +17,7 @@
 #include "dictionary/products/TabEtiquetasRecord.h"
 #include "dictionary/products/TimetableSlotsDemo.h"
 #include "dictionary/products/TimetableFamiliesDemo.h"
+#include "dictionary/products/PriceQueryDemo.h"
 #include "platform/data/dict/FileRegistry.h"
 #include "platform/db/Connection.h"
 
@@ -65,6 +66,7 @@ void loadProductsDictionaryDemoData(db::Connection& connection) {
   loadProductsDemoData(connection);
   loadTimetableSlotsDemo(connection);
   loadTimetableFamiliesDemo(connection);
+  loadPriceQueryDemo(connection);
   loadTracedProductsDemoData(connection);
 }
 
