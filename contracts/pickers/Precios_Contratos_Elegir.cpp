@@ -213,7 +213,8 @@ class PriceQueryWindow : public pickers::PickerWindow {
     runtime::bindControl(w, "?Loc:Fecha_Hasta", runtime::bindValue(to_));
     runtime::bindControl(w, "?Loc:CantidadComodidades", runtime::bindValue(total_));
     runtime::bindControl(w, "?Loc:CantidadDisponible", runtime::bindValue(free_));
-    w.control(kVatCheck).setContents(withVat_ ? "1" : "0");
+    vat_ = Value(withVat_ ? "1" : "0");
+    runtime::bindControl(w, "?Loc:Incluir_Iva_Precios", runtime::bindValue(vat_));
     runtime::bindRows(w, "?Browse:2", prices_);
     runtime::bindRows(w, "?ListSedes", sites_);
     runtime::bindRows(w, "?ListSectores", sectors_);
@@ -225,6 +226,9 @@ class PriceQueryWindow : public pickers::PickerWindow {
   }
 
   Byte TakeEvent() override {
+    // The list highlighted when the product is chosen, before the choice
+    // closes the window.
+    chosenList_ = highlightedList();
     const Byte level = PickerWindow::TakeEvent();
     if (isOpen())
       refreshPrices(false);
@@ -307,16 +311,17 @@ class PriceQueryWindow : public pickers::PickerWindow {
       Response = data::RequestCompleted;
     } else if (Response == data::RequestCompleted) {
       data::GLO.ID_PRODUCTO = std::string(runtime::clip(PRO.Id_Producto.get()));
-      const int row = isOpen() ? window().control(kPrices).choice() : 0;
-      if (row > 0 && static_cast<std::size_t>(row) <= prices_.records()) {
-        prices_.get(static_cast<std::size_t>(row));
-        data::GLO.Lista_Precio_Elegida = prices_.at(kListIdField).toDecimal();
-      }
+      data::GLO.Lista_Precio_Elegida = runtime::Decimal(chosenList_);
     } else {
       data::GLO.ID_PRODUCTO = std::string();
       data::GLO.Lista_Precio_Elegida = runtime::Decimal();
     }
-    return PickerWindow::Kill();
+    const Byte level = PickerWindow::Kill();
+    // The family's closing puts the list's row back in the buffer: the
+    // chosen location's product is read again after it.
+    if (locationChosen_)
+      readProduct(data::GLO.ID_PRODUCTO.get());
+    return level;
   }
 
   const ProductCondition& condition() const { return condition_; }
@@ -331,6 +336,29 @@ class PriceQueryWindow : public pickers::PickerWindow {
  private:
   // The price-list queue's fields: the eleven columns, then the list's id.
   static constexpr std::size_t kListIdField = 11;
+
+  runtime::Long highlightedList() {
+    if (!isOpen())
+      return chosenList_;
+    const int row = window().control(kPrices).choice();
+    if (row <= 0 || static_cast<std::size_t>(row) > prices_.records())
+      return 0;
+    prices_.get(static_cast<std::size_t>(row));
+    return prices_.at(kListIdField).toLong();
+  }
+
+  // Opened for the read: the window's own opening of the file may be closed
+  // already.
+  static void readProduct(const std::string& code) {
+    data::FileManager& products = data::FileManager::of(dictionary::PRODUCTOS);
+    PRO.clear();
+    PRO.Id_Producto = code;
+    if (products.open() != data::ErrorCode::NoError)
+      return;
+    if (products.tryFetch(PRO.PORID) != data::ErrorCode::NoError)
+      PRO.clear();
+    products.close();
+  }
 
   int currentTab() const {
     const int choice = window().control(kSortSheet).choice();
@@ -371,7 +399,7 @@ class PriceQueryWindow : public pickers::PickerWindow {
     prices_.free();
     if (code.empty())
       return;
-    const bool vat = window().control(kVatCheck).contents() == "1";
+    const bool vat = vat_.toText() == "1";
     const runtime::Decimal vatRate = company::PIVA.PORC1.get();
     try {
       const db::QueryResult rows = db::ThreadConnection::get().query(
@@ -501,9 +529,12 @@ class PriceQueryWindow : public pickers::PickerWindow {
         if (runtime::clip(r[0].value_or("")).empty())
           continue;
         available_.clearBuffer();
-        available_.assign(0, Value(0LL));
-        for (std::size_t c = 0; c < 5; ++c)
-          available_.assign(c + 1, Value(r[c].value_or("")));
+        available_.assign(0, Value(r[0].value_or("")));
+        available_.assign(1, Value(r[1].value_or("")));
+        available_.assign(2, Value(r[4].value_or("")));
+        available_.assign(3, Value(0LL));
+        available_.assign(4, Value(r[2].value_or("")));
+        available_.assign(5, Value(r[3].value_or("")));
         available_.add();
       }
     } catch (const std::exception& error) {
@@ -516,7 +547,7 @@ class PriceQueryWindow : public pickers::PickerWindow {
     const runtime::Long to = to_.toLong();
     for (std::size_t i = available_.records(); i >= 1; --i) {
       available_.get(i);
-      const std::string product = available_.at(1).toText();
+      const std::string product = available_.at(0).toText();
       const std::string state = data::LOCALIDAD_ESTADO(product, from, to, 0, 0);
       if (!data::locationStateError().empty())
         frame::Dbg_Log("LOCALIDAD:ESTADO " + product + ": " + data::locationStateError());
@@ -537,11 +568,9 @@ class PriceQueryWindow : public pickers::PickerWindow {
     if (row <= 0 || static_cast<std::size_t>(row) > available_.records())
       return;
     available_.get(static_cast<std::size_t>(row));
-    const std::string code(runtime::clip(available_.at(1).toText()));
+    const std::string code(runtime::clip(available_.at(0).toText()));
     data::GLO.ID_PRODUCTO = code;
-    PRO.clear();
-    PRO.Id_Producto = code;
-    data::FileManager::of(dictionary::PRODUCTOS).tryFetch(PRO.PORID);
+    readProduct(code);
     dictionary::CBTI.Fecha_QA_D = from_.toLong();
     dictionary::CBTI.Fecha_Venc_D = to_.toLong();
     data::GLO.Lista_Precio_Elegida = runtime::Decimal();
@@ -553,6 +582,7 @@ class PriceQueryWindow : public pickers::PickerWindow {
   bool withVat_ = false;
   runtime::Long user_ = -1;
   Value bonus_;
+  Value vat_;
   Value from_;
   Value to_;
   Value total_{0LL};
@@ -561,6 +591,7 @@ class PriceQueryWindow : public pickers::PickerWindow {
   std::string presentation_;
   ProductCondition condition_;
   std::string pricedProduct_ = "\x01";
+  runtime::Long chosenList_ = 0;
   bool searched_ = false;
   bool locationChosen_ = false;
   runtime::Queue prices_{{{"PROLP:Descripcion", QueueFieldKind::Text, 46},
@@ -579,12 +610,13 @@ class PriceQueryWindow : public pickers::PickerWindow {
   runtime::Queue sectors_{{{"ESS:Id_Sector", QueueFieldKind::Number},
                            {"ESS:Descripcion", QueueFieldKind::Text, 151},
                            {"ESS:Id_Sede", QueueFieldKind::Number}}};
-  runtime::Queue available_{{{"Q:Control", QueueFieldKind::Number},
-                             {"Q:Id_Producto", QueueFieldKind::Text, 15},
+  // The shown columns first, as the list reads them in order.
+  runtime::Queue available_{{{"Q:Id_Producto", QueueFieldKind::Text, 15},
                              {"Q:Descrip", QueueFieldKind::Text, 100},
+                             {"Q:Asiento", QueueFieldKind::Text, 5},
+                             {"Q:Control", QueueFieldKind::Number},
                              {"Q:Sector", QueueFieldKind::Text, 5},
-                             {"Q:Fila", QueueFieldKind::Text, 5},
-                             {"Q:Asiento", QueueFieldKind::Text, 5}}};
+                             {"Q:Fila", QueueFieldKind::Text, 5}}};
 };
 
 }  // namespace

@@ -14,7 +14,7 @@ void loadPriceQueryDemo(db::Connection& connection) {
   connection.execute("UPDATE PROD_LISTAS_PRECIOS SET Cant_Cuotas = 12 WHERE Id_Lista_Precio = 4");
   connection.execute(
       "INSERT INTO PROD_LISTAS_PRECIOS_ITEMS (Id_Lista_Precio, Id_Producto, Id_Moneda, Precio, Fecha_Desde_D, "
-      "Fecha_Hasta_D) VALUES (4, 'REM-001', 'DOL', 10, '2026-02-01', NULL)");
+      "Fecha_Hasta_D) VALUES (4, 'REM-001', 'DOL', 1, '2026-02-01', NULL)");
   connection.execute("UPDATE PRODUCTOS SET Tipo = 'P', Observaciones = 'Algodón peinado, cuello redondo.', "
                      "Datos_Part1 = 'Talles S a L' WHERE Id_Producto = 'REM-001'");
   const char* const rows[] = {"A", "B", "C"};
