@@ -21,12 +21,14 @@ void loadPriceQueryDemo(db::Connection& connection) {
   for (const char* row : rows)
     for (int seat = 1; seat <= 10; ++seat) {
       const std::string number = std::to_string(seat);
-      const std::string code = std::string("BUT-") + row + (seat < 10 ? "0" : "") + number;
-      const std::string description = std::string("Butaca Fila ") + row + " Asiento " + number;
+      const std::string code = std::string("UBI-") + row + (seat < 10 ? "0" : "") + number;
+      const std::string description = std::string("Ubicación Salón Fila ") + row + " Asiento " + number;
       connection.execute(
-          "INSERT INTO PRODUCTOS (Id_Producto, Descripcion_Detallada, Descripcion_Resumida, Vendible, Activo, "
-          "Maneja_Stock, Id_Familia, Id_Iva, Id_Unidad_Medida, Precio_Gravado, Precio_Exento, Precio_Final, Calle, "
-          "Fila, Columna, Tipo, Flag_Precio_For) VALUES (?, ?, ?, 1, 1, 0, 0, '21', 'UN', 0, 0, 0, '12', ?, ?, 'L', 0)",
+          "INSERT INTO PRODUCTOS (Id_Producto, Id_Producto_Padre, Id_Producto_Externo, Descripcion_Detallada, "
+          "Descripcion_Resumida, Vendible, Activo, Maneja_Stock, Id_Familia, Id_Present, Id_Iva, Id_Unidad_Medida, "
+          "Precio_Gravado, Precio_Exento, Precio_Final, Calle, Fila, Columna, Nro_Ubic, Id_Proveedor, "
+          "Id_Alias_Cta_Cont, Tipo, Flag_Precio_For) VALUES (?, '', '', ?, ?, 1, 1, 0, 0, 'ND', '21', 'UN', 0, 0, 0, "
+          "'12', ?, ?, '', 0, 0, 'L', 0)",
           {db::SqlValue::text(code), db::SqlValue::text(description), db::SqlValue::text(description),
            db::SqlValue::text(row), db::SqlValue::text(number)});
     }

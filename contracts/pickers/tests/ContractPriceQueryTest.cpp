@@ -26,7 +26,7 @@ const char* const kSortTabs[] = {"&1) Por Descripcion", "&2) (+)", "&3) Por Cód
 // The demo's shirts: REM-001 is priced in the management list (3, named
 // users only: user 2) and, in dollars, in the wholesale list (4, twelve
 // instalments, nobody named). The events hall (sector 12 of site 4, "Sede
-// Belgrano") has thirty seats, BUT-A01 to BUT-C10.
+// Belgrano") has thirty seats, UBI-A01 to UBI-C10.
 class ContractPriceQueryTest : public PickerTest {
  protected:
   void SetUp() override {
@@ -193,7 +193,7 @@ TEST_F(ContractPriceQueryTest, AProductIsChosenWithTheHighlightedPriceList) {
 // cancel after a search answers cancelled and leaves no product.
 TEST_F(ContractPriceQueryTest, FreeLocationsAreSearchedChosenOrCancelled) {
   db::ThreadConnection::get().execute(
-      "INSERT INTO CBTES_ITEMS (Id_Trans, Item, Id_Producto, Fecha_QA, Fecha_Venc) VALUES (990001, 1, 'BUT-A02', "
+      "INSERT INTO CBTES_ITEMS (Id_Trans, Item, Id_Producto, Fecha_QA, Fecha_Venc) VALUES (990001, 1, 'UBI-A02', "
       "CURRENT_DATE - 10, CURRENT_DATE + 5)");
   for (const bool cancel : {false, true}) {
     SCOPED_TRACE(cancel ? "cancelled" : "chosen");
@@ -204,8 +204,8 @@ TEST_F(ContractPriceQueryTest, FreeLocationsAreSearchedChosenOrCancelled) {
     user_.press("?VerDisponibilidad");
     EXPECT_EQ(user_.value("?Loc:CantidadComodidades"), "30");
     EXPECT_EQ(user_.value("?Loc:CantidadDisponible"), "29");
-    EXPECT_EQ(user_.cell(1, 1, "?ListDisponibles"), "BUT-A01");
-    EXPECT_EQ(user_.cell(2, 1, "?ListDisponibles"), "BUT-A03");
+    EXPECT_EQ(user_.cell(1, 1, "?ListDisponibles"), "UBI-A01");
+    EXPECT_EQ(user_.cell(2, 1, "?ListDisponibles"), "UBI-A03");
     EXPECT_EQ(user_.cell(2, 3, "?ListDisponibles"), "3");
     if (cancel) {
       user_.press("&Cancelar");
@@ -216,9 +216,9 @@ TEST_F(ContractPriceQueryTest, FreeLocationsAreSearchedChosenOrCancelled) {
     user_.row(2, "?ListDisponibles");
     user_.press("?ElegirLocalidad");
     EXPECT_EQ(response(), data::RequestCompleted);
-    EXPECT_EQ(global("GLO:ID_PRODUCTO"), "BUT-A03");
+    EXPECT_EQ(global("GLO:ID_PRODUCTO"), "UBI-A03");
     EXPECT_EQ(global("GLO:LISTA_PRECIO_ELEGIDA"), "0");
-    EXPECT_EQ(field("PRO:DESCRIPCION_DETALLADA"), "Butaca Fila A Asiento 3");
+    EXPECT_EQ(field("PRO:DESCRIPCION_DETALLADA"), "Ubicación Salón Fila A Asiento 3");
     runtime::Long from = 0, to = 0;
     user_.runOnHost([&] {
       from = dictionary::CBTI.Fecha_QA_D.get();
