@@ -178,7 +178,9 @@ class SlotsWindow : public pickers::PickerWindow {
         PRO.clear();
       readFamily(PRO.Id_Familia.get());
       if (PROFAM.Flag_Horarios.get() != 1) {
+        // Behind the refusal the list shows no slot of another family.
         refused_ = true;
+        baseSql_ = "+1 = 0";
         return;
       }
       const std::string family = std::to_string(PROFAM.Id_Familia.get());

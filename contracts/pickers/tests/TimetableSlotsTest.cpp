@@ -86,6 +86,7 @@ TEST_F(TimetableSlotsTest, AProductWithoutSlotsIsRefusedBeforeAnythingIsMarked) 
     SCOPED_TRACE(c.what);
     open(c.product);
     const runtime::MessageRequest shown = user_.message();
+    EXPECT_EQ(user_.rows(), 0);
     EXPECT_EQ(shown.text, "El producto seleccionado no requiere de Horarios.");
     EXPECT_EQ(shown.title, "ATENCION");
     user_.answer("&Aceptar");
