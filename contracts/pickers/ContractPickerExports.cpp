@@ -9,6 +9,8 @@
 #include "contracts/pickers/Contratos_Tipos_Elegir.h"
 #include "contracts/pickers/Contratos_Tipos_ElegirConTag.h"
 #include "contracts/pickers/Contratos_Tipos_Grupos_Elegir.h"
+#include "contracts/pickers/Precios_Contratos_Elegir.h"
+#include "contracts/pickers/Prod_Familias_Horarios_ElegirConTag.h"
 #include "pickers/PickerExport.h"
 #include "platform/runtime/base/ExportTable.h"
 #include "platform/runtime/values/Value.h"
@@ -30,6 +32,15 @@ std::string groupSubgroupsExport(const runtime::ExportArgs& args) {
   return {};
 }
 
+// The product code and the optional family; an omitted or non-numeric
+// family is 0.
+std::string timetableExport(const runtime::ExportArgs& args) {
+  const runtime::Long family =
+      args.size() > 1 ? static_cast<runtime::Long>(runtime::Value(args[1]).toInt64()) : 0;
+  Prod_Familias_Horarios_ElegirConTag(pickers::firstArgument(args), family);
+  return {};
+}
+
 const pickers::PickerExport kExports[] = {
     {"CONTRATOS_TIPOS:ELEGIR@F", exported<Contratos_Tipos_Elegir>, &kContratosTiposElegir},
     {"CONTRATOS_TIPOS:ELEGIRCONTAG@F", exported<Contratos_Tipos_ElegirConTag>, &kContratosTiposElegirConTag},
@@ -38,6 +49,8 @@ const pickers::PickerExport kExports[] = {
     {"CONT_TIPOS_SUBGRUPOS:ELEGIR@F", exported<Cont_Tipos_SubGrupos_Elegir>, &kContTiposSubGruposElegir},
     {"CONT_TIPOS_SUBGRUPOS:ELEGIRFILTRADO@Fsb", groupSubgroupsExport, &kContTiposSubGruposElegirFiltrado},
     {"CONT_TIPOS_SUBGRUPOS2:ELEGIR@F", exported<Cont_Tipos_SubGrupos2_Elegir>, &kContTiposSubGrupos2Elegir},
+    {"PRECIOS_CONTRATOS:ELEGIR@F", exported<Precios_Contratos_Elegir>, &kPreciosContratosElegir},
+    {"PROD_FAMILIAS_HORARIOS:ELEGIRCONTAG@FsbOl", timetableExport, &kProdFamiliasHorariosElegirConTag},
 };
 
 }  // namespace

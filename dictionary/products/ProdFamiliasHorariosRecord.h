@@ -4,6 +4,7 @@
 #include "platform/data/dict/CStringField.h"
 #include "platform/data/dict/DateField.h"
 #include "platform/data/dict/FileDecl.h"
+#include "platform/data/dict/Key.h"
 #include "platform/data/dict/LongField.h"
 #include "platform/data/dict/Record.h"
 #include "platform/data/dict/ShortField.h"
@@ -31,6 +32,8 @@ public:
 
   data::Key PORID{this, "PORID", {Id_Prod_Familia_Horario}, data::Key::Primary};
   data::Key PORFAMILIA{this, "PORFAMILIA", {Id_Familia, Dia, Id_Prod_Familia_Horario}};
+  /// The week's order: weekday, then start time.
+  data::Key PORDIA{this, "PORDIA", {Dia, Hora_Desde_T, Id_Prod_Familia_Horario}};
 };
 
 extern const data::FileDecl PROD_FAMILIAS_HORARIOS;

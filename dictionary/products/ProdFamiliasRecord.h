@@ -21,6 +21,12 @@ public:
   data::CStringField Descripcion{this, "Descripcion", 36};
   data::ByteField Activo{this, "Activo"};
   data::ByteField Flag_Todas_Salas{this, "Flag_Todas_Salas"};
+  /// 1: the family's products take weekly timetable slots
+  /// (PROD_FAMILIAS_HORARIOS). With Flag_Horarios_Todos non-zero every slot
+  /// of the family applies to each product; otherwise only the slots
+  /// PROD_HORARIOS links to the product.
+  data::ByteField Flag_Horarios{this, "Flag_Horarios"};
+  data::ByteField Flag_Horarios_Todos{this, "Flag_Horarios_Todos"};
 
   data::Key PORID{this, "PORID", {Id_Familia}, data::Key::Primary};
   data::Key PORDESCRIP{this, "PORDESCRIP", {Descripcion}};

@@ -28,6 +28,8 @@ public:
   data::ByteField Flag_Permitir_Usu{this, "Flag_Permitir_Usu"};
   data::ByteField Activo{this, "Activo"};
   data::ShortField Flag_Localidades{this, "Flag_Localidades"};
+  /// The instalments a price of the list is paid in; 0 counts as 1.
+  data::ShortField Cant_Cuotas{this, "Cant_Cuotas"};
 
   data::Key PORID{this, "PORID", {Id_Lista_Precio}, data::Key::Primary};
   data::Key PORDESCRIP{this, "PORDESCRIP", {Descripcion}};

@@ -55,6 +55,14 @@ public:
   /// holds, so it is kept as a text blob.
   data::MemoField Precio_Formula{this, "Precio_Formula", 10000};
   data::ByteField Flag_Precio_For{this, "Flag_Precio_For"};
+  /// The product's kind: 'L' a location (a seat or place), whose Calle holds
+  /// its sector's code, Fila its row and Columna its seat number.
+  data::CStringField Tipo{this, "Tipo", 2};
+  data::CStringField Observaciones{this, "Observaciones", 5001};
+  /// The picture file shown for the product.
+  data::CStringField Foto_Grande{this, "Foto_Grande", 256};
+  data::CStringField Datos_Part1{this, "Datos_Part1", 101};
+  data::CStringField Datos_Part2{this, "Datos_Part2", 101};
 
   data::Key PORID{this, "PORID", {Id_Producto}, data::Key::Primary};
   data::Key PORDESCRIP{this, "PORDESCRIP", {Descripcion_Detallada}};

@@ -16,6 +16,8 @@
 #include "dictionary/products/TracedProductsDemo.h"
 #include "dictionary/products/TabEtiquetasRecord.h"
 #include "dictionary/products/TimetableSlotsDemo.h"
+#include "dictionary/products/TimetableFamiliesDemo.h"
+#include "dictionary/products/PriceQueryDemo.h"
 #include "platform/data/dict/FileRegistry.h"
 #include "platform/db/Connection.h"
 
@@ -63,6 +65,8 @@ void loadProductsDictionaryDemoData(db::Connection& connection) {
   loadPriceListDemoData(connection);
   loadProductsDemoData(connection);
   loadTimetableSlotsDemo(connection);
+  loadTimetableFamiliesDemo(connection);
+  loadPriceQueryDemo(connection);
   loadTracedProductsDemoData(connection);
 }
 

@@ -116,6 +116,9 @@ const std::vector<NamedGlobal>& registry() {
     list.push_back(byteGlobal("GLO:DBG_ARCHIVO", &G::Dbg_Archivo));
     list.push_back(textGlobal("GLO:DBG_NOMBREARCHIVO", &G::Dbg_NombreArchivo));
     list.push_back(signedByteGlobal("GLO:DBG_CATARCHIVO", &G::Dbg_CatArchivo));
+    list.push_back(textGlobal("GLO:ID_PRODUCTO", &G::ID_PRODUCTO));
+    list.push_back(decimalGlobal("GLO:LISTA_PRECIO_ELEGIDA", &G::Lista_Precio_Elegida));
+    list.push_back(decimalGlobal("GLO:BONIF_FACTURA", &G::BONIF_FACTURA));
     return list;
   }();
   return globals;

@@ -118,6 +118,13 @@ public:
   GlobalText Dbg_NombreArchivo{120};
   GlobalNumber<SignedByte> Dbg_CatArchivo{-1};
 
+  // The contract price query's hand-over to the contract form: the product
+  // chosen, the price list highlighted with it (0: none), and the invoice
+  // bonus percentage the query applies to its prices.
+  GlobalText ID_PRODUCTO{15};
+  GlobalDecimal Lista_Precio_Elegida{13, 2};
+  GlobalDecimal BONIF_FACTURA{7, 2};
+
   /// True when MotorDB, clipped of trailing blanks and upper-cased, is
   /// "FIREBIRD" (a leading blank makes it another engine).
   bool isFirebird() const;
