@@ -446,6 +446,27 @@ void Connection::createFirebirdDatabase(const ConnectionSettings& settings) {
   throw error;
 }
 
+void Connection::setFirebirdForcedWrites(const ConnectionSettings& settings, bool on) {
+  std::string action = "Al cambiar la escritura forzada de " + settings.describe();
+  if (settings.engine != Engine::Firebird)
+    throw DbError(action, "solo las bases de datos Firebird la tienen");
+  std::string dpb(1, static_cast<char>(isc_dpb_version1));
+  if (!settings.user.empty())
+    appendDpb(dpb, isc_dpb_user_name, settings.user);
+  if (!settings.password.empty())
+    appendDpb(dpb, isc_dpb_password, settings.password);
+  appendDpb(dpb, isc_dpb_force_write, on ? std::string_view("\1\0\0\0", 4) : std::string_view("\0\0\0\0", 4));
+  runtime::SecretMask::add(settings.password);
+  EmbeddedEngine::prepare();
+  ISC_STATUS_ARRAY status;
+  isc_db_handle database = 0;
+  if (isc_attach_database(status, static_cast<short>(settings.database.size()), settings.database.c_str(), &database,
+                          static_cast<short>(dpb.size()), dpb.data()))
+    throw DbError(action, statusText(status));
+  if (isc_detach_database(status, &database))
+    throw DbError(action, statusText(status));
+}
+
 Engine Connection::engine() const { return impl_->settings.engine; }
 const Dialect& Connection::dialect() const { return impl_->dialect; }
 const ConnectionSettings& Connection::settings() const { return impl_->settings; }

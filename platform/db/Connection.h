@@ -68,6 +68,11 @@ public:
   /// unwritable folder throws DbError.
   static void createFirebirdDatabase(const ConnectionSettings& settings);
 
+  /// Turns a Firebird database's forced writes on or off: with them on, every
+  /// page reaches the disk before a commit returns. Throws DbError with the
+  /// engine's text when the file cannot be attached.
+  static void setFirebirdForcedWrites(const ConnectionSettings& settings, bool on);
+
   Connection(Connection&&) noexcept;
   Connection& operator=(Connection&&) noexcept;
   /// Rolls back a transaction still running and detaches.

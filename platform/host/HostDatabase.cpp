@@ -92,7 +92,12 @@ void createDemoDatabase(const std::string& path, int& tables) {
   const std::string partial = path + ".creando";
   // What a creation cut short left behind.
   fs::remove(partial);
-  db::Connection::createFirebirdDatabase(settingsFor(partial));
+  // The file is filled without forced writes, since a creation cut short is
+  // thrown away anyway; they are turned on before the file takes its name, as
+  // the database the desk then works on needs them.
+  db::ConnectionSettings filling = settingsFor(partial);
+  filling.forcedWrites = false;
+  db::Connection::createFirebirdDatabase(filling);
   try {
     db::ThreadConnection::configure(settingsFor(partial));
     db::Connection& connection = db::ThreadConnection::get();
@@ -102,6 +107,7 @@ void createDemoDatabase(const std::string& path, int& tables) {
     connection.execute(std::string("COMMENT ON DATABASE IS '") + kCompleteMark + "'", {},
                        {.native = true});
     db::ThreadConnection::close();
+    db::Connection::setFirebirdForcedWrites(settingsFor(partial), true);
     fs::rename(partial, path);
   } catch (...) {
     db::ThreadConnection::close();

@@ -55,6 +55,28 @@ TEST_F(ConnectionTest, CreatingOverAnExistingFileFailsNamingIt) {
   }
 }
 
+// A database filled without forced writes gets them back before it is used,
+// and a file that is not there is told rather than created.
+TEST_F(ConnectionTest, ForcedWritesAreTurnedOnAndOff) {
+  ConnectionSettings settings = TestDatabase::shared().settings();
+  settings.database = (TestDatabase::shared().path().parent_path() / "escritura-forzada.fdb").string();
+  std::filesystem::remove(settings.database);
+  settings.forcedWrites = false;
+  Connection::createFirebirdDatabase(settings);
+  auto forced = [&] {
+    Connection opened = Connection::open(settings);
+    return opened.queryValue("SELECT MON$FORCED_WRITES FROM MON$DATABASE", {}, {.native = true});
+  };
+  EXPECT_EQ(forced(), "0");
+  Connection::setFirebirdForcedWrites(settings, true);
+  EXPECT_EQ(forced(), "1");
+  Connection::setFirebirdForcedWrites(settings, false);
+  EXPECT_EQ(forced(), "0");
+  std::filesystem::remove(settings.database);
+  EXPECT_THROW(Connection::setFirebirdForcedWrites(settings, true), DbError);
+  EXPECT_FALSE(std::filesystem::exists(settings.database));
+}
+
 // The connection string's values are read as SOCI reads them: a blank needs
 // quotes, a backslash is an ordinary character, and a path with both a blank
 // and a double quote cannot be said and is refused before anything is tried.
