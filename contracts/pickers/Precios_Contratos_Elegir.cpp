@@ -291,13 +291,20 @@ class PriceQueryWindow : public pickers::PickerWindow {
           chooseLocation();
         return classlib::Level::Benign;
       case kSelect:
-        // After a search, the price tab's choice takes the highlighted free
-        // location when there is one; otherwise the product as usual.
-        if (searched_ && window().control(kAvailable).choice() > 0) {
-          chooseLocation();
+        // After a search, the price tab's choice is the highlighted free
+        // location; with none highlighted the window closes choosing
+        // nothing, never a location the search found taken.
+        if (searched_) {
+          if (window().control(kAvailable).choice() > 0)
+            chooseLocation();
+          else
+            SetResponse(data::RequestCancelled);
           return classlib::Level::Benign;
         }
         break;
+      case kSeePhoto:
+        showPhoto();
+        return classlib::Level::Benign;
       case kClose:
         locationChosen_ = false;
         break;
@@ -307,6 +314,10 @@ class PriceQueryWindow : public pickers::PickerWindow {
   }
 
   Byte Kill() override {
+    // Once a search has run, only a free location is a choice: a product
+    // chosen on the list (a double-click) answers cancelled.
+    if (searched_ && !locationChosen_ && Response == data::RequestCompleted)
+      Response = data::RequestCancelled;
     if (locationChosen_) {
       Response = data::RequestCompleted;
     } else if (Response == data::RequestCompleted) {
@@ -391,8 +402,21 @@ class PriceQueryWindow : public pickers::PickerWindow {
     if (!force && code == pricedProduct_)
       return;
     pricedProduct_ = code;
+    showPhoto();
     fillPrices(code);
     window().display(kPrices);
+  }
+
+  // The photo tab shows the file the highlighted product names; with no
+  // product highlighted it shows none.
+  void showPhoto() {
+    std::string file;
+    if (browse().selected() > 0) {
+      browse().UpdateViewRecord();
+      file = std::string(runtime::clip(PRO.Foto_Grande.get()));
+    }
+    window().control(kPhoto).setText(file);
+    window().display(kPhoto);
   }
 
   void fillPrices(const std::string& code) {

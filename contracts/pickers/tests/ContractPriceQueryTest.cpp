@@ -230,5 +230,63 @@ TEST_F(ContractPriceQueryTest, FreeLocationsAreSearchedChosenOrCancelled) {
   }
 }
 
+// The photo tab shows the file of whichever product is highlighted, and
+// nothing for one without a photo.
+TEST_F(ContractPriceQueryTest, ThePhotoFollowsTheHighlightedProduct) {
+  db::ThreadConnection::get().execute(
+      "INSERT INTO PRODUCTOS (Id_Producto, Descripcion_Detallada, Vendible, Activo, Id_Familia, Foto_Grande) "
+      "VALUES ('REM-ONEILL', 'Remera O''Neill', 1, 1, 20, 'Fotos\\oneill.jpg')");
+  const auto photo = [&] {
+    const runtime::WindowSnapshot shown = user_.current();
+    const runtime::ControlSnapshot* image = shown.find("?Image1");
+    return image ? image->text : std::string("(sin imagen)");
+  };
+  open();
+  filter("Remera");
+  user_.tab("Fotos");
+  ASSERT_GT(user_.rows(), 1);
+  for (int row = 1; row <= user_.rows(); ++row) {
+    user_.row(row);
+    const bool withPhoto = user_.cell(row, 1) == "REM-ONEILL";
+    SCOPED_TRACE(user_.cell(row, 1));
+    EXPECT_EQ(photo(), withPhoto ? "Fotos\\oneill.jpg" : "");
+    user_.press("?Ver");
+    EXPECT_EQ(photo(), withPhoto ? "Fotos\\oneill.jpg" : "");
+  }
+  user_.press("&Cancelar");
+  EXPECT_EQ(response(), data::RequestCancelled);
+}
+
+// After a search in a sector without free places nothing is a choice: the
+// choose button and a product picked on its list both close cancelled.
+TEST_F(ContractPriceQueryTest, AfterASearchOnlyAFreeLocationIsAChoice) {
+  const struct {
+    const char* what;
+    bool onProductList;
+  } cases[] = {
+      {"the choose button with no free place", false},
+      {"a product picked on its list", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    open();
+    user_.tab("Busqueda x Disponibilidad");
+    user_.row(4, "?ListSedes");
+    EXPECT_EQ(user_.cell(1, 2, "?ListSectores"), "Pileta Cubierta");
+    user_.press("?VerDisponibilidad");
+    EXPECT_EQ(user_.value("?Loc:CantidadDisponible"), "0");
+    if (c.onProductList) {
+      user_.tab("@Busqueda x Tabla");
+      user_.row(1);
+      user_.choose("?Browse:1");
+    } else {
+      user_.press("?Select");
+    }
+    EXPECT_EQ(response(), data::RequestCancelled);
+    EXPECT_EQ(global("GLO:ID_PRODUCTO"), "");
+    EXPECT_EQ(global("GLO:LISTA_PRECIO_ELEGIDA"), "0");
+  }
+}
+
 }  // namespace
 }  // namespace kantova::pickers::testing
