@@ -82,6 +82,7 @@ class SelectorWindow : public frame::FrameWindowManager {
   Byte TakeFieldEvent() override;
 
  private:
+  std::shared_ptr<runtime::Binding> bindingOf(std::string_view use);
   bool is(std::string_view use) {
     const runtime::Control* control = window().find(use);
     return control && control->number() == event().control;
@@ -121,14 +122,17 @@ runtime::Byte SelectorWindow::Init() {
     return level;
   for (runtime::Control* control : window().controls())
     if (bound(*control))
-      runtime::bindControl(window(), control->use(), runtime::bindValue(values_.at(variableOf(control->use()))));
+      runtime::bindControl(window(), control->use(), bindingOf(control->use()));
   runtime::bindControl(window(), "?LOC:CANT", runtime::bindValue(values_.at("LOC:CANT")));
   runtime::bindControl(window(), kPresetList, runtime::bindText(presetName_));
   // The count is always of the marked clients, whatever table the settings
   // restored.
   values_.set("LOC:CANT", static_cast<long long>(SelectorMarking::count(false, member_.tagFile)));
-  for (std::string_view emptied : {"CONTG:DESCRIPCION", "CONTSG:DESCRIPCION", "CVT:DESCRIPCION", "FORT:DESCRIPCION"})
+  for (std::string_view emptied : {"CONTG:DESCRIPCION", "CONTSG:DESCRIPCION", "CVT:DESCRIPCION", "FORT:DESCRIPCION"}) {
     values_.set(emptied, runtime::Value());
+    if (data::Field* field = data::FileRegistry::findField(emptied))
+      field->clear();
+  }
   applyRules();
   // The preset list is styled as the frame styles the lists of pickers.
   runtime::Control& list = window().control(kPresetList);
@@ -137,10 +141,23 @@ runtime::Byte SelectorWindow::Init() {
   list.setRowHeight(height != 0 ? height : 10);
   runtime::bindRows(window(), kPresetList, presets_.queue());
   presets_.fill();
-  AddItem(window().control("?CLOSE").number(), data::RequestCompleted);
+  // Closing a selector opened to choose is a cancel, as in every picker.
+  AddItem(window().control("?CLOSE").number(),
+          Request == data::SelectRecord ? data::RequestCancelled : data::RequestCompleted);
   window().display();
   opened_ = true;
   return level;
+}
+
+// A description shows the row that the last lookup or picker left in its
+// table's record buffer; every other control shows a window variable.
+std::shared_ptr<runtime::Binding> SelectorWindow::bindingOf(std::string_view use) {
+  const std::string name = variableOf(use);
+  if (name.ends_with(":DESCRIPCION"))
+    if (data::Field* field = data::FileRegistry::findField(name))
+      return runtime::bindFunctions([field] { return field->toValue(); },
+                                    [field](const runtime::Value& shown) { field->setValue(shown); });
+  return runtime::bindValue(values_.at(name));
 }
 
 runtime::Byte SelectorWindow::Kill() {

@@ -9,6 +9,7 @@
 #include "frame/services/XParamClass.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/MemoryTags.h"
+#include "platform/data/lib/RequestProtocol.h"
 #include "platform/data/lib/SecurityClass.h"
 #include "platform/data/lib/TagFiles.h"
 #include "platform/db/Connection.h"
@@ -390,6 +391,59 @@ TEST_F(SelectorWindowTest, ARangeButtonStartsFromTheProgramsRange) {
   close();
   data::GLO.FECHA_DESDE = 0;
   data::GLO.FECHA_HASTA = 0;
+}
+
+}  // namespace
+}  // namespace kantova::clients
+
+namespace kantova::clients {
+namespace {
+
+// Closing a selector answers as a picker does: a cancel when it was opened
+// to choose, a completion otherwise.
+TEST_F(SelectorWindowTest, ClosingAnswersByTheCallersRequest) {
+  struct Case {
+    void (*procedure)();
+    runtime::Byte request;
+    runtime::Byte response;
+  };
+  const Case cases[] = {
+      {Clientes_Seleccionador, 0, data::RequestCompleted},
+      {Clientes_Seleccionador, data::SelectRecord, data::RequestCancelled},
+      {Clientes_Seleccionador_TagFile, data::SelectRecord, data::RequestCancelled},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.request));
+    callWith(c.request, c.procedure);
+    user_.waitWindow(kCaption);
+    user_.press("?CLOSE");
+    EXPECT_EQ(response(), c.response);
+  }
+}
+
+// A code found by its lookup shows its table's description beside it.
+TEST_F(SelectorWindowTest, AFoundCodeShowsItsDescription) {
+  struct Case {
+    const char* box;
+    const char* entry;
+    const char* code;
+    const char* description;  // the display beside the entry
+    const char* shown;
+  };
+  connection().execute("INSERT INTO VENDEDORES (ID_VENDEDOR, DESCRIPCION, ACTIVO) VALUES ('SEL-V1', 'Cobradora Paz', 1)");
+  const Case cases[] = {
+      {"?LOC:MARCAR_COB_DESDE", "?LOC:COB_DESDE", "SEL-V1", "?VEN:DESCRIPCION", "Cobradora Paz"},
+      {"?LOC:MARCAR_COB_HASTA", "?LOC:COB_HASTA", "SEL-V1", "?VEN2:DESCRIPCION", "Cobradora Paz"},
+  };
+  open(Clientes_Seleccionador);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.entry);
+    user_.check(c.box, true);
+    user_.type(c.entry, c.code);
+    EXPECT_EQ(user_.value(c.description), c.shown);
+  }
+  close();
+  connection().execute("DELETE FROM VENDEDORES WHERE ID_VENDEDOR = 'SEL-V1'");
 }
 
 }  // namespace
