@@ -100,6 +100,8 @@ class SellerChange : public frame::FrameWindowManager {
     // A read failure is told and the window opens all the same; it then
     // refuses to write.
     read_ = VoucherOperationWindow::fetchVoucher(idTrans_);
+    if (!read_)
+      fetchType();
     descrip_ = std::string(runtime::clipTo(data::CBTES_DESCRIP(), kDescripWidth));
     for (const Person* person : {&seller(), &collector()})
       fetchPerson(*person);
@@ -172,6 +174,17 @@ class SellerChange : public frame::FrameWindowManager {
   }
 
   int number(std::string_view use) { return window().control(use).number(); }
+
+  // The opening goes on after a voucher that was not read: the type of the
+  // emptied voucher is looked for too, and its absence told as well.
+  static void fetchType() {
+    using dictionary::CBTT;
+    data::FileManager& types = data::FileManager::of(dictionary::CBTES_TIPOS);
+    types.clearBuffer();
+    CBTT.Id_Tipo_Cbte = CBT.Id_Tipo_Cbte.get();
+    if (types.tryFetch(CBTT.PORID) != data::ErrorCode::NoError)
+      VoucherOperationWindow::plainMessage("Error al leer el cbte. Tipo.");
+  }
 
   // The buffer is emptied first, so a code that is not found shows no name
   // rather than the one read before.

@@ -5,6 +5,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -100,9 +103,19 @@ std::string PagePrinter::print(const std::vector<PageModel>& pages, std::string_
   std::filesystem::path folder = std::filesystem::temp_directory_path(error);
   if (error)
     folder = "/tmp";
-  const std::string pdf = (folder / (std::string(job) + "-" + std::to_string(::getpid()) + ".pdf")).string();
-  if (std::string why = writePdf(pages, pdf); !why.empty())
+  // The file is created here, with a name no one could foresee and only
+  // its owner allowed to read it: two windows printing the same job get a
+  // file each, and a name planted beforehand in the shared temporary folder
+  // (a link to another file) is never written through.
+  std::string pdf = (folder / (std::string(job) + "-" + std::to_string(::getpid()) + "-XXXXXX.pdf")).string();
+  const int created = ::mkstemps(pdf.data(), 4);
+  if (created < 0)
+    return "No se pudo crear el archivo " + pdf + ": " + std::strerror(errno);
+  ::close(created);
+  if (std::string why = writePdf(pages, pdf); !why.empty()) {
+    std::filesystem::remove(pdf, error);
     return why;
+  }
   const runtime::LaunchResult result =
       runtime::launch({.program = "lp", .args = spoolerArguments(pdf), .wait = true});
   // The spooler has copied the job by the time it returns.

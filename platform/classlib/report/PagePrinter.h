@@ -21,7 +21,9 @@ public:
   /// left out, the rest of its page drawn.
   static std::string writePdf(const std::vector<PageModel>& pages, const std::string& file);
 
-  /// Prints the pages; `job` names the temporary PDF ("<job>-<pid>.pdf").
+  /// Prints the pages; `job` begins the name of the temporary PDF
+  /// ("<job>-<pid>-<six random characters>.pdf"), created anew for each
+  /// print and readable by its owner only.
   /// Empty on success, else why the pages were not printed (the PDF could
   /// not be written, the spooler could not be started or refused the job).
   /// The temporary file is removed once the spooler has taken it.

@@ -140,8 +140,15 @@ TEST_F(SellerChangeTest, TheLookupButtonPutsTheChosenCodeInTheEntry) {
 TEST_F(SellerChangeTest, AVoucherThatCouldNotBeReadIsNeverWritten) {
   const runtime::Long missing = addSoldVoucher() + 1000;
   callWith(0, [missing] { Cbte_CambiarCobrador(std::to_string(missing)); });
-  user_.expectMessage("Error al leer el cbte.");
-  user_.answer("&Aceptar");
+  // The opening goes on after the voucher: its type, read from the emptied
+  // buffer, is not found either.
+  for (const char* text : {"Error al leer el cbte.", "Error al leer el cbte. Tipo."}) {
+    const runtime::MessageRequest told = user_.message();
+    EXPECT_EQ(told.text, text);
+    EXPECT_EQ(told.title, "");
+    EXPECT_EQ(told.icon, runtime::MessageIcon::None);
+    user_.answer("&Aceptar");
+  }
   user_.waitWindow(kCaption);
   user_.type("?CBT:ID_VENDEDOR", "12");
   user_.press("Cambiar");
@@ -181,10 +188,12 @@ TEST_F(SellerChangeTest, TheReceiptGoesToTheSpoolerWithTheVouchersOwnClient) {
   const std::vector<runtime::LaunchRequest> launches = user_.launches();
   ASSERT_EQ(launches.size(), 1u);
   EXPECT_EQ(launches[0].program, "lp");
-  const std::string pdf =
-      (std::filesystem::temp_directory_path() / ("Cbte_CambiarCobrador-" + std::to_string(::getpid()) + ".pdf"))
-          .string();
-  EXPECT_EQ(launches[0].args, (std::vector<std::string>{"--", pdf}));
+  ASSERT_EQ(launches[0].args.size(), 2u);
+  EXPECT_EQ(launches[0].args[0], "--");
+  const std::filesystem::path pdf = launches[0].args[1];
+  EXPECT_EQ(pdf.parent_path(), std::filesystem::temp_directory_path());
+  EXPECT_EQ(pdf.filename().string().rfind("Cbte_CambiarCobrador-" + std::to_string(::getpid()) + "-", 0), 0u) << pdf;
+  EXPECT_EQ(pdf.extension(), ".pdf");
   EXPECT_TRUE(launches[0].wait);
   EXPECT_FALSE(std::filesystem::exists(pdf));
   EXPECT_EQ(field("CLI:ID_CLIENTE"), "3");

@@ -93,10 +93,46 @@ TEST_F(PagePrinterTest, TheSpoolerIsGivenTheCurrentPrinterUnlessItIsThePdfOne) {
 
 TEST_F(PagePrinterTest, ASpoolerThatCannotStartIsAFailureAndLeavesNoFile) {
   testing::TestDriverScope driver;  // Its launcher starts nothing.
-  const fs::path temp = fs::temp_directory_path() / ("Prueba-" + std::to_string(::getpid()) + ".pdf");
   const std::string why = PagePrinter::print({samplePage()}, "Prueba");
   EXPECT_EQ(why.rfind("No se pudo imprimir", 0), 0u) << why;
-  EXPECT_FALSE(fs::exists(temp));
+  const std::vector<runtime::LaunchRequest> launches = driver->launches();
+  ASSERT_EQ(launches.size(), 1u);
+  EXPECT_EQ(launches[0].program, "lp");
+  EXPECT_FALSE(fs::exists(launches[0].args.back()));
+}
+
+TEST_F(PagePrinterTest, EachPrintHandsTheSpoolerAFileOfItsOwnReadableOnlyByItsOwner) {
+  testing::TestDriverScope driver;
+  struct Seen {
+    std::string file;
+    bool regular = false;
+    fs::perms perms = fs::perms::unknown;
+    bool pdf = false;
+  };
+  std::vector<Seen> seen;
+  driver->onLaunch([&seen](const runtime::LaunchRequest& request) {
+    const fs::path file = request.args.back();
+    const fs::file_status status = fs::symlink_status(file);
+    seen.push_back({file.string(), fs::is_regular_file(status), status.permissions() & fs::perms::all,
+                    readAll(file).rfind("%PDF", 0) == 0});
+    return runtime::LaunchResult{.started = true, .exitStatus = 0};
+  });
+  // Two receipts of the same job, as two windows of the program would print
+  // them: neither may take or remove the other's file.
+  EXPECT_EQ(PagePrinter::print({samplePage()}, "Prueba"), "");
+  EXPECT_EQ(PagePrinter::print({samplePage()}, "Prueba"), "");
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_NE(seen[0].file, seen[1].file);
+  for (const Seen& s : seen) {
+    SCOPED_TRACE(s.file);
+    EXPECT_EQ(fs::path(s.file).parent_path(), fs::temp_directory_path());
+    EXPECT_EQ(fs::path(s.file).filename().string().rfind("Prueba-", 0), 0u);
+    EXPECT_EQ(fs::path(s.file).extension(), ".pdf");
+    EXPECT_TRUE(s.regular);
+    EXPECT_EQ(s.perms, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_TRUE(s.pdf);
+    EXPECT_FALSE(fs::exists(s.file));
+  }
 }
 
 }  // namespace

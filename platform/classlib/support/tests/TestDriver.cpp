@@ -33,6 +33,26 @@ std::vector<std::vector<std::string>> TestDriver::popups() const {
   return popups_;
 }
 
+std::vector<runtime::LaunchRequest> TestDriver::launches() const {
+  std::lock_guard lock(mutex_);
+  return launches_;
+}
+
+void TestDriver::onLaunch(std::function<runtime::LaunchResult(const runtime::LaunchRequest&)> hook) {
+  std::lock_guard lock(mutex_);
+  onLaunch_ = std::move(hook);
+}
+
+runtime::LaunchResult TestDriver::launch(const runtime::LaunchRequest& request) {
+  std::function<runtime::LaunchResult(const runtime::LaunchRequest&)> hook;
+  {
+    std::lock_guard lock(mutex_);
+    launches_.push_back(request);
+    hook = onLaunch_;
+  }
+  return hook ? hook(request) : runtime::LaunchResult{};
+}
+
 int TestDriver::messageBox(const runtime::MessageRequest& request) {
   std::lock_guard lock(mutex_);
   messages_.push_back(request);

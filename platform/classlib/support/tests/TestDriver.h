@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -24,13 +25,17 @@ public:
 
   std::vector<runtime::MessageRequest> messages() const;
   std::vector<std::vector<std::string>> popups() const;
+  std::vector<runtime::LaunchRequest> launches() const;
+  /// What a launch does instead of starting the program: by default it
+  /// starts nothing. The hook runs while the launcher would wait for it.
+  void onLaunch(std::function<runtime::LaunchResult(const runtime::LaunchRequest&)> hook);
 
   int messageBox(const runtime::MessageRequest& request) override;
   int popupMenu(const std::vector<std::string>& items) override;
   runtime::PopupChoice popupChoice(const std::vector<std::string>& items) override;
   std::optional<std::string> fileDialog(const runtime::FileRequest&) override { return std::nullopt; }
   std::optional<std::string> printerDialog(const std::string&) override { return std::nullopt; }
-  runtime::LaunchResult launch(const runtime::LaunchRequest&) override { return {}; }
+  runtime::LaunchResult launch(const runtime::LaunchRequest& request) override;
   void sound(const std::string&) override {}
   void busyCursor(bool) override {}
   void setClipboard(const std::string& text) override { clipboard_ = text; }
@@ -44,6 +49,8 @@ private:
   std::vector<std::vector<std::string>> popups_;
   std::deque<std::pair<std::optional<std::string>, int>> answers_;
   std::string clipboard_;
+  std::vector<runtime::LaunchRequest> launches_;
+  std::function<runtime::LaunchResult(const runtime::LaunchRequest&)> onLaunch_;
 };
 
 /// Installs a fresh TestDriver and puts the previous driver back when it ends.
