@@ -93,10 +93,16 @@ SqlCondition clientBaseCondition(const ClientBaseInput& input) {
   if (input.user != -1 && input.sellerFilter != runtime::Decimal() && input.sellerCount) {
     const std::optional<runtime::Long> sellers = input.sellerCount(input.user);
     if (sellers && *sellers != 0) {
-      const SqlCondition own{
-          .sql = "(A.Id_Vendedor IN (SELECT Id_Vendedor FROM Vendedores_Usuarios WHERE Id_Usuario = ?))",
-          .params = {runtime::Value(static_cast<long long>(input.user))}};
-      condition.append(" AND ", own);
+      // The seller part reads, as it always has, with two blanks after IN
+      // when it stands alone; the trace shows the condition as written.
+      const runtime::Value user(static_cast<long long>(input.user));
+      if (condition.empty())
+        condition = {.sql = "(A.Id_Vendedor IN  (SELECT Id_Vendedor FROM Vendedores_Usuarios WHERE Id_Usuario = ?))",
+                     .params = {user}};
+      else
+        condition.append(" AND ",
+                         {.sql = "(A.Id_Vendedor IN (SELECT Id_Vendedor FROM Vendedores_Usuarios WHERE Id_Usuario = ?))",
+                          .params = {user}});
     }
   }
   frame::Dbg_Log("Fin de Filtro inicial, filtro: " + condition.sql);

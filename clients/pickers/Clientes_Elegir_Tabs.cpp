@@ -17,6 +17,7 @@
 #include "pickers/PickerWindow.h"
 #include "pickers/geography/Tab_Zonas_Elegir.h"
 #include "platform/classlib/core/BrowseClass.h"
+#include "platform/classlib/core/LocatorClass.h"
 #include "platform/classlib/support/AppObjects.h"
 #include "platform/classlib/support/INIClass.h"
 #include "platform/classlib/support/Level.h"
@@ -219,7 +220,13 @@ class TabsPickerWindow : public pickers::PickerWindow {
       const int tab = tabInUse();
       if (tab == kDocumentTab) return readDocument();
       if (tab == kCredentialTab) return readCredential();
-      if (tab == kBirthTab) return askBirthDate();
+      // F3 is the calendar's key only from the moment the birth-date entry
+      // gets the focus until the calendar has run or the entry is accepted.
+      if (tab == kBirthTab) return calendarKey_ ? askBirthDate() : classlib::Level::Benign;
+    }
+    if (e.control != 0 && e.control == control("?CLI:FECHA_NAC_D")) {
+      if (e.code == runtime::EventCode::Selected) calendarKey_ = true;
+      if (e.code == runtime::EventCode::Accepted) calendarKey_ = false;
     }
     return PickerWindow::TakeEvent();
   }
@@ -237,6 +244,7 @@ class TabsPickerWindow : public pickers::PickerWindow {
         Update();
         credential_.clear();
         showCredential();
+        restartLocator();
         narrow(kCredentialTab, "");
         return classlib::Level::Benign;
       }
@@ -313,6 +321,12 @@ class TabsPickerWindow : public pickers::PickerWindow {
     window().display();
   }
 
+  // Starts the locator of the order in use afresh, so that what was typed
+  // before does not join what a reader hands it.
+  void restartLocator() {
+    if (classlib::LocatorClass* locator = browse().locator()) locator->Shadow.clear();
+  }
+
   void showCredential() {
     if (runtime::Control* shown = window().find("?LOC:CREDENCIAL_NRO")) shown->setContents(credential_);
   }
@@ -333,6 +347,7 @@ class TabsPickerWindow : public pickers::PickerWindow {
 
   Byte readCredential() {
     Update();
+    restartLocator();
     window().select(picker().frame.listControl);
     window().display();
     runtime::Decimal chip;
@@ -344,7 +359,7 @@ class TabsPickerWindow : public pickers::PickerWindow {
         runtime::clip(chip == runtime::Decimal(1) ? data::CRENDECIAL_MIFARE_BUSCAR() : data::CREDENCIAL_LEER()));
     showCredential();
     if (credential_.empty()) return classlib::Level::Benign;
-    if (runtime::Control* search = window().find("?CLI:CREDENCIAL_NRO")) search->setContents(credential_);
+    if (classlib::LocatorClass* locator = browse().locator()) locator->Shadow = credential_;
     narrow(kCredentialTab, "CLI:Credencial_Nro = LOC:Credencial_Nro");
     return classlib::Level::Benign;
   }
@@ -389,6 +404,7 @@ class TabsPickerWindow : public pickers::PickerWindow {
     runtime::setClipboard(number);
     const int list = picker().frame.listControl;
     window().select(list);
+    restartLocator();
     for (char c : runtime::clipboard())
       window().post(runtime::Event{.code = runtime::EventCode::AlertKey, .control = list, .key = c});
     return classlib::Level::Benign;
@@ -396,6 +412,7 @@ class TabsPickerWindow : public pickers::PickerWindow {
 
   Byte askBirthDate() {
     Update();
+    calendarKey_ = false;
     CLI.Fecha_Nac_D.set(frame::Calendar_Ask(CLI.Fecha_Nac_D.get(), "Calendario"));
     window().display();
     return classlib::Level::Benign;
@@ -411,6 +428,7 @@ class TabsPickerWindow : public pickers::PickerWindow {
   std::string credential_;
   std::string fingerprint_;
   bool listReady_ = false;
+  bool calendarKey_ = false;
 };
 
 pickers::PickerTab searchTab(const char* key, LocatorKind locator, const char* field, int entry, bool active,

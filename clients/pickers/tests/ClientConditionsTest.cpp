@@ -39,7 +39,9 @@ TEST(ClientBaseConditionTest, UnitsAndSellersGiveTheConditionAndItsValues) {
       {"01", "'02','03'", 7, 0, 3, "ISNULL(A.Id_Unid_Negocio,'') IN (?,?,?)", {"01", "02", "03"}},
       {"", "'02'", 7, 0, 0, "", {}},  // included units without a working unit: none
       {"01", "", 7, 1, 2, std::string("ISNULL(A.Id_Unid_Negocio,'') IN (?) AND ") + kSeller, {"01", "7"}},
-      {"", "", 7, 1, 2, kSeller, {"7"}},
+      // Alone, the seller part is written with two blanks after IN.
+      {"", "", 7, 1, 2, "(A.Id_Vendedor IN  (SELECT Id_Vendedor FROM Vendedores_Usuarios WHERE Id_Usuario = ?))",
+       {"7"}},
       {"", "", -1, 1, 2, "", {}},                // nobody logged in
       {"", "", 7, 1, 0, "", {}},                 // a user without sellers
       {"", "", 7, 1, std::nullopt, "", {}},      // the count failed

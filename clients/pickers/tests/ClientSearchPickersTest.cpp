@@ -238,17 +238,78 @@ TEST_F(ClientSearchPickersTest, TheFinalConsumerReplacesTheActiveFilter) {
 }
 
 // The document read moves the document tab's list to the number, through
-// the clipboard, without hiding any row.
+// the clipboard, without hiding any row; digits typed on the list before
+// the read do not join the number.
 TEST_F(ClientSearchPickersTest, TheDocumentReadMovesTheTabbedList) {
+  for (const char* typedBefore : {"", "9"}) {
+    SCOPED_TRACE(typedBefore);
+    open(Clientes_Elegir_Tabs, "Clientes:Elegir:Tabs");
+    user_.tab("&D) N° de Documento");
+    if (*typedBefore != 0) {
+      user_.row(1);
+      user_.key(typedBefore);
+    }
+    data::feedDocument({.number = "20123456"});
+    user_.press("[F3] - Buscar con Lector 2D");
+    EXPECT_EQ(user_.clipboard(), "20123456");
+    EXPECT_EQ(user_.rows(), kClients);
+    const int row = choice("?BROWSE:1");
+    ASSERT_GE(row, 1);
+    EXPECT_EQ(user_.cell(row, 2), "3");
+    cancel();
+  }
+}
+
+// A credential read narrows the credential tab to its client, whatever its
+// state and whatever was typed in the tab's entry before; "Limpiar Filtro"
+// brings every client back.
+TEST_F(ClientSearchPickersTest, TheTabbedCredentialReadNarrowsTheList) {
+  const struct {
+    const char* typedBefore;
+    const char* credential;
+    int filtered;
+    const char* client;
+  } cases[] = {
+      {"", "001400", 1, "14"},
+      {"99", "000300", 1, "3"},
+      {"00", "0003' OR '1'='1", 0, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.typedBefore) + " " + c.credential);
+    open(Clientes_Elegir_Tabs, "Clientes:Elegir:Tabs");
+    user_.tab("&F) Credencial");
+    if (*c.typedBefore != 0) user_.type("?CLI:CREDENCIAL_NRO", c.typedBefore);
+    data::feedCredential(c.credential);
+    user_.press("[F3] - Iniciar Lectura");
+    ASSERT_EQ(user_.rows(), c.filtered);
+    if (c.filtered == 1) EXPECT_EQ(user_.cell(1, 2), c.client);
+    EXPECT_EQ(user_.value("?LOC:CREDENCIAL_NRO"), c.credential);
+    user_.press("?LIMPIARFILTRO");
+    EXPECT_EQ(user_.rows(), kClients);
+    EXPECT_EQ(user_.value("?LOC:CREDENCIAL_NRO"), "");
+    EXPECT_TRUE(user_.errors().empty());
+    cancel();
+  }
+}
+
+// On the birth-date tab F3 opens the calendar only once the birth-date
+// entry has had the focus, and only until the calendar has run.
+TEST_F(ClientSearchPickersTest, F3OpensTheCalendarOnlyFromTheBirthDate) {
   open(Clientes_Elegir_Tabs, "Clientes:Elegir:Tabs");
-  user_.tab("&D) N° de Documento");
-  data::feedDocument({.number = "20123456"});
-  user_.press("[F3] - Buscar con Lector 2D");
-  EXPECT_EQ(user_.clipboard(), "20123456");
-  EXPECT_EQ(user_.rows(), kClients);
-  const int row = choice("?BROWSE:1");
-  ASSERT_GE(row, 1);
-  EXPECT_EQ(user_.cell(row, 2), "3");
+  user_.tab("&E) Por Fecha de Nacimiento");
+  runtime::WindowSnapshot shown = user_.current();
+  for (int step = 0; step < 60 && shown.focus != shown.find("?CLI:FECHA_NAC_D")->number; ++step) {
+    user_.key("Tab");
+    shown = user_.current();
+  }
+  ASSERT_EQ(shown.focus, shown.find("?CLI:FECHA_NAC_D")->number);
+  user_.key("F3");
+  user_.waitWindow("Calendario");
+  user_.press("?Salir");
+  user_.waitWindow("Clientes:Elegir:Tabs");
+  user_.row(1);
+  user_.key("F3");
+  EXPECT_EQ(user_.current().caption, "Elegir un Cliente");
   cancel();
 }
 
