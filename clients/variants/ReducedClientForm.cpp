@@ -486,7 +486,13 @@ Byte ReducedClientForm::completeSave() {
     copyAddressDescriptions();
     // The empty billing address as NULL, midnight for dates without a time,
     // a deactivated client made inactive.
+    // The shared fix-ups also stamp the change date, which this form does
+    // not write: the client keeps the one it was opened with.
+    const Long modifiedDate = CLI.Fecha_Modif_D.get();
+    const Long modifiedTime = CLI.Fecha_Modif_T.get();
     applyClientFixUps(ClientCheckParameters{});
+    CLI.Fecha_Modif_D = modifiedDate;
+    CLI.Fecha_Modif_T = modifiedTime;
     frame::FrameConnectionSettings::sendLockTimeout();
     frame::FrameConnectionSettings::sendIsolationLevel();
   } else {
@@ -518,8 +524,9 @@ Byte ReducedClientForm::completeSave() {
     runtime::sound("question");
     if (runtime::message("¿Desea cargar un contrato al cliente?", "Carga de contratos", runtime::MessageIcon::Question,
                          "&Si|&No", 1) == 1) {
+      // The client's contracts window takes the new number as its argument.
       data::GLO.ID_CLIENTE = client;
-      runtime::DynamicCall::call("KANTOVA", "CONTRATOS:CLI@F");
+      runtime::DynamicCall::call("KANTOVA", "CONTRATOS:CLI@Fl", {std::to_string(client)});
     }
   }
   if (request != data::DeleteRecord) endContractsOfDeactivatedClient();

@@ -66,7 +66,7 @@ void prepareClientVariantsDatabase() {
   });
 }
 
-void setVariantParameters() {
+void setVariantParameters(int askContract) {
   frame::XPARAM.clear();
   frame::XPARAM.setInteractive(false);
   db::Connection connection = db::TestDatabase::shared().connect();
@@ -81,7 +81,7 @@ void setVariantParameters() {
       {"LockTimeOut", "DECIMAL", runtime::Value(runtime::Decimal::fromText("0"))},
       {"Browse_Alto_Fila", "INTEGER", runtime::Value(std::string("0"))},
       {"Cli_Mot_Pend_Aprob", "INTEGER", runtime::Value(std::string("0"))},
-      {"Cli_Pregunt_Cont", "INTEGER", runtime::Value(std::string("0"))},
+      {"Cli_Pregunt_Cont", "INTEGER", runtime::Value(std::to_string(askContract))},
       {"Cli_Mot_Pend_Clave", "STRING", runtime::Value(std::string())},
   };
   for (const auto& parameter : parameters) frame::XPARAM.Insert(parameter.name, parameter.type, "prueba", parameter.value);

@@ -9,6 +9,6 @@ void prepareClientVariantsDatabase();
 
 /// Writes the parameters the framed windows and the forms read, with the
 /// demo's values, and makes the parameter object read them again.
-void setVariantParameters();
+void setVariantParameters(int askContract = 0);
 
 }  // namespace kantova::clients::testing

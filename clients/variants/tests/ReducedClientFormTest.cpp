@@ -3,7 +3,9 @@
 #include <atomic>
 #include <iostream>
 #include <functional>
+#include <mutex>
 #include <string>
+#include <vector>
 
 #include "clients/variants/LookAlikeClientForm.h"
 #include "clients/variants/ReducedClientForm.h"
@@ -19,6 +21,8 @@
 #include "platform/db/Connection.h"
 #include "platform/db/TestDatabase.h"
 #include "platform/db/ThreadConnection.h"
+#include "platform/runtime/base/DynamicCall.h"
+#include "platform/runtime/base/ExportTable.h"
 #include "platform/runtime/window/Driver.h"
 #include "platform/runtime/window/ScriptedUser.h"
 
@@ -172,6 +176,47 @@ TEST_F(ReducedClientFormTest, ANumberLeftAsShownIsDrawnAgainAtTheSave) {
   EXPECT_EQ(response_, data::RequestCompleted);
   EXPECT_EQ(value("SELECT TRIM(Razon_Social) FROM CLIENTES WHERE Id_Cliente = " + std::to_string(next + 1)),
             "Este Puesto");
+}
+
+// The client numbers the contracts window was opened for.
+std::mutex contractCallsLock;
+std::vector<std::string> contractCalls;
+
+std::string standInContracts(const runtime::ExportArgs& args) {
+  const std::scoped_lock lock(contractCallsLock);
+  contractCalls.push_back(args.empty() ? std::string("(ninguno)") : args[0]);
+  return {};
+}
+
+// When the installation asks for it, a new client is offered a contract:
+// "&Si" opens the client's contracts for the saved number, "&No" opens
+// nothing.
+TEST_F(ReducedClientFormTest, ASavedNewClientIsOfferedAContractWhenAsked) {
+  testing::setVariantParameters(1);
+  runtime::ExportTable contracts;
+  contracts.add("CONTRATOS:CLI@Fl", standInContracts);
+  runtime::DynamicCall::setOwnTable(&contracts);
+  for (const char* answer : {"&Si", "&No"}) {
+    {
+      const std::scoped_lock lock(contractCallsLock);
+      contractCalls.clear();
+    }
+    open(Clientes_Ficha_Red, data::InsertRecord, 0);
+    user_.waitWindow(kReduced);
+    const std::string number = user_.value("?CLI:ID_CLIENTE");
+    user_.type("?CLI:RAZON_SOCIAL", "Con Contrato");
+    user_.press("?OK");
+    const runtime::MessageRequest question = user_.message();
+    EXPECT_EQ(question.text, "¿Desea cargar un contrato al cliente?");
+    EXPECT_EQ(question.title, "Carga de contratos");
+    user_.answer(answer);
+    user_.waitReturn();
+    EXPECT_EQ(response_, data::RequestCompleted) << answer;
+    const std::scoped_lock lock(contractCallsLock);
+    EXPECT_EQ(contractCalls, std::string(answer) == "&Si" ? std::vector<std::string>{number} : std::vector<std::string>{})
+        << answer;
+  }
+  runtime::DynamicCall::setOwnTable(nullptr);
 }
 
 // Two addresses added before one save get distinct items, numbered inside
@@ -386,6 +431,8 @@ TEST_F(ReducedClientFormTest, TheContractsOfADeactivatedClientEndAfterTheSave) {
 // form opened to view saves nothing and answers cancelled.
 TEST_F(ReducedClientFormTest, ACalendarClosedWithoutAChoiceKeepsTheDateAndViewSavesNothing) {
   const std::string before = value("SELECT CAST(Fecha_Nac AS DATE) FROM CLIENTES WHERE Id_Cliente = 201");
+  // The form does not write the change date: the stored one stays.
+  outside_.execute("UPDATE CLIENTES SET Fecha_Modif = '2020-02-02 10:00:00' WHERE Id_Cliente = 201");
   open(Clientes_Ficha_Red, data::ChangeRecord, 201);
   user_.waitWindow(kReduced);
   const std::string shown = user_.value("?CLI:FECHA_NAC_D");
@@ -399,6 +446,8 @@ TEST_F(ReducedClientFormTest, ACalendarClosedWithoutAChoiceKeepsTheDateAndViewSa
   user_.waitReturn();
   EXPECT_EQ(response_, data::RequestCompleted);
   EXPECT_EQ(value("SELECT CAST(Fecha_Nac AS DATE) FROM CLIENTES WHERE Id_Cliente = 201"), before);
+  EXPECT_EQ(value("SELECT CAST(Fecha_Modif AS VARCHAR(24)) FROM CLIENTES WHERE Id_Cliente = 201"),
+            "2020-02-02 10:00:00.0000");
 
   open(Clientes_Ficha_Red, data::ViewRecord, 201);
   user_.waitWindow(kReduced);
