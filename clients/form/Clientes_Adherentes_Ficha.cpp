@@ -24,6 +24,7 @@
 #include "platform/runtime/values/Date.h"
 #include "platform/runtime/window/Control.h"
 #include "platform/runtime/window/Event.h"
+#include "platform/runtime/window/KeyCode.h"
 #include "platform/runtime/window/Services.h"
 #include "platform/runtime/window/Window.h"
 #include "platform/runtime/window/WindowDescription.h"
@@ -37,6 +38,7 @@ using runtime::ControlKind;
 using runtime::ControlDescription;
 namespace Level = classlib::Level;
 
+constexpr int kF3 = runtime::keys::F1 + 2;
 constexpr std::string_view kCalendarHint = "Presione F3 para ver el calendario.";
 
 // The three code entries, read and picked as the client form's are.
@@ -129,6 +131,28 @@ class ContactForm : public frame::FrameWindowManager {
     return FrameWindowManager::TakeEvent();
   }
 
+  // While a date entry is selected, F3 presses the calendar button beside it.
+  Byte TakeSelected() override {
+    const Byte level = FrameWindowManager::TakeSelected();
+    calendarButton_ = 0;
+    for (const DateEntry& date : kDates)
+      if (event().control != 0 && event().control == control(date.entry)) calendarButton_ = control(date.button);
+    if (calendarButton_ != 0)
+      window().alert(kF3);
+    else
+      window().unalert(kF3);
+    return level;
+  }
+
+  Byte TakeFieldEvent() override {
+    const runtime::Event& current = event();
+    if (current.code == runtime::EventCode::AlertKey && current.key == kF3 && calendarButton_ != 0) {
+      window().post(runtime::EventCode::Accepted, calendarButton_);
+      return Level::Benign;
+    }
+    return FrameWindowManager::TakeFieldEvent();
+  }
+
   Byte TakeAccepted() override {
     const Byte level = FrameWindowManager::TakeAccepted();
     if (acceptAll()) return level;
@@ -136,6 +160,12 @@ class ContactForm : public frame::FrameWindowManager {
     const runtime::Control* found = window().find(accepted);
     if (found == nullptr) return level;
     const std::string& use = found->use();
+    // A date taken, by typing or by its calendar, gives F3 back.
+    for (const DateEntry& date : kDates)
+      if (use == date.entry || use == date.button) {
+        calendarButton_ = 0;
+        window().unalert(kF3);
+      }
     for (const ClientFieldLookup& code : kCodes) {
       if (use == code.entry) {
         const Byte reaction = takeLookupEntry(*this, code, accepted, event().key);
@@ -236,6 +266,7 @@ class ContactForm : public frame::FrameWindowManager {
   }
 
   long highest_;
+  int calendarButton_ = 0;  // the button F3 presses while a date entry is selected
   std::vector<const data::FileDecl*> opened_;
 };
 

@@ -171,6 +171,10 @@ class ClientForm : public frame::FrameWindowManager {
   Byte takeMainSheet();
   Byte takeCollectionSheet();
   Byte chooseSheet();
+  Byte chooseCollectionPlace(const char* picker);
+  Byte chooseCollectionLocality();
+  Byte chooseCollectionProvince();
+  Byte chooseCollectionCountry();
   Byte takeVoucherCuit();
   Byte takeRemoveReference();
   Byte addSchedule();
@@ -224,6 +228,9 @@ const ClientForm::Reaction ClientForm::kReactions[] = {
     {"?CLI:PLANO_MATRIZ", &ClientForm::takeMainSheet},
     {"?CLI:PLANO_MATRIZ_COB", &ClientForm::takeCollectionSheet},
     {"?ELEGIRPLANO", &ClientForm::chooseSheet},
+    {"?ELELOCCOB", &ClientForm::chooseCollectionLocality},
+    {"?ELEPROCOB", &ClientForm::chooseCollectionProvince},
+    {"?ELEPAICOB", &ClientForm::chooseCollectionCountry},
     {"?BUTTON1", &ClientForm::takeVoucherCuit},
     {"?ELIMINARCLIREF", &ClientForm::takeRemoveReference},
     {"?AGRHOR", &ClientForm::addSchedule},
@@ -795,6 +802,56 @@ Byte ClientForm::chooseSheet() {
   const bool chosen = data::GlobalResponse == data::RequestCompleted;
   Reset();
   if (chosen) assignMapSheet(false);
+  window().display();
+  return Level::Benign;
+}
+
+// The collection address's buttons call their picker at once. A chosen
+// place is read again with the places above it, so that every description
+// beside the address follows, and gives the address its codes.
+Byte ClientForm::chooseCollectionPlace(const char* picker) {
+  Update();
+  data::GlobalRequest = data::SelectRecord;
+  if (runtime::DynamicCall::call("KANTOVA", picker) != 0) data::GlobalResponse = data::RequestCancelled;
+  return data::GlobalResponse == data::RequestCompleted ? Level::Benign : Level::Notify;
+}
+
+Byte ClientForm::chooseCollectionLocality() {
+  if (chooseCollectionPlace("TAB_LOCALIDADES2:ELEGIR@F") == Level::Benign) {
+    data::PAI2.Id_Pais = data::LOC2.Id_Pais.get();
+    if (data::FileManager::of(data::TAB_PAISES2).tryFetch(data::PAI2.PorId) != data::ErrorCode::NoError)
+      data::FileManager::of(data::TAB_PAISES2).clearBuffer();
+    data::TPROV2.Id_Pais = data::LOC2.Id_Pais.get();
+    data::TPROV2.Id_Provincia = data::LOC2.Id_Provincia.get();
+    if (data::FileManager::of(data::TAB_PROVINCIAS2).tryFetch(data::TPROV2.PorPais_Id) != data::ErrorCode::NoError)
+      data::FileManager::of(data::TAB_PROVINCIAS2).clearBuffer();
+    data::FileManager::of(data::TAB_LOCALIDADES2).tryFetch(data::LOC2.PorPais_Prov_Id);
+    CLI.Id_Pais_Cob = data::LOC2.Id_Pais.get();
+    CLI.Id_Provincia_Cob = data::LOC2.Id_Provincia.get();
+    CLI.Id_Localidad_Cob = data::LOC2.Id_Localidad.get();
+  }
+  window().display();
+  return Level::Benign;
+}
+
+Byte ClientForm::chooseCollectionProvince() {
+  if (chooseCollectionPlace("TAB_PROVINCIAS2:ELEGIR@F") == Level::Benign) {
+    data::PAI2.Id_Pais = data::TPROV2.Id_Pais.get();
+    if (data::FileManager::of(data::TAB_PAISES2).tryFetch(data::PAI2.PorId) != data::ErrorCode::NoError)
+      data::FileManager::of(data::TAB_PAISES2).clearBuffer();
+    data::FileManager::of(data::TAB_PROVINCIAS2).tryFetch(data::TPROV2.PorPais_Id);
+    CLI.Id_Pais_Cob = data::TPROV2.Id_Pais.get();
+    CLI.Id_Provincia_Cob = data::TPROV2.Id_Provincia.get();
+  }
+  window().display();
+  return Level::Benign;
+}
+
+Byte ClientForm::chooseCollectionCountry() {
+  if (chooseCollectionPlace("TAB_PAISES2:ELEGIR@F") == Level::Benign) {
+    data::FileManager::of(data::TAB_PAISES2).tryFetch(data::PAI2.PorId);
+    CLI.Id_Pais_Cob = data::PAI2.Id_Pais.get();
+  }
   window().display();
   return Level::Benign;
 }

@@ -46,7 +46,8 @@ class ClientFieldReactionsTest : public testing::ClientFormFixture {
  protected:
   void SetUp() override {
     ClientFormFixture::SetUp();
-    for (const char* picker : {"TAB_ZONAS@F", "TAB_LOCALIDADES:ELEGIR@F", "VENDEDORES2:ELEGIR@F"})
+    for (const char* picker : {"TAB_ZONAS@F", "TAB_LOCALIDADES:ELEGIR@F", "VENDEDORES2:ELEGIR@F",
+                               "TAB_LOCALIDADES2:ELEGIR@F", "TAB_PROVINCIAS2:ELEGIR@F", "TAB_PAISES2:ELEGIR@F"})
       pickers_.add(picker, standInPicker);
     runtime::DynamicCall::setOwnTable(&pickers_);
     setParameter("Cli_Mot_Pend_Aprob", "INTEGER", "0");
@@ -141,6 +142,42 @@ TEST_F(ClientFieldReactionsTest, ACodeEntryLooksItsCodeUp) {
   user_.answer("&Si");
   user_.waitReturn();
   EXPECT_EQ(response_, data::RequestCancelled);
+}
+
+// The collection address's picker buttons give it the chosen place and the
+// places above it; a cancelled picker changes nothing.
+TEST_F(ClientFieldReactionsTest, TheCollectionAddressButtonsGiveThePlaceChosen) {
+  const struct {
+    const char* name;
+    const char* button;
+    std::vector<std::pair<std::string, std::string>> chosen;
+    const char* key;
+    const char* locality;
+    const char* province;
+    const char* country;
+  } cases[] = {
+      {"locality", "?ELELOCCOB", {{"LOC2:Id_Localidad", "10"}}, "LOC2:PorId", "10", "MVD", "URU"},
+      {"province", "?ELEPROCOB", {{"TPROV2:Id_Pais", "ARG"}, {"TPROV2:Id_Provincia", "SF"}}, "TPROV2:PorPais_Id",
+       "10", "SF", "ARG"},
+      {"country", "?ELEPAICOB", {{"PAI2:Id_Pais", "URU"}}, "PAI2:PorId", "10", "SF", "URU"},
+      {"country cancelled", "?ELEPAICOB", {}, "", "10", "SF", "URU"},
+  };
+  open(data::ChangeRecord, 3);
+  user_.waitWindow(kForm);
+  user_.tab("&2) Domicilios");
+  for (const auto& c : cases) {
+    choice = c.chosen;
+    choiceKey = c.key;
+    pickerCalls = 0;
+    user_.press(c.button);
+    EXPECT_EQ(pickerCalls, 1) << c.name;
+    EXPECT_EQ(user_.value("?CLI:ID_LOCALIDAD_COB"), c.locality) << c.name;
+    EXPECT_EQ(user_.value("?CLI:ID_PROVINCIA_COB"), c.province) << c.name;
+    EXPECT_EQ(user_.value("?CLI:ID_PAIS_COB"), c.country) << c.name;
+  }
+  user_.press("?CANCEL");
+  user_.answer("&Si");
+  user_.waitReturn();
 }
 
 TEST(ClientDisplayNameTest, TheDisplayNameFollowsThePersonType) {

@@ -140,5 +140,33 @@ TEST_F(ClientRowFormsTest, ContactsAreNumberedAfterTheHighest) {
   closeWithoutSaving();
 }
 
+// F3 in any date entry of a contact opens the calendar on it, as the button
+// beside the entry does; leaving the calendar keeps a date the entry held.
+TEST_F(ClientRowFormsTest, F3InAContactDateEntryOpensTheCalendar) {
+  open(data::InsertRecord, 0);
+  user_.waitWindow(kForm);
+  user_.type("?CLI:APELLIDO", "Perez");
+  user_.tab("&8 - Contactos");
+  user_.press("?AGRE_ADHE");
+  user_.waitWindow(kContact);
+  for (const char* entry : {"?CADE:FECHA_NAC_D", "?CADE:FECHA_ALTA_D", "?CADE:FECHA_BAJA_D"}) {
+    const std::string before = user_.value(entry);
+    runtime::WindowSnapshot shown = user_.current();
+    for (int step = 0; step < 60 && shown.focus != shown.find(entry)->number; ++step) {
+      user_.key("Tab");
+      shown = user_.current();
+    }
+    ASSERT_EQ(shown.focus, shown.find(entry)->number) << entry;
+    user_.key("F3");
+    user_.waitWindow("Calendario");
+    user_.press("?Salir");
+    user_.waitWindow(kContact);
+    if (!before.empty()) EXPECT_EQ(user_.value(entry), before) << entry;
+  }
+  user_.press("Cancelar");
+  user_.waitWindow(kForm);
+  closeWithoutSaving();
+}
+
 }  // namespace
 }  // namespace kantova::clients
