@@ -348,6 +348,39 @@ TEST_F(AccountPickerTest, TagPickerMarksAccountsAndUntagsOnlyTheUnitsRows) {
   EXPECT_EQ(tagged(), (Rows{"20", "25"}));
 }
 
+// The tag picker over a type no active account has shows an empty list
+// with the six tag buttons disabled; "&Elegir" shows only to a caller that
+// asks to select.
+TEST_F(AccountPickerTest, TagPickerButtonsFollowTheListAndTheRequest) {
+  const struct {
+    runtime::Short type;
+    int request;
+    int rows;
+    bool tagButtons;
+    bool choose;
+  } cases[] = {
+      {9, data::SelectRecord, 0, false, true},
+      {6, data::SelectRecord, 2, true, true},
+      {6, 0, 2, true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("type " + std::to_string(c.type) + " request " + std::to_string(c.request));
+    callWith(c.request, [type = c.type] { Bancos_Ctas_CLI_ElegirConTag(type); });
+    const runtime::WindowSnapshot shown = user_.waitWindow("Elegir una Cuenta");
+    EXPECT_EQ(user_.rows(), c.rows);
+    for (const char* use : {"?TAGONE", "?UNTAGONE", "?FLIPONE", "?TAGALL", "?UNTAGALL", "?FLIPALL"}) {
+      const runtime::ControlSnapshot* button = shown.find(use);
+      ASSERT_NE(button, nullptr) << use;
+      EXPECT_EQ(button->enabled, c.tagButtons) << use;
+    }
+    const runtime::ControlSnapshot* choose = shown.find("?Select");
+    ASSERT_NE(choose, nullptr);
+    EXPECT_EQ(choose->visible, c.choose);
+    user_.press("Cancelar");
+    EXPECT_EQ(response(), c.request == data::SelectRecord ? data::RequestCancelled : data::RequestCompleted);
+  }
+}
+
 // The bank pickers remember their tab; "Elegir Banco" does not limit the
 // company account list to the bank chosen.
 TEST_F(AccountPickerTest, BankPickersRememberTheirTab) {
