@@ -28,7 +28,8 @@ class BancosCtasRecord : public data::Record {
   data::ShortField Id_Bco_Cta_Tipo{this, "Id_Bco_Cta_Tipo"};
   data::DateField Fecha_Desde_D{this, "Fecha_Desde_D"};
   data::DateField Fecha_Hasta_D{this, "Fecha_Hasta_D"};
-  data::DecimalField Imp_Capital{this, "Imp_Capital", 15, 2};
+  /// Nine bytes of packed decimal: 17 digits, 15 of them before the point.
+  data::DecimalField Imp_Capital{this, "Imp_Capital", 17, 2};
 
   data::Key PORID{this, "PORID", {Id_Cta_Banco}, data::Key::Primary};
   data::Key PORNROCUENTA{this, "PORNROCUENTA", {Cuenta_Nro, Id_Cta_Banco}};

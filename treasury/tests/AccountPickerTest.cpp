@@ -3,13 +3,18 @@
 #include <string>
 #include <vector>
 
+#include "dictionary/clients/ClientesRecord.h"
 #include "dictionary/treasury/BancosCtasRecord.h"
 #include "dictionary/treasury/BancosCtasTipoRecord.h"
 #include "dictionary/treasury/BancosCtasTitularesRecord.h"
 #include "dictionary/treasury/BancosRecord.h"
+#include "platform/data/dict/FileManager.h"
+#include "platform/data/dict/RelationManager.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/MemoryTags.h"
 #include "platform/data/lib/RequestProtocol.h"
+#include "platform/db/Connection.h"
+#include "platform/db/ThreadConnection.h"
 #include "treasury/AccountPicker.h"
 #include "treasury/Bancos_Ctas_CLI_ElegirConTag.h"
 #include "treasury/Bancos_Ctas_CLI_Elegir.h"
@@ -218,6 +223,36 @@ TEST_F(AccountPickerTest, SecondAndThirdDefinitionsLeaveTheCallersBuffersAlone) 
   }
 }
 
+// The pickers that take a client put it in CLI (emptied for client 0) and
+// leave it there; the savings picker shows whatever client the caller left.
+TEST_F(AccountPickerTest, OnlyThePickersTakingAClientReplaceTheCallersClient) {
+  const struct {
+    const Opened& member;
+    const char* id;
+    const char* name;
+  } cases[] = {
+      {kClient, "3", "Gómez, Ricardo"},
+      {kClientZero, "0", ""},
+      {kClient3, "3", "Gómez, Ricardo"},
+      {kSavings, "98", "del llamador"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.member.name);
+    user_.runOnHost([] {
+      clients::CLI.clear();
+      clients::CLI.Id_Cliente.set(98);
+      clients::CLI.Razon_Social.set("del llamador");
+    });
+    callWith(data::SelectRecord, c.member.open);
+    user_.waitWindow(c.member.caption);
+    EXPECT_EQ(user_.value("?CLI:Razon_Social"), c.name);
+    user_.press("Cancelar");
+    EXPECT_EQ(response(), data::RequestCancelled);
+    EXPECT_EQ(field("CLI:Id_Cliente"), c.id);
+    EXPECT_EQ(field("CLI:Razon_Social"), c.name);
+  }
+}
+
 // A request of 0 makes the filtered company picker a select picker; the
 // plain one keeps it, so its close button answers completed.
 TEST_F(AccountPickerTest, RequestZeroSelectsOnlyInTheFilteredCompanyPicker) {
@@ -313,6 +348,39 @@ TEST_F(AccountPickerTest, TagPickerMarksAccountsAndUntagsOnlyTheUnitsRows) {
   EXPECT_EQ(tagged(), (Rows{"20", "25"}));
 }
 
+// The tag picker over a type no active account has shows an empty list
+// with the six tag buttons disabled; "&Elegir" shows only to a caller that
+// asks to select.
+TEST_F(AccountPickerTest, TagPickerButtonsFollowTheListAndTheRequest) {
+  const struct {
+    runtime::Short type;
+    int request;
+    int rows;
+    bool tagButtons;
+    bool choose;
+  } cases[] = {
+      {9, data::SelectRecord, 0, false, true},
+      {6, data::SelectRecord, 2, true, true},
+      {6, 0, 2, true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("type " + std::to_string(c.type) + " request " + std::to_string(c.request));
+    callWith(c.request, [type = c.type] { Bancos_Ctas_CLI_ElegirConTag(type); });
+    const runtime::WindowSnapshot shown = user_.waitWindow("Elegir una Cuenta");
+    EXPECT_EQ(user_.rows(), c.rows);
+    for (const char* use : {"?TAGONE", "?UNTAGONE", "?FLIPONE", "?TAGALL", "?UNTAGALL", "?FLIPALL"}) {
+      const runtime::ControlSnapshot* button = shown.find(use);
+      ASSERT_NE(button, nullptr) << use;
+      EXPECT_EQ(button->enabled, c.tagButtons) << use;
+    }
+    const runtime::ControlSnapshot* choose = shown.find("?Select");
+    ASSERT_NE(choose, nullptr);
+    EXPECT_EQ(choose->visible, c.choose);
+    user_.press("Cancelar");
+    EXPECT_EQ(response(), c.request == data::SelectRecord ? data::RequestCancelled : data::RequestCompleted);
+  }
+}
+
 // The bank pickers remember their tab; "Elegir Banco" does not limit the
 // company account list to the bank chosen.
 TEST_F(AccountPickerTest, BankPickersRememberTheirTab) {
@@ -342,6 +410,30 @@ TEST_F(AccountPickerTest, BankPickersRememberTheirTab) {
   EXPECT_EQ(column(5), (Rows{"1", "11", "13"}));
   user_.press("Cancelar");
   EXPECT_EQ(response(), data::RequestCancelled);
+}
+
+// A principal of fifteen whole digits is stored and read back whole: the
+// amount is nine bytes of packed decimal.
+TEST_F(AccountPickerTest, ALargePrincipalIsKeptWhole) {
+  std::string read;
+  user_.runOnHost([&read] {
+    db::Connection& connection = db::ThreadConnection::get();
+    connection.execute("DELETE FROM BANCOS_CTAS WHERE Id_Cta_Banco = 90");
+    connection.execute(
+        "INSERT INTO BANCOS_CTAS (Id_Cta_Banco, Cuenta_Nro, Id_Banco, Activo, Id_Moneda, Descripcion, "
+        "Id_Unid_Negocio, Id_Cliente, Id_Bco_Cta_Tipo, Imp_Capital) VALUES (90, '0000-0090/0', 11, 0, 'PES', "
+        "'Préstamo sindicado', '', 3, 6, 123456789012345.67)");
+    data::RelationManager& accounts = data::RelationManager::of(dictionary::BANCOS_CTAS);
+    if (accounts.open() == data::ErrorCode::NoError) {
+      BCTA.clear();
+      BCTA.Id_Cta_Banco.set(90);
+      if (data::FileManager::of(dictionary::BANCOS_CTAS).tryFetch(BCTA.PORID) == data::ErrorCode::NoError)
+        read = BCTA.Imp_Capital.toValue().toText();
+      accounts.close();
+    }
+    connection.execute("DELETE FROM BANCOS_CTAS WHERE Id_Cta_Banco = 90");
+  });
+  EXPECT_EQ(read, "123456789012345.67");
 }
 
 TEST_F(AccountPickerTest, TheScenarioPlays) {
