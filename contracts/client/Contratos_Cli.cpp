@@ -634,6 +634,11 @@ void ClientContracts::positionOnNewContract() {
   if (!found)
     trace("No encotro el contrato para pararse.");
   data::GLO.ID_CONTRATO = 0;
+  // The panel follows the selection: standing on the new contract, it shows
+  // that contract's items (the global is cleared first, so this reload does
+  // not look for it again).
+  if (found)
+    loadItems();
 }
 
 void ClientContracts::loadSummary() {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -218,11 +219,19 @@ TEST_F(ClientContractsTest, TheControlValueColoursTheRowAndKeepsTheWindowOpen) {
 
 TEST_F(ClientContractsTest, AddingHandsTheClientOverAndStandsOnTheNewContract) {
   open(5);
+  // Standing on the swimming contract, whose items are not the new one's.
+  user_.row(rowOf("5"), kList);
   user_.press("&Agregar");
   EXPECT_EQ(formClient, 5);
   EXPECT_EQ(formRequest, data::InsertRecord);
   EXPECT_EQ(selectedRow(), rowOf("77"));
   EXPECT_EQ(data::GLO.ID_CONTRATO.get(), 0) << "the hand-over global is cleared";
+  // The panel follows the list onto the new contract: its type's products.
+  std::vector<std::string> products;
+  for (int row = 1; row <= user_.rows("?List:Items"); ++row)
+    products.push_back(user_.cell(row, 1, "?List:Items"));
+  std::sort(products.begin(), products.end());
+  EXPECT_EQ(products, (std::vector<std::string>{"GIM-MES", "TOALLON"}));
   close();
 }
 
