@@ -255,6 +255,34 @@ TEST_F(ClientContractsTest, ChangingThePeriodWithoutAContractIsRefused) {
   close();
 }
 
+// A procedure behind a button that this installation cannot run is told to
+// the user; the button does not pass over it in silence.
+TEST_F(ClientContractsTest, AButtonWhoseProcedureIsMissingSaysSo) {
+  const struct {
+    const char* button;
+    const char* tab;  // the tab that holds the button, or none
+    const char* procedure;
+  } cases[] = {
+      {"Facturar / Remitir", nullptr, "Contrato:Facturar"},
+      {"&Imprimir", nullptr, "Contrato:Rpt"},
+      {"Cambiar Periodo", nullptr, "CambiarPeriodoContrato"},
+      {"Reporte", "&2) Vista Resumida", "Reporte_Cargos:RPT"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.button);
+    open(4);
+    if (c.tab != nullptr)
+      user_.tab(c.tab);
+    user_.press(c.button);
+    ASSERT_TRUE(user_.messageShowing());
+    const runtime::MessageRequest failure = user_.message();
+    EXPECT_EQ(failure.text, std::string("El procedimiento ") + c.procedure + " no está disponible.");
+    EXPECT_EQ(failure.title, "Error");
+    user_.answer("&Aceptar");
+    close();
+  }
+}
+
 // The example scenario plays as the host would play it.
 TEST_F(ClientContractsTest, TheClientContractsScenarioPlays) {
   std::string transcript;
