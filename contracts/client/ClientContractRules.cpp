@@ -77,9 +77,10 @@ ContractItemTotals priceContractItems(std::vector<ContractItemLine>& lines, cons
       continue;
     line.assigned = (line.typedPrice.isZero() ? line.listPrice : line.typedPrice).rounded(4);
     line.withVat = (line.assigned * (runtime::Decimal(1) + line.vatRate.divide(hundred))).rounded(2);
-    totals.total += line.withVat * line.quantity;
+    // The total is a cents amount: each line's share lands in it rounded,
+    // as it is added, not only the final sum.
+    totals.total = (totals.total + line.withVat * line.quantity).rounded(2);
   }
-  totals.total = totals.total.rounded(2);
   totals.afterBonus =
       ((runtime::Decimal(1) - bonusPercent.divide(hundred)) * totals.total - bonusAmount).rounded(2);
   std::stable_sort(lines.begin(), lines.end(), [](const ContractItemLine& a, const ContractItemLine& b) {

@@ -320,7 +320,9 @@ class ClientContracts : public frame::FrameWindowManager {
   /// The close check; true when the window may close.
   bool controlFac();
   void openForm(runtime::Byte request);
-  void callContract(const char* exported, const std::vector<std::string>& arguments = {});
+  /// Runs one of the subsystem's procedures; a procedure the library cannot
+  /// run is told to the user, not passed over. True when it ran.
+  bool callContract(const char* name, const char* exported, const std::vector<std::string>& arguments = {});
   void changePeriod();
   void runSiteProcedure(const char* procedure);
   void generateAppointments();
@@ -634,6 +636,11 @@ void ClientContracts::positionOnNewContract() {
   if (!found)
     trace("No encotro el contrato para pararse.");
   data::GLO.ID_CONTRATO = 0;
+  // The panel follows the selection: standing on the new contract, it shows
+  // that contract's items (the global is cleared first, so this reload does
+  // not look for it again).
+  if (found)
+    loadItems();
 }
 
 void ClientContracts::loadSummary() {
@@ -726,14 +733,18 @@ void ClientContracts::openForm(runtime::Byte request) {
   if (request == data::InsertRecord)
     data::GLO.ID_CLIENTE = client_;
   data::GlobalRequest = request;
-  if (runtime::DynamicCall::call("KANTOVA", "CONTRATOS:FICHA@F") != 0)
+  if (!callContract("Contratos:Ficha", "CONTRATOS:FICHA@F"))
     data::GlobalResponse = data::RequestCancelled;
   loadContracts();
   loadItems();
 }
 
-void ClientContracts::callContract(const char* exported, const std::vector<std::string>& arguments) {
-  runtime::DynamicCall::call("KANTOVA", exported, arguments);
+bool ClientContracts::callContract(const char* name, const char* exported, const std::vector<std::string>& arguments) {
+  if (runtime::DynamicCall::call("KANTOVA", exported, arguments) == runtime::DynamicCall::kDone)
+    return true;
+  runtime::message(std::string("El procedimiento ") + name + " no está disponible.", "Error",
+                   runtime::MessageIcon::Error);
+  return false;
 }
 
 void ClientContracts::changePeriod() {
@@ -742,7 +753,7 @@ void ClientContracts::changePeriod() {
     runtime::message("No hay ningun contrato seleccionado", "Error", runtime::MessageIcon::Exclamation);
     return;
   }
-  callContract("CAMBIARPERIODOCONTRATO@Fl", {std::to_string(CONT.Id_Contrato.get())});
+  callContract("CambiarPeriodoContrato", "CAMBIARPERIODOCONTRATO@Fl", {std::to_string(CONT.Id_Contrato.get())});
   refreshAll();
 }
 
@@ -818,10 +829,11 @@ runtime::Byte ClientContracts::TakeAccepted() {
   else if (use == "?View")
     openForm(data::ViewRecord);
   else if (use == "?Facturar") {
-    callContract("CONTRATO:FACTURAR@FlUcUcsb", {std::to_string(CONT.Id_Contrato.get()), "0", "0", ""});
+    callContract("Contrato:Facturar", "CONTRATO:FACTURAR@FlUcUcsb",
+                 {std::to_string(CONT.Id_Contrato.get()), "0", "0", ""});
     refreshAll();
   } else if (use == "?Imprimir") {
-    callContract("CONTRATO:RPT@F");
+    callContract("Contrato:Rpt", "CONTRATO:RPT@F");
     window().display();
   } else if (use == "?CambiarPeriodo")
     changePeriod();
@@ -846,7 +858,7 @@ runtime::Byte ClientContracts::TakeAccepted() {
     summary_.order(order_);
     showSummary();
   } else if (use == "?Reporte") {
-    callContract("REPORTE_CARGOS:RPT@FBql");
+    callContract("Reporte_Cargos:RPT", "REPORTE_CARGOS:RPT@FBql");
     window().display();
   } else if (use == "?Loc:Descripcion") {
     loadContracts();

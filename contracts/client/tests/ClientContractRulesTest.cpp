@@ -129,6 +129,10 @@ TEST(ClientContractRules, TheItemViewPricesAndTotalsInExactDecimals) {
       {"bonus on 200", {line("A", "0", "200", "0", "1")}, "10", "5", "200.00", "175.00", {"200.00"}},
       {"no lines", {}, "10", "5", "0.00", "-5.00", {}},
       {"cents rounded half up", {line("A", "0", "0.125", "0", "3")}, "0", "0", "0.39", "0.39", {"0.13"}},
+      // The total is kept in cents: every line's share is added to a total
+      // already in cents, so two halves of 1.21 add up to 0.61 + 0.61.
+      {"fractional quantities", {line("A", "0", "1.21", "0", "0.5"), line("B", "0", "1.21", "0", "0.5")}, "0", "0",
+       "1.22", "1.22", {"1.21", "1.21"}},
   };
   for (Case c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -218,11 +219,19 @@ TEST_F(ClientContractsTest, TheControlValueColoursTheRowAndKeepsTheWindowOpen) {
 
 TEST_F(ClientContractsTest, AddingHandsTheClientOverAndStandsOnTheNewContract) {
   open(5);
+  // Standing on the swimming contract, whose items are not the new one's.
+  user_.row(rowOf("5"), kList);
   user_.press("&Agregar");
   EXPECT_EQ(formClient, 5);
   EXPECT_EQ(formRequest, data::InsertRecord);
   EXPECT_EQ(selectedRow(), rowOf("77"));
   EXPECT_EQ(data::GLO.ID_CONTRATO.get(), 0) << "the hand-over global is cleared";
+  // The panel follows the list onto the new contract: its type's products.
+  std::vector<std::string> products;
+  for (int row = 1; row <= user_.rows("?List:Items"); ++row)
+    products.push_back(user_.cell(row, 1, "?List:Items"));
+  std::sort(products.begin(), products.end());
+  EXPECT_EQ(products, (std::vector<std::string>{"GIM-MES", "TOALLON"}));
   close();
 }
 
@@ -244,6 +253,34 @@ TEST_F(ClientContractsTest, ChangingThePeriodWithoutAContractIsRefused) {
   EXPECT_EQ(refusal.title, "Error");
   user_.answer("&Aceptar");
   close();
+}
+
+// A procedure behind a button that this installation cannot run is told to
+// the user; the button does not pass over it in silence.
+TEST_F(ClientContractsTest, AButtonWhoseProcedureIsMissingSaysSo) {
+  const struct {
+    const char* button;
+    const char* tab;  // the tab that holds the button, or none
+    const char* procedure;
+  } cases[] = {
+      {"Facturar / Remitir", nullptr, "Contrato:Facturar"},
+      {"&Imprimir", nullptr, "Contrato:Rpt"},
+      {"Cambiar Periodo", nullptr, "CambiarPeriodoContrato"},
+      {"Reporte", "&2) Vista Resumida", "Reporte_Cargos:RPT"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.button);
+    open(4);
+    if (c.tab != nullptr)
+      user_.tab(c.tab);
+    user_.press(c.button);
+    ASSERT_TRUE(user_.messageShowing());
+    const runtime::MessageRequest failure = user_.message();
+    EXPECT_EQ(failure.text, std::string("El procedimiento ") + c.procedure + " no está disponible.");
+    EXPECT_EQ(failure.title, "Error");
+    user_.answer("&Aceptar");
+    close();
+  }
 }
 
 // The example scenario plays as the host would play it.
