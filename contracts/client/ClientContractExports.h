@@ -6,7 +6,9 @@ class ExportTable;
 
 namespace kantova::contracts {
 
-/// The client's contracts window's export, CONTRATOS:CLI@Fl.
+/// The exports of the client's contracts window and the dialogs it and the
+/// contract form open: CONTRATOS:CLI@Fl, CAMBIARPERIODOCONTRATO@Fl and
+/// MEDIOSPAGOS:ELEGIR@Fl.
 void registerClientContractExports(runtime::ExportTable& table);
 
 }  // namespace kantova::contracts

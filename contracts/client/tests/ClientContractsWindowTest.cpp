@@ -255,6 +255,24 @@ TEST_F(ClientContractsTest, ChangingThePeriodWithoutAContractIsRefused) {
   close();
 }
 
+// The period change runs on the selected contract, and the list shows the
+// new period when it closes.
+TEST_F(ClientContractsTest, ChangingThePeriodShowsTheNewPeriod) {
+  open(5);
+  user_.row(rowOf("5"), kList);
+  user_.press("Cambiar Periodo");
+  user_.waitWindow("Cambiar Periodo del Contrato");
+  user_.type("?Loc:HastaPeriodo", "30/06/2026");
+  user_.press("Aceptar");
+  EXPECT_EQ(user_.message().text, "Cambio Satisfactorio.");
+  user_.answer("&Aceptar");
+  user_.waitWindow("Contratos del Cliente");
+  EXPECT_EQ(user_.cell(rowOf("5"), 5, kList), "30/06/2026");
+  close();
+  db::ThreadConnection::get().execute(
+      "UPDATE CONTRATOS SET Fecha_Hasta = '2026-12-31 00:00:00' WHERE Id_Contrato = 5");
+}
+
 // A procedure behind a button that this installation cannot run is told to
 // the user; the button does not pass over it in silence.
 TEST_F(ClientContractsTest, AButtonWhoseProcedureIsMissingSaysSo) {
@@ -265,7 +283,6 @@ TEST_F(ClientContractsTest, AButtonWhoseProcedureIsMissingSaysSo) {
   } cases[] = {
       {"Facturar / Remitir", nullptr, "Contrato:Facturar"},
       {"&Imprimir", nullptr, "Contrato:Rpt"},
-      {"Cambiar Periodo", nullptr, "CambiarPeriodoContrato"},
       {"Reporte", "&2) Vista Resumida", "Reporte_Cargos:RPT"},
   };
   for (const auto& c : cases) {

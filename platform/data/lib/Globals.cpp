@@ -119,6 +119,14 @@ const std::vector<NamedGlobal>& registry() {
     list.push_back(textGlobal("GLO:ID_PRODUCTO", &G::ID_PRODUCTO));
     list.push_back(decimalGlobal("GLO:LISTA_PRECIO_ELEGIDA", &G::Lista_Precio_Elegida));
     list.push_back(decimalGlobal("GLO:BONIF_FACTURA", &G::BONIF_FACTURA));
+    // The group's fields are named after the group, a dot and the field.
+    auto meansField = [](std::string name, GlobalText Globals::MeansOfPayment::*field) {
+      return NamedGlobal{std::move(name), [field](const Globals& g) { return runtime::Value((g.VALORES.*field).get()); },
+                         [field](Globals& g, const runtime::Value& v) { (g.VALORES.*field).set(v.toText()); }};
+    };
+    list.push_back(meansField("GCOL:VALORES.ID_TARJETA", &G::MeansOfPayment::Id_Tarjeta));
+    list.push_back(meansField("GCOL:VALORES.TAR_NRO", &G::MeansOfPayment::Tar_Nro));
+    list.push_back(meansField("GCOL:VALORES.TAR_TITULAR", &G::MeansOfPayment::Tar_Titular));
     return list;
   }();
   return globals;

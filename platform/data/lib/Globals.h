@@ -125,6 +125,16 @@ public:
   GlobalDecimal Lista_Precio_Elegida{13, 2};
   GlobalDecimal BONIF_FACTURA{7, 2};
 
+  /// The automatic-debit means the means picker hands to the contract form
+  /// (the group GCOL:VALORES): the card, its number and its holder, beside
+  /// the account in ID_CTA_BANCO. An empty card means nothing was chosen.
+  struct MeansOfPayment {
+    GlobalText Id_Tarjeta{10};
+    GlobalText Tar_Nro{50};
+    GlobalText Tar_Titular{50};
+  };
+  MeansOfPayment VALORES;
+
   /// True when MotorDB, clipped of trailing blanks and upper-cased, is
   /// "FIREBIRD" (a leading blank makes it another engine).
   bool isFirebird() const;
