@@ -6,6 +6,7 @@
 #include "dictionary/company/TabMesTramosRecord.h"
 #include "dictionary/contracts/ContratosProdProgramasHorRecord.h"
 #include "dictionary/people/VendedoresRecord.h"
+#include "frame/window/FrameConnectionSettings.h"
 #include "frame/window/FrameWindowManager.h"
 #include "platform/classlib/support/Level.h"
 #include "platform/data/dict/RelationManager.h"
@@ -156,6 +157,8 @@ class RowForm : public frame::FrameWindowManager {
 
   // The row stays in the buffer for the programme form; nothing is written.
   Byte TakeCompleted() override {
+    frame::FrameConnectionSettings::sendLockTimeout();
+    frame::FrameConnectionSettings::sendIsolationLevel();
     Update();
     Request = 0;
     SetResponse(data::RequestCompleted);
