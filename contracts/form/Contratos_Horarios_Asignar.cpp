@@ -83,7 +83,7 @@ const runtime::WindowDescription kWindow{
     .at = {.width = 440, .height = 260},
     .controls = {
         prompt("Producto:"),
-        {.kind = ControlKind::Entry, .use = "?CONPP:Id_Producto", .picture = "@s14"},
+        {.kind = ControlKind::Entry, .use = "?CONPP:Id_Producto"},
         {.kind = ControlKind::Button, .use = "?CallLookup", .icon = "lookup.ico"},
         {.kind = ControlKind::String, .use = "?PRO:Descripcion_Detallada", .picture = "@s60"},
         {.kind = ControlKind::Option,
@@ -117,7 +117,6 @@ const runtime::WindowDescription kWindow{
                        .text = "Observaciones",
                        .children = {{.kind = ControlKind::Text,
                                      .use = "?CONPP:Nota",
-                                     .picture = "@s5000",
                                      .at = {.height = 120}}}}}},
         button("?OK", "Aceptar"),
         button("?Cancel", "Cancelar"),

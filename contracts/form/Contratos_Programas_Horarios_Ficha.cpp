@@ -80,11 +80,11 @@ const runtime::WindowDescription kWindow{
         {.kind = ControlKind::Button, .use = "?CallLookup", .icon = "lookup.ico"},
         {.kind = ControlKind::String, .use = "?TMT:Descripcion", .picture = "@s50"},
         prompt("Técnico:"),
-        {.kind = ControlKind::Entry, .use = "?CPH:Id_Vendedor", .picture = "@s11"},
+        {.kind = ControlKind::Entry, .use = "?CPH:Id_Vendedor"},
         {.kind = ControlKind::Button, .use = "?CallLookup:2", .icon = "lookup.ico"},
         {.kind = ControlKind::String, .use = "?VEN:Descripcion", .picture = "@s50"},
         prompt("Nota:"),
-        {.kind = ControlKind::Text, .use = "?CPH:Nota", .picture = "@s5000", .at = {.height = 40}},
+        {.kind = ControlKind::Text, .use = "?CPH:Nota", .at = {.height = 40}},
         {.kind = ControlKind::Button, .use = "?OK", .text = "Aceptar", .defaultButton = true},
         {.kind = ControlKind::Button, .use = "?Cancel", .text = "Cancelar"},
     }};

@@ -77,7 +77,7 @@ class ProgrammeFormTest : public pickers::testing::PickerTest {
         query("SELECT COUNT(*) FROM CONTRATOS_PROD_PROGRAMAS_HOR WHERE Id_Cpp = ?", {SqlValue::integer(programme)});
     for (int item = 1; item <= std::stoi(count); ++item)
       rows.push_back(std::to_string(item) + ":" +
-                     query("SELECT TRIM(CAST(Nota AS VARCHAR(100))) FROM CONTRATOS_PROD_PROGRAMAS_HOR WHERE Id_Cpp = ? "
+                     query("SELECT CAST(Nota AS VARCHAR(100)) FROM CONTRATOS_PROD_PROGRAMAS_HOR WHERE Id_Cpp = ? "
                            "AND Item = ?",
                            {SqlValue::integer(programme), SqlValue::integer(item)}));
     return rows;
@@ -161,6 +161,31 @@ TEST_F(ProgrammeFormTest, AChangedRowKeepsItsPlaceAndACancelledRowFormChangesNot
   EXPECT_EQ(storedRows(1), (std::vector<std::string>{"1:", "2:Evaluación quincenal"}));
   db::ThreadConnection::get().execute(
       "UPDATE CONTRATOS_PROD_PROGRAMAS_HOR SET Nota = 'Evaluación mensual' WHERE Id_Cpp = 1 AND Item = 2");
+}
+
+// A code without a row opens its picker; cancelling it keeps the focus on
+// the code, and a known code shows its description.
+TEST_F(ProgrammeFormTest, TheRowFormsCodesAreLookedUp) {
+  openNew(5);
+  user_.press("Agregar");
+  user_.waitWindow(kRowCaption);
+  user_.type("?CPH:Id_Mes_Tramo", "2");
+  EXPECT_EQ(user_.value("?TMT:Descripcion"), "Segunda Quincena");
+  user_.type("?CPH:Id_Vendedor", "ZZ");
+  user_.waitWindow("Elegir Vendedor / Cobrador");
+  user_.key("Esc");
+  const runtime::WindowSnapshot row = user_.waitWindow(kRowCaption);
+  const runtime::ControlSnapshot* technician = row.find("?CPH:Id_Vendedor");
+  ASSERT_NE(technician, nullptr);
+  EXPECT_EQ(row.focus, technician->number);
+  user_.type("?CPH:Id_Vendedor", "12");
+  EXPECT_EQ(user_.value("?VEN:Descripcion"), "Ana Torres");
+  user_.press("Cancelar");
+  user_.waitWindow(kCaption);
+  EXPECT_EQ(user_.rows("?List"), 0) << "a cancelled row form adds no row";
+  user_.press("Cancelar");
+  EXPECT_FALSE(user_.messageShowing()) << "nothing was changed, so nothing is asked";
+  EXPECT_EQ(response(), data::RequestCancelled);
 }
 
 // A row the database refuses takes the programme back with it: both are
