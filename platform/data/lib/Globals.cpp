@@ -119,6 +119,7 @@ const std::vector<NamedGlobal>& registry() {
     list.push_back(textGlobal("GLO:ID_PRODUCTO", &G::ID_PRODUCTO));
     list.push_back(decimalGlobal("GLO:LISTA_PRECIO_ELEGIDA", &G::Lista_Precio_Elegida));
     list.push_back(decimalGlobal("GLO:BONIF_FACTURA", &G::BONIF_FACTURA));
+    list.push_back(textGlobal("GLO:BASE_DB", &G::BASE_DB));
     return list;
   }();
   return globals;

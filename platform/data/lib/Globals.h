@@ -125,6 +125,10 @@ public:
   GlobalDecimal Lista_Precio_Elegida{13, 2};
   GlobalDecimal BONIF_FACTURA{7, 2};
 
+  /// The name of the database the installation works on (101 characters),
+  /// which the help menu's unblocking statement names.
+  GlobalText BASE_DB{101};
+
   /// True when MotorDB, clipped of trailing blanks and upper-cased, is
   /// "FIREBIRD" (a leading blank makes it another engine).
   bool isFirebird() const;
