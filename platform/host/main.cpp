@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "platform/data/lib/Globals.h"
-#include "platform/data/lib/InstallationValues.h"
 #include "platform/host/HostDatabase.h"
 #include "platform/host/HostFrameMenu.h"
 #include "platform/host/HostOptions.h"
@@ -202,9 +201,6 @@ int main(int argc, char** argv) {
   // The system the favourites of the quick-access toolbar belong to, and the
   // frame menu whose items thread 1 runs.
   kantova::data::GLO.SISTEMA = "KANTOVA";
-  // The database the installation works on, as the help menu's unblocking
-  // names it.
-  kantova::data::GLO.BASE_DB = kantova::data::GETXSYS("DB", "DB");
   kantova::host::installHostFrameMenu(*table);
   if (options.action == HostOptions::Action::Scenario) {
     status = kantova::host::playScenario(options.scenarioPath, *table);
