@@ -26,6 +26,7 @@
 #include "platform/runtime/window/Window.h"
 #include "platform/runtime/window/WindowDescription.h"
 #include "shell/BarraHerrFavoritos.h"
+#include "shell/MakerDetails.h"
 
 namespace kantova::shell {
 
@@ -54,9 +55,6 @@ constexpr int kCtrlD = runtime::keys::Ctrl + 'D';
 // toolbar alone, read by the adds.
 std::atomic<int> toolbarSlot{0};
 std::atomic<int> firstShowDelay{200};
-
-// The address of the maker's web site, which the "Internet" button opens.
-constexpr const char* kWebSite = "https://www.kantova.com.ar";
 
 // The tools that run a program through the launcher's map; none of them is
 // on these machines, and a run that fails is not reported.
@@ -433,7 +431,7 @@ void BarraHerr() {
       } else if (use == "?MAIL") {
         runtime::openDocument(mailAddress(data::GLO.EMAIL.get()));
       } else if (use == "?INTERNET") {
-        runtime::openDocument(kWebSite);
+        runtime::openDocument(maker::kWebSite);
       } else if (use == "?RPTESP") {
         startReports();
       } else if (use == "?BORRAR") {

@@ -3,6 +3,7 @@
 #include "platform/data/dict/CStringField.h"
 #include "platform/data/dict/FileDecl.h"
 #include "platform/data/dict/LongField.h"
+#include "platform/data/dict/MemoField.h"
 #include "platform/data/dict/Record.h"
 
 namespace kantova::company {
@@ -15,6 +16,12 @@ public:
 
   data::LongField ID_EMPRESA{this, "ID_EMPRESA"};
   data::CStringField RAZON_SOCIAL{this, "RAZON_SOCIAL", 101};
+
+  // What the help windows show of the company: the path of its logo, and
+  // the certificate it downloaded, stored enciphered, whose "Mensaje=" line
+  // is the company's notification.
+  data::CStringField LOGO{this, "LOGO", 255};
+  data::MemoField CERTIFICADO{this, "CERTIFICADO", 20000};
 
   data::Key PORID{this, "PORID", {ID_EMPRESA}, data::Key::Primary};
 };

@@ -4,6 +4,7 @@
 
 #include "dictionary/shell/BarraHerrUsuariosRecord.h"
 #include "dictionary/shell/SegMenuRecord.h"
+#include "dictionary/shell/HelpDemo.h"
 #include "dictionary/shell/ToolbarDemo.h"
 #include "platform/data/dict/FileRegistry.h"
 #include "platform/db/Connection.h"
@@ -121,6 +122,7 @@ void loadShellDictionaryDemoData(db::Connection& connection) {
          SqlValue::text(row.procedure)});
   }
   loadToolbarDemoData(connection);
+  loadHelpDemoData(connection);
 }
 
 }  // namespace kantova::dictionary

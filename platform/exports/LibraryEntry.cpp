@@ -27,6 +27,7 @@
 
 #include "accounting/AccountingExports.h"
 #include "shell/ShellExports.h"
+#include "shell/HelpExports.h"
 #include "dictionary/shell/ShellDictionary.h"
 #include "platform/runtime/base/DynamicCall.h"
 #include "dictionary/accounting/AccountingDictionary.h"
@@ -111,6 +112,7 @@ kantova::runtime::ExportTable buildExportTable() {
   kantova::accounting::registerAccountingExports(table);
   kantova::products::registerProductsExports(table);
   kantova::shell::registerShellExports(table);
+  kantova::shell::registerHelpExports(table);
   kantova::vouchers::registerVoucherTypeExports(table);
   kantova::vouchers::registerCarrierVoucherExports(table);
   kantova::vouchers::registerVoucherOperationExports(table);

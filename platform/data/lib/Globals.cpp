@@ -127,6 +127,7 @@ const std::vector<NamedGlobal>& registry() {
     list.push_back(meansField("GCOL:VALORES.ID_TARJETA", &G::MeansOfPayment::Id_Tarjeta));
     list.push_back(meansField("GCOL:VALORES.TAR_NRO", &G::MeansOfPayment::Tar_Nro));
     list.push_back(meansField("GCOL:VALORES.TAR_TITULAR", &G::MeansOfPayment::Tar_Titular));
+    list.push_back(textGlobal("GLO:BASE_DB", &G::BASE_DB));
     return list;
   }();
   return globals;

@@ -135,6 +135,10 @@ public:
   };
   MeansOfPayment VALORES;
 
+  /// The name of the database the installation works on (101 characters),
+  /// which the help menu's unblocking statement names.
+  GlobalText BASE_DB{101};
+
   /// True when MotorDB, clipped of trailing blanks and upper-cased, is
   /// "FIREBIRD" (a leading blank makes it another engine).
   bool isFirebird() const;

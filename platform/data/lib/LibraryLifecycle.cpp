@@ -5,6 +5,7 @@
 
 #include "platform/data/lib/DataLibFiles.h"
 #include "platform/data/lib/Globals.h"
+#include "platform/data/lib/InstallationValues.h"
 #include "platform/db/Engine.h"
 #include "platform/db/ThreadConnection.h"
 #include "platform/runtime/values/Text.h"
@@ -28,6 +29,8 @@ void dataLibraryInit(classlib::ErrorClass* errors, classlib::INIClass* settings)
   registerDataLibFiles();
   if (runtime::clip(GLO.MotorDB.get()).empty() && db::ThreadConnection::configured())
     GLO.MotorDB = db::engineName(db::ThreadConnection::settings().engine);
+  // The installation's database, as the help menu's unblocking names it.
+  if (runtime::clip(GLO.BASE_DB.get()).empty()) GLO.BASE_DB = GETXSYS("DB", "DB");
 }
 
 void dataLibraryKill() { record("DATALIB:KILL", false, false); }
