@@ -19,6 +19,7 @@
 #include "clients/pickers/ClientSearchPickerExports.h"
 #include "contracts/pickers/ContractPickerExports.h"
 #include "contracts/client/ClientContractExports.h"
+#include "contracts/billing/BillingExports.h"
 #include "clients/selection/ClientSelectionExports.h"
 #include "clients/form/ClientFormExports.h"
 #include "clients/variants/ClientVariantExports.h"
@@ -102,6 +103,7 @@ kantova::runtime::ExportTable buildExportTable() {
   kantova::clients::registerClientSearchPickerExports(table);
   kantova::contracts::registerContractPickerExports(table);
   kantova::contracts::registerClientContractExports(table);
+  kantova::contracts::registerContractBillingExports(table);
   kantova::clients::registerClientSelectionExports(table);
   kantova::vouchers::registerConditionLotExports(table);
   kantova::clients::registerClientFormExports(table);

@@ -1,0 +1,103 @@
+#include "contracts/billing/BillingRun.h"
+
+#include "contracts/billing/BillingLoader.h"
+#include "contracts/billing/BillingRules.h"
+#include "contracts/billing/BillingSaver.h"
+#include "dictionary/contracts/ContratosTiposRecord.h"
+#include "frame/services/DbgLog.h"
+#include "frame/services/XParamClass.h"
+#include "platform/data/lib/BoundValue.h"
+#include "platform/data/lib/Globals.h"
+#include "platform/data/lib/SQLODBCClass.h"
+#include "platform/data/lib/Transactions.h"
+#include "platform/runtime/values/Text.h"
+#include "platform/runtime/values/Value.h"
+
+namespace kantova::contracts {
+
+namespace {
+
+std::string textParameter(const char* name) {
+  return std::string(runtime::clip(frame::XPARAM.Get(name).toText()));
+}
+runtime::Long numberParameter(const char* name) { return frame::XPARAM.Get(name).toLong(); }
+
+}  // namespace
+
+BillingParameters BillingParameters::read() {
+  BillingParameters p;
+  p.loteBonifProd = textParameter("Lote_Bonif_Prod");
+  p.contProdRed = textParameter("Cont_Prod_Red");
+  p.monedaNacional = textParameter("Moneda_Nacional");
+  p.loteDescRedon = frame::XPARAM.Get("Lote_Desc_Redon").toDecimal();
+  p.tasaIva1 = frame::XPARAM.Get("Tasa_Iva_1").toDecimal().rounded(2);
+  p.tasaIva2 = frame::XPARAM.Get("Tasa_Iva_2").toDecimal().rounded(2);
+  p.tasaIva3 = frame::XPARAM.Get("Tasa_Iva_3").toDecimal().rounded(2);
+  p.loteCondPago = numberParameter("Lote_COND_PAGO");
+  p.condPagoLotesCont = numberParameter("Cond_Pago_Lotes_Cont");
+  p.asientoVtasPtos = numberParameter("ASIENTO_VTAS_PTOS");
+  p.desgIvaDebFiscal = numberParameter("Desg_Iva_Deb_Fiscal");
+  p.asiCcReqResul = numberParameter("Asi_CC_Req_Resul");
+  p.facAcumDeuda = numberParameter("Fac_Acum_Deuda");
+  p.ivaDebitoFiscal = textParameter("Iva_Debito_Fiscal");
+  p.ivaDebFiscalT1 = textParameter("Iva_Deb_Fiscal_T1");
+  p.ivaDebFiscalT2 = textParameter("Iva_Deb_Fiscal_T2");
+  p.ivaDebFiscalT3 = textParameter("Iva_Deb_Fiscal_T3");
+  p.ctaContVentas = numberParameter("Cta_Cont_Ventas");
+  return p;
+}
+
+std::string BillingRun::preProcessStatement(const std::string& procedure) {
+  const std::string name(runtime::clip(procedure));
+  if (!billing::isProcedureName(name))
+    return {};
+  return "EXECUTE " + name + " ?";
+}
+
+bool BillingRun::run(const BillingInputs& inputs, BillingWorkSet& set, runtime::Long& local, const Status& status,
+                     std::vector<runtime::Long>& written, std::string& error) {
+  frame::Dbg_Log("APP: KANTOVA.APP. Proc: Contrato:Facturar. Embed: Procesar. Ingreso a Procedimiento");
+  set.clear();
+  written.clear();
+  BillingContext context(inputs, set, local, status);
+  if (data::TRANS_ABRIR() != 0)
+    context.fail("No se pudo abrir la transacción. " + std::string(runtime::clip(data::GLO.TRANSERROR.get())));
+  context.status("Ejecutanto SP ...");
+
+  // The type's pre-process procedure runs inside the run's transaction; its
+  // answer is not examined, but a name that is not a plain procedure name is
+  // never written into a statement.
+  const std::string procedure(runtime::clip(dictionary::CONTIP.Proc_Previo.get()));
+  if (!context.failed && !procedure.empty()) {
+    const std::string statement = preProcessStatement(procedure);
+    if (statement.empty())
+      context.fail("El proceso previo del tipo de contrato no es un nombre de procedimiento válido: " + procedure);
+    else
+      data::SQL.EXEC(statement, {data::BoundValue(std::string(runtime::clip(inputs.lote)))});
+  }
+
+  BillingLoader(context).load();
+  context.status("Recorriendo Transacciones Generadas ...");
+  BillingSaver saver(context);
+  std::vector<runtime::Long> saved;
+  for (const BillingTransaction& transaction : set.transactions) {
+    if (context.failed)
+      break;
+    saver.save(transaction, saved);
+  }
+
+  context.status("Cerrando Transacción ...");
+  const runtime::Byte closed = data::transactionDepth() > 0 ? data::TRANS_CERRAR(context.failed ? 1 : 0) : 1;
+  if (closed != 0 && !context.failed)
+    context.fail("Error al cerrar la transacción. " + std::string(runtime::clip(data::GLO.TRANSERROR.get())));
+  context.status("Proceso Terminado");
+  error = context.error;
+  if (context.failed)
+    return false;
+  // Only a committed run's numbers are handed back: a rolled-back run's
+  // numbers may belong to another user's vouchers by now.
+  written = std::move(saved);
+  return true;
+}
+
+}  // namespace kantova::contracts
