@@ -5,6 +5,7 @@
 
 #include "dictionary/contracts/ContractsDemo.h"
 #include "dictionary/contracts/ClientContractsDemo.h"
+#include "dictionary/contracts/ContractBillingDemo.h"
 #include "dictionary/contracts/ContratosProdHorariosRecord.h"
 #include "dictionary/contracts/ContratosProdProgramasHorRecord.h"
 #include "dictionary/contracts/ContratosProdProgramasRecord.h"
@@ -56,6 +57,7 @@ void loadContractsDictionaryDemoData(db::Connection& connection) {
                                    "Id_Cond_Pago, Id_Lista_Precio) VALUES ") + row);
   loadContractsDemo(connection);
   loadClientContractsDemo(connection);
+  loadContractBillingDemo(connection);
 }
 
 }  // namespace kantova::dictionary
