@@ -3,7 +3,22 @@
 #include "contracts/billing/BillingLoader.h"
 #include "contracts/billing/BillingRules.h"
 #include "contracts/billing/BillingSaver.h"
+#include "dictionary/accounting/PlanCtasCuentasContablesRecord.h"
+#include "dictionary/clients/ClientesRecord.h"
+#include "dictionary/company/IvaRecord.h"
+#include "dictionary/company/ProductosTasaIvaRecord.h"
+#include "dictionary/contracts/ContratosRecord.h"
 #include "dictionary/contracts/ContratosTiposRecord.h"
+#include "dictionary/products/ProductosRecord.h"
+#include "dictionary/treasury/ConceptosRecord.h"
+#include "dictionary/vouchers/CbtesCondPagoRecord.h"
+#include "dictionary/vouchers/CbtesCtasContablesRecord.h"
+#include "dictionary/vouchers/CbtesItemsRecord.h"
+#include "dictionary/vouchers/CbtesRecord.h"
+#include "dictionary/vouchers/CbtesTiposRecord.h"
+#include "dictionary/vouchers/ClientesCtaCteRecord.h"
+#include "dictionary/vouchers/TransaccionesRecord.h"
+#include "platform/data/dict/FileManager.h"
 #include "frame/services/DbgLog.h"
 #include "frame/services/XParamClass.h"
 #include "platform/data/lib/BoundValue.h"
@@ -21,6 +36,36 @@ std::string textParameter(const char* name) {
   return std::string(runtime::clip(frame::XPARAM.Get(name).toText()));
 }
 runtime::Long numberParameter(const char* name) { return frame::XPARAM.Get(name).toLong(); }
+
+// The files a run reads and writes, open for the run and closed after it
+// whatever happened; a file that does not open fails the run.
+class RunFiles {
+ public:
+  explicit RunFiles(BillingContext& context) {
+    for (const data::FileDecl* file :
+         {&dictionary::CONTRATOS, &dictionary::CONTRATOS_TIPOS, &clients::CLIENTES, &clients::CLIENTES3,
+          &company::IVA_FILE, &dictionary::CBTES_COND_PAGO, &dictionary::CBTES_TIPOS, &dictionary::PRODUCTOS,
+          &company::PRODUCTOS_TASAIVA, &dictionary::CONCEPTOS, &dictionary::PLAN_CTAS_CUENTAS_CONTABLES,
+          &dictionary::TRANSACCIONES, &dictionary::CBTES, &dictionary::CBTES_ITEMS, &dictionary::CLIENTES_CTACTE,
+          &dictionary::CBTES_CTAS_CONTABLES}) {
+      data::FileManager& manager = data::FileManager::of(*file);
+      if (manager.open() != data::ErrorCode::NoError) {
+        context.fail("Error al abrir el archivo " + std::string(file->name) + " - " + manager.lastErrorText());
+        return;
+      }
+      opened_.push_back(file);
+    }
+  }
+  ~RunFiles() {
+    for (auto file = opened_.rbegin(); file != opened_.rend(); ++file)
+      data::FileManager::of(**file).close();
+  }
+  RunFiles(const RunFiles&) = delete;
+  RunFiles& operator=(const RunFiles&) = delete;
+
+ private:
+  std::vector<const data::FileDecl*> opened_;
+};
 
 }  // namespace
 
@@ -60,6 +105,7 @@ bool BillingRun::run(const BillingInputs& inputs, BillingWorkSet& set, runtime::
   set.clear();
   written.clear();
   BillingContext context(inputs, set, local, status);
+  const RunFiles files(context);
   if (data::TRANS_ABRIR() != 0)
     context.fail("No se pudo abrir la transacción. " + std::string(runtime::clip(data::GLO.TRANSERROR.get())));
   context.status("Ejecutanto SP ...");
@@ -67,7 +113,10 @@ bool BillingRun::run(const BillingInputs& inputs, BillingWorkSet& set, runtime::
   // The type's pre-process procedure runs inside the run's transaction; its
   // answer is not examined, but a name that is not a plain procedure name is
   // never written into a statement.
-  const std::string procedure(runtime::clip(dictionary::CONTIP.Proc_Previo.get()));
+  const std::string procedure(runtime::clip(data::SQL.FETCH(
+      "SELECT T.Proc_Previo FROM CONTRATOS C, CONTRATOS_TIPOS T WHERE T.Id_Tipo_Con = C.Id_Tipo_Con AND "
+      "C.Id_Contrato = ?",
+      {data::BoundValue(inputs.contract)})));
   if (!context.failed && !procedure.empty()) {
     const std::string statement = preProcessStatement(procedure);
     if (statement.empty())

@@ -1,1 +1,280 @@
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
+
+#include "contracts/billing/ContractPriceSplit.h"
+#include "contracts/billing/Contrato_Facturar.h"
+#include "frame/services/XParamClass.h"
+#include "pickers/tests/PickerFixture.h"
+#include "platform/data/lib/XResp.h"
+#include "platform/db/Connection.h"
+#include "platform/db/SqlValue.h"
+#include "platform/db/StatementLog.h"
+#include "platform/db/ThreadConnection.h"
+#include "platform/runtime/base/DynamicCall.h"
+#include "platform/runtime/base/ExportTable.h"
+#include "platform/runtime/values/Date.h"
+#include "platform/runtime/values/Text.h"
+#include "platform/runtime/values/Value.h"
+#include "platform/runtime/window/WindowSnapshot.h"
+
+namespace kantova::contracts {
+namespace {
+
+using db::SqlValue;
+
+constexpr const char* kCaption = "Facturar Contrato";
+constexpr const char* kFailed = "Proceso Finalizado con Errores|";
+
+struct Parameter {
+  const char* name;
+  const char* type;
+  const char* value;
+};
+
+// The demo's billing parameters: VAT rates 21, 10.5 and 27, the demo
+// chart's VAT and sales aliases, no bonus product, no rounding.
+constexpr Parameter kParameters[] = {
+    {"Fac_Lote_x_Store", "INTEGER", "0"},  {"Lote_Bonif_Prod", "STRING", ""},
+    {"Cont_Prod_Red", "STRING", ""},       {"Lote_Desc_Redon", "INTEGER", "0"},
+    {"Moneda_Nacional", "STRING", "PES"},  {"Tasa_Iva_1", "DECIMAL", "21"},
+    {"Tasa_Iva_2", "DECIMAL", "10.5"},     {"Tasa_Iva_3", "DECIMAL", "27"},
+    {"Lote_COND_PAGO", "INTEGER", "0"},    {"Cond_Pago_Lotes_Cont", "INTEGER", "0"},
+    {"ASIENTO_VTAS_PTOS", "INTEGER", "0"}, {"Desg_Iva_Deb_Fiscal", "INTEGER", "0"},
+    {"Asi_CC_Req_Resul", "INTEGER", "0"},  {"Fac_Acum_Deuda", "INTEGER", "0"},
+    {"Iva_Debito_Fiscal", "INTEGER", "2101"}, {"Iva_Deb_Fiscal_T1", "INTEGER", "2102"},
+    {"Iva_Deb_Fiscal_T2", "INTEGER", "2103"}, {"Iva_Deb_Fiscal_T3", "INTEGER", "2104"},
+    {"Cta_Cont_Ventas", "INTEGER", "4101"},
+};
+
+class ContractBillingTest : public pickers::testing::PickerTest {
+ protected:
+  void SetUp() override {
+    PickerTest::SetUp();
+    table_ = runtime::ExportTable();
+    pickers::testing::registerTestedExports(table_);
+    runtime::DynamicCall::setOwnTable(&table_);
+    runtime::setFixedClock(runtime::dateFromYmd(2026, 3, 10), runtime::timeFromHms(9, 0));
+    db::Connection& c = db::ThreadConnection::get();
+    c.execute("DELETE FROM SEG_USUARIOS_VAR");
+    frame::XPARAM.clear();
+    for (const Parameter& p : kParameters) {
+      c.execute("DELETE FROM XPARAMETROS WHERE IdParametro = ?", {SqlValue::text(p.name)});
+      const runtime::Value value = std::string(p.type) == "STRING" ? runtime::Value(p.value)
+                                                                  : runtime::Value(runtime::Decimal::fromText(p.value));
+      ASSERT_EQ(frame::XPARAM.Insert(p.name, p.type, "prueba", value), 0) << p.name;
+    }
+    ASSERT_EQ(frame::XPARAM.Load(), 0);
+    vouchersBefore_ = count("SELECT COUNT(*) FROM CBTES");
+    lastTrans_ = count("SELECT MAX(Id_Trans) FROM TRANSACCIONES");
+  }
+  void TearDown() override {
+    runtime::DynamicCall::setOwnTable(nullptr);
+    runtime::clearFixedClock();
+    db::Connection& c = db::ThreadConnection::get();
+    for (const char* table : {"CBTES_CTAS_CONTABLES", "CLIENTES_CTACTE", "CBTES_ITEMS", "CBTES", "TRANSACCIONES"})
+      c.execute(std::string("DELETE FROM ") + table + " WHERE Id_Trans > ?", {SqlValue::integer(lastTrans_)});
+    c.execute("UPDATE CONTRATOS SET Ult_Imp_Final = 0, Ult_Fecha_IF = NULL WHERE Id_Contrato IN (9, 10)");
+  }
+
+  static long long count(const std::string& sql, const db::SqlParams& params = {}) {
+    return runtime::Value(db::ThreadConnection::get().queryValue(sql, params).value_or("0")).toInt64();
+  }
+  static std::string value(const std::string& sql, const db::SqlParams& params = {}) {
+    return std::string(runtime::trim(db::ThreadConnection::get().queryValue(sql, params).value_or("")));
+  }
+  void setParameter(const char* name, const char* type, const runtime::Value& v) {
+    db::ThreadConnection::get().execute("DELETE FROM XPARAMETROS WHERE IdParametro = ?", {SqlValue::text(name)});
+    frame::XPARAM.clear();
+    ASSERT_EQ(frame::XPARAM.Insert(name, type, "prueba", v), 0);
+    ASSERT_EQ(frame::XPARAM.Load(), 0);
+  }
+
+  void open(runtime::Long contract, std::string batch = "") {
+    callWith(0, [contract, batch] { Contrato_Facturar(contract, 0, 0, batch); });
+    user_.waitWindow(kCaption);
+  }
+
+  // Presses "Procesar" and answers what the run shows; the run's failure
+  // message, or empty when it showed none.
+  std::string process() {
+    const std::size_t before = user_.messages().size();
+    user_.press("Procesar");
+    user_.current();
+    const std::vector<runtime::MessageRequest> shown = user_.messages();
+    if (user_.messageShowing()) {
+      const runtime::MessageRequest request = user_.message();
+      user_.answer("OK");
+      return request.text;
+    }
+    return shown.size() > before ? shown.back().text : std::string();
+  }
+
+  runtime::ExportTable table_;
+  long long vouchersBefore_ = 0;
+  long long lastTrans_ = 0;
+};
+
+TEST_F(ContractBillingTest, AnInactiveContractIsRefused) {
+  callWith(0, [] { Contrato_Facturar(7, 0, 0, ""); });
+  const runtime::MessageRequest shown = user_.message();
+  EXPECT_EQ(shown.text, "El contrato seleccionado no se encuentra activo.|No se pueder porcesar su solicitud.");
+  EXPECT_EQ(shown.title, "Contrato No Activo");
+  user_.answer("OK");
+  response();
+  EXPECT_EQ(count("SELECT COUNT(*) FROM CBTES"), vouchersBefore_);
+}
+
+TEST_F(ContractBillingTest, ARunWritesOneTransactionWithItsVoucherItemsAccountAndJournal) {
+  open(9);
+  EXPECT_EQ(user_.value("?Loc:Id_Tipo_Cbte2"), "FA");
+  const std::string failure = process();
+  ASSERT_EQ(failure, "");
+  // The result tab lists the voucher written, "Procesar" goes and the close
+  // button becomes "&Salir".
+  ASSERT_EQ(user_.rows("?List:Resultado"), 1);
+  const runtime::WindowSnapshot shown = user_.current();
+  EXPECT_EQ(shown.find("?Cancelar")->text, "Salir");
+  EXPECT_FALSE(shown.find("?Procesar")->visible);
+  EXPECT_TRUE(shown.find("?TabResultado")->visible);
+  const std::string id = value("SELECT MAX(Id_Trans) FROM CBTES WHERE Id_Contrato = 9");
+  const db::SqlParams trans{SqlValue::integer(std::stoll(id))};
+  EXPECT_EQ(count("SELECT COUNT(*) FROM TRANSACCIONES WHERE Id_Trans = ?", trans), 1);
+  EXPECT_EQ(value("SELECT Imp_Total FROM CBTES WHERE Id_Trans = ?", trans), "14310.00");
+  EXPECT_EQ(value("SELECT Imp_Gravado FROM CBTES WHERE Id_Trans = ?", trans), "10000.00");
+  EXPECT_EQ(value("SELECT Imp_Gravado2 FROM CBTES WHERE Id_Trans = ?", trans), "2000.00");
+  EXPECT_NE(value("SELECT Comprobante_Nro FROM CBTES WHERE Id_Trans = ?", trans), "0");
+  EXPECT_EQ(count("SELECT COUNT(*) FROM CBTES_ITEMS WHERE Id_Trans = ?", trans), 2);
+  EXPECT_EQ(value("SELECT Importe FROM CLIENTES_CTACTE WHERE Id_Trans = ?", trans), "14310.00");
+  EXPECT_EQ(value("SELECT SUM(Debe) FROM CBTES_CTAS_CONTABLES WHERE Id_Trans = ?", trans), "14310.00");
+  EXPECT_EQ(value("SELECT SUM(Haber) FROM CBTES_CTAS_CONTABLES WHERE Id_Trans = ?", trans), "14310.00");
+  EXPECT_EQ(value("SELECT Ult_Imp_Final FROM CONTRATOS WHERE Id_Contrato = 9"), "14310.00");
+  user_.press("?Cancelar");
+  response();
+}
+
+TEST_F(ContractBillingTest, OneVoucherPerProduct) {
+  open(10);
+  ASSERT_EQ(process(), "");
+  EXPECT_EQ(user_.rows("?List:Resultado"), 2);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM CBTES WHERE Id_Contrato = 10"), 2);
+  EXPECT_EQ(value("SELECT SUM(Imp_Total) FROM CBTES WHERE Id_Contrato = 10"), "14310.00");
+  EXPECT_EQ(count("SELECT COUNT(*) FROM CBTES_ITEMS I JOIN CBTES C ON C.Id_Trans = I.Id_Trans WHERE C.Id_Contrato = 10"),
+            2);
+  user_.press("?Cancelar");
+  response();
+}
+
+// Each fault is set up, the run fails with its text, and nothing at all is
+// written: no transaction, voucher, item, account row or contract change.
+TEST_F(ContractBillingTest, AFailedRunWritesNothing) {
+  struct Case {
+    const char* name;
+    const char* setUp;
+    const char* undo;
+    const char* expected;
+  } cases[] = {
+      {"missing product", "UPDATE CONTRATOS_PROD SET Id_Producto = 'NO-EXISTE' WHERE Id_Contrato = 9 AND Item = 2",
+       "UPDATE CONTRATOS_PROD SET Id_Producto = 'MATRIC-CLUB' WHERE Id_Contrato = 9 AND Item = 2",
+       "Error al leer el productoNO-EXISTE"},
+      {"sales account 0", nullptr, nullptr,
+       "Error al agregar en la cola asientos. Debe configurar el parametro, codigo: Cta_Cont_Ventas.: 0"},
+      {"missing cost centre", "UPDATE PRODUCTOS SET Id_Centro_Costo = '' WHERE Id_Producto = 'MATRIC-CLUB'",
+       "UPDATE PRODUCTOS SET Id_Centro_Costo = 'COM' WHERE Id_Producto = 'MATRIC-CLUB'",
+       "ERROR: El Producto código: MATRIC-CLUB no tiene centro de costo cargado"},
+      {"rate of no column", "UPDATE PRODUCTOS SET Id_Iva = '8' WHERE Id_Producto = 'MATRIC-CLUB'",
+       "UPDATE PRODUCTOS SET Id_Iva = '4' WHERE Id_Producto = 'MATRIC-CLUB'",
+       "El producto MATRIC-CLUB tiene la tasa de IVA 5 %"},
+      {"alias without account", "UPDATE CLIENTES SET Id_Alias_Cta_Cont_Venta = 1999 WHERE Id_Cliente = 40",
+       "UPDATE CLIENTES SET Id_Alias_Cta_Cont_Venta = 1101 WHERE Id_Cliente = 40", "El alias 1999 no tiene cuenta"},
+  };
+  db::Connection& c = db::ThreadConnection::get();
+  const long long transactions = count("SELECT COUNT(*) FROM TRANSACCIONES");
+  const long long items = count("SELECT COUNT(*) FROM CBTES_ITEMS");
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    if (each.setUp != nullptr)
+      c.execute(each.setUp);
+    else
+      setParameter("Cta_Cont_Ventas", "INTEGER", runtime::Value(0));
+    open(9);
+    const std::string failure = process();
+    EXPECT_EQ(failure.rfind(kFailed, 0), 0u) << failure;
+    EXPECT_NE(failure.find(each.expected), std::string::npos) << failure;
+    user_.press("?Cancelar");
+    response();
+    if (each.undo != nullptr)
+      c.execute(each.undo);
+    else
+      setParameter("Cta_Cont_Ventas", "INTEGER", runtime::Value(4101));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CBTES"), vouchersBefore_);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TRANSACCIONES"), transactions);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CBTES_ITEMS"), items);
+    EXPECT_EQ(value("SELECT Ult_Imp_Final FROM CONTRATOS WHERE Id_Contrato = 9"), "0.00");
+  }
+}
+
+// A rolled-back run's numbers never reach the result list: after a failed
+// run and a successful one, only the voucher the second wrote is listed.
+TEST_F(ContractBillingTest, ResultsListOnlyCommittedNumbers) {
+  db::Connection& c = db::ThreadConnection::get();
+  c.execute("UPDATE PRODUCTOS SET Id_Centro_Costo = '' WHERE Id_Producto = 'MATRIC-CLUB'");
+  open(9);
+  EXPECT_NE(process(), "");
+  c.execute("UPDATE PRODUCTOS SET Id_Centro_Costo = 'COM' WHERE Id_Producto = 'MATRIC-CLUB'");
+  ASSERT_EQ(process(), "");
+  ASSERT_EQ(user_.rows("?List:Resultado"), 1);
+  EXPECT_EQ(user_.cell(1, 1, "?List:Resultado"), value("SELECT MAX(Id_Trans) FROM CBTES WHERE Id_Contrato = 9"));
+  user_.press("?Cancelar");
+  response();
+}
+
+TEST_F(ContractBillingTest, ABatchRunClosesTheWindowOnSuccess) {
+  open(9, "LOTE-1");
+  user_.press("Procesar");
+  response();
+  EXPECT_EQ(value("SELECT Lote FROM CBTES WHERE Id_Contrato = 9"), "LOTE-1");
+}
+
+TEST_F(ContractBillingTest, TheStoredProcedureRouteSendsItsJsonAndShowsItsAnswer) {
+  setParameter("Fac_Lote_x_Store", "INTEGER", runtime::Value(1));
+  open(9, "LOTE-1");
+  user_.press("Procesar");
+  user_.expectMessage("Proceso finalizado con éxito");
+  user_.answer("OK");
+  std::vector<db::StatementLogEntry> log;
+  user_.runOnHost([&log] { log = db::ThreadConnection::get().statementLog().entries(); });
+  bool sent = false;
+  for (const db::StatementLogEntry& entry : log)
+    sent = sent || entry.callerSql.find("EXEC [dbo].[QPJ_Contrato_Facturar] '{\"Fecha\":\"20260310\","
+                                        "\"Id_Contrato\":\"9\",\"Lote\":\"\",\"Fecha_QA\":\"20260301\"") == 0;
+  EXPECT_TRUE(sent);
+  user_.press("?Cancelar");
+  response();
+
+  // A contract the procedure refuses shows its own reason, and the window
+  // stays for another try.
+  open(10);
+  db::ThreadConnection::get().execute("UPDATE CONTRATOS SET Activo = 0 WHERE Id_Contrato = 10");
+  user_.press("Procesar");
+  user_.expectMessage("Proceso Finalizado con Errores|El contrato 10 no se encuentra activo.");
+  user_.answer("OK");
+  db::ThreadConnection::get().execute("UPDATE CONTRATOS SET Activo = 1 WHERE Id_Contrato = 10");
+  user_.press("?Cancelar");
+  response();
+}
+
+TEST_F(ContractBillingTest, ThePriceSplitProratesByDays) {
+  const runtime::Long march = runtime::dateFromYmd(2026, 3, 10);
+  db::Connection& c = db::ThreadConnection::get();
+  const auto direct = splitContractPrice(9, runtime::Decimal(3100), march);
+  ASSERT_TRUE(direct.has_value()) << data::lastStatementError();
+  EXPECT_EQ(CONTRATO_FRACCIONAR_PRECIO(9, runtime::Decimal(3100), march).toText(5), "3100.00000");
+  c.execute("UPDATE CONTRATOS SET Fecha_Desde = '2026-03-17 00:00:00' WHERE Id_Contrato = 9");
+  EXPECT_EQ(CONTRATO_FRACCIONAR_PRECIO(9, runtime::Decimal(3100), march).toText(5), "1500.00000");
+  c.execute("UPDATE CONTRATOS SET Fecha_Desde = '2026-01-01 00:00:00' WHERE Id_Contrato = 9");
+}
+
+}  // namespace
+}  // namespace kantova::contracts
