@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "contracts/billing/BillingAmounts.h"
 #include "contracts/billing/BillingWorkSet.h"
@@ -30,13 +32,14 @@ struct BillingInputs {
 
 /// The parameters a run reads, once at its start.
 struct BillingParameters {
-  std::string loteBonifProd, contProdRed, monedaNacional;
+  std::string loteBonifProd, contProdRed, contProdRec, monedaNacional, textDebAuto;
   runtime::Decimal loteDescRedon;
   runtime::Decimal tasaIva1, tasaIva2, tasaIva3;
-  runtime::Long loteCondPago = 0, condPagoLotesCont = 0;
+  runtime::Long loteCondPago = 0, condPagoLotesCont = 0, asigVendUsuario = 0;
   runtime::Long asientoVtasPtos = 0, desgIvaDebFiscal = 0, asiCcReqResul = 0, facAcumDeuda = 0;
   std::string ivaDebitoFiscal, ivaDebFiscalT1, ivaDebFiscalT2, ivaDebFiscalT3;
   runtime::Long ctaContVentas = 0;
+  runtime::Long cantPerImpTar = 0, codBajaAuto = 0;
 
   static BillingParameters read();
 };
@@ -62,6 +65,11 @@ struct BillingContext {
   bool facCItems = false;          ///< an item amount was added
   runtime::Decimal importeABonif;  ///< the base of the percentage bonus
   runtime::Decimal porcBonif, impBonif;
+
+  std::vector<runtime::Long> toCancel;  ///< earlier unpaid vouchers to void
+  runtime::Long rebilled = 0;           ///< the voucher whose items are billed again
+  std::vector<std::pair<runtime::Long, runtime::Long>> toDeactivate;  ///< contract, client
+  std::vector<runtime::Long> deliveryNotes;  ///< delivery notes whose items were billed
 
   bool failed = false;
   std::string error;  ///< the first failure's text

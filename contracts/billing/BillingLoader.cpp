@@ -1,10 +1,12 @@
 #include "contracts/billing/BillingLoader.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
 #include "contracts/billing/BillingCloser.h"
 #include "contracts/billing/BillingContext.h"
+#include "contracts/billing/BillingFollowUps.h"
 #include "contracts/billing/BillingRules.h"
 #include "contracts/billing/ContractPriceSplit.h"
 #include "dictionary/clients/ClientesRecord.h"
@@ -13,6 +15,7 @@
 #include "dictionary/contracts/ContratosRecord.h"
 #include "dictionary/contracts/ContratosTiposRecord.h"
 #include "dictionary/products/ProductosRecord.h"
+#include "dictionary/treasury/ValoresTarjetasCredRecord.h"
 #include "dictionary/vouchers/CbtesCondPagoRecord.h"
 #include "dictionary/vouchers/CbtesTiposRecord.h"
 #include "frame/services/DbgLog.h"
@@ -49,6 +52,15 @@ Decimal decimalOf(const std::string& text) {
 }
 
 std::string clipped(const std::string& text) { return std::string(runtime::clip(text)); }
+
+// A date as the statement object gives it ("2026-10-01", perhaps followed by
+// a time); 0 when it is none.
+runtime::Long dateOf(const std::string& text) {
+  if (text.size() < 10)
+    return 0;
+  return runtime::dateFromYmd(std::atoi(text.substr(0, 4).c_str()), std::atoi(text.substr(5, 2).c_str()),
+                              std::atoi(text.substr(8, 2).c_str()));
+}
 
 void trace(const std::string& text) {
   frame::Dbg_Log("APP: KANTOVA.APP. Proc: Contrato:Facturar. Embed: " + text);
@@ -136,15 +148,23 @@ void BillingLoader::load() {
     return;
   }
 
+  c_.rebilled = 0;
+  if (CONTIP.Cant_Per_Impagos.get() != 0)
+    BillingFollowUps(c_).searchUnpaid();
+
   c_.lastItem = 0;
   c_.facCItems = false;
   c_.importeABonif = Decimal();
   if (!perProduct_)
     startVoucher();
   bool stop = false;
+  addRebilledItems();
+  addSurcharge();
   addTypeProducts(stop);
   if (!stop)
     addContractItems();
+  if (!stop)
+    addDeliveryNotes();
   if (!stop && !perProduct_)
     addBonusItems();
   if (!stop)
@@ -182,6 +202,20 @@ void BillingLoader::startVoucher() {
   c_.importeABonif = Decimal();
   v.Id_Trans = c_.local;
 
+  // A client who pays by card gets the automatic-debit legend: the text,
+  // the card's name and the last four digits of the card's number.
+  if (CBTCP.Flag_Tarjeta.get() != 0) {
+    dictionary::TAR.Id_Tarjeta = CLI.Id_Tarjeta.get();
+    if (!fetch(dictionary::VALORES_TARJETAS_CRED, dictionary::TAR.PORID)) {
+      c_.fail("Error al leer la tarjeta de credito, contrato:: " + std::to_string(c_.in.contract) +
+              fileFailure(dictionary::VALORES_TARJETAS_CRED));
+      return;
+    }
+    const std::string number = clipped(CLI.Tar_Nro.get());
+    v.Observacion = c_.params.textDebAuto + " " + clipped(dictionary::TAR.Descripcion.get()) + " " +
+                    (number.size() > 4 ? number.substr(number.size() - 4) : number);
+  }
+
   // The holder is read into the third client buffer, so that the contract's
   // client stays in the first one for the items.
   const runtime::Long billed =
@@ -201,6 +235,14 @@ void BillingLoader::startVoucher() {
   v.Id_Cond_Pago = billing::paymentCondition(CONT.Id_Cond_Pago.get(), c_.params.loteCondPago,
                                              client.Id_Cond_Pago.get(), c_.params.condPagoLotesCont);
   v.Id_Vendedor = clipped(client.Id_Vendedor.get());
+  if (c_.params.asigVendUsuario == 1) {
+    const std::string seller = clipped(data::SQL.FETCH(
+        "SELECT TOP 1 V.Id_Vendedor FROM Vendedores V, Vendedores_Usuarios U WHERE V.Activo = 1 AND "
+        "V.Id_Vendedor = U.Id_Vendedor AND Flag_Vendedor = 1 AND U.Id_Usuario = ? ORDER BY V.Id_Vendedor",
+        {data::BoundValue(data::Security.userId())}));
+    if (!seller.empty())
+      v.Id_Vendedor = seller;
+  }
   v.Id_Cobrador = clipped(client.Id_Cobrador.get());
   v.Id_Lista = CONT.Id_Lista_Precio.get() != 0 ? CONT.Id_Lista_Precio.get() : client.Id_Lista_Precio.get();
   v.Fecha_D = c_.in.fechaCbte;
@@ -316,6 +358,167 @@ void BillingLoader::append(BillingItem item, bool bonusBase) {
     c_.importeABonif = c_.importeABonif + item.Imp_Gravado;
   trace("Item " + std::to_string(item.Item) + " " + item.Id_Producto + " " + item.Imp_Final.toText(2));
   c_.set.items.push_back(std::move(item));
+}
+
+// The items of the last earlier voucher the search found unpaid, billed
+// again. A stored line's net, VAT and final amounts are carried together,
+// so the line still adds up whatever its quantity.
+void BillingLoader::addRebilledItems() {
+  if (c_.failed || c_.rebilled == 0)
+    return;
+  c_.status("Agregando Items de Facturas a Refact. ...");
+  std::vector<BillingItem> stored;
+  if (data::SQL.EXEC("SELECT Id_Producto, Descripcion_Producto, Cantidad, Precio_Grav, Imp_Gravado, Imp_Iva, "
+                     "Imp_Final, Porc_Iva, Fecha_QA, Fecha_Venc, Observacion, Bonif, Id_Cliente FROM Cbtes_Items "
+                     "WHERE Id_Trans = ? ORDER BY Item",
+                     {data::BoundValue(c_.rebilled)}) != 0) {
+    c_.fail("Error al leer los items del cbte. a refacturar. trans: " + std::to_string(c_.rebilled) + " - " +
+            data::SQL.errorText());
+    return;
+  }
+  while (data::SQL.NEXT() == 0) {
+    BillingItem item;
+    item.Id_Producto = clipped(data::SQL.COL(1));
+    item.Descripcion_Producto = clipped(data::SQL.COL(2));
+    item.Cantidad = decimalOf(data::SQL.COL(3));
+    item.Precio_Grav = decimalOf(data::SQL.COL(4));
+    item.Precio = item.Precio_Grav;
+    item.Imp_Gravado = decimalOf(data::SQL.COL(5));
+    item.Imp_Iva = decimalOf(data::SQL.COL(6));
+    item.Imp_Final = decimalOf(data::SQL.COL(7));
+    item.Porc_Iva = decimalOf(data::SQL.COL(8));
+    item.Fecha_QA_D = dateOf(data::SQL.COL(9));
+    item.Fecha_Venc_D = dateOf(data::SQL.COL(10));
+    item.Observacion = clipped(data::SQL.COL(11));
+    item.Bonif = decimalOf(data::SQL.COL(12));
+    item.Id_Cliente = runtime::Value(data::SQL.COL(13)).toLong();
+    item.Lote = c_.in.lote;
+    stored.push_back(std::move(item));
+  }
+  for (BillingItem& item : stored) {
+    if (perProduct_)
+      startVoucher();
+    Product product;
+    if (!readProduct(item.Id_Producto, "Error al leer el producto ", product))
+      return;
+    item.Id_Cond_Pago = product.condition;
+    append(std::move(item), true);
+    if (perProduct_) {
+      addBonusItems();
+      closeVoucher(true);
+    }
+  }
+}
+
+// The client's delivery notes of the period whose items exceed what the
+// contract includes; each note is listed once, to be settled at the end.
+void BillingLoader::addDeliveryNotes() {
+  if (c_.failed || CONTIP.Flag_Remitos.get() == 0)
+    return;
+  c_.status("Agregando Items de los Remitos ...");
+  std::string where =
+      " AND T.Compromete_Remitos IN (1,-1)  AND C.Id_Estado_Cbte = 1 AND C.Id_Cliente = ? AND C.Fecha >= ? AND "
+      "C.Fecha < ?";
+  data::BoundValues values{data::BoundValue(CONT.Id_Cliente.get()), data::BoundValue::date(c_.in.remDesde),
+                           data::BoundValue::date(runtime::addDays(c_.in.remHasta, 1))};
+  const std::string noteType = clipped(CONTIP.Id_Tipo_Cbte_Remito.get());
+  if (!noteType.empty()) {
+    where += " AND C.ID_TIPO_CBTE = ?";
+    values.push_back(data::BoundValue(noteType));
+  }
+  if (data::SQL.EXEC("SELECT DISTINCT(C.Id_Trans) FROM Cbtes C, Cbtes_Tipos T WHERE T.ID_Tipo_Cbte = C.Id_Tipo_Cbte" +
+                         where,
+                     values) != 0) {
+    c_.fail("Error al leer los remitos del cliente - " + data::SQL.errorText());
+    return;
+  }
+  while (data::SQL.NEXT() == 0) {
+    const runtime::Long id = runtime::Value(data::SQL.COL(1)).toLong();
+    if (std::find(c_.deliveryNotes.begin(), c_.deliveryNotes.end(), id) == c_.deliveryNotes.end())
+      c_.deliveryNotes.push_back(id);
+  }
+  struct Group {
+    std::string code, description;
+    Decimal taxed, exempt, quantity;
+  };
+  std::vector<Group> groups;
+  if (data::SQL.EXEC("SELECT I.Id_Producto,I.Descripcion_producto,I.Precio_Grav,I.Precio_Exen,I.Porc_Iva,"
+                     "SUM(I.Cantidad) FROM Cbtes_Items I, Cbtes C, Cbtes_Tipos T WHERE I.Id_Trans = C.Id_Trans AND "
+                     "T.ID_Tipo_Cbte = C.Id_Tipo_Cbte" +
+                         where +
+                         " GROUP BY I.Id_Producto,I.Descripcion_producto,I.Precio_Grav,I.Precio_Exen,I.Porc_Iva",
+                     values) != 0) {
+    c_.fail("Error al leer los items de los remitos del cliente - " + data::SQL.errorText());
+    return;
+  }
+  while (data::SQL.NEXT() == 0)
+    groups.push_back({clipped(data::SQL.COL(1)), clipped(data::SQL.COL(2)), decimalOf(data::SQL.COL(3)),
+                      decimalOf(data::SQL.COL(4)), decimalOf(data::SQL.COL(6))});
+  for (const Group& group : groups) {
+    if (c_.failed)
+      return;
+    if (perProduct_)
+      startVoucher();
+    Product product;
+    if (!readProduct(group.code, "Error al leer el producto al procesar remitos ", product))
+      return;
+    const Decimal included = decimalOf(data::SQL.FETCH(
+        "SELECT Cant_Includ FROM Contratos_Prod WHERE Id_Contrato = ? AND Id_Producto = ?",
+        {data::BoundValue(CONT.Id_Contrato.get()), data::BoundValue(group.code)}));
+    const std::optional<Decimal> quantity = billing::deliveryNoteQuantity(group.quantity, included);
+    if (!quantity)
+      continue;
+    BillingItem item = newItem(product, *quantity);
+    item.Descripcion_Producto = group.description;
+    if (!included.isZero())
+      item.Observacion = "Adicionales a lo Contratado.";
+    Decimal price = !group.taxed.isZero() ? group.taxed : group.exempt;
+    if (price.isZero() && !listPrice(product, price))
+      return;
+    price = price * (Decimal(1) - item.Bonif.divide(kHundred));
+    const LineAmounts line = lineAmounts(price, item.Cantidad, product.rate, c_.params.loteDescRedon);
+    item.Precio_Grav = line.precioGrav;
+    item.Precio = line.precioGrav;
+    item.Imp_Gravado = line.impGravado;
+    item.Imp_Iva = line.impIva;
+    item.Imp_Final = line.impFinal;
+    append(std::move(item), true);
+    if (perProduct_) {
+      addBonusItems();
+      closeVoucher(true);
+    }
+  }
+}
+
+// The surcharge product, priced by its formula when it has one, else by its
+// own price.
+void BillingLoader::addSurcharge() {
+  if (c_.failed || c_.params.contProdRec.empty())
+    return;
+  c_.status("Agregando Items de Recargo ...");
+  if (perProduct_)
+    startVoucher();
+  Product product;
+  if (!readProduct(c_.params.contProdRec, "Error al leer el producto ", product))
+    return;
+  Decimal price = PRO.Precio_Gravado.get();
+  if (PRO.Flag_Precio_For.get() != 0) {
+    const runtime::ExprResult result = runtime::Expression::evaluate(clipped(PRO.Precio_Formula.get()));
+    price = result.ok() ? result.value.toDecimal() : Decimal();
+  }
+  BillingItem item = newItem(product, Decimal(1));
+  price = price * (Decimal(1) - item.Bonif.divide(kHundred));
+  const LineAmounts line = lineAmounts(price, item.Cantidad, product.rate, c_.params.loteDescRedon);
+  item.Precio_Grav = line.precioGrav;
+  item.Precio = line.precioGrav;
+  item.Imp_Gravado = line.impGravado;
+  item.Imp_Iva = line.impIva;
+  item.Imp_Final = line.impFinal;
+  append(std::move(item), true);
+  if (perProduct_) {
+    addBonusItems();
+    closeVoucher(true);
+  }
 }
 
 void BillingLoader::addTypeProducts(bool& stop) {

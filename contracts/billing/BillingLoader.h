@@ -25,6 +25,9 @@ class BillingLoader {
  private:
   struct Product;
   void startVoucher();
+  void addRebilledItems();
+  void addSurcharge();
+  void addDeliveryNotes();
   void addTypeProducts(bool& stop);
   void addContractItems();
   void addBonusItems();

@@ -1,5 +1,6 @@
 #include "contracts/billing/BillingRun.h"
 
+#include "contracts/billing/BillingFollowUps.h"
 #include "contracts/billing/BillingLoader.h"
 #include "contracts/billing/BillingRules.h"
 #include "contracts/billing/BillingSaver.h"
@@ -11,6 +12,7 @@
 #include "dictionary/contracts/ContratosTiposRecord.h"
 #include "dictionary/products/ProductosRecord.h"
 #include "dictionary/treasury/ConceptosRecord.h"
+#include "dictionary/treasury/ValoresTarjetasCredRecord.h"
 #include "dictionary/vouchers/CbtesCondPagoRecord.h"
 #include "dictionary/vouchers/CbtesCtasContablesRecord.h"
 #include "dictionary/vouchers/CbtesItemsRecord.h"
@@ -43,11 +45,12 @@ class RunFiles {
  public:
   explicit RunFiles(BillingContext& context) {
     for (const data::FileDecl* file :
-         {&dictionary::CONTRATOS, &dictionary::CONTRATOS_TIPOS, &clients::CLIENTES, &clients::CLIENTES3,
+         {&dictionary::CONTRATOS, &dictionary::CONTRATOS2, &dictionary::CONTRATOS_TIPOS, &clients::CLIENTES,
+          &clients::CLIENTES2, &clients::CLIENTES3, &dictionary::CBTES2,
           &company::IVA_FILE, &dictionary::CBTES_COND_PAGO, &dictionary::CBTES_TIPOS, &dictionary::PRODUCTOS,
           &company::PRODUCTOS_TASAIVA, &dictionary::CONCEPTOS, &dictionary::PLAN_CTAS_CUENTAS_CONTABLES,
           &dictionary::TRANSACCIONES, &dictionary::CBTES, &dictionary::CBTES_ITEMS, &dictionary::CLIENTES_CTACTE,
-          &dictionary::CBTES_CTAS_CONTABLES}) {
+          &dictionary::CBTES_CTAS_CONTABLES, &dictionary::VALORES_TARJETAS_CRED}) {
       data::FileManager& manager = data::FileManager::of(*file);
       if (manager.open() != data::ErrorCode::NoError) {
         context.fail("Error al abrir el archivo " + std::string(file->name) + " - " + manager.lastErrorText());
@@ -73,6 +76,9 @@ BillingParameters BillingParameters::read() {
   BillingParameters p;
   p.loteBonifProd = textParameter("Lote_Bonif_Prod");
   p.contProdRed = textParameter("Cont_Prod_Red");
+  p.contProdRec = textParameter("Cont_Prod_Rec");
+  p.textDebAuto = textParameter("Text_Deb_Auto");
+  p.asigVendUsuario = numberParameter("Asig_Vend_Usuario");
   p.monedaNacional = textParameter("Moneda_Nacional");
   p.loteDescRedon = frame::XPARAM.Get("Lote_Desc_Redon").toDecimal();
   p.tasaIva1 = frame::XPARAM.Get("Tasa_Iva_1").toDecimal().rounded(2);
@@ -89,6 +95,8 @@ BillingParameters BillingParameters::read() {
   p.ivaDebFiscalT2 = textParameter("Iva_Deb_Fiscal_T2");
   p.ivaDebFiscalT3 = textParameter("Iva_Deb_Fiscal_T3");
   p.ctaContVentas = numberParameter("Cta_Cont_Ventas");
+  p.cantPerImpTar = numberParameter("Cant_Per_Imp_Tar");
+  p.codBajaAuto = numberParameter("Cod_Baja_Auto");
   return p;
 }
 
@@ -126,6 +134,8 @@ bool BillingRun::run(const BillingInputs& inputs, BillingWorkSet& set, runtime::
   }
 
   BillingLoader(context).load();
+  BillingFollowUps followUps(context);
+  followUps.cancel();
   context.status("Recorriendo Transacciones Generadas ...");
   BillingSaver saver(context);
   std::vector<runtime::Long> saved;
@@ -135,6 +145,8 @@ bool BillingRun::run(const BillingInputs& inputs, BillingWorkSet& set, runtime::
     saver.save(transaction, saved);
   }
 
+  followUps.deactivate();
+  followUps.settleDeliveryNotes();
   context.status("Cerrando Transacción ...");
   const runtime::Byte closed = data::transactionDepth() > 0 ? data::TRANS_CERRAR(context.failed ? 1 : 0) : 1;
   if (closed != 0 && !context.failed)

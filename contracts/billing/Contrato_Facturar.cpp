@@ -237,6 +237,26 @@ class ContractBilling : public frame::FrameWindowManager {
   }
 
  private:
+  Byte openFiles() override {
+    if (const Byte level = FrameWindowManager::openFiles())
+      return level;
+    for (const data::FileDecl* file : {&dictionary::CONTRATOS_TIPOS, &clients::CLIENTES, &dictionary::CBTES_TIPOS}) {
+      if (data::FileManager::of(*file).open() != data::ErrorCode::NoError) {
+        closeFiles();
+        return Level::Fatal;
+      }
+      opened_.push_back(file);
+    }
+    return Level::Benign;
+  }
+
+  void closeFiles() override {
+    for (auto file = opened_.rbegin(); file != opened_.rend(); ++file)
+      data::FileManager::of(**file).close();
+    opened_.clear();
+    FrameWindowManager::closeFiles();
+  }
+
   void readOptions() {
     const auto flag = [](const char* key) {
       return runtime::Value(runtime::clip(frame::UserVar_Get(kProcedure, key))).toLong() != 0 ? 1LL : 0LL;
@@ -536,6 +556,7 @@ class ContractBilling : public frame::FrameWindowManager {
   BillingWorkSet set_;
   runtime::Long local_ = 0;
   std::vector<runtime::Long> results_;
+  std::vector<const data::FileDecl*> opened_;
   runtime::Queue transQueue_{valueFields({"ID_TRANS", "DESCRIPCION", "FECHA", "ID_USUARIO"})};
   runtime::Queue voucherQueue_{valueFields(
       {"ID_TRANS", "ID_TIPO_CBTE", "ID_CLIENTE", "DESTINATARIO", "FECHA", "GRAVADO", "IVA", "EXENTO", "TOTAL"})};

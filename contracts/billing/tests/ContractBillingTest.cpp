@@ -45,7 +45,9 @@ constexpr Parameter kParameters[] = {
     {"Asi_CC_Req_Resul", "INTEGER", "0"},  {"Fac_Acum_Deuda", "INTEGER", "0"},
     {"Iva_Debito_Fiscal", "INTEGER", "2101"}, {"Iva_Deb_Fiscal_T1", "INTEGER", "2102"},
     {"Iva_Deb_Fiscal_T2", "INTEGER", "2103"}, {"Iva_Deb_Fiscal_T3", "INTEGER", "2104"},
-    {"Cta_Cont_Ventas", "INTEGER", "4101"},
+    {"Cta_Cont_Ventas", "INTEGER", "4101"},  {"Cont_Prod_Rec", "STRING", ""},
+    {"Text_Deb_Auto", "STRING", "Débito automático mensual"}, {"Asig_Vend_Usuario", "INTEGER", "0"},
+    {"Cant_Per_Imp_Tar", "INTEGER", "0"},  {"Cod_Baja_Auto", "INTEGER", "3"},
 };
 
 class ContractBillingTest : public pickers::testing::PickerTest {
@@ -274,6 +276,11 @@ TEST_F(ContractBillingTest, ThePriceSplitProratesByDays) {
   c.execute("UPDATE CONTRATOS SET Fecha_Desde = '2026-03-17 00:00:00' WHERE Id_Contrato = 9");
   EXPECT_EQ(CONTRATO_FRACCIONAR_PRECIO(9, runtime::Decimal(3100), march).toText(5), "1500.00000");
   c.execute("UPDATE CONTRATOS SET Fecha_Desde = '2026-01-01 00:00:00' WHERE Id_Contrato = 9");
+}
+
+TEST_F(ContractBillingTest, TheExampleScenarioPlays) {
+  std::string transcript;
+  EXPECT_EQ(pickers::testing::playScenario(KANTOVA_EXAMPLES "/contract_billing.scn", transcript), 0) << transcript;
 }
 
 }  // namespace
