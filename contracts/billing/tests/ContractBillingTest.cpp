@@ -74,10 +74,16 @@ class ContractBillingTest : public pickers::testing::PickerTest {
   void TearDown() override {
     runtime::DynamicCall::setOwnTable(nullptr);
     runtime::clearFixedClock();
+    cleanUp();
+  }
+
+  // What a run wrote goes, and the contracts' record of it.
+  void cleanUp() {
     db::Connection& c = db::ThreadConnection::get();
     for (const char* table : {"CBTES_CTAS_CONTABLES", "CLIENTES_CTACTE", "CBTES_ITEMS", "CBTES", "TRANSACCIONES"})
       c.execute(std::string("DELETE FROM ") + table + " WHERE Id_Trans > ?", {SqlValue::integer(lastTrans_)});
     c.execute("UPDATE CONTRATOS SET Ult_Imp_Final = 0, Ult_Fecha_IF = NULL WHERE Id_Contrato IN (9, 10)");
+    c.execute("DELETE FROM SEG_USUARIOS_VAR");
   }
 
   static long long count(const std::string& sql, const db::SqlParams& params = {}) {
@@ -190,6 +196,13 @@ TEST_F(ContractBillingTest, AFailedRunWritesNothing) {
        "El producto MATRIC-CLUB tiene la tasa de IVA 5 %"},
       {"alias without account", "UPDATE CLIENTES SET Id_Alias_Cta_Cont_Venta = 1999 WHERE Id_Cliente = 40",
        "UPDATE CLIENTES SET Id_Alias_Cta_Cont_Venta = 1101 WHERE Id_Cliente = 40", "El alias 1999 no tiene cuenta"},
+      {"type's save procedure missing", "UPDATE CBTES_TIPOS SET Proc_Grabar = 'QP_NO_EXISTE' WHERE Id_Tipo_Cbte = 'FA'",
+       "UPDATE CBTES_TIPOS SET Proc_Grabar = '' WHERE Id_Tipo_Cbte = 'FA'",
+       "Error al ejecutar el procedimiento QP_NO_EXISTE del cbte."},
+      {"type's save procedure not a name",
+       "UPDATE CBTES_TIPOS SET Proc_Grabar = 'QP; DELETE FROM CBTES' WHERE Id_Tipo_Cbte = 'FA'",
+       "UPDATE CBTES_TIPOS SET Proc_Grabar = '' WHERE Id_Tipo_Cbte = 'FA'",
+       "no es un nombre válido: QP; DELETE FROM CBTES"},
   };
   db::Connection& c = db::ThreadConnection::get();
   const long long transactions = count("SELECT COUNT(*) FROM TRANSACCIONES");
@@ -213,7 +226,7 @@ TEST_F(ContractBillingTest, AFailedRunWritesNothing) {
     EXPECT_EQ(count("SELECT COUNT(*) FROM CBTES"), vouchersBefore_);
     EXPECT_EQ(count("SELECT COUNT(*) FROM TRANSACCIONES"), transactions);
     EXPECT_EQ(count("SELECT COUNT(*) FROM CBTES_ITEMS"), items);
-    EXPECT_EQ(value("SELECT Ult_Imp_Final FROM CONTRATOS WHERE Id_Contrato = 9"), "0.00");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CONTRATOS WHERE Id_Contrato = 9 AND COALESCE(Ult_Imp_Final, 0) = 0"), 1);
   }
 }
 
@@ -276,6 +289,169 @@ TEST_F(ContractBillingTest, ThePriceSplitProratesByDays) {
   c.execute("UPDATE CONTRATOS SET Fecha_Desde = '2026-03-17 00:00:00' WHERE Id_Contrato = 9");
   EXPECT_EQ(CONTRATO_FRACCIONAR_PRECIO(9, runtime::Decimal(3100), march).toText(5), "1500.00000");
   c.execute("UPDATE CONTRATOS SET Fecha_Desde = '2026-01-01 00:00:00' WHERE Id_Contrato = 9");
+}
+
+
+TEST_F(ContractBillingTest, CancellingTheVoucherTypePickerClosesTheWindow) {
+  open(9);
+  user_.press("?LookupTipo");
+  user_.waitWindow("Cbtes_Tipos:ElegirConFiltro");
+  user_.key("Esc");
+  response();
+  EXPECT_EQ(count("SELECT COUNT(*) FROM CBTES"), vouchersBefore_);
+}
+
+// Where the voucher type posts, and how the journal is laid out: the rows
+// the run writes to the current account and the journal.
+TEST_F(ContractBillingTest, JournalCases) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> setUp, undo;
+    runtime::Long contract;
+    long long accountRows;
+    const char* amount;  // of the current-account rows
+    long long journalLines;
+  } cases[] = {
+      {"posting type, default journal", {}, {}, 9, 1, "14310.00", 4},
+      {"credit type",
+       {"UPDATE CBTES_TIPOS SET Compromete_Factura = -1 WHERE Id_Tipo_Cbte = 'FA'"},
+       {"UPDATE CBTES_TIPOS SET Compromete_Factura = 1 WHERE Id_Tipo_Cbte = 'FA'"}, 9, 1, "-14310.00", 4},
+      {"type that does not post",
+       {"UPDATE CONTRATOS SET Id_Tipo_Cbte = 'FX' WHERE Id_Contrato = 9"},
+       {"UPDATE CONTRATOS SET Id_Tipo_Cbte = 'FA' WHERE Id_Contrato = 9"}, 9, 0, "0", 0},
+      {"VAT per rate",
+       {"UPDATE XPARAMETROS SET ValorInteger = 1 WHERE IdParametro = 'Desg_Iva_Deb_Fiscal'"},
+       {"UPDATE XPARAMETROS SET ValorInteger = 0 WHERE IdParametro = 'Desg_Iva_Deb_Fiscal'"}, 9, 1, "14310.00", 5},
+      {"debit per product",
+       {"UPDATE XPARAMETROS SET ValorInteger = 1 WHERE IdParametro = 'ASIENTO_VTAS_PTOS'",
+        "UPDATE PRODUCTOS SET Id_Alias_Cta_Deudor_Prod = 1101 WHERE Id_Producto IN ('ABONO-CLUB', 'MATRIC-CLUB')"},
+       {"UPDATE XPARAMETROS SET ValorInteger = 0 WHERE IdParametro = 'ASIENTO_VTAS_PTOS'",
+        "UPDATE PRODUCTOS SET Id_Alias_Cta_Deudor_Prod = 0 WHERE Id_Producto IN ('ABONO-CLUB', 'MATRIC-CLUB')"},
+       9, 1, "14310.00", 5},
+      {"one voucher per product", {}, {}, 10, 2, "14310.00", 6},
+  };
+  db::Connection& c = db::ThreadConnection::get();
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    for (const std::string& statement : each.setUp)
+      c.execute(statement);
+    frame::XPARAM.clear();
+    ASSERT_EQ(frame::XPARAM.Load(), 0);
+    open(each.contract);
+    EXPECT_EQ(process(), "");
+    user_.press("?Cancelar");
+    response();
+    const db::SqlParams contract{SqlValue::integer(each.contract)};
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CLIENTES_CTACTE K JOIN CBTES C ON C.Id_Trans = K.Id_Trans "
+                    "WHERE C.Id_Contrato = ?", contract), each.accountRows);
+    if (each.accountRows != 0)
+      EXPECT_EQ(value("SELECT SUM(K.Importe) FROM CLIENTES_CTACTE K JOIN CBTES C ON C.Id_Trans = K.Id_Trans "
+                      "WHERE C.Id_Contrato = ?", contract), each.amount);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CBTES_CTAS_CONTABLES K JOIN CBTES C ON C.Id_Trans = K.Id_Trans "
+                    "WHERE C.Id_Contrato = ?", contract), each.journalLines);
+    EXPECT_EQ(value("SELECT SUM(K.Debe) - SUM(K.Haber) FROM CBTES_CTAS_CONTABLES K JOIN CBTES C ON "
+                    "C.Id_Trans = K.Id_Trans WHERE C.Id_Contrato = ?", contract),
+              each.journalLines != 0 ? "0.00" : "");
+    for (const std::string& statement : each.undo)
+      c.execute(statement);
+    frame::XPARAM.clear();
+    ASSERT_EQ(frame::XPARAM.Load(), 0);
+    cleanUp();
+  }
+}
+
+// A voucher whose total is 0 is left out unless the option includes it;
+// then it is saved as settled (state 2).
+TEST_F(ContractBillingTest, ZeroVouchers) {
+  db::Connection& c = db::ThreadConnection::get();
+  c.execute("UPDATE CONTRATOS_PROD SET Precio = 0 WHERE Id_Contrato = 9");
+  c.execute("UPDATE CONTRATOS SET Porc_Bonif = 100 WHERE Id_Contrato = 9");
+  open(9);
+  EXPECT_EQ(process(), std::string(kFailed) + "Contrato Bonificado en un 100 % - No se Factura.");
+  user_.check("?Loc:IncCbtesCero", true);
+  EXPECT_EQ(process(), "");
+  user_.press("?Cancelar");
+  response();
+  c.execute("UPDATE CONTRATOS SET Porc_Bonif = 0 WHERE Id_Contrato = 9");
+  EXPECT_EQ(value("SELECT Id_Estado_Cbte FROM CBTES WHERE Id_Contrato = 9"), "2");
+  EXPECT_EQ(value("SELECT Imp_Total FROM CBTES WHERE Id_Contrato = 9"), "0.00");
+  cleanUp();
+
+  // Without the option the run writes nothing, and with nothing to list the
+  // window closes.
+  open(9);
+  user_.press("Procesar");
+  response();
+  c.execute("UPDATE CONTRATOS_PROD SET Precio = 10000 WHERE Id_Contrato = 9 AND Item = 1");
+  c.execute("UPDATE CONTRATOS_PROD SET Precio = 2000 WHERE Id_Contrato = 9 AND Item = 2");
+  EXPECT_EQ(count("SELECT COUNT(*) FROM CBTES WHERE Id_Contrato = 9"), 0);
+}
+
+// An earlier unpaid voucher recent enough is voided and its items billed
+// again, their amounts carried whole; one older than the tolerance is left
+// alone. A voucher that spans more unpaid periods than the type tolerates
+// deactivates the contract, but not the client, who has another one.
+TEST_F(ContractBillingTest, UnpaidEarlierVouchers) {
+  db::Connection& c = db::ThreadConnection::get();
+  c.execute("UPDATE CONTRATOS_TIPOS SET Cant_Per_Impagos = 1 WHERE Id_Tipo_Con = 9");
+  const auto voucher = [&c](long long id, const char* date, const std::vector<const char*>& periods) {
+    c.execute("INSERT INTO TRANSACCIONES (Id_Trans, Descripcion, Fecha_Mov, Id_Usuario) VALUES (?, 'Prueba', ?, 1)",
+              {SqlValue::integer(id), SqlValue::text(date)});
+    c.execute("INSERT INTO CBTES (Id_Trans, Id_Sucursal, Id_Tipo_Cbte, Cbte_Grupo, Comprobante_Nro, Id_Cliente, "
+              "Destinatario, Fecha, Imp_Total, Saldo, Id_Estado_Cbte, Id_Asiento, Id_Contrato) VALUES (?, 1, 'FA', 0, "
+              "?, 40, 'Club', ?, 121, 121, 1, 0, 9)",
+              {SqlValue::integer(id), SqlValue::integer(id), SqlValue::text(date)});
+    int item = 0;
+    for (const char* period : periods)
+      c.execute("INSERT INTO CBTES_ITEMS (Id_Trans, Item, Id_Producto, Id_Cliente, Descripcion_Producto, Cantidad, "
+                "Precio_Grav, Imp_Gravado, Imp_Iva, Imp_Final, Porc_Iva, Fecha_QA) VALUES (?, ?, 'ABONO-CLUB', 40, "
+                "'Abono', 2, 50, 100, 21, 121, 21, ?)",
+                {SqlValue::integer(id), SqlValue::integer(++item), SqlValue::text(period)});
+  };
+  const long long base = lastTrans_ + 1000;
+  voucher(base + 1, "2026-01-10 00:00:00", {"2025-12-01 00:00:00"});
+  voucher(base + 2, "2026-02-10 00:00:00", {"2026-02-01 00:00:00", "2026-01-01 00:00:00"});
+  open(9);
+  EXPECT_EQ(process(), "");
+  user_.press("?Cancelar");
+  response();
+  c.execute("UPDATE CONTRATOS_TIPOS SET Cant_Per_Impagos = 0 WHERE Id_Tipo_Con = 9");
+  EXPECT_EQ(value("SELECT Id_Estado_Cbte FROM CBTES WHERE Id_Trans = ?", {SqlValue::integer(base + 1)}), "1");
+  EXPECT_EQ(value("SELECT Id_Estado_Cbte FROM CBTES WHERE Id_Trans = ?", {SqlValue::integer(base + 2)}), "3");
+  const std::string billed = value("SELECT MAX(Id_Trans) FROM CBTES WHERE Id_Contrato = 9");
+  const db::SqlParams trans{SqlValue::integer(std::stoll(billed))};
+  EXPECT_EQ(count("SELECT COUNT(*) FROM CBTES_ITEMS WHERE Id_Trans = ?", trans), 4);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM CBTES_ITEMS WHERE Id_Trans = ? AND Imp_Gravado = 100 AND Imp_Iva = 21 AND "
+                  "Imp_Final = 121",
+                  trans),
+            2);
+  EXPECT_EQ(value("SELECT Imp_Total FROM CBTES WHERE Id_Trans = ?", trans), "14552.00");
+  EXPECT_EQ(value("SELECT Activo FROM CONTRATOS WHERE Id_Contrato = 9"), "0");
+  EXPECT_EQ(value("SELECT Id_Motivo_Est FROM CONTRATOS WHERE Id_Contrato = 9"), "3");
+  EXPECT_EQ(value("SELECT Activo FROM CLIENTES WHERE Id_Cliente = 40"), "1");
+  c.execute("UPDATE CONTRATOS SET Activo = 1, Id_Motivo_Est = 0, Fecha_Baja = NULL, Fecha_Hasta = NULL "
+            "WHERE Id_Contrato = 9");
+}
+
+// A quantity of months splits into one row per month, each numbered apart
+// from every other line of the voucher.
+TEST_F(ContractBillingTest, MonthRowsTakeTheirOwnNumbers) {
+  db::Connection& c = db::ThreadConnection::get();
+  c.execute("UPDATE PRODUCTOS SET Flag_Mes_Desglo = 1 WHERE Id_Producto = 'ABONO-CLUB'");
+  c.execute("UPDATE CONTRATOS_PROD SET Cantidad = 3 WHERE Id_Contrato = 9 AND Item = 1");
+  open(9);
+  EXPECT_EQ(process(), "");
+  user_.press("?Cancelar");
+  response();
+  c.execute("UPDATE PRODUCTOS SET Flag_Mes_Desglo = 0 WHERE Id_Producto = 'ABONO-CLUB'");
+  c.execute("UPDATE CONTRATOS_PROD SET Cantidad = 1 WHERE Id_Contrato = 9 AND Item = 1");
+  const db::SqlParams trans{SqlValue::integer(std::stoll(value("SELECT MAX(Id_Trans) FROM CBTES WHERE Id_Contrato = 9")))};
+  EXPECT_EQ(count("SELECT COUNT(DISTINCT Item) FROM CBTES_ITEMS WHERE Id_Trans = ?", trans), 4);
+  EXPECT_EQ(value("SELECT LIST(EXTRACT(MONTH FROM Fecha_QA), ',') FROM (SELECT Fecha_QA FROM CBTES_ITEMS WHERE "
+                  "Id_Trans = ? AND Id_Producto = 'ABONO-CLUB' ORDER BY Fecha_QA)",
+                  trans),
+            "3,4,5");
+  EXPECT_EQ(value("SELECT Imp_Total FROM CBTES WHERE Id_Trans = ?", trans), "38510.00");
 }
 
 TEST_F(ContractBillingTest, TheExampleScenarioPlays) {
