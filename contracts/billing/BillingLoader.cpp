@@ -171,6 +171,7 @@ void BillingLoader::load() {
     addAmountBonusItem();
   if (perProduct_ || c_.failed)
     return;
+  addReferencedClients();
   addRoundingItem();
   if (c_.facCItems) {
     closeVoucher(false);
@@ -488,6 +489,58 @@ void BillingLoader::addDeliveryNotes() {
       closeVoucher(true);
     }
   }
+}
+
+// The contracts of the same type of the active clients that refer to the
+// contract's client, in force at the voucher date and not collected up to
+// it, billed into the same voucher; each adds a line to its observation.
+void BillingLoader::addReferencedClients() {
+  if (c_.failed || CONTIP.Flag_Cli_Ref.get() == 0)
+    return;
+  dictionary::ContratosRecord saved{dictionary::CONTRATOS};
+  saved.assign(CONT);
+  std::vector<runtime::Long> included;
+  const data::BoundValue date = data::BoundValue::date(c_.in.fechaCbte);
+  if (data::SQL.EXEC("SELECT Id_Contrato FROM Contratos O,Clientes C WHERE O.Id_Tipo_Con = ? AND O.Id_Cliente = "
+                     "C.Id_Cliente AND C.Id_Cliente_Ref = ? AND C.Activo = 1 AND O.Activo = 1 AND (O.Fecha_Hasta >= ? "
+                     "OR O.Fecha_Hasta IS NULL) AND O.Fecha_Desde < ? AND (O.Fecha_Cob_Hasta < ? OR "
+                     "O.Fecha_Cob_Hasta IS NULL) ORDER BY O.Id_Contrato",
+                     {data::BoundValue(CONT.Id_Tipo_Con.get()), data::BoundValue(CONT.Id_Cliente.get()), date,
+                      data::BoundValue::date(runtime::addDays(c_.in.fechaCbte, 1)), date}) != 0) {
+    c_.fail("Error al cargar la cola de contratos de cientes ref. " + data::SQL.errorText());
+    return;
+  }
+  while (data::SQL.NEXT() == 0)
+    included.push_back(runtime::Value(data::SQL.COL(1)).toLong());
+  for (const runtime::Long contract : included) {
+    if (c_.failed)
+      break;
+    CONT.Id_Contrato = contract;
+    if (!fetch(dictionary::CONTRATOS, CONT.PORID)) {
+      c_.fail("Error al leer contratos 2, contrato: " + std::to_string(contract) + fileFailure(dictionary::CONTRATOS));
+      break;
+    }
+    CLI.Id_Cliente = CONT.Id_Cliente.get();
+    fetch(clients::CLIENTES, CLI.PORID);
+    c_.importeABonif = Decimal();
+    bool stop = false;
+    addSurcharge();
+    addTypeProducts(stop);
+    if (!stop)
+      addContractItems();
+    if (!stop)
+      addDeliveryNotes();
+    if (!stop)
+      addBonusItems();
+    if (c_.failed)
+      break;
+    c_.voucher.Observacion +=
+        (c_.voucher.Observacion.empty() ? "" : "\r\n") + std::string("Incluye Cliente:") +
+        std::to_string(CONT.Id_Cliente.get());
+  }
+  CONT.assign(saved);
+  CLI.Id_Cliente = CONT.Id_Cliente.get();
+  fetch(clients::CLIENTES, CLI.PORID);
 }
 
 // The surcharge product, priced by its formula when it has one, else by its

@@ -28,6 +28,7 @@ class BillingLoader {
   void addRebilledItems();
   void addSurcharge();
   void addDeliveryNotes();
+  void addReferencedClients();
   void addTypeProducts(bool& stop);
   void addContractItems();
   void addBonusItems();

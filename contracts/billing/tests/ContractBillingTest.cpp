@@ -454,6 +454,40 @@ TEST_F(ContractBillingTest, MonthRowsTakeTheirOwnNumbers) {
   EXPECT_EQ(value("SELECT Imp_Total FROM CBTES WHERE Id_Trans = ?", trans), "38510.00");
 }
 
+// The members that refer to the contract's client add their contracts of the
+// same type to the one voucher, unless collected up to the voucher date.
+TEST_F(ContractBillingTest, ReferencedClientsContracts) {
+  db::Connection& c = db::ThreadConnection::get();
+  c.execute("UPDATE CONTRATOS_TIPOS SET Flag_Cli_Ref = 1 WHERE Id_Tipo_Con = 9");
+  for (const char* row : {"(41, 'F', 'Pérez, Ana', 'Pérez', 'Ana', 1, 'CF', 2, 40)",
+                          "(42, 'F', 'Pérez, Luis', 'Pérez', 'Luis', 1, 'CF', 2, 40)"})
+    c.execute(std::string("INSERT INTO CLIENTES (Id_Cliente, Tipo_Persona, Razon_Social, Apellido, Nombre, Activo, "
+                          "Id_Iva, Id_Cond_Pago, Id_Cliente_Ref) VALUES ") + row);
+  for (const char* row : {"(11, 'Abono Ana', 41, 9, '2026-01-02 10:00:00', '2026-01-01 00:00:00', 1, 'FA', NULL)",
+                          "(12, 'Abono Luis', 42, 9, '2026-01-02 10:00:00', '2026-01-01 00:00:00', 1, 'FA', "
+                          "'2026-03-31 00:00:00')"})
+    c.execute(std::string("INSERT INTO CONTRATOS (Id_Contrato, Descripcion, Id_Cliente, Id_Tipo_Con, Fecha_Alta, "
+                          "Fecha_Desde, Activo, Id_Tipo_Cbte, Fecha_Cob_Hasta) VALUES ") + row);
+  for (const char* row : {"(0, 11, 1, 'ABONO-CLUB', 1, 5000, '', 0, 0, 1, '', 0)",
+                          "(0, 12, 1, 'ABONO-CLUB', 1, 5000, '', 0, 0, 1, '', 0)"})
+    c.execute(std::string("INSERT INTO CONTRATOS_PROD (Id_Prod_Familia_Sala, Id_Contrato, Item, Id_Producto, "
+                          "Cantidad, Precio, Precio_Formula, Cant_Cuotas, Cant_Includ, Flag_Facturable, Observa_Fact, "
+                          "Flag_No_Bonificable) VALUES ") + row);
+  open(9);
+  EXPECT_EQ(process(), "");
+  user_.press("?Cancelar");
+  response();
+  c.execute("UPDATE CONTRATOS_TIPOS SET Flag_Cli_Ref = 0 WHERE Id_Tipo_Con = 9");
+  c.execute("DELETE FROM CONTRATOS_PROD WHERE Id_Contrato IN (11, 12)");
+  c.execute("DELETE FROM CONTRATOS WHERE Id_Contrato IN (11, 12)");
+  const db::SqlParams trans{SqlValue::integer(std::stoll(value("SELECT MAX(Id_Trans) FROM CBTES WHERE Id_Contrato = 9")))};
+  EXPECT_EQ(count("SELECT COUNT(*) FROM CBTES_ITEMS WHERE Id_Trans = ?", trans), 3);
+  EXPECT_EQ(value("SELECT Imp_Total FROM CBTES WHERE Id_Trans = ?", trans), "20360.00");
+  EXPECT_EQ(value("SELECT Observacion FROM CBTES WHERE Id_Trans = ?", trans), "Abono institucional\r\nIncluye Cliente:41");
+  cleanUp();
+  c.execute("DELETE FROM CLIENTES WHERE Id_Cliente IN (41, 42)");
+}
+
 TEST_F(ContractBillingTest, TheExampleScenarioPlays) {
   std::string transcript;
   EXPECT_EQ(pickers::testing::playScenario(KANTOVA_EXAMPLES "/contract_billing.scn", transcript), 0) << transcript;
