@@ -1,5 +1,7 @@
 #include "contracts/billing/BillingRun.h"
 
+#include <exception>
+
 #include "contracts/billing/BillingFollowUps.h"
 #include "contracts/billing/BillingLoader.h"
 #include "contracts/billing/BillingRules.h"
@@ -108,7 +110,7 @@ std::string BillingRun::preProcessStatement(const std::string& procedure) {
 }
 
 bool BillingRun::run(const BillingInputs& inputs, BillingWorkSet& set, runtime::Long& local, const Status& status,
-                     std::vector<runtime::Long>& written, std::string& error) {
+                     std::vector<runtime::Long>& written, std::string& error, const PreProcessNotice& notice) {
   frame::Dbg_Log("APP: KANTOVA.APP. Proc: Contrato:Facturar. Embed: Procesar. Ingreso a Procedimiento");
   set.clear();
   written.clear();
@@ -129,24 +131,36 @@ bool BillingRun::run(const BillingInputs& inputs, BillingWorkSet& set, runtime::
     const std::string statement = preProcessStatement(procedure);
     if (statement.empty())
       context.fail("El proceso previo del tipo de contrato no es un nombre de procedimiento válido: " + procedure);
-    else
-      data::SQL.EXEC(statement, {data::BoundValue(std::string(runtime::clip(inputs.lote)))});
+    else {
+      const auto run = [&statement, &inputs] {
+        data::SQL.EXEC(statement, {data::BoundValue(std::string(runtime::clip(inputs.lote)))});
+      };
+      if (notice)
+        notice(procedure, run);
+      else
+        run();
+    }
   }
 
-  BillingLoader(context).load();
-  BillingFollowUps followUps(context);
-  followUps.cancel();
-  context.status("Recorriendo Transacciones Generadas ...");
-  BillingSaver saver(context);
   std::vector<runtime::Long> saved;
-  for (const BillingTransaction& transaction : set.transactions) {
-    if (context.failed)
-      break;
-    saver.save(transaction, saved);
+  // An amount too wide for its field, or any other fault the steps did not
+  // foresee, ends the run like a failed step: rolled back and told.
+  try {
+    BillingLoader(context).load();
+    BillingFollowUps followUps(context);
+    followUps.cancel();
+    context.status("Recorriendo Transacciones Generadas ...");
+    BillingSaver saver(context);
+    for (const BillingTransaction& transaction : set.transactions) {
+      if (context.failed)
+        break;
+      saver.save(transaction, saved);
+    }
+    followUps.deactivate();
+    followUps.settleDeliveryNotes();
+  } catch (const std::exception& fault) {
+    context.fail(std::string("Error inesperado al facturar el contrato: ") + fault.what());
   }
-
-  followUps.deactivate();
-  followUps.settleDeliveryNotes();
   context.status("Cerrando Transacción ...");
   const runtime::Byte closed = data::transactionDepth() > 0 ? data::TRANS_CERRAR(context.failed ? 1 : 0) : 1;
   if (closed != 0 && !context.failed)

@@ -30,6 +30,7 @@
 #include "platform/runtime/values/Value.h"
 #include "platform/runtime/window/Binding.h"
 #include "platform/runtime/window/Control.h"
+#include "platform/runtime/window/KeyCode.h"
 #include "platform/runtime/window/QueueRows.h"
 #include "platform/runtime/window/Services.h"
 #include "platform/runtime/window/Window.h"
@@ -59,8 +60,16 @@ ControlDescription label(const char* text) { return {.kind = ControlKind::String
 ControlDescription shown(const char* use, const char* picture) {
   return {.kind = ControlKind::String, .use = use, .picture = picture};
 }
+constexpr int kF3 = runtime::keys::F1 + 2;
+
 ControlDescription entry(const char* use, const char* picture, const char* tip = "") {
   return {.kind = ControlKind::Entry, .use = use, .picture = picture, .tip = tip};
+}
+// A date entry whose calendar button F3 presses while it has the focus.
+ControlDescription dateEntry(const char* use, const char* picture) {
+  ControlDescription control = entry(use, picture, kCalendarTip);
+  control.alerts = {kF3};
+  return control;
 }
 ControlDescription check(const char* use, const char* text) {
   return {.kind = ControlKind::Check, .use = use, .text = text};
@@ -103,9 +112,9 @@ const runtime::WindowDescription kWindow{
          .use = "?SheetDetalle",
          .children =
              {tab("?TabDetalle", "Detalle",
-                  {label("Fecha del Cbte.:"), entry("?Loc:FechaCbte", "@d17", kCalendarTip),
+                  {label("Fecha del Cbte.:"), dateEntry("?Loc:FechaCbte", "@d17"),
                    {.kind = ControlKind::Button, .use = "?Calendar", .tip = kCalendarTip, .icon = "calendar.ico"},
-                   label("Período en los items:"), entry("?Loc:FechaItems", "@d14", kCalendarTip),
+                   label("Período en los items:"), dateEntry("?Loc:FechaItems", "@d14"),
                    {.kind = ControlKind::Button, .use = "?Calendar:2", .tip = kCalendarTip, .icon = "calendar.ico"},
                    {.kind = ControlKind::Group,
                     .use = "?GroupRemitos",
@@ -147,6 +156,18 @@ const runtime::WindowDescription kWindow{
         button("?Procesar", "Procesar"),
         button("?Cancelar", "&Cancelar"),
     }};
+
+// Shown while the contract type's pre-process procedure runs.
+const runtime::WindowDescription kBatchNotice{
+    .resourceKey = "KANTOVA$KANTOVA121",
+    .name = "P121$WINDOW",
+    .caption = "Facturación por Lote",
+    .procedure = kProcedure,
+    .at = {.width = 220, .height = 50},
+    .controls = {{.kind = ControlKind::String, .use = "?Linea1", .text = "Ejecutando proceso previo"},
+                 {.kind = ControlKind::String, .use = "?Linea2",
+                  .text = "...este proceso puede tardar varios minutos..."}},
+};
 
 const frame::FrameDescription kFrame{
     .procedure = kProcedure,
@@ -203,6 +224,19 @@ class ContractBilling : public frame::FrameWindowManager {
     return FrameWindowManager::Kill();
   }
 
+  Byte TakeFieldEvent() override {
+    const Byte level = FrameWindowManager::TakeFieldEvent();
+    if (level != Level::Benign || !window().isOpen() || event().code != runtime::EventCode::AlertKey ||
+        event().key != kF3)
+      return level;
+    const std::string use = window().control(event().control).use();
+    if (use == "?Loc:FechaCbte")
+      askDate(fechaCbte_);
+    else if (use == "?Loc:FechaItems")
+      askDate(fechaItems_);
+    return level;
+  }
+
   Byte TakeAccepted() override {
     const Byte level = FrameWindowManager::TakeAccepted();
     if (level != Level::Benign || !window().isOpen() || event().control == 0)
@@ -219,12 +253,7 @@ class ContractBilling : public frame::FrameWindowManager {
       readType();
       w.display();
     } else if (use == "?Calendar" || use == "?Calendar:2") {
-      w.update();
-      long long& date = use == "?Calendar" ? fechaCbte_ : fechaItems_;
-      const runtime::Long chosen = frame::Calendar_Ask(date, "Calendario");
-      if (chosen != 0)
-        date = chosen;
-      w.display();
+      askDate(use == "?Calendar" ? fechaCbte_ : fechaItems_);
     } else if (use == "?RangoFechas") {
       w.update();
       chooseRemitos();
@@ -332,6 +361,14 @@ class ContractBilling : public frame::FrameWindowManager {
     runtime::bindRows(w, "?List:Resultado", resultQueue_);
   }
 
+  void askDate(long long& date) {
+    window().update();
+    const runtime::Long chosen = frame::Calendar_Ask(date, "Calendario");
+    if (chosen != 0)
+      date = chosen;
+    window().display();
+  }
+
   void chooseType() {
     data::GlobalRequest = data::SelectRecord;
     if (runtime::DynamicCall::call("KANTOVA", "CBTES_TIPOS:ELEGIRCONFILTRO@FOsOsb", {"0", kTypeFilter}) !=
@@ -395,8 +432,14 @@ class ContractBilling : public frame::FrameWindowManager {
     std::vector<runtime::Long> written;
     std::string error;
     runtime::setBusyCursor(true);
+    const auto notice = [](const std::string& procedure, const std::function<void()>& action) {
+      runtime::Window shown(kBatchNotice);
+      shown.control("?Linea1").setText("Ejecutando proceso " + procedure);
+      shown.display();
+      action();
+    };
     const bool done = BillingRun::run(
-        inputs(), set_, local_, [this](const std::string& text) { setStatus(text); }, written, error);
+        inputs(), set_, local_, [this](const std::string& text) { setStatus(text); }, written, error, notice);
     runtime::setBusyCursor(false);
     showWorkSet();
     if (!done) {

@@ -8,7 +8,7 @@ namespace kantova::dictionary {
 
 /// What a demo run of contract billing needs: two billable contracts of a
 /// client of their own (one billed on one voucher, one with a voucher per
-/// product), their types and products with VAT rates, sales and debit
+/// product) of the demo's types, their products with VAT rates, sales and debit
 /// accounts and cost centres, and a voucher type that posts nothing.
 void loadContractBillingDemo(db::Connection& connection);
 

@@ -184,16 +184,16 @@ TEST_F(ContractBillingTest, AFailedRunWritesNothing) {
     const char* expected;
   } cases[] = {
       {"missing product", "UPDATE CONTRATOS_PROD SET Id_Producto = 'NO-EXISTE' WHERE Id_Contrato = 9 AND Item = 2",
-       "UPDATE CONTRATOS_PROD SET Id_Producto = 'MATRIC-CLUB' WHERE Id_Contrato = 9 AND Item = 2",
+       "UPDATE CONTRATOS_PROD SET Id_Producto = 'CLUB-MATRIC' WHERE Id_Contrato = 9 AND Item = 2",
        "Error al leer el productoNO-EXISTE"},
       {"sales account 0", nullptr, nullptr,
        "Error al agregar en la cola asientos. Debe configurar el parametro, codigo: Cta_Cont_Ventas.: 0"},
-      {"missing cost centre", "UPDATE PRODUCTOS SET Id_Centro_Costo = '' WHERE Id_Producto = 'MATRIC-CLUB'",
-       "UPDATE PRODUCTOS SET Id_Centro_Costo = 'COM' WHERE Id_Producto = 'MATRIC-CLUB'",
-       "ERROR: El Producto código: MATRIC-CLUB no tiene centro de costo cargado"},
-      {"rate of no column", "UPDATE PRODUCTOS SET Id_Iva = '8' WHERE Id_Producto = 'MATRIC-CLUB'",
-       "UPDATE PRODUCTOS SET Id_Iva = '4' WHERE Id_Producto = 'MATRIC-CLUB'",
-       "El producto MATRIC-CLUB tiene la tasa de IVA 5 %"},
+      {"missing cost centre", "UPDATE PRODUCTOS SET Id_Centro_Costo = '' WHERE Id_Producto = 'CLUB-MATRIC'",
+       "UPDATE PRODUCTOS SET Id_Centro_Costo = 'COM' WHERE Id_Producto = 'CLUB-MATRIC'",
+       "ERROR: El Producto código: CLUB-MATRIC no tiene centro de costo cargado"},
+      {"rate of no column", "UPDATE PRODUCTOS SET Id_Iva = '8' WHERE Id_Producto = 'CLUB-MATRIC'",
+       "UPDATE PRODUCTOS SET Id_Iva = '4' WHERE Id_Producto = 'CLUB-MATRIC'",
+       "El producto CLUB-MATRIC tiene la tasa de IVA 5 %"},
       {"alias without account", "UPDATE CLIENTES SET Id_Alias_Cta_Cont_Venta = 1999 WHERE Id_Cliente = 40",
        "UPDATE CLIENTES SET Id_Alias_Cta_Cont_Venta = 1101 WHERE Id_Cliente = 40", "El alias 1999 no tiene cuenta"},
       {"type's save procedure missing", "UPDATE CBTES_TIPOS SET Proc_Grabar = 'QP_NO_EXISTE' WHERE Id_Tipo_Cbte = 'FA'",
@@ -234,10 +234,10 @@ TEST_F(ContractBillingTest, AFailedRunWritesNothing) {
 // run and a successful one, only the voucher the second wrote is listed.
 TEST_F(ContractBillingTest, ResultsListOnlyCommittedNumbers) {
   db::Connection& c = db::ThreadConnection::get();
-  c.execute("UPDATE PRODUCTOS SET Id_Centro_Costo = '' WHERE Id_Producto = 'MATRIC-CLUB'");
+  c.execute("UPDATE PRODUCTOS SET Id_Centro_Costo = '' WHERE Id_Producto = 'CLUB-MATRIC'");
   open(9);
   EXPECT_NE(process(), "");
-  c.execute("UPDATE PRODUCTOS SET Id_Centro_Costo = 'COM' WHERE Id_Producto = 'MATRIC-CLUB'");
+  c.execute("UPDATE PRODUCTOS SET Id_Centro_Costo = 'COM' WHERE Id_Producto = 'CLUB-MATRIC'");
   ASSERT_EQ(process(), "");
   ASSERT_EQ(user_.rows("?List:Resultado"), 1);
   EXPECT_EQ(user_.cell(1, 1, "?List:Resultado"), value("SELECT MAX(Id_Trans) FROM CBTES WHERE Id_Contrato = 9"));
@@ -324,9 +324,9 @@ TEST_F(ContractBillingTest, JournalCases) {
        {"UPDATE XPARAMETROS SET ValorInteger = 0 WHERE IdParametro = 'Desg_Iva_Deb_Fiscal'"}, 9, 1, "14310.00", 5},
       {"debit per product",
        {"UPDATE XPARAMETROS SET ValorInteger = 1 WHERE IdParametro = 'ASIENTO_VTAS_PTOS'",
-        "UPDATE PRODUCTOS SET Id_Alias_Cta_Deudor_Prod = 1101 WHERE Id_Producto IN ('ABONO-CLUB', 'MATRIC-CLUB')"},
+        "UPDATE PRODUCTOS SET Id_Alias_Cta_Deudor_Prod = 1101 WHERE Id_Producto IN ('CLUB-ABONO', 'CLUB-MATRIC')"},
        {"UPDATE XPARAMETROS SET ValorInteger = 0 WHERE IdParametro = 'ASIENTO_VTAS_PTOS'",
-        "UPDATE PRODUCTOS SET Id_Alias_Cta_Deudor_Prod = 0 WHERE Id_Producto IN ('ABONO-CLUB', 'MATRIC-CLUB')"},
+        "UPDATE PRODUCTOS SET Id_Alias_Cta_Deudor_Prod = 0 WHERE Id_Producto IN ('CLUB-ABONO', 'CLUB-MATRIC')"},
        9, 1, "14310.00", 5},
       {"one voucher per product", {}, {}, 10, 2, "14310.00", 6},
   };
@@ -393,7 +393,7 @@ TEST_F(ContractBillingTest, ZeroVouchers) {
 // deactivates the contract, but not the client, who has another one.
 TEST_F(ContractBillingTest, UnpaidEarlierVouchers) {
   db::Connection& c = db::ThreadConnection::get();
-  c.execute("UPDATE CONTRATOS_TIPOS SET Cant_Per_Impagos = 1 WHERE Id_Tipo_Con = 9");
+  c.execute("UPDATE CONTRATOS_TIPOS SET Cant_Per_Impagos = 1 WHERE Id_Tipo_Con = 8");
   const auto voucher = [&c](long long id, const char* date, const std::vector<const char*>& periods) {
     c.execute("INSERT INTO TRANSACCIONES (Id_Trans, Descripcion, Fecha_Mov, Id_Usuario) VALUES (?, 'Prueba', ?, 1)",
               {SqlValue::integer(id), SqlValue::text(date)});
@@ -404,7 +404,7 @@ TEST_F(ContractBillingTest, UnpaidEarlierVouchers) {
     int item = 0;
     for (const char* period : periods)
       c.execute("INSERT INTO CBTES_ITEMS (Id_Trans, Item, Id_Producto, Id_Cliente, Descripcion_Producto, Cantidad, "
-                "Precio_Grav, Imp_Gravado, Imp_Iva, Imp_Final, Porc_Iva, Fecha_QA) VALUES (?, ?, 'ABONO-CLUB', 40, "
+                "Precio_Grav, Imp_Gravado, Imp_Iva, Imp_Final, Porc_Iva, Fecha_QA) VALUES (?, ?, 'CLUB-ABONO', 40, "
                 "'Abono', 2, 50, 100, 21, 121, 21, ?)",
                 {SqlValue::integer(id), SqlValue::integer(++item), SqlValue::text(period)});
   };
@@ -415,7 +415,7 @@ TEST_F(ContractBillingTest, UnpaidEarlierVouchers) {
   EXPECT_EQ(process(), "");
   user_.press("?Cancelar");
   response();
-  c.execute("UPDATE CONTRATOS_TIPOS SET Cant_Per_Impagos = 0 WHERE Id_Tipo_Con = 9");
+  c.execute("UPDATE CONTRATOS_TIPOS SET Cant_Per_Impagos = 0 WHERE Id_Tipo_Con = 8");
   EXPECT_EQ(value("SELECT Id_Estado_Cbte FROM CBTES WHERE Id_Trans = ?", {SqlValue::integer(base + 1)}), "1");
   EXPECT_EQ(value("SELECT Id_Estado_Cbte FROM CBTES WHERE Id_Trans = ?", {SqlValue::integer(base + 2)}), "3");
   const std::string billed = value("SELECT MAX(Id_Trans) FROM CBTES WHERE Id_Contrato = 9");
@@ -437,18 +437,18 @@ TEST_F(ContractBillingTest, UnpaidEarlierVouchers) {
 // from every other line of the voucher.
 TEST_F(ContractBillingTest, MonthRowsTakeTheirOwnNumbers) {
   db::Connection& c = db::ThreadConnection::get();
-  c.execute("UPDATE PRODUCTOS SET Flag_Mes_Desglo = 1 WHERE Id_Producto = 'ABONO-CLUB'");
+  c.execute("UPDATE PRODUCTOS SET Flag_Mes_Desglo = 1 WHERE Id_Producto = 'CLUB-ABONO'");
   c.execute("UPDATE CONTRATOS_PROD SET Cantidad = 3 WHERE Id_Contrato = 9 AND Item = 1");
   open(9);
   EXPECT_EQ(process(), "");
   user_.press("?Cancelar");
   response();
-  c.execute("UPDATE PRODUCTOS SET Flag_Mes_Desglo = 0 WHERE Id_Producto = 'ABONO-CLUB'");
+  c.execute("UPDATE PRODUCTOS SET Flag_Mes_Desglo = 0 WHERE Id_Producto = 'CLUB-ABONO'");
   c.execute("UPDATE CONTRATOS_PROD SET Cantidad = 1 WHERE Id_Contrato = 9 AND Item = 1");
   const db::SqlParams trans{SqlValue::integer(std::stoll(value("SELECT MAX(Id_Trans) FROM CBTES WHERE Id_Contrato = 9")))};
   EXPECT_EQ(count("SELECT COUNT(DISTINCT Item) FROM CBTES_ITEMS WHERE Id_Trans = ?", trans), 4);
   EXPECT_EQ(value("SELECT LIST(EXTRACT(MONTH FROM Fecha_QA), ',') FROM (SELECT Fecha_QA FROM CBTES_ITEMS WHERE "
-                  "Id_Trans = ? AND Id_Producto = 'ABONO-CLUB' ORDER BY Fecha_QA)",
+                  "Id_Trans = ? AND Id_Producto = 'CLUB-ABONO' ORDER BY Fecha_QA)",
                   trans),
             "3,4,5");
   EXPECT_EQ(value("SELECT Imp_Total FROM CBTES WHERE Id_Trans = ?", trans), "38510.00");
@@ -458,18 +458,18 @@ TEST_F(ContractBillingTest, MonthRowsTakeTheirOwnNumbers) {
 // same type to the one voucher, unless collected up to the voucher date.
 TEST_F(ContractBillingTest, ReferencedClientsContracts) {
   db::Connection& c = db::ThreadConnection::get();
-  c.execute("UPDATE CONTRATOS_TIPOS SET Flag_Cli_Ref = 1 WHERE Id_Tipo_Con = 9");
+  c.execute("UPDATE CONTRATOS_TIPOS SET Flag_Cli_Ref = 1 WHERE Id_Tipo_Con = 8");
   for (const char* row : {"(41, 'F', 'Pérez, Ana', 'Pérez', 'Ana', 1, 'CF', 2, 40)",
                           "(42, 'F', 'Pérez, Luis', 'Pérez', 'Luis', 1, 'CF', 2, 40)"})
     c.execute(std::string("INSERT INTO CLIENTES (Id_Cliente, Tipo_Persona, Razon_Social, Apellido, Nombre, Activo, "
                           "Id_Iva, Id_Cond_Pago, Id_Cliente_Ref) VALUES ") + row);
-  for (const char* row : {"(11, 'Abono Ana', 41, 9, '2026-01-02 10:00:00', '2026-01-01 00:00:00', 1, 'FA', NULL)",
-                          "(12, 'Abono Luis', 42, 9, '2026-01-02 10:00:00', '2026-01-01 00:00:00', 1, 'FA', "
+  for (const char* row : {"(11, 'Abono Ana', 41, 8, '2026-01-02 10:00:00', '2026-01-01 00:00:00', 1, 'FA', NULL)",
+                          "(12, 'Abono Luis', 42, 8, '2026-01-02 10:00:00', '2026-01-01 00:00:00', 1, 'FA', "
                           "'2026-03-31 00:00:00')"})
     c.execute(std::string("INSERT INTO CONTRATOS (Id_Contrato, Descripcion, Id_Cliente, Id_Tipo_Con, Fecha_Alta, "
                           "Fecha_Desde, Activo, Id_Tipo_Cbte, Fecha_Cob_Hasta) VALUES ") + row);
-  for (const char* row : {"(0, 11, 1, 'ABONO-CLUB', 1, 5000, '', 0, 0, 1, '', 0)",
-                          "(0, 12, 1, 'ABONO-CLUB', 1, 5000, '', 0, 0, 1, '', 0)"})
+  for (const char* row : {"(0, 11, 1, 'CLUB-ABONO', 1, 5000, '', 0, 0, 1, '', 0)",
+                          "(0, 12, 1, 'CLUB-ABONO', 1, 5000, '', 0, 0, 1, '', 0)"})
     c.execute(std::string("INSERT INTO CONTRATOS_PROD (Id_Prod_Familia_Sala, Id_Contrato, Item, Id_Producto, "
                           "Cantidad, Precio, Precio_Formula, Cant_Cuotas, Cant_Includ, Flag_Facturable, Observa_Fact, "
                           "Flag_No_Bonificable) VALUES ") + row);
@@ -477,7 +477,7 @@ TEST_F(ContractBillingTest, ReferencedClientsContracts) {
   EXPECT_EQ(process(), "");
   user_.press("?Cancelar");
   response();
-  c.execute("UPDATE CONTRATOS_TIPOS SET Flag_Cli_Ref = 0 WHERE Id_Tipo_Con = 9");
+  c.execute("UPDATE CONTRATOS_TIPOS SET Flag_Cli_Ref = 0 WHERE Id_Tipo_Con = 8");
   c.execute("DELETE FROM CONTRATOS_PROD WHERE Id_Contrato IN (11, 12)");
   c.execute("DELETE FROM CONTRATOS WHERE Id_Contrato IN (11, 12)");
   const db::SqlParams trans{SqlValue::integer(std::stoll(value("SELECT MAX(Id_Trans) FROM CBTES WHERE Id_Contrato = 9")))};
@@ -486,6 +486,37 @@ TEST_F(ContractBillingTest, ReferencedClientsContracts) {
   EXPECT_EQ(value("SELECT Observacion FROM CBTES WHERE Id_Trans = ?", trans), "Abono institucional\r\nIncluye Cliente:41");
   cleanUp();
   c.execute("DELETE FROM CLIENTES WHERE Id_Cliente IN (41, 42)");
+}
+
+// The type's pre-process procedure gets the batch text bound, whatever it
+// holds; a name that is not a plain procedure name is refused before any
+// statement is composed with it.
+TEST_F(ContractBillingTest, ThePreProcessProcedure) {
+  db::Connection& c = db::ThreadConnection::get();
+  c.execute("UPDATE CONTRATOS_TIPOS SET Proc_Previo = 'QP_Previo_Lote' WHERE Id_Tipo_Con = 8");
+  const std::string batch = "x';DELETE FROM CBTES";
+  open(9, batch);
+  user_.press("Procesar");
+  response();
+  std::vector<db::StatementLogEntry> log;
+  user_.runOnHost([&log] { log = db::ThreadConnection::get().statementLog().entries(); });
+  bool bound = false;
+  for (const db::StatementLogEntry& entry : log)
+    bound = bound || (entry.callerSql == "EXECUTE QP_Previo_Lote ?" && entry.params.size() == 1 &&
+                      entry.params.front().find("DELETE FROM CBTES") != std::string::npos);
+  EXPECT_TRUE(bound);
+  EXPECT_EQ(value("SELECT Lote FROM CBTES WHERE Id_Contrato = 9"), batch);
+  cleanUp();
+
+  c.execute("UPDATE CONTRATOS_TIPOS SET Proc_Previo = 'QP_Previo; DELETE FROM CBTES' WHERE Id_Tipo_Con = 8");
+  open(9);
+  EXPECT_EQ(process(), std::string(kFailed) +
+                           "El proceso previo del tipo de contrato no es un nombre de procedimiento válido: "
+                           "QP_Previo; DELETE FROM CBTES");
+  user_.press("?Cancelar");
+  response();
+  c.execute("UPDATE CONTRATOS_TIPOS SET Proc_Previo = '' WHERE Id_Tipo_Con = 8");
+  EXPECT_EQ(count("SELECT COUNT(*) FROM CBTES"), vouchersBefore_);
 }
 
 TEST_F(ContractBillingTest, TheExampleScenarioPlays) {
