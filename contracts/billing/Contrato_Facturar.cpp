@@ -102,7 +102,7 @@ const runtime::WindowDescription kWindow{
                    label("Tipo Cbte.:"), {.kind = ControlKind::Button, .use = "?LookupTipo", .icon = "lookup.ico"},
                    entry("?Loc:Id_Tipo_Cbte2", "@s4"), shown("?CBTT:Descripcion", "@s40"),
                    check("?CONT:Flag_Sistema", "Registro de Sistema"), label("Lista Precio:"),
-                   shown("?CONT:Id_Lista_Precio", "@n-_5"), label("Grupo:"), shown("?CONT:Id_Grupo_Cont", "@s10"),
+                   shown("?CONT:Id_Lista_Precio", "@n-_5"), shown("?Loc:Lista_Descripcion", "@s40"), label("Grupo:"), shown("?CONT:Id_Grupo_Cont", "@s10"),
                    label("SubGrupo:"), shown("?CONT:Id_SubGrupo_Cont", "@s10"), label("N° de Serie:"),
                    shown("?CONT:Serie", "@s50"), label("Nota 1:"), shown("?CONT:Nota1", "@s50"), label("Nota 2:"),
                    shown("?CONT:Nota2", "@s50")}),
@@ -213,6 +213,9 @@ class ContractBilling : public frame::FrameWindowManager {
     remDesde_ = billing::firstOfMonth(today);
     remHasta_ = billing::lastOfMonth(today);
     unidNegocio_ = std::string(runtime::clip(data::GLO.Id_Unid_Negocio.get()));
+    priceList_ = std::string(runtime::clip(data::SQL.FETCH(
+        "SELECT Descripcion FROM PROD_LISTAS_PRECIOS WHERE Id_Lista_Precio = ?",
+        {data::BoundValue(CONT.Id_Lista_Precio.get())})));
     bindAll();
     enableRemitos();
     w.display();
@@ -340,6 +343,7 @@ class ContractBilling : public frame::FrameWindowManager {
     shows("?CBTT:Descripcion", [text] { return text(CBTT.Descripcion.get()); });
     shows("?CONT:Flag_Sistema", [] { return number(CONT.Flag_Sistema.get()); });
     shows("?CONT:Id_Lista_Precio", [] { return number(CONT.Id_Lista_Precio.get()); });
+    shows("?Loc:Lista_Descripcion", [this] { return runtime::Value(priceList_); });
     shows("?CONT:Id_Grupo_Cont", [text] { return text(CONT.Id_Grupo_Cont.get()); });
     shows("?CONT:Id_SubGrupo_Cont", [text] { return text(CONT.Id_SubGrupo_Cont.get()); });
     shows("?CONT:Serie", [text] { return text(CONT.Serie.get()); });
@@ -595,6 +599,7 @@ class ContractBilling : public frame::FrameWindowManager {
   long long noSaldoAnterior_ = 0, refacturar_ = 0, incCbtesCero_ = 0, registDeuda_ = 0;
   std::string tipoCbte_;
   std::string unidNegocio_;
+  std::string priceList_;
   std::string status_ = "...";
   BillingWorkSet set_;
   runtime::Long local_ = 0;
