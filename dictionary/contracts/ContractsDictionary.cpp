@@ -6,6 +6,7 @@
 #include "dictionary/contracts/ContractsDemo.h"
 #include "dictionary/contracts/ClientContractsDemo.h"
 #include "dictionary/contracts/ContractMeansProgrammesDemo.h"
+#include "dictionary/contracts/ContractBillingDemo.h"
 #include "dictionary/contracts/ContratosProdHorariosRecord.h"
 #include "dictionary/contracts/ContratosProdProgramasHorRecord.h"
 #include "dictionary/contracts/ContratosProdProgramasRecord.h"
@@ -58,6 +59,7 @@ void loadContractsDictionaryDemoData(db::Connection& connection) {
   loadContractsDemo(connection);
   loadClientContractsDemo(connection);
   loadContractMeansProgrammesDemo(connection);
+  loadContractBillingDemo(connection);
 }
 
 }  // namespace kantova::dictionary

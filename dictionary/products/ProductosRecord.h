@@ -63,6 +63,16 @@ public:
   data::CStringField Foto_Grande{this, "Foto_Grande", 256};
   data::CStringField Datos_Part1{this, "Datos_Part1", 101};
   data::CStringField Datos_Part2{this, "Datos_Part2", 101};
+  /// What contract billing posts and splits: the sales account's alias for
+  /// items that bill a later month than their voucher, the debit accounts'
+  /// aliases (the product's share of the default journal, and the product's
+  /// own in the journal per product), the cost centre of its lines, and
+  /// whether a quantity of several months is billed as one row per month.
+  data::ShortField Id_Alias_Cta_Cont_Adel{this, "Id_Alias_Cta_Cont_Adel"};
+  data::ShortField Id_Alias_Cta_Deudor{this, "Id_Alias_Cta_Deudor"};
+  data::ShortField Id_Alias_Cta_Deudor_Prod{this, "Id_Alias_Cta_Deudor_Prod"};
+  data::CStringField Id_Centro_Costo{this, "Id_Centro_Costo", 11};
+  data::ByteField Flag_Mes_Desglo{this, "Flag_Mes_Desglo"};
 
   data::Key PORID{this, "PORID", {Id_Producto}, data::Key::Primary};
   data::Key PORDESCRIP{this, "PORDESCRIP", {Descripcion_Detallada}};

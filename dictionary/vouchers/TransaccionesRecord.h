@@ -26,6 +26,9 @@ public:
 
   data::Key PORID{this, "PORID", {Id_Trans}, data::Key::Primary};
   data::Key PORUSUARIO{this, "PORUSUARIO", {Id_Usuario, Id_Trans}};
+  /// The highest number, which every new transaction reads to take the
+  /// next, comes from this index rather than from a walk of the table.
+  data::Key PORID_DESC{this, "PORID_DESC", {data::descending(Id_Trans)}};
 };
 
 extern const data::FileDecl TRANSACCIONES;

@@ -20,6 +20,7 @@
 #include "contracts/pickers/ContractPickerExports.h"
 #include "contracts/client/ClientContractExports.h"
 #include "contracts/form/ContractFormExports.h"
+#include "contracts/billing/BillingExports.h"
 #include "clients/selection/ClientSelectionExports.h"
 #include "clients/form/ClientFormExports.h"
 #include "clients/variants/ClientVariantExports.h"
@@ -105,6 +106,7 @@ kantova::runtime::ExportTable buildExportTable() {
   kantova::contracts::registerContractPickerExports(table);
   kantova::contracts::registerClientContractExports(table);
   kantova::contracts::registerContractFormExports(table);
+  kantova::contracts::registerContractBillingExports(table);
   kantova::clients::registerClientSelectionExports(table);
   kantova::vouchers::registerConditionLotExports(table);
   kantova::clients::registerClientFormExports(table);

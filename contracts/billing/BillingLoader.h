@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+
+#include "platform/runtime/values/Decimal.h"
+#include "platform/runtime/values/NumericTypes.h"
+
+namespace kantova::contracts {
+
+struct BillingContext;
+struct BillingItem;
+
+/// Loads one contract into the work set: opens its voucher (or one voucher
+/// per product), builds the items of the contract type's products and of the
+/// contract's billable items, the bonus items and the rounding item, and
+/// closes each voucher. The contract, its type, its client and the voucher
+/// type are read again at the start, so the run never bills from a buffer
+/// another window changed. Failures go to the context.
+class BillingLoader {
+ public:
+  explicit BillingLoader(BillingContext& context) : c_(context) {}
+
+  void load();
+
+ private:
+  struct Product;
+  void startVoucher();
+  void addRebilledItems();
+  void addSurcharge();
+  void addDeliveryNotes();
+  void addReferencedClients();
+  void addTypeProducts(bool& stop);
+  void addContractItems();
+  void addBonusItems();
+  void addAmountBonusItem();
+  void addRoundingItem();
+  void closeVoucher(bool always);
+  bool readProduct(const std::string& code, const std::string& failurePrefix, Product& product);
+  bool alreadyBilled(const Product& product);
+  bool listPrice(const Product& product, runtime::Decimal& price);
+  bool split(const Product& product, runtime::Decimal& price);
+  BillingItem newItem(const Product& product, const runtime::Decimal& quantity);
+  void append(BillingItem item, bool bonusBase);
+  void addBonusItem(const std::string& code, const runtime::Decimal& bonus, const runtime::Decimal& bonif);
+
+  BillingContext& c_;
+  bool perProduct_ = false;
+};
+
+}  // namespace kantova::contracts

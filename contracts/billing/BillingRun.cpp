@@ -1,0 +1,178 @@
+#include "contracts/billing/BillingRun.h"
+
+#include <exception>
+
+#include "contracts/billing/BillingFollowUps.h"
+#include "contracts/billing/BillingLoader.h"
+#include "contracts/billing/BillingRules.h"
+#include "contracts/billing/BillingSaver.h"
+#include "dictionary/accounting/PlanCtasCuentasContablesRecord.h"
+#include "dictionary/clients/ClientesRecord.h"
+#include "dictionary/company/IvaRecord.h"
+#include "dictionary/company/ProductosTasaIvaRecord.h"
+#include "dictionary/contracts/ContratosRecord.h"
+#include "dictionary/contracts/ContratosTiposRecord.h"
+#include "dictionary/products/ProductosRecord.h"
+#include "dictionary/treasury/ConceptosRecord.h"
+#include "dictionary/treasury/ValoresTarjetasCredRecord.h"
+#include "dictionary/vouchers/CbtesCondPagoRecord.h"
+#include "dictionary/vouchers/CbtesCtasContablesRecord.h"
+#include "dictionary/vouchers/CbtesItemsRecord.h"
+#include "dictionary/vouchers/CbtesRecord.h"
+#include "dictionary/vouchers/CbtesTiposRecord.h"
+#include "dictionary/vouchers/ClientesCtaCteRecord.h"
+#include "dictionary/vouchers/TransaccionesRecord.h"
+#include "platform/data/dict/FileManager.h"
+#include "frame/services/DbgLog.h"
+#include "frame/services/XParamClass.h"
+#include "platform/data/lib/BoundValue.h"
+#include "platform/data/lib/Globals.h"
+#include "platform/data/lib/SQLODBCClass.h"
+#include "platform/data/lib/Transactions.h"
+#include "platform/runtime/values/Text.h"
+#include "platform/runtime/values/Value.h"
+
+namespace kantova::contracts {
+
+namespace {
+
+std::string textParameter(const char* name) {
+  return std::string(runtime::clip(frame::XPARAM.Get(name).toText()));
+}
+runtime::Long numberParameter(const char* name) { return frame::XPARAM.Get(name).toLong(); }
+
+// The files a run reads and writes, open for the run and closed after it
+// whatever happened; a file that does not open fails the run.
+class RunFiles {
+ public:
+  explicit RunFiles(BillingContext& context) {
+    for (const data::FileDecl* file :
+         {&dictionary::CONTRATOS, &dictionary::CONTRATOS2, &dictionary::CONTRATOS_TIPOS, &clients::CLIENTES,
+          &clients::CLIENTES2, &clients::CLIENTES3, &dictionary::CBTES2,
+          &company::IVA_FILE, &dictionary::CBTES_COND_PAGO, &dictionary::CBTES_TIPOS, &dictionary::PRODUCTOS,
+          &company::PRODUCTOS_TASAIVA, &dictionary::CONCEPTOS, &dictionary::PLAN_CTAS_CUENTAS_CONTABLES,
+          &dictionary::TRANSACCIONES, &dictionary::CBTES, &dictionary::CBTES_ITEMS, &dictionary::CLIENTES_CTACTE,
+          &dictionary::CBTES_CTAS_CONTABLES, &dictionary::VALORES_TARJETAS_CRED}) {
+      data::FileManager& manager = data::FileManager::of(*file);
+      if (manager.open() != data::ErrorCode::NoError) {
+        context.fail("Error al abrir el archivo " + std::string(file->name) + " - " + manager.lastErrorText());
+        return;
+      }
+      opened_.push_back(file);
+    }
+  }
+  ~RunFiles() {
+    for (auto file = opened_.rbegin(); file != opened_.rend(); ++file)
+      data::FileManager::of(**file).close();
+  }
+  RunFiles(const RunFiles&) = delete;
+  RunFiles& operator=(const RunFiles&) = delete;
+
+ private:
+  std::vector<const data::FileDecl*> opened_;
+};
+
+}  // namespace
+
+BillingParameters BillingParameters::read() {
+  BillingParameters p;
+  p.loteBonifProd = textParameter("Lote_Bonif_Prod");
+  p.contProdRed = textParameter("Cont_Prod_Red");
+  p.contProdRec = textParameter("Cont_Prod_Rec");
+  p.textDebAuto = textParameter("Text_Deb_Auto");
+  p.asigVendUsuario = numberParameter("Asig_Vend_Usuario");
+  p.monedaNacional = textParameter("Moneda_Nacional");
+  p.loteDescRedon = frame::XPARAM.Get("Lote_Desc_Redon").toDecimal();
+  p.tasaIva1 = frame::XPARAM.Get("Tasa_Iva_1").toDecimal().rounded(2);
+  p.tasaIva2 = frame::XPARAM.Get("Tasa_Iva_2").toDecimal().rounded(2);
+  p.tasaIva3 = frame::XPARAM.Get("Tasa_Iva_3").toDecimal().rounded(2);
+  p.loteCondPago = numberParameter("Lote_COND_PAGO");
+  p.condPagoLotesCont = numberParameter("Cond_Pago_Lotes_Cont");
+  p.asientoVtasPtos = numberParameter("ASIENTO_VTAS_PTOS");
+  p.desgIvaDebFiscal = numberParameter("Desg_Iva_Deb_Fiscal");
+  p.asiCcReqResul = numberParameter("Asi_CC_Req_Resul");
+  p.facAcumDeuda = numberParameter("Fac_Acum_Deuda");
+  p.ivaDebitoFiscal = textParameter("Iva_Debito_Fiscal");
+  p.ivaDebFiscalT1 = textParameter("Iva_Deb_Fiscal_T1");
+  p.ivaDebFiscalT2 = textParameter("Iva_Deb_Fiscal_T2");
+  p.ivaDebFiscalT3 = textParameter("Iva_Deb_Fiscal_T3");
+  p.ctaContVentas = numberParameter("Cta_Cont_Ventas");
+  p.cantPerImpTar = numberParameter("Cant_Per_Imp_Tar");
+  p.codBajaAuto = numberParameter("Cod_Baja_Auto");
+  return p;
+}
+
+std::string BillingRun::preProcessStatement(const std::string& procedure) {
+  const std::string name(runtime::clip(procedure));
+  if (!billing::isProcedureName(name))
+    return {};
+  return "EXECUTE " + name + " ?";
+}
+
+bool BillingRun::run(const BillingInputs& inputs, BillingWorkSet& set, runtime::Long& local, const Status& status,
+                     std::vector<runtime::Long>& written, std::string& error, const PreProcessNotice& notice) {
+  frame::Dbg_Log("APP: KANTOVA.APP. Proc: Contrato:Facturar. Embed: Procesar. Ingreso a Procedimiento");
+  set.clear();
+  written.clear();
+  BillingContext context(inputs, set, local, status);
+  const RunFiles files(context);
+  if (data::TRANS_ABRIR() != 0)
+    context.fail("No se pudo abrir la transacción. " + std::string(runtime::clip(data::GLO.TRANSERROR.get())));
+  context.status("Ejecutanto SP ...");
+
+  // The type's pre-process procedure runs inside the run's transaction; its
+  // answer is not examined, but a name that is not a plain procedure name is
+  // never written into a statement.
+  const std::string procedure(runtime::clip(data::SQL.FETCH(
+      "SELECT T.Proc_Previo FROM CONTRATOS C, CONTRATOS_TIPOS T WHERE T.Id_Tipo_Con = C.Id_Tipo_Con AND "
+      "C.Id_Contrato = ?",
+      {data::BoundValue(inputs.contract)})));
+  if (!context.failed && !procedure.empty()) {
+    const std::string statement = preProcessStatement(procedure);
+    if (statement.empty())
+      context.fail("El proceso previo del tipo de contrato no es un nombre de procedimiento válido: " + procedure);
+    else {
+      const auto run = [&statement, &inputs] {
+        data::SQL.EXEC(statement, {data::BoundValue(std::string(runtime::clip(inputs.lote)))});
+      };
+      if (notice)
+        notice(procedure, run);
+      else
+        run();
+    }
+  }
+
+  std::vector<runtime::Long> saved;
+  // An amount too wide for its field, or any other fault the steps did not
+  // foresee, ends the run like a failed step: rolled back and told.
+  try {
+    BillingLoader(context).load();
+    BillingFollowUps followUps(context);
+    followUps.cancel();
+    context.status("Recorriendo Transacciones Generadas ...");
+    BillingSaver saver(context);
+    for (const BillingTransaction& transaction : set.transactions) {
+      if (context.failed)
+        break;
+      saver.save(transaction, saved);
+    }
+    followUps.deactivate();
+    followUps.settleDeliveryNotes();
+  } catch (const std::exception& fault) {
+    context.fail(std::string("Error inesperado al facturar el contrato: ") + fault.what());
+  }
+  context.status("Cerrando Transacción ...");
+  const runtime::Byte closed = data::transactionDepth() > 0 ? data::TRANS_CERRAR(context.failed ? 1 : 0) : 1;
+  if (closed != 0 && !context.failed)
+    context.fail("Error al cerrar la transacción. " + std::string(runtime::clip(data::GLO.TRANSERROR.get())));
+  context.status("Proceso Terminado");
+  error = context.error;
+  if (context.failed)
+    return false;
+  // Only a committed run's numbers are handed back: a rolled-back run's
+  // numbers may belong to another user's vouchers by now.
+  written = std::move(saved);
+  return true;
+}
+
+}  // namespace kantova::contracts

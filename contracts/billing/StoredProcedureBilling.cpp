@@ -1,0 +1,72 @@
+#include "contracts/billing/StoredProcedureBilling.h"
+
+#include <cstdio>
+
+#include "contracts/billing/BillingContext.h"
+#include "contracts/billing/BillingRules.h"
+#include "frame/services/DbgLog.h"
+#include "platform/data/files/XRespuestaRecord.h"
+#include "platform/data/lib/BoundValue.h"
+#include "platform/data/lib/SecurityClass.h"
+#include "platform/data/lib/XResp.h"
+#include "platform/runtime/values/Date.h"
+#include "platform/runtime/values/Text.h"
+#include "platform/runtime/values/Value.h"
+
+namespace kantova::contracts {
+
+namespace {
+
+std::string yyyymmdd(runtime::Long date) {
+  const runtime::YearMonthDay d = runtime::ymdFromDate(date);
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d%02d%02d", d.year, d.month, d.day);
+  return text;
+}
+
+std::string pair(const char* key, const std::string& value) { return std::string("\"") + key + "\":\"" + value + "\""; }
+
+}  // namespace
+
+std::string StoredProcedureBilling::json(const BillingInputs& in, runtime::Long user) {
+  const std::string pairs[] = {
+      pair("Fecha", yyyymmdd(in.fechaCbte)),
+      pair("Id_Contrato", std::to_string(in.contract)),
+      pair("Lote", ""),
+      pair("Fecha_QA", yyyymmdd(in.fechaItems)),
+      pair("Fecha_Venc", yyyymmdd(in.fechaItems)),
+      pair("Fecha_Rem_Desde", yyyymmdd(in.remDesde)),
+      pair("Fecha_Rem_Hasta", yyyymmdd(in.remHasta)),
+      pair("Id_Usuario", std::to_string(user)),
+      pair("Refacturar", in.refacturar ? "1" : "0"),
+      pair("Incl_Cbtes_Cero", in.incCbtesCero ? "1" : "0"),
+      pair("Flag_Tabla_Temp", "1"),
+      pair("FlagUsarTrans", "0"),
+      pair("ModoDebug", "0"),
+      pair("Omitir_Resultado_OK", "0"),
+  };
+  std::string text = "{";
+  for (const std::string& each : pairs)
+    text += (text.size() > 1 ? "," : "") + each;
+  return text + "}";
+}
+
+std::optional<StoredProcedureBilling::Answer> StoredProcedureBilling::run(const BillingInputs& inputs) {
+  frame::Dbg_Log("APP: KANTOVA.APP. Proc: Contrato:Facturar. Embed: Procesar_por_Store. Ingreso a Procedimiento");
+  const std::string argument = json(inputs, data::Security.userId());
+  const std::string logged = "EXEC [dbo].[QPJ_Contrato_Facturar] '" + argument + "'";
+  frame::Dbg_Log(logged);
+  // The text is made of numbers and fixed words only, yet it travels bound
+  // all the same; the statement log shows the call as written.
+  if (data::XRESP_ROWSET("EXEC [dbo].[QPJ_Contrato_Facturar] ?", {data::BoundValue(argument)}, logged) != 0)
+    return std::nullopt;
+  Answer answer;
+  answer.code = runtime::Value(runtime::trim(data::XR.COL1.get())).toLong();
+  if (answer.code != 0)
+    answer.message = std::string(runtime::clip(data::XR.COL6.get()));
+  else
+    answer.transactions = billing::transactionNumbers(data::XR.COL5.get());
+  return answer;
+}
+
+}  // namespace kantova::contracts

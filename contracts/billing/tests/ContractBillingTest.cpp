@@ -1,0 +1,528 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "contracts/billing/ContractPriceSplit.h"
+#include "contracts/billing/Contrato_Facturar.h"
+#include "frame/services/XParamClass.h"
+#include "pickers/tests/PickerFixture.h"
+#include "platform/data/lib/XResp.h"
+#include "platform/db/Connection.h"
+#include "platform/db/SqlValue.h"
+#include "platform/db/StatementLog.h"
+#include "platform/db/ThreadConnection.h"
+#include "platform/runtime/base/DynamicCall.h"
+#include "platform/runtime/base/ExportTable.h"
+#include "platform/runtime/values/Date.h"
+#include "platform/runtime/values/Text.h"
+#include "platform/runtime/values/Value.h"
+#include "platform/runtime/window/WindowSnapshot.h"
+
+namespace kantova::contracts {
+namespace {
+
+using db::SqlValue;
+
+constexpr const char* kCaption = "Facturar Contrato";
+constexpr const char* kFailed = "Proceso Finalizado con Errores|";
+
+struct Parameter {
+  const char* name;
+  const char* type;
+  const char* value;
+};
+
+// The demo's billing parameters: VAT rates 21, 10.5 and 27, the demo
+// chart's VAT and sales aliases, no bonus product, no rounding.
+constexpr Parameter kParameters[] = {
+    {"Fac_Lote_x_Store", "INTEGER", "0"},  {"Lote_Bonif_Prod", "STRING", ""},
+    {"Cont_Prod_Red", "STRING", ""},       {"Lote_Desc_Redon", "INTEGER", "0"},
+    {"Moneda_Nacional", "STRING", "PES"},  {"Tasa_Iva_1", "DECIMAL", "21"},
+    {"Tasa_Iva_2", "DECIMAL", "10.5"},     {"Tasa_Iva_3", "DECIMAL", "27"},
+    {"Lote_COND_PAGO", "INTEGER", "0"},    {"Cond_Pago_Lotes_Cont", "INTEGER", "0"},
+    {"ASIENTO_VTAS_PTOS", "INTEGER", "0"}, {"Desg_Iva_Deb_Fiscal", "INTEGER", "0"},
+    {"Asi_CC_Req_Resul", "INTEGER", "0"},  {"Fac_Acum_Deuda", "INTEGER", "0"},
+    {"Iva_Debito_Fiscal", "INTEGER", "2101"}, {"Iva_Deb_Fiscal_T1", "INTEGER", "2102"},
+    {"Iva_Deb_Fiscal_T2", "INTEGER", "2103"}, {"Iva_Deb_Fiscal_T3", "INTEGER", "2104"},
+    {"Cta_Cont_Ventas", "INTEGER", "4101"},  {"Cont_Prod_Rec", "STRING", ""},
+    {"Text_Deb_Auto", "STRING", "Débito automático mensual"}, {"Asig_Vend_Usuario", "INTEGER", "0"},
+    {"Cant_Per_Imp_Tar", "INTEGER", "0"},  {"Cod_Baja_Auto", "INTEGER", "3"},
+};
+
+class ContractBillingTest : public pickers::testing::PickerTest {
+ protected:
+  void SetUp() override {
+    PickerTest::SetUp();
+    table_ = runtime::ExportTable();
+    pickers::testing::registerTestedExports(table_);
+    runtime::DynamicCall::setOwnTable(&table_);
+    runtime::setFixedClock(runtime::dateFromYmd(2026, 3, 10), runtime::timeFromHms(9, 0));
+    db::Connection& c = db::ThreadConnection::get();
+    c.execute("DELETE FROM SEG_USUARIOS_VAR");
+    frame::XPARAM.clear();
+    for (const Parameter& p : kParameters) {
+      c.execute("DELETE FROM XPARAMETROS WHERE IdParametro = ?", {SqlValue::text(p.name)});
+      const runtime::Value value = std::string(p.type) == "STRING" ? runtime::Value(p.value)
+                                                                  : runtime::Value(runtime::Decimal::fromText(p.value));
+      ASSERT_EQ(frame::XPARAM.Insert(p.name, p.type, "prueba", value), 0) << p.name;
+    }
+    ASSERT_EQ(frame::XPARAM.Load(), 0);
+    vouchersBefore_ = count("SELECT COUNT(*) FROM CBTES");
+    lastTrans_ = count("SELECT MAX(Id_Trans) FROM TRANSACCIONES");
+  }
+  void TearDown() override {
+    runtime::DynamicCall::setOwnTable(nullptr);
+    runtime::clearFixedClock();
+    cleanUp();
+  }
+
+  // What a run wrote goes, and the contracts' record of it.
+  void cleanUp() {
+    db::Connection& c = db::ThreadConnection::get();
+    for (const char* table : {"CBTES_CTAS_CONTABLES", "CLIENTES_CTACTE", "CBTES_ITEMS", "CBTES", "TRANSACCIONES"})
+      c.execute(std::string("DELETE FROM ") + table + " WHERE Id_Trans > ?", {SqlValue::integer(lastTrans_)});
+    c.execute("UPDATE CONTRATOS SET Ult_Imp_Final = 0, Ult_Fecha_IF = NULL WHERE Id_Contrato IN (9, 10)");
+    c.execute("DELETE FROM SEG_USUARIOS_VAR");
+  }
+
+  static long long count(const std::string& sql, const db::SqlParams& params = {}) {
+    return runtime::Value(db::ThreadConnection::get().queryValue(sql, params).value_or("0")).toInt64();
+  }
+  static std::string value(const std::string& sql, const db::SqlParams& params = {}) {
+    return std::string(runtime::trim(db::ThreadConnection::get().queryValue(sql, params).value_or("")));
+  }
+  void setParameter(const char* name, const char* type, const runtime::Value& v) {
+    db::ThreadConnection::get().execute("DELETE FROM XPARAMETROS WHERE IdParametro = ?", {SqlValue::text(name)});
+    frame::XPARAM.clear();
+    ASSERT_EQ(frame::XPARAM.Insert(name, type, "prueba", v), 0);
+    ASSERT_EQ(frame::XPARAM.Load(), 0);
+  }
+
+  void open(runtime::Long contract, std::string batch = "") {
+    callWith(0, [contract, batch] { Contrato_Facturar(contract, 0, 0, batch); });
+    user_.waitWindow(kCaption);
+  }
+
+  // Presses "Procesar" and answers what the run shows; the run's failure
+  // message, or empty when it showed none.
+  std::string process() {
+    const std::size_t before = user_.messages().size();
+    user_.press("Procesar");
+    user_.current();
+    const std::vector<runtime::MessageRequest> shown = user_.messages();
+    if (user_.messageShowing()) {
+      const runtime::MessageRequest request = user_.message();
+      user_.answer("OK");
+      return request.text;
+    }
+    return shown.size() > before ? shown.back().text : std::string();
+  }
+
+  runtime::ExportTable table_;
+  long long vouchersBefore_ = 0;
+  long long lastTrans_ = 0;
+};
+
+TEST_F(ContractBillingTest, AnInactiveContractIsRefused) {
+  callWith(0, [] { Contrato_Facturar(7, 0, 0, ""); });
+  const runtime::MessageRequest shown = user_.message();
+  EXPECT_EQ(shown.text, "El contrato seleccionado no se encuentra activo.|No se pueder porcesar su solicitud.");
+  EXPECT_EQ(shown.title, "Contrato No Activo");
+  user_.answer("OK");
+  response();
+  EXPECT_EQ(count("SELECT COUNT(*) FROM CBTES"), vouchersBefore_);
+}
+
+TEST_F(ContractBillingTest, ARunWritesOneTransactionWithItsVoucherItemsAccountAndJournal) {
+  open(9);
+  EXPECT_EQ(user_.value("?Loc:Id_Tipo_Cbte2"), "FA");
+  const std::string failure = process();
+  ASSERT_EQ(failure, "");
+  // The result tab lists the voucher written, "Procesar" goes and the close
+  // button becomes "&Salir".
+  ASSERT_EQ(user_.rows("?List:Resultado"), 1);
+  const runtime::WindowSnapshot shown = user_.current();
+  EXPECT_EQ(shown.find("?Cancelar")->text, "Salir");
+  EXPECT_FALSE(shown.find("?Procesar")->visible);
+  EXPECT_TRUE(shown.find("?TabResultado")->visible);
+  const std::string id = value("SELECT MAX(Id_Trans) FROM CBTES WHERE Id_Contrato = 9");
+  const db::SqlParams trans{SqlValue::integer(std::stoll(id))};
+  EXPECT_EQ(count("SELECT COUNT(*) FROM TRANSACCIONES WHERE Id_Trans = ?", trans), 1);
+  EXPECT_EQ(value("SELECT Imp_Total FROM CBTES WHERE Id_Trans = ?", trans), "14310.00");
+  EXPECT_EQ(value("SELECT Imp_Gravado FROM CBTES WHERE Id_Trans = ?", trans), "10000.00");
+  EXPECT_EQ(value("SELECT Imp_Gravado2 FROM CBTES WHERE Id_Trans = ?", trans), "2000.00");
+  EXPECT_NE(value("SELECT Comprobante_Nro FROM CBTES WHERE Id_Trans = ?", trans), "0");
+  EXPECT_EQ(count("SELECT COUNT(*) FROM CBTES_ITEMS WHERE Id_Trans = ?", trans), 2);
+  EXPECT_EQ(value("SELECT Importe FROM CLIENTES_CTACTE WHERE Id_Trans = ?", trans), "14310.00");
+  EXPECT_EQ(value("SELECT SUM(Debe) FROM CBTES_CTAS_CONTABLES WHERE Id_Trans = ?", trans), "14310.00");
+  EXPECT_EQ(value("SELECT SUM(Haber) FROM CBTES_CTAS_CONTABLES WHERE Id_Trans = ?", trans), "14310.00");
+  EXPECT_EQ(value("SELECT Ult_Imp_Final FROM CONTRATOS WHERE Id_Contrato = 9"), "14310.00");
+  user_.press("?Cancelar");
+  response();
+}
+
+TEST_F(ContractBillingTest, OneVoucherPerProduct) {
+  open(10);
+  ASSERT_EQ(process(), "");
+  EXPECT_EQ(user_.rows("?List:Resultado"), 2);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM CBTES WHERE Id_Contrato = 10"), 2);
+  EXPECT_EQ(value("SELECT SUM(Imp_Total) FROM CBTES WHERE Id_Contrato = 10"), "14310.00");
+  EXPECT_EQ(count("SELECT COUNT(*) FROM CBTES_ITEMS I JOIN CBTES C ON C.Id_Trans = I.Id_Trans WHERE C.Id_Contrato = 10"),
+            2);
+  user_.press("?Cancelar");
+  response();
+}
+
+// Each fault is set up, the run fails with its text, and nothing at all is
+// written: no transaction, voucher, item, account row or contract change.
+TEST_F(ContractBillingTest, AFailedRunWritesNothing) {
+  struct Case {
+    const char* name;
+    const char* setUp;
+    const char* undo;
+    const char* expected;
+  } cases[] = {
+      {"missing product", "UPDATE CONTRATOS_PROD SET Id_Producto = 'NO-EXISTE' WHERE Id_Contrato = 9 AND Item = 2",
+       "UPDATE CONTRATOS_PROD SET Id_Producto = 'CLUB-MATRIC' WHERE Id_Contrato = 9 AND Item = 2",
+       "Error al leer el productoNO-EXISTE"},
+      {"sales account 0", nullptr, nullptr,
+       "Error al agregar en la cola asientos. Debe configurar el parametro, codigo: Cta_Cont_Ventas.: 0"},
+      {"missing cost centre", "UPDATE PRODUCTOS SET Id_Centro_Costo = '' WHERE Id_Producto = 'CLUB-MATRIC'",
+       "UPDATE PRODUCTOS SET Id_Centro_Costo = 'COM' WHERE Id_Producto = 'CLUB-MATRIC'",
+       "ERROR: El Producto código: CLUB-MATRIC no tiene centro de costo cargado"},
+      {"rate of no column", "UPDATE PRODUCTOS SET Id_Iva = '8' WHERE Id_Producto = 'CLUB-MATRIC'",
+       "UPDATE PRODUCTOS SET Id_Iva = '4' WHERE Id_Producto = 'CLUB-MATRIC'",
+       "El producto CLUB-MATRIC tiene la tasa de IVA 5 %"},
+      {"alias without account", "UPDATE CLIENTES SET Id_Alias_Cta_Cont_Venta = 1999 WHERE Id_Cliente = 40",
+       "UPDATE CLIENTES SET Id_Alias_Cta_Cont_Venta = 1101 WHERE Id_Cliente = 40", "El alias 1999 no tiene cuenta"},
+      {"type's save procedure missing", "UPDATE CBTES_TIPOS SET Proc_Grabar = 'QP_NO_EXISTE' WHERE Id_Tipo_Cbte = 'FA'",
+       "UPDATE CBTES_TIPOS SET Proc_Grabar = '' WHERE Id_Tipo_Cbte = 'FA'",
+       "Error al ejecutar el procedimiento QP_NO_EXISTE del cbte."},
+      {"type's save procedure not a name",
+       "UPDATE CBTES_TIPOS SET Proc_Grabar = 'QP; DELETE FROM CBTES' WHERE Id_Tipo_Cbte = 'FA'",
+       "UPDATE CBTES_TIPOS SET Proc_Grabar = '' WHERE Id_Tipo_Cbte = 'FA'",
+       "no es un nombre válido: QP; DELETE FROM CBTES"},
+  };
+  db::Connection& c = db::ThreadConnection::get();
+  const long long transactions = count("SELECT COUNT(*) FROM TRANSACCIONES");
+  const long long items = count("SELECT COUNT(*) FROM CBTES_ITEMS");
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    if (each.setUp != nullptr)
+      c.execute(each.setUp);
+    else
+      setParameter("Cta_Cont_Ventas", "INTEGER", runtime::Value(0));
+    open(9);
+    const std::string failure = process();
+    EXPECT_EQ(failure.rfind(kFailed, 0), 0u) << failure;
+    EXPECT_NE(failure.find(each.expected), std::string::npos) << failure;
+    user_.press("?Cancelar");
+    response();
+    if (each.undo != nullptr)
+      c.execute(each.undo);
+    else
+      setParameter("Cta_Cont_Ventas", "INTEGER", runtime::Value(4101));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CBTES"), vouchersBefore_);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TRANSACCIONES"), transactions);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CBTES_ITEMS"), items);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CONTRATOS WHERE Id_Contrato = 9 AND COALESCE(Ult_Imp_Final, 0) = 0"), 1);
+  }
+}
+
+// A rolled-back run's numbers never reach the result list: after a failed
+// run and a successful one, only the voucher the second wrote is listed.
+TEST_F(ContractBillingTest, ResultsListOnlyCommittedNumbers) {
+  db::Connection& c = db::ThreadConnection::get();
+  c.execute("UPDATE PRODUCTOS SET Id_Centro_Costo = '' WHERE Id_Producto = 'CLUB-MATRIC'");
+  open(9);
+  EXPECT_NE(process(), "");
+  c.execute("UPDATE PRODUCTOS SET Id_Centro_Costo = 'COM' WHERE Id_Producto = 'CLUB-MATRIC'");
+  ASSERT_EQ(process(), "");
+  ASSERT_EQ(user_.rows("?List:Resultado"), 1);
+  EXPECT_EQ(user_.cell(1, 1, "?List:Resultado"), value("SELECT MAX(Id_Trans) FROM CBTES WHERE Id_Contrato = 9"));
+  user_.press("?Cancelar");
+  response();
+}
+
+TEST_F(ContractBillingTest, ABatchRunClosesTheWindowOnSuccess) {
+  open(9, "LOTE-1");
+  user_.press("Procesar");
+  response();
+  EXPECT_EQ(value("SELECT Lote FROM CBTES WHERE Id_Contrato = 9"), "LOTE-1");
+}
+
+TEST_F(ContractBillingTest, TheStoredProcedureRouteSendsItsJsonAndShowsItsAnswer) {
+  setParameter("Fac_Lote_x_Store", "INTEGER", runtime::Value(1));
+  open(9, "LOTE-1");
+  user_.press("Procesar");
+  user_.expectMessage("Proceso finalizado con éxito");
+  user_.answer("OK");
+  std::vector<db::StatementLogEntry> log;
+  user_.runOnHost([&log] { log = db::ThreadConnection::get().statementLog().entries(); });
+  bool sent = false;
+  for (const db::StatementLogEntry& entry : log)
+    sent = sent || entry.callerSql.find("EXEC [dbo].[QPJ_Contrato_Facturar] '{\"Fecha\":\"20260310\","
+                                        "\"Id_Contrato\":\"9\",\"Lote\":\"\",\"Fecha_QA\":\"20260301\"") == 0;
+  EXPECT_TRUE(sent);
+  user_.press("?Cancelar");
+  response();
+
+  // A contract the procedure refuses shows its own reason, and the window
+  // stays for another try.
+  open(10);
+  db::ThreadConnection::get().execute("UPDATE CONTRATOS SET Activo = 0 WHERE Id_Contrato = 10");
+  user_.press("Procesar");
+  user_.expectMessage("Proceso Finalizado con Errores|El contrato 10 no se encuentra activo.");
+  user_.answer("OK");
+  db::ThreadConnection::get().execute("UPDATE CONTRATOS SET Activo = 1 WHERE Id_Contrato = 10");
+  user_.press("?Cancelar");
+  response();
+}
+
+TEST_F(ContractBillingTest, ThePriceSplitProratesByDays) {
+  const runtime::Long march = runtime::dateFromYmd(2026, 3, 10);
+  db::Connection& c = db::ThreadConnection::get();
+  const auto direct = splitContractPrice(9, runtime::Decimal(3100), march);
+  ASSERT_TRUE(direct.has_value()) << data::lastStatementError();
+  EXPECT_EQ(CONTRATO_FRACCIONAR_PRECIO(9, runtime::Decimal(3100), march).toText(5), "3100.00000");
+  c.execute("UPDATE CONTRATOS SET Fecha_Desde = '2026-03-17 00:00:00' WHERE Id_Contrato = 9");
+  EXPECT_EQ(CONTRATO_FRACCIONAR_PRECIO(9, runtime::Decimal(3100), march).toText(5), "1500.00000");
+  c.execute("UPDATE CONTRATOS SET Fecha_Desde = '2026-01-01 00:00:00' WHERE Id_Contrato = 9");
+}
+
+
+TEST_F(ContractBillingTest, CancellingTheVoucherTypePickerClosesTheWindow) {
+  open(9);
+  user_.press("?LookupTipo");
+  user_.waitWindow("Cbtes_Tipos:ElegirConFiltro");
+  user_.key("Esc");
+  response();
+  EXPECT_EQ(count("SELECT COUNT(*) FROM CBTES"), vouchersBefore_);
+}
+
+// Where the voucher type posts, and how the journal is laid out: the rows
+// the run writes to the current account and the journal.
+TEST_F(ContractBillingTest, JournalCases) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> setUp, undo;
+    runtime::Long contract;
+    long long accountRows;
+    const char* amount;  // of the current-account rows
+    long long journalLines;
+  } cases[] = {
+      {"posting type, default journal", {}, {}, 9, 1, "14310.00", 4},
+      {"credit type",
+       {"UPDATE CBTES_TIPOS SET Compromete_Factura = -1 WHERE Id_Tipo_Cbte = 'FA'"},
+       {"UPDATE CBTES_TIPOS SET Compromete_Factura = 1 WHERE Id_Tipo_Cbte = 'FA'"}, 9, 1, "-14310.00", 4},
+      {"type that does not post",
+       {"UPDATE CONTRATOS SET Id_Tipo_Cbte = 'FX' WHERE Id_Contrato = 9"},
+       {"UPDATE CONTRATOS SET Id_Tipo_Cbte = 'FA' WHERE Id_Contrato = 9"}, 9, 0, "0", 0},
+      {"VAT per rate",
+       {"UPDATE XPARAMETROS SET ValorInteger = 1 WHERE IdParametro = 'Desg_Iva_Deb_Fiscal'"},
+       {"UPDATE XPARAMETROS SET ValorInteger = 0 WHERE IdParametro = 'Desg_Iva_Deb_Fiscal'"}, 9, 1, "14310.00", 5},
+      {"debit per product",
+       {"UPDATE XPARAMETROS SET ValorInteger = 1 WHERE IdParametro = 'ASIENTO_VTAS_PTOS'",
+        "UPDATE PRODUCTOS SET Id_Alias_Cta_Deudor_Prod = 1101 WHERE Id_Producto IN ('CLUB-ABONO', 'CLUB-MATRIC')"},
+       {"UPDATE XPARAMETROS SET ValorInteger = 0 WHERE IdParametro = 'ASIENTO_VTAS_PTOS'",
+        "UPDATE PRODUCTOS SET Id_Alias_Cta_Deudor_Prod = 0 WHERE Id_Producto IN ('CLUB-ABONO', 'CLUB-MATRIC')"},
+       9, 1, "14310.00", 5},
+      {"one voucher per product", {}, {}, 10, 2, "14310.00", 6},
+  };
+  db::Connection& c = db::ThreadConnection::get();
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    for (const std::string& statement : each.setUp)
+      c.execute(statement);
+    frame::XPARAM.clear();
+    ASSERT_EQ(frame::XPARAM.Load(), 0);
+    open(each.contract);
+    EXPECT_EQ(process(), "");
+    user_.press("?Cancelar");
+    response();
+    const db::SqlParams contract{SqlValue::integer(each.contract)};
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CLIENTES_CTACTE K JOIN CBTES C ON C.Id_Trans = K.Id_Trans "
+                    "WHERE C.Id_Contrato = ?", contract), each.accountRows);
+    if (each.accountRows != 0)
+      EXPECT_EQ(value("SELECT SUM(K.Importe) FROM CLIENTES_CTACTE K JOIN CBTES C ON C.Id_Trans = K.Id_Trans "
+                      "WHERE C.Id_Contrato = ?", contract), each.amount);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CBTES_CTAS_CONTABLES K JOIN CBTES C ON C.Id_Trans = K.Id_Trans "
+                    "WHERE C.Id_Contrato = ?", contract), each.journalLines);
+    EXPECT_EQ(value("SELECT SUM(K.Debe) - SUM(K.Haber) FROM CBTES_CTAS_CONTABLES K JOIN CBTES C ON "
+                    "C.Id_Trans = K.Id_Trans WHERE C.Id_Contrato = ?", contract),
+              each.journalLines != 0 ? "0.00" : "");
+    for (const std::string& statement : each.undo)
+      c.execute(statement);
+    frame::XPARAM.clear();
+    ASSERT_EQ(frame::XPARAM.Load(), 0);
+    cleanUp();
+  }
+}
+
+// A voucher whose total is 0 is left out unless the option includes it;
+// then it is saved as settled (state 2).
+TEST_F(ContractBillingTest, ZeroVouchers) {
+  db::Connection& c = db::ThreadConnection::get();
+  c.execute("UPDATE CONTRATOS_PROD SET Precio = 0 WHERE Id_Contrato = 9");
+  c.execute("UPDATE CONTRATOS SET Porc_Bonif = 100 WHERE Id_Contrato = 9");
+  open(9);
+  EXPECT_EQ(process(), std::string(kFailed) + "Contrato Bonificado en un 100 % - No se Factura.");
+  user_.check("?Loc:IncCbtesCero", true);
+  EXPECT_EQ(process(), "");
+  user_.press("?Cancelar");
+  response();
+  c.execute("UPDATE CONTRATOS SET Porc_Bonif = 0 WHERE Id_Contrato = 9");
+  EXPECT_EQ(value("SELECT Id_Estado_Cbte FROM CBTES WHERE Id_Contrato = 9"), "2");
+  EXPECT_EQ(value("SELECT Imp_Total FROM CBTES WHERE Id_Contrato = 9"), "0.00");
+  cleanUp();
+
+  // Without the option the run writes nothing, and with nothing to list the
+  // window closes.
+  open(9);
+  user_.press("Procesar");
+  response();
+  c.execute("UPDATE CONTRATOS_PROD SET Precio = 10000 WHERE Id_Contrato = 9 AND Item = 1");
+  c.execute("UPDATE CONTRATOS_PROD SET Precio = 2000 WHERE Id_Contrato = 9 AND Item = 2");
+  EXPECT_EQ(count("SELECT COUNT(*) FROM CBTES WHERE Id_Contrato = 9"), 0);
+}
+
+// An earlier unpaid voucher recent enough is voided and its items billed
+// again, their amounts carried whole; one older than the tolerance is left
+// alone. A voucher that spans more unpaid periods than the type tolerates
+// deactivates the contract, but not the client, who has another one.
+TEST_F(ContractBillingTest, UnpaidEarlierVouchers) {
+  db::Connection& c = db::ThreadConnection::get();
+  c.execute("UPDATE CONTRATOS_TIPOS SET Cant_Per_Impagos = 1 WHERE Id_Tipo_Con = 8");
+  const auto voucher = [&c](long long id, const char* date, const std::vector<const char*>& periods) {
+    c.execute("INSERT INTO TRANSACCIONES (Id_Trans, Descripcion, Fecha_Mov, Id_Usuario) VALUES (?, 'Prueba', ?, 1)",
+              {SqlValue::integer(id), SqlValue::text(date)});
+    c.execute("INSERT INTO CBTES (Id_Trans, Id_Sucursal, Id_Tipo_Cbte, Cbte_Grupo, Comprobante_Nro, Id_Cliente, "
+              "Destinatario, Fecha, Imp_Total, Saldo, Id_Estado_Cbte, Id_Asiento, Id_Contrato) VALUES (?, 1, 'FA', 0, "
+              "?, 40, 'Club', ?, 121, 121, 1, 0, 9)",
+              {SqlValue::integer(id), SqlValue::integer(id), SqlValue::text(date)});
+    int item = 0;
+    for (const char* period : periods)
+      c.execute("INSERT INTO CBTES_ITEMS (Id_Trans, Item, Id_Producto, Id_Cliente, Descripcion_Producto, Cantidad, "
+                "Precio_Grav, Imp_Gravado, Imp_Iva, Imp_Final, Porc_Iva, Fecha_QA) VALUES (?, ?, 'CLUB-ABONO', 40, "
+                "'Abono', 2, 50, 100, 21, 121, 21, ?)",
+                {SqlValue::integer(id), SqlValue::integer(++item), SqlValue::text(period)});
+  };
+  const long long base = lastTrans_ + 1000;
+  voucher(base + 1, "2026-01-10 00:00:00", {"2025-12-01 00:00:00"});
+  voucher(base + 2, "2026-02-10 00:00:00", {"2026-02-01 00:00:00", "2026-01-01 00:00:00"});
+  open(9);
+  EXPECT_EQ(process(), "");
+  user_.press("?Cancelar");
+  response();
+  c.execute("UPDATE CONTRATOS_TIPOS SET Cant_Per_Impagos = 0 WHERE Id_Tipo_Con = 8");
+  EXPECT_EQ(value("SELECT Id_Estado_Cbte FROM CBTES WHERE Id_Trans = ?", {SqlValue::integer(base + 1)}), "1");
+  EXPECT_EQ(value("SELECT Id_Estado_Cbte FROM CBTES WHERE Id_Trans = ?", {SqlValue::integer(base + 2)}), "3");
+  const std::string billed = value("SELECT MAX(Id_Trans) FROM CBTES WHERE Id_Contrato = 9");
+  const db::SqlParams trans{SqlValue::integer(std::stoll(billed))};
+  EXPECT_EQ(count("SELECT COUNT(*) FROM CBTES_ITEMS WHERE Id_Trans = ?", trans), 4);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM CBTES_ITEMS WHERE Id_Trans = ? AND Imp_Gravado = 100 AND Imp_Iva = 21 AND "
+                  "Imp_Final = 121",
+                  trans),
+            2);
+  EXPECT_EQ(value("SELECT Imp_Total FROM CBTES WHERE Id_Trans = ?", trans), "14552.00");
+  EXPECT_EQ(value("SELECT Activo FROM CONTRATOS WHERE Id_Contrato = 9"), "0");
+  EXPECT_EQ(value("SELECT Id_Motivo_Est FROM CONTRATOS WHERE Id_Contrato = 9"), "3");
+  EXPECT_EQ(value("SELECT Activo FROM CLIENTES WHERE Id_Cliente = 40"), "1");
+  c.execute("UPDATE CONTRATOS SET Activo = 1, Id_Motivo_Est = 0, Fecha_Baja = NULL, Fecha_Hasta = NULL "
+            "WHERE Id_Contrato = 9");
+}
+
+// A quantity of months splits into one row per month, each numbered apart
+// from every other line of the voucher.
+TEST_F(ContractBillingTest, MonthRowsTakeTheirOwnNumbers) {
+  db::Connection& c = db::ThreadConnection::get();
+  c.execute("UPDATE PRODUCTOS SET Flag_Mes_Desglo = 1 WHERE Id_Producto = 'CLUB-ABONO'");
+  c.execute("UPDATE CONTRATOS_PROD SET Cantidad = 3 WHERE Id_Contrato = 9 AND Item = 1");
+  open(9);
+  EXPECT_EQ(process(), "");
+  user_.press("?Cancelar");
+  response();
+  c.execute("UPDATE PRODUCTOS SET Flag_Mes_Desglo = 0 WHERE Id_Producto = 'CLUB-ABONO'");
+  c.execute("UPDATE CONTRATOS_PROD SET Cantidad = 1 WHERE Id_Contrato = 9 AND Item = 1");
+  const db::SqlParams trans{SqlValue::integer(std::stoll(value("SELECT MAX(Id_Trans) FROM CBTES WHERE Id_Contrato = 9")))};
+  EXPECT_EQ(count("SELECT COUNT(DISTINCT Item) FROM CBTES_ITEMS WHERE Id_Trans = ?", trans), 4);
+  EXPECT_EQ(value("SELECT LIST(EXTRACT(MONTH FROM Fecha_QA), ',') FROM (SELECT Fecha_QA FROM CBTES_ITEMS WHERE "
+                  "Id_Trans = ? AND Id_Producto = 'CLUB-ABONO' ORDER BY Fecha_QA)",
+                  trans),
+            "3,4,5");
+  EXPECT_EQ(value("SELECT Imp_Total FROM CBTES WHERE Id_Trans = ?", trans), "38510.00");
+}
+
+// The members that refer to the contract's client add their contracts of the
+// same type to the one voucher, unless collected up to the voucher date.
+TEST_F(ContractBillingTest, ReferencedClientsContracts) {
+  db::Connection& c = db::ThreadConnection::get();
+  c.execute("UPDATE CONTRATOS_TIPOS SET Flag_Cli_Ref = 1 WHERE Id_Tipo_Con = 8");
+  for (const char* row : {"(41, 'F', 'Pérez, Ana', 'Pérez', 'Ana', 1, 'CF', 2, 40)",
+                          "(42, 'F', 'Pérez, Luis', 'Pérez', 'Luis', 1, 'CF', 2, 40)"})
+    c.execute(std::string("INSERT INTO CLIENTES (Id_Cliente, Tipo_Persona, Razon_Social, Apellido, Nombre, Activo, "
+                          "Id_Iva, Id_Cond_Pago, Id_Cliente_Ref) VALUES ") + row);
+  for (const char* row : {"(11, 'Abono Ana', 41, 8, '2026-01-02 10:00:00', '2026-01-01 00:00:00', 1, 'FA', NULL)",
+                          "(12, 'Abono Luis', 42, 8, '2026-01-02 10:00:00', '2026-01-01 00:00:00', 1, 'FA', "
+                          "'2026-03-31 00:00:00')"})
+    c.execute(std::string("INSERT INTO CONTRATOS (Id_Contrato, Descripcion, Id_Cliente, Id_Tipo_Con, Fecha_Alta, "
+                          "Fecha_Desde, Activo, Id_Tipo_Cbte, Fecha_Cob_Hasta) VALUES ") + row);
+  for (const char* row : {"(0, 11, 1, 'CLUB-ABONO', 1, 5000, '', 0, 0, 1, '', 0)",
+                          "(0, 12, 1, 'CLUB-ABONO', 1, 5000, '', 0, 0, 1, '', 0)"})
+    c.execute(std::string("INSERT INTO CONTRATOS_PROD (Id_Prod_Familia_Sala, Id_Contrato, Item, Id_Producto, "
+                          "Cantidad, Precio, Precio_Formula, Cant_Cuotas, Cant_Includ, Flag_Facturable, Observa_Fact, "
+                          "Flag_No_Bonificable) VALUES ") + row);
+  open(9);
+  EXPECT_EQ(process(), "");
+  user_.press("?Cancelar");
+  response();
+  c.execute("UPDATE CONTRATOS_TIPOS SET Flag_Cli_Ref = 0 WHERE Id_Tipo_Con = 8");
+  c.execute("DELETE FROM CONTRATOS_PROD WHERE Id_Contrato IN (11, 12)");
+  c.execute("DELETE FROM CONTRATOS WHERE Id_Contrato IN (11, 12)");
+  const db::SqlParams trans{SqlValue::integer(std::stoll(value("SELECT MAX(Id_Trans) FROM CBTES WHERE Id_Contrato = 9")))};
+  EXPECT_EQ(count("SELECT COUNT(*) FROM CBTES_ITEMS WHERE Id_Trans = ?", trans), 3);
+  EXPECT_EQ(value("SELECT Imp_Total FROM CBTES WHERE Id_Trans = ?", trans), "20360.00");
+  EXPECT_EQ(value("SELECT Observacion FROM CBTES WHERE Id_Trans = ?", trans), "Abono institucional\r\nIncluye Cliente:41");
+  cleanUp();
+  c.execute("DELETE FROM CLIENTES WHERE Id_Cliente IN (41, 42)");
+}
+
+// The type's pre-process procedure gets the batch text bound, whatever it
+// holds; a name that is not a plain procedure name is refused before any
+// statement is composed with it.
+TEST_F(ContractBillingTest, ThePreProcessProcedure) {
+  db::Connection& c = db::ThreadConnection::get();
+  c.execute("UPDATE CONTRATOS_TIPOS SET Proc_Previo = 'QP_Previo_Lote' WHERE Id_Tipo_Con = 8");
+  const std::string batch = "x';DELETE FROM CBTES";
+  open(9, batch);
+  user_.press("Procesar");
+  response();
+  std::vector<db::StatementLogEntry> log;
+  user_.runOnHost([&log] { log = db::ThreadConnection::get().statementLog().entries(); });
+  bool bound = false;
+  for (const db::StatementLogEntry& entry : log)
+    bound = bound || (entry.callerSql == "EXECUTE QP_Previo_Lote ?" && entry.params.size() == 1 &&
+                      entry.params.front().find("DELETE FROM CBTES") != std::string::npos);
+  EXPECT_TRUE(bound);
+  EXPECT_EQ(value("SELECT Lote FROM CBTES WHERE Id_Contrato = 9"), batch);
+  cleanUp();
+
+  c.execute("UPDATE CONTRATOS_TIPOS SET Proc_Previo = 'QP_Previo; DELETE FROM CBTES' WHERE Id_Tipo_Con = 8");
+  open(9);
+  EXPECT_EQ(process(), std::string(kFailed) +
+                           "El proceso previo del tipo de contrato no es un nombre de procedimiento válido: "
+                           "QP_Previo; DELETE FROM CBTES");
+  user_.press("?Cancelar");
+  response();
+  c.execute("UPDATE CONTRATOS_TIPOS SET Proc_Previo = '' WHERE Id_Tipo_Con = 8");
+  EXPECT_EQ(count("SELECT COUNT(*) FROM CBTES"), vouchersBefore_);
+}
+
+TEST_F(ContractBillingTest, TheExampleScenarioPlays) {
+  std::string transcript;
+  EXPECT_EQ(pickers::testing::playScenario(KANTOVA_EXAMPLES "/contract_billing.scn", transcript), 0) << transcript;
+}
+
+}  // namespace
+}  // namespace kantova::contracts
