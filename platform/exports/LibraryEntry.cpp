@@ -33,6 +33,7 @@
 #include "dictionary/products/ProductsDictionary.h"
 #include "dictionary/reports/ReportsDictionary.h"
 #include "products/ProductsExports.h"
+#include "products/PriceFormulaExports.h"
 #include "dictionary/vouchers/VouchersDictionary.h"
 #include "vouchers/operations/VoucherOperationExports.h"
 #include "vouchers/operations/StateChangeExports.h"
@@ -108,6 +109,7 @@ kantova::runtime::ExportTable buildExportTable() {
   kantova::clients::registerClientVariantExports(table);
   kantova::accounting::registerAccountingExports(table);
   kantova::products::registerProductsExports(table);
+  kantova::products::registerPriceFormulaExports(table);
   kantova::shell::registerShellExports(table);
   kantova::vouchers::registerVoucherTypeExports(table);
   kantova::vouchers::registerCarrierVoucherExports(table);
