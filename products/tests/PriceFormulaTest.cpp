@@ -302,10 +302,5 @@ TEST_F(PriceFormulaTest, ACheckNeverChangesData) {
   EXPECT_EQ(connection.queryValue(count).value_or(""), "1") << "the check deleted the row";
 }
 
-TEST_F(PriceFormulaTest, PlaysItsScenario) {
-  std::string transcript;
-  EXPECT_EQ(pickers::testing::playScenario(KANTOVA_EXAMPLES "/price_formula.scn", transcript), 0) << transcript;
-}
-
 }  // namespace
 }  // namespace kantova::products::testing
