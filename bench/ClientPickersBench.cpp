@@ -1,12 +1,24 @@
-// "Clientes2:Elegir" over a CLIENTES of a million rows, driven by a scripted
-// user, beside the raw keyset query of the same page through db::Statement:
+// The client pickers over a CLIENTES of a million rows, driven by a scripted
+// user, each beside the raw query of the same page through db::Statement.
 //
+// "Clientes2:Elegir":
 // - the first page of each of the 13 tabs (a tab far above the others has
 //   lost its index);
 // - a keystroke on each contains tab (2, 7, 8 and 10) that matches a few
 //   rows;
 // - the first page of tab 1 with the working business unit holding 50 %,
 //   1 % and 0.1 % of the clients.
+//
+// The client picker the whole system calls ("Clientes:Elegir"):
+// - the search picker's F5 search of a text a few clients hold, and of one
+//   many hold, whose first page shows 25 "Grupo" cells; the 25 family counts
+//   of such a page alone, to give the column's share of the page;
+// - the first page of each of the tabbed picker's 18 orders;
+// - its first page under the seller condition (1 % of the clients) and
+//   under the unit condition at 50 %, 1 % and 0.1 %;
+// - the referenced-clients view's group list for a group of 1,000 active
+//   members (a statement per member for its price), beside one set-based
+//   query answering every price.
 //
 // The run makes a temporary folder with the database, removed at the end;
 // KANTOVA_BENCH_CLIENTS sets the number of clients (1,000,000 by default).
@@ -23,7 +35,15 @@
 #include <string>
 #include <vector>
 
+#include "clients/pickers/ClientSearch.h"
 #include "clients/pickers/Clientes2_Elegir.h"
+#include "clients/pickers/Clientes_Elegir_Simple.h"
+#include "clients/pickers/Clientes_Elegir_Tabs.h"
+#include "clients/pickers/ReferencedClients.h"
+#include "dictionary/clients/ClientesRecord.h"
+#include "dictionary/geography/GeographyFiles.h"
+#include "dictionary/people/PeopleFiles.h"
+#include "dictionary/products/ProductsDictionary.h"
 #include "dictionary/clients/ClientsFiles.h"
 #include "dictionary/frame/FrameDemoData.h"
 #include "dictionary/frame/FrameFiles.h"
@@ -33,9 +53,12 @@
 #include "platform/data/dict/SchemaCreator.h"
 #include "platform/data/files/FileCatalog.h"
 #include "platform/data/lib/DataLibFiles.h"
+#include "platform/data/lib/Formulas.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/RequestProtocol.h"
+#include "platform/data/lib/SecurityClass.h"
 #include "platform/db/Connection.h"
+#include "platform/db/SchemaRoutines.h"
 #include "platform/db/Statement.h"
 #include "platform/db/ThreadConnection.h"
 #include "platform/runtime/values/Date.h"
@@ -81,6 +104,15 @@ const char* unit(long n) {
   return "X";
 }
 
+// Sellers: "V1" has 1 % of the clients, the user kUser's only seller.
+const char* seller(long n) { return n % 100 == 7 ? "V1" : "V0"; }
+constexpr long kUser = 5;
+
+// Client kGroup heads a group of 1,000 active members, clients 2 to 1001.
+constexpr long kGroup = 1;
+constexpr long kGroupMembers = 1000;
+bool inGroup(long n) { return n >= 2 && n <= kGroupMembers + 1; }
+
 void createDatabase() {
   db::ConnectionSettings s = settings();
   s.forcedWrites = false;
@@ -88,17 +120,29 @@ void createDatabase() {
   db::Connection::createFirebirdDatabase(s);
   db::Connection connection = db::Connection::open(s);
   data::SchemaCreator::createAll(connection);
+  // The stand-in of the price per person, which the group list calls.
+  db::SchemaRoutines::createMissing(connection);
   frame::loadFrameDemoData(connection);
   connection.execute(
       "INSERT INTO XPARAMETROS (SetDatos, IdParametro, Grupo, Descripcion, Orden, TipoDato, "
       "ValorInteger) "
       "VALUES (0, 'Creden_Mifare', 'Clientes', 'Lector', 0, 'INTEGER', 0)");
+  // The parameters the client picker the system calls reads, at the demo's
+  // values; the seller benchmark turns the seller limit on.
+  for (const char* parameter : {"Cli_Elegir_Modo", "Vend_Filtrar_Cli", "Id_Cliente_CF", "Fam_CuotasSoc"})
+    connection.execute(std::string("INSERT INTO XPARAMETROS (SetDatos, IdParametro, Grupo, Descripcion, Orden, "
+                                   "TipoDato, ValorInteger) VALUES (0, '") +
+                       parameter + "', 'Clientes', 'Banco de pruebas', 0, 'INTEGER', " +
+                       (std::string(parameter) == "Id_Cliente_CF" ? "1" : "0") + ")");
+  connection.execute("INSERT INTO VENDEDORES_USUARIOS (Id_Usuario, Id_Vendedor) VALUES (" + std::to_string(kUser) +
+                     ", 'V1')");
   const char* sql =
       "INSERT INTO CLIENTES (Id_Cliente, Razon_Social, Nombre_Fantasia, Direccion, Direccion_Cob, "
       "Telefono, "
       "Tel_Movil, Id_Cliente_Externo, Id_Tipo_Cli, Fecha_Nac, Credencial_Nro, Doc_Nro, Activo, "
       "Id_Cliente_Ref, "
-      "Id_Unid_Negocio, Fecha_Alta) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?)";
+      "Id_Unid_Negocio, Fecha_Alta, Id_Vendedor, Id_Cliente_Grupo) "
+      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?, ?)";
   connection.begin();
   db::Statement insert = connection.prepare(sql, {.native = true});
   for (long n = 1; n <= clients(); ++n) {
@@ -110,8 +154,9 @@ void createDatabase() {
                     db::SqlValue::text("+54 9 11 " + code), db::SqlValue::text("E" + code),
                     db::SqlValue::integer(n % 7), db::SqlValue::text("1980-01-01"),
                     db::SqlValue::text("C" + code), db::SqlValue::integer(20000000 + n),
-                    db::SqlValue::integer(n % 10 == 0 ? 0 : 1), db::SqlValue::text(unit(n)),
-                    db::SqlValue::text("2020-01-01 10:00:00")});
+                    db::SqlValue::integer(n % 10 == 0 && !inGroup(n) ? 0 : 1), db::SqlValue::text(unit(n)),
+                    db::SqlValue::text("2020-01-01 10:00:00"), db::SqlValue::text(seller(n)),
+                    db::SqlValue::integer(inGroup(n) ? kGroup : 0)});
     if (n % 100000 == 0) {
       insert.close();
       connection.commit();
@@ -131,6 +176,11 @@ void useDatabase() {
     frame::registerFrameFiles();
     frame::registerHelperFiles();
     registerClientsFiles();
+    // The tabbed picker joins zones and price lists; the seller condition
+    // reads the users' sellers.
+    pickers::registerGeographyFiles();
+    pickers::registerPeopleFiles();
+    dictionary::registerProductsDictionary();
     createDatabase();
     db::ThreadConnection::configure(settings());
     frame::XPARAM.setInteractive(false);
@@ -301,6 +351,239 @@ void BM_RawUnit(benchmark::State& state) {
   state.SetLabel(std::string("unit ") + kUnits[state.range(0)]);
 }
 
+// ---- The client picker the whole system calls ----
+
+void openSearch(runtime::ScriptedUser& user) {
+  user.call([] {
+    data::GlobalRequest = data::SelectRecord;
+    Clientes_Elegir_Simple();
+  });
+  user.waitWindow("Clientes:Elegir:Simple");
+}
+
+void openTabs(runtime::ScriptedUser& user) {
+  user.call([] {
+    data::GlobalRequest = data::SelectRecord;
+    Clientes_Elegir_Tabs();
+  });
+  user.waitWindow("Clientes:Elegir:Tabs");
+}
+
+void closeWith(runtime::ScriptedUser& user, const char* button) {
+  user.press(button);
+  user.waitReturn();
+}
+
+// A text some ten clients hold in their names ("Cliente 00421x") and their
+// fantasy names: the search picker's first-use boxes look for it in the
+// name, the fantasy name and the old code.
+std::string fewMatches(std::size_t i) {
+  char text[24];
+  std::snprintf(text, sizeof text, "nte %05ld", static_cast<long>((i * 7919) % static_cast<std::size_t>(clients() / 10)));
+  return text;
+}
+
+// The raw form of the F5 search: the active clients whose name, fantasy
+// name or old code holds the text, first page in name order.
+void rawSearch(const std::string& text) {
+  const std::string pattern = "%" + text + "%";
+  rawPage("COALESCE(Activo, 0) = 1 AND (Razon_Social LIKE ? OR Nombre_Fantasia LIKE ? OR Id_Cliente_Externo LIKE ?)",
+          "Razon_Social, Id_Cliente",
+          {db::SqlValue::text(pattern), db::SqlValue::text(pattern), db::SqlValue::text(pattern)});
+}
+
+// state.range(0): 0 a text a few clients hold, 1 one that most hold (the
+// first page fills at once, each of its rows with its "Grupo" cell).
+const char* searchLabel(int few) { return few == 0 ? "pocos" : "muchos"; }
+
+void BM_SearchF5(benchmark::State& state) {
+  useDatabase();
+  data::GLO.Id_Unid_Negocio.set("");
+  runtime::ScriptedUser user(patient());
+  openSearch(user);
+  std::size_t i = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    user.type("?LOC:DATO", state.range(0) == 0 ? fewMatches(i++) : std::string("Cliente 0"));
+    state.ResumeTiming();
+    user.press("[F5] - Buscar");
+  }
+  closeWith(user, "?CLOSE");
+  state.SetLabel(searchLabel(static_cast<int>(state.range(0))));
+}
+
+void BM_RawSearch(benchmark::State& state) {
+  useDatabase();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    raw().begin();
+    rawSearch(state.range(0) == 0 ? fewMatches(i++) : std::string("Cliente 0"));
+  }
+  state.SetLabel(searchLabel(static_cast<int>(state.range(0))));
+}
+
+// What the "Grupo" column adds to a page: its 25 cells, each the family
+// count and its text, as the list computes them row by row.
+void BM_GrupoColumn25(benchmark::State& state) {
+  useDatabase();
+  const std::string today = std::to_string(runtime::today());
+  for (auto _ : state) {
+    for (long id = 2; id < 27; ++id) {
+      const runtime::Long persons = data::FORMULA_CANT_PER(today);
+      benchmark::DoNotOptimize(familyText(id, 0, persons));
+    }
+  }
+}
+
+// The tabbed picker's 18 orders: the tab's caption, a tab of the same sheet
+// to start from, and the raw first page of its order.
+struct Order {
+  const char* caption;
+  const char* from;
+  const char* where;
+  const char* order;
+};
+const Order kOrders[] = {
+    {"&3) Por Descripción", "&5) Código", "Activo = 1", "Razon_Social, Id_Cliente"},
+    {"&4 - (*)", "&5) Código", "Activo = 1", "Razon_Social, Id_Cliente"},
+    {"&5) Código", "&3) Por Descripción", "Activo = 1", "Id_Cliente"},
+    {"&6) Incluye Inactivos (*)", "&5) Código", "1 = 1", "Razon_Social, Id_Cliente"},
+    {"&7) Código con Inactivos", "&3) Por Descripción", "1 = 1", "Id_Cliente"},
+    {"&8) Código Anterior", "&5) Código", "Activo = 1", "Id_Cliente_Externo, Id_Cliente"},
+    {"&9) Nombre de Fantasía (*)", "&5) Código", "Activo = 1", "Nombre_Fantasia, Razon_Social, Id_Cliente"},
+    {"&A) Dirección (*)", "&5) Código", "Activo = 1", "Direccion, Id_Cliente"},
+    {"&B) Direccion Cobranza", "&5) Código", "Activo = 1", "Direccion_Cob, Id_Cliente"},
+    {"&C) Otros Telefonos", "&5) Código", "Activo = 1", "Tel_Movil, Razon_Social, Id_Cliente"},
+    {"&D) N° de Documento", "&5) Código", "1 = 1", "Doc_Nro, Id_Cliente"},
+    {"&E) Por Fecha de Nacimiento", "&5) Código", "1 = 1", "Fecha_Nac, Id_Cliente"},
+    {"&F) Credencial", "&5) Código", "1 = 1", "Credencial_Nro, Id_Cliente"},
+    {"&G) Teléfono Móvil", "&5) Código", "1 = 1", "Tel_Movil, Id_Cliente"},
+    {"&H) Huella Dactilar", "&5) Código", "1 = 1", "Razon_Social, Id_Cliente"},
+    {"I) Por Cuit", "&5) Código", "Activo = 1", "Cuit, Razon_Social, Id_Cliente"},
+    {"&1 - Por Tipo / Categoría", "&2) Por Zona", "Activo = 1", "Id_Tipo_Cli, Razon_Social, Id_Cliente"},
+    {"&2) Por Zona", "&1 - Por Tipo / Categoría", "Activo = 1 AND Id_Zona IS NULL", "Id_Zona, Razon_Social, Id_Cliente"},
+};
+
+// Choosing the tab reads the first page in its order; the way to the other
+// tab is not timed.
+void BM_TabsOrder(benchmark::State& state) {
+  useDatabase();
+  data::GLO.Id_Unid_Negocio.set("");
+  const Order& o = kOrders[state.range(0)];
+  runtime::ScriptedUser user(patient());
+  openTabs(user);
+  if (state.range(0) >= 16) user.tab("&2) Filtros");
+  for (auto _ : state) {
+    state.PauseTiming();
+    user.tab(o.from);
+    state.ResumeTiming();
+    user.tab(o.caption);
+  }
+  closeWith(user, "?CLOSE");
+  state.SetLabel(o.caption);
+}
+
+void BM_RawOrder(benchmark::State& state) {
+  useDatabase();
+  const Order& o = kOrders[state.range(0)];
+  for (auto _ : state) {
+    raw().begin();
+    rawPage(o.where, o.order);
+  }
+  state.SetLabel(o.caption);
+}
+
+// Opening the tabbed picker (its first page, in name order) under the
+// client base condition: 0 the user's sellers (1 %), then the units A
+// (50 %), B (1 %) and C (0.1 %).
+const char* const kConditions[] = {"vendedor 1 %", "unidad 50 %", "unidad 1 %", "unidad 0,1 %"};
+
+void setCondition(int which) {
+  const bool sellers = which == 0;
+  raw().begin();
+  raw().execute(std::string("UPDATE XPARAMETROS SET ValorInteger = ") + (sellers ? "1" : "0") +
+                " WHERE IdParametro = 'Vend_Filtrar_Cli'");
+  raw().commit();
+  frame::XPARAM.Load();
+  data::Security.setUser(sellers ? kUser : data::SSEC::SecurityClass::NoUser, sellers ? "vendedor" : "");
+  data::GLO.Id_Unid_Negocio.set(sellers ? "" : kUnits[which - 1]);
+  data::GLO.ID_UNID_NEGOCIO_INC.set("");
+}
+
+void BM_TabsCondition(benchmark::State& state) {
+  useDatabase();
+  const int which = static_cast<int>(state.range(0));
+  setCondition(which);
+  runtime::ScriptedUser user(patient());
+  for (auto _ : state) {
+    openTabs(user);
+    state.PauseTiming();
+    closeWith(user, "?CLOSE");
+    state.ResumeTiming();
+  }
+  setCondition(1);
+  data::GLO.Id_Unid_Negocio.set("");
+  state.SetLabel(kConditions[which]);
+}
+
+void BM_RawCondition(benchmark::State& state) {
+  useDatabase();
+  const int which = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    raw().begin();
+    if (which == 0)
+      rawPage("Activo = 1 AND Id_Vendedor IN (SELECT Id_Vendedor FROM Vendedores_Usuarios WHERE Id_Usuario = ?)",
+              "Razon_Social, Id_Cliente", {db::SqlValue::integer(kUser)});
+    else
+      rawPage("Activo = 1 AND COALESCE(Id_Unid_Negocio, '') IN (?)", "Razon_Social, Id_Cliente",
+              {db::SqlValue::text(kUnits[which - 1])});
+  }
+  state.SetLabel(kConditions[which]);
+}
+
+// The group list of a group of 1,000 active members: its rows, then one
+// price statement per active member (the statement kept the same, its
+// number bound).
+void BM_GroupMembers(benchmark::State& state) {
+  useDatabase();
+  for (auto _ : state) {
+    CLI.clear();
+    CLI.Id_Cliente.set(kGroup);
+    CLI.Id_Cliente_Grupo.set(0);
+    const ReferencedLoad load = loadGroupMembers();
+    if (load.rows.size() != static_cast<std::size_t>(kGroupMembers) || load.rows.front().price.isZero())
+      state.SkipWithError(("the group lists " + std::to_string(load.rows.size()) + " members, unpriced or not all")
+                              .c_str());
+  }
+  state.SetLabel(std::to_string(kGroupMembers) + " integrantes");
+}
+
+// The same rows and every member's price in one set-based statement.
+void BM_RawGroupMembers(benchmark::State& state) {
+  useDatabase();
+  db::Connection& c = raw();
+  for (auto _ : state) {
+    c.begin();
+    db::Statement rows = c.prepare(
+        "SELECT C.Id_Cliente, C.Id_Cliente_Externo, C.Razon_Social, C.Activo, "
+        "IIF(C.Activo = 1, SF_CS_Precio_Persona(C.Id_Cliente, CURRENT_TIMESTAMP), 0) "
+        "FROM CLIENTES C WHERE C.Id_Cliente_Grupo = ?",
+        {.native = true});
+    rows.execute({db::SqlValue::integer(kGroup)});
+    benchmark::DoNotOptimize(rows.fetch(kGroupMembers + 1));
+    rows.close();
+    c.commit();
+  }
+  state.SetLabel(std::to_string(kGroupMembers) + " integrantes");
+}
+
+void two(benchmark::internal::Benchmark* b) {
+  b->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+void orders(benchmark::internal::Benchmark* b) {
+  b->DenseRange(0, 17)->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
 void tabs(benchmark::internal::Benchmark* b) {
   b->DenseRange(1, 13)->Unit(benchmark::kMillisecond)->UseRealTime();
 }
@@ -317,6 +600,15 @@ BENCHMARK(BM_PickerContains)->Apply(four);
 BENCHMARK(BM_RawContains)->Apply(four);
 BENCHMARK(BM_PickerUnit)->Apply(three);
 BENCHMARK(BM_RawUnit)->Apply(three);
+BENCHMARK(BM_SearchF5)->Apply(two);
+BENCHMARK(BM_RawSearch)->Apply(two);
+BENCHMARK(BM_GrupoColumn25)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TabsOrder)->Apply(orders);
+BENCHMARK(BM_RawOrder)->Apply(orders);
+BENCHMARK(BM_TabsCondition)->Apply(four);
+BENCHMARK(BM_RawCondition)->Apply(four);
+BENCHMARK(BM_GroupMembers)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RawGroupMembers)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace kantova::clients

@@ -5,6 +5,7 @@
 
 #include "dictionary/products/PriceListFiles.h"
 #include "dictionary/products/ProdCliPreciosRecord.h"
+#include "dictionary/products/ProductosCompRecord.h"
 #include "dictionary/products/ProdFamiliasHorariosRecord.h"
 #include "dictionary/products/ProdHorariosRecord.h"
 #include "dictionary/products/ProdListasPreciosItemsRecord.h"
@@ -35,6 +36,8 @@ void registerProductsDictionary() {
     data::FileRegistry::add(PROD_CLI_PRECIOS);
     // The families' timetable slots and the products given in each, which the contracts choose from.
     for (const data::FileDecl* file : {&PROD_FAMILIAS_HORARIOS, &PROD_HORARIOS}) data::FileRegistry::add(*file);
+    // The components of a product, which price formulas read.
+    data::FileRegistry::add(PRODUCTOS_COMP);
   });
   registerPriceListFiles();
 }

@@ -36,6 +36,7 @@
 #include "dictionary/products/ProductsDictionary.h"
 #include "dictionary/reports/ReportsDictionary.h"
 #include "products/ProductsExports.h"
+#include "products/PriceFormulaExports.h"
 #include "dictionary/vouchers/VouchersDictionary.h"
 #include "vouchers/operations/VoucherOperationExports.h"
 #include "vouchers/operations/StateChangeExports.h"
@@ -113,6 +114,7 @@ kantova::runtime::ExportTable buildExportTable() {
   kantova::clients::registerClientVariantExports(table);
   kantova::accounting::registerAccountingExports(table);
   kantova::products::registerProductsExports(table);
+  kantova::products::registerPriceFormulaExports(table);
   kantova::shell::registerShellExports(table);
   kantova::shell::registerHelpExports(table);
   kantova::vouchers::registerVoucherTypeExports(table);

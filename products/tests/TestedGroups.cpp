@@ -1,18 +1,22 @@
 #include "dictionary/accounting/AccountingDictionary.h"
+#include "dictionary/clients/ClientsFiles.h"
 #include "dictionary/company/CompanyFiles.h"
 #include "dictionary/geography/GeographyFiles.h"
 #include "dictionary/pickers/PickerFiles.h"
 #include "dictionary/products/ProductsDictionary.h"
 #include "dictionary/providers/ProvidersFiles.h"
 #include "dictionary/towns/TownsFiles.h"
+#include "dictionary/vouchers/VouchersDictionary.h"
 #include "pickers/tests/PickerFixture.h"
+#include "products/PriceFormulaExports.h"
 #include "products/ProductsExports.h"
 
 namespace kantova::pickers::testing {
 
 // The groups this program's tests open windows of, with the domains whose
 // tables they read: the company file the family pickers open, the suppliers
-// and the chart of accounts the product pickers read.
+// and the chart of accounts the product pickers read, the clients and the
+// vouchers whose fields price formulas name.
 std::vector<PickerGroup> testedGroups() {
   auto noExports = [](runtime::ExportTable&) {};
   return {
@@ -25,6 +29,10 @@ std::vector<PickerGroup> testedGroups() {
        kantova::dictionary::loadAccountingDictionaryDemoData},
       {kantova::dictionary::registerProductsDictionary, kantova::products::registerProductsExports,
        kantova::dictionary::loadProductsDictionaryDemoData},
+      // The price formula editor reads the clients and the vouchers.
+      {kantova::clients::registerClientsFiles, noExports, kantova::clients::loadClientsDemoData},
+      {kantova::dictionary::registerVouchersDictionary, kantova::products::registerPriceFormulaExports,
+       kantova::dictionary::loadVouchersDictionaryDemoData},
   };
 }
 

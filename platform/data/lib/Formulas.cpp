@@ -5,7 +5,12 @@
 #include <memory>
 #include <vector>
 
+#include "platform/data/dict/Field.h"
+#include "platform/data/dict/FileRegistry.h"
+#include "platform/data/files/XRespuestaRecord.h"
 #include "platform/data/lib/GlobalsNameResolver.h"
+#include "platform/data/lib/SecurityClass.h"
+#include "platform/data/lib/XResp.h"
 #include "platform/data/view/RecordNameResolver.h"
 #include "platform/runtime/expr/ThreadBindings.h"
 #include "platform/runtime/values/Date.h"
@@ -27,6 +32,41 @@ std::int32_t dayNumber(std::string_view text) {
 
 int age(std::int32_t birth, std::int32_t at) { return runtime::yearsBetween(birth, at == 0 ? runtime::today() : at); }
 
+// The client in this thread's CLIENTES buffer; 0 when the file is not
+// registered in this program.
+std::int64_t currentClient() {
+  const Field* id = FileRegistry::findField("CLI:ID_CLIENTE");
+  return id ? id->toValue().toInt64() : 0;
+}
+
+// A count the formula functions read with a bound statement over the current
+// client; a refused statement fails the formula with the engine's text.
+runtime::Value countOf(std::string_view statement, const BoundValues& values, std::string& failure) {
+  if (XRESP2(statement, values) != 0) {
+    failure = lastStatementError();
+    return runtime::Value(std::int64_t{0});
+  }
+  return runtime::Value(runtime::Value(XR2.COL1.text()).toInt64());
+}
+
+// The active clients whose holder is the current client, the client itself
+// left out.
+runtime::Value referencingClients(std::string& failure) {
+  const std::int64_t client = currentClient();
+  return countOf("SELECT COUNT(*) FROM CLIENTES WHERE Id_Cliente_Ref = ? AND Id_Cliente <> ? AND Activo = 1",
+                 {client, client}, failure);
+}
+
+// The active adherents of the current client and of the active clients that
+// reference it.
+runtime::Value adherents(std::string& failure) {
+  const std::int64_t client = currentClient();
+  return countOf(
+      "SELECT COUNT(*) FROM CLIENTES_ADHERENTES A WHERE A.Activo = 1 AND (A.Id_Cliente = ? OR A.Id_Cliente IN "
+      "(SELECT C.Id_Cliente FROM CLIENTES C WHERE C.Id_Cliente_Ref = ? AND C.Activo = 1))",
+      {client, client}, failure);
+}
+
 // The frames FORMULAS_BINDEAR opened on this thread, innermost last.
 thread_local std::vector<std::uint64_t> openFrames;
 
@@ -37,6 +77,44 @@ std::string FORMULA_EDAD(std::string_view birthDate, std::string_view atDate) {
 }
 
 runtime::Long FORMULA_CANT_PER(std::string_view) { return 1; }
+
+namespace {
+
+// The names price formulas use beyond the files and globals: the user, the
+// statement, the persons of the client and the conditional.
+void bindPriceFormulaNames() {
+  using runtime::ThreadBindings;
+  using runtime::Value;
+  ThreadBindings::bind("GLO:Usuario_Actual", [] { return Value(static_cast<std::int64_t>(Security.userId())); });
+  ThreadBindings::bindFunction(
+      "Sql",
+      [](std::span<const Value> args, std::string& failure) {
+        if (XRESP2(args[0].toText()) != 0) {
+          failure = lastStatementError();
+          return Value(std::string());
+        }
+        return Value(XR2.COL1.text());
+      },
+      1, 1);
+  ThreadBindings::bindFunction(
+      "Cant_PersonasRef", [](std::span<const Value>, std::string& failure) { return referencingClients(failure); },
+      0, 1);
+  ThreadBindings::bindFunction(
+      "Cant_Adherentes", [](std::span<const Value>, std::string& failure) { return adherents(failure); }, 0, 1);
+  ThreadBindings::bindFunction(
+      "Cant_Personas",
+      [](std::span<const Value>, std::string& failure) {
+        const Value clients = referencingClients(failure);
+        if (!failure.empty())
+          return clients;
+        return Value(clients.toInt64() + adherents(failure).toInt64());
+      },
+      0, 1);
+  ThreadBindings::bindFunction(
+      "Si", [](std::span<const Value> args, std::string&) { return args[0].isTrue() ? args[1] : args[2]; }, 3, 3);
+}
+
+}  // namespace
 
 void FORMULAS_BINDEAR() {
   using runtime::ThreadBindings;
@@ -52,6 +130,7 @@ void FORMULAS_BINDEAR() {
         return Value(static_cast<std::int64_t>(age(birth, at)));
       },
       1, 2);
+  bindPriceFormulaNames();
 }
 
 void FORMULAS_DESBINDEAR() {

@@ -25,9 +25,17 @@ runtime::Long FORMULA_CANT_PER(std::string_view date);
 
 /// Makes the names of the formula language known to this thread's expression
 /// evaluator: every field of every registered file by its label
-/// ("CLI:ID_CLIENTE"), every global ("GLO:ID_EMPRESA") and the formula
-/// function EDAD(date[, at]). Calls nest; each FORMULAS_DESBINDEAR withdraws
-/// the names of the last FORMULAS_BINDEAR of the thread.
+/// ("CLI:ID_CLIENTE"), every global ("GLO:ID_EMPRESA"), GLO:Usuario_Actual
+/// (the id of the user working in the process) and the formula functions:
+/// EDAD(date[, at]) the age in whole years; Sql(statement) the first column
+/// of the statement's first row (empty for none), run on the thread's
+/// connection and so inside its transaction; Cant_PersonasRef(date) the
+/// active clients whose holder is the client in the CLIENTES buffer;
+/// Cant_Adherentes(date) the active adherents of that client and of those
+/// clients; Cant_Personas(date) the two added; Si(condition, then, else).
+/// A statement the engine refuses fails the formula with the engine's text.
+/// Calls nest; each FORMULAS_DESBINDEAR withdraws the names of the last
+/// FORMULAS_BINDEAR of the thread.
 void FORMULAS_BINDEAR();
 /// Withdraws the names of this thread's last FORMULAS_BINDEAR; nothing when
 /// there is none.

@@ -153,6 +153,14 @@ public:
   bool rowsBefore() const { return rowsBefore_; }
   bool rowsAfter() const { return rowsAfter_; }
 
+  // Entries and texts: the caret.
+
+  /// The selection start of an entry or text: the character before which
+  /// the caret stands, counted from 1 (1 is before the first character).
+  /// Typing leaves it after the text typed, a paste after the text pasted.
+  int selStart() const { return selStart_; }
+  void setSelStart(int position) { selStart_ = position < 1 ? 1 : position; }
+
 private:
   void computeColumnFields();
 
@@ -200,6 +208,7 @@ private:
   bool paged_ = false;
   bool rowsBefore_ = false;
   bool rowsAfter_ = false;
+  int selStart_ = 1;
 };
 
 }  // namespace kantova::runtime

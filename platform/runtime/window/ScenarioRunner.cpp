@@ -187,7 +187,10 @@ void validate(Step& step, const ScenarioOptions& options) {
   } else if (c == "row") {
     expectCount(step, 1, 2, "row N [LISTA]");
     positive(step.args[0], "la fila");
-  } else if (c == "key") {
+  } else if (c == "caret") {
+    expectCount(step, 2, 2, "caret USO N");
+    positive(step.args[1], "la posición");
+} else if (c == "key") {
     expectCount(step, 1, 1, "key TECLA");
     if (keys::parse(step.args[0].text) == 0)
       throw ParseError("tecla desconocida: " + step.args[0].text);
@@ -285,6 +288,8 @@ public:
       return user_.choose(a.empty() ? std::string() : a[0].text);
     if (c == "key")
       return user_.key(a[0].text);
+    if (c == "caret")
+      return user_.caret(a[0].text, *number(a[1]));
     if (c == "answer")
       return user_.answer(a[0].text);
     if (c == "file")

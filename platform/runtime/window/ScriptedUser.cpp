@@ -593,6 +593,14 @@ void ScriptedUser::header(int column, std::string_view list) {
   perform(*state_, window, [&](detail::WindowImpl& w) { return w.userHeader(number, column); });
 }
 
+void ScriptedUser::caret(std::string_view use, int position) {
+  auto window = current();
+  const auto& control = usable(window, findControl(window, use), use);
+  state_->write("> cursor " + std::string(use) + " " + std::to_string(position) + "\n");
+  int number = control.number;
+  perform(*state_, window, [&](detail::WindowImpl& w) { return w.userCaret(number, position); });
+}
+
 std::string ScriptedUser::value(std::string_view use) {
   auto window = current();
   return findControl(window, use).contents;

@@ -114,6 +114,9 @@ public:
   void key(std::string_view name);
   /// Double-clicks a column header of a list.
   void header(int column, std::string_view list = {});
+  /// Clicks inside an entry or text so that the caret stands before
+  /// character `position` (from 1; past the end, at the end).
+  void caret(std::string_view use, int position);
 
   // Reading the current window.
 

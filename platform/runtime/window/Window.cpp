@@ -682,6 +682,7 @@ std::string WindowImpl::userType(int number, const std::string& text) {
       return refuse();
     binding->set(Value(text));
   }
+  control->setSelStart(static_cast<int>(textLength(control->contents())) + 1);
   queue(EventCode::Accepted, number, keys::Tab);
   dirty_ = true;
   return {};
@@ -944,9 +945,59 @@ std::string WindowImpl::userKey(int key) {
       if (onList)
         queue(EventCode::NewSelection, focus, key);
       return {};
+    case keys::Ctrl | 'V':
+      return focused ? pasteAtCaret(*focused) : std::string();
     default:
       return {};
   }
+}
+
+std::string WindowImpl::userCaret(int number, int position) {
+  Control* control = find(number);
+  if (!control)
+    return "el control ya no existe";
+  if (!isEditable(control->kind()))
+    return "no hay cursor de texto en un control " + std::string(controlKindName(control->kind()));
+  if (!focusable(*control))
+    return "el control no toma el foco";
+  const int end = static_cast<int>(textLength(control->contents())) + 1;
+  control->setSelStart(std::min(position, end));
+  current.key = keys::MouseLeft;
+  select(number);
+  dirty_ = true;
+  return {};
+}
+
+std::string WindowImpl::pasteAtCaret(Control& control) {
+  if (!isEditable(control.kind()) || control.readOnly())
+    return {};
+  auto driver = Runtime::driver();
+  const std::string pasted = driver ? driver->clipboard() : std::string();
+  if (pasted.empty())
+    return {};
+  const std::string& shown = control.contents();
+  const std::size_t length = textLength(shown);
+  const std::size_t caret = std::min<std::size_t>(static_cast<std::size_t>(control.selStart()), length + 1);
+  std::string text(substring(shown, 1, caret - 1));
+  text += pasted;
+  text += substring(shown, caret, length);
+  // What the control or its variable cannot hold is refused as typing is:
+  // a beep, and the control keeps what it showed.
+  Binding* binding = control.binding();
+  std::optional<Value> value = Value(text);
+  if (const Picture* picture = control.picture())
+    value = picture->deformat(text);
+  if (!isStorableText(text) || !value || (binding && !binding->holds(*value))) {
+    if (driver)
+      driver->sound("error");
+    return {};
+  }
+  if (binding)
+    binding->set(*value);
+  control.setContents(control.picture() ? control.picture()->format(*value) : text);
+  control.setSelStart(static_cast<int>(caret + textLength(pasted)));
+  dirty_ = true;
+  return {};
 }
 
 }  // namespace detail
@@ -1043,6 +1094,14 @@ bool Window::enabled(int control) const { return impl_->enabled(control); }
 bool Window::focusable(int control) const {
   const Control* found = impl_->find(control);
   return found != nullptr && impl_->focusable(*found);
+}
+
+void Window::pressKey(int key) {
+  // The key pressed belongs to no event of its own: the event being handled
+  // keeps the key that caused it.
+  const int eventKey = impl_->current.key;
+  impl_->userKey(key);
+  impl_->current.key = eventKey;
 }
 
 void Window::alert(int key) {

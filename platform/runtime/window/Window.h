@@ -124,6 +124,11 @@ public:
 
   // Keys, timer and status bar.
 
+  /// Presses a key as a person would, on the control with the focus (the
+  /// runtime's PRESSKEY): an alerted key comes back as an AlertKey event, and
+  /// Ctrl+V on an entry or text pastes the clipboard at its caret.
+  void pressKey(int key);
+
   /// Alerts a key on the window: pressing it gives an AlertKey event.
   void alert(int key);
   void unalert(int key);

@@ -52,6 +52,9 @@ public:
   /// The scroll bar or the wheel of a list: ScrollUp, ScrollDown, PageUp,
   /// PageDown, ScrollTop or ScrollBottom for the list to move its page.
   std::string userScroll(int list, EventCode code);
+  /// A click inside an entry or text that puts the caret before character
+  /// `position` (from 1): the control takes the focus and receives Selected.
+  std::string userCaret(int control, int position);
 
   // The model, used by Window.
   Control* find(std::string_view use);
@@ -99,6 +102,8 @@ private:
   int tabIndex(const Control& tab) const;
   Control* defaultButton();
   Control* optionOf(const Control& radio);
+  /// Ctrl+V on an entry or text: the clipboard inserted at the caret.
+  std::string pasteAtCaret(Control& control);
 
   int id_ = 0;
   ThreadState* thread_ = nullptr;
