@@ -66,7 +66,7 @@ const runtime::WindowDescription kWindow{
         {.kind = ControlKind::Prompt, .text = "%Participación:"},
         {.kind = ControlKind::Entry, .use = "?CTIT:PORC", .picture = "@n-10.2"},
         {.kind = ControlKind::Prompt, .text = "Fecha Alta:"},
-        {.kind = ControlKind::Entry, .use = "?CTIT:FECHA_ALTA_D", .picture = "@d6"},
+        {.kind = ControlKind::Entry, .use = "?CTIT:FECHA_ALTA_D", .picture = "@d06"},
         {.kind = ControlKind::Prompt, .text = "Observaciones:"},
         {.kind = ControlKind::Text, .use = "?CTIT:OBSERVACION"},
         {.kind = ControlKind::Button, .use = "?OK", .text = "&Aceptar", .icon = "aceptar.ico", .defaultButton = true},

@@ -37,8 +37,8 @@ constexpr std::size_t kClientFormStack = 25000;
 
 constexpr const char* kListFormat =
     "47R(2)|M~Cód.~@n-14@51L(2)|M~Cod. Anterior~@s14@129L(2)|M~Razón Social~@s100@"
-    "79L(2)|M~Tipo / Categoría~@s50@56L(2)|M~Relación~@s50@23C(2)|M~Activo~@n3B@40R(2)|M~Alta~@d6B@"
-    "40R(2)|M~Baja~@d6B@26R(2)|M~Zona~@s4@44R(2)|M~%Particip.~@n-10.2@";
+    "79L(2)|M~Tipo / Categoría~@s50@56L(2)|M~Relación~@s50@23C(2)|M~Activo~@n3B@40R(2)|M~Alta~@d06B@"
+    "40R(2)|M~Baja~@d06B@26R(2)|M~Zona~@s4@44R(2)|M~%Particip.~@n-10.2@";
 
 const runtime::WindowDescription kWindow{
     .resourceKey = "KANTOVA$KANTOVA007",
