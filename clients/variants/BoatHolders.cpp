@@ -94,7 +94,14 @@ std::string saveBoatHolder(runtime::Byte request) {
       data::rollbackThreadTransaction();
       return "No se pudo numerar el titular.|" + engine;
     }
-    CTIT.Item = runtime::Value(clipped(data::XR.COL1.get())).toLong();
+    // The row number is 16-bit: past its largest the next one would wrap
+    // onto a number the boat uses already.
+    const long long next = runtime::Value(clipped(data::XR.COL1.get())).toInt64();
+    if (next > 32767) {
+      data::rollbackThreadTransaction();
+      return "La embarcación ya tiene el máximo de titulares que se pueden numerar.";
+    }
+    CTIT.Item = next;
   }
   CTIT.Id_Usuario = data::Security.userId();
   data::FileManager& holders = data::FileManager::of(CLIENTES_TITULARES);

@@ -219,6 +219,24 @@ TEST_F(BoatHoldersTest, ARefusedHolderIsToldAndNotSaved) {
   user_.waitReturn();
 }
 
+// A boat whose rows reach the largest row number takes no further holder:
+// the next number would wrap onto one the boat uses.
+TEST_F(BoatHoldersTest, AHolderPastTheLargestRowNumberIsRefused) {
+  outside_.execute("INSERT INTO CLIENTES_TITULARES (Id_Cliente, Id_Cliente_Tit, Item, Activo) VALUES (2, 4, 32767, 1)");
+  openHolders(2, 1);
+  user_.press("Agregar Titulares");
+  user_.waitWindow(kHolderForm);
+  user_.type("?CTIT:ID_CLIENTE_TIT", "3");
+  user_.press("&Aceptar");
+  user_.expectMessage("La embarcación ya tiene el máximo de titulares que se pueden numerar.");
+  user_.answer("OK");
+  user_.press("&Cancelar");
+  user_.waitWindow(kHolders);
+  EXPECT_EQ(value("SELECT LIST(Item) FROM CLIENTES_TITULARES WHERE Id_Cliente = 2"), "32767");
+  user_.press("&Salir");
+  user_.waitReturn();
+}
+
 // Viewed, the form locks its entries, opens no picker and saves nothing; a
 // delete request ends it at once.
 TEST_F(BoatHoldersTest, TheHolderFormInViewAndDeleteRequests) {
