@@ -7,6 +7,7 @@
 #include "clients/variants/Clientes_Ficha_Tipo.h"
 #include "clients/variants/Clientes_Titulares_Ficha.h"
 #include "clients/variants/Embarcaciones_Titualres.h"
+#include "clients/variants/TemplateExpander.h"
 #include "clients/variants/LookAlikeClientForm.h"
 #include "clients/variants/ReducedClientForm.h"
 #include "clients/variants/ReducedClientWindows.h"
@@ -46,6 +47,8 @@ void registerClientVariantExports(runtime::ExportTable& table) {
     Clientes_Titulares_Ficha(args.empty() ? std::string() : args[0]);
     return std::string();
   });
+  table.add("FORMULADOR@Fsb",
+            [](const runtime::ExportArgs& args) { return FORMULADOR(args.empty() ? std::string() : args[0]); });
   table.add("EMBARCACIONES_TITUALRES@FUc", [](const runtime::ExportArgs& args) {
     Embarcaciones_Titualres(static_cast<runtime::Byte>(args.empty() ? 0 : runtime::Value(args[0]).toLong()));
     return std::string();
