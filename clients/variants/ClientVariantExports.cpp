@@ -4,6 +4,7 @@
 #include <string>
 
 #include "clients/variants/ClientAddressLoader.h"
+#include "clients/variants/Cliente_Formularios_Elegir.h"
 #include "clients/variants/Clientes_Ficha_Tipo.h"
 #include "clients/variants/Clientes_Titulares_Ficha.h"
 #include "clients/variants/Embarcaciones_Titualres.h"
@@ -47,6 +48,8 @@ void registerClientVariantExports(runtime::ExportTable& table) {
     Clientes_Titulares_Ficha(args.empty() ? std::string() : args[0]);
     return std::string();
   });
+  table.add("CLIENTE:FORMULARIOS:ELEGIR@F", noArguments<Cliente_Formularios_Elegir>);
+  table.add("CLIENTE:FORMULARIOS2:ELEGIR@F", noArguments<Cliente_Formularios2_Elegir>);
   table.add("FORMULADOR@Fsb",
             [](const runtime::ExportArgs& args) { return FORMULADOR(args.empty() ? std::string() : args[0]); });
   table.add("EMBARCACIONES_TITUALRES@FUc", [](const runtime::ExportArgs& args) {

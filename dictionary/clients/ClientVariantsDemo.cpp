@@ -3,6 +3,7 @@
 #include <string>
 
 #include "dictionary/clients/BoatHoldersDemo.h"
+#include "dictionary/clients/IssuedFormsDemo.h"
 #include "platform/db/Connection.h"
 
 namespace kantova::clients {
@@ -40,6 +41,7 @@ void loadClientVariantsDemoData(db::Connection& connection) {
                           "(205, 1, 'octavio.paz@empresa.com.ar', 'Trabajo')"})
     connection.execute(std::string("INSERT INTO CLIENTES_MAILS (Id_Cliente, Item, Email, Descripcion) VALUES ") + row);
   loadBoatHoldersDemoData(connection);
+  loadIssuedFormsDemoData(connection);
 }
 
 }  // namespace kantova::clients
