@@ -4,6 +4,7 @@
 #include <string>
 
 #include "clients/variants/ClientAddressLoader.h"
+#include "clients/variants/Cliente_Formularios.h"
 #include "clients/variants/Cliente_Formularios_Elegir.h"
 #include "clients/variants/Clientes_Ficha_Tipo.h"
 #include "clients/variants/Clientes_Titulares_Ficha.h"
@@ -48,6 +49,7 @@ void registerClientVariantExports(runtime::ExportTable& table) {
     Clientes_Titulares_Ficha(args.empty() ? std::string() : args[0]);
     return std::string();
   });
+  table.add("CLIENTE:FORMULARIOS@F", noArguments<Cliente_Formularios>);
   table.add("CLIENTE:FORMULARIOS:ELEGIR@F", noArguments<Cliente_Formularios_Elegir>);
   table.add("CLIENTE:FORMULARIOS2:ELEGIR@F", noArguments<Cliente_Formularios2_Elegir>);
   table.add("FORMULADOR@Fsb",
