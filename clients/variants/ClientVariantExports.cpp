@@ -4,6 +4,7 @@
 #include <string>
 
 #include "clients/variants/ClientAddressLoader.h"
+#include "clients/variants/Cliente_Form_Rpt.h"
 #include "clients/variants/Cliente_Formularios.h"
 #include "clients/variants/Cliente_Formularios_Elegir.h"
 #include "clients/variants/Clientes_Ficha_Tipo.h"
@@ -38,6 +39,7 @@ void registerClientVariantExports(runtime::ExportTable& table) {
     runtime::WindowCatalog::add(clientCategoryWindow());
     runtime::WindowCatalog::add(boatHoldersWindow());
     runtime::WindowCatalog::add(boatHolderWindow());
+    runtime::WindowCatalog::add(clientFormPrintoutWindow());
   });
   table.add("CLIENTES:FICHA:RED@F", noArguments<Clientes_Ficha_Red>);
   table.add("CLIENTES:FICHA:RED:NUEVO@F", noArguments<CLIENTES_FICHA_RED_NUEVO>);
@@ -49,6 +51,7 @@ void registerClientVariantExports(runtime::ExportTable& table) {
     Clientes_Titulares_Ficha(args.empty() ? std::string() : args[0]);
     return std::string();
   });
+  table.add("CLIENTE:FORM:RPT@F", noArguments<Cliente_Form_Rpt>);
   table.add("CLIENTE:FORMULARIOS@F", noArguments<Cliente_Formularios>);
   table.add("CLIENTE:FORMULARIOS:ELEGIR@F", noArguments<Cliente_Formularios_Elegir>);
   table.add("CLIENTE:FORMULARIOS2:ELEGIR@F", noArguments<Cliente_Formularios2_Elegir>);
