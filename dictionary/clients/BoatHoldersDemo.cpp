@@ -19,7 +19,7 @@ void loadBoatHoldersDemoData(db::Connection& connection) {
   if (present(connection, "SELECT COUNT(*) FROM CLIENTES WHERE Id_Cliente = 231")) return;
   connection.execute(
       "INSERT INTO CLIENTES_TIPOS (ID_TIPO_CLI, DESCRIPCION, Flag_Restric, Restric_Sexo, Edad_Min, Edad_Max, "
-      "Req_Documento, Req_Fecha_Nac, Req_Direccion) VALUES (21, 'Timonel', 1, 'M', 16, 70, 0, 0, 0)");
+      "Req_Documento, Req_Fecha_Nac, Req_Direccion) VALUES (21, 'Timonel', 1, 'M', 0, 70, 0, 0, 0)");
   connection.execute(
       "INSERT INTO CLIENTES_TIPOS (ID_TIPO_CLI, DESCRIPCION, Flag_Restric, Restric_Sexo, Edad_Min, Edad_Max, "
       "Req_Documento, Req_Fecha_Nac, Req_Direccion) VALUES (22, 'Embarcación', 0, '', 0, 0, 0, 0, 0)");

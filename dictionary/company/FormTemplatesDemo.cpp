@@ -40,9 +40,6 @@ void loadFormTemplatesDemoData(db::Connection& connection) {
         "UPDATE TAB_FORMULARIOS_TIPOS SET FLAG_FOTO = ?, CABECERA = ?, DETALLE = ?, PIE = ? WHERE ID_FORM = ?",
         {db::SqlValue::integer(t.photo), db::SqlValue::text(t.header), db::SqlValue::text(t.detail),
          db::SqlValue::text(t.footer), db::SqlValue::text(t.form)});
-  connection.execute(
-      "INSERT INTO TAB_FORMULARIOS_TIPOS (ID_FORM, DESCRIPCION, FLAG_CLIENTES, FLAG_PROVEEDORES, FLAG_PRODUCTOS, "
-      "FLAG_FOTO) VALUES ('CARTEL', 'Cartel de Precios', 0, 0, 1, 0)");
 }
 
 }  // namespace kantova::company

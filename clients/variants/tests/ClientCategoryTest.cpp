@@ -197,7 +197,7 @@ TEST_F(ClientCategoryFormTest, ViewModeLocksTheEntriesAndSavesNothing) {
   EXPECT_EQ(stored("Id_Tipo_Cli"), "1");
 }
 
-// A woman of 26 cannot become "Timonel" (men from 16 to 70); the form stays
+// A woman of 26 cannot become "Timonel" (men up to 70); the form stays
 // open and the category is saved once it fits.
 TEST_F(ClientCategoryFormTest, AChangeIsRefusedUntilTheClientFitsTheCategory) {
   open(data::ChangeRecord, 232);

@@ -18,8 +18,8 @@ namespace {
 constexpr const char* kWindow = "Cliente:Formularios";
 constexpr const char* kQuestion = "Desea borrar los registros seleccionados?";
 
-// The printable forms window for client 3, who holds two member's cards and
-// a receipt among the demo's issued forms.
+// The printable forms window for client 3, who holds two service contracts
+// and a receipt among the demo's issued forms.
 class ClientFormsWindowTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { testing::prepareClientVariantsDatabase(); }
@@ -61,15 +61,15 @@ TEST_F(ClientFormsWindowTest, ClientTypesAreListedAndTheIssuedFormsFollowTheHigh
     int row;
     const char* code;
     int issued;
-  } highlights[] = {{1, "CONTRATO", 0}, {2, "FICHA", 2}, {3, "RECIBO", 1}};
+  } highlights[] = {{1, "CONTRATO", 2}, {2, "FICHA", 0}, {3, "RECIBO", 1}};
   for (const auto& h : highlights) {
     user_.row(h.row, "?Browse:1");
     EXPECT_EQ(user_.cell(h.row, 2, "?Browse:1"), h.code);
     EXPECT_EQ(user_.rows("?List"), h.issued) << h.code;
   }
-  user_.row(2, "?Browse:1");
+  user_.row(1, "?Browse:1");
   EXPECT_EQ(user_.cell(1, 1, "?List"), "10/03/2025");
-  EXPECT_EQ(user_.cell(2, 3, "?List"), "Cambio de domicilio");
+  EXPECT_EQ(user_.cell(2, 3, "?List"), "Renovación");
   user_.press("Salir");
   user_.waitReturn();
 }

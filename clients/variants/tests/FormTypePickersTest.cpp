@@ -15,8 +15,8 @@
 namespace kantova::clients {
 namespace {
 
-// The demo's form types: CARTEL and ETIQUETA are for products; FICHA,
-// CONTRATO and RECIBO for clients only; NOTA for nothing.
+// The demo's form types: ETIQUETA is for products; FICHA, CONTRATO and
+// RECIBO for clients; ORDCOMPRA for providers; NOTA for nothing.
 class FormTypePickersTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { testing::prepareClientVariantsDatabase(); }
@@ -42,9 +42,9 @@ TEST_F(FormTypePickersTest, OnlyProductTypesAreOfferedOnEveryTab) {
     SCOPED_TRACE(shown.procedure);
     for (const char* tab : {"Por Descripción", "(+)", "Por Código"}) {
       user_.tab(tab);
-      ASSERT_EQ(user_.rows("?Browse:1"), 2) << tab;
-      EXPECT_EQ(user_.cell(1, 1, "?Browse:1"), "CARTEL") << tab;
-      EXPECT_EQ(user_.cell(2, 2, "?Browse:1"), "Etiqueta de Góndola") << tab;
+      ASSERT_EQ(user_.rows("?Browse:1"), 1) << tab;
+      EXPECT_EQ(user_.cell(1, 1, "?Browse:1"), "ETIQUETA") << tab;
+      EXPECT_EQ(user_.cell(1, 2, "?Browse:1"), "Etiqueta de Góndola") << tab;
     }
     user_.press("Salir");
     user_.waitReturn();
@@ -67,7 +67,7 @@ TEST_F(FormTypePickersTest, TheSecondDefinitionLeavesTheFirstBufferAlone) {
     db::ThreadConnection::close();
   });
   user_.waitWindow("Cliente:Formularios2:Elegir");
-  user_.row(2, "?Browse:1");
+  user_.row(1, "?Browse:1");
   user_.press(" Elegir");
   user_.waitReturn();
   EXPECT_EQ(response, data::RequestCompleted);
