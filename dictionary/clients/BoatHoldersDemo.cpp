@@ -35,7 +35,7 @@ void loadBoatHoldersDemoData(db::Connection& connection) {
       "'Sofía', 'F', '2000-05-05', 'S-0232', 1, 1, 'I', '2024-04-02 10:00:00')");
   connection.execute(
       "INSERT INTO CLIENTES_TITULARES (Id_Cliente, Id_Cliente_Tit, Item, Tipo, Activo, Porc, Fecha_Alta, "
-      "Fecha_Baja, Id_Usuario, Observacion) VALUES (231, 3, 0, 'P', 1, 60, '2024-03-01 00:00:00', NULL, 1, "
+      "Fecha_Baja, Id_Usuario, Observacion) VALUES (231, 202, 0, 'P', 1, 60, '2024-03-01 00:00:00', NULL, 1, "
       "'Propietario principal')");
   connection.execute(
       "INSERT INTO CLIENTES_TITULARES (Id_Cliente, Id_Cliente_Tit, Item, Tipo, Activo, Porc, Fecha_Alta, "

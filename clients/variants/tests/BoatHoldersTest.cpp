@@ -28,8 +28,8 @@ constexpr const char* kHolders = "Embarcaciones_Titualres";
 constexpr const char* kHolderForm = "Clientes_Titulares:Ficha";
 constexpr const char* kQuestion = "Esta seguro que desea dar de baja al propietario?";
 
-// The holders of the demo boat 231 (client 3, the owner without a relation
-// row, and client 201, removed) and of client 2, which has none, as a person
+// The holders of the demo boat 231 (client 202, the owner without a
+// relation row, and client 201, removed) and of client 2, which has none, as a person
 // works them on the scripted user's thread.
 class BoatHoldersTest : public ::testing::Test {
  protected:
@@ -84,7 +84,7 @@ class BoatHoldersTest : public ::testing::Test {
 };
 
 // Every holder is listed, by name, with the first row selected: the owner
-// has no relation row and the removed one shows its dates.
+// has no relation row and the removed holder shows its dates.
 TEST_F(BoatHoldersTest, TheListShowsEveryHolderSortedByName) {
   openHolders(231, 1);
   const runtime::WindowSnapshot shown = user_.current();
@@ -95,10 +95,10 @@ TEST_F(BoatHoldersTest, TheListShowsEveryHolderSortedByName) {
     int column;
     const char* first;
     const char* second;
-  } cells[] = {{1, "3", "201"},           {3, "Gómez, Ricardo", "Pereyra Juan"},
+  } cells[] = {{1, "201", "202"},        {3, "Pereyra Juan", "Pereyra Marta"},
                {4, "Socio Activo", "Socio Activo"}, {5, "", ""},
-               {6, "1", ""},              {7, "01/03/2024", "01/03/2024"},
-               {8, "", "15/01/2025"},     {10, "60.00", "40.00"}};
+               {6, "", "1"},              {7, "01/03/2024", "01/03/2024"},
+               {8, "15/01/2025", ""},     {10, "40.00", "60.00"}};
   for (const auto& c : cells) {
     EXPECT_EQ(user_.cell(1, c.column, "?Q:CLIENTES"), c.first) << c.column;
     EXPECT_EQ(user_.cell(2, c.column, "?Q:CLIENTES"), c.second) << c.column;
@@ -123,22 +123,22 @@ TEST_F(BoatHoldersTest, ArgumentZeroHidesTheClientFormButtons) {
 // keeps it, as a new load shows.
 TEST_F(BoatHoldersTest, ARemovalKeepsTheRowInactive) {
   openHolders(231, 1);
-  user_.row(1, "?Q:CLIENTES");
+  user_.row(2, "?Q:CLIENTES");
   user_.press("Anular Titular");
   const runtime::MessageRequest asked = user_.message();
   EXPECT_EQ(asked.text, kQuestion);
   EXPECT_EQ(asked.title, "Confirme el proceso");
   EXPECT_EQ(asked.defaultButton, 2);
   user_.answer("No");
-  EXPECT_EQ(user_.cell(1, 6, "?Q:CLIENTES"), "1");
+  EXPECT_EQ(user_.cell(2, 6, "?Q:CLIENTES"), "1");
   EXPECT_EQ(value("SELECT Activo FROM CLIENTES_TITULARES WHERE Id_Cliente = 231 AND Item = 0"), "1");
   user_.press("Anular Titular");
   user_.answer("Si");
-  EXPECT_EQ(user_.cell(1, 6, "?Q:CLIENTES"), "");
-  EXPECT_EQ(user_.cell(1, 8, "?Q:CLIENTES"), todayShown());
+  EXPECT_EQ(user_.cell(2, 6, "?Q:CLIENTES"), "");
+  EXPECT_EQ(user_.cell(2, 8, "?Q:CLIENTES"), todayShown());
   user_.press("Cargar Titulares");
   EXPECT_EQ(user_.rows("?Q:CLIENTES"), 2);
-  EXPECT_EQ(user_.cell(1, 8, "?Q:CLIENTES"), todayShown());
+  EXPECT_EQ(user_.cell(2, 8, "?Q:CLIENTES"), todayShown());
   EXPECT_EQ(value("SELECT COUNT(*) FROM CLIENTES_TITULARES WHERE Id_Cliente = 231 AND Activo = 0 AND "
                   "Fecha_Baja IS NOT NULL"),
             "2");
@@ -155,14 +155,15 @@ TEST_F(BoatHoldersTest, ARefusedRemovalIsToldAndTheRowStays) {
       "CREATE TRIGGER T_KANTOVA_TITULARES FOR CLIENTES_TITULARES BEFORE UPDATE AS BEGIN "
       "EXCEPTION E_KANTOVA_TITULARES; END");
   openHolders(231, 1);
+  user_.row(2, "?Q:CLIENTES");
   user_.press("Anular Titular");
   user_.answer("Si");
   const runtime::MessageRequest told = user_.message();
   EXPECT_EQ(told.title, "Error");
   EXPECT_NE(told.text.find("baja rechazada por la base"), std::string::npos) << told.text;
   user_.answer("OK");
-  EXPECT_EQ(user_.cell(1, 6, "?Q:CLIENTES"), "1");
-  EXPECT_EQ(user_.cell(1, 8, "?Q:CLIENTES"), "");
+  EXPECT_EQ(user_.cell(2, 6, "?Q:CLIENTES"), "1");
+  EXPECT_EQ(user_.cell(2, 8, "?Q:CLIENTES"), "");
   user_.press("&Salir");
   user_.waitReturn();
   outside_.executeDefinition("DROP TRIGGER T_KANTOVA_TITULARES");
@@ -263,7 +264,7 @@ TEST_F(BoatHoldersTest, TheHolderFormInViewAndDeleteRequests) {
                           "?CTIT:OBSERVACION"})
     EXPECT_TRUE(shown.find(use)->readOnly) << use;
   EXPECT_FALSE(shown.find("?CALLLOOKUP:CLI")->enabled);
-  EXPECT_EQ(user_.value("?CTIT:ID_CLIENTE_TIT"), "3");
+  EXPECT_EQ(user_.value("?CTIT:ID_CLIENTE_TIT"), "202");
   EXPECT_EQ(user_.value("?CLI2:NOMBRE_FANTASIA"), "MAT-7781");
   EXPECT_EQ(user_.value("?CLI2:APELLIDO"), "REY 04512");
   user_.press("&Aceptar");
