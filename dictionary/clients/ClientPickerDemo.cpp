@@ -33,7 +33,7 @@ void loadClientPickerDemoData(db::Connection& connection) {
   addParameter(connection, "Id_Cliente_CF", 1, "Número del cliente Consumidor Final");
   // The holder Gómez (3) owns the lot 45 (13), which is no dependant of his.
   if (!present(connection, "SELECT COUNT(*) FROM CLIENTES_TITULARES WHERE Id_Cliente = 13 AND Id_Cliente_Tit = 3", {}))
-    connection.execute("INSERT INTO CLIENTES_TITULARES (Id_Cliente, Id_Cliente_Tit) VALUES (13, 3)");
+    connection.execute("INSERT INTO CLIENTES_TITULARES (Id_Cliente, Id_Cliente_Tit, Item) VALUES (13, 3, 0)");
 }
 
 }  // namespace kantova::clients

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "dictionary/clients/BoatHoldersDemo.h"
+#include "dictionary/clients/IssuedFormsDemo.h"
 #include "platform/db/Connection.h"
 
 namespace kantova::clients {
@@ -38,6 +40,8 @@ void loadClientVariantsDemoData(db::Connection& connection) {
                           "(204, 1, 'elena.facturas@correo.com.ar', 'Facturas')",
                           "(205, 1, 'octavio.paz@empresa.com.ar', 'Trabajo')"})
     connection.execute(std::string("INSERT INTO CLIENTES_MAILS (Id_Cliente, Item, Email, Descripcion) VALUES ") + row);
+  loadBoatHoldersDemoData(connection);
+  loadIssuedFormsDemoData(connection);
 }
 
 }  // namespace kantova::clients

@@ -6,9 +6,9 @@ namespace kantova::clients {
 
 const data::FileDecl CLIENTES_TITULARES{
     .name = "CLIENTES_TITULARES",
-    .prefix = "CLITIT",
+    .prefix = "CTIT",
     .table = "CLIENTES_TITULARES",
-    .buffer = []() -> data::Record& { return CLITIT; },
+    .buffer = []() -> data::Record& { return CTIT; },
     .create = data::makeRecord<ClientesTitularesRecord>,
     .parents = {{.parent = &CLIENTES,
                  .parentKey = "PORID",
@@ -20,6 +20,6 @@ const data::FileDecl CLIENTES_TITULARES{
                  .links = {{"Id_Cliente_Tit", "Id_Cliente"}}}},
 };
 
-thread_local ClientesTitularesRecord CLITIT{CLIENTES_TITULARES};
+thread_local ClientesTitularesRecord CTIT{CLIENTES_TITULARES};
 
 }  // namespace kantova::clients

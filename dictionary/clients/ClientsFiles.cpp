@@ -226,7 +226,7 @@ void loadClientChildren(db::Connection& connection) {
               "'4509xxxxxxxx1234', 1)"});
   insertRows(connection, "INSERT INTO CLIENTES_HD (Id_Cliente, Nro, Fecha)",
              {"(6, 1, '2024-02-01 09:00:00')", "(6, 6, '2024-02-01 09:01:00')"});
-  insertRows(connection, "INSERT INTO CLIENTES_TITULARES (Id_Cliente, Id_Cliente_Tit)", {"(4, 3)"});
+  insertRows(connection, "INSERT INTO CLIENTES_TITULARES (Id_Cliente, Id_Cliente_Tit, Item)", {"(4, 3, 0)"});
   insertRows(connection, "INSERT INTO CLIENTES_MAILS (Id_Cliente, Item, Email, Descripcion)",
              {"(3, 1, 'ricardo.gomez@example.com', 'Personal')",
               "(2, 1, 'compras@delplata.example.com', 'Compras')"});

@@ -5,6 +5,7 @@
 
 #include "dictionary/company/ArArbaCotCbtesTiposRecord.h"
 #include "dictionary/company/BranchDepotsDemo.h"
+#include "dictionary/company/FormTemplatesDemo.h"
 #include "dictionary/company/CbtesRetenTiposRecord.h"
 #include "dictionary/company/TabIdiomasRecord.h"
 #include "dictionary/company/TabImpresorasRecord.h"
@@ -72,6 +73,7 @@ void registerCompanyFiles() {
       data::FileRegistry::add(*file);
     data::FileRegistry::add(EMPRESAS_UNID_NEGOCIO2);
     data::FileRegistry::add(AR_PADRON_IIBB);
+    data::FileRegistry::add(TAB_FORMULARIOS_TIPOS2);
   });
 }
 
@@ -195,6 +197,7 @@ void loadCompanyDemoData(db::Connection& connection) {
              {"('01', 'Factura', 'A')", "('06', 'Factura', 'B')", "('11', 'Factura', 'C')",
               "('51', 'Factura', 'M')", "('91', 'Remito', 'R')", "('99', 'Otros Comprobantes', 'X')"});
   loadBranchDepotsDemoData(connection);
+  loadFormTemplatesDemoData(connection);
 }
 
 }  // namespace kantova::company

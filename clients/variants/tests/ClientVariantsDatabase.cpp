@@ -83,6 +83,7 @@ void setVariantParameters(int askContract) {
       {"Cli_Mot_Pend_Aprob", "INTEGER", runtime::Value(std::string("0"))},
       {"Cli_Pregunt_Cont", "INTEGER", runtime::Value(std::to_string(askContract))},
       {"Cli_Mot_Pend_Clave", "STRING", runtime::Value(std::string())},
+      {"Cli_Tipo_Camb_SP", "STRING", runtime::Value(std::string())},
   };
   for (const auto& parameter : parameters) frame::XPARAM.Insert(parameter.name, parameter.type, "prueba", parameter.value);
 }

@@ -1,0 +1,160 @@
+#include "clients/variants/ClientFormOutputs.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "clients/variants/RtfText.h"
+#include "platform/classlib/report/PageModel.h"
+#include "platform/classlib/report/PagePrinter.h"
+
+namespace kantova::clients {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double kLeftMm = 15;
+constexpr double kTopMm = 15;
+constexpr double kPhotoMm = 30;
+
+std::string escapeXml(const std::string& text) {
+  std::string out;
+  for (const char c : text) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      case '\'': out += "&apos;"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+bool writeFile(const fs::path& path, const std::string& contents) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << contents;
+  return static_cast<bool>(out);
+}
+
+// The three bands one under the other on an A4 page: the photo at the top
+// left of the header when there is one, each line of text at its size.
+classlib::PageModel pageOf(const PrintedForm& form) {
+  classlib::PageModel page;
+  double y = kTopMm;
+  if (!form.photo.empty()) {
+    page.images.push_back({.file = form.photo, .xMm = kLeftMm, .yMm = y, .widthMm = kPhotoMm, .heightMm = kPhotoMm});
+    y += kPhotoMm + 4;
+  }
+  for (const std::string* band : {&form.header, &form.detail, &form.footer}) {
+    for (const RtfLine& line : readRtf(*band)) {
+      double size = 10;
+      for (const RtfRun& run : line.runs) size = std::max(size, run.points);
+      y += size * 0.3528 * 1.3;  // points to millimetres, with the line's leading
+      double x = kLeftMm;
+      for (const RtfRun& run : line.runs) {
+        page.texts.push_back({.xMm = x, .yMm = y, .text = run.text, .points = run.points, .bold = run.bold});
+        x += static_cast<double>(run.text.size()) * run.points * 0.3528 * 0.5;
+      }
+    }
+    y += 4;
+  }
+  return page;
+}
+
+// The text output: the bands' lines, one band after the other.
+std::string textOf(const PrintedForm& form) {
+  std::string out;
+  for (const std::string* band : {&form.header, &form.detail, &form.footer}) {
+    out += rtfPlainText(readRtf(*band));
+    out += "\r\n";
+  }
+  return out;
+}
+
+std::string htmlPage(const PrintedForm& form, const std::string& base) {
+  std::string body;
+  for (const std::string* band : {&form.header, &form.detail, &form.footer}) {
+    body += "<div>";
+    for (const RtfLine& line : readRtf(*band)) {
+      body += "<p>";
+      for (const RtfRun& run : line.runs) {
+        std::string text = escapeXml(run.text);
+        if (run.bold) text = "<b>" + text + "</b>";
+        if (run.italic) text = "<i>" + text + "</i>";
+        if (run.underline) text = "<u>" + text + "</u>";
+        body += text;
+      }
+      body += "</p>";
+    }
+    body += "</div>\r\n";
+  }
+  const std::string image = form.photo.empty()
+                                ? std::string()
+                                : "<img src=\"../" + base + "_Images/" + fs::path(form.photo).filename().string() +
+                                      "\">\r\n";
+  return "<html><head><meta charset=\"utf-8\"><title>Formulario</title></head><body>\r\n"
+         "<a href=\"Page_1.html\">First</a> <a href=\"Page_1.html\">Prior</a> <a href=\"Page_1.html\">Next</a> "
+         "<a href=\"Page_1.html\">Last</a> Select Page\r\n" +
+         image + body + "</body></html>\r\n";
+}
+
+}  // namespace
+
+bool formTargetNamed(const std::string& item, FormTarget& target) {
+  const struct {
+    const char* name;
+    FormTarget target;
+  } targets[] = {{"Impresora", FormTarget::Printer}, {"PDF", FormTarget::Pdf}, {"HTML", FormTarget::Html},
+                 {"XML", FormTarget::Xml},           {"Texto", FormTarget::Text}};
+  for (const auto& t : targets)
+    if (item == t.name) {
+      target = t.target;
+      return true;
+    }
+  return false;
+}
+
+std::string writeClientForm(const PrintedForm& form, FormTarget target, const std::string& base, int copies) {
+  switch (target) {
+    case FormTarget::Printer: {
+      const std::vector<classlib::PageModel> pages(1, pageOf(form));
+      for (int copy = 0; copy < std::max(copies, 1); ++copy)
+        if (std::string error = classlib::PagePrinter::print(pages, "Formulario"); !error.empty()) return error;
+      return {};
+    }
+    case FormTarget::Pdf:
+      return classlib::PagePrinter::writePdf({pageOf(form)}, base + ".pdf");
+    case FormTarget::Text:
+      return writeFile(base + ".txt", textOf(form)) ? std::string() : "No se pudo escribir " + base + ".txt";
+    case FormTarget::Xml: {
+      std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Formulario>\r\n";
+      const std::pair<const char*, const std::string*> bands[] = {
+          {"Loc:Cab", &form.header}, {"Loc:Det", &form.detail}, {"Loc:Pie", &form.footer}};
+      for (const auto& [name, band] : bands)
+        xml += std::string("<") + name + ">" + escapeXml(rtfPlainText(readRtf(*band))) + "</" + name + ">\r\n";
+      xml += "</Formulario>\r\n";
+      return writeFile(base + ".xml", xml) ? std::string() : "No se pudo escribir " + base + ".xml";
+    }
+    case FormTarget::Html: {
+      std::error_code error;
+      fs::create_directories(base + "_Images", error);
+      fs::create_directories(base + "_Files", error);
+      if (error) return "No se pudo crear la carpeta de la página: " + error.message();
+      if (!form.photo.empty())
+        fs::copy_file(form.photo, fs::path(base + "_Images") / fs::path(form.photo).filename(),
+                      fs::copy_options::overwrite_existing, error);
+      const std::string index = "<html><head><meta charset=\"utf-8\"><title>Formulario</title></head><body>"
+                                "<a href=\"" + base + "_Files/Page_1.html\">Load Page</a></body></html>\r\n";
+      if (!writeFile(base + ".html", index) ||
+          !writeFile(fs::path(base + "_Files") / "Page_1.html", htmlPage(form, fs::path(base).filename().string())))
+        return "No se pudo escribir " + base + ".html";
+      return {};
+    }
+  }
+  return {};
+}
+
+}  // namespace kantova::clients

@@ -1,0 +1,283 @@
+#include "clients/variants/Clientes_Ficha_Tipo.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "clients/form/ClientSaveChecks.h"
+#include "clients/variants/ClientCategoryRules.h"
+#include "dictionary/clients/ClientesRecord.h"
+#include "dictionary/clients/ClientesTiposRecord.h"
+#include "frame/services/XParamClass.h"
+#include "frame/window/FrameConnectionSettings.h"
+#include "frame/window/FrameWindowManager.h"
+#include "platform/classlib/support/AppObjects.h"
+#include "platform/classlib/support/ErrorClass.h"
+#include "platform/classlib/support/Level.h"
+#include "platform/classlib/support/TranslatorClass.h"
+#include "platform/data/dict/FileManager.h"
+#include "platform/data/lib/Formulas.h"
+#include "platform/data/lib/KeyWindow.h"
+#include "platform/data/lib/RequestProtocol.h"
+#include "platform/data/lib/TypeRights.h"
+#include "platform/runtime/base/DynamicCall.h"
+#include "platform/runtime/window/Binding.h"
+#include "platform/runtime/window/Control.h"
+#include "platform/runtime/window/Event.h"
+#include "platform/runtime/window/KeyCode.h"
+#include "platform/runtime/window/Services.h"
+#include "platform/runtime/window/Window.h"
+
+namespace kantova::clients {
+
+namespace {
+
+namespace Level = classlib::Level;
+using runtime::Byte;
+using runtime::ControlKind;
+
+constexpr const char* kRightsRefused =
+    "No tiene permisos para esta operación con este tipo de cliente / categoría.";
+// The class library's errors for a request the form does not allow.
+constexpr int kInsertNotAllowed = 25;
+constexpr int kDeleteNotAllowed = 14;
+constexpr int kCategoryPicker = 1;
+
+const runtime::WindowDescription kWindow{
+    .resourceKey = "KANTOVA$KANTOVA007",
+    .name = "P171$QUICKWINDOW",
+    .caption = "Cambiar Tipo / Categoría de un Cliente",
+    .procedure = "Clientes:Ficha:Tipo",
+    .mdi = true,
+    .at = {.width = 360, .height = 150},
+    .statusZones = {180, -1},
+    .controls = {
+        {.kind = ControlKind::Prompt, .text = "Código:"},
+        {.kind = ControlKind::Entry,
+         .use = "?CLI:ID_CLIENTE",
+         .picture = "@n14",
+         .tip = "Nro de Cliente de la Empresa",
+         .readOnly = true},
+        {.kind = ControlKind::Check, .use = "?CLI:ACTIVO", .text = "Activo", .tip = "Si la Empresa esta Activa"},
+        {.kind = ControlKind::Prompt, .text = "Razon Social:"},
+        {.kind = ControlKind::Entry, .use = "?CLI:RAZON_SOCIAL", .picture = "@s100", .tip = "Nombre del Cliente"},
+        {.kind = ControlKind::Prompt, .text = "Código Anterior"},
+        {.kind = ControlKind::Entry, .use = "?CLI:ID_CLIENTE_EXTERNO", .picture = "@s14"},
+        {.kind = ControlKind::Prompt, .text = "Edad:"},
+        {.kind = ControlKind::Entry, .use = "?LOC:EDAD", .picture = "@n-7", .readOnly = true},
+        {.kind = ControlKind::Prompt, .text = "Tipo / Categoría:"},
+        {.kind = ControlKind::Entry, .use = "?CLI:ID_TIPO_CLI", .picture = "@n-7", .tip = "Nro Concepto"},
+        {.kind = ControlKind::Button, .use = "?CALLLOOKUP", .icon = "Lookup.ico"},
+        {.kind = ControlKind::String, .use = "?CLIT:DESCRIPCION", .picture = "@s50"},
+        {.kind = ControlKind::Button,
+         .use = "?OK",
+         .text = "&Aceptar",
+         .tip = "Aceptar Operación",
+         .icon = "aceptar.ico",
+         .defaultButton = true},
+        {.kind = ControlKind::Button, .use = "?CANCEL", .text = "&Cancelar", .tip = "Cancelar Operación",
+         .icon = "cancelar.ico"},
+    }};
+
+int controlNumber(const char* use) {
+  int number = 0;
+  for (const runtime::ControlDescription& control : kWindow.controls) {
+    ++number;
+    if (control.use == use) return number;
+  }
+  return 0;
+}
+
+const frame::FrameDescription kFrame{
+    .procedure = "Clientes:Ficha:Tipo",
+    .window = &kWindow,
+    .primary = &CLIENTES,
+    .kind = frame::FrameKind::Form,
+    .keyboardNavigation = 1,
+    .listArrows = 1,
+    .closeControl = controlNumber("?CANCEL"),
+    .okControl = controlNumber("?OK"),
+};
+
+// The client last saved through the form on this thread: the history key
+// puts a field back to its value there.
+data::Record& lastSaved() {
+  thread_local std::unique_ptr<data::Record> copy = CLIENTES.create(CLIENTES);
+  return *copy;
+}
+
+bool categoryFound() {
+  CLIT.ID_TIPO_CLI = CLI.Id_Tipo_Cli.get();
+  return data::FileManager::of(CLIENTES_TIPOS).tryFetch(CLIT.PORID) == data::ErrorCode::NoError;
+}
+
+void refuse(const std::string& text) {
+  runtime::sound("exclamation");
+  runtime::message(classlib::AppTranslator().TranslateString(text), "Error", runtime::MessageIcon::Exclamation);
+}
+
+class ClientCategoryForm : public frame::FrameWindowManager {
+ public:
+  ClientCategoryForm() : FrameWindowManager(kFrame) {
+    HistoryKey = runtime::keys::parse("Ctrl+H");
+    addProcedure(kCategoryPicker, [] {
+      if (runtime::DynamicCall::call("KANTOVA", "CLIENTES_TIPOS:ELEGIR@F") != 0)
+        data::GlobalResponse = data::RequestCancelled;
+    });
+  }
+
+  Byte Init() override {
+    if (const Byte level = FrameWindowManager::Init(); level != Level::Benign) return level;
+    const bool view = Request == data::ViewRecord;
+    if (view) {
+      for (const char* use :
+           {"?CLI:ID_CLIENTE", "?CLI:ACTIVO", "?CLI:RAZON_SOCIAL", "?CLI:ID_CLIENTE_EXTERNO", "?CLI:ID_TIPO_CLI"})
+        window().control(use).setReadOnly(true);
+      window().control("?CALLLOOKUP").setDisabled(true);
+    }
+    openingCategory_ = CLI.Id_Tipo_Cli.get();
+    age_ = CLI.Fecha_Nac_D.get() != 0 ? std::stoi(data::FORMULA_EDAD(std::to_string(CLI.Fecha_Nac_D.get()))) : 0;
+    runtime::bindControl(window(), "?LOC:EDAD", runtime::bindNumber(age_));
+    if (data::CLIENTES_TIPOS_VERIFICAR_USU(std::to_string(openingCategory_), clientFormLetter(Request)) != 0) {
+      refuse(kRightsRefused);
+      Kill();
+      return Level::Notify;
+    }
+    const runtime::Long pending = frame::XPARAM.Get("Cli_Mot_Pend_Aprob").toLong();
+    if (Request == data::ChangeRecord && pending != 0 && pending == CLI.Id_Motivo_Est.get() &&
+        data::CLAVE("Clave de Autorizacón de Dirección", frame::XPARAM.Get("Cli_Mot_Pend_Clave").toText()) != 0) {
+      Kill();
+      return Level::Notify;
+    }
+    return Level::Benign;
+  }
+
+  void Ask() override {
+    window().setStatus(2, Request == data::ViewRecord ? "Ver Registros" : "Esta modificando el registro");
+    FrameWindowManager::Ask();
+  }
+
+  void Reset(bool force) override {
+    if (force) ForcedReset = 1;
+    if (acceptAll()) return;
+    if (!categoryFound()) CLIT.DESCRIPCION = "";
+    FrameWindowManager::Reset(false);
+  }
+
+  Byte TakeAccepted() override {
+    const int accepted = event().control;
+    if (Request == data::ViewRecord && accepted == kFrame.okControl && !acceptAll()) {
+      Update();
+      SetResponse(data::RequestCancelled);
+      return Level::Benign;
+    }
+    if (accepted == controlNumber("?CLI:ID_TIPO_CLI")) return takeCategory();
+    if (accepted == controlNumber("?CALLLOOKUP") && !acceptAll()) {
+      Update();
+      CLIT.ID_TIPO_CLI = CLI.Id_Tipo_Cli.get();
+      if (Run(kCategoryPicker, data::SelectRecord) == data::RequestCompleted) CLI.Id_Tipo_Cli = CLIT.ID_TIPO_CLI.get();
+      Reset(true);
+      return Level::Benign;
+    }
+    return FrameWindowManager::TakeAccepted();
+  }
+
+  // The checks, then the old code and the client written together.
+  Byte TakeCompleted() override {
+    Update();
+    if (Request == data::ViewRecord) {
+      SetResponse(data::RequestCancelled);
+      return Level::Benign;
+    }
+    if (const Byte level = acceptAllPass(); level != Level::Benign) return level;
+    if (const std::string refusal = categoryRefusal(categoryLimits(CLI.Id_Tipo_Cli.get()), age_, CLI.Sexo.get());
+        !refusal.empty()) {
+      refuse(refusal);
+      return Level::Notify;
+    }
+    if (data::CLIENTES_TIPOS_VERIFICAR_USU(std::to_string(CLI.Id_Tipo_Cli.get()), clientFormLetter(Request)) != 0) {
+      refuse(kRightsRefused);
+      return Level::Notify;
+    }
+    frame::FrameConnectionSettings::sendLockTimeout();
+    frame::FrameConnectionSettings::sendIsolationLevel();
+    const CategorySave saved =
+        saveCategoryChange(openingCategory_, frame::XPARAM.Get("Cli_Tipo_Camb_SP").toText());
+    window().display();
+    if (!saved.saved) {
+      refuse(saved.message);
+      return Level::Notify;
+    }
+    lastSaved().assign(CLI);
+    SetResponse(data::RequestCompleted);
+    return Level::Benign;
+  }
+
+ protected:
+  // Insert and delete end the form at once; the others keep the history of
+  // the identifying fields and the category.
+  Byte parentInit() override {
+    if (const Byte level = FrameWindowManager::parentInit(); level != Level::Benign) return level;
+    if (Request == data::InsertRecord || Request == data::DeleteRecord) {
+      classlib::AppErrors().Throw(Request == data::InsertRecord ? kInsertNotAllowed : kDeleteNotAllowed);
+      return Level::Notify;
+    }
+    AddHistoryFile(CLI, lastSaved());
+    const std::pair<const char*, const data::Field*> history[] = {
+        {"?CLI:ID_CLIENTE", &CLI.Id_Cliente},
+        {"?CLI:ACTIVO", &CLI.Activo},
+        {"?CLI:RAZON_SOCIAL", &CLI.Razon_Social},
+        {"?CLI:ID_CLIENTE_EXTERNO", &CLI.Id_Cliente_Externo},
+        {"?CLI:ID_TIPO_CLI", &CLI.Id_Tipo_Cli}};
+    for (const auto& [use, field] : history) AddHistoryField(controlNumber(use), field->index() + 1);
+    return Level::Benign;
+  }
+
+  Byte openFiles() override {
+    if (const Byte level = FrameWindowManager::openFiles(); level != Level::Benign) return level;
+    if (data::FileManager::of(CLIENTES_TIPOS).open() != data::ErrorCode::NoError) {
+      FrameWindowManager::closeFiles();
+      return Level::Fatal;
+    }
+    return Level::Benign;
+  }
+
+  void closeFiles() override {
+    data::FileManager::of(CLIENTES_TIPOS).close();
+    FrameWindowManager::closeFiles();
+  }
+
+ private:
+  // A category without a row opens the picker; a cancelled choice leaves
+  // the focus on the entry and stops the accept there.
+  Byte takeCategory() {
+    const int entry = controlNumber("?CLI:ID_TIPO_CLI");
+    if (CLI.Id_Tipo_Cli.get() == 0 && !window().control("?CLI:ID_TIPO_CLI").required()) {
+      Reset(true);
+      return Level::Benign;
+    }
+    if (!categoryFound()) {
+      if (Run(kCategoryPicker, data::SelectRecord) != data::RequestCompleted) {
+        window().select(entry);
+        return Level::Notify;
+      }
+      CLI.Id_Tipo_Cli = CLIT.ID_TIPO_CLI.get();
+    }
+    Reset(true);
+    return Level::Benign;
+  }
+
+  runtime::Short openingCategory_ = 0;
+  int age_ = 0;
+};
+
+}  // namespace
+
+const runtime::WindowDescription& clientCategoryWindow() { return kWindow; }
+
+void Clientes_Ficha_Tipo() {
+  ClientCategoryForm form;
+  frame::runFrameProcedure(form);
+}
+
+}  // namespace kantova::clients

@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "clients/variants/RtfText.h"
+
+namespace kantova::clients {
+namespace {
+
+TEST(RtfText, TheExpandedSourceReadsAsLinesOfStyledText) {
+  const struct {
+    const char* name;
+    const char* source;
+    const char* plain;
+  } cases[] = {
+      {"plain text", "uno\r\ndos", "uno\r\ndos"},
+      {"paragraphs and tables left out", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 uno\\par dos\\par}", "uno\r\ndos"},
+      {"line break and tab", "{\\rtf1 a\\line b\\tab c}", "a\r\nb\tc"},
+      {"code page 1252", "{\\rtf1 C\\'f3digo \\'80 \\'93x\\'94}", "Código € “x”"},
+      {"unicode with its replacement", "{\\rtf1 \\u241?and\\u-3913?}", "ñand\xEF\x82\xB7"},
+      {"escaped characters", "{\\rtf1 \\{a\\}\\\\}", "{a}\\"},
+      {"starred destinations", "{\\rtf1 {\\*\\generator x;}texto}", "texto"},
+      {"empty", "", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(rtfPlainText(readRtf(c.source)), c.plain) << c.name;
+}
+
+TEST(RtfText, StylesFollowTheirGroups) {
+  const std::vector<RtfLine> lines = readRtf("{\\rtf1\\fs20 a{\\b\\fs28 b}{\\i c\\i0 d}\\ul e\\ulnone f}");
+  ASSERT_EQ(lines.size(), 1u);
+  const auto& runs = lines[0].runs;
+  ASSERT_EQ(runs.size(), 6u);
+  EXPECT_EQ(runs[0].text, "a");
+  EXPECT_TRUE(runs[1].bold);
+  EXPECT_EQ(runs[1].points, 14);
+  EXPECT_TRUE(runs[2].italic);
+  EXPECT_FALSE(runs[3].italic);
+  EXPECT_EQ(runs[3].text, "d");
+  EXPECT_TRUE(runs[4].underline);
+  EXPECT_FALSE(runs[5].underline);
+  EXPECT_FALSE(runs[5].bold);
+}
+
+}  // namespace
+}  // namespace kantova::clients
