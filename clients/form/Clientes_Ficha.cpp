@@ -14,6 +14,8 @@
 #include "clients/form/ClientVoucherCuit.h"
 #include "clients/form/ClientXmlImport.h"
 #include "clients/form/Clientes_Adherentes_Ficha.h"
+#include "clients/form/HistorialCuotas_FichaCliente.h"
+#include "clients/form/HistorialVenta_FichaCliente.h"
 #include "dictionary/clients/ClientesAdherentesRecord.h"
 #include "dictionary/clients/ClientesHorariosCobRecord.h"
 #include "dictionary/company/TabMesTramosRecord.h"
@@ -187,6 +189,8 @@ class ClientForm : public frame::FrameWindowManager {
   Byte copyReferenceData();
   Byte takeCalendarButton(int button);
   Byte addContact();
+  Byte showSalesHistory();
+  Byte showInstalmentHistory();
   Byte setUpChildLists();
   Byte takeListEditEvent();
   bool childListsChanged() const;
@@ -242,6 +246,8 @@ const ClientForm::Reaction ClientForm::kReactions[] = {
     {"?COPIARDOM", &ClientForm::copyReferenceAddress},
     {"?COPIARDATOS", &ClientForm::copyReferenceData},
     {"?AGRE_ADHE", &ClientForm::addContact},
+    {"?VENTASHIST", &ClientForm::showSalesHistory},
+    {"?CUOTASHIST", &ClientForm::showInstalmentHistory},
 };
 
 constexpr int kF3 = runtime::keys::F1 + 2;
@@ -753,6 +759,21 @@ Byte ClientForm::TakeAccepted() {
       return reacted == Level::Notify ? reacted : level;
     }
   return level;
+}
+
+// The histories read the client by its number; the code is only shown.
+Byte ClientForm::showSalesHistory() {
+  Update();
+  HistorialVenta_FichaCliente(CLI.Id_Cliente.get(), CLI.Id_Cliente_Externo.get());
+  window().display();
+  return Level::Benign;
+}
+
+Byte ClientForm::showInstalmentHistory() {
+  Update();
+  HistorialCuotas_FichaCliente(CLI.Id_Cliente.get(), CLI.Id_Cliente_Externo.get());
+  window().display();
+  return Level::Benign;
 }
 
 // Ticking "Activo" forgets the deactivation at once; unticking leaves it to

@@ -3,6 +3,7 @@
 #include <mutex>
 #include <string>
 
+#include "dictionary/datalib/CdEsRecord.h"
 #include "dictionary/datalib/ReportFiltersDemo.h"
 #include "dictionary/datalib/TiposUsersRecord.h"
 #include "dictionary/datalib/XCamposRecord.h"
@@ -16,6 +17,7 @@ void registerDataLibDictionary() {
   std::call_once(once, [] {
     for (const data::FileDecl* file : {&XCAMPOS, &XCAMPOS_VALORES, &CONTRATOS_TIPOS_USERS, &CLIENTES_TIPOS_USERS})
       data::FileRegistry::add(*file);
+    data::FileRegistry::add(CD_ES);
   });
 }
 

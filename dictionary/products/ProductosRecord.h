@@ -63,6 +63,9 @@ public:
   data::CStringField Foto_Grande{this, "Foto_Grande", 256};
   data::CStringField Datos_Part1{this, "Datos_Part1", 101};
   data::CStringField Datos_Part2{this, "Datos_Part2", 101};
+  /// Whether the product is delivered in parts (1): the sales history's
+  /// "Consumos" lists only such products.
+  data::ByteField Flag_Entregas{this, "Flag_Entregas"};
 
   data::Key PORID{this, "PORID", {Id_Producto}, data::Key::Primary};
   data::Key PORDESCRIP{this, "PORDESCRIP", {Descripcion_Detallada}};
