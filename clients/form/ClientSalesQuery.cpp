@@ -72,8 +72,12 @@ HistoryQuery salesQuery(runtime::Long client, const SalesOptions& options, const
       "C.COMPROBANTE_NRO,I.Fecha_Venc,P.Flag_Mes,P.Flag_Periodo,I.Cantidad_Saldo,T.Compromete_Entregas, "
       "CE.Descripcion  FROM Cbtes_Items I, Cbtes C, Cbtes_Tipos T, Productos P, Cbtes_Estados CE WHERE "
       "C.Id_trans   = I.Id_Trans  AND T.Id_Tipo_Cbte = C.Id_Tipo_Cbte  And I.Id_Producto  = P.Id_Producto   And "
-      "C.Id_Estado_Cbte = CE.Id_Estado_Cbte  AND ISNULL(I.Id_Cliente,0) = ");
-  add(query, "?", std::to_string(client));
+      "C.Id_Estado_Cbte = CE.Id_Estado_Cbte  AND ");
+  // For a client other than 0 the plain comparison means the same (a blank
+  // item client is never equal to it) and lets the engine use the items'
+  // client index instead of reading every item.
+  add(query, client != 0 ? "I.Id_Cliente = ?" : "ISNULL(I.Id_Cliente,0) = ?",
+      "ISNULL(I.Id_Cliente,0) = " + std::to_string(client));
   query.values.emplace_back(static_cast<long long>(client));
   if (options.tipo == 'C') {
     add(query, " AND T.Compromete_Entregas IN (1,-1)  ");

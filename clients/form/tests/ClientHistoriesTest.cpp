@@ -112,16 +112,15 @@ const std::string kSalesHead =
     "C.Id_Estado_Cbte,I.Fecha_QA,I.Precio,I.Imp_Final,I.Porc_Iva,I.Imp_Iva,C.Id_tipo_cbte,C.FECHA,C.COMPROBANTE_NRO,"
     "I.Fecha_Venc,P.Flag_Mes,P.Flag_Periodo,I.Cantidad_Saldo,T.Compromete_Entregas, CE.Descripcion  FROM Cbtes_Items "
     "I, Cbtes C, Cbtes_Tipos T, Productos P, Cbtes_Estados CE WHERE C.Id_trans   = I.Id_Trans  AND T.Id_Tipo_Cbte = "
-    "C.Id_Tipo_Cbte  And I.Id_Producto  = P.Id_Producto   And C.Id_Estado_Cbte = CE.Id_Estado_Cbte  AND "
-    "ISNULL(I.Id_Cliente,0) = ";
+    "C.Id_Tipo_Cbte  And I.Id_Producto  = P.Id_Producto   And C.Id_Estado_Cbte = CE.Id_Estado_Cbte  AND ";
 
 TEST(ClientSalesQueryTest, OptionsFamiliesAndUnitBuildTheStatementWithEveryValueBound) {
   const struct {
     SalesOptions options;
     std::vector<long long> families;
     const char* unit;
-    std::string sqlTail;    // after "ISNULL(I.Id_Cliente,0) = "
-    std::string shownTail;  // the same as the suite writes it
+    std::string sqlTail;    // after "I.Id_Cliente = "
+    std::string shownTail;  // after "ISNULL(I.Id_Cliente,0) = ", as the suite writes it
     std::size_t values;
   } cases[] = {
       {{'V', false, false}, {}, "", "? AND T.Compromete_Factura IN (1,-1)   AND c.Id_Estado_cbte <> 3 ",
@@ -146,13 +145,20 @@ TEST(ClientSalesQueryTest, OptionsFamiliesAndUnitBuildTheStatementWithEveryValue
   };
   for (const auto& c : cases) {
     const HistoryQuery query = salesQuery(42, c.options, c.families, c.unit);
-    EXPECT_EQ(query.sql, kSalesHead + c.sqlTail) << c.options.tipo;
-    EXPECT_EQ(query.shown, kSalesHead + c.shownTail) << c.options.tipo;
+    EXPECT_EQ(query.sql, kSalesHead + "I.Id_Cliente = " + c.sqlTail) << c.options.tipo;
+    EXPECT_EQ(query.shown, kSalesHead + "ISNULL(I.Id_Cliente,0) = " + c.shownTail) << c.options.tipo;
     ASSERT_EQ(query.values.size(), c.values) << c.options.tipo;
     EXPECT_EQ(query.values.front().sqlValue().toText(), "42");
     if (c.values > 1 && std::string(c.unit).find_first_not_of(' ') != std::string::npos)
       EXPECT_EQ(query.values.back().sqlValue().toText(), std::string(runtime::clip(c.unit)));
   }
+}
+
+// Client 0 lists the items that have no client, as the suite's comparison does.
+TEST(ClientSalesQueryTest, ClientZeroKeepsTheBlankItemsComparison) {
+  const HistoryQuery query = salesQuery(0, {}, {}, "");
+  EXPECT_NE(query.sql.find("AND ISNULL(I.Id_Cliente,0) = ? AND"), std::string::npos) << query.sql;
+  EXPECT_NE(query.shown.find("AND ISNULL(I.Id_Cliente,0) = 0 AND"), std::string::npos) << query.shown;
 }
 
 TEST(ClientSalesQueryTest, InstalmentStatementBindsTheClientAndTheFamilies) {
