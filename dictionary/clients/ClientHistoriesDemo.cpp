@@ -36,8 +36,7 @@ void loadClientHistoriesDemoData(db::Connection& connection) {
              {"('SOC-CUOTA', 'Cuota Social Mensual', 'Cuota Mensual', 1, 1, 10, '21', 'UN', 1, 0, 0)",
               "('TALLER-CER', 'Taller de Cerámica', 'Cerámica', 1, 1, 9201, '21', 'UN', 0, 1, 0)",
               "('VIANDA', 'Vianda de Colonia', 'Vianda', 1, 1, 40, '21', 'UN', 0, 0, 1)"});
-  // 901 pending, 902 paid, 903 voided; 904 is a pending invoice whose
-  // second item has no client yet.
+  // 901 and 904 pending, 902 paid, 903 voided.
   insertRows(connection,
              "INSERT INTO CBTES (Id_Trans, Id_Sucursal, Id_Tipo_Cbte, Cbte_Grupo, Comprobante_Nro, Id_Cliente, "
              "Destinatario, Fecha, Fecha_Venc, Periodo_Iva, Periodo, Id_Moneda, Cotizacion, Imp_Gravado, Imp_Iva, "
@@ -66,7 +65,7 @@ void loadClientHistoriesDemoData(db::Connection& connection) {
               "3305.79, 3305.79, 694.21, 4000, 0, 21)",
               "(904, 1, 'SOC-CUOTA', 8, 1, 'Cuota social noviembre 2026', 1, 1, '2026-11-01', '2026-11-30', 6000, "
               "4958.68, 4958.68, 1041.32, 6000, 0, 21)",
-              "(904, 2, 'TALLER-CER', NULL, 1, 'Taller de cerámica noviembre', 1, 1, '2026-11-01', '2026-11-30', "
+              "(904, 2, 'TALLER-CER', 8, 1, 'Taller de cerámica noviembre', 1, 1, '2026-11-01', '2026-11-30', "
               "4000, 3305.79, 3305.79, 694.21, 4000, 0, 21)"});
   struct Passage {
     int id;

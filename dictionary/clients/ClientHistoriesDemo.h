@@ -10,8 +10,7 @@ namespace kantova::clients {
 /// three products of their own (a monthly fee in the instalment family 10,
 /// which `Fam_CuotasSoc` names, a workshop billed by period in family 9201
 /// and a meal delivered in parts in family 40), four vouchers of hers with
-/// items of both kinds (one pending, one paid, one voided, and an item whose
-/// client is still blank until the histories fill it), and her passages
+/// items of both kinds (two pending, one paid, one voided), and her passages
 /// through the access points within the last 90 days, with one older.
 void loadClientHistoriesDemoData(db::Connection& connection);
 
