@@ -8,6 +8,7 @@
 
 #include "clients/form/ClientChildListControls.h"
 #include "clients/form/ClientHistoryList.h"
+#include "clients/form/ClientReferencedClients.h"
 #include "platform/runtime/window/WindowDescription.h"
 
 namespace kantova::clients {
@@ -381,7 +382,9 @@ runtime::WindowDescription formWindow() {
           {list("?CHILDLIST:4"), button("?AGRE_ADHE", "Agregar"), button("?CHILDWINDOWBUTTON", "&Cambiar")}),
       remarksTab(),
       tab("?TABVARIOS", "&R - Clientes Referenciados",
-          {button("?CLIREF", "Cargar Clientes Referenciados"), list("?Q:CLIENTES"),
+          {button("?CLIREF", "Cargar Clientes Referenciados"),
+           {.kind = ControlKind::String, .use = "?CLIENTEREFERENCIADO"},
+           {.kind = ControlKind::List, .use = "?Q:CLIENTES", .format = ClientReferencedClients::format()},
            button("?CLIREFCAMBIAR", "Cambiar")}),
       othersTab(),
       tab("?TAB18", "&V) Vendedores", {list("?CHILDLIST:6")}),

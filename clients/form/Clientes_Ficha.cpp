@@ -12,6 +12,7 @@
 #include "clients/form/ClientFieldLookups.h"
 #include "clients/form/ClientMapSheet.h"
 #include "clients/form/ClientPhoneMessages.h"
+#include "clients/form/ClientReferencedClients.h"
 #include "clients/form/ClientPerceptions.h"
 #include "clients/form/ClientVoucherCuit.h"
 #include "clients/form/ClientXmlImport.h"
@@ -81,6 +82,7 @@
 #include "platform/runtime/window/Control.h"
 #include "platform/runtime/window/Event.h"
 #include "platform/runtime/window/KeyCode.h"
+#include "platform/runtime/window/QueueRows.h"
 #include "platform/runtime/window/Services.h"
 #include "platform/runtime/window/Threads.h"
 #include "platform/runtime/window/Window.h"
@@ -204,6 +206,8 @@ class ClientForm : public frame::FrameWindowManager {
   Byte sendSms();
   Byte sendWhatsApp();
   Byte sendNotification();
+  Byte loadReferencedClients();
+  Byte openReferencedClient();
   Byte openWebAddress();
   Byte chooseFolder();
   Byte showExtraFields();
@@ -228,6 +232,8 @@ class ClientForm : public frame::FrameWindowManager {
   ClientSchedulesList schedules_;
   ClientSellersList sellers_;
   ClientExclusionsList exclusions_;
+  ClientReferencedClients referenced_;
+  std::string referencedHeading_;  // ?CLIENTEREFERENCIADO
   // The lists edited in place, in the order the form sets them up and saves
   // them (the e-mails come first).
   std::vector<ClientEditedList*> editedLists_{&withholdings_, &branches_, &contacts_,
@@ -276,6 +282,8 @@ const ClientForm::Reaction ClientForm::kReactions[] = {
     {"?SMSENVIAR", &ClientForm::sendSms},
     {"?WAPPENVIAR", &ClientForm::sendWhatsApp},
     {"?NOTIFENVIAR", &ClientForm::sendNotification},
+    {"?CLIREF", &ClientForm::loadReferencedClients},
+    {"?CLIREFCAMBIAR", &ClientForm::openReferencedClient},
     {"?BCP", &ClientForm::openWebAddress},
     {"?LOOKUPFILE", &ClientForm::chooseFolder},
     {"?DATOSADIC", &ClientForm::showExtraFields},
@@ -388,6 +396,7 @@ Byte ClientForm::Init() {
   mails_.load(Request == data::InsertRecord ? 0 : CLI.Id_Cliente.get());
   runtime::bindControl(window(), "?LOC:EDAD", runtime::bindNumber(age_));
   history_.init(*this, control("?LIST"));
+  runtime::bindRows(window(), "?Q:CLIENTES", referenced_.queue());
   // The tax numbers are entered as ##-########-#, whose empty form reads
   // back as the number 0: an empty entry keeps the field empty.
   for (auto [use, field] : {std::pair{"?CLI:CUIT", &CLI.Cuit}, std::pair{"?CLI:TAR_CUIT", &CLI.Tar_Cuit}})
@@ -1022,6 +1031,48 @@ Byte ClientForm::sendNotification() {
   const ClientMessaging::Notify& dialog = ClientMessaging::current().notification;
   return afterMessage(
       dialog ? dialog(std::to_string(CLI.Id_Cliente.get()), "ENVIO", 1, "", "", result) : 0, result);
+}
+
+// The clients that name this one as their reference; for a member without
+// any, its reference's members. A client not saved yet has none.
+Byte ClientForm::loadReferencedClients() {
+  Update();
+  if (CLI.Id_Cliente.get() == 0) return Level::Notify;
+  runtime::setBusyCursor(true);
+  window().display();
+  const bool member = CLI.Id_Cliente_Ref.get() != 0;
+  if (member) {
+    data::FileManager& references = data::FileManager::of(CLIENTES2);
+    references.clearBuffer();
+    CLI2.Id_Cliente = CLI.Id_Cliente_Ref.get();
+    if (references.tryFetch(CLI2.PORID) != data::ErrorCode::NoError) references.clearBuffer();
+  }
+  referenced_.fill(CLI.Id_Cliente.get(), CLI.Id_Cliente_Ref.get());
+  const ClientesRecord& shown = member ? static_cast<const ClientesRecord&>(CLI2) : CLI;
+  referencedHeading_ = std::to_string(shown.Id_Cliente.get()) + "    " + std::string(shown.Id_Cliente_Externo.clipped()) +
+                       "    " + std::string(shown.Razon_Social.clipped());
+  window().control("?CLIENTEREFERENCIADO").setText(referencedHeading_);
+  window().display();
+  runtime::Control& list = window().control("?Q:CLIENTES");
+  if (referenced_.queue().records() > 0) list.setChoice(1);
+  runtime::setBusyCursor(false);
+  window().display();
+  return Level::Benign;
+}
+
+// The chosen member opens in a form of its own, beside this one.
+Byte ClientForm::openReferencedClient() {
+  Update();
+  runtime::Control& list = window().control("?Q:CLIENTES");
+  const int row = list.choice();
+  if (row > 0 && static_cast<std::size_t>(row) <= referenced_.queue().records()) {
+    const long long client = referenced_.queue().cell(static_cast<std::size_t>(row), 0).toInt64();
+    if (client != 0)
+      runtime::Threads::start([](const std::vector<std::string>& args) { Clientes_Cambiar(args.at(0)); },
+                              {std::to_string(client)}, 25000);
+  }
+  window().select(list.number());
+  return Level::Benign;
 }
 
 // The address QP_Web names opens in the desktop's default program.

@@ -100,5 +100,26 @@ TEST_F(ClientFormButtonsTest, TheWebAddressOpensAndTheDocumentReaderFillsThePers
   closeForm();
 }
 
+// A holder lists its members; a member without members of its own lists its
+// holder's, itself among them, under the holder's name.
+TEST_F(ClientFormButtonsTest, TheReferencedClientsAreTheHoldersMembers) {
+  for (const runtime::Long client : {3, 4}) {
+    open(data::ChangeRecord, client);
+    user_.waitWindow(kForm);
+    user_.tab("&R - Clientes Referenciados");
+    user_.press("Cargar Clientes Referenciados");
+    ASSERT_EQ(user_.rows("?Q:CLIENTES"), 2) << client;
+    EXPECT_EQ(user_.cell(1, 3, "?Q:CLIENTES"), "Gómez, Laura") << client;
+    EXPECT_EQ(user_.cell(2, 3, "?Q:CLIENTES"), "Gómez, Tomás") << client;
+    EXPECT_NE(user_.cell(1, 9, "?Q:CLIENTES"), "0") << client;  // an age from the birth date
+    std::string heading;
+    for (const runtime::ControlSnapshot& c : user_.current().controls)
+      if (c.use == "?CLIENTEREFERENCIADO") heading = c.text;
+    EXPECT_EQ(heading, "3    S-0003    Gómez, Ricardo") << client;
+    EXPECT_TRUE(data::GLO.QUERY.get().ends_with("WHERE Id_Cliente_Ref = 3")) << client;
+    closeForm();
+  }
+}
+
 }  // namespace
 }  // namespace kantova::clients::testing
