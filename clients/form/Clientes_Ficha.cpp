@@ -1161,7 +1161,7 @@ Byte ClientForm::chooseAccount(const char* picker, const std::vector<std::string
 Byte ClientForm::chooseSalesAccount() { return chooseAccount("PLAN_CTAS_CTAS_CONT:ELEGIR@F", {}, false); }
 
 Byte ClientForm::chooseForeignSalesAccount() {
-  return chooseAccount("PLAN_CTAS_CTAS_CONT2:ELEGIR@FRlOl", {std::to_string(dictionary::CTACONT2.ID_PLAN_CTA.get()), "0"},
+  return chooseAccount("PLAN_CTAS_CTAS_CONT2:ELEGIR@FRlOl", {std::to_string(dictionary::CTACONT2.ID_CTA_CONTABLE.get()), "0"},
                        true);
 }
 
