@@ -8,6 +8,7 @@
 
 #include "clients/form/ClientChildListControls.h"
 #include "clients/form/ClientHistoryList.h"
+#include "clients/form/ClientReferencedClients.h"
 #include "platform/runtime/window/WindowDescription.h"
 
 namespace kantova::clients {
@@ -172,6 +173,7 @@ std::vector<ControlDescription> addressControls(const std::string& suffix, const
       prompt("Dirección:"), entry(cli("DIRECCION")),
       group(streetGroup, "", {prompt("Calle:"), entry("?CLI:CALLE" + suffix + "_DESCRIP")}),
       prompt("N°.:"), entry(cli("NRO")), prompt("Depto.:"), entry(cli("DEPTO")), prompt("Cp:"), entry(cli("CP"))};
+  if (suffix.empty()) controls.push_back(button("?BCP", "..."));
   append(controls, std::move(geography));
   append(controls, {prompt("Entre Calle:"), entry(cli("ENTRE_CALLE_1")), entry(cli("ENTRE_CALLE_2")),
                     prompt("Plano Nro.:"), entry(cli("PLANO_NRO")), button("?ELEGIRPLANO" + suffix, ""),
@@ -288,10 +290,10 @@ ControlDescription phonesTab() {
               "2222 22222 es el nro de celular sin el 15)"},
       check("?CLI:FLAG_TEL_MOVIL_VERIF", "Tel. Móvil Verificado"),
       check("?CLI:FLAG_COMUNIC_SMS", "Desea Recibir Comunicaciones vía SMS/WAPP"),
-      button("?VERIFICARMOVILSMS", ""),
-      button("?VERIFICARMOVILWAPP", ""),
-      button("?SMSENVIAR", ""),
-      button("?WAPPENVIAR", ""),
+      button("?VERIFICARMOVILSMS", " Verificar N° de Móvil x SMS"),
+      button("?VERIFICARMOVILWAPP", " Verificar N° de Móvil x WhatsApp"),
+      button("?SMSENVIAR", "Enviar SMS"),
+      button("?WAPPENVIAR", "Enviar WhatsApp"),
       prompt("Otros Teléfonos:"),
       text("?CLI:TELEFONO"),
       prompt("Números de Fax:"),
@@ -299,7 +301,7 @@ ControlDescription phonesTab() {
       prompt("App Instalada el:"),
       readOnly("?CLI:FECHA_APP_D", "@d6"),
       readOnly("?CLI:FECHA_APP_T", "@t1"),
-      button("?NOTIFENVIAR", "")};
+      button("?NOTIFENVIAR", "Enviar Notificación")};
   std::vector<ControlDescription> mails{prompt("Email Principal:"),
                                         entry("?CLI:EMAIL"),
                                         prompt("Email para Reclamo Pagos:"),
@@ -380,7 +382,9 @@ runtime::WindowDescription formWindow() {
           {list("?CHILDLIST:4"), button("?AGRE_ADHE", "Agregar"), button("?CHILDWINDOWBUTTON", "&Cambiar")}),
       remarksTab(),
       tab("?TABVARIOS", "&R - Clientes Referenciados",
-          {button("?CLIREF", "Cargar Clientes Referenciados"), list("?Q:CLIENTES"),
+          {button("?CLIREF", "Cargar Clientes Referenciados"),
+           {.kind = ControlKind::String, .use = "?CLIENTEREFERENCIADO"},
+           {.kind = ControlKind::List, .use = "?Q:CLIENTES", .format = ClientReferencedClients::format()},
            button("?CLIREFCAMBIAR", "Cambiar")}),
       othersTab(),
       tab("?TAB18", "&V) Vendedores", {list("?CHILDLIST:6")}),

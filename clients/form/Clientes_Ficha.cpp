@@ -1,5 +1,6 @@
 #include "clients/form/Clientes_Ficha.h"
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,10 +11,15 @@
 #include "clients/form/ClientDisplayName.h"
 #include "clients/form/ClientFieldLookups.h"
 #include "clients/form/ClientMapSheet.h"
+#include "clients/form/ClientPhoneMessages.h"
+#include "clients/form/ClientReferencedClients.h"
 #include "clients/form/ClientPerceptions.h"
 #include "clients/form/ClientVoucherCuit.h"
 #include "clients/form/ClientXmlImport.h"
 #include "clients/form/Clientes_Adherentes_Ficha.h"
+#include "clients/form/HistorialCuotas_FichaCliente.h"
+#include "clients/form/HistorialVenta_FichaCliente.h"
+#include "dictionary/accounting/PlanCtasCuentasContablesRecord.h"
 #include "dictionary/clients/ClientesAdherentesRecord.h"
 #include "dictionary/clients/ClientesHorariosCobRecord.h"
 #include "dictionary/company/TabMesTramosRecord.h"
@@ -54,6 +60,8 @@
 #include "platform/classlib/support/Level.h"
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/dict/RelationManager.h"
+#include "platform/data/lib/ClientServices.h"
+#include "platform/data/lib/DeviceReaders.h"
 #include "platform/data/lib/ExtraFields.h"
 #include "platform/data/lib/Formulas.h"
 #include "platform/data/lib/Globals.h"
@@ -67,12 +75,14 @@
 #include "platform/db/ThreadConnection.h"
 #include "platform/runtime/values/Date.h"
 #include "platform/runtime/values/Decimal.h"
+#include "platform/runtime/values/FixedText.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/values/Value.h"
 #include "platform/runtime/window/Binding.h"
 #include "platform/runtime/window/Control.h"
 #include "platform/runtime/window/Event.h"
 #include "platform/runtime/window/KeyCode.h"
+#include "platform/runtime/window/QueueRows.h"
 #include "platform/runtime/window/Services.h"
 #include "platform/runtime/window/Threads.h"
 #include "platform/runtime/window/Window.h"
@@ -187,6 +197,27 @@ class ClientForm : public frame::FrameWindowManager {
   Byte copyReferenceData();
   Byte takeCalendarButton(int button);
   Byte addContact();
+  Byte showSalesHistory();
+  Byte showInstalmentHistory();
+  Byte verifyMobile(const ClientMessaging::Send& dialog);
+  Byte verifyMobileBySms();
+  Byte verifyMobileByWhatsApp();
+  Byte afterMessage(runtime::Byte sent, const runtime::FixedText& result);
+  Byte sendSms();
+  Byte sendWhatsApp();
+  Byte sendNotification();
+  Byte loadReferencedClients();
+  Byte openReferencedClient();
+  Byte openWebAddress();
+  Byte chooseFolder();
+  Byte showExtraFields();
+  Byte openPortal();
+  Byte scanDocument();
+  Byte findSalesAccount();
+  Byte findForeignSalesAccount();
+  Byte chooseAccount(const char* picker, const std::vector<std::string>& arguments, bool foreign);
+  Byte chooseSalesAccount();
+  Byte chooseForeignSalesAccount();
   Byte setUpChildLists();
   Byte takeListEditEvent();
   bool childListsChanged() const;
@@ -201,6 +232,8 @@ class ClientForm : public frame::FrameWindowManager {
   ClientSchedulesList schedules_;
   ClientSellersList sellers_;
   ClientExclusionsList exclusions_;
+  ClientReferencedClients referenced_;
+  std::string referencedHeading_;  // ?CLIENTEREFERENCIADO
   // The lists edited in place, in the order the form sets them up and saves
   // them (the e-mails come first).
   std::vector<ClientEditedList*> editedLists_{&withholdings_, &branches_, &contacts_,
@@ -242,6 +275,24 @@ const ClientForm::Reaction ClientForm::kReactions[] = {
     {"?COPIARDOM", &ClientForm::copyReferenceAddress},
     {"?COPIARDATOS", &ClientForm::copyReferenceData},
     {"?AGRE_ADHE", &ClientForm::addContact},
+    {"?VENTASHIST", &ClientForm::showSalesHistory},
+    {"?CUOTASHIST", &ClientForm::showInstalmentHistory},
+    {"?VERIFICARMOVILSMS", &ClientForm::verifyMobileBySms},
+    {"?VERIFICARMOVILWAPP", &ClientForm::verifyMobileByWhatsApp},
+    {"?SMSENVIAR", &ClientForm::sendSms},
+    {"?WAPPENVIAR", &ClientForm::sendWhatsApp},
+    {"?NOTIFENVIAR", &ClientForm::sendNotification},
+    {"?CLIREF", &ClientForm::loadReferencedClients},
+    {"?CLIREFCAMBIAR", &ClientForm::openReferencedClient},
+    {"?BCP", &ClientForm::openWebAddress},
+    {"?LOOKUPFILE", &ClientForm::chooseFolder},
+    {"?DATOSADIC", &ClientForm::showExtraFields},
+    {"?CLIENTE:PORTAL", &ClientForm::openPortal},
+    {"?DOCSCAN", &ClientForm::scanDocument},
+    {"?CLI:ID_ALIAS_CTA_CONT_VENTA", &ClientForm::findSalesAccount},
+    {"?CLI:ID_ALIAS_CTA_CONT_VENTA_DOL", &ClientForm::findForeignSalesAccount},
+    {"?ELEGIRCTACONT", &ClientForm::chooseSalesAccount},
+    {"?ELEGIRCTACONT2", &ClientForm::chooseForeignSalesAccount},
 };
 
 constexpr int kF3 = runtime::keys::F1 + 2;
@@ -345,6 +396,7 @@ Byte ClientForm::Init() {
   mails_.load(Request == data::InsertRecord ? 0 : CLI.Id_Cliente.get());
   runtime::bindControl(window(), "?LOC:EDAD", runtime::bindNumber(age_));
   history_.init(*this, control("?LIST"));
+  runtime::bindRows(window(), "?Q:CLIENTES", referenced_.queue());
   // The tax numbers are entered as ##-########-#, whose empty form reads
   // back as the number 0: an empty entry keeps the field empty.
   for (auto [use, field] : {std::pair{"?CLI:CUIT", &CLI.Cuit}, std::pair{"?CLI:TAR_CUIT", &CLI.Tar_Cuit}})
@@ -755,6 +807,21 @@ Byte ClientForm::TakeAccepted() {
   return level;
 }
 
+// The histories read the client by its number; the code is only shown.
+Byte ClientForm::showSalesHistory() {
+  Update();
+  HistorialVenta_FichaCliente(CLI.Id_Cliente.get(), CLI.Id_Cliente_Externo.get());
+  window().display();
+  return Level::Benign;
+}
+
+Byte ClientForm::showInstalmentHistory() {
+  Update();
+  HistorialCuotas_FichaCliente(CLI.Id_Cliente.get(), CLI.Id_Cliente_Externo.get());
+  window().display();
+  return Level::Benign;
+}
+
 // Ticking "Activo" forgets the deactivation at once; unticking leaves it to
 // the save's checks.
 Byte ClientForm::takeActive() {
@@ -915,6 +982,187 @@ Byte ClientForm::takeMobile() {
   }
   window().display();
   return Level::Benign;
+}
+
+// A verification sets the flag to what the dialog answered, so a failed one
+// also clears an earlier flag; only a number verified here keeps it when it
+// is typed again. A failure leaves a CRM contact for follow-up.
+Byte ClientForm::verifyMobile(const ClientMessaging::Send& dialog) {
+  Update();
+  runtime::FixedText result = runtime::FixedText::string(32);
+  const std::string phone(CLI.Tel_Movil.clipped());
+  const runtime::Byte verified = dialog ? dialog(phone, "VERIF", 1, "", result) : 0;
+  CLI.Flag_Tel_Movil_Verif = verified;
+  if (verified == 1) verifiedMobile_ = phone;
+  Dbg_Log(std::to_string(CLI.Flag_Tel_Movil_Verif.get()));
+  if (verified != 1) writeFailedPhoneContact(CLI.Id_Cliente.get(), result.clipped());
+  window().display();
+  return Level::Benign;
+}
+
+Byte ClientForm::verifyMobileBySms() { return verifyMobile(ClientMessaging::current().sms); }
+Byte ClientForm::verifyMobileByWhatsApp() { return verifyMobile(ClientMessaging::current().whatsapp); }
+
+// A message leaves a CRM contact only when it could not be sent: one that
+// went is no error to follow up.
+Byte ClientForm::afterMessage(runtime::Byte sent, const runtime::FixedText& result) {
+  if (sent == 0) writeFailedPhoneContact(CLI.Id_Cliente.get(), result.clipped());
+  window().display();
+  return Level::Benign;
+}
+
+Byte ClientForm::sendSms() {
+  Update();
+  runtime::FixedText result = runtime::FixedText::string(32);
+  const ClientMessaging::Send& dialog = ClientMessaging::current().sms;
+  return afterMessage(dialog ? dialog(CLI.Tel_Movil.clipped(), "ENVIO", 1, "", result) : 0, result);
+}
+
+Byte ClientForm::sendWhatsApp() {
+  Update();
+  runtime::FixedText result = runtime::FixedText::string(32);
+  const ClientMessaging::Send& dialog = ClientMessaging::current().whatsapp;
+  return afterMessage(dialog ? dialog(CLI.Tel_Movil.clipped(), "ENVIO", 1, "", result) : 0, result);
+}
+
+Byte ClientForm::sendNotification() {
+  Update();
+  runtime::FixedText result = runtime::FixedText::string(32);
+  const ClientMessaging::Notify& dialog = ClientMessaging::current().notification;
+  return afterMessage(
+      dialog ? dialog(std::to_string(CLI.Id_Cliente.get()), "ENVIO", 1, "", "", result) : 0, result);
+}
+
+// The clients that name this one as their reference; for a member without
+// any, its reference's members. A client not saved yet has none.
+Byte ClientForm::loadReferencedClients() {
+  Update();
+  if (CLI.Id_Cliente.get() == 0) return Level::Notify;
+  runtime::setBusyCursor(true);
+  window().display();
+  const bool member = CLI.Id_Cliente_Ref.get() != 0;
+  if (member) {
+    data::FileManager& references = data::FileManager::of(CLIENTES2);
+    references.clearBuffer();
+    CLI2.Id_Cliente = CLI.Id_Cliente_Ref.get();
+    if (references.tryFetch(CLI2.PORID) != data::ErrorCode::NoError) references.clearBuffer();
+  }
+  referenced_.fill(CLI.Id_Cliente.get(), CLI.Id_Cliente_Ref.get());
+  const ClientesRecord& shown = member ? static_cast<const ClientesRecord&>(CLI2) : CLI;
+  referencedHeading_ = std::to_string(shown.Id_Cliente.get()) + "    " + std::string(shown.Id_Cliente_Externo.clipped()) +
+                       "    " + std::string(shown.Razon_Social.clipped());
+  window().control("?CLIENTEREFERENCIADO").setText(referencedHeading_);
+  window().display();
+  runtime::Control& list = window().control("?Q:CLIENTES");
+  if (referenced_.queue().records() > 0) list.setChoice(1);
+  runtime::setBusyCursor(false);
+  window().display();
+  return Level::Benign;
+}
+
+// The chosen member opens in a form of its own, beside this one.
+Byte ClientForm::openReferencedClient() {
+  Update();
+  runtime::Control& list = window().control("?Q:CLIENTES");
+  const int row = list.choice();
+  if (row > 0 && static_cast<std::size_t>(row) <= referenced_.queue().records()) {
+    const long long client = referenced_.queue().cell(static_cast<std::size_t>(row), 0).toInt64();
+    if (client != 0)
+      runtime::Threads::start([](const std::vector<std::string>& args) { Clientes_Cambiar(args.at(0)); },
+                              {std::to_string(client)}, 25000);
+  }
+  window().select(list.number());
+  return Level::Benign;
+}
+
+// The address QP_Web names opens in the desktop's default program.
+Byte ClientForm::openWebAddress() {
+  Update();
+  const std::string address(clip(frame::XPARAM.Get("QP_Web").toText()).substr(0, 63));
+  if (!address.empty()) runtime::openDocument(address);
+  return Level::Benign;
+}
+
+Byte ClientForm::chooseFolder() {
+  Update();
+  if (const std::optional<std::string> folder =
+          runtime::fileDialog({.title = "Carpeta donde se guardan los documentos", .folder = std::string(CLI.Carpeta.clipped()),
+                               .folderOnly = true}))
+    CLI.Carpeta = *folder;
+  window().display();
+  return Level::Benign;
+}
+
+Byte ClientForm::showExtraFields() {
+  Update();
+  data::XCAMPOS_DATOS(Request, "CLIENTE", CLI.Id_Cliente.get());
+  return Level::Benign;
+}
+
+// The portal runs beside the form, on a thread of its own.
+Byte ClientForm::openPortal() {
+  Update();
+  runtime::Threads::start([](const std::vector<std::string>& args) { data::CLIENTE_PORTAL(args.at(0)); },
+                          {std::to_string(CLI.Id_Cliente.get())}, 25000);
+  window().display();
+  return Level::Benign;
+}
+
+// The identity-document reader fills the names, sex, number and birth date.
+Byte ClientForm::scanDocument() {
+  Update();
+  std::string surname(CLI.Apellido.clipped());
+  std::string name(CLI.Nombre.clipped());
+  std::string sex(clip(CLI.Sexo.get()));
+  std::string number = CLI.Doc_Nro.get().toText(0);
+  Long birth = CLI.Fecha_Nac_D.get();
+  if (data::DOC_LECTOR2D_DATOS(surname, name, sex, number, birth) != 0) return Level::Benign;
+  CLI.Apellido = surname;
+  CLI.Nombre = name;
+  CLI.Sexo = sex;
+  CLI.Doc_Nro = runtime::Decimal::fromText(clip(number).empty() ? "0" : clip(number));
+  CLI.Fecha_Nac_D = birth;
+  window().display();
+  return Level::Benign;
+}
+
+Byte ClientForm::findSalesAccount() {
+  accounting::CTACONT_BUSCARID(std::to_string(CLI.Id_Alias_Cta_Cont_Venta.get()), runtime::today());
+  window().display();
+  return Level::Benign;
+}
+
+Byte ClientForm::findForeignSalesAccount() {
+  accounting::CTACONT2_BUSCARID(std::to_string(CLI.Id_Alias_Cta_Cont_Venta_Dol.get()), runtime::today());
+  window().display();
+  return Level::Benign;
+}
+
+// The chosen account's alias goes into the client's field, which holds a
+// short number: an alias beyond it is refused rather than stored cut.
+Byte ClientForm::chooseAccount(const char* picker, const std::vector<std::string>& arguments, bool foreign) {
+  Update();
+  data::GlobalRequest = data::SelectRecord;
+  if (runtime::DynamicCall::call("KANTOVA", picker, arguments) != 0) data::GlobalResponse = data::RequestCancelled;
+  const bool chosen = data::GlobalResponse == data::RequestCompleted;
+  window().display();
+  if (!chosen) return Level::Benign;
+  const long long alias = (foreign ? dictionary::CTACONT2 : dictionary::CTACONT).ID_ALIAS.get().toInt64();
+  if (alias < std::numeric_limits<runtime::Short>::min() || alias > std::numeric_limits<runtime::Short>::max()) {
+    runtime::message("El alias " + std::to_string(alias) + " de la cuenta elegida no cabe en la ficha del cliente.",
+                     "Error", runtime::MessageIcon::Error);
+    return Level::Benign;
+  }
+  (foreign ? CLI.Id_Alias_Cta_Cont_Venta_Dol : CLI.Id_Alias_Cta_Cont_Venta) = static_cast<runtime::Short>(alias);
+  window().display();
+  return Level::Benign;
+}
+
+Byte ClientForm::chooseSalesAccount() { return chooseAccount("PLAN_CTAS_CTAS_CONT:ELEGIR@F", {}, false); }
+
+Byte ClientForm::chooseForeignSalesAccount() {
+  return chooseAccount("PLAN_CTAS_CTAS_CONT2:ELEGIR@FRlOl", {std::to_string(dictionary::CTACONT2.ID_CTA_CONTABLE.get()), "0"},
+                       true);
 }
 
 // The main e-mail fills the collection and web e-mails that are still empty.

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "dictionary/clients/ClientHistoriesDemo.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SqlValue.h"
 
@@ -90,6 +91,7 @@ void loadClientFormDemoData(db::Connection& connection) {
   insertRows(connection, "INSERT INTO AR_PADRON_IIBB (Cuit, Id_Reten_Tipo, Alicuota, Coeficiente)",
              {"('30712345679', 'PIIBB-BA', 2.5, 1)", "('30712345679', 'PIIBB-CABA', 1.75, 0.5)",
               "('30712345679', 'IIBB-BA', 1.5, 1)"});
+  loadClientHistoriesDemoData(connection);
 }
 
 }  // namespace kantova::clients

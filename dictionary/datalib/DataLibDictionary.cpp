@@ -3,6 +3,8 @@
 #include <mutex>
 #include <string>
 
+#include "dictionary/datalib/CdEsRecord.h"
+#include "dictionary/datalib/CrmContactosRecord.h"
 #include "dictionary/datalib/ReportFiltersDemo.h"
 #include "dictionary/datalib/TiposUsersRecord.h"
 #include "dictionary/datalib/XCamposRecord.h"
@@ -16,6 +18,8 @@ void registerDataLibDictionary() {
   std::call_once(once, [] {
     for (const data::FileDecl* file : {&XCAMPOS, &XCAMPOS_VALORES, &CONTRATOS_TIPOS_USERS, &CLIENTES_TIPOS_USERS})
       data::FileRegistry::add(*file);
+    data::FileRegistry::add(CD_ES);
+    data::FileRegistry::add(CRM_CONTACTOS);
   });
 }
 

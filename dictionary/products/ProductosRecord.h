@@ -73,6 +73,9 @@ public:
   data::ShortField Id_Alias_Cta_Deudor_Prod{this, "Id_Alias_Cta_Deudor_Prod"};
   data::CStringField Id_Centro_Costo{this, "Id_Centro_Costo", 11};
   data::ByteField Flag_Mes_Desglo{this, "Flag_Mes_Desglo"};
+  /// Whether the product is delivered in parts (1): the sales history's
+  /// "Consumos" lists only such products.
+  data::ByteField Flag_Entregas{this, "Flag_Entregas"};
 
   data::Key PORID{this, "PORID", {Id_Producto}, data::Key::Primary};
   data::Key PORDESCRIP{this, "PORDESCRIP", {Descripcion_Detallada}};

@@ -23,6 +23,7 @@
 #include "contracts/billing/BillingExports.h"
 #include "clients/selection/ClientSelectionExports.h"
 #include "clients/form/ClientFormExports.h"
+#include "clients/form/ClientHistoryExports.h"
 #include "clients/variants/ClientVariantExports.h"
 #include "dictionary/clients/ClientsFiles.h"
 
@@ -111,6 +112,7 @@ kantova::runtime::ExportTable buildExportTable() {
   kantova::clients::registerClientSelectionExports(table);
   kantova::vouchers::registerConditionLotExports(table);
   kantova::clients::registerClientFormExports(table);
+  kantova::clients::registerClientHistoryExports(table);
   kantova::clients::registerClientVariantExports(table);
   kantova::accounting::registerAccountingExports(table);
   kantova::products::registerProductsExports(table);

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "clients/form/tests/ClientFormFixture.h"
+#include "dictionary/accounting/PlanCtasCuentasContablesRecord.h"
+#include "platform/data/lib/DeviceReaders.h"
+#include "platform/runtime/base/DynamicCall.h"
+#include "platform/runtime/base/ExportTable.h"
+#include "platform/runtime/values/Date.h"
+
+namespace kantova::clients::testing {
+namespace {
+
+constexpr const char* kForm = "Clientes:Ficha";
+
+// The account the stand-in chart picker chooses: its alias, or none.
+long long chosenAlias = 0;
+
+std::string standInChart(const runtime::ExportArgs&) {
+  if (chosenAlias == 0) {
+    data::GlobalResponse = data::RequestCancelled;
+    return {};
+  }
+  dictionary::CTACONT.ID_ALIAS = runtime::Decimal::fromText(std::to_string(chosenAlias));
+  data::GlobalResponse = data::RequestCompleted;
+  return {};
+}
+
+// The form's buttons that reach outside it: the accounting library's chart
+// picker, the desktop's opener and the identity-document reader.
+class ClientFormButtonsTest : public ClientFormFixture {
+protected:
+  void SetUp() override {
+    ClientFormFixture::SetUp();
+    setParameter("Cli_Mot_Pend_Aprob", "INTEGER", "0");
+    setParameter("Cli_Mot_Pend_Clave", "STRING", "");
+    setParameter("QP_Web", "STRING", "https://portal.example.com/clientes");
+    ASSERT_EQ(frame::XPARAM.Load(), 0);
+    pickers_.add("PLAN_CTAS_CTAS_CONT:ELEGIR@F", standInChart);
+    runtime::DynamicCall::setOwnTable(&pickers_);
+  }
+
+  void TearDown() override {
+    runtime::DynamicCall::setOwnTable(nullptr);
+    ClientFormFixture::TearDown();
+  }
+
+  void closeForm() {
+    user_.press("?CANCEL");
+    if (user_.messageShowing()) user_.answer("&Si");
+    user_.waitReturn();
+  }
+
+  runtime::ExportTable pickers_;
+};
+
+TEST_F(ClientFormButtonsTest, AChosenAccountsAliasIsStoredOnlyWhenTheClientsFieldHoldsIt) {
+  open(data::ChangeRecord, 3);
+  user_.waitWindow(kForm);
+  user_.tab("&3 - Configuración");
+  const struct {
+    long long alias;
+    const char* stored;
+    bool refused;
+  } cases[] = {{120, "120", false}, {40000, "120", true}, {0, "120", false}, {32767, "32767", false}};
+  for (const auto& c : cases) {
+    chosenAlias = c.alias;
+    user_.press("?ELEGIRCTACONT");
+    if (c.refused) {
+      const runtime::MessageRequest refusal = user_.message();
+      EXPECT_EQ(refusal.text, "El alias 40000 de la cuenta elegida no cabe en la ficha del cliente.");
+      user_.answer("&Aceptar");
+    }
+    EXPECT_EQ(user_.value("?CLI:ID_ALIAS_CTA_CONT_VENTA"), c.stored) << c.alias;
+  }
+  closeForm();
+}
+
+TEST_F(ClientFormButtonsTest, TheWebAddressOpensAndTheDocumentReaderFillsThePerson) {
+  open(data::ChangeRecord, 3);
+  user_.waitWindow(kForm);
+  user_.tab("&2) Domicilios");
+  user_.press("?BCP");
+  ASSERT_FALSE(user_.launches().empty());
+  EXPECT_EQ(user_.launches().back().program, "xdg-open");
+  EXPECT_EQ(user_.launches().back().args, (std::vector<std::string>{"https://portal.example.com/clientes"}));
+
+  user_.tab("&1 - General");
+  const std::string before = user_.value("?CLI:APELLIDO");
+  user_.press("?DOCSCAN");  // nothing read: nothing changes
+  EXPECT_EQ(user_.value("?CLI:APELLIDO"), before);
+  user_.runOnHost([] {
+    data::feedDocument({.surname = "Quiroga", .name = "Elena", .sex = "F", .number = "30111222",
+                        .birthDate = runtime::dateFromYmd(1983, 5, 9)});
+  });
+  user_.press("?DOCSCAN");
+  EXPECT_EQ(user_.value("?CLI:APELLIDO"), "Quiroga");
+  EXPECT_EQ(user_.value("?CLI:NOMBRE"), "Elena");
+  closeForm();
+}
+
+// A holder lists its members; a member without members of its own lists its
+// holder's, itself among them, under the holder's name.
+TEST_F(ClientFormButtonsTest, TheReferencedClientsAreTheHoldersMembers) {
+  for (const runtime::Long client : {3, 4}) {
+    open(data::ChangeRecord, client);
+    user_.waitWindow(kForm);
+    user_.tab("&R - Clientes Referenciados");
+    user_.press("Cargar Clientes Referenciados");
+    ASSERT_EQ(user_.rows("?Q:CLIENTES"), 2) << client;
+    EXPECT_EQ(user_.cell(1, 3, "?Q:CLIENTES"), "Gómez, Laura") << client;
+    EXPECT_EQ(user_.cell(2, 3, "?Q:CLIENTES"), "Gómez, Tomás") << client;
+    EXPECT_NE(user_.cell(1, 9, "?Q:CLIENTES"), "0") << client;  // an age from the birth date
+    std::string heading;
+    for (const runtime::ControlSnapshot& c : user_.current().controls)
+      if (c.use == "?CLIENTEREFERENCIADO") heading = c.text;
+    EXPECT_EQ(heading, "3    S-0003    Gómez, Ricardo") << client;
+    EXPECT_TRUE(data::GLO.QUERY.get().ends_with("WHERE Id_Cliente_Ref = 3")) << client;
+    closeForm();
+  }
+}
+
+}  // namespace
+}  // namespace kantova::clients::testing

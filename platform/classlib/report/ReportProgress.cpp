@@ -1,0 +1,30 @@
+#include "platform/classlib/report/ReportProgress.h"
+
+#include "platform/runtime/window/Control.h"
+#include "platform/runtime/window/Window.h"
+
+namespace kantova::classlib {
+
+void ReportProgress::open(runtime::Window& window, std::string_view use) {
+  window_ = &window;
+  use_ = std::string(use);
+  running_ = false;
+  started_ = false;
+  window.setTimer(0);
+  window.control(use_).setText("Go");
+}
+
+void ReportProgress::toggle() {
+  if (window_ == nullptr) return;
+  running_ = !running_;
+  if (running_) started_ = true;
+  window_->setTimer(running_ ? kTimerPeriod : 0);
+  window_->control(use_).setText(running_ ? "Pause" : "Restart");
+}
+
+void ReportProgress::stop() {
+  running_ = false;
+  if (window_ != nullptr) window_->setTimer(0);
+}
+
+}  // namespace kantova::classlib
