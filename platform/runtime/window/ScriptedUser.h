@@ -114,6 +114,10 @@ public:
   void key(std::string_view name);
   /// Double-clicks a column header of a list.
   void header(int column, std::string_view list = {});
+  /// Drags an item carrying `text` with the drag id `dragId` from elsewhere
+  /// and drops it on a control; refused (ScriptError) when the control does
+  /// not accept that drag id.
+  void drop(std::string_view use, std::string_view dragId, std::string_view text);
 
   // Reading the current window.
 
