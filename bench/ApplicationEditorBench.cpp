@@ -6,6 +6,7 @@
 //   first pages shown.
 // - BM_EditorFilterRaw: the raw indexed query of the rows arriving at the
 //   destination, in the list's order, every row read.
+// - BM_EditorFilterRawPlain: the same rows in no order, the floor.
 //
 // The run makes a temporary folder with the database, removed at the end.
 // Report real time: the window runs on a thread of its own.
@@ -147,13 +148,28 @@ void BM_EditorFilterRaw(benchmark::State& state) {
   for (auto _ : state) {
     const db::QueryResult result = connection.query(
         "SELECT Id_Trans, Item, Id_Trans_D, Item_D, Cantidad, Importe FROM CBTES_APLICA WHERE Id_Trans_D = ? "
-        "ORDER BY Id_Trans, Item, Id_Trans_D, Item_D",
+        "ORDER BY Id_Trans_D, Id_Trans, Item, Item_D",
         {db::SqlValue::integer(kDestination)});
     rows = result.rows.size();
     benchmark::DoNotOptimize(rows);
   }
   state.counters["filas"] = static_cast<double>(rows);
 }
+
+void BM_EditorFilterRawPlain(benchmark::State& state) {
+  useDatabase();
+  db::Connection& connection = db::ThreadConnection::get();
+  std::size_t rows = 0;
+  for (auto _ : state) {
+    const db::QueryResult result = connection.query(
+        "SELECT Id_Trans, Item, Id_Trans_D, Item_D, Cantidad, Importe FROM CBTES_APLICA WHERE Id_Trans_D = ?",
+        {db::SqlValue::integer(kDestination)});
+    rows = result.rows.size();
+    benchmark::DoNotOptimize(rows);
+  }
+  state.counters["filas"] = static_cast<double>(rows);
+}
+BENCHMARK(BM_EditorFilterRawPlain)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK(BM_EditorFilterByDestination)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_EditorFilterRaw)->Unit(benchmark::kMillisecond)->UseRealTime();

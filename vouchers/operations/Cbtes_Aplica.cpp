@@ -54,6 +54,9 @@ constexpr const char* kDragId = "Drag_Trans";
 constexpr int kApplicationList = 45;
 constexpr int kClientList = 51;
 constexpr int kSupplierList = 56;
+// The application list's sort orders.
+constexpr int kByDestination = 1;
+constexpr int kByOrigin = 2;
 
 // The eight header fields of a voucher panel: field, picture, prompt, tip.
 struct PanelField {
@@ -169,13 +172,18 @@ struct EditedList {
   EditedList(const data::FileDecl& file, std::vector<runtime::QueueField> fields)
       : file(file), view(file), queue(std::move(fields)) {}
 
-  /// Sets the list up over `key`, its columns' fields in list order, each
-  /// edited with a plain entry; editing only when `editable`.
-  void setUp(const data::Key& key, const std::vector<data::Field*>& columns, bool editable, int insert, int change,
-             int remove) {
-    browse.AddSortOrder(key);
-    locator.Init(0, *columns.front(), true, browse);
-    browse.AddLocator(locator);
+  /// Sets the list up over `keys` (the last the order it opens in), its
+  /// columns' fields in list order, each edited with a plain entry; editing
+  /// only when `editable`.
+  void setUp(const std::vector<const data::Key*>& keys, const std::vector<data::Field*>& columns, bool editable,
+             int insert, int change, int remove) {
+    browse.setFormatPerSort(false);
+    for (const data::Key* key : keys) {
+      browse.AddSortOrder(*key);
+      locators.push_back(std::make_unique<classlib::StepLocatorClass>());
+      locators.back()->Init(0, *columns.front(), true, browse);
+      browse.AddLocator(*locators.back());
+    }
     for (std::size_t i = 0; i < columns.size(); ++i)
       browse.AddField(*columns[i], queue.fields()[i].name);
     if (!editable)
@@ -192,17 +200,21 @@ struct EditedList {
   }
 
   /// Shows only the rows whose `column` (of the view's primary table) is
-  /// `idTrans`, from the first.
-  void filter(const char* column, runtime::Long idTrans) {
+  /// `idTrans`, from the first, read in sort order `order` (0: the one the
+  /// list has).
+  void filter(const char* column, runtime::Long idTrans, int order = 0) {
     browse.SetSqlFilter(std::string("+A.") + column + " = ?", {runtime::Value(static_cast<long long>(idTrans))});
-    browse.ResetQueue(false);
+    if (order != 0 && order != browse.sortOrder())
+      browse.SetSort(order, false);
+    else
+      browse.ResetQueue(false);
   }
 
   const data::FileDecl& file;
   data::View view;
   runtime::Queue queue;
   frame::FrameBrowse browse;
-  classlib::StepLocatorClass locator;
+  std::vector<std::unique_ptr<classlib::StepLocatorClass>> locators;
   classlib::BrowseEIPManager eip;
   std::vector<std::unique_ptr<classlib::EditEntryClass>> editors;
 };
@@ -319,15 +331,18 @@ void ApplicationEditor::setupList() {
       number("?Browse:3") != kSupplierList)
     throw std::logic_error("Cbtes_Aplica: las listas no tienen los números de control previstos");
   const bool editable = Request != data::ViewRecord;
-  applications_.setUp(CBTA.PORCLAVE_ORIGEN,
+  // The rows arriving at a destination are read through an index of their
+  // own, in the primary key's order all the same; the list opens in that
+  // order, which it adds last.
+  applications_.setUp({&CBTA.PORDESTINO_ORIGEN, &CBTA.PORCLAVE_ORIGEN},
                        {&CBTA.Id_Trans, &CBTA.Item, &CBTA.Id_Trans_D, &CBTA.Item_D, &CBTA.Cantidad, &CBTA.Importe},
                        editable, number("?Insert"), number("?Change"), number("?Delete"));
-  clients_.setUp(CLICTA.PORTRANSCUOTA,
+  clients_.setUp({&CLICTA.PORTRANSCUOTA},
                  {&CLICTA.Id_Trans, &CLICTA.Nro_Cuota, &CLICTA.Id_Cliente, &CLICTA.Fecha_D, &CLICTA.Fecha_Vence_D,
                   &CLICTA.Descripcion, &CLICTA.Importe, &CLICTA.Saldo, &CLICTA.Id_Estado_Cbte,
                   &CLICTA.Id_Trans_Origen, &CLICTA.Nro_Cuota_Origen, &CLICTA.Id_Moneda, &CLICTA.Nro_FacCre},
                  editable, number("?Insert:2"), number("?Change:2"), number("?Delete:2"));
-  suppliers_.setUp(PROVCTACTE.PORTRANSCUOTA,
+  suppliers_.setUp({&PROVCTACTE.PORTRANSCUOTA},
                    {&PROVCTACTE.Id_Trans, &PROVCTACTE.Nro_Cuota, &PROVCTACTE.Id_Proveedor, &PROVCTACTE.Fecha_D,
                     &PROVCTACTE.Fecha_Vence_D, &PROVCTACTE.Descripcion, &PROVCTACTE.Importe, &PROVCTACTE.Saldo,
                     &PROVCTACTE.Id_Estado_Cbte, &PROVCTACTE.Observacion, &PROVCTACTE.Id_Trans_Origen,
@@ -378,7 +393,7 @@ void ApplicationEditor::filterByOrigin() {
   const auto id = static_cast<runtime::Long>(origin_.id);
   clients_.filter("Id_Trans", id);
   suppliers_.filter("Id_Trans", id);
-  applications_.filter("Id_Trans", id);
+  applications_.filter("Id_Trans", id, kByOrigin);
   window().display();
 }
 
@@ -386,7 +401,7 @@ void ApplicationEditor::filterByDestination() {
   const auto id = static_cast<runtime::Long>(destination_.id);
   clients_.filter("Id_Trans", id);
   suppliers_.filter("Id_Trans", id);
-  applications_.filter("Id_Trans_D", id);
+  applications_.filter("Id_Trans_D", id, kByDestination);
   window().display();
 }
 
