@@ -168,6 +168,7 @@ bool VoucherOperationWindow::readVoucher() {
   readId_ = idTrans_;
   descrip_ = std::string(runtime::clipTo(data::CBTES_DESCRIP(), kDescripWidth));
   nro_ = dictionary::CBT.Comprobante_Nro.get();
+  voucherRead();
   window().display();
   return true;
 }

@@ -114,6 +114,9 @@ class VoucherOperationWindow : public frame::FrameWindowManager {
   /// Called by readVoucher once the voucher row is in `CBT`, before its
   /// type is read.
   virtual void voucherFetched() {}
+  /// Called by readVoucher once the voucher and its type were read and the
+  /// description and number set, before the window shows them.
+  virtual void voucherRead() {}
   /// The operation's own handling of an accepted control; true when taken.
   virtual bool takeOperationAccepted(int control) { return false; }
 
