@@ -68,6 +68,14 @@ TEST_F(ApplicationEditorTest, OpensWithTheOriginShownAndEveryListUnfiltered) {
   EXPECT_LT(std::stol(user_.cell(1, 1, "?Browse:1")), c.first);
   EXPECT_LT(std::stol(user_.cell(1, 1, "?Browse:2")), c.first);
   EXPECT_TRUE(user_.messages().empty());
+  // Each list is a framed list: the frame's colour and a page of rows read
+  // from its view.
+  const runtime::WindowSnapshot opened = user_.current();
+  for (const char* list : {"?Browse:1", "?Browse:2", "?Browse:3"}) {
+    ASSERT_NE(opened.find(list), nullptr) << list;
+    EXPECT_TRUE(opened.find(list)->background.has_value()) << list;
+    EXPECT_TRUE(opened.find(list)->paged) << list;
+  }
 
   // Accepting the entry loads the voucher and filters to it.
   user_.type("?LOC:ORIGEN", std::to_string(c.first));
