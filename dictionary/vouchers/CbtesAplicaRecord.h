@@ -29,6 +29,11 @@ public:
 
   data::Key PORCLAVE_ORIGEN{this, "PORCLAVE_ORIGEN", {Id_Trans, Item, Id_Trans_D, Item_D}, data::Key::Primary};
   data::Key PORCLAVE_DESTINO{this, "PORCLAVE_DESTINO", {Id_Trans_D, Item_D, Id_Trans, Item}};
+
+  /// The rows arriving at one settling voucher in the primary key's order:
+  /// a list of those rows reads them through this index instead of walking
+  /// the whole primary key.
+  data::Key PORDESTINO_ORIGEN{this, "PORDESTINO_ORIGEN", {Id_Trans_D, Id_Trans, Item, Item_D}};
 };
 
 extern const data::FileDecl CBTES_APLICA;

@@ -1,6 +1,9 @@
 #include "frame/window/FrameWindowManager.h"
 
+#include <memory>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "frame/helpers/FocusHighlightClass.h"
 #include "frame/helpers/TabNavigationClass.h"
@@ -126,6 +129,18 @@ runtime::Long wholePart(const runtime::Value& value) {
 
 // The objects the main body of every framed procedure creates around its
 // window, released in reverse order.
+struct FrameWindowManager::OtherList {
+  FrameBrowse* browse = nullptr;
+  runtime::Queue* queue = nullptr;
+  data::View* view = nullptr;
+  const data::FileDecl* file = nullptr;
+  int control = 0;
+  int leadingFields = 0;
+  classlib::ListFormatManager formats;
+  classlib::ColumnAutoSize autoSize;
+  std::string formatText;
+};
+
 struct FrameWindowManager::Parts {
   FocusHighlightClass highlight;
   TabNavigationClass navigation;
@@ -133,6 +148,7 @@ struct FrameWindowManager::Parts {
   classlib::ToolbarClass toolbar;
   classlib::WindowResizeClass resizer;
   classlib::ListFormatManager formats;
+  std::vector<std::unique_ptr<OtherList>> others;
 };
 
 FrameWindowManager::FrameWindowManager(const FrameDescription& description)
@@ -148,6 +164,18 @@ void FrameWindowManager::attachList(FrameBrowse& browse, runtime::Queue& queue, 
   browse_ = &browse;
   queue_ = &queue;
   view_ = &view;
+}
+
+void FrameWindowManager::attachOtherList(FrameBrowse& browse, runtime::Queue& queue, data::View& view,
+                                         const data::FileDecl& file, int listControl, int leadingFields) {
+  auto other = std::make_unique<OtherList>();
+  other->browse = &browse;
+  other->queue = &queue;
+  other->view = &view;
+  other->file = &file;
+  other->control = listControl;
+  other->leadingFields = leadingFields;
+  parts_->others.push_back(std::move(other));
 }
 
 TabNavigationClass& FrameWindowManager::tabNavigation() { return parts_->navigation; }
@@ -247,6 +275,10 @@ Byte FrameWindowManager::openData() {
     browse_->HideSelect = true;
     browse_->Init(description_.listControl, *queue_, kPositionField, *view_, *description_.primary,
                   *this);
+    for (const auto& other : parts_->others) {
+      other->browse->HideSelect = true;
+      other->browse->Init(other->control, *other->queue, kPositionField, *other->view, *other->file, *this);
+    }
   }
   if (!isForm()) return Benign;
   if (Request == data::ViewRecord) {
@@ -275,10 +307,14 @@ void FrameWindowManager::openWindow() {
     w.alert(kCtrl4);
     w.alert(kCtrlR);
   }
-  if (isList()) w.control(description_.listControl).setRowHeight(kListRowHeight);
+  if (isList()) {
+    w.control(description_.listControl).setRowHeight(kListRowHeight);
+    for (const auto& other : parts_->others) w.control(other->control).setRowHeight(kListRowHeight);
+  }
   if (isForm()) data::Security.PrepareViewWindow(viewOnly_, description_.closeControl, 0);
   if (!isList()) return;
   browse_->popup().SetTranslator(&classlib::AppTranslator());
+  for (const auto& other : parts_->others) other->browse->popup().SetTranslator(&classlib::AppTranslator());
   setupList();
   if (description_.sortSheet != 0) browse_->setSortSheet(description_.sortSheet);
 }
@@ -303,6 +339,12 @@ void FrameWindowManager::setUpWindowClasses() {
   if (height != 0) list.setRowHeight(height);
   list.setBackground(kListBackground);
   parts_->autoSize.Init(w, description_.listControl, *queue_);
+  for (const auto& other : parts_->others) {
+    runtime::Control& otherList = w.control(other->control);
+    if (height != 0) otherList.setRowHeight(height);
+    otherList.setBackground(kListBackground);
+    other->autoSize.Init(w, other->control, *other->queue);
+  }
 }
 
 void FrameWindowManager::registerWindow() {
@@ -342,6 +384,14 @@ void FrameWindowManager::setUpListFormats() {
                kApplication, description_.procedure);
   formats.SetIniFile(kSettingsFile);
   browse_->attachFrame(formats, listFormatText_, description_.sortSheet);
+  int listNumber = kListNumber;
+  for (const auto& other : parts_->others) {
+    other->formats.Init(data::Security.userId(), window(), other->control, ++listNumber,
+                        classlib::XLISTAS_FORMATOS, *other->queue, other->leadingFields, other->formatText,
+                        kApplication, description_.procedure);
+    other->formats.SetIniFile(kSettingsFile);
+    other->browse->attachFrame(other->formats, other->formatText, 0);
+  }
 }
 
 void FrameWindowManager::colourRequiredEntries() {
@@ -361,6 +411,10 @@ Byte FrameWindowManager::Kill() {
   if (isList()) {
     parts_->formats.Kill();
     parts_->autoSize.Kill();
+    for (const auto& other : parts_->others) {
+      other->formats.Kill();
+      other->autoSize.Kill();
+    }
   }
   if (Byte level = WindowManager::Kill()) return level;
   if (FilesOpened) {
@@ -404,6 +458,9 @@ Byte FrameWindowManager::TakeEvent() {
   parts_->highlight.TakeEvent();
   if (description_.keyboardNavigation && parts_->navigation.TakeEvent() == 1) return Notify;
   if (isList() && parts_->autoSize.TakeEvent(event())) return Notify;
+  if (isList())
+    for (const auto& other : parts_->others)
+      if (other->autoSize.TakeEvent(event())) return Notify;
   return WindowManager::TakeEvent();
 }
 

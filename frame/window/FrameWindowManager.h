@@ -12,6 +12,7 @@ class Queue;
 }
 namespace kantova::data {
 class View;
+struct FileDecl;
 }
 namespace kantova::classlib {
 class ColumnAutoSize;
@@ -85,6 +86,14 @@ class FrameWindowManager : public classlib::WindowManager {
   /// before Run. The frame initialises the browse in Init; the queue keeps
   /// each row's place in the view in a field named "ViewPosition".
   void attachList(FrameBrowse& browse, runtime::Queue& queue, data::View& view);
+  /// List windows with more than one list: a further list over `file`,
+  /// attached after attachList and before Run. The frame treats it as it
+  /// treats the first: it initialises the browse in Init, gives the list its
+  /// row height, colour and column auto-size and its own saved list formats
+  /// (list number 2, 3... in the order attached), and releases them at Kill.
+  /// Its sort orders and fields are added in setupList like the first's.
+  void attachOtherList(FrameBrowse& browse, runtime::Queue& queue, data::View& view, const data::FileDecl& file,
+                       int listControl, int leadingFields);
 
   Byte Init() override;
   Byte Kill() override;
@@ -127,6 +136,7 @@ class FrameWindowManager : public classlib::WindowManager {
 
  private:
   struct Parts;
+  struct OtherList;
 
   bool isList() const { return description_.kind == FrameKind::List && browse_ != nullptr; }
   bool isForm() const { return description_.kind == FrameKind::Form; }

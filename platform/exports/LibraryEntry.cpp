@@ -45,6 +45,7 @@
 #include "vouchers/operations/PendingVoucherExports.h"
 #include "vouchers/operations/ItemExportExports.h"
 #include "vouchers/operations/ApplicationExports.h"
+#include "vouchers/operations/CorrectionExports.h"
 #include "vouchers/operations/SellerChangeExports.h"
 #include "vouchers/pickers/ConditionLotExports.h"
 #include "dictionary/contracts/ContractsDictionary.h"
@@ -127,6 +128,7 @@ kantova::runtime::ExportTable buildExportTable() {
   kantova::vouchers::registerPendingVoucherExports(table);
   kantova::vouchers::registerItemExportExports(table);
   kantova::vouchers::registerApplicationExports(table);
+  kantova::vouchers::registerCorrectionExports(table);
   kantova::vouchers::registerSellerChangeExports(table);
   kantova::data::registerWebPostExports(table);
   kantova::messaging::registerMessagingExports(table);

@@ -51,6 +51,11 @@ std::vector<ControlDescription> voucherControls(const VoucherFigures& figures) {
     numbers.children.push_back(prompt(std::move(caption)));
     numbers.children.push_back(std::move(field));
   };
+  if (!figures.figures.empty()) {
+    for (const VoucherFigure& f : figures.figures)
+      add(f.caption, figure(f.use, f.picture, f.tip));
+    return {std::move(voucher), std::move(numbers)};
+  }
   add("Nro.:", figure(figures.numberUse, "@n14", figures.numberTip));
   add("Hasta / Grupo:", figure("?CBT:CBTE_GRUPO", "@n_14", "Grupo Comprobante"));
   add("Total:", figure("?CBT:IMP_TOTAL", "@n-16.2"));
@@ -163,6 +168,7 @@ bool VoucherOperationWindow::readVoucher() {
   readId_ = idTrans_;
   descrip_ = std::string(runtime::clipTo(data::CBTES_DESCRIP(), kDescripWidth));
   nro_ = dictionary::CBT.Comprobante_Nro.get();
+  voucherRead();
   window().display();
   return true;
 }

@@ -18,6 +18,15 @@ struct ControlDescription;
 
 namespace kantova::vouchers {
 
+/// One figure of the voucher in the group of figures: its prompt, the
+/// control's use-name (the field it shows), picture and tip.
+struct VoucherFigure {
+  std::string caption;
+  std::string use;
+  std::string picture;
+  std::string tip;
+};
+
 /// What differs between the voucher operations in the shared part of their
 /// windows.
 struct VoucherFigures {
@@ -27,6 +36,9 @@ struct VoucherFigures {
   std::string numberTip;
   /// Whether the group "Comprobante:" holds a load button after its entry.
   bool loadButton = false;
+  /// The figures shown, in order, for an operation whose window shows others
+  /// than the usual ones; empty: the usual figures.
+  std::vector<VoucherFigure> figures;
 };
 
 /// The controls every voucher operation's window begins with: the group
@@ -102,6 +114,9 @@ class VoucherOperationWindow : public frame::FrameWindowManager {
   /// Called by readVoucher once the voucher row is in `CBT`, before its
   /// type is read.
   virtual void voucherFetched() {}
+  /// Called by readVoucher once the voucher and its type were read and the
+  /// description and number set, before the window shows them.
+  virtual void voucherRead() {}
   /// The operation's own handling of an accepted control; true when taken.
   virtual bool takeOperationAccepted(int control) { return false; }
 

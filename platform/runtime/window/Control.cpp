@@ -130,6 +130,7 @@ Control::Control(const ControlDescription& description, int number, std::string 
       immediate_(description.immediate),
       binding_(description.binding),
       alerts_(description.alerts),
+      dropIds_(description.dropIds),
       trueValue_(description.trueValue),
       falseValue_(description.falseValue),
       radioValue_(description.value.empty() ? caption() : description.value),
@@ -189,6 +190,11 @@ void Control::unalert(int key) {
 
 bool Control::alerted(int key) const {
   return std::find(alerts_.begin(), alerts_.end(), key) != alerts_.end();
+}
+
+bool Control::acceptsDrop(std::string_view dragId) const {
+  return std::any_of(dropIds_.begin(), dropIds_.end(),
+                     [&](const std::string& id) { return equalTextNoCase(id, dragId); });
 }
 
 int Control::rowCount() const { return rows_ ? rows_->rowCount() : 0; }

@@ -88,6 +88,12 @@ public:
   bool alerted(int key) const;
   const std::vector<int>& alerts() const { return alerts_; }
 
+  /// The drag ids this control accepts drops of (compared without regard to
+  /// case, as the desktop compares them).
+  const std::vector<std::string>& dropIds() const { return dropIds_; }
+  void setDropIds(std::vector<std::string> ids) { dropIds_ = std::move(ids); }
+  bool acceptsDrop(std::string_view dragId) const;
+
   /// The values a check gives its field when ticked and when clear.
   const std::string& trueValue() const { return trueValue_; }
   const std::string& falseValue() const { return falseValue_; }
@@ -187,6 +193,7 @@ private:
   bool immediate_ = false;
   std::shared_ptr<Binding> binding_;
   std::vector<int> alerts_;
+  std::vector<std::string> dropIds_;
   std::string trueValue_;
   std::string falseValue_;
   std::string radioValue_;

@@ -14,6 +14,7 @@ std::string eventName(EventCode code) {
     case EventCode::ScrollBottom: return "ScrollBottom";
     case EventCode::Locate: return "Locate";
     case EventCode::AlertKey: return "AlertKey";
+    case EventCode::Drop: return "Drop";
     case EventCode::HeaderPressed: return "HeaderPressed";
     case EventCode::Selected: return "Selected";
     case EventCode::CloseWindow: return "CloseWindow";

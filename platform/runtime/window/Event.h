@@ -20,6 +20,7 @@ enum class EventCode : std::int32_t {
   ScrollBottom = 8,
   Locate = 9,
   AlertKey = 16,      ///< An alerted key was pressed; Event::key names it.
+  Drop = 12,          ///< Something dragged was dropped on a control that accepts its drag id; see Event::dragId.
   HeaderPressed = 48, ///< A column header of a list was double-clicked; Event::parameter is the column.
   Selected = 257,     ///< A control received the focus.
   CloseWindow = 513,  ///< The window is asked to close; Window::cancelClose() keeps it open.
@@ -40,6 +41,10 @@ struct Event {
   int notifyCode = 0;          ///< Code of a notification (Notify and numbered events).
   std::int64_t parameter = 0;  ///< Parameter of a notification, or the column of HeaderPressed.
   int fromThread = 0;          ///< Thread number that posted it; 0 when it came from the user.
+  /// Drop: the drag id the dropped item carried, one of those the control
+  /// accepts, and the text it brought (a transaction id, a code...).
+  std::string dragId;
+  std::string dropText;
 
   /// A numbered event such as 518 or 521, for the window or one of its controls.
   static Event numbered(int number, int control = 0) {

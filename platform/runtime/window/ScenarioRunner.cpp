@@ -176,6 +176,8 @@ void validate(Step& step, const ScenarioOptions& options) {
     expectCount(step, 1, 1, (c + " \"TEXTO\"").c_str());
   } else if (c == "type") {
     expectCount(step, 2, 2, "type USO \"TEXTO\"");
+  } else if (c == "drop") {
+    expectCount(step, 3, 3, "drop USO \"ID\" \"TEXTO\"");
   } else if (c == "check") {
     expectCount(step, 2, 2, "check USO 0|1");
     if (step.args[1].text != "0" && step.args[1].text != "1")
@@ -280,6 +282,8 @@ public:
       return user_.press(a[0].text);
     if (c == "check")
       return user_.check(a[0].text, a[1].text == "1");
+    if (c == "drop")
+      return user_.drop(a[0].text, a[1].text, a[2].text);
     if (c == "tab")
       return a[0].quoted ? user_.tab(a[0].text) : user_.tab(*number(a[0]));
     if (c == "row")

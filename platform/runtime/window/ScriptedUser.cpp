@@ -601,6 +601,16 @@ void ScriptedUser::caret(std::string_view use, int position) {
   perform(*state_, window, [&](detail::WindowImpl& w) { return w.userCaret(number, position); });
 }
 
+void ScriptedUser::drop(std::string_view use, std::string_view dragId, std::string_view text) {
+  auto window = current();
+  const auto& control = usable(window, findControl(window, use), use);
+  state_->write("> soltar en " + std::string(use) + " " + quoted(dragId) + " " + quoted(text) + "\n");
+  int number = control.number;
+  std::string id(dragId);
+  std::string dropped(text);
+  perform(*state_, window, [&](detail::WindowImpl& w) { return w.userDrop(number, id, dropped); });
+}
+
 std::string ScriptedUser::value(std::string_view use) {
   auto window = current();
   return findControl(window, use).contents;

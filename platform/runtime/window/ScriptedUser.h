@@ -117,6 +117,10 @@ public:
   /// Clicks inside an entry or text so that the caret stands before
   /// character `position` (from 1; past the end, at the end).
   void caret(std::string_view use, int position);
+  /// Drags an item carrying `text` with the drag id `dragId` from elsewhere
+  /// and drops it on a control; refused (ScriptError) when the control does
+  /// not accept that drag id.
+  void drop(std::string_view use, std::string_view dragId, std::string_view text);
 
   // Reading the current window.
 

@@ -863,6 +863,22 @@ std::string WindowImpl::userHeader(int number, int column) {
   return {};
 }
 
+std::string WindowImpl::userDrop(int number, const std::string& dragId, const std::string& text) {
+  Control* control = find(number);
+  if (!control)
+    return "el control ya no existe";
+  // A control takes only the items whose drag id it names; anything else is
+  // refused by the desktop before the window hears of it.
+  if (!control->acceptsDrop(dragId))
+    return "el control no acepta lo que se arrastra con el id \"" + dragId + "\"";
+  Event event{EventCode::Drop, number, keys::MouseLeft};
+  event.dragId = dragId;
+  event.dropText = text;
+  queue_.push_back(event);
+  dirty_ = true;
+  return {};
+}
+
 std::string WindowImpl::moveInList(Control& list, int key) {
   int rows = list.rowCount();
   if (list.immediate()) {

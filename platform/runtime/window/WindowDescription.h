@@ -57,6 +57,9 @@ struct ControlDescription {
   /// A choice without a "#" value gives its field its text.
   std::string from;
   std::vector<int> alerts;  ///< Keys alerted on this control.
+  /// The drag ids whose items may be dropped on this control ("Drag_Trans");
+  /// empty: nothing can be dropped on it.
+  std::vector<std::string> dropIds;
   int number = 0;  ///< An explicit control number; negative for the frame controls of thread 1.
   std::shared_ptr<Binding> binding;  ///< A binding known when the description is written.
   std::vector<ControlDescription> children;

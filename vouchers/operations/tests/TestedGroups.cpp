@@ -5,6 +5,7 @@
 #include "pickers/tests/PickerFixture.h"
 #include "platform/runtime/base/ExportTable.h"
 #include "vouchers/operations/ApplicationExports.h"
+#include "vouchers/operations/CorrectionExports.h"
 #include "vouchers/operations/ItemExportExports.h"
 #include "vouchers/operations/PendingVoucherExports.h"
 #include "vouchers/operations/QuantityExports.h"
@@ -27,6 +28,7 @@ std::vector<PickerGroup> testedGroups() {
     vouchers::registerPendingVoucherExports(table);
     vouchers::registerItemExportExports(table);
     vouchers::registerApplicationExports(table);
+    vouchers::registerCorrectionExports(table);
     vouchers::registerSellerChangeExports(table);
   };
   return {{registerPickerFiles, noExports, loadPickerDemoData},

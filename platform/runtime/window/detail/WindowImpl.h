@@ -47,6 +47,9 @@ public:
   std::string userChoose(int list);
   std::string userKey(int key);
   std::string userHeader(int list, int column);
+  /// Drops an item dragged with `dragId` and carrying `text` on a control
+  /// that accepts that drag id.
+  std::string userDrop(int control, const std::string& dragId, const std::string& text);
   /// A click that moves the focus to a control (Selected, as Tab does).
   std::string userFocus(int control);
   /// The scroll bar or the wheel of a list: ScrollUp, ScrollDown, PageUp,

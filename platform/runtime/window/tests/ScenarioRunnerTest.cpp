@@ -188,6 +188,12 @@ INSTANTIATE_TEST_SUITE_P(
                       "call MUESTRA:DIALOGO@F\nwindow \"Datos de Contacto\"\npress \"&Aceptar\"\n"
                       "press \"&Cancelar\"\n",
                       "línea 4: press: Hay un mensaje sin responder"},
+        FailingScript{"DropWithoutItsText", "drop ?Loc:Nombre \"Drag_Trans\"\n",
+                      "línea 1: se escribe: drop USO \"ID\" \"TEXTO\""},
+        FailingScript{"DropNotAccepted",
+                      "call MUESTRA:DIALOGO@F\nwindow \"Datos de Contacto\"\n"
+                      "drop ?Loc:Nombre \"Drag_Trans\" \"12\"\n",
+                      "línea 3: drop: el control no acepta lo que se arrastra con el id \"Drag_Trans\""},
         FailingScript{"UnknownGlobal", "set Desconocida 1\n",
                       "línea 1: set: no se pudo fijar Desconocida: global desconocida"},
         FailingScript{"FailingStatement", "sql \"DELETE FROM X\"\n",

@@ -362,6 +362,41 @@ TEST(ScriptedUser, FixedChoicesShowNamesAndGiveValues) {
   EXPECT_EQ(parity, "7");
 }
 
+// An item dragged from elsewhere reaches the window as a Drop event of the
+// control it fell on, with its drag id and its text; a control takes only
+// the drag ids it names, and changes nothing by itself.
+TEST(ScriptedUser, DropsReachOnlyTheControlsThatAcceptTheirDragId) {
+  ScriptedUser user;
+  std::mutex mutex;
+  std::vector<std::string> drops;
+  user.call([&] {
+    Window window(WindowDescription{
+        .caption = "Soltar",
+        .controls = {
+            {.kind = ControlKind::Entry, .use = "?Loc:Origen", .picture = "@n-14", .dropIds = {"Drag_Trans"}},
+            {.kind = ControlKind::Entry, .use = "?Loc:Destino", .picture = "@n-14",
+             .dropIds = {"Drag_Cli", "Drag_Trans"}},
+            {.kind = ControlKind::Entry, .use = "?Loc:Nota", .picture = "@s20"},
+        }});
+    window.run([&](const Event& e) {
+      if (e.code != EventCode::Drop)
+        return;
+      std::lock_guard lock(mutex);
+      drops.push_back(std::to_string(e.control) + " " + e.dragId + " " + e.dropText + " " + keys::name(e.key));
+    });
+  });
+  user.waitWindow("Soltar");
+  user.drop("?Loc:Origen", "Drag_Trans", "1001");
+  user.drop("?Loc:Destino", "drag_trans", "abc");
+  EXPECT_THROW(user.drop("?Loc:Origen", "Drag_Cli", "7"), ScriptError) << "another drag id";
+  EXPECT_THROW(user.drop("?Loc:Nota", "Drag_Trans", "7"), ScriptError) << "a control without drop ids";
+  EXPECT_EQ(user.value("?Loc:Origen"), "") << "the drop itself types nothing";
+  user.key("Esc");
+  user.waitReturn();
+  std::lock_guard lock(mutex);
+  EXPECT_EQ(drops, (std::vector<std::string>{"1 Drag_Trans 1001 MouseLeft", "2 drag_trans abc MouseLeft"}));
+}
+
 TEST(ScriptedUser, ListsOptionsAndDropListsReactAsOnTheDesktop) {
   ScriptedUser user;
   Recorder recorder;
