@@ -20,6 +20,7 @@
 #include "contracts/pickers/ContractPickerExports.h"
 #include "contracts/client/ClientContractExports.h"
 #include "clients/selection/ClientSelectionExports.h"
+#include "clients/selection/ClientTagPickerExports.h"
 #include "clients/form/ClientFormExports.h"
 #include "clients/variants/ClientVariantExports.h"
 #include "dictionary/clients/ClientsFiles.h"
@@ -103,6 +104,7 @@ kantova::runtime::ExportTable buildExportTable() {
   kantova::contracts::registerContractPickerExports(table);
   kantova::contracts::registerClientContractExports(table);
   kantova::clients::registerClientSelectionExports(table);
+  kantova::clients::registerClientTagPickerExports(table);
   kantova::vouchers::registerConditionLotExports(table);
   kantova::clients::registerClientFormExports(table);
   kantova::clients::registerClientVariantExports(table);
