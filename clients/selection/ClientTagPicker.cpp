@@ -151,7 +151,7 @@ int tabChild(std::size_t tab) {
 
 constexpr const char* kListFormat =
     "10L(2)|MI@s10@45R(2)|M~Código~C(0)@n10@120L(2)|M~Razón Social~@s100@60L(2)|M~Código Anterior~@s14@"
-    "100L(2)|M~Nombre de Fantasía~@s100@56R(2)|M~Cuit~C(0)@P##-########-#P@20C(2)|M~Iva~C(0)@s3@"
+    "100L(2)|M~Nombre de Fantasía~@s100@56R(2)|M~Cuit~C(0)@P##-########-#PB@20C(2)|M~Iva~C(0)@s3@"
     "100L(2)|M~Dirección~@s100@80L(2)|M~Teléfono~@s255@"
     "[40L(2)|M~Código Promo~@s10@100L(2)|M~Promotor Nombre~@s50@]|M~Promotor~"
     "[40R(2)|M~Código Ref.~C(0)@n9@100L(2)|M~Razón Social Ref.~@s100@]|M~Cliente Referenciado~";
@@ -189,7 +189,6 @@ pickers::PickerTab pickerTab(const TabRow& row, std::size_t index) {
   pickers::PickerTab tab{.key = row.key,
                          .locator = row.locator,
                          .field = row.field,
-                         .noCase = row.locator != LocatorKind::None,
                          .filter = row.activeOnly ? kActive : ""};
   const int child = tabChild(index);
   switch (row.entry) {

@@ -21,8 +21,9 @@ constexpr const char* kPromoters[] = {"10", "A1", "20", "B2", "WEB", ""};
 void completeClients(db::Connection& connection) {
   for (int id = 101; id <= 130; ++id) {
     const int i = id - 101;
-    // CUITs of eleven digits; the check digit is not the point here.
-    const std::string cuit = "2" + std::to_string(700000000 + id * 1013) + std::to_string(id % 10);
+    // A person's CUIT holds the document number the selection gave the
+    // client; the check digit is not the point here.
+    const std::string cuit = "27" + std::to_string(30000000 + id * 1013) + std::to_string(id % 10);
     connection.execute(
         "UPDATE CLIENTES SET Id_Centro_Costo = ?, Id_Cond_Pago = ?, Id_Lista_Precio = ?, Id_Promotor = ?, "
         "Nombre_Fantasia = ?, Cuit = ? WHERE Id_Cliente = ?",
