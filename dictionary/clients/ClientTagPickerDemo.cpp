@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/db/Connection.h"
+#include "platform/db/QueryResult.h"
 #include "platform/db/SqlValue.h"
 
 namespace kantova::clients {
@@ -60,6 +61,8 @@ struct Voucher {
 
 // A balance for the final consumer (1), which the marking leaves out; the
 // owing inactive client; the voided invoice; and a paid one.
+constexpr const char* kDate = "2026-11-03 09:00:00";
+
 constexpr Voucher kVouchers[] = {
     {4131, 131, "Moreno, Esteban", "8000", "8000", 1},
     {4132, 132, "Núñez, Valeria", "5000", "5000", 3},
@@ -67,21 +70,32 @@ constexpr Voucher kVouchers[] = {
     {4134, 2, "Distribuidora del Plata S.A.", "3000", "0", 2},
 };
 
+// What the client's earlier live vouchers left in its account, as the
+// vouchers' previous balance says it.
+std::string previousBalance(db::Connection& connection, const Voucher& v) {
+  const db::SqlCell sum = connection.queryValue(
+      "SELECT COALESCE(SUM(K.Importe), 0) FROM CLIENTES_CTACTE K, CBTES C WHERE K.Id_Trans = C.Id_Trans AND "
+      "K.Id_Cliente = ? AND C.Id_Estado_Cbte NOT IN (0,3) AND (C.Fecha < ? OR (C.Fecha = ? AND C.Id_Trans < ?))",
+      {SqlValue::integer(v.client), SqlValue::text(kDate), SqlValue::text(kDate), SqlValue::integer(v.id)});
+  return sum ? *sum : std::string("0");
+}
+
 void addVouchers(db::Connection& connection) {
   for (const Voucher& v : kVouchers) {
+    const std::string previous = previousBalance(connection, v);
     const std::string number = "FA A 0001-0000" + std::to_string(v.id);
     connection.execute("INSERT INTO TRANSACCIONES (Id_Trans, Descripcion, Fecha_Mov, Id_Usuario) "
-                       "VALUES (?, ?, '2026-11-03 09:00:00', -1)",
-                       {SqlValue::integer(v.id), SqlValue::text(number)});
+                       "VALUES (?, ?, ?, -1)",
+                       {SqlValue::integer(v.id), SqlValue::text(number), SqlValue::text(kDate)});
     connection.execute(
         "INSERT INTO CBTES (Id_Trans, Id_Sucursal, Id_Tipo_Cbte, Cbte_Grupo, Comprobante_Nro, Id_Cliente, "
         "Destinatario, Id_Vendedor, Id_Cobrador, Id_Cond_Pago, Fecha, Fecha_Venc, Periodo_Iva, Periodo, Id_Moneda, "
         "Cotizacion, Id_Usuario, Imp_Gravado, Imp_Iva, Imp_Total, Saldo, Saldo_Anterior, Id_Estado_Cbte, Id_Asiento, "
-        "Id_Unid_Negocio) VALUES (?, 1, 'FA', 0, ?, ?, ?, '1', '1', 2, '2026-11-03 09:00:00', "
-        "'2026-12-03 00:00:00', '2026-11-01', '2026-11-01', 'PES', 1, -1, ?, 0, ?, ?, 0, ?, 0, '01')",
+        "Id_Unid_Negocio) VALUES (?, 1, 'FA', 0, ?, ?, ?, '1', '1', 2, ?, '2026-12-03 00:00:00', '2026-11-01', "
+        "'2026-11-01', 'PES', 1, -1, ?, 0, ?, ?, ?, ?, 0, '01')",
         {SqlValue::integer(v.id), SqlValue::integer(v.id), SqlValue::integer(v.client), SqlValue::text(v.name),
-         SqlValue::decimal(v.total), SqlValue::decimal(v.total), SqlValue::decimal(v.balance),
-         SqlValue::integer(v.state)});
+         SqlValue::text(kDate), SqlValue::decimal(v.total), SqlValue::decimal(v.total), SqlValue::decimal(v.balance),
+         SqlValue::decimal(previous), SqlValue::integer(v.state)});
   }
 }
 
