@@ -294,6 +294,31 @@ TEST_F(ClientTagPickerTest, ARefusedTagFileWriteUndoesTheAction) {
   }
 }
 
+// A find with no further marked client beeps as the family does and then
+// says so, without a caption; the highlighted row stays.
+TEST_F(ClientTagPickerTest, AFindPastTheLastMarkBeepsAndSaysSo) {
+  for (const Member* member : {&kMemory, &kTagFile}) {
+    SCOPED_TRACE(member->name);
+    data::NEWTAG_PTRM(400);
+    connection().execute("DELETE FROM TAGFILE_ WHERE TIPO = 400");
+    open(*member);
+    user_.row(2);
+    const std::size_t before = user_.sounds().size();
+    user_.press("?NEXTTAG");
+    const runtime::MessageRequest shown = user_.message();
+    EXPECT_EQ(shown.text, "No hay más registros marcados !");
+    EXPECT_EQ(shown.title, "");
+    EXPECT_EQ(shown.icon, runtime::MessageIcon::Exclamation);
+    user_.answer("&Aceptar");
+    const std::vector<std::string> sounds = user_.sounds();
+    ASSERT_GT(sounds.size(), before);
+    EXPECT_EQ(sounds[before], "150");
+    EXPECT_EQ(user_.current().find("?Browse:1")->choice, 2);
+    user_.press("?CLOSE");
+    response();
+  }
+}
+
 // "Marcar Merc. Externo" tags the active clients of the external market,
 // without a count.
 TEST_F(ClientTagPickerTest, MarketMarkingTagsTheActiveClientsOfTheMarket) {
