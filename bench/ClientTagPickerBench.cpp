@@ -26,10 +26,16 @@
 
 #include "clients/selection/Clientes_ElegirConTag.h"
 #include "clients/selection/Clientes_ElegirConTagFile.h"
+#include "dictionary/accounting/AccountingDictionary.h"
 #include "dictionary/clients/ClientsFiles.h"
 #include "dictionary/frame/FrameDemoData.h"
 #include "dictionary/frame/FrameFiles.h"
 #include "dictionary/frame/HelperFiles.h"
+#include "dictionary/geography/GeographyFiles.h"
+#include "dictionary/people/PeopleFiles.h"
+#include "dictionary/products/PriceListFiles.h"
+#include "dictionary/towns/TownsFiles.h"
+#include "dictionary/vouchers/VouchersDictionary.h"
 #include "frame/services/XParamClass.h"
 #include "platform/classlib/support/XListasFormatosRecord.h"
 #include "platform/data/dict/SchemaCreator.h"
@@ -115,6 +121,13 @@ void useDatabase() {
     frame::registerFrameFiles();
     frame::registerHelperFiles();
     registerClientsFiles();
+    // The tables the range tabs show their parent's description from.
+    dictionary::registerAccountingDictionary();
+    dictionary::registerVouchersDictionary();
+    dictionary::registerPriceListFiles();
+    pickers::registerGeographyFiles();
+    pickers::registerTownsFiles();
+    pickers::registerPeopleFiles();
     createDatabase();
     db::ThreadConnection::configure(settings());
     frame::XPARAM.setInteractive(false);
