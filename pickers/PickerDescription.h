@@ -114,6 +114,8 @@ struct TagDescription {
   bool emptyContinueExclaims = false;
   /// The end-of-find message shows the exclamation icon.
   bool findEndExclaims = false;
+  /// The end-of-find message comes after the family's beep, not instead of it.
+  bool findEndBeeps = false;
 };
 
 /// A file the picker's view reads beside its primary file, as an outer join:

@@ -946,9 +946,9 @@ void PickerWindow::findTagged(bool forward, bool fromPopup) {
     // message for it) and leaves the selection where it was, with the
     // selected row back in the buffers, since the walk read other rows into
     // them.
-    if (picker_.tags->findEndMessage.empty())
+    if (picker_.tags->findEndMessage.empty() || picker_.tags->findEndBeeps)
       runtime::sound(kFindEndSound);
-    else
+    if (!picker_.tags->findEndMessage.empty())
       runtime::message(picker_.tags->findEndMessage, "",
                        picker_.tags->findEndExclaims ? runtime::MessageIcon::Exclamation : runtime::MessageIcon::None);
     browse.select(browse.selected());

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "dictionary/clients/ClientSelectorDemo.h"
+#include "dictionary/clients/ClientTagPickerDemo.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SqlValue.h"
 
@@ -273,6 +274,7 @@ void loadClientSelectionDemoData(db::Connection& connection) {
   loadContracts(connection);
   loadVouchers(connection);
   loadClientSelectorDemoData(connection);
+  loadClientTagPickerDemoData(connection);
 }
 
 }  // namespace kantova::clients

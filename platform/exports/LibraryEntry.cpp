@@ -22,6 +22,7 @@
 #include "contracts/form/ContractFormExports.h"
 #include "contracts/billing/BillingExports.h"
 #include "clients/selection/ClientSelectionExports.h"
+#include "clients/selection/ClientTagPickerExports.h"
 #include "clients/form/ClientFormExports.h"
 #include "clients/form/ClientHistoryExports.h"
 #include "clients/variants/ClientVariantExports.h"
@@ -111,6 +112,7 @@ kantova::runtime::ExportTable buildExportTable() {
   kantova::contracts::registerContractFormExports(table);
   kantova::contracts::registerContractBillingExports(table);
   kantova::clients::registerClientSelectionExports(table);
+  kantova::clients::registerClientTagPickerExports(table);
   kantova::vouchers::registerConditionLotExports(table);
   kantova::clients::registerClientFormExports(table);
   kantova::clients::registerClientHistoryExports(table);

@@ -1,0 +1,299 @@
+// "Clientes:ElegirConTag" and "Clientes:ElegirConTagFile" over a CLIENTES
+// of a million rows (three in ten active), driven by a scripted user, beside
+// the same work sent raw:
+//
+// - the first page of tab 1 at opening, against the raw keyset page;
+// - a keystroke in the "(+)" search of tab 2 that matches a few rows,
+//   against a raw CONTAINING page;
+// - "Marcar Todos" on tab 1, in memory against a raw select of the ids put
+//   in a set, and into the tag file against one INSERT ... SELECT.
+//
+// The run makes a temporary folder with the database, removed at the end;
+// KANTOVA_BENCH_CLIENTS sets the number of clients (1,000,000 by default).
+// Report real time: the window runs on a thread of its own.
+
+#include <unistd.h>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "clients/selection/Clientes_ElegirConTag.h"
+#include "clients/selection/Clientes_ElegirConTagFile.h"
+#include "dictionary/accounting/AccountingDictionary.h"
+#include "dictionary/clients/ClientsFiles.h"
+#include "dictionary/frame/FrameDemoData.h"
+#include "dictionary/frame/FrameFiles.h"
+#include "dictionary/frame/HelperFiles.h"
+#include "dictionary/geography/GeographyFiles.h"
+#include "dictionary/people/PeopleFiles.h"
+#include "dictionary/products/PriceListFiles.h"
+#include "dictionary/towns/TownsFiles.h"
+#include "dictionary/vouchers/VouchersDictionary.h"
+#include "frame/services/XParamClass.h"
+#include "platform/classlib/support/XListasFormatosRecord.h"
+#include "platform/data/dict/SchemaCreator.h"
+#include "platform/data/files/FileCatalog.h"
+#include "platform/data/lib/DataLibFiles.h"
+#include "platform/data/lib/Globals.h"
+#include "platform/data/lib/MemoryTags.h"
+#include "platform/data/lib/SecurityClass.h"
+#include "platform/data/lib/TagFiles.h"
+#include "platform/db/Connection.h"
+#include "platform/db/QueryResult.h"
+#include "platform/db/Statement.h"
+#include "platform/db/ThreadConnection.h"
+#include "platform/runtime/values/Value.h"
+#include "platform/runtime/window/ScriptedUser.h"
+
+namespace kantova::clients {
+namespace {
+
+constexpr const char* kCaption = "Selección de Clientes";
+
+std::filesystem::path& runFolder() {
+  static std::filesystem::path folder;
+  return folder;
+}
+
+long clients() {
+  static const long count = [] {
+    const char* text = std::getenv("KANTOVA_BENCH_CLIENTS");
+    return text ? std::atol(text) : 1000000L;
+  }();
+  return count;
+}
+
+db::ConnectionSettings settings() {
+  db::ConnectionSettings s;
+  s.database = (runFolder() / "elegir.fdb").string();
+  return s;
+}
+
+// The name of client n, scattered so that name order is not number order.
+std::string name(long n) {
+  char text[40];
+  std::snprintf(text, sizeof text, "Cliente %07ld", (n * 7919) % clients());
+  return text;
+}
+
+void createDatabase() {
+  db::ConnectionSettings s = settings();
+  s.forcedWrites = false;
+  std::fprintf(stderr, "Creando %s con %ld clientes...\n", s.database.c_str(), clients());
+  db::Connection::createFirebirdDatabase(s);
+  db::Connection connection = db::Connection::open(s);
+  data::SchemaCreator::createAll(connection);
+  frame::loadFrameDemoData(connection);
+  connection.execute(
+      "INSERT INTO XPARAMETROS (SetDatos, IdParametro, Grupo, Descripcion, Orden, TipoDato, ValorInteger) "
+      "VALUES (0, 'Vend_Filtrar_Cli', 'Clientes', 'Vendedores', 0, 'INTEGER', 0)");
+  const char* sql =
+      "INSERT INTO CLIENTES (Id_Cliente, Razon_Social, Nombre_Fantasia, Activo, Id_Unid_Negocio, Mercado, "
+      "Id_Cliente_Ref) VALUES (?, ?, ?, ?, '01', 'I', 0)";
+  connection.begin();
+  db::Statement insert = connection.prepare(sql, {.native = true});
+  for (long n = 1; n <= clients(); ++n) {
+    insert.execute({db::SqlValue::integer(n), db::SqlValue::text(name(n)), db::SqlValue::text("Fantasía " + name(n)),
+                    db::SqlValue::integer(n % 10 < 3 ? 1 : 0)});
+    if (n % 100000 == 0) {
+      insert.close();
+      connection.commit();
+      connection.begin();
+      insert = connection.prepare(sql, {.native = true});
+    }
+  }
+  insert.close();
+  connection.commit();
+}
+
+void useDatabase() {
+  static bool ready = [] {
+    data::registerFiles();
+    data::registerDataLibFiles();
+    classlib::registerListFormatFile();
+    frame::registerFrameFiles();
+    frame::registerHelperFiles();
+    registerClientsFiles();
+    // The tables the range tabs show their parent's description from.
+    dictionary::registerAccountingDictionary();
+    dictionary::registerVouchersDictionary();
+    dictionary::registerPriceListFiles();
+    pickers::registerGeographyFiles();
+    pickers::registerTownsFiles();
+    pickers::registerPeopleFiles();
+    createDatabase();
+    db::ThreadConnection::configure(settings());
+    frame::XPARAM.setInteractive(false);
+    frame::XPARAM.Load();
+    data::GLO.MotorDB = std::string("FIREBIRD");
+    data::GLO.Id_Unid_Negocio = "01";
+    data::Security.setUser(1, "Bench");
+    return true;
+  }();
+  (void)ready;
+}
+
+db::Connection& raw() {
+  static db::Connection* connection = nullptr;
+  if (!connection) {
+    useDatabase();
+    connection = new db::Connection(db::Connection::open(settings()));
+  }
+  return *connection;
+}
+
+runtime::ScriptTimeouts patient() {
+  runtime::ScriptTimeouts t;
+  t.window = t.settle = t.answer = t.call = std::chrono::seconds(600);
+  return t;
+}
+
+void open(runtime::ScriptedUser& user, void (*procedure)()) {
+  user.call(procedure);
+  user.waitWindow(kCaption);
+}
+
+void close(runtime::ScriptedUser& user) {
+  user.press("?CLOSE");
+  user.waitReturn();
+}
+
+void rawPage(const std::string& where, const std::vector<db::SqlValue>& params = {}) {
+  db::Connection& c = raw();
+  db::Statement page = c.prepare(
+      "SELECT FIRST 26 A.* FROM CLIENTES A WHERE " + where + " ORDER BY A.Razon_Social, A.Id_Cliente",
+      {.native = true});
+  page.execute(params);
+  benchmark::DoNotOptimize(page.fetch(26));
+  page.close();
+  c.commit();
+}
+
+// Opening reads the first page of tab 1 with the unit condition; closing
+// is not timed.
+void BM_PickerOpen(benchmark::State& state) {
+  useDatabase();
+  runtime::ScriptedUser user(patient());
+  for (auto _ : state) {
+    open(user, Clientes_ElegirConTag);
+    state.PauseTiming();
+    close(user);
+    state.ResumeTiming();
+  }
+}
+
+void BM_RawOpen(benchmark::State& state) {
+  for (auto _ : state) {
+    raw().begin();
+    rawPage("A.Activo = 1 AND COALESCE(A.Id_Unid_Negocio, '') IN (?)", {db::SqlValue::text("01")});
+  }
+}
+
+std::string fewRows(std::size_t i) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%06ld", static_cast<long>((i * 104729) % static_cast<std::size_t>(clients())));
+  return text;
+}
+
+void BM_PickerContains(benchmark::State& state) {
+  useDatabase();
+  runtime::ScriptedUser user(patient());
+  open(user, Clientes_ElegirConTag);
+  user.tab(2);
+  std::size_t i = 0;
+  for (auto _ : state) user.type("?CLI:Razon_Social:2", fewRows(i++));
+  close(user);
+}
+
+void BM_RawContains(benchmark::State& state) {
+  std::size_t i = 0;
+  for (auto _ : state) {
+    raw().begin();
+    rawPage("A.Activo = 1 AND COALESCE(A.Id_Unid_Negocio, '') IN (?) AND A.Razon_Social CONTAINING ?",
+            {db::SqlValue::text("01"), db::SqlValue::text(fewRows(i++))});
+  }
+}
+
+// "Marcar Todos" on tab 1; the marks are emptied outside the timing.
+void tagAll(benchmark::State& state, void (*procedure)(), bool tagFile) {
+  useDatabase();
+  runtime::ScriptedUser user(patient());
+  open(user, procedure);
+  long long marked = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    data::NEWTAG_PTRM(400);
+    raw().execute("DELETE FROM TAGFILE_");
+    state.ResumeTiming();
+    user.press("?TAGALL");
+    marked = tagFile ? data::CNTTAG_(400) : data::CNTTAG_PTRM(400);
+  }
+  close(user);
+  state.counters["marcados"] = static_cast<double>(marked);
+}
+
+void BM_TagAllMemory(benchmark::State& state) { tagAll(state, Clientes_ElegirConTag, false); }
+void BM_TagAllTagFile(benchmark::State& state) { tagAll(state, Clientes_ElegirConTagFile, true); }
+
+void BM_RawTagAllMemory(benchmark::State& state) {
+  for (auto _ : state) {
+    db::QueryResult rows = raw().query(
+        "SELECT Id_Cliente FROM CLIENTES WHERE Activo = 1 AND COALESCE(Id_Unid_Negocio, '') IN ('01')", {},
+        {.native = true});
+    std::unordered_set<long long> ids;
+    for (const db::SqlRow& row : rows.rows)
+      ids.insert(std::stoll(row[0].value_or("0")));
+    benchmark::DoNotOptimize(ids);
+    state.counters["marcados"] = static_cast<double>(ids.size());
+  }
+}
+
+void BM_RawTagAllTagFile(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    raw().execute("DELETE FROM TAGFILE_");
+    state.ResumeTiming();
+    raw().begin();
+    raw().execute(
+        "INSERT INTO TAGFILE_ (TIPO, ID_USUARIO, PUNTERO, TEXTO) SELECT 400, 1, Id_Cliente, CAST(Id_Cliente AS "
+        "VARCHAR(20)) FROM CLIENTES WHERE Activo = 1 AND COALESCE(Id_Unid_Negocio, '') IN ('01')",
+        {}, {.native = true});
+    raw().commit();
+  }
+}
+
+BENCHMARK(BM_PickerOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RawOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PickerContains)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RawContains)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TagAllMemory)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_RawTagAllMemory)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_TagAllTagFile)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_RawTagAllTagFile)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+}  // namespace
+}  // namespace kantova::clients
+
+int main(int argc, char** argv) {
+  char folder[] = "/tmp/kantova-client-tag-picker-bench-XXXXXX";
+  if (::mkdtemp(folder) == nullptr) {
+    std::perror("mkdtemp");
+    return 1;
+  }
+  kantova::clients::runFolder() = folder;
+  std::filesystem::current_path(folder);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  std::fflush(nullptr);
+  std::filesystem::remove_all(folder);
+  std::_Exit(0);
+}
