@@ -613,7 +613,9 @@ Byte ContractForm::TakeAccepted() {
     window().display();
     return level;
   }
-  if (use == "?CONT:Activo" && CONT.Activo.get() == 1) {
+  // Accepting every field for the save is no tick of the box: the
+  // deactivation date stays for the date checks.
+  if (use == "?CONT:Activo" && CONT.Activo.get() == 1 && !acceptAll()) {
     CONT.Fecha_Baja_D = 0;
     CONT.Fecha_Baja_T = 0;
     CONT.Id_Motivo_Est = 0;

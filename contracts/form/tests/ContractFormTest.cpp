@@ -42,13 +42,14 @@ class ContractFormTest : public pickers::testing::PickerTest {
     frame::XPARAM.clear();
     ASSERT_EQ(frame::XPARAM.Insert("Iva_RI", "STRING", "prueba", runtime::Value("RI")), 0);
     ASSERT_EQ(frame::XPARAM.Load(), 0);
+    highest_ = std::stoll(query("SELECT MAX(Id_Contrato) FROM CONTRATOS"));
   }
   void TearDown() override {
     runtime::DynamicCall::setOwnTable(nullptr);
     db::Connection& c = db::ThreadConnection::get();
     c.executeDefinition("EXECUTE BLOCK AS BEGIN IF (EXISTS(SELECT 1 FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME = "
                         "'T_PRUEBA_CONTRATO')) THEN EXECUTE STATEMENT 'DROP TRIGGER T_PRUEBA_CONTRATO'; END");
-    c.execute("DELETE FROM CONTRATOS WHERE Id_Contrato > 8");
+    c.execute("DELETE FROM CONTRATOS WHERE Id_Contrato > ?", {SqlValue::integer(highest_)});
   }
 
   // Opens the form as the client's contract list does, as that user.
@@ -106,6 +107,7 @@ class ContractFormTest : public pickers::testing::PickerTest {
 
   runtime::ExportTable table_;
   runtime::WindowSnapshot current_;
+  long long highest_ = 0;
   static inline runtime::Long lastContract_ = 0;
 };
 
@@ -205,9 +207,11 @@ TEST_F(ContractFormTest, AnInsertTakesTheNextNumberAndTheTypesDescription) {
   user_.type("?CONT:Id_Tipo_Con", "4");
   user_.press("Aceptar");
   EXPECT_EQ(response(), data::RequestCompleted);
-  EXPECT_EQ(lastContract_, 9);
-  EXPECT_EQ(query("SELECT Descripcion FROM CONTRATOS WHERE Id_Contrato = 9"), "Pase Libre Gimnasio");
-  EXPECT_EQ(query("SELECT Id_Cliente FROM CONTRATOS WHERE Id_Contrato = 9"), "4");
+  const long long inserted = highest_ + 1;
+  EXPECT_EQ(lastContract_, inserted);
+  EXPECT_EQ(query("SELECT Descripcion FROM CONTRATOS WHERE Id_Contrato = ?", {SqlValue::integer(inserted)}),
+            "Pase Libre Gimnasio");
+  EXPECT_EQ(query("SELECT Id_Cliente FROM CONTRATOS WHERE Id_Contrato = ?", {SqlValue::integer(inserted)}), "4");
 }
 
 TEST_F(ContractFormTest, DatesOutOfOrderStopTheSave) {
