@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "contracts/form/CodeLookup.h"
@@ -168,7 +169,11 @@ const CodeLookup* const kLookups[] = {&kType,     &kClient, &kGroup,  &kSubgroup
                                       &kPeriod,   &kReason, &kCondition, &kCard,  &kBank};
 
 runtime::ControlDescription prompt(const char* text) { return {.kind = ControlKind::Prompt, .text = text}; }
+// A text entry shows its field's own width: a text picture would pad what
+// it writes back, and an untouched contract would count as changed.
 runtime::ControlDescription entry(const char* use, const char* picture) {
+  if (std::string_view(picture).starts_with("@s"))
+    return {.kind = ControlKind::Entry, .use = use};
   return {.kind = ControlKind::Entry, .use = use, .picture = picture};
 }
 runtime::ControlDescription shown(const char* use, const char* picture) {

@@ -38,10 +38,7 @@ class ContractFormTest : public pickers::testing::PickerTest {
     pickers::testing::registerTestedExports(table_);
     runtime::DynamicCall::setOwnTable(&table_);
     // Registered taxpayers are billed with the type's first voucher type.
-    db::ThreadConnection::get().execute("DELETE FROM XPARAMETROS WHERE IdParametro = 'Iva_RI'");
-    frame::XPARAM.clear();
-    ASSERT_EQ(frame::XPARAM.Insert("Iva_RI", "STRING", "prueba", runtime::Value("RI")), 0);
-    ASSERT_EQ(frame::XPARAM.Load(), 0);
+    setParameter("Iva_RI", "STRING", runtime::Value("RI"));
     highest_ = std::stoll(query("SELECT MAX(Id_Contrato) FROM CONTRATOS"));
   }
   void TearDown() override {
@@ -50,6 +47,13 @@ class ContractFormTest : public pickers::testing::PickerTest {
     c.executeDefinition("EXECUTE BLOCK AS BEGIN IF (EXISTS(SELECT 1 FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME = "
                         "'T_PRUEBA_CONTRATO')) THEN EXECUTE STATEMENT 'DROP TRIGGER T_PRUEBA_CONTRATO'; END");
     c.execute("DELETE FROM CONTRATOS WHERE Id_Contrato > ?", {SqlValue::integer(highest_)});
+  }
+
+  void setParameter(const char* name, const char* type, const runtime::Value& value) {
+    db::ThreadConnection::get().execute("DELETE FROM XPARAMETROS WHERE IdParametro = ?", {SqlValue::text(name)});
+    frame::XPARAM.clear();
+    ASSERT_EQ(frame::XPARAM.Insert(name, type, "prueba", value), 0);
+    ASSERT_EQ(frame::XPARAM.Load(), 0);
   }
 
   // Opens the form as the client's contract list does, as that user.
@@ -77,7 +81,8 @@ class ContractFormTest : public pickers::testing::PickerTest {
   }
   // Cancels the form, confirming the question an edited record asks.
   void cancel() {
-    user_.press("Cancelar");
+    if (!user_.returned() && !user_.closed())
+      user_.press("Cancelar");
     if (user_.messageShowing())
       user_.answer("Si");
     user_.waitReturn();
@@ -129,6 +134,9 @@ TEST_F(ContractFormTest, TheActionTextFollowsTheRequest) {
     // The single-product tab waits for the type; the programmes never show.
     EXPECT_FALSE(control("?TabProducto").visible);
     EXPECT_FALSE(control("?TabProgramacion").visible);
+    // Nothing was touched, so closing asks nothing.
+    user_.press("Cancelar");
+    EXPECT_FALSE(user_.messageShowing());
     cancel();
   }
 }
@@ -252,9 +260,23 @@ TEST_F(ContractFormTest, ADeleteTakesTheContractsRowsOrNothing) {
   user_.press("Aceptar");
   const runtime::MessageRequest failure = user_.message();
   EXPECT_EQ(failure.title, "Error");
+  EXPECT_NE(failure.text.find("divide"), std::string::npos) << failure.text;
   user_.answer("OK");
   cancel();
   EXPECT_EQ(rowsOf(5), "1/1/2");
+}
+
+// The example scenario plays from the client's contract list, with the
+// parameters that list reads at the demo's values.
+TEST_F(ContractFormTest, TheContractFormScenarioPlays) {
+  setParameter("Val_Contr_Facturado", "INTEGER", runtime::Value(0));
+  setParameter("Val_Deuda_Desde", "DATE", runtime::Value(0));
+  setParameter("Cont_Permit_CliInac", "INTEGER", runtime::Value(0));
+  setParameter("Contrato_Cuota_Agui", "INTEGER", runtime::Value(0));
+  setParameter("Generar_CRM_Turnos", "INTEGER", runtime::Value(0));
+  setParameter("Moneda_Nacional", "STRING", runtime::Value("PES"));
+  std::string transcript;
+  EXPECT_EQ(pickers::testing::playScenario(KANTOVA_EXAMPLES "/contract_form.scn", transcript), 0) << transcript;
 }
 
 }  // namespace

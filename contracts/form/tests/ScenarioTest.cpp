@@ -16,10 +16,5 @@ TEST_F(ScenarioTest, ThePeriodsAndProgrammesScenarioPlays) {
       << transcript;
 }
 
-TEST_F(ScenarioTest, TheContractFormScenarioPlays) {
-  std::string transcript;
-  EXPECT_EQ(pickers::testing::playScenario(KANTOVA_EXAMPLES "/contract_form.scn", transcript), 0) << transcript;
-}
-
 }  // namespace
 }  // namespace kantova::contracts
