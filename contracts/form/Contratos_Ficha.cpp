@@ -15,6 +15,7 @@
 #include "dictionary/pickers/TabMotivosEstRecord.h"
 #include "dictionary/pickers/TabUniTiempoRecord.h"
 #include "dictionary/products/ProdListasPreciosRecord.h"
+#include "dictionary/treasury/BancosCtasRecord.h"
 #include "dictionary/treasury/BancosRecord.h"
 #include "dictionary/treasury/ValoresTarjetasCredRecord.h"
 #include "dictionary/vouchers/CbtesCondPagoRecord.h"
@@ -71,6 +72,7 @@ enum Picker {
   kConditionPicker = 10,
   kCardPicker = 14,
   kBankPicker = 15,
+  kAccountPicker = 16,
   kVoucherTypePicker = 20,
 };
 
@@ -165,8 +167,17 @@ const CodeLookup kBank{.entry = "?CONT:Id_Banco",
                        .take = [] { CONT.Id_Banco = dictionary::BAN.Id_Banco.get(); },
                        .empty = [] { return CONT.Id_Banco.get() == 0; }};
 
-const CodeLookup* const kLookups[] = {&kType,     &kClient, &kGroup,  &kSubgroup,  &kPriceList, &kVoucherType,
-                                      &kPeriod,   &kReason, &kCondition, &kCard,  &kBank};
+const CodeLookup kAccount{.entry = "?CONT:Id_Cta_Banco",
+                          .button = "?CallLookupCuenta",
+                          .picker = kAccountPicker,
+                          .file = &dictionary::BANCOS_CTAS,
+                          .put = [] { dictionary::BCTA.Id_Cta_Banco = static_cast<runtime::Short>(CONT.Id_Cta_Banco.get()); },
+                          .key = [] { return &dictionary::BCTA.PORID; },
+                          .take = [] { CONT.Id_Cta_Banco = dictionary::BCTA.Id_Cta_Banco.get(); },
+                          .empty = [] { return CONT.Id_Cta_Banco.get() == 0; }};
+
+const CodeLookup* const kLookups[] = {&kType,   &kClient,    &kGroup, &kSubgroup, &kPriceList, &kVoucherType,
+                                      &kPeriod, &kReason,    &kCondition, &kCard, &kBank,      &kAccount};
 
 runtime::ControlDescription prompt(const char* text) { return {.kind = ControlKind::Prompt, .text = text}; }
 // A text entry shows its field's own width: a text picture would pad what
@@ -298,6 +309,8 @@ const runtime::WindowDescription kWindow{
                             entry("?CONT:Id_Tarjeta", "@s10"),
                             shown("?TAR:Descripcion", "@s50"),
                             lookupButton("?CallLookupTarjeta"),
+                            prompt("Dígitos:"),
+                            shown("?TAR:Flag_Valida_Long", "@n3"),
                             prompt("Banco:"),
                             entry("?CONT:Id_Banco", "@n-7"),
                             lookupButton("?CallLookupBanco"),
@@ -309,6 +322,12 @@ const runtime::WindowDescription kWindow{
                             prompt("Fecha Vencimiento:"),
                             entry("?CONT:Tar_Fecha_Vence_D", "@D14B"),
                             calendar("?CalendarVence"),
+                            prompt("Cuenta Personal:"),
+                            entry("?CONT:Id_Cta_Banco", "@n-14"),
+                            lookupButton("?CallLookupCuenta"),
+                            shown("?BCTA:Cuenta_Nro", "@s50"),
+                            shown("?BCTA:Descripcion", "@s50"),
+                            button("?MedioPagoExistente", "Selección Medio de Pago existente"),
                             check("?CONT:Flag_Fact_Titular:2", "Facturar al titular"),
                             prompt("Tipo de Cbte. a Generar:"),
                             entry("?CONT:Id_Tipo_Cbte:2", "@s4")}},
@@ -370,6 +389,7 @@ class ContractForm : public frame::FrameWindowManager {
     addPicker(kConditionPicker, "CBTES_COND_PAGO:ELEGIR@F");
     addPicker(kCardPicker, "VALORES_TARJETAS_DEBITOS:ELEGIR@F");
     addPicker(kBankPicker, "BANCOS:ELEGIR@F");
+    addProcedure(kAccountPicker, [] { call("BANCOS_CTAS_CLI:ELEGIR@Fl", {std::to_string(CONT.Id_Cliente.get())}); });
     addProcedure(kVoucherTypePicker, [] {
       call("CBTES_TIPOS:ELEGIRCONFILTRO@Fsb", {"Compromete_Factura = 1 OR Compromete_Factura = -1"});
     });
@@ -390,7 +410,7 @@ class ContractForm : public frame::FrameWindowManager {
           &dictionary::CONTRATOS_TIPOS_GRUPOS, &dictionary::CONTRATOS_TIPOS_SUBGRUPOS,
           &dictionary::PROD_LISTAS_PRECIOS, &dictionary::CBTES_TIPOS, &pickers::TAB_UNI_TIEMPO,
           &pickers::TAB_MOTIVOS_EST, &dictionary::CBTES_COND_PAGO, &dictionary::VALORES_TARJETAS_CRED,
-          &dictionary::BANCOS})
+          &dictionary::BANCOS, &dictionary::BANCOS_CTAS})
       if (data::RelationManager::of(*file).open() == data::ErrorCode::NoError)
         opened_.push_back(file);
     return FrameWindowManager::openFiles();
@@ -418,6 +438,9 @@ class ContractForm : public frame::FrameWindowManager {
   void applyTypeRule();
   bool typePermitted();
   void applyActiveRule();
+  void afterDebitLookup(const CodeLookup* lookup);
+  void chooseExistingMeans();
+  void copyAccountNumber();
   void restrictSystemRecord();
   Byte fail(const std::string& text);
   Byte saveContract();
@@ -442,6 +465,11 @@ Byte ContractForm::Init() {
                        : Request == data::DeleteRecord ? "Borrando un Registro"
                                                        : "Ver Registro";
   window().setStatus(1, action);
+  // A contract opened for a given client stays that client's.
+  if (Request == data::InsertRecord && CONT.Id_Cliente.get() != 0) {
+    window().control(kClient.entry).setDisabled(true);
+    window().control(kClient.button).setDisabled(true);
+  }
   if (Request == data::ChangeRecord && CONT.Flag_Sistema.get() == 1)
     restrictSystemRecord();
   Reset(true);
@@ -597,6 +625,7 @@ Byte ContractForm::TakeAccepted() {
       } else if (lookup == &kClient) {
         applyTypeRule();
       }
+      afterDebitLookup(lookup);
       return level;
     }
     if (use == lookup->button) {
@@ -606,6 +635,7 @@ Byte ContractForm::TakeAccepted() {
       Reset(true);
       if (lookup == &kType || lookup == &kClient)
         applyTypeRule();
+      afterDebitLookup(lookup);
       return level;
     }
   }
@@ -635,6 +665,9 @@ Byte ContractForm::TakeAccepted() {
     CONT.Fecha_Desde_D = data::GLO.FECHA_DESDE.get();
     CONT.Fecha_Hasta_D = data::GLO.FECHA_HASTA.get();
     Reset(true);
+  } else if (use == "?MedioPagoExistente") {
+    if (!viewing())
+      chooseExistingMeans();
   } else if (use == "?DatosAdicionales") {
     Update();
     data::XCAMPOS_DATOS(Request, "CONTRATO", CONT.Id_Contrato.get());
@@ -647,6 +680,41 @@ Byte ContractForm::TakeAccepted() {
     SetResponse(data::RequestCancelled);
   }
   return level;
+}
+
+// A bank-debit card needs the client's account; a chosen account gives the
+// contract its number.
+void ContractForm::afterDebitLookup(const CodeLookup* lookup) {
+  if (lookup == &kCard) {
+    window().control("?CONT:Id_Cta_Banco").setRequired(runtime::clip(dictionary::TAR.Tipo.get()) == "B");
+  } else if (lookup == &kAccount) {
+    copyAccountNumber();
+  }
+  window().display();
+}
+
+void ContractForm::copyAccountNumber() {
+  if (CONT.Id_Cta_Banco.get() <= 0)
+    return;
+  dictionary::BCTA.Id_Cta_Banco = static_cast<runtime::Short>(CONT.Id_Cta_Banco.get());
+  if (data::FileManager::of(dictionary::BANCOS_CTAS).tryFetch(dictionary::BCTA.PORID) == data::ErrorCode::NoError)
+    CONT.Tar_Nro = dictionary::BCTA.Cuenta_Nro.get();
+}
+
+// The card, number, holder and account the client already pays with.
+void ContractForm::chooseExistingMeans() {
+  data::GLO.VALORES.Id_Tarjeta = "";
+  Update();
+  call("MEDIOSPAGOS:ELEGIR@Fl", {std::to_string(CONT.Id_Cliente.get())});
+  Reset(true);
+  if (blank(data::GLO.VALORES.Id_Tarjeta.get()))
+    return;
+  CONT.Id_Tarjeta = data::GLO.VALORES.Id_Tarjeta.get();
+  CONT.Tar_Nro = data::GLO.VALORES.Tar_Nro.get();
+  CONT.Id_Cta_Banco = data::GLO.ID_CTA_BANCO.get();
+  CONT.Tar_Titular = data::GLO.VALORES.Tar_Titular.get();
+  copyAccountNumber();
+  Reset(true);
 }
 
 // The failing step's text is shown; the transaction goes back whole and the

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -222,6 +223,16 @@ TEST_F(ContractFormTest, AnInsertTakesTheNextNumberAndTheTypesDescription) {
   EXPECT_EQ(query("SELECT Id_Cliente FROM CONTRATOS WHERE Id_Contrato = ?", {SqlValue::integer(inserted)}), "4");
 }
 
+TEST_F(ContractFormTest, ANewContractKeepsTheClientItWasOpenedFor) {
+  for (const runtime::Long client : {4, 0}) {
+    SCOPED_TRACE(client);
+    open(data::InsertRecord, 0, -1, client);
+    EXPECT_EQ(control("?CONT:Id_Cliente").enabled, client == 0);
+    EXPECT_EQ(control("?CallLookupCliente").enabled, client == 0);
+    cancel();
+  }
+}
+
 TEST_F(ContractFormTest, DatesOutOfOrderStopTheSave) {
   const struct {
     const char* field;
@@ -264,6 +275,33 @@ TEST_F(ContractFormTest, ADeleteTakesTheContractsRowsOrNothing) {
   user_.answer("OK");
   cancel();
   EXPECT_EQ(rowsOf(5), "1/1/2");
+}
+
+TEST_F(ContractFormTest, TheDebitTabTakesTheMeansTheClientAlreadyPaysWith) {
+  open(data::InsertRecord, 0);
+  user_.tab("&5) Débito Automático");
+  user_.press("Selección Medio de Pago existente");
+  user_.waitWindow("Medios de Pago");
+  user_.row(1, "?List");
+  user_.press("Elegir");
+  user_.waitWindow(kCaption);
+  EXPECT_EQ(user_.value("?CONT:Id_Tarjeta"), "VISA");
+  EXPECT_EQ(user_.value("?CONT:Id_Cta_Banco"), "2");
+  // The account's own number replaces the card's.
+  EXPECT_EQ(user_.value("?CONT:Tar_Nro"), query("SELECT Cuenta_Nro FROM BANCOS_CTAS WHERE Id_Cta_Banco = 2"));
+  EXPECT_TRUE(control("?TAR:Descripcion").contents.size() > 0);
+  cancel();
+}
+
+TEST_F(ContractFormTest, ABankDebitCardAsksForTheClientsAccount) {
+  open(data::InsertRecord, 0);
+  user_.tab("&5) Débito Automático");
+  for (const auto& [card, required] : {std::pair{"CBU-GAL", true}, std::pair{"VISA", false}}) {
+    SCOPED_TRACE(card);
+    user_.type("?CONT:Id_Tarjeta", card);
+    EXPECT_EQ(control("?CONT:Id_Cta_Banco").required, required);
+  }
+  cancel();
 }
 
 // The example scenario plays from the client's contract list, with the
