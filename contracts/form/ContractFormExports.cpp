@@ -3,6 +3,7 @@
 #include <mutex>
 #include <string>
 
+#include "contracts/form/Contratos_Ficha.h"
 #include "contracts/form/Contratos_Horarios_Asignar.h"
 #include "contracts/form/Contratos_Programas_Horarios_Ficha.h"
 #include "platform/runtime/base/ExportTable.h"
@@ -18,6 +19,11 @@ std::string programmeExport(const runtime::ExportArgs& args) {
   return {};
 }
 
+std::string contractExport(const runtime::ExportArgs&) {
+  Contratos_Ficha();
+  return {};
+}
+
 std::string programmeRowExport(const runtime::ExportArgs&) {
   Contratos_Programas_Horarios_Ficha();
   return {};
@@ -28,9 +34,11 @@ std::string programmeRowExport(const runtime::ExportArgs&) {
 void registerContractFormExports(runtime::ExportTable& table) {
   static std::once_flag catalogued;
   std::call_once(catalogued, [] {
+    runtime::WindowCatalog::add(contractWindow());
     runtime::WindowCatalog::add(programmeWindow());
     runtime::WindowCatalog::add(programmeRowWindow());
   });
+  table.add("CONTRATOS:FICHA@F", contractExport);
   table.add("CONTRATOS_HORARIOS_ASIGNAR@Fl", programmeExport);
   table.add("CONTRATOS_PROGRAMAS_HORARIOS:FICHA@F", programmeRowExport);
 }

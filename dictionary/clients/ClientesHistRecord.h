@@ -33,6 +33,9 @@ class ClientesHistRecord : public data::Record {
   data::DateField Tar_Fecha_Alta_D{this, "Tar_Fecha_Alta_D"};
   data::DateField Tar_Fecha_Baja_D{this, "Tar_Fecha_Baja_D"};
   data::ShortField Id_Usuario{this, "Id_Usuario"};
+  /// The contract the change came from, if any; its rows go when the
+  /// contract is deleted.
+  data::LongField Id_Contrato{this, "Id_Contrato"};
 
   data::Key PORCLIFECHA{this, "PORCLIFECHA", {Id_Cliente, Fecha_D, Item}};
   data::Key PORCLIITEM{this, "PORCLIITEM", {Id_Cliente, Item}, data::Key::Primary};

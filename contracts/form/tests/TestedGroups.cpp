@@ -6,6 +6,7 @@
 #include "dictionary/contracts/ContractsDictionary.h"
 #include "dictionary/datalib/DataLibDictionary.h"
 #include "dictionary/people/PeopleFiles.h"
+#include "dictionary/pickers/PickerFiles.h"
 #include "dictionary/products/ProductsDictionary.h"
 #include "dictionary/treasury/TreasuryDictionary.h"
 #include "dictionary/vouchers/VouchersDictionary.h"
@@ -31,10 +32,12 @@ std::vector<PickerGroup> testedGroups() {
        kantova::company::loadCompanyDemoData},
       {kantova::pickers::registerPeopleFiles, kantova::pickers::registerPeopleExports,
        kantova::pickers::loadPeopleDemoData},
+      {kantova::pickers::registerPickerFiles, noExports, kantova::pickers::loadPickerDemoData},
       {kantova::clients::registerClientsFiles, noExports, kantova::clients::loadClientsDemoData},
       {kantova::dictionary::registerTreasuryDictionary, noExports,
        kantova::dictionary::loadTreasuryDictionaryDemoData},
-      {kantova::dictionary::registerVouchersDictionary, noExports, noRows},
+      {kantova::dictionary::registerVouchersDictionary, noExports,
+       kantova::dictionary::loadVouchersDictionaryDemoData},
       {kantova::dictionary::registerProductsDictionary, noExports,
        kantova::dictionary::loadProductsDictionaryDemoData},
       {kantova::dictionary::registerContractsDictionary, contracts,

@@ -1,0 +1,841 @@
+#include "contracts/form/Contratos_Ficha.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "contracts/form/CodeLookup.h"
+#include "dictionary/clients/ClientesRecord.h"
+#include "dictionary/clients/ClientesTiposRecord.h"
+#include "dictionary/contracts/ContratosRecord.h"
+#include "dictionary/contracts/ContratosTiposGruposRecord.h"
+#include "dictionary/contracts/ContratosTiposRecord.h"
+#include "dictionary/contracts/ContratosTiposSubgruposRecord.h"
+#include "dictionary/pickers/TabMotivosEstRecord.h"
+#include "dictionary/pickers/TabUniTiempoRecord.h"
+#include "dictionary/products/ProdListasPreciosRecord.h"
+#include "dictionary/treasury/BancosCtasRecord.h"
+#include "dictionary/treasury/BancosRecord.h"
+#include "dictionary/treasury/ValoresTarjetasCredRecord.h"
+#include "dictionary/vouchers/CbtesCondPagoRecord.h"
+#include "dictionary/vouchers/CbtesTiposRecord.h"
+#include "frame/helpers/Calendar.h"
+#include "frame/helpers/DateRange.h"
+#include "frame/services/XParamClass.h"
+#include "frame/window/FrameConnectionSettings.h"
+#include "frame/window/FrameWindowManager.h"
+#include "platform/classlib/support/Level.h"
+#include "platform/data/dict/ErrorCode.h"
+#include "platform/data/dict/FileManager.h"
+#include "platform/data/dict/RelationManager.h"
+#include "platform/data/lib/BoundValue.h"
+#include "platform/data/lib/ExtraFields.h"
+#include "platform/data/lib/Globals.h"
+#include "platform/data/lib/RequestProtocol.h"
+#include "platform/data/lib/SQLODBCClass.h"
+#include "platform/data/lib/SecurityClass.h"
+#include "platform/data/lib/Transactions.h"
+#include "platform/runtime/base/DynamicCall.h"
+#include "platform/runtime/values/Date.h"
+#include "platform/runtime/values/Text.h"
+#include "platform/runtime/values/Value.h"
+#include "platform/runtime/window/Control.h"
+#include "platform/runtime/window/Event.h"
+#include "platform/runtime/window/Services.h"
+#include "platform/runtime/window/Window.h"
+#include "platform/runtime/window/WindowDescription.h"
+
+namespace kantova::contracts {
+
+namespace {
+
+namespace Level = classlib::Level;
+using dictionary::CONT;
+using dictionary::CONTIP;
+using runtime::Byte;
+using runtime::ControlKind;
+
+constexpr const char* kProcedure = "Contratos:Ficha";
+constexpr runtime::Long kMidnight = 1;
+constexpr runtime::Long kAllRights = -1;
+
+// The numbers of the form's lookups, as the dispatcher knows them.
+enum Picker {
+  kTypePicker = 3,
+  kClientPicker = 4,
+  kGroupPicker = 5,
+  kSubgroupPicker = 6,
+  kPriceListPicker = 7,
+  kPeriodPicker = 8,
+  kReasonPicker = 9,
+  kConditionPicker = 10,
+  kCardPicker = 14,
+  kBankPicker = 15,
+  kAccountPicker = 16,
+  kVoucherTypePicker = 20,
+};
+
+bool blank(const std::string& text) { return runtime::clip(text).empty(); }
+
+const CodeLookup kType{.entry = "?CONT:Id_Tipo_Con",
+                       .button = "?CallLookupTipo",
+                       .picker = kTypePicker,
+                       .file = &dictionary::CONTRATOS_TIPOS,
+                       .put = [] { CONTIP.Id_Tipo_Con = CONT.Id_Tipo_Con.get(); },
+                       .key = [] { return &CONTIP.PORID; },
+                       .take = [] { CONT.Id_Tipo_Con = CONTIP.Id_Tipo_Con.get(); },
+                       .empty = [] { return CONT.Id_Tipo_Con.get() == 0; }};
+const CodeLookup kClient{.entry = "?CONT:Id_Cliente",
+                         .button = "?CallLookupCliente",
+                         .picker = kClientPicker,
+                         .file = &clients::CLIENTES,
+                         .put = [] { clients::CLI.Id_Cliente = CONT.Id_Cliente.get(); },
+                         .key = [] { return &clients::CLI.PORID; },
+                         .take = [] { CONT.Id_Cliente = clients::CLI.Id_Cliente.get(); },
+                         .empty = [] { return CONT.Id_Cliente.get() == 0; }};
+const CodeLookup kGroup{.entry = "?CONT:Id_Grupo_Cont",
+                        .button = "?CallLookupGrupo",
+                        .picker = kGroupPicker,
+                        .file = &dictionary::CONTRATOS_TIPOS_GRUPOS,
+                        .put = [] { dictionary::CONTG.Id_Grupo_Cont = CONT.Id_Grupo_Cont.get(); },
+                        .key = [] { return &dictionary::CONTG.PORID; },
+                        .take = [] { CONT.Id_Grupo_Cont = dictionary::CONTG.Id_Grupo_Cont.get(); },
+                        .empty = [] { return blank(CONT.Id_Grupo_Cont.get()); }};
+const CodeLookup kSubgroup{.entry = "?CONT:Id_SubGrupo_Cont",
+                           .button = "?CallLookupSubGrupo",
+                           .picker = kSubgroupPicker,
+                           .file = &dictionary::CONTRATOS_TIPOS_SUBGRUPOS,
+                           .put = [] { dictionary::CONTSG.Id_SubGrupo_Cont = CONT.Id_SubGrupo_Cont.get(); },
+                           .key = [] { return &dictionary::CONTSG.PORID; },
+                           .take = [] { CONT.Id_SubGrupo_Cont = dictionary::CONTSG.Id_SubGrupo_Cont.get(); },
+                           .empty = [] { return blank(CONT.Id_SubGrupo_Cont.get()); }};
+const CodeLookup kPriceList{.entry = "?CONT:Id_Lista_Precio",
+                            .button = "?CallLookupLista",
+                            .picker = kPriceListPicker,
+                            .file = &dictionary::PROD_LISTAS_PRECIOS,
+                            .put = [] { dictionary::PROLP.Id_Lista_Precio = CONT.Id_Lista_Precio.get(); },
+                            .key = [] { return &dictionary::PROLP.PORID; },
+                            .take = [] { CONT.Id_Lista_Precio = dictionary::PROLP.Id_Lista_Precio.get(); },
+                            .empty = [] { return CONT.Id_Lista_Precio.get() == 0; }};
+const CodeLookup kVoucherType{.entry = "?CONT:Id_Tipo_Cbte",
+                              .button = "?CallLookupCbte",
+                              .picker = kVoucherTypePicker,
+                              .file = &dictionary::CBTES_TIPOS,
+                              .put = [] { dictionary::CBTT.Id_Tipo_Cbte = CONT.Id_Tipo_Cbte.get(); },
+                              .key = [] { return &dictionary::CBTT.PORID; },
+                              .take = [] { CONT.Id_Tipo_Cbte = dictionary::CBTT.Id_Tipo_Cbte.get(); },
+                              .empty = [] { return blank(CONT.Id_Tipo_Cbte.get()); }};
+const CodeLookup kPeriod{.entry = "?CONT:Id_Tiempo",
+                         .button = "?CallLookupTiempo",
+                         .picker = kPeriodPicker,
+                         .file = &pickers::TAB_UNI_TIEMPO,
+                         .put = [] { pickers::TUNIT.ID_TIEMPO = CONT.Id_Tiempo.get(); },
+                         .key = [] { return &pickers::TUNIT.PORUNI_TIEMPO; },
+                         .take = [] { CONT.Id_Tiempo = runtime::clip(pickers::TUNIT.ID_TIEMPO.get()); },
+                         .empty = [] { return blank(CONT.Id_Tiempo.get()); }};
+const CodeLookup kReason{.entry = "?CONT:Id_Motivo_Est",
+                         .button = "?CallLookupMotivo",
+                         .picker = kReasonPicker,
+                         .file = &pickers::TAB_MOTIVOS_EST,
+                         .put = [] { pickers::TME.ID_MOTIVO_EST = CONT.Id_Motivo_Est.get(); },
+                         .key = [] { return &pickers::TME.PORID; },
+                         .take = [] { CONT.Id_Motivo_Est = pickers::TME.ID_MOTIVO_EST.get(); },
+                         .empty = [] { return CONT.Id_Motivo_Est.get() == 0; }};
+const CodeLookup kCondition{.entry = "?CONT:Id_Cond_Pago",
+                            .button = "?CallLookupCond",
+                            .picker = kConditionPicker,
+                            .file = &dictionary::CBTES_COND_PAGO,
+                            .put = [] { dictionary::CBTCP.Id_Cond_Pago = CONT.Id_Cond_Pago.get(); },
+                            .key = [] { return &dictionary::CBTCP.PORID; },
+                            .take = [] { CONT.Id_Cond_Pago = dictionary::CBTCP.Id_Cond_Pago.get(); },
+                            .empty = [] { return CONT.Id_Cond_Pago.get() == 0; }};
+const CodeLookup kCard{.entry = "?CONT:Id_Tarjeta",
+                       .button = "?CallLookupTarjeta",
+                       .picker = kCardPicker,
+                       .file = &dictionary::VALORES_TARJETAS_CRED,
+                       .put = [] { dictionary::TAR.Id_Tarjeta = CONT.Id_Tarjeta.get(); },
+                       .key = [] { return &dictionary::TAR.PORID; },
+                       .take = [] { CONT.Id_Tarjeta = dictionary::TAR.Id_Tarjeta.get(); },
+                       .empty = [] { return blank(CONT.Id_Tarjeta.get()); }};
+const CodeLookup kBank{.entry = "?CONT:Id_Banco",
+                       .button = "?CallLookupBanco",
+                       .picker = kBankPicker,
+                       .file = &dictionary::BANCOS,
+                       .put = [] { dictionary::BAN.Id_Banco = CONT.Id_Banco.get(); },
+                       .key = [] { return &dictionary::BAN.PORID; },
+                       .take = [] { CONT.Id_Banco = dictionary::BAN.Id_Banco.get(); },
+                       .empty = [] { return CONT.Id_Banco.get() == 0; }};
+
+const CodeLookup kAccount{.entry = "?CONT:Id_Cta_Banco",
+                          .button = "?CallLookupCuenta",
+                          .picker = kAccountPicker,
+                          .file = &dictionary::BANCOS_CTAS,
+                          .put = [] { dictionary::BCTA.Id_Cta_Banco = static_cast<runtime::Short>(CONT.Id_Cta_Banco.get()); },
+                          .key = [] { return &dictionary::BCTA.PORID; },
+                          .take = [] { CONT.Id_Cta_Banco = dictionary::BCTA.Id_Cta_Banco.get(); },
+                          .empty = [] { return CONT.Id_Cta_Banco.get() == 0; }};
+
+const CodeLookup* const kLookups[] = {&kType,   &kClient,    &kGroup, &kSubgroup, &kPriceList, &kVoucherType,
+                                      &kPeriod, &kReason,    &kCondition, &kCard, &kBank,      &kAccount};
+
+runtime::ControlDescription prompt(const char* text) { return {.kind = ControlKind::Prompt, .text = text}; }
+// A text entry shows its field's own width: a text picture would pad what
+// it writes back, and an untouched contract would count as changed.
+runtime::ControlDescription entry(const char* use, const char* picture) {
+  if (std::string_view(picture).starts_with("@s"))
+    return {.kind = ControlKind::Entry, .use = use};
+  return {.kind = ControlKind::Entry, .use = use, .picture = picture};
+}
+runtime::ControlDescription shown(const char* use, const char* picture) {
+  return {.kind = ControlKind::String, .use = use, .picture = picture};
+}
+runtime::ControlDescription check(const char* use, const char* text) {
+  return {.kind = ControlKind::Check, .use = use, .text = text};
+}
+runtime::ControlDescription button(const char* use, const char* text) {
+  return {.kind = ControlKind::Button, .use = use, .text = text};
+}
+runtime::ControlDescription lookupButton(const char* use) {
+  return {.kind = ControlKind::Button, .use = use, .icon = "lookup.ico"};
+}
+runtime::ControlDescription calendar(const char* use) {
+  return {.kind = ControlKind::Button, .use = use, .icon = "CALENDAR.ICO"};
+}
+
+const runtime::WindowDescription kWindow{
+    .resourceKey = "KANTOVA$KANTOVA102",
+    .name = "P102$WINDOW",
+    .caption = "Ficha del Contrato",
+    .procedure = kProcedure,
+    .at = {.width = 560, .height = 400},
+    .controls = {
+        {.kind = ControlKind::Sheet,
+         .use = "?Sheet",
+         .children =
+             {{.kind = ControlKind::Tab,
+               .use = "?TabGeneral",
+               .text = "&1) General",
+               .children = {prompt("Código:"),
+                            shown("?CONT:Id_Contrato", "@n-14"),
+                            check("?CONT:Activo", "Activ&o"),
+                            check("?CONT:Flag_Renov_Auto", "&Renovación Automática"),
+                            check("?CONT:Flag_Renov_Mes_Comp", "Renueva &Mes Completo"),
+                            check("?CONT:Flag_Sistema", "Registro de Sistema"),
+                            prompt("Tipo:"),
+                            entry("?CONT:Id_Tipo_Con", "@n-7"),
+                            lookupButton("?CallLookupTipo"),
+                            shown("?CONTIP:Descripcion", "@s50"),
+                            prompt("Período Desde:"),
+                            entry("?CONT:Fecha_Desde_D", "@d6"),
+                            calendar("?CalendarDesde"),
+                            prompt("Hasta:"),
+                            entry("?CONT:Fecha_Hasta_D", "@d6"),
+                            calendar("?RangoFechas"),
+                            check("?CONT:Flag_Fecha_Bloqueada", "Fecha Bloqueada"),
+                            {.kind = ControlKind::Group,
+                             .use = "?GrupoCliente",
+                             .children = {prompt("Cliente:"), entry("?CONT:Id_Cliente", "@n-14"),
+                                          lookupButton("?CallLookupCliente"), shown("?CLI:Razon_Social", "@s100"),
+                                          shown("?CLIT:DESCRIPCION", "@s30"),
+                                          shown("?CLI:Id_Cliente_Externo", "@s14")}},
+                            prompt("Grupo:"),
+                            entry("?CONT:Id_Grupo_Cont", "@s10"),
+                            lookupButton("?CallLookupGrupo"),
+                            shown("?CONTG:Descripcion", "@s50"),
+                            prompt("SubGrupo:"),
+                            entry("?CONT:Id_SubGrupo_Cont", "@s10"),
+                            lookupButton("?CallLookupSubGrupo"),
+                            shown("?CONTSG:Descripcion", "@s50"),
+                            prompt("N° de Serie:"),
+                            entry("?CONT:Serie", "@s100"),
+                            prompt("Nota 1.......................:"),
+                            entry("?CONT:Nota1", "@s100"),
+                            prompt("Nota 2.......................:"),
+                            entry("?CONT:Nota2", "@s100"),
+                            prompt("Lista de Precios:"),
+                            entry("?CONT:Id_Lista_Precio", "@n-7"),
+                            shown("?PROLP:Descripcion", "@s45"),
+                            lookupButton("?CallLookupLista"),
+                            prompt("Cobrado Hasta:"),
+                            entry("?CONT:Fecha_Cob_Hasta_D", "@d6"),
+                            calendar("?CalendarCobrado"),
+                            prompt("Importe de Bonificación:"),
+                            entry("?CONT:Imp_Bonif", "@n-17.2"),
+                            prompt("Porc. de Bonificación:"),
+                            entry("?CONT:Porc_Bonif", "@n-7.2"),
+                            prompt("El campo porcentaje tiene prioridad sobre campo importe."),
+                            prompt("Mantener el preico hasta:"),
+                            entry("?CONT:Fecha_Precio_Fijo_Hasta_D", "@d6"),
+                            calendar("?CalendarPrecioFijo"),
+                            prompt("Tipo de Cbte. a Generar:"),
+                            entry("?CONT:Id_Tipo_Cbte", "@s4"),
+                            lookupButton("?CallLookupCbte"),
+                            shown("?CBTT:Descripcion", "@s50"),
+                            prompt("Perioricidad:"),
+                            entry("?CONT:Id_Tiempo", "@s3"),
+                            lookupButton("?CallLookupTiempo"),
+                            shown("?TUNIT:DESCRIPCION", "@s30"),
+                            prompt("Fecha de Alta:"),
+                            entry("?CONT:Fecha_Alta_D", "@d6"),
+                            calendar("?CalendarAlta"),
+                            prompt("Fecha de Baja:"),
+                            entry("?CONT:Fecha_Baja_D", "@d6"),
+                            calendar("?CalendarBaja"),
+                            prompt("Motivo de Baja:"),
+                            entry("?CONT:Id_Motivo_Est", "@n-7"),
+                            lookupButton("?CallLookupMotivo"),
+                            shown("?TME:DESCRIPCION", "@s30"),
+                            prompt("Descripción:"),
+                            entry("?CONT:Descripcion", "@s200"),
+                            prompt("Cond Pago:"),
+                            entry("?CONT:Id_Cond_Pago", "@n-7"),
+                            lookupButton("?CallLookupCond"),
+                            shown("?CBTCP:Descripcion", "@s50"),
+                            check("?CONT:Flag_Fact_Titular", "Facturar al titular")}},
+              {.kind = ControlKind::Tab, .use = "?TabProductos", .text = "&2) Productos"},
+              {.kind = ControlKind::Tab, .use = "?TabProducto", .text = "3) Producto"},
+              {.kind = ControlKind::Tab,
+               .use = "?TabObservaciones",
+               .text = "&4) Observaciones",
+               .children = {prompt("&Observación:"),
+                            {.kind = ControlKind::Text, .use = "?CONT:Observacion", .at = {.height = 80}},
+                            prompt("O&bservación para la Factura / Remito:"),
+                            {.kind = ControlKind::Text, .use = "?CONT:Observa_Fact", .at = {.height = 80}}}},
+              {.kind = ControlKind::Tab,
+               .use = "?TabDebito",
+               .text = "&5) Débito Automático",
+               .children = {prompt("Tarjeta:"),
+                            entry("?CONT:Id_Tarjeta", "@s10"),
+                            shown("?TAR:Descripcion", "@s50"),
+                            lookupButton("?CallLookupTarjeta"),
+                            prompt("Dígitos:"),
+                            shown("?TAR:Flag_Valida_Long", "@n3"),
+                            prompt("Banco:"),
+                            entry("?CONT:Id_Banco", "@n-7"),
+                            lookupButton("?CallLookupBanco"),
+                            shown("?BAN:Descripcion", "@s50"),
+                            prompt("Tarjeta N° / CBU:"),
+                            entry("?CONT:Tar_Nro", "@s50"),
+                            prompt("Nombre y Apellido del Titular:"),
+                            entry("?CONT:Tar_Titular", "@s50"),
+                            prompt("Fecha Vencimiento:"),
+                            entry("?CONT:Tar_Fecha_Vence_D", "@D14B"),
+                            calendar("?CalendarVence"),
+                            prompt("Cuenta Personal:"),
+                            entry("?CONT:Id_Cta_Banco", "@n-14"),
+                            lookupButton("?CallLookupCuenta"),
+                            shown("?BCTA:Cuenta_Nro", "@s50"),
+                            shown("?BCTA:Descripcion", "@s50"),
+                            button("?MedioPagoExistente", "Selección Medio de Pago existente"),
+                            check("?CONT:Flag_Fact_Titular:2", "Facturar al titular"),
+                            prompt("Tipo de Cbte. a Generar:"),
+                            entry("?CONT:Id_Tipo_Cbte:2", "@s4")}},
+              {.kind = ControlKind::Tab, .use = "?TabProgramacion", .text = "&6) Programación"}}},
+        prompt("Total C/Iva:"),
+        shown("?LOC:TOTALCONIVA", "@n-17.2"),
+        prompt("Total C/Desc.:"),
+        shown("?LOC:TOTALCONDESC", "@n-17.2"),
+        button("?DatosAdicionales", "Datos Adicionales"),
+        {.kind = ControlKind::Button, .use = "?OK", .text = "Aceptar", .defaultButton = true},
+        button("?Cancel", "Cancelar"),
+    }};
+
+const frame::FrameDescription kFrame{
+    .procedure = kProcedure,
+    .window = &kWindow,
+    .primary = &dictionary::CONTRATOS,
+    .kind = frame::FrameKind::Form,
+    .keyboardNavigation = 1,
+    .listArrows = 1,
+};
+
+// The calendar buttons and the date each fills.
+struct CalendarButton {
+  const char* use;
+  data::DateField& (*field)();
+};
+const CalendarButton kCalendars[] = {
+    {"?CalendarDesde", [] -> data::DateField& { return CONT.Fecha_Desde_D; }},
+    {"?CalendarCobrado", [] -> data::DateField& { return CONT.Fecha_Cob_Hasta_D; }},
+    {"?CalendarPrecioFijo", [] -> data::DateField& { return CONT.Fecha_Precio_Fijo_Hasta_D; }},
+    {"?CalendarAlta", [] -> data::DateField& { return CONT.Fecha_Alta_D; }},
+    {"?CalendarBaja", [] -> data::DateField& { return CONT.Fecha_Baja_D; }},
+    {"?CalendarVence", [] -> data::DateField& { return CONT.Tar_Fecha_Vence_D; }},
+};
+
+// The statement failed, or answered a count.
+std::optional<long long> count(const std::string& statement, const data::BoundValues& values) {
+  const std::string answer = data::SQL.FETCH(statement, values);
+  if (!data::SQL.errorText().empty())
+    return std::nullopt;
+  return runtime::Value(answer).toLong();
+}
+
+class ContractForm : public frame::FrameWindowManager {
+ public:
+  ContractForm() : FrameWindowManager(kFrame) {
+    addPicker(kTypePicker, "CONTRATOS_TIPOS:ELEGIR@F");
+    addPicker(kClientPicker, "CLIENTES:ELEGIR@F");
+    addProcedure(kGroupPicker, [] {
+      call("CONT_TIPOS_GRUPOS:ELEGIRFILTRADO@Fs", {std::to_string(CONT.Id_Tipo_Con.get())});
+    });
+    addProcedure(kSubgroupPicker, [] {
+      call("CONT_TIPOS_SUBGRUPOS:ELEGIRFILTRADO@Fsb", {std::string(runtime::clip(CONT.Id_Grupo_Cont.get()))});
+    });
+    addPicker(kPriceListPicker, "PROD_LISTAS_PRECIOS:ELEGIR@F");
+    addPicker(kPeriodPicker, "TAB_UNI_TIEMPO:ELEGIR@F");
+    addPicker(kReasonPicker, "TAB_MOTIVOS_EST:ELEGIR@F");
+    addPicker(kConditionPicker, "CBTES_COND_PAGO:ELEGIR@F");
+    addPicker(kCardPicker, "VALORES_TARJETAS_DEBITOS:ELEGIR@F");
+    addPicker(kBankPicker, "BANCOS:ELEGIR@F");
+    addProcedure(kAccountPicker, [] { call("BANCOS_CTAS_CLI:ELEGIR@Fl", {std::to_string(CONT.Id_Cliente.get())}); });
+    addProcedure(kVoucherTypePicker, [] {
+      call("CBTES_TIPOS:ELEGIRCONFILTRO@Fsb", {"Compromete_Factura = 1 OR Compromete_Factura = -1"});
+    });
+    CancelAction = CancelConfirm;
+  }
+
+  Byte Init() override;
+  void PrimeFields() override;
+  void Reset(bool force = false) override;
+  Byte TakeEvent() override;
+  Byte TakeAccepted() override;
+  Byte TakeCompleted() override;
+
+ protected:
+  Byte openFiles() override {
+    for (const data::FileDecl* file :
+         {&dictionary::CONTRATOS_TIPOS, &clients::CLIENTES, &clients::CLIENTES_TIPOS,
+          &dictionary::CONTRATOS_TIPOS_GRUPOS, &dictionary::CONTRATOS_TIPOS_SUBGRUPOS,
+          &dictionary::PROD_LISTAS_PRECIOS, &dictionary::CBTES_TIPOS, &pickers::TAB_UNI_TIEMPO,
+          &pickers::TAB_MOTIVOS_EST, &dictionary::CBTES_COND_PAGO, &dictionary::VALORES_TARJETAS_CRED,
+          &dictionary::BANCOS, &dictionary::BANCOS_CTAS})
+      if (data::RelationManager::of(*file).open() == data::ErrorCode::NoError)
+        opened_.push_back(file);
+    return FrameWindowManager::openFiles();
+  }
+  void closeFiles() override {
+    FrameWindowManager::closeFiles();
+    for (const data::FileDecl* file : opened_)
+      data::RelationManager::of(*file).close();
+    opened_.clear();
+  }
+
+ private:
+  // A picker missing from the export table answers cancelled, like one the
+  // user closed; in view mode no picker opens at all.
+  static void call(const char* exported, const std::vector<std::string>& arguments = {}) {
+    if (runtime::DynamicCall::call("KANTOVA", exported, arguments) != runtime::DynamicCall::kDone)
+      data::GlobalResponse = data::RequestCancelled;
+  }
+  void addPicker(int number, const char* exported) {
+    addProcedure(number, [exported] { call(exported); });
+  }
+  bool viewing() const { return Request == data::ViewRecord; }
+
+  void showTab(const char* use, bool shown) { window().control(use).setHidden(!shown); }
+  void applyTypeRule();
+  bool typePermitted();
+  void applyActiveRule();
+  void afterDebitLookup(const CodeLookup* lookup);
+  void chooseExistingMeans();
+  void copyAccountNumber();
+  void restrictSystemRecord();
+  Byte fail(const std::string& text);
+  Byte saveContract();
+  Byte deleteContract();
+
+  runtime::Long user_ = 0;
+  std::vector<const data::FileDecl*> opened_;
+};
+
+Byte ContractForm::Init() {
+  const Byte level = FrameWindowManager::Init();
+  if (level != Level::Benign)
+    return level;
+  if (data::XCAMPOS_CARGAR(Request, "CONTRATO", CONT.Id_Contrato.get(), std::to_string(CONT.Id_Tipo_Con.get())) != 0)
+    runtime::message("No se pudieron leer los campos adicionales del contrato.", "Error",
+                     runtime::MessageIcon::Exclamation);
+  user_ = data::Security.userId();
+  showTab("?TabProducto", false);
+  showTab("?TabProgramacion", false);
+  const char* action = Request == data::InsertRecord   ? "Agregando un Registro"
+                       : Request == data::ChangeRecord ? "Cambiando un Registro"
+                       : Request == data::DeleteRecord ? "Borrando un Registro"
+                                                       : "Ver Registro";
+  window().setStatus(1, action);
+  // A contract opened for a given client stays that client's.
+  if (Request == data::InsertRecord && CONT.Id_Cliente.get() != 0) {
+    window().control(kClient.entry).setDisabled(true);
+    window().control(kClient.button).setDisabled(true);
+  }
+  if (Request == data::ChangeRecord && CONT.Flag_Sistema.get() == 1)
+    restrictSystemRecord();
+  Reset(true);
+  window().display();
+  return level;
+}
+
+void ContractForm::PrimeFields() {
+  const runtime::Long today = runtime::today();
+  CONT.Fecha_Alta_D = today;
+  CONT.Fecha_Alta_T = kMidnight;
+  CONT.Fecha_Desde_D = today;
+  CONT.Fecha_Desde_T = kMidnight;
+  CONT.Activo = 1;
+  CONT.Id_Cliente = data::GLO.ID_CLIENTE.get();
+}
+
+// A system record may change only its automatic debit and extra fields.
+void ContractForm::restrictSystemRecord() {
+  runtime::sound();
+  runtime::message("Solo esta permitido modificar el débito automático y campos adicionales por ser un registro de "
+                   "sistema.",
+                   "Operación restringida", runtime::MessageIcon::Exclamation);
+  for (const char* tab : {"?TabProductos", "?TabObservaciones", "?TabProgramacion", "?TabGeneral", "?TabProducto"})
+    window().control(tab).setDisabled(true);
+  window().control("?DatosAdicionales").setDisabled(true);
+  window().select(window().control("?TabDebito").number());
+}
+
+void ContractForm::Reset(bool force) {
+  if (force)
+    ForcedReset = 1;
+  if (acceptAll())
+    return;
+  for (const CodeLookup* lookup : kLookups)
+    showDescription(*lookup);
+  clients::CLIT.ID_TIPO_CLI = clients::CLI.Id_Tipo_Cli.get();
+  if (data::FileManager::of(clients::CLIENTES_TIPOS).tryFetch(clients::CLIT.PORID) != data::ErrorCode::NoError)
+    data::FileManager::of(clients::CLIENTES_TIPOS).clearBuffer();
+  FrameWindowManager::Reset(false);
+}
+
+// "Activo" decides whether the deactivation date and reason are asked for.
+void ContractForm::applyActiveRule() {
+  if (CONT.Activo.get() == 1) {
+    window().control("?CONT:Fecha_Baja_D").setRequired(false);
+    window().control("?CONT:Id_Motivo_Est").setRequired(false);
+    CONT.Id_Usuario_Baja = 0;
+    return;
+  }
+  window().control("?CONT:Fecha_Baja_D").setRequired(true);
+  window().control("?CONT:Id_Motivo_Est").setRequired(true);
+  const runtime::Long today = runtime::today();
+  if (CONT.Fecha_Baja_D.get() == 0)
+    CONT.Fecha_Baja_D = today;
+  if (CONT.Fecha_Hasta_D.get() == 0)
+    CONT.Fecha_Hasta_D = today;
+  if (CONT.Id_Usuario_Baja.get() == 0)
+    CONT.Id_Usuario_Baja = static_cast<runtime::Short>(user_);
+  CONT.Fecha_Baja_T = kMidnight;
+  CONT.Fecha_Hasta_T = kMidnight;
+}
+
+Byte ContractForm::TakeEvent() {
+  const Byte level = FrameWindowManager::TakeEvent();
+  if (!isOpen())
+    return level;
+  applyActiveRule();
+  if ((Request == data::InsertRecord || OriginalRequest == data::InsertRecord) && CONT.Id_Tipo_Con.get() > 0) {
+    CONTIP.Id_Tipo_Con = CONT.Id_Tipo_Con.get();
+    if (data::FileManager::of(dictionary::CONTRATOS_TIPOS).tryFetch(CONTIP.PORID) == data::ErrorCode::NoError)
+      CONT.Flag_Fact_Titular = CONTIP.Flag_Fact_Titular.get();
+  }
+  // The price list's event dates rule the period unless the user locked it.
+  if (CONT.Flag_Fecha_Bloqueada.get() == 0 && CONT.Id_Lista_Precio.get() != 0) {
+    dictionary::PROLP.Id_Lista_Precio = CONT.Id_Lista_Precio.get();
+    if (data::FileManager::of(dictionary::PROD_LISTAS_PRECIOS).tryFetch(dictionary::PROLP.PORID) ==
+        data::ErrorCode::NoError) {
+      // The list keeps its event days without a time: midnight.
+      if (dictionary::PROLP.Evento_Desde_D.get() != 0) {
+        CONT.Fecha_Desde_D = dictionary::PROLP.Evento_Desde_D.get();
+        CONT.Fecha_Desde_T = kMidnight;
+      }
+      if (dictionary::PROLP.Evento_Hasta_D.get() != 0) {
+        CONT.Fecha_Hasta_D = dictionary::PROLP.Evento_Hasta_D.get();
+        CONT.Fecha_Hasta_T = kMidnight;
+      }
+    }
+  }
+  window().display();
+  return level;
+}
+
+// The rule that follows a type or a client: the voucher type while blank,
+// the tabs of a mono-product type and the client's own price list.
+void ContractForm::applyTypeRule() {
+  CONTIP.Id_Tipo_Con = CONT.Id_Tipo_Con.get();
+  if (data::FileManager::of(dictionary::CONTRATOS_TIPOS).tryFetch(CONTIP.PORID) != data::ErrorCode::NoError)
+    runtime::message("Error al leer el tipo de contato");
+  if (CONT.Id_Tipo_Con.get() != 0 && CONT.Id_Cliente.get() != 0 && blank(CONT.Id_Tipo_Cbte.get())) {
+    const bool registered =
+        runtime::clip(clients::CLI.Id_Iva.get()) == runtime::clip(frame::XPARAM.Get("Iva_RI").toText());
+    CONT.Id_Tipo_Cbte = registered ? CONTIP.Id_Tipo_Cbte_RI.get() : CONTIP.Id_Tipo_Cbte_NoRI.get();
+  }
+  const bool mono = CONTIP.Flag_MonoProducto.get() == 1;
+  showTab("?TabProductos", !mono);
+  showTab("?TabProducto", mono);
+  if (CONT.Id_Cliente.get() != 0 && clients::CLI.Id_Lista_Precio.get() != 0 && CONT.Id_Lista_Precio.get() == 0)
+    CONT.Id_Lista_Precio = clients::CLI.Id_Lista_Precio.get();
+  Reset(true);
+}
+
+// A type is open to every user until it lists some; a failed count leaves
+// the user without the right.
+bool ContractForm::typePermitted() {
+  if (user_ == kAllRights)
+    return true;
+  const data::BoundValues type{data::BoundValue(runtime::Long(CONT.Id_Tipo_Con.get()))};
+  const std::string statement = "SELECT COALESCE(count(*),0) FROM CONTRATOS_TIPOS_USERS WHERE ID_TIPO_CON = ?";
+  const auto listed = count(statement, type);
+  if (!listed)
+    return false;
+  if (*listed == 0)
+    return true;
+  const auto mine = count(statement + " AND Id_Usuario = ?",
+                          {data::BoundValue(runtime::Long(CONT.Id_Tipo_Con.get())), data::BoundValue(user_)});
+  return mine && *mine != 0;
+}
+
+Byte ContractForm::TakeAccepted() {
+  const Byte level = FrameWindowManager::TakeAccepted();
+  if (level != Level::Benign || !isOpen() || event().control == 0)
+    return level;
+  const std::string use = window().control(event().control).use();
+  for (const CodeLookup* lookup : kLookups) {
+    if (use == lookup->entry) {
+      if (viewing())
+        return level;
+      const Byte reaction = takeCodeEntry(*this, *lookup, event().control);
+      Reset(true);
+      if (reaction != Level::Benign)
+        return reaction;
+      if (lookup == &kType) {
+        if (Request == data::InsertRecord && !typePermitted()) {
+          runtime::message("Usuario no autorizado para asignar este Tipo de Contrato.", "ATENCIÓN",
+                           runtime::MessageIcon::Error);
+          CONT.Id_Tipo_Con = 0;
+          Reset(true);
+          window().select(event().control);
+          return Level::Notify;
+        }
+        applyTypeRule();
+      } else if (lookup == &kClient) {
+        applyTypeRule();
+      }
+      afterDebitLookup(lookup);
+      return level;
+    }
+    if (use == lookup->button) {
+      if (viewing())
+        return level;
+      takeCodeButton(*this, *lookup);
+      Reset(true);
+      if (lookup == &kType || lookup == &kClient)
+        applyTypeRule();
+      afterDebitLookup(lookup);
+      return level;
+    }
+  }
+  for (const CalendarButton& button : kCalendars) {
+    if (use != button.use)
+      continue;
+    Update();
+    if (const runtime::Long chosen = frame::Calendar_Ask(button.field().get(), "Calendario"); chosen != 0)
+      button.field() = chosen;
+    window().display();
+    return level;
+  }
+  // Accepting every field for the save is no tick of the box: the
+  // deactivation date stays for the date checks.
+  if (use == "?CONT:Activo" && CONT.Activo.get() == 1 && !acceptAll()) {
+    CONT.Fecha_Baja_D = 0;
+    CONT.Fecha_Baja_T = 0;
+    CONT.Id_Motivo_Est = 0;
+    Reset(true);
+  } else if (use == "?RangoFechas") {
+    Update();
+    if (data::GLO.FECHA_DESDE.get() == 0)
+      data::GLO.FECHA_DESDE = CONT.Fecha_Desde_D.get();
+    if (data::GLO.FECHA_HASTA.get() == 0)
+      data::GLO.FECHA_HASTA = CONT.Fecha_Hasta_D.get();
+    frame::DateRange_Ask();
+    CONT.Fecha_Desde_D = data::GLO.FECHA_DESDE.get();
+    CONT.Fecha_Hasta_D = data::GLO.FECHA_HASTA.get();
+    Reset(true);
+  } else if (use == "?MedioPagoExistente") {
+    if (!viewing())
+      chooseExistingMeans();
+  } else if (use == "?DatosAdicionales") {
+    Update();
+    data::XCAMPOS_DATOS(Request, "CONTRATO", CONT.Id_Contrato.get());
+  } else if (use == "?OK") {
+    if (viewing())
+      window().close();
+    else
+      PostCompleted();
+  } else if (use == "?Cancel") {
+    SetResponse(data::RequestCancelled);
+  }
+  return level;
+}
+
+// A bank-debit card needs the client's account; a chosen account gives the
+// contract its number.
+void ContractForm::afterDebitLookup(const CodeLookup* lookup) {
+  if (lookup == &kCard) {
+    window().control("?CONT:Id_Cta_Banco").setRequired(runtime::clip(dictionary::TAR.Tipo.get()) == "B");
+  } else if (lookup == &kAccount) {
+    copyAccountNumber();
+  }
+  window().display();
+}
+
+void ContractForm::copyAccountNumber() {
+  if (CONT.Id_Cta_Banco.get() <= 0)
+    return;
+  dictionary::BCTA.Id_Cta_Banco = static_cast<runtime::Short>(CONT.Id_Cta_Banco.get());
+  if (data::FileManager::of(dictionary::BANCOS_CTAS).tryFetch(dictionary::BCTA.PORID) == data::ErrorCode::NoError)
+    CONT.Tar_Nro = dictionary::BCTA.Cuenta_Nro.get();
+}
+
+// The card, number, holder and account the client already pays with.
+void ContractForm::chooseExistingMeans() {
+  data::GLO.VALORES.Id_Tarjeta = "";
+  Update();
+  call("MEDIOSPAGOS:ELEGIR@Fl", {std::to_string(CONT.Id_Cliente.get())});
+  Reset(true);
+  if (blank(data::GLO.VALORES.Id_Tarjeta.get()))
+    return;
+  CONT.Id_Tarjeta = data::GLO.VALORES.Id_Tarjeta.get();
+  CONT.Tar_Nro = data::GLO.VALORES.Tar_Nro.get();
+  CONT.Id_Cta_Banco = data::GLO.ID_CTA_BANCO.get();
+  CONT.Tar_Titular = data::GLO.VALORES.Tar_Titular.get();
+  copyAccountNumber();
+  Reset(true);
+}
+
+// The failing step's text is shown; the transaction goes back whole and the
+// form stays open with what the user entered.
+Byte ContractForm::fail(const std::string& text) {
+  data::TRANS_CERRAR(1);
+  runtime::message(text, "Error", runtime::MessageIcon::Exclamation);
+  return Level::Notify;
+}
+
+Byte ContractForm::TakeCompleted() {
+  Update();
+  if (viewing()) {
+    window().close();
+    return Level::Benign;
+  }
+  if (Request == data::DeleteRecord && CONT.Flag_Sistema.get() == 1) {
+    runtime::message("No es permitida la operación deseada por ser un registro de sistema.", "Error",
+                     runtime::MessageIcon::Error);
+    return Level::Notify;
+  }
+  if (Request != data::DeleteRecord) {
+    if (const Byte level = acceptAllPass(); level != Level::Benign)
+      return level;
+    if (CONT.Fecha_Precio_Fijo_Hasta_D.get() == 0) {
+      CONT.Fecha_Precio_Fijo_Hasta_D = CONT.Fecha_Alta_D.get();
+      CONT.Fecha_Precio_Fijo_Hasta_T = kMidnight;
+    }
+    if (blank(CONT.Descripcion.get())) {
+      CONTIP.Id_Tipo_Con = CONT.Id_Tipo_Con.get();
+      if (data::FileManager::of(dictionary::CONTRATOS_TIPOS).tryFetch(CONTIP.PORID) == data::ErrorCode::NoError)
+        CONT.Descripcion = CONTIP.Descripcion.get();
+    }
+  }
+  frame::FrameConnectionSettings::sendLockTimeout();
+  frame::FrameConnectionSettings::sendIsolationLevel();
+  if (Request != data::DeleteRecord) {
+    if (CONT.Fecha_Hasta_D.get() != 0 && CONT.Fecha_Hasta_D.get() < CONT.Fecha_Desde_D.get()) {
+      runtime::message("La fecha hasta no puede menor que la fecha desde.", "Error", runtime::MessageIcon::Error);
+      return Level::Notify;
+    }
+    if (CONT.Fecha_Baja_D.get() != 0 && CONT.Fecha_Baja_D.get() < CONT.Fecha_Alta_D.get()) {
+      runtime::message("La fecha de baja no puede menor que la fecha de alta.", "Error", runtime::MessageIcon::Error);
+      return Level::Notify;
+    }
+    if (CONT.Fecha_Baja_D.get() != 0)
+      CONT.Activo = 0;
+  }
+  return Request == data::DeleteRecord ? deleteContract() : saveContract();
+}
+
+Byte ContractForm::saveContract() {
+  if (data::TRANS_ABRIR() != 0) {
+    runtime::message("No se pudo abrir la transacción.|" + data::GLO.TRANSERROR.get(), "Error",
+                     runtime::MessageIcon::Exclamation);
+    return Level::Notify;
+  }
+  const bool inserting = Request == data::InsertRecord;
+  if (inserting) {
+    // Read inside the transaction, right before the insert, so that two
+    // contracts saved at once do not take the same number; the loser's
+    // insert is refused by the key and rolled back.
+    const std::string last = data::SQL.FETCH("SELECT MAX(Id_Contrato) FROM Contratos");
+    if (!data::SQL.errorText().empty())
+      return fail(data::SQL.errorText());
+    CONT.Id_Contrato = runtime::Value(last).toLong() + 1;
+  }
+  data::FileManager& contracts = data::FileManager::of(dictionary::CONTRATOS);
+  const data::ErrorCode written = inserting ? contracts.tryInsert() : contracts.tryUpdate();
+  if (written != data::ErrorCode::NoError) {
+    std::string text = "No se pudo guardar el registro.|" + std::string(data::errorTextEs(written));
+    if (!contracts.engineText().empty())
+      text += "|" + contracts.engineText();
+    return fail(text);
+  }
+  if (data::XCAMPOS_GUARDAR(Request, "CONTRATO", CONT.Id_Contrato.get()) != 0)
+    return fail("No se pudieron guardar los campos adicionales del contrato.|" + data::SQL.errorText());
+  if (data::TRANS_CERRAR(0) != 0) {
+    runtime::message("No se pudo guardar el registro.|" + data::GLO.TRANSERROR.get(), "Error",
+                     runtime::MessageIcon::Exclamation);
+    return Level::Notify;
+  }
+  if (inserting || OriginalRequest == data::InsertRecord)
+    data::GLO.ID_CONTRATO = CONT.Id_Contrato.get();
+  SetResponse(data::RequestCompleted);
+  return Level::Benign;
+}
+
+// The rows that hang on the contract go with it in the same transaction, so
+// a refusal anywhere leaves the contract whole.
+Byte ContractForm::deleteContract() {
+  if (data::TRANS_ABRIR() != 0) {
+    runtime::message("No se pudo abrir la transacción.|" + data::GLO.TRANSERROR.get(), "Error",
+                     runtime::MessageIcon::Exclamation);
+    return Level::Notify;
+  }
+  const data::BoundValues contract{data::BoundValue(runtime::Long(CONT.Id_Contrato.get()))};
+  for (const char* statement :
+       {"DELETE FROM Clientes_Hist WHERE Id_Contrato = ?", "DELETE FROM Contratos_Prod_Horarios WHERE Id_Contrato = ?",
+        "DELETE FROM Contratos_Prod WHERE Id_Contrato = ?", "DELETE FROM CRM_Turnos WHERE Id_Contrato = ?",
+        "DELETE FROM Contratos WHERE Id_Contrato = ?"})
+    if (data::SQL.EXEC(statement, contract) != 0)
+      return fail(data::SQL.errorText());
+  if (data::XCAMPOS_GUARDAR(Request, "CONTRATO", CONT.Id_Contrato.get()) != 0)
+    return fail("No se pudieron borrar los campos adicionales del contrato.|" + data::SQL.errorText());
+  if (data::TRANS_CERRAR(0) != 0) {
+    runtime::message("No se pudo borrar el registro.|" + data::GLO.TRANSERROR.get(), "Error",
+                     runtime::MessageIcon::Exclamation);
+    return Level::Notify;
+  }
+  SetResponse(data::RequestCompleted);
+  return Level::Benign;
+}
+
+}  // namespace
+
+void Contratos_Ficha() {
+  ContractForm form;
+  frame::runFrameProcedure(form);
+}
+
+const runtime::WindowDescription& contractWindow() { return kWindow; }
+
+}  // namespace kantova::contracts

@@ -1,0 +1,321 @@
+#include <algorithm>
+#include <utility>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "contracts/form/Contratos_Ficha.h"
+#include "dictionary/contracts/ContratosRecord.h"
+#include "frame/services/XParamClass.h"
+#include "pickers/tests/PickerFixture.h"
+#include "platform/data/dict/FileManager.h"
+#include "platform/data/lib/Globals.h"
+#include "platform/data/lib/RequestProtocol.h"
+#include "platform/data/lib/SecurityClass.h"
+#include "platform/db/Connection.h"
+#include "platform/db/SqlValue.h"
+#include "platform/db/ThreadConnection.h"
+#include "platform/runtime/base/DynamicCall.h"
+#include "platform/runtime/base/ExportTable.h"
+#include "platform/runtime/values/Value.h"
+#include "platform/runtime/window/WindowSnapshot.h"
+
+namespace kantova::contracts {
+namespace {
+
+using db::SqlValue;
+
+constexpr const char* kCaption = "Ficha del Contrato";
+
+// The demo holds contracts 4 (gym pass, two items), 5 (mono-product swimming
+// with two slots), 6 (system record) and 8 (card debit). Every test leaves
+// the tables as the demo made them.
+class ContractFormTest : public pickers::testing::PickerTest {
+ protected:
+  void SetUp() override {
+    PickerTest::SetUp();
+    table_ = runtime::ExportTable();
+    pickers::testing::registerTestedExports(table_);
+    runtime::DynamicCall::setOwnTable(&table_);
+    // Registered taxpayers are billed with the type's first voucher type.
+    setParameter("Iva_RI", "STRING", runtime::Value("RI"));
+    highest_ = std::stoll(query("SELECT MAX(Id_Contrato) FROM CONTRATOS"));
+  }
+  void TearDown() override {
+    runtime::DynamicCall::setOwnTable(nullptr);
+    db::Connection& c = db::ThreadConnection::get();
+    c.executeDefinition("EXECUTE BLOCK AS BEGIN IF (EXISTS(SELECT 1 FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME = "
+                        "'T_PRUEBA_CONTRATO')) THEN EXECUTE STATEMENT 'DROP TRIGGER T_PRUEBA_CONTRATO'; END");
+    c.execute("DELETE FROM CONTRATOS WHERE Id_Contrato > ?", {SqlValue::integer(highest_)});
+  }
+
+  void setParameter(const char* name, const char* type, const runtime::Value& value) {
+    db::ThreadConnection::get().execute("DELETE FROM XPARAMETROS WHERE IdParametro = ?", {SqlValue::text(name)});
+    frame::XPARAM.clear();
+    ASSERT_EQ(frame::XPARAM.Insert(name, type, "prueba", value), 0);
+    ASSERT_EQ(frame::XPARAM.Load(), 0);
+  }
+
+  // Opens the form as the client's contract list does, as that user.
+  void open(runtime::Byte request, runtime::Long contract, runtime::Long user = -1, runtime::Long client = 4) {
+    callWith(request, [request, contract, user, client] {
+      data::Security.setUser(user, "prueba");
+      data::GLO.ID_CLIENTE = client;
+      data::GLO.ID_CONTRATO = 0;
+      if (request != data::InsertRecord) {
+        dictionary::CONT.Id_Contrato = contract;
+        data::FileManager::of(dictionary::CONTRATOS).tryFetch(dictionary::CONT.PORID);
+      }
+      Contratos_Ficha();
+      lastContract_ = data::GLO.ID_CONTRATO.get();
+    });
+    user_.waitWindow(kCaption);
+  }
+
+  const runtime::ControlSnapshot& control(const std::string& use) {
+    current_ = user_.current();
+    const runtime::ControlSnapshot* found = current_.find(use);
+    EXPECT_NE(found, nullptr) << use;
+    static const runtime::ControlSnapshot none;
+    return found ? *found : none;
+  }
+  // Cancels the form, confirming the question an edited record asks.
+  void cancel() {
+    if (!user_.returned() && !user_.closed())
+      user_.press("Cancelar");
+    if (user_.messageShowing())
+      user_.answer("Si");
+    user_.waitReturn();
+  }
+  std::vector<std::string> messages() {
+    std::vector<std::string> texts;
+    for (const auto& m : user_.messages())
+      texts.push_back(m.text);
+    return texts;
+  }
+  bool shown(const std::string& text) {
+    const auto texts = messages();
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+  }
+
+  std::string query(const std::string& statement, std::vector<SqlValue> values = {}) {
+    auto value = db::ThreadConnection::get().queryValue(statement, values);
+    return value ? *value : "";
+  }
+  std::string rowsOf(long long contract) {
+    const auto count = [&](const char* table) {
+      return query(std::string("SELECT COUNT(*) FROM ") + table + " WHERE Id_Contrato = ?",
+                   {SqlValue::integer(contract)});
+    };
+    return count("CONTRATOS") + "/" + count("CONTRATOS_PROD") + "/" + count("CONTRATOS_PROD_HORARIOS");
+  }
+
+  runtime::ExportTable table_;
+  runtime::WindowSnapshot current_;
+  long long highest_ = 0;
+  static inline runtime::Long lastContract_ = 0;
+};
+
+TEST_F(ContractFormTest, TheActionTextFollowsTheRequest) {
+  const struct {
+    runtime::Byte request;
+    const char* text;
+  } cases[] = {
+      {data::InsertRecord, "Agregando un Registro"},
+      {data::ChangeRecord, "Cambiando un Registro"},
+      {data::DeleteRecord, "Borrando un Registro"},
+      {data::ViewRecord, "Ver Registro"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    open(c.request, 4);
+    const runtime::WindowSnapshot window = user_.current();
+    EXPECT_NE(std::find(window.status.begin(), window.status.end(), c.text), window.status.end());
+    // The single-product tab waits for the type; the programmes never show.
+    EXPECT_FALSE(control("?TabProducto").visible);
+    EXPECT_FALSE(control("?TabProgramacion").visible);
+    // Nothing was touched, so closing asks nothing.
+    user_.press("Cancelar");
+    EXPECT_FALSE(user_.messageShowing());
+    cancel();
+  }
+}
+
+TEST_F(ContractFormTest, ASystemRecordOpensOnItsDebitTabOnly) {
+  open(data::ChangeRecord, 6);
+  user_.answer("OK");
+  EXPECT_TRUE(shown("Solo esta permitido modificar el débito automático y campos adicionales por ser un registro "
+                    "de sistema."));
+  for (const char* tab : {"?TabGeneral", "?TabProductos", "?TabObservaciones"})
+    EXPECT_FALSE(control(tab).enabled) << tab;
+  EXPECT_FALSE(control("?DatosAdicionales").enabled);
+  EXPECT_TRUE(control("?TabDebito").enabled);
+  cancel();
+}
+
+// Type 4 lists no users; type 5 lists users 2 and 5.
+TEST_F(ContractFormTest, ATypedTypeIsCheckedAgainstTheUsersItLists) {
+  const struct {
+    const char* name;
+    runtime::Long user;
+    const char* type;
+    bool permitted;
+  } cases[] = {
+      {"a user with every right", -1, "5", true},
+      {"a type open to everyone", 3, "4", true},
+      {"a listed user", 2, "5", true},
+      {"a user not listed", 3, "5", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    open(data::InsertRecord, 0, c.user);
+    user_.type("?CONT:Id_Tipo_Con", c.type);
+    EXPECT_EQ(user_.messageShowing(), !c.permitted);
+    if (!c.permitted) {
+      const runtime::MessageRequest refusal = user_.message();
+      EXPECT_EQ(refusal.text, "Usuario no autorizado para asignar este Tipo de Contrato.");
+      EXPECT_EQ(refusal.title, "ATENCIÓN");
+      user_.answer("OK");
+    }
+    EXPECT_EQ(user_.value("?CONT:Id_Tipo_Con"), c.permitted ? c.type : "0");
+    cancel();
+  }
+}
+
+TEST_F(ContractFormTest, TheTypeDecidesTheTabsAndProposesTheVoucherTypeOnlyWhileBlank) {
+  open(data::InsertRecord, 0);
+  user_.type("?CONT:Id_Tipo_Con", "7");
+  EXPECT_EQ(user_.value("?CONT:Id_Tipo_Cbte"), "FB");
+  EXPECT_EQ(user_.value("?CONTIP:Descripcion"), "Natación con Horario");
+  // Billing the holder follows the type while inserting.
+  EXPECT_EQ(user_.value("?CONT:Flag_Fact_Titular"), "1");
+  user_.type("?CONT:Id_Tipo_Cbte", "FA");
+  user_.type("?CONT:Id_Tipo_Con", "4");
+  EXPECT_EQ(user_.value("?CONT:Id_Tipo_Cbte"), "FA");
+  EXPECT_EQ(user_.value("?CONT:Flag_Fact_Titular"), "0");
+  cancel();
+}
+
+TEST_F(ContractFormTest, UntickingActiveAsksForTheDeactivation) {
+  open(data::ChangeRecord, 4);
+  user_.check("?CONT:Activo", false);
+  EXPECT_TRUE(control("?CONT:Fecha_Baja_D").required);
+  EXPECT_TRUE(control("?CONT:Id_Motivo_Est").required);
+  EXPECT_FALSE(user_.value("?CONT:Fecha_Baja_D").empty());
+  EXPECT_FALSE(user_.value("?CONT:Fecha_Hasta_D").empty());
+  user_.check("?CONT:Activo", true);
+  EXPECT_FALSE(control("?CONT:Fecha_Baja_D").required);
+  EXPECT_EQ(user_.value("?CONT:Fecha_Baja_D"), "");
+  EXPECT_FALSE(user_.value("?CONT:Fecha_Hasta_D").empty());
+  cancel();
+}
+
+TEST_F(ContractFormTest, AnInsertTakesTheNextNumberAndTheTypesDescription) {
+  open(data::InsertRecord, 0);
+  user_.type("?CONT:Id_Tipo_Con", "4");
+  user_.press("Aceptar");
+  EXPECT_EQ(response(), data::RequestCompleted);
+  const long long inserted = highest_ + 1;
+  EXPECT_EQ(lastContract_, inserted);
+  EXPECT_EQ(query("SELECT Descripcion FROM CONTRATOS WHERE Id_Contrato = ?", {SqlValue::integer(inserted)}),
+            "Pase Libre Gimnasio");
+  EXPECT_EQ(query("SELECT Id_Cliente FROM CONTRATOS WHERE Id_Contrato = ?", {SqlValue::integer(inserted)}), "4");
+}
+
+TEST_F(ContractFormTest, ANewContractKeepsTheClientItWasOpenedFor) {
+  for (const runtime::Long client : {4, 0}) {
+    SCOPED_TRACE(client);
+    open(data::InsertRecord, 0, -1, client);
+    EXPECT_EQ(control("?CONT:Id_Cliente").enabled, client == 0);
+    EXPECT_EQ(control("?CallLookupCliente").enabled, client == 0);
+    cancel();
+  }
+}
+
+TEST_F(ContractFormTest, DatesOutOfOrderStopTheSave) {
+  const struct {
+    const char* field;
+    const char* date;
+    const char* text;
+  } cases[] = {
+      {"?CONT:Fecha_Hasta_D", "01/01/2020", "La fecha hasta no puede menor que la fecha desde."},
+      {"?CONT:Fecha_Baja_D", "01/01/2020", "La fecha de baja no puede menor que la fecha de alta."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    open(data::ChangeRecord, 4);
+    user_.type(c.field, c.date);
+    user_.press("Aceptar");
+    EXPECT_EQ(user_.message().text, c.text);
+    user_.answer("OK");
+    cancel();
+    EXPECT_EQ(query("SELECT COUNT(*) FROM CONTRATOS WHERE Id_Contrato = 4 AND Fecha_Baja IS NULL"), "1");
+  }
+}
+
+TEST_F(ContractFormTest, ADeleteTakesTheContractsRowsOrNothing) {
+  // A system record is never deleted.
+  open(data::DeleteRecord, 6);
+  user_.press("Aceptar");
+  user_.answer("OK");
+  EXPECT_TRUE(shown("No es permitida la operación deseada por ser un registro de sistema."));
+  cancel();
+  EXPECT_EQ(rowsOf(6), "1/1/0");
+
+  // A contract whose delete the database refuses keeps its items and slots.
+  db::ThreadConnection::get().executeDefinition(
+      "CREATE TRIGGER T_PRUEBA_CONTRATO FOR CONTRATOS BEFORE DELETE AS DECLARE X INTEGER; BEGIN "
+      "IF (OLD.Id_Contrato = 5) THEN X = 1 / 0; END");
+  open(data::DeleteRecord, 5);
+  user_.press("Aceptar");
+  const runtime::MessageRequest failure = user_.message();
+  EXPECT_EQ(failure.title, "Error");
+  EXPECT_NE(failure.text.find("divide"), std::string::npos) << failure.text;
+  user_.answer("OK");
+  cancel();
+  EXPECT_EQ(rowsOf(5), "1/1/2");
+}
+
+TEST_F(ContractFormTest, TheDebitTabTakesTheMeansTheClientAlreadyPaysWith) {
+  open(data::InsertRecord, 0);
+  user_.tab("&5) Débito Automático");
+  user_.press("Selección Medio de Pago existente");
+  user_.waitWindow("Medios de Pago");
+  user_.row(1, "?List");
+  user_.press("Elegir");
+  user_.waitWindow(kCaption);
+  EXPECT_EQ(user_.value("?CONT:Id_Tarjeta"), "VISA");
+  EXPECT_EQ(user_.value("?CONT:Id_Cta_Banco"), "2");
+  // The account's own number replaces the card's.
+  EXPECT_EQ(user_.value("?CONT:Tar_Nro"), query("SELECT Cuenta_Nro FROM BANCOS_CTAS WHERE Id_Cta_Banco = 2"));
+  EXPECT_TRUE(control("?TAR:Descripcion").contents.size() > 0);
+  cancel();
+}
+
+TEST_F(ContractFormTest, ABankDebitCardAsksForTheClientsAccount) {
+  open(data::InsertRecord, 0);
+  user_.tab("&5) Débito Automático");
+  for (const auto& [card, required] : {std::pair{"CBU-GAL", true}, std::pair{"VISA", false}}) {
+    SCOPED_TRACE(card);
+    user_.type("?CONT:Id_Tarjeta", card);
+    EXPECT_EQ(control("?CONT:Id_Cta_Banco").required, required);
+  }
+  cancel();
+}
+
+// The example scenario plays from the client's contract list, with the
+// parameters that list reads at the demo's values.
+TEST_F(ContractFormTest, TheContractFormScenarioPlays) {
+  setParameter("Val_Contr_Facturado", "INTEGER", runtime::Value(0));
+  setParameter("Val_Deuda_Desde", "DATE", runtime::Value(0));
+  setParameter("Cont_Permit_CliInac", "INTEGER", runtime::Value(0));
+  setParameter("Contrato_Cuota_Agui", "INTEGER", runtime::Value(0));
+  setParameter("Generar_CRM_Turnos", "INTEGER", runtime::Value(0));
+  setParameter("Moneda_Nacional", "STRING", runtime::Value("PES"));
+  std::string transcript;
+  EXPECT_EQ(pickers::testing::playScenario(KANTOVA_EXAMPLES "/contract_form.scn", transcript), 0) << transcript;
+}
+
+}  // namespace
+}  // namespace kantova::contracts
