@@ -343,7 +343,7 @@ private:
     data::GLO.TRANSERROR = "";
     if (!result.ok()) {
       runtime::sound("exclamation");
-      runtime::message("Sintaxis erronea. " + result.error.text(), "Error", runtime::MessageIcon::Exclamation);
+      runtime::message("Sintaxis erronea. " + result.error.text(), "Error", runtime::MessageIcon::None);
       return;
     }
     const std::string value(runtime::clipTo(result.text(), 32));

@@ -194,7 +194,7 @@ void showNotification() {
     runtime::message("No tiene notificicación activa.", "Notificación", runtime::MessageIcon::Information);
     return;
   }
-  runtime::sound();
+  runtime::sound("exclamation");
   if (isHtmlNotification(notification))
     data::MENSAJE_HTML(notification, 0);
   else

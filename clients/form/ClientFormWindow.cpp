@@ -262,9 +262,9 @@ ControlDescription configurationTab() {
   std::vector<ControlDescription> accounting;
   append(accounting, lookup("Cuenta Bancaria:", "?CLI:ID_CTA_BANCO", "?CALLLOOKUP:10", "?BCTA:DESCRIPCION"));
   append(accounting, {prompt("Cta.Contable (Activo):"), entry("?CLI:ID_ALIAS_CTA_CONT_VENTA"),
-                      button("?ELEGIRCTACONT", ""), shown("?CTACONT:NRO_CTA_CONTABLE"), shown("?CTACONT:DESCRIPCION"),
+                      button("?ELEGIRCTA", ""), shown("?CTACONT:NRO_CTA_CONTABLE"), shown("?CTACONT:DESCRIPCION"),
                       prompt("Cta.Cont.Mon.Extranj.:"), entry("?CLI:ID_ALIAS_CTA_CONT_VENTA_DOL"),
-                      button("?ELEGIRCTACONT2", ""), shown("?CTACONT2:NRO_CTA_CONTABLE")});
+                      button("?BUTTON58", ""), shown("?CTACONT2:NRO_CTA_CONTABLE")});
   append(accounting, lookup("Concepto:", "?CLI:ID_CONCEPTO", "?CALLLOOKUP:7", "?CON:DESCRIPCION"));
   append(accounting, lookup("Condición de Pago:", "?CLI:ID_COND_PAGO", "?CALLLOOKUP:14", "?CBTCP:DESCRIPCION"));
   append(accounting, lookup("Centro de Costo:", "?CLI:ID_CENTRO_COSTO", "?CALLLOOKUP:22", "?CEN:DESCRIPCION"));
@@ -283,7 +283,7 @@ ControlDescription configurationTab() {
 
 ControlDescription phonesTab() {
   std::vector<ControlDescription> phones{
-      prompt("Tel. Móvil:"),
+      prompt("Teléfono Móvil:"),
       {.kind = ControlKind::Entry,
        .use = "?CLI:TEL_MOVIL",
        .tip = "Formato: +Pais 9 área (n° movil sin el 15) ej.  +54 9 11 2222 22222 (donde 11 es el cod. de área y  "

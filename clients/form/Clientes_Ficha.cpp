@@ -291,8 +291,8 @@ const ClientForm::Reaction ClientForm::kReactions[] = {
     {"?DOCSCAN", &ClientForm::scanDocument},
     {"?CLI:ID_ALIAS_CTA_CONT_VENTA", &ClientForm::findSalesAccount},
     {"?CLI:ID_ALIAS_CTA_CONT_VENTA_DOL", &ClientForm::findForeignSalesAccount},
-    {"?ELEGIRCTACONT", &ClientForm::chooseSalesAccount},
-    {"?ELEGIRCTACONT2", &ClientForm::chooseForeignSalesAccount},
+    {"?ELEGIRCTA", &ClientForm::chooseSalesAccount},
+    {"?BUTTON58", &ClientForm::chooseForeignSalesAccount},
 };
 
 constexpr int kF3 = runtime::keys::F1 + 2;
@@ -1086,7 +1086,7 @@ Byte ClientForm::openWebAddress() {
 Byte ClientForm::chooseFolder() {
   Update();
   if (const std::optional<std::string> folder =
-          runtime::fileDialog({.title = "Carpeta donde se guardan los documentos", .folder = std::string(CLI.Carpeta.clipped()),
+          runtime::fileDialog({.title = "Carpeta", .folder = std::string(CLI.Carpeta.clipped()), .filter = "All Files|*.*",
                                .folderOnly = true}))
     CLI.Carpeta = *folder;
   window().display();

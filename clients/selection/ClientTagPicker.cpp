@@ -333,8 +333,10 @@ class ClientTagPickerWindow : public pickers::PickerWindow {
     pendingTrace("cant#: " + std::to_string(result.marked));
     refresh();
     runtime::setBusyCursor(false);
-    // A run that failed has said so; no total is shown for it.
-    if (result.done)
+    // A tag-file run that failed was undone and has said so, so no total is
+    // shown for it; in memory the clients read before the failure stay
+    // marked, and their count is told.
+    if (result.done || !member_.tagFile)
       runtime::message(std::string(member_.totalText) + std::to_string(result.marked), "Total",
                        runtime::MessageIcon::Exclamation);
   }

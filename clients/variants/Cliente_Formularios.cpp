@@ -99,6 +99,9 @@ const pickers::TagDescription kTags{
     .key = "FORT:ID_FORM",
     .openingQuestion = "Desea borrar los registros seleccionados?",
     .questionButtons = "&Yes|&No",
+    // "Desma&rcar Todos" unmarks the rows the list shows, so a type marked
+    // earlier and no longer listed keeps its mark.
+    .untagAllWalks = true,
 };
 
 // One issued form as the second list shows it.
@@ -145,6 +148,8 @@ class FormsWindow : public pickers::PickerWindow {
 
   Byte Init() override {
     if (const Byte level = PickerWindow::Init(); level != 0) return level;
+    // This list marks its rows with boxes rather than the family's dots.
+    window().control("?Browse:1").setIcons({"~BOXCHECK.ICO", "~BOXEMPTY.ICO"});
     runtime::bindRows(window(), "?List", std::make_shared<IssuedRows>(issued_));
     runtime::Control& list = window().control("?List");
     const runtime::Long height = frame::XPARAM.Get("Browse_Alto_Fila").toLong();

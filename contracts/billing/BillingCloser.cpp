@@ -120,11 +120,11 @@ void BillingCloser::line(const Account& account, const Decimal& debe, const Deci
   row.Item = ++lineNumber_;
   if (account.needsCentre) {
     const std::string own = productCentre ? clipped(PRO.Id_Centro_Costo.get())
-                                          : clipped(clients::CLI3.Id_Centro_Costo.get());
+                                          : clipped(clients::CLI.Id_Centro_Costo.get());
     if (own.empty()) {
       c_.fail(productCentre ? "ERROR: El Producto código: " + clipped(PRO.Id_Producto.get()) +
                                   " no tiene centro de costo cargado"
-                            : "Error: El cliente codigo: " + std::to_string(c_.voucher.Id_Cliente) +
+                            : "Error: El cliente codigo: " + std::to_string(clients::CLI.Id_Cliente.get()) +
                                   " no tiene centro de costo cargado");
       return;
     }
@@ -172,7 +172,8 @@ void BillingCloser::addJournal() {
 }
 
 void BillingCloser::debitLines() {
-  const clients::ClientesRecord& client = clients::CLI3;
+  // The contract's own client, even when the voucher is billed to its holder.
+  const clients::ClientesRecord& client = clients::CLI;
   Account found;
   if (client.Id_Alias_Cta_Cont_Venta.get() != 0) {
     if (account(client.Id_Alias_Cta_Cont_Venta.get(), found))

@@ -263,7 +263,8 @@ void BillingLoader::startVoucher() {
   v.Porc_Iva3 = c_.params.tasaIva3;
 }
 
-bool BillingLoader::readProduct(const std::string& code, const std::string& failurePrefix, Product& product) {
+bool BillingLoader::readProduct(const std::string& code, const std::string& failurePrefix, Product& product,
+                                const char* rateFailure) {
   PRO.Id_Producto = code;
   if (!fetch(dictionary::PRODUCTOS, PRO.PORID)) {
     c_.fail(failurePrefix + code + fileFailure(dictionary::PRODUCTOS));
@@ -271,7 +272,7 @@ bool BillingLoader::readProduct(const std::string& code, const std::string& fail
   }
   PIVA.ID_IVA = PRO.Id_Iva.get();
   if (!fetch(company::PRODUCTOS_TASAIVA, PIVA.PORID)) {
-    c_.fail("Error al leer la tasa de iva. - " + data::FileManager::of(company::PRODUCTOS_TASAIVA).lastErrorText() +
+    c_.fail(rateFailure + data::FileManager::of(company::PRODUCTOS_TASAIVA).lastErrorText() +
             " - " + data::FileManager::of(company::PRODUCTOS_TASAIVA).engineText());
     return false;
   }
@@ -552,7 +553,7 @@ void BillingLoader::addSurcharge() {
   if (perProduct_)
     startVoucher();
   Product product;
-  if (!readProduct(c_.params.contProdRec, "Error al leer el producto ", product))
+  if (!readProduct(c_.params.contProdRec, "Error al leer el producto ", product, kRateFailureNoFullStop))
     return;
   Decimal price = PRO.Precio_Gravado.get();
   if (PRO.Flag_Precio_For.get() != 0) {
@@ -592,7 +593,7 @@ void BillingLoader::addTypeProducts(bool& stop) {
     if (perProduct_)
       startVoucher();
     Product product;
-    if (!readProduct(code, "Error al leer el producto", product))
+    if (!readProduct(code, "Error al leer el producto", product, kRateFailureNoFullStop))
       return;
     if (alreadyBilled(product)) {
       stop = true;
@@ -672,6 +673,15 @@ void BillingLoader::addContractItems() {
     if (alreadyBilled(product))
       continue;
     BillingItem item = newItem(product, row.quantity.isZero() ? Decimal(1) : row.quantity);
+    // A price list sold in instalments bills a single item as that many; a
+    // list that cannot be read leaves the quantity as it is.
+    if (item.Cantidad == Decimal(1)) {
+      const runtime::Long instalments = runtime::Value(data::SQL.FETCH(
+          "SELECT CANT_CUOTAS FROM PROD_LISTAS_PRECIOS WHERE ID_LISTA_PRECIO = ?",
+          {data::BoundValue(CONT.Id_Lista_Precio.get())})).toLong();
+      if (instalments > 1)
+        item.Cantidad = Decimal(instalments);
+    }
     item.Descripcion_Producto = product.description + suffix;
     item.Bonif = row.noBonus ? Decimal() : CONT.Porc_Bonif.get();
     item.Observacion = row.observation;
@@ -728,7 +738,7 @@ void BillingLoader::addBonusItem(const std::string& code, const Decimal& bonus, 
   if (c_.failed || bonus.isZero())
     return;
   Product product;
-  if (!readProduct(code, "Error al leer el producto ", product))
+  if (!readProduct(code, "Error al leer el producto ", product, kRateFailureNoFullStop))
     return;
   BillingItem item = newItem(product, Decimal(1));
   item.Bonif = bonif;

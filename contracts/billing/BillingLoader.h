@@ -35,7 +35,12 @@ class BillingLoader {
   void addAmountBonusItem();
   void addRoundingItem();
   void closeVoucher(bool always);
-  bool readProduct(const std::string& code, const std::string& failurePrefix, Product& product);
+  // The VAT rate's failure text ends in ". - " for most sources and in " - "
+  // for the surcharge, the type's products and the bonus products.
+  static constexpr const char* kRateFailure = "Error al leer la tasa de iva. - ";
+  static constexpr const char* kRateFailureNoFullStop = "Error al leer la tasa de iva - ";
+  bool readProduct(const std::string& code, const std::string& failurePrefix, Product& product,
+                   const char* rateFailure = kRateFailure);
   bool alreadyBilled(const Product& product);
   bool listPrice(const Product& product, runtime::Decimal& price);
   bool split(const Product& product, runtime::Decimal& price);

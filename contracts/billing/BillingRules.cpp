@@ -88,7 +88,7 @@ std::string debtObservation(std::string_view observation, const runtime::Decimal
   if (debt <= runtime::Decimal())
     return text;
   if (!noPreviousDebt) {
-    const std::string amount(runtime::trim(runtime::Picture("@n-10.2").format(runtime::Value(debt))));
+    const std::string amount(runtime::Picture("@n-10.2").format(runtime::Value(debt)));
     text = appendLine(text, "Deuda Anterior: " + amount);
   }
   if (recordDebt)

@@ -186,6 +186,11 @@ class MeansPicker : public frame::FrameWindowManager {
 }  // namespace
 
 void MediosPagos_Elegir(runtime::Long client) {
+  // A dialog that fails to open never reaches its own Kill, so an earlier
+  // choice is emptied here first: the caller must not take it for this one.
+  GLO.VALORES.Id_Tarjeta.set("");
+  GLO.VALORES.Tar_Nro.set("");
+  GLO.ID_CTA_BANCO = 0;
   MeansPicker dialog(client);
   frame::runFrameProcedure(dialog);
 }

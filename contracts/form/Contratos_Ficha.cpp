@@ -391,7 +391,7 @@ class ContractForm : public frame::FrameWindowManager {
     addPicker(kBankPicker, "BANCOS:ELEGIR@F");
     addProcedure(kAccountPicker, [] { call("BANCOS_CTAS_CLI:ELEGIR@Fl", {std::to_string(CONT.Id_Cliente.get())}); });
     addProcedure(kVoucherTypePicker, [] {
-      call("CBTES_TIPOS:ELEGIRCONFILTRO@Fsb", {"Compromete_Factura = 1 OR Compromete_Factura = -1"});
+      call("CBTES_TIPOS:ELEGIRCONFILTRO@FOsOsb", {"0", "Compromete_Factura = 1 OR Compromete_Factura = -1"});
     });
     CancelAction = CancelConfirm;
   }
@@ -472,6 +472,12 @@ Byte ContractForm::Init() {
   }
   if (Request == data::ChangeRecord && CONT.Flag_Sistema.get() == 1)
     restrictSystemRecord();
+  // An active contract carries no deactivation.
+  if (CONT.Activo.get() == 1) {
+    CONT.Fecha_Baja_D = 0;
+    CONT.Fecha_Baja_T = 0;
+    CONT.Id_Motivo_Est = 0;
+  }
   Reset(true);
   window().display();
   return level;
@@ -485,6 +491,11 @@ void ContractForm::PrimeFields() {
   CONT.Fecha_Desde_T = kMidnight;
   CONT.Activo = 1;
   CONT.Id_Cliente = data::GLO.ID_CLIENTE.get();
+  CONT.Fecha_Hasta_D = 0;
+  // A provisional number to show; the save draws it again inside its
+  // transaction.
+  CONT.Id_Contrato = runtime::Value(data::SQL.FETCH("SELECT MAX(Id_Contrato) FROM Contratos")).toLong() + 1;
+  CONT.Id_Usuario_Alta = static_cast<runtime::Short>(data::Security.userId());
 }
 
 // A system record may change only its automatic debit and extra fields.
@@ -732,8 +743,9 @@ Byte ContractForm::TakeCompleted() {
     return Level::Benign;
   }
   if (Request == data::DeleteRecord && CONT.Flag_Sistema.get() == 1) {
-    runtime::message("No es permitida la operación deseada por ser un registro de sistema.", "Error",
-                     runtime::MessageIcon::Error);
+    runtime::sound();
+    runtime::message("No es permitida la operación deseada por ser un registro de sistema.", "Operación restringida",
+                     runtime::MessageIcon::Exclamation);
     return Level::Notify;
   }
   if (Request != data::DeleteRecord) {
@@ -753,11 +765,16 @@ Byte ContractForm::TakeCompleted() {
   frame::FrameConnectionSettings::sendIsolationLevel();
   if (Request != data::DeleteRecord) {
     if (CONT.Fecha_Hasta_D.get() != 0 && CONT.Fecha_Hasta_D.get() < CONT.Fecha_Desde_D.get()) {
-      runtime::message("La fecha hasta no puede menor que la fecha desde.", "Error", runtime::MessageIcon::Error);
+      runtime::sound();
+      runtime::message("La fecha hasta no puede menor que la fecha desde.", "Error", runtime::MessageIcon::Exclamation);
+      window().select(window().control("?CONT:Fecha_Desde_D").number());
       return Level::Notify;
     }
     if (CONT.Fecha_Baja_D.get() != 0 && CONT.Fecha_Baja_D.get() < CONT.Fecha_Alta_D.get()) {
-      runtime::message("La fecha de baja no puede menor que la fecha de alta.", "Error", runtime::MessageIcon::Error);
+      runtime::sound();
+      runtime::message("La fecha de baja no puede menor que la fecha de alta.", "Error",
+                       runtime::MessageIcon::Exclamation);
+      window().select(window().control("?CONT:Fecha_Alta_D").number());
       return Level::Notify;
     }
     if (CONT.Fecha_Baja_D.get() != 0)

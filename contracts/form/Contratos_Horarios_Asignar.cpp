@@ -216,7 +216,7 @@ class ProgrammeForm : public frame::FrameWindowManager {
         (Request != data::InsertRecord && Request != data::ChangeRecord))
       return FrameWindowManager::TakeCloseEvent();
     if (runtime::message("Se realizaron cambios en el registro.|¿Desea salir sin guardarlos?", "Confirmación",
-                         runtime::MessageIcon::Question, "&Si|&No", 2) != 1) {
+                         runtime::MessageIcon::Question, "&Si|&No", 1) != 1) {
       Response = 0;
       return Level::Notify;
     }
@@ -369,7 +369,7 @@ void ProgrammeForm::deleteRow() {
 // form stays open with what the user entered.
 Byte ProgrammeForm::fail(const std::string& text) {
   data::TRANS_CERRAR(1);
-  runtime::message(text, "Error", runtime::MessageIcon::Exclamation);
+  runtime::message(text, "Error", runtime::MessageIcon::Error);
   return Level::Notify;
 }
 
@@ -383,7 +383,7 @@ Byte ProgrammeForm::TakeCompleted() {
       return Level::Benign;
     case data::DeleteRecord:
       if (runtime::message("¿Esta seguro que desea borrar el registro seleccionado?", "Confirmación de Borrado",
-                           runtime::MessageIcon::Question, "&Si|&No", 2) != 1)
+                           runtime::MessageIcon::Question, "&Si|&No", 1) != 1)
         return Level::Notify;
       return deleteProgramme();
     default:
@@ -395,8 +395,8 @@ Byte ProgrammeForm::TakeCompleted() {
 
 Byte ProgrammeForm::saveProgramme() {
   if (data::TRANS_ABRIR() != 0) {
-    runtime::message("No se pudo abrir la transacción.|" + data::GLO.TRANSERROR.get(), "Error",
-                     runtime::MessageIcon::Exclamation);
+    runtime::message("No se pudo iniciar la transacción.|" + data::GLO.TRANSERROR.get(), "Error",
+                     runtime::MessageIcon::Error);
     return Level::Notify;
   }
   data::FileManager& programmes = data::FileManager::of(dictionary::CONTRATOS_PROD_PROGRAMAS);
@@ -432,7 +432,7 @@ Byte ProgrammeForm::saveProgramme() {
     return Level::Notify;
   if (data::TRANS_CERRAR(0) != 0) {
     runtime::message("No se pudo guardar el registro.|" + data::GLO.TRANSERROR.get(), "Error",
-                     runtime::MessageIcon::Exclamation);
+                     runtime::MessageIcon::Error);
     return Level::Notify;
   }
   rowsChanged_ = false;
@@ -467,8 +467,8 @@ bool ProgrammeForm::writeRows() {
 
 Byte ProgrammeForm::deleteProgramme() {
   if (data::TRANS_ABRIR() != 0) {
-    runtime::message("No se pudo abrir la transacción.|" + data::GLO.TRANSERROR.get(), "Error",
-                     runtime::MessageIcon::Exclamation);
+    runtime::message("No se pudo iniciar la transacción.|" + data::GLO.TRANSERROR.get(), "Error",
+                     runtime::MessageIcon::Error);
     return Level::Notify;
   }
   const runtime::Long programme = CONPP.Id_Cpp.get();
@@ -478,7 +478,7 @@ Byte ProgrammeForm::deleteProgramme() {
     return fail(data::SQL.errorText());
   if (data::TRANS_CERRAR(0) != 0) {
     runtime::message("No se pudo borrar el registro.|" + data::GLO.TRANSERROR.get(), "Error",
-                     runtime::MessageIcon::Exclamation);
+                     runtime::MessageIcon::Error);
     return Level::Notify;
   }
   SetResponse(data::RequestCompleted);

@@ -255,6 +255,7 @@ TEST_F(HelpMenuTest, TheNotificationComesFromTheCertificateAndNeverFromAFile) {
     std::string certificate;
     const char* message;  ///< The message titled "Notificación"; null: none.
     const char* html;     ///< The page shown as HTML; null: none.
+    bool beeps = false;   ///< A notification shown is announced by the exclamation sound.
   };
   const Case cases[] = {
       {"no company", 999, stored("Mensaje=Hola"), nullptr, nullptr},
@@ -262,10 +263,10 @@ TEST_F(HelpMenuTest, TheNotificationComesFromTheCertificateAndNeverFromAFile) {
       {"no message line", 1, stored("Cliente=7\r\nVence=2026\r\n"), "No tiene notificicación activa.", nullptr},
       {"an empty message", 1, stored("Mensaje=\r\n"), "No tiene notificicación activa.", nullptr},
       {"plain text", 1, stored("Cliente=7\r\nMensaje=Su licencia vence pronto\r\nMensaje=otra\r\n"),
-       "Su licencia vence pronto", nullptr},
-      {"lower-case html", 1, stored("Mensaje=<!doctype html><p>Hola</p>"), nullptr, "<!doctype html><p>Hola</p>|0"},
+       "Su licencia vence pronto", nullptr, true},
+      {"lower-case html", 1, stored("Mensaje=<!doctype html><p>Hola</p>"), nullptr, "<!doctype html><p>Hola</p>|0", true},
       {"html after an X", 1, stored("Mensaje=X<!DOCTYPE HTML><p>Hola</p>"), nullptr,
-       "X<!DOCTYPE HTML><p>Hola</p>|0"},
+       "X<!DOCTYPE HTML><p>Hola</p>|0", true},
   };
   // A file of that name left by an earlier run is neither read nor touched.
   const std::filesystem::path stale = std::filesystem::current_path() / "temp.cfg";
@@ -276,6 +277,7 @@ TEST_F(HelpMenuTest, TheNotificationComesFromTheCertificateAndNeverFromAFile) {
     setCertificate(c.certificate);
     const std::size_t messages = user_.messages().size();
     const std::size_t services = calls(0).size();
+    const std::size_t sounds = user_.sounds().size();
     if (c.message) {
       user_.queuePopup("Notificaciones");
       user_.call([] { AYUDA(); });
@@ -288,6 +290,11 @@ TEST_F(HelpMenuTest, TheNotificationComesFromTheCertificateAndNeverFromAFile) {
       choose("Notificaciones");
     }
     EXPECT_EQ(user_.messages().size(), messages + (c.message ? 1 : 0));
+    const std::vector<std::string> heard = user_.sounds();
+    if (c.beeps) {
+      ASSERT_GT(heard.size(), sounds);
+      EXPECT_EQ(heard.back(), "exclamation");
+    }
     const std::vector<ServiceCall> made = calls(services + (c.html ? 1 : 0));
     ASSERT_EQ(made.size(), services + (c.html ? 1 : 0));
     if (c.html) {

@@ -54,6 +54,8 @@ const runtime::WindowDescription kWindow = [] {
                         .icon = "Aceptar.ico"});
   for (runtime::ControlDescription& c : closingControls())
     w.controls.push_back(std::move(c));
+  // Its result line holds 50 characters, not the usual 100.
+  w.controls.back().picture = "@s50";
   return w;
 }();
 

@@ -66,7 +66,7 @@ TEST_F(ClientFormButtonsTest, AChosenAccountsAliasIsStoredOnlyWhenTheClientsFiel
   } cases[] = {{120, "120", false}, {40000, "120", true}, {0, "120", false}, {32767, "32767", false}};
   for (const auto& c : cases) {
     chosenAlias = c.alias;
-    user_.press("?ELEGIRCTACONT");
+    user_.press("?ELEGIRCTA");
     if (c.refused) {
       const runtime::MessageRequest refusal = user_.message();
       EXPECT_EQ(refusal.text, "El alias 40000 de la cuenta elegida no cabe en la ficha del cliente.");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "clients/variants/Cliente_Formularios.h"
 #include "clients/variants/tests/ClientVariantsDatabase.h"
@@ -51,6 +52,8 @@ TEST_F(ClientFormsWindowTest, ClientTypesAreListedAndTheIssuedFormsFollowTheHigh
   open();
   const runtime::WindowSnapshot shown = user_.waitWindow(kWindow);
   EXPECT_EQ(shown.caption, "Formularios");
+  ASSERT_NE(shown.find("?Browse:1"), nullptr);
+  EXPECT_EQ(shown.find("?Browse:1")->iconNames, (std::vector<std::string>{"~BOXCHECK.ICO", "~BOXEMPTY.ICO"}));
   EXPECT_EQ(user_.value("?CLI:Razon_Social"), "Gómez, Ricardo");
   for (const char* tab : {"Por Descripción", "(+)", "Por Código"}) {
     user_.tab(tab);

@@ -131,10 +131,10 @@ TEST(BillingRulesTest, DebtLegends) {
     bool noPrevious, record;
     const char* expected;
   } cases[] = {
-      {"", "1500.5", false, false, "Deuda Anterior: 1,500.50"},
-      {"Abono", "1500.5", false, false, "Abono\r\nDeuda Anterior: 1,500.50"},
+      {"", "1500.5", false, false, "Deuda Anterior:   1,500.50"},
+      {"Abono", "1500.5", false, false, "Abono\r\nDeuda Anterior:   1,500.50"},
       {"Abono", "1500.5", true, true, "Abono\r\nRegistra Deuda Anterior"},
-      {"", "1500.5", false, true, "Deuda Anterior: 1,500.50\r\nRegistra Deuda Anterior"},
+      {"", "1500.5", false, true, "Deuda Anterior:   1,500.50\r\nRegistra Deuda Anterior"},
       {"Abono", "0", false, true, "Abono"},
       {"Abono", "-20", false, true, "Abono"},
   };

@@ -454,6 +454,28 @@ TEST_F(ContractBillingTest, MonthRowsTakeTheirOwnNumbers) {
   EXPECT_EQ(value("SELECT Imp_Total FROM CBTES WHERE Id_Trans = ?", trans), "38510.00");
 }
 
+// A price list sold in instalments bills a contract item of quantity 1 as
+// that many.
+TEST_F(ContractBillingTest, APriceListInInstalmentsSetsTheQuantity) {
+  db::Connection& c = db::ThreadConnection::get();
+  const std::string list = value("SELECT Id_Lista_Precio FROM CONTRATOS WHERE Id_Contrato = 9");
+  const std::string before = value("SELECT Cant_Cuotas FROM PROD_LISTAS_PRECIOS WHERE Id_Lista_Precio = ?",
+                                   {SqlValue::integer(std::stoll(list))});
+  c.execute("UPDATE PROD_LISTAS_PRECIOS SET Cant_Cuotas = 12 WHERE Id_Lista_Precio = ?",
+            {SqlValue::integer(std::stoll(list))});
+  open(9);
+  EXPECT_EQ(process(), "");
+  user_.press("?Cancelar");
+  response();
+  c.execute("UPDATE PROD_LISTAS_PRECIOS SET Cant_Cuotas = ? WHERE Id_Lista_Precio = ?",
+            {before.empty() ? SqlValue::null() : SqlValue::integer(std::stoll(before)),
+             SqlValue::integer(std::stoll(list))});
+  const db::SqlParams trans{SqlValue::integer(std::stoll(value("SELECT MAX(Id_Trans) FROM CBTES WHERE Id_Contrato = 9")))};
+  EXPECT_EQ(value("SELECT CAST(Cantidad AS INTEGER) FROM CBTES_ITEMS WHERE Id_Trans = ? AND Id_Producto = 'CLUB-ABONO'",
+                  trans),
+            "12");
+}
+
 // The members that refer to the contract's client add their contracts of the
 // same type to the one voucher, unless collected up to the voucher date.
 TEST_F(ContractBillingTest, ReferencedClientsContracts) {

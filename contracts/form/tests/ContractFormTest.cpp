@@ -212,7 +212,9 @@ TEST_F(ContractFormTest, UntickingActiveAsksForTheDeactivation) {
 }
 
 TEST_F(ContractFormTest, AnInsertTakesTheNextNumberAndTheTypesDescription) {
-  open(data::InsertRecord, 0);
+  open(data::InsertRecord, 0, 7);
+  // The number shown while typing is the next one, drawn again at the save.
+  EXPECT_NE(user_.value("?CONT:Id_Contrato").find(std::to_string(highest_ + 1)), std::string::npos);
   user_.type("?CONT:Id_Tipo_Con", "4");
   user_.press("Aceptar");
   EXPECT_EQ(response(), data::RequestCompleted);
@@ -221,6 +223,9 @@ TEST_F(ContractFormTest, AnInsertTakesTheNextNumberAndTheTypesDescription) {
   EXPECT_EQ(query("SELECT Descripcion FROM CONTRATOS WHERE Id_Contrato = ?", {SqlValue::integer(inserted)}),
             "Pase Libre Gimnasio");
   EXPECT_EQ(query("SELECT Id_Cliente FROM CONTRATOS WHERE Id_Contrato = ?", {SqlValue::integer(inserted)}), "4");
+  // Who created it is kept.
+  EXPECT_EQ(query("SELECT Id_Usuario_Alta FROM CONTRATOS WHERE Id_Contrato = ?", {SqlValue::integer(inserted)}),
+            "7");
 }
 
 TEST_F(ContractFormTest, ANewContractKeepsTheClientItWasOpenedFor) {
