@@ -1,6 +1,8 @@
 #include "clients/selection/ClientTagPicker.h"
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -162,7 +164,10 @@ ControlDescription button(const char* use, const char* text, const char* icon = 
 
 ControlDescription tabOf(const TabRow& row, std::size_t index) {
   ControlDescription tab{.kind = ControlKind::Tab, .text = row.caption};
-  const std::string own = "?CLI:" + std::string(row.field + 4) + ":" + std::to_string(index + 1);
+  // The field without its "CLI:" prefix; a tab without a locator has none.
+  const std::string_view field(row.field);
+  const std::string own = "?CLI:" + std::string(field.substr(std::min<std::size_t>(4, field.size()))) + ":" +
+                          std::to_string(index + 1);
   switch (row.entry) {
     case TabEntry::None: break;
     case TabEntry::Name:
