@@ -87,5 +87,11 @@ TEST_F(PickerTest, TheEmailKindsNarrowToTheDescriptionsThatContainTheText) {
   }
 }
 
+// The example scenario plays as the host would play it.
+TEST_F(PickerTest, TheEmailKindsScenarioPlays) {
+  std::string transcript;
+  EXPECT_EQ(playScenario(KANTOVA_EXAMPLES "/email_kinds.scn", transcript), 0) << transcript;
+}
+
 }  // namespace
 }  // namespace kantova::pickers::testing
