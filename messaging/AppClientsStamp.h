@@ -19,6 +19,8 @@ namespace kantova::messaging {
 /// the statements join it.
 long long stampAppClients(db::Connection& connection, const std::vector<runtime::Long>& clients);
 
-inline constexpr std::size_t kStampChunk = 1000;
+/// Firebird checks every row it finds against the whole IN list, so a short
+/// list per statement is quicker than one of the 1,000 values it allows.
+inline constexpr std::size_t kStampChunk = 100;
 
 }  // namespace kantova::messaging
