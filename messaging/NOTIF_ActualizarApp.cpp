@@ -42,7 +42,7 @@ const runtime::WindowDescription kWindow{
     .controls = {
         {.kind = ControlKind::Image, .use = "?Image1", .text = "Notif.png"},
         {.kind = ControlKind::Button, .use = "?CONFIRMAR", .text = "Actualizar", .icon = "aceptar.ico"},
-        {.kind = ControlKind::String, .use = "?LOC:ESTADO", .picture = "@s255"},
+        {.kind = ControlKind::String, .use = "?LOC:ESTADO", .picture = "@s300"},
         {.kind = ControlKind::Button, .use = "?CLOSE", .text = "Salir", .icon = "salir.ico"},
     }};
 
@@ -118,6 +118,12 @@ void AppSync::stamp(const std::string& reply) {
   const SyncedClients clients = syncedClients(reply);
   for (const std::string& skipped : clients.skipped)
     frame::Dbg_Log("NOTIF:ActualizarApp: se omite un número de cliente no válido: " + skipped);
+  // The trace shows the update as support staff know it; the numbers are
+  // digits only, and the statements run bind them.
+  std::string numbers;
+  for (const runtime::Long number : clients.numbers) numbers += (numbers.empty() ? "" : ",") + std::to_string(number);
+  frame::Dbg_Log("UPDATE CLIENTES SET Fecha_App = GETDATE() WHERE Fecha_App IS NULL AND Id_Cliente IN (" + numbers +
+                 ")");
   try {
     const long long changed = stampAppClients(db::ThreadConnection::get(), clients.numbers);
     frame::Dbg_Log("NOTIF:ActualizarApp: " + std::to_string(clients.numbers.size()) + " clientes recibidos, " +

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,18 @@ TEST_F(AppSyncTest, EachReplyStampsOnlyTheClientsItLists) {
     EXPECT_EQ(stamped(), c.stamped);
     EXPECT_EQ(oldStamp().substr(0, 19), "2020-01-02 03:04:05");
   }
+  // The junk was left out and traced, never put into a statement.
+  const Texts lines = trace();
+  bool junkTraced = false;
+  for (const std::string& line : lines) {
+    if (line.find("OR (1=1") == std::string::npos) continue;
+    EXPECT_EQ(line, "NOTIF:ActualizarApp: se omite un número de cliente no válido: 801) OR (1=1");
+    junkTraced = true;
+  }
+  EXPECT_TRUE(junkTraced);
+  EXPECT_NE(std::find(lines.begin(), lines.end(),
+                      "UPDATE CLIENTES SET Fecha_App = GETDATE() WHERE Fecha_App IS NULL AND Id_Cliente IN (806)"),
+            lines.end());
   // One request per run, to the notification server, in UTF-8 and traced so.
   ASSERT_EQ(server_.received().size(), 1u);
   EXPECT_EQ(server_.received()[0].path, "/lic/api/");
