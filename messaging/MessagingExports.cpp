@@ -3,8 +3,12 @@
 #include <mutex>
 #include <string>
 
+#include "messaging/Cli_Mail_Bienvenida.h"
+#include "messaging/Moddle_Alta.h"
+#include "messaging/NOTIF_ActualizarApp.h"
 #include "messaging/NOTIF_Envio.h"
 #include "messaging/SMS_Envio.h"
+#include "messaging/WebPageLaunchers.h"
 #include "messaging/WhatsAppDialog.h"
 #include "platform/db/Connection.h"
 #include "platform/runtime/base/ExportTable.h"
@@ -43,6 +47,21 @@ std::string notificationExport(const runtime::ExportArgs& args) {
                                     argument(args, 4), result));
 }
 
+std::string welcomeMailExport(const runtime::ExportArgs& args) {
+  runtime::FixedText outcome = runtime::FixedText::string(kResultSize);
+  return std::to_string(Cli_Mail_Bienvenida(argument(args, 0), outcome));
+}
+
+std::string moodleExport(const runtime::ExportArgs& args) {
+  runtime::FixedText outcome = runtime::FixedText::string(kResultSize);
+  return std::to_string(Moddle_Alta(argument(args, 0), argument(args, 1), outcome));
+}
+
+std::string appSyncExport(const runtime::ExportArgs&) {
+  NOTIF_ActualizarApp();
+  return {};
+}
+
 struct DemoParameter {
   const char* name;
   const char* description;
@@ -52,6 +71,7 @@ constexpr DemoParameter kParameters[] = {
     {"Api_Token", "Token de la API de mensajería"},
     {"Notif_Token", "Token del servidor de notificaciones"},
     {"Api_Url", "Dirección del servicio de alta en cursos y correo de bienvenida"},
+    {"Dir_Erp_Web", "Dirección del sitio web del sistema"},
 };
 
 }  // namespace
@@ -62,10 +82,17 @@ void registerMessagingExports(runtime::ExportTable& table) {
     runtime::WindowCatalog::add(smsWindow());
     runtime::WindowCatalog::add(whatsAppWindow());
     runtime::WindowCatalog::add(notificationWindow());
+    runtime::WindowCatalog::add(welcomeMailWindow());
+    runtime::WindowCatalog::add(moodleWindow());
+    runtime::WindowCatalog::add(appSyncWindow());
   });
   table.add("SMS_ENVIO@FsbsbUcsbRsb", smsExport);
   table.add("WAPP_ENVIO@FsbsbUcsbRsb", whatsAppExport);
   table.add("NOTIF_ENVIO@FsbsbUcsbsbRsb", notificationExport);
+  table.add("CLI_MAIL_BIENVENIDA@FsbRsb", welcomeMailExport);
+  table.add("MODDLE_ALTA@FsbsbRsb", moodleExport);
+  table.add("NOTIF:ACTUALIZARAPP@F", appSyncExport);
+  registerWebPageExports(table);
 }
 
 void loadMessagingDemoData(db::Connection& connection) {

@@ -21,6 +21,10 @@ std::string completeScheme(std::string_view address) {
   return "http://" + std::string(address);
 }
 
+std::string notificationHost() { return host(kNotificationHostKey); }
+
+std::string makerWebDomain() { return host(kMakerDomainKey); }
+
 std::string messagingApiAddress() { return host(kMessagingHostKey) + "/api/"; }
 
 std::string notificationServerAddress() { return host(kNotificationHostKey) + "/lic/api/"; }

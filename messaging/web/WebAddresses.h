@@ -20,6 +20,16 @@ inline constexpr const char* kHostsSection = "Mensajeria";
 inline constexpr const char* kMessagingHostKey = "Servidor_Api";
 inline constexpr const char* kNotificationHostKey = "Servidor_Notif";
 
+/// The maker's web domain ("example.com"), under which each customer has a
+/// site of its own ("https://" + customer + "." + domain), key "Dominio_Web"
+/// of the same section.
+inline constexpr const char* kMakerDomainKey = "Dominio_Web";
+
+/// The notification server's host as configured, without a trailing "/".
+std::string notificationHost();
+/// The maker's web domain as configured, without a trailing "/".
+std::string makerWebDomain();
+
 /// The messaging API host followed by "/api/".
 std::string messagingApiAddress();
 /// The notification server host followed by "/lic/api/".

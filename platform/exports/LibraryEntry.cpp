@@ -69,6 +69,8 @@
 #include "platform/data/lib/LibraryLifecycle.h"
 #include "platform/data/lib/WebPostExports.h"
 #include "messaging/MessagingExports.h"
+#include "messaging/pickers/MessagingPickerExports.h"
+#include "dictionary/messaging/MessagingDictionary.h"
 #include "platform/runtime/base/ExportTable.h"
 #include "platform/runtime/window/SampleWindows.h"
 #include "vouchers/pickers/VoucherTypeExports.h"
@@ -134,6 +136,7 @@ kantova::runtime::ExportTable buildExportTable() {
   kantova::vouchers::registerSellerChangeExports(table);
   kantova::data::registerWebPostExports(table);
   kantova::messaging::registerMessagingExports(table);
+  kantova::messaging::registerMessagingPickerExports(table);
   kantova::reports::registerReportEngineExports(table);
   kantova::treasury::registerTreasuryExports(table);
   kantova::devices::registerDevicesExports(table);
@@ -168,6 +171,7 @@ void kantova::registerLibraryFiles() {
   clients::registerClientsFiles();
   dictionary::registerTreasuryDictionary();
   dictionary::registerContractsDictionary();
+  dictionary::registerMessagingDictionary();
 }
 
 void kantova::loadLibraryDemoData(db::Connection& connection) {
@@ -188,6 +192,7 @@ void kantova::loadLibraryDemoData(db::Connection& connection) {
   dictionary::loadVouchersDictionaryDemoData(connection);
   clients::loadClientsDemoData(connection);
   messaging::loadMessagingDemoData(connection);
+  dictionary::loadMessagingDictionaryDemoData(connection);
   dictionary::loadTreasuryDictionaryDemoData(connection);
   dictionary::loadContractsDictionaryDemoData(connection);
   clients::loadClientFormDemoData(connection);

@@ -87,6 +87,14 @@ void WEBBROWSER(std::string_view address, std::string_view caption) {
                      runtime::MessageIcon::Exclamation);
 }
 
+void WEBBROWSER_CONLOGIN(std::string_view address, std::string_view caption) {
+  if (hooked("WEBBROWSER:CONLOGIN", std::string(address) + "|" + std::string(caption))) return;
+  const runtime::LaunchResult result = runtime::openDocument(address);
+  if (!result.started)
+    runtime::message("No se pudo abrir " + std::string(address) + ": " + result.error, std::string(caption),
+                     runtime::MessageIcon::Exclamation);
+}
+
 void MENSAJE_HTML(std::string_view html, runtime::Byte mode) {
   if (hooked("MENSAJE:HTML", std::string(html) + "|" + std::to_string(mode))) return;
   // The runtime's message box shows the page's text as it is.

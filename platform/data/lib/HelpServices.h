@@ -28,6 +28,10 @@ void MANUAL_PROC();
 /// `WEBBROWSER`: the embedded browser on an address, with a caption; here
 /// the address goes to the desktop's opener, and a failure is told.
 void WEBBROWSER(std::string_view address, std::string_view caption);
+/// `WEBBROWSER:CONLOGIN`: the embedded browser with the suite's login, on
+/// an address, with a caption; here, as WEBBROWSER, the address goes to the
+/// desktop's opener, and a failure is told.
+void WEBBROWSER_CONLOGIN(std::string_view address, std::string_view caption);
 /// `MENSAJE:HTML`: shows a text as an HTML page.
 void MENSAJE_HTML(std::string_view html, runtime::Byte mode);
 /// `VERSION:CHECK`: the version text the help windows show.

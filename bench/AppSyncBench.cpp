@@ -1,0 +1,137 @@
+// The app device sync's database part: a reply from the notification server
+// listing N client numbers (in quotes, as the server writes them) is read and
+// its clients' app dates stamped in one transaction, beside a raw bound
+// UPDATE of the same numbers, one statement per number, in one transaction.
+// Every client starts without an app date, so each run stamps all N; the
+// dates are cleared again outside the timing.
+//
+// The run makes a temporary folder with the database, removed at the end.
+
+#include <unistd.h>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "dictionary/clients/ClientsFiles.h"
+#include "dictionary/frame/FrameFiles.h"
+#include "messaging/AppClientsStamp.h"
+#include "messaging/web/DeviceSyncRequest.h"
+#include "platform/data/dict/SchemaCreator.h"
+#include "platform/data/files/FileCatalog.h"
+#include "platform/data/lib/DataLibFiles.h"
+#include "platform/db/Connection.h"
+#include "platform/db/SqlValue.h"
+#include "platform/db/Statement.h"
+#include "platform/db/ThreadConnection.h"
+
+namespace kantova::messaging {
+namespace {
+
+constexpr int kClients = 20000;
+
+std::filesystem::path& runFolder() {
+  static std::filesystem::path folder;
+  return folder;
+}
+
+db::ConnectionSettings settings() {
+  db::ConnectionSettings s;
+  s.database = (runFolder() / "app.fdb").string();
+  return s;
+}
+
+void useDatabase() {
+  static bool ready = [] {
+    data::registerFiles();
+    data::registerDataLibFiles();
+    frame::registerFrameFiles();
+    clients::registerClientsFiles();
+    db::ConnectionSettings s = settings();
+    s.forcedWrites = false;
+    db::Connection::createFirebirdDatabase(s);
+    {
+      db::Connection connection = db::Connection::open(s);
+      data::SchemaCreator::createAll(connection);
+      connection.executeDefinition("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (:I <= " +
+                                   std::to_string(kClients) +
+                                   ") DO BEGIN INSERT INTO CLIENTES (Id_Cliente, Razon_Social, Activo) VALUES "
+                                   "(:I, 'Cliente ' || :I, 1); I = :I + 1; END END");
+    }
+    db::ThreadConnection::configure(settings());
+    return true;
+  }();
+  (void)ready;
+}
+
+std::string replyListing(int count) {
+  std::string reply = R"({"status":200,"data":[)";
+  for (int n = 1; n <= count; ++n) reply += (n == 1 ? "\"" : ",\"") + std::to_string(n) + "\"";
+  return reply + "]}";
+}
+
+void clearStamps(db::Connection& connection) {
+  connection.execute("UPDATE CLIENTES SET Fecha_App = NULL WHERE Fecha_App IS NOT NULL");
+}
+
+void BM_AppSync(benchmark::State& state) {
+  useDatabase();
+  db::Connection& connection = db::ThreadConnection::get();
+  const std::string reply = replyListing(static_cast<int>(state.range(0)));
+  long long changed = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    clearStamps(connection);
+    state.ResumeTiming();
+    changed = stampAppClients(connection, syncedClients(reply).numbers);
+  }
+  state.counters["clientes"] = static_cast<double>(changed);
+}
+
+void BM_AppSyncRaw(benchmark::State& state) {
+  useDatabase();
+  db::Connection& connection = db::ThreadConnection::get();
+  const auto count = static_cast<int>(state.range(0));
+  long long changed = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    clearStamps(connection);
+    state.ResumeTiming();
+    changed = 0;
+    connection.begin();
+    db::Statement update = connection.prepare(
+        "UPDATE CLIENTES SET Fecha_App = CURRENT_TIMESTAMP WHERE Fecha_App IS NULL AND Id_Cliente = ?");
+    for (int n = 1; n <= count; ++n) {
+      update.execute({db::SqlValue::integer(n)});
+      changed += update.rowsAffected();
+    }
+    connection.commit();
+  }
+  state.counters["clientes"] = static_cast<double>(changed);
+}
+
+BENCHMARK(BM_AppSync)->Arg(2000)->Arg(kClients)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_AppSyncRaw)->Arg(2000)->Arg(kClients)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+}  // namespace kantova::messaging
+
+int main(int argc, char** argv) {
+  char folder[] = "/tmp/kantova-app-sync-bench-XXXXXX";
+  if (::mkdtemp(folder) == nullptr) {
+    std::perror("mkdtemp");
+    return 1;
+  }
+  kantova::messaging::runFolder() = folder;
+  std::filesystem::current_path(folder);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  std::fflush(nullptr);
+  std::filesystem::remove_all(folder);
+  std::_Exit(0);
+}
