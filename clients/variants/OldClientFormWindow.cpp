@@ -210,7 +210,9 @@ ControlDescription configurationTab() {
 ControlDescription phonesTab() {
   return tab("?TABTEL", "&3 - Tel. / E-mails",
              {prompt("Teléfono Móvil:"),
-              {.kind = ControlKind::Entry, .use = "?CLI:TEL_MOVIL", .picture = "@P+xxxxxxxxxxxxxxxPB"},
+              // The runtime's patterns hold digits only, and a mobile number is
+              // typed with its "+": the entry takes the text as typed.
+              entry("?CLI:TEL_MOVIL"),
               check("?CLI:FLAG_TEL_MOVIL_VERIF", "Tel. Móvil Verificado"),
               check("?CLI:FLAG_COMUNIC_SMS", "Desea Recibir Comunicaciones vía SMS"),
               button("?VERIFICARMOVIL", "Verificar N° de Móvil"),
