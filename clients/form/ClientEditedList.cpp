@@ -29,10 +29,10 @@ ClientEditedList::ClientEditedList(std::string_view savingWindow, std::string_vi
 
 ClientEditedList::~ClientEditedList() { ClientEditedList::Kill(); }
 
-// The control of the form the list is bound to; before binding, the client
-// form's numbering.
+// The control in the window of the form the list is bound to; before the
+// window opens, the client form's numbering.
 int ClientEditedList::control(std::string_view use) const {
-  if (form_ == nullptr) return clientFormControl(use);
+  if (form_ == nullptr || !form_->isOpen()) return clientFormControl(use);
   const runtime::Control* found = form_->window().find(use);
   return found == nullptr ? 0 : found->number();
 }

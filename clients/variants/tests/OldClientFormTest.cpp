@@ -10,6 +10,7 @@
 #include "clients/variants/Clientes_Ficha_Ant.h"
 #include "clients/variants/OldClientSaveChecks.h"
 #include "clients/variants/tests/ClientVariantsDatabase.h"
+#include "dictionary/accounting/PlanCtasCuentasContablesRecord.h"
 #include "dictionary/clients/ClientesRecord.h"
 #include "frame/services/XParamClass.h"
 #include "platform/data/dict/FileManager.h"
@@ -22,7 +23,10 @@
 #include "platform/db/SqlValue.h"
 #include "platform/db/TestDatabase.h"
 #include "platform/db/ThreadConnection.h"
+#include "platform/runtime/base/DynamicCall.h"
+#include "platform/runtime/base/ExportTable.h"
 #include "platform/runtime/values/Date.h"
+#include "platform/runtime/values/Decimal.h"
 #include "platform/runtime/values/Value.h"
 #include "platform/runtime/window/ScriptedUser.h"
 
@@ -339,6 +343,37 @@ TEST_F(OldClientFormTest, ANewClientWithoutAUsableNumberIsRefused) {
   EXPECT_EQ(response_, data::RequestCompleted);
   EXPECT_EQ(value("SELECT TRIM(Razon_Social) FROM CLIENTES WHERE Id_Cliente = 460"), "Nuevo Socio");
   EXPECT_EQ(depth_, 0);
+}
+
+// The account picker's alias goes into a short field: one that does not fit
+// is refused with a message instead of being stored as another account.
+TEST_F(OldClientFormTest, AnAccountAliasBeyondTheShortFieldIsRefused) {
+  const struct {
+    const char* alias;
+    std::string stored;
+    bool refused;
+  } cases[] = {{"32767", "32767", false}, {"40000", "0", true}, {"1000000000123", "0", true}};
+  for (const auto& c : cases) {
+    runtime::ExportTable accounts;
+    accounts.add("PLAN_CTAS_CTAS_CONT:ELEGIR@F", [alias = std::string(c.alias)](const runtime::ExportArgs&) {
+      dictionary::CTACONT.ID_ALIAS.set(runtime::Decimal::fromText(alias));
+      data::GlobalResponse = data::RequestCompleted;
+      return std::string();
+    });
+    runtime::DynamicCall::setOwnTable(&accounts);
+    open(data::ChangeRecord, 454);
+    waitForm();
+    user_.tab("&2 - Configuración");
+    user_.press("?ELEGIRCTA");
+    if (c.refused) {
+      const runtime::MessageRequest said = user_.message();
+      EXPECT_EQ(said.text, "El alias " + std::string(c.alias) + " de la cuenta elegida no cabe en la ficha del cliente.");
+      user_.answer("&Aceptar");
+    }
+    EXPECT_EQ(user_.value("?CLI:ID_ALIAS_CTA_CONT_VENTA"), c.stored) << c.alias;
+    closeForm();
+    runtime::DynamicCall::setOwnTable(nullptr);
+  }
 }
 
 // The checks over one client being changed (452): what each case shows,
