@@ -345,6 +345,15 @@ TEST_F(OldClientFormTest, ANewClientWithoutAUsableNumberIsRefused) {
   EXPECT_EQ(depth_, 0);
 }
 
+// The alias the stand-in account picker chooses.
+std::string chosenAlias;
+
+std::string standInAccountPicker(const runtime::ExportArgs&) {
+  dictionary::CTACONT.ID_ALIAS.set(runtime::Decimal::fromText(chosenAlias));
+  data::GlobalResponse = data::RequestCompleted;
+  return {};
+}
+
 // The account picker's alias goes into a short field: one that does not fit
 // is refused with a message instead of being stored as another account.
 TEST_F(OldClientFormTest, AnAccountAliasBeyondTheShortFieldIsRefused) {
@@ -355,11 +364,8 @@ TEST_F(OldClientFormTest, AnAccountAliasBeyondTheShortFieldIsRefused) {
   } cases[] = {{"32767", "32767", false}, {"40000", "0", true}, {"1000000000123", "0", true}};
   for (const auto& c : cases) {
     runtime::ExportTable accounts;
-    accounts.add("PLAN_CTAS_CTAS_CONT:ELEGIR@F", [alias = std::string(c.alias)](const runtime::ExportArgs&) {
-      dictionary::CTACONT.ID_ALIAS.set(runtime::Decimal::fromText(alias));
-      data::GlobalResponse = data::RequestCompleted;
-      return std::string();
-    });
+    chosenAlias = c.alias;
+    accounts.add("PLAN_CTAS_CTAS_CONT:ELEGIR@F", standInAccountPicker);
     runtime::DynamicCall::setOwnTable(&accounts);
     open(data::ChangeRecord, 454);
     waitForm();
