@@ -345,6 +345,25 @@ TEST_F(OldClientFormTest, ANewClientWithoutAUsableNumberIsRefused) {
   EXPECT_EQ(depth_, 0);
 }
 
+// A calendar closed with Esc chooses no day: the dates keep their value.
+TEST_F(OldClientFormTest, ACalendarClosedWithoutADayKeepsTheDate) {
+  outside_.execute("UPDATE CLIENTES SET Fecha_Nac = '1980-05-17 00:00:00', Fecha_Alta = '2020-01-02 00:00:00' "
+                   "WHERE Id_Cliente = 454");
+  open(data::ChangeRecord, 454);
+  waitForm();
+  for (const auto& [button, entry] : {std::pair{"?CALE:FNACI", "?CLI:FECHA_NAC_D"},
+                                      std::pair{"?CALENDARIO:2", "?CLI:FECHA_ALTA_D"}}) {
+    const std::string before = user_.value(entry);
+    ASSERT_FALSE(before.empty()) << entry;
+    user_.press(button);
+    user_.waitWindow("Calendario");
+    user_.key("Esc");
+    waitForm();
+    EXPECT_EQ(user_.value(entry), before) << entry;
+  }
+  closeForm();
+}
+
 // The alias the stand-in account picker chooses.
 std::string chosenAlias;
 
