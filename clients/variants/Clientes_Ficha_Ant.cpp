@@ -1131,7 +1131,7 @@ Byte OldClientForm::enlargePhoto() {
 // export so that the button works wherever the devices are built.
 Byte OldClientForm::captureBiometrics() {
   Update();
-  runtime::DynamicCall::call("KANTOVA", "DATOSBIO:CAPTURAR@FlSb",
+  runtime::DynamicCall::call("KANTOVA", "DATOSBIO:CAPTURAR@Flsb",
                              {std::to_string(CLI.Id_Cliente.get()), std::string(CLI.Razon_Social.clipped())});
   Reset(true);
   return Level::Benign;
@@ -1260,7 +1260,7 @@ Byte OldClientForm::completeSave() {
     runtime::sound("question");
     if (runtime::message("¿Desea cargar un contrato al cliente?", "Carga de contratos", runtime::MessageIcon::Question,
                          "&Si|&No", 1) == 1)
-      runtime::DynamicCall::call("KANTOVA", "CONTRATOS:CLI@FlSb", {std::to_string(client)});
+      runtime::DynamicCall::call("KANTOVA", "CONTRATOS:CLI@Fl", {std::to_string(client)});
   }
   if (request == data::InsertRecord) runPhotoFollowUp(client);
   const auto& opened = static_cast<const ClientesRecord&>(*opening_);

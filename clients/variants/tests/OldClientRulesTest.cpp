@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "clients/variants/ClientPhotoFiles.h"
+#include "clients/form/ClientFieldLookups.h"
+#include "clients/variants/OldClientFormWindow.h"
 #include "clients/variants/OldClientNumber.h"
+#include "clients/variants/OldClientSlots.h"
 #include "clients/variants/PhotoImage.h"
 
 namespace kantova::clients {
@@ -45,6 +48,47 @@ TEST(OldClientNumberTest, TheNumberOrTheRefusal) {
     EXPECT_EQ(answer.number, c.number) << c.name;
     EXPECT_EQ(!answer.refusal.empty(), c.refused) << c.name << ": " << answer.refusal;
   }
+}
+
+// Every code entry of the older window looks its code up through the slot
+// of its own picker, and its button stands in the window too.
+TEST(OldClientSlotsTest, EachEntryOpensItsOwnPicker) {
+  const struct {
+    const char* entry;
+    std::string_view procedure;
+  } cases[] = {
+      {"?CLI:ID_TIPO_DOC", "DOCUMENTOS_TIPOS:ELEGIR@F"},      {"?CLI:ID_TIPO_DOC:2", "DOCUMENTOS_TIPOS:ELEGIR@F"},
+      {"?CLI:ID_NACIONALIDAD", "TAB_NACIONALIDADES@F"},       {"?CLI:ID_CLI_RELAC", "CLIENTES_RELACIONES:ELEGIR@F"},
+      {"?CLI:ID_LOCALIDAD", "TAB_LOCALIDADES:ELEGIR@F"},      {"?CLI:ID_PROVINCIA", "TAB_PROVINCIAS:ELEGIR@F"},
+      {"?CLI:ID_PAIS", "TAB_PAISES:ELEGIR@F"},                {"?CLI:ID_MOTIVO_EST", "TAB_MOTIVOS_EST:ELEGIR@F"},
+      {"?CLI:ID_CLIENTE_REF", "CLIENTES2:ELEGIR@F"},          {"?CLI:ID_IVA", "IVAS:ELEGIR@F"},
+      {"?CLI:ID_UNID_NEGOCIO", "EMP_UNID_NEGOCIOS:ELEGIR@F"}, {"?CLI:ID_VENDEDOR", "VENDEDORES:ELEGIR@F"},
+      {"?CLI:ID_LISTA_PRECIO", "PROD_LISTAS_PRECIOS:ELEGIR@F"},
+      {"?CLI:ID_PRECIO_ESPECIAL", "PROD_LISTAS_PRECIOS:ELEGIR@F"},
+      {"?CLI:ID_ZONA", "TAB_ZONAS@F"},                        {"?CLI:ID_TIPO_CLI", "CLIENTES_TIPOS:ELEGIR@F"},
+      {"?CLI:ID_ESTADO_CLIENTE", "CLIENTES_ESTADOS:ELEGIR@F"}, {"?CLI:ID_TRANSPORTE", "TRANSPORTES:ELEGIR@F"},
+      {"?CLI:ID_PROMOTOR", "CLIENTES_PROMOTORES:ELEGIR@F"},   {"?CLI:ID_COND_VTA", "CBTES_COND_VTAS:ELEGIR@F"},
+      {"?CLI:ID_PUERTO", "TAB_PUERTOS:ELEGIR@F"},             {"?CLI:ID_CTA_BANCO", "BANCOS_CTAS:ELEGIR@F"},
+      {"?CLI:ID_CONCEPTO", "CONCEPTOS:ELEGIR@F"},             {"?CLI:ID_COND_PAGO", "CBTES_COND_PAGO:ELEGIR@F"},
+      {"?CLI:ID_CENTRO_COSTO", "CENTRO_COSTOS:ELEGIR@F"},     {"?CLI:ID_DEP_FISICO", "DEP_FISICO:ELEGIR@F"},
+      {"?CLI:ID_DEP_LOGICO", "DEP_LOGICO:ELEGIR@F"},          {"?CLI:ID_COBRADOR", "VENDEDORES2:ELEGIR@F"},
+      {"?CLI:ID_LOCALIDAD_COB", "TAB_LOCALIDADES2:ELEGIR@F"}, {"?CLI:ID_PROVINCIA_COB", "TAB_PROVINCIAS2:ELEGIR@F"},
+      {"?CLI:ID_PAIS_COB", "TAB_PAISES2:ELEGIR@F"},           {"?CLI:ID_TARJETA", "VALORES_TARJETAS_CRED:ELEGIR@F"},
+      {"?CLI:ID_BANCO", "BANCOS:ELEGIR@F"},
+  };
+  EXPECT_EQ(oldClientFieldLookups().size(), std::size(cases));
+  for (const auto& c : cases) {
+    const ClientFieldLookup* lookup = oldClientLookupOfEntry(c.entry);
+    ASSERT_NE(lookup, nullptr) << c.entry;
+    ASSERT_GE(lookup->lookup, 1) << c.entry;
+    ASSERT_LE(lookup->lookup, 40) << c.entry;
+    EXPECT_EQ(oldClientSlots()[static_cast<std::size_t>(lookup->lookup - 1)].procedure, c.procedure) << c.entry;
+    EXPECT_NE(oldClientFormControl(c.entry), 0) << c.entry;
+    if (!lookup->button.empty()) {
+      EXPECT_NE(oldClientFormControl(lookup->button), 0) << lookup->button;
+    }
+  }
+  for (std::size_t i = 0; i < oldClientSlots().size(); ++i) EXPECT_EQ(oldClientSlots()[i].number, int(i) + 1);
 }
 
 class ClientPhotoFilesTest : public ::testing::Test {
