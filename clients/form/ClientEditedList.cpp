@@ -6,12 +6,15 @@
 #include "clients/form/ClientFormWindow.h"
 #include "dictionary/clients/ClientesRecord.h"
 #include "platform/classlib/core/BrowseEIPManager.h"
+#include "platform/classlib/core/WindowManager.h"
 #include "platform/classlib/support/Level.h"
 #include "platform/data/dict/ErrorCode.h"
 #include "platform/data/dict/FileDecl.h"
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/dict/Key.h"
 #include "platform/data/dict/RelationManager.h"
+#include "platform/runtime/window/Control.h"
+#include "platform/runtime/window/Window.h"
 
 namespace kantova::clients {
 
@@ -26,9 +29,16 @@ ClientEditedList::ClientEditedList(std::string_view savingWindow, std::string_vi
 
 ClientEditedList::~ClientEditedList() { ClientEditedList::Kill(); }
 
-int ClientEditedList::control(std::string_view use) const { return clientFormControl(use); }
+// The control in the window of the form the list is bound to; before the
+// window opens, the client form's numbering.
+int ClientEditedList::control(std::string_view use) const {
+  if (form_ == nullptr || !form_->isOpen()) return clientFormControl(use);
+  const runtime::Control* found = form_->window().find(use);
+  return found == nullptr ? 0 : found->number();
+}
 
 void ClientEditedList::Init(classlib::WindowManager& form) {
+  form_ = &form;
   if (!filesOpen_) {
     // A lookup file that cannot be opened leaves its descriptions empty;
     // the child file's failure shows when the rows are read or written.

@@ -49,7 +49,8 @@ class ClientEditedList : public classlib::InvoiceClass, public ClientChildList {
  protected:
   /// The list's fields, editors and add, change and delete controls.
   virtual void setUp() = 0;
-  /// The form's control of a use-name ("?CHILDLIST:2"); 0 when it has none.
+  /// The control of a use-name ("?CHILDLIST:2") in the window of the form
+  /// the list is bound to; 0 when it has none.
   int control(std::string_view use) const;
   /// The list's own controls: "?INSERTCHILDBUTTON" + the list's suffix...
   void bindButtons(bool insert, bool change, bool remove);
@@ -66,6 +67,7 @@ class ClientEditedList : public classlib::InvoiceClass, public ClientChildList {
   std::vector<const data::FileDecl*> lookups_;
   std::vector<const data::FileDecl*> opened_;  ///< The files this list opened, to close.
   bool filesOpen_ = false;
+  classlib::WindowManager* form_ = nullptr;  ///< The form the list is bound to.
 };
 
 }  // namespace kantova::clients

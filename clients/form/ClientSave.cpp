@@ -76,7 +76,7 @@ bool writeClientRow(const ClientSaveRequest& save) {
 // The vouchers follow the client's address when either e-mail changed; the
 // address is a bound value.
 bool readdressVouchers(const ClientSaveRequest& save) {
-  if (save.request != 2) return true;
+  if (save.request != 2 || !save.readdressVouchers) return true;
   if (clip(CLI.Email.get()) == clip(save.openingEmail) && clip(CLI.Email_Cob.get()) == clip(save.openingEmailCob))
     return true;
   try {
@@ -127,6 +127,8 @@ runtime::Byte saveClient(const ClientSaveRequest& save) {
     return 1;
   }
   const runtime::Long client = CLI.Id_Cliente.get();
+  if (save.request != 3 && save.afterClientWrite)
+    if (const runtime::Byte level = save.afterClientWrite(); level != 0) return failAfterWrite(save, level);
   if (data::XCAMPOS_GUARDAR(save.request, "CLIENTE", client) != 0) {
     // The data library keeps the engine's reason; the user is told it.
     const std::string reason = data::lastExtraFieldError();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,12 @@ struct ClientSaveRequest {
   std::string openingEmail;
   std::string openingEmailCob;
   std::vector<ClientChildList*> lists;
+  /// Whether a change of e-mail readdresses the client's vouchers.
+  bool readdressVouchers = true;
+  /// Runs inside the transaction right after the client row was written
+  /// (not for a delete); a non-zero answer rolls the save back, after the
+  /// step has told the user why.
+  std::function<runtime::Byte()> afterClientWrite;
 };
 
 /// Writes the client row, its extra fields, the e-mail of its vouchers and

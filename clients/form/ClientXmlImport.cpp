@@ -96,12 +96,13 @@ bool readNumber(const std::string& text, runtime::Value& value) {
 
 }  // namespace
 
-ClientXmlOutcome importClientXmlText(std::string_view text) {
+ClientXmlOutcome importClientXmlText(std::string_view text, std::size_t elements) {
+  const std::size_t read = elements < kFields.size() ? elements : kFields.size();
   pugi::xml_document document;
   const pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size());
   if (!parsed) return readFailure(static_cast<int>(parsed.status));
   std::array<runtime::Value, kFields.size()> values;
-  for (std::size_t i = 0; i < kFields.size(); ++i) {
+  for (std::size_t i = 0; i < read; ++i) {
     const XmlField& field = kFields[i];
     const pugi::xml_node element =
         document.find_node([&](const pugi::xml_node& node) { return std::string_view(node.name()) == field.name; });
@@ -119,17 +120,17 @@ ClientXmlOutcome importClientXmlText(std::string_view text) {
     }
   }
   // Every value was read: only now does the client take them.
-  for (std::size_t i = 0; i < kFields.size(); ++i) CLI.field(kFields[i].name)->setValue(values[i]);
+  for (std::size_t i = 0; i < read; ++i) CLI.field(kFields[i].name)->setValue(values[i]);
   return {};
 }
 
-ClientXmlOutcome importClientXmlFile(const std::string& path) {
+ClientXmlOutcome importClientXmlFile(const std::string& path, std::size_t elements) {
   std::ifstream file(path, std::ios::binary);
   if (!file) return readFailure(static_cast<int>(pugi::status_file_not_found));
   std::ostringstream text;
   text << file.rdbuf();
   if (file.bad()) return readFailure(static_cast<int>(pugi::status_io_error));
-  return importClientXmlText(text.str());
+  return importClientXmlText(text.str(), elements);
 }
 
 }  // namespace kantova::clients

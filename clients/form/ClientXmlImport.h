@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -21,9 +22,15 @@ struct ClientXmlOutcome {
 /// its field. A text that is not XML, or a value that does not convert,
 /// changes nothing at all: the record is assigned only after every field
 /// was read.
-ClientXmlOutcome importClientXmlText(std::string_view text);
+///
+/// `elements` reads only the first ones of the 21, in the order Razon_Social,
+/// Apellido, Nombre, Fecha_Nac_D, Sexo, Doc_Nro, Estado_Civil, Direccion,
+/// Entre_Calle_1, Entre_Calle_2, Localidad_Descrip, Provincia_Descrip,
+/// Id_Pais, Id_Nacionalidad, Cp, Telefono, Email, Id_Tipo_Doc, Legajo,
+/// Id_Tipo_Cli, Tel_Movil: the older client form reads the first 17.
+ClientXmlOutcome importClientXmlText(std::string_view text, std::size_t elements = 21);
 
 /// The same from a file; a file that cannot be read changes nothing.
-ClientXmlOutcome importClientXmlFile(const std::string& path);
+ClientXmlOutcome importClientXmlFile(const std::string& path, std::size_t elements = 21);
 
 }  // namespace kantova::clients

@@ -7,7 +7,9 @@
 #include "clients/variants/Cliente_Form_Rpt.h"
 #include "clients/variants/Cliente_Formularios.h"
 #include "clients/variants/Cliente_Formularios_Elegir.h"
+#include "clients/variants/Clientes_Ficha_Ant.h"
 #include "clients/variants/Clientes_Ficha_Tipo.h"
+#include "clients/variants/OldClientFormWindow.h"
 #include "clients/variants/Clientes_Titulares_Ficha.h"
 #include "clients/variants/Embarcaciones_Titualres.h"
 #include "clients/variants/TemplateExpander.h"
@@ -40,6 +42,7 @@ void registerClientVariantExports(runtime::ExportTable& table) {
     runtime::WindowCatalog::add(boatHoldersWindow());
     runtime::WindowCatalog::add(boatHolderWindow());
     runtime::WindowCatalog::add(clientFormPrintoutWindow());
+    runtime::WindowCatalog::add(oldClientFormWindow());
   });
   table.add("CLIENTES:FICHA:RED@F", noArguments<Clientes_Ficha_Red>);
   table.add("CLIENTES:FICHA:RED:NUEVO@F", noArguments<CLIENTES_FICHA_RED_NUEVO>);
@@ -47,6 +50,7 @@ void registerClientVariantExports(runtime::ExportTable& table) {
   table.add("CLI:CARGARDIR@F", noArguments<CLI_CARGARDIR>);
   table.add("CLI2:CARGARDIR@F", noArguments<CLI2_CARGARDIR>);
   table.add("CLIENTES:FICHA:TIPO@F", noArguments<Clientes_Ficha_Tipo>);
+  table.add("CLIENTES:FICHA:ANT@F", noArguments<Clientes_Ficha_Ant>);
   table.add("CLIENTES_TITULARES:FICHA@Fsb", [](const runtime::ExportArgs& args) {
     Clientes_Titulares_Ficha(args.empty() ? std::string() : args[0]);
     return std::string();

@@ -1,4 +1,5 @@
 #include "dictionary/clients/ClientVariantsDemo.h"
+#include "dictionary/clients/OldClientFormDemo.h"
 
 #include <string>
 
@@ -42,6 +43,7 @@ void loadClientVariantsDemoData(db::Connection& connection) {
     connection.execute(std::string("INSERT INTO CLIENTES_MAILS (Id_Cliente, Item, Email, Descripcion) VALUES ") + row);
   loadBoatHoldersDemoData(connection);
   loadIssuedFormsDemoData(connection);
+  loadOldClientFormDemoData(connection);
 }
 
 }  // namespace kantova::clients

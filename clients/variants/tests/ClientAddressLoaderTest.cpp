@@ -84,7 +84,9 @@ TEST_F(ClientAddressLoaderTest, RebuildsTheAddressFromTheStreetOverBothBuffers) 
         EXPECT_EQ(after.locality, typed.locality) << name;
         EXPECT_EQ(after.localityName, typed.localityName) << name;
         EXPECT_EQ(after.provinceName, typed.provinceName) << name;
-        if (one.street == 0) EXPECT_EQ(log.size(), 0u) << name << ": no statement for a client without a street";
+        if (one.street == 0) {
+          EXPECT_EQ(log.size(), 0u) << name << ": no statement for a client without a street";
+        }
         continue;
       }
       EXPECT_EQ(after.line, one.line) << name;

@@ -1,0 +1,75 @@
+#include "clients/variants/ClientPhotoFiles.h"
+
+#include <cmath>
+#include <filesystem>
+
+namespace kantova::clients {
+
+namespace {
+
+std::string clip(std::string_view text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  const auto last = text.find_last_not_of(' ');
+  return std::string(text.substr(first, last - first + 1));
+}
+
+long long wholePart(const std::string& text) {
+  try {
+    return static_cast<long long>(std::trunc(std::stod(text)));
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
+
+bool folderExists(const std::string& folder) {
+  std::error_code error;
+  return std::filesystem::is_directory(folder, error);
+}
+
+std::string invalidFolder(const std::string& folder) {
+  return "La carpeta de fotos es inválida \"" + folder + "\".";
+}
+
+}  // namespace
+
+ClientPhotoName clientPhotoName(const ClientPhotoSubject& subject) {
+  switch (wholePart(clip(subject.format))) {
+    case 1: {
+      const std::string type = clip(subject.documentType);
+      if (type.empty() || subject.documentNumber.isZero()) return {{}, "Debe cargar el tipo y número de documento."};
+      return {type + " " + subject.documentNumber.toText(0) + " 1.jpg", {}};
+    }
+    case 2:
+      return {clip(subject.legajo) + ".jpg", {}};
+    default:
+      return {std::to_string(subject.client) + ".jpg", {}};
+  }
+}
+
+std::string clientPhotoPath(std::string_view folder, std::string_view name) {
+  std::string path = clip(folder);
+  if (!path.empty() && path.back() != '/') path += '/';
+  return path + clip(name);
+}
+
+std::string clientPhotoFolderRefusal(std::string_view first, std::string_view second, bool taking) {
+  const std::string one = clip(first);
+  const std::string two = clip(second);
+  if (one.empty() && two.empty())
+    return taking ? "Debe configurar los parámetros de la carpeta para la toma de fotos."
+                  : "Debe configurar los parámetros de carpeta para la toma de fotos.";
+  if (!one.empty() && !folderExists(one)) return invalidFolder(one);
+  if (!two.empty() && !folderExists(two)) return invalidFolder(two);
+  return {};
+}
+
+std::vector<std::string> clientPhotoCaptureArguments(std::string_view first, std::string_view second,
+                                                     std::string_view name) {
+  std::vector<std::string> arguments;
+  for (std::string_view folder : {first, second})
+    if (!clip(folder).empty()) arguments.push_back(clientPhotoPath(folder, name));
+  return arguments;
+}
+
+}  // namespace kantova::clients

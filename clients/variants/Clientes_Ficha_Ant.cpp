@@ -1,0 +1,1329 @@
+#include "clients/variants/Clientes_Ficha_Ant.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "accounting/CtaCont_BuscarId.h"
+#include "clients/form/ClientBranchesList.h"
+#include "clients/form/ClientContactsList.h"
+#include "clients/form/ClientDescriptions.h"
+#include "clients/form/ClientDisplayName.h"
+#include "clients/form/ClientFieldLookups.h"
+#include "clients/form/ClientFollowUps.h"
+#include "clients/form/ClientFormMode.h"
+#include "clients/form/ClientHistoryList.h"
+#include "clients/form/ClientMailsList.h"
+#include "clients/form/ClientMapSheet.h"
+#include "clients/form/ClientPhoneMessages.h"
+#include "clients/form/ClientReferenceCopy.h"
+#include "clients/form/ClientReferencedClients.h"
+#include "clients/form/ClientSave.h"
+#include "clients/form/ClientSaveChecks.h"
+#include "clients/form/ClientSchedulesList.h"
+#include "clients/form/ClientSellersList.h"
+#include "clients/form/ClientWithholdingsList.h"
+#include "clients/form/ClientXmlImport.h"
+#include "clients/form/Clientes_Adherentes_Ficha.h"
+#include "clients/form/Clientes_Ficha.h"
+#include "clients/form/Clientes_Horarios_Cob_Ficha.h"
+#include "clients/variants/ClientMailsEditor.h"
+#include "clients/variants/ClientPhotoFiles.h"
+#include "clients/variants/OldClientFormWindow.h"
+#include "clients/variants/OldClientNumber.h"
+#include "clients/variants/OldClientSaveChecks.h"
+#include "clients/variants/OldClientSlots.h"
+#include "clients/variants/PhotoImage.h"
+#include "dictionary/accounting/PlanCtasCuentasContablesRecord.h"
+#include "dictionary/clients/ClientesAdherentesRecord.h"
+#include "dictionary/clients/ClientesFotosRecord.h"
+#include "dictionary/clients/ClientesHorariosCobRecord.h"
+#include "dictionary/clients/ClientesRecord.h"
+#include "dictionary/company/TabMesTramosRecord.h"
+#include "dictionary/geography/TabPaisesRecord.h"
+#include "dictionary/geography/TabProvinciasRecord.h"
+#include "dictionary/people/TabPlanosRecord.h"
+#include "dictionary/towns/TabLocalidadesRecord.h"
+#include "dictionary/vouchers/CbtesCondPagoRecord.h"
+#include "frame/helpers/Calendar.h"
+#include "frame/services/DbgLog.h"
+#include "frame/services/SavedValues.h"
+#include "frame/services/XParamClass.h"
+#include "frame/window/FrameConnectionSettings.h"
+#include "frame/window/FrameWindowManager.h"
+#include "platform/classlib/core/BrowseEIPManager.h"
+#include "platform/classlib/support/Level.h"
+#include "platform/data/dict/FileManager.h"
+#include "platform/data/dict/RelationManager.h"
+#include "platform/data/lib/ClientServices.h"
+#include "platform/data/lib/ExtraFields.h"
+#include "platform/data/lib/Formulas.h"
+#include "platform/data/lib/Globals.h"
+#include "platform/data/lib/KeyWindow.h"
+#include "platform/data/lib/RequestProtocol.h"
+#include "platform/data/lib/SecurityClass.h"
+#include "platform/data/lib/Transactions.h"
+#include "platform/data/lib/TypeRights.h"
+#include "platform/db/Connection.h"
+#include "platform/db/SqlValue.h"
+#include "platform/db/ThreadConnection.h"
+#include "platform/runtime/base/DynamicCall.h"
+#include "platform/runtime/values/Date.h"
+#include "platform/runtime/values/FixedText.h"
+#include "platform/runtime/values/Picture.h"
+#include "platform/runtime/values/Value.h"
+#include "platform/runtime/window/Binding.h"
+#include "platform/runtime/window/Control.h"
+#include "platform/runtime/window/Event.h"
+#include "platform/runtime/window/KeyCode.h"
+#include "platform/runtime/window/QueueRows.h"
+#include "platform/runtime/window/Services.h"
+#include "platform/runtime/window/Threads.h"
+#include "platform/runtime/window/Window.h"
+#include "platform/runtime/window/WindowDescription.h"
+
+namespace kantova::clients {
+
+namespace {
+
+using runtime::Byte;
+using runtime::Long;
+namespace Level = classlib::Level;
+using frame::Dbg_Log;
+
+constexpr const char* kProcedure = "Clientes:Ficha:Ant";
+constexpr const char* kCanceledOnly = "Loc:MostrarSoloCaneladas";
+constexpr int kF3 = runtime::keys::F1 + 2;
+constexpr std::string_view kCalendarHint = "Presione F3 para ver el calendario.";
+// The older form reads the first seventeen elements of a client's XML file.
+constexpr std::size_t kXmlElements = 17;
+
+std::string clip(std::string_view text) {
+  const auto end = text.find_last_not_of(' ');
+  return end == std::string_view::npos ? std::string() : std::string(text.substr(0, end + 1));
+}
+
+Long wholeParameter(const char* name) { return frame::XPARAM.Get(name).toLong(); }
+std::string textParameter(const char* name) { return clip(frame::XPARAM.Get(name).toText()); }
+
+int control(std::string_view use) { return oldClientFormControl(use); }
+
+const frame::FrameDescription& frameDescription() {
+  static const frame::FrameDescription description{
+      .procedure = kProcedure,
+      .window = &oldClientFormWindow(),
+      .primary = &CLIENTES,
+      .kind = frame::FrameKind::Form,
+      .openRelated = true,
+      .keyboardNavigation = 1,
+      .listArrows = 1,
+      .closeControl = control("?CANCEL"),
+      .okControl = control("?OK"),
+  };
+  return description;
+}
+
+// The last client saved on this thread: the history key puts a field back
+// to its value there.
+data::Record& lastSaved() {
+  thread_local std::unique_ptr<data::Record> copy = CLIENTES.create(CLIENTES);
+  return *copy;
+}
+
+// The date entries whose calendar button F3 presses while they are selected.
+struct CalendarEntry {
+  const char* entry;
+  const char* button;
+  const char* field;
+};
+constexpr CalendarEntry kCalendars[] = {
+    {"?CLI:FECHA_ALTA_D", "?CALENDARIO:2", "Fecha_Alta_D"},
+    {"?CLI:FECHA_BAJA_D", "?CALENDARIO:3", "Fecha_Baja_D"},
+    {"?CLI:FECHA_NAC_D", "?CALE:FNACI", "Fecha_Nac_D"},
+    {"?CLI:FECHA_VEN_TRIB_D", "?CALENDARIO:4", "Fecha_Ven_Trib_D"},
+    {"?CLI:FECHA_APORTE_D", "?CALENDARIO:5", "Fecha_Aporte_D"},
+};
+
+class OldClientForm : public frame::FrameWindowManager {
+ public:
+  OldClientForm() : FrameWindowManager(frameDescription()) {
+    registerOldClientSlots(*this);
+    addProcedure(6, [this] { Clientes_Adherentes_Ficha(contacts_.highestNumber(), 0); });
+    addProcedure(7, Clientes_Horarios_Cob_Ficha);
+  }
+
+  Byte Init() override;
+  Byte Kill() override;
+  void Ask() override;
+  void Reset(bool force = false) override;
+  Byte TakeEvent() override;
+  Byte TakeSelected() override;
+  Byte TakeFieldEvent() override;
+  Byte TakeCompleted() override;
+  Byte TakeAccepted() override;
+  Byte TakeCloseEvent() override;
+  Byte PrimeUpdate() override;
+  void PrimeFields() override;
+
+ protected:
+  Byte parentInit() override;
+  Byte openFiles() override;
+  void closeFiles() override;
+
+ private:
+  struct Reaction {
+    const char* use;
+    Byte (OldClientForm::*take)();
+  };
+  static const Reaction kReactions[];
+
+  void enable(const char* use, bool on);
+  void show(const char* use, bool on);
+  void applyMode();
+  void showPersonType();
+  void setFingerprintIndicators();
+  Byte checkOpeningRights();
+  void setCalendarHints();
+  void CalcularEdad();
+  void showStreetInParts();
+  void MostrarUltCuota();
+  bool paymentNeedsCard();
+  void fillAddressDescriptions();
+  void setDebitDates();
+  Byte completeSave();
+  void runPhotoFollowUp(Long client);
+  bool childListsChanged() const;
+
+  // The photo.
+  std::string photoFileName();
+  void showPhoto();
+  void copyPhotoToFolders();
+  void readPhoto();
+  Byte storePhoto();
+
+  Byte takeActive();
+  Byte takePersonType();
+  Byte takeNameParts();
+  Byte takeBirthDate();
+  Byte takeMainSheet();
+  Byte takeCollectionSheet();
+  Byte chooseSheet();
+  Byte chooseCollectionPlace(const char* picker, int what);
+  Byte chooseCollectionLocality() { return chooseCollectionPlace("TAB_LOCALIDADES2:ELEGIR@F", 3); }
+  Byte chooseCollectionProvince() { return chooseCollectionPlace("TAB_PROVINCIAS2:ELEGIR@F", 2); }
+  Byte chooseCollectionCountry() { return chooseCollectionPlace("TAB_PAISES2:ELEGIR@F", 1); }
+  Byte addSchedule();
+  Byte addContact();
+  Byte importXml();
+  Byte takeMobile();
+  Byte takeMainEmail();
+  Byte takeOldCode();
+  Byte copyReferenceData();
+  Byte takeCalendarButton(int button);
+  Byte verifyMobile();
+  Byte sendSms();
+  Byte loadReferencedClients();
+  Byte openReferencedClient();
+  Byte openWebAddress();
+  Byte chooseFolder();
+  Byte showExtraFields();
+  Byte findSalesAccount();
+  Byte findForeignSalesAccount();
+  Byte chooseAccount(const char* picker, const std::vector<std::string>& arguments, bool foreign);
+  Byte chooseSalesAccount();
+  Byte chooseForeignSalesAccount();
+  Byte takePhoto();
+  Byte enlargePhoto();
+  Byte captureBiometrics();
+
+  ClientMailsList mails_;
+  ClientMailsEditor mailsEditor_{mails_};
+  ClientHistoryList history_;
+  ClientWithholdingsList withholdings_;
+  ClientBranchesList branches_;
+  ClientContactsList contacts_;
+  ClientSchedulesList schedules_;
+  ClientSellersList sellers_{5};
+  ClientReferencedClients referenced_;
+  std::vector<ClientEditedList*> editedLists_{&withholdings_, &branches_, &contacts_, &schedules_, &sellers_};
+  std::unique_ptr<data::Record> opening_ = CLIENTES.create(CLIENTES);  // the opening copy
+  PhotoImage photo_;
+  double zoom_ = 1.0;
+  std::string canceledOnly_;   // Loc:MostrarSoloCaneladas, written back unchanged
+  std::string families_;       // Fam_CuotasSoc
+  std::string message_;        // LOC:MENSAJE
+  long long age_ = 0;          // Loc:Edad
+  int calendarButton_ = 0;
+  bool transactionOpen_ = false;
+  bool lookupsOpened_ = false;
+  bool sheetsOpened_ = false;
+  bool photosOpened_ = false;
+};
+
+const OldClientForm::Reaction OldClientForm::kReactions[] = {
+    {"?CLI:ACTIVO", &OldClientForm::takeActive},
+    {"?CLI:TIPO_PERSONA", &OldClientForm::takePersonType},
+    // The person sheet's surname and name, and the company sheet's name,
+    // build the display name; the company sheet's surname does not.
+    {"?CLI:APELLIDO", &OldClientForm::takeNameParts},
+    {"?CLI:NOMBRE", &OldClientForm::takeNameParts},
+    {"?CLI:NOMBRE:2", &OldClientForm::takeNameParts},
+    {"?CLI:FECHA_NAC_D", &OldClientForm::takeBirthDate},
+    {"?CLI:PLANO_MATRIZ", &OldClientForm::takeMainSheet},
+    {"?CLI:PLANO_MATRIZ_COB", &OldClientForm::takeCollectionSheet},
+    {"?ELEGIRPLANO", &OldClientForm::chooseSheet},
+    {"?ELELOCCOB", &OldClientForm::chooseCollectionLocality},
+    {"?ELEPROCOB", &OldClientForm::chooseCollectionProvince},
+    {"?ELEPAICOB", &OldClientForm::chooseCollectionCountry},
+    {"?AGRHOR", &OldClientForm::addSchedule},
+    {"?AGRE_ADHE", &OldClientForm::addContact},
+    {"?XMLIMPORT", &OldClientForm::importXml},
+    {"?CLI:TEL_MOVIL", &OldClientForm::takeMobile},
+    {"?CLI:EMAIL", &OldClientForm::takeMainEmail},
+    {"?CLI:ID_CLIENTE_EXTERNO", &OldClientForm::takeOldCode},
+    {"?COPIARDATOS", &OldClientForm::copyReferenceData},
+    {"?VERIFICARMOVIL", &OldClientForm::verifyMobile},
+    {"?SMSENVIAR", &OldClientForm::sendSms},
+    {"?CLIREF", &OldClientForm::loadReferencedClients},
+    {"?CLIREFCAMBIAR", &OldClientForm::openReferencedClient},
+    {"?BCP", &OldClientForm::openWebAddress},
+    {"?LOOKUPFILE", &OldClientForm::chooseFolder},
+    {"?DATOSADIC", &OldClientForm::showExtraFields},
+    {"?CLI:ID_ALIAS_CTA_CONT_VENTA", &OldClientForm::findSalesAccount},
+    {"?CLI:ID_ALIAS_CTA_CONT_VENTA_DOL", &OldClientForm::findForeignSalesAccount},
+    {"?ELEGIRCTA", &OldClientForm::chooseSalesAccount},
+    {"?BUTTON58", &OldClientForm::chooseForeignSalesAccount},
+    {"?TOMARFOTO", &OldClientForm::takePhoto},
+    {"?AMPLIARFOTO", &OldClientForm::enlargePhoto},
+    {"?BOTON:BIOMETRICOS", &OldClientForm::captureBiometrics},
+};
+
+Byte OldClientForm::parentInit() {
+  canceledOnly_ = frame::UserVar_Get(kProcedure, kCanceledOnly);
+  families_ = textParameter("Fam_CuotasSoc").substr(0, 1000);
+  if (const Byte level = FrameWindowManager::parentInit(); level != Level::Benign) return level;
+  // The history key in any control that shows a client field puts back the
+  // value the field had in the last client saved on this thread.
+  AddHistoryFile(CLI, lastSaved());
+  const auto& fields = CLI.fields();
+  int number = 0;
+  std::map<std::string, int> seen;
+  const auto walk = [&](const auto& self, const std::vector<runtime::ControlDescription>& controls) -> void {
+    for (const runtime::ControlDescription& shown : controls) {
+      ++number;
+      const bool edits = shown.kind == runtime::ControlKind::Entry || shown.kind == runtime::ControlKind::Text ||
+                         shown.kind == runtime::ControlKind::Option || shown.kind == runtime::ControlKind::Check;
+      if (edits && shown.use.rfind("?CLI:", 0) == 0)
+        for (std::size_t i = 0; i < fields.size(); ++i)
+          if (runtime::equalTextNoCase(fields[i]->name(), shown.use.substr(5))) {
+            AddHistoryField(number, static_cast<int>(i) + 1);
+            break;
+          }
+      self(self, shown.children);
+    }
+  };
+  walk(walk, oldClientFormWindow().controls);
+  return Level::Benign;
+}
+
+Byte OldClientForm::openFiles() {
+  if (const Byte level = FrameWindowManager::openFiles(); level != Level::Benign) return level;
+  // A lookup file the database lacks does not stop the opening: its fetch
+  // in Reset tells the user which file failed.
+  openClientDescriptionFiles();
+  sheetsOpened_ = data::RelationManager::of(pickers::TAB_PLANOS).open() == data::ErrorCode::NoError;
+  photosOpened_ = data::RelationManager::of(CLIENTES_FOTOS).open() == data::ErrorCode::NoError;
+  lookupsOpened_ = true;
+  return Level::Benign;
+}
+
+void OldClientForm::closeFiles() {
+  if (lookupsOpened_) closeClientDescriptionFiles();
+  if (sheetsOpened_) data::RelationManager::of(pickers::TAB_PLANOS).close();
+  if (photosOpened_) data::RelationManager::of(CLIENTES_FOTOS).close();
+  sheetsOpened_ = photosOpened_ = lookupsOpened_ = false;
+  FrameWindowManager::closeFiles();
+}
+
+// A delete reads the client's lists and row inside a transaction of its
+// own, so what the user confirms is what is deleted; the save commits it.
+Byte OldClientForm::PrimeUpdate() {
+  if (Request == data::DeleteRecord) {
+    if (const Byte level = data::TRANS_ABRIR(); level != 0) return level;
+    transactionOpen_ = true;
+  }
+  return FrameWindowManager::PrimeUpdate();
+}
+
+void OldClientForm::PrimeFields() {
+  CLI.Fecha_Alta_D = runtime::today();
+  CLI.Fecha_Alta_T = runtime::clockNow();
+  CLI.Activo = 1;
+  CLI.Flag_Comunic_Sms = 1;
+  CLI.Flag_Comunic_Email = 1;
+}
+
+void OldClientForm::enable(const char* use, bool on) {
+  if (runtime::Control* found = window().find(use)) found->setDisabled(!on);
+}
+
+void OldClientForm::show(const char* use, bool on) {
+  if (runtime::Control* found = window().find(use)) found->setHidden(!on);
+}
+
+Byte OldClientForm::Init() {
+  if (const Byte level = FrameWindowManager::Init(); level != Level::Benign) return level;
+  // A new client starts with empty lists: rows of client 0 belong to nobody.
+  const Long owner = Request == data::InsertRecord ? 0 : CLI.Id_Cliente.get();
+  if (!mails_.load(owner)) {
+    runtime::message("No se pudieron leer los e-mails del cliente.", "Error", runtime::MessageIcon::Exclamation);
+    Kill();
+    return Level::Notify;
+  }
+  mailsEditor_.bind(window());
+  for (ClientEditedList* list : editedLists_) {
+    list->Init(*this);
+    if (const Byte level = list->load(owner); level != Level::Benign) {
+      Kill();
+      return level;
+    }
+  }
+  runtime::bindControl(window(), "?LOC:EDAD", runtime::bindNumber(age_));
+  runtime::bindControl(window(), "?LOC:MENSAJE", runtime::bindText(message_));
+  history_.init(*this, control("?LIST"));
+  runtime::bindRows(window(), "?Q:CLIENTES", referenced_.queue());
+  // An empty tax number reads back as 0 through its picture: it stays empty.
+  for (auto [use, field] : {std::pair{"?CLI:CUIT", &CLI.Cuit}, std::pair{"?CLI:TAR_CUIT", &CLI.Tar_Cuit}})
+    runtime::bindControl(window(), use,
+                         runtime::bindFunctions([field] { return field->toValue(); },
+                                                [field](const runtime::Value& typed) {
+                                                  const std::string text = clip(typed.toText());
+                                                  field->setValue(runtime::Value(text == "0" ? std::string() : text));
+                                                }));
+  applyMode();
+  for (const char* use : {"?CHILDLIST", "?CHILDLIST:2", "?CHILDLIST:3", "?CHILDLIST:4", "?CHILDLIST:5",
+                          "?CHILDLIST:6", "?Q:CLIENTES", "?LIST"})
+    if (runtime::Control* list = window().find(use)) list->setRowHeight(10);
+  setCalendarHints();
+  data::XCAMPOS_CARGAR(Request, "CLIENTE", CLI.Id_Cliente.get(), std::to_string(CLI.Id_Tipo_Cli.get()));
+  if (CLI.Id_Alias_Cta_Cont_Venta.get() != 0)
+    accounting::CTACONT_BUSCARID(std::to_string(CLI.Id_Alias_Cta_Cont_Venta.get()), runtime::today());
+  if (CLI.Id_Alias_Cta_Cont_Venta_Dol.get() != 0)
+    accounting::CTACONT2_BUSCARID(std::to_string(CLI.Id_Alias_Cta_Cont_Venta_Dol.get()), runtime::today());
+  opening_->assign(CLI);
+  window().display();
+  readPhoto();
+  CalcularEdad();
+  showStreetInParts();
+  MostrarUltCuota();
+  setFingerprintIndicators();
+  if (const Byte level = checkOpeningRights(); level != Level::Benign) {
+    Kill();
+    return level;
+  }
+  for (const char* use : {"?CHILDLIST", "?CHILDLIST:2", "?CHILDLIST:3", "?CHILDLIST:4", "?CHILDLIST:5",
+                          "?CHILDLIST:6", "?Q:CLIENTES", "?LIST"})
+    if (const Long height = wholeParameter("Browse_Alto_Fila"); height != 0)
+      if (runtime::Control* list = window().find(use)) list->setRowHeight(static_cast<int>(height));
+  Dbg_Log("Fin del init de Clientes:Ficha");
+  return Level::Benign;
+}
+
+void OldClientForm::applyMode() {
+  enable("?BOTON:BIOMETRICOS", false);
+  enable("?TOMARFOTO", false);
+  if (Request == data::InsertRecord) {
+    CLI.Id_Cliente = 0;
+    if (wholeParameter("Skip_Cod_clte_alta") == 1) enable("?CLI:ID_CLIENTE", false);
+    enable("?GALTA", true);
+    enable("?GBAJA", false);
+    CLI.Mercado = "I";
+    CLI.Tipo_Persona = textParameter("Tipo_Persona").substr(0, 1);
+  } else if (Request == data::ChangeRecord) {
+    enable("?GBAJA", true);
+    enable("?GALTA", wholeParameter("Cli_Fecha_Alta") != 0);
+    enable("?BOTON:BIOMETRICOS", true);
+    enable("?TOMARFOTO", true);
+  }
+  if (Request == data::ViewRecord) {
+    for (const char* button : {"?INSERTCHILDBUTTON", "?CHANGECHILDBUTTON", "?DELETECHILDBUTTON"})
+      for (const char* suffix : {"", ":2", ":3", ":4", ":5", ":6"}) enable((std::string(button) + suffix).c_str(), false);
+    for (const char* button : {"?CHILDWINDOWBUTTON", "?CHILDWINDOWBUTTON:2", "?AGRHOR", "?AGRE_ADHE"})
+      enable(button, false);
+  }
+  showPersonType();
+  if (CLI.Activo.get() != 0) {
+    CLI.Id_Motivo_Est = 0;
+    CLI.Fecha_Baja_D = 0;
+    CLI.Fecha_Baja_T = 0;
+  }
+  window().display();
+}
+
+void OldClientForm::showPersonType() {
+  const bool company = clip(CLI.Tipo_Persona.get()) == "J";
+  show("?TAB:EMPRESA", company);
+  show("?TAB:PERSONA", !company);
+}
+
+// The fingerprints and the card are read with the client's number bound; a
+// statement that fails leaves both indicators hidden and says so in the
+// trace.
+void OldClientForm::setFingerprintIndicators() {
+  show("?HUELLADACT", false);
+  show("?CREDREGISTRADA", false);
+  const Long client = CLI.Id_Cliente.get();
+  if (client == 0) return;
+  try {
+    db::Connection& connection = db::ThreadConnection::get();
+    const db::SqlParams number{db::SqlValue::integer(client)};
+    const db::SqlCell count = connection.queryValue(
+        "SELECT count(ch.nro) FROM Clientes c inner join clientes_hd ch on c.id_cliente = ch.id_cliente "
+        "where c.Id_cliente = ?",
+        number);
+    const long prints = count && !count->empty() ? std::stol(*count) : 0;
+    if (prints != 0) {
+      const db::QueryResult fingers = connection.query(
+          "SELECT ch.nro FROM Clientes c inner join clientes_hd ch on c.id_cliente = ch.id_cliente "
+          "where c.Id_cliente = ? order by ch.nro ",
+          number);
+      std::string list;
+      for (const db::SqlRow& row : fingers.rows) {
+        const std::string finger = row.empty() || !row[0] ? std::string() : clip(*row[0]);
+        const std::string next = list.empty() ? finger : list + "," + finger;
+        if (next.size() <= 32) list = next;
+      }
+      window().control("?HUELLADACT").setText(fingerprintCaption(prints, list));
+      show("?HUELLADACT", true);
+    }
+    const db::SqlCell credential =
+        connection.queryValue("SELECT Credencial_Nro FROM Clientes where Id_cliente = ?", number);
+    if (credential && !clip(*credential).empty()) show("?CREDREGISTRADA", true);
+  } catch (const std::exception& error) {
+    Dbg_Log(std::string(kProcedure) + ": indicadores de huellas: " + error.what());
+  }
+}
+
+Byte OldClientForm::checkOpeningRights() {
+  if (data::CLIENTES_TIPOS_VERIFICAR_USU(std::to_string(CLI.Id_Tipo_Cli.get()),
+                                         std::string(clientFormLetter(Request))) != 0) {
+    runtime::sound("exclamation");
+    runtime::message("No tiene permisos para esta operación con este tipo de cliente / categoría.", "Error",
+                     runtime::MessageIcon::Exclamation);
+    return Level::Notify;
+  }
+  const Long pending = wholeParameter("Cli_Mot_Pend_Aprob");
+  if (Request == data::ChangeRecord && pending != 0 && pending == CLI.Id_Motivo_Est.get() &&
+      data::CLAVE("Clave de Autorizacón de Dirección", frame::XPARAM.Get("Cli_Mot_Pend_Clave").toText()) != 0)
+    return Level::Notify;
+  return Level::Benign;
+}
+
+void OldClientForm::setCalendarHints() {
+  for (const CalendarEntry& calendar : kCalendars)
+    for (const char* use : {calendar.entry, calendar.button}) {
+      runtime::Control* found = window().find(use);
+      if (!found) continue;
+      const std::string tip = clip(found->tip());
+      found->setTip(tip.empty() ? std::string(kCalendarHint) : tip + " - " + std::string(kCalendarHint));
+    }
+}
+
+void OldClientForm::CalcularEdad() {
+  age_ = CLI.Fecha_Nac_D.get() != 0
+             ? runtime::Value(data::FORMULA_EDAD(std::to_string(CLI.Fecha_Nac_D.get()))).toLong()
+             : 0;
+  if (runtime::Control* found = window().find("?LOC:EDAD")) window().display(found->number());
+}
+
+void OldClientForm::showStreetInParts() {
+  const bool parts = wholeParameter("Cli_Calle_Desc") != 0;
+  show("?GCALLE", parts);
+  show("?GCALLECOB", parts);
+  show("?CLI:DIRECCION", !parts);
+  show("?CLI:DIRECCION_COB", !parts);
+}
+
+void OldClientForm::MostrarUltCuota() {
+  message_.clear();
+  if (!families_.empty()) {
+    const Long paid = CLI.Ult_Cuota_Paga_D.get();
+    message_ = "Última Cuota Paga: " + clip(runtime::Picture("@d14b").format(runtime::Value(paid)));
+  }
+  if (runtime::Control* found = window().find("?LOC:MENSAJE")) window().display(found->number());
+}
+
+void OldClientForm::Ask() {
+  window().setStatus(1, std::string(clientFormMode(Request).status));
+  FrameWindowManager::Ask();
+}
+
+void OldClientForm::Reset(bool force) {
+  if (force) ForcedReset = 1;
+  if (acceptAll()) return;
+  fetchClientDescriptions();
+  FrameWindowManager::Reset(false);
+}
+
+Byte OldClientForm::TakeEvent() {
+  for (ClientEditedList* list : editedLists_)
+    if (list->eip().editing()) return list->TakeEvent(event());
+  if (Request != data::ViewRecord) {
+    mailsEditor_.enable(!clip(CLI.Email.get()).empty());
+    const bool active = CLI.Activo.get() != 0;
+    if (active) CLI.Id_Motivo_Est = 0;
+    for (const char* use : {"?CLI:ID_MOTIVO_EST", "?CLI:FECHA_BAJA_D"})
+      if (runtime::Control* found = window().find(use)) found->setRequired(!active);
+    enable("?GBAJA", !active);
+    if (!active && CLI.Fecha_Baja_D.get() == 0) {
+      CLI.Fecha_Baja_D = runtime::today();
+      CLI.Fecha_Baja_T = runtime::clockNow();
+    }
+  }
+  window().setCaption("Ficha del Cliente " + clip(CLI.Razon_Social.get()));
+  return FrameWindowManager::TakeEvent();
+}
+
+// F3 presses the calendar button of the selected date entry, and the card
+// holder's name is proposed from the client's names.
+Byte OldClientForm::TakeSelected() {
+  const Byte level = FrameWindowManager::TakeSelected();
+  const int selected = event().control;
+  calendarButton_ = 0;
+  for (const CalendarEntry& calendar : kCalendars)
+    if (control(calendar.entry) == selected) calendarButton_ = control(calendar.button);
+  if (calendarButton_ != 0)
+    window().alert(kF3);
+  else
+    window().unalert(kF3);
+  if (selected == control("?CLI:TAR_TITULAR") && !clip(CLI.Id_Tarjeta.get()).empty() &&
+      clip(CLI.Tar_Titular.get()).empty()) {
+    CLI.Tar_Titular = (clip(CLI.Nombre.get()) + " " + clip(CLI.Apellido.get())).substr(0, 50);
+    window().display();
+  }
+  return level;
+}
+
+Byte OldClientForm::TakeFieldEvent() {
+  const runtime::Event& current = event();
+  if (current.code == runtime::EventCode::AlertKey && current.key == kF3 && calendarButton_ != 0) {
+    window().post(runtime::EventCode::Accepted, calendarButton_);
+    return Level::Benign;
+  }
+  return FrameWindowManager::TakeFieldEvent();
+}
+
+Byte OldClientForm::TakeAccepted() {
+  // A form opened to view only closes on "Aceptar".
+  if (Request == data::ViewRecord && event().control == control("?OK") && !acceptAll()) {
+    SetResponse(data::RequestCancelled);
+    return Level::Benign;
+  }
+  const Byte level = FrameWindowManager::TakeAccepted();
+  if (acceptAll()) return level;
+  const int accepted = event().control;
+  if (Request != data::ViewRecord && mailsEditor_.take(accepted)) return Level::Benign;
+  const runtime::Control* found = window().find(accepted);
+  if (found == nullptr) return level;
+  const std::string use = found->use();
+  if (const ClientFieldLookup* lookup = oldClientLookupOfEntry(use)) {
+    const Byte reaction = takeLookupEntry(*this, *lookup, accepted, event().key);
+    return reaction == Level::Notify ? reaction : level;
+  }
+  if (const ClientFieldLookup* lookup = oldClientLookupOfButton(use)) {
+    takeLookupButton(*this, *lookup);
+    return level;
+  }
+  for (const CalendarEntry& calendar : kCalendars)
+    if (use == calendar.button) return takeCalendarButton(accepted) == Level::Notify ? Level::Notify : level;
+  for (const Reaction& reaction : kReactions)
+    if (use == reaction.use) {
+      const Byte reacted = (this->*reaction.take)();
+      return reacted == Level::Notify ? reacted : level;
+    }
+  return level;
+}
+
+Byte OldClientForm::takeActive() {
+  if (CLI.Activo.get() != 0) {
+    CLI.Id_Motivo_Est = 0;
+    CLI.Fecha_Baja_D = 0;
+    CLI.Fecha_Baja_T = 0;
+  }
+  Reset();
+  return Level::Benign;
+}
+
+Byte OldClientForm::takePersonType() {
+  showPersonType();
+  Reset();
+  return Level::Benign;
+}
+
+Byte OldClientForm::takeNameParts() {
+  CLI.Razon_Social =
+      buildDisplayName(CLI.Tipo_Persona.get(), CLI.Apellido.get(), CLI.Nombre.get(), CLI.Razon_Social.get());
+  window().display();
+  return Level::Benign;
+}
+
+Byte OldClientForm::takeBirthDate() {
+  CalcularEdad();
+  window().unalert(kF3);
+  return Level::Benign;
+}
+
+Byte OldClientForm::takeMainSheet() {
+  data::FileManager::of(pickers::TAB_PLANOS).clearBuffer();
+  pickers::TPL.PLANO_NRO = CLI.Plano_Nro.get();
+  pickers::TPL.PLANO_MATRIZ = CLI.Plano_Matriz.get();
+  assignMapSheet(false);
+  window().display();
+  return Level::Benign;
+}
+
+Byte OldClientForm::takeCollectionSheet() {
+  data::FileManager::of(pickers::TAB_PLANOS).clearBuffer();
+  pickers::TPL.PLANO_NRO = CLI.Plano_Nro_Cob.get();
+  pickers::TPL.PLANO_MATRIZ = CLI.Plano_Matriz_Cob.get();
+  assignMapSheet(true);
+  window().display();
+  return Level::Benign;
+}
+
+Byte OldClientForm::chooseSheet() {
+  Update();
+  data::GlobalRequest = data::SelectRecord;
+  if (runtime::DynamicCall::call("KANTOVA", "TAB_PLANOS:ELEGIR@F") != 0) data::GlobalResponse = data::RequestCancelled;
+  const bool chosen = data::GlobalResponse == data::RequestCompleted;
+  Reset();
+  if (chosen) assignMapSheet(false);
+  window().display();
+  return Level::Benign;
+}
+
+// The collection address's buttons open their picker at once (slots 36 to
+// 38); a chosen place gives the address its codes down to the level chosen
+// (1 country, 2 province, 3 locality).
+Byte OldClientForm::chooseCollectionPlace(const char*, int what) {
+  Update();
+  const int slot = what == 3 ? 36 : what == 2 ? 37 : 38;
+  if (Run(slot, data::SelectRecord) == data::RequestCompleted) {
+    if (what == 3) {
+      CLI.Id_Pais_Cob = data::LOC2.Id_Pais.get();
+      CLI.Id_Provincia_Cob = data::LOC2.Id_Provincia.get();
+      CLI.Id_Localidad_Cob = data::LOC2.Id_Localidad.get();
+    } else if (what == 2) {
+      CLI.Id_Pais_Cob = data::TPROV2.Id_Pais.get();
+      CLI.Id_Provincia_Cob = data::TPROV2.Id_Provincia.get();
+    } else {
+      CLI.Id_Pais_Cob = data::PAI2.Id_Pais.get();
+    }
+    Reset(true);
+  }
+  window().display();
+  return Level::Benign;
+}
+
+// A schedule filled in its sub-form joins the list with its segment's
+// description; it is written with the client.
+Byte OldClientForm::addSchedule() {
+  Update();
+  data::FileManager::of(CLIENTES_HORARIOS_COB).clearBuffer();
+  if (Run(7, data::InsertRecord) == data::RequestCompleted) {
+    CHC.Item = static_cast<runtime::Short>(schedules_.HighestValue(CHC.Item) + 1);
+    company::TMT.ID_MES_TRAMO = CHC.Id_Mes_Tramo.get();
+    if (data::FileManager::of(company::TAB_MES_TRAMOS).tryFetch(company::TMT.PORID) != data::ErrorCode::NoError)
+      data::FileManager::of(company::TAB_MES_TRAMOS).clearBuffer();
+    schedules_.AddRecord();
+  }
+  window().display();
+  schedules_.UpdateWindow();
+  return Level::Benign;
+}
+
+Byte OldClientForm::addContact() {
+  Update();
+  const bool completed = Run(6, data::InsertRecord) == data::RequestCompleted;
+  Reset();
+  if (completed) {
+    contacts_.FetchSecondary();
+    contacts_.AddRecord();
+    contacts_.UpdateWindow();
+  }
+  return Level::Benign;
+}
+
+// A file that cannot be read or converted leaves the form as it was.
+Byte OldClientForm::importXml() {
+  Update();
+  const std::optional<std::string> path =
+      runtime::fileDialog({.title = "Select file to import", .filter = "XML|*.XML"});
+  if (!path || path->empty()) {
+    runtime::message("An input file is required", "XML Output", runtime::MessageIcon::Error);
+    return Level::Benign;
+  }
+  if (const ClientXmlOutcome outcome = importClientXmlFile(*path, kXmlElements); outcome.error != 0)
+    runtime::message(outcome.message, outcome.title, runtime::MessageIcon::Error);
+  window().display();
+  return Level::Benign;
+}
+
+// A new mobile number is no longer verified; an emptied one keeps the flag.
+Byte OldClientForm::takeMobile() {
+  Dbg_Log("CLI:Tel_Movil " + std::string(CLI.Tel_Movil.clipped()));
+  if (!CLI.Tel_Movil.clipped().empty()) {
+    CLI.Flag_Tel_Movil_Verif = 0;
+    Dbg_Log("CLI:Flag_Tel_Movil_Verif " + std::to_string(CLI.Flag_Tel_Movil_Verif.get()));
+  }
+  window().display();
+  return Level::Benign;
+}
+
+Byte OldClientForm::takeMainEmail() {
+  if (CLI.Email.clipped().empty()) return Level::Benign;
+  if (CLI.Email_Cob.clipped().empty()) CLI.Email_Cob = std::string(CLI.Email.clipped()).substr(0, 254);
+  if (CLI.Email_Web.clipped().empty()) CLI.Email_Web = CLI.Email.get();
+  window().display();
+  return Level::Benign;
+}
+
+// With Grab_cod_ant_doc 1 a numeric old code is also the document number.
+Byte OldClientForm::takeOldCode() {
+  if (wholeParameter("Grab_cod_ant_doc") != 1) return Level::Benign;
+  const std::string code(CLI.Id_Cliente_Externo.clipped());
+  if (code.empty() || code == "0") return Level::Benign;
+  if (code.size() <= 11 && code.find_first_not_of("0123456789") == std::string::npos)
+    CLI.Doc_Nro.setValue(runtime::Value(runtime::Decimal::fromText(code)));
+  window().display();
+  return Level::Benign;
+}
+
+Byte OldClientForm::copyReferenceData() {
+  Update();
+  if (CopiarDatosRef()) {
+    window().display();
+    Reset(true);
+  }
+  return Level::Benign;
+}
+
+// The calendar closed without a day answers 0: the date keeps its value.
+Byte OldClientForm::takeCalendarButton(int button) {
+  for (const CalendarEntry& calendar : kCalendars) {
+    if (control(calendar.button) != button) continue;
+    Update();
+    data::Field* date = CLI.field(calendar.field);
+    if (const Long chosen = frame::Calendar_Ask(date->toValue().toLong(), "Calendario"); chosen != 0)
+      date->setValue(runtime::Value(chosen));
+    window().display();
+    if (std::string_view(calendar.field) == "Fecha_Nac_D") CalcularEdad();
+    window().unalert(kF3);
+    calendarButton_ = 0;
+  }
+  return Level::Benign;
+}
+
+// The SMS dialog's answer is the verified flag; a failure leaves a CRM
+// contact for follow-up.
+Byte OldClientForm::verifyMobile() {
+  Update();
+  runtime::FixedText result = runtime::FixedText::string(32);
+  const ClientMessaging::Send& dialog = ClientMessaging::current().sms;
+  const Byte verified = dialog ? dialog(CLI.Tel_Movil.clipped(), "VERIF", 1, "", result) : 0;
+  CLI.Flag_Tel_Movil_Verif = verified;
+  Dbg_Log(std::to_string(verified));
+  if (verified == 0) {
+    Dbg_Log("inserto error de verificacion de telefonos ");
+    writeFailedPhoneContact(CLI.Id_Cliente.get(), result.clipped());
+  }
+  window().display();
+  return Level::Benign;
+}
+
+Byte OldClientForm::sendSms() {
+  Update();
+  runtime::FixedText result = runtime::FixedText::string(32);
+  const ClientMessaging::Send& dialog = ClientMessaging::current().sms;
+  if ((dialog ? dialog(CLI.Tel_Movil.clipped(), "ENVIO", 1, "", result) : 0) == 0)
+    writeFailedPhoneContact(CLI.Id_Cliente.get(), result.clipped());
+  window().display();
+  return Level::Benign;
+}
+
+// The clients that name this one as their reference; for a client without
+// any, the members of its own reference. A client not saved yet has none.
+Byte OldClientForm::loadReferencedClients() {
+  Update();
+  if (CLI.Id_Cliente.get() == 0) return Level::Benign;
+  const bool member = CLI.Id_Cliente_Ref.get() != 0;
+  if (member) {
+    data::FileManager& references = data::FileManager::of(CLIENTES2);
+    CLI2.Id_Cliente = CLI.Id_Cliente_Ref.get();
+    if (references.tryFetch(CLI2.PORID) != data::ErrorCode::NoError) references.clearBuffer();
+  }
+  referenced_.fill(CLI.Id_Cliente.get(), CLI.Id_Cliente_Ref.get());
+  const ClientesRecord& heading = member ? static_cast<const ClientesRecord&>(CLI2) : CLI;
+  window().control("?CLIENTEREFERENCIADO")
+      .setText(std::to_string(heading.Id_Cliente.get()) + "    " + std::string(heading.Id_Cliente_Externo.clipped()) +
+               "    " + std::string(heading.Razon_Social.clipped()));
+  runtime::Control& list = window().control("?Q:CLIENTES");
+  if (referenced_.queue().records() > 0) list.setChoice(1);
+  window().display();
+  window().select(list.number());
+  return Level::Benign;
+}
+
+Byte OldClientForm::openReferencedClient() {
+  Update();
+  runtime::Control& list = window().control("?Q:CLIENTES");
+  const int row = list.choice();
+  if (row > 0 && static_cast<std::size_t>(row) <= referenced_.queue().records()) {
+    const long long client = referenced_.queue().cell(static_cast<std::size_t>(row), 0).toInt64();
+    if (client != 0)
+      runtime::Threads::start([](const std::vector<std::string>& args) { Clientes_Cambiar(args.at(0)); },
+                              {std::to_string(client)}, 25000);
+  }
+  window().select(list.number());
+  return Level::Benign;
+}
+
+Byte OldClientForm::openWebAddress() {
+  Update();
+  const std::string address = textParameter("QP_Web").substr(0, 63);
+  if (!address.empty()) runtime::openDocument(address);
+  return Level::Benign;
+}
+
+Byte OldClientForm::chooseFolder() {
+  Update();
+  if (const std::optional<std::string> folder =
+          runtime::fileDialog({.title = "Carpeta", .folder = std::string(CLI.Carpeta.clipped()),
+                               .filter = "All Files|*.*", .folderOnly = true}))
+    CLI.Carpeta = *folder;
+  window().display();
+  return Level::Benign;
+}
+
+Byte OldClientForm::showExtraFields() {
+  Update();
+  data::XCAMPOS_DATOS(Request, "CLIENTE", CLI.Id_Cliente.get());
+  return Level::Benign;
+}
+
+Byte OldClientForm::findSalesAccount() {
+  accounting::CTACONT_BUSCARID(std::to_string(CLI.Id_Alias_Cta_Cont_Venta.get()), runtime::today());
+  window().display();
+  return Level::Benign;
+}
+
+Byte OldClientForm::findForeignSalesAccount() {
+  accounting::CTACONT2_BUSCARID(std::to_string(CLI.Id_Alias_Cta_Cont_Venta_Dol.get()), runtime::today());
+  window().display();
+  return Level::Benign;
+}
+
+// The chosen account's alias goes into a short field: an alias beyond it
+// is refused rather than stored as another account.
+Byte OldClientForm::chooseAccount(const char* picker, const std::vector<std::string>& arguments, bool foreign) {
+  Update();
+  data::GlobalRequest = data::SelectRecord;
+  if (Request == data::ViewRecord || runtime::DynamicCall::call("KANTOVA", picker, arguments) != 0)
+    data::GlobalResponse = data::RequestCancelled;
+  if (data::GlobalResponse != data::RequestCompleted) return Level::Benign;
+  const long long alias = (foreign ? dictionary::CTACONT2 : dictionary::CTACONT).ID_ALIAS.get().toInt64();
+  if (alias < std::numeric_limits<runtime::Short>::min() || alias > std::numeric_limits<runtime::Short>::max()) {
+    runtime::message("El alias " + std::to_string(alias) + " de la cuenta elegida no cabe en la ficha del cliente.",
+                     "Error", runtime::MessageIcon::Error);
+    return Level::Benign;
+  }
+  (foreign ? CLI.Id_Alias_Cta_Cont_Venta_Dol : CLI.Id_Alias_Cta_Cont_Venta) = static_cast<runtime::Short>(alias);
+  window().display();
+  return Level::Benign;
+}
+
+Byte OldClientForm::chooseSalesAccount() { return chooseAccount("PLAN_CTAS_CTAS_CONT:ELEGIR@F", {}, false); }
+
+Byte OldClientForm::chooseForeignSalesAccount() {
+  return chooseAccount("PLAN_CTAS_CTAS_CONT2:ELEGIR@FRlOl",
+                       {std::to_string(dictionary::CTACONT2.ID_CTA_CONTABLE.get())}, true);
+}
+
+// The photo file's name by Cli_Foto_Formato; CLI:Foto points into the first
+// configured folder.
+std::string OldClientForm::photoFileName() {
+  const ClientPhotoName named = clientPhotoName({.format = frame::XPARAM.Get("Cli_Foto_Formato").toText(),
+                                                 .documentType = CLI.Id_Tipo_Doc.get(),
+                                                 .documentNumber = CLI.Doc_Nro.get(),
+                                                 .legajo = CLI.Legajo.get(),
+                                                 .client = CLI.Id_Cliente.get()});
+  if (!named.refusal.empty()) {
+    runtime::message(named.refusal, "Error", runtime::MessageIcon::Exclamation);
+    return {};
+  }
+  const std::string first = textParameter("Cli_Fotos_Dir");
+  const std::string folder = first.empty() ? textParameter("Cli_Fotos_Dir_Loc") : first;
+  if (!folder.empty()) CLI.Foto = clientPhotoPath(folder, named.name);
+  return named.name;
+}
+
+// The picture is fitted whole into the image area, keeping its proportions.
+void OldClientForm::showPhoto() {
+  Dbg_Log("Entro a Mostrar Foto");
+  if (!photo_.load(clip(CLI.Foto.get()))) return;
+  zoom_ = photo_.zoomFor(320, 240);
+}
+
+// The shown picture goes into every configured folder that lacks it; an
+// existing file is never overwritten.
+void OldClientForm::copyPhotoToFolders() {
+  Dbg_Log("Entro a Guardar Foto");
+  const std::string first = textParameter("Cli_Fotos_Dir");
+  const std::string second = textParameter("Cli_Fotos_Dir_Loc");
+  if (const std::string refusal = clientPhotoFolderRefusal(first, second, false); !refusal.empty()) {
+    runtime::message(refusal, "Error", runtime::MessageIcon::Exclamation);
+    return;
+  }
+  const std::string name = photoFileName();
+  for (const std::string& folder : {first, second}) {
+    if (folder.empty() || name.empty()) continue;
+    const std::string path = clientPhotoPath(folder, name);
+    std::error_code error;
+    if (std::filesystem::exists(path, error)) continue;
+    if (photo_.save(path)) {
+      window().setStatus(1, "Se guardo la foto en el archivo \"" + path);
+      continue;
+    }
+    runtime::sound("exclamation");
+    runtime::message("No se pudo guardar la foto en la carpeta.|Foto: " + path + "|Error: 5 " +
+                         "No se pudo escribir el archivo.",
+                     "Error", runtime::MessageIcon::Exclamation);
+  }
+}
+
+void OldClientForm::readPhoto() {
+  Dbg_Log("Entro a Leer Foto");
+  if (Request != data::InsertRecord) {
+    const auto exists = [](const std::string& path) {
+      std::error_code error;
+      return !path.empty() && std::filesystem::exists(path, error);
+    };
+    if (wholeParameter("Cli_Fotos_Base") == 0) {
+      if (!clip(CLI.Foto.get()).empty()) {
+        showPhoto();
+        copyPhotoToFolders();
+      }
+    } else {
+      const db::SqlParams client{db::SqlValue::integer(CLI.Id_Cliente.get())};
+      std::string stored;
+      bool found = false;
+      try {
+        db::Connection& connection = db::ThreadConnection::get();
+        connection.execute("DELETE FROM Clientes_Fotos WHERE Id_Cliente = ? AND Foto IS NULL", client);
+        const db::QueryResult rows = connection.query("SELECT Foto FROM Clientes_Fotos WHERE Id_Cliente = ?", client);
+        if (!rows.rows.empty() && rows.rows.front()[0]) {
+          stored = *rows.rows.front()[0];
+          found = true;
+        }
+      } catch (const std::exception& error) {
+        Dbg_Log(std::string("Leer Foto: ") + error.what());
+      }
+      const std::string path = clip(CLI.Foto.get());
+      if (found) {
+        if (photo_.loadBytes(stored)) {
+          Dbg_Log("Foto leida de la base existosamente");
+          copyPhotoToFolders();
+          showPhoto();
+        }
+      } else if (exists(path)) {
+        Dbg_Log("Foto no encontrada en la base pero si en " + path);
+        showPhoto();
+        copyPhotoToFolders();
+      } else {
+        Dbg_Log("Foto no encontrada en la base ni en " + path);
+        const std::string name = photoFileName();
+        for (const char* parameter : {"Cli_Fotos_Dir", "Cli_Fotos_Dir_Loc"}) {
+          const std::string candidate = clientPhotoPath(textParameter(parameter), name);
+          if (!name.empty() && !textParameter(parameter).empty() && exists(candidate)) {
+            CLI.Foto = candidate;
+            break;
+          }
+        }
+        if (!clip(CLI.Foto.get()).empty() && exists(clip(CLI.Foto.get()))) {
+          showPhoto();
+          copyPhotoToFolders();
+        }
+      }
+    }
+  }
+  Dbg_Log("Salio Leer Foto");
+}
+
+// Inside the save's transaction: the client's stored photo is replaced by
+// the file CLI:Foto names. A failure is told and rolls the save back.
+Byte OldClientForm::storePhoto() {
+  const std::string path = clip(CLI.Foto.get());
+  if (path.empty() || wholeParameter("Cli_Fotos_Base") == 0) return 0;
+  const auto failure = [](const std::string& text, Long code) {
+    data::GLO.TRANSERROR = text;
+    data::GLO.TRANSERRORCODE = code;
+    runtime::message(text, "Error", runtime::MessageIcon::Error);
+    return Byte{5};
+  };
+  const db::SqlValue client = db::SqlValue::integer(CLI.Id_Cliente.get());
+  db::Connection& connection = db::ThreadConnection::get();
+  try {
+    connection.execute("DELETE FROM Clientes_Fotos WHERE Id_Cliente = ?", {client});
+  } catch (const std::exception&) {
+    return failure("Error al tarta de borrar la foto anterior.", 1);
+  }
+  std::error_code missing;
+  if (!std::filesystem::exists(path, missing)) return failure("Imposible leer la foto para guardarla en la base.", 1);
+  PhotoImage file;
+  std::ifstream in(path, std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (!in.good() && !in.eof()) return failure("Error al leer la foto para cargarla en la base. No se pudo leer el archivo.", 2);
+  data::FileManager& photos = data::FileManager::of(CLIENTES_FOTOS);
+  photos.clearBuffer();
+  CLIFOT.Id_Cliente = CLI.Id_Cliente.get();
+  CLIFOT.Foto = bytes;
+  CLIFOT.Fecha_D = runtime::today();
+  CLIFOT.Fecha_T = runtime::clockNow();
+  if (photos.tryInsert() != data::ErrorCode::NoError) return failure("Error al cargar la foto en la base.", 1);
+  return 0;
+}
+
+// The capture program runs through the launcher's map with one path per
+// configured folder, and the form waits for it.
+Byte OldClientForm::takePhoto() {
+  Update();
+  const std::string first = textParameter("Cli_Fotos_Dir");
+  const std::string second = textParameter("Cli_Fotos_Dir_Loc");
+  if (const std::string refusal = clientPhotoFolderRefusal(first, second, true); !refusal.empty()) {
+    runtime::message(refusal, "Error", runtime::MessageIcon::Exclamation);
+    return Level::Benign;
+  }
+  const std::string name = photoFileName();
+  if (name.empty()) return Level::Benign;
+  const runtime::LaunchResult launched = runtime::launch({.program = std::string(kClientPhotoCapture),
+                                                          .args = clientPhotoCaptureArguments(first, second, name),
+                                                          .wait = true});
+  if (launched.started) {
+    showPhoto();
+    if (runtime::Control* entry = window().find("?CLI:FOTO")) window().display(entry->number());
+  }
+  return Level::Benign;
+}
+
+Byte OldClientForm::enlargePhoto() {
+  Update();
+  if (const std::string path = clip(CLI.Foto.get()); !path.empty()) runtime::openDocument(path);
+  return Level::Benign;
+}
+
+// The capture of fingerprints belongs to the devices; it is called by its
+// export so that the button works wherever the devices are built.
+Byte OldClientForm::captureBiometrics() {
+  Update();
+  runtime::DynamicCall::call("KANTOVA", "DATOSBIO:CAPTURAR@Flsb",
+                             {std::to_string(CLI.Id_Cliente.get()), std::string(CLI.Razon_Social.clipped())});
+  Reset(true);
+  return Level::Benign;
+}
+
+bool OldClientForm::paymentNeedsCard() {
+  if (CLI.Id_Cond_Pago.get() == 0) return false;
+  if (dictionary::CBTCP.Id_Cond_Pago.get() != CLI.Id_Cond_Pago.get()) {
+    dictionary::CBTCP.Id_Cond_Pago = CLI.Id_Cond_Pago.get();
+    if (data::FileManager::of(dictionary::CBTES_COND_PAGO).tryFetch(dictionary::CBTCP.PORID) !=
+        data::ErrorCode::NoError) {
+      data::FileManager::of(dictionary::CBTES_COND_PAGO).clearBuffer();
+      return false;
+    }
+  }
+  return dictionary::CBTCP.Flag_Tarjeta.get() != 0;
+}
+
+// The province and locality names are saved as the geography tables give
+// them.
+void OldClientForm::fillAddressDescriptions() {
+  if (!clip(CLI.Id_Provincia.get()).empty() && !clip(data::PROV.Descripcion.get()).empty())
+    CLI.Provincia_Descrip = clip(data::PROV.Descripcion.get());
+  if (CLI.Id_Localidad.get() != 0 && !clip(data::LOC.Descripcion.get()).empty())
+    CLI.Localidad_Descrip = clip(data::LOC.Descripcion.get());
+  if (!clip(CLI.Id_Provincia_Cob.get()).empty() && !clip(data::TPROV2.Descripcion.get()).empty())
+    CLI.Provincia_Cob_Descrip = clip(data::TPROV2.Descripcion.get());
+  if (CLI.Id_Localidad_Cob.get() != 0 && !clip(data::LOC2.Descripcion.get()).empty())
+    CLI.Localidad_Cob_Descrip = clip(data::LOC2.Descripcion.get());
+}
+
+// The automatic debit follows the card and the client's state, compared
+// with the client as the form opened it.
+void OldClientForm::setDebitDates() {
+  if (Request != data::ChangeRecord) return;
+  const auto& opened = static_cast<const ClientesRecord&>(*opening_);
+  const std::string card = clip(CLI.Id_Tarjeta.get());
+  const bool cardChanged = card != clip(opened.Id_Tarjeta.get());
+  if (CLI.Activo.get() != 0 && !card.empty() && cardChanged) {
+    CLI.Tar_Fecha_Alta_D = runtime::today();
+    CLI.Tar_Fecha_Baja_D = 0;
+  } else if (card.empty() && CLI.Tar_Fecha_Baja_D.get() == 0 && cardChanged) {
+    CLI.Tar_Fecha_Baja_D = runtime::today();
+  } else if (CLI.Activo.get() == 0 && opened.Activo.get() != 0 && !card.empty()) {
+    CLI.Id_Tarjeta = "";
+    CLI.Tar_Fecha_Baja_D = runtime::today();
+  }
+}
+
+Byte OldClientForm::TakeCompleted() {
+  frame::FrameConnectionSettings::sendLockTimeout();
+  frame::FrameConnectionSettings::sendIsolationLevel();
+  Update();
+  if (Request == data::ViewRecord) {
+    window().close();
+    return Level::Benign;
+  }
+  if (Request == data::DeleteRecord &&
+      runtime::message("¿Esta seguro que desea borrar el registro seleccionado?", "Confirmación de Borrado",
+                       runtime::MessageIcon::Question, "&Si|&No", 1) != 1)
+    return Level::Notify;
+  if (Request != data::DeleteRecord)
+    if (const Byte level = acceptAllPass(); level != Level::Benign) return level;
+  return completeSave();
+}
+
+Byte OldClientForm::completeSave() {
+  const OldClientCheckContext context{
+      .request = Request,
+      .clientNumber = CLI.Id_Cliente.get(),
+      .age = CLI.Fecha_Nac_D.get() == 0
+                 ? 0
+                 : static_cast<int>(runtime::Value(data::FORMULA_EDAD(std::to_string(CLI.Fecha_Nac_D.get()))).toLong()),
+      .cardDataRequired = paymentNeedsCard(),
+      .valDuplDocClte = wholeParameter("Val_dupl_Doc_clte"),
+  };
+  std::string focus;
+  if (runOldClientSaveChecks(context, &focus) != 0) {
+    if (focus == "?DATOSADIC") {
+      window().post(runtime::EventCode::Accepted, control("?DATOSADIC"));
+    } else if (runtime::Control* found = focus.empty() ? nullptr : window().find(focus)) {
+      window().select(found->number());
+    }
+    return Level::Notify;
+  }
+  const Long automatic = wholeParameter("Nun_Clie_Auto");
+  if (Request == data::InsertRecord) {
+    const OldClientNumber number =
+        oldClientNumber(automatic, CLI.Id_Cliente.get(), CLI.Id_Cliente_Externo.get(), CLI.Doc_Nro.get());
+    if (!number.refusal.empty()) {
+      runtime::sound("exclamation");
+      runtime::message(number.refusal, "Atención, Error al Agregar", runtime::MessageIcon::Exclamation);
+      window().select(control("?CLI:ID_CLIENTE"));
+      return Level::Notify;
+    }
+    if (number.number != 0) CLI.Id_Cliente = number.number;
+  }
+  fillAddressDescriptions();
+  applyClientFixUps({.cliCalleDesc = wholeParameter("Cli_Calle_Desc"),
+                     .cliCodAntNull = wholeParameter("Cli_Cod_Ant_Null")});
+  setDebitDates();
+  if (Request == data::DeleteRecord) mails_.removeAll();
+  const Byte request = Request;
+  const Byte level = saveClient({.request = request,
+                                 .automaticNumber = automatic,
+                                 .lists = {&mails_, &withholdings_, &branches_, &contacts_, &schedules_, &sellers_},
+                                 .readdressVouchers = false,
+                                 .afterClientWrite = [this] { return storePhoto(); }});
+  if (level != 0) {
+    // A delete's own transaction went back with the failed save.
+    transactionOpen_ = false;
+    mailsEditor_.refresh();
+    return Level::Notify;
+  }
+  if (transactionOpen_ && data::transactionDepth() > 0) {
+    transactionOpen_ = false;
+    if (data::TRANS_CERRAR(0) != 0) {
+      runtime::message(data::GLO.TRANSERROR.get(), "Error", runtime::MessageIcon::Error);
+      return Level::Notify;
+    }
+  }
+  transactionOpen_ = false;
+  lastSaved().assign(CLI);
+  const Long client = CLI.Id_Cliente.get();
+  if (request == data::InsertRecord && wholeParameter("Cli_Pregunt_Cont") != 0) {
+    runtime::sound("question");
+    if (runtime::message("¿Desea cargar un contrato al cliente?", "Carga de contratos", runtime::MessageIcon::Question,
+                         "&Si|&No", 1) == 1)
+      runtime::DynamicCall::call("KANTOVA", "CONTRATOS:CLI@Fl", {std::to_string(client)});
+  }
+  if (request == data::InsertRecord) runPhotoFollowUp(client);
+  const auto& opened = static_cast<const ClientesRecord&>(*opening_);
+  runClientFollowUps({.request = request,
+                      .openingActive = opened.Activo.get(),
+                      .openingDeactivation = opened.Fecha_Baja_D.get(),
+                      .renumberOnReactivation = 0,
+                      .deactivateMembers = 1});
+  data::GLO.ID_CLIENTE = client;
+  SetResponse(data::RequestCompleted);
+  return Level::Benign;
+}
+
+// A new client opens again in the full client form, on a thread of its own,
+// where the photo and biometric buttons are enabled.
+void OldClientForm::runPhotoFollowUp(Long client) {
+  const Long ask = wholeParameter("Cli_Pregunt_Foto");
+  if (ask != 1 && ask != 2) return;
+  if (ask == 1) {
+    runtime::sound("question");
+    if (runtime::message("¿Desea cargar los datos biométricos y/o la foto?", "Carga de datos biométricos y/o la foto",
+                         runtime::MessageIcon::Question, "&Si|&No", 1) != 1)
+      return;
+  }
+  runtime::Threads::start([](const std::vector<std::string>& args) { Clientes_Cambiar(args.at(0)); },
+                          {std::to_string(client)});
+}
+
+bool OldClientForm::childListsChanged() const {
+  if (mails_.changed()) return true;
+  for (const ClientEditedList* list : editedLists_)
+    if (list->changed()) return true;
+  return false;
+}
+
+Byte OldClientForm::TakeCloseEvent() {
+  if (Response == data::RequestCompleted) return Level::Benign;
+  Update();
+  if (clientFormAsksBeforeClosing(Request, changed(), childListsChanged()) &&
+      runtime::message("Se realizaron cambios en el registro.|¿Desea salir sin guardarlos?", "Confirmación",
+                       runtime::MessageIcon::Question, "&Si|&No", 1) != 1) {
+    Response = 0;
+    window().select(control("?CLI:ID_CLIENTE"));
+    return Level::Notify;
+  }
+  Response = data::RequestCancelled;
+  return Level::Benign;
+}
+
+// A delete the user did not confirm leaves its transaction open: it goes
+// back here, exactly once.
+Byte OldClientForm::Kill() {
+  if (transactionOpen_ && data::transactionDepth() > 0) data::rollbackThreadTransaction();
+  transactionOpen_ = false;
+  frame::UserVar_Put(kProcedure, kCanceledOnly, clip(canceledOnly_));
+  return FrameWindowManager::Kill();
+}
+
+}  // namespace
+
+void Clientes_Ficha_Ant() {
+  OldClientForm form;
+  frame::runFrameProcedure(form);
+}
+
+}  // namespace kantova::clients

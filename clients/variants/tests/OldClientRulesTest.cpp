@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "clients/variants/ClientPhotoFiles.h"
+#include "clients/form/ClientFieldLookups.h"
+#include "clients/variants/OldClientFormWindow.h"
+#include "clients/variants/OldClientNumber.h"
+#include "clients/variants/OldClientSlots.h"
+#include "clients/variants/PhotoImage.h"
+
+namespace kantova::clients {
+namespace {
+
+using runtime::Decimal;
+
+// Parameter Nun_Clie_Auto, a typed number, the old code and the document
+// give the new client's number or a refusal.
+TEST(OldClientNumberTest, TheNumberOrTheRefusal) {
+  const struct {
+    const char* name;
+    runtime::Long automatic;
+    runtime::Long typed;
+    const char* oldCode;
+    const char* document;
+    runtime::Long number;  // 0 with `refused` false: drawn at the save
+    bool refused;
+  } cases[] = {
+      {"automatic numbering draws at the save", 1, 77, "4512", "30111222", 0, false},
+      {"a typed number stands", 0, 77, "4512", "30111222", 77, false},
+      {"the old code", 0, 0, "4512", "30111222", 4512, false},
+      {"an old code with blanks around it", 0, 0, " 4512 ", "0", 4512, false},
+      {"the document without an old code", 0, 0, "", "30111222", 30111222, false},
+      {"an old code with letters", 0, 0, "A-12", "30111222", 0, true},
+      {"no number, old code or document", 0, 0, "", "0", 0, true},
+      {"an eleven-digit document", 0, 0, "", "20301112223", 0, true},
+      {"a document beyond the client numbers", 0, 0, "", "2147483648", 0, true},
+      {"the highest client number", 0, 0, "", "2147483647", 2147483647, false},
+      {"the final consumer's number", 0, 0, "1", "0", 0, true},
+      {"a typed number 1", 0, 1, "", "0", 0, true},
+      {"Nun_Clie_Auto 2 is not automatic", 2, 0, "4512", "0", 4512, false},
+  };
+  for (const auto& c : cases) {
+    const OldClientNumber answer = oldClientNumber(c.automatic, c.typed, c.oldCode, Decimal::fromText(c.document));
+    EXPECT_EQ(answer.number, c.number) << c.name;
+    EXPECT_EQ(!answer.refusal.empty(), c.refused) << c.name << ": " << answer.refusal;
+  }
+}
+
+// Every code entry of the older window looks its code up through the slot
+// of its own picker, and its button stands in the window too.
+TEST(OldClientSlotsTest, EachEntryOpensItsOwnPicker) {
+  const struct {
+    const char* entry;
+    std::string_view procedure;
+  } cases[] = {
+      {"?CLI:ID_TIPO_DOC", "DOCUMENTOS_TIPOS:ELEGIR@F"},      {"?CLI:ID_TIPO_DOC:2", "DOCUMENTOS_TIPOS:ELEGIR@F"},
+      {"?CLI:ID_NACIONALIDAD", "TAB_NACIONALIDADES@F"},       {"?CLI:ID_CLI_RELAC", "CLIENTES_RELACIONES:ELEGIR@F"},
+      {"?CLI:ID_LOCALIDAD", "TAB_LOCALIDADES:ELEGIR@F"},      {"?CLI:ID_PROVINCIA", "TAB_PROVINCIAS:ELEGIR@F"},
+      {"?CLI:ID_PAIS", "TAB_PAISES:ELEGIR@F"},                {"?CLI:ID_MOTIVO_EST", "TAB_MOTIVOS_EST:ELEGIR@F"},
+      {"?CLI:ID_CLIENTE_REF", "CLIENTES2:ELEGIR@F"},          {"?CLI:ID_IVA", "IVAS:ELEGIR@F"},
+      {"?CLI:ID_UNID_NEGOCIO", "EMP_UNID_NEGOCIOS:ELEGIR@F"}, {"?CLI:ID_VENDEDOR", "VENDEDORES:ELEGIR@F"},
+      {"?CLI:ID_LISTA_PRECIO", "PROD_LISTAS_PRECIOS:ELEGIR@F"},
+      {"?CLI:ID_PRECIO_ESPECIAL", "PROD_LISTAS_PRECIOS:ELEGIR@F"},
+      {"?CLI:ID_ZONA", "TAB_ZONAS@F"},                        {"?CLI:ID_TIPO_CLI", "CLIENTES_TIPOS:ELEGIR@F"},
+      {"?CLI:ID_ESTADO_CLIENTE", "CLIENTES_ESTADOS:ELEGIR@F"}, {"?CLI:ID_TRANSPORTE", "TRANSPORTES:ELEGIR@F"},
+      {"?CLI:ID_PROMOTOR", "CLIENTES_PROMOTORES:ELEGIR@F"},   {"?CLI:ID_COND_VTA", "CBTES_COND_VTAS:ELEGIR@F"},
+      {"?CLI:ID_PUERTO", "TAB_PUERTOS:ELEGIR@F"},             {"?CLI:ID_CTA_BANCO", "BANCOS_CTAS:ELEGIR@F"},
+      {"?CLI:ID_CONCEPTO", "CONCEPTOS:ELEGIR@F"},             {"?CLI:ID_COND_PAGO", "CBTES_COND_PAGO:ELEGIR@F"},
+      {"?CLI:ID_CENTRO_COSTO", "CENTRO_COSTOS:ELEGIR@F"},     {"?CLI:ID_DEP_FISICO", "DEP_FISICO:ELEGIR@F"},
+      {"?CLI:ID_DEP_LOGICO", "DEP_LOGICO:ELEGIR@F"},          {"?CLI:ID_COBRADOR", "VENDEDORES2:ELEGIR@F"},
+      {"?CLI:ID_LOCALIDAD_COB", "TAB_LOCALIDADES2:ELEGIR@F"}, {"?CLI:ID_PROVINCIA_COB", "TAB_PROVINCIAS2:ELEGIR@F"},
+      {"?CLI:ID_PAIS_COB", "TAB_PAISES2:ELEGIR@F"},           {"?CLI:ID_TARJETA", "VALORES_TARJETAS_CRED:ELEGIR@F"},
+      {"?CLI:ID_BANCO", "BANCOS:ELEGIR@F"},
+  };
+  EXPECT_EQ(oldClientFieldLookups().size(), std::size(cases));
+  for (const auto& c : cases) {
+    const ClientFieldLookup* lookup = oldClientLookupOfEntry(c.entry);
+    ASSERT_NE(lookup, nullptr) << c.entry;
+    ASSERT_GE(lookup->lookup, 1) << c.entry;
+    ASSERT_LE(lookup->lookup, 40) << c.entry;
+    EXPECT_EQ(oldClientSlots()[static_cast<std::size_t>(lookup->lookup - 1)].procedure, c.procedure) << c.entry;
+    EXPECT_NE(oldClientFormControl(c.entry), 0) << c.entry;
+    if (!lookup->button.empty()) {
+      EXPECT_NE(oldClientFormControl(lookup->button), 0) << lookup->button;
+    }
+  }
+  for (std::size_t i = 0; i < oldClientSlots().size(); ++i) EXPECT_EQ(oldClientSlots()[i].number, int(i) + 1);
+}
+
+class ClientPhotoFilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = std::filesystem::temp_directory_path() / ("fotos-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root_ / "uno");
+    std::filesystem::create_directories(root_ / "dos");
+  }
+  void TearDown() override { std::filesystem::remove_all(root_); }
+  std::string folder(const char* name) const { return (root_ / name).string(); }
+  std::filesystem::path root_;
+};
+
+// Cli_Foto_Formato, the document, Legajo and the client give the name or the
+// message.
+TEST_F(ClientPhotoFilesTest, TheFileNameFollowsTheFormat) {
+  const struct {
+    const char* format;
+    const char* type;
+    const char* number;
+    const char* legajo;
+    runtime::Long client;
+    const char* name;
+    const char* refusal;
+  } cases[] = {
+      {"1", "DNI", "4455", "", 1234, "DNI 4455 1.jpg", ""},
+      {"1.7", "DNI ", "4455", "", 1234, "DNI 4455 1.jpg", ""},
+      {"1", "DNI", "0", "", 1234, "", "Debe cargar el tipo y número de documento."},
+      {"1", "", "4455", "", 1234, "", "Debe cargar el tipo y número de documento."},
+      {"2", "DNI", "4455", "L-77 ", 1234, "L-77.jpg", ""},
+      {"2", "DNI", "4455", "", 1234, ".jpg", ""},
+      {"0", "DNI", "4455", "L-77", 1234, "1234.jpg", ""},
+      {"3", "DNI", "4455", "L-77", 1234, "1234.jpg", ""},
+      {"", "DNI", "4455", "L-77", 98, "98.jpg", ""},
+  };
+  for (const auto& c : cases) {
+    const ClientPhotoName named = clientPhotoName(
+        {.format = c.format, .documentType = c.type, .documentNumber = Decimal::fromText(c.number),
+         .legajo = c.legajo, .client = c.client});
+    EXPECT_EQ(named.name, c.name) << c.format << " " << c.type << " " << c.number;
+    EXPECT_EQ(named.refusal, c.refusal) << c.format << " " << c.type << " " << c.number;
+  }
+}
+
+TEST_F(ClientPhotoFilesTest, TheFoldersAreCheckedBeforeATakeOrACopy) {
+  const std::string one = folder("uno");
+  const std::string two = folder("dos");
+  const std::string missing = folder("falta");
+  const struct {
+    std::string first;
+    std::string second;
+    bool taking;
+    std::string refusal;
+  } cases[] = {
+      {"", "", true, "Debe configurar los parámetros de la carpeta para la toma de fotos."},
+      {"", "", false, "Debe configurar los parámetros de carpeta para la toma de fotos."},
+      {missing, two, true, "La carpeta de fotos es inválida \"" + missing + "\"."},
+      {one, missing, false, "La carpeta de fotos es inválida \"" + missing + "\"."},
+      {one, "", true, ""},
+      {"", two, false, ""},
+      {one, two, true, ""},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(clientPhotoFolderRefusal(c.first, c.second, c.taking), c.refusal) << c.first << " | " << c.second;
+}
+
+TEST_F(ClientPhotoFilesTest, TheCaptureTakesOnePathPerFolder) {
+  EXPECT_EQ(clientPhotoCaptureArguments("/f/uno ", "", "7.jpg"), (std::vector<std::string>{"/f/uno/7.jpg"}));
+  EXPECT_EQ(clientPhotoCaptureArguments("", "/f/dos", "7.jpg"), (std::vector<std::string>{"/f/dos/7.jpg"}));
+  EXPECT_EQ(clientPhotoCaptureArguments("/f/uno", "/f/dos/", "DNI 4455 1.jpg"),
+            (std::vector<std::string>{"/f/uno/DNI 4455 1.jpg", "/f/dos/DNI 4455 1.jpg"}));
+}
+
+std::string png(unsigned width, unsigned height) {
+  std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+  for (unsigned value : {width, height})
+    for (int shift : {24, 16, 8, 0}) bytes += static_cast<char>((value >> shift) & 0xFF);
+  return bytes + std::string(17, '\0');
+}
+
+std::string jpeg(unsigned width, unsigned height) {
+  std::string bytes("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00\x01\x01\x00\x00\x01\x00\x01\x00\x00", 20);
+  bytes += std::string("\xFF\xC0\x00\x11\x08", 5);
+  bytes += static_cast<char>(height >> 8);
+  bytes += static_cast<char>(height & 0xFF);
+  bytes += static_cast<char>(width >> 8);
+  bytes += static_cast<char>(width & 0xFF);
+  return bytes + std::string(12, '\0') + "\xFF\xD9";
+}
+
+// The headless image control: sizes from the headers, the zoom that fits
+// the picture whole, and a save that writes the bytes as they were read.
+TEST_F(ClientPhotoFilesTest, ThePictureIsSizedFittedAndSaved) {
+  const struct {
+    const char* name;
+    std::string bytes;
+    bool read;
+    int width;
+    int height;
+    double zoom;  // into 320 x 240
+  } cases[] = {
+      {"a wide PNG", png(640, 240), true, 640, 240, 0.5},
+      {"a tall JPEG", jpeg(100, 480), true, 100, 480, 0.5},
+      {"a small JPEG grows", jpeg(160, 60), true, 160, 60, 2.0},
+      {"a text", "no es una foto", false, 0, 0, 1.0},
+      {"a cut JPEG", jpeg(100, 100).substr(0, 22), false, 0, 0, 1.0},
+  };
+  for (const auto& c : cases) {
+    PhotoImage image;
+    EXPECT_EQ(image.loadBytes(c.bytes), c.read) << c.name;
+    EXPECT_EQ(image.width(), c.width) << c.name;
+    EXPECT_EQ(image.height(), c.height) << c.name;
+    EXPECT_DOUBLE_EQ(image.zoomFor(320, 240), c.zoom) << c.name;
+  }
+  PhotoImage image;
+  ASSERT_TRUE(image.loadBytes(jpeg(10, 20)));
+  const std::string path = folder("uno") + "/copia.jpg";
+  ASSERT_TRUE(image.save(path));
+  PhotoImage again;
+  ASSERT_TRUE(again.load(path));
+  EXPECT_EQ(again.width(), 10);
+  EXPECT_FALSE(again.loadBytes("otra cosa")) << "a failed load keeps the picture";
+  EXPECT_EQ(again.height(), 20);
+  EXPECT_FALSE(PhotoImage().save(path)) << "nothing held, nothing written";
+}
+
+}  // namespace
+}  // namespace kantova::clients
