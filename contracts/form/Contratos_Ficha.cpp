@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "contracts/form/CodeLookup.h"
+#include "contracts/form/ContractItemsList.h"
+#include "contracts/form/ContractTotals.h"
 #include "dictionary/clients/ClientesRecord.h"
 #include "dictionary/clients/ClientesTiposRecord.h"
 #include "dictionary/contracts/ContratosRecord.h"
@@ -38,8 +40,10 @@
 #include "platform/data/lib/Transactions.h"
 #include "platform/runtime/base/DynamicCall.h"
 #include "platform/runtime/values/Date.h"
+#include "platform/runtime/values/Picture.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/values/Value.h"
+#include "platform/runtime/window/Binding.h"
 #include "platform/runtime/window/Control.h"
 #include "platform/runtime/window/Event.h"
 #include "platform/runtime/window/Services.h"
@@ -59,9 +63,14 @@ using runtime::ControlKind;
 constexpr const char* kProcedure = "Contratos:Ficha";
 constexpr runtime::Long kMidnight = 1;
 constexpr runtime::Long kAllRights = -1;
+// The event whose product a new contract starts with and whose items are
+// priced again whenever the type or the client changes.
+constexpr runtime::Long kEventSale = 67;
 
 // The numbers of the form's lookups, as the dispatcher knows them.
 enum Picker {
+  kProductPicker = 1,
+  kFormulaForm = 2,
   kTypePicker = 3,
   kClientPicker = 4,
   kGroupPicker = 5,
@@ -203,6 +212,17 @@ runtime::ControlDescription calendar(const char* use) {
   return {.kind = ControlKind::Button, .use = use, .icon = "CALENDAR.ICO"};
 }
 
+// The item list's columns, in the order of the list's queue; the check of
+// "No Bonif." shows as an icon.
+constexpr const char* kItemsFormat =
+    "56L(2)|M~Producto~@s14@28R(2)|M~Item~@n-7@120L(2)|M~Descripción~@s100@24C(2)|M~Facturable~@n1B@"
+    "24C(2)|MI~No Bonif.~@s1@"
+    "[28R(2)|M~de Cuotas~@n-7B@56R(2)|M~a Facturar~@n-16.4B@56R(2)|M~Incluida~@n-16.4B@]|M~Cantidad~"
+    "[56R(2)|M~del Producto~@n-16.4B@56R(2)|M~Digitado~@n-16.4B@56R(2)|M~Asignado~@n-16.4@"
+    "56R(2)|M~Precio C/Iva~@n-16.4@]|M~Precio~"
+    "[120L(2)|M~del Precio~@s255@]|M~Fórmula~"
+    "40R(2)|M~Porc. Iva~@n-9.4@120L(2)|M~Observación Factura~@s255@";
+
 const runtime::WindowDescription kWindow{
     .resourceKey = "KANTOVA$KANTOVA102",
     .name = "P102$WINDOW",
@@ -293,7 +313,22 @@ const runtime::WindowDescription kWindow{
                             lookupButton("?CallLookupCond"),
                             shown("?CBTCP:Descripcion", "@s50"),
                             check("?CONT:Flag_Fact_Titular", "Facturar al titular")}},
-              {.kind = ControlKind::Tab, .use = "?TabProductos", .text = "&2) Productos"},
+              {.kind = ControlKind::Tab,
+               .use = "?TabProductos",
+               .text = "&2) Productos",
+               .children = {prompt("Productos incluidos por el tipo de contrato"),
+                            {.kind = ControlKind::List,
+                             .use = "?IncluidosList",
+                             .at = {.height = 50},
+                             .format = "56L(2)|M~Producto~@s14@200L(2)|M~Descripción~@s100@"},
+                            {.kind = ControlKind::List,
+                             .use = "?ItemsList",
+                             .at = {.height = 150},
+                             .format = kItemsFormat},
+                            button("?FormulaButton", "&Fórmula / Obs. Factura"),
+                            button("?ChangeItem", "&Cambiar"),
+                            button("?DeleteItem", "&Borrar"),
+                            button("?InsertItem", "&Agregar")}},
               {.kind = ControlKind::Tab, .use = "?TabProducto", .text = "3) Producto"},
               {.kind = ControlKind::Tab,
                .use = "?TabObservaciones",
@@ -375,6 +410,8 @@ std::optional<long long> count(const std::string& statement, const data::BoundVa
 class ContractForm : public frame::FrameWindowManager {
  public:
   ContractForm() : FrameWindowManager(kFrame) {
+    addPicker(kProductPicker, "PRODUCTOS:ELEGIR@F");
+    addProcedure(kFormulaForm, [] { runtime::message("La ventana de la fórmula del item aún no está disponible."); });
     addPicker(kTypePicker, "CONTRATOS_TIPOS:ELEGIR@F");
     addPicker(kClientPicker, "CLIENTES:ELEGIR@F");
     addProcedure(kGroupPicker, [] {
@@ -395,6 +432,7 @@ class ContractForm : public frame::FrameWindowManager {
     });
     CancelAction = CancelConfirm;
   }
+  ~ContractForm() override { closeWindow(); }
 
   Byte Init() override;
   void PrimeFields() override;
@@ -445,6 +483,14 @@ class ContractForm : public frame::FrameWindowManager {
   Byte fail(const std::string& text);
   Byte saveContract();
   Byte deleteContract();
+  Byte saveItems();
+  Byte askFinalAmount();
+  void updateTotals();
+  void editFormula();
+
+  ContractItemsList items_;
+  runtime::Decimal totalWithVat_;
+  runtime::Decimal totalWithDiscount_;
 
   runtime::Long user_ = 0;
   std::vector<const data::FileDecl*> opened_;
@@ -458,6 +504,18 @@ Byte ContractForm::Init() {
     runtime::message("No se pudieron leer los campos adicionales del contrato.", "Error",
                      runtime::MessageIcon::Exclamation);
   user_ = data::Security.userId();
+  items_.Init(*this, kProductPicker);
+  addChildList(items_);
+  if (const Byte loaded = items_.load(Request != data::InsertRecord); loaded != Level::Benign)
+    return loaded;
+  items_.loadIncluded(CONT.Id_Tipo_Con.get());
+  runtime::bindControl(window(), "?LOC:TOTALCONIVA", runtime::bindFunctions([this] { return runtime::Value(totalWithVat_); }, [](const runtime::Value&) {}));
+  runtime::bindControl(window(), "?LOC:TOTALCONDESC", runtime::bindFunctions([this] { return runtime::Value(totalWithDiscount_); }, [](const runtime::Value&) {}));
+  // A contract opened for an event starts with the event's product.
+  if (Request == data::InsertRecord && data::GLO.EVENTO.get() == kEventSale &&
+      !blank(data::GLO.ID_PRODUCTO.get()))
+    items_.addProduct(data::GLO.ID_PRODUCTO.get());
+  updateTotals();
   showTab("?TabProducto", false);
   showTab("?TabProgramacion", false);
   const char* action = Request == data::InsertRecord   ? "Agregando un Registro"
@@ -549,6 +607,7 @@ Byte ContractForm::TakeEvent() {
   if (!isOpen())
     return level;
   applyActiveRule();
+  updateTotals();
   if ((Request == data::InsertRecord || OriginalRequest == data::InsertRecord) && CONT.Id_Tipo_Con.get() > 0) {
     CONTIP.Id_Tipo_Con = CONT.Id_Tipo_Con.get();
     if (data::FileManager::of(dictionary::CONTRATOS_TIPOS).tryFetch(CONTIP.PORID) == data::ErrorCode::NoError)
@@ -590,6 +649,12 @@ void ContractForm::applyTypeRule() {
   showTab("?TabProducto", mono);
   if (CONT.Id_Cliente.get() != 0 && clients::CLI.Id_Lista_Precio.get() != 0 && CONT.Id_Lista_Precio.get() == 0)
     CONT.Id_Lista_Precio = clients::CLI.Id_Lista_Precio.get();
+  items_.loadIncluded(CONT.Id_Tipo_Con.get());
+  // The rows are priced as they are shown: showing them again prices them
+  // for the type's client and list.
+  if (Request == data::InsertRecord && data::GLO.EVENTO.get() == kEventSale)
+    items_.UpdateWindow();
+  updateTotals();
   Reset(true);
 }
 
@@ -679,6 +744,11 @@ Byte ContractForm::TakeAccepted() {
   } else if (use == "?MedioPagoExistente") {
     if (!viewing())
       chooseExistingMeans();
+  } else if (use == "?FormulaButton") {
+    editFormula();
+  } else if (use == "?CONT:Imp_Bonif" || use == "?CONT:Porc_Bonif") {
+    updateTotals();
+    window().display();
   } else if (use == "?DatosAdicionales") {
     Update();
     data::XCAMPOS_DATOS(Request, "CONTRATO", CONT.Id_Contrato.get());
@@ -777,10 +847,77 @@ Byte ContractForm::TakeCompleted() {
       window().select(window().control("?CONT:Fecha_Alta_D").number());
       return Level::Notify;
     }
-    if (CONT.Fecha_Baja_D.get() != 0)
-      CONT.Activo = 0;
   }
+  if (const Byte level = askFinalAmount(); level != Level::Benign)
+    return level;
+  if (Request != data::DeleteRecord && CONT.Fecha_Baja_D.get() != 0)
+    CONT.Activo = 0;
   return Request == data::DeleteRecord ? deleteContract() : saveContract();
+}
+
+void ContractForm::updateTotals() {
+  totalWithVat_ = contractTotalWithVat(items_.totalsRows());
+  totalWithDiscount_ = contractTotalWithDiscount(totalWithVat_, CONT.Porc_Bonif.get(), CONT.Imp_Bonif.get());
+}
+
+// The item's formula and invoice observation, edited on the selected row.
+void ContractForm::editFormula() {
+  if (viewing() || items_.records() == 0)
+    return;
+  Run(kFormulaForm, data::ChangeRecord);
+}
+
+// The form's total is kept with the contract for the statistics of the
+// batch billings; a total that differs from the one kept is stored only if
+// the user says so.
+Byte ContractForm::askFinalAmount() {
+  const runtime::Decimal kept = CONT.Ult_Imp_Final.get();
+  const auto store = [this] {
+    CONT.Ult_Imp_Final = totalWithDiscount_;
+    CONT.Ult_Fecha_IF_D = runtime::today();
+    CONT.Ult_Fecha_IF_T = runtime::clockNow();
+  };
+  if (kept.isZero()) {
+    store();
+    return Level::Benign;
+  }
+  if (kept == totalWithDiscount_)
+    return Level::Benign;
+  const runtime::Picture amount("@n-12.2");
+  const runtime::Picture date("@d6");
+  const auto shown = [](std::string text) { return std::string(runtime::clip(text)); };
+  const std::string text = "El importe final del contrato ( " + shown(amount.format(runtime::Value(totalWithDiscount_))) +
+                           " ) difiere del último cálculado ( " + shown(amount.format(runtime::Value(kept))) + " del " +
+                           shown(date.format(runtime::Value(static_cast<long long>(CONT.Ult_Fecha_IF_D.get())))) +
+                           " ).||Este importe es almacenado con fines estadísticos al momento de generar las "
+                           "facturaciones por lotes.||¿Desea actualizar la información?";
+  switch (runtime::message(text, "Diferencia de importes", runtime::MessageIcon::Question, "&Si|&No|&Cancelar", 2)) {
+    case 1:
+      store();
+      return Level::Benign;
+    case 2:
+      return Level::Benign;
+    default:
+      return Level::Notify;
+  }
+}
+
+// The items are numbered 1..n for the saved contract and written while the
+// saving window shows; a refused row rolls the whole save back.
+Byte ContractForm::saveItems() {
+  static const runtime::WindowDescription saving{.resourceKey = "KANTOVA$KANTOVA102",
+                                                 .name = "P102$SAVINGWINDOW",
+                                                 .caption = "Saving...",
+                                                 .controls = {{.kind = ControlKind::String, .text = "Saving..."}}};
+  Byte level = Level::Benign;
+  {
+    runtime::Window shown(saving);
+    shown.display();
+    level = items_.save(CONT.Id_Contrato.get());
+  }
+  if (level != Level::Benign)
+    data::TRANS_CERRAR(1);
+  return level;
 }
 
 Byte ContractForm::saveContract() {
@@ -809,6 +946,8 @@ Byte ContractForm::saveContract() {
   }
   if (data::XCAMPOS_GUARDAR(Request, "CONTRATO", CONT.Id_Contrato.get()) != 0)
     return fail("No se pudieron guardar los campos adicionales del contrato.|" + data::SQL.errorText());
+  if (const Byte level = saveItems(); level != Level::Benign)
+    return level;
   if (data::TRANS_CERRAR(0) != 0) {
     runtime::message("No se pudo guardar el registro.|" + data::GLO.TRANSERROR.get(), "Error",
                      runtime::MessageIcon::Exclamation);

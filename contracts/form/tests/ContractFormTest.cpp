@@ -40,6 +40,7 @@ class ContractFormTest : public pickers::testing::PickerTest {
     runtime::DynamicCall::setOwnTable(&table_);
     // Registered taxpayers are billed with the type's first voucher type.
     setParameter("Iva_RI", "STRING", runtime::Value("RI"));
+    setParameter("Moneda_Nacional", "STRING", runtime::Value("PES"));
     highest_ = std::stoll(query("SELECT MAX(Id_Contrato) FROM CONTRATOS"));
   }
   void TearDown() override {
