@@ -884,7 +884,7 @@ Byte ContractForm::askFinalAmount() {
   if (kept == totalWithDiscount_)
     return Level::Benign;
   const runtime::Picture amount("@n-12.2");
-  const runtime::Picture date("@d6");
+  const runtime::Picture date("@d06");
   const auto shown = [](std::string text) { return std::string(runtime::clip(text)); };
   const std::string text = "El importe final del contrato ( " + shown(amount.format(runtime::Value(totalWithDiscount_))) +
                            " ) difiere del último cálculado ( " + shown(amount.format(runtime::Value(kept))) + " del " +

@@ -18,6 +18,8 @@
 #include "platform/db/ThreadConnection.h"
 #include "platform/runtime/base/DynamicCall.h"
 #include "platform/runtime/base/ExportTable.h"
+#include "platform/runtime/values/Decimal.h"
+#include "platform/runtime/values/Text.h"
 #include "platform/runtime/values/Value.h"
 #include "platform/runtime/window/WindowSnapshot.h"
 
@@ -25,6 +27,7 @@ namespace kantova::contracts {
 namespace {
 
 using db::SqlValue;
+using runtime::Decimal;
 
 constexpr const char* kCaption = "Ficha del Contrato";
 
@@ -308,6 +311,116 @@ TEST_F(ContractFormTest, ABankDebitCardAsksForTheClientsAccount) {
     EXPECT_EQ(control("?CONT:Id_Cta_Banco").required, required);
   }
   cancel();
+}
+
+// A contract of the gym type whose items were left as 3 and 7 by deletes.
+class ContractItemsSaveTest : public ContractFormTest {
+ protected:
+  void SetUp() override {
+    ContractFormTest::SetUp();
+    contract_ = highest_ + 1;
+    db::Connection& c = db::ThreadConnection::get();
+    c.execute("INSERT INTO CONTRATOS (Id_Contrato, Descripcion, Id_Cliente, Id_Tipo_Con, Fecha_Alta, Fecha_Desde, "
+              "Activo, Porc_Bonif, Imp_Bonif, Id_Lista_Precio) VALUES (?, 'Con huecos', 4, 4, '2026-01-05 10:00:00', "
+              "'2026-01-01 00:00:00', 1, 10, 5, 3)",
+              {SqlValue::integer(contract_)});
+    c.execute("INSERT INTO CONTRATOS_PROD (Id_Contrato, Item, Id_Producto, Cantidad, Precio, Precio_Formula, "
+              "Cant_Cuotas, Cant_Includ, Flag_Facturable, Observa_Fact, Flag_No_Bonificable, Id_Prod_Familia_Sala) "
+              "VALUES (?, 3, 'SHORT-01', 1, 100, '', 0, 0, 1, '', 0, 0)",
+              {SqlValue::integer(contract_)});
+    c.execute("INSERT INTO CONTRATOS_PROD (Id_Contrato, Item, Id_Producto, Cantidad, Precio, Precio_Formula, "
+              "Cant_Cuotas, Cant_Includ, Flag_Facturable, Observa_Fact, Flag_No_Bonificable, Id_Prod_Familia_Sala) "
+              "VALUES (?, 7, 'BOLSO-01', 2, 0, '', 0, 0, 0, '', 1, 0)",
+              {SqlValue::integer(contract_)});
+  }
+  void TearDown() override {
+    db::ThreadConnection::get().execute("DELETE FROM CONTRATOS_PROD WHERE Id_Contrato > ?",
+                                        {SqlValue::integer(highest_)});
+    ContractFormTest::TearDown();
+  }
+  std::string items() {
+    return query("SELECT LIST(Item || ':' || TRIM(Id_Producto), ',') FROM (SELECT Item, Id_Producto FROM "
+                 "CONTRATOS_PROD WHERE Id_Contrato = ? ORDER BY Item)",
+                 {SqlValue::integer(contract_)});
+  }
+  std::string keptAmount() {
+    return query("SELECT COALESCE(Ult_Imp_Final, 0) FROM CONTRATOS WHERE Id_Contrato = ?",
+                 {SqlValue::integer(contract_)});
+  }
+
+  long long contract_ = 0;
+};
+
+TEST_F(ContractItemsSaveTest, TheItemsShowTheirPricesAndTheTotalsBothBonuses) {
+  open(data::ChangeRecord, contract_);
+  user_.tab("&2) Productos");
+  const runtime::ControlSnapshot& list = control("?ItemsList");
+  ASSERT_EQ(list.cells.size(), 2u);
+  EXPECT_EQ(list.cells[0][0], "SHORT-01");
+  // The bag is not bonified: its check shows as the ticked icon.
+  ASSERT_EQ(list.cellIcons.size(), 2u);
+  EXPECT_EQ(list.cellIcons[0][4], 1);
+  EXPECT_EQ(list.cellIcons[1][4], 2);
+  // Only the billable item counts (the short pays no VAT): 100, less 10 %
+  // and less 5.
+  EXPECT_EQ(runtime::trim(user_.value("?LOC:TOTALCONIVA")), "100.00");
+  EXPECT_EQ(runtime::trim(user_.value("?LOC:TOTALCONDESC")), "85.00");
+  // The type's own products are listed beside them.
+  EXPECT_EQ(control("?IncluidosList").cells.size(), 2u);
+  cancel();
+}
+
+TEST_F(ContractItemsSaveTest, ASaveNumbersTheItemsInListOrderAndKeepsTheTotal) {
+  open(data::ChangeRecord, contract_);
+  user_.press("Aceptar");
+  EXPECT_EQ(response(), data::RequestCompleted);
+  EXPECT_EQ(items(), "1:SHORT-01,2:BOLSO-01");
+  EXPECT_EQ(Decimal::fromText(keptAmount()), Decimal::fromText("85"));
+}
+
+TEST_F(ContractItemsSaveTest, ARefusedItemLeavesTheContractAsItWas) {
+  db::ThreadConnection::get().executeDefinition(
+      "CREATE TRIGGER T_PRUEBA_CONTRATO FOR CONTRATOS_PROD BEFORE UPDATE AS DECLARE X INTEGER; BEGIN "
+      "IF (NEW.Id_Producto = 'BOLSO-01') THEN X = 1 / 0; END");
+  open(data::ChangeRecord, contract_);
+  user_.press("Aceptar");
+  const runtime::MessageRequest failure = user_.message();
+  EXPECT_EQ(failure.title, "Error");
+  EXPECT_NE(failure.text.find("No se pudieron guardar las filas de la lista."), std::string::npos) << failure.text;
+  user_.answer("OK");
+  cancel();
+  // Neither the first item's new number nor the contract's kept total stay.
+  EXPECT_EQ(items(), "3:SHORT-01,7:BOLSO-01");
+  EXPECT_EQ(Decimal::fromText(keptAmount()), Decimal());
+}
+
+TEST_F(ContractItemsSaveTest, ADifferentTotalIsKeptOnlyWhenTheUserSaysSo) {
+  const struct {
+    const char* answer;
+    bool completed;
+    const char* kept;
+  } cases[] = {{"&Si", true, "85"}, {"&No", true, "50"}, {"&Cancelar", false, "50"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.answer);
+    db::ThreadConnection::get().execute(
+        "UPDATE CONTRATOS SET Ult_Imp_Final = 50, Ult_Fecha_IF = '2026-02-03 10:00:00' WHERE Id_Contrato = ?",
+        {SqlValue::integer(contract_)});
+    open(data::ChangeRecord, contract_);
+    user_.press("Aceptar");
+    const runtime::MessageRequest question = user_.message();
+    EXPECT_EQ(question.title, "Diferencia de importes");
+    EXPECT_EQ(question.text,
+              "El importe final del contrato (        85.00 ) difiere del último cálculado (        50.00 del "
+              "03/02/2026 ).||Este importe es almacenado con fines estadísticos al momento de generar las "
+              "facturaciones por lotes.||¿Desea actualizar la información?");
+    user_.answer(c.answer);
+    if (!c.completed)
+      cancel();
+    else
+      user_.waitReturn();
+    EXPECT_EQ(response(), c.completed ? data::RequestCompleted : data::RequestCancelled);
+    EXPECT_EQ(Decimal::fromText(keptAmount()), Decimal::fromText(c.kept));
+  }
 }
 
 // The example scenario plays from the client's contract list, with the
