@@ -8,6 +8,7 @@
 #include "contracts/form/CodeLookup.h"
 #include "contracts/form/ContractItemsList.h"
 #include "contracts/form/ContractTotals.h"
+#include "contracts/form/Contratos_Prod_Formula.h"
 #include "dictionary/clients/ClientesRecord.h"
 #include "dictionary/clients/ClientesTiposRecord.h"
 #include "dictionary/contracts/ContratosRecord.h"
@@ -411,7 +412,7 @@ class ContractForm : public frame::FrameWindowManager {
  public:
   ContractForm() : FrameWindowManager(kFrame) {
     addPicker(kProductPicker, "PRODUCTOS:ELEGIR@F");
-    addProcedure(kFormulaForm, [] { runtime::message("La ventana de la fórmula del item aún no está disponible."); });
+    addProcedure(kFormulaForm, [] { Contratos_Prod_Formula(); });
     addPicker(kTypePicker, "CONTRATOS_TIPOS:ELEGIR@F");
     addPicker(kClientPicker, "CLIENTES:ELEGIR@F");
     addProcedure(kGroupPicker, [] {
@@ -862,9 +863,14 @@ void ContractForm::updateTotals() {
 
 // The item's formula and invoice observation, edited on the selected row.
 void ContractForm::editFormula() {
-  if (viewing() || items_.records() == 0)
+  const int row = window().control("?ItemsList").choice();
+  if (viewing() || row < 1 || items_.GetRecord(row) != Level::Benign)
     return;
-  Run(kFormulaForm, data::ChangeRecord);
+  if (Run(kFormulaForm, data::ChangeRecord) != data::RequestCompleted)
+    return;
+  items_.ReplaceRecord(row);
+  updateTotals();
+  window().display();
 }
 
 // The form's total is kept with the contract for the statistics of the

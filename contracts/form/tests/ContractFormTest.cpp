@@ -423,6 +423,44 @@ TEST_F(ContractItemsSaveTest, ADifferentTotalIsKeptOnlyWhenTheUserSaysSo) {
   }
 }
 
+TEST_F(ContractItemsSaveTest, AFormulaReplacesTheTypedPriceOnlyWhenThereIsOne) {
+  const struct {
+    const char* formula;
+    const char* total;
+    const char* stored;
+  } cases[] = {{"2*150", "265.00", "0"}, {"", "85.00", "100"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.formula);
+    db::Connection& connection = db::ThreadConnection::get();
+    // Each case starts from the items as the set-up left them.
+    connection.execute("UPDATE CONTRATOS_PROD SET Item = 3 WHERE Id_Contrato = ? AND Item = 1",
+                       {SqlValue::integer(contract_)});
+    connection.execute("UPDATE CONTRATOS_PROD SET Item = 7 WHERE Id_Contrato = ? AND Item = 2",
+                       {SqlValue::integer(contract_)});
+    connection.execute("UPDATE CONTRATOS_PROD SET Precio = 100, Precio_Formula = '' WHERE Id_Contrato = ? AND Item = 3",
+                       {SqlValue::integer(contract_)});
+    connection.execute("UPDATE CONTRATOS SET Ult_Imp_Final = 0 WHERE Id_Contrato = ?", {SqlValue::integer(contract_)});
+    open(data::ChangeRecord, contract_);
+    user_.tab("&2) Productos");
+    user_.row(1, "?ItemsList");
+    user_.press("&Fórmula / Obs. Factura");
+    user_.waitWindow("Fórmula");
+    user_.type("?CONTP:Precio_Formula", c.formula);
+    user_.type("?CONTP:Observa_Fact", "Según convenio");
+    user_.press("&Aceptar");
+    user_.waitWindow(kCaption);
+    EXPECT_EQ(runtime::trim(user_.value("?LOC:TOTALCONDESC")), c.total);
+    user_.press("Aceptar");
+    EXPECT_EQ(response(), data::RequestCompleted);
+    EXPECT_EQ(Decimal::fromText(query("SELECT Precio FROM CONTRATOS_PROD WHERE Id_Contrato = ? AND Item = 1",
+                                      {SqlValue::integer(contract_)})),
+              Decimal::fromText(c.stored));
+    EXPECT_EQ(query("SELECT Observa_Fact FROM CONTRATOS_PROD WHERE Id_Contrato = ? AND Item = 1",
+                    {SqlValue::integer(contract_)}),
+              "Según convenio");
+  }
+}
+
 // The example scenario plays from the client's contract list, with the
 // parameters that list reads at the demo's values.
 TEST_F(ContractFormTest, TheContractFormScenarioPlays) {
