@@ -203,6 +203,13 @@ void ContractItemsList::SetQueueRecord() {
   selectedWithVat_ = price.withVat;
 }
 
+std::vector<std::string> ContractItemsList::products() const {
+  std::vector<std::string> codes;
+  for (std::size_t row = 1; row <= queue_.records(); ++row)
+    codes.push_back(queue_.cell(row, *queue_.fieldIndex("Id_Producto")).toText());
+  return codes;
+}
+
 std::vector<TotalsRow> ContractItemsList::totalsRows() const {
   std::vector<TotalsRow> rows;
   for (std::size_t row = 1; row <= queue_.records(); ++row)

@@ -45,6 +45,8 @@ class ContractItemsList : public classlib::InvoiceClass {
   /// Reads the products the type includes.
   void loadIncluded(runtime::Long type);
 
+  /// The rows' product codes, in list order.
+  std::vector<std::string> products() const;
   /// The rows as the totals see them.
   std::vector<TotalsRow> totalsRows() const;
   /// Renumbers the rows 1..n in list order for `contract` and writes them;

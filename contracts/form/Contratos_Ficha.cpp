@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "contracts/form/CodeLookup.h"
+#include "contracts/form/ContractChecks.h"
 #include "contracts/form/ContractItemsList.h"
 #include "contracts/form/ContractTotals.h"
 #include "contracts/form/Contratos_Prod_Formula.h"
@@ -39,6 +40,7 @@
 #include "platform/data/lib/SQLODBCClass.h"
 #include "platform/data/lib/SecurityClass.h"
 #include "platform/data/lib/Transactions.h"
+#include "platform/data/lib/TypeRights.h"
 #include "platform/runtime/base/DynamicCall.h"
 #include "platform/runtime/values/Date.h"
 #include "platform/runtime/values/Picture.h"
@@ -485,6 +487,7 @@ class ContractForm : public frame::FrameWindowManager {
   Byte saveContract();
   Byte deleteContract();
   Byte saveItems();
+  Byte runChecks();
   Byte askFinalAmount();
   void updateTotals();
   void editFormula();
@@ -807,47 +810,80 @@ Byte ContractForm::fail(const std::string& text) {
   return Level::Notify;
 }
 
+// The checks before the save, in their order; each has told the user why
+// it stops. Nothing has been written yet.
+Byte ContractForm::runChecks() {
+  const bool inserting = Request == data::InsertRecord;
+  const bool deleting = Request == data::DeleteRecord;
+  if (data::CONTRATOS_TIPOS_VERIFICAR_USU(CONT.Id_Tipo_Con.get()) != 0) {
+    runtime::sound();
+    runtime::message("No tiene permisos para asignar este tipo de contrato.", "Error",
+                     runtime::MessageIcon::Exclamation);
+    return Level::Notify;
+  }
+  const std::vector<std::string> products = items_.products();
+  // A new contract is asked about with the number it shows.
+  if (!deleting && !ContractChecks::period(products, CONT.Id_Cliente.get(), CONT.Fecha_Desde_D.get(),
+                                           CONT.Fecha_Hasta_D.get(), CONT.Id_Contrato.get()))
+    return Level::Notify;
+  if (inserting && !ContractChecks::siteRule(products, CONT.Id_Cliente.get(), CONT.Fecha_Desde_D.get(),
+                                             CONT.Fecha_Hasta_D.get(), CONT.Id_Contrato.get()))
+    return Level::Notify;
+  if (!deleting && CONT.Fecha_Precio_Fijo_Hasta_D.get() == 0) {
+    CONT.Fecha_Precio_Fijo_Hasta_D = CONT.Fecha_Alta_D.get();
+    CONT.Fecha_Precio_Fijo_Hasta_T = kMidnight;
+  }
+  if (!deleting && !ContractChecks::groupAndSubgroup(CONT.Id_Grupo_Cont.get(), CONT.Id_SubGrupo_Cont.get()))
+    return Level::Notify;
+  if (data::XCAMPOS_VALIDAR(Request) != 0) {
+    window().post(runtime::EventCode::Accepted, window().control("?DatosAdicionales").number());
+    return Level::Notify;
+  }
+  if (!deleting && blank(CONT.Descripcion.get())) {
+    CONTIP.Id_Tipo_Con = CONT.Id_Tipo_Con.get();
+    if (data::FileManager::of(dictionary::CONTRATOS_TIPOS).tryFetch(CONTIP.PORID) == data::ErrorCode::NoError)
+      CONT.Descripcion = CONTIP.Descripcion.get();
+  }
+  if (deleting && CONT.Flag_Sistema.get() == 1) {
+    runtime::sound();
+    runtime::message("No es permitida la operación deseada por ser un registro de sistema.", "Operación restringida",
+                     runtime::MessageIcon::Exclamation);
+    return Level::Notify;
+  }
+  if (!deleting && !ContractChecks::saleRights(products, user_))
+    return Level::Notify;
+  if (inserting && !ContractChecks::debt(CONT.Id_Cliente.get()))
+    return Level::Notify;
+  return Level::Benign;
+}
+
 Byte ContractForm::TakeCompleted() {
   Update();
   if (viewing()) {
     window().close();
     return Level::Benign;
   }
-  if (Request == data::DeleteRecord && CONT.Flag_Sistema.get() == 1) {
-    runtime::sound();
-    runtime::message("No es permitida la operación deseada por ser un registro de sistema.", "Operación restringida",
-                     runtime::MessageIcon::Exclamation);
-    return Level::Notify;
-  }
-  if (Request != data::DeleteRecord) {
+  const bool deleting = Request == data::DeleteRecord;
+  if (!deleting) {
     if (const Byte level = acceptAllPass(); level != Level::Benign)
       return level;
-    if (CONT.Fecha_Precio_Fijo_Hasta_D.get() == 0) {
-      CONT.Fecha_Precio_Fijo_Hasta_D = CONT.Fecha_Alta_D.get();
-      CONT.Fecha_Precio_Fijo_Hasta_T = kMidnight;
-    }
-    if (blank(CONT.Descripcion.get())) {
-      CONTIP.Id_Tipo_Con = CONT.Id_Tipo_Con.get();
-      if (data::FileManager::of(dictionary::CONTRATOS_TIPOS).tryFetch(CONTIP.PORID) == data::ErrorCode::NoError)
-        CONT.Descripcion = CONTIP.Descripcion.get();
-    }
   }
+  if (const Byte level = runChecks(); level != Level::Benign)
+    return level;
   frame::FrameConnectionSettings::sendLockTimeout();
   frame::FrameConnectionSettings::sendIsolationLevel();
-  if (Request != data::DeleteRecord) {
-    if (CONT.Fecha_Hasta_D.get() != 0 && CONT.Fecha_Hasta_D.get() < CONT.Fecha_Desde_D.get()) {
-      runtime::sound();
-      runtime::message("La fecha hasta no puede menor que la fecha desde.", "Error", runtime::MessageIcon::Exclamation);
-      window().select(window().control("?CONT:Fecha_Desde_D").number());
-      return Level::Notify;
-    }
-    if (CONT.Fecha_Baja_D.get() != 0 && CONT.Fecha_Baja_D.get() < CONT.Fecha_Alta_D.get()) {
-      runtime::sound();
-      runtime::message("La fecha de baja no puede menor que la fecha de alta.", "Error",
-                       runtime::MessageIcon::Exclamation);
-      window().select(window().control("?CONT:Fecha_Alta_D").number());
-      return Level::Notify;
-    }
+  if (CONT.Fecha_Hasta_D.get() != 0 && CONT.Fecha_Hasta_D.get() < CONT.Fecha_Desde_D.get()) {
+    runtime::sound();
+    runtime::message("La fecha hasta no puede menor que la fecha desde.", "Error", runtime::MessageIcon::Exclamation);
+    window().select(window().control("?CONT:Fecha_Desde_D").number());
+    return Level::Notify;
+  }
+  if (CONT.Fecha_Baja_D.get() != 0 && CONT.Fecha_Baja_D.get() < CONT.Fecha_Alta_D.get()) {
+    runtime::sound();
+    runtime::message("La fecha de baja no puede menor que la fecha de alta.", "Error",
+                     runtime::MessageIcon::Exclamation);
+    window().select(window().control("?CONT:Fecha_Alta_D").number());
+    return Level::Notify;
   }
   if (const Byte level = askFinalAmount(); level != Level::Benign)
     return level;

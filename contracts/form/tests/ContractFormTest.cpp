@@ -44,6 +44,7 @@ class ContractFormTest : public pickers::testing::PickerTest {
     // Registered taxpayers are billed with the type's first voucher type.
     setParameter("Iva_RI", "STRING", runtime::Value("RI"));
     setParameter("Moneda_Nacional", "STRING", runtime::Value("PES"));
+    setParameter("Val_Deuda_Dias_Grac", "INTEGER", runtime::Value(0));
     highest_ = std::stoll(query("SELECT MAX(Id_Contrato) FROM CONTRATOS"));
   }
   void TearDown() override {
