@@ -18,6 +18,7 @@
 #include "platform/db/ThreadConnection.h"
 #include "platform/runtime/base/DynamicCall.h"
 #include "platform/runtime/base/ExportTable.h"
+#include "platform/runtime/values/Date.h"
 #include "platform/runtime/values/Decimal.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/values/Value.h"
@@ -460,6 +461,105 @@ TEST_F(ContractItemsSaveTest, AFormulaReplacesTheTypedPriceOnlyWhenThereIsOne) {
                     {SqlValue::integer(contract_)}),
               "Según convenio");
   }
+}
+
+TEST_F(ContractItemsSaveTest, TheChecksStopAskOrLetTheSaveThrough) {
+  const struct {
+    const char* name;
+    const char* setUp;  // run with the contract's number; empty: nothing
+    runtime::Long user;
+    const char* text;   // the message or question; empty: none
+    const char* title;
+    const char* answer;
+    bool completed;
+  } cases[] = {
+      {"a product the user may not sell", "", 5,
+       "El usuario actual no está habilitado para el producto:||Short de Natación - SHORT-01", "Validación", "OK",
+       false},
+      {"a product the user sells", "", 2, "", "", "", true},
+      {"a subgroup of another group",
+       "UPDATE CONTRATOS SET Id_Grupo_Cont = 'GIM', Id_SubGrupo_Cont = 'NAT-ADU' WHERE Id_Contrato = ?", -1,
+       "El subgrupo no corresponde al grupo del contrato.", "Error", "OK", false},
+      {"a type the user may not assign", "UPDATE CONTRATOS SET Id_Tipo_Con = 8 WHERE Id_Contrato = ?", 2,
+       "No tiene permisos para asignar este tipo de contrato.", "Error", "OK", false},
+      {"the product in another contract, kept",
+       "INSERT INTO CONTRATOS_PROD (Id_Contrato, Item, Id_Producto, Cantidad, Precio, Flag_Facturable, "
+       "Id_Prod_Familia_Sala) SELECT Id_Contrato + 1, 1, 'SHORT-01', 1, 0, 1, 0 FROM CONTRATOS WHERE Id_Contrato = ?",
+       -1, "", "ATENCIÓN", "&Si", true},
+      {"the product in another contract, dropped", "", -1, "", "ATENCIÓN", "&No", false},
+  };
+  db::Connection& connection = db::ThreadConnection::get();
+  // The other contract of the period cases, the client's too.
+  connection.execute("INSERT INTO CONTRATOS (Id_Contrato, Descripcion, Id_Cliente, Id_Tipo_Con, Fecha_Alta, "
+                     "Fecha_Desde, Activo) VALUES (?, 'Otro', 4, 4, '2026-02-01 10:00:00', '2026-02-01 00:00:00', 0)",
+                     {SqlValue::integer(contract_ + 1)});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (*c.setUp != '\0')
+      connection.execute(c.setUp, {SqlValue::integer(contract_)});
+    if (std::string(c.title) == "ATENCIÓN")
+      connection.execute("UPDATE CONTRATOS SET Activo = 1 WHERE Id_Contrato = ?", {SqlValue::integer(contract_ + 1)});
+    open(data::ChangeRecord, contract_, c.user);
+    user_.press("Aceptar");
+    if (*c.title != '\0') {
+      const runtime::MessageRequest shown = user_.message();
+      EXPECT_EQ(shown.title, c.title);
+      const std::string expected = *c.text != '\0' ? std::string(c.text)
+                                                    : "ATENCIÓN: Ya posee un contrato (Cód: " +
+                                                          std::to_string(contract_ + 1) +
+                                                          ")  que contiene el producto: SHORT-01 en el periodo "
+                                                          "deseado. ¿Igual desea cargar este contrato?";
+      EXPECT_EQ(shown.text, expected);
+      user_.answer(c.answer);
+    }
+    if (c.completed) {
+      user_.waitReturn();
+      EXPECT_EQ(response(), data::RequestCompleted);
+      EXPECT_EQ(items(), "1:SHORT-01,2:BOLSO-01");
+    } else {
+      cancel();
+      EXPECT_EQ(items(), "3:SHORT-01,7:BOLSO-01");
+    }
+    // The next case starts from the contract as the set-up made it.
+    connection.execute("UPDATE CONTRATOS SET Id_Grupo_Cont = '', Id_SubGrupo_Cont = '', Id_Tipo_Con = 4, "
+                       "Ult_Imp_Final = 0 WHERE Id_Contrato = ?",
+                       {SqlValue::integer(contract_)});
+    connection.execute("UPDATE CONTRATOS_PROD SET Item = 3 WHERE Id_Contrato = ? AND Item = 1",
+                       {SqlValue::integer(contract_)});
+    connection.execute("UPDATE CONTRATOS_PROD SET Item = 7 WHERE Id_Contrato = ? AND Item = 2",
+                       {SqlValue::integer(contract_)});
+  }
+}
+
+TEST_F(ContractItemsSaveTest, TheDebtOfANewContractsClientIsReadWithBoundDates) {
+  setParameter("Val_Deuda_Dias_Grac", "INTEGER", runtime::Value(1));
+  setParameter("Cli_Ref_CtaCte_Agrup", "INTEGER", runtime::Value(0));
+  setParameter("Val_Deuda_Desde", "DATE", runtime::Value(static_cast<long long>(runtime::dateFromYmd(2000, 1, 1))));
+  // A client who owes nothing gets the contract without a word.
+  const runtime::Long clean = std::stol(query(
+      "SELECT FIRST 1 X.Id_Cliente FROM CLIENTES X WHERE X.Id_Cliente > 0 AND NOT EXISTS (SELECT 1 FROM CBTES C "
+      "JOIN CLIENTES_CTACTE K ON K.Id_Trans = C.Id_Trans WHERE C.Id_Cliente = X.Id_Cliente) ORDER BY X.Id_Cliente"));
+  open(data::InsertRecord, 0, -1, clean);
+  user_.type("?CONT:Id_Tipo_Con", "4");
+  user_.press("Aceptar");
+  EXPECT_EQ(response(), data::RequestCompleted);
+  EXPECT_TRUE(messages().empty()) << messages().front();
+  // A debtor (the demo's client 4 owes 2,000.00) is told; a user without
+  // the right is refused.
+  open(data::InsertRecord, 0, 3, 4);
+  user_.type("?CONT:Id_Tipo_Con", "4");
+  user_.press("Aceptar");
+  const runtime::MessageRequest told = user_.message();
+  EXPECT_EQ(told.title, "Atención");
+  EXPECT_EQ(told.text, "¡ El cliente Gómez, Laura código: 4 tiene una deuda de   2,000.00 !");
+  user_.answer("OK");
+  // The security object says no first, then the form.
+  EXPECT_EQ(user_.message().text, "No tiene permiso para realizar esta operación.");
+  user_.answer("OK");
+  EXPECT_EQ(user_.message().text, "Acceso Denegado");
+  user_.answer("OK");
+  cancel();
+  EXPECT_EQ(response(), data::RequestCancelled);
 }
 
 // The example scenario plays from the client's contract list, with the
