@@ -8,10 +8,12 @@
 #include "contracts/form/CodeLookup.h"
 #include "contracts/form/ContractChecks.h"
 #include "contracts/form/ContractItemsList.h"
+#include "contracts/form/ContractSlots.h"
 #include "contracts/form/ContractTotals.h"
 #include "contracts/form/Contratos_Prod_Formula.h"
 #include "dictionary/clients/ClientesRecord.h"
 #include "dictionary/clients/ClientesTiposRecord.h"
+#include "dictionary/contracts/ContratosProdRecord.h"
 #include "dictionary/contracts/ContratosRecord.h"
 #include "dictionary/contracts/ContratosTiposGruposRecord.h"
 #include "dictionary/contracts/ContratosTiposRecord.h"
@@ -60,6 +62,7 @@ namespace {
 namespace Level = classlib::Level;
 using dictionary::CONT;
 using dictionary::CONTIP;
+using dictionary::CONTP;
 using runtime::Byte;
 using runtime::ControlKind;
 
@@ -226,6 +229,12 @@ constexpr const char* kItemsFormat =
     "[120L(2)|M~del Precio~@s255@]|M~Fórmula~"
     "40R(2)|M~Porc. Iva~@n-9.4@120L(2)|M~Observación Factura~@s255@";
 
+// The chosen slots: the weekday's number and name, the slot, its capacity,
+// its hours and its code.
+constexpr const char* kSlotsFormat =
+    "[28R(2)|M~Día~@n-7@60L(2)|M@s15@]|M~Día~120L(2)|M~Descrip.Horario~@s100@28R(2)|M~Cupo~@n-7@"
+    "[28L(2)|M~Desde~@s5@28L(2)|M~Hasta~@s5@]|M~Horario~56R(2)|M~Código de Horario ~@n-14@";
+
 const runtime::WindowDescription kWindow{
     .resourceKey = "KANTOVA$KANTOVA102",
     .name = "P102$WINDOW",
@@ -332,7 +341,13 @@ const runtime::WindowDescription kWindow{
                             button("?ChangeItem", "&Cambiar"),
                             button("?DeleteItem", "&Borrar"),
                             button("?InsertItem", "&Agregar")}},
-              {.kind = ControlKind::Tab, .use = "?TabProducto", .text = "3) Producto"},
+              {.kind = ControlKind::Tab,
+               .use = "?TabProducto",
+               .text = "3) Producto",
+               .children = {{.kind = ControlKind::List,
+                             .use = "?HorariosList",
+                             .at = {.height = 80},
+                             .format = kSlotsFormat}}},
               {.kind = ControlKind::Tab,
                .use = "?TabObservaciones",
                .text = "&4) Observaciones",
@@ -493,6 +508,7 @@ class ContractForm : public frame::FrameWindowManager {
   void editFormula();
 
   ContractItemsList items_;
+  ContractSlots slots_;
   runtime::Decimal totalWithVat_;
   runtime::Decimal totalWithDiscount_;
 
@@ -513,6 +529,9 @@ Byte ContractForm::Init() {
   if (const Byte loaded = items_.load(Request != data::InsertRecord); loaded != Level::Benign)
     return loaded;
   items_.loadIncluded(CONT.Id_Tipo_Con.get());
+  slots_.bind(window());
+  if (Request != data::InsertRecord)
+    slots_.load(CONT.Id_Contrato.get());
   runtime::bindControl(window(), "?LOC:TOTALCONIVA", runtime::bindFunctions([this] { return runtime::Value(totalWithVat_); }, [](const runtime::Value&) {}));
   runtime::bindControl(window(), "?LOC:TOTALCONDESC", runtime::bindFunctions([this] { return runtime::Value(totalWithDiscount_); }, [](const runtime::Value&) {}));
   // A contract opened for an event starts with the event's product.
@@ -990,6 +1009,14 @@ Byte ContractForm::saveContract() {
     return fail("No se pudieron guardar los campos adicionales del contrato.|" + data::SQL.errorText());
   if (const Byte level = saveItems(); level != Level::Benign)
     return level;
+  // The single product's slots are the item's as the list left it.
+  const runtime::Short item = CONTP.Item.get() != 0 ? CONTP.Item.get() : runtime::Short(1);
+  if (const std::string failed = slots_.save(CONT.Id_Contrato.get(), item); !failed.empty())
+    return fail("No se pudieron guardar los horarios del contrato.|" + failed);
+  if (const std::string failed = slots_.generateAppointments(CONT.Id_Contrato.get(), CONT.Fecha_Desde_D.get(),
+                                                              CONT.Fecha_Hasta_D.get(), user_);
+      !failed.empty())
+    return fail(failed);
   if (data::TRANS_CERRAR(0) != 0) {
     runtime::message("No se pudo guardar el registro.|" + data::GLO.TRANSERROR.get(), "Error",
                      runtime::MessageIcon::Exclamation);

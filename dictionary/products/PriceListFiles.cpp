@@ -10,7 +10,8 @@
 #include "dictionary/products/ProdPresentRecord.h"
 #include "dictionary/products/ProdSalasRecord.h"
 #include "dictionary/products/ProdFamiliasUsuariosRecord.h"
-#include "dictionary/products/FamilySaleRightsDemo.h"
+#include "dictionary/products/ProdFamiliasHorRecursosRecord.h"
+#include "dictionary/products/ContractFormProductsDemo.h"
 #include "platform/data/dict/FileRegistry.h"
 #include "platform/db/Connection.h"
 
@@ -31,6 +32,7 @@ void registerPriceListFiles() {
         &PROD_FAMILIAS3, &PROD_PRESENT, &PROD_FAMILIAS_SALAS, &PROD_SALAS})
     data::FileRegistry::add(*file);
   data::FileRegistry::add(PROD_FAMILIAS_USUARIOS);
+  data::FileRegistry::add(PROD_FAMILIAS_HOR_RECURSOS);
 }
 
 void loadPriceListDemoData(db::Connection& connection) {
@@ -77,7 +79,7 @@ void loadPriceListDemoData(db::Connection& connection) {
   insertRows(connection, "INSERT INTO Prod_Salas (Id_Producto, Id_Prod_Familia_Sala)",
              {"('PROD0001', 1)", "('PROD0001', 2)", "('PROD0001', 4)", "('PROD0002', 2)", "('PROD0003', 3)",
               "('PROD0003', 4)", "('PROD0003', 8)"});
-  loadFamilySaleRightsDemo(connection);
+  loadContractFormProductsDemo(connection);
 }
 
 }  // namespace kantova::dictionary

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "contracts/form/ContractSlots.h"
 #include "contracts/form/Contratos_Ficha.h"
 #include "dictionary/contracts/ContratosRecord.h"
 #include "frame/services/XParamClass.h"
@@ -46,6 +47,7 @@ class ContractFormTest : public pickers::testing::PickerTest {
     setParameter("Iva_RI", "STRING", runtime::Value("RI"));
     setParameter("Moneda_Nacional", "STRING", runtime::Value("PES"));
     setParameter("Val_Deuda_Dias_Grac", "INTEGER", runtime::Value(0));
+    setParameter("Generar_CRM_Turnos", "INTEGER", runtime::Value(0));
     highest_ = std::stoll(query("SELECT MAX(Id_Contrato) FROM CONTRATOS"));
   }
   void TearDown() override {
@@ -313,6 +315,56 @@ TEST_F(ContractFormTest, ABankDebitCardAsksForTheClientsAccount) {
     EXPECT_EQ(control("?CONT:Id_Cta_Banco").required, required);
   }
   cancel();
+}
+
+// The swimming contract 5 keeps its two slots through a save; a slot the
+// database refuses leaves the contract, its item and its slots as they were.
+TEST_F(ContractFormTest, TheChosenSlotsAreWrittenWithTheContractOrNothingIs) {
+  db::Connection& c = db::ThreadConnection::get();
+  // The single-product tab shows once the type is accepted again.
+  open(data::ChangeRecord, 5);
+  user_.type("?CONT:Id_Tipo_Con", "7");
+  user_.tab("3) Producto");
+  const runtime::ControlSnapshot& slots = control("?HorariosList");
+  ASSERT_EQ(slots.cells.size(), 2u);
+  EXPECT_EQ(slots.cells[0][1], "Lunes");
+  cancel();
+
+  c.executeDefinition("CREATE TRIGGER T_PRUEBA_CONTRATO FOR CONTRATOS_PROD_HORARIOS BEFORE INSERT AS "
+                      "DECLARE X INTEGER; BEGIN IF (NEW.Id_Prod_Familia_Horario = 2) THEN X = 1 / 0; END");
+  open(data::ChangeRecord, 5);
+  user_.press("Aceptar");
+  const runtime::MessageRequest failure = user_.message();
+  EXPECT_EQ(failure.title, "Error");
+  EXPECT_EQ(failure.text.rfind("No se pudieron guardar los horarios del contrato.|", 0), 0u) << failure.text;
+  user_.answer("OK");
+  cancel();
+  EXPECT_EQ(rowsOf(5), "1/1/2");
+  EXPECT_EQ(query("SELECT COALESCE(Ult_Imp_Final, 0) FROM CONTRATOS WHERE Id_Contrato = 5"), "0.00");
+  c.executeDefinition("DROP TRIGGER T_PRUEBA_CONTRATO");
+
+  // With appointments asked for, the slots with a resource book them in the
+  // same transaction.
+  setParameter("Generar_CRM_Turnos", "INTEGER", runtime::Value(1));
+  open(data::ChangeRecord, 5);
+  user_.press("Aceptar");
+  EXPECT_EQ(response(), data::RequestCompleted);
+  EXPECT_EQ(query("SELECT LIST(Id_Prod_Familia_Horario || ':' || Item) FROM (SELECT Id_Prod_Familia_Horario, Item "
+                  "FROM CONTRATOS_PROD_HORARIOS WHERE Id_Contrato = 5 ORDER BY Id_Prod_Familia_Horario)"),
+            "1:1,2:1");
+  c.execute("UPDATE CONTRATOS SET Ult_Imp_Final = 0, Ult_Fecha_IF = NULL, Fecha_Precio_Fijo_Hasta = NULL "
+            "WHERE Id_Contrato = 5");
+}
+
+TEST(ContractSlots, TheAppointmentsArgumentAndTheWeekdays) {
+  EXPECT_EQ(ContractSlots::appointmentJson(7, "V01 ", runtime::dateFromYmd(2026, 2, 1),
+                                           runtime::dateFromYmd(2026, 12, 31), 5),
+            R"({"FlagUsarTrans":"0","ModoDebug":"0","Id_Usuario":"7","Id_Recurso":"V01","Fecha_Desde":"20260201",)"
+            R"("Fecha_Hasta":"20261231","Id_Contrato":"5"})");
+  EXPECT_EQ(ContractSlots::weekdayName(0), "Domingo");
+  EXPECT_EQ(ContractSlots::weekdayName(3), "Miercoles");
+  EXPECT_EQ(ContractSlots::weekdayName(6), "Sabado");
+  EXPECT_EQ(ContractSlots::weekdayName(7), "");
 }
 
 // A contract of the gym type whose items were left as 3 and 7 by deletes.
