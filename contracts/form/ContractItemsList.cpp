@@ -199,8 +199,6 @@ void ContractItemsList::SetQueueRecord() {
   queue_.assign("Precio_Asignado", runtime::Value(price.assigned));
   queue_.assign("Precio_ConIva", runtime::Value(price.withVat));
   queue_.assign("Porc_Iva", runtime::Value(PIVA.PORC1.get()));
-  selectedPrice_ = price.assigned;
-  selectedWithVat_ = price.withVat;
 }
 
 std::vector<std::string> ContractItemsList::products() const {
@@ -233,18 +231,6 @@ Byte ContractItemsList::save(runtime::Long contract) {
   if (const Byte level = SaveInit(); level != Level::Benign)
     return level;
   return Save();
-}
-
-void ContractItemsList::lock() {
-  for (int* control : {&InsertControl, &ChangeControl, &DeleteControl})
-    *control = 0;
-  if (form_ == nullptr)
-    return;
-  runtime::Window& window = form_->window();
-  for (const char* use : {"?FormulaButton", "?ChangeItem", "?DeleteItem", "?InsertItem"})
-    window.control(use).setDisabled(true);
-  for (const char* use : {"?ItemsList", "?IncluidosList"})
-    window.control(use).setReadOnly(true);
 }
 
 void ContractItemsList::addProduct(const std::string& product) {

@@ -10,7 +10,6 @@
 #include "platform/classlib/core/EditLookupClass.h"
 #include "platform/classlib/core/InvoiceClass.h"
 #include "platform/runtime/lists/Queue.h"
-#include "platform/runtime/values/Decimal.h"
 #include "platform/runtime/values/NumericTypes.h"
 
 namespace kantova::classlib {
@@ -52,13 +51,6 @@ class ContractItemsList : public classlib::InvoiceClass {
   /// Renumbers the rows 1..n in list order for `contract` and writes them;
   /// the caller holds the transaction.
   runtime::Byte save(runtime::Long contract);
-  /// The form's values of the selected row: its assigned price and the
-  /// price with VAT (0 when the list has no rows).
-  runtime::Decimal selectedPrice() const { return selectedPrice_; }
-  runtime::Decimal selectedPriceWithVat() const { return selectedWithVat_; }
-
-  /// Makes the list read only: no button, no in-place action.
-  void lock();
   /// A first row for the product, as a contract opened for an event starts.
   void addProduct(const std::string& product);
 
@@ -81,8 +73,6 @@ class ContractItemsList : public classlib::InvoiceClass {
   classlib::EditEntryClass typed_;
   std::string currency_;
   std::set<std::string> told_;  ///< Formulas whose failure was already shown.
-  runtime::Decimal selectedPrice_;
-  runtime::Decimal selectedWithVat_;
   bool filesOpen_ = false;
 };
 

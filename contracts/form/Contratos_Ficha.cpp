@@ -526,8 +526,11 @@ Byte ContractForm::Init() {
   user_ = data::Security.userId();
   items_.Init(*this, kProductPicker);
   addChildList(items_);
-  if (const Byte loaded = items_.load(Request != data::InsertRecord); loaded != Level::Benign)
+  // A list that cannot be read ends the opening (the list has said why).
+  if (const Byte loaded = items_.load(Request != data::InsertRecord); loaded != Level::Benign) {
+    Kill();
     return loaded;
+  }
   items_.loadIncluded(CONT.Id_Tipo_Con.get());
   slots_.bind(window());
   if (Request != data::InsertRecord)
