@@ -5,6 +5,7 @@
 
 #include "contracts/form/Contratos_Ficha.h"
 #include "contracts/form/Contratos_Horarios_Asignar.h"
+#include "contracts/form/Contratos_Prod_Formula.h"
 #include "contracts/form/Contratos_Programas_Horarios_Ficha.h"
 #include "platform/runtime/base/ExportTable.h"
 #include "platform/runtime/values/Value.h"
@@ -37,6 +38,7 @@ void registerContractFormExports(runtime::ExportTable& table) {
     runtime::WindowCatalog::add(contractWindow());
     runtime::WindowCatalog::add(programmeWindow());
     runtime::WindowCatalog::add(programmeRowWindow());
+    runtime::WindowCatalog::add(itemFormulaWindow());
   });
   table.add("CONTRATOS:FICHA@F", contractExport);
   table.add("CONTRATOS_HORARIOS_ASIGNAR@Fl", programmeExport);

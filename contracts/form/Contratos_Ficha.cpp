@@ -6,8 +6,14 @@
 #include <vector>
 
 #include "contracts/form/CodeLookup.h"
+#include "contracts/form/ContractChecks.h"
+#include "contracts/form/ContractItemsList.h"
+#include "contracts/form/ContractSlots.h"
+#include "contracts/form/ContractTotals.h"
+#include "contracts/form/Contratos_Prod_Formula.h"
 #include "dictionary/clients/ClientesRecord.h"
 #include "dictionary/clients/ClientesTiposRecord.h"
+#include "dictionary/contracts/ContratosProdRecord.h"
 #include "dictionary/contracts/ContratosRecord.h"
 #include "dictionary/contracts/ContratosTiposGruposRecord.h"
 #include "dictionary/contracts/ContratosTiposRecord.h"
@@ -36,10 +42,13 @@
 #include "platform/data/lib/SQLODBCClass.h"
 #include "platform/data/lib/SecurityClass.h"
 #include "platform/data/lib/Transactions.h"
+#include "platform/data/lib/TypeRights.h"
 #include "platform/runtime/base/DynamicCall.h"
 #include "platform/runtime/values/Date.h"
+#include "platform/runtime/values/Picture.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/values/Value.h"
+#include "platform/runtime/window/Binding.h"
 #include "platform/runtime/window/Control.h"
 #include "platform/runtime/window/Event.h"
 #include "platform/runtime/window/Services.h"
@@ -53,15 +62,21 @@ namespace {
 namespace Level = classlib::Level;
 using dictionary::CONT;
 using dictionary::CONTIP;
+using dictionary::CONTP;
 using runtime::Byte;
 using runtime::ControlKind;
 
 constexpr const char* kProcedure = "Contratos:Ficha";
 constexpr runtime::Long kMidnight = 1;
 constexpr runtime::Long kAllRights = -1;
+// The event whose product a new contract starts with and whose items are
+// priced again whenever the type or the client changes.
+constexpr runtime::Long kEventSale = 67;
 
 // The numbers of the form's lookups, as the dispatcher knows them.
 enum Picker {
+  kProductPicker = 1,
+  kFormulaForm = 2,
   kTypePicker = 3,
   kClientPicker = 4,
   kGroupPicker = 5,
@@ -203,6 +218,23 @@ runtime::ControlDescription calendar(const char* use) {
   return {.kind = ControlKind::Button, .use = use, .icon = "CALENDAR.ICO"};
 }
 
+// The item list's columns, in the order of the list's queue; the check of
+// "No Bonif." shows as an icon.
+constexpr const char* kItemsFormat =
+    "56L(2)|M~Producto~@s14@28R(2)|M~Item~@n-7@120L(2)|M~Descripción~@s100@24C(2)|M~Facturable~@n1B@"
+    "24C(2)|MI~No Bonif.~@s1@"
+    "[28R(2)|M~de Cuotas~@n-7B@56R(2)|M~a Facturar~@n-16.4B@56R(2)|M~Incluida~@n-16.4B@]|M~Cantidad~"
+    "[56R(2)|M~del Producto~@n-16.4B@56R(2)|M~Digitado~@n-16.4B@56R(2)|M~Asignado~@n-16.4@"
+    "56R(2)|M~Precio C/Iva~@n-16.4@]|M~Precio~"
+    "[120L(2)|M~del Precio~@s255@]|M~Fórmula~"
+    "40R(2)|M~Porc. Iva~@n-9.4@120L(2)|M~Observación Factura~@s255@";
+
+// The chosen slots: the weekday's number and name, the slot, its capacity,
+// its hours and its code.
+constexpr const char* kSlotsFormat =
+    "[28R(2)|M~Día~@n-7@60L(2)|M@s15@]|M~Día~120L(2)|M~Descrip.Horario~@s100@28R(2)|M~Cupo~@n-7@"
+    "[28L(2)|M~Desde~@s5@28L(2)|M~Hasta~@s5@]|M~Horario~56R(2)|M~Código de Horario ~@n-14@";
+
 const runtime::WindowDescription kWindow{
     .resourceKey = "KANTOVA$KANTOVA102",
     .name = "P102$WINDOW",
@@ -293,8 +325,29 @@ const runtime::WindowDescription kWindow{
                             lookupButton("?CallLookupCond"),
                             shown("?CBTCP:Descripcion", "@s50"),
                             check("?CONT:Flag_Fact_Titular", "Facturar al titular")}},
-              {.kind = ControlKind::Tab, .use = "?TabProductos", .text = "&2) Productos"},
-              {.kind = ControlKind::Tab, .use = "?TabProducto", .text = "3) Producto"},
+              {.kind = ControlKind::Tab,
+               .use = "?TabProductos",
+               .text = "&2) Productos",
+               .children = {prompt("Productos incluidos por el tipo de contrato"),
+                            {.kind = ControlKind::List,
+                             .use = "?IncluidosList",
+                             .at = {.height = 50},
+                             .format = "56L(2)|M~Producto~@s14@200L(2)|M~Descripción~@s100@"},
+                            {.kind = ControlKind::List,
+                             .use = "?ItemsList",
+                             .at = {.height = 150},
+                             .format = kItemsFormat},
+                            button("?FormulaButton", "&Fórmula / Obs. Factura"),
+                            button("?ChangeItem", "&Cambiar"),
+                            button("?DeleteItem", "&Borrar"),
+                            button("?InsertItem", "&Agregar")}},
+              {.kind = ControlKind::Tab,
+               .use = "?TabProducto",
+               .text = "3) Producto",
+               .children = {{.kind = ControlKind::List,
+                             .use = "?HorariosList",
+                             .at = {.height = 80},
+                             .format = kSlotsFormat}}},
               {.kind = ControlKind::Tab,
                .use = "?TabObservaciones",
                .text = "&4) Observaciones",
@@ -375,6 +428,8 @@ std::optional<long long> count(const std::string& statement, const data::BoundVa
 class ContractForm : public frame::FrameWindowManager {
  public:
   ContractForm() : FrameWindowManager(kFrame) {
+    addPicker(kProductPicker, "PRODUCTOS:ELEGIR@F");
+    addProcedure(kFormulaForm, [] { Contratos_Prod_Formula(); });
     addPicker(kTypePicker, "CONTRATOS_TIPOS:ELEGIR@F");
     addPicker(kClientPicker, "CLIENTES:ELEGIR@F");
     addProcedure(kGroupPicker, [] {
@@ -395,6 +450,7 @@ class ContractForm : public frame::FrameWindowManager {
     });
     CancelAction = CancelConfirm;
   }
+  ~ContractForm() override { closeWindow(); }
 
   Byte Init() override;
   void PrimeFields() override;
@@ -445,6 +501,16 @@ class ContractForm : public frame::FrameWindowManager {
   Byte fail(const std::string& text);
   Byte saveContract();
   Byte deleteContract();
+  Byte saveItems();
+  Byte runChecks();
+  Byte askFinalAmount();
+  void updateTotals();
+  void editFormula();
+
+  ContractItemsList items_;
+  ContractSlots slots_;
+  runtime::Decimal totalWithVat_;
+  runtime::Decimal totalWithDiscount_;
 
   runtime::Long user_ = 0;
   std::vector<const data::FileDecl*> opened_;
@@ -458,6 +524,24 @@ Byte ContractForm::Init() {
     runtime::message("No se pudieron leer los campos adicionales del contrato.", "Error",
                      runtime::MessageIcon::Exclamation);
   user_ = data::Security.userId();
+  items_.Init(*this, kProductPicker);
+  addChildList(items_);
+  // A list that cannot be read ends the opening (the list has said why).
+  if (const Byte loaded = items_.load(Request != data::InsertRecord); loaded != Level::Benign) {
+    Kill();
+    return loaded;
+  }
+  items_.loadIncluded(CONT.Id_Tipo_Con.get());
+  slots_.bind(window());
+  if (Request != data::InsertRecord)
+    slots_.load(CONT.Id_Contrato.get());
+  runtime::bindControl(window(), "?LOC:TOTALCONIVA", runtime::bindFunctions([this] { return runtime::Value(totalWithVat_); }, [](const runtime::Value&) {}));
+  runtime::bindControl(window(), "?LOC:TOTALCONDESC", runtime::bindFunctions([this] { return runtime::Value(totalWithDiscount_); }, [](const runtime::Value&) {}));
+  // A contract opened for an event starts with the event's product.
+  if (Request == data::InsertRecord && data::GLO.EVENTO.get() == kEventSale &&
+      !blank(data::GLO.ID_PRODUCTO.get()))
+    items_.addProduct(data::GLO.ID_PRODUCTO.get());
+  updateTotals();
   showTab("?TabProducto", false);
   showTab("?TabProgramacion", false);
   const char* action = Request == data::InsertRecord   ? "Agregando un Registro"
@@ -549,6 +633,7 @@ Byte ContractForm::TakeEvent() {
   if (!isOpen())
     return level;
   applyActiveRule();
+  updateTotals();
   if ((Request == data::InsertRecord || OriginalRequest == data::InsertRecord) && CONT.Id_Tipo_Con.get() > 0) {
     CONTIP.Id_Tipo_Con = CONT.Id_Tipo_Con.get();
     if (data::FileManager::of(dictionary::CONTRATOS_TIPOS).tryFetch(CONTIP.PORID) == data::ErrorCode::NoError)
@@ -590,6 +675,12 @@ void ContractForm::applyTypeRule() {
   showTab("?TabProducto", mono);
   if (CONT.Id_Cliente.get() != 0 && clients::CLI.Id_Lista_Precio.get() != 0 && CONT.Id_Lista_Precio.get() == 0)
     CONT.Id_Lista_Precio = clients::CLI.Id_Lista_Precio.get();
+  items_.loadIncluded(CONT.Id_Tipo_Con.get());
+  // The rows are priced as they are shown: showing them again prices them
+  // for the type's client and list.
+  if (Request == data::InsertRecord && data::GLO.EVENTO.get() == kEventSale)
+    items_.UpdateWindow();
+  updateTotals();
   Reset(true);
 }
 
@@ -679,6 +770,11 @@ Byte ContractForm::TakeAccepted() {
   } else if (use == "?MedioPagoExistente") {
     if (!viewing())
       chooseExistingMeans();
+  } else if (use == "?FormulaButton") {
+    editFormula();
+  } else if (use == "?CONT:Imp_Bonif" || use == "?CONT:Porc_Bonif") {
+    updateTotals();
+    window().display();
   } else if (use == "?DatosAdicionales") {
     Update();
     data::XCAMPOS_DATOS(Request, "CONTRATO", CONT.Id_Contrato.get());
@@ -736,51 +832,156 @@ Byte ContractForm::fail(const std::string& text) {
   return Level::Notify;
 }
 
+// The checks before the save, in their order; each has told the user why
+// it stops. Nothing has been written yet.
+Byte ContractForm::runChecks() {
+  const bool inserting = Request == data::InsertRecord;
+  const bool deleting = Request == data::DeleteRecord;
+  if (data::CONTRATOS_TIPOS_VERIFICAR_USU(CONT.Id_Tipo_Con.get()) != 0) {
+    runtime::sound();
+    runtime::message("No tiene permisos para asignar este tipo de contrato.", "Error",
+                     runtime::MessageIcon::Exclamation);
+    return Level::Notify;
+  }
+  const std::vector<std::string> products = items_.products();
+  // A new contract is asked about with the number it shows.
+  if (!deleting && !ContractChecks::period(products, CONT.Id_Cliente.get(), CONT.Fecha_Desde_D.get(),
+                                           CONT.Fecha_Hasta_D.get(), CONT.Id_Contrato.get()))
+    return Level::Notify;
+  if (inserting && !ContractChecks::siteRule(products, CONT.Id_Cliente.get(), CONT.Fecha_Desde_D.get(),
+                                             CONT.Fecha_Hasta_D.get(), CONT.Id_Contrato.get()))
+    return Level::Notify;
+  if (!deleting && CONT.Fecha_Precio_Fijo_Hasta_D.get() == 0) {
+    CONT.Fecha_Precio_Fijo_Hasta_D = CONT.Fecha_Alta_D.get();
+    CONT.Fecha_Precio_Fijo_Hasta_T = kMidnight;
+  }
+  if (!deleting && !ContractChecks::groupAndSubgroup(CONT.Id_Grupo_Cont.get(), CONT.Id_SubGrupo_Cont.get()))
+    return Level::Notify;
+  if (data::XCAMPOS_VALIDAR(Request) != 0) {
+    window().post(runtime::EventCode::Accepted, window().control("?DatosAdicionales").number());
+    return Level::Notify;
+  }
+  if (!deleting && blank(CONT.Descripcion.get())) {
+    CONTIP.Id_Tipo_Con = CONT.Id_Tipo_Con.get();
+    if (data::FileManager::of(dictionary::CONTRATOS_TIPOS).tryFetch(CONTIP.PORID) == data::ErrorCode::NoError)
+      CONT.Descripcion = CONTIP.Descripcion.get();
+  }
+  if (deleting && CONT.Flag_Sistema.get() == 1) {
+    runtime::sound();
+    runtime::message("No es permitida la operación deseada por ser un registro de sistema.", "Operación restringida",
+                     runtime::MessageIcon::Exclamation);
+    return Level::Notify;
+  }
+  if (!deleting && !ContractChecks::saleRights(products, user_))
+    return Level::Notify;
+  if (inserting && !ContractChecks::debt(CONT.Id_Cliente.get()))
+    return Level::Notify;
+  return Level::Benign;
+}
+
 Byte ContractForm::TakeCompleted() {
   Update();
   if (viewing()) {
     window().close();
     return Level::Benign;
   }
-  if (Request == data::DeleteRecord && CONT.Flag_Sistema.get() == 1) {
-    runtime::sound();
-    runtime::message("No es permitida la operación deseada por ser un registro de sistema.", "Operación restringida",
-                     runtime::MessageIcon::Exclamation);
-    return Level::Notify;
-  }
-  if (Request != data::DeleteRecord) {
+  const bool deleting = Request == data::DeleteRecord;
+  if (!deleting) {
     if (const Byte level = acceptAllPass(); level != Level::Benign)
       return level;
-    if (CONT.Fecha_Precio_Fijo_Hasta_D.get() == 0) {
-      CONT.Fecha_Precio_Fijo_Hasta_D = CONT.Fecha_Alta_D.get();
-      CONT.Fecha_Precio_Fijo_Hasta_T = kMidnight;
-    }
-    if (blank(CONT.Descripcion.get())) {
-      CONTIP.Id_Tipo_Con = CONT.Id_Tipo_Con.get();
-      if (data::FileManager::of(dictionary::CONTRATOS_TIPOS).tryFetch(CONTIP.PORID) == data::ErrorCode::NoError)
-        CONT.Descripcion = CONTIP.Descripcion.get();
-    }
   }
+  if (const Byte level = runChecks(); level != Level::Benign)
+    return level;
   frame::FrameConnectionSettings::sendLockTimeout();
   frame::FrameConnectionSettings::sendIsolationLevel();
-  if (Request != data::DeleteRecord) {
-    if (CONT.Fecha_Hasta_D.get() != 0 && CONT.Fecha_Hasta_D.get() < CONT.Fecha_Desde_D.get()) {
-      runtime::sound();
-      runtime::message("La fecha hasta no puede menor que la fecha desde.", "Error", runtime::MessageIcon::Exclamation);
-      window().select(window().control("?CONT:Fecha_Desde_D").number());
-      return Level::Notify;
-    }
-    if (CONT.Fecha_Baja_D.get() != 0 && CONT.Fecha_Baja_D.get() < CONT.Fecha_Alta_D.get()) {
-      runtime::sound();
-      runtime::message("La fecha de baja no puede menor que la fecha de alta.", "Error",
-                       runtime::MessageIcon::Exclamation);
-      window().select(window().control("?CONT:Fecha_Alta_D").number());
-      return Level::Notify;
-    }
-    if (CONT.Fecha_Baja_D.get() != 0)
-      CONT.Activo = 0;
+  if (CONT.Fecha_Hasta_D.get() != 0 && CONT.Fecha_Hasta_D.get() < CONT.Fecha_Desde_D.get()) {
+    runtime::sound();
+    runtime::message("La fecha hasta no puede menor que la fecha desde.", "Error", runtime::MessageIcon::Exclamation);
+    window().select(window().control("?CONT:Fecha_Desde_D").number());
+    return Level::Notify;
   }
+  if (CONT.Fecha_Baja_D.get() != 0 && CONT.Fecha_Baja_D.get() < CONT.Fecha_Alta_D.get()) {
+    runtime::sound();
+    runtime::message("La fecha de baja no puede menor que la fecha de alta.", "Error",
+                     runtime::MessageIcon::Exclamation);
+    window().select(window().control("?CONT:Fecha_Alta_D").number());
+    return Level::Notify;
+  }
+  if (const Byte level = askFinalAmount(); level != Level::Benign)
+    return level;
+  if (Request != data::DeleteRecord && CONT.Fecha_Baja_D.get() != 0)
+    CONT.Activo = 0;
   return Request == data::DeleteRecord ? deleteContract() : saveContract();
+}
+
+void ContractForm::updateTotals() {
+  totalWithVat_ = contractTotalWithVat(items_.totalsRows());
+  totalWithDiscount_ = contractTotalWithDiscount(totalWithVat_, CONT.Porc_Bonif.get(), CONT.Imp_Bonif.get());
+}
+
+// The item's formula and invoice observation, edited on the selected row.
+void ContractForm::editFormula() {
+  const int row = window().control("?ItemsList").choice();
+  if (viewing() || row < 1 || items_.GetRecord(row) != Level::Benign)
+    return;
+  if (Run(kFormulaForm, data::ChangeRecord) != data::RequestCompleted)
+    return;
+  items_.ReplaceRecord(row);
+  updateTotals();
+  window().display();
+}
+
+// The form's total is kept with the contract for the statistics of the
+// batch billings; a total that differs from the one kept is stored only if
+// the user says so.
+Byte ContractForm::askFinalAmount() {
+  const runtime::Decimal kept = CONT.Ult_Imp_Final.get();
+  const auto store = [this] {
+    CONT.Ult_Imp_Final = totalWithDiscount_;
+    CONT.Ult_Fecha_IF_D = runtime::today();
+    CONT.Ult_Fecha_IF_T = runtime::clockNow();
+  };
+  if (kept.isZero()) {
+    store();
+    return Level::Benign;
+  }
+  if (kept == totalWithDiscount_)
+    return Level::Benign;
+  const runtime::Picture amount("@n-12.2");
+  const runtime::Picture date("@d06");
+  const auto shown = [](std::string text) { return std::string(runtime::clip(text)); };
+  const std::string text = "El importe final del contrato ( " + shown(amount.format(runtime::Value(totalWithDiscount_))) +
+                           " ) difiere del último cálculado ( " + shown(amount.format(runtime::Value(kept))) + " del " +
+                           shown(date.format(runtime::Value(static_cast<long long>(CONT.Ult_Fecha_IF_D.get())))) +
+                           " ).||Este importe es almacenado con fines estadísticos al momento de generar las "
+                           "facturaciones por lotes.||¿Desea actualizar la información?";
+  switch (runtime::message(text, "Diferencia de importes", runtime::MessageIcon::Question, "&Si|&No|&Cancelar", 2)) {
+    case 1:
+      store();
+      return Level::Benign;
+    case 2:
+      return Level::Benign;
+    default:
+      return Level::Notify;
+  }
+}
+
+// The items are numbered 1..n for the saved contract and written while the
+// saving window shows; a refused row rolls the whole save back.
+Byte ContractForm::saveItems() {
+  static const runtime::WindowDescription saving{.resourceKey = "KANTOVA$KANTOVA102",
+                                                 .name = "P102$SAVINGWINDOW",
+                                                 .caption = "Saving...",
+                                                 .controls = {{.kind = ControlKind::String, .text = "Saving..."}}};
+  Byte level = Level::Benign;
+  {
+    runtime::Window shown(saving);
+    shown.display();
+    level = items_.save(CONT.Id_Contrato.get());
+  }
+  if (level != Level::Benign)
+    data::TRANS_CERRAR(1);
+  return level;
 }
 
 Byte ContractForm::saveContract() {
@@ -809,6 +1010,16 @@ Byte ContractForm::saveContract() {
   }
   if (data::XCAMPOS_GUARDAR(Request, "CONTRATO", CONT.Id_Contrato.get()) != 0)
     return fail("No se pudieron guardar los campos adicionales del contrato.|" + data::SQL.errorText());
+  if (const Byte level = saveItems(); level != Level::Benign)
+    return level;
+  // The single product's slots are the item's as the list left it.
+  const runtime::Short item = CONTP.Item.get() != 0 ? CONTP.Item.get() : runtime::Short(1);
+  if (const std::string failed = slots_.save(CONT.Id_Contrato.get(), item); !failed.empty())
+    return fail("No se pudieron guardar los horarios del contrato.|" + failed);
+  if (const std::string failed = slots_.generateAppointments(CONT.Id_Contrato.get(), CONT.Fecha_Desde_D.get(),
+                                                              CONT.Fecha_Hasta_D.get(), user_);
+      !failed.empty())
+    return fail(failed);
   if (data::TRANS_CERRAR(0) != 0) {
     runtime::message("No se pudo guardar el registro.|" + data::GLO.TRANSERROR.get(), "Error",
                      runtime::MessageIcon::Exclamation);

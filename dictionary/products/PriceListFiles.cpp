@@ -9,6 +9,9 @@
 #include "dictionary/products/ProdListasPreciosUsuariosRecord.h"
 #include "dictionary/products/ProdPresentRecord.h"
 #include "dictionary/products/ProdSalasRecord.h"
+#include "dictionary/products/ProdFamiliasUsuariosRecord.h"
+#include "dictionary/products/ProdFamiliasHorRecursosRecord.h"
+#include "dictionary/products/ContractFormProductsDemo.h"
 #include "platform/data/dict/FileRegistry.h"
 #include "platform/db/Connection.h"
 
@@ -28,6 +31,8 @@ void registerPriceListFiles() {
        {&PROD_LISTAS_PRECIOS, &PROD_LISTAS_PRECIOS2, &PROD_LISTAS_PRECIOS_USUARIOS, &PROD_FAMILIAS, &PROD_FAMILIAS2,
         &PROD_FAMILIAS3, &PROD_PRESENT, &PROD_FAMILIAS_SALAS, &PROD_SALAS})
     data::FileRegistry::add(*file);
+  data::FileRegistry::add(PROD_FAMILIAS_USUARIOS);
+  data::FileRegistry::add(PROD_FAMILIAS_HOR_RECURSOS);
 }
 
 void loadPriceListDemoData(db::Connection& connection) {
@@ -74,6 +79,7 @@ void loadPriceListDemoData(db::Connection& connection) {
   insertRows(connection, "INSERT INTO Prod_Salas (Id_Producto, Id_Prod_Familia_Sala)",
              {"('PROD0001', 1)", "('PROD0001', 2)", "('PROD0001', 4)", "('PROD0002', 2)", "('PROD0003', 3)",
               "('PROD0003', 4)", "('PROD0003', 8)"});
+  loadContractFormProductsDemo(connection);
 }
 
 }  // namespace kantova::dictionary

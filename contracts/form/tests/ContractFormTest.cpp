@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "contracts/form/ContractSlots.h"
 #include "contracts/form/Contratos_Ficha.h"
 #include "dictionary/contracts/ContratosRecord.h"
 #include "frame/services/XParamClass.h"
@@ -18,6 +19,9 @@
 #include "platform/db/ThreadConnection.h"
 #include "platform/runtime/base/DynamicCall.h"
 #include "platform/runtime/base/ExportTable.h"
+#include "platform/runtime/values/Date.h"
+#include "platform/runtime/values/Decimal.h"
+#include "platform/runtime/values/Text.h"
 #include "platform/runtime/values/Value.h"
 #include "platform/runtime/window/WindowSnapshot.h"
 
@@ -25,6 +29,7 @@ namespace kantova::contracts {
 namespace {
 
 using db::SqlValue;
+using runtime::Decimal;
 
 constexpr const char* kCaption = "Ficha del Contrato";
 
@@ -40,6 +45,9 @@ class ContractFormTest : public pickers::testing::PickerTest {
     runtime::DynamicCall::setOwnTable(&table_);
     // Registered taxpayers are billed with the type's first voucher type.
     setParameter("Iva_RI", "STRING", runtime::Value("RI"));
+    setParameter("Moneda_Nacional", "STRING", runtime::Value("PES"));
+    setParameter("Val_Deuda_Dias_Grac", "INTEGER", runtime::Value(0));
+    setParameter("Generar_CRM_Turnos", "INTEGER", runtime::Value(0));
     highest_ = std::stoll(query("SELECT MAX(Id_Contrato) FROM CONTRATOS"));
   }
   void TearDown() override {
@@ -307,6 +315,303 @@ TEST_F(ContractFormTest, ABankDebitCardAsksForTheClientsAccount) {
     EXPECT_EQ(control("?CONT:Id_Cta_Banco").required, required);
   }
   cancel();
+}
+
+// The swimming contract 5 keeps its two slots through a save; a slot the
+// database refuses leaves the contract, its item and its slots as they were.
+TEST_F(ContractFormTest, TheChosenSlotsAreWrittenWithTheContractOrNothingIs) {
+  db::Connection& c = db::ThreadConnection::get();
+  // The single-product tab shows once the type is accepted again.
+  open(data::ChangeRecord, 5);
+  user_.type("?CONT:Id_Tipo_Con", "7");
+  user_.tab("3) Producto");
+  const runtime::ControlSnapshot& slots = control("?HorariosList");
+  ASSERT_EQ(slots.cells.size(), 2u);
+  EXPECT_EQ(slots.cells[0][1], "Lunes");
+  cancel();
+
+  c.executeDefinition("CREATE TRIGGER T_PRUEBA_CONTRATO FOR CONTRATOS_PROD_HORARIOS BEFORE INSERT AS "
+                      "DECLARE X INTEGER; BEGIN IF (NEW.Id_Prod_Familia_Horario = 2) THEN X = 1 / 0; END");
+  open(data::ChangeRecord, 5);
+  user_.press("Aceptar");
+  const runtime::MessageRequest failure = user_.message();
+  EXPECT_EQ(failure.title, "Error");
+  EXPECT_EQ(failure.text.rfind("No se pudieron guardar los horarios del contrato.|", 0), 0u) << failure.text;
+  user_.answer("OK");
+  cancel();
+  EXPECT_EQ(rowsOf(5), "1/1/2");
+  EXPECT_EQ(query("SELECT COALESCE(Ult_Imp_Final, 0) FROM CONTRATOS WHERE Id_Contrato = 5"), "0.00");
+  c.executeDefinition("DROP TRIGGER T_PRUEBA_CONTRATO");
+
+  // With appointments asked for, the slots with a resource book them in the
+  // same transaction.
+  setParameter("Generar_CRM_Turnos", "INTEGER", runtime::Value(1));
+  open(data::ChangeRecord, 5);
+  user_.press("Aceptar");
+  EXPECT_EQ(response(), data::RequestCompleted);
+  EXPECT_EQ(query("SELECT LIST(Id_Prod_Familia_Horario || ':' || Item) FROM (SELECT Id_Prod_Familia_Horario, Item "
+                  "FROM CONTRATOS_PROD_HORARIOS WHERE Id_Contrato = 5 ORDER BY Id_Prod_Familia_Horario)"),
+            "1:1,2:1");
+  c.execute("UPDATE CONTRATOS SET Ult_Imp_Final = 0, Ult_Fecha_IF = NULL, Fecha_Precio_Fijo_Hasta = NULL "
+            "WHERE Id_Contrato = 5");
+}
+
+TEST(ContractSlots, TheAppointmentsArgumentAndTheWeekdays) {
+  EXPECT_EQ(ContractSlots::appointmentJson(7, "V01 ", runtime::dateFromYmd(2026, 2, 1),
+                                           runtime::dateFromYmd(2026, 12, 31), 5),
+            R"({"FlagUsarTrans":"0","ModoDebug":"0","Id_Usuario":"7","Id_Recurso":"V01","Fecha_Desde":"20260201",)"
+            R"("Fecha_Hasta":"20261231","Id_Contrato":"5"})");
+  EXPECT_EQ(ContractSlots::weekdayName(0), "Domingo");
+  EXPECT_EQ(ContractSlots::weekdayName(3), "Miercoles");
+  EXPECT_EQ(ContractSlots::weekdayName(6), "Sabado");
+  EXPECT_EQ(ContractSlots::weekdayName(7), "");
+}
+
+// A contract of the gym type whose items were left as 3 and 7 by deletes.
+class ContractItemsSaveTest : public ContractFormTest {
+ protected:
+  void SetUp() override {
+    ContractFormTest::SetUp();
+    contract_ = highest_ + 1;
+    db::Connection& c = db::ThreadConnection::get();
+    c.execute("INSERT INTO CONTRATOS (Id_Contrato, Descripcion, Id_Cliente, Id_Tipo_Con, Fecha_Alta, Fecha_Desde, "
+              "Activo, Porc_Bonif, Imp_Bonif, Id_Lista_Precio) VALUES (?, 'Con huecos', 4, 4, '2026-01-05 10:00:00', "
+              "'2026-01-01 00:00:00', 1, 10, 5, 3)",
+              {SqlValue::integer(contract_)});
+    c.execute("INSERT INTO CONTRATOS_PROD (Id_Contrato, Item, Id_Producto, Cantidad, Precio, Precio_Formula, "
+              "Cant_Cuotas, Cant_Includ, Flag_Facturable, Observa_Fact, Flag_No_Bonificable, Id_Prod_Familia_Sala) "
+              "VALUES (?, 3, 'SHORT-01', 1, 100, '', 0, 0, 1, '', 0, 0)",
+              {SqlValue::integer(contract_)});
+    c.execute("INSERT INTO CONTRATOS_PROD (Id_Contrato, Item, Id_Producto, Cantidad, Precio, Precio_Formula, "
+              "Cant_Cuotas, Cant_Includ, Flag_Facturable, Observa_Fact, Flag_No_Bonificable, Id_Prod_Familia_Sala) "
+              "VALUES (?, 7, 'BOLSO-01', 2, 0, '', 0, 0, 0, '', 1, 0)",
+              {SqlValue::integer(contract_)});
+  }
+  void TearDown() override {
+    db::ThreadConnection::get().execute("DELETE FROM CONTRATOS_PROD WHERE Id_Contrato > ?",
+                                        {SqlValue::integer(highest_)});
+    ContractFormTest::TearDown();
+  }
+  std::string items() {
+    return query("SELECT LIST(Item || ':' || TRIM(Id_Producto), ',') FROM (SELECT Item, Id_Producto FROM "
+                 "CONTRATOS_PROD WHERE Id_Contrato = ? ORDER BY Item)",
+                 {SqlValue::integer(contract_)});
+  }
+  std::string keptAmount() {
+    return query("SELECT COALESCE(Ult_Imp_Final, 0) FROM CONTRATOS WHERE Id_Contrato = ?",
+                 {SqlValue::integer(contract_)});
+  }
+
+  long long contract_ = 0;
+};
+
+TEST_F(ContractItemsSaveTest, TheItemsShowTheirPricesAndTheTotalsBothBonuses) {
+  open(data::ChangeRecord, contract_);
+  user_.tab("&2) Productos");
+  const runtime::ControlSnapshot& list = control("?ItemsList");
+  ASSERT_EQ(list.cells.size(), 2u);
+  EXPECT_EQ(list.cells[0][0], "SHORT-01");
+  // The bag is not bonified: its check shows as the ticked icon.
+  ASSERT_EQ(list.cellIcons.size(), 2u);
+  EXPECT_EQ(list.cellIcons[0][4], 1);
+  EXPECT_EQ(list.cellIcons[1][4], 2);
+  // Only the billable item counts (the short pays no VAT): 100, less 10 %
+  // and less 5.
+  EXPECT_EQ(runtime::trim(user_.value("?LOC:TOTALCONIVA")), "100.00");
+  EXPECT_EQ(runtime::trim(user_.value("?LOC:TOTALCONDESC")), "85.00");
+  // The type's own products are listed beside them.
+  EXPECT_EQ(control("?IncluidosList").cells.size(), 2u);
+  cancel();
+}
+
+TEST_F(ContractItemsSaveTest, ASaveNumbersTheItemsInListOrderAndKeepsTheTotal) {
+  open(data::ChangeRecord, contract_);
+  user_.press("Aceptar");
+  EXPECT_EQ(response(), data::RequestCompleted);
+  EXPECT_EQ(items(), "1:SHORT-01,2:BOLSO-01");
+  EXPECT_EQ(Decimal::fromText(keptAmount()), Decimal::fromText("85"));
+}
+
+TEST_F(ContractItemsSaveTest, ARefusedItemLeavesTheContractAsItWas) {
+  db::ThreadConnection::get().executeDefinition(
+      "CREATE TRIGGER T_PRUEBA_CONTRATO FOR CONTRATOS_PROD BEFORE UPDATE AS DECLARE X INTEGER; BEGIN "
+      "IF (NEW.Id_Producto = 'BOLSO-01') THEN X = 1 / 0; END");
+  open(data::ChangeRecord, contract_);
+  user_.press("Aceptar");
+  const runtime::MessageRequest failure = user_.message();
+  EXPECT_EQ(failure.title, "Error");
+  EXPECT_NE(failure.text.find("No se pudieron guardar las filas de la lista."), std::string::npos) << failure.text;
+  user_.answer("OK");
+  cancel();
+  // Neither the first item's new number nor the contract's kept total stay.
+  EXPECT_EQ(items(), "3:SHORT-01,7:BOLSO-01");
+  EXPECT_EQ(Decimal::fromText(keptAmount()), Decimal());
+}
+
+TEST_F(ContractItemsSaveTest, ADifferentTotalIsKeptOnlyWhenTheUserSaysSo) {
+  const struct {
+    const char* answer;
+    bool completed;
+    const char* kept;
+  } cases[] = {{"&Si", true, "85"}, {"&No", true, "50"}, {"&Cancelar", false, "50"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.answer);
+    db::ThreadConnection::get().execute(
+        "UPDATE CONTRATOS SET Ult_Imp_Final = 50, Ult_Fecha_IF = '2026-02-03 10:00:00' WHERE Id_Contrato = ?",
+        {SqlValue::integer(contract_)});
+    open(data::ChangeRecord, contract_);
+    user_.press("Aceptar");
+    const runtime::MessageRequest question = user_.message();
+    EXPECT_EQ(question.title, "Diferencia de importes");
+    EXPECT_EQ(question.text,
+              "El importe final del contrato (        85.00 ) difiere del último cálculado (        50.00 del "
+              "03/02/2026 ).||Este importe es almacenado con fines estadísticos al momento de generar las "
+              "facturaciones por lotes.||¿Desea actualizar la información?");
+    user_.answer(c.answer);
+    if (!c.completed)
+      cancel();
+    else
+      user_.waitReturn();
+    EXPECT_EQ(response(), c.completed ? data::RequestCompleted : data::RequestCancelled);
+    EXPECT_EQ(Decimal::fromText(keptAmount()), Decimal::fromText(c.kept));
+  }
+}
+
+TEST_F(ContractItemsSaveTest, AFormulaReplacesTheTypedPriceOnlyWhenThereIsOne) {
+  const struct {
+    const char* formula;
+    const char* total;
+    const char* stored;
+  } cases[] = {{"2*150", "265.00", "0"}, {"", "85.00", "100"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.formula);
+    db::Connection& connection = db::ThreadConnection::get();
+    // Each case starts from the items as the set-up left them.
+    connection.execute("UPDATE CONTRATOS_PROD SET Item = 3 WHERE Id_Contrato = ? AND Item = 1",
+                       {SqlValue::integer(contract_)});
+    connection.execute("UPDATE CONTRATOS_PROD SET Item = 7 WHERE Id_Contrato = ? AND Item = 2",
+                       {SqlValue::integer(contract_)});
+    connection.execute("UPDATE CONTRATOS_PROD SET Precio = 100, Precio_Formula = '' WHERE Id_Contrato = ? AND Item = 3",
+                       {SqlValue::integer(contract_)});
+    connection.execute("UPDATE CONTRATOS SET Ult_Imp_Final = 0 WHERE Id_Contrato = ?", {SqlValue::integer(contract_)});
+    open(data::ChangeRecord, contract_);
+    user_.tab("&2) Productos");
+    user_.row(1, "?ItemsList");
+    user_.press("&Fórmula / Obs. Factura");
+    user_.waitWindow("Fórmula");
+    user_.type("?CONTP:Precio_Formula", c.formula);
+    user_.type("?CONTP:Observa_Fact", "Según convenio");
+    user_.press("&Aceptar");
+    user_.waitWindow(kCaption);
+    EXPECT_EQ(runtime::trim(user_.value("?LOC:TOTALCONDESC")), c.total);
+    user_.press("Aceptar");
+    EXPECT_EQ(response(), data::RequestCompleted);
+    EXPECT_EQ(Decimal::fromText(query("SELECT Precio FROM CONTRATOS_PROD WHERE Id_Contrato = ? AND Item = 1",
+                                      {SqlValue::integer(contract_)})),
+              Decimal::fromText(c.stored));
+    EXPECT_EQ(query("SELECT Observa_Fact FROM CONTRATOS_PROD WHERE Id_Contrato = ? AND Item = 1",
+                    {SqlValue::integer(contract_)}),
+              "Según convenio");
+  }
+}
+
+TEST_F(ContractItemsSaveTest, TheChecksStopAskOrLetTheSaveThrough) {
+  const struct {
+    const char* name;
+    const char* setUp;  // run with the contract's number; empty: nothing
+    runtime::Long user;
+    const char* text;   // the message or question; empty: none
+    const char* title;
+    const char* answer;
+    bool completed;
+  } cases[] = {
+      {"a product the user may not sell", "", 5,
+       "El usuario actual no está habilitado para el producto:||Short de Natación - SHORT-01", "Validación", "OK",
+       false},
+      {"a product the user sells", "", 2, "", "", "", true},
+      {"a subgroup of another group",
+       "UPDATE CONTRATOS SET Id_Grupo_Cont = 'GIM', Id_SubGrupo_Cont = 'NAT-ADU' WHERE Id_Contrato = ?", -1,
+       "El subgrupo no corresponde al grupo del contrato.", "Error", "OK", false},
+      {"a type the user may not assign", "UPDATE CONTRATOS SET Id_Tipo_Con = 8 WHERE Id_Contrato = ?", 2,
+       "No tiene permisos para asignar este tipo de contrato.", "Error", "OK", false},
+      {"the product in another contract, kept",
+       "INSERT INTO CONTRATOS_PROD (Id_Contrato, Item, Id_Producto, Cantidad, Precio, Flag_Facturable, "
+       "Id_Prod_Familia_Sala) SELECT Id_Contrato + 1, 1, 'SHORT-01', 1, 0, 1, 0 FROM CONTRATOS WHERE Id_Contrato = ?",
+       -1, "", "ATENCIÓN", "&Si", true},
+      {"the product in another contract, dropped", "", -1, "", "ATENCIÓN", "&No", false},
+  };
+  db::Connection& connection = db::ThreadConnection::get();
+  // The other contract of the period cases, the client's too.
+  connection.execute("INSERT INTO CONTRATOS (Id_Contrato, Descripcion, Id_Cliente, Id_Tipo_Con, Fecha_Alta, "
+                     "Fecha_Desde, Activo) VALUES (?, 'Otro', 4, 4, '2026-02-01 10:00:00', '2026-02-01 00:00:00', 0)",
+                     {SqlValue::integer(contract_ + 1)});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (*c.setUp != '\0')
+      connection.execute(c.setUp, {SqlValue::integer(contract_)});
+    if (std::string(c.title) == "ATENCIÓN")
+      connection.execute("UPDATE CONTRATOS SET Activo = 1 WHERE Id_Contrato = ?", {SqlValue::integer(contract_ + 1)});
+    open(data::ChangeRecord, contract_, c.user);
+    user_.press("Aceptar");
+    if (*c.title != '\0') {
+      const runtime::MessageRequest shown = user_.message();
+      EXPECT_EQ(shown.title, c.title);
+      const std::string expected = *c.text != '\0' ? std::string(c.text)
+                                                    : "ATENCIÓN: Ya posee un contrato (Cód: " +
+                                                          std::to_string(contract_ + 1) +
+                                                          ")  que contiene el producto: SHORT-01 en el periodo "
+                                                          "deseado. ¿Igual desea cargar este contrato?";
+      EXPECT_EQ(shown.text, expected);
+      user_.answer(c.answer);
+    }
+    if (c.completed) {
+      user_.waitReturn();
+      EXPECT_EQ(response(), data::RequestCompleted);
+      EXPECT_EQ(items(), "1:SHORT-01,2:BOLSO-01");
+    } else {
+      cancel();
+      EXPECT_EQ(items(), "3:SHORT-01,7:BOLSO-01");
+    }
+    // The next case starts from the contract as the set-up made it.
+    connection.execute("UPDATE CONTRATOS SET Id_Grupo_Cont = '', Id_SubGrupo_Cont = '', Id_Tipo_Con = 4, "
+                       "Ult_Imp_Final = 0 WHERE Id_Contrato = ?",
+                       {SqlValue::integer(contract_)});
+    connection.execute("UPDATE CONTRATOS_PROD SET Item = 3 WHERE Id_Contrato = ? AND Item = 1",
+                       {SqlValue::integer(contract_)});
+    connection.execute("UPDATE CONTRATOS_PROD SET Item = 7 WHERE Id_Contrato = ? AND Item = 2",
+                       {SqlValue::integer(contract_)});
+  }
+}
+
+TEST_F(ContractItemsSaveTest, TheDebtOfANewContractsClientIsReadWithBoundDates) {
+  setParameter("Val_Deuda_Dias_Grac", "INTEGER", runtime::Value(1));
+  setParameter("Cli_Ref_CtaCte_Agrup", "INTEGER", runtime::Value(0));
+  setParameter("Val_Deuda_Desde", "DATE", runtime::Value(static_cast<long long>(runtime::dateFromYmd(2000, 1, 1))));
+  // A client who owes nothing gets the contract without a word.
+  const runtime::Long clean = std::stol(query(
+      "SELECT FIRST 1 X.Id_Cliente FROM CLIENTES X WHERE X.Id_Cliente > 0 AND NOT EXISTS (SELECT 1 FROM CBTES C "
+      "JOIN CLIENTES_CTACTE K ON K.Id_Trans = C.Id_Trans WHERE C.Id_Cliente = X.Id_Cliente) ORDER BY X.Id_Cliente"));
+  open(data::InsertRecord, 0, -1, clean);
+  user_.type("?CONT:Id_Tipo_Con", "4");
+  user_.press("Aceptar");
+  EXPECT_EQ(response(), data::RequestCompleted);
+  EXPECT_TRUE(messages().empty()) << messages().front();
+  // A debtor (the demo's client 4 owes 2,000.00) is told; a user without
+  // the right is refused.
+  open(data::InsertRecord, 0, 3, 4);
+  user_.type("?CONT:Id_Tipo_Con", "4");
+  user_.press("Aceptar");
+  const runtime::MessageRequest told = user_.message();
+  EXPECT_EQ(told.title, "Atención");
+  EXPECT_EQ(told.text, "¡ El cliente Gómez, Laura código: 4 tiene una deuda de   2,000.00 !");
+  user_.answer("OK");
+  // The security object says no first, then the form.
+  EXPECT_EQ(user_.message().text, "No tiene permiso para realizar esta operación.");
+  user_.answer("OK");
+  EXPECT_EQ(user_.message().text, "Acceso Denegado");
+  user_.answer("OK");
+  cancel();
+  EXPECT_EQ(response(), data::RequestCancelled);
 }
 
 // The example scenario plays from the client's contract list, with the

@@ -376,6 +376,15 @@ Byte InvoiceClass::ReplaceRecord(int row) {
   return Level::Benign;
 }
 
+Byte InvoiceClass::GetRecord(int row) {
+  Impl& l = *impl_;
+  if (row < 1 || row > static_cast<int>(l.shown.size()))
+    return Level::Notify;
+  l.buffer().assign(*l.rows[l.shown[static_cast<std::size_t>(row - 1)]].data);
+  FetchSecondary();
+  return Level::Benign;
+}
+
 Byte InvoiceClass::DeleteRecord(int row) {
   Impl& l = *impl_;
   if (row < 1 || row > static_cast<int>(l.shown.size()))

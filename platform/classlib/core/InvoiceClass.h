@@ -90,6 +90,10 @@ public:
   /// sub-form does; it is written with the next save. Non-zero when there is
   /// no such row.
   runtime::Byte ReplaceRecord(int row);
+  /// Puts the shown row (from 1) in the child's buffer, its descriptions
+  /// read again, as a form that walks its rows does; non-zero when there is
+  /// no such row.
+  runtime::Byte GetRecord(int row);
 
   /// The highest whole value `field` (a field of the child's buffer) holds
   /// in any row the list keeps, rows removed but not yet deleted included,

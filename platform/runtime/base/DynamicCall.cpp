@@ -105,6 +105,12 @@ int DynamicCall::call(std::string_view library, std::string_view procedure) {
 
 int DynamicCall::call(std::string_view library, std::string_view procedure,
                       const std::vector<std::string>& arguments) {
+  std::string ignored;
+  return call(library, procedure, arguments, ignored);
+}
+
+int DynamicCall::call(std::string_view library, std::string_view procedure, const std::vector<std::string>& arguments,
+                      std::string& answer) {
   int code = kDone;
   const ExportTable* table = tableOf(library, code);
   if (!table) return code;
@@ -114,7 +120,7 @@ int DynamicCall::call(std::string_view library, std::string_view procedure,
   std::string error;
   // More arguments than the export takes: it is not the procedure asked for.
   if (!completeExportArgs(*entry, args, error)) return kProcedureNotFound;
-  entry->function(args);
+  answer = entry->function(args);
   return kDone;
 }
 

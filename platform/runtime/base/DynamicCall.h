@@ -41,6 +41,11 @@ public:
   /// The same with the first arguments given, as texts in the signature's
   /// order; the parameters beyond them are the empty text or 0.
   static int call(std::string_view library, std::string_view procedure, const std::vector<std::string>& arguments);
+  /// The same, keeping what the procedure answers (its result and the
+  /// values of its parameters passed by reference, as exportAnswer writes
+  /// them) in `answer`; `answer` is left alone when the call is not made.
+  static int call(std::string_view library, std::string_view procedure, const std::vector<std::string>& arguments,
+                  std::string& answer);
 
   /// This library's own export table, which the name "KANTOVA" reaches.
   static void setOwnTable(const ExportTable* table);

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/runtime/values/NumericTypes.h"
+
+namespace kantova::contracts {
+
+/// The rules that guard a contract before the contract form writes it. Each
+/// answers whether the save may go on; a refusal has been told to the user
+/// in the system's words, a question asked. Every value the statements use
+/// is bound, product codes and JSON texts included.
+class ContractChecks {
+ public:
+  /// The JSON text the period and site-rule functions read: every member a
+  /// text, a comma after each (the last too), quotes and backslashes of the
+  /// values escaped so a code cannot end its text early. Dates are the
+  /// runtime's day numbers, written yyyymmdd (empty when none).
+  static std::string periodJson(runtime::Long client, const std::string& product, runtime::Long from,
+                                runtime::Long to, runtime::Long contract);
+
+  /// The room's age rule for a birth date and an age, in year `year`. With
+  /// the cut-off flag the birth date must fall from 1 July of year − max − 1
+  /// to 30 June of year − min, both days included; without it the age must
+  /// lie between the room's minimum and maximum. A room without limits, or
+  /// an unknown age, passes.
+  static bool roomAgeFits(int minimum, int maximum, bool cutOff, runtime::Long birthDate, runtime::Long age,
+                          int year);
+
+  /// Whether the chosen slots may be saved: optional slots always may;
+  /// required ones must be exactly as many as the product asks for.
+  static bool slotCountFits(bool optional, int required, int chosen);
+
+  /// The current user may sell every product (in order); the first one the
+  /// user may not is told, and the save stops.
+  static bool saleRights(const std::vector<std::string>& products, runtime::Long user);
+
+  /// The client's debt check of a new contract, with the parameters
+  /// "Val_Deuda_Dias_Grac" (0: no check), "Val_Deuda_Desde" and
+  /// "Cli_Ref_CtaCte_Agrup". A debt is told, and the save goes on only for
+  /// a user with right 630. A statement the engine refuses is told and
+  /// stops, since an unread debt is no proof that there is none.
+  static bool debt(runtime::Long client);
+
+  /// The contract's subgroup belongs to its group (an empty subgroup, or an
+  /// empty group and subgroup, pass); a subgroup of another group is told.
+  static bool groupAndSubgroup(const std::string& group, const std::string& subgroup);
+
+  /// The period check: another contract of the client with one of the
+  /// products in the period is asked about ("&No" stops).
+  static bool period(const std::vector<std::string>& products, runtime::Long client, runtime::Long from,
+                     runtime::Long to, runtime::Long contract);
+
+  /// The installation's own rule for a new contract, asked about like the
+  /// period check.
+  static bool siteRule(const std::vector<std::string>& products, runtime::Long client, runtime::Long from,
+                       runtime::Long to, runtime::Long contract);
+};
+
+}  // namespace kantova::contracts

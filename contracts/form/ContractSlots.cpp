@@ -1,0 +1,137 @@
+#include "contracts/form/ContractSlots.h"
+
+#include <array>
+#include <cstdio>
+
+#include "frame/services/XParamClass.h"
+#include "platform/data/files/XRespuestaRecord.h"
+#include "platform/data/lib/BoundValue.h"
+#include "platform/data/lib/SQLODBCClass.h"
+#include "platform/data/lib/XResp.h"
+#include "platform/runtime/values/Date.h"
+#include "platform/runtime/values/Text.h"
+#include "platform/runtime/values/Value.h"
+#include "platform/runtime/window/QueueRows.h"
+#include "platform/runtime/window/Services.h"
+
+namespace kantova::contracts {
+
+namespace {
+
+using runtime::QueueFieldKind;
+
+std::string compactDate(runtime::Long date) {
+  if (date <= 0)
+    return {};
+  const runtime::YearMonthDay ymd = runtime::ymdFromDate(static_cast<std::int32_t>(date));
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d%02d%02d", ymd.year, ymd.month, ymd.day);
+  return text;
+}
+
+// "hh:mm" of a stored moment ("1899-12-30 08:00:00").
+std::string hoursOf(const std::string& moment) {
+  const std::size_t colon = moment.find(':');
+  if (colon == std::string::npos || colon < 2)
+    return {};
+  return moment.substr(colon - 2, 5);
+}
+
+}  // namespace
+
+ContractSlots::ContractSlots()
+    : queue_({{"Dia", QueueFieldKind::Number},
+              {"Dia_Nombre", QueueFieldKind::Text, 20},
+              {"Descripcion", QueueFieldKind::Text, 200},
+              {"Cupo", QueueFieldKind::Number},
+              {"Desde", QueueFieldKind::Text, 5},
+              {"Hasta", QueueFieldKind::Text, 5},
+              {"Id_Prod_Familia_Horario", QueueFieldKind::Number}}) {}
+
+void ContractSlots::bind(runtime::Window& window) { runtime::bindRows(window, "?HorariosList", queue_); }
+
+std::string ContractSlots::weekdayName(int day) {
+  static constexpr std::array<const char*, 7> kNames{"Domingo", "Lunes",   "Martes", "Miercoles",
+                                                     "Jueves",  "Viernes", "Sabado"};
+  return day >= 0 && day < 7 ? kNames[static_cast<std::size_t>(day)] : "";
+}
+
+bool ContractSlots::load(runtime::Long contract) {
+  queue_.free();
+  codes_.clear();
+  if (data::SQL.EXEC("SELECT H.Id_Prod_Familia_Horario, F.Dia, F.Descripcion, F.Cupo, F.Hora_Desde, F.Hora_Hasta "
+                     "FROM CONTRATOS_PROD_HORARIOS H LEFT JOIN PROD_FAMILIAS_HORARIOS F "
+                     "ON F.Id_Prod_Familia_Horario = H.Id_Prod_Familia_Horario WHERE H.Id_Contrato = ? "
+                     "ORDER BY H.Id_Contrato_Prod_Horario",
+                     {data::BoundValue(contract)}) != 0) {
+    runtime::message("Error al leer los horarios del contrato.|" + data::SQL.errorText(), "Error",
+                     runtime::MessageIcon::Error);
+    return false;
+  }
+  while (data::SQL.NEXT() == 0) {
+    const runtime::Long code = runtime::Value(data::SQL.COL(1)).toLong();
+    const long long day = runtime::Value(data::SQL.COL(2)).toLong();
+    codes_.push_back(code);
+    queue_.clearBuffer();
+    queue_.assign("Dia", runtime::Value(day));
+    queue_.assign("Dia_Nombre", runtime::Value(weekdayName(static_cast<int>(day))));
+    queue_.assign("Descripcion", runtime::Value(std::string(runtime::clip(data::SQL.COL(3)))));
+    queue_.assign("Cupo", runtime::Value(runtime::Value(data::SQL.COL(4)).toLong()));
+    queue_.assign("Desde", runtime::Value(hoursOf(data::SQL.COL(5))));
+    queue_.assign("Hasta", runtime::Value(hoursOf(data::SQL.COL(6))));
+    queue_.assign("Id_Prod_Familia_Horario", runtime::Value(static_cast<long long>(code)));
+    queue_.add();
+  }
+  return true;
+}
+
+std::string ContractSlots::save(runtime::Long contract, runtime::Short item) {
+  if (codes_.empty())
+    return {};
+  if (data::SQL.EXEC("DELETE FROM CONTRATOS_PROD_HORARIOS WHERE ID_CONTRATO = ?", {data::BoundValue(contract)}) != 0)
+    return data::SQL.errorText();
+  for (const runtime::Long code : codes_)
+    if (data::SQL.EXEC("INSERT INTO CONTRATOS_PROD_HORARIOS (Id_Contrato, Id_Prod_Familia_Horario, Item) "
+                       "VALUES (?, ?, ?)",
+                       {data::BoundValue(contract), data::BoundValue(code), data::BoundValue(static_cast<int>(item))}) !=
+        0)
+      return data::SQL.errorText();
+  return {};
+}
+
+std::string ContractSlots::appointmentJson(runtime::Long user, const std::string& resource, runtime::Long from,
+                                           runtime::Long to, runtime::Long contract) {
+  const auto member = [](const char* name, const std::string& value) {
+    return "\"" + std::string(name) + "\":\"" + value + "\"";
+  };
+  return "{" + member("FlagUsarTrans", "0") + "," + member("ModoDebug", "0") + "," +
+         member("Id_Usuario", std::to_string(user)) + "," + member("Id_Recurso", std::string(runtime::clip(resource))) +
+         "," + member("Fecha_Desde", compactDate(from)) + "," + member("Fecha_Hasta", compactDate(to)) + "," +
+         member("Id_Contrato", std::to_string(contract)) + "}";
+}
+
+std::string ContractSlots::generateAppointments(runtime::Long contract, runtime::Long from, runtime::Long to,
+                                                runtime::Long user) {
+  if (codes_.empty() || to == 0 || frame::XPARAM.Get("Generar_CRM_Turnos").toLong() == 0)
+    return {};
+  for (const runtime::Long code : codes_) {
+    const std::string resource = data::SQL.FETCH(
+        "SELECT TOP 1 Id_Recurso FROM Prod_Familias_Hor_Recursos WHERE Id_Prod_Familia_Horario = ? AND Activo = 1",
+        {data::BoundValue(code)});
+    if (!data::SQL.errorText().empty())
+      return data::SQL.errorText();
+    if (runtime::clip(resource).empty())
+      continue;
+    // The procedure runs inside the save's transaction, so it is told not to
+    // open one of its own.
+    const std::string argument = appointmentJson(user, resource, from, to, contract);
+    if (data::XRESP_ROWSET("EXEC [dbo].[QPJ_Turnos_Generar] ?", {data::BoundValue(argument)},
+                           "EXEC [dbo].[QPJ_Turnos_Generar] '" + argument + "'") != 0)
+      return "No se pudieron generar los turnos del contrato.|" + data::lastStatementError();
+    if (runtime::Value(runtime::trim(data::XR.COL1.get())).toLong() != 0)
+      return "No se pudieron generar los turnos del contrato.|" + std::string(runtime::clip(data::XR.COL2.get()));
+  }
+  return {};
+}
+
+}  // namespace kantova::contracts
