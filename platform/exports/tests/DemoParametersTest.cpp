@@ -62,6 +62,7 @@ TEST(DemoParametersTest, EveryParameterTheWindowsReadIsInTheDemoDatabase) {
       {"Api_Token", "STRING", ""},
       {"Notif_Token", "STRING", ""},
       {"Api_Url", "STRING", ""},
+      {"Dir_Erp_Web", "STRING", ""},  // the web reports' base address, set by the installation
       // The client form: automatic numbering, duplicate documents refused,
       // the creation date editable, people by default, every option off.
       {"Tipo_Persona", "STRING", "F"},
