@@ -15,6 +15,7 @@
 #include "platform/runtime/window/Event.h"
 #include "platform/runtime/window/KeyCode.h"
 #include "platform/runtime/window/QueueRows.h"
+#include "platform/runtime/window/Services.h"
 #include "platform/runtime/window/Window.h"
 #include "platform/runtime/window/WindowDescription.h"
 #include "reports/ReportRunner.h"
@@ -107,7 +108,10 @@ void ReportTree::load() {
       rows_.assign(Icon, Value(group ? kGroupIcon : kReportIcon));
       rows_.assign(Level, Value(group ? 1 : 2));
       rows_.assign(Id, Value(std::string(runtime::clip(TRPT.Id_Reporte.get()))));
-      rows_.add();
+      if (const runtime::QueueResult added = rows_.add(); !added.ok()) {
+        runtime::message(added.message, "Error", runtime::MessageIcon::Error);
+        break;
+      }
       // The list follows the load, its newest row selected.
       tree.setChoice(static_cast<int>(rows_.records()));
       window().display();
@@ -119,6 +123,7 @@ void ReportTree::load() {
 
 void ReportTree::runSelected() {
   runtime::Window& w = window();
+  w.update();
   runtime::Control& tree = w.control("?Arbol");
   const int row = tree.choice();
   if (row < 1 || static_cast<std::size_t>(row) > rows_.records()) return;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/data/lib/WebBrowserLogin.h"
+#include "platform/db/Connection.h"
 #include "platform/runtime/base/ExportSignature.h"
 #include "platform/runtime/base/ExportTable.h"
 #include "platform/runtime/window/WindowCatalog.h"
@@ -38,6 +39,16 @@ void registerReportsExports(runtime::ExportTable& table) {
   });
   table.add("REPORTES@F", treeExport);
   table.add("FORMULARIOS:FORMULADOR@FRsc", editorExport);
+}
+
+void loadReportsDemoData(db::Connection& connection) {
+  const db::SqlCell found = connection.queryValue("SELECT COUNT(*) FROM XPARAMETROS WHERE IdParametro = ?",
+                                                  {db::SqlValue::text("Dir_Erp_Web")});
+  if (found && *found != "0") return;
+  connection.execute(
+      "INSERT INTO XPARAMETROS (SetDatos, IdParametro, Grupo, Descripcion, Orden, TipoDato, ValorString) "
+      "VALUES (0, ?, 'Reportes', ?, 0, 'STRING', '')",
+      {db::SqlValue::text("Dir_Erp_Web"), db::SqlValue::text("Dirección del sistema web de los reportes")});
 }
 
 }  // namespace kantova::reports

@@ -2,7 +2,6 @@
 
 #include <mutex>
 
-#include "dictionary/reports/ReportTreeDemo.h"
 
 #include "dictionary/reports/TabReportesBandasRecord.h"
 #include "dictionary/reports/TabReportesColRecord.h"
@@ -126,7 +125,6 @@ void loadReportsDictionaryDemoData(db::Connection& connection) {
          SqlValue::integer(c.visible)});
   connection.execute("INSERT INTO TAB_REPORTES_USERS (Id_Reporte, Id_Usuario) VALUES (?, ?)",
                      {SqlValue::text(kRestrictedReport), SqlValue::integer(kRestrictedUser)});
-  loadReportTreeDemoData(connection);
 }
 
 }  // namespace kantova::dictionary

@@ -192,6 +192,7 @@ void kantova::loadLibraryDemoData(db::Connection& connection) {
   dictionary::loadVouchersDictionaryDemoData(connection);
   clients::loadClientsDemoData(connection);
   messaging::loadMessagingDemoData(connection);
+  reports::loadReportsDemoData(connection);
   dictionary::loadTreasuryDictionaryDemoData(connection);
   dictionary::loadContractsDictionaryDemoData(connection);
   clients::loadClientFormDemoData(connection);
