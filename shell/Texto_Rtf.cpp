@@ -4,6 +4,7 @@
 
 #include "frame/window/FrameWindowManager.h"
 #include "platform/classlib/core/RTFControlClass.h"
+#include "platform/classlib/core/RTFToolbar.h"
 #include "platform/classlib/support/Level.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/RequestProtocol.h"
@@ -21,59 +22,6 @@ using classlib::RTFControlClass;
 using runtime::ControlDescription;
 using runtime::ControlKind;
 
-constexpr const char* kColours =
-    "Black|#1|Maroon|#2|Green|#3|Olive|#4|Navy|#5|Purple|#6|Teal|#7|Gray|#8|Silver|#9|Red|#10|Lime|#11|Yellow|#12|"
-    "Blue|#13|Fuchia|#14|Aqua|#15|White|#16|Automatic|#0";
-
-// The toolbar's controls and the function of the editor each is bound to,
-// in window order.
-struct ToolControl {
-  const char* use;
-  RTFControlClass::Function function;
-};
-constexpr ToolControl kTools[] = {
-    {"?RTFTOOLNEW", RTFControlClass::New},
-    {"?RTFTOOLOPEN", RTFControlClass::Open},
-    {"?RTFTOOLSAVE", RTFControlClass::Save},
-    {"?RTFTOOLPRINT", RTFControlClass::Print},
-    {"?RTFTOOLFIND", RTFControlClass::Find},
-    {"?RTFTOOLFINDANDREPLACE", RTFControlClass::FindAndReplace},
-    {"?RTFTOOLCUT", RTFControlClass::Cut},
-    {"?RTFTOOLCOPY", RTFControlClass::Copy},
-    {"?RTFTOOLPASTE", RTFControlClass::Paste},
-    {"?RTFTOOLUNDO", RTFControlClass::Undo},
-    {"?RTFTOOLREDO", RTFControlClass::Redo},
-    {"?RTFTOOLTABS", RTFControlClass::TabStops},
-    {"?RTFTOOLPARA", RTFControlClass::ParagraphIndents},
-    {"?RTFTOOLALIGNMENT", RTFControlClass::Alignment},
-    {"?RTFTOOLBULLETS", RTFControlClass::Bullets},
-    {"?RTFTOOLBULLETSTYLE", RTFControlClass::BulletStyle},
-    {"?RTFTOOLFONTNAME", RTFControlClass::FontName},
-    {"?RTFTOOLFONTSIZE", RTFControlClass::FontSize},
-    {"?RTFTOOLFONTSCRIPT", RTFControlClass::FontScript},
-    {"?RTFTOOLBOLD", RTFControlClass::Bold},
-    {"?RTFTOOLITALIC", RTFControlClass::Italic},
-    {"?RTFTOOLUNDERLINE", RTFControlClass::Underline},
-    {"?RTFTOOLFONTCOLOR", RTFControlClass::FontColor},
-    {"?RTFTOOLFONTBKCOLOR", RTFControlClass::BackColor},
-    {"?SHOWFILENAME", RTFControlClass::ShowFileName},
-    {"?SHOWLINENO", RTFControlClass::ShowLineNumber},
-    {"?SHOWPOSINLINE", RTFControlClass::ShowPositionInLine},
-    {"?SHOWDIRTY", RTFControlClass::ShowDirty},
-};
-
-ControlDescription tool(const char* use, const char* tip, const char* icon) {
-  return {.kind = ControlKind::Button, .use = use, .tip = tip, .icon = icon};
-}
-ControlDescription dropList(const char* use, const char* tip, const char* from) {
-  return {.kind = ControlKind::DropList, .use = use, .tip = tip, .from = from};
-}
-ControlDescription check(const char* use, const char* text) {
-  return {.kind = ControlKind::Check, .use = use, .text = text, .tip = text};
-}
-ControlDescription radio(const char* text, const char* value) {
-  return {.kind = ControlKind::Radio, .text = text, .tip = text, .value = value};
-}
 ControlDescription information(const char* use) {
   return {.kind = ControlKind::Panel, .children = {{.kind = ControlKind::String, .use = use}}};
 }
@@ -86,32 +34,7 @@ runtime::WindowDescription makeWindow() {
       .procedure = "Texto:Rtf",
       .at = {.width = 470, .height = 300},
       .controls = {
-          {.kind = ControlKind::Group,
-           .use = "?GCAB",
-           .children =
-               {tool("?RTFTOOLNEW", "New", "New.ico"), tool("?RTFTOOLOPEN", "Open", "Open.ico"),
-                tool("?RTFTOOLSAVE", "Save", "Save.ico"), tool("?RTFTOOLPRINT", "Print", "Print.ico"),
-                tool("?RTFTOOLFIND", "Find", "Find.ico"),
-                tool("?RTFTOOLFINDANDREPLACE", "Find and Replace", "Replace.ico"),
-                tool("?RTFTOOLCUT", "Cut", "Cut.ico"), tool("?RTFTOOLCOPY", "Copy", "Copy.ico"),
-                tool("?RTFTOOLPASTE", "Paste", "Paste.ico"), tool("?RTFTOOLUNDO", "Undo", "Undo.ico"),
-                tool("?RTFTOOLREDO", "Redo", "Redo.ico"), tool("?RTFTOOLTABS", "Tab stops", "Tabs.ico"),
-                tool("?RTFTOOLPARA", "Paragraph indents", "Para.ico"),
-                {.kind = ControlKind::Option,
-                 .use = "?RTFTOOLALIGNMENT",
-                 .children = {radio("Left Alignment", "1"), radio("Center Alignment", "2"),
-                              radio("Right Alignment", "3"), radio("Justify Alignment", "4")}},
-                check("?RTFTOOLBULLETS", "Bullets and numbering"),
-                dropList("?RTFTOOLBULLETSTYLE", "Bullet style",
-                         "Bullets|#1|Arabic numbers|#2|Lower letters|#3|Upper letters|#4|Lower Roman numbers|#5|"
-                         "Upper Roman numbers|#6"),
-                dropList("?RTFTOOLFONTNAME", "Font name", "Arial|Courier New|Times New Roman|Verdana|Tahoma"),
-                dropList("?RTFTOOLFONTSIZE", "Font size", "8|9|10|11|12|14|16|18|20|22|24|26|28|36|48|72"),
-                dropList("?RTFTOOLFONTSCRIPT", "Script",
-                         "Western|#0|Central European|#238|Cyrillic|#204|Greek|#161|Turkish|#162|Baltic|#186"),
-                check("?RTFTOOLBOLD", "Bold"), check("?RTFTOOLITALIC", "Italic"),
-                check("?RTFTOOLUNDERLINE", "Underline"), dropList("?RTFTOOLFONTCOLOR", "Font color", kColours),
-                dropList("?RTFTOOLFONTBKCOLOR", "Background color", kColours)}},
+          classlib::rtfToolbarGroup(),
           {.kind = ControlKind::RichText, .use = "?LOC:TEXTO", .at = {.width = 460, .height = 200}},
           {.kind = ControlKind::Group,
            .use = "?INFOGROUP",
@@ -137,7 +60,7 @@ public:
     if (level != classlib::Level::Benign) return level;
     runtime::Window& w = window();
     runtime::bindControl(w, "?LOC:TEXTO", runtime::bindText(text_));
-    for (const ToolControl& tool : kTools) editor_.bind(w.control(tool.use).number(), tool.function);
+    classlib::bindRtfToolbar(editor_, w);
     // The toolbar's lists look like the lists of the family.
     const int rowHeight = data::GLO.BROWSEALTOFILA.get() != 0 ? static_cast<int>(data::GLO.BROWSEALTOFILA.get())
                                                                 : FrameWindowManager::kListRowHeight;

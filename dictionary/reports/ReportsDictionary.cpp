@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+
 #include "dictionary/reports/TabReportesBandasRecord.h"
 #include "dictionary/reports/TabReportesColRecord.h"
 #include "dictionary/reports/TabReportesRecord.h"
@@ -24,14 +25,15 @@ struct ReportRow {
 };
 
 // Two groups of the tree and one report of each kind. The "D" report's id is
-// the procedure of the user library that runs it.
+// the procedure of the user library that runs it. The order is the tree's
+// from top to bottom: each report follows its group.
 constexpr ReportRow kReports[] = {
     {"VENTAS", "Ventas", 1, "", 0, "", 1},
-    {"GENERAL", "Informes Generales", 1, "", 0, "", 2},
-    {"RPT_PRECIOS_PROVEEDORES", "Precios y Proveedores", 0, "Q", 1, "VENTAS", 1},
-    {"RPT_CAJA_DIARIA", "Resumen de Caja Diaria", 0, "D", 0, "VENTAS", 2},
-    {"RPT_CLIENTES_EXTERNO", "Listado de Clientes", 0, "R", 0, "GENERAL", 1},
-    {"RPT_TURNOS_WEB", "Turnos del Día", 0, "W", 0, "GENERAL", 2},
+    {"RPT_PRECIOS_PROVEEDORES", "Precios y Proveedores", 0, "Q", 1, "VENTAS", 2},
+    {"RPT_CAJA_DIARIA", "Resumen de Caja Diaria", 0, "D", 0, "VENTAS", 3},
+    {"GENERAL", "Informes Generales", 1, "", 0, "", 4},
+    {"RPT_CLIENTES_EXTERNO", "Listado de Clientes", 0, "R", 0, "GENERAL", 5},
+    {"RPT_TURNOS_WEB", "Turnos del Día", 0, "W", 0, "GENERAL", 6},
 };
 
 struct BandRow {

@@ -76,6 +76,8 @@
 #include "vouchers/pickers/VoucherTypeExports.h"
 #include "vouchers/pickers/CarrierVoucherExports.h"
 #include "reports/engine/ReportEngineExports.h"
+#include "reports/ReportsExports.h"
+#include "reports/pickers/ReportPickerExports.h"
 #include "treasury/TreasuryExports.h"
 #include "devices/DevicesExports.h"
 
@@ -138,6 +140,8 @@ kantova::runtime::ExportTable buildExportTable() {
   kantova::messaging::registerMessagingExports(table);
   kantova::messaging::registerMessagingPickerExports(table);
   kantova::reports::registerReportEngineExports(table);
+  kantova::reports::registerReportsExports(table);
+  kantova::reports::registerReportPickerExports(table);
   kantova::treasury::registerTreasuryExports(table);
   kantova::devices::registerDevicesExports(table);
   // The runtime's sample windows stay in the tour until the real windows

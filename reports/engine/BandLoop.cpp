@@ -59,6 +59,12 @@ void BandLoop::run(const BandRun& options) {
 void BandLoop::runBand(const ReportBand& band, const BandRun& options) {
   const bool printing = options.print && options.output != nullptr;
   show(0, {});
+  const std::string title(runtime::clip(band.title));
+  if (options.filterBeforeLayout) {
+    if (++bandCount_ > 1 && printing) options.output->separator();
+    show(0, translated("Ejecutando consulta  de") + " " + title);
+    if (printing && !data::extraFields().empty()) options.output->filterBand(filterText_);
+  }
   std::vector<ReportColumn> columns;
   ReportDefinition::readColumns(reportId_, band.id, columns);
 
@@ -76,10 +82,11 @@ void BandLoop::runBand(const ReportBand& band, const BandRun& options) {
   if (options.exportCsv) csv_.AddLine();
 
   if (printing) options.output->bandLaidOut(layout);
-  if (++bandCount_ > 1 && printing) options.output->separator();
-  const std::string title(runtime::clip(band.title));
-  show(0, translated("Ejecutando consulta  de") + " " + title);
-  if (printing && options.printFilter && !data::extraFields().empty()) options.output->filterBand(filterText_);
+  if (!options.filterBeforeLayout) {
+    if (++bandCount_ > 1 && printing) options.output->separator();
+    show(0, translated("Ejecutando consulta  de") + " " + title);
+    if (printing && options.printFilter && !data::extraFields().empty()) options.output->filterBand(filterText_);
+  }
 
   const CompletedStatement statement = completeFilterExpressions(band.statement, data::XCAMPOS_VALORSQL);
   frame::Dbg_Log("Antes del loop: " + statement.sql);

@@ -38,6 +38,9 @@ struct BandRun {
   bool exportCsv = false;    ///< Write the CSV file: a title line per band, then one line per row.
   bool printFilter = true;   ///< Print the filter band before each band's rows (when there are filters).
   BandOutput* output = nullptr;
+  /// The older engine's order: the separator and the filter band (whenever
+  /// there are filters) come before the band is laid out.
+  bool filterBeforeLayout = false;
 };
 
 /// The band loop of the dynamic report engine, shared by the printed run and

@@ -6,7 +6,8 @@ class ExportTable;
 
 namespace kantova::reports {
 
-/// Adds the dynamic report engine's export, "REPORTE:RPT@Fsb" (the report id).
+/// Adds the dynamic report engine's exports, "REPORTE:RPT@Fsb" and the older
+/// engine's "REPORTE:RPT:ANT@Fsb" (each with the report id).
 void registerReportEngineExports(runtime::ExportTable& table);
 
 }  // namespace kantova::reports

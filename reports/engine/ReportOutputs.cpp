@@ -104,15 +104,29 @@ std::vector<std::string> writeHtmlReport(const PrintedReport& report) {
 
 std::vector<std::string> writeXmlReport(const PrintedReport& report) {
   std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                    "<Reporte xmlns:Loc=\"urn:kantova:reporte:loc\" xmlns:TRPTB=\"urn:kantova:reporte:trptb\">\n";
+                    "<Reporte xmlns:Loc=\"urn:kantova:reporte:loc\" xmlns:TRPTB=\"urn:kantova:reporte:trptb\" "
+                    "xmlns:GLO=\"urn:kantova:reporte:glo\" xmlns:TRPT=\"urn:kantova:reporte:trpt\">\n";
   for (std::size_t i = 0; i < report.pages.size() && i < report.stampedTexts.size(); ++i) {
     xml += " <Pagina numero=\"" + std::to_string(i + 1) + "\">\n";
     std::string header;
+    bool headerText = false;
     for (const PagePiece& piece : report.pages[i].pieces) {
       switch (piece.kind) {
-        case PagePiece::Kind::Header: header += (header.empty() ? "" : "\n") + piece.line; break;
+        case PagePiece::Kind::Header:
+          header += (header.empty() ? "" : "\n") + piece.line;
+          headerText = true;
+          break;
         case PagePiece::Kind::Headings:
-          xml += "  <Loc:Cabecera>" + escaped(header) + "</Loc:Cabecera>\n";
+          // Only the page header of the header editor's text is "Loc:Cabecera";
+          // headings under a band's title have no element of their own.
+          if (headerText) xml += "  <Loc:Cabecera>" + escaped(header) + "</Loc:Cabecera>\n";
+          headerText = false;
+          break;
+        case PagePiece::Kind::OwnerHeader:
+          xml += "  <GLO:Encabezado_Rpt>" + escaped(piece.line) + "</GLO:Encabezado_Rpt>\n";
+          break;
+        case PagePiece::Kind::ReportTitle:
+          xml += "  <TRPT:Descripcion>" + escaped(piece.line) + "</TRPT:Descripcion>\n";
           break;
         case PagePiece::Kind::Filter: xml += "  <Loc:DescFiltro>" + escaped(piece.line) + "</Loc:DescFiltro>\n"; break;
         case PagePiece::Kind::BandTitle:

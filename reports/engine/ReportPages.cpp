@@ -25,6 +25,7 @@ constexpr long kMmPerChar = 2;
 constexpr long kTitleMm = 5;
 constexpr long kFooterGroupMm = 13;
 constexpr long kFilterLineMm = 5;
+constexpr long kGroupHeaderMm = 17;
 constexpr std::size_t kLayoutColumns = BandLayout::Columns;
 
 std::string shownText(const LayoutControl& control, const std::string& value) {
@@ -109,25 +110,29 @@ std::string layoutLine(const std::vector<std::pair<const LayoutControl*, std::st
 
 std::string plainHeaderText(std::string_view text) { return classlib::rtfPlainText(text); }
 
-ReportPages::ReportPages(std::string headerText, PaperGeometry geometry)
-    : header_(plainHeaderText(headerText)), geometry_(geometry) {}
+ReportPages::ReportPages(std::string headerText, PaperGeometry geometry, HeadingPlace headings)
+    : header_(plainHeaderText(headerText)), geometry_(geometry), headingPlace_(headings) {}
 
 void ReportPages::startPage() {
   pages_.emplace_back();
   pageOpen_ = true;
   usedMm_ = 0;
-  std::string line;
+  std::vector<std::string> lines(1);
   for (char c : header_) {
     if (c == '\r') continue;
-    if (c == '\n') {
-      pages_.back().pieces.push_back({PagePiece::Kind::Header, line, {}});
-      line.clear();
-    } else {
-      line += c;
-    }
+    if (c == '\n') lines.emplace_back();
+    else lines.back() += c;
   }
-  pages_.back().pieces.push_back({PagePiece::Kind::Header, line, {}});
-  pages_.back().pieces.push_back({PagePiece::Kind::Headings, headings_, {}});
+  std::vector<PagePiece>& pieces = pages_.back().pieces;
+  if (headingPlace_ == HeadingPlace::GroupHeader) {
+    // The owner's header text, then the report's title on its last line;
+    // the headings come with each band.
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) pieces.push_back({PagePiece::Kind::OwnerHeader, lines[i], {}});
+    pieces.push_back({PagePiece::Kind::ReportTitle, lines.back(), {}});
+    return;
+  }
+  for (const std::string& line : lines) pieces.push_back({PagePiece::Kind::Header, line, {}});
+  pieces.push_back({PagePiece::Kind::Headings, headings_, {}});
 }
 
 void ReportPages::endPage() {
@@ -163,6 +168,12 @@ void ReportPages::filterBand(const std::string& text) {
 }
 
 void ReportPages::groupHeader(const ReportBand& band, const BandLayout&) {
+  if (headingPlace_ == HeadingPlace::GroupHeader) {
+    // The band's title and its headings, 17 millimetres, kept together.
+    add({PagePiece::Kind::BandTitle, std::string(runtime::clip(band.title)), {}}, kGroupHeaderMm);
+    pages_.back().pieces.push_back({PagePiece::Kind::Headings, headings_, {}});
+    return;
+  }
   add({PagePiece::Kind::BandTitle, std::string(runtime::clip(band.title)), {}}, kTitleMm);
 }
 

@@ -10,7 +10,7 @@ namespace kantova::reports {
 /// One printed piece of a page, kept with what it shows so that each output
 /// can write it its own way (the XML output names the pieces).
 struct PagePiece {
-  enum class Kind { Header, Headings, Filter, BandTitle, Detail, Totals, TotalLabels, Footer };
+  enum class Kind { Header, Headings, Filter, BandTitle, Detail, Totals, TotalLabels, Footer, OwnerHeader, ReportTitle };
   Kind kind = Kind::Detail;
   std::string line;                ///< The piece as a line of the page's text.
   std::vector<std::string> cells;  ///< Detail and totals: the shown texts, column by column.
@@ -34,6 +34,12 @@ struct PaperGeometry {
 /// upper-cased; anything else A4) in portrait or landscape.
 PaperGeometry paperGeometry(std::string_view paper, bool landscape);
 
+/// Where a band's column headings print: at the top of every page, under
+/// the header text (the dynamic engine), or once under the band's title at
+/// the start of each band (the older engine, whose page header holds the
+/// owner's header text and the report's title instead).
+enum class HeadingPlace { PageHeader, GroupHeader };
+
 /// The page maker of the printed run: lays the bands out on pages of the
 /// fixed layout (page header with the header text and the current band's
 /// headings, the detail area, the page footer with the date, the time and
@@ -41,7 +47,7 @@ PaperGeometry paperGeometry(std::string_view paper, bool landscape);
 /// in millimetres at two millimetres a character.
 class ReportPages : public BandOutput {
 public:
-  ReportPages(std::string headerText, PaperGeometry geometry);
+  ReportPages(std::string headerText, PaperGeometry geometry, HeadingPlace headings = HeadingPlace::PageHeader);
 
   void bandLaidOut(const BandLayout& layout) override;
   void separator() override;
@@ -70,6 +76,7 @@ private:
 
   std::string header_;
   PaperGeometry geometry_;
+  HeadingPlace headingPlace_ = HeadingPlace::PageHeader;
   std::vector<ReportPage> pages_;
   std::string headings_;
   long usedMm_ = 0;

@@ -42,8 +42,13 @@ void ReportRun::exportOnly(const std::string&) { loop_.run({.print = false, .exp
 
 std::vector<std::string> ReportRun::printed(const ReportOptions& options) {
   const bool landscape = dictionary::TRPT.Flag_Apaisado.get() != 0;
-  ReportPages pages(options.header, paperGeometry(options.paper, landscape));
-  loop_.run({.print = true, .exportCsv = options.exportCsv, .printFilter = options.printFilter, .output = &pages});
+  ReportPages pages(options.header, paperGeometry(options.paper, landscape),
+                    options.olderLayout ? HeadingPlace::GroupHeader : HeadingPlace::PageHeader);
+  loop_.run({.print = true,
+             .exportCsv = options.exportCsv,
+             .printFilter = options.printFilter || options.olderLayout,
+             .output = &pages,
+             .filterBeforeLayout = options.olderLayout});
   pages.finish();
 
   // The pages are numbered once the report has ended: only then is their

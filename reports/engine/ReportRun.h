@@ -30,6 +30,9 @@ struct ReportOptions {
   int copies = 1;
   std::string printer;
   std::string header;  ///< The header editor's text (rich text or plain).
+  /// The older engine's pages: headings under each band's title, and the
+  /// separator and filter band before each band is laid out.
+  bool olderLayout = false;
 };
 
 /// The two runs of the dynamic report engine: the export-only run

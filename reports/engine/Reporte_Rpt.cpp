@@ -43,7 +43,6 @@ using runtime::ControlKind;
 using runtime::EventCode;
 using runtime::Value;
 
-constexpr std::string_view kProcedure = "Reporte:Rpt";
 constexpr std::string_view kFilterSet = "RPT";
 constexpr runtime::Byte kFilterRequest = 2;
 constexpr int kF2 = runtime::keys::F1 + 1;
@@ -52,69 +51,52 @@ constexpr int kF4 = runtime::keys::F1 + 3;
 // The run starts paused: the timer's period is kept while it is stopped.
 constexpr int kTimerPeriod = 10;
 
-const runtime::WindowDescription kWindow{
-    .resourceKey = "KANTOVA$REPORTES",
-    .name = "REPORTERPT$PROGRESSWINDOW",
-    .caption = "Reporte",
-    .procedure = "Reporte:Rpt",
-    .mdi = true,
-    .at = {.x = 0, .y = 0, .width = 330, .height = 250},
-    .alerts = {kF2, kF3, kF4},
-    .controls = {
-        {.kind = ControlKind::Button, .use = "?Impresora", .text = "&Impresora", .at = {4, 4, 50, 14}},
-        {.kind = ControlKind::String, .use = "?LOC:Impresora", .at = {58, 7, 160, 10}},
-        {.kind = ControlKind::Check, .use = "?LOC:UsarSiempreMismaImpresora",
-         .text = "Usar siempre esta impresora para este reporte", .at = {4, 22, 200, 10}},
-        {.kind = ControlKind::Check, .use = "?LOC:Exportar", .text = "Exportar a Reporte.csv", .at = {4, 34, 110, 10}},
-        {.kind = ControlKind::Check, .use = "?LOC:MostrarVistaPrevia", .text = "Mostrar Presentación Preliminar",
-         .at = {120, 34, 130, 10}},
-        {.kind = ControlKind::Prompt, .text = "Copias:", .at = {256, 34, 30, 10}},
-        {.kind = ControlKind::Spin, .use = "?LOC:CantidadCopias", .picture = "@n3", .at = {288, 33, 36, 12},
-         .rangeLow = 1, .rangeHigh = 99},
-        {.kind = ControlKind::Progress, .use = "?Progress:Thermometer", .at = {4, 48, 270, 8},
-         .rangeLow = 0, .rangeHigh = 100},
-        {.kind = ControlKind::String, .use = "?Progress:PctText", .at = {278, 48, 46, 8}},
-        {.kind = ControlKind::String, .use = "?Progress:UserString", .at = {4, 58, 320, 10}},
-        {.kind = ControlKind::Sheet,
-         .use = "?Sheet",
-         .at = {4, 70, 322, 154},
-         .children = {
-             {.kind = ControlKind::Tab,
-              .text = "&1) Filtros",
-              .children = {{.kind = ControlKind::List, .use = "?ListFiltros", .at = {8, 86, 314, 116},
-                            .format = "140L(2)|M~Filtro~@s100@160L(2)|MI~Valor~@s100@"},
-                           {.kind = ControlKind::Button, .use = "?Cambiar", .text = "&Cambiar",
-                            .at = {272, 204, 50, 14}}}},
-             {.kind = ControlKind::Tab,
-              .text = "&2) Campos a Exportar",
-              .children = {{.kind = ControlKind::List, .use = "?ListCampos", .at = {8, 86, 314, 116},
-                            .format = "180L(2)|MT~Campo~@s100@40R(2)|MI~Exportar~@n_3b@30R(2)|M~Pos~@n_3@"
-                                      "40L(2)|M~Banda~@s10@"},
-                           {.kind = ControlKind::Button, .use = "?Marcar", .text = "[F2] - Marcar  / Desmarcar",
-                            .at = {8, 204, 100, 14}},
-                           {.kind = ControlKind::Button, .use = "?MarcarTodos", .text = "[F3] - Marcar Todos",
-                            .at = {112, 204, 100, 14}},
-                           {.kind = ControlKind::Button, .use = "?DesmarcarTodos", .text = "[F4] - Desmarcar Todos",
-                            .at = {216, 204, 100, 14}}}},
-             {.kind = ControlKind::Tab,
-              .text = "&3) Cabecera",
-              .children = {{.kind = ControlKind::RichText, .use = "?Loc:Cabecera", .at = {8, 86, 314, 132}}}},
-             {.kind = ControlKind::Tab,
-              .text = "&4) Configuración",
-              .children = {{.kind = ControlKind::Option, .use = "?LOC:TAM", .text = "Tamaño de Hoja:",
-                            .at = {8, 86, 120, 50},
-                            .children = {{.kind = ControlKind::Radio, .text = "A4", .at = {14, 96, 60, 10},
-                                          .value = "4"},
-                                         {.kind = ControlKind::Radio, .text = "Legal - Oficio",
-                                          .at = {14, 108, 80, 10}, .value = "L"},
-                                         {.kind = ControlKind::Radio, .text = "Carta", .at = {14, 120, 60, 10},
-                                          .value = "C"}}},
-                           {.kind = ControlKind::Check, .use = "?LOC:Imprimir_Filtro", .text = "Imprimir Filtros",
-                            .at = {8, 142, 100, 10}}}}}},
-        {.kind = ControlKind::Button, .use = "?Pausa", .text = "Pausa", .at = {150, 230, 56, 14}},
-        {.kind = ControlKind::Button, .use = "?Cancelar", .text = "Cancelar", .at = {210, 230, 56, 14}},
-        {.kind = ControlKind::Button, .use = "?GenerarArchivo", .text = "Generar Archivo", .at = {270, 230, 56, 14}},
-    }};
+// The configuration tab of the dynamic engine offers the paper and the
+// filter band; the older engine's only the paper.
+runtime::ControlDescription configurationTab(bool older) {
+  runtime::ControlDescription tab{
+      .kind = ControlKind::Tab,
+      .text = older ? "&3) Configuración" : "&4) Configuración",
+      .children = {{.kind = ControlKind::Option, .use = "?LOC:TAM", .text = "Tamaño de Hoja:",
+                    .at = {8, 86, 120, 50},
+                    .children = {{.kind = ControlKind::Radio, .text = "A4", .at = {14, 96, 60, 10}, .value = "4"},
+                                 {.kind = ControlKind::Radio, .text = "Legal - Oficio", .at = {14, 108, 80, 10},
+                                  .value = "L"},
+                                 {.kind = ControlKind::Radio, .text = "Carta", .at = {14, 120, 60, 10},
+                                  .value = "C"}}}}};
+  if (!older)
+    tab.children.push_back({.kind = ControlKind::Check, .use = "?LOC:Imprimir_Filtro", .text = "Imprimir Filtros",
+                            .at = {8, 142, 100, 10}});
+  return tab;
+}
+
+std::vector<runtime::ControlDescription> sheetTabs(bool older) {
+  std::vector<runtime::ControlDescription> tabs = {
+      {.kind = ControlKind::Tab,
+       .text = "&1) Filtros",
+       .children = {{.kind = ControlKind::List, .use = "?ListFiltros", .at = {8, 86, 314, 116},
+                     .format = "140L(2)|M~Filtro~@s100@160L(2)|MI~Valor~@s100@"},
+                    {.kind = ControlKind::Button, .use = "?Cambiar", .text = "&Cambiar", .at = {272, 204, 50, 14}}}},
+      {.kind = ControlKind::Tab,
+       .text = "&2) Campos a Exportar",
+       .children = {{.kind = ControlKind::List, .use = "?ListCampos", .at = {8, 86, 314, 116},
+                     .format = "180L(2)|MT~Campo~@s100@40R(2)|MI~Exportar~@n_3b@30R(2)|M~Pos~@n_3@"
+                               "40L(2)|M~Banda~@s10@"},
+                    {.kind = ControlKind::Button, .use = "?Marcar", .text = "[F2] - Marcar  / Desmarcar",
+                     .at = {8, 204, 100, 14}},
+                    {.kind = ControlKind::Button, .use = "?MarcarTodos", .text = "[F3] - Marcar Todos",
+                     .at = {112, 204, 100, 14}},
+                    {.kind = ControlKind::Button, .use = "?DesmarcarTodos", .text = "[F4] - Desmarcar Todos",
+                     .at = {216, 204, 100, 14}}}}};
+  if (!older)
+    tabs.push_back({.kind = ControlKind::Tab,
+                    .text = "&3) Cabecera",
+                    .children = {{.kind = ControlKind::RichText, .use = "?Loc:Cabecera", .at = {8, 86, 314, 132}}}});
+  tabs.push_back(configurationTab(older));
+  return tabs;
+}
+
+const runtime::WindowDescription kWindow = reportEngineWindow("Reporte:Rpt", false);
 
 const frame::FrameDescription kFrame{
     .procedure = "Reporte:Rpt",
@@ -123,13 +105,19 @@ const frame::FrameDescription kFrame{
     .report = true,
 };
 
+const EngineVariant kDynamic{.frame = &kFrame, .layout = dynamicReportLayout, .older = false};
+
 // What the target selector offers, in its order.
 constexpr std::string_view kTargets = "Impresora|-|PDF|HTML|XML|Texto";
 
 class DynamicReport : public frame::FrameWindowManager {
 public:
-  explicit DynamicReport(std::string_view reportId)
-      : FrameWindowManager(kFrame), reportId_(runtime::clip(reportId)), run_(reportId_, exportList_, csv_) {}
+  DynamicReport(const EngineVariant& variant, std::string_view reportId)
+      : FrameWindowManager(*variant.frame),
+        variant_(variant),
+        procedure_(variant.frame->procedure),
+        reportId_(runtime::clip(reportId)),
+        run_(reportId_, exportList_, csv_) {}
 
   Byte Init() override;
   Byte Kill() override;
@@ -140,7 +128,7 @@ public:
 protected:
   // The fixed layout the report customisation captures (Ctrl+4, Ctrl+R).
   frame::ReportLayout* openReportLayout() override {
-    layout_ = std::make_unique<frame::ReportLayout>(dynamicReportLayout());
+    layout_ = std::make_unique<frame::ReportLayout>(variant_.layout());
     return layout_.get();
   }
   void closeReportLayout(frame::ReportLayout&) override { layout_.reset(); }
@@ -162,6 +150,9 @@ private:
   void showProgress(int value, const std::string& line);
   void savePerUserValues();
 
+  const EngineVariant& variant_;
+  // The name the window keeps its per-user values under.
+  std::string procedure_;
   std::string reportId_;
   std::string printer_;
   std::string savedPrinter_;
@@ -196,7 +187,7 @@ runtime::Byte DynamicReport::Init() {
   // The printer the system had is given back when the window closes.
   printer_ = classlib::CurrentPrinter::name();
   savedPrinter_ = printer_;
-  showPreview_ = std::atoi(frame::UserVar_Get(kProcedure, "MostrarVistaPrevia").c_str());
+  showPreview_ = std::atoi(frame::UserVar_Get(procedure_, "MostrarVistaPrevia").c_str());
   classlib::CurrentPrinter::set(printer_);
   // The CSV file is emptied at every opening, whatever is done afterwards.
   csv_.Init(".\\Reporte.csv", ";", "", "", "", 1, 0);
@@ -218,9 +209,9 @@ runtime::Byte DynamicReport::Init() {
   window().setTimer(0);
   window().control("?Pausa").setText("Imprimir");
 
-  if (std::atoi(frame::UserVar_Get(kProcedure, "UsarSiempreMismaImpresora").c_str()) != 0) {
+  if (std::atoi(frame::UserVar_Get(procedure_, "UsarSiempreMismaImpresora").c_str()) != 0) {
     alwaysSamePrinter_ = 1;
-    const std::string saved(runtime::clip(frame::UserVar_Get(kProcedure, "Impresora")));
+    const std::string saved(runtime::clip(frame::UserVar_Get(procedure_, "Impresora")));
     if (!saved.empty()) printer_ = saved;
   }
   classlib::CurrentPrinter::set(printer_);
@@ -228,7 +219,10 @@ runtime::Byte DynamicReport::Init() {
   ReportDefinition::fetchReport(reportId_);
   const std::string description(runtime::clip(dictionary::TRPT.Descripcion.get()));
   window().setCaption(description);
-  header_ = description + "\r\n" + std::string(runtime::clip(data::GLO.ENCABEZADO_RPT.get()));
+  // The older engine has no header editor: its page header is the owner's
+  // header text over the report's title.
+  header_ = variant_.older ? std::string(runtime::clip(data::GLO.ENCABEZADO_RPT.get())) + "\r\n" + description
+                           : description + "\r\n" + std::string(runtime::clip(data::GLO.ENCABEZADO_RPT.get()));
   bindControls();
   buildExportList();
   fillFilterList();
@@ -258,9 +252,9 @@ void DynamicReport::bindControls() {
   runtime::bindControl(w, "?Progress:Thermometer", runtime::bindNumber(progress_));
   runtime::bindControl(w, "?Progress:PctText", runtime::bindText(percent_));
   runtime::bindControl(w, "?Progress:UserString", runtime::bindText(progressLine_));
-  runtime::bindControl(w, "?Loc:Cabecera", runtime::bindText(header_));
+  if (w.find("?Loc:Cabecera")) runtime::bindControl(w, "?Loc:Cabecera", runtime::bindText(header_));
   runtime::bindControl(w, "?LOC:TAM", runtime::bindText(paper_));
-  runtime::bindControl(w, "?LOC:Imprimir_Filtro", runtime::bindNumber(printFilter_));
+  if (w.find("?LOC:Imprimir_Filtro")) runtime::bindControl(w, "?LOC:Imprimir_Filtro", runtime::bindNumber(printFilter_));
   runtime::Control& fields = w.control("?ListCampos");
   fields.setIcons({"~tagone.ico", "~untagone.ico"});
   runtime::bindRows(w, "?ListCampos", exportList_.queue());
@@ -379,7 +373,8 @@ void DynamicReport::runPrinted() {
                         .paper = paper_,
                         .copies = static_cast<int>(copies_),
                         .printer = printer_,
-                        .header = header_};
+                        .header = header_,
+                        .olderLayout = variant_.older};
   run_.printed(options);
   SetResponse(data::RequestCompleted);
 }
@@ -469,10 +464,10 @@ runtime::Byte DynamicReport::TakeWindowEvent() {
 }
 
 void DynamicReport::savePerUserValues() {
-  frame::UserVar_Put(kProcedure, "UsarSiempreMismaImpresora", std::to_string(alwaysSamePrinter_));
-  if (alwaysSamePrinter_ != 0) frame::UserVar_Put(kProcedure, "Impresora", printer_);
+  frame::UserVar_Put(procedure_, "UsarSiempreMismaImpresora", std::to_string(alwaysSamePrinter_));
+  if (alwaysSamePrinter_ != 0) frame::UserVar_Put(procedure_, "Impresora", printer_);
   classlib::CurrentPrinter::set(savedPrinter_);
-  frame::UserVar_Put(kProcedure, "MostrarVistaPrevia", std::to_string(showPreview_));
+  frame::UserVar_Put(procedure_, "MostrarVistaPrevia", std::to_string(showPreview_));
 }
 
 runtime::Byte DynamicReport::Kill() {
@@ -491,10 +486,45 @@ runtime::Byte DynamicReport::Kill() {
 
 }  // namespace
 
-void Reporte_Rpt(std::string_view reportId) {
-  DynamicReport window(reportId);
+runtime::WindowDescription reportEngineWindow(std::string_view procedure, bool older) {
+  return {
+      .resourceKey = "KANTOVA$REPORTES",
+      .name = older ? "REPORTERPTANT$PROGRESSWINDOW" : "REPORTERPT$PROGRESSWINDOW",
+      .caption = "Reporte",
+      .procedure = std::string(procedure),
+      .mdi = true,
+      .at = {.x = 0, .y = 0, .width = 330, .height = 250},
+      .alerts = {kF2, kF3, kF4},
+      .controls = {
+          {.kind = ControlKind::Button, .use = "?Impresora", .text = "&Impresora", .at = {4, 4, 50, 14}},
+          {.kind = ControlKind::String, .use = "?LOC:Impresora", .at = {58, 7, 160, 10}},
+          {.kind = ControlKind::Check, .use = "?LOC:UsarSiempreMismaImpresora",
+           .text = "Usar siempre esta impresora para este reporte", .at = {4, 22, 200, 10}},
+          {.kind = ControlKind::Check, .use = "?LOC:Exportar", .text = "Exportar a Reporte.csv",
+           .at = {4, 34, 110, 10}},
+          {.kind = ControlKind::Check, .use = "?LOC:MostrarVistaPrevia", .text = "Mostrar Presentación Preliminar",
+           .at = {120, 34, 130, 10}},
+          {.kind = ControlKind::Prompt, .text = "Copias:", .at = {256, 34, 30, 10}},
+          {.kind = ControlKind::Spin, .use = "?LOC:CantidadCopias", .picture = "@n3", .at = {288, 33, 36, 12},
+           .rangeLow = 1, .rangeHigh = 99},
+          {.kind = ControlKind::Progress, .use = "?Progress:Thermometer", .at = {4, 48, 270, 8},
+           .rangeLow = 0, .rangeHigh = 100},
+          {.kind = ControlKind::String, .use = "?Progress:PctText", .at = {278, 48, 46, 8}},
+          {.kind = ControlKind::String, .use = "?Progress:UserString", .at = {4, 58, 320, 10}},
+          {.kind = ControlKind::Sheet, .use = "?Sheet", .at = {4, 70, 322, 154}, .children = sheetTabs(older)},
+          {.kind = ControlKind::Button, .use = "?Pausa", .text = "Pausa", .at = {150, 230, 56, 14}},
+          {.kind = ControlKind::Button, .use = "?Cancelar", .text = "Cancelar", .at = {210, 230, 56, 14}},
+          {.kind = ControlKind::Button, .use = "?GenerarArchivo", .text = "Generar Archivo",
+           .at = {270, 230, 56, 14}},
+      }};
+}
+
+void runReportEngine(const EngineVariant& variant, std::string_view reportId) {
+  DynamicReport window(variant, reportId);
   frame::runFrameProcedure(window);
 }
+
+void Reporte_Rpt(std::string_view reportId) { runReportEngine(kDynamic, reportId); }
 
 const runtime::WindowDescription& dynamicReportWindow() { return kWindow; }
 

@@ -128,6 +128,8 @@ const std::vector<NamedGlobal>& registry() {
     list.push_back(meansField("GCOL:VALORES.TAR_NRO", &G::MeansOfPayment::Tar_Nro));
     list.push_back(meansField("GCOL:VALORES.TAR_TITULAR", &G::MeansOfPayment::Tar_Titular));
     list.push_back(textGlobal("GLO:BASE_DB", &G::BASE_DB));
+    list.push_back(textGlobal("GLO:OWNERNAME", &G::OwnerName));
+    list.push_back(textGlobal("GLO:OWNERNAMEVELK", &G::OwnerNameVelk));
     return list;
   }();
   return globals;

@@ -139,6 +139,11 @@ public:
   /// which the help menu's unblocking statement names.
   GlobalText BASE_DB{101};
 
+  /// The licensed owner's names, which the external report writer prints
+  /// (the report tree hands them over in its exchange file).
+  GlobalText OwnerName{100};
+  GlobalText OwnerNameVelk{100};
+
   /// True when MotorDB, clipped of trailing blanks and upper-cased, is
   /// "FIREBIRD" (a leading blank makes it another engine).
   bool isFirebird() const;

@@ -6,6 +6,7 @@
 #include <boost/archive/iterators/binary_from_base64.hpp>
 #include <boost/archive/iterators/transform_width.hpp>
 
+#include "platform/data/lib/WebBrowserLogin.h"
 #include "platform/runtime/window/Driver.h"
 #include "platform/runtime/window/Services.h"
 
@@ -89,10 +90,7 @@ void WEBBROWSER(std::string_view address, std::string_view caption) {
 
 void WEBBROWSER_CONLOGIN(std::string_view address, std::string_view caption) {
   if (hooked("WEBBROWSER:CONLOGIN", std::string(address) + "|" + std::string(caption))) return;
-  const runtime::LaunchResult result = runtime::openDocument(address);
-  if (!result.started)
-    runtime::message("No se pudo abrir " + std::string(address) + ": " + result.error, std::string(caption),
-                     runtime::MessageIcon::Exclamation);
+  showWebBrowserLogin(address, caption);
 }
 
 void MENSAJE_HTML(std::string_view html, runtime::Byte mode) {
