@@ -93,6 +93,9 @@ public:
   /// The vouchers of one contract, which the contracts' lists look up per
   /// contract.
   data::Key PORCONTRATO{this, "PORCONTRATO", {Id_Contrato, Id_Trans}};
+  /// A client's vouchers of one type, which contract billing searches for
+  /// earlier unpaid ones.
+  data::Key PORCLIENTE_TIPO{this, "PORCLIENTE_TIPO", {Id_Cliente, Id_Tipo_Cbte}};
 };
 
 extern const data::FileDecl CBTES;
