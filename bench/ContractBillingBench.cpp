@@ -15,9 +15,6 @@
 // The run makes a temporary folder with one database per size, removed at
 // the end. Report real time: the window runs on a thread of its own.
 
-#include <stdlib.h>
-#include <unistd.h>
-
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -26,6 +23,7 @@
 #include <map>
 #include <string>
 
+#include "bench/BenchRunFolder.h"
 #include "contracts/billing/Contrato_Facturar.h"
 #include "dictionary/accounting/AccountingDictionary.h"
 #include "dictionary/clients/ClientsFiles.h"
@@ -59,14 +57,9 @@ constexpr int kContract = 9;
 constexpr int kClient = 40;
 constexpr long kFirstTrans = 100000;
 
-std::filesystem::path& runFolder() {
-  static std::filesystem::path folder;
-  return folder;
-}
-
 db::ConnectionSettings settings(long vouchers) {
   db::ConnectionSettings s;
-  s.database = (runFolder() / ("billing-" + std::to_string(vouchers) + ".fdb")).string();
+  s.database = (bench::runFolder() / ("billing-" + std::to_string(vouchers) + ".fdb")).string();
   return s;
 }
 
@@ -244,7 +237,7 @@ void BM_RawBillingWork(benchmark::State& state) {
     connection.query("SELECT * FROM CONTRATOS_PROD WHERE Id_Contrato = ? AND Flag_Facturable <> 0",
                      {integer(kContract)});
     connection.query("SELECT Id_Trans FROM Cbtes WHERE Id_Cliente = ? AND Id_Tipo_Cbte = 'FA' AND Id_Estado_Cbte <> 3 "
-                     "AND Fecha < CURRENT_DATE AND Imp_Total <> 0 AND Imp_Total = Saldo ORDER BY Id_Trans",
+                     "AND Fecha < CURRENT_DATE AND Imp_Total <> 0 AND Imp_Total = Saldo",
                      {integer(kClient)});
     const long long trans =
         std::stoll(connection.queryValue("SELECT MAX(Id_Trans) FROM Transacciones").value_or("0")) + 1;
@@ -270,6 +263,7 @@ void BM_RawBillingWork(benchmark::State& state) {
     connection.execute("UPDATE CONTRATOS SET Ult_Imp_Final = 100, Ult_Fecha_IF = CURRENT_TIMESTAMP "
                        "WHERE Id_Contrato = ?",
                        {integer(kContract)});
+    connection.queryValue("SELECT MAX(Comprobante_Nro) FROM Cbtes WHERE Id_Tipo_Cbte = 'FA' AND Id_Sucursal = 1");
     connection.execute("UPDATE CBTES_TIPOS SET Prox_Nro = Prox_Nro + 1 WHERE Id_Tipo_Cbte = 'FA'");
     connection.rollback();
   }
@@ -282,21 +276,5 @@ BENCHMARK(BM_RawBillingWork)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMillise
 }  // namespace kantova::contracts
 
 int main(int argc, char** argv) {
-  char folder[] = "/tmp/kantova-contract-billing-bench-XXXXXX";
-  if (::mkdtemp(folder) == nullptr) {
-    std::perror("mkdtemp");
-    return 1;
-  }
-  kantova::contracts::runFolder() = folder;
-  std::filesystem::current_path(folder);
-  std::atexit([] {
-    std::error_code ignored;
-    std::filesystem::remove_all(kantova::contracts::runFolder(), ignored);
-  });
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv))
-    return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return kantova::bench::runInPrivateFolder(argc, argv, "kantova-contract-billing-bench");
 }
