@@ -24,10 +24,12 @@ void loadVoucherNumberingDemoData(db::Connection& connection) {
              "INSERT INTO CBTES (Id_Trans, Id_Sucursal, Id_Tipo_Cbte, Cbte_Grupo, Comprobante_Nro, Id_Cliente, "
              "Destinatario, Id_Cond_Pago, Fecha, Fecha_Venc, Periodo_Iva, Periodo, Id_Moneda, Cotizacion, Id_Usuario, "
              "Imp_Gravado, Imp_Iva, Imp_Total, Saldo, Id_Estado_Cbte, Id_Asiento, Id_Unid_Negocio)",
-             {"(60, 1, 'FA', 0, 60, 2, 'Socio 60', 2, '2026-12-01 10:00:00', '2026-12-31 00:00:00', "
-              "'2026-12-01 00:00:00', '2026-11-01 00:00:00', 'PES', 1, -1, 1000, 210, 1210, 1210, 1, 0, '01')",
-              "(61, 1, 'FA', 0, 61, 2, 'Socio 61', 2, '2025-12-29 10:00:00', '2026-01-28 00:00:00', "
-              "'2026-01-01 00:00:00', '2026-01-01 00:00:00', 'PES', 1, -1, 1000, 210, 1210, 1210, 1, 0, '01')"});
+             {"(60, 1, 'FA', 0, 60, 2, 'Distribuidora del Plata S.A.', 2, '2026-12-01 10:00:00', "
+              "'2026-12-31 00:00:00', '2026-12-01 00:00:00', '2026-11-01 00:00:00', 'PES', 1, -1, 1000, 210, 1210, "
+              "1210, 1, 0, '01')",
+              "(61, 1, 'FA', 0, 61, 2, 'Distribuidora del Plata S.A.', 2, '2025-12-29 10:00:00', "
+              "'2026-01-28 00:00:00', '2026-01-01 00:00:00', '2026-01-01 00:00:00', 'PES', 1, -1, 1000, 210, 1210, "
+              "1210, 1, 0, '01')"});
   insertRows(connection,
              "INSERT INTO CBTES_ITEMS (Id_Trans, Item, Id_Producto, Id_Cliente, Id_Estado_Cbte, Descripcion_Producto, "
              "Cantidad, Cantidad_Saldo, Flag_QA, Fecha_QA, Precio, Precio_Grav, Imp_Gravado, Imp_Iva, Imp_Final, "
