@@ -12,8 +12,6 @@
 // KANTOVA_BENCH_CLIENTS sets the number of clients (1,000,000 by default).
 // Report real time: the window runs on a thread of its own.
 
-#include <unistd.h>
-
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -24,6 +22,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "bench/BenchRunFolder.h"
 #include "clients/selection/Clientes_ElegirConTag.h"
 #include "clients/selection/Clientes_ElegirConTagFile.h"
 #include "dictionary/accounting/AccountingDictionary.h"
@@ -57,11 +56,6 @@ namespace {
 
 constexpr const char* kCaption = "Selección de Clientes";
 
-std::filesystem::path& runFolder() {
-  static std::filesystem::path folder;
-  return folder;
-}
-
 long clients() {
   static const long count = [] {
     const char* text = std::getenv("KANTOVA_BENCH_CLIENTS");
@@ -72,15 +66,8 @@ long clients() {
 
 db::ConnectionSettings settings() {
   db::ConnectionSettings s;
-  s.database = (runFolder() / "elegir.fdb").string();
+  s.database = (bench::runFolder() / "elegir.fdb").string();
   return s;
-}
-
-// The name of client n, scattered so that name order is not number order.
-std::string name(long n) {
-  char text[40];
-  std::snprintf(text, sizeof text, "Cliente %07ld", (n * 7919) % clients());
-  return text;
 }
 
 void createDatabase() {
@@ -94,23 +81,21 @@ void createDatabase() {
   connection.execute(
       "INSERT INTO XPARAMETROS (SetDatos, IdParametro, Grupo, Descripcion, Orden, TipoDato, ValorInteger) "
       "VALUES (0, 'Vend_Filtrar_Cli', 'Clientes', 'Vendedores', 0, 'INTEGER', 0)");
-  const char* sql =
+  // The clients are made inside the engine, in one block: a statement per
+  // client sent from here made the million in about 25 minutes. Client n is
+  // named "Cliente" and (n * 7919) modulo the count in seven digits, so
+  // that name order is not number order.
+  const std::string total = std::to_string(clients());
+  connection.executeDefinition(
+      "EXECUTE BLOCK AS DECLARE N INTEGER = 1; DECLARE R VARCHAR(40); BEGIN WHILE (:N <= " + total + ") DO BEGIN "
+      "R = 'Cliente ' || LPAD(CAST(MOD(CAST(:N AS BIGINT) * 7919, " + total + ") AS VARCHAR(10)), 7, '0'); "
       "INSERT INTO CLIENTES (Id_Cliente, Razon_Social, Nombre_Fantasia, Activo, Id_Unid_Negocio, Mercado, "
-      "Id_Cliente_Ref) VALUES (?, ?, ?, ?, '01', 'I', 0)";
-  connection.begin();
-  db::Statement insert = connection.prepare(sql, {.native = true});
-  for (long n = 1; n <= clients(); ++n) {
-    insert.execute({db::SqlValue::integer(n), db::SqlValue::text(name(n)), db::SqlValue::text("Fantasía " + name(n)),
-                    db::SqlValue::integer(n % 10 < 3 ? 1 : 0)});
-    if (n % 100000 == 0) {
-      insert.close();
-      connection.commit();
-      connection.begin();
-      insert = connection.prepare(sql, {.native = true});
-    }
-  }
-  insert.close();
-  connection.commit();
+      "Id_Cliente_Ref) VALUES (:N, :R, 'Fantasía ' || :R, IIF(MOD(:N, 10) < 3, 1, 0), '01', 'I', 0); "
+      "N = :N + 1; END END");
+  const db::QueryResult indexes =
+      connection.query("SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE RDB$RELATION_NAME = 'CLIENTES'");
+  for (const db::SqlRow& index : indexes.rows)
+    connection.executeDefinition("SET STATISTICS INDEX " + *index[0]);
 }
 
 void useDatabase() {
@@ -282,18 +267,6 @@ BENCHMARK(BM_RawTagAllTagFile)->Unit(benchmark::kMillisecond)->UseRealTime()->It
 }  // namespace kantova::clients
 
 int main(int argc, char** argv) {
-  char folder[] = "/tmp/kantova-client-tag-picker-bench-XXXXXX";
-  if (::mkdtemp(folder) == nullptr) {
-    std::perror("mkdtemp");
-    return 1;
-  }
-  kantova::clients::runFolder() = folder;
-  std::filesystem::current_path(folder);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  std::fflush(nullptr);
-  std::filesystem::remove_all(folder);
-  std::_Exit(0);
+  // Ended at once: the window threads' engine handles are not unwound.
+  std::_Exit(kantova::bench::runInPrivateFolder(argc, argv, "kantova-client-tag-picker-bench"));
 }

@@ -57,7 +57,7 @@ void BillingFollowUps::searchUnpaid() {
   // statement object, which would otherwise lose the first answer.
   std::vector<runtime::Long> found;
   if (data::SQL.EXEC("SELECT Id_Trans FROM Cbtes WHERE Id_Cliente = ? AND Id_Tipo_Cbte = ? AND Id_Estado_Cbte <> 3 "
-                     "AND Fecha < ? AND Imp_Total <> 0 AND Imp_Total = Saldo ORDER BY Id_Trans",
+                     "AND Fecha < ? AND Imp_Total <> 0 AND Imp_Total = Saldo",
                      {data::BoundValue(CONT.Id_Cliente.get()), data::BoundValue(c_.in.tipoCbte),
                       data::BoundValue::date(c_.in.fechaCbte)}) != 0) {
     c_.fail("Error al buscar los cbtes. impagos del cliente " + std::to_string(CONT.Id_Cliente.get()) + " - " +
@@ -66,6 +66,9 @@ void BillingFollowUps::searchUnpaid() {
   }
   while (data::SQL.NEXT() == 0)
     found.push_back(runtime::Value(data::SQL.COL(1)).toLong());
+  // Sorted here: ordered by the engine, the search would walk the whole
+  // voucher table in key order instead of the client's few vouchers.
+  std::sort(found.begin(), found.end());
 
   const runtime::YearMonthDay items = runtime::ymdFromDate(c_.in.fechaItems);
   const runtime::Long limit = runtime::addDays(runtime::dateFromYmd(items.year, items.month, kMiddleOfMonth),

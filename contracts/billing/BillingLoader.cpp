@@ -169,13 +169,18 @@ void BillingLoader::load() {
     addBonusItems();
   if (!stop)
     addAmountBonusItem();
-  if (perProduct_ || c_.failed)
+  // A type product already billed for the month stops this contract's
+  // billing: its voucher is neither closed nor saved, so the month is not
+  // billed twice. Vouchers already closed product by product stay.
+  if (stop || perProduct_)
     return;
   addReferencedClients();
   addRoundingItem();
   if (c_.facCItems) {
     closeVoucher(false);
-  } else if (!c_.failed) {
+  } else {
+    // Also after an item step failed before any amount was added: the
+    // person learns the contract had nothing billed, then why the run failed.
     runtime::message("No hay items para facturar del  contrato: " + std::to_string(c_.in.contract), "Error",
                      runtime::MessageIcon::Exclamation);
   }

@@ -10,6 +10,7 @@
 #include "dictionary/vouchers/ClientesCtaCteRecord.h"
 #include "dictionary/vouchers/TransaccionesRecord.h"
 #include "frame/services/DbgLog.h"
+#include "platform/data/dict/ErrorCode.h"
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/lib/BoundValue.h"
 #include "platform/data/lib/Globals.h"
@@ -37,6 +38,12 @@ std::string failureOf(const data::FileDecl& file) {
   return " - " + manager.lastErrorText() + " - " + manager.engineText();
 }
 
+// What a row missing from the work set adds to its failure text, up to the
+// client's number.
+std::string notFound() {
+  return "  - Error: " + std::string(data::errorText(data::ErrorCode::RecordNotFound)) + " Cliente: ";
+}
+
 bool insert(const data::FileDecl& file) {
   return data::FileManager::of(file).tryInsert() == data::ErrorCode::NoError;
 }
@@ -52,7 +59,11 @@ void BillingSaver::save(const BillingTransaction& transaction, std::vector<runti
   const runtime::Long local = transaction.Id_Trans;
   const BillingVoucher* found = c_.set.voucher(local);
   if (found == nullptr) {
-    c_.fail("No se encontro el comprobante de la trans.: " + std::to_string(local));
+    // The work set is searched in memory, so the error named is the
+    // runtime's own for a row that is not there; the client is that of the
+    // voucher last built, which is what the voucher buffer holds here.
+    c_.fail("No se encontro el comprobante de la trans.: " + std::to_string(local) + notFound() +
+            std::to_string(c_.voucher.Id_Cliente));
     return;
   }
   BillingVoucher voucher = *found;
@@ -160,7 +171,8 @@ void BillingSaver::save(const BillingTransaction& transaction, std::vector<runti
     c_.status("Grabando CtaCte. ...");
     const BillingAccountRow* account = c_.set.account(local);
     if (account == nullptr) {
-      c_.fail("No se encontro la cta.cte. de la trans.: " + std::to_string(local) + client);
+      c_.fail("No se encontro la cta.cte. de la trans.: " + std::to_string(local) + notFound() +
+              std::to_string(voucher.Id_Cliente));
       return;
     }
     data::FileManager::of(dictionary::CLIENTES_CTACTE).clearBuffer();

@@ -44,6 +44,7 @@ namespace Level = classlib::Level;
 using clients::CLI;
 using dictionary::CBTT;
 using dictionary::CONT;
+using dictionary::CONT2;
 using dictionary::CONTIP;
 using runtime::ControlDescription;
 using runtime::ControlKind;
@@ -201,6 +202,11 @@ class ContractBilling : public frame::FrameWindowManager {
       return level;
     }
     refacturar_ = rebill_ != 0 ? 1 : 0;
+    // The tab shows the contract from a buffer of its own: a run takes the
+    // bonus off the working buffer, and the tab must keep showing the
+    // contract as stored.
+    CONT2.Id_Contrato = contract_;
+    data::FileManager::of(dictionary::CONTRATOS2).tryFetch(CONT2.PORID);
     tipoCbte_ = std::string(runtime::clip(CONT.Id_Tipo_Cbte.get()));
     readType();
     CONTIP.Id_Tipo_Con = CONT.Id_Tipo_Con.get();
@@ -272,7 +278,8 @@ class ContractBilling : public frame::FrameWindowManager {
   Byte openFiles() override {
     if (const Byte level = FrameWindowManager::openFiles())
       return level;
-    for (const data::FileDecl* file : {&dictionary::CONTRATOS_TIPOS, &clients::CLIENTES, &dictionary::CBTES_TIPOS}) {
+    for (const data::FileDecl* file : {&dictionary::CONTRATOS2, &dictionary::CONTRATOS_TIPOS, &clients::CLIENTES,
+                                       &dictionary::CBTES_TIPOS}) {
       if (data::FileManager::of(*file).open() != data::ErrorCode::NoError) {
         closeFiles();
         return Level::Fatal;
@@ -329,28 +336,28 @@ class ContractBilling : public frame::FrameWindowManager {
       runtime::bindControl(w, use, runtime::bindFunctions(std::move(get), [](const runtime::Value&) {}));
     };
     auto text = [](const std::string& value) { return runtime::Value(std::string(runtime::clip(value))); };
-    shows("?CONT:Id_Cliente", [] { return number(CONT.Id_Cliente.get()); });
+    shows("?CONT:Id_Cliente", [] { return number(CONT2.Id_Cliente.get()); });
     shows("?CLI:Razon_Social", [text] { return text(CLI.Razon_Social.get()); });
     shows("?CLI:Id_Cliente_Externo", [text] { return text(CLI.Id_Cliente_Externo.get()); });
-    shows("?CONT:Id_Contrato", [] { return number(CONT.Id_Contrato.get()); });
-    shows("?CONT:Descripcion", [text] { return text(CONT.Descripcion.get()); });
-    shows("?CONT:Id_Tipo_Con", [] { return number(CONT.Id_Tipo_Con.get()); });
+    shows("?CONT:Id_Contrato", [] { return number(CONT2.Id_Contrato.get()); });
+    shows("?CONT:Descripcion", [text] { return text(CONT2.Descripcion.get()); });
+    shows("?CONT:Id_Tipo_Con", [] { return number(CONT2.Id_Tipo_Con.get()); });
     shows("?CONTIP:Descripcion", [text] { return text(CONTIP.Descripcion.get()); });
-    shows("?CONT:Activo", [] { return number(CONT.Activo.get()); });
-    shows("?CONT:Porc_Bonif", [] { return decimal(CONT.Porc_Bonif.get()); });
-    shows("?CONT:Imp_Bonif", [] { return decimal(CONT.Imp_Bonif.get()); });
-    shows("?CONT:Fecha_Cob_Hasta_D", [] { return number(CONT.Fecha_Cob_Hasta_D.get()); });
+    shows("?CONT:Activo", [] { return number(CONT2.Activo.get()); });
+    shows("?CONT:Porc_Bonif", [] { return decimal(CONT2.Porc_Bonif.get()); });
+    shows("?CONT:Imp_Bonif", [] { return decimal(CONT2.Imp_Bonif.get()); });
+    shows("?CONT:Fecha_Cob_Hasta_D", [] { return number(CONT2.Fecha_Cob_Hasta_D.get()); });
     shows("?CBTT:Descripcion", [text] { return text(CBTT.Descripcion.get()); });
-    shows("?CONT:Flag_Sistema", [] { return number(CONT.Flag_Sistema.get()); });
-    shows("?CONT:Id_Lista_Precio", [] { return number(CONT.Id_Lista_Precio.get()); });
+    shows("?CONT:Flag_Sistema", [] { return number(CONT2.Flag_Sistema.get()); });
+    shows("?CONT:Id_Lista_Precio", [] { return number(CONT2.Id_Lista_Precio.get()); });
     shows("?Loc:Lista_Descripcion", [this] { return runtime::Value(priceList_); });
-    shows("?CONT:Id_Grupo_Cont", [text] { return text(CONT.Id_Grupo_Cont.get()); });
-    shows("?CONT:Id_SubGrupo_Cont", [text] { return text(CONT.Id_SubGrupo_Cont.get()); });
-    shows("?CONT:Serie", [text] { return text(CONT.Serie.get()); });
-    shows("?CONT:Nota1", [text] { return text(CONT.Nota1.get()); });
-    shows("?CONT:Nota2", [text] { return text(CONT.Nota2.get()); });
-    shows("?CONT:Observacion", [text] { return text(CONT.Observacion.get()); });
-    shows("?CONT:Observa_Fact", [text] { return text(CONT.Observa_Fact.get()); });
+    shows("?CONT:Id_Grupo_Cont", [text] { return text(CONT2.Id_Grupo_Cont.get()); });
+    shows("?CONT:Id_SubGrupo_Cont", [text] { return text(CONT2.Id_SubGrupo_Cont.get()); });
+    shows("?CONT:Serie", [text] { return text(CONT2.Serie.get()); });
+    shows("?CONT:Nota1", [text] { return text(CONT2.Nota1.get()); });
+    shows("?CONT:Nota2", [text] { return text(CONT2.Nota2.get()); });
+    shows("?CONT:Observacion", [text] { return text(CONT2.Observacion.get()); });
+    shows("?CONT:Observa_Fact", [text] { return text(CONT2.Observa_Fact.get()); });
     const runtime::Long height = frame::XPARAM.Get("Browse_Alto_Fila").toLong();
     for (const char* use :
          {"?List:Trans", "?List:Cbtes", "?List:Items", "?List:CtaCte", "?List:Asientos", "?List:Resultado"}) {

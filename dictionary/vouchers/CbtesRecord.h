@@ -93,6 +93,14 @@ public:
   /// The vouchers of one contract, which the contracts' lists look up per
   /// contract.
   data::Key PORCONTRATO{this, "PORCONTRATO", {Id_Contrato, Id_Trans}};
+  /// A client's vouchers of one type, which contract billing searches for
+  /// earlier unpaid ones.
+  data::Key PORCLIENTE_TIPO{this, "PORCLIENTE_TIPO", {Id_Cliente, Id_Tipo_Cbte}};
+  /// The highest number of a voucher type, which numbering reads: the engine
+  /// finds a MAX at the start of a descending index instead of walking
+  /// every voucher of the type.
+  data::Key PORTIPO_NRO_DESC{this, "PORTIPO_NRO_DESC",
+                             {data::descending(Id_Tipo_Cbte), data::descending(Comprobante_Nro)}};
 };
 
 extern const data::FileDecl CBTES;

@@ -36,6 +36,7 @@
 #include "dictionary/vouchers/TransaccionesRecord.h"
 #include "dictionary/vouchers/ValoresMovRecord.h"
 #include "dictionary/vouchers/VoucherTypesDemo.h"
+#include "dictionary/vouchers/VoucherNumberingDemo.h"
 #include "dictionary/vouchers/VoucherOperationsDemo.h"
 #include "dictionary/vouchers/CarrierVouchersDemo.h"
 #include "dictionary/vouchers/ItemExportDemo.h"
@@ -301,6 +302,7 @@ void loadVouchersDictionaryDemoData(db::Connection& connection) {
   loadCarrierVouchersDemoData(connection);
   loadItemExportDemoData(connection);
   loadVoucherSellersDemoData(connection);
+  loadVoucherNumberingDemoData(connection);
   // Each demo voucher's previous balance is what its client owed before it,
   // whichever demo added the vouchers around it.
   connection.execute(

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "contracts/billing/BillingContext.h"
+#include "contracts/billing/BillingSaver.h"
 #include "contracts/billing/ContractPriceSplit.h"
 #include "contracts/billing/Contrato_Facturar.h"
 #include "frame/services/XParamClass.h"
@@ -228,6 +230,86 @@ TEST_F(ContractBillingTest, AFailedRunWritesNothing) {
     EXPECT_EQ(count("SELECT COUNT(*) FROM CBTES_ITEMS"), items);
     EXPECT_EQ(count("SELECT COUNT(*) FROM CONTRATOS WHERE Id_Contrato = 9 AND COALESCE(Ult_Imp_Final, 0) = 0"), 1);
   }
+}
+
+// An item step that fails before any amount is added still tells that the
+// contract had nothing to bill, and then why the run failed.
+TEST_F(ContractBillingTest, AFailedFirstItemTellsThereIsNothingToBill) {
+  db::Connection& c = db::ThreadConnection::get();
+  c.execute("UPDATE CONTRATOS_PROD SET Flag_Facturable = 0 WHERE Id_Contrato = 9 AND Item = 2");
+  c.execute("UPDATE CONTRATOS_PROD SET Id_Producto = 'NO-EXISTE' WHERE Id_Contrato = 9 AND Item = 1");
+  open(9);
+  user_.press("Procesar");
+  user_.expectMessage("No hay items para facturar del  contrato: 9");
+  user_.answer("OK");
+  const runtime::MessageRequest failure = user_.message();
+  EXPECT_EQ(failure.text.rfind(std::string(kFailed) + "Error al leer el productoNO-EXISTE", 0), 0u) << failure.text;
+  user_.answer("OK");
+  c.execute("UPDATE CONTRATOS_PROD SET Id_Producto = 'CLUB-ABONO' WHERE Id_Contrato = 9 AND Item = 1");
+  c.execute("UPDATE CONTRATOS_PROD SET Flag_Facturable = 1 WHERE Id_Contrato = 9 AND Item = 2");
+  user_.press("?Cancelar");
+  response();
+  EXPECT_EQ(count("SELECT COUNT(*) FROM CBTES"), vouchersBefore_);
+}
+
+// A product of the contract's type already billed for the month stops the
+// contract: the run tells it and writes no second voucher for the month.
+TEST_F(ContractBillingTest, ATypeProductAlreadyBilledStopsTheContract) {
+  db::Connection& c = db::ThreadConnection::get();
+  open(9);
+  ASSERT_EQ(process(), "");
+  user_.press("?Cancelar");
+  response();
+  const std::string first = value("SELECT MAX(Id_Trans) FROM CBTES WHERE Id_Contrato = 9");
+  c.execute("UPDATE PRODUCTOS SET Flag_Mes = 1 WHERE Id_Producto = 'CLUB-ABONO'");
+  c.execute("INSERT INTO CONTRATOS_TIPOS_PROD (Id_Tipo_Con, Id_Producto, Cantidad) VALUES (8, 'CLUB-ABONO', 1)");
+  open(9);
+  user_.press("Procesar");
+  user_.expectMessage("Producto ya facturado: CLUB-ABONO  Transacción:" + first);
+  user_.answer("OK");
+  response();
+  c.execute("DELETE FROM CONTRATOS_TIPOS_PROD WHERE Id_Tipo_Con = 8");
+  c.execute("UPDATE PRODUCTOS SET Flag_Mes = 0 WHERE Id_Producto = 'CLUB-ABONO'");
+  EXPECT_EQ(count("SELECT COUNT(*) FROM CBTES WHERE Id_Contrato = 9"), 1);
+}
+
+// With a bonus product the run takes the bonus off its working copy of the
+// contract; the "Contrato" tab keeps showing the bonus as stored.
+TEST_F(ContractBillingTest, TheContractTabKeepsTheStoredBonusAfterARun) {
+  db::Connection& c = db::ThreadConnection::get();
+  c.execute("UPDATE CONTRATOS SET Porc_Bonif = 10, Imp_Bonif = 5 WHERE Id_Contrato = 9");
+  setParameter("Lote_Bonif_Prod", "STRING", runtime::Value("CLUB-ABONO"));
+  open(9);
+  const std::string percentage = user_.value("?CONT:Porc_Bonif");
+  const std::string amount = user_.value("?CONT:Imp_Bonif");
+  EXPECT_EQ(runtime::Value(percentage).toInt64(), 10) << percentage;
+  EXPECT_EQ(runtime::Value(amount).toInt64(), 5) << amount;
+  process();
+  if (user_.messageShowing())
+    user_.answer("OK");
+  EXPECT_EQ(user_.value("?CONT:Porc_Bonif"), percentage);
+  EXPECT_EQ(user_.value("?CONT:Imp_Bonif"), amount);
+  user_.press("?Cancelar");
+  response();
+  setParameter("Lote_Bonif_Prod", "STRING", runtime::Value(""));
+  c.execute("UPDATE CONTRATOS SET Porc_Bonif = 0, Imp_Bonif = 0 WHERE Id_Contrato = 9");
+}
+
+// A transaction of the work set without its voucher fails the saving with
+// the runtime's not-found text and the client, as every saving text does.
+TEST_F(ContractBillingTest, ARowMissingFromTheWorkSetIsNamedWithItsClient) {
+  std::string error;
+  user_.runOnHost([&error] {
+    BillingInputs inputs;
+    BillingWorkSet set;
+    runtime::Long local = 7;
+    BillingContext context(inputs, set, local, {});
+    context.voucher.Id_Cliente = 40;
+    std::vector<runtime::Long> written;
+    BillingSaver(context).save(BillingTransaction{.Id_Trans = 7}, written);
+    error = context.error;
+  });
+  EXPECT_EQ(error, "No se encontro el comprobante de la trans.: 7  - Error: Record Not Found Cliente: 40");
 }
 
 // A rolled-back run's numbers never reach the result list: after a failed

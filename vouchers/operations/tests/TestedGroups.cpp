@@ -1,3 +1,4 @@
+#include "dictionary/accounting/AccountingDictionary.h"
 #include "dictionary/company/CompanyFiles.h"
 #include "dictionary/people/PeopleFiles.h"
 #include "dictionary/pickers/PickerFiles.h"
@@ -18,7 +19,8 @@ namespace kantova::pickers::testing {
 // The voucher operations work on the voucher files and their demo rows; the
 // state change also looks up the reasons of the picker family's tables, and
 // the item export reads the voucher's branch from the company's files; the
-// seller change assigns the sellers of the people's files.
+// seller change assigns the sellers of the people's files; the number change
+// checks the fiscal years of the chart of accounts.
 std::vector<PickerGroup> testedGroups() {
   auto noExports = [](runtime::ExportTable&) {};
   auto operations = [](runtime::ExportTable& table) {
@@ -34,6 +36,7 @@ std::vector<PickerGroup> testedGroups() {
   return {{registerPickerFiles, noExports, loadPickerDemoData},
           {company::registerCompanyFiles, noExports, company::loadCompanyDemoData},
           {registerPeopleFiles, noExports, loadPeopleDemoData},
+          {dictionary::registerAccountingDictionary, noExports, dictionary::loadAccountingDictionaryDemoData},
           {dictionary::registerVouchersDictionary, operations, dictionary::loadVouchersDictionaryDemoData}};
 }
 
