@@ -12,6 +12,7 @@
 
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/window/KeyCode.h"
+#include "platform/runtime/window/Launcher.h"
 #include "platform/runtime/window/Runtime.h"
 #include "platform/runtime/window/Threads.h"
 #include "platform/runtime/window/detail/Registry.h"
@@ -85,6 +86,7 @@ struct ScriptedUser::State {
   std::vector<std::string> errors;
   std::string clipboard;
   int launchStatus = 0;
+  std::vector<std::string> programsRun;
   bool closing = false;
   int lastWindow = 0;
   bool typedAhead = false;
@@ -194,11 +196,24 @@ public:
 
   LaunchResult launch(const LaunchRequest& request) override {
     std::string line = "programa " + request.program;
-    for (const auto& arg : request.args)
-      line += " " + quoted(arg);
+    for (std::size_t i = 0; i < request.args.size(); ++i) {
+      const bool secret = std::find(request.secretArgs.begin(), request.secretArgs.end(), i) !=
+                          request.secretArgs.end();
+      line += " " + quoted(secret ? std::string("***") : request.args[i]);
+    }
     state_->write(line + "\n");
+    bool run = false;
+    {
+      std::lock_guard lock(state_->mutex);
+      state_->launches.push_back(request);
+      for (const auto& name : state_->programsRun)
+        run = run || runtime::upper(request.program) == runtime::upper(name);
+    }
+    // A program run for real is waited for outside the lock, so the
+    // windows' other calls go on meanwhile.
+    if (run)
+      return Launcher::instance().run(request);
     std::lock_guard lock(state_->mutex);
-    state_->launches.push_back(request);
     LaunchResult result;
     result.started = true;
     if (request.wait)
@@ -726,6 +741,11 @@ void ScriptedUser::queuePrinter(std::optional<std::string> printer) {
 void ScriptedUser::setLaunchStatus(int status) {
   std::lock_guard lock(state_->mutex);
   state_->launchStatus = status;
+}
+
+void ScriptedUser::runPrograms(std::vector<std::string> names) {
+  std::lock_guard lock(state_->mutex);
+  state_->programsRun = std::move(names);
 }
 
 std::vector<LaunchRequest> ScriptedUser::launches() const {
