@@ -1,5 +1,6 @@
 #include "platform/runtime/window/WindowsCommandLine.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace kantova::runtime {
@@ -103,9 +104,19 @@ LaunchRequest commandLineRequest(std::string_view line, std::string_view maskedL
   request.program = launcherProgramName(words.front());
   request.args.assign(words.begin() + 1, words.end());
   if (maskedLine.empty()) return request;
+  // The words both lines share at their start and at their end are not
+  // secret; whatever lies between them is, however many words a secret with
+  // blanks became.
   const std::vector<std::string> masked = splitWindowsCommandLine(maskedLine);
-  for (std::size_t i = 0; i < request.args.size(); ++i)
-    if (i + 1 >= masked.size() || masked[i + 1] != request.args[i]) request.secretArgs.push_back(i);
+  const std::size_t count = request.args.size();
+  const std::size_t maskedCount = masked.empty() ? 0 : masked.size() - 1;
+  std::size_t head = 0;
+  while (head < count && head < maskedCount && request.args[head] == masked[head + 1]) ++head;
+  std::size_t tail = 0;
+  while (tail < count - head && tail < maskedCount - std::min(head, maskedCount) &&
+         request.args[count - 1 - tail] == masked[masked.size() - 1 - tail])
+    ++tail;
+  for (std::size_t i = head; i < count - tail; ++i) request.secretArgs.push_back(i);
   return request;
 }
 

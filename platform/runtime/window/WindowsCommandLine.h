@@ -26,8 +26,9 @@ std::string launcherProgramName(std::string_view program);
 /// A launch request for a command line the suite writes for a Windows
 /// program, never run through a shell: the first word names the program
 /// (launcherProgramName), the others are its arguments. `maskedLine` is the
-/// same line written with "***" in place of every secret; the arguments that
-/// differ between the two are marked secret. Empty: no secret.
+/// same line written with "***" in place of one secret; the arguments between
+/// the words both lines share at their start and at their end are marked
+/// secret (a secret with blanks is several words). Empty: no secret.
 LaunchRequest commandLineRequest(std::string_view line, std::string_view maskedLine = {});
 
 }  // namespace kantova::runtime

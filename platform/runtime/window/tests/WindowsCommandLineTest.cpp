@@ -68,11 +68,13 @@ TEST(CommandLineRequest, MarksTheWordsThatDifferFromTheMaskedLine) {
                                                    R"(.\Prog /E srv "Mi Empresa" sysdba *** 7)");
   EXPECT_EQ(request.program, "Prog");
   EXPECT_EQ(request.args, (Words{"/E", "srv", "Mi Empresa", "sysdba", "clave", "secreta", "7"}));
-  // A secret with a blank shifts the words after it: every word from the
-  // first difference on that no longer matches is hidden, never fewer.
-  EXPECT_EQ(request.secretArgs, (std::vector<std::size_t>{4, 5, 6}));
+  // A secret with a blank is two words; the words after it are not secret.
+  EXPECT_EQ(request.secretArgs, (std::vector<std::size_t>{4, 5}));
   EXPECT_TRUE(commandLineRequest("p a b").secretArgs.empty());
   EXPECT_EQ(commandLineRequest("p a b", "p *** b").secretArgs, (std::vector<std::size_t>{0}));
+  EXPECT_EQ(commandLineRequest("p a b", "p a ***").secretArgs, (std::vector<std::size_t>{1}));
+  // A secret equal to the words around it is still found.
+  EXPECT_EQ(commandLineRequest("p x x x", "p x *** x").secretArgs, (std::vector<std::size_t>{1}));
 }
 
 // The scripted user records every launch with its secrets hidden, and runs
