@@ -315,7 +315,7 @@ void PhotoWindow::saveToFolders() {
       runtime::sound("exclamation");
       runtime::message("No se pudo guardar la foto en la carpeta.|Foto: " + path + "|Error: " +
                            std::to_string(image_.lastErrorCode()) + " " + image_.lastError(),
-                       "Error");
+                       "Error", MessageIcon::Exclamation);
     }
   }
   window().display();

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "platform/runtime/base/SecretMask.h"
 #include "platform/runtime/window/WindowsCommandLine.h"
 
 namespace kantova::devices {
@@ -26,8 +27,11 @@ std::string FingerprintCommand::line(int brand, const FingerprintValues& values,
 }
 
 runtime::LaunchRequest FingerprintCommand::request(int brand, const FingerprintValues& values, FingerprintStep step) {
-  runtime::LaunchRequest launch =
-      runtime::commandLineRequest(line(brand, values, step), line(brand, values, step, true));
+  // The programs' interface demands the database password on the command
+  // line: it is registered as a secret, so that no trace or transcript
+  // shows it.
+  if (!values.password.empty()) runtime::SecretMask::add(values.password);
+  runtime::LaunchRequest launch = runtime::commandLineRequest(line(brand, values, step));
   launch.wait = true;
   launch.timeout = kCaptureWait;
   return launch;

@@ -35,8 +35,8 @@ public:
 
   /// The line for a reader `brand`; `masked` writes "***" for the password.
   static std::string line(int brand, const FingerprintValues& values, FingerprintStep step, bool masked = false);
-  /// The request to run that line as a Windows program would receive it,
-  /// the password's argument marked secret.
+  /// The request to run that line as a Windows program would receive it;
+  /// the password becomes a registered secret (runtime::SecretMask).
   static runtime::LaunchRequest request(int brand, const FingerprintValues& values, FingerprintStep step);
 };
 

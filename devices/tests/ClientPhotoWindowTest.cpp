@@ -13,6 +13,7 @@
 #include "platform/data/lib/FileServices.h"
 #include "platform/db/ThreadConnection.h"
 #include "platform/runtime/window/Launcher.h"
+#include "platform/runtime/window/ScriptedPrograms.h"
 
 namespace kantova::devices {
 namespace {
@@ -41,12 +42,15 @@ protected:
       fs::create_directories(folder);
     }
     runtime::Launcher::instance().setProgram("QueltoCapVideo", KANTOVA_PHOTO_STANDIN);
-    user_.runPrograms({"QueltoCapVideo"});
+    runtime::setScriptedPrograms({"QueltoCapVideo"});
     execute("DELETE FROM CLIENTES_FOTOS WHERE Id_Cliente = 4");
     execute("UPDATE CLIENTES SET Foto = '', Id_Tipo_Doc = 'DNI', Doc_Nro = 20111222, Legajo = 'L-0004' "
             "WHERE Id_Cliente = 4");
   }
-  void TearDown() override { runtime::Launcher::instance().clearPrograms(); }
+  void TearDown() override {
+    runtime::Launcher::instance().clearPrograms();
+    runtime::setScriptedPrograms({});
+  }
 
   static void execute(const std::string& sql) { db::ThreadConnection::get().execute(sql); }
   void parameters(int form, const std::string& main, const std::string& local, int base = 0) {
@@ -164,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
 // the folder that lacks it, and the status bar says so.
 TEST_F(ClientPhotoWindowTest, ThePhotoIsCopiedIntoTheFolderThatLacksIt) {
   parameters(0, main_.string(), local_.string());
-  user_.runPrograms({});
+  runtime::setScriptedPrograms({});
   fs::copy_file(KANTOVA_FIXTURE_JPEG, main_ / "4.jpg");
   open();
   user_.press("Tomar Foto");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/runtime/base/SecretMask.h"
 #include "platform/runtime/values/Text.h"
 
 namespace kantova::devices {
@@ -17,7 +18,6 @@ struct CommandCase {
   std::string line;  // as the trace shows it, the password masked
   const char* program;
   Words args;
-  std::vector<std::size_t> secret;
 };
 
 FingerprintValues reader(std::string companyText, std::string readerName, std::string password = "clave") {
@@ -34,8 +34,10 @@ TEST_P(CommandCases, BuildTheLineAndTheWordsTheProgramReceives) {
   const runtime::LaunchRequest request = FingerprintCommand::request(c.brand, c.values, c.step);
   EXPECT_EQ(request.program, c.program);
   EXPECT_EQ(request.args, c.args);
-  EXPECT_EQ(request.secretArgs, c.secret);
   EXPECT_TRUE(request.wait);
+  // Once requested, the password never shows in a masked line.
+  const std::string shown = runtime::SecretMask::mask(FingerprintCommand::line(c.brand, c.values, c.step));
+  if (!c.values.password.empty()) EXPECT_EQ(shown.find(c.values.password), std::string::npos) << shown;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -44,31 +46,26 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"FirstFormEnrol", 3, FingerprintStep::Enrol, reader("Demo", "R1"),
                     ".\\QueltoFingerPrint EMPRESA=2 /ENROL id_cliente=1234 FINGER=7 /SUPREMA ACTION=E",
                     "QueltoFingerPrint",
-                    {"EMPRESA=2", "/ENROL", "id_cliente=1234", "FINGER=7", "/SUPREMA", "ACTION=E"},
-                    {}},
+                    {"EMPRESA=2", "/ENROL", "id_cliente=1234", "FINGER=7", "/SUPREMA", "ACTION=E"}},
         CommandCase{"FirstFormVerify", 3, FingerprintStep::Verify, reader("Demo", "R1"),
                     ".\\QueltoFingerPrint EMPRESA=2 /ENROL id_cliente=1234 FINGER=7 /SUPREMA ACTION=V",
                     "QueltoFingerPrint",
-                    {"EMPRESA=2", "/ENROL", "id_cliente=1234", "FINGER=7", "/SUPREMA", "ACTION=V"},
-                    {}},
+                    {"EMPRESA=2", "/ENROL", "id_cliente=1234", "FINGER=7", "/SUPREMA", "ACTION=V"}},
         // The reader is the text of 100 as read: its trailing blanks are on
         // the line, and the program never sees them.
         CommandCase{"ReaderWithTrailingBlanks", 0, FingerprintStep::Enrol,
                     reader("Demo", std::string(runtime::pad("LECTOR1", 100))),
                     "C:\\Bio\\Huella.exe /ENROLAR srv01 Demo sysdba *** 1234 0 7 " + runtime::pad("LECTOR1", 100),
                     "C:\\Bio\\Huella",
-                    {"/ENROLAR", "srv01", "Demo", "sysdba", "clave", "1234", "0", "7", "LECTOR1"},
-                    {4}},
+                    {"/ENROLAR", "srv01", "Demo", "sysdba", "clave", "1234", "0", "7", "LECTOR1"}},
         // A company name with blanks reaches the program as several words.
         CommandCase{"CompanyWithBlanks", 5, FingerprintStep::Verify, reader("Kantova Demo", "R1"),
                     "C:\\Bio\\Huella.exe /VERIFICAR srv01 Kantova Demo sysdba *** 1234 0 7 R1", "C:\\Bio\\Huella",
-                    {"/VERIFICAR", "srv01", "Kantova", "Demo", "sysdba", "clave", "1234", "0", "7", "R1"},
-                    {5}},
+                    {"/VERIFICAR", "srv01", "Kantova", "Demo", "sysdba", "clave", "1234", "0", "7", "R1"}},
         // No password: nothing to hide, and the line keeps its double blank.
         CommandCase{"NoPassword", 0, FingerprintStep::Enrol, reader("Demo", "R1", ""),
                     "C:\\Bio\\Huella.exe /ENROLAR srv01 Demo sysdba  1234 0 7 R1", "C:\\Bio\\Huella",
-                    {"/ENROLAR", "srv01", "Demo", "sysdba", "1234", "0", "7", "R1"},
-                    {}}),
+                    {"/ENROLAR", "srv01", "Demo", "sysdba", "1234", "0", "7", "R1"}}),
     [](const testing::TestParamInfo<CommandCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -14,7 +14,9 @@
 #include "platform/data/lib/InstallationValues.h"
 #include "platform/db/TestDatabase.h"
 #include "platform/db/ThreadConnection.h"
+#include "platform/runtime/base/SecretMask.h"
 #include "platform/runtime/window/Launcher.h"
+#include "platform/runtime/window/ScriptedPrograms.h"
 
 namespace kantova::devices {
 namespace {
@@ -37,7 +39,7 @@ protected:
     for (const char* name : {"KANTOVA_STANDIN_ROW", "KANTOVA_STANDIN_ENROL", "KANTOVA_STANDIN_VERIFY"})
       ::unsetenv(name);
     runtime::Launcher::instance().setProgram(kReaderProgram, KANTOVA_FINGERPRINT_STANDIN);
-    user_.runPrograms({kReaderProgram, "NoHayLector"});
+    runtime::setScriptedPrograms({kReaderProgram, "NoHayLector"});
     data::InstallationValues::setHostValue("DB", "Server", db::TestDatabase::shared().path().string());
     data::InstallationValues::setHostValue("DB", "User", "SYSDBA");
     data::InstallationValues::setHostValue("DB", "Pass", kPassword);
@@ -48,6 +50,7 @@ protected:
   }
   void TearDown() override {
     runtime::Launcher::instance().clearPrograms();
+    runtime::setScriptedPrograms({});
     data::InstallationValues::clearHostValues();
   }
 
@@ -140,9 +143,12 @@ TEST_P(CaptureCases, TellTheOutcomeAndKeepTheRowOnlyWhenVerified) {
     EXPECT_EQ(lines[0], "/ENROLAR|" + db::TestDatabase::shared().path().string() +
                             "|Kantova|Demo|SYSDBA|clave|secreta|4|0|7|LECTOR1");
   if (c.runs > 1) EXPECT_EQ(lines[1].substr(0, 11), "/VERIFICAR|");
-  // The password reaches the program but never the user's transcript.
-  for (const runtime::LaunchRequest& launch : user_.launches())
-    EXPECT_EQ(launch.secretArgs, (std::vector<std::size_t>{5, 6})) << launch.program;
+  // The password reaches the program but is never shown.
+  for (const runtime::LaunchRequest& launch : user_.launches()) {
+    std::string line = launch.program;
+    for (const std::string& arg : launch.args) line += " " + arg;
+    EXPECT_EQ(runtime::SecretMask::mask(line).find("secreta"), std::string::npos) << line;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

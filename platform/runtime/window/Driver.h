@@ -43,10 +43,6 @@ struct LaunchRequest {
   std::vector<std::string> args;   ///< Arguments after the program, never through a shell.
   bool wait = false;
   std::chrono::milliseconds timeout{std::chrono::minutes(10)};  ///< Bound of a wait.
-  /// Positions in `args` (from 0) of secrets the program must be given but
-  /// no transcript or trace may show (a password an outside program's
-  /// interface demands on its command line): shown as "***".
-  std::vector<std::size_t> secretArgs;
 };
 
 /// What came of a launch: started (and, when waited for, its exit status), or

@@ -13,6 +13,8 @@
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/window/KeyCode.h"
 #include "platform/runtime/window/Launcher.h"
+#include "platform/runtime/window/ScriptedPrograms.h"
+#include "platform/runtime/base/SecretMask.h"
 #include "platform/runtime/window/Runtime.h"
 #include "platform/runtime/window/Threads.h"
 #include "platform/runtime/window/detail/Registry.h"
@@ -86,7 +88,6 @@ struct ScriptedUser::State {
   std::vector<std::string> errors;
   std::string clipboard;
   int launchStatus = 0;
-  std::vector<std::string> programsRun;
   bool closing = false;
   int lastWindow = 0;
   bool typedAhead = false;
@@ -196,22 +197,18 @@ public:
 
   LaunchResult launch(const LaunchRequest& request) override {
     std::string line = "programa " + request.program;
-    for (std::size_t i = 0; i < request.args.size(); ++i) {
-      const bool secret = std::find(request.secretArgs.begin(), request.secretArgs.end(), i) !=
-                          request.secretArgs.end();
-      line += " " + quoted(secret ? std::string("***") : request.args[i]);
-    }
-    state_->write(line + "\n");
-    bool run = false;
+    for (const auto& arg : request.args)
+      line += " " + quoted(arg);
+    // A password an outside program is given on its command line is a
+    // registered secret: the transcript shows it masked.
+    state_->write(SecretMask::mask(line) + "\n");
     {
       std::lock_guard lock(state_->mutex);
       state_->launches.push_back(request);
-      for (const auto& name : state_->programsRun)
-        run = run || runtime::upper(request.program) == runtime::upper(name);
     }
     // A program run for real is waited for outside the lock, so the
     // windows' other calls go on meanwhile.
-    if (run)
+    if (scriptedProgramRuns(request.program))
       return Launcher::instance().run(request);
     std::lock_guard lock(state_->mutex);
     LaunchResult result;
@@ -741,11 +738,6 @@ void ScriptedUser::queuePrinter(std::optional<std::string> printer) {
 void ScriptedUser::setLaunchStatus(int status) {
   std::lock_guard lock(state_->mutex);
   state_->launchStatus = status;
-}
-
-void ScriptedUser::runPrograms(std::vector<std::string> names) {
-  std::lock_guard lock(state_->mutex);
-  state_->programsRun = std::move(names);
 }
 
 std::vector<LaunchRequest> ScriptedUser::launches() const {

@@ -151,13 +151,8 @@ public:
   void queuePopup(std::optional<std::string> item, int key = keys::MouseLeft);
   void queueFile(std::optional<std::string> path);
   void queuePrinter(std::optional<std::string> printer);
-  /// The exit status launched programs report; they never really run,
-  /// except those named to runPrograms.
+  /// The exit status launched programs report; they never really run.
   void setLaunchStatus(int status);
-  /// Programs (names as the launch asks for them, without regard to case)
-  /// that really run through the runtime's Launcher, its answer given back;
-  /// the transcript still records them. Empty: none runs.
-  void runPrograms(std::vector<std::string> names);
   std::vector<LaunchRequest> launches() const;
   std::vector<std::string> sounds() const;
   std::string clipboard() const;

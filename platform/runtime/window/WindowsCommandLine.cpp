@@ -1,6 +1,5 @@
 #include "platform/runtime/window/WindowsCommandLine.h"
 
-#include <algorithm>
 #include <cstddef>
 
 namespace kantova::runtime {
@@ -97,26 +96,12 @@ std::string launcherProgramName(std::string_view program) {
   return std::string(program);
 }
 
-LaunchRequest commandLineRequest(std::string_view line, std::string_view maskedLine) {
+LaunchRequest commandLineRequest(std::string_view line) {
   LaunchRequest request;
   std::vector<std::string> words = splitWindowsCommandLine(line);
   if (words.empty()) return request;
   request.program = launcherProgramName(words.front());
   request.args.assign(words.begin() + 1, words.end());
-  if (maskedLine.empty()) return request;
-  // The words both lines share at their start and at their end are not
-  // secret; whatever lies between them is, however many words a secret with
-  // blanks became.
-  const std::vector<std::string> masked = splitWindowsCommandLine(maskedLine);
-  const std::size_t count = request.args.size();
-  const std::size_t maskedCount = masked.empty() ? 0 : masked.size() - 1;
-  std::size_t head = 0;
-  while (head < count && head < maskedCount && request.args[head] == masked[head + 1]) ++head;
-  std::size_t tail = 0;
-  while (tail < count - head && tail < maskedCount - std::min(head, maskedCount) &&
-         request.args[count - 1 - tail] == masked[masked.size() - 1 - tail])
-    ++tail;
-  for (std::size_t i = head; i < count - tail; ++i) request.secretArgs.push_back(i);
   return request;
 }
 

@@ -25,10 +25,7 @@ std::string launcherProgramName(std::string_view program);
 
 /// A launch request for a command line the suite writes for a Windows
 /// program, never run through a shell: the first word names the program
-/// (launcherProgramName), the others are its arguments. `maskedLine` is the
-/// same line written with "***" in place of one secret; the arguments between
-/// the words both lines share at their start and at their end are marked
-/// secret (a secret with blanks is several words). Empty: no secret.
-LaunchRequest commandLineRequest(std::string_view line, std::string_view maskedLine = {});
+/// (launcherProgramName), the others are its arguments.
+LaunchRequest commandLineRequest(std::string_view line);
 
 }  // namespace kantova::runtime

@@ -7,6 +7,8 @@
 #include <sstream>
 
 #include "platform/runtime/window/Launcher.h"
+#include "platform/runtime/base/SecretMask.h"
+#include "platform/runtime/window/ScriptedPrograms.h"
 #include "platform/runtime/window/ScriptedUser.h"
 #include "platform/runtime/window/Services.h"
 
@@ -63,32 +65,25 @@ INSTANTIATE_TEST_SUITE_P(Names, NameCases,
                                          NameCase{"./huella", "huella"}, NameCase{".exe", ".exe"},
                                          NameCase{R"(C:\Bio\Huella)", R"(C:\Bio\Huella)"}));
 
-TEST(CommandLineRequest, MarksTheWordsThatDifferFromTheMaskedLine) {
-  const LaunchRequest request = commandLineRequest(R"(.\Prog /E srv "Mi Empresa" sysdba clave secreta 7)",
-                                                   R"(.\Prog /E srv "Mi Empresa" sysdba *** 7)");
-  EXPECT_EQ(request.program, "Prog");
-  EXPECT_EQ(request.args, (Words{"/E", "srv", "Mi Empresa", "sysdba", "clave", "secreta", "7"}));
-  // A secret with a blank is two words; the words after it are not secret.
-  EXPECT_EQ(request.secretArgs, (std::vector<std::size_t>{4, 5}));
-  EXPECT_TRUE(commandLineRequest("p a b").secretArgs.empty());
-  EXPECT_EQ(commandLineRequest("p a b", "p *** b").secretArgs, (std::vector<std::size_t>{0}));
-  EXPECT_EQ(commandLineRequest("p a b", "p a ***").secretArgs, (std::vector<std::size_t>{1}));
-  // A secret equal to the words around it is still found.
-  EXPECT_EQ(commandLineRequest("p x x x", "p x *** x").secretArgs, (std::vector<std::size_t>{1}));
+TEST(CommandLineRequest, NamesTheProgramAndPassesTheOtherWords) {
+  const LaunchRequest request = commandLineRequest(R"(QueltoCapVideo.exe "C:\Fotos\12 1.jpg" "D:\Loc\12 1.jpg")");
+  EXPECT_EQ(request.program, "QueltoCapVideo");
+  EXPECT_EQ(request.args, (Words{R"(C:\Fotos\12 1.jpg)", R"(D:\Loc\12 1.jpg)"}));
+  EXPECT_TRUE(commandLineRequest("  ").program.empty());
 }
 
-// The scripted user records every launch with its secrets hidden, and runs
-// for real only the programs it was told to.
+// The scripted user records every launch, a registered secret masked, and
+// runs for real only the programs it is told to.
 TEST(ScriptedLaunch, HidesSecretsAndRunsOnlyTheChosenPrograms) {
   std::ostringstream transcript;
   ScriptedUser user{ScriptTimeouts{.window = 1s, .settle = 2s, .answer = 1s, .call = 5s}, &transcript};
   user.setLaunchStatus(0);
-  user.runPrograms({"Falla"});
+  setScriptedPrograms({"Falla"});
+  SecretMask::add("clave-del-lector");
   Launcher::instance().setProgram("Falla", "/bin/false");
   std::promise<std::pair<int, int>> done;
   user.call([&] {
-    const int recorded = launch({.program = "Registrada", .args = {"u", "clave1"}, .wait = true, .secretArgs = {1}})
-                             .exitStatus;
+    const int recorded = launch({.program = "Registrada", .args = {"u", "clave-del-lector"}, .wait = true}).exitStatus;
     const int ran = launch({.program = "falla", .wait = true}).exitStatus;
     done.set_value({recorded, ran});
   });
@@ -96,9 +91,11 @@ TEST(ScriptedLaunch, HidesSecretsAndRunsOnlyTheChosenPrograms) {
   ASSERT_EQ(future.wait_for(10s), std::future_status::ready);
   EXPECT_EQ(future.get(), std::make_pair(0, 1));
   EXPECT_NE(transcript.str().find("programa Registrada \"u\" \"***\""), std::string::npos) << transcript.str();
-  EXPECT_EQ(transcript.str().find("clave1"), std::string::npos);
+  EXPECT_EQ(transcript.str().find("clave-del-lector"), std::string::npos);
   EXPECT_NE(transcript.str().find("programa falla"), std::string::npos);
   ASSERT_EQ(user.launches().size(), 2u);
+  EXPECT_EQ(user.launches()[0].args[1], "clave-del-lector") << "the program itself is given it";
+  setScriptedPrograms({});
   Launcher::instance().clearPrograms();
 }
 
