@@ -59,7 +59,6 @@ void loadClientDevicesDemoData(db::Connection& connection) {
   setParameter(connection, "Cli_Fotos_Dir", "MEMO", folder.string(), "Carpeta de las fotos de los clientes");
   setParameter(connection, "Cli_Fotos_Dir_Loc", "MEMO", "", "Carpeta local de las fotos de los clientes");
   setParameter(connection, "Cli_Fotos_Base", "INTEGER", "0", "Guardar las fotos de los clientes en la base");
-  connection.execute("UPDATE EMPRESAS SET BASE_DATOS = ? WHERE ID_EMPRESA = 1", {SqlValue::text("Kantova Demo")});
   if (folder.empty()) return;
   const std::filesystem::path photo = folder / (std::to_string(kClientWithPhoto) + ".jpg");
   const std::string_view picture = demoClientPicture();
