@@ -3,6 +3,7 @@
 #include <mutex>
 #include <string>
 
+#include "devices/CaptureDeviceExports.h"
 #include "devices/DataMatrix_LeerCom.h"
 #include "platform/runtime/base/ExportTable.h"
 #include "platform/runtime/values/NumericTypes.h"
@@ -23,6 +24,7 @@ void registerDevicesExports(runtime::ExportTable& table) {
   static std::once_flag catalogued;
   std::call_once(catalogued, [] { runtime::WindowCatalog::add(dataMatrixWindow()); });
   table.add("DATAMATRIX:LEERCOM@FOsbOd", dataMatrixExport);
+  registerCaptureDeviceExports(table);
 }
 
 }  // namespace kantova::devices

@@ -5,6 +5,7 @@
 #include "platform/data/dict/FileDecl.h"
 #include "platform/data/dict/LongField.h"
 #include "platform/data/dict/Record.h"
+#include "platform/data/dict/ShortField.h"
 #include "platform/data/dict/TimeField.h"
 
 namespace kantova::clients {
@@ -19,7 +20,11 @@ class ClientesFotosRecord : public data::Record {
   data::DateField Fecha_D{this, "Fecha_D"};
   data::TimeField Fecha_T{this, "Fecha_T"};
 
-  data::Key PORID{this, "PORID", {Id_Cliente}, data::Key::Primary};
+  /// The photo's number: a client may keep several, the photo window works
+  /// on number 1.
+  data::ShortField Nro{this, "Nro"};
+
+  data::Key PORID{this, "PORID", {Id_Cliente, Nro}, data::Key::Primary};
 };
 
 extern const data::FileDecl CLIENTES_FOTOS;

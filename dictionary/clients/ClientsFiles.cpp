@@ -10,6 +10,8 @@
 #include "dictionary/clients/ClientesFormRecord.h"
 #include "dictionary/clients/ClientesFotosRecord.h"
 #include "dictionary/clients/ClientesHdRecord.h"
+#include "dictionary/clients/CdEnrolPcRecord.h"
+#include "dictionary/clients/ClientDevicesDemo.h"
 #include "dictionary/clients/ClientesHistRecord.h"
 #include "dictionary/clients/ClientesHorariosCobRecord.h"
 #include "dictionary/clients/ClientesMailsRecord.h"
@@ -252,6 +254,8 @@ void registerClientsFiles() {
     // The due dates and the issued forms the client selector looks into.
     for (const data::FileDecl* file : {&CLIENTES_VENC, &CLIENTES_FORM})
       data::FileRegistry::add(*file);
+    // The fingerprint reader of each computer.
+    data::FileRegistry::add(CD_ENROL_PC);
   });
 }
 
@@ -261,6 +265,7 @@ void loadClientsDemoData(db::Connection& connection) {
   loadClients(connection);
   loadClientChildren(connection);
   loadClientPickerDemoData(connection);
+  loadClientDevicesDemoData(connection);
 }
 
 }  // namespace kantova::clients

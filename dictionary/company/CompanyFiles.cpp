@@ -5,6 +5,7 @@
 
 #include "dictionary/company/ArArbaCotCbtesTiposRecord.h"
 #include "dictionary/company/BranchDepotsDemo.h"
+#include "dictionary/company/CompanyProgramsDemo.h"
 #include "dictionary/company/FormTemplatesDemo.h"
 #include "dictionary/company/CbtesRetenTiposRecord.h"
 #include "dictionary/company/TabIdiomasRecord.h"
@@ -198,6 +199,7 @@ void loadCompanyDemoData(db::Connection& connection) {
               "('51', 'Factura', 'M')", "('91', 'Remito', 'R')", "('99', 'Otros Comprobantes', 'X')"});
   loadBranchDepotsDemoData(connection);
   loadFormTemplatesDemoData(connection);
+  loadCompanyProgramsDemoData(connection);
 }
 
 }  // namespace kantova::company

@@ -23,6 +23,10 @@ public:
   data::CStringField LOGO{this, "LOGO", 255};
   data::MemoField CERTIFICADO{this, "CERTIFICADO", 20000};
 
+  /// The company's name for the outside programs that work on its data (the
+  /// fingerprint reader's program is given it on its command line).
+  data::CStringField BASE_DATOS{this, "BASE_DATOS", 101};
+
   data::Key PORID{this, "PORID", {ID_EMPRESA}, data::Key::Primary};
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -77,8 +78,6 @@ TEST(DemoParametersTest, EveryParameterTheWindowsReadIsInTheDemoDatabase) {
       {"Tipo_Juri_Cuit_Req", "INTEGER", "0"},
       {"Cli_Cod_Ant_Null", "INTEGER", "0"},
       {"Cli_Fotos_Base", "INTEGER", "0"},
-      {"Cli_Fotos_Dir", "STRING", ""},
-      {"Cli_Fotos_Dir_Loc", "STRING", ""},
       {"Cli_Pregunt_Cont", "INTEGER", "0"},
       {"Cli_Renum_Al_React", "INTEGER", "0"},
       {"Cli_Pregunt_Foto", "INTEGER", "0"},
@@ -86,6 +85,9 @@ TEST(DemoParametersTest, EveryParameterTheWindowsReadIsInTheDemoDatabase) {
       {"Cli_Baja_Tit", "INTEGER", "0"},
       // The client selection and the other client forms: every option off.
       {"Cli_Foto_Formato", "INTEGER", "0"},
+      // The fingerprint reader: no brand, no program.
+      {"Biomet_Hue_Marc", "INTEGER", "0"},
+      {"Biomet_Hue_Dact", "STRING", ""},
       {"Grab_cod_ant_doc", "INTEGER", "0"},
       {"Vend_Filtrar_Cli", "INTEGER", "0"},
       {"CRM_Tipo_Sms", "INTEGER", "0"},
@@ -108,6 +110,23 @@ TEST(DemoParametersTest, EveryParameterTheWindowsReadIsInTheDemoDatabase) {
     const std::string value = (kind == "STRING" ? row[1] : kind == "DATE" ? row[3] : row[2]).value_or("");
     EXPECT_EQ(value.substr(0, value.find_last_not_of(' ') + 1), p.value) << p.name;
   }
+}
+
+// The client photos: a "Fotos" folder beside the database, made by the demo,
+// holding client 3's photo; no second folder. Folders are long texts.
+TEST(DemoParametersTest, ThePhotoFolderLiesBesideTheDatabase) {
+  db::Connection connection = demoDatabase();
+  const auto folders = connection.query(
+      "SELECT IdParametro, TipoDato, ValorMemo FROM XPARAMETROS WHERE SetDatos = 0 AND IdParametro IN "
+      "('Cli_Fotos_Dir', 'Cli_Fotos_Dir_Loc') ORDER BY IdParametro");
+  ASSERT_EQ(folders.rows.size(), 2u);
+  const std::string folder = folders.rows[0][2].value_or("");
+  EXPECT_EQ(folder, (db::TestDatabase::shared().path().parent_path() / "Fotos").string());
+  EXPECT_EQ(std::string(runtime::clip(folders.rows[0][1].value_or(""))), "MEMO");
+  EXPECT_EQ(folders.rows[1][2].value_or(""), "");
+  const auto photo = connection.queryValue("SELECT Foto FROM CLIENTES WHERE Id_Cliente = 3");
+  EXPECT_EQ(photo.value_or(""), folder + "/3.jpg");
+  EXPECT_TRUE(std::filesystem::is_regular_file(folder + "/3.jpg"));
 }
 
 // The countries, provinces, towns and phone types the windows, scenarios and

@@ -83,10 +83,22 @@ void Launcher::clearPrograms() {
   programs_.clear();
 }
 
-std::string Launcher::resolve(const std::string& name) const {
+void Launcher::setProgramLookup(std::function<std::string(const std::string&)> lookup) {
   std::lock_guard lock(mutex_);
-  auto it = programs_.find(upperAscii(name));
-  return it == programs_.end() ? name : it->second;
+  lookup_ = std::move(lookup);
+}
+
+std::string Launcher::resolve(const std::string& name) const {
+  std::function<std::string(const std::string&)> lookup;
+  {
+    std::lock_guard lock(mutex_);
+    auto it = programs_.find(upperAscii(name));
+    if (it != programs_.end()) return it->second;
+    lookup = lookup_;
+  }
+  // Asked outside the lock: the lookup may read a settings file.
+  const std::string found = lookup ? lookup(name) : std::string();
+  return found.empty() ? name : found;
 }
 
 LaunchResult Launcher::run(const LaunchRequest& request) const {

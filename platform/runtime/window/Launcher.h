@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -20,6 +21,10 @@ public:
   /// Maps a program name (matched without regard to case) to a path.
   void setProgram(const std::string& name, const std::string& path);
   void clearPrograms();
+  /// Where a name the map does not hold is looked up next (an installation's
+  /// own table of programs); an empty answer leaves the name as it is. An
+  /// empty function looks nowhere.
+  void setProgramLookup(std::function<std::string(const std::string&)> lookup);
   /// The path a name stands for: its mapping, or the name itself.
   std::string resolve(const std::string& name) const;
 
@@ -30,6 +35,7 @@ public:
 private:
   mutable std::mutex mutex_;
   std::map<std::string, std::string> programs_;
+  std::function<std::string(const std::string&)> lookup_;
 };
 
 }  // namespace kantova::runtime

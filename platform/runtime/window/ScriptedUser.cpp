@@ -12,6 +12,9 @@
 
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/window/KeyCode.h"
+#include "platform/runtime/window/Launcher.h"
+#include "platform/runtime/window/ScriptedPrograms.h"
+#include "platform/runtime/base/SecretMask.h"
 #include "platform/runtime/window/Runtime.h"
 #include "platform/runtime/window/Threads.h"
 #include "platform/runtime/window/detail/Registry.h"
@@ -196,9 +199,18 @@ public:
     std::string line = "programa " + request.program;
     for (const auto& arg : request.args)
       line += " " + quoted(arg);
-    state_->write(line + "\n");
+    // A password an outside program is given on its command line is a
+    // registered secret: the transcript shows it masked.
+    state_->write(SecretMask::mask(line) + "\n");
+    {
+      std::lock_guard lock(state_->mutex);
+      state_->launches.push_back(request);
+    }
+    // A program run for real is waited for outside the lock, so the
+    // windows' other calls go on meanwhile.
+    if (scriptedProgramRuns(request.program))
+      return Launcher::instance().run(request);
     std::lock_guard lock(state_->mutex);
-    state_->launches.push_back(request);
     LaunchResult result;
     result.started = true;
     if (request.wait)

@@ -290,6 +290,13 @@ TEST(Launcher, RunsProgramsFromAnArgumentVectorWithBoundedWaits) {
   EXPECT_NE(missing.error.find("No se encontró"), std::string::npos);
   EXPECT_FALSE(launcher.run({.program = "no-such-program-kantova", .wait = true}).started);
   EXPECT_FALSE(openDocument("--help").started) << "an option is not a document";
+  // A name the map lacks is asked of the installation's table; the map wins.
+  launcher.setProgramLookup([](const std::string& name) { return name == "Cierto" ? "/bin/true" : ""; });
+  EXPECT_EQ(launcher.resolve("Cierto"), "/bin/true");
+  EXPECT_EQ(launcher.resolve("Otro"), "Otro");
+  launcher.setProgram("Cierto", "/bin/false");
+  EXPECT_EQ(launcher.run({.program = "Cierto", .wait = true}).exitStatus, 1);
+  launcher.setProgramLookup({});
   launcher.clearPrograms();
 }
 
