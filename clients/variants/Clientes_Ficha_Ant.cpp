@@ -1026,7 +1026,7 @@ void OldClientForm::readPhoto() {
       try {
         db::Connection& connection = db::ThreadConnection::get();
         connection.execute("DELETE FROM Clientes_Fotos WHERE Id_Cliente = ? AND Foto IS NULL", client);
-        const db::QueryResult rows = connection.query("SELECT Foto FROM Clientes_Fotos WHERE Id_Cliente = ?", client);
+        const db::QueryResult rows = connection.query("SELECT Foto FROM Clientes_Fotos WHERE Id_Cliente = ? AND Nro = 1", client);
         if (!rows.rows.empty() && rows.rows.front()[0]) {
           stored = *rows.rows.front()[0];
           found = true;
@@ -1079,7 +1079,7 @@ Byte OldClientForm::storePhoto() {
   const db::SqlValue client = db::SqlValue::integer(CLI.Id_Cliente.get());
   db::Connection& connection = db::ThreadConnection::get();
   try {
-    connection.execute("DELETE FROM Clientes_Fotos WHERE Id_Cliente = ?", {client});
+    connection.execute("DELETE FROM Clientes_Fotos WHERE Id_Cliente = ? AND Nro = 1", {client});
   } catch (const std::exception&) {
     return failure("Error al tarta de borrar la foto anterior.", 1);
   }
@@ -1092,6 +1092,7 @@ Byte OldClientForm::storePhoto() {
   data::FileManager& photos = data::FileManager::of(CLIENTES_FOTOS);
   photos.clearBuffer();
   CLIFOT.Id_Cliente = CLI.Id_Cliente.get();
+  CLIFOT.Nro = 1;  // the one photo a client has; the photo window reads the same row
   CLIFOT.Foto = bytes;
   CLIFOT.Fecha_D = runtime::today();
   CLIFOT.Fecha_T = runtime::clockNow();
