@@ -279,10 +279,12 @@ TEST_F(NavigationWindowsTest, AModuleButtonSwitchesTheOpenModuleWindowOrStartsAC
   user_.press("?B3");
   EXPECT_TRUE(waitFor([&] { return treeTexts("Navegacion:Ventana") == kCompras; }));
   EXPECT_EQ(moduleWindowThread(), first);
+  user_.waitWindow("Navegacion:Barra");
   EXPECT_EQ(user_.value("?LOC:MODULO"), "3");
 
   // Closing it clears the chosen button and the global.
   closeWindow("Navegacion:Ventana", first);
+  user_.waitWindow("Navegacion:Barra");
   EXPECT_TRUE(waitFor([&] { return user_.value("?LOC:MODULO") == "0"; }));
   EXPECT_EQ(data::GLO.NAVEGACION_ITEMS.get(), 0);
 
@@ -303,9 +305,10 @@ TEST_F(NavigationWindowsTest, AProgramOutsideTheEditionsShowsNoModulesAndOpensNo
   EXPECT_EQ(shown.find("?FAVORITOS")->at.y, 18 + 24);
   std::this_thread::sleep_for(200ms);
   EXPECT_FALSE(isOpen("Navegacion:Ventana"));
-  EXPECT_TRUE(trace().end() == std::find_if(trace().begin(), trace().end(), [](const std::string& line) {
-                return line.rfind("InitTree->", 0) == 0;
-              })) << "no tree of a slot that stands for nothing";
+  const std::vector<std::string> lines = trace();
+  EXPECT_TRUE(std::none_of(lines.begin(), lines.end(),
+                           [](const std::string& line) { return line.rfind("InitTree->", 0) == 0; }))
+      << "no tree of a slot that stands for nothing";
   closeWindow("Navegacion:Barra", bar);
 }
 
@@ -361,6 +364,7 @@ TEST_F(NavigationWindowsTest, TheRibbonTracesItsButtonAndTheItemsWindowsCloseAnd
   EXPECT_LT(at("MirelMenu.InitTreeProc"), at("MirelMenu.InitTree"));
   EXPECT_LT(at("MirelMenu.InitTree"), at("Fin:   MirelMenu.InitTreeProc"));
   EXPECT_LT(at("Fin:   MirelMenu.InitTreeProc"), static_cast<long>(lines.size()));
+  user_.waitWindow("Menu:Ribbon");
   EXPECT_EQ(user_.value("?LOC:MODULO"), "1");
 
   closeWindow("Menu:Ribbon:Items", ribbonItemsThread());
