@@ -3,12 +3,14 @@
 //                    upper-cased text, no wrap) for a text only the last row
 //                    of a 5,000-row tree holds;
 //   BM_RawScan       a plain scan of the same upper-case texts;
-//   BM_BarOpening    the bar's tree (the whole menu), its nine module buttons
-//                    and the ERP edition's icons over a 5,000-entry Q:MENU;
+//   BM_BarOpening    a window with the bar's tree (the whole menu), its nine
+//                    module buttons and the ERP edition's icons over a
+//                    5,000-entry Q:MENU;
 //   BM_RawBuild      an index by parent and a depth-first walk of the menu.
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -106,16 +108,22 @@ kantova::runtime::WindowDescription barLike() {
 
 void BM_BarOpening(benchmark::State& state) {
   publish();
-  kantova::runtime::Window window(barLike());
+  const kantova::runtime::WindowDescription description = barLike();
   const kantova::shell::Edition* erp = kantova::shell::findEdition(kantova::shell::barEditions(), "QueltoERP.exe");
   for (auto _ : state) {
-    kantova::shell::NavigationLists lists(window);
+    auto window = std::make_unique<kantova::runtime::Window>(description);
+    kantova::shell::NavigationLists lists(*window);
     for (int k = 1; k <= 9; ++k)
-      kantova::shell::MirelMenu.SetButton(window.control("?B" + std::to_string(k)).number(), k);
+      kantova::shell::MirelMenu.SetButton(window->control("?B" + std::to_string(k)).number(), k);
     kantova::shell::showEditionModules(erp);
     benchmark::DoNotOptimize(kantova::shell::MirelMenu.ModuleMenu(1));
+    // The window closes while the lists' rows it shows still live.
+    window.reset();
   }
-  state.counters["modules"] = kantova::shell::MirelMenu.ModuleMenu(8) != 0 ? 8 : 0;
+  int modules = 0;
+  for (int k = 1; k <= 10; ++k)
+    if (kantova::shell::MirelMenu.ModuleMenu(k) != 0) ++modules;
+  state.counters["modules"] = modules;
 }
 
 void BM_RawBuild(benchmark::State& state) {
