@@ -318,7 +318,11 @@ void MenuTreeClass::ShowQuickButtons(std::string_view list) {
     frame::Dbg_Log("Despues de leer el padre");
     if (row.Oculto == 1) continue;
     const std::string text(runtime::clip(index.topText(row.Nro_Control)));
-    if (list.find(text) == std::string_view::npos) {
+    // The host's menus carry their hot-key "&", which a module list names
+    // without: a menu matches as it stands or without its mark.
+    const std::string plain = MenuTreeClass::StripAmpersand(text);
+    const bool asItStands = list.find(text) != std::string_view::npos;
+    if (!asItStands && (plain.empty() || list.find(plain) == std::string_view::npos)) {
       frame::Dbg_Log(text + "||" + std::string(list));
       continue;
     }
@@ -326,11 +330,21 @@ void MenuTreeClass::ShowQuickButtons(std::string_view list) {
     if (runtime::Control* button = window.find(bound.slots[next])) {
       button->setHidden(row.Oculto != 0);
       button->setText(row.Descripcion);
-      button->setIcon(FindIcon(row.Descripcion));
+      button->setIcon(FindIcon(asItStands ? std::string(runtime::clip(row.Descripcion)) : plain));
     }
     bound.slots[next++] = row.Nro_Control;
   }
+  {
+    std::lock_guard lock(mutex_);
+    for (std::size_t k = 0; k < modules_.size(); ++k) modules_[k] = k < next ? bound.slots[k] : 0;
+  }
   window.display();
+}
+
+Long MenuTreeClass::ModuleMenu(int k) const {
+  if (k < 1 || k > kButtonSlots) return 0;
+  std::lock_guard lock(mutex_);
+  return modules_[static_cast<std::size_t>(k - 1)];
 }
 
 void MenuTreeClass::Kill() {

@@ -103,12 +103,18 @@ public:
   /// after it the host menu a filled button stands for.
   runtime::Long Button(int k) const;
   /// Hides the buttons the slots name, then shows one per top-level menu
-  /// that is not hidden and whose text occurs in `list`, ten at most, each
-  /// with the menu's text and its icon; a filled slot then holds the menu's
+  /// that is not hidden and whose text, as it stands or without its hot-key
+  /// "&", occurs in `list`, ten at most, each with the menu's text and the
+  /// icon of the text that matched; a filled slot then holds the menu's
   /// control number. Redraws the window.
   void ShowQuickButtons(std::string_view list);
   /// Forgets the calling thread's bindings; its window calls it as it closes.
   void Kill();
+  /// The host menu that module button k (1 to 10) of the last window to call
+  /// ShowQuickButtons stands for, whichever thread asks: the module windows
+  /// open the module their navigation window's button names. 0 when button
+  /// k stands for no host menu.
+  runtime::Long ModuleMenu(int k) const;
 
   /// The text of the top-level menu that holds a control (up to 550
   /// characters); empty when the menu has no such control.
@@ -138,6 +144,7 @@ private:
 
   mutable std::mutex mutex_;
   std::map<std::thread::id, Binding> bindings_;
+  std::array<runtime::Long, kButtonSlots> modules_{};
 };
 
 /// The process-wide menu tree object.

@@ -26,8 +26,8 @@
 #include "platform/runtime/window/Window.h"
 #include "platform/runtime/window/WindowDescription.h"
 #include "shell/BarraHerrFavoritos.h"
-#include "shell/MenuTreeClass.h"
 #include "shell/Menu_Area.h"
+#include "shell/NavigationLists.h"
 
 namespace kantova::shell {
 
@@ -137,164 +137,9 @@ const runtime::WindowDescription& barWindow() {
   return description;
 }
 
-// A list's rows read from a vector of the window's own rows.
-template <typename Row>
-class VectorRows : public runtime::RowSource {
-public:
-  using Field = std::function<runtime::Value(const Row&, int)>;
-  VectorRows(const std::vector<Row>& rows, int fields, Field field)
-      : rows_(rows), fields_(fields), field_(std::move(field)) {}
-  int rowCount() const override { return static_cast<int>(rows_.size()); }
-  int fieldCount() const override { return fields_; }
-  runtime::Value field(int row, int field) const override {
-    if (row < 1 || row > rowCount() || field < 1 || field > fields_) return runtime::Value(std::string());
-    return field_(rows_[static_cast<std::size_t>(row - 1)], field);
-  }
-
-private:
-  const std::vector<Row>& rows_;
-  int fields_;
-  Field field_;
-};
-
-// The bar's window and what it keeps between events.
-class NavigationBar {
-public:
-  explicit NavigationBar(runtime::Window& window) : window_(window) {
-    favouritesList_ = window.control("?FAVORITOS").number();
-    windowsList_ = window.control("?VENTANAS").number();
-    tree_ = window.control("?ARBOL").number();
-    sheet_ = window.control("?SHEET1").number();
-    runtime::bindRows(window, "?FAVORITOS",
-                      std::make_shared<VectorRows<Favourite>>(
-                          favourites_, 2, [](const Favourite& f, int field) {
-                            return field == 1 ? runtime::Value(f.Descripcion)
-                                              : runtime::Value(static_cast<int>(f.Nro_Control));
-                          }));
-    runtime::bindRows(window, "?VENTANAS",
-                      std::make_shared<VectorRows<NavWindowRow>>(
-                          windows_, 2, [](const NavWindowRow& w, int field) {
-                            return field == 1 ? runtime::Value(w.NOMBRE) : runtime::Value(w.HILO);
-                          }));
-    MirelMenu.InitTreeProc(window, tree_, icons_, menuTree_, "~grupo.ico", "~item.ico", "~item-sep.ico",
-                           "~Mano.cur");
-    runtime::bindRows(window, "?ARBOL", menuTreeRows(menuTree_));
-    for (int list : {favouritesList_, windowsList_, tree_}) window.control(list).setRowHeight(10);
-    window.control(favouritesList_).alert(runtime::keys::MouseLeft2);
-    window.control(windowsList_).alert(runtime::keys::MouseLeft2);
-    for (int key : {runtime::keys::MouseLeft2, runtime::keys::Enter, runtime::keys::Space, runtime::keys::MouseRight})
-      window.control(tree_).alert(key);
-  }
-  ~NavigationBar() { MirelMenu.Kill(); }
-  NavigationBar(const NavigationBar&) = delete;
-  NavigationBar& operator=(const NavigationBar&) = delete;
-
-  // The user's favourites of this system, sorted by their text, whether or
-  // not the quick-access toolbar is in use: the list runs the items on its
-  // own, as the other navigation bar's list does.
-  void fillFavourites() {
-    favourites_ = readFavourites();
-    std::stable_sort(favourites_.begin(), favourites_.end(), [](const Favourite& a, const Favourite& b) {
-      return runtime::compareText(a.Descripcion, b.Descripcion) < 0;
-    });
-    window_.display();
-  }
-
-  void rebuildWindows() {
-    windows_ = navigationWindows(data::VENTANASABIERTAS.rows(), window_.thread());
-    runtime::Control& list = window_.control(windowsList_);
-    if (list.choice() > static_cast<int>(windows_.size())) list.setChoice(windows_.empty() ? 0 : 1);
-    if (window_.control(sheet_).choice() == 2) {
-      const Long current = data::GLO.VENTANAS_AB_ACTUAL;
-      for (std::size_t i = 0; i < windows_.size(); ++i)
-        if (windows_[i].HILO == current) list.setChoice(static_cast<int>(i + 1));
-    }
-    window_.display();
-  }
-
-  // A list's event; false when the event is none of the lists'.
-  bool listEvent(const Event& event) {
-    if (event.control == favouritesList_ && event.key == runtime::keys::MouseLeft2) {
-      if (const Favourite* row = highlighted(favourites_, favouritesList_))
-        runtime::Threads::post(1, EventCode::Accepted, row->Nro_Control);
-      return true;
-    }
-    if (event.control == windowsList_ && event.key == runtime::keys::MouseLeft2) {
-      if (const NavWindowRow* row = highlighted(windows_, windowsList_))
-        runtime::Threads::post(row->HILO, Event::numbered(kBringToFront));
-      return true;
-    }
-    if (event.control != tree_) return false;
-    const MenuTreeNode* row = highlighted(menuTree_, tree_);
-    if (!row || row->TIPO != data::MenuEntry::Item) return true;
-    if (event.key == runtime::keys::MouseRight) {
-      if (toolbarInUse()) favouritePopup(*row);
-    } else {
-      runtime::Threads::post(1, EventCode::Accepted, row->NRO_CONTROL);
-    }
-    return true;
-  }
-
-private:
-  template <typename Row>
-  const Row* highlighted(const std::vector<Row>& rows, int list) {
-    const int choice = window_.control(list).choice();
-    if (choice < 1 || choice > static_cast<int>(rows.size())) return nullptr;
-    return &rows[static_cast<std::size_t>(choice - 1)];
-  }
-
-  void favouritePopup(const MenuTreeNode& row) {
-    const MenuTreeNode chosen = row;
-    const int choice =
-        runtime::popup("Agregar item a la barra de herramientas|-|Borrar item de la barra de herramientas");
-    if (choice == 1) {
-      BarraHerr_Agregar(runtime::toShort(chosen.NRO_CONTROL), chosen.DESCRIPCION);
-    } else if (choice == 2) {
-      const int answer =
-          runtime::message("Esta seguro que desea borrar el item seleccionado a la barra de herramientas ?",
-                           "Confirmar Operación", runtime::MessageIcon::Question, "&Si|&No", 2);
-      if (answer != 1) return;
-      BARRAHERR_BORRAR(runtime::toShort(chosen.NRO_CONTROL));
-    } else {
-      return;
-    }
-    fillFavourites();
-  }
-
-  runtime::Window& window_;
-  int favouritesList_ = 0;
-  int windowsList_ = 0;
-  int tree_ = 0;
-  int sheet_ = 0;
-  std::vector<Favourite> favourites_;
-  std::vector<NavWindowRow> windows_;
-  MenuTreeIcons icons_;
-  MenuTreeQueue menuTree_;
-};
-
-// The bar came to the front: it is the current window, and the open-window
-// lists, its own included, rebuild.
-void broughtToFront(runtime::Window& window) {
-  window.restore();
-  runtime::Runtime::bringToFront(window.id());
-  data::GLO.VENTANAS_AB_ACTUAL = window.thread();
-  const Event rebuild = Event::numbered(kRebuildWindows);
-  if (const Long thread = data::GLO.VENTANAS_AB_THREAD.get(); thread != 0) runtime::Threads::post(thread, rebuild);
-  if (const Long thread = data::GLO.NAVEGACION_THREAD.get(); thread != 0) runtime::Threads::post(thread, rebuild);
-  window.restore();
-}
-
 void developerKey(runtime::Window& window, int key) {
-  if (key == kCtrl1 || key == kCtrlI) {
-    const std::string text = std::string("Procedimiento: ") + kProcedure + " - Aplicación: KANTOVA";
-    runtime::setClipboard(text);
-    runtime::message(text + "|(copiado al portapapeles)", "Datos del procedimiento actual",
-                     runtime::MessageIcon::Exclamation);
-  } else if (key == kCtrl2 || key == kCtrlD) {
-    data::L_DEBUG_CONFIG();
-  } else if (key == kCtrl0) {
-    window.control("?ARBOL").setHidden(false);
-  }
+  if (navigationDeveloperKey(kProcedure, key)) return;
+  if (key == kCtrl0) window.control("?ARBOL").setHidden(false);
 }
 
 }  // namespace
@@ -341,12 +186,12 @@ void NavBarra_Erp() {
     frame::Dbg_Log("Ingreso a la Ventana    : " + window.caption());
     for (int key : {kCtrl0, kCtrl1, kCtrlI, kCtrl2, kCtrlD}) window.alert(key);
     window.setDock(kDockLeft);
-    NavigationBar bar(window);
+    NavigationLists bar(window);
     bar.fillFavourites();
     bar.rebuildWindows();
     window.run([&](const Event& event) {
       if (event.number() == kBringToFront) {
-        broughtToFront(window);
+        navigationBroughtToFront(window);
         return;
       }
       if (event.number() == kRebuildWindows) {

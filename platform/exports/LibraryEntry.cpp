@@ -31,6 +31,7 @@
 #include "accounting/AccountingExports.h"
 #include "shell/ShellExports.h"
 #include "shell/HelpExports.h"
+#include "shell/NavigationExports.h"
 #include "dictionary/shell/ShellDictionary.h"
 #include "platform/runtime/base/DynamicCall.h"
 #include "dictionary/accounting/AccountingDictionary.h"
@@ -126,6 +127,7 @@ kantova::runtime::ExportTable buildExportTable() {
   kantova::products::registerPriceFormulaExports(table);
   kantova::shell::registerShellExports(table);
   kantova::shell::registerHelpExports(table);
+  kantova::shell::registerNavigationExports(table);
   kantova::vouchers::registerVoucherTypeExports(table);
   kantova::vouchers::registerCarrierVoucherExports(table);
   kantova::vouchers::registerVoucherOperationExports(table);

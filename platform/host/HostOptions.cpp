@@ -6,10 +6,13 @@
 namespace kantova::host {
 
 const char* hostUsage() {
-  return "usage: kantova-host [--db PATH] [--library PATH] [--list | --call EXPORT [ARG...] |"
-         " --scenario FILE]\n"
+  return "usage: kantova-host [--db PATH] [--library PATH] [--edicion NAME]"
+         " [--list | --call EXPORT [ARG...] | --scenario FILE]\n"
          "  --db PATH        database file (created with the demo data when missing);\n"
          "                   host:path reaches a Firebird server\n"
+         "  --edicion NAME   run as the suite's program NAME (\"QueltoERP\"), whose name\n"
+         "                   decides the modules the navigation windows offer; without\n"
+         "                   it the host's own file name, which names no edition\n"
          "  --list           print the library's export table (the default)\n"
          "  --call EXPORT    call one exported procedure by name with the given arguments\n"
          "                   (missing trailing ones empty or 0; a queue argument names a\n"
@@ -40,6 +43,8 @@ bool parseHostOptions(int argc, char** argv, HostOptions& options, std::string& 
         error = "--db necesita la ruta de una base de datos, no un texto vacío";
         return false;
       }
+    } else if (arg == "--edicion") {
+      if (!needValue(options.edition)) return false;
     } else if (arg == "--library") {
       if (!needValue(options.libraryPath)) return false;
     } else if (arg == "--scenario") {

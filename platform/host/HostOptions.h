@@ -15,6 +15,9 @@ struct HostOptions {
   std::string libraryPath;   ///< --library; empty means the libkantova.so the host was built with.
   std::string scenarioPath;  ///< --scenario FILE.
   std::string exportName;    ///< --call NAME.
+  /// --edicion NAME: the program name the navigation windows read the
+  /// suite's edition from ("QueltoERP"); empty means the host's own name.
+  std::string edition;
   std::vector<std::string> exportArgs;
 };
 

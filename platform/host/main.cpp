@@ -90,6 +90,10 @@ int callExport(const ExportTable& table, const HostOptions& options) {
 // How long windows get to close after a stop signal or at the end, before
 // the host ends without waiting any more.
 constexpr auto kClosingTime = std::chrono::seconds(10);
+// The host frame's height and width in window units, as a 1024 by 768 screen
+// shows it.
+constexpr int kFrameHeight = 480;
+constexpr int kFrameWidth = 680;
 
 // The stop signal taken, or 0.
 std::atomic<int> stopSignal{0};
@@ -201,6 +205,11 @@ int main(int argc, char** argv) {
   // The system the favourites of the quick-access toolbar belong to, and the
   // frame menu whose items thread 1 runs.
   kantova::data::GLO.SISTEMA = "KANTOVA";
+  // The program name the navigation windows read the edition from, and the
+  // frame's size they place themselves by.
+  kantova::data::GLO.PROGRAMA = options.edition.empty() ? std::string(argv[0]) : options.edition;
+  kantova::data::GLO.MAIN_TAM_ALTO = kFrameHeight;
+  kantova::data::GLO.MAIN_TAM_ANCHO = kFrameWidth;
   kantova::host::installHostFrameMenu(*table);
   if (options.action == HostOptions::Action::Scenario) {
     status = kantova::host::playScenario(options.scenarioPath, *table);

@@ -130,6 +130,10 @@ const std::vector<NamedGlobal>& registry() {
     list.push_back(textGlobal("GLO:BASE_DB", &G::BASE_DB));
     list.push_back(textGlobal("GLO:OWNERNAME", &G::OwnerName));
     list.push_back(textGlobal("GLO:OWNERNAMEVELK", &G::OwnerNameVelk));
+    list.push_back(longGlobal("GLO:NAVEGACION_ITEMS", &G::NAVEGACION_ITEMS));
+    list.push_back(longGlobal("GLO:MAIN_TAM_ALTO", &G::MAIN_TAM_ALTO));
+    list.push_back(longGlobal("GLO:MAIN_TAM_ANCHO", &G::MAIN_TAM_ANCHO));
+    list.push_back(textGlobal("GLO:PROGRAMA", &G::PROGRAMA));
     return list;
   }();
   return globals;

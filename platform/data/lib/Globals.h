@@ -144,6 +144,16 @@ public:
   GlobalText OwnerName{100};
   GlobalText OwnerNameVelk{100};
 
+  /// The navigation windows: the thread of the running module window (0 =
+  /// none), the host frame's height and width in window units, which the
+  /// host sets as it starts, and the running program's command-line name,
+  /// whose file name names the edition of the suite (the host sets it from
+  /// its own name, or from the edition its "--edicion" option names).
+  GlobalNumber<Long> NAVEGACION_ITEMS;
+  GlobalNumber<Long> MAIN_TAM_ALTO;
+  GlobalNumber<Long> MAIN_TAM_ANCHO;
+  GlobalText PROGRAMA{255};
+
   /// True when MotorDB, clipped of trailing blanks and upper-cased, is
   /// "FIREBIRD" (a leading blank makes it another engine).
   bool isFirebird() const;

@@ -30,6 +30,7 @@ enum class EventCode : std::int32_t {
   GainFocus = 518,    ///< The window became the active window.
   Notify = 522,       ///< A notification from another thread, with a code and a parameter.
   Timer = 523,        ///< The window's timer elapsed.
+  Iconized = 548,     ///< The person minimised the window.
   User = 1024,        ///< First number free for a program's own events.
 };
 

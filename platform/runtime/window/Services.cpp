@@ -1,5 +1,8 @@
 #include "platform/runtime/window/Services.h"
 
+#include <atomic>
+#include <cstdint>
+
 #include "platform/runtime/window/Runtime.h"
 #include "platform/runtime/window/Threads.h"
 #include "platform/runtime/window/detail/ThreadState.h"
@@ -72,6 +75,21 @@ PopupChoice popupChoice(std::string_view menu) {
 
 void sound(std::string_view name) { Runtime::driver()->sound(std::string(name)); }
 void setBusyCursor(bool on) { Runtime::driver()->busyCursor(on); }
+
+namespace {
+// One word holds both coordinates, so a reader never sees half a move.
+std::atomic<std::uint64_t> mouseAt{0};
+}  // namespace
+
+MousePoint mousePosition() {
+  const std::uint64_t at = mouseAt.load();
+  return {static_cast<int>(static_cast<std::uint32_t>(at >> 32)), static_cast<int>(static_cast<std::uint32_t>(at))};
+}
+
+void setMousePosition(MousePoint at) {
+  mouseAt = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(at.x)) << 32) |
+            static_cast<std::uint32_t>(at.y);
+}
 void setClipboard(std::string_view text) { Runtime::driver()->setClipboard(std::string(text)); }
 std::string clipboard() { return Runtime::driver()->clipboard(); }
 

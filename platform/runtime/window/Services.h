@@ -35,6 +35,14 @@ PopupChoice popupChoice(std::string_view menu);
 /// A beep (the empty name) or a named sound ("ok", "error", or a sound file).
 void sound(std::string_view name = {});
 void setBusyCursor(bool on);
+/// Where the mouse pointer stands, in window units of the application frame;
+/// the front (or a test standing in for the person) keeps it up to date.
+struct MousePoint {
+  int x = 0;
+  int y = 0;
+};
+MousePoint mousePosition();
+void setMousePosition(MousePoint at);
 void setClipboard(std::string_view text);
 std::string clipboard();
 

@@ -331,6 +331,7 @@ std::shared_ptr<const WindowSnapshot> WindowImpl::snapshot() const {
   snap->statusZones = statusZones;
   snap->dock = dock;
   snap->minimized = minimized;
+  snap->hidden = hidden;
   snap->controls.reserve(controls.size());
   for (const auto& control : controls) {
     ControlSnapshot c;
@@ -1158,6 +1159,14 @@ void Window::setDock(int dock) { impl_->dock = dock; }
 int Window::dock() const { return impl_->dock; }
 void Window::setMinimized(bool minimized) { impl_->minimized = minimized; }
 bool Window::minimized() const { return impl_->minimized; }
+
+void Window::setAt(int x, int y, int width, int height) { impl_->at = Rect{x, y, width, height}; }
+int Window::x() const { return impl_->at.x; }
+int Window::y() const { return impl_->at.y; }
+int Window::width() const { return impl_->at.width; }
+int Window::height() const { return impl_->at.height; }
+void Window::setHidden(bool hidden) { impl_->hidden = hidden; }
+bool Window::hidden() const { return impl_->hidden; }
 
 std::string Window::status(int zone) const {
   if (zone < 1 || static_cast<std::size_t>(zone) > impl_->status.size())

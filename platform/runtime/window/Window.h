@@ -151,6 +151,20 @@ public:
   bool minimized() const;
   void restore() { setMinimized(false); }
 
+  // Place and visibility.
+
+  /// Moves and sizes the window (window units); drivers read it from the
+  /// snapshot. A zero width or height leaves that size to the front.
+  void setAt(int x, int y, int width, int height);
+  /// The window's place and size: as described until setAt() moves it.
+  int x() const;
+  int y() const;
+  int width() const;
+  int height() const;
+  /// A hidden window stays open and runs its loop but is not shown.
+  void setHidden(bool hidden);
+  bool hidden() const;
+
 private:
   // A plain pointer rather than a smart one keeps <memory> out of a header
   // that every window includes.

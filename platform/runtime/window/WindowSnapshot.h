@@ -81,6 +81,7 @@ struct WindowSnapshot {
   std::vector<int> statusZones;  ///< Widths of the status bar's zones in window units.
   int dock = 0;                  ///< Docking edge of a tool window (1 left, 2 top, 4 right, 8 bottom); 0 floating.
   bool minimized = false;
+  bool hidden = false;  ///< Open, running its loop, but not shown.
 
   /// The control with that use-name (without regard to case), or nullptr.
   const ControlSnapshot* find(std::string_view use) const;

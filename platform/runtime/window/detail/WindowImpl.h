@@ -87,6 +87,7 @@ public:
   int timer = 0;
   int dock = 0;            ///< Docking edge of a tool window; 0 floating.
   bool minimized = false;
+  bool hidden = false;     ///< Open but not shown.
   std::optional<Clock::time_point> nextTimer;
   std::vector<std::unique_ptr<Control>> controls;  ///< In control order.
 

@@ -1,0 +1,211 @@
+#include "shell/Navegacion_Barra.h"
+
+#include <atomic>
+#include <string>
+#include <vector>
+
+#include "frame/services/DbgLog.h"
+#include "frame/services/Translation.h"
+#include "platform/classlib/support/AppObjects.h"
+#include "platform/classlib/support/ErrorClass.h"
+#include "platform/data/lib/Globals.h"
+#include "platform/data/lib/MenuQueue.h"
+#include "platform/data/lib/RequestProtocol.h"
+#include "platform/runtime/window/Binding.h"
+#include "platform/runtime/window/Control.h"
+#include "platform/runtime/window/KeyCode.h"
+#include "platform/runtime/window/Threads.h"
+#include "platform/runtime/window/Window.h"
+#include "platform/runtime/window/WindowDescription.h"
+#include "shell/MenuTreeClass.h"
+#include "shell/ModuleWindow.h"
+#include "shell/NavigationEditions.h"
+#include "shell/NavigationLists.h"
+#include "shell/Navegacion_Ventana.h"
+
+namespace kantova::shell {
+
+namespace {
+
+using runtime::ControlDescription;
+using runtime::ControlKind;
+using runtime::Event;
+using runtime::EventCode;
+using runtime::Long;
+
+constexpr const char* kProcedure = "Navegacion:Barra";
+constexpr int kBringToFront = 518;
+constexpr int kClosedCode = 1;
+constexpr std::int64_t kClosedParameter = 100;
+constexpr int kDockLeft = 1;
+constexpr int kDockRight = 4;
+constexpr int kModules = 9;
+constexpr int kCtrl0 = runtime::keys::Ctrl + '0';
+
+std::atomic<Long> barSlot{0};
+
+std::vector<ControlDescription> moduleButtons() {
+  std::vector<ControlDescription> buttons;
+  for (int k = 1; k <= kModules; ++k)
+    buttons.push_back({.kind = ControlKind::Radio,
+                       .use = "?B" + std::to_string(k),
+                       .text = "B" + std::to_string(k),
+                       .at = {4, 18 + 27 * (k - 1), 124, 26},
+                       .value = std::to_string(k)});
+  return buttons;
+}
+
+ControlDescription iconButton(const char* use, const char* icon) {
+  return {.kind = ControlKind::Button, .use = use, .icon = icon};
+}
+
+ControlDescription rowList(const char* use, const char* format, bool hidden = false) {
+  return {.kind = ControlKind::List, .use = use, .hidden = hidden, .format = format};
+}
+
+runtime::WindowDescription makeWindow() {
+  return {.resourceKey = "KANTOVA$KANTOVA020",
+          .name = "P99$WINDOW",
+          .caption = "Navegación",
+          .procedure = kProcedure,
+          .controls = {
+              {.kind = ControlKind::Prompt, .use = "?PROMPT1", .text = "Navegación"},
+              iconButton("?IZQUIERDA", "BarraHerr-MoverIzquierda.ico"),
+              iconButton("?DERECHA", "BarraHerr-MoverDerecha.ico"),
+              iconButton("?CLOSE", "Cancelar.ico"),
+              {.kind = ControlKind::Panel, .use = "?PANEL1"},
+              {.kind = ControlKind::Group,
+               .use = "?GROUP1",
+               .text = "Módulos:",
+               .children = {{.kind = ControlKind::Option, .use = "?LOC:MODULO", .children = moduleButtons()}}},
+              {.kind = ControlKind::Panel, .use = "?PANELMEDIO"},
+              {.kind = ControlKind::Sheet,
+               .use = "?SHEET1",
+               .children = {{.kind = ControlKind::Tab,
+                             .use = "?TABFAV",
+                             .text = "Favoritos",
+                             .children = {rowList("?FAVORITOS", "600L(2)|M@s150@")}},
+                            {.kind = ControlKind::Tab,
+                             .use = "?TABVENT",
+                             .text = "Ventanas Abiertas",
+                             .children = {rowList("?VENTANAS", "600L(2)|M@s150@")}}}},
+              // The tree stays out of sight until the developer key shows it.
+              rowList("?ARBOL", "40LITS(400)@s1000@", true),
+          }};
+}
+
+const runtime::WindowDescription& barWindow() {
+  static const runtime::WindowDescription description = makeWindow();
+  return description;
+}
+
+// The bar's height, and the lists below the module buttons stretched to
+// its foot.
+void layOut(runtime::Window& window) {
+  const Long height = barHeight(data::GLO.MAIN_TAM_ALTO, data::GLO.VENTANAS_AB_THREAD);
+  window.setAt(window.x(), 0, window.width(), static_cast<int>(height));
+  std::vector<bool> shown;
+  for (int k = 1; k <= 8; ++k) shown.push_back(!window.control("?B" + std::to_string(k)).hidden());
+  const int y = modulesEnd(shown);
+  auto moveTo = [&](const char* use, int top, int high = 0) {
+    runtime::Control& control = window.control(use);
+    runtime::Rect at = control.at();
+    at.y = top;
+    if (high != 0) at.height = high;
+    control.setAt(at);
+  };
+  moveTo("?PANELMEDIO", y + 1);
+  moveTo("?SHEET1", y + 4);
+  const int listHeight = static_cast<int>(height) - (y + 30);
+  moveTo("?FAVORITOS", y + 24, listHeight);
+  moveTo("?VENTANAS", y + 24, listHeight);
+  window.display();
+}
+
+}  // namespace
+
+Long navegacionBarraThread() { return barSlot.load(); }
+
+void Navegacion_Barra() {
+  const bool single = data::GlobalRequest != data::SelectRecord;
+  const Long own = runtime::Threads::current();
+  if (single) {
+    Long none = 0;
+    if (!barSlot.compare_exchange_strong(none, own)) {
+      if (none != own) runtime::Threads::post(none, Event::numbered(kBringToFront));
+      return;
+    }
+  }
+  data::GLO.NAVEGACION_THREAD = own;
+  classlib::ErrorClass& errors = classlib::AppErrors();
+  const std::string previous = errors.GetProcedureName();
+  errors.SetProcedureName(kProcedure);
+  frame::Translation_Load();
+  data::GlobalRequest = 0;
+  data::GlobalResponse = 0;
+  {
+    runtime::Window window(barWindow());
+    // A terminal-server session would clear the background picture; the
+    // window has none to clear here.
+    (void)data::ISTERMSERVER();
+    frame::Dbg_Log(std::string("Ingreso al Procedimiento: ") + kProcedure);
+    frame::Dbg_Log("Ingreso a la Ventana    : " + window.caption());
+    using runtime::keys::Ctrl;
+    for (int key : {kCtrl0, Ctrl + '1', Ctrl + 'I', Ctrl + '2', Ctrl + 'D'}) window.alert(key);
+    int module = 0;
+    runtime::bindControl(window, "?LOC:MODULO", runtime::bindNumber(module));
+    window.setDock(kDockLeft);
+    NavigationLists lists(window);
+    for (int k = 1; k <= kModules; ++k) MirelMenu.SetButton(window.control("?B" + std::to_string(k)).number(), k);
+    showEditionModules(findEdition(barEditions(), runningProgram()));
+    window.post(EventCode::Accepted, window.control("?B1").number());
+    lists.fillFavourites();
+    layOut(window);
+    lists.rebuildWindows();
+    // Slot 1 may stand for no host menu (a program outside the editions):
+    // then no module window opens.
+    chooseModule(1, Navegacion_Ventana);
+    const int option = window.control("?LOC:MODULO").number();
+    window.run([&](const Event& event) {
+      if (event.number() == kBringToFront) {
+        navigationBroughtToFront(window);
+        // The module window's favourites may have changed.
+        lists.fillFavourites();
+        return;
+      }
+      if (event.code == EventCode::Notify) {
+        lists.rebuildWindows();
+        if (event.notifyCode == kClosedCode && event.parameter == kClosedParameter) {
+          module = 0;
+          window.display();
+        }
+        return;
+      }
+      if (event.code == EventCode::AlertKey) {
+        if (lists.listEvent(event) || navigationDeveloperKey(kProcedure, event.key)) return;
+        if (event.key == kCtrl0) window.control("?ARBOL").setHidden(false);
+        return;
+      }
+      if (event.code != EventCode::Accepted) return;
+      runtime::Control* control = window.find(event.control);
+      if (!control) return;
+      const std::string& use = control->use();
+      if (use == "?IZQUIERDA") {
+        window.setDock(kDockLeft);
+      } else if (use == "?DERECHA") {
+        window.setDock(kDockRight);
+      } else if (use == "?CLOSE") {
+        window.post(EventCode::CloseWindow);
+      } else if (event.control == option) {
+        chooseModule(module, Navegacion_Ventana);
+      }
+      window.display();
+    });
+  }
+  data::GlobalResponse = data::RequestCancelled;
+  data::GLO.NAVEGACION_THREAD = 0;
+  errors.SetProcedureName(previous);
+  if (single) barSlot = 0;
+}
+
+}  // namespace kantova::shell
