@@ -56,7 +56,6 @@ const pickers::PickerDescription kTabEmailsTiposElegir{
               .locator = pickers::LocatorKind::Contains,
               .field = "TEMT:DESCRIPCION",
               .entry = 5}},
-    .keepChoose = true,
 };
 
 void Tab_Emails_Tipos_Elegir() { pickers::runPicker(kTabEmailsTiposElegir); }

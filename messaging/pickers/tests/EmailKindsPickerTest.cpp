@@ -14,6 +14,7 @@ namespace {
 
 using Rows = std::vector<std::string>;
 using messaging::kTabEmailsTiposElegir;
+using runtime::Byte;
 
 const runtime::ControlDescription* control(const std::vector<runtime::ControlDescription>& controls, int& number,
                                            int wanted) {
@@ -84,6 +85,31 @@ TEST_F(PickerTest, TheEmailKindsNarrowToTheDescriptionsThatContainTheText) {
     EXPECT_EQ(response(), c.choose ? data::RequestCompleted : data::RequestCancelled);
     if (c.choose) EXPECT_EQ(field("TEMT:ID_TIPO_EMAIL"), c.numbers.front());
     if (c.numbers == Rows{"3"}) EXPECT_EQ(field("TEMT:ASUNTO"), "Aviso de cuota impaga");
+  }
+}
+
+// "&Elegir" is there only when the window was asked to select; the close
+// button cancels a selection and completes any other call.
+TEST_F(PickerTest, TheEmailKindsChooseButtonShowsOnlyWhenSelecting) {
+  const struct {
+    const char* name;
+    Byte request;
+    bool chooseShown;
+    Byte response;
+  } cases[] = {
+      {"select", data::SelectRecord, true, data::RequestCancelled},
+      {"menu", 0, false, data::RequestCompleted},
+      {"view", data::ViewRecord, false, data::RequestCompleted},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    callWith(c.request, messaging::Tab_Emails_Tipos_Elegir);
+    runtime::WindowSnapshot shown = user_.waitWindow("Mails Predefinidos");
+    const runtime::ControlSnapshot* choose = shown.find("?SELECT");
+    ASSERT_NE(choose, nullptr);
+    EXPECT_EQ(choose->visible, c.chooseShown);
+    user_.press("&Cancelar");
+    EXPECT_EQ(response(), c.response);
   }
 }
 
