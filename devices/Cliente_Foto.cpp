@@ -130,7 +130,9 @@ public:
       window().close();
       return classlib::Level::Benign;
     }
-    window().setCaption(classlib::AppTranslator().TranslateString("Foto de ") +
+    // A stored translation comes back clipped, so the blank before the name
+    // is put back here rather than trusted to the text.
+    window().setCaption(std::string(runtime::clip(classlib::AppTranslator().TranslateString("Foto de "))) + " " +
                         std::string(runtime::clip(CLI.Razon_Social.get())));
     opened_ = true;
     return classlib::Level::Benign;
