@@ -99,7 +99,14 @@ std::optional<std::string> extraValue(const ContractPrint::ExtraLine& extra) {
   const runtime::Value value(extra.value);
   if (kind == "STRING") return cut(extra.value, 100);
   if (kind == "INTEGER") return extra.value.empty() ? std::string() : number(value.toLong());
-  if (kind == "DATE") return value.isNumeric() ? dateText(value.toLong()) : extra.value;
+  if (kind == "DATE") {
+    // Kept as a compact date (yyyymmdd) or as the runtime's day number.
+    const std::string digits = clipped(extra.value);
+    if (digits.size() == 8 && value.isNumeric())
+      return dateText(runtime::dateFromYmd(std::stoi(digits.substr(0, 4)), std::stoi(digits.substr(4, 2)),
+                                           std::stoi(digits.substr(6, 2))));
+    return value.isNumeric() ? dateText(value.toLong()) : extra.value;
+  }
   if (kind == "TIME") return value.isNumeric() ? timeText(value.toLong()) : extra.value;
   if (kind == "DECIMAL") return extra.value.empty() ? std::string() : picture("@n-20.4", runtime::Value(value.toDecimal()));
   if (kind == "MEMO") return std::string(runtime::clipTo(extra.value, 10000));
@@ -226,7 +233,7 @@ Decimal printedAmount(const Decimal& typedPrice, const Decimal& listPrice, const
   return (price * quantity).rounded(2);
 }
 
-std::string weekdayName(runtime::Long day) {
+std::string printedWeekday(runtime::Long day) {
   static const char* const names[] = {"Domingo", "Lunes", "Martes", "Miercoles", "Jueves", "Viernes", "Sábado"};
   return day >= 0 && day <= 6 ? names[day] : std::string();
 }
@@ -480,7 +487,7 @@ std::vector<classlib::PageModel> contractPrintoutPages(const ContractPrint& prin
     pages.band(
         [&](classlib::PageModel& page, double top) {
           put(page, 552, top, 150, "Horario:", "String:Horario");
-          put(page, 1146, top, 150, weekdayName(slot.day), "Loc:Dia");
+          put(page, 1146, top, 150, printedWeekday(slot.day), "Loc:Dia");
           put(page, 2167, top, 150, timeText(slot.from), "PFHOR:Hora_Desde_T");
           put(page, 2760, top, 150, timeText(slot.to), "PFHOR:Hora_Hasta_T");
         },

@@ -99,7 +99,7 @@ runtime::Decimal printedAmount(const runtime::Decimal& typedPrice, const runtime
 
 /// The weekday name of a timetable slot's day (0 "Domingo" … 6 "Sábado"),
 /// blank for any other number.
-std::string weekdayName(runtime::Long day);
+std::string printedWeekday(runtime::Long day);
 
 /// The time number of a time-of-day column as the database gives it in
 /// text: the "hh:mm[:ss]" part of a date-time or time text; 0 for none.

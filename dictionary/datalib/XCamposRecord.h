@@ -27,7 +27,7 @@ public:
   data::ByteField OBLIGATORIO{this, "OBLIGATORIO"};
   data::ShortField ORDEN{this, "ORDEN"};
   /// The kind of value the field holds, by the name printouts show it under:
-  /// "STRING" (blank too), "INTEGER", "DATE", "TIME", "DECIMAL", "MEMO".
+  /// "STRING", "INTEGER", "DATE", "TIME", "DECIMAL", "MEMO".
   data::StringField TIPO_DATO{this, "TIPO_DATO", 20};
 
   data::Key PORID{this, "PORID", {ENTIDAD, ID_XCAMPO}, data::Key::Primary};
