@@ -20,6 +20,7 @@
 #include "platform/classlib/report/CurrentPrinter.h"
 #include "platform/classlib/report/DetailPages.h"
 #include "platform/data/lib/RequestProtocol.h"
+#include "platform/db/Connection.h"
 #include "platform/db/SqlValue.h"
 #include "platform/db/ThreadConnection.h"
 #include "frame/services/XParamClass.h"
@@ -403,6 +404,30 @@ TEST_F(ContractReportsTest, ThePrintoutWritesAOnePagePdfWithItsDocumentInformati
   EXPECT_EQ(pdf.rfind("%PDF", 0), 0u);
   for (const char* part : {"/Count 1", "/Author (KANTOVA)", "/Subject (Contrato:Rpt)"})
     EXPECT_NE(pdf.find(part), std::string::npos) << part;
+}
+
+// With photos kept in the database, the photo step deletes the client's
+// empty photo rows and, finding none left, shows the file the client's
+// record names.
+TEST_F(ContractReportsTest, ThePhotoStepDropsEmptyRowsAndFallsBackToTheClientsFile) {
+  setParameter("Cli_Fotos_Base", "INTEGER", runtime::Value(1));
+  db::Connection& c = db::ThreadConnection::get();
+  c.execute("INSERT INTO CLIENTES_FOTOS (Id_Cliente, Foto, Fecha) VALUES (7, NULL, '2026-03-01 10:00:00')");
+  fs::create_directories("fotos");
+  std::ofstream("fotos/socio_7.png") << "png";
+  user_.queuePopup("HTML");
+  callWith(0, [] {
+    dictionary::CONT.Id_Contrato = 63;
+    Contrato_Rpt();
+  });
+  user_.waitWindow("Impresión del Contrato");
+  user_.check("?Loc:IncluirFoto", true);
+  user_.press("?Pause");
+  EXPECT_EQ(response(), data::RequestCompleted);
+  EXPECT_EQ(c.queryValue("SELECT COUNT(*) FROM CLIENTES_FOTOS WHERE Id_Cliente = 7").value_or(""), "0");
+  EXPECT_TRUE(fs::exists(exported("Contrato_Images") / "socio_7.png"));
+  EXPECT_TRUE(fs::exists(exported("Contrato_Files") / "Page_1.html"));
+  fs::remove_all("fotos");
 }
 
 TEST_F(ContractReportsTest, ThePreviewShowsThePagesAndItsCancelPrintsNothing) {
