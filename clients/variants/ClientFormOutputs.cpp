@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "clients/variants/RtfText.h"
+#include "platform/classlib/report/DetailPages.h"
 #include "platform/classlib/report/PageModel.h"
 #include "platform/classlib/report/PagePrinter.h"
 
@@ -103,6 +104,8 @@ std::string htmlPage(const PrintedForm& form, const std::string& base) {
 
 }  // namespace
 
+std::string clientFormPageText(const PrintedForm& form) { return classlib::DetailPages::text(pageOf(form)); }
+
 bool formTargetNamed(const std::string& item, FormTarget& target) {
   const struct {
     const char* name;
@@ -126,7 +129,13 @@ std::string writeClientForm(const PrintedForm& form, FormTarget target, const st
       return {};
     }
     case FormTarget::Pdf:
-      return classlib::PagePrinter::writePdf({pageOf(form)}, base + ".pdf");
+      // The document information the printout gives: its title, the library,
+      // the procedure as subject and keywords, no creator.
+      return classlib::PagePrinter::writePdf({pageOf(form)}, base + ".pdf",
+                                             {.title = "Impresión del Formulario",
+                                              .author = "KANTOVA",
+                                              .subject = "Cliente:Form:Rpt",
+                                              .keywords = "Cliente:Form:Rpt"});
     case FormTarget::Text:
       return writeFile(base + ".txt", textOf(form)) ? std::string() : "No se pudo escribir " + base + ".txt";
     case FormTarget::Xml: {

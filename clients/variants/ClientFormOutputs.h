@@ -26,6 +26,10 @@ struct PrintedForm {
 /// success, else why it failed.
 std::string writeClientForm(const PrintedForm& form, FormTarget target, const std::string& base, int copies = 1);
 
+/// The text of the form's page as the print preview shows it: its lines,
+/// top to bottom.
+std::string clientFormPageText(const PrintedForm& form);
+
 /// The target the selector's item names ("Impresora", "PDF", "HTML", "XML",
 /// "Texto"); false for none.
 bool formTargetNamed(const std::string& item, FormTarget& target);

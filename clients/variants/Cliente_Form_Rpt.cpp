@@ -27,6 +27,7 @@
 #include "platform/runtime/window/Event.h"
 #include "platform/runtime/window/Services.h"
 #include "platform/runtime/window/Window.h"
+#include "reports/engine/ReportPreview.h"
 
 namespace kantova::clients {
 
@@ -140,7 +141,7 @@ class ClientFormPrintout : public frame::FrameWindowManager {
     }
     if (use == "?Impresora") {
       Update();
-      if (const std::optional<std::string> chosen = runtime::printerDialog(printer_)) {
+      if (const std::optional<std::string> chosen = runtime::printerDialog(printer_, "Elegir Impresora")) {
         printer_ = *chosen;
         classlib::CurrentPrinter::set(printer_);
       }
@@ -204,6 +205,11 @@ class ClientFormPrintout : public frame::FrameWindowManager {
                      .detail = FORMULADOR(runtime::clip(company::FORT.DETALLE.get())),
                      .footer = FORMULADOR(runtime::clip(company::FORT.PIE.get())),
                      .photo = company::FORT.FLAG_FOTO.get() != 0 ? std::string(runtime::clip(CLI.Foto.get())) : ""};
+    // The preview's "Cancelar" prints nothing; the issue stays recorded.
+    if (showPreview_ != 0 && !reports::showPreview({clientFormPageText(form)})) {
+      SetResponse(data::RequestCancelled);
+      return;
+    }
     const std::string base = "Formulario_" + std::to_string(CLI.Id_Cliente.get()) + "_" +
                              std::to_string(CFOR.Orden.get());
     if (const std::string error = writeClientForm(form, target_, base, static_cast<int>(copies_)); !error.empty())

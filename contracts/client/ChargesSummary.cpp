@@ -22,7 +22,7 @@ runtime::Long number(const std::string& text) { return runtime::Value(text).toLo
 void ChargesSummary::load(const Options& options) {
   rows_.clear();
   total_ = runtime::Decimal();
-  readPaymentForm(options.client);
+  readPaymentForm(options.client, cardId_, cardDescription_);
   readRows(options);
   const runtime::Long bonusType = frame::XPARAM.Get("Contrato_Cuota_Agui").toLong();
   // The same currency as the item view and the rest of the contracts: a
@@ -36,13 +36,13 @@ void ChargesSummary::load(const Options& options) {
   order(options.order);
 }
 
-void ChargesSummary::readPaymentForm(runtime::Long client) {
+void ChargesSummary::readPaymentForm(runtime::Long client, std::string& cardId, std::string& cardDescription) {
   if (data::XRESP("select c.id_tarjeta,t.Descripcion from Contratos c, Valores_Tarjetas_Cred t  where c.Id_tipo_Con = "
                   "1 and c.Activo = 1 and Id_Cliente = ? and c.Id_Tarjeta = t.Id_Tarjeta",
                   {data::BoundValue(client)}) != 0)
     return;
-  cardId_ = clipped(data::XR.COL1.get());
-  cardDescription_ = cardId_.empty() ? "Paga por caja" : clipped(data::XR.COL2.get());
+  cardId = clipped(data::XR.COL1.get());
+  cardDescription = cardId.empty() ? "Paga por caja" : clipped(data::XR.COL2.get());
 }
 
 void ChargesSummary::readRows(const Options& options) {

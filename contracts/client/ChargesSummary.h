@@ -33,13 +33,17 @@ class ChargesSummary {
   /// Orders the rows by `order` ("S", "P", anything else by name).
   void order(std::string_view order) { orderCharges(rows_, order); }
 
+  /// The client's payment form: the card of its active contract of type 1
+  /// and its description, else a blank card and "Paga por caja". A refused
+  /// statement leaves both as they were.
+  static void readPaymentForm(runtime::Long client, std::string& cardId, std::string& cardDescription);
+
   const std::vector<ChargeRow>& rows() const { return rows_; }
   const runtime::Decimal& total() const { return total_; }
   const std::string& cardId() const { return cardId_; }
   const std::string& cardDescription() const { return cardDescription_; }
 
  private:
-  void readPaymentForm(runtime::Long client);
   void readRows(const Options& options);
   void price(ChargeRow& row, const Options& options, runtime::Long bonusType, const std::string& currency);
 

@@ -7,6 +7,8 @@
 
 #include "contracts/client/ChargesSummary.h"
 #include "contracts/client/ClientContractRules.h"
+#include "contracts/client/Contrato_Rpt.h"
+#include "contracts/client/Reporte_Cargos_Rpt.h"
 #include "contracts/client/ContractItems.h"
 #include "dictionary/clients/ClientesRecord.h"
 #include "dictionary/contracts/ContratosRecord.h"
@@ -833,7 +835,7 @@ runtime::Byte ClientContracts::TakeAccepted() {
                  {std::to_string(CONT.Id_Contrato.get()), "0", "0", ""});
     refreshAll();
   } else if (use == "?Imprimir") {
-    callContract("Contrato:Rpt", "CONTRATO:RPT@F");
+    Contrato_Rpt();
     window().display();
   } else if (use == "?CambiarPeriodo")
     changePeriod();
@@ -858,7 +860,10 @@ runtime::Byte ClientContracts::TakeAccepted() {
     summary_.order(order_);
     showSummary();
   } else if (use == "?Reporte") {
-    callContract("Reporte_Cargos:RPT", "REPORTE_CARGOS:RPT@FBql");
+    // The report reads the summary's own queue, in the order it shows.
+    runtime::Queue charges = chargesReportQueue();
+    addChargeRows(charges, summary_.rows());
+    Reporte_Cargos_RPT(charges, client_);
     window().display();
   } else if (use == "?Loc:Descripcion") {
     loadContracts();

@@ -5,6 +5,7 @@
 
 #include "dictionary/contracts/ContractsDemo.h"
 #include "dictionary/contracts/ClientContractsDemo.h"
+#include "dictionary/contracts/ContractReportsDemo.h"
 #include "dictionary/contracts/ContractMeansProgrammesDemo.h"
 #include "dictionary/contracts/ContractBillingDemo.h"
 #include "dictionary/contracts/ContratosProdHorariosRecord.h"
@@ -60,6 +61,7 @@ void loadContractsDictionaryDemoData(db::Connection& connection) {
   loadClientContractsDemo(connection);
   loadContractMeansProgrammesDemo(connection);
   loadContractBillingDemo(connection);
+  loadContractReportsDemo(connection);
 }
 
 }  // namespace kantova::dictionary

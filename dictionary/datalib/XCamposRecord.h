@@ -26,6 +26,9 @@ public:
   data::ShortField LARGO{this, "LARGO"};
   data::ByteField OBLIGATORIO{this, "OBLIGATORIO"};
   data::ShortField ORDEN{this, "ORDEN"};
+  /// The kind of value the field holds, by the name printouts show it under:
+  /// "STRING", "INTEGER", "DATE", "TIME", "DECIMAL", "MEMO".
+  data::StringField TIPO_DATO{this, "TIPO_DATO", 20};
 
   data::Key PORID{this, "PORID", {ENTIDAD, ID_XCAMPO}, data::Key::Primary};
   data::Key PORORDEN{this, "PORORDEN", {ENTIDAD, ORDEN}};

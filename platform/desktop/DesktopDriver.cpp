@@ -164,11 +164,15 @@ QStringList printerNames() {
 }  // namespace
 
 std::optional<std::string> DesktopDriver::printerDialog(const std::string& current) {
-  return onGui<std::optional<std::string>>(gui_, [current]() -> std::optional<std::string> {
+  return titledPrinterDialog(current, "Elegir Impresora");
+}
+
+std::optional<std::string> DesktopDriver::titledPrinterDialog(const std::string& current, const std::string& title) {
+  return onGui<std::optional<std::string>>(gui_, [current, title]() -> std::optional<std::string> {
     const QStringList names = printerNames();
     QInputDialog dialog(QApplication::activeWindow());
     dialog.setObjectName("kantova-printer");
-    dialog.setWindowTitle(QStringLiteral("Elegir Impresora"));
+    dialog.setWindowTitle(text(title));
     dialog.setLabelText(QStringLiteral("Impresora:"));
     dialog.setComboBoxItems(names);
     dialog.setComboBoxEditable(false);

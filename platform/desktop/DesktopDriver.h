@@ -23,6 +23,7 @@ public:
   runtime::PopupChoice popupChoice(const std::vector<std::string>& items) override;
   std::optional<std::string> fileDialog(const runtime::FileRequest& request) override;
   std::optional<std::string> printerDialog(const std::string& current) override;
+  std::optional<std::string> titledPrinterDialog(const std::string& current, const std::string& title) override;
   runtime::LaunchResult launch(const runtime::LaunchRequest& request) override;
   void sound(const std::string& name) override;
   void busyCursor(bool on) override;

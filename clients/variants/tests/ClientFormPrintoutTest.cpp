@@ -6,6 +6,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "clients/variants/Cliente_Form_Rpt.h"
 #include "clients/variants/tests/ClientVariantsDatabase.h"
@@ -114,6 +115,9 @@ TEST_F(ClientFormPrintoutTest, IssuesAreNumberedAndTheTargetsHoldTheExpandedBand
   EXPECT_EQ(pdf.rfind("%PDF", 0), 0u);
   const std::regex page("/Type\\s*/Page[^s]");
   EXPECT_EQ(std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), page), std::sregex_iterator()), 1);
+  for (const char* item : {"/Title ", "/Author (KANTOVA)", "/Subject (Cliente:Form:Rpt)",
+                           "/Keywords (Cliente:Form:Rpt)"})
+    EXPECT_NE(pdf.find(item), std::string::npos) << item;
   EXPECT_EQ(issued(), "1:FICHA 2:CONTRATO");
   EXPECT_EQ(outside_.queryValue("SELECT Nota FROM CLIENTES_FORM WHERE Id_Cliente = 2 AND Orden = 1").value_or(""),
             "Alta del socio");
@@ -134,6 +138,36 @@ TEST_F(ClientFormPrintoutTest, AnIssuePastTheLargestNumberIsRefused) {
   EXPECT_FALSE(std::filesystem::exists("Formulario_2_32768.txt"));
 }
 
+// With the preview ticked the form's page shows first: its "Cancelar"
+// writes nothing, its "&Imprimir" writes the target.
+TEST_F(ClientFormPrintoutTest, ThePreviewShowsTheFormBeforeItIsWritten) {
+  struct Case {
+    const char* button;
+    int response;
+    const char* file;
+    bool written;
+  };
+  const Case cases[] = {{"Cancelar", data::RequestCancelled, "Formulario_2_1.txt", false},
+                        {"&Imprimir", data::RequestCompleted, "Formulario_2_2.txt", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    user_.queuePopup("Texto");
+    print("FICHA");
+    user_.waitWindow(kWindow);
+    user_.check("?Loc:MostrarVistaPrevia", true);
+    user_.press("Comenzar");
+    user_.waitWindow("Presentación Preliminar");
+    EXPECT_NE(user_.value("?Texto").find("Ficha de Socio"), std::string::npos) << user_.value("?Texto");
+    user_.press(c.button);
+    user_.waitReturn();
+    EXPECT_EQ(response_, c.response);
+    EXPECT_EQ(std::filesystem::exists(c.file), c.written);
+    std::filesystem::remove(c.file);
+  }
+  // The ticked preview is kept per user: the other cases start without it.
+  outside_.execute("DELETE FROM SEG_USUARIOS_VAR");
+}
+
 // The printer chosen in the window is the current one only while it is open.
 TEST_F(ClientFormPrintoutTest, ThePrinterIsRestoredAtClosing) {
   user_.runOnHost([] { classlib::CurrentPrinter::set("Oficina"); });
@@ -144,6 +178,7 @@ TEST_F(ClientFormPrintoutTest, ThePrinterIsRestoredAtClosing) {
   user_.queuePrinter("Laser del Primer Piso");
   user_.press("&Impresora");
   EXPECT_EQ(user_.value("?Loc:Impresora"), "Laser del Primer Piso");
+  EXPECT_EQ(user_.printerDialogTitles(), std::vector<std::string>{"Elegir Impresora"});
   user_.press("Cancelar");
   user_.waitReturn();
   EXPECT_EQ(printerAfter_, "Oficina");

@@ -274,22 +274,34 @@ TEST_F(ClientContractsTest, ChangingThePeriodShowsTheNewPeriod) {
 }
 
 // A procedure behind a button that this installation cannot run is told to
-// the user; the button does not pass over it in silence.
+// the user; the button does not pass over it in silence. The printout and
+// the charges report are this folder's own and open their windows.
 TEST_F(ClientContractsTest, AButtonWhoseProcedureIsMissingSaysSo) {
   const struct {
     const char* button;
     const char* tab;  // the tab that holds the button, or none
     const char* procedure;
+    const char* window;  // the window the button opens, or none
   } cases[] = {
-      {"Facturar / Remitir", nullptr, "Contrato:Facturar"},
-      {"&Imprimir", nullptr, "Contrato:Rpt"},
-      {"Reporte", "&2) Vista Resumida", "Reporte_Cargos:RPT"},
+      {"Facturar / Remitir", nullptr, "Contrato:Facturar", nullptr},
+      {"&Imprimir", nullptr, "Contrato:Rpt", "Impresión del Contrato"},
+      {"Reporte", "&2) Vista Resumida", "Reporte_Cargos:RPT", "Resumen de Cargos"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.button);
     open(4);
     if (c.tab != nullptr)
       user_.tab(c.tab);
+    if (c.window != nullptr) {
+      user_.queuePopup("PDF");
+      user_.press(c.button);
+      user_.waitWindow(c.window);
+      user_.press("Cancelar");
+      user_.waitWindow("Contratos del Cliente");
+      EXPECT_FALSE(user_.messageShowing());
+      close();
+      continue;
+    }
     user_.press(c.button);
     ASSERT_TRUE(user_.messageShowing());
     const runtime::MessageRequest failure = user_.message();

@@ -29,12 +29,14 @@ void DetailPages::closePage() {
   open_ = false;
 }
 
-void DetailPages::detail(const Draw& draw) {
+void DetailPages::detail(const Draw& draw) { band(draw, bands_.detailMm); }
+
+void DetailPages::band(const Draw& draw, double heightMm) {
   const double last = bands_.heightMm - bands_.marginMm - bands_.footerMm;
-  if (open_ && next_ + bands_.detailMm > last) closePage();
+  if (open_ && next_ + heightMm > last) closePage();
   if (!open_) newPage();
   draw(pages_.back(), next_);
-  next_ += bands_.detailMm;
+  next_ += heightMm;
 }
 
 std::vector<PageModel> DetailPages::finish() {

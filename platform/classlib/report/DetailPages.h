@@ -39,6 +39,9 @@ public:
 
   /// Adds one detail line, on a new page when this one is full.
   void detail(const Draw& draw);
+  /// Adds a band of its own height (a total, a title), on a new page when it
+  /// does not fit on this one.
+  void band(const Draw& draw, double heightMm);
   /// Ends the report: the last page gets its footer. The pages in order.
   std::vector<PageModel> finish();
 

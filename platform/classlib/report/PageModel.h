@@ -13,6 +13,9 @@ struct PageText {
   std::string text;
   double points = 9;
   bool bold = false;
+  /// The report control that printed it ("CLI:Razon_Social"): the element
+  /// the XML output writes it under. Empty for none.
+  std::string name;
 };
 
 /// A rectangle drawn with a thin line.

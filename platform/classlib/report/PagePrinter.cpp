@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "platform/classlib/report/CurrentPrinter.h"
 #include "platform/runtime/window/Services.h"
@@ -68,6 +69,11 @@ void drawPage(cairo_t* cr, const PageModel& page) {
 }  // namespace
 
 std::string PagePrinter::writePdf(const std::vector<PageModel>& pages, const std::string& file) {
+  return writePdf(pages, file, PdfDocumentInfo{});
+}
+
+std::string PagePrinter::writePdf(const std::vector<PageModel>& pages, const std::string& file,
+                                  const PdfDocumentInfo& info) {
   if (pages.empty())
     return "No hay páginas para imprimir.";
   cairo_surface_t* surface =
@@ -77,6 +83,12 @@ std::string PagePrinter::writePdf(const std::vector<PageModel>& pages, const std
     cairo_surface_destroy(surface);
     return "No se pudo escribir el archivo " + file + ": " + why;
   }
+  const std::pair<cairo_pdf_metadata_t, const std::string*> items[] = {
+      {CAIRO_PDF_METADATA_TITLE, &info.title},       {CAIRO_PDF_METADATA_AUTHOR, &info.author},
+      {CAIRO_PDF_METADATA_SUBJECT, &info.subject},   {CAIRO_PDF_METADATA_KEYWORDS, &info.keywords},
+      {CAIRO_PDF_METADATA_CREATOR, &info.creator}};
+  for (const auto& [item, value] : items)
+    if (!value->empty()) cairo_pdf_surface_set_metadata(surface, item, value->c_str());
   cairo_t* cr = cairo_create(surface);
   for (const PageModel& page : pages) {
     cairo_pdf_surface_set_size(surface, points(page.widthMm), points(page.heightMm));

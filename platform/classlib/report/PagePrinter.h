@@ -8,6 +8,17 @@
 
 namespace kantova::classlib {
 
+/// The document information a generated PDF carries, as a report procedure
+/// sets it up: each item empty when the procedure gives none. The producer
+/// is the drawing library's own.
+struct PdfDocumentInfo {
+  std::string title;
+  std::string author;    ///< The library that made the report: "KANTOVA".
+  std::string subject;   ///< The report procedure's name.
+  std::string keywords;
+  std::string creator;
+};
+
 /// Prints laid-out pages straight to the printer, as a report opened
 /// without preview does: the pages are drawn into a PDF with Cairo in the
 /// temporary folder and handed to the system's print spooler (`lp`) through
@@ -20,6 +31,9 @@ public:
   /// why the file could not be written. An image that is not a PNG file is
   /// left out, the rest of its page drawn.
   static std::string writePdf(const std::vector<PageModel>& pages, const std::string& file);
+  /// The same, the file carrying the document information `info`.
+  static std::string writePdf(const std::vector<PageModel>& pages, const std::string& file,
+                              const PdfDocumentInfo& info);
 
   /// Prints the pages; `job` begins the name of the temporary PDF
   /// ("<job>-<pid>-<six random characters>.pdf"), created anew for each

@@ -20,8 +20,18 @@ public:
   /// The timer's period, in hundredths of a second, while running.
   static constexpr int kTimerPeriod = 10;
 
+  /// What the button reads in each state, for a report whose window words
+  /// them its own way ("Comenzar", "Pausa", "Continuar").
+  struct Captions {
+    std::string start = "Go";
+    std::string pause = "Pause";
+    std::string resume = "Restart";
+  };
+
   /// Puts the window's button `use` in the paused state it opens in.
   void open(runtime::Window& window, std::string_view use);
+  /// The same with the button's own captions.
+  void open(runtime::Window& window, std::string_view use, Captions captions);
   /// The button was pressed: paused becomes running, running paused.
   void toggle();
   /// Stops the timer for good (the run has ended or was cancelled).
@@ -34,6 +44,7 @@ public:
 private:
   runtime::Window* window_ = nullptr;
   std::string use_;
+  Captions captions_;
   bool running_ = false;
   bool started_ = false;
 };

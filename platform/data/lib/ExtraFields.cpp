@@ -94,7 +94,7 @@ runtime::Byte XCAMPOS_CARGAR(runtime::Byte, std::string_view entity, runtime::Lo
   loaded.fields.clear();
   try {
     const db::QueryResult rows = db::ThreadConnection::get().query(
-        "SELECT X.ID_XCAMPO, X.DESCRIPCION, X.LARGO, X.OBLIGATORIO, V.VALOR FROM XCAMPOS X "
+        "SELECT X.ID_XCAMPO, X.DESCRIPCION, X.LARGO, X.OBLIGATORIO, V.VALOR, X.TIPO_DATO FROM XCAMPOS X "
         "LEFT JOIN XCAMPOS_VALORES V ON V.ENTIDAD = X.ENTIDAD AND V.ID_XCAMPO = X.ID_XCAMPO AND V.ID_ENTIDAD = ? "
         "WHERE X.ENTIDAD = ? AND (X.TIPO = '' OR X.TIPO IS NULL OR X.TIPO = ?) ORDER BY X.ORDEN, X.ID_XCAMPO",
         {db::SqlValue::integer(id), text(entity), text(type)});
@@ -103,7 +103,7 @@ runtime::Byte XCAMPOS_CARGAR(runtime::Byte, std::string_view entity, runtime::Lo
       const std::string width = cell(2);
       loaded.fields.push_back({std::stol(cell(0)), std::string(runtime::clip(cell(1))),
                         static_cast<runtime::Short>(width.empty() ? 0 : std::stoi(width)), cell(3) == "1",
-                        std::string(runtime::clip(cell(4)))});
+                        std::string(runtime::clip(cell(4))), std::string(runtime::clip(cell(5)))});
     }
     lastError.clear();
     return 0;

@@ -27,6 +27,8 @@ struct ExtraField {
   runtime::Short width = 0;
   bool required = false;
   std::string value;
+  /// The kind of value, as the definition names it ("STRING", "DATE", ...).
+  std::string kind;
 };
 
 /// Loads the fields that apply to the entity and its type (the fields of

@@ -83,6 +83,12 @@ public:
   virtual std::optional<std::string> fileDialog(const FileRequest& request) = 0;
   /// The printer dialog; the chosen printer, or nullopt when cancelled.
   virtual std::optional<std::string> printerDialog(const std::string& current) = 0;
+  /// The printer dialog under a title of the procedure's ("Elegir
+  /// Impresora"). A driver that cannot title its dialog shows the plain one.
+  virtual std::optional<std::string> titledPrinterDialog(const std::string& current, const std::string& title) {
+    (void)title;
+    return printerDialog(current);
+  }
   /// Runs an external program, or the desktop's opener for a document.
   virtual LaunchResult launch(const LaunchRequest& request) = 0;
 

@@ -83,6 +83,7 @@ struct ScriptedUser::State {
   std::deque<std::pair<std::optional<std::string>, int>> popups;
   std::deque<std::optional<std::string>> files;
   std::deque<std::optional<std::string>> printers;
+  std::vector<std::string> printerTitles;
   std::vector<LaunchRequest> launches;
   std::vector<std::string> sounds;
   std::vector<std::string> errors;
@@ -192,6 +193,16 @@ public:
   std::optional<std::string> printerDialog(const std::string&) override {
     auto answer = next(state_->printers);
     state_->write("impresora: " + (answer ? quoted(*answer) : std::string("cancelado")) + "\n");
+    return answer;
+  }
+
+  std::optional<std::string> titledPrinterDialog(const std::string&, const std::string& title) override {
+    {
+      std::lock_guard lock(state_->mutex);
+      state_->printerTitles.push_back(title);
+    }
+    auto answer = next(state_->printers);
+    state_->write("impresora " + quoted(title) + ": " + (answer ? quoted(*answer) : std::string("cancelado")) + "\n");
     return answer;
   }
 
@@ -743,6 +754,11 @@ void ScriptedUser::setLaunchStatus(int status) {
 std::vector<LaunchRequest> ScriptedUser::launches() const {
   std::lock_guard lock(state_->mutex);
   return state_->launches;
+}
+
+std::vector<std::string> ScriptedUser::printerDialogTitles() const {
+  std::lock_guard lock(state_->mutex);
+  return state_->printerTitles;
 }
 
 std::vector<std::string> ScriptedUser::sounds() const {

@@ -155,6 +155,8 @@ public:
   void setLaunchStatus(int status);
   std::vector<LaunchRequest> launches() const;
   std::vector<std::string> sounds() const;
+  /// The titles of the printer dialogs shown that carried one, in order.
+  std::vector<std::string> printerDialogTitles() const;
   std::string clipboard() const;
 
   /// What went wrong on the windows' threads (a message box nobody answered).

@@ -103,6 +103,11 @@ std::optional<std::string> printerDialog(std::string_view current) {
   return Runtime::driver()->printerDialog(std::string(current));
 }
 
+std::optional<std::string> printerDialog(std::string_view current, std::string_view title) {
+  publishRunningWindow();
+  return Runtime::driver()->titledPrinterDialog(std::string(current), std::string(title));
+}
+
 LaunchResult launch(const LaunchRequest& request) {
   publishRunningWindow();
   return Runtime::driver()->launch(request);

@@ -49,6 +49,8 @@ std::string clipboard();
 /// File, folder and printer dialogs; nullopt when the person cancels.
 std::optional<std::string> fileDialog(const FileRequest& request);
 std::optional<std::string> printerDialog(std::string_view current = {});
+/// The printer dialog titled `title`.
+std::optional<std::string> printerDialog(std::string_view current, std::string_view title);
 
 /// Runs an external program from an argument vector (never through a shell).
 LaunchResult launch(const LaunchRequest& request);

@@ -67,6 +67,22 @@ TEST_F(PagePrinterTest, EachModelBecomesOnePdfPageWhateverItsImage) {
   }
 }
 
+TEST_F(PagePrinterTest, ThePdfCarriesTheDocumentInformationGivenAndNoOther) {
+  const fs::path withInfo = folder_ / "info.pdf";
+  ASSERT_EQ(PagePrinter::writePdf({samplePage()}, withInfo.string(),
+                                  {.title = "Resumen de Cargos", .author = "KANTOVA", .subject = "Reporte_Cargos:RPT",
+                                   .keywords = "Reporte_Cargos:RPT"}),
+            "");
+  const std::string pdf = readAll(withInfo);
+  for (const char* item : {"/Title (Resumen de Cargos)", "/Author (KANTOVA)", "/Subject (Reporte_Cargos:RPT)",
+                           "/Keywords (Reporte_Cargos:RPT)"})
+    EXPECT_NE(pdf.find(item), std::string::npos) << item;
+  EXPECT_EQ(pdf.find("/Creator"), std::string::npos);
+  const fs::path plain = folder_ / "plain.pdf";
+  ASSERT_EQ(PagePrinter::writePdf({samplePage()}, plain.string()), "");
+  EXPECT_EQ(readAll(plain).find("/Author"), std::string::npos);
+}
+
 TEST_F(PagePrinterTest, AFileThatCannotBeWrittenOrNoPageIsToldNotPrinted) {
   const std::string unwritable = (folder_ / "no-such-folder" / "page.pdf").string();
   EXPECT_NE(PagePrinter::writePdf({samplePage()}, unwritable).find("No se pudo escribir el archivo " + unwritable),

@@ -1,0 +1,460 @@
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "contracts/client/ChargesCsv.h"
+#include "contracts/client/ClientContractRules.h"
+#include "contracts/client/ContractPrintout.h"
+#include "contracts/client/Contrato_Rpt.h"
+#include "contracts/client/Reporte_Cargos_Rpt.h"
+#include "dictionary/contracts/ContratosRecord.h"
+#include "pickers/tests/PickerFixture.h"
+#include "platform/classlib/report/CurrentPrinter.h"
+#include "platform/classlib/report/DetailPages.h"
+#include "platform/data/lib/RequestProtocol.h"
+#include "platform/db/Connection.h"
+#include "platform/db/SqlValue.h"
+#include "platform/db/ThreadConnection.h"
+#include "frame/services/XParamClass.h"
+#include "platform/runtime/lists/Queue.h"
+#include "platform/runtime/values/Date.h"
+#include "platform/runtime/values/Text.h"
+#include "platform/runtime/values/Value.h"
+#include "platform/runtime/window/Services.h"
+#include "reports/export/ExportFileName.h"
+
+namespace kantova::contracts {
+namespace {
+
+namespace fs = std::filesystem;
+using runtime::Decimal;
+
+std::string readAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> fileLines(const fs::path& path) {
+  std::vector<std::string> lines;
+  std::ifstream in(path, std::ios::binary);
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+Decimal dec(const char* text) { return Decimal::parse(text).value(); }
+
+std::string pagesText(const std::vector<classlib::PageModel>& pages) {
+  std::string text;
+  for (const classlib::PageModel& page : pages) text += classlib::DetailPages::text(page);
+  return text;
+}
+
+class ContractReportsTest : public pickers::testing::PickerTest {
+protected:
+  void SetUp() override {
+    PickerTest::SetUp();
+    temp_ = fs::temp_directory_path() / ("contract_reports_" + std::to_string(::getpid()));
+    fs::remove_all(temp_);
+    fs::create_directories(temp_);
+    const char* before = std::getenv("TEMP");
+    savedTemp_ = before ? std::optional<std::string>(before) : std::nullopt;
+    ::setenv("TEMP", temp_.c_str(), 1);
+    db::ThreadConnection::get().execute("DELETE FROM SEG_USUARIOS_VAR");
+    classlib::CurrentPrinter::set({});
+    setParameter("Moneda_Nacional", "STRING", runtime::Value("PES"));
+    setParameter("Cli_Fotos_Base", "INTEGER", runtime::Value(0));
+  }
+  void setParameter(const char* name, const char* type, const runtime::Value& value) {
+    db::ThreadConnection::get().execute("DELETE FROM XPARAMETROS WHERE IdParametro = ?", {db::SqlValue::text(name)});
+    frame::XPARAM.clear();
+    ASSERT_EQ(frame::XPARAM.Insert(name, type, "prueba", value), 0);
+    ASSERT_EQ(frame::XPARAM.Load(), 0);
+  }
+  void TearDown() override {
+    if (savedTemp_) ::setenv("TEMP", savedTemp_->c_str(), 1);
+    else ::unsetenv("TEMP");
+    fs::remove_all(temp_);
+  }
+  fs::path exported(const char* name) const { return temp_ / "QueltoSoft" / name; }
+
+  static runtime::Queue threeCharges() {
+    runtime::Queue queue = chargesReportQueue();
+    addChargeRows(queue, {{.product = "GIM-MES", .productDescription = "Pase libre", .memberNumber = "0003",
+                           .name = "Gómez, Ricardo", .amount = dec("100.50"), .clientType = "Socio Activo"},
+                          {.product = "NAT-CLA", .productDescription = "Natación; clase", .memberNumber = "0004",
+                           .name = "Gómez, Laura", .amount = dec("200"), .clientType = "Socio Activo"},
+                          {.product = "BONIF", .productDescription = "Bonificación", .memberNumber = "0005",
+                           .name = "Gómez, Tomás", .amount = dec("-12.5"), .clientType = "Socio Adherente"}});
+    return queue;
+  }
+
+  fs::path temp_;
+  std::optional<std::string> savedTemp_;
+};
+
+TEST_F(ContractReportsTest, CsvLinesFollowTheChargesReportsSetUp) {
+  const std::string header = "\"Producto\";\"Descripciom\";\"Nro.Socio\";\"Apellido y Nombre\";\"Categoria\";\"Importe\"";
+  const std::string longText(990, 'x');
+  struct Case {
+    const char* name;
+    std::vector<ChargeLine> lines;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {"empty queue", {}, {}},
+      {"texts with separators, breaks and quotes",
+       {{.product = "P;1", .productDescription = "Uno\r\nDos", .memberNumber = "\"7\"", .name = "Ana  ",
+         .amount = dec("5"), .clientType = "A"}},
+       {header, "\"P|1\";\"Uno||Dos\";\"|7|\";\"Ana\";\"A\";              5,0000"}},
+      {"negative amount",
+       {{.product = "B", .productDescription = "Bonif", .memberNumber = "1", .name = "N", .amount = dec("-12.5"),
+         .clientType = "C"}},
+       {header, "\"B\";\"Bonif\";\"1\";\"N\";\"C\";            -12,5000"}},
+      {"three rows",
+       {{.product = "A", .amount = dec("1")}, {.product = "B", .amount = dec("2")}, {.product = "C", .amount = dec("3")}},
+       {header, "\"A\";\"\";\"\";\"\";\"\";              1,0000", "\"B\";\"\";\"\";\"\";\"\";              2,0000",
+        "\"C\";\"\";\"\";\"\";\"\";              3,0000"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    {
+      ChargesCsv csv;
+      ASSERT_EQ(csv.open(), 0);
+      for (const ChargeLine& line : c.lines) csv.add(line);
+      csv.close();
+      EXPECT_EQ(csv.fileName(), exported("Cargos.csv").string());
+    }
+    EXPECT_EQ(fileLines(exported("Cargos.csv")), c.expected);
+  }
+  // A line that would pass 950 characters ends with the truncation marker
+  // and never passes 998.
+  ChargesCsv csv;
+  ASSERT_EQ(csv.open(), 0);
+  csv.add({.product = "L", .productDescription = longText, .memberNumber = "M", .amount = dec("1")});
+  csv.close();
+  const std::vector<std::string> lines = fileLines(exported("Cargos.csv"));
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_NE(lines[1].find(";\"DATO TRUNCADO: ||xxx"), std::string::npos);
+  EXPECT_LE(lines[1].size(), 998u);
+  EXPECT_EQ(lines[1].find("\"M\""), std::string::npos);
+}
+
+TEST_F(ContractReportsTest, ExportFileNamesResolveByTheirFirstCharacter) {
+  ::setenv("KANTOVA_CARPETA", "/datos/exportes", 1);
+  struct Case {
+    const char* name;
+    std::string path;
+  };
+  const Case cases[] = {
+      {"%KANTOVA_CARPETA%\\Cargos.csv", "/datos/exportes/Cargos.csv"},
+      {".\\Cargos.csv", (temp_ / "QueltoSoft" / "Cargos.csv").string()},
+      {"Cargos.csv", "Cargos.csv"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(reports::resolveExportFileName(c.name), c.path) << c.name;
+  EXPECT_TRUE(fs::is_directory(temp_ / "QueltoSoft"));
+  // Without TEMP the temporary folder is TMPDIR's.
+  ::unsetenv("TEMP");
+  const char* tmpdir = std::getenv("TMPDIR");
+  EXPECT_EQ(reports::exportTempFolder(), tmpdir != nullptr && *tmpdir != '\0' ? std::string(tmpdir) : "/tmp");
+  ::unsetenv("KANTOVA_CARPETA");
+}
+
+TEST_F(ContractReportsTest, AnOldFileThatCannotBeDeletedIsAskedAboutUntilCancelled) {
+  // A folder in the file's place cannot be deleted as a file.
+  fs::create_directories(exported("Cargos.csv") / "abierto");
+  user_.call([] {
+    ChargesCsv csv;
+    csv.open();
+    csv.close();
+  });
+  const std::string question =
+      "Ocurrió un error al intentar eliminar el archivo de exportación.|Si tiene abierto el archivo por favor "
+      "ciérrelo o guárdelo con otro nombre.";
+  user_.expectMessage(question);
+  EXPECT_EQ(user_.message().buttons, runtime::splitButtons("&Reintentar|&Cancelar"));
+  user_.answer("&Reintentar");
+  user_.expectMessage(question);
+  user_.answer("&Cancelar");
+  // The file cannot be opened in the folder's place either: that is told too.
+  EXPECT_EQ(user_.message().title, "Error");
+  user_.answer("&Aceptar");
+  user_.waitReturn();
+  EXPECT_TRUE(fs::is_directory(exported("Cargos.csv")));
+}
+
+TEST_F(ContractReportsTest, PrintedAmountsTakeTheTypedPriceThenTheListTimesTheQuantity) {
+  struct Case {
+    const char* name;
+    const char* typed;
+    const char* list;
+    const char* quantity;
+    bool billable;
+    const char* amount;
+  };
+  const Case cases[] = {
+      {"type product, quantity 3 at 100", "0", "100", "3", true, "300"},
+      {"typed price, no list price", "150", "0", "2", true, "300"},
+      {"typed price before the list's", "150", "90", "2", true, "300"},
+      {"not billable", "150", "90", "2", false, "0"},
+      {"cents", "0", "33.333", "1", true, "33.33"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(printedAmount(dec(c.typed), dec(c.list), dec(c.quantity), c.billable), dec(c.amount)) << c.name;
+}
+
+ContractPrint samplePrint() {
+  ContractPrint print;
+  print.contract = 60;
+  print.client = 7;
+  print.memberNumber = "0007";
+  print.name = "López, Martín";
+  print.address = "Av. Siempre Viva 742";
+  print.street1 = "Mitre";
+  print.birthDate = runtime::dateFromYmd(1990, 5, 4);
+  print.age = "36";
+  print.lines = {{.ofType = true, .product = "GIM-MES", .description = "Pase", .quantity = dec("3"),
+                  .amount = dec("300")},
+                 {.product = "NAT-CLA", .description = "Natación", .quantity = dec("2"), .billable = true,
+                  .amount = dec("300")}};
+  print.extras = {{.label = "Apto médico hasta", .kind = "date ", .value = "20270301"},
+                  {.label = "Indicaciones", .kind = "MEMO", .value = "Sin impacto\nControl anual"},
+                  {.label = "Clases", .kind = "INTEGER", .value = "2"},
+                  {.label = "Dato suelto", .kind = "LISTA", .value = "no se ve"}};
+  return print;
+}
+
+TEST_F(ContractReportsTest, PrintoutBandsFollowTheContractAndTheChoices) {
+  struct Case {
+    const char* name;
+    void (*change)(ContractPrint&, PrintoutOptions&);
+    std::vector<std::string> shown;
+    std::vector<std::string> hidden;
+  };
+  const Case cases[] = {
+      {"contract's card",
+       [](ContractPrint& p, PrintoutOptions&) { p.payment = ContractPrint::Payment{.contracts = true, .card = "VISA"}; },
+       {"Forma de Pago del Contrato", "Tarjeta:  VISA"},
+       {"Forma de Pago del Socio"}},
+      {"client's card",
+       [](ContractPrint& p, PrintoutOptions&) { p.payment = ContractPrint::Payment{.contracts = false, .card = "MC"}; },
+       {"Forma de Pago del Socio", "Tarjeta:  MC"},
+       {"Forma de Pago del Contrato"}},
+      {"no card", [](ContractPrint&, PrintoutOptions&) {}, {"Productos"}, {"Forma de Pago"}},
+      {"amounts",
+       [](ContractPrint&, PrintoutOptions&) {},
+       {"Importe", "Total:  600.00", "[X] Facturable", "3.0000  300.00"},
+       {}},
+      {"no amounts",
+       [](ContractPrint&, PrintoutOptions& o) { o.noAmounts = true; },
+       {"Cantidad", "3.0000"},
+       {"Importe", "Total:", "Facturable", "300.00", "600.00"}},
+      {"no address",
+       [](ContractPrint&, PrintoutOptions& o) { o.noAddress = true; },
+       {"Fecha de Nac.:"},
+       {"Domicilio:", "Av. Siempre Viva", "Entre Calles:", "Mitre"}},
+      {"no birth date",
+       [](ContractPrint& p, PrintoutOptions&) { p.birthDate = 0; },
+       {"Domicilio:  Av. Siempre Viva 742"},
+       {"Fecha de Nac.:", "Edad:"}},
+      {"extra-field kinds",
+       [](ContractPrint&, PrintoutOptions&) {},
+       {"Datos Adicionales", "Apto médico hasta  1/03/2027", "Indicaciones  Sin impacto", "Control anual",
+        "Clases  2", "Dato suelto"},
+       {"no se ve"}},
+      {"no extra fields",
+       [](ContractPrint& p, PrintoutOptions&) { p.extras.clear(); },
+       {},
+       {"Datos Adicionales"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ContractPrint print = samplePrint();
+    PrintoutOptions options;
+    c.change(print, options);
+    const std::string text = pagesText(contractPrintoutPages(print, options));
+    for (const std::string& part : c.shown) EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+    for (const std::string& part : c.hidden) EXPECT_EQ(text.find(part), std::string::npos) << part << "\n" << text;
+  }
+}
+
+TEST_F(ContractReportsTest, TheTimetableComesByDayThenStartTime) {
+  struct Case {
+    const char* text;
+    runtime::Long time;
+  };
+  const Case times[] = {{"1899-12-30 08:00:00", runtime::timeFromHms(8, 0)},
+                        {"1899-12-30 19:30:15.0000", runtime::timeFromHms(19, 30, 15)},
+                        {"07:05:00", runtime::timeFromHms(7, 5)},
+                        {"", 0}};
+  for (const Case& c : times) EXPECT_EQ(timeOfDayText(c.text), c.time) << c.text;
+  EXPECT_EQ(printedWeekday(6), "Sábado");
+  EXPECT_EQ(printedWeekday(3), "Miercoles");
+  EXPECT_EQ(printedWeekday(7), "");
+
+  ContractPrint print;
+  bool found = false;
+  bool missing = true;
+  user_.call([&] {
+    found = readContractPrint(63, print);
+    ContractPrint none;
+    missing = !readContractPrint(999999, none);
+  });
+  user_.waitReturn();
+  ASSERT_TRUE(found);
+  EXPECT_TRUE(missing);
+  std::vector<std::pair<runtime::Long, runtime::Long>> slots;
+  for (const ContractPrint::Slot& slot : print.slots) slots.emplace_back(slot.day, slot.from);
+  EXPECT_EQ(slots, (std::vector<std::pair<runtime::Long, runtime::Long>>{
+                       {1, runtime::timeFromHms(8, 0)}, {3, runtime::timeFromHms(8, 0)}, {5, runtime::timeFromHms(19, 0)}}));
+  // The rest of the demo contract as the printout reads it.
+  ASSERT_TRUE(print.payment);
+  EXPECT_TRUE(print.payment->contracts);
+  EXPECT_EQ(print.payment->card, "VISA");
+  ASSERT_TRUE(print.room);
+  EXPECT_EQ(print.room->first, 6);
+  ASSERT_EQ(print.lines.size(), 3u);
+  EXPECT_TRUE(print.lines[0].ofType);
+  EXPECT_EQ(print.lines[2].product, "NAT-CLA");
+  EXPECT_EQ(print.lines[2].amount, dec("300"));
+  ASSERT_EQ(print.extras.size(), 3u);
+  EXPECT_EQ(print.extras[0].kind, "DATE");
+  EXPECT_EQ(print.extras[0].value, "20270301");
+}
+
+TEST_F(ContractReportsTest, TheChargesReportWritesItsTargetAndItsCsv) {
+  const runtime::Queue charges = threeCharges();
+  user_.queuePopup("XML");
+  user_.queuePrinter("Oficina 2");
+  callWith(0, [&charges] { Reporte_Cargos_RPT(charges, 3); });
+  user_.waitWindow("Resumen de Cargos");
+  EXPECT_EQ(user_.current().find("?Pause")->text, "Comenzar");
+  user_.press("?Impresora");
+  EXPECT_EQ(user_.value("?Loc:Impresora"), "Oficina 2");
+  EXPECT_EQ(user_.printerDialogTitles(), std::vector<std::string>{"Elegir Impresora"});
+  user_.check("?Loc:Exportar", true);
+  user_.press("?Pause");
+  user_.expectMessage("¿Abrir el archivo?|||Archivo Generado: Cargos.csv|Carpeta Destino: " +
+                      (temp_ / "QueltoSoft").string() + "/||");
+  user_.answer("Ca&ncelar");
+  EXPECT_EQ(response(), data::RequestCompleted);
+  EXPECT_EQ(fileLines(exported("Cargos.csv")).size(), 4u);
+  const std::string xml = readAll(exported("Reporte_Cargos.xml"));
+  for (const char* part : {"<QR:Descripcion_Producto>Natación; clase</QR:Descripcion_Producto>",
+                           "<CLI:Razon_Social>Gómez, Ricardo</CLI:Razon_Social>", "Resumen de Conceptos por Socio",
+                           "<LOC:Imp_Total_Grupo>288.00</LOC:Imp_Total_Grupo>", "Fecha de Emisión:", "Page 1"})
+    EXPECT_NE(xml.find(part), std::string::npos) << part << "\n" << xml;
+  EXPECT_EQ(classlib::CurrentPrinter::name(), "PDF");
+}
+
+TEST_F(ContractReportsTest, CancelledReportsPrintNothing) {
+  struct Case {
+    const char* name;
+    bool contract;
+    std::optional<std::string> target;
+  };
+  const Case cases[] = {{"printout, target left", true, std::nullopt},
+                        {"printout, cancelled", true, "PDF"},
+                        {"charges, target left", false, std::nullopt},
+                        {"charges, cancelled", false, "PDF"}};
+  const runtime::Queue charges = threeCharges();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    user_.queuePopup(c.target);
+    callWith(0, [&] {
+      if (c.contract) {
+        dictionary::CONT.Id_Contrato = 63;
+        Contrato_Rpt();
+      } else {
+        Reporte_Cargos_RPT(charges, 3);
+      }
+    });
+    if (c.target) {
+      user_.waitWindow(c.contract ? "Impresión del Contrato" : "Resumen de Cargos");
+      user_.press("Cancelar");
+    }
+    EXPECT_EQ(response(), data::RequestCancelled);
+    EXPECT_FALSE(fs::exists(exported("Contrato.pdf")));
+    EXPECT_FALSE(fs::exists(exported("Reporte_Cargos.pdf")));
+  }
+}
+
+TEST_F(ContractReportsTest, ThePrintoutWritesAOnePagePdfWithItsDocumentInformation) {
+  user_.queuePopup("PDF");
+  callWith(0, [] {
+    dictionary::CONT.Id_Contrato = 63;
+    Contrato_Rpt();
+  });
+  user_.waitWindow("Impresión del Contrato");
+  EXPECT_EQ(user_.current().find("?Pause")->text, "Comenzar");
+  EXPECT_EQ(user_.value("?Loc:Flag_NoIncluirDomicilio"), "0");
+  user_.press("?Pause");
+  EXPECT_EQ(response(), data::RequestCompleted);
+  const std::string pdf = readAll(exported("Contrato.pdf"));
+  EXPECT_EQ(pdf.rfind("%PDF", 0), 0u);
+  for (const char* part : {"/Count 1", "/Author (KANTOVA)", "/Subject (Contrato:Rpt)"})
+    EXPECT_NE(pdf.find(part), std::string::npos) << part;
+}
+
+// With photos kept in the database, the photo step deletes the client's
+// empty photo rows and, finding none left, shows the file the client's
+// record names.
+TEST_F(ContractReportsTest, ThePhotoStepDropsEmptyRowsAndFallsBackToTheClientsFile) {
+  setParameter("Cli_Fotos_Base", "INTEGER", runtime::Value(1));
+  db::Connection& c = db::ThreadConnection::get();
+  c.execute("INSERT INTO CLIENTES_FOTOS (Id_Cliente, Foto, Fecha) VALUES (7, NULL, '2026-03-01 10:00:00')");
+  fs::create_directories("fotos");
+  std::ofstream("fotos/socio_7.png") << "png";
+  user_.queuePopup("HTML");
+  callWith(0, [] {
+    dictionary::CONT.Id_Contrato = 63;
+    Contrato_Rpt();
+  });
+  user_.waitWindow("Impresión del Contrato");
+  user_.check("?Loc:IncluirFoto", true);
+  user_.press("?Pause");
+  EXPECT_EQ(response(), data::RequestCompleted);
+  EXPECT_EQ(c.queryValue("SELECT COUNT(*) FROM CLIENTES_FOTOS WHERE Id_Cliente = 7").value_or(""), "0");
+  EXPECT_TRUE(fs::exists(exported("Contrato_Images") / "socio_7.png"));
+  EXPECT_TRUE(fs::exists(exported("Contrato_Files") / "Page_1.html"));
+  fs::remove_all("fotos");
+}
+
+TEST_F(ContractReportsTest, ThePreviewShowsThePagesAndItsCancelPrintsNothing) {
+  struct Case {
+    const char* button;
+    runtime::Byte response;
+    bool written;
+  };
+  for (const Case& c : {Case{"Cancelar", data::RequestCancelled, false}, Case{"&Imprimir", data::RequestCompleted, true}}) {
+    SCOPED_TRACE(c.button);
+    fs::remove(exported("Contrato.txt"));
+    user_.queuePopup("Texto");
+    callWith(0, [] {
+      dictionary::CONT.Id_Contrato = 63;
+      Contrato_Rpt();
+    });
+    user_.waitWindow("Impresión del Contrato");
+    user_.check("?Loc:MostrarVistaPrevia", true);
+    user_.press("?Pause");
+    user_.waitWindow("Presentación Preliminar");
+    EXPECT_EQ(user_.value("?Pagina"), "Página 1 de 1");
+    EXPECT_NE(user_.value("?Texto").find("Nro. de Contrato:"), std::string::npos);
+    user_.press(c.button);
+    EXPECT_EQ(response(), c.response);
+    EXPECT_EQ(fs::exists(exported("Contrato.txt")), c.written);
+  }
+}
+
+}  // namespace
+}  // namespace kantova::contracts

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/classlib/report/PageModel.h"
+#include "platform/classlib/report/PagePrinter.h"
+
+namespace kantova::classlib {
+
+/// Where a laid-out report goes: the printer or one of the class library's
+/// generators, which write files.
+enum class ReportTarget { Printer, Xml, Text, Pdf, Html };
+
+/// The target selector: a popup menu of the printer and the generators in
+/// the order reports register them ("Impresora|-|XML|Texto|PDF|HTML"),
+/// through the driver, so that a scenario answers it with a `popup` line.
+/// Nothing when no item was chosen.
+std::optional<ReportTarget> askReportTarget();
+
+/// Writes laid-out pages to `target`, into files named after `base`:
+/// - Printer: the "PDF" printer writes "<base>.pdf"; another printer gets the
+///   pages `copies` times through PagePrinter;
+/// - Pdf: "<base>.pdf", with the document information `info`;
+/// - Xml: "<base>.xml", one "Pagina" element per page holding each text as an
+///   element named after its control ("Texto" for one without a name), the
+///   text escaped;
+/// - Text: "<base>.txt", each page's lines (DetailPages::text), pages
+///   separated by a form feed;
+/// - Html: "<base>.html", which loads "<base>_Files/Page_1.html"; one page
+///   file each, "Page_N.html", with the navigation texts "First", "Prior",
+///   "Next", "Last" and "Select Page", and the images copied into
+///   "<base>_Images".
+/// Empty on success, else why the report was not written.
+std::string writeReport(const std::vector<PageModel>& pages, ReportTarget target, const std::string& base,
+                        const PdfDocumentInfo& info, int copies = 1);
+
+}  // namespace kantova::classlib
