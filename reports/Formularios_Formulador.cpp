@@ -134,7 +134,8 @@ public:
       : FrameWindowManager(kFrame),
         template_(templateText),
         callerSize_(callerSize),
-        text_(runtime::clipTo(templateText, kTemplateLength)) {}
+        text_(runtime::clipTo(templateText, kTemplateLength)),
+        source_(text_) {}
 
   Byte Init() override;
   Byte Kill() override;
@@ -149,10 +150,15 @@ private:
   void loadFields();
   void insert(const std::string& placeholder);
   void accept();
+  void showSource();
+  void takeWorkingText();
 
   std::string& template_;
   std::size_t callerSize_;
   std::string text_;
+  // The plain source shown on "Código Fuente": the same working text,
+  // copied over whenever the user moves between the two tabs.
+  std::string source_;
   int caret_ = 1;
   bool bound_ = false;
   classlib::RTFControlClass editor_;
@@ -174,7 +180,7 @@ runtime::Byte TemplateEditor::Init() {
     if (const data::FileDecl* file = data::FileRegistry::findByName(name)) data::FileManager::of(*file).useFile();
   runtime::Window& w = window();
   runtime::bindControl(w, "?LOC:TEXTO", runtime::bindText(text_));
-  runtime::bindControl(w, "?LOC:FUENTE", runtime::bindText(text_));
+  runtime::bindControl(w, "?LOC:FUENTE", runtime::bindText(source_));
   classlib::bindRtfToolbar(editor_, w);
   editor_.Init(w, editorControl().number(), kTemplateLength);
   editor_.SetContextMenuText("");
@@ -259,10 +265,25 @@ void TemplateEditor::insert(const std::string& placeholder) {
   w.pressKey(runtime::keys::Ctrl | 'V');
 }
 
-void TemplateEditor::accept() {
+// The source tab shows the document as it stands now.
+void TemplateEditor::showSource() {
   runtime::Window& w = window();
   w.update();
+  source_ = editor_.text();
+  w.display(w.control("?LOC:FUENTE").number());
+}
+
+// What the user typed on the source tab becomes the document; on the
+// document tab the document is the working text already.
+void TemplateEditor::takeWorkingText() {
+  runtime::Window& w = window();
+  w.update();
+  if (w.control("?Hoja").choice() == 2) editor_.setText(source_);
   text_ = editor_.text();
+}
+
+void TemplateEditor::accept() {
+  takeWorkingText();
   // The caller's template cannot hold more: rather than losing the end of
   // the user's work, the window says so and stays open.
   if (runtime::textLength(text_) > callerSize_) {
@@ -285,9 +306,16 @@ runtime::Byte TemplateEditor::TakeEvent() {
 
 runtime::Byte TemplateEditor::TakeNewSelection() {
   const Byte level = FrameWindowManager::TakeNewSelection();
-  if (level == classlib::Level::Benign && window().isOpen() &&
-      event().control == window().control("?Tablas").number())
-    loadFields();
+  if (level != classlib::Level::Benign || !window().isOpen()) return level;
+  if (event().control == window().control("?Tablas").number()) loadFields();
+  if (event().control == window().control("?Hoja").number()) {
+    if (window().control("?Hoja").choice() == 2)
+      showSource();
+    else {
+      window().update();
+      editor_.setText(source_);
+    }
+  }
   return level;
 }
 
@@ -308,8 +336,8 @@ runtime::Byte TemplateEditor::TakeAccepted() {
     if (row >= 1 && static_cast<std::size_t>(row) <= fields_.records())
       insert(fieldPlaceholder(fields_.cell(static_cast<std::size_t>(row), 0).toText()));
   } else if (accepted == w.control("?Copiar").number()) {
-    w.update();
-    runtime::setClipboard(editor_.text());
+    takeWorkingText();
+    runtime::setClipboard(text_);
   } else if (accepted == w.control("?Aceptar").number()) {
     accept();
   } else if (accepted == w.control("?Cancelar").number()) {

@@ -45,8 +45,7 @@ const runtime::WindowDescription kWindow{
     .alerts = {kF5, kF10},
     .controls = {
         {.kind = ControlKind::List, .use = "?Arbol", .at = {4, 4, 292, 230}, .format = "1000L(2)|MIT@s255@"},
-        {.kind = ControlKind::Button, .use = "?Ejecutar", .text = "[F10] Ejecutar", .at = {4, 240, 70, 14},
-         .defaultButton = true},
+        {.kind = ControlKind::Button, .use = "?Ejecutar", .text = "[F10] Ejecutar", .at = {4, 240, 70, 14}},
         {.kind = ControlKind::Button, .use = "?Actualizar", .text = "[F5] Actualizar", .at = {78, 240, 70, 14}},
         {.kind = ControlKind::Button, .use = "?Salir", .text = "&Salir", .at = {226, 240, 70, 14}},
     }};

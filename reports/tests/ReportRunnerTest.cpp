@@ -165,13 +165,15 @@ TEST_F(ReportRunnerTest, EachKindRunsWhatItNames) {
         EXPECT_EQ(shown.caption, c.caption);
         EXPECT_EQ(user_.value("?Loc:Direccion"),
                   "http://erp.ejemplo.com/modules/user/gimnasio_sur/RPT_TURNOS_WEB.php");
+        // The run has returned while the page is still open.
+        user_.waitReturn();
         user_.press("&Cerrar");
         user_.waitClosed();
         break;
       }
       case Ran::Nothing: break;
     }
-    user_.waitReturn();
+    if (c.ran != Ran::Browser) user_.waitReturn();
     EXPECT_EQ(ran, c.ran != Ran::Nothing && c.ran != Ran::Library);
     const std::vector<runtime::LaunchRequest> started = user_.launches();
     if (c.ran == Ran::Writer) {

@@ -114,6 +114,23 @@ TEST_F(TemplateEditorTest, PlaceholdersArePastedAtTheRememberedCaret) {
   EXPECT_EQ(edited(), "%\"TODAY()\"%Hola %GLO:Usuario_Actual%mundo");
 }
 
+// The two tabs show one working text: what is typed on the source tab is
+// what the document tab, "Copiar" and "&Aceptar" then hold.
+TEST_F(TemplateEditorTest, TheSourceTabAndTheDocumentShowOneText) {
+  open("Hola");
+  user_.tab(2);
+  EXPECT_EQ(user_.value("?LOC:FUENTE"), "Hola");
+  user_.type("?LOC:FUENTE", "Chau");
+  user_.tab(1);
+  EXPECT_EQ(user_.value("?LOC:TEXTO"), "Chau");
+  user_.tab(2);
+  user_.type("?LOC:FUENTE", "Chau %GLO:Usuario_Actual%");
+  user_.press("Copiar");
+  EXPECT_EQ(user_.clipboard(), "Chau %GLO:Usuario_Actual%");
+  user_.press("&Aceptar");
+  EXPECT_EQ(edited(), "Chau %GLO:Usuario_Actual%");
+}
+
 TEST_F(TemplateEditorTest, CancellingKeepsTheCallersTemplate) {
   open("Original");
   user_.caret("?LOC:TEXTO", 1);

@@ -9,6 +9,7 @@
 #include "platform/data/lib/WebBrowserLogin.h"
 #include "platform/runtime/window/Driver.h"
 #include "platform/runtime/window/Services.h"
+#include "platform/runtime/window/Threads.h"
 
 namespace kantova::data {
 
@@ -90,7 +91,9 @@ void WEBBROWSER(std::string_view address, std::string_view caption) {
 
 void WEBBROWSER_CONLOGIN(std::string_view address, std::string_view caption) {
   if (hooked("WEBBROWSER:CONLOGIN", std::string(address) + "|" + std::string(caption))) return;
-  showWebBrowserLogin(address, caption);
+  // A browser opens its page and leaves it open: the caller goes on at once.
+  runtime::Threads::start([](const std::vector<std::string>& args) { showWebBrowserLogin(args.at(0), args.at(1)); },
+                          {std::string(address), std::string(caption)});
 }
 
 void MENSAJE_HTML(std::string_view html, runtime::Byte mode) {

@@ -29,8 +29,9 @@ void MANUAL_PROC();
 /// the address goes to the desktop's opener, and a failure is told.
 void WEBBROWSER(std::string_view address, std::string_view caption);
 /// `WEBBROWSER:CONLOGIN`: the embedded browser with the suite's login, on
-/// an address, with a caption; here the window of `showWebBrowserLogin`
-/// shows the address and hands it to the desktop's opener.
+/// an address, with a caption; here the window of `showWebBrowserLogin`,
+/// on a thread of its own, shows the address and hands it to the desktop's
+/// opener. Returns at once.
 void WEBBROWSER_CONLOGIN(std::string_view address, std::string_view caption);
 /// `MENSAJE:HTML`: shows a text as an HTML page.
 void MENSAJE_HTML(std::string_view html, runtime::Byte mode);
