@@ -9,7 +9,7 @@ using company::CBTES_RETEN_TIPOS;
 using company::CBTRETT;
 using runtime::QueueFieldKind;
 
-ClientWithholdingsList::ClientWithholdingsList()
+ClientWithholdingsList::ClientWithholdingsList(bool withCoefficient)
     : ClientEditedList("P75$INV22::SAVINGWINDOW", "?CHILDLIST:3", CLIENTES_RETEN, {&CBTES_RETEN_TIPOS},
                        {{"Id_Tipo_Reten", QueueFieldKind::Text, 10},
                         {"Descripcion", QueueFieldKind::Text, 50},
@@ -17,7 +17,8 @@ ClientWithholdingsList::ClientWithholdingsList()
                         {"Coef"},
                         {"Id_Cliente"},
                         {"Tipo_Codigo", QueueFieldKind::Text, 10},
-                        {"Pos"}}) {}
+                        {"Pos"}}),
+      withCoefficient_(withCoefficient) {}
 
 void ClientWithholdingsList::setUp() {
   AddSortOrder(CLIRET.PORCLI_RETEN);
@@ -30,7 +31,7 @@ void ClientWithholdingsList::setUp() {
   type_.InitLookup(1, CBTRETT.PORCODIGO, CBTRETT.ID_TIPO_RETEN);
   AddEditControl(&type_, 1);
   AddEditControl(&percentage_, 3);
-  AddEditControl(&coefficient_, 4);
+  if (withCoefficient_) AddEditControl(&coefficient_, 4);
   bindButtons(true, true, true);
 }
 

@@ -11,7 +11,9 @@ namespace kantova::clients {
 /// withholding types, its description, the percentage and the coefficient.
 class ClientWithholdingsList : public ClientEditedList {
  public:
-  ClientWithholdingsList();
+  /// The older client form shows no coefficient: without it the
+  /// coefficient travels with the row but has no cell editor.
+  explicit ClientWithholdingsList(bool withCoefficient = true);
 
   void FetchSecondary() override;
 
@@ -22,6 +24,7 @@ class ClientWithholdingsList : public ClientEditedList {
   ClientLookupEditor type_;
   ClientCellEditor percentage_{true};
   ClientCellEditor coefficient_{true};
+  bool withCoefficient_;
 };
 
 }  // namespace kantova::clients

@@ -245,7 +245,7 @@ class OldClientForm : public frame::FrameWindowManager {
   ClientMailsList mails_;
   ClientMailsEditor mailsEditor_{mails_};
   ClientHistoryList history_;
-  ClientWithholdingsList withholdings_;
+  ClientWithholdingsList withholdings_{false};
   ClientBranchesList branches_;
   ClientContactsList contacts_;
   ClientSchedulesList schedules_;

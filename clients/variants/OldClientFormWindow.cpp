@@ -44,6 +44,38 @@ ControlDescription group(std::string use, std::string caption, std::vector<Contr
 }
 ControlDescription list(std::string use) { return clientChildListControl(std::move(use)); }
 
+// A child list with this form's own columns: the rows are the newer form's,
+// the columns shown and their pictures are this form's.
+ControlDescription listShowing(std::string use, std::string format) {
+  ControlDescription shown = list(std::move(use));
+  shown.format = std::move(format);
+  return shown;
+}
+
+// The withholdings show the code, its description and the percentage only;
+// the coefficient stays out of sight.
+ControlDescription withholdingsList() {
+  return listShowing("?CHILDLIST:3", "44L(2)|M~Código~@s10@120L(2)|M~Descripción~@s50@40R(2)|M~%~@n-9.4b@");
+}
+
+// An inactive contact, and a date or reason it lacks, show blank.
+ControlDescription contactsList() {
+  return listShowing(
+      "?CHILDLIST:4",
+      "32R(2)|M~Nro.~@n14@120L(2)|M~Apellido, Nombre / Razón Social~@s100@80L(2)|M~E-mail~@s100@"
+      "80L(2)|M~Observación~@s255@40L(2)|M~Fecha Nac.~@d6@[20L(2)|M@s3@48R(2)|M@n14@]|M~Documento~"
+      "16C(2)|M~Sexo~@s1@48C(2)|M~Código Externo~@s25@20C(2)|M~Activo~@n1b@40C(2)|M~Alta~@d6b@"
+      "40C(2)|M~Baja~@d6b@24C(2)|M~Id Motivo~@n-7@80C(2)|M~Motivo Baja~@s50@");
+}
+
+// Monday shows its zero; the other days are blank when not ticked.
+ControlDescription schedulesList() {
+  return listShowing("?CHILDLIST:5",
+                     "[12C(2)|M~L~@n3@12C(2)|M~M~@n3b@12C(2)|M~M~@n3b@12C(2)|M~J~@n3b@12C(2)|M~V~@n3b@"
+                     "12C(2)|M~S~@n3b@12C(2)|M~D~@n3b@]|M~Dia~[28L(2)|M@t1@28L(2)|M@t1@]|M~Horarios~"
+                     "[16R(2)|M@n3@80L(2)|M@s50@]|M~Tramos del Mes~");
+}
+
 // A tab; a child list in it is followed by its own add, change and delete
 // buttons.
 ControlDescription tab(std::string use, std::string caption, std::vector<ControlDescription> children) {
@@ -260,7 +292,7 @@ ControlDescription collectionTab() {
                       .children = {tab("?TABDIRCOB", "Dirección de Cobranza",
                                        address("_COB", "?GCALLECOB", std::move(geography))),
                                    tab("?TABDEBITO", "Débito Automático", std::move(debit))}});
-  append(controls, {list("?CHILDLIST:5"), button("?AGRHOR", "&Agregar"), button("?CHILDWINDOWBUTTON:2", "&Cambiar")});
+  append(controls, {schedulesList(), button("?AGRHOR", "&Agregar"), button("?CHILDWINDOWBUTTON:2", "&Cambiar")});
   return tab("?TABCOB", "&4 - Cobranza", std::move(controls));
 }
 
@@ -296,10 +328,10 @@ runtime::WindowDescription formWindow() {
       configurationTab(),
       phonesTab(),
       collectionTab(),
-      tab("?TABRET", "&5 - Retenciones", {list("?CHILDLIST:3")}),
+      tab("?TABRET", "&5 - Retenciones", {withholdingsList()}),
       tab("?TABSUC", "&6 - Sucursales / Dir. de Entrega", {list("?CHILDLIST:2")}),
       tab("?TABADHE", "&7 - Contactos",
-          {list("?CHILDLIST:4"), button("?AGRE_ADHE", "Agregar"), button("?CHILDWINDOWBUTTON", "&Cambiar")}),
+          {contactsList(), button("?AGRE_ADHE", "Agregar"), button("?CHILDWINDOWBUTTON", "&Cambiar")}),
       remarksTab(),
       tab("?TABVARIOS", "&9 - Clientes Referenciados",
           {button("?CLIREF", "Cargar Clientes Referenciados"),

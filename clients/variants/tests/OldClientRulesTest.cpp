@@ -11,6 +11,7 @@
 #include "clients/variants/OldClientNumber.h"
 #include "clients/variants/OldClientSlots.h"
 #include "clients/variants/PhotoImage.h"
+#include "platform/runtime/window/WindowDescription.h"
 
 namespace kantova::clients {
 namespace {
@@ -89,6 +90,57 @@ TEST(OldClientSlotsTest, EachEntryOpensItsOwnPicker) {
     }
   }
   for (std::size_t i = 0; i < oldClientSlots().size(); ++i) EXPECT_EQ(oldClientSlots()[i].number, int(i) + 1);
+}
+
+// The headings a list format gives its columns, in order.
+std::vector<std::string> headings(std::string_view format) {
+  std::vector<std::string> found;
+  for (std::size_t open = format.find('~'); open != std::string_view::npos; open = format.find('~', open)) {
+    const std::size_t close = format.find('~', open + 1);
+    if (close == std::string_view::npos) break;
+    found.emplace_back(format.substr(open + 1, close - open - 1));
+    open = close + 1;
+  }
+  return found;
+}
+
+const runtime::ControlDescription* findControl(const std::vector<runtime::ControlDescription>& controls,
+                                               std::string_view use) {
+  for (const runtime::ControlDescription& control : controls) {
+    if (control.use == use) return &control;
+    if (const runtime::ControlDescription* inner = findControl(control.children, use)) return inner;
+  }
+  return nullptr;
+}
+
+// The withholdings of this form show the code, its description and the
+// percentage, and nothing else.
+TEST(OldClientWindowTest, TheWithholdingsShowCodeDescriptionAndPercentage) {
+  const runtime::ControlDescription* list = findControl(oldClientFormWindow().controls, "?CHILDLIST:3");
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(headings(list->format), (std::vector<std::string>{"Código", "Descripción", "%"}));
+}
+
+// A column is shown with the picture this form gives it: blanks where an
+// inactive contact or an unticked day would otherwise show a zero.
+TEST(OldClientWindowTest, EachColumnShowsItsPicture) {
+  const struct {
+    const char* list;
+    const char* heading;
+    const char* picture;
+  } cases[] = {
+      {"?CHILDLIST:3", "%", "@n-9.4b@"},    {"?CHILDLIST:4", "Nro.", "@n14@"},
+      {"?CHILDLIST:4", "E-mail", "@s100@"}, {"?CHILDLIST:4", "Activo", "@n1b@"},
+      {"?CHILDLIST:4", "Alta", "@d6b@"},    {"?CHILDLIST:4", "Baja", "@d6b@"},
+      {"?CHILDLIST:4", "Id Motivo", "@n-7@"}, {"?CHILDLIST:5", "L", "@n3@"},
+      {"?CHILDLIST:5", "J", "@n3b@"},       {"?CHILDLIST:5", "D", "@n3b@"},
+  };
+  for (const auto& c : cases) {
+    const runtime::ControlDescription* list = findControl(oldClientFormWindow().controls, c.list);
+    ASSERT_NE(list, nullptr) << c.list;
+    const std::string column = std::string("~") + c.heading + "~" + c.picture;
+    EXPECT_NE(list->format.find(column), std::string::npos) << c.list << " " << c.heading;
+  }
 }
 
 class ClientPhotoFilesTest : public ::testing::Test {
