@@ -29,15 +29,14 @@ std::string compactDate(runtime::Long date) {
   return text;
 }
 
-// "hh:mm" of a stored moment ("1899-12-30 08:00:00").
-std::string hoursOf(const std::string& moment) {
+}  // namespace
+
+std::string ContractSlots::hoursOf(const std::string& moment) {
   const std::size_t colon = moment.find(':');
   if (colon == std::string::npos || colon < 2)
     return {};
   return moment.substr(colon - 2, 5);
 }
-
-}  // namespace
 
 ContractSlots::ContractSlots()
     : queue_({{"Dia", QueueFieldKind::Number},

@@ -41,6 +41,9 @@ class ContractSlots {
 
   /// The weekday's name of a slot (0 Sunday to 6 Saturday); blank otherwise.
   static std::string weekdayName(int day);
+  /// "hh:mm" of a stored moment ("1899-12-30 08:00:00"); blank when it
+  /// holds no time.
+  static std::string hoursOf(const std::string& moment);
   /// The argument of the appointment procedure: every member a text, no
   /// spaces, dates as yyyymmdd.
   static std::string appointmentJson(runtime::Long user, const std::string& resource, runtime::Long from,

@@ -8,11 +8,13 @@
 #include "contracts/form/CodeLookup.h"
 #include "contracts/form/ContractChecks.h"
 #include "contracts/form/ContractItemsList.h"
+#include "contracts/form/ContractProgrammes.h"
 #include "contracts/form/ContractSlots.h"
 #include "contracts/form/ContractTotals.h"
 #include "contracts/form/Contratos_Prod_Formula.h"
 #include "dictionary/clients/ClientesRecord.h"
 #include "dictionary/clients/ClientesTiposRecord.h"
+#include "dictionary/contracts/ContratosProdProgramasRecord.h"
 #include "dictionary/contracts/ContratosProdRecord.h"
 #include "dictionary/contracts/ContratosRecord.h"
 #include "dictionary/contracts/ContratosTiposGruposRecord.h"
@@ -37,6 +39,7 @@
 #include "platform/data/dict/RelationManager.h"
 #include "platform/data/lib/BoundValue.h"
 #include "platform/data/lib/ExtraFields.h"
+#include "platform/data/lib/Formulas.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/data/lib/SQLODBCClass.h"
@@ -51,6 +54,7 @@
 #include "platform/runtime/window/Binding.h"
 #include "platform/runtime/window/Control.h"
 #include "platform/runtime/window/Event.h"
+#include "platform/runtime/window/KeyCode.h"
 #include "platform/runtime/window/Services.h"
 #include "platform/runtime/window/Window.h"
 #include "platform/runtime/window/WindowDescription.h"
@@ -88,6 +92,7 @@ enum Picker {
   kCardPicker = 14,
   kBankPicker = 15,
   kAccountPicker = 16,
+  kProgrammeForm = 17,
   kVoucherTypePicker = 20,
 };
 
@@ -214,8 +219,19 @@ runtime::ControlDescription button(const char* use, const char* text) {
 runtime::ControlDescription lookupButton(const char* use) {
   return {.kind = ControlKind::Button, .use = use, .icon = "lookup.ico"};
 }
+constexpr int kF3 = runtime::keys::F1 + 2;
+constexpr const char* kCalendarTip = "Presione F3 para ver el calendario.";
+
 runtime::ControlDescription calendar(const char* use) {
-  return {.kind = ControlKind::Button, .use = use, .icon = "CALENDAR.ICO"};
+  return {.kind = ControlKind::Button, .use = use, .tip = kCalendarTip, .icon = "CALENDAR.ICO"};
+}
+// A date entry with a calendar button beside it: F3 presses that button
+// while the entry has the focus.
+runtime::ControlDescription dateEntry(const char* use, const char* picture) {
+  runtime::ControlDescription control = entry(use, picture);
+  control.tip = kCalendarTip;
+  control.alerts = {kF3};
+  return control;
 }
 
 // The item list's columns, in the order of the list's queue; the check of
@@ -228,6 +244,17 @@ constexpr const char* kItemsFormat =
     "56R(2)|M~Precio C/Iva~@n-16.4@]|M~Precio~"
     "[120L(2)|M~del Precio~@s255@]|M~Fórmula~"
     "40R(2)|M~Porc. Iva~@n-9.4@120L(2)|M~Observación Factura~@s255@";
+
+// The programmes of the contract's items, and the schedule rows of the one
+// selected.
+constexpr const char* kProgrammesFormat =
+    "40R(2)|M~Contrato~@n-14@56L(2)|M~Código~@s15@24R(2)|M~Item~@n-7@120L(2)|M~Descripcion~@s150@"
+    "16C(2)|M~Tipo~@s1@28R(2)|M~Cant.~@n-7@36R(2)|M~Duración~@n-14@120L(2)|M~Observación~@s255@";
+constexpr const char* kProgrammeRowsFormat =
+    "24R(2)|M~Item~@n-7@44L(2)|M~Cod.~@s11@100L(2)|M~Descripcion~@s100@"
+    "16C(2)|M~Lun~@n1B@16C(2)|M~Mar~@n1B@16C(2)|M~Mie~@n1B@16C(2)|M~Jue~@n1B@16C(2)|M~Vie~@n1B@"
+    "16C(2)|M~Sab~@n1B@16C(2)|M~Dom~@n1B@28L(2)|M~Desde~@s5@28L(2)|M~Hasta~@s5@"
+    "20R(2)|M~Cód~@n3@80L(2)|M~Descripción~@s50@200L(2)|M~Nota~@s255@";
 
 // The chosen slots: the weekday's number and name, the slot, its capacity,
 // its hours and its code.
@@ -259,7 +286,7 @@ const runtime::WindowDescription kWindow{
                             lookupButton("?CallLookupTipo"),
                             shown("?CONTIP:Descripcion", "@s50"),
                             prompt("Período Desde:"),
-                            entry("?CONT:Fecha_Desde_D", "@d6"),
+                            dateEntry("?CONT:Fecha_Desde_D", "@d6"),
                             calendar("?CalendarDesde"),
                             prompt("Hasta:"),
                             entry("?CONT:Fecha_Hasta_D", "@d6"),
@@ -290,7 +317,7 @@ const runtime::WindowDescription kWindow{
                             shown("?PROLP:Descripcion", "@s45"),
                             lookupButton("?CallLookupLista"),
                             prompt("Cobrado Hasta:"),
-                            entry("?CONT:Fecha_Cob_Hasta_D", "@d6"),
+                            dateEntry("?CONT:Fecha_Cob_Hasta_D", "@d6"),
                             calendar("?CalendarCobrado"),
                             prompt("Importe de Bonificación:"),
                             entry("?CONT:Imp_Bonif", "@n-17.2"),
@@ -298,7 +325,7 @@ const runtime::WindowDescription kWindow{
                             entry("?CONT:Porc_Bonif", "@n-7.2"),
                             prompt("El campo porcentaje tiene prioridad sobre campo importe."),
                             prompt("Mantener el preico hasta:"),
-                            entry("?CONT:Fecha_Precio_Fijo_Hasta_D", "@d6"),
+                            dateEntry("?CONT:Fecha_Precio_Fijo_Hasta_D", "@d6"),
                             calendar("?CalendarPrecioFijo"),
                             prompt("Tipo de Cbte. a Generar:"),
                             entry("?CONT:Id_Tipo_Cbte", "@s4"),
@@ -309,10 +336,10 @@ const runtime::WindowDescription kWindow{
                             lookupButton("?CallLookupTiempo"),
                             shown("?TUNIT:DESCRIPCION", "@s30"),
                             prompt("Fecha de Alta:"),
-                            entry("?CONT:Fecha_Alta_D", "@d6"),
+                            dateEntry("?CONT:Fecha_Alta_D", "@d6"),
                             calendar("?CalendarAlta"),
                             prompt("Fecha de Baja:"),
-                            entry("?CONT:Fecha_Baja_D", "@d6"),
+                            dateEntry("?CONT:Fecha_Baja_D", "@d6"),
                             calendar("?CalendarBaja"),
                             prompt("Motivo de Baja:"),
                             entry("?CONT:Id_Motivo_Est", "@n-7"),
@@ -373,7 +400,7 @@ const runtime::WindowDescription kWindow{
                             prompt("Nombre y Apellido del Titular:"),
                             entry("?CONT:Tar_Titular", "@s50"),
                             prompt("Fecha Vencimiento:"),
-                            entry("?CONT:Tar_Fecha_Vence_D", "@D14B"),
+                            dateEntry("?CONT:Tar_Fecha_Vence_D", "@D14B"),
                             calendar("?CalendarVence"),
                             prompt("Cuenta Personal:"),
                             entry("?CONT:Id_Cta_Banco", "@n-14"),
@@ -384,7 +411,20 @@ const runtime::WindowDescription kWindow{
                             check("?CONT:Flag_Fact_Titular:2", "Facturar al titular"),
                             prompt("Tipo de Cbte. a Generar:"),
                             entry("?CONT:Id_Tipo_Cbte:2", "@s4")}},
-              {.kind = ControlKind::Tab, .use = "?TabProgramacion", .text = "&6) Programación"}}},
+              {.kind = ControlKind::Tab,
+               .use = "?TabProgramacion",
+               .text = "&6) Programación",
+               .children = {{.kind = ControlKind::List,
+                             .use = "?ProgramasList",
+                             .at = {.height = 80},
+                             .format = kProgrammesFormat},
+                            {.kind = ControlKind::List,
+                             .use = "?ProgramasHorList",
+                             .at = {.height = 80},
+                             .format = kProgrammeRowsFormat},
+                            button("?AgregarHorarios", "Agregar Horarios"),
+                            button("?CambiarHorarios", "Cambiar Horarios"),
+                            button("?BorrarHorarios", "Borrar Horarios")}}}},
         prompt("Total C/Iva:"),
         shown("?LOC:TOTALCONIVA", "@n-17.2"),
         prompt("Total C/Desc.:"),
@@ -403,18 +443,21 @@ const frame::FrameDescription kFrame{
     .listArrows = 1,
 };
 
-// The calendar buttons and the date each fills.
+// The calendar buttons, the date entry whose F3 presses each, and the date
+// each fills.
 struct CalendarButton {
   const char* use;
+  const char* entry;
   data::DateField& (*field)();
 };
 const CalendarButton kCalendars[] = {
-    {"?CalendarDesde", [] -> data::DateField& { return CONT.Fecha_Desde_D; }},
-    {"?CalendarCobrado", [] -> data::DateField& { return CONT.Fecha_Cob_Hasta_D; }},
-    {"?CalendarPrecioFijo", [] -> data::DateField& { return CONT.Fecha_Precio_Fijo_Hasta_D; }},
-    {"?CalendarAlta", [] -> data::DateField& { return CONT.Fecha_Alta_D; }},
-    {"?CalendarBaja", [] -> data::DateField& { return CONT.Fecha_Baja_D; }},
-    {"?CalendarVence", [] -> data::DateField& { return CONT.Tar_Fecha_Vence_D; }},
+    {"?CalendarDesde", "?CONT:Fecha_Desde_D", [] -> data::DateField& { return CONT.Fecha_Desde_D; }},
+    {"?CalendarCobrado", "?CONT:Fecha_Cob_Hasta_D", [] -> data::DateField& { return CONT.Fecha_Cob_Hasta_D; }},
+    {"?CalendarPrecioFijo", "?CONT:Fecha_Precio_Fijo_Hasta_D",
+     [] -> data::DateField& { return CONT.Fecha_Precio_Fijo_Hasta_D; }},
+    {"?CalendarAlta", "?CONT:Fecha_Alta_D", [] -> data::DateField& { return CONT.Fecha_Alta_D; }},
+    {"?CalendarBaja", "?CONT:Fecha_Baja_D", [] -> data::DateField& { return CONT.Fecha_Baja_D; }},
+    {"?CalendarVence", "?CONT:Tar_Fecha_Vence_D", [] -> data::DateField& { return CONT.Tar_Fecha_Vence_D; }},
 };
 
 // The statement failed, or answered a count.
@@ -445,6 +488,8 @@ class ContractForm : public frame::FrameWindowManager {
     addPicker(kCardPicker, "VALORES_TARJETAS_DEBITOS:ELEGIR@F");
     addPicker(kBankPicker, "BANCOS:ELEGIR@F");
     addProcedure(kAccountPicker, [] { call("BANCOS_CTAS_CLI:ELEGIR@Fl", {std::to_string(CONT.Id_Cliente.get())}); });
+    addProcedure(kProgrammeForm,
+                 [] { call("CONTRATOS_HORARIOS_ASIGNAR@Fl", {std::to_string(CONT.Id_Contrato.get())}); });
     addProcedure(kVoucherTypePicker, [] {
       call("CBTES_TIPOS:ELEGIRCONFILTRO@FOsOsb", {"0", "Compromete_Factura = 1 OR Compromete_Factura = -1"});
     });
@@ -457,12 +502,14 @@ class ContractForm : public frame::FrameWindowManager {
   void Reset(bool force = false) override;
   Byte TakeEvent() override;
   Byte TakeAccepted() override;
+  Byte TakeFieldEvent() override;
+  Byte TakeNewSelection() override;
   Byte TakeCompleted() override;
 
  protected:
   Byte openFiles() override {
     for (const data::FileDecl* file :
-         {&dictionary::CONTRATOS_TIPOS, &clients::CLIENTES, &clients::CLIENTES_TIPOS,
+         {&dictionary::CONTRATOS_TIPOS, &dictionary::CONTRATOS_PROD_PROGRAMAS, &clients::CLIENTES, &clients::CLIENTES_TIPOS,
           &dictionary::CONTRATOS_TIPOS_GRUPOS, &dictionary::CONTRATOS_TIPOS_SUBGRUPOS,
           &dictionary::PROD_LISTAS_PRECIOS, &dictionary::CBTES_TIPOS, &pickers::TAB_UNI_TIEMPO,
           &pickers::TAB_MOTIVOS_EST, &dictionary::CBTES_COND_PAGO, &dictionary::VALORES_TARJETAS_CRED,
@@ -506,9 +553,13 @@ class ContractForm : public frame::FrameWindowManager {
   Byte askFinalAmount();
   void updateTotals();
   void editFormula();
+  void editProgramme(Byte request);
+  void removeProgramme();
+  void reloadProgrammes();
 
   ContractItemsList items_;
   ContractSlots slots_;
+  ContractProgrammes programmes_;
   runtime::Decimal totalWithVat_;
   runtime::Decimal totalWithDiscount_;
 
@@ -535,6 +586,11 @@ Byte ContractForm::Init() {
   slots_.bind(window());
   if (Request != data::InsertRecord)
     slots_.load(CONT.Id_Contrato.get());
+  programmes_.bind(window());
+  programmes_.load(CONT.Id_Contrato.get());
+  // A new contract takes programmes only once it has items.
+  if (Request == data::InsertRecord)
+    window().control("?AgregarHorarios").setDisabled(items_.products().empty());
   runtime::bindControl(window(), "?LOC:TOTALCONIVA", runtime::bindFunctions([this] { return runtime::Value(totalWithVat_); }, [](const runtime::Value&) {}));
   runtime::bindControl(window(), "?LOC:TOTALCONDESC", runtime::bindFunctions([this] { return runtime::Value(totalWithDiscount_); }, [](const runtime::Value&) {}));
   // A contract opened for an event starts with the event's product.
@@ -750,9 +806,9 @@ Byte ContractForm::TakeAccepted() {
     window().display();
     return level;
   }
-  // Accepting every field for the save is no tick of the box: the
-  // deactivation date stays for the date checks.
-  if (use == "?CONT:Activo" && CONT.Activo.get() == 1 && !acceptAll()) {
+  // A ticked box is taken again when every field is accepted for the save:
+  // an active contract is saved without a deactivation.
+  if (use == "?CONT:Activo" && CONT.Activo.get() == 1) {
     CONT.Fecha_Baja_D = 0;
     CONT.Fecha_Baja_T = 0;
     CONT.Id_Motivo_Est = 0;
@@ -772,6 +828,12 @@ Byte ContractForm::TakeAccepted() {
       chooseExistingMeans();
   } else if (use == "?FormulaButton") {
     editFormula();
+  } else if (use == "?AgregarHorarios") {
+    editProgramme(data::InsertRecord);
+  } else if (use == "?CambiarHorarios") {
+    editProgramme(data::ChangeRecord);
+  } else if (use == "?BorrarHorarios") {
+    removeProgramme();
   } else if (use == "?CONT:Imp_Bonif" || use == "?CONT:Porc_Bonif") {
     updateTotals();
     window().display();
@@ -787,6 +849,70 @@ Byte ContractForm::TakeAccepted() {
     SetResponse(data::RequestCancelled);
   }
   return level;
+}
+
+// F3 in a date entry presses the calendar button beside it.
+Byte ContractForm::TakeFieldEvent() {
+  const Byte level = FrameWindowManager::TakeFieldEvent();
+  if (level != Level::Benign || !isOpen() || event().code != runtime::EventCode::AlertKey || event().key != kF3 ||
+      event().control == 0)
+    return level;
+  const std::string use = window().control(event().control).use();
+  for (const CalendarButton& button : kCalendars)
+    if (use == button.entry)
+      window().post(runtime::EventCode::Accepted, window().control(button.use).number());
+  return level;
+}
+
+// The selected programme shows its schedule rows.
+Byte ContractForm::TakeNewSelection() {
+  const Byte level = FrameWindowManager::TakeNewSelection();
+  if (level != Level::Benign || !isOpen() || event().control == 0 ||
+      window().control(event().control).use() != "?ProgramasList")
+    return level;
+  programmes_.loadRows(programmes_.programmeAt(window().control("?ProgramasList").choice()));
+  window().display();
+  return level;
+}
+
+void ContractForm::reloadProgrammes() {
+  programmes_.load(CONT.Id_Contrato.get());
+  items_.UpdateWindow();
+  Reset(true);
+}
+
+// A programme is added or changed in its own form, which writes it; the
+// lists are read again afterwards.
+void ContractForm::editProgramme(Byte request) {
+  if (viewing())
+    return;
+  Update();
+  if (request == data::InsertRecord) {
+    data::FileManager::of(dictionary::CONTRATOS_PROD_PROGRAMAS).clearBuffer();
+  } else {
+    const runtime::Long programme = programmes_.programmeAt(window().control("?ProgramasList").choice());
+    if (programme == 0)
+      return;
+    dictionary::CONPP.Id_Cpp = programme;
+    if (data::FileManager::of(dictionary::CONTRATOS_PROD_PROGRAMAS).tryFetch(dictionary::CONPP.PORID) !=
+        data::ErrorCode::NoError)
+      return;
+  }
+  Run(kProgrammeForm, request);
+  reloadProgrammes();
+}
+
+// The selected programme goes with its schedule rows, both or neither.
+void ContractForm::removeProgramme() {
+  const runtime::Long programme = programmes_.programmeAt(window().control("?ProgramasList").choice());
+  if (viewing() || programme == 0)
+    return;
+  if (runtime::message("Esta seguro que desea anular el horario seleccionado", "Confirmación de Operación",
+                       runtime::MessageIcon::Question, "&Si|&No", 1) != 1)
+    return;
+  if (const std::string failed = ContractProgrammes::remove(programme); !failed.empty())
+    runtime::message("No se pudo borrar el programa.|" + failed, "Error", runtime::MessageIcon::Exclamation);
+  reloadProgrammes();
 }
 
 // A bank-debit card needs the client's account; a chosen account gives the
@@ -1060,6 +1186,14 @@ Byte ContractForm::deleteContract() {
 }  // namespace
 
 void Contratos_Ficha() {
+  // The names price formulas use are bound for the form's whole life,
+  // whichever way it ends.
+  struct FormulaNames {
+    FormulaNames() { data::FORMULAS_BINDEAR(); }
+    ~FormulaNames() { data::FORMULAS_DESBINDEAR(); }
+    FormulaNames(const FormulaNames&) = delete;
+    FormulaNames& operator=(const FormulaNames&) = delete;
+  } names;
   ContractForm form;
   frame::runFrameProcedure(form);
 }

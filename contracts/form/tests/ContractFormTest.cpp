@@ -1,10 +1,12 @@
 #include <algorithm>
 #include <utility>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "contracts/form/ContractProgrammes.h"
 #include "contracts/form/ContractSlots.h"
 #include "contracts/form/Contratos_Ficha.h"
 #include "dictionary/contracts/ContratosRecord.h"
@@ -219,6 +221,102 @@ TEST_F(ContractFormTest, UntickingActiveAsksForTheDeactivation) {
   cancel();
 }
 
+// F3 in each date entry that has a calendar button opens the calendar on
+// that date, and the day chosen goes into it; the entry and its button say
+// so in their tips.
+TEST_F(ContractFormTest, F3InADateEntryOpensItsCalendar) {
+  const struct {
+    const char* tab;
+    const char* entry;
+    const char* button;
+    const char* shows;  // what the entry shows of the day chosen
+  } cases[] = {
+      {"&1) General", "?CONT:Fecha_Desde_D", "?CalendarDesde", "15/"},
+      {"&1) General", "?CONT:Fecha_Cob_Hasta_D", "?CalendarCobrado", "15/"},
+      {"&1) General", "?CONT:Fecha_Precio_Fijo_Hasta_D", "?CalendarPrecioFijo", "15/"},
+      {"&1) General", "?CONT:Fecha_Alta_D", "?CalendarAlta", "15/"},
+      {"&1) General", "?CONT:Fecha_Baja_D", "?CalendarBaja", "15/"},
+      // The card's expiry shows its month and year only.
+      {"&5) Débito Automático", "?CONT:Tar_Fecha_Vence_D", "?CalendarVence", "/"},
+  };
+  open(data::ChangeRecord, 8);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.entry);
+    user_.tab(c.tab);
+    EXPECT_EQ(control(c.entry).tip, "Presione F3 para ver el calendario.");
+    EXPECT_EQ(control(c.button).tip, "Presione F3 para ver el calendario.");
+    user_.caret(c.entry, 1);
+    user_.key("F3");
+    user_.waitWindow("Calendario");
+    user_.press("15");
+    user_.waitWindow(kCaption);
+    EXPECT_NE(user_.value(c.entry).find(c.shows), std::string::npos) << user_.value(c.entry);
+  }
+  // The period end has its range button, not a calendar: F3 does nothing.
+  user_.tab("&1) General");
+  user_.caret("?CONT:Fecha_Hasta_D", 1);
+  user_.key("F3");
+  EXPECT_EQ(user_.current().caption, kCaption);
+  cancel();
+}
+
+// The programme tab stays hidden, but its lists hold the contract's
+// programmes and the rows of the first, with their descriptions.
+TEST_F(ContractFormTest, TheHiddenProgrammeTabListsTheContractsProgrammes) {
+  open(data::ChangeRecord, 4);
+  EXPECT_FALSE(control("?TabProgramacion").visible);
+  const runtime::ControlSnapshot& programmes = control("?ProgramasList");
+  ASSERT_EQ(programmes.cells.size(), 1u);
+  EXPECT_EQ(programmes.cells[0][1], "GIM-MES");
+  EXPECT_EQ(programmes.cells[0][4], "S");
+  EXPECT_EQ(programmes.cells[0][7], "Rutina con profesor dos veces por semana");
+  const runtime::ControlSnapshot& rows = control("?ProgramasHorList");
+  ASSERT_EQ(rows.cells.size(), 2u);
+  EXPECT_EQ(rows.cells[0][1], "V01");
+  EXPECT_EQ(rows.cells[0][10], "18:00");
+  EXPECT_EQ(rows.cells[1][14], "Evaluación mensual");
+  cancel();
+}
+
+// Removing a programme takes its schedule rows with it, and a refusal of
+// either statement leaves both.
+TEST_F(ContractFormTest, AProgrammeGoesWithItsRowsOrNotAtAll) {
+  const struct {
+    const char* trigger;
+    const char* left;
+  } cases[] = {
+      {"CREATE TRIGGER T_PRUEBA_CONTRATO FOR CONTRATOS_PROD_PROGRAMAS BEFORE DELETE AS DECLARE X INTEGER; BEGIN "
+       "X = 1 / 0; END",
+       "1/2"},
+      {"", "0/0"},
+  };
+  db::Connection& c = db::ThreadConnection::get();
+  for (const auto& cs : cases) {
+    SCOPED_TRACE(cs.left);
+    c.execute("INSERT INTO CONTRATOS_PROD_PROGRAMAS (Id_Cpp, Id_Contrato, Id_Producto, Item, Cant_Servicios, Tipo, "
+              "Duracion, Nota) VALUES (90, 4, 'SPIN-PAQ', 1, 2, 'D', 30, '')");
+    for (int item : {1, 2})
+      c.execute("INSERT INTO CONTRATOS_PROD_PROGRAMAS_HOR (Id_Cpp, Item, Lunes, Martes, Miercoles, Jueves, Viernes, "
+                "Sabado, Domingo, Desde, Hasta, Id_Mes_Tramo, Id_Vendedor, Nota) VALUES (90, ?, 1, 0, 0, 0, 0, 0, 0, "
+                "'2026-01-05 08:00:00', '2026-06-30 09:00:00', 0, 'V01', '')",
+                {SqlValue::integer(item)});
+    if (*cs.trigger)
+      c.executeDefinition(cs.trigger);
+    callWith(data::ChangeRecord, [] {
+      const std::string failed = ContractProgrammes::remove(90);
+      data::GlobalResponse = failed.empty() ? data::RequestCompleted : data::RequestCancelled;
+    });
+    EXPECT_EQ(response(), *cs.trigger ? data::RequestCancelled : data::RequestCompleted);
+    EXPECT_EQ(query("SELECT COUNT(*) FROM CONTRATOS_PROD_PROGRAMAS WHERE Id_Cpp = 90") + "/" +
+                  query("SELECT COUNT(*) FROM CONTRATOS_PROD_PROGRAMAS_HOR WHERE Id_Cpp = 90"),
+              cs.left);
+    if (*cs.trigger)
+      c.executeDefinition("DROP TRIGGER T_PRUEBA_CONTRATO");
+    c.execute("DELETE FROM CONTRATOS_PROD_PROGRAMAS_HOR WHERE Id_Cpp = 90");
+    c.execute("DELETE FROM CONTRATOS_PROD_PROGRAMAS WHERE Id_Cpp = 90");
+  }
+}
+
 TEST_F(ContractFormTest, AnInsertTakesTheNextNumberAndTheTypesDescription) {
   open(data::InsertRecord, 0, 7);
   // The number shown while typing is the next one, drawn again at the save.
@@ -258,6 +356,11 @@ TEST_F(ContractFormTest, DatesOutOfOrderStopTheSave) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     open(data::ChangeRecord, 4);
+    // Only an inactive contract keeps a deactivation date to the save.
+    if (std::string_view(c.field) == "?CONT:Fecha_Baja_D") {
+      user_.check("?CONT:Activo", false);
+      user_.type("?CONT:Id_Motivo_Est", "1");
+    }
     user_.type(c.field, c.date);
     user_.press("Aceptar");
     EXPECT_EQ(user_.message().text, c.text);
@@ -432,6 +535,32 @@ TEST_F(ContractItemsSaveTest, ASaveNumbersTheItemsInListOrderAndKeepsTheTotal) {
   EXPECT_EQ(Decimal::fromText(keptAmount()), Decimal::fromText("85"));
 }
 
+// A ticked "Activo" is taken again at the save: a deactivation date typed
+// beside it goes, and only an unticked box saves the contract inactive.
+TEST_F(ContractItemsSaveTest, TheSaveFollowsTheActiveBox) {
+  const struct {
+    bool active;
+    const char* saved;
+  } cases[] = {
+      {true, "1/"},
+      {false, "0/2030-02-01"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.saved);
+    open(data::ChangeRecord, contract_);
+    user_.check("?CONT:Activo", c.active);
+    user_.type("?CONT:Fecha_Baja_D", "01/02/2030");
+    if (!c.active)
+      user_.type("?CONT:Id_Motivo_Est", "1");
+    user_.press("Aceptar");
+    EXPECT_EQ(response(), data::RequestCompleted);
+    EXPECT_EQ(query("SELECT Activo || '/' || COALESCE(CAST(CAST(Fecha_Baja AS DATE) AS VARCHAR(10)), '') FROM "
+                    "CONTRATOS WHERE Id_Contrato = ?",
+                    {SqlValue::integer(contract_)}),
+              c.saved);
+  }
+}
+
 TEST_F(ContractItemsSaveTest, ARefusedItemLeavesTheContractAsItWas) {
   db::ThreadConnection::get().executeDefinition(
       "CREATE TRIGGER T_PRUEBA_CONTRATO FOR CONTRATOS_PROD BEFORE UPDATE AS DECLARE X INTEGER; BEGIN "
@@ -482,7 +611,7 @@ TEST_F(ContractItemsSaveTest, AFormulaReplacesTheTypedPriceOnlyWhenThereIsOne) {
     const char* formula;
     const char* total;
     const char* stored;
-  } cases[] = {{"2*150", "265.00", "0"}, {"", "85.00", "100"}};
+  } cases[] = {{"2*150", "265.00", "0"}, {"Si(1 = 1, 300, 0)", "265.00", "0"}, {"", "85.00", "100"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.formula);
     db::Connection& connection = db::ThreadConnection::get();
