@@ -286,6 +286,7 @@ ControlDescription phonesTab() {
       prompt("Teléfono Móvil:"),
       {.kind = ControlKind::Entry,
        .use = "?CLI:TEL_MOVIL",
+       .picture = "@P+xxxxxxxxxxxxxxxPB",
        .tip = "Formato: +Pais 9 área (n° movil sin el 15) ej.  +54 9 11 2222 22222 (donde 11 es el cod. de área y  "
               "2222 22222 es el nro de celular sin el 15)"},
       check("?CLI:FLAG_TEL_MOVIL_VERIF", "Tel. Móvil Verificado"),

@@ -345,7 +345,7 @@ TEST_F(ClientFieldReactionsTest, PerceptionsComeFromTheRegister) {
 // same digits, since this window verified none; the main e-mail fills only
 // the secondary e-mails that are empty.
 TEST_F(ClientFieldReactionsTest, TheMobileLosesItsVerificationAndTheEmailFillsTheEmptyOnes) {
-  outside_.execute("UPDATE CLIENTES SET Flag_Tel_Movil_Verif = 1, Email_Cob = '', Email_Web = 'web@example.com' "
+  outside_.execute("UPDATE CLIENTES SET Tel_Movil = '+5491122223333', Flag_Tel_Movil_Verif = 1, Email_Cob = '', Email_Web = 'web@example.com' "
                    "WHERE Id_Cliente = 3");
   open(data::ChangeRecord, 3);
   user_.waitWindow(kForm);
@@ -354,6 +354,7 @@ TEST_F(ClientFieldReactionsTest, TheMobileLosesItsVerificationAndTheEmailFillsTh
   EXPECT_EQ(user_.value("?CLI:FLAG_TEL_MOVIL_VERIF"), "1");
   user_.type("?CLI:TEL_MOVIL", user_.value("?CLI:TEL_MOVIL"));
   EXPECT_EQ(user_.value("?CLI:FLAG_TEL_MOVIL_VERIF"), "0");
+  outside_.execute("UPDATE CLIENTES SET Tel_Movil = '+54 9 11 4444 0001' WHERE Id_Cliente = 3");
   user_.tab("&Emails");
   const struct {
     const char* typed;

@@ -7,6 +7,7 @@
 #include "clients/form/ClientPhoneMessages.h"
 #include "clients/form/tests/ClientFormFixture.h"
 #include "platform/runtime/values/FixedText.h"
+#include "platform/runtime/values/Text.h"
 
 namespace kantova::clients::testing {
 namespace {
@@ -106,6 +107,30 @@ TEST_F(ClientPhoneVerificationTest, OnlyANumberVerifiedInThisWindowKeepsItsFlag)
   closeForm();
   // Only the failed verification left a CRM contact.
   EXPECT_EQ(contacts(), "1");
+}
+
+// The mobile number is entered with its plus sign and at most fifteen further
+// characters; what does not fit is refused and the number kept stays.
+TEST_F(ClientPhoneVerificationTest, TheMobileNumberTakesAPlusAndFifteenCharacters) {
+  openPhones();
+  const struct {
+    const char* typed;
+    const char* shown;  // nullptr: refused, the entry keeps what was typed
+    const char* sent;
+  } cases[] = {
+      {"+54 11 2222 3333", "+54 11 2222 3333", "+54 11 2222 3333"},
+      {"5491122223333", "+5491122223333", "+5491122223333"},
+      {"+54 9 11 2222 22222", nullptr, "+5491122223333"},
+  };
+  for (const auto& c : cases) {
+    user_.type("?CLI:TEL_MOVIL", c.typed);
+    EXPECT_EQ(runtime::clip(user_.value("?CLI:TEL_MOVIL")), c.shown ? c.shown : c.typed) << c.typed;
+    answers_.push_back(0);
+    user_.press(" Verificar N° de Móvil x SMS");
+    ASSERT_FALSE(calls_.empty());
+    EXPECT_EQ(calls_.back(), std::string("SMS ") + c.sent + " VERIF") << c.typed;
+  }
+  closeForm();
 }
 
 TEST_F(ClientPhoneVerificationTest, AFailureLeavesOneContactToFollowUpAndASuccessNone) {

@@ -276,7 +276,8 @@ bool Picture::parsePattern(std::string_view spec) {
   body.remove_suffix(1);
   pattern_ = std::string(body);
   width_ = static_cast<int>(textLength(pattern_));
-  return pattern_.find_first_of("#<") != std::string::npos;
+  characterPattern_ = pattern_.find('x') != std::string::npos;
+  return pattern_.find_first_of("#<x") != std::string::npos;
 }
 
 std::string Picture::format(const Value& value) const {
@@ -551,6 +552,7 @@ std::optional<Value> Picture::deformatTime(std::string_view text) const {
 }
 
 std::string Picture::formatPattern(const Value& value) const {
+  if (characterPattern_) return formatCharacters(value);
   // A text gives its digits in order, so that a number kept as text (a CUIT)
   // shows whether or not it was stored with the pattern's literals.
   std::string digits;
@@ -580,6 +582,7 @@ std::string Picture::formatPattern(const Value& value) const {
 }
 
 std::optional<Value> Picture::deformatPattern(std::string_view text) const {
+  if (characterPattern_) return deformatCharacters(text);
   std::string_view entry = trim(text);
   if (entry.empty()) return Value(0);
   std::string digits;
@@ -598,6 +601,49 @@ std::optional<Value> Picture::deformatPattern(std::string_view text) const {
   auto number = Decimal::parse(digits);
   if (!number) return std::nullopt;
   return Value(*number);
+}
+
+// A pattern of characters lays the text out from the left: a literal of the
+// pattern is shown as itself and skipped in the text when the text has it
+// there too, so that a text kept with its literals ("+54 9 11...") and one
+// typed without them ("54 9 11...") read alike. nullopt when a position
+// refuses its character or the text does not fit.
+std::optional<std::string> Picture::fillCharacters(std::string_view text) const {
+  std::string result;
+  std::size_t next = 0;
+  for (char c : pattern_) {
+    bool position = c == 'x' || c == '#' || c == '<';
+    if (!position) {
+      if (next < text.size() && text[next] == c) ++next;
+      result.push_back(c);
+      continue;
+    }
+    if (next >= text.size()) {
+      result.push_back(' ');
+      continue;
+    }
+    char entered = text[next++];
+    if (c != 'x' && !isDigit(entered) && entered != ' ') return std::nullopt;
+    result.push_back(entered);
+  }
+  if (next < text.size()) return std::nullopt;
+  return result;
+}
+
+std::string Picture::formatCharacters(const Value& value) const {
+  std::string text = value.toText();
+  std::string_view shown = clip(text);
+  if (shown.empty() && blankWhenZero_) return blanks(width_);
+  auto filled = fillCharacters(shown);
+  return filled ? *filled : hashes(width_);
+}
+
+std::optional<Value> Picture::deformatCharacters(std::string_view text) const {
+  std::string_view entry = trim(text);
+  if (entry.empty()) return Value(std::string());
+  auto filled = fillCharacters(entry);
+  if (!filled) return std::nullopt;
+  return Value(std::string(clip(*filled)));
 }
 
 }  // namespace kantova::runtime

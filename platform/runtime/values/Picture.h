@@ -36,6 +36,10 @@ namespace kantova::runtime {
 ///   shows as blanks.
 /// - `@p<pattern>p[B]`: "#" a digit, "<" a digit shown as a blank while only
 ///   zeros precede it, any other character itself ("@P##-########-#PB").
+///   A pattern with an "x" is a pattern of characters: "x" any character,
+///   "#" and "<" a digit, filled from the left; its value is the text as
+///   shown, literals included and trailing blanks dropped ("@P+xxxxPB" shows
+///   and keeps "5491" as "+5491").
 class Picture {
 public:
   enum class Kind { String, Number, Date, Time, Pattern };
@@ -79,6 +83,10 @@ private:
   std::optional<Value> deformatDate(std::string_view text) const;
   std::optional<Value> deformatTime(std::string_view text) const;
   std::optional<Value> deformatPattern(std::string_view text) const;
+  // Patterns of characters (with an "x").
+  std::optional<std::string> fillCharacters(std::string_view text) const;
+  std::string formatCharacters(const Value& value) const;
+  std::optional<Value> deformatCharacters(std::string_view text) const;
 
   Kind kind_ = Kind::String;
   std::string text_;
@@ -100,6 +108,7 @@ private:
   int centuryFuture_ = 19;  // a two-digit year is at most this many years ahead
   // The layout of a date or time picture, or the pattern of a pattern picture.
   std::string pattern_;
+  bool characterPattern_ = false;
 };
 
 }  // namespace kantova::runtime

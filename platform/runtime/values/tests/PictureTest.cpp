@@ -307,6 +307,36 @@ TEST(Picture, DeformatsPatterns) {
   });
 }
 
+// A pattern with "x" positions holds characters: a mobile number with its
+// plus sign, kept as text with the pattern's literals.
+TEST(Picture, PatternsOfCharacters) {
+  const char* mobile = "@P+xxxxxxxxxxxxxxxPB";
+  expectFormats({
+      {mobile, "+54 11 2222 2222", "+54 11 2222 2222"},
+      {mobile, "5491122222222", "+5491122222222  "},
+      {mobile, "+5491122222222", "+5491122222222  "},
+      {mobile, "", "                "},
+      {"@P+xxxP", "", "+   "},
+      {mobile, "+54 9 11 2222 22222", "################"},
+      {"@Px-##P", "a12", "a-12"},
+      {"@Px-##P", "ab12", "####"},
+  });
+  expectDeformats({
+      {mobile, "+54 11 2222 2222", "+54 11 2222 2222"},
+      {mobile, "54 11 2222 2222 ", "+54 11 2222 2222"},
+      {mobile, "  +5491122222222  ", "+5491122222222"},
+      {mobile, "", ""},
+      {mobile, "+1234567890123456", nullptr},
+      {"@Px-##P", "a-1b", nullptr},
+      {"@Px-##P", "z-07", "z-07"},
+  });
+  Picture picture(mobile);
+  EXPECT_EQ(picture.width(), 16);
+  auto back = picture.deformat(picture.format(Value("+54 11 5555")));
+  ASSERT_TRUE(back.has_value());
+  EXPECT_EQ(back->toText(), "+54 11 5555");
+}
+
 TEST(Picture, FormattedValuesReadBack) {
   struct Case {
     const char* picture;
