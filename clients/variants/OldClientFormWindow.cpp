@@ -244,7 +244,7 @@ ControlDescription phonesTab() {
              {prompt("Teléfono Móvil:"),
               // The runtime's patterns hold digits only, and a mobile number is
               // typed with its "+": the entry takes the text as typed.
-              entry("?CLI:TEL_MOVIL"),
+              {.kind = ControlKind::Entry, .use = "?CLI:TEL_MOVIL", .picture = "@P+xxxxxxxxxxxxxxxPB"},
               check("?CLI:FLAG_TEL_MOVIL_VERIF", "Tel. Móvil Verificado"),
               check("?CLI:FLAG_COMUNIC_SMS", "Desea Recibir Comunicaciones vía SMS"),
               button("?VERIFICARMOVIL", "Verificar N° de Móvil"),

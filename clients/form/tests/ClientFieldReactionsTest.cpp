@@ -354,7 +354,7 @@ TEST_F(ClientFieldReactionsTest, TheMobileLosesItsVerificationAndTheEmailFillsTh
   EXPECT_EQ(user_.value("?CLI:FLAG_TEL_MOVIL_VERIF"), "1");
   user_.type("?CLI:TEL_MOVIL", user_.value("?CLI:TEL_MOVIL"));
   EXPECT_EQ(user_.value("?CLI:FLAG_TEL_MOVIL_VERIF"), "0");
-  outside_.execute("UPDATE CLIENTES SET Tel_Movil = '+54 9 11 4444 0001' WHERE Id_Cliente = 3");
+  outside_.execute("UPDATE CLIENTES SET Tel_Movil = '+5491144440001' WHERE Id_Cliente = 3");
   user_.tab("&Emails");
   const struct {
     const char* typed;

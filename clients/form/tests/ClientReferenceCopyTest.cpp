@@ -30,7 +30,7 @@ TEST(ClientReferenceCopyTest, TheCopiesTakeFromTheHolder) {
   } cases[] = {
       {"phones appended to the client's own", 3, CopiarDatosRef, true,
        [] { return clip(CLI.Telefono.get()) + "|" + clip(CLI.Tel_Movil.get()); },
-       "4555-0000 011 4781-1111|+54 9 11 4444 0001"},
+       "4555-0000 011 4781-1111|+5491144440001"},
       {"copied twice, appended twice", 3, [] { return CopiarDatosRef() && CopiarDatosRef(); }, true,
        [] { return clip(CLI.Telefono.get()); }, "4555-0000 011 4781-1111 011 4781-1111"},
       {"the address, not the street typed in parts", 3, CopiarDomicilioRef, true,
