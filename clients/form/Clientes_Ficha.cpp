@@ -1324,6 +1324,10 @@ Byte ClientForm::completeSave() {
                       .renumberOnReactivation = wholeParameter("Cli_Renum_Al_React"),
                       .deactivateMembers = wholeParameter("Cli_Baja_Tit")});
   if (request == data::InsertRecord) runPhotoFollowUp(client);
+  // The welcome mail shows its own outcome; the form looks at neither its
+  // answer nor its text.
+  if (request == data::InsertRecord && wholeParameter("Id_Email_Cli_Alta") != 0)
+    runtime::DynamicCall::call("KANTOVA", "CLI_MAIL_BIENVENIDA@FsbRsb", {std::to_string(client), ""});
   data::GLO.ID_CLIENTE = client;
   SetResponse(data::RequestCompleted);
   return Level::Benign;

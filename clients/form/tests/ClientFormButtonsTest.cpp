@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "clients/form/tests/ClientFormFixture.h"
 #include "dictionary/accounting/PlanCtasCuentasContablesRecord.h"
@@ -16,6 +17,14 @@ constexpr const char* kForm = "Clientes:Ficha";
 
 // The account the stand-in chart picker chooses: its alias, or none.
 long long chosenAlias = 0;
+
+// The clients the stand-in welcome mail was asked to greet.
+std::vector<std::string> welcomed;
+
+std::string standInWelcomeMail(const runtime::ExportArgs& args) {
+  welcomed.push_back(args.empty() ? std::string() : args[0]);
+  return {};
+}
 
 std::string standInChart(const runtime::ExportArgs&) {
   if (chosenAlias == 0) {
@@ -38,6 +47,7 @@ protected:
     setParameter("QP_Web", "STRING", "https://portal.example.com/clientes");
     ASSERT_EQ(frame::XPARAM.Load(), 0);
     pickers_.add("PLAN_CTAS_CTAS_CONT:ELEGIR@F", standInChart);
+    pickers_.add("CLI_MAIL_BIENVENIDA@FsbRsb", standInWelcomeMail);
     runtime::DynamicCall::setOwnTable(&pickers_);
   }
 
@@ -54,6 +64,31 @@ protected:
 
   runtime::ExportTable pickers_;
 };
+
+// A new client saved is sent the welcome mail when the installation asks
+// for it; a change of an existing client never is.
+TEST_F(ClientFormButtonsTest, ANewClientIsWelcomedWhenTheInstallationAsks) {
+  const struct {
+    const char* parameter;
+    runtime::Byte request;
+    bool welcomed;
+  } cases[] = {{"1", data::InsertRecord, true}, {"0", data::InsertRecord, false}, {"1", data::ChangeRecord, false}};
+  for (const auto& c : cases) {
+    outside_.execute("DELETE FROM XPARAMETROS WHERE IdParametro = 'Id_Email_Cli_Alta'");
+    setParameter("Id_Email_Cli_Alta", "INTEGER", c.parameter);
+    ASSERT_EQ(frame::XPARAM.Load(), 0);
+    welcomed.clear();
+    open(c.request, c.request == data::InsertRecord ? 0 : 3);
+    user_.waitWindow(kForm);
+    if (c.request == data::InsertRecord) user_.type("?CLI:APELLIDO", "Bienvenida");
+    user_.press("?OK");
+    user_.waitReturn();
+    ASSERT_EQ(response_, data::RequestCompleted) << c.parameter << int(c.request);
+    const std::string saved = value("SELECT MAX(Id_Cliente) FROM CLIENTES WHERE Apellido = 'Bienvenida'");
+    EXPECT_EQ(welcomed, c.welcomed ? std::vector<std::string>{saved} : std::vector<std::string>{})
+        << c.parameter << int(c.request);
+  }
+}
 
 TEST_F(ClientFormButtonsTest, AChosenAccountsAliasIsStoredOnlyWhenTheClientsFieldHoldsIt) {
   open(data::ChangeRecord, 3);
