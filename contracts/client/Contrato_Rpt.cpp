@@ -117,6 +117,7 @@ std::string ContractPrintoutReport::readPhoto(runtime::Long client, const std::s
     if (photos.open() == data::ErrorCode::NoError) {
       photos.clearBuffer();
       clients::CLIFOT.Id_Cliente = client;
+      clients::CLIFOT.Nro = 1;  // a client's one photo, the row the photo window keeps
       const bool found = photos.tryFetch(clients::CLIFOT.PORID) == data::ErrorCode::NoError &&
                          !clients::CLIFOT.Foto.get().empty();
       const std::string bytes = found ? clients::CLIFOT.Foto.get() : std::string();

@@ -6,6 +6,7 @@
 #include "clients/form/tests/ClientFormFixture.h"
 #include "dictionary/accounting/PlanCtasCuentasContablesRecord.h"
 #include "platform/data/lib/DeviceReaders.h"
+#include "platform/db/SqlValue.h"
 #include "platform/runtime/base/DynamicCall.h"
 #include "platform/runtime/base/ExportTable.h"
 #include "platform/runtime/values/Date.h"
@@ -73,14 +74,23 @@ TEST_F(ClientFormButtonsTest, ANewClientIsWelcomedWhenTheInstallationAsks) {
     runtime::Byte request;
     bool welcomed;
   } cases[] = {{"1", data::InsertRecord, true}, {"0", data::InsertRecord, false}, {"1", data::ChangeRecord, false}};
+  // The stored client's CUIT is not one the check digit passes here; the
+  // change saves it without one, and its CUIT and name (which the save
+  // composes again) are put back afterwards.
+  const std::string cuit = value("SELECT Cuit FROM CLIENTES WHERE Id_Cliente = 3");
+  const std::string name = value("SELECT Razon_Social FROM CLIENTES WHERE Id_Cliente = 3");
+  outside_.execute("UPDATE CLIENTES SET Cuit = '' WHERE Id_Cliente = 3");
   for (const auto& c : cases) {
-    outside_.execute("DELETE FROM XPARAMETROS WHERE IdParametro = 'Id_Email_Cli_Alta'");
-    setParameter("Id_Email_Cli_Alta", "INTEGER", c.parameter);
+    outside_.execute(std::string("UPDATE XPARAMETROS SET ValorInteger = ") + c.parameter +
+                     " WHERE IdParametro = 'Id_Email_Cli_Alta'");
     ASSERT_EQ(frame::XPARAM.Load(), 0);
     welcomed.clear();
     open(c.request, c.request == data::InsertRecord ? 0 : 3);
     user_.waitWindow(kForm);
-    if (c.request == data::InsertRecord) user_.type("?CLI:APELLIDO", "Bienvenida");
+    if (c.request == data::InsertRecord) {
+      user_.type("?CLI:APELLIDO", "Bienvenida");
+      user_.press("Femenino");
+    }
     user_.press("?OK");
     user_.waitReturn();
     ASSERT_EQ(response_, data::RequestCompleted) << c.parameter << int(c.request);
@@ -88,6 +98,8 @@ TEST_F(ClientFormButtonsTest, ANewClientIsWelcomedWhenTheInstallationAsks) {
     EXPECT_EQ(welcomed, c.welcomed ? std::vector<std::string>{saved} : std::vector<std::string>{})
         << c.parameter << int(c.request);
   }
+  outside_.execute("UPDATE CLIENTES SET Cuit = ?, Razon_Social = ? WHERE Id_Cliente = 3",
+                   {db::SqlValue::text(cuit), db::SqlValue::text(name)});
 }
 
 TEST_F(ClientFormButtonsTest, AChosenAccountsAliasIsStoredOnlyWhenTheClientsFieldHoldsIt) {

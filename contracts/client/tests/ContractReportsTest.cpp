@@ -412,7 +412,7 @@ TEST_F(ContractReportsTest, ThePrintoutWritesAOnePagePdfWithItsDocumentInformati
 TEST_F(ContractReportsTest, ThePhotoStepDropsEmptyRowsAndFallsBackToTheClientsFile) {
   setParameter("Cli_Fotos_Base", "INTEGER", runtime::Value(1));
   db::Connection& c = db::ThreadConnection::get();
-  c.execute("INSERT INTO CLIENTES_FOTOS (Id_Cliente, Foto, Fecha) VALUES (7, NULL, '2026-03-01 10:00:00')");
+  c.execute("INSERT INTO CLIENTES_FOTOS (Id_Cliente, Nro, Foto, Fecha) VALUES (7, 1, NULL, '2026-03-01 10:00:00')");
   fs::create_directories("fotos");
   std::ofstream("fotos/socio_7.png") << "png";
   user_.queuePopup("HTML");
