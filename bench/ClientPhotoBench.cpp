@@ -20,6 +20,7 @@
 
 #include "dictionary/clients/ClientesFotosRecord.h"
 #include "dictionary/clients/ClientsFiles.h"
+#include "dictionary/frame/FrameFiles.h"
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/dict/SchemaCreator.h"
 #include "platform/data/files/DataTestDatabase.h"
@@ -54,6 +55,9 @@ struct PhotoRemoval {
 void setUp() {
   static const bool ready = [] {
     data::registerDataLibFiles();
+    // The clients' demo rows write their parameters, which live with the
+    // frame's tables.
+    frame::registerFrameFiles();
     clients::registerClientsFiles();
     db::Connection connection = data::DataTestDatabase::shared().connect();
     data::SchemaCreator::createAll(connection);
