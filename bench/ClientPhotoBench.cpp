@@ -40,9 +40,12 @@ namespace fs = std::filesystem;
 constexpr std::size_t kPhotoSize = 5'000'000;
 constexpr long long kClient = 3;
 
+// Never destroyed: the photo's removal at exit runs after the function
+// statics built later are gone, and still needs the name.
 fs::path photo() {
-  static const fs::path path = fs::temp_directory_path() / ("kantova-bench-foto-" + std::to_string(::getpid()) + ".jpg");
-  return path;
+  static const fs::path* const path =
+      new fs::path(fs::temp_directory_path() / ("kantova-bench-foto-" + std::to_string(::getpid()) + ".jpg"));
+  return *path;
 }
 
 struct PhotoRemoval {
