@@ -51,13 +51,15 @@ constexpr int kItems = 10000;
 constexpr runtime::Long kVoucher = 900;
 constexpr std::size_t kFileSize = 3'000'000;
 
+// Never destroyed: the folder's removal at exit runs after the function
+// statics built later are gone, and still needs the name.
 fs::path folder() {
-  static const fs::path path = [] {
-    fs::path p = fs::temp_directory_path() / ("kantova-bench-cbte-" + std::to_string(::getpid()));
-    fs::create_directories(p);
+  static const fs::path* const path = [] {
+    auto* p = new fs::path(fs::temp_directory_path() / ("kantova-bench-cbte-" + std::to_string(::getpid())));
+    fs::create_directories(*p);
     return p;
   }();
-  return path;
+  return *path;
 }
 
 // Removed when the program ends.
