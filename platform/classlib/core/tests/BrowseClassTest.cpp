@@ -194,10 +194,16 @@ TEST_F(BrowseTest, KeystrokeStopsALongContainsSearch) {
   const auto alone = Clock::now() - start;
 
   // Typed while the long search runs, it costs about its own search only.
-  user.typeAhead(entry, "qqw");
-  start = Clock::now();
-  user.type(entry, newest);
-  const auto taken = Clock::now() - start;
+  // A busy machine can delay one try past the bound; a search that is not
+  // given up waits every time, so three tries tell the two apart.
+  Clock::duration taken{};
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    user.typeAhead(entry, "qqw");
+    start = Clock::now();
+    user.type(entry, newest);
+    taken = Clock::now() - start;
+    if (millis(taken) < millis(alone) + millis(whole) / 2) break;
+  }
   EXPECT_LT(millis(taken), millis(alone) + millis(whole) / 2)
       << "the keystroke waited for the search (whole search " << millis(whole) << " ms, the newest alone "
       << millis(alone) << " ms)";
