@@ -15,7 +15,13 @@
 #include <vector>
 
 #include "platform/db/Connection.h"
+#include "platform/db/EngineLeakSuppressions.h"
 #include "platform/db/SqlValue.h"
+
+// The stand-in opens the database as the real reader does: in sanitizer
+// builds the leak checker leaves the engine's process-long allocations out
+// of its report, as it does for the test programs that start it.
+extern "C" const char* __lsan_default_suppressions() { return kantova::db::kEngineLeakSuppressions; }
 
 namespace {
 
