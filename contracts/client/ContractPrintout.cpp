@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "contracts/client/DefaultLogo.h"
 #include "dictionary/clients/ClientesRecord.h"
 #include "dictionary/contracts/ContratosRecord.h"
 #include "frame/services/XParamClass.h"
@@ -261,6 +262,11 @@ bool readContractPrint(runtime::Long id, ContractPrint& print) {
   contracts.close();
   if (!found) return false;
   print.logo = clipped(data::GLO.LOGO_RPT.get());
+  {
+    // A logo that names no file gives way to the printout's own.
+    std::error_code error;
+    if (print.logo.empty() || !std::filesystem::is_regular_file(print.logo, error)) print.logo = defaultReportLogo();
+  }
   print.heading = clipped(data::GLO.ENCABEZADO_RPT.get());
   print.contract = id;
   print.entryDate = CONT.Fecha_Alta_D.get();
@@ -310,8 +316,9 @@ std::vector<classlib::PageModel> contractPrintoutPages(const ContractPrint& prin
       page.images.push_back({.file = print.logo, .xMm = mm(kBodyX + 94), .yMm = top, .widthMm = mm(750),
                              .heightMm = mm(750)});
     if (options.photo && !print.photo.empty())
-      page.images.push_back({.file = print.photo, .xMm = mm(kBodyX + 6396), .yMm = top, .widthMm = mm(885),
-                             .heightMm = mm(885)});
+      page.images.push_back({.file = print.photo, .xMm = mm(kBodyX + 6396), .yMm = top,
+                             .widthMm = mm(print.photoStored ? 1150 : 885),
+                             .heightMm = mm(print.photoStored ? 1150 : 885)});
     double y = 150;
     for (const std::string& line : lines(cut(print.heading, 500))) {
       put(page, 1010, top, y, line, "GLO:Encabezado_Rpt", 9, true);

@@ -43,6 +43,9 @@ struct ContractPrint {
   std::string logo;
   std::string heading;
   std::string photo;
+  /// The photo came from the database: it prints enlarged to 1150 × 1150
+  /// thousandths of an inch instead of the design's 885 × 885.
+  bool photoStored = false;
   std::string typeDescription;
   std::string typeText;
 

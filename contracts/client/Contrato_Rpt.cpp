@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "contracts/client/ContractPrintout.h"
+#include "contracts/client/DefaultLogo.h"
 #include "contracts/client/FixedReport.h"
 #include "dictionary/clients/ClientesFotosRecord.h"
 #include "dictionary/contracts/ContratosRecord.h"
@@ -65,6 +66,23 @@ const frame::FrameDescription kFrame{
     .report = true,
 };
 
+// A contract that prints every band once, for the report customisation.
+ContractPrint samplePrint() {
+  ContractPrint print;
+  print.logo = defaultReportLogo();
+  print.photo = "Foto";
+  print.birthDate = 1;
+  print.payment = ContractPrint::Payment{.contracts = true};
+  print.extras = {{.label = "Dato", .kind = "STRING", .value = "Valor"}};
+  print.observation = "Observación";
+  print.invoiceObservation = "Observación";
+  print.lines = {{.ofType = true, .product = "P"}, {.product = "P"}};
+  print.room = std::pair<runtime::Long, std::string>{1, "Sala"};
+  print.slots = {{.day = 1}};
+  print.typeText = "Texto";
+  return print;
+}
+
 class ContractPrintoutReport : public FixedReport {
 public:
   ContractPrintoutReport()
@@ -91,13 +109,17 @@ protected:
   std::vector<classlib::PageModel> recordStep() override {
     ContractPrint print;
     if (!readContractPrint(contract_, print)) return {};
-    if (photo_ != 0) print.photo = readPhoto(print.client, print.photo);
+    if (photo_ != 0) print.photo = readPhoto(print.client, print.photo, print.photoStored);
     return contractPrintoutPages(print, {.noAmounts = noAmounts_ != 0, .noAddress = noAddress_ != 0,
                                          .photo = photo_ != 0});
   }
 
+  std::vector<classlib::PageModel> samplePages() const override {
+    return contractPrintoutPages(samplePrint(), {.photo = true});
+  }
+
 private:
-  std::string readPhoto(runtime::Long client, const std::string& file);
+  std::string readPhoto(runtime::Long client, const std::string& file, bool& stored);
 
   runtime::Long contract_;
   long long photo_ = 0;
@@ -107,7 +129,8 @@ private:
 
 // The client's stored photo when the site keeps photos in the database (its
 // empty rows deleted first), else the file its record names, when it exists.
-std::string ContractPrintoutReport::readPhoto(runtime::Long client, const std::string& file) {
+std::string ContractPrintoutReport::readPhoto(runtime::Long client, const std::string& file, bool& stored) {
+  stored = false;
   frame::Dbg_Log("LeerFoto: Ingreso");
   frame::Dbg_Log("LeerFoto: ThisWindow.Request <> InsertRecord");
   if (frame::XPARAM.Get("Cli_Fotos_Base").toLong() != 0) {
@@ -123,13 +146,14 @@ std::string ContractPrintoutReport::readPhoto(runtime::Long client, const std::s
       const std::string bytes = found ? clients::CLIFOT.Foto.get() : std::string();
       photos.close();
       if (found) {
-        const std::string stored =
+        const std::string written =
             reports::resolveExportFileName(".\\Foto_" + std::to_string(client) + ".png");
-        std::ofstream out(stored, std::ios::binary | std::ios::trunc);
+        std::ofstream out(written, std::ios::binary | std::ios::trunc);
         out << bytes;
         if (out) {
+          stored = true;
           frame::Dbg_Log("Salio Leer Foto");
-          return stored;
+          return written;
         }
       }
     }

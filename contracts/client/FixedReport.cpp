@@ -1,8 +1,12 @@
 #include "contracts/client/FixedReport.h"
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
 #include <optional>
 #include <utility>
 
+#include "frame/helpers/XReportes.h"
 #include "frame/services/SavedValues.h"
 #include "platform/classlib/report/CurrentPrinter.h"
 #include "platform/classlib/report/DetailPages.h"
@@ -21,6 +25,88 @@
 namespace kantova::contracts {
 
 namespace Level = classlib::Level;
+
+namespace {
+
+int thou(double mm) { return static_cast<int>(std::lround(mm / 0.0254)); }
+
+runtime::Short kind(runtime::ControlKind k) { return static_cast<runtime::Short>(k); }
+
+bool isLabel(const std::string& name) { return name.rfind("String:", 0) == 0; }
+
+// The control a printed text belongs to: its name and where it starts.
+struct TextKey {
+  std::string name;
+  int x = 0;
+  bool operator==(const TextKey&) const = default;
+};
+
+}  // namespace
+
+frame::ReportLayout pagesLayout(const std::string& text, const std::vector<classlib::PageModel>& pages) {
+  frame::ReportLayout layout;
+  layout.text = text;
+  layout.font = {.name = "Arial", .size = 8};
+  layout.paper = 9;  // A4, portrait
+  layout.units = frame::ReportUnits::Thous;
+  if (pages.empty()) return layout;
+  const classlib::PageModel& page = pages.front();
+  layout.at = {0, 0, thou(page.widthMm), thou(page.heightMm)};
+  runtime::Long number = 0;
+  for (const classlib::PageImage& image : page.images)
+    layout.controls.push_back({.number = ++number,
+                               .type = kind(runtime::ControlKind::Image),
+                               .at = {thou(image.xMm), thou(image.yMm), thou(image.widthMm), thou(image.heightMm)}});
+  std::vector<TextKey> seen;
+  for (const classlib::PageText& printed : page.texts) {
+    const TextKey key{printed.name, thou(printed.xMm)};
+    if (std::find(seen.begin(), seen.end(), key) != seen.end()) continue;
+    seen.push_back(key);
+    layout.controls.push_back({.number = ++number,
+                               .type = kind(runtime::ControlKind::String),
+                               .text = isLabel(printed.name) ? printed.text : printed.name,
+                               .font = {.name = page.font,
+                                        .size = static_cast<int>(std::lround(printed.points)),
+                                        .style = printed.bold ? 700 : 400},
+                               .at = {key.x, thou(printed.yMm), 0, thou(printed.points * 0.3528)}});
+  }
+  for (const classlib::PageBox& box : page.boxes)
+    layout.controls.push_back({.number = ++number,
+                               .type = kind(runtime::ControlKind::Box),
+                               .at = {thou(box.xMm), thou(box.yMm), thou(box.widthMm), thou(box.heightMm)}});
+  return layout;
+}
+
+void applyLayout(const frame::ReportLayout& changed, const frame::ReportLayout& own,
+                 std::vector<classlib::PageModel>& pages) {
+  const auto image = runtime::ControlKind::Image;
+  const auto text = runtime::ControlKind::String;
+  // The controls as the report drew them, with what the installation made
+  // of each; the texts and images of the pages are found by name and place.
+  auto changedOf = [&](runtime::Short type, const std::function<bool(const frame::ReportControl&)>& same)
+      -> std::pair<const frame::ReportControl*, const frame::ReportControl*> {
+    for (const frame::ReportControl& control : own.controls)
+      if (control.type == type && same(control)) return {&control, changed.find(control.number)};
+    return {nullptr, nullptr};
+  };
+  for (classlib::PageModel& page : pages) {
+    std::erase_if(page.images, [&](const classlib::PageImage& printed) {
+      const frame::ReportControl* theirs =
+          changedOf(kind(image), [&](const frame::ReportControl& c) { return c.at.x == thou(printed.xMm); }).second;
+      return theirs != nullptr && theirs->hidden;
+    });
+    std::erase_if(page.texts, [&](classlib::PageText& printed) {
+      const int x = thou(printed.xMm);
+      const auto [mine, theirs] = changedOf(kind(text), [&](const frame::ReportControl& c) {
+        return c.at.x == x && c.text == (isLabel(printed.name) ? printed.text : printed.name);
+      });
+      if (theirs == nullptr) return false;
+      if (theirs->hidden) return true;
+      if (isLabel(printed.name) && theirs->text != mine->text) printed.text = theirs->text;
+      return false;
+    });
+  }
+}
 
 FixedReport::FixedReport(const frame::FrameDescription& frame, Setup setup)
     : FrameWindowManager(frame), setup_(std::move(setup)) {}
@@ -107,7 +193,14 @@ void FixedReport::runReport() {
   Update();
   userString_.clear();
   classlib::CurrentPrinter::set(printer_);
-  const std::vector<classlib::PageModel> pages = recordStep();
+  std::vector<classlib::PageModel> pages = recordStep();
+  {
+    // The installation's changes to the report, each time it opens.
+    const frame::ReportLayout own = pagesLayout(setup_.title, samplePages());
+    frame::ReportLayout changed = own;
+    frame::XReportes_Apply(setup_.procedure, changed);
+    applyLayout(changed, own, pages);
+  }
   if (pages.empty()) {
     // Nothing to print (the contract is gone): the run ends without output.
     SetResponse(data::RequestCompleted);
@@ -135,6 +228,11 @@ void FixedReport::runReport() {
   }
   writtenBase_ = base;
   SetResponse(data::RequestCompleted);
+}
+
+frame::ReportLayout* FixedReport::openReportLayout() {
+  layout_ = std::make_unique<frame::ReportLayout>(pagesLayout(setup_.title, samplePages()));
+  return layout_.get();
 }
 
 runtime::Byte FixedReport::Kill() {

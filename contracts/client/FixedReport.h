@@ -1,8 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "frame/helpers/ReportLayout.h"
 #include "frame/window/FrameWindowManager.h"
 #include "platform/classlib/report/PageModel.h"
 #include "platform/classlib/report/ReportFiles.h"
@@ -59,6 +61,13 @@ protected:
   virtual std::vector<classlib::PageModel> recordStep() = 0;
   /// After the report's end steps (the export's question).
   virtual void afterEnd() {}
+  /// The report's pages for a record that fills every band once: what the
+  /// report customisation captures and applies to.
+  virtual std::vector<classlib::PageModel> samplePages() const = 0;
+
+  /// The report as the customisation sees it (Ctrl+4, Ctrl+R).
+  frame::ReportLayout* openReportLayout() override;
+  void closeReportLayout(frame::ReportLayout&) override { layout_.reset(); }
 
   bool storedFlag(const char* name) const;
   void storeFlag(const char* name, long long value) const;
@@ -81,6 +90,19 @@ private:
   classlib::ReportTarget target_ = classlib::ReportTarget::Printer;
   classlib::ReportProgress runState_;
   std::string writtenBase_;
+  std::unique_ptr<frame::ReportLayout> layout_;
 };
+
+/// The layout of a report drawn from its pages: the report's text, its
+/// paper in thousandths of an inch, and one control for each printed control
+/// of the first page (a text named after its control, told apart by its
+/// name and its position; an image; a frame), numbered in printing order.
+/// A label ("String:…") carries its caption, any other text its name.
+frame::ReportLayout pagesLayout(const std::string& text, const std::vector<classlib::PageModel>& pages);
+
+/// Applies what an installation changed in the layout to pages drawn for
+/// it: a hidden control is not printed and a label prints its new caption.
+void applyLayout(const frame::ReportLayout& changed, const frame::ReportLayout& own,
+                 std::vector<classlib::PageModel>& pages);
 
 }  // namespace kantova::contracts

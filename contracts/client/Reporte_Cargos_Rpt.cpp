@@ -106,6 +106,10 @@ protected:
     runtime::bindControl(window, "?Loc:Exportar", runtime::bindNumber(export_));
   }
   std::vector<classlib::PageModel> recordStep() override;
+  std::vector<classlib::PageModel> samplePages() const override {
+    return chargesReportPages({.number = "Socio", .name = "Socio", .cardId = "Tarjeta", .cardDescription = "Tarjeta"},
+                              {ChargeLine{.product = "P"}});
+  }
   void afterEnd() override {
     csv_.close();
     if (export_ != 0) csv_.offerToOpen();
