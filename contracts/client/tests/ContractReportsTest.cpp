@@ -19,6 +19,7 @@
 #include "pickers/tests/PickerFixture.h"
 #include "platform/classlib/report/CurrentPrinter.h"
 #include "platform/classlib/report/DetailPages.h"
+#include "platform/data/lib/Globals.h"
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SqlValue.h"
@@ -453,6 +454,126 @@ TEST_F(ContractReportsTest, ThePreviewShowsThePagesAndItsCancelPrintsNothing) {
     user_.press(c.button);
     EXPECT_EQ(response(), c.response);
     EXPECT_EQ(fs::exists(exported("Contrato.txt")), c.written);
+  }
+}
+
+// A photo kept in the database prints enlarged; a photo file prints at the
+// design's size.
+TEST_F(ContractReportsTest, AStoredPhotoPrintsEnlarged) {
+  struct Case {
+    bool stored;
+    double thou;
+  };
+  for (const Case& c : {Case{true, 1150}, Case{false, 885}}) {
+    SCOPED_TRACE(c.stored ? "stored" : "file");
+    ContractPrint print;
+    print.photo = "foto.png";
+    print.photoStored = c.stored;
+    const std::vector<classlib::PageModel> pages = contractPrintoutPages(print, {.photo = true});
+    ASSERT_FALSE(pages.empty());
+    ASSERT_EQ(pages[0].images.size(), 1u);
+    EXPECT_NEAR(pages[0].images[0].widthMm, c.thou * 0.0254, 1e-9);
+    EXPECT_NEAR(pages[0].images[0].heightMm, c.thou * 0.0254, 1e-9);
+  }
+}
+
+// The report logo prints when it names a file; otherwise the printout's own
+// logo, a picture written into the export folder, takes its place.
+TEST_F(ContractReportsTest, ALogoThatNamesNoFileGivesWayToThePrintoutsOwn) {
+  const fs::path own = temp_ / "logo_propio.png";
+  std::ofstream(own) << "png";
+  struct Case {
+    std::string logo;
+    bool theOwn;
+  };
+  const Case cases[] = {{"", false}, {(temp_ / "no_existe.png").string(), false}, {temp_.string(), false},
+                        {own.string(), true}};
+  const std::string saved(runtime::clip(data::GLO.LOGO_RPT.get()));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.logo);
+    data::GLO.LOGO_RPT = c.logo;
+    ContractPrint print;
+    user_.call([&] { readContractPrint(63, print); });
+    user_.waitReturn();
+    if (c.theOwn) {
+      EXPECT_EQ(print.logo, own.string());
+      continue;
+    }
+    EXPECT_EQ(fs::path(print.logo), exported("Logo_Contrato.png"));
+    EXPECT_EQ(readAll(print.logo).substr(0, 8), "\x89PNG\r\n\x1a\n");
+    const std::vector<classlib::PageModel> pages = contractPrintoutPages(print, {});
+    ASSERT_FALSE(pages.empty());
+    ASSERT_EQ(pages[0].images.size(), 1u);
+    EXPECT_EQ(pages[0].images[0].file, print.logo);
+  }
+  data::GLO.LOGO_RPT = saved;
+}
+
+// Ctrl+4 and Ctrl+R record the report and its controls for the report
+// customisation; what an installation then hides or renames there shows
+// the next time the report prints.
+TEST_F(ContractReportsTest, TheReportCustomisationIsCapturedAndApplied) {
+  struct Case {
+    const char* key;
+    bool contract;
+    const char* caption;
+    const char* procedure;
+    const char* hidden;
+    const char* label;
+    const char* relabelled;
+    const char* xml;
+  };
+  const Case cases[] = {
+      {"Ctrl+4", true, "Impresión del Contrato", "Contrato:Rpt", "CLI:Razon_Social", "Nro. de Contrato:",
+       "Contrato Nro.:", "Contrato.xml"},
+      {"Ctrl+R", false, "Resumen de Cargos", "Reporte_Cargos:RPT", "QR:Razon_social", "Forma de Pago:",
+       "Medio de Pago:", "Reporte_Cargos.xml"},
+  };
+  const runtime::Queue charges = threeCharges();
+  db::Connection& db = db::ThreadConnection::get();
+  db.execute("DELETE FROM XREPORTES_ITEMS");
+  db.execute("DELETE FROM XReportes");
+  auto open = [&](const Case& c) {
+    user_.queuePopup("XML");
+    callWith(0, [&] {
+      if (c.contract) {
+        dictionary::CONT.Id_Contrato = 63;
+        Contrato_Rpt();
+      } else {
+        Reporte_Cargos_RPT(charges, 3);
+      }
+    });
+    user_.waitWindow(c.caption);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.procedure);
+    open(c);
+    user_.key(c.key);
+    user_.waitWindow("Personalización del Reporte");
+    EXPECT_EQ(user_.value("?Loc:Reporte"), c.procedure);
+    EXPECT_GT(user_.rows("?Loc:Controles"), 20);
+    user_.press("&Cerrar");
+    user_.waitWindow(c.caption);
+    user_.press("Cancelar");
+    EXPECT_EQ(response(), data::RequestCancelled);
+    const db::SqlValue id = db::SqlValue::text(c.procedure);
+    EXPECT_EQ(db.queryValue("SELECT COUNT(*) FROM XREPORTES_ITEMS WHERE Id_Reporte = ? AND Texto = ?",
+                            {id, db::SqlValue::text(c.hidden)})
+                  .value_or(""),
+              "1");
+    db.execute("UPDATE XREPORTES_ITEMS SET Oculto = 1, Aplicar = 1 WHERE Id_Reporte = ? AND Texto = ?",
+               {id, db::SqlValue::text(c.hidden)});
+    db.execute("UPDATE XREPORTES_ITEMS SET Texto = ?, Aplicar = 1 WHERE Id_Reporte = ? AND Texto = ?",
+               {db::SqlValue::text(c.relabelled), id, db::SqlValue::text(c.label)});
+
+    open(c);
+    user_.press("?Pause");
+    if (!c.contract) user_.waitReturn();
+    EXPECT_EQ(response(), data::RequestCompleted);
+    const std::string xml = readAll(exported(c.xml));
+    EXPECT_EQ(xml.find(std::string("<") + c.hidden + ">"), std::string::npos) << xml;
+    EXPECT_EQ(xml.find(c.label), std::string::npos) << xml;
+    EXPECT_NE(xml.find(c.relabelled), std::string::npos) << xml;
   }
 }
 
