@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -24,6 +25,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/SqlValue.h"
 #include "platform/db/ThreadConnection.h"
+#include "frame/services/DbgLog.h"
 #include "frame/services/XParamClass.h"
 #include "platform/runtime/lists/Queue.h"
 #include "platform/runtime/values/Date.h"
@@ -575,6 +577,63 @@ TEST_F(ContractReportsTest, TheReportCustomisationIsCapturedAndApplied) {
     EXPECT_EQ(xml.find(c.label), std::string::npos) << xml;
     EXPECT_NE(xml.find(c.relabelled), std::string::npos) << xml;
   }
+}
+
+// The photo step names its way in the debug trace: the stored photo when
+// the site keeps photos in the database, else the client's file.
+TEST_F(ContractReportsTest, ThePhotoStepTracesItsWay) {
+  struct Case {
+    int base;
+    std::vector<std::string> trace;
+    const char* image;
+  };
+  const Case cases[] = {
+      {1,
+       {"LeerFoto: Ingreso", "LeerFoto: ThisWindow.Request <> InsertRecord", "LeerFoto: Cli_Fotos_Base <> 0",
+        "Salio Leer Foto"},
+       "Foto_7.png"},
+      {0, {"LeerFoto: Ingreso", "LeerFoto: ThisWindow.Request <> InsertRecord", "Salio Leer Foto"}, "socio_7.png"},
+  };
+  db::Connection& c = db::ThreadConnection::get();
+  fs::create_directories("fotos");
+  std::ofstream("fotos/socio_7.png") << "png";
+  std::vector<std::string> trace;
+  data::GLO.Dbg_ActivarDbg = 1;
+  data::GLO.Dbg_WinDebug = 1;
+  frame::setDebugOutput([&trace](std::string_view line) { trace.emplace_back(line); });
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.base);
+    setParameter("Cli_Fotos_Base", "INTEGER", runtime::Value(k.base));
+    c.execute("DELETE FROM CLIENTES_FOTOS WHERE Id_Cliente = 7");
+    c.execute("INSERT INTO CLIENTES_FOTOS (Id_Cliente, Nro, Foto, Fecha) VALUES (7, 1, ?, '2026-03-01 10:00:00')",
+              {db::SqlValue::text("fotografia")});
+    fs::remove_all(exported("Contrato_Images"));
+    trace.clear();
+    user_.queuePopup("HTML");
+    callWith(0, [] {
+      dictionary::CONT.Id_Contrato = 63;
+      Contrato_Rpt();
+    });
+    user_.waitWindow("Impresión del Contrato");
+    user_.check("?Loc:IncluirFoto", true);
+    user_.press("?Pause");
+    EXPECT_EQ(response(), data::RequestCompleted);
+    std::vector<std::string> photoLines;
+    for (std::string line : trace) {
+      const std::size_t at = std::min(line.find("LeerFoto"), line.find("Salio Leer Foto"));
+      if (at == std::string::npos) continue;
+      line.erase(0, at);
+      while (!line.empty() && (line.back() == '\r' || line.back() == '\n' || line.back() == ' ')) line.pop_back();
+      photoLines.push_back(line);
+    }
+    EXPECT_EQ(photoLines, k.trace);
+    EXPECT_TRUE(fs::exists(exported("Contrato_Images") / k.image));
+  }
+  frame::setDebugOutput({});
+  data::GLO.Dbg_ActivarDbg = 0;
+  data::GLO.Dbg_WinDebug = 0;
+  c.execute("DELETE FROM CLIENTES_FOTOS WHERE Id_Cliente = 7");
+  fs::remove_all("fotos");
 }
 
 }  // namespace
