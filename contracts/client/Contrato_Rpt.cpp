@@ -13,6 +13,7 @@
 #include "frame/services/DbgLog.h"
 #include "frame/services/XParamClass.h"
 #include "frame/window/FrameDescription.h"
+#include "platform/classlib/image/ImageControl.h"
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/lib/BoundValue.h"
 #include "platform/data/lib/SQLODBCClass.h"
@@ -148,8 +149,15 @@ std::string ContractPrintoutReport::readPhoto(runtime::Long client, const std::s
       if (found) {
         const std::string written =
             reports::resolveExportFileName(".\\Foto_" + std::to_string(client) + ".png");
-        std::ofstream out(written, std::ios::binary | std::ios::trunc);
-        out << bytes;
+        // The report writers draw PNG pictures: a stored JPEG or bitmap is
+        // written out as one; bytes that are no picture go out as they are.
+        classlib::ImageControl picture;
+        bool out = picture.LoadBytes(bytes) && picture.SaveFile(written, classlib::ImageControl::kPng);
+        if (!out) {
+          std::ofstream raw(written, std::ios::binary | std::ios::trunc);
+          raw << bytes;
+          out = static_cast<bool>(raw);
+        }
         if (out) {
           stored = true;
           frame::Dbg_Log("Salio Leer Foto");

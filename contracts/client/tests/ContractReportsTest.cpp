@@ -16,7 +16,9 @@
 #include "contracts/client/ContractPrintout.h"
 #include "contracts/client/Contrato_Rpt.h"
 #include "contracts/client/Reporte_Cargos_Rpt.h"
+#include "dictionary/clients/ClientesFotosRecord.h"
 #include "dictionary/contracts/ContratosRecord.h"
+#include "platform/data/dict/FileManager.h"
 #include "pickers/tests/PickerFixture.h"
 #include "platform/classlib/report/CurrentPrinter.h"
 #include "platform/classlib/report/DetailPages.h"
@@ -634,6 +636,36 @@ TEST_F(ContractReportsTest, ThePhotoStepTracesItsWay) {
   data::GLO.Dbg_WinDebug = 0;
   c.execute("DELETE FROM CLIENTES_FOTOS WHERE Id_Cliente = 7");
   fs::remove_all("fotos");
+}
+
+// A JPEG photo kept in the database goes out as a PNG picture, the one
+// format the PDF and printer writers draw.
+TEST_F(ContractReportsTest, AStoredJpegPhotoGoesOutAsAPngPicture) {
+  setParameter("Cli_Fotos_Base", "INTEGER", runtime::Value(1));
+  const std::string jpeg = readAll(KANTOVA_FIXTURE_JPEG);
+  ASSERT_EQ(jpeg.substr(0, 2), "\xff\xd8");
+  user_.call([&] {
+    data::FileManager& photos = data::FileManager::of(clients::CLIENTES_FOTOS);
+    photos.open();
+    photos.clearBuffer();
+    clients::CLIFOT.Id_Cliente = 7;
+    clients::CLIFOT.Nro = 1;
+    clients::CLIFOT.Foto = jpeg;
+    EXPECT_EQ(photos.tryInsert(), data::ErrorCode::NoError);
+    photos.close();
+  });
+  user_.waitReturn();
+  user_.queuePopup("HTML");
+  callWith(0, [] {
+    dictionary::CONT.Id_Contrato = 63;
+    Contrato_Rpt();
+  });
+  user_.waitWindow("Impresión del Contrato");
+  user_.check("?Loc:IncluirFoto", true);
+  user_.press("?Pause");
+  EXPECT_EQ(response(), data::RequestCompleted);
+  EXPECT_EQ(readAll(exported("Contrato_Images") / "Foto_7.png").substr(0, 8), "\x89PNG\r\n\x1a\n");
+  db::ThreadConnection::get().execute("DELETE FROM CLIENTES_FOTOS WHERE Id_Cliente = 7");
 }
 
 }  // namespace
