@@ -800,6 +800,28 @@ TEST_F(SingleProductTest, TheSingleProductChecksStopAskOrLetTheSaveThrough) {
   connection.execute("DELETE FROM CONTRATOS_PROD_HORARIOS WHERE Id_Contrato = ?", {SqlValue::integer(other)});
 }
 
+// A saved contract whose service keeps to capacity keeps its product and
+// items; its room and slots may still change. A contract of a family that
+// does not keep to it opens without the notice.
+TEST_F(SingleProductTest, ASavedContractThatKeepsToCapacityKeepsItsProduct) {
+  open(data::ChangeRecord, 5);
+  answerCapacityLock();
+  for (const char* use : {"?LOC:Id_Producto", "?LOC:OBSERVA_FACT", "?LOC:PRECIO_DIGITADO", "?ItemsList"})
+    EXPECT_TRUE(control(use).readOnly) << use;
+  for (const char* use : {"?CallLookupProducto", "?InsertItem", "?ChangeItem", "?DeleteItem", "?FormulaButton"})
+    EXPECT_FALSE(control(use).enabled) << use;
+  for (const char* use : {"?CallLookupSala", "?SelectHorarios"})
+    EXPECT_TRUE(control(use).enabled) << use;
+  EXPECT_EQ(user_.value("?LOC:Id_Producto"), "NAT-CLA");
+  EXPECT_EQ(user_.value("?LOC:SALADESCRIPCION"), "Pileta de Aprendizaje");
+  cancel();
+
+  open(data::ChangeRecord, 4);
+  EXPECT_FALSE(user_.messageShowing());
+  EXPECT_TRUE(control("?InsertItem").enabled);
+  cancel();
+}
+
 // A capacity count the database refuses stops the save with its text; it
 // proves nothing about the slot.
 TEST_F(SingleProductTest, ACapacityCountTheDatabaseRefusesStopsTheSave) {
