@@ -670,6 +670,7 @@ Byte ContractForm::Init() {
     slots_.load(CONT.Id_Contrato.get());
     loadSingleProduct();
   }
+  mono_.age = clientAge();
   programmes_.bind(window());
   programmes_.load(CONT.Id_Contrato.get());
   // A new contract takes programmes only once it has items.
@@ -1091,7 +1092,6 @@ void ContractForm::loadSingleProduct() {
   mono_.slotCount = runtime::Value(data::SQL.COL(6)).toLong();
   mono_.note = std::string(runtime::clip(data::SQL.COL(7)));
   mono_.family = runtime::Value(data::SQL.COL(8)).toLong();
-  mono_.age = clientAge();
 }
 
 // The single product's row in PRO2; false when there is none.
