@@ -102,8 +102,12 @@ bool ContractChecks::roomAge(runtime::Long room, bool active, runtime::Long birt
     return true;
   if (data::SQL.EXEC("SELECT Edad_Min, Edad_Max, Flag_Edad_Corte FROM PROD_FAMILIAS_SALAS "
                      "WHERE Id_Prod_Familia_Sala = ?",
-                     {data::BoundValue(room)}) != 0 ||
-      data::SQL.NEXT() != 0)
+                     {data::BoundValue(room)}) != 0) {
+    runtime::message("No se pudo leer la sala.|" + data::SQL.errorText(), "Error", runtime::MessageIcon::Error);
+    return false;
+  }
+  // A room that does not exist sets no ages.
+  if (data::SQL.NEXT() != 0)
     return true;
   const int minimum = runtime::Value(data::SQL.COL(1)).toLong();
   const int maximum = runtime::Value(data::SQL.COL(2)).toLong();

@@ -36,7 +36,8 @@ class ContractChecks {
   static runtime::Long age(runtime::Long birthDate);
   /// The room's age rule for the client (`active` contracts only): a room
   /// that is unknown or has no limits passes; otherwise "Verifique la edad
-  /// para la actividad seleccionada" is told and the answer is false.
+  /// para la actividad seleccionada" is told and the answer is false, as
+  /// when the room cannot be read (told with the engine's text).
   static bool roomAge(runtime::Long room, bool active, runtime::Long birthDate, runtime::Long age);
 
   /// A chosen timetable slot as the capacity check names it.
