@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "frame/services/XParamClass.h"
+#include "platform/data/lib/Formulas.h"
 #include "platform/data/lib/BoundValue.h"
 #include "platform/data/lib/SQLODBCClass.h"
 #include "platform/data/lib/SecurityClass.h"
@@ -74,16 +75,99 @@ bool ContractChecks::roomAgeFits(int minimum, int maximum, bool cutOff, runtime:
                                  int year) {
   if ((minimum == 0 && maximum == 0) || age == 0)
     return true;
+  // A maximum of 0 sets no upper limit: a room "from 6 years" is kept as
+  // 6 to 0.
   if (cutOff) {
     const runtime::Long latest = runtime::dateFromYmd(year - minimum, 6, 30);
+    if (maximum == 0)
+      return birthDate <= latest;
     const runtime::Long earliest = runtime::dateFromYmd(year - maximum - 1, 7, 1);
     return earliest <= birthDate && birthDate <= latest;
   }
-  return minimum <= age && age <= maximum;
+  return minimum <= age && (maximum == 0 || age <= maximum);
 }
 
 bool ContractChecks::slotCountFits(bool optional, int required, int chosen) {
   return optional || chosen == required;
+}
+
+runtime::Long ContractChecks::age(runtime::Long birthDate) {
+  if (birthDate <= 0)
+    return 0;
+  return runtime::Value(data::FORMULA_EDAD(std::to_string(birthDate))).toLong();
+}
+
+bool ContractChecks::roomAge(runtime::Long room, bool active, runtime::Long birthDate, runtime::Long age) {
+  if (!active || room == 0)
+    return true;
+  if (data::SQL.EXEC("SELECT Edad_Min, Edad_Max, Flag_Edad_Corte FROM PROD_FAMILIAS_SALAS "
+                     "WHERE Id_Prod_Familia_Sala = ?",
+                     {data::BoundValue(room)}) != 0) {
+    runtime::message("No se pudo leer la sala.|" + data::SQL.errorText(), "Error", runtime::MessageIcon::Error);
+    return false;
+  }
+  // A room that does not exist sets no ages.
+  if (data::SQL.NEXT() != 0)
+    return true;
+  const int minimum = runtime::Value(data::SQL.COL(1)).toLong();
+  const int maximum = runtime::Value(data::SQL.COL(2)).toLong();
+  const bool cutOff = runtime::Value(data::SQL.COL(3)).toLong() != 0;
+  const int year = runtime::ymdFromDate(static_cast<std::int32_t>(runtime::today())).year;
+  if (roomAgeFits(minimum, maximum, cutOff, birthDate, age, year))
+    return true;
+  runtime::message("Verifique la edad para la actividad seleccionada", "ATENCION", runtime::MessageIcon::Error);
+  return false;
+}
+
+runtime::Long ContractChecks::capacityDay(runtime::Long today, runtime::Long from, runtime::Long to) {
+  if (today < from)
+    return from;
+  if (to == 0 || today >= to)
+    return today;
+  return to;
+}
+
+ContractChecks::Capacity ContractChecks::capacity(runtime::Long family, runtime::Long room, const std::string& product,
+                                                  const std::vector<Slot>& slots, runtime::Long day,
+                                                  runtime::Long contract) {
+  if (family == 0)
+    return Capacity::Free;
+  if (data::SQL.EXEC("SELECT COALESCE(Flag_Valida_Cupo, 0), Descripcion FROM PROD_FAMILIAS WHERE Id_Familia = ?",
+                     {data::BoundValue(family)}) != 0) {
+    runtime::message("No se pudo leer la familia del producto.|" + data::SQL.errorText(), "Error",
+                     runtime::MessageIcon::Error);
+    return Capacity::Unread;
+  }
+  if (data::SQL.NEXT() != 0 || runtime::Value(data::SQL.COL(1)).toLong() == 0)
+    return Capacity::Free;
+  const std::string familyName(runtime::clip(data::SQL.COL(2)));
+  const std::string code(runtime::clip(product));
+  for (const Slot& slot : slots) {
+    if (data::SQL.EXEC("SELECT dbo.QF_Prod_Familias_Cupo(?, ?, ?, ?), dbo.QF_Contratos_Cupos_Contar(?, ?, ?, ?, ?, ?)",
+                       {data::BoundValue(family), data::BoundValue(room), data::BoundValue(slot.code),
+                        data::BoundValue(code), data::BoundValue(family), data::BoundValue(room),
+                        data::BoundValue(slot.code), data::BoundValue(code), data::BoundValue(compactDate(day)),
+                        data::BoundValue(contract)}) != 0 ||
+        data::SQL.NEXT() != 0) {
+      runtime::message("No se pudo leer el cupo del horario " + std::to_string(slot.code) + ".|" +
+                           data::SQL.errorText(),
+                       "Error", runtime::MessageIcon::Error);
+      return Capacity::Unread;
+    }
+    const runtime::Long limit = runtime::Value(runtime::trim(data::SQL.COL(1))).toLong();
+    const runtime::Long taken = runtime::Value(runtime::trim(data::SQL.COL(2))).toLong();
+    if (taken < limit)
+      continue;
+    runtime::sound();
+    runtime::message("Cupo no disponible para " + familyName + " sala " + std::to_string(room) + " horario " +
+                         std::string(runtime::clip(slot.weekday)) + " " + std::string(runtime::clip(slot.description)) +
+                         " " + slot.from + " a " + slot.to + " (" + std::to_string(slot.code) +
+                         ")||El cupo establecido es de " + std::to_string(limit) + "|La ocupación actual es de " +
+                         std::to_string(taken) + "|Actividad sin cupo disponible",
+                     "Atención: Actividad sin cupo disponible.", runtime::MessageIcon::Error);
+    return Capacity::Full;
+  }
+  return Capacity::Free;
 }
 
 bool ContractChecks::saleRights(const std::vector<std::string>& products, runtime::Long user) {

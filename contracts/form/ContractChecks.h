@@ -23,14 +23,43 @@ class ContractChecks {
   /// The room's age rule for a birth date and an age, in year `year`. With
   /// the cut-off flag the birth date must fall from 1 July of year − max − 1
   /// to 30 June of year − min, both days included; without it the age must
-  /// lie between the room's minimum and maximum. A room without limits, or
-  /// an unknown age, passes.
+  /// lie between the room's minimum and maximum. A maximum of 0 is no upper
+  /// limit; a room without limits, or an unknown age, passes.
   static bool roomAgeFits(int minimum, int maximum, bool cutOff, runtime::Long birthDate, runtime::Long age,
                           int year);
 
   /// Whether the chosen slots may be saved: optional slots always may;
   /// required ones must be exactly as many as the product asks for.
   static bool slotCountFits(bool optional, int required, int chosen);
+
+  /// The client's age in whole years today for a birth date; 0 without one.
+  static runtime::Long age(runtime::Long birthDate);
+  /// The room's age rule for the client (`active` contracts only): a room
+  /// that is unknown or has no limits passes; otherwise "Verifique la edad
+  /// para la actividad seleccionada" is told and the answer is false, as
+  /// when the room cannot be read (told with the engine's text).
+  static bool roomAge(runtime::Long room, bool active, runtime::Long birthDate, runtime::Long age);
+
+  /// A chosen timetable slot as the capacity check names it.
+  struct Slot {
+    runtime::Long code = 0;
+    std::string weekday;
+    std::string description;
+    std::string from;  ///< "hh:mm"
+    std::string to;
+  };
+  enum class Capacity { Free, Full, Unread };
+  /// The day a contract's occupation is counted on: its start while it has
+  /// not started, else today while it is open or already ended, else its end.
+  static runtime::Long capacityDay(runtime::Long today, runtime::Long from, runtime::Long to);
+  /// The capacity of each slot of a family that keeps to it, against the
+  /// contracts already holding the slot on `day` (`contract` left out): the
+  /// first full slot is told and answers Full. A statement the engine
+  /// refuses is told with its text and answers Unread, since an unread
+  /// count proves nothing. A family that does not keep to capacity, or no
+  /// family, answers Free.
+  static Capacity capacity(runtime::Long family, runtime::Long room, const std::string& product,
+                           const std::vector<Slot>& slots, runtime::Long day, runtime::Long contract);
 
   /// The current user may sell every product (in order); the first one the
   /// user may not is told, and the save stops.

@@ -245,6 +245,44 @@ void ContractItemsList::addProduct(const std::string& product) {
   AddRecord();
 }
 
+void ContractItemsList::setSingleItem(const std::string& product, runtime::Long room, const std::string& note,
+                                      const runtime::Decimal& typedPrice) {
+  const bool existing = records() >= 1 && GetRecord(1) == Level::Benign;
+  if (!existing)
+    data::FileManager::of(dictionary::CONTRATOS_PROD).clearBuffer();
+  CONTP.Id_Contrato = CONT.Id_Contrato.get();
+  CONTP.Item = 1;
+  CONTP.Id_Producto = runtime::upper(runtime::clip(product));
+  CONTP.Id_Prod_Familia_Sala = room;
+  CONTP.Observa_Fact = note;
+  CONTP.Flag_Facturable = 1;
+  CONTP.Precio = typedPrice;
+  CONTP.Precio_Formula = std::string();
+  CONTP.Cant_Cuotas = 1;
+  CONTP.Cant_Includ = runtime::Decimal(1);
+  CONTP.Cantidad = runtime::Decimal(1);
+  PRO.Id_Producto = CONTP.Id_Producto.get();
+  if (data::FileManager::of(dictionary::PRODUCTOS).tryFetch(PRO.PORID) != data::ErrorCode::NoError)
+    data::FileManager::of(dictionary::PRODUCTOS).clearBuffer();
+  if (existing)
+    ReplaceRecord(1);
+  else
+    AddRecord();
+}
+
+void ContractItemsList::lock() {
+  if (form_ == nullptr)
+    return;
+  runtime::Window& window = form_->window();
+  for (const char* button : {"?FormulaButton", "?ChangeItem", "?DeleteItem", "?InsertItem"})
+    window.control(button).setDisabled(true);
+  window.control("?ItemsList").setReadOnly(true);
+  window.control("?IncluidosList").setReadOnly(true);
+  InsertControl = 0;
+  ChangeControl = 0;
+  DeleteControl = 0;
+}
+
 void ContractItemsList::Kill() {
   InvoiceClass::Kill();
   included_.free();

@@ -53,6 +53,14 @@ class ContractItemsList : public classlib::InvoiceClass {
   runtime::Byte save(runtime::Long contract);
   /// A first row for the product, as a contract opened for an event starts.
   void addProduct(const std::string& product);
+  /// The single item of a mono-product contract, written into the first
+  /// row (a new one when the list is empty): billable, one unit, one
+  /// instalment, the typed price and no formula.
+  void setSingleItem(const std::string& product, runtime::Long room, const std::string& note,
+                     const runtime::Decimal& typedPrice);
+  /// No row can be added, changed or removed any more, and both lists are
+  /// read only: the contract's service keeps to its capacity.
+  void lock();
 
   void FetchSecondary() override;
   void PrimeFields() override;

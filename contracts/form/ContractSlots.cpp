@@ -6,6 +6,7 @@
 #include "frame/services/XParamClass.h"
 #include "platform/data/files/XRespuestaRecord.h"
 #include "platform/data/lib/BoundValue.h"
+#include "platform/data/lib/MemoryTags.h"
 #include "platform/data/lib/SQLODBCClass.h"
 #include "platform/data/lib/XResp.h"
 #include "platform/runtime/values/Date.h"
@@ -55,33 +56,68 @@ std::string ContractSlots::weekdayName(int day) {
   return day >= 0 && day < 7 ? kNames[static_cast<std::size_t>(day)] : "";
 }
 
-bool ContractSlots::load(runtime::Long contract) {
+bool ContractSlots::readRows(const std::string& statement, const std::vector<runtime::Long>& values,
+                             runtime::Long kind) {
   queue_.free();
   codes_.clear();
-  if (data::SQL.EXEC("SELECT H.Id_Prod_Familia_Horario, F.Dia, F.Descripcion, F.Cupo, F.Hora_Desde, F.Hora_Hasta "
-                     "FROM CONTRATOS_PROD_HORARIOS H LEFT JOIN PROD_FAMILIAS_HORARIOS F "
-                     "ON F.Id_Prod_Familia_Horario = H.Id_Prod_Familia_Horario WHERE H.Id_Contrato = ? "
-                     "ORDER BY H.Id_Contrato_Prod_Horario",
-                     {data::BoundValue(contract)}) != 0) {
+  slots_.clear();
+  data::BoundValues bound;
+  for (const runtime::Long value : values)
+    bound.push_back(data::BoundValue(value));
+  if (data::SQL.EXEC(statement, bound) != 0) {
     runtime::message("Error al leer los horarios del contrato.|" + data::SQL.errorText(), "Error",
                      runtime::MessageIcon::Error);
     return false;
   }
   while (data::SQL.NEXT() == 0) {
     const runtime::Long code = runtime::Value(data::SQL.COL(1)).toLong();
+    if (kind != 0 && data::GETTAG_PTRM(kind, code) == 0)
+      continue;
     const long long day = runtime::Value(data::SQL.COL(2)).toLong();
+    const ContractChecks::Slot slot{.code = code,
+                                    .weekday = weekdayName(static_cast<int>(day)),
+                                    .description = std::string(runtime::clip(data::SQL.COL(3))),
+                                    .from = hoursOf(data::SQL.COL(5)),
+                                    .to = hoursOf(data::SQL.COL(6))};
     codes_.push_back(code);
+    slots_.push_back(slot);
     queue_.clearBuffer();
     queue_.assign("Dia", runtime::Value(day));
-    queue_.assign("Dia_Nombre", runtime::Value(weekdayName(static_cast<int>(day))));
-    queue_.assign("Descripcion", runtime::Value(std::string(runtime::clip(data::SQL.COL(3)))));
+    queue_.assign("Dia_Nombre", runtime::Value(slot.weekday));
+    queue_.assign("Descripcion", runtime::Value(slot.description));
     queue_.assign("Cupo", runtime::Value(runtime::Value(data::SQL.COL(4)).toLong()));
-    queue_.assign("Desde", runtime::Value(hoursOf(data::SQL.COL(5))));
-    queue_.assign("Hasta", runtime::Value(hoursOf(data::SQL.COL(6))));
+    queue_.assign("Desde", runtime::Value(slot.from));
+    queue_.assign("Hasta", runtime::Value(slot.to));
     queue_.assign("Id_Prod_Familia_Horario", runtime::Value(static_cast<long long>(code)));
     queue_.add();
   }
   return true;
+}
+
+bool ContractSlots::load(runtime::Long contract) {
+  return readRows("SELECT H.Id_Prod_Familia_Horario, F.Dia, F.Descripcion, F.Cupo, F.Hora_Desde, F.Hora_Hasta "
+                  "FROM CONTRATOS_PROD_HORARIOS H LEFT JOIN PROD_FAMILIAS_HORARIOS F "
+                  "ON F.Id_Prod_Familia_Horario = H.Id_Prod_Familia_Horario WHERE H.Id_Contrato = ? "
+                  "ORDER BY H.Id_Contrato_Prod_Horario",
+                  {contract}, 0);
+}
+
+void ContractSlots::tagChosen(runtime::Long kind) const {
+  data::NEWTAG_PTRM(kind);
+  for (const runtime::Long code : codes_)
+    data::SETTAG_PTRM(kind, code);
+}
+
+bool ContractSlots::takeTagged(runtime::Long kind) {
+  if (data::CNTTAG_PTRM(kind) == 0) {
+    queue_.free();
+    codes_.clear();
+    slots_.clear();
+    return true;
+  }
+  return readRows("SELECT Id_Prod_Familia_Horario, Dia, Descripcion, Cupo, Hora_Desde, Hora_Hasta "
+                  "FROM PROD_FAMILIAS_HORARIOS WHERE Activo = 1 ORDER BY Id_Prod_Familia_Horario",
+                  {}, kind);
 }
 
 std::string ContractSlots::save(runtime::Long contract, runtime::Short item) {

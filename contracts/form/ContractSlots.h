@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "contracts/form/ContractChecks.h"
 #include "platform/runtime/lists/Queue.h"
 #include "platform/runtime/values/NumericTypes.h"
 
@@ -28,6 +29,15 @@ class ContractSlots {
   bool load(runtime::Long contract);
   /// The chosen slot codes, in list order.
   const std::vector<runtime::Long>& codes() const { return codes_; }
+  /// The chosen slots as the capacity check names them, in list order.
+  const std::vector<ContractChecks::Slot>& slots() const { return slots_; }
+
+  /// Marks the chosen slots in the memory tag set `kind`, started anew, for
+  /// the slot picker to show them chosen.
+  void tagChosen(runtime::Long kind) const;
+  /// The choice becomes the active slots marked in the tag set `kind`, in
+  /// their codes' order. False, told to the user, when they cannot be read.
+  bool takeTagged(runtime::Long kind);
 
   /// Replaces the contract's slot rows with the chosen ones, as `item`; an
   /// empty choice leaves the stored rows. The engine's text when a statement
@@ -50,8 +60,13 @@ class ContractSlots {
                                      runtime::Long to, runtime::Long contract);
 
  private:
+  // Reads the rows of a statement that answers code, weekday, description,
+  // capacity and the two hours.
+  bool readRows(const std::string& statement, const std::vector<runtime::Long>& values, runtime::Long kind);
+
   runtime::Queue queue_;
   std::vector<runtime::Long> codes_;
+  std::vector<ContractChecks::Slot> slots_;
 };
 
 }  // namespace kantova::contracts

@@ -27,6 +27,9 @@ public:
   /// PROD_HORARIOS links to the product.
   data::ByteField Flag_Horarios{this, "Flag_Horarios"};
   data::ByteField Flag_Horarios_Todos{this, "Flag_Horarios_Todos"};
+  /// Non-zero: the family's slots take no more contracts than their
+  /// capacity, and a contract of it keeps its product once saved.
+  data::ByteField Flag_Valida_Cupo{this, "Flag_Valida_Cupo"};
 
   data::Key PORID{this, "PORID", {Id_Familia}, data::Key::Primary};
   data::Key PORDESCRIP{this, "PORDESCRIP", {Descripcion}};

@@ -24,6 +24,9 @@ public:
   data::ShortField Cupo{this, "Cupo"};
   data::ByteField Edad_Min{this, "Edad_Min"};
   data::ByteField Edad_Max{this, "Edad_Max"};
+  /// 1: the ages are counted as a school year does, by the birth date
+  /// against 30 June and 1 July, not by the age on the day.
+  data::ByteField Flag_Edad_Corte{this, "Flag_Edad_Corte"};
   data::CStringField Sexo{this, "Sexo", 2};
 
   data::Key PORID{this, "PORID", {Id_Prod_Familia_Sala}, data::Key::Primary};

@@ -35,6 +35,23 @@ TEST(ContractChecks, TheRoomsAgeRuleCutsOffByTheSchoolYearOrByTheAge) {
   }
   // A room without limits takes anyone.
   EXPECT_TRUE(ContractChecks::roomAgeFits(0, 0, true, day(1950, 1, 1), 74, 2024));
+  // A room from 6 years old has 0 as its maximum: no one is too old for it.
+  const struct {
+    bool cutOff;
+    runtime::Long birth;
+    runtime::Long age;
+    bool fits;
+  } fromSix[] = {
+      {false, day(1950, 1, 1), 74, true},
+      {false, day(2019, 1, 1), 5, false},
+      {true, day(1950, 1, 1), 74, true},
+      {true, day(2018, 6, 30), 6, true},
+      {true, day(2018, 7, 1), 5, false},
+  };
+  for (const auto& c : fromSix) {
+    SCOPED_TRACE(testing::Message() << "from six " << c.cutOff << " " << c.birth);
+    EXPECT_EQ(ContractChecks::roomAgeFits(6, 0, c.cutOff, c.birth, c.age, 2024), c.fits);
+  }
 }
 
 TEST(ContractChecks, RequiredSlotsMustBeExactlyAsManyAsTheProductAsks) {

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <utility>
 #include <string>
 #include <string_view>
@@ -6,14 +8,17 @@
 
 #include <gtest/gtest.h>
 
+#include "contracts/form/ContractChecks.h"
 #include "contracts/form/ContractProgrammes.h"
 #include "contracts/form/ContractSlots.h"
 #include "contracts/form/Contratos_Ficha.h"
 #include "dictionary/contracts/ContratosRecord.h"
+#include "dictionary/products/ProdFamiliasSalasRecord.h"
 #include "frame/services/XParamClass.h"
 #include "pickers/tests/PickerFixture.h"
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/lib/Globals.h"
+#include "platform/data/lib/MemoryTags.h"
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/data/lib/SecurityClass.h"
 #include "platform/db/Connection.h"
@@ -119,6 +124,22 @@ class ContractFormTest : public pickers::testing::PickerTest {
                    {SqlValue::integer(contract)});
     };
     return count("CONTRATOS") + "/" + count("CONTRATOS_PROD") + "/" + count("CONTRATOS_PROD_HORARIOS");
+  }
+
+  // Contract 5's service keeps to its capacity: changing it opens with the
+  // notice that its product is locked.
+  void answerCapacityLock() {
+    const runtime::MessageRequest notice = user_.message();
+    EXPECT_EQ(notice.text, "Se detecto que el servicio elegido valida cupo.|En caso de querer modificar el servicio "
+                           "debe dar de baja el contrato y cargar uno nuevo.");
+    EXPECT_EQ(notice.title, "Atención");
+    user_.answer("OK");
+  }
+  // A save of contract 5 writes its single item as one unit; the demo's
+  // item is put back.
+  void restoreSwimmingItem() {
+    db::ThreadConnection::get().execute("UPDATE CONTRATOS_PROD SET Cantidad = 8, Cant_Cuotas = 0, Cant_Includ = 0 "
+                                        "WHERE Id_Contrato = 5 AND Item = 1");
   }
 
   runtime::ExportTable table_;
@@ -426,6 +447,7 @@ TEST_F(ContractFormTest, TheChosenSlotsAreWrittenWithTheContractOrNothingIs) {
   db::Connection& c = db::ThreadConnection::get();
   // The single-product tab shows once the type is accepted again.
   open(data::ChangeRecord, 5);
+  answerCapacityLock();
   user_.type("?CONT:Id_Tipo_Con", "7");
   user_.tab("3) Producto");
   const runtime::ControlSnapshot& slots = control("?HorariosList");
@@ -436,6 +458,7 @@ TEST_F(ContractFormTest, TheChosenSlotsAreWrittenWithTheContractOrNothingIs) {
   c.executeDefinition("CREATE TRIGGER T_PRUEBA_CONTRATO FOR CONTRATOS_PROD_HORARIOS BEFORE INSERT AS "
                       "DECLARE X INTEGER; BEGIN IF (NEW.Id_Prod_Familia_Horario = 2) THEN X = 1 / 0; END");
   open(data::ChangeRecord, 5);
+  answerCapacityLock();
   user_.press("Aceptar");
   const runtime::MessageRequest failure = user_.message();
   EXPECT_EQ(failure.title, "Error");
@@ -450,6 +473,7 @@ TEST_F(ContractFormTest, TheChosenSlotsAreWrittenWithTheContractOrNothingIs) {
   // same transaction.
   setParameter("Generar_CRM_Turnos", "INTEGER", runtime::Value(1));
   open(data::ChangeRecord, 5);
+  answerCapacityLock();
   user_.press("Aceptar");
   EXPECT_EQ(response(), data::RequestCompleted);
   EXPECT_EQ(query("SELECT LIST(Id_Prod_Familia_Horario || ':' || Item) FROM (SELECT Id_Prod_Familia_Horario, Item "
@@ -457,6 +481,373 @@ TEST_F(ContractFormTest, TheChosenSlotsAreWrittenWithTheContractOrNothingIs) {
             "1:1,2:1");
   c.execute("UPDATE CONTRATOS SET Ult_Imp_Final = 0, Ult_Fecha_IF = NULL, Fecha_Precio_Fijo_Hasta = NULL "
             "WHERE Id_Contrato = 5");
+  restoreSwimmingItem();
+}
+
+// What the pickers of the single-product tab answer, scripted by each test:
+// the price query's product (blank: cancelled) and price list, the room
+// picker's room (0: cancelled) and the slot picker's marks, one set per
+// opening (none left: cancelled).
+struct ScriptedPickers {
+  static inline std::string product;
+  static inline long long list = 0;
+  static inline long long room = 0;
+  static inline std::vector<std::vector<runtime::Long>> rounds;
+  static inline std::size_t opened = 0;
+
+  static std::string priceQuery(const runtime::ExportArgs&) {
+    data::GLO.ID_PRODUCTO = product;
+    data::GLO.Lista_Precio_Elegida = Decimal(list);
+    data::GlobalResponse = product.empty() ? data::RequestCancelled : data::RequestCompleted;
+    return {};
+  }
+  static std::string roomPicker(const runtime::ExportArgs&) {
+    dictionary::PFSAL.Id_Prod_Familia_Sala = static_cast<runtime::Long>(room);
+    data::GlobalResponse = room == 0 ? data::RequestCancelled : data::RequestCompleted;
+    return {};
+  }
+  static std::string slotPicker(const runtime::ExportArgs&) {
+    if (opened >= rounds.size()) {
+      data::GlobalResponse = data::RequestCancelled;
+      return {};
+    }
+    data::NEWTAG_PTRM(704);
+    for (const runtime::Long code : rounds[opened++])
+      data::SETTAG_PTRM(704, code);
+    data::GlobalResponse = data::RequestCompleted;
+    return {};
+  }
+};
+
+// Laura's brother Tomás (client 5, born 1 August 2012) takes swimming
+// (NAT-CLA, two slots a week) in the learners' pool (room 6, 3 to 15 years
+// by the school year); his contract 5 holds the Monday and Wednesday slots.
+class SingleProductTest : public ContractFormTest {
+ protected:
+  void SetUp() override {
+    ContractFormTest::SetUp();
+    table_.add("PRECIOS_CONTRATOS:ELEGIR@F", ScriptedPickers::priceQuery);
+    table_.add("PROD_FAMILIAS_SALAS:ELEGIR@Flsb", ScriptedPickers::roomPicker);
+    table_.add("PROD_FAMILIAS_HORARIOS:ELEGIRCONTAG@FsbOl", ScriptedPickers::slotPicker);
+    ScriptedPickers::product.clear();
+    ScriptedPickers::list = 0;
+    ScriptedPickers::room = 0;
+    ScriptedPickers::rounds.clear();
+    ScriptedPickers::opened = 0;
+  }
+  void TearDown() override {
+    db::Connection& c = db::ThreadConnection::get();
+    c.execute("DELETE FROM CONTRATOS_PROD_HORARIOS WHERE Id_Contrato > ?", {SqlValue::integer(highest_)});
+    c.execute("DELETE FROM CONTRATOS_PROD WHERE Id_Contrato > ?", {SqlValue::integer(highest_)});
+    ContractFormTest::TearDown();
+  }
+  // A new swimming contract for Tomás with its product typed.
+  void openSwimming() {
+    open(data::InsertRecord, 0, -1, 5);
+    user_.type("?CONT:Id_Tipo_Con", "7");
+    user_.tab("3) Producto");
+  }
+  std::vector<std::string> slotCodes() {
+    std::vector<std::string> codes;
+    for (const auto& row : control("?HorariosList").cells)
+      codes.push_back(std::string(runtime::trim(row.back())));
+    return codes;
+  }
+};
+
+TEST(ContractChecks, TheCapacityIsCountedOnTheContractsStartTodayOrItsEnd) {
+  const runtime::Long today = runtime::dateFromYmd(2026, 5, 10);
+  const struct {
+    runtime::Long from;
+    runtime::Long to;
+    runtime::Long day;
+  } cases[] = {
+      {runtime::dateFromYmd(2026, 6, 1), 0, runtime::dateFromYmd(2026, 6, 1)},   // not started yet
+      {runtime::dateFromYmd(2026, 1, 1), 0, today},                              // open
+      {runtime::dateFromYmd(2026, 1, 1), runtime::dateFromYmd(2026, 12, 31), runtime::dateFromYmd(2026, 12, 31)},
+      {runtime::dateFromYmd(2026, 1, 1), today, today},                          // ends today
+      {runtime::dateFromYmd(2025, 1, 1), runtime::dateFromYmd(2025, 12, 31), today},  // already ended
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.day);
+    EXPECT_EQ(ContractChecks::capacityDay(today, c.from, c.to), c.day);
+  }
+}
+
+// The product button takes the price query's product and list; a query
+// left without a choice keeps the product chosen before. A typed code
+// without a product, the query cancelled, is told.
+TEST_F(SingleProductTest, TheProductComesFromThePriceQueryAndACancelKeepsIt) {
+  openSwimming();
+  ScriptedPickers::product = "NAT-CLA";
+  ScriptedPickers::list = 2;
+  user_.press("?CallLookupProducto");
+  EXPECT_EQ(user_.value("?LOC:Id_Producto"), "NAT-CLA");
+  EXPECT_EQ(user_.value("?LOC:DESCRIPCION_DETALLADA"), "Natación Clase Suelta");
+  EXPECT_EQ(runtime::trim(user_.value("?LOC:CANT_HORARIOS")), "2");
+  EXPECT_EQ(user_.value("?CONT:Id_Lista_Precio"), "2");
+  ScriptedPickers::product.clear();
+  user_.press("?CallLookupProducto");
+  EXPECT_FALSE(user_.messageShowing());
+  EXPECT_EQ(user_.value("?LOC:Id_Producto"), "NAT-CLA");
+  EXPECT_EQ(user_.value("?LOC:DESCRIPCION_DETALLADA"), "Natación Clase Suelta");
+
+  user_.type("?LOC:Id_Producto", "NO-EXISTE");
+  const runtime::MessageRequest told = user_.message();
+  EXPECT_EQ(told.text, "Producto inexistente");
+  EXPECT_EQ(told.title, "ERROR");
+  user_.answer("OK");
+  cancel();
+}
+
+// The room's sex is a warning only; its ages stop at the room.
+TEST_F(SingleProductTest, TheRoomWarnsOfItsSexAndChecksTheClientsAge) {
+  const struct {
+    long long room;
+    std::vector<std::string> told;
+    const char* name;
+  } cases[] = {
+      {6, {}, "Pileta de Aprendizaje"},
+      // Pilates is for women from 18: both are told.
+      {4,
+       {"La sala no corresponde al sexo requerido.", "Verifique la edad para la actividad seleccionada"},
+       "Sala de Pilates"},
+      // The Olympic pool takes anyone from 6: 0 is no maximum.
+      {5, {}, "Pileta Olímpica"},
+  };
+  openSwimming();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    user_.type("?Loc:Id_Prod_Familia_Sala", std::to_string(c.room));
+    for (const std::string& text : c.told) {
+      EXPECT_EQ(user_.message().text, text);
+      user_.answer("OK");
+    }
+    EXPECT_FALSE(user_.messageShowing());
+    EXPECT_EQ(user_.value("?LOC:SALADESCRIPCION"), c.name);
+  }
+  // The button takes the picker's room; a cancelled picker keeps it.
+  ScriptedPickers::room = 6;
+  user_.press("?CallLookupSala");
+  EXPECT_EQ(runtime::trim(user_.value("?Loc:Id_Prod_Familia_Sala")), "6");
+  ScriptedPickers::room = 0;
+  user_.press("?CallLookupSala");
+  EXPECT_EQ(runtime::trim(user_.value("?Loc:Id_Prod_Familia_Sala")), "6");
+  // Tomás's age today, born on 1 August 2012.
+  const runtime::YearMonthDay now = runtime::ymdFromDate(runtime::today());
+  const int age = now.year - 2012 - (now.month * 100 + now.day < 801 ? 1 : 0);
+  EXPECT_EQ(runtime::trim(user_.value("?LOC:Edad")), std::to_string(age));
+  cancel();
+}
+
+// The slot picker opens again until the choice fits the product's two
+// slots: required slots must be exactly two, optional ones at most two.
+TEST_F(SingleProductTest, TheSlotPickerOpensAgainUntilTheChoiceFits) {
+  const std::string fewer = "Debe seleccionar la cantidad de Horarios correspndientes a la actividad, corresponde: 2";
+  const std::string more = "Ha Superado la cantidad de Horarios correspndientes a la actividad, corresponde: 2";
+  const struct {
+    const char* name;
+    bool optional;
+    std::vector<std::vector<runtime::Long>> rounds;
+    std::vector<std::string> told;
+    std::vector<std::string> chosen;
+  } cases[] = {
+      {"required: one, three, then two", false, {{1}, {1, 2, 3}, {3, 1}}, {fewer, fewer}, {"1", "3"}},
+      {"required: none reopens silently", false, {{}, {1, 2}}, {}, {"1", "2"}},
+      {"required: cancelled keeps the last choice", false, {{2}}, {fewer}, {"2"}},
+      {"optional: none ends", true, {{}}, {}, {}},
+      {"optional: three, then one", true, {{1, 2, 3}, {2}}, {more}, {"2"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    openSwimming();
+    user_.type("?LOC:Id_Producto", "NAT-CLA");
+    user_.check("?LOC:HORARIOS_OPCIONAL", c.optional);
+    ScriptedPickers::rounds = c.rounds;
+    ScriptedPickers::opened = 0;
+    user_.press("Selección Horarios");
+    for (const std::string& text : c.told) {
+      const runtime::MessageRequest told = user_.message();
+      EXPECT_EQ(told.text, text);
+      EXPECT_EQ(told.title, "ATENCION");
+      user_.answer("OK");
+    }
+    EXPECT_FALSE(user_.messageShowing());
+    EXPECT_EQ(slotCodes(), c.chosen);
+    cancel();
+  }
+}
+
+// The checks of the single product at the save, each with what stops it,
+// asks or lets it through. Tomás already holds swimming in contract 5, so
+// a new swimming contract of his is asked about.
+TEST_F(SingleProductTest, TheSingleProductChecksStopAskOrLetTheSaveThrough) {
+  const std::string period = "ATENCIÓN: Ya posee un contrato (Cód: 5)  que contiene el producto: NAT-CLA en el periodo "
+                             "deseado. ¿Igual desea cargar este contrato?";
+  const std::string full =
+      "Cupo no disponible para Natatorio sala 6 horario Lunes Lunes de 08:00 a 09:00 08:00 a 09:00 (1)||El cupo "
+      "establecido es de 2|La ocupación actual es de 2|Actividad sin cupo disponible";
+  struct Told {
+    std::string text;
+    std::string title;
+    const char* answer;
+  };
+  const struct {
+    const char* name;
+    runtime::Byte request;
+    const char* setUp;    // undone by `undo`
+    const char* undo;
+    const char* product;  // typed on a new contract
+    bool optional;
+    std::vector<runtime::Long> slots;
+    std::vector<Told> told;
+    bool completed;
+  } cases[] = {
+      {"no product", data::InsertRecord, "", "", "", true, {}, {{"Producto inexistente", "ERROR", "OK"}}, false},
+      {"required slots, none chosen", data::InsertRecord, "", "", "NAT-CLA", false, {},
+       {{"Debe seleccionar la cantidad de Horarios correspndientes a la actividad, corresponde: 2", "ATENCION", "OK"}},
+       false},
+      {"required slots, two chosen, the period kept", data::InsertRecord, "", "", "NAT-CLA", false, {1, 2},
+       {{period, "ATENCIÓN", "&Si"}}, true},
+      {"optional slots, none chosen, the period dropped", data::InsertRecord, "", "", "NAT-CLA", true, {},
+       {{period, "ATENCIÓN", "&No"}}, false},
+      {"a room for younger children", data::ChangeRecord,
+       "UPDATE PROD_FAMILIAS_SALAS SET Edad_Max = 5 WHERE Id_Prod_Familia_Sala = 6",
+       "UPDATE PROD_FAMILIAS_SALAS SET Edad_Max = 15 WHERE Id_Prod_Familia_Sala = 6", "", false, {},
+       {{"Verifique la edad para la actividad seleccionada", "ATENCION", "OK"}}, false},
+      // Occupation equal to the capacity already refuses the slot.
+      {"a full slot", data::ChangeRecord, "UPDATE PROD_FAMILIAS_HORARIOS SET Cupo = 2 WHERE Id_Prod_Familia_Horario = 1",
+       "UPDATE PROD_FAMILIAS_HORARIOS SET Cupo = 20 WHERE Id_Prod_Familia_Horario = 1", "", false, {},
+       {{full, "Atención: Actividad sin cupo disponible.", "OK"},
+        {"Verifique el cupo disponible para la actividad seleccionada", "ATENCION", "OK"}},
+       false},
+      {"a family that does not keep to capacity", data::ChangeRecord,
+       "UPDATE PROD_FAMILIAS_HORARIOS SET Cupo = 2 WHERE Id_Prod_Familia_Horario = 1; "
+       "UPDATE PROD_FAMILIAS SET Flag_Valida_Cupo = 0 WHERE Id_Familia = 30",
+       "UPDATE PROD_FAMILIAS_HORARIOS SET Cupo = 20 WHERE Id_Prod_Familia_Horario = 1; "
+       "UPDATE PROD_FAMILIAS SET Flag_Valida_Cupo = 1 WHERE Id_Familia = 30",
+       "", false, {}, {}, true},
+  };
+  db::Connection& connection = db::ThreadConnection::get();
+  const auto run = [&connection](const char* statements) {
+    std::string_view rest(statements);
+    while (!rest.empty()) {
+      const std::size_t end = rest.find("; ");
+      connection.execute(std::string(rest.substr(0, end)));
+      rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 2);
+    }
+  };
+  // Besides contract 5, two other active contracts hold the Monday slot.
+  const long long other = highest_ + 100;
+  connection.execute("INSERT INTO CONTRATOS (Id_Contrato, Descripcion, Id_Cliente, Id_Tipo_Con, Fecha_Alta, "
+                     "Fecha_Desde, Activo) VALUES (?, 'Otro alumno', 8, 7, '2026-01-01 10:00:00', "
+                     "'2026-01-01 00:00:00', 1)",
+                     {SqlValue::integer(other)});
+  connection.execute("INSERT INTO CONTRATOS_PROD_HORARIOS (Item, Id_Prod_Familia_Horario, Id_Contrato) VALUES (1, 1, ?)",
+                     {SqlValue::integer(other)});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.request == data::InsertRecord) {
+      openSwimming();
+      if (*c.product != '\0')
+        user_.type("?LOC:Id_Producto", c.product);
+      user_.type("?Loc:Id_Prod_Familia_Sala", "6");
+      user_.check("?LOC:HORARIOS_OPCIONAL", c.optional);
+      if (!c.slots.empty()) {
+        ScriptedPickers::rounds = {c.slots};
+        ScriptedPickers::opened = 0;
+        user_.press("Selección Horarios");
+      }
+    } else {
+      open(c.request, 5);
+      answerCapacityLock();
+    }
+    run(c.setUp);
+    user_.press("Aceptar");
+    for (const Told& told : c.told) {
+      const runtime::MessageRequest shown = user_.message();
+      EXPECT_EQ(shown.text, told.text);
+      EXPECT_EQ(shown.title, told.title);
+      user_.answer(told.answer);
+    }
+    if (c.completed) {
+      user_.waitReturn();
+      EXPECT_EQ(response(), data::RequestCompleted);
+    } else {
+      EXPECT_FALSE(user_.messageShowing());
+      cancel();
+    }
+    run(c.undo);
+    if (c.request == data::InsertRecord && c.completed) {
+      // The single item and its slots are written with the new contract.
+      EXPECT_EQ(query("SELECT LIST(Item || ':' || TRIM(Id_Producto) || ':' || Id_Prod_Familia_Sala || ':' || "
+                      "CAST(Cantidad AS INTEGER)) FROM CONTRATOS_PROD WHERE Id_Contrato = ?",
+                      {SqlValue::integer(lastContract_)}),
+                "1:NAT-CLA:6:1");
+      EXPECT_EQ(query("SELECT COUNT(*) FROM CONTRATOS_PROD_HORARIOS WHERE Id_Contrato = ? AND Item = 1",
+                      {SqlValue::integer(lastContract_)}),
+                "2");
+      connection.execute("DELETE FROM CONTRATOS_PROD_HORARIOS WHERE Id_Contrato = ?", {SqlValue::integer(lastContract_)});
+      connection.execute("DELETE FROM CONTRATOS_PROD WHERE Id_Contrato = ?", {SqlValue::integer(lastContract_)});
+      connection.execute("DELETE FROM CONTRATOS WHERE Id_Contrato = ?", {SqlValue::integer(lastContract_)});
+    }
+    if (c.request == data::ChangeRecord) {
+      restoreSwimmingItem();
+      connection.execute("UPDATE CONTRATOS SET Ult_Imp_Final = 0, Ult_Fecha_IF = NULL, Fecha_Precio_Fijo_Hasta = NULL "
+                         "WHERE Id_Contrato = 5");
+    }
+  }
+  connection.execute("DELETE FROM CONTRATOS_PROD_HORARIOS WHERE Id_Contrato = ?", {SqlValue::integer(other)});
+}
+
+// A saved contract whose service keeps to capacity keeps its product and
+// items; its room and slots may still change. A contract of a family that
+// does not keep to it opens without the notice.
+TEST_F(SingleProductTest, ASavedContractThatKeepsToCapacityKeepsItsProduct) {
+  open(data::ChangeRecord, 5);
+  answerCapacityLock();
+  for (const char* use : {"?LOC:Id_Producto", "?LOC:OBSERVA_FACT", "?LOC:PRECIO_DIGITADO", "?ItemsList"})
+    EXPECT_TRUE(control(use).readOnly) << use;
+  for (const char* use : {"?CallLookupProducto", "?InsertItem", "?ChangeItem", "?DeleteItem", "?FormulaButton"})
+    EXPECT_FALSE(control(use).enabled) << use;
+  for (const char* use : {"?CallLookupSala", "?SelectHorarios"})
+    EXPECT_TRUE(control(use).enabled) << use;
+  EXPECT_EQ(user_.value("?LOC:Id_Producto"), "NAT-CLA");
+  EXPECT_EQ(user_.value("?LOC:SALADESCRIPCION"), "Pileta de Aprendizaje");
+  cancel();
+
+  open(data::ChangeRecord, 4);
+  EXPECT_FALSE(user_.messageShowing());
+  EXPECT_TRUE(control("?InsertItem").enabled);
+  cancel();
+}
+
+// A capacity count the database refuses stops the save with its text; it
+// proves nothing about the slot.
+TEST_F(SingleProductTest, ACapacityCountTheDatabaseRefusesStopsTheSave) {
+  db::Connection& connection = db::ThreadConnection::get();
+  const auto define = [&connection](const std::string& body) {
+    connection.executeDefinition(
+        "ALTER FUNCTION QF_Contratos_Cupos_Contar (FAMILIA INTEGER, SALA INTEGER, HORARIO INTEGER, PRODUCTO "
+        "VARCHAR(40), DIA VARCHAR(20), CONTRATO INTEGER) RETURNS INTEGER AS " + body);
+  };
+  std::ifstream source(KANTOVA_EXAMPLES "/../platform/db/schema/QF_Contratos_Cupos_Contar.sql");
+  const std::string text((std::istreambuf_iterator<char>(source)), std::istreambuf_iterator<char>());
+  const std::size_t body = text.find("\nAS\n");
+  ASSERT_NE(body, std::string::npos);
+  define("DECLARE X INTEGER; BEGIN X = 1 / 0; RETURN X; END");
+  open(data::ChangeRecord, 5);
+  answerCapacityLock();
+  user_.press("Aceptar");
+  const runtime::MessageRequest told = user_.message();
+  define(text.substr(body + 4));
+  EXPECT_EQ(told.title, "Error");
+  EXPECT_EQ(told.text.rfind("No se pudo leer el cupo del horario 1.|", 0), 0u) << told.text;
+  EXPECT_NE(told.text.find("divide"), std::string::npos) << told.text;
+  user_.answer("OK");
+  EXPECT_FALSE(user_.messageShowing());
+  cancel();
+  EXPECT_EQ(query("SELECT CAST(Cantidad AS INTEGER) FROM CONTRATOS_PROD WHERE Id_Contrato = 5"), "8");
 }
 
 TEST(ContractSlots, TheAppointmentsArgumentAndTheWeekdays) {
@@ -477,6 +868,9 @@ class ContractItemsSaveTest : public ContractFormTest {
     ContractFormTest::SetUp();
     contract_ = highest_ + 1;
     db::Connection& c = db::ThreadConnection::get();
+    // The swimming short's family keeps its slots' capacity, which would
+    // lock the contract's items; these tests change them.
+    c.execute("UPDATE PROD_FAMILIAS SET Flag_Valida_Cupo = 0 WHERE Id_Familia = 30");
     c.execute("INSERT INTO CONTRATOS (Id_Contrato, Descripcion, Id_Cliente, Id_Tipo_Con, Fecha_Alta, Fecha_Desde, "
               "Activo, Porc_Bonif, Imp_Bonif, Id_Lista_Precio) VALUES (?, 'Con huecos', 4, 4, '2026-01-05 10:00:00', "
               "'2026-01-01 00:00:00', 1, 10, 5, 3)",
@@ -493,6 +887,7 @@ class ContractItemsSaveTest : public ContractFormTest {
   void TearDown() override {
     db::ThreadConnection::get().execute("DELETE FROM CONTRATOS_PROD WHERE Id_Contrato > ?",
                                         {SqlValue::integer(highest_)});
+    db::ThreadConnection::get().execute("UPDATE PROD_FAMILIAS SET Flag_Valida_Cupo = 1 WHERE Id_Familia = 30");
     ContractFormTest::TearDown();
   }
   std::string items() {
