@@ -175,11 +175,15 @@ TEST_F(OldClientFormTest, TheFingerprintIndicatorCountsTheBoundClientsPrints) {
 // its place, and the cell editors open on those columns: a postcode typed
 // under "Cp" stays there and the locality beside it is untouched.
 TEST_F(OldClientFormTest, EachBranchColumnShowsAndEditsItsOwnField) {
-  // A carrier the row can be stored with: a code with no provider would
-  // open the carrier picker on Enter.
-  outside_.execute("UPDATE CLIENTES_SUC SET Id_Transporte = (SELECT MIN(Id_Proveedor) FROM PROVEEDORES) "
-                   "WHERE Id_Cliente = 401 AND Nro = 1");
-  open(data::ChangeRecord, 401);
+  // The row's carrier is a provider, so that Enter stores the row (a code
+  // with no provider would open the carrier picker).
+  outside_.execute("DELETE FROM CLIENTES_SUC WHERE Id_Cliente = 451");
+  outside_.execute(
+      "INSERT INTO CLIENTES_SUC (Id_Cliente, Nro, Descripcion, Direccion, Cp, Contacto, Telefono, Id_Pais, "
+      "Id_Provincia, Provincia_Descrip, Id_Localidad, Localidad_Descrip, Id_Transporte) "
+      "SELECT 451, 1, 'Consultorio', 'Calle 12 850', '1900', 'Sofía Medina', '0221 440-4020', 'ARG', 'BA', "
+      "'Buenos Aires', 1, 'La Plata', MIN(Id_Proveedor) FROM PROVEEDORES");
+  open(data::ChangeRecord, 451);
   waitForm();
   user_.tab("&6 - Sucursales / Dir. de Entrega");
   const struct {
@@ -198,7 +202,7 @@ TEST_F(OldClientFormTest, EachBranchColumnShowsAndEditsItsOwnField) {
   EXPECT_EQ(user_.cell(1, 7, "?CHILDLIST:2"), "1901");
   EXPECT_EQ(user_.cell(1, 9, "?CHILDLIST:2"), "La Plata");
   closeForm();
-  outside_.execute("UPDATE CLIENTES_SUC SET Id_Transporte = 0 WHERE Id_Cliente = 401 AND Nro = 1");
+  outside_.execute("DELETE FROM CLIENTES_SUC WHERE Id_Cliente = 451");
 }
 
 TEST_F(OldClientFormTest, EachModeShowsItsStatusAndItsButtons) {
