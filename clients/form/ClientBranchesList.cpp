@@ -11,7 +11,7 @@ namespace kantova::clients {
 
 using runtime::QueueFieldKind;
 
-ClientBranchesList::ClientBranchesList()
+ClientBranchesList::ClientBranchesList(bool withDeliveryDetails)
     : ClientEditedList("P75$INV23::SAVINGWINDOW", "?CHILDLIST:2", CLIENTES_SUC,
                        {&pickers::TAB_PUERTOS2, &pickers::PROVEEDORES2, &data::TAB_ZONAS2, &data::TAB_PAISES2,
                         &company::AR_ARBA_COT_TIPO_DOMICILIO_NRO},
@@ -42,7 +42,8 @@ ClientBranchesList::ClientBranchesList()
                         {"Puerto_Codigo", QueueFieldKind::Text, 3},
                         {"Transporte_Codigo"},
                         {"Zona_Codigo", QueueFieldKind::Text, 5},
-                        {"Pos"}}) {}
+                        {"Pos"}}),
+      withDeliveryDetails_(withDeliveryDetails) {}
 
 void ClientBranchesList::setUp() {
   AddSortOrder(CLIS.PORCLISUC);
@@ -80,14 +81,22 @@ void ClientBranchesList::setUp() {
   zone_.InitLookup(6, data::TZON2.PORZONA, data::TZON2.ID_ZONA);
   port_.InitLookup(3, pickers::TTP2.PORID, pickers::TTP2.ID_PUERTO);
   carrier_.InitLookup(4, pickers::PROV2.PORID, pickers::PROV2.ID_PROVEEDOR);
-  const struct {
+  struct Placed {
     classlib::EditClass* editor;
     int column;
-  } editors[] = {{&number_, 1},      {&description_, 2},   {&phones_, 3},  {&fax_, 4},       {&address_, 5},
-                 {&deliveryNumber_, 6}, {&floor_, 7},      {&flat_, 8},    {&district_, 9},  {&postcode_, 10},
-                 {&town_, 11},       {&province_, 12},     {&country_, 13}, {&contact_, 14}, {&anmat_, 15},
-                 {&domicileType_, 16}, {&zone_, 17},       {&port_, 19},   {&carrier_, 21},  {&note_, 23}};
-  for (const auto& [editor, column] : editors) AddEditControl(editor, column);
+  };
+  const Placed full[] = {{&number_, 1},       {&description_, 2},  {&phones_, 3},   {&fax_, 4},       {&address_, 5},
+                         {&deliveryNumber_, 6}, {&floor_, 7},      {&flat_, 8},     {&district_, 9},  {&postcode_, 10},
+                         {&town_, 11},        {&province_, 12},    {&country_, 13}, {&contact_, 14},  {&anmat_, 15},
+                         {&domicileType_, 16}, {&zone_, 17},       {&port_, 19},    {&carrier_, 21},  {&note_, 23}};
+  const Placed shortened[] = {{&number_, 1},   {&description_, 2}, {&phones_, 3},   {&fax_, 4},   {&address_, 5},
+                              {&country_, 6},  {&postcode_, 7},    {&province_, 8}, {&town_, 9},  {&contact_, 10},
+                              {&anmat_, 11},   {&port_, 12},       {&carrier_, 14}, {&note_, 16}};
+  if (withDeliveryDetails_) {
+    for (const auto& [editor, column] : full) AddEditControl(editor, column);
+  } else {
+    for (const auto& [editor, column] : shortened) AddEditControl(editor, column);
+  }
   bindButtons(true, true, true);
 }
 

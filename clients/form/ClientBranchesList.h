@@ -13,7 +13,11 @@ namespace kantova::clients {
 /// tables.
 class ClientBranchesList : public ClientEditedList {
  public:
-  ClientBranchesList();
+  /// Without the delivery details the list shows 16 columns: no delivery
+  /// number, floor, flat or district, no domicile type and no zone, and the
+  /// country before the postcode, province and locality. The rows carry the
+  /// same fields either way; the hidden ones have no cell editor.
+  explicit ClientBranchesList(bool withDeliveryDetails = true);
 
   void FetchSecondary() override;
 
@@ -41,6 +45,7 @@ class ClientBranchesList : public ClientEditedList {
   ClientLookupEditor port_;
   ClientLookupEditor carrier_{true};
   ClientCellEditor note_;
+  bool withDeliveryDetails_;
 };
 
 }  // namespace kantova::clients

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "dictionary/clients/ClientesRecord.h"
+#include "dictionary/clients/ClientesSucRecord.h"
 #include "platform/data/dict/FileManager.h"
 
 namespace kantova::clients {
@@ -65,6 +66,27 @@ bool CopiarDomicilioRef() {
   CLI.Plano_Matriz = CLI2.Plano_Matriz.get();
   CLI.Latitud = CLI2.Latitud.get();
   CLI.Longitud = CLI2.Longitud.get();
+  return true;
+}
+
+bool CopiarDomicilioSuc() {
+  if (data::FileManager::of(CLIENTES_SUC).tryFetch(CLIS.PORCLISUC) != data::ErrorCode::NoError) return false;
+  CLI.Direccion = CLIS.Direccion.get();
+  CLI.Cp = CLIS.Cp.get();
+  CLI.Id_Pais = CLIS.Id_Pais.get();
+  CLI.Id_Provincia = CLIS.Id_Provincia.get();
+  CLI.Provincia_Descrip = CLIS.Provincia_Descrip.get();
+  CLI.Id_Localidad = CLIS.Id_Localidad.get();
+  CLI.Localidad_Descrip = CLIS.Localidad_Descrip.get();
+  CLI.Id_Calle = 0;
+  CLI.Nro = 0;
+  CLI.Depto = "";
+  CLI.Entre_Calle_1 = "";
+  CLI.Entre_Calle_2 = "";
+  CLI.Plano_Nro = "";
+  CLI.Plano_Matriz = "";
+  CLI.Latitud.clear();
+  CLI.Longitud.clear();
   return true;
 }
 

@@ -17,4 +17,12 @@ bool CopiarDatosRef();
 /// changes, when the client refers to nobody or the holder cannot be read.
 bool CopiarDomicilioRef();
 
+/// Makes the branch whose key (client and number) the CLIS buffer holds the
+/// client's main address: the line, postcode, country, province and
+/// locality (codes and free texts) are the branch's; the street code and
+/// number and the two coordinates become 0, and the flat, cross streets and
+/// map sheet empty. False, and nothing changes, when the branch cannot be
+/// read.
+bool CopiarDomicilioSuc();
+
 }  // namespace kantova::clients

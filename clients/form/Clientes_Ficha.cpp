@@ -44,6 +44,7 @@
 #include "dictionary/clients/ClientesEstadosRecord.h"
 #include "dictionary/clients/ClientesRecord.h"
 #include "dictionary/clients/ClientesRelacionesRecord.h"
+#include "dictionary/clients/ClientesSucRecord.h"
 #include "dictionary/clients/ClientesTiposRecord.h"
 #include "dictionary/geography/TabPaisesRecord.h"
 #include "dictionary/geography/TabProvinciasRecord.h"
@@ -195,6 +196,7 @@ class ClientForm : public frame::FrameWindowManager {
   Byte takeOldCode();
   Byte copyReferenceAddress();
   Byte copyReferenceData();
+  Byte copyReferenceBranch();
   Byte takeCalendarButton(int button);
   Byte addContact();
   Byte showSalesHistory();
@@ -274,6 +276,7 @@ const ClientForm::Reaction ClientForm::kReactions[] = {
     {"?CLI:ID_CLIENTE_EXTERNO", &ClientForm::takeOldCode},
     {"?COPIARDOM", &ClientForm::copyReferenceAddress},
     {"?COPIARDATOS", &ClientForm::copyReferenceData},
+    {"?COPIARDOMSUC", &ClientForm::copyReferenceBranch},
     {"?AGRE_ADHE", &ClientForm::addContact},
     {"?VENTASHIST", &ClientForm::showSalesHistory},
     {"?CUOTASHIST", &ClientForm::showInstalmentHistory},
@@ -1207,6 +1210,35 @@ Byte ClientForm::copyReferenceAddress() {
 Byte ClientForm::copyReferenceData() {
   Update();
   if (CopiarDatosRef()) resetAfterCopy();
+  return Level::Benign;
+}
+
+// One of the reference client's branches, chosen in its picker, becomes the
+// client's main address. A branch that can no longer be read changes
+// nothing and says so.
+Byte ClientForm::copyReferenceBranch() {
+  Update();
+  const Long reference = CLI.Id_Cliente_Ref.get();
+  if (reference == 0) return Level::Benign;
+  data::GlobalRequest = data::SelectRecord;
+  if (runtime::DynamicCall::call("KANTOVA", "CLIENTES_SUC:ELEGIR@Fl", {std::to_string(reference)}) != 0)
+    data::GlobalResponse = data::RequestCancelled;
+  if (data::GlobalResponse != data::RequestCompleted) {
+    window().display();
+    return Level::Benign;
+  }
+  data::RelationManager& branches = data::RelationManager::of(CLIENTES_SUC);
+  const bool opened = branches.open() == data::ErrorCode::NoError;
+  const bool copied = opened && CopiarDomicilioSuc();
+  if (opened) branches.close();
+  if (copied) {
+    resetAfterCopy();
+  } else {
+    window().display();
+    runtime::message("No se pudo leer la sucursal " + std::to_string(CLIS.Nro.get()) + " del cliente " +
+                         std::to_string(reference) + ".",
+                     "Error", runtime::MessageIcon::Error);
+  }
   return Level::Benign;
 }
 

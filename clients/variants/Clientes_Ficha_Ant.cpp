@@ -246,7 +246,7 @@ class OldClientForm : public frame::FrameWindowManager {
   ClientMailsEditor mailsEditor_{mails_};
   ClientHistoryList history_;
   ClientWithholdingsList withholdings_{false};
-  ClientBranchesList branches_;
+  ClientBranchesList branches_{false};
   ClientContactsList contacts_;
   ClientSchedulesList schedules_;
   ClientSellersList sellers_{5};

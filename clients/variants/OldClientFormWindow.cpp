@@ -76,6 +76,19 @@ ControlDescription schedulesList() {
                      "[16R(2)|M@n3@80L(2)|M@s50@]|M~Tramos del Mes~");
 }
 
+// The branches show the country before the postcode, province and
+// locality, and no delivery details, domicile type or zone; "#n#" picks each
+// column's field of the row.
+ControlDescription branchesList() {
+  return listShowing("?CHILDLIST:2",
+                     "24R(1)|M~Nro~@n5@80L(2)|M~Descripción~@s100@80L(2)|M~Teléfonos~@s255@60L(2)|M~Fax.~@s255@"
+                     "80L(2)|M~Dirección~@s100@20L(2)|M~Pais~@s3@#13#32L(2)|M~Cp~@s10@#10#"
+                     "80L(2)|M~Pcia/Estado~@s200@#12#80L(2)|M~Localidad~@s200@#11#80L(2)|M~Contacto~@s100@#14#"
+                     "48L(2)|M~N° Anmat~@s25@[20L(2)|M~Cod.~@s3@#19#80L(2)|M~Descripción~@s50@]|M~Puertos~"
+                     "[40R(1)|M~Transporte~@n8@80L(2)|M~Razon Social~@s100@]|M~Transportista~"
+                     "80L(2)|M~Observación~@s255@");
+}
+
 // A tab; a child list in it is followed by its own add, change and delete
 // buttons.
 ControlDescription tab(std::string use, std::string caption, std::vector<ControlDescription> children) {
@@ -329,7 +342,7 @@ runtime::WindowDescription formWindow() {
       phonesTab(),
       collectionTab(),
       tab("?TABRET", "&5 - Retenciones", {withholdingsList()}),
-      tab("?TABSUC", "&6 - Sucursales / Dir. de Entrega", {list("?CHILDLIST:2")}),
+      tab("?TABSUC", "&6 - Sucursales / Dir. de Entrega", {branchesList()}),
       tab("?TABADHE", "&7 - Contactos",
           {contactsList(), button("?AGRE_ADHE", "Agregar"), button("?CHILDWINDOWBUTTON", "&Cambiar")}),
       remarksTab(),

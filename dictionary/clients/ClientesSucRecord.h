@@ -9,8 +9,10 @@
 namespace kantova::clients {
 
 /// A branch or delivery address of a client (CLIENTES_SUC, prefix CLIS).
-/// The description order starts with the client, since every list of
-/// branches is one client's.
+/// The address carries the province and locality codes beside their free
+/// texts, as the client's own address does, so that a branch's address can
+/// become a client's. The description order starts with the client, since
+/// every list of branches is one client's.
 class ClientesSucRecord : public data::Record {
  public:
   explicit ClientesSucRecord(const data::FileDecl& file) : Record(file) {}
@@ -24,7 +26,9 @@ class ClientesSucRecord : public data::Record {
   data::CStringField Telefono{this, "Telefono", 101};
   data::CStringField Fax{this, "Fax", 51};
   data::CStringField Id_Pais{this, "Id_Pais", 4};
+  data::CStringField Id_Provincia{this, "Id_Provincia", 4};
   data::CStringField Provincia_Descrip{this, "Provincia_Descrip", 201};
+  data::LongField Id_Localidad{this, "Id_Localidad"};
   data::CStringField Localidad_Descrip{this, "Localidad_Descrip", 201};
   data::CStringField Id_Zona{this, "Id_Zona", 6};
   data::CStringField Id_Puerto{this, "Id_Puerto", 4};

@@ -203,13 +203,15 @@ void loadClientChildren(db::Connection& connection) {
   insertRows(
       connection,
       "INSERT INTO CLIENTES_SUC (Id_Cliente, Nro, Descripcion, Direccion, Cp, Contacto, Telefono, "
-      "Id_Pais)",
+      "Id_Pais, Id_Provincia, Provincia_Descrip, Id_Localidad, Localidad_Descrip)",
       {"(3, 1, 'Casa Central', 'Av. Cabildo 2450', 'C1428AAN', 'Ricardo Gómez', '011 4781-1111', "
-       "'ARG')",
-       "(3, 2, 'Depósito Pilar', 'Ruta 8 km 50', 'B1629', 'Laura Gómez', '0230 442-0000', 'ARG')",
-       "(3, 3, 'Quinta Escobar', 'Colectora Este 1200', 'B1625', 'Tomás Gómez', '', 'ARG')",
+       "'ARG', 'CAP', 'Ciudad Autónoma de Buenos Aires', 9, 'Buenos Aires')",
+       "(3, 2, 'Depósito Pilar', 'Ruta 8 km 50', 'B1629', 'Laura Gómez', '0230 442-0000', 'ARG', "
+       "'BA', 'Buenos Aires', 0, 'Pilar')",
+       "(3, 3, 'Quinta Escobar', 'Colectora Este 1200', 'B1625', 'Tomás Gómez', '', 'ARG', 'BA', "
+       "'Buenos Aires', 0, 'Belén de Escobar')",
        "(10, 1, 'Casa Central', 'Av. del Libertador 7400', 'C1429', 'Carlos Ibáñez', '011 "
-       "4701-5500', 'ARG')"});
+       "4701-5500', 'ARG', 'CAP', 'Ciudad Autónoma de Buenos Aires', 9, 'Buenos Aires')"});
   insertRows(
       connection,
       "INSERT INTO CLIENTES_ADHERENTES (Id_Cliente, Id_Adherente, Razon_Social, Apellido, Nombre, "

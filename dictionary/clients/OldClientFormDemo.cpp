@@ -47,8 +47,10 @@ void loadOldClientFormDemoData(db::Connection& connection) {
   insertRows(connection, "INSERT INTO CLIENTES_RETEN (Id_Cliente, Id_Tipo_Reten, Porc, Coef)",
              {"(401, 'PIIBB-BA', 2.5, 1)"});
   insertRows(connection,
-             "INSERT INTO CLIENTES_SUC (Id_Cliente, Nro, Descripcion, Direccion, Cp, Contacto, Telefono, Id_Pais)",
-             {"(401, 1, 'Consultorio', 'Calle 12 850', '1900', 'Sofía Medina', '0221 440-4020', 'ARG')"});
+             "INSERT INTO CLIENTES_SUC (Id_Cliente, Nro, Descripcion, Direccion, Cp, Contacto, Telefono, Id_Pais, "
+             "Id_Provincia, Provincia_Descrip, Id_Localidad, Localidad_Descrip)",
+             {"(401, 1, 'Consultorio', 'Calle 12 850', '1900', 'Sofía Medina', '0221 440-4020', 'ARG', 'BA', "
+              "'Buenos Aires', 1, 'La Plata')"});
   insertRows(connection,
              "INSERT INTO CLIENTES_ADHERENTES (Id_Cliente, Id_Adherente, Razon_Social, Apellido, Nombre, Tel, Email, "
              "Activo, Id_Cli_Relac)",

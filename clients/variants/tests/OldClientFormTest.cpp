@@ -171,6 +171,40 @@ TEST_F(OldClientFormTest, TheFingerprintIndicatorCountsTheBoundClientsPrints) {
   }
 }
 
+// Each column of the branch list shows its own field of the row, whatever
+// its place, and the cell editors open on those columns: a postcode typed
+// under "Cp" stays there and the locality beside it is untouched.
+TEST_F(OldClientFormTest, EachBranchColumnShowsAndEditsItsOwnField) {
+  // The row's carrier is a provider, so that Enter stores the row (a code
+  // with no provider would open the carrier picker).
+  outside_.execute("DELETE FROM CLIENTES_SUC WHERE Id_Cliente = 451");
+  outside_.execute(
+      "INSERT INTO CLIENTES_SUC (Id_Cliente, Nro, Descripcion, Direccion, Cp, Contacto, Telefono, Id_Pais, "
+      "Id_Provincia, Provincia_Descrip, Id_Localidad, Localidad_Descrip, Id_Transporte) "
+      "SELECT 451, 1, 'Consultorio', 'Calle 12 850', '1900', 'Sofía Medina', '0221 440-4020', 'ARG', 'BA', "
+      "'Buenos Aires', 1, 'La Plata', MIN(Id_Proveedor) FROM PROVEEDORES");
+  open(data::ChangeRecord, 451);
+  waitForm();
+  user_.tab("&6 - Sucursales / Dir. de Entrega");
+  const struct {
+    int column;
+    const char* shown;
+  } cases[] = {{1, "1"},          {2, "Consultorio"},  {3, "0221 440-4020"}, {5, "Calle 12 850"},
+               {6, "ARG"},        {7, "1900"},         {8, "Buenos Aires"},  {9, "La Plata"},
+               {10, "Sofía Medina"}};
+  for (const auto& c : cases) EXPECT_EQ(user_.cell(1, c.column, "?CHILDLIST:2"), c.shown) << c.column;
+  user_.row(1, "?CHILDLIST:2");
+  user_.press("?CHANGECHILDBUTTON:2");
+  for (const auto& c : cases) EXPECT_EQ(user_.value("?EIP_" + std::to_string(c.column)), c.shown) << c.column;
+  EXPECT_EQ(user_.current().find("?EIP_13"), nullptr);  // the port's description is looked up, not typed
+  user_.type("?EIP_7", "1901");
+  user_.key("Enter");
+  EXPECT_EQ(user_.cell(1, 7, "?CHILDLIST:2"), "1901");
+  EXPECT_EQ(user_.cell(1, 9, "?CHILDLIST:2"), "La Plata");
+  closeForm();
+  outside_.execute("DELETE FROM CLIENTES_SUC WHERE Id_Cliente = 451");
+}
+
 TEST_F(OldClientFormTest, EachModeShowsItsStatusAndItsButtons) {
   const struct {
     runtime::Byte request;

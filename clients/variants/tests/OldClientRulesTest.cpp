@@ -121,6 +121,17 @@ TEST(OldClientWindowTest, TheWithholdingsShowCodeDescriptionAndPercentage) {
   EXPECT_EQ(headings(list->format), (std::vector<std::string>{"Código", "Descripción", "%"}));
 }
 
+// The branches show this form's columns, the country before the postcode,
+// with the port and the carrier each under its group's heading.
+TEST(OldClientWindowTest, TheBranchesShowThisFormsColumnsInItsOrder) {
+  const runtime::ControlDescription* list = findControl(oldClientFormWindow().controls, "?CHILDLIST:2");
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(headings(list->format),
+            (std::vector<std::string>{"Nro", "Descripción", "Teléfonos", "Fax.", "Dirección", "Pais", "Cp",
+                                      "Pcia/Estado", "Localidad", "Contacto", "N° Anmat", "Cod.", "Descripción",
+                                      "Puertos", "Transporte", "Razon Social", "Transportista", "Observación"}));
+}
+
 // A column is shown with the picture this form gives it: blanks where an
 // inactive contact or an unticked day would otherwise show a zero.
 TEST(OldClientWindowTest, EachColumnShowsItsPicture) {
@@ -134,6 +145,8 @@ TEST(OldClientWindowTest, EachColumnShowsItsPicture) {
       {"?CHILDLIST:4", "Alta", "@d6b@"},    {"?CHILDLIST:4", "Baja", "@d6b@"},
       {"?CHILDLIST:4", "Id Motivo", "@n-7@"}, {"?CHILDLIST:5", "L", "@n3@"},
       {"?CHILDLIST:5", "J", "@n3b@"},       {"?CHILDLIST:5", "D", "@n3b@"},
+      {"?CHILDLIST:2", "Teléfonos", "@s255@"}, {"?CHILDLIST:2", "Transporte", "@n8@"},
+      {"?CHILDLIST:2", "Observación", "@s255@"},
   };
   for (const auto& c : cases) {
     const runtime::ControlDescription* list = findControl(oldClientFormWindow().controls, c.list);
