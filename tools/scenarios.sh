@@ -17,7 +17,7 @@ if [ ${#scenarios[@]} -eq 0 ]; then
 fi
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-passed=0; failed=0
+passed=0; failed=0; failures=()
 for s in "${scenarios[@]}"; do
   echo "-- $(basename "$s")"
   # Each scenario in a folder of its own: windows remember their last tab in
@@ -26,11 +26,16 @@ for s in "${scenarios[@]}"; do
   mkdir -p "$work/$name"
   db="$work/$name/$name.fdb"
   if [ -n "${KANTOVA_TEST_SERVER:-}" ]; then db="$KANTOVA_TEST_SERVER:$db"; fi
-  if (cd "$work/$name" && "$HOST" --db "$db" --scenario "$s"); then
+  if (cd "$work/$name" && "$HOST" --db "$db" --scenario "$s") 2>&1 | tee "$work/$name/transcript.txt"
+  then
     passed=$((passed + 1))
   else
     failed=$((failed + 1))
+    # The run's last lines name the scenario and the line that failed, so a
+    # long log's tail tells what to look at.
+    failures+=("$(basename "$s"): $(grep -m1 '^FALLO' "$work/$name/transcript.txt" || tail -n 1 "$work/$name/transcript.txt")")
   fi
 done
+for f in "${failures[@]}"; do echo "failed: $f"; done
 echo "scenarios: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]
