@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "devices/ClientPhotoName.h"
+#include "devices/ClientPhotoStore.h"
 #include "dictionary/clients/ClientesFotosRecord.h"
 #include "dictionary/clients/ClientesRecord.h"
 #include "frame/services/DbgLog.h"
@@ -349,27 +350,11 @@ void PhotoWindow::takePhoto() {
 // The new photo replaces the database copy in one transaction: a copy that
 // fails leaves the one stored before.
 void PhotoWindow::storeInDatabase() {
-  if (data::TRANS_ABRIR() != 0) {
-    error("No se pudo guardar la foto en la base.|Error: " + data::GLO.TRANSERROR.get());
-    return;
-  }
-  std::string failure;
-  if (data::SQL.EXEC("DELETE Clientes_Fotos WHERE Id_Cliente = ? AND Nro = ?", {client_, kPhotoNumber}) != 0)
-    failure = data::SQL.errorText();
-  data::FileManager& photos = data::FileManager::of(clients::CLIENTES_FOTOS);
-  photos.clearBuffer();
-  CLIFOT.Id_Cliente = client_;
-  CLIFOT.Nro = kPhotoNumber;
-  CLIFOT.Fecha_D = static_cast<runtime::Long>(runtime::today());
-  if (failure.empty() && data::FILETOBLOB(photoPath(), CLIFOT.Foto) != 0) {
-    data::TRANS_CERRAR(1);
-    error("Error al leer la foto para cargarla en la base." + data::lastFileError());
-    return;
-  }
-  if (failure.empty() && photos.tryInsert() != data::ErrorCode::NoError) failure = photos.lastErrorText();
-  const bool kept = data::TRANS_CERRAR(failure.empty() ? 0 : 1) == 0;
-  if (!kept && failure.empty()) failure = data::GLO.TRANSERROR.get();
-  if (!failure.empty()) error("No se pudo guardar la foto en la base.|Error: " + failure);
+  const PhotoStoreResult result = storeClientPhoto(client_, photoPath());
+  if (result.failed == PhotoStoreStep::FileRead)
+    error("Error al leer la foto para cargarla en la base." + result.error);
+  else if (!result.stored())
+    error("No se pudo guardar la foto en la base.|Error: " + result.error);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "clients/form/ClientPhoneMessages.h"
 #include "clients/form/ClientReferencedClients.h"
 #include "clients/form/ClientPerceptions.h"
+#include "clients/form/ClientPhoto.h"
 #include "clients/form/ClientVoucherCuit.h"
 #include "clients/form/ClientXmlImport.h"
 #include "clients/form/Clientes_Adherentes_Ficha.h"
@@ -42,6 +43,7 @@
 #include "clients/form/ClientWithholdingsList.h"
 #include "platform/classlib/core/BrowseEIPManager.h"
 #include "dictionary/clients/ClientesEstadosRecord.h"
+#include "dictionary/clients/ClientesFotosRecord.h"
 #include "dictionary/clients/ClientesRecord.h"
 #include "dictionary/clients/ClientesRelacionesRecord.h"
 #include "dictionary/clients/ClientesSucRecord.h"
@@ -190,6 +192,8 @@ class ClientForm : public frame::FrameWindowManager {
   Byte takeRemoveReference();
   Byte addSchedule();
   Byte takePerceptions();
+  Byte enlargePhoto();
+  Byte takePhoto();
   Byte importXml();
   Byte takeMobile();
   Byte takeMainEmail();
@@ -226,6 +230,7 @@ class ClientForm : public frame::FrameWindowManager {
 
   Byte openingActive_ = 1;
   Long openingDeactivation_ = 0;
+  ClientPhoto photo_;
   ClientMailsList mails_;
   ClientHistoryList history_;
   ClientWithholdingsList withholdings_;
@@ -246,6 +251,7 @@ class ClientForm : public frame::FrameWindowManager {
   bool transactionOpen_ = false;
   bool lookupsOpened_ = false;
   bool sheetsOpened_ = false;
+  bool photosOpened_ = false;
   long long age_ = 0;              // LOC:EDAD
   std::string families_;           // Fam_CuotasSoc
   int calendarButton_ = 0;         // the button F3 presses while a date entry is selected
@@ -270,6 +276,8 @@ const ClientForm::Reaction ClientForm::kReactions[] = {
     {"?ELIMINARCLIREF", &ClientForm::takeRemoveReference},
     {"?AGRHOR", &ClientForm::addSchedule},
     {"?AGRPERCEP", &ClientForm::takePerceptions},
+    {"?AMPLIARFOTO", &ClientForm::enlargePhoto},
+    {"?TOMARFOTO", &ClientForm::takePhoto},
     {"?XMLIMPORT", &ClientForm::importXml},
     {"?CLI:TEL_MOVIL", &ClientForm::takeMobile},
     {"?CLI:EMAIL", &ClientForm::takeMainEmail},
@@ -356,13 +364,16 @@ Byte ClientForm::openFiles() {
   // The map sheets show no description but are read for their collector.
   sheetsOpened_ = data::RelationManager::of(pickers::TAB_PLANOS).open() == data::ErrorCode::NoError;
   lookupsOpened_ = true;
+  photosOpened_ = data::RelationManager::of(CLIENTES_FOTOS).open() == data::ErrorCode::NoError;
   return Level::Benign;
 }
 
 void ClientForm::closeFiles() {
   if (lookupsOpened_) closeClientDescriptionFiles();
   if (sheetsOpened_) data::RelationManager::of(pickers::TAB_PLANOS).close();
+  if (photosOpened_) data::RelationManager::of(CLIENTES_FOTOS).close();
   sheetsOpened_ = false;
+  photosOpened_ = false;
   lookupsOpened_ = false;
   FrameWindowManager::closeFiles();
 }
@@ -409,6 +420,10 @@ Byte ClientForm::Init() {
                                                   const std::string text = clip(typed.toText());
                                                   field->setValue(runtime::Value(text == "0" ? std::string() : text));
                                                 }));
+  if (!photo_.init(window())) {
+    Kill();
+    return Level::Fatal;
+  }
   if (const Byte level = setUpChildLists(); level != Level::Benign) {
     Kill();
     return level;
@@ -422,8 +437,9 @@ Byte ClientForm::Init() {
   openingActive_ = CLI.Activo.get();
   openingDeactivation_ = CLI.Fecha_Baja_D.get();
   window().display();
-  // The photo is read by its own part of the form; whatever happens there,
-  // the opening goes on to the rights and the management key below.
+  // The photo tells its own failures where they happen; whatever happens
+  // there, the opening goes on to the rights and the management key below.
+  photo_.LeerFoto(Request == data::InsertRecord);
   CalcularEdad();
   showStreetInParts();
   openingEmail_ = CLI.Email.get();
@@ -1076,6 +1092,19 @@ Byte ClientForm::openReferencedClient() {
   }
   window().select(list.number());
   return Level::Benign;
+}
+
+Byte ClientForm::enlargePhoto() {
+  Update();
+  photo_.enlarge();
+  return Level::Benign;
+}
+
+Byte ClientForm::takePhoto() {
+  Update();
+  const Byte level = photo_.take(CLI.Id_Cliente.get());
+  window().display();
+  return level;
 }
 
 // The address QP_Web names opens in the desktop's default program.

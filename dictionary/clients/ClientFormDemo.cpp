@@ -37,6 +37,7 @@ constexpr FormParameter kParameters[] = {
     {"Cli_Fotos_Base", "INTEGER", "0", "Guardar las fotos de los clientes en la base"},
     {"Cli_Fotos_Dir", "STRING", "", "Carpeta de las fotos de los clientes"},
     {"Cli_Fotos_Dir_Loc", "STRING", "", "Carpeta local de las fotos de los clientes"},
+    {"Cli_Foto_Formato", "INTEGER", "0", "Formato de las fotos de los clientes"},
     {"Cli_Pregunt_Cont", "INTEGER", "0", "Preguntar por un contrato después del alta"},
     {"Cli_Renum_Al_React", "INTEGER", "0", "Renumerar el número externo al reactivar"},
     {"Cli_Pregunt_Foto", "INTEGER", "0", "Preguntar por la foto después del alta"},

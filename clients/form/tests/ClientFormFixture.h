@@ -45,7 +45,7 @@ class ClientFormFixture : public ::testing::Test {
     for (const char* one : {"Nun_Clie_Auto", "Val_dupl_Doc_clte", "Cli_Fecha_Alta"}) setParameter(one, "INTEGER", "1");
     for (const char* zero : {"Skip_Cod_clte_alta", "Cli_Calle_Desc", "Fac_Lote_Val_Cli", "Tipo_Juri_Cuit_Req",
                              "Cli_Cod_Ant_Null", "Cli_Fotos_Base", "Cli_Pregunt_Cont", "Cli_Renum_Al_React",
-                             "Cli_Pregunt_Foto", "Id_Email_Cli_Alta", "Cli_Baja_Tit"})
+                             "Cli_Pregunt_Foto", "Id_Email_Cli_Alta", "Cli_Baja_Tit", "Cli_Foto_Formato"})
       setParameter(zero, "INTEGER", "0");
     for (const char* empty : {"Fam_CuotasSoc", "Cli_Fotos_Dir", "Cli_Fotos_Dir_Loc"}) setParameter(empty, "STRING", "");
   }
