@@ -123,6 +123,12 @@ void catalogue(long rows) {
   }
   row.close();
   connection.commit();
+  // The rows of the previous size are deleted but still stored: the first
+  // read after the commit would clean them up on the engine's behalf and be
+  // charged for it. One full read here does that cleaning outside the timing.
+  connection.begin();
+  connection.query("SELECT COUNT(*) FROM TAB_REPORTES");
+  connection.commit();
 }
 
 runtime::ScriptTimeouts patient() {
@@ -222,8 +228,8 @@ void BM_RawContains(benchmark::State& state) {
   state.counters["rows"] = static_cast<double>(rows);
 }
 
-BENCHMARK(BM_TreeLoad)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_RawTree)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TreeLoad)->Arg(2000)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RawTree)->Arg(2000)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_GroupPickerFirstPage)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RawFirstPage)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_GroupPickerContains)->Unit(benchmark::kMillisecond)->UseRealTime();

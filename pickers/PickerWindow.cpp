@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -59,8 +60,10 @@ constexpr int kTaggedIcon = 1;
 constexpr int kUntaggedIcon = 2;
 // The sound at the end of a find that found nothing.
 constexpr const char* kFindEndSound = "150";
-// The window yields to the runtime every tenth row of a walk.
-constexpr int kYieldEvery = 10;
+// A walk yields to the runtime (its tasks, the other threads) when this
+// long has passed since it last did: counted in rows, the yields cost more
+// than the walk itself on a busy machine.
+constexpr auto kYieldEvery = std::chrono::milliseconds(20);
 
 // The tag buttons in window order, each with its popup item and the group
 // the item belongs to.
@@ -218,7 +221,7 @@ struct PickerWindow::Impl {
   bool listSetUp = false;
   bool popupFlag = false;
   bool iconClickFlag = false;
-  runtime::Long steps = 0;
+  std::chrono::steady_clock::time_point lastYield{};
 
   // The dependent second list.
   struct Child {
@@ -865,8 +868,11 @@ void PickerWindow::tagRow(int operation, bool fromPopup) {
 }
 
 void PickerWindow::countStep() {
-  if (++impl_->steps % kYieldEvery == 0)
+  const auto now = std::chrono::steady_clock::now();
+  if (now - impl_->lastYield >= kYieldEvery) {
+    impl_->lastYield = now;
     runtime::Threads::yield();
+  }
 }
 
 void PickerWindow::walkAll(int operation) {
@@ -879,6 +885,12 @@ void PickerWindow::walkAll(int operation) {
     return;
   }
   runtime::setBusyCursor(true);
+  // The walk looks at the tag key only: it reads that column of each row,
+  // not the whole row with its joined files.
+  const data::Field& keyField = *impl_->tagKeyField;
+  const bool narrow = &keyField.record().file() == &view.primary();
+  if (narrow)
+    view.setWalkFields({&keyField});
   view.reset();
   data::ErrorCode read;
   bool stored = true;
@@ -894,6 +906,8 @@ void PickerWindow::walkAll(int operation) {
     // Outside a transaction each mark stands on its own: the walk goes on.
     stored = stored || !oneTransaction;
   }
+  if (narrow)
+    view.setWalkFields({});
   browse.UpdateViewRecord();
   runtime::setBusyCursor(false);
   if (stored && read != data::ErrorCode::RecordNotAvailable)

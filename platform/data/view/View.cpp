@@ -36,6 +36,9 @@ namespace {
 // Rows fetched per statement by next() and previous(), and at least per
 // batch by a page read that tests rows.
 constexpr std::size_t kCursorBatch = 64;
+// Rows fetched per statement by next() and previous() when the walk loads
+// only some fields (setWalkFields): such rows are small.
+constexpr std::size_t kNarrowCursorBatch = 512;
 constexpr std::size_t kTestedBatch = 32;
 // Prepared statements a view keeps: one per kind of read it makes.
 constexpr std::size_t kStatementCapacity = 12;
@@ -91,10 +94,15 @@ struct ReadRequest {
   /// The second part of a read downwards from a value of a nullable column:
   /// its NULL rows, which come after every value (see Plan::nullTail).
   bool nullTail = false;
+  /// Reads only the walk's columns (setWalkFields) when nothing tests the rows.
+  bool narrow = false;
 };
 
 struct ReadResult {
   std::vector<db::SqlRow> rows;  ///< In the read's direction.
+  /// The primary columns the rows hold when the read was narrow (their
+  /// other cells are empty); empty when the rows are whole.
+  std::vector<int> narrowColumns;
   bool ranOut = false;
   bool stopped = false;
   std::optional<Anchor> lastExamined;
@@ -230,6 +238,10 @@ struct View::Impl {
   std::optional<Anchor> cursor;
   bool cursorInclusive = false;
   std::deque<db::SqlRow> ahead;
+  std::vector<int> aheadColumns;  ///< The columns of narrow rows ahead.
+  // The primary file's columns a narrow walk loads, besides the order and
+  // position columns; empty: the walk loads every column.
+  std::vector<int> walkColumns;
   Direction aheadDirection = Direction::Forward;
   std::optional<Anchor> aheadEdge;
   bool aheadRanOut = false;
@@ -494,7 +506,22 @@ struct View::Impl {
     /// of walking the index, so the statement asks for "c <= v" only and the
     /// read goes on with "c IS NULL" when it runs out.
     bool nullTail = false;
+    /// The statement reads these primary columns only, in this order.
+    std::vector<int> narrowColumns;
   };
+
+  /// The primary columns a narrow walk reads: the walk's own, the order's
+  /// and the position's, each once, in the table's order.
+  std::vector<int> narrowColumns() const {
+    std::vector<int> columns = walkColumns;
+    for (int column : orderLayout().order)
+      columns.push_back(column);
+    for (int column : positionColumns(orderKey))
+      columns.push_back(column);
+    std::sort(columns.begin(), columns.end());
+    columns.erase(std::unique(columns.begin(), columns.end()), columns.end());
+    return columns;
+  }
 
   /// Binds a value a window compares a column with. Firebird types a bare
   /// mark after the column it meets, and would refuse a longer text instead
@@ -627,7 +654,17 @@ struct View::Impl {
     sql.add("SELECT ");
     if (!plan.tests.any() && request.rows > 0)
       sql.add(ViewSql::limit(db().engine(), request.rows + 1));
-    sql.add(selectList);
+    if (request.narrow && !plan.tests.any()) {
+      plan.narrowColumns = narrowColumns();
+      const ViewFile& file = files.front();
+      for (std::size_t i = 0; i < plan.narrowColumns.size(); ++i) {
+        if (i > 0)
+          sql.add(", ");
+        sql.add(file.alias + "." + file.layout->columns()[static_cast<std::size_t>(plan.narrowColumns[i])].name);
+      }
+    } else {
+      sql.add(selectList);
+    }
     sql.add(" FROM ");
     sql.add(from);
     for (std::size_t i = 0; i < where.size(); ++i) {
@@ -719,7 +756,15 @@ struct View::Impl {
 
   // --- Rows ----------------------------------------------------------------
 
-  void loadBuffers(const db::SqlRow& row) {
+  void loadBuffers(const db::SqlRow& row, const std::vector<int>* narrow = nullptr) {
+    if (narrow && !narrow->empty()) {
+      // Only the columns the narrow read brought; the rest keep their values.
+      Record& record = primary().decl->buffer();
+      const auto& columns = primary().layout->columns();
+      for (int column : *narrow)
+        FieldCodec::fromSql(record, columns[static_cast<std::size_t>(column)], row[static_cast<std::size_t>(column)]);
+      return;
+    }
     for (const ViewFile& file : files) {
       Record& record = file.decl->buffer();
       const auto& columns = file.layout->columns();
@@ -777,6 +822,19 @@ struct View::Impl {
         break;
       }
       std::vector<db::SqlRow> rows = statement.fetch(batch);
+      if (!planned.narrowColumns.empty()) {
+        // Each narrow row is laid out as the start of a whole one (the
+        // primary file's cells come first), its other cells empty, so that
+        // the order, the position and the buffers find their cells.
+        result.narrowColumns = planned.narrowColumns;
+        const std::size_t width = static_cast<std::size_t>(planned.narrowColumns.back()) + 1;
+        for (db::SqlRow& row : rows) {
+          db::SqlRow whole(width);
+          for (std::size_t i = 0; i < planned.narrowColumns.size() && i < row.size(); ++i)
+            whole[static_cast<std::size_t>(planned.narrowColumns[i])] = std::move(row[i]);
+          row = std::move(whole);
+        }
+      }
       for (db::SqlRow& row : rows) {
         if (result.rows.size() == request.rows) {
           done = true;  // A row beyond the page: there are more.
@@ -930,8 +988,8 @@ struct View::Impl {
     return captured;
   }
 
-  void makeCurrent(const db::SqlRow& row) {
-    loadBuffers(row);
+  void makeCurrent(const db::SqlRow& row, const std::vector<int>* narrow = nullptr) {
+    loadBuffers(row, narrow);
     cursor = anchorOf(row);
     cursorInclusive = false;
     currentPosition = positionOf(row);
@@ -939,6 +997,7 @@ struct View::Impl {
 
   void forgetCursor() {
     ahead.clear();
+    aheadColumns.clear();
     aheadEdge.reset();
     aheadRanOut = false;
   }
@@ -1302,6 +1361,15 @@ void View::load(const ViewRow& row) {
   v.makeCurrent(row.cells);
 }
 
+void View::setWalkFields(const std::vector<const Field*>& fields) {
+  Impl& v = *impl_;
+  std::vector<int> columns;
+  for (const Field* field : fields)
+    columns.push_back(v.primaryColumnOf(*field));
+  v.forgetCursor();
+  v.walkColumns = std::move(columns);
+}
+
 void View::reset() {
   Impl& v = *impl_;
   v.cursor.reset();
@@ -1315,7 +1383,7 @@ ErrorCode step(View::Impl& v, Direction direction) {
   if (!v.ahead.empty() && v.aheadDirection == direction) {
     db::SqlRow row = std::move(v.ahead.front());
     v.ahead.pop_front();
-    v.makeCurrent(row);
+    v.makeCurrent(row, &v.aheadColumns);
     return ErrorCode::NoError;
   }
   if (v.aheadDirection == direction && v.aheadRanOut && v.ahead.empty()) {
@@ -1328,11 +1396,13 @@ ErrorCode step(View::Impl& v, Direction direction) {
   bool inclusive = v.cursorInclusive && !(v.aheadDirection == direction && v.aheadEdge);
   v.forgetCursor();
   v.aheadDirection = direction;
+  const bool narrow = !v.walkColumns.empty();
   ReadResult read = v.read({.direction = direction,
                             .anchor = from ? &*from : nullptr,
                             .inclusive = inclusive,
-                            .rows = kCursorBatch,
-                            .bounded = false});
+                            .rows = narrow ? kNarrowCursorBatch : kCursorBatch,
+                            .bounded = false,
+                            .narrow = narrow});
   if (read.error != ErrorCode::NoError)
     return read.error;
   v.aheadRanOut = read.ranOut || read.stopped;
@@ -1343,7 +1413,8 @@ ErrorCode step(View::Impl& v, Direction direction) {
   }
   for (std::size_t i = 1; i < read.rows.size(); ++i)
     v.ahead.push_back(std::move(read.rows[i]));
-  v.makeCurrent(read.rows.front());
+  v.aheadColumns = std::move(read.narrowColumns);
+  v.makeCurrent(read.rows.front(), &v.aheadColumns);
   return ErrorCode::NoError;
 }
 

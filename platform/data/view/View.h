@@ -216,6 +216,15 @@ public:
 
   // Row by row, as the runtime's SET, NEXT and PREVIOUS on a view.
 
+  /// Limits what next() and previous() read and load into the buffers to
+  /// these fields of the primary file, with the order's and the primary
+  /// key's: a walk that looks at a key or two then reads small rows, and
+  /// many of them per statement. The other fields, and the joined files'
+  /// buffers, keep what they held. A filter or check that tests rows makes
+  /// the walk read whole rows again. An empty list (the default) loads every
+  /// field. Pages are always read whole. Throws std::logic_error for a field
+  /// that is not of the primary file.
+  void setWalkFields(const std::vector<const Field*>& fields);
   /// Back to the start: next() then gives the first row, previous() the last.
   void reset();
   /// The next row into the buffers: NoError, RecordNotAvailable after the

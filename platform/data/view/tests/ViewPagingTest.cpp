@@ -141,6 +141,72 @@ TEST_F(ViewPagingTest, NextAndPreviousWalkOneRowAtATime) {
   EXPECT_EQ(VIT.Id.get(), expected[1]);
 }
 
+// A walk limited to some fields gives the same rows in the same order as a
+// whole one, in both directions and across its statements, with the walked
+// field of each row in the buffer; the fields it does not read keep what
+// they held, unless a filter tested on each row needs the whole row.
+TEST_F(ViewPagingTest, AWalkLimitedToSomeFieldsGivesEveryRowAndLoadsOnlyThose) {
+  std::vector<Item> items;
+  for (int id = 1; id <= 1100; ++id) {
+    std::string alta = id % 7 == 0 ? "" : "2024-0" + std::to_string(1 + id % 9) + "-1" + std::to_string(id % 10);
+    items.push_back({id, id % 11 == 0 ? "~" : "item " + std::to_string(id % 13), id % 3 ? "AR" : "UY",
+                     std::to_string(id) + ".25", alta, id % 2});
+  }
+  fillItems(items);
+  struct Case {
+    const char* name;
+    Key& key;
+    bool descending;
+    const char* filter;
+    const char* orderBy;
+    const char* where;
+    bool wholeRows;
+  };
+  const Case cases[] = {
+      {"description", VIT.PorDescrip, false, "", "Descripcion, Id", "", false},
+      {"nullable date descending", VIT.PorAlta, true, "", "Alta DESC, Id DESC", "", false},
+      {"country and description", VIT.PorPais, false, "", "Id_Pais, Descripcion, Id", "", false},
+      {"filter sent with the statement", VIT.PorDescrip, false, "VIT:Id < 600", "Descripcion, Id", "Id < 600",
+       false},
+      {"filter tested on each row", VIT.PorDescrip, false, "VIT:Id + 0 < 600", "Descripcion, Id", "Id < 600", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<int> expected = idsInOrder(c.orderBy, c.where);
+    View view(VIEW_ITEMS);
+    view.setOrder(c.key, c.descending);
+    ASSERT_EQ(view.setFilter(c.filter), ErrorCode::NoError) << view.lastErrorText();
+    view.open();
+    view.setWalkFields({&VIT.Activo});
+    VIT.Importe.setValue(runtime::Value("-1"));
+    view.reset();
+    std::vector<int> forward;
+    bool activeRight = true;
+    bool importeKept = true;
+    while (view.next() == ErrorCode::NoError) {
+      forward.push_back(VIT.Id.get());
+      activeRight = activeRight && VIT.Activo.get() == VIT.Id.get() % 2;
+      importeKept = importeKept && VIT.Importe.text() == "-1";
+    }
+    EXPECT_EQ(forward, expected);
+    EXPECT_TRUE(activeRight);
+    EXPECT_EQ(importeKept, !c.wholeRows);
+    EXPECT_EQ(view.lastSql().find("A.Importe") == std::string::npos, !c.wholeRows) << view.lastSql();
+
+    view.reset();
+    std::vector<int> backward;
+    while (view.previous() == ErrorCode::NoError)
+      backward.insert(backward.begin(), VIT.Id.get());
+    EXPECT_EQ(backward, expected);
+
+    // Back to whole rows: the next walk loads every field again.
+    view.setWalkFields({});
+    view.reset();
+    ASSERT_EQ(view.next(), ErrorCode::NoError);
+    EXPECT_EQ(VIT.Importe.text(), std::to_string(expected.front()) + ".25");
+  }
+}
+
 // The find operations: reposition on a row's VIEWPOSITION, then the first
 // read in either direction gives that row itself and the next the row beside it.
 TEST_F(ViewPagingTest, RepositionStartsAtTheSavedRow) {
