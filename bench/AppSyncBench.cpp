@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/BenchRunFolder.h"
 #include "dictionary/clients/ClientsFiles.h"
 #include "dictionary/frame/FrameFiles.h"
 #include "messaging/AppClientsStamp.h"
@@ -33,10 +34,7 @@ namespace {
 
 constexpr int kClients = 20000;
 
-std::filesystem::path& runFolder() {
-  static std::filesystem::path folder;
-  return folder;
-}
+using bench::runFolder;
 
 db::ConnectionSettings settings() {
   db::ConnectionSettings s;
@@ -120,18 +118,6 @@ BENCHMARK(BM_AppSyncRaw)->Arg(2000)->Arg(kClients)->Unit(benchmark::kMillisecond
 }  // namespace kantova::messaging
 
 int main(int argc, char** argv) {
-  char folder[] = "/tmp/kantova-app-sync-bench-XXXXXX";
-  if (::mkdtemp(folder) == nullptr) {
-    std::perror("mkdtemp");
-    return 1;
-  }
-  kantova::messaging::runFolder() = folder;
-  std::filesystem::current_path(folder);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  std::fflush(nullptr);
-  std::filesystem::remove_all(folder);
-  std::_Exit(0);
+  // Ended at once: the window threads' engine handles are not unwound.
+  std::_Exit(kantova::bench::runInPrivateFolder(argc, argv, "kantova-app-sync-bench"));
 }

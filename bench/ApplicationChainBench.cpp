@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "bench/BenchRunFolder.h"
 #include "dictionary/company/CompanyFiles.h"
 #include "dictionary/frame/FrameFiles.h"
 #include "dictionary/frame/HelperFiles.h"
@@ -93,4 +94,6 @@ BENCHMARK(BM_TwoIndexedQueriesPerVoucher)->Arg(100)->Arg(400)->Arg(2000)->Unit(b
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  return kantova::bench::runInPrivateFolder(argc, argv, "kantova-application-chain-bench");
+}

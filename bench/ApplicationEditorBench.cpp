@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/BenchRunFolder.h"
 #include "dictionary/clients/ClientsFiles.h"
 #include "dictionary/company/CompanyFiles.h"
 #include "dictionary/frame/FrameDemoData.h"
@@ -54,10 +55,7 @@ constexpr int kFirst = 1'000'000;
 constexpr int kFirstSettling = 3'000'000;
 constexpr int kDestination = kFirstSettling + kRows / kPerSettling / 2;
 
-std::filesystem::path& runFolder() {
-  static std::filesystem::path folder;
-  return folder;
-}
+using bench::runFolder;
 
 db::ConnectionSettings settings() {
   db::ConnectionSettings s;
@@ -178,18 +176,6 @@ BENCHMARK(BM_EditorFilterRaw)->Unit(benchmark::kMillisecond)->UseRealTime();
 }  // namespace kantova::vouchers
 
 int main(int argc, char** argv) {
-  char folder[] = "/tmp/kantova-application-editor-bench-XXXXXX";
-  if (::mkdtemp(folder) == nullptr) {
-    std::perror("mkdtemp");
-    return 1;
-  }
-  kantova::vouchers::runFolder() = folder;
-  std::filesystem::current_path(folder);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  std::fflush(nullptr);
-  std::filesystem::remove_all(folder);
-  std::_Exit(0);
+  // Ended at once: the window threads' engine handles are not unwound.
+  std::_Exit(kantova::bench::runInPrivateFolder(argc, argv, "kantova-application-editor-bench"));
 }

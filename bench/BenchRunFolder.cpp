@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <exception>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -13,16 +14,47 @@ namespace kantova::bench {
 
 namespace {
 
+// Never destroyed: the removal at exit runs after the function statics
+// built later are gone, and still needs the name.
 std::filesystem::path& folder() {
-  static std::filesystem::path path;
-  return path;
+  static auto* const path = new std::filesystem::path;
+  return *path;
+}
+
+void removeAtExit() { removeRunFolder(); }
+
+// A benchmark that fails by an exception ends the program without the exit
+// handlers: the folder goes all the same, and the failure is shown.
+[[noreturn]] void removeOnTerminate() {
+  if (std::exception_ptr failure = std::current_exception()) {
+    try {
+      std::rethrow_exception(failure);
+    } catch (const std::exception& error) {
+      std::fprintf(stderr, "%s\n", error.what());
+    } catch (...) {
+      std::fprintf(stderr, "excepción desconocida\n");
+    }
+  }
+  removeRunFolder();
+  std::abort();
 }
 
 }  // namespace
 
 const std::filesystem::path& runFolder() { return folder(); }
 
-int runInPrivateFolder(int argc, char** argv, const char* prefix) {
+void removeRunFolder() {
+  if (folder().empty())
+    return;
+  std::fflush(nullptr);
+  std::error_code ignored;
+  std::filesystem::current_path(std::filesystem::temp_directory_path(ignored), ignored);
+  std::filesystem::remove_all(folder(), ignored);
+  folder().clear();
+}
+
+int runInPrivateFolder(int& argc, char** argv, const char* prefix, const BeforeRun& beforeRun,
+                       const AfterRun& afterRun) {
   std::string pattern = std::string("/tmp/") + prefix + "-XXXXXX";
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
@@ -31,15 +63,26 @@ int runInPrivateFolder(int argc, char** argv, const char* prefix) {
     return 1;
   }
   folder() = name.data();
+  std::atexit(removeAtExit);
+  std::set_terminate(removeOnTerminate);
   std::filesystem::current_path(folder());
+  ::setenv("TEMP", folder().c_str(), 1);
   benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv))
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+    removeRunFolder();
     return 1;
+  }
+  if (beforeRun) {
+    if (std::optional<int> code = beforeRun()) {
+      removeRunFolder();
+      return *code;
+    }
+  }
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  std::fflush(nullptr);
-  std::error_code ignored;
-  std::filesystem::remove_all(folder(), ignored);
+  if (afterRun)
+    afterRun();
+  removeRunFolder();
   return 0;
 }
 

@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchRunFolder.h"
 #include "dictionary/clients/ClientsFiles.h"
 #include "dictionary/company/CompanyFiles.h"
 #include "dictionary/frame/FrameDemoData.h"
@@ -64,10 +65,7 @@ constexpr long kItemsPerBatch = 1000;
 constexpr long kClient = kFirstClient + 12345;
 constexpr long kReferenced = kFirstClient + 54321;
 
-std::filesystem::path& runFolder() {
-  static std::filesystem::path folder;
-  return folder;
-}
+using bench::runFolder;
 
 long items() {
   static const long count = [] {
@@ -300,18 +298,6 @@ BENCHMARK(BM_CardTagAll)->DenseRange(0, 1)->Apply(realTime);
 }  // namespace kantova::treasury
 
 int main(int argc, char** argv) {
-  char folder[] = "/tmp/kantova-card-bench-XXXXXX";
-  if (::mkdtemp(folder) == nullptr) {
-    std::perror("mkdtemp");
-    return 1;
-  }
-  kantova::treasury::runFolder() = folder;
-  std::filesystem::current_path(folder);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  std::fflush(nullptr);
-  std::filesystem::remove_all(folder);
-  std::_Exit(0);
+  // Ended at once: the window threads' engine handles are not unwound.
+  std::_Exit(kantova::bench::runInPrivateFolder(argc, argv, "kantova-card-bench"));
 }

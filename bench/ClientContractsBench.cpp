@@ -18,28 +18,20 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/BenchDatabase.h"
+#include "bench/BenchRunFolder.h"
 #include "contracts/client/Contratos_Cli.h"
 #include "dictionary/clients/ClientsFiles.h"
 #include "dictionary/company/CompanyFiles.h"
 #include "dictionary/contracts/ContractsDictionary.h"
 #include "dictionary/datalib/DataLibDictionary.h"
-#include "dictionary/frame/FrameDemoData.h"
-#include "dictionary/frame/FrameFiles.h"
-#include "dictionary/frame/HelperFiles.h"
 #include "dictionary/pickers/PickerFiles.h"
 #include "dictionary/products/ProductsDictionary.h"
 #include "dictionary/treasury/TreasuryDictionary.h"
 #include "dictionary/vouchers/VouchersDictionary.h"
-#include "frame/services/XParamClass.h"
-#include "platform/classlib/support/XListasFormatosRecord.h"
-#include "platform/data/dict/SchemaCreator.h"
-#include "platform/data/files/FileCatalog.h"
-#include "platform/data/lib/DataLibFiles.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/RequestProtocol.h"
-#include "platform/data/lib/SecurityClass.h"
 #include "platform/db/Connection.h"
-#include "platform/db/ThreadConnection.h"
 #include "platform/runtime/values/Value.h"
 #include "platform/runtime/window/ScriptedUser.h"
 
@@ -61,87 +53,55 @@ const char* kRawList =
     "= ? OR A.ID_CLIENTE in (SELECT CL.ID_CLIENTE FROM CLIENTES CL WHERE CL.ID_CLIENTE_REF = ? OR CL.Id_Cliente = "
     "?)) ORDER BY A.Activo, A.Fecha_Alta, A.Id_Contrato";
 
-std::filesystem::path& runFolder() {
-  static std::filesystem::path folder;
-  return folder;
-}
-
-db::ConnectionSettings settings() {
-  db::ConnectionSettings s;
-  s.database = (runFolder() / "client-contracts.fdb").string();
-  return s;
-}
-
 // The demo family of holder 3 (members 4 and 5) with 500 contracts among
 // them, each billed by one voucher in twenty of the million. Their type
 // (a locker) adds no products, so the charges summary stays small and the
 // figure is the list's.
-void createDatabase() {
-  data::registerFiles();
-  data::registerDataLibFiles();
-  classlib::registerListFormatFile();
-  frame::registerFrameFiles();
-  frame::registerHelperFiles();
-  pickers::registerPickerFiles();
-  company::registerCompanyFiles();
-  clients::registerClientsFiles();
-  dictionary::registerDataLibDictionary();
-  dictionary::registerProductsDictionary();
-  dictionary::registerTreasuryDictionary();
-  dictionary::registerVouchersDictionary();
-  dictionary::registerContractsDictionary();
-  db::ConnectionSettings s = settings();
-  s.forcedWrites = false;
-  db::Connection::createFirebirdDatabase(s);
-  db::Connection connection = db::Connection::open(s);
-  data::SchemaCreator::createAll(connection);
-  frame::loadFrameDemoData(connection);
-  pickers::loadPickerDemoData(connection);
-  company::loadCompanyDemoData(connection);
-  clients::loadClientsDemoData(connection);
-  dictionary::loadProductsDictionaryDemoData(connection);
-  dictionary::loadTreasuryDictionaryDemoData(connection);
-  dictionary::loadVouchersDictionaryDemoData(connection);
-  dictionary::loadContractsDictionaryDemoData(connection);
-  // The demo's own contracts are billed too, so that the window closes.
-  connection.execute("INSERT INTO CBTES (Id_Trans, Id_Sucursal, Id_Tipo_Cbte, Comprobante_Nro, Id_Cliente, Fecha, "
-                     "Imp_Total, Saldo, Id_Estado_Cbte, Id_Contrato) SELECT 90000 + Id_Contrato, 1, 'FB', "
-                     "90000 + Id_Contrato, 3, TIMESTAMP '2026-01-01 10:00:00', 100, 0, 2, Id_Contrato FROM CONTRATOS");
-  connection.executeDefinition(
-      "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (:I < " + std::to_string(kContracts) +
-      ") DO BEGIN INSERT INTO CONTRATOS (Id_Contrato, Descripcion, Id_Cliente, Id_Tipo_Con, Fecha_Alta, Activo, "
-      "Id_Lista_Precio, Id_Tarjeta, Tar_Nro) VALUES (1000 + :I, 'Contrato ' || :I, 3 + MOD(:I, 3), 3, "
-      "DATEADD(:I DAY TO TIMESTAMP '2024-01-01 10:00:00'), 1, 1, '', ''); I = :I + 1; END END");
-  connection.executeDefinition(
-      "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (:I < " + std::to_string(kVouchers) +
-      ") DO BEGIN INSERT INTO CBTES (Id_Trans, Id_Sucursal, Id_Tipo_Cbte, Comprobante_Nro, Id_Cliente, Fecha, "
-      "Imp_Total, Saldo, Id_Estado_Cbte, Id_Contrato) VALUES (100000 + :I, 1, 'FB', :I, 3, "
-      "TIMESTAMP '2026-01-01 10:00:00', 100, 0, IIF(MOD(:I, 7) = 0, 3, 2), "
-      "IIF(MOD(:I, 20) = 0, 1000 + MOD(:I / 20, " + std::to_string(kContracts) + "), 0)); I = :I + 1; END END");
-  connection.execute("UPDATE XPARAMETROS SET ValorInteger = 1 WHERE IdParametro = 'Val_Contr_Facturado'");
+bench::BenchDatabase& database() {
+  static auto* const made = new bench::BenchDatabase({
+      .file = "client-contracts.fdb",
+      .registerTables = [] {
+        pickers::registerPickerFiles();
+        company::registerCompanyFiles();
+        clients::registerClientsFiles();
+        dictionary::registerDataLibDictionary();
+        dictionary::registerProductsDictionary();
+        dictionary::registerTreasuryDictionary();
+        dictionary::registerVouchersDictionary();
+        dictionary::registerContractsDictionary();
+      },
+      .load = [](db::Connection& connection) {
+        pickers::loadPickerDemoData(connection);
+        company::loadCompanyDemoData(connection);
+        clients::loadClientsDemoData(connection);
+        dictionary::loadProductsDictionaryDemoData(connection);
+        dictionary::loadTreasuryDictionaryDemoData(connection);
+        dictionary::loadVouchersDictionaryDemoData(connection);
+        dictionary::loadContractsDictionaryDemoData(connection);
+        // The demo's own contracts are billed too, so that the window closes.
+        connection.execute(
+            "INSERT INTO CBTES (Id_Trans, Id_Sucursal, Id_Tipo_Cbte, Comprobante_Nro, Id_Cliente, Fecha, "
+            "Imp_Total, Saldo, Id_Estado_Cbte, Id_Contrato) SELECT 90000 + Id_Contrato, 1, 'FB', "
+            "90000 + Id_Contrato, 3, TIMESTAMP '2026-01-01 10:00:00', 100, 0, 2, Id_Contrato FROM CONTRATOS");
+        bench::insertRows(connection, 0, kContracts - 1,
+                          "INSERT INTO CONTRATOS (Id_Contrato, Descripcion, Id_Cliente, Id_Tipo_Con, Fecha_Alta, "
+                          "Activo, Id_Lista_Precio, Id_Tarjeta, Tar_Nro) VALUES (1000 + :I, 'Contrato ' || :I, "
+                          "3 + MOD(:I, 3), 3, DATEADD(:I DAY TO TIMESTAMP '2024-01-01 10:00:00'), 1, 1, '', '')");
+        bench::insertRows(connection, 0, kVouchers - 1,
+                          "INSERT INTO CBTES (Id_Trans, Id_Sucursal, Id_Tipo_Cbte, Comprobante_Nro, Id_Cliente, "
+                          "Fecha, Imp_Total, Saldo, Id_Estado_Cbte, Id_Contrato) VALUES (100000 + :I, 1, 'FB', :I, "
+                          "3, TIMESTAMP '2026-01-01 10:00:00', 100, 0, IIF(MOD(:I, 7) = 0, 3, 2), "
+                          "IIF(MOD(:I, 20) = 0, 1000 + MOD(:I / 20, " + std::to_string(kContracts) + "), 0))");
+        connection.execute("UPDATE XPARAMETROS SET ValorInteger = 1 WHERE IdParametro = 'Val_Contr_Facturado'");
+      },
+      .user = 1,
+  });
+  return *made;
 }
 
-void useDatabase() {
-  static bool done = [] {
-    createDatabase();
-    db::ThreadConnection::configure(settings());
-    frame::XPARAM.clear();
-    frame::XPARAM.setInteractive(false);
-    frame::XPARAM.Load();
-    data::GLO.MotorDB = std::string("FIREBIRD");
-    data::Security.setUser(1, "bench");
-    return true;
-  }();
-  (void)done;
-}
+void useDatabase() { database().use(); }
 
-db::Connection& raw() {
-  static db::Connection* connection = [] {
-    useDatabase();
-    return new db::Connection(db::Connection::open(settings()));
-  }();
-  return *connection;
-}
+db::Connection& raw() { return database().raw(); }
 
 runtime::ScriptTimeouts patient() {
   runtime::ScriptTimeouts t;
@@ -186,21 +146,5 @@ BENCHMARK(BM_RawList)->Unit(benchmark::kMillisecond)->UseRealTime();
 }  // namespace kantova::contracts
 
 int main(int argc, char** argv) {
-  char folder[] = "/tmp/kantova-client-contracts-bench-XXXXXX";
-  if (::mkdtemp(folder) == nullptr) {
-    std::perror("mkdtemp");
-    return 1;
-  }
-  kantova::contracts::runFolder() = folder;
-  std::filesystem::current_path(folder);
-  std::atexit([] {
-    std::error_code ignored;
-    std::filesystem::remove_all(kantova::contracts::runFolder(), ignored);
-  });
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv))
-    return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return kantova::bench::runInPrivateFolder(argc, argv, "kantova-client-contracts-bench");
 }

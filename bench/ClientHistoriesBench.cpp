@@ -27,6 +27,7 @@
 #include <fstream>
 #include <string>
 
+#include "bench/BenchRunFolder.h"
 #include "clients/form/ClientAccessRows.h"
 #include "clients/form/ClientSalesQuery.h"
 #include "clients/form/ClientSalesRows.h"
@@ -65,10 +66,7 @@ constexpr int kPassages = 1000000;
 constexpr int kClients = 100;
 constexpr int kReportRows = 10000;
 
-std::filesystem::path& runFolder() {
-  static std::filesystem::path folder;
-  return folder;
-}
+using bench::runFolder;
 
 db::ConnectionSettings settings() {
   db::ConnectionSettings s;
@@ -270,19 +268,6 @@ BENCHMARK(BM_RawCsvLines)->Unit(benchmark::kMillisecond)->UseRealTime();
 }  // namespace kantova::clients
 
 int main(int argc, char** argv) {
-  char folder[] = "/tmp/kantova-client-histories-bench-XXXXXX";
-  if (::mkdtemp(folder) == nullptr) {
-    std::perror("mkdtemp");
-    return 1;
-  }
-  kantova::clients::runFolder() = folder;
-  std::filesystem::current_path(folder);
-  ::setenv("TEMP", folder, 1);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  std::fflush(nullptr);
-  std::filesystem::remove_all(folder);
-  std::_Exit(0);
+  // Ended at once: the window threads' engine handles are not unwound.
+  std::_Exit(kantova::bench::runInPrivateFolder(argc, argv, "kantova-client-histories-bench"));
 }

@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/BenchRunFolder.h"
 #include "clients/variants/ClientLookAlikes.h"
 #include "frame/services/XParamClass.h"
 #include "platform/data/dict/SchemaCreator.h"
@@ -33,10 +34,7 @@
 namespace kantova::clients {
 namespace {
 
-std::filesystem::path& runFolder() {
-  static std::filesystem::path folder;
-  return folder;
-}
+using bench::runFolder;
 
 long clients() {
   static const long count = [] {
@@ -140,18 +138,6 @@ BENCHMARK(BM_RawJoinedSearch)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::
 }  // namespace kantova::clients
 
 int main(int argc, char** argv) {
-  char folder[] = "/tmp/kantova-lookalikes-bench-XXXXXX";
-  if (::mkdtemp(folder) == nullptr) {
-    std::perror("mkdtemp");
-    return 1;
-  }
-  kantova::clients::runFolder() = folder;
-  std::filesystem::current_path(folder);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  std::fflush(nullptr);
-  std::filesystem::remove_all(folder);
-  std::_Exit(0);
+  // Ended at once: the window threads' engine handles are not unwound.
+  std::_Exit(kantova::bench::runInPrivateFolder(argc, argv, "kantova-lookalikes-bench"));
 }

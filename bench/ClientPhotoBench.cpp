@@ -18,6 +18,7 @@
 #include <iterator>
 #include <string>
 
+#include "bench/BenchRunFolder.h"
 #include "dictionary/clients/ClientesFotosRecord.h"
 #include "dictionary/clients/ClientsFiles.h"
 #include "dictionary/frame/FrameFiles.h"
@@ -40,20 +41,8 @@ namespace fs = std::filesystem;
 constexpr std::size_t kPhotoSize = 5'000'000;
 constexpr long long kClient = 3;
 
-// Never destroyed: the photo's removal at exit runs after the function
-// statics built later are gone, and still needs the name.
-fs::path photo() {
-  static const fs::path* const path =
-      new fs::path(fs::temp_directory_path() / ("kantova-bench-foto-" + std::to_string(::getpid()) + ".jpg"));
-  return *path;
-}
-
-struct PhotoRemoval {
-  ~PhotoRemoval() {
-    std::error_code ignored;
-    fs::remove(photo(), ignored);
-  }
-} photoRemoval;
+// In the run folder, removed with it.
+fs::path photo() { return kantova::bench::runFolder() / "foto.jpg"; }
 
 void setUp() {
   static const bool ready = [] {
@@ -112,4 +101,6 @@ BENCHMARK(BM_RawBlobInsert)->Unit(benchmark::kMillisecond)->UseRealTime()->Itera
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  return kantova::bench::runInPrivateFolder(argc, argv, "kantova-client-photo-bench");
+}

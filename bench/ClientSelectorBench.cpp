@@ -22,6 +22,7 @@
 #include <string>
 #include <unordered_set>
 
+#include "bench/BenchRunFolder.h"
 #include "clients/selection/Clientes_Seleccionador.h"
 #include "clients/selection/Clientes_Seleccionador_TagFile.h"
 #include "clients/selection/SelectorSettings.h"
@@ -54,10 +55,7 @@ namespace {
 constexpr long kClients = 1000000;
 constexpr const char* kCaption = "Seleccionador de Clientes y Contratos";
 
-std::filesystem::path& runFolder() {
-  static std::filesystem::path folder;
-  return folder;
-}
+using bench::runFolder;
 
 db::ConnectionSettings settings() {
   db::ConnectionSettings s;
@@ -211,18 +209,6 @@ BENCHMARK(BM_RawNoContracts)->Unit(benchmark::kMillisecond)->UseRealTime()->Iter
 }  // namespace kantova::clients
 
 int main(int argc, char** argv) {
-  char folder[] = "/tmp/kantova-client-selector-bench-XXXXXX";
-  if (::mkdtemp(folder) == nullptr) {
-    std::perror("mkdtemp");
-    return 1;
-  }
-  kantova::clients::runFolder() = folder;
-  std::filesystem::current_path(folder);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  std::fflush(nullptr);
-  std::filesystem::remove_all(folder);
-  std::_Exit(0);
+  // Ended at once: the window threads' engine handles are not unwound.
+  std::_Exit(kantova::bench::runInPrivateFolder(argc, argv, "kantova-client-selector-bench"));
 }

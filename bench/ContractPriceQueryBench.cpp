@@ -17,6 +17,7 @@
 #include <map>
 #include <string>
 
+#include "bench/BenchRunFolder.h"
 #include "contracts/pickers/Precios_Contratos_Elegir.h"
 #include "dictionary/company/CompanyFiles.h"
 #include "dictionary/datalib/DataLibDictionary.h"
@@ -51,10 +52,7 @@ const char* kRawContaining =
     "SELECT FIRST 25 A.Id_Producto, A.Descripcion_Detallada FROM PRODUCTOS A WHERE A.Vendible = 1 AND A.Activo = 1 "
     "AND A.Descripcion_Detallada LIKE ? ORDER BY A.Descripcion_Detallada, A.Id_Producto";
 
-std::filesystem::path& runFolder() {
-  static std::filesystem::path folder;
-  return folder;
-}
+using bench::runFolder;
 
 db::ConnectionSettings settings(long products) {
   db::ConnectionSettings s;
@@ -220,21 +218,5 @@ BENCHMARK(BM_RawDescriptionFilter)->Arg(100000)->Arg(1000000)->Unit(benchmark::k
 }  // namespace kantova::contracts
 
 int main(int argc, char** argv) {
-  char folder[] = "/tmp/kantova-price-query-bench-XXXXXX";
-  if (::mkdtemp(folder) == nullptr) {
-    std::perror("mkdtemp");
-    return 1;
-  }
-  kantova::contracts::runFolder() = folder;
-  std::filesystem::current_path(folder);
-  std::atexit([] {
-    std::error_code ignored;
-    std::filesystem::remove_all(kantova::contracts::runFolder(), ignored);
-  });
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv))
-    return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return kantova::bench::runInPrivateFolder(argc, argv, "kantova-price-query-bench");
 }

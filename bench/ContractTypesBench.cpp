@@ -20,23 +20,15 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/BenchDatabase.h"
+#include "bench/BenchRunFolder.h"
 #include "contracts/pickers/Contratos_Tipos_Elegir.h"
 #include "dictionary/contracts/ContractsDictionary.h"
 #include "dictionary/datalib/DataLibDictionary.h"
-#include "dictionary/frame/FrameDemoData.h"
-#include "dictionary/frame/FrameFiles.h"
-#include "dictionary/frame/HelperFiles.h"
-#include "frame/services/XParamClass.h"
-#include "platform/classlib/support/XListasFormatosRecord.h"
-#include "platform/data/dict/SchemaCreator.h"
-#include "platform/data/files/FileCatalog.h"
-#include "platform/data/lib/DataLibFiles.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/RequestProtocol.h"
-#include "platform/data/lib/SecurityClass.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Statement.h"
-#include "platform/db/ThreadConnection.h"
 #include "platform/runtime/window/ScriptedUser.h"
 
 namespace kantova::contracts {
@@ -52,65 +44,28 @@ const char* kRawPage =
     "CONTRATOS_TIPOS_USERS U WHERE U.ID_TIPO_CON = A.Id_Tipo_Con AND U.Id_Usuario = ?)) ORDER BY A.Descripcion, "
     "A.Id_Tipo_Con";
 
-std::filesystem::path& runFolder() {
-  static std::filesystem::path folder;
-  return folder;
-}
-
-db::ConnectionSettings settings() {
-  db::ConnectionSettings s;
-  s.database = (runFolder() / "contract-types.fdb").string();
-  return s;
-}
-
 // Types numbered 1 to 2,000 whose descriptions do not follow their codes.
-void createDatabase() {
-  data::registerFiles();
-  data::registerDataLibFiles();
-  classlib::registerListFormatFile();
-  frame::registerFrameFiles();
-  frame::registerHelperFiles();
-  dictionary::registerDataLibDictionary();
-  dictionary::registerContractsDictionary();
-  db::ConnectionSettings s = settings();
-  s.forcedWrites = false;
-  db::Connection::createFirebirdDatabase(s);
-  db::Connection connection = db::Connection::open(s);
-  data::SchemaCreator::createAll(connection);
-  frame::loadFrameDemoData(connection);
-  connection.begin();
-  db::Statement type = connection.prepare(
-      "INSERT INTO CONTRATOS_TIPOS (Id_Tipo_Con, Descripcion, Activo) VALUES (?, ?, 1)", {.native = true});
-  for (long n = 1; n <= kTypes; ++n) {
-    char text[32];
-    std::snprintf(text, sizeof text, "Tipo %05ld", (n * 7919) % kTypes);
-    type.execute({db::SqlValue::integer(n), db::SqlValue::text(text)});
-  }
-  type.close();
-  connection.commit();
+bench::BenchDatabase& database() {
+  static auto* const made = new bench::BenchDatabase({
+      .file = "contract-types.fdb",
+      .registerTables = [] {
+        dictionary::registerDataLibDictionary();
+        dictionary::registerContractsDictionary();
+      },
+      .load = [](db::Connection& connection) {
+        bench::insertRows(connection, 1, kTypes,
+                          "INSERT INTO CONTRATOS_TIPOS (Id_Tipo_Con, Descripcion, Activo) VALUES (:I, " +
+                              bench::numberedText("Tipo ", "MOD(:I * 7919, " + std::to_string(kTypes) + ")", 5) +
+                              ", 1)");
+      },
+      .user = kUser,
+  });
+  return *made;
 }
 
-void useDatabase() {
-  static bool done = [] {
-    createDatabase();
-    db::ThreadConnection::configure(settings());
-    frame::XPARAM.clear();
-    frame::XPARAM.setInteractive(false);
-    frame::XPARAM.Load();
-    data::GLO.MotorDB = std::string("FIREBIRD");
-    data::Security.setUser(kUser, "bench");
-    return true;
-  }();
-  (void)done;
-}
+void useDatabase() { database().use(); }
 
-db::Connection& raw() {
-  static db::Connection* connection = [] {
-    useDatabase();
-    return new db::Connection(db::Connection::open(settings()));
-  }();
-  return *connection;
-}
+db::Connection& raw() { return database().raw(); }
 
 // Limits the types to another user: one in three (share 3), or all but one
 // in a hundred (share 100).
@@ -174,21 +129,5 @@ BENCHMARK(BM_RawFirstPage)->Arg(3)->Arg(100)->Unit(benchmark::kMillisecond)->Use
 }  // namespace kantova::contracts
 
 int main(int argc, char** argv) {
-  char folder[] = "/tmp/kantova-contract-types-bench-XXXXXX";
-  if (::mkdtemp(folder) == nullptr) {
-    std::perror("mkdtemp");
-    return 1;
-  }
-  kantova::contracts::runFolder() = folder;
-  std::filesystem::current_path(folder);
-  std::atexit([] {
-    std::error_code ignored;
-    std::filesystem::remove_all(kantova::contracts::runFolder(), ignored);
-  });
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv))
-    return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return kantova::bench::runInPrivateFolder(argc, argv, "kantova-contract-types-bench");
 }

@@ -10,6 +10,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "bench/BenchRunFolder.h"
 #include "platform/runtime/values/Decimal.h"
 #include "reports/export/AsciiExportClass.h"
 
@@ -22,7 +23,7 @@ constexpr int kLines = 100000;
 constexpr int kTexts = 10;
 
 std::string benchFile(const char* name) {
-  return (std::filesystem::temp_directory_path() / (std::string(name) + std::to_string(::getpid()) + ".csv")).string();
+  return (kantova::bench::runFolder() / (std::string(name) + ".csv")).string();
 }
 
 /// The values of row `row`: ten texts of ordinary length, one holding a
@@ -91,4 +92,6 @@ BENCHMARK(plainStream)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  return kantova::bench::runInPrivateFolder(argc, argv, "kantova-csv-bench");
+}

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/BenchRunFolder.h"
 #include "platform/db/Connection.h"
 
 namespace {
@@ -22,24 +23,15 @@ const char* kNextPage =
     "SELECT FIRST 25 DESCRIPCION, ID FROM BENCH_T WHERE DESCRIPCION >= ? AND (DESCRIPCION > ? OR ID + 0 > ?) "
     "ORDER BY DESCRIPCION, ID";
 
-// One database for the whole program, removed at exit.
+// One database for the whole program, in the run folder.
 struct BenchDatabase {
-  std::filesystem::path folder;
   std::filesystem::path path;
 
   BenchDatabase() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kantova-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-      std::abort();
-    folder = pattern;
-    path = folder / "bench.fdb";
+    path = kantova::bench::runFolder() / "bench.fdb";
     kantova::db::ConnectionSettings settings;
     settings.database = path.string();
     kantova::db::Connection::createFirebirdDatabase(settings);
-  }
-  ~BenchDatabase() {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
   }
   std::string sociConnectString() const { return "service=" + path.string() + " user=SYSDBA charset=UTF8"; }
   kantova::db::ConnectionSettings settings() const {
@@ -173,4 +165,6 @@ BENCHMARK(BM_ConnectionKeysetPaging)->Unit(benchmark::kMillisecond)->Iterations(
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  return kantova::bench::runInPrivateFolder(argc, argv, "kantova-db-raw-bench");
+}

@@ -32,6 +32,7 @@
 #include <QApplication>
 #include <QTableView>
 
+#include "bench/BenchRunFolder.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ThreadConnection.h"
@@ -202,10 +203,8 @@ void prepare(int& argc, char** argv) {
   s.exports = runtime::loadExportTable(runtime::pathOfThisLibrary(), error);
   if (!s.exports)
     fail(error);
-  s.folder = std::filesystem::temp_directory_path() / ("kantova-bench-desktop-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(s.folder);
-  // The frame keeps its settings in the working folder.
-  std::filesystem::current_path(s.folder);
+  // The frame keeps its settings in the working folder, the run folder.
+  s.folder = bench::runFolder();
   if (!host::openHostDatabase((s.folder / "demo.fdb").string(), false, error))
     fail(error);
   if (const auto* init = s.exports->find("KANTOVA:INIT@F10ERRORCLASS8INICLASS"))
@@ -237,19 +236,18 @@ void finish() {
   s.host->shutdown(10s);
   s.host.reset();
   s.actions.reset();
-  std::error_code ignored;
-  std::filesystem::current_path(std::filesystem::temp_directory_path(), ignored);
-  std::filesystem::remove_all(s.folder, ignored);
 }
 
 }  // namespace
 }  // namespace kantova::desktop
 
 int main(int argc, char** argv) {
-  kantova::desktop::prepare(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  kantova::desktop::finish();
-  return 0;
+  // The application keeps argc by reference: main's own lives long enough.
+  return kantova::bench::runInPrivateFolder(
+      argc, argv, "kantova-desktop-bench",
+      [&]() -> std::optional<int> {
+        kantova::desktop::prepare(argc, argv);
+        return std::nullopt;
+      },
+      [] { kantova::desktop::finish(); });
 }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchRunFolder.h"
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/dict/SchemaCreator.h"
 #include "platform/data/files/FileCatalog.h"
@@ -208,4 +209,6 @@ BENCHMARK(BM_InsertSociBulk)->Unit(benchmark::kMillisecond)->Iterations(3)->Setu
 BENCHMARK(BM_WalkFileManager)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3)->Setup([](const benchmark::State&) { setUp(); });
 BENCHMARK(BM_WalkSociKeyset)->Unit(benchmark::kMillisecond)->Iterations(3)->Setup([](const benchmark::State&) { setUp(); });
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  return kantova::bench::runInPrivateFolder(argc, argv, "kantova-dict-bench");
+}

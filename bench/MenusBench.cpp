@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchRunFolder.h"
 #include "dictionary/frame/FrameFiles.h"
 #include "dictionary/shell/ShellDictionary.h"
 #include "frame/services/XParamClass.h"
@@ -131,4 +132,6 @@ BENCHMARK(BM_PlainSelect)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  return kantova::bench::runInPrivateFolder(argc, argv, "kantova-menus-bench");
+}

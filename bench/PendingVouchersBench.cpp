@@ -28,6 +28,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/BenchRunFolder.h"
 #include "dictionary/clients/ClientsFiles.h"
 #include "dictionary/company/CompanyFiles.h"
 #include "dictionary/frame/FrameDemoData.h"
@@ -58,10 +59,7 @@ constexpr runtime::Long kUser = 77;
 constexpr runtime::Short kDays = 30;
 constexpr runtime::Long kPending = 100;
 
-std::filesystem::path& runFolder() {
-  static std::filesystem::path folder;
-  return folder;
-}
+using bench::runFolder;
 
 db::ConnectionSettings settings() {
   db::ConnectionSettings s;
@@ -229,18 +227,6 @@ BENCHMARK(BM_PendingRaw)->Unit(benchmark::kMillisecond)->UseRealTime();
 }  // namespace kantova::vouchers
 
 int main(int argc, char** argv) {
-  char folder[] = "/tmp/kantova-pending-vouchers-bench-XXXXXX";
-  if (::mkdtemp(folder) == nullptr) {
-    std::perror("mkdtemp");
-    return 1;
-  }
-  kantova::vouchers::runFolder() = folder;
-  std::filesystem::current_path(folder);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  std::fflush(nullptr);
-  std::filesystem::remove_all(folder);
-  std::_Exit(0);
+  // Ended at once: the window threads' engine handles are not unwound.
+  std::_Exit(kantova::bench::runInPrivateFolder(argc, argv, "kantova-pending-vouchers-bench"));
 }

@@ -49,6 +49,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchRunFolder.h"
 #include "dictionary/frame/HelperFiles.h"
 #include "dictionary/frame/FrameDemoData.h"
 #include "dictionary/frame/FrameFiles.h"
@@ -127,10 +128,7 @@ constexpr std::size_t kPageRows = 11;
 const char* kUserId = "-1";
 
 // The run's own folder, removed when the program ends.
-std::filesystem::path& runFolder() {
-  static std::filesystem::path folder;
-  return folder;
-}
+using bench::runFolder;
 
 std::string databasePath(long rows) { return (runFolder() / ("picker-" + std::to_string(rows) + ".fdb")).string(); }
 
@@ -543,44 +541,14 @@ BENCHMARK(BM_RawContainsSoci)->Apply(searchSizes);
 }  // namespace kantova::pickers
 
 int main(int argc, char** argv) {
-  char folder[] = "/tmp/kantova-picker-bench-XXXXXX";
-  if (::mkdtemp(folder) == nullptr) {
-    std::perror("mkdtemp");
-    return 1;
-  }
-  kantova::pickers::runFolder() = folder;
-  std::filesystem::current_path(folder);
-  std::atexit([] {
-    std::error_code ignored;
-    std::filesystem::remove_all(kantova::pickers::runFolder(), ignored);
-  });
-  // A benchmark that fails by an exception ends the program without the
-  // exit handlers: the folder goes all the same.
-  std::set_terminate([] {
-    if (std::exception_ptr failure = std::current_exception()) {
-      try {
-        std::rethrow_exception(failure);
-      } catch (const std::exception& error) {
-        std::fprintf(stderr, "%s\n", error.what());
-      } catch (...) {
-      }
+  return kantova::bench::runInPrivateFolder(argc, argv, "kantova-picker-bench", []() -> std::optional<int> {
+    if (std::getenv("KANTOVA_BENCH_SQL")) {
+      kantova::pickers::showStatements(10000);
+      kantova::bench::removeRunFolder();
+      std::_Exit(0);
     }
-    std::error_code ignored;
-    std::filesystem::remove_all(kantova::pickers::runFolder(), ignored);
-    std::abort();
+    if (!kantova::pickers::checkStatements(10000))
+      return 1;
+    return std::nullopt;
   });
-  if (std::getenv("KANTOVA_BENCH_SQL")) {
-    kantova::pickers::showStatements(10000);
-    std::fflush(nullptr);
-    std::filesystem::remove_all(folder);
-    std::_Exit(0);
-  }
-  benchmark::Initialize(&argc, argv);
-  if (!kantova::pickers::checkStatements(10000))
-    return 1;
-  if (benchmark::ReportUnrecognizedArguments(argc, argv))
-    return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
 }

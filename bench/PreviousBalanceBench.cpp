@@ -11,6 +11,7 @@
 
 #include <string>
 
+#include "bench/BenchRunFolder.h"
 #include "dictionary/company/CompanyFiles.h"
 #include "dictionary/frame/FrameFiles.h"
 #include "dictionary/frame/HelperFiles.h"
@@ -91,4 +92,6 @@ BENCHMARK(BM_PreviousBalanceRawSum)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  return kantova::bench::runInPrivateFolder(argc, argv, "kantova-previous-balance-bench");
+}

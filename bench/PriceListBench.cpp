@@ -24,22 +24,14 @@
 #include <filesystem>
 #include <string>
 
-#include "dictionary/frame/FrameDemoData.h"
-#include "dictionary/frame/FrameFiles.h"
-#include "dictionary/frame/HelperFiles.h"
+#include "bench/BenchDatabase.h"
+#include "bench/BenchRunFolder.h"
 #include "dictionary/products/ProductsDictionary.h"
-#include "frame/services/XParamClass.h"
-#include "platform/classlib/support/XListasFormatosRecord.h"
-#include "platform/data/dict/SchemaCreator.h"
-#include "platform/data/files/FileCatalog.h"
-#include "platform/data/lib/DataLibFiles.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/MemoryTags.h"
 #include "platform/data/lib/RequestProtocol.h"
-#include "platform/data/lib/SecurityClass.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Statement.h"
-#include "platform/db/ThreadConnection.h"
 #include "platform/runtime/window/ScriptedUser.h"
 #include "products/Prod_Listas_Precios_ElegirConTag.h"
 #include "products/Prod_Listas_Precios_Elegir.h"
@@ -71,79 +63,37 @@ std::string rawCodes() {
   return std::string("SELECT A.Id_Lista_Precio FROM PROD_LISTAS_PRECIOS A WHERE A.Activo = 1 AND ") + kRight;
 }
 
-std::filesystem::path& runFolder() {
-  static std::filesystem::path folder;
-  return folder;
-}
-
-db::ConnectionSettings settings() {
-  db::ConnectionSettings s;
-  s.database = (runFolder() / "price-lists.fdb").string();
-  return s;
-}
-
 // Lists numbered 1 to 30,000 whose descriptions do not follow their codes;
 // one in ten open to all, the others for named users, the test user named
 // on one in a hundred of those.
-void createDatabase() {
-  data::registerFiles();
-  data::registerDataLibFiles();
-  classlib::registerListFormatFile();
-  frame::registerFrameFiles();
-  frame::registerHelperFiles();
-  dictionary::registerProductsDictionary();
-  db::ConnectionSettings s = settings();
-  s.forcedWrites = false;
-  db::Connection::createFirebirdDatabase(s);
-  db::Connection connection = db::Connection::open(s);
-  data::SchemaCreator::createAll(connection);
-  frame::loadFrameDemoData(connection);
-  connection.begin();
-  db::Statement list = connection.prepare(
-      "INSERT INTO PROD_LISTAS_PRECIOS (Id_Lista_Precio, Descripcion, Flag_Permitir_Usu, Activo, Flag_Localidades) "
-      "VALUES (?, ?, ?, 1, 0)",
-      {.native = true});
-  db::Statement named = connection.prepare(
-      "INSERT INTO PROD_LISTAS_PRECIOS_USUARIOS (Id_Lista_Precio, Id_Usuario) VALUES (?, ?)", {.native = true});
-  for (long n = 1; n <= kLists; ++n) {
-    char text[32];
-    std::snprintf(text, sizeof text, "Lista %05ld", (n * 7919) % kLists);
-    const bool open = n % 10 == 0;
-    list.execute({db::SqlValue::integer(n), db::SqlValue::text(text), db::SqlValue::integer(open ? 2 : 1)});
-    if (!open && n % 100 == 1)
-      named.execute({db::SqlValue::integer(n), db::SqlValue::integer(kUser)});
-  }
-  list.close();
-  named.close();
-  connection.commit();
+bench::BenchDatabase& database() {
+  static auto* const made = new bench::BenchDatabase({
+      .file = "price-lists.fdb",
+      .registerTables = [] { dictionary::registerProductsDictionary(); },
+      .load = [](db::Connection& connection) {
+        bench::insertRows(connection, 1, kLists,
+                          "INSERT INTO PROD_LISTAS_PRECIOS (Id_Lista_Precio, Descripcion, Flag_Permitir_Usu, Activo, "
+                          "Flag_Localidades) VALUES (:I, " +
+                              bench::numberedText("Lista ", "MOD(:I * 7919, " + std::to_string(kLists) + ")", 5) +
+                              ", IIF(MOD(:I, 10) = 0, 2, 1), 1, 0)");
+        // Lists 1, 101, 201 …: none of them open to all.
+        bench::insertRows(connection, 0, (kLists - 1) / 100,
+                          "INSERT INTO PROD_LISTAS_PRECIOS_USUARIOS (Id_Lista_Precio, Id_Usuario) VALUES (:I * 100 + "
+                          "1, " + std::to_string(kUser) + ")");
+      },
+      .user = kUser,
+  });
+  return *made;
 }
 
-void useDatabase() {
-  static bool done = [] {
-    createDatabase();
-    db::ThreadConnection::configure(settings());
-    frame::XPARAM.clear();
-    frame::XPARAM.setInteractive(false);
-    frame::XPARAM.Load();
-    data::GLO.MotorDB = std::string("FIREBIRD");
-    data::Security.setUser(kUser, "bench");
-    return true;
-  }();
-  (void)done;
-}
+void useDatabase() { database().use(); }
+
+db::Connection& raw() { return database().raw(); }
 
 runtime::ScriptTimeouts patient() {
   runtime::ScriptTimeouts t;
   t.window = t.settle = t.answer = t.call = std::chrono::seconds(120);
   return t;
-}
-
-db::Connection& raw() {
-  static db::Connection* connection = [] {
-    useDatabase();
-    return new db::Connection(db::Connection::open(settings()));
-  }();
-  return *connection;
 }
 
 void BM_PickerFirstPage(benchmark::State& state) {
@@ -248,21 +198,5 @@ BENCHMARK(BM_RawCodes)->Unit(benchmark::kMillisecond)->UseRealTime();
 }  // namespace kantova::products
 
 int main(int argc, char** argv) {
-  char folder[] = "/tmp/kantova-price-list-bench-XXXXXX";
-  if (::mkdtemp(folder) == nullptr) {
-    std::perror("mkdtemp");
-    return 1;
-  }
-  kantova::products::runFolder() = folder;
-  std::filesystem::current_path(folder);
-  std::atexit([] {
-    std::error_code ignored;
-    std::filesystem::remove_all(kantova::products::runFolder(), ignored);
-  });
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv))
-    return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return kantova::bench::runInPrivateFolder(argc, argv, "kantova-price-list-bench");
 }

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/BenchRunFolder.h"
 #include "clients/form/ClientReferencedClients.h"
 #include "dictionary/clients/ClientsFiles.h"
 #include "dictionary/frame/FrameFiles.h"
@@ -33,10 +34,7 @@ namespace {
 
 constexpr int kMembers = 10000;
 
-std::filesystem::path& runFolder() {
-  static std::filesystem::path folder;
-  return folder;
-}
+using bench::runFolder;
 
 db::ConnectionSettings settings() {
   db::ConnectionSettings s;
@@ -103,18 +101,6 @@ BENCHMARK(BM_ReferencedClientsRaw)->Arg(1)->Unit(benchmark::kMillisecond)->UseRe
 }  // namespace kantova::clients
 
 int main(int argc, char** argv) {
-  char folder[] = "/tmp/kantova-referenced-clients-bench-XXXXXX";
-  if (::mkdtemp(folder) == nullptr) {
-    std::perror("mkdtemp");
-    return 1;
-  }
-  kantova::clients::runFolder() = folder;
-  std::filesystem::current_path(folder);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  std::fflush(nullptr);
-  std::filesystem::remove_all(folder);
-  std::_Exit(0);
+  // Ended at once: the window threads' engine handles are not unwound.
+  std::_Exit(kantova::bench::runInPrivateFolder(argc, argv, "kantova-referenced-clients-bench"));
 }

@@ -19,21 +19,14 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/BenchDatabase.h"
+#include "bench/BenchRunFolder.h"
 #include "dictionary/datalib/DataLibDictionary.h"
-#include "dictionary/frame/FrameDemoData.h"
-#include "dictionary/frame/FrameFiles.h"
-#include "dictionary/frame/HelperFiles.h"
 #include "dictionary/reports/ReportsDictionary.h"
-#include "frame/services/XParamClass.h"
-#include "platform/classlib/support/XListasFormatosRecord.h"
-#include "platform/data/dict/SchemaCreator.h"
-#include "platform/data/files/FileCatalog.h"
-#include "platform/data/lib/DataLibFiles.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Statement.h"
-#include "platform/db/ThreadConnection.h"
 #include "platform/runtime/window/ScriptedUser.h"
 #include "reports/Reportes.h"
 #include "reports/pickers/Tab_Reportes_Elegir_Grupo.h"
@@ -51,53 +44,21 @@ const char* kRawContains =
     "SELECT FIRST 25 Id_Reporte, Descripcion FROM TAB_REPORTES WHERE Flag_Grupo = 1 AND UPPER(Descripcion) "
     "CONTAINING ? ORDER BY Descripcion, Id_Reporte";
 
-std::filesystem::path& runFolder() {
-  static std::filesystem::path folder;
-  return folder;
+// The frame's demo; the catalogue is made for each size.
+bench::BenchDatabase& database() {
+  static auto* const made = new bench::BenchDatabase({
+      .file = "report-tree.fdb",
+      .registerTables = [] {
+        dictionary::registerDataLibDictionary();
+        dictionary::registerReportsDictionary();
+      },
+  });
+  return *made;
 }
 
-db::ConnectionSettings settings() {
-  db::ConnectionSettings s;
-  s.database = (runFolder() / "report-tree.fdb").string();
-  return s;
-}
+void useDatabase() { database().use(); }
 
-void createDatabase() {
-  data::registerFiles();
-  data::registerDataLibFiles();
-  classlib::registerListFormatFile();
-  frame::registerFrameFiles();
-  frame::registerHelperFiles();
-  dictionary::registerDataLibDictionary();
-  dictionary::registerReportsDictionary();
-  db::ConnectionSettings s = settings();
-  s.forcedWrites = false;
-  db::Connection::createFirebirdDatabase(s);
-  db::Connection connection = db::Connection::open(s);
-  data::SchemaCreator::createAll(connection);
-  frame::loadFrameDemoData(connection);
-}
-
-void useDatabase() {
-  static bool done = [] {
-    createDatabase();
-    db::ThreadConnection::configure(settings());
-    frame::XPARAM.clear();
-    frame::XPARAM.setInteractive(false);
-    frame::XPARAM.Load();
-    data::GLO.MotorDB = std::string("FIREBIRD");
-    return true;
-  }();
-  (void)done;
-}
-
-db::Connection& raw() {
-  static db::Connection* connection = [] {
-    useDatabase();
-    return new db::Connection(db::Connection::open(settings()));
-  }();
-  return *connection;
-}
+db::Connection& raw() { return database().raw(); }
 
 // A catalogue of `rows` rows: a group every tenth row, the reports of each
 // group after it; descriptions that do not follow the order.
@@ -106,25 +67,16 @@ void catalogue(long rows) {
   if (current == rows) return;
   current = rows;
   db::Connection& connection = raw();
-  connection.begin();
   connection.execute("DELETE FROM TAB_REPORTES");
-  db::Statement row = connection.prepare(
-      "INSERT INTO TAB_REPORTES (Id_Reporte, Descripcion, Flag_Grupo, Tipo, Flag_Apaisado, Id_Reporte_Padre, Orden) "
-      "VALUES (?, ?, ?, 'Q', 0, '', ?)",
-      {.native = true});
-  for (long n = 1; n <= rows; ++n) {
-    char id[32];
-    char text[64];
-    std::snprintf(id, sizeof id, "RPT%06ld", n);
-    const bool group = n % 10 == 1;
-    std::snprintf(text, sizeof text, "%s %06ld", group ? "Grupo" : "Reporte", (n * 7919) % rows);
-    row.execute({db::SqlValue::text(id), db::SqlValue::text(text), db::SqlValue::integer(group ? 1 : 0),
-                 db::SqlValue::integer(n % 32000)});
-  }
-  row.close();
-  connection.commit();
+  const std::string order = "MOD(:I * 7919, " + std::to_string(rows) + ")";
+  bench::insertRows(connection, 1, rows,
+                    "INSERT INTO TAB_REPORTES (Id_Reporte, Descripcion, Flag_Grupo, Tipo, Flag_Apaisado, "
+                    "Id_Reporte_Padre, Orden) VALUES (" + bench::numberedText("RPT", ":I", 6) +
+                        ", IIF(MOD(:I, 10) = 1, " + bench::numberedText("Grupo ", order, 6) + ", " +
+                        bench::numberedText("Reporte ", order, 6) +
+                        "), IIF(MOD(:I, 10) = 1, 1, 0), 'Q', 0, '', MOD(:I, 32000))");
   // The rows of the previous size are deleted but still stored: the first
-  // read after the commit would clean them up on the engine's behalf and be
+  // read after the insert would clean them up on the engine's behalf and be
   // charged for it. One full read here does that cleaning outside the timing.
   connection.begin();
   connection.query("SELECT COUNT(*) FROM TAB_REPORTES");
@@ -239,21 +191,5 @@ BENCHMARK(BM_RawContains)->Unit(benchmark::kMillisecond)->UseRealTime();
 }  // namespace kantova::reports
 
 int main(int argc, char** argv) {
-  char folder[] = "/tmp/kantova-report-tree-bench-XXXXXX";
-  if (::mkdtemp(folder) == nullptr) {
-    std::perror("mkdtemp");
-    return 1;
-  }
-  kantova::reports::runFolder() = folder;
-  std::filesystem::current_path(folder);
-  std::atexit([] {
-    std::error_code ignored;
-    std::filesystem::remove_all(kantova::reports::runFolder(), ignored);
-  });
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv))
-    return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return kantova::bench::runInPrivateFolder(argc, argv, "kantova-report-tree-bench");
 }

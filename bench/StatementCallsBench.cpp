@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "bench/BenchRunFolder.h"
 #include "platform/data/files/XRespuestaRecord.h"
 #include "platform/data/lib/SQLODBCClass.h"
 #include "platform/data/lib/XResp.h"
@@ -82,4 +83,6 @@ BENCHMARK(BM_BoundSqlObject);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  return kantova::bench::runInPrivateFolder(argc, argv, "kantova-statement-calls-bench");
+}

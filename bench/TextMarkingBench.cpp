@@ -20,6 +20,7 @@
 #include <set>
 #include <string>
 
+#include "bench/BenchRunFolder.h"
 #include "clients/selection/Clientes_Marcar_TagFile_Text.h"
 #include "clients/selection/Clientes_Marcar_Text.h"
 #include "dictionary/clients/ClientsFiles.h"
@@ -44,10 +45,7 @@ namespace {
 constexpr long kClients = 100000;
 constexpr long kLines = 10000;
 
-std::filesystem::path& runFolder() {
-  static std::filesystem::path folder;
-  return folder;
-}
+using bench::runFolder;
 
 std::string listPath() { return (runFolder() / "clientes.txt").string(); }
 
@@ -186,22 +184,6 @@ BENCHMARK(BM_RawTagFile)->Unit(benchmark::kMillisecond)->UseRealTime()->Iteratio
 }  // namespace kantova::clients
 
 int main(int argc, char** argv) {
-  char folder[] = "/tmp/kantova-text-marking-bench-XXXXXX";
-  if (::mkdtemp(folder) == nullptr) {
-    std::perror("mkdtemp");
-    return 1;
-  }
-  kantova::clients::runFolder() = folder;
-  std::filesystem::current_path(folder);
-  std::atexit([] {
-    std::error_code ignored;
-    std::filesystem::remove_all(kantova::clients::runFolder(), ignored);
-  });
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  std::fflush(nullptr);
-  std::filesystem::remove_all(folder);
-  std::_Exit(0);
+  // Ended at once: the window threads' engine handles are not unwound.
+  std::_Exit(kantova::bench::runInPrivateFolder(argc, argv, "kantova-text-marking-bench"));
 }

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchRunFolder.h"
 #include "dictionary/frame/FrameFiles.h"
 #include "dictionary/shell/ShellDictionary.h"
 #include "frame/services/XParamClass.h"
@@ -116,4 +117,6 @@ BENCHMARK(BM_RawSelect)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  return kantova::bench::runInPrivateFolder(argc, argv, "kantova-toolbar-bench");
+}

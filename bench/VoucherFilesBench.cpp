@@ -22,6 +22,7 @@
 #include <iterator>
 #include <string>
 
+#include "bench/BenchRunFolder.h"
 #include "dictionary/company/CompanyFiles.h"
 #include "dictionary/frame/FrameFiles.h"
 #include "dictionary/frame/HelperFiles.h"
@@ -51,25 +52,9 @@ constexpr int kItems = 10000;
 constexpr runtime::Long kVoucher = 900;
 constexpr std::size_t kFileSize = 3'000'000;
 
-// Never destroyed: the folder's removal at exit runs after the function
-// statics built later are gone, and still needs the name.
-fs::path folder() {
-  static const fs::path* const path = [] {
-    auto* p = new fs::path(fs::temp_directory_path() / ("kantova-bench-cbte-" + std::to_string(::getpid())));
-    fs::create_directories(*p);
-    return p;
-  }();
-  return *path;
-}
-
-// Removed when the program ends.
-struct FolderRemoval {
-  ~FolderRemoval() {
-    std::error_code ignored;
-    fs::current_path(fs::temp_directory_path(), ignored);
-    fs::remove_all(folder(), ignored);
-  }
-} folderRemoval;
+// The program's run folder: the database, the document and what the
+// windows write.
+const fs::path& folder() { return bench::runFolder(); }
 
 runtime::ScriptTimeouts patient() {
   runtime::ScriptTimeouts timeouts;
@@ -105,23 +90,28 @@ void setUp() {
         "INSERT INTO CBTES_DOC (Id_Trans, Item, Descripcion, Fecha, Extension, Extension_Icon) "
         "VALUES (?, 1, 'Escaneo', '2026-12-01 00:00:00', '', 0)",
         {db::SqlValue::integer(kVoucher)});
-    fs::current_path(folder());
-    ::setenv("TEMP", folder().c_str(), 1);
     std::ofstream(folder() / "escaneo.pdf", std::ios::binary) << std::string(kFileSize, '\x25');
     return true;
   }();
   (void)ready;
 }
 
-// The frame's parameters, read on the thread the windows run on.
+// The frame's parameters, read on the thread the windows run on. Each
+// benchmark prepares its own host: a parameter is added only while missing,
+// as a second insert of the same name is refused with a message box that
+// holds the host (and the benchmark) until its answer times out.
 void prepareHost(runtime::ScriptedUser& user) {
   user.runOnHost([] {
     frame::XPARAM.clear();
     frame::XPARAM.setInteractive(false);
-    frame::XPARAM.Insert("Idioma", "INTEGER", "bench", runtime::Value("0"));
-    frame::XPARAM.Insert("LockTimeOut", "DECIMAL", "bench", runtime::Value(runtime::Decimal::fromText("0")));
-    frame::XPARAM.Insert("Browse_Alto_Fila", "INTEGER", "bench", runtime::Value("0"));
     frame::XPARAM.Load();
+    auto ensure = [](std::string_view name, std::string_view type, const runtime::Value& value) {
+      if (!frame::XPARAM.find(name))
+        frame::XPARAM.Insert(name, type, "bench", value);
+    };
+    ensure("Idioma", "INTEGER", runtime::Value("0"));
+    ensure("LockTimeOut", "DECIMAL", runtime::Value(runtime::Decimal::fromText("0")));
+    ensure("Browse_Alto_Fila", "INTEGER", runtime::Value("0"));
     data::GLO.MotorDB = std::string("FIREBIRD");
   });
 }
@@ -203,4 +193,7 @@ BENCHMARK(BM_AttachAndViewRaw)->Unit(benchmark::kMillisecond)->UseRealTime()->It
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  // The test database is made in the run folder (TEMP) too, so that it goes with it.
+  return kantova::bench::runInPrivateFolder(argc, argv, "kantova-voucher-files-bench");
+}

@@ -28,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchRunFolder.h"
 #include "dictionary/clients/ClientsFiles.h"
 #include "dictionary/company/CompanyFiles.h"
 #include "dictionary/frame/FrameDemoData.h"
@@ -58,10 +59,7 @@ constexpr int kRows = 1000000;
 constexpr int kFirstId = 1000;
 constexpr runtime::Long kKind = 300;
 
-std::filesystem::path& runFolder() {
-  static std::filesystem::path folder;
-  return folder;
-}
+using bench::runFolder;
 
 db::ConnectionSettings settings() {
   db::ConnectionSettings s;
@@ -252,18 +250,6 @@ BENCHMARK(BM_StateChangeRaw)->Unit(benchmark::kMillisecond)->UseRealTime()->Iter
 }  // namespace kantova::vouchers
 
 int main(int argc, char** argv) {
-  char folder[] = "/tmp/kantova-voucher-states-bench-XXXXXX";
-  if (::mkdtemp(folder) == nullptr) {
-    std::perror("mkdtemp");
-    return 1;
-  }
-  kantova::vouchers::runFolder() = folder;
-  std::filesystem::current_path(folder);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  std::fflush(nullptr);
-  std::filesystem::remove_all(folder);
-  std::_Exit(0);
+  // Ended at once: the window threads' engine handles are not unwound.
+  std::_Exit(kantova::bench::runInPrivateFolder(argc, argv, "kantova-voucher-states-bench"));
 }

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <string>
 
+#include "bench/BenchRunFolder.h"
 #include "dictionary/vouchers/CbtesAplicaRecord.h"
 #include "dictionary/vouchers/CbtesRecord.h"
 #include "dictionary/vouchers/ClientesCtaCteRecord.h"
@@ -140,4 +141,6 @@ BENCHMARK(BM_DeleteBySettlingTransaction)->Arg(kSmall)->Arg(kLarge);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  return kantova::bench::runInPrivateFolder(argc, argv, "kantova-vouchers-bench");
+}
