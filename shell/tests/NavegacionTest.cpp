@@ -373,7 +373,7 @@ TEST_F(NavigationWindowsTest, TheRibbonTracesItsButtonAndTheItemsWindowsCloseAnd
   user_.waitWindow("Menú Ribbon");
   EXPECT_TRUE(waitFor([&] { return user_.value("?LOC:MODULO") == "0"; }));
   closeWindow("Menu:Ribbon", ribbon);
-  EXPECT_EQ(menuRibbonThread(), 0);
+  EXPECT_TRUE(waitFor([] { return menuRibbonThread() == 0; }));
 }
 
 // Both module windows run an item, search and show their inspection lists
@@ -439,6 +439,39 @@ TEST_F(NavigationWindowsTest, TheModuleWindowsTraceTheirStepsAndShowTheirInspect
     const runtime::Long thread = ribbon ? ribbonItemsThread() : moduleWindowThread();
     closeWindow(c.procedure, thread);
     closeWindow(ribbon ? "Menu:Ribbon" : "Navegacion:Barra", owner);
+  }
+}
+
+// The whole menu's tree shows only once the developer key asks for it, on
+// the bar and on the ribbon alike.
+TEST_F(NavigationWindowsTest, TheWholeMenusTreeShowsOnlyAfterCtrlZero) {
+  struct Case {
+    const char* caption;
+    const char* procedure;
+    const char* tab;  // the tab that holds the tree, if any
+    void (*open)();
+  };
+  const Case cases[] = {{"Navegación", "Navegacion:Barra", nullptr, [] { Navegacion_Barra(); }},
+                        {"Menú Ribbon", "Menu:Ribbon", "Favoritos", [] { Menu_Ribbon(); }}};
+  // An edition whose modules the host menu names alike on both.
+  data::GLO.PROGRAMA = "QueltoMRP.exe";
+  const auto treeShows = [&] {
+    const runtime::ControlSnapshot* tree = user_.current().find("?ARBOL");
+    return tree && tree->visible;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.procedure);
+    const int owner = user_.start(c.open);
+    shownWindow(c.procedure);
+    user_.waitWindow(c.caption);
+    if (c.tab) user_.tab(c.tab);
+    user_.waitWindow(c.caption);
+    EXPECT_FALSE(treeShows());
+    user_.key("Ctrl+0");
+    EXPECT_TRUE(waitFor(treeShows));
+    if (const runtime::Long items = data::GLO.NAVEGACION_ITEMS.get(); items != 0)
+      closeWindow("Navegacion:Ventana", items);
+    closeWindow(c.procedure, owner);
   }
 }
 
