@@ -78,8 +78,11 @@ runtime::WindowDescription makeWindow() {
                              .children = {{.kind = ControlKind::List,
                                            .use = "?FAVORITOS",
                                            .format = "600L(2)|M@s150@"},
+                                          // The tree stays out of sight until the
+                                          // developer key shows it.
                                           {.kind = ControlKind::List,
                                            .use = "?ARBOL",
+                                           .hidden = true,
                                            .format = "40LITS(400)@s1000@"}}},
                             {.kind = ControlKind::Tab, .use = "?TABAYUDA", .text = "Ayuda"}}},
           }};

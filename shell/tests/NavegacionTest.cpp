@@ -373,7 +373,106 @@ TEST_F(NavigationWindowsTest, TheRibbonTracesItsButtonAndTheItemsWindowsCloseAnd
   user_.waitWindow("Menú Ribbon");
   EXPECT_TRUE(waitFor([&] { return user_.value("?LOC:MODULO") == "0"; }));
   closeWindow("Menu:Ribbon", ribbon);
-  EXPECT_EQ(menuRibbonThread(), 0);
+  EXPECT_TRUE(waitFor([] { return menuRibbonThread() == 0; }));
+}
+
+// Both module windows run an item, search and show their inspection lists
+// alike; only the ribbon's writes each step to the trace, and only the bar's
+// lists the tree queue beside the host's menu.
+TEST_F(NavigationWindowsTest, TheModuleWindowsTraceTheirStepsAndShowTheirInspectionLists) {
+  struct Case {
+    const char* procedure;
+    bool traces;
+    bool listsTreeQueue;
+  };
+  const Case cases[] = {{"Navegacion:Ventana", false, true}, {"Menu:Ribbon:Items", true, false}};
+  // A double click and Enter each run the item; then a right click and a
+  // search.
+  const std::vector<std::string> steps = {"Navegacion:Ventana Ejecutar",     "Navegacion:Ventana Ejecutar Fin",
+                                          "Navegacion:Ventana Ejecutar",     "Navegacion:Ventana Ejecutar Fin",
+                                          "Navegacion:Ventana Click Derecho", "Navegacion:Ventana Buscar"};
+  // The production edition: module 1 is Stock on the bar and on the ribbon.
+  data::GLO.PROGRAMA = "C:\\Quelto\\QueltoMRP.exe";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.procedure);
+    const bool ribbon = std::string(c.procedure) == "Menu:Ribbon:Items";
+    const std::size_t before = trace().size();
+    int owner = 0;
+    if (ribbon) {
+      owner = user_.start([] { Menu_Ribbon(); });
+      user_.waitWindow("Menú Ribbon");
+      user_.tab("Módulos");
+      user_.press("?B1");
+    } else {
+      owner = user_.start([] { Navegacion_Barra(); });
+    }
+    EXPECT_EQ(treeTexts(c.procedure), (std::vector<std::string>{"Stock", "Depósitos físicos"}));
+    user_.waitWindow(c.procedure);
+    user_.row(2, "?ARBOL");
+    user_.choose("?ARBOL");
+    user_.key("Enter");
+    // A right click with the favourites out of use shows no popup.
+    user_.key("MouseRight");
+    // The right click brings the bar or ribbon to the front; back to the
+    // module window.
+    std::this_thread::sleep_for(100ms);
+    user_.waitWindow(c.procedure);
+    user_.type("?LOC:BUSCAR", "ninguna fila");
+    EXPECT_EQ(user_.message().title, "Mensaje de Control");
+    user_.answer("OK");
+    user_.waitWindow(c.procedure);
+    const std::vector<std::string> all = trace();
+    const std::vector<std::string> lines(all.begin() + static_cast<long>(before), all.end());
+    std::vector<std::string> traced;
+    for (const std::string& line : lines)
+      if (line.rfind("Navegacion:Ventana ", 0) == 0) traced.push_back(line);
+    EXPECT_EQ(traced, c.traces ? steps : std::vector<std::string>{});
+
+    user_.key("Ctrl+0");
+    EXPECT_TRUE(waitFor([&] {
+      const runtime::WindowSnapshot now = user_.current();
+      return now.find("?ARBOL") && !now.find("?ARBOL")->visible && now.find("?Q:MENU")->visible;
+    }));
+    const runtime::ControlSnapshot* treeQueue = user_.current().find("?LIST1");
+    EXPECT_EQ(treeQueue != nullptr && treeQueue->visible, c.listsTreeQueue);
+
+    const runtime::Long thread = ribbon ? ribbonItemsThread() : moduleWindowThread();
+    closeWindow(c.procedure, thread);
+    closeWindow(ribbon ? "Menu:Ribbon" : "Navegacion:Barra", owner);
+  }
+}
+
+// The whole menu's tree shows only once the developer key asks for it, on
+// the bar and on the ribbon alike.
+TEST_F(NavigationWindowsTest, TheWholeMenusTreeShowsOnlyAfterCtrlZero) {
+  struct Case {
+    const char* caption;
+    const char* procedure;
+    const char* tab;  // the tab that holds the tree, if any
+    void (*open)();
+  };
+  const Case cases[] = {{"Navegación", "Navegacion:Barra", nullptr, [] { Navegacion_Barra(); }},
+                        {"Menú Ribbon", "Menu:Ribbon", "Favoritos", [] { Menu_Ribbon(); }}};
+  // An edition whose modules the host menu names alike on both.
+  data::GLO.PROGRAMA = "QueltoMRP.exe";
+  const auto treeShows = [&] {
+    const runtime::ControlSnapshot* tree = user_.current().find("?ARBOL");
+    return tree && tree->visible;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.procedure);
+    const int owner = user_.start(c.open);
+    shownWindow(c.procedure);
+    user_.waitWindow(c.caption);
+    if (c.tab) user_.tab(c.tab);
+    user_.waitWindow(c.caption);
+    EXPECT_FALSE(treeShows());
+    user_.key("Ctrl+0");
+    EXPECT_TRUE(waitFor(treeShows));
+    if (const runtime::Long items = data::GLO.NAVEGACION_ITEMS.get(); items != 0)
+      closeWindow("Navegacion:Ventana", items);
+    closeWindow(c.procedure, owner);
+  }
 }
 
 }  // namespace
