@@ -5,9 +5,13 @@
 
 #include "frame/services/XParamClass.h"
 #include "platform/data/lib/Formulas.h"
+#include "platform/classlib/support/AppObjects.h"
+#include "platform/classlib/support/TranslatorClass.h"
 #include "platform/data/lib/BoundValue.h"
 #include "platform/data/lib/SQLODBCClass.h"
 #include "platform/data/lib/SecurityClass.h"
+#include "platform/runtime/base/DynamicCall.h"
+#include "platform/runtime/base/ExportSignature.h"
 #include "platform/runtime/values/Date.h"
 #include "platform/runtime/values/Decimal.h"
 #include "platform/runtime/values/Picture.h"
@@ -20,6 +24,12 @@ namespace kantova::contracts {
 namespace {
 
 constexpr runtime::Long kDebtRight = 630;
+// The treasury's check of a card or CBU number, and the characters of its
+// answer the form shows.
+constexpr const char* kCardCheck = "TARJETA:VALIDAR@FsbsbRsb";
+constexpr std::size_t kCardMessageWidth = 32;
+
+std::string translated(const std::string& text) { return classlib::AppTranslator().TranslateString(text); }
 
 std::string compactDate(runtime::Long date) {
   if (date <= 0)
@@ -170,6 +180,26 @@ ContractChecks::Capacity ContractChecks::capacity(runtime::Long family, runtime:
   return Capacity::Free;
 }
 
+bool ContractChecks::card(const std::string& code, const std::string& number) {
+  const std::string card(runtime::clip(code));
+  if (card.empty())
+    return true;
+  std::string answer;
+  std::string text = "No se pudo validar el N° de Tarjeta / CBU.";
+  if (runtime::DynamicCall::call("KANTOVA", kCardCheck,
+                                 {card, std::string(runtime::clip(number)), std::string(kCardMessageWidth, ' ')},
+                                 answer) == runtime::DynamicCall::kDone) {
+    const std::vector<std::string> parts = runtime::exportAnswerParts(answer);
+    if (!parts.empty() && runtime::Value(runtime::trim(parts[0])).toLong() == 0)
+      return true;
+    if (parts.size() > 1)
+      text = std::string(runtime::clipTo(parts[1], kCardMessageWidth));
+  }
+  runtime::sound();
+  runtime::message(text, "Validación de N° de Tarjeta / CBU", runtime::MessageIcon::Exclamation);
+  return false;
+}
+
 bool ContractChecks::saleRights(const std::vector<std::string>& products, runtime::Long user) {
   const std::string listed =
       "SELECT COUNT(*) FROM Productos P, Prod_Familias_Usuarios U WHERE U.Id_Familia = P.Id_Familia "
@@ -188,8 +218,8 @@ bool ContractChecks::saleRights(const std::vector<std::string>& products, runtim
     if (!mine || runtime::Value(*mine).toLong() != 0)
       continue;
     runtime::sound();
-    runtime::message("El usuario actual no está habilitado para el producto:||" + productDescription(product) +
-                         " - " + product,
+    runtime::message(translated("El usuario actual no está habilitado para el producto:||" +
+                                productDescription(product) + " - " + product),
                      "Validación", runtime::MessageIcon::Exclamation);
     return false;
   }
@@ -223,12 +253,12 @@ bool ContractChecks::debt(runtime::Long client) {
     return true;
   const std::string name(runtime::clip(
       fetch("SELECT Razon_Social FROM CLIENTES WHERE Id_Cliente = ?", {data::BoundValue(client)}).value_or("")));
-  runtime::message("¡ El cliente " + name + " código: " + std::to_string(client) + " tiene una deuda de " +
-                       runtime::Picture("@n10.2").format(runtime::Value(owed)) + " !",
+  runtime::message(translated("¡ El cliente " + name + " código: " + std::to_string(client) + " tiene una deuda de " +
+                              runtime::Picture("@n10.2").format(runtime::Value(owed)) + " !"),
                    "Atención", runtime::MessageIcon::Error);
   if (data::Security.checkAccess(kDebtRight))
     return true;
-  runtime::message("Acceso Denegado", "Error", runtime::MessageIcon::Error);
+  runtime::message(translated("Acceso Denegado"), translated("Error"), runtime::MessageIcon::Error);
   return false;
 }
 

@@ -60,6 +60,12 @@ class ContractChecks {
   /// family, answers Free.
   static Capacity capacity(runtime::Long family, runtime::Long room, const std::string& product,
                            const std::vector<Slot>& slots, runtime::Long day, runtime::Long contract);
+  /// The card or CBU number of the contract's debit, checked by the
+  /// treasury's exported card check against the card `code`: an empty code
+  /// passes; a refused number is told with the check's own text (its first
+  /// 32 characters) and stops. A check that cannot be called stops too, since
+  /// an unchecked number is no valid one.
+  static bool card(const std::string& code, const std::string& number);
 
   /// The current user may sell every product (in order); the first one the
   /// user may not is told, and the save stops.

@@ -37,7 +37,9 @@
 #include "frame/services/XParamClass.h"
 #include "frame/window/FrameConnectionSettings.h"
 #include "frame/window/FrameWindowManager.h"
+#include "platform/classlib/support/AppObjects.h"
 #include "platform/classlib/support/Level.h"
+#include "platform/classlib/support/TranslatorClass.h"
 #include "platform/data/dict/ErrorCode.h"
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/dict/RelationManager.h"
@@ -1332,10 +1334,12 @@ Byte ContractForm::fail(const std::string& text) {
 Byte ContractForm::runChecks() {
   const bool inserting = Request == data::InsertRecord;
   const bool deleting = Request == data::DeleteRecord;
+  if (!ContractChecks::card(CONT.Id_Tarjeta.get(), CONT.Tar_Nro.get()))
+    return Level::Notify;
   if (data::CONTRATOS_TIPOS_VERIFICAR_USU(CONT.Id_Tipo_Con.get()) != 0) {
     runtime::sound();
-    runtime::message("No tiene permisos para asignar este tipo de contrato.", "Error",
-                     runtime::MessageIcon::Exclamation);
+    runtime::message(classlib::AppTranslator().TranslateString("No tiene permisos para asignar este tipo de contrato."),
+                     "Error", runtime::MessageIcon::Exclamation);
     return Level::Notify;
   }
   const bool mono = !deleting && monoProduct();

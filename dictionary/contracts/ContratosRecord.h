@@ -76,6 +76,10 @@ class ContratosRecord : public data::Record {
   data::Key PORMOT{this, "PORMOT", {Id_Motivo_Est, Id_Contrato}};
   data::Key PORTIP{this, "PORTIP", {Id_Tipo_Con, Id_Contrato}};
   data::Key PORCLIENTE{this, "PORCLIENTE", {Id_Cliente, Id_Contrato}};
+  /// The highest contract number, which a new contract takes the next of:
+  /// the engine finds a MAX at the start of a descending index instead of
+  /// walking every contract.
+  data::Key PORID_DESC{this, "PORID_DESC", {data::descending(Id_Contrato)}};
 };
 
 extern const data::FileDecl CONTRATOS;

@@ -16,6 +16,8 @@
 #include "dictionary/products/ProdFamiliasSalasRecord.h"
 #include "frame/services/XParamClass.h"
 #include "pickers/tests/PickerFixture.h"
+#include "platform/classlib/support/AppObjects.h"
+#include "platform/classlib/support/TranslatorClass.h"
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/MemoryTags.h"
@@ -31,6 +33,7 @@
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/values/Value.h"
 #include "platform/runtime/window/WindowSnapshot.h"
+#include "treasury/TreasuryExports.h"
 
 namespace kantova::contracts {
 namespace {
@@ -49,6 +52,10 @@ class ContractFormTest : public pickers::testing::PickerTest {
     PickerTest::SetUp();
     table_ = runtime::ExportTable();
     pickers::testing::registerTestedExports(table_);
+    // The card check the save runs, without the treasury's pickers.
+    runtime::ExportTable treasury;
+    treasury::registerTreasuryExports(treasury);
+    table_.add("TARJETA:VALIDAR@FsbsbRsb", treasury.find("TARJETA:VALIDAR@FsbsbRsb")->function);
     runtime::DynamicCall::setOwnTable(&table_);
     // Registered taxpayers are billed with the type's first voucher type.
     setParameter("Iva_RI", "STRING", runtime::Value("RI"));
@@ -1048,7 +1055,22 @@ TEST_F(ContractItemsSaveTest, TheChecksStopAskOrLetTheSaveThrough) {
     const char* title;
     const char* answer;
     bool completed;
+    bool cardCheckMissing;  // the treasury's card check is not in the export table
   } cases[] = {
+      {"a valid card number", "UPDATE CONTRATOS SET Id_Tarjeta = 'VISA-BCO', Tar_Nro = '4509950000000004' "
+       "WHERE Id_Contrato = ?", -1, "", "", "", true},
+      // The check's own text, cut to its first 32 characters.
+      {"a card number one digit short", "UPDATE CONTRATOS SET Id_Tarjeta = 'VISA-BCO', Tar_Nro = '450995000000000' "
+       "WHERE Id_Contrato = ?", -1, "Error en la cantidad de dígitos.", "Validación de N° de Tarjeta / CBU", "OK",
+       false},
+      {"an unknown card", "UPDATE CONTRATOS SET Id_Tarjeta = 'NOEXISTE', Tar_Nro = '4509950000000004' "
+       "WHERE Id_Contrato = ?", -1, "Error a leer el archivo de tarje", "Validación de N° de Tarjeta / CBU", "OK",
+       false},
+      {"no card, whatever the number", "UPDATE CONTRATOS SET Id_Tarjeta = '', Tar_Nro = 'no es un número' "
+       "WHERE Id_Contrato = ?", -1, "", "", "", true},
+      {"a card and no check to run", "UPDATE CONTRATOS SET Id_Tarjeta = 'VISA-BCO', Tar_Nro = '4509950000000004' "
+       "WHERE Id_Contrato = ?", -1, "No se pudo validar el N° de Tarjeta / CBU.", "Validación de N° de Tarjeta / CBU",
+       "OK", false, true},
       {"a product the user may not sell", "", 5,
        "El usuario actual no está habilitado para el producto:||Short de Natación - SHORT-01", "Validación", "OK",
        false},
@@ -1075,6 +1097,9 @@ TEST_F(ContractItemsSaveTest, TheChecksStopAskOrLetTheSaveThrough) {
       connection.execute(c.setUp, {SqlValue::integer(contract_)});
     if (std::string(c.title) == "ATENCIÓN")
       connection.execute("UPDATE CONTRATOS SET Activo = 1 WHERE Id_Contrato = ?", {SqlValue::integer(contract_ + 1)});
+    const runtime::ExportTable withoutCardCheck;
+    if (c.cardCheckMissing)
+      runtime::DynamicCall::setOwnTable(&withoutCardCheck);
     open(data::ChangeRecord, contract_, c.user);
     user_.press("Aceptar");
     if (*c.title != '\0') {
@@ -1097,14 +1122,31 @@ TEST_F(ContractItemsSaveTest, TheChecksStopAskOrLetTheSaveThrough) {
       EXPECT_EQ(items(), "3:SHORT-01,7:BOLSO-01");
     }
     // The next case starts from the contract as the set-up made it.
+    runtime::DynamicCall::setOwnTable(&table_);
     connection.execute("UPDATE CONTRATOS SET Id_Grupo_Cont = '', Id_SubGrupo_Cont = '', Id_Tipo_Con = 4, "
-                       "Ult_Imp_Final = 0 WHERE Id_Contrato = ?",
+                       "Ult_Imp_Final = 0, Id_Tarjeta = '', Tar_Nro = '' WHERE Id_Contrato = ?",
                        {SqlValue::integer(contract_)});
     connection.execute("UPDATE CONTRATOS_PROD SET Item = 3 WHERE Id_Contrato = ? AND Item = 1",
                        {SqlValue::integer(contract_)});
     connection.execute("UPDATE CONTRATOS_PROD SET Item = 7 WHERE Id_Contrato = ? AND Item = 2",
                        {SqlValue::integer(contract_)});
   }
+}
+
+// A refusal of the checks speaks the installation's language.
+TEST_F(ContractItemsSaveTest, ARefusedTypeIsToldThroughTheTranslator) {
+  classlib::AppTranslator().AddTranslation("No tiene permisos para asignar este tipo de contrato.",
+                                           "You may not assign this type of contract.");
+  db::ThreadConnection::get().execute("UPDATE CONTRATOS SET Id_Tipo_Con = 8 WHERE Id_Contrato = ?",
+                                      {SqlValue::integer(contract_)});
+  open(data::ChangeRecord, contract_, 2);
+  user_.press("Aceptar");
+  const runtime::MessageRequest shown = user_.message();
+  classlib::AppTranslator().Init();
+  EXPECT_EQ(shown.text, "You may not assign this type of contract.");
+  user_.answer("OK");
+  cancel();
+  EXPECT_EQ(items(), "3:SHORT-01,7:BOLSO-01");
 }
 
 TEST_F(ContractItemsSaveTest, TheDebtOfANewContractsClientIsReadWithBoundDates) {

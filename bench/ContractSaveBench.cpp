@@ -1,0 +1,301 @@
+// One new contract saved from "Ficha del Contrato", driven by a scripted
+// user as a person would: the form opened for a client, the contract type
+// typed, five products added to the item list, "Aceptar" pressed until the
+// form returns; with the client's debt check on (the client owes nothing,
+// so no question is asked). Beside it the raw statements the save needs,
+// sent directly in one transaction that is rolled back: the new number
+// (MAX), the client's debt (SUM over the vouchers and their account rows),
+// the contract and its five items.
+//
+// Each figure is taken over 100,000 contracts and a CBTES of 10,000 and of
+// 1,000,000 vouchers, each with its current-account row (argument: the
+// number of vouchers); the ratio of the form to its raw work must stay flat
+// across the two sizes, which needs the descending key of CONTRATOS for the
+// new number, and the keys of CBTES by client and of CLIENTES_CTACTE by
+// transaction for the debt. The contracts a run wrote are removed between
+// iterations, outside the timing.
+//
+// The run makes a temporary folder with one database per size, removed at
+// the end. Report real time: the form runs on a thread of its own.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "bench/BenchRunFolder.h"
+#include "contracts/form/Contratos_Ficha.h"
+#include "dictionary/accounting/AccountingDictionary.h"
+#include "dictionary/clients/ClientsFiles.h"
+#include "dictionary/company/CompanyFiles.h"
+#include "dictionary/contracts/ContractsDictionary.h"
+#include "dictionary/datalib/DataLibDictionary.h"
+#include "dictionary/frame/FrameDemoData.h"
+#include "dictionary/frame/FrameFiles.h"
+#include "dictionary/frame/HelperFiles.h"
+#include "dictionary/pickers/PickerFiles.h"
+#include "dictionary/products/ProductsDictionary.h"
+#include "dictionary/treasury/TreasuryDictionary.h"
+#include "dictionary/vouchers/VouchersDictionary.h"
+#include "frame/services/XParamClass.h"
+#include "platform/classlib/support/XListasFormatosRecord.h"
+#include "platform/data/dict/SchemaCreator.h"
+#include "platform/data/files/FileCatalog.h"
+#include "platform/data/lib/DataLibFiles.h"
+#include "platform/data/lib/Globals.h"
+#include "platform/data/lib/RequestProtocol.h"
+#include "platform/data/lib/SecurityClass.h"
+#include "platform/db/Connection.h"
+#include "platform/db/QueryResult.h"
+#include "platform/db/SchemaRoutines.h"
+#include "platform/db/ThreadConnection.h"
+#include "platform/runtime/values/Date.h"
+#include "platform/runtime/values/Value.h"
+#include "platform/runtime/window/ScriptedUser.h"
+
+namespace kantova::contracts {
+namespace {
+
+constexpr int kType = 4;
+constexpr long kStoredContracts = 100000;
+// The stored contracts are numbered from here; the demo's stay below.
+constexpr long kFirstContract = 1000;
+constexpr long kLastStored = kFirstContract + kStoredContracts - 1;
+constexpr long kFirstTrans = 100000;
+const char* const kProducts[] = {"GIM-MES", "SPIN-PAQ", "SHORT-01", "BOLSO-01", "CLUB-ABONO"};
+
+db::ConnectionSettings settings(long vouchers) {
+  db::ConnectionSettings s;
+  s.database = (bench::runFolder() / ("contract-save-" + std::to_string(vouchers) + ".fdb")).string();
+  return s;
+}
+
+void registerFiles() {
+  static const bool done = [] {
+    data::registerFiles();
+    data::registerDataLibFiles();
+    classlib::registerListFormatFile();
+    frame::registerFrameFiles();
+    frame::registerHelperFiles();
+    pickers::registerPickerFiles();
+    company::registerCompanyFiles();
+    clients::registerClientsFiles();
+    dictionary::registerDataLibDictionary();
+    dictionary::registerProductsDictionary();
+    dictionary::registerTreasuryDictionary();
+    dictionary::registerAccountingDictionary();
+    dictionary::registerVouchersDictionary();
+    dictionary::registerContractsDictionary();
+    return true;
+  }();
+  (void)done;
+}
+
+// The first demo client without vouchers or contracts: the one the new
+// contracts are made for.
+long quietClient(db::Connection& connection) {
+  return std::stol(connection
+                       .queryValue("SELECT FIRST 1 X.Id_Cliente FROM CLIENTES X WHERE X.Id_Cliente > 0 AND "
+                                   "NOT EXISTS (SELECT 1 FROM CBTES C WHERE C.Id_Cliente = X.Id_Cliente) AND "
+                                   "NOT EXISTS (SELECT 1 FROM CONTRATOS K WHERE K.Id_Cliente = X.Id_Cliente) "
+                                   "ORDER BY X.Id_Cliente")
+                       .value_or("0"));
+}
+
+// The demo, then 100,000 contracts of 50,000 other clients, and the
+// vouchers with one current-account row each. Twenty of the vouchers are
+// the benched client's, all paid, so the debt is read over its twenty rows
+// at every size and sums to nothing. The rows are made inside the engine.
+// Answers the benched client.
+long createDatabase(long vouchers) {
+  registerFiles();
+  db::ConnectionSettings s = settings(vouchers);
+  s.forcedWrites = false;
+  std::fprintf(stderr, "Creando %s con %ld comprobantes...\n", s.database.c_str(), vouchers);
+  db::Connection::createFirebirdDatabase(s);
+  db::Connection connection = db::Connection::open(s);
+  db::SchemaRoutines::createMissing(connection);
+  data::SchemaCreator::createAll(connection);
+  frame::loadFrameDemoData(connection);
+  pickers::loadPickerDemoData(connection);
+  company::loadCompanyDemoData(connection);
+  clients::loadClientsDemoData(connection);
+  dictionary::loadProductsDictionaryDemoData(connection);
+  dictionary::loadTreasuryDictionaryDemoData(connection);
+  dictionary::loadAccountingDictionaryDemoData(connection);
+  dictionary::loadVouchersDictionaryDemoData(connection);
+  dictionary::loadContractsDictionaryDemoData(connection);
+  const long benched = quietClient(connection);
+  const std::string client = std::to_string(benched);
+  connection.executeDefinition(
+      "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (:I < " + std::to_string(kStoredContracts) +
+      ") DO BEGIN "
+      "INSERT INTO CONTRATOS (Id_Contrato, Descripcion, Id_Cliente, Id_Tipo_Con, Fecha_Alta, Fecha_Desde, Activo, "
+      "Porc_Bonif, Imp_Bonif, Id_Tiempo, Id_Motivo_Est, Id_Tipo_Cbte, Id_Cond_Pago, Id_Lista_Precio, Flag_Sistema) "
+      "VALUES (" + std::to_string(kFirstContract) + " + :I, 'Contrato', 1000 + MOD(:I, 50000), 4, "
+      "DATEADD(MOD(:I, 700) DAY TO TIMESTAMP '2024-01-01 10:00:00'), TIMESTAMP '2024-01-01 00:00:00', 1, 0, 0, "
+      "'MES', 0, 'FB', 1, 1, 0); I = :I + 1; END END");
+  const std::string every = std::to_string(vouchers / 20);
+  connection.executeDefinition(
+      "EXECUTE BLOCK AS DECLARE I INTEGER = 0; DECLARE T INTEGER; DECLARE C INTEGER; DECLARE F TIMESTAMP; "
+      "BEGIN WHILE (:I < " + std::to_string(vouchers) + ") DO BEGIN T = " + std::to_string(kFirstTrans) +
+      " + :I; C = IIF(MOD(:I, " + every + ") = 0, " + client + ", 1000 + MOD(:I, 50000)); "
+      "F = DATEADD(MOD(:I, 700) DAY TO TIMESTAMP '2024-01-01 10:00:00'); "
+      "INSERT INTO CBTES (Id_Trans, Id_Sucursal, Id_Tipo_Cbte, Cbte_Grupo, Comprobante_Nro, Id_Cliente, "
+      "Destinatario, Fecha, Imp_Total, Saldo, Id_Estado_Cbte, Id_Asiento, Id_Contrato, Cotizacion) VALUES (:T, 1, "
+      "'FB', 0, :I + 1, :C, 'Cliente', :F, 121, IIF(:C = " + client + ", 0, 121), IIF(:C = " + client +
+      ", 2, 1), 0, 0, 1); "
+      "INSERT INTO CLIENTES_CTACTE (Id_Trans, Nro_Cuota, Id_Cliente, Fecha, Importe, Saldo, Id_Estado_Cbte) "
+      "VALUES (:T, 1, :C, :F, 121, IIF(:C = " + client + ", 0, 121), IIF(:C = " + client + ", 2, 1)); "
+      "I = :I + 1; END END");
+  const db::QueryResult indexes = connection.query(
+      "SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE RDB$RELATION_NAME IN ('CONTRATOS', 'CONTRATOS_PROD', "
+      "'CBTES', 'CLIENTES_CTACTE')");
+  for (const db::SqlRow& index : indexes.rows)
+    connection.executeDefinition("SET STATISTICS INDEX " + *index[0]);
+  return benched;
+}
+
+// The database of a size, made once; the thread's connection is pointed at
+// it, with the debt check on (30 days of grace, vouchers since 2000) and
+// the user who holds every right. Answers the benched client.
+long useDatabase(long vouchers) {
+  static std::map<long, long> made;
+  const bool fresh = made.find(vouchers) == made.end();
+  if (fresh)
+    made[vouchers] = createDatabase(vouchers);
+  db::ThreadConnection::close();
+  db::ThreadConnection::configure(settings(vouchers));
+  frame::XPARAM.clear();
+  frame::XPARAM.setInteractive(false);
+  if (fresh) {
+    db::Connection& connection = db::ThreadConnection::get();
+    for (const char* name : {"Val_Deuda_Dias_Grac", "Val_Deuda_Desde", "Cli_Ref_CtaCte_Agrup", "Generar_CRM_Turnos",
+                             "Moneda_Nacional"})
+      connection.execute("DELETE FROM XPARAMETROS WHERE IdParametro = ?", {db::SqlValue::text(name)});
+    frame::XPARAM.Insert("Val_Deuda_Dias_Grac", "INTEGER", "bench", runtime::Value(30));
+    frame::XPARAM.Insert("Val_Deuda_Desde", "DATE", "bench",
+                         runtime::Value(static_cast<long long>(runtime::dateFromYmd(2000, 1, 1))));
+    frame::XPARAM.Insert("Cli_Ref_CtaCte_Agrup", "INTEGER", "bench", runtime::Value(0));
+    frame::XPARAM.Insert("Generar_CRM_Turnos", "INTEGER", "bench", runtime::Value(0));
+    frame::XPARAM.Insert("Moneda_Nacional", "STRING", "bench", runtime::Value("PES"));
+  }
+  frame::XPARAM.Load();
+  data::GLO.MotorDB = std::string("FIREBIRD");
+  data::Security.setUser(-1, "bench");
+  return made[vouchers];
+}
+
+// A connection of its own per size, for the raw work and the clean-up.
+db::Connection& raw(long vouchers) {
+  static std::map<long, db::Connection*> connections;
+  db::Connection*& connection = connections[vouchers];
+  if (connection == nullptr)
+    connection = new db::Connection(db::Connection::open(settings(vouchers)));
+  return *connection;
+}
+
+// The contracts a run saved go, so that every iteration takes the same number.
+void removeRunRows(db::Connection& connection) {
+  connection.begin();
+  for (const char* table : {"CONTRATOS_PROD", "CONTRATOS"})
+    connection.execute(std::string("DELETE FROM ") + table + " WHERE Id_Contrato > ?",
+                       {db::SqlValue::integer(kLastStored)});
+  connection.commit();
+}
+
+runtime::ScriptTimeouts patient() {
+  runtime::ScriptTimeouts t;
+  t.window = t.settle = t.answer = t.call = std::chrono::seconds(600);
+  return t;
+}
+
+void BM_SaveNewContract(benchmark::State& state) {
+  const long vouchers = state.range(0);
+  const long client = useDatabase(vouchers);
+  db::Connection& connection = raw(vouchers);
+  runtime::ScriptedUser user(patient());
+  long saved = 0;
+  for (auto _ : state) {
+    user.call([client, &saved] {
+      data::GLO.ID_CLIENTE = client;
+      data::GLO.ID_CONTRATO = 0;
+      data::GlobalRequest = data::InsertRecord;
+      Contratos_Ficha();
+      saved = data::GLO.ID_CONTRATO.get();
+    });
+    user.waitWindow("Ficha del Contrato");
+    user.type("?CONT:Id_Tipo_Con", std::to_string(kType));
+    user.tab("&2) Productos");
+    for (const char* product : kProducts) {
+      user.press("&Agregar");
+      user.type("?EIP_1", product);
+      user.key("Enter");
+    }
+    user.press("Aceptar");
+    if (user.messageShowing()) {
+      std::string shown;
+      while (user.messageShowing()) {
+        shown = user.message().text;
+        user.answer("OK");
+      }
+      state.SkipWithError(("the contract was not saved: " + shown).c_str());
+      break;
+    }
+    user.waitReturn();
+    state.PauseTiming();
+    const std::string items =
+        connection.queryValue("SELECT COUNT(*) FROM CONTRATOS_PROD WHERE Id_Contrato = ?", {db::SqlValue::integer(saved)})
+            .value_or("0");
+    if (saved != kLastStored + 1 || items != "5") {
+      state.SkipWithError(("the contract was saved as " + std::to_string(saved) + " with " + items + " items").c_str());
+      break;
+    }
+    removeRunRows(connection);
+    state.ResumeTiming();
+  }
+  state.counters["contract"] = static_cast<double>(saved);
+}
+
+// The statements of one save, sent raw: the new number, the client's debt
+// with bound dates, the contract and its five items; rolled back.
+void BM_RawSaveWork(benchmark::State& state) {
+  const long vouchers = state.range(0);
+  const long client = useDatabase(vouchers);
+  db::Connection& connection = raw(vouchers);
+  const auto integer = [](long long v) { return db::SqlValue::integer(v); };
+  for (auto _ : state) {
+    connection.begin();
+    connection.queryValue(
+        "SELECT COALESCE(SUM(K.SALDO * C.COTIZACION), 0) FROM CLIENTES_CTACTE K, CBTES C WHERE K.ID_TRANS = "
+        "C.ID_TRANS AND C.ID_ESTADO_CBTE NOT IN (0, 3) AND C.ID_CLIENTE = ? AND C.FECHA >= ? AND C.FECHA < ?",
+        {integer(client), db::SqlValue::dateFromIso("2000-01-01"), db::SqlValue::dateFromIso("2026-01-01")});
+    const long long contract =
+        std::stoll(connection.queryValue("SELECT MAX(Id_Contrato) FROM Contratos").value_or("0")) + 1;
+    connection.execute("INSERT INTO CONTRATOS (Id_Contrato, Descripcion, Id_Cliente, Id_Tipo_Con, Fecha_Alta, "
+                       "Fecha_Desde, Activo, Porc_Bonif, Imp_Bonif, Id_Tiempo, Id_Motivo_Est, Id_Tipo_Cbte, "
+                       "Id_Cond_Pago, Id_Lista_Precio, Flag_Sistema) VALUES (?, 'Pase Libre', ?, ?, "
+                       "CURRENT_TIMESTAMP, CURRENT_DATE, 1, 0, 0, 'MES', 0, 'FB', 1, 1, 0)",
+                       {integer(contract), integer(client), integer(kType)});
+    int item = 0;
+    for (const char* product : kProducts)
+      connection.execute("INSERT INTO CONTRATOS_PROD (Id_Contrato, Item, Id_Producto, Cantidad, Precio, "
+                         "Precio_Formula, Cant_Cuotas, Cant_Includ, Flag_Facturable, Observa_Fact, "
+                         "Flag_No_Bonificable, Id_Prod_Familia_Sala) VALUES (?, ?, ?, 1, 0, '', 0, 0, 1, '', 0, 0)",
+                         {integer(contract), integer(++item), db::SqlValue::text(product)});
+    connection.rollback();
+  }
+}
+
+BENCHMARK(BM_SaveNewContract)->Arg(10000)->Arg(1000000)->MinTime(3.0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RawSaveWork)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+}  // namespace kantova::contracts
+
+int main(int argc, char** argv) {
+  return kantova::bench::runInPrivateFolder(argc, argv, "kantova-contract-save-bench");
+}
