@@ -22,6 +22,7 @@
 #include "dictionary/contracts/ContratosTiposGruposRecord.h"
 #include "dictionary/contracts/ContratosTiposRecord.h"
 #include "dictionary/contracts/ContratosTiposSubgruposRecord.h"
+#include "dictionary/people/EmpleadosRecord.h"
 #include "dictionary/pickers/TabMotivosEstRecord.h"
 #include "dictionary/pickers/TabUniTiempoRecord.h"
 #include "dictionary/products/ProdFamiliasSalasRecord.h"
@@ -98,6 +99,7 @@ enum Picker {
   kConditionPicker = 10,
   kPricePicker = 11,
   kRoomPicker = 12,
+  kTeacherPicker = 13,
   kCardPicker = 14,
   kBankPicker = 15,
   kAccountPicker = 16,
@@ -178,6 +180,14 @@ const CodeLookup kReason{.entry = "?CONT:Id_Motivo_Est",
                          .key = [] { return &pickers::TME.PORID; },
                          .take = [] { CONT.Id_Motivo_Est = pickers::TME.ID_MOTIVO_EST.get(); },
                          .empty = [] { return CONT.Id_Motivo_Est.get() == 0; }};
+const CodeLookup kTeacher{.entry = "?CONT:Id_Empleado",
+                          .button = "?CallLookupProfesor",
+                          .picker = kTeacherPicker,
+                          .file = &pickers::EMPLEADOS,
+                          .put = [] { pickers::EMP.ID_EMPLEADO = CONT.Id_Empleado.get(); },
+                          .key = [] { return &pickers::EMP.PORID; },
+                          .take = [] { CONT.Id_Empleado = pickers::EMP.ID_EMPLEADO.get(); },
+                          .empty = [] { return CONT.Id_Empleado.get() == 0; }};
 const CodeLookup kCondition{.entry = "?CONT:Id_Cond_Pago",
                             .button = "?CallLookupCond",
                             .picker = kConditionPicker,
@@ -213,7 +223,7 @@ const CodeLookup kAccount{.entry = "?CONT:Id_Cta_Banco",
                           .empty = [] { return CONT.Id_Cta_Banco.get() == 0; }};
 
 const CodeLookup* const kLookups[] = {&kType,   &kClient,    &kGroup, &kSubgroup, &kPriceList, &kVoucherType,
-                                      &kPeriod, &kReason,    &kCondition, &kCard, &kBank,      &kAccount};
+                                      &kPeriod, &kReason,    &kCondition, &kCard, &kBank,      &kAccount, &kTeacher};
 
 runtime::ControlDescription prompt(const char* text) { return {.kind = ControlKind::Prompt, .text = text}; }
 // A text entry shows its field's own width: a text picture would pad what
@@ -413,6 +423,8 @@ const runtime::WindowDescription kWindow{
                             entry("?LOC:PRECIO_DIGITADO", "@n-14.2"),
                             prompt("Profesor:"),
                             entry("?CONT:Id_Empleado", "@n14"),
+                            lookupButton("?CallLookupProfesor"),
+                            shown("?EMP:Apellido_Nombre", "@s100"),
                             shown("?PROLP:Descripcion:2", "@s45"),
                             shown("?CLI:Razon_Social:2", "@s100"),
                             shown("?CLIT:DESCRIPCION:2", "@s30"),
@@ -528,6 +540,7 @@ class ContractForm : public frame::FrameWindowManager {
     addPicker(kPriceListPicker, "PROD_LISTAS_PRECIOS:ELEGIR@F");
     addPicker(kPeriodPicker, "TAB_UNI_TIEMPO:ELEGIR@F");
     addPicker(kReasonPicker, "TAB_MOTIVOS_EST:ELEGIR@F");
+    addPicker(kTeacherPicker, "PROFESORES:ELEGIR@F");
     addPicker(kConditionPicker, "CBTES_COND_PAGO:ELEGIR@F");
     addPicker(kCardPicker, "VALORES_TARJETAS_DEBITOS:ELEGIR@F");
     addPicker(kBankPicker, "BANCOS:ELEGIR@F");
@@ -564,7 +577,7 @@ class ContractForm : public frame::FrameWindowManager {
          {&dictionary::CONTRATOS_TIPOS, &dictionary::CONTRATOS_PROD_PROGRAMAS, &clients::CLIENTES, &clients::CLIENTES_TIPOS,
           &dictionary::CONTRATOS_TIPOS_GRUPOS, &dictionary::CONTRATOS_TIPOS_SUBGRUPOS,
           &dictionary::PROD_LISTAS_PRECIOS, &dictionary::CBTES_TIPOS, &pickers::TAB_UNI_TIEMPO,
-          &pickers::TAB_MOTIVOS_EST, &dictionary::CBTES_COND_PAGO, &dictionary::VALORES_TARJETAS_CRED,
+          &pickers::TAB_MOTIVOS_EST, &pickers::EMPLEADOS, &dictionary::CBTES_COND_PAGO, &dictionary::VALORES_TARJETAS_CRED,
           &dictionary::BANCOS, &dictionary::BANCOS_CTAS, &dictionary::PRODUCTOS2, &dictionary::PROD_FAMILIAS_SALAS,
           &company::PRODUCTOS_TASAIVA})
       if (data::RelationManager::of(*file).open() == data::ErrorCode::NoError)

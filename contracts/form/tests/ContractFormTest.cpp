@@ -12,6 +12,7 @@
 #include "contracts/form/ContractProgrammes.h"
 #include "contracts/form/ContractSlots.h"
 #include "contracts/form/Contratos_Ficha.h"
+#include "dictionary/people/EmpleadosRecord.h"
 #include "dictionary/contracts/ContratosRecord.h"
 #include "dictionary/products/ProdFamiliasSalasRecord.h"
 #include "frame/services/XParamClass.h"
@@ -150,6 +151,15 @@ class ContractFormTest : public pickers::testing::PickerTest {
   }
 
   runtime::ExportTable table_;
+  // Puts a scripted stand-in in place of an export the tested pickers hold.
+  void replaceExport(std::string_view name, runtime::ExportFunction function) {
+    runtime::ExportTable kept;
+    for (const runtime::ExportEntry& entry : table_.entries())
+      if (entry.name != name)
+        kept.add(entry.name, entry.function);
+    kept.add(std::string(name), function);
+    table_ = std::move(kept);
+  }
   runtime::WindowSnapshot current_;
   long long highest_ = 0;
   static inline runtime::Long lastContract_ = 0;
@@ -501,6 +511,8 @@ struct ScriptedPickers {
   static inline long long room = 0;
   static inline std::vector<std::vector<runtime::Long>> rounds;
   static inline std::size_t opened = 0;
+  static inline runtime::Long teacher = 0;
+  static inline int teacherCalls = 0;
 
   static std::string priceQuery(const runtime::ExportArgs&) {
     data::GLO.ID_PRODUCTO = product;
@@ -511,6 +523,12 @@ struct ScriptedPickers {
   static std::string roomPicker(const runtime::ExportArgs&) {
     dictionary::PFSAL.Id_Prod_Familia_Sala = static_cast<runtime::Long>(room);
     data::GlobalResponse = room == 0 ? data::RequestCancelled : data::RequestCompleted;
+    return {};
+  }
+  static std::string teacherPicker(const runtime::ExportArgs&) {
+    ++teacherCalls;
+    pickers::EMP.ID_EMPLEADO = teacher;
+    data::GlobalResponse = teacher == 0 ? data::RequestCancelled : data::RequestCompleted;
     return {};
   }
   static std::string slotPicker(const runtime::ExportArgs&) {
@@ -604,6 +622,28 @@ TEST_F(SingleProductTest, TheProductComesFromThePriceQueryAndACancelKeepsIt) {
   EXPECT_EQ(told.text, "Producto inexistente");
   EXPECT_EQ(told.title, "ERROR");
   user_.answer("OK");
+  cancel();
+}
+
+// The professional is a code entry like the others: a known code shows
+// the name; one without a row opens the teachers' picker, and leaving it
+// without a choice shows no name.
+TEST_F(SingleProductTest, TheProfessionalShowsItsNameOrOpensThePicker) {
+  replaceExport("PROFESORES:ELEGIR@F", ScriptedPickers::teacherPicker);
+  ScriptedPickers::teacher = 0;
+  ScriptedPickers::teacherCalls = 0;
+  openSwimming();
+  user_.type("?CONT:Id_Empleado", "2");
+  EXPECT_EQ(runtime::trim(user_.value("?EMP:Apellido_Nombre")), "Benítez, Jorge Luis");
+  EXPECT_EQ(ScriptedPickers::teacherCalls, 0);
+  user_.type("?CONT:Id_Empleado", "99");
+  EXPECT_EQ(ScriptedPickers::teacherCalls, 1);
+  EXPECT_EQ(runtime::trim(user_.value("?EMP:Apellido_Nombre")), "");
+  ScriptedPickers::teacher = 1;
+  user_.press("?CallLookupProfesor");
+  EXPECT_EQ(ScriptedPickers::teacherCalls, 2);
+  EXPECT_EQ(user_.value("?CONT:Id_Empleado"), "1");
+  EXPECT_EQ(runtime::trim(user_.value("?EMP:Apellido_Nombre")), "Acosta, Mariana");
   cancel();
 }
 
