@@ -35,7 +35,6 @@ using runtime::EventCode;
 using runtime::Long;
 
 constexpr const char* kProcedure = "Menu:Ribbon";
-constexpr int kBringToFront = 518;
 // The runtime's selecting event, which the trace names when it comes.
 constexpr int kSelecting = 258;
 constexpr int kClosedCode = 1;
@@ -124,22 +123,8 @@ void traceModuleEvent(const Event& event, bool option, bool b1) {
 Long menuRibbonThread() { return ribbonSlot.load(); }
 
 void Menu_Ribbon() {
-  const bool single = data::GlobalRequest != data::SelectRecord;
-  const Long own = runtime::Threads::current();
-  if (single) {
-    Long none = 0;
-    if (!ribbonSlot.compare_exchange_strong(none, own)) {
-      if (none != own) runtime::Threads::post(none, Event::numbered(kBringToFront));
-      return;
-    }
-  }
-  data::GLO.NAVEGACION_THREAD = own;
-  classlib::ErrorClass& errors = classlib::AppErrors();
-  const std::string previous = errors.GetProcedureName();
-  errors.SetProcedureName(kProcedure);
-  frame::Translation_Load();
-  data::GlobalRequest = 0;
-  data::GlobalResponse = 0;
+  const NavigationClaim claim(ribbonSlot, kProcedure);
+  if (!claim.claimed()) return;
   {
     runtime::Window window(ribbonWindow());
     if (data::ISTERMSERVER()) frame::Dbg_Log("Se detecto acceso terminal server");
@@ -205,10 +190,6 @@ void Menu_Ribbon() {
       }
     });
   }
-  data::GlobalResponse = data::RequestCancelled;
-  data::GLO.NAVEGACION_THREAD = 0;
-  errors.SetProcedureName(previous);
-  if (single) ribbonSlot = 0;
 }
 
 }  // namespace kantova::shell

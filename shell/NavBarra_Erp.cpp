@@ -161,22 +161,8 @@ std::vector<NavWindowRow> navigationWindows(const std::vector<data::OpenWindow>&
 void NavBarra_Erp() {
   // A select request may open a second bar; otherwise the running one comes
   // to the front.
-  const bool single = data::GlobalRequest != data::SelectRecord;
-  const Long own = runtime::Threads::current();
-  if (single) {
-    Long none = 0;
-    if (!barSlot.compare_exchange_strong(none, own)) {
-      if (none != own) runtime::Threads::post(none, Event::numbered(kBringToFront));
-      return;
-    }
-  }
-  data::GLO.NAVEGACION_THREAD = own;
-  classlib::ErrorClass& errors = classlib::AppErrors();
-  const std::string previous = errors.GetProcedureName();
-  errors.SetProcedureName(kProcedure);
-  frame::Translation_Load();
-  data::GlobalRequest = 0;
-  data::GlobalResponse = 0;
+  const NavigationClaim claim(barSlot, kProcedure);
+  if (!claim.claimed()) return;
   {
     runtime::Window window(barWindow());
     // A terminal-server session would clear the background picture; the
@@ -220,10 +206,6 @@ void NavBarra_Erp() {
       window.display();
     });
   }
-  data::GlobalResponse = data::RequestCancelled;
-  data::GLO.NAVEGACION_THREAD = 0;
-  errors.SetProcedureName(previous);
-  if (single) barSlot = 0;
 }
 
 }  // namespace kantova::shell

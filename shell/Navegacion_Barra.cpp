@@ -127,22 +127,8 @@ void layOut(runtime::Window& window) {
 Long navegacionBarraThread() { return barSlot.load(); }
 
 void Navegacion_Barra() {
-  const bool single = data::GlobalRequest != data::SelectRecord;
-  const Long own = runtime::Threads::current();
-  if (single) {
-    Long none = 0;
-    if (!barSlot.compare_exchange_strong(none, own)) {
-      if (none != own) runtime::Threads::post(none, Event::numbered(kBringToFront));
-      return;
-    }
-  }
-  data::GLO.NAVEGACION_THREAD = own;
-  classlib::ErrorClass& errors = classlib::AppErrors();
-  const std::string previous = errors.GetProcedureName();
-  errors.SetProcedureName(kProcedure);
-  frame::Translation_Load();
-  data::GlobalRequest = 0;
-  data::GlobalResponse = 0;
+  const NavigationClaim claim(barSlot, kProcedure);
+  if (!claim.claimed()) return;
   {
     runtime::Window window(barWindow());
     // A terminal-server session would clear the background picture; the
@@ -202,10 +188,6 @@ void Navegacion_Barra() {
       window.display();
     });
   }
-  data::GlobalResponse = data::RequestCancelled;
-  data::GLO.NAVEGACION_THREAD = 0;
-  errors.SetProcedureName(previous);
-  if (single) barSlot = 0;
 }
 
 }  // namespace kantova::shell

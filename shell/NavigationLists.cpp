@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <memory>
 
+#include "frame/services/Translation.h"
+#include "platform/classlib/support/AppObjects.h"
+#include "platform/classlib/support/ErrorClass.h"
 #include "platform/data/lib/ConfigHooks.h"
+#include "platform/data/lib/RequestProtocol.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/MenuQueue.h"
 #include "platform/data/lib/OpenWindows.h"
@@ -193,6 +197,34 @@ ModuleWindowPlace moduleWindowPlace(Long frameHeight, Long frameWidth, Long open
   place.x = 30;
   place.width = static_cast<int>(frameWidth - 200 - (navigationThread != 0 ? 129 : 0));
   return place;
+}
+
+NavigationClaim::NavigationClaim(std::atomic<runtime::Long>& slot, const char* procedure)
+    : slot_(slot), single_(data::GlobalRequest != data::SelectRecord) {
+  const runtime::Long own = runtime::Threads::current();
+  if (single_) {
+    runtime::Long running = 0;
+    if (!slot_.compare_exchange_strong(running, own)) {
+      if (running != own) runtime::Threads::post(running, runtime::Event::numbered(kBringToFront));
+      return;
+    }
+  }
+  claimed_ = true;
+  data::GLO.NAVEGACION_THREAD = own;
+  classlib::ErrorClass& errors = classlib::AppErrors();
+  previousProcedure_ = errors.GetProcedureName();
+  errors.SetProcedureName(procedure);
+  frame::Translation_Load();
+  data::GlobalRequest = 0;
+  data::GlobalResponse = 0;
+}
+
+NavigationClaim::~NavigationClaim() {
+  if (!claimed_) return;
+  data::GlobalResponse = data::RequestCancelled;
+  data::GLO.NAVEGACION_THREAD = 0;
+  classlib::AppErrors().SetProcedureName(previousProcedure_);
+  if (single_) slot_ = 0;
 }
 
 }  // namespace kantova::shell

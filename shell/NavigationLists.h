@@ -1,6 +1,8 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,6 +19,30 @@ struct Event;
 }  // namespace kantova::runtime
 
 namespace kantova::shell {
+
+/// The opening of a navigation window's procedure (the navigation bars and
+/// the ribbon): one of them runs at a time in its slot unless a select
+/// request opens another, and a second call brings the running one to the
+/// front instead; the claimed procedure's thread is published in
+/// GLO:NAVEGACION_THREAD, its name set as the error class's procedure, the
+/// translations loaded and the request globals cleared. The end gives back
+/// what it changed and answers the request as cancelled.
+class NavigationClaim {
+public:
+  NavigationClaim(std::atomic<runtime::Long>& slot, const char* procedure);
+  ~NavigationClaim();
+  NavigationClaim(const NavigationClaim&) = delete;
+  NavigationClaim& operator=(const NavigationClaim&) = delete;
+
+  /// False when another one runs in the slot: the procedure returns at once.
+  bool claimed() const { return claimed_; }
+
+private:
+  std::atomic<runtime::Long>& slot_;
+  bool single_ = false;
+  bool claimed_ = false;
+  std::string previousProcedure_;
+};
 
 /// A list's rows read from a vector of a window's own rows.
 template <typename Row>

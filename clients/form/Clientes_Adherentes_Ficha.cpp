@@ -11,6 +11,7 @@
 #include "dictionary/pickers/DocumentosTiposRecord.h"
 #include "dictionary/pickers/TabMotivosEstRecord.h"
 #include "frame/helpers/Calendar.h"
+#include "frame/helpers/CalendarKey.h"
 #include "frame/window/FrameWindowManager.h"
 #include "platform/classlib/support/Level.h"
 #include "platform/data/dict/Field.h"
@@ -38,8 +39,6 @@ using runtime::ControlKind;
 using runtime::ControlDescription;
 namespace Level = classlib::Level;
 
-constexpr int kF3 = runtime::keys::F1 + 2;
-constexpr std::string_view kCalendarHint = "Presione F3 para ver el calendario.";
 
 // The three code entries, read and picked as the client form's are.
 constexpr ClientFieldLookup kCodes[] = {
@@ -134,22 +133,13 @@ class ContactForm : public frame::FrameWindowManager {
   // While a date entry is selected, F3 presses the calendar button beside it.
   Byte TakeSelected() override {
     const Byte level = FrameWindowManager::TakeSelected();
-    calendarButton_ = 0;
-    for (const DateEntry& date : kDates)
-      if (event().control != 0 && event().control == control(date.entry)) calendarButton_ = control(date.button);
-    if (calendarButton_ != 0)
-      window().alert(kF3);
-    else
-      window().unalert(kF3);
+    dateCalendar_.select(window(), event().control, kDates);
     return level;
   }
 
   Byte TakeFieldEvent() override {
     const runtime::Event& current = event();
-    if (current.code == runtime::EventCode::AlertKey && current.key == kF3 && calendarButton_ != 0) {
-      window().post(runtime::EventCode::Accepted, calendarButton_);
-      return Level::Benign;
-    }
+    if (dateCalendar_.press(window(), current)) return Level::Benign;
     return FrameWindowManager::TakeFieldEvent();
   }
 
@@ -162,10 +152,7 @@ class ContactForm : public frame::FrameWindowManager {
     const std::string& use = found->use();
     // A date taken, by typing or by its calendar, gives F3 back.
     for (const DateEntry& date : kDates)
-      if (use == date.entry || use == date.button) {
-        calendarButton_ = 0;
-        window().unalert(kF3);
-      }
+      if (use == date.entry || use == date.button) dateCalendar_.release(window());
     for (const ClientFieldLookup& code : kCodes) {
       if (use == code.entry) {
         const Byte reaction = takeLookupEntry(*this, code, accepted, event().key);
@@ -230,8 +217,8 @@ class ContactForm : public frame::FrameWindowManager {
   void hint(const char* use) {
     runtime::Control* found = window().find(use);
     if (found == nullptr) return;
-    const std::string tip = found->tip().empty() ? std::string(kCalendarHint)
-                                                  : found->tip() + " - " + std::string(kCalendarHint);
+    const std::string tip = found->tip().empty() ? std::string(frame::CalendarKeyTip)
+                                                  : found->tip() + " - " + std::string(frame::CalendarKeyTip);
     found->setTip(tip);
   }
 
@@ -266,7 +253,7 @@ class ContactForm : public frame::FrameWindowManager {
   }
 
   long highest_;
-  int calendarButton_ = 0;  // the button F3 presses while a date entry is selected
+  frame::SelectedDateCalendar dateCalendar_;  // F3 while a date entry is selected
   std::vector<const data::FileDecl*> opened_;
 };
 

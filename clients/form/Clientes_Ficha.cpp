@@ -54,6 +54,7 @@
 #include "dictionary/vouchers/CbtesCondPagoRecord.h"
 #include "dictionary/towns/TabLocalidadesRecord.h"
 #include "frame/helpers/Calendar.h"
+#include "frame/helpers/CalendarKey.h"
 #include "frame/services/DbgLog.h"
 #include "frame/services/XParamClass.h"
 #include "frame/window/FrameConnectionSettings.h"
@@ -254,7 +255,7 @@ class ClientForm : public frame::FrameWindowManager {
   bool photosOpened_ = false;
   long long age_ = 0;              // LOC:EDAD
   std::string families_;           // Fam_CuotasSoc
-  int calendarButton_ = 0;         // the button F3 presses while a date entry is selected
+  frame::SelectedDateCalendar dateCalendar_;  // F3 while a date entry is selected
   std::string verifiedMobile_;     // Loc:TelMovilVerificado: the number verified in this window
 };
 
@@ -306,8 +307,6 @@ const ClientForm::Reaction ClientForm::kReactions[] = {
     {"?BUTTON58", &ClientForm::chooseForeignSalesAccount},
 };
 
-constexpr int kF3 = runtime::keys::F1 + 2;
-constexpr std::string_view kCalendarHint = "Presione F3 para ver el calendario.";
 
 // The client as the form opened it: the field history puts a field back to
 // this value, and the save compares against it.
@@ -593,7 +592,7 @@ void ClientForm::setCalendarHints() {
       runtime::Control* found = window().find(use);
       if (!found) continue;
       const std::string tip = clip(found->tip());
-      found->setTip(tip.empty() ? std::string(kCalendarHint) : tip + " - " + std::string(kCalendarHint));
+      found->setTip(tip.empty() ? std::string(frame::CalendarKeyTip) : tip + " - " + std::string(frame::CalendarKeyTip));
     }
 }
 
@@ -656,14 +655,7 @@ void ClientForm::offerReferenceCopies() {
 Byte ClientForm::TakeSelected() {
   const Byte level = FrameWindowManager::TakeSelected();
   const int selected = event().control;
-  calendarButton_ = 0;
-  for (const CalendarEntry& calendar : kCalendars)
-    if (runtime::Control* found = window().find(calendar.entry); found && found->number() == selected)
-      calendarButton_ = control(calendar.button);
-  if (calendarButton_ != 0)
-    window().alert(kF3);
-  else
-    window().unalert(kF3);
+  dateCalendar_.select(window(), selected, kCalendars);
   if (selected == control("?CLI:TAR_TITULAR") && !clip(CLI.Id_Tarjeta.get()).empty() &&
       clip(CLI.Tar_Titular.get()).empty()) {
     CLI.Tar_Titular = (clip(CLI.Nombre.get()) + " " + clip(CLI.Apellido.get())).substr(0, 50);
@@ -674,10 +666,7 @@ Byte ClientForm::TakeSelected() {
 
 Byte ClientForm::TakeFieldEvent() {
   const runtime::Event& current = event();
-  if (current.code == runtime::EventCode::AlertKey && current.key == kF3 && calendarButton_ != 0) {
-    window().post(runtime::EventCode::Accepted, calendarButton_);
-    return Level::Benign;
-  }
+  if (dateCalendar_.press(window(), current)) return Level::Benign;
   return FrameWindowManager::TakeFieldEvent();
 }
 
@@ -1281,8 +1270,7 @@ Byte ClientForm::takeCalendarButton(int button) {
     date->setValue(runtime::Value(frame::Calendar_Ask(date->toValue().toLong(), "Calendario")));
     window().display();
     if (std::string_view(calendar.field) == "Fecha_Nac_D") CalcularEdad();
-    window().unalert(kF3);
-    calendarButton_ = 0;
+    dateCalendar_.release(window());
     return Level::Benign;
   }
   return Level::Benign;

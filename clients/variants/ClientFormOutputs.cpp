@@ -4,12 +4,17 @@
 #include <filesystem>
 #include <fstream>
 
-#include "clients/variants/RtfText.h"
+#include "platform/classlib/report/RtfText.h"
 #include "platform/classlib/report/DetailPages.h"
 #include "platform/classlib/report/PageModel.h"
 #include "platform/classlib/report/PagePrinter.h"
 
 namespace kantova::clients {
+
+using classlib::readRtf;
+using classlib::RtfLine;
+using classlib::RtfRun;
+using classlib::rtfPlainText;
 
 namespace {
 

@@ -52,6 +52,7 @@
 #include "dictionary/towns/TabLocalidadesRecord.h"
 #include "dictionary/vouchers/CbtesCondPagoRecord.h"
 #include "frame/helpers/Calendar.h"
+#include "frame/helpers/CalendarKey.h"
 #include "frame/services/DbgLog.h"
 #include "frame/services/SavedValues.h"
 #include "frame/services/XParamClass.h"
@@ -99,8 +100,6 @@ using frame::Dbg_Log;
 
 constexpr const char* kProcedure = "Clientes:Ficha:Ant";
 constexpr const char* kCanceledOnly = "Loc:MostrarSoloCaneladas";
-constexpr int kF3 = runtime::keys::F1 + 2;
-constexpr std::string_view kCalendarHint = "Presione F3 para ver el calendario.";
 // The older form reads the first seventeen elements of a client's XML file.
 constexpr std::size_t kXmlElements = 17;
 
@@ -259,7 +258,7 @@ class OldClientForm : public frame::FrameWindowManager {
   std::string families_;       // Fam_CuotasSoc
   std::string message_;        // LOC:MENSAJE
   long long age_ = 0;          // Loc:Edad
-  int calendarButton_ = 0;
+  frame::SelectedDateCalendar dateCalendar_;  // F3 while a date entry is selected
   bool transactionOpen_ = false;
   bool lookupsOpened_ = false;
   bool sheetsOpened_ = false;
@@ -531,7 +530,7 @@ void OldClientForm::setCalendarHints() {
       runtime::Control* found = window().find(use);
       if (!found) continue;
       const std::string tip = clip(found->tip());
-      found->setTip(tip.empty() ? std::string(kCalendarHint) : tip + " - " + std::string(kCalendarHint));
+      found->setTip(tip.empty() ? std::string(frame::CalendarKeyTip) : tip + " - " + std::string(frame::CalendarKeyTip));
     }
 }
 
@@ -595,13 +594,7 @@ Byte OldClientForm::TakeEvent() {
 Byte OldClientForm::TakeSelected() {
   const Byte level = FrameWindowManager::TakeSelected();
   const int selected = event().control;
-  calendarButton_ = 0;
-  for (const CalendarEntry& calendar : kCalendars)
-    if (control(calendar.entry) == selected) calendarButton_ = control(calendar.button);
-  if (calendarButton_ != 0)
-    window().alert(kF3);
-  else
-    window().unalert(kF3);
+  dateCalendar_.select(window(), selected, kCalendars);
   if (selected == control("?CLI:TAR_TITULAR") && !clip(CLI.Id_Tarjeta.get()).empty() &&
       clip(CLI.Tar_Titular.get()).empty()) {
     CLI.Tar_Titular = (clip(CLI.Nombre.get()) + " " + clip(CLI.Apellido.get())).substr(0, 50);
@@ -612,10 +605,7 @@ Byte OldClientForm::TakeSelected() {
 
 Byte OldClientForm::TakeFieldEvent() {
   const runtime::Event& current = event();
-  if (current.code == runtime::EventCode::AlertKey && current.key == kF3 && calendarButton_ != 0) {
-    window().post(runtime::EventCode::Accepted, calendarButton_);
-    return Level::Benign;
-  }
+  if (dateCalendar_.press(window(), current)) return Level::Benign;
   return FrameWindowManager::TakeFieldEvent();
 }
 
@@ -675,7 +665,7 @@ Byte OldClientForm::takeNameParts() {
 
 Byte OldClientForm::takeBirthDate() {
   CalcularEdad();
-  window().unalert(kF3);
+  dateCalendar_.release(window());
   return Level::Benign;
 }
 
@@ -824,8 +814,7 @@ Byte OldClientForm::takeCalendarButton(int button) {
       date->setValue(runtime::Value(chosen));
     window().display();
     if (std::string_view(calendar.field) == "Fecha_Nac_D") CalcularEdad();
-    window().unalert(kF3);
-    calendarButton_ = 0;
+    dateCalendar_.release(window());
   }
   return Level::Benign;
 }

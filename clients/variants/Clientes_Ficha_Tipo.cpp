@@ -79,14 +79,7 @@ const runtime::WindowDescription kWindow{
          .icon = "cancelar.ico"},
     }};
 
-int controlNumber(const char* use) {
-  int number = 0;
-  for (const runtime::ControlDescription& control : kWindow.controls) {
-    ++number;
-    if (control.use == use) return number;
-  }
-  return 0;
-}
+int controlNumber(const char* use) { return runtime::controlNumberOf(kWindow, use); }
 
 const frame::FrameDescription kFrame{
     .procedure = "Clientes:Ficha:Tipo",

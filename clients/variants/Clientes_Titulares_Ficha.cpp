@@ -73,16 +73,9 @@ const runtime::WindowDescription kWindow{
         {.kind = ControlKind::Button, .use = "?CANCEL", .text = "&Cancelar", .icon = "cancelar.ico"},
     }};
 
-// The number of the n-th control with that use-name, as the window numbers
-// them: each control, then the controls inside it.
+// The number the window gives the n-th control with that use-name.
 int controlNumber(std::string_view use, int occurrence = 1) {
-  int number = 0;
-  for (const runtime::ControlDescription& control : kWindow.controls) {
-    ++number;
-    if (control.use == use && --occurrence == 0) return number;
-    number += static_cast<int>(control.children.size());
-  }
-  return 0;
+  return runtime::controlNumberOf(kWindow, use, occurrence);
 }
 
 const frame::FrameDescription kFrame{

@@ -18,6 +18,7 @@
 #include "dictionary/towns/TabLocalidadesRecord.h"
 #include "dictionary/vouchers/CbtesCondPagoRecord.h"
 #include "frame/helpers/Calendar.h"
+#include "frame/helpers/CalendarKey.h"
 #include "frame/services/DbgLog.h"
 #include "frame/services/XParamClass.h"
 #include "frame/window/FrameConnectionSettings.h"
@@ -56,9 +57,9 @@ using data::PAI;
 using data::PROV;
 using pickers::DOCTIP;
 
-constexpr int kF3 = runtime::keys::F1 + 2;
 constexpr int kF10 = runtime::keys::F1 + 9;
-constexpr std::string_view kCalendarHint = "Presione F3 para ver el calendario.";
+// The birth date and its calendar button, which F3 presses while the date is selected.
+constexpr frame::DateButton kBirthCalendar[] = {{"?CLI:FECHA_NAC_D", "?CALE:FNACI"}};
 constexpr const char* kRightsRefused =
     "No tiene permisos para esta operación con este tipo de cliente / categoría.";
 constexpr const char* kAddError = "Atención, Error al Agregar";
@@ -264,7 +265,7 @@ Byte ReducedClientForm::Init() {
     runtime::Control* found = window().find(use);
     if (found == nullptr) continue;
     const std::string tip = clip(found->tip());
-    found->setTip(tip.empty() ? std::string(kCalendarHint) : tip + " - " + std::string(kCalendarHint));
+    found->setTip(tip.empty() ? std::string(frame::CalendarKeyTip) : tip + " - " + std::string(frame::CalendarKeyTip));
   }
   window().alert(kF10);
   // The installation's row height applies to the form's lists.
@@ -308,11 +309,8 @@ void ReducedClientForm::Reset(bool force) {
 
 Byte ReducedClientForm::TakeEvent() {
   const runtime::Event& current = event();
+  if (birthCalendar_.press(window(), current)) return Level::Benign;
   if (current.code == runtime::EventCode::AlertKey) {
-    if (current.key == kF3 && calendarKey_) {
-      window().post(runtime::EventCode::Accepted, control("?CALE:FNACI"));
-      return Level::Benign;
-    }
     if (current.key == kF10) {
       window().post(runtime::EventCode::Accepted, control("?OK"));
       return Level::Benign;
@@ -328,11 +326,7 @@ Byte ReducedClientForm::TakeEvent() {
 // Selecting the birth date gives the calendar button the key F3.
 Byte ReducedClientForm::TakeSelected() {
   const Byte level = FrameWindowManager::TakeSelected();
-  calendarKey_ = event().control == control("?CLI:FECHA_NAC_D");
-  if (calendarKey_)
-    window().alert(kF3);
-  else
-    window().unalert(kF3);
+  birthCalendar_.select(window(), event().control, kBirthCalendar);
   return level;
 }
 
@@ -342,8 +336,7 @@ void ReducedClientForm::askCalendar() {
   if (const Long chosen = frame::Calendar_Ask(CLI.Fecha_Nac_D.get(), "Calendario"); chosen != 0)
     CLI.Fecha_Nac_D = chosen;
   window().display(control("?CLI:FECHA_NAC_D"));
-  window().unalert(kF3);
-  calendarKey_ = false;
+  birthCalendar_.release(window());
 }
 
 // The address goes to the desktop's opener as one argument, never through
@@ -403,10 +396,7 @@ Byte ReducedClientForm::TakeAccepted() {
       askCalendar();
       return Level::Benign;
     }
-    if (accepted == control("?CLI:FECHA_NAC_D")) {
-      window().unalert(kF3);
-      calendarKey_ = false;
-    }
+    if (accepted == control("?CLI:FECHA_NAC_D")) birthCalendar_.release(window());
     if (Request != data::ViewRecord && mailsEditor_.take(accepted)) return Level::Benign;
     if (takeLookup(accepted, true) || takeLookup(accepted, false)) return FrameWindowManager::TakeAccepted();
     if (accepted == control("?CLI:PLANO_MATRIZ")) {

@@ -4,6 +4,7 @@
 
 #include "clients/form/ClientMailsList.h"
 #include "clients/variants/ClientMailsEditor.h"
+#include "frame/helpers/CalendarKey.h"
 #include "frame/window/FrameWindowManager.h"
 
 namespace kantova::runtime {
@@ -79,7 +80,7 @@ class ReducedClientForm : public frame::FrameWindowManager {
   Long numberAtOpening_ = 0;
   bool transactionOpen_ = false;
   bool lookupsOpened_ = false;
-  bool calendarKey_ = false;
+  frame::SelectedDateCalendar birthCalendar_;  // F3 while the birth date is selected
 };
 
 /// "Clientes:Ficha:Red" (export CLIENTES:FICHA:RED@F): adds, changes,

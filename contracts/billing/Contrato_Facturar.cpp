@@ -12,6 +12,7 @@
 #include "dictionary/contracts/ContratosTiposRecord.h"
 #include "dictionary/vouchers/CbtesTiposRecord.h"
 #include "frame/helpers/Calendar.h"
+#include "frame/helpers/CalendarKey.h"
 #include "frame/helpers/DateRange.h"
 #include "frame/services/SavedValues.h"
 #include "frame/services/XParamClass.h"
@@ -61,7 +62,6 @@ ControlDescription label(const char* text) { return {.kind = ControlKind::String
 ControlDescription shown(const char* use, const char* picture) {
   return {.kind = ControlKind::String, .use = use, .picture = picture};
 }
-constexpr int kF3 = runtime::keys::F1 + 2;
 
 ControlDescription entry(const char* use, const char* picture, const char* tip = "") {
   return {.kind = ControlKind::Entry, .use = use, .picture = picture, .tip = tip};
@@ -69,9 +69,11 @@ ControlDescription entry(const char* use, const char* picture, const char* tip =
 // A date entry whose calendar button F3 presses while it has the focus.
 ControlDescription dateEntry(const char* use, const char* picture) {
   ControlDescription control = entry(use, picture, kCalendarTip);
-  control.alerts = {kF3};
+  control.alerts = {frame::CalendarKey};
   return control;
 }
+// The date entries and the calendar button beside each.
+constexpr frame::DateButton kDates[] = {{"?Loc:FechaCbte", "?Calendar"}, {"?Loc:FechaItems", "?Calendar:2"}};
 ControlDescription check(const char* use, const char* text) {
   return {.kind = ControlKind::Check, .use = use, .text = text};
 }
@@ -235,14 +237,7 @@ class ContractBilling : public frame::FrameWindowManager {
 
   Byte TakeFieldEvent() override {
     const Byte level = FrameWindowManager::TakeFieldEvent();
-    if (level != Level::Benign || !window().isOpen() || event().code != runtime::EventCode::AlertKey ||
-        event().key != kF3)
-      return level;
-    const std::string use = window().control(event().control).use();
-    if (use == "?Loc:FechaCbte")
-      askDate(fechaCbte_);
-    else if (use == "?Loc:FechaItems")
-      askDate(fechaItems_);
+    if (level == Level::Benign && window().isOpen()) frame::pressCalendarButton(window(), event(), kDates);
     return level;
   }
 

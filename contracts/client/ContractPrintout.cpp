@@ -10,7 +10,7 @@
 #include "dictionary/contracts/ContratosRecord.h"
 #include "frame/services/XParamClass.h"
 #include "platform/classlib/report/DetailPages.h"
-#include "platform/classlib/report/RtfPlainText.h"
+#include "platform/classlib/report/RtfText.h"
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/lib/BoundValue.h"
 #include "platform/data/lib/ExtraFields.h"

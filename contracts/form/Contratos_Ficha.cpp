@@ -34,6 +34,7 @@
 #include "dictionary/vouchers/CbtesCondPagoRecord.h"
 #include "dictionary/vouchers/CbtesTiposRecord.h"
 #include "frame/helpers/Calendar.h"
+#include "frame/helpers/CalendarKey.h"
 #include "frame/helpers/DateRange.h"
 #include "frame/services/XParamClass.h"
 #include "frame/window/FrameConnectionSettings.h"
@@ -245,7 +246,6 @@ runtime::ControlDescription button(const char* use, const char* text) {
 runtime::ControlDescription lookupButton(const char* use) {
   return {.kind = ControlKind::Button, .use = use, .icon = "lookup.ico"};
 }
-constexpr int kF3 = runtime::keys::F1 + 2;
 constexpr const char* kCalendarTip = "Presione F3 para ver el calendario.";
 
 runtime::ControlDescription calendar(const char* use) {
@@ -256,7 +256,7 @@ runtime::ControlDescription calendar(const char* use) {
 runtime::ControlDescription dateEntry(const char* use, const char* picture) {
   runtime::ControlDescription control = entry(use, picture);
   control.tip = kCalendarTip;
-  control.alerts = {kF3};
+  control.alerts = {frame::CalendarKey};
   return control;
 }
 
@@ -502,7 +502,7 @@ const frame::FrameDescription kFrame{
 // The calendar buttons, the date entry whose F3 presses each, and the date
 // each fills.
 struct CalendarButton {
-  const char* use;
+  const char* button;
   const char* entry;
   data::DateField& (*field)();
 };
@@ -904,7 +904,7 @@ Byte ContractForm::TakeAccepted() {
     }
   }
   for (const CalendarButton& button : kCalendars) {
-    if (use != button.use)
+    if (use != button.button)
       continue;
     Update();
     if (const runtime::Long chosen = frame::Calendar_Ask(button.field().get(), "Calendario"); chosen != 0)
@@ -972,13 +972,7 @@ Byte ContractForm::TakeAccepted() {
 // F3 in a date entry presses the calendar button beside it.
 Byte ContractForm::TakeFieldEvent() {
   const Byte level = FrameWindowManager::TakeFieldEvent();
-  if (level != Level::Benign || !isOpen() || event().code != runtime::EventCode::AlertKey || event().key != kF3 ||
-      event().control == 0)
-    return level;
-  const std::string use = window().control(event().control).use();
-  for (const CalendarButton& button : kCalendars)
-    if (use == button.entry)
-      window().post(runtime::EventCode::Accepted, window().control(button.use).number());
+  if (level == Level::Benign && isOpen()) frame::pressCalendarButton(window(), event(), kCalendars);
   return level;
 }
 

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <optional>
 
-#include "platform/classlib/report/RtfPlainText.h"
+#include "platform/classlib/report/RtfText.h"
 #include "platform/classlib/report/StampPages.h"
 #include "platform/runtime/values/Date.h"
 #include "platform/runtime/values/Decimal.h"

@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "platform/classlib/report/PagePrinter.h"
-#include "platform/classlib/report/RtfPlainText.h"
+#include "platform/classlib/report/RtfText.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/values/Value.h"
 #include "platform/runtime/window/Binding.h"

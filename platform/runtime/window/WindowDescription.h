@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/runtime/window/ControlKind.h"
@@ -86,5 +87,13 @@ struct WindowDescription {
   int timer = 0;                 ///< Timer period in hundredths of a second; 0: none.
   std::vector<ControlDescription> controls;
 };
+
+/// The number a window opened from `description` gives the `occurrence`-th
+/// control (1 the first) whose use-name is `use` as written in the
+/// description: the controls in order, each followed by the controls inside
+/// it, an explicit number taken as given and the next control numbered after
+/// it. 0 when there is no such control. Lets a description name its own
+/// controls' numbers before any window is open.
+int controlNumberOf(const WindowDescription& description, std::string_view use, int occurrence = 1);
 
 }  // namespace kantova::runtime

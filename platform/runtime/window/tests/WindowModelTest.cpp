@@ -86,6 +86,38 @@ TEST(WindowModel, NumbersControlsInOrderAndNamesSecondUses) {
   EXPECT_THROW(window.control("?NADA"), std::out_of_range);
 }
 
+// A description names its controls' numbers as the window will give them,
+// inside tabs and after an explicitly numbered control as well.
+TEST(WindowModel, ADescriptionKnowsTheNumbersItsWindowGives) {
+  WindowDescription description = pickerWindow();
+  description.controls.insert(description.controls.begin() + 2,
+                              {.kind = ControlKind::Button, .use = "?FIJO", .number = 40});
+  Window window(description);
+  struct Case {
+    const char* use;
+    int occurrence;
+    const char* inWindow;  // the use-name the window gives it; nullptr: none
+  };
+  const Case cases[] = {
+      {"?BROWSE:1", 1, "?BROWSE:1"},
+      {"?FIJO", 1, "?FIJO"},
+      {"?CURRENTTAB", 1, "?CURRENTTAB"},
+      {"?TTEL:DESCRIPCION", 1, "?TTEL:DESCRIPCION"},
+      {"?TTEL:DESCRIPCION", 2, "?TTEL:DESCRIPCION:2"},
+      {"?TTEL:ID_TIPO_TEL", 1, "?TTEL:ID_TIPO_TEL"},
+      {"?CLOSE", 1, "?CLOSE"},
+      {"?TTEL:DESCRIPCION", 3, nullptr},
+      {"?CLOSE", 0, nullptr},
+      {"?NADA", 1, nullptr},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(controlNumberOf(description, c.use, c.occurrence),
+              c.inWindow != nullptr ? window.control(c.inWindow).number() : 0)
+        << c.use << " " << c.occurrence;
+  EXPECT_EQ(controlNumberOf(description, "?FIJO"), 40);
+  EXPECT_EQ(controlNumberOf(description, "?CLOSE"), 50);
+}
+
 TEST(WindowModel, OnlyTheChosenTabShowsItsControls) {
   Window window(pickerWindow());
   EXPECT_TRUE(window.visible(6));

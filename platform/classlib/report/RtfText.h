@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-namespace kantova::clients {
+namespace kantova::classlib {
 
 /// A piece of text with one look.
 struct RtfRun {
@@ -34,4 +34,9 @@ std::vector<RtfLine> readRtf(std::string_view source);
 /// The lines' texts joined with CR LF.
 std::string rtfPlainText(const std::vector<RtfLine>& lines);
 
-}  // namespace kantova::clients
+/// The plain text of a rich text as readRtf reads it, its lines joined with
+/// "\n" and trailing blanks and line breaks dropped. A text that does not
+/// begin with "{\rtf" is given back as it is.
+std::string rtfPlainText(std::string_view text);
+
+}  // namespace kantova::classlib

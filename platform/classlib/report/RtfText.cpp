@@ -1,9 +1,9 @@
-#include "clients/variants/RtfText.h"
+#include "platform/classlib/report/RtfText.h"
 
 #include <cctype>
 #include <cstdint>
 
-namespace kantova::clients {
+namespace kantova::classlib {
 
 namespace {
 
@@ -191,6 +191,18 @@ std::vector<RtfLine> readRtf(std::string_view source) {
   return lines;
 }
 
+std::string rtfPlainText(std::string_view text) {
+  if (text.substr(0, 5) != "{\\rtf") return std::string(text);
+  const std::vector<RtfLine> lines = readRtf(text);
+  std::string out;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i != 0) out += '\n';
+    out += lines[i].text();
+  }
+  while (!out.empty() && (out.back() == '\n' || out.back() == ' ')) out.pop_back();
+  return out;
+}
+
 std::string rtfPlainText(const std::vector<RtfLine>& lines) {
   std::string out;
   for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -200,4 +212,4 @@ std::string rtfPlainText(const std::vector<RtfLine>& lines) {
   return out;
 }
 
-}  // namespace kantova::clients
+}  // namespace kantova::classlib
