@@ -20,6 +20,8 @@
 #include "platform/db/TestDatabase.h"
 #include "platform/db/ThreadConnection.h"
 #include "platform/db/SqlValue.h"
+#include "platform/runtime/base/DynamicCall.h"
+#include "platform/runtime/base/ExportTable.h"
 #include "platform/runtime/values/Date.h"
 #include "platform/runtime/values/Decimal.h"
 #include "platform/runtime/values/Value.h"
@@ -403,6 +405,56 @@ TEST_F(ClientFormTest, OnlyAContactAsksBeforeItIsRemoved) {
   user_.waitReturn();
   EXPECT_EQ(value("SELECT COUNT(*) FROM CLIENTES_ADHERENTES WHERE Id_Cliente = 3"), "3");
   EXPECT_EQ(value("SELECT COUNT(*) FROM CLIENTES_SUC WHERE Id_Cliente = 3"), "3");
+}
+
+// How often the stand-in carrier picker was opened; it always cancels.
+std::atomic<int> carrierPickerRuns{0};
+
+std::string standInCarrierPicker(const runtime::ExportArgs&) {
+  ++carrierPickerRuns;
+  data::GlobalResponse = data::RequestCancelled;
+  return {};
+}
+
+// A branch changed in place is stored with Enter when it has no carrier (0)
+// or a known one; only a number that no provider has opens the carrier
+// picker, and after a cancel the carrier cell stays open until Esc.
+TEST_F(ClientFormTest, ABranchRowNeedsNoCarrierToBeStored) {
+  pendingApproval("0", "");
+  const std::string stored = value(
+      "SELECT COALESCE(CAST(Id_Transporte AS VARCHAR(12)), 'NULL') FROM CLIENTES_SUC WHERE Id_Cliente = 3 AND Nro = 1");
+  const std::string known = value("SELECT MIN(Id_Proveedor) FROM PROVEEDORES");
+  const std::string unknown = value("SELECT MAX(Id_Proveedor) + 1 FROM PROVEEDORES");
+  const struct {
+    std::string carrier;
+    bool asks;
+  } cases[] = {{"0", false}, {known, false}, {unknown, true}};
+  runtime::ExportTable carriers;
+  carriers.add("PROVEEDORES2:ELEGIR@F", standInCarrierPicker);
+  runtime::DynamicCall::setOwnTable(&carriers);
+  for (const auto& c : cases) {
+    carrierPickerRuns = 0;
+    outside_.execute("UPDATE CLIENTES_SUC SET Id_Transporte = " + c.carrier + " WHERE Id_Cliente = 3 AND Nro = 1");
+    open(data::ChangeRecord, 3);
+    user_.waitWindow(kForm);
+    user_.tab("&7 - Sucursales / Dir. de Entrega");
+    const std::string postcode = user_.cell(1, 10, "?CHILDLIST:2");
+    user_.row(1, "?CHILDLIST:2");
+    user_.press("?CHANGECHILDBUTTON:2");
+    EXPECT_EQ(user_.value("?EIP_21"), c.carrier);
+    user_.type("?EIP_10", "X9999");
+    user_.key("Enter");
+    EXPECT_EQ(carrierPickerRuns, c.asks ? 1 : 0) << c.carrier;
+    EXPECT_EQ(user_.current().find("?EIP_21") != nullptr, c.asks) << c.carrier << ": the carrier cell is open";
+    if (c.asks) user_.key("Esc");
+    EXPECT_EQ(user_.current().find("?EIP_21"), nullptr) << c.carrier;
+    EXPECT_EQ(user_.cell(1, 10, "?CHILDLIST:2"), c.asks ? postcode : std::string("X9999")) << c.carrier;
+    user_.press("?CANCEL");
+    if (user_.messageShowing()) user_.answer("&Si");
+    user_.waitReturn();
+  }
+  runtime::DynamicCall::setOwnTable(nullptr);
+  outside_.execute("UPDATE CLIENTES_SUC SET Id_Transporte = " + stored + " WHERE Id_Cliente = 3 AND Nro = 1");
 }
 
 TEST_F(ClientFormTest, TheFingerprintIndicatorCountsTheFingers) {

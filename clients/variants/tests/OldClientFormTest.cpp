@@ -205,6 +205,71 @@ TEST_F(OldClientFormTest, EachBranchColumnShowsAndEditsItsOwnField) {
   outside_.execute("DELETE FROM CLIENTES_SUC WHERE Id_Cliente = 451");
 }
 
+// How often the stand-in carrier picker was opened; it always cancels.
+std::atomic<int> carrierPickerRuns{0};
+
+std::string standInCarrierPicker(const runtime::ExportArgs&) {
+  ++carrierPickerRuns;
+  data::GlobalResponse = data::RequestCancelled;
+  return {};
+}
+
+// A branch's carrier is optional: with none (0) or a known provider, Enter
+// stores the changed row without asking for a carrier and the form saves it;
+// only a number no provider has opens the carrier picker, and cancelling it
+// keeps the cell open for a correction while Esc still leaves the row as it
+// was.
+TEST_F(OldClientFormTest, ABranchRowIsStoredWithoutACarrierAndAsksOnlyForAnUnknownOne) {
+  const std::string known = value("SELECT MIN(Id_Proveedor) FROM PROVEEDORES");
+  const std::string unknown = value("SELECT MAX(Id_Proveedor) + 1 FROM PROVEEDORES");
+  const struct {
+    std::string carrier;
+    std::string name;
+    bool asks;
+  } cases[] = {
+      {"0", "", false},
+      {known, value("SELECT Razon_Social FROM PROVEEDORES WHERE Id_Proveedor = " + known), false},
+      {unknown, "", true},
+  };
+  runtime::ExportTable carriers;
+  carriers.add("PROVEEDORES2:ELEGIR@F", standInCarrierPicker);
+  runtime::DynamicCall::setOwnTable(&carriers);
+  for (const auto& c : cases) {
+    carrierPickerRuns = 0;
+    outside_.execute("DELETE FROM CLIENTES_SUC WHERE Id_Cliente = 451");
+    outside_.execute(
+        "INSERT INTO CLIENTES_SUC (Id_Cliente, Nro, Descripcion, Cp, Id_Pais, Id_Transporte) "
+        "VALUES (451, 1, 'Consultorio', '1900', 'ARG', " + c.carrier + ")");
+    open(data::ChangeRecord, 451);
+    waitForm();
+    user_.tab("&6 - Sucursales / Dir. de Entrega");
+    EXPECT_EQ(user_.cell(1, 15, "?CHILDLIST:2"), c.name) << c.carrier;
+    user_.row(1, "?CHILDLIST:2");
+    user_.press("?CHANGECHILDBUTTON:2");
+    EXPECT_EQ(user_.value("?EIP_14"), c.carrier);
+    user_.type("?EIP_7", "1901");
+    user_.key("Enter");
+    EXPECT_EQ(carrierPickerRuns, c.asks ? 1 : 0) << c.carrier;
+    EXPECT_EQ(user_.current().find("?EIP_14") != nullptr, c.asks) << c.carrier << ": the carrier cell is open";
+    if (c.asks) {
+      user_.key("Esc");
+      EXPECT_EQ(user_.current().find("?EIP_14"), nullptr) << c.carrier;
+      EXPECT_EQ(user_.cell(1, 7, "?CHILDLIST:2"), "1900") << c.carrier;
+      closeForm();
+    } else {
+      EXPECT_EQ(user_.cell(1, 7, "?CHILDLIST:2"), "1901") << c.carrier;
+      EXPECT_EQ(user_.cell(1, 14, "?CHILDLIST:2"), c.carrier);
+      user_.press("?OK");
+      user_.waitReturn();
+      EXPECT_EQ(response_, data::RequestCompleted) << c.carrier;
+    }
+    EXPECT_EQ(value("SELECT Cp || '/' || Id_Transporte FROM CLIENTES_SUC WHERE Id_Cliente = 451"),
+              (c.asks ? "1900/" : "1901/") + c.carrier);
+  }
+  runtime::DynamicCall::setOwnTable(nullptr);
+  outside_.execute("DELETE FROM CLIENTES_SUC WHERE Id_Cliente = 451");
+}
+
 TEST_F(OldClientFormTest, EachModeShowsItsStatusAndItsButtons) {
   const struct {
     runtime::Byte request;

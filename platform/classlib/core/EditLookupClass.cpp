@@ -7,7 +7,7 @@
 #include "platform/data/dict/Key.h"
 #include "platform/data/dict/Record.h"
 #include "platform/data/lib/RequestProtocol.h"
-#include "platform/runtime/values/Text.h"
+#include "platform/runtime/values/Value.h"
 #include "platform/runtime/window/Control.h"
 #include "platform/runtime/window/Window.h"
 #include "platform/runtime/window/WindowDescription.h"
@@ -48,7 +48,9 @@ bool EditLookupClass::choose() {
 runtime::Byte EditLookupClass::TakeAccepted() {
   if (!key_ || !code_)
     return Level::Benign;
-  if (runtime::clip(field_->text()).empty() && !Required)
+  // No code (blank text, or 0 in a numeric cell) means "none": accepted as it
+  // stands unless the cell must hold a code.
+  if (!field_->toValue().isTrue() && !Required)
     return Level::Benign;
   code_->setValue(field_->toValue());
   if (data::FileManager::of(key_->record().file()).tryFetch(*key_) == data::ErrorCode::NoError)

@@ -11,8 +11,9 @@ namespace kantova::classlib {
 /// An entry over a code with a button beside it. A code accepted that has no
 /// row in the lookup file, or a press of the button, runs the picker through
 /// the window manager's Run(ProcedureNumber, select); a choice copies the
-/// picker's code into the cell, a cancel keeps the cell open. An empty code
-/// is accepted unless the cell is required.
+/// picker's code into the cell, a cancel keeps the cell open. No code (a blank
+/// text, or 0 in a numeric cell) is accepted without a lookup unless the cell
+/// is required.
 class EditLookupClass : public EditEntryClass {
 public:
   /// `key` is the lookup file's key by code and `code` its field that the
