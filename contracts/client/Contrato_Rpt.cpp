@@ -149,7 +149,7 @@ std::string ContractPrintoutReport::readPhoto(runtime::Long client, const std::s
       if (found) {
         const std::string written =
             reports::resolveExportFileName(".\\Foto_" + std::to_string(client) + ".png");
-        // The report writers draw PNG pictures: a stored JPEG or bitmap is
+        // The file is named a PNG picture, so a stored JPEG or bitmap is
         // written out as one; bytes that are no picture go out as they are.
         classlib::ImageControl picture;
         bool out = picture.LoadBytes(bytes) && picture.SaveFile(written, classlib::ImageControl::kPng);

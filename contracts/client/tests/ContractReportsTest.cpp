@@ -638,8 +638,8 @@ TEST_F(ContractReportsTest, ThePhotoStepTracesItsWay) {
   fs::remove_all("fotos");
 }
 
-// A JPEG photo kept in the database goes out as a PNG picture, the one
-// format the PDF and printer writers draw.
+// A JPEG photo kept in the database goes out as a PNG picture, as the name
+// of its file says.
 TEST_F(ContractReportsTest, AStoredJpegPhotoGoesOutAsAPngPicture) {
   setParameter("Cli_Fotos_Base", "INTEGER", runtime::Value(1));
   const std::string jpeg = readAll(KANTOVA_FIXTURE_JPEG);

@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <ios>
+#include <iterator>
 
 #include <QBuffer>
 #include <QByteArray>
@@ -46,9 +48,16 @@ bool ImageControl::Init(runtime::Window& window, std::string_view use) {
 bool ImageControl::LoadFile(std::string_view path) {
   // Read through the standard library, so that the path is taken byte for
   // byte as the file system's, whatever its characters.
+  // A folder or a file that fails while read is no picture, not an
+  // exception for the caller.
   std::ifstream file{std::string(path), std::ios::binary};
   if (!file) return false;
-  std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  std::string bytes;
+  try {
+    bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  } catch (const std::ios_base::failure&) {
+    return false;
+  }
   if (!LoadBytes(bytes)) return false;
   source_ = std::string(path);
   return true;
@@ -74,17 +83,15 @@ bool ImageControl::SaveFile(std::string_view path, int format) {
   }
   // Encoded in memory, then written through the standard library, so that a
   // failure gives the file system's reason.
-  QByteArray encoded;
-  QBuffer buffer(&encoded);
-  buffer.open(QIODevice::WriteOnly);
-  if (!picture_->image.save(&buffer, formatName(format), format == kJpeg ? kJpegQuality : -1)) {
+  const std::string encoded = Encoded(format);
+  if (encoded.empty()) {
     lastErrorCode_ = kOtherFailure;
     lastError_ = "No se pudo codificar la imagen";
     return false;
   }
   errno = 0;
   std::ofstream file{std::string(path), std::ios::binary | std::ios::trunc};
-  if (file) file.write(encoded.constData(), encoded.size());
+  if (file) file.write(encoded.data(), static_cast<std::streamsize>(encoded.size()));
   if (file) file.close();
   if (!file) {
     const int reason = errno;
@@ -96,6 +103,15 @@ bool ImageControl::SaveFile(std::string_view path, int format) {
   }
   source_ = std::string(path);
   return true;
+}
+
+std::string ImageControl::Encoded(int format) const {
+  if (picture_->image.isNull()) return {};
+  QByteArray encoded;
+  QBuffer buffer(&encoded);
+  buffer.open(QIODevice::WriteOnly);
+  if (!picture_->image.save(&buffer, formatName(format), format == kJpeg ? kJpegQuality : -1)) return {};
+  return {encoded.constData(), static_cast<std::size_t>(encoded.size())};
 }
 
 int ImageControl::Width() const { return picture_->image.isNull() ? 0 : picture_->image.width(); }

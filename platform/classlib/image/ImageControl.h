@@ -42,6 +42,9 @@ public:
   /// the reason in lastError(), when there is no picture or it cannot be
   /// written.
   bool SaveFile(std::string_view path, int format);
+  /// The picture held, encoded in memory in the format code given; empty
+  /// without a picture or when it cannot be encoded.
+  std::string Encoded(int format) const;
 
   /// The picture's size in pixels; 0 without a picture.
   int Width() const;

@@ -9,9 +9,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <iostream>
 #include <system_error>
 #include <utility>
 
+#include "platform/classlib/image/ImageControl.h"
 #include "platform/classlib/report/CurrentPrinter.h"
 #include "platform/runtime/window/Services.h"
 
@@ -23,24 +25,71 @@ constexpr double kLineWidthPoints = 0.75;
 
 double points(double mm) { return mm * 72.0 / 25.4; }
 
+// Hands Cairo's PNG reader a picture held in memory.
+struct MemoryPng {
+  const std::string& bytes;
+  std::size_t at = 0;
+};
+
+cairo_status_t readMemoryPng(void* closure, unsigned char* data, unsigned int length) {
+  auto* source = static_cast<MemoryPng*>(closure);
+  if (source->bytes.size() - source->at < length)
+    return CAIRO_STATUS_READ_ERROR;
+  std::memcpy(data, source->bytes.data() + source->at, length);
+  source->at += length;
+  return CAIRO_STATUS_SUCCESS;
+}
+
+// The picture of an image file as a Cairo surface: a PNG file as it is, a
+// picture in another format the image control reads (JPEG, BMP...) turned
+// into a PNG in memory. Null, with the reason in `why`, when the file is
+// missing or holds no picture.
+cairo_surface_t* loadPicture(const std::string& file, std::string& why) {
+  cairo_surface_t* picture = cairo_image_surface_create_from_png(file.c_str());
+  const cairo_status_t status = cairo_surface_status(picture);
+  if (status == CAIRO_STATUS_SUCCESS)
+    return picture;
+  cairo_surface_destroy(picture);
+  if (status == CAIRO_STATUS_FILE_NOT_FOUND) {
+    why = "el archivo no existe";
+    return nullptr;
+  }
+  ImageControl control;
+  const std::string png = control.LoadFile(file) ? control.Encoded(ImageControl::kPng) : std::string();
+  if (png.empty()) {
+    why = "el archivo no es una imagen";
+    return nullptr;
+  }
+  MemoryPng source{png};
+  picture = cairo_image_surface_create_from_png_stream(readMemoryPng, &source);
+  if (cairo_surface_status(picture) == CAIRO_STATUS_SUCCESS)
+    return picture;
+  why = cairo_status_to_string(cairo_surface_status(picture));
+  cairo_surface_destroy(picture);
+  return nullptr;
+}
+
 void drawImage(cairo_t* cr, const PageImage& image) {
   if (image.file.empty() || image.widthMm <= 0 || image.heightMm <= 0)
     return;
-  cairo_surface_t* picture = cairo_image_surface_create_from_png(image.file.c_str());
-  // A missing file or another format gives an error surface: the image is
-  // left out and the page still printed.
-  if (cairo_surface_status(picture) == CAIRO_STATUS_SUCCESS) {
-    const int width = cairo_image_surface_get_width(picture);
-    const int height = cairo_image_surface_get_height(picture);
-    if (width > 0 && height > 0) {
-      const double scale = std::min(points(image.widthMm) / width, points(image.heightMm) / height);
-      cairo_save(cr);
-      cairo_translate(cr, points(image.xMm), points(image.yMm));
-      cairo_scale(cr, scale, scale);
-      cairo_set_source_surface(cr, picture, 0, 0);
-      cairo_paint(cr);
-      cairo_restore(cr);
-    }
+  std::string why;
+  cairo_surface_t* picture = loadPicture(image.file, why);
+  // An image that cannot be drawn is left out, said in the trace, and the
+  // page still printed.
+  if (picture == nullptr) {
+    traceSkippedImage(image.file, why);
+    return;
+  }
+  const int width = cairo_image_surface_get_width(picture);
+  const int height = cairo_image_surface_get_height(picture);
+  if (width > 0 && height > 0) {
+    const double scale = std::min(points(image.widthMm) / width, points(image.heightMm) / height);
+    cairo_save(cr);
+    cairo_translate(cr, points(image.xMm), points(image.yMm));
+    cairo_scale(cr, scale, scale);
+    cairo_set_source_surface(cr, picture, 0, 0);
+    cairo_paint(cr);
+    cairo_restore(cr);
   }
   cairo_surface_destroy(picture);
 }
@@ -67,6 +116,10 @@ void drawPage(cairo_t* cr, const PageModel& page) {
 }
 
 }  // namespace
+
+void traceSkippedImage(const std::string& file, std::string_view why) {
+  std::cerr << "KANTOVA: La imagen " << file << " quedó fuera del informe: " << why << '\n';
+}
 
 std::string PagePrinter::writePdf(const std::vector<PageModel>& pages, const std::string& file) {
   return writePdf(pages, file, PdfDocumentInfo{});

@@ -19,6 +19,10 @@ struct PdfDocumentInfo {
   std::string creator;
 };
 
+/// Writes the trace line (standard error) of an image a report writer left
+/// out: "KANTOVA: La imagen <file> quedó fuera del informe: <why>".
+void traceSkippedImage(const std::string& file, std::string_view why);
+
 /// Prints laid-out pages straight to the printer, as a report opened
 /// without preview does: the pages are drawn into a PDF with Cairo in the
 /// temporary folder and handed to the system's print spooler (`lp`) through
@@ -28,8 +32,11 @@ struct PdfDocumentInfo {
 class PagePrinter {
 public:
   /// Draws the pages into `file`, one PDF page each. Empty on success, else
-  /// why the file could not be written. An image that is not a PNG file is
-  /// left out, the rest of its page drawn.
+  /// why the file could not be written. A PNG image is drawn as it is, a
+  /// picture in another format the image control reads (JPEG, BMP...) once
+  /// turned into a PNG in memory; an image file that is missing or holds no
+  /// picture is left out with a trace line (traceSkippedImage), the rest of
+  /// its page drawn.
   static std::string writePdf(const std::vector<PageModel>& pages, const std::string& file);
   /// The same, the file carrying the document information `info`.
   static std::string writePdf(const std::vector<PageModel>& pages, const std::string& file,

@@ -110,10 +110,13 @@ std::string writeHtml(const std::vector<PageModel>& pages, const std::string& ba
   const std::string imagesName = images.filename().string();
   for (std::size_t n = 0; n < pages.size(); ++n) {
     for (const PageImage& image : pages[n].images) {
-      std::error_code ignored;  // A missing image leaves the page without it.
-      if (!image.file.empty())
-        fs::copy_file(image.file, images / fs::path(image.file).filename(), fs::copy_options::overwrite_existing,
-                      ignored);
+      // An image that cannot be copied leaves the page without it, said in
+      // the trace.
+      std::error_code copy;
+      if (!image.file.empty() &&
+          !fs::copy_file(image.file, images / fs::path(image.file).filename(), fs::copy_options::overwrite_existing,
+                         copy))
+        traceSkippedImage(image.file, copy.message());
     }
     if (std::string why = writeFile(files / ("Page_" + std::to_string(n + 1) + ".html"),
                                     htmlPage(pages[n], n + 1, pages.size(), imagesName));

@@ -53,6 +53,11 @@ TEST_F(ImageControlTest, APictureSavedLoadsBackAndFitsItsAreaByTheSmallerRatio) 
   ASSERT_TRUE(again.LoadBytes(readFile(copy)));
   EXPECT_EQ(again.Width(), 120);
   EXPECT_EQ(readFile(copy).substr(0, 2), "\xFF\xD8") << "a JPEG file";
+  const std::string png = image_.Encoded(ImageControl::kPng);
+  EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
+  ImageControl fromPng;
+  ASSERT_TRUE(fromPng.LoadBytes(png));
+  EXPECT_EQ(fromPng.Height(), 150);
   image_.Draw();
   EXPECT_EQ(window_.control("?Imagen").text(), copy.string());
   EXPECT_FALSE(window_.control("?Imagen").hidden());
@@ -65,8 +70,10 @@ TEST_F(ImageControlTest, WhatIsNoPictureLeavesThePictureShownAndFailuresSayWhy) 
   EXPECT_EQ(image_.Width(), 0);
   EXPECT_DOUBLE_EQ(image_.FitZoom(), 1);
   EXPECT_FALSE(image_.SaveFile((folder_ / "x.jpg").string(), ImageControl::kJpeg));
+  EXPECT_EQ(image_.Encoded(ImageControl::kPng), "");
   ASSERT_TRUE(image_.LoadFile(KANTOVA_FIXTURE_JPEG));
   EXPECT_FALSE(image_.LoadBytes("basura"));
+  EXPECT_FALSE(image_.LoadFile(folder_.string())) << "a folder is no picture";
   EXPECT_EQ(image_.Width(), 120) << "a failed load keeps the picture held";
   EXPECT_FALSE(image_.SaveFile((folder_ / "falta" / "x.jpg").string(), ImageControl::kJpeg));
   EXPECT_EQ(image_.lastErrorCode(), ImageControl::kFileNotFound);

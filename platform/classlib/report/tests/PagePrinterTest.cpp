@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/classlib/image/ImageControl.h"
 #include "platform/classlib/report/CurrentPrinter.h"
 #include "platform/classlib/report/PagePrinter.h"
 #include "platform/classlib/support/tests/TestDriver.h"
@@ -64,6 +65,48 @@ TEST_F(PagePrinterTest, EachModelBecomesOnePdfPageWhateverItsImage) {
     const std::string pdf = readAll(file);
     EXPECT_EQ(pdf.rfind("%PDF", 0), 0u);
     EXPECT_NE(pdf.find(c.count), std::string::npos);
+  }
+}
+
+TEST_F(PagePrinterTest, APictureInAnyReadableFormatIsDrawnAndOneThatCannotBeIsTraced) {
+  // The PNG and the bitmap are the photo written again by the image control.
+  ImageControl photo;
+  ASSERT_TRUE(photo.LoadFile(KANTOVA_FIXTURE_JPEG));
+  const fs::path png = folder_ / "foto.png";
+  const fs::path bmp = folder_ / "foto.bmp";
+  ASSERT_TRUE(photo.SaveFile(png.string(), ImageControl::kPng));
+  ASSERT_TRUE(photo.SaveFile(bmp.string(), ImageControl::kBitmap));
+  const fs::path text = folder_ / "foto.jpg";
+  std::ofstream(text) << "no es una foto";
+  const fs::path missing = folder_ / "no_existe.jpg";
+  struct Case {
+    std::string file;
+    bool drawn;
+    const char* trace;
+  };
+  const Case cases[] = {
+      {png.string(), true, ""},
+      {KANTOVA_FIXTURE_JPEG, true, ""},
+      {bmp.string(), true, ""},
+      {missing.string(), false, "el archivo no existe"},
+      {text.string(), false, "el archivo no es una imagen"},
+      {folder_.string(), false, "el archivo no es una imagen"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const fs::path file = folder_ / ("picture" + std::to_string(n++) + ".pdf");
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(PagePrinter::writePdf({samplePage(c.file)}, file.string()), "");
+    const std::string trace = ::testing::internal::GetCapturedStderr();
+    const std::string pdf = readAll(file);
+    EXPECT_EQ(pdf.find("/Subtype /Image") != std::string::npos, c.drawn);
+    // The rest of the page is drawn either way.
+    EXPECT_NE(pdf.find("/Count 1"), std::string::npos);
+    if (c.drawn)
+      EXPECT_EQ(trace, "");
+    else
+      EXPECT_EQ(trace, "KANTOVA: La imagen " + c.file + " quedó fuera del informe: " + c.trace + "\n");
   }
 }
 

@@ -72,6 +72,19 @@ TEST_F(ReportFilesTest, EachTargetWritesItsFilesFromThePages) {
   EXPECT_NE(readAll(folder_ / "r.html").find("r_Files/Page_1.html"), std::string::npos);
 }
 
+TEST_F(ReportFilesTest, TheHtmlPagesCopyTheirPicturesAndTraceOneThatIsMissing) {
+  const fs::path missing = folder_ / "no_existe.png";
+  PageModel withPictures = page("Pérez");
+  withPictures.images.push_back({.file = KANTOVA_FIXTURE_JPEG, .widthMm = 20, .heightMm = 20});
+  withPictures.images.push_back({.file = missing.string(), .widthMm = 20, .heightMm = 20});
+  ::testing::internal::CaptureStderr();
+  ASSERT_EQ(writeReport({withPictures}, ReportTarget::Html, (folder_ / "r").string(), {}), "");
+  const std::string trace = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(readAll(folder_ / "r_Images" / "Foto.jpg"), readAll(KANTOVA_FIXTURE_JPEG));
+  EXPECT_FALSE(fs::exists(folder_ / "r_Images" / "no_existe.png"));
+  EXPECT_EQ(trace.rfind("KANTOVA: La imagen " + missing.string() + " quedó fuera del informe: ", 0), 0u) << trace;
+}
+
 TEST_F(ReportFilesTest, TheSelectorOffersThePrinterThenTheGeneratorsAndMayBeLeft) {
   testing::TestDriverScope driver;
   struct Case {
