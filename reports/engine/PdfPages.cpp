@@ -4,9 +4,9 @@
 #include <cairo.h>
 
 #include <algorithm>
-#include <fstream>
 
 #include "frame/services/DbgLog.h"
+#include "platform/classlib/report/PagePrinter.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/window/Services.h"
@@ -21,13 +21,6 @@ constexpr double kHeaderMm = 7;
 constexpr double kLineMm = 5;
 constexpr double kFontPoints = 10;
 constexpr double kLogoMm = 23;
-
-bool isPng(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  char signature[8] = {};
-  in.read(signature, sizeof signature);
-  return in.gcount() == 8 && std::string(signature, 8) == "\x89PNG\r\n\x1a\n";
-}
 
 void drawLogo(cairo_t* cr, cairo_surface_t* logo) {
   const int width = cairo_image_surface_get_width(logo);
@@ -61,8 +54,9 @@ std::vector<std::string> writePdfReport(const PrintedReport& report, const std::
   const std::string logoFile(runtime::clip(data::GLO.LOGO_RPT.get()));
   cairo_surface_t* logo = nullptr;
   if (!logoFile.empty()) {
-    if (isPng(logoFile)) logo = cairo_image_surface_create_from_png(logoFile.c_str());
-    else frame::Dbg_Log("Logo del reporte omitido (no es PNG): " + logoFile);
+    std::string why;
+    logo = classlib::loadReportPicture(logoFile, why);
+    if (!logo) frame::Dbg_Log("Logo del reporte omitido (" + why + "): " + logoFile);
   }
   cairo_t* cr = cairo_create(surface);
   // "Arial" is found through fontconfig: a metric-compatible face when one

@@ -40,40 +40,11 @@ cairo_status_t readMemoryPng(void* closure, unsigned char* data, unsigned int le
   return CAIRO_STATUS_SUCCESS;
 }
 
-// The picture of an image file as a Cairo surface: a PNG file as it is, a
-// picture in another format the image control reads (JPEG, BMP...) turned
-// into a PNG in memory. Null, with the reason in `why`, when the file is
-// missing or holds no picture.
-cairo_surface_t* loadPicture(const std::string& file, std::string& why) {
-  cairo_surface_t* picture = cairo_image_surface_create_from_png(file.c_str());
-  const cairo_status_t status = cairo_surface_status(picture);
-  if (status == CAIRO_STATUS_SUCCESS)
-    return picture;
-  cairo_surface_destroy(picture);
-  if (status == CAIRO_STATUS_FILE_NOT_FOUND) {
-    why = "el archivo no existe";
-    return nullptr;
-  }
-  ImageControl control;
-  const std::string png = control.LoadFile(file) ? control.Encoded(ImageControl::kPng) : std::string();
-  if (png.empty()) {
-    why = "el archivo no es una imagen";
-    return nullptr;
-  }
-  MemoryPng source{png};
-  picture = cairo_image_surface_create_from_png_stream(readMemoryPng, &source);
-  if (cairo_surface_status(picture) == CAIRO_STATUS_SUCCESS)
-    return picture;
-  why = cairo_status_to_string(cairo_surface_status(picture));
-  cairo_surface_destroy(picture);
-  return nullptr;
-}
-
 void drawImage(cairo_t* cr, const PageImage& image) {
   if (image.file.empty() || image.widthMm <= 0 || image.heightMm <= 0)
     return;
   std::string why;
-  cairo_surface_t* picture = loadPicture(image.file, why);
+  cairo_surface_t* picture = loadReportPicture(image.file, why);
   // An image that cannot be drawn is left out, said in the trace, and the
   // page still printed.
   if (picture == nullptr) {
@@ -116,6 +87,35 @@ void drawPage(cairo_t* cr, const PageModel& page) {
 }
 
 }  // namespace
+
+// The picture of an image file as a Cairo surface: a PNG file as it is, a
+// picture in another format the image control reads (JPEG, BMP...) turned
+// into a PNG in memory. Null, with the reason in `why`, when the file is
+// missing or holds no picture.
+cairo_surface_t* loadReportPicture(const std::string& file, std::string& why) {
+  cairo_surface_t* picture = cairo_image_surface_create_from_png(file.c_str());
+  const cairo_status_t status = cairo_surface_status(picture);
+  if (status == CAIRO_STATUS_SUCCESS)
+    return picture;
+  cairo_surface_destroy(picture);
+  if (status == CAIRO_STATUS_FILE_NOT_FOUND) {
+    why = "el archivo no existe";
+    return nullptr;
+  }
+  ImageControl control;
+  const std::string png = control.LoadFile(file) ? control.Encoded(ImageControl::kPng) : std::string();
+  if (png.empty()) {
+    why = "el archivo no es una imagen";
+    return nullptr;
+  }
+  MemoryPng source{png};
+  picture = cairo_image_surface_create_from_png_stream(readMemoryPng, &source);
+  if (cairo_surface_status(picture) == CAIRO_STATUS_SUCCESS)
+    return picture;
+  why = cairo_status_to_string(cairo_surface_status(picture));
+  cairo_surface_destroy(picture);
+  return nullptr;
+}
 
 void traceSkippedImage(const std::string& file, std::string_view why) {
   std::cerr << "KANTOVA: La imagen " << file << " quedó fuera del informe: " << why << '\n';

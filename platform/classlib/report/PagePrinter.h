@@ -6,7 +6,15 @@
 
 #include "platform/classlib/report/PageModel.h"
 
+typedef struct _cairo_surface cairo_surface_t;
+
 namespace kantova::classlib {
+
+/// The picture of an image file as a Cairo surface (the caller destroys it):
+/// a PNG file as it is, a picture in another format the image control reads
+/// (JPEG, BMP...) turned into a PNG in memory. Null, with the reason in
+/// `why`, when the file is missing or holds no picture.
+cairo_surface_t* loadReportPicture(const std::string& file, std::string& why);
 
 /// The document information a generated PDF carries, as a report procedure
 /// sets it up: each item empty when the procedure gives none. The producer

@@ -337,6 +337,24 @@ TEST_F(ReportOutputsTest, TheTextAndHtmlOutputsHoldEveryPageInOneFile) {
   EXPECT_NE(page.find("Precios &lt;y&gt; Listas"), std::string::npos) << "texts are escaped";
 }
 
+// The logo is drawn whatever picture format its file holds; a file that is
+// no picture is left out and the pages still written.
+TEST_F(ReportOutputsTest, ThePdfDrawsALogoInAnyPictureFormat) {
+  const struct {
+    std::string logo;
+    bool drawn;
+  } cases[] = {{KANTOVA_FIXTURE_JPEG, true}, {(folder_ / "falta.png").string(), false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.logo);
+    data::GLO.LOGO_RPT = c.logo;
+    const std::string file = (folder_ / "logo.pdf").string();
+    const std::vector<std::string> written = writePdfReport({pages_, stamped_, paperGeometry("4", false)}, file);
+    data::GLO.LOGO_RPT = "";
+    ASSERT_EQ(written, std::vector<std::string>{file});
+    EXPECT_EQ(read(file).find("/Subtype /Image") != std::string::npos, c.drawn);
+  }
+}
+
 TEST_F(ReportOutputsTest, ThePdfHasOnePageAPageAndSkipsALogoThatIsNotPng) {
   const std::string logo = (folder_ / "logo.bmp").string();
   std::ofstream(logo) << "BM no es png";
