@@ -122,6 +122,16 @@ TEST_F(PeriodChangeTest, ARefusedChangeIsShownAndTheDialogStays) {
   response();
 }
 
+// The card numbers of the demo's contracts pass the card check the
+// contract form runs at its save, so each demo contract can be saved.
+TEST_F(PeriodChangeTest, TheDemoContractsCardNumbersPassTheCardCheck) {
+  const auto refused = db::ThreadConnection::get().queryValue(
+      "SELECT COUNT(*) FROM CONTRATOS WHERE Id_Tarjeta IN ('VISA', 'MC', 'AMEX') AND "
+      "COALESCE(Tar_Nro, '') <> '' AND SF_Tar_Validar(Tar_Nro) = 0");
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(*refused, "0");
+}
+
 // The Gómez family: holder 3, members 4 and 5 (reference 3). Laura's 41 and
 // Tomás's 42 share a Visa card and account 2 (Tomás's holder text empty);
 // the test adds the holder's Amex (90) and client 7's Visa debited from
@@ -169,8 +179,8 @@ TEST_F(MeansPickerTest, TheListHoldsTheFamilysMeansOnce) {
   } cases[] = {
       {"a member: own, holder's and the other member's",
        4,
-       {"AMEX 371449635398431 Ricardo Gómez 2 4", "VISA 4509950000005678 Gómez, Tomás 2 4",
-        "VISA 4509950000005678 Laura Gómez 2 4"}},
+       {"AMEX 371449635398431 Ricardo Gómez 2 4", "VISA 4509950000005672 Gómez, Tomás 2 4",
+        "VISA 4509950000005672 Laura Gómez 2 4"}},
       {"the holder, without a reference: only its own", 3, {"AMEX 371449635398431 Ricardo Gómez 2 3"}},
       {"no reference, the same means on two contracts", 7, {"VISA 4509950000007777 Martín López 11 7"}},
       {"no contract with a card", 9, {}},
