@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -19,6 +20,17 @@ namespace {
 std::filesystem::path& folder() {
   static auto* const path = new std::filesystem::path;
   return *path;
+}
+
+// What the program had before the run folder took their place, put back
+// when the folder goes: its working folder and its TEMP (absent or not).
+struct Before {
+  std::filesystem::path workingFolder;
+  std::optional<std::string> temp;
+};
+Before& before() {
+  static auto* const saved = new Before;
+  return *saved;
 }
 
 void removeAtExit() { removeRunFolder(); }
@@ -48,7 +60,15 @@ void removeRunFolder() {
     return;
   std::fflush(nullptr);
   std::error_code ignored;
-  std::filesystem::current_path(std::filesystem::temp_directory_path(ignored), ignored);
+  // Leave the folder before it goes, and give TEMP back, so that what runs
+  // after (a test of the same program) does not name a folder that is gone.
+  const Before& saved = before();
+  std::filesystem::current_path(saved.workingFolder.empty() ? std::filesystem::path("/") : saved.workingFolder,
+                                ignored);
+  if (saved.temp)
+    ::setenv("TEMP", saved.temp->c_str(), 1);
+  else
+    ::unsetenv("TEMP");
   std::filesystem::remove_all(folder(), ignored);
   folder().clear();
 }
@@ -63,6 +83,10 @@ int runInPrivateFolder(int& argc, char** argv, const char* prefix, const BeforeR
     return 1;
   }
   folder() = name.data();
+  std::error_code unknown;
+  before().workingFolder = std::filesystem::current_path(unknown);
+  const char* temp = std::getenv("TEMP");
+  before().temp = temp ? std::optional<std::string>(temp) : std::nullopt;
   std::atexit(removeAtExit);
   std::set_terminate(removeOnTerminate);
   std::filesystem::current_path(folder());
