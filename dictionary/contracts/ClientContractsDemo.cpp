@@ -13,9 +13,9 @@ void loadClientContractsDemo(db::Connection& connection) {
        {"(40, 'Casillero Laura 2025', 4, 3, '2025-02-01 10:00:00', '2025-11-30 12:00:00', '2025-02-01 00:00:00', "
         "'2025-11-30 00:00:00', 2, 2, 0, 0, 0, 'MES', 1, 'FB', 1, 1, 0, '', '', '')",
         "(41, 'Cuota Social Laura', 4, 1, '2026-01-10 09:00:00', NULL, '2026-01-10 00:00:00', NULL, 2, 0, 1, 0, 0, "
-        "'MES', 0, 'FB', 1, 1, 0, 'VISA', 'Laura Gómez', '4509950000005672')",
+        "'MES', 0, 'FB', 1, 1, 0, 'VISA', 'Laura Gómez', '4509950000045678')",
         "(42, 'Gimnasio Tomás con Débito', 5, 4, '2026-02-01 09:00:00', NULL, '2026-02-01 00:00:00', NULL, 2, 0, 1, "
-        "5, 0, 'MES', 0, 'FB', 1, 1, 0, 'MC', 'Ricardo Gómez', '5412750000004326')"})
+        "5, 0, 'MES', 0, 'FB', 1, 1, 0, 'MC', 'Ricardo Gómez', '5412750000054321')"})
     connection.execute(std::string("INSERT INTO CONTRATOS (Id_Contrato, Descripcion, Id_Cliente, Id_Tipo_Con, "
                                    "Fecha_Alta, Fecha_Baja, Fecha_Desde, Fecha_Hasta, Id_Usuario_Alta, "
                                    "Id_Usuario_Baja, Activo, Porc_Bonif, Imp_Bonif, Id_Tiempo, Id_Motivo_Est, "
