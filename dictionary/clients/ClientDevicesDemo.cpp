@@ -38,10 +38,18 @@ void setParameter(db::Connection& connection, const std::string& name, const cha
 }
 
 // The folder of the photos: "Fotos" beside the database file; empty when the
-// database is reached through a server, whose folders are not this machine's.
+// database is reached through a server on another machine, whose folders are
+// not this machine's. A server on this machine ("127.0.0.1/port:path",
+// "localhost:path") keeps its file in this machine's folders.
 std::filesystem::path photoFolder(const db::Connection& connection) {
-  const std::string& database = connection.settings().database;
-  if (database.empty() || database.find(':') != std::string::npos) return {};
+  std::string database = connection.settings().database;
+  if (const std::size_t colon = database.find(':'); colon != std::string::npos) {
+    const std::string server = database.substr(0, database.find_first_of("/:"));
+    if (server != "127.0.0.1" && server != "localhost") return {};
+    database = database.substr(colon + 1);
+    if (database.empty() || database.front() != '/') return {};
+  }
+  if (database.empty()) return {};
   return std::filesystem::absolute(std::filesystem::path(database)).parent_path() / "Fotos";
 }
 
