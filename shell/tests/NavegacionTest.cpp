@@ -433,7 +433,8 @@ TEST_F(NavigationWindowsTest, TheModuleWindowsTraceTheirStepsAndShowTheirInspect
       const runtime::WindowSnapshot now = user_.current();
       return now.find("?ARBOL") && !now.find("?ARBOL")->visible && now.find("?Q:MENU")->visible;
     }));
-    const runtime::ControlSnapshot* treeQueue = user_.current().find("?LIST1");
+    const runtime::WindowSnapshot shown = user_.current();
+    const runtime::ControlSnapshot* treeQueue = shown.find("?LIST1");
     EXPECT_EQ(treeQueue != nullptr && treeQueue->visible, c.listsTreeQueue);
 
     const runtime::Long thread = ribbon ? ribbonItemsThread() : moduleWindowThread();
@@ -456,7 +457,8 @@ TEST_F(NavigationWindowsTest, TheWholeMenusTreeShowsOnlyAfterCtrlZero) {
   // An edition whose modules the host menu names alike on both.
   data::GLO.PROGRAMA = "QueltoMRP.exe";
   const auto treeShows = [&] {
-    const runtime::ControlSnapshot* tree = user_.current().find("?ARBOL");
+    const runtime::WindowSnapshot shown = user_.current();
+    const runtime::ControlSnapshot* tree = shown.find("?ARBOL");
     return tree && tree->visible;
   };
   for (const Case& c : cases) {
