@@ -12,7 +12,7 @@ namespace kantova::clients {
 /// rows whose type is not a perception ("P") are left out, and rows the
 /// register does not list stay as they are. The CUIT is bound as text; an
 /// empty CUIT reads nothing and changes nothing. A register that cannot be
-/// read is told with the engine's text and "Error en el filtro".
+/// read is told by the query object's own message and "Error en el filtro".
 void loadPerceptions(classlib::InvoiceClass& withholdings);
 
 }  // namespace kantova::clients

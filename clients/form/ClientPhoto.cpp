@@ -15,6 +15,7 @@
 #include "platform/classlib/support/Level.h"
 #include "platform/classlib/support/SpecialFolder.h"
 #include "platform/data/dict/FileManager.h"
+#include "platform/data/lib/Globals.h"
 #include "platform/data/lib/SQLODBCClass.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/window/Control.h"
@@ -121,25 +122,25 @@ void ClientPhoto::fit() {
 }
 
 // The client's stored photo row into the record buffer, and its picture into
-// the region; false when there is no row or its picture does not load.
-bool ClientPhoto::loadStored(runtime::Long client) {
+// the region.
+ClientPhoto::StoredPhoto ClientPhoto::loadStored(runtime::Long client) {
   data::FileManager& photos = data::FileManager::of(CLIENTES_FOTOS);
   photos.clearBuffer();
   CLIFOT.Id_Cliente = client;
   CLIFOT.Nro = kPhotoNumber;
   if (photos.tryFetch(CLIFOT.PORID) != data::ErrorCode::NoError) {
     photos.clearBuffer();
-    return false;
+    return StoredPhoto::None;
   }
-  if (!image_.LoadBytes(CLIFOT.Foto.get())) return false;
+  if (!image_.LoadBytes(CLIFOT.Foto.get())) return StoredPhoto::Unreadable;
   loadedFrom_.clear();
-  return true;
+  return StoredPhoto::Loaded;
 }
 
 void ClientPhoto::MostrarFoto() {
   Dbg_Log("Entro a Mostrar Foto");
   if (databaseMode()) {
-    if (loadStored(CLI.Id_Cliente.get())) fit();
+    if (loadStored(CLI.Id_Cliente.get()) == StoredPhoto::Loaded) fit();
   } else {
     const std::string path = photoPath();
     if (isFile(path) && image_.LoadFile(path)) {
@@ -187,11 +188,14 @@ runtime::Byte ClientPhoto::LeerFoto(bool insert) {
   const runtime::Long client = CLI.Id_Cliente.get();
   if (databaseMode()) {
     data::SQL.EXEC("DELETE Clientes_Fotos WHERE Id_Cliente = ? AND Foto IS NULL", {client});
-    if (loadStored(client)) {
+    const StoredPhoto stored = loadStored(client);
+    if (stored == StoredPhoto::Loaded) {
       image_.Draw();
       Dbg_Log("LeerFoto: Foto leida de la base existosamente");
       GuardarFoto();
       MostrarFoto();
+    } else if (stored == StoredPhoto::Unreadable) {
+      Dbg_Log("LeerFoto: la foto guardada en la base no es una imagen legible");
     } else {
       if (isFile(photoPath())) {
         Dbg_Log("Foto no encontrada en la base pero si en " + photoPath());
@@ -255,6 +259,7 @@ runtime::Byte ClientPhoto::take(runtime::Long client) {
       line += " \"" + request.args.back() + "\"";
     }
     request.timeout = kCaptureWait;
+    data::GLO.FILTRO = line;
     Dbg_Log(line);
     const runtime::LaunchResult ran = runtime::launch(request);
     if (!ran.started || !ran.error.empty()) {
@@ -280,7 +285,8 @@ runtime::Byte ClientPhoto::take(runtime::Long client) {
       case PhotoStoreStep::Transaction:
       case PhotoStoreStep::Insert:
       case PhotoStoreStep::Commit:
-        runtime::message("Error al cargar la foto en la base.|" + stored.error);
+        Dbg_Log("TomarFoto: " + stored.error);
+        runtime::message("Error al cargar la foto en la base.");
         break;
     }
   }

@@ -58,7 +58,9 @@ class ClientPhoto {
  private:
   bool readFolders(const char* who);
   void fit();
-  bool loadStored(runtime::Long client);
+  /// What was found of the client's database photo.
+  enum class StoredPhoto { None, Unreadable, Loaded };
+  StoredPhoto loadStored(runtime::Long client);
 
   runtime::Window* window_ = nullptr;
   classlib::ImageControl image_;

@@ -328,6 +328,7 @@ TEST_F(ClientFieldReactionsTest, PerceptionsComeFromTheRegister) {
     }
     user_.press("?AGRPERCEP");
     user_.waitWindow(kForm);
+    EXPECT_EQ(user_.current().focus, user_.current().find("?CHILDLIST:3")->number) << c.name;
     EXPECT_EQ(user_.rows("?CHILDLIST:3"), before + c.added) << c.name;
     ASSERT_NE(rowOf("PIIBB-BA"), 0) << c.name;
     EXPECT_NE(rowOf("PIIBB-CABA"), 0) << c.name;
@@ -339,6 +340,36 @@ TEST_F(ClientFieldReactionsTest, PerceptionsComeFromTheRegister) {
   user_.answer("&Si");
   user_.waitReturn();
   outside_.execute("DELETE FROM AR_PADRON_IIBB WHERE Cuit = '30712345679'");
+}
+
+// A register that cannot be read is told by the query's own message, with
+// its statement left on the clipboard, then "Error en el filtro"; the list
+// stays as it was.
+TEST_F(ClientFieldReactionsTest, AnUnreadableRegisterIsToldAndChangesNothing) {
+  struct ColumnBack {
+    db::Connection& outside;
+    ~ColumnBack() { outside.executeDefinition("ALTER TABLE AR_PADRON_IIBB ALTER COLUMN Coef_Fuera TO Coeficiente"); }
+  };
+  outside_.executeDefinition("ALTER TABLE AR_PADRON_IIBB ALTER COLUMN Coeficiente TO Coef_Fuera");
+  const ColumnBack back{outside_};
+  open(data::ChangeRecord, 2);
+  user_.waitWindow(kForm);
+  user_.tab("&6 - Percepciones/Retenciones");
+  const int before = user_.rows("?CHILDLIST:3");
+  user_.press("?AGRPERCEP");
+  const runtime::MessageRequest query = user_.message();
+  EXPECT_EQ(query.text.rfind("ERROR EN EL Query. |Error: ", 0), 0u) << query.text;
+  user_.answer("&Aceptar");
+  const runtime::MessageRequest filter = user_.message();
+  EXPECT_EQ(filter.text, "Error en el filtro");
+  EXPECT_EQ(filter.title, "");
+  user_.answer("&Aceptar");
+  user_.waitWindow(kForm);
+  EXPECT_NE(user_.clipboard().find("FROM AR_PADRON_IIBB WHERE Cuit = ?"), std::string::npos) << user_.clipboard();
+  EXPECT_EQ(user_.rows("?CHILDLIST:3"), before);
+  user_.press("?CANCEL");
+  while (user_.messageShowing()) user_.answer("&Si");
+  user_.waitReturn();
 }
 
 // A mobile number edited in the form is no longer verified, even with the

@@ -197,7 +197,7 @@ TEST_F(ClientPhotoTest, TheOpeningReadsThePhotoFromTheDatabaseOrTheFiles) {
   const std::string standard = (shared_ / "3.jpg").string();
   const std::string named = (elsewhere_ / "cara.jpg").string();
   const std::string inLocal = (local_ / "3.jpg").string();
-  enum class Setup { Nothing, Row, NamedFile, LocalFile, MissingNamed };
+  enum class Setup { Nothing, Row, NamedFile, LocalFile, MissingNamed, UnreadableRow };
   const struct {
     const char* label;
     int base;
@@ -213,6 +213,9 @@ TEST_F(ClientPhotoTest, TheOpeningReadsThePhotoFromTheDatabaseOrTheFiles) {
       {"database, no row, named file", 1, Setup::NamedFile, standard, true, true},
       {"database, no row, file in the local folder", 1, Setup::LocalFile, standard, true, true},
       {"database, nothing anywhere", 1, Setup::Nothing, "", false, false},
+      // A stored row that is no picture is the photo found: the named file
+      // is neither shown nor copied in its place.
+      {"database row that is no picture", 1, Setup::UnreadableRow, named, false, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
@@ -222,7 +225,8 @@ TEST_F(ClientPhotoTest, TheOpeningReadsThePhotoFromTheDatabaseOrTheFiles) {
     outside_.execute("DELETE FROM CLIENTES_FOTOS WHERE Id_Cliente = 3");
     setFoto("");
     if (c.setup == Setup::Row) storeRow(fixture_);
-    if (c.setup == Setup::NamedFile) {
+    if (c.setup == Setup::UnreadableRow) storeRow("no es una foto");
+    if (c.setup == Setup::NamedFile || c.setup == Setup::UnreadableRow) {
       writeBytes(named, fixture_);
       setFoto(named);
     }
@@ -234,7 +238,7 @@ TEST_F(ClientPhotoTest, TheOpeningReadsThePhotoFromTheDatabaseOrTheFiles) {
     EXPECT_EQ(regionShown(), c.shown);
     EXPECT_EQ(fs::exists(standard), c.sharedCopy);
     if (c.sharedCopy) EXPECT_GT(fs::file_size(standard), 0u);
-    EXPECT_EQ(user_.value("?CLIFOT:FECHA_D").empty(), c.setup != Setup::Row);
+    EXPECT_EQ(user_.value("?CLIFOT:FECHA_D").empty(), c.setup != Setup::Row && c.setup != Setup::UnreadableRow);
     closeForm();
   }
 }
@@ -267,6 +271,8 @@ TEST_F(ClientPhotoTest, ATakenPhotoIsStoredAndShown) {
   EXPECT_EQ(ran.program, "QueltoCapVideo");
   EXPECT_EQ(ran.args, (std::vector<std::string>{(shared_ / "3.jpg").string(), (local_ / "3.jpg").string()}));
   EXPECT_TRUE(ran.wait);
+  EXPECT_EQ(std::string(runtime::clip(data::GLO.FILTRO.get())),
+            "QueltoCapVideo.exe \"" + (shared_ / "3.jpg").string() + "\" \"" + (local_ / "3.jpg").string() + "\"");
   EXPECT_EQ(user_.value("?CLI:FOTO"), (shared_ / "3.jpg").string());
   EXPECT_EQ(storedCount(), "1");
   EXPECT_EQ(storedBytes(), fixture_);
@@ -301,7 +307,7 @@ TEST_F(ClientPhotoTest, ACaptureThatFailsKeepsTheStoredPhoto) {
   openChange();
   user_.press("?TOMARFOTO");
   const runtime::MessageRequest refused = user_.message();
-  EXPECT_EQ(refused.text.rfind("Error al cargar la foto en la base.", 0), 0u) << refused.text;
+  EXPECT_EQ(refused.text, "Error al cargar la foto en la base.");
   EXPECT_EQ(refused.title, "");
   user_.answer("&Aceptar");
   EXPECT_EQ(storedBytes(), "viejo");
