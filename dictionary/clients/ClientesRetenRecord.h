@@ -16,8 +16,8 @@ class ClientesRetenRecord : public data::Record {
 
   data::LongField Id_Cliente{this, "Id_Cliente"};
   data::CStringField Id_Tipo_Reten{this, "Id_Tipo_Reten", 11};
-  data::DecimalField Porc{this, "Porc", 7, 3};
-  data::DecimalField Coef{this, "Coef", 9, 4};
+  data::DecimalField Porc{this, "Porc", 7, 4};
+  data::DecimalField Coef{this, "Coef", 11, 5};
 
   data::Key PORCLI_RETEN{this, "PORCLI_RETEN", {Id_Cliente, Id_Tipo_Reten}, data::Key::Primary};
 };

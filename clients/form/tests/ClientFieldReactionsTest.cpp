@@ -300,7 +300,7 @@ TEST_F(ClientFieldReactionsTest, PerceptionsComeFromTheRegister) {
   outside_.execute("DELETE FROM AR_PADRON_IIBB WHERE Cuit = '30712345679'");
   outside_.execute("INSERT INTO AR_PADRON_IIBB (Cuit, Id_Reten_Tipo, Alicuota, Coeficiente) "
                    "SELECT '30712345679', 'PIIBB-BA', 2.5, 1 FROM RDB$DATABASE UNION ALL "
-                   "SELECT '30712345679', 'PIIBB-CABA', 1.75, 0.5 FROM RDB$DATABASE UNION ALL "
+                   "SELECT '30712345679', 'PIIBB-CABA', 1.75, 0.12345 FROM RDB$DATABASE UNION ALL "
                    "SELECT '30712345679', 'IIBB-BA', 1.5, 1 FROM RDB$DATABASE");
   open(data::ChangeRecord, 2);
   user_.waitWindow(kForm);
@@ -331,7 +331,10 @@ TEST_F(ClientFieldReactionsTest, PerceptionsComeFromTheRegister) {
     EXPECT_EQ(user_.current().focus, user_.current().find("?CHILDLIST:3")->number) << c.name;
     EXPECT_EQ(user_.rows("?CHILDLIST:3"), before + c.added) << c.name;
     ASSERT_NE(rowOf("PIIBB-BA"), 0) << c.name;
-    EXPECT_NE(rowOf("PIIBB-CABA"), 0) << c.name;
+    ASSERT_NE(rowOf("PIIBB-CABA"), 0) << c.name;
+    // The register's coefficient reaches the list with all its decimals.
+    EXPECT_EQ(runtime::Value(user_.cell(rowOf("PIIBB-CABA"), 4, "?CHILDLIST:3")).compare(runtime::Value("0.12345")), 0)
+        << c.name << ": " << user_.cell(rowOf("PIIBB-CABA"), 4, "?CHILDLIST:3");
     EXPECT_EQ(rowOf("IIBB-BA") != 0, hadWithholding) << c.name << ": a withholding is not a perception";
     EXPECT_EQ(runtime::Value(user_.cell(rowOf("PIIBB-BA"), 3, "?CHILDLIST:3")).compare(runtime::Value(c.shown)), 0)
         << c.name << ": " << user_.cell(rowOf("PIIBB-BA"), 3, "?CHILDLIST:3");
