@@ -92,6 +92,7 @@ class ContractFormTest : public pickers::testing::PickerTest {
       }
       Contratos_Ficha();
       lastContract_ = data::GLO.ID_CONTRATO.get();
+      lastTransError_ = data::GLO.TRANSERRORCODE.get();
     });
     user_.waitWindow(kCaption);
   }
@@ -163,6 +164,8 @@ class ContractFormTest : public pickers::testing::PickerTest {
   runtime::WindowSnapshot current_;
   long long highest_ = 0;
   static inline runtime::Long lastContract_ = 0;
+  // The debt check's refusal as the form left it.
+  static inline runtime::Byte lastTransError_ = 0;
 };
 
 TEST_F(ContractFormTest, TheActionTextFollowsTheRequest) {
@@ -1243,6 +1246,7 @@ TEST_F(ContractItemsSaveTest, TheDebtOfANewContractsClientIsReadWithBoundDates) 
   user_.answer("OK");
   user_.waitReturn();
   EXPECT_EQ(response(), data::RequestCancelled);
+  EXPECT_EQ(lastTransError_, 1);
   // A user with the right opens it, and is told again at the save.
   open(data::InsertRecord, 0, -1, 4);
   EXPECT_EQ(user_.message().text, owes);
@@ -1253,6 +1257,7 @@ TEST_F(ContractItemsSaveTest, TheDebtOfANewContractsClientIsReadWithBoundDates) 
   user_.answer("OK");
   user_.waitReturn();
   EXPECT_EQ(response(), data::RequestCompleted);
+  EXPECT_EQ(lastTransError_, 0);
   EXPECT_EQ(rowsOf(lastContract_), "1/0/0");
 }
 
