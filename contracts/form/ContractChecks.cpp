@@ -5,6 +5,7 @@
 
 #include "frame/services/XParamClass.h"
 #include "platform/data/lib/Formulas.h"
+#include "platform/data/lib/Globals.h"
 #include "platform/classlib/support/AppObjects.h"
 #include "platform/classlib/support/TranslatorClass.h"
 #include "platform/data/lib/BoundValue.h"
@@ -227,6 +228,9 @@ bool ContractChecks::saleRights(const std::vector<std::string>& products, runtim
 }
 
 bool ContractChecks::debt(runtime::Long client) {
+  // The refusal is left for the contract procedures that follow; every
+  // check starts without one.
+  data::GLO.TRANSERRORCODE = 0;
   const runtime::Long grace = frame::XPARAM.Get("Val_Deuda_Dias_Grac").toLong();
   if (client == 0 || grace == 0)
     return true;
@@ -246,6 +250,7 @@ bool ContractChecks::debt(runtime::Long client) {
   if (!sum) {
     runtime::message("No se pudo leer la deuda del cliente.|" + data::SQL.errorText(), "Error",
                      runtime::MessageIcon::Error);
+    data::GLO.TRANSERRORCODE = 1;
     return false;
   }
   const runtime::Decimal owed = runtime::Decimal::fromText(runtime::trim(*sum));
@@ -259,6 +264,7 @@ bool ContractChecks::debt(runtime::Long client) {
   if (data::Security.checkAccess(kDebtRight))
     return true;
   runtime::message(translated("Acceso Denegado"), translated("Error"), runtime::MessageIcon::Error);
+  data::GLO.TRANSERRORCODE = 1;
   return false;
 }
 

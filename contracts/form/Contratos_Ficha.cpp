@@ -410,27 +410,27 @@ const runtime::WindowDescription kWindow{
                              .use = "?HorariosList",
                              .at = {.height = 80},
                              .format = kSlotsFormat},
-                            check("?LOC:HORARIOS_OPCIONAL", "Horarios Opcionales"),
-                            prompt("Cant Horarios:"),
-                            shown("?LOC:CANT_HORARIOS", "@n-7"),
                             prompt("Obs. para la Factura:"),
                             {.kind = ControlKind::Text, .use = "?LOC:OBSERVA_FACT", .at = {.height = 40}},
                             prompt("Precio Con Iva:"),
                             shown("?LOC:PRECIOCONIVA", "@n-16.4"),
                             prompt("Precio:"),
                             shown("?LOC:PRECIO", "@n-16.4"),
-                            prompt("Precio Digitado:"),
-                            entry("?LOC:PRECIO_DIGITADO", "@n-14.2"),
+                            prompt("Cant Horarios:"),
+                            shown("?LOC:CANT_HORARIOS", "@n-7"),
                             prompt("Profesor:"),
                             entry("?CONT:Id_Empleado", "@n14"),
                             lookupButton("?CallLookupProfesor"),
                             shown("?EMP:Apellido_Nombre", "@s100"),
+                            prompt("Precio Digitado:"),
+                            entry("?LOC:PRECIO_DIGITADO", "@n-14.2"),
                             shown("?PROLP:Descripcion:2", "@s45"),
                             shown("?CLI:Razon_Social:2", "@s100"),
                             shown("?CLIT:DESCRIPCION:2", "@s30"),
                             shown("?CLI:Id_Cliente_Externo:2", "@s14"),
                             prompt("Edad:"),
-                            shown("?LOC:Edad", "@n-14")}},
+                            shown("?LOC:Edad", "@n-14"),
+                            check("?LOC:HORARIOS_OPCIONAL", "Horarios Opcionales")}},
               {.kind = ControlKind::Tab,
                .use = "?TabObservaciones",
                .text = "&4) Observaciones",
@@ -716,6 +716,12 @@ Byte ContractForm::Init() {
   }
   if (Request == data::ChangeRecord && CONT.Flag_Sistema.get() == 1)
     restrictSystemRecord();
+  // A client in debt gets a new contract only from a user with the right to
+  // grant it; otherwise the form does not open.
+  if (Request == data::InsertRecord && !ContractChecks::debt(CONT.Id_Cliente.get())) {
+    Kill();
+    return Level::Notify;
+  }
   if (Request == data::ChangeRecord && CONT.Id_Contrato.get() != 0)
     applyCapacityLock();
   // An active contract carries no deactivation.
@@ -888,6 +894,7 @@ Byte ContractForm::TakeAccepted() {
         applyTypeRule();
       } else if (lookup == &kClient) {
         applyTypeRule();
+        mono_.age = clientAge();
       }
       afterDebitLookup(lookup);
       return level;
@@ -897,6 +904,9 @@ Byte ContractForm::TakeAccepted() {
         return level;
       takeCodeButton(*this, *lookup);
       Reset(true);
+      // Another client has another age for the single product's room.
+      if (lookup == &kClient)
+        mono_.age = clientAge();
       if (lookup == &kType || lookup == &kClient)
         applyTypeRule();
       afterDebitLookup(lookup);
@@ -1144,11 +1154,20 @@ void ContractForm::priceSingleProduct() {
 // still unknown afterwards is told and not priced.
 void ContractForm::takeProductEntry(int control) {
   mono_.product = runtime::upper(runtime::clip(mono_.product.toText()));
-  if (blank(mono_.product.toText()))
+  // A code without a product opens the price query; leaving the query
+  // without a choice puts the cursor back in the entry, as every lookup
+  // does. A blank code has no product and is told so below, except while
+  // the save accepts every field: the save tells it once itself.
+  if (blank(mono_.product.toText()) && acceptAll())
     return;
-  if (!readSingleProduct() && Run(kPricePicker, data::SelectRecord) == data::RequestCompleted &&
-      !blank(data::GLO.ID_PRODUCTO.get()))
-    mono_.product = std::string(runtime::clip(data::GLO.ID_PRODUCTO.get()));
+  if (!blank(mono_.product.toText()) && !readSingleProduct()) {
+    if (Run(kPricePicker, data::SelectRecord) != data::RequestCompleted) {
+      window().select(control);
+      return;
+    }
+    if (!blank(data::GLO.ID_PRODUCTO.get()))
+      mono_.product = std::string(runtime::clip(data::GLO.ID_PRODUCTO.get()));
+  }
   Reset(true);
   if (!readSingleProduct()) {
     runtime::message("Producto inexistente", "ERROR", runtime::MessageIcon::Exclamation);

@@ -92,6 +92,7 @@ class ContractFormTest : public pickers::testing::PickerTest {
       }
       Contratos_Ficha();
       lastContract_ = data::GLO.ID_CONTRATO.get();
+      lastTransError_ = data::GLO.TRANSERRORCODE.get();
     });
     user_.waitWindow(kCaption);
   }
@@ -163,6 +164,8 @@ class ContractFormTest : public pickers::testing::PickerTest {
   runtime::WindowSnapshot current_;
   long long highest_ = 0;
   static inline runtime::Long lastContract_ = 0;
+  // The debt check's refusal as the form left it.
+  static inline runtime::Byte lastTransError_ = 0;
 };
 
 TEST_F(ContractFormTest, TheActionTextFollowsTheRequest) {
@@ -601,7 +604,8 @@ TEST(ContractChecks, TheCapacityIsCountedOnTheContractsStartTodayOrItsEnd) {
 
 // The product button takes the price query's product and list; a query
 // left without a choice keeps the product chosen before. A typed code
-// without a product, the query cancelled, is told.
+// without a product opens the query: a choice replaces the code, a cancel
+// puts the cursor back in the entry without a word. A blank code is told.
 TEST_F(SingleProductTest, TheProductComesFromThePriceQueryAndACancelKeepsIt) {
   openSwimming();
   ScriptedPickers::product = "NAT-CLA";
@@ -618,10 +622,35 @@ TEST_F(SingleProductTest, TheProductComesFromThePriceQueryAndACancelKeepsIt) {
   EXPECT_EQ(user_.value("?LOC:DESCRIPCION_DETALLADA"), "Natación Clase Suelta");
 
   user_.type("?LOC:Id_Producto", "NO-EXISTE");
+  EXPECT_FALSE(user_.messageShowing());
+  const runtime::WindowSnapshot shown = user_.current();
+  EXPECT_EQ(shown.focus, shown.find("?LOC:Id_Producto")->number);
+  ScriptedPickers::product = "NAT-CLA";
+  ScriptedPickers::list = 0;
+  user_.type("?LOC:Id_Producto", "NO-EXISTE");
+  EXPECT_FALSE(user_.messageShowing());
+  EXPECT_EQ(user_.value("?LOC:Id_Producto"), "NAT-CLA");
+  EXPECT_EQ(user_.value("?LOC:DESCRIPCION_DETALLADA"), "Natación Clase Suelta");
+
+  user_.type("?LOC:Id_Producto", "");
   const runtime::MessageRequest told = user_.message();
   EXPECT_EQ(told.text, "Producto inexistente");
   EXPECT_EQ(told.title, "ERROR");
   user_.answer("OK");
+  cancel();
+}
+
+// The client's age on the single-product tab follows the client accepted.
+TEST_F(SingleProductTest, TheAgeFollowsTheClientAccepted) {
+  open(data::InsertRecord, 0, -1, 0);
+  user_.type("?CONT:Id_Tipo_Con", "7");
+  EXPECT_EQ(runtime::trim(user_.value("?LOC:Edad")), "0");
+  user_.type("?CONT:Id_Cliente", "5");
+  user_.tab("3) Producto");
+  // Tomás's age today, born on 1 August 2012.
+  const runtime::YearMonthDay now = runtime::ymdFromDate(runtime::today());
+  const int age = now.year - 2012 - (now.month * 100 + now.day < 801 ? 1 : 0);
+  EXPECT_EQ(runtime::trim(user_.value("?LOC:Edad")), std::to_string(age));
   cancel();
 }
 
@@ -1202,22 +1231,34 @@ TEST_F(ContractItemsSaveTest, TheDebtOfANewContractsClientIsReadWithBoundDates) 
   user_.press("Aceptar");
   EXPECT_EQ(response(), data::RequestCompleted);
   EXPECT_TRUE(messages().empty()) << messages().front();
-  // A debtor (the demo's client 4 owes 2,000.00) is told; a user without
-  // the right is refused.
+  // A debtor (the demo's client 4 owes 2,000.00) is told as the form opens;
+  // a user without the right is refused, and the form does not open.
+  const std::string owes = "¡ El cliente Gómez, Laura código: 4 tiene una deuda de   2,000.00 !";
   open(data::InsertRecord, 0, 3, 4);
-  user_.type("?CONT:Id_Tipo_Con", "4");
-  user_.press("Aceptar");
   const runtime::MessageRequest told = user_.message();
   EXPECT_EQ(told.title, "Atención");
-  EXPECT_EQ(told.text, "¡ El cliente Gómez, Laura código: 4 tiene una deuda de   2,000.00 !");
+  EXPECT_EQ(told.text, owes);
   user_.answer("OK");
   // The security object says no first, then the form.
   EXPECT_EQ(user_.message().text, "No tiene permiso para realizar esta operación.");
   user_.answer("OK");
   EXPECT_EQ(user_.message().text, "Acceso Denegado");
   user_.answer("OK");
-  cancel();
+  user_.waitReturn();
   EXPECT_EQ(response(), data::RequestCancelled);
+  EXPECT_EQ(lastTransError_, 1);
+  // A user with the right opens it, and is told again at the save.
+  open(data::InsertRecord, 0, -1, 4);
+  EXPECT_EQ(user_.message().text, owes);
+  user_.answer("OK");
+  user_.type("?CONT:Id_Tipo_Con", "4");
+  user_.press("Aceptar");
+  EXPECT_EQ(user_.message().text, owes);
+  user_.answer("OK");
+  user_.waitReturn();
+  EXPECT_EQ(response(), data::RequestCompleted);
+  EXPECT_EQ(lastTransError_, 0);
+  EXPECT_EQ(rowsOf(lastContract_), "1/0/0");
 }
 
 // The example scenario plays from the client's contract list, with the
