@@ -16,7 +16,9 @@ std::optional<std::string> ClientPhotoName::fileName(int form, const PhotoClient
 }
 
 std::string ClientPhotoName::inFolder(std::string_view folder, std::string_view name) {
-  return std::string(runtime::clip(folder)) + kSeparator + std::string(runtime::clip(name));
+  std::string path(runtime::clip(folder));
+  if (path.empty() || path.back() != kSeparator) path += kSeparator;
+  return path + std::string(runtime::clip(name));
 }
 
 std::string ClientPhotoName::path(std::string_view mainFolder, std::string_view secondFolder, std::string_view name) {

@@ -31,7 +31,8 @@ public:
   /// not set, then the separator and the file name; empty when no folder is
   /// set. Folders are taken clipped.
   static std::string path(std::string_view mainFolder, std::string_view secondFolder, std::string_view name);
-  /// A file of `folder`: the clipped folder, the separator and the name.
+  /// A file of `folder`: the clipped folder, the separator (unless the folder
+  /// already ends with it) and the name.
   static std::string inFolder(std::string_view folder, std::string_view name);
 };
 

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "dictionary/clients/ClientesRecord.h"
 #include "dictionary/frame/XParametrosRecord.h"
@@ -16,6 +17,7 @@
 #include "platform/data/dict/Field.h"
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/dict/Record.h"
+#include "platform/data/lib/FormulaPieces.h"
 #include "platform/data/lib/Formulas.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/RequestProtocol.h"
@@ -46,42 +48,9 @@ constexpr std::size_t kNameWidth = 35;
 constexpr std::size_t kDescriptionWidth = 50;
 constexpr runtime::Rgb kListBackground{240, 240, 240};
 
-struct Piece {
-  const char* text;
-  const char* help;
-};
-
-// The functions offered, in the order they are loaded: the formula names the
-// data library binds, then the evaluator's own.
-const Piece kFunctions[] = {
-    {"Sql( sentencia_sql )", "Ejecuta una sentencia sql."},
-    {"Cant_Personas( fecha_en_formato_del_sistema )", "Cantidad de Clientes que Referencia + la Cantidad de Adherentes."},
-    {"Cant_PersonasRef( fecha_en_formato_del_sistema )", "Cantidad de Clientes que Referencia"},
-    {"Cant_Adherentes( fecha_en_formato_del_sistema )", "Cantidad de Adherentes del clientes + los adherentes de los clientes que referentes."},
-    {"Si( expresion_lógica , valor_verdadero, valor_falso)", "Condición lógica."},
-    {"LEN( campo_texto )", "Cantidad caracteres de un campo de tipo texto."},
-    {"INRANGE( campo_o_valor_numerico, valor_minimo, valor_máximo )", "Devuelve verdadero si el campo se encuentar dentro de rango especificado."},
-    {"CHOOSE( campo_o_valor_numérico , valor, valor [,valor...] ) o CHOOSE( condición [,valor,valor] )", "Retorna el valor elegido de la lista de los posibles valores."},
-    {"CHR( valor_numerico )", "Retorna el carecter según valor ascii."},
-    {"SQRT( campo_o_valor_numerico )", "Raiz cuadrada."},
-    {"DEFORMAT( campo_o_valor_texto, mascara )", "Saca el formato de un texto."},
-    {"FORMAT( campo_o_valor_texto, mascara )", "Formatea de un texto."},
-    {"INLIST( campo_o_valor_texto, valores_texto_posibles [, valores_texto_posibles] [,...])", "Devuleve en que orden se encuentra el texto en la lista dada."},
-    {"ROUND( campo_o_valor_numerico, orden )", "Redondea un valor."},
-    {"CLIP( campo_texto )", "Saca los espacios de adelante y atras de un campo de tipo texto."},
-    {"NUMERIC( campo_o_texto )", "Devuelve verdadero si el texto contiene un valor numérico."},
-    {"VAL( caracter )", "Devuelve el valor ascii de caracter dado."},
-    {"TODAY()", "Devuelve la fecha actual, el formato es la cantidad de dias desde 28/12/1800 hasta 31/12/9999."},
-    {"DATE( mes, dia, año)", "Pasa la fecha a formato del sistema."},
-    {"DAY( campo_o_fecha )", "Devuelve la el dia de la fecha dada."},
-    {"MONTH( campo_o_fecha )", "Devuelve la el mes de la fecha dada."},
-    {"YEAR( campo_o_fecha )", "Devuelve la el año de la fecha dada."},
-    {"Edad( fecha_nacimiento_en_formato_del_sistema [, dia_base_en_formato_del_sistema ])", "Devuelve la edad (si no se pasa el dia base toma el dia actual)."},
-    {"ABS( campo_o_valor_numérico )", "Valor absoluto."},
-    {"INT( campo_o_valor_numérico )", "Parte entera de un valor numérico."},
-    {"INSTRING( subtexto, campo_texto , [, paso] [,posición comienzo])", "Devuelve la posición de un \"subtexto\" de un campo de tipo texto."},
-    {"SUB( campo_texto , posición_comienzo, longitud )", "Devuelve un \"subtexto\" de un campo de tipo texto."},
-};
+// This editor words the help of Cant_PersonasRef without the final stop.
+constexpr std::string_view kOwnHelpOf = "Cant_PersonasRef( fecha_en_formato_del_sistema )";
+constexpr std::string_view kOwnHelp = "Cantidad de Clientes que Referencia";
 
 // The tables offered, in the order they are loaded, with the file whose
 // fields each lists; the globals have no file and list their one name.
@@ -255,55 +224,41 @@ public:
 private:
   runtime::Control& detail() { return window().control("?LOC:DETALLE"); }
 
+  // The pieces are kept padded to the list's width.
   void loadFunctions() {
-    QF_.free();
-    for (const Piece& piece : kFunctions) {
-      QF_.assign(0, runtime::Value(runtime::pad(piece.text, kTemplateWidth)));
-      QF_.assign(1, runtime::Value(runtime::pad(piece.help, kHelpWidth)));
-      if (const runtime::QueueResult added = QF_.add(); !added.ok())
-        runtime::message("Error al carga una funcion: " + added.message);
-    }
-    QF_.sort("+QF:Funcion");
+    std::vector<data::PieceRow> rows;
+    for (const data::FormulaFunction& function : data::formulaFunctions())
+      rows.push_back({runtime::pad(function.text, kTemplateWidth),
+                      runtime::pad(function.text == kOwnHelpOf ? kOwnHelp : function.help, kHelpWidth)});
+    data::fillPieceList(QF_, rows, "Error al carga una funcion: ", "+QF:Funcion");
   }
 
   void loadTables() {
-    QT_.free();
-    for (const Table& table : kTables) {
-      QT_.assign(0, runtime::Value(std::string(table.name)));
-      QT_.assign(1, runtime::Value(std::string(table.description)));
-      if (const runtime::QueueResult added = QT_.add(); !added.ok())
-        runtime::message("Error al carga una Tabla: " + added.message);
-    }
-    QT_.sort("+QT:Tabla");
-  }
-
-  void addField(const std::string& name, const std::string& description) {
-    QC_.assign(0, runtime::Value(name));
-    QC_.assign(1, runtime::Value(description));
-    if (const runtime::QueueResult added = QC_.add(); !added.ok())
-      runtime::message("Error al carga un Campo: " + added.message);
+    std::vector<data::PieceRow> rows;
+    for (const Table& table : kTables) rows.push_back({table.name, table.description});
+    data::fillPieceList(QT_, rows, "Error al carga una Tabla: ", "+QT:Tabla");
   }
 
   // The fields of the table the table list shows selected: the record's
   // labels in field order, then sorted; none when no table is selected.
   void loadFields() {
     QC_.free();
-    const int row = window().control("?TABLAS").choice();
-    if (row < 1 || static_cast<std::size_t>(row) > QT_.records())
+    const std::string chosen(runtime::clip(data::chosenPiece(window(), "?TABLAS", QT_)));
+    if (chosen.empty())
       return;
     runtime::setBusyCursor(true);
-    const std::string chosen(runtime::clip(QT_.cell(static_cast<std::size_t>(row), 0).toText()));
+    std::vector<data::PieceRow> rows;
     for (const Table& table : kTables) {
       if (chosen != table.name)
         continue;
       if (table.file == nullptr) {
-        addField(kGlobalName, kGlobalDescription);
+        rows.push_back({kGlobalName, kGlobalDescription});
         continue;
       }
       for (const data::Field* field : table.file->buffer().fields())
-        addField(field->label(), "");
+        rows.push_back({field->label(), ""});
     }
-    QC_.sort("+QC:Campo");
+    data::fillPieceList(QC_, rows, "Error al carga un Campo: ", "+QC:Campo");
     runtime::setBusyCursor(false);
     window().display();
   }
@@ -311,17 +266,11 @@ private:
   // Pastes the selected row's piece at the caret: a blank, then the piece
   // as the list keeps it, padded to its width.
   void insert(const char* use, runtime::Queue& queue, std::size_t width) {
-    runtime::Window& w = window();
-    const int row = w.control(use).choice();
-    if (row < 1 || static_cast<std::size_t>(row) > queue.records())
+    const std::string chosen = data::chosenPiece(window(), use, queue);
+    if (chosen.empty())
       return;
-    const std::string piece = runtime::pad(queue.cell(static_cast<std::size_t>(row), 0).toText(), width);
-    runtime::setClipboard(" " + piece);
     frame::Dbg_Log("LOC:Pos: " + std::to_string(LOC_Pos));
-    runtime::Control& text = detail();
-    text.setSelStart(LOC_Pos);
-    w.select(text.number());
-    w.pressKey(runtime::keys::Ctrl | 'V');
+    data::pastePieceAt(window(), "?LOC:DETALLE", LOC_Pos, " " + runtime::pad(chosen, width));
   }
 
   // Evaluates the formula once, as billing would, for the test client today.

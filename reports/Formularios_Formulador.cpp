@@ -1,6 +1,7 @@
 #include "reports/Formularios_Formulador.h"
 
 #include <string>
+#include <vector>
 
 #include "frame/services/DbgLog.h"
 #include "frame/services/XParamClass.h"
@@ -13,6 +14,7 @@
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/dict/FileRegistry.h"
 #include "platform/data/dict/Record.h"
+#include "platform/data/lib/FormulaPieces.h"
 #include "platform/data/lib/Formulas.h"
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/runtime/lists/Queue.h"
@@ -36,40 +38,9 @@ constexpr std::size_t kFunctionWidth = 100;
 constexpr std::size_t kNameWidth = 35;
 constexpr std::size_t kDescriptionWidth = 50;
 
-struct Function {
-  const char* text;
-  const char* help;
-};
-
-// The functions of the formula language, in the order they are loaded.
-const Function kFunctions[] = {
-    {"Sql( sentencia_sql )", "Ejecuta una sentencia sql."},
-    {"Cant_Personas( fecha_en_formato_del_sistema )", "Cantidad de Clientes que Referencia + la Cantidad de Adherentes."},
-    {"Cant_PersonasRef( fecha_en_formato_del_sistema )", "Cantidad de Clientes que Referencia."},
-    {"Cant_Adherentes( fecha_en_formato_del_sistema )", "Cantidad de Adherentes del clientes + los adherentes de los clientes que referentes."},
-    {"Si( expresion_lógica , valor_verdadero, valor_falso)", "Condición lógica."},
-    {"LEN( campo_texto )", "Cantidad caracteres de un campo de tipo texto."},
-    {"INRANGE( campo_o_valor_numerico, valor_minimo, valor_máximo )", "Devuelve verdadero si el campo se encuentar dentro de rango especificado."},
-    {"CHOOSE( campo_o_valor_numérico , valor, valor [,valor...] ) o CHOOSE( condición [,valor,valor] )", "Retorna el valor elegido de la lista de los posibles valores."},
-    {"CHR( valor_numerico )", "Retorna el carecter según valor ascii."},
-    {"SQRT( campo_o_valor_numerico )", "Raiz cuadrada."},
-    {"DEFORMAT( campo_o_valor_texto, mascara )", "Saca el formato de un texto."},
-    {"FORMAT( campo_o_valor_texto, mascara )", "Formatea de un texto."},
-    {"INLIST( campo_o_valor_texto, valores_texto_posibles [, valores_texto_posibles] [,...])", "Devuleve en que orden se encuentra el texto en la lista dada."},
-    {"ROUND( campo_o_valor_numerico, orden )", "Redondea un valor."},
-    {"CLIP( campo_texto )", "Saca los espacios de adelante y atras de un campo de tipo texto."},
-    {"NUMERIC( campo_o_texto )", "Devuelve verdadero si el texto contiene un valor numérico."},
-    {"VAL( caracter )", "Devuelve el valor ascii de caracter dado."},
-    {"TODAY()", "Devuelve la fecha actual, el formato es la cantidad de dias desde 28/12/1800 hasta 31/12/9999."},
-    {"DATE( mes, dia, año)", "Pasa la fecha a formato del sistema."},
-    {"DAY( campo_o_fecha )", "Devuelve la el dia de la fecha dada."},
-    {"MONTH( campo_o_fecha )", "Devuelve la el mes de la fecha dada."},
-    {"YEAR( campo_o_fecha )", "Devuelve la el año de la fecha dada."},
-    {"Edad( fecha_nacimiento_en_formato_del_sistema [, dia_base_en_formato_del_sistema ])", "Devuelve la edad (si no se pasa el dia base toma el dia actual)."},
-    {"ABS( campo_o_valor_numérico )", "Valor absoluto."},
-    {"INT( campo_o_valor_numérico )", "Parte entera de un valor numérico."},
-    {"INSTRING( subtexto, campo_texto , [, paso] [,posición comienzo])", "Devuelve la posición de un \"subtexto\" de un campo de tipo texto."},
-    {"SUB( campo_texto , posición_comienzo, longitud )", "Devuelve un \"subtexto\" de un campo de tipo texto."},
+// The template editor offers the formula functions and, after them, the
+// current date and time as formatted texts.
+const data::FormulaFunction kDateAndTime[] = {
     {" FORMAT(TODAY(),@d6)", "Fecha Actual."},
     {" FORMAT(CLOCK(),@t4)", "Hora Actual."},
 };
@@ -206,49 +177,30 @@ runtime::Byte TemplateEditor::Kill() {
 }
 
 void TemplateEditor::loadFunctions() {
-  functions_.free();
-  for (const Function& function : kFunctions) {
-    functions_.clearBuffer();
-    functions_.assign(std::size_t{0}, runtime::Value(std::string(function.text)));
-    functions_.assign(std::size_t{1}, runtime::Value(std::string(function.help)));
-    if (const runtime::QueueResult added = functions_.add(); !added.ok())
-      runtime::message("Error al carga una funcion: " + added.message);
-  }
-  functions_.sort("+QF:Funcion");
+  std::vector<data::PieceRow> rows;
+  for (const data::FormulaFunction& function : data::formulaFunctions()) rows.push_back({function.text, function.help});
+  for (const data::FormulaFunction& function : kDateAndTime) rows.push_back({function.text, function.help});
+  data::fillPieceList(functions_, rows, "Error al carga una funcion: ", "+QF:Funcion");
 }
 
 void TemplateEditor::loadSources() {
-  sources_.free();
-  for (const TemplateSource& source : templateSources()) {
-    sources_.clearBuffer();
-    sources_.assign(std::size_t{0}, runtime::Value(std::string(source.name)));
-    sources_.assign(std::size_t{1}, runtime::Value(std::string(source.description)));
-    if (const runtime::QueueResult added = sources_.add(); !added.ok())
-      runtime::message("Error al carga una Tabla: " + added.message);
-  }
-  sources_.sort("+QT:Tabla");
+  std::vector<data::PieceRow> rows;
+  for (const TemplateSource& source : templateSources()) rows.push_back({source.name, source.description});
+  data::fillPieceList(sources_, rows, "Error al carga una Tabla: ", "+QT:Tabla");
 }
 
 void TemplateEditor::loadFields() {
   fields_.free();
-  const int row = window().control("?Tablas").choice();
-  if (row < 1 || static_cast<std::size_t>(row) > sources_.records()) return;
+  const std::string chosen(runtime::clip(data::chosenPiece(window(), "?Tablas", sources_)));
+  if (chosen.empty()) return;
   runtime::setBusyCursor(true);
-  const std::string chosen(runtime::clip(sources_.cell(static_cast<std::size_t>(row), 0).toText()));
+  std::vector<data::PieceRow> rows;
   for (const TemplateSource& source : templateSources()) {
     if (chosen != source.name) continue;
-    std::vector<std::pair<std::string, std::string>> rows;
-    if (*source.file == '\0') rows.emplace_back(kGlobalName, kGlobalDescription);
-    for (std::string& name : templateSourceFields(source)) rows.emplace_back(std::move(name), "");
-    for (const auto& [name, description] : rows) {
-      fields_.clearBuffer();
-      fields_.assign(std::size_t{0}, runtime::Value(name));
-      fields_.assign(std::size_t{1}, runtime::Value(description));
-      if (const runtime::QueueResult added = fields_.add(); !added.ok())
-        runtime::message("Error al carga un Campo: " + added.message);
-    }
+    if (*source.file == '\0') rows.push_back({kGlobalName, kGlobalDescription});
+    for (std::string& name : templateSourceFields(source)) rows.push_back({std::move(name), ""});
   }
-  fields_.sort("+QC:Campo");
+  data::fillPieceList(fields_, rows, "Error al carga un Campo: ", "+QC:Campo");
   window().display();
   runtime::setBusyCursor(false);
 }
@@ -256,13 +208,8 @@ void TemplateEditor::loadFields() {
 // The placeholder goes through the clipboard, replacing what it held, and is
 // pasted with Ctrl+V at the caret the editor last reported.
 void TemplateEditor::insert(const std::string& placeholder) {
-  runtime::Window& w = window();
-  runtime::setClipboard(placeholder);
-  runtime::Control& text = editorControl();
-  w.control("?Hoja").setChoice(1);
-  text.setSelStart(caret_);
-  w.select(text.number());
-  w.pressKey(runtime::keys::Ctrl | 'V');
+  window().control("?Hoja").setChoice(1);
+  data::pastePieceAt(window(), "?LOC:TEXTO", caret_, placeholder);
 }
 
 // The source tab shows the document as it stands now.
@@ -327,14 +274,12 @@ runtime::Byte TemplateEditor::TakeAccepted() {
   const bool doubleClick = event().key == runtime::keys::MouseLeft2;
   if (accepted == w.control("?AplicarFuncion").number() ||
       (doubleClick && accepted == w.control("?Funciones").number())) {
-    const int row = w.control("?Funciones").choice();
-    if (row >= 1 && static_cast<std::size_t>(row) <= functions_.records())
-      insert(functionPlaceholder(functions_.cell(static_cast<std::size_t>(row), 0).toText()));
+    if (const std::string function = data::chosenPiece(w, "?Funciones", functions_); !function.empty())
+      insert(functionPlaceholder(function));
   } else if (accepted == w.control("?AplicarCampo").number() ||
              (doubleClick && accepted == w.control("?Campos").number())) {
-    const int row = w.control("?Campos").choice();
-    if (row >= 1 && static_cast<std::size_t>(row) <= fields_.records())
-      insert(fieldPlaceholder(fields_.cell(static_cast<std::size_t>(row), 0).toText()));
+    if (const std::string field = data::chosenPiece(w, "?Campos", fields_); !field.empty())
+      insert(fieldPlaceholder(field));
   } else if (accepted == w.control("?Copiar").number()) {
     takeWorkingText();
     runtime::setClipboard(text_);

@@ -6,6 +6,7 @@
 #include "clients/pickers/Clientes_Tipos_Elegir.h"
 #include "dictionary/clients/ClientesRecord.h"
 #include "frame/helpers/Calendar.h"
+#include "frame/helpers/CalendarKey.h"
 #include "frame/services/DbgLog.h"
 #include "frame/services/XParamClass.h"
 #include "platform/classlib/core/BrowseClass.h"
@@ -31,8 +32,6 @@ namespace kantova::clients {
 
 namespace {
 
-constexpr std::string_view kCalendarTip = "Presione F3 para ver el calendario.";
-constexpr int kF3 = runtime::keys::F1 + 2;
 
 // The whole part of a parameter; a value that is no number is 0.
 std::int64_t wholeParameter(std::string_view name) {
@@ -86,8 +85,8 @@ void ClientListWindow::setupList() {
   for (const std::string& use : {"?" + label("FECHA_NAC_D"), std::string("?CALENDARIO")}) {
     runtime::Control* entry = w.find(use);
     if (!entry) continue;
-    entry->setTip(entry->tip().empty() ? std::string(kCalendarTip)
-                                       : entry->tip() + " - " + std::string(kCalendarTip));
+    entry->setTip(entry->tip().empty() ? std::string(frame::CalendarKeyTip)
+                                       : entry->tip() + " - " + std::string(frame::CalendarKeyTip));
   }
   if (!variant_.chipButton) return;
   const std::int64_t chip = wholeParameter("Creden_Mifare");
@@ -111,23 +110,19 @@ void ClientListWindow::businessUnitCondition() {
   setSqlCondition("+ISNULL(A.Id_Unid_Negocio,'') IN (" + marks + ")", std::move(params));
 }
 
-void ClientListWindow::calendarKey(bool on) {
-  if (on)
-    window().alert(kF3);
-  else
-    window().unalert(kF3);
-}
-
 runtime::Byte ClientListWindow::TakeEvent() {
   const runtime::Event& e = event();
   const int birth = control("?" + label("FECHA_NAC_D"));
-  if (e.code == runtime::EventCode::AlertKey && e.key == kF3 && window().alerted(kF3)) {
-    askBirthDate();
-    return classlib::Level::Benign;
-  }
+  if (calendarKey_.press(window(), e)) return classlib::Level::Benign;
+  // Only the birth date's own events take and give back the key: the focus
+  // moving elsewhere keeps it.
   if (birth != 0 && e.control == birth) {
-    if (e.code == runtime::EventCode::Selected) calendarKey(true);
-    if (e.code == runtime::EventCode::Accepted) calendarKey(false);
+    if (e.code == runtime::EventCode::Selected) {
+      const std::string entry = "?" + label("FECHA_NAC_D");
+      const frame::DateButton birthCalendar[] = {{entry.c_str(), "?CALENDARIO"}};
+      calendarKey_.select(window(), birth, birthCalendar);
+    }
+    if (e.code == runtime::EventCode::Accepted) calendarKey_.release(window());
   }
   return PickerWindow::TakeEvent();
 }
@@ -172,7 +167,7 @@ void ClientListWindow::chooseType() {
 
 void ClientListWindow::askBirthDate() {
   Update();
-  calendarKey(false);
+  calendarKey_.release(window());
   data::Record& record = variant_.file->buffer();
   auto* birth = dynamic_cast<data::DateField*>(record.field("FECHA_NAC_D"));
   if (!birth) return;

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "frame/helpers/CalendarKey.h"
 #include "pickers/PickerWindow.h"
 #include "platform/runtime/expr/BindingFrame.h"
 
@@ -72,15 +73,14 @@ class ClientListWindow : public pickers::PickerWindow {
   std::string label(std::string_view field) const;
   void trace(std::string_view embed, std::string_view text) const;
 
-  /// Whether F3 presses the calendar button: from the moment the birth date
-  /// entry gets the focus until it is completed or the calendar has run.
-  void calendarKey(bool on);
-
   const ClientListVariant& variant_;
   runtime::BindingFrame bindings_;
   /// LOC:CREDENCIAL_NRO: the credential number last read.
   std::string credential_;
   bool chipReader_ = false;
+  /// F3 presses the calendar button from the moment the birth date entry
+  /// gets the focus until it is completed or the calendar has run.
+  frame::SelectedDateCalendar calendarKey_;
 };
 
 }  // namespace kantova::clients

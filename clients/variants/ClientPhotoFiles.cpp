@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <filesystem>
+#include <optional>
+
+#include "devices/ClientPhotoName.h"
 
 namespace kantova::clients {
 
@@ -33,24 +36,23 @@ std::string invalidFolder(const std::string& folder) {
 
 }  // namespace
 
+// The naming is the photo window's; this form takes the format from its
+// text and trims its fields on both sides.
 ClientPhotoName clientPhotoName(const ClientPhotoSubject& subject) {
-  switch (wholePart(clip(subject.format))) {
-    case 1: {
-      const std::string type = clip(subject.documentType);
-      if (type.empty() || subject.documentNumber.isZero()) return {{}, "Debe cargar el tipo y número de documento."};
-      return {type + " " + subject.documentNumber.toText(0) + " 1.jpg", {}};
-    }
-    case 2:
-      return {clip(subject.legajo) + ".jpg", {}};
-    default:
-      return {std::to_string(subject.client) + ".jpg", {}};
-  }
+  const long long format = wholePart(clip(subject.format));
+  const std::optional<std::string> name = devices::ClientPhotoName::fileName(
+      format == 1 || format == 2 ? static_cast<int>(format) : 0,
+      {.id = subject.client,
+       .documentType = clip(subject.documentType),
+       .documentNumber = subject.documentNumber.isZero() ? std::string() : subject.documentNumber.toText(0),
+       .fileText = clip(subject.legajo)});
+  if (!name) return {{}, "Debe cargar el tipo y número de documento."};
+  return {*name, {}};
 }
 
 std::string clientPhotoPath(std::string_view folder, std::string_view name) {
-  std::string path = clip(folder);
-  if (!path.empty() && path.back() != '/') path += '/';
-  return path + clip(name);
+  const std::string path = clip(folder);
+  return path.empty() ? clip(name) : devices::ClientPhotoName::inFolder(path, clip(name));
 }
 
 std::string clientPhotoFolderRefusal(std::string_view first, std::string_view second, bool taking) {

@@ -39,7 +39,6 @@
 #include "clients/variants/OldClientNumber.h"
 #include "clients/variants/OldClientSaveChecks.h"
 #include "clients/variants/OldClientSlots.h"
-#include "clients/variants/PhotoImage.h"
 #include "dictionary/accounting/PlanCtasCuentasContablesRecord.h"
 #include "dictionary/clients/ClientesAdherentesRecord.h"
 #include "dictionary/clients/ClientesFotosRecord.h"
@@ -59,6 +58,7 @@
 #include "frame/window/FrameConnectionSettings.h"
 #include "frame/window/FrameWindowManager.h"
 #include "platform/classlib/core/BrowseEIPManager.h"
+#include "platform/classlib/image/ImageControl.h"
 #include "platform/classlib/support/Level.h"
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/dict/RelationManager.h"
@@ -252,8 +252,7 @@ class OldClientForm : public frame::FrameWindowManager {
   ClientReferencedClients referenced_;
   std::vector<ClientEditedList*> editedLists_{&withholdings_, &branches_, &contacts_, &schedules_, &sellers_};
   std::unique_ptr<data::Record> opening_ = CLIENTES.create(CLIENTES);  // the opening copy
-  PhotoImage photo_;
-  double zoom_ = 1.0;
+  classlib::ImageControl photo_;  // ?IMAGECTRL
   std::string canceledOnly_;   // Loc:MostrarSoloCaneladas, written back unchanged
   std::string families_;       // Fam_CuotasSoc
   std::string message_;        // LOC:MENSAJE
@@ -417,6 +416,8 @@ Byte OldClientForm::Init() {
     accounting::CTACONT2_BUSCARID(std::to_string(CLI.Id_Alias_Cta_Cont_Venta_Dol.get()), runtime::today());
   opening_->assign(CLI);
   window().display();
+  photo_.Init(window(), "?IMAGECTRL");
+  photo_.Draw();  // the area stays hidden until a picture is loaded
   readPhoto();
   CalcularEdad();
   showStreetInParts();
@@ -965,8 +966,9 @@ std::string OldClientForm::photoFileName() {
 // The picture is fitted whole into the image area, keeping its proportions.
 void OldClientForm::showPhoto() {
   Dbg_Log("Entro a Mostrar Foto");
-  if (!photo_.load(clip(CLI.Foto.get()))) return;
-  zoom_ = photo_.zoomFor(320, 240);
+  if (!photo_.LoadFile(clip(CLI.Foto.get()))) return;
+  photo_.SetZoom(photo_.FitZoom());
+  photo_.Draw();
 }
 
 // The shown picture goes into every configured folder that lacks it; an
@@ -985,7 +987,7 @@ void OldClientForm::copyPhotoToFolders() {
     const std::string path = clientPhotoPath(folder, name);
     std::error_code error;
     if (std::filesystem::exists(path, error)) continue;
-    if (photo_.save(path)) {
+    if (photo_.SaveFile(path, classlib::ImageControl::kJpeg)) {
       window().setStatus(1, "Se guardo la foto en el archivo \"" + path);
       continue;
     }
@@ -1025,7 +1027,7 @@ void OldClientForm::readPhoto() {
       }
       const std::string path = clip(CLI.Foto.get());
       if (found) {
-        if (photo_.loadBytes(stored)) {
+        if (photo_.LoadBytes(stored)) {
           Dbg_Log("Foto leida de la base existosamente");
           copyPhotoToFolders();
           showPhoto();
@@ -1074,7 +1076,6 @@ Byte OldClientForm::storePhoto() {
   }
   std::error_code missing;
   if (!std::filesystem::exists(path, missing)) return failure("Imposible leer la foto para guardarla en la base.", 1);
-  PhotoImage file;
   std::ifstream in(path, std::ios::binary);
   const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   if (!in.good() && !in.eof()) return failure("Error al leer la foto para cargarla en la base. No se pudo leer el archivo.", 2);

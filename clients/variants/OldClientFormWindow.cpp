@@ -203,7 +203,7 @@ ControlDescription generalTab() {
              {dateEntry("?CLI:FECHA_BAJA_D"), timeEntry("?CLI:FECHA_BAJA_T"), button("?CALENDARIO:3", ""),
               prompt("Motivo de Baja:"), entry("?CLI:ID_MOTIVO_EST"), button("?CALLLOOKUP:MOT_EST", ""),
               shown("?TME:DESCRIPCION")})}));
-  append(controls, {{.kind = ControlKind::Region, .use = "?IMAGECTRL"},
+  append(controls, {{.kind = ControlKind::Image, .use = "?IMAGECTRL", .at = {0, 0, 320, 240}},
                     entry("?CLI:FOTO"),
                     button("?AMPLIARFOTO", "Ampliar Foto"),
                     button("?TOMARFOTO", "Tomar / Editar Foto"),

@@ -31,6 +31,7 @@ TEST(PhotoPath, LiesInTheMainFolderElseTheSecondElseNowhere) {
   EXPECT_EQ(ClientPhotoName::path("/fotos  ", "/locales", "12.jpg"), "/fotos/12.jpg");
   EXPECT_EQ(ClientPhotoName::path("  ", "/locales ", "12.jpg"), "/locales/12.jpg");
   EXPECT_EQ(ClientPhotoName::path("", "", "12.jpg"), "");
+  EXPECT_EQ(ClientPhotoName::path("/fotos/ ", "", "12.jpg"), "/fotos/12.jpg") << "one separator, not two";
 }
 
 }  // namespace

@@ -107,6 +107,8 @@ TEST_F(PriceFormulaTest, TheListsAreLoadedSortedAndEachTableListsItsRecordsLabel
   EXPECT_NE(std::find(functions.begin(), functions.end(), "Si( expresion_lógica , valor_verdadero, valor_falso)"),
             functions.end());
   EXPECT_EQ(user_.cell(functionRow("Sql("), 2, "?FUNCIONES"), "Ejecuta una sentencia sql.");
+  EXPECT_EQ(user_.cell(functionRow("Cant_PersonasRef("), 2, "?FUNCIONES"), "Cantidad de Clientes que Referencia")
+      << "this editor's own wording";
 
   const std::vector<std::string> tables = listColumn("?TABLAS", 1);
   EXPECT_EQ(tables, (std::vector<std::string>{"Cbtes_Lotes", "Clientes", "Comprobantes", "Globales", "Productos",

@@ -71,6 +71,8 @@ TEST_F(TemplateEditorTest, TheListsOfferTheSourcesAndFunctionsSortedByName) {
   EXPECT_EQ(functions[0], "FORMAT(CLOCK(),@t4)") << "the two that begin with a blank come first";
   EXPECT_EQ(functions[1], "FORMAT(TODAY(),@d6)");
   EXPECT_EQ(functions[2], "ABS( campo_o_valor_numérico )");
+  EXPECT_EQ(user_.cell(rowOf("?Funciones", "Cant_PersonasRef( fecha_en_formato_del_sistema )"), 2, "?Funciones"),
+            "Cantidad de Clientes que Referencia.");
   user_.press("&Cancelar");
   edited();
 }

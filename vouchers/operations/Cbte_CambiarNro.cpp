@@ -1,6 +1,6 @@
 #include "vouchers/operations/Cbte_CambiarNro.h"
 
-#include <array>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -11,6 +11,7 @@
 #include "dictionary/vouchers/CbtesRecord.h"
 #include "dictionary/vouchers/CbtesTiposRecord.h"
 #include "frame/helpers/Calendar.h"
+#include "frame/helpers/CalendarKey.h"
 #include "frame/services/SavedValues.h"
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/lib/BoundValue.h"
@@ -38,11 +39,15 @@ using dictionary::CBTT;
 using runtime::ControlDescription;
 using runtime::ControlKind;
 
-constexpr int kF3 = runtime::keys::F1 + 2;
 constexpr int kF10 = runtime::keys::F1 + 9;
 constexpr std::size_t kMsgWidth = 50;
 constexpr std::size_t kDescripWidth = 50;
-constexpr const char* kCalendarTip = "Presione F3 para ver el calendario.";
+// The date entries and the calendar buttons beside them, in the order of
+// the voucher's date groups.
+constexpr frame::DateButton kCalendars[] = {{"?CBT:FECHA_D", "?Calendar"},
+                                            {"?CBT:FECHA_VENC_D", "?Calendar:2"},
+                                            {"?CBT:PERIODO_IVA_D", "?Calendar:3"},
+                                            {"?CBT:PERIODO_D", "?Calendar:4"}};
 constexpr const char* kQuestionTitle = "Confirmación de Operación";
 constexpr const char* kOutsideYear =
     "La nueva fecha del período de iva esta fuera del ejercicio contable original.||"
@@ -60,12 +65,12 @@ ControlDescription dateEntry(std::string use, std::string tip = {}) {
   return {.kind = ControlKind::Entry,
           .use = std::move(use),
           .picture = "@d6",
-          .tip = tip.empty() ? std::string(kCalendarTip) : tip + " - " + kCalendarTip,
-          .alerts = {kF3}};
+          .tip = tip.empty() ? std::string(frame::CalendarKeyTip) : tip + " - " + std::string(frame::CalendarKeyTip),
+          .alerts = {frame::CalendarKey}};
 }
 
 ControlDescription calendarButton(std::string use) {
-  return {.kind = ControlKind::Button, .use = std::move(use), .tip = kCalendarTip, .icon = "calendar.ico"};
+  return {.kind = ControlKind::Button, .use = std::move(use), .tip = std::string(frame::CalendarKeyTip), .icon = "calendar.ico"};
 }
 
 const runtime::WindowDescription kWindow = [] {
@@ -170,12 +175,8 @@ class NumberChange : public VoucherOperationWindow {
 
   Byte TakeFieldEvent() override {
     const Byte level = VoucherOperationWindow::TakeFieldEvent();
-    if (!window().isOpen() || event().code != runtime::EventCode::AlertKey || event().key != kF3)
-      return level;
-    const std::string use = window().control(event().control).use();
-    for (std::size_t n = 0; n < kDateUses.size(); ++n)
-      if (use == kDateUses[n])
-        askDate(n);
+    if (window().isOpen())
+      frame::pressCalendarButton(window(), event(), kCalendars);
     return level;
   }
 
@@ -207,8 +208,8 @@ class NumberChange : public VoucherOperationWindow {
       }
       window().display();
     } else {
-      for (std::size_t n = 0; n < kCalendarUses.size(); ++n)
-        if (use == kCalendarUses[n]) {
+      for (std::size_t n = 0; n < std::size(kCalendars); ++n)
+        if (use == kCalendars[n].button) {
           askDate(n);
           return true;
         }
@@ -218,11 +219,6 @@ class NumberChange : public VoucherOperationWindow {
   }
 
  private:
-  static constexpr std::array<const char*, 4> kDateUses{"?CBT:FECHA_D", "?CBT:FECHA_VENC_D", "?CBT:PERIODO_IVA_D",
-                                                         "?CBT:PERIODO_D"};
-  static constexpr std::array<const char*, 4> kCalendarUses{"?Calendar", "?Calendar:2", "?Calendar:3",
-                                                            "?Calendar:4"};
-
   void askDate(std::size_t n) {
     window().update();
     data::DateField& date = dateGroups()[n].date;

@@ -10,7 +10,8 @@
 #include "clients/variants/OldClientFormWindow.h"
 #include "clients/variants/OldClientNumber.h"
 #include "clients/variants/OldClientSlots.h"
-#include "clients/variants/PhotoImage.h"
+#include "platform/classlib/image/ImageControl.h"
+#include "platform/runtime/window/Window.h"
 #include "platform/runtime/window/WindowDescription.h"
 
 namespace kantova::clients {
@@ -228,57 +229,33 @@ TEST_F(ClientPhotoFilesTest, TheCaptureTakesOnePathPerFolder) {
             (std::vector<std::string>{"/f/uno/DNI 4455 1.jpg", "/f/dos/DNI 4455 1.jpg"}));
 }
 
-std::string png(unsigned width, unsigned height) {
-  std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
-  for (unsigned value : {width, height})
-    for (int shift : {24, 16, 8, 0}) bytes += static_cast<char>((value >> shift) & 0xFF);
-  return bytes + std::string(17, '\0');
-}
-
-std::string jpeg(unsigned width, unsigned height) {
-  std::string bytes("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00\x01\x01\x00\x00\x01\x00\x01\x00\x00", 20);
-  bytes += std::string("\xFF\xC0\x00\x11\x08", 5);
-  bytes += static_cast<char>(height >> 8);
-  bytes += static_cast<char>(height & 0xFF);
-  bytes += static_cast<char>(width >> 8);
-  bytes += static_cast<char>(width & 0xFF);
-  return bytes + std::string(12, '\0') + "\xFF\xD9";
-}
-
-// The headless image control: sizes from the headers, the zoom that fits
-// the picture whole, and a save that writes the bytes as they were read.
+// The form's image control on its window's area: the photo's size, the zoom
+// that fits it whole, what is no picture, and a copy that loads back.
 TEST_F(ClientPhotoFilesTest, ThePictureIsSizedFittedAndSaved) {
+  runtime::Window window{oldClientFormWindow()};
+  classlib::ImageControl image;
+  ASSERT_TRUE(image.Init(window, "?IMAGECTRL"));
+  EXPECT_DOUBLE_EQ(image.FitZoom(), 1.0) << "nothing held";
+  const std::string path = folder("uno") + "/copia.jpg";
+  EXPECT_FALSE(image.SaveFile(path, classlib::ImageControl::kJpeg)) << "nothing held, nothing written";
+  EXPECT_FALSE(std::filesystem::exists(path));
+  ASSERT_TRUE(image.LoadFile(KANTOVA_FIXTURE_JPEG));
+  EXPECT_EQ(image.Width(), 120);
+  EXPECT_EQ(image.Height(), 150);
+  EXPECT_DOUBLE_EQ(image.FitZoom(), 1.6) << "a tall picture grows to the area's height";
   const struct {
     const char* name;
     std::string bytes;
-    bool read;
-    int width;
-    int height;
-    double zoom;  // into 320 x 240
-  } cases[] = {
-      {"a wide PNG", png(640, 240), true, 640, 240, 0.5},
-      {"a tall JPEG", jpeg(100, 480), true, 100, 480, 0.5},
-      {"a small JPEG grows", jpeg(160, 60), true, 160, 60, 2.0},
-      {"a text", "no es una foto", false, 0, 0, 1.0},
-      {"a cut JPEG", jpeg(100, 100).substr(0, 22), false, 0, 0, 1.0},
-  };
-  for (const auto& c : cases) {
-    PhotoImage image;
-    EXPECT_EQ(image.loadBytes(c.bytes), c.read) << c.name;
-    EXPECT_EQ(image.width(), c.width) << c.name;
-    EXPECT_EQ(image.height(), c.height) << c.name;
-    EXPECT_DOUBLE_EQ(image.zoomFor(320, 240), c.zoom) << c.name;
+  } refused[] = {{"a text", "no es una foto"}, {"a cut JPEG", std::string("\xFF\xD8\xFF\xE0\x00\x10JFIF", 10)}, {"nothing", ""}};
+  for (const auto& c : refused) {
+    EXPECT_FALSE(image.LoadBytes(c.bytes)) << c.name;
+    EXPECT_EQ(image.Width(), 120) << c.name << ": a failed load keeps the picture";
   }
-  PhotoImage image;
-  ASSERT_TRUE(image.loadBytes(jpeg(10, 20)));
-  const std::string path = folder("uno") + "/copia.jpg";
-  ASSERT_TRUE(image.save(path));
-  PhotoImage again;
-  ASSERT_TRUE(again.load(path));
-  EXPECT_EQ(again.width(), 10);
-  EXPECT_FALSE(again.loadBytes("otra cosa")) << "a failed load keeps the picture";
-  EXPECT_EQ(again.height(), 20);
-  EXPECT_FALSE(PhotoImage().save(path)) << "nothing held, nothing written";
+  ASSERT_TRUE(image.SaveFile(path, classlib::ImageControl::kJpeg)) << image.lastError();
+  classlib::ImageControl again;
+  ASSERT_TRUE(again.LoadFile(path));
+  EXPECT_EQ(again.Width(), 120);
+  EXPECT_EQ(again.Height(), 150);
 }
 
 }  // namespace

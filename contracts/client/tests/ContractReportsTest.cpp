@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -102,6 +103,29 @@ protected:
                           {.product = "BONIF", .productDescription = "Bonificación", .memberNumber = "0005",
                            .name = "Gómez, Tomás", .amount = dec("-12.5"), .clientType = "Socio Adherente"}});
     return queue;
+  }
+
+  // Starts the demo contract's printout, `target` chosen in the target popup
+  // (none: the popup left), and waits for its window once a target is chosen.
+  void openPrintout(std::optional<std::string> target) {
+    user_.queuePopup(target);
+    callWith(0, [] {
+      dictionary::CONT.Id_Contrato = 63;
+      Contrato_Rpt();
+    });
+    if (target) user_.waitWindow("Impresión del Contrato");
+  }
+  // The same for the charges report of `charges`.
+  void openCharges(const runtime::Queue& charges, std::optional<std::string> target) {
+    user_.queuePopup(target);
+    callWith(0, [&charges] { Reporte_Cargos_RPT(charges, 3); });
+    if (target) user_.waitWindow("Resumen de Cargos");
+  }
+  // Opens the printout to `target`, ticks the options given and starts it.
+  void printPrintout(const std::string& target, std::initializer_list<const char*> ticked) {
+    openPrintout(target);
+    for (const char* option : ticked) user_.check(option, true);
+    user_.press("?Pause");
   }
 
   fs::path temp_;
@@ -339,10 +363,8 @@ TEST_F(ContractReportsTest, TheTimetableComesByDayThenStartTime) {
 
 TEST_F(ContractReportsTest, TheChargesReportWritesItsTargetAndItsCsv) {
   const runtime::Queue charges = threeCharges();
-  user_.queuePopup("XML");
   user_.queuePrinter("Oficina 2");
-  callWith(0, [&charges] { Reporte_Cargos_RPT(charges, 3); });
-  user_.waitWindow("Resumen de Cargos");
+  openCharges(charges, "XML");
   EXPECT_EQ(user_.current().find("?Pause")->text, "Comenzar");
   user_.press("?Impresora");
   EXPECT_EQ(user_.value("?Loc:Impresora"), "Oficina 2");
@@ -375,19 +397,11 @@ TEST_F(ContractReportsTest, CancelledReportsPrintNothing) {
   const runtime::Queue charges = threeCharges();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    user_.queuePopup(c.target);
-    callWith(0, [&] {
-      if (c.contract) {
-        dictionary::CONT.Id_Contrato = 63;
-        Contrato_Rpt();
-      } else {
-        Reporte_Cargos_RPT(charges, 3);
-      }
-    });
-    if (c.target) {
-      user_.waitWindow(c.contract ? "Impresión del Contrato" : "Resumen de Cargos");
-      user_.press("Cancelar");
-    }
+    if (c.contract)
+      openPrintout(c.target);
+    else
+      openCharges(charges, c.target);
+    if (c.target) user_.press("Cancelar");
     EXPECT_EQ(response(), data::RequestCancelled);
     EXPECT_FALSE(fs::exists(exported("Contrato.pdf")));
     EXPECT_FALSE(fs::exists(exported("Reporte_Cargos.pdf")));
@@ -395,12 +409,7 @@ TEST_F(ContractReportsTest, CancelledReportsPrintNothing) {
 }
 
 TEST_F(ContractReportsTest, ThePrintoutWritesAOnePagePdfWithItsDocumentInformation) {
-  user_.queuePopup("PDF");
-  callWith(0, [] {
-    dictionary::CONT.Id_Contrato = 63;
-    Contrato_Rpt();
-  });
-  user_.waitWindow("Impresión del Contrato");
+  openPrintout("PDF");
   EXPECT_EQ(user_.current().find("?Pause")->text, "Comenzar");
   EXPECT_EQ(user_.value("?Loc:Flag_NoIncluirDomicilio"), "0");
   user_.press("?Pause");
@@ -420,14 +429,7 @@ TEST_F(ContractReportsTest, ThePhotoStepDropsEmptyRowsAndFallsBackToTheClientsFi
   c.execute("INSERT INTO CLIENTES_FOTOS (Id_Cliente, Nro, Foto, Fecha) VALUES (7, 1, NULL, '2026-03-01 10:00:00')");
   fs::create_directories("fotos");
   std::ofstream("fotos/socio_7.png") << "png";
-  user_.queuePopup("HTML");
-  callWith(0, [] {
-    dictionary::CONT.Id_Contrato = 63;
-    Contrato_Rpt();
-  });
-  user_.waitWindow("Impresión del Contrato");
-  user_.check("?Loc:IncluirFoto", true);
-  user_.press("?Pause");
+  printPrintout("HTML", {"?Loc:IncluirFoto"});
   EXPECT_EQ(response(), data::RequestCompleted);
   EXPECT_EQ(c.queryValue("SELECT COUNT(*) FROM CLIENTES_FOTOS WHERE Id_Cliente = 7").value_or(""), "0");
   EXPECT_TRUE(fs::exists(exported("Contrato_Images") / "socio_7.png"));
@@ -444,14 +446,7 @@ TEST_F(ContractReportsTest, ThePreviewShowsThePagesAndItsCancelPrintsNothing) {
   for (const Case& c : {Case{"Cancelar", data::RequestCancelled, false}, Case{"&Imprimir", data::RequestCompleted, true}}) {
     SCOPED_TRACE(c.button);
     fs::remove(exported("Contrato.txt"));
-    user_.queuePopup("Texto");
-    callWith(0, [] {
-      dictionary::CONT.Id_Contrato = 63;
-      Contrato_Rpt();
-    });
-    user_.waitWindow("Impresión del Contrato");
-    user_.check("?Loc:MostrarVistaPrevia", true);
-    user_.press("?Pause");
+    printPrintout("Texto", {"?Loc:MostrarVistaPrevia"});
     user_.waitWindow("Presentación Preliminar");
     EXPECT_EQ(user_.value("?Pagina"), "Página 1 de 1");
     EXPECT_NE(user_.value("?Texto").find("Nro. de Contrato:"), std::string::npos);
@@ -538,16 +533,10 @@ TEST_F(ContractReportsTest, TheReportCustomisationIsCapturedAndApplied) {
   db.execute("DELETE FROM XREPORTES_ITEMS");
   db.execute("DELETE FROM XReportes");
   auto open = [&](const Case& c) {
-    user_.queuePopup("XML");
-    callWith(0, [&] {
-      if (c.contract) {
-        dictionary::CONT.Id_Contrato = 63;
-        Contrato_Rpt();
-      } else {
-        Reporte_Cargos_RPT(charges, 3);
-      }
-    });
-    user_.waitWindow(c.caption);
+    if (c.contract)
+      openPrintout("XML");
+    else
+      openCharges(charges, "XML");
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.procedure);
@@ -611,14 +600,7 @@ TEST_F(ContractReportsTest, ThePhotoStepTracesItsWay) {
               {db::SqlValue::text("fotografia")});
     fs::remove_all(exported("Contrato_Images"));
     trace.clear();
-    user_.queuePopup("HTML");
-    callWith(0, [] {
-      dictionary::CONT.Id_Contrato = 63;
-      Contrato_Rpt();
-    });
-    user_.waitWindow("Impresión del Contrato");
-    user_.check("?Loc:IncluirFoto", true);
-    user_.press("?Pause");
+    printPrintout("HTML", {"?Loc:IncluirFoto"});
     EXPECT_EQ(response(), data::RequestCompleted);
     std::vector<std::string> photoLines;
     for (std::string line : trace) {
@@ -655,14 +637,7 @@ TEST_F(ContractReportsTest, AStoredJpegPhotoGoesOutAsAPngPicture) {
     photos.close();
   });
   user_.waitReturn();
-  user_.queuePopup("HTML");
-  callWith(0, [] {
-    dictionary::CONT.Id_Contrato = 63;
-    Contrato_Rpt();
-  });
-  user_.waitWindow("Impresión del Contrato");
-  user_.check("?Loc:IncluirFoto", true);
-  user_.press("?Pause");
+  printPrintout("HTML", {"?Loc:IncluirFoto"});
   EXPECT_EQ(response(), data::RequestCompleted);
   EXPECT_EQ(readAll(exported("Contrato_Images") / "Foto_7.png").substr(0, 8), "\x89PNG\r\n\x1a\n");
   db::ThreadConnection::get().execute("DELETE FROM CLIENTES_FOTOS WHERE Id_Cliente = 7");

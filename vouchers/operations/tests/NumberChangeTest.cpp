@@ -87,6 +87,25 @@ TEST_F(NumberChangeTest, TheWindowShowsItsCalendarHints) {
   close();
 }
 
+// F3 in a date entry opens the calendar of that entry; elsewhere it does
+// nothing.
+TEST_F(NumberChangeTest, F3InADateEntryOpensItsCalendar) {
+  open();
+  user_.waitWindow(kCaption);
+  for (const char* entry : {"?CBT:FECHA_D", "?CBT:FECHA_VENC_D", "?CBT:PERIODO_IVA_D", "?CBT:PERIODO_D"}) {
+    SCOPED_TRACE(entry);
+    user_.type(entry, user_.value(entry));
+    user_.key("F3");
+    user_.waitWindow("Calendario");
+    user_.press("?Salir");
+    user_.waitWindow(kCaption);
+  }
+  user_.type("?LOC:NRO", "12");
+  user_.key("F3");
+  EXPECT_EQ(user_.current().caption, kCaption) << "no calendar outside a date entry";
+  close();
+}
+
 // Each case types a new number, answers the questions as a person would,
 // and checks whether the voucher took the number and which due date it
 // kept. The voucher is of 2026-11-10; account 11 belongs to the 2026 chart
