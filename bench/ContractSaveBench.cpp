@@ -106,14 +106,30 @@ long load(db::Connection& connection, long vouchers) {
       "VALUES (:T, 1, :C, :F, 121, IIF(:C = " + client + ", 0, 121), IIF(:C = " + client + ", 2, 1)); "
       "I = :I + 1; END END");
   bench::refreshIndexStatistics(connection, {"CONTRATOS", "CONTRATOS_PROD", "CBTES", "CLIENTES_CTACTE"});
+  // The debt check on (30 days of grace, vouchers since 2000), written as
+  // the frame's parameter store writes them.
+  const struct {
+    const char* name;
+    const char* type;
+    const char* column;
+    const char* value;
+  } parameters[] = {{"Val_Deuda_Dias_Grac", "INTEGER", "ValorInteger", "30"},
+                    {"Val_Deuda_Desde", "DATE", "ValorDate", "DATE '2000-01-01'"},
+                    {"Cli_Ref_CtaCte_Agrup", "INTEGER", "ValorInteger", "0"},
+                    {"Generar_CRM_Turnos", "INTEGER", "ValorInteger", "0"},
+                    {"Moneda_Nacional", "STRING", "ValorString", "'PES'"}};
+  for (const auto& parameter : parameters) {
+    connection.execute("DELETE FROM XPARAMETROS WHERE IdParametro = ?", {db::SqlValue::text(parameter.name)});
+    connection.execute(std::string("INSERT INTO XPARAMETROS (SetDatos, IdParametro, Descripcion, Orden, TipoDato, ") +
+                           parameter.column + ") VALUES (0, ?, 'bench', 0, ?, " + parameter.value + ")",
+                       {db::SqlValue::text(parameter.name), db::SqlValue::text(parameter.type)});
+  }
   return benched;
 }
 
-// The database of one size, with the client its load picked and whether
-// the debt check's parameters are set in it.
+// The database of one size, with the client its load picked.
 struct Sized {
   long client = 0;
-  bool parameters = false;
   bench::BenchDatabase* database = nullptr;
 };
 
@@ -141,28 +157,11 @@ Sized& sized(long vouchers) {
   return one;
 }
 
-// The database of a size, made once and put to use, with the debt check on
-// (30 days of grace, vouchers since 2000) and the user who holds every
-// right. Answers the benched client.
+// The database of a size, made once and put to use. Answers the benched
+// client.
 long useDatabase(long vouchers) {
   Sized& one = sized(vouchers);
   one.database->use();
-  if (!one.parameters) {
-    one.parameters = true;
-    frame::XPARAM.clear();
-    frame::XPARAM.setInteractive(false);
-    db::Connection& connection = db::ThreadConnection::get();
-    for (const char* name : {"Val_Deuda_Dias_Grac", "Val_Deuda_Desde", "Cli_Ref_CtaCte_Agrup", "Generar_CRM_Turnos",
-                             "Moneda_Nacional"})
-      connection.execute("DELETE FROM XPARAMETROS WHERE IdParametro = ?", {db::SqlValue::text(name)});
-    frame::XPARAM.Insert("Val_Deuda_Dias_Grac", "INTEGER", "bench", runtime::Value(30));
-    frame::XPARAM.Insert("Val_Deuda_Desde", "DATE", "bench",
-                         runtime::Value(static_cast<long long>(runtime::dateFromYmd(2000, 1, 1))));
-    frame::XPARAM.Insert("Cli_Ref_CtaCte_Agrup", "INTEGER", "bench", runtime::Value(0));
-    frame::XPARAM.Insert("Generar_CRM_Turnos", "INTEGER", "bench", runtime::Value(0));
-    frame::XPARAM.Insert("Moneda_Nacional", "STRING", "bench", runtime::Value("PES"));
-    frame::XPARAM.Load();
-  }
   return one.client;
 }
 
