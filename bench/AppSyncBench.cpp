@@ -16,14 +16,11 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/BenchDatabase.h"
 #include "bench/BenchRunFolder.h"
 #include "dictionary/clients/ClientsFiles.h"
-#include "dictionary/frame/FrameFiles.h"
 #include "messaging/AppClientsStamp.h"
 #include "messaging/web/DeviceSyncRequest.h"
-#include "platform/data/dict/SchemaCreator.h"
-#include "platform/data/files/FileCatalog.h"
-#include "platform/data/lib/DataLibFiles.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SqlValue.h"
 #include "platform/db/Statement.h"
@@ -34,36 +31,20 @@ namespace {
 
 constexpr int kClients = 20000;
 
-using bench::runFolder;
-
-db::ConnectionSettings settings() {
-  db::ConnectionSettings s;
-  s.database = (runFolder() / "app.fdb").string();
-  return s;
+// Clients 1 to 20,000, none stamped yet.
+bench::BenchDatabase& database() {
+  static auto* const made = new bench::BenchDatabase({
+      .file = "app.fdb",
+      .registerTables = [] { clients::registerClientsFiles(); },
+      .load = [](db::Connection& connection) {
+        bench::insertRows(connection, 1, kClients,
+                          "INSERT INTO CLIENTES (Id_Cliente, Razon_Social, Activo) VALUES (:I, 'Cliente ' || :I, 1)");
+      },
+  });
+  return *made;
 }
 
-void useDatabase() {
-  static bool ready = [] {
-    data::registerFiles();
-    data::registerDataLibFiles();
-    frame::registerFrameFiles();
-    clients::registerClientsFiles();
-    db::ConnectionSettings s = settings();
-    s.forcedWrites = false;
-    db::Connection::createFirebirdDatabase(s);
-    {
-      db::Connection connection = db::Connection::open(s);
-      data::SchemaCreator::createAll(connection);
-      connection.executeDefinition("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (:I <= " +
-                                   std::to_string(kClients) +
-                                   ") DO BEGIN INSERT INTO CLIENTES (Id_Cliente, Razon_Social, Activo) VALUES "
-                                   "(:I, 'Cliente ' || :I, 1); I = :I + 1; END END");
-    }
-    db::ThreadConnection::configure(settings());
-    return true;
-  }();
-  (void)ready;
-}
+void useDatabase() { database().use(); }
 
 std::string replyListing(int count) {
   std::string reply = R"({"status":200,"data":[)";

@@ -9,19 +9,15 @@
 
 #include <string>
 
+#include "bench/BenchDatabase.h"
 #include "bench/BenchRunFolder.h"
 #include "dictionary/company/CompanyFiles.h"
-#include "dictionary/frame/FrameFiles.h"
-#include "dictionary/frame/HelperFiles.h"
 #include "dictionary/vouchers/CbtesAplicaRecord.h"
 #include "dictionary/vouchers/CbtesEstadosRecord.h"
 #include "dictionary/vouchers/CbtesRecord.h"
 #include "dictionary/vouchers/CbtesTiposRecord.h"
 #include "dictionary/vouchers/VouchersDictionary.h"
 #include "platform/data/dict/FileManager.h"
-#include "platform/data/dict/SchemaCreator.h"
-#include "platform/data/files/DataTestDatabase.h"
-#include "platform/data/lib/DataLibFiles.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SqlValue.h"
 #include "platform/db/ThreadConnection.h"
@@ -34,27 +30,35 @@ using namespace kantova;
 // Chain k starts at this id; its vouchers are first .. first + length - 1.
 runtime::Long firstOf(int length) { return 100000L * length; }
 
+// Three chains, of 100, 400 and 2,000 vouchers, each voucher settled by
+// the next.
+bench::BenchDatabase& database() {
+  static auto* const made = new bench::BenchDatabase({
+      .file = "aplicaciones.fdb",
+      .registerTables = [] {
+        company::registerCompanyFiles();
+        dictionary::registerVouchersDictionary();
+      },
+      .load = [](db::Connection& connection) {
+        company::loadCompanyDemoData(connection);
+        dictionary::loadVouchersDictionaryDemoData(connection);
+        for (int length : {100, 400, 2000}) {
+          const std::string first = std::to_string(firstOf(length));
+          bench::insertRows(connection, 0, length - 1,
+                            "INSERT INTO CBTES (Id_Trans, Id_Sucursal, Id_Tipo_Cbte, Comprobante_Nro, Id_Cliente, "
+                            "Fecha, Imp_Total, Saldo, Id_Estado_Cbte) VALUES (" + first + " + :I, 2, 'FB', :I, 3, "
+                            "DATEADD(:I DAY TO TIMESTAMP '2026-01-01 10:00:00'), 100, 0, 2); "
+                            "IF (:I > 0) THEN INSERT INTO CBTES_APLICA (Id_Trans, Item, Id_Trans_D, Item_D, "
+                            "Cantidad, Importe) VALUES (" + first + " + :I - 1, 1, " + first + " + :I, 1, 0, 100)");
+        }
+      },
+  });
+  return *made;
+}
+
 void setUp() {
   static const bool ready = [] {
-    data::registerDataLibFiles();
-    frame::registerFrameFiles();
-    frame::registerHelperFiles();
-    company::registerCompanyFiles();
-    dictionary::registerVouchersDictionary();
-    db::Connection connection = data::DataTestDatabase::shared().connect();
-    data::SchemaCreator::createAll(connection);
-    company::loadCompanyDemoData(connection);
-    dictionary::loadVouchersDictionaryDemoData(connection);
-    for (int length : {100, 400, 2000}) {
-      const std::string first = std::to_string(firstOf(length));
-      connection.executeDefinition(
-          "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (:I < " + std::to_string(length) +
-          ") DO BEGIN INSERT INTO CBTES (Id_Trans, Id_Sucursal, Id_Tipo_Cbte, Comprobante_Nro, Id_Cliente, Fecha, "
-          "Imp_Total, Saldo, Id_Estado_Cbte) VALUES (" + first + " + :I, 2, 'FB', :I, 3, "
-          "DATEADD(:I DAY TO TIMESTAMP '2026-01-01 10:00:00'), 100, 0, 2); "
-          "IF (:I > 0) THEN INSERT INTO CBTES_APLICA (Id_Trans, Item, Id_Trans_D, Item_D, Cantidad, Importe) "
-          "VALUES (" + first + " + :I - 1, 1, " + first + " + :I, 1, 0, 100); I = :I + 1; END END");
-    }
+    database().use();
     for (const data::FileDecl* file : {&dictionary::CBTES, &dictionary::CBTES_TIPOS, &dictionary::CBTES_ESTADOS2,
                                        &dictionary::CBTES_APLICA})
       data::FileManager::of(*file).open();

@@ -24,24 +24,16 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchDatabase.h"
 #include "bench/BenchRunFolder.h"
 #include "dictionary/clients/ClientsFiles.h"
 #include "dictionary/company/CompanyFiles.h"
-#include "dictionary/frame/FrameDemoData.h"
-#include "dictionary/frame/FrameFiles.h"
-#include "dictionary/frame/HelperFiles.h"
 #include "dictionary/treasury/TreasuryDictionary.h"
-#include "frame/services/XParamClass.h"
-#include "platform/classlib/support/XListasFormatosRecord.h"
-#include "platform/data/dict/SchemaCreator.h"
-#include "platform/data/files/FileCatalog.h"
-#include "platform/data/lib/DataLibFiles.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/MemoryTags.h"
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Statement.h"
-#include "platform/db/ThreadConnection.h"
 #include "platform/runtime/window/ScriptedUser.h"
 #include "treasury/Bancos_Ctas_CLI_ElegirConTag.h"
 #include "treasury/Bancos_Ctas_CLI_Elegir.h"
@@ -56,28 +48,13 @@ constexpr long kClients = 10000;
 // The client whose accounts are read: it holds 2 accounts and co-holds 5.
 constexpr long kClient = 4321;
 
-using bench::runFolder;
-
-db::ConnectionSettings settings() {
-  db::ConnectionSettings s;
-  s.database = (runFolder() / "cuentas.fdb").string();
-  return s;
-}
-
 // Every third account is the company's; the others belong to clients 1 to
 // 10,000. Unit "B" owns 1 % of the accounts, "A" the rest.
 long holder(long n) { return n % 3 == 0 ? 0 : n % kClients + 1; }
 const char* unit(long n) { return n % 100 == 9 ? "B" : "A"; }
 
-void createDatabase() {
-  db::ConnectionSettings s = settings();
-  s.forcedWrites = false;
-  std::fprintf(stderr, "Creando %s con %ld cuentas y %ld cotitulares...\n", s.database.c_str(), kAccounts,
-               kCoHolders);
-  db::Connection::createFirebirdDatabase(s);
-  db::Connection connection = db::Connection::open(s);
-  data::SchemaCreator::createAll(connection);
-  frame::loadFrameDemoData(connection);
+// The account types and banks, the accounts and their co-holders.
+void load(db::Connection& connection) {
   connection.begin();
   for (int type = 1; type <= 8; ++type)
     connection.execute("INSERT INTO BANCOS_CTAS_TIPO (Id_Bco_Cta_Tipo, Descripcion) VALUES (" +
@@ -118,34 +95,22 @@ void createDatabase() {
   connection.commit();
 }
 
-void useDatabase() {
-  static bool ready = [] {
-    data::registerFiles();
-    data::registerDataLibFiles();
-    classlib::registerListFormatFile();
-    frame::registerFrameFiles();
-    frame::registerHelperFiles();
-    company::registerCompanyFiles();
-    clients::registerClientsFiles();
-    dictionary::registerTreasuryDictionary();
-    createDatabase();
-    db::ThreadConnection::configure(settings());
-    frame::XPARAM.setInteractive(false);
-    frame::XPARAM.Load();
-    data::GLO.MotorDB = std::string("FIREBIRD");
-    return true;
-  }();
-  (void)ready;
+bench::BenchDatabase& database() {
+  static auto* const made = new bench::BenchDatabase({
+      .file = "cuentas.fdb",
+      .registerTables = [] {
+        company::registerCompanyFiles();
+        clients::registerClientsFiles();
+        dictionary::registerTreasuryDictionary();
+      },
+      .load = load,
+  });
+  return *made;
 }
 
-db::Connection& raw() {
-  static db::Connection* connection = nullptr;
-  if (!connection) {
-    useDatabase();
-    connection = new db::Connection(db::Connection::open(settings()));
-  }
-  return *connection;
-}
+void useDatabase() { database().use(); }
+
+db::Connection& raw() { return database().raw(); }
 
 runtime::ScriptTimeouts patient() {
   runtime::ScriptTimeouts t;

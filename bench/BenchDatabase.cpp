@@ -11,6 +11,8 @@
 #include "platform/data/lib/DataLibFiles.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/SecurityClass.h"
+#include "platform/db/QueryResult.h"
+#include "platform/db/SchemaRoutines.h"
 #include "platform/db/ThreadConnection.h"
 
 namespace kantova::bench {
@@ -23,10 +25,32 @@ db::ConnectionSettings BenchDatabase::settings() const {
   return s;
 }
 
+namespace {
+
+// The database the windows' connection points at.
+const BenchDatabase* current = nullptr;
+
+}  // namespace
+
 void BenchDatabase::use() {
-  if (used_)
+  if (!made_)
+    make();
+  if (current == this)
     return;
-  used_ = true;
+  if (current != nullptr)
+    db::ThreadConnection::close();
+  current = this;
+  db::ThreadConnection::configure(settings());
+  frame::XPARAM.clear();
+  frame::XPARAM.setInteractive(false);
+  frame::XPARAM.Load();
+  data::GLO.MotorDB = std::string("FIREBIRD");
+  if (setup_.user != 0)
+    data::Security.setUser(setup_.user, setup_.userName);
+}
+
+void BenchDatabase::make() {
+  made_ = true;
   data::registerFiles();
   data::registerDataLibFiles();
   classlib::registerListFormatFile();
@@ -39,18 +63,13 @@ void BenchDatabase::use() {
     s.forcedWrites = false;
     db::Connection::createFirebirdDatabase(s);
     db::Connection connection = db::Connection::open(s);
+    if (setup_.routines)
+      db::SchemaRoutines::createMissing(connection);
     data::SchemaCreator::createAll(connection);
     frame::loadFrameDemoData(connection);
     if (setup_.load)
       setup_.load(connection);
   }
-  db::ThreadConnection::configure(settings());
-  frame::XPARAM.clear();
-  frame::XPARAM.setInteractive(false);
-  frame::XPARAM.Load();
-  data::GLO.MotorDB = std::string("FIREBIRD");
-  if (setup_.user != 0)
-    data::Security.setUser(setup_.user, "bench");
 }
 
 db::Connection& BenchDatabase::raw() {
@@ -70,6 +89,16 @@ void insertRows(db::Connection& connection, long first, long last, std::string_v
 
 std::string numberedText(std::string_view prefix, std::string_view number, int width) {
   return "'" + std::string(prefix) + "' || LPAD(CAST(" + std::string(number) + " AS VARCHAR(20)), " + std::to_string(width) + ", '0')";
+}
+
+void refreshIndexStatistics(db::Connection& connection, std::initializer_list<std::string_view> tables) {
+  std::string names;
+  for (std::string_view table : tables)
+    names += (names.empty() ? "'" : ", '") + std::string(table) + "'";
+  const db::QueryResult indexes =
+      connection.query("SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE RDB$RELATION_NAME IN (" + names + ")");
+  for (const db::SqlRow& index : indexes.rows)
+    connection.executeDefinition("SET STATISTICS INDEX " + *index[0]);
 }
 
 }  // namespace kantova::bench

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -12,7 +13,8 @@ namespace kantova::bench {
 /// use: an empty Firebird database without forced writes, every registered
 /// table, the frame's demo (users, parameters, formats) and what the
 /// benchmark loads; then the windows' connection and the frame's parameters
-/// are set as the suite's start sets them.
+/// are set as the suite's start sets them. A program may keep several (one
+/// per size): `use` points the windows at the one named last.
 class BenchDatabase {
  public:
   struct Setup {
@@ -25,11 +27,16 @@ class BenchDatabase {
     std::function<void(db::Connection&)> load;
     /// The user the windows work as; 0 leaves the user unset.
     int user = 0;
+    /// The user's name, where what the benchmark runs shows or stores it.
+    std::string userName = "bench";
+    /// Makes the engine's stand-in routines before the tables.
+    bool routines = false;
   };
 
   explicit BenchDatabase(Setup setup);
 
-  /// Makes the database and puts it to use, once; later calls do nothing.
+  /// Makes the database once, and points the windows' connection, the
+  /// frame's parameters and the user at it unless it is in use already.
   void use();
 
   db::ConnectionSettings settings() const;
@@ -39,8 +46,10 @@ class BenchDatabase {
   db::Connection& raw();
 
  private:
+  void make();
+
   Setup setup_;
-  bool used_ = false;
+  bool made_ = false;
   db::Connection* raw_ = nullptr;
 };
 
@@ -53,5 +62,9 @@ void insertRows(db::Connection& connection, long first, long last, std::string_v
 /// zeros, `number` being an SQL expression ('Tipo ' and five digits of
 /// MOD(:I * 7919, 2000) give "Tipo 00123").
 std::string numberedText(std::string_view prefix, std::string_view number, int width);
+
+/// Recomputes the selectivity of every index of `tables` (names in capitals),
+/// as after a load the optimizer would otherwise plan on empty tables.
+void refreshIndexStatistics(db::Connection& connection, std::initializer_list<std::string_view> tables);
 
 }  // namespace kantova::bench

@@ -26,21 +26,14 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchDatabase.h"
 #include "bench/BenchRunFolder.h"
 #include "dictionary/clients/ClientsFiles.h"
 #include "dictionary/company/CompanyFiles.h"
-#include "dictionary/frame/FrameDemoData.h"
-#include "dictionary/frame/FrameFiles.h"
-#include "dictionary/frame/HelperFiles.h"
 #include "dictionary/treasury/TreasuryDictionary.h"
 #include "dictionary/vouchers/VouchersDictionary.h"
-#include "frame/services/XParamClass.h"
-#include "platform/classlib/support/XListasFormatosRecord.h"
 #include "platform/data/dict/Field.h"
 #include "platform/data/dict/FileRegistry.h"
-#include "platform/data/dict/SchemaCreator.h"
-#include "platform/data/files/FileCatalog.h"
-#include "platform/data/lib/DataLibFiles.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/MemoryTags.h"
 #include "platform/data/lib/RequestProtocol.h"
@@ -48,7 +41,6 @@
 #include "platform/data/lib/VoucherServices.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Statement.h"
-#include "platform/db/ThreadConnection.h"
 #include "platform/runtime/values/Value.h"
 #include "platform/runtime/window/ScriptedUser.h"
 #include "treasury/Lotes_Tarjetas_Socios.h"
@@ -65,20 +57,12 @@ constexpr long kItemsPerBatch = 1000;
 constexpr long kClient = kFirstClient + 12345;
 constexpr long kReferenced = kFirstClient + 54321;
 
-using bench::runFolder;
-
 long items() {
   static const long count = [] {
     const char* text = std::getenv("KANTOVA_BENCH_CARD_ITEMS");
     return text ? std::atol(text) : 1000000L;
   }();
   return count;
-}
-
-db::ConnectionSettings settings() {
-  db::ConnectionSettings s;
-  s.database = (runFolder() / "tarjetas.fdb").string();
-  return s;
 }
 
 // Re-prepares a statement every 100,000 rows, committing what came before,
@@ -100,15 +84,9 @@ void bulk(db::Connection& connection, const char* sql, long count, Row row) {
   connection.commit();
 }
 
-void createDatabase() {
-  db::ConnectionSettings s = settings();
-  s.forcedWrites = false;
-  std::fprintf(stderr, "Creando %s con %ld items de lotes, %ld clientes y %ld tarjetas...\n", s.database.c_str(),
-               items(), kClients, kCards);
-  db::Connection::createFirebirdDatabase(s);
-  db::Connection connection = db::Connection::open(s);
-  data::SchemaCreator::createAll(connection);
-  frame::loadFrameDemoData(connection);
+// The demo, then the clients, the card batches and their items, and the
+// credit cards.
+void load(db::Connection& connection) {
   company::loadCompanyDemoData(connection);
   clients::loadClientsDemoData(connection);
   dictionary::loadVouchersDictionaryDemoData(connection);
@@ -147,35 +125,23 @@ void createDatabase() {
        });
 }
 
-void useDatabase() {
-  static bool ready = [] {
-    data::registerFiles();
-    data::registerDataLibFiles();
-    classlib::registerListFormatFile();
-    frame::registerFrameFiles();
-    frame::registerHelperFiles();
-    company::registerCompanyFiles();
-    clients::registerClientsFiles();
-    dictionary::registerVouchersDictionary();
-    dictionary::registerTreasuryDictionary();
-    createDatabase();
-    db::ThreadConnection::configure(settings());
-    frame::XPARAM.setInteractive(false);
-    frame::XPARAM.Load();
-    data::GLO.MotorDB = std::string("FIREBIRD");
-    return true;
-  }();
-  (void)ready;
+bench::BenchDatabase& database() {
+  static auto* const made = new bench::BenchDatabase({
+      .file = "tarjetas.fdb",
+      .registerTables = [] {
+        company::registerCompanyFiles();
+        clients::registerClientsFiles();
+        dictionary::registerVouchersDictionary();
+        dictionary::registerTreasuryDictionary();
+      },
+      .load = load,
+  });
+  return *made;
 }
 
-db::Connection& raw() {
-  static db::Connection* connection = nullptr;
-  if (!connection) {
-    useDatabase();
-    connection = new db::Connection(db::Connection::open(settings()));
-  }
-  return *connection;
-}
+void useDatabase() { database().use(); }
+
+db::Connection& raw() { return database().raw(); }
 
 runtime::ScriptTimeouts patient() {
   runtime::ScriptTimeouts t;

@@ -23,13 +23,12 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/BenchDatabase.h"
 #include "bench/BenchRunFolder.h"
 #include "clients/form/Clientes_Ficha.h"
 #include "dictionary/clients/ClientesRecord.h"
-#include "frame/services/XParamClass.h"
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/dict/RelationManager.h"
-#include "platform/data/dict/SchemaCreator.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/db/Connection.h"
@@ -42,8 +41,6 @@ namespace kantova::clients {
 namespace {
 
 constexpr const char* kForm = "Clientes:Ficha";
-
-using bench::runFolder;
 
 long fromEnvironment(const char* name, long otherwise) {
   const char* text = std::getenv(name);
@@ -60,70 +57,31 @@ long mails() {
   return count;
 }
 
-db::ConnectionSettings settings() {
-  db::ConnectionSettings s;
-  s.database = (runFolder() / "ficha.fdb").string();
-  return s;
+// The whole demo, then the clients from 1,000 on and the e-mails of demo
+// client 3.
+bench::BenchDatabase& database() {
+  static auto* const made = new bench::BenchDatabase({
+      .file = "ficha.fdb",
+      .registerTables = [] { registerLibraryFiles(); },
+      .load = [](db::Connection& connection) {
+        loadLibraryDemoData(connection);
+        bench::insertRows(connection, 1000, 1000 + clients() - 1,
+                          "INSERT INTO CLIENTES (Id_Cliente, Tipo_Persona, Razon_Social, Nombre_Fantasia, Apellido, "
+                          "Nombre, Sexo, Cuit, Id_Cliente_Externo, Doc_Nro, Id_Tipo_Cli, Activo, Id_Cliente_Ref, "
+                          "Fecha_Alta, Mercado) VALUES (:I, 'F', 'Cliente ' || :I, 'Fantasía ' || :I, "
+                          "'Apellido ' || :I, 'Nombre', 'M', '', 'B-' || :I, 30000000 + :I, 1, 1, 0, "
+                          "TIMESTAMP '2020-01-01 10:00:00', 'I')");
+        bench::insertRows(connection, 1000, 1000 + mails() - 1,
+                          "INSERT INTO CLIENTES_MAILS (Id_Cliente, Item, Email, Descripcion) VALUES (3, :I, "
+                          "'otro' || :I || '@example.com', 'Casilla ' || :I)");
+      },
+  });
+  return *made;
 }
 
-void createDatabase() {
-  db::ConnectionSettings s = settings();
-  s.forcedWrites = false;
-  std::fprintf(stderr, "Creando %s con %ld clientes y %ld e-mails del cliente 3...\n", s.database.c_str(),
-               clients(), mails());
-  db::Connection::createFirebirdDatabase(s);
-  db::Connection connection = db::Connection::open(s);
-  data::SchemaCreator::createAll(connection);
-  loadLibraryDemoData(connection);
-  const char* client =
-      "INSERT INTO CLIENTES (Id_Cliente, Tipo_Persona, Razon_Social, Nombre_Fantasia, Apellido, Nombre, Sexo, "
-      "Cuit, Id_Cliente_Externo, Doc_Nro, Id_Tipo_Cli, Activo, Id_Cliente_Ref, Fecha_Alta, Mercado) "
-      "VALUES (?, 'F', ?, ?, ?, 'Nombre', 'M', '', ?, ?, 1, 1, 0, '2020-01-01 10:00:00', 'I')";
-  connection.begin();
-  db::Statement insert = connection.prepare(client, {.native = true});
-  for (long n = 1000; n < 1000 + clients(); ++n) {
-    const std::string code = std::to_string(n);
-    insert.execute({db::SqlValue::integer(n), db::SqlValue::text("Cliente " + code),
-                    db::SqlValue::text("Fantasía " + code), db::SqlValue::text("Apellido " + code),
-                    db::SqlValue::text("B-" + code), db::SqlValue::integer(30000000 + n)});
-    if (n % 100000 == 0) {
-      insert.close();
-      connection.commit();
-      connection.begin();
-      insert = connection.prepare(client, {.native = true});
-    }
-  }
-  insert.close();
-  db::Statement mail = connection.prepare(
-      "INSERT INTO CLIENTES_MAILS (Id_Cliente, Item, Email, Descripcion) VALUES (3, ?, ?, ?)", {.native = true});
-  for (long item = 1000; item < 1000 + mails(); ++item)
-    mail.execute({db::SqlValue::integer(item), db::SqlValue::text("otro" + std::to_string(item) + "@example.com"),
-                  db::SqlValue::text("Casilla " + std::to_string(item))});
-  mail.close();
-  connection.commit();
-}
+void useDatabase() { database().use(); }
 
-void useDatabase() {
-  static bool ready = [] {
-    registerLibraryFiles();
-    createDatabase();
-    db::ThreadConnection::configure(settings());
-    frame::XPARAM.setInteractive(false);
-    frame::XPARAM.Load();
-    data::GLO.MotorDB = std::string("FIREBIRD");
-    return true;
-  }();
-  (void)ready;
-}
-
-db::Connection& raw() {
-  static db::Connection* connection = nullptr;
-  if (!connection) {
-    useDatabase();
-    connection = new db::Connection(db::Connection::open(settings()));
-  }
-  return *connection;
-}
+db::Connection& raw() { return database().raw(); }
 
 runtime::ScriptTimeouts patient() {
   runtime::ScriptTimeouts t;

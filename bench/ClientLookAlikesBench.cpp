@@ -21,10 +21,9 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/BenchDatabase.h"
 #include "bench/BenchRunFolder.h"
 #include "clients/variants/ClientLookAlikes.h"
-#include "frame/services/XParamClass.h"
-#include "platform/data/dict/SchemaCreator.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Statement.h"
@@ -34,8 +33,6 @@
 namespace kantova::clients {
 namespace {
 
-using bench::runFolder;
-
 long clients() {
   static const long count = [] {
     const char* text = std::getenv("KANTOVA_BENCH_CLIENTS");
@@ -44,57 +41,30 @@ long clients() {
   return count;
 }
 
-db::ConnectionSettings settings() {
-  db::ConnectionSettings s;
-  s.database = (runFolder() / "parecidos.fdb").string();
-  return s;
-}
-
 // The surname that lists `rows` clients.
 std::string surname(long rows) { return rows == 100 ? "Cien" : rows == 1000 ? "Mil" : "Diezmil"; }
 
-void createDatabase() {
-  db::ConnectionSettings s = settings();
-  s.forcedWrites = false;
-  std::fprintf(stderr, "Creando %s con %ld clientes con calle...\n", s.database.c_str(), clients());
-  db::Connection::createFirebirdDatabase(s);
-  db::Connection connection = db::Connection::open(s);
-  data::SchemaCreator::createAll(connection);
-  loadLibraryDemoData(connection);
-  const char* client =
-      "INSERT INTO CLIENTES (Id_Cliente, Tipo_Persona, Razon_Social, Apellido, Nombre, Id_Calle, Nro, Depto, "
-      "Activo, Fecha_Alta, Mercado) VALUES (?, 'F', ?, ?, 'Nombre', ?, ?, '', 1, '2020-01-01 10:00:00', 'I')";
-  connection.begin();
-  db::Statement insert = connection.prepare(client, {.native = true});
-  for (long n = 0; n < clients(); ++n) {
-    // The first 11,100 clients carry the three searched surnames.
-    const std::string last = n < 100 ? "Cien" : n < 1100 ? "Mil" : n < 11100 ? "Diezmil" : "Apellido " + std::to_string(n);
-    const long id = 10000 + n;
-    insert.execute({db::SqlValue::integer(id), db::SqlValue::text(last + " Nombre"), db::SqlValue::text(last),
-                    db::SqlValue::integer(1 + n % 10), db::SqlValue::integer(n % 3000)});
-    if (n % 100000 == 99999) {
-      insert.close();
-      connection.commit();
-      connection.begin();
-      insert = connection.prepare(client, {.native = true});
-    }
-  }
-  insert.close();
-  connection.commit();
+// The whole demo, then the clients with streets from 10,000 on: the first
+// 11,100 carry the three searched surnames.
+bench::BenchDatabase& database() {
+  static auto* const made = new bench::BenchDatabase({
+      .file = "parecidos.fdb",
+      .registerTables = [] { registerLibraryFiles(); },
+      .load = [](db::Connection& connection) {
+        loadLibraryDemoData(connection);
+        bench::insertRows(connection, 0, clients() - 1,
+                          "INSERT INTO CLIENTES (Id_Cliente, Tipo_Persona, Razon_Social, Apellido, Nombre, Id_Calle, "
+                          "Nro, Depto, Activo, Fecha_Alta, Mercado) VALUES (10000 + :I, 'F', "
+                          "(CASE WHEN :I < 100 THEN 'Cien' WHEN :I < 1100 THEN 'Mil' WHEN :I < 11100 THEN 'Diezmil' "
+                          "ELSE 'Apellido ' || :I END) || ' Nombre', CASE WHEN :I < 100 THEN 'Cien' WHEN :I < 1100 "
+                          "THEN 'Mil' WHEN :I < 11100 THEN 'Diezmil' ELSE 'Apellido ' || :I END, 'Nombre', "
+                          "1 + MOD(:I, 10), MOD(:I, 3000), '', 1, TIMESTAMP '2020-01-01 10:00:00', 'I')");
+      },
+  });
+  return *made;
 }
 
-void useDatabase() {
-  static bool ready = [] {
-    registerLibraryFiles();
-    createDatabase();
-    db::ThreadConnection::configure(settings());
-    frame::XPARAM.setInteractive(false);
-    frame::XPARAM.Load();
-    data::GLO.MotorDB = std::string("FIREBIRD");
-    return true;
-  }();
-  (void)ready;
-}
+void useDatabase() { database().use(); }
 
 void BM_LookAlikeNameSearch(benchmark::State& state) {
   useDatabase();
@@ -112,7 +82,7 @@ void BM_LookAlikeNameSearch(benchmark::State& state) {
 
 void BM_RawJoinedSearch(benchmark::State& state) {
   useDatabase();
-  db::Connection connection = db::Connection::open(settings());
+  db::Connection connection = db::Connection::open(database().settings());
   const std::string last = surname(state.range(0));
   std::size_t rows = 0;
   for (auto _ : state) {

@@ -17,21 +17,18 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "bench/BenchDatabase.h"
 #include "bench/BenchRunFolder.h"
 #include "clients/form/Clientes_Ficha.h"
 #include "dictionary/clients/ClientesRecord.h"
-#include "frame/services/XParamClass.h"
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/dict/RelationManager.h"
-#include "platform/data/dict/SchemaCreator.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/db/Connection.h"
-#include "platform/db/QueryResult.h"
 #include "platform/db/SqlValue.h"
 #include "platform/db/Statement.h"
 #include "platform/db/ThreadConnection.h"
@@ -52,56 +49,29 @@ long registerRows() {
   return count;
 }
 
-db::ConnectionSettings settings() {
-  db::ConnectionSettings s;
-  s.database = (bench::runFolder() / "percepciones.fdb").string();
-  return s;
-}
-
 // The demo's register rows of client 2, then other CUITs up to the count,
 // made inside the engine in one block.
-void createDatabase() {
-  db::ConnectionSettings s = settings();
-  s.forcedWrites = false;
-  std::fprintf(stderr, "Creando %s con un padrón de %ld filas...\n", s.database.c_str(), registerRows());
-  db::Connection::createFirebirdDatabase(s);
-  db::Connection connection = db::Connection::open(s);
-  data::SchemaCreator::createAll(connection);
-  loadLibraryDemoData(connection);
-  const std::string listed =
-      connection.queryValue("SELECT COUNT(*) FROM AR_PADRON_IIBB").value_or("0");
-  const long others = registerRows() - std::atol(listed.c_str());
-  connection.executeDefinition(
-      "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (:I < " + std::to_string(others) +
-      ") DO BEGIN INSERT INTO AR_PADRON_IIBB (Cuit, Id_Reten_Tipo, Alicuota, Coeficiente) VALUES "
-      "('20' || LPAD(CAST(:I AS VARCHAR(9)), 9, '0'), IIF(MOD(:I, 2) = 0, 'PIIBB-BA', 'IIBB-BA'), "
-      "1.5 + MOD(:I, 3), 1); I = :I + 1; END END");
-  const db::QueryResult indexes =
-      connection.query("SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE RDB$RELATION_NAME = 'AR_PADRON_IIBB'");
-  for (const db::SqlRow& index : indexes.rows) connection.executeDefinition("SET STATISTICS INDEX " + *index[0]);
+bench::BenchDatabase& database() {
+  static auto* const made = new bench::BenchDatabase({
+      .file = "percepciones.fdb",
+      .registerTables = [] { registerLibraryFiles(); },
+      .load = [](db::Connection& connection) {
+        loadLibraryDemoData(connection);
+        const std::string listed = connection.queryValue("SELECT COUNT(*) FROM AR_PADRON_IIBB").value_or("0");
+        const long others = registerRows() - std::atol(listed.c_str());
+        bench::insertRows(connection, 0, others - 1,
+                          "INSERT INTO AR_PADRON_IIBB (Cuit, Id_Reten_Tipo, Alicuota, Coeficiente) VALUES (" +
+                              bench::numberedText("20", ":I", 9) +
+                              ", IIF(MOD(:I, 2) = 0, 'PIIBB-BA', 'IIBB-BA'), 1.5 + MOD(:I, 3), 1)");
+        bench::refreshIndexStatistics(connection, {"AR_PADRON_IIBB"});
+      },
+  });
+  return *made;
 }
 
-void useDatabase() {
-  static bool ready = [] {
-    registerLibraryFiles();
-    createDatabase();
-    db::ThreadConnection::configure(settings());
-    frame::XPARAM.setInteractive(false);
-    frame::XPARAM.Load();
-    data::GLO.MotorDB = std::string("FIREBIRD");
-    return true;
-  }();
-  (void)ready;
-}
+void useDatabase() { database().use(); }
 
-db::Connection& raw() {
-  static db::Connection* connection = nullptr;
-  if (!connection) {
-    useDatabase();
-    connection = new db::Connection(db::Connection::open(settings()));
-  }
-  return *connection;
-}
+db::Connection& raw() { return database().raw(); }
 
 runtime::ScriptTimeouts patient() {
   runtime::ScriptTimeouts t;

@@ -18,14 +18,11 @@
 #include <iterator>
 #include <string>
 
+#include "bench/BenchDatabase.h"
 #include "bench/BenchRunFolder.h"
 #include "dictionary/clients/ClientesFotosRecord.h"
 #include "dictionary/clients/ClientsFiles.h"
-#include "dictionary/frame/FrameFiles.h"
 #include "platform/data/dict/FileManager.h"
-#include "platform/data/dict/SchemaCreator.h"
-#include "platform/data/files/DataTestDatabase.h"
-#include "platform/data/lib/DataLibFiles.h"
 #include "platform/data/lib/FileServices.h"
 #include "platform/data/lib/SQLODBCClass.h"
 #include "platform/data/lib/Transactions.h"
@@ -44,16 +41,19 @@ constexpr long long kClient = 3;
 // In the run folder, removed with it.
 fs::path photo() { return kantova::bench::runFolder() / "foto.jpg"; }
 
+// The clients' demo, whose rows write their parameters among the frame's.
+bench::BenchDatabase& database() {
+  static auto* const made = new bench::BenchDatabase({
+      .file = "fotos.fdb",
+      .registerTables = [] { clients::registerClientsFiles(); },
+      .load = [](db::Connection& connection) { clients::loadClientsDemoData(connection); },
+  });
+  return *made;
+}
+
 void setUp() {
   static const bool ready = [] {
-    data::registerDataLibFiles();
-    // The clients' demo rows write their parameters, which live with the
-    // frame's tables.
-    frame::registerFrameFiles();
-    clients::registerClientsFiles();
-    db::Connection connection = data::DataTestDatabase::shared().connect();
-    data::SchemaCreator::createAll(connection);
-    clients::loadClientsDemoData(connection);
+    database().use();
     // Bytes of every value, as a picture's are.
     std::string bytes(kPhotoSize, '\0');
     for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>((i * 2654435761u) >> 13);

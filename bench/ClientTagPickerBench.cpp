@@ -22,24 +22,18 @@
 #include <unordered_set>
 #include <vector>
 
+#include "bench/BenchDatabase.h"
 #include "bench/BenchRunFolder.h"
 #include "clients/selection/Clientes_ElegirConTag.h"
 #include "clients/selection/Clientes_ElegirConTagFile.h"
 #include "dictionary/accounting/AccountingDictionary.h"
 #include "dictionary/clients/ClientsFiles.h"
-#include "dictionary/frame/FrameDemoData.h"
-#include "dictionary/frame/FrameFiles.h"
-#include "dictionary/frame/HelperFiles.h"
 #include "dictionary/geography/GeographyFiles.h"
 #include "dictionary/people/PeopleFiles.h"
 #include "dictionary/products/PriceListFiles.h"
 #include "dictionary/towns/TownsFiles.h"
 #include "dictionary/vouchers/VouchersDictionary.h"
 #include "frame/services/XParamClass.h"
-#include "platform/classlib/support/XListasFormatosRecord.h"
-#include "platform/data/dict/SchemaCreator.h"
-#include "platform/data/files/FileCatalog.h"
-#include "platform/data/lib/DataLibFiles.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/MemoryTags.h"
 #include "platform/data/lib/SecurityClass.h"
@@ -47,7 +41,6 @@
 #include "platform/db/Connection.h"
 #include "platform/db/QueryResult.h"
 #include "platform/db/Statement.h"
-#include "platform/db/ThreadConnection.h"
 #include "platform/runtime/values/Value.h"
 #include "platform/runtime/window/ScriptedUser.h"
 
@@ -64,75 +57,47 @@ long clients() {
   return count;
 }
 
-db::ConnectionSettings settings() {
-  db::ConnectionSettings s;
-  s.database = (bench::runFolder() / "elegir.fdb").string();
-  return s;
-}
-
-void createDatabase() {
-  db::ConnectionSettings s = settings();
-  s.forcedWrites = false;
-  std::fprintf(stderr, "Creando %s con %ld clientes...\n", s.database.c_str(), clients());
-  db::Connection::createFirebirdDatabase(s);
-  db::Connection connection = db::Connection::open(s);
-  data::SchemaCreator::createAll(connection);
-  frame::loadFrameDemoData(connection);
-  connection.execute(
-      "INSERT INTO XPARAMETROS (SetDatos, IdParametro, Grupo, Descripcion, Orden, TipoDato, ValorInteger) "
-      "VALUES (0, 'Vend_Filtrar_Cli', 'Clientes', 'Vendedores', 0, 'INTEGER', 0)");
-  // The clients are made inside the engine, in one block: a statement per
-  // client sent from here made the million in about 25 minutes. Client n is
-  // named "Cliente" and (n * 7919) modulo the count in seven digits, so
-  // that name order is not number order.
-  const std::string total = std::to_string(clients());
-  connection.executeDefinition(
-      "EXECUTE BLOCK AS DECLARE N INTEGER = 1; DECLARE R VARCHAR(40); BEGIN WHILE (:N <= " + total + ") DO BEGIN "
-      "R = 'Cliente ' || LPAD(CAST(MOD(CAST(:N AS BIGINT) * 7919, " + total + ") AS VARCHAR(10)), 7, '0'); "
-      "INSERT INTO CLIENTES (Id_Cliente, Razon_Social, Nombre_Fantasia, Activo, Id_Unid_Negocio, Mercado, "
-      "Id_Cliente_Ref) VALUES (:N, :R, 'Fantasía ' || :R, IIF(MOD(:N, 10) < 3, 1, 0), '01', 'I', 0); "
-      "N = :N + 1; END END");
-  const db::QueryResult indexes =
-      connection.query("SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE RDB$RELATION_NAME = 'CLIENTES'");
-  for (const db::SqlRow& index : indexes.rows)
-    connection.executeDefinition("SET STATISTICS INDEX " + *index[0]);
+// The clients are made inside the engine, in one block: a statement per
+// client sent from here made the million in about 25 minutes. Client n is
+// named "Cliente" and (n * 7919) modulo the count in seven digits, so that
+// name order is not number order.
+bench::BenchDatabase& database() {
+  static auto* const made = new bench::BenchDatabase({
+      .file = "elegir.fdb",
+      .registerTables = [] {
+        registerClientsFiles();
+        // The tables the range tabs show their parent's description from.
+        dictionary::registerAccountingDictionary();
+        dictionary::registerVouchersDictionary();
+        dictionary::registerPriceListFiles();
+        pickers::registerGeographyFiles();
+        pickers::registerTownsFiles();
+        pickers::registerPeopleFiles();
+      },
+      .load = [](db::Connection& connection) {
+        connection.execute(
+            "INSERT INTO XPARAMETROS (SetDatos, IdParametro, Grupo, Descripcion, Orden, TipoDato, ValorInteger) "
+            "VALUES (0, 'Vend_Filtrar_Cli', 'Clientes', 'Vendedores', 0, 'INTEGER', 0)");
+        const std::string name =
+            bench::numberedText("Cliente ", "MOD(CAST(:I AS BIGINT) * 7919, " + std::to_string(clients()) + ")", 7);
+        bench::insertRows(connection, 1, clients(),
+                          "INSERT INTO CLIENTES (Id_Cliente, Razon_Social, Nombre_Fantasia, Activo, "
+                          "Id_Unid_Negocio, Mercado, Id_Cliente_Ref) VALUES (:I, " + name + ", 'Fantasía ' || " +
+                              name + ", IIF(MOD(:I, 10) < 3, 1, 0), '01', 'I', 0)");
+        bench::refreshIndexStatistics(connection, {"CLIENTES"});
+      },
+      .user = 1,
+      .userName = "Bench",
+  });
+  return *made;
 }
 
 void useDatabase() {
-  static bool ready = [] {
-    data::registerFiles();
-    data::registerDataLibFiles();
-    classlib::registerListFormatFile();
-    frame::registerFrameFiles();
-    frame::registerHelperFiles();
-    registerClientsFiles();
-    // The tables the range tabs show their parent's description from.
-    dictionary::registerAccountingDictionary();
-    dictionary::registerVouchersDictionary();
-    dictionary::registerPriceListFiles();
-    pickers::registerGeographyFiles();
-    pickers::registerTownsFiles();
-    pickers::registerPeopleFiles();
-    createDatabase();
-    db::ThreadConnection::configure(settings());
-    frame::XPARAM.setInteractive(false);
-    frame::XPARAM.Load();
-    data::GLO.MotorDB = std::string("FIREBIRD");
-    data::GLO.Id_Unid_Negocio = "01";
-    data::Security.setUser(1, "Bench");
-    return true;
-  }();
-  (void)ready;
+  database().use();
+  data::GLO.Id_Unid_Negocio = "01";
 }
 
-db::Connection& raw() {
-  static db::Connection* connection = nullptr;
-  if (!connection) {
-    useDatabase();
-    connection = new db::Connection(db::Connection::open(settings()));
-  }
-  return *connection;
-}
+db::Connection& raw() { return database().raw(); }
 
 runtime::ScriptTimeouts patient() {
   runtime::ScriptTimeouts t;

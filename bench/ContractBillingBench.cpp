@@ -23,6 +23,7 @@
 #include <map>
 #include <string>
 
+#include "bench/BenchDatabase.h"
 #include "bench/BenchRunFolder.h"
 #include "contracts/billing/Contrato_Facturar.h"
 #include "dictionary/accounting/AccountingDictionary.h"
@@ -30,24 +31,13 @@
 #include "dictionary/company/CompanyFiles.h"
 #include "dictionary/contracts/ContractsDictionary.h"
 #include "dictionary/datalib/DataLibDictionary.h"
-#include "dictionary/frame/FrameDemoData.h"
-#include "dictionary/frame/FrameFiles.h"
-#include "dictionary/frame/HelperFiles.h"
 #include "dictionary/pickers/PickerFiles.h"
 #include "dictionary/products/ProductsDictionary.h"
 #include "dictionary/treasury/TreasuryDictionary.h"
 #include "dictionary/vouchers/VouchersDictionary.h"
-#include "frame/services/XParamClass.h"
-#include "platform/classlib/support/XListasFormatosRecord.h"
-#include "platform/data/dict/SchemaCreator.h"
-#include "platform/data/files/FileCatalog.h"
-#include "platform/data/lib/DataLibFiles.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/SecurityClass.h"
 #include "platform/db/Connection.h"
-#include "platform/db/QueryResult.h"
-#include "platform/db/SchemaRoutines.h"
-#include "platform/db/ThreadConnection.h"
 #include "platform/runtime/window/ScriptedUser.h"
 
 namespace kantova::contracts {
@@ -57,48 +47,12 @@ constexpr int kContract = 9;
 constexpr int kClient = 40;
 constexpr long kFirstTrans = 100000;
 
-db::ConnectionSettings settings(long vouchers) {
-  db::ConnectionSettings s;
-  s.database = (bench::runFolder() / ("billing-" + std::to_string(vouchers) + ".fdb")).string();
-  return s;
-}
-
-void registerFiles() {
-  static const bool done = [] {
-    data::registerFiles();
-    data::registerDataLibFiles();
-    classlib::registerListFormatFile();
-    frame::registerFrameFiles();
-    frame::registerHelperFiles();
-    pickers::registerPickerFiles();
-    company::registerCompanyFiles();
-    clients::registerClientsFiles();
-    dictionary::registerDataLibDictionary();
-    dictionary::registerProductsDictionary();
-    dictionary::registerTreasuryDictionary();
-    dictionary::registerAccountingDictionary();
-    dictionary::registerVouchersDictionary();
-    dictionary::registerContractsDictionary();
-    return true;
-  }();
-  (void)done;
-}
-
 // The demo's club contract gets three more billable items (five in all)
 // and its type searches one unpaid period. The stored vouchers belong to
 // 50,000 clients; twenty of them are the club's, all paid, so the search
 // reads the club's vouchers and finds none to void. Each voucher has its
 // transaction and five items; the rows are made inside the engine.
-void createDatabase(long vouchers) {
-  registerFiles();
-  db::ConnectionSettings s = settings(vouchers);
-  s.forcedWrites = false;
-  std::fprintf(stderr, "Creando %s con %ld comprobantes...\n", s.database.c_str(), vouchers);
-  db::Connection::createFirebirdDatabase(s);
-  db::Connection connection = db::Connection::open(s);
-  db::SchemaRoutines::createMissing(connection);
-  data::SchemaCreator::createAll(connection);
-  frame::loadFrameDemoData(connection);
+void load(db::Connection& connection, long vouchers) {
   pickers::loadPickerDemoData(connection);
   company::loadCompanyDemoData(connection);
   clients::loadClientsDemoData(connection);
@@ -140,38 +94,41 @@ void createDatabase(long vouchers) {
   connection.execute("INSERT INTO TRANSACCIONES (Id_Trans, Descripcion, Fecha_Mov, Id_Usuario) VALUES (?, 'Tope', "
                      "TIMESTAMP '2025-01-01 10:00:00', 1)",
                      {db::SqlValue::integer(kFirstTrans + 2000000)});
-  const db::QueryResult indexes = connection.query(
-      "SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE RDB$RELATION_NAME IN ('CBTES', 'CBTES_ITEMS', "
-      "'TRANSACCIONES', 'CLIENTES_CTACTE', 'CBTES_CTAS_CONTABLES')");
-  for (const db::SqlRow& index : indexes.rows)
-    connection.executeDefinition("SET STATISTICS INDEX " + *index[0]);
+  bench::refreshIndexStatistics(connection,
+                                {"CBTES", "CBTES_ITEMS", "TRANSACCIONES", "CLIENTES_CTACTE", "CBTES_CTAS_CONTABLES"});
 }
 
-// The database of a size, made once; the thread's connection is pointed at
-// it, and the parameters and the user are those the run reads.
-void useDatabase(long vouchers) {
-  static std::map<long, bool> made;
-  if (!made[vouchers]) {
-    createDatabase(vouchers);
-    made[vouchers] = true;
-  }
-  db::ThreadConnection::close();
-  db::ThreadConnection::configure(settings(vouchers));
-  frame::XPARAM.clear();
-  frame::XPARAM.setInteractive(false);
-  frame::XPARAM.Load();
-  data::GLO.MotorDB = std::string("FIREBIRD");
-  data::Security.setUser(1, "bench");
+// The database of a size, made once.
+bench::BenchDatabase& database(long vouchers) {
+  static auto* const made = new std::map<long, bench::BenchDatabase*>;
+  bench::BenchDatabase*& one = (*made)[vouchers];
+  if (one == nullptr)
+    one = new bench::BenchDatabase({
+        .file = "billing-" + std::to_string(vouchers) + ".fdb",
+        .registerTables = [] {
+          pickers::registerPickerFiles();
+          company::registerCompanyFiles();
+          clients::registerClientsFiles();
+          dictionary::registerDataLibDictionary();
+          dictionary::registerProductsDictionary();
+          dictionary::registerTreasuryDictionary();
+          dictionary::registerAccountingDictionary();
+          dictionary::registerVouchersDictionary();
+          dictionary::registerContractsDictionary();
+        },
+        .load = [vouchers](db::Connection& connection) { load(connection, vouchers); },
+        .user = 1,
+        .routines = true,
+    });
+  return *one;
 }
+
+// The thread's connection, the parameters and the user are those of the
+// size's database.
+void useDatabase(long vouchers) { database(vouchers).use(); }
 
 // A connection of its own per size, for the raw work and the clean-up.
-db::Connection& raw(long vouchers) {
-  static std::map<long, db::Connection*> connections;
-  db::Connection*& connection = connections[vouchers];
-  if (connection == nullptr)
-    connection = new db::Connection(db::Connection::open(settings(vouchers)));
-  return *connection;
-}
+db::Connection& raw(long vouchers) { return database(vouchers).raw(); }
 
 // What a run wrote goes, so that every iteration bills the same month
 // against the same tables.

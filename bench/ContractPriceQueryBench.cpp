@@ -17,25 +17,17 @@
 #include <map>
 #include <string>
 
+#include "bench/BenchDatabase.h"
 #include "bench/BenchRunFolder.h"
 #include "contracts/pickers/Precios_Contratos_Elegir.h"
 #include "dictionary/company/CompanyFiles.h"
 #include "dictionary/datalib/DataLibDictionary.h"
-#include "dictionary/frame/FrameDemoData.h"
-#include "dictionary/frame/FrameFiles.h"
-#include "dictionary/frame/HelperFiles.h"
 #include "dictionary/products/ProductsDictionary.h"
 #include "dictionary/treasury/TreasuryDictionary.h"
 #include "frame/services/XParamClass.h"
-#include "platform/classlib/support/XListasFormatosRecord.h"
-#include "platform/data/dict/SchemaCreator.h"
-#include "platform/data/files/FileCatalog.h"
-#include "platform/data/lib/DataLibFiles.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/db/Connection.h"
-#include "platform/db/Statement.h"
-#include "platform/db/ThreadConnection.h"
 #include "platform/runtime/window/ScriptedUser.h"
 
 namespace kantova::contracts {
@@ -52,93 +44,48 @@ const char* kRawContaining =
     "SELECT FIRST 25 A.Id_Producto, A.Descripcion_Detallada FROM PRODUCTOS A WHERE A.Vendible = 1 AND A.Activo = 1 "
     "AND A.Descripcion_Detallada LIKE ? ORDER BY A.Descripcion_Detallada, A.Id_Producto";
 
-using bench::runFolder;
-
-db::ConnectionSettings settings(long products) {
-  db::ConnectionSettings s;
-  s.database = (runFolder() / ("price-query-" + std::to_string(products) + ".fdb")).string();
-  return s;
-}
-
-void registerOnce() {
-  static bool done = [] {
-    data::registerFiles();
-    data::registerDataLibFiles();
-    classlib::registerListFormatFile();
-    frame::registerFrameFiles();
-    frame::registerHelperFiles();
-    dictionary::registerDataLibDictionary();
-    company::registerCompanyFiles();
-    dictionary::registerTreasuryDictionary();
-    dictionary::registerProductsDictionary();
-    return true;
-  }();
-  (void)done;
-}
-
 // Saleable products whose descriptions do not follow their codes, each with
-// a price in the general list.
-void createDatabase(long products) {
-  registerOnce();
-  db::ConnectionSettings s = settings(products);
-  s.forcedWrites = false;
-  db::Connection::createFirebirdDatabase(s);
-  db::Connection connection = db::Connection::open(s);
-  data::SchemaCreator::createAll(connection);
-  frame::loadFrameDemoData(connection);
-  connection.execute(
-      "INSERT INTO XPARAMETROS (SetDatos, IdParametro, Grupo, Descripcion, Orden, TipoDato, ValorString) "
-      "VALUES (0, 'Moneda_Nacional', 'Contratos', 'Moneda nacional', 0, 'STRING', 'PES')");
-  connection.execute(
-      "INSERT INTO XPARAMETROS (SetDatos, IdParametro, Grupo, Descripcion, Orden, TipoDato, ValorInteger) "
-      "VALUES (0, 'Incl_Iva_Cons_Pcios', 'Contratos', 'Incluir el IVA', 0, 'INTEGER', 0)");
-  connection.execute(
-      "INSERT INTO PROD_LISTAS_PRECIOS (Id_Lista_Precio, Descripcion, Flag_Permitir_Usu, Activo, Cant_Cuotas) "
-      "VALUES (1, 'Lista General', 2, 1, 0)");
-  connection.begin();
-  db::Statement product = connection.prepare(
-      "INSERT INTO PRODUCTOS (Id_Producto, Descripcion_Detallada, Vendible, Activo, Id_Familia) VALUES (?, ?, 1, 1, 0)",
-      {.native = true});
-  db::Statement price = connection.prepare(
-      "INSERT INTO PROD_LISTAS_PRECIOS_ITEMS (Id_Lista_Precio, Id_Producto, Id_Moneda, Precio) VALUES (1, ?, 'PES', ?)",
-      {.native = true});
-  for (long n = 1; n <= products; ++n) {
-    char code[16];
-    char text[48];
-    std::snprintf(code, sizeof code, "P%07ld", n);
-    std::snprintf(text, sizeof text, "Producto %06ld ", (n * 7919) % products);
-    product.execute({db::SqlValue::text(code), db::SqlValue::text(text)});
-    price.execute({db::SqlValue::text(code), db::SqlValue::integer(100 + n % 900)});
-  }
-  product.close();
-  price.close();
-  connection.commit();
+// a price in the general list; one database per count of products.
+bench::BenchDatabase& database(long products) {
+  static auto* const made = new std::map<long, bench::BenchDatabase*>;
+  bench::BenchDatabase*& one = (*made)[products];
+  if (one == nullptr)
+    one = new bench::BenchDatabase({
+        .file = "price-query-" + std::to_string(products) + ".fdb",
+        .registerTables = [] {
+          dictionary::registerDataLibDictionary();
+          company::registerCompanyFiles();
+          dictionary::registerTreasuryDictionary();
+          dictionary::registerProductsDictionary();
+        },
+        .load = [products](db::Connection& connection) {
+          connection.execute(
+              "INSERT INTO XPARAMETROS (SetDatos, IdParametro, Grupo, Descripcion, Orden, TipoDato, ValorString) "
+              "VALUES (0, 'Moneda_Nacional', 'Contratos', 'Moneda nacional', 0, 'STRING', 'PES')");
+          connection.execute(
+              "INSERT INTO XPARAMETROS (SetDatos, IdParametro, Grupo, Descripcion, Orden, TipoDato, ValorInteger) "
+              "VALUES (0, 'Incl_Iva_Cons_Pcios', 'Contratos', 'Incluir el IVA', 0, 'INTEGER', 0)");
+          connection.execute(
+              "INSERT INTO PROD_LISTAS_PRECIOS (Id_Lista_Precio, Descripcion, Flag_Permitir_Usu, Activo, "
+              "Cant_Cuotas) VALUES (1, 'Lista General', 2, 1, 0)");
+          const std::string code = bench::numberedText("P", ":I", 7);
+          bench::insertRows(connection, 1, products,
+                            "INSERT INTO PRODUCTOS (Id_Producto, Descripcion_Detallada, Vendible, Activo, Id_Familia) "
+                            "VALUES (" + code + ", " +
+                                bench::numberedText("Producto ", "MOD(:I * 7919, " + std::to_string(products) + ")", 6) +
+                                " || ' ', 1, 1, 0); "
+                                "INSERT INTO PROD_LISTAS_PRECIOS_ITEMS (Id_Lista_Precio, Id_Producto, Id_Moneda, "
+                                "Precio) VALUES (1, " + code + ", 'PES', 100 + MOD(:I, 900))");
+        },
+    });
+  return *one;
 }
 
-void useDatabase(long products) {
-  static long current = 0;
-  if (current == products)
-    return;
-  static std::map<long, bool> created;
-  if (!created[products]) {
-    createDatabase(products);
-    created[products] = true;
-  }
-  current = products;
-  db::ThreadConnection::configure(settings(products));
-  frame::XPARAM.clear();
-  frame::XPARAM.setInteractive(false);
-  frame::XPARAM.Load();
-  data::GLO.MotorDB = std::string("FIREBIRD");
-}
+void useDatabase(long products) { database(products).use(); }
 
 db::Connection& raw(long products) {
-  static std::map<long, db::Connection*> connections;
   useDatabase(products);
-  db::Connection*& connection = connections[products];
-  if (!connection)
-    connection = new db::Connection(db::Connection::open(settings(products)));
-  return *connection;
+  return database(products).raw();
 }
 
 runtime::ScriptTimeouts patient() {

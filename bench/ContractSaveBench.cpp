@@ -21,11 +21,10 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdio>
-#include <filesystem>
 #include <map>
 #include <string>
 
+#include "bench/BenchDatabase.h"
 #include "bench/BenchRunFolder.h"
 #include "contracts/form/Contratos_Ficha.h"
 #include "dictionary/accounting/AccountingDictionary.h"
@@ -33,24 +32,14 @@
 #include "dictionary/company/CompanyFiles.h"
 #include "dictionary/contracts/ContractsDictionary.h"
 #include "dictionary/datalib/DataLibDictionary.h"
-#include "dictionary/frame/FrameDemoData.h"
-#include "dictionary/frame/FrameFiles.h"
-#include "dictionary/frame/HelperFiles.h"
 #include "dictionary/pickers/PickerFiles.h"
 #include "dictionary/products/ProductsDictionary.h"
 #include "dictionary/treasury/TreasuryDictionary.h"
 #include "dictionary/vouchers/VouchersDictionary.h"
 #include "frame/services/XParamClass.h"
-#include "platform/classlib/support/XListasFormatosRecord.h"
-#include "platform/data/dict/SchemaCreator.h"
-#include "platform/data/files/FileCatalog.h"
-#include "platform/data/lib/DataLibFiles.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/RequestProtocol.h"
-#include "platform/data/lib/SecurityClass.h"
 #include "platform/db/Connection.h"
-#include "platform/db/QueryResult.h"
-#include "platform/db/SchemaRoutines.h"
 #include "platform/db/ThreadConnection.h"
 #include "platform/runtime/values/Date.h"
 #include "platform/runtime/values/Value.h"
@@ -66,33 +55,6 @@ constexpr long kFirstContract = 1000;
 constexpr long kLastStored = kFirstContract + kStoredContracts - 1;
 constexpr long kFirstTrans = 100000;
 const char* const kProducts[] = {"GIM-MES", "SPIN-PAQ", "SHORT-01", "BOLSO-01", "CLUB-ABONO"};
-
-db::ConnectionSettings settings(long vouchers) {
-  db::ConnectionSettings s;
-  s.database = (bench::runFolder() / ("contract-save-" + std::to_string(vouchers) + ".fdb")).string();
-  return s;
-}
-
-void registerFiles() {
-  static const bool done = [] {
-    data::registerFiles();
-    data::registerDataLibFiles();
-    classlib::registerListFormatFile();
-    frame::registerFrameFiles();
-    frame::registerHelperFiles();
-    pickers::registerPickerFiles();
-    company::registerCompanyFiles();
-    clients::registerClientsFiles();
-    dictionary::registerDataLibDictionary();
-    dictionary::registerProductsDictionary();
-    dictionary::registerTreasuryDictionary();
-    dictionary::registerAccountingDictionary();
-    dictionary::registerVouchersDictionary();
-    dictionary::registerContractsDictionary();
-    return true;
-  }();
-  (void)done;
-}
 
 // The first demo client without vouchers or contracts: the one the new
 // contracts are made for.
@@ -110,16 +72,7 @@ long quietClient(db::Connection& connection) {
 // the benched client's, all paid, so the debt is read over its twenty rows
 // at every size and sums to nothing. The rows are made inside the engine.
 // Answers the benched client.
-long createDatabase(long vouchers) {
-  registerFiles();
-  db::ConnectionSettings s = settings(vouchers);
-  s.forcedWrites = false;
-  std::fprintf(stderr, "Creando %s con %ld comprobantes...\n", s.database.c_str(), vouchers);
-  db::Connection::createFirebirdDatabase(s);
-  db::Connection connection = db::Connection::open(s);
-  db::SchemaRoutines::createMissing(connection);
-  data::SchemaCreator::createAll(connection);
-  frame::loadFrameDemoData(connection);
+long load(db::Connection& connection, long vouchers) {
   pickers::loadPickerDemoData(connection);
   company::loadCompanyDemoData(connection);
   clients::loadClientsDemoData(connection);
@@ -130,14 +83,15 @@ long createDatabase(long vouchers) {
   dictionary::loadContractsDictionaryDemoData(connection);
   const long benched = quietClient(connection);
   const std::string client = std::to_string(benched);
-  connection.executeDefinition(
-      "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (:I < " + std::to_string(kStoredContracts) +
-      ") DO BEGIN "
+  bench::insertRows(
+      connection, 0, kStoredContracts - 1,
       "INSERT INTO CONTRATOS (Id_Contrato, Descripcion, Id_Cliente, Id_Tipo_Con, Fecha_Alta, Fecha_Desde, Activo, "
       "Porc_Bonif, Imp_Bonif, Id_Tiempo, Id_Motivo_Est, Id_Tipo_Cbte, Id_Cond_Pago, Id_Lista_Precio, Flag_Sistema) "
       "VALUES (" + std::to_string(kFirstContract) + " + :I, 'Contrato', 1000 + MOD(:I, 50000), 4, "
       "DATEADD(MOD(:I, 700) DAY TO TIMESTAMP '2024-01-01 10:00:00'), TIMESTAMP '2024-01-01 00:00:00', 1, 0, 0, "
-      "'MES', 0, 'FB', 1, 1, 0); I = :I + 1; END END");
+      "'MES', 0, 'FB', 1, 1, 0)");
+  // Each voucher and its account row share the client and the date, worked
+  // out once per voucher in the block's own variables.
   const std::string every = std::to_string(vouchers / 20);
   connection.executeDefinition(
       "EXECUTE BLOCK AS DECLARE I INTEGER = 0; DECLARE T INTEGER; DECLARE C INTEGER; DECLARE F TIMESTAMP; "
@@ -151,52 +105,68 @@ long createDatabase(long vouchers) {
       "INSERT INTO CLIENTES_CTACTE (Id_Trans, Nro_Cuota, Id_Cliente, Fecha, Importe, Saldo, Id_Estado_Cbte) "
       "VALUES (:T, 1, :C, :F, 121, IIF(:C = " + client + ", 0, 121), IIF(:C = " + client + ", 2, 1)); "
       "I = :I + 1; END END");
-  const db::QueryResult indexes = connection.query(
-      "SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE RDB$RELATION_NAME IN ('CONTRATOS', 'CONTRATOS_PROD', "
-      "'CBTES', 'CLIENTES_CTACTE')");
-  for (const db::SqlRow& index : indexes.rows)
-    connection.executeDefinition("SET STATISTICS INDEX " + *index[0]);
+  bench::refreshIndexStatistics(connection, {"CONTRATOS", "CONTRATOS_PROD", "CBTES", "CLIENTES_CTACTE"});
+  // The debt check on (30 days of grace, vouchers since 2000), written as
+  // the frame's parameter store writes them.
+  const struct {
+    const char* name;
+    const char* type;
+    const char* column;
+    const char* value;
+  } parameters[] = {{"Val_Deuda_Dias_Grac", "INTEGER", "ValorInteger", "30"},
+                    {"Val_Deuda_Desde", "DATE", "ValorDate", "DATE '2000-01-01'"},
+                    {"Cli_Ref_CtaCte_Agrup", "INTEGER", "ValorInteger", "0"},
+                    {"Generar_CRM_Turnos", "INTEGER", "ValorInteger", "0"},
+                    {"Moneda_Nacional", "STRING", "ValorString", "'PES'"}};
+  for (const auto& parameter : parameters) {
+    connection.execute("DELETE FROM XPARAMETROS WHERE IdParametro = ?", {db::SqlValue::text(parameter.name)});
+    connection.execute(std::string("INSERT INTO XPARAMETROS (SetDatos, IdParametro, Descripcion, Orden, TipoDato, ") +
+                           parameter.column + ") VALUES (0, ?, 'bench', 0, ?, " + parameter.value + ")",
+                       {db::SqlValue::text(parameter.name), db::SqlValue::text(parameter.type)});
+  }
   return benched;
 }
 
-// The database of a size, made once; the thread's connection is pointed at
-// it, with the debt check on (30 days of grace, vouchers since 2000) and
-// the user who holds every right. Answers the benched client.
+// The database of one size, with the client its load picked.
+struct Sized {
+  long client = 0;
+  bench::BenchDatabase* database = nullptr;
+};
+
+Sized& sized(long vouchers) {
+  static auto* const made = new std::map<long, Sized>;
+  Sized& one = (*made)[vouchers];
+  if (one.database == nullptr)
+    one.database = new bench::BenchDatabase({
+        .file = "contract-save-" + std::to_string(vouchers) + ".fdb",
+        .registerTables = [] {
+          pickers::registerPickerFiles();
+          company::registerCompanyFiles();
+          clients::registerClientsFiles();
+          dictionary::registerDataLibDictionary();
+          dictionary::registerProductsDictionary();
+          dictionary::registerTreasuryDictionary();
+          dictionary::registerAccountingDictionary();
+          dictionary::registerVouchersDictionary();
+          dictionary::registerContractsDictionary();
+        },
+        .load = [&one, vouchers](db::Connection& connection) { one.client = load(connection, vouchers); },
+        .user = -1,
+        .routines = true,
+    });
+  return one;
+}
+
+// The database of a size, made once and put to use. Answers the benched
+// client.
 long useDatabase(long vouchers) {
-  static std::map<long, long> made;
-  const bool fresh = made.find(vouchers) == made.end();
-  if (fresh)
-    made[vouchers] = createDatabase(vouchers);
-  db::ThreadConnection::close();
-  db::ThreadConnection::configure(settings(vouchers));
-  frame::XPARAM.clear();
-  frame::XPARAM.setInteractive(false);
-  if (fresh) {
-    db::Connection& connection = db::ThreadConnection::get();
-    for (const char* name : {"Val_Deuda_Dias_Grac", "Val_Deuda_Desde", "Cli_Ref_CtaCte_Agrup", "Generar_CRM_Turnos",
-                             "Moneda_Nacional"})
-      connection.execute("DELETE FROM XPARAMETROS WHERE IdParametro = ?", {db::SqlValue::text(name)});
-    frame::XPARAM.Insert("Val_Deuda_Dias_Grac", "INTEGER", "bench", runtime::Value(30));
-    frame::XPARAM.Insert("Val_Deuda_Desde", "DATE", "bench",
-                         runtime::Value(static_cast<long long>(runtime::dateFromYmd(2000, 1, 1))));
-    frame::XPARAM.Insert("Cli_Ref_CtaCte_Agrup", "INTEGER", "bench", runtime::Value(0));
-    frame::XPARAM.Insert("Generar_CRM_Turnos", "INTEGER", "bench", runtime::Value(0));
-    frame::XPARAM.Insert("Moneda_Nacional", "STRING", "bench", runtime::Value("PES"));
-  }
-  frame::XPARAM.Load();
-  data::GLO.MotorDB = std::string("FIREBIRD");
-  data::Security.setUser(-1, "bench");
-  return made[vouchers];
+  Sized& one = sized(vouchers);
+  one.database->use();
+  return one.client;
 }
 
 // A connection of its own per size, for the raw work and the clean-up.
-db::Connection& raw(long vouchers) {
-  static std::map<long, db::Connection*> connections;
-  db::Connection*& connection = connections[vouchers];
-  if (connection == nullptr)
-    connection = new db::Connection(db::Connection::open(settings(vouchers)));
-  return *connection;
-}
+db::Connection& raw(long vouchers) { return sized(vouchers).database->raw(); }
 
 // The contracts a run saved go, so that every iteration takes the same number.
 void removeRunRows(db::Connection& connection) {

@@ -19,21 +19,13 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/BenchDatabase.h"
 #include "bench/BenchRunFolder.h"
 #include "dictionary/clients/ClientsFiles.h"
 #include "dictionary/company/CompanyFiles.h"
-#include "dictionary/frame/FrameDemoData.h"
-#include "dictionary/frame/FrameFiles.h"
-#include "dictionary/frame/HelperFiles.h"
 #include "dictionary/pickers/PickerFiles.h"
 #include "dictionary/vouchers/VouchersDictionary.h"
-#include "frame/services/XParamClass.h"
-#include "platform/classlib/support/XListasFormatosRecord.h"
-#include "platform/data/dict/SchemaCreator.h"
-#include "platform/data/files/FileCatalog.h"
-#include "platform/data/lib/DataLibFiles.h"
 #include "platform/data/lib/Globals.h"
-#include "platform/data/lib/SecurityClass.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/SqlValue.h"
@@ -50,64 +42,50 @@ constexpr int kItems = 5;
 constexpr int kFirstInvoice = 100000;
 constexpr int kReceipt = 200000;
 
-using bench::runFolder;
-
-db::ConnectionSettings settings() {
-  db::ConnectionSettings s;
-  s.database = (runFolder() / "pagos.fdb").string();
-  return s;
-}
-
-void createDatabase() {
-  db::ConnectionSettings s = settings();
-  s.forcedWrites = false;
-  db::Connection::createFirebirdDatabase(s);
-  db::Connection connection = db::Connection::open(s);
-  data::SchemaCreator::createAll(connection);
-  frame::loadFrameDemoData(connection);
-  dictionary::loadVouchersDictionaryDemoData(connection);
-  const std::string first = std::to_string(kFirstInvoice);
-  const std::string last = std::to_string(kFirstInvoice + kInvoices);
-  const std::string receipt = std::to_string(kReceipt);
-  connection.executeDefinition(
-      "INSERT INTO CBTES (Id_Trans, Id_Sucursal, Id_Tipo_Cbte, Comprobante_Nro, Id_Cliente, Destinatario, Fecha, "
-      "Imp_Total, Saldo, Id_Estado_Cbte, Id_Asiento) VALUES (" + receipt + ", 1, 'RC', " + receipt +
-      ", 3, 'Cliente', TIMESTAMP '2026-11-20 10:00:00', 250000, 0, 2, 0)");
-  connection.executeDefinition(
-      "EXECUTE BLOCK AS DECLARE I INTEGER = " + first + "; DECLARE J INTEGER; BEGIN WHILE (:I < " + last +
-      ") DO BEGIN "
-      "INSERT INTO CBTES (Id_Trans, Id_Sucursal, Id_Tipo_Cbte, Comprobante_Nro, Id_Cliente, Destinatario, Fecha, "
-      "Imp_Total, Saldo, Id_Estado_Cbte, Id_Asiento) VALUES (:I, 1, 'FA', :I, 3, 'Cliente', "
-      "TIMESTAMP '2026-11-01 10:00:00', 500, 0, 2, 0); "
-      "INSERT INTO CBTES_APLICA (Id_Trans, Item, Id_Trans_D, Item_D, Cantidad, Importe) VALUES (:I, 1, " + receipt +
-      ", 1, 0, 500); "
-      "J = 1; WHILE (:J <= " + std::to_string(kItems) + ") DO BEGIN "
-      "INSERT INTO CBTES_ITEMS (Id_Trans, Item, Id_Producto, Descripcion_Producto, Cantidad, Precio, Imp_Final) "
-      "VALUES (:I, :J, 'CUOTA', 'Cuota social', 1, 100, 100); J = :J + 1; END "
-      "I = :I + 1; END END");
+// The vouchers' demo, one receipt and the 500 invoices it settled, each of
+// five items.
+bench::BenchDatabase& database() {
+  static auto* const made = new bench::BenchDatabase({
+      .file = "pagos.fdb",
+      .registerTables = [] {
+        pickers::registerPickerFiles();
+        company::registerCompanyFiles();
+        clients::registerClientsFiles();
+        dictionary::registerVouchersDictionary();
+      },
+      .load = [](db::Connection& connection) {
+        dictionary::loadVouchersDictionaryDemoData(connection);
+        const std::string first = std::to_string(kFirstInvoice);
+        const std::string last = std::to_string(kFirstInvoice + kInvoices);
+        const std::string receipt = std::to_string(kReceipt);
+        connection.executeDefinition(
+            "INSERT INTO CBTES (Id_Trans, Id_Sucursal, Id_Tipo_Cbte, Comprobante_Nro, Id_Cliente, Destinatario, "
+            "Fecha, Imp_Total, Saldo, Id_Estado_Cbte, Id_Asiento) VALUES (" + receipt + ", 1, 'RC', " + receipt +
+            ", 3, 'Cliente', TIMESTAMP '2026-11-20 10:00:00', 250000, 0, 2, 0)");
+        // Each invoice's items in a loop of their own, so the block declares
+        // its second counter itself.
+        connection.executeDefinition(
+            "EXECUTE BLOCK AS DECLARE I INTEGER = " + first + "; DECLARE J INTEGER; BEGIN WHILE (:I < " + last +
+            ") DO BEGIN "
+            "INSERT INTO CBTES (Id_Trans, Id_Sucursal, Id_Tipo_Cbte, Comprobante_Nro, Id_Cliente, Destinatario, "
+            "Fecha, Imp_Total, Saldo, Id_Estado_Cbte, Id_Asiento) VALUES (:I, 1, 'FA', :I, 3, 'Cliente', "
+            "TIMESTAMP '2026-11-01 10:00:00', 500, 0, 2, 0); "
+            "INSERT INTO CBTES_APLICA (Id_Trans, Item, Id_Trans_D, Item_D, Cantidad, Importe) VALUES (:I, 1, " +
+            receipt + ", 1, 0, 500); "
+            "J = 1; WHILE (:J <= " + std::to_string(kItems) + ") DO BEGIN "
+            "INSERT INTO CBTES_ITEMS (Id_Trans, Item, Id_Producto, Descripcion_Producto, Cantidad, Precio, "
+            "Imp_Final) VALUES (:I, :J, 'CUOTA', 'Cuota social', 1, 100, 100); J = :J + 1; END "
+            "I = :I + 1; END END");
+      },
+      .user = -1,
+      .userName = "Administrador",
+  });
+  return *made;
 }
 
 void useDatabase() {
-  static bool ready = [] {
-    data::registerFiles();
-    data::registerDataLibFiles();
-    classlib::registerListFormatFile();
-    frame::registerFrameFiles();
-    frame::registerHelperFiles();
-    pickers::registerPickerFiles();
-    company::registerCompanyFiles();
-    clients::registerClientsFiles();
-    dictionary::registerVouchersDictionary();
-    createDatabase();
-    db::ThreadConnection::configure(settings());
-    frame::XPARAM.setInteractive(false);
-    frame::XPARAM.Load();
-    data::GLO.MotorDB = std::string("FIREBIRD");
-    data::GLO.ID_EMPRESA = 1;
-    data::Security.setUser(-1, "Administrador", 0);
-    return true;
-  }();
-  (void)ready;
+  database().use();
+  data::GLO.ID_EMPRESA = 1;
 }
 
 runtime::ScriptTimeouts patient() {

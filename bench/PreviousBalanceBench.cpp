@@ -11,14 +11,10 @@
 
 #include <string>
 
+#include "bench/BenchDatabase.h"
 #include "bench/BenchRunFolder.h"
 #include "dictionary/company/CompanyFiles.h"
-#include "dictionary/frame/FrameFiles.h"
-#include "dictionary/frame/HelperFiles.h"
 #include "dictionary/vouchers/VouchersDictionary.h"
-#include "platform/data/dict/SchemaCreator.h"
-#include "platform/data/files/DataTestDatabase.h"
-#include "platform/data/lib/DataLibFiles.h"
 #include "platform/data/lib/Transactions.h"
 #include "platform/data/lib/VoucherServices.h"
 #include "platform/db/Connection.h"
@@ -34,34 +30,33 @@ constexpr int kClient = 77;
 constexpr int kFirst = 5'000'000;
 constexpr int kLast = kFirst + kRows - 1;
 
-void setUp() {
-  static const bool ready = [] {
-    data::registerDataLibFiles();
-    frame::registerFrameFiles();
-    frame::registerHelperFiles();
-    company::registerCompanyFiles();
-    dictionary::registerVouchersDictionary();
-    db::Connection connection = data::DataTestDatabase::shared().connect();
-    data::SchemaCreator::createAll(connection);
-    company::loadCompanyDemoData(connection);
-    dictionary::loadVouchersDictionaryDemoData(connection);
-    // One voucher a day or so, each with its account row.
-    connection.executeDefinition(
-        "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (:I < " + std::to_string(kRows) + ") DO BEGIN "
-        "INSERT INTO CBTES (Id_Trans, Id_Sucursal, Id_Tipo_Cbte, Comprobante_Nro, Id_Cliente, Fecha, Imp_Total, "
-        "Saldo, Id_Estado_Cbte) VALUES (" + std::to_string(kFirst) + " + :I, 2, 'FB', :I, " +
-        std::to_string(kClient) + ", DATEADD(:I MINUTE TO TIMESTAMP '2020-01-01 10:00:00'), 100, 100, 1); "
-        "INSERT INTO CLIENTES_CTACTE (Id_Trans, Nro_Cuota, Id_Cliente, Fecha, Importe, Saldo, Id_Estado_Cbte) "
-        "VALUES (" + std::to_string(kFirst) + " + :I, 1, " + std::to_string(kClient) +
-        ", DATEADD(:I MINUTE TO TIMESTAMP '2020-01-01 10:00:00'), 100, 100, 1); I = :I + 1; END END");
-    const db::QueryResult indexes = connection.query(
-        "SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE RDB$RELATION_NAME IN ('CBTES', 'CLIENTES_CTACTE')");
-    for (const db::SqlRow& index : indexes.rows)
-      connection.executeDefinition("SET STATISTICS INDEX " + *index[0]);
-    return true;
-  }();
-  (void)ready;
+// One voucher a minute or so, each with its account row.
+bench::BenchDatabase& database() {
+  static auto* const made = new bench::BenchDatabase({
+      .file = "saldo-anterior.fdb",
+      .registerTables = [] {
+        company::registerCompanyFiles();
+        dictionary::registerVouchersDictionary();
+      },
+      .load = [](db::Connection& connection) {
+        company::loadCompanyDemoData(connection);
+        dictionary::loadVouchersDictionaryDemoData(connection);
+        bench::insertRows(connection, 0, kRows - 1,
+                          "INSERT INTO CBTES (Id_Trans, Id_Sucursal, Id_Tipo_Cbte, Comprobante_Nro, Id_Cliente, "
+                          "Fecha, Imp_Total, Saldo, Id_Estado_Cbte) VALUES (" + std::to_string(kFirst) + " + :I, 2, "
+                          "'FB', :I, " + std::to_string(kClient) + ", DATEADD(:I MINUTE TO TIMESTAMP "
+                          "'2020-01-01 10:00:00'), 100, 100, 1); "
+                          "INSERT INTO CLIENTES_CTACTE (Id_Trans, Nro_Cuota, Id_Cliente, Fecha, Importe, Saldo, "
+                          "Id_Estado_Cbte) VALUES (" + std::to_string(kFirst) + " + :I, 1, " +
+                              std::to_string(kClient) + ", DATEADD(:I MINUTE TO TIMESTAMP '2020-01-01 10:00:00'), "
+                              "100, 100, 1)");
+        bench::refreshIndexStatistics(connection, {"CBTES", "CLIENTES_CTACTE"});
+      },
+  });
+  return *made;
 }
+
+void setUp() { database().use(); }
 
 void BM_PreviousBalanceService(benchmark::State& state) {
   setUp();

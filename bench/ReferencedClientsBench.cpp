@@ -15,14 +15,10 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/BenchDatabase.h"
 #include "bench/BenchRunFolder.h"
 #include "clients/form/ClientReferencedClients.h"
 #include "dictionary/clients/ClientsFiles.h"
-#include "dictionary/frame/FrameFiles.h"
-#include "frame/services/XParamClass.h"
-#include "platform/data/dict/SchemaCreator.h"
-#include "platform/data/files/FileCatalog.h"
-#include "platform/data/lib/DataLibFiles.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Dialect.h"
@@ -34,41 +30,25 @@ namespace {
 
 constexpr int kMembers = 10000;
 
-using bench::runFolder;
-
-db::ConnectionSettings settings() {
-  db::ConnectionSettings s;
-  s.database = (runFolder() / "referenciados.fdb").string();
-  return s;
+// Two holders, one whose 10,000 members have their birth dates and one
+// whose members have none.
+bench::BenchDatabase& database() {
+  static auto* const made = new bench::BenchDatabase({
+      .file = "referenciados.fdb",
+      .registerTables = [] { registerClientsFiles(); },
+      .load = [](db::Connection& connection) {
+        connection.execute("INSERT INTO CLIENTES (Id_Cliente, Razon_Social, Activo) VALUES (1, 'Titular con edades', 1)");
+        connection.execute("INSERT INTO CLIENTES (Id_Cliente, Razon_Social, Activo) VALUES (2, 'Titular sin edades', 1)");
+        bench::insertRows(connection, 0, 2 * kMembers - 1,
+                          "INSERT INTO CLIENTES (Id_Cliente, Razon_Social, Activo, Id_Cliente_Ref, Fecha_Nac) VALUES "
+                          "(:I + 10, 'Miembro ' || :I, 1, 1 + MOD(:I, 2), IIF(MOD(:I, 2) = 0, DATE '1980-01-01' + "
+                          "MOD(:I, 9000), NULL))");
+      },
+  });
+  return *made;
 }
 
-void useDatabase() {
-  static bool ready = [] {
-    data::registerFiles();
-    data::registerDataLibFiles();
-    frame::registerFrameFiles();
-    registerClientsFiles();
-    db::ConnectionSettings s = settings();
-    s.forcedWrites = false;
-    db::Connection::createFirebirdDatabase(s);
-    {
-      db::Connection connection = db::Connection::open(s);
-      data::SchemaCreator::createAll(connection);
-      connection.execute("INSERT INTO CLIENTES (Id_Cliente, Razon_Social, Activo) VALUES (1, 'Titular con edades', 1)");
-      connection.execute("INSERT INTO CLIENTES (Id_Cliente, Razon_Social, Activo) VALUES (2, 'Titular sin edades', 1)");
-      connection.executeDefinition(
-          "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (:I < " + std::to_string(2 * kMembers) +
-          ") DO BEGIN INSERT INTO CLIENTES (Id_Cliente, Razon_Social, Activo, Id_Cliente_Ref, Fecha_Nac) VALUES "
-          "(:I + 10, 'Miembro ' || :I, 1, 1 + MOD(:I, 2), IIF(MOD(:I, 2) = 0, DATE '1980-01-01' + MOD(:I, 9000), "
-          "NULL)); I = :I + 1; END END");
-    }
-    db::ThreadConnection::configure(settings());
-    frame::XPARAM.setInteractive(false);
-    data::GLO.MotorDB = std::string("FIREBIRD");
-    return true;
-  }();
-  (void)ready;
-}
+void useDatabase() { database().use(); }
 
 void BM_ReferencedClients(benchmark::State& state) {
   useDatabase();

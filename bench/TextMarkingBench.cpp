@@ -20,23 +20,15 @@
 #include <set>
 #include <string>
 
+#include "bench/BenchDatabase.h"
 #include "bench/BenchRunFolder.h"
 #include "clients/selection/Clientes_Marcar_TagFile_Text.h"
 #include "clients/selection/Clientes_Marcar_Text.h"
 #include "dictionary/clients/ClientsFiles.h"
-#include "dictionary/frame/FrameDemoData.h"
-#include "dictionary/frame/FrameFiles.h"
-#include "dictionary/frame/HelperFiles.h"
-#include "frame/services/XParamClass.h"
-#include "platform/classlib/support/XListasFormatosRecord.h"
-#include "platform/data/dict/SchemaCreator.h"
-#include "platform/data/files/FileCatalog.h"
-#include "platform/data/lib/DataLibFiles.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/MemoryTags.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Statement.h"
-#include "platform/db/ThreadConnection.h"
 #include "platform/runtime/window/ScriptedUser.h"
 
 namespace kantova::clients {
@@ -49,63 +41,30 @@ using bench::runFolder;
 
 std::string listPath() { return (runFolder() / "clientes.txt").string(); }
 
-db::ConnectionSettings settings() {
-  db::ConnectionSettings s;
-  s.database = (runFolder() / "clientes.fdb").string();
-  return s;
-}
-
 // Line i names a client scattered over the table, or, one in ten, a number
 // above every client.
 long lineClient(long i) { return i % 10 == 9 ? kClients + 1 + i : 1 + (i * 7919) % kClients; }
 
-void createDatabase() {
-  db::ConnectionSettings s = settings();
-  s.forcedWrites = false;
-  std::fprintf(stderr, "Creando %s con %ld clientes...\n", s.database.c_str(), kClients);
-  db::Connection::createFirebirdDatabase(s);
-  db::Connection connection = db::Connection::open(s);
-  data::SchemaCreator::createAll(connection);
-  frame::loadFrameDemoData(connection);
-  const char* sql = "INSERT INTO CLIENTES (Id_Cliente, Razon_Social, Id_Cliente_Externo, Activo) VALUES (?, ?, ?, 1)";
-  connection.begin();
-  db::Statement insert = connection.prepare(sql, {.native = true});
-  for (long n = 1; n <= kClients; ++n)
-    insert.execute({db::SqlValue::integer(n), db::SqlValue::text("Cliente " + std::to_string(n)),
-                    db::SqlValue::text("E" + std::to_string(n))});
-  insert.close();
-  connection.commit();
-  std::ofstream list(listPath(), std::ios::binary);
-  for (long i = 0; i < kLines; ++i)
-    list << lineClient(i) << "\r\n";
+// The clients 1 to 100,000, and the file of client numbers beside them.
+bench::BenchDatabase& database() {
+  static auto* const made = new bench::BenchDatabase({
+      .file = "clientes.fdb",
+      .registerTables = [] { registerClientsFiles(); },
+      .load = [](db::Connection& connection) {
+        bench::insertRows(connection, 1, kClients,
+                          "INSERT INTO CLIENTES (Id_Cliente, Razon_Social, Id_Cliente_Externo, Activo) VALUES "
+                          "(:I, 'Cliente ' || :I, 'E' || :I, 1)");
+        std::ofstream list(listPath(), std::ios::binary);
+        for (long i = 0; i < kLines; ++i)
+          list << lineClient(i) << "\r\n";
+      },
+  });
+  return *made;
 }
 
-void useDatabase() {
-  static bool ready = [] {
-    data::registerFiles();
-    data::registerDataLibFiles();
-    classlib::registerListFormatFile();
-    frame::registerFrameFiles();
-    frame::registerHelperFiles();
-    registerClientsFiles();
-    createDatabase();
-    db::ThreadConnection::configure(settings());
-    frame::XPARAM.setInteractive(false);
-    frame::XPARAM.Load();
-    data::GLO.MotorDB = std::string("FIREBIRD");
-    return true;
-  }();
-  (void)ready;
-}
+void useDatabase() { database().use(); }
 
-db::Connection& raw() {
-  static db::Connection* connection = nullptr;
-  if (!connection) {
-    useDatabase();
-    connection = new db::Connection(db::Connection::open(settings()));
-  }
-  return *connection;
-}
+db::Connection& raw() { return database().raw(); }
 
 runtime::ScriptTimeouts patient() {
   runtime::ScriptTimeouts t;

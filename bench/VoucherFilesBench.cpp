@@ -22,21 +22,15 @@
 #include <iterator>
 #include <string>
 
+#include "bench/BenchDatabase.h"
 #include "bench/BenchRunFolder.h"
 #include "dictionary/company/CompanyFiles.h"
-#include "dictionary/frame/FrameFiles.h"
-#include "dictionary/frame/HelperFiles.h"
 #include "dictionary/vouchers/VouchersDictionary.h"
 #include "frame/services/XParamClass.h"
-#include "platform/classlib/support/XListasFormatosRecord.h"
-#include "platform/data/dict/SchemaCreator.h"
-#include "platform/data/files/DataTestDatabase.h"
-#include "platform/data/lib/DataLibFiles.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SqlValue.h"
-#include "platform/db/ThreadConnection.h"
 #include "platform/runtime/values/Decimal.h"
 #include "platform/runtime/values/Value.h"
 #include "platform/runtime/window/ScriptedUser.h"
@@ -62,34 +56,41 @@ runtime::ScriptTimeouts patient() {
   return timeouts;
 }
 
+// Voucher 900 with 10,000 items and one document row, and the document's
+// file beside the database.
+bench::BenchDatabase& database() {
+  static auto* const made = new bench::BenchDatabase({
+      .file = "comprobantes.fdb",
+      .registerTables = [] {
+        company::registerCompanyFiles();
+        dictionary::registerVouchersDictionary();
+      },
+      .load = [](db::Connection& connection) {
+        company::loadCompanyDemoData(connection);
+        dictionary::loadVouchersDictionaryDemoData(connection);
+        connection.execute(
+            "INSERT INTO CBTES (Id_Trans, Id_Sucursal, Id_Tipo_Cbte, Comprobante_Nro, Id_Cliente, Destinatario, "
+            "Fecha, Imp_Total, Saldo, Id_Estado_Cbte) VALUES (?, 2, 'FB', 900, 3, 'Gómez, Ricardo', "
+            "'2026-12-01 10:00:00', 1000, 1000, 1)",
+            {db::SqlValue::integer(kVoucher)});
+        bench::insertRows(connection, 1, kItems,
+                          "INSERT INTO CBTES_ITEMS (Id_Trans, Item, Id_Producto, Descripcion_Producto, Cantidad, "
+                          "Serie, Lote, Fecha_Venc, Precio_Grav, Porc_Iva, Imp_Iva, Imp_Gravado, Imp_Final) VALUES (" +
+                              std::to_string(kVoucher) +
+                              ", :I, 'PROD' || :I, 'Producto ' || :I || '; \"medida\" estándar', 2, 'S-' || :I, "
+                              "'L-7', '2027-06-30 00:00:00', 82.6446, 21, 34.71, 165.29, 200)");
+        connection.execute(
+            "INSERT INTO CBTES_DOC (Id_Trans, Item, Descripcion, Fecha, Extension, Extension_Icon) "
+            "VALUES (?, 1, 'Escaneo', '2026-12-01 00:00:00', '', 0)",
+            {db::SqlValue::integer(kVoucher)});
+      },
+  });
+  return *made;
+}
+
 void setUp() {
   static const bool ready = [] {
-    data::registerDataLibFiles();
-    classlib::registerListFormatFile();
-    frame::registerFrameFiles();
-    frame::registerHelperFiles();
-    company::registerCompanyFiles();
-    dictionary::registerVouchersDictionary();
-    db::Connection connection = data::DataTestDatabase::shared().connect();
-    data::SchemaCreator::createAll(connection);
-    company::loadCompanyDemoData(connection);
-    dictionary::loadVouchersDictionaryDemoData(connection);
-    connection.execute(
-        "INSERT INTO CBTES (Id_Trans, Id_Sucursal, Id_Tipo_Cbte, Comprobante_Nro, Id_Cliente, Destinatario, Fecha, "
-        "Imp_Total, Saldo, Id_Estado_Cbte) VALUES (?, 2, 'FB', 900, 3, 'Gómez, Ricardo', '2026-12-01 10:00:00', "
-        "1000, 1000, 1)",
-        {db::SqlValue::integer(kVoucher)});
-    connection.executeDefinition(
-        "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (:I <= " + std::to_string(kItems) +
-        ") DO BEGIN INSERT INTO CBTES_ITEMS (Id_Trans, Item, Id_Producto, Descripcion_Producto, Cantidad, Serie, "
-        "Lote, Fecha_Venc, Precio_Grav, Porc_Iva, Imp_Iva, Imp_Gravado, Imp_Final) VALUES (" +
-        std::to_string(kVoucher) +
-        ", :I, 'PROD' || :I, 'Producto ' || :I || '; \"medida\" estándar', 2, 'S-' || :I, 'L-7', "
-        "'2027-06-30 00:00:00', 82.6446, 21, 34.71, 165.29, 200); I = :I + 1; END END");
-    connection.execute(
-        "INSERT INTO CBTES_DOC (Id_Trans, Item, Descripcion, Fecha, Extension, Extension_Icon) "
-        "VALUES (?, 1, 'Escaneo', '2026-12-01 00:00:00', '', 0)",
-        {db::SqlValue::integer(kVoucher)});
+    database().use();
     std::ofstream(folder() / "escaneo.pdf", std::ios::binary) << std::string(kFileSize, '\x25');
     return true;
   }();
@@ -177,7 +178,7 @@ BENCHMARK(BM_AttachAndViewWindow)->Unit(benchmark::kMillisecond)->UseRealTime()-
 
 void BM_AttachAndViewRaw(benchmark::State& state) {
   setUp();
-  db::Connection connection = data::DataTestDatabase::shared().connect();
+  db::Connection connection = db::Connection::open(database().settings());
   const fs::path source = folder() / "escaneo.pdf";
   const fs::path copy = folder() / "copia.pdf";
   for (auto _ : state) {
@@ -194,6 +195,5 @@ BENCHMARK(BM_AttachAndViewRaw)->Unit(benchmark::kMillisecond)->UseRealTime()->It
 }  // namespace
 
 int main(int argc, char** argv) {
-  // The test database is made in the run folder (TEMP) too, so that it goes with it.
   return kantova::bench::runInPrivateFolder(argc, argv, "kantova-voucher-files-bench");
 }

@@ -18,22 +18,13 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/BenchDatabase.h"
 #include "bench/BenchRunFolder.h"
 #include "dictionary/company/CompanyFiles.h"
-#include "dictionary/frame/FrameDemoData.h"
-#include "dictionary/frame/FrameFiles.h"
-#include "dictionary/frame/HelperFiles.h"
 #include "dictionary/vouchers/VouchersDictionary.h"
-#include "frame/services/XParamClass.h"
-#include "platform/classlib/support/XListasFormatosRecord.h"
-#include "platform/data/dict/SchemaCreator.h"
-#include "platform/data/files/FileCatalog.h"
-#include "platform/data/lib/DataLibFiles.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/RequestProtocol.h"
-#include "platform/data/lib/SecurityClass.h"
 #include "platform/db/Connection.h"
-#include "platform/db/ThreadConnection.h"
 #include "platform/runtime/window/ScriptedUser.h"
 #include "vouchers/pickers/Cbtes_Tipos2_Elegir.h"
 #include "vouchers/pickers/Cbtes_Tipos_EgrElegir.h"
@@ -44,54 +35,33 @@ namespace {
 constexpr int kTypes = 2000;
 constexpr runtime::Long kUser = 7;
 
-using bench::runFolder;
-
-db::ConnectionSettings settings() {
-  db::ConnectionSettings s;
-  s.database = (runFolder() / "tipos.fdb").string();
-  return s;
-}
-
-void createDatabase() {
-  db::ConnectionSettings s = settings();
-  s.forcedWrites = false;
-  db::Connection::createFirebirdDatabase(s);
-  db::Connection connection = db::Connection::open(s);
-  data::SchemaCreator::createAll(connection);
-  frame::loadFrameDemoData(connection);
-  connection.execute(
-      "INSERT INTO EMPRESAS (ID_EMPRESA, RAZON_SOCIAL) VALUES (1, 'Kantova Demo S.A.')");
-  connection.executeDefinition(
-      "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (:I <= " + std::to_string(kTypes) +
-      ") DO BEGIN "
-      "INSERT INTO CBTES_TIPOS (Id_Tipo_Cbte, Descripcion, Letra, Prox_Nro, Tipo_Numeracion, Tipo, "
-      "Uso, "
-      "Id_Sucursal, Activo) VALUES (LPAD(:I, 4, '0'), 'Egreso ' || LPAD(MOD(:I * 7919, 10007), 5, "
-      "'0'), 'X', 1, "
-      "'MAN', 'E', '', 1, 1); "
-      "INSERT INTO CBTES_TIPOS_USUARIOS (Id_Usuario, Id_Tipo_Cbte) VALUES (" +
-      std::to_string(kUser) + ", LPAD(:I, 4, '0')); I = :I + 1; END END");
+// Types numbered 1 to 2,000 whose descriptions do not follow their codes,
+// all of them granted to the user.
+bench::BenchDatabase& database() {
+  static auto* const made = new bench::BenchDatabase({
+      .file = "tipos.fdb",
+      .registerTables = [] {
+        company::registerCompanyFiles();
+        dictionary::registerVouchersDictionary();
+      },
+      .load = [](db::Connection& connection) {
+        connection.execute("INSERT INTO EMPRESAS (ID_EMPRESA, RAZON_SOCIAL) VALUES (1, 'Kantova Demo S.A.')");
+        bench::insertRows(connection, 1, kTypes,
+                          "INSERT INTO CBTES_TIPOS (Id_Tipo_Cbte, Descripcion, Letra, Prox_Nro, Tipo_Numeracion, "
+                          "Tipo, Uso, Id_Sucursal, Activo) VALUES (LPAD(:I, 4, '0'), 'Egreso ' || "
+                          "LPAD(MOD(:I * 7919, 10007), 5, '0'), 'X', 1, 'MAN', 'E', '', 1, 1); "
+                          "INSERT INTO CBTES_TIPOS_USUARIOS (Id_Usuario, Id_Tipo_Cbte) VALUES (" +
+                              std::to_string(kUser) + ", LPAD(:I, 4, '0'))");
+      },
+      .user = static_cast<int>(kUser),
+      .userName = "",
+  });
+  return *made;
 }
 
 void useDatabase() {
-  static bool ready = [] {
-    data::registerFiles();
-    data::registerDataLibFiles();
-    classlib::registerListFormatFile();
-    frame::registerFrameFiles();
-    frame::registerHelperFiles();
-    company::registerCompanyFiles();
-    dictionary::registerVouchersDictionary();
-    createDatabase();
-    db::ThreadConnection::configure(settings());
-    frame::XPARAM.setInteractive(false);
-    frame::XPARAM.Load();
-    data::GLO.MotorDB = std::string("FIREBIRD");
-    data::GLO.ID_EMPRESA = 1;
-    data::Security.setUser(kUser, "", 0);
-    return true;
-  }();
-  (void)ready;
+  database().use();
+  data::GLO.ID_EMPRESA = 1;
 }
 
 runtime::ScriptTimeouts patient() {

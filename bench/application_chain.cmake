@@ -2,4 +2,4 @@
 # beside two indexed queries per voucher of the chain.
 kantova_add_bench(bench_application_chain
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/ApplicationChainBench.cpp
-  LIBS kantova_vouchers_operations kantova_files_testing)
+  LIBS kantova_bench_database kantova_vouchers_operations)

@@ -2,4 +2,4 @@
 # with many e-mails and saving a change to it, each beside the raw SQL of the
 # same rows.
 kantova_add_bench(bench_client_form SOURCES ClientFormBench.cpp ${CMAKE_SOURCE_DIR}/platform/exports/LibraryEntry.cpp
-  LIBS ${KANTOVA_LAYERS})
+  LIBS kantova_bench_database ${KANTOVA_LAYERS})

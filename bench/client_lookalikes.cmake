@@ -2,4 +2,4 @@
 # listing 100, 1,000 and 10,000 clients among many clients with streets,
 # beside one raw query that joins the street, locality and province.
 kantova_add_bench(bench_client_lookalikes SOURCES ClientLookAlikesBench.cpp ${CMAKE_SOURCE_DIR}/platform/exports/LibraryEntry.cpp
-  LIBS ${KANTOVA_LAYERS})
+  LIBS kantova_bench_database ${KANTOVA_LAYERS})

@@ -2,4 +2,4 @@
 # the same bytes through the connection.
 kantova_add_bench(bench_client_photo
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/ClientPhotoBench.cpp
-  LIBS kantova_dictionary kantova_datalib kantova_files_testing)
+  LIBS kantova_bench_database kantova_dictionary kantova_datalib)

@@ -2,4 +2,4 @@
 # rows, beside the raw aggregate query.
 kantova_add_bench(bench_previous_balance
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/PreviousBalanceBench.cpp
-  LIBS kantova_vouchers_operations kantova_files_testing)
+  LIBS kantova_bench_database kantova_vouchers_operations)

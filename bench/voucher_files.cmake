@@ -3,4 +3,4 @@
 # 3,000,000 bytes beside a raw file copy plus one BLOB write.
 kantova_add_bench(bench_voucher_files
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/VoucherFilesBench.cpp
-  LIBS kantova_vouchers_operations kantova_files_testing)
+  LIBS kantova_bench_database kantova_vouchers_operations)
