@@ -187,11 +187,7 @@ protected:
 
   template <typename Ready>
   static bool waitFor(Ready ready) {
-    for (int i = 0; i < 300; ++i) {
-      if (ready()) return true;
-      std::this_thread::sleep_for(10ms);
-    }
-    return ready();
+    return runtime::eventually(ready);
   }
 
   static const runtime::WindowSnapshot* open(const std::vector<std::shared_ptr<const runtime::WindowSnapshot>>& all,

@@ -303,6 +303,10 @@ std::string seconds(std::chrono::milliseconds timeout) {
 
 }  // namespace
 
+bool eventually(const std::function<bool()>& holds, std::chrono::milliseconds timeout) {
+  return waitFor(holds, timeout);
+}
+
 ScriptedUser::ScriptedUser(ScriptTimeouts timeouts, std::ostream* transcript)
     : state_(std::make_shared<State>()) {
   state_->timeouts = timeouts;
