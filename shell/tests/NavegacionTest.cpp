@@ -216,9 +216,12 @@ protected:
     return texts;
   }
 
+  // Closes a window and waits for its thread to end too: the thread clears
+  // what it left in the globals after its window has gone.
   void closeWindow(const char* procedure, runtime::Long thread) {
     runtime::Threads::post(static_cast<int>(thread), runtime::EventCode::CloseWindow);
     EXPECT_TRUE(waitFor([&] { return !isOpen(procedure); })) << procedure;
+    EXPECT_TRUE(waitFor([&] { return !runtime::Threads::running(static_cast<int>(thread)); })) << procedure;
   }
 
   runtime::ExportTable items_;
@@ -329,8 +332,10 @@ TEST_F(NavigationWindowsTest, TheModuleWindowSearchesDownwardsAndMinimisingClose
   EXPECT_EQ(user_.sounds().size(), 1u);
 
   runtime::Event iconized{runtime::EventCode::Iconized};
-  runtime::Threads::post(static_cast<int>(moduleWindowThread()), iconized);
+  const int module = static_cast<int>(moduleWindowThread());
+  runtime::Threads::post(module, iconized);
   EXPECT_TRUE(waitFor([] { return !isOpen("Navegacion:Ventana"); }));
+  EXPECT_TRUE(waitFor([&] { return !runtime::Threads::running(module); }));
   EXPECT_EQ(data::GLO.NAVEGACION_ITEMS.get(), 0);
   closeWindow("Navegacion:Barra", bar);
 }
