@@ -378,7 +378,8 @@ WindowSnapshot ScriptedUser::waitWindow(std::string_view name) {
       const auto& window = **it;
       if (!equalTextNoCase(window.caption, name) && !equalTextNoCase(window.procedure, name))
         continue;
-      if (!accepting(windows, window))
+      // A person cannot see, so cannot wait for, a window not shown yet.
+      if (window.hidden || !accepting(windows, window))
         continue;
       found = *it;
       return true;
