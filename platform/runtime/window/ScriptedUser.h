@@ -88,8 +88,8 @@ public:
   // Windows.
 
   /// Waits until a window with that caption or procedure name (without regard
-  /// to case) is open and accepting input, makes it the current window and
-  /// returns it as it shows.
+  /// to case) is open, shown and accepting input, makes it the current window
+  /// and returns it as it shows.
   WindowSnapshot waitWindow(std::string_view captionOrProcedure);
   /// The current window once the windows have settled; throws when none is open.
   WindowSnapshot current();
