@@ -104,7 +104,7 @@ void BranchTest::openHostFrame() {
 }
 
 int BranchTest::contextChanges() {
-  EXPECT_TRUE(runtime::Runtime::waitQuiet(std::chrono::seconds(5)));
+  EXPECT_TRUE(runtime::Runtime::waitQuiet(runtime::kExpectedWait));
   return hostEvents.load();
 }
 
@@ -120,7 +120,7 @@ void BranchTest::startWith(runtime::Byte request, std::function<void()> procedur
 }
 
 runtime::Byte BranchTest::finished() {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  const auto deadline = std::chrono::steady_clock::now() + runtime::kExpectedWait;
   while (!done_ && std::chrono::steady_clock::now() < deadline)
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   EXPECT_TRUE(done_.load()) << "the procedure did not return";

@@ -50,7 +50,7 @@ protected:
 
   std::string read(const std::string& code) {
     pty_.send(code);
-    std::optional<std::string> text = reader_.waitTake(3000);
+    std::optional<std::string> text = reader_.waitTake(testing::kArrivalMilliseconds);
     if (!text)
       return "<nada leído>";
     // A long code may arrive in more than one read.

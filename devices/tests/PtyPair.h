@@ -1,8 +1,16 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 
+#include "platform/runtime/window/ScriptedUser.h"
+
 namespace kantova::devices::testing {
+
+/// How long a test waits for bytes it expects to come through the pair: the
+/// pty hands them over from a kernel worker, late on a loaded machine.
+inline constexpr int kArrivalMilliseconds =
+    static_cast<int>(std::chrono::milliseconds(runtime::kExpectedWait).count());
 
 /// A pseudo-terminal pair standing in for a reader on a serial port: the
 /// code under test opens the slave by its name, the test plays the device on
@@ -18,7 +26,8 @@ public:
   int master() const { return master_; }
   /// Writes every byte on the master, as the device sends it.
   void send(const std::string& bytes) const;
-  /// What arrives on the master within `milliseconds`.
+  /// What arrives on the master: waits at most `milliseconds` for the first
+  /// bytes, then takes what follows them closely.
   std::string receive(int milliseconds) const;
 
 private:

@@ -42,8 +42,7 @@ protected:
   // Waits, generously for a loaded machine, until `done` holds.
   template <typename Condition>
   static void waitUntil(Condition done) {
-    for (int i = 0; i < 3000 && !done(); ++i)
-      ::usleep(10000);
+    runtime::eventually(done);
   }
 
   testing::PtyPair pty_;
@@ -92,7 +91,7 @@ TEST_F(ReaderWindowTest, StopStartAndWeighing) {
   EXPECT_EQ(user_.current().find("?Comenzar")->text, "Parar Captura");
   pty_.receive(100);
   user_.press("Pesar");
-  EXPECT_EQ(pty_.receive(1000), "\r\n\n\f");
+  EXPECT_EQ(pty_.receive(testing::kArrivalMilliseconds), "\r\n\n\f");
   // The scale's answer reaches the window, its line end stripped.
   pty_.send("  1.250 kg\r\n");
   const std::string weight = "Últimos Datos Leidos:   1.250 kg";

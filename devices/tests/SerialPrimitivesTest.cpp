@@ -106,7 +106,7 @@ TEST_F(SerialPortTest, WriteSendsTheTextAndTheLineEnd) {
   };
   for (const WriteCase& c : cases) {
     runtime::Long written = Serial_Write(handle_, c.text, c.lineEnd, c.length);
-    EXPECT_EQ(pty_.receive(500), c.expected) << c.text;
+    EXPECT_EQ(pty_.receive(testing::kArrivalMilliseconds), c.expected) << c.text;
     EXPECT_EQ(written, static_cast<runtime::Long>(c.expected.size())) << c.text;
   }
 }
@@ -116,8 +116,7 @@ TEST_F(SerialPortTest, PurgeDropsWhatWaitsToBeRead) {
   // The pty hands the bytes to the slave from a kernel worker, late under
   // load: purge only once they really wait there, or nothing is dropped.
   int pending = 0;
-  for (int i = 0; i < 2000 && (::ioctl(handle_, FIONREAD, &pending) != 0 || pending < 6); ++i)
-    ::usleep(5000);
+  runtime::eventually([&] { return ::ioctl(handle_, FIONREAD, &pending) == 0 && pending >= 6; });
   ASSERT_EQ(pending, 6);
   EXPECT_NE(Serial_Purge(handle_, 15), 0);
   char byte;

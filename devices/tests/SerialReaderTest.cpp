@@ -40,11 +40,10 @@ TEST_F(SerialReaderTest, EachReadIsHandedOverWhole) {
   const std::string texts[] = {"0107791234567890", std::string(300, 'L') + "END", "short"};
   for (const std::string& text : texts) {
     pty_.send(text);
-    EXPECT_EQ(reader_.waitTake(3000).value_or("<nothing>"), text);
+    EXPECT_EQ(reader_.waitTake(testing::kArrivalMilliseconds).value_or("<nothing>"), text);
   }
   // The notice follows the hand-over, so the last one may still be on its way.
-  for (int i = 0; i < 2000 && notices.load() < 3; ++i)
-    ::usleep(5000);
+  runtime::eventually([&] { return notices.load() >= 3; });
   EXPECT_EQ(notices.load(), 3);
 }
 
@@ -54,7 +53,7 @@ TEST_F(SerialReaderTest, AFullReadKeepsEveryByte) {
   full.back() = 'Z';
   pty_.send(full);
   std::string got;
-  while (auto text = reader_.waitTake(3000))
+  while (auto text = reader_.waitTake(testing::kArrivalMilliseconds))
     if ((got += *text).size() >= full.size())
       break;
   EXPECT_EQ(got, full);
@@ -71,13 +70,13 @@ TEST_F(SerialReaderTest, StopReturnsWhileTheReadWaitsForever) {
   // Stopped and started again, the reader reads on.
   ASSERT_TRUE(reader_.start(handle_, 0, {}));
   pty_.send("again");
-  EXPECT_EQ(reader_.waitTake(3000).value_or(""), "again");
+  EXPECT_EQ(reader_.waitTake(testing::kArrivalMilliseconds).value_or(""), "again");
 }
 
 TEST_F(SerialReaderTest, AWeighingKeepsItsFiguresWhenControlsAreStripped) {
   ASSERT_TRUE(reader_.start(handle_, kClassControl, {}));
   pty_.send("  12.500 kg\r\n");
-  EXPECT_EQ(reader_.waitTake(3000).value_or(""), "  12.500 kg");
+  EXPECT_EQ(reader_.waitTake(testing::kArrivalMilliseconds).value_or(""), "  12.500 kg");
   pty_.send("\r\n");  // nothing but controls: nothing to hand over
   EXPECT_FALSE(reader_.waitTake(400).has_value());
 }

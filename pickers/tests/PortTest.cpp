@@ -59,7 +59,7 @@ TEST_F(PickerTest, AFailureInsideAPickerClosesItAndRollsItsWorkBack) {
         db::ThreadConnection::get().execute("DELETE FROM XPARAMETROS");
         throw std::runtime_error("Fallo de prueba");
       },
-      std::chrono::seconds(5)));
+      runtime::kExpectedWait));
   user_.expectMessage("Error en el hilo 1: Fallo de prueba");
   user_.answer("Aceptar");
   user_.waitReturn();

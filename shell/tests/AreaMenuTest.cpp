@@ -255,7 +255,7 @@ TEST_F(AreaMenuTest, AnItemWithoutLibraryOrProcedureStartsNothing) {
     runMenu(394);
   }
   EXPECT_TRUE(user_.errors().empty());
-  EXPECT_TRUE(probeCalls(1).empty());
+  EXPECT_TRUE(probeCalls(1, kNoCallWait).empty());
   EXPECT_FALSE(anyStartsWith(trace(), "Llamada dinámica"));
   EXPECT_TRUE(user_.messages().empty());
 }
@@ -279,7 +279,7 @@ TEST_F(AreaMenuTest, AFailedMenuStatementStillAsksAnEmptyPopup) {
   const std::vector<std::string> errors = user_.errors();
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0], "El menú no tiene la opción \"Ficha\"");
-  EXPECT_TRUE(probeCalls(1).empty());
+  EXPECT_TRUE(probeCalls(1, kNoCallWait).empty());
   EXPECT_TRUE(user_.messages().empty());
 }
 

@@ -93,13 +93,10 @@ protected:
 
   // The service calls so far; waits up to two seconds for `count` of them.
   static std::vector<ServiceCall> calls(std::size_t count) {
-    for (int i = 0; i < 200; ++i) {
-      {
-        std::lock_guard lock(serviceCalls().mutex);
-        if (serviceCalls().calls.size() >= count) return serviceCalls().calls;
-      }
-      std::this_thread::sleep_for(10ms);
-    }
+    runtime::eventually([&] {
+      std::lock_guard lock(serviceCalls().mutex);
+      return serviceCalls().calls.size() >= count;
+    });
     std::lock_guard lock(serviceCalls().mutex);
     return serviceCalls().calls;
   }

@@ -187,11 +187,7 @@ protected:
 
   template <typename Ready>
   static bool waitFor(Ready ready) {
-    for (int i = 0; i < 300; ++i) {
-      if (ready()) return true;
-      std::this_thread::sleep_for(10ms);
-    }
-    return ready();
+    return runtime::eventually(ready);
   }
 
   static const runtime::WindowSnapshot* open(const std::vector<std::shared_ptr<const runtime::WindowSnapshot>>& all,
@@ -220,9 +216,12 @@ protected:
     return texts;
   }
 
+  // Closes a window and waits for its thread to end too: the thread clears
+  // what it left in the globals after its window has gone.
   void closeWindow(const char* procedure, runtime::Long thread) {
     runtime::Threads::post(static_cast<int>(thread), runtime::EventCode::CloseWindow);
     EXPECT_TRUE(waitFor([&] { return !isOpen(procedure); })) << procedure;
+    EXPECT_TRUE(waitFor([&] { return !runtime::Threads::running(static_cast<int>(thread)); })) << procedure;
   }
 
   runtime::ExportTable items_;
@@ -333,8 +332,10 @@ TEST_F(NavigationWindowsTest, TheModuleWindowSearchesDownwardsAndMinimisingClose
   EXPECT_EQ(user_.sounds().size(), 1u);
 
   runtime::Event iconized{runtime::EventCode::Iconized};
-  runtime::Threads::post(static_cast<int>(moduleWindowThread()), iconized);
+  const int module = static_cast<int>(moduleWindowThread());
+  runtime::Threads::post(module, iconized);
   EXPECT_TRUE(waitFor([] { return !isOpen("Navegacion:Ventana"); }));
+  EXPECT_TRUE(waitFor([&] { return !runtime::Threads::running(module); }));
   EXPECT_EQ(data::GLO.NAVEGACION_ITEMS.get(), 0);
   closeWindow("Navegacion:Barra", bar);
 }

@@ -60,13 +60,10 @@ const runtime::ExportTable& hostItems() {
 }
 
 std::vector<std::string> ranItems(std::size_t count) {
-  for (int i = 0; i < 200; ++i) {
-    {
-      std::lock_guard lock(runsMutex);
-      if (itemRuns.size() >= count) return itemRuns;
-    }
-    std::this_thread::sleep_for(10ms);
-  }
+  runtime::eventually([&] {
+    std::lock_guard lock(runsMutex);
+    return itemRuns.size() >= count;
+  });
   std::lock_guard lock(runsMutex);
   return itemRuns;
 }
@@ -134,7 +131,7 @@ protected:
   // Starts a procedure on a thread of its own and waits for it to end.
   void secondStart(std::function<void()> procedure) {
     const int thread = user_.start(std::move(procedure));
-    for (int i = 0; i < 200 && runtime::Threads::running(thread); ++i) std::this_thread::sleep_for(10ms);
+    runtime::eventually([&] { return !runtime::Threads::running(thread); });
     EXPECT_FALSE(runtime::Threads::running(thread));
   }
   // Starts the bar on a thread of its own and waits for it.
@@ -148,7 +145,7 @@ protected:
     user_.waitWindow(kBar);
     user_.press("?CLOSE");
     user_.waitClosed();
-    for (int i = 0; i < 200 && runtime::Threads::running(thread); ++i) std::this_thread::sleep_for(10ms);
+    runtime::eventually([&] { return !runtime::Threads::running(thread); });
   }
   // The tree's row showing `text`, shown with the developer key.
   void treeRow(const std::string& text) {
@@ -170,7 +167,7 @@ TEST_F(NavigationBarTest, ASecondStartBringsTheRunningBarForwardAndASelectReques
   EXPECT_EQ(data::GLO.NAVEGACION_THREAD.get(), thread);
   data::GLO.VENTANAS_AB_ACTUAL = 0;
   secondStart([] { NavBarra_Erp(); });
-  for (int i = 0; i < 100 && data::GLO.VENTANAS_AB_ACTUAL.get() != thread; ++i) std::this_thread::sleep_for(10ms);
+  runtime::eventually([&] { return data::GLO.VENTANAS_AB_ACTUAL.get() == thread; });
   EXPECT_EQ(data::GLO.VENTANAS_AB_ACTUAL.get(), thread) << "the running bar came to the front";
   EXPECT_EQ(barsOpen(), 1);
 
@@ -178,7 +175,7 @@ TEST_F(NavigationBarTest, ASecondStartBringsTheRunningBarForwardAndASelectReques
     data::GlobalRequest = data::SelectRecord;
     NavBarra_Erp();
   });
-  for (int i = 0; i < 200 && barsOpen() < 2; ++i) std::this_thread::sleep_for(10ms);
+  runtime::eventually([&] { return barsOpen() >= 2; });
   EXPECT_EQ(barsOpen(), 2);
   EXPECT_EQ(navigationBarThread(), thread) << "a select request leaves the instance alone";
   user_.waitWindow(kBar);
@@ -209,7 +206,7 @@ TEST_F(NavigationBarTest, TheInstanceKeepsAThreadNumberBeyondAByte) {
   EXPECT_EQ(navigationBarThread(), bar);
   data::GLO.VENTANAS_AB_ACTUAL = 0;
   secondStart([] { NavBarra_Erp(); });
-  for (int i = 0; i < 100 && data::GLO.VENTANAS_AB_ACTUAL.get() != bar; ++i) std::this_thread::sleep_for(10ms);
+  runtime::eventually([&] { return data::GLO.VENTANAS_AB_ACTUAL.get() == bar; });
   EXPECT_EQ(data::GLO.VENTANAS_AB_ACTUAL.get(), bar);
   EXPECT_EQ(barsOpen(), 1);
   closeBar(bar);
@@ -247,7 +244,7 @@ TEST_F(NavigationBarTest, TheOpenWindowsFollowTheCurrentWindowAndBringAChosenOne
   EXPECT_EQ(list->cells[1].at(0), "Zeta");
   EXPECT_EQ(list->choice, 2) << "the current window is highlighted";
   user_.choose("?VENTANAS");
-  for (int i = 0; i < 100 && fronted.load() == 0; ++i) std::this_thread::sleep_for(10ms);
+  runtime::eventually([&] { return fronted.load() != 0; });
   EXPECT_EQ(fronted.load(), 1);
 
   // A notification with code 1 and parameter 100 rebuilds and redraws too.

@@ -42,7 +42,7 @@ void record(const char* procedure, bool waitForAnother) {
   std::unique_lock lock(p.mutex);
   ++p.running;
   p.changed.notify_all();
-  if (waitForAnother) p.changed.wait_for(lock, 5s, [&] { return p.running >= 2; });
+  if (waitForAnother) p.changed.wait_for(lock, runtime::kExpectedWait, [&] { return p.running >= 2; });
   p.calls.push_back({procedure, runtime::Threads::current(), p.running});
   p.changed.notify_all();
   lock.unlock();
@@ -128,17 +128,17 @@ void ShellTest::runMenu(runtime::Long menuNumber) {
   user_.waitReturn();
 }
 
-std::vector<ProbeCall> ShellTest::probeCalls(std::size_t count) {
+std::vector<ProbeCall> ShellTest::probeCalls(std::size_t count, std::chrono::milliseconds bound) {
   Probes& p = probes();
   std::unique_lock lock(p.mutex);
-  p.changed.wait_for(lock, 2s, [&] { return p.calls.size() >= count && p.running == 0; });
+  p.changed.wait_for(lock, bound, [&] { return p.calls.size() >= count && p.running == 0; });
   return p.calls;
 }
 
 bool ShellTest::waitTraced(const std::string& line) {
   Probes& p = probes();
   std::unique_lock lock(p.mutex);
-  return p.changed.wait_for(lock, 2s,
+  return p.changed.wait_for(lock, runtime::kExpectedWait,
                             [&] { return std::find(p.trace.begin(), p.trace.end(), line) != p.trace.end(); });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -30,8 +31,8 @@ struct ProbeCall {
 /// The shell's tests: the menu table emptied before each test, the debug
 /// trace captured, the installation's database named "PRUEBA", and the
 /// dynamic call's own library being the tested exports plus the probes
-/// "CLIENTES:FICHA@F" (returns at once) and "PRUEBA:LARGA@F" (waits, at
-/// most a few seconds, until a second one runs beside it).
+/// "CLIENTES:FICHA@F" (returns at once) and "PRUEBA:LARGA@F" (waits, with
+/// the generous bound, until a second one runs beside it).
 class ShellTest : public pickers::testing::PickerTest {
 protected:
   void SetUp() override;
@@ -40,10 +41,12 @@ protected:
   void insertMenuRows(const std::vector<MenuRow>& rows);
   /// Runs an area menu on thread 1 and waits for it to return.
   void runMenu(runtime::Long menuNumber);
-  /// The probe calls so far; waits up to two seconds for `count` of them.
-  std::vector<ProbeCall> probeCalls(std::size_t count);
-  /// Waits up to two seconds for a trace line: a thread started by a menu
-  /// writes its last line after its call has returned.
+  /// How long a check that nothing was called waits for a call that must not come.
+  static constexpr std::chrono::milliseconds kNoCallWait{2000};
+  /// The probe calls so far; waits, at most `bound`, for `count` of them.
+  std::vector<ProbeCall> probeCalls(std::size_t count, std::chrono::milliseconds bound = runtime::kExpectedWait);
+  /// Waits, with the generous bound, for a trace line: a thread started by a
+  /// menu writes its last line after its call has returned.
   bool waitTraced(const std::string& line);
   /// The trace lines so far, clipped.
   std::vector<std::string> trace() const;

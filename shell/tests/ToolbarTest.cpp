@@ -141,14 +141,15 @@ protected:
     user_.waitClosed();
   }
 
-  std::vector<std::pair<std::string, int>> runs(std::size_t count) {
-    for (int i = 0; i < 200; ++i) {
-      {
-        std::lock_guard lock(itemRuns().mutex);
-        if (itemRuns().runs.size() >= count) return itemRuns().runs;
-      }
-      std::this_thread::sleep_for(10ms);
-    }
+  // The items run so far; waits, at most `bound`, for `count` of them.
+  std::vector<std::pair<std::string, int>> runs(std::size_t count,
+                                                std::chrono::milliseconds bound = runtime::kExpectedWait) {
+    runtime::eventually(
+        [&] {
+          std::lock_guard lock(itemRuns().mutex);
+          return itemRuns().runs.size() >= count;
+        },
+        bound);
     std::lock_guard lock(itemRuns().mutex);
     return itemRuns().runs;
   }
@@ -301,7 +302,7 @@ TEST_F(ToolbarTest, AFavouritePostsItsControlsAcceptToThreadOneWhichRunsTheHosts
   // A number beyond the last favourite runs nothing.
   user_.call([] { BARRAHERR_EXEC("3"); });
   user_.waitReturn();
-  EXPECT_EQ(runs(2).size(), 1u);
+  EXPECT_EQ(runs(2, kNoCallWait).size(), 1u);
 }
 
 TEST_F(ToolbarTest, TheToolbarsFavouriteButtonRunsTheHostsItem) {
@@ -554,7 +555,7 @@ TEST_F(ToolbarTest, TheToolbarKeepsTheCurrentWindowsTabAndComesToTheFrontAsEvery
   // navigation window rebuilds its tabs.
   refreshes = 0;
   runtime::Threads::post(toolbar, runtime::Event::numbered(518));
-  for (int i = 0; i < 100 && refreshes.load() == 0; ++i) std::this_thread::sleep_for(10ms);
+  runtime::eventually([&] { return refreshes.load() != 0; });
   EXPECT_EQ(data::GLO.VENTANAS_AB_ACTUAL.get(), toolbar);
   EXPECT_GE(refreshes.load(), 1);
 
@@ -573,7 +574,7 @@ TEST_F(ToolbarTest, TheToolbarKeepsTheCurrentWindowsTabAndComesToTheFrontAsEvery
 
   closeToolbar();
   runtime::Threads::post(listener, runtime::EventCode::CloseWindow);
-  for (int i = 0; i < 200 && runtime::Threads::running(listener); ++i) std::this_thread::sleep_for(10ms);
+  runtime::eventually([&] { return !runtime::Threads::running(listener); });
   EXPECT_FALSE(runtime::Threads::running(listener));
 }
 

@@ -289,15 +289,12 @@ TEST_F(XVentanasTest, CaptureRecordsNewControlsOnlyAndOpensTheEditor) {
     edited.emplace_back(id);
   });
   auto editedIds = [&] {
-    for (int i = 0; i < 200; ++i) {
-      {
-        std::lock_guard lock(mutex);
-        if (!edited.empty())
-          return edited;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return std::vector<std::string>{};
+    runtime::eventually([&] {
+      std::lock_guard lock(mutex);
+      return !edited.empty();
+    });
+    std::lock_guard lock(mutex);
+    return edited;
   };
   addGlobal(kWindowId, "?CLI:NOMBRE", {.text = "Ya personalizado", .modif = 0, .allModes = 0});
 

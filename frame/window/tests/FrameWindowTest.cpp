@@ -30,6 +30,7 @@
 #include "platform/runtime/window/KeyCode.h"
 #include "platform/runtime/window/Runtime.h"
 #include "platform/runtime/window/ScenarioRunner.h"
+#include "platform/runtime/window/ScriptedUser.h"
 #include "platform/runtime/window/Threads.h"
 #include "platform/runtime/window/Window.h"
 #include "platform/runtime/window/WindowDescription.h"
@@ -457,7 +458,7 @@ TEST_F(FrameWindowTest, GainingFocusNamesTheThreadAndTellsTheWindowLists) {
   // Another thread posting 518 brings the list back to the front.
   const int before = refreshes.load();
   runtime::Threads::post(1, runtime::EventCode::GainFocus);
-  ASSERT_TRUE(runtime::Runtime::waitQuiet(std::chrono::seconds(5)));
+  ASSERT_TRUE(runtime::Runtime::waitQuiet(runtime::kExpectedWait));
   EXPECT_EQ(data::GLO.VENTANAS_AB_ACTUAL.get(), 1);
   EXPECT_GT(refreshes.load(), before);
   EXPECT_EQ(runtime::Runtime::currentWindow()->caption, "Prueba del marco");

@@ -45,6 +45,7 @@
 #include "platform/runtime/window/Control.h"
 #include "platform/runtime/window/QueueRows.h"
 #include "platform/runtime/window/Runtime.h"
+#include "platform/runtime/window/ScriptedUser.h"
 #include "platform/runtime/window/Threads.h"
 #include "platform/runtime/window/Window.h"
 #include "platform/runtime/window/WindowDescription.h"
@@ -191,7 +192,7 @@ protected:
 
   void TearDown() override {
     view_.reset();
-    host_->shutdown(10s);
+    host_->shutdown(runtime::kExpectedWait);
     host_.reset();
     runtime::Runtime::setDriver(previous_);
     std::filesystem::remove_all(folder_);
@@ -206,9 +207,10 @@ protected:
   }
 
   // Lets the Qt thread and the window's thread work, the view following the
-  // window, until `done` holds, at most five seconds.
+  // window, until `done` holds, at most the generous bound
+  // for what is expected to happen.
   bool settle(const std::function<bool()>& done) {
-    auto until = std::chrono::steady_clock::now() + 5s;
+    auto until = std::chrono::steady_clock::now() + runtime::kExpectedWait;
     while (!done()) {
       if (std::chrono::steady_clock::now() > until)
         return false;
@@ -239,7 +241,7 @@ protected:
   // variables it bound can be read here.
   void finish() {
     runtime::Runtime::postToWindow(view_->windowId(), runtime::Event{runtime::EventCode::CloseWindow});
-    ASSERT_TRUE(host_->wait(10s));
+    ASSERT_TRUE(host_->wait(runtime::kExpectedWait));
   }
 
   std::filesystem::path folder_;

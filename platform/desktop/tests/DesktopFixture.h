@@ -23,16 +23,18 @@
 #include "platform/runtime/base/ExportTable.h"
 #include "platform/runtime/base/LibraryLoader.h"
 #include "platform/runtime/window/Runtime.h"
+#include "platform/runtime/window/ScriptedUser.h"
 #include "platform/runtime/window/Threads.h"
 
 namespace kantova::desktop {
 
 using namespace std::chrono_literals;
 
-// Lets the Qt thread work until `done` holds, at most five seconds.
+// Lets the Qt thread work until `done` holds, at most the generous bound
+  // for what is expected to happen.
 template <typename Condition>
 inline bool settle(Condition done) {
-  auto until = std::chrono::steady_clock::now() + 5s;
+  auto until = std::chrono::steady_clock::now() + runtime::kExpectedWait;
   while (!done()) {
     if (std::chrono::steady_clock::now() > until)
       return false;
@@ -92,7 +94,7 @@ protected:
 
   void TearDown() override {
     runtime::Runtime::setDriver(previous_);
-    host_->shutdown(10s);
+    host_->shutdown(runtime::kExpectedWait);
     host_.reset();
     frame_.reset();
   }
@@ -107,7 +109,7 @@ protected:
   std::string onHost(std::function<std::string()> read) {
     std::string value;
     host_->call([&] { value = read(); });
-    EXPECT_TRUE(host_->wait(10s));
+    EXPECT_TRUE(host_->wait(runtime::kExpectedWait));
     return value;
   }
 

@@ -35,6 +35,7 @@
 #include "platform/runtime/base/LibraryLoader.h"
 #include "platform/runtime/window/Event.h"
 #include "platform/runtime/window/Runtime.h"
+#include "platform/runtime/window/ScriptedUser.h"
 #include "platform/runtime/window/Services.h"
 #include "platform/runtime/window/Threads.h"
 
@@ -155,7 +156,7 @@ TEST_F(DesktopFrontTest, EachMdiWindowHasAFrameAndListOfItsOwnThatGoWithIt) {
     });
     ASSERT_TRUE(settle([&] { return frame_->view("Tab_Paises:Elegir") == nullptr; }));
     ASSERT_TRUE(settle([&] { return area->subWindowList().isEmpty() && shownFrames() == 0; }));
-    ASSERT_TRUE(host_->wait(10s));
+    ASSERT_TRUE(host_->wait(runtime::kExpectedWait));
   }
 }
 
@@ -189,7 +190,7 @@ TEST_F(DesktopFrontTest, AMessageBoxIsAnsweredWithTheMouse) {
   EXPECT_EQ(text, QString("¿Guardar los cambios?\nSe perdería lo escrito"));
   EXPECT_EQ(buttons, 3);
   EXPECT_EQ(preferred, QString("&Si"));
-  ASSERT_TRUE(host_->wait(10s));
+  ASSERT_TRUE(host_->wait(runtime::kExpectedWait));
   EXPECT_EQ(answer, 2);
 }
 

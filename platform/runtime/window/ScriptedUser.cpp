@@ -303,6 +303,10 @@ std::string seconds(std::chrono::milliseconds timeout) {
 
 }  // namespace
 
+bool eventually(const std::function<bool()>& holds, std::chrono::milliseconds timeout) {
+  return waitFor(holds, timeout);
+}
+
 ScriptedUser::ScriptedUser(ScriptTimeouts timeouts, std::ostream* transcript)
     : state_(std::make_shared<State>()) {
   state_->timeouts = timeouts;
@@ -374,7 +378,8 @@ WindowSnapshot ScriptedUser::waitWindow(std::string_view name) {
       const auto& window = **it;
       if (!equalTextNoCase(window.caption, name) && !equalTextNoCase(window.procedure, name))
         continue;
-      if (!accepting(windows, window))
+      // A person cannot see, so cannot wait for, a window not shown yet.
+      if (window.hidden || !accepting(windows, window))
         continue;
       found = *it;
       return true;

@@ -23,17 +23,27 @@ public:
   using std::runtime_error::runtime_error;
 };
 
+/// How long the scripted user, the scenarios and the tests wait for something
+/// they expect to happen: a window to open or close, the windows to settle, a
+/// thread to end, a future to be ready. Generous, because a loaded machine
+/// running a sanitized build is many times slower than a developer's; a wait
+/// still ends as soon as what it waits for holds, so a passing run takes no
+/// longer for it. Waits whose point is that something does NOT happen keep
+/// bounds of their own, short and explicit.
+inline constexpr std::chrono::seconds kExpectedWait{30};
+
 /// Bounds of the scripted user's waits. Nothing waits longer.
 struct ScriptTimeouts {
   /// For a window to open, close or come to the front, and for a message box.
-  std::chrono::milliseconds window{5000};
+  std::chrono::milliseconds window{kExpectedWait};
   /// For the windows to settle (every thread waiting for input) after an action.
-  std::chrono::milliseconds settle{5000};
+  std::chrono::milliseconds settle{kExpectedWait};
   /// How long a message box waits for an answer before it takes its default
-  /// button and the scripted user records the miss as an error.
+  /// button and the scripted user records the miss as an error. A run that
+  /// leaves a box unanswered on purpose waits all of it, so it stays short.
   std::chrono::milliseconds answer{10000};
   /// For the calls on thread 1 to return.
-  std::chrono::milliseconds call{10000};
+  std::chrono::milliseconds call{2 * kExpectedWait};
 };
 
 /// A person acting on the windows, for tests and scenarios. Constructing one
@@ -78,8 +88,8 @@ public:
   // Windows.
 
   /// Waits until a window with that caption or procedure name (without regard
-  /// to case) is open and accepting input, makes it the current window and
-  /// returns it as it shows.
+  /// to case) is open, shown and accepting input, makes it the current window
+  /// and returns it as it shows.
   WindowSnapshot waitWindow(std::string_view captionOrProcedure);
   /// The current window once the windows have settled; throws when none is open.
   WindowSnapshot current();
@@ -167,6 +177,11 @@ public:
 private:
   std::shared_ptr<State> state_;
 };
+
+/// Waits, bounded, until `holds` is true, looking again whenever the runtime's
+/// windows or threads change and every few milliseconds; returns whether it
+/// came to hold. For tests waiting on what a window's thread does.
+bool eventually(const std::function<bool()>& holds, std::chrono::milliseconds timeout = kExpectedWait);
 
 /// Whether a button caption answers to a name: "&Si" to "si", "Sí", "yes".
 bool buttonMatches(std::string_view caption, std::string_view name);

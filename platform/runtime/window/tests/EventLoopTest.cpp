@@ -9,6 +9,7 @@
 
 #include "platform/runtime/window/Control.h"
 #include "platform/runtime/window/Runtime.h"
+#include "platform/runtime/window/ScriptedUser.h"
 #include "platform/runtime/window/Threads.h"
 #include "platform/runtime/window/Window.h"
 #include "platform/runtime/window/WindowDescription.h"
@@ -28,7 +29,7 @@ WindowDescription smallWindow(std::string caption) {
 // Takes events until the window closes or `count` have come, with a bound.
 std::vector<Event> take(Window& window, std::size_t count) {
   std::vector<Event> events;
-  auto deadline = std::chrono::steady_clock::now() + 5s;
+  auto deadline = std::chrono::steady_clock::now() + kExpectedWait;
   while (events.size() < count && std::chrono::steady_clock::now() < deadline) {
     auto event = window.accept();
     if (!event)
@@ -161,12 +162,12 @@ TEST(Threads, StartedThreadsGetNumbersHooksAndTheirArguments) {
       },
       {"a", "b", "c"}, 25000);
   auto future = seen.get_future();
-  ASSERT_EQ(future.wait_for(5s), std::future_status::ready);
+  ASSERT_EQ(future.wait_for(kExpectedWait), std::future_status::ready);
   auto [current, args] = future.get();
   EXPECT_EQ(current, number);
   EXPECT_GE(number, 2) << "thread 1 is the host's";
   EXPECT_EQ(args, "abc");
-  EXPECT_TRUE(Threads::shutdown(5s));
+  EXPECT_TRUE(Threads::shutdown(kExpectedWait));
   Threads::removeHooks(hooks);
   EXPECT_EQ(log, (std::vector<std::string>{"+" + std::to_string(number), "-" + std::to_string(number)}));
   EXPECT_THROW(Threads::start([](const auto&) {}, {"1", "2", "3", "4"}), std::invalid_argument);
@@ -184,16 +185,16 @@ TEST(Threads, RunOnReachesAWindowThreadAndShutdownClosesItsWindow) {
     });
   });
   auto future = opened.get_future();
-  ASSERT_EQ(future.wait_for(5s), std::future_status::ready);
-  ASSERT_TRUE(Runtime::waitQuiet(5s));
+  ASSERT_EQ(future.wait_for(kExpectedWait), std::future_status::ready);
+  ASSERT_TRUE(Runtime::waitQuiet(kExpectedWait));
   auto window = Runtime::currentWindow();
   ASSERT_NE(window, nullptr);
   int ranOn = 0;
-  EXPECT_TRUE(Threads::runOn(window->thread, [&] { ranOn = Threads::current(); }, 5s));
+  EXPECT_TRUE(Threads::runOn(window->thread, [&] { ranOn = Threads::current(); }, kExpectedWait));
   EXPECT_EQ(ranOn, window->thread);
   EXPECT_FALSE(Threads::runOn(249, [] {}, 10ms));
   std::string stillRunning;
-  EXPECT_TRUE(Threads::shutdown(5s, &stillRunning)) << stillRunning;
+  EXPECT_TRUE(Threads::shutdown(kExpectedWait, &stillRunning)) << stillRunning;
   EXPECT_TRUE(closedDown);
   EXPECT_EQ(Runtime::currentWindow(), nullptr);
 }
@@ -248,7 +249,7 @@ TEST(Threads, TheHostsMainThreadIsThreadOneAndOthersPostToIt) {
   Threads::detachMain();
   EXPECT_EQ(Threads::current(), 0);
   EXPECT_FALSE(Threads::running(1));
-  EXPECT_TRUE(Threads::shutdown(5s));
+  EXPECT_TRUE(Threads::shutdown(kExpectedWait));
 }
 
 }  // namespace
@@ -273,7 +274,7 @@ TEST(Threads, TheFrameHandlerTakesItsEventsOnThreadOne) {
     return taken.size();
   };
   auto waitFor = [&](std::size_t count) {
-    for (int i = 0; i < 200 && takenCount() < count; ++i) std::this_thread::sleep_for(10ms);
+    eventually([&] { return takenCount() >= count; });
   };
   {
     HostThread host;
@@ -295,13 +296,13 @@ TEST(Threads, TheFrameHandlerTakesItsEventsOnThreadOne) {
     const std::vector<Event> events = windowEvents.get_future().get();
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].control, 2);
-    EXPECT_TRUE(host.wait(5s));
+    EXPECT_TRUE(host.wait(kExpectedWait));
     waitFor(2);
   }
   Threads::setFrameHandler({});
   std::lock_guard lock(mutex);
   EXPECT_EQ(taken, (std::vector<std::pair<int, int>>{{-5, 1}, {-7, 1}}));
-  EXPECT_TRUE(Threads::shutdown(5s));
+  EXPECT_TRUE(Threads::shutdown(kExpectedWait));
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ protected:
     registerSampleWindows(exports_);
     clearSampleResults();
     options_.exports = &exports_;
-    options_.timeouts.window = std::chrono::milliseconds(1500);
+    // A message box left unanswered on purpose waits out `answer`: short.
     options_.timeouts.answer = std::chrono::milliseconds(1500);
     options_.setGlobal = [this](const std::string& name, const std::string& value, std::string& error) {
       if (name == "Desconocida") {
@@ -140,12 +140,16 @@ struct FailingScript {
   const char* name;
   const char* script;
   const char* failure;  // What the transcript's last line must say.
+  // A script failing because a window never opens or never closes waits out
+  // this bound, so those cases keep it short.
+  std::chrono::milliseconds window = kExpectedWait;
 };
 
 class ScenarioFailures : public ScenarioRunnerTest,
                          public ::testing::WithParamInterface<FailingScript> {};
 
 TEST_P(ScenarioFailures, FailWithTheLineAndWhatWasSeen) {
+  options_.timeouts.window = GetParam().window;
   auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(play(GetParam().script), 1);
   auto text = out_.str();
@@ -165,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailingScript{"PopupWithAKey", "popup \"Uno\" Enter\n",
                       "línea 1: popup elige con MouseLeft o MouseRight, no Enter"},
         FailingScript{"WindowNeverOpens", "call MUESTRA:DIALOGO@F\nwindow \"Otra\"\n",
-                      "línea 2: window: La ventana \"Otra\" no se abrió"},
+                      "línea 2: window: La ventana \"Otra\" no se abrió", std::chrono::milliseconds(1500)},
         FailingScript{"UnknownControl",
                       "call MUESTRA:DIALOGO@F\nwindow \"Datos de Contacto\"\ntype ?Loc:Nada \"x\"\n",
                       "línea 3: type: No existe el control ?Loc:Nada"},
@@ -200,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "línea 1: sql: falló la sentencia: sentencia no admitida"},
         FailingScript{"StillOpen",
                       "call MUESTRA:DIALOGO@F\nwindow \"Datos de Contacto\"\nexpect closed\n",
-                      "línea 3: expect closed: La ventana sigue abierta"}),
+                      "línea 3: expect closed: La ventana sigue abierta", std::chrono::milliseconds(1500)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ScenarioRunnerTest, AMissingFileIsReported) {

@@ -63,11 +63,12 @@ protected:
   }
   int answer() {
     auto future = answer_.get_future();
-    EXPECT_EQ(future.wait_for(5s), std::future_status::ready);
+    EXPECT_EQ(future.wait_for(kExpectedWait), std::future_status::ready);
     return future.get();
   }
 
-  ScriptedUser user_{ScriptTimeouts{.window = 1s, .settle = 2s, .answer = 300ms, .call = 2s}};
+  // A box left unanswered on purpose waits out `answer`: short.
+  ScriptedUser user_{ScriptTimeouts{.answer = 300ms}};
   std::promise<int> answer_;
 };
 
@@ -108,7 +109,7 @@ TEST_F(AskingTest, DialogsPopupsAndProgramsGoThroughTheUser) {
     done.set_value(seen);
   });
   auto future = done.get_future();
-  ASSERT_EQ(future.wait_for(5s), std::future_status::ready);
+  ASSERT_EQ(future.wait_for(kExpectedWait), std::future_status::ready);
   EXPECT_EQ(future.get(), "2 /tmp/datos.csv - 3 Procedimiento: X");
   ASSERT_EQ(user_.launches().size(), 1u);
   EXPECT_EQ(user_.launches()[0].args, (std::vector<std::string>{"/e", "a b"}));
@@ -134,7 +135,7 @@ TEST_F(AskingTest, APopupTellsWhichMouseButtonChose) {
     std::promise<PopupChoice> done;
     user_.call([&] { done.set_value(popupChoice("Uno|-|Dos|Tres")); });
     auto future = done.get_future();
-    ASSERT_EQ(future.wait_for(5s), std::future_status::ready);
+    ASSERT_EQ(future.wait_for(kExpectedWait), std::future_status::ready);
     const PopupChoice choice = future.get();
     user_.waitReturn();
     EXPECT_EQ(choice.item, c.chosen) << c.item.value_or("ninguna");
@@ -144,7 +145,9 @@ TEST_F(AskingTest, APopupTellsWhichMouseButtonChose) {
 }
 
 TEST(ScriptedUser, RefusesWhatAPersonCouldNotDo) {
-  ScriptedUser user{ScriptTimeouts{.window = 300ms, .settle = 2s, .answer = 1s, .call = 2s}};
+  // Looking for a window that never opens waits out `window`: short. The
+  // window that does open is waited for with the generous bound first.
+  ScriptedUser user{ScriptTimeouts{.window = 300ms}};
   user.call([] {
     Window window(WindowDescription{
         .caption = "Restricciones",
@@ -162,6 +165,10 @@ TEST(ScriptedUser, RefusesWhatAPersonCouldNotDo) {
         window.close();
     });
   });
+  ASSERT_TRUE(eventually([] {
+    auto window = Runtime::currentWindow();
+    return window && window->caption == "Restricciones" && Runtime::quiet();
+  }));
   EXPECT_THROW(user.waitWindow("Otra"), ScriptError);
   user.waitWindow("restricciones");
   EXPECT_THROW(user.type("?Fija", "x"), ScriptError);
@@ -266,7 +273,7 @@ TEST(ScriptedUser, KeysReachAlertsBeforeTheirUsualEffect) {
   user.key("Enter");   // ?B has no alert and there is no default button.
   user.key("Esc");
   auto future = done.get_future();
-  ASSERT_EQ(future.wait_for(5s), std::future_status::ready);
+  ASSERT_EQ(future.wait_for(kExpectedWait), std::future_status::ready);
   EXPECT_EQ(future.get(), (std::vector<std::string>{"Selected 1 0", "AlertKey 1 13",
                                                     "AlertKey 0 599", "Selected 2 9"}));
 }

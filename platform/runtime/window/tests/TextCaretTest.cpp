@@ -74,7 +74,7 @@ protected:
   }
 
   Editor editor_;
-  ScriptedUser user_{ScriptTimeouts{.window = 2s, .settle = 2s, .answer = 500ms, .call = 2s}};
+  ScriptedUser user_;
 };
 
 TEST_F(TextCaretTest, APasteLandsAtTheCaretAndMovesItPastThePastedText) {

@@ -64,8 +64,8 @@ TEST(ThreadBoundary, AFailingProcedureClosesItsWindowsTellsOnceAndEndsTheWait) {
   user.waitWindow("Interior");
 
   auto start = std::chrono::steady_clock::now();
-  EXPECT_FALSE(Threads::runOn(1, [] { throw std::runtime_error("Fallo de prueba"); }, 5s));
-  EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+  EXPECT_FALSE(Threads::runOn(1, [] { throw std::runtime_error("Fallo de prueba"); }, kExpectedWait));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, kExpectedWait) << "it did not wait out its timeout";
 
   user.expectMessage("Error en el hilo 1: Fallo de prueba");
   user.answer("Aceptar");
@@ -93,7 +93,7 @@ TEST(ThreadBoundary, AStartedThreadsFailureIsToldUnderItsNumber) {
   });
   user.expectMessage("Error en el hilo " + std::to_string(number) + ": Índice fuera de rango");
   user.answer("Aceptar");
-  EXPECT_TRUE(Threads::shutdown(5s));
+  EXPECT_TRUE(Threads::shutdown(kExpectedWait));
   EXPECT_EQ(escapes.threads(), std::vector<int>{number});
 }
 
@@ -110,10 +110,10 @@ TEST(ThreadBoundary, AWaitOnAThreadThatEndsEndsWithIt) {
     release = true;
   });
   auto start = std::chrono::steady_clock::now();
-  EXPECT_FALSE(Threads::runOn(number, [] {}, 20s));
-  EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+  EXPECT_FALSE(Threads::runOn(number, [] {}, 2 * kExpectedWait));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, kExpectedWait) << "it did not wait out its timeout";
   releaser.join();
-  EXPECT_TRUE(Threads::shutdown(5s));
+  EXPECT_TRUE(Threads::shutdown(kExpectedWait));
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ TEST(CommandLineRequest, NamesTheProgramAndPassesTheOtherWords) {
 // runs for real only the programs it is told to.
 TEST(ScriptedLaunch, HidesSecretsAndRunsOnlyTheChosenPrograms) {
   std::ostringstream transcript;
-  ScriptedUser user{ScriptTimeouts{.window = 1s, .settle = 2s, .answer = 1s, .call = 5s}, &transcript};
+  ScriptedUser user{ScriptTimeouts{}, &transcript};
   user.setLaunchStatus(0);
   setScriptedPrograms({"Falla"});
   SecretMask::add("clave-del-lector");
@@ -88,7 +88,7 @@ TEST(ScriptedLaunch, HidesSecretsAndRunsOnlyTheChosenPrograms) {
     done.set_value({recorded, ran});
   });
   auto future = done.get_future();
-  ASSERT_EQ(future.wait_for(10s), std::future_status::ready);
+  ASSERT_EQ(future.wait_for(kExpectedWait), std::future_status::ready);
   EXPECT_EQ(future.get(), std::make_pair(0, 1));
   EXPECT_NE(transcript.str().find("programa Registrada \"u\" \"***\""), std::string::npos) << transcript.str();
   EXPECT_EQ(transcript.str().find("clave-del-lector"), std::string::npos);
