@@ -237,7 +237,9 @@ TEST_F(ClientPhotoTest, TheOpeningReadsThePhotoFromTheDatabaseOrTheFiles) {
     EXPECT_EQ(user_.value("?CLI:FOTO"), c.foto);
     EXPECT_EQ(regionShown(), c.shown);
     EXPECT_EQ(fs::exists(standard), c.sharedCopy);
-    if (c.sharedCopy) EXPECT_GT(fs::file_size(standard), 0u);
+    if (c.sharedCopy) {
+      EXPECT_GT(fs::file_size(standard), 0u);
+    }
     EXPECT_EQ(user_.value("?CLIFOT:FECHA_D").empty(), c.setup != Setup::Row && c.setup != Setup::UnreadableRow);
     closeForm();
   }

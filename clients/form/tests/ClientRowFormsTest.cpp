@@ -161,7 +161,9 @@ TEST_F(ClientRowFormsTest, F3InAContactDateEntryOpensTheCalendar) {
     user_.waitWindow("Calendario");
     user_.press("?Salir");
     user_.waitWindow(kContact);
-    if (!before.empty()) EXPECT_EQ(user_.value(entry), before) << entry;
+    if (!before.empty()) {
+      EXPECT_EQ(user_.value(entry), before) << entry;
+    }
   }
   user_.press("Cancelar");
   user_.waitWindow(kClientRowFormsTestForm);

@@ -282,7 +282,9 @@ TEST_F(ClientSearchPickersTest, TheTabbedCredentialReadNarrowsTheList) {
     data::feedCredential(c.credential);
     user_.press("[F3] - Iniciar Lectura");
     ASSERT_EQ(user_.rows(), c.filtered);
-    if (c.filtered == 1) EXPECT_EQ(user_.cell(1, 2), c.client);
+    if (c.filtered == 1) {
+      EXPECT_EQ(user_.cell(1, 2), c.client);
+    }
     EXPECT_EQ(user_.value("?LOC:CREDENCIAL_NRO"), c.credential);
     user_.press("?LIMPIARFILTRO");
     EXPECT_EQ(user_.rows(), kClientSearchPickersTestClients);

@@ -32,8 +32,9 @@ protected:
     db::ThreadConnection::get().execute("DELETE FROM XPARAMETROS WHERE IdParametro = 'FILTRO_PROFESORES'");
     frame::XPARAM.clear();
     ASSERT_EQ(frame::XPARAM.Load(), 0);
-    if (types)
+    if (types) {
       ASSERT_EQ(frame::XPARAM.Insert("Filtro_Profesores", "STRING", "prueba", runtime::Value(*types)), 0);
+    }
   }
   short workingBranch() {
     short branch = 0;

@@ -268,8 +268,9 @@ TEST_F(RecordFormTest, TheProvinceFormRefusesWhatItsFieldsCannotHold) {
     user_.type(c.control, c.typed);
     ++refused;
     EXPECT_EQ(user_.sounds().size(), beepsBefore + refused) << c.control;
-    if (c.shown != nullptr)
+    if (c.shown != nullptr) {
       EXPECT_EQ(user_.value(c.control), c.shown) << c.control;
+    }
   }
   user_.press("Aceptar");
   EXPECT_EQ(response(), data::RequestCompleted);
