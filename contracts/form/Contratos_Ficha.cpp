@@ -617,7 +617,9 @@ class ContractForm : public frame::FrameWindowManager {
   Byte saveItems();
   Byte runChecks();
   Byte askFinalAmount();
-  void updateTotals();
+  runtime::Decimal totalWithVat() const;
+  runtime::Decimal totalWithDiscount() const;
+  void markInactive();
   void editFormula();
   void editProgramme(Byte request);
   void removeProgramme();
@@ -656,8 +658,6 @@ class ContractForm : public frame::FrameWindowManager {
   ContractItemsList items_;
   ContractSlots slots_;
   ContractProgrammes programmes_;
-  runtime::Decimal totalWithVat_;
-  runtime::Decimal totalWithDiscount_;
 
   runtime::Long user_ = 0;
   std::vector<const data::FileDecl*> opened_;
@@ -691,13 +691,18 @@ Byte ContractForm::Init() {
   // A new contract takes programmes only once it has items.
   if (Request == data::InsertRecord)
     window().control("?AgregarHorarios").setDisabled(items_.products().empty());
-  runtime::bindControl(window(), "?LOC:TOTALCONIVA", runtime::bindFunctions([this] { return runtime::Value(totalWithVat_); }, [](const runtime::Value&) {}));
-  runtime::bindControl(window(), "?LOC:TOTALCONDESC", runtime::bindFunctions([this] { return runtime::Value(totalWithDiscount_); }, [](const runtime::Value&) {}));
+  // The totals are worked out from the rows whenever they are shown, so a
+  // row still being edited counts as soon as the list has it.
+  runtime::bindControl(window(), "?LOC:TOTALCONIVA",
+                       runtime::bindFunctions([this] { return runtime::Value(totalWithVat()); },
+                                              [](const runtime::Value&) {}));
+  runtime::bindControl(window(), "?LOC:TOTALCONDESC",
+                       runtime::bindFunctions([this] { return runtime::Value(totalWithDiscount()); },
+                                              [](const runtime::Value&) {}));
   // A contract opened for an event starts with the event's product.
   if (Request == data::InsertRecord && data::GLO.EVENTO.get() == kEventSale &&
       !blank(data::GLO.ID_PRODUCTO.get()))
     items_.addProduct(data::GLO.ID_PRODUCTO.get());
-  updateTotals();
   showTab("?TabProducto", false);
   showTab("?TabProgramacion", false);
   if (monoProduct()) {
@@ -801,7 +806,6 @@ Byte ContractForm::TakeEvent() {
   if (!isOpen())
     return level;
   applyActiveRule();
-  updateTotals();
   if ((Request == data::InsertRecord || OriginalRequest == data::InsertRecord) && CONT.Id_Tipo_Con.get() > 0) {
     CONTIP.Id_Tipo_Con = CONT.Id_Tipo_Con.get();
     if (data::FileManager::of(dictionary::CONTRATOS_TIPOS).tryFetch(CONTIP.PORID) == data::ErrorCode::NoError)
@@ -848,7 +852,6 @@ void ContractForm::applyTypeRule() {
   // for the type's client and list.
   if (Request == data::InsertRecord && data::GLO.EVENTO.get() == kEventSale)
     items_.UpdateWindow();
-  updateTotals();
   Reset(true);
 }
 
@@ -922,9 +925,10 @@ Byte ContractForm::TakeAccepted() {
     window().display();
     return level;
   }
-  // A ticked box is taken again when every field is accepted for the save:
-  // an active contract is saved without a deactivation.
-  if (use == "?CONT:Activo" && CONT.Activo.get() == 1) {
+  // Ticking the box takes the deactivation away. The accept of every field
+  // before the save is no tick: a deactivation date typed beside a ticked
+  // box stays, and the save stores the contract inactive with it.
+  if (use == "?CONT:Activo" && CONT.Activo.get() == 1 && !acceptAll()) {
     CONT.Fecha_Baja_D = 0;
     CONT.Fecha_Baja_T = 0;
     CONT.Id_Motivo_Est = 0;
@@ -963,7 +967,6 @@ Byte ContractForm::TakeAccepted() {
   } else if (use == "?BorrarHorarios") {
     removeProgramme();
   } else if (use == "?CONT:Imp_Bonif" || use == "?CONT:Porc_Bonif") {
-    updateTotals();
     window().display();
   } else if (use == "?DatosAdicionales") {
     Update();
@@ -1407,7 +1410,6 @@ Byte ContractForm::runChecks() {
   if (mono) {
     items_.setSingleItem(mono_.product.toText(), mono_.room.toLong(), mono_.note.toText(),
                          mono_.typedPrice.toDecimal());
-    updateTotals();
     window().display();
   }
   if (!deleting && !ContractChecks::saleRights(items_.products(), user_))
@@ -1448,13 +1450,24 @@ Byte ContractForm::TakeCompleted() {
   if (const Byte level = askFinalAmount(); level != Level::Benign)
     return level;
   if (Request != data::DeleteRecord && CONT.Fecha_Baja_D.get() != 0)
-    CONT.Activo = 0;
+    markInactive();
   return Request == data::DeleteRecord ? deleteContract() : saveContract();
 }
 
-void ContractForm::updateTotals() {
-  totalWithVat_ = contractTotalWithVat(items_.totalsRows());
-  totalWithDiscount_ = contractTotalWithDiscount(totalWithVat_, CONT.Porc_Bonif.get(), CONT.Imp_Bonif.get());
+runtime::Decimal ContractForm::totalWithVat() const { return contractTotalWithVat(items_.totalsRows()); }
+
+runtime::Decimal ContractForm::totalWithDiscount() const {
+  return contractTotalWithDiscount(totalWithVat(), CONT.Porc_Bonif.get(), CONT.Imp_Bonif.get());
+}
+
+// A contract with a deactivation date is stored inactive, with the user who
+// deactivated it, as unticking "Activo" would have done.
+void ContractForm::markInactive() {
+  CONT.Activo = 0;
+  if (CONT.Fecha_Baja_T.get() == 0)
+    CONT.Fecha_Baja_T = kMidnight;
+  if (CONT.Id_Usuario_Baja.get() == 0)
+    CONT.Id_Usuario_Baja = static_cast<runtime::Short>(user_);
 }
 
 // The item's formula and invoice observation, edited on the selected row.
@@ -1465,7 +1478,6 @@ void ContractForm::editFormula() {
   if (Run(kFormulaForm, data::ChangeRecord) != data::RequestCompleted)
     return;
   items_.ReplaceRecord(row);
-  updateTotals();
   window().display();
 }
 
@@ -1474,8 +1486,9 @@ void ContractForm::editFormula() {
 // the user says so.
 Byte ContractForm::askFinalAmount() {
   const runtime::Decimal kept = CONT.Ult_Imp_Final.get();
-  const auto store = [this] {
-    CONT.Ult_Imp_Final = totalWithDiscount_;
+  const runtime::Decimal total = totalWithDiscount();
+  const auto store = [&total] {
+    CONT.Ult_Imp_Final = total;
     CONT.Ult_Fecha_IF_D = runtime::today();
     CONT.Ult_Fecha_IF_T = runtime::clockNow();
   };
@@ -1483,12 +1496,12 @@ Byte ContractForm::askFinalAmount() {
     store();
     return Level::Benign;
   }
-  if (kept == totalWithDiscount_)
+  if (kept == total)
     return Level::Benign;
   const runtime::Picture amount("@n-12.2");
   const runtime::Picture date("@d06");
   const auto shown = [](std::string text) { return std::string(runtime::clip(text)); };
-  const std::string text = "El importe final del contrato ( " + shown(amount.format(runtime::Value(totalWithDiscount_))) +
+  const std::string text = "El importe final del contrato ( " + shown(amount.format(runtime::Value(total))) +
                            " ) difiere del último cálculado ( " + shown(amount.format(runtime::Value(kept))) + " del " +
                            shown(date.format(runtime::Value(static_cast<long long>(CONT.Ult_Fecha_IF_D.get())))) +
                            " ).||Este importe es almacenado con fines estadísticos al momento de generar las "
