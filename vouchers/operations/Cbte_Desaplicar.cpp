@@ -167,7 +167,7 @@ std::vector<std::pair<long long, Decimal>> givenBack(const std::vector<Instalmen
     if (!shares.empty() && shares.front().first == last.number)
       shares.front().second += direction(last) * left;
     else
-      shares.insert(shares.begin(), {last.number, direction(last) * left});
+      shares.emplace(shares.begin(), last.number, direction(last) * left);
   }
   return shares;
 }
