@@ -5,68 +5,29 @@
 #include <string_view>
 #include <vector>
 
-#include "contracts/form/CodeLookup.h"
 #include "contracts/form/ContractChecks.h"
 #include "contracts/form/ContractItemPrice.h"
-#include "contracts/form/ContractItemsList.h"
-#include "contracts/form/ContractProgrammes.h"
-#include "contracts/form/ContractSlots.h"
-#include "contracts/form/ContractTotals.h"
-#include "contracts/form/Contratos_Prod_Formula.h"
 #include "dictionary/clients/ClientesRecord.h"
-#include "dictionary/clients/ClientesTiposRecord.h"
 #include "dictionary/company/ProductosTasaIvaRecord.h"
-#include "dictionary/contracts/ContratosProdProgramasRecord.h"
-#include "dictionary/contracts/ContratosProdRecord.h"
 #include "dictionary/contracts/ContratosRecord.h"
-#include "dictionary/contracts/ContratosTiposGruposRecord.h"
 #include "dictionary/contracts/ContratosTiposRecord.h"
-#include "dictionary/contracts/ContratosTiposSubgruposRecord.h"
-#include "dictionary/people/EmpleadosRecord.h"
-#include "dictionary/pickers/TabMotivosEstRecord.h"
-#include "dictionary/pickers/TabUniTiempoRecord.h"
 #include "dictionary/products/ProdFamiliasSalasRecord.h"
-#include "dictionary/products/ProdListasPreciosRecord.h"
 #include "dictionary/products/ProductosRecord.h"
-#include "dictionary/treasury/BancosCtasRecord.h"
-#include "dictionary/treasury/BancosRecord.h"
-#include "dictionary/treasury/ValoresTarjetasCredRecord.h"
-#include "dictionary/vouchers/CbtesCondPagoRecord.h"
-#include "dictionary/vouchers/CbtesTiposRecord.h"
-#include "frame/helpers/Calendar.h"
-#include "frame/helpers/CalendarKey.h"
-#include "frame/helpers/DateRange.h"
 #include "frame/services/XParamClass.h"
 #include "frame/window/FrameConnectionSettings.h"
-#include "frame/window/FrameWindowManager.h"
-#include "platform/classlib/support/AppObjects.h"
 #include "platform/classlib/support/Level.h"
-#include "platform/classlib/support/TranslatorClass.h"
 #include "platform/data/dict/ErrorCode.h"
 #include "platform/data/dict/FileManager.h"
-#include "platform/data/dict/RelationManager.h"
 #include "platform/data/lib/BoundValue.h"
-#include "platform/data/lib/ExtraFields.h"
-#include "platform/data/lib/Formulas.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/MemoryTags.h"
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/data/lib/SQLODBCClass.h"
-#include "platform/data/lib/SecurityClass.h"
-#include "platform/data/lib/Transactions.h"
-#include "platform/data/lib/TypeRights.h"
-#include "platform/runtime/base/DynamicCall.h"
 #include "platform/runtime/values/Date.h"
-#include "platform/runtime/values/Picture.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/values/Value.h"
 #include "platform/runtime/window/Binding.h"
-#include "platform/runtime/window/Control.h"
-#include "platform/runtime/window/Event.h"
-#include "platform/runtime/window/KeyCode.h"
 #include "platform/runtime/window/Services.h"
-#include "platform/runtime/window/Window.h"
-#include "platform/runtime/window/WindowDescription.h"
 
 // The tab "3) Producto" of a contract whose type gives contracts of a single
 // product: the product from the price query, the room of its family, the
@@ -77,7 +38,6 @@ namespace kantova::contracts::contract_form {
 namespace Level = classlib::Level;
 using dictionary::CONT;
 using dictionary::CONTIP;
-using dictionary::CONTP;
 
 // Whether the contract's type gives contracts of a single product.
 bool ContractForm::monoProduct() {

@@ -103,7 +103,7 @@ TEST_F(NumberChangeTest, TheStatusBarCarriesTheCalendarHint) {
       {"?CBT:DESTINATARIO", false, ""},
   };
   open();
-  user_.waitWindow(kCaption);
+  user_.waitWindow(kNumberChangeTestCaption);
   EXPECT_EQ(user_.current().statusZones.size(), 1u);
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.entry) + (c.toButton ? " then its button" : ""));
