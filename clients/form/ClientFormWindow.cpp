@@ -315,7 +315,7 @@ ControlDescription phonesTab() {
                                         check("?CLI:FLAG_FACT_NO_IMPRIMIR", "No desea Recibir la Factura Impresa (*)"),
                                         prompt("(*)  En Proceso Faturación por Lotes"),
                                         prompt("Otros Emails"),
-                                        list("?CHILDLIST"),
+                                        {.kind = ControlKind::List, .use = "?CHILDLIST", .format = "400L(2)|M@s100@"},
                                         button("?INSERTCHILDBUTTON", "Agregar"),
                                         button("?CHANGECHILDBUTTON", "Cambiar"),
                                         button("?DELETECHILDBUTTON", "Borrar"),

@@ -34,6 +34,7 @@
 #include "clients/form/ClientFormWindow.h"
 #include "clients/form/ClientLookups.h"
 #include "clients/form/ClientHistoryList.h"
+#include "clients/form/ClientMailsEditor.h"
 #include "clients/form/ClientMailsList.h"
 #include "clients/form/ClientReferenceCopy.h"
 #include "clients/form/ClientSave.h"
@@ -233,6 +234,7 @@ class ClientForm : public frame::FrameWindowManager {
   Long openingDeactivation_ = 0;
   ClientPhoto photo_;
   ClientMailsList mails_;
+  ClientMailsEditor mailsEditor_{mails_};
   ClientHistoryList history_;
   ClientWithholdingsList withholdings_;
   ClientBranchesList branches_;
@@ -406,7 +408,12 @@ void ClientForm::show(const char* use, bool on) {
 Byte ClientForm::Init() {
   if (const Byte level = FrameWindowManager::Init(); level != Level::Benign) return level;
   // A new client starts with empty lists: rows of client 0 belong to nobody.
-  mails_.load(Request == data::InsertRecord ? 0 : CLI.Id_Cliente.get());
+  if (!mails_.load(Request == data::InsertRecord ? 0 : CLI.Id_Cliente.get())) {
+    runtime::message("No se pudieron leer los e-mails del cliente.", "Error", runtime::MessageIcon::Exclamation);
+    Kill();
+    return Level::Notify;
+  }
+  mailsEditor_.bind(window());
   runtime::bindControl(window(), "?LOC:EDAD", runtime::bindNumber(age_));
   history_.init(*this, control("?LIST"));
   runtime::bindRows(window(), "?Q:CLIENTES", referenced_.queue());
@@ -467,6 +474,7 @@ Byte ClientForm::setUpChildLists() {
     if (const Byte level = list->load(owner); level != Level::Benign) return level;
   }
   if (Request != data::ViewRecord) return Level::Benign;
+  mailsEditor_.enable(false);
   for (const char* button : {"?INSERTCHILDBUTTON", "?CHANGECHILDBUTTON", "?DELETECHILDBUTTON"})
     for (const char* suffix : {":2", ":3", ":4", ":5", ":6", ":7"}) enable((std::string(button) + suffix).c_str(), false);
   // Contacts and schedules are changed through their tabs' sub-form buttons.
@@ -794,6 +802,7 @@ Byte ClientForm::TakeAccepted() {
   }
   const Byte level = FrameWindowManager::TakeAccepted();
   if (acceptAll()) return level;
+  if (Request != data::ViewRecord && mailsEditor_.take(event().control)) return Level::Benign;
   const runtime::Control* accepted = window().find(event().control);
   if (accepted == nullptr) return level;
   const std::string use = accepted->use();

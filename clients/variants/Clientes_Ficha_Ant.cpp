@@ -33,7 +33,7 @@
 #include "clients/form/Clientes_Adherentes_Ficha.h"
 #include "clients/form/Clientes_Ficha.h"
 #include "clients/form/Clientes_Horarios_Cob_Ficha.h"
-#include "clients/variants/ClientMailsEditor.h"
+#include "clients/form/ClientMailsEditor.h"
 #include "clients/variants/ClientPhotoFiles.h"
 #include "clients/variants/OldClientFormWindow.h"
 #include "clients/variants/OldClientNumber.h"

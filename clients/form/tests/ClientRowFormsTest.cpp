@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "clients/form/tests/ClientFormFixture.h"
@@ -18,6 +19,16 @@ class ClientRowFormsTest : public testing::ClientFormFixture {
     setParameter("Cli_Mot_Pend_Aprob", "INTEGER", "0");
     setParameter("Cli_Mot_Pend_Clave", "STRING", "");
     ASSERT_EQ(frame::XPARAM.Load(), 0);
+  }
+
+  // Every row of a query, one line each, its columns joined by "|".
+  std::string rowsOf(const std::string& sql) {
+    std::string text;
+    for (const db::SqlRow& row : outside_.query(sql).rows) {
+      for (std::size_t i = 0; i < row.size(); ++i) text += (i ? "|" : "") + row[i].value_or("<null>");
+      text += "\n";
+    }
+    return text;
   }
 
   void closeWithoutSaving() {
@@ -166,6 +177,48 @@ TEST_F(ClientRowFormsTest, F3InAContactDateEntryOpensTheCalendar) {
   user_.press("Cancelar");
   user_.waitWindow(kForm);
   closeWithoutSaving();
+}
+
+// The client's other e-mails show on their sub-tab; an address added there
+// and one changed are written with the client, and the rows read back.
+TEST_F(ClientRowFormsTest, TheEmailListShowsAndSavesTheClientsAddresses) {
+  const std::string stored = rowsOf("SELECT Email FROM CLIENTES_MAILS WHERE Id_Cliente = 3 ORDER BY Item");
+  ASSERT_FALSE(stored.empty());
+  open(data::ChangeRecord, 3);
+  user_.waitWindow(kForm);
+  user_.tab("&4 - Tel. / E-mails");
+  user_.tab("&Emails");
+  const int shown = user_.rows("?CHILDLIST");
+  ASSERT_EQ(shown, static_cast<int>(std::count(stored.begin(), stored.end(), '\n')));
+  EXPECT_EQ(user_.cell(1, 1, "?CHILDLIST") + "\n", stored.substr(0, stored.find('\n') + 1));
+
+  user_.press("?INSERTCHILDBUTTON");
+  user_.waitWindow("Email");
+  user_.type("?CLIEMAIL:EMAIL", "ricardo.nuevo@example.com");
+  user_.press("?OK");
+  user_.waitWindow(kForm);
+  ASSERT_EQ(user_.rows("?CHILDLIST"), shown + 1);
+  EXPECT_EQ(user_.cell(shown + 1, 1, "?CHILDLIST"), "ricardo.nuevo@example.com");
+  user_.row(1, "?CHILDLIST");
+  user_.press("?CHANGECHILDBUTTON");
+  user_.waitWindow("Email");
+  user_.type("?CLIEMAIL:EMAIL", "ricardo.cambiado@example.com");
+  user_.press("?OK");
+  user_.waitWindow(kForm);
+  EXPECT_EQ(user_.cell(1, 1, "?CHILDLIST"), "ricardo.cambiado@example.com");
+
+  user_.tab("&3 - Configuración");
+  user_.type("?CLI:CUIT", "20-20123456-6");
+  user_.press("?OK");
+  user_.waitReturn();
+  EXPECT_EQ(response_, data::RequestCompleted);
+  const std::string saved = rowsOf("SELECT Email FROM CLIENTES_MAILS WHERE Id_Cliente = 3 ORDER BY Item");
+  std::string expected = "ricardo.cambiado@example.com\n" + stored.substr(stored.find('\n') + 1);
+  expected += "ricardo.nuevo@example.com\n";
+  EXPECT_EQ(saved, expected);
+  outside_.execute("DELETE FROM CLIENTES_MAILS WHERE Id_Cliente = 3 AND Email = 'ricardo.nuevo@example.com'");
+  outside_.execute("UPDATE CLIENTES_MAILS SET Email = ? WHERE Id_Cliente = 3 AND Email = 'ricardo.cambiado@example.com'",
+                   {db::SqlValue::text(stored.substr(0, stored.find('\n')))});
 }
 
 }  // namespace
