@@ -246,8 +246,8 @@ class OldClientForm : public frame::FrameWindowManager {
   ClientHistoryList history_;
   ClientWithholdingsList withholdings_{false};
   ClientBranchesList branches_{false};
-  ClientContactsList contacts_;
-  ClientSchedulesList schedules_;
+  ClientContactsList contacts_{6};
+  ClientSchedulesList schedules_{7};
   ClientSellersList sellers_{5};
   ClientReferencedClients referenced_;
   std::vector<ClientEditedList*> editedLists_{&withholdings_, &branches_, &contacts_, &schedules_, &sellers_};

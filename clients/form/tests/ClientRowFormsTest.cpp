@@ -221,5 +221,68 @@ TEST_F(ClientRowFormsTest, TheEmailListShowsAndSavesTheClientsAddresses) {
                    {db::SqlValue::text(stored.substr(0, stored.find('\n')))});
 }
 
+// "&Cambiar" on the contacts and on the collection schedules opens the row's
+// own form on the selected row; what it completes replaces the row and is
+// written with the client, what it cancels leaves the row alone.
+TEST_F(ClientRowFormsTest, ChangeOpensTheRowsFormOnTheSelectedRow) {
+  struct Case {
+    const char* tab;
+    const char* list;
+    const char* button;
+    const char* form;
+    const char* entry;  // shows the selected row in the form
+    const char* shownValue;
+    const char* edit;   // changed in the form: a check is ticked, an entry typed
+    const char* typed;
+    const char* readBack;  // the changed row as saved
+  };
+  outside_.execute("DELETE FROM CLIENTES_HORARIOS_COB WHERE Id_Cliente = 3");
+  outside_.execute("INSERT INTO CLIENTES_HORARIOS_COB (Id_Cliente, Item, Id_Mes_Tramo, Lunes, Martes, Miercoles, "
+                   "Jueves, Viernes, Sabado, Domingo, Desde, Hasta) "
+                   "VALUES (3, 1, 1, 1, 0, 1, 0, 1, 0, 0, '2026-01-01 09:00:00', '2026-12-31 13:00:00')");
+  const Case cases[] = {
+      {"&8 - Contactos", "?CHILDLIST:4", "?CHILDWINDOWBUTTON", kContact, "?CADE:APELLIDO", "Gómez", "?CADE:EMAIL",
+       "marta.nueva@example.com", "SELECT Email FROM CLIENTES_ADHERENTES WHERE Id_Cliente = 3 AND Id_Adherente = 1"},
+      {"&5 - Cobranza", "?CHILDLIST:5", "?CHILDWINDOWBUTTON:2", kSchedule, "?CHC:MIERCOLES", "1", "?CHC:SABADO", "1",
+       "SELECT Sabado FROM CLIENTES_HORARIOS_COB WHERE Id_Cliente = 3 AND Item = 1"},
+  };
+  const std::string contactEmail =
+      value("SELECT Email FROM CLIENTES_ADHERENTES WHERE Id_Cliente = 3 AND Id_Adherente = 1");
+  open(data::ChangeRecord, 3);
+  user_.waitWindow(kForm);
+  for (const Case& c : cases) {
+    const auto edit = [&] {
+      if (std::string(c.edit) == "?CHC:SABADO") user_.check(c.edit, true);
+      else user_.type(c.edit, c.typed);
+    };
+    user_.tab(c.tab);
+    const int rows = user_.rows(c.list);
+    user_.row(1, c.list);
+    user_.press(c.button);
+    user_.waitWindow(c.form);
+    EXPECT_EQ(user_.value(c.entry), c.shownValue) << c.form;
+    edit();
+    user_.press("Cancelar");
+    user_.waitWindow(kForm);
+    user_.row(1, c.list);
+    user_.press(c.button);
+    user_.waitWindow(c.form);
+    EXPECT_NE(user_.value(c.edit), c.typed) << c.form << ": a cancelled form changed the row";
+    edit();
+    user_.press("?OK:2");
+    user_.waitWindow(kForm);
+    EXPECT_EQ(user_.rows(c.list), rows) << c.form;
+  }
+  user_.tab("&3 - Configuración");
+  user_.type("?CLI:CUIT", "20-20123456-6");
+  user_.press("?OK");
+  user_.waitReturn();
+  EXPECT_EQ(response_, data::RequestCompleted);
+  for (const Case& c : cases) EXPECT_EQ(value(c.readBack), c.typed) << c.form;
+  outside_.execute("UPDATE CLIENTES_ADHERENTES SET Email = ? WHERE Id_Cliente = 3 AND Id_Adherente = 1",
+                   {db::SqlValue::text(contactEmail)});
+  outside_.execute("DELETE FROM CLIENTES_HORARIOS_COB WHERE Id_Cliente = 3");
+}
+
 }  // namespace
 }  // namespace kantova::clients
