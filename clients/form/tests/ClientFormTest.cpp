@@ -303,6 +303,40 @@ TEST_F(ClientFormTest, ANewClientOfAHolderMayCopyItsPhonesAndAddress) {
   }
 }
 
+// The debit card's number is checked before the client is written: a number
+// that does not suit the card is refused with the check's reason and the form
+// stays open; one that suits it is stored.
+TEST_F(ClientFormTest, TheDebitCardNumberIsCheckedBeforeSaving) {
+  pendingApproval("0", "");
+  open(data::ChangeRecord, 3);
+  user_.waitWindow(kForm);
+  user_.tab("&3 - Configuración");
+  user_.type("?CLI:CUIT", "20-20123456-6");
+  user_.tab("&5 - Cobranza");
+  user_.type("?CLI:ID_TARJETA", "VISA");
+  const struct {
+    const char* number;
+    const char* refusal;
+  } refused[] = {{"123", "Error en la cantidad de dígitos."}, {"4509000000001234", "Nro. de tarjeta inválido."}};
+  for (const auto& one : refused) {
+    user_.type("?CLI:TAR_NRO", one.number);
+    user_.press("?OK");
+    const runtime::MessageRequest refusal = user_.message();
+    EXPECT_EQ(refusal.text, one.refusal) << one.number;
+    EXPECT_EQ(refusal.title, "Validación de N° de Tarjeta / CBU") << one.number;
+    user_.answer("&Aceptar");
+    user_.waitWindow(kForm);
+    EXPECT_EQ(value("SELECT COALESCE(TRIM(Tar_Nro), '') FROM CLIENTES WHERE Id_Cliente = 3"), "") << one.number;
+  }
+  user_.type("?CLI:TAR_NRO", "4509000000001238");
+  user_.press("?OK");
+  user_.waitReturn();
+  EXPECT_EQ(response_, data::RequestCompleted);
+  EXPECT_EQ(value("SELECT TRIM(Id_Tarjeta) || '|' || TRIM(Tar_Nro) FROM CLIENTES WHERE Id_Cliente = 3"),
+            "VISA|4509000000001238");
+  outside_.execute("UPDATE CLIENTES SET Id_Tarjeta = NULL, Tar_Nro = NULL WHERE Id_Cliente = 3");
+}
+
 // Reaching the card holder's name with a card chosen and no holder proposes
 // the client's first name and surname.
 TEST_F(ClientFormTest, TheCardHolderIsProposedFromTheNames) {
