@@ -266,10 +266,10 @@ const ClientForm::Reaction ClientForm::kReactions[] = {
     {"?CLI:TIPO_PERSONA", &ClientForm::takePersonType},
     // The person tab's surname and name and the property tab's name build
     // the display name; the other tabs' contact names do not.
-    {"?CLI:APELLIDO", &ClientForm::takeNameParts},
-    {"?CLI:NOMBRE", &ClientForm::takeNameParts},
-    {"?CLI:NOMBRE:3", &ClientForm::takeNameParts},
-    {"?CLI:PLANO_MATRIZ", &ClientForm::takeMainSheet},
+    {"?CLI:APELLIDO:2", &ClientForm::takeNameParts},
+    {"?CLI:NOMBRE:2", &ClientForm::takeNameParts},
+    {"?CLI:NOMBRE:4", &ClientForm::takeNameParts},
+    {"?CLI:PLANO_MATRIZ:2", &ClientForm::takeMainSheet},
     {"?CLI:PLANO_MATRIZ_COB", &ClientForm::takeCollectionSheet},
     {"?ELEGIRPLANO", &ClientForm::chooseSheet},
     {"?ELELOCCOB", &ClientForm::chooseCollectionLocality},

@@ -62,6 +62,37 @@ class ClientFieldReactionsTest : public testing::ClientFormFixture {
   runtime::ExportTable pickers_;
 };
 
+// The display name follows the entries it is built from, by the names the
+// window gives them: the person tab's surname and name and the property
+// tab's name; the company's contact leaves it alone.
+TEST_F(ClientFieldReactionsTest, TheDisplayNameFollowsItsNamingEntries) {
+  const struct {
+    const char* type;   // the person type chosen
+    const char* entry;  // typed into
+    const char* typed;
+    const char* name;   // the display name of that type's tab
+    const char* shown;
+  } cases[] = {
+      {"&Humana", "?CLI:APELLIDO:2", "Perez", "?CLI:RAZON_SOCIAL", "Perez"},
+      {"&Humana", "?CLI:NOMBRE:2", "Ana", "?CLI:RAZON_SOCIAL", "Perez Ana"},
+      {"&Inmueble", "?CLI:NOMBRE:4", "Quinta", "?CLI:RAZON_SOCIAL:3", "Perez Ana"},
+      {"&Inmueble", "?CLI:RAZON_SOCIAL:3", "", "?CLI:RAZON_SOCIAL:3", ""},
+      {"&Inmueble", "?CLI:NOMBRE:4", "Quinta", "?CLI:RAZON_SOCIAL:3", "Perez Quinta"},
+      {"&Jurídica", "?CLI:RAZON_SOCIAL:2", "", "?CLI:RAZON_SOCIAL:2", ""},
+      {"&Jurídica", "?CLI:APELLIDO", "Acosta", "?CLI:RAZON_SOCIAL:2", ""},
+  };
+  open(data::InsertRecord, 0);
+  user_.waitWindow("Clientes:Ficha");
+  for (const auto& c : cases) {
+    user_.press(c.type);
+    user_.type(c.entry, c.typed);
+    EXPECT_EQ(user_.value(c.name), c.shown) << c.type << " " << c.entry;
+  }
+  user_.press("?CANCEL");
+  user_.answer("&Si");
+  user_.waitReturn();
+}
+
 // Every lookup names controls the form has, fields and keys the dictionary
 // has, and a numbered lookup of the form: a misspelt label would only show
 // when a person typed into that entry.
@@ -229,7 +260,7 @@ TEST_F(ClientFieldReactionsTest, AMapSheetOffersItsCollector) {
     user_.type("?CLI:ID_COBRADOR", c.collector);
     user_.tab("&2) Domicilios");
     user_.type("?CLI:PLANO_NRO", c.sheet);
-    user_.type("?CLI:PLANO_MATRIZ", c.matrix);
+    user_.type("?CLI:PLANO_MATRIZ:2", c.matrix);
     if (c.question != nullptr) {
       const runtime::MessageRequest message = user_.message();
       EXPECT_EQ(message.text, c.question) << c.name;

@@ -88,7 +88,7 @@ TEST_F(ClientFormButtonsTest, ANewClientIsWelcomedWhenTheInstallationAsks) {
     open(c.request, c.request == data::InsertRecord ? 0 : 3);
     user_.waitWindow(kForm);
     if (c.request == data::InsertRecord) {
-      user_.type("?CLI:APELLIDO", "Bienvenida");
+      user_.type("?CLI:APELLIDO:2", "Bienvenida");
       user_.press("Femenino");
     }
     user_.press("?OK");
@@ -134,16 +134,16 @@ TEST_F(ClientFormButtonsTest, TheWebAddressOpensAndTheDocumentReaderFillsThePers
   EXPECT_EQ(user_.launches().back().args, (std::vector<std::string>{"https://portal.example.com/clientes"}));
 
   user_.tab("&1 - General");
-  const std::string before = user_.value("?CLI:APELLIDO");
+  const std::string before = user_.value("?CLI:APELLIDO:2");
   user_.press("?DOCSCAN");  // nothing read: nothing changes
-  EXPECT_EQ(user_.value("?CLI:APELLIDO"), before);
+  EXPECT_EQ(user_.value("?CLI:APELLIDO:2"), before);
   user_.runOnHost([] {
     data::feedDocument({.surname = "Quiroga", .name = "Elena", .sex = "F", .number = "30111222",
                         .birthDate = runtime::dateFromYmd(1983, 5, 9)});
   });
   user_.press("?DOCSCAN");
-  EXPECT_EQ(user_.value("?CLI:APELLIDO"), "Quiroga");
-  EXPECT_EQ(user_.value("?CLI:NOMBRE"), "Elena");
+  EXPECT_EQ(user_.value("?CLI:APELLIDO:2"), "Quiroga");
+  EXPECT_EQ(user_.value("?CLI:NOMBRE:2"), "Elena");
   closeForm();
 }
 

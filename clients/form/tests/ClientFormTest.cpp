@@ -171,7 +171,7 @@ TEST_F(ClientFormTest, TheClientTypeMakesItsEntriesRequired) {
   pendingApproval("0", "");
   open(data::InsertRecord, 0);
   user_.waitWindow(kForm);
-  user_.type("?CLI:APELLIDO", "Requerida");
+  user_.type("?CLI:APELLIDO:2", "Requerida");
   user_.tab("&3 - Configuración");
   user_.type("?CLI:ID_TIPO_CLI", "4");  // "Empresa": document and address required
   user_.tab("&1 - General");

@@ -93,8 +93,8 @@ TEST_F(ClientRowFormsTest, ScheduleRowsAddedTogetherAreAllSaved) {
 TEST_F(ClientRowFormsTest, ContactsAreNumberedAfterTheHighest) {
   open(data::InsertRecord, 0);
   user_.waitWindow(kForm);
-  user_.type("?CLI:APELLIDO", "Perez");
-  user_.type("?CLI:NOMBRE", "Ana");
+  user_.type("?CLI:APELLIDO:2", "Perez");
+  user_.type("?CLI:NOMBRE:2", "Ana");
   user_.tab("&8 - Contactos");
 
   user_.press("?AGRE_ADHE");
@@ -156,7 +156,7 @@ TEST_F(ClientRowFormsTest, ContactsAreNumberedAfterTheHighest) {
 TEST_F(ClientRowFormsTest, F3InAContactDateEntryOpensTheCalendar) {
   open(data::InsertRecord, 0);
   user_.waitWindow(kForm);
-  user_.type("?CLI:APELLIDO", "Perez");
+  user_.type("?CLI:APELLIDO:2", "Perez");
   user_.tab("&8 - Contactos");
   user_.press("?AGRE_ADHE");
   user_.waitWindow(kContact);
