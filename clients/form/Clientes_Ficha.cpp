@@ -664,6 +664,12 @@ Byte ClientForm::TakeSelected() {
   const Byte level = FrameWindowManager::TakeSelected();
   const int selected = event().control;
   dateCalendar_.select(window(), selected, kCalendars);
+  // A required place selected is marked changed, so that leaving it always
+  // looks it up: an empty one opens its picker on Enter or Tab.
+  for (const char* place : {"?CLI:ID_LOCALIDAD", "?CLI:ID_PROVINCIA", "?CLI:ID_LOCALIDAD_COB"})
+    if (runtime::Control* found = window().find(place); found != nullptr && found->number() == selected &&
+                                                        found->required())
+      found->setTouched(true);
   if (selected == control("?CLI:TAR_TITULAR") && !clip(CLI.Id_Tarjeta.get()).empty() &&
       clip(CLI.Tar_Titular.get()).empty()) {
     CLI.Tar_Titular = (clip(CLI.Nombre.get()) + " " + clip(CLI.Apellido.get())).substr(0, 50);

@@ -46,7 +46,7 @@ class ClientFieldReactionsTest : public testing::ClientFormFixture {
  protected:
   void SetUp() override {
     ClientFormFixture::SetUp();
-    for (const char* picker : {"TAB_ZONAS@F", "TAB_LOCALIDADES:ELEGIR@F", "VENDEDORES2:ELEGIR@F",
+    for (const char* picker : {"TAB_ZONAS@F", "TAB_LOCALIDADES:ELEGIR@F", "TAB_PROVINCIAS:ELEGIR@F", "VENDEDORES2:ELEGIR@F",
                                "TAB_LOCALIDADES2:ELEGIR@F", "TAB_PROVINCIAS2:ELEGIR@F", "TAB_PAISES2:ELEGIR@F"})
       pickers_.add(picker, standInPicker);
     runtime::DynamicCall::setOwnTable(&pickers_);
@@ -173,6 +173,46 @@ TEST_F(ClientFieldReactionsTest, ACodeEntryLooksItsCodeUp) {
   user_.answer("&Si");
   user_.waitReturn();
   EXPECT_EQ(response_, data::RequestCancelled);
+}
+
+// A required locality or province left empty opens its picker as soon as
+// the entry is left with Tab, although nothing was typed in it; one that is
+// not required is left alone.
+TEST_F(ClientFieldReactionsTest, ARequiredEmptyPlaceOpensItsPickerWhenLeft) {
+  const struct {
+    const char* entry;
+    const char* field;  // of the picked row
+    const char* chosen;
+    const char* key;
+  } places[] = {
+      {"?CLI:ID_PROVINCIA", "PROV:Id_Provincia", "SF", "PROV:PorId"},
+      {"?CLI:ID_LOCALIDAD", "LOC:Id_Localidad", "6", "LOC:PorId"},
+  };
+  open(data::InsertRecord, 0);
+  user_.waitWindow(kForm);
+  user_.tab("&2) Domicilios");
+  for (const auto& place : places) {
+    pickerCalls = 0;
+    user_.caret(place.entry, 1);
+    user_.key("Tab");
+    EXPECT_EQ(pickerCalls, 0) << place.entry << ": not required";
+  }
+  user_.tab("&3 - Configuración");
+  user_.type("?CLI:ID_TIPO_CLI", "4");  // "Empresa": the address is required
+  user_.tab("&2) Domicilios");
+  for (const auto& place : places) {
+    choice = {{place.field, place.chosen}};
+    choiceKey = place.key;
+    pickerCalls = 0;
+    user_.caret(place.entry, 1);
+    user_.key("Tab");
+    EXPECT_EQ(pickerCalls, 1) << place.entry;
+    EXPECT_EQ(user_.value(place.entry), place.chosen) << place.entry;
+  }
+  EXPECT_EQ(user_.value("?CLI:ID_PAIS"), "ARG");
+  user_.press("?CANCEL");
+  user_.answer("&Si");
+  user_.waitReturn();
 }
 
 // The collection address's picker buttons give it the chosen place and the
