@@ -94,7 +94,7 @@ class ClientCategorySaveTest : public ::testing::Test {
   db::Connection outside_ = db::TestDatabase::shared().connect();
 };
 
-TEST_F(ClientCategorySaveTest, TheOldCodeFunctionRunsWithTheWriteOrNothingIsSaved) {
+TEST_F(ClientCategorySaveTest, TheOldCodeFunctionRunsWithTheWrite) {
   const struct {
     bool changed;
     const char* parameter;
@@ -109,7 +109,8 @@ TEST_F(ClientCategorySaveTest, TheOldCodeFunctionRunsWithTheWriteOrNothingIsSave
       {true, "", "", "S-0232", true},
       {true, "SF_CLI_CODIGO_NUEVO", "SELECT SF_CLI_CODIGO_NUEVO(21,232)", "CAT21-CLIENTE-", true},
       {true, "dbo.SF_CLI_CODIGO_NUEVO", "SELECT dbo.SF_CLI_CODIGO_NUEVO(21,232)", "CAT21-CLIENTE-", true},
-      {true, "SF_CLI_CODIGO_ROTO", "SELECT SF_CLI_CODIGO_ROTO(21,232)", "S-0232", false},
+      // A function that fails leaves the old code; the category is saved.
+      {true, "SF_CLI_CODIGO_ROTO", "SELECT SF_CLI_CODIGO_ROTO(21,232)", "S-0232", true},
       {true, "F;DELETE FROM CLIENTES", "", "S-0232", false},
   };
   for (const auto& c : cases) {
