@@ -289,6 +289,29 @@ TEST_F(SelectorWindowTest, PresetsAreAddedLoadedOverwrittenAndDeleted) {
   close();
 }
 
+// The subgroup picker of the contract criterion is given the group typed
+// beside it, and lists that group's active subgroups only.
+TEST_F(SelectorWindowTest, TheSubgroupPickerListsTheChosenGroupsSubgroups) {
+  open(Clientes_Seleccionador);
+  user_.tab(2);
+  user_.check("?LOC:PORGRUPO", true);
+  for (const std::string group : {"NAT", "GIM"}) {
+    SCOPED_TRACE(group);
+    user_.type("?LOC:GRUPO", group);
+    user_.check("?LOC:PORSUBGRUPO", true);
+    user_.press("?CALLLOOKUP:7");
+    user_.waitWindow("Contratos SubGrupos Elegir");
+    const long long subgroups =
+        countOf("SELECT COUNT(*) FROM CONTRATOS_TIPOS_SUBGRUPOS WHERE Id_Grupo_Cont = '" + group + "' AND Activo = 1");
+    ASSERT_GT(subgroups, 0);
+    EXPECT_EQ(user_.rows(), subgroups);
+    for (int row = 1; row <= user_.rows(); ++row) EXPECT_EQ(user_.cell(row, 1), group);
+    user_.key("Escape");
+    user_.waitWindow(kCaption);
+  }
+  close();
+}
+
 }  // namespace
 }  // namespace kantova::clients
 
@@ -336,6 +359,29 @@ TEST_F(SelectorWindowTest, TheProductCriterionRunsOncePerTaggedProduct) {
   close();
 }
 
+// The subgroup picker of the contract criterion is given the group typed
+// beside it, and lists that group's active subgroups only.
+TEST_F(SelectorWindowTest, TheSubgroupPickerListsTheChosenGroupsSubgroups) {
+  open(Clientes_Seleccionador);
+  user_.tab(2);
+  user_.check("?LOC:PORGRUPO", true);
+  for (const std::string group : {"NAT", "GIM"}) {
+    SCOPED_TRACE(group);
+    user_.type("?LOC:GRUPO", group);
+    user_.check("?LOC:PORSUBGRUPO", true);
+    user_.press("?CALLLOOKUP:7");
+    user_.waitWindow("Contratos SubGrupos Elegir");
+    const long long subgroups =
+        countOf("SELECT COUNT(*) FROM CONTRATOS_TIPOS_SUBGRUPOS WHERE Id_Grupo_Cont = '" + group + "' AND Activo = 1");
+    ASSERT_GT(subgroups, 0);
+    EXPECT_EQ(user_.rows(), subgroups);
+    for (int row = 1; row <= user_.rows(); ++row) EXPECT_EQ(user_.cell(row, 1), group);
+    user_.key("Escape");
+    user_.waitWindow(kCaption);
+  }
+  close();
+}
+
 }  // namespace
 }  // namespace kantova::clients
 
@@ -366,6 +412,29 @@ TEST_F(SelectorWindowTest, ARefusedNewPresetLeavesNoPreset) {
   close();
 }
 
+// The subgroup picker of the contract criterion is given the group typed
+// beside it, and lists that group's active subgroups only.
+TEST_F(SelectorWindowTest, TheSubgroupPickerListsTheChosenGroupsSubgroups) {
+  open(Clientes_Seleccionador);
+  user_.tab(2);
+  user_.check("?LOC:PORGRUPO", true);
+  for (const std::string group : {"NAT", "GIM"}) {
+    SCOPED_TRACE(group);
+    user_.type("?LOC:GRUPO", group);
+    user_.check("?LOC:PORSUBGRUPO", true);
+    user_.press("?CALLLOOKUP:7");
+    user_.waitWindow("Contratos SubGrupos Elegir");
+    const long long subgroups =
+        countOf("SELECT COUNT(*) FROM CONTRATOS_TIPOS_SUBGRUPOS WHERE Id_Grupo_Cont = '" + group + "' AND Activo = 1");
+    ASSERT_GT(subgroups, 0);
+    EXPECT_EQ(user_.rows(), subgroups);
+    for (int row = 1; row <= user_.rows(); ++row) EXPECT_EQ(user_.cell(row, 1), group);
+    user_.key("Escape");
+    user_.waitWindow(kCaption);
+  }
+  close();
+}
+
 }  // namespace
 }  // namespace kantova::clients
 
@@ -391,6 +460,29 @@ TEST_F(SelectorWindowTest, ARangeButtonStartsFromTheProgramsRange) {
   close();
   data::GLO.FECHA_DESDE = 0;
   data::GLO.FECHA_HASTA = 0;
+}
+
+// The subgroup picker of the contract criterion is given the group typed
+// beside it, and lists that group's active subgroups only.
+TEST_F(SelectorWindowTest, TheSubgroupPickerListsTheChosenGroupsSubgroups) {
+  open(Clientes_Seleccionador);
+  user_.tab(2);
+  user_.check("?LOC:PORGRUPO", true);
+  for (const std::string group : {"NAT", "GIM"}) {
+    SCOPED_TRACE(group);
+    user_.type("?LOC:GRUPO", group);
+    user_.check("?LOC:PORSUBGRUPO", true);
+    user_.press("?CALLLOOKUP:7");
+    user_.waitWindow("Contratos SubGrupos Elegir");
+    const long long subgroups =
+        countOf("SELECT COUNT(*) FROM CONTRATOS_TIPOS_SUBGRUPOS WHERE Id_Grupo_Cont = '" + group + "' AND Activo = 1");
+    ASSERT_GT(subgroups, 0);
+    EXPECT_EQ(user_.rows(), subgroups);
+    for (int row = 1; row <= user_.rows(); ++row) EXPECT_EQ(user_.cell(row, 1), group);
+    user_.key("Escape");
+    user_.waitWindow(kCaption);
+  }
+  close();
 }
 
 }  // namespace
@@ -444,6 +536,29 @@ TEST_F(SelectorWindowTest, AFoundCodeShowsItsDescription) {
   }
   close();
   connection().execute("DELETE FROM VENDEDORES WHERE ID_VENDEDOR = 'SEL-V1'");
+}
+
+// The subgroup picker of the contract criterion is given the group typed
+// beside it, and lists that group's active subgroups only.
+TEST_F(SelectorWindowTest, TheSubgroupPickerListsTheChosenGroupsSubgroups) {
+  open(Clientes_Seleccionador);
+  user_.tab(2);
+  user_.check("?LOC:PORGRUPO", true);
+  for (const std::string group : {"NAT", "GIM"}) {
+    SCOPED_TRACE(group);
+    user_.type("?LOC:GRUPO", group);
+    user_.check("?LOC:PORSUBGRUPO", true);
+    user_.press("?CALLLOOKUP:7");
+    user_.waitWindow("Contratos SubGrupos Elegir");
+    const long long subgroups =
+        countOf("SELECT COUNT(*) FROM CONTRATOS_TIPOS_SUBGRUPOS WHERE Id_Grupo_Cont = '" + group + "' AND Activo = 1");
+    ASSERT_GT(subgroups, 0);
+    EXPECT_EQ(user_.rows(), subgroups);
+    for (int row = 1; row <= user_.rows(); ++row) EXPECT_EQ(user_.cell(row, 1), group);
+    user_.key("Escape");
+    user_.waitWindow(kCaption);
+  }
+  close();
 }
 
 }  // namespace
