@@ -291,7 +291,7 @@ TEST_F(OldClientFormTest, EachModeShowsItsStatusAndItsButtons) {
 }
 
 // Deactivating the holder closes its contract and, on "&Si", deactivates its
-// active members with the holder's date, on Firebird.
+// active members with the holder's date (the day, at midnight), on Firebird.
 TEST_F(OldClientFormTest, DeactivatingAHolderClosesItsContractsAndMembers) {
   for (const char* answer : {"&No", "&Si"}) {
     outside_.execute("UPDATE CLIENTES SET Activo = 1, Fecha_Baja = NULL WHERE Id_Cliente IN (451, 452)");
@@ -316,6 +316,11 @@ TEST_F(OldClientFormTest, DeactivatingAHolderClosesItsContractsAndMembers) {
                     "WHERE Id_Cliente = 452"),
               yes ? holder : std::string("NULL"))
         << answer;
+    // The members take the holder's day only, not its time.
+    if (yes)
+      EXPECT_EQ(value("SELECT CASE WHEN CAST(Fecha_Baja AS TIME) = TIME '00:00:00' THEN 'medianoche' ELSE "
+                      "CAST(CAST(Fecha_Baja AS TIME) AS VARCHAR(20)) END FROM CLIENTES WHERE Id_Cliente = 452"),
+                "medianoche");
   }
 }
 
