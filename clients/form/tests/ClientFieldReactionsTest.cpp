@@ -368,11 +368,11 @@ TEST_F(ClientFieldReactionsTest, PerceptionsComeFromTheRegister) {
     return 0;
   };
   // Client 2's CUIT in the register: two perceptions and a withholding.
-  outside_.execute("DELETE FROM AR_PADRON_IIBB WHERE Cuit = '30712345679'");
+  outside_.execute("DELETE FROM AR_PADRON_IIBB WHERE Cuit = '30712345671'");
   outside_.execute("INSERT INTO AR_PADRON_IIBB (Cuit, Id_Reten_Tipo, Alicuota, Coeficiente) "
-                   "SELECT '30712345679', 'PIIBB-BA', 2.5, 1 FROM RDB$DATABASE UNION ALL "
-                   "SELECT '30712345679', 'PIIBB-CABA', 1.75, 0.12345 FROM RDB$DATABASE UNION ALL "
-                   "SELECT '30712345679', 'IIBB-BA', 1.5, 1 FROM RDB$DATABASE");
+                   "SELECT '30712345671', 'PIIBB-BA', 2.5, 1 FROM RDB$DATABASE UNION ALL "
+                   "SELECT '30712345671', 'PIIBB-CABA', 1.75, 0.12345 FROM RDB$DATABASE UNION ALL "
+                   "SELECT '30712345671', 'IIBB-BA', 1.5, 1 FROM RDB$DATABASE");
   open(data::ChangeRecord, 2);
   user_.waitWindow(kForm);
   user_.tab("&6 - Percepciones/Retenciones");
@@ -390,7 +390,7 @@ TEST_F(ClientFieldReactionsTest, PerceptionsComeFromTheRegister) {
       {"empty CUIT", "", "4", 2, "3.25"},
   };
   for (const auto& c : cases) {
-    outside_.execute("UPDATE AR_PADRON_IIBB SET Alicuota = ? WHERE Cuit = '30712345679' AND Id_Reten_Tipo = 'PIIBB-BA'",
+    outside_.execute("UPDATE AR_PADRON_IIBB SET Alicuota = ? WHERE Cuit = '30712345671' AND Id_Reten_Tipo = 'PIIBB-BA'",
                      {db::SqlValue::text(c.rate)});
     if (c.cuit != nullptr) {
       user_.tab("&3 - Configuración");
@@ -413,7 +413,7 @@ TEST_F(ClientFieldReactionsTest, PerceptionsComeFromTheRegister) {
   user_.press("?CANCEL");
   user_.answer("&Si");
   user_.waitReturn();
-  outside_.execute("DELETE FROM AR_PADRON_IIBB WHERE Cuit = '30712345679'");
+  outside_.execute("DELETE FROM AR_PADRON_IIBB WHERE Cuit = '30712345671'");
 }
 
 // A register that cannot be read is told by the query's own message, with

@@ -61,9 +61,6 @@ void prepareClientFormDatabase() {
     // Client 5 travels with a passport, so that a passport number can be
     // found twice.
     connection.execute("UPDATE CLIENTES SET Id_Tipo_Doc = '4', Pasap_Nro = 'AA123456' WHERE Id_Cliente = 5");
-    // The demo clients name their document by letters; the document table
-    // codes a DNI as "1".
-    connection.execute("UPDATE CLIENTES SET Id_Tipo_Doc = '1' WHERE Id_Tipo_Doc = 'DNI'");
     // Client 6 with a CUIT whose check digit is right, so that the duplicate
     // question is the first thing a client with the same CUIT meets.
     connection.execute("UPDATE CLIENTES SET Cuit = '27189990001' WHERE Id_Cliente = 6");

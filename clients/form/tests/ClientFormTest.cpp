@@ -112,6 +112,38 @@ TEST_F(ClientFormTest, ARefusedCommitKeepsTheFormOpen) {
   EXPECT_EQ(value("SELECT TRIM(Nombre_Fantasia) FROM CLIENTES WHERE Id_Cliente = 3"), "Ricky");
 }
 
+// The demo clients save as they stand, their CUITs passing the check digit;
+// their documents are of the document table's types, so a new client with
+// the document of one of them is refused as a duplicate.
+TEST_F(ClientFormTest, TheDemoClientsSaveAsTheyStandAndTheirDocumentsAreKnown) {
+  pendingApproval("0", "");
+  for (const runtime::Long client : {2, 7}) {
+    open(data::ChangeRecord, client);
+    user_.waitWindow(kForm);
+    user_.press("?OK");
+    user_.waitReturn();
+    EXPECT_EQ(response_, data::RequestCompleted) << client;
+  }
+  EXPECT_EQ(value("SELECT TRIM(Id_Tipo_Doc) || '|' || CAST(Doc_Nro AS BIGINT) FROM CLIENTES WHERE Id_Cliente = 7"),
+            "1|30111222");
+  open(data::InsertRecord, 0);
+  user_.waitWindow(kForm);
+  user_.type("?CLI:APELLIDO:2", "Duplicado");
+  user_.press("Masculino");
+  user_.type("?CLI:ID_TIPO_DOC", "1");
+  user_.type("?CLI:DOC_NRO", "30111222");
+  user_.press("?OK");
+  const runtime::MessageRequest refusal = user_.message();
+  EXPECT_EQ(refusal.text, "El Nro de Doc. del Cliente que esta intentando ingresar|ya existe en la Base de Datos. "
+                          "Verifíquelo.");
+  user_.answer("&Aceptar");
+  user_.waitWindow(kForm);
+  user_.press("?CANCEL");
+  user_.answer("&Si");
+  user_.waitReturn();
+  EXPECT_EQ(value("SELECT COUNT(*) FROM CLIENTES WHERE Apellido = 'Duplicado'"), "0");
+}
+
 // A delete reads the client inside a transaction; declining the question
 // and closing the form ends it, and the client stays.
 TEST_F(ClientFormTest, ACancelledDeleteLeavesNoTransactionBehind) {
