@@ -1,6 +1,5 @@
 #include "clients/form/Clientes_Ficha.h"
 
-#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,6 +35,7 @@
 #include "clients/form/ClientHistoryList.h"
 #include "clients/form/ClientMailsEditor.h"
 #include "clients/form/ClientMailsList.h"
+#include "clients/form/ClientSalesAccounts.h"
 #include "clients/form/ClientReferenceCopy.h"
 #include "clients/form/ClientSave.h"
 #include "clients/form/ClientSaveChecks.h"
@@ -221,11 +221,6 @@ class ClientForm : public frame::FrameWindowManager {
   Byte showExtraFields();
   Byte openPortal();
   Byte scanDocument();
-  Byte findSalesAccount();
-  Byte findForeignSalesAccount();
-  Byte chooseAccount(const char* picker, const std::vector<std::string>& arguments, bool foreign);
-  Byte chooseSalesAccount();
-  Byte chooseForeignSalesAccount();
   Byte setUpChildLists();
   Byte takeListEditEvent();
   bool childListsChanged() const;
@@ -235,6 +230,9 @@ class ClientForm : public frame::FrameWindowManager {
   ClientPhoto photo_;
   ClientMailsList mails_;
   ClientMailsEditor mailsEditor_{mails_};
+  // The sales accounts; the foreign one's picker takes its optional second
+  // argument.
+  ClientSalesAccounts salesAccounts_{{.foreignSecondArgument = true}};
   ClientHistoryList history_;
   ClientWithholdingsList withholdings_;
   ClientBranchesList branches_;
@@ -303,10 +301,6 @@ const ClientForm::Reaction ClientForm::kReactions[] = {
     {"?DATOSADIC", &ClientForm::showExtraFields},
     {"?CLIENTE:PORTAL", &ClientForm::openPortal},
     {"?DOCSCAN", &ClientForm::scanDocument},
-    {"?CLI:ID_ALIAS_CTA_CONT_VENTA", &ClientForm::findSalesAccount},
-    {"?CLI:ID_ALIAS_CTA_CONT_VENTA_DOL", &ClientForm::findForeignSalesAccount},
-    {"?ELEGIRCTA", &ClientForm::chooseSalesAccount},
-    {"?BUTTON58", &ClientForm::chooseForeignSalesAccount},
 };
 
 
@@ -822,6 +816,7 @@ Byte ClientForm::TakeAccepted() {
   }
   for (const CalendarEntry& calendar : kCalendars)
     if (use == calendar.button) return takeCalendarButton(event().control) == Level::Notify ? Level::Notify : level;
+  if (salesAccounts_.take(*this, use)) return level;
   for (const Reaction& reaction : kReactions)
     if (use == reaction.use) {
       const Byte reacted = (this->*reaction.take)();
@@ -1162,44 +1157,10 @@ Byte ClientForm::scanDocument() {
   return Level::Benign;
 }
 
-Byte ClientForm::findSalesAccount() {
-  accounting::CTACONT_BUSCARID(std::to_string(CLI.Id_Alias_Cta_Cont_Venta.get()), runtime::today());
-  window().display();
-  return Level::Benign;
-}
 
-Byte ClientForm::findForeignSalesAccount() {
-  accounting::CTACONT2_BUSCARID(std::to_string(CLI.Id_Alias_Cta_Cont_Venta_Dol.get()), runtime::today());
-  window().display();
-  return Level::Benign;
-}
 
-// The chosen account's alias goes into the client's field, which holds a
-// short number: an alias beyond it is refused rather than stored cut.
-Byte ClientForm::chooseAccount(const char* picker, const std::vector<std::string>& arguments, bool foreign) {
-  Update();
-  data::GlobalRequest = data::SelectRecord;
-  if (runtime::DynamicCall::call("KANTOVA", picker, arguments) != 0) data::GlobalResponse = data::RequestCancelled;
-  const bool chosen = data::GlobalResponse == data::RequestCompleted;
-  window().display();
-  if (!chosen) return Level::Benign;
-  const long long alias = (foreign ? dictionary::CTACONT2 : dictionary::CTACONT).ID_ALIAS.get().toInt64();
-  if (alias < std::numeric_limits<runtime::Short>::min() || alias > std::numeric_limits<runtime::Short>::max()) {
-    runtime::message("El alias " + std::to_string(alias) + " de la cuenta elegida no cabe en la ficha del cliente.",
-                     "Error", runtime::MessageIcon::Error);
-    return Level::Benign;
-  }
-  (foreign ? CLI.Id_Alias_Cta_Cont_Venta_Dol : CLI.Id_Alias_Cta_Cont_Venta) = static_cast<runtime::Short>(alias);
-  window().display();
-  return Level::Benign;
-}
 
-Byte ClientForm::chooseSalesAccount() { return chooseAccount("PLAN_CTAS_CTAS_CONT:ELEGIR@F", {}, false); }
 
-Byte ClientForm::chooseForeignSalesAccount() {
-  return chooseAccount("PLAN_CTAS_CTAS_CONT2:ELEGIR@FRlOl", {std::to_string(dictionary::CTACONT2.ID_CTA_CONTABLE.get()), "0"},
-                       true);
-}
 
 // The main e-mail fills the collection and web e-mails that are still empty.
 Byte ClientForm::takeMainEmail() {

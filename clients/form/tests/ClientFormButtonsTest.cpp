@@ -122,6 +122,15 @@ TEST_F(ClientFormButtonsTest, AChosenAccountsAliasIsStoredOnlyWhenTheClientsFiel
     EXPECT_EQ(user_.value("?CLI:ID_ALIAS_CTA_CONT_VENTA"), c.stored) << c.alias;
   }
   closeForm();
+  // A form opened to view chooses no account.
+  open(data::ViewRecord, 3);
+  user_.waitWindow(kForm);
+  user_.tab("&3 - Configuración");
+  const std::string shown = user_.value("?CLI:ID_ALIAS_CTA_CONT_VENTA");
+  chosenAlias = 500;
+  user_.press("?ELEGIRCTA");
+  EXPECT_EQ(user_.value("?CLI:ID_ALIAS_CTA_CONT_VENTA"), shown);
+  closeForm();
 }
 
 TEST_F(ClientFormButtonsTest, TheWebAddressOpensAndTheDocumentReaderFillsThePerson) {
