@@ -30,7 +30,7 @@
 namespace kantova::clients {
 namespace {
 
-constexpr const char* kForm = "Clientes:Ficha";
+constexpr const char* kClientFormTestForm = "Clientes:Ficha";
 
 class ClientFormTest : public testing::ClientFormFixture {};
 
@@ -73,7 +73,7 @@ TEST_F(ClientFormTest, TheOpeningRefusesWithoutTheRightOrTheKey) {
   // The right to view is enough to look.
   user_.runOnHost([] { data::Security.setUser(7, ""); });
   open(data::ViewRecord, 3);
-  user_.waitWindow(kForm);
+  user_.waitWindow(kClientFormTestForm);
   user_.press("?OK");
   user_.waitReturn();
   user_.runOnHost([] { data::Security.setUser(-1, ""); });
@@ -89,7 +89,7 @@ TEST_F(ClientFormTest, ARefusedCommitKeepsTheFormOpen) {
       "EXCEPTION E_KANTOVA_FALLA; END");
   pendingApproval("0", "");
   open(data::ChangeRecord, 3);
-  user_.waitWindow(kForm);
+  user_.waitWindow(kClientFormTestForm);
   user_.type("?CLI:NOMBRE_FANTASIA", "Rechazo");
   // The demo's CUIT has a wrong check digit; a right one lets the save reach
   // the commit.
@@ -99,7 +99,7 @@ TEST_F(ClientFormTest, ARefusedCommitKeepsTheFormOpen) {
   const runtime::MessageRequest message = user_.message();
   EXPECT_NE(message.text.find("Confirmación rechazada"), std::string::npos) << message.text;
   user_.answer("&Aceptar");
-  user_.waitWindow(kForm);
+  user_.waitWindow(kClientFormTestForm);
   EXPECT_EQ(user_.value("?CLI:NOMBRE_FANTASIA"), "Rechazo");
   EXPECT_EQ(value("SELECT TRIM(Nombre_Fantasia) FROM CLIENTES WHERE Id_Cliente = 3"), "Richi");
 
@@ -119,7 +119,7 @@ TEST_F(ClientFormTest, TheDemoClientsSaveAsTheyStandAndTheirDocumentsAreKnown) {
   pendingApproval("0", "");
   for (const runtime::Long client : {2, 7}) {
     open(data::ChangeRecord, client);
-    user_.waitWindow(kForm);
+    user_.waitWindow(kClientFormTestForm);
     user_.press("?OK");
     user_.waitReturn();
     EXPECT_EQ(response_, data::RequestCompleted) << client;
@@ -127,7 +127,7 @@ TEST_F(ClientFormTest, TheDemoClientsSaveAsTheyStandAndTheirDocumentsAreKnown) {
   EXPECT_EQ(value("SELECT TRIM(Id_Tipo_Doc) || '|' || CAST(Doc_Nro AS BIGINT) FROM CLIENTES WHERE Id_Cliente = 7"),
             "1|30111222");
   open(data::InsertRecord, 0);
-  user_.waitWindow(kForm);
+  user_.waitWindow(kClientFormTestForm);
   user_.type("?CLI:APELLIDO:2", "Duplicado");
   user_.press("Masculino");
   user_.type("?CLI:ID_TIPO_DOC", "1");
@@ -137,7 +137,7 @@ TEST_F(ClientFormTest, TheDemoClientsSaveAsTheyStandAndTheirDocumentsAreKnown) {
   EXPECT_EQ(refusal.text, "El Nro de Doc. del Cliente que esta intentando ingresar|ya existe en la Base de Datos. "
                           "Verifíquelo.");
   user_.answer("&Aceptar");
-  user_.waitWindow(kForm);
+  user_.waitWindow(kClientFormTestForm);
   user_.press("?CANCEL");
   user_.answer("&Si");
   user_.waitReturn();
@@ -150,11 +150,11 @@ TEST_F(ClientFormTest, ACancelledDeleteLeavesNoTransactionBehind) {
   pendingApproval("0", "");
   for (const char* close : {"?CANCEL", "decline"}) {
     open(data::DeleteRecord, 3);
-    user_.waitWindow(kForm);
+    user_.waitWindow(kClientFormTestForm);
     if (std::string(close) == "decline") {
       user_.press("?OK");
       user_.answer("&No");
-      user_.waitWindow(kForm);
+      user_.waitWindow(kClientFormTestForm);
     }
     user_.press("?CANCEL");
     user_.waitReturn();
@@ -180,13 +180,13 @@ TEST_F(ClientFormTest, ClosingAChangedClientAsksFirst) {
   };
   for (const auto& c : cases) {
     open(c.request, c.request == data::InsertRecord ? 0 : 3);
-    user_.waitWindow(kForm);
+    user_.waitWindow(kClientFormTestForm);
     if (c.typed) user_.type("?CLI:NOMBRE_FANTASIA", "Otro");
     user_.press("?CANCEL");
     if (c.asks) {
       EXPECT_EQ(user_.message().text, "Se realizaron cambios en el registro.|¿Desea salir sin guardarlos?");
       user_.answer("&No");
-      user_.waitWindow(kForm);
+      user_.waitWindow(kClientFormTestForm);
       EXPECT_EQ(user_.value("?CLI:NOMBRE_FANTASIA"), "Otro");
       user_.press("?CANCEL");
       user_.answer("&Si");
@@ -202,7 +202,7 @@ TEST_F(ClientFormTest, ClosingAChangedClientAsksFirst) {
 TEST_F(ClientFormTest, TheClientTypeMakesItsEntriesRequired) {
   pendingApproval("0", "");
   open(data::InsertRecord, 0);
-  user_.waitWindow(kForm);
+  user_.waitWindow(kClientFormTestForm);
   user_.type("?CLI:APELLIDO:2", "Requerida");
   user_.tab("&3 - Configuración");
   user_.type("?CLI:ID_TIPO_CLI", "4");  // "Empresa": document and address required
@@ -210,7 +210,7 @@ TEST_F(ClientFormTest, TheClientTypeMakesItsEntriesRequired) {
   user_.press("?OK");
   EXPECT_EQ(user_.message().text, "Debe completar los datos obligatorios.");
   user_.answer("&Aceptar");
-  user_.waitWindow(kForm);
+  user_.waitWindow(kClientFormTestForm);
   user_.press("?CANCEL");
   user_.answer("&Si");
   user_.waitReturn();
@@ -244,7 +244,7 @@ TEST_F(ClientFormTest, TheOpeningShowsWhatTheInstallationAsks) {
                      {db::SqlValue::integer(std::stoll(c.rowHeight))});
     ASSERT_EQ(frame::XPARAM.Load(), 0);
     open(data::ChangeRecord, 3, [] { data::GLO.BROWSEALTOFILA = 0; });
-    user_.waitWindow(kForm);
+    user_.waitWindow(kClientFormTestForm);
     EXPECT_EQ(user_.value("?LOC:EDAD"), age) << c.name;
     EXPECT_NE(user_.current().find("?CLI:FECHA_NAC_D")->tip.find("Presione F3 para ver el calendario."),
               std::string::npos)
@@ -265,7 +265,7 @@ TEST_F(ClientFormTest, TheOpeningShowsWhatTheInstallationAsks) {
 TEST_F(ClientFormTest, TheHistoryKeyPutsBackTheValueAtOpen) {
   pendingApproval("0", "");
   open(data::ChangeRecord, 3);
-  user_.waitWindow(kForm);
+  user_.waitWindow(kClientFormTestForm);
   user_.type("?CLI:NOMBRE_FANTASIA", "Otro");
   user_.key("Ctrl+Quote");
   EXPECT_EQ(user_.value("?CLI:NOMBRE_FANTASIA"), "Richi");
@@ -286,13 +286,13 @@ TEST_F(ClientFormTest, APaymentByDebitNeedsTheCardData) {
   outside_.execute("UPDATE CLIENTES SET Id_Cond_Pago = 902 WHERE Id_Cliente = 3");
   pendingApproval("0", "");
   open(data::ChangeRecord, 3);
-  user_.waitWindow(kForm);
+  user_.waitWindow(kClientFormTestForm);
   user_.press("?OK");
   const runtime::MessageRequest message = user_.message();
   EXPECT_EQ(message.text, "Debe configurar los datos de la tarjeta de crédito.");
   EXPECT_EQ(message.title, "Atención, Error al Agregar");
   user_.answer("&Aceptar");
-  user_.waitWindow(kForm);
+  user_.waitWindow(kClientFormTestForm);
   user_.press("?CANCEL");
   user_.waitReturn();
   EXPECT_EQ(response_, data::RequestCancelled);
@@ -323,7 +323,7 @@ TEST_F(ClientFormTest, ANewClientOfAHolderMayCopyItsPhonesAndAddress) {
     question = user_.message();
     EXPECT_EQ(question.text, "¿ Desea copiar el domicilio desde el Cliente Referenciado ?");
     user_.answer(c.address);
-    user_.waitWindow(kForm);
+    user_.waitWindow(kClientFormTestForm);
     EXPECT_EQ(user_.value("?CLI:ID_CLIENTE_REF"), "3");
     user_.tab("&4 - Tel. / E-mails");
     EXPECT_EQ(user_.value("?CLI:TELEFONO"), c.telefono) << c.phones;
@@ -341,7 +341,7 @@ TEST_F(ClientFormTest, ANewClientOfAHolderMayCopyItsPhonesAndAddress) {
 TEST_F(ClientFormTest, TheDebitCardNumberIsCheckedBeforeSaving) {
   pendingApproval("0", "");
   open(data::ChangeRecord, 3);
-  user_.waitWindow(kForm);
+  user_.waitWindow(kClientFormTestForm);
   user_.tab("&3 - Configuración");
   user_.type("?CLI:CUIT", "20-20123456-6");
   user_.tab("&5 - Cobranza");
@@ -357,7 +357,7 @@ TEST_F(ClientFormTest, TheDebitCardNumberIsCheckedBeforeSaving) {
     EXPECT_EQ(refusal.text, one.refusal) << one.number;
     EXPECT_EQ(refusal.title, "Validación de N° de Tarjeta / CBU") << one.number;
     user_.answer("&Aceptar");
-    user_.waitWindow(kForm);
+    user_.waitWindow(kClientFormTestForm);
     EXPECT_EQ(value("SELECT COALESCE(TRIM(Tar_Nro), '') FROM CLIENTES WHERE Id_Cliente = 3"), "") << one.number;
   }
   user_.type("?CLI:TAR_NRO", "4509000000001238");
@@ -374,7 +374,7 @@ TEST_F(ClientFormTest, TheDebitCardNumberIsCheckedBeforeSaving) {
 TEST_F(ClientFormTest, TheCardHolderIsProposedFromTheNames) {
   pendingApproval("0", "");
   open(data::ChangeRecord, 3);
-  user_.waitWindow(kForm);
+  user_.waitWindow(kClientFormTestForm);
   user_.tab("&5 - Cobranza");
   user_.type("?CLI:ID_TARJETA", "VISA");
   user_.type("?CLI:ID_BANCO", "7");
@@ -393,7 +393,7 @@ TEST_F(ClientFormTest, TheChangeHistoryListsTheClientsChanges) {
     const std::string count =
         value("SELECT COUNT(*) FROM CLIENTES_HIST WHERE Id_Cliente = " + std::to_string(client));
     open(data::ChangeRecord, client);
-    user_.waitWindow(kForm);
+    user_.waitWindow(kClientFormTestForm);
     user_.tab("&H) Historial Cambios");
     EXPECT_EQ(std::to_string(user_.rows("?LIST")), count) << client;
     if (count != "0") {
@@ -416,7 +416,7 @@ TEST_F(ClientFormTest, ARowTypedInAListIsStoredWithEnterAndAsksBeforeClosing) {
   pendingApproval("0", "");
   const std::string stored = value("SELECT COUNT(*) FROM CLIENTES_VEND WHERE Id_Cliente = 3");
   open(data::ChangeRecord, 3);
-  user_.waitWindow(kForm);
+  user_.waitWindow(kClientFormTestForm);
   const int shown = user_.rows("?CHILDLIST:6");
   EXPECT_EQ(std::to_string(shown), stored);
   user_.tab("&V) Vendedores");
@@ -448,7 +448,7 @@ TEST_F(ClientFormTest, OnlyAContactAsksBeforeItIsRemoved) {
       {"&7 - Sucursales / Dir. de Entrega", "?CHILDLIST:2", "?DELETECHILDBUTTON:2", "CLIENTES_SUC", false},
   };
   open(data::ChangeRecord, 3);
-  user_.waitWindow(kForm);
+  user_.waitWindow(kClientFormTestForm);
   for (const auto& c : cases) {
     const std::string stored = value(std::string("SELECT COUNT(*) FROM ") + c.table + " WHERE Id_Cliente = 3");
     user_.tab(c.tab);
@@ -461,7 +461,7 @@ TEST_F(ClientFormTest, OnlyAContactAsksBeforeItIsRemoved) {
       EXPECT_EQ(question.text, "¿Esta seguro que desea borrar el registro seleccionado?");
       EXPECT_EQ(question.title, "Confirmación de Borrado");
       user_.answer("&Si");
-      user_.waitWindow(kForm);
+      user_.waitWindow(kClientFormTestForm);
     }
     EXPECT_FALSE(user_.messageShowing()) << c.table;
     EXPECT_EQ(user_.rows(c.list), shown - 1) << c.table;
@@ -502,7 +502,7 @@ TEST_F(ClientFormTest, ABranchRowNeedsNoCarrierToBeStored) {
     carrierPickerRuns = 0;
     outside_.execute("UPDATE CLIENTES_SUC SET Id_Transporte = " + c.carrier + " WHERE Id_Cliente = 3 AND Nro = 1");
     open(data::ChangeRecord, 3);
-    user_.waitWindow(kForm);
+    user_.waitWindow(kClientFormTestForm);
     user_.tab("&7 - Sucursales / Dir. de Entrega");
     const std::string postcode = user_.cell(1, 10, "?CHILDLIST:2");
     user_.row(1, "?CHILDLIST:2");

@@ -8,7 +8,7 @@
 namespace kantova::clients {
 namespace {
 
-constexpr const char* kForm = "Clientes:Ficha";
+constexpr const char* kClientRowFormsTestForm = "Clientes:Ficha";
 constexpr const char* kSchedule = "Clientes_Horarios_Cob:Ficha";
 constexpr const char* kContact = "Clientes_Adherentes:Ficha";
 
@@ -32,7 +32,7 @@ class ClientRowFormsTest : public testing::ClientFormFixture {
   }
 
   void closeWithoutSaving() {
-    user_.waitWindow(kForm);
+    user_.waitWindow(kClientRowFormsTestForm);
     user_.press("?CANCEL");
     user_.answer("&Si");
     user_.waitReturn();
@@ -44,7 +44,7 @@ class ClientRowFormsTest : public testing::ClientFormFixture {
 TEST_F(ClientRowFormsTest, AScheduleRowStartsOnWeekdaysAndIsNotWritten) {
   const std::string stored = value("SELECT COUNT(*) FROM CLIENTES_HORARIOS_COB WHERE Id_Cliente = 3");
   open(data::ChangeRecord, 3);
-  user_.waitWindow(kForm);
+  user_.waitWindow(kClientRowFormsTestForm);
   user_.tab("&5 - Cobranza");
   const int rows = user_.rows("?CHILDLIST:5");
   for (const char* close : {"&Cancelar", "&Aceptar"}) {
@@ -58,7 +58,7 @@ TEST_F(ClientRowFormsTest, AScheduleRowStartsOnWeekdaysAndIsNotWritten) {
     EXPECT_EQ(user_.value("?CHC:DESDE_T"), user_.value("?CHC:HASTA_T"));
     user_.check("?CHC:SABADO", true);
     user_.press(close);
-    user_.waitWindow(kForm);
+    user_.waitWindow(kClientRowFormsTestForm);
   }
   EXPECT_EQ(user_.rows("?CHILDLIST:5"), rows + 1);
   EXPECT_EQ(value("SELECT COUNT(*) FROM CLIENTES_HORARIOS_COB WHERE Id_Cliente = 3"), stored);
@@ -70,13 +70,13 @@ TEST_F(ClientRowFormsTest, AScheduleRowStartsOnWeekdaysAndIsNotWritten) {
 TEST_F(ClientRowFormsTest, ScheduleRowsAddedTogetherAreAllSaved) {
   const long stored = std::stol(value("SELECT COUNT(*) FROM CLIENTES_HORARIOS_COB WHERE Id_Cliente = 3"));
   open(data::ChangeRecord, 3);
-  user_.waitWindow(kForm);
+  user_.waitWindow(kClientRowFormsTestForm);
   user_.tab("&5 - Cobranza");
   for (int added = 0; added < 2; ++added) {
     user_.press("?AGRHOR");
     user_.waitWindow(kSchedule);
     user_.press("&Aceptar");
-    user_.waitWindow(kForm);
+    user_.waitWindow(kClientRowFormsTestForm);
   }
   user_.tab("&3 - Configuración");
   user_.type("?CLI:CUIT", "20-20123456-6");
@@ -92,7 +92,7 @@ TEST_F(ClientRowFormsTest, ScheduleRowsAddedTogetherAreAllSaved) {
 // and a contact with neither surname nor display name is refused.
 TEST_F(ClientRowFormsTest, ContactsAreNumberedAfterTheHighest) {
   open(data::InsertRecord, 0);
-  user_.waitWindow(kForm);
+  user_.waitWindow(kClientRowFormsTestForm);
   user_.type("?CLI:APELLIDO:2", "Perez");
   user_.type("?CLI:NOMBRE:2", "Ana");
   user_.tab("&8 - Contactos");
@@ -106,7 +106,7 @@ TEST_F(ClientRowFormsTest, ContactsAreNumberedAfterTheHighest) {
   EXPECT_EQ(user_.value("?CADE:RAZON_SOCIAL"), "Perez Ana");
   EXPECT_EQ(user_.value("?CADE:ACTIVO"), "1");
   user_.press("?OK:2");
-  user_.waitWindow(kForm);
+  user_.waitWindow(kClientRowFormsTestForm);
 
   const struct {
     const char* surname;
@@ -130,7 +130,7 @@ TEST_F(ClientRowFormsTest, ContactsAreNumberedAfterTheHighest) {
     user_.waitWindow(kContact);
     user_.type("?CADE:APELLIDO", one.surname);
     user_.press("?OK:2");
-    user_.waitWindow(kForm);
+    user_.waitWindow(kClientRowFormsTestForm);
   }
   ASSERT_EQ(user_.rows("?CHILDLIST:4"), 3);
 
@@ -140,13 +140,13 @@ TEST_F(ClientRowFormsTest, ContactsAreNumberedAfterTheHighest) {
     if (user_.cell(row, 1, "?CHILDLIST:4") == "2") user_.row(row, "?CHILDLIST:4");
   user_.press("?DELETECHILDBUTTON:4");
   user_.answer("Yes");
-  user_.waitWindow(kForm);
+  user_.waitWindow(kClientRowFormsTestForm);
   ASSERT_EQ(user_.rows("?CHILDLIST:4"), 2);
   user_.press("?AGRE_ADHE");
   user_.waitWindow(kContact);
   EXPECT_EQ(user_.value("?CADE:ID_ADHERENTE"), "4");
   user_.press("Cancelar");
-  user_.waitWindow(kForm);
+  user_.waitWindow(kClientRowFormsTestForm);
   EXPECT_EQ(user_.rows("?CHILDLIST:4"), 2);
   closeWithoutSaving();
 }
@@ -155,7 +155,7 @@ TEST_F(ClientRowFormsTest, ContactsAreNumberedAfterTheHighest) {
 // beside the entry does; leaving the calendar keeps a date the entry held.
 TEST_F(ClientRowFormsTest, F3InAContactDateEntryOpensTheCalendar) {
   open(data::InsertRecord, 0);
-  user_.waitWindow(kForm);
+  user_.waitWindow(kClientRowFormsTestForm);
   user_.type("?CLI:APELLIDO:2", "Perez");
   user_.tab("&8 - Contactos");
   user_.press("?AGRE_ADHE");
@@ -172,10 +172,12 @@ TEST_F(ClientRowFormsTest, F3InAContactDateEntryOpensTheCalendar) {
     user_.waitWindow("Calendario");
     user_.press("?Salir");
     user_.waitWindow(kContact);
-    if (!before.empty()) EXPECT_EQ(user_.value(entry), before) << entry;
+    if (!before.empty()) {
+      EXPECT_EQ(user_.value(entry), before) << entry;
+    }
   }
   user_.press("Cancelar");
-  user_.waitWindow(kForm);
+  user_.waitWindow(kClientRowFormsTestForm);
   closeWithoutSaving();
 }
 
@@ -185,7 +187,7 @@ TEST_F(ClientRowFormsTest, TheEmailListShowsAndSavesTheClientsAddresses) {
   const std::string stored = rowsOf("SELECT Email FROM CLIENTES_MAILS WHERE Id_Cliente = 3 ORDER BY Item");
   ASSERT_FALSE(stored.empty());
   open(data::ChangeRecord, 3);
-  user_.waitWindow(kForm);
+  user_.waitWindow(kClientRowFormsTestForm);
   user_.tab("&4 - Tel. / E-mails");
   user_.tab("&Emails");
   const int shown = user_.rows("?CHILDLIST");
@@ -196,7 +198,7 @@ TEST_F(ClientRowFormsTest, TheEmailListShowsAndSavesTheClientsAddresses) {
   user_.waitWindow("Email");
   user_.type("?CLIEMAIL:EMAIL", "ricardo.nuevo@example.com");
   user_.press("?OK");
-  user_.waitWindow(kForm);
+  user_.waitWindow(kClientRowFormsTestForm);
   ASSERT_EQ(user_.rows("?CHILDLIST"), shown + 1);
   EXPECT_EQ(user_.cell(shown + 1, 1, "?CHILDLIST"), "ricardo.nuevo@example.com");
   user_.row(1, "?CHILDLIST");
@@ -204,7 +206,7 @@ TEST_F(ClientRowFormsTest, TheEmailListShowsAndSavesTheClientsAddresses) {
   user_.waitWindow("Email");
   user_.type("?CLIEMAIL:EMAIL", "ricardo.cambiado@example.com");
   user_.press("?OK");
-  user_.waitWindow(kForm);
+  user_.waitWindow(kClientRowFormsTestForm);
   EXPECT_EQ(user_.cell(1, 1, "?CHILDLIST"), "ricardo.cambiado@example.com");
 
   user_.tab("&3 - Configuración");
@@ -249,7 +251,7 @@ TEST_F(ClientRowFormsTest, ChangeOpensTheRowsFormOnTheSelectedRow) {
   const std::string contactEmail =
       value("SELECT Email FROM CLIENTES_ADHERENTES WHERE Id_Cliente = 3 AND Id_Adherente = 1");
   open(data::ChangeRecord, 3);
-  user_.waitWindow(kForm);
+  user_.waitWindow(kClientRowFormsTestForm);
   for (const Case& c : cases) {
     const auto edit = [&] {
       if (std::string(c.edit) == "?CHC:SABADO") user_.check(c.edit, true);
@@ -263,14 +265,14 @@ TEST_F(ClientRowFormsTest, ChangeOpensTheRowsFormOnTheSelectedRow) {
     EXPECT_EQ(user_.value(c.entry), c.shownValue) << c.form;
     edit();
     user_.press("Cancelar");
-    user_.waitWindow(kForm);
+    user_.waitWindow(kClientRowFormsTestForm);
     user_.row(1, c.list);
     user_.press(c.button);
     user_.waitWindow(c.form);
     EXPECT_NE(user_.value(c.edit), c.typed) << c.form << ": a cancelled form changed the row";
     edit();
     user_.press("?OK:2");
-    user_.waitWindow(kForm);
+    user_.waitWindow(kClientRowFormsTestForm);
     EXPECT_EQ(user_.rows(c.list), rows) << c.form;
   }
   user_.tab("&3 - Configuración");
