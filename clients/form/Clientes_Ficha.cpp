@@ -529,6 +529,10 @@ void ClientForm::showPersonType() {
   show("?TAB:PERSONA", type != "J" && type != "E" && type != "I");
   show("?TAB:EMBARCACION", type == "E");
   show("?TAB:INMUEBLE", type == "I");
+  // The sheet turns to the tab it leaves visible, rather than keep a hidden
+  // one chosen and show nothing.
+  if (runtime::Control* sheet = window().find("?SHEETPERSONA"))
+    sheet->setChoice(type == "J" ? 2 : type == "I" ? 3 : type == "E" ? 4 : 1);
 }
 
 // The fingerprints and the credential are read with the client's number

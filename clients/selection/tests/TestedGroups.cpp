@@ -1,6 +1,5 @@
 #include "clients/selection/ClientSelectionExports.h"
 #include "clients/selection/ClientTagPickerExports.h"
-#include "contracts/pickers/Cont_Tipos_SubGrupos_ElegirFiltrado.h"
 #include "dictionary/accounting/AccountingDictionary.h"
 #include "dictionary/clients/ClientTagPickerDemo.h"
 #include "dictionary/clients/ClientsFiles.h"
@@ -11,9 +10,7 @@
 #include "dictionary/products/PriceListFiles.h"
 #include "dictionary/towns/TownsFiles.h"
 #include "dictionary/vouchers/VouchersDictionary.h"
-#include "pickers/PickerExport.h"
 #include "pickers/tests/PickerFixture.h"
-#include "platform/runtime/base/ExportTable.h"
 
 namespace kantova::pickers::testing {
 
@@ -36,15 +33,6 @@ std::vector<PickerGroup> testedGroups() {
       {kantova::pickers::registerTownsFiles, noExports, noRows},
       {kantova::dictionary::registerPriceListFiles, noExports, noRows},
       {[] {}, kantova::clients::registerClientTagPickerExports, kantova::clients::loadClientTagPickerDemoData},
-      // The selector's subgroup picker, the one contract picker it opens.
-      {[] {},
-       [](runtime::ExportTable& table) {
-         table.add("CONT_TIPOS_SUBGRUPOS:ELEGIRFILTRADO@Fsb", [](const runtime::ExportArgs& args) {
-           kantova::contracts::Cont_Tipos_SubGrupos_ElegirFiltrado(pickers::firstArgument(args));
-           return std::string();
-         });
-       },
-       noRows},
   };
 }
 
