@@ -184,12 +184,15 @@ TEST_F(ClientRowFormsTest, F3InAContactDateEntryOpensTheCalendar) {
 // The client's other e-mails show on their sub-tab; an address added there
 // and one changed are written with the client, and the rows read back.
 TEST_F(ClientRowFormsTest, TheEmailListShowsAndSavesTheClientsAddresses) {
-  const std::string stored = rowsOf("SELECT Email FROM CLIENTES_MAILS WHERE Id_Cliente = 3 ORDER BY Item");
+  const std::string stored = rowsOf("SELECT TRIM(Email) FROM CLIENTES_MAILS WHERE Id_Cliente = 3 ORDER BY Item");
   ASSERT_FALSE(stored.empty());
+  const std::string mainEmail = value("SELECT COALESCE(TRIM(Email), '') FROM CLIENTES WHERE Id_Cliente = 3");
   open(data::ChangeRecord, 3);
   user_.waitWindow(kClientRowFormsTestForm);
   user_.tab("&4 - Tel. / E-mails");
   user_.tab("&Emails");
+  // The other e-mails are offered once the client has a main one.
+  user_.type("?CLI:EMAIL", "ricardo.gomez@example.com");
   const int shown = user_.rows("?CHILDLIST");
   ASSERT_EQ(shown, static_cast<int>(std::count(stored.begin(), stored.end(), '\n')));
   EXPECT_EQ(user_.cell(1, 1, "?CHILDLIST") + "\n", stored.substr(0, stored.find('\n') + 1));
@@ -214,13 +217,14 @@ TEST_F(ClientRowFormsTest, TheEmailListShowsAndSavesTheClientsAddresses) {
   user_.press("?OK");
   user_.waitReturn();
   EXPECT_EQ(response_, data::RequestCompleted);
-  const std::string saved = rowsOf("SELECT Email FROM CLIENTES_MAILS WHERE Id_Cliente = 3 ORDER BY Item");
+  const std::string saved = rowsOf("SELECT TRIM(Email) FROM CLIENTES_MAILS WHERE Id_Cliente = 3 ORDER BY Item");
   std::string expected = "ricardo.cambiado@example.com\n" + stored.substr(stored.find('\n') + 1);
   expected += "ricardo.nuevo@example.com\n";
   EXPECT_EQ(saved, expected);
   outside_.execute("DELETE FROM CLIENTES_MAILS WHERE Id_Cliente = 3 AND Email = 'ricardo.nuevo@example.com'");
   outside_.execute("UPDATE CLIENTES_MAILS SET Email = ? WHERE Id_Cliente = 3 AND Email = 'ricardo.cambiado@example.com'",
                    {db::SqlValue::text(stored.substr(0, stored.find('\n')))});
+  outside_.execute("UPDATE CLIENTES SET Email = ? WHERE Id_Cliente = 3", {db::SqlValue::text(mainEmail)});
 }
 
 // "&Cambiar" on the contacts and on the collection schedules opens the row's
@@ -244,7 +248,7 @@ TEST_F(ClientRowFormsTest, ChangeOpensTheRowsFormOnTheSelectedRow) {
                    "VALUES (3, 1, 1, 1, 0, 1, 0, 1, 0, 0, '2026-01-01 09:00:00', '2026-12-31 13:00:00')");
   const Case cases[] = {
       {"&8 - Contactos", "?CHILDLIST:4", "?CHILDWINDOWBUTTON", kContact, "?CADE:APELLIDO", "Gómez", "?CADE:EMAIL",
-       "marta.nueva@example.com", "SELECT Email FROM CLIENTES_ADHERENTES WHERE Id_Cliente = 3 AND Id_Adherente = 1"},
+       "marta.nueva@example.com", "SELECT TRIM(Email) FROM CLIENTES_ADHERENTES WHERE Id_Cliente = 3 AND Id_Adherente = 1"},
       {"&5 - Cobranza", "?CHILDLIST:5", "?CHILDWINDOWBUTTON:2", kSchedule, "?CHC:MIERCOLES", "1", "?CHC:SABADO", "1",
        "SELECT Sabado FROM CLIENTES_HORARIOS_COB WHERE Id_Cliente = 3 AND Item = 1"},
   };

@@ -317,10 +317,11 @@ TEST_F(OldClientFormTest, DeactivatingAHolderClosesItsContractsAndMembers) {
               yes ? holder : std::string("NULL"))
         << answer;
     // The members take the holder's day only, not its time.
-    if (yes)
+    if (yes) {
       EXPECT_EQ(value("SELECT CASE WHEN CAST(Fecha_Baja AS TIME) = TIME '00:00:00' THEN 'medianoche' ELSE "
                       "CAST(CAST(Fecha_Baja AS TIME) AS VARCHAR(20)) END FROM CLIENTES WHERE Id_Cliente = 452"),
                 "medianoche");
+    }
   }
 }
 
