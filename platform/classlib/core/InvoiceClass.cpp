@@ -9,6 +9,7 @@
 #include "platform/classlib/core/EditTarget.h"
 #include "platform/classlib/core/WindowManager.h"
 #include "platform/classlib/support/Level.h"
+#include "platform/data/lib/EngineFailure.h"
 #include "platform/data/dict/ErrorCode.h"
 #include "platform/data/dict/Field.h"
 #include "platform/data/dict/FileDecl.h"
@@ -217,10 +218,7 @@ struct InvoiceClass::Impl : EditTarget {
     }
     if (code == data::ErrorCode::NoError)
       return Level::Benign;
-    std::string text = std::string(kSaveFailed) + "|" + std::string(data::errorTextEs(code));
-    if (!file.engineText().empty())
-      text += "|" + file.engineText();
-    runtime::message(text, "Error", runtime::MessageIcon::Error);
+    data::showFileFailure(kSaveFailed, file);
     return Level::Fatal;
   }
 };
