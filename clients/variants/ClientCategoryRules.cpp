@@ -5,6 +5,7 @@
 #include "dictionary/clients/ClientesRecord.h"
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/files/XRespuestaRecord.h"
+#include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/SQLODBCClass.h"
 #include "platform/data/lib/Transactions.h"
@@ -61,7 +62,7 @@ CategorySave saveCategoryChange(runtime::Short openingCategory, std::string_view
   }
   const std::string oldCode = CLI.Id_Cliente_Externo.get();
   if (data::TRANS_ABRIR() != 0) {
-    outcome.message = "No se pudo iniciar la transacción.|" + data::GLO.TRANSERROR.get();
+    outcome.message = data::traceEngineFailure("No se pudo iniciar la transacción.", data::GLO.TRANSERROR.get());
     return outcome;
   }
   // Both numbers are the buffer's integers, so writing them into the text
@@ -70,25 +71,23 @@ CategorySave saveCategoryChange(runtime::Short openingCategory, std::string_view
     outcome.statement = "SELECT " + name + "(" + std::to_string(CLI.Id_Tipo_Cli.get()) + "," +
                         std::to_string(CLI.Id_Cliente.get()) + ")";
     if (data::XRESP(outcome.statement) != 0) {
-      const std::string engine = data::lastStatementError();
+      outcome.message = data::traceEngineFailure("No se pudo obtener el nuevo código anterior del cliente.",
+                                                 data::lastStatementError());
       data::rollbackThreadTransaction();
-      outcome.message = "No se pudo obtener el nuevo código anterior del cliente.|" + engine;
       return outcome;
     }
     CLI.Id_Cliente_Externo = std::string(runtime::clipTo(runtime::clip(data::XR.COL1.get()), kOldCodeWidth));
   }
   data::FileManager& clients = data::FileManager::of(CLIENTES);
   if (const data::ErrorCode code = clients.tryUpdate(); code != data::ErrorCode::NoError) {
-    std::string text(data::errorTextEs(code));
-    if (!clients.engineText().empty()) text += "|" + clients.engineText();
+    outcome.message = data::traceFileFailure("No se pudo guardar el cliente.", clients);
     data::rollbackThreadTransaction();
     CLI.Id_Cliente_Externo = oldCode;
-    outcome.message = "No se pudo guardar el cliente.|" + text;
     return outcome;
   }
   if (data::TRANS_CERRAR() != 0) {
     CLI.Id_Cliente_Externo = oldCode;
-    outcome.message = "No se pudo guardar el cliente.|" + data::GLO.TRANSERROR.get();
+    outcome.message = data::traceEngineFailure("No se pudo guardar el cliente.", data::GLO.TRANSERROR.get());
     return outcome;
   }
   outcome.saved = true;
