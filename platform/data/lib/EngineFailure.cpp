@@ -35,6 +35,11 @@ bool hasAny(std::string_view text, std::initializer_list<std::string_view> parts
 // file refer to in words of its own, naming that file.
 constexpr std::string_view kRelatedRows = "Existen registros relacionados en ";
 
+// A refusal the system has no words of its own for (a trigger's exception,
+// an error of a statement): the detail is in the trace.
+constexpr const char* kRefused =
+    "La base de datos rechazó la operación; el detalle quedó en la traza de depuración.";
+
 // Why the engine refused, in the system's words, from its text (the forms
 // of Firebird and of SQL Server) or the file manager's code; empty when the
 // system has no words for it.
@@ -62,6 +67,8 @@ std::string reasonOf(std::string_view engineText, ErrorCode code) {
     return "La consulta nombra una tabla o una columna que la base de datos no tiene.";
   if (code == ErrorCode::AccessDenied || hasAny(engineText, {"no permission", "permission was denied"}))
     return "El usuario de la base de datos no tiene permiso para esta operación.";
+  if (!engineText.empty())
+    return kRefused;
   return {};
 }
 
