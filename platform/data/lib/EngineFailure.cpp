@@ -9,6 +9,7 @@
 #include "platform/data/dict/FileManager.h"
 #include "platform/db/DbError.h"
 #include "platform/runtime/base/SecretMask.h"
+#include "platform/runtime/values/Text.h"
 #include "platform/runtime/window/Services.h"
 
 namespace kantova::data {
@@ -16,6 +17,9 @@ namespace kantova::data {
 namespace {
 
 std::mutex traceMutex;
+
+// The last failure this thread told in the system's words.
+thread_local std::string lastTold;
 
 EngineTrace& installedTrace() {
   static auto* trace = new EngineTrace;  // Never destroyed: failures may be traced while the process ends.
@@ -54,6 +58,10 @@ std::string reasonOf(std::string_view engineText, ErrorCode code) {
       hasAny(engineText, {"PRIMARY or UNIQUE KEY", "duplicate value", "Cannot insert duplicate key",
                           "Violation of PRIMARY KEY", "Violation of UNIQUE KEY"}))
     return "Ya existe un registro con la misma clave (número o código).";
+  // A division by zero in a trigger or a computed column is no value too
+  // large: the system has no words of its own for it.
+  if (has(engineText, "divide by zero"))
+    return kRefused;
   if (hasAny(engineText, {"numeric overflow", "string truncation", "Arithmetic overflow", "would be truncated",
                           "out of range"}))
     return "Un valor no cabe en su campo: un importe o un número demasiado grande, o un texto demasiado largo.";
@@ -115,6 +123,14 @@ std::string engineFailureText(std::string_view what, std::string_view engineText
 }
 
 std::string traceEngineFailure(std::string_view what, std::string_view engineText, long code, ErrorCode fileCode) {
+  // A failure told here before (the transaction's, kept in Glo:TransError)
+  // is already in the system's words and its engine text already traced: it
+  // follows what failed as it is.
+  if (!lastTold.empty() && runtime::clip(engineText) == lastTold) {
+    if (lastTold.rfind(what, 0) == 0)
+      return lastTold;
+    return std::string(what) + (what.empty() ? "" : "|") + lastTold;
+  }
   std::string shown = engineFailureText(what, engineText, fileCode);
   std::string line = "Falla de la base de datos: " + shown;
   line += " | Motor";
@@ -124,6 +140,7 @@ std::string traceEngineFailure(std::string_view what, std::string_view engineTex
     line += " [" + std::string(errorText(fileCode)) + "]";
   line += ": " + std::string(engineText);
   writeTrace(line);
+  lastTold = shown;
   return shown;
 }
 

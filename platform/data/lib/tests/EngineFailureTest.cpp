@@ -156,5 +156,25 @@ TEST_F(EngineFailureTest, FileManagerAndConnectionFailuresNameTheirCause) {
   }
 }
 
+// A failure kept in the system's words (the transaction's, in
+// Glo:TransError) and told again later follows what failed as it is: the
+// engine's words never come back, nor is it traced twice.
+TEST_F(EngineFailureTest, AFailureToldBeforeKeepsItsWords) {
+  TraceLines trace;
+  std::string kept;
+  user_.call([&] {
+    kept = traceEngineFailure("No se pudo cerrar la transacción.", "lock conflict on no wait transaction", 335544345);
+    showEngineFailure("No se pudo guardar el cliente.", kept);
+  });
+  const runtime::MessageRequest shown = user_.message();
+  user_.answer("&Aceptar");
+  user_.waitReturn();
+  EXPECT_EQ(kept,
+            "No se pudo cerrar la transacción.|Otro usuario está modificando los mismos registros. Intente de "
+            "nuevo en un momento.");
+  EXPECT_EQ(shown.text, "No se pudo guardar el cliente.|" + kept);
+  EXPECT_NE(trace.last().find("lock conflict on no wait transaction"), std::string::npos) << trace.last();
+}
+
 }  // namespace
 }  // namespace kantova::data
