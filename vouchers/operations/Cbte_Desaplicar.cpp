@@ -15,6 +15,7 @@
 #include "frame/services/XParamClass.h"
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/lib/BoundValue.h"
+#include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/SQLODBCClass.h"
 #include "platform/data/lib/Transactions.h"
@@ -265,7 +266,7 @@ void Unapplication::runStatement(const std::string& statement, const data::Bound
   if (data::SQL.EXEC(statement, values) == 0)
     return;
   data::GLO.TRANSERRORCODE = 1;
-  data::GLO.TRANSERROR = failure;
+  data::GLO.TRANSERROR = data::traceEngineFailure(failure, data::SQL.errorText());
 }
 
 // What the voucher will still have applied once the run is over: its
