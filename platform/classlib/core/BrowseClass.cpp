@@ -13,6 +13,7 @@
 #include "platform/data/dict/FileDecl.h"
 #include "platform/data/dict/Key.h"
 #include "platform/data/dict/Record.h"
+#include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/data/view/View.h"
 #include "platform/runtime/lists/Queue.h"
@@ -393,7 +394,7 @@ BrowseClass::BrowseClass() : impl_(std::make_unique<Impl>()) { impl_->self = thi
 BrowseClass::~BrowseClass() = default;
 
 void BrowseClass::ReadFailed(const std::string& errorText) {
-  runtime::message(std::string(kReadFailed) + "|" + errorText, "Error", runtime::MessageIcon::Error);
+  data::showEngineFailure(kReadFailed, errorText);
 }
 
 void BrowseClass::Init(int listControl, runtime::Queue& queue, std::string_view positionField, data::View& view,

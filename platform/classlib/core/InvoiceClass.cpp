@@ -282,7 +282,7 @@ Byte InvoiceClass::Load() {
   data::ViewPage page = view.firstPage(kReadBatch);
   while (true) {
     if (!page.ok()) {
-      runtime::message(std::string(kReadFailed) + "|" + page.errorText, "Error", runtime::MessageIcon::Error);
+      data::showEngineFailure(kReadFailed, page.errorText);
       return Level::Fatal;
     }
     for (const data::ViewRow& row : page.rows) {
