@@ -161,7 +161,8 @@ class BoatHoldersWindow : public frame::FrameWindowManager {
     window().display();
     runtime::setBusyCursor(false);
     if (!read)
-      data::showEngineFailure("No se pudieron leer los titulares.", error, 0, "Error", runtime::MessageIcon::Exclamation);
+      data::showEngineFailure("No se pudieron leer los titulares.", error,
+                              0, "Error", runtime::MessageIcon::Exclamation);
     return Level::Benign;
   }
 

@@ -506,7 +506,7 @@ void ClientContracts::loadContracts() {
   std::vector<data::BoundValue> values;
   const std::string statement = listStatement(values);
   if (data::SQL.EXEC(statement, values) != 0) {
-    runtime::message("No se pudo leer la lista.|" + data::SQL.errorText(), "Error", runtime::MessageIcon::Error);
+    data::showEngineFailure("No se pudo leer la lista.", data::SQL.errorText());
   } else {
     while (data::SQL.NEXT() == 0) {
       const bool active = runtime::Value(data::SQL.COL(1)).toLong() == 1;
@@ -804,7 +804,7 @@ void ClientContracts::generateAppointments() {
   const std::string json = argument.substr(1, argument.size() - 2);
   if (data::XRESP_ROWSET("EXEC [dbo].[QPJ_Turnos_Generar] ?", {data::BoundValue(json)},
                          "EXEC [dbo].[QPJ_Turnos_Generar] " + argument) != 0) {
-    runtime::message(data::lastStatementError(), "Error", runtime::MessageIcon::Error);
+    data::showEngineFailure("No se pudieron generar los turnos del contrato.", data::lastStatementError());
     return;
   }
   if (runtime::Value(std::string(runtime::clip(data::XR.COL1.get()))).toLong() != 0)

@@ -46,6 +46,7 @@
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/dict/RelationManager.h"
 #include "platform/data/lib/BoundValue.h"
+#include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/ExtraFields.h"
 #include "platform/data/lib/Formulas.h"
 #include "platform/data/lib/Globals.h"
@@ -1524,8 +1525,8 @@ Byte ContractForm::saveItems() {
 
 Byte ContractForm::saveContract() {
   if (data::TRANS_ABRIR() != 0) {
-    runtime::message("No se pudo abrir la transacción.|" + data::GLO.TRANSERROR.get(), "Error",
-                     runtime::MessageIcon::Exclamation);
+    data::showEngineFailure("No se pudo abrir la transacción.", data::GLO.TRANSERROR.get(),
+                            0, "Error", runtime::MessageIcon::Exclamation);
     return Level::Notify;
   }
   const bool inserting = Request == data::InsertRecord;
@@ -1535,19 +1536,17 @@ Byte ContractForm::saveContract() {
     // insert is refused by the key and rolled back.
     const std::string last = data::SQL.FETCH("SELECT MAX(Id_Contrato) FROM Contratos");
     if (!data::SQL.errorText().empty())
-      return fail(data::SQL.errorText());
+      return fail(data::traceEngineFailure("No se pudo guardar el registro.", data::SQL.errorText()));
     CONT.Id_Contrato = runtime::Value(last).toLong() + 1;
   }
   data::FileManager& contracts = data::FileManager::of(dictionary::CONTRATOS);
   const data::ErrorCode written = inserting ? contracts.tryInsert() : contracts.tryUpdate();
   if (written != data::ErrorCode::NoError) {
-    std::string text = "No se pudo guardar el registro.|" + std::string(data::errorTextEs(written));
-    if (!contracts.engineText().empty())
-      text += "|" + contracts.engineText();
-    return fail(text);
+    return fail(data::traceFileFailure("No se pudo guardar el registro.", contracts));
   }
   if (data::XCAMPOS_GUARDAR(Request, "CONTRATO", CONT.Id_Contrato.get()) != 0)
-    return fail("No se pudieron guardar los campos adicionales del contrato.|" + data::SQL.errorText());
+    return fail(
+        data::traceEngineFailure("No se pudieron guardar los campos adicionales del contrato.", data::SQL.errorText()));
   if (const Byte level = saveItems(); level != Level::Benign)
     return level;
   // The single product's slots are the item's as the list left it.
@@ -1559,8 +1558,8 @@ Byte ContractForm::saveContract() {
       !failed.empty())
     return fail(failed);
   if (data::TRANS_CERRAR(0) != 0) {
-    runtime::message("No se pudo guardar el registro.|" + data::GLO.TRANSERROR.get(), "Error",
-                     runtime::MessageIcon::Exclamation);
+    data::showEngineFailure("No se pudo guardar el registro.", data::GLO.TRANSERROR.get(),
+                            0, "Error", runtime::MessageIcon::Exclamation);
     return Level::Notify;
   }
   if (inserting || OriginalRequest == data::InsertRecord)
@@ -1573,8 +1572,8 @@ Byte ContractForm::saveContract() {
 // a refusal anywhere leaves the contract whole.
 Byte ContractForm::deleteContract() {
   if (data::TRANS_ABRIR() != 0) {
-    runtime::message("No se pudo abrir la transacción.|" + data::GLO.TRANSERROR.get(), "Error",
-                     runtime::MessageIcon::Exclamation);
+    data::showEngineFailure("No se pudo abrir la transacción.", data::GLO.TRANSERROR.get(),
+                            0, "Error", runtime::MessageIcon::Exclamation);
     return Level::Notify;
   }
   const data::BoundValues contract{data::BoundValue(runtime::Long(CONT.Id_Contrato.get()))};
@@ -1583,12 +1582,13 @@ Byte ContractForm::deleteContract() {
         "DELETE FROM Contratos_Prod WHERE Id_Contrato = ?", "DELETE FROM CRM_Turnos WHERE Id_Contrato = ?",
         "DELETE FROM Contratos WHERE Id_Contrato = ?"})
     if (data::SQL.EXEC(statement, contract) != 0)
-      return fail(data::SQL.errorText());
+      return fail(data::traceEngineFailure("No se pudo borrar el registro.", data::SQL.errorText()));
   if (data::XCAMPOS_GUARDAR(Request, "CONTRATO", CONT.Id_Contrato.get()) != 0)
-    return fail("No se pudieron borrar los campos adicionales del contrato.|" + data::SQL.errorText());
+    return fail(
+        data::traceEngineFailure("No se pudieron borrar los campos adicionales del contrato.", data::SQL.errorText()));
   if (data::TRANS_CERRAR(0) != 0) {
-    runtime::message("No se pudo borrar el registro.|" + data::GLO.TRANSERROR.get(), "Error",
-                     runtime::MessageIcon::Exclamation);
+    data::showEngineFailure("No se pudo borrar el registro.", data::GLO.TRANSERROR.get(),
+                            0, "Error", runtime::MessageIcon::Exclamation);
     return Level::Notify;
   }
   SetResponse(data::RequestCompleted);

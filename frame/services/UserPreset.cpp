@@ -1,5 +1,6 @@
 #include "frame/services/UserPreset.h"
 
+#include <exception>
 #include <optional>
 #include <string>
 

@@ -60,8 +60,9 @@ protected:
   void SetUp() override {
     database_.recreate("EF_HIJO", "ID INTEGER NOT NULL PRIMARY KEY, PADRE INTEGER, IMPORTE NUMERIC(4,2)");
     database_.recreate("EF_PADRE", "ID INTEGER NOT NULL PRIMARY KEY");
-    database_.outside().execute("ALTER TABLE EF_HIJO ADD CONSTRAINT FK_EF_HIJO FOREIGN KEY (PADRE) REFERENCES EF_PADRE (ID)",
-                                {}, {.native = true});
+    database_.outside().execute(
+        "ALTER TABLE EF_HIJO ADD CONSTRAINT FK_EF_HIJO FOREIGN KEY (PADRE) REFERENCES EF_PADRE (ID)", {},
+        {.native = true});
     database_.outside().execute("INSERT INTO EF_PADRE (ID) VALUES (1)");
     database_.outside().execute("INSERT INTO EF_HIJO (ID, PADRE, IMPORTE) VALUES (1, 1, 10)");
   }
