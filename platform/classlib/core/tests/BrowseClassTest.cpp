@@ -361,6 +361,7 @@ TEST_F(BrowseTest, AForcedResetFillsAShortPageFromAbove) {
     });
     user.waitWindow("Elegir Item");
     user.tab(2);
+    user.row(1);
     user.key("End");
     ASSERT_EQ(user.cell(1, 1), "36");
     user.row(3);
