@@ -14,6 +14,7 @@
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/dict/ShortField.h"
 #include "platform/data/lib/BoundValue.h"
+#include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/SQLODBCClass.h"
 #include "platform/data/lib/SecurityClass.h"
@@ -37,7 +38,8 @@ constexpr runtime::Long kTimeOne = 1;
 
 std::string failureOf(const data::FileDecl& file) {
   const data::FileManager& manager = data::FileManager::of(file);
-  return " - " + manager.lastErrorText() + " - " + manager.engineText();
+  // Why, in the system's words; the engine's text goes to the trace.
+  return " - " + data::traceFileFailure("", manager);
 }
 
 // What a row missing from the work set adds to its failure text, up to the
@@ -88,7 +90,8 @@ void BillingSaver::save(const BillingTransaction& transaction, std::vector<runti
   const runtime::Long number =
       runtime::Value(data::SQL.FETCH("SELECT MAX(Id_Trans) FROM Transacciones")).toLong() + 1;
   if (!data::SQL.errorText().empty()) {
-    c_.fail("Error al leer el ultimo numero de transaccion. - " + data::SQL.errorText() + client);
+    c_.fail("Error al leer el ultimo numero de transaccion. - " +
+            data::traceEngineFailure("", data::SQL.errorText()) + client);
     return;
   }
   data::FileManager::of(dictionary::TRANSACCIONES).clearBuffer();
@@ -319,7 +322,7 @@ void BillingSaver::numberVoucher(const BillingVoucher& voucher, runtime::Long nu
     }
     if (data::XRESP_ROWSET("EXEC " + procedure + " ?", {data::BoundValue(number)}) != 0) {
       c_.fail("Error al ejecutar el procedimiento " + procedure + " del cbte. Trans: " + std::to_string(number) +
-              client + " - " + data::lastStatementError());
+              client + " - " + data::traceEngineFailure("", data::lastStatementError()));
       return;
     }
     if (runtime::Value(runtime::trim(data::XR.COL1.get())).toLong() != 0) {

@@ -52,7 +52,8 @@ std::string reasonOf(std::string_view engineText, ErrorCode code) {
     return db::DbError::kConnectionLost;
   if (hasAny(engineText, {"Foreign key references are present", "conflicted with the REFERENCE constraint"}))
     return "Existen registros relacionados que lo usan: no se puede borrar ni cambiar su clave.";
-  if (hasAny(engineText, {"Foreign key reference target does not exist", "conflicted with the FOREIGN KEY constraint"}))
+  if (hasAny(engineText,
+             {"Foreign key reference target does not exist", "conflicted with the FOREIGN KEY constraint"}))
     return "Un código ingresado no existe en su tabla.";
   if (code == ErrorCode::DuplicateKey ||
       hasAny(engineText, {"PRIMARY or UNIQUE KEY", "duplicate value", "Cannot insert duplicate key",

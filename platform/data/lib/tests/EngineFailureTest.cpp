@@ -136,7 +136,8 @@ TEST_F(EngineFailureTest, FileManagerAndConnectionFailuresNameTheirCause) {
        "|Crea una clave duplicada: ya existe un registro con la misma clave (número o código)."},
       {ErrorCode::FileSystemError, std::string(db::DbError::kConnectionLost) + "|Error writing data to the connection",
        335544726, std::string("|") + db::DbError::kConnectionLost},
-      {ErrorCode::FileSystemError, "exception 1\nPRUEBA_FALLA\nFalla de prueba\nAt trigger 'PRUEBA_FALLA_1'", 335544517,
+      {ErrorCode::FileSystemError, "exception 1\nPRUEBA_FALLA\nFalla de prueba\nAt trigger 'PRUEBA_FALLA_1'",
+       335544517,
        "|La base de datos rechazó la operación; el detalle quedó en la traza de depuración."},
       {ErrorCode::RecordNotFound, "", 0, "|Registro no encontrado."},
   };
