@@ -34,8 +34,8 @@ using runtime::EventCode;
 
 namespace {
 
-constexpr const char* kReadFailed = "No se pudieron leer las filas de la lista.";
-constexpr const char* kSaveFailed = "No se pudieron guardar las filas de la lista.";
+constexpr const char* kInvoiceClassReadFailed = "No se pudieron leer las filas de la lista.";
+constexpr const char* kInvoiceClassSaveFailed = "No se pudieron guardar las filas de la lista.";
 constexpr std::size_t kReadBatch = 200;
 
 }  // namespace
@@ -218,7 +218,7 @@ struct InvoiceClass::Impl : EditTarget {
     }
     if (code == data::ErrorCode::NoError)
       return Level::Benign;
-    data::showFileFailure(kSaveFailed, file);
+    data::showFileFailure(kInvoiceClassSaveFailed, file);
     return Level::Fatal;
   }
 };
@@ -282,7 +282,7 @@ Byte InvoiceClass::Load() {
   data::ViewPage page = view.firstPage(kReadBatch);
   while (true) {
     if (!page.ok()) {
-      data::showEngineFailure(kReadFailed, page.errorText);
+      data::showEngineFailure(kInvoiceClassReadFailed, page.errorText);
       return Level::Fatal;
     }
     for (const data::ViewRow& row : page.rows) {
