@@ -124,7 +124,7 @@ void rollbackThreadTransaction() {
   try {
     db::ThreadConnection::get().rollback();
   } catch (const std::exception& error) {
-    flagFailure("No se pudo deshacer la transacción: " + engineText(error));
+    flagFailure("No se pudo deshacer la transacción.", error);
   }
 }
 

@@ -49,8 +49,9 @@ void expectNoEngineWords(const std::string& shown, const std::string& engineText
     if (end == std::string::npos)
       end = engineText.size();
     const std::string line = engineText.substr(start, end - start);
-    if (line.size() > 12)
+    if (line.size() > 12) {
       EXPECT_EQ(shown.find(line), std::string::npos) << "engine words shown: " << line;
+    }
     start = end + 1;
   }
 }
@@ -153,8 +154,9 @@ TEST_F(EngineFailureTest, FileManagerAndConnectionFailuresNameTheirCause) {
     EXPECT_EQ(shown.text.find("Error del sistema de archivos"), std::string::npos);
     if (c.code != ErrorCode::FileSystemError || c.engineText.find("Existen") != 0)
       expectNoEngineWords(shown.text, c.engineText);
-    if (c.nativeCode != 0)
+    if (c.nativeCode != 0) {
       EXPECT_NE(trace.last().find(std::to_string(c.nativeCode)), std::string::npos) << trace.last();
+    }
   }
 }
 
