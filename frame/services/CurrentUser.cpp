@@ -1,8 +1,8 @@
 #include "frame/services/CurrentUser.h"
 
-#include "dictionary/frame/SegUserRecord.h"
-#include "platform/data/dict/FileManager.h"
+#include "platform/data/lib/BoundValue.h"
 #include "platform/data/lib/EngineFailure.h"
+#include "platform/data/lib/SQLODBCClass.h"
 #include "platform/data/lib/SecurityClass.h"
 #include "platform/runtime/values/Text.h"
 
@@ -18,23 +18,16 @@ void setCurrentUserId(runtime::Short id) {
 }
 
 bool logIn(runtime::Long number, std::string& error) {
-  data::FileManager& users = data::FileManager::of(SEG_USER);
-  if (users.open() != data::ErrorCode::NoError) {
-    error = data::traceFileFailure("No se pudo leer la tabla de usuarios.", users);
+  data::SQLODBCClass& sql = data::SQL;
+  if (sql.EXEC("SELECT Nombre FROM SEG_User WHERE No = ?", {data::BoundValue(number)}) != 0) {
+    error = data::traceEngineFailure("No se pudo leer el usuario " + std::to_string(number) + ".", sql.errorText());
     return false;
   }
-  users.clearBuffer();
-  SUSR.No = number;
-  const data::ErrorCode found = users.tryFetch(SUSR.PORID);
-  if (found == data::ErrorCode::RecordNotFound)
+  if (sql.NEXT() != 0) {
     error = "No existe el usuario " + std::to_string(number) + ".";
-  else if (found != data::ErrorCode::NoError)
-    error = data::traceFileFailure("No se pudo leer el usuario " + std::to_string(number) + ".", users);
-  const std::string name(runtime::clip(SUSR.Nombre.get()));
-  users.close();
-  if (found != data::ErrorCode::NoError)
     return false;
-  data::Security.setUser(number, name, data::Security.branch());
+  }
+  data::Security.setUser(number, std::string(runtime::clip(sql.COL(1))), data::Security.branch());
   return true;
 }
 
