@@ -266,7 +266,9 @@ void Unapplication::runStatement(const std::string& statement, const data::Bound
   if (data::SQL.EXEC(statement, values) == 0)
     return;
   data::GLO.TRANSERRORCODE = 1;
-  data::GLO.TRANSERROR = data::traceEngineFailure(failure, data::SQL.errorText());
+  // The person reads the failure's own words; the engine's go to the trace.
+  data::traceEngineFailure(failure, data::SQL.errorText());
+  data::GLO.TRANSERROR = failure;
 }
 
 // What the voucher will still have applied once the run is over: its

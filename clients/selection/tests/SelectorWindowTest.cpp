@@ -155,6 +155,8 @@ TEST_F(SelectorWindowTest, TheTagFileSelectorMarksClientsInTheTagFile) {
   close();
 }
 
+// The refusal is told in the system's words, naming the client; the
+// trigger's own words go to the trace.
 TEST_F(SelectorWindowTest, ARefusedTagFileWriteUndoesThePress) {
   const db::SqlCell second = connection().queryValue(
       "SELECT MAX(Id_Cliente) FROM CLIENTES WHERE Activo = 1");
@@ -168,7 +170,8 @@ TEST_F(SelectorWindowTest, ARefusedTagFileWriteUndoesThePress) {
   user_.press("?LOC:ACTIVOS:RADIO2");
   const runtime::MessageRequest shown = press("?MARCAR");
   EXPECT_EQ(shown.title, "Error");
-  EXPECT_NE(shown.text.find("Marca rechazada"), std::string::npos) << shown.text;
+  EXPECT_EQ(shown.text, "No se pudo grabar la marca del cliente " + *second +
+                            ".|La base de datos rechazó la operación; el detalle quedó en la traza de depuración.");
   EXPECT_EQ(countOf("SELECT COUNT(*) FROM TAGFILE_ WHERE TIPO = 400"), 0);
   EXPECT_EQ(user_.value("?LOC:CANT"), "0");
   close();

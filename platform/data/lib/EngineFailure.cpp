@@ -92,7 +92,7 @@ std::string causeOf(std::string_view engineText, ErrorCode code) {
     return reason;
   std::string label(errorTextEs(code));
   if (reason.empty())
-    return label + ".";
+    return label;
   reason[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(reason[0])));
   return label + ": " + reason;
 }

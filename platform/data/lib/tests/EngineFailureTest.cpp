@@ -140,7 +140,7 @@ TEST_F(EngineFailureTest, FileManagerAndConnectionFailuresNameTheirCause) {
       {ErrorCode::FileSystemError, "exception 1\nPRUEBA_FALLA\nFalla de prueba\nAt trigger 'PRUEBA_FALLA_1'",
        335544517,
        "|La base de datos rechazó la operación; el detalle quedó en la traza de depuración."},
-      {ErrorCode::RecordNotFound, "", 0, "|Registro no encontrado."},
+      {ErrorCode::RecordNotFound, "", 0, "|Registro no encontrado"},
   };
   TraceLines trace;
   for (const auto& c : cases) {
