@@ -311,7 +311,9 @@ TEST_F(SelectorWindowTest, ARefusedSettingLeavesThePresetWhole) {
   cleanup_ = {"DROP TRIGGER SELECTOR_VALOR", "DROP EXCEPTION SELECTOR_VALOR"};
   SelectorValues second;
   second.set("Loc:Sms", 1);
-  EXPECT_NE(SelectorSettings::store(kSelectorWindowTestMemory, 3, second).find("Valor rechazado"), std::string::npos);
+  // Refused in the system's words; the trigger's go to the trace.
+  EXPECT_EQ(SelectorSettings::store(kSelectorWindowTestMemory, 3, second),
+            "No se pudieron guardar los valores del seleccionador.|" "La base de datos rechazó la operación; el detalle quedó en la traza de depuración.");
   EXPECT_EQ(countOf("SELECT COUNT(*) FROM SEG_USUARIOS_VAR WHERE Id_Preset = 3"), 64);
   EXPECT_EQ(countOf("SELECT COUNT(*) FROM SEG_USUARIOS_VAR WHERE Id_Preset = 3 AND Nombre_Var = 'Loc:Email' AND "
                     "Valor = '1'"),
@@ -360,7 +362,7 @@ TEST_F(SelectorWindowTest, ARefusedNewPresetLeavesNoPreset) {
   user_.press("&Aceptar");
   const runtime::MessageRequest shown = user_.message();
   EXPECT_EQ(shown.title, "Error");
-  EXPECT_NE(shown.text.find("Valor rechazado"), std::string::npos) << shown.text;
+  EXPECT_EQ(shown.text, "No se pudieron guardar los valores del seleccionador.|" "La base de datos rechazó la operación; el detalle quedó en la traza de depuración.");
   user_.answer("&Aceptar");
   user_.waitWindow(kSelectorWindowTestCaption);
   EXPECT_EQ(user_.rows("?LOC:QVP:PRESET_"), 1);

@@ -922,7 +922,7 @@ TEST_F(SingleProductTest, ACapacityCountTheDatabaseRefusesStopsTheSave) {
   define(text.substr(body + 4));
   EXPECT_EQ(told.title, "Error");
   EXPECT_EQ(told.text.rfind("No se pudo leer el cupo del horario 1.|", 0), 0u) << told.text;
-  EXPECT_NE(told.text.find("divide"), std::string::npos) << told.text;
+  EXPECT_EQ(told.text.find("divide"), std::string::npos) << "the engine's words go to the trace";
   user_.answer("OK");
   EXPECT_FALSE(user_.messageShowing());
   cancel();
