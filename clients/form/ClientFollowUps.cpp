@@ -1,11 +1,14 @@
 #include "clients/form/ClientFollowUps.h"
 
+#include <exception>
 #include <string>
 
 #include "dictionary/clients/ClientesRecord.h"
 #include "platform/data/lib/ClientServices.h"
+#include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/SecurityClass.h"
 #include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
 #include "platform/db/SqlValue.h"
 #include "platform/db/ThreadConnection.h"
 #include "platform/runtime/values/Date.h"
@@ -34,8 +37,11 @@ bool run(const char* sql, const db::SqlParams& params, const char* failure) {
   try {
     db::ThreadConnection::get().execute(sql, params);
     return true;
+  } catch (const db::DbError& error) {
+    data::showEngineFailure(failure, error, "Error", runtime::MessageIcon::Exclamation);
+    return false;
   } catch (const std::exception& error) {
-    runtime::message(std::string(failure) + "|" + error.what(), "Error", runtime::MessageIcon::Exclamation);
+    data::showEngineFailure(failure, error.what(), 0, "Error", runtime::MessageIcon::Exclamation);
     return false;
   }
 }

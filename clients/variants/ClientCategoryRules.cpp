@@ -6,6 +6,7 @@
 #include "frame/services/DbgLog.h"
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/files/XRespuestaRecord.h"
+#include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/SQLODBCClass.h"
 #include "platform/data/lib/Transactions.h"
@@ -62,7 +63,7 @@ CategorySave saveCategoryChange(runtime::Short openingCategory, std::string_view
   }
   const std::string oldCode = CLI.Id_Cliente_Externo.get();
   if (data::TRANS_ABRIR() != 0) {
-    outcome.message = "No se pudo iniciar la transacción.|" + data::GLO.TRANSERROR.get();
+    outcome.message = data::traceEngineFailure("No se pudo iniciar la transacción.", data::GLO.TRANSERROR.get());
     return outcome;
   }
   // Both numbers are the buffer's integers, so writing them into the text
@@ -80,16 +81,14 @@ CategorySave saveCategoryChange(runtime::Short openingCategory, std::string_view
   }
   data::FileManager& clients = data::FileManager::of(CLIENTES);
   if (const data::ErrorCode code = clients.tryUpdate(); code != data::ErrorCode::NoError) {
-    std::string text(data::errorTextEs(code));
-    if (!clients.engineText().empty()) text += "|" + clients.engineText();
+    outcome.message = data::traceFileFailure("No se pudo guardar el cliente.", clients);
     data::rollbackThreadTransaction();
     CLI.Id_Cliente_Externo = oldCode;
-    outcome.message = "No se pudo guardar el cliente.|" + text;
     return outcome;
   }
   if (data::TRANS_CERRAR() != 0) {
     CLI.Id_Cliente_Externo = oldCode;
-    outcome.message = "No se pudo guardar el cliente.|" + data::GLO.TRANSERROR.get();
+    outcome.message = data::traceEngineFailure("No se pudo guardar el cliente.", data::GLO.TRANSERROR.get());
     return outcome;
   }
   outcome.saved = true;

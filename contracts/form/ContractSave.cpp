@@ -17,6 +17,7 @@
 #include "platform/classlib/support/AppObjects.h"
 #include "platform/classlib/support/Level.h"
 #include "platform/classlib/support/TranslatorClass.h"
+#include "platform/data/lib/EngineFailure.h"
 #include "platform/data/dict/ErrorCode.h"
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/lib/BoundValue.h"
@@ -219,8 +220,8 @@ Byte ContractForm::saveItems() {
 
 Byte ContractForm::saveContract() {
   if (data::TRANS_ABRIR() != 0) {
-    runtime::message("No se pudo abrir la transacción.|" + data::GLO.TRANSERROR.get(), "Error",
-                     runtime::MessageIcon::Exclamation);
+    data::showEngineFailure("No se pudo abrir la transacción.", data::GLO.TRANSERROR.get(),
+                            0, "Error", runtime::MessageIcon::Exclamation);
     return Level::Notify;
   }
   const bool inserting = Request == data::InsertRecord;
@@ -230,19 +231,17 @@ Byte ContractForm::saveContract() {
     // insert is refused by the key and rolled back.
     const std::string last = data::SQL.FETCH("SELECT MAX(Id_Contrato) FROM Contratos");
     if (!data::SQL.errorText().empty())
-      return fail(data::SQL.errorText());
+      return fail(data::traceEngineFailure("No se pudo guardar el registro.", data::SQL.errorText()));
     CONT.Id_Contrato = runtime::Value(last).toLong() + 1;
   }
   data::FileManager& contracts = data::FileManager::of(dictionary::CONTRATOS);
   const data::ErrorCode written = inserting ? contracts.tryInsert() : contracts.tryUpdate();
   if (written != data::ErrorCode::NoError) {
-    std::string text = "No se pudo guardar el registro.|" + std::string(data::errorTextEs(written));
-    if (!contracts.engineText().empty())
-      text += "|" + contracts.engineText();
-    return fail(text);
+    return fail(data::traceFileFailure("No se pudo guardar el registro.", contracts));
   }
   if (data::XCAMPOS_GUARDAR(Request, "CONTRATO", CONT.Id_Contrato.get()) != 0)
-    return fail("No se pudieron guardar los campos adicionales del contrato.|" + data::SQL.errorText());
+    return fail(
+        data::traceEngineFailure("No se pudieron guardar los campos adicionales del contrato.", data::SQL.errorText()));
   if (const Byte level = saveItems(); level != Level::Benign)
     return level;
   // The single product's slots are the item's as the list left it.
@@ -254,8 +253,8 @@ Byte ContractForm::saveContract() {
       !failed.empty())
     return fail(failed);
   if (data::TRANS_CERRAR(0) != 0) {
-    runtime::message("No se pudo guardar el registro.|" + data::GLO.TRANSERROR.get(), "Error",
-                     runtime::MessageIcon::Exclamation);
+    data::showEngineFailure("No se pudo guardar el registro.", data::GLO.TRANSERROR.get(),
+                            0, "Error", runtime::MessageIcon::Exclamation);
     return Level::Notify;
   }
   if (inserting || OriginalRequest == data::InsertRecord)
@@ -268,8 +267,8 @@ Byte ContractForm::saveContract() {
 // a refusal anywhere leaves the contract whole.
 Byte ContractForm::deleteContract() {
   if (data::TRANS_ABRIR() != 0) {
-    runtime::message("No se pudo abrir la transacción.|" + data::GLO.TRANSERROR.get(), "Error",
-                     runtime::MessageIcon::Exclamation);
+    data::showEngineFailure("No se pudo abrir la transacción.", data::GLO.TRANSERROR.get(),
+                            0, "Error", runtime::MessageIcon::Exclamation);
     return Level::Notify;
   }
   const data::BoundValues contract{data::BoundValue(runtime::Long(CONT.Id_Contrato.get()))};
@@ -278,12 +277,13 @@ Byte ContractForm::deleteContract() {
         "DELETE FROM Contratos_Prod WHERE Id_Contrato = ?", "DELETE FROM CRM_Turnos WHERE Id_Contrato = ?",
         "DELETE FROM Contratos WHERE Id_Contrato = ?"})
     if (data::SQL.EXEC(statement, contract) != 0)
-      return fail(data::SQL.errorText());
+      return fail(data::traceEngineFailure("No se pudo borrar el registro.", data::SQL.errorText()));
   if (data::XCAMPOS_GUARDAR(Request, "CONTRATO", CONT.Id_Contrato.get()) != 0)
-    return fail("No se pudieron borrar los campos adicionales del contrato.|" + data::SQL.errorText());
+    return fail(
+        data::traceEngineFailure("No se pudieron borrar los campos adicionales del contrato.", data::SQL.errorText()));
   if (data::TRANS_CERRAR(0) != 0) {
-    runtime::message("No se pudo borrar el registro.|" + data::GLO.TRANSERROR.get(), "Error",
-                     runtime::MessageIcon::Exclamation);
+    data::showEngineFailure("No se pudo borrar el registro.", data::GLO.TRANSERROR.get(),
+                            0, "Error", runtime::MessageIcon::Exclamation);
     return Level::Notify;
   }
   SetResponse(data::RequestCompleted);

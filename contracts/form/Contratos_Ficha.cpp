@@ -43,6 +43,7 @@
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/dict/RelationManager.h"
 #include "platform/data/lib/BoundValue.h"
+#include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/ExtraFields.h"
 #include "platform/data/lib/Formulas.h"
 #include "platform/data/lib/Globals.h"

@@ -19,6 +19,7 @@
 #include "platform/classlib/core/LocatorKeys.h"
 #include "platform/classlib/support/Level.h"
 #include "platform/data/dict/FileManager.h"
+#include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/LocationState.h"
 #include "platform/data/lib/RequestProtocol.h"
@@ -510,8 +511,7 @@ class PriceQueryWindow : public pickers::PickerWindow {
       }
     } catch (const std::exception& error) {
       frame::Dbg_Log(std::string("No se pudieron leer las listas de precios: ") + error.what());
-      runtime::message(std::string("No se pudieron leer las listas de precios|") + error.what(), "Error",
-                       runtime::MessageIcon::Error);
+      data::showEngineFailure("No se pudieron leer las listas de precios", error.what());
     }
   }
 
@@ -613,8 +613,7 @@ class PriceQueryWindow : public pickers::PickerWindow {
       }
     } catch (const std::exception& error) {
       frame::Dbg_Log(std::string("No se pudo buscar la disponibilidad: ") + error.what());
-      runtime::message(std::string("No se pudo buscar la disponibilidad|") + error.what(), "Error",
-                       runtime::MessageIcon::Error);
+      data::showEngineFailure("No se pudo buscar la disponibilidad", error.what());
     }
     total_ = Value(static_cast<long long>(available_.records()));
     const runtime::Long from = from_.toLong();

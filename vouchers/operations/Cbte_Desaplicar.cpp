@@ -17,6 +17,7 @@
 #include "frame/services/XParamClass.h"
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/lib/BoundValue.h"
+#include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/SQLODBCClass.h"
 #include "platform/data/lib/Transactions.h"
@@ -328,6 +329,8 @@ void Unapplication::runStatement(const std::string& statement, const data::Bound
   if (data::SQL.EXEC(statement, values) == 0)
     return;
   data::GLO.TRANSERRORCODE = 1;
+  // The person reads the failure's own words; the engine's go to the trace.
+  data::traceEngineFailure(failure, data::SQL.errorText());
   data::GLO.TRANSERROR = failure;
 }
 

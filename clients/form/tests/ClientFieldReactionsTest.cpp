@@ -326,7 +326,7 @@ TEST_F(ClientFieldReactionsTest, AMapSheetOffersItsCollector) {
 }
 
 // The CUIT goes into the client's vouchers as a bound value; a statement the
-// engine refuses is told with the engine's text, never as finished.
+// engine refuses is told in the system's words, never as finished.
 TEST_F(ClientFieldReactionsTest, TheVoucherCuitIsBoundAndAFailureIsTold) {
   outside_.execute("DELETE FROM CBTES WHERE Id_Trans = 990001");
   outside_.execute("INSERT INTO CBTES (Id_Trans, Id_Cliente, Cuit) VALUES (990001, 3, '')");
@@ -342,7 +342,8 @@ TEST_F(ClientFieldReactionsTest, TheVoucherCuitIsBoundAndAFailureIsTold) {
       {"", nullptr, ""},
       {"20-20123456-5", "Nro de cuit incorrecto.", ""},
       {"20-20123456-6", "Proceso finalizado", "20201234566"},
-      {"27-28123456-6", "Cuit rechazado", "20201234566"},
+      {"27-28123456-6", "No se pudo poner el CUIT en los comprobantes del cliente.|La base de datos rechazó",
+       "20201234566"},
   };
   open(data::ChangeRecord, 3);
   user_.waitWindow(kForm);

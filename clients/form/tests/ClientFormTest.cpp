@@ -97,7 +97,10 @@ TEST_F(ClientFormTest, ARefusedCommitKeepsTheFormOpen) {
   user_.type("?CLI:CUIT", "20-20123456-6");
   user_.press("?OK");
   const runtime::MessageRequest message = user_.message();
-  EXPECT_NE(message.text.find("Confirmación rechazada"), std::string::npos) << message.text;
+  // Told in the system's words; the trigger's go to the trace.
+  EXPECT_EQ(message.text,
+            "No se pudo cerrar la transacción.|"
+            "La base de datos rechazó la operación; el detalle quedó en la traza de depuración.");
   user_.answer("&Aceptar");
   user_.waitWindow(kClientFormTestForm);
   EXPECT_EQ(user_.value("?CLI:NOMBRE_FANTASIA"), "Rechazo");

@@ -159,6 +159,8 @@ TEST_F(SelectorWindowTest, TheTagFileSelectorMarksClientsInTheTagFile) {
   close();
 }
 
+// The refusal is told in the system's words, naming the client; the
+// trigger's own words go to the trace.
 TEST_F(SelectorWindowTest, ARefusedTagFileWriteUndoesThePress) {
   const db::SqlCell second = connection().queryValue(
       "SELECT MAX(Id_Cliente) FROM CLIENTES WHERE Activo = 1");
@@ -172,7 +174,8 @@ TEST_F(SelectorWindowTest, ARefusedTagFileWriteUndoesThePress) {
   user_.press("?LOC:ACTIVOS:RADIO2");
   const runtime::MessageRequest shown = press("?MARCAR");
   EXPECT_EQ(shown.title, "Error");
-  EXPECT_NE(shown.text.find("Marca rechazada"), std::string::npos) << shown.text;
+  EXPECT_EQ(shown.text, "No se pudo grabar la marca del cliente " + *second +
+                            ".|La base de datos rechazó la operación; el detalle quedó en la traza de depuración.");
   EXPECT_EQ(countOf("SELECT COUNT(*) FROM TAGFILE_ WHERE TIPO = 400"), 0);
   EXPECT_EQ(user_.value("?LOC:CANT"), "0");
   close();
@@ -312,7 +315,9 @@ TEST_F(SelectorWindowTest, ARefusedSettingLeavesThePresetWhole) {
   cleanup_ = {"DROP TRIGGER SELECTOR_VALOR", "DROP EXCEPTION SELECTOR_VALOR"};
   SelectorValues second;
   second.set("Loc:Sms", 1);
-  EXPECT_NE(SelectorSettings::store(kSelectorWindowTestMemory, 3, second).find("Valor rechazado"), std::string::npos);
+  // Refused in the system's words; the trigger's go to the trace.
+  EXPECT_EQ(SelectorSettings::store(kSelectorWindowTestMemory, 3, second),
+            "No se pudieron guardar los valores del seleccionador.|" "La base de datos rechazó la operación; el detalle quedó en la traza de depuración.");
   EXPECT_EQ(countOf("SELECT COUNT(*) FROM SEG_USUARIOS_VAR WHERE Id_Preset = 3"), 64);
   EXPECT_EQ(countOf("SELECT COUNT(*) FROM SEG_USUARIOS_VAR WHERE Id_Preset = 3 AND Nombre_Var = 'Loc:Email' AND "
                     "Valor = '1'"),
@@ -361,7 +366,7 @@ TEST_F(SelectorWindowTest, ARefusedNewPresetLeavesNoPreset) {
   user_.press("&Aceptar");
   const runtime::MessageRequest shown = user_.message();
   EXPECT_EQ(shown.title, "Error");
-  EXPECT_NE(shown.text.find("Valor rechazado"), std::string::npos) << shown.text;
+  EXPECT_EQ(shown.text, "No se pudieron guardar los valores del seleccionador.|" "La base de datos rechazó la operación; el detalle quedó en la traza de depuración.");
   user_.answer("&Aceptar");
   user_.waitWindow(kSelectorWindowTestCaption);
   EXPECT_EQ(user_.rows("?LOC:QVP:PRESET_"), 1);

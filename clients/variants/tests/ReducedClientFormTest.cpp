@@ -418,8 +418,8 @@ TEST_F(ReducedClientFormTest, ANewClientStartsEmptyAndTheMailButtonOpensTheAddre
 }
 
 // After the commit, a deactivated client's active contracts end with its
-// date; a refused statement is told with the engine's text, and the client
-// stays saved.
+// date; a refused statement is told in the system's words, never the
+// engine's, and the client stays saved.
 TEST_F(ReducedClientFormTest, TheContractsOfADeactivatedClientEndAfterTheSave) {
   outside_.execute("INSERT INTO CLIENTES (Id_Cliente, Razon_Social, Activo, Fecha_Baja, Id_Motivo_Est) VALUES (304, "
                    "'De Baja', 0, '2025-06-30 00:00:00', 2)");
@@ -441,7 +441,9 @@ TEST_F(ReducedClientFormTest, TheContractsOfADeactivatedClientEndAfterTheSave) {
     user_.press("?OK");
     if (refused) {
       const runtime::MessageRequest message = user_.message();
-      EXPECT_NE(message.text.find("Contratos bloqueados"), std::string::npos) << message.text;
+      EXPECT_EQ(message.text,
+                "No se pudieron dar de baja los contratos del cliente.|"
+                "La base de datos rechazó la operación; el detalle quedó en la traza de depuración.");
       EXPECT_EQ(message.title, "Error");
       user_.answer("&Aceptar");
     }

@@ -420,7 +420,8 @@ TEST_F(ContractFormTest, ADeleteTakesTheContractsRowsOrNothing) {
   cancel();
   EXPECT_EQ(rowsOf(6), "1/1/0");
 
-  // A contract whose delete the database refuses keeps its items and slots.
+  // A contract whose delete the database refuses keeps its items and slots,
+  // and the refusal is told in the system's words, not the engine's.
   db::ThreadConnection::get().executeDefinition(
       "CREATE TRIGGER T_PRUEBA_CONTRATO FOR CONTRATOS BEFORE DELETE AS DECLARE X INTEGER; BEGIN "
       "IF (OLD.Id_Contrato = 5) THEN X = 1 / 0; END");
@@ -428,7 +429,9 @@ TEST_F(ContractFormTest, ADeleteTakesTheContractsRowsOrNothing) {
   user_.press("Aceptar");
   const runtime::MessageRequest failure = user_.message();
   EXPECT_EQ(failure.title, "Error");
-  EXPECT_NE(failure.text.find("divide"), std::string::npos) << failure.text;
+  EXPECT_EQ(failure.text,
+            "No se pudo borrar el registro.|"
+            "La base de datos rechazó la operación; el detalle quedó en la traza de depuración.");
   user_.answer("OK");
   cancel();
   EXPECT_EQ(rowsOf(5), "1/1/2");
@@ -919,7 +922,7 @@ TEST_F(SingleProductTest, ACapacityCountTheDatabaseRefusesStopsTheSave) {
   define(text.substr(body + 4));
   EXPECT_EQ(told.title, "Error");
   EXPECT_EQ(told.text.rfind("No se pudo leer el cupo del horario 1.|", 0), 0u) << told.text;
-  EXPECT_NE(told.text.find("divide"), std::string::npos) << told.text;
+  EXPECT_EQ(told.text.find("divide"), std::string::npos) << "the engine's words go to the trace";
   user_.answer("OK");
   EXPECT_FALSE(user_.messageShowing());
   cancel();

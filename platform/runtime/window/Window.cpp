@@ -612,6 +612,7 @@ void WindowImpl::select(int number) {
   if (!control)
     return;
   focus = number;
+  bringTabToFront(*control);
   queue(EventCode::Selected, number, current.key);
 }
 
@@ -621,6 +622,23 @@ void WindowImpl::leaveTouched(int next, int key) {
     return;
   left->setTouched(false);
   queue(EventCode::Accepted, left->number(), key);
+}
+
+void WindowImpl::bringTabToFront(const Control& tab) {
+  if (tab.kind() != ControlKind::Tab)
+    return;
+  Control* sheet = find(tab.parent());
+  if (!sheet || sheet->kind() != ControlKind::Sheet)
+    return;
+  int index = tabIndex(tab);
+  int chosen = sheet->choice() == 0 ? 1 : sheet->choice();
+  if (index == 0 || index == chosen)
+    return;
+  // Choosing a tab by program shows it as a click on its header would, and
+  // the sheet hears of the change the same way.
+  sheet->setChoice(index);
+  queue(EventCode::NewSelection, sheet->number(), current.key);
+  dirty_ = true;
 }
 
 void WindowImpl::moveFocus(int step) {

@@ -254,7 +254,7 @@ TEST_F(NumberChangeTest, ARefusedMirrorKeepsTheVoucherAsItWas) {
   answer({{kSure, "&Si"}});
   const runtime::MessageRequest shown = user_.message();
   EXPECT_EQ(shown.title, "Error");
-  EXPECT_NE(shown.text.find("Falla de prueba"), std::string::npos) << shown.text;
+  EXPECT_EQ(shown.text, "Error al cambiar el cbte.|" + kEngineRefused) << "the engine's words go to the trace";
   user_.answer("OK");
   EXPECT_EQ(user_.value("?LOC:MSG"), "No se pudo midifcar la Transacción " + std::to_string(id));
   close();

@@ -67,6 +67,8 @@ public:
   void display(int number);
   void update(int number);
   void select(int number);
+  /// Makes a tab the one its sheet shows; other controls are left alone.
+  void bringTabToFront(const Control& tab);
   bool visible(int number) const;
   bool enabled(int number) const;
   std::shared_ptr<const WindowSnapshot> snapshot() const;
