@@ -142,6 +142,23 @@ bool isPlainRead(const std::string& sql, const StatementOptions& options) {
   return false;
 }
 
+// "server:/path/file.fdb" names a Firebird server; a plain path is a file the
+// embedded engine opens.
+bool isEmbeddedPath(const std::string& database) {
+  const auto colon = database.find(':');
+  return colon == std::string::npos || colon == 0 || database.front() == '/';
+}
+
+// The embedded engine is prepared for the process; a file is never opened
+// when its locks could not be shared with the other processes that open it.
+void prepareEmbeddedEngine(const ConnectionSettings& settings, const std::string& action) {
+  EmbeddedEngine::prepare();
+  if (!isEmbeddedPath(settings.database))
+    return;
+  if (std::string refusal = EmbeddedEngine::refusal(); !refusal.empty())
+    throw DbError(action, refusal);
+}
+
 }  // namespace
 
 std::string ConnectionSettings::describe() const {
@@ -371,11 +388,11 @@ Connection::Impl::~Impl() {
 Connection Connection::open(const ConnectionSettings& settings) {
   // From here on the password is hidden in every line the process writes.
   runtime::SecretMask::add(settings.password);
-  if (settings.engine == Engine::Firebird)
-    EmbeddedEngine::prepare();
-  auto impl = std::make_unique<Impl>(settings);
   if (settings.database.empty())
     throw DbError("Al abrir la base de datos", "no hay una base de datos configurada");
+  if (settings.engine == Engine::Firebird)
+    prepareEmbeddedEngine(settings, "Al abrir " + settings.describe());
+  auto impl = std::make_unique<Impl>(settings);
   try {
     switch (settings.engine) {
       case Engine::Firebird:
@@ -418,7 +435,7 @@ void Connection::createFirebirdDatabase(const ConnectionSettings& settings) {
     appendDpb(dpb, isc_dpb_force_write, std::string_view("\0\0\0\0", 4));
 
   runtime::SecretMask::add(settings.password);
-  EmbeddedEngine::prepare();
+  prepareEmbeddedEngine(settings, action);
   auto failure = [&](const ISC_STATUS* status) { return DbError(action, statusText(status)); };
 
   ISC_STATUS_ARRAY status;
@@ -457,7 +474,7 @@ void Connection::setFirebirdForcedWrites(const ConnectionSettings& settings, boo
     appendDpb(dpb, isc_dpb_password, settings.password);
   appendDpb(dpb, isc_dpb_force_write, on ? std::string_view("\1\0\0\0", 4) : std::string_view("\0\0\0\0", 4));
   runtime::SecretMask::add(settings.password);
-  EmbeddedEngine::prepare();
+  prepareEmbeddedEngine(settings, action);
   ISC_STATUS_ARRAY status;
   isc_db_handle database = 0;
   if (isc_attach_database(status, static_cast<short>(settings.database.size()), settings.database.c_str(), &database,
