@@ -366,23 +366,60 @@ void Connection::abandon() {
 Connection::Impl::~Impl() {
   if (!session)
     return;
+  // SOCI commits a running transaction when the session ends; an unfinished
+  // transaction must be rolled back instead.
+  if (!*lost && (explicitTransaction || shortTransaction))
+    rollbackTransaction();
+  cache.clear();
+  if (settings.engine == Engine::Firebird) {
+    closeFirebird();
+    return;
+  }
   if (*lost) {
     // The server has nothing left to free; asking it would only fail. The
     // client's handles are given up (a few bytes) instead.
     // SOCI's close would throw from inside a destructor of its own.
-    cache.clear();
     (void)session.release();
     return;
   }
-  // SOCI commits a running transaction when the session ends; an unfinished
-  // transaction must be rolled back instead.
-  if (explicitTransaction || shortTransaction)
-    rollbackTransaction();
-  cache.clear();
   try {
     session->close();
   } catch (const soci::soci_error&) {
   }
+}
+
+// SOCI's session commits what is still open and detaches in its backend's
+// destructor, and a failure there (the server gone) ends the process. So it
+// is left nothing that can fail: a transaction still open (its rollback
+// failed, or the connection was lost) is rolled back here, errors ignored.
+// A live attachment is then closed by SOCI. One that no longer answers is
+// detached here, which also lets the client library free its side of a
+// broken link, so that nothing of it is left for the library's shutdown at
+// exit; SOCI's objects are given up (a few bytes), since their destructor
+// would detach again.
+void Connection::Impl::closeFirebird() noexcept {
+  auto* backend = static_cast<soci::firebird_session_backend*>(session->get_backend());
+  ISC_STATUS_ARRAY status;
+  isc_tr_handle& transaction = backend->*firebirdTransactionMember();
+  if (transaction != 0) {
+    isc_rollback_transaction(status, &transaction);
+    transaction = 0;
+  }
+  const char request[] = {isc_info_ods_version, isc_info_end};
+  char answer[64];
+  const bool alive = !*lost && backend->dbhp_ != 0 &&
+                     isc_database_info(status, &backend->dbhp_, static_cast<short>(sizeof request), request,
+                                       static_cast<short>(sizeof answer), answer) == 0;
+  if (alive) {
+    try {
+      session->close();
+    } catch (const soci::soci_error&) {
+    }
+    return;
+  }
+  if (backend->dbhp_ != 0)
+    isc_detach_database(status, &backend->dbhp_);
+  (void)session.release();
 }
 
 Connection Connection::open(const ConnectionSettings& settings) {

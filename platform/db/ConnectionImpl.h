@@ -101,6 +101,8 @@ struct Connection::Impl {
   explicit Impl(const ConnectionSettings& s) : settings(s), dialect(s.engine) {}
   /// Rolls back what is still running (SOCI would commit it) and detaches.
   ~Impl();
+  /// The end of a Firebird session, whatever the state of its connection.
+  void closeFirebird() noexcept;
 
   /// Makes sure a transaction runs for the next statement: the explicit one,
   /// or a short one with the current options, read-only for plain reads (a
