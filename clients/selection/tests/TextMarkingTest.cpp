@@ -265,14 +265,14 @@ TEST_F(TextMarkingTest, LatinOneLinesAreReadAndUnreadableLinesToldOnce) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     emptyTagFile();
-    open(kTagFile);
+    open(kTextMarkingTestTagFile);
     user_.press(c.radio);
     user_.type("?LOC:ARCH", writeFile(c.bytes));
     user_.press("?MARCAR");
     runtime::MessageRequest shown = user_.message();
     if (c.toldUnreadable) {
       EXPECT_NE(shown.text.find("no se pudieron leer como texto"), std::string::npos) << shown.text;
-      EXPECT_EQ(shown.title, kCaption);
+      EXPECT_EQ(shown.title, kTextMarkingTestCaption);
       user_.answer("&Aceptar");
       shown = user_.message();
     }
