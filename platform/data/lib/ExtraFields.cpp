@@ -39,13 +39,22 @@ runtime::Byte refused(const std::exception& error) {
   return 1;
 }
 
+bool isWholeKind(std::string_view kind) {
+  const std::string upper = runtime::upper(runtime::trim(kind));
+  return upper == "INTEGER" || upper == "LONG" || upper == "SHORT" || upper == "BYTE";
+}
+
+bool isDecimalKind(std::string_view kind) {
+  const std::string upper = runtime::upper(runtime::trim(kind));
+  return upper == "DECIMAL" || upper == "NUMERIC" || upper == "REAL" || upper == "NUMBER";
+}
+
 // Whether a typed value fits its field's kind: the numeric kinds take a
 // number (an optional sign, digits and a decimal point); an empty value and
 // the other kinds take anything.
 bool fitsKind(std::string_view kind, std::string_view value) {
-  const std::string upper = runtime::upper(runtime::trim(kind));
-  const bool whole = upper == "INTEGER" || upper == "LONG" || upper == "SHORT" || upper == "BYTE";
-  const bool decimal = upper == "DECIMAL" || upper == "NUMERIC" || upper == "REAL" || upper == "NUMBER";
+  const bool whole = isWholeKind(kind);
+  const bool decimal = isDecimalKind(kind);
   value = runtime::trim(value);
   if ((!whole && !decimal) || value.empty()) return true;
   if (value.front() == '-' || value.front() == '+') value.remove_prefix(1);
@@ -104,8 +113,12 @@ void editExtraFields(std::vector<ExtraField>& fields, bool viewOnly) {
           window.select(entry.number());
           return;
         }
-        for (std::size_t i = 0; i < fields.size(); ++i)
-          fields[i].value = std::string(runtime::clip(window.control("?XCAMPO:" + std::to_string(i + 1)).contents()));
+        // A number is kept without the blanks typed around it.
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+          const std::string typed = window.control("?XCAMPO:" + std::to_string(i + 1)).contents();
+          const bool number = isWholeKind(fields[i].kind) || isDecimalKind(fields[i].kind);
+          fields[i].value = std::string(number ? runtime::trim(typed) : runtime::clip(typed));
+        }
       }
       window.close();
       return;

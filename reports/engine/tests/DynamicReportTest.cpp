@@ -211,16 +211,20 @@ TEST_F(DynamicReportTest, GenerarArchivoWritesATitleLinePerBandAndTheMarkedColum
   EXPECT_TRUE(traces("Salio del loop principal"));
 }
 
-TEST_F(DynamicReportTest, ATypedFilterValueNeverBecomesStatementText) {
+TEST_F(DynamicReportTest, AFilterValueNeverBecomesStatementText) {
+  // The entry now takes numbers only; a value stored before, when it took
+  // anything, still reaches the band.
+  user_.runOnHost([] {
+    db::ThreadConnection::get().execute(
+        "INSERT INTO XCAMPOS_VALORES (ENTIDAD, ID_ENTIDAD, ID_XCAMPO, VALOR) VALUES ('RPT', 0, 1, '2-1')");
+  });
   open("Texto");
   user_.waitWindow("Reporte:Rpt");
   // Written into the statement, "2-1" would select list 1; bound, it is a
   // text the engine cannot read as a list number, and the band is refused.
-  fillPriceList("2-1");
   user_.press("Generar Archivo");
   EXPECT_EQ(user_.message().title, "Error");
   user_.answer("&Aceptar");
-  user_.answer("Ca&ncelar");
   user_.waitReturn();
   const std::string written = readFile(csv());
   EXPECT_EQ(written.find("CUOTA_SOCIAL"), std::string::npos) << written;
@@ -279,7 +283,7 @@ TEST_F(DynamicReportTest, TheNumericFilterRefusesTextAtItsEntry) {
   EXPECT_NE(user_.message().text.find("Archivo Generado: Reporte.csv"), std::string::npos);
   user_.answer("Ca&ncelar");
   user_.waitReturn();
-  EXPECT_NE(readFile(csv()).find("Lista;Producto;Precio\r\n1;"), std::string::npos) << readFile(csv());
+  EXPECT_NE(readFile(csv()).find("\r\n1;CUOTA_SOCIAL;"), std::string::npos) << readFile(csv());
   std::string stored;
   user_.runOnHost([&] {
     stored = db::ThreadConnection::get()
