@@ -85,7 +85,7 @@ count_sql() {
 confirmed() {
   case "$KIND" in
   clients) grep -c '^ok .*GlobalResponse' "$1" || true ;;
-  contracts) grep -c '^> press "Salir"' "$1" || true ;;
+  contracts) grep -c '^> pulsar .*Salir' "$1" || true ;;
   esac
 }
 
