@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 
 #include "platform/db/ConnectionImpl.h"
 #include "platform/db/DbError.h"
@@ -356,6 +357,8 @@ Statement::Impl::~Impl() {
   }
 }
 
+std::weak_ptr<const void> Connection::lifetime() const { return impl_->alive; }
+
 void Connection::abandon() {
   *impl_->lost = true;
   impl_->explicitTransaction = false;
@@ -446,6 +449,14 @@ Connection Connection::open(const ConnectionSettings& settings) {
     // and says no more than "unavailable database".
     if (settings.engine == Engine::Firebird && text.find("unavailable database") != std::string::npos)
       action += " (no se pudo cargar el motor Firebird embebido: ¿está instalado firebird3.0-server-core?)";
+    // Another user's lock table for the file that this user may not open:
+    // refused, never opened under a table of its own.
+    const char* lockFolder = std::getenv("FIREBIRD_LOCK");
+    if (settings.engine == Engine::Firebird && isEmbeddedPath(settings.database) && lockFolder != nullptr &&
+        *lockFolder != '\0' && text.find(lockFolder) != std::string::npos)
+      text = "Otro usuario de este equipo tiene abiertas bases de datos y este usuario no puede compartir sus "
+             "bloqueos en " + std::string(lockFolder) + ": los usuarios que comparten bases de datos deben "
+             "pertenecer al grupo \"firebird\"|" + text;
     throw DbError(action, text);
   }
   return Connection(std::move(impl));

@@ -94,6 +94,8 @@ struct Connection::Impl {
   bool sqlServerOptionsSent = false;
   /// Set once the server no longer has this attachment (Connection::abandon).
   std::shared_ptr<bool> lost = std::make_shared<bool>(false);
+  /// Lives exactly as long as the connection (Connection::lifetime).
+  std::shared_ptr<const char> alive = std::make_shared<const char>('\0');
 
   static constexpr std::size_t kCacheCapacity = 64;
   std::list<std::pair<std::string, std::shared_ptr<Statement::Impl>>> cache;

@@ -711,6 +711,26 @@ TEST(EmbeddedEngineTest, TheLockFolderIsTheSameWhateverTheTemporaryFolder) {
   std::filesystem::remove_all(pattern, ignored);
 }
 
+// A window's statement group outlives the thread's connection when the
+// server went away meanwhile: the group ends with nothing to do instead of
+// reaching the connection that is gone.
+TEST(ThreadConnectionTest, AGroupWhoseConnectionWasReplacedEndsWithNothingToDo) {
+  TestDatabase::shared();
+  std::string fresh;
+  std::thread desk([&] {
+    auto group = std::make_unique<StatementGroup>(ThreadConnection::get());
+    ThreadConnection::get().queryValue("SELECT 1 FROM RDB$DATABASE");
+    ThreadConnection::markLost();
+    Connection& again = ThreadConnection::get();
+    group->finish();
+    group.reset();
+    fresh = again.queryValue("SELECT 2 FROM RDB$DATABASE").value_or("");
+    ThreadConnection::close();
+  });
+  desk.join();
+  EXPECT_EQ(fresh, "2");
+}
+
 TEST(ThreadConnectionTest, EachThreadKeepsItsOwnConnection) {
   TestDatabase::shared();  // Configures the process-wide settings.
   Connection* mine = &ThreadConnection::get();

@@ -107,10 +107,12 @@ for p in $(seq 1 "$PROCESSES"); do
 done
 chmod -R a+rwX "$work"
 
-# The other user of the split mode: "nobody", through setpriv, when root.
+# The other user of the split mode: "nobody", through setpriv, when root. The
+# users who share a machine's embedded databases belong to the engine's group
+# "firebird", which the engine gives its lock files.
 other_user=()
-if [ "$MODE" = "split" ] && [ "$(id -u)" = 0 ] && command -v setpriv > /dev/null; then
-  other_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+if [ "$MODE" = "split" ] && [ "$(id -u)" = 0 ] && command -v setpriv > /dev/null && getent group firebird > /dev/null; then
+  other_user=(setpriv --reuid=65534 --regid=65534 --groups="$(getent group firebird | cut -d: -f3)")
   # The database file is the users' common ground: both may write it.
   chmod a+rw "$db"
 fi
@@ -190,4 +192,16 @@ if [ "$MODE" = "split" ]; then
     echo "$validation"; echo "FALLO: gfix no pudo validar la base"; exit 1; }
   if [ -n "$validation" ]; then echo "$validation"; echo "FALLO: la validación encontró errores"; exit 1; fi
   echo "validación completa sin errores"
+  # A user outside the group cannot share the lock table: refused, saying
+  # so, and nothing saved under a table of its own.
+  if [ "${#other_user[@]}" -gt 0 ]; then
+    status=0
+    (cd "$work/desk2" && env TMPDIR="$work/tmp2" HOME="$work/tmp2" setpriv --reuid=65534 --regid=65534 --clear-groups \
+      "$HOST" --db "$target" --scenario "$work/desk2.scn" > "$work/outsider.log" 2>&1) || status=$?
+    read -r after _ <<< "$(count)"
+    if [ "$status" -eq 0 ] || ! grep -q 'grupo "firebird"' "$work/outsider.log" || [ "$after" != "$added" ]; then
+      cat "$work/outsider.log"; echo "FALLO: un usuario fuera del grupo no fue rechazado con claridad"; exit 1
+    fi
+    echo "usuario fuera del grupo rechazado: $(head -1 "$work/outsider.log")"
+  fi
 fi
