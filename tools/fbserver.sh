@@ -2,6 +2,7 @@
 # A Firebird 3 server of the test run's own, on 127.0.0.1 only:
 #   tools/fbserver.sh start DIR PORT   (ISC_PASSWORD in the environment)
 #   tools/fbserver.sh stop DIR
+#   tools/fbserver.sh restart DIR      (started again as it was configured)
 # Its configuration, security database, lock folder and log live in DIR; the
 # SYSDBA password is the caller's ISC_PASSWORD, read from the environment and
 # sent to isql on its standard input, never on a command line.
@@ -45,6 +46,18 @@ start)
   cat "$dir/server.out" >&2 || true
   exit 1
   ;;
+restart)
+  port="$(sed -n 's/^RemoteServicePort = //p' "$dir/root/firebird.conf")"
+  FIREBIRD="$dir/root" FIREBIRD_LOCK="$dir/lock" FIREBIRD_TMP="$dir" \
+    setsid "$SERVER" > "$dir/server.out" 2>&1 < /dev/null &
+  echo $! > "$dir/server.pid"
+  for _ in $(seq 1 100); do
+    if (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; then exit 0; fi
+    sleep 0.1
+  done
+  echo "the Firebird server did not start again on port $port" >&2
+  exit 1
+  ;;
 stop)
   if [ -f "$dir/server.pid" ]; then
     pid="$(cat "$dir/server.pid")"
@@ -55,7 +68,7 @@ stop)
   fi
   ;;
 *)
-  echo "usage: tools/fbserver.sh start DIR PORT | stop DIR" >&2
+  echo "usage: tools/fbserver.sh start DIR PORT | stop DIR | restart DIR" >&2
   exit 2
   ;;
 esac

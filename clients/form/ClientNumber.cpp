@@ -3,8 +3,8 @@
 #include <charconv>
 #include <string>
 
+#include "platform/data/dict/NumberDraw.h"
 #include "platform/db/Connection.h"
-#include "platform/db/DbError.h"
 
 namespace kantova::clients {
 
@@ -43,25 +43,25 @@ runtime::Long derivedClientNumber(const ClientNumberSource& source) {
 }
 
 runtime::Long drawClientNumber(db::Connection& connection) {
-  try {
-    const db::SqlCell highest = connection.queryValue("SELECT MAX(Id_Cliente) FROM CLIENTES");
-    long long next = 1;
-    if (highest && !highest->empty()) next = std::stoll(*highest) + 1;
-    if (next < kFirstClientNumber) next = kFirstClientNumber;
-    return next <= kLastClientNumber ? static_cast<runtime::Long>(next) : 0;
-  } catch (const std::exception&) {
-    return 0;
-  }
+  // Desks saving at the same moment read the same highest number: the draw
+  // locks the highest client, so a later desk waits for the earlier one's
+  // save and draws again from what it stored.
+  const data::NumberDraw::Result drawn =
+      data::NumberDraw::next(connection, "SELECT MAX(Id_Cliente) FROM CLIENTES", "CLIENTES", "Id_Cliente");
+  if (!drawn.number) return 0;
+  const long long next = *drawn.number < kFirstClientNumber ? kFirstClientNumber : *drawn.number;
+  return next <= kLastClientNumber ? static_cast<runtime::Long>(next) : 0;
 }
 
 runtime::Long writeWithDrawnNumber(db::Connection& connection, const std::function<bool(runtime::Long)>& write) {
   const runtime::Long first = drawClientNumber(connection);
   if (first == 0) return 0;
   if (write(first)) return first;
-  // A failed statement leaves the transaction usable: only its own work is
-  // undone, so the client is written again in the same transaction.
-  const runtime::Long again = drawClientNumber(connection);
-  const runtime::Long second = again > first ? again : first + 1;
+  // Only a client whose number was not drawn (typed, or taken from its
+  // document) can have been given the drawn number meanwhile; once that
+  // save is over, the key refused this one and a new draw sees it. A failed
+  // statement leaves the transaction usable: only its own work is undone.
+  const runtime::Long second = drawClientNumber(connection);
   return second > first && write(second) ? second : 0;
 }
 

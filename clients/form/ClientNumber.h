@@ -33,19 +33,21 @@ inline constexpr long long kLastClientNumber = 2147483647;
 /// letters, no document at all). A number typed in the form stands as typed.
 runtime::Long derivedClientNumber(const ClientNumberSource& source);
 
-/// The highest client number plus one (1 for an empty table), read on the
-/// given connection, so inside its transaction. Firebird answers the maximum
-/// from the first entry of the descending index over the number. 0 when the
-/// statement failed or the numbers are exhausted.
+/// The highest client number plus one (at least 2), drawn on the given
+/// connection inside its running transaction, which reads committed rows:
+/// the highest client stays locked until that transaction ends, so that
+/// desks saving at the same moment, in this process or others, never draw
+/// the same number (a later desk waits for the earlier one's save). 0 when
+/// the draw failed (no transaction, the engine refused) or the numbers are
+/// exhausted.
 runtime::Long drawClientNumber(db::Connection& connection);
 
 /// Draws a new client's number and has `write` insert the client with it, on
 /// the connection's running transaction; `write` answers whether the row was
-/// written. When it was not (another form took the number since it was
-/// drawn, and the key refuses it a second time), draws once more, above the
-/// refused number even when this transaction's snapshot does not show the
-/// other form's row yet, and writes again. Returns the number written, or 0
-/// when the second write failed as well.
+/// written. When it was not (a client saved meanwhile with a number of its
+/// own, typed or from its document, took the drawn one), draws once more and
+/// writes again. Returns the number written, or 0 when no number could be
+/// drawn or the second write failed as well.
 runtime::Long writeWithDrawnNumber(db::Connection& connection, const std::function<bool(runtime::Long)>& write);
 
 }  // namespace kantova::clients

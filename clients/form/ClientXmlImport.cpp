@@ -2,9 +2,11 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "dictionary/clients/ClientesRecord.h"
@@ -13,6 +15,7 @@
 #include "platform/runtime/values/Date.h"
 #include "platform/runtime/values/Decimal.h"
 #include "platform/runtime/values/NumericTypes.h"
+#include "platform/runtime/values/Text.h"
 #include "platform/runtime/values/Value.h"
 
 namespace kantova::clients {
@@ -83,6 +86,21 @@ bool readDate(const std::string& text, runtime::Value& value) {
   return true;
 }
 
+bool hasByteOrderMark(std::string_view text) {
+  return text.starts_with("\xEF\xBB\xBF") || text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF");
+}
+
+// Whether the XML declaration names Latin-1 in a form the parser reads itself.
+bool declaresLatin1(std::string_view text) {
+  const std::string_view head = text.substr(0, std::min<std::size_t>(text.size(), 200));
+  if (!head.starts_with("<?xml")) return false;
+  std::string lower(head.substr(0, head.find("?>")));
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (const char* name : {"\"iso-8859-1\"", "'iso-8859-1'", "\"latin1\"", "'latin1'"})
+    if (lower.find(name) != std::string::npos) return true;
+  return false;
+}
+
 bool readNumber(const std::string& text, runtime::Value& value) {
   const std::string digits = !text.empty() && text.front() == '-' ? text.substr(1) : text;
   if (text.empty()) {
@@ -99,7 +117,19 @@ bool readNumber(const std::string& text, runtime::Value& value) {
 ClientXmlOutcome importClientXmlText(std::string_view text, std::size_t elements) {
   const std::size_t read = elements < kFields.size() ? elements : kFields.size();
   pugi::xml_document document;
-  const pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size());
+  pugi::xml_parse_result parsed;
+  std::optional<std::string> windowsText;
+  // A file is read in the encoding its byte-order mark or its declaration
+  // names; one that is not UTF-8 and declares no Latin-1 was written by a
+  // Windows desk, in Windows Latin-1.
+  if (hasByteOrderMark(text))
+    parsed = document.load_buffer(text.data(), text.size());
+  else if (declaresLatin1(text))
+    parsed = document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_latin1);
+  else if (!runtime::isStorableText(text) && (windowsText = runtime::textFromOutside(text)))
+    parsed = document.load_buffer(windowsText->data(), windowsText->size(), pugi::parse_default, pugi::encoding_utf8);
+  else
+    parsed = document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
   if (!parsed) return readFailure(static_cast<int>(parsed.status));
   std::array<runtime::Value, kFields.size()> values;
   for (std::size_t i = 0; i < read; ++i) {
@@ -109,7 +139,10 @@ ClientXmlOutcome importClientXmlText(std::string_view text, std::size_t elements
     const std::string content = element ? trimmed(element.child_value()) : std::string();
     switch (field.reading) {
       case Reading::Text:
-        values[i] = runtime::Value(content.substr(0, field.width));
+        // A text the database could not store (a NUL, bytes that are not
+        // UTF-8 in a file that said it was) is refused with the file.
+        if (!runtime::isStorableText(content)) return conversionFailure();
+        values[i] = runtime::Value(std::string(runtime::clipTo(content, field.width)));
         break;
       case Reading::Date:
         if (!readDate(content, values[i])) return conversionFailure();

@@ -175,8 +175,15 @@ void TextMarkingWindow::run(bool marking) {
   }
   runtime::setBusyCursor(true);
   long count = 0;
+  long unreadable = 0;
   bool refused = false;
   while (data::ARCHIVOASCII80.next() == 0) {
+    // A line that is no text (binary data) names no client; such lines are
+    // told once, after the run.
+    if (data::ARCHIVOASCII80.unreadable()) {
+      ++unreadable;
+      continue;
+    }
     if (!findClient(data::ARCHIVOASCII80.LINE, marking))
       continue;
     message_ = std::string(runtime::clip(CLI.Razon_Social.get()));
@@ -209,6 +216,10 @@ void TextMarkingWindow::run(bool marking) {
       return;
     }
   }
+  if (unreadable != 0)
+    tell(unreadable == 1 ? std::string("Una línea del archivo no se pudo leer como texto y se omitió.")
+                         : std::to_string(unreadable) + " líneas del archivo no se pudieron leer como texto y se omitieron.",
+         runtime::MessageIcon::Exclamation, "Marcar Clientes desde Archivo de Texto");
   tell(std::string(marking ? "Se marcaron " : "Se desmarcaron ") + std::to_string(count) + " registros.",
        runtime::MessageIcon::Exclamation, "Resultado");
 }

@@ -18,6 +18,8 @@
 #include "platform/classlib/support/Level.h"
 #include "platform/classlib/support/TranslatorClass.h"
 #include "platform/data/lib/EngineFailure.h"
+#include "platform/data/dict/NumberDraw.h"
+#include "frame/services/DbgLog.h"
 #include "platform/data/dict/ErrorCode.h"
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/lib/BoundValue.h"
@@ -226,13 +228,16 @@ Byte ContractForm::saveContract() {
   }
   const bool inserting = Request == data::InsertRecord;
   if (inserting) {
-    // Read inside the transaction, right before the insert, so that two
-    // contracts saved at once do not take the same number; the loser's
-    // insert is refused by the key and rolled back.
-    const std::string last = data::SQL.FETCH("SELECT MAX(Id_Contrato) FROM Contratos");
-    if (!data::SQL.errorText().empty())
-      return fail(data::traceEngineFailure("No se pudo guardar el registro.", data::SQL.errorText()));
-    CONT.Id_Contrato = runtime::Value(last).toLong() + 1;
+    // Drawn inside the transaction, right before the insert: desks saving
+    // at the same moment wait for each other's draw instead of taking the
+    // same number.
+    const data::NumberDraw::Result drawn =
+        data::NumberDraw::next("SELECT MAX(Id_Contrato) FROM Contratos", "Contratos", "Id_Contrato");
+    if (!drawn.number) {
+      frame::Dbg_Log("Contratos:Ficha: " + drawn.error);
+      return fail("No se pudo obtener el número del nuevo contrato.");
+    }
+    CONT.Id_Contrato = static_cast<runtime::Long>(*drawn.number);
   }
   data::FileManager& contracts = data::FileManager::of(dictionary::CONTRATOS);
   const data::ErrorCode written = inserting ? contracts.tryInsert() : contracts.tryUpdate();

@@ -13,14 +13,16 @@ void loadReportFiltersDemoData(db::Connection& connection) {
     int width;
     int required;
     int order;
+    const char* kind;
   };
-  constexpr Filter kFilters[] = {{1, "Lista de Precios", 5, 1, 1}, {2, "Observación", 40, 0, 2}};
+  // The price list is a number: its entry takes nothing else.
+  constexpr Filter kFilters[] = {{1, "Lista de Precios", 5, 1, 1, "INTEGER"}, {2, "Observación", 40, 0, 2, "STRING"}};
   for (const Filter& f : kFilters)
     connection.execute(
-        "INSERT INTO XCAMPOS (ENTIDAD, ID_XCAMPO, TIPO, DESCRIPCION, LARGO, OBLIGATORIO, ORDEN) "
-        "VALUES ('RPT', ?, 'RPT_PRECIOS_PROVEEDORES', ?, ?, ?, ?)",
+        "INSERT INTO XCAMPOS (ENTIDAD, ID_XCAMPO, TIPO, DESCRIPCION, LARGO, OBLIGATORIO, ORDEN, TIPO_DATO) "
+        "VALUES ('RPT', ?, 'RPT_PRECIOS_PROVEEDORES', ?, ?, ?, ?, ?)",
         {SqlValue::integer(f.id), SqlValue::text(f.description), SqlValue::integer(f.width),
-         SqlValue::integer(f.required), SqlValue::integer(f.order)});
+         SqlValue::integer(f.required), SqlValue::integer(f.order), SqlValue::text(f.kind)});
 }
 
 }  // namespace kantova::dictionary

@@ -3,6 +3,7 @@
 #include "frame/services/XParamClass.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/XResp.h"
+#include "platform/db/DbError.h"
 #include "platform/runtime/values/Decimal.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/values/Value.h"
@@ -15,6 +16,12 @@ namespace {
 constexpr const char* kIsolationFailed = "Error al setear Dirty Read";
 constexpr const char* kLockTimeoutFailed = "Error al setear el lock time out";
 constexpr const char* kErrorTitle = "Error";
+
+// A connection to the server that is gone is told once, by the action that
+// needed it: the settings sent before that action add no message of their own.
+bool connectionGone() {
+  return std::string_view(data::lastStatementError()).starts_with(db::DbError::kConnectionLost);
+}
 
 }  // namespace
 
@@ -41,14 +48,14 @@ std::string FrameConnectionSettings::lockTimeoutStatement(std::string_view motor
 
 void FrameConnectionSettings::sendIsolationLevel() {
   const std::string motorDb = data::GLO.MotorDB.get();
-  if (data::XRESP(isolationLevelStatement(motorDb)) != 0)
+  if (data::XRESP(isolationLevelStatement(motorDb)) != 0 && !connectionGone())
     runtime::message(kIsolationFailed, kErrorTitle, runtime::MessageIcon::Error);
 }
 
 runtime::Byte FrameConnectionSettings::sendLockTimeout() {
   const runtime::Long seconds = lockTimeoutSeconds(XPARAM.Get("LockTimeOut"));
   const std::string motorDb = data::GLO.MotorDB.get();
-  if (data::XRESP(lockTimeoutStatement(motorDb, seconds)) != 0)
+  if (data::XRESP(lockTimeoutStatement(motorDb, seconds)) != 0 && !connectionGone())
     runtime::message(kLockTimeoutFailed, kErrorTitle, runtime::MessageIcon::Error);
   return 0;
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 
 #include "platform/db/ConnectionImpl.h"
 #include "platform/db/DbError.h"
@@ -140,6 +141,23 @@ bool isPlainRead(const std::string& sql, const StatementOptions& options) {
     return token.isWord("SELECT") || token.isWord("WITH");
   }
   return false;
+}
+
+// "server:/path/file.fdb" names a Firebird server; a plain path is a file the
+// embedded engine opens.
+bool isEmbeddedPath(const std::string& database) {
+  const auto colon = database.find(':');
+  return colon == std::string::npos || colon == 0 || database.front() == '/';
+}
+
+// The embedded engine is prepared for the process; a file is never opened
+// when its locks could not be shared with the other processes that open it.
+void prepareEmbeddedEngine(const ConnectionSettings& settings, const std::string& action) {
+  EmbeddedEngine::prepare();
+  if (!isEmbeddedPath(settings.database))
+    return;
+  if (std::string refusal = EmbeddedEngine::refusal(); !refusal.empty())
+    throw DbError(action, refusal);
 }
 
 }  // namespace
@@ -339,6 +357,8 @@ Statement::Impl::~Impl() {
   }
 }
 
+std::weak_ptr<const void> Connection::lifetime() const { return impl_->alive; }
+
 void Connection::abandon() {
   *impl_->lost = true;
   impl_->explicitTransaction = false;
@@ -349,33 +369,70 @@ void Connection::abandon() {
 Connection::Impl::~Impl() {
   if (!session)
     return;
+  // SOCI commits a running transaction when the session ends; an unfinished
+  // transaction must be rolled back instead.
+  if (!*lost && (explicitTransaction || shortTransaction))
+    rollbackTransaction();
+  cache.clear();
+  if (settings.engine == Engine::Firebird) {
+    closeFirebird();
+    return;
+  }
   if (*lost) {
     // The server has nothing left to free; asking it would only fail. The
     // client's handles are given up (a few bytes) instead.
     // SOCI's close would throw from inside a destructor of its own.
-    cache.clear();
     (void)session.release();
     return;
   }
-  // SOCI commits a running transaction when the session ends; an unfinished
-  // transaction must be rolled back instead.
-  if (explicitTransaction || shortTransaction)
-    rollbackTransaction();
-  cache.clear();
   try {
     session->close();
   } catch (const soci::soci_error&) {
   }
 }
 
+// SOCI's session commits what is still open and detaches in its backend's
+// destructor, and a failure there (the server gone) ends the process. So it
+// is left nothing that can fail: a transaction still open (its rollback
+// failed, or the connection was lost) is rolled back here, errors ignored.
+// A live attachment is then closed by SOCI. One that no longer answers is
+// detached here, which also lets the client library free its side of a
+// broken link, so that nothing of it is left for the library's shutdown at
+// exit; SOCI's objects are given up (a few bytes), since their destructor
+// would detach again.
+void Connection::Impl::closeFirebird() noexcept {
+  auto* backend = static_cast<soci::firebird_session_backend*>(session->get_backend());
+  ISC_STATUS_ARRAY status;
+  isc_tr_handle& transaction = backend->*firebirdTransactionMember();
+  if (transaction != 0) {
+    isc_rollback_transaction(status, &transaction);
+    transaction = 0;
+  }
+  const char request[] = {isc_info_ods_version, isc_info_end};
+  char answer[64];
+  const bool alive = !*lost && backend->dbhp_ != 0 &&
+                     isc_database_info(status, &backend->dbhp_, static_cast<short>(sizeof request), request,
+                                       static_cast<short>(sizeof answer), answer) == 0;
+  if (alive) {
+    try {
+      session->close();
+    } catch (const soci::soci_error&) {
+    }
+    return;
+  }
+  if (backend->dbhp_ != 0)
+    isc_detach_database(status, &backend->dbhp_);
+  (void)session.release();
+}
+
 Connection Connection::open(const ConnectionSettings& settings) {
   // From here on the password is hidden in every line the process writes.
   runtime::SecretMask::add(settings.password);
-  if (settings.engine == Engine::Firebird)
-    EmbeddedEngine::prepare();
-  auto impl = std::make_unique<Impl>(settings);
   if (settings.database.empty())
     throw DbError("Al abrir la base de datos", "no hay una base de datos configurada");
+  if (settings.engine == Engine::Firebird)
+    prepareEmbeddedEngine(settings, "Al abrir " + settings.describe());
+  auto impl = std::make_unique<Impl>(settings);
   try {
     switch (settings.engine) {
       case Engine::Firebird:
@@ -392,6 +449,14 @@ Connection Connection::open(const ConnectionSettings& settings) {
     // and says no more than "unavailable database".
     if (settings.engine == Engine::Firebird && text.find("unavailable database") != std::string::npos)
       action += " (no se pudo cargar el motor Firebird embebido: ¿está instalado firebird3.0-server-core?)";
+    // Another user's lock table for the file that this user may not open:
+    // refused, never opened under a table of its own.
+    const char* lockFolder = std::getenv("FIREBIRD_LOCK");
+    if (settings.engine == Engine::Firebird && isEmbeddedPath(settings.database) && lockFolder != nullptr &&
+        *lockFolder != '\0' && text.find(lockFolder) != std::string::npos)
+      text = "Otro usuario de este equipo tiene abiertas bases de datos y este usuario no puede compartir sus "
+             "bloqueos en " + std::string(lockFolder) + ": los usuarios que comparten bases de datos deben "
+             "pertenecer al grupo \"firebird\"|" + text;
     throw DbError(action, text);
   }
   return Connection(std::move(impl));
@@ -418,7 +483,7 @@ void Connection::createFirebirdDatabase(const ConnectionSettings& settings) {
     appendDpb(dpb, isc_dpb_force_write, std::string_view("\0\0\0\0", 4));
 
   runtime::SecretMask::add(settings.password);
-  EmbeddedEngine::prepare();
+  prepareEmbeddedEngine(settings, action);
   auto failure = [&](const ISC_STATUS* status) { return DbError(action, statusText(status)); };
 
   ISC_STATUS_ARRAY status;
@@ -457,7 +522,7 @@ void Connection::setFirebirdForcedWrites(const ConnectionSettings& settings, boo
     appendDpb(dpb, isc_dpb_password, settings.password);
   appendDpb(dpb, isc_dpb_force_write, on ? std::string_view("\1\0\0\0", 4) : std::string_view("\0\0\0\0", 4));
   runtime::SecretMask::add(settings.password);
-  EmbeddedEngine::prepare();
+  prepareEmbeddedEngine(settings, action);
   ISC_STATUS_ARRAY status;
   isc_db_handle database = 0;
   if (isc_attach_database(status, static_cast<short>(settings.database.size()), settings.database.c_str(), &database,

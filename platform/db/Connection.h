@@ -161,6 +161,11 @@ public:
   /// them; the connection must then only be destroyed.
   void abandon();
 
+  /// Expires when this connection ends (the thread's connection is replaced
+  /// after its server went away): what holds the connection for a while, a
+  /// statement group, asks it before using it again.
+  std::weak_ptr<const void> lifetime() const;
+
   /// The statements this connection ran.
   StatementLog& statementLog();
 

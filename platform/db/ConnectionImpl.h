@@ -94,6 +94,8 @@ struct Connection::Impl {
   bool sqlServerOptionsSent = false;
   /// Set once the server no longer has this attachment (Connection::abandon).
   std::shared_ptr<bool> lost = std::make_shared<bool>(false);
+  /// Lives exactly as long as the connection (Connection::lifetime).
+  std::shared_ptr<const char> alive = std::make_shared<const char>('\0');
 
   static constexpr std::size_t kCacheCapacity = 64;
   std::list<std::pair<std::string, std::shared_ptr<Statement::Impl>>> cache;
@@ -101,6 +103,8 @@ struct Connection::Impl {
   explicit Impl(const ConnectionSettings& s) : settings(s), dialect(s.engine) {}
   /// Rolls back what is still running (SOCI would commit it) and detaches.
   ~Impl();
+  /// The end of a Firebird session, whatever the state of its connection.
+  void closeFirebird() noexcept;
 
   /// Makes sure a transaction runs for the next statement: the explicit one,
   /// or a short one with the current options, read-only for plain reads (a

@@ -23,11 +23,12 @@ std::string joinMessage(const std::string& action, const std::string& engineText
 constexpr std::array<long, 8> kLostCodes = {335544721L, 335544726L, 335544727L, 335544648L,
                                             335544741L, 335544971L, 335544528L, 335544856L};
 
-// The same failures as the engine words them, for the paths that give no code.
-constexpr std::array<const char*, 7> kLostTexts = {
+// The same failures as the engine words them, for the paths that give no code;
+// and a server that is starting again, which refuses logins meanwhile.
+constexpr std::array<const char*, 8> kLostTexts = {
     "connection lost",   "connection shutdown", "Error writing data to the connection",
     "Error reading data from the connection", "Unable to complete network request",
-    "database shutdown", "is shutdown"};
+    "database shutdown", "is shutdown", "Error occurred during login"};
 
 std::string withLostSentence(long nativeCode, std::string engineText) {
   if (!DbError::meansConnectionLost(nativeCode, engineText))

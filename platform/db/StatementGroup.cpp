@@ -5,7 +5,8 @@
 
 namespace kantova::db {
 
-StatementGroup::StatementGroup(Connection& connection) : connection_(&connection) {
+StatementGroup::StatementGroup(Connection& connection)
+    : connection_(&connection), lifetime_(connection.lifetime()) {
   connection_->beginStatementGroup();
 }
 
@@ -22,6 +23,8 @@ void StatementGroup::finish() {
     return;
   Connection* connection = connection_;
   connection_ = nullptr;
+  if (lifetime_.expired())
+    return;
   connection->endStatementGroup();
 }
 

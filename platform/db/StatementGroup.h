@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 namespace kantova::db {
 
 class Connection;
@@ -8,7 +10,9 @@ class Connection;
 /// Connection::beginStatementGroup). finish() ends it and reports a failed
 /// commit by throwing DbError; a group left without finish() (an exception
 /// passing through) is ended by the destructor, which cannot report: the
-/// connection's statement log keeps the failure.
+/// connection's statement log keeps the failure. A connection that ended
+/// meanwhile (its server went away and the thread opened another) took its
+/// group with it: there is nothing left to end.
 class StatementGroup {
 public:
   explicit StatementGroup(Connection& connection);
@@ -20,6 +24,7 @@ public:
 
 private:
   Connection* connection_;
+  std::weak_ptr<const void> lifetime_;
 };
 
 }  // namespace kantova::db

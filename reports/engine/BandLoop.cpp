@@ -53,6 +53,7 @@ void BandLoop::run(const BandRun& options) {
   std::vector<ReportBand> bands;
   ReportDefinition::readBands(reportId_, bands);
   bandCount_ = 0;
+  bandFailed_ = false;
   for (const ReportBand& band : bands) runBand(band, options);
   frame::Dbg_Log("Salio del loop principal ");
 }
@@ -92,11 +93,13 @@ void BandLoop::runBand(const ReportBand& band, const BandRun& options) {
   const CompletedStatement statement = completeFilterExpressions(band.statement, data::XCAMPOS_VALORSQL);
   frame::Dbg_Log("Antes del loop: " + statement.sql);
   bool haveRow = false;
-  if (data::XRESP_ROWSET(statement.sql, statement.values) != 0)
+  if (data::XRESP_ROWSET(statement.sql, statement.values) != 0) {
+    bandFailed_ = true;
     data::showEngineFailure("Error en la consulta de la banda " + title, data::lastStatementError(), 0, "Error",
                             runtime::MessageIcon::Exclamation);
-  else
+  } else {
     haveRow = data::XRESP_ROWS() > 0;
+  }
   // Every read is counted and traced before it is tried, the one that finds
   // the end of the rows too; the group's header and footer are printed only
   // around rows that exist.

@@ -61,6 +61,10 @@ public:
   /// ("Error en la consulta de la banda ...") and the next one runs.
   void run(const BandRun& options);
 
+  /// Whether a band of the last run was refused: its rows are missing from
+  /// what the run wrote.
+  bool bandFailed() const { return bandFailed_; }
+
   /// The filter text built at the start of the run: "Filtro: " and each
   /// filter's label and value, " , " between them.
   const std::string& filterText() const { return filterText_; }
@@ -78,6 +82,7 @@ private:
   Progress progress_;
   std::string filterText_;
   int bandCount_ = 0;
+  bool bandFailed_ = false;
 };
 
 }  // namespace kantova::reports

@@ -51,6 +51,9 @@ public:
   /// preview was cancelled or nothing could be written, which is told).
   std::vector<std::string> printed(const ReportOptions& options);
 
+  /// Whether a band of the last run was refused, its rows missing.
+  bool bandFailed() const { return loop_.bandFailed(); }
+
   /// The page files of the last printed run, in page order.
   const std::vector<std::string>& pageFiles() const { return pageFiles_; }
 

@@ -479,7 +479,8 @@ runtime::Byte DynamicReport::Kill() {
     data::XCAMPOS_GUARDAR(kFilterRequest, kFilterSet, reportId_);
   }
   csv_.Kill();
-  if (opened_ && exportCsv_ != 0) csv_.OfferToOpen();
+  // A file that lacks a refused band's rows is not offered as generated.
+  if (opened_ && exportCsv_ != 0 && !run_.bandFailed()) csv_.OfferToOpen();
   opened_ = false;
   return FrameWindowManager::Kill();
 }

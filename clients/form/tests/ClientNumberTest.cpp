@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <set>
+#include <chrono>
 #include <thread>
 
 #include "clients/form/ClientNumber.h"
@@ -54,49 +54,83 @@ protected:
   db::Connection outside_ = db::TestDatabase::shared().connect();
 };
 
-TEST_F(ClientNumberDrawTest, TheHighestNumberPlusOne) {
+TEST_F(ClientNumberDrawTest, TheHighestNumberPlusOneInsideTheSavingTransaction) {
   const auto highest = outside_.queryValue("SELECT MAX(Id_Cliente) FROM CLIENTES");
   ASSERT_TRUE(highest);
+  // Outside a transaction nothing would hold the number: none is drawn.
+  EXPECT_EQ(drawClientNumber(db::ThreadConnection::get()), 0);
+  ASSERT_EQ(data::TRANS_ABRIR(), 0);
   EXPECT_EQ(drawClientNumber(db::ThreadConnection::get()), std::stol(*highest) + 1);
+  data::TRANS_CERRAR(1);
 }
 
-// Two forms saving at once: each draws inside its transaction and writes; the
-// second writer of one number fails on the key, draws again and gets the next.
-TEST_F(ClientNumberDrawTest, TwoThreadsInsertingAtOnceGetTwoNumbers) {
-  std::atomic<int> written{0};
-  std::set<runtime::Long> numbers;
-  std::mutex mutex;
-  auto save = [&] {
-    db::Connection& connection = db::ThreadConnection::get();
-    ASSERT_EQ(data::TRANS_ABRIR(), 0);
-    try {
-      const runtime::Long number = writeWithDrawnNumber(connection, [&](runtime::Long drawn) -> bool {
-        // Both threads have drawn the same number before either writes.
-        written++;
-        while (written < 2) std::this_thread::yield();
+// Two desks saving at once: the second draws while the first's save is still
+// open. It waits for that save and takes the next number at its first write,
+// never the same one; a client typed with the drawn number meanwhile sends
+// the draw past it.
+TEST_F(ClientNumberDrawTest, OverlappingSavesTakeDistinctNumbersWithoutARefusedWrite) {
+  const long long highest = std::stoll(outside_.queryValue("SELECT MAX(Id_Cliente) FROM CLIENTES").value());
+  struct Desk {
+    runtime::Long number = 0;
+    int writes = 0;
+  };
+  const struct {
+    const char* name;
+    bool typedMeanwhile;  // a third desk stores the first drawn number as typed, uncommitted, before the first writes
+  } cases[] = {{"two drawing desks", false}, {"a typed number in the way", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    outside_.execute("DELETE FROM CLIENTES WHERE Razon_Social = 'Concurrente'");
+    Desk desks[2];
+    std::atomic<bool> firstWritten{false};
+    std::atomic<bool> typedIn{!c.typedMeanwhile};
+    std::thread typist;
+    if (c.typedMeanwhile) {
+      typist = std::thread([&] {
+        db::Connection& connection = db::ThreadConnection::get();
+        connection.begin();
+        connection.execute("INSERT INTO CLIENTES (Id_Cliente, Razon_Social) VALUES (?, 'Concurrente')",
+                           {db::SqlValue::integer(highest + 1)});
+        typedIn = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        connection.commit();
+        db::ThreadConnection::close();
+      });
+    }
+    auto save = [&](int desk) {
+      while (!typedIn || (desk == 1 && !firstWritten)) std::this_thread::yield();
+      db::Connection& connection = db::ThreadConnection::get();
+      ASSERT_EQ(data::TRANS_ABRIR(), 0);
+      desks[desk].number = writeWithDrawnNumber(connection, [&](runtime::Long drawn) -> bool {
+        ++desks[desk].writes;
         try {
           connection.execute("INSERT INTO CLIENTES (Id_Cliente, Razon_Social) VALUES (?, 'Concurrente')",
                              {db::SqlValue::integer(drawn)});
-          return true;
         } catch (const std::exception&) {
           return false;
         }
+        if (desk == 0) {
+          // The second desk draws now, while this save is still open.
+          firstWritten = true;
+          std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        }
+        return true;
       });
-      EXPECT_NE(number, 0);
-      if (data::TRANS_CERRAR(0) == 0) {
-        std::lock_guard lock(mutex);
-        numbers.insert(number);
-      }
-    } catch (const std::exception& error) {
-      ADD_FAILURE() << error.what();
-      data::rollbackThreadTransaction();
-    }
-    db::ThreadConnection::close();
-  };
-  std::thread first(save), second(save);
-  first.join();
-  second.join();
-  EXPECT_EQ(numbers.size(), 2u);
+      EXPECT_EQ(data::TRANS_CERRAR(0), 0);
+      db::ThreadConnection::close();
+    };
+    std::thread first(save, 0), second(save, 1);
+    first.join();
+    second.join();
+    if (typist.joinable()) typist.join();
+    const long long base = c.typedMeanwhile ? highest + 1 : highest;
+    EXPECT_EQ(desks[0].number, base + 1);
+    EXPECT_EQ(desks[1].number, base + 2);
+    EXPECT_EQ(desks[1].writes, 1);
+    EXPECT_EQ(desks[0].writes, c.typedMeanwhile ? 2 : 1);
+    EXPECT_EQ(outside_.queryValue("SELECT COUNT(DISTINCT Id_Cliente) FROM CLIENTES WHERE Razon_Social = 'Concurrente'"),
+              c.typedMeanwhile ? "3" : "2");
+  }
 }
 
 }  // namespace

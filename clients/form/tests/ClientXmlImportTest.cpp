@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "clients/form/ClientXmlImport.h"
 #include "dictionary/clients/ClientesRecord.h"
@@ -32,6 +33,16 @@ std::string replaced(std::string text, const std::string& what, const std::strin
   return text.replace(text.find(what), what.size(), with);
 }
 
+// The document as a Windows desk writes it, in Latin-1, under the given
+// declaration.
+std::string latinOne(const std::string& declaration) {
+  std::string text = replaced(kGood, "<?xml version=\"1.0\"?>", declaration);
+  for (const auto& [utf8, latin] : {std::pair<std::string, std::string>{"í", "\xED"}, {"ó", "\xF3"}})
+    for (std::size_t at = text.find(utf8); at != std::string::npos; at = text.find(utf8, at))
+      text.replace(at, utf8.size(), latin);
+  return text;
+}
+
 // What the person had typed before importing.
 void typedClient() {
   CLI.clear();
@@ -57,6 +68,16 @@ TEST(ClientXmlImportTest, AReadFileFillsTheClientAndAFailedOneChangesNothing) {
       {"not a date", replaced(kGood, "19800315", "19801315"), false, "Error Converting XML Output", "1199990000"},
       {"not a number", replaced(kGood, "<Doc_Nro>28123456", "<Doc_Nro>28.123.456"), false,
        "Error Converting XML Output", "1199990000"},
+      // Files from Windows desks: read in the encoding they declare, else as
+      // Windows Latin-1; the client's texts arrive as UTF-8.
+      {"Latin-1 declared", latinOne("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>"), true, "", "1155550001"},
+      {"Windows Latin-1 declared", latinOne("<?xml version=\"1.0\" encoding=\"windows-1252\"?>"), true, "",
+       "1155550001"},
+      {"Latin-1 undeclared", latinOne(""), true, "", "1155550001"},
+      {"UTF-8 by its mark, Latin-1 in fact", "\xEF\xBB\xBF" + latinOne("<?xml version=\"1.0\"?>"), false,
+       "Error Converting XML Output", "1199990000"},
+      {"binary", std::string("\0\x01\x02PK\x03\x04\xFF\xFE\0", 11) + std::string(5000, '\x9D'), false,
+       "Error Converting XML Input", "1199990000"},
   };
   for (const auto& c : cases) {
     typedClient();

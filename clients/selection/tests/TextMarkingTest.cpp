@@ -233,6 +233,61 @@ TEST_F(TextMarkingTest, AFileThatCannotBeOpenedIsToldWithoutACount) {
     EXPECT_EQ(m.text.find("registros."), std::string::npos) << m.text;
 }
 
+// Files written on Windows desks are Latin-1: such a line is read as text
+// and finds its client. Lines that are no text at all (binary data) are told
+// once, after the run, and every other line still counts.
+TEST_F(TextMarkingTest, LatinOneLinesAreReadAndUnreadableLinesToldOnce) {
+  connection().execute("INSERT INTO CLIENTES (Id_Cliente, Razon_Social, Id_Cliente_Externo, Activo) "
+                       "VALUES (9101, 'Peña Hnos', 'PEÑA-01', 1)");
+  cleanup_.push_back("DELETE FROM CLIENTES WHERE Id_Cliente = 9101");
+  std::string binary;
+  unsigned state = 7;
+  for (int i = 0; i < 100 * 1024; ++i) {
+    state = state * 1103515245u + 12345u;
+    binary += static_cast<char>((state >> 16) & 0xFF);
+    // Every line of it holds a NUL, so that none reads as a client number.
+    if (binary.back() == '\n') binary += '\0';
+  }
+  binary.insert(binary.begin(), '\0');
+  const struct {
+    const char* what;
+    const char* radio;
+    std::string bytes;
+    const char* result;
+    bool toldUnreadable;
+    runtime::Long marked;
+  } cases[] = {
+      {"Latin-1 old code", "?LOC:FORMATO:RADIO2", "PE\xD1" "A-01\r\n", "Se marcaron 1 registros.", false, 9101},
+      {"binary among numbers", "?LOC:FORMATO:RADIO1", "15\n" + binary + "\n3\n", "Se marcaron 2 registros.", true, 3},
+      {"binary among old codes", "?LOC:FORMATO:RADIO2", binary + "\nPE\xD1" "A-01\n", "Se marcaron 1 registros.", true,
+       9101},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    emptyTagFile();
+    open(kTextMarkingTestTagFile);
+    user_.press(c.radio);
+    user_.type("?LOC:ARCH", writeFile(c.bytes));
+    user_.press("?MARCAR");
+    runtime::MessageRequest shown = user_.message();
+    if (c.toldUnreadable) {
+      EXPECT_NE(shown.text.find("no se pudieron leer como texto"), std::string::npos) << shown.text;
+      EXPECT_EQ(shown.title, kTextMarkingTestCaption);
+      user_.answer("&Aceptar");
+      shown = user_.message();
+    }
+    EXPECT_EQ(shown.text, c.result);
+    user_.answer("&Aceptar");
+    close();
+    EXPECT_TRUE(markedInTagFile(c.marked));
+  }
+  // No line was told on its own, nor any engine's complaint.
+  for (const runtime::MessageRequest& m : user_.messages()) {
+    EXPECT_EQ(m.text.find("Malformed"), std::string::npos) << m.text;
+    EXPECT_EQ(m.title.find("Error"), std::string::npos) << m.title << ": " << m.text;
+  }
+}
+
 TEST_F(TextMarkingTest, TheFileDialogFillsTheNameAndACancelKeepsIt) {
   open(kTextMarkingTestMemory);
   user_.type("?LOC:ARCH", "antes.txt");

@@ -5,6 +5,9 @@
 #include "frame/window/FrameConnectionSettings.h"
 #include "frame/window/tests/FrameWindowFixture.h"
 #include "platform/data/lib/Globals.h"
+#include "platform/data/lib/XResp.h"
+#include "platform/db/DbError.h"
+#include "platform/db/ThreadConnection.h"
 #include "platform/runtime/values/Decimal.h"
 #include "platform/runtime/values/Value.h"
 
@@ -97,6 +100,31 @@ TEST_F(ConnectionSettingsTest, ARefusedLockTimeoutIsReportedAndTheCallerGoesOn) 
   user_.answer("OK");
   user_.waitReturn();
   EXPECT_EQ(answered, 0);
+}
+
+// A server that cannot be reached is told once, by the action that needs
+// it; the settings sent before that action stay silent, whatever the engine.
+TEST_F(ConnectionSettingsTest, AServerThatIsAwayAddsNoMessageOfItsOwn) {
+  const db::ConnectionSettings before = db::ThreadConnection::settings();
+  for (const char* motorDb : {"FIREBIRD", "SQLSERVER"}) {
+    SCOPED_TRACE(motorDb);
+    data::GLO.MotorDB = std::string(motorDb);
+    std::string lastError;
+    user_.call([&] {
+      db::ConnectionSettings away = before;
+      away.database = "127.0.0.1/1:/nowhere/kantova.fdb";
+      db::ThreadConnection::configure(away);
+      db::ThreadConnection::close();
+      FrameConnectionSettings::sendIsolationLevel();
+      FrameConnectionSettings::sendLockTimeout();
+      lastError = data::lastStatementError();
+      db::ThreadConnection::configure(before);
+      db::ThreadConnection::close();
+    });
+    user_.waitReturn();
+    EXPECT_EQ(lastError.rfind(db::DbError::kConnectionLost, 0), 0u) << lastError;
+  }
+  EXPECT_TRUE(user_.messages().empty());
 }
 
 }  // namespace

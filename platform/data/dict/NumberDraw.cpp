@@ -39,9 +39,17 @@ std::string lockSql(db::Engine engine, std::string_view table, std::string_view 
 }  // namespace
 
 NumberDraw::Result NumberDraw::next(std::string_view highestSql, std::string_view table, std::string_view column) {
+  try {
+    return next(db::ThreadConnection::get(), highestSql, table, column);
+  } catch (const db::DbError& error) {
+    return {std::nullopt, error.engineText().empty() ? error.what() : error.engineText()};
+  }
+}
+
+NumberDraw::Result NumberDraw::next(db::Connection& connection, std::string_view highestSql, std::string_view table,
+                                    std::string_view column) {
   Result result;
   try {
-    db::Connection& connection = db::ThreadConnection::get();
     if (!connection.inTransaction()) {
       result.error = "el número se obtiene dentro de la transacción que guarda";
       return result;

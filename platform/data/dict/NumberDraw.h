@@ -4,6 +4,10 @@
 #include <string>
 #include <string_view>
 
+namespace kantova::db {
+class Connection;
+}
+
 namespace kantova::data {
 
 /// Draws the number of a new row as the highest number of its column plus
@@ -31,6 +35,10 @@ public:
   /// lock. Must run inside an explicit transaction on the thread's
   /// connection; read committed, so that a new try sees what others saved.
   static Result next(std::string_view highestSql, std::string_view table, std::string_view column);
+
+  /// The same on a connection the caller holds (the thread's, as a rule).
+  static Result next(db::Connection& connection, std::string_view highestSql, std::string_view table,
+                     std::string_view column);
 };
 
 }  // namespace kantova::data

@@ -10,8 +10,12 @@ namespace kantova::data {
 /// The text file ARCHIVOASCII80: the file named by GLO:ARCHIVOASCII read line
 /// by line, each record one line of at most 80 characters. Lines end with LF
 /// or CR LF; a last line without an ending is a record too, and an empty file
-/// has none. The text is UTF-8 (a byte-order mark at the start is skipped),
-/// and a longer line is cut after its 80th character, never inside one.
+/// has none. A file that starts with UTF-8's byte-order mark declares UTF-8
+/// (the mark is skipped); in any other file a line that is not UTF-8 is read
+/// as Windows Latin-1, as the suite's Windows desks write them. A line that
+/// is no text in its encoding (binary data, a NUL, another control
+/// character) is still a record: an empty LINE, with `unreadable()` true.
+/// A longer line is cut after its 80th character, never inside one.
 class AsciiFile80 {
 public:
   static constexpr std::size_t kWidth = 80;
@@ -26,10 +30,14 @@ public:
   /// The line last read.
   std::string LINE;
   const std::string& lastError() const { return error_; }
+  /// Whether the line last read could not be read as text.
+  bool unreadable() const { return unreadable_; }
 
 private:
   std::ifstream in_;
   bool first_ = true;
+  bool declaredUtf8_ = false;
+  bool unreadable_ = false;
   std::string error_;
 };
 

@@ -39,10 +39,44 @@ runtime::Byte refused(const std::exception& error) {
   return 1;
 }
 
+bool isWholeKind(std::string_view kind) {
+  const std::string upper = runtime::upper(runtime::trim(kind));
+  return upper == "INTEGER" || upper == "LONG" || upper == "SHORT" || upper == "BYTE";
+}
+
+bool isDecimalKind(std::string_view kind) {
+  const std::string upper = runtime::upper(runtime::trim(kind));
+  return upper == "DECIMAL" || upper == "NUMERIC" || upper == "REAL" || upper == "NUMBER";
+}
+
+// Whether a typed value fits its field's kind: the numeric kinds take a
+// number (an optional sign, digits and a decimal point); an empty value and
+// the other kinds take anything.
+bool fitsKind(std::string_view kind, std::string_view value) {
+  const bool whole = isWholeKind(kind);
+  const bool decimal = isDecimalKind(kind);
+  value = runtime::trim(value);
+  if ((!whole && !decimal) || value.empty()) return true;
+  if (value.front() == '-' || value.front() == '+') value.remove_prefix(1);
+  bool digit = false;
+  bool point = false;
+  for (char c : value) {
+    if (c >= '0' && c <= '9') {
+      digit = true;
+    } else if (c == '.' && decimal && !point) {
+      point = true;
+    } else {
+      return false;
+    }
+  }
+  return digit;
+}
+
 // The extra-fields window: one entry per field, captioned with the field's
-// description. "&Aceptar" takes the typed values into the list; "&Cancelar"
-// or closing leaves the list as it was. A view or a delete shows the values
-// without letting them change.
+// description. "&Aceptar" takes the typed values into the list, once each
+// fits its field's kind (a value that does not is told, its entry selected,
+// and the window stays); "&Cancelar" or closing leaves the list as it was. A
+// view or a delete shows the values without letting them change.
 void editExtraFields(std::vector<ExtraField>& fields, bool viewOnly) {
   runtime::WindowDescription description{.resourceKey = "KANTOVA$DATOS",
                                          .name = "P2$XCAMPOS",
@@ -71,8 +105,20 @@ void editExtraFields(std::vector<ExtraField>& fields, bool viewOnly) {
     if (event.code != runtime::EventCode::Accepted) return;
     if (event.control == ok) {
       if (!viewOnly) {
-        for (std::size_t i = 0; i < fields.size(); ++i)
-          fields[i].value = std::string(runtime::clip(window.control("?XCAMPO:" + std::to_string(i + 1)).contents()));
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+          runtime::Control& entry = window.control("?XCAMPO:" + std::to_string(i + 1));
+          if (fitsKind(fields[i].kind, entry.contents())) continue;
+          runtime::message("El valor de " + fields[i].description + " debe ser un número.", "Campos Adicionales",
+                           runtime::MessageIcon::Exclamation);
+          window.select(entry.number());
+          return;
+        }
+        // A number is kept without the blanks typed around it.
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+          const std::string typed = window.control("?XCAMPO:" + std::to_string(i + 1)).contents();
+          const bool number = isWholeKind(fields[i].kind) || isDecimalKind(fields[i].kind);
+          fields[i].value = std::string(number ? runtime::trim(typed) : runtime::clip(typed));
+        }
       }
       window.close();
       return;

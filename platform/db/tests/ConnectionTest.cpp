@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -636,6 +640,95 @@ TEST(EmbeddedEngineTest, AnOlderConfigurationIsBroughtUpToDate) {
       ::testing::ExitedWithCode(3), "ServerMode = SuperClassic\nDeadlockTimeout = 1\n");
   std::error_code ignored;
   std::filesystem::remove_all(tmp, ignored);
+}
+
+// Every process of the machine keeps its locks in one folder, whoever runs
+// it and whatever its temporary folder: two lock tables for one database file
+// corrupt it. A folder that cannot safely be shared is refused, never used.
+TEST(EmbeddedEngineTest, TheSharedLockFolderIsMadeForEveryoneOrRefused) {
+  namespace fs = std::filesystem;
+  std::string pattern = (fs::temp_directory_path() / "kantova-db-lock-XXXXXX").string();
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  const fs::path base = pattern;
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path&)> before;  // what the folder's place holds beforehand
+    const char* refusal;                           // part of the refusal, or nullptr when usable
+  };
+  const fs::perms shared = fs::perms::all | fs::perms::sticky_bit;
+  const std::vector<Case> cases = {
+      {"missing", [](const fs::path&) {}, nullptr},
+      {"ours-but-closed", [](const fs::path& p) { fs::create_directory(p); fs::permissions(p, fs::perms::owner_all); },
+       nullptr},
+      {"a-file", [](const fs::path& p) { std::ofstream(p) << "x"; }, "no es una carpeta"},
+      {"a-link", [&](const fs::path& p) { fs::create_directory_symlink(base, p); }, "no es una carpeta"},
+      {"someone-elses-unsticky",
+       [](const fs::path& p) {
+         fs::create_directory(p);
+         fs::permissions(p, fs::perms::all);
+         if (::geteuid() == 0 && ::chown(p.c_str(), 65534, 65534) != 0) std::abort();
+       },
+       ::geteuid() == 0 ? "bit de permanencia" : nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path folder = base / c.name;
+    c.before(folder);
+    const std::string refusal = EmbeddedEngine::checkLockFolder(folder.string());
+    if (c.refusal == nullptr) {
+      EXPECT_EQ(refusal, "");
+      EXPECT_TRUE(fs::is_directory(fs::symlink_status(folder)));
+      EXPECT_EQ(fs::status(folder).permissions() & shared, shared);
+    } else {
+      EXPECT_NE(refusal.find(c.refusal), std::string::npos) << refusal;
+      EXPECT_NE(refusal.find(folder.string()), std::string::npos) << refusal;
+    }
+  }
+  std::error_code ignored;
+  fs::remove_all(base, ignored);
+}
+
+// The lock folder does not follow the temporary folder: two sessions with
+// different ones share the lock tables.
+TEST(EmbeddedEngineTest, TheLockFolderIsTheSameWhateverTheTemporaryFolder) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  std::string pattern = (std::filesystem::temp_directory_path() / "kantova-db-tmp-XXXXXX").string();
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  EXPECT_EXIT(
+      {
+        unsetenv("FIREBIRD");
+        unsetenv("FIREBIRD_LOCK");
+        setenv("TMPDIR", pattern.c_str(), 1);
+        EmbeddedEngine::prepare();
+        const char* lock = std::getenv("FIREBIRD_LOCK");
+        std::cerr << "lock=" << (lock ? lock : "") << ";refusal=" << EmbeddedEngine::refusal() << ";";
+        std::error_code kept;
+        std::filesystem::remove_all(pattern, kept);
+        std::exit(3);
+      },
+      ::testing::ExitedWithCode(3), std::string("lock=") + EmbeddedEngine::kSharedLockFolder + ";refusal=;");
+  std::error_code ignored;
+  std::filesystem::remove_all(pattern, ignored);
+}
+
+// A window's statement group outlives the thread's connection when the
+// server went away meanwhile: the group ends with nothing to do instead of
+// reaching the connection that is gone.
+TEST(ThreadConnectionTest, AGroupWhoseConnectionWasReplacedEndsWithNothingToDo) {
+  TestDatabase::shared();
+  std::string fresh;
+  std::thread desk([&] {
+    auto group = std::make_unique<StatementGroup>(ThreadConnection::get());
+    ThreadConnection::get().queryValue("SELECT 1 FROM RDB$DATABASE");
+    ThreadConnection::markLost();
+    Connection& again = ThreadConnection::get();
+    group->finish();
+    group.reset();
+    fresh = again.queryValue("SELECT 2 FROM RDB$DATABASE").value_or("");
+    ThreadConnection::close();
+  });
+  desk.join();
+  EXPECT_EQ(fresh, "2");
 }
 
 TEST(ThreadConnectionTest, EachThreadKeepsItsOwnConnection) {

@@ -116,6 +116,53 @@ TEST_F(ServerLossTest, AStatementAfterTheServerCameBackRunsOnANewAttachment) {
   desk.join();
 }
 
+// The server goes away under a transaction: whether or not a failure said
+// so first, the thread's connection still ends, and the process after it,
+// with status 0: no throw from inside the session's end, no crash in the
+// client library's shutdown at exit.
+TEST_F(ServerLossTest, AConnectionWhoseServerWentAwayEndsAndSoDoesTheProcess) {
+  GTEST_FLAG_SET(death_test_style, "fast");
+  {
+    Connection setup = Connection::open(settings_);
+    setup.execute("CREATE TABLE T (N INTEGER)");
+  }
+  const struct {
+    const char* what;
+    bool toldFirst;  // a statement failed on the lost connection before it ended
+    bool inTransaction;
+  } cases[] = {
+      {"untold, in a transaction", false, true},
+      {"untold, idle", false, false},
+      {"told, in a transaction", true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EXIT(
+        {
+          ThreadConnection::configure(settings_);
+          Connection& desk = ThreadConnection::get();
+          desk.queryValue("SELECT COUNT(*) FROM T");
+          if (c.inTransaction) {
+            desk.begin();
+            desk.execute("INSERT INTO T (N) VALUES (1)");
+          }
+          if (!fbserver({"stop", dir_.string()})) std::_Exit(5);
+          if (c.toldFirst) {
+            try {
+              desk.queryValue("SELECT COUNT(*) FROM T");
+            } catch (const DbError&) {
+            }
+          }
+          ThreadConnection::close();
+          std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    ASSERT_TRUE(fbserver({"start", dir_.string(), port_}));
+    Connection check = Connection::open(settings_);
+    EXPECT_EQ(check.queryValue("SELECT COUNT(*) FROM T"), "0") << "an unfinished transaction was kept";
+  }
+}
+
 // The codes and words the engine uses for a connection that is gone, and
 // some that do not mean it.
 TEST(DbErrorTest, TellsALostConnectionFromOtherFailures) {

@@ -64,7 +64,7 @@ run_desk() {
 # configuration with the host processes.
 if [ -z "${KANTOVA_TEST_SERVER:-}" ]; then
   export FIREBIRD="${TMPDIR:-/tmp}/kantova-firebird-$(id -u)"
-  export FIREBIRD_LOCK="$FIREBIRD/lock"
+  export FIREBIRD_LOCK=/tmp/kantova-firebird-lock
 fi
 count() {
   isql-fb -q -user "${ISC_USER:-SYSDBA}" "$target" <<SQL | tr -s ' \n' ' ' | sed 's/^ //'

@@ -112,6 +112,49 @@ bool isStorableText(std::string_view text) {
   return true;
 }
 
+namespace {
+
+// Windows Latin-1's characters at 0x80 .. 0x9F; 0 where it defines none.
+constexpr char32_t kWindowsLatin1High[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+bool isControl(unsigned char c) { return (c < 0x20 && c != '\t' && c != '\r' && c != '\n') || c == 0x7F; }
+
+void appendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+}  // namespace
+
+std::optional<std::string> textFromOutside(std::string_view bytes) {
+  for (char c : bytes)
+    if (isControl(static_cast<unsigned char>(c))) return std::nullopt;
+  if (isStorableText(bytes)) return std::string(bytes);
+  std::string out;
+  out.reserve(bytes.size() * 2);
+  for (char c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    char32_t code = byte;
+    if (byte >= 0x80 && byte < 0xA0) {
+      code = kWindowsLatin1High[byte - 0x80];
+      if (code == 0) return std::nullopt;
+    }
+    appendUtf8(out, code);
+  }
+  return out;
+}
+
 std::string_view clip(std::string_view text) {
   auto end = text.find_last_not_of(' ');
   if (end == std::string_view::npos) return text.substr(0, 0);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,15 @@ std::size_t textLength(std::string_view text);
 /// nothing beyond U+10FFFF) without a NUL character: what a text field, a
 /// database column and a statement can carry unchanged.
 bool isStorableText(std::string_view text);
+
+/// A text from outside (a file's line, an element of an imported file) as
+/// UTF-8: a well-formed UTF-8 text as it is, any other read as Windows
+/// Latin-1 (ISO-8859-1 with the printable characters Windows puts at 0x80 ..
+/// 0x9F), the encoding of the texts the suite's Windows desks write. Empty
+/// when the bytes are no text in either: a NUL or another control character
+/// but tab, CR and LF (binary data), or a byte that Windows Latin-1 leaves
+/// undefined.
+std::optional<std::string> textFromOutside(std::string_view bytes);
 
 /// The text without its trailing blanks (the runtime's CLIP).
 std::string_view clip(std::string_view text);

@@ -211,16 +211,20 @@ TEST_F(DynamicReportTest, GenerarArchivoWritesATitleLinePerBandAndTheMarkedColum
   EXPECT_TRUE(traces("Salio del loop principal"));
 }
 
-TEST_F(DynamicReportTest, ATypedFilterValueNeverBecomesStatementText) {
+TEST_F(DynamicReportTest, AFilterValueNeverBecomesStatementText) {
+  // The entry now takes numbers only; a value stored before, when it took
+  // anything, still reaches the band.
+  user_.runOnHost([] {
+    db::ThreadConnection::get().execute(
+        "INSERT INTO XCAMPOS_VALORES (ENTIDAD, ID_ENTIDAD, ID_XCAMPO, VALOR) VALUES ('RPT', 0, 1, '2-1')");
+  });
   open("Texto");
   user_.waitWindow("Reporte:Rpt");
   // Written into the statement, "2-1" would select list 1; bound, it is a
   // text the engine cannot read as a list number, and the band is refused.
-  fillPriceList("2-1");
   user_.press("Generar Archivo");
   EXPECT_EQ(user_.message().title, "Error");
   user_.answer("&Aceptar");
-  user_.answer("Ca&ncelar");
   user_.waitReturn();
   const std::string written = readFile(csv());
   EXPECT_EQ(written.find("CUOTA_SOCIAL"), std::string::npos) << written;
@@ -240,9 +244,11 @@ TEST_F(DynamicReportTest, ARefusedBandIsToldAndTheNextBandRuns) {
   EXPECT_EQ(refused.title, "Error");
   EXPECT_EQ(refused.text.rfind("Error en la consulta de la banda Precios por Lista|", 0), 0u) << refused.text;
   user_.answer("&Aceptar");
-  user_.answer("Ca&ncelar");
   user_.waitReturn();
   EXPECT_NE(readFile(csv()).find("Código;Razón Social;Tipo\r\n"), std::string::npos) << "band 2 still ran";
+  // The file lacks the refused band's rows: it is not offered as generated.
+  for (const runtime::MessageRequest& m : user_.messages())
+    EXPECT_EQ(m.text.find("Archivo Generado"), std::string::npos) << m.text;
   user_.runOnHost([] {
     db::ThreadConnection::get().execute(
         "UPDATE TAB_REPORTES_BANDAS SET Consulta = ? WHERE Id_Reporte = ? AND Id_Banda = 1",
@@ -250,6 +256,43 @@ TEST_F(DynamicReportTest, ARefusedBandIsToldAndTheNextBandRuns) {
                             "WHERE Id_Lista_Precio = @@Lista de Precios@@ ORDER BY Id_Lista_Precio, Id_Producto"),
          db::SqlValue::text(kReport)});
   });
+}
+
+// The price list is a number: its filter entry refuses text, so no band
+// fails on it, and the value stored is the one accepted.
+TEST_F(DynamicReportTest, TheNumericFilterRefusesTextAtItsEntry) {
+  open("Texto");
+  user_.waitWindow("Reporte:Rpt");
+  user_.tab("&1) Filtros");
+  user_.row(1, "?ListFiltros");
+  user_.press("&Cambiar");
+  user_.waitWindow("Campos Adicionales");
+  for (const char* typed : {"abc", "1,5", "-", "1.5"}) {
+    SCOPED_TRACE(typed);
+    user_.type("?XCAMPO:1", typed);
+    user_.press("&Aceptar");
+    const runtime::MessageRequest refused = user_.message();
+    EXPECT_EQ(refused.text, "El valor de Lista de Precios debe ser un número.");
+    user_.answer("&Aceptar");
+    user_.waitWindow("Campos Adicionales");
+  }
+  user_.type("?XCAMPO:1", " 1 ");
+  user_.press("&Aceptar");
+  user_.waitWindow("Reporte:Rpt");
+  user_.press("Generar Archivo");
+  EXPECT_NE(user_.message().text.find("Archivo Generado: Reporte.csv"), std::string::npos);
+  user_.answer("Ca&ncelar");
+  user_.waitReturn();
+  EXPECT_NE(readFile(csv()).find("\r\n1;CUOTA_SOCIAL;"), std::string::npos) << readFile(csv());
+  std::string stored;
+  user_.runOnHost([&] {
+    stored = db::ThreadConnection::get()
+                 .queryValue("SELECT VALOR FROM XCAMPOS_VALORES WHERE ENTIDAD = 'RPT' AND ID_XCAMPO = 1")
+                 .value_or("<ninguno>");
+  });
+  EXPECT_EQ(stored, "1");
+  for (const runtime::MessageRequest& m : user_.messages())
+    EXPECT_EQ(m.text.find("Error en la consulta"), std::string::npos) << m.text;
 }
 
 TEST_F(DynamicReportTest, ThePrintedRunPutsBand2OnANewPageAndNumbersThePages) {

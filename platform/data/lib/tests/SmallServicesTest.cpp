@@ -137,7 +137,8 @@ std::vector<std::string> readAll80(const std::string& path) {
   GLO.ARCHIVOASCII = path;
   std::vector<std::string> lines;
   if (ARCHIVOASCII80.open() != 0) return {"<no abre>"};
-  while (ARCHIVOASCII80.next() == 0) lines.push_back(ARCHIVOASCII80.LINE);
+  while (ARCHIVOASCII80.next() == 0)
+    lines.push_back(ARCHIVOASCII80.unreadable() ? "<ilegible>" : ARCHIVOASCII80.LINE);
   ARCHIVOASCII80.close();
   return lines;
 }
@@ -160,6 +161,13 @@ TEST_F(FileServicesTest, TheEightyColumnFileReadsLinesAsWritten) {
       {"UTF-8 kept", "Año Muñoz\n", {"Año Muñoz"}},
       {"cut at 80 characters", longLine + "\n", {std::string(80, 'x')}},
       {"cut between characters, never inside one", accented + "\n", {std::string(79, 'a') + "ñ"}},
+      // Windows desks write Latin-1: a line that is not UTF-8 is read so.
+      {"Latin-1 line", "PE\xD1" "A-01\nAño\n", {"PEÑA-01", "Año"}},
+      {"Windows Latin-1 at 0x80", "\x80 10\n", {"€ 10"}},
+      {"Latin-1 cut at 80 characters", std::string(79, 'a') + "\xF1\xE9\n", {std::string(79, 'a') + "ñ"}},
+      {"binary line is unreadable, the next one read", std::string("\x01\x02\0\xFF\n15\n", 8), {"<ilegible>", "15"}},
+      {"a byte Windows Latin-1 leaves undefined", "a\x81" "b\n", {"<ilegible>"}},
+      {"declared UTF-8 keeps to it", "\xEF\xBB\xBFuno\nPE\xD1" "A\n", {"uno", "<ilegible>"}},
   };
   int n = 0;
   for (const auto& c : cases) EXPECT_EQ(readAll80(write("f" + std::to_string(n++), c.bytes)), c.lines) << c.what;
