@@ -33,6 +33,7 @@
 #include "reports/engine/DynamicLayout.h"
 #include "reports/engine/ExportList.h"
 #include "reports/engine/ReportRun.h"
+#include "reports/engine/SavedLayout.h"
 #include "reports/export/AsciiExportClass.h"
 
 namespace kantova::reports {
@@ -374,7 +375,10 @@ void DynamicReport::runPrinted() {
                         .copies = static_cast<int>(copies_),
                         .printer = printer_,
                         .header = header_,
-                        .olderLayout = variant_.older};
+                        .olderLayout = variant_.older,
+                        // Opening the report: the user's saved layout, under
+                        // the name the engine registers.
+                        .saved = SavedLayout::read(procedure_, variant_.layout())};
   run_.printed(options);
   SetResponse(data::RequestCompleted);
 }
