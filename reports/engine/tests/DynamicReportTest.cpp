@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,7 @@
 #include "pickers/tests/PickerFixture.h"
 #include "platform/classlib/report/CurrentPrinter.h"
 #include "platform/classlib/support/AppObjects.h"
+#include "platform/classlib/support/INIClass.h"
 #include "platform/classlib/support/TranslatorClass.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/db/ThreadConnection.h"
@@ -351,6 +353,71 @@ TEST_F(DynamicReportTest, ThePreviewIsTranslatedAndItsCancelPrintsNothing) {
   user_.press("Cancelar");
   user_.waitReturn();
   EXPECT_FALSE(fs::exists(temp_ / "QueltoSoft" / "Reporte.txt")) << "nothing was written";
+}
+
+// The header tab is the class library's rich-text editor with its toolbar
+// and status fields, without a context menu; what the user writes and
+// formats there heads the printed pages as plain text.
+TEST_F(DynamicReportTest, TheHeaderIsEditedWithItsToolbarAndPrinted) {
+  open("Texto");
+  user_.waitWindow("Reporte:Rpt");
+  user_.check("?LOC:MostrarVistaPrevia", false);
+  user_.tab("&3) Cabecera");
+  for (const char* control : {"?RTFTOOLNEW", "?RTFTOOLBOLD", "?RTFTOOLFONTNAME", "?RTFTOOLFONTCOLOR", "?SHOWLINENO",
+                              "?SHOWDIRTY"})
+    EXPECT_NE(user_.current().find(control), nullptr) << control;
+  user_.press("?RTFTOOLNEW");
+  user_.type("?Loc:Cabecera", "Encabezado Propio");
+  user_.check("?RTFTOOLBOLD", true);
+  EXPECT_EQ(user_.current().find("?SHOWDIRTY")->text, "*");
+  user_.queuePopup("Copiar");
+  user_.key("MouseRight");
+  EXPECT_EQ(user_.clipboard(), "") << "the editor offers no menu";
+  fillPriceList("1");
+  user_.press("Imprimir");
+  user_.waitReturn();
+  const std::string text = readFile(temp_ / "QueltoSoft" / "Reporte.txt");
+  EXPECT_EQ(text.rfind("Encabezado Propio", 0), 0u) << text;
+  EXPECT_EQ(text.find("\\rtf"), std::string::npos);
+  EXPECT_EQ(text.find("Precios y Proveedores"), std::string::npos) << "the header was replaced: " << text;
+}
+
+std::array<int, 4> placeOf(const runtime::WindowSnapshot& window) {
+  return {window.at.x, window.at.y, window.at.width, window.at.height};
+}
+
+// The preview opens where it last closed, kept in the settings file.
+TEST_F(DynamicReportTest, ThePreviewKeepsItsPlace) {
+  user_.runOnHost([] {
+    for (const auto& [entry, value] : {std::pair{"X", "40"}, {"Y", "30"}, {"Ancho", "420"}, {"Alto", "310"}})
+      classlib::AppIni().Update("Reporte:Preview", entry, value);
+  });
+  open("Texto");
+  user_.waitWindow("Reporte:Rpt");
+  user_.check("?LOC:MostrarVistaPrevia", true);
+  fillPriceList("1");
+  user_.press("Imprimir");
+  const runtime::WindowSnapshot preview = user_.waitWindow("Reporte:Preview");
+  EXPECT_EQ(placeOf(preview), (std::array{40, 30, 420, 310}));
+  user_.press("Cancelar");
+  user_.waitReturn();
+  user_.runOnHost([] {
+    EXPECT_EQ(classlib::AppIni().Fetch("Reporte:Preview", "Ancho"), "420");
+    classlib::AppIni().DeleteEntry("Reporte:Preview", "X");
+  });
+  // Without a place of its own it opens as designed, and keeps that one.
+  open("Texto");
+  user_.waitWindow("Reporte:Rpt");
+  user_.check("?LOC:MostrarVistaPrevia", true);
+  fillPriceList("1");
+  user_.press("Imprimir");
+  EXPECT_EQ(placeOf(user_.waitWindow("Reporte:Preview")), (std::array{0, 0, 400, 300}));
+  user_.press("Cancelar");
+  user_.waitReturn();
+  user_.runOnHost([] {
+    EXPECT_EQ(classlib::AppIni().Fetch("Reporte:Preview", "X"), "0");
+    EXPECT_EQ(classlib::AppIni().Fetch("Reporte:Preview", "Ancho"), "400");
+  });
 }
 
 TEST_F(DynamicReportTest, PerUserValuesAndThePrinterAreSavedAndRestored) {
