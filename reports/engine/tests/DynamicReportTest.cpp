@@ -367,12 +367,13 @@ TEST_F(DynamicReportTest, TheHeaderIsEditedWithItsToolbarAndPrinted) {
                               "?SHOWDIRTY"})
     EXPECT_NE(user_.current().find(control), nullptr) << control;
   user_.press("?RTFTOOLNEW");
+  user_.queuePopup("Copiar");
+  user_.type("?Loc:Cabecera", "");
+  user_.key("MouseRight");
+  EXPECT_EQ(user_.clipboard(), "") << "the editor offers no menu";
   user_.type("?Loc:Cabecera", "Encabezado Propio");
   user_.check("?RTFTOOLBOLD", true);
   EXPECT_EQ(user_.current().find("?SHOWDIRTY")->text, "*");
-  user_.queuePopup("Copiar");
-  user_.key("MouseRight");
-  EXPECT_EQ(user_.clipboard(), "") << "the editor offers no menu";
   fillPriceList("1");
   user_.press("Imprimir");
   user_.waitReturn();
