@@ -37,6 +37,8 @@ constexpr int kBringToFront = 518;
 constexpr int kClosedCode = 1;
 constexpr std::int64_t kClosedParameter = 100;
 constexpr int kCtrl0 = runtime::keys::Ctrl + '0';
+// F3 searches from anywhere in the window, as the search button's tip says.
+constexpr int kSearchKey = runtime::keys::F1 + 2;
 // A tenth of a second: long enough for the tree to be filled before the
 // window shows.
 constexpr int kShowAfter = 10;
@@ -241,7 +243,7 @@ void runModuleWindow(const ModuleWindowKind& kind, std::string_view module) {
     frame::Dbg_Log(std::string("Ingreso al Procedimiento: ") + kind.procedure);
     frame::Dbg_Log("Ingreso a la Ventana    : " + window.caption());
     using runtime::keys::Ctrl;
-    for (int key : {kCtrl0, Ctrl + '1', Ctrl + 'I', Ctrl + '2', Ctrl + 'D'}) window.alert(key);
+    for (int key : {kCtrl0, Ctrl + '1', Ctrl + 'I', Ctrl + '2', Ctrl + 'D', kSearchKey}) window.alert(key);
     trace(kind, "MirelMenu.InitTreeProc");
     ModuleWindow shown(kind, window);
     trace(kind, "MirelMenu.InitTree");
@@ -265,6 +267,10 @@ void runModuleWindow(const ModuleWindowKind& kind, std::string_view module) {
           if (kind.redrawOnNotify) window.display();
           return;
         case EventCode::AlertKey:
+          if (event.key == kSearchKey) {
+            shown.search();
+            return;
+          }
           if (shown.treeEvent(event)) return;
           if (navigationDeveloperKey(kind.procedure, event.key)) return;
           if (event.key == kCtrl0) shown.showInspectionLists();

@@ -330,6 +330,10 @@ TEST_F(NavigationWindowsTest, TheModuleWindowSearchesDownwardsAndMinimisingClose
   EXPECT_EQ(told.title, "Mensaje de Control");
   user_.answer("OK");
   EXPECT_EQ(user_.sounds().size(), 1u);
+  // F3 searches for what the entry holds, wherever the focus is.
+  user_.row(1, "?ARBOL");
+  user_.key("F3");
+  EXPECT_TRUE(waitFor([&] { return user_.current().find("?ARBOL")->choice == 2; }));
 
   runtime::Event iconized{runtime::EventCode::Iconized};
   const int module = static_cast<int>(moduleWindowThread());
