@@ -12,6 +12,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/ThreadConnection.h"
 #include "platform/data/lib/RequestProtocol.h"
+#include "platform/runtime/values/Date.h"
 #include "platform/runtime/values/Text.h"
 #include "products/ProductPicker.h"
 #include "products/Productos_Elegir.h"
