@@ -390,8 +390,8 @@ std::array<int, 4> placeOf(const runtime::WindowSnapshot& window) {
 // The preview opens where it last closed, kept in the settings file.
 TEST_F(DynamicReportTest, ThePreviewKeepsItsPlace) {
   user_.runOnHost([] {
-    for (const auto& [entry, value] : {std::pair{"X", "40"}, {"Y", "30"}, {"Ancho", "420"}, {"Alto", "310"}})
-      classlib::AppIni().Update("Reporte:Preview", entry, value);
+    const std::pair<const char*, const char*> place[] = {{"X", "40"}, {"Y", "30"}, {"Ancho", "420"}, {"Alto", "310"}};
+    for (const auto& [entry, value] : place) classlib::AppIni().Update("Reporte:Preview", entry, value);
   });
   open("Texto");
   user_.waitWindow("Reporte:Rpt");
