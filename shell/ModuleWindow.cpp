@@ -6,6 +6,7 @@
 #include "frame/services/Translation.h"
 #include "platform/classlib/support/AppObjects.h"
 #include "platform/classlib/support/ErrorClass.h"
+#include "platform/classlib/support/WindowResizeClass.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/MenuQueue.h"
 #include "platform/data/lib/RequestProtocol.h"
@@ -43,12 +44,15 @@ constexpr int kSearchKey = runtime::keys::F1 + 2;
 // window shows.
 constexpr int kShowAfter = 10;
 constexpr std::size_t kModuleStack = 25000;
+// The resizer's strategy for the window as a whole, as the frame gives it.
+constexpr int kResizeStrategy = 2;
 
 runtime::WindowDescription moduleWindow(const ModuleWindowKind& kind) {
   runtime::WindowDescription window{.resourceKey = kind.resourceKey,
                                     .name = kind.windowName,
                                     .caption = kind.caption,
-                                    .procedure = kind.procedure};
+                                    .procedure = kind.procedure,
+                                    .icon = kind.windowIcon};
   window.controls = {
       {.kind = ControlKind::List, .use = "?ARBOL", .format = "40LITS(400)@s1000@"},
       {.kind = ControlKind::Prompt, .use = "?PROMPT1", .text = "Buscar:"},
@@ -246,6 +250,19 @@ void runModuleWindow(const ModuleWindowKind& kind, std::string_view module) {
     for (int key : {kCtrl0, Ctrl + '1', Ctrl + 'I', Ctrl + '2', Ctrl + 'D', kSearchKey}) window.alert(key);
     trace(kind, "MirelMenu.InitTreeProc");
     ModuleWindow shown(kind, window);
+    classlib::WindowResizeClass resizer;
+    resizer.Init(window, kResizeStrategy);
+    if (kind.searchKeepsToTheBottom) {
+      using R = classlib::WindowResizeClass;
+      resizer.SetStrategy(window.control("?PROMPT1").number(), R::kFixLeft | R::kFixBottom,
+                          R::kLockWidth | R::kLockHeight);
+      resizer.SetStrategy(window.control("?LOC:BUSCAR").number(), R::kFixLeft | R::kFixBottom,
+                          R::kLockHeight | R::kConstantRight);
+      resizer.SetStrategy(window.control("?BUSCAR").number(), R::kFixRight | R::kFixBottom,
+                          R::kLockWidth | R::kLockHeight);
+      // The tree, without a strategy of its own, grows with the window.
+      resizer.SetStrategy(window.control("?ARBOL").number(), R::kFixLeft, R::kConstantRight | R::kConstantBottom);
+    }
     trace(kind, "MirelMenu.InitTree");
     shown.showModule(static_cast<int>(runtime::Value(std::string(module)).toLong()));
     window.display();

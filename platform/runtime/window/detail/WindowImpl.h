@@ -76,6 +76,7 @@ public:
   std::string resourceKey;
   std::string name;
   bool mdi = false;
+  std::string icon;
   Event current;
   bool closeArmed = false;
   bool breakRequested = false;
