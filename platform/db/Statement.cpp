@@ -216,7 +216,8 @@ void Statement::Impl::refuseUnlessFirebirdQuery() {
   const char item = isc_info_sql_stmt_type;
   char info[16] = {};
   bool query = false;
-  if (isc_dsql_sql_info(status, &backend->stmtp_, 1, &item, static_cast<short>(sizeof info), info) == 0 && info[0] == item) {
+  const bool told = isc_dsql_sql_info(status, &backend->stmtp_, 1, &item, static_cast<short>(sizeof info), info) == 0;
+  if (told && info[0] == item) {
     const auto length = static_cast<short>(isc_vax_integer(info + 1, 2));
     query = length > 0 && length <= 4 && isc_vax_integer(info + 3, length) == isc_info_sql_stmt_select;
   }
