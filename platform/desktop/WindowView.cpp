@@ -29,6 +29,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <QFocusEvent>
+#include <QIcon>
 #include <QVBoxLayout>
 
 #include "platform/desktop/ActionQueue.h"
@@ -717,8 +718,10 @@ void WindowView::applyLook(const ControlSnapshot& control, QWidget* widget) {
 void WindowView::apply() {
   applying_ = true;
   setWindowTitle(text(snapshot_->caption));
-  if (!snapshot_->icon.empty() && windowIcon().name() != iconOf(snapshot_->icon).name())
-    setWindowIcon(iconOf(snapshot_->icon));
+  if (snapshot_->icon != iconShown_) {
+    iconShown_ = snapshot_->icon;
+    setWindowIcon(iconShown_.empty() ? QIcon() : iconOf(iconShown_));
+  }
   for (std::size_t zone = 0; zone < zones_.size(); ++zone) {
     QString shown = zone < snapshot_->status.size() ? text(snapshot_->status[zone]) : QString();
     if (zones_[zone]->text() != shown)

@@ -100,6 +100,7 @@ private:
   std::map<int, std::string> shown_;     ///< What each control showed when last applied.
   std::set<int> grown_;                  ///< Laid-out containers with a row that takes the room left.
   QSize laidOut_;                        ///< The body's size the placed controls were laid out for.
+  std::string iconShown_;                ///< The window's icon as last set.
   QBoxLayout* outer_ = nullptr;
   QWidget* body_ = nullptr;
   QStatusBar* statusBar_ = nullptr;
