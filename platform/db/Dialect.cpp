@@ -689,6 +689,7 @@ std::string Dialect::firebirdColumn(std::string_view name) {
 bool Dialect::readsOnly(std::string_view text) const {
   bool first = true;
   bool afterSemicolon = false;
+  const SqlToken* previous = nullptr;
   for (const SqlToken& token : SqlTokenizer::tokenize(text)) {
     if (token.kind == SqlToken::Kind::Space || token.kind == SqlToken::Kind::Comment)
       continue;
@@ -698,14 +699,19 @@ bool Dialect::readsOnly(std::string_view text) const {
       if (!token.isWord("SELECT") && !token.isWord("WITH"))
         return false;
       first = false;
-      if (engine_ == Engine::Firebird)
-        return true;  // The engine tells the rest once it has prepared it.
-      continue;
-    }
-    if (token.isSymbol(";"))
-      afterSemicolon = true;
-    else if (token.kind == SqlToken::Kind::Word && writesOnSqlServer(token))
+    } else if (token.isWord("GEN_ID") || (token.isWord("VALUE") && previous && previous->isWord("NEXT"))) {
+      // A generator or a sequence moves for good, whatever becomes of the
+      // transaction the query runs in.
       return false;
+    } else if (engine_ == Engine::SqlServer) {
+      // Firebird prepares one statement only and tells its kind; SQL Server
+      // runs a batch and tells nothing.
+      if (token.isSymbol(";"))
+        afterSemicolon = true;
+      else if (token.kind == SqlToken::Kind::Word && writesOnSqlServer(token))
+        return false;
+    }
+    previous = &token;
   }
   return !first;
 }

@@ -28,6 +28,7 @@ struct StatementOptions {
   /// DbError before it runs. On SQL Server, whose driver does not tell a
   /// statement's kind, the text must hold no second statement and none of the
   /// words that write or control a transaction (INSERT, EXEC, COMMIT, INTO...).
+  /// On both no generator or sequence may move (GEN_ID, NEXT VALUE FOR).
   bool onlyReads = false;
 };
 
@@ -92,8 +93,10 @@ public:
   /// statements with or without semicolons, nothing follows a semicolon and
   /// no word outside quotes begins a statement that writes, runs code,
   /// defines or controls a transaction (INSERT, EXEC, CREATE, COMMIT, SET...)
-  /// or makes a query write (SELECT ... INTO). On Firebird the engine tells
-  /// the rest once it has prepared the text (StatementOptions::onlyReads).
+  /// or makes a query write (SELECT ... INTO). On both, no generator or
+  /// sequence is moved (GEN_ID, NEXT VALUE FOR): that lasts whatever becomes
+  /// of the transaction. On Firebird the engine tells the rest once it has
+  /// prepared the text (StatementOptions::onlyReads).
   bool readsOnly(std::string_view text) const;
 
   /// A column name as Firebird must read it: a name that is one of Firebird's
