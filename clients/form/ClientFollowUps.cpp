@@ -24,6 +24,12 @@ db::SqlValue deactivationValue() {
       {{day.year, day.month, day.day}, {time.hours, time.minutes, time.seconds, time.centiseconds * 100}});
 }
 
+// The members take the client's deactivation day, at midnight: not its time.
+db::SqlValue deactivationDay() {
+  const runtime::YearMonthDay day = runtime::ymdFromDate(CLI.Fecha_Baja_D.get());
+  return db::SqlValue::timestamp({{day.year, day.month, day.day}, {0, 0, 0, 0}});
+}
+
 bool run(const char* sql, const db::SqlParams& params, const char* failure) {
   try {
     db::ThreadConnection::get().execute(sql, params);
@@ -67,7 +73,7 @@ void deactivate(const ClientFollowUpRequest& followUp) {
   }
   run("UPDATE Clientes SET Fecha_Baja = ?, Id_Motivo_Est = ?, Activo = 0, Id_Usuario_Baja = ? "
       "WHERE Activo = 1 AND Id_Cliente_Ref = ?",
-      {deactivationValue(), reason, user, client}, "Error al dar de baja los clientes de referencia.");
+      {deactivationDay(), reason, user, client}, "Error al dar de baja los clientes de referencia.");
 }
 
 }  // namespace

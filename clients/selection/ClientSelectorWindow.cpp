@@ -302,7 +302,12 @@ bool SelectorWindow::pick(const SelectorLookup& lookup) {
   data::GlobalRequest = data::SelectRecord;
   data::GlobalResponse = data::RequestCancelled;
   picking_ = true;
-  if (runtime::DynamicCall::call("KANTOVA", lookup.picker) != runtime::DynamicCall::kDone)
+  const int called =
+      lookup.argument.empty()
+          ? runtime::DynamicCall::call("KANTOVA", lookup.picker)
+          : runtime::DynamicCall::call("KANTOVA", lookup.picker,
+                                       {std::string(runtime::clip(values_.text(variableOf(lookup.argument))))});
+  if (called != runtime::DynamicCall::kDone)
     data::GlobalResponse = data::RequestCancelled;
   picking_ = false;
   if (data::GlobalResponse != data::RequestCompleted)

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "dictionary/clients/ClientesRecord.h"
+#include "frame/services/DbgLog.h"
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/files/XRespuestaRecord.h"
 #include "platform/data/lib/Globals.h"
@@ -69,13 +70,13 @@ CategorySave saveCategoryChange(runtime::Short openingCategory, std::string_view
   if (renumber) {
     outcome.statement = "SELECT " + name + "(" + std::to_string(CLI.Id_Tipo_Cli.get()) + "," +
                         std::to_string(CLI.Id_Cliente.get()) + ")";
-    if (data::XRESP(outcome.statement) != 0) {
-      const std::string engine = data::lastStatementError();
-      data::rollbackThreadTransaction();
-      outcome.message = "No se pudo obtener el nuevo código anterior del cliente.|" + engine;
-      return outcome;
-    }
-    CLI.Id_Cliente_Externo = std::string(runtime::clipTo(runtime::clip(data::XR.COL1.get()), kOldCodeWidth));
+    // A function that fails gives no new code: the client keeps its old
+    // code and the category is saved all the same; why it failed goes to
+    // the trace.
+    if (data::XRESP(outcome.statement) != 0)
+      frame::Dbg_Log("No se pudo obtener el nuevo código anterior del cliente: " + data::lastStatementError());
+    else
+      CLI.Id_Cliente_Externo = std::string(runtime::clipTo(runtime::clip(data::XR.COL1.get()), kOldCodeWidth));
   }
   data::FileManager& clients = data::FileManager::of(CLIENTES);
   if (const data::ErrorCode code = clients.tryUpdate(); code != data::ErrorCode::NoError) {

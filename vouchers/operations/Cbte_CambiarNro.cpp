@@ -81,6 +81,8 @@ const runtime::WindowDescription kCbteCambiarNroWindow = [] {
       .procedure = "Cbte:CambiarNro",
       .mdi = true,
       .at = {.x = 0, .y = 0, .width = 340, .height = 230},
+      // The bar that tells what the control with the focus is for.
+      .statusZones = {-1},
       .alerts = {kCbteCambiarNroF10},
   };
   ControlDescription voucher{.kind = ControlKind::Group, .use = "?GrupoComprobante", .text = "Comprobante:"};
@@ -177,6 +179,22 @@ class NumberChange : public VoucherOperationWindow {
     const Byte level = VoucherOperationWindow::TakeFieldEvent();
     if (window().isOpen())
       frame::pressCalendarButton(window(), event(), kCalendars);
+    return level;
+  }
+
+  // While a date entry or a calendar button has the focus, the status bar
+  // says what its tip says: that F3 opens the calendar. Any other control
+  // clears it.
+  Byte TakeSelected() override {
+    const Byte level = VoucherOperationWindow::TakeSelected();
+    if (!window().isOpen())
+      return level;
+    std::string hint;
+    if (const runtime::Control* selected = window().find(event().control))
+      for (const frame::DateButton& calendar : kCalendars)
+        if (selected->use() == calendar.entry || selected->use() == calendar.button)
+          hint = selected->tip();
+    window().setStatus(1, hint);
     return level;
   }
 

@@ -6,7 +6,10 @@
 #include "clients/selection/Clientes_Seleccionador_TagFile.h"
 #include "clients/selection/SelectorSettings.h"
 #include "clients/selection/SelectorValues.h"
+#include "contracts/pickers/Cont_Tipos_SubGrupos_ElegirFiltrado.h"
 #include "frame/services/XParamClass.h"
+#include "pickers/PickerExport.h"
+#include "pickers/tests/PickerFixture.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/MemoryTags.h"
 #include "platform/data/lib/RequestProtocol.h"
@@ -15,9 +18,10 @@
 #include "platform/db/Connection.h"
 #include "platform/db/SqlValue.h"
 #include "platform/db/ThreadConnection.h"
+#include "platform/runtime/base/DynamicCall.h"
+#include "platform/runtime/base/ExportTable.h"
 #include "platform/runtime/values/Date.h"
 #include "platform/runtime/window/WindowSnapshot.h"
-#include "pickers/tests/PickerFixture.h"
 
 namespace kantova::clients {
 namespace {
@@ -444,6 +448,36 @@ TEST_F(SelectorWindowTest, AFoundCodeShowsItsDescription) {
   }
   close();
   connection().execute("DELETE FROM VENDEDORES WHERE ID_VENDEDOR = 'SEL-V1'");
+}
+
+// The subgroup picker of the contract criterion is given the group typed
+// beside it, and lists that group's active subgroups only.
+TEST_F(SelectorWindowTest, TheSubgroupPickerListsTheChosenGroupsSubgroups) {
+  runtime::ExportTable subgroups;
+  subgroups.add("CONT_TIPOS_SUBGRUPOS:ELEGIRFILTRADO@Fsb", [](const runtime::ExportArgs& args) {
+    contracts::Cont_Tipos_SubGrupos_ElegirFiltrado(pickers::firstArgument(args));
+    return std::string();
+  });
+  runtime::DynamicCall::setOwnTable(&subgroups);
+  open(Clientes_Seleccionador);
+  user_.tab(2);
+  user_.check("?LOC:PORGRUPO", true);
+  for (const std::string group : {"NAT", "GIM"}) {
+    SCOPED_TRACE(group);
+    user_.type("?LOC:GRUPO", group);
+    user_.check("?LOC:PORSUBGRUPO", true);
+    user_.press("?CALLLOOKUP:7");
+    user_.waitWindow("Contratos SubGrupos Elegir");
+    const long long subgroups =
+        countOf("SELECT COUNT(*) FROM CONTRATOS_TIPOS_SUBGRUPOS WHERE Id_Grupo_Cont = '" + group + "' AND Activo = 1");
+    ASSERT_GT(subgroups, 0);
+    EXPECT_EQ(user_.rows(), subgroups);
+    for (int row = 1; row <= user_.rows(); ++row) EXPECT_EQ(user_.cell(row, 1), group);
+    user_.key("Escape");
+    user_.waitWindow(kSelectorWindowTestCaption);
+  }
+  close();
+  runtime::DynamicCall::setOwnTable(nullptr);
 }
 
 }  // namespace

@@ -102,6 +102,9 @@ private:
   void updateControl(Control& control);
   void queue(EventCode code, int control, int key);
   void moveFocus(int step);
+  /// The focused control marked as changed is accepted as it is left, with
+  /// the key that leaves it, unless the focus stays on it.
+  void leaveTouched(int next, int key);
   std::string pressButton(Control& control, int key);
   std::string moveInList(Control& list, int key);
   int tabIndex(const Control& tab) const;
