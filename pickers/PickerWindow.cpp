@@ -722,7 +722,8 @@ void PickerWindow::setUpTags() {
 
 void PickerWindow::askToClear() {
   const std::string_view question = picker_.tags->openingQuestion;
-  if (question.empty() || impl_->tags->first().empty())
+  // Any mark counts, key 0 too: a set whose first key is 0 holds marks.
+  if (question.empty() || impl_->tags->count() == 0)
     return;
   if (runtime::message(question, "", runtime::MessageIcon::Question, picker_.tags->questionButtons, 1) == 1)
     impl_->tags->clearAll();

@@ -275,9 +275,10 @@ private:
   }
 
   // Evaluates the formula once, as billing would, for the test client today.
-  // The evaluation runs inside a transaction that is always rolled back: a
-  // formula may run any statement through Sql(), and a check must never
-  // change data.
+  // A check must never change data: a formula's Sql() runs queries only (a
+  // write, a definition, COMMIT or ROLLBACK is refused and fails the
+  // formula), and the evaluation runs inside a transaction that is always
+  // rolled back besides.
   void check() {
     window().update(detail().number());
     data::FileManager::of(clients::CLIENTES).tryFetch(clients::CLI.PORID);

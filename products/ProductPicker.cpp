@@ -485,14 +485,20 @@ StockFigures ProductPicker::stockOf(const std::string& code) const {
     return f;
   const runtime::Long today = runtime::today();
   const bool depot = twin_.main && data::GLO.Id_Sucursal.get() != 0;
+  // A figure whose query failed shows 0; the trace says which and why.
+  auto checked = [&code](runtime::Decimal figure, const char* what) {
+    if (const std::string failure = data::lastStockError(); !failure.empty())
+      frame::Dbg_Log(std::string("No se pudo calcular ") + what + " del producto " + code + ": " + failure);
+    return figure;
+  };
   if (depot) {
-    f.stock = data::PRODUC_STOCK_DEPOSITO(code, today, depot_, location_);
-    f.pending = data::PRODUC_STOCK_PEDIDO_DEPOSITO(code, today, depot_, location_).rounded(2);
+    f.stock = checked(data::PRODUC_STOCK_DEPOSITO(code, today, depot_, location_), "el stock");
+    f.pending = checked(data::PRODUC_STOCK_PEDIDO_DEPOSITO(code, today, depot_, location_), "el pedido").rounded(2);
   } else {
-    f.stock = data::PRODUC_STOCK(code, today);
-    f.pending = data::PRODUC_STOCK_PEDIDO_PEND(code, today).rounded(2);
+    f.stock = checked(data::PRODUC_STOCK(code, today), "el stock");
+    f.pending = checked(data::PRODUC_STOCK_PEDIDO_PEND(code, today), "el pedido").rounded(2);
   }
-  f.ordered = data::PRODUC_STOCK_OCOMP(code, today - 365, today + 90).rounded(2);
+  f.ordered = checked(data::PRODUC_STOCK_OCOMP(code, today - 365, today + 90), "la orden de compra").rounded(2);
   f.total = numberText((depot ? f.stock - f.pending : f.stock).rounded(2));
   frame::Dbg_Log("DEspues de calcular stock, PRO:Id_Producto: " + code + "   stock$: " + numberText(f.stock) +
                  "   reser$: 0");

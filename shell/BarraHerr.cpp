@@ -54,7 +54,6 @@ constexpr int kCtrlD = runtime::keys::Ctrl + 'D';
 // The thread of the running toolbar, 0 when none runs: written by the
 // toolbar alone, read by the adds.
 std::atomic<int> toolbarSlot{0};
-std::atomic<int> firstShowDelay{200};
 
 // The tools that run a program through the launcher's map; none of them is
 // on these machines, and a run that fails is not reported.
@@ -274,8 +273,6 @@ void startReports() {
 
 int toolbarThread() { return toolbarSlot.load(); }
 
-void setToolbarFirstShowDelay(int centiseconds) { firstShowDelay = centiseconds; }
-
 std::string mailAddress(std::string_view email) {
   return std::string(runtime::clipTo("mailto:" + std::string(runtime::clip(email)), kMailWidth));
 }
@@ -385,18 +382,19 @@ void BarraHerr() {
     Toolbar toolbar(window);
     setFavouritesWindow(&window);
     for (int key : {kCtrl1, kCtrlI, kCtrl2, kCtrlD}) window.alert(key);
-    window.setTimer(firstShowDelay.load());
+    // The favourites are read, and their positions compacted, before the
+    // toolbar shows: it never shows empty buttons, and one closed at once
+    // has still read them.
+    window.setHidden(true);
+    toolbar.fillFavourites();
+    toolbar.buildTabs();
+    window.setHidden(false);
     toolbar.reset();
     const int search = window.control("?LOC:BUSCAR").number();
     const int searchButton = window.control("?BUSCAR").number();
     const int windowSheet = window.control("?SVENTANAS").number();
     window.run([&](const Event& event) {
       switch (event.number()) {
-        case static_cast<int>(EventCode::Timer):
-          window.setTimer(0);
-          toolbar.fillFavourites();
-          toolbar.buildTabs();
-          return;
         case kFavouritesChanged:
           toolbar.fillFavourites();
           return;

@@ -12,18 +12,14 @@
 namespace kantova::shell {
 
 /// The quick-access toolbar "Accesos Rápidos": tools, the menu search, the
-/// user's favourites and a tab per open window. Runs until it closes; one
+/// user's favourites and a tab per open window, both read before it shows.
+/// Runs until it closes; one
 /// instance per process unless GlobalRequest is select (a second start
 /// brings the running one to the front).
 void BarraHerr();
 
 /// The thread of the running toolbar; 0 when none runs.
 int toolbarThread();
-
-/// How long the toolbar waits after opening before it reads the favourites
-/// and the window tabs, in hundredths of a second (200 unless a test
-/// shortens it).
-void setToolbarFirstShowDelay(int centiseconds);
 
 /// The address the mail button opens: "mailto:" and the clipped list, cut to
 /// 254 characters.

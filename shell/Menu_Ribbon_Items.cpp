@@ -14,6 +14,7 @@ const ModuleWindowKind kItemsWindow{.procedure = "Menu:Ribbon:Items",
                                     .resourceKey = "KANTOVA$KANTOVA021",
                                     .windowName = "P97$WINDOW",
                                     .caption = "",
+                                    .windowIcon = "",
                                     .searchIcon = "Buscar.ico",
                                     .searchTip = "",
                                     .traces = true,
@@ -21,6 +22,7 @@ const ModuleWindowKind kItemsWindow{.procedure = "Menu:Ribbon:Items",
                                     .redrawOnNotify = false,
                                     .listsTreeQueue = false,
                                     .tallLines = false,
+                                    .searchKeepsToTheBottom = false,
                                     .slot = &itemsSlot};
 
 }  // namespace

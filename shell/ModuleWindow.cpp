@@ -6,6 +6,7 @@
 #include "frame/services/Translation.h"
 #include "platform/classlib/support/AppObjects.h"
 #include "platform/classlib/support/ErrorClass.h"
+#include "platform/classlib/support/WindowResizeClass.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/MenuQueue.h"
 #include "platform/data/lib/RequestProtocol.h"
@@ -37,16 +38,21 @@ constexpr int kModuleWindowBringToFront = 518;
 constexpr int kModuleWindowClosedCode = 1;
 constexpr std::int64_t kModuleWindowClosedParameter = 100;
 constexpr int kModuleWindowCtrl0 = runtime::keys::Ctrl + '0';
+// F3 searches from anywhere in the window, as the search button's tip says.
+constexpr int kModuleWindowSearchKey = runtime::keys::F1 + 2;
 // A tenth of a second: long enough for the tree to be filled before the
 // window shows.
 constexpr int kShowAfter = 10;
 constexpr std::size_t kModuleStack = 25000;
+// The resizer's strategy for the window as a whole, as the frame gives it.
+constexpr int kModuleWindowResizeStrategy = 2;
 
 runtime::WindowDescription moduleWindow(const ModuleWindowKind& kind) {
   runtime::WindowDescription window{.resourceKey = kind.resourceKey,
                                     .name = kind.windowName,
                                     .caption = kind.caption,
-                                    .procedure = kind.procedure};
+                                    .procedure = kind.procedure,
+                                    .icon = kind.windowIcon};
   window.controls = {
       {.kind = ControlKind::List, .use = "?ARBOL", .format = "40LITS(400)@s1000@"},
       {.kind = ControlKind::Prompt, .use = "?PROMPT1", .text = "Buscar:"},
@@ -241,9 +247,23 @@ void runModuleWindow(const ModuleWindowKind& kind, std::string_view module) {
     frame::Dbg_Log(std::string("Ingreso al Procedimiento: ") + kind.procedure);
     frame::Dbg_Log("Ingreso a la Ventana    : " + window.caption());
     using runtime::keys::Ctrl;
-    for (int key : {kModuleWindowCtrl0, Ctrl + '1', Ctrl + 'I', Ctrl + '2', Ctrl + 'D'}) window.alert(key);
+    for (int key : {kModuleWindowCtrl0, Ctrl + '1', Ctrl + 'I', Ctrl + '2', Ctrl + 'D', kModuleWindowSearchKey})
+      window.alert(key);
     trace(kind, "MirelMenu.InitTreeProc");
     ModuleWindow shown(kind, window);
+    classlib::WindowResizeClass resizer;
+    resizer.Init(window, kModuleWindowResizeStrategy);
+    if (kind.searchKeepsToTheBottom) {
+      using R = classlib::WindowResizeClass;
+      resizer.SetStrategy(window.control("?PROMPT1").number(), R::kFixLeft | R::kFixBottom,
+                          R::kLockWidth | R::kLockHeight);
+      resizer.SetStrategy(window.control("?LOC:BUSCAR").number(), R::kFixLeft | R::kFixBottom,
+                          R::kLockHeight | R::kConstantRight);
+      resizer.SetStrategy(window.control("?BUSCAR").number(), R::kFixRight | R::kFixBottom,
+                          R::kLockWidth | R::kLockHeight);
+      // The tree, without a strategy of its own, grows with the window.
+      resizer.SetStrategy(window.control("?ARBOL").number(), R::kFixLeft, R::kConstantRight | R::kConstantBottom);
+    }
     trace(kind, "MirelMenu.InitTree");
     shown.showModule(static_cast<int>(runtime::Value(std::string(module)).toLong()));
     window.display();
@@ -265,6 +285,10 @@ void runModuleWindow(const ModuleWindowKind& kind, std::string_view module) {
           if (kind.redrawOnNotify) window.display();
           return;
         case EventCode::AlertKey:
+          if (event.key == kModuleWindowSearchKey) {
+            shown.search();
+            return;
+          }
           if (shown.treeEvent(event)) return;
           if (navigationDeveloperKey(kind.procedure, event.key)) return;
           if (event.key == kModuleWindowCtrl0) shown.showInspectionLists();

@@ -15,6 +15,8 @@ struct ModuleWindowKind {
   const char* resourceKey;
   const char* windowName;
   const char* caption;
+  /// The window's icon; empty: none.
+  const char* windowIcon;
   const char* searchIcon;
   const char* searchTip;
   /// The ribbon's window writes its steps to the trace.
@@ -27,6 +29,10 @@ struct ModuleWindowKind {
   bool listsTreeQueue = true;
   /// The tree and the menu list end with lines 14 high instead of 10.
   bool tallLines = true;
+  /// The resizer keeps the search at the bottom as the window grows: the
+  /// prompt and the entry to the left, the entry growing with the width,
+  /// the button to the right, the tree taking the rest.
+  bool searchKeepsToTheBottom = true;
   /// The thread of the running window; 0 when none runs.
   std::atomic<runtime::Long>* slot;
 };

@@ -16,6 +16,7 @@ const ModuleWindowKind kModuleWindow{.procedure = "Navegacion:Ventana",
                                      .resourceKey = "KANTOVA$KANTOVA020",
                                      .windowName = "P85$WINDOW",
                                      .caption = "Menú",
+                                     .windowIcon = "Menu-Accesos.ico",
                                      .searchIcon = "Lookup.ico",
                                      .searchTip = "Presione F3 para buscar.",
                                      .slot = &windowSlot};

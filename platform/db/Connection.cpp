@@ -314,7 +314,10 @@ void Connection::Impl::endShortTransaction(bool ok, bool force) {
 
 std::shared_ptr<Statement::Impl> Connection::Impl::statementFor(std::string_view sql, const StatementOptions& statementOptions) {
   std::string rendered = dialect.render(sql, statementOptions);
-  auto found = std::find_if(cache.begin(), cache.end(), [&](const auto& item) { return item.first == rendered; });
+  // A preparation checked to only read is kept apart from one of the same
+  // text that was not, so neither is ever run as the other.
+  const std::string key = statementOptions.onlyReads ? "\x01" + rendered : rendered;
+  auto found = std::find_if(cache.begin(), cache.end(), [&](const auto& item) { return item.first == key; });
   if (found != cache.end() && !found->second->cursorOpen) {
     cache.splice(cache.begin(), cache, found);
     found->second->callerSql = std::string(statementOptions.loggedSql.empty() ? sql : statementOptions.loggedSql);
@@ -324,11 +327,12 @@ std::shared_ptr<Statement::Impl> Connection::Impl::statementFor(std::string_view
   impl->lost = lost;
   impl->connection = this;
   impl->readOnly = isPlainRead(rendered, statementOptions);
+  impl->onlyReads = statementOptions.onlyReads;
   impl->callerSql = std::string(statementOptions.loggedSql.empty() ? sql : statementOptions.loggedSql);
   impl->renderedSql = rendered;
   if (found != cache.end())
     return impl;  // The cached one is busy with an open cursor: use a private one.
-  cache.emplace_front(rendered, impl);
+  cache.emplace_front(key, impl);
   if (cache.size() > kCacheCapacity)
     cache.pop_back();
   return impl;

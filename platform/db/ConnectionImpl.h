@@ -55,6 +55,7 @@ struct Statement::Impl {
   std::vector<std::string> columns;
   bool isQuery = false;
   bool readOnly = false;    // a plain SELECT: its short transaction can be read-only
+  bool onlyReads = false;   // StatementOptions::onlyReads: anything but a query is refused
   bool cursorOpen = false;
   bool ownsShortTransaction = false;
   long long rowsAffected = -1;
@@ -72,6 +73,8 @@ struct Statement::Impl {
   void prepareFor(const SqlParams& params);
   void bind(const SqlParams& params);
   void describeFirebird();
+  /// Throws unless the engine calls the prepared statement a plain query.
+  void refuseUnlessFirebirdQuery();
   SqlRow currentRow();
   void finishCursor(bool ok);
   void log(bool ok, const std::string& errorText, long long rows);

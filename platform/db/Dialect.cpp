@@ -627,6 +627,22 @@ void addDummyTable(Pieces& pieces) {
   pieces.insert(pieces.begin() + static_cast<std::ptrdiff_t>(end), Piece{Kind::Word, " FROM RDB$DATABASE"});
 }
 
+// The words that begin a statement which writes, runs code, defines or
+// controls a transaction on SQL Server, or turn a query into one that writes
+// (SELECT ... INTO, the remote row sources that run text of their own).
+bool writesOnSqlServer(const SqlToken& word) {
+  static constexpr const char* kWords[] = {
+      "INSERT", "UPDATE", "DELETE", "MERGE", "TRUNCATE", "BULK", "INTO",
+      "EXEC", "EXECUTE", "OPENROWSET", "OPENQUERY", "OPENDATASOURCE",
+      "CREATE", "ALTER", "DROP", "GRANT", "REVOKE", "DENY",
+      "BEGIN", "COMMIT", "ROLLBACK", "SAVE", "DECLARE", "SET", "USE", "GOTO", "WAITFOR",
+      "BACKUP", "RESTORE", "DBCC", "KILL", "SHUTDOWN", "RECONFIGURE", "CHECKPOINT"};
+  for (const char* writing : kWords)
+    if (word.isWord(writing))
+      return true;
+  return false;
+}
+
 }  // namespace
 
 std::string Dialect::render(std::string_view sqlServerText, const StatementOptions& options) const {
@@ -668,6 +684,36 @@ std::string Dialect::firebirdColumn(std::string_view name) {
   for (char c : name)
     quoted += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return quoted + "\"";
+}
+
+bool Dialect::readsOnly(std::string_view text) const {
+  bool first = true;
+  bool afterSemicolon = false;
+  const SqlToken* previous = nullptr;
+  for (const SqlToken& token : SqlTokenizer::tokenize(text)) {
+    if (token.kind == SqlToken::Kind::Space || token.kind == SqlToken::Kind::Comment)
+      continue;
+    if (afterSemicolon)
+      return false;
+    if (first) {
+      if (!token.isWord("SELECT") && !token.isWord("WITH"))
+        return false;
+      first = false;
+    } else if (token.isWord("GEN_ID") || (token.isWord("VALUE") && previous && previous->isWord("NEXT"))) {
+      // A generator or a sequence moves for good, whatever becomes of the
+      // transaction the query runs in.
+      return false;
+    } else if (engine_ == Engine::SqlServer) {
+      // Firebird prepares one statement only and tells its kind; SQL Server
+      // runs a batch and tells nothing.
+      if (token.isSymbol(";"))
+        afterSemicolon = true;
+      else if (token.kind == SqlToken::Kind::Word && writesOnSqlServer(token))
+        return false;
+    }
+    previous = &token;
+  }
+  return !first;
 }
 
 }  // namespace kantova::db

@@ -21,6 +21,15 @@ struct StatementOptions {
   /// apostrophes is run with that value bound, and logged as the suite
   /// writes it. Empty logs the text run.
   std::string_view loggedSql = {};
+  /// The statement may only read (what a price formula runs): it must be one
+  /// query, beginning with SELECT or WITH, and on Firebird the engine itself,
+  /// once it has prepared the text, must call it a query. Anything else (a
+  /// write, a procedure, a definition, transaction control) is refused with a
+  /// DbError before it runs. On SQL Server, whose driver does not tell a
+  /// statement's kind, the text must hold no second statement and none of the
+  /// words that write or control a transaction (INSERT, EXEC, COMMIT, INTO...).
+  /// On both no generator or sequence may move (GEN_ID, NEXT VALUE FOR).
+  bool onlyReads = false;
 };
 
 /// Renders a statement written in SQL Server's form (as the business code
@@ -78,6 +87,17 @@ public:
 
   /// The Firebird form of a SQL Server statement.
   static std::string toFirebird(std::string_view sqlServerText, const StatementOptions& options = {});
+
+  /// Whether a text in this engine's form can be one query and nothing else:
+  /// it begins with SELECT or WITH; on SQL Server, which runs a batch of
+  /// statements with or without semicolons, nothing follows a semicolon and
+  /// no word outside quotes begins a statement that writes, runs code,
+  /// defines or controls a transaction (INSERT, EXEC, CREATE, COMMIT, SET...)
+  /// or makes a query write (SELECT ... INTO). On both, no generator or
+  /// sequence is moved (GEN_ID, NEXT VALUE FOR): that lasts whatever becomes
+  /// of the transaction. On Firebird the engine tells the rest once it has
+  /// prepared the text (StatementOptions::onlyReads).
+  bool readsOnly(std::string_view text) const;
 
   /// A column name as Firebird must read it: a name that is one of Firebird's
   /// reserved words but a plain name on SQL Server (the security users'

@@ -113,6 +113,8 @@ bool startsWithExecuteProcedure(const std::string& sql) {
   return words.size() == 2 && words[0]->isWord("EXECUTE") && words[1]->isWord("PROCEDURE");
 }
 
+constexpr const char* kNotAQuery = "la sentencia no es una consulta que solo lee datos";
+
 // Rows changed by the statement just run; -1 for statements that change no
 // rows (DDL), for which the engine has no count.
 long long affectedRows(soci::statement& statement) {
@@ -186,6 +188,8 @@ void Statement::Impl::prepareFor(const SqlParams& params) {
   statement = std::move(next);
   switch (engine) {
     case Engine::Firebird:
+      if (onlyReads)
+        refuseUnlessFirebirdQuery();
       describeFirebird();
       break;
     case Engine::SqlServer:
@@ -204,6 +208,25 @@ void Statement::Impl::prepareFor(const SqlParams& params) {
         "returns rows (a selectable procedure that ends with SUSPEND)");
   }
   statement->define_and_bind();
+}
+
+void Statement::Impl::refuseUnlessFirebirdQuery() {
+  auto* backend = static_cast<soci::firebird_statement_backend*>(statement->get_backend());
+  ISC_STATUS_ARRAY status{};
+  const char item = isc_info_sql_stmt_type;
+  char info[16] = {};
+  bool query = false;
+  const bool told = isc_dsql_sql_info(status, &backend->stmtp_, 1, &item, static_cast<short>(sizeof info), info) == 0;
+  if (told && info[0] == item) {
+    const auto length = static_cast<short>(isc_vax_integer(info + 1, 2));
+    query = length > 0 && length <= 4 && isc_vax_integer(info + 3, length) == isc_info_sql_stmt_select;
+  }
+  if (query)
+    return;
+  // Only prepared, never run: the preparation is dropped.
+  statement.reset();
+  signature.clear();
+  throw soci::soci_error(kNotAQuery);
 }
 
 void Statement::Impl::describeFirebird() {
@@ -388,6 +411,13 @@ void Statement::execute(const SqlParams& params) {
   Impl& impl = *impl_;
   impl.finishCursor(true);
   Connection::Impl& connection = *impl.connection;
+  if (impl.onlyReads && !connection.dialect.readsOnly(impl.renderedSql)) {
+    // Refused before a transaction is touched or the engine sees the text.
+    impl.lastParams = params;
+    impl.sentSql = impl.renderedSql;
+    impl.log(false, kNotAQuery, -1);
+    throw DbError("Al ejecutar \"" + impl.sentSql + "\" en " + connection.settings.describe(), kNotAQuery);
+  }
   connection.ensureTransaction(impl.readOnly);
   impl.rowsAffected = -1;
   try {

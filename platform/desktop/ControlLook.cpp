@@ -40,6 +40,8 @@ constexpr IconName kIcons[] = {
     {"buscar", "edit-find", QStyle::SP_FileDialogContentsView},
     {"find", "edit-find", QStyle::SP_FileDialogContentsView},
     {"lupa", "edit-find", QStyle::SP_FileDialogContentsView},
+    {"lookup", "edit-find", QStyle::SP_FileDialogContentsView},
+    {"menu-accesos", "view-list", QStyle::SP_FileDialogListView},
     {"borrar", "edit-delete", QStyle::SP_TrashIcon},
     {"delete", "edit-delete", QStyle::SP_TrashIcon},
     {"eliminar", "edit-delete", QStyle::SP_TrashIcon},

@@ -19,6 +19,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QResizeEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -28,6 +29,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <QFocusEvent>
+#include <QIcon>
 #include <QVBoxLayout>
 
 #include "platform/desktop/ActionQueue.h"
@@ -161,6 +163,7 @@ void WindowView::relayout() {
   planPositions();
   if (positioned_ != before) {
     build();
+    followAnchors();
     return;
   }
   for (const auto& control : snapshot_->controls) {
@@ -176,6 +179,7 @@ void WindowView::relayout() {
         widget->setMinimumHeight(units_->y(control.at.height));
     }
   }
+  followAnchors();
 }
 
 void WindowView::act(std::string what, std::function<std::string(WindowImpl&)> action) {
@@ -322,6 +326,7 @@ void WindowView::build() {
   rows_.clear();
   lastKind_.clear();
   shown_.clear();
+  grown_.clear();
   shape_.clear();
   body_ = new QWidget(this);
   outer_->insertWidget(0, body_, 1);
@@ -372,8 +377,11 @@ void WindowView::build() {
     content = QSize(used.right() + units_->x(kMargin), used.bottom() + units_->y(kMargin));
     content = content.expandedTo(described);
     body_->setMinimumSize(content);
+    laidOut_ = content;
   } else {
-    qobject_cast<QBoxLayout*>(body_->layout())->addStretch(1);
+    // The room left goes below the rows, unless a row takes it.
+    if (!grown_.count(0))
+      qobject_cast<QBoxLayout*>(body_->layout())->addStretch(1);
     content = body_->sizeHint().expandedTo(described);
   }
   int bar = statusBar_ ? statusBar_->sizeHint().height() : 0;
@@ -414,12 +422,31 @@ void WindowView::place(const ControlSnapshot& control, QWidget* widget) {
                  ((last == static_cast<int>(ControlKind::Prompt) && isEntry(control.kind)) ||
                   (last == static_cast<int>(ControlKind::Button) &&
                    control.kind == ControlKind::Button));
+  // Anchors, when the procedure gave them, say how the control follows the
+  // window: kept to both sides it takes the row's width, to the right alone
+  // it goes to the row's end; kept to the top and the bottom its row takes
+  // the room left, to the bottom alone its row goes below that room.
+  const std::optional<runtime::Anchors>& anchors = control.anchors;
+  const bool wide = anchors ? anchors->left && anchors->right
+                            : isEntry(control.kind) || control.kind == ControlKind::List;
+  const bool tall = anchors && anchors->top && anchors->bottom;
+  const bool low = anchors && anchors->bottom && !anchors->top;
   if (!sameRow) {
     auto* row = new QHBoxLayout;
+    if (low && !grown_.count(host)) {
+      layout->addStretch(1);
+      grown_.insert(host);
+    }
     layout->addLayout(row);
     rows_[host] = row;
   }
-  rows_[host]->addWidget(widget, isEntry(control.kind) || control.kind == ControlKind::List);
+  if (tall) {
+    layout->setStretchFactor(rows_[host], 1);
+    grown_.insert(host);
+  }
+  if (anchors && anchors->right && !anchors->left)
+    rows_[host]->addStretch(1);
+  rows_[host]->addWidget(widget, wide ? 1 : 0);
   lastKind_[host] = static_cast<int>(control.kind);
 }
 
@@ -691,6 +718,10 @@ void WindowView::applyLook(const ControlSnapshot& control, QWidget* widget) {
 void WindowView::apply() {
   applying_ = true;
   setWindowTitle(text(snapshot_->caption));
+  if (snapshot_->icon != iconShown_) {
+    iconShown_ = snapshot_->icon;
+    setWindowIcon(iconShown_.empty() ? QIcon() : iconOf(iconShown_));
+  }
   for (std::size_t zone = 0; zone < zones_.size(); ++zone) {
     QString shown = zone < snapshot_->status.size() ? text(snapshot_->status[zone]) : QString();
     if (zones_[zone]->text() != shown)
@@ -873,6 +904,35 @@ bool WindowView::eventFilter(QObject* watched, QEvent* event) {
   flushTyping();
   act("tecla", [code](WindowImpl& w) { return w.userKey(code); });
   return true;
+}
+
+void WindowView::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  followAnchors();
+}
+
+void WindowView::followAnchors() {
+  if (!body_ || !positioned_.count(0) || !laidOut_.isValid())
+    return;
+  const int wider = std::max(0, body_->width() - laidOut_.width());
+  const int taller = std::max(0, body_->height() - laidOut_.height());
+  for (const auto& control : snapshot_->controls) {
+    QWidget* widget = widgetOf(control.number);
+    if (!control.anchors || !widget || host_[control.number] != 0 || control.kind == ControlKind::Tab)
+      continue;
+    place(control, widget);
+    QRect area = widget->geometry();
+    const runtime::Anchors& anchors = *control.anchors;
+    if (anchors.right && anchors.left)
+      area.setWidth(area.width() + wider);
+    else if (anchors.right)
+      area.translate(wider, 0);
+    if (anchors.bottom && anchors.top)
+      area.setHeight(area.height() + taller);
+    else if (anchors.bottom)
+      area.translate(0, taller);
+    widget->setGeometry(area);
+  }
 }
 
 void WindowView::closeEvent(QCloseEvent* event) {

@@ -63,6 +63,7 @@ public:
 
 protected:
   void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -73,6 +74,9 @@ private:
   void place(const runtime::ControlSnapshot& control, QWidget* widget);
   void planPositions();
   void relayout();
+  /// Controls placed where described that keep to the right or bottom edge
+  /// follow the window's size beyond the size they were laid out for.
+  void followAnchors();
   void buildStatusBar();
   void startTyping(int control);
   void flushTyping();
@@ -94,6 +98,9 @@ private:
   std::map<int, QBoxLayout*> rows_;      ///< The open row of each laid-out container.
   std::map<int, int> lastKind_;          ///< Kind last placed in each container's row.
   std::map<int, std::string> shown_;     ///< What each control showed when last applied.
+  std::set<int> grown_;                  ///< Laid-out containers with a row that takes the room left.
+  QSize laidOut_;                        ///< The body's size the placed controls were laid out for.
+  std::string iconShown_;                ///< The window's icon as last set.
   QBoxLayout* outer_ = nullptr;
   QWidget* body_ = nullptr;
   QStatusBar* statusBar_ = nullptr;

@@ -289,19 +289,43 @@ TEST_F(PriceFormulaTest, TheClientChosenIsTheOneChecked) {
   response();
 }
 
-// A check evaluates inside a transaction that is rolled back: a formula's
-// statement that writes leaves no trace.
+// A check never changes data: a formula's statement that writes, defines,
+// drops, commits or rolls back is refused and the check says the formula is
+// wrong; the database is as it was, and a formula that reads still checks.
 TEST_F(PriceFormulaTest, ACheckNeverChangesData) {
   db::Connection& connection = db::ThreadConnection::get();
-  const std::string count = "SELECT COUNT(*) FROM PRODUCTOS WHERE Id_Producto = 'QUOTE-01'";
-  ASSERT_EQ(connection.queryValue(count).value_or(""), "1");
-  edit("Sql('DELETE FROM PRODUCTOS WHERE Id_Producto = ''QUOTE-01''') & "
-       "Sql('SELECT COUNT(*) FROM PRODUCTOS WHERE Id_Producto = ''QUOTE-01''')");
-  const auto [text, title] = check();
-  EXPECT_EQ(text, "Sintaxis correcta. |Resultado provisorio: 0") << "the formula saw its own deletion";
-  user_.press("&Cancelar");
-  response();
-  EXPECT_EQ(connection.queryValue(count).value_or(""), "1") << "the check deleted the row";
+  const std::string state =
+      "SELECT (SELECT COUNT(*) FROM PRODUCTOS) || '/' || (SELECT Descripcion_Detallada FROM PRODUCTOS WHERE "
+      "Id_Producto = 'QUOTE-01') || '/' || (SELECT COUNT(*) FROM PRODUCTOS_COMP) || '/' || (SELECT COUNT(*) FROM "
+      "RDB$RELATIONS) || '/' || (SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'PRODUCTOS') "
+      "FROM RDB$DATABASE";
+  const std::string before = connection.queryValue(state, {}, {.native = true}).value_or("");
+  const std::string refused = "Sintaxis erronea. ";
+  const struct {
+    std::string formula;
+    std::string result;  // how the check's message begins
+  } cases[] = {
+      {"Sql('DELETE FROM PRODUCTOS WHERE Id_Producto = ''QUOTE-01''') + Sql('COMMIT')", refused},
+      {"Sql('SELECT 1 FROM RDB$DATABASE') & Sql('UPDATE PRODUCTOS SET Descripcion_Detallada = ''X''')", refused},
+      {"Sql('INSERT INTO PRODUCTOS (Id_Producto, Activo) VALUES (''NUEVO-01'', 1)')", refused},
+      {"Sql('COMMIT')", refused},
+      {"Sql('ROLLBACK')", refused},
+      {"Sql('CREATE TABLE FORMULA_NUEVA (A INTEGER)')", refused},
+      {"Sql('DROP TABLE PRODUCTOS_COMP')", refused},
+      {"Sql('ALTER TABLE PRODUCTOS DROP Descripcion_Detallada')", refused},
+      {"Sql('EXECUTE BLOCK AS BEGIN DELETE FROM PRODUCTOS; END')", refused},
+      {"Sql('SELECT COUNT(*) FROM PRODUCTOS WHERE Id_Producto = ''QUOTE-01''')",
+       "Sintaxis correcta. |Resultado provisorio: 1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.formula);
+    edit(c.formula);
+    const auto [text, title] = check();
+    EXPECT_EQ(text.rfind(c.result, 0), 0u) << text;
+    user_.press("&Cancelar");
+    response();
+    EXPECT_EQ(connection.queryValue(state, {}, {.native = true}).value_or(""), before);
+  }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/ThreadConnection.h"
 #include "platform/data/lib/RequestProtocol.h"
+#include "platform/runtime/values/Date.h"
 #include "platform/runtime/values/Text.h"
 #include "products/ProductPicker.h"
 #include "products/Productos_Elegir.h"
@@ -236,6 +237,26 @@ TEST_F(ProductTest, StockFiguresFollowTheProductTheBranchAndTheTwin) {
                     (c.depotFunctions ? "27.5" : "42.5") + "   reser$: 0");
     }
   }
+}
+
+// A figure whose query fails shows 0 and the trace says which and why; the
+// other figures still show. On the last day the runtime knows, the purchase
+// orders' period ends beyond any date the engine can hold.
+TEST_F(ProductTest, AFailedStockFigureIsZeroAndTraced) {
+  runtime::setFixedClock(runtime::dateFromYmd(9999, 12, 31), 0);
+  open(Productos_Elegir);
+  user_.check("?LOC:CALCULARSTOCK", true);
+  user_.type("?LOC:FILTRODESC", "Remera Deportiva Algodón Talle S");
+  user_.press("?APLYFILTER");
+  ASSERT_EQ(user_.rows(), 1);
+  EXPECT_EQ((Rows{user_.cell(1, 4), user_.cell(1, 5), user_.cell(1, 6)}), (Rows{"42.50", "4.00", "0.00"}));
+  user_.press("&Cancelar");
+  response();
+  const std::vector<std::string> failed = traced("No se pudo calcular ");
+  ASSERT_EQ(failed.size(), 1u);
+  EXPECT_EQ(failed.front().rfind("No se pudo calcular la orden de compra del producto REM-001-S: ", 0), 0u)
+      << failed.front();
+  EXPECT_GT(failed.front().size(), std::string("No se pudo calcular la orden de compra del producto REM-001-S: ").size());
 }
 
 TEST_F(ProductTest, WithoutCalcularStockNoStockIsRead) {

@@ -53,6 +53,7 @@ public:
 
   /// Column n, from 1 to Columns.
   const ColumnControls& column(std::size_t n) const { return columns_.at(n - 1); }
+  ColumnControls& column(std::size_t n) { return columns_.at(n - 1); }
 
 private:
   std::array<ColumnControls, Columns> columns_{};

@@ -152,7 +152,10 @@ void ReportPages::add(PagePiece piece, long heightMm) {
   usedMm_ += heightMm;
 }
 
-void ReportPages::bandLaidOut(const BandLayout& layout) {
+void ReportPages::bandLaidOut(const BandLayout& band) {
+  band_ = band;
+  saved_.applyTo(*band_);
+  const BandLayout& layout = *band_;
   headings_ = headingsOf(layout);
   rowHeightMm_ = 4;
   for (std::size_t n = 1; n <= kLayoutColumns; ++n) {
@@ -177,7 +180,8 @@ void ReportPages::groupHeader(const ReportBand& band, const BandLayout&) {
   add({PagePiece::Kind::BandTitle, std::string(runtime::clip(band.title)), {}}, kTitleMm);
 }
 
-void ReportPages::detail(const BandLayout& layout, const std::vector<std::string>& values) {
+void ReportPages::detail(const BandLayout& band, const std::vector<std::string>& values) {
+  const BandLayout& layout = printedLayout(band);
   std::vector<std::pair<const LayoutControl*, std::string>> placed;
   std::vector<std::string> cells;
   for (std::size_t n = 1; n <= kLayoutColumns; ++n) {
@@ -190,7 +194,8 @@ void ReportPages::detail(const BandLayout& layout, const std::vector<std::string
   add({PagePiece::Kind::Detail, layoutLine(placed), std::move(cells)}, rowHeightMm_);
 }
 
-void ReportPages::groupFooter(const BandLayout& layout, const BandTotals& totals) {
+void ReportPages::groupFooter(const BandLayout& band, const BandTotals& totals) {
+  const BandLayout& layout = printedLayout(band);
   std::vector<std::pair<const LayoutControl*, std::string>> shownTotals;
   std::vector<std::pair<const LayoutControl*, std::string>> labels;
   std::vector<std::string> cells;
@@ -198,7 +203,7 @@ void ReportPages::groupFooter(const BandLayout& layout, const BandTotals& totals
     const ColumnControls& column = layout.column(n);
     if (!column.total.shown) continue;
     shownTotals.emplace_back(&column.total, totals.shown(n));
-    labels.emplace_back(&column.label, column.label.text);
+    if (column.label.shown) labels.emplace_back(&column.label, column.label.text);
     cells.push_back(totals.shown(n));
   }
   if (shownTotals.empty()) return;

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "reports/engine/BandLayout.h"
 #include "reports/engine/BandLoop.h"
+#include "reports/engine/SavedLayout.h"
 
 namespace kantova::reports {
 
@@ -49,6 +52,10 @@ class ReportPages : public BandOutput {
 public:
   ReportPages(std::string headerText, PaperGeometry geometry, HeadingPlace headings = HeadingPlace::PageHeader);
 
+  /// The user's saved layout, applied over every band's own layout from the
+  /// next band on.
+  void setSavedLayout(SavedLayout saved) { saved_ = std::move(saved); }
+
   void bandLaidOut(const BandLayout& layout) override;
   void separator() override;
   void filterBand(const std::string& text) override;
@@ -74,8 +81,13 @@ private:
   void startPage();
   void endPage();
 
+  /// The layout the band printing now set, with the saved layout over it.
+  const BandLayout& printedLayout(const BandLayout& band) const { return band_ ? *band_ : band; }
+
   std::string header_;
   PaperGeometry geometry_;
+  SavedLayout saved_;
+  std::optional<BandLayout> band_;
   HeadingPlace headingPlace_ = HeadingPlace::PageHeader;
   std::vector<ReportPage> pages_;
   std::string headings_;

@@ -44,6 +44,7 @@ std::vector<std::string> ReportRun::printed(const ReportOptions& options) {
   const bool landscape = dictionary::TRPT.Flag_Apaisado.get() != 0;
   ReportPages pages(options.header, paperGeometry(options.paper, landscape),
                     options.olderLayout ? HeadingPlace::GroupHeader : HeadingPlace::PageHeader);
+  pages.setSavedLayout(options.saved);
   loop_.run({.print = true,
              .exportCsv = options.exportCsv,
              .printFilter = options.printFilter || options.olderLayout,

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "reports/engine/BandLoop.h"
+#include "reports/engine/SavedLayout.h"
 
 namespace kantova::reports {
 
@@ -33,6 +34,8 @@ struct ReportOptions {
   /// The older engine's pages: headings under each band's title, and the
   /// separator and filter band before each band is laid out.
   bool olderLayout = false;
+  /// The user's saved layout of the report, applied over every band's.
+  SavedLayout saved;
 };
 
 /// The two runs of the dynamic report engine: the export-only run

@@ -10,6 +10,8 @@
 #include "frame/services/XParamClass.h"
 #include "frame/helpers/ReportLayout.h"
 #include "frame/window/FrameWindowManager.h"
+#include "platform/classlib/core/RTFControlClass.h"
+#include "platform/classlib/core/RTFToolbar.h"
 #include "platform/classlib/report/CurrentPrinter.h"
 #include "platform/classlib/support/Level.h"
 #include "platform/classlib/support/PopupClass.h"
@@ -33,6 +35,7 @@
 #include "reports/engine/DynamicLayout.h"
 #include "reports/engine/ExportList.h"
 #include "reports/engine/ReportRun.h"
+#include "reports/engine/SavedLayout.h"
 #include "reports/export/AsciiExportClass.h"
 
 namespace kantova::reports {
@@ -48,6 +51,8 @@ constexpr runtime::Byte kFilterRequest = 2;
 constexpr int kF2 = runtime::keys::F1 + 1;
 constexpr int kF3 = runtime::keys::F1 + 2;
 constexpr int kF4 = runtime::keys::F1 + 3;
+// The page-header text holds at most this many characters.
+constexpr std::size_t kHeaderLength = 10000;
 // The run starts paused: the timer's period is kept while it is stopped.
 constexpr int kTimerPeriod = 10;
 
@@ -70,6 +75,25 @@ runtime::ControlDescription configurationTab(bool older) {
   return tab;
 }
 
+// The page-header editor: the class library's rich-text toolbar over the
+// text, and the editor's status fields under it.
+runtime::ControlDescription headerTab() {
+  runtime::ControlDescription toolbar = classlib::rtfToolbarGroup();
+  toolbar.at = {8, 86, 314, 14};
+  auto status = [](const char* use, int x, int width) {
+    return runtime::ControlDescription{.kind = ControlKind::String, .use = use, .at = {x, 206, width, 10}};
+  };
+  return {.kind = ControlKind::Tab,
+          .text = "&3) Cabecera",
+          .children = {toolbar,
+                       {.kind = ControlKind::RichText, .use = "?Loc:Cabecera", .at = {8, 102, 314, 102}},
+                       {.kind = ControlKind::Group,
+                        .use = "?INFOGROUP",
+                        .at = {8, 204, 314, 14},
+                        .children = {status("?SHOWFILENAME", 10, 150), status("?SHOWLINENO", 164, 50),
+                                     status("?SHOWPOSINLINE", 218, 50), status("?SHOWDIRTY", 272, 48)}}}};
+}
+
 std::vector<runtime::ControlDescription> sheetTabs(bool older) {
   std::vector<runtime::ControlDescription> tabs = {
       {.kind = ControlKind::Tab,
@@ -89,9 +113,7 @@ std::vector<runtime::ControlDescription> sheetTabs(bool older) {
                     {.kind = ControlKind::Button, .use = "?DesmarcarTodos", .text = "[F4] - Desmarcar Todos",
                      .at = {216, 204, 100, 14}}}}};
   if (!older)
-    tabs.push_back({.kind = ControlKind::Tab,
-                    .text = "&3) Cabecera",
-                    .children = {{.kind = ControlKind::RichText, .use = "?Loc:Cabecera", .at = {8, 86, 314, 132}}}});
+    tabs.push_back(headerTab());
   tabs.push_back(configurationTab(older));
   return tabs;
 }
@@ -175,6 +197,7 @@ private:
   ExportList exportList_;
   AsciiExportClass csv_;
   std::unique_ptr<frame::ReportLayout> layout_;
+  classlib::RTFControlClass headerEditor_;
   ReportRun run_;
   runtime::Queue filters_{{{"Etiqueta", runtime::QueueFieldKind::Text, 101},
                            {"Valor", runtime::QueueFieldKind::Text, 101},
@@ -252,7 +275,13 @@ void DynamicReport::bindControls() {
   runtime::bindControl(w, "?Progress:Thermometer", runtime::bindNumber(progress_));
   runtime::bindControl(w, "?Progress:PctText", runtime::bindText(percent_));
   runtime::bindControl(w, "?Progress:UserString", runtime::bindText(progressLine_));
-  if (w.find("?Loc:Cabecera")) runtime::bindControl(w, "?Loc:Cabecera", runtime::bindText(header_));
+  if (const runtime::Control* headerText = w.find("?Loc:Cabecera")) {
+    runtime::bindControl(w, "?Loc:Cabecera", runtime::bindText(header_));
+    classlib::bindRtfToolbar(headerEditor_, w);
+    headerEditor_.Init(w, headerText->number(), kHeaderLength);
+    headerEditor_.SetContextMenuText("");
+    AddItem(headerEditor_);
+  }
   runtime::bindControl(w, "?LOC:TAM", runtime::bindText(paper_));
   if (w.find("?LOC:Imprimir_Filtro")) runtime::bindControl(w, "?LOC:Imprimir_Filtro", runtime::bindNumber(printFilter_));
   runtime::Control& fields = w.control("?ListCampos");
@@ -366,6 +395,8 @@ void DynamicReport::runPrinted() {
   if (started_) return;
   started_ = true;
   window().setTimer(0);
+  // The page header is what the header editor holds now, formatting and all.
+  if (window().find("?Loc:Cabecera")) header_ = headerEditor_.text();
   ReportOptions options{.target = target_,
                         .exportCsv = exportCsv_ != 0,
                         .printFilter = printFilter_ != 0,
@@ -374,7 +405,10 @@ void DynamicReport::runPrinted() {
                         .copies = static_cast<int>(copies_),
                         .printer = printer_,
                         .header = header_,
-                        .olderLayout = variant_.older};
+                        .olderLayout = variant_.older,
+                        // Opening the report: the user's saved layout, under
+                        // the name the engine registers.
+                        .saved = SavedLayout::read(procedure_, variant_.layout())};
   run_.printed(options);
   SetResponse(data::RequestCompleted);
 }

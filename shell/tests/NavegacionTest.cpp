@@ -262,6 +262,27 @@ TEST_F(NavigationWindowsTest, TheBarShowsTheEditionsModulesInTheHostMenusOrderAn
   EXPECT_EQ(module.at.y, 27);
   EXPECT_EQ(module.at.width, 1000 - 329);
   EXPECT_EQ(module.at.height, 600 - 85);
+  EXPECT_EQ(module.icon, "Menu-Accesos.ico");
+  // As the window grows the search keeps to the bottom: the prompt and the
+  // entry to the left, the entry growing with the width, the button to the
+  // right; the tree takes the rest.
+  const struct {
+    const char* control;
+    runtime::Anchors anchors;
+  } anchored[] = {
+      {"?PROMPT1", {.left = true, .top = false, .right = false, .bottom = true}},
+      {"?LOC:BUSCAR", {.left = true, .top = false, .right = true, .bottom = true}},
+      {"?BUSCAR", {.left = false, .top = false, .right = true, .bottom = true}},
+      {"?ARBOL", {.left = true, .top = true, .right = true, .bottom = true}},
+  };
+  for (const auto& a : anchored) {
+    const runtime::ControlSnapshot* control = module.find(a.control);
+    ASSERT_NE(control, nullptr) << a.control;
+    ASSERT_TRUE(control->anchors.has_value()) << a.control;
+    EXPECT_EQ(*control->anchors, a.anchors) << a.control;
+  }
+  EXPECT_EQ(module.find("?BUSCAR")->icon, "Lookup.ico");
+  EXPECT_EQ(module.find("?BUSCAR")->tip, "Presione F3 para buscar.");
   EXPECT_EQ(data::GLO.NAVEGACION_ITEMS.get(), moduleWindowThread());
   closeWindow("Navegacion:Ventana", moduleWindowThread());
   closeWindow("Navegacion:Barra", bar);
@@ -330,6 +351,10 @@ TEST_F(NavigationWindowsTest, TheModuleWindowSearchesDownwardsAndMinimisingClose
   EXPECT_EQ(told.title, "Mensaje de Control");
   user_.answer("OK");
   EXPECT_EQ(user_.sounds().size(), 1u);
+  // F3 searches for what the entry holds, wherever the focus is.
+  user_.row(1, "?ARBOL");
+  user_.key("F3");
+  EXPECT_TRUE(waitFor([&] { return user_.current().find("?ARBOL")->choice == 2; }));
 
   runtime::Event iconized{runtime::EventCode::Iconized};
   const int module = static_cast<int>(moduleWindowThread());
@@ -356,6 +381,9 @@ TEST_F(NavigationWindowsTest, TheRibbonTracesItsButtonAndTheItemsWindowsCloseAnd
   const runtime::WindowSnapshot items = shownWindow("Menu:Ribbon:Items");
   EXPECT_EQ(items.at.x, 140);
   EXPECT_EQ(items.at.y, 60);
+  // A resizer without strategies of its own: the front lays it out.
+  for (const runtime::ControlSnapshot& control : items.controls)
+    EXPECT_FALSE(control.anchors.has_value()) << control.use;
   const std::vector<std::string> lines = trace();
   const auto at = [&](const std::string& line) {
     return std::find(lines.begin(), lines.end(), line) - lines.begin();

@@ -80,7 +80,6 @@ protected:
     ShellTest::SetUp();
     db::ThreadConnection::get().execute("DELETE FROM BarraHerr_Usuarios");
     data::GLO.SISTEMA = kSystem;
-    setToolbarFirstShowDelay(1);
     setInUse(1);
     host::installHostFrameMenu(hostItems());
     std::lock_guard lock(itemRuns().mutex);
@@ -88,7 +87,6 @@ protected:
   }
   void TearDown() override {
     host::removeHostFrameMenu();
-    setToolbarFirstShowDelay(200);
     ShellTest::TearDown();
   }
 
@@ -120,11 +118,10 @@ protected:
     return rows;
   }
 
-  // Opens the toolbar on thread 1 and shows its favourites once they are read.
+  // Opens the toolbar on thread 1: it shows with its favourites read.
   runtime::WindowSnapshot openToolbar() {
     user_.call([] { BarraHerr(); });
     user_.waitWindow("Accesos Rápidos");
-    std::this_thread::sleep_for(300ms);
     user_.tab("Favoritos");
     return user_.current();
   }
@@ -192,6 +189,14 @@ TEST_F(ToolbarTest, FavouritesFillTheButtonsInPositionOrderAndCompactThePosition
     EXPECT_EQ(stored(), c.positions);
     EXPECT_EQ(stored("OTRO"), c.otherSystem);
   }
+}
+
+// A toolbar closed as soon as it shows has read the favourites already.
+TEST_F(ToolbarTest, AToolbarClosedAtOnceHasCompactedThePositions) {
+  insert({{-3, 3, "Estados"}, {-4, 7, "Tipos"}});
+  user_.call([] { BarraHerr(); });
+  closeToolbar();
+  EXPECT_EQ(stored(), (std::vector<std::pair<int, int>>{{-3, 1}, {-4, 2}}));
 }
 
 TEST_F(ToolbarTest, ThePositionsAreStoredTogetherOrNotAtAll) {

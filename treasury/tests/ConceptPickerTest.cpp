@@ -100,6 +100,39 @@ TEST(TagButtonIconsTest, ConceptButtonsShowCaptionsOnly) {
   }
 }
 
+// The opening question comes whenever the set holds a mark, concept 0
+// "Sin Concepto" included; "No" keeps the marks, "Si" empties the set.
+TEST_F(ConceptPickerTest, TheOpeningQuestionCountsEveryMark) {
+  const struct {
+    Rows before;
+    const char* answer;  // nullptr: nothing is asked
+    Rows after;
+  } cases[] = {
+      {{}, nullptr, {}},
+      {{"0"}, "No", {"0"}},
+      {{"0", "5"}, "Si", {}},
+      {{"5"}, "No", {"5"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.before.empty() ? "empty" : c.before.front());
+    data::NEWTAG_PTRM(kConceptTags);
+    for (const std::string& key : c.before) data::SETTAG_PTRM(kConceptTags, std::stol(key));
+    callWith(data::SelectRecord, Conceptos_ElegirConTag);
+    if (c.answer) {
+      user_.expectMessage("Limpiar Selección Anterior?");
+      user_.answer(c.answer);
+    }
+    user_.waitWindow("Marcar los Conceptos");
+    EXPECT_FALSE(user_.messageShowing());
+    user_.press("C&ontirnuar");
+    EXPECT_EQ(response(), data::RequestCompleted);
+    Rows marks;
+    if (data::GETTAG_PTRM(kConceptTags, 0) != 0) marks.push_back("0");
+    for (const std::string& key : tagged()) marks.push_back(key);
+    EXPECT_EQ(marks, c.after);
+  }
+}
+
 // "Por Padre" lists the children of the parent chosen, and walking them
 // (marking, unmarking) reads their parents into CON2 without moving the
 // range; unmarking leaves every concept the tab does not show marked.

@@ -61,7 +61,7 @@ TEST_F(ClientTypeTagTest, MarkingByButtonMenuAndAll) {
 }
 
 // At opening a set that holds types asks, without a title, with the standard
-// Yes and No buttons, whether to empty it; a first key of 0 counts as empty.
+// Yes and No buttons, whether to empty it; type 0 is a mark like any other.
 TEST_F(ClientTypeTagTest, TheOpeningQuestion) {
   const struct {
     Keys before;
@@ -72,7 +72,8 @@ TEST_F(ClientTypeTagTest, TheOpeningQuestion) {
       {{4, 5}, true, "No", {4, 5}},
       {{4, 5}, true, "Yes", {}},
       {{-3}, true, "No", {-3}},
-      {{0}, false, nullptr, {0}},
+      {{0}, true, "No", {0}},
+      {{0, 4}, true, "Yes", {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.before.front());

@@ -9,11 +9,25 @@ class Window;
 namespace kantova::classlib {
 
 /// The window resizer, reduced to what the window frame uses: a strategy
-/// number and the smallest and largest size the window may take. Controls
-/// are not moved: the runtime does not draw, and a front lays controls out
-/// by itself.
+/// number, the smallest and largest size the window may take, and the
+/// strategies of single controls. Controls are not moved here: the runtime
+/// does not draw; a control's strategy becomes its anchors, which a front
+/// follows when the window is resized.
 class WindowResizeClass {
 public:
+  /// A control's position strategy: the edges it keeps its place to
+  /// (horizontally the left one unless kFixRight, vertically the top one
+  /// unless kFixBottom).
+  static constexpr int kFixRight = 0x0002;
+  static constexpr int kFixLeft = 0x0004;
+  static constexpr int kFixBottom = 0x0400;
+  /// A control's size strategy: a locked width or height stays as designed;
+  /// a constant right or bottom margin grows the control with the window.
+  static constexpr int kLockWidth = 0x0001;
+  static constexpr int kLockHeight = 0x0002;
+  static constexpr int kConstantRight = 0x0004;
+  static constexpr int kConstantBottom = 0x0008;
+
   struct Size {
     int width = 0;
     int height = 0;
@@ -34,6 +48,10 @@ public:
   void SetMaxSize(int width, int height) { maxSize_ = Size{width, height}; }
   const std::optional<Size>& minSize() const { return minSize_; }
   const std::optional<Size>& maxSize() const { return maxSize_; }
+
+  /// Gives control `control` of the window its position and size
+  /// strategies, as anchors: what it keeps to the edges of its window.
+  void SetStrategy(int control, int position, int size);
 
   /// A size brought within the minimum and the maximum.
   Size limit(Size size) const;

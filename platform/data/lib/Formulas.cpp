@@ -91,7 +91,10 @@ void bindPriceFormulaNames() {
   ThreadBindings::bindFunction(
       "Sql",
       [](std::span<const Value> args, std::string& failure) {
-        if (XRESP2(args[0].toText()) != 0) {
+        // A formula's statement only reads: it runs inside the caller's
+        // transaction (the check's, the billing's), which it must neither
+        // end nor write through.
+        if (XRESP2_QUERY(args[0].toText()) != 0) {
           failure = traceEngineFailure("La consulta de la función Sql fue rechazada.", lastStatementError());
           return Value(std::string());
         }

@@ -29,7 +29,10 @@ runtime::Long FORMULA_CANT_PER(std::string_view date);
 /// (the id of the user working in the process) and the formula functions:
 /// EDAD(date[, at]) the age in whole years; Sql(statement) the first column
 /// of the statement's first row (empty for none), run on the thread's
-/// connection and so inside its transaction; Cant_PersonasRef(date) the
+/// connection and so inside its transaction, and refused unless it is one
+/// query (XRESP2_QUERY: no write, procedure, definition, COMMIT or ROLLBACK,
+/// told so by the engine's own statement type on Firebird);
+/// Cant_PersonasRef(date) the
 /// active clients whose holder is the client in the CLIENTES buffer;
 /// Cant_Adherentes(date) the active adherents of that client and of those
 /// clients; Cant_Personas(date) the two added; Si(condition, then, else).

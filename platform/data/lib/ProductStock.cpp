@@ -25,11 +25,14 @@ db::SqlValue sqlDate(runtime::Long day) {
 
 db::SqlValue code(std::string_view text) { return db::SqlValue::text(std::string(runtime::clip(text))); }
 
-// The sum the statement gives; a failed query is 0 with its text kept.
-runtime::Decimal sum(std::string_view sql, db::SqlParams params) {
+// The sum the statement gives; a failed query is 0 with its text kept. The
+// values are made inside the guard: a date the engine cannot hold fails the
+// query like any other refusal.
+template <class Values>
+runtime::Decimal sum(std::string_view sql, Values values) {
   lastError.clear();
   try {
-    const db::SqlCell total = db::ThreadConnection::get().queryValue(sql, params);
+    const db::SqlCell total = db::ThreadConnection::get().queryValue(sql, values());
     return total ? runtime::Decimal::fromText(*total) : runtime::Decimal();
   } catch (const std::exception& error) {
     lastError = error.what();
@@ -39,33 +42,38 @@ runtime::Decimal sum(std::string_view sql, db::SqlParams params) {
 
 runtime::Decimal depotSum(std::string_view kind, std::string_view product, runtime::Long date,
                           std::string_view depot, std::string_view location) {
-  db::SqlParams params{code(product), db::SqlValue::text(std::string(kind)), sqlDate(date), code(depot)};
-  if (runtime::clip(location).empty())
+  const bool byLocation = !runtime::clip(location).empty();
+  auto values = [&] {
+    db::SqlParams params{code(product), db::SqlValue::text(std::string(kind)), sqlDate(date), code(depot)};
+    if (byLocation)
+      params.push_back(code(location));
+    return params;
+  };
+  if (!byLocation)
     return sum("SELECT SUM(Cantidad) FROM PRODUCTOS_STOCK_MOV WHERE Id_Producto = ? AND Tipo = ? AND Fecha <= ? "
                "AND Id_Deposito_Fisico = ?",
-               std::move(params));
-  params.push_back(code(location));
+               values);
   return sum("SELECT SUM(Cantidad) FROM PRODUCTOS_STOCK_MOV WHERE Id_Producto = ? AND Tipo = ? AND Fecha <= ? "
              "AND Id_Deposito_Fisico = ? AND Id_Deposito_Log = ?",
-             std::move(params));
+             values);
 }
 
 }  // namespace
 
 runtime::Decimal PRODUC_STOCK(std::string_view product, runtime::Long date) {
   return sum("SELECT SUM(Cantidad) FROM PRODUCTOS_STOCK_MOV WHERE Id_Producto = ? AND Tipo = 'S' AND Fecha <= ?",
-             {code(product), sqlDate(date)});
+             [&] { return db::SqlParams{code(product), sqlDate(date)}; });
 }
 
 runtime::Decimal PRODUC_STOCK_PEDIDO_PEND(std::string_view product, runtime::Long date) {
   return sum("SELECT SUM(Cantidad) FROM PRODUCTOS_STOCK_MOV WHERE Id_Producto = ? AND Tipo = 'P' AND Fecha <= ?",
-             {code(product), sqlDate(date)});
+             [&] { return db::SqlParams{code(product), sqlDate(date)}; });
 }
 
 runtime::Decimal PRODUC_STOCK_OCOMP(std::string_view product, runtime::Long first, runtime::Long last) {
   return sum("SELECT SUM(Cantidad) FROM PRODUCTOS_STOCK_MOV WHERE Id_Producto = ? AND Tipo = 'O' "
              "AND Fecha >= ? AND Fecha <= ?",
-             {code(product), sqlDate(first), sqlDate(last)});
+             [&] { return db::SqlParams{code(product), sqlDate(first), sqlDate(last)}; });
 }
 
 runtime::Decimal PRODUC_STOCK_DEPOSITO(std::string_view product, runtime::Long date, std::string_view depot,

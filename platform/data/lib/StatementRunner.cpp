@@ -44,10 +44,24 @@ void logKeptSetting(db::Connection& connection, std::string_view statement) {
 
 StatementAnswer StatementRunner::run(std::string_view statement, bool returnsRows, const db::SqlParams& params,
                                      std::string_view loggedStatement) {
+  db::StatementOptions options;
+  options.procedureReturnsRows = returnsRows;
+  options.loggedSql = loggedStatement;
+  return runWith(statement, params, options);
+}
+
+StatementAnswer StatementRunner::query(std::string_view statement) {
+  db::StatementOptions options;
+  options.onlyReads = true;
+  return runWith(statement, {}, options);
+}
+
+StatementAnswer StatementRunner::runWith(std::string_view statement, const db::SqlParams& params,
+                                         const db::StatementOptions& options) {
   StatementAnswer answer;
   try {
     db::Connection& connection = db::ThreadConnection::get();
-    if (isConnectionSetting(statement)) {
+    if (!options.onlyReads && isConnectionSetting(statement)) {
       // A setting the connection cannot take as an option is refused rather
       // than run: on Firebird it would end the running transaction.
       if (!connection.applyConnectionSetting(statement)) {
@@ -58,9 +72,6 @@ StatementAnswer StatementRunner::run(std::string_view statement, bool returnsRow
       answer.ok = true;
       return answer;
     }
-    db::StatementOptions options;
-    options.procedureReturnsRows = returnsRows;
-    options.loggedSql = loggedStatement;
     db::QueryResult result = connection.query(statement, params, options);
     answer.columns = result.columns.size();
     answer.rows.reserve(result.rows.size());

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/db/Dialect.h"
 #include "platform/db/SqlValue.h"
 
 namespace kantova::data {
@@ -38,6 +39,14 @@ public:
   /// its place when that is not empty (see db::StatementOptions::loggedSql).
   static StatementAnswer run(std::string_view statement, bool returnsRows = false, const db::SqlParams& params = {},
                              std::string_view loggedStatement = {});
+  /// Runs a statement that may only read (db::StatementOptions::onlyReads):
+  /// no connection setting is taken, and a text that is not one query is
+  /// refused before it runs, with the reason as the error text.
+  static StatementAnswer query(std::string_view statement);
+
+private:
+  static StatementAnswer runWith(std::string_view statement, const db::SqlParams& params,
+                                 const db::StatementOptions& options);
 };
 
 }  // namespace kantova::data

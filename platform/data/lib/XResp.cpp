@@ -31,9 +31,7 @@ void load(XRespuestaRecord& record, const std::vector<std::string>& row) {
   for (std::size_t i = 0; i < count; ++i) record.column(static_cast<int>(i) + 1).set(row[i]);
 }
 
-runtime::Byte answerInto(XRespuestaRecord& record, std::string_view statement, bool returnsRows,
-                         const BoundValues& values = {}, std::string_view loggedStatement = {}) {
-  StatementAnswer answer = StatementRunner::run(statement, returnsRows, toSqlParams(values), loggedStatement);
+runtime::Byte answerWith(XRespuestaRecord& record, StatementAnswer answer) {
   RowSet& rowSet = rowSetOf(record);
   rowSet.rows = std::move(answer.rows);
   rowSet.current = 0;
@@ -44,6 +42,11 @@ runtime::Byte answerInto(XRespuestaRecord& record, std::string_view statement, b
   }
   load(record, rowSet.rows.front());
   return 0;
+}
+
+runtime::Byte answerInto(XRespuestaRecord& record, std::string_view statement, bool returnsRows,
+                         const BoundValues& values = {}, std::string_view loggedStatement = {}) {
+  return answerWith(record, StatementRunner::run(statement, returnsRows, toSqlParams(values), loggedStatement));
 }
 
 runtime::Byte nextInto(XRespuestaRecord& record) {
@@ -62,6 +65,8 @@ runtime::Byte nextInto(XRespuestaRecord& record) {
 runtime::Byte XRESP(std::string_view statement) { return answerInto(XR, statement, false); }
 
 runtime::Byte XRESP2(std::string_view statement) { return answerInto(XR2, statement, false); }
+
+runtime::Byte XRESP2_QUERY(std::string_view statement) { return answerWith(XR2, StatementRunner::query(statement)); }
 
 runtime::Byte XRESP_ROWSET(std::string_view statement) { return answerInto(XR, statement, true); }
 

@@ -33,6 +33,12 @@ runtime::Byte XRESP(std::string_view statement);
 /// The same into the second definition XRESPUESTA2 (record XR2), for a query
 /// run while the answer in XR is still needed.
 runtime::Byte XRESP2(std::string_view statement);
+/// XRESP2 of a statement that may only read, as text a person wrote (a price
+/// formula's Sql()): it must be one query, and anything else (a write, a
+/// procedure, a definition, COMMIT, ROLLBACK, a connection setting) is refused
+/// before it runs (db::StatementOptions::onlyReads), XR2 emptied and
+/// lastStatementError() telling why.
+runtime::Byte XRESP2_QUERY(std::string_view statement);
 /// Runs a statement that answers a row set (an "EXEC p" of a procedure that
 /// returns rows included); its first row goes to XR.
 runtime::Byte XRESP_ROWSET(std::string_view statement);
@@ -59,7 +65,7 @@ runtime::Byte XRESP2_NEXT();
 std::size_t XRESP_ROWS();
 
 /// The engine's text of this thread's last refused statement run through
-/// XRESP, XRESP2 or XRESP_ROWSET; empty after a success.
+/// XRESP, XRESP2, XRESP2_QUERY or XRESP_ROWSET; empty after a success.
 std::string lastStatementError();
 
 }  // namespace kantova::data

@@ -555,6 +555,71 @@ TEST_F(ConnectionTest, SelectableProceduresRunThroughTheDialect) {
   EXPECT_EQ(conn_->queryValue("SELECT 1"), "1");
 }
 
+// Text a person wrote that may only read: inside a transaction anything but a
+// query is refused before it runs, nothing is written, defined or ended, and
+// the transaction goes on with its own work.
+TEST_F(ConnectionTest, AStatementThatMayOnlyReadRefusesAnythingButAQuery) {
+  createTable("SOLO_T", "ID INTEGER NOT NULL PRIMARY KEY, N VARCHAR(10)");
+  conn_->execute("INSERT INTO SOLO_T VALUES (1, 'uno')");
+  const StatementOptions onlyReads{.onlyReads = true};
+  // Run once as the system's own statement, so its preparation is cached.
+  EXPECT_EQ(conn_->execute("DELETE FROM SOLO_T WHERE ID = 99"), 0);
+  const char* refused[] = {
+      "DELETE FROM SOLO_T WHERE ID = 99",  // the cached one is not reused
+      "DELETE FROM SOLO_T",
+      "UPDATE SOLO_T SET N = 'otro'",
+      "INSERT INTO SOLO_T VALUES (2, 'dos')",
+      "UPDATE SOLO_T SET N = 'otro' WHERE ID = 1 RETURNING N",
+      "COMMIT",
+      "ROLLBACK",
+      "  /* nota */ commit work",
+      "SAVEPOINT S1",
+      "SET TRANSACTION LOCK TIMEOUT 0",
+      "CREATE TABLE SOLO_NUEVA (A INTEGER)",
+      "DROP TABLE SOLO_T",
+      "ALTER TABLE SOLO_T ADD M INTEGER",
+      "SELECT GEN_ID(SOLO_G, 1) FROM RDB$DATABASE",
+      "SELECT NEXT VALUE FOR SOLO_G FROM RDB$DATABASE",
+      "EXEC SOLO_PROC",
+      "EXECUTE BLOCK AS BEGIN DELETE FROM SOLO_T; END",
+      "EXECUTE BLOCK RETURNS (K INTEGER) AS BEGIN DELETE FROM SOLO_T; K = 1; SUSPEND; END",
+      "",
+  };
+  conn_->begin();
+  conn_->execute("INSERT INTO SOLO_T VALUES (3, 'tres')");
+  for (const char* sql : refused) {
+    SCOPED_TRACE(sql);
+    try {
+      conn_->query(sql, {}, onlyReads);
+      ADD_FAILURE() << "ran";
+    } catch (const DbError& e) {
+      EXPECT_EQ(e.engineText(), "la sentencia no es una consulta que solo lee datos");
+    }
+    EXPECT_TRUE(conn_->inTransaction());
+    EXPECT_EQ(conn_->queryValue("SELECT COUNT(*) || '/' || MIN(N) FROM SOLO_T", {}, onlyReads), "2/tres");
+  }
+  const struct {
+    const char* sql;
+    const char* value;
+  } queries[] = {
+      {"SELECT N FROM SOLO_T WHERE ID = 1", "uno"},
+      {"select count(*) from SOLO_T", "2"},
+      {"WITH X AS (SELECT ID FROM SOLO_T) SELECT MAX(ID) FROM X", "3"},
+      {"SELECT CAST('DELETE FROM SOLO_T; COMMIT' AS VARCHAR(30)) FROM RDB$DATABASE", "DELETE FROM SOLO_T; COMMIT"},
+  };
+  for (const auto& q : queries)
+    EXPECT_EQ(conn_->queryValue(q.sql, {}, onlyReads), q.value) << q.sql;
+  conn_->commit();
+  Connection other = TestDatabase::shared().connect();
+  EXPECT_EQ(other.queryValue("SELECT LIST(ID || N, ',') FROM (SELECT ID, N FROM SOLO_T ORDER BY ID)"), "1uno,3tres");
+  EXPECT_EQ(other.queryValue("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'SOLO_NUEVA'"), "0");
+  EXPECT_EQ(other.queryValue("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'SOLO_T'"), "2");
+  // Outside a transaction it is refused the same, and the system's own
+  // statement of that text still runs.
+  EXPECT_THROW(conn_->query("DELETE FROM SOLO_T WHERE ID = 99", {}, onlyReads), DbError);
+  EXPECT_EQ(conn_->execute("DELETE FROM SOLO_T WHERE ID = 99"), 0);
+}
+
 TEST_F(ConnectionTest, JoinedUpdatesAndDeletesRunInTheirFirebirdForm) {
   createTable("KCB", "ID_TRANS INTEGER NOT NULL PRIMARY KEY, ID_CLIENTE INTEGER");
   createTable("KCB_ITEMS", "ID_TRANS INTEGER NOT NULL, ITEM INTEGER NOT NULL, ID_CLIENTE INTEGER, PRIMARY KEY (ID_TRANS, ITEM)");

@@ -169,6 +169,45 @@ TEST(DialectTest, NativeTextIsSentUnchanged) {
   EXPECT_EQ(Dialect(Engine::Firebird).render(sql, {.native = true}), sql);
 }
 
+// SQL Server runs a batch, with or without semicolons, and its driver does not
+// tell a statement's kind: a text that may only read must be one query with
+// no word that would start a second statement or make it write.
+TEST(DialectTest, OnlyAQueryReadsOnly) {
+  const struct {
+    Engine engine;
+    const char* sql;
+    bool readsOnly;
+  } cases[] = {
+      {Engine::SqlServer, "SELECT Descripcion FROM Productos WHERE Id_Producto = 'A'", true},
+      {Engine::SqlServer, "  -- nota\n select count(*) from Clientes;", true},
+      {Engine::SqlServer, "WITH A AS (SELECT 1 AS N) SELECT N FROM A", true},
+      {Engine::SqlServer, "SELECT 'DELETE FROM T; COMMIT' AS Texto, [Update] FROM T", true},
+      {Engine::SqlServer, "SELECT 1; DELETE FROM T", false},
+      {Engine::SqlServer, "SELECT 1; SELECT 2", false},
+      {Engine::SqlServer, "SELECT 1 DELETE FROM T", false},
+      {Engine::SqlServer, "SELECT 1 COMMIT", false},
+      {Engine::SqlServer, "SELECT 1 exec sp_borrar", false},
+      {Engine::SqlServer, "SELECT 1 /* c */ DROP TABLE T", false},
+      {Engine::SqlServer, "SELECT * INTO Copia FROM T", false},
+      {Engine::SqlServer, "SELECT * FROM OPENQUERY(Remoto, 'DELETE FROM T')", false},
+      {Engine::SqlServer, "DELETE FROM T", false},
+      {Engine::SqlServer, "BEGIN TRAN", false},
+      {Engine::SqlServer, "", false},
+      {Engine::SqlServer, "SELECT NEXT VALUE FOR dbo.Numeros", false},
+      {Engine::Firebird, "SELECT GEN_ID(NUMEROS, 1) FROM RDB$DATABASE", false},
+      {Engine::Firebird, "select next  value for NUMEROS from RDB$DATABASE", false},
+      {Engine::Firebird, "SELECT 'GEN_ID(G, 1)', Next_Value FROM T", true},
+      {Engine::Firebird, "SELECT FIRST 1 Descripcion FROM Productos", true},
+      {Engine::Firebird, "WITH A AS (SELECT 1 AS N FROM RDB$DATABASE) SELECT N FROM A", true},
+      {Engine::Firebird, "UPDATE T SET A = 1 RETURNING A", false},
+      {Engine::Firebird, "EXECUTE BLOCK RETURNS (K INTEGER) AS BEGIN K = 1; SUSPEND; END", false},
+      {Engine::Firebird, "COMMIT", false},
+      {Engine::Firebird, " -- solo un comentario", false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(Dialect(c.engine).readsOnly(c.sql), c.readsOnly) << c.sql;
+}
+
 TEST(SqlTokenizerTest, KeepsQuotedTextWholeAndLosesNothing) {
   const std::string sql = "SELECT [dbo].[x], 'it''s -- not a comment', N'ñ' /* c */ FROM T -- end\nWHERE a<>? AND b=:p";
   std::vector<SqlToken> tokens = SqlTokenizer::tokenize(sql);

@@ -642,5 +642,89 @@ TEST(ControlLookTest, FontsTakeWhatTheDescriptionSets) {
   }
 }
 
+// A control's anchors say how it follows its window when a person resizes
+// it. Laid out in rows, the list takes the room left and the search row keeps
+// to the bottom, its entry growing and its button at the row's end; placed
+// where described, a control kept to the right and the bottom moves with
+// them and one kept to both sides grows. The window shows its icon.
+TEST(WindowResizeTest, AnchoredControlsFollowTheWindowsSize) {
+  static int argc = 1;
+  static char name[] = "test_desktop_controls";
+  static char* argv[] = {name, nullptr};
+  if (!QApplication::instance())
+    new QApplication(argc, argv);
+  using runtime::Anchors;
+  auto controlOf = [](int number, ControlKind kind, const char* use, Anchors anchors, Rect at = {}) {
+    runtime::ControlSnapshot control;
+    control.number = number;
+    control.kind = kind;
+    control.use = use;
+    control.text = kind == ControlKind::Prompt ? "Buscar:" : "";
+    control.label = control.text;
+    control.anchors = anchors;
+    control.at = at;
+    return control;
+  };
+  const Anchors all{.left = true, .top = true, .right = true, .bottom = true};
+  const Anchors lowLeft{.left = true, .top = false, .right = false, .bottom = true};
+  const Anchors lowWide{.left = true, .top = false, .right = true, .bottom = true};
+  const Anchors lowRight{.left = false, .top = false, .right = true, .bottom = true};
+  auto window = [](std::vector<runtime::ControlSnapshot> controls, Rect at) {
+    auto snapshot = std::make_shared<runtime::WindowSnapshot>();
+    snapshot->id = 9001;
+    snapshot->caption = "Menú";
+    snapshot->procedure = "Prueba:Anclas";
+    snapshot->icon = "Menu-Accesos.ico";
+    snapshot->at = at;
+    snapshot->controls = std::move(controls);
+    return snapshot;
+  };
+  ActionQueue actions;
+  // Where a widget sits in its view.
+  auto area = [](WindowView& view, const char* use) {
+    QWidget* widget = view.widgetOf(view.snapshot().find(use)->number);
+    return QRect(widget->mapTo(&view, QPoint(0, 0)), widget->size());
+  };
+  auto settleAt = [](WindowView& view, int width, int height) {
+    view.resize(width, height);
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  };
+
+  {
+    WindowView view(actions, window({controlOf(1, ControlKind::List, "?ARBOL", all),
+                                     controlOf(2, ControlKind::Prompt, "?PROMPT1", lowLeft),
+                                     controlOf(3, ControlKind::Entry, "?LOC:BUSCAR", lowWide),
+                                     controlOf(4, ControlKind::Button, "?BUSCAR", lowRight)},
+                                    {}));
+    view.show();
+    EXPECT_FALSE(view.windowIcon().isNull());
+    settleAt(view, 400, 300);
+    const QRect tree = area(view, "?ARBOL"), prompt = area(view, "?PROMPT1"), entry = area(view, "?LOC:BUSCAR"),
+                button = area(view, "?BUSCAR");
+    settleAt(view, 600, 500);
+    EXPECT_EQ(area(view, "?ARBOL").height(), tree.height() + 200);
+    EXPECT_EQ(area(view, "?PROMPT1").topLeft(), prompt.topLeft() + QPoint(0, 200));
+    EXPECT_EQ(area(view, "?LOC:BUSCAR").width(), entry.width() + 200);
+    EXPECT_EQ(area(view, "?BUSCAR").topLeft(), button.topLeft() + QPoint(200, 200));
+    EXPECT_LE(view.width() - area(view, "?BUSCAR").right(), 20) << "the button keeps to the right";
+  }
+  {
+    WindowView view(actions, window({controlOf(1, ControlKind::List, "?ARBOL", all, {4, 4, 192, 70}),
+                                     controlOf(2, ControlKind::Prompt, "?PROMPT1", lowLeft, {4, 80, 30, 10}),
+                                     controlOf(3, ControlKind::Entry, "?LOC:BUSCAR", lowWide, {36, 80, 110, 12}),
+                                     controlOf(4, ControlKind::Button, "?BUSCAR", lowRight, {150, 80, 40, 14})},
+                                    {0, 0, 200, 100}));
+    view.show();
+    settleAt(view, view.sizeHint().width(), view.sizeHint().height());
+    const QRect tree = area(view, "?ARBOL"), prompt = area(view, "?PROMPT1"), entry = area(view, "?LOC:BUSCAR"),
+                button = area(view, "?BUSCAR");
+    settleAt(view, view.width() + 150, view.height() + 100);
+    EXPECT_EQ(area(view, "?ARBOL").size(), tree.size() + QSize(150, 100));
+    EXPECT_EQ(area(view, "?PROMPT1"), prompt.translated(0, 100));
+    EXPECT_EQ(area(view, "?LOC:BUSCAR"), entry.adjusted(0, 100, 150, 100));
+    EXPECT_EQ(area(view, "?BUSCAR"), button.translated(150, 100));
+  }
+}
+
 }  // namespace
 }  // namespace kantova::desktop

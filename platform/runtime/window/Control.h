@@ -64,6 +64,9 @@ public:
   void setBackground(std::optional<Rgb> color) { background_ = color; }
   const Rect& at() const { return at_; }
   void setAt(Rect at) { at_ = at; }
+  /// How the control follows its window's size; none: as the front lays it out.
+  const std::optional<Anchors>& anchors() const { return anchors_; }
+  void setAnchors(Anchors anchors) { anchors_ = anchors; }
   Justification justification() const { return justification_; }
   void setJustification(Justification j) { justification_ = j; }
 
@@ -189,6 +192,7 @@ private:
   std::optional<Rgb> color_;
   std::optional<Rgb> background_;
   Rect at_;
+  std::optional<Anchors> anchors_;
   Justification justification_ = Justification::Left;
   bool hidden_ = false;
   bool disabled_ = false;

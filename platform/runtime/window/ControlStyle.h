@@ -32,6 +32,18 @@ struct Rect {
   int height = 0;
 };
 
+/// The edges of its window a control keeps its distance to when the window
+/// is resized: kept to the left and the right it grows with the width, to
+/// the right alone it moves with it; the same for the top and the bottom.
+struct Anchors {
+  bool left = true;
+  bool top = true;
+  bool right = false;
+  bool bottom = false;
+
+  friend bool operator==(const Anchors&, const Anchors&) = default;
+};
+
 /// How a control places its text. The customisation tables store the letter.
 enum class Justification { Left, Right, Center, Decimal };
 

@@ -70,6 +70,7 @@ WindowImpl::WindowImpl(const WindowDescription& description)
       resourceKey(description.resourceKey),
       name(description.name),
       mdi(description.mdi),
+      icon(description.icon),
       alerts(description.alerts),
       status(description.statusZones.size()),
       at(description.at),
@@ -325,6 +326,7 @@ std::shared_ptr<const WindowSnapshot> WindowImpl::snapshot() const {
   snap->resourceKey = resourceKey;
   snap->name = name;
   snap->mdi = mdi;
+  snap->icon = icon;
   snap->focus = focus;
   snap->status = status;
   snap->at = at;
@@ -348,6 +350,7 @@ std::shared_ptr<const WindowSnapshot> WindowImpl::snapshot() const {
     c.readOnly = control->readOnly();
     c.required = control->required();
     c.at = control->at();
+    c.anchors = control->anchors();
     // An image's contents are its picture's bytes, which trimming would cut.
     if (control->kind() == ControlKind::Image)
       c.contents = control->contents();

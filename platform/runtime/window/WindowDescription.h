@@ -77,6 +77,7 @@ struct WindowDescription {
   /// ("Tab_Tel_Tipos:Elegir"); a scripted user can wait for it by this name.
   std::string procedure;
   bool mdi = false;  ///< An MDI child of the application frame, or a plain window.
+  std::string icon;  ///< The window's icon ("Menu-Accesos.ico"); empty: none.
   Rect at;
   int minWidth = 0;
   int minHeight = 0;

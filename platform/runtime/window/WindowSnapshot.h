@@ -35,6 +35,7 @@ struct ControlSnapshot {
   bool readOnly = false;
   bool required = false;
   Rect at;               ///< Position and size in window units, as described; zeros: the front chooses.
+  std::optional<Anchors> anchors;  ///< The edges it keeps when the window is resized; none: the front's layout.
   std::vector<int> widths;                      ///< Column widths of a list, in window units.
   std::vector<std::string> headers;             ///< Column headers of a list.
   std::vector<std::vector<std::string>> cells;  ///< Rows of a list, each with its cells.
@@ -72,6 +73,7 @@ struct WindowSnapshot {
   std::string resourceKey;
   std::string name;
   bool mdi = false;
+  std::string icon;  ///< The window's icon as described ("Menu-Accesos.ico"); empty: none.
   int focus = 0;  ///< Number of the control with the focus; 0 for none.
   std::vector<std::string> status;  ///< Texts of the status-bar zones.
   std::vector<ControlSnapshot> controls;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,7 @@
 #include "pickers/tests/PickerFixture.h"
 #include "platform/classlib/report/CurrentPrinter.h"
 #include "platform/classlib/support/AppObjects.h"
+#include "platform/classlib/support/INIClass.h"
 #include "platform/classlib/support/TranslatorClass.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/db/ThreadConnection.h"
@@ -317,6 +319,65 @@ TEST_F(DynamicReportTest, ThePrintedRunPutsBand2OnANewPageAndNumbersThePages) {
   EXPECT_EQ(text.find("\\rtf"), std::string::npos);
 }
 
+// The user's saved layout is applied to the printed report: a hidden column
+// is left out of every band (a control of the one fixed layout), a moved one
+// prints at its new place, and a changed heading or total label shows its
+// new caption; a row not marked to apply changes nothing.
+TEST_F(DynamicReportTest, ThePrintedReportShowsTheSavedLayout) {
+  user_.runOnHost([] {
+    db::Connection& connection = db::ThreadConnection::get();
+    connection.execute("DELETE FROM XREPORTES_ITEMS");
+    const struct {
+      int control;
+      const char* text;
+      int x;
+      int hidden;
+      int apply;
+    } items[] = {
+        {1002, "", 0, 1, 1},              // column 2's heading and values hidden
+        {2002, "", 0, 1, 1},
+        {1001, "", 150, 0, 1},            // column 1 moved to the right
+        {2001, "", 150, 0, 1},
+        {1004, "Importe", 0, 0, 1},       // a new heading for column 4
+        {4004, "Total General", 0, 0, 1}, // and for its total
+        {1003, "Sin Aplicar", 0, 0, 0},
+    };
+    for (const auto& item : items)
+      connection.execute(
+          "INSERT INTO XREPORTES_ITEMS (Id_Reporte, Id_Control, Texto, X, Y, Ancho, Alto, Oculto, Aplicar) "
+          "VALUES ('Reporte:Rpt', ?, ?, ?, 0, 0, 0, ?, ?)",
+          {db::SqlValue::integer(item.control), db::SqlValue::text(item.text), db::SqlValue::integer(item.x),
+           db::SqlValue::integer(item.hidden), db::SqlValue::integer(item.apply)});
+  });
+  open("Texto");
+  user_.waitWindow("Reporte:Rpt");
+  user_.check("?LOC:MostrarVistaPrevia", false);
+  fillPriceList("1");
+  user_.press("Imprimir");
+  user_.waitReturn();
+  user_.runOnHost([] { db::ThreadConnection::get().execute("DELETE FROM XREPORTES_ITEMS"); });
+  const std::string text = readFile(temp_ / "QueltoSoft" / "Reporte.txt");
+  const std::size_t pageBreak = text.find('\f');
+  ASSERT_NE(pageBreak, std::string::npos) << text;
+  const std::string page1 = text.substr(0, pageBreak);
+  const std::string page2 = text.substr(pageBreak + 1);
+  // The headings line of the first band.
+  const std::size_t importe = page1.find("Importe");
+  ASSERT_NE(importe, std::string::npos) << page1;
+  const std::size_t lineStart = page1.rfind('\n', importe) + 1;
+  const std::string headings = page1.substr(lineStart, page1.find('\n', importe) - lineStart);
+  EXPECT_EQ(headings.find("Precio"), std::string::npos) << headings;
+  EXPECT_EQ(headings.find("Producto"), std::string::npos) << headings;
+  ASSERT_NE(headings.find("Lista"), std::string::npos) << headings;
+  EXPECT_GT(headings.find("Lista"), importe - lineStart) << "the list moved right of the price: " << headings;
+  EXPECT_NE(page1.find("Total General"), std::string::npos) << page1;
+  EXPECT_EQ(page1.find("(Suma)"), std::string::npos) << page1;
+  EXPECT_NE(page1.find("29,500.50"), std::string::npos) << "the total still prints: " << page1;
+  EXPECT_EQ(text.find("Sin Aplicar"), std::string::npos);
+  EXPECT_NE(page2.find("Código"), std::string::npos) << page2;
+  EXPECT_EQ(page2.find("Razón Social"), std::string::npos) << "column 2 is hidden in every band: " << page2;
+}
+
 TEST_F(DynamicReportTest, ThePreviewIsTranslatedAndItsCancelPrintsNothing) {
   classlib::AppTranslator().AddTranslation("Presentación Preliminar", "Vista previa");
   classlib::AppTranslator().AddTranslation("&Siguiente", "&Next");
@@ -335,6 +396,72 @@ TEST_F(DynamicReportTest, ThePreviewIsTranslatedAndItsCancelPrintsNothing) {
   user_.press("Cancelar");
   user_.waitReturn();
   EXPECT_FALSE(fs::exists(temp_ / "QueltoSoft" / "Reporte.txt")) << "nothing was written";
+}
+
+// The header tab is the class library's rich-text editor with its toolbar
+// and status fields, without a context menu; what the user writes and
+// formats there heads the printed pages as plain text.
+TEST_F(DynamicReportTest, TheHeaderIsEditedWithItsToolbarAndPrinted) {
+  open("Texto");
+  user_.waitWindow("Reporte:Rpt");
+  user_.check("?LOC:MostrarVistaPrevia", false);
+  user_.tab("&3) Cabecera");
+  for (const char* control : {"?RTFTOOLNEW", "?RTFTOOLBOLD", "?RTFTOOLFONTNAME", "?RTFTOOLFONTCOLOR", "?SHOWLINENO",
+                              "?SHOWDIRTY"})
+    EXPECT_NE(user_.current().find(control), nullptr) << control;
+  user_.press("?RTFTOOLNEW");
+  user_.queuePopup("Copiar");
+  user_.type("?Loc:Cabecera", "");
+  user_.key("MouseRight");
+  EXPECT_EQ(user_.clipboard(), "") << "the editor offers no menu";
+  user_.type("?Loc:Cabecera", "Encabezado Propio");
+  user_.check("?RTFTOOLBOLD", true);
+  EXPECT_EQ(user_.current().find("?SHOWDIRTY")->text, "*");
+  fillPriceList("1");
+  user_.press("Imprimir");
+  user_.waitReturn();
+  const std::string text = readFile(temp_ / "QueltoSoft" / "Reporte.txt");
+  EXPECT_EQ(text.rfind("Encabezado Propio", 0), 0u) << text;
+  EXPECT_EQ(text.find("\\rtf"), std::string::npos);
+  EXPECT_EQ(text.find("Precios y Proveedores"), std::string::npos) << "the header was replaced: " << text;
+}
+
+std::array<int, 4> placeOf(const runtime::WindowSnapshot& window) {
+  return {window.at.x, window.at.y, window.at.width, window.at.height};
+}
+
+// The preview opens where it last closed, kept in the settings file.
+TEST_F(DynamicReportTest, ThePreviewKeepsItsPlace) {
+  user_.runOnHost([] {
+    const std::pair<const char*, const char*> place[] = {{"X", "40"}, {"Y", "30"}, {"Ancho", "420"}, {"Alto", "310"}};
+    for (const auto& [entry, value] : place) classlib::AppIni().Update("Reporte:Preview", entry, value);
+  });
+  open("Texto");
+  user_.waitWindow("Reporte:Rpt");
+  user_.check("?LOC:MostrarVistaPrevia", true);
+  fillPriceList("1");
+  user_.press("Imprimir");
+  const runtime::WindowSnapshot preview = user_.waitWindow("Reporte:Preview");
+  EXPECT_EQ(placeOf(preview), (std::array{40, 30, 420, 310}));
+  user_.press("Cancelar");
+  user_.waitReturn();
+  user_.runOnHost([] {
+    EXPECT_EQ(classlib::AppIni().Fetch("Reporte:Preview", "Ancho"), "420");
+    classlib::AppIni().DeleteEntry("Reporte:Preview", "X");
+  });
+  // Without a place of its own it opens as designed, and keeps that one.
+  open("Texto");
+  user_.waitWindow("Reporte:Rpt");
+  user_.check("?LOC:MostrarVistaPrevia", true);
+  fillPriceList("1");
+  user_.press("Imprimir");
+  EXPECT_EQ(placeOf(user_.waitWindow("Reporte:Preview")), (std::array{0, 0, 400, 300}));
+  user_.press("Cancelar");
+  user_.waitReturn();
+  user_.runOnHost([] {
+    EXPECT_EQ(classlib::AppIni().Fetch("Reporte:Preview", "X"), "0");
+    EXPECT_EQ(classlib::AppIni().Fetch("Reporte:Preview", "Ancho"), "400");
+  });
 }
 
 TEST_F(DynamicReportTest, PerUserValuesAndThePrinterAreSavedAndRestored) {

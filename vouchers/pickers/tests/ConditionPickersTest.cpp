@@ -81,8 +81,8 @@ TEST_F(ConditionPickersTest, ContinueListsEveryMarkedConditionInBothStorages) {
           storage.set(id);
         data::GLO.FILTRO2.set("sin cambios");
       });
-      // A first id of 0 reads as an empty set: nothing is asked.
-      openMarks(storage, c.marked.front() != 0);
+      // Every set that holds a mark asks first, id 0 included; "No" keeps them.
+      openMarks(storage, true);
       user_.press("Continuar");
       EXPECT_EQ(response(), data::RequestCompleted);
       EXPECT_EQ(data::GLO.FILTRO2.get(), c.expected);

@@ -69,6 +69,43 @@ TEST_F(PriceFormulaNamesTest, ARefusedStatementFailsTheFormulaInTheSystemsWords)
   EXPECT_FALSE(evaluate("Cant_PersonasRef(1)").ok());
 }
 
+// A formula runs inside its caller's transaction (billing writes in one): its
+// statements can neither write through it, nor end it, nor change how the
+// next one starts; each such formula fails, and the caller's own work is
+// kept when the caller commits.
+TEST_F(PriceFormulaNamesTest, AFormulasStatementOnlyReadsInsideTheCallersTransaction) {
+  db::Connection& connection = db::ThreadConnection::get();
+  const db::TransactionOptions options = connection.transactionOptions();
+  ASSERT_EQ(TRANS_ABRIR(), 0);
+  connection.execute("INSERT INTO FORMULA_T (ID, PRECIO) VALUES (3, 10)");
+  const char* formulas[] = {
+      "Sql('DELETE FROM FORMULA_T WHERE ID = 1') + Sql('COMMIT')",
+      "Sql('UPDATE FORMULA_T SET PRECIO = 0')",
+      "Sql('INSERT INTO FORMULA_T (ID, PRECIO) VALUES (4, 1)')",
+      "Sql('COMMIT')",
+      "Sql('ROLLBACK')",
+      "Sql('SET TRANSACTION LOCK TIMEOUT 0')",
+      "Sql('CREATE TABLE FORMULA_NUEVA (A INTEGER)')",
+      "Sql('DROP TABLE FORMULA_T')",
+      "Sql('EXECUTE BLOCK AS BEGIN DELETE FROM FORMULA_T; END')",
+      "1 + Sql('SELECT 1 FROM RDB$DATABASE') + Sql('DELETE FROM FORMULA_T')",
+  };
+  for (const char* formula : formulas) {
+    const runtime::ExprResult result = evaluate(formula);
+    EXPECT_FALSE(result.ok()) << formula;
+    EXPECT_EQ(transactionDepth(), 1) << formula;
+    EXPECT_EQ(connection.transactionOptions(), options) << formula;
+  }
+  EXPECT_EQ(evaluate("Sql('SELECT SUM(PRECIO) FROM FORMULA_T')").value.toText(), "2260.50");
+  ASSERT_EQ(TRANS_CERRAR(0), 0);
+  EXPECT_EQ(database_.outside().queryValue("SELECT LIST(ID || ':' || PRECIO, ' ') FROM "
+                                           "(SELECT ID, PRECIO FROM FORMULA_T ORDER BY ID)"),
+            "1:1500.50 2:750.00 3:10.00");
+  EXPECT_EQ(database_.outside().queryValue(
+                "SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'FORMULA_NUEVA'"),
+            "0");
+}
+
 TEST_F(PriceFormulaNamesTest, TheNamesGoWhenUnbound) {
   FORMULAS_DESBINDEAR();
   for (const char* formula : {"Sql('SELECT 1 FROM RDB$DATABASE')", "Si(1, 2, 3)", "GLO:Usuario_Actual"})

@@ -78,6 +78,7 @@ public:
   std::string resourceKey;
   std::string name;
   bool mdi = false;
+  std::string icon;
   Event current;
   bool closeArmed = false;
   bool breakRequested = false;
