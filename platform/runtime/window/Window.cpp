@@ -62,6 +62,16 @@ bool isEditable(ControlKind kind) {
          kind == ControlKind::Combo || kind == ControlKind::DropCombo;
 }
 
+// What a person's text stands for under a control's picture; nullopt when the
+// picture refuses it. A text picture holds no more characters than it shows:
+// a longer text is refused, never cut.
+std::optional<Value> readTyped(const Picture& picture, std::string_view text) {
+  if (picture.kind() == Picture::Kind::String &&
+      textLength(clip(text)) > static_cast<std::size_t>(picture.width()))
+    return std::nullopt;
+  return picture.deformat(text);
+}
+
 }  // namespace
 
 WindowImpl::WindowImpl(const WindowDescription& description)
@@ -672,7 +682,7 @@ std::string WindowImpl::userType(int number, const std::string& text) {
   control->setContents(text);
   Binding* binding = control->binding();
   if (const Picture* picture = control->picture()) {
-    auto value = picture->deformat(text);
+    auto value = readTyped(*picture, text);
     if (!value || (binding && !binding->holds(*value)))
       return refuse();
     if (binding)
@@ -1003,7 +1013,7 @@ std::string WindowImpl::pasteAtCaret(Control& control) {
   Binding* binding = control.binding();
   std::optional<Value> value = Value(text);
   if (const Picture* picture = control.picture())
-    value = picture->deformat(text);
+    value = readTyped(*picture, text);
   if (!isStorableText(text) || !value || (binding && !binding->holds(*value))) {
     if (driver)
       driver->sound("error");
