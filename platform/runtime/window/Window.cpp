@@ -573,12 +573,15 @@ void WindowImpl::updateControl(Control& control) {
   // never the text the list shows.
   if (!binding || !isEditable(control.kind()) || control.readOnly() || control.fixedChoices())
     return;
+  // What the control shows reaches its field only when the field can hold
+  // it: a text refused while typing stays refused.
   const Picture* picture = control.picture();
   if (!picture) {
-    binding->set(Value(control.contents()));
+    if (const Value shown(control.contents()); binding->holds(shown))
+      binding->set(shown);
     return;
   }
-  if (auto value = picture->deformat(control.contents()))
+  if (auto value = picture->deformat(control.contents()); value && binding->holds(*value))
     binding->set(*value);
 }
 
