@@ -581,7 +581,7 @@ void WindowImpl::updateControl(Control& control) {
       binding->set(shown);
     return;
   }
-  if (auto value = picture->deformat(control.contents()); value && binding->holds(*value))
+  if (auto value = readTyped(*picture, control.contents()); value && binding->holds(*value))
     binding->set(*value);
 }
 
