@@ -509,7 +509,8 @@ TEST_F(ClientFormTest, TheChildListsStoreTextsAsLongAsTheirColumnsAndRefuseLonge
                   "'/' || CHAR_LENGTH(Observacion) || '/' || Dir_Entrega_Numero || '/' || SUBSTRING(Telefono FROM 1 FOR 1) "
                   "FROM CLIENTES_SUC WHERE Id_Cliente = 3 AND Nro = (SELECT MIN(Nro) FROM CLIENTES_SUC WHERE Id_Cliente = 3)"),
             "300/300/50/2000/1234/T");
-  EXPECT_EQ(value("SELECT CHAR_LENGTH(Nota) || '/' || SUBSTRING(Nota FROM 1 FOR 1) FROM CLIENTES_RETEN_EXCLUSIONES "
+  EXPECT_EQ(value("SELECT CHAR_LENGTH(Nota) || '/' || CAST(SUBSTRING(Nota FROM 1 FOR 1) AS VARCHAR(1)) "
+                  "FROM CLIENTES_RETEN_EXCLUSIONES "
                   "WHERE Id_Cliente = 3"),
             "10000/n");
 

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "platform/data/dict/Record.h"
 #include "platform/data/dict/SchemaCreator.h"
 #include "platform/data/dict/TableLayout.h"
+#include "platform/db/Connection.h"
 #include "platform/db/TestDatabase.h"
 #include "platform/exports/LibraryFiles.h"
 #include "platform/runtime/base/ExportTable.h"
