@@ -57,7 +57,7 @@ struct Definition {
 
 constexpr const char* kPrompt = "Búsqueda Rápida :";
 
-const Definition kMain{.procedure = "Dep_Logico:Elegir",
+const Definition kDepLogicoElegirMain{.procedure = "Dep_Logico:Elegir",
                        .windowName = "P30$QUICKWINDOW",
                        .caption = "Elegir un Depósito",
                        .file = &DEP_LOGICOS,
@@ -76,7 +76,7 @@ const Definition kMain{.procedure = "Dep_Logico:Elegir",
                        .prompt = kPrompt,
                        .showsPhysical = false};
 
-const Definition kSecond{.procedure = "Dep_Logico2:Elegir",
+const Definition kDepLogicoElegirSecond{.procedure = "Dep_Logico2:Elegir",
                          .windowName = "P31$QUICKWINDOW",
                          .caption = "Elegir un Depósito Lógico",
                          .file = &DEP_LOGICOS2,
@@ -237,8 +237,8 @@ pickers::PickerDescription picker(const Definition& d, const runtime::WindowDesc
   };
 }
 
-const runtime::WindowDescription kMainWindow = window(kMain);
-const runtime::WindowDescription kSecondWindow = window(kSecond);
+const runtime::WindowDescription kDepLogicoElegirMainWindow = window(kDepLogicoElegirMain);
+const runtime::WindowDescription kDepLogicoElegirSecondWindow = window(kDepLogicoElegirSecond);
 const runtime::WindowDescription kFilteredWindow = window(kFiltered);
 
 // The filtered member: the physical depot the caller passes, kept as the
@@ -261,8 +261,8 @@ private:
 
 }  // namespace
 
-const pickers::PickerDescription kDepLogicoElegir = picker(kMain, kMainWindow);
-const pickers::PickerDescription kDepLogico2Elegir = picker(kSecond, kSecondWindow);
+const pickers::PickerDescription kDepLogicoElegir = picker(kDepLogicoElegirMain, kDepLogicoElegirMainWindow);
+const pickers::PickerDescription kDepLogico2Elegir = picker(kDepLogicoElegirSecond, kDepLogicoElegirSecondWindow);
 const pickers::PickerDescription kDepLogicoElegirConFiltro = picker(kFiltered, kFilteredWindow);
 
 namespace {

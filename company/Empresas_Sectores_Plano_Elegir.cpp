@@ -37,7 +37,7 @@ constexpr std::size_t kDescriptionWidth = 100;
 
 // Only the picture is declared; the sector buttons are created as the window
 // opens.
-const runtime::WindowDescription kWindow{
+const runtime::WindowDescription kEmpresasSectoresPlanoElegirWindow{
     .resourceKey = "KANTOVA$KANTOVA009",
     .name = "P204$PLANO",
     .caption = "Plano",
@@ -52,7 +52,7 @@ const runtime::WindowDescription kWindow{
 
 const frame::FrameDescription kFrame{
     .procedure = "Empresas_Sectores:Plano:Elegir",
-    .window = &kWindow,
+    .window = &kEmpresasSectoresPlanoElegirWindow,
     .primary = &EMPRESAS_SEDES,
     .kind = frame::FrameKind::Dialog,
 };
@@ -194,6 +194,6 @@ void Empresas_Sectores_Plano_Elegir(runtime::Long sede) {
   frame::runFrameProcedure(window);
 }
 
-const runtime::WindowDescription& sectorPlanWindow() { return kWindow; }
+const runtime::WindowDescription& sectorPlanWindow() { return kEmpresasSectoresPlanoElegirWindow; }
 
 }  // namespace kantova::company

@@ -15,7 +15,7 @@ constexpr const char* kActiveSites = "(ESE:Id_Sede <> 0 and ESE:Activo =1)";
 
 // 1 list, 2 "&Elegir", 3 sheet, 4 tab 1, 5 entry, 6 tab 2, 7 entry, 8 tab 3,
 // 9 entry, 10 tab 4, 11 entry, 12 "&Cancelar".
-const runtime::WindowDescription kWindow{
+const runtime::WindowDescription kEmpresasSedesElegirWindow{
     .resourceKey = "KANTOVA$KANTOVA009",
     .name = "P200$QUICKWINDOW",
     .caption = "Elegir una Sede",
@@ -65,7 +65,7 @@ const runtime::WindowDescription kWindow{
 
 const pickers::PickerDescription kEmpresasSedesElegir{
     .frame = {.procedure = "Empresas_Sedes:Elegir",
-              .window = &kWindow,
+              .window = &kEmpresasSedesElegirWindow,
               .primary = &EMPRESAS_SEDES,
               .kind = frame::FrameKind::List,
               .selectControl = 2,

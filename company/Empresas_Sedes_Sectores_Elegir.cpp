@@ -14,7 +14,7 @@ using runtime::ControlKind;
 
 // 1 list, 2 "&Elegir", 3 sheet, 4 tab 1, 5 entry, 6 tab 2, 7 entry, 8 tab 3,
 // 9 entry, 10 tab 4, 11 "Elegir una Sede", 12 "&Cancelar".
-const runtime::WindowDescription kWindow{
+const runtime::WindowDescription kEmpresasSedesSectoresElegirWindow{
     .resourceKey = "KANTOVA$KANTOVA009",
     .name = "P201$QUICKWINDOW",
     .caption = "Elegir una Sector",
@@ -64,7 +64,7 @@ const runtime::WindowDescription kWindow{
 // No fixed filter: sector 0 and the sectors of closed sites are listed too.
 const pickers::PickerDescription kEmpresasSedesSectoresElegir{
     .frame = {.procedure = "Empresas_Sedes_Sectores:Elegir",
-              .window = &kWindow,
+              .window = &kEmpresasSedesSectoresElegirWindow,
               .primary = &EMPRESAS_SEDES_SECTORES,
               .kind = frame::FrameKind::List,
               .selectControl = 2,

@@ -39,7 +39,7 @@ constexpr const char* kActiveBranches = "(Suc:Id_Sucursal > 0 and Suc:Activo = 1
 // "(+)", 7 entry, 8 tab "Por Nro. Sucursal", 9 entry, 10 tab "Por Código",
 // 11 entry, 12 "Cancelar". A plain window, not an MDI child: the start-up
 // choice shows it before the frame has children.
-const runtime::WindowDescription kWindow{
+const runtime::WindowDescription kEmpresasSucElegirWindow{
     .resourceKey = "KANTOVA$KANTOVA003",
     .name = "P40$QUICKWINDOW",
     .caption = "Elegir un Sucursal / Punto de Venta",
@@ -181,7 +181,7 @@ void BranchPicker::switchBusinessUnit() {
 
 const pickers::PickerDescription kEmpresasSucElegir{
     .frame = {.procedure = "Empresas_Suc:Elegir",
-              .window = &kWindow,
+              .window = &kEmpresasSucElegirWindow,
               .primary = &EMPRESAS_SUC,
               .kind = frame::FrameKind::List,
               .selectControl = 2,

@@ -11,7 +11,7 @@ using runtime::ControlKind;
 
 // 1 list, 2 "&Elegir", 3 the search entry, 4 "&Salir". There is no sheet:
 // the list has one order, by description.
-const runtime::WindowDescription kWindow{
+const runtime::WindowDescription kIdiomaElegirWindow{
     .resourceKey = "KANTOVA$KANTOVA020",
     .name = "P155$QUICKWINDOW",
     .caption = "Elegir un Idioma",
@@ -33,7 +33,7 @@ const runtime::WindowDescription kWindow{
 
 const pickers::PickerDescription kIdiomaElegir{
     .frame = {.procedure = "Idioma:Elegir",
-              .window = &kWindow,
+              .window = &kIdiomaElegirWindow,
               .primary = &TAB_IDIOMAS,
               .kind = frame::FrameKind::List,
               .selectControl = 2,

@@ -13,7 +13,7 @@ using runtime::ControlKind;
 // 1 list, 2 "&Elegir", 3 sheet, 4 tab "Por Descripción", 5 prompt, 6 entry,
 // 7 tab "Por Código", 8 entry, 9 "Salir". Both locators only move the
 // selection; neither narrows the list.
-const runtime::WindowDescription kWindow{
+const runtime::WindowDescription kIvasElegirWindow{
     .resourceKey = "KANTOVA$KANTOVA001",
     .name = "P115$QUICKWINDOW",
     .caption = "Selección del Tipo de Iva",
@@ -49,7 +49,7 @@ const runtime::WindowDescription kWindow{
 
 const pickers::PickerDescription kIvasElegir{
     .frame = {.procedure = "Ivas:Elegir",
-              .window = &kWindow,
+              .window = &kIvasElegirWindow,
               .primary = &IVA_FILE,
               .kind = frame::FrameKind::List,
               .selectControl = 2,

@@ -21,7 +21,7 @@ using pickers::CodeTable;
 using pickers::codeTablePicker;
 using pickers::codeTableWindow;
 
-constexpr const char* kPrompt = "Búsqueda Rápida:";
+constexpr const char* kProvinciasCOTARBAElegirPrompt = "Búsqueda Rápida:";
 
 const CodeTable kProvinces{.procedure = "Provincias_COT_ARBA:Elegir",
                            .resourceKey = "KANTOVA$KANTOVA005",
@@ -36,7 +36,7 @@ const CodeTable kProvinces{.procedure = "Provincias_COT_ARBA:Elegir",
                            .byCode = "AACPROV:PorId",
                            .descriptionPicture = "@s100",
                            .codePicture = "@s2",
-                           .prompt = kPrompt,
+                           .prompt = kProvinciasCOTARBAElegirPrompt,
                            .noCase = true,
                            .rememberTab = true};
 
@@ -53,7 +53,7 @@ const CodeTable kAddressTypes{.procedure = "Tipo_Domicilio_COT_ARBA:Elegir",
                               .byCode = "AACRDN:PorId",
                               .descriptionPicture = "@s100",
                               .codePicture = "@s5",
-                              .prompt = kPrompt,
+                              .prompt = kProvinciasCOTARBAElegirPrompt,
                               .noCase = true,
                               .rememberTab = true};
 
@@ -71,7 +71,7 @@ const CodeTable kDocumentTypes{
     .byCode = "AACDOCT:PorId",
     .descriptionPicture = "@s100",
     .codePicture = "@s2",
-    .prompt = kPrompt,
+    .prompt = kProvinciasCOTARBAElegirPrompt,
     .noCase = true,
     .rememberTab = true};
 
@@ -89,7 +89,7 @@ const CodeTable kVoucherTypes{
     .byCode = "AACPCBTT:PorId",
     .descriptionPicture = "@s100",
     .codePicture = "@s2",
-    .prompt = kPrompt,
+    .prompt = kProvinciasCOTARBAElegirPrompt,
     .noCase = true,
     .rememberTab = true};
 

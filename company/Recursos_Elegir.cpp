@@ -15,7 +15,7 @@ using runtime::ControlKind;
 // 1 list, 2 "&Elegir", 3 sheet, 4 tab 1, 5 entry, 6 tab 2, 7 entry, 8 tab 3
 // (its search takes the keys typed on the list), 9 tab 4, 10 "Elegir un
 // Sector", 11 the chosen sector, 12 "&Cancelar".
-const runtime::WindowDescription kWindow{
+const runtime::WindowDescription kRecursosElegirWindow{
     .resourceKey = "KANTOVA$KANTOVA009",
     .name = "P203$QUICKWINDOW",
     .caption = "Elegir un Recurso",
@@ -62,7 +62,7 @@ const runtime::WindowDescription kWindow{
 
 const pickers::PickerDescription kRecursosElegir{
     .frame = {.procedure = "Recursos:Elegir",
-              .window = &kWindow,
+              .window = &kRecursosElegirWindow,
               .primary = &EMPRESAS_SEDES_SEC_RECURSOS,
               .kind = frame::FrameKind::List,
               .selectControl = 2,

@@ -80,7 +80,7 @@ const Definition kFirst{
               "4L(2)|_M~Tipo~C(0)S(400)@s1@",
     .radios = {{"Retención", "R"}, {"Percepción", "P"}, {"Otro", "O"}}};
 
-const Definition kSecond{
+const Definition kRetencionesTiposElegirSecond{
     .procedure = "Retenciones_Tipos2:Elegir",
     .resourceKey = "KANTOVA$KANTOVA009",
     .windowName = "P273$QUICKWINDOW",
@@ -203,7 +203,7 @@ runtime::WindowDescription window(const Definition& d) {
 
 // "Desmarcar Todos" unmarks the rows of the view one by one, so on the type
 // tab the marks of the other types stay.
-const pickers::TagDescription kTags{
+const pickers::TagDescription kRetencionesTiposElegirTags{
     .kind = 140,
     .storage = pickers::TagStorage::MemoryText,
     .key = "CBTRETT:ID_TIPO_RETEN",
@@ -250,18 +250,18 @@ pickers::PickerDescription picker(const Definition& d, const runtime::WindowDesc
                 .filter = d.typeFilter}},
       .keepChoose = true,
       .rememberTab = true,
-      .tags = d.tags ? &kTags : nullptr,
+      .tags = d.tags ? &kRetencionesTiposElegirTags : nullptr,
   };
 }
 
 const runtime::WindowDescription kFirstWindow = window(kFirst);
-const runtime::WindowDescription kSecondWindow = window(kSecond);
+const runtime::WindowDescription kRetencionesTiposElegirSecondWindow = window(kRetencionesTiposElegirSecond);
 const runtime::WindowDescription kTaggedWindow = window(kTagged);
 
 }  // namespace
 
 const pickers::PickerDescription kRetencionesTiposElegir = picker(kFirst, kFirstWindow);
-const pickers::PickerDescription kRetencionesTipos2Elegir = picker(kSecond, kSecondWindow);
+const pickers::PickerDescription kRetencionesTipos2Elegir = picker(kRetencionesTiposElegirSecond, kRetencionesTiposElegirSecondWindow);
 const pickers::PickerDescription kRetencionesTiposElegirConTag = picker(kTagged, kTaggedWindow);
 
 namespace {
@@ -274,7 +274,7 @@ class WithholdingTypesWindow : public pickers::PickerWindow {
 public:
   WithholdingTypesWindow(const Definition& definition, const pickers::PickerDescription& description)
       : PickerWindow(description), definition_(definition), layout_(layoutOf(definition)),
-        tags_(kTags.kind, kTags.storage) {
+        tags_(kRetencionesTiposElegirTags.kind, kRetencionesTiposElegirTags.storage) {
     // The saved type is read before anything else of the window, even
     // before the procedure's name is registered.
     const std::string saved = frame::UserVar_Get(definition_.procedure, definition_.variable);
@@ -384,7 +384,7 @@ void run(const Definition& definition, const pickers::PickerDescription& descrip
 }  // namespace
 
 void Retenciones_Tipos_Elegir() { run(kFirst, kRetencionesTiposElegir); }
-void Retenciones_Tipos2_Elegir() { run(kSecond, kRetencionesTipos2Elegir); }
+void Retenciones_Tipos2_Elegir() { run(kRetencionesTiposElegirSecond, kRetencionesTipos2Elegir); }
 void Retenciones_Tipos_ElegirConTag() { run(kTagged, kRetencionesTiposElegirConTag); }
 
 }  // namespace kantova::company

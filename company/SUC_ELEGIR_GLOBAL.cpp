@@ -28,8 +28,8 @@ namespace kantova::company {
 
 namespace {
 
-constexpr int kContextChanged = 522;
-constexpr int kHostThread = 1;
+constexpr int kSUCELEGIRGLOBALContextChanged = 522;
+constexpr int kSUCELEGIRGLOBALHostThread = 1;
 constexpr const char* kSection = "Seteos_Pc";
 constexpr const char* kLastBranch = "Sucursal_Ult";
 constexpr const char* kUnreadable = "Error al leer la sucursal / Punto de Venta";
@@ -146,7 +146,7 @@ void SUC_ELEGIR_GLOBAL() {
     branches.close();
   if (companiesOpen)
     companies.close();
-  runtime::Threads::post(kHostThread, runtime::Event::numbered(kContextChanged));
+  runtime::Threads::post(kSUCELEGIRGLOBALHostThread, runtime::Event::numbered(kSUCELEGIRGLOBALContextChanged));
 }
 
 }  // namespace kantova::company

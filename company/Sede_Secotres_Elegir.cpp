@@ -14,7 +14,7 @@ using runtime::ControlKind;
 // 9 tab 3, 10 site entry, 11 "Cancelar". The "(+)" tab searches with what
 // was typed in the first tab's entry; the site entry of tab 3 searches
 // nothing.
-const runtime::WindowDescription kWindow{
+const runtime::WindowDescription kSedeSecotresElegirWindow{
     .resourceKey = "KANTOVA$KANTOVA009",
     .name = "P202$QUICKWINDOW",
     .caption = "Elegir una Sede Sector",
@@ -55,7 +55,7 @@ const runtime::WindowDescription kWindow{
 
 const pickers::PickerDescription kSedeSecotresElegir{
     .frame = {.procedure = "Sede_Secotres:Elegir",
-              .window = &kWindow,
+              .window = &kSedeSecotresElegirWindow,
               .primary = &EMPRESAS_SEDES_SECTORES,
               .kind = frame::FrameKind::List,
               .selectControl = 2,

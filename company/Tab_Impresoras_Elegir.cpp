@@ -16,7 +16,7 @@ ControlDescription prompt(const char* text) { return {.kind = ControlKind::Promp
 // 1 list, 2 "&Elegir", 3 sheet, 4 tab "Por Descripción", 5 prompt, 6 entry,
 // 7 tab "(+)", 8 prompt, 9 entry, 10 tab "Por Cod. Impresora", 11 prompt,
 // 12 entry, 13 "Cancelar".
-const runtime::WindowDescription kWindow{
+const runtime::WindowDescription kTabImpresorasElegirWindow{
     .resourceKey = "KANTOVA$KANTOVA019",
     .name = "P1$QUICKWINDOW",
     .caption = "Elegir Impresora",
@@ -61,7 +61,7 @@ const runtime::WindowDescription kWindow{
 // Printer 0 stands for "no printer": only the description tab leaves it out.
 const pickers::PickerDescription kTabImpresorasElegir{
     .frame = {.procedure = "Tab_Impresoras:Elegir",
-              .window = &kWindow,
+              .window = &kTabImpresorasElegirWindow,
               .primary = &TAB_IMPRESORAS,
               .kind = frame::FrameKind::List,
               .selectControl = 2,

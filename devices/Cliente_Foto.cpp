@@ -44,7 +44,7 @@ using runtime::ControlKind;
 using runtime::MessageIcon;
 
 constexpr int kF2 = runtime::keys::F1 + 1;
-constexpr int kPhotoNumber = 1;
+constexpr int kClienteFotoPhotoNumber = 1;
 // The person has to pose and shoot: a generous, bounded wait.
 constexpr std::chrono::minutes kCaptureWait{5};
 
@@ -237,7 +237,7 @@ void PhotoWindow::loadPhoto() {
     data::FileManager& photos = data::FileManager::of(clients::CLIENTES_FOTOS);
     photos.clearBuffer();
     CLIFOT.Id_Cliente = client_;
-    CLIFOT.Nro = kPhotoNumber;
+    CLIFOT.Nro = kClienteFotoPhotoNumber;
       if (photos.tryFetch(CLIFOT.PORID) == data::ErrorCode::NoError) {
       if (image_.LoadBytes(CLIFOT.Foto.get())) {
         frame::Dbg_Log("Foto leida de la base existosamente");

@@ -52,7 +52,7 @@ ControlDescription button(const char* use, const char* caption) {
   return {.kind = ControlKind::Button, .use = use, .text = caption};
 }
 
-const runtime::WindowDescription kWindow{
+const runtime::WindowDescription kDataMatrixLeerComWindow{
     .resourceKey = "KANTOVA$KANTOVA016",
     .name = "DATAMATRIX$LEERCOM",
     .caption = "Captura con Lector",
@@ -174,7 +174,7 @@ private:
   void weigh();
   void refreshCount();
 
-  runtime::Window window_{kWindow};
+  runtime::Window window_{kDataMatrixLeerComWindow};
   CaptureSettings settings_;
   CaptureSession session_;
   std::shared_ptr<ItemRows> rows_;
@@ -349,7 +349,7 @@ runtime::Byte ReaderWindow::run() {
 
 }  // namespace
 
-const runtime::WindowDescription& dataMatrixWindow() { return kWindow; }
+const runtime::WindowDescription& dataMatrixWindow() { return kDataMatrixLeerComWindow; }
 
 runtime::Byte DataMatrix_LeerCom(std::string_view product, runtime::Real maximum) {
   ReaderWindow window(product, maximum);

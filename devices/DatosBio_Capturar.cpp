@@ -56,7 +56,7 @@ std::vector<ControlDescription> handGroup() {
   return children;
 }
 
-const runtime::WindowDescription kWindow{
+const runtime::WindowDescription kDatosBioCapturarWindow{
     .resourceKey = "KANTOVA$KANTOVA016",
     .name = "DATOSBIO$CAPTURAR",
     .caption = "Captura de Datos Biométricos",
@@ -73,9 +73,9 @@ const runtime::WindowDescription kWindow{
          .at = {226, 206, 60, 14}},
     }};
 
-const frame::FrameDescription kFrame{
+const frame::FrameDescription kDatosBioCapturarFrame{
     .procedure = "DatosBio:Capturar",
-    .window = &kWindow,
+    .window = &kDatosBioCapturarWindow,
     .primary = &clients::CLIENTES_HD,
     .kind = frame::FrameKind::Dialog,
 };
@@ -93,7 +93,7 @@ bool failed(const runtime::LaunchResult& result) {
 class FingerprintWindow : public frame::FrameWindowManager {
 public:
   FingerprintWindow(runtime::Long client, std::string_view name)
-      : FrameWindowManager(kFrame), client_(client), text_(runtime::clipTo(name, 100)) {}
+      : FrameWindowManager(kDatosBioCapturarFrame), client_(client), text_(runtime::clipTo(name, 100)) {}
 
   Byte Init() override {
     if (const Byte level = FrameWindowManager::Init()) return level;
@@ -233,6 +233,6 @@ runtime::Byte DatosBio_Capturar(runtime::Long client, std::string_view name) {
   return data::GlobalResponse;
 }
 
-const runtime::WindowDescription& fingerprintWindow() { return kWindow; }
+const runtime::WindowDescription& fingerprintWindow() { return kDatosBioCapturarWindow; }
 
 }  // namespace kantova::devices

@@ -11,7 +11,7 @@ namespace {
 
 // A person has to lay the finger on the reader: the wait is generous, but
 // bounded, so that a program that hangs never hangs the window.
-constexpr std::chrono::minutes kCaptureWait{5};
+constexpr std::chrono::minutes kFingerprintCommandCaptureWait{5};
 
 }  // namespace
 
@@ -33,7 +33,7 @@ runtime::LaunchRequest FingerprintCommand::request(int brand, const FingerprintV
   if (!values.password.empty()) runtime::SecretMask::add(values.password);
   runtime::LaunchRequest launch = runtime::commandLineRequest(line(brand, values, step));
   launch.wait = true;
-  launch.timeout = kCaptureWait;
+  launch.timeout = kFingerprintCommandCaptureWait;
   return launch;
 }
 

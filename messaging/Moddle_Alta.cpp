@@ -9,22 +9,22 @@ namespace kantova::messaging {
 
 namespace {
 
-const runtime::WindowDescription kWindow = apiUrlWindow({.procedure = "Moddle_Alta",
+const runtime::WindowDescription kModdleAltaWindow = apiUrlWindow({.procedure = "Moddle_Alta",
                                                          .resourceKey = "KANTOVA$KANTOVA025",
                                                          .windowName = "P68$WINDOW",
                                                          .caption = "Realizando Alta en Moodle",
                                                          .picture = "moddle.png"});
 
-const frame::FrameDescription kFrame{
+const frame::FrameDescription kModdleAltaFrame{
     .procedure = "Moddle_Alta",
-    .window = &kWindow,
+    .window = &kModdleAltaWindow,
     .kind = frame::FrameKind::Dialog,
 };
 
 class MoodleEnrolment : public ApiUrlDialog {
 public:
   MoodleEnrolment(std::string_view client, std::string_view product, runtime::FixedText& outcome)
-      : ApiUrlDialog(kFrame, {.action = kMoodleAction, .success = "Alta Satisfactoria.||"}, outcome),
+      : ApiUrlDialog(kModdleAltaFrame, {.action = kMoodleAction, .success = "Alta Satisfactoria.||"}, outcome),
         client_(client),
         product_(product) {}
 
@@ -44,6 +44,6 @@ runtime::Byte Moddle_Alta(std::string_view client, std::string_view product, run
   return dialog.accepted();
 }
 
-const runtime::WindowDescription& moodleWindow() { return kWindow; }
+const runtime::WindowDescription& moodleWindow() { return kModdleAltaWindow; }
 
 }  // namespace kantova::messaging

@@ -32,7 +32,7 @@ using runtime::ControlKind;
 constexpr std::size_t kStatusSize = 300;
 constexpr const char* kTitle = "Proceso Finalizado";
 
-const runtime::WindowDescription kWindow{
+const runtime::WindowDescription kNOTIFActualizarAppWindow{
     .resourceKey = "KANTOVA$KANTOVA025",
     .name = "P1$WINDOW",
     .caption = "Actualizar Información de App Instaladas",
@@ -46,15 +46,15 @@ const runtime::WindowDescription kWindow{
         {.kind = ControlKind::Button, .use = "?CLOSE", .text = "Salir", .icon = "salir.ico"},
     }};
 
-const frame::FrameDescription kFrame{
+const frame::FrameDescription kNOTIFActualizarAppFrame{
     .procedure = "NOTIF:ActualizarApp",
-    .window = &kWindow,
+    .window = &kNOTIFActualizarAppWindow,
     .kind = frame::FrameKind::Dialog,
 };
 
 class AppSync : public frame::FrameWindowManager {
 public:
-  AppSync() : FrameWindowManager(kFrame) {}
+  AppSync() : FrameWindowManager(kNOTIFActualizarAppFrame) {}
 
   Byte Init() override {
     const Byte level = FrameWindowManager::Init();
@@ -146,6 +146,6 @@ void NOTIF_ActualizarApp() {
   frame::runFrameProcedure(window);
 }
 
-const runtime::WindowDescription& appSyncWindow() { return kWindow; }
+const runtime::WindowDescription& appSyncWindow() { return kNOTIFActualizarAppWindow; }
 
 }  // namespace kantova::messaging

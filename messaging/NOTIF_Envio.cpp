@@ -13,7 +13,7 @@ namespace kantova::messaging {
 
 namespace {
 
-const runtime::WindowDescription kWindow = messageDialogWindow({
+const runtime::WindowDescription kNOTIFEnvioWindow = messageDialogWindow({
     .procedure = "NOTIF_Envio",
     .windowName = "P222$WINDOW",
     .caption = "Enviar Mensaje vía Notificaciones",
@@ -26,9 +26,9 @@ const runtime::WindowDescription kWindow = messageDialogWindow({
     .titleEntry = true,
 });
 
-const frame::FrameDescription kFrame{
+const frame::FrameDescription kNOTIFEnvioFrame{
     .procedure = "NOTIF_Envio",
-    .window = &kWindow,
+    .window = &kNOTIFEnvioWindow,
     .kind = frame::FrameKind::Dialog,
 };
 
@@ -57,7 +57,7 @@ void NotificationDialog::sendText() {
 
 runtime::Byte NOTIF_Envio(std::string_view addressee, std::string_view mode, runtime::Byte showMessages,
                           std::string_view title, std::string_view text, runtime::FixedText& result) {
-  NotificationDialog dialog(kFrame, {.addressee = std::string(addressee),
+  NotificationDialog dialog(kNOTIFEnvioFrame, {.addressee = std::string(addressee),
                                      .mode = dialogModeOf(mode),
                                      .showMessages = showMessages,
                                      .title = std::string(title),
@@ -67,6 +67,6 @@ runtime::Byte NOTIF_Envio(std::string_view addressee, std::string_view mode, run
   return dialog.sent();
 }
 
-const runtime::WindowDescription& notificationWindow() { return kWindow; }
+const runtime::WindowDescription& notificationWindow() { return kNOTIFEnvioWindow; }
 
 }  // namespace kantova::messaging

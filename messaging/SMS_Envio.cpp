@@ -13,7 +13,7 @@ namespace kantova::messaging {
 
 namespace {
 
-const runtime::WindowDescription kWindow = messageDialogWindow({
+const runtime::WindowDescription kSMSEnvioWindow = messageDialogWindow({
     .procedure = "SMS_Envio",
     .windowName = "P208$WINDOW",
     .caption = "Enviar Mensaje vía SMS",
@@ -26,9 +26,9 @@ const runtime::WindowDescription kWindow = messageDialogWindow({
     .note = "(si supera los 140 caracteres se divide en 2 SMS )",
 });
 
-const frame::FrameDescription kFrame{
+const frame::FrameDescription kSMSEnvioFrame{
     .procedure = "SMS_Envio",
-    .window = &kWindow,
+    .window = &kSMSEnvioWindow,
     .kind = frame::FrameKind::Dialog,
 };
 
@@ -93,7 +93,7 @@ void SmsDialog::sendText() {
 
 runtime::Byte SMS_Envio(std::string_view phone, std::string_view mode, runtime::Byte showMessages,
                         std::string_view text, runtime::FixedText& result) {
-  SmsDialog dialog(kFrame, {.addressee = std::string(phone),
+  SmsDialog dialog(kSMSEnvioFrame, {.addressee = std::string(phone),
                             .mode = dialogModeOf(mode),
                             .showMessages = showMessages,
                             .text = std::string(text),
@@ -102,6 +102,6 @@ runtime::Byte SMS_Envio(std::string_view phone, std::string_view mode, runtime::
   return dialog.sent();
 }
 
-const runtime::WindowDescription& smsWindow() { return kWindow; }
+const runtime::WindowDescription& smsWindow() { return kSMSEnvioWindow; }
 
 }  // namespace kantova::messaging

@@ -14,7 +14,7 @@ namespace kantova::messaging {
 
 namespace {
 
-const runtime::WindowDescription kWindow = messageDialogWindow({
+const runtime::WindowDescription kWhatsAppDialogWindow = messageDialogWindow({
     .procedure = "WAPP_Envio",
     .windowName = "P194$WINDOW",
     .caption = "Enviar Mensaje vía WhatsApp",
@@ -26,9 +26,9 @@ const runtime::WindowDescription kWindow = messageDialogWindow({
     .sendIcon = "Wapp-Enviar.ico",
 });
 
-const frame::FrameDescription kFrame{
+const frame::FrameDescription kWhatsAppDialogFrame{
     .procedure = "WAPP_Envio",
-    .window = &kWindow,
+    .window = &kWhatsAppDialogWindow,
     .kind = frame::FrameKind::Dialog,
 };
 
@@ -82,7 +82,7 @@ void WhatsAppDialog::sendText() {
 
 runtime::Byte WAPP_Envio(std::string_view phone, std::string_view mode, runtime::Byte showMessages,
                          std::string_view text, runtime::FixedText& result) {
-  WhatsAppDialog dialog(kFrame, {.addressee = std::string(phone),
+  WhatsAppDialog dialog(kWhatsAppDialogFrame, {.addressee = std::string(phone),
                                  .mode = dialogModeOf(mode),
                                  .showMessages = showMessages,
                                  .text = std::string(text),
@@ -91,6 +91,6 @@ runtime::Byte WAPP_Envio(std::string_view phone, std::string_view mode, runtime:
   return dialog.sent();
 }
 
-const runtime::WindowDescription& whatsAppWindow() { return kWindow; }
+const runtime::WindowDescription& whatsAppWindow() { return kWhatsAppDialogWindow; }
 
 }  // namespace kantova::messaging

@@ -43,20 +43,20 @@ CodeTable reason(const char* procedure, const char* resourceKey, const char* win
           .statusText = "Recorriendo Registros"};
 }
 
-const CodeTable kMain =
+const CodeTable kTabMotivosEstElegirMain =
     reason("Tab_Motivos_Est:Elegir", "KANTOVA$KANTOVA003", "P167$QUICKWINDOW", &TAB_MOTIVOS_EST,
            "TME:DESCRIPCION", "TME:ID_MOTIVO_EST", "TME:PORDES", "TME:PORID");
-const CodeTable kSecond =
+const CodeTable kTabMotivosEstElegirSecond =
     reason("Tab_Motivos_Est2:Elegir", "KANTOVA$KANTOVA012", "P60$QUICKWINDOW", &TAB_MOTIVOS_EST2,
            "TME2:DESCRIPCION", "TME2:ID_MOTIVO_EST", "TME2:PORDES", "TME2:PORID");
 
-const runtime::WindowDescription kMainWindow = codeTableWindow(kMain);
-const runtime::WindowDescription kSecondWindow = codeTableWindow(kSecond);
+const runtime::WindowDescription kTabMotivosEstElegirMainWindow = codeTableWindow(kTabMotivosEstElegirMain);
+const runtime::WindowDescription kTabMotivosEstElegirSecondWindow = codeTableWindow(kTabMotivosEstElegirSecond);
 
 }  // namespace
 
-const PickerDescription kTabMotivosEstElegir = codeTablePicker(kMain, kMainWindow);
-const PickerDescription kTabMotivosEst2Elegir = codeTablePicker(kSecond, kSecondWindow);
+const PickerDescription kTabMotivosEstElegir = codeTablePicker(kTabMotivosEstElegirMain, kTabMotivosEstElegirMainWindow);
+const PickerDescription kTabMotivosEst2Elegir = codeTablePicker(kTabMotivosEstElegirSecond, kTabMotivosEstElegirSecondWindow);
 
 void Tab_Motivos_Est_Elegir() { runPicker(kTabMotivosEstElegir); }
 void Tab_Motivos_Est2_Elegir() { runPicker(kTabMotivosEst2Elegir); }

@@ -46,20 +46,20 @@ CodeTable port(const char* procedure, const char* resourceKey, const char* windo
           .statusText = "Recorriendo Registros"};
 }
 
-const CodeTable kMain = port("Tab_Puertos:Elegir", "KANTOVA$KANTOVA006", "P60$QUICKWINDOW", &TAB_PUERTOS, false,
+const CodeTable kTabPuertosElegirMain = port("Tab_Puertos:Elegir", "KANTOVA$KANTOVA006", "P60$QUICKWINDOW", &TAB_PUERTOS, false,
                              "25L(2)|_M~Cód.~C(0)@s3@200L(2)|_M~Descripción~@s50@", "TTP:DESCRIPCION",
                              "TTP:ID_PUERTO", "TTP:PORDES", "TTP:PORID");
-const CodeTable kSecond = port("Tab_Puertos2:Elegir", "KANTOVA$KANTOVA010", "P16$QUICKWINDOW", &TAB_PUERTOS2, true,
+const CodeTable kTabPuertosElegirSecond = port("Tab_Puertos2:Elegir", "KANTOVA$KANTOVA010", "P16$QUICKWINDOW", &TAB_PUERTOS2, true,
                                "22L(2)|_M~Cód.~C(0)@s3@200L(2)|_M~Descripción~C@s50@", "TTP2:DESCRIPCION",
                                "TTP2:ID_PUERTO", "TTP2:PORDES", "TTP2:PORID");
 
-const runtime::WindowDescription kMainWindow = codeTableWindow(kMain);
-const runtime::WindowDescription kSecondWindow = codeTableWindow(kSecond);
+const runtime::WindowDescription kTabPuertosElegirMainWindow = codeTableWindow(kTabPuertosElegirMain);
+const runtime::WindowDescription kTabPuertosElegirSecondWindow = codeTableWindow(kTabPuertosElegirSecond);
 
 }  // namespace
 
-const PickerDescription kTabPuertosElegir = codeTablePicker(kMain, kMainWindow);
-const PickerDescription kTabPuertos2Elegir = codeTablePicker(kSecond, kSecondWindow);
+const PickerDescription kTabPuertosElegir = codeTablePicker(kTabPuertosElegirMain, kTabPuertosElegirMainWindow);
+const PickerDescription kTabPuertos2Elegir = codeTablePicker(kTabPuertosElegirSecond, kTabPuertosElegirSecondWindow);
 
 void Tab_Puertos_Elegir() { runPicker(kTabPuertosElegir); }
 void Tab_Puertos2_Elegir() { runPicker(kTabPuertos2Elegir); }

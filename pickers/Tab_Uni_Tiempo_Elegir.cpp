@@ -10,7 +10,7 @@ namespace {
 using runtime::ControlKind;
 
 // 1 list, 2 "&Elegir", 3 "&Cancelar", 4 the entry; no sheet.
-const runtime::WindowDescription kWindow{
+const runtime::WindowDescription kTabUniTiempoElegirWindow{
     .resourceKey = "KANTOVA$KANTOVA008",
     .name = "P15$QUICKWINDOW",
     .caption = "Elegir una Unidad de Tiempo",
@@ -41,7 +41,7 @@ const runtime::WindowDescription kWindow{
 
 const PickerDescription kTabUniTiempoElegir{
     .frame = {.procedure = "Tab_Uni_Tiempo:Elegir",
-              .window = &kWindow,
+              .window = &kTabUniTiempoElegirWindow,
               .primary = &TAB_UNI_TIEMPO,
               .kind = frame::FrameKind::List,
               .maximumSize = true,

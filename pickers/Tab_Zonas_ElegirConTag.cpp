@@ -13,7 +13,7 @@ using runtime::ControlKind;
 // 1 list, 2 panel, 3-10 the tag buttons, 11 "C&ontinuar", 12 sheet, 13 tab
 // 1 with its entry 14, 15 tab 2 with its entry 16, 17 tab 3 with its entry
 // 18, 19 "Cancelar".
-const runtime::WindowDescription kWindow{
+const runtime::WindowDescription kTabZonasElegirConTagWindow{
     .resourceKey = "KANTOVA$KANTOVA016",
     .name = "P111$QUICKWINDOW",
     .caption = "Elegir Zona",
@@ -71,7 +71,7 @@ const TagDescription kTags{
 
 const PickerDescription kTabZonasElegirConTag{
     .frame = {.procedure = "Tab_Zonas:ElegirConTag",
-              .window = &kWindow,
+              .window = &kTabZonasElegirConTagWindow,
               .primary = &data::TAB_ZONAS,
               .kind = frame::FrameKind::List,
               .maximumSize = true,

@@ -11,7 +11,7 @@ using runtime::ControlKind;
 
 // 1 list, 2 "&Elegir", 3 sheet, 4 tab "Por Descripción", 5 entry, 6 tab
 // "(+)", 7 entry, 8 tab "Por Código", 9 entry, 10 "Salir".
-const runtime::WindowDescription kWindow{
+const runtime::WindowDescription kUnidadesTiempoElegirWindow{
     .resourceKey = "KANTOVA$KANTOVA002",
     .name = "P90$QUICKWINDOW",
     .caption = "Unidades de Tiempo",
@@ -52,7 +52,7 @@ const runtime::WindowDescription kWindow{
 
 const PickerDescription kUnidadesTiempoElegir{
     .frame = {.procedure = "Unidades_Tiempo:Elegir",
-              .window = &kWindow,
+              .window = &kUnidadesTiempoElegirWindow,
               .primary = &TAB_UNI_TIEMPO,
               .kind = frame::FrameKind::List,
               .selectControl = 2,

@@ -13,7 +13,7 @@ using runtime::ControlKind;
 // 1 list, 2-5 the tag buttons, 6 "C&ontinuar", 7 sheet, 8 tab "Por
 // Descripción", 9 prompt, 10 entry, 11 tab "(+)", 12 prompt, 13 entry, 14 tab
 // "Por Código", 15 entry, 16 "&Salir".
-const runtime::WindowDescription kWindow{
+const runtime::WindowDescription kVendedoresElegirConTagWindow{
     .resourceKey = "KANTOVA$KANTOVA003",
     .name = "P1$QUICKWINDOW",
     .caption = "Marcar los Vendedor",
@@ -60,7 +60,7 @@ const runtime::WindowDescription kWindow{
 // description tabs; the code tab lists every row of the file.
 constexpr const char* kActiveWithCode = "(VEN:ID_VENDEDOR <> '' AND VEN:ID_VENDEDOR <> '0' and VEN:Activo= 1)";
 
-const TagDescription kTags{
+const TagDescription kVendedoresElegirConTagTags{
     .kind = 110,
     .storage = TagStorage::MemoryText,
     .key = "VEN:ID_VENDEDOR",
@@ -71,7 +71,7 @@ const TagDescription kTags{
 
 const PickerDescription kVendedoresElegirConTag{
     .frame = {.procedure = "Vendedores:ElegirConTag",
-              .window = &kWindow,
+              .window = &kVendedoresElegirConTagWindow,
               .primary = &data::VENDEDORES,
               .kind = frame::FrameKind::List,
               .openRelated = true,
@@ -95,7 +95,7 @@ const PickerDescription kVendedoresElegirConTag{
               .filter = kActiveWithCode},
              {.key = "VEN:PORVENDEDOR", .locator = LocatorKind::Filter, .field = "VEN:ID_VENDEDOR", .entry = 15}},
     .rememberTab = true,
-    .tags = &kTags,
+    .tags = &kVendedoresElegirConTagTags,
 };
 
 void Vendedores_ElegirConTag() { runPicker(kVendedoresElegirConTag); }

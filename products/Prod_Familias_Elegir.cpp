@@ -16,7 +16,7 @@ constexpr const char* kActive = "(PROFAM:Activo = 1 AND PROFAM:Id_Familia <> 0)"
 // 1 list, 2 "&Elegir", 3 sheet, 4 tab "Por Descripción", 5 entry, 6 tab
 // "(+)", 7 entry, 8 tab "Por Codigo", 9 entry, 10 tab "(+) Incluye
 // Inactivos", 11 entry, 12 "&Cancelar".
-const runtime::WindowDescription kWindow{
+const runtime::WindowDescription kProdFamiliasElegirWindow{
     .resourceKey = "KANTOVA$KANTOVA011",
     .name = "P210$QUICKWINDOW",
     .caption = "Elegir una Familia de Producto",
@@ -63,7 +63,7 @@ const runtime::WindowDescription kWindow{
 
 const pickers::PickerDescription kProdFamiliasElegir{
     .frame = {.procedure = "Prod_Familias:Elegir",
-              .window = &kWindow,
+              .window = &kProdFamiliasElegirWindow,
               .primary = &dictionary::PROD_FAMILIAS,
               .kind = frame::FrameKind::List,
               .keyboardNavigation = 1,

@@ -29,7 +29,7 @@ constexpr std::size_t kProductWidth = 14;
 
 // 1 "Cancelar", 2 list, 3 "&Elegir", 4 the family's name. No sheet: one
 // order.
-const runtime::WindowDescription kWindow{
+const runtime::WindowDescription kProdFamiliasSalasElegirWindow{
     .resourceKey = "KANTOVA$KANTOVA011",
     .name = "P214$QUICKWINDOW",
     .caption = "Selección de Salas",
@@ -110,7 +110,7 @@ private:
 
 const pickers::PickerDescription kProdFamiliasSalasElegir{
     .frame = {.procedure = "Prod_Familias_Salas:Elegir",
-              .window = &kWindow,
+              .window = &kProdFamiliasSalasElegirWindow,
               .primary = &dictionary::PROD_FAMILIAS_SALAS,
               .kind = frame::FrameKind::List,
               .keyboardNavigation = 1,

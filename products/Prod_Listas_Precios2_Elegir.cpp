@@ -14,7 +14,7 @@ using runtime::ControlKind;
 
 // 1 list, 2 "&Elegir", 3 sheet, 4 tab "Por Descripción", 5 entry, 6 tab
 // "PorCódigo", 7 entry, 8 tab "(*)", 9 entry, 10 "Cancelar".
-const runtime::WindowDescription kWindow{
+const runtime::WindowDescription kProdListasPrecios2ElegirWindow{
     .resourceKey = "KANTOVA$KANTOVA011",
     .name = "P202$QUICKWINDOW",
     .caption = "Elegir una Lista de Precios",
@@ -55,7 +55,7 @@ const runtime::WindowDescription kWindow{
 
 const pickers::PickerDescription kProdListasPrecios2Elegir{
     .frame = {.procedure = "Prod_Listas_Precios2:Elegir",
-              .window = &kWindow,
+              .window = &kProdListasPrecios2ElegirWindow,
               .primary = &dictionary::PROD_LISTAS_PRECIOS2,
               .kind = frame::FrameKind::List,
               .keyboardNavigation = 1,

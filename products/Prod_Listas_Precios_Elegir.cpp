@@ -18,7 +18,7 @@ using runtime::ControlKind;
 
 // 1 list, 2 "&Elegir", 3 sheet, 4 tab "Por Descripción", 5 entry, 6 tab
 // "PorCódigo", 7 entry, 8 tab "(*)", 9 entry, 10 "Cancelar".
-const runtime::WindowDescription kWindow{
+const runtime::WindowDescription kProdListasPreciosElegirWindow{
     .resourceKey = "KANTOVA$KANTOVA011",
     .name = "P201$QUICKWINDOW",
     .caption = "Elegir una Lista de Precios",
@@ -83,7 +83,7 @@ private:
 
 const pickers::PickerDescription kProdListasPreciosElegir{
     .frame = {.procedure = "Prod_Listas_Precios:Elegir",
-              .window = &kWindow,
+              .window = &kProdListasPreciosElegirWindow,
               .primary = &dictionary::PROD_LISTAS_PRECIOS,
               .kind = frame::FrameKind::List,
               .keyboardNavigation = 1,

@@ -19,7 +19,7 @@ constexpr runtime::Long kPriceLists = 230;
 // 1 list, 2-7 the tag buttons, 8 "&Continuar", 9 sheet, 10 tab "Por
 // Descripción", 11 entry, 12 tab "PorCódigo", 13 entry, 14 tab "(*)", 15
 // entry, 16 "Cancelar".
-const runtime::WindowDescription kWindow{
+const runtime::WindowDescription kProdListasPreciosElegirConTagWindow{
     .resourceKey = "KANTOVA$KANTOVA011",
     .name = "P203$QUICKWINDOW",
     .caption = "Elegir una Lista de Precios",
@@ -77,7 +77,7 @@ const pickers::TagDescription kTags{
 
 const pickers::PickerDescription kProdListasPreciosElegirConTag{
     .frame = {.procedure = "Prod_Listas_Precios:ElegirConTag",
-              .window = &kWindow,
+              .window = &kProdListasPreciosElegirConTagWindow,
               .primary = &dictionary::PROD_LISTAS_PRECIOS,
               .kind = frame::FrameKind::List,
               .keyboardNavigation = 1,

@@ -14,7 +14,7 @@ using runtime::ControlKind;
 // 1 list, 2 "&Elegir", 3 sheet, 4 tab "Por Descripción", 5 entry, 6 tab
 // "(+)", 7 entry, 8 tab "Por Codigo", 9 entry (shows the selected row's
 // code; the tab searches by keystrokes on the list), 10 "&Cancelar".
-const runtime::WindowDescription kWindow{
+const runtime::WindowDescription kProdPresentElegirWindow{
     .resourceKey = "KANTOVA$KANTOVA011",
     .name = "P213$QUICKWINDOW",
     .caption = "Elegir una Forma de Presentacion",
@@ -55,7 +55,7 @@ const runtime::WindowDescription kWindow{
 
 const pickers::PickerDescription kProdPresentElegir{
     .frame = {.procedure = "Prod_Present:Elegir",
-              .window = &kWindow,
+              .window = &kProdPresentElegirWindow,
               .primary = &dictionary::PROD_PRESENT,
               .kind = frame::FrameKind::List,
               .keyboardNavigation = 1,

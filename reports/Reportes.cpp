@@ -50,7 +50,7 @@ const runtime::WindowDescription kWindow{
         {.kind = ControlKind::Button, .use = "?Salir", .text = "&Salir", .at = {226, 240, 70, 14}},
     }};
 
-const frame::FrameDescription kFrame{
+const frame::FrameDescription kReportesFrame{
     .procedure = "Reportes",
     .window = &kWindow,
     .primary = &dictionary::TAB_REPORTES,
@@ -60,7 +60,7 @@ const frame::FrameDescription kFrame{
 
 class ReportTree : public frame::FrameWindowManager {
 public:
-  ReportTree() : FrameWindowManager(kFrame) {}
+  ReportTree() : FrameWindowManager(kReportesFrame) {}
 
   Byte Init() override;
   Byte Kill() override;

@@ -36,7 +36,7 @@ using runtime::Long;
 using runtime::Short;
 
 // The favourites changed: the host frame and the toolbar read them again.
-constexpr int kFavouritesChanged = 521;
+constexpr int kBarraHerrFavoritosFavouritesChanged = 521;
 constexpr std::size_t kDescriptionWidth = 50;
 
 thread_local runtime::Window* favouritesWindow = nullptr;
@@ -189,7 +189,7 @@ bool insertFavourite(Short user, const std::string& system, Short control, const
 // favourites again, or the toolbar starts.
 void afterAdd() {
   const int toolbar = toolbarThread();
-  if (toolbar != 0 && runtime::Threads::post(toolbar, runtime::Event::numbered(kFavouritesChanged))) return;
+  if (toolbar != 0 && runtime::Threads::post(toolbar, runtime::Event::numbered(kBarraHerrFavoritosFavouritesChanged))) return;
   runtime::Threads::start([](const std::vector<std::string>&) { BarraHerr(); });
 }
 
@@ -338,11 +338,11 @@ void BARRAHERR_BORRAR(Short control) {
              })) {
     runtime::message("Ocurrio un error al borrar el item.", "Error", runtime::MessageIcon::Error);
   } else {
-    runtime::Threads::post(1, runtime::Event::numbered(kFavouritesChanged));
+    runtime::Threads::post(1, runtime::Event::numbered(kBarraHerrFavoritosFavouritesChanged));
     runtime::message("Operación Satisfactoria.", "Resultado", runtime::MessageIcon::Information);
   }
   const Long toolbar = data::GLO.VENTANAS_AB_THREAD;
-  if (toolbar != 0) runtime::Threads::post(toolbar, runtime::Event::numbered(kFavouritesChanged));
+  if (toolbar != 0) runtime::Threads::post(toolbar, runtime::Event::numbered(kBarraHerrFavoritosFavouritesChanged));
 }
 
 Long BARRAHERR_ALTO() { return toolbarInUse() ? 31 : 0; }

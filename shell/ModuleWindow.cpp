@@ -33,10 +33,10 @@ using runtime::Event;
 using runtime::EventCode;
 using runtime::Long;
 
-constexpr int kBringToFront = 518;
-constexpr int kClosedCode = 1;
-constexpr std::int64_t kClosedParameter = 100;
-constexpr int kCtrl0 = runtime::keys::Ctrl + '0';
+constexpr int kModuleWindowBringToFront = 518;
+constexpr int kModuleWindowClosedCode = 1;
+constexpr std::int64_t kModuleWindowClosedParameter = 100;
+constexpr int kModuleWindowCtrl0 = runtime::keys::Ctrl + '0';
 // A tenth of a second: long enough for the tree to be filled before the
 // window shows.
 constexpr int kShowAfter = 10;
@@ -145,7 +145,7 @@ public:
       if (!row) return true;
       if (toolbarInUse() && row->TIPO == data::MenuEntry::Item) favouritesPopup(*row);
       if (const Long bar = data::GLO.NAVEGACION_THREAD.get(); bar != 0)
-        runtime::Threads::post(bar, Event::numbered(kBringToFront));
+        runtime::Threads::post(bar, Event::numbered(kModuleWindowBringToFront));
       return true;
     }
     trace(kind_, "Navegacion:Ventana Ejecutar");
@@ -197,7 +197,7 @@ void place(const ModuleWindowKind& kind, runtime::Window& window) {
 }  // namespace
 
 void switchModuleWindow(Long thread, int module) {
-  Event event = Event::numbered(kBringToFront);
+  Event event = Event::numbered(kModuleWindowBringToFront);
   event.parameter = module;
   runtime::Threads::post(thread, event);
 }
@@ -218,7 +218,7 @@ void runModuleWindow(const ModuleWindowKind& kind, std::string_view module) {
   if (single) {
     Long none = 0;
     if (!kind.slot->compare_exchange_strong(none, own)) {
-      if (none != own) runtime::Threads::post(none, Event::numbered(kBringToFront));
+      if (none != own) runtime::Threads::post(none, Event::numbered(kModuleWindowBringToFront));
       return;
     }
   }
@@ -241,7 +241,7 @@ void runModuleWindow(const ModuleWindowKind& kind, std::string_view module) {
     frame::Dbg_Log(std::string("Ingreso al Procedimiento: ") + kind.procedure);
     frame::Dbg_Log("Ingreso a la Ventana    : " + window.caption());
     using runtime::keys::Ctrl;
-    for (int key : {kCtrl0, Ctrl + '1', Ctrl + 'I', Ctrl + '2', Ctrl + 'D'}) window.alert(key);
+    for (int key : {kModuleWindowCtrl0, Ctrl + '1', Ctrl + 'I', Ctrl + '2', Ctrl + 'D'}) window.alert(key);
     trace(kind, "MirelMenu.InitTreeProc");
     ModuleWindow shown(kind, window);
     trace(kind, "MirelMenu.InitTree");
@@ -267,7 +267,7 @@ void runModuleWindow(const ModuleWindowKind& kind, std::string_view module) {
         case EventCode::AlertKey:
           if (shown.treeEvent(event)) return;
           if (navigationDeveloperKey(kind.procedure, event.key)) return;
-          if (event.key == kCtrl0) shown.showInspectionLists();
+          if (event.key == kModuleWindowCtrl0) shown.showInspectionLists();
           return;
         case EventCode::Accepted:
           if (event.control == window.control("?LOC:BUSCAR").number() ||
@@ -277,7 +277,7 @@ void runModuleWindow(const ModuleWindowKind& kind, std::string_view module) {
         default:
           break;
       }
-      if (event.number() != kBringToFront) return;
+      if (event.number() != kModuleWindowBringToFront) return;
       navigationBroughtToFront(window);
       if (event.parameter > 0) shown.showModule(static_cast<int>(event.parameter));
       window.display();
@@ -288,7 +288,7 @@ void runModuleWindow(const ModuleWindowKind& kind, std::string_view module) {
   data::GlobalResponse = data::RequestCancelled;
   data::GLO.NAVEGACION_ITEMS = 0;
   if (const Long bar = data::GLO.NAVEGACION_THREAD.get(); bar != 0)
-    runtime::Threads::notify(static_cast<int>(bar), kClosedCode, kClosedParameter);
+    runtime::Threads::notify(static_cast<int>(bar), kModuleWindowClosedCode, kModuleWindowClosedParameter);
   errors.SetProcedureName(previous);
   if (single) *kind.slot = 0;
 }

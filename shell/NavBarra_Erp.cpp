@@ -39,19 +39,19 @@ using runtime::Event;
 using runtime::EventCode;
 using runtime::Long;
 
-constexpr const char* kProcedure = "NavBarra:Erp";
-constexpr int kBringToFront = 518;
+constexpr const char* kNavBarraErpProcedure = "NavBarra:Erp";
+constexpr int kNavBarraErpBringToFront = 518;
 constexpr int kRebuildWindows = 522;
 constexpr int kRedrawCode = 1;
 constexpr std::int64_t kRedrawParameter = 100;
 constexpr int kDockLeft = 1;
 constexpr int kDockRight = 4;
 constexpr std::size_t kNameWidth = 150;
-constexpr int kCtrl0 = runtime::keys::Ctrl + '0';
-constexpr int kCtrl1 = runtime::keys::Ctrl + '1';
-constexpr int kCtrlI = runtime::keys::Ctrl + 'I';
-constexpr int kCtrl2 = runtime::keys::Ctrl + '2';
-constexpr int kCtrlD = runtime::keys::Ctrl + 'D';
+constexpr int kNavBarraErpCtrl0 = runtime::keys::Ctrl + '0';
+constexpr int kNavBarraErpCtrl1 = runtime::keys::Ctrl + '1';
+constexpr int kNavBarraErpCtrlI = runtime::keys::Ctrl + 'I';
+constexpr int kNavBarraErpCtrl2 = runtime::keys::Ctrl + '2';
+constexpr int kNavBarraErpCtrlD = runtime::keys::Ctrl + 'D';
 
 // The thread of the running bar, 0 when none runs. The whole thread number
 // is kept: a narrower slot would let a bar on a high thread number pass for
@@ -108,7 +108,7 @@ runtime::WindowDescription makeWindow() {
   return {.resourceKey = "KANTOVA$KANTOVA026",
           .name = "P89$WINDOW",
           .caption = "Navegación",
-          .procedure = kProcedure,
+          .procedure = kNavBarraErpProcedure,
           .controls = {
               {.kind = ControlKind::Prompt, .use = "?PROMPT1", .text = "Navegación ERP"},
               iconButton("?IZQUIERDA", "BarraHerr-MoverIzquierda.ico"),
@@ -138,8 +138,8 @@ const runtime::WindowDescription& barWindow() {
 }
 
 void developerKey(runtime::Window& window, int key) {
-  if (navigationDeveloperKey(kProcedure, key)) return;
-  if (key == kCtrl0) window.control("?ARBOL").setHidden(false);
+  if (navigationDeveloperKey(kNavBarraErpProcedure, key)) return;
+  if (key == kNavBarraErpCtrl0) window.control("?ARBOL").setHidden(false);
 }
 
 }  // namespace
@@ -161,22 +161,22 @@ std::vector<NavWindowRow> navigationWindows(const std::vector<data::OpenWindow>&
 void NavBarra_Erp() {
   // A select request may open a second bar; otherwise the running one comes
   // to the front.
-  const NavigationClaim claim(barSlot, kProcedure);
+  const NavigationClaim claim(barSlot, kNavBarraErpProcedure);
   if (!claim.claimed()) return;
   {
     runtime::Window window(barWindow());
     // A terminal-server session would clear the background picture; the
     // window has none to clear here.
     (void)data::ISTERMSERVER();
-    frame::Dbg_Log(std::string("Ingreso al Procedimiento: ") + kProcedure);
+    frame::Dbg_Log(std::string("Ingreso al Procedimiento: ") + kNavBarraErpProcedure);
     frame::Dbg_Log("Ingreso a la Ventana    : " + window.caption());
-    for (int key : {kCtrl0, kCtrl1, kCtrlI, kCtrl2, kCtrlD}) window.alert(key);
+    for (int key : {kNavBarraErpCtrl0, kNavBarraErpCtrl1, kNavBarraErpCtrlI, kNavBarraErpCtrl2, kNavBarraErpCtrlD}) window.alert(key);
     window.setDock(kDockLeft);
     NavigationLists bar(window);
     bar.fillFavourites();
     bar.rebuildWindows();
     window.run([&](const Event& event) {
-      if (event.number() == kBringToFront) {
+      if (event.number() == kNavBarraErpBringToFront) {
         navigationBroughtToFront(window);
         return;
       }

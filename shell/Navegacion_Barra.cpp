@@ -33,20 +33,20 @@ using runtime::Event;
 using runtime::EventCode;
 using runtime::Long;
 
-constexpr const char* kProcedure = "Navegacion:Barra";
-constexpr int kBringToFront = 518;
-constexpr int kClosedCode = 1;
-constexpr std::int64_t kClosedParameter = 100;
-constexpr int kDockLeft = 1;
-constexpr int kDockRight = 4;
-constexpr int kModules = 9;
-constexpr int kCtrl0 = runtime::keys::Ctrl + '0';
+constexpr const char* kNavegacionBarraProcedure = "Navegacion:Barra";
+constexpr int kNavegacionBarraBringToFront = 518;
+constexpr int kNavegacionBarraClosedCode = 1;
+constexpr std::int64_t kNavegacionBarraClosedParameter = 100;
+constexpr int kNavegacionBarraDockLeft = 1;
+constexpr int kNavegacionBarraDockRight = 4;
+constexpr int kNavegacionBarraModules = 9;
+constexpr int kNavegacionBarraCtrl0 = runtime::keys::Ctrl + '0';
 
 std::atomic<Long> barSlot{0};
 
 std::vector<ControlDescription> moduleButtons() {
   std::vector<ControlDescription> buttons;
-  for (int k = 1; k <= kModules; ++k)
+  for (int k = 1; k <= kNavegacionBarraModules; ++k)
     buttons.push_back({.kind = ControlKind::Radio,
                        .use = "?B" + std::to_string(k),
                        .text = "B" + std::to_string(k),
@@ -67,7 +67,7 @@ runtime::WindowDescription makeWindow() {
   return {.resourceKey = "KANTOVA$KANTOVA020",
           .name = "P99$WINDOW",
           .caption = "Navegación",
-          .procedure = kProcedure,
+          .procedure = kNavegacionBarraProcedure,
           .controls = {
               {.kind = ControlKind::Prompt, .use = "?PROMPT1", .text = "Navegación"},
               iconButton("?IZQUIERDA", "BarraHerr-MoverIzquierda.ico"),
@@ -127,22 +127,22 @@ void layOut(runtime::Window& window) {
 Long navegacionBarraThread() { return barSlot.load(); }
 
 void Navegacion_Barra() {
-  const NavigationClaim claim(barSlot, kProcedure);
+  const NavigationClaim claim(barSlot, kNavegacionBarraProcedure);
   if (!claim.claimed()) return;
   {
     runtime::Window window(barWindow());
     // A terminal-server session would clear the background picture; the
     // window has none to clear here.
     (void)data::ISTERMSERVER();
-    frame::Dbg_Log(std::string("Ingreso al Procedimiento: ") + kProcedure);
+    frame::Dbg_Log(std::string("Ingreso al Procedimiento: ") + kNavegacionBarraProcedure);
     frame::Dbg_Log("Ingreso a la Ventana    : " + window.caption());
     using runtime::keys::Ctrl;
-    for (int key : {kCtrl0, Ctrl + '1', Ctrl + 'I', Ctrl + '2', Ctrl + 'D'}) window.alert(key);
+    for (int key : {kNavegacionBarraCtrl0, Ctrl + '1', Ctrl + 'I', Ctrl + '2', Ctrl + 'D'}) window.alert(key);
     int module = 0;
     runtime::bindControl(window, "?LOC:MODULO", runtime::bindNumber(module));
-    window.setDock(kDockLeft);
+    window.setDock(kNavegacionBarraDockLeft);
     NavigationLists lists(window);
-    for (int k = 1; k <= kModules; ++k) MirelMenu.SetButton(window.control("?B" + std::to_string(k)).number(), k);
+    for (int k = 1; k <= kNavegacionBarraModules; ++k) MirelMenu.SetButton(window.control("?B" + std::to_string(k)).number(), k);
     showEditionModules(findEdition(barEditions(), runningProgram()));
     window.post(EventCode::Accepted, window.control("?B1").number());
     lists.fillFavourites();
@@ -153,7 +153,7 @@ void Navegacion_Barra() {
     chooseModule(1, Navegacion_Ventana);
     const int option = window.control("?LOC:MODULO").number();
     window.run([&](const Event& event) {
-      if (event.number() == kBringToFront) {
+      if (event.number() == kNavegacionBarraBringToFront) {
         navigationBroughtToFront(window);
         // The module window's favourites may have changed.
         lists.fillFavourites();
@@ -161,15 +161,15 @@ void Navegacion_Barra() {
       }
       if (event.code == EventCode::Notify) {
         lists.rebuildWindows();
-        if (event.notifyCode == kClosedCode && event.parameter == kClosedParameter) {
+        if (event.notifyCode == kNavegacionBarraClosedCode && event.parameter == kNavegacionBarraClosedParameter) {
           module = 0;
           window.display();
         }
         return;
       }
       if (event.code == EventCode::AlertKey) {
-        if (lists.listEvent(event) || navigationDeveloperKey(kProcedure, event.key)) return;
-        if (event.key == kCtrl0) window.control("?ARBOL").setHidden(false);
+        if (lists.listEvent(event) || navigationDeveloperKey(kNavegacionBarraProcedure, event.key)) return;
+        if (event.key == kNavegacionBarraCtrl0) window.control("?ARBOL").setHidden(false);
         return;
       }
       if (event.code != EventCode::Accepted) return;
@@ -177,9 +177,9 @@ void Navegacion_Barra() {
       if (!control) return;
       const std::string& use = control->use();
       if (use == "?IZQUIERDA") {
-        window.setDock(kDockLeft);
+        window.setDock(kNavegacionBarraDockLeft);
       } else if (use == "?DERECHA") {
-        window.setDock(kDockRight);
+        window.setDock(kNavegacionBarraDockRight);
       } else if (use == "?CLOSE") {
         window.post(EventCode::CloseWindow);
       } else if (event.control == option) {

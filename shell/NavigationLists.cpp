@@ -29,8 +29,8 @@ using runtime::Event;
 using runtime::EventCode;
 using runtime::Long;
 
-constexpr int kBringToFront = 518;
-constexpr int kRebuildWindows = 522;
+constexpr int kNavigationListsBringToFront = 518;
+constexpr int kNavigationListsRebuildWindows = 522;
 constexpr int kLineHeight = 10;
 constexpr int kFirstModuleTop = 18;
 constexpr int kModuleStep = 27;
@@ -110,7 +110,7 @@ bool NavigationLists::listEvent(const Event& event) {
   }
   if (event.control == windowsList_ && event.key == runtime::keys::MouseLeft2) {
     if (const NavWindowRow* row = highlighted(windows_, windowsList_))
-      runtime::Threads::post(row->HILO, Event::numbered(kBringToFront));
+      runtime::Threads::post(row->HILO, Event::numbered(kNavigationListsBringToFront));
     return true;
   }
   if (event.control != tree_) return false;
@@ -128,7 +128,7 @@ void navigationBroughtToFront(runtime::Window& window) {
   window.restore();
   runtime::Runtime::bringToFront(window.id());
   data::GLO.VENTANAS_AB_ACTUAL = window.thread();
-  const Event rebuild = Event::numbered(kRebuildWindows);
+  const Event rebuild = Event::numbered(kNavigationListsRebuildWindows);
   if (const Long thread = data::GLO.VENTANAS_AB_THREAD.get(); thread != 0) runtime::Threads::post(thread, rebuild);
   if (const Long thread = data::GLO.NAVEGACION_THREAD.get(); thread != 0) runtime::Threads::post(thread, rebuild);
   window.restore();
@@ -205,7 +205,7 @@ NavigationClaim::NavigationClaim(std::atomic<runtime::Long>& slot, const char* p
   if (single_) {
     runtime::Long running = 0;
     if (!slot_.compare_exchange_strong(running, own)) {
-      if (running != own) runtime::Threads::post(running, runtime::Event::numbered(kBringToFront));
+      if (running != own) runtime::Threads::post(running, runtime::Event::numbered(kNavigationListsBringToFront));
       return;
     }
   }

@@ -1,7 +1,19 @@
 #!/usr/bin/env bash
-# Configures and builds one build folder: tools/build.sh DIR [cmake options...]
+# Configures and builds one build folder:
+#   tools/build.sh DIR [cmake options...] [-- targets...]
+# Without targets everything is built: the library, the programs, the tests
+# and the benchmarks.
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 DIR="$1"; shift
-cmake -S "$ROOT" -B "$DIR" -G Ninja "$@" >/dev/null
-ninja -C "$DIR"
+options=(); targets=()
+while [ $# -gt 0 ]; do
+  if [ "$1" = "--" ]; then shift; targets=("$@"); break; fi
+  options+=("$1"); shift
+done
+# ccache keys its entries by paths relative to the clone, so a second clone
+# of the same commit (CI's, another worktree) finds them.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$ROOT}"
+export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-true}"
+cmake -S "$ROOT" -B "$DIR" -G Ninja "${options[@]}" >/dev/null
+ninja -C "$DIR" "${targets[@]}"

@@ -6,7 +6,9 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$ROOT"
 bash tools/deps.sh
-bash tools/build.sh build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Only what this script runs: the library, the host and the desktop front
+# (tools/test.sh builds the tests and the benchmarks in the same folder).
+bash tools/build.sh build/release -DCMAKE_BUILD_TYPE=Release -- kantova kantova-host kantova-desktop
 DATA="${XDG_DATA_HOME:-$HOME/.local/share}/kantova"
 mkdir -p "$DATA"
 HOST="$ROOT/build/release/platform/host/kantova-host"

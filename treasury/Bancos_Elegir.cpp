@@ -57,7 +57,7 @@ runtime::WindowDescription window(const char* prefix, const char* procedure, con
               {.kind = ControlKind::Button, .use = "?Close", .text = "Cancelar", .icon = "cancelar.ico"}}};
 }
 
-const runtime::WindowDescription kWindow = window("BAN", "Bancos:Elegir", "P92$QUICKWINDOW", "KANTOVA$KANTOVA008", 40);
+const runtime::WindowDescription kBancosElegirWindow = window("BAN", "Bancos:Elegir", "P92$QUICKWINDOW", "KANTOVA$KANTOVA008", 40);
 const runtime::WindowDescription kWindow2 =
     window("BAN2", "Bancos2:Elegir", "P48$QUICKWINDOW", "KANTOVA$KANTOVA015", 39);
 
@@ -65,7 +65,7 @@ const runtime::WindowDescription kWindow2 =
 
 const pickers::PickerDescription kBancosElegir{
     .frame = {.procedure = "Bancos:Elegir",
-              .window = &kWindow,
+              .window = &kBancosElegirWindow,
               .primary = &dictionary::BANCOS,
               .kind = frame::FrameKind::List,
               .selectControl = 2,

@@ -85,7 +85,7 @@ const Member* members() {
 
 // The fields every member carries without a column, so that a caller finds
 // the chosen card's validation fields in TAR.
-constexpr std::string_view kCarried[] = {"TAR:Flag_Valida_Long", "TAR:Tipo_Valida_DV", "TAR:Flag_Deb_Auto",
+constexpr std::string_view kCardPickerCarried[] = {"TAR:Flag_Valida_Long", "TAR:Tipo_Valida_DV", "TAR:Flag_Deb_Auto",
                                          "TAR:Valida_PimerDig", "TAR:Activo"};
 
 // Controls, numbered in window order: 1 the list, 2 "&Elegir", 3 the sheet,
@@ -144,7 +144,7 @@ Built build(const Member& m) {
                    {.kind = ControlKind::Button, .use = "?Close", .text = "Cancelar", .icon = "cancelar.ico"}}};
 
   std::vector<std::string_view> fields = m.columns;
-  for (std::string_view carried : kCarried)
+  for (std::string_view carried : kCardPickerCarried)
     if (std::find(fields.begin(), fields.end(), carried) == fields.end()) fields.push_back(carried);
 
   std::vector<pickers::PickerTab> sorts = {
@@ -178,14 +178,14 @@ Built build(const Member& m) {
   return b;
 }
 
-constexpr std::size_t kMemberCount = 5;
+constexpr std::size_t kCardPickerMemberCount = 5;
 
 // Built once, in member order; each description points at its own window.
 const std::vector<Built>& builtMembers() {
   static const std::vector<Built> built = [] {
     std::vector<Built> all;
-    all.reserve(kMemberCount);
-    for (std::size_t i = 0; i < kMemberCount; ++i) all.push_back(build(members()[i]));
+    all.reserve(kCardPickerMemberCount);
+    for (std::size_t i = 0; i < kCardPickerMemberCount; ++i) all.push_back(build(members()[i]));
     for (Built& b : all) b.picker.frame.window = &b.window;
     return all;
   }();

@@ -13,7 +13,7 @@ using runtime::ControlKind;
 
 // 1 list, 2 "&Elegir", 3 sheet, 4-6 the first tab (prompt and box), 7-9 the
 // second, 10-11 the third, 12 "&Cancelar".
-const runtime::WindowDescription kWindow{
+const runtime::WindowDescription kConceptos2ElegirWindow{
     .resourceKey = "KANTOVA$KANTOVA017",
     .name = "P129$QUICKWINDOW",
     .caption = "Elegir un Concepto",
@@ -53,7 +53,7 @@ constexpr const char* kNotZero = "(CON2:Id_Concepto <> 0)";
 
 const pickers::PickerDescription kConceptos2Elegir{
     .frame = {.procedure = "Conceptos2:Elegir",
-              .window = &kWindow,
+              .window = &kConceptos2ElegirWindow,
               .primary = &dictionary::CONCEPTOS2,
               .kind = frame::FrameKind::List,
               .selectControl = 2,

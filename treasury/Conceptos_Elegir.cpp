@@ -20,7 +20,7 @@ ControlDescription quickSearch() { return {.kind = ControlKind::Prompt, .text = 
 
 // 1 list, 2 "&Elegir", 3 sheet, 4-6 the first tab (prompt and box), 7-9 the
 // second, 10-11 the third, 12-13 the fourth, 14 "&Cancelar".
-const runtime::WindowDescription kWindow{
+const runtime::WindowDescription kConceptosElegirWindow{
     .resourceKey = "KANTOVA$KANTOVA017",
     .name = "P128$QUICKWINDOW",
     .caption = "Elegir un Concepto",
@@ -60,7 +60,7 @@ constexpr const char* kActive = "(CON:Activo = 1)";
 
 const pickers::PickerDescription kConceptosElegir{
     .frame = {.procedure = "Conceptos:Elegir",
-              .window = &kWindow,
+              .window = &kConceptosElegirWindow,
               .primary = &dictionary::CONCEPTOS,
               .kind = frame::FrameKind::List,
               .openRelated = true,

@@ -33,7 +33,7 @@ ControlDescription description(const char* use) {
   return {.kind = ControlKind::Entry, .use = use, .field = "CON:Descripcion", .picture = "@s25"};
 }
 
-const runtime::WindowDescription kWindow{
+const runtime::WindowDescription kConceptosElegirConTagWindow{
     .resourceKey = "KANTOVA$KANTOVA017",
     .name = "P130$QUICKWINDOW",
     .caption = "Marcar los Conceptos",
@@ -76,7 +76,7 @@ const runtime::WindowDescription kWindow{
                                       .readOnly = true}}}}},
          {.kind = ControlKind::Button, .use = "?Close", .text = "&Cancelar", .icon = "Cancelar.ico"}})};
 
-const pickers::TagDescription kTags{
+const pickers::TagDescription kConceptosElegirConTagTags{
     .kind = kConceptTags,
     .storage = pickers::TagStorage::MemoryNumber,
     .key = "CON:Id_Concepto",
@@ -89,7 +89,7 @@ const pickers::TagDescription kTags{
 
 const pickers::PickerDescription kConceptosElegirConTag{
     .frame = {.procedure = "Conceptos:ElegirConTag",
-              .window = &kWindow,
+              .window = &kConceptosElegirConTagWindow,
               .primary = &dictionary::CONCEPTOS,
               .kind = frame::FrameKind::List,
               .openRelated = true,
@@ -112,7 +112,7 @@ const pickers::PickerDescription kConceptosElegirConTag{
              {.key = "CON:PORID", .locator = LocatorKind::Entry, .field = "CON:Id_Concepto", .entry = kCodeEntry},
              {.key = "CON:PORPADDES", .locator = LocatorKind::Step, .field = "CON:Descripcion"}},
     .rememberTab = true,
-    .tags = &kTags,
+    .tags = &kConceptosElegirConTagTags,
     .joins = {{.file = &dictionary::CONCEPTOS2, .on = {{"CON:Id_Concepto_Padre", "CON2:Id_Concepto"}}}},
 };
 

@@ -36,7 +36,7 @@ ControlDescription header(const char* use, const char* picture) {
   return {.kind = ControlKind::Entry, .use = use, .field = use + 1, .picture = picture, .readOnly = true};
 }
 
-const runtime::WindowDescription kWindow{
+const runtime::WindowDescription kLotesTarjetasSociosWindow{
     .resourceKey = "KANTOVA$KANTOVA017",
     .name = "P126$WINDOW",
     .caption = "Detalles de Envío de  Lotes de Tarjetas de Crédito",
@@ -129,7 +129,7 @@ class CardBatchWindow : public pickers::PickerWindow {
 
 const pickers::PickerDescription kLotesTarjetasSocios{
     .frame = {.procedure = "Lotes:Tarjetas:Socios",
-              .window = &kWindow,
+              .window = &kLotesTarjetasSociosWindow,
               .primary = &dictionary::VAL_TARJETAS_LOTES_ITEMS,
               .kind = frame::FrameKind::List,
               .listControl = kList,

@@ -22,7 +22,7 @@ namespace {
 using dictionary::TAR;
 using frame::Dbg_Log;
 
-constexpr std::size_t kCodeWidth = 10;
+constexpr std::size_t kTarjetaValidarCodeWidth = 10;
 
 // The characters of a UTF-8 text, each as its own text, so that lengths and
 // positions count characters as the person typed them.
@@ -92,7 +92,7 @@ runtime::Byte Tarjeta_Validar(std::string_view code, std::string_view number, st
   frame::FrameConnectionSettings::sendLockTimeout();
 
   TAR.clear();
-  TAR.Id_Tarjeta.set(std::string_view(card).substr(0, kCodeWidth));
+  TAR.Id_Tarjeta.set(std::string_view(card).substr(0, kTarjetaValidarCodeWidth));
   if (data::FileManager::of(dictionary::VALORES_TARJETAS_CRED).tryFetch(TAR.PORID) != data::ErrorCode::NoError) {
     message = "Error a leer el archivo de tarjetas. Código de Tarjeta: \"" + card + "\"";
     return 1;

@@ -10,7 +10,7 @@ namespace kantova::clients {
 
 namespace {
 
-constexpr std::array<ClientLookup, 46> kLookups{{
+constexpr std::array<ClientLookup, 46> kClientLookupsLookups{{
     {1, "RETENCIONES_TIPOS:ELEGIR@F"},
     {2, "TAB_PAISES2:ELEGIR@F"},
     {3, "TAB_PUERTOS2:ELEGIR@F"},
@@ -61,10 +61,10 @@ constexpr std::array<ClientLookup, 46> kLookups{{
 
 }  // namespace
 
-const std::array<ClientLookup, 46>& clientLookups() { return kLookups; }
+const std::array<ClientLookup, 46>& clientLookups() { return kClientLookupsLookups; }
 
 void registerClientLookups(classlib::WindowManager& form) {
-  for (const ClientLookup& lookup : kLookups)
+  for (const ClientLookup& lookup : kClientLookupsLookups)
     form.addProcedure(lookup.number, [procedure = lookup.procedure] {
       // A procedure this library does not export yet opens nothing.
       if (runtime::DynamicCall::call("KANTOVA", procedure) != 0) data::GlobalResponse = data::RequestCancelled;

@@ -40,7 +40,7 @@ namespace {
 using runtime::ControlKind;
 using runtime::EventCode;
 
-constexpr std::string_view kProcedure = "EntradaSalida:RPT";
+constexpr std::string_view kEntradaSalidaRptProcedure = "EntradaSalida:RPT";
 constexpr std::string_view kTrace = "APP: KANTOVA.APP. Proc: EntradaSalida:Rpt. Embed: ";
 
 const runtime::WindowDescription kWindow{
@@ -70,7 +70,7 @@ const runtime::WindowDescription kWindow{
     }};
 
 const frame::FrameDescription kFrame{
-    .procedure = kProcedure,
+    .procedure = kEntradaSalidaRptProcedure,
     .window = &kWindow,
     .kind = frame::FrameKind::Dialog,
     .report = true,
@@ -81,7 +81,7 @@ std::string dayText(runtime::Long date) {
 }
 
 long long storedNumber(std::string_view variable) {
-  return std::atoll(std::string(runtime::clip(frame::UserVar_Get(kProcedure, variable))).c_str());
+  return std::atoll(std::string(runtime::clip(frame::UserVar_Get(kEntradaSalidaRptProcedure, variable))).c_str());
 }
 
 class AccessReport : public frame::FrameWindowManager {
@@ -142,7 +142,7 @@ runtime::Byte AccessReport::Init() {
   opened_ = true;
   Response = data::RequestCancelled;
   alwaysSamePrinter_ = storedNumber("UsarSiempreMismaImpresora");
-  if (alwaysSamePrinter_ == 1) printer_ = std::string(runtime::clip(frame::UserVar_Get(kProcedure, "Impresora")));
+  if (alwaysSamePrinter_ == 1) printer_ = std::string(runtime::clip(frame::UserVar_Get(kEntradaSalidaRptProcedure, "Impresora")));
   classlib::CurrentPrinter::set(printer_);
   printer_ = classlib::CurrentPrinter::name();
   bindControls();
@@ -218,7 +218,7 @@ void AccessReport::printPass() {
   runState_.stop();
   classlib::CurrentPrinter::set(printer_);
   frame::ReportLayout layout = AccessReportPages::layout();
-  frame::XReportes_Apply(kProcedure, layout);
+  frame::XReportes_Apply(kEntradaSalidaRptProcedure, layout);
   AccessReportPages pages(std::move(layout), from_, to_, runtime::today(), runtime::clockNow());
   frame::Dbg_Log(std::string(kTrace) + "TakRecord. Ingreso a Procedimiento");
   const std::size_t total = rows_.records();
@@ -261,9 +261,9 @@ void AccessReport::output(const std::vector<classlib::PageModel>& pages) {
 }
 
 void AccessReport::savePerUserValues() {
-  frame::UserVar_Put(kProcedure, "MostrarVistaPrevia", std::to_string(showPreview_));
-  frame::UserVar_Put(kProcedure, "UsarSiempreMismaImpresora", std::to_string(alwaysSamePrinter_));
-  if (alwaysSamePrinter_ != 0) frame::UserVar_Put(kProcedure, "Impresora", printer_);
+  frame::UserVar_Put(kEntradaSalidaRptProcedure, "MostrarVistaPrevia", std::to_string(showPreview_));
+  frame::UserVar_Put(kEntradaSalidaRptProcedure, "UsarSiempreMismaImpresora", std::to_string(alwaysSamePrinter_));
+  if (alwaysSamePrinter_ != 0) frame::UserVar_Put(kEntradaSalidaRptProcedure, "Impresora", printer_);
 }
 
 runtime::Byte AccessReport::Kill() {

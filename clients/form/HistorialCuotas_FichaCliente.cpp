@@ -24,7 +24,7 @@ namespace {
 
 using runtime::ControlKind;
 
-const runtime::WindowDescription kWindow{
+const runtime::WindowDescription kHistorialCuotasFichaClienteWindow{
     .resourceKey = "KANTOVA$KANTOVA005",
     .name = "P048$WINDOW",
     .caption = "Historial de Cuotas",
@@ -55,16 +55,16 @@ const runtime::WindowDescription kWindow{
          .at = {536, 280, 60, 14}},
     }};
 
-const frame::FrameDescription kFrame{
+const frame::FrameDescription kHistorialCuotasFichaClienteFrame{
     .procedure = "HistorialCuotas_FichaCliente",
-    .window = &kWindow,
+    .window = &kHistorialCuotasFichaClienteWindow,
     .kind = frame::FrameKind::Dialog,
 };
 
 class InstalmentHistory : public ClientHistoryWindow {
 public:
   InstalmentHistory(runtime::Long client, std::string_view code)
-      : ClientHistoryWindow(kFrame, {.list = "?CUOTAS", .load = "?PROCESARCUOTAS"}),
+      : ClientHistoryWindow(kHistorialCuotasFichaClienteFrame, {.list = "?CUOTAS", .load = "?PROCESARCUOTAS"}),
         client_(client),
         code_(runtime::clip(code)) {}
 
@@ -120,6 +120,6 @@ void HistorialCuotas_FichaCliente(runtime::Long client, std::string_view code) {
   frame::runFrameProcedure(window);
 }
 
-const runtime::WindowDescription& instalmentHistoryWindow() { return kWindow; }
+const runtime::WindowDescription& instalmentHistoryWindow() { return kHistorialCuotasFichaClienteWindow; }
 
 }  // namespace kantova::clients

@@ -27,11 +27,11 @@ namespace {
 
 using runtime::ControlKind;
 
-constexpr std::string_view kTrace =
+constexpr std::string_view kHistorialEntradaSalidaCDESFichaClienteTrace =
     "APP: KANTOVA.APP. Proc: HistorialEntradaSalidaCDES_FichaCliente. Embed: ?ProcesarCD_ES:Accepted";
 constexpr runtime::Long kDaysBack = 90;
 
-const runtime::WindowDescription kWindow{
+const runtime::WindowDescription kHistorialEntradaSalidaCDESFichaClienteWindow{
     .resourceKey = "KANTOVA$KANTOVA005",
     .name = "P049$WINDOW",
     .caption = "Registro de Control de Acceso",
@@ -65,9 +65,9 @@ const runtime::WindowDescription kWindow{
          .at = {536, 280, 60, 14}},
     }};
 
-const frame::FrameDescription kFrame{
+const frame::FrameDescription kHistorialEntradaSalidaCDESFichaClienteFrame{
     .procedure = "HistorialEntradaSalidaCDES_FichaCliente",
-    .window = &kWindow,
+    .window = &kHistorialEntradaSalidaCDESFichaClienteWindow,
     .primary = &CLIENTES,
     .kind = frame::FrameKind::Dialog,
 };
@@ -75,7 +75,7 @@ const frame::FrameDescription kFrame{
 class AccessHistory : public ClientHistoryWindow {
 public:
   explicit AccessHistory(runtime::Long client)
-      : ClientHistoryWindow(kFrame, {.list = "?CD_ES", .load = "?PROCESARCD_ES"}),
+      : ClientHistoryWindow(kHistorialEntradaSalidaCDESFichaClienteFrame, {.list = "?CD_ES", .load = "?PROCESARCD_ES"}),
         client_(client),
         from_(runtime::today() - kDaysBack),
         to_(runtime::today()) {}
@@ -111,16 +111,16 @@ protected:
   }
 
   void load() override {
-    frame::Dbg_Log(std::string(kTrace) + " Ingreso a Procedimiento");
+    frame::Dbg_Log(std::string(kHistorialEntradaSalidaCDESFichaClienteTrace) + " Ingreso a Procedimiento");
     runtime::setBusyCursor(true);
     data::GLO.FILTRO.set("");
     const auto from = static_cast<runtime::Long>(from_);
     const auto to = static_cast<runtime::Long>(to_);
     const HistoryQuery query = ClientAccessRows::query(client_, from, to);
     data::GLO.FILTRO.set(query.shown);
-    frame::Dbg_Log(std::string(kTrace) + ". Fecha Desde: " + data::SQL_FECHA(from));
-    frame::Dbg_Log(std::string(kTrace) + ". Fecha Hasta: " + data::SQL_FECHA(to));
-    frame::Dbg_Log(std::string(kTrace) + ". Glo:Filtro: " + query.shown);
+    frame::Dbg_Log(std::string(kHistorialEntradaSalidaCDESFichaClienteTrace) + ". Fecha Desde: " + data::SQL_FECHA(from));
+    frame::Dbg_Log(std::string(kHistorialEntradaSalidaCDESFichaClienteTrace) + ". Fecha Hasta: " + data::SQL_FECHA(to));
+    frame::Dbg_Log(std::string(kHistorialEntradaSalidaCDESFichaClienteTrace) + ". Glo:Filtro: " + query.shown);
     rows_.fill(query);
     runtime::setClipboard(query.shown);
     runtime::setBusyCursor(false);
@@ -152,6 +152,6 @@ void HistorialEntradaSalidaCDES_FichaCliente(runtime::Long client, std::string_v
   frame::runFrameProcedure(window);
 }
 
-const runtime::WindowDescription& accessHistoryWindow() { return kWindow; }
+const runtime::WindowDescription& accessHistoryWindow() { return kHistorialEntradaSalidaCDESFichaClienteWindow; }
 
 }  // namespace kantova::clients

@@ -26,7 +26,7 @@ namespace {
 
 using runtime::ControlKind;
 
-constexpr std::string_view kProcedure = "HistorialVenta_FichaCliente";
+constexpr std::string_view kHistorialVentaFichaClienteProcedure = "HistorialVenta_FichaCliente";
 
 // The list's columns; "Cant. Saldo" only in the consumptions' format.
 constexpr const char* kHead =
@@ -43,7 +43,7 @@ std::string salesFormat(bool consumptions) {
   return std::string(kHead) + (consumptions ? kBalance : "") + kTail;
 }
 
-const runtime::WindowDescription kWindow{
+const runtime::WindowDescription kHistorialVentaFichaClienteWindow{
     .resourceKey = "KANTOVA$KANTOVA005",
     .name = "P047$WINDOW",
     .caption = "Historial de Ventas",
@@ -75,27 +75,27 @@ const runtime::WindowDescription kWindow{
          .at = {576, 280, 60, 14}},
     }};
 
-const frame::FrameDescription kFrame{
-    .procedure = kProcedure,
-    .window = &kWindow,
+const frame::FrameDescription kHistorialVentaFichaClienteFrame{
+    .procedure = kHistorialVentaFichaClienteProcedure,
+    .window = &kHistorialVentaFichaClienteWindow,
     .kind = frame::FrameKind::Dialog,
 };
 
 class SalesHistory : public ClientHistoryWindow {
 public:
   SalesHistory(runtime::Long client, std::string_view code)
-      : ClientHistoryWindow(kFrame, {.list = "?VENTAS", .load = "?PROCESARVENTAS"}),
+      : ClientHistoryWindow(kHistorialVentaFichaClienteFrame, {.list = "?VENTAS", .load = "?PROCESARVENTAS"}),
         client_(client),
         code_(runtime::clip(code)) {}
 
   Byte Kill() override {
-    if (open_) frame::UserVar_Put(kProcedure, "Loc:Tipo", tipo_);
+    if (open_) frame::UserVar_Put(kHistorialVentaFichaClienteProcedure, "Loc:Tipo", tipo_);
     return ClientHistoryWindow::Kill();
   }
 
 protected:
   bool setUp() override {
-    tipo_ = std::string(runtime::clip(frame::UserVar_Get(kProcedure, "Loc:Tipo"))).substr(0, 1);
+    tipo_ = std::string(runtime::clip(frame::UserVar_Get(kHistorialVentaFichaClienteProcedure, "Loc:Tipo"))).substr(0, 1);
     families_ = std::string(runtime::clip(frame::XPARAM.Get("Fam_CuotasSoc").toText())).substr(0, 1000);
     frame::Dbg_Log("Loc:FamiliaCuota :" + families_);
     open_ = true;
@@ -158,6 +158,6 @@ void HistorialVenta_FichaCliente(runtime::Long client, std::string_view code) {
   frame::runFrameProcedure(window);
 }
 
-const runtime::WindowDescription& salesHistoryWindow() { return kWindow; }
+const runtime::WindowDescription& salesHistoryWindow() { return kHistorialVentaFichaClienteWindow; }
 
 }  // namespace kantova::clients

@@ -44,7 +44,7 @@ std::string adherentsExport(const runtime::ExportArgs& args) {
   return {};
 }
 
-const pickers::PickerExport kExports[] = {
+const pickers::PickerExport kClientPickerExportsExports[] = {
     {"CLIENTES2:ELEGIR@F", exported<Clientes2_Elegir>, &kClientes2Elegir},
     {"CLIENTES3:ELEGIR@F", exported<Clientes3_Elegir>, &kClientes3Elegir},
     {"CLIENTES_TITULARES2:ELEGIR@F", exported<Clientes_Titulares2_Elegir>,
@@ -73,7 +73,7 @@ const pickers::PickerExport kExports[] = {
 
 void registerClientPickerExports(runtime::ExportTable& table) {
   static std::once_flag catalogued;
-  pickers::addPickerExports(table, kExports, catalogued);
+  pickers::addPickerExports(table, kClientPickerExportsExports, catalogued);
 }
 
 }  // namespace kantova::clients

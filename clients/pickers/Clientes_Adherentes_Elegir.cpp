@@ -13,7 +13,7 @@ using runtime::ControlKind;
 
 // 1 list, 2 "&Elegir", 3 sheet, 4 tab "Por Descripción" with its entry 5, 6
 // tab "(+)" with its entry 7, 8 tab "Por Código", 9 "Cancelar".
-const runtime::WindowDescription kWindow{
+const runtime::WindowDescription kClientesAdherentesElegirWindow{
     .resourceKey = "KANTOVA$KANTOVA013",
     .name = "P28$QUICKWINDOW",
     .caption = "Elegir un Adherente",
@@ -54,7 +54,7 @@ const runtime::WindowDescription kWindow{
 // next, and shows in the tab's own control.
 const pickers::PickerDescription kClientesAdherentesElegir{
     .frame = {.procedure = "Clientes_Adherentes:Elegir",
-              .window = &kWindow,
+              .window = &kClientesAdherentesElegirWindow,
               .primary = &CLIENTES_ADHERENTES,
               .kind = frame::FrameKind::List,
               .selectControl = 2,

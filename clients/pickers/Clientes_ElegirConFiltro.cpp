@@ -17,7 +17,7 @@ using pickers::LocatorKind;
 using runtime::ControlDescription;
 using runtime::ControlKind;
 
-constexpr const char* kActive = "(CLI:Activo = 1)";
+constexpr const char* kClientesElegirConFiltroActive = "(CLI:Activo = 1)";
 
 ControlDescription tab(const char* caption, std::vector<ControlDescription> children = {}) {
   return {.kind = ControlKind::Tab, .text = caption, .children = std::move(children)};
@@ -30,7 +30,7 @@ ControlDescription entry(const char* use, const char* field, const char* picture
 // tab 2 (7) with 8; tab 3 (9) with the number 10; tab 4 (11) with "Elegir
 // Estados" 12 and the state 13; tab 5 (14); tab 6 (15) with the old code 16;
 // "Cancelar" 17.
-const runtime::WindowDescription kWindow{
+const runtime::WindowDescription kClientesElegirConFiltroWindow{
     .resourceKey = "KANTOVA$KANTOVA005",
     .name = "P167$QUICKWINDOW",
     .caption = "Elegir un Cliente",
@@ -93,7 +93,7 @@ class FilteredPickerWindow : public pickers::PickerWindow {
 
 const pickers::PickerDescription kClientesElegirConFiltro{
     .frame = {.procedure = "Clientes:ElegirConFiltro",
-              .window = &kWindow,
+              .window = &kClientesElegirConFiltroWindow,
               .primary = &CLIENTES,
               .kind = frame::FrameKind::List,
               .selectControl = 2,
@@ -107,30 +107,30 @@ const pickers::PickerDescription kClientesElegirConFiltro{
               .locator = LocatorKind::Incremental,
               .field = "CLI:Razon_Social",
               .entry = 6,
-              .filter = kActive},
+              .filter = kClientesElegirConFiltroActive},
              {.key = "CLI:PORRAZON_ID",
               .locator = LocatorKind::Contains,
               .field = "CLI:Razon_Social",
               .entry = 6,
               .secondEntry = 8,
-              .filter = kActive},
+              .filter = kClientesElegirConFiltroActive},
              {.key = "CLI:PORID",
               .locator = LocatorKind::Incremental,
               .field = "CLI:Id_Cliente",
               .entry = 10,
-              .filter = kActive},
+              .filter = kClientesElegirConFiltroActive},
              {.key = "CLI:PORESTADO_ID",
               .rangeField = "CLI:Id_Estado_Cliente",
               .rangeSource = "CLIEST:ID_ESTADO_CLIENTE",
               .parentButton = 12,
               .parentPicker = Clientes_Estados_Elegir,
-              .filter = kActive},
-             {.key = "CLI:PORFECHAALTA", .filter = kActive},
+              .filter = kClientesElegirConFiltroActive},
+             {.key = "CLI:PORFECHAALTA", .filter = kClientesElegirConFiltroActive},
              {.key = "CLI:PORIDEXT",
               .locator = LocatorKind::Filter,
               .field = "CLI:Id_Cliente_Externo",
               .entry = 16,
-              .filter = kActive}},
+              .filter = kClientesElegirConFiltroActive}},
     .rememberTab = true,
     .joins = {{.file = &CLIENTES_ESTADOS, .on = {{"CLI:Id_Estado_Cliente", "CLIEST:ID_ESTADO_CLIENTE"}}}},
 };

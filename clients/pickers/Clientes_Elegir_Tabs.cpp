@@ -44,7 +44,7 @@ using pickers::LocatorKind;
 using runtime::ControlDescription;
 using runtime::ControlKind;
 
-constexpr const char* kProcedure = "Clientes:Elegir:Tabs";
+constexpr const char* kClientesElegirTabsProcedure = "Clientes:Elegir:Tabs";
 constexpr const char* kLastTab = "UltimaSeleccionTabHoja?SBus";
 constexpr const char* kActive = "(CLI:Activo = 1)";
 constexpr int kF3 = runtime::keys::F1 + 2;
@@ -81,7 +81,7 @@ runtime::WindowDescription window() {
       .resourceKey = "KANTOVA$KANTOVA006",
       .name = "P90$QUICKWINDOW",
       .caption = "Elegir un Cliente",
-      .procedure = kProcedure,
+      .procedure = kClientesElegirTabsProcedure,
       .mdi = true,
       .at = {.width = 620, .height = 400},
       .statusZones = {-1},
@@ -173,10 +173,10 @@ runtime::WindowDescription window() {
       }};
 }
 
-const runtime::WindowDescription kWindow = window();
+const runtime::WindowDescription kClientesElegirTabsWindow = window();
 
 int activeIcon() { return CLI.Activo.get() != 0 ? 1 : 2; }
-const pickers::PickerIcons kIcons{.afterField = 0, .images = {"~Activo.ico", "~NoActivo.ICO"}, .icon = activeIcon};
+const pickers::PickerIcons kClientesElegirTabsIcons{.afterField = 0, .images = {"~Activo.ico", "~NoActivo.ICO"}, .icon = activeIcon};
 
 // The answer of the fingerprint identification: the client number under
 // "IDENT", "Id_Cliente" of the answer file, 0 when there is none.
@@ -194,7 +194,7 @@ class TabsPickerWindow : public pickers::PickerWindow {
     if (isOpen() || listReady_) {
       const runtime::Control* sheet = window().find(kSearchSheet);
       const int tab = sheet && sheet->choice() >= 1 ? sheet->choice() : 1;
-      classlib::AppIni().Update(kProcedure, kLastTab, std::to_string(tab));
+      classlib::AppIni().Update(kClientesElegirTabsProcedure, kLastTab, std::to_string(tab));
     }
     return PickerWindow::Kill();
   }
@@ -274,7 +274,7 @@ class TabsPickerWindow : public pickers::PickerWindow {
         control->setTip(control->tip().empty() ? "Presione F3 para ver el calendario."
                                                : control->tip() + " - Presione F3 para ver el calendario.");
     int tab = 0;
-    const std::string stored = classlib::AppIni().Fetch(kProcedure, kLastTab, "0");
+    const std::string stored = classlib::AppIni().Fetch(kClientesElegirTabsProcedure, kLastTab, "0");
     std::from_chars(stored.data(), stored.data() + stored.size(), tab);
     if (tab >= 1 && tab <= kSearchTabs) window().control(kSearchSheet).setChoice(tab);
     listReady_ = true;
@@ -444,8 +444,8 @@ pickers::PickerTab searchTab(const char* key, LocatorKind locator, const char* f
 }  // namespace
 
 const pickers::PickerDescription kClientesElegirTabs{
-    .frame = {.procedure = kProcedure,
-              .window = &kWindow,
+    .frame = {.procedure = kClientesElegirTabsProcedure,
+              .window = &kClientesElegirTabsWindow,
               .primary = &CLIENTES,
               .kind = frame::FrameKind::List,
               .selectControl = 2,
@@ -486,7 +486,7 @@ const pickers::PickerDescription kClientesElegirTabs{
               {.file = &CLIENTES_TIPOS, .on = {{"CLI:Id_Tipo_Cli", "CLIT:ID_TIPO_CLI"}}},
               {.file = &CLIENTES2, .on = {{"CLI:Id_Cliente_Ref", "CLI2:Id_Cliente"}}},
               {.file = &dictionary::PROD_LISTAS_PRECIOS, .on = {{"CLI:Id_Lista_Precio", "PROLP:Id_Lista_Precio"}}}},
-    .icons = &kIcons,
+    .icons = &kClientesElegirTabsIcons,
     .formatPerTab = false,
 };
 

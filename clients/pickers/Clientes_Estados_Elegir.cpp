@@ -32,13 +32,13 @@ const pickers::CodeTable kStates{
     .statusText = "Recorriendo Registros",
     .keepChoose = false};
 
-const runtime::WindowDescription kWindow =
+const runtime::WindowDescription kClientesEstadosElegirWindow =
     clientCodeTableWindow(kStates, {"Por Descripcion", "(+)", "Por Código"});
 
 }  // namespace
 
 const pickers::PickerDescription kClientesEstadosElegir =
-    pickers::codeTablePicker(kStates, kWindow);
+    pickers::codeTablePicker(kStates, kClientesEstadosElegirWindow);
 
 void Clientes_Estados_Elegir() { pickers::runPicker(kClientesEstadosElegir); }
 

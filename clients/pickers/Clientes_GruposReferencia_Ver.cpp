@@ -40,7 +40,7 @@ ControlDescription shown(const char* use, const char* picture = "@s120") {
   return {.kind = ControlKind::String, .use = use, .picture = picture};
 }
 
-const runtime::WindowDescription kWindow{
+const runtime::WindowDescription kClientesGruposReferenciaVerWindow{
     .resourceKey = "KANTOVA$KANTOVA006",
     .name = "P136$WINDOW",
     .caption = "Consulta de Clientes Referenciados",
@@ -74,7 +74,7 @@ const runtime::WindowDescription kWindow{
     }};
 
 const frame::FrameDescription kFrame{.procedure = "Clientes_GruposReferencia:Ver",
-                                     .window = &kWindow,
+                                     .window = &kClientesGruposReferenciaVerWindow,
                                      .primary = &CLIENTES,
                                      .kind = frame::FrameKind::Dialog,
                                      .openRelated = true};
@@ -239,7 +239,7 @@ class ReferencedWindow : public frame::FrameWindowManager {
 
 }  // namespace
 
-const runtime::WindowDescription& referencedClientsWindow() { return kWindow; }
+const runtime::WindowDescription& referencedClientsWindow() { return kClientesGruposReferenciaVerWindow; }
 
 void Clientes_GruposReferencia_Ver(runtime::Byte) {
   ReferencedWindow manager;

@@ -34,12 +34,12 @@ const pickers::CodeTable kPromoters{
     .codeLocator = pickers::LocatorKind::Contains,
     .keepChoose = true};
 
-const runtime::WindowDescription kWindow = pickers::codeTableWindow(kPromoters);
+const runtime::WindowDescription kClientesPromotoresElegirWindow = pickers::codeTableWindow(kPromoters);
 
 }  // namespace
 
 const pickers::PickerDescription kClientesPromotoresElegir =
-    pickers::codeTablePicker(kPromoters, kWindow);
+    pickers::codeTablePicker(kPromoters, kClientesPromotoresElegirWindow);
 
 void Clientes_Promotores_Elegir() { pickers::runPicker(kClientesPromotoresElegir); }
 

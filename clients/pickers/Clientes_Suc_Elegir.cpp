@@ -13,7 +13,7 @@ using runtime::ControlKind;
 
 // 1 list, 2 "&Elegir", 3 sheet, 4 tab "Por Descripción" with its entry 5, 6
 // tab "(+)" with its entry 7, 8 tab "Por Código", 9 "Cancelar".
-const runtime::WindowDescription kWindow{
+const runtime::WindowDescription kClientesSucElegirWindow{
     .resourceKey = "KANTOVA$KANTOVA006",
     .name = "P1$QUICKWINDOW",
     .caption = "Elegir una Sucursal",
@@ -51,7 +51,7 @@ const runtime::WindowDescription kWindow{
 
 const pickers::PickerDescription kClientesSucElegir{
     .frame = {.procedure = "Clientes_Suc:Elegir",
-              .window = &kWindow,
+              .window = &kClientesSucElegirWindow,
               .primary = &CLIENTES_SUC,
               .kind = frame::FrameKind::List,
               .selectControl = 2,

@@ -41,11 +41,11 @@ pickers::CodeTable clientTypes(const char* procedure, const char* resourceKey,
           .statusText = "Recorriendo Registros"};
 }
 
-const pickers::CodeTable kMain =
+const pickers::CodeTable kClientesTiposElegirMain =
     clientTypes("Clientes_Tipos:Elegir", "KANTOVA$KANTOVA003", "P137$QUICKWINDOW", &CLIENTES_TIPOS,
                 true, "28R(2)|_M~Código~C(0)@n-7@200L(1)|_M~Descripción~C(0)@s50@",
                 "CLIT:DESCRIPCION", "CLIT:ID_TIPO_CLI", "CLIT:PORDESCRIPCION", "CLIT:PORID");
-const pickers::CodeTable kSecond =
+const pickers::CodeTable kClientesTiposElegirSecond =
     clientTypes("Clientes_Tipos2:Elegir", "KANTOVA$KANTOVA016", "P33$QUICKWINDOW", &CLIENTES_TIPOS2,
                 false, "28R(2)|_M~Código~C(0)@n-7@200L(2)|_M~Descripción~C(0)@s50@",
                 "CLIT2:DESCRIPCION", "CLIT2:ID_TIPO_CLI", "CLIT2:PORDESCRIPCION", "CLIT2:PORID");
@@ -54,16 +54,16 @@ const pickers::CodeTable kThird =
                 false, "28R(2)|_M~Código~C(0)@n-7@200L(2)|_M~Descripción~C(0)@s50@",
                 "CLIT3:DESCRIPCION", "CLIT3:ID_TIPO_CLI", "CLIT3:PORDESCRIPCION", "CLIT3:PORID");
 
-const runtime::WindowDescription kMainWindow = pickers::codeTableWindow(kMain);
-const runtime::WindowDescription kSecondWindow = pickers::codeTableWindow(kSecond);
+const runtime::WindowDescription kClientesTiposElegirMainWindow = pickers::codeTableWindow(kClientesTiposElegirMain);
+const runtime::WindowDescription kClientesTiposElegirSecondWindow = pickers::codeTableWindow(kClientesTiposElegirSecond);
 const runtime::WindowDescription kThirdWindow = pickers::codeTableWindow(kThird);
 
 }  // namespace
 
 const pickers::PickerDescription kClientesTiposElegir =
-    pickers::codeTablePicker(kMain, kMainWindow);
+    pickers::codeTablePicker(kClientesTiposElegirMain, kClientesTiposElegirMainWindow);
 const pickers::PickerDescription kClientesTipos2Elegir =
-    pickers::codeTablePicker(kSecond, kSecondWindow);
+    pickers::codeTablePicker(kClientesTiposElegirSecond, kClientesTiposElegirSecondWindow);
 const pickers::PickerDescription kClientesTipos3Elegir =
     pickers::codeTablePicker(kThird, kThirdWindow);
 

@@ -14,7 +14,7 @@ using runtime::ControlKind;
 // entry 9, 10 tab 2 with its entry 11, 12 tab 3 with its entry 13, 14
 // "Cancelar". Without flip and find buttons the list's popup holds the
 // "STAG::Bar:One" and "STAG::Bar:All" groups only.
-const runtime::WindowDescription kWindow{
+const runtime::WindowDescription kClientesTiposElegirConTagWindow{
     .resourceKey = "KANTOVA$KANTOVA013",
     .name = "P139$QUICKWINDOW",
     .caption = "Elegir el Tipo de Cliente",
@@ -75,7 +75,7 @@ const pickers::TagDescription kTags{
 
 const pickers::PickerDescription kClientesTiposElegirConTag{
     .frame = {.procedure = "Clientes_Tipos:ElegirConTag",
-              .window = &kWindow,
+              .window = &kClientesTiposElegirConTagWindow,
               .primary = &CLIENTES_TIPOS,
               .kind = frame::FrameKind::List,
               .closeControl = 14,

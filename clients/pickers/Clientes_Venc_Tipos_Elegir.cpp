@@ -34,11 +34,11 @@ const pickers::CodeTable kDueTypes{
     .statusText = "Recorriendo Registros",
     .filter = "(CVT:Id_Tipo_Venc <> '')"};
 
-const runtime::WindowDescription kWindow =
+const runtime::WindowDescription kClientesVencTiposElegirWindow =
     clientCodeTableWindow(kDueTypes, {"&1) Por Descripción ", "&2) (*)", "&3) Por Código"});
 
 pickers::PickerDescription dueTypesPicker() {
-  pickers::PickerDescription picker = pickers::codeTablePicker(kDueTypes, kWindow);
+  pickers::PickerDescription picker = pickers::codeTablePicker(kDueTypes, kClientesVencTiposElegirWindow);
   picker.frame.listOnToolbar = false;
   return picker;
 }

@@ -33,11 +33,11 @@ const pickers::CodeTable kReasons{.procedure = "Estados_Mot:Elegir",
                                   .statusText = "Recorriendo Registros",
                                   .keepChoose = false};
 
-const runtime::WindowDescription kWindow = pickers::codeTableWindow(kReasons);
+const runtime::WindowDescription kEstadosMotElegirWindow = pickers::codeTableWindow(kReasons);
 
 }  // namespace
 
-const pickers::PickerDescription kEstadosMotElegir = pickers::codeTablePicker(kReasons, kWindow);
+const pickers::PickerDescription kEstadosMotElegir = pickers::codeTablePicker(kReasons, kEstadosMotElegirWindow);
 
 void Estados_Mot_Elegir() { pickers::runPicker(kEstadosMotElegir); }
 

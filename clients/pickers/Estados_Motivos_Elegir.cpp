@@ -12,7 +12,7 @@ using runtime::ControlKind;
 // 1 list, 2 "&Elegir", 3 sheet, 4 tab "Por Nro Motivo Estado", 5 tab "Por
 // Descripcion Motivo Est", 6 "&Cancelar". Neither tab has a search field:
 // a key typed on the list moves it.
-const runtime::WindowDescription kWindow{
+const runtime::WindowDescription kEstadosMotivosElegirWindow{
     .resourceKey = "KANTOVA$KANTOVA015",
     .name = "P16$QUICKWINDOW",
     .caption = "Seleccionar un Estados_Motivos",
@@ -40,7 +40,7 @@ const runtime::WindowDescription kWindow{
 
 const pickers::PickerDescription kEstadosMotivosElegir{
     .frame = {.procedure = "Estados_Motivos:Elegir",
-              .window = &kWindow,
+              .window = &kEstadosMotivosElegirWindow,
               .primary = &ESTADOS_MOTIVOS,
               .kind = frame::FrameKind::List,
               .selectControl = 2,

@@ -33,14 +33,14 @@ const ClientTagMember kClientesElegirConTagFileMember{
 
 namespace {
 
-const runtime::WindowDescription kWindow = clientTagPickerWindow(kClientesElegirConTagFileMember, "P4$QUICKWINDOW");
+const runtime::WindowDescription kClientesElegirConTagFileWindow = clientTagPickerWindow(kClientesElegirConTagFileMember, "P4$QUICKWINDOW");
 
 }  // namespace
 
-const pickers::PickerDescription kClientesElegirConTagFile = clientTagPickerDescription(kClientesElegirConTagFileMember, kWindow);
+const pickers::PickerDescription kClientesElegirConTagFile = clientTagPickerDescription(kClientesElegirConTagFileMember, kClientesElegirConTagFileWindow);
 
 void Clientes_ElegirConTagFile() { runClientTagPicker(kClientesElegirConTagFileMember, kClientesElegirConTagFile); }
 
-const runtime::WindowDescription& clientTagFilePickerWindow() { return kWindow; }
+const runtime::WindowDescription& clientTagFilePickerWindow() { return kClientesElegirConTagFileWindow; }
 
 }  // namespace kantova::clients

@@ -10,24 +10,24 @@ namespace kantova::clients {
 
 namespace {
 
-constexpr runtime::Long kClientTags = 400;
+constexpr runtime::Long kClientesMarcarTagFileTextClientTags = 400;
 
 const TextMarkingStore kStore{
     .procedure = "Clientes:Marcar_TagFile:Text",
     .formatText = "Formato: una línea por cada cliente.",
     .offersOldCodes = true,
     .oneTransaction = true,
-    .mark = [](runtime::Long client) { return data::SETTAG_(kClientTags, client, std::to_string(client)); },
-    .unmark = [](runtime::Long client) { return data::CLRTAG_(kClientTags, client); },
+    .mark = [](runtime::Long client) { return data::SETTAG_(kClientesMarcarTagFileTextClientTags, client, std::to_string(client)); },
+    .unmark = [](runtime::Long client) { return data::CLRTAG_(kClientesMarcarTagFileTextClientTags, client); },
     .refusal = data::lastTagFileError,
 };
 
-const runtime::WindowDescription kWindow = textMarkingWindow(kStore, "P2$WINDOW");
+const runtime::WindowDescription kClientesMarcarTagFileTextWindow = textMarkingWindow(kStore, "P2$WINDOW");
 
 }  // namespace
 
-void Clientes_Marcar_TagFile_Text() { runTextMarking(kStore, kWindow); }
+void Clientes_Marcar_TagFile_Text() { runTextMarking(kStore, kClientesMarcarTagFileTextWindow); }
 
-const runtime::WindowDescription& clientTagFileTextMarkingWindow() { return kWindow; }
+const runtime::WindowDescription& clientTagFileTextMarkingWindow() { return kClientesMarcarTagFileTextWindow; }
 
 }  // namespace kantova::clients

@@ -8,28 +8,28 @@ namespace kantova::clients {
 
 namespace {
 
-constexpr runtime::Long kClientTags = 400;
+constexpr runtime::Long kClientesMarcarTextClientTags = 400;
 
 // The in-memory set cannot refuse a mark.
-const TextMarkingStore kStore{
+const TextMarkingStore kClientesMarcarTextStore{
     .procedure = "Clientes:Marcar:Text",
     .formatText = "Formato: una linea por cada codigo de cliente.",
     .mark = [](runtime::Long client) -> runtime::Byte {
-      data::SETTAG_PTRM(kClientTags, client);
+      data::SETTAG_PTRM(kClientesMarcarTextClientTags, client);
       return 0;
     },
     .unmark = [](runtime::Long client) -> runtime::Byte {
-      data::CLRTAG_PTRM(kClientTags, client);
+      data::CLRTAG_PTRM(kClientesMarcarTextClientTags, client);
       return 0;
     },
 };
 
-const runtime::WindowDescription kWindow = textMarkingWindow(kStore, "P1$WINDOW");
+const runtime::WindowDescription kClientesMarcarTextWindow = textMarkingWindow(kClientesMarcarTextStore, "P1$WINDOW");
 
 }  // namespace
 
-void Clientes_Marcar_Text() { runTextMarking(kStore, kWindow); }
+void Clientes_Marcar_Text() { runTextMarking(kClientesMarcarTextStore, kClientesMarcarTextWindow); }
 
-const runtime::WindowDescription& clientTextMarkingWindow() { return kWindow; }
+const runtime::WindowDescription& clientTextMarkingWindow() { return kClientesMarcarTextWindow; }
 
 }  // namespace kantova::clients

@@ -9,12 +9,12 @@ namespace {
 
 constexpr SelectorMember kMember{.procedure = "Clientes:Seleccionador", .tagFile = false};
 
-const runtime::WindowDescription kWindow = clientSelectorWindow(kMember, "P2$WINDOW");
+const runtime::WindowDescription kClientesSeleccionadorWindow = clientSelectorWindow(kMember, "P2$WINDOW");
 
 }  // namespace
 
-void Clientes_Seleccionador() { runClientSelector(kMember, kWindow); }
+void Clientes_Seleccionador() { runClientSelector(kMember, kClientesSeleccionadorWindow); }
 
-const runtime::WindowDescription& clientSelectorWindow() { return kWindow; }
+const runtime::WindowDescription& clientSelectorWindow() { return kClientesSeleccionadorWindow; }
 
 }  // namespace kantova::clients

@@ -7,14 +7,14 @@ namespace kantova::clients {
 
 namespace {
 
-constexpr SelectorMember kMember{.procedure = "Clientes:Seleccionador_TagFile", .tagFile = true};
+constexpr SelectorMember kClientesSeleccionadorTagFileMember{.procedure = "Clientes:Seleccionador_TagFile", .tagFile = true};
 
-const runtime::WindowDescription kWindow = clientSelectorWindow(kMember, "P3$WINDOW");
+const runtime::WindowDescription kClientesSeleccionadorTagFileWindow = clientSelectorWindow(kClientesSeleccionadorTagFileMember, "P3$WINDOW");
 
 }  // namespace
 
-void Clientes_Seleccionador_TagFile() { runClientSelector(kMember, kWindow); }
+void Clientes_Seleccionador_TagFile() { runClientSelector(kClientesSeleccionadorTagFileMember, kClientesSeleccionadorTagFileWindow); }
 
-const runtime::WindowDescription& clientTagFileSelectorWindow() { return kWindow; }
+const runtime::WindowDescription& clientTagFileSelectorWindow() { return kClientesSeleccionadorTagFileWindow; }
 
 }  // namespace kantova::clients

@@ -37,7 +37,7 @@ constexpr const char* kClientTypes = "(FORT:Flag_Clientes = 1)";
 // forms, 10 "Imprimir", 11 sheet, 12 tab "Por Descripción" with its locator
 // 13, 14 tab "(+)" with its description 15, 16 tab "Por Código" with its
 // locator 17, 18 "Salir".
-const runtime::WindowDescription kWindow{
+const runtime::WindowDescription kClienteFormulariosWindow{
     .resourceKey = "KANTOVA$KANTOVA007",
     .name = "P176$QUICKWINDOW",
     .caption = "Formularios",
@@ -223,7 +223,7 @@ class FormsWindow : public pickers::PickerWindow {
 
 const pickers::PickerDescription kClienteFormularios{
     .frame = {.procedure = "Cliente:Formularios",
-              .window = &kWindow,
+              .window = &kClienteFormulariosWindow,
               .primary = &company::TAB_FORMULARIOS_TIPOS,
               .kind = frame::FrameKind::List,
               .listControl = 4,

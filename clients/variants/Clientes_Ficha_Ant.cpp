@@ -98,7 +98,7 @@ using runtime::Long;
 namespace Level = classlib::Level;
 using frame::Dbg_Log;
 
-constexpr const char* kProcedure = "Clientes:Ficha:Ant";
+constexpr const char* kClientesFichaAntProcedure = "Clientes:Ficha:Ant";
 constexpr const char* kCanceledOnly = "Loc:MostrarSoloCaneladas";
 // The older form reads the first seventeen elements of a client's XML file.
 constexpr std::size_t kXmlElements = 17;
@@ -115,7 +115,7 @@ int control(std::string_view use) { return oldClientFormControl(use); }
 
 const frame::FrameDescription& frameDescription() {
   static const frame::FrameDescription description{
-      .procedure = kProcedure,
+      .procedure = kClientesFichaAntProcedure,
       .window = &oldClientFormWindow(),
       .primary = &CLIENTES,
       .kind = frame::FrameKind::Form,
@@ -303,7 +303,7 @@ const OldClientForm::Reaction OldClientForm::kReactions[] = {
 };
 
 Byte OldClientForm::parentInit() {
-  canceledOnly_ = frame::UserVar_Get(kProcedure, kCanceledOnly);
+  canceledOnly_ = frame::UserVar_Get(kClientesFichaAntProcedure, kCanceledOnly);
   families_ = textParameter("Fam_CuotasSoc").substr(0, 1000);
   if (const Byte level = FrameWindowManager::parentInit(); level != Level::Benign) return level;
   // The history key in any control that shows a client field puts back the
@@ -506,7 +506,7 @@ void OldClientForm::setFingerprintIndicators() {
         connection.queryValue("SELECT Credencial_Nro FROM Clientes where Id_cliente = ?", number);
     if (credential && !clip(*credential).empty()) show("?CREDREGISTRADA", true);
   } catch (const std::exception& error) {
-    Dbg_Log(std::string(kProcedure) + ": indicadores de huellas: " + error.what());
+    Dbg_Log(std::string(kClientesFichaAntProcedure) + ": indicadores de huellas: " + error.what());
   }
 }
 
@@ -1306,7 +1306,7 @@ Byte OldClientForm::TakeCloseEvent() {
 Byte OldClientForm::Kill() {
   if (transactionOpen_ && data::transactionDepth() > 0) data::rollbackThreadTransaction();
   transactionOpen_ = false;
-  frame::UserVar_Put(kProcedure, kCanceledOnly, clip(canceledOnly_));
+  frame::UserVar_Put(kClientesFichaAntProcedure, kCanceledOnly, clip(canceledOnly_));
   return FrameWindowManager::Kill();
 }
 

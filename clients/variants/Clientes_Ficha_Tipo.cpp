@@ -43,7 +43,7 @@ constexpr int kInsertNotAllowed = 25;
 constexpr int kDeleteNotAllowed = 14;
 constexpr int kCategoryPicker = 1;
 
-const runtime::WindowDescription kWindow{
+const runtime::WindowDescription kClientesFichaTipoWindow{
     .resourceKey = "KANTOVA$KANTOVA007",
     .name = "P171$QUICKWINDOW",
     .caption = "Cambiar Tipo / Categoría de un Cliente",
@@ -79,11 +79,11 @@ const runtime::WindowDescription kWindow{
          .icon = "cancelar.ico"},
     }};
 
-int controlNumber(const char* use) { return runtime::controlNumberOf(kWindow, use); }
+int controlNumber(const char* use) { return runtime::controlNumberOf(kClientesFichaTipoWindow, use); }
 
-const frame::FrameDescription kFrame{
+const frame::FrameDescription kClientesFichaTipoFrame{
     .procedure = "Clientes:Ficha:Tipo",
-    .window = &kWindow,
+    .window = &kClientesFichaTipoWindow,
     .primary = &CLIENTES,
     .kind = frame::FrameKind::Form,
     .keyboardNavigation = 1,
@@ -111,7 +111,7 @@ void refuse(const std::string& text) {
 
 class ClientCategoryForm : public frame::FrameWindowManager {
  public:
-  ClientCategoryForm() : FrameWindowManager(kFrame) {
+  ClientCategoryForm() : FrameWindowManager(kClientesFichaTipoFrame) {
     HistoryKey = runtime::keys::parse("Ctrl+H");
     addProcedure(kCategoryPicker, [] {
       if (runtime::DynamicCall::call("KANTOVA", "CLIENTES_TIPOS:ELEGIR@F") != 0)
@@ -159,7 +159,7 @@ class ClientCategoryForm : public frame::FrameWindowManager {
 
   Byte TakeAccepted() override {
     const int accepted = event().control;
-    if (Request == data::ViewRecord && accepted == kFrame.okControl && !acceptAll()) {
+    if (Request == data::ViewRecord && accepted == kClientesFichaTipoFrame.okControl && !acceptAll()) {
       Update();
       SetResponse(data::RequestCancelled);
       return Level::Benign;
@@ -266,7 +266,7 @@ class ClientCategoryForm : public frame::FrameWindowManager {
 
 }  // namespace
 
-const runtime::WindowDescription& clientCategoryWindow() { return kWindow; }
+const runtime::WindowDescription& clientCategoryWindow() { return kClientesFichaTipoWindow; }
 
 void Clientes_Ficha_Tipo() {
   ClientCategoryForm form;

@@ -30,10 +30,10 @@ namespace Level = classlib::Level;
 using runtime::Byte;
 using runtime::ControlKind;
 
-constexpr int kDeleteNotAllowed = 14;
+constexpr int kClientesTitularesFichaDeleteNotAllowed = 14;
 constexpr int kClientPicker = 1;
 
-const runtime::WindowDescription kWindow{
+const runtime::WindowDescription kClientesTitularesFichaWindow{
     .resourceKey = "KANTOVA$KANTOVA007",
     .name = "P173$QUICKWINDOW",
     .caption = "Agregar Propietarios",
@@ -75,12 +75,12 @@ const runtime::WindowDescription kWindow{
 
 // The number the window gives the n-th control with that use-name.
 int controlNumber(std::string_view use, int occurrence = 1) {
-  return runtime::controlNumberOf(kWindow, use, occurrence);
+  return runtime::controlNumberOf(kClientesTitularesFichaWindow, use, occurrence);
 }
 
-const frame::FrameDescription kFrame{
+const frame::FrameDescription kClientesTitularesFichaFrame{
     .procedure = "Clientes_Titulares:Ficha",
-    .window = &kWindow,
+    .window = &kClientesTitularesFichaWindow,
     .primary = &CLIENTES_TITULARES,
     .kind = frame::FrameKind::Form,
     .keyboardNavigation = 1,
@@ -101,7 +101,7 @@ bool holderFound() {
 
 class BoatHolderForm : public frame::FrameWindowManager {
  public:
-  explicit BoatHolderForm(runtime::Long boat) : FrameWindowManager(kFrame), boat_(boat) {
+  explicit BoatHolderForm(runtime::Long boat) : FrameWindowManager(kClientesTitularesFichaFrame), boat_(boat) {
     HistoryKey = runtime::keys::parse("Ctrl+H");
     addProcedure(kClientPicker, [] {
       if (runtime::DynamicCall::call("KANTOVA", "CLIENTES:ELEGIR@F") != 0) data::GlobalResponse = data::RequestCancelled;
@@ -137,7 +137,7 @@ class BoatHolderForm : public frame::FrameWindowManager {
 
   Byte TakeAccepted() override {
     const int accepted = event().control;
-    if (Request == data::ViewRecord && accepted == kFrame.okControl && !acceptAll()) {
+    if (Request == data::ViewRecord && accepted == kClientesTitularesFichaFrame.okControl && !acceptAll()) {
       SetResponse(data::RequestCancelled);
       return Level::Benign;
     }
@@ -175,7 +175,7 @@ class BoatHolderForm : public frame::FrameWindowManager {
   Byte parentInit() override {
     if (const Byte level = FrameWindowManager::parentInit(); level != Level::Benign) return level;
     if (Request == data::DeleteRecord) {
-      classlib::AppErrors().Throw(kDeleteNotAllowed);
+      classlib::AppErrors().Throw(kClientesTitularesFichaDeleteNotAllowed);
       return Level::Notify;
     }
     AddHistoryFile(CTIT, lastSaved());
@@ -227,7 +227,7 @@ class BoatHolderForm : public frame::FrameWindowManager {
 
 }  // namespace
 
-const runtime::WindowDescription& boatHolderWindow() { return kWindow; }
+const runtime::WindowDescription& boatHolderWindow() { return kClientesTitularesFichaWindow; }
 
 void Clientes_Titulares_Ficha(const std::string& boat) {
   BoatHolderForm form(runtime::Value(boat).toLong());

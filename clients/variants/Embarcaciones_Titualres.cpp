@@ -40,7 +40,7 @@ constexpr const char* kListFormat =
     "79L(2)|M~Tipo / Categoría~@s50@56L(2)|M~Relación~@s50@23C(2)|M~Activo~@n3B@40R(2)|M~Alta~@d06B@"
     "40R(2)|M~Baja~@d06B@26R(2)|M~Zona~@s4@44R(2)|M~%Particip.~@n-10.2@";
 
-const runtime::WindowDescription kWindow{
+const runtime::WindowDescription kEmbarcacionesTitualresWindow{
     .resourceKey = "KANTOVA$KANTOVA007",
     .name = "P172$WINDOW",
     .caption = "Consulta de Titulares de Embarcaciones",
@@ -58,8 +58,8 @@ const runtime::WindowDescription kWindow{
         {.kind = ControlKind::Button, .use = "?OKBUTTON", .text = "&Salir", .icon = "Salir.ico"},
     }};
 
-const frame::FrameDescription kFrame{.procedure = "Embarcaciones_Titualres",
-                                     .window = &kWindow,
+const frame::FrameDescription kEmbarcacionesTitualresFrame{.procedure = "Embarcaciones_Titualres",
+                                     .window = &kEmbarcacionesTitualresWindow,
                                      .primary = &CLIENTES,
                                      .kind = frame::FrameKind::Dialog};
 
@@ -102,7 +102,7 @@ void changeClient(runtime::Long client) {
 
 class BoatHoldersWindow : public frame::FrameWindowManager {
  public:
-  explicit BoatHoldersWindow(Byte show) : FrameWindowManager(kFrame), show_(show) {}
+  explicit BoatHoldersWindow(Byte show) : FrameWindowManager(kEmbarcacionesTitualresFrame), show_(show) {}
 
   Byte Init() override {
     if (const Byte level = FrameWindowManager::Init(); level != Level::Benign) return level;
@@ -206,7 +206,7 @@ class BoatHoldersWindow : public frame::FrameWindowManager {
 
 }  // namespace
 
-const runtime::WindowDescription& boatHoldersWindow() { return kWindow; }
+const runtime::WindowDescription& boatHoldersWindow() { return kEmbarcacionesTitualresWindow; }
 
 void Embarcaciones_Titualres(Byte show) {
   BoatHoldersWindow manager(show);

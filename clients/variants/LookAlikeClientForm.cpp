@@ -37,11 +37,6 @@ constexpr int kF4 = runtime::keys::F1 + 3;
 constexpr int kF6 = runtime::keys::F1 + 5;
 constexpr int kStreetsPicker = 7;
 
-std::string clip(std::string_view text) {
-  const auto end = text.find_last_not_of(' ');
-  return end == std::string_view::npos ? std::string() : std::string(text.substr(0, end + 1));
-}
-
 const frame::FrameDescription& lookAlikeDescription() {
   static const frame::FrameDescription description{
       .procedure = "Clientes:Ficha:BaseDatos",

@@ -60,7 +60,7 @@ using pickers::DOCTIP;
 constexpr int kF10 = runtime::keys::F1 + 9;
 // The birth date and its calendar button, which F3 presses while the date is selected.
 constexpr frame::DateButton kBirthCalendar[] = {{"?CLI:FECHA_NAC_D", "?CALE:FNACI"}};
-constexpr const char* kRightsRefused =
+constexpr const char* kReducedClientFormRightsRefused =
     "No tiene permisos para esta operación con este tipo de cliente / categoría.";
 constexpr const char* kAddError = "Atención, Error al Agregar";
 constexpr int kPlansPicker = 6;
@@ -282,7 +282,7 @@ Byte ReducedClientForm::Init() {
 Byte ReducedClientForm::checkRights() {
   if (data::CLIENTES_TIPOS_VERIFICAR_USU(std::to_string(CLI.Id_Tipo_Cli.get()), clientFormLetter(Request)) != 0) {
     runtime::sound("exclamation");
-    runtime::message(kRightsRefused, "Error", runtime::MessageIcon::Exclamation);
+    runtime::message(kReducedClientFormRightsRefused, "Error", runtime::MessageIcon::Exclamation);
     return Level::Notify;
   }
   const Long pending = wholeParameter("Cli_Mot_Pend_Aprob");
@@ -470,7 +470,7 @@ Byte ReducedClientForm::completeSave() {
     }
     if (data::CLIENTES_TIPOS_VERIFICAR_USU(std::to_string(CLI.Id_Tipo_Cli.get()), clientFormLetter(request)) != 0) {
       runtime::sound("exclamation");
-      runtime::message(kRightsRefused, "Error", runtime::MessageIcon::Exclamation);
+      runtime::message(kReducedClientFormRightsRefused, "Error", runtime::MessageIcon::Exclamation);
       return Level::Notify;
     }
     copyAddressDescriptions();

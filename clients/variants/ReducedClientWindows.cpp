@@ -15,7 +15,7 @@ namespace {
 using runtime::ControlDescription;
 using runtime::ControlKind;
 
-constexpr const char* kResource = "KANTOVA$KANTOVA013";
+constexpr const char* kReducedClientWindowsResource = "KANTOVA$KANTOVA013";
 
 ControlDescription button(std::string use, std::string text) {
   return {.kind = ControlKind::Button, .use = std::move(use), .text = std::move(text)};
@@ -114,7 +114,7 @@ runtime::WindowDescription reduced() {
       tab("?TAB4", "&4) E-mails", {emailGroup()}),
       tab("?TAB5", "&5) Observaciones", {text("?CLI:OBSERVACION")}),
   };
-  return {.resourceKey = kResource,
+  return {.resourceKey = kReducedClientWindowsResource,
           .name = "P80$QUICKWINDOW",
           .caption = "Ficha del Cliente",
           .procedure = "Clientes:Ficha:Red",
@@ -159,7 +159,7 @@ runtime::WindowDescription lookAlike() {
       tab("?TAB2", "&2) Más", std::move(more)),
       tab("?TAB3", "&3) Observaciones", {text("?CLI:OBSERVACION")}),
   };
-  return {.resourceKey = kResource,
+  return {.resourceKey = kReducedClientWindowsResource,
           .name = "P81$QUICKWINDOW",
           .caption = "Ficha del Cliente",
           .procedure = "Clientes:Ficha:BaseDatos",
@@ -189,7 +189,7 @@ const runtime::WindowDescription& lookAlikeClientWindow() {
 
 const runtime::WindowDescription& clientEmailWindow() {
   static const runtime::WindowDescription window{
-      .resourceKey = kResource,
+      .resourceKey = kReducedClientWindowsResource,
       .name = "P82$QUICKWINDOW",
       .caption = "Email",
       .procedure = "Clientes:Ficha:Email",

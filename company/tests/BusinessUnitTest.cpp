@@ -61,7 +61,7 @@ Context workingContext() {
 
 // The branch fixture's context: branch 1 of unit 01, which includes unit 09,
 // in cash period 77.
-const Context kBefore{1, "01", "'09'", 77};
+const Context kBusinessUnitTestBefore{1, "01", "'09'", 77};
 
 void setWorkingContext(const Context& c) {
   data::GLO.Id_Sucursal = c.branch;
@@ -166,7 +166,7 @@ TEST_F(UnitTest, EveryChoiceSwitchesTheWorkingUnit) {
   openHostFrame();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.how);
-    setWorkingContext(kBefore);
+    setWorkingContext(kBusinessUnitTestBefore);
     startWith(c.request, c.picker);
     user_.waitWindow(kUnitCaption);
     selectUnit(c.unit, 2);
@@ -197,7 +197,7 @@ TEST_F(UnitTest, ClosingWithoutAChoiceChangesNothing) {
     selectUnit("Servicios", 2);
     user_.press("Cancelar");
     EXPECT_EQ(response(), c.response);
-    EXPECT_EQ(workingContext(), kBefore);
+    EXPECT_EQ(workingContext(), kBusinessUnitTestBefore);
   }
 }
 
@@ -338,7 +338,7 @@ TEST_F(UnitTest, TheMultiSelectReturnsTheMarkedUnitsAfterAChoice) {
     EXPECT_EQ(result(), sqlList(c.listed));
     EXPECT_EQ(response(), c.response);
     EXPECT_EQ(tagged(), c.left);
-    EXPECT_EQ(workingContext(), kBefore);
+    EXPECT_EQ(workingContext(), kBusinessUnitTestBefore);
   }
 }
 

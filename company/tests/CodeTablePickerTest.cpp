@@ -34,7 +34,7 @@ struct Search {
   Rows codes;
 };
 
-const Search kSearches[] = {
+const Search kCodeTablePickerTestSearches[] = {
     // The transport-permit pickers ignore case: "(+)" keeps what holds the
     // text anywhere, the first tab what begins with it.
     {"Elegir Provincia COT ARBA", Provincias_COT_ARBA_Elegir, 2, "?AACPROV:Descripcion:2", "BUE", {"B", "C"}},
@@ -55,7 +55,7 @@ const Search kSearches[] = {
 };
 
 TEST_F(PickerTest, TheCodeTablePickersNarrowTheirListsAsTyped) {
-  for (const Search& s : kSearches) {
+  for (const Search& s : kCodeTablePickerTestSearches) {
     SCOPED_TRACE(std::string(s.caption) + " / " + s.text);
     callWith(data::SelectRecord, s.picker);
     user_.waitWindow(s.caption);

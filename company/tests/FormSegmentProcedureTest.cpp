@@ -37,7 +37,7 @@ struct Search {
   Rows codes;
 };
 
-const Search kSearches[] = {
+const Search kFormSegmentProcedureTestSearches[] = {
     {&kFormTypes, 1, "?FORT:DESCRIPCION", "Orden", {"ORDCOMPRA"}},
     {&kFormTypes, 1, "?FORT:DESCRIPCION", "orden", {}},
     {&kFormTypes, 2, "?FORT:DESCRIPCION:2", "de ", {"CONTRATO", "ETIQUETA", "FICHA", "ORDCOMPRA", "RECIBO"}},
@@ -49,7 +49,7 @@ const Search kSearches[] = {
 };
 
 TEST_F(PickerTest, TheFormSegmentAndProcedurePickersNarrowAsTyped) {
-  for (const Search& s : kSearches) {
+  for (const Search& s : kFormSegmentProcedureTestSearches) {
     SCOPED_TRACE(std::string(s.member->procedure) + " / " + s.text);
     callWith(data::SelectRecord, s.member->picker);
     user_.waitWindow(s.member->procedure);

@@ -12,7 +12,7 @@
 namespace kantova::company::testing {
 namespace {
 
-constexpr const char* kCaption = "Elegir un Sucursal / Punto de Venta";
+constexpr const char* kStartupBranchTestCaption = "Elegir un Sucursal / Punto de Venta";
 constexpr const char* kUnset = "(ninguna)";
 
 std::string storedBranch() { return classlib::AppIni().Fetch("Seteos_Pc", "Sucursal_Ult", kUnset); }
@@ -41,7 +41,7 @@ class StartupBranchTest : public BranchTest {
 public:
   /// Chooses the branch in the picker once it shows.
   void choose(const std::string& name) {
-    user_.waitWindow(kCaption);
+    user_.waitWindow(kStartupBranchTestCaption);
     selectBranch(name);
     user_.press("&Elegir");
   }
@@ -95,7 +95,7 @@ const Situation kSituations[] = {
      .remember = 0,
      .act =
          [](StartupBranchTest& t) {
-           t.user().waitWindow(kCaption);
+           t.user().waitWindow(kStartupBranchTestCaption);
            t.user().press("Cancelar");
            t.user().expectMessage("Debe elegir una sucursal / punto de venta.");
            t.user().answer("Aceptar");
@@ -151,7 +151,7 @@ TEST_F(StartupBranchTest, TheStartUpSettlesTheWorkingBranch) {
 TEST_F(StartupBranchTest, CancellingAtStartUpBeepsBeforeAskingAgain) {
   openHostFrame();
   startWith(0, SUC_ELEGIR_GLOBAL);
-  user_.waitWindow(kCaption);
+  user_.waitWindow(kStartupBranchTestCaption);
   user_.press("Cancelar");
   const runtime::MessageRequest box = user_.message();
   EXPECT_EQ(box.title, "Error");

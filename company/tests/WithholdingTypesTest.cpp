@@ -72,7 +72,7 @@ struct Member {
   Rows listed;
 };
 
-const Member kMembers[] = {
+const Member kWithholdingTypesTestMembers[] = {
     {"Retenciones_Tipos:Elegir", Retenciones_Tipos_Elegir, "LOC:TIPO", "Salir", 1, "Percepción", "P", kPerceptions},
     {"Retenciones_Tipos2:Elegir", Retenciones_Tipos2_Elegir, "LOC:TIPO", "Salir", 1, "Retención", "R", kWithholdings},
     {"Retenciones_Tipos:ElegirConTag", Retenciones_Tipos_ElegirConTag, "Loc:Tipo", "Cancelar", 2, "Otro", "O",
@@ -120,7 +120,7 @@ TEST_F(WithholdingTypesTest, EachWindowShowsItsOwnTypeButtonsAndTagControls) {
 // the value and "Aplicar Filtro" lists that type. Each member saves its own
 // type and tab, and opens on them the next time.
 TEST_F(WithholdingTypesTest, TheTypeTabIsSavedPerUserAndPerPicker) {
-  for (const Member& m : kMembers) {
+  for (const Member& m : kWithholdingTypesTestMembers) {
     SCOPED_TRACE(m.procedure);
     callWith(data::SelectRecord, m.run);
     user_.waitWindow(m.procedure);
@@ -136,7 +136,7 @@ TEST_F(WithholdingTypesTest, TheTypeTabIsSavedPerUserAndPerPicker) {
     EXPECT_EQ(runtime::clip(frame::UserVar_Get(m.procedure, m.variable)), m.value);
     EXPECT_EQ(classlib::AppIni().Fetch(m.procedure, "UltimaSeleccionTabHoja?CurrentTab"), "4");
   }
-  for (const Member& m : kMembers) {
+  for (const Member& m : kWithholdingTypesTestMembers) {
     SCOPED_TRACE(m.procedure);
     callWith(data::SelectRecord, m.run);
     user_.waitWindow(m.procedure);

@@ -45,7 +45,7 @@ using dictionary::CONTIP;
 using dictionary::PRO;
 using runtime::Decimal;
 
-const Decimal kHundred{100};
+const Decimal kBillingLoaderHundred{100};
 
 Decimal decimalOf(const std::string& text) {
   return Decimal::parse(runtime::trim(text)).value_or(Decimal());
@@ -125,7 +125,7 @@ void BillingLoader::load() {
     c_.impBonif = CONT.Imp_Bonif.get();
     CONT.Imp_Bonif = Decimal();
   }
-  if (CONT.Porc_Bonif.get() == kHundred && !c_.in.incCbtesCero) {
+  if (CONT.Porc_Bonif.get() == kBillingLoaderHundred && !c_.in.incCbtesCero) {
     c_.fail("Contrato Bonificado en un 100 % - No se Factura.");
     return;
   }
@@ -482,7 +482,7 @@ void BillingLoader::addDeliveryNotes() {
     Decimal price = !group.taxed.isZero() ? group.taxed : group.exempt;
     if (price.isZero() && !listPrice(product, price))
       return;
-    price = price * (Decimal(1) - item.Bonif.divide(kHundred));
+    price = price * (Decimal(1) - item.Bonif.divide(kBillingLoaderHundred));
     const LineAmounts line = lineAmounts(price, item.Cantidad, product.rate, c_.params.loteDescRedon);
     item.Precio_Grav = line.precioGrav;
     item.Precio = line.precioGrav;
@@ -566,7 +566,7 @@ void BillingLoader::addSurcharge() {
     price = result.ok() ? result.value.toDecimal() : Decimal();
   }
   BillingItem item = newItem(product, Decimal(1));
-  price = price * (Decimal(1) - item.Bonif.divide(kHundred));
+  price = price * (Decimal(1) - item.Bonif.divide(kBillingLoaderHundred));
   const LineAmounts line = lineAmounts(price, item.Cantidad, product.rate, c_.params.loteDescRedon);
   item.Precio_Grav = line.precioGrav;
   item.Precio = line.precioGrav;
@@ -609,7 +609,7 @@ void BillingLoader::addTypeProducts(bool& stop) {
       return;
     BillingItem item = newItem(product, quantity.isZero() ? Decimal(1) : quantity);
     item.Precio = price.rounded(5);
-    price = price * (Decimal(1) - item.Bonif.divide(kHundred));
+    price = price * (Decimal(1) - item.Bonif.divide(kBillingLoaderHundred));
     const LineAmounts line = lineAmounts(price, item.Cantidad, product.rate, c_.params.loteDescRedon);
     item.Precio_Grav = line.precioGrav;
     item.Imp_Gravado = line.impGravado;
@@ -704,7 +704,7 @@ void BillingLoader::addContractItems() {
     if (!split(product, price))
       return;
     item.Precio = price.rounded(5);
-    price = price * (Decimal(1) - item.Bonif.divide(kHundred));
+    price = price * (Decimal(1) - item.Bonif.divide(kBillingLoaderHundred));
     if (row.instalments != 0)
       price = price.divide(Decimal(row.instalments), 5);
     item.Fecha_Venc_D = billing::lastOfMonth(item.Fecha_QA_D);
@@ -763,7 +763,7 @@ void BillingLoader::addBonusItems() {
     return;
   const std::string& bonusProduct = c_.params.loteBonifProd;
   if (!c_.porcBonif.isZero() && !bonusProduct.empty()) {
-    const Decimal base = roundWithStep(c_.importeABonif * c_.porcBonif.divide(kHundred), c_.params.loteDescRedon);
+    const Decimal base = roundWithStep(c_.importeABonif * c_.porcBonif.divide(kBillingLoaderHundred), c_.params.loteDescRedon);
     addBonusItem(bonusProduct, -base, CONT.Porc_Bonif.get());
   }
   if (!CONT.Imp_Bonif.get().isZero() && bonusProduct.empty()) {
@@ -805,7 +805,7 @@ void BillingLoader::addRoundingItem() {
   item.Precio_Grav = difference;
   item.Imp_Gravado = difference;
   item.Imp_Final =
-      product.rate.isZero() ? difference : ((product.rate.divide(kHundred) + 1) * difference).rounded(2);
+      product.rate.isZero() ? difference : ((product.rate.divide(kBillingLoaderHundred) + 1) * difference).rounded(2);
   item.Imp_Iva = item.Imp_Final - item.Imp_Gravado;
   item.Precio = item.Precio_Grav;
   append(std::move(item), false);

@@ -28,13 +28,13 @@ namespace {
 
 using runtime::ControlKind;
 
-constexpr const char* kProcedure = "Contrato:Rpt";
+constexpr const char* kContratoRptProcedure = "Contrato:Rpt";
 
-const runtime::WindowDescription kWindow{
+const runtime::WindowDescription kContratoRptWindow{
     .resourceKey = "KANTOVA$KANTOVA004",
     .name = "P150$PROGRESSWINDOW",
     .caption = "Impresión del Contrato",
-    .procedure = kProcedure,
+    .procedure = kContratoRptProcedure,
     .at = {.width = 250, .height = 180},
     .controls = {
         {.kind = ControlKind::Check, .use = "?Loc:IncluirFoto", .text = "Incluir Foto", .at = {4, 4, 120, 10}},
@@ -60,9 +60,9 @@ const runtime::WindowDescription kWindow{
         {.kind = ControlKind::Button, .use = "?Progress:Cancel", .text = "Cancelar", .at = {190, 160, 56, 14}},
     }};
 
-const frame::FrameDescription kFrame{
-    .procedure = kProcedure,
-    .window = &kWindow,
+const frame::FrameDescription kContratoRptFrame{
+    .procedure = kContratoRptProcedure,
+    .window = &kContratoRptWindow,
     .kind = frame::FrameKind::Dialog,
     .report = true,
 };
@@ -87,7 +87,7 @@ ContractPrint samplePrint() {
 class ContractPrintoutReport : public FixedReport {
 public:
   ContractPrintoutReport()
-      : FixedReport(kFrame, {.procedure = kProcedure,
+      : FixedReport(kContratoRptFrame, {.procedure = kContratoRptProcedure,
                              .captions = {.start = "&Comenzar", .pause = "&Pausa", .resume = "&Continuar"},
                              .fileBase = "Contrato",
                              .title = "Impresión del Contrato"}),
@@ -179,6 +179,6 @@ void Contrato_Rpt() {
   frame::runFrameProcedure(report);
 }
 
-const runtime::WindowDescription& contractPrintoutWindow() { return kWindow; }
+const runtime::WindowDescription& contractPrintoutWindow() { return kContratoRptWindow; }
 
 }  // namespace kantova::contracts

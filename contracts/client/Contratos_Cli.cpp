@@ -55,7 +55,7 @@ using runtime::ControlKind;
 using runtime::QueueField;
 using runtime::QueueFieldKind;
 
-constexpr const char* kProcedure = "Contratos:Cli";
+constexpr const char* kContratosCliProcedure = "Contratos:Cli";
 constexpr runtime::Long kEditRight = 278;
 
 // The list's columns; every column but the icon carries its own colours
@@ -143,11 +143,11 @@ ControlDescription shown(const char* use, const char* picture) {
 }
 ControlDescription label(const char* text) { return {.kind = ControlKind::String, .text = text}; }
 
-const runtime::WindowDescription kWindow{
+const runtime::WindowDescription kContratosCliWindow{
     .resourceKey = "KANTOVA$KANTOVA140",
     .name = "P140$WINDOW",
     .caption = "Contratos del Cliente",
-    .procedure = kProcedure,
+    .procedure = kContratosCliProcedure,
     .mdi = true,
     .at = {.width = 640, .height = 400},
     .controls = {
@@ -249,9 +249,9 @@ const runtime::WindowDescription kWindow{
         button("?Salir", "Salir"),
     }};
 
-const frame::FrameDescription kFrame{
-    .procedure = kProcedure,
-    .window = &kWindow,
+const frame::FrameDescription kContratosCliFrame{
+    .procedure = kContratosCliProcedure,
+    .window = &kContratosCliWindow,
     .primary = &dictionary::CONTRATOS,
     .kind = frame::FrameKind::Dialog,
     .openRelated = false,
@@ -296,7 +296,7 @@ runtime::Value decimalValue(const runtime::Decimal& value) { return runtime::Val
 
 class ClientContracts : public frame::FrameWindowManager {
  public:
-  explicit ClientContracts(runtime::Long client) : FrameWindowManager(kFrame), client_(client) {}
+  explicit ClientContracts(runtime::Long client) : FrameWindowManager(kContratosCliFrame), client_(client) {}
 
   Byte Init() override;
   Byte Kill() override;
@@ -366,16 +366,16 @@ class ClientContracts : public frame::FrameWindowManager {
 };
 
 void ClientContracts::readSavedOptions() {
-  family_ = runtime::Value(runtime::clip(frame::UserVar_Get(kProcedure, "Loc:Agrupar_GF"))).toLong();
-  order_ = std::string(runtime::clip(frame::UserVar_Get(kProcedure, "Loc:Orden")));
+  family_ = runtime::Value(runtime::clip(frame::UserVar_Get(kContratosCliProcedure, "Loc:Agrupar_GF"))).toLong();
+  order_ = std::string(runtime::clip(frame::UserVar_Get(kContratosCliProcedure, "Loc:Orden")));
   leaveOutBonus_ =
-      runtime::Value(runtime::clip(frame::UserVar_Get(kProcedure, "Loc:FiltrarCuotaAguinaldo"))).toLong();
+      runtime::Value(runtime::clip(frame::UserVar_Get(kContratosCliProcedure, "Loc:FiltrarCuotaAguinaldo"))).toLong();
 }
 
 void ClientContracts::saveOptions() {
-  frame::UserVar_Put(kProcedure, "Loc:Agrupar_GF", std::to_string(family_));
-  frame::UserVar_Put(kProcedure, "Loc:Orden", order_);
-  frame::UserVar_Put(kProcedure, "Loc:FiltrarCuotaAguinaldo", std::to_string(leaveOutBonus_));
+  frame::UserVar_Put(kContratosCliProcedure, "Loc:Agrupar_GF", std::to_string(family_));
+  frame::UserVar_Put(kContratosCliProcedure, "Loc:Orden", order_);
+  frame::UserVar_Put(kContratosCliProcedure, "Loc:FiltrarCuotaAguinaldo", std::to_string(leaveOutBonus_));
 }
 
 runtime::Byte ClientContracts::Init() {
@@ -897,6 +897,6 @@ void Contratos_Cli(runtime::Long client) {
   frame::runFrameProcedure(window);
 }
 
-const runtime::WindowDescription& clientContractsWindow() { return kWindow; }
+const runtime::WindowDescription& clientContractsWindow() { return kContratosCliWindow; }
 
 }  // namespace kantova::contracts

@@ -32,7 +32,7 @@ using data::GLO;
 using runtime::ControlKind;
 using runtime::QueueFieldKind;
 
-constexpr const char* kProcedure = "MediosPagos:Elegir";
+constexpr const char* kMediosPagosElegirProcedure = "MediosPagos:Elegir";
 constexpr const char* kList = "?List";
 
 // The means of the given client (K) in use on active contracts: its own,
@@ -50,11 +50,11 @@ constexpr const char* kFamilyMeans =
     " AND ISNULL(C.ID_BANCO,0) = ISNULL(B.ID_BANCO,0) "
     " AND T.ID_TARJETA = C.ID_TARJETA AND ISNULL(BC.ID_CTA_BANCO,0) = ISNULL(C.ID_CTA_BANCO,0)";
 
-const runtime::WindowDescription kWindow{
+const runtime::WindowDescription kMediosPagosElegirWindow{
     .resourceKey = "KANTOVA$KANTOVA142",
     .name = "P142$WINDOW",
     .caption = "Medios de Pago",
-    .procedure = kProcedure,
+    .procedure = kMediosPagosElegirProcedure,
     .at = {.width = 420, .height = 180},
     .controls = {
         {.kind = ControlKind::String, .use = "?CLI:Razon_Social", .picture = "@s100"},
@@ -68,9 +68,9 @@ const runtime::WindowDescription kWindow{
         {.kind = ControlKind::Button, .use = "?Elegir", .text = "Elegir", .defaultButton = true},
     }};
 
-const frame::FrameDescription kFrame{
-    .procedure = kProcedure,
-    .window = &kWindow,
+const frame::FrameDescription kMediosPagosElegirFrame{
+    .procedure = kMediosPagosElegirProcedure,
+    .window = &kMediosPagosElegirWindow,
     .primary = &clients::CLIENTES,
     .kind = frame::FrameKind::Dialog,
 };
@@ -79,7 +79,7 @@ std::string clipped(const std::string& text) { return std::string(runtime::clip(
 
 class MeansPicker : public frame::FrameWindowManager {
  public:
-  explicit MeansPicker(runtime::Long client) : FrameWindowManager(kFrame), client_(client) {}
+  explicit MeansPicker(runtime::Long client) : FrameWindowManager(kMediosPagosElegirFrame), client_(client) {}
   ~MeansPicker() override { closeWindow(); }
 
   Byte Init() override {
@@ -195,6 +195,6 @@ void MediosPagos_Elegir(runtime::Long client) {
   frame::runFrameProcedure(dialog);
 }
 
-const runtime::WindowDescription& meansOfPaymentWindow() { return kWindow; }
+const runtime::WindowDescription& meansOfPaymentWindow() { return kMediosPagosElegirWindow; }
 
 }  // namespace kantova::contracts

@@ -27,13 +27,13 @@ namespace {
 using runtime::ControlKind;
 using runtime::QueueFieldKind;
 
-constexpr const char* kProcedure = "Reporte_Cargos:RPT";
+constexpr const char* kReporteCargosRptProcedure = "Reporte_Cargos:RPT";
 
-const runtime::WindowDescription kWindow{
+const runtime::WindowDescription kReporteCargosRptWindow{
     .resourceKey = "KANTOVA$KANTOVA004",
     .name = "P151$PROGRESSWINDOW",
     .caption = "Resumen de Cargos",
-    .procedure = kProcedure,
+    .procedure = kReporteCargosRptProcedure,
     .at = {.width = 250, .height = 160},
     .controls = {
         {.kind = ControlKind::Button, .use = "?Impresora", .text = "&Impresora", .at = {4, 4, 50, 14}},
@@ -55,9 +55,9 @@ const runtime::WindowDescription kWindow{
         {.kind = ControlKind::Button, .use = "?Progress:Cancel", .text = "Cancelar", .at = {190, 140, 56, 14}},
     }};
 
-const frame::FrameDescription kFrame{
-    .procedure = kProcedure,
-    .window = &kWindow,
+const frame::FrameDescription kReporteCargosRptFrame{
+    .procedure = kReporteCargosRptProcedure,
+    .window = &kReporteCargosRptWindow,
     .kind = frame::FrameKind::Dialog,
     .report = true,
 };
@@ -65,7 +65,7 @@ const frame::FrameDescription kFrame{
 // Positions are in thousandths of an inch, as the report's design gives them.
 double mm(double thou) { return thou * 0.0254; }
 constexpr double kHeaderX = 250;
-constexpr double kBodyX = 271;
+constexpr double kReporteCargosRptBodyX = 271;
 
 std::string cut(const std::string& text, std::size_t length) {
   return std::string(runtime::clip(runtime::clipTo(text, length)));
@@ -89,7 +89,7 @@ std::string text(const runtime::Queue& queue, std::size_t row, std::size_t field
 class ChargesReport : public FixedReport {
 public:
   ChargesReport(const runtime::Queue& charges, runtime::Long client)
-      : FixedReport(kFrame, {.procedure = kProcedure,
+      : FixedReport(kReporteCargosRptFrame, {.procedure = kReporteCargosRptProcedure,
                              .captions = {.start = "Comenzar", .pause = "Pausa", .resume = "Continuar"},
                              .fileBase = "Reporte_Cargos",
                              .title = "Resumen de Conceptos por Socio"}),
@@ -225,19 +225,19 @@ std::vector<classlib::PageModel> chargesReportPages(const ChargesMember& member,
   for (const ChargeLine& line : lines) {
     total += line.amount;
     pages.detail([&](classlib::PageModel& page, double top) {
-      put(page, kBodyX + 42, top, 110, cut(line.product, 14), "QR:Id_Producto");
-      put(page, kBodyX + 1010, top, 110, cut(line.productDescription, 200), "QR:Descripcion_Producto");
-      put(page, kBodyX + 2781, top, 110, cut(line.memberNumber, 12), "QR:Id_Cliente_Externo");
-      put(page, kBodyX + 3667, top, 110, cut(line.name, 200), "QR:Razon_social");
-      put(page, kBodyX + 5417, top, 110, cut(line.clientType, 50), "QR:Tipo_Cliente");
-      put(page, kBodyX + 7115, top, 110, amount(line.amount, 12), "QR:Importe");
+      put(page, kReporteCargosRptBodyX + 42, top, 110, cut(line.product, 14), "QR:Id_Producto");
+      put(page, kReporteCargosRptBodyX + 1010, top, 110, cut(line.productDescription, 200), "QR:Descripcion_Producto");
+      put(page, kReporteCargosRptBodyX + 2781, top, 110, cut(line.memberNumber, 12), "QR:Id_Cliente_Externo");
+      put(page, kReporteCargosRptBodyX + 3667, top, 110, cut(line.name, 200), "QR:Razon_social");
+      put(page, kReporteCargosRptBodyX + 5417, top, 110, cut(line.clientType, 50), "QR:Tipo_Cliente");
+      put(page, kReporteCargosRptBodyX + 7115, top, 110, amount(line.amount, 12), "QR:Importe");
     });
   }
   pages.band(
       [&](classlib::PageModel& page, double top) {
-        page.boxes.push_back({.xMm = mm(kBodyX), .yMm = top + mm(40), .widthMm = mm(8000), .heightMm = mm(300)});
-        put(page, kBodyX + 5240, top, 250, "Importe Total Máximo:", "String:Total", 9);
-        put(page, kBodyX + 6677, top, 250, amount(total, 17), "LOC:Imp_Total_Grupo", 9, true);
+        page.boxes.push_back({.xMm = mm(kReporteCargosRptBodyX), .yMm = top + mm(40), .widthMm = mm(8000), .heightMm = mm(300)});
+        put(page, kReporteCargosRptBodyX + 5240, top, 250, "Importe Total Máximo:", "String:Total", 9);
+        put(page, kReporteCargosRptBodyX + 6677, top, 250, amount(total, 17), "LOC:Imp_Total_Grupo", 9, true);
       },
       mm(417));
   return pages.finish();
@@ -248,6 +248,6 @@ void Reporte_Cargos_RPT(const runtime::Queue& charges, runtime::Long client) {
   frame::runFrameProcedure(report);
 }
 
-const runtime::WindowDescription& chargesReportWindow() { return kWindow; }
+const runtime::WindowDescription& chargesReportWindow() { return kReporteCargosRptWindow; }
 
 }  // namespace kantova::contracts

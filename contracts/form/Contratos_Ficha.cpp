@@ -507,13 +507,13 @@ struct CalendarButton {
   data::DateField& (*field)();
 };
 const CalendarButton kCalendars[] = {
-    {"?CalendarDesde", "?CONT:Fecha_Desde_D", [] -> data::DateField& { return CONT.Fecha_Desde_D; }},
-    {"?CalendarCobrado", "?CONT:Fecha_Cob_Hasta_D", [] -> data::DateField& { return CONT.Fecha_Cob_Hasta_D; }},
+    {"?CalendarDesde", "?CONT:Fecha_Desde_D", []() -> data::DateField& { return CONT.Fecha_Desde_D; }},
+    {"?CalendarCobrado", "?CONT:Fecha_Cob_Hasta_D", []() -> data::DateField& { return CONT.Fecha_Cob_Hasta_D; }},
     {"?CalendarPrecioFijo", "?CONT:Fecha_Precio_Fijo_Hasta_D",
-     [] -> data::DateField& { return CONT.Fecha_Precio_Fijo_Hasta_D; }},
-    {"?CalendarAlta", "?CONT:Fecha_Alta_D", [] -> data::DateField& { return CONT.Fecha_Alta_D; }},
-    {"?CalendarBaja", "?CONT:Fecha_Baja_D", [] -> data::DateField& { return CONT.Fecha_Baja_D; }},
-    {"?CalendarVence", "?CONT:Tar_Fecha_Vence_D", [] -> data::DateField& { return CONT.Tar_Fecha_Vence_D; }},
+     []() -> data::DateField& { return CONT.Fecha_Precio_Fijo_Hasta_D; }},
+    {"?CalendarAlta", "?CONT:Fecha_Alta_D", []() -> data::DateField& { return CONT.Fecha_Alta_D; }},
+    {"?CalendarBaja", "?CONT:Fecha_Baja_D", []() -> data::DateField& { return CONT.Fecha_Baja_D; }},
+    {"?CalendarVence", "?CONT:Tar_Fecha_Vence_D", []() -> data::DateField& { return CONT.Tar_Fecha_Vence_D; }},
 };
 
 // The statement failed, or answered a count.

@@ -46,7 +46,7 @@ using runtime::Byte;
 using runtime::ControlKind;
 using runtime::QueueFieldKind;
 
-constexpr const char* kProcedure = "Contratos_Horarios_Asignar";
+constexpr const char* kContratosHorariosAsignarProcedure = "Contratos_Horarios_Asignar";
 constexpr const char* kList = "?List";
 constexpr int kProductPicker = 1;
 constexpr int kRowForm = 2;
@@ -75,11 +75,11 @@ std::string dayColumns() {
   return format;
 }
 
-const runtime::WindowDescription kWindow{
+const runtime::WindowDescription kContratosHorariosAsignarWindow{
     .resourceKey = "KANTOVA$KANTOVA113",
     .name = "P113$WINDOW",
     .caption = "Programa de Servicios del Contrato",
-    .procedure = kProcedure,
+    .procedure = kContratosHorariosAsignarProcedure,
     .at = {.width = 440, .height = 260},
     .controls = {
         prompt("Producto:"),
@@ -122,9 +122,9 @@ const runtime::WindowDescription kWindow{
         button("?Cancel", "Cancelar"),
     }};
 
-const frame::FrameDescription kFrame{
-    .procedure = kProcedure,
-    .window = &kWindow,
+const frame::FrameDescription kContratosHorariosAsignarFrame{
+    .procedure = kContratosHorariosAsignarProcedure,
+    .window = &kContratosHorariosAsignarWindow,
     .primary = &dictionary::CONTRATOS_PROD_PROGRAMAS,
     .kind = frame::FrameKind::Form,
     .keyboardNavigation = 1,
@@ -141,7 +141,7 @@ const runtime::WindowDescription kSaving{.resourceKey = "KANTOVA$KANTOVA113",
 
 class ProgrammeForm : public frame::FrameWindowManager {
  public:
-  explicit ProgrammeForm(runtime::Long contract) : FrameWindowManager(kFrame), contract_(contract) {
+  explicit ProgrammeForm(runtime::Long contract) : FrameWindowManager(kContratosHorariosAsignarFrame), contract_(contract) {
     addProcedure(kProductPicker, [] {
       if (runtime::DynamicCall::call("KANTOVA", "PRODUCTOS:ELEGIR@F") != runtime::DynamicCall::kDone)
         data::GlobalResponse = data::RequestCancelled;
@@ -492,6 +492,6 @@ void Contratos_Horarios_Asignar(runtime::Long contract) {
   frame::runFrameProcedure(form);
 }
 
-const runtime::WindowDescription& programmeWindow() { return kWindow; }
+const runtime::WindowDescription& programmeWindow() { return kContratosHorariosAsignarWindow; }
 
 }  // namespace kantova::contracts

@@ -25,15 +25,15 @@ using dictionary::CONTP;
 using runtime::Byte;
 using runtime::ControlKind;
 
-constexpr const char* kProcedure = "Contratos_Prod:Formula";
+constexpr const char* kContratosProdFormulaProcedure = "Contratos_Prod:Formula";
 // The formula field's size, its closing zero included, as the editor is told.
 constexpr const char* kFormulaSize = "10001";
 
-const runtime::WindowDescription kWindow{
+const runtime::WindowDescription kContratosProdFormulaWindow{
     .resourceKey = "KANTOVA$KANTOVA112",
     .name = "P112$WINDOW",
     .caption = "Fórmula",
-    .procedure = kProcedure,
+    .procedure = kContratosProdFormulaProcedure,
     .at = {.width = 360, .height = 220},
     .controls = {
         {.kind = ControlKind::Prompt, .text = "Observación para la Factura (en el item):"},
@@ -47,9 +47,9 @@ const runtime::WindowDescription kWindow{
     }};
 
 // 7 "&Aceptar", 8 "Cancelar" (prompts count among the controls).
-const frame::FrameDescription kFrame{
-    .procedure = kProcedure,
-    .window = &kWindow,
+const frame::FrameDescription kContratosProdFormulaFrame{
+    .procedure = kContratosProdFormulaProcedure,
+    .window = &kContratosProdFormulaWindow,
     .kind = frame::FrameKind::Form,
     .keyboardNavigation = 1,
     .closeControl = 8,
@@ -58,7 +58,7 @@ const frame::FrameDescription kFrame{
 
 class ItemFormulaForm : public frame::FrameWindowManager {
  public:
-  ItemFormulaForm() : FrameWindowManager(kFrame) {}
+  ItemFormulaForm() : FrameWindowManager(kContratosProdFormulaFrame) {}
 
   Byte Init() override {
     const Byte level = FrameWindowManager::Init();
@@ -125,6 +125,6 @@ void Contratos_Prod_Formula() {
   frame::runFrameProcedure(form);
 }
 
-const runtime::WindowDescription& itemFormulaWindow() { return kWindow; }
+const runtime::WindowDescription& itemFormulaWindow() { return kContratosProdFormulaWindow; }
 
 }  // namespace kantova::contracts

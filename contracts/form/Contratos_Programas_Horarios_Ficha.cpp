@@ -27,7 +27,7 @@ using dictionary::CPH;
 using runtime::Byte;
 using runtime::ControlKind;
 
-constexpr const char* kProcedure = "Contratos_Programas_Horarios:Ficha";
+constexpr const char* kContratosProgramasHorariosFichaProcedure = "Contratos_Programas_Horarios:Ficha";
 constexpr int kSegmentPicker = 1;
 constexpr int kTechnicianPicker = 2;
 constexpr runtime::Long kValidDays = 365;
@@ -56,11 +56,11 @@ runtime::ControlDescription day(const char* use, const char* caption) {
 }
 runtime::ControlDescription prompt(const char* text) { return {.kind = ControlKind::Prompt, .text = text}; }
 
-const runtime::WindowDescription kWindow{
+const runtime::WindowDescription kContratosProgramasHorariosFichaWindow{
     .resourceKey = "KANTOVA$KANTOVA114",
     .name = "P114$WINDOW",
     .caption = "Programación Horarios de Contratos",
-    .procedure = kProcedure,
+    .procedure = kContratosProgramasHorariosFichaProcedure,
     .at = {.width = 320, .height = 200},
     .controls = {
         day("?CPH:Lunes", "Lunes"),
@@ -90,9 +90,9 @@ const runtime::WindowDescription kWindow{
     }};
 
 // 23 "Aceptar", 24 "Cancelar" (prompts count among the controls).
-const frame::FrameDescription kFrame{
-    .procedure = kProcedure,
-    .window = &kWindow,
+const frame::FrameDescription kContratosProgramasHorariosFichaFrame{
+    .procedure = kContratosProgramasHorariosFichaProcedure,
+    .window = &kContratosProgramasHorariosFichaWindow,
     .kind = frame::FrameKind::Form,
     .keyboardNavigation = 1,
     .listArrows = 1,
@@ -102,7 +102,7 @@ const frame::FrameDescription kFrame{
 
 class RowForm : public frame::FrameWindowManager {
  public:
-  RowForm() : FrameWindowManager(kFrame) {
+  RowForm() : FrameWindowManager(kContratosProgramasHorariosFichaFrame) {
     addProcedure(kSegmentPicker, [] { callPicker("TAB_MES_TRAMOS:ELEGIR@F"); });
     addProcedure(kTechnicianPicker, [] { callPicker("VENDEDORES:ELEGIR@F"); });
   }
@@ -195,6 +195,6 @@ void Contratos_Programas_Horarios_Ficha() {
   frame::runFrameProcedure(form);
 }
 
-const runtime::WindowDescription& programmeRowWindow() { return kWindow; }
+const runtime::WindowDescription& programmeRowWindow() { return kContratosProgramasHorariosFichaWindow; }
 
 }  // namespace kantova::contracts

@@ -9,7 +9,7 @@ namespace {
 
 using pickers::LocatorKind;
 
-const ContractWindow kShape{
+const ContractWindow kContTiposSubGrupos2ElegirShape{
     .resourceKey = "KANTOVA$KANTOVA007",
     .name = "P18$QUICKWINDOW",
     .caption = "Elegir un SubGrupo",
@@ -20,10 +20,10 @@ const ContractWindow kShape{
              {"&3) Por Código", "?CONTSG2:ID_SUBGRUPO_CONT", "CONTSG2:ID_SUBGRUPO_CONT", "@s10", "Nro de Producto"}},
     .closeText = "Cancelar",
     .closeIcon = "Cancelar.ico"};
-const runtime::WindowDescription kWindow = contractWindow(kShape);
+const runtime::WindowDescription kContTiposSubGrupos2ElegirWindow = contractWindow(kContTiposSubGrupos2ElegirShape);
 
 pickers::PickerTab tab(LocatorKind locator, const char* key, const char* field, int number) {
-  return {.key = key, .locator = locator, .field = field, .entry = entryOf(kShape, number),
+  return {.key = key, .locator = locator, .field = field, .entry = entryOf(kContTiposSubGrupos2ElegirShape, number),
           .filter = "(ConTSG2:Activo = 1)"};
 }
 
@@ -31,12 +31,12 @@ pickers::PickerTab tab(LocatorKind locator, const char* key, const char* field, 
 
 const pickers::PickerDescription kContTiposSubGrupos2Elegir{
     .frame = {.procedure = "Cont_Tipos_SubGrupos2:Elegir",
-              .window = &kWindow,
+              .window = &kContTiposSubGrupos2ElegirWindow,
               .primary = &dictionary::CONTRATOS_TIPOS_SUBGRUPOS2,
               .kind = frame::FrameKind::List,
               .selectControl = 2,
-              .closeControl = closeControlOf(kShape),
-              .sortSheet = sheetOf(kShape),
+              .closeControl = closeControlOf(kContTiposSubGrupos2ElegirShape),
+              .sortSheet = sheetOf(kContTiposSubGrupos2ElegirShape),
               .listLeadingFields = 3},
     .listFields = {"CONTSG2:ID_GRUPO_CONT", "CONTSG2:DESCRIPCION", "CONTSG2:CANTIDAD_MAX", "CONTSG2:ID_SUBGRUPO_CONT"},
     .tabs = {tab(LocatorKind::Filter, "CONTSG2:PORDESC", "CONTSG2:DESCRIPCION", 1),

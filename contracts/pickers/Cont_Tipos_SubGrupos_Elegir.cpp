@@ -13,7 +13,7 @@ using pickers::LocatorKind;
 
 // The code column under "SubGrupo" shows the group's code: the subgroup's
 // own code is carried without a column.
-const ContractWindow kShape{
+const ContractWindow kContTiposSubGruposElegirShape{
     .resourceKey = "KANTOVA$KANTOVA007",
     .name = "P16$QUICKWINDOW",
     .caption = "Elegir un SubGrupo",
@@ -26,12 +26,12 @@ const ContractWindow kShape{
              {"&4) Por Grupo", "?CONTG:DESCRIPCION", "CONTG:DESCRIPCION", "@s50", nullptr, "Elegir Grupo"}},
     .closeText = "Cancelar",
     .closeIcon = "Cancelar.ico"};
-const runtime::WindowDescription kWindow = contractWindow(kShape);
+const runtime::WindowDescription kContTiposSubGruposElegirWindow = contractWindow(kContTiposSubGruposElegirShape);
 
 constexpr const char* kActive = "(ConTSG:Activo = 1)";
 
 pickers::PickerTab tab(LocatorKind locator, const char* key, const char* field, int number) {
-  return {.key = key, .locator = locator, .field = field, .entry = entryOf(kShape, number), .filter = kActive};
+  return {.key = key, .locator = locator, .field = field, .entry = entryOf(kContTiposSubGruposElegirShape, number), .filter = kActive};
 }
 
 }  // namespace
@@ -40,12 +40,12 @@ pickers::PickerTab tab(LocatorKind locator, const char* key, const char* field, 
 // the list.
 const pickers::PickerDescription kContTiposSubGruposElegir{
     .frame = {.procedure = "Cont_Tipos_SubGrupos:Elegir",
-              .window = &kWindow,
+              .window = &kContTiposSubGruposElegirWindow,
               .primary = &dictionary::CONTRATOS_TIPOS_SUBGRUPOS,
               .kind = frame::FrameKind::List,
               .selectControl = 2,
-              .closeControl = closeControlOf(kShape),
-              .sortSheet = sheetOf(kShape),
+              .closeControl = closeControlOf(kContTiposSubGruposElegirShape),
+              .sortSheet = sheetOf(kContTiposSubGruposElegirShape),
               .listLeadingFields = 5},
     // Both code columns show the subgroup's own group code, so a subgroup
     // whose group is missing still shows it; the joined group's code rides
@@ -60,7 +60,7 @@ const pickers::PickerDescription kContTiposSubGruposElegir{
               .field = "CONTSG:DESCRIPCION",
               .rangeField = "CONTSG:ID_GRUPO_CONT",
               .rangeParent = &dictionary::CONTRATOS_TIPOS_GRUPOS,
-              .parentButton = entryOf(kShape, 4) + 1,
+              .parentButton = entryOf(kContTiposSubGruposElegirShape, 4) + 1,
               .parentPicker = Contratos_Tipos_Grupos_Elegir,
               .filter = kActive}},
     .rememberTab = true,

@@ -13,7 +13,7 @@ namespace {
 
 using pickers::LocatorKind;
 
-const ContractWindow kShape{
+const ContractWindow kContTiposSubGruposElegirFiltradoShape{
     .resourceKey = "KANTOVA$KANTOVA007",
     .name = "P17$QUICKWINDOW",
     .caption = "Contratos SubGrupos Elegir",
@@ -29,7 +29,7 @@ const ContractWindow kShape{
                .field = "CONTG:DESCRIPCION",
                .picture = "@s50",
                .readOnly = true}}};
-const runtime::WindowDescription kWindow = contractWindow(kShape);
+const runtime::WindowDescription kContTiposSubGruposElegirFiltradoWindow = contractWindow(kContTiposSubGruposElegirFiltradoShape);
 
 /// The group code is copied at opening into 11 zero-terminated bytes, so
 /// only its first 10 characters filter, and bound as "Loc:Id_Grupo_Con".
@@ -48,7 +48,7 @@ class FilteredWindow : public pickers::PickerWindow {
 };
 
 pickers::PickerTab tab(LocatorKind locator, const char* key, const char* field, int number) {
-  return {.key = key, .locator = locator, .field = field, .entry = entryOf(kShape, number),
+  return {.key = key, .locator = locator, .field = field, .entry = entryOf(kContTiposSubGruposElegirFiltradoShape, number),
           .filter = "(ConTSG:Id_Grupo_Cont = Loc:Id_Grupo_Con AND ConTSG:Activo = 1)"};
 }
 
@@ -56,12 +56,12 @@ pickers::PickerTab tab(LocatorKind locator, const char* key, const char* field, 
 
 const pickers::PickerDescription kContTiposSubGruposElegirFiltrado{
     .frame = {.procedure = "Cont_Tipos_SubGrupos:ElegirFiltrado",
-              .window = &kWindow,
+              .window = &kContTiposSubGruposElegirFiltradoWindow,
               .primary = &dictionary::CONTRATOS_TIPOS_SUBGRUPOS,
               .kind = frame::FrameKind::List,
               .selectControl = 2,
-              .closeControl = closeControlOf(kShape),
-              .sortSheet = sheetOf(kShape),
+              .closeControl = closeControlOf(kContTiposSubGruposElegirFiltradoShape),
+              .sortSheet = sheetOf(kContTiposSubGruposElegirFiltradoShape),
               .listLeadingFields = 3},
     .listFields = {"CONTSG:ID_GRUPO_CONT", "CONTSG:DESCRIPCION", "CONTSG:CANTIDAD_MAX", "CONTSG:ID_SUBGRUPO_CONT",
                    "CONTG:ID_GRUPO_CONT", "CONTG:DESCRIPCION"},

@@ -21,7 +21,7 @@ namespace {
 using dictionary::CONTRATOS_TIPOS;
 using pickers::LocatorKind;
 
-const ContractWindow kShape{
+const ContractWindow kContratosTiposElegirShape{
     .resourceKey = "KANTOVA$KANTOVA007",
     .name = "P12$QUICKWINDOW",
     .caption = "Elegir un Tipo de Contrato",
@@ -33,7 +33,7 @@ const ContractWindow kShape{
              {"&4) Inactivos", "?CONTIP:DESCRIPCION:3", "CONTIP:DESCRIPCION", "@s50"}},
     .closeText = "&Cancelar",
     .closeIcon = "Cancelar.ico"};
-const runtime::WindowDescription kWindow = contractWindow(kShape);
+const runtime::WindowDescription kContratosTiposElegirWindow = contractWindow(kContratosTiposElegirShape);
 
 // Whether the current event chooses the list's row: "&Elegir", or a double
 // click or Enter on the list, which reach the same button.
@@ -92,19 +92,19 @@ class ChooseWindow : public pickers::PickerWindow {
 };
 
 pickers::PickerTab tab(LocatorKind locator, const char* key, const char* field, int number, const char* filter) {
-  return {.key = key, .locator = locator, .field = field, .entry = entryOf(kShape, number), .filter = filter};
+  return {.key = key, .locator = locator, .field = field, .entry = entryOf(kContratosTiposElegirShape, number), .filter = filter};
 }
 
 }  // namespace
 
 const pickers::PickerDescription kContratosTiposElegir{
     .frame = {.procedure = "Contratos_Tipos:Elegir",
-              .window = &kWindow,
+              .window = &kContratosTiposElegirWindow,
               .primary = &CONTRATOS_TIPOS,
               .kind = frame::FrameKind::List,
               .selectControl = 2,
-              .closeControl = closeControlOf(kShape),
-              .sortSheet = sheetOf(kShape),
+              .closeControl = closeControlOf(kContratosTiposElegirShape),
+              .sortSheet = sheetOf(kContratosTiposElegirShape),
               .listLeadingFields = 2},
     .listFields = {"CONTIP:ID_TIPO_CON", "CONTIP:DESCRIPCION"},
     .tabs = {tab(LocatorKind::Incremental, "CONTIP:PORDES", "CONTIP:DESCRIPCION", 1, "(ConTip:Activo = 1)"),

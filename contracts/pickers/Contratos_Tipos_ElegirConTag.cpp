@@ -12,7 +12,7 @@ using pickers::LocatorKind;
 
 // 1 list, 2-7 the six tag buttons, 8 "&Elegir", 9 sheet, its tabs and
 // entries, 16 "&Cancelar".
-const ContractWindow kShape{
+const ContractWindow kContratosTiposElegirConTagShape{
     .resourceKey = "KANTOVA$KANTOVA007",
     .name = "P13$QUICKWINDOW",
     .caption = "Elegir un Tipo de Contrato",
@@ -25,7 +25,7 @@ const ContractWindow kShape{
     .closeIcon = "Cancelar.ico",
     .beforeChoose = pickers::tagButtonControls(
         {.flip = true, .tagAllText = "Marcar  &Todos", .untagAllText = "D&esmarcar Todos"})};
-const runtime::WindowDescription kWindow = contractWindow(kShape);
+const runtime::WindowDescription kContratosTiposElegirConTagWindow = contractWindow(kContratosTiposElegirConTagShape);
 
 // The question is asked only when the set holds a mark; "Yes" empties it.
 const pickers::TagDescription kTags{
@@ -41,26 +41,26 @@ const pickers::TagDescription kTags{
 
 const pickers::PickerDescription kContratosTiposElegirConTag{
     .frame = {.procedure = "Contratos_Tipos:ElegirConTag",
-              .window = &kWindow,
+              .window = &kContratosTiposElegirConTagWindow,
               .primary = &dictionary::CONTRATOS_TIPOS,
               .kind = frame::FrameKind::List,
               .selectControl = 8,
-              .closeControl = closeControlOf(kShape),
-              .sortSheet = sheetOf(kShape),
+              .closeControl = closeControlOf(kContratosTiposElegirConTagShape),
+              .sortSheet = sheetOf(kContratosTiposElegirConTagShape),
               .listLeadingFields = 3},
     .listFields = {"CONTIP:ID_TIPO_CON", "CONTIP:DESCRIPCION"},
     .tabs = {{.key = "CONTIP:PORDES",
               .locator = LocatorKind::Incremental,
               .field = "CONTIP:DESCRIPCION",
-              .entry = entryOf(kShape, 1)},
+              .entry = entryOf(kContratosTiposElegirConTagShape, 1)},
              {.key = "CONTIP:PORDES",
               .locator = LocatorKind::Contains,
               .field = "CONTIP:DESCRIPCION",
-              .entry = entryOf(kShape, 2)},
+              .entry = entryOf(kContratosTiposElegirConTagShape, 2)},
              {.key = "CONTIP:PORID",
               .locator = LocatorKind::Incremental,
               .field = "CONTIP:ID_TIPO_CON",
-              .entry = entryOf(kShape, 3)}},
+              .entry = entryOf(kContratosTiposElegirConTagShape, 3)}},
     .keepChoose = true,
     .chooseDisabledUnlessSelecting = true,
     .rememberTab = true,

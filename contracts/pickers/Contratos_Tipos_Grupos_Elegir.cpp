@@ -15,7 +15,7 @@ namespace {
 using dictionary::CONTG;
 using pickers::LocatorKind;
 
-const ContractWindow kShape{
+const ContractWindow kContratosTiposGruposElegirShape{
     .resourceKey = "KANTOVA$KANTOVA007",
     .name = "P14$QUICKWINDOW",
     .caption = "Grupos de Tipos de Contratos",
@@ -26,7 +26,7 @@ const ContractWindow kShape{
              {"&3) Por Código", "?CONTG:ID_GRUPO_CONT", "CONTG:ID_GRUPO_CONT", "@s10", "Nro de Producto"}},
     .closeText = "&Cancelar",
     .closeIcon = "Cancelar.ico"};
-const runtime::WindowDescription kWindow = contractWindow(kShape);
+const runtime::WindowDescription kContratosTiposGruposElegirWindow = contractWindow(kContratosTiposGruposElegirShape);
 
 class GroupsWindow : public pickers::PickerWindow {
  public:
@@ -42,7 +42,7 @@ class GroupsWindow : public pickers::PickerWindow {
 };
 
 pickers::PickerTab tab(LocatorKind locator, const char* key, const char* field, int number) {
-  return {.key = key, .locator = locator, .field = field, .entry = entryOf(kShape, number),
+  return {.key = key, .locator = locator, .field = field, .entry = entryOf(kContratosTiposGruposElegirShape, number),
           .filter = "(ConTG:Activo = 1)"};
 }
 
@@ -50,12 +50,12 @@ pickers::PickerTab tab(LocatorKind locator, const char* key, const char* field, 
 
 const pickers::PickerDescription kContratosTiposGruposElegir{
     .frame = {.procedure = "Contratos_Tipos_Grupos:Elegir",
-              .window = &kWindow,
+              .window = &kContratosTiposGruposElegirWindow,
               .primary = &dictionary::CONTRATOS_TIPOS_GRUPOS,
               .kind = frame::FrameKind::List,
               .selectControl = 2,
-              .closeControl = closeControlOf(kShape),
-              .sortSheet = sheetOf(kShape),
+              .closeControl = closeControlOf(kContratosTiposGruposElegirShape),
+              .sortSheet = sheetOf(kContratosTiposGruposElegirShape),
               .listLeadingFields = 3},
     .listFields = {"CONTG:ID_GRUPO_CONT", "CONTG:DESCRIPCION", "CONTG:CANTIDAD_MAX"},
     .tabs = {tab(LocatorKind::Incremental, "CONTG:PORDESC", "CONTG:DESCRIPCION", 1),

@@ -73,8 +73,8 @@ enum Control : int {
   kClose = 66,
 };
 
-constexpr int kFamilyTab = 5;
-constexpr int kPresentationTab = 6;
+constexpr int kPreciosContratosElegirFamilyTab = 5;
+constexpr int kPreciosContratosElegirPresentationTab = 6;
 
 ControlDescription entry(std::string use, std::string field, std::string picture, bool readOnly = false) {
   return {.kind = ControlKind::Entry,
@@ -106,7 +106,7 @@ const char* const kPricesFormat =
     "40R(2)|M~F.Ult.Act.~C(0)@d6@28R(2)|M~Cant Cuotas~C(0)@n-7@28R(2)|M~Id Usuario~C(0)@n-7@"
     "16R(2)|M~Flag Permitir Usu~C(0)@n3@16R(2)|M~Loc : Usu Permitido~C(0)@n3@";
 
-const runtime::WindowDescription kWindow{
+const runtime::WindowDescription kPreciosContratosElegirWindow{
     .resourceKey = "KANTOVA$KANTOVA007",
     .name = "P20$QUICKWINDOW",
     .caption = "Consulta de Precios",
@@ -380,7 +380,7 @@ class PriceQueryWindow : public pickers::PickerWindow {
     const int tab = currentTab();
     // Tab 5 lists the family the family buffer held when the window opened,
     // or the one "Elegir Familia" chose since.
-    condition_ = productCondition(tab, family_, tab == kPresentationTab ? presentation_ : std::string(),
+    condition_ = productCondition(tab, family_, tab == kPreciosContratosElegirPresentationTab ? presentation_ : std::string(),
                                   window().control(kFilterEntry).contents(), data::GLO.Id_Unid_Negocio.get());
     frame::Dbg_Log("filtro en productos: " + condition_.text);
     setSqlCondition(condition_.sql, condition_.params);
@@ -647,7 +647,7 @@ class PriceQueryWindow : public pickers::PickerWindow {
 
 const pickers::PickerDescription kPreciosContratosElegir{
     .frame = {.procedure = "Precios_Contratos:Elegir",
-              .window = &kWindow,
+              .window = &kPreciosContratosElegirWindow,
               .primary = &dictionary::PRODUCTOS,
               .kind = frame::FrameKind::List,
               .listControl = kList,

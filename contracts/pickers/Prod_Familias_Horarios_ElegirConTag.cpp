@@ -35,7 +35,7 @@ constexpr runtime::Long kSlots = 704;
 // entry, 11 "Aplicar", 12 the product's description, 13 "Cancelar".
 enum Control : int { kContinue = 8, kDescription = 10, kApply = 11, kClose = 13 };
 
-const runtime::WindowDescription kWindow{
+const runtime::WindowDescription kProdFamiliasHorariosElegirConTagWindow{
     .resourceKey = "KANTOVA$KANTOVA007",
     .name = "P21$QUICKWINDOW",
     .caption = "Selección de Horarios",
@@ -67,7 +67,7 @@ const runtime::WindowDescription kWindow{
 
 // The marks live in the set, not in the window: "Cancelar" undoes nothing,
 // and "Desmar&car Todos" reaches only the slots the filters show.
-const pickers::TagDescription kTags{
+const pickers::TagDescription kProdFamiliasHorariosElegirConTagTags{
     .kind = kSlots,
     .storage = pickers::TagStorage::MemoryNumber,
     .key = "PFHOR:Id_Prod_Familia_Horario",
@@ -247,7 +247,7 @@ std::string slotCondition(const std::string& base, bool withDescription) {
 
 const pickers::PickerDescription kProdFamiliasHorariosElegirConTag{
     .frame = {.procedure = "Prod_Familias_Horarios:ElegirConTag",
-              .window = &kWindow,
+              .window = &kProdFamiliasHorariosElegirConTagWindow,
               .primary = &dictionary::PROD_FAMILIAS_HORARIOS,
               .kind = frame::FrameKind::List,
               .closeControl = kClose,
@@ -256,7 +256,7 @@ const pickers::PickerDescription kProdFamiliasHorariosElegirConTag{
                    "PFHOR:Hora_Desde_T", "PFHOR:Hora_Hasta_T", "PFHOR:Id_Prod_Familia_Horario",
                    "PRHOR:Id_Prod_Familia_Horario"},
     .tabs = {{.key = "PFHOR:PORDIA", .filter = "(PFHOR:Activo =1)"}},
-    .tags = &kTags,
+    .tags = &kProdFamiliasHorariosElegirConTagTags,
 };
 
 void Prod_Familias_Horarios_ElegirConTag(const std::string& product, runtime::Long family) {

@@ -20,7 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr runtime::Long kClient = 4;
+constexpr runtime::Long kClientPhotoWindowTestClient = 4;
 
 std::string bytesOf(const fs::path& path) {
   std::ifstream file(path, std::ios::binary);
@@ -62,7 +62,7 @@ protected:
     ASSERT_EQ(frame::XPARAM.Load(), 0);
   }
   void open() {
-    callWith(0, [] { Cliente_Foto(kClient); });
+    callWith(0, [] { Cliente_Foto(kClientPhotoWindowTestClient); });
     user_.waitWindow("Cliente:Foto");
   }
   void close() {
@@ -84,7 +84,7 @@ protected:
       data::FileManager& photos = data::FileManager::of(clients::CLIENTES_FOTOS);
       photos.open();
       photos.clearBuffer();
-      clients::CLIFOT.Id_Cliente = kClient;
+      clients::CLIFOT.Id_Cliente = kClientPhotoWindowTestClient;
       clients::CLIFOT.Nro = 1;
       if (photos.tryFetch(clients::CLIFOT.PORID) == data::ErrorCode::NoError) bytes = clients::CLIFOT.Foto.get();
       photos.close();
@@ -96,7 +96,7 @@ protected:
       data::FileManager& photos = data::FileManager::of(clients::CLIENTES_FOTOS);
       photos.open();
       photos.clearBuffer();
-      clients::CLIFOT.Id_Cliente = kClient;
+      clients::CLIFOT.Id_Cliente = kClientPhotoWindowTestClient;
       clients::CLIFOT.Nro = 1;
       clients::CLIFOT.Foto = bytes;
       EXPECT_EQ(photos.tryInsert(), data::ErrorCode::NoError);

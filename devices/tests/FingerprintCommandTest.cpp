@@ -37,7 +37,9 @@ TEST_P(CommandCases, BuildTheLineAndTheWordsTheProgramReceives) {
   EXPECT_TRUE(request.wait);
   // Once requested, the password never shows in a masked line.
   const std::string shown = runtime::SecretMask::mask(FingerprintCommand::line(c.brand, c.values, c.step));
-  if (!c.values.password.empty()) EXPECT_EQ(shown.find(c.values.password), std::string::npos) << shown;
+  if (!c.values.password.empty()) {
+    EXPECT_EQ(shown.find(c.values.password), std::string::npos) << shown;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -139,10 +139,13 @@ TEST_P(CaptureCases, TellTheOutcomeAndKeepTheRowOnlyWhenVerified) {
   EXPECT_EQ(fingers(7), c.rowsLeft);
   const std::vector<std::string> lines = logged();
   ASSERT_EQ(lines.size(), c.runs);
-  if (c.runs > 0)
+  if (c.runs > 0) {
     EXPECT_EQ(lines[0], "/ENROLAR|" + db::TestDatabase::shared().path().string() +
                             "|Kantova|Demo|SYSDBA|clave|secreta|4|0|7|LECTOR1");
-  if (c.runs > 1) EXPECT_EQ(lines[1].substr(0, 11), "/VERIFICAR|");
+  }
+  if (c.runs > 1) {
+    EXPECT_EQ(lines[1].substr(0, 11), "/VERIFICAR|");
+  }
   // The password reaches the program but is never shown.
   for (const runtime::LaunchRequest& launch : user_.launches()) {
     std::string line = launch.program;

@@ -1,4 +1,5 @@
 #include "dictionary/clients/ClientFormDemo.h"
+#include "dictionary/DemoRows.h"
 
 #include <initializer_list>
 #include <string>
@@ -8,6 +9,8 @@
 #include "platform/db/SqlValue.h"
 
 namespace kantova::clients {
+
+using dictionary::insertRows;
 
 namespace {
 
@@ -57,10 +60,6 @@ void addParameter(db::Connection& connection, const FormParameter& parameter) {
                                  "TipoDato, ") + column + ") VALUES (0, ?, 'Clientes', ?, 0, ?, ?)",
                      {db::SqlValue::text(parameter.name), db::SqlValue::text(parameter.description),
                       db::SqlValue::text(parameter.type), value});
-}
-
-void insertRows(db::Connection& connection, const std::string& head, std::initializer_list<const char*> rows) {
-  for (const char* row : rows) connection.execute(head + " VALUES " + row);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "dictionary/clients/ClientHistoriesDemo.h"
+#include "dictionary/DemoRows.h"
 
 #include <chrono>
 #include <cstdio>
@@ -10,11 +11,9 @@
 
 namespace kantova::clients {
 
-namespace {
+using dictionary::insertRows;
 
-void insertRows(db::Connection& connection, const std::string& head, std::initializer_list<const char*> rows) {
-  for (const char* row : rows) connection.execute(head + " VALUES " + row);
-}
+namespace {
 
 // The day `daysAgo` days before today, as a timestamp at the given time.
 db::SqlValue momentDaysAgo(int daysAgo, const char* time) {

@@ -1,4 +1,5 @@
 #include "dictionary/clients/ClientSelectionDemo.h"
+#include "dictionary/DemoRows.h"
 
 #include <initializer_list>
 #include <string>
@@ -9,6 +10,8 @@
 #include "platform/db/SqlValue.h"
 
 namespace kantova::clients {
+
+using dictionary::insertRows;
 
 namespace {
 
@@ -23,7 +26,7 @@ struct Parameter {
 
 // Every parameter the client forms and the client selection read. A
 // parameter another domain already put in keeps its value.
-constexpr Parameter kParameters[] = {
+constexpr Parameter kClientSelectionDemoParameters[] = {
     {"Nun_Clie_Auto", "INTEGER", "1", "Numerar automáticamente los clientes nuevos"},
     {"Val_dupl_Doc_clte", "INTEGER", "1", "Rechazar un documento ya usado por otro cliente"},
     {"Skip_Cod_clte_alta", "INTEGER", "0", "Saltear el código del cliente en el alta"},
@@ -175,10 +178,6 @@ void loadClients(db::Connection& connection) {
   }
 }
 
-void insertRows(db::Connection& connection, const std::string& head, std::initializer_list<const char*> rows) {
-  for (const char* row : rows) connection.execute(head + " VALUES " + row);
-}
-
 void loadCodeRows(db::Connection& connection) {
   // Only women from 18 to 65 may be of this type.
   insertRows(connection,
@@ -267,7 +266,7 @@ void loadVouchers(db::Connection& connection) {
 }  // namespace
 
 void loadClientSelectionDemoData(db::Connection& connection) {
-  for (const Parameter& parameter : kParameters) addParameter(connection, parameter);
+  for (const Parameter& parameter : kClientSelectionDemoParameters) addParameter(connection, parameter);
   loadCodeRows(connection);
   loadClients(connection);
   loadClientRows(connection);

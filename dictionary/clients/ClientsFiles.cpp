@@ -1,4 +1,5 @@
 #include "dictionary/clients/ClientsFiles.h"
+#include "dictionary/DemoRows.h"
 
 #include <initializer_list>
 #include <mutex>
@@ -33,12 +34,9 @@
 
 namespace kantova::clients {
 
-namespace {
+using dictionary::insertRows;
 
-void insertRows(db::Connection& connection, const std::string& head,
-                std::initializer_list<const char*> rows) {
-  for (const char* row : rows) connection.execute(head + " VALUES " + row);
-}
+namespace {
 
 // The reader the client pickers use for credentials: 0, the card reader;
 // 1, the chip reader as well.

@@ -1,4 +1,5 @@
 #include "dictionary/clients/OldClientFormDemo.h"
+#include "dictionary/DemoRows.h"
 
 #include <initializer_list>
 #include <string>
@@ -7,11 +8,9 @@
 
 namespace kantova::clients {
 
-namespace {
+using dictionary::insertRows;
 
-void insertRows(db::Connection& connection, const std::string& head, std::initializer_list<const char*> rows) {
-  for (const char* row : rows) connection.execute(head + " VALUES " + row);
-}
+namespace {
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "dictionary/company/CompanyFiles.h"
+#include "dictionary/DemoRows.h"
 
 #include <mutex>
 #include <string>
@@ -35,12 +36,9 @@
 
 namespace kantova::company {
 
-namespace {
+using dictionary::insertRows;
 
-void insertRows(db::Connection& connection, const std::string& head, std::initializer_list<const char*> rows) {
-  for (const char* row : rows)
-    connection.execute(head + " VALUES " + row);
-}
+namespace {
 
 // The parameter the start-up branch choice reads: 0, every start asks.
 void addBranchParameter(db::Connection& connection) {

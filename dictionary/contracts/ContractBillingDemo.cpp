@@ -1,4 +1,5 @@
 #include "dictionary/contracts/ContractBillingDemo.h"
+#include "dictionary/DemoRows.h"
 
 #include <string>
 
@@ -8,11 +9,6 @@
 namespace kantova::dictionary {
 
 namespace {
-
-void insertRows(db::Connection& connection, const std::string& head, std::initializer_list<const char*> rows) {
-  for (const char* row : rows)
-    connection.execute(head + " VALUES " + row);
-}
 
 // A test program may load the contracts' demo without the products' or the
 // vouchers' tables; their rows are then left out.

@@ -1,4 +1,5 @@
 #include "dictionary/contracts/ContractsDemo.h"
+#include "dictionary/DemoRows.h"
 
 #include <initializer_list>
 #include <string>
@@ -77,10 +78,6 @@ void addParameter(db::Connection& connection, const DemoParameter& parameter) {
                                  "TipoDato, ") + valueColumn(type) + ") VALUES (0, ?, 'Contratos', ?, 0, ?, ?)",
                      {db::SqlValue::text(parameter.name), db::SqlValue::text(parameter.description),
                       db::SqlValue::text(parameter.type), value});
-}
-
-void insertRows(db::Connection& connection, const std::string& head, std::initializer_list<const char*> rows) {
-  for (const char* row : rows) connection.execute(head + " VALUES " + row);
 }
 
 void insertTypes(db::Connection& connection) {

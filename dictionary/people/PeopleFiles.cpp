@@ -1,4 +1,5 @@
 #include "dictionary/people/PeopleFiles.h"
+#include "dictionary/DemoRows.h"
 
 #include <cstdint>
 #include <mutex>
@@ -25,6 +26,8 @@ void registerPeopleFiles() {
   });
 }
 
+using dictionary::insertRows;
+
 namespace {
 
 void loadSellers(db::Connection& connection) {
@@ -43,11 +46,6 @@ void loadSellers(db::Connection& connection) {
     r.ACTIVO = static_cast<std::uint8_t>(row.active);
     writer.write(r);
   }
-}
-
-void insertRows(db::Connection& connection, const std::string& head, std::initializer_list<const char*> rows) {
-  for (const char* row : rows)
-    connection.execute(head + " VALUES " + row);
 }
 
 }  // namespace

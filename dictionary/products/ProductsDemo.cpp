@@ -1,4 +1,5 @@
 #include "dictionary/products/ProductsDemo.h"
+#include "dictionary/DemoRows.h"
 
 #include <initializer_list>
 #include <string>
@@ -63,11 +64,6 @@ constexpr DemoProduct kProducts[] = {
     {"CLORO-20", "Cloro Líquido Bidón 20 lt", "CLO-20", "", 1, 0, 1, 0, "ND", "LT", "14520", "C|1|1|M-01", 4, 5101, nullptr},
     {"PAPEL-A4", "Resma Papel A4", "PBA-A4", "", 1, 0, 1, 0, "UNI", "UN", "7260", "C|1|2|M-02", 5, 5101, nullptr},
 };
-
-void insertRows(db::Connection& connection, const std::string& head, std::initializer_list<const char*> rows) {
-  for (const char* row : rows)
-    connection.execute(head + " VALUES " + row);
-}
 
 // The four parts of a depot location ("A|1|2|R-02"); missing parts are empty.
 std::string part(std::string_view place, int index) {

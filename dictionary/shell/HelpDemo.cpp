@@ -12,7 +12,7 @@ struct HelpParameter {
   const char* description;
 };
 
-constexpr HelpParameter kParameters[] = {
+constexpr HelpParameter kHelpDemoParameters[] = {
     {"Splash_Logo_Empr", "", "Imagen que reemplaza el logo del presentador (vacío: el logo propio)"},
     {"Ini_Desa_Empr", "Kantova Sistemas - Mesa de ayuda", "Texto que sigue a \"Desarrollado por:\""},
 };
@@ -21,7 +21,7 @@ constexpr HelpParameter kParameters[] = {
 
 void loadHelpDemoData(db::Connection& connection) {
   using db::SqlValue;
-  for (const HelpParameter& parameter : kParameters) {
+  for (const HelpParameter& parameter : kHelpDemoParameters) {
     auto found = connection.queryValue("SELECT COUNT(*) FROM XPARAMETROS WHERE IdParametro = ?",
                                        {SqlValue::text(parameter.name)});
     if (found && *found != "0") continue;

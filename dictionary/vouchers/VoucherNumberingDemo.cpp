@@ -1,4 +1,5 @@
 #include "dictionary/vouchers/VoucherNumberingDemo.h"
+#include "dictionary/DemoRows.h"
 
 #include <initializer_list>
 #include <string>
@@ -8,11 +9,6 @@
 namespace kantova::dictionary {
 
 namespace {
-
-void insertRows(db::Connection& connection, const std::string& head, std::initializer_list<const char*> rows) {
-  for (const char* row : rows)
-    connection.execute(head + " VALUES " + row);
-}
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "dictionary/vouchers/VouchersDictionary.h"
+#include "dictionary/DemoRows.h"
 
 #include <initializer_list>
 #include <mutex>
@@ -49,11 +50,6 @@
 namespace kantova::dictionary {
 
 namespace {
-
-void insertRows(db::Connection& connection, const std::string& head, std::initializer_list<const char*> rows) {
-  for (const char* row : rows)
-    connection.execute(head + " VALUES " + row);
-}
 
 // A parameter the voucher windows read; an installation that already has it
 // keeps its own value.

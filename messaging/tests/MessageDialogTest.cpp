@@ -172,7 +172,7 @@ TEST_F(WhatsAppVerificationTest, ARefusedPinKeepsThePreviousOne) {
   EXPECT_EQ(user_.message().text, pending);
   user_.answer("&Aceptar");
   user_.waitWindow("WAPP_Envio");
-  for (const std::string code : {std::string("0"), std::to_string(pinOf(bodies()[0]))}) {
+  for (const std::string& code : {std::string("0"), std::to_string(pinOf(bodies()[0]))}) {
     user_.type("?LOC:CODIGO", code);
     user_.press("?CONFIRMAR");
     EXPECT_EQ(user_.message().text, "Ocurrio un error al verificar: Código Incorrecto") << code;

@@ -37,7 +37,7 @@ struct Definition {
   const char* closeIcon;
 };
 
-const Definition kMain{.procedure = "Tab_Zonas:Elegir",
+const Definition kTabZonasElegirMain{.procedure = "Tab_Zonas:Elegir",
                        .resourceKey = "KANTOVA$KANTOVA002",
                        .windowName = "P120$QUICKWINDOW",
                        .file = &data::TAB_ZONAS,
@@ -49,7 +49,7 @@ const Definition kMain{.procedure = "Tab_Zonas:Elegir",
                        .closeText = "Salir",
                        .closeIcon = "salir.ico"};
 
-const Definition kSecond{.procedure = "Tab_Zonas2:Elegir",
+const Definition kTabZonasElegirSecond{.procedure = "Tab_Zonas2:Elegir",
                          .resourceKey = "KANTOVA$KANTOVA028",
                          .windowName = "P1$QUICKWINDOW",
                          .file = &data::TAB_ZONAS2,
@@ -131,13 +131,13 @@ PickerDescription picker(const Definition& d, const runtime::WindowDescription& 
   };
 }
 
-const runtime::WindowDescription kMainWindow = window(kMain);
-const runtime::WindowDescription kSecondWindow = window(kSecond);
+const runtime::WindowDescription kTabZonasElegirMainWindow = window(kTabZonasElegirMain);
+const runtime::WindowDescription kTabZonasElegirSecondWindow = window(kTabZonasElegirSecond);
 
 }  // namespace
 
-const PickerDescription kTabZonasElegir = picker(kMain, kMainWindow);
-const PickerDescription kTabZonas2Elegir = picker(kSecond, kSecondWindow);
+const PickerDescription kTabZonasElegir = picker(kTabZonasElegirMain, kTabZonasElegirMainWindow);
+const PickerDescription kTabZonas2Elegir = picker(kTabZonasElegirSecond, kTabZonasElegirSecondWindow);
 
 void Tab_Zonas_Elegir() { runPicker(kTabZonasElegir); }
 void Tab_Zonas2_Elegir() { runPicker(kTabZonas2Elegir); }

@@ -32,7 +32,7 @@ constexpr const char* kCaption = "Elección de Profesores";
 // 1 list, 2 "&Elegir", 3 sheet, 4 tab "Por Apellido Nombre", 5 prompt, 6
 // entry, 7 tab "Por Sucursal", 8 "Elegir Sucursal", 9 the branch's name, 10
 // tab "Por Código", 11 entry, 12 "Cancelar".
-const runtime::WindowDescription kWindow{
+const runtime::WindowDescription kProfesoresElegirWindow{
     .resourceKey = "KANTOVA$KANTOVA008",
     .name = "P59$QUICKWINDOW",
     .caption = kResourceCaption,
@@ -157,7 +157,7 @@ private:
 
 const PickerDescription kProfesoresElegir{
     .frame = {.procedure = "Profesores:Elegir",
-              .window = &kWindow,
+              .window = &kProfesoresElegirWindow,
               .primary = &EMPLEADOS,
               .kind = frame::FrameKind::List,
               // The list reads the employee's state, branch and document type

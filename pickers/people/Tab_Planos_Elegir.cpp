@@ -14,7 +14,7 @@ using runtime::ControlKind;
 // 1 list, 2 "&Elegir", 3 sheet, 4 tab "Por Plano", 5 entry, 6 tab "Por
 // Cobrador / Vendedor", 7 button "Elegir Cobrador / Vendedor", 8 the
 // collector's name, 9 "Cancelar".
-const runtime::WindowDescription kWindow{
+const runtime::WindowDescription kTabPlanosElegirWindow{
     .resourceKey = "KANTOVA$KANTOVA011",
     .name = "P149$QUICKWINDOW",
     .caption = "Elegir un Plano",
@@ -59,7 +59,7 @@ const runtime::WindowDescription kWindow{
 // collector, so the rows of that tab keep the same collector in VEN3.
 const PickerDescription kTabPlanosElegir{
     .frame = {.procedure = "Tab_Planos:Elegir",
-              .window = &kWindow,
+              .window = &kTabPlanosElegirWindow,
               .primary = &TAB_PLANOS,
               .kind = frame::FrameKind::List,
               .openRelated = false,

@@ -43,7 +43,7 @@ namespace {
 using runtime::ControlDescription;
 using runtime::ControlKind;
 
-constexpr const char* kActive = "(Prove:Activo = 1)";
+constexpr const char* kProveedoresElegirActive = "(Prove:Activo = 1)";
 constexpr const char* kActiveCarrier = "(Prove:Activo = 1 AND PROVE:Id_Tipo_Pro = Loc:Tipo)";
 
 // One sort tab of the two windows: the tab control with what it shows, and
@@ -174,7 +174,7 @@ const Member kProviders{
                 "PROTIP:DESCRIPCION", "PROVE:TELEFONO"},
     .tabs = {byCompanyName, containing, byCode, byExternalCode, byProvince, byType, byVatCategory, byTaxNumber,
              byTradeName},
-    .filter = kActive,
+    .filter = kProveedoresElegirActive,
     .extraCarried = {"PROVE:EMAIL", "PROVE:ID_TIPO_PRO"},
 };
 

@@ -11,7 +11,7 @@ using runtime::ControlKind;
 
 // 1 list, 2 "&Elegir", 3 sheet, 4 tab "Por Descripción", 5 entry, 6 tab
 // "(+)", 7 entry, 8 tab "Por Código", 9 entry, 10 "Salir".
-const runtime::WindowDescription kWindow{
+const runtime::WindowDescription kProveedoresTiposElegirWindow{
     .resourceKey = "KANTOVA$KANTOVA004",
     .name = "P129$QUICKWINDOW",
     .caption = "Elegir Tipos de Proveedores",
@@ -55,7 +55,7 @@ const runtime::WindowDescription kWindow{
 
 const PickerDescription kProveedoresTiposElegir{
     .frame = {.procedure = "Proveedores_Tipos:Elegir",
-              .window = &kWindow,
+              .window = &kProveedoresTiposElegirWindow,
               .primary = &PROVEEDORES_TIPOS,
               .kind = frame::FrameKind::List,
               .maximumSize = false,

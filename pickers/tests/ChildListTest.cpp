@@ -48,7 +48,7 @@ const runtime::WindowDescription kWindow{
         {.kind = ControlKind::Button, .use = "?Close", .text = "Cancelar"},
     }};
 
-const PickerChildList kProvinces{
+const PickerChildList kChildListTestProvinces{
     .file = &data::TAB_PROVINCIAS,
     .listControl = 2,
     .key = "PROV:PorPais_Id",
@@ -75,7 +75,7 @@ const PickerDescription kCountriesAndProvinces{
               .entry = 6},
              {.key = "PAI:PorId", .locator = LocatorKind::Entry, .field = "PAI:Id_Pais", .entry = 8}},
     .keepChoose = true,
-    .child = &kProvinces,
+    .child = &kChildListTestProvinces,
 };
 
 void Prueba_Paises_Provincias_Elegir() { runPicker(kCountriesAndProvinces); }

@@ -34,8 +34,9 @@ void expectConforming(const PickerDescription& d) {
   runtime::Window window(*d.frame.window);
   EXPECT_TRUE(isKind(window, d.frame.listControl, runtime::ControlKind::List));
   EXPECT_TRUE(isKind(window, d.frame.closeControl, runtime::ControlKind::Button));
-  if (d.frame.selectControl != 0)
+  if (d.frame.selectControl != 0) {
     EXPECT_TRUE(isKind(window, d.frame.selectControl, runtime::ControlKind::Button));
+  }
   if (d.frame.sortSheet != 0) {
     EXPECT_TRUE(isKind(window, d.frame.sortSheet, runtime::ControlKind::Sheet));
     int tabs = 0;
@@ -48,20 +49,24 @@ void expectConforming(const PickerDescription& d) {
   const int columns = window.control(d.frame.listControl).columnCount();
   EXPECT_LE(columns, static_cast<int>(d.listFields.size()) + (d.tags ? 1 : 0));
   for (std::string_view label : d.listFields)
-    if (!isWindowValue(label))
+    if (!isWindowValue(label)) {
       EXPECT_NE(data::FileRegistry::findField(label), nullptr) << label;
+    }
   for (const PickerTab& tab : d.tabs) {
     EXPECT_NE(data::FileRegistry::findKey(tab.key), nullptr) << tab.key;
-    if (!tab.rangeField.empty())
+    if (!tab.rangeField.empty()) {
       EXPECT_NE(data::FileRegistry::findField(tab.rangeField), nullptr) << tab.rangeField;
-    if (tab.parentButton != 0)
+    }
+    if (tab.parentButton != 0) {
       EXPECT_TRUE(isKind(window, tab.parentButton, runtime::ControlKind::Button)) << tab.parentButton;
+    }
     if (tab.locator == LocatorKind::None)
       continue;
     EXPECT_NE(data::FileRegistry::findField(tab.field), nullptr) << tab.field;
     for (int entry : {tab.entry, tab.secondEntry})
-      if (entry != 0)
+      if (entry != 0) {
         EXPECT_TRUE(isKind(window, entry, runtime::ControlKind::Entry)) << tab.field << " " << entry;
+      }
   }
   for (const PickerJoin& join : d.joins) {
     EXPECT_NE(join.file, nullptr);
@@ -72,13 +77,15 @@ void expectConforming(const PickerDescription& d) {
   }
   if (d.editing) {
     for (int button : {d.editing->insertControl, d.editing->changeControl, d.editing->deleteControl})
-      if (button != 0)
+      if (button != 0) {
         EXPECT_TRUE(isKind(window, button, runtime::ControlKind::Button)) << button;
+      }
   }
   if (d.tags) {
     EXPECT_NE(data::FileRegistry::findField(d.tags->key), nullptr);
-    if (d.tags->continueButton != 0)
+    if (d.tags->continueButton != 0) {
       EXPECT_TRUE(isKind(window, d.tags->continueButton, runtime::ControlKind::Button));
+    }
     EXPECT_TRUE(d.tags->continueButton != 0 || !d.tags->continueSetsNoResponse)
         << "a continue option without its button";
   }

@@ -11,7 +11,7 @@ namespace {
 
 using Rows = std::vector<std::string>;
 
-constexpr const char* kCaption = "Elegir un Tipo de Documento";
+constexpr const char* kDocumentTypeTestCaption = "Elegir un Tipo de Documento";
 
 struct Member {
   const char* name;
@@ -30,7 +30,7 @@ std::string label(const Member& m, const char* field) {
 
 TEST_F(PickerTest, TheMainDocumentPickerRepeatsTheCodeAfterTheTaxCode) {
   callWith(data::SelectRecord, Documentos_Tipos_Elegir);
-  user_.waitWindow(kCaption);
+  user_.waitWindow(kDocumentTypeTestCaption);
   const Rows codes = column(1);
   ASSERT_EQ(codes.size(), 6u);
   // The fourth column repeats the first one's code.
@@ -46,7 +46,7 @@ TEST_F(PickerTest, TheFirstDocumentTabPositionsWithoutNarrowing) {
   for (const Member& m : kMembers) {
     SCOPED_TRACE(m.name);
     callWith(data::SelectRecord, m.picker);
-    user_.waitWindow(kCaption);
+    user_.waitWindow(kDocumentTypeTestCaption);
     const Rows all = column(1);
     user_.row(1);
     for (const char* key : {"l", "I", "b"}) user_.key(key);
@@ -62,7 +62,7 @@ TEST_F(PickerTest, TheDocumentContainsTabNarrowsInAnyCase) {
   for (const Member& m : kMembers) {
     SCOPED_TRACE(m.name);
     callWith(data::SelectRecord, m.picker);
-    user_.waitWindow(kCaption);
+    user_.waitWindow(kDocumentTypeTestCaption);
     user_.tab(2);
     user_.type("?" + label(m, "DESCRIPCION") + ":2", "LIBRETA");
     EXPECT_EQ(column(1), (Rows{"3", "2"}));
@@ -74,7 +74,7 @@ TEST_F(PickerTest, TheDocumentContainsTabNarrowsInAnyCase) {
 
 TEST_F(PickerTest, TheSecondDocumentDefinitionLeavesTheMainBufferAlone) {
   callWith(data::SelectRecord, Documentos_Tipos_Elegir);
-  user_.waitWindow(kCaption);
+  user_.waitWindow(kDocumentTypeTestCaption);
   user_.tab("Por Código");
   user_.type("?DOCTIP:ID_TIPO_DOC", "80");
   user_.press("&Elegir");
@@ -82,7 +82,7 @@ TEST_F(PickerTest, TheSecondDocumentDefinitionLeavesTheMainBufferAlone) {
   ASSERT_EQ(field("DOCTIP:ID_TIPO_DOC"), "80");
 
   callWith(data::SelectRecord, Documentos_Tipos2_Elegir);
-  user_.waitWindow(kCaption);
+  user_.waitWindow(kDocumentTypeTestCaption);
   user_.row(1);
   for (const char* key : {"d", "n"}) user_.key(key);
   user_.press("&Elegir");

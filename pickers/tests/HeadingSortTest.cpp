@@ -17,7 +17,7 @@ using Rows = std::vector<std::string>;
 // Provinces whose headings sort: code, name and country. 1 list, 2
 // "&Elegir", 3 sheet, 4 tab 1 with its entry 5, 6 tab 2 with its entry 7, 8
 // "Cancelar".
-const runtime::WindowDescription kWindow{
+const runtime::WindowDescription kHeadingSortTestWindow{
     .resourceKey = "KANTOVA$PRUEBA",
     .name = "P4$QUICKWINDOW",
     .caption = "Provincias por columna",
@@ -46,9 +46,9 @@ const runtime::WindowDescription kWindow{
         {.kind = ControlKind::Button, .use = "?Close", .text = "Cancelar"},
     }};
 
-const PickerDescription kProvinces{
+const PickerDescription kHeadingSortTestProvinces{
     .frame = {.procedure = "Prueba_Provincias:Ordenar",
-              .window = &kWindow,
+              .window = &kHeadingSortTestWindow,
               .primary = &data::TAB_PROVINCIAS,
               .kind = frame::FrameKind::List,
               .selectControl = 2,
@@ -65,7 +65,7 @@ const PickerDescription kProvinces{
     .headingSortKey = "PROV:PorPais_Id",
 };
 
-void Prueba_Provincias_Ordenar() { runPicker(kProvinces); }
+void Prueba_Provincias_Ordenar() { runPicker(kHeadingSortTestProvinces); }
 
 const Rows kByCountry = {"BA", "CAP", "CBA", "MZA", "SF", "CAN", "MVD"};
 const Rows kByCountryDown = {"MVD", "CAN", "SF", "MZA", "CBA", "CAP", "BA"};

@@ -22,23 +22,23 @@ namespace {
 
 using Rows = std::vector<std::string>;
 
-constexpr const char* kCaption = "Elegir un Puerto";
+constexpr const char* kPortTestCaption = "Elegir un Puerto";
 
 struct Member {
   const char* procedure;
   void (*picker)();
 };
 
-const Member kMembers[] = {
+const Member kPortTestMembers[] = {
     {"Tab_Puertos:Elegir", Tab_Puertos_Elegir},
     {"Tab_Puertos2:Elegir", Tab_Puertos2_Elegir},
 };
 
 TEST_F(PickerTest, ThePortPickersKeepTheirChooseButtonFromAMenu) {
-  for (const Member& m : kMembers) {
+  for (const Member& m : kPortTestMembers) {
     SCOPED_TRACE(m.procedure);
     callWith(0, m.picker);
-    runtime::WindowSnapshot shown = user_.waitWindow(kCaption);
+    runtime::WindowSnapshot shown = user_.waitWindow(kPortTestCaption);
     EXPECT_TRUE(shown.find("?2:ELEGIR")->visible);
     user_.press("&Cancelar");
     EXPECT_EQ(response(), data::RequestCompleted);
@@ -51,7 +51,7 @@ TEST_F(PickerTest, ThePortPickersKeepTheirChooseButtonFromAMenu) {
 // told once. The wait of whoever posted the failing task ends.
 TEST_F(PickerTest, AFailureInsideAPickerClosesItAndRollsItsWorkBack) {
   callWith(data::SelectRecord, Tab_Puertos_Elegir);
-  user_.waitWindow(kCaption);
+  user_.waitWindow(kPortTestCaption);
   EXPECT_FALSE(runtime::Threads::runOn(
       1,
       [] {
@@ -81,7 +81,7 @@ TEST_F(PickerTest, AFailureInsideAPickerClosesItAndRollsItsWorkBack) {
 // Each port picker reopens on the tab it was closed on, under its own name.
 TEST_F(PickerTest, EachPortPickerRemembersItsOwnLastTab) {
   callWith(data::SelectRecord, Tab_Puertos_Elegir);
-  user_.waitWindow(kCaption);
+  user_.waitWindow(kPortTestCaption);
   user_.tab(3);
   user_.press("&Cancelar");
   EXPECT_EQ(response(), data::RequestCancelled);
@@ -93,7 +93,7 @@ TEST_F(PickerTest, EachPortPickerRemembersItsOwnLastTab) {
   } reopenings[] = {{Tab_Puertos_Elegir, 3}, {Tab_Puertos2_Elegir, 1}};
   for (const auto& r : reopenings) {
     callWith(data::SelectRecord, r.picker);
-    runtime::WindowSnapshot shown = user_.waitWindow(kCaption);
+    runtime::WindowSnapshot shown = user_.waitWindow(kPortTestCaption);
     EXPECT_EQ(std::max(shown.find("?CurrentTab")->choice, 1), r.tab);
     user_.press("&Cancelar");
     EXPECT_EQ(response(), data::RequestCancelled);
@@ -106,7 +106,7 @@ TEST_F(PickerTest, EachPortPickerRemembersItsOwnLastTab) {
 TEST_F(PickerTest, TheSecondPortDefinitionLeavesTheMainBufferAlone) {
   // "(+)" keeps the names holding the text, whatever its case.
   callWith(data::SelectRecord, Tab_Puertos_Elegir);
-  user_.waitWindow(kCaption);
+  user_.waitWindow(kPortTestCaption);
   user_.tab(2);
   user_.type("?TTP:DESCRIPCION:2", "AR");
   EXPECT_EQ(column(1), (Rows{"MDQ", "ROS"}));
@@ -115,7 +115,7 @@ TEST_F(PickerTest, TheSecondPortDefinitionLeavesTheMainBufferAlone) {
   ASSERT_EQ(field("TTP:ID_PUERTO"), "MDQ");
 
   callWith(data::SelectRecord, Tab_Puertos2_Elegir);
-  user_.waitWindow(kCaption);
+  user_.waitWindow(kPortTestCaption);
   user_.row(1);  // Bahía Blanca
   user_.press("&Elegir");
   ASSERT_EQ(response(), data::RequestCompleted);

@@ -51,8 +51,9 @@ TEST_F(PickerTest, TheSelectProtocolAnswersByRequestAndAction) {
     }
     user_.waitClosed();
     EXPECT_EQ(response(), c.response);
-    if (c.buffer)
+    if (c.buffer) {
       EXPECT_EQ(field("TTEL:ID_TIPO_TEL"), c.buffer);
+    }
   }
 }
 

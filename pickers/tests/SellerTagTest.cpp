@@ -14,7 +14,7 @@ using Rows = std::vector<std::string>;
 // Active sellers with a code, by name: Ana Torres (12), Juan Pérez (1),
 // Luis Díaz (120), María Gómez (2). Carlos López (3) is inactive and "0" is
 // no seller; both show only on "Por Código".
-constexpr const char* kCaption = "Marcar los Vendedor";
+constexpr const char* kSellerTagTestCaption = "Marcar los Vendedor";
 constexpr runtime::Long kSellers = 110;
 
 class SellerTagTest : public PickerTest {
@@ -34,7 +34,7 @@ protected:
 TEST_F(SellerTagTest, EarlierMarksShowWithoutAQuestion) {
   data::SETTAG_POSM(kSellers, "2");
   callWith(0, Vendedores_ElegirConTag);
-  runtime::WindowSnapshot shown = user_.waitWindow(kCaption);
+  runtime::WindowSnapshot shown = user_.waitWindow(kSellerTagTestCaption);
   EXPECT_FALSE(user_.messageShowing());
   EXPECT_EQ(shown.status, std::vector<std::string>{"Recorriendo Registros"});
   EXPECT_EQ(column(2), (Rows{"12", "1", "120", "2"}));
@@ -50,7 +50,7 @@ TEST_F(SellerTagTest, UntagAllUnmarksOnlyTheListedSellers) {
   data::SETTAG_POSM(kSellers, "2");
   data::SETTAG_POSM(kSellers, "12");
   callWith(data::SelectRecord, Vendedores_ElegirConTag);
-  user_.waitWindow(kCaption);
+  user_.waitWindow(kSellerTagTestCaption);
   user_.tab("(+)");
   user_.type("?VEN:DESCRIPCION:2", "Gómez");
   user_.press("Desmarcar T&odos");

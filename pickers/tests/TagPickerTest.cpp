@@ -18,7 +18,7 @@ using Rows = std::vector<std::string>;
 
 // The zones in description order: Centro (C), Centro Sur (CS), Norte (N),
 // Oeste (O), Sur (S).
-constexpr const char* kCaption = "Elegir Zona";
+constexpr const char* kTagPickerTestCaption = "Elegir Zona";
 constexpr runtime::Long kZones = 260;
 
 class ZoneTagTest : public PickerTest {
@@ -31,7 +31,7 @@ protected:
   /// Opens the window with an empty set (no question).
   void open(runtime::Byte request = data::SelectRecord) {
     callWith(request, Tab_Zonas_ElegirConTag);
-    user_.waitWindow(kCaption);
+    user_.waitWindow(kTagPickerTestCaption);
   }
   /// The zones in the set, in key order.
   static Rows tagged() {
@@ -87,7 +87,7 @@ TEST_F(ZoneTagTest, AllOperationsWalkTheViewAndUntagAllEmptiesTheSet) {
   data::SETTAG_POSM(kZones, "ZZ");  // a zone no list shows
   callWith(data::SelectRecord, Tab_Zonas_ElegirConTag);
   user_.answer("No");
-  user_.waitWindow(kCaption);
+  user_.waitWindow(kTagPickerTestCaption);
   user_.tab(2);
   user_.type("?TZON:DESCRIPCION", "Centro");
   user_.press("Marcar &Todos");
@@ -106,7 +106,7 @@ TEST_F(ZoneTagTest, FindsStopOnTheNextTaggedRowAndBeepAtTheEnd) {
   data::SETTAG_POSM(kZones, "O");
   callWith(data::SelectRecord, Tab_Zonas_ElegirConTag);
   user_.answer("No");
-  user_.waitWindow(kCaption);
+  user_.waitWindow(kTagPickerTestCaption);
   user_.row(1);
   user_.press("&Próximo Marcado");
   EXPECT_EQ(selectedCode(), "O") << "the search skips the selected tagged row";
@@ -144,7 +144,7 @@ TEST_F(ZoneTagTest, TheOpeningQuestionClearsOrKeepsEarlierMarks) {
     callWith(data::SelectRecord, Tab_Zonas_ElegirConTag);
     user_.expectMessage("¿Limpiar la seleccioón anterior?");
     user_.answer(c.answer);
-    user_.waitWindow(kCaption);
+    user_.waitWindow(kTagPickerTestCaption);
     EXPECT_EQ(tagged(), c.left);
     EXPECT_EQ(marks(), c.shown);
     user_.press("C&ontinuar");

@@ -19,7 +19,7 @@ using runtime::ControlKind;
 // 1 list, 2 "&Elegir", 3 sheet, 4 tab "Por Descripción ", 5 entry, 6 tab
 // "(+)", 7 entry, 8 tab "Por País", 9 "Elegir País", 10 the country's name,
 // 11 "Cancelar", 12 "&Agregar", 13 "&Cambiar", 14 "&Borrar".
-const runtime::WindowDescription kWindow{
+const runtime::WindowDescription kTabProvinciasElegirConPaisWindow{
     .resourceKey = "KANTOVA$KANTOVA005",
     .name = "P94$QUICKWINDOW",
     .caption = "Elegir una Provincia",
@@ -93,7 +93,7 @@ class ProvincesOfCountry : public PickerWindow {
 
 const PickerDescription kTabProvinciasElegirConPais{
     .frame = {.procedure = "Tab_Provincias:ElegirConPais",
-              .window = &kWindow,
+              .window = &kTabProvinciasElegirConPaisWindow,
               .primary = &data::TAB_PROVINCIAS,
               .kind = frame::FrameKind::List,
               .maximumSize = true,

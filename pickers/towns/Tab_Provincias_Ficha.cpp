@@ -82,10 +82,10 @@ enum Control {
 };
 
 // The lookup pickers, by the numbers the form's Run knows them by.
-constexpr int kCountryPicker = 1;
+constexpr int kTabProvinciasFichaCountryPicker = 1;
 constexpr int kPermitPicker = 2;
 
-const frame::FrameDescription kFrame{
+const frame::FrameDescription kTabProvinciasFichaFrame{
     .procedure = "Tab_Provincias:Ficha",
     .window = &kTabProvinciasFichaWindow,
     .primary = &data::TAB_PROVINCIAS,
@@ -102,7 +102,7 @@ data::Record& historyCopy() {
   return *copy;
 }
 
-const CodeTableFormSettings kSettings{
+const CodeTableFormSettings kTabProvinciasFichaSettings{
     .accessRight = 6,
     .insertMessage = "Agregando Tab_Provincias",
     .changeMessage = "Cambiando Tab_Provincias",
@@ -133,8 +133,8 @@ bool permitProvinceExists() {
 
 class ProvinceForm : public CodeTableForm {
  public:
-  ProvinceForm() : CodeTableForm(kFrame, kSettings) {
-    addProcedure(kCountryPicker, Tab_Paises_Elegir);
+  ProvinceForm() : CodeTableForm(kTabProvinciasFichaFrame, kTabProvinciasFichaSettings) {
+    addProcedure(kTabProvinciasFichaCountryPicker, Tab_Paises_Elegir);
     addProcedure(kPermitPicker, company::Provincias_COT_ARBA_Elegir);
   }
 
@@ -186,7 +186,7 @@ class ProvinceForm : public CodeTableForm {
 
   Byte checkCountry() {
     return lookUp(kCountry, data::PROV.Id_Pais.clipped().empty(), countryExists, [this] {
-      if (Run(kCountryPicker, data::SelectRecord) != data::RequestCompleted) return false;
+      if (Run(kTabProvinciasFichaCountryPicker, data::SelectRecord) != data::RequestCompleted) return false;
       data::PROV.Id_Pais = data::PAI.Id_Pais.get();
       return true;
     });
@@ -206,7 +206,7 @@ class ProvinceForm : public CodeTableForm {
   void chooseCountry() {
     Update();
     data::PAI.Id_Pais = data::PROV.Id_Pais.get();
-    if (Run(kCountryPicker, data::SelectRecord) == data::RequestCompleted)
+    if (Run(kTabProvinciasFichaCountryPicker, data::SelectRecord) == data::RequestCompleted)
       data::PROV.Id_Pais = data::PAI.Id_Pais.get();
     Reset(true);
   }

@@ -8,7 +8,7 @@
 namespace kantova::products::testing {
 namespace {
 
-constexpr const char* kCaption = "Elegir una Etiqueta";
+constexpr const char* kLabelTestCaption = "Elegir una Etiqueta";
 
 TEST_F(ProductTest, TheLabelPickersConformToTheirDescriptions) {
   pickers::testing::expectConforming(kEtiquetasElegir);
@@ -17,7 +17,7 @@ TEST_F(ProductTest, TheLabelPickersConformToTheirDescriptions) {
 
 TEST_F(ProductTest, EveryLabelIsListedInDescriptionOrder) {
   callWith(data::SelectRecord, Etiquetas_Elegir);
-  user_.waitWindow(kCaption);
+  user_.waitWindow(kLabelTestCaption);
   EXPECT_EQ(column(2), (Rows{"Apto celíacos", "Discontinuado", "Nuevo ingreso", "Producto en oferta",
                              "Se vende por talle"}));
   user_.row(3);
@@ -43,7 +43,7 @@ TEST_F(ProductTest, TheLabelRowsFollowTheProductArgument) {
     SCOPED_TRACE(c.product);
     const std::string product = c.product;
     callWith(data::SelectRecord, [product] { Tab_Etiquetas_Elegir(product); });
-    user_.waitWindow(kCaption);
+    user_.waitWindow(kLabelTestCaption);
     EXPECT_EQ(column(6), c.labels);
     EXPECT_TRUE(user_.current().find("?Select")->visible);
     user_.press("Cancelar");
@@ -54,7 +54,7 @@ TEST_F(ProductTest, TheLabelRowsFollowTheProductArgument) {
 // The entry moves the list to the first label code at or after the text.
 TEST_F(ProductTest, TheLabelEntryLocatesByCode) {
   callWith(data::SelectRecord, [] { Tab_Etiquetas_Elegir("REM-001"); });
-  user_.waitWindow(kCaption);
+  user_.waitWindow(kLabelTestCaption);
   user_.type("?PETIQ:Id_Etiqueta", "Talle");
   user_.press("&Elegir");
   EXPECT_EQ(response(), data::RequestCompleted);

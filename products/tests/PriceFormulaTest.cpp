@@ -26,7 +26,7 @@
 namespace kantova::products::testing {
 namespace {
 
-constexpr const char* kCaption = "Editor de Fórmulas";
+constexpr const char* kPriceFormulaTestCaption = "Editor de Fórmulas";
 
 // The client picker as the editor calls it by name: it leaves client 3 (a
 // holder with two dependants and two active adherents) in the buffer.
@@ -54,7 +54,7 @@ protected:
   void edit(std::string formula, std::size_t size = kFormulaLength) {
     formula_ = std::move(formula);
     callWith(0, [this, size] { Precio_Formulador(formula_, size); });
-    user_.waitWindow(kCaption);
+    user_.waitWindow(kPriceFormulaTestCaption);
   }
   // The caller's string once the editor has returned.
   std::string returned() {
@@ -225,7 +225,7 @@ TEST_F(PriceFormulaTest, TheExportChangesTheCallersStringOnlyOnAccept) {
   for (const char* button : {"&Aceptar", "&Cancelar"}) {
     std::string answer;
     callWith(0, [&] { answer = entry->function({"1 + 1"}); });
-    user_.waitWindow(kCaption);
+    user_.waitWindow(kPriceFormulaTestCaption);
     user_.type("?LOC:DETALLE", "2 * 3");
     user_.press(button);
     response();
@@ -262,7 +262,7 @@ TEST_F(PriceFormulaTest, TheCheckTellsTheValueOrTheError) {
     EXPECT_EQ(title, c.title);
     ASSERT_FALSE(user_.sounds().empty());
     EXPECT_EQ(user_.sounds().back(), c.sound);
-    EXPECT_EQ(user_.current().caption, kCaption) << "the window stays open";
+    EXPECT_EQ(user_.current().caption, kPriceFormulaTestCaption) << "the window stays open";
     user_.press("&Cancelar");
     response();
   }

@@ -98,8 +98,9 @@ TEST_F(ProductTest, TheConditionFollowsTabListBoxTextAndUnit) {
     ASSERT_FALSE(reads.empty());
     const std::string& read = reads.back();
     const std::string sql = read.substr(0, read.find('|'));
-    if (*c.text)
+    if (*c.text) {
       EXPECT_EQ(sql.find(c.text), std::string::npos) << sql;
+    }
     for (const std::string& value : c.bound)
       EXPECT_NE(read.find(value), std::string::npos) << read;
   }
@@ -229,10 +230,11 @@ TEST_F(ProductTest, StockFiguresFollowTheProductTheBranchAndTheTwin) {
     EXPECT_EQ(!statements("Id_Deposito_Fisico = ?").empty(), c.depotFunctions);
     EXPECT_EQ(!statements("Tipo = 'S' AND Fecha <= ?").empty(), c.plainFunctions);
     EXPECT_EQ(!statements("Tipo = 'O'").empty(), c.depotFunctions || c.plainFunctions);
-    if (c.depotFunctions || c.plainFunctions)
+    if (c.depotFunctions || c.plainFunctions) {
       EXPECT_EQ(traced("DEspues de calcular stock").back(),
                 std::string("DEspues de calcular stock, PRO:Id_Producto: REM-001-S   stock$: ") +
                     (c.depotFunctions ? "27.5" : "42.5") + "   reser$: 0");
+    }
   }
 }
 

@@ -15,16 +15,16 @@ constexpr int kBold = 700;
 constexpr int kUnderline = 0x2000;
 constexpr runtime::Long kTitleControl = 10;
 
-const runtime::WindowDescription kWindow = reportEngineWindow("Reporte:Rpt:Ant", true);
+const runtime::WindowDescription kReporteRptAntWindow = reportEngineWindow("Reporte:Rpt:Ant", true);
 
-const frame::FrameDescription kFrame{
+const frame::FrameDescription kReporteRptAntFrame{
     .procedure = "Reporte:Rpt:Ant",
-    .window = &kWindow,
+    .window = &kReporteRptAntWindow,
     .kind = frame::FrameKind::Dialog,
     .report = true,
 };
 
-const EngineVariant kOlder{.frame = &kFrame, .layout = olderReportLayout, .older = true};
+const EngineVariant kOlder{.frame = &kReporteRptAntFrame, .layout = olderReportLayout, .older = true};
 
 }  // namespace
 
@@ -51,7 +51,7 @@ frame::ReportLayout olderReportLayout() {
   return layout;
 }
 
-const runtime::WindowDescription& olderReportWindow() { return kWindow; }
+const runtime::WindowDescription& olderReportWindow() { return kReporteRptAntWindow; }
 
 void Reporte_Rpt_Ant(std::string_view reportId) { runReportEngine(kOlder, reportId); }
 

@@ -13,7 +13,7 @@ constexpr const char* kGroupsOnly = "(TRPT2:Flag_Grupo = 1)";
 
 // 1 list, 2 "&Elegir", 3 sheet, 4 tab 1 with its entry 5, 6 tab 2 with its
 // entry 7, 8 "&Cancelar".
-const runtime::WindowDescription kWindow{
+const runtime::WindowDescription kTabReportesElegirGrupoWindow{
     .resourceKey = "KANTOVA$REPORTES",
     .name = "GRUPOS$QUICKWINDOW",
     .caption = "Elegir Grupo de Reportes",
@@ -48,7 +48,7 @@ const runtime::WindowDescription kWindow{
 
 const pickers::PickerDescription kTabReportesElegirGrupo{
     .frame = {.procedure = "Tab_Reportes:Elegir:Grupo",
-              .window = &kWindow,
+              .window = &kTabReportesElegirGrupoWindow,
               .primary = &dictionary::TAB_REPORTES2,
               .kind = frame::FrameKind::List,
               .selectControl = 2,

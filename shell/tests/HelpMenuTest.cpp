@@ -168,7 +168,9 @@ TEST_F(HelpMenuTest, ThePopupListsItsItemsInOrderWithTheirNames) {
     SCOPED_TRACE(item.text);
     const std::string name = popup.itemName(i);
     EXPECT_EQ(popup.itemText(name), item.text);
-    if (item.name) EXPECT_EQ(name, item.name);
+    if (item.name) {
+      EXPECT_EQ(name, item.name);
+    }
   }
 }
 

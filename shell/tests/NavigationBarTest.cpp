@@ -34,7 +34,7 @@ namespace {
 using namespace std::chrono_literals;
 using db::SqlValue;
 
-constexpr const char* kSystem = "PRUEBA";
+constexpr const char* kNavigationBarTestSystem = "PRUEBA";
 constexpr const char* kBar = "Navegación";
 
 // The host frame's items that ran, by export.
@@ -46,13 +46,13 @@ std::string itemProbe(const runtime::ExportArgs&) {
   itemRuns.emplace_back(Name);
   return {};
 }
-constexpr char kPaises[] = "TAB_PAISES:ELEGIR@F";
+constexpr char kNavigationBarTestPaises[] = "TAB_PAISES:ELEGIR@F";
 constexpr char kEstados[] = "CLIENTES_ESTADOS:ELEGIR@F";
 
 const runtime::ExportTable& hostItems() {
   static const runtime::ExportTable table = [] {
     runtime::ExportTable t;
-    t.add(kPaises, itemProbe<kPaises>);
+    t.add(kNavigationBarTestPaises, itemProbe<kNavigationBarTestPaises>);
     t.add(kEstados, itemProbe<kEstados>);
     return t;
   }();
@@ -80,7 +80,7 @@ protected:
   void SetUp() override {
     ShellTest::SetUp();
     db::ThreadConnection::get().execute("DELETE FROM BarraHerr_Usuarios");
-    data::GLO.SISTEMA = kSystem;
+    data::GLO.SISTEMA = kNavigationBarTestSystem;
     setInUse(1);
     host::installHostFrameMenu(hostItems());
     data::VENTANASABIERTAS.clear();
@@ -119,11 +119,11 @@ protected:
   static void favourite(int control, int pos, const char* description) {
     db::ThreadConnection::get().execute(
         "INSERT INTO BarraHerr_Usuarios (Id_Usuario, Sistema, Nro_Control, Pos, Descripcion) VALUES (-1, ?, ?, ?, ?)",
-        {SqlValue::text(kSystem), SqlValue::integer(control), SqlValue::integer(pos), SqlValue::text(description)});
+        {SqlValue::text(kNavigationBarTestSystem), SqlValue::integer(control), SqlValue::integer(pos), SqlValue::text(description)});
   }
   static int favourites() {
     return std::stoi(*db::ThreadConnection::get()
-                          .query("SELECT COUNT(*) FROM BarraHerr_Usuarios WHERE Sistema = ?", {SqlValue::text(kSystem)})
+                          .query("SELECT COUNT(*) FROM BarraHerr_Usuarios WHERE Sistema = ?", {SqlValue::text(kNavigationBarTestSystem)})
                           .rows.at(0)
                           .at(0));
   }
@@ -262,7 +262,7 @@ TEST_F(NavigationBarTest, FavouritesAndTreeItemsRunTheHostsItemsOnThreadOne) {
   EXPECT_EQ(user_.cell(1, 1, "?FAVORITOS"), "Países");
   user_.row(1, "?FAVORITOS");
   user_.choose("?FAVORITOS");
-  EXPECT_EQ(ranItems(1), (std::vector<std::string>{kPaises}));
+  EXPECT_EQ(ranItems(1), (std::vector<std::string>{kNavigationBarTestPaises}));
 
   // A menu row runs nothing; an item runs by double click, Enter or Space.
   treeRow("Clientes");
@@ -274,7 +274,7 @@ TEST_F(NavigationBarTest, FavouritesAndTreeItemsRunTheHostsItemsOnThreadOne) {
   user_.choose("?ARBOL");
   user_.key("Enter");
   user_.key("Space");
-  EXPECT_EQ(ranItems(4), (std::vector<std::string>{kPaises, kEstados, kEstados, kEstados}));
+  EXPECT_EQ(ranItems(4), (std::vector<std::string>{kNavigationBarTestPaises, kEstados, kEstados, kEstados}));
   closeBar(bar);
 }
 

@@ -133,7 +133,9 @@ TEST_F(AccountPickerTest, WhatEachMemberListsInEachWorkingUnit) {
     for (const std::string& code : c.listed) EXPECT_NE(rowOf(c.member.codeColumn, code), 0) << code;
     for (const std::string& code : c.hidden) EXPECT_EQ(rowOf(c.member.codeColumn, code), 0) << code;
     // Client 0 reads no client: its name box stays empty.
-    if (&c.member == &kClientZero) EXPECT_EQ(user_.value("?CLI:Razon_Social"), "");
+    if (&c.member == &kClientZero) {
+      EXPECT_EQ(user_.value("?CLI:Razon_Social"), "");
+    }
     user_.press("Cancelar");
     EXPECT_EQ(response(), data::RequestCancelled);
   }
@@ -343,7 +345,9 @@ TEST_F(AccountPickerTest, TagPickerMarksAccountsAndUntagsOnlyTheUnitsRows) {
   const Rows marks = column(1);
   const Rows codes = column(8);
   for (std::size_t i = 0; i < codes.size(); ++i)
-    if (codes[i] == "20") EXPECT_EQ(marks[i], "*");
+    if (codes[i] == "20") {
+      EXPECT_EQ(marks[i], "*");
+    }
   user_.press("Cancelar");
   EXPECT_EQ(tagged(), (Rows{"20", "25"}));
 }

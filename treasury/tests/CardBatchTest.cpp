@@ -9,7 +9,7 @@
 namespace kantova::treasury::testing {
 namespace {
 
-constexpr const char* kCaption = "Detalles de Envío de  Lotes de Tarjetas de Crédito";
+constexpr const char* kCardBatchTestCaption = "Detalles de Envío de  Lotes de Tarjetas de Crédito";
 
 class CardBatchTest : public TreasuryTest {};
 
@@ -31,7 +31,7 @@ TEST_F(CardBatchTest, TheItemsOfTheClientAndItsReferencedClient) {
   for (const auto& c : cases) {
     clearStatements();
     callWith(data::RequestCompleted, [client = c.client] { Lotes_Tarjetas_Socios(client); });
-    user_.waitWindow(kCaption);
+    user_.waitWindow(kCardBatchTestCaption);
     EXPECT_EQ(user_.value("?Loc:Razon_Social"), c.name) << c.client;
     EXPECT_EQ(user_.value("?Loc:IdSocio"), std::to_string(c.client));
     Rows items;
@@ -53,7 +53,7 @@ TEST_F(CardBatchTest, TheItemsOfTheClientAndItsReferencedClient) {
 
 TEST_F(CardBatchTest, EachRowShowsItsVoucherAndTheCompanysAnswer) {
   callWith(data::RequestCompleted, [] { Lotes_Tarjetas_Socios(2); });
-  user_.waitWindow(kCaption);
+  user_.waitWindow(kCardBatchTestCaption);
   ASSERT_EQ(user_.rows(), 2);
   EXPECT_EQ(user_.cell(1, 2), "VISA-BCO");
   EXPECT_EQ(user_.cell(1, 3), "Visa Banco Nación");

@@ -68,7 +68,7 @@ constexpr std::array kStatements{
 // being refused by the database, which would undo the whole deletion.
 constexpr std::size_t kMarkWidth = 50;
 
-const runtime::WindowDescription kWindow = [] {
+const runtime::WindowDescription kCbteBorrarWindow = [] {
   runtime::WindowDescription w{
       .resourceKey = "KANTOVA$KANTOVA013",
       .name = "P16$WINDOW",
@@ -84,9 +84,9 @@ const runtime::WindowDescription kWindow = [] {
   return w;
 }();
 
-const frame::FrameDescription kFrame{
+const frame::FrameDescription kCbteBorrarFrame{
     .procedure = "Cbte:Borrar",
-    .window = &kWindow,
+    .window = &kCbteBorrarWindow,
     .primary = &dictionary::CBTES,
     .kind = frame::FrameKind::Dialog,
     .openRelated = true,
@@ -102,7 +102,7 @@ struct Guard {
 class VoucherDeletion : public VoucherOperationWindow {
  public:
   explicit VoucherDeletion(std::string_view argument)
-      : VoucherOperationWindow(kFrame, argument,
+      : VoucherOperationWindow(kCbteBorrarFrame, argument,
                                {&dictionary::CAJAS_MOV, &dictionary::CBTES_CALIFICA_ISO, &dictionary::VALORES_MOV,
                                 &dictionary::CBTES_HIST, &dictionary::CBTES_ESTADOS_HIST, &dictionary::CBTES_TIPOS,
                                 &dictionary::CLIENTES_CTACTE, &dictionary::PROVEEDORES_CTACTE,
@@ -218,6 +218,6 @@ void Cbte_Borrar(std::string_view argument) {
     data::GlobalResponse = data::RequestCompleted;
 }
 
-const runtime::WindowDescription& voucherDeletionWindow() { return kWindow; }
+const runtime::WindowDescription& voucherDeletionWindow() { return kCbteBorrarWindow; }
 
 }  // namespace kantova::vouchers

@@ -57,7 +57,7 @@ ControlDescription shown(std::string use, std::string picture, std::string tip =
           .readOnly = true};
 }
 
-const runtime::WindowDescription kWindow = [] {
+const runtime::WindowDescription kCbteCambiarCliWindow = [] {
   runtime::WindowDescription w{
       .resourceKey = "KANTOVA$KANTOVA017",
       .name = "P94$WINDOW",
@@ -103,9 +103,9 @@ const runtime::WindowDescription kWindow = [] {
   return w;
 }();
 
-const frame::FrameDescription kFrame{
+const frame::FrameDescription kCbteCambiarCliFrame{
     .procedure = "Cbte:CambiarCli",
-    .window = &kWindow,
+    .window = &kCbteCambiarCliWindow,
     .primary = &dictionary::CBTES,
     .kind = frame::FrameKind::Dialog,
     .openRelated = true,
@@ -114,7 +114,7 @@ const frame::FrameDescription kFrame{
 class ClientChange : public VoucherOperationWindow {
  public:
   ClientChange()
-      : VoucherOperationWindow(kFrame, {},
+      : VoucherOperationWindow(kCbteCambiarCliFrame, {},
                                {&dictionary::CBTES_TIPOS, &dictionary::CLIENTES_CTACTE, &clients::CLIENTES}) {}
 
   Byte TakeWindowEvent() override {
@@ -286,7 +286,7 @@ void Cbte_CambiarCli() {
   frame::runFrameProcedure(window);
 }
 
-const runtime::WindowDescription& clientChangeWindow() { return kWindow; }
+const runtime::WindowDescription& clientChangeWindow() { return kCbteCambiarCliWindow; }
 
 std::string_view clientChangeWarning() { return kWarning; }
 

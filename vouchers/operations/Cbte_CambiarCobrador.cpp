@@ -34,17 +34,17 @@ namespace {
 using dictionary::CBT;
 using runtime::ControlKind;
 
-constexpr int kF10 = runtime::keys::F1 + 9;
-constexpr std::size_t kDescripWidth = 20;
+constexpr int kCbteCambiarCobradorF10 = runtime::keys::F1 + 9;
+constexpr std::size_t kCbteCambiarCobradorDescripWidth = 20;
 constexpr std::string_view kReceiptJob = "Cbte_CambiarCobrador";
 
-const runtime::WindowDescription kWindow{
+const runtime::WindowDescription kCbteCambiarCobradorWindow{
     .resourceKey = "KANTOVA$KANTOVA017",
     .name = "P1$WINDOW",
     .caption = "Cambio de Cobrador / Vendedor",
     .procedure = "Cbte:CambiarCobrador",
     .at = {.width = 300, .height = 110},
-    .alerts = {kF10},
+    .alerts = {kCbteCambiarCobradorF10},
     .controls = {
         {.kind = ControlKind::String, .use = "?LOC:DESCRIP", .picture = "@s20"},
         {.kind = ControlKind::Panel, .use = "?PANEL1"},
@@ -61,9 +61,9 @@ const runtime::WindowDescription kWindow{
     },
 };
 
-const frame::FrameDescription kFrame{
+const frame::FrameDescription kCbteCambiarCobradorFrame{
     .procedure = "Cbte:CambiarCobrador",
-    .window = &kWindow,
+    .window = &kCbteCambiarCobradorWindow,
     .primary = &dictionary::CBTES,
     .kind = frame::FrameKind::Dialog,
     .openRelated = true,
@@ -87,7 +87,7 @@ data::CStringField& collectorField() { return CBT.Id_Cobrador; }
 class SellerChange : public frame::FrameWindowManager {
  public:
   explicit SellerChange(std::string_view argument)
-      : FrameWindowManager(kFrame), idTrans_(runtime::Value(std::string(runtime::clip(argument))).toLong()) {}
+      : FrameWindowManager(kCbteCambiarCobradorFrame), idTrans_(runtime::Value(std::string(runtime::clip(argument))).toLong()) {}
 
   Byte Init() override {
     const Byte level = FrameWindowManager::Init();
@@ -102,7 +102,7 @@ class SellerChange : public frame::FrameWindowManager {
     read_ = VoucherOperationWindow::fetchVoucher(idTrans_);
     if (!read_)
       fetchType();
-    descrip_ = std::string(runtime::clipTo(data::CBTES_DESCRIP(), kDescripWidth));
+    descrip_ = std::string(runtime::clipTo(data::CBTES_DESCRIP(), kCbteCambiarCobradorDescripWidth));
     for (const Person* person : {&seller(), &collector()})
       fetchPerson(*person);
     window().display();
@@ -132,7 +132,7 @@ class SellerChange : public frame::FrameWindowManager {
 
   Byte TakeWindowEvent() override {
     const Byte level = FrameWindowManager::TakeWindowEvent();
-    if (event().code == runtime::EventCode::AlertKey && event().key == kF10 && window().isOpen())
+    if (event().code == runtime::EventCode::AlertKey && event().key == kCbteCambiarCobradorF10 && window().isOpen())
       change();
     return level;
   }
@@ -268,6 +268,6 @@ void Cbte_CambiarCobrador(std::string_view argument) {
   frame::runFrameProcedure(window);
 }
 
-const runtime::WindowDescription& sellerChangeWindow() { return kWindow; }
+const runtime::WindowDescription& sellerChangeWindow() { return kCbteCambiarCobradorWindow; }
 
 }  // namespace kantova::vouchers

@@ -51,7 +51,7 @@ using runtime::ControlDescription;
 using runtime::ControlKind;
 
 constexpr runtime::Long kVoucherKind = 300;
-constexpr std::size_t kDescripWidth = 50;
+constexpr std::size_t kCbteCambiarEstadoDescripWidth = 50;
 // The procedures the two lookups run through the window manager.
 constexpr int kStatePicker = 1;
 constexpr int kReasonPicker = 2;
@@ -59,7 +59,7 @@ constexpr runtime::Short kVoided = 3;
 
 ControlDescription prompt(std::string text) { return {.kind = ControlKind::Prompt, .text = std::move(text)}; }
 
-const runtime::WindowDescription kWindow = [] {
+const runtime::WindowDescription kCbteCambiarEstadoWindow = [] {
   runtime::WindowDescription w{
       .resourceKey = "KANTOVA$KANTOVA014",
       .name = "P46$WINDOW",
@@ -106,9 +106,9 @@ const runtime::WindowDescription kWindow = [] {
   return w;
 }();
 
-const frame::FrameDescription kFrame{
+const frame::FrameDescription kCbteCambiarEstadoFrame{
     .procedure = "Cbte:CambiarEstado",
-    .window = &kWindow,
+    .window = &kCbteCambiarEstadoWindow,
     .primary = &dictionary::CBTES,
     .kind = frame::FrameKind::Dialog,
     .openRelated = true,
@@ -132,7 +132,7 @@ constexpr Lookup kReason{"?LOC:ID_MOTIVO_ESTADO", kReasonPicker};
 class VoucherStateChange : public VoucherOperationWindow {
  public:
   explicit VoucherStateChange(std::string_view argument)
-      : VoucherOperationWindow(kFrame, argument,
+      : VoucherOperationWindow(kCbteCambiarEstadoFrame, argument,
                                {&dictionary::CAJAS_MOV, &dictionary::CBTES_TIPOS, &dictionary::CLIENTES_CTACTE,
                                 &dictionary::PROVEEDORES_CTACTE, &dictionary::TRANSACCIONES,
                                 &dictionary::CBTES_ESTADOS, &dictionary::CBTES_ESTADOS2,
@@ -305,7 +305,7 @@ void VoucherStateChange::changeOne() {
   if (guardsRefuse())
     return;
   const runtime::Long idTrans = idTrans_;
-  descrip_ = std::string(runtime::clipTo(data::CBTES_DESCRIP(), kDescripWidth));
+  descrip_ = std::string(runtime::clipTo(data::CBTES_DESCRIP(), kCbteCambiarEstadoDescripWidth));
   // The voucher and its mirrors change together or not at all: a voucher
   // left half changed would show one state in its row and another in its
   // accounts.
@@ -403,6 +403,6 @@ void Cbte_CambiarEstado(std::string_view argument) {
     data::GlobalResponse = data::RequestCompleted;
 }
 
-const runtime::WindowDescription& voucherStateChangeWindow() { return kWindow; }
+const runtime::WindowDescription& voucherStateChangeWindow() { return kCbteCambiarEstadoWindow; }
 
 }  // namespace kantova::vouchers

@@ -39,9 +39,9 @@ using dictionary::CBTT;
 using runtime::ControlDescription;
 using runtime::ControlKind;
 
-constexpr int kF10 = runtime::keys::F1 + 9;
-constexpr std::size_t kMsgWidth = 50;
-constexpr std::size_t kDescripWidth = 50;
+constexpr int kCbteCambiarNroF10 = runtime::keys::F1 + 9;
+constexpr std::size_t kCbteCambiarNroMsgWidth = 50;
+constexpr std::size_t kCbteCambiarNroDescripWidth = 50;
 // The date entries and the calendar buttons beside them, in the order of
 // the voucher's date groups.
 constexpr frame::DateButton kCalendars[] = {{"?CBT:FECHA_D", "?Calendar"},
@@ -73,7 +73,7 @@ ControlDescription calendarButton(std::string use) {
   return {.kind = ControlKind::Button, .use = std::move(use), .tip = std::string(frame::CalendarKeyTip), .icon = "calendar.ico"};
 }
 
-const runtime::WindowDescription kWindow = [] {
+const runtime::WindowDescription kCbteCambiarNroWindow = [] {
   runtime::WindowDescription w{
       .resourceKey = "KANTOVA$KANTOVA006",
       .name = "P46$WINDOW",
@@ -81,7 +81,7 @@ const runtime::WindowDescription kWindow = [] {
       .procedure = "Cbte:CambiarNro",
       .mdi = true,
       .at = {.x = 0, .y = 0, .width = 340, .height = 230},
-      .alerts = {kF10},
+      .alerts = {kCbteCambiarNroF10},
   };
   ControlDescription voucher{.kind = ControlKind::Group, .use = "?GrupoComprobante", .text = "Comprobante:"};
   voucher.children = {prompt("Transacción:"),
@@ -125,9 +125,9 @@ const runtime::WindowDescription kWindow = [] {
   return w;
 }();
 
-const frame::FrameDescription kFrame{
+const frame::FrameDescription kCbteCambiarNroFrame{
     .procedure = "Cbte:CambiarNro",
-    .window = &kWindow,
+    .window = &kCbteCambiarNroWindow,
     .primary = &dictionary::CAJAS_MOV,
     .kind = frame::FrameKind::Dialog,
     .openRelated = true,
@@ -148,7 +148,7 @@ std::vector<DateGroup> dateGroups() {
 class NumberChange : public VoucherOperationWindow {
  public:
   NumberChange(runtime::Long idTrans, bool silent, runtime::Long proposed)
-      : VoucherOperationWindow(kFrame, idTrans != 0 ? std::to_string(idTrans) : std::string(),
+      : VoucherOperationWindow(kCbteCambiarNroFrame, idTrans != 0 ? std::to_string(idTrans) : std::string(),
                                {&dictionary::CBTES, &dictionary::CBTES_TIPOS, &dictionary::PLAN_CTAS_CUENTAS_CONTABLES,
                                 &dictionary::PLAN_CTAS, &dictionary::PLAN_CTAS_EJERCICIOS}),
         silent_(silent),
@@ -168,7 +168,7 @@ class NumberChange : public VoucherOperationWindow {
 
   Byte TakeWindowEvent() override {
     const Byte level = VoucherOperationWindow::TakeWindowEvent();
-    if (event().code == runtime::EventCode::AlertKey && event().key == kF10 && window().isOpen())
+    if (event().code == runtime::EventCode::AlertKey && event().key == kCbteCambiarNroF10 && window().isOpen())
       change();
     return level;
   }
@@ -306,7 +306,7 @@ bool NumberChange::insideFiscalYears() {
 }
 
 void NumberChange::giveUp() {
-  msg_ = std::string(runtime::clipTo("No se pudo midifcar la Transacción " + std::to_string(idTrans_), kMsgWidth));
+  msg_ = std::string(runtime::clipTo("No se pudo midifcar la Transacción " + std::to_string(idTrans_), kCbteCambiarNroMsgWidth));
   window().display();
 }
 
@@ -330,7 +330,7 @@ void NumberChange::change() {
   if (!silent_)
     success("Modificación Satisfactoria");
   msg_ = std::string(
-      runtime::clipTo("Transacción " + std::to_string(idTrans_) + " modificada satisfactoriamente", kMsgWidth));
+      runtime::clipTo("Transacción " + std::to_string(idTrans_) + " modificada satisfactoriamente", kCbteCambiarNroMsgWidth));
   window().display();
   finishAction();
 }
@@ -349,7 +349,7 @@ bool NumberChange::write() {
     giveUp();
     return false;
   }
-  descrip_ = std::string(runtime::clipTo(data::CBTES_DESCRIP(), kDescripWidth));
+  descrip_ = std::string(runtime::clipTo(data::CBTES_DESCRIP(), kCbteCambiarNroDescripWidth));
   const std::string description(runtime::clip(descrip_));
   const data::BoundValue trans(id);
   const data::BoundValue due = data::BoundValue::date(CBT.Fecha_Venc_D.get());
@@ -402,6 +402,6 @@ void Cbte_CambiarNro(runtime::Long idTrans, runtime::Byte silent, runtime::Long 
   frame::runFrameProcedure(window);
 }
 
-const runtime::WindowDescription& numberChangeWindow() { return kWindow; }
+const runtime::WindowDescription& numberChangeWindow() { return kCbteCambiarNroWindow; }
 
 }  // namespace kantova::vouchers

@@ -40,7 +40,7 @@ using runtime::ControlKind;
 using runtime::Decimal;
 using runtime::QueueFieldKind;
 
-constexpr std::size_t kDescripWidth = 50;
+constexpr std::size_t kCbteDesaplicarDescripWidth = 50;
 // The queue fields of a list row, from 0.
 constexpr std::size_t kTrans = 0;
 constexpr std::size_t kDate = 1;
@@ -64,7 +64,7 @@ runtime::ControlDescription listGroup(const char* caption, const char* list, con
   return group;
 }
 
-const runtime::WindowDescription kWindow = [] {
+const runtime::WindowDescription kCbteDesaplicarWindow = [] {
   runtime::WindowDescription w{
       .resourceKey = "KANTOVA$KANTOVA014",
       .name = "P31$WINDOW",
@@ -83,9 +83,9 @@ const runtime::WindowDescription kWindow = [] {
   return w;
 }();
 
-const frame::FrameDescription kFrame{
+const frame::FrameDescription kCbteDesaplicarFrame{
     .procedure = "Cbte:Desaplicar",
-    .window = &kWindow,
+    .window = &kCbteDesaplicarWindow,
     .primary = &dictionary::CBTES,
     .kind = frame::FrameKind::Dialog,
     .openRelated = true,
@@ -94,7 +94,7 @@ const frame::FrameDescription kFrame{
 runtime::Queue listQueue() {
   return runtime::Queue({{"Trans", QueueFieldKind::Number},
                          {"Fecha", QueueFieldKind::Number},
-                         {"Descripcion", QueueFieldKind::Text, kDescripWidth},
+                         {"Descripcion", QueueFieldKind::Text, kCbteDesaplicarDescripWidth},
                          {"Importe", QueueFieldKind::Number},
                          {"Aplicado", QueueFieldKind::Number}});
 }
@@ -119,7 +119,7 @@ runtime::Long transOf(const runtime::Queue& queue, std::size_t row) {
 class Unapplication : public VoucherOperationWindow {
  public:
   explicit Unapplication(std::string_view argument)
-      : VoucherOperationWindow(kFrame, argument,
+      : VoucherOperationWindow(kCbteDesaplicarFrame, argument,
                                {&dictionary::CAJAS_MOV, &dictionary::CBTES_TIPOS, &dictionary::CLIENTES_CTACTE,
                                 &dictionary::PROVEEDORES_CTACTE, &dictionary::TRANSACCIONES,
                                 &dictionary::CBTES_APLICA}) {}
@@ -190,7 +190,7 @@ void Unapplication::addRow(runtime::Queue& queue, const Decimal& applied) {
   queue.clearBuffer();
   queue.assign(kTrans, runtime::Value(static_cast<long long>(CBT.Id_Trans.get())));
   queue.assign(kDate, runtime::Value(static_cast<long long>(CBT.Fecha_D.get())));
-  queue.assign(kDescription, runtime::Value(std::string(runtime::clipTo(data::CBTES_DESCRIP(), kDescripWidth))));
+  queue.assign(kDescription, runtime::Value(std::string(runtime::clipTo(data::CBTES_DESCRIP(), kCbteDesaplicarDescripWidth))));
   queue.assign(kAmount, runtime::Value(CBT.Imp_Total.get()));
   queue.assign(kApplied, runtime::Value(applied));
   queue.add();
@@ -386,6 +386,6 @@ void Cbte_Desaplicar(std::string_view argument) {
   frame::runFrameProcedure(window);
 }
 
-const runtime::WindowDescription& unapplicationWindow() { return kWindow; }
+const runtime::WindowDescription& unapplicationWindow() { return kCbteDesaplicarWindow; }
 
 }  // namespace kantova::vouchers

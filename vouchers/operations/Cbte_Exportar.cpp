@@ -36,9 +36,9 @@ using reports::AsciiExportClass;
 using runtime::ControlKind;
 
 constexpr std::string_view kFileName = ".\\Cbte.csv";
-constexpr std::size_t kDescripWidth = 50;
+constexpr std::size_t kCbteExportarDescripWidth = 50;
 
-const runtime::WindowDescription kWindow = [] {
+const runtime::WindowDescription kCbteExportarWindow = [] {
   runtime::WindowDescription w{
       .resourceKey = "KANTOVA$KANTOVA017",
       .name = "P109$WINDOW",
@@ -60,9 +60,9 @@ const runtime::WindowDescription kWindow = [] {
   return w;
 }();
 
-const frame::FrameDescription kFrame{
+const frame::FrameDescription kCbteExportarFrame{
     .procedure = "Cbte:Exportar",
-    .window = &kWindow,
+    .window = &kCbteExportarWindow,
     .primary = &dictionary::CBTES,
     .kind = frame::FrameKind::Dialog,
     .openRelated = true,
@@ -78,7 +78,7 @@ struct Column {
 class VoucherExport : public VoucherOperationWindow {
  public:
   explicit VoucherExport(std::string_view argument)
-      : VoucherOperationWindow(kFrame, argument,
+      : VoucherOperationWindow(kCbteExportarFrame, argument,
                                {&dictionary::CAJAS_MOV, &dictionary::CBTES_TIPOS, &dictionary::CLIENTES_CTACTE,
                                 &dictionary::PROVEEDORES_CTACTE, &dictionary::TRANSACCIONES,
                                 &dictionary::CBTES_ITEMS, &company::EMPRESAS_SUC}) {}
@@ -192,7 +192,7 @@ void VoucherExport::exportVoucher() {
     return;
   }
   const runtime::Long idTrans = idTrans_;
-  descrip_ = std::string(runtime::clipTo(data::CBTES_DESCRIP(), kDescripWidth));
+  descrip_ = std::string(runtime::clipTo(data::CBTES_DESCRIP(), kCbteExportarDescripWidth));
   readBranch();
   if (failedBefore) {
     failure("No se pudo escribir en el archivo de exportación.|" + csv_.fileName());
@@ -222,6 +222,6 @@ void Cbte_Exportar(std::string_view argument, std::string_view /*second*/) {
   window.finish();
 }
 
-const runtime::WindowDescription& voucherExportWindow() { return kWindow; }
+const runtime::WindowDescription& voucherExportWindow() { return kCbteExportarWindow; }
 
 }  // namespace kantova::vouchers

@@ -24,10 +24,10 @@ namespace {
 
 using runtime::ControlKind;
 
-constexpr int kF10 = runtime::keys::F1 + 9;
+constexpr int kCbteRegenerarSAF10 = runtime::keys::F1 + 9;
 constexpr std::string_view kEndTitle = "Fin de proceso";
 
-const runtime::WindowDescription kWindow = [] {
+const runtime::WindowDescription kCbteRegenerarSAWindow = [] {
   runtime::WindowDescription w{
       .resourceKey = "KANTOVA$KANTOVA017",
       .name = "P14$WINDOW",
@@ -35,7 +35,7 @@ const runtime::WindowDescription kWindow = [] {
       .procedure = "Cbte:Regenerar_SA",
       .mdi = true,
       .at = {.x = 0, .y = 0, .width = 320, .height = 200},
-      .alerts = {kF10},
+      .alerts = {kCbteRegenerarSAF10},
   };
   w.controls = voucherControls({.figures = {
                                     {"Nuevo Nro.:", "?LOC:NRO", "@n14", ""},
@@ -59,9 +59,9 @@ const runtime::WindowDescription kWindow = [] {
   return w;
 }();
 
-const frame::FrameDescription kFrame{
+const frame::FrameDescription kCbteRegenerarSAFrame{
     .procedure = "Cbte:Regenerar_SA",
-    .window = &kWindow,
+    .window = &kCbteRegenerarSAWindow,
     .primary = &dictionary::CAJAS_MOV,
     .kind = frame::FrameKind::Dialog,
     .openRelated = true,
@@ -70,13 +70,13 @@ const frame::FrameDescription kFrame{
 class PreviousBalance : public VoucherOperationWindow {
  public:
   PreviousBalance()
-      : VoucherOperationWindow(kFrame, {},
+      : VoucherOperationWindow(kCbteRegenerarSAFrame, {},
                                {&dictionary::CBTES, &dictionary::CBTES_TIPOS, &dictionary::CLIENTES_CTACTE,
                                 &dictionary::PROVEEDORES_CTACTE, &dictionary::CBTES_CTAS_CONTABLES}) {}
 
   Byte TakeWindowEvent() override {
     const Byte level = VoucherOperationWindow::TakeWindowEvent();
-    if (event().code == runtime::EventCode::AlertKey && event().key == kF10 && window().isOpen())
+    if (event().code == runtime::EventCode::AlertKey && event().key == kCbteRegenerarSAF10 && window().isOpen())
       regenerate();
     return level;
   }
@@ -126,6 +126,6 @@ void Cbte_Regenerar_SA() {
   frame::runFrameProcedure(window);
 }
 
-const runtime::WindowDescription& previousBalanceWindow() { return kWindow; }
+const runtime::WindowDescription& previousBalanceWindow() { return kCbteRegenerarSAWindow; }
 
 }  // namespace kantova::vouchers

@@ -46,7 +46,7 @@ using runtime::ControlDescription;
 using runtime::ControlKind;
 using runtime::QueueFieldKind;
 
-constexpr int kF10 = runtime::keys::F1 + 9;
+constexpr int kCbtesAplicaF10 = runtime::keys::F1 + 9;
 constexpr int kF11 = runtime::keys::F1 + 10;
 constexpr const char* kDragId = "Drag_Trans";
 // The three lists' control numbers as the window numbers its controls; Init
@@ -132,7 +132,7 @@ runtime::WindowDescription makeWindow() {
       .procedure = "Cbtes_Aplica",
       .mdi = true,
       .at = {.width = 620, .height = 400},
-      .alerts = {kF10, kF11},
+      .alerts = {kCbtesAplicaF10, kF11},
   };
   w.controls.push_back(panel("Origen", "CBT", "[F10] - Grabar", "Filtrar x Origen"));
   w.controls.push_back(panel("Destino", "CBT2", "[F11] - Grabar", "Filtrar x Destino"));
@@ -155,11 +155,11 @@ runtime::WindowDescription makeWindow() {
   return w;
 }
 
-const runtime::WindowDescription kWindow = makeWindow();
+const runtime::WindowDescription kCbtesAplicaWindow = makeWindow();
 
-const frame::FrameDescription kFrame{
+const frame::FrameDescription kCbtesAplicaFrame{
     .procedure = "Cbtes_Aplica",
-    .window = &kWindow,
+    .window = &kCbtesAplicaWindow,
     .primary = &dictionary::CBTES_APLICA,
     .kind = frame::FrameKind::List,
     .listControl = kApplicationList,
@@ -237,7 +237,7 @@ struct Panel {
 
 class ApplicationEditor : public frame::FrameWindowManager {
  public:
-  explicit ApplicationEditor(std::string_view origin) : FrameWindowManager(kFrame) {
+  explicit ApplicationEditor(std::string_view origin) : FrameWindowManager(kCbtesAplicaFrame) {
     origin_.id = runtime::Value(std::string(runtime::clip(origin))).toLong();
     attachList(applications_.browse, applications_.queue, applications_.view);
     attachOtherList(clients_.browse, clients_.queue, clients_.view, dictionary::CLIENTES_CTACTE, kClientList, 13);
@@ -472,7 +472,7 @@ runtime::Byte ApplicationEditor::TakeWindowEvent() {
   const Byte level = FrameWindowManager::TakeWindowEvent();
   if (event().code != runtime::EventCode::AlertKey || !window().isOpen())
     return level;
-  if (event().key == kF10)
+  if (event().key == kCbtesAplicaF10)
     save(origin_);
   else if (event().key == kF11)
     save(destination_);
@@ -486,6 +486,6 @@ void Cbtes_Aplica(std::string_view origin) {
   frame::runFrameProcedure(window);
 }
 
-const runtime::WindowDescription& applicationEditorWindow() { return kWindow; }
+const runtime::WindowDescription& applicationEditorWindow() { return kCbtesAplicaWindow; }
 
 }  // namespace kantova::vouchers

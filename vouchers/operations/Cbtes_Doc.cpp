@@ -54,7 +54,7 @@ constexpr int kView = 7;
 constexpr int kTemporaryNames = 40;
 constexpr std::size_t kExtensionWidth = 20;
 
-const runtime::WindowDescription kWindow{
+const runtime::WindowDescription kCbtesDocWindow{
     .resourceKey = "KANTOVA$KANTOVA025",
     .name = "P50$QUICKWINDOW",
     .caption = "Documentos Adjuntos de Cbtes",
@@ -75,9 +75,9 @@ const runtime::WindowDescription kWindow{
         {.kind = ControlKind::Button, .use = "?VERDOC", .text = "Ver Documento", .icon = "Ver.ico"},
     }};
 
-const frame::FrameDescription kFrame{
+const frame::FrameDescription kCbtesDocFrame{
     .procedure = "Cbtes_Doc",
-    .window = &kWindow,
+    .window = &kCbtesDocWindow,
     .primary = &dictionary::CBTES_DOC,
     .kind = frame::FrameKind::List,
     .openRelated = true,
@@ -235,7 +235,7 @@ class DocumentRows : public classlib::EditTarget {
 class DocumentsWindow : public frame::FrameWindowManager {
  public:
   DocumentsWindow(runtime::Long idTrans, runtime::Byte flag)
-      : FrameWindowManager(kFrame), idTrans_(idTrans), flag_(flag), rows_(browse_, idTrans_) {
+      : FrameWindowManager(kCbtesDocFrame), idTrans_(idTrans), flag_(flag), rows_(browse_, idTrans_) {
     attachList(browse_, queue_, view_);
   }
 
@@ -445,6 +445,6 @@ void Cbtes_Doc(runtime::Long idTrans, runtime::Byte flagNoModificar) {
   frame::runFrameProcedure(window);
 }
 
-const runtime::WindowDescription& voucherDocumentsWindow() { return kWindow; }
+const runtime::WindowDescription& voucherDocumentsWindow() { return kCbtesDocWindow; }
 
 }  // namespace kantova::vouchers

@@ -23,7 +23,7 @@ namespace {
 using dictionary::CBT2;
 using runtime::ControlKind;
 
-const runtime::WindowDescription kWindow{
+const runtime::WindowDescription kDetalleItemsPagoWindow{
     .resourceKey = "KANTOVA$KANTOVA021",
     .name = "P197$WINDOW",
     .caption = "Detalle del Pago",
@@ -46,9 +46,9 @@ const runtime::WindowDescription kWindow{
         {.kind = ControlKind::String, .use = "?STRING1", .text = "Comprobante:"},
     }};
 
-const frame::FrameDescription kFrame{
+const frame::FrameDescription kDetalleItemsPagoFrame{
     .procedure = "Detalle_Items_Pago",
-    .window = &kWindow,
+    .window = &kDetalleItemsPagoWindow,
     .primary = &dictionary::CBTES,
     .kind = frame::FrameKind::Dialog,
     .openRelated = true,
@@ -56,7 +56,7 @@ const frame::FrameDescription kFrame{
 
 class PaymentItems : public frame::FrameWindowManager {
  public:
-  explicit PaymentItems(runtime::Long idTrans) : FrameWindowManager(kFrame), idTrans_(idTrans) {}
+  explicit PaymentItems(runtime::Long idTrans) : FrameWindowManager(kDetalleItemsPagoFrame), idTrans_(idTrans) {}
 
   Byte Init() override {
     const Byte level = FrameWindowManager::Init();
@@ -125,6 +125,6 @@ void Detalle_Items_Pago(runtime::Long idTrans) {
   frame::runFrameProcedure(window);
 }
 
-const runtime::WindowDescription& paymentItemsWindow() { return kWindow; }
+const runtime::WindowDescription& paymentItemsWindow() { return kDetalleItemsPagoWindow; }
 
 }  // namespace kantova::vouchers

@@ -24,7 +24,7 @@ using dictionary::CBTT;
 using runtime::QueueFieldKind;
 
 constexpr int kPlaces = 2;
-constexpr runtime::Long kVoided = 3;
+constexpr runtime::Long kPaymentItemRowsVoided = 3;
 
 // The statement as the suite writes it, the given voucher's id a bound mark.
 constexpr const char* kStatement =
@@ -97,7 +97,7 @@ void PaymentItemRows::addRow() {
   CBTT.Id_Tipo_Cbte = CBT.Id_Tipo_Cbte.get();
   if (types.tryFetch(CBTT.PORID) != data::ErrorCode::NoError)
     types.clearBuffer();
-  const bool voided = runtime::Value(data::SQL.COL(8)).toLong() == kVoided;
+  const bool voided = runtime::Value(data::SQL.COL(8)).toLong() == kPaymentItemRowsVoided;
   items_.clearBuffer();
   items_.assign(0, runtime::Value(static_cast<long long>(CBT.Fecha_D.get())));
   items_.assign(1, runtime::Value(data::CBTES_DESCRIP()));

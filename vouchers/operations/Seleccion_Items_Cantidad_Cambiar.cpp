@@ -18,11 +18,11 @@ namespace {
 using runtime::ControlKind;
 
 // The value being edited: a decimal of 11 digits, 2 of them places.
-constexpr int kDigits = 11;
-constexpr int kPlaces = 2;
+constexpr int kSeleccionItemsCantidadCambiarDigits = 11;
+constexpr int kSeleccionItemsCantidadCambiarPlaces = 2;
 
 // 1 panel, 2 prompt, 3 the quantity, 4 "Confirmar", 5 "Cancelar".
-const runtime::WindowDescription kWindow{
+const runtime::WindowDescription kSeleccionItemsCantidadCambiarWindow{
     .resourceKey = "KANTOVA$KANTOVA021",
     .name = "P137$WINDOW",
     .caption = "Ingreso de Cantidad",
@@ -35,31 +35,31 @@ const runtime::WindowDescription kWindow{
                  {.kind = ControlKind::Button, .use = "?CANCEL", .text = "Cancelar", .icon = "cancelar.ico"}},
 };
 
-const frame::FrameDescription kFrame{
+const frame::FrameDescription kSeleccionItemsCantidadCambiarFrame{
     .procedure = "Seleccion_Items_Cantidad:Cambiar",
-    .window = &kWindow,
+    .window = &kSeleccionItemsCantidadCambiarWindow,
     .kind = frame::FrameKind::Dialog,
 };
 
 class QuantityDialog : public frame::FrameWindowManager {
  public:
-  QuantityDialog() : FrameWindowManager(kFrame) {}
+  QuantityDialog() : FrameWindowManager(kSeleccionItemsCantidadCambiarFrame) {}
 
   Byte Init() override {
     const Byte level = FrameWindowManager::Init();
     if (level != classlib::Level::Benign)
       return level;
-    quantity_ = data::GLO.CANTIDAD.get().rounded(kPlaces);
+    quantity_ = data::GLO.CANTIDAD.get().rounded(kSeleccionItemsCantidadCambiarPlaces);
     runtime::bindControl(window(), "?LOC:CANTIDAD",
                          runtime::bindFunctions([this] { return runtime::Value(quantity_); },
                                                 [this](const runtime::Value& v) {
-                                                  quantity_ = v.toDecimal().rounded(kPlaces);
+                                                  quantity_ = v.toDecimal().rounded(kSeleccionItemsCantidadCambiarPlaces);
                                                 },
                                                 // The entry refuses what the quantity's
                                                 // digits cannot hold.
                                                 [](const runtime::Value& v) {
                                                   try {
-                                                    return v.toDecimal().fits(kDigits, kPlaces);
+                                                    return v.toDecimal().fits(kSeleccionItemsCantidadCambiarDigits, kSeleccionItemsCantidadCambiarPlaces);
                                                   } catch (const runtime::DecimalOverflow&) {
                                                     return false;
                                                   }
@@ -93,6 +93,6 @@ void Seleccion_Items_Cantidad_Cambiar() {
   frame::runFrameProcedure(window);
 }
 
-const runtime::WindowDescription& quantityWindow() { return kWindow; }
+const runtime::WindowDescription& quantityWindow() { return kSeleccionItemsCantidadCambiarWindow; }
 
 }  // namespace kantova::vouchers

@@ -30,13 +30,13 @@ using runtime::QueueFieldKind;
 // The statement in SQL Server's form, which the dialect renders for the
 // engine in use; the user and the days are bound, the days cast to a whole
 // number so that the engine reads the subtraction as days from a moment.
-constexpr const char* kStatement =
+constexpr const char* kUsuariosCbtesPendientesStatement =
     "SELECT C.ID_TRANS,C.ID_TIPO_CBTE,C.COMPROBANTE_NRO,C.FECHA,C.DESTINATARIO,C.IMP_TOTAL  FROM CBTES C, "
     "TRANSACCIONES T, SEG_User S, Cbtes_Tipos CT  WHERE T.ID_USUARIO = ? AND T.ID_TRANS = C.ID_TRANS  AND "
     "C.ID_TIPO_CBTE = CT.ID_TIPO_CBTE  AND CT.COMPROMETE_FACTURA IN (1,-1) AND "
     "C.FECHA < GETDATE()- CAST(? AS INTEGER) AND S.No = T.ID_USUARIO  AND S.Bloquear_Cbtes_Pendientes = 1  AND C.ID_ESTADO_CBTE IN (1,4)";
 
-const runtime::WindowDescription kWindow{
+const runtime::WindowDescription kUsuariosCbtesPendientesWindow{
     .resourceKey = "KANTOVA$KANTOVA023",
     .name = "P86$WINDOW",
     .caption = "Comprobantes Pendientes ",
@@ -51,9 +51,9 @@ const runtime::WindowDescription kWindow{
                             "Fecha~C(0)@d6@165L(2)|_M~Destinatario~C(0)@s100@65R(2)|_M~Importe~C(0)@n-17.2@"}},
 };
 
-const frame::FrameDescription kFrame{
+const frame::FrameDescription kUsuariosCbtesPendientesFrame{
     .procedure = "Usuarios:Cbtes_Pendientes",
-    .window = &kWindow,
+    .window = &kUsuariosCbtesPendientesWindow,
     .primary = &dictionary::CBTES,
     .kind = frame::FrameKind::Dialog,
     .openRelated = true,
@@ -74,7 +74,7 @@ std::int32_t dateOf(const std::string& text) {
 
 class PendingVouchers : public frame::FrameWindowManager {
  public:
-  explicit PendingVouchers(runtime::Short days) : FrameWindowManager(kFrame), days_(days) {}
+  explicit PendingVouchers(runtime::Short days) : FrameWindowManager(kUsuariosCbtesPendientesFrame), days_(days) {}
 
   runtime::Long count() const { return static_cast<runtime::Long>(pending_.records()); }
 
@@ -107,7 +107,7 @@ class PendingVouchers : public frame::FrameWindowManager {
 void PendingVouchers::fill() {
   pending_.free();
   const long long user = data::Security.userId();
-  if (data::SQL.EXEC(kStatement, {data::BoundValue(user), data::BoundValue(static_cast<int>(days_))}) != 0) {
+  if (data::SQL.EXEC(kUsuariosCbtesPendientesStatement, {data::BoundValue(user), data::BoundValue(static_cast<int>(days_))}) != 0) {
     // A user who should be blocked must not pass because the list could
     // not be read.
     runtime::message("Error al leer los comprobantes pendientes.|" + data::SQL.errorText(), "Error",
@@ -140,8 +140,8 @@ runtime::Long Usuarios_Cbtes_Pendientes(runtime::Short days) {
   return window.count();
 }
 
-const runtime::WindowDescription& pendingVouchersWindow() { return kWindow; }
+const runtime::WindowDescription& pendingVouchersWindow() { return kUsuariosCbtesPendientesWindow; }
 
-const char* pendingVouchersStatement() { return kStatement; }
+const char* pendingVouchersStatement() { return kUsuariosCbtesPendientesStatement; }
 
 }  // namespace kantova::vouchers

@@ -23,8 +23,8 @@ namespace {
 using runtime::ControlDescription;
 using runtime::ControlKind;
 
-constexpr std::size_t kDescripWidth = 50;
-constexpr std::string_view kQuestionTitle = "Confirmación de Operación";
+constexpr std::size_t kVoucherOperationWindowDescripWidth = 50;
+constexpr std::string_view kVoucherOperationWindowQuestionTitle = "Confirmación de Operación";
 constexpr std::string_view kResultTitle = "Resultado de la Operación";
 
 ControlDescription prompt(std::string text) { return {.kind = ControlKind::Prompt, .text = std::move(text)}; }
@@ -176,7 +176,7 @@ bool VoucherOperationWindow::readVoucher() {
     return false;
   }
   readId_ = idTrans_;
-  descrip_ = std::string(runtime::clipTo(data::CBTES_DESCRIP(), kDescripWidth));
+  descrip_ = std::string(runtime::clipTo(data::CBTES_DESCRIP(), kVoucherOperationWindowDescripWidth));
   nro_ = dictionary::CBT.Comprobante_Nro.get();
   voucherRead();
   window().display();
@@ -195,7 +195,7 @@ void VoucherOperationWindow::finishAction() {
 void VoucherOperationWindow::plainMessage(std::string_view text) { runtime::message(text); }
 
 bool VoucherOperationWindow::confirm(std::string_view text) {
-  return runtime::message(text, kQuestionTitle, runtime::MessageIcon::Question, "&Si|&No", 2) == 1;
+  return runtime::message(text, kVoucherOperationWindowQuestionTitle, runtime::MessageIcon::Question, "&Si|&No", 2) == 1;
 }
 
 void VoucherOperationWindow::refuse(std::string_view text) {

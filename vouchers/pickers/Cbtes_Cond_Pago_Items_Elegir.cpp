@@ -13,7 +13,7 @@ using runtime::ControlKind;
 // 1 the conditions, 2 their items, 3 "&Elegir", 4 sheet, 5 tab 1 with its
 // entry 6, 7 tab 2 with its entry 8, 9 tab 3 with its entry 10, 11
 // "Cancelar".
-const runtime::WindowDescription kWindow{
+const runtime::WindowDescription kCbtesCondPagoItemsElegirWindow{
     .resourceKey = "KANTOVA$KANTOVA002",
     .name = "P1$QUICKWINDOW",
     .caption = "Elegir una Condicion de Pago",
@@ -55,7 +55,7 @@ const runtime::WindowDescription kWindow{
         {.kind = ControlKind::Button, .use = "?Close", .text = "Cancelar", .icon = "Cancelar.ico"},
     }};
 
-const pickers::PickerChildList kItems{
+const pickers::PickerChildList kCbtesCondPagoItemsElegirItems{
     .file = &dictionary::CBTES_COND_PAGO_ITEMS,
     .listControl = 2,
     .key = "CBTCPI:PORID",
@@ -70,7 +70,7 @@ const pickers::PickerChildList kItems{
 // Every condition is listed, active or not.
 const pickers::PickerDescription kCbtesCondPagoItemsElegir{
     .frame = {.procedure = "Cbtes_Cond_Pago_Items:Elegir",
-              .window = &kWindow,
+              .window = &kCbtesCondPagoItemsElegirWindow,
               .primary = &dictionary::CBTES_COND_PAGO,
               .kind = frame::FrameKind::List,
               .selectControl = 3,
@@ -95,7 +95,7 @@ const pickers::PickerDescription kCbtesCondPagoItemsElegir{
               .entry = 10}},
     .keepChoose = true,
     .chooseDisabledUnlessSelecting = true,
-    .child = &kItems,
+    .child = &kCbtesCondPagoItemsElegirItems,
 };
 
 void Cbtes_Cond_Pago_Items_Elegir() { pickers::runPicker(kCbtesCondPagoItemsElegir); }

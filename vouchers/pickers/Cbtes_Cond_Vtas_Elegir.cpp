@@ -31,7 +31,7 @@ const pickers::CodeTable kSaleConditions{
     .codeNoCase = false,
     .keepChoose = true};
 
-const runtime::WindowDescription kWindow = pickers::codeTableWindow(kSaleConditions);
+const runtime::WindowDescription kCbtesCondVtasElegirWindow = pickers::codeTableWindow(kSaleConditions);
 
 // "&Elegir" stays, disabled, on a window not asked to select.
 pickers::PickerDescription chooseDisabledUnlessSelecting(pickers::PickerDescription description) {
@@ -42,7 +42,7 @@ pickers::PickerDescription chooseDisabledUnlessSelecting(pickers::PickerDescript
 }  // namespace
 
 const pickers::PickerDescription kCbtesCondVtasElegir =
-    chooseDisabledUnlessSelecting(pickers::codeTablePicker(kSaleConditions, kWindow));
+    chooseDisabledUnlessSelecting(pickers::codeTablePicker(kSaleConditions, kCbtesCondVtasElegirWindow));
 
 void Cbtes_Cond_Vtas_Elegir() { pickers::runPicker(kCbtesCondVtasElegir); }
 

@@ -36,15 +36,15 @@ pickers::CodeTable states(bool second) {
           .keepChoose = false};
 }
 
-const pickers::CodeTable kFirst = states(false);
-const pickers::CodeTable kSecond = states(true);
-const runtime::WindowDescription kFirstWindow = pickers::codeTableWindow(kFirst);
-const runtime::WindowDescription kSecondWindow = pickers::codeTableWindow(kSecond);
+const pickers::CodeTable kCbtesEstadosElegirFirst = states(false);
+const pickers::CodeTable kCbtesEstadosElegirSecond = states(true);
+const runtime::WindowDescription kCbtesEstadosElegirFirstWindow = pickers::codeTableWindow(kCbtesEstadosElegirFirst);
+const runtime::WindowDescription kCbtesEstadosElegirSecondWindow = pickers::codeTableWindow(kCbtesEstadosElegirSecond);
 
 }  // namespace
 
-const pickers::PickerDescription kCbtesEstadosElegir = pickers::codeTablePicker(kFirst, kFirstWindow);
-const pickers::PickerDescription kCbtesEstados2Elegir = pickers::codeTablePicker(kSecond, kSecondWindow);
+const pickers::PickerDescription kCbtesEstadosElegir = pickers::codeTablePicker(kCbtesEstadosElegirFirst, kCbtesEstadosElegirFirstWindow);
+const pickers::PickerDescription kCbtesEstados2Elegir = pickers::codeTablePicker(kCbtesEstadosElegirSecond, kCbtesEstadosElegirSecondWindow);
 
 void Cbtes_Estados_Elegir() { pickers::runPicker(kCbtesEstadosElegir); }
 void Cbtes_Estados2_Elegir() { pickers::runPicker(kCbtesEstados2Elegir); }

@@ -134,7 +134,7 @@ const LotShape kLots3Filtered{kThirdLabels,
                               true,
                               true};
 
-const char* const kFormat =
+const char* const kCbtesLotesElegirFormat =
     "59L(2)|_M~Lote~C(0)@s15@41R(2)|_M~Fecha~C(0)@d6@87L(2)|_M~Descripción~C(0)@s50@[40R(2)|_M~Desde~C(0)@d6@40R(2)|"
     "_M~Hasta~C(0)@d6@]|M~Período~52R(2)|_M~Cantidad~C(0)@n-13.2@56R(2)|_M~Importe~C(0)@n-17.2@[28R(2)|_M~Código~C("
     "0)@n-7@200L(2)|_M~Descripción~C(0)@s50@](279)|M~Tipo~";
@@ -194,7 +194,7 @@ runtime::WindowDescription lotWindow(const LotShape& shape) {
       .mdi = true,
       .at = {.width = 520, .height = 240},
       .statusZones = {-1},
-      .controls = {{.kind = ControlKind::List, .use = "?BROWSE:1", .at = {.height = 140}, .format = kFormat},
+      .controls = {{.kind = ControlKind::List, .use = "?BROWSE:1", .at = {.height = 140}, .format = kCbtesLotesElegirFormat},
                    {.kind = ControlKind::Button, .use = "?SELECT", .text = "&Elegir", .icon = "elegir.ico"}}};
   if (shape.closeAfterChoose)
     window.controls.push_back(close);

@@ -34,11 +34,11 @@ struct TypeShape {
   bool headingSort;
 };
 
-const TypeShape kFirst{"Cbtes_Lotes_Tipos:Elegir", "KANTOVA$KANTOVA025", "P82$QUICKWINDOW",
+const TypeShape kCbtesLotesTiposElegirFirst{"Cbtes_Lotes_Tipos:Elegir", "KANTOVA$KANTOVA025", "P82$QUICKWINDOW",
                        &dictionary::CBTES_LOTES_TIPOS, "CBTLT:ID_LOTE_TIPO", "CBTLT:DESCRIPCION", "CBTLT:PORID",
                        "CBTLT:PORDES", "(CBTLT:Id_Lote_Tipo <> 0)", "?CBTLT:ID_LOTE_TIPO", "?CBTLT:DESCRIPCION",
                        "?CBTLT:DESCRIPCION:2", {"Por Descripción", "(*)", "Por Código"}, "Salir", false, false};
-const TypeShape kSecond{"Cbtes_Lotes_Tipos2:Elegir", "KANTOVA$KANTOVA025", "P113$QUICKWINDOW",
+const TypeShape kCbtesLotesTiposElegirSecond{"Cbtes_Lotes_Tipos2:Elegir", "KANTOVA$KANTOVA025", "P113$QUICKWINDOW",
                         &dictionary::CBTES_LOTES_TIPOS2, "CBTLT2:ID_LOTE_TIPO", "CBTLT2:DESCRIPCION", "CBTLT2:PORID",
                         "CBTLT2:PORDES", "(CBTLT2:Id_Lote_Tipo <> 0)", "?CBTLT2:ID_LOTE_TIPO", "?CBTLT2:DESCRIPCION",
                         "?CBTLT2:DESCRIPCION:2", {"&1) Por Descripción", "&2) (*)", "&3) Por Código"}, "&Salir", true,
@@ -111,14 +111,14 @@ pickers::PickerDescription typePicker(const TypeShape& shape, const runtime::Win
           .headingSortKey = shape.headingSort ? shape.byCode : ""};
 }
 
-const runtime::WindowDescription kFirstWindow = typeWindow(kFirst);
-const runtime::WindowDescription kSecondWindow = typeWindow(kSecond);
+const runtime::WindowDescription kCbtesLotesTiposElegirFirstWindow = typeWindow(kCbtesLotesTiposElegirFirst);
+const runtime::WindowDescription kCbtesLotesTiposElegirSecondWindow = typeWindow(kCbtesLotesTiposElegirSecond);
 const runtime::WindowDescription kThirdWindow = typeWindow(kThird);
 
 }  // namespace
 
-const pickers::PickerDescription kCbtesLotesTiposElegir = typePicker(kFirst, kFirstWindow);
-const pickers::PickerDescription kCbtesLotesTipos2Elegir = typePicker(kSecond, kSecondWindow);
+const pickers::PickerDescription kCbtesLotesTiposElegir = typePicker(kCbtesLotesTiposElegirFirst, kCbtesLotesTiposElegirFirstWindow);
+const pickers::PickerDescription kCbtesLotesTipos2Elegir = typePicker(kCbtesLotesTiposElegirSecond, kCbtesLotesTiposElegirSecondWindow);
 const pickers::PickerDescription kCbtesLotesTipos3Elegir = typePicker(kThird, kThirdWindow);
 
 void Cbtes_Lotes_Tipos_Elegir() { pickers::runPicker(kCbtesLotesTiposElegir); }

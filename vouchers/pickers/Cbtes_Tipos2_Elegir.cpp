@@ -37,7 +37,7 @@ struct Definition {
   runtime::Byte keyboardNavigation;
 };
 
-const Definition kSecond{
+const Definition kCbtesTipos2ElegirSecond{
     "Cbtes_Tipos2:Elegir",
     "KANTOVA$KANTOVA016",
     "P48$QUICKWINDOW",
@@ -49,7 +49,7 @@ const Definition kSecond{
     {"CBTT2:ID_TIPO_CBTE", "CBTT2:DESCRIPCION", "CBTT2:LETRA", "CBTT2:PROX_NRO",
      "CBTT2:TIPO_NUMERACION", "CBTT2:COMPROMETE_STOCK", "CBTT2:COMPROMETE_FACTURA", "CBTT2:TIPO"},
     0};
-const Definition kThird{
+const Definition kCbtesTipos2ElegirThird{
     "Cbtes_Tipos3:Elegir",
     "KANTOVA$KANTOVA016",
     "P64$QUICKWINDOW",
@@ -167,8 +167,8 @@ class AliasWindow : public pickers::PickerWindow {
   const data::Field& code_;
 };
 
-const runtime::WindowDescription kSecondWindow = window(kSecond);
-const runtime::WindowDescription kThirdWindow = window(kThird);
+const runtime::WindowDescription kCbtesTipos2ElegirSecondWindow = window(kCbtesTipos2ElegirSecond);
+const runtime::WindowDescription kCbtesTipos2ElegirThirdWindow = window(kCbtesTipos2ElegirThird);
 const runtime::WindowDescription kFourthWindow = window(kFourth);
 
 void run(const pickers::PickerDescription& description, const Definition& d) {
@@ -178,12 +178,12 @@ void run(const pickers::PickerDescription& description, const Definition& d) {
 
 }  // namespace
 
-const pickers::PickerDescription kCbtesTipos2Elegir = picker(kSecond, kSecondWindow);
-const pickers::PickerDescription kCbtesTipos3Elegir = picker(kThird, kThirdWindow);
+const pickers::PickerDescription kCbtesTipos2Elegir = picker(kCbtesTipos2ElegirSecond, kCbtesTipos2ElegirSecondWindow);
+const pickers::PickerDescription kCbtesTipos3Elegir = picker(kCbtesTipos2ElegirThird, kCbtesTipos2ElegirThirdWindow);
 const pickers::PickerDescription kCbtesTipos4Elegir = picker(kFourth, kFourthWindow);
 
-void Cbtes_Tipos2_Elegir() { run(kCbtesTipos2Elegir, kSecond); }
-void Cbtes_Tipos3_Elegir() { run(kCbtesTipos3Elegir, kThird); }
+void Cbtes_Tipos2_Elegir() { run(kCbtesTipos2Elegir, kCbtesTipos2ElegirSecond); }
+void Cbtes_Tipos3_Elegir() { run(kCbtesTipos3Elegir, kCbtesTipos2ElegirThird); }
 void Cbtes_Tipos4_Elegir() { run(kCbtesTipos4Elegir, kFourth); }
 
 }  // namespace kantova::vouchers

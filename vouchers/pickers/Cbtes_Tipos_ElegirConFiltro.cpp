@@ -96,7 +96,7 @@ const Definition kMain{
      // Carried without a column.
      "CBTT:COMPROMETE_STOCK", "CBTT:USO", "CBTT:ID_SUCURSAL", "CBTT:UTILIZA_ORIGEN"},
     true};
-const Definition kSecond{
+const Definition kCbtesTiposElegirConFiltroSecond{
     "Cbtes_Tipos2:ElegirConFiltro",
     "KANTOVA$KANTOVA012",
     "P114$QUICKWINDOW",
@@ -113,7 +113,7 @@ const Definition kSecond{
      "CBTT2:TIPO_NUMERACION", "CBTT2:TIPO", "CBTT2:COMPROMETE_STOCK", "CBTT2:USO",
      "CBTT2:ID_SUCURSAL", "CBTT2:UTILIZA_ORIGEN", "SUC:ID_SUCURSAL"},
     true};
-const Definition kThird{
+const Definition kCbtesTiposElegirConFiltroThird{
     "Cbtes_Tipos3:ElegirConFiltro",
     "KANTOVA$KANTOVA013",
     "P169$QUICKWINDOW",
@@ -130,7 +130,7 @@ const Definition kThird{
      "CBTT3:TIPO_NUMERACION", "CBTT3:TIPO", "CBTT3:COMPROMETE_STOCK", "CBTT3:USO",
      "CBTT3:ID_SUCURSAL", "CBTT3:UTILIZA_ORIGEN", "CBTT3:COMPROMETE_REMITOS"},
     false};
-const Definition kFourth{
+const Definition kCbtesTiposElegirConFiltroFourth{
     "Cbtes_Tipos4:ElegirConFiltro",
     "KANTOVA$KANTOVA027",
     "P31$QUICKWINDOW",
@@ -417,9 +417,9 @@ void FilterWindow::setVariantCondition() {
 }
 
 const runtime::WindowDescription kMainWindow = window(kMain);
-const runtime::WindowDescription kSecondWindow = window(kSecond);
-const runtime::WindowDescription kThirdWindow = window(kThird);
-const runtime::WindowDescription kFourthWindow = window(kFourth);
+const runtime::WindowDescription kCbtesTiposElegirConFiltroSecondWindow = window(kCbtesTiposElegirConFiltroSecond);
+const runtime::WindowDescription kCbtesTiposElegirConFiltroThirdWindow = window(kCbtesTiposElegirConFiltroThird);
+const runtime::WindowDescription kCbtesTiposElegirConFiltroFourthWindow = window(kCbtesTiposElegirConFiltroFourth);
 const runtime::WindowDescription kFifthWindow = window(kFifth);
 
 void run(const pickers::PickerDescription& description, const Definition& d, runtime::Short branch,
@@ -431,22 +431,22 @@ void run(const pickers::PickerDescription& description, const Definition& d, run
 }  // namespace
 
 const pickers::PickerDescription kCbtesTiposElegirConFiltro = picker(kMain, kMainWindow);
-const pickers::PickerDescription kCbtesTipos2ElegirConFiltro = picker(kSecond, kSecondWindow);
-const pickers::PickerDescription kCbtesTipos3ElegirConFiltro = picker(kThird, kThirdWindow);
-const pickers::PickerDescription kCbtesTipos4ElegirConFiltro = picker(kFourth, kFourthWindow);
+const pickers::PickerDescription kCbtesTipos2ElegirConFiltro = picker(kCbtesTiposElegirConFiltroSecond, kCbtesTiposElegirConFiltroSecondWindow);
+const pickers::PickerDescription kCbtesTipos3ElegirConFiltro = picker(kCbtesTiposElegirConFiltroThird, kCbtesTiposElegirConFiltroThirdWindow);
+const pickers::PickerDescription kCbtesTipos4ElegirConFiltro = picker(kCbtesTiposElegirConFiltroFourth, kCbtesTiposElegirConFiltroFourthWindow);
 const pickers::PickerDescription kCbtesTipos5ElegirConFiltro = picker(kFifth, kFifthWindow);
 
 void Cbtes_Tipos_ElegirConFiltro(runtime::Short branch, std::string_view filter) {
   run(kCbtesTiposElegirConFiltro, kMain, branch, filter);
 }
 void Cbtes_Tipos2_ElegirConFiltro(runtime::Short branch, std::string_view filter) {
-  run(kCbtesTipos2ElegirConFiltro, kSecond, branch, filter);
+  run(kCbtesTipos2ElegirConFiltro, kCbtesTiposElegirConFiltroSecond, branch, filter);
 }
 void Cbtes_Tipos3_ElegirConFiltro(runtime::Short branch, std::string_view filter) {
-  run(kCbtesTipos3ElegirConFiltro, kThird, branch, filter);
+  run(kCbtesTipos3ElegirConFiltro, kCbtesTiposElegirConFiltroThird, branch, filter);
 }
 void Cbtes_Tipos4_ElegirConFiltro(runtime::Short branch, std::string_view filter) {
-  run(kCbtesTipos4ElegirConFiltro, kFourth, branch, filter);
+  run(kCbtesTipos4ElegirConFiltro, kCbtesTiposElegirConFiltroFourth, branch, filter);
 }
 void Cbtes_Tipos5_ElegirConFiltro(runtime::Short branch, std::string_view filter) {
   run(kCbtesTipos5ElegirConFiltro, kFifth, branch, filter);

@@ -25,7 +25,7 @@ using pickers::LocatorKind;
 using runtime::ControlKind;
 
 constexpr runtime::Long kTypesKind = 120;
-constexpr int kContinue = 6;
+constexpr int kCbtesTiposElegirConTagContinue = 6;
 
 // 1 list, 2-5 the tag buttons, 6 "&Continuar", 7 sheet, 8 tab 1 with its
 // entry 9, 10 tab 2 with its entry 11, 12 tab 3 with its entry 13, 14
@@ -85,9 +85,9 @@ runtime::WindowDescription window(const char* procedure, const char* resourceKey
               })};
 }
 
-const runtime::WindowDescription kMemoryWindow =
+const runtime::WindowDescription kCbtesTiposElegirConTagMemoryWindow =
     window("Cbtes_Tipos:ElegirConTag", "KANTOVA$KANTOVA006", "P16$QUICKWINDOW");
-const runtime::WindowDescription kFileWindow =
+const runtime::WindowDescription kCbtesTiposElegirConTagFileWindow =
     window("Cbtes_Tipos:ElegirConTagFile", "KANTOVA$KANTOVA024", "P69$QUICKWINDOW");
 
 // The question takes the standard Yes and No buttons, Yes first and the
@@ -98,10 +98,10 @@ constexpr pickers::TagDescription tags(pickers::TagStorage storage) {
           .key = "CBTT:ID_TIPO_CBTE",
           .openingQuestion = "¿Limpiar la selección anterior?",
           .questionButtons = "&Yes|&No",
-          .continueButton = kContinue};
+          .continueButton = kCbtesTiposElegirConTagContinue};
 }
-const pickers::TagDescription kMemoryTags = tags(pickers::TagStorage::MemoryText);
-const pickers::TagDescription kFileTags = tags(pickers::TagStorage::FileText);
+const pickers::TagDescription kCbtesTiposElegirConTagMemoryTags = tags(pickers::TagStorage::MemoryText);
+const pickers::TagDescription kCbtesTiposElegirConTagFileTags = tags(pickers::TagStorage::FileText);
 
 // The tag-file member sets the lock timeout before the isolation level.
 pickers::PickerDescription picker(const char* procedure, const runtime::WindowDescription& window,
@@ -155,7 +155,7 @@ class TagWindow : public pickers::PickerWindow {
       : PickerWindow(description), filter_(runtime::clip(filter)) {}
 
   Byte TakeAccepted() override {
-    if (event().control == kContinue && !handBack()) return classlib::Level::Benign;
+    if (event().control == kCbtesTiposElegirConTagContinue && !handBack()) return classlib::Level::Benign;
     return PickerWindow::TakeAccepted();
   }
 
@@ -195,9 +195,9 @@ void run(const pickers::PickerDescription& description, std::string_view filter)
 }  // namespace
 
 const pickers::PickerDescription kCbtesTiposElegirConTag =
-    picker("Cbtes_Tipos:ElegirConTag", kMemoryWindow, kMemoryTags);
+    picker("Cbtes_Tipos:ElegirConTag", kCbtesTiposElegirConTagMemoryWindow, kCbtesTiposElegirConTagMemoryTags);
 const pickers::PickerDescription kCbtesTiposElegirConTagFile =
-    picker("Cbtes_Tipos:ElegirConTagFile", kFileWindow, kFileTags);
+    picker("Cbtes_Tipos:ElegirConTagFile", kCbtesTiposElegirConTagFileWindow, kCbtesTiposElegirConTagFileTags);
 
 void Cbtes_Tipos_ElegirConTag(std::string_view filter) { run(kCbtesTiposElegirConTag, filter); }
 void Cbtes_Tipos_ElegirConTagFile(std::string_view filter) {

@@ -36,7 +36,7 @@ std::string lots3Filtered(const runtime::ExportArgs& args) {
   return {};
 }
 
-const pickers::PickerExport kExports[] = {
+const pickers::PickerExport kConditionLotExportsExports[] = {
     {"CBTES_COND_PAGO:ELEGIR@F", exported<Cbtes_Cond_Pago_Elegir>, &kCbtesCondPagoElegir},
     {"CBTES_COND_PAGO2:ELEGIR@F", exported<Cbtes_Cond_Pago2_Elegir>, &kCbtesCondPago2Elegir},
     {"CBTES_COND_VTAS:ELEGIR@F", exported<Cbtes_Cond_Vtas_Elegir>, &kCbtesCondVtasElegir},
@@ -59,7 +59,7 @@ const pickers::PickerExport kExports[] = {
 
 void registerConditionLotExports(runtime::ExportTable& table) {
   static std::once_flag catalogued;
-  pickers::addPickerExports(table, kExports, catalogued);
+  pickers::addPickerExports(table, kConditionLotExportsExports, catalogued);
 }
 
 }  // namespace kantova::vouchers

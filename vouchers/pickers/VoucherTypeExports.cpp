@@ -55,7 +55,7 @@ std::string tagExport(const runtime::ExportArgs& args) {
   return {};
 }
 
-const pickers::PickerExport kExports[] = {
+const pickers::PickerExport kVoucherTypeExportsExports[] = {
     {"CBTES_TIPOS:ELEGIR@FOsbOsOsOsbOUc", chooseExport, &kCbtesTiposElegir},
     {"CBTES_TIPOS:EGRELEGIR@F", exported<Cbtes_Tipos_EgrElegir>, &kCbtesTiposEgrElegir},
     {"CBTES_TIPOS2:ELEGIR@F", exported<Cbtes_Tipos2_Elegir>, &kCbtesTipos2Elegir},
@@ -81,7 +81,7 @@ const pickers::PickerExport kExports[] = {
 
 void registerVoucherTypeExports(runtime::ExportTable& table) {
   static std::once_flag catalogued;
-  pickers::addPickerExports(table, kExports, catalogued);
+  pickers::addPickerExports(table, kVoucherTypeExportsExports, catalogued);
 }
 
 }  // namespace kantova::vouchers

@@ -69,8 +69,12 @@ TEST_F(ClientFieldReactionsTest, EveryLookupNamesWhatExists) {
   user_.call([] {
     for (const ClientFieldLookup& lookup : clientFieldLookups()) {
       const std::string name(lookup.entry.empty() ? lookup.button : lookup.entry);
-      if (!lookup.entry.empty()) EXPECT_NE(clientFormControl(lookup.entry), 0) << name;
-      if (!lookup.button.empty()) EXPECT_NE(clientFormControl(lookup.button), 0) << name << " " << lookup.button;
+      if (!lookup.entry.empty()) {
+        EXPECT_NE(clientFormControl(lookup.entry), 0) << name;
+      }
+      if (!lookup.button.empty()) {
+        EXPECT_NE(clientFormControl(lookup.button), 0) << name << " " << lookup.button;
+      }
       EXPECT_GE(lookup.lookup, 11) << name;
       EXPECT_LE(lookup.lookup, int(clientLookups().size())) << name;
       data::Key* key = data::FileRegistry::findKey(lookup.key);
@@ -91,7 +95,9 @@ TEST_F(ClientFieldReactionsTest, EveryLookupNamesWhatExists) {
           EXPECT_NE(data::FileRegistry::findField(pair.substr(equals + 1)), nullptr) << name << " " << pair;
         }
       for (std::string_view emptied : lookup.cancelled)
-        if (!emptied.empty()) EXPECT_NE(data::FileRegistry::findField(emptied), nullptr) << name << " " << emptied;
+        if (!emptied.empty()) {
+          EXPECT_NE(data::FileRegistry::findField(emptied), nullptr) << name << " " << emptied;
+        }
     }
   });
 }
@@ -135,8 +141,12 @@ TEST_F(ClientFieldReactionsTest, ACodeEntryLooksItsCodeUp) {
     user_.type(c.entry, c.typed);
     EXPECT_EQ(pickerCalls, c.calls) << c.name;
     EXPECT_EQ(user_.value(c.entry), c.shown) << c.name;
-    if (c.province != nullptr) EXPECT_EQ(user_.value("?CLI:ID_PROVINCIA"), c.province) << c.name;
-    if (c.country != nullptr) EXPECT_EQ(user_.value("?CLI:ID_PAIS"), c.country) << c.name;
+    if (c.province != nullptr) {
+      EXPECT_EQ(user_.value("?CLI:ID_PROVINCIA"), c.province) << c.name;
+    }
+    if (c.country != nullptr) {
+      EXPECT_EQ(user_.value("?CLI:ID_PAIS"), c.country) << c.name;
+    }
   }
   user_.press("?CANCEL");
   user_.answer("&Si");

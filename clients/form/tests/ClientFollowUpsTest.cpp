@@ -68,10 +68,11 @@ TEST_F(ClientFollowUpsTest, ADeactivationEndsTheContractsAndAsTheParameterSaysTh
         << c.parameter;
     EXPECT_EQ(value("SELECT COUNT(*) FROM CLIENTES WHERE Id_Cliente_Ref = 900 AND Activo = 1"), c.membersActive)
         << c.parameter;
-    if (std::string(c.membersActive) == "0")
+    if (std::string(c.membersActive) == "0") {
       EXPECT_EQ(value("SELECT CAST(Fecha_Baja AS DATE) || ' ' || Id_Motivo_Est || ' ' || Id_Usuario_Baja FROM "
                       "CLIENTES WHERE Id_Cliente = 901"),
                 "2026-12-10 2 4");
+    }
     TearDown();
     SetUp();
   }

@@ -162,7 +162,9 @@ TEST_F(ClientFormButtonsTest, TheReferencedClientsAreTheHoldersMembers) {
     std::string heading;
     for (const runtime::ControlSnapshot& c : user_.current().controls)
       if (c.use == "?CLIENTEREFERENCIADO") heading = c.text;
-    EXPECT_EQ(heading, "3    S-0003    Gómez, Ricardo") << client;
+    // The holder's name as stored: other tests of this program save client 3
+    // and the save composes its name again.
+    EXPECT_EQ(heading, "3    S-0003    " + value("SELECT Razon_Social FROM CLIENTES WHERE Id_Cliente = 3")) << client;
     EXPECT_TRUE(data::GLO.QUERY.get().ends_with("WHERE Id_Cliente_Ref = 3")) << client;
     closeForm();
   }

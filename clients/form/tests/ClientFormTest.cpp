@@ -30,7 +30,7 @@
 namespace kantova::clients {
 namespace {
 
-constexpr const char* kForm = "Clientes:Ficha";
+constexpr const char* kClientFormTestForm = "Clientes:Ficha";
 
 class ClientFormTest : public testing::ClientFormFixture {};
 
@@ -73,7 +73,7 @@ TEST_F(ClientFormTest, TheOpeningRefusesWithoutTheRightOrTheKey) {
   // The right to view is enough to look.
   user_.runOnHost([] { data::Security.setUser(7, ""); });
   open(data::ViewRecord, 3);
-  user_.waitWindow(kForm);
+  user_.waitWindow(kClientFormTestForm);
   user_.press("?OK");
   user_.waitReturn();
   user_.runOnHost([] { data::Security.setUser(-1, ""); });
@@ -89,7 +89,7 @@ TEST_F(ClientFormTest, ARefusedCommitKeepsTheFormOpen) {
       "EXCEPTION E_KANTOVA_FALLA; END");
   pendingApproval("0", "");
   open(data::ChangeRecord, 3);
-  user_.waitWindow(kForm);
+  user_.waitWindow(kClientFormTestForm);
   user_.type("?CLI:NOMBRE_FANTASIA", "Rechazo");
   // The demo's CUIT has a wrong check digit; a right one lets the save reach
   // the commit.
@@ -99,7 +99,7 @@ TEST_F(ClientFormTest, ARefusedCommitKeepsTheFormOpen) {
   const runtime::MessageRequest message = user_.message();
   EXPECT_NE(message.text.find("Confirmación rechazada"), std::string::npos) << message.text;
   user_.answer("&Aceptar");
-  user_.waitWindow(kForm);
+  user_.waitWindow(kClientFormTestForm);
   EXPECT_EQ(user_.value("?CLI:NOMBRE_FANTASIA"), "Rechazo");
   EXPECT_EQ(value("SELECT TRIM(Nombre_Fantasia) FROM CLIENTES WHERE Id_Cliente = 3"), "Richi");
 
@@ -118,11 +118,11 @@ TEST_F(ClientFormTest, ACancelledDeleteLeavesNoTransactionBehind) {
   pendingApproval("0", "");
   for (const char* close : {"?CANCEL", "decline"}) {
     open(data::DeleteRecord, 3);
-    user_.waitWindow(kForm);
+    user_.waitWindow(kClientFormTestForm);
     if (std::string(close) == "decline") {
       user_.press("?OK");
       user_.answer("&No");
-      user_.waitWindow(kForm);
+      user_.waitWindow(kClientFormTestForm);
     }
     user_.press("?CANCEL");
     user_.waitReturn();
@@ -148,13 +148,13 @@ TEST_F(ClientFormTest, ClosingAChangedClientAsksFirst) {
   };
   for (const auto& c : cases) {
     open(c.request, c.request == data::InsertRecord ? 0 : 3);
-    user_.waitWindow(kForm);
+    user_.waitWindow(kClientFormTestForm);
     if (c.typed) user_.type("?CLI:NOMBRE_FANTASIA", "Otro");
     user_.press("?CANCEL");
     if (c.asks) {
       EXPECT_EQ(user_.message().text, "Se realizaron cambios en el registro.|¿Desea salir sin guardarlos?");
       user_.answer("&No");
-      user_.waitWindow(kForm);
+      user_.waitWindow(kClientFormTestForm);
       EXPECT_EQ(user_.value("?CLI:NOMBRE_FANTASIA"), "Otro");
       user_.press("?CANCEL");
       user_.answer("&Si");
@@ -170,7 +170,7 @@ TEST_F(ClientFormTest, ClosingAChangedClientAsksFirst) {
 TEST_F(ClientFormTest, TheClientTypeMakesItsEntriesRequired) {
   pendingApproval("0", "");
   open(data::InsertRecord, 0);
-  user_.waitWindow(kForm);
+  user_.waitWindow(kClientFormTestForm);
   user_.type("?CLI:APELLIDO", "Requerida");
   user_.tab("&3 - Configuración");
   user_.type("?CLI:ID_TIPO_CLI", "4");  // "Empresa": document and address required
@@ -178,7 +178,7 @@ TEST_F(ClientFormTest, TheClientTypeMakesItsEntriesRequired) {
   user_.press("?OK");
   EXPECT_EQ(user_.message().text, "Debe completar los datos obligatorios.");
   user_.answer("&Aceptar");
-  user_.waitWindow(kForm);
+  user_.waitWindow(kClientFormTestForm);
   user_.press("?CANCEL");
   user_.answer("&Si");
   user_.waitReturn();
@@ -212,7 +212,7 @@ TEST_F(ClientFormTest, TheOpeningShowsWhatTheInstallationAsks) {
                      {db::SqlValue::integer(std::stoll(c.rowHeight))});
     ASSERT_EQ(frame::XPARAM.Load(), 0);
     open(data::ChangeRecord, 3, [] { data::GLO.BROWSEALTOFILA = 0; });
-    user_.waitWindow(kForm);
+    user_.waitWindow(kClientFormTestForm);
     EXPECT_EQ(user_.value("?LOC:EDAD"), age) << c.name;
     EXPECT_NE(user_.current().find("?CLI:FECHA_NAC_D")->tip.find("Presione F3 para ver el calendario."),
               std::string::npos)
@@ -233,7 +233,7 @@ TEST_F(ClientFormTest, TheOpeningShowsWhatTheInstallationAsks) {
 TEST_F(ClientFormTest, TheHistoryKeyPutsBackTheValueAtOpen) {
   pendingApproval("0", "");
   open(data::ChangeRecord, 3);
-  user_.waitWindow(kForm);
+  user_.waitWindow(kClientFormTestForm);
   user_.type("?CLI:NOMBRE_FANTASIA", "Otro");
   user_.key("Ctrl+Quote");
   EXPECT_EQ(user_.value("?CLI:NOMBRE_FANTASIA"), "Richi");
@@ -254,13 +254,13 @@ TEST_F(ClientFormTest, APaymentByDebitNeedsTheCardData) {
   outside_.execute("UPDATE CLIENTES SET Id_Cond_Pago = 902 WHERE Id_Cliente = 3");
   pendingApproval("0", "");
   open(data::ChangeRecord, 3);
-  user_.waitWindow(kForm);
+  user_.waitWindow(kClientFormTestForm);
   user_.press("?OK");
   const runtime::MessageRequest message = user_.message();
   EXPECT_EQ(message.text, "Debe configurar los datos de la tarjeta de crédito.");
   EXPECT_EQ(message.title, "Atención, Error al Agregar");
   user_.answer("&Aceptar");
-  user_.waitWindow(kForm);
+  user_.waitWindow(kClientFormTestForm);
   user_.press("?CANCEL");
   user_.waitReturn();
   EXPECT_EQ(response_, data::RequestCancelled);
@@ -291,7 +291,7 @@ TEST_F(ClientFormTest, ANewClientOfAHolderMayCopyItsPhonesAndAddress) {
     question = user_.message();
     EXPECT_EQ(question.text, "¿ Desea copiar el domicilio desde el Cliente Referenciado ?");
     user_.answer(c.address);
-    user_.waitWindow(kForm);
+    user_.waitWindow(kClientFormTestForm);
     EXPECT_EQ(user_.value("?CLI:ID_CLIENTE_REF"), "3");
     user_.tab("&4 - Tel. / E-mails");
     EXPECT_EQ(user_.value("?CLI:TELEFONO"), c.telefono) << c.phones;
@@ -308,7 +308,7 @@ TEST_F(ClientFormTest, ANewClientOfAHolderMayCopyItsPhonesAndAddress) {
 TEST_F(ClientFormTest, TheCardHolderIsProposedFromTheNames) {
   pendingApproval("0", "");
   open(data::ChangeRecord, 3);
-  user_.waitWindow(kForm);
+  user_.waitWindow(kClientFormTestForm);
   user_.tab("&5 - Cobranza");
   user_.type("?CLI:ID_TARJETA", "VISA");
   user_.type("?CLI:ID_BANCO", "7");
@@ -327,7 +327,7 @@ TEST_F(ClientFormTest, TheChangeHistoryListsTheClientsChanges) {
     const std::string count =
         value("SELECT COUNT(*) FROM CLIENTES_HIST WHERE Id_Cliente = " + std::to_string(client));
     open(data::ChangeRecord, client);
-    user_.waitWindow(kForm);
+    user_.waitWindow(kClientFormTestForm);
     user_.tab("&H) Historial Cambios");
     EXPECT_EQ(std::to_string(user_.rows("?LIST")), count) << client;
     if (count != "0") {
@@ -350,7 +350,7 @@ TEST_F(ClientFormTest, ARowTypedInAListIsStoredWithEnterAndAsksBeforeClosing) {
   pendingApproval("0", "");
   const std::string stored = value("SELECT COUNT(*) FROM CLIENTES_VEND WHERE Id_Cliente = 3");
   open(data::ChangeRecord, 3);
-  user_.waitWindow(kForm);
+  user_.waitWindow(kClientFormTestForm);
   const int shown = user_.rows("?CHILDLIST:6");
   EXPECT_EQ(std::to_string(shown), stored);
   user_.tab("&V) Vendedores");
@@ -382,7 +382,7 @@ TEST_F(ClientFormTest, OnlyAContactAsksBeforeItIsRemoved) {
       {"&7 - Sucursales / Dir. de Entrega", "?CHILDLIST:2", "?DELETECHILDBUTTON:2", "CLIENTES_SUC", false},
   };
   open(data::ChangeRecord, 3);
-  user_.waitWindow(kForm);
+  user_.waitWindow(kClientFormTestForm);
   for (const auto& c : cases) {
     const std::string stored = value(std::string("SELECT COUNT(*) FROM ") + c.table + " WHERE Id_Cliente = 3");
     user_.tab(c.tab);
@@ -395,7 +395,7 @@ TEST_F(ClientFormTest, OnlyAContactAsksBeforeItIsRemoved) {
       EXPECT_EQ(question.text, "¿Esta seguro que desea borrar el registro seleccionado?");
       EXPECT_EQ(question.title, "Confirmación de Borrado");
       user_.answer("&Si");
-      user_.waitWindow(kForm);
+      user_.waitWindow(kClientFormTestForm);
     }
     EXPECT_FALSE(user_.messageShowing()) << c.table;
     EXPECT_EQ(user_.rows(c.list), shown - 1) << c.table;
@@ -436,7 +436,7 @@ TEST_F(ClientFormTest, ABranchRowNeedsNoCarrierToBeStored) {
     carrierPickerRuns = 0;
     outside_.execute("UPDATE CLIENTES_SUC SET Id_Transporte = " + c.carrier + " WHERE Id_Cliente = 3 AND Nro = 1");
     open(data::ChangeRecord, 3);
-    user_.waitWindow(kForm);
+    user_.waitWindow(kClientFormTestForm);
     user_.tab("&7 - Sucursales / Dir. de Entrega");
     const std::string postcode = user_.cell(1, 10, "?CHILDLIST:2");
     user_.row(1, "?CHILDLIST:2");

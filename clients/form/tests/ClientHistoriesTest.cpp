@@ -149,8 +149,9 @@ TEST(ClientSalesQueryTest, OptionsFamiliesAndUnitBuildTheStatementWithEveryValue
     EXPECT_EQ(query.shown, kSalesHead + "ISNULL(I.Id_Cliente,0) = " + c.shownTail) << c.options.tipo;
     ASSERT_EQ(query.values.size(), c.values) << c.options.tipo;
     EXPECT_EQ(query.values.front().sqlValue().toText(), "42");
-    if (c.values > 1 && std::string(c.unit).find_first_not_of(' ') != std::string::npos)
+    if (c.values > 1 && std::string(c.unit).find_first_not_of(' ') != std::string::npos) {
       EXPECT_EQ(query.values.back().sqlValue().toText(), std::string(runtime::clip(c.unit)));
+    }
   }
 }
 

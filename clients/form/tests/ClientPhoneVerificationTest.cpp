@@ -12,7 +12,7 @@
 namespace kantova::clients::testing {
 namespace {
 
-constexpr const char* kForm = "Clientes:Ficha";
+constexpr const char* kClientPhoneVerificationTestForm = "Clientes:Ficha";
 
 // The messaging dialogs as a person answers them: each call takes the next
 // answer (1 verified or sent, 0 not) and leaves its result text.
@@ -58,7 +58,7 @@ protected:
 
   void openPhones() {
     open(data::ChangeRecord, 3);
-    user_.waitWindow(kForm);
+    user_.waitWindow(kClientPhoneVerificationTestForm);
     user_.tab("&4 - Tel. / E-mails");
     user_.tab("&Telefonos");
   }
@@ -183,7 +183,7 @@ TEST_F(ClientPhoneVerificationTest, NoReasonNoContactAndARefusedInsertIsTold) {
   EXPECT_TRUE(failure.text.starts_with("No se pudo registrar el contacto de CRM.|")) << failure.text;
   EXPECT_NE(failure.text.find("Contacto rechazado"), std::string::npos) << failure.text;
   user_.answer("&Aceptar");
-  user_.waitWindow(kForm);
+  user_.waitWindow(kClientPhoneVerificationTestForm);
   closeForm();
   EXPECT_EQ(contacts(), "0");
 }

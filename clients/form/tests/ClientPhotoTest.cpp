@@ -20,8 +20,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kForm = "Clientes:Ficha";
-constexpr runtime::Long kClient = 3;
+constexpr const char* kClientPhotoTestForm = "Clientes:Ficha";
+constexpr runtime::Long kClientPhotoTestClient = 3;
 
 std::string bytesOf(const fs::path& path) {
   std::ifstream file(path, std::ios::binary);
@@ -93,7 +93,7 @@ class ClientPhotoTest : public ClientFormFixture {
     writeBytes(file, bytes);
     data::FileManager& photos = data::FileManager::of(CLIENTES_FOTOS);
     ASSERT_EQ(photos.open(), data::ErrorCode::NoError);
-    EXPECT_TRUE(devices::storeClientPhoto(kClient, file.string()).stored());
+    EXPECT_TRUE(devices::storeClientPhoto(kClientPhotoTestClient, file.string()).stored());
     photos.close();
     db::ThreadConnection::close();
     fs::remove(file);
@@ -108,8 +108,8 @@ class ClientPhotoTest : public ClientFormFixture {
   }
 
   void openChange() {
-    open(data::ChangeRecord, kClient);
-    user_.waitWindow(kForm);
+    open(data::ChangeRecord, kClientPhotoTestClient);
+    user_.waitWindow(kClientPhotoTestForm);
     user_.tab("&1 - General");
   }
 
@@ -237,7 +237,9 @@ TEST_F(ClientPhotoTest, TheOpeningReadsThePhotoFromTheDatabaseOrTheFiles) {
     EXPECT_EQ(user_.value("?CLI:FOTO"), c.foto);
     EXPECT_EQ(regionShown(), c.shown);
     EXPECT_EQ(fs::exists(standard), c.sharedCopy);
-    if (c.sharedCopy) EXPECT_GT(fs::file_size(standard), 0u);
+    if (c.sharedCopy) {
+      EXPECT_GT(fs::file_size(standard), 0u);
+    }
     EXPECT_EQ(user_.value("?CLIFOT:FECHA_D").empty(), c.setup != Setup::Row && c.setup != Setup::UnreadableRow);
     closeForm();
   }
@@ -361,8 +363,8 @@ TEST_F(ClientPhotoTest, TheEnlargedPhotoOpensInTheDesktopViewer) {
   EXPECT_EQ(user_.launches().back().args, std::vector<std::string>{named});
   closeForm();
 
-  open(data::ViewRecord, kClient);
-  user_.waitWindow(kForm);
+  open(data::ViewRecord, kClientPhotoTestClient);
+  user_.waitWindow(kClientPhotoTestForm);
   user_.tab("&1 - General");
   EXPECT_FALSE(user_.current().find("?TOMARFOTO")->enabled);
   EXPECT_TRUE(user_.current().find("?AMPLIARFOTO")->enabled);

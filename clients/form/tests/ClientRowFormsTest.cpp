@@ -7,7 +7,7 @@
 namespace kantova::clients {
 namespace {
 
-constexpr const char* kForm = "Clientes:Ficha";
+constexpr const char* kClientRowFormsTestForm = "Clientes:Ficha";
 constexpr const char* kSchedule = "Clientes_Horarios_Cob:Ficha";
 constexpr const char* kContact = "Clientes_Adherentes:Ficha";
 
@@ -21,7 +21,7 @@ class ClientRowFormsTest : public testing::ClientFormFixture {
   }
 
   void closeWithoutSaving() {
-    user_.waitWindow(kForm);
+    user_.waitWindow(kClientRowFormsTestForm);
     user_.press("?CANCEL");
     user_.answer("&Si");
     user_.waitReturn();
@@ -33,7 +33,7 @@ class ClientRowFormsTest : public testing::ClientFormFixture {
 TEST_F(ClientRowFormsTest, AScheduleRowStartsOnWeekdaysAndIsNotWritten) {
   const std::string stored = value("SELECT COUNT(*) FROM CLIENTES_HORARIOS_COB WHERE Id_Cliente = 3");
   open(data::ChangeRecord, 3);
-  user_.waitWindow(kForm);
+  user_.waitWindow(kClientRowFormsTestForm);
   user_.tab("&5 - Cobranza");
   const int rows = user_.rows("?CHILDLIST:5");
   for (const char* close : {"&Cancelar", "&Aceptar"}) {
@@ -47,7 +47,7 @@ TEST_F(ClientRowFormsTest, AScheduleRowStartsOnWeekdaysAndIsNotWritten) {
     EXPECT_EQ(user_.value("?CHC:DESDE_T"), user_.value("?CHC:HASTA_T"));
     user_.check("?CHC:SABADO", true);
     user_.press(close);
-    user_.waitWindow(kForm);
+    user_.waitWindow(kClientRowFormsTestForm);
   }
   EXPECT_EQ(user_.rows("?CHILDLIST:5"), rows + 1);
   EXPECT_EQ(value("SELECT COUNT(*) FROM CLIENTES_HORARIOS_COB WHERE Id_Cliente = 3"), stored);
@@ -59,13 +59,13 @@ TEST_F(ClientRowFormsTest, AScheduleRowStartsOnWeekdaysAndIsNotWritten) {
 TEST_F(ClientRowFormsTest, ScheduleRowsAddedTogetherAreAllSaved) {
   const long stored = std::stol(value("SELECT COUNT(*) FROM CLIENTES_HORARIOS_COB WHERE Id_Cliente = 3"));
   open(data::ChangeRecord, 3);
-  user_.waitWindow(kForm);
+  user_.waitWindow(kClientRowFormsTestForm);
   user_.tab("&5 - Cobranza");
   for (int added = 0; added < 2; ++added) {
     user_.press("?AGRHOR");
     user_.waitWindow(kSchedule);
     user_.press("&Aceptar");
-    user_.waitWindow(kForm);
+    user_.waitWindow(kClientRowFormsTestForm);
   }
   user_.tab("&3 - Configuración");
   user_.type("?CLI:CUIT", "20-20123456-6");
@@ -81,7 +81,7 @@ TEST_F(ClientRowFormsTest, ScheduleRowsAddedTogetherAreAllSaved) {
 // and a contact with neither surname nor display name is refused.
 TEST_F(ClientRowFormsTest, ContactsAreNumberedAfterTheHighest) {
   open(data::InsertRecord, 0);
-  user_.waitWindow(kForm);
+  user_.waitWindow(kClientRowFormsTestForm);
   user_.type("?CLI:APELLIDO", "Perez");
   user_.type("?CLI:NOMBRE", "Ana");
   user_.tab("&8 - Contactos");
@@ -95,7 +95,7 @@ TEST_F(ClientRowFormsTest, ContactsAreNumberedAfterTheHighest) {
   EXPECT_EQ(user_.value("?CADE:RAZON_SOCIAL"), "Perez Ana");
   EXPECT_EQ(user_.value("?CADE:ACTIVO"), "1");
   user_.press("?OK:2");
-  user_.waitWindow(kForm);
+  user_.waitWindow(kClientRowFormsTestForm);
 
   const struct {
     const char* surname;
@@ -119,7 +119,7 @@ TEST_F(ClientRowFormsTest, ContactsAreNumberedAfterTheHighest) {
     user_.waitWindow(kContact);
     user_.type("?CADE:APELLIDO", one.surname);
     user_.press("?OK:2");
-    user_.waitWindow(kForm);
+    user_.waitWindow(kClientRowFormsTestForm);
   }
   ASSERT_EQ(user_.rows("?CHILDLIST:4"), 3);
 
@@ -129,13 +129,13 @@ TEST_F(ClientRowFormsTest, ContactsAreNumberedAfterTheHighest) {
     if (user_.cell(row, 1, "?CHILDLIST:4") == "2") user_.row(row, "?CHILDLIST:4");
   user_.press("?DELETECHILDBUTTON:4");
   user_.answer("Yes");
-  user_.waitWindow(kForm);
+  user_.waitWindow(kClientRowFormsTestForm);
   ASSERT_EQ(user_.rows("?CHILDLIST:4"), 2);
   user_.press("?AGRE_ADHE");
   user_.waitWindow(kContact);
   EXPECT_EQ(user_.value("?CADE:ID_ADHERENTE"), "4");
   user_.press("Cancelar");
-  user_.waitWindow(kForm);
+  user_.waitWindow(kClientRowFormsTestForm);
   EXPECT_EQ(user_.rows("?CHILDLIST:4"), 2);
   closeWithoutSaving();
 }
@@ -184,7 +184,7 @@ TEST_F(ClientRowFormsTest, AContactKeepsTextsAsLongAsItsColumnsAndRefusesLonger)
 // beside the entry does; leaving the calendar keeps a date the entry held.
 TEST_F(ClientRowFormsTest, F3InAContactDateEntryOpensTheCalendar) {
   open(data::InsertRecord, 0);
-  user_.waitWindow(kForm);
+  user_.waitWindow(kClientRowFormsTestForm);
   user_.type("?CLI:APELLIDO", "Perez");
   user_.tab("&8 - Contactos");
   user_.press("?AGRE_ADHE");
@@ -201,10 +201,12 @@ TEST_F(ClientRowFormsTest, F3InAContactDateEntryOpensTheCalendar) {
     user_.waitWindow("Calendario");
     user_.press("?Salir");
     user_.waitWindow(kContact);
-    if (!before.empty()) EXPECT_EQ(user_.value(entry), before) << entry;
+    if (!before.empty()) {
+      EXPECT_EQ(user_.value(entry), before) << entry;
+    }
   }
   user_.press("Cancelar");
-  user_.waitWindow(kForm);
+  user_.waitWindow(kClientRowFormsTestForm);
   closeWithoutSaving();
 }
 

@@ -96,7 +96,9 @@ TEST_F(PickerTest, TheClientPickersAnswerByRequestAndButton) {
     user_.press(c.button);
     user_.waitClosed();
     EXPECT_EQ(response(), c.response);
-    if (c.chosenField) EXPECT_EQ(field(c.chosenField), c.chosen);
+    if (c.chosenField) {
+      EXPECT_EQ(field(c.chosenField), c.chosen);
+    }
   }
 }
 

@@ -34,8 +34,8 @@ using namespace kantova::clients;
 // The demo clients: 20, of which 8, 14 and 18 are inactive; 3 holds 4 and
 // 5; 10 groups 11 and 12; 3 owns 4 and 13. Units: 7, 8, 12, 16 and 17 in
 // "02"; 1, 15 and 19 in none; the rest in "01".
-constexpr int kClients = 20;
-constexpr int kActive = 17;
+constexpr int kClientSearchPickersTestClients = 20;
+constexpr int kClientSearchPickersTestActive = 17;
 
 void execute(const std::string& sql) { db::ThreadConnection::get().execute(sql); }
 
@@ -104,7 +104,7 @@ TEST_F(ClientSearchPickersTest, TheSearchBoxesStartTickedAndAreKept) {
     EXPECT_EQ(user_.value(box), "1") << box;
   for (const char* box : {"?LOC:INACTIVO", "?LOC:EMAIL:2", "?LOC:CUIT", "?LOC:DIR"})
     EXPECT_EQ(user_.value(box), "0") << box;
-  EXPECT_EQ(user_.rows(), kActive);
+  EXPECT_EQ(user_.rows(), kClientSearchPickersTestActive);
   user_.check("?LOC:CUIT", true);
   cancel();
   EXPECT_EQ(runtime::clip(frame::UserVar_Get("Clientes:Elegir:Simple", "Loc:Cuit")), "1");
@@ -226,12 +226,12 @@ TEST_F(ClientSearchPickersTest, TheFinalConsumerReplacesTheActiveFilter) {
   parameter("Id_Cliente_CF", 8);
   open(Clientes_Elegir_Tabs, "Clientes:Elegir:Tabs");
   user_.tab("&5) Código");
-  EXPECT_EQ(user_.rows(), kActive);
+  EXPECT_EQ(user_.rows(), kClientSearchPickersTestActive);
   user_.press("Cons. &Final");
   ASSERT_EQ(user_.rows(), 1);
   EXPECT_EQ(user_.cell(1, 2), "8");
   user_.tab("&3) Por Descripción");
-  EXPECT_EQ(user_.rows(), kActive);
+  EXPECT_EQ(user_.rows(), kClientSearchPickersTestActive);
   user_.tab("&5) Código");
   EXPECT_EQ(user_.rows(), 1);
   cancel();
@@ -252,7 +252,7 @@ TEST_F(ClientSearchPickersTest, TheDocumentReadMovesTheTabbedList) {
     data::feedDocument({.number = "20123456"});
     user_.press("[F3] - Buscar con Lector 2D");
     EXPECT_EQ(user_.clipboard(), "20123456");
-    EXPECT_EQ(user_.rows(), kClients);
+    EXPECT_EQ(user_.rows(), kClientSearchPickersTestClients);
     const int row = choice("?BROWSE:1");
     ASSERT_GE(row, 1);
     EXPECT_EQ(user_.cell(row, 2), "3");
@@ -282,10 +282,12 @@ TEST_F(ClientSearchPickersTest, TheTabbedCredentialReadNarrowsTheList) {
     data::feedCredential(c.credential);
     user_.press("[F3] - Iniciar Lectura");
     ASSERT_EQ(user_.rows(), c.filtered);
-    if (c.filtered == 1) EXPECT_EQ(user_.cell(1, 2), c.client);
+    if (c.filtered == 1) {
+      EXPECT_EQ(user_.cell(1, 2), c.client);
+    }
     EXPECT_EQ(user_.value("?LOC:CREDENCIAL_NRO"), c.credential);
     user_.press("?LIMPIARFILTRO");
-    EXPECT_EQ(user_.rows(), kClients);
+    EXPECT_EQ(user_.rows(), kClientSearchPickersTestClients);
     EXPECT_EQ(user_.value("?LOC:CREDENCIAL_NRO"), "");
     EXPECT_TRUE(user_.errors().empty());
     cancel();
@@ -331,7 +333,7 @@ TEST_F(ClientSearchPickersTest, AFingerprintWithAStaleAnswerIdentifiesNobody) {
     EXPECT_EQ(shown.text, "Huella no identificada");
     EXPECT_EQ(shown.title, "Huella Dactilar");
     user_.answer("&Aceptar");
-    EXPECT_EQ(user_.rows(), kClients);
+    EXPECT_EQ(user_.rows(), kClientSearchPickersTestClients);
     ASSERT_FALSE(user_.launches().empty());
     EXPECT_EQ(user_.launches().back().args, (Texts{"EMPRESA=" + std::to_string(data::GLO.ID_EMPRESA.get()),
                                                    "/IDENT", "/SUPREMA"}));
@@ -351,7 +353,7 @@ TEST_F(ClientSearchPickersTest, TheTabbedPickerReopensOnItsLastSearchTab) {
   EXPECT_EQ(choice("?SBUS"), 6);
   // The filter sheet's type tab lists the active clients by type.
   user_.tab("&2) Filtros");
-  EXPECT_EQ(user_.rows(), kActive);
+  EXPECT_EQ(user_.rows(), kClientSearchPickersTestActive);
   cancel();
 }
 
@@ -361,9 +363,9 @@ TEST_F(ClientSearchPickersTest, TheTabbedPickersTabsListTheirClients) {
   const struct {
     const char* tab;
     int rows;
-  } cases[] = {{"&3) Por Descripción", kActive}, {"&6) Incluye Inactivos (*)", kClients},
-               {"&B) Direccion Cobranza", kActive}, {"&F) Credencial", kClients},
-               {"I) Por Cuit", kActive}};
+  } cases[] = {{"&3) Por Descripción", kClientSearchPickersTestActive}, {"&6) Incluye Inactivos (*)", kClientSearchPickersTestClients},
+               {"&B) Direccion Cobranza", kClientSearchPickersTestActive}, {"&F) Credencial", kClientSearchPickersTestClients},
+               {"I) Por Cuit", kClientSearchPickersTestActive}};
   open(Clientes_Elegir_Tabs, "Clientes:Elegir:Tabs");
   for (const auto& c : cases) {
     user_.tab(c.tab);
@@ -385,7 +387,7 @@ TEST_F(ClientSearchPickersTest, TheFilteredPickerKeepsTheCallersFilterInTheUnits
     const char* filter;
     int rows;
   } cases[] = {
-      {"", "", kActive},
+      {"", "", kClientSearchPickersTestActive},
       {"02", "", 4},
       {"02", "A.Activo = 0", 1},
       {"02", "A.Activo = 0 OR A.Id_Cliente > 0", 5},

@@ -127,8 +127,9 @@ TEST_F(ClientTagPickerTest, ContinueByMemberAndMarks) {
     EXPECT_EQ(marked(c.member), c.markOne ? 1 : 0);
     const bool continued = std::string(c.press) == "?ACEPTAR" && !c.refusal;
     EXPECT_EQ(data::GLO.ORDEN.get().empty(), !continued) << data::GLO.ORDEN.get();
-    if (continued)
+    if (continued) {
       EXPECT_EQ(data::GLO.ORDEN.get().rfind("+CLI:Razon_Social", 0), 0u) << data::GLO.ORDEN.get();
+    }
   }
 }
 
@@ -183,10 +184,11 @@ TEST_F(ClientTagPickerTest, PendingMovementsByButton) {
       EXPECT_TRUE(isMarked(c.member, client)) << client;
     for (long long client : {0, 1, 132})
       EXPECT_FALSE(isMarked(c.member, client)) << client;
-    if (c.member.tagFile)
+    if (c.member.tagFile) {
       EXPECT_EQ(countOf("SELECT COUNT(*) FROM TAGFILE_ WHERE TIPO = 400 AND TRIM(TEXTO) <> CAST(PUNTERO AS "
                         "VARCHAR(20))"),
                 0);
+    }
     user_.press("?CLOSE");
     response();
   }

@@ -24,9 +24,9 @@ namespace {
 
 using db::SqlValue;
 
-constexpr const char* kCaption = "Seleccionador de Clientes y Contratos";
-constexpr const char* kMemory = "Clientes:Seleccionador";
-constexpr const char* kTagFile = "Clientes:Seleccionador_TagFile";
+constexpr const char* kSelectorWindowTestCaption = "Seleccionador de Clientes y Contratos";
+constexpr const char* kSelectorWindowTestMemory = "Clientes:Seleccionador";
+constexpr const char* kSelectorWindowTestTagFile = "Clientes:Seleccionador_TagFile";
 
 db::Connection& connection() { return db::ThreadConnection::get(); }
 
@@ -57,7 +57,7 @@ class SelectorWindowTest : public pickers::testing::PickerTest {
 
   void open(void (*procedure)()) {
     callWith(0, procedure);
-    user_.waitWindow(kCaption);
+    user_.waitWindow(kSelectorWindowTestCaption);
   }
 
   void close() {
@@ -225,7 +225,7 @@ TEST_F(SelectorWindowTest, TheNoContractsRuleRunsBeforeTheContractTypeRule) {
   SelectorValues stored;
   stored.set("Loc:ConContrato", 1);
   stored.set("Loc:Marcar_Tipo_Contrato", 1);
-  ASSERT_EQ(SelectorSettings::store(kMemory, 0, stored), "");
+  ASSERT_EQ(SelectorSettings::store(kSelectorWindowTestMemory, 0, stored), "");
   open(Clientes_Seleccionador);
   user_.tab(2);
   EXPECT_TRUE(enabled("?LOC:ID_TIPO_CONTRATO"));
@@ -253,7 +253,7 @@ TEST_F(SelectorWindowTest, PresetsAreAddedLoadedOverwrittenAndDeleted) {
   user_.waitWindow("Guardar Seteos de Variables");
   user_.type("?SUVP:DESCRIPCION", "Con correo");
   user_.press("&Aceptar");
-  user_.waitWindow(kCaption);
+  user_.waitWindow(kSelectorWindowTestCaption);
   ASSERT_EQ(user_.rows("?LOC:QVP:PRESET_"), 2);
   EXPECT_EQ(user_.cell(2, 1, "?LOC:QVP:PRESET_"), "Con correo");
   EXPECT_EQ(countOf("SELECT COUNT(*) FROM SEG_USUARIOS_VAR WHERE Procedimiento = 'Clientes:Seleccionador_TagFile' AND "
@@ -300,7 +300,7 @@ namespace {
 TEST_F(SelectorWindowTest, ARefusedSettingLeavesThePresetWhole) {
   SelectorValues first;
   first.set("Loc:Email", 1);
-  ASSERT_EQ(SelectorSettings::store(kMemory, 3, first), "");
+  ASSERT_EQ(SelectorSettings::store(kSelectorWindowTestMemory, 3, first), "");
   connection().executeDefinition("CREATE EXCEPTION SELECTOR_VALOR 'Valor rechazado'");
   connection().executeDefinition(
       "CREATE TRIGGER SELECTOR_VALOR FOR SEG_USUARIOS_VAR BEFORE INSERT AS BEGIN IF (NEW.NOMBRE_VAR = 'Loc:Mes') "
@@ -308,7 +308,7 @@ TEST_F(SelectorWindowTest, ARefusedSettingLeavesThePresetWhole) {
   cleanup_ = {"DROP TRIGGER SELECTOR_VALOR", "DROP EXCEPTION SELECTOR_VALOR"};
   SelectorValues second;
   second.set("Loc:Sms", 1);
-  EXPECT_NE(SelectorSettings::store(kMemory, 3, second).find("Valor rechazado"), std::string::npos);
+  EXPECT_NE(SelectorSettings::store(kSelectorWindowTestMemory, 3, second).find("Valor rechazado"), std::string::npos);
   EXPECT_EQ(countOf("SELECT COUNT(*) FROM SEG_USUARIOS_VAR WHERE Id_Preset = 3"), 64);
   EXPECT_EQ(countOf("SELECT COUNT(*) FROM SEG_USUARIOS_VAR WHERE Id_Preset = 3 AND Nombre_Var = 'Loc:Email' AND "
                     "Valor = '1'"),
@@ -359,7 +359,7 @@ TEST_F(SelectorWindowTest, ARefusedNewPresetLeavesNoPreset) {
   EXPECT_EQ(shown.title, "Error");
   EXPECT_NE(shown.text.find("Valor rechazado"), std::string::npos) << shown.text;
   user_.answer("&Aceptar");
-  user_.waitWindow(kCaption);
+  user_.waitWindow(kSelectorWindowTestCaption);
   EXPECT_EQ(user_.rows("?LOC:QVP:PRESET_"), 1);
   EXPECT_EQ(countOf("SELECT COUNT(*) FROM SEG_USUARIOS_VAR_PRESET"), 0);
   EXPECT_EQ(countOf("SELECT COUNT(*) FROM SEG_USUARIOS_VAR WHERE Id_Preset > 0"), 0);
@@ -386,7 +386,7 @@ TEST_F(SelectorWindowTest, ARangeButtonStartsFromTheProgramsRange) {
   const std::string shown = user_.value("?GLO:FECHA_DESDE");
   EXPECT_NE(shown, own);
   user_.press("&Aceptar");
-  user_.waitWindow(kCaption);
+  user_.waitWindow(kSelectorWindowTestCaption);
   EXPECT_EQ(user_.value("?LOC:FECHADESDE"), shown);
   close();
   data::GLO.FECHA_DESDE = 0;
@@ -415,7 +415,7 @@ TEST_F(SelectorWindowTest, ClosingAnswersByTheCallersRequest) {
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.request));
     callWith(c.request, c.procedure);
-    user_.waitWindow(kCaption);
+    user_.waitWindow(kSelectorWindowTestCaption);
     user_.press("?CLOSE");
     EXPECT_EQ(response(), c.response);
   }

@@ -26,7 +26,7 @@ namespace {
 using db::SqlValue;
 
 constexpr runtime::Long kClients = 400;
-constexpr const char* kCaption = "Marcar Clientes desde Archivo de Texto";
+constexpr const char* kTextMarkingTestCaption = "Marcar Clientes desde Archivo de Texto";
 
 db::Connection& connection() { return db::ThreadConnection::get(); }
 
@@ -50,15 +50,15 @@ bool markedInTagFile(runtime::Long client) {
 }
 void emptyTagFile() { connection().execute("DELETE FROM TAGFILE_ WHERE TIPO = 400"); }
 
-const Store kMemory{"memoria", Clientes_Marcar_Text, markedInMemory, emptyMemory};
-const Store kTagFile{"archivo de marcas", Clientes_Marcar_TagFile_Text, markedInTagFile, emptyTagFile};
+const Store kTextMarkingTestMemory{"memoria", Clientes_Marcar_Text, markedInMemory, emptyMemory};
+const Store kTextMarkingTestTagFile{"archivo de marcas", Clientes_Marcar_TagFile_Text, markedInTagFile, emptyTagFile};
 
 class TextMarkingTest : public pickers::testing::PickerTest {
  protected:
   void SetUp() override {
     PickerTest::SetUp();
     data::Security.setUser(1, "Administrador");
-    for (const Store* store : {&kMemory, &kTagFile})
+    for (const Store* store : {&kTextMarkingTestMemory, &kTextMarkingTestTagFile})
       store->empty();
     connection().execute("DELETE FROM SEG_USUARIOS_VAR");
   }
@@ -83,7 +83,7 @@ class TextMarkingTest : public pickers::testing::PickerTest {
 
   void open(const Store& store) {
     callWith(0, store.open);
-    user_.waitWindow(kCaption);
+    user_.waitWindow(kTextMarkingTestCaption);
   }
 
   /// Presses "Marcar" or "DesMarcar" on the file and gives the message the
@@ -106,7 +106,7 @@ class TextMarkingTest : public pickers::testing::PickerTest {
 };
 
 TEST_F(TextMarkingTest, BothWindowsMarkAndUnmarkEveryLineWhoseClientExists) {
-  for (const Store* store : {&kMemory, &kTagFile}) {
+  for (const Store* store : {&kTextMarkingTestMemory, &kTextMarkingTestTagFile}) {
     SCOPED_TRACE(store->name);
     store->empty();
     open(*store);
@@ -129,14 +129,14 @@ TEST_F(TextMarkingTest, BothWindowsMarkAndUnmarkEveryLineWhoseClientExists) {
 }
 
 TEST_F(TextMarkingTest, OnlyTheTagFileWindowMarksOldCodesAndRemembersTheChoicePerUser) {
-  open(kMemory);
+  open(kTextMarkingTestMemory);
   EXPECT_EQ(user_.current().find("?STRING1")->label, "Formato: una linea por cada codigo de cliente.");
   EXPECT_FALSE(user_.current().find("?LOC:FORMATO"));
   // In the in-memory window a line is always a client number.
   EXPECT_EQ(run(writeFile("S-0015\n"), "?MARCAR").text, "Se marcaron 0 registros.");
   close();
 
-  open(kTagFile);
+  open(kTextMarkingTestTagFile);
   EXPECT_EQ(user_.current().find("?STRING1")->label, "Formato: una línea por cada cliente.");
   EXPECT_EQ(user_.value("?LOC:FORMATO"), "1");
   user_.press("?LOC:FORMATO:RADIO2");
@@ -144,12 +144,12 @@ TEST_F(TextMarkingTest, OnlyTheTagFileWindowMarksOldCodesAndRemembersTheChoicePe
   EXPECT_TRUE(markedInTagFile(15));
   close();
 
-  open(kTagFile);
+  open(kTextMarkingTestTagFile);
   EXPECT_EQ(user_.value("?LOC:FORMATO"), "2");
   close();
   // Another user who never chose reads client numbers.
   data::Security.setUser(2, "Cajero");
-  open(kTagFile);
+  open(kTextMarkingTestTagFile);
   EXPECT_EQ(user_.value("?LOC:FORMATO"), "1");
   close();
 }
@@ -171,7 +171,7 @@ TEST_F(TextMarkingTest, MarkingByOldCodeLeavesTheCallersWalkOverTheClientsInPlac
       walked.push_back(CLI.Id_Cliente.get());
     clients.close();
   });
-  user_.waitWindow(kCaption);
+  user_.waitWindow(kTextMarkingTestCaption);
   user_.press("?LOC:FORMATO:RADIO2");
   EXPECT_EQ(run(codes, "?MARCAR").text, "Se marcaron 1 registros.");
   close();
@@ -193,7 +193,7 @@ TEST_F(TextMarkingTest, BlankLinesNameNoClient) {
   const std::string blanks = writeFile("\n   \n\r\n");
   for (const char* radio : {"?LOC:FORMATO:RADIO1", "?LOC:FORMATO:RADIO2"}) {
     SCOPED_TRACE(radio);
-    open(kTagFile);
+    open(kTextMarkingTestTagFile);
     user_.press(radio);
     EXPECT_EQ(run(blanks, "?MARCAR").text, "Se marcaron 0 registros.");
     EXPECT_FALSE(markedInTagFile(0));
@@ -206,7 +206,7 @@ TEST_F(TextMarkingTest, ARefusedTagFileWriteUndoesTheWholeRunAndIsTold) {
   connection().executeDefinition("CREATE TRIGGER PRUEBA_MARCA_15 FOR TAGFILE_ BEFORE INSERT AS BEGIN "
                                  "IF (NEW.PUNTERO = 15) THEN EXCEPTION PRUEBA_MARCA; END");
   cleanup_ = {"DROP TRIGGER PRUEBA_MARCA_15", "DROP EXCEPTION PRUEBA_MARCA"};
-  open(kTagFile);
+  open(kTextMarkingTestTagFile);
   user_.type("?LOC:ARCH", writeFile("3\n4\n15\n5\n"));
   user_.press("?MARCAR");
   const runtime::MessageRequest shown = user_.message();
@@ -221,7 +221,7 @@ TEST_F(TextMarkingTest, ARefusedTagFileWriteUndoesTheWholeRunAndIsTold) {
 }
 
 TEST_F(TextMarkingTest, AFileThatCannotBeOpenedIsToldWithoutACount) {
-  for (const Store* store : {&kMemory, &kTagFile}) {
+  for (const Store* store : {&kTextMarkingTestMemory, &kTextMarkingTestTagFile}) {
     SCOPED_TRACE(store->name);
     open(*store);
     const runtime::MessageRequest shown = run("/no/existe/clientes.txt", "?MARCAR");
@@ -234,7 +234,7 @@ TEST_F(TextMarkingTest, AFileThatCannotBeOpenedIsToldWithoutACount) {
 }
 
 TEST_F(TextMarkingTest, TheFileDialogFillsTheNameAndACancelKeepsIt) {
-  open(kMemory);
+  open(kTextMarkingTestMemory);
   user_.type("?LOC:ARCH", "antes.txt");
   user_.queueFile(std::nullopt);
   user_.press("?LOOKUPFILE");

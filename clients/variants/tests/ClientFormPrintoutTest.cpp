@@ -24,7 +24,7 @@
 namespace kantova::clients {
 namespace {
 
-constexpr const char* kWindow = "Cliente:Form:Rpt";
+constexpr const char* kClientFormPrintoutTestWindow = "Cliente:Form:Rpt";
 
 // Client 2 has no issued forms in the demo; the printout runs on the
 // scripted user's thread with the client and the form type in its buffers.
@@ -80,7 +80,7 @@ TEST_F(ClientFormPrintoutTest, NothingIsStoredUntilItStarts) {
   EXPECT_EQ(response_, data::RequestCancelled);
   user_.queuePopup("XML");
   print("FICHA");
-  const runtime::WindowSnapshot shown = user_.waitWindow(kWindow);
+  const runtime::WindowSnapshot shown = user_.waitWindow(kClientFormPrintoutTestWindow);
   EXPECT_EQ(shown.caption, "Impresión del Formulario");
   EXPECT_EQ(shown.find("?Pause")->text, "Comenzar");
   user_.press("Cancelar");
@@ -94,7 +94,7 @@ TEST_F(ClientFormPrintoutTest, NothingIsStoredUntilItStarts) {
 TEST_F(ClientFormPrintoutTest, IssuesAreNumberedAndTheTargetsHoldTheExpandedBands) {
   user_.queuePopup("XML");
   print("FICHA");
-  user_.waitWindow(kWindow);
+  user_.waitWindow(kClientFormPrintoutTestWindow);
   user_.type("?Loc:Nota", "Alta del socio");
   user_.press("Comenzar");
   user_.waitReturn();
@@ -108,7 +108,7 @@ TEST_F(ClientFormPrintoutTest, IssuesAreNumberedAndTheTargetsHoldTheExpandedBand
 
   user_.queuePopup("PDF");
   print("CONTRATO");
-  user_.waitWindow(kWindow);
+  user_.waitWindow(kClientFormPrintoutTestWindow);
   user_.press("Comenzar");
   user_.waitReturn();
   const std::string pdf = contents("Formulario_2_2.pdf");
@@ -129,7 +129,7 @@ TEST_F(ClientFormPrintoutTest, AnIssuePastTheLargestNumberIsRefused) {
                    "'2026-01-02 10:00:00')");
   user_.queuePopup("Texto");
   print("FICHA");
-  user_.waitWindow(kWindow);
+  user_.waitWindow(kClientFormPrintoutTestWindow);
   user_.press("Comenzar");
   user_.expectMessage("El cliente ya tiene el máximo de formularios emitidos que se pueden numerar.");
   user_.answer("OK");
@@ -153,7 +153,7 @@ TEST_F(ClientFormPrintoutTest, ThePreviewShowsTheFormBeforeItIsWritten) {
     SCOPED_TRACE(c.button);
     user_.queuePopup("Texto");
     print("FICHA");
-    user_.waitWindow(kWindow);
+    user_.waitWindow(kClientFormPrintoutTestWindow);
     user_.check("?Loc:MostrarVistaPrevia", true);
     user_.press("Comenzar");
     user_.waitWindow("Presentación Preliminar");
@@ -173,7 +173,7 @@ TEST_F(ClientFormPrintoutTest, ThePrinterIsRestoredAtClosing) {
   user_.runOnHost([] { classlib::CurrentPrinter::set("Oficina"); });
   user_.queuePopup("Impresora");
   print("FICHA");
-  user_.waitWindow(kWindow);
+  user_.waitWindow(kClientFormPrintoutTestWindow);
   EXPECT_EQ(user_.value("?Loc:Impresora"), "Oficina");
   user_.queuePrinter("Laser del Primer Piso");
   user_.press("&Impresora");

@@ -17,7 +17,7 @@ namespace kantova::clients {
 namespace {
 
 constexpr const char* kWindow = "Cliente:Formularios";
-constexpr const char* kQuestion = "Desea borrar los registros seleccionados?";
+constexpr const char* kClientFormsWindowTestQuestion = "Desea borrar los registros seleccionados?";
 
 // The printable forms window for client 3, who holds two service contracts
 // and a receipt among the demo's issued forms.
@@ -97,7 +97,7 @@ TEST_F(ClientFormsWindowTest, MarksSurviveAndImprimirCloses) {
   EXPECT_EQ(data::GETTAG_POSM(703, "FICHA"), 1);
 
   open();
-  user_.expectMessage(kQuestion);
+  user_.expectMessage(kClientFormsWindowTestQuestion);
   const runtime::MessageRequest asked = user_.message();
   EXPECT_EQ(asked.defaultButton, 1);
   user_.answer("No");

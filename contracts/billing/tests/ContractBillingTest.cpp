@@ -426,9 +426,10 @@ TEST_F(ContractBillingTest, JournalCases) {
     const db::SqlParams contract{SqlValue::integer(each.contract)};
     EXPECT_EQ(count("SELECT COUNT(*) FROM CLIENTES_CTACTE K JOIN CBTES C ON C.Id_Trans = K.Id_Trans "
                     "WHERE C.Id_Contrato = ?", contract), each.accountRows);
-    if (each.accountRows != 0)
+    if (each.accountRows != 0) {
       EXPECT_EQ(value("SELECT SUM(K.Importe) FROM CLIENTES_CTACTE K JOIN CBTES C ON C.Id_Trans = K.Id_Trans "
                       "WHERE C.Id_Contrato = ?", contract), each.amount);
+    }
     EXPECT_EQ(count("SELECT COUNT(*) FROM CBTES_CTAS_CONTABLES K JOIN CBTES C ON C.Id_Trans = K.Id_Trans "
                     "WHERE C.Id_Contrato = ?", contract), each.journalLines);
     EXPECT_EQ(value("SELECT SUM(K.Debe) - SUM(K.Haber) FROM CBTES_CTAS_CONTABLES K JOIN CBTES C ON "

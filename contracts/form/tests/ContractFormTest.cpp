@@ -42,7 +42,7 @@ namespace {
 using db::SqlValue;
 using runtime::Decimal;
 
-constexpr const char* kCaption = "Ficha del Contrato";
+constexpr const char* kContractFormTestCaption = "Ficha del Contrato";
 
 // The demo holds contracts 4 (gym pass, two items), 5 (mono-product swimming
 // with two slots), 6 (system record) and 8 (card debit). Every test leaves
@@ -94,7 +94,7 @@ class ContractFormTest : public pickers::testing::PickerTest {
       lastContract_ = data::GLO.ID_CONTRATO.get();
       lastTransError_ = data::GLO.TRANSERRORCODE.get();
     });
-    user_.waitWindow(kCaption);
+    user_.waitWindow(kContractFormTestCaption);
   }
 
   const runtime::ControlSnapshot& control(const std::string& use) {
@@ -290,14 +290,14 @@ TEST_F(ContractFormTest, F3InADateEntryOpensItsCalendar) {
     user_.key("F3");
     user_.waitWindow("Calendario");
     user_.press("15");
-    user_.waitWindow(kCaption);
+    user_.waitWindow(kContractFormTestCaption);
     EXPECT_NE(user_.value(c.entry).find(c.shows), std::string::npos) << user_.value(c.entry);
   }
   // The period end has its range button, not a calendar: F3 does nothing.
   user_.tab("&1) General");
   user_.caret("?CONT:Fecha_Hasta_D", 1);
   user_.key("F3");
-  EXPECT_EQ(user_.current().caption, kCaption);
+  EXPECT_EQ(user_.current().caption, kContractFormTestCaption);
   cancel();
 }
 
@@ -441,7 +441,7 @@ TEST_F(ContractFormTest, TheDebitTabTakesTheMeansTheClientAlreadyPaysWith) {
   user_.waitWindow("Medios de Pago");
   user_.row(1, "?List");
   user_.press("Elegir");
-  user_.waitWindow(kCaption);
+  user_.waitWindow(kContractFormTestCaption);
   EXPECT_EQ(user_.value("?CONT:Id_Tarjeta"), "VISA");
   EXPECT_EQ(user_.value("?CONT:Id_Cta_Banco"), "2");
   // The account's own number replaces the card's.
@@ -1102,7 +1102,7 @@ TEST_F(ContractItemsSaveTest, AFormulaReplacesTheTypedPriceOnlyWhenThereIsOne) {
     user_.type("?CONTP:Precio_Formula", c.formula);
     user_.type("?CONTP:Observa_Fact", "Según convenio");
     user_.press("&Aceptar");
-    user_.waitWindow(kCaption);
+    user_.waitWindow(kContractFormTestCaption);
     EXPECT_EQ(runtime::trim(user_.value("?LOC:TOTALCONDESC")), c.total);
     user_.press("Aceptar");
     EXPECT_EQ(response(), data::RequestCompleted);

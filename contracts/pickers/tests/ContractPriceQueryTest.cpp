@@ -19,7 +19,7 @@ namespace {
 using Texts = std::vector<std::string>;
 using namespace kantova::contracts;
 
-constexpr const char* kProcedure = "Precios_Contratos:Elegir";
+constexpr const char* kContractPriceQueryTestProcedure = "Precios_Contratos:Elegir";
 const char* const kSortTabs[] = {"&1) Por Descripcion", "&2) (+)", "&3) Por Código", "&4) Por Código Externo",
                                  "&5) Por Familia", "&6) Por Presentación"};
 
@@ -62,7 +62,7 @@ class ContractPriceQueryTest : public PickerTest {
   }
   void open() {
     callWith(data::SelectRecord, Precios_Contratos_Elegir);
-    user_.waitWindow(kProcedure);
+    user_.waitWindow(kContractPriceQueryTestProcedure);
   }
   void filter(const std::string& text) {
     user_.type("?Loc:FiltroDesc", text);

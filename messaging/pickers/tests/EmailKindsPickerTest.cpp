@@ -83,8 +83,12 @@ TEST_F(PickerTest, TheEmailKindsNarrowToTheDescriptionsThatContainTheText) {
     EXPECT_EQ(column(1), c.numbers);
     user_.press(c.choose ? "&Elegir" : "&Cancelar");
     EXPECT_EQ(response(), c.choose ? data::RequestCompleted : data::RequestCancelled);
-    if (c.choose) EXPECT_EQ(field("TEMT:ID_TIPO_EMAIL"), c.numbers.front());
-    if (c.numbers == Rows{"3"}) EXPECT_EQ(field("TEMT:ASUNTO"), "Aviso de cuota impaga");
+    if (c.choose) {
+      EXPECT_EQ(field("TEMT:ID_TIPO_EMAIL"), c.numbers.front());
+    }
+    if (c.numbers == Rows{"3"}) {
+      EXPECT_EQ(field("TEMT:ASUNTO"), "Aviso de cuota impaga");
+    }
   }
 }
 

@@ -19,7 +19,7 @@ namespace {
 
 using Rows = std::vector<std::string>;
 
-constexpr const char* kCaption = "Elegir un Pais";
+constexpr const char* kCountryTestCaption = "Elegir un Pais";
 const char* const kEditButtons[] = {"?Insert", "?Change", "?Delete"};
 
 // The stored name of a country; empty when there is no such row.
@@ -39,7 +39,7 @@ protected:
 
   void open(runtime::Byte request) {
     callWith(request, Tab_Paises_Elegir);
-    user_.waitWindow(kCaption);
+    user_.waitWindow(kCountryTestCaption);
   }
   bool editorOpen() { return user_.current().find("?EIP_1") != nullptr; }
   /// The list row showing a country name, from 1; 0 when none does.
@@ -233,7 +233,7 @@ TEST_F(CountryTest, OnlyAHiddenAgregarStopsTheEditing) {
   const Case cases[] = {{"?Insert", false}, {"?Change", true}, {"?Delete", true}};
   db::Connection& connection = db::ThreadConnection::get();
   connection.execute("INSERT INTO xVentanas (Id_Ventana, Titulo) VALUES ('Tab_Paises:Elegir', ?)",
-                     {db::SqlValue::text(kCaption)});
+                     {db::SqlValue::text(kCountryTestCaption)});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.hidden);
     connection.execute("DELETE FROM xVentanas_Items");
@@ -277,7 +277,7 @@ TEST_F(CountryTest, TheOtherPickersLeaveTheCountryBufferAlone) {
     const char* chosen;
   };
   const Case cases[] = {
-      {Tab_Paises2_Elegir, kCaption, "PAI2:Id_Pais", "?PAI2:Descripcion:2", "guay", "PAR"},
+      {Tab_Paises2_Elegir, kCountryTestCaption, "PAI2:Id_Pais", "?PAI2:Descripcion:2", "guay", "PAR"},
       {Tab_Nacionalidades, "Elegir una Nacionalidad", "NAC:Id_Pais", "?NAC:Descripcion:2", "ñol", "ESP"},
   };
   for (const Case& c : cases) {

@@ -30,7 +30,7 @@ struct Member {
   const char* countryName;
 };
 
-const Member kMembers[] = {
+const Member kProvinceTestMembers[] = {
     {"Tab_Provincias:Elegir", Tab_Provincias_Elegir, "PROV:Id_Provincia", "PAI:Id_Pais", "?PAI:Descripcion"},
     {"Tab_Provincias2:Elegir", Tab_Provincias2_Elegir, "TPROV2:Id_Provincia", "PAI2:Id_Pais", "?PAI2:Descripcion"},
 };
@@ -38,7 +38,7 @@ const Member kMembers[] = {
 // "Por País" lists the provinces of the country chosen with "Elegir País",
 // in code order, and the chosen province comes back with that country.
 TEST_F(PickerTest, PorPaisListsTheProvincesOfTheCountryChosenWithElegirPais) {
-  for (const Member& m : kMembers) {
+  for (const Member& m : kProvinceTestMembers) {
     SCOPED_TRACE(m.procedure);
     callWith(data::SelectRecord, m.picker);
     user_.waitWindow(kCaption);

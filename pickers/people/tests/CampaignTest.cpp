@@ -17,7 +17,7 @@ using Rows = std::vector<std::string>;
 // Offered campaigns by name: Colonia de Verano (2), Día del Niño (12),
 // Inscripción 2026 (1), inscripción tardía (4), Plan Familiar Salud (5).
 // Campaign 0 and the closed campaign 3 are never offered.
-constexpr const char* kCaption = "Elegir Campaña";
+constexpr const char* kCampaignTestCaption = "Elegir Campaña";
 
 TEST_F(PickerTest, CampaignSearchesOfferActiveCampaignsWithCase) {
   struct Step {
@@ -41,7 +41,7 @@ TEST_F(PickerTest, CampaignSearchesOfferActiveCampaignsWithCase) {
       {3, "?CRMCA:ID_CAMP", "1", Rows{"1", "12"}},
   };
   callWith(data::SelectRecord, Campanas_Elegir);
-  user_.waitWindow(kCaption);
+  user_.waitWindow(kCampaignTestCaption);
   for (const Step& s : steps) {
     SCOPED_TRACE(std::string("tab ") + std::to_string(s.tab) + " \"" + s.text + "\"");
     user_.tab(s.tab);
@@ -58,7 +58,7 @@ TEST_F(PickerTest, CampaignSearchesOfferActiveCampaignsWithCase) {
 
 TEST_F(PickerTest, CampaignPickerShowsItsColumnsAndReopensOnItsLastTab) {
   callWith(0, Campanas_Elegir);
-  runtime::WindowSnapshot shown = user_.waitWindow(kCaption);
+  runtime::WindowSnapshot shown = user_.waitWindow(kCampaignTestCaption);
   EXPECT_FALSE(shown.find("?Select")->visible);
   EXPECT_EQ(user_.cell(1, 2), "Colonia de Verano");
   EXPECT_EQ(user_.cell(1, 3), "1/12/2025");
@@ -70,7 +70,7 @@ TEST_F(PickerTest, CampaignPickerShowsItsColumnsAndReopensOnItsLastTab) {
   EXPECT_EQ(classlib::AppIni().Fetch("Campanas:Elegir", std::string(kLastTabEntry)), "3");
 
   callWith(data::SelectRecord, Campanas_Elegir);
-  shown = user_.waitWindow(kCaption);
+  shown = user_.waitWindow(kCampaignTestCaption);
   EXPECT_EQ(std::max(shown.find("?CurrentTab")->choice, 1), 3);
   EXPECT_EQ(column(1), (Rows{"1", "2", "4", "5", "12"}));
   user_.press("Salir");

@@ -26,7 +26,7 @@ struct Member {
   const char* close;
 };
 
-const Member kMembers[] = {
+const Member kSellerTestMembers[] = {
     {"Vendedores:Elegir", Vendedores_Elegir, "Elegir Vendedor / Cobrador", "VEN", "Salir"},
     {"Vendedores2:Elegir", Vendedores2_Elegir, "Elegir un Vendedor / Cobrador", "VEN2", "Salir"},
     {"Vendedores3:Elegir", Vendedores3_Elegir, "Elegir un Vendedor / Cobrador", "VEN3", "Cancelar"},
@@ -54,7 +54,7 @@ TEST_F(PickerTest, SellerPickersListActiveRowsAndNarrowWithCase) {
       {3, "ID_VENDEDOR", "12", Rows{"12", "120"}},
       {3, "ID_VENDEDOR", "3", Rows{}},
   };
-  for (const Member& m : kMembers) {
+  for (const Member& m : kSellerTestMembers) {
     SCOPED_TRACE(m.procedure);
     callWith(data::SelectRecord, m.picker);
     user_.waitWindow(m.caption);
@@ -74,8 +74,8 @@ TEST_F(PickerTest, SellerPickersListActiveRowsAndNarrowWithCase) {
 // holding what the caller put there.
 TEST_F(PickerTest, EachSellerDefinitionLeavesTheOtherBuffersAlone) {
   const char* const kHeld[] = {"A", "B", "C"};
-  for (std::size_t chosen = 0; chosen < std::size(kMembers); ++chosen) {
-    const Member& m = kMembers[chosen];
+  for (std::size_t chosen = 0; chosen < std::size(kSellerTestMembers); ++chosen) {
+    const Member& m = kSellerTestMembers[chosen];
     SCOPED_TRACE(m.procedure);
     user_.runOnHost([&] {
       data::VEN.ID_VENDEDOR = kHeld[0];
@@ -87,8 +87,8 @@ TEST_F(PickerTest, EachSellerDefinitionLeavesTheOtherBuffersAlone) {
     user_.row(4);  // María Gómez
     user_.press("&Elegir");
     ASSERT_EQ(response(), data::RequestCompleted);
-    for (std::size_t i = 0; i < std::size(kMembers); ++i) {
-      const std::string prefix = kMembers[i].prefix;
+    for (std::size_t i = 0; i < std::size(kSellerTestMembers); ++i) {
+      const std::string prefix = kSellerTestMembers[i].prefix;
       EXPECT_EQ(field(prefix + ":ID_VENDEDOR"), i == chosen ? "2" : kHeld[i]) << prefix;
     }
     EXPECT_EQ(field(std::string(m.prefix) + ":DESCRIPCION"), "María Gómez");
@@ -98,8 +98,8 @@ TEST_F(PickerTest, EachSellerDefinitionLeavesTheOtherBuffersAlone) {
 // From a menu the choose button is hidden and closing completes; each
 // member reopens on the tab it was closed on, under its own name.
 TEST_F(PickerTest, SellerPickersBrowseFromAMenuAndRememberTheirTab) {
-  for (std::size_t i = 0; i < std::size(kMembers); ++i) {
-    const Member& m = kMembers[i];
+  for (std::size_t i = 0; i < std::size(kSellerTestMembers); ++i) {
+    const Member& m = kSellerTestMembers[i];
     SCOPED_TRACE(m.procedure);
     callWith(0, m.picker);
     runtime::WindowSnapshot shown = user_.waitWindow(m.caption);
@@ -108,8 +108,8 @@ TEST_F(PickerTest, SellerPickersBrowseFromAMenuAndRememberTheirTab) {
     user_.press(m.close);
     EXPECT_EQ(response(), data::RequestCompleted);
   }
-  for (std::size_t i = 0; i < std::size(kMembers); ++i) {
-    const Member& m = kMembers[i];
+  for (std::size_t i = 0; i < std::size(kSellerTestMembers); ++i) {
+    const Member& m = kSellerTestMembers[i];
     SCOPED_TRACE(m.procedure);
     EXPECT_EQ(classlib::AppIni().Fetch(m.procedure, std::string(kLastTabEntry)), std::to_string(i + 1));
     callWith(data::SelectRecord, m.picker);

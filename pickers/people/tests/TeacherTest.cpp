@@ -21,7 +21,7 @@ using Rows = std::vector<std::string>;
 // 2), 2 Benítez (1, 3), 3 Castro (2, 2), 4 Domínguez (2, 1), 5 Fernández (1,
 // 2), 6 Gutiérrez (3, 3), 7 Herrera (2, 4). Branches offered by the branch
 // picker by name: Casa Central (1), Sucursal La Plata (2), Sucursal Rosario (3).
-constexpr const char* kCaption = "Elección de Profesores";
+constexpr const char* kTeacherTestCaption = "Elección de Profesores";
 constexpr const char* kBranches = "Elegir un Sucursal / Punto de Venta";
 
 class TeacherTest : public PickerTest {
@@ -32,8 +32,9 @@ protected:
     db::ThreadConnection::get().execute("DELETE FROM XPARAMETROS WHERE IdParametro = 'FILTRO_PROFESORES'");
     frame::XPARAM.clear();
     ASSERT_EQ(frame::XPARAM.Load(), 0);
-    if (types)
+    if (types) {
       ASSERT_EQ(frame::XPARAM.Insert("Filtro_Profesores", "STRING", "prueba", runtime::Value(*types)), 0);
+    }
   }
   short workingBranch() {
     short branch = 0;
@@ -68,15 +69,15 @@ TEST_F(TeacherTest, TheTeacherTypesComeFromTheParameterOnEveryTab) {
       EXPECT_NE(user_.message().text.find("FILTRO_PROFESORES"), std::string::npos);
       user_.answer("OK");
     }
-    runtime::WindowSnapshot shown = user_.waitWindow(kCaption);
-    EXPECT_EQ(shown.caption, kCaption);
+    runtime::WindowSnapshot shown = user_.waitWindow(kTeacherTestCaption);
+    EXPECT_EQ(shown.caption, kTeacherTestCaption);
     EXPECT_EQ(column(1), c.byName);
     user_.tab("Por Sucursal");
     user_.press("Elegir Sucursal");
     user_.waitWindow(kBranches);
     user_.row(1);  // Casa Central
     user_.press("&Elegir");
-    user_.waitWindow(kCaption);
+    user_.waitWindow(kTeacherTestCaption);
     EXPECT_EQ(column(1), c.ofBranch1);
     user_.tab("Por Código");
     EXPECT_EQ(column(1), c.byCode);
@@ -92,7 +93,7 @@ TEST_F(TeacherTest, TheBranchTabFollowsTheBranchBuffer) {
   setTeacherTypes("(2,3)");
   user_.runOnHost([] { data::GLO.Id_Sucursal = 2; });
   callWith(data::SelectRecord, Profesores_Elegir);
-  user_.waitWindow(kCaption);
+  user_.waitWindow(kTeacherTestCaption);
   user_.row(3);  // Castro, branch 2
   user_.tab("Por Sucursal");
   EXPECT_EQ(column(1), (Rows{"3"}));
@@ -102,7 +103,7 @@ TEST_F(TeacherTest, TheBranchTabFollowsTheBranchBuffer) {
   user_.waitWindow(kBranches);
   user_.row(3);  // Sucursal Rosario
   user_.press("&Elegir");
-  user_.waitWindow(kCaption);
+  user_.waitWindow(kTeacherTestCaption);
   EXPECT_EQ(column(1), (Rows{"6"}));
   EXPECT_EQ(user_.value("?SUC:DESCRIPCION"), "Sucursal Rosario");
   EXPECT_EQ(workingBranch(), 3);
@@ -111,7 +112,7 @@ TEST_F(TeacherTest, TheBranchTabFollowsTheBranchBuffer) {
   user_.waitWindow(kBranches);
   user_.row(1);  // Casa Central
   user_.press("Cancelar");
-  user_.waitWindow(kCaption);
+  user_.waitWindow(kTeacherTestCaption);
   EXPECT_EQ(workingBranch(), 3) << "a cancelled choice changes no working branch";
   EXPECT_EQ(field("SUC:Id_Sucursal"), "1") << "the branch the cancelled picker left";
   EXPECT_EQ(column(1), (Rows{"1", "2", "5"}));
@@ -127,7 +128,7 @@ TEST_F(TeacherTest, TheBranchTabFollowsTheBranchBuffer) {
 TEST_F(TeacherTest, TheTeacherListShowsStateAndDocumentType) {
   setTeacherTypes("(2)");
   callWith(data::SelectRecord, Profesores_Elegir);
-  user_.waitWindow(kCaption);
+  user_.waitWindow(kTeacherTestCaption);
   user_.tab("Por Código");
   user_.type("?EMP:ID_EMPLEADO", "4");
   EXPECT_EQ(column(1), (Rows{"1", "3", "5"}));
@@ -156,12 +157,12 @@ TEST_F(TeacherTest, AParameterThatIsNotAListOfNumbersListsNoOne) {
     setTeacherTypes(std::string(types));
     callWith(data::SelectRecord, Profesores_Elegir);
     runtime::MessageRequest refused = user_.message();
-    EXPECT_EQ(refused.title, kCaption);
+    EXPECT_EQ(refused.title, kTeacherTestCaption);
     EXPECT_EQ(refused.text, std::string("El parámetro Filtro_Profesores debe ser una lista de tipos de empleado "
                                         "entre paréntesis, como (3,7); su valor \"") +
                                 types + "\" no lo es y no se listan profesores.");
     user_.answer("OK");
-    user_.waitWindow(kCaption);
+    user_.waitWindow(kTeacherTestCaption);
     EXPECT_EQ(column(1), Rows{});
     user_.tab("Por Código");
     EXPECT_EQ(column(1), Rows{});
@@ -176,14 +177,14 @@ TEST_F(TeacherTest, AParameterThatIsNotAListOfNumbersListsNoOne) {
 TEST_F(TeacherTest, AParameterChangedElsewhereIsSeenAtTheNextOpening) {
   setTeacherTypes("(2)");
   callWith(data::SelectRecord, Profesores_Elegir);
-  user_.waitWindow(kCaption);
+  user_.waitWindow(kTeacherTestCaption);
   EXPECT_EQ(column(1), (Rows{"1", "3", "5"}));
   user_.press("Cancelar");
 
   db::ThreadConnection::get().execute(
       "UPDATE XPARAMETROS SET ValorString = '(3)' WHERE IdParametro = 'Filtro_Profesores'");
   callWith(data::SelectRecord, Profesores_Elegir);
-  user_.waitWindow(kCaption);
+  user_.waitWindow(kTeacherTestCaption);
   EXPECT_EQ(column(1), (Rows{"2", "6"}));
   user_.press("Cancelar");
 }
@@ -192,7 +193,7 @@ TEST_F(TeacherTest, AParameterChangedElsewhereIsSeenAtTheNextOpening) {
 TEST_F(TeacherTest, ATeacherListWithBlanksIsTaken) {
   setTeacherTypes(" ( 2 , 4 ) ");
   callWith(data::SelectRecord, Profesores_Elegir);
-  user_.waitWindow(kCaption);
+  user_.waitWindow(kTeacherTestCaption);
   EXPECT_EQ(column(1), (Rows{"1", "3", "5", "7"}));
   user_.press("Cancelar");
 }

@@ -416,8 +416,9 @@ TEST_F(ProviderPickerTest, ThreeMembersReopenOnTheTabTheyWereClosedOn) {
     for (int opening = 0; opening < 2; ++opening) {
       callWith(data::SelectRecord, c.picker);
       const runtime::WindowSnapshot shown = user_.waitWindow(c.procedure);
-      if (opening == 1)
+      if (opening == 1) {
         EXPECT_EQ(std::max(shown.find("?CurrentTab")->choice, 1), c.reopened);
+      }
       user_.tab(c.tab);
       user_.press(c.close);
       EXPECT_EQ(response(), data::RequestCancelled);

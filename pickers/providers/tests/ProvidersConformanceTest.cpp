@@ -151,10 +151,12 @@ void expectTabs(const PickerDescription& d, const TabRow* rows, std::size_t coun
     const int control = tab.parentButton != 0 ? tab.parentButton : tab.entry;
     ASSERT_NE(control, 0);
     EXPECT_EQ(window.control(control).use(), row.control);
-    if (tab.secondEntry != 0)
+    if (tab.secondEntry != 0) {
       EXPECT_EQ(window.control(tab.secondEntry).parent(), tabs[i]->number()) << "the tab shows its own entry";
-    if (!tab.rangeField.empty())
+    }
+    if (!tab.rangeField.empty()) {
       EXPECT_NE(tab.parentPicker, nullptr);
+    }
   }
 }
 

@@ -10,8 +10,8 @@ namespace {
 
 using Rows = std::vector<std::string>;
 
-constexpr const char* kProvinces = "Elegir una Provincia";
-constexpr const char* kCountries = "Elegir un Pais";
+constexpr const char* kProvinceByCountryTestProvinces = "Elegir una Provincia";
+constexpr const char* kProvinceByCountryTestCountries = "Elegir un Pais";
 constexpr const char* kForm = "Ficha de Provincias";
 
 // Only the provinces of the argument's country are listed. The code is a
@@ -33,7 +33,7 @@ TEST_F(TownTest, OnlyTheArgumentsCountrysProvincesAreListed) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.pais);
     callWith(data::SelectRecord, [pais = c.pais] { Tab_Provincias_ElegirConPais(pais); });
-    user_.waitWindow(kProvinces);
+    user_.waitWindow(kProvinceByCountryTestProvinces);
     EXPECT_EQ(column(1), c.names);
     user_.press("Cancelar");
     EXPECT_EQ(response(), data::RequestCancelled);
@@ -45,7 +45,7 @@ TEST_F(TownTest, OnlyTheArgumentsCountrysProvincesAreListed) {
 // never widen them: another country chosen on "Por País" lists nothing.
 TEST_F(TownTest, TheTabsNarrowTheCountrysProvinces) {
   callWith(data::SelectRecord, [] { Tab_Provincias_ElegirConPais("ARG"); });
-  user_.waitWindow(kProvinces);
+  user_.waitWindow(kProvinceByCountryTestProvinces);
   user_.tab("(+)");
   user_.type("?PROV:DESCRIPCION:2", "an");
   EXPECT_EQ(column(1), (Rows{"Santa Fe"})) << "Canelones is Uruguay's";
@@ -53,16 +53,16 @@ TEST_F(TownTest, TheTabsNarrowTheCountrysProvinces) {
 
   user_.tab("Por País");
   user_.press("Elegir País");
-  user_.waitWindow(kCountries);
+  user_.waitWindow(kProvinceByCountryTestCountries);
   chooseRow("Uruguay", 2);
-  user_.waitWindow(kProvinces);
+  user_.waitWindow(kProvinceByCountryTestProvinces);
   EXPECT_EQ(user_.rows(), 0);
   EXPECT_EQ(user_.value("?PAI:DESCRIPCION"), "Uruguay");
 
   user_.press("Elegir País");
-  user_.waitWindow(kCountries);
+  user_.waitWindow(kProvinceByCountryTestCountries);
   chooseRow("Argentina", 2);
-  user_.waitWindow(kProvinces);
+  user_.waitWindow(kProvinceByCountryTestProvinces);
   // In the order of the province codes: BA, CAP, CBA, MZA, SF.
   EXPECT_EQ(column(1), (Rows{"Buenos Aires", "Ciudad Autónoma de Buenos Aires", "Córdoba",
                              "Mendoza", "Santa Fe"}));
@@ -77,7 +77,7 @@ TEST_F(TownTest, TheTabsNarrowTheCountrysProvinces) {
 // country is saved but not listed.
 TEST_F(TownTest, AProvinceAddedForAnotherCountryIsNotListed) {
   callWith(data::SelectRecord, [] { Tab_Provincias_ElegirConPais("ARG"); });
-  user_.waitWindow(kProvinces);
+  user_.waitWindow(kProvinceByCountryTestProvinces);
   const struct {
     const char* code;
     const char* name;
@@ -92,7 +92,7 @@ TEST_F(TownTest, AProvinceAddedForAnotherCountryIsNotListed) {
     user_.type("?PROV:DESCRIPCION", a.name);
     user_.type("?PROV:ID_PAIS", a.country);
     user_.press("Aceptar");
-    user_.waitWindow(kProvinces);
+    user_.waitWindow(kProvinceByCountryTestProvinces);
     EXPECT_EQ(user_.rows(), a.rows);
   }
   EXPECT_EQ(

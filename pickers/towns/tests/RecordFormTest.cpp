@@ -15,11 +15,11 @@ namespace {
 
 using Rows = std::vector<std::string>;
 
-constexpr const char* kTowns = "Elegir una Localidad";
+constexpr const char* kRecordFormTestTowns = "Elegir una Localidad";
 constexpr const char* kTownForm = "Ficha de Localidades";
 constexpr const char* kProvinceForm = "Ficha de Provincias";
-constexpr const char* kProvinces = "Elegir una Provincia";
-constexpr const char* kCountries = "Elegir un Pais";
+constexpr const char* kRecordFormTestProvinces = "Elegir una Provincia";
+constexpr const char* kRecordFormTestCountries = "Elegir un Pais";
 constexpr const char* kPermitProvinces = "Elegir Provincia COT ARBA";
 constexpr const char* kSaveFailed = "No se pudo guardar el registro.";
 
@@ -61,7 +61,7 @@ class RecordFormTest : public TownTest {
 // the list is read again after each.
 TEST_F(RecordFormTest, TownsAreAddedChangedAndDeletedFromThePicker) {
   callWith(data::SelectRecord, Tab_Localidades_Elegir);
-  user_.waitWindow(kTowns);
+  user_.waitWindow(kRecordFormTestTowns);
 
   user_.press("&Agregar");
   runtime::WindowSnapshot form = user_.waitWindow(kTownForm);
@@ -72,7 +72,7 @@ TEST_F(RecordFormTest, TownsAreAddedChangedAndDeletedFromThePicker) {
   EXPECT_EQ(user_.value("?PROV:DESCRIPCION"), "Santa Fe");
   EXPECT_EQ(user_.value("?PAI:DESCRIPCION"), "Argentina");
   user_.press("Aceptar");
-  user_.waitWindow(kTowns);
+  user_.waitWindow(kRecordFormTestTowns);
   EXPECT_EQ(townName(12), "Venado Tuerto");
   ASSERT_NE(rowWith("Venado Tuerto", 2), 0);
 
@@ -83,7 +83,7 @@ TEST_F(RecordFormTest, TownsAreAddedChangedAndDeletedFromThePicker) {
   EXPECT_EQ(user_.value("?LOC:ID_LOCALIDAD"), "12") << "a change keeps the number";
   user_.type("?LOC:DESCRIPCION", "Venado Tuerto (SF)");
   user_.press("Aceptar");
-  user_.waitWindow(kTowns);
+  user_.waitWindow(kRecordFormTestTowns);
   EXPECT_EQ(townName(12), "Venado Tuerto (SF)");
 
   user_.row(rowWith("Venado Tuerto (SF)", 2));
@@ -91,7 +91,7 @@ TEST_F(RecordFormTest, TownsAreAddedChangedAndDeletedFromThePicker) {
   user_.waitWindow(kTownForm);
   user_.press("Aceptar");
   user_.answer("&Si");
-  user_.waitWindow(kTowns);
+  user_.waitWindow(kRecordFormTestTowns);
   EXPECT_EQ(queryText("SELECT COUNT(*) FROM TAB_LOCALIDADES WHERE Id_Localidad = 12"), "0");
   EXPECT_EQ(user_.rows(), 11);
   user_.press("Cancelar");
@@ -149,7 +149,7 @@ TEST_F(RecordFormTest, AProvinceOfAnotherCountryIsChosenAmongTheTownsCountrys) {
   user_.waitWindow(kTownForm);
   user_.type("?LOC:ID_PAIS", "URU");
   user_.type("?LOC:ID_PROVINCIA", "BA");
-  user_.waitWindow(kProvinces);
+  user_.waitWindow(kRecordFormTestProvinces);
   EXPECT_EQ(column(1), (Rows{"Canelones", "Montevideo"}));
   chooseRow("Montevideo", 1);
   user_.waitWindow(kTownForm);
@@ -159,7 +159,7 @@ TEST_F(RecordFormTest, AProvinceOfAnotherCountryIsChosenAmongTheTownsCountrys) {
 
   // "?ELEGIRPROV" changes only the province, among the same country's.
   user_.press("?ELEGIRPROV");
-  user_.waitWindow(kProvinces);
+  user_.waitWindow(kRecordFormTestProvinces);
   chooseRow("Canelones", 1);
   user_.waitWindow(kTownForm);
   EXPECT_EQ(user_.value("?LOC:ID_PROVINCIA"), "CAN");
@@ -174,13 +174,13 @@ TEST_F(RecordFormTest, ATownIsSavedOnlyWithCodesThatExist) {
   user_.waitWindow(kTownForm);
   user_.type("?LOC:DESCRIPCION", "Ninguna Parte");
   user_.type("?LOC:ID_PAIS", "XYZ");
-  user_.waitWindow(kCountries);
+  user_.waitWindow(kRecordFormTestCountries);
   user_.press("&Cancelar");
   runtime::WindowSnapshot form = user_.waitWindow(kTownForm);
   EXPECT_EQ(form.focus, form.find("?LOC:ID_PAIS")->number);
 
   user_.press("Aceptar");
-  user_.waitWindow(kCountries);
+  user_.waitWindow(kRecordFormTestCountries);
   user_.press("&Cancelar");
   user_.waitWindow(kTownForm);
   EXPECT_EQ(user_.value("?LOC:ID_PAIS"), "XYZ");
@@ -189,7 +189,7 @@ TEST_F(RecordFormTest, ATownIsSavedOnlyWithCodesThatExist) {
 
   // A country chosen when "Aceptar" asks lets the save go on.
   user_.press("Aceptar");
-  user_.waitWindow(kCountries);
+  user_.waitWindow(kRecordFormTestCountries);
   chooseRow("Chile", 2);
   EXPECT_EQ(response(), data::RequestCompleted);
   EXPECT_EQ(queryText("SELECT Id_Pais FROM TAB_LOCALIDADES WHERE Descripcion = 'Ninguna Parte'"),
@@ -268,8 +268,9 @@ TEST_F(RecordFormTest, TheProvinceFormRefusesWhatItsFieldsCannotHold) {
     user_.type(c.control, c.typed);
     ++refused;
     EXPECT_EQ(user_.sounds().size(), beepsBefore + refused) << c.control;
-    if (c.shown != nullptr)
+    if (c.shown != nullptr) {
       EXPECT_EQ(user_.value(c.control), c.shown) << c.control;
+    }
   }
   user_.press("Aceptar");
   EXPECT_EQ(response(), data::RequestCompleted);
@@ -408,7 +409,7 @@ TEST_F(RecordFormTest, EachFormNeedsItsAccessRight) {
     EXPECT_EQ(response(), data::RequestCancelled);
   }
   callWith(data::SelectRecord, Tab_Localidades_Elegir);
-  user_.waitWindow(kTowns);
+  user_.waitWindow(kRecordFormTestTowns);
   user_.press("Cancelar");
   EXPECT_EQ(response(), data::RequestCancelled);
 }

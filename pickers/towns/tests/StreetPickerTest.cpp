@@ -16,7 +16,7 @@ namespace {
 using Rows = std::vector<std::string>;
 
 constexpr const char* kStreets = "Elegir una Calle";
-constexpr const char* kTowns = "Elegir una Localidad";
+constexpr const char* kStreetPickerTestTowns = "Elegir una Localidad";
 
 // Each street shows its town, province and country through the nested
 // joins; a street whose town is missing is listed with empty names.
@@ -77,7 +77,7 @@ TEST_F(TownTest, TheTownTabListsTheStreetsOfTheTownChosen) {
   EXPECT_EQ(user_.value("?LOC:DESCRIPCION"), "Rosario");
 
   user_.press("Elegir Localidad");
-  user_.waitWindow(kTowns);
+  user_.waitWindow(kStreetPickerTestTowns);
   chooseRow("La Plata", 2);
   user_.waitWindow(kStreets);
   EXPECT_EQ(column(2), (Rows{"Calle 7", "Avenida 51", "Diagonal 74"}));

@@ -28,12 +28,12 @@ namespace keys = runtime::keys;
 
 namespace {
 
-constexpr const char* kConfirmDelete = "¿Esta seguro que desea borrar el registro seleccionado?";
-constexpr const char* kConfirmDeleteTitle = "Confirmación de Borrado";
+constexpr const char* kBrowseEIPManagerConfirmDelete = "¿Esta seguro que desea borrar el registro seleccionado?";
+constexpr const char* kBrowseEIPManagerConfirmDeleteTitle = "Confirmación de Borrado";
 constexpr const char* kConfirmRow = "¿Desea guardar los cambios de la fila?";
-constexpr const char* kSaveFailed = "No se pudo guardar el registro.";
-constexpr const char* kDeleteFailed = "No se pudo borrar el registro.";
-constexpr const char* kRecordGone = "El registro ya no existe: otro usuario lo borró.";
+constexpr const char* kBrowseEIPManagerSaveFailed = "No se pudo guardar el registro.";
+constexpr const char* kBrowseEIPManagerDeleteFailed = "No se pudo borrar el registro.";
+constexpr const char* kBrowseEIPManagerRecordGone = "El registro ya no existe: otro usuario lo borró.";
 
 bool ask(const char* text, const char* title) {
   return runtime::message(text, title, runtime::MessageIcon::Question, "&Si|&No", 1) == 1;
@@ -76,7 +76,7 @@ public:
     // Read through the file manager too, so that a changed code moves the
     // row instead of looking for a row with the new code.
     if (file.tryFetch(*file.buffer().primaryKey()) != data::ErrorCode::NoError) {
-      runtime::message(kRecordGone, "Error", runtime::MessageIcon::Error);
+      runtime::message(kBrowseEIPManagerRecordGone, "Error", runtime::MessageIcon::Error);
       browse_.ResetQueue(true);
       return Level::Notify;
     }
@@ -88,7 +88,7 @@ public:
     data::ErrorCode code = request == data::InsertRecord ? file.tryInsert() : file.tryUpdate();
     if (code == data::ErrorCode::NoError)
       return Level::Benign;
-    runtime::message(failureText(kSaveFailed, code, file), "Error", runtime::MessageIcon::Error);
+    runtime::message(failureText(kBrowseEIPManagerSaveFailed, code, file), "Error", runtime::MessageIcon::Error);
     return Level::Notify;
   }
 
@@ -110,7 +110,7 @@ public:
     browse_.ResetQueue(true);
     if (code == data::ErrorCode::NoError)
       return Level::Benign;
-    runtime::message(failureText(kDeleteFailed, code, file), "Error", runtime::MessageIcon::Error);
+    runtime::message(failureText(kBrowseEIPManagerDeleteFailed, code, file), "Error", runtime::MessageIcon::Error);
     return Level::Notify;
   }
 
@@ -253,7 +253,7 @@ void BrowseEIPManager::Ask(Byte request) {
   if (request == data::DeleteRecord) {
     if (m.target->selectedRow() == 0)
       return;
-    if ((DeleteAction & Always) == 0 && !ask(kConfirmDelete, kConfirmDeleteTitle))
+    if ((DeleteAction & Always) == 0 && !ask(kBrowseEIPManagerConfirmDelete, kBrowseEIPManagerConfirmDeleteTitle))
       return;
     m.target->deleteRow();
     return;

@@ -33,8 +33,8 @@ using runtime::EventCode;
 
 namespace {
 
-constexpr const char* kReadFailed = "No se pudieron leer las filas de la lista.";
-constexpr const char* kSaveFailed = "No se pudieron guardar las filas de la lista.";
+constexpr const char* kInvoiceClassReadFailed = "No se pudieron leer las filas de la lista.";
+constexpr const char* kInvoiceClassSaveFailed = "No se pudieron guardar las filas de la lista.";
 constexpr std::size_t kReadBatch = 200;
 
 }  // namespace
@@ -217,7 +217,7 @@ struct InvoiceClass::Impl : EditTarget {
     }
     if (code == data::ErrorCode::NoError)
       return Level::Benign;
-    std::string text = std::string(kSaveFailed) + "|" + std::string(data::errorTextEs(code));
+    std::string text = std::string(kInvoiceClassSaveFailed) + "|" + std::string(data::errorTextEs(code));
     if (!file.engineText().empty())
       text += "|" + file.engineText();
     runtime::message(text, "Error", runtime::MessageIcon::Error);
@@ -284,7 +284,7 @@ Byte InvoiceClass::Load() {
   data::ViewPage page = view.firstPage(kReadBatch);
   while (true) {
     if (!page.ok()) {
-      runtime::message(std::string(kReadFailed) + "|" + page.errorText, "Error", runtime::MessageIcon::Error);
+      runtime::message(std::string(kInvoiceClassReadFailed) + "|" + page.errorText, "Error", runtime::MessageIcon::Error);
       return Level::Fatal;
     }
     for (const data::ViewRow& row : page.rows) {

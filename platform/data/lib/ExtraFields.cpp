@@ -101,7 +101,7 @@ runtime::Byte XCAMPOS_CARGAR(runtime::Byte, std::string_view entity, runtime::Lo
     for (const db::SqlRow& row : rows.rows) {
       auto cell = [&row](std::size_t i) { return row[i].value_or(std::string()); };
       const std::string width = cell(2);
-      loaded.fields.push_back({std::stol(cell(0)), std::string(runtime::clip(cell(1))),
+      loaded.fields.push_back({static_cast<runtime::Long>(std::stol(cell(0))), std::string(runtime::clip(cell(1))),
                         static_cast<runtime::Short>(width.empty() ? 0 : std::stoi(width)), cell(3) == "1",
                         std::string(runtime::clip(cell(4))), std::string(runtime::clip(cell(5)))});
     }

@@ -31,7 +31,7 @@ ControlDescription check(const char* use, const char* caption) {
 
 ControlDescription prompt(const char* caption) { return {.kind = ControlKind::Prompt, .text = caption}; }
 
-const runtime::WindowDescription kEditor{
+const runtime::WindowDescription kWindowConfigEditorEditor{
     .resourceKey = "KANTOVA$DATOS",
     .name = "P2$XVENTANASCONFIG",
     .caption = "Personalización de la Ventana",
@@ -126,7 +126,7 @@ public:
                        runtime::MessageIcon::Exclamation);
       return;
     }
-    runtime::Window window(kEditor);
+    runtime::Window window(kWindowConfigEditorEditor);
     window_ = &window;
     bind();
     list_ = &window.control("?Loc:Controles");
@@ -363,7 +363,7 @@ private:
 
 }  // namespace
 
-const runtime::WindowDescription& windowConfigEditorDescription() { return kEditor; }
+const runtime::WindowDescription& windowConfigEditorDescription() { return kWindowConfigEditorEditor; }
 
 void runWindowConfigEditor(std::string_view windowId) { Editor(windowId).run(); }
 

@@ -147,8 +147,9 @@ TEST_F(DesktopFrontTest, EachMdiWindowHasAFrameAndListOfItsOwnThatGoWithIt) {
       if (auto* any = dynamic_cast<ListView*>(widget))
         shownLists += any->isVisible();
     EXPECT_EQ(shownLists, 1);
-    if (round == 1)
+    if (round == 1) {
       EXPECT_TRUE(first.isNull()) << "el marco de la ventana cerrada sigue vivo";
+    }
     first = sub;
     int id = view->windowId();
     actions_.run([id] {

@@ -140,7 +140,9 @@ TEST(BandLayoutTest, ColumnsShowTheirControlsAndTotals) {
     EXPECT_EQ(slot.label.shown, c.total) << c.column.total;
     EXPECT_EQ(slot.label.text, c.label) << c.column.total;
     EXPECT_EQ(slot.value.picture, "@n10.2") << "the picture holds even for a hidden column";
-    if (c.value) EXPECT_EQ(slot.value.alignment, c.alignment) << c.column.alignment;
+    if (c.value) {
+      EXPECT_EQ(slot.value.alignment, c.alignment) << c.column.alignment;
+    }
     if (c.total) {
       EXPECT_EQ(slot.total.y, 3);
       EXPECT_EQ(slot.label.y, 8);

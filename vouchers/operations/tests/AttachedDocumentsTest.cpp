@@ -154,8 +154,9 @@ TEST_F(AttachedDocumentsTest, FileSizeLimitIsCheckedBeforeAnythingIsStored) {
     close();
     EXPECT_EQ(stored(id, 1) == bytes, c.accepted) << c.size;
     EXPECT_EQ(stored(id, 1, "Extension"), c.accepted ? ".JPG" : ".TXT") << c.size;
-    if (!c.accepted)
+    if (!c.accepted) {
       EXPECT_EQ(stored(id, 1), "contenido anterior");
+    }
   }
 }
 

@@ -16,7 +16,7 @@ namespace {
 
 using db::SqlValue;
 
-constexpr const char* kCaption = "Cambiar la Numeración / Fechas de un Comprobante";
+constexpr const char* kNumberChangeTestCaption = "Cambiar la Numeración / Fechas de un Comprobante";
 constexpr const char* kPeriodsDiffer = "Las fechas de Período de Iva y Contable no coinciden";
 constexpr const char* kDueBefore = "La fecha de Vencimiento es anterior a la fecha del Cbte.";
 constexpr const char* kSure = "Esta seguro que desea actualizar este comprobante?";
@@ -78,7 +78,7 @@ class NumberChangeTest : public VoucherOperationTest {
 
 TEST_F(NumberChangeTest, TheWindowShowsItsCalendarHints) {
   open();
-  user_.waitWindow(kCaption);
+  user_.waitWindow(kNumberChangeTestCaption);
   const runtime::WindowSnapshot shown = user_.current();
   EXPECT_EQ(shown.find("?CBT:FECHA_D")->tip, "Fecha del Comprobante - Presione F3 para ver el calendario.");
   EXPECT_EQ(shown.find("?CBT:PERIODO_D")->tip, "Presione F3 para ver el calendario.");
@@ -91,18 +91,18 @@ TEST_F(NumberChangeTest, TheWindowShowsItsCalendarHints) {
 // nothing.
 TEST_F(NumberChangeTest, F3InADateEntryOpensItsCalendar) {
   open();
-  user_.waitWindow(kCaption);
+  user_.waitWindow(kNumberChangeTestCaption);
   for (const char* entry : {"?CBT:FECHA_D", "?CBT:FECHA_VENC_D", "?CBT:PERIODO_IVA_D", "?CBT:PERIODO_D"}) {
     SCOPED_TRACE(entry);
     user_.type(entry, user_.value(entry));
     user_.key("F3");
     user_.waitWindow("Calendario");
     user_.press("?Salir");
-    user_.waitWindow(kCaption);
+    user_.waitWindow(kNumberChangeTestCaption);
   }
   user_.type("?LOC:NRO", "12");
   user_.key("F3");
-  EXPECT_EQ(user_.current().caption, kCaption) << "no calendar outside a date entry";
+  EXPECT_EQ(user_.current().caption, kNumberChangeTestCaption) << "no calendar outside a date entry";
   close();
 }
 
@@ -147,7 +147,7 @@ TEST_F(NumberChangeTest, TheQuestionsBeforeAChange) {
     SCOPED_TRACE(c.name);
     const runtime::Long id = addDatedVoucher(c.vatPeriod, c.period, c.dueDate, c.account);
     open();
-    user_.waitWindow(kCaption);
+    user_.waitWindow(kNumberChangeTestCaption);
     user_.type("?LOC:ID_TRANS", std::to_string(id));
     user_.type("?LOC:NRO", "777");
     user_.press("C&ambiar");
@@ -169,7 +169,7 @@ TEST_F(NumberChangeTest, TheQuestionsBeforeAChange) {
 TEST_F(NumberChangeTest, AChangeReachesEveryMirror) {
   const runtime::Long id = addDatedVoucher("2026-11-01", "2026-11-01", "2026-12-10", 11);
   open();
-  user_.waitWindow(kCaption);
+  user_.waitWindow(kNumberChangeTestCaption);
   user_.type("?LOC:ID_TRANS", std::to_string(id));
   user_.type("?LOC:NRO", "4321");
   user_.type("?CBT:PERIODO_IVA_D", "01/12/2026");
@@ -189,7 +189,7 @@ TEST_F(NumberChangeTest, AChangeReachesEveryMirror) {
   // Ticked, the items take the voucher's date; the box is found again on
   // this computer, and not on another.
   open();
-  user_.waitWindow(kCaption);
+  user_.waitWindow(kNumberChangeTestCaption);
   user_.check("?LOC:ACTUALIZAR_FECHA_QA", true);
   user_.type("?LOC:ID_TRANS", std::to_string(id));
   user_.press("C&ambiar");
@@ -198,13 +198,13 @@ TEST_F(NumberChangeTest, AChangeReachesEveryMirror) {
   close();
   EXPECT_EQ(value("SELECT CAST(Fecha_QA AS DATE) FROM CBTES_ITEMS WHERE Id_Trans = ?", id), "2026-11-10");
   open();
-  user_.waitWindow(kCaption);
+  user_.waitWindow(kNumberChangeTestCaption);
   EXPECT_EQ(user_.value("?LOC:ACTUALIZAR_FECHA_QA"), "1");
   close();
   db::ThreadConnection::get().execute(
       "UPDATE TAB_PC_VAR SET Nombre_PC = 'OTRA-PC' WHERE Clave2 = 'Cbte:CambiarNro'");
   open();
-  user_.waitWindow(kCaption);
+  user_.waitWindow(kNumberChangeTestCaption);
   EXPECT_EQ(user_.value("?LOC:ACTUALIZAR_FECHA_QA"), "0");
   close();
 }
@@ -215,7 +215,7 @@ TEST_F(NumberChangeTest, ARefusedMirrorKeepsTheVoucherAsItWas) {
   const runtime::Long id = addDatedVoucher("2026-11-01", "2026-11-01", "2026-12-10", 11);
   failOn("CAJAS_MOV", "UPDATE", id);
   open();
-  user_.waitWindow(kCaption);
+  user_.waitWindow(kNumberChangeTestCaption);
   user_.type("?LOC:ID_TRANS", std::to_string(id));
   user_.type("?LOC:NRO", "888");
   user_.press("C&ambiar");
@@ -245,13 +245,13 @@ TEST_F(NumberChangeTest, SilentMode) {
   open(id + 1000, 1, 556);
   user_.expectMessage("Error al leer el cbte.");
   user_.answer("OK");
-  user_.waitWindow(kCaption);
+  user_.waitWindow(kNumberChangeTestCaption);
   EXPECT_EQ(user_.value("?LOC:MSG"), "No se pudo midifcar la Transacción " + std::to_string(id + 1000));
   close();
   EXPECT_EQ(std::stoll(value("SELECT COUNT(*) FROM CBTES WHERE Id_Trans <> ?", 0)), vouchers);
 
   open(0, 1, 0);
-  user_.waitWindow(kCaption);
+  user_.waitWindow(kNumberChangeTestCaption);
   user_.type("?LOC:ID_TRANS", std::to_string(id));
   user_.type("?LOC:NRO", "557");
   user_.press("C&ambiar");

@@ -25,7 +25,7 @@ namespace {
 
 using db::SqlValue;
 
-constexpr const char* kCaption = "Cambio de Cobrador / Vendedor";
+constexpr const char* kSellerChangeTestCaption = "Cambio de Cobrador / Vendedor";
 
 class SellerChangeTest : public VoucherOperationTest {
  protected:
@@ -39,7 +39,7 @@ class SellerChangeTest : public VoucherOperationTest {
 
   void open(runtime::Long id) {
     callWith(0, [id] { Cbte_CambiarCobrador(std::to_string(id)); });
-    user_.waitWindow(kCaption);
+    user_.waitWindow(kSellerChangeTestCaption);
   }
 
   std::string sellerOf(runtime::Long id, const char* column) {
@@ -103,7 +103,7 @@ TEST_F(SellerChangeTest, ATypedCodeIsLookedUpAndAMissingOneKeptWhenThePickerIsCa
     if (c.pickerOpens) {
       user_.waitWindow(seller ? "Vendedores:Elegir" : "Vendedores2:Elegir");
       user_.press("Salir");
-      user_.waitWindow(kCaption);
+      user_.waitWindow(kSellerChangeTestCaption);
     }
     EXPECT_EQ(user_.value(c.entry), c.typed);
     EXPECT_EQ(user_.value(seller ? "?VEN:DESCRIPCION" : "?VEN2:DESCRIPCION"), c.shown);
@@ -122,7 +122,7 @@ TEST_F(SellerChangeTest, TheLookupButtonPutsTheChosenCodeInTheEntry) {
   user_.press("?CallLookup:2");
   user_.waitWindow("Vendedores2:Elegir");
   user_.press("&Elegir");
-  user_.waitWindow(kCaption);
+  user_.waitWindow(kSellerChangeTestCaption);
   const std::string chosen = user_.value("?CBT:ID_COBRADOR");
   auto name = db::ThreadConnection::get().queryValue("SELECT Descripcion FROM VENDEDORES WHERE Id_Vendedor = ?",
                                                      {SqlValue::text(chosen)});
@@ -149,7 +149,7 @@ TEST_F(SellerChangeTest, AVoucherThatCouldNotBeReadIsNeverWritten) {
     EXPECT_EQ(told.icon, runtime::MessageIcon::None);
     user_.answer("&Aceptar");
   }
-  user_.waitWindow(kCaption);
+  user_.waitWindow(kSellerChangeTestCaption);
   user_.type("?CBT:ID_VENDEDOR", "12");
   user_.press("Cambiar");
   const runtime::MessageRequest refusal = user_.message();

@@ -24,7 +24,7 @@ namespace {
 using Rows = std::vector<std::string>;
 using namespace kantova::vouchers;
 
-constexpr runtime::Long kKind = 150;
+constexpr runtime::Long kConditionPickersTestKind = 150;
 
 // The two storages of the payment-condition marks, behind the same calls.
 struct Storage {
@@ -37,12 +37,12 @@ struct Storage {
 };
 
 const Storage kStorages[] = {
-    {"memoria", Cbtes_Cond_Pago_ElegirConTag, [] { data::NEWTAG_PTRM(kKind); },
-     [](runtime::Long id) { data::SETTAG_PTRM(kKind, id); }, [] { return data::CNTTAG_PTRM(kKind); },
-     [](runtime::Long id) { return data::GETTAG_PTRM(kKind, id) != 0; }},
-    {"archivo", Cbtes_Cond_Pago_ElegirConTagFile, [] { data::NEWTAG_(kKind); },
-     [](runtime::Long id) { data::SETTAG_(kKind, id, std::to_string(id)); }, [] { return data::CNTTAG_(kKind); },
-     [](runtime::Long id) { return data::GETTAG_(kKind, id) != 0; }},
+    {"memoria", Cbtes_Cond_Pago_ElegirConTag, [] { data::NEWTAG_PTRM(kConditionPickersTestKind); },
+     [](runtime::Long id) { data::SETTAG_PTRM(kConditionPickersTestKind, id); }, [] { return data::CNTTAG_PTRM(kConditionPickersTestKind); },
+     [](runtime::Long id) { return data::GETTAG_PTRM(kConditionPickersTestKind, id) != 0; }},
+    {"archivo", Cbtes_Cond_Pago_ElegirConTagFile, [] { data::NEWTAG_(kConditionPickersTestKind); },
+     [](runtime::Long id) { data::SETTAG_(kConditionPickersTestKind, id, std::to_string(id)); }, [] { return data::CNTTAG_(kConditionPickersTestKind); },
+     [](runtime::Long id) { return data::GETTAG_(kConditionPickersTestKind, id) != 0; }},
 };
 
 class ConditionPickersTest : public PickerTest {

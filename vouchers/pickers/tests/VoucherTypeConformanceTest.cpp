@@ -46,10 +46,10 @@ struct Particulars {
   runtime::Byte keyboardNavigation;
 };
 
-const Texts kTypeTabs = {"Por Descripción", "(+)"};
+const Texts kVoucherTypeConformanceTestTypeTabs = {"Por Descripción", "(+)"};
 const Texts kAliasTabs = {"&1) Por Descripción", "&2) (*)", "&3) Por Código"};
 const Texts kVariantTabs = {"Por Descripción", "(*)"};
-const char* const kCaption = "Tipos de Comprobantes   Empresa ";
+const char* const kVoucherTypeConformanceTestCaption = "Tipos de Comprobantes   Empresa ";
 const char* const kChoose = "Elegir un Tipo de Comprobante";
 
 Texts shownOf(const char* prefix, bool branch) {
@@ -72,12 +72,12 @@ Texts plainVariant(const char* prefix) {
           p + ":PROX_NRO",     p + ":TIPO_NUMERACION", p + ":TIPO"};
 }
 
-const Particulars kMembers[] = {
-    {&kCbtesTiposElegir, "CBTES_TIPOS:ELEGIR@FOsbOsOsOsbOUc", kCaption, "KANTOVA$KANTOVA001",
-     "P82$QUICKWINDOW", "CBTES_TIPOS", kTypeTabs, shownOf("CBTT", false), "&Elegir", "&Cancelar",
+const Particulars kVoucherTypeConformanceTestMembers[] = {
+    {&kCbtesTiposElegir, "CBTES_TIPOS:ELEGIR@FOsbOsOsOsbOUc", kVoucherTypeConformanceTestCaption, "KANTOVA$KANTOVA001",
+     "P82$QUICKWINDOW", "CBTES_TIPOS", kVoucherTypeConformanceTestTypeTabs, shownOf("CBTT", false), "&Elegir", "&Cancelar",
      "Cancelar.ico", false, 0},
-    {&kCbtesTiposEgrElegir, "CBTES_TIPOS:EGRELEGIR@F", kCaption, "KANTOVA$KANTOVA001",
-     "P99$QUICKWINDOW", "CBTES_TIPOS", kTypeTabs, shownOf("CBTT", false), "&Elegir", "Salir",
+    {&kCbtesTiposEgrElegir, "CBTES_TIPOS:EGRELEGIR@F", kVoucherTypeConformanceTestCaption, "KANTOVA$KANTOVA001",
+     "P99$QUICKWINDOW", "CBTES_TIPOS", kVoucherTypeConformanceTestTypeTabs, shownOf("CBTT", false), "&Elegir", "Salir",
      "salir.ico", false, 0},
     {&kCbtesTipos2Elegir, "CBTES_TIPOS2:ELEGIR@F", kChoose, "KANTOVA$KANTOVA016", "P48$QUICKWINDOW",
      "CBTES_TIPOS2", kAliasTabs, shownOf("CBTT2", false), "&Elegir", "Cancelar", "cancelar.ico",
@@ -144,14 +144,14 @@ const Particulars kMembers[] = {
 // Every member's description names real fields, keys and controls, so a
 // slip shows here rather than when a user opens the window.
 TEST_F(PickerTest, EveryVoucherTypePickerDescriptionConforms) {
-  for (const Particulars& m : kMembers) expectConforming(*m.description);
+  for (const Particulars& m : kVoucherTypeConformanceTestMembers) expectConforming(*m.description);
 }
 
 TEST_F(PickerTest, EachVoucherTypePickerShowsWhatItsCallersExpect) {
   runtime::ExportTable table;
   registerVoucherTypeExports(table);
-  EXPECT_EQ(std::size(kMembers), 12u);
-  for (const Particulars& m : kMembers) {
+  EXPECT_EQ(std::size(kVoucherTypeConformanceTestMembers), 12u);
+  for (const Particulars& m : kVoucherTypeConformanceTestMembers) {
     const PickerDescription& d = *m.description;
     SCOPED_TRACE(std::string(d.frame.procedure));
     EXPECT_NE(table.find(m.exportName), nullptr);
@@ -230,7 +230,7 @@ TEST_F(PickerTest, EachVoucherTypePickerSortsAndSearchesItsTabs) {
        {"CBTT:PORDESC", "CBTT:PORDESC", "CBTT:PORID"},
        {L::Filter, L::Contains, L::Entry}},
   };
-  EXPECT_EQ(std::size(cases), std::size(kMembers));
+  EXPECT_EQ(std::size(cases), std::size(kVoucherTypeConformanceTestMembers));
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.description->frame.procedure));
     std::vector<Tab> tabs;

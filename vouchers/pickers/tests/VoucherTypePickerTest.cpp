@@ -17,7 +17,7 @@ namespace {
 using Codes = std::vector<std::string>;
 using namespace kantova::vouchers;
 
-constexpr const char* kCaption = "Tipos de Comprobantes   Empresa Kantova Demo S.A.";
+constexpr const char* kVoucherTypePickerTestCaption = "Tipos de Comprobantes   Empresa Kantova Demo S.A.";
 
 // The caller's five values decide the active types listed, on both tabs;
 // they reach the database as bound values, so a quote in them is only a
@@ -46,7 +46,7 @@ TEST_F(VoucherTypeTest, TheCallersValuesChooseTheTypesListed) {
     callWith(data::SelectRecord,
              [&] { Cbtes_Tipos_Elegir(c.kind, c.branch, c.stock, c.use, c.origin); });
     user_.waitWindow("Cbtes_Tipos:Elegir");
-    EXPECT_EQ(user_.current().caption, kCaption);
+    EXPECT_EQ(user_.current().caption, kVoucherTypePickerTestCaption);
     EXPECT_EQ(column(1), c.codes);
     user_.tab(2);
     EXPECT_EQ(column(1), c.codes);
@@ -94,7 +94,7 @@ TEST_F(VoucherTypeTest, TheOutgoingTypesAreThoseTheUserMayUse) {
     if (c.limited) limitUser7({"EGV", "EGLP", "FA"});
     callWith(0, Cbtes_Tipos_EgrElegir);
     user_.waitWindow("Cbtes_Tipos:EgrElegir");
-    EXPECT_EQ(user_.current().caption, kCaption);
+    EXPECT_EQ(user_.current().caption, kVoucherTypePickerTestCaption);
     EXPECT_FALSE(user_.current().find("?2:ELEGIR")->visible);
     EXPECT_EQ(column(2), c.descriptions);
     user_.tab(2);

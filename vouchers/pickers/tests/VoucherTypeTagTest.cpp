@@ -19,14 +19,14 @@ namespace {
 using Codes = std::vector<std::string>;
 using namespace kantova::vouchers;
 
-constexpr runtime::Long kKind = 120;
+constexpr runtime::Long kVoucherTypeTagTestKind = 120;
 
 // The two members, one for each place the marks are kept.
 const struct Member {
   const char* name;
   void (*procedure)(std::string_view);
   TagStorage storage;
-} kMembers[] = {
+} kVoucherTypeTagTestMembers[] = {
     {"Cbtes_Tipos:ElegirConTag", Cbtes_Tipos_ElegirConTag, TagStorage::MemoryText},
     {"Cbtes_Tipos:ElegirConTagFile", Cbtes_Tipos_ElegirConTagFile, TagStorage::FileText},
 };
@@ -37,14 +37,14 @@ class VoucherTypeTagTest : public VoucherTypeTest {
   Codes marked(const Member& m) {
     Codes codes;
     user_.runOnHost([&] {
-      TagSet set(kKind, m.storage);
+      TagSet set(kVoucherTypeTagTestKind, m.storage);
       for (std::string key = set.first(); !key.empty(); key = set.next()) codes.push_back(key);
     });
     return codes;
   }
   void markOnly(const Member& m, const Codes& codes) {
     user_.runOnHost([&] {
-      TagSet set(kKind, m.storage);
+      TagSet set(kVoucherTypeTagTestKind, m.storage);
       set.clearAll();
       for (const std::string& code : codes) set.set(code);
     });
@@ -58,7 +58,7 @@ class VoucherTypeTagTest : public VoucherTypeTest {
 // "&Continuar" with no mark and with several, "De&smarcar Todos" and a
 // cancel that keeps the marks, for both places the marks are kept in.
 TEST_F(VoucherTypeTagTest, MarkingAndHandingBackTheTypes) {
-  for (const Member& m : kMembers) {
+  for (const Member& m : kVoucherTypeTagTestMembers) {
     SCOPED_TRACE(m.name);
     for (const char* answer : {"Yes", "No"}) {
       SCOPED_TRACE(answer);
@@ -123,7 +123,7 @@ TEST_F(VoucherTypeTagTest, EmptyListsAndQuotesInCodes) {
   connection.execute(
       "INSERT INTO CBTES_TIPOS (Id_Tipo_Cbte, Descripcion, Tipo, Uso, Activo) "
       "VALUES ('O''K', 'Orden con comilla', '', '', 1)");
-  for (const Member& m : kMembers) {
+  for (const Member& m : kVoucherTypeTagTestMembers) {
     SCOPED_TRACE(m.name);
     markOnly(m, {});
     open(m, "1 = 0");
@@ -145,8 +145,8 @@ TEST_F(VoucherTypeTagTest, EmptyListsAndQuotesInCodes) {
               std::optional<std::string>("2"));
   }
   connection.execute("DELETE FROM CBTES_TIPOS WHERE Id_Tipo_Cbte = 'O''K'");
-  markOnly(kMembers[0], {});
-  markOnly(kMembers[1], {});
+  markOnly(kVoucherTypeTagTestMembers[0], {});
+  markOnly(kVoucherTypeTagTestMembers[1], {});
 }
 
 // The tag-file member sets the lock timeout before the isolation level, the
@@ -155,7 +155,7 @@ TEST_F(VoucherTypeTagTest, TheConnectionSettingsOrderAtOpening) {
   const std::string isolation = frame::FrameConnectionSettings::isolationLevelStatement("FIREBIRD");
   const std::string lockTimeout = frame::FrameConnectionSettings::lockTimeoutStatement(
       "FIREBIRD", frame::FrameConnectionSettings::kDefaultLockTimeout);
-  for (const Member& m : kMembers) {
+  for (const Member& m : kVoucherTypeTagTestMembers) {
     SCOPED_TRACE(m.name);
     markOnly(m, {});
     clearLog();

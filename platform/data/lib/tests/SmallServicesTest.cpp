@@ -211,7 +211,9 @@ TEST_F(FileServicesTest, FoldersAreMadeWithTheirParentsAndFailuresGiveTheRuntime
     SCOPED_TRACE(c.what);
     EXPECT_EQ(CREATEDIRECTORY(c.path), c.result) << lastFileError();
     EXPECT_EQ(lastFileError().empty(), c.result == 0);
-    if (!c.madeFolder.empty()) EXPECT_TRUE(fs::is_directory(c.madeFolder));
+    if (!c.madeFolder.empty()) {
+      EXPECT_TRUE(fs::is_directory(c.madeFolder));
+    }
   }
   // A file named with backslashes is found, and a missing one is error 2.
   PhotoRecord record(kPhotos);

@@ -12,7 +12,7 @@ namespace {
 
 /// The longest text that joining may build; beyond it the evaluation fails
 /// instead of exhausting memory.
-constexpr std::size_t kMaxTextLength = 16 * 1024 * 1024;
+constexpr std::size_t kEvaluatorMaxTextLength = 16 * 1024 * 1024;
 
 /// Whether a comparison holds for an ordering c of -1, 0 or 1: bit c + 1 of
 /// the operator's mask, so that no branch depends on the operator.
@@ -387,7 +387,7 @@ void Evaluator::concat(const AstNode& node, Scalar& out) {
       joined += part.text();
     else
       joined += part.toText();
-    if (joined.size() > kMaxTextLength)
+    if (joined.size() > kEvaluatorMaxTextLength)
       return setError(ExprError(ExprErrorCode::TextTooLong, std::to_string(joined.size()) + " caracteres"));
   }
   out.setText(std::move(joined));
