@@ -142,8 +142,9 @@ TEST_F(FieldTest, EachFieldGivesThePictureItIsTypedThrough) {
                          : c.field == &SMP.Nivel ? Value(-32768)
                          : c.field == &SMP.Activo ? Value(255)
                                                   : Value();
-    if (widest.isNumber())
+    if (widest.isNumber()) {
       EXPECT_EQ(picture.deformat(picture.format(widest))->toText(), widest.toText());
+    }
   }
 }
 

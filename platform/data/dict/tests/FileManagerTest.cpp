@@ -564,8 +564,9 @@ TEST_F(FileManagerTest, RelationManagerOpensAndClosesTheRelatedFiles) {
 // its rows kept whole, and then holds what the declaration allows.
 TEST(SchemaWideningTest, NarrowTextColumnsOfAnOlderDatabaseAreWidenedToTheirDeclaration) {
   registerSampleFiles();
-  db::TestDatabase::shared();
-  db::Connection& connection = db::ThreadConnection::get();
+  // Statements the thread kept prepared would hold the table.
+  db::ThreadConnection::close();
+  db::Connection connection = db::TestDatabase::shared().connect();
   SchemaCreator::createAll(connection);
   connection.execute("DROP TABLE SMP_GROUPS", {}, {.native = true});
   connection.execute("CREATE TABLE SMP_GROUPS (Id_Grupo VARCHAR(3) NOT NULL, Descripcion VARCHAR(10), "
