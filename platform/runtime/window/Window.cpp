@@ -64,11 +64,14 @@ bool isEditable(ControlKind kind) {
 
 // What a person's text stands for under a control's picture; nullopt when the
 // picture refuses it. A text picture holds no more characters than it shows:
-// a longer text is refused, never cut.
+// a longer text is refused, never cut; the blanks that fill what it shows
+// are no part of the value.
 std::optional<Value> readTyped(const Picture& picture, std::string_view text) {
-  if (picture.kind() == Picture::Kind::String &&
-      textLength(clip(text)) > static_cast<std::size_t>(picture.width()))
-    return std::nullopt;
+  if (picture.kind() == Picture::Kind::String) {
+    if (textLength(clip(text)) > static_cast<std::size_t>(picture.width()))
+      return std::nullopt;
+    return Value(std::string(clip(text)));
+  }
   return picture.deformat(text);
 }
 

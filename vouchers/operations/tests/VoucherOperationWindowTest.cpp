@@ -113,7 +113,7 @@ TEST_F(VoucherWindowTest, NumbersBeyondTheirFieldAreRefusedNotWrapped) {
     EXPECT_EQ(user_.value("?LOC:DESCRIP"), "");
     EXPECT_EQ(field("CBT:ID_TRANS"), "0");
     EXPECT_TRUE(user_.messages().empty());
-    user_.press("&Salir");
+    user_.press("?Salir");
     response();
   }
 
