@@ -487,7 +487,7 @@ TEST_F(ClientFormTest, TheChildListsStoreTextsAsLongAsTheirColumnsAndRefuseLonge
   const std::string note = value("SELECT Nota FROM CLIENTES_RETEN_EXCLUSIONES WHERE Id_Cliente = 3");
   ASSERT_EQ(branch.rows.size(), 1u);
   open(data::ChangeRecord, 3);
-  user_.waitWindow(kForm);
+  user_.waitWindow(kClientFormTestForm);
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.list) + "/" + std::to_string(c.column) + " " + std::to_string(c.typed.size()));
     const std::string list = "?CHILDLIST:" + std::to_string(c.list);

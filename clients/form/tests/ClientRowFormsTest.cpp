@@ -157,7 +157,7 @@ TEST_F(ClientRowFormsTest, AContactKeepsTextsAsLongAsItsColumnsAndRefusesLonger)
   };
   const std::string before = value("SELECT COALESCE(MAX(Id_Adherente), 0) FROM CLIENTES_ADHERENTES WHERE Id_Cliente = 3");
   open(data::ChangeRecord, 3);
-  user_.waitWindow(kForm);
+  user_.waitWindow(kClientRowFormsTestForm);
   user_.tab("&8 - Contactos");
   user_.press("?AGRE_ADHE");
   user_.waitWindow(kContact);
@@ -169,7 +169,7 @@ TEST_F(ClientRowFormsTest, AContactKeepsTextsAsLongAsItsColumnsAndRefusesLonger)
     EXPECT_EQ(user_.sounds().size(), beeps + (c.accepted ? 0 : 1));
   }
   user_.press("?OK:2");
-  user_.waitWindow(kForm);
+  user_.waitWindow(kClientRowFormsTestForm);
   user_.press("?OK");
   user_.waitReturn();
   const std::string added = "WHERE Id_Cliente = 3 AND Id_Adherente > " + before;

@@ -208,7 +208,7 @@ void WindowManager::Open() {
     // field as the field is declared, so a date is typed as a date and a
     // number refuses letters.
     if (!control->picture() && runtime::typedThroughPicture(control->kind()))
-      control->setPicture(field->picture());
+      control->adoptFieldPicture(field->picture());
   }
   window.display();
   for (WindowComponent* component : impl_->components)

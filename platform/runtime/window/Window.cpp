@@ -1112,7 +1112,7 @@ int Window::incomplete() const {
       continue;
     if (trim(control->contents()).empty())
       return control->number();
-    if (control->picture() && control->picture()->kind() != Picture::Kind::String) {
+    if (control->picture() && !control->fieldPicture() && control->picture()->kind() != Picture::Kind::String) {
       auto value = control->picture()->deformat(control->contents());
       if (!value || !value->isTrue())
         return control->number();
