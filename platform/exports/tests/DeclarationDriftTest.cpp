@@ -97,10 +97,29 @@ std::string fieldOf(const runtime::ControlDescription& control) {
   return std::string(use);
 }
 
+// Search entries whose window gives a picture of its own over the field
+// they search: the document-type pickers read the three-character code as a
+// number of five, the client picker takes a CUIT with its dashes.
+bool ownPicture(const runtime::WindowDescription& window, const runtime::ControlDescription& control) {
+  const struct {
+    const char* caption;
+    const char* use;
+  } searches[] = {
+      {"Elegir un Tipo de Documento", "?DOCTIP:ID_TIPO_DOC"},
+      {"Elegir un Tipo de Documento", "?DOCTIP2:ID_TIPO_DOC"},
+      {"Elegir un Cliente", "?CLI:CUIT"},
+  };
+  for (const auto& search : searches)
+    if (window.caption == search.caption && control.use == search.use)
+      return true;
+  return false;
+}
+
 void checkControls(const runtime::WindowDescription& window, const std::vector<runtime::ControlDescription>& controls) {
   for (const runtime::ControlDescription& control : controls) {
     checkControls(window, control.children);
-    if (!runtime::typedThroughPicture(control.kind) || control.picture.empty() || control.readOnly)
+    if (!runtime::typedThroughPicture(control.kind) || control.picture.empty() || control.readOnly ||
+        ownPicture(window, control))
       continue;
     const data::Field* field = data::FileRegistry::findField(fieldOf(control));
     if (!field)
@@ -113,8 +132,9 @@ void checkControls(const runtime::WindowDescription& window, const std::vector<r
       case Kind::String:
         // What the entry takes, the field holds.
         EXPECT_TRUE(textKind(field->kind())) << where;
-        if (textKind(field->kind()))
+        if (textKind(field->kind())) {
           EXPECT_LE(picture->width(), field->width()) << where;
+        }
         break;
       case Kind::Number:
         EXPECT_FALSE(textKind(field->kind()) || field->kind() == data::FieldKind::Date ||
