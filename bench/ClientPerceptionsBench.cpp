@@ -39,7 +39,7 @@ namespace kantova::clients {
 namespace {
 
 constexpr const char* kForm = "Clientes:Ficha";
-constexpr const char* kCuit = "30712345679";  // demo client 2
+constexpr const char* kCuit = "30712345671";  // demo client 2
 
 long registerRows() {
   static const long count = [] {

@@ -17,6 +17,7 @@
 #include "platform/classlib/support/Level.h"
 #include "platform/classlib/support/TranslatorClass.h"
 #include "platform/data/dict/FileManager.h"
+#include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/FileServices.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/RequestProtocol.h"
@@ -354,7 +355,7 @@ void PhotoWindow::storeInDatabase() {
   if (result.failed == PhotoStoreStep::FileRead)
     error("Error al leer la foto para cargarla en la base." + result.error);
   else if (!result.stored())
-    error("No se pudo guardar la foto en la base.|Error: " + result.error);
+    error(data::traceEngineFailure("No se pudo guardar la foto en la base.", result.error));
 }
 
 }  // namespace

@@ -317,9 +317,6 @@ runtime::Byte ReaderWindow::run() {
     if (event.code == runtime::EventCode::OpenWindow) {
       modeText_ = settings_.modeText();
       window_.post(runtime::EventCode::Accepted, comenzar);
-    } else if (event.code == runtime::EventCode::CloseWindow) {
-      settings_.save();
-      stop(false);
     } else if (event.code == runtime::EventCode::Accepted) {
       if (event.control == comenzar) {
         if (reader_.running())
@@ -344,6 +341,10 @@ runtime::Byte ReaderWindow::run() {
     window_.control(comenzar).setText(reader_.running() ? "Parar Captura" : "Comenzar Captura");
     window_.display();
   });
+  // However the window closed (its buttons, Esc, or the application ending),
+  // the settings are kept and the port is let go.
+  settings_.save();
+  stop(false);
   return response_;
 }
 

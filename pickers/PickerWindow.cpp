@@ -23,6 +23,7 @@
 #include "platform/data/dict/Field.h"
 #include "platform/data/dict/FileRegistry.h"
 #include "platform/data/dict/Key.h"
+#include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/dict/Record.h"
 #include "platform/data/lib/RequestProtocol.h"
@@ -880,8 +881,7 @@ void PickerWindow::walkAll(int operation) {
   data::View& view = impl_->view;
   const bool oneTransaction = picker_.tags->walkInTransaction;
   if (oneTransaction && data::TRANS_ABRIR() != 0) {
-    runtime::message("No se pudo guardar la selección|" + data::GLO.TRANSERROR.get(), "Error",
-                     runtime::MessageIcon::Error);
+    data::showEngineFailure("No se pudo guardar la selección", data::GLO.TRANSERROR.get());
     return;
   }
   runtime::setBusyCursor(true);
@@ -916,8 +916,7 @@ void PickerWindow::walkAll(int operation) {
     // A walk that failed, in its marks or in its reading, keeps none of them.
     const bool complete = stored && read == data::ErrorCode::RecordNotAvailable;
     if (data::TRANS_CERRAR(complete ? 0 : 1) != 0 && complete)
-      runtime::message("No se pudo guardar la selección|" + data::GLO.TRANSERROR.get(), "Error",
-                       runtime::MessageIcon::Error);
+      data::showEngineFailure("No se pudo guardar la selección", data::GLO.TRANSERROR.get());
   }
   browse.ResetQueue(true);
 }

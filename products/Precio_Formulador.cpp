@@ -17,6 +17,7 @@
 #include "platform/data/dict/Field.h"
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/dict/Record.h"
+#include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/FormulaPieces.h"
 #include "platform/data/lib/Formulas.h"
 #include "platform/data/lib/Globals.h"
@@ -283,7 +284,8 @@ private:
     dictionary::CBT.Fecha_D = runtime::today();
     if (data::TRANS_ABRIR() != 0) {
       runtime::sound("exclamation");
-      runtime::message(data::GLO.TRANSERROR.get(), "Error", runtime::MessageIcon::Exclamation);
+      data::showEngineFailure("No se pudo iniciar la transacción.", data::GLO.TRANSERROR.get(), 0, "Error",
+                              runtime::MessageIcon::Exclamation);
       return;
     }
     const runtime::ExprResult result = runtime::Expression::evaluate(LOC_Detalle);

@@ -4,6 +4,7 @@
 #include "frame/services/DbgLog.h"
 #include "platform/classlib/support/Level.h"
 #include "platform/data/dict/RelationManager.h"
+#include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/SecurityClass.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ThreadConnection.h"
@@ -46,7 +47,7 @@ runtime::Byte PriceListPicker::Init() {
   const Byte level = PickerWindow::Init();
   // Told once the window shows, over the lists that need no names.
   if (level == classlib::Level::Benign && !namesRefused_.empty())
-    runtime::message("No se pudo leer la lista.|" + namesRefused_, "Error", runtime::MessageIcon::Error);
+    data::showEngineFailure("No se pudo leer la lista.", namesRefused_);
   return level;
 }
 

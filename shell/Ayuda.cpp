@@ -14,6 +14,7 @@
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/dict/RelationManager.h"
 #include "platform/data/files/XRespuestaRecord.h"
+#include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/HelpServices.h"
 #include "platform/data/lib/XResp.h"
@@ -109,7 +110,8 @@ void startHelpWindow(void (*procedure)()) {
 void unblockDatabase() {
   const std::string database(runtime::clip(data::GLO.BASE_DB.get()));
   if (data::XRESP("EXEC dbo.QP_MatarProcesosBloqueados ?", {database}) != 0)
-    runtime::message(data::lastStatementError(), "Error", runtime::MessageIcon::Error);
+    data::showEngineFailure("No se pudieron terminar los procesos que bloquean la base de datos.",
+                            data::lastStatementError());
 }
 
 }  // namespace

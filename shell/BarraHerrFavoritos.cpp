@@ -9,6 +9,7 @@
 #include "platform/classlib/support/AppObjects.h"
 #include "platform/classlib/support/ErrorClass.h"
 #include "platform/data/dict/ErrorCode.h"
+#include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/MenuQueue.h"
 #include "platform/data/lib/RequestProtocol.h"
@@ -120,13 +121,11 @@ struct Failure {
   std::string text;
 };
 
-// The record forms' words for a save that failed: the code's text, then
-// the engine's.
+// The record forms' words for a save that failed; the engine's text goes to
+// the trace.
 std::string saveFailedText(const db::DbError& error) {
   const data::ErrorCode code = duplicated(error) ? data::ErrorCode::DuplicateKey : data::ErrorCode::FileSystemError;
-  std::string text = "No se pudo guardar el registro.|" + std::string(data::errorTextEs(code));
-  if (!error.engineText().empty()) text += "|" + error.engineText();
-  return text;
+  return data::traceEngineFailure("No se pudo guardar el registro.", error.engineText(), error.nativeCode(), code);
 }
 
 // Runs `work` in one transaction of the thread; false (the work undone, the

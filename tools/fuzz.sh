@@ -15,7 +15,8 @@ SECONDS_EACH="${2:-20}"
 # a longer run by hand should).
 SEED="${FUZZ_SEED:-1}"
 JOBS="${FUZZ_BUILD_JOBS:-$(nproc)}"
-cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+# Optimised, with line tables only: a crash's stack names its lines.
+cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -gline-tables-only" \
   -DCMAKE_CXX_COMPILER=clang++ -DKANTOVA_FUZZ=ON -DKANTOVA_BENCH=OFF >/dev/null
 targets=$(ninja -C "$BUILD" -t targets all | sed -n 's/^\(fuzz_[A-Za-z0-9_]*\): .*/\1/p' | sort -u)
 if [ -z "$targets" ]; then

@@ -11,15 +11,18 @@ JOBS="$(nproc)"
 export CTEST_PARALLEL_LEVEL="$JOBS"
 start=$(date +%s)
 
-echo "== build"
-bash tools/build.sh build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
-echo "== tests"
+phase() { echo "== $1 (at $(( $(date +%s) - start )) s)"; }
+
+phase "build"
+# Every build here treats a warning as an error.
+bash tools/build.sh build/release -DCMAKE_BUILD_TYPE=Release -DKANTOVA_WERROR=ON
+phase "tests"
 ctest --test-dir build/release --output-on-failure -j "$JOBS"
 
-echo "== scenarios"
+phase "scenarios"
 bash tools/scenarios.sh build/release
 
-echo "== Firebird server"
+phase "Firebird server"
 # The data-layer tests and the scenarios again, through a Firebird server of
 # this run's own on 127.0.0.1, with a SYSDBA password made for the run.
 server_start=$(date +%s)
@@ -44,9 +47,13 @@ desks_start=$(date +%s)
 bash platform/host/tests/concurrent_towns.sh build/release/platform/host/kantova-host 8 50
 echo "== eight desks on the embedded engine took $(( $(date +%s) - desks_start )) s"
 
-echo "== sanitizer build"
-bash tools/build.sh build/asan -DCMAKE_BUILD_TYPE=Debug -DKANTOVA_SANITIZE=ON -DKANTOVA_BENCH=OFF
-echo "== sanitizer tests"
+phase "sanitizer build"
+# Unoptimised (optimising the sanitizers' checks of thousands of test cases
+# costs more time than it saves), with line tables only: enough for the
+# reports' stack traces, cheap to build and link.
+bash tools/build.sh build/asan -DCMAKE_BUILD_TYPE=Debug -DKANTOVA_SANITIZE=ON -DKANTOVA_BENCH=OFF \
+  -DKANTOVA_WERROR=ON "-DCMAKE_CXX_FLAGS_DEBUG=-O0 -g1"
+phase "sanitizer tests"
 # The leak checker does not walk threads' dynamic thread-local storage: it
 # cannot read that of the embedded database engine's threads while they end
 # ("Tracer caught signal 11"). Without those roots it only reports more.
@@ -54,7 +61,7 @@ echo "== sanitizer tests"
 ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=use_tls=0:suppressions="$ROOT/tools/lsan.supp" ctest --test-dir build/asan --output-on-failure -j "$JOBS"
 
 if [ -f tools/fuzz.sh ]; then
-  echo "== fuzz"
+  phase "fuzz"
   bash tools/fuzz.sh build/fuzz
 fi
 

@@ -1,6 +1,7 @@
 #include "clients/form/ClientAccessRows.h"
 
 #include "platform/data/lib/BoundValue.h"
+#include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/SQLODBCClass.h"
 #include "platform/data/lib/SqlFecha.h"
 #include "platform/runtime/values/Picture.h"
@@ -64,8 +65,7 @@ bool ClientAccessRows::fill(const HistoryQuery& query) {
   rows_.free();
   if (result != 0) {
     // An empty list would read as "no passages".
-    runtime::message("Error al leer el registro de control de acceso.|" + data::SQL.errorText(), "Error",
-                     runtime::MessageIcon::Error);
+    data::showEngineFailure("Error al leer el registro de control de acceso.", data::SQL.errorText());
     return false;
   }
   while (data::SQL.NEXT() == 0) addRow();

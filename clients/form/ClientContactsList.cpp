@@ -10,7 +10,7 @@ using pickers::TAB_MOTIVOS_EST2;
 using pickers::TME2;
 using runtime::QueueFieldKind;
 
-ClientContactsList::ClientContactsList()
+ClientContactsList::ClientContactsList(int changeForm)
     : ClientEditedList("P75$INV38::SAVINGWINDOW", "?CHILDLIST:4", CLIENTES_ADHERENTES, {&TAB_MOTIVOS_EST2},
                        {{"Id_Adherente"},
                         {"Razon_Social", QueueFieldKind::Text, 100},
@@ -32,7 +32,8 @@ ClientContactsList::ClientContactsList()
                         {"Tel", QueueFieldKind::Text, 300},
                         {"Id_Cli_Relac"},
                         {"Motivo_Codigo"},
-                        {"Pos"}}) {}
+                        {"Pos"}}),
+      changeForm_(changeForm) {}
 
 void ClientContactsList::setUp() {
   AddSortOrder(CADE.PORID);
@@ -57,10 +58,10 @@ void ClientContactsList::setUp() {
   AddField(CADE.Id_Cli_Relac, "Id_Cli_Relac");
   AddField(TME2.ID_MOTIVO_EST, "Motivo_Codigo");
   AddEditControl(&number_, 1);
-  // Contacts are added by the tab's own button; they are changed through the
-  // tab's sub-form button, which stands where a change button would.
+  // Contacts are added by the tab's own button; the tab's sub-form button
+  // (or a double click on a row) changes the selected one through its form.
   bindButtons(false, false, true);
-  ChangeControl = control("?CHILDWINDOWBUTTON");
+  changeThrough("?CHILDWINDOWBUTTON", changeForm_);
   // The class's own question before a contact is removed.
   eip().DeleteAction = classlib::BrowseEIPManager::Prompted;
 }

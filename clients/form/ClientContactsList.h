@@ -11,7 +11,9 @@ namespace kantova::clients {
 /// after the user confirms it.
 class ClientContactsList : public ClientEditedList {
  public:
-  ClientContactsList();
+  /// `changeForm`: the form's procedure number of the sub-form that changes
+  /// a row (9 in the client form).
+  explicit ClientContactsList(int changeForm = 9);
 
   void FetchSecondary() override;
   /// The highest contact number the list holds; 0 for none. A new contact is
@@ -23,6 +25,7 @@ class ClientContactsList : public ClientEditedList {
   void setUp() override;
 
  private:
+  int changeForm_;
   ClientCellEditor number_{true};
 };
 

@@ -13,7 +13,10 @@
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/dict/Key.h"
 #include "platform/data/dict/RelationManager.h"
+#include "platform/data/lib/RequestProtocol.h"
 #include "platform/runtime/window/Control.h"
+#include "platform/runtime/window/Event.h"
+#include "platform/runtime/window/KeyCode.h"
 #include "platform/runtime/window/Window.h"
 
 namespace kantova::clients {
@@ -60,6 +63,34 @@ void ClientEditedList::Init(classlib::WindowManager& form) {
   setUp();
 }
 
+void ClientEditedList::changeThrough(std::string_view use, int procedure) {
+  changeControl_ = control(use);
+  changeProcedure_ = procedure;
+}
+
+runtime::Byte ClientEditedList::TakeEvent(const runtime::Event& event) {
+  if (changeProcedure_ != 0 && form_ != nullptr && event.code == runtime::EventCode::Accepted && event.control != 0 &&
+      !eip().editing()) {
+    const int list = control(listUse_);
+    if (event.control == changeControl_ || (event.control == list && event.key == runtime::keys::MouseLeft2)) {
+      changeSelected();
+      return classlib::Level::Notify;
+    }
+  }
+  return InvoiceClass::TakeEvent(event);
+}
+
+// The selected row goes into the child's buffer, the sub-form changes it
+// there, and the row takes it back when the form was completed; a cancelled
+// form leaves the row as it was.
+void ClientEditedList::changeSelected() {
+  const runtime::Control* list = form_->window().find(control(listUse_));
+  const int row = list == nullptr ? 0 : list->choice();
+  if (GetRecord(row) != classlib::Level::Benign) return;
+  if (form_->Run(changeProcedure_, data::ChangeRecord) == data::RequestCompleted) ReplaceRecord(row);
+  else UpdateWindow();
+}
+
 void ClientEditedList::bindButtons(bool insert, bool change, bool remove) {
   const std::string suffix = listUse_.substr(listUse_.find(':'));
   if (insert) InsertControl = control("?INSERTCHILDBUTTON" + suffix);
@@ -97,6 +128,7 @@ void ClientEditedList::fetchOrClear(const data::FileDecl& file, data::Key& key) 
 
 void ClientEditedList::Kill() {
   InvoiceClass::Kill();
+  changeControl_ = 0;
   for (auto file = opened_.rbegin(); file != opened_.rend(); ++file)
     data::RelationManager::of(**file).close();
   opened_.clear();

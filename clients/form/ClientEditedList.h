@@ -20,7 +20,10 @@ namespace kantova::clients {
 /// kept in memory while the form runs and written by the client's save,
 /// each with the saved client's number. A member list gives its queue, its
 /// fields and editors (`setUp`) and the descriptions its rows show
-/// (`FetchSecondary`).
+/// (`FetchSecondary`). A list whose rows are changed through a sub-form
+/// names that form's control and procedure (`changeThrough`): the control,
+/// or a double click on a row, opens the form on the selected row, and the
+/// row takes what the form completed.
 ///
 /// The list opens its child file and its lookup files when it is bound to
 /// the form and closes them when it is killed.
@@ -44,9 +47,13 @@ class ClientEditedList : public classlib::InvoiceClass, public ClientChildList {
   runtime::Byte Save(runtime::Long client) override;
   using classlib::InvoiceClass::Save;
 
+  runtime::Byte TakeEvent(const runtime::Event& event) override;
   void Kill() override;
 
  protected:
+  /// The row selected in the list is changed through the form's procedure
+  /// `procedure` (WindowManager::Run), opened by the control `use`.
+  void changeThrough(std::string_view use, int procedure);
   /// The list's fields, editors and add, change and delete controls.
   virtual void setUp() = 0;
   /// The control of a use-name ("?CHILDLIST:2") in the window of the form
@@ -68,6 +75,10 @@ class ClientEditedList : public classlib::InvoiceClass, public ClientChildList {
   std::vector<const data::FileDecl*> opened_;  ///< The files this list opened, to close.
   bool filesOpen_ = false;
   classlib::WindowManager* form_ = nullptr;  ///< The form the list is bound to.
+  int changeControl_ = 0;    ///< The control that opens the sub-form; 0 for none.
+  int changeProcedure_ = 0;  ///< The form's procedure number of the sub-form.
+
+  void changeSelected();
 };
 
 }  // namespace kantova::clients

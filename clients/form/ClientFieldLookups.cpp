@@ -36,8 +36,8 @@ constexpr ClientFieldLookup with(ClientFieldLookup lookup, std::string_view entr
 constexpr ClientFieldLookup kLookups[] = {
     kDocumentType,
     with(kDocumentType, "?CLI:ID_TIPO_DOC:2", "?ELEGIRDOCEMP"),
-    with(kDocumentType, "?CLI:ID_TIPO_DOC:3", "?ELEGIRDOCINM"),
-    with(kDocumentType, "?CLI:ID_TIPO_DOC:4", "?ELEGIRDOCEMB"),
+    with(kDocumentType, "?CLI:ID_TIPO_DOC:3", "?ELEGIRDOCEMB"),
+    with(kDocumentType, "?CLI:ID_TIPO_DOC:4", "?ELEGIRDOCINM"),
     {"?CLI:ID_NACIONALIDAD", "?CALLLOOKUP:26", 13, "NAC:PorId", {"CLI:Id_Nacionalidad"}},
     {"?CLI:ID_CLI_RELAC", "?CALLLOOKUP:27", 14, "CREL:PORID", {"CLI:Id_Cli_Relac"}},
     {"?CLI:ID_CLIENTE_REF", "?CALLLOOKUP:CLIREF", 16, "CLI2:PORID", {"CLI:Id_Cliente_Ref"}},

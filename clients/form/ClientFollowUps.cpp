@@ -1,11 +1,14 @@
 #include "clients/form/ClientFollowUps.h"
 
+#include <exception>
 #include <string>
 
 #include "dictionary/clients/ClientesRecord.h"
 #include "platform/data/lib/ClientServices.h"
+#include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/SecurityClass.h"
 #include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
 #include "platform/db/SqlValue.h"
 #include "platform/db/ThreadConnection.h"
 #include "platform/runtime/values/Date.h"
@@ -24,12 +27,21 @@ db::SqlValue deactivationValue() {
       {{day.year, day.month, day.day}, {time.hours, time.minutes, time.seconds, time.centiseconds * 100}});
 }
 
+// The members take the client's deactivation day, at midnight: not its time.
+db::SqlValue deactivationDay() {
+  const runtime::YearMonthDay day = runtime::ymdFromDate(CLI.Fecha_Baja_D.get());
+  return db::SqlValue::timestamp({{day.year, day.month, day.day}, {0, 0, 0, 0}});
+}
+
 bool run(const char* sql, const db::SqlParams& params, const char* failure) {
   try {
     db::ThreadConnection::get().execute(sql, params);
     return true;
+  } catch (const db::DbError& error) {
+    data::showEngineFailure(failure, error, "Error", runtime::MessageIcon::Exclamation);
+    return false;
   } catch (const std::exception& error) {
-    runtime::message(std::string(failure) + "|" + error.what(), "Error", runtime::MessageIcon::Exclamation);
+    data::showEngineFailure(failure, error.what(), 0, "Error", runtime::MessageIcon::Exclamation);
     return false;
   }
 }
@@ -67,7 +79,7 @@ void deactivate(const ClientFollowUpRequest& followUp) {
   }
   run("UPDATE Clientes SET Fecha_Baja = ?, Id_Motivo_Est = ?, Activo = 0, Id_Usuario_Baja = ? "
       "WHERE Activo = 1 AND Id_Cliente_Ref = ?",
-      {deactivationValue(), reason, user, client}, "Error al dar de baja los clientes de referencia.");
+      {deactivationDay(), reason, user, client}, "Error al dar de baja los clientes de referencia.");
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "clients/form/ClientFormWindow.h"
 
 #include <cctype>
-#include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,6 +27,21 @@ ControlDescription button(std::string use, std::string text) {
 
 ControlDescription entry(std::string use) { return {.kind = ControlKind::Entry, .use = std::move(use)}; }
 
+// An entry of a client field shown on several tabs: each keeps its own
+// use-name ("?CLI:APELLIDO:2"), given here rather than by its place in the
+// window, so that moving a tab renames nothing.
+ControlDescription entryOf(std::string use, std::string field) {
+  return {.kind = ControlKind::Entry, .use = std::move(use), .field = std::move(field)};
+}
+
+// The use-name of a repeated client field's `n`-th entry: "?CLI:NOMBRE",
+// "?CLI:NOMBRE:2"...
+ControlDescription numbered(const char* field, int n) {
+  std::string use = std::string("?CLI:") + field;
+  if (n > 1) use += ":" + std::to_string(n);
+  return entryOf(std::move(use), std::string("CLI:") + field);
+}
+
 ControlDescription tab(std::string use, std::string caption, std::vector<ControlDescription> children) {
   // A child list is followed by its own add, change and delete buttons.
   std::vector<ControlDescription> withButtons;
@@ -45,6 +60,14 @@ ControlDescription prompt(std::string text) { return {.kind = ControlKind::Promp
 
 ControlDescription dateEntry(std::string use) {
   return {.kind = ControlKind::Entry, .use = std::move(use), .picture = "@d6"};
+}
+
+// One of the three entries of the registration date: the property's (1),
+// the boat's (2) and the remarks tab's (3).
+ControlDescription registrationDate(int n) {
+  ControlDescription date = dateEntry(n > 1 ? "?CLI:FECHA_APORTE_D:" + std::to_string(n) : "?CLI:FECHA_APORTE_D");
+  date.field = "CLI:FECHA_APORTE_D";
+  return date;
 }
 
 ControlDescription timeEntry(std::string use) {
@@ -98,26 +121,36 @@ ControlDescription sexOption() {
                        {.kind = ControlKind::Radio, .text = "No Especif.", .value = "N"}}};
 }
 
+// The sheet of the person types names the entries each tab repeats by the
+// tab: the person's first, then the company's, the boat's and the
+// property's.
+constexpr int kPersonTab = 1;
+constexpr int kCompanyTab = 2;
+constexpr int kBoatTab = 3;
+constexpr int kPropertyTab = 4;
+
 // The document of the main contact: its type, the lookup button, and the
 // number as digits or as text (only one of the two is shown).
-std::vector<ControlDescription> documentControls(std::string lookup) {
-  return {prompt("Tipo Doc.:"),           entry("?CLI:ID_TIPO_DOC"),    button(std::move(lookup), ""),
-          shown("?DOCTIP:DESCRIPCION"),   prompt("Nro de Documento"),   entry("?CLI:DOC_NRO"),
-          entry("?CLI:PASAP_NRO")};
+std::vector<ControlDescription> documentControls(std::string lookup, int tab) {
+  return {prompt("Tipo Doc.:"),           numbered("ID_TIPO_DOC", tab), button(std::move(lookup), ""),
+          shown("?DOCTIP:DESCRIPCION"),   prompt("Nro de Documento"),   numbered("DOC_NRO", tab),
+          numbered("PASAP_NRO", tab)};
 }
 
 // The four sub-tabs of the person types; only the one of the client's type
 // is visible. The property's registration date comes before the boat's, so
 // that the boat's entry is the second of the field's three.
 ControlDescription personTypeSheet() {
-  std::vector<ControlDescription> person{prompt("Apellido:"),       entry("?CLI:APELLIDO"),
-                                         prompt("Nombre:"),         entry("?CLI:NOMBRE"),
+  // The person's surname and name are the second of their use-names: the
+  // company's contact comes first.
+  std::vector<ControlDescription> person{prompt("Apellido:"),       numbered("APELLIDO", 2),
+                                         prompt("Nombre:"),         numbered("NOMBRE", 2),
                                          prompt("Nombre.Mostrar:"), entry("?CLI:RAZON_SOCIAL"),
                                          prompt("Apodo:"),          entry("?CLI:NOMBRE_FANTASIA"),
                                          prompt("Fecha Nac.:"),     dateEntry("?CLI:FECHA_NAC_D"),
                                          button("?CALE:FNACI", ""), prompt("Edad:"),
                                          shown("?LOC:EDAD"),        sexOption()};
-  append(person, documentControls("?CALLLOOKUP:DOC"));
+  append(person, documentControls("?CALLLOOKUP:DOC", kPersonTab));
   append(person, lookup("Nacionalidad:", "?CLI:ID_NACIONALIDAD", "?CALLLOOKUP:26", "?NAC:DESCRIPCION"));
   append(person, lookup("Relación:", "?CLI:ID_CLI_RELAC", "?CALLLOOKUP:27", "?CREL:DESCRIPCION"));
   person.push_back({.kind = ControlKind::Option,
@@ -132,9 +165,9 @@ ControlDescription personTypeSheet() {
   std::vector<ControlDescription> company{prompt("Razón Social:"),  entry("?CLI:RAZON_SOCIAL"),
                                           prompt("Nom. Fantasía:"), entry("?CLI:NOMBRE_FANTASIA"),
                                           prompt("Contacto Principal"), prompt("Apellido:"),
-                                          entry("?CLI:APELLIDO"),   prompt("Nombre:"),
-                                          entry("?CLI:NOMBRE"),     sexOption()};
-  append(company, documentControls("?ELEGIRDOCEMP"));
+                                          numbered("APELLIDO", 1),  prompt("Nombre:"),
+                                          numbered("NOMBRE", 1),    sexOption()};
+  append(company, documentControls("?ELEGIRDOCEMP", kCompanyTab));
   company.push_back({.kind = ControlKind::Check, .use = "?DOCTIP:FLAG_ALFA", .text = "Alfanumérico", .readOnly = true});
   company.push_back({.kind = ControlKind::Option,
                      .use = "?CLI:MERCADO",
@@ -142,15 +175,17 @@ ControlDescription personTypeSheet() {
                                   {.kind = ControlKind::Radio, .text = "Externo", .value = "E"},
                                   {.kind = ControlKind::Radio, .text = "Ambos", .value = "A"}}});
 
-  const auto registered = [](const char* codeCaption, const char* calendar, const char* lookup) {
+  // The property's registration date is the field's first entry, the
+  // boat's its second (the remarks tab shows the third).
+  const auto registered = [](const char* codeCaption, const char* calendar, const char* lookup, int tab) {
     std::vector<ControlDescription> controls{prompt("Nombre:"),         entry("?CLI:RAZON_SOCIAL"),
                                              prompt(codeCaption),       entry("?CLI:ID_CLIENTE_EXTERNO"),
                                              prompt("Matrícula:"),      entry("?CLI:NOMBRE_FANTASIA"),
-                                             prompt("Fecha Mat.:"),     dateEntry("?CLI:FECHA_APORTE_D"),
+                                             prompt("Fecha Mat.:"),     registrationDate(tab == kPropertyTab ? 1 : 2),
                                              button(calendar, ""),      prompt("Contacto Principal"),
-                                             prompt("Apellido:"),       entry("?CLI:APELLIDO"),
-                                             prompt("Nombre:"),         entry("?CLI:NOMBRE")};
-    append(controls, documentControls(lookup));
+                                             prompt("Apellido:"),       numbered("APELLIDO", tab),
+                                             prompt("Nombre:"),         numbered("NOMBRE", tab)};
+    append(controls, documentControls(lookup, tab));
     return controls;
   };
   return {.kind = ControlKind::Sheet,
@@ -158,9 +193,9 @@ ControlDescription personTypeSheet() {
           .children = {tab("?TAB:PERSONA", "Datos de &Persona", std::move(person)),
                        tab("?TAB:EMPRESA", "Datos de &Empresa", std::move(company)),
                        tab("?TAB:INMUEBLE", "Datos del Inmueble",
-                           registered("Lote/Pertida:", "?CALENDARIO:5", "?ELEGIRDOCINM")),
+                           registered("Lote/Pertida:", "?CALENDARIO:5", "?ELEGIRDOCINM", kPropertyTab)),
                        tab("?TAB:EMBARCACION", "Datos de la Embarcacion ",
-                           registered("Rey:", "?CALENDARIO:INM", "?ELEGIRDOCEMB"))}};
+                           registered("Rey:", "?CALENDARIO:INM", "?ELEGIRDOCEMB", kBoatTab))}};
 }
 
 ControlDescription list(std::string use) { return clientChildListControl(std::move(use)); }
@@ -177,7 +212,9 @@ std::vector<ControlDescription> addressControls(const std::string& suffix, const
   append(controls, std::move(geography));
   append(controls, {prompt("Entre Calle:"), entry(cli("ENTRE_CALLE_1")), entry(cli("ENTRE_CALLE_2")),
                     prompt("Plano Nro.:"), entry(cli("PLANO_NRO")), button("?ELEGIRPLANO" + suffix, ""),
-                    prompt("Matriz:"), entry(cli("PLANO_MATRIZ"))});
+                    prompt("Matriz:"),
+                    // The main sheet's matrix is the field's second use-name.
+                    suffix.empty() ? entryOf("?CLI:PLANO_MATRIZ:2", "CLI:PLANO_MATRIZ") : entry(cli("PLANO_MATRIZ"))});
   return controls;
 }
 
@@ -315,7 +352,7 @@ ControlDescription phonesTab() {
                                         check("?CLI:FLAG_FACT_NO_IMPRIMIR", "No desea Recibir la Factura Impresa (*)"),
                                         prompt("(*)  En Proceso Faturación por Lotes"),
                                         prompt("Otros Emails"),
-                                        list("?CHILDLIST"),
+                                        {.kind = ControlKind::List, .use = "?CHILDLIST", .format = "400L(2)|M@s100@"},
                                         button("?INSERTCHILDBUTTON", "Agregar"),
                                         button("?CHANGECHILDBUTTON", "Cambiar"),
                                         button("?DELETECHILDBUTTON", "Borrar"),
@@ -357,7 +394,7 @@ ControlDescription remarksTab() {
              {prompt("Observación:"), text("?CLI:OBSERVACION"), prompt("Observación a copiar en la Factura:"),
               text("?CLI:OBSERVA_FACT"),
               group("?GAPORTE", "Último Aporte",
-                    {prompt("Fecha:"), dateEntry("?CLI:FECHA_APORTE_D"), button("?CALENDARIO:6", ""),
+                    {prompt("Fecha:"), registrationDate(3), button("?CALENDARIO:6", ""),
                      prompt("Importe:"), money("?CLI:IMP_APORTE")})});
 }
 
@@ -440,20 +477,25 @@ const runtime::WindowDescription& clientFormWindow() {
 
 namespace {
 
+std::string upper(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
 // Walks the window's controls depth-first with the numbers and use-names the
-// window gives them: a repeated use-name takes ":2", ":3", ... in order.
+// window gives them: a use-name given is kept, and one already taken takes
+// the first free of ":2", ":3", ...
 template <typename Visit>
 void walkControls(Visit visit) {
   int number = 0;
-  std::map<std::string, int> seen;
+  std::set<std::string> taken;
   const auto walk = [&](const auto& self, const std::vector<ControlDescription>& controls) -> void {
     for (const ControlDescription& control : controls) {
       ++number;
       std::string use = control.use;
       if (!use.empty()) {
-        std::string key = use;
-        for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        if (const int times = ++seen[key]; times > 1) use += ":" + std::to_string(times);
+        for (int n = 2; taken.count(upper(use)) != 0; ++n) use = control.use + ":" + std::to_string(n);
+        taken.insert(upper(use));
       }
       visit(control, number, use);
       self(self, control.children);

@@ -2,6 +2,7 @@
 
 #include "frame/services/DbgLog.h"
 #include "platform/data/lib/BoundValue.h"
+#include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/Formulas.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/SQLODBCClass.h"
@@ -68,8 +69,7 @@ bool ClientReferencedClients::read(runtime::Long reference, bool withCollector) 
   frame::Dbg_Log(shown);
   if (data::SQL.EXEC(sql, {static_cast<long long>(reference)}) != 0) {
     // An empty list would read as "nobody refers to this client".
-    runtime::message("Error al leer los clientes referenciados.|" + data::SQL.errorText(), "Error",
-                     runtime::MessageIcon::Error);
+    data::showEngineFailure("Error al leer los clientes referenciados.", data::SQL.errorText());
     return false;
   }
   while (data::SQL.NEXT() == 0) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/SQLODBCClass.h"
 #include "platform/runtime/values/Decimal.h"
 #include "platform/runtime/values/Picture.h"
@@ -35,7 +36,7 @@ Value number(const std::string& text) { return Value(static_cast<long long>(Valu
 
 bool failed(int result, const char* what) {
   if (result == 0) return false;
-  runtime::message(std::string(what) + "|" + data::SQL.errorText(), "Error", runtime::MessageIcon::Error);
+  data::showEngineFailure(what, data::SQL.errorText());
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include "dictionary/clients/ClientesRecord.h"
 #include "platform/data/dict/ErrorCode.h"
 #include "platform/data/dict/FileManager.h"
+#include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/ExtraFields.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/Transactions.h"
@@ -120,8 +121,7 @@ runtime::Byte saveClient(const ClientSaveRequest& save) {
       if (const runtime::Byte level = saveList(*list, CLI.Id_Cliente.get()); level != 0) return fail(level);
   if (!writeClientRow(save)) {
     data::FileManager& clients = data::FileManager::of(CLIENTES);
-    std::string text = "No se pudo guardar el registro.|" + std::string(data::errorTextEs(clients.lastError()));
-    if (!clients.engineText().empty()) text += "|" + clients.engineText();
+    const std::string text = data::traceFileFailure("No se pudo guardar el registro.", clients);
     fail(1);
     runtime::message(text, "Error", runtime::MessageIcon::Exclamation);
     return 1;

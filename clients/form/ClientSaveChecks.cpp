@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "dictionary/clients/ClientesRecord.h"
+#include "clients/form/ClientCardCheck.h"
 #include "clients/form/ClientFormMode.h"
 #include "frame/services/XParamClass.h"
 #include "platform/data/dict/FileManager.h"
@@ -278,6 +279,13 @@ Outcome duplicateOldCode(const ClientCheckContext& context) {
              "ingresarlo de todas formas?");
 }
 
+// 12. The automatic debit's number suits its card.
+Outcome cardNumber(const ClientCheckContext&) {
+  const ClientCardAnswer answer = checkClientCard(CLI.Id_Tarjeta.get(), CLI.Tar_Nro.get());
+  if (answer.valid) return Outcome::pass();
+  return stop(answer.text, {}, MessageIcon::Exclamation, std::string(kCardCheckCaption));
+}
+
 // 16 and 17 set, never stop.
 Outcome settings(const ClientCheckContext&) {
   applyClientSaveSettings();
@@ -307,7 +315,7 @@ ClientCheckParameters ClientCheckParameters::fromXParam() {
 const std::vector<ClientCheck>& clientSaveChecks() {
   static const std::vector<ClientCheck> checks{
       inactiveWithContract, referenceRules, groupRules, personType,     personSex,         companyCuit,      typeRight,
-      extraFields,          categoryLimits, cuitCheckDigit,    emailAddresses,   duplicateCuit,
+      extraFields,          categoryLimits, cuitCheckDigit,    emailAddresses,   cardNumber,     duplicateCuit,
       duplicateDocument,    duplicateOldCode, settings,        cardData};
   return checks;
 }

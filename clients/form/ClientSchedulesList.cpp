@@ -9,7 +9,7 @@ using company::TAB_MES_TRAMOS;
 using company::TMT;
 using runtime::QueueFieldKind;
 
-ClientSchedulesList::ClientSchedulesList()
+ClientSchedulesList::ClientSchedulesList(int changeForm)
     : ClientEditedList("P75$INV46::SAVINGWINDOW", "?CHILDLIST:5", CLIENTES_HORARIOS_COB, {&TAB_MES_TRAMOS},
                        {{"Lunes"},
                         {"Martes"},
@@ -26,7 +26,8 @@ ClientSchedulesList::ClientSchedulesList()
                         {"Desde_D"},
                         {"Hasta_D"},
                         {"Tramo_Codigo"},
-                        {"Pos"}}) {}
+                        {"Pos"}}),
+      changeForm_(changeForm) {}
 
 void ClientSchedulesList::setUp() {
   AddSortOrder(CHC.PORCLI);
@@ -49,10 +50,10 @@ void ClientSchedulesList::setUp() {
   to_.Picture = "@t1";
   AddEditControl(&from_, 8);
   AddEditControl(&to_, 9);
-  // Schedules are added by the tab's own button; they are changed through
-  // the tab's sub-form button, which stands where a change button would.
+  // Schedules are added by the tab's own button; the tab's sub-form button
+  // (or a double click on a row) changes the selected one through its form.
   bindButtons(false, false, true);
-  ChangeControl = control("?CHILDWINDOWBUTTON:2");
+  changeThrough("?CHILDWINDOWBUTTON:2", changeForm_);
 }
 
 void ClientSchedulesList::FetchSecondary() {

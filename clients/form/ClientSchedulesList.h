@@ -11,7 +11,9 @@ namespace kantova::clients {
 /// through the schedule form.
 class ClientSchedulesList : public ClientEditedList {
  public:
-  ClientSchedulesList();
+  /// `changeForm`: the form's procedure number of the sub-form that changes
+  /// a row (10 in the client form).
+  explicit ClientSchedulesList(int changeForm = 10);
 
   void FetchSecondary() override;
 
@@ -19,6 +21,7 @@ class ClientSchedulesList : public ClientEditedList {
   void setUp() override;
 
  private:
+  int changeForm_;
   ClientCellEditor from_;
   ClientCellEditor to_;
 };

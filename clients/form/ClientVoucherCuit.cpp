@@ -4,14 +4,22 @@
 #include <string>
 
 #include "dictionary/clients/ClientesRecord.h"
+#include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/Validators.h"
 #include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
 #include "platform/db/SqlValue.h"
 #include "platform/db/ThreadConnection.h"
 #include "platform/runtime/values/Value.h"
 #include "platform/runtime/window/Services.h"
 
 namespace kantova::clients {
+
+namespace {
+
+constexpr const char* kNotWritten = "No se pudo poner el CUIT en los comprobantes del cliente.";
+
+}  // namespace
 
 void updateVoucherCuit() {
   const std::string cuit(CLI.Cuit.clipped());
@@ -31,8 +39,11 @@ void updateVoucherCuit() {
   try {
     db::ThreadConnection::get().execute("UPDATE CBTES SET CUIT = ? WHERE ID_CLIENTE = ?",
                                         {db::SqlValue::text(cuit), db::SqlValue::integer(CLI.Id_Cliente.get())});
+  } catch (const db::DbError& error) {
+    data::showEngineFailure(kNotWritten, error, "Error", runtime::MessageIcon::Exclamation);
+    return;
   } catch (const std::exception& error) {
-    runtime::message(error.what(), "Error", runtime::MessageIcon::Exclamation);
+    data::showEngineFailure(kNotWritten, error.what(), 0, "Error", runtime::MessageIcon::Exclamation);
     return;
   }
   runtime::message("Proceso finalizado", "Fin Proceso");

@@ -1,6 +1,5 @@
 #include "clients/form/Clientes_Ficha.h"
 
-#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,7 +33,9 @@
 #include "clients/form/ClientFormWindow.h"
 #include "clients/form/ClientLookups.h"
 #include "clients/form/ClientHistoryList.h"
+#include "clients/form/ClientMailsEditor.h"
 #include "clients/form/ClientMailsList.h"
+#include "clients/form/ClientSalesAccounts.h"
 #include "clients/form/ClientReferenceCopy.h"
 #include "clients/form/ClientSave.h"
 #include "clients/form/ClientSaveChecks.h"
@@ -220,11 +221,6 @@ class ClientForm : public frame::FrameWindowManager {
   Byte showExtraFields();
   Byte openPortal();
   Byte scanDocument();
-  Byte findSalesAccount();
-  Byte findForeignSalesAccount();
-  Byte chooseAccount(const char* picker, const std::vector<std::string>& arguments, bool foreign);
-  Byte chooseSalesAccount();
-  Byte chooseForeignSalesAccount();
   Byte setUpChildLists();
   Byte takeListEditEvent();
   bool childListsChanged() const;
@@ -233,6 +229,10 @@ class ClientForm : public frame::FrameWindowManager {
   Long openingDeactivation_ = 0;
   ClientPhoto photo_;
   ClientMailsList mails_;
+  ClientMailsEditor mailsEditor_{mails_};
+  // The sales accounts; the foreign one's picker takes its optional second
+  // argument.
+  ClientSalesAccounts salesAccounts_{{.foreignSecondArgument = true}};
   ClientHistoryList history_;
   ClientWithholdingsList withholdings_;
   ClientBranchesList branches_;
@@ -264,10 +264,10 @@ const ClientForm::Reaction ClientForm::kReactions[] = {
     {"?CLI:TIPO_PERSONA", &ClientForm::takePersonType},
     // The person tab's surname and name and the property tab's name build
     // the display name; the other tabs' contact names do not.
-    {"?CLI:APELLIDO", &ClientForm::takeNameParts},
-    {"?CLI:NOMBRE", &ClientForm::takeNameParts},
-    {"?CLI:NOMBRE:3", &ClientForm::takeNameParts},
-    {"?CLI:PLANO_MATRIZ", &ClientForm::takeMainSheet},
+    {"?CLI:APELLIDO:2", &ClientForm::takeNameParts},
+    {"?CLI:NOMBRE:2", &ClientForm::takeNameParts},
+    {"?CLI:NOMBRE:4", &ClientForm::takeNameParts},
+    {"?CLI:PLANO_MATRIZ:2", &ClientForm::takeMainSheet},
     {"?CLI:PLANO_MATRIZ_COB", &ClientForm::takeCollectionSheet},
     {"?ELEGIRPLANO", &ClientForm::chooseSheet},
     {"?ELELOCCOB", &ClientForm::chooseCollectionLocality},
@@ -301,10 +301,6 @@ const ClientForm::Reaction ClientForm::kReactions[] = {
     {"?DATOSADIC", &ClientForm::showExtraFields},
     {"?CLIENTE:PORTAL", &ClientForm::openPortal},
     {"?DOCSCAN", &ClientForm::scanDocument},
-    {"?CLI:ID_ALIAS_CTA_CONT_VENTA", &ClientForm::findSalesAccount},
-    {"?CLI:ID_ALIAS_CTA_CONT_VENTA_DOL", &ClientForm::findForeignSalesAccount},
-    {"?ELEGIRCTA", &ClientForm::chooseSalesAccount},
-    {"?BUTTON58", &ClientForm::chooseForeignSalesAccount},
 };
 
 
@@ -406,7 +402,12 @@ void ClientForm::show(const char* use, bool on) {
 Byte ClientForm::Init() {
   if (const Byte level = FrameWindowManager::Init(); level != Level::Benign) return level;
   // A new client starts with empty lists: rows of client 0 belong to nobody.
-  mails_.load(Request == data::InsertRecord ? 0 : CLI.Id_Cliente.get());
+  if (!mails_.load(Request == data::InsertRecord ? 0 : CLI.Id_Cliente.get())) {
+    runtime::message("No se pudieron leer los e-mails del cliente.", "Error", runtime::MessageIcon::Exclamation);
+    Kill();
+    return Level::Notify;
+  }
+  mailsEditor_.bind(window());
   runtime::bindControl(window(), "?LOC:EDAD", runtime::bindNumber(age_));
   history_.init(*this, control("?LIST"));
   runtime::bindRows(window(), "?Q:CLIENTES", referenced_.queue());
@@ -467,6 +468,7 @@ Byte ClientForm::setUpChildLists() {
     if (const Byte level = list->load(owner); level != Level::Benign) return level;
   }
   if (Request != data::ViewRecord) return Level::Benign;
+  mailsEditor_.enable(false);
   for (const char* button : {"?INSERTCHILDBUTTON", "?CHANGECHILDBUTTON", "?DELETECHILDBUTTON"})
     for (const char* suffix : {":2", ":3", ":4", ":5", ":6", ":7"}) enable((std::string(button) + suffix).c_str(), false);
   // Contacts and schedules are changed through their tabs' sub-form buttons.
@@ -527,6 +529,10 @@ void ClientForm::showPersonType() {
   show("?TAB:PERSONA", type != "J" && type != "E" && type != "I");
   show("?TAB:EMBARCACION", type == "E");
   show("?TAB:INMUEBLE", type == "I");
+  // The sheet turns to the tab it leaves visible, rather than keep a hidden
+  // one chosen and show nothing.
+  if (runtime::Control* sheet = window().find("?SHEETPERSONA"))
+    sheet->setChoice(type == "J" ? 2 : type == "I" ? 3 : type == "E" ? 4 : 1);
 }
 
 // The fingerprints and the credential are read with the client's number
@@ -656,6 +662,12 @@ Byte ClientForm::TakeSelected() {
   const Byte level = FrameWindowManager::TakeSelected();
   const int selected = event().control;
   dateCalendar_.select(window(), selected, kCalendars);
+  // A required place selected is marked changed, so that leaving it always
+  // looks it up: an empty one opens its picker on Enter or Tab.
+  for (const char* place : {"?CLI:ID_LOCALIDAD", "?CLI:ID_PROVINCIA", "?CLI:ID_LOCALIDAD_COB"})
+    if (runtime::Control* found = window().find(place); found != nullptr && found->number() == selected &&
+                                                        found->required())
+      found->setTouched(true);
   if (selected == control("?CLI:TAR_TITULAR") && !clip(CLI.Id_Tarjeta.get()).empty() &&
       clip(CLI.Tar_Titular.get()).empty()) {
     CLI.Tar_Titular = (clip(CLI.Nombre.get()) + " " + clip(CLI.Apellido.get())).substr(0, 50);
@@ -794,6 +806,7 @@ Byte ClientForm::TakeAccepted() {
   }
   const Byte level = FrameWindowManager::TakeAccepted();
   if (acceptAll()) return level;
+  if (Request != data::ViewRecord && mailsEditor_.take(event().control)) return Level::Benign;
   const runtime::Control* accepted = window().find(event().control);
   if (accepted == nullptr) return level;
   const std::string use = accepted->use();
@@ -807,6 +820,7 @@ Byte ClientForm::TakeAccepted() {
   }
   for (const CalendarEntry& calendar : kCalendars)
     if (use == calendar.button) return takeCalendarButton(event().control) == Level::Notify ? Level::Notify : level;
+  if (salesAccounts_.take(*this, use)) return level;
   for (const Reaction& reaction : kReactions)
     if (use == reaction.use) {
       const Byte reacted = (this->*reaction.take)();
@@ -1147,44 +1161,10 @@ Byte ClientForm::scanDocument() {
   return Level::Benign;
 }
 
-Byte ClientForm::findSalesAccount() {
-  accounting::CTACONT_BUSCARID(std::to_string(CLI.Id_Alias_Cta_Cont_Venta.get()), runtime::today());
-  window().display();
-  return Level::Benign;
-}
 
-Byte ClientForm::findForeignSalesAccount() {
-  accounting::CTACONT2_BUSCARID(std::to_string(CLI.Id_Alias_Cta_Cont_Venta_Dol.get()), runtime::today());
-  window().display();
-  return Level::Benign;
-}
 
-// The chosen account's alias goes into the client's field, which holds a
-// short number: an alias beyond it is refused rather than stored cut.
-Byte ClientForm::chooseAccount(const char* picker, const std::vector<std::string>& arguments, bool foreign) {
-  Update();
-  data::GlobalRequest = data::SelectRecord;
-  if (runtime::DynamicCall::call("KANTOVA", picker, arguments) != 0) data::GlobalResponse = data::RequestCancelled;
-  const bool chosen = data::GlobalResponse == data::RequestCompleted;
-  window().display();
-  if (!chosen) return Level::Benign;
-  const long long alias = (foreign ? dictionary::CTACONT2 : dictionary::CTACONT).ID_ALIAS.get().toInt64();
-  if (alias < std::numeric_limits<runtime::Short>::min() || alias > std::numeric_limits<runtime::Short>::max()) {
-    runtime::message("El alias " + std::to_string(alias) + " de la cuenta elegida no cabe en la ficha del cliente.",
-                     "Error", runtime::MessageIcon::Error);
-    return Level::Benign;
-  }
-  (foreign ? CLI.Id_Alias_Cta_Cont_Venta_Dol : CLI.Id_Alias_Cta_Cont_Venta) = static_cast<runtime::Short>(alias);
-  window().display();
-  return Level::Benign;
-}
 
-Byte ClientForm::chooseSalesAccount() { return chooseAccount("PLAN_CTAS_CTAS_CONT:ELEGIR@F", {}, false); }
 
-Byte ClientForm::chooseForeignSalesAccount() {
-  return chooseAccount("PLAN_CTAS_CTAS_CONT2:ELEGIR@FRlOl", {std::to_string(dictionary::CTACONT2.ID_CTA_CONTABLE.get()), "0"},
-                       true);
-}
 
 // The main e-mail fills the collection and web e-mails that are still empty.
 Byte ClientForm::takeMainEmail() {

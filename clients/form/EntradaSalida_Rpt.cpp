@@ -183,7 +183,7 @@ runtime::Byte AccessReport::TakeAccepted() {
   runtime::Window& w = window();
   const int control = event().control;
   if (control == w.control("?IMPRESORA").number()) {
-    if (const std::optional<std::string> chosen = runtime::printerDialog(printer_)) {
+    if (const std::optional<std::string> chosen = runtime::printerDialog(printer_, "Elegir Impresora")) {
       printer_ = *chosen;
       w.display();
     }

@@ -196,6 +196,10 @@ void ClientListWindow::readCredential(bool chip) {
   if (variant_.tracedReading) trace(embed, "Loc:Credencial_Nro: " + number);
   if (runtime::Control* shown = window().find("?LOC:CREDENCIAL_NRO"))
     shown->setContents(credential_);
+  // "Leer Credencial" leaves the search entry marked as changed by the user,
+  // whatever it read, so that leaving the entry searches with it.
+  if (!chip && variant_.tracedReading)
+    if (runtime::Control* search = entry ? window().find(entry) : nullptr) search->setTouched(true);
   if (number.empty()) return;
   if (!chip && variant_.tracedReading)
     if (data::Field* field = variant_.file->buffer().field("CREDENCIAL_NRO"))

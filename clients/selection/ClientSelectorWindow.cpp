@@ -21,6 +21,7 @@
 #include "platform/data/dict/FileRegistry.h"
 #include "platform/data/dict/Key.h"
 #include "platform/data/dict/Record.h"
+#include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/MemoryTags.h"
 #include "platform/data/lib/RequestProtocol.h"
@@ -167,7 +168,7 @@ runtime::Byte SelectorWindow::Kill() {
       window().update();
     const std::string refused = SelectorSettings::store(member_.procedure, 0, values_);
     if (!refused.empty())
-      showFailure("No se pudieron guardar los valores del seleccionador: " + refused);
+      showFailure(refused);
     opened_ = false;
   }
   return FrameWindowManager::Kill();
@@ -302,7 +303,12 @@ bool SelectorWindow::pick(const SelectorLookup& lookup) {
   data::GlobalRequest = data::SelectRecord;
   data::GlobalResponse = data::RequestCancelled;
   picking_ = true;
-  if (runtime::DynamicCall::call("KANTOVA", lookup.picker) != runtime::DynamicCall::kDone)
+  const int called =
+      lookup.argument.empty()
+          ? runtime::DynamicCall::call("KANTOVA", lookup.picker)
+          : runtime::DynamicCall::call("KANTOVA", lookup.picker,
+                                       {std::string(runtime::clip(values_.text(variableOf(lookup.argument))))});
+  if (called != runtime::DynamicCall::kDone)
     data::GlobalResponse = data::RequestCancelled;
   picking_ = false;
   if (data::GlobalResponse != data::RequestCompleted)
@@ -368,7 +374,7 @@ void SelectorWindow::addPreset() {
   // The preset's row and its values are one piece of work: a refused value
   // leaves no preset behind.
   if (data::TRANS_ABRIR() != 0) {
-    showFailure(runtime::clip(data::GLO.TRANSERROR.get()));
+    showFailure(data::traceEngineFailure("No se pudo iniciar la transacción.", data::GLO.TRANSERROR.get()));
     return;
   }
   const runtime::Short number = frame::UserPreset_New(member_.procedure);
@@ -383,7 +389,7 @@ void SelectorWindow::addPreset() {
     return;
   }
   if (data::TRANS_CERRAR(0) != 0) {
-    showFailure(runtime::clip(data::GLO.TRANSERROR.get()));
+    showFailure(data::traceEngineFailure("No se pudo guardar la selección.", data::GLO.TRANSERROR.get()));
     return;
   }
   currentPreset_ = number;

@@ -6,6 +6,7 @@
 #include "frame/services/MirelFile.h"
 #include "pickers/TagSet.h"
 #include "platform/data/dict/FileManager.h"
+#include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/Transactions.h"
 #include "platform/runtime/window/Services.h"
@@ -24,8 +25,7 @@ ClientTagMarking::Result ClientTagMarking::run(pickers::TagSet& tags, std::strin
                                                const db::SqlParams& params) {
   const bool oneTransaction = inFile(tags);
   if (oneTransaction && data::TRANS_ABRIR() != 0) {
-    runtime::message("No se pudo guardar la selección|" + data::GLO.TRANSERROR.get(), "Error",
-                     runtime::MessageIcon::Error);
+    data::showEngineFailure("No se pudo guardar la selección", data::GLO.TRANSERROR.get());
     return {};
   }
   frame::MirelFile clients;
@@ -52,8 +52,7 @@ ClientTagMarking::Result ClientTagMarking::run(pickers::TagSet& tags, std::strin
     return result;
   }
   if (data::TRANS_CERRAR(0) != 0) {
-    runtime::message("No se pudo guardar la selección|" + data::GLO.TRANSERROR.get(), "Error",
-                     runtime::MessageIcon::Error);
+    data::showEngineFailure("No se pudo guardar la selección", data::GLO.TRANSERROR.get());
     return {};
   }
   return result;

@@ -11,6 +11,7 @@
 #include "platform/classlib/support/Level.h"
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/lib/AsciiFile80.h"
+#include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/data/lib/Transactions.h"
@@ -168,7 +169,8 @@ void TextMarkingWindow::run(bool marking) {
   }
   if (store_.oneTransaction && data::TRANS_ABRIR() != 0) {
     data::ARCHIVOASCII80.close();
-    tell(runtime::clip(data::GLO.TRANSERROR.get()), runtime::MessageIcon::Error, "Error");
+    tell(data::traceEngineFailure("No se pudo iniciar la transacción.", data::GLO.TRANSERROR.get()),
+         runtime::MessageIcon::Error, "Error");
     return;
   }
   runtime::setBusyCursor(true);
@@ -195,13 +197,15 @@ void TextMarkingWindow::run(bool marking) {
   if (store_.oneTransaction) {
     if (refused) {
       // The refusal's text is read before the roll-back clears it.
-      const std::string why = store_.refusal ? store_.refusal() : std::string();
+      const std::string told =
+          data::traceEngineFailure("No se pudo marcar el cliente.", store_.refusal ? store_.refusal() : std::string());
       data::TRANS_CERRAR(1);
-      tell(why.empty() ? std::string("No se pudo marcar el cliente.") : why, runtime::MessageIcon::Error, "Error");
+      tell(told, runtime::MessageIcon::Error, "Error");
       return;
     }
     if (data::TRANS_CERRAR(0) != 0) {
-      tell(runtime::clip(data::GLO.TRANSERROR.get()), runtime::MessageIcon::Error, "Error");
+      tell(data::traceEngineFailure("No se pudieron grabar las marcas.", data::GLO.TRANSERROR.get()),
+           runtime::MessageIcon::Error, "Error");
       return;
     }
   }

@@ -2,6 +2,7 @@
 
 #include "clients/selection/SelectionCriteria.h"
 #include "frame/services/DbgLog.h"
+#include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/MemoryTags.h"
 #include "platform/data/lib/StatementRunner.h"
@@ -22,20 +23,21 @@ runtime::Long identifier(const std::string& cell) {
 // Tags the clients of the tag file; the first refusal stops the walk.
 std::string tagFileRun(bool marking, const data::StatementAnswer& answer) {
   if (data::TRANS_ABRIR() != 0)
-    return std::string(runtime::clip(data::GLO.TRANSERROR.get()));
+    return data::traceEngineFailure("No se pudo iniciar la transacción.", data::GLO.TRANSERROR.get());
   for (const std::vector<std::string>& row : answer.rows) {
     const runtime::Long id = identifier(row.empty() ? std::string() : row[0]);
     const runtime::Byte refused = marking ? data::SETTAG_(SelectorMarking::kClients, id, std::to_string(id))
                                           : data::CLRTAG_(SelectorMarking::kClients, id);
     if (refused != 0) {
       // The refusal's text is read before the roll-back clears it.
-      std::string why = data::lastTagFileError();
+      const std::string told = data::traceEngineFailure(
+          "No se pudo grabar la marca del cliente " + std::to_string(id) + ".", data::lastTagFileError());
       data::TRANS_CERRAR(1);
-      return why.empty() ? std::string("No se pudo grabar la marca del cliente ") + std::to_string(id) + "." : why;
+      return told;
     }
   }
   if (data::TRANS_CERRAR(0) != 0)
-    return std::string(runtime::clip(data::GLO.TRANSERROR.get()));
+    return data::traceEngineFailure("No se pudieron grabar las marcas.", data::GLO.TRANSERROR.get());
   return {};
 }
 
@@ -46,7 +48,7 @@ std::string SelectorMarking::run(bool marking, bool contracts, bool tagFile, con
   const std::string statement = std::string(contracts ? kContractHead : kClientHead) + condition.text;
   const data::StatementAnswer answer = data::StatementRunner::run(statement, true, condition.params);
   if (!answer.ok)
-    return answer.errorText.empty() ? std::string("La consulta fue rechazada.") : answer.errorText;
+    return data::traceEngineFailure("La consulta fue rechazada.", answer.errorText);
   if (!contracts && tagFile)
     return tagFileRun(marking, answer);
   const runtime::Long kind = contracts ? kContracts : kClients;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/SecurityClass.h"
 #include "platform/data/lib/StatementRunner.h"
@@ -73,8 +74,9 @@ std::string SelectorPresets::description(runtime::Short number) const {
 }
 
 std::string SelectorPresets::removeStored(runtime::Short number) const {
+  constexpr const char* kNotRemoved = "No se pudo borrar la selección guardada.";
   if (data::TRANS_ABRIR() != 0)
-    return std::string(runtime::clip(data::GLO.TRANSERROR.get()));
+    return data::traceEngineFailure(kNotRemoved, data::GLO.TRANSERROR.get());
   const db::SqlParams key = {SqlValue::integer(data::Security.userId()), SqlValue::text(procedure_),
                              SqlValue::integer(number)};
   data::StatementAnswer answer = data::StatementRunner::run(
@@ -84,10 +86,10 @@ std::string SelectorPresets::removeStored(runtime::Short number) const {
         "DELETE Seg_Usuarios_Var_Preset  WHERE Id_Usuario = ? AND Procedimiento = ? AND Id_Preset = ?", false, key);
   if (!answer.ok) {
     data::TRANS_CERRAR(1);
-    return answer.errorText;
+    return data::traceEngineFailure(kNotRemoved, answer.errorText);
   }
   if (data::TRANS_CERRAR(0) != 0)
-    return std::string(runtime::clip(data::GLO.TRANSERROR.get()));
+    return data::traceEngineFailure(kNotRemoved, data::GLO.TRANSERROR.get());
   return {};
 }
 

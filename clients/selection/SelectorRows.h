@@ -49,6 +49,9 @@ struct SelectorLookup {
   std::string_view picker; ///< The picker's exported name.
   std::string_view button;
   bool memoryOnly = false;
+  /// The window variable whose value the picker is given ("LOC:GRUPO" for
+  /// the subgroups of a group); empty: the picker takes no argument.
+  std::string_view argument = {};
 };
 
 const std::vector<SelectorLookup>& selectorLookups();

@@ -4,6 +4,7 @@
 
 #include "clients/selection/SelectorValues.h"
 #include "frame/services/SavedValues.h"
+#include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/SecurityClass.h"
 #include "platform/data/lib/StatementRunner.h"
@@ -113,8 +114,9 @@ void SelectorSettings::load(std::string_view procedure, runtime::Short preset, S
 }
 
 std::string SelectorSettings::store(std::string_view procedure, runtime::Short preset, const SelectorValues& values) {
+  constexpr const char* kNotStored = "No se pudieron guardar los valores del seleccionador.";
   if (data::TRANS_ABRIR() != 0)
-    return std::string(runtime::clip(data::GLO.TRANSERROR.get()));
+    return data::traceEngineFailure(kNotStored, data::GLO.TRANSERROR.get());
   const db::SqlValue user = db::SqlValue::integer(data::Security.userId());
   const db::SqlValue name = db::SqlValue::text(std::string(procedure));
   const db::SqlValue number = db::SqlValue::integer(preset);
@@ -128,10 +130,10 @@ std::string SelectorSettings::store(std::string_view procedure, runtime::Short p
                 db::SqlValue::text(toText(kSettings[i], values))});
   if (!answer.ok) {
     data::TRANS_CERRAR(1);
-    return answer.errorText;
+    return data::traceEngineFailure(kNotStored, answer.errorText);
   }
   if (data::TRANS_CERRAR(0) != 0)
-    return std::string(runtime::clip(data::GLO.TRANSERROR.get()));
+    return data::traceEngineFailure(kNotStored, data::GLO.TRANSERROR.get());
   return {};
 }
 

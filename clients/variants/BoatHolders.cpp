@@ -7,6 +7,7 @@
 #include "frame/services/DbgLog.h"
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/files/XRespuestaRecord.h"
+#include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/data/lib/SQLODBCClass.h"
@@ -85,14 +86,15 @@ std::string removeBoatHolder(runtime::Long boat, runtime::Long holder) {
 }
 
 std::string saveBoatHolder(runtime::Byte request) {
-  if (data::TRANS_ABRIR() != 0) return "No se pudo iniciar la transacción.|" + data::GLO.TRANSERROR.get();
+  if (data::TRANS_ABRIR() != 0)
+    return data::traceEngineFailure("No se pudo iniciar la transacción.", data::GLO.TRANSERROR.get());
   // A row being changed keeps its number: the number is part of its key.
   if (request == data::InsertRecord) {
     if (data::XRESP("SELECT MAX(Item)+1 FROM CLIENTES_TITULARES WHERE ID_CLIENTE = ?", {CTIT.Id_Cliente.get()}) !=
         0) {
-      const std::string engine = data::lastStatementError();
+      const std::string told = data::traceEngineFailure("No se pudo numerar el titular.", data::lastStatementError());
       data::rollbackThreadTransaction();
-      return "No se pudo numerar el titular.|" + engine;
+      return told;
     }
     // The row number is 16-bit: past its largest the next one would wrap
     // onto a number the boat uses already.
@@ -107,12 +109,12 @@ std::string saveBoatHolder(runtime::Byte request) {
   data::FileManager& holders = data::FileManager::of(CLIENTES_TITULARES);
   const data::ErrorCode code = request == data::InsertRecord ? holders.tryInsert() : holders.tryUpdate();
   if (code != data::ErrorCode::NoError) {
-    std::string text(data::errorTextEs(code));
-    if (!holders.engineText().empty()) text += "|" + holders.engineText();
+    const std::string told = data::traceFileFailure("No se pudo guardar el titular.", holders);
     data::rollbackThreadTransaction();
-    return "No se pudo guardar el titular.|" + text;
+    return told;
   }
-  if (data::TRANS_CERRAR() != 0) return "No se pudo guardar el titular.|" + data::GLO.TRANSERROR.get();
+  if (data::TRANS_CERRAR() != 0)
+    return data::traceEngineFailure("No se pudo guardar el titular.", data::GLO.TRANSERROR.get());
   return {};
 }
 

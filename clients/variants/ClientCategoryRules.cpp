@@ -3,8 +3,10 @@
 #include <cctype>
 
 #include "dictionary/clients/ClientesRecord.h"
+#include "frame/services/DbgLog.h"
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/files/XRespuestaRecord.h"
+#include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/SQLODBCClass.h"
 #include "platform/data/lib/Transactions.h"
@@ -61,7 +63,7 @@ CategorySave saveCategoryChange(runtime::Short openingCategory, std::string_view
   }
   const std::string oldCode = CLI.Id_Cliente_Externo.get();
   if (data::TRANS_ABRIR() != 0) {
-    outcome.message = "No se pudo iniciar la transacción.|" + data::GLO.TRANSERROR.get();
+    outcome.message = data::traceEngineFailure("No se pudo iniciar la transacción.", data::GLO.TRANSERROR.get());
     return outcome;
   }
   // Both numbers are the buffer's integers, so writing them into the text
@@ -69,26 +71,24 @@ CategorySave saveCategoryChange(runtime::Short openingCategory, std::string_view
   if (renumber) {
     outcome.statement = "SELECT " + name + "(" + std::to_string(CLI.Id_Tipo_Cli.get()) + "," +
                         std::to_string(CLI.Id_Cliente.get()) + ")";
-    if (data::XRESP(outcome.statement) != 0) {
-      const std::string engine = data::lastStatementError();
-      data::rollbackThreadTransaction();
-      outcome.message = "No se pudo obtener el nuevo código anterior del cliente.|" + engine;
-      return outcome;
-    }
-    CLI.Id_Cliente_Externo = std::string(runtime::clipTo(runtime::clip(data::XR.COL1.get()), kOldCodeWidth));
+    // A function that fails gives no new code: the client keeps its old
+    // code and the category is saved all the same; why it failed goes to
+    // the trace.
+    if (data::XRESP(outcome.statement) != 0)
+      frame::Dbg_Log("No se pudo obtener el nuevo código anterior del cliente: " + data::lastStatementError());
+    else
+      CLI.Id_Cliente_Externo = std::string(runtime::clipTo(runtime::clip(data::XR.COL1.get()), kOldCodeWidth));
   }
   data::FileManager& clients = data::FileManager::of(CLIENTES);
   if (const data::ErrorCode code = clients.tryUpdate(); code != data::ErrorCode::NoError) {
-    std::string text(data::errorTextEs(code));
-    if (!clients.engineText().empty()) text += "|" + clients.engineText();
+    outcome.message = data::traceFileFailure("No se pudo guardar el cliente.", clients);
     data::rollbackThreadTransaction();
     CLI.Id_Cliente_Externo = oldCode;
-    outcome.message = "No se pudo guardar el cliente.|" + text;
     return outcome;
   }
   if (data::TRANS_CERRAR() != 0) {
     CLI.Id_Cliente_Externo = oldCode;
-    outcome.message = "No se pudo guardar el cliente.|" + data::GLO.TRANSERROR.get();
+    outcome.message = data::traceEngineFailure("No se pudo guardar el cliente.", data::GLO.TRANSERROR.get());
     return outcome;
   }
   outcome.saved = true;

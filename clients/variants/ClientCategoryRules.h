@@ -45,8 +45,10 @@ struct CategorySave {
 /// category differs from `openingCategory` and `function` (the parameter
 /// Cli_Tipo_Camb_SP) is not blank, "SELECT function(category,client)" gives
 /// the client's new old code, cut to 14 characters. The call and the write
-/// are one transaction: a function that fails or a write the database
-/// refuses rolls both back and leaves the old code in the buffer as it was.
+/// are one transaction. A function that fails leaves the old code as it was
+/// and the client is written all the same (the engine's reason goes to the
+/// trace); a write the database refuses rolls the transaction back and
+/// leaves the old code in the buffer as it was.
 /// A function name that is not an identifier is refused before anything runs.
 CategorySave saveCategoryChange(runtime::Short openingCategory, std::string_view function);
 

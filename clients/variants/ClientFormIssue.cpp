@@ -5,6 +5,7 @@
 #include "dictionary/company/TabFormulariosTiposRecord.h"
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/files/XRespuestaRecord.h"
+#include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/Transactions.h"
 #include "platform/data/lib/XResp.h"
@@ -21,11 +22,12 @@ constexpr long long kLargestOrden = 32767;
 }  // namespace
 
 std::string issueClientForm(const std::string& note) {
-  if (data::TRANS_ABRIR() != 0) return "No se pudo registrar el formulario.|" + data::GLO.TRANSERROR.get();
+  if (data::TRANS_ABRIR() != 0)
+    return data::traceEngineFailure("No se pudo registrar el formulario.", data::GLO.TRANSERROR.get());
   if (data::XRESP("SELECT MAX(Orden) FROM Clientes_Form WHERE Id_Cliente = ?", {CLI.Id_Cliente.get()}) != 0) {
-    const std::string engine = data::lastStatementError();
+    const std::string told = data::traceEngineFailure("No se pudo numerar el formulario.", data::lastStatementError());
     data::rollbackThreadTransaction();
-    return "No se pudo numerar el formulario.|" + engine;
+    return told;
   }
   const long long next = runtime::Value(std::string(runtime::trim(data::XR.COL1.get()))).toInt64() + 1;
   if (next > kLargestOrden) {
@@ -41,12 +43,12 @@ std::string issueClientForm(const std::string& note) {
   CFOR.Fecha_H = runtime::clockNow();
   CFOR.Nota = note;
   if (const data::ErrorCode code = issued.tryInsert(); code != data::ErrorCode::NoError) {
-    std::string text(data::errorTextEs(code));
-    if (!issued.engineText().empty()) text += "|" + issued.engineText();
+    const std::string told = data::traceFileFailure("No se pudo registrar el formulario.", issued);
     data::rollbackThreadTransaction();
-    return "No se pudo registrar el formulario.|" + text;
+    return told;
   }
-  if (data::TRANS_CERRAR() != 0) return "No se pudo registrar el formulario.|" + data::GLO.TRANSERROR.get();
+  if (data::TRANS_CERRAR() != 0)
+    return data::traceEngineFailure("No se pudo registrar el formulario.", data::GLO.TRANSERROR.get());
   return {};
 }
 

@@ -3,6 +3,7 @@
 #include <mutex>
 #include <string>
 
+#include "clients/form/ClientMailsEditor.h"
 #include "clients/variants/ClientAddressLoader.h"
 #include "clients/variants/Cliente_Form_Rpt.h"
 #include "clients/variants/Cliente_Formularios.h"

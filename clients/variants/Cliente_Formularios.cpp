@@ -10,6 +10,7 @@
 #include "pickers/PickerWindow.h"
 #include "pickers/TagButtons.h"
 #include "platform/data/dict/FileManager.h"
+#include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/MemoryTags.h"
 #include "platform/data/lib/SQLODBCClass.h"
 #include "platform/runtime/base/DynamicCall.h"
@@ -197,8 +198,8 @@ class FormsWindow : public pickers::PickerWindow {
     std::vector<std::string> queue;
     data::SQLODBCClass& sql = data::SQL;
     if (sql.EXEC("SELECT ID_FORM FROM TAB_FORMULARIOS_TIPOS WHERE 1=1") != 0) {
-      runtime::message("No se pudieron leer los tipos de formulario.|" + sql.errorText(), "Error",
-                       runtime::MessageIcon::Exclamation);
+      data::showEngineFailure("No se pudieron leer los tipos de formulario.", sql.errorText(), 0, "Error",
+                              runtime::MessageIcon::Exclamation);
       return;
     }
     while (sql.NEXT() == 0) {

@@ -4,7 +4,6 @@
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +19,7 @@
 #include "clients/form/ClientFormMode.h"
 #include "clients/form/ClientHistoryList.h"
 #include "clients/form/ClientMailsList.h"
+#include "clients/form/ClientSalesAccounts.h"
 #include "clients/form/ClientMapSheet.h"
 #include "clients/form/ClientPhoneMessages.h"
 #include "clients/form/ClientReferenceCopy.h"
@@ -33,7 +33,7 @@
 #include "clients/form/Clientes_Adherentes_Ficha.h"
 #include "clients/form/Clientes_Ficha.h"
 #include "clients/form/Clientes_Horarios_Cob_Ficha.h"
-#include "clients/variants/ClientMailsEditor.h"
+#include "clients/form/ClientMailsEditor.h"
 #include "clients/variants/ClientPhotoFiles.h"
 #include "clients/variants/OldClientFormWindow.h"
 #include "clients/variants/OldClientNumber.h"
@@ -232,22 +232,20 @@ class OldClientForm : public frame::FrameWindowManager {
   Byte openWebAddress();
   Byte chooseFolder();
   Byte showExtraFields();
-  Byte findSalesAccount();
-  Byte findForeignSalesAccount();
-  Byte chooseAccount(const char* picker, const std::vector<std::string>& arguments, bool foreign);
-  Byte chooseSalesAccount();
-  Byte chooseForeignSalesAccount();
   Byte takePhoto();
   Byte enlargePhoto();
   Byte captureBiometrics();
 
   ClientMailsList mails_;
   ClientMailsEditor mailsEditor_{mails_};
+  // The sales accounts; the foreign one's picker is called without its
+  // optional second argument.
+  ClientSalesAccounts salesAccounts_{{.foreignSecondArgument = false}};
   ClientHistoryList history_;
   ClientWithholdingsList withholdings_{false};
   ClientBranchesList branches_{false};
-  ClientContactsList contacts_;
-  ClientSchedulesList schedules_;
+  ClientContactsList contacts_{6};
+  ClientSchedulesList schedules_{7};
   ClientSellersList sellers_{5};
   ClientReferencedClients referenced_;
   std::vector<ClientEditedList*> editedLists_{&withholdings_, &branches_, &contacts_, &schedules_, &sellers_};
@@ -293,10 +291,6 @@ const OldClientForm::Reaction OldClientForm::kReactions[] = {
     {"?BCP", &OldClientForm::openWebAddress},
     {"?LOOKUPFILE", &OldClientForm::chooseFolder},
     {"?DATOSADIC", &OldClientForm::showExtraFields},
-    {"?CLI:ID_ALIAS_CTA_CONT_VENTA", &OldClientForm::findSalesAccount},
-    {"?CLI:ID_ALIAS_CTA_CONT_VENTA_DOL", &OldClientForm::findForeignSalesAccount},
-    {"?ELEGIRCTA", &OldClientForm::chooseSalesAccount},
-    {"?BUTTON58", &OldClientForm::chooseForeignSalesAccount},
     {"?TOMARFOTO", &OldClientForm::takePhoto},
     {"?AMPLIARFOTO", &OldClientForm::enlargePhoto},
     {"?BOTON:BIOMETRICOS", &OldClientForm::captureBiometrics},
@@ -633,6 +627,7 @@ Byte OldClientForm::TakeAccepted() {
   }
   for (const CalendarEntry& calendar : kCalendars)
     if (use == calendar.button) return takeCalendarButton(accepted) == Level::Notify ? Level::Notify : level;
+  if (salesAccounts_.take(*this, use)) return level;
   for (const Reaction& reaction : kReactions)
     if (use == reaction.use) {
       const Byte reacted = (this->*reaction.take)();
@@ -907,43 +902,10 @@ Byte OldClientForm::showExtraFields() {
   return Level::Benign;
 }
 
-Byte OldClientForm::findSalesAccount() {
-  accounting::CTACONT_BUSCARID(std::to_string(CLI.Id_Alias_Cta_Cont_Venta.get()), runtime::today());
-  window().display();
-  return Level::Benign;
-}
 
-Byte OldClientForm::findForeignSalesAccount() {
-  accounting::CTACONT2_BUSCARID(std::to_string(CLI.Id_Alias_Cta_Cont_Venta_Dol.get()), runtime::today());
-  window().display();
-  return Level::Benign;
-}
 
-// The chosen account's alias goes into a short field: an alias beyond it
-// is refused rather than stored as another account.
-Byte OldClientForm::chooseAccount(const char* picker, const std::vector<std::string>& arguments, bool foreign) {
-  Update();
-  data::GlobalRequest = data::SelectRecord;
-  if (Request == data::ViewRecord || runtime::DynamicCall::call("KANTOVA", picker, arguments) != 0)
-    data::GlobalResponse = data::RequestCancelled;
-  if (data::GlobalResponse != data::RequestCompleted) return Level::Benign;
-  const long long alias = (foreign ? dictionary::CTACONT2 : dictionary::CTACONT).ID_ALIAS.get().toInt64();
-  if (alias < std::numeric_limits<runtime::Short>::min() || alias > std::numeric_limits<runtime::Short>::max()) {
-    runtime::message("El alias " + std::to_string(alias) + " de la cuenta elegida no cabe en la ficha del cliente.",
-                     "Error", runtime::MessageIcon::Error);
-    return Level::Benign;
-  }
-  (foreign ? CLI.Id_Alias_Cta_Cont_Venta_Dol : CLI.Id_Alias_Cta_Cont_Venta) = static_cast<runtime::Short>(alias);
-  window().display();
-  return Level::Benign;
-}
 
-Byte OldClientForm::chooseSalesAccount() { return chooseAccount("PLAN_CTAS_CTAS_CONT:ELEGIR@F", {}, false); }
 
-Byte OldClientForm::chooseForeignSalesAccount() {
-  return chooseAccount("PLAN_CTAS_CTAS_CONT2:ELEGIR@FRlOl",
-                       {std::to_string(dictionary::CTACONT2.ID_CTA_CONTABLE.get())}, true);
-}
 
 // The photo file's name by Cli_Foto_Formato; CLI:Foto points into the first
 // configured folder.

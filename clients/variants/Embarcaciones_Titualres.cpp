@@ -13,6 +13,7 @@
 #include "frame/window/FrameWindowManager.h"
 #include "platform/classlib/support/Level.h"
 #include "platform/data/dict/FileManager.h"
+#include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/runtime/base/DynamicCall.h"
 #include "platform/runtime/values/Date.h"
@@ -160,7 +161,8 @@ class BoatHoldersWindow : public frame::FrameWindowManager {
     window().display();
     runtime::setBusyCursor(false);
     if (!read)
-      runtime::message("No se pudieron leer los titulares.|" + error, "Error", runtime::MessageIcon::Exclamation);
+      data::showEngineFailure("No se pudieron leer los titulares.", error,
+                              0, "Error", runtime::MessageIcon::Exclamation);
     return Level::Benign;
   }
 
@@ -190,7 +192,8 @@ class BoatHoldersWindow : public frame::FrameWindowManager {
     if (row.id == 0) return Level::Benign;
     if (const std::string error = removeBoatHolder(CLI.Id_Cliente.get(), row.id); !error.empty()) {
       runtime::sound("exclamation");
-      runtime::message("No se pudo dar de baja al titular.|" + error, "Error", runtime::MessageIcon::Exclamation);
+      data::showEngineFailure("No se pudo dar de baja al titular.", error, 0, "Error",
+                              runtime::MessageIcon::Exclamation);
       return Level::Benign;
     }
     row.active = 0;

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "clients/form/ClientCardCheck.h"
 #include "clients/form/ClientSaveChecks.h"
 #include "dictionary/clients/ClientesRecord.h"
 #include "platform/data/lib/ExtraFields.h"
@@ -94,12 +95,10 @@ Outcome category(const OldClientCheckContext& context) {
   return pass();
 }
 
-Outcome card(const OldClientCheckContext& context) {
-  const std::string kind = clip(CLI.Id_Tarjeta.get());
-  if (kind.empty() || !context.validateCard) return pass();
-  std::string answer;
-  if (context.validateCard(kind, clip(CLI.Tar_Nro.get()), answer) == 0) return pass();
-  return stop(answer.substr(0, 32), MessageIcon::Exclamation, "Validación de N° de Tarjeta / CBU");
+Outcome card(const OldClientCheckContext&) {
+  const ClientCardAnswer answer = checkClientCard(CLI.Id_Tarjeta.get(), CLI.Tar_Nro.get());
+  if (answer.valid) return pass();
+  return stop(answer.text, MessageIcon::Exclamation, std::string(kCardCheckCaption));
 }
 
 Outcome duplicateCuit(const OldClientCheckContext& context) {

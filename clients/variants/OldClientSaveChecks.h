@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,10 +7,6 @@
 #include "platform/runtime/window/Driver.h"
 
 namespace kantova::clients {
-
-/// The card or bank-key check of the automatic debit: card kind and number
-/// in, a non-zero answer and its text when they are refused.
-using CardValidator = std::function<int(const std::string& kind, const std::string& number, std::string& answer)>;
 
 /// What the older form's save checks read besides the CLI buffer and the
 /// database.
@@ -21,7 +16,6 @@ struct OldClientCheckContext {
   int age = 0;                     ///< The client's age in whole years (0 without a birth date).
   bool cardDataRequired = false;   ///< The payment condition's card flag.
   runtime::Long valDuplDocClte = 0;  ///< `Val_dupl_Doc_clte`
-  CardValidator validateCard;      ///< None: the card check is not available and passes.
 };
 
 /// The answer of one check: it passes, warns and lets the save go on, stops

@@ -526,17 +526,24 @@ Byte ReducedClientForm::completeSave() {
 }
 
 // Closing without "Aceptar" asks first when the record or the e-mails
-// changed in a mode that writes.
+// changed in a mode that writes: Yes saves as "Aceptar" does, No closes
+// without saving, and Cancel, the default, goes back to the first field.
 Byte ReducedClientForm::TakeCloseEvent() {
   if (Response == data::RequestCompleted) return Level::Benign;
   Update();
   const bool writes = Request == data::InsertRecord || Request == data::ChangeRecord;
-  if (writes && (changed() || mails_.changed()) &&
-      runtime::message("Se realizaron cambios en el registro.|¿Desea salir sin guardarlos?", "Confirmación",
-                       runtime::MessageIcon::Question, "&Si|&No", 1) != 1) {
-    Response = 0;
-    window().select(window().firstControl());
-    return Level::Notify;
+  if (writes && (changed() || mails_.changed())) {
+    constexpr int kYes = 1;
+    constexpr int kNo = 2;
+    constexpr int kCancel = 3;
+    const int answer = runtime::message("Se realizaron cambios en el registro.|¿Desea guardarlos?", "Confirmación",
+                                        runtime::MessageIcon::Question, "&Si|&No|&Cancelar", kCancel);
+    if (answer != kNo) {
+      Response = 0;
+      if (answer == kYes) window().post(runtime::EventCode::Accepted, control("?OK"));
+      else window().select(window().firstControl());
+      return Level::Notify;
+    }
   }
   Response = data::RequestCancelled;
   return Level::Benign;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "clients/form/ClientMailsList.h"
-#include "clients/variants/ClientMailsEditor.h"
+#include "clients/form/ClientMailsEditor.h"
 #include "frame/helpers/CalendarKey.h"
 #include "frame/window/FrameWindowManager.h"
 

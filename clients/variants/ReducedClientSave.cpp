@@ -5,6 +5,7 @@
 
 #include "dictionary/clients/ClientesRecord.h"
 #include "platform/data/files/XRespuestaRecord.h"
+#include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/XResp.h"
 #include "platform/runtime/values/Value.h"
 #include "platform/runtime/window/Services.h"
@@ -53,7 +54,9 @@ runtime::Byte endContractsOfDeactivatedClient() {
       ",Activo = 0  FROM Contratos O, Clientes C WHERE C.Id_Cliente = O.Id_Cliente  AND O.Activo <> 0 AND "
       "O.Id_Cliente = " +
       std::to_string(CLI.Id_Cliente.get()));
-  if (answer != 0) runtime::message(data::lastStatementError(), "Error", runtime::MessageIcon::Exclamation);
+  if (answer != 0)
+    data::showEngineFailure("No se pudieron dar de baja los contratos del cliente.", data::lastStatementError(), 0,
+                            "Error", runtime::MessageIcon::Exclamation);
   return answer;
 }
 

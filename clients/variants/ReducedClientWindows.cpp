@@ -187,16 +187,6 @@ const runtime::WindowDescription& lookAlikeClientWindow() {
   return window;
 }
 
-const runtime::WindowDescription& clientEmailWindow() {
-  static const runtime::WindowDescription window{
-      .resourceKey = kReducedClientWindowsResource,
-      .name = "P82$QUICKWINDOW",
-      .caption = "Email",
-      .procedure = "Clientes:Ficha:Email",
-      .controls = {prompt("Email:"), entry("?CLIEMAIL:EMAIL"), okButton(), button("?CANCEL", "Cancelar")}};
-  return window;
-}
-
 int windowControl(const runtime::WindowDescription& window, std::string_view use) {
   int number = 0;
   int found = 0;

@@ -16,9 +16,6 @@ const runtime::WindowDescription& reducedClientWindow();
 /// on the first tab and the two search buttons in the footer.
 const runtime::WindowDescription& lookAlikeClientWindow();
 
-/// The small window in which one e-mail address of the list is typed.
-const runtime::WindowDescription& clientEmailWindow();
-
 /// The number of a control of `window` by its use-name, counted as the
 /// window numbers them (a repeated use-name takes ":2", ...); 0 when absent.
 int windowControl(const runtime::WindowDescription& window, std::string_view use);

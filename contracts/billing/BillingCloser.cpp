@@ -11,6 +11,7 @@
 #include "dictionary/vouchers/CbtesTiposRecord.h"
 #include "frame/services/DbgLog.h"
 #include "platform/data/dict/FileManager.h"
+#include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/VoucherServices.h"
 #include "platform/runtime/values/Date.h"
 #include "platform/runtime/values/Text.h"
@@ -143,7 +144,7 @@ bool BillingCloser::readProduct(const std::string& code, const char* failurePref
   if (products.tryFetch(PRO.PORID) == data::ErrorCode::NoError)
     return true;
   c_.fail(std::string(failurePrefix) + code + " Contrato: " + std::to_string(c_.voucher.Id_Contrato) + " - " +
-          products.lastErrorText() + " - " + products.engineText());
+          data::traceFileFailure("", products));
   return false;
 }
 

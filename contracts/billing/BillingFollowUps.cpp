@@ -12,6 +12,7 @@
 #include "dictionary/vouchers/CbtesRecord.h"
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/lib/BoundValue.h"
+#include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/SQLODBCClass.h"
 #include "platform/data/lib/Transactions.h"
@@ -41,7 +42,8 @@ runtime::Long dateOf(const std::string& text) {
 
 std::string failureOf(const data::FileDecl& file) {
   const data::FileManager& manager = data::FileManager::of(file);
-  return " - " + manager.lastErrorText() + " - " + manager.engineText();
+  // Why, in the system's words; the engine's text goes to the trace.
+  return " - " + data::traceFileFailure("", manager);
 }
 
 }  // namespace
@@ -61,7 +63,7 @@ void BillingFollowUps::searchUnpaid() {
                      {data::BoundValue(CONT.Id_Cliente.get()), data::BoundValue(c_.in.tipoCbte),
                       data::BoundValue::date(c_.in.fechaCbte)}) != 0) {
     c_.fail("Error al buscar los cbtes. impagos del cliente " + std::to_string(CONT.Id_Cliente.get()) + " - " +
-            data::SQL.errorText());
+            data::traceEngineFailure("", data::SQL.errorText()));
     return;
   }
   while (data::SQL.NEXT() == 0)
@@ -77,7 +79,8 @@ void BillingFollowUps::searchUnpaid() {
     const std::string period =
         data::SQL.FETCH("SELECT Fecha_QA FROM Cbtes_Items WHERE Id_Trans = ? AND Item = 1", {data::BoundValue(id)});
     if (period.empty()) {
-      c_.fail("Error al leer el item del cbte. anuladar. trans: " + std::to_string(id) + " - " + data::SQL.errorText());
+      c_.fail("Error al leer el item del cbte. anuladar. trans: " + std::to_string(id) + " - " +
+              data::traceEngineFailure("", data::SQL.errorText()));
       return;
     }
     if (dateOf(period) < limit)

@@ -21,6 +21,7 @@
 #include "frame/services/DbgLog.h"
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/lib/BoundValue.h"
+#include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/ProductPrice.h"
 #include "platform/data/lib/SQLODBCClass.h"
 #include "platform/data/lib/SecurityClass.h"
@@ -70,7 +71,8 @@ void trace(const std::string& text) {
 // messages of the reads end.
 std::string fileFailure(const data::FileDecl& file) {
   const data::FileManager& manager = data::FileManager::of(file);
-  return " - " + manager.lastErrorText() + " - " + manager.engineText();
+  // Why, in the system's words; the engine's text goes to the trace.
+  return " - " + data::traceFileFailure("", manager);
 }
 
 bool fetch(const data::FileDecl& file, const data::Key& key) {
@@ -277,8 +279,7 @@ bool BillingLoader::readProduct(const std::string& code, const std::string& fail
   }
   PIVA.ID_IVA = PRO.Id_Iva.get();
   if (!fetch(company::PRODUCTOS_TASAIVA, PIVA.PORID)) {
-    c_.fail(rateFailure + data::FileManager::of(company::PRODUCTOS_TASAIVA).lastErrorText() +
-            " - " + data::FileManager::of(company::PRODUCTOS_TASAIVA).engineText());
+    c_.fail(rateFailure + data::traceFileFailure("", data::FileManager::of(company::PRODUCTOS_TASAIVA)));
     return false;
   }
   product.code = code;
@@ -326,7 +327,8 @@ bool BillingLoader::listPrice(const Product& product, Decimal& price) {
 bool BillingLoader::split(const Product& product, Decimal& price) {
   const std::optional<Decimal> part = splitContractPrice(CONT.Id_Contrato.get(), price, c_.in.fechaItems);
   if (!part) {
-    c_.fail("Error al fraccionar el precio del producto " + product.code + ": " + data::lastStatementError());
+    c_.fail("Error al fraccionar el precio del producto " + product.code + ": " +
+            data::traceEngineFailure("", data::lastStatementError()));
     return false;
   }
   price = *part;
@@ -380,7 +382,7 @@ void BillingLoader::addRebilledItems() {
                      "WHERE Id_Trans = ? ORDER BY Item",
                      {data::BoundValue(c_.rebilled)}) != 0) {
     c_.fail("Error al leer los items del cbte. a refacturar. trans: " + std::to_string(c_.rebilled) + " - " +
-            data::SQL.errorText());
+            data::traceEngineFailure("", data::SQL.errorText()));
     return;
   }
   while (data::SQL.NEXT() == 0) {
@@ -436,7 +438,7 @@ void BillingLoader::addDeliveryNotes() {
   if (data::SQL.EXEC("SELECT DISTINCT(C.Id_Trans) FROM Cbtes C, Cbtes_Tipos T WHERE T.ID_Tipo_Cbte = C.Id_Tipo_Cbte" +
                          where,
                      values) != 0) {
-    c_.fail("Error al leer los remitos del cliente - " + data::SQL.errorText());
+    c_.fail("Error al leer los remitos del cliente - " + data::traceEngineFailure("", data::SQL.errorText()));
     return;
   }
   while (data::SQL.NEXT() == 0) {
@@ -455,7 +457,8 @@ void BillingLoader::addDeliveryNotes() {
                          where +
                          " GROUP BY I.Id_Producto,I.Descripcion_producto,I.Precio_Grav,I.Precio_Exen,I.Porc_Iva",
                      values) != 0) {
-    c_.fail("Error al leer los items de los remitos del cliente - " + data::SQL.errorText());
+    c_.fail("Error al leer los items de los remitos del cliente - " +
+            data::traceEngineFailure("", data::SQL.errorText()));
     return;
   }
   while (data::SQL.NEXT() == 0)
@@ -513,7 +516,8 @@ void BillingLoader::addReferencedClients() {
                      "O.Fecha_Cob_Hasta IS NULL) ORDER BY O.Id_Contrato",
                      {data::BoundValue(CONT.Id_Tipo_Con.get()), data::BoundValue(CONT.Id_Cliente.get()), date,
                       data::BoundValue::date(runtime::addDays(c_.in.fechaCbte, 1)), date}) != 0) {
-    c_.fail("Error al cargar la cola de contratos de cientes ref. " + data::SQL.errorText());
+    c_.fail("Error al cargar la cola de contratos de cientes ref. " +
+            data::traceEngineFailure("", data::SQL.errorText()));
     return;
   }
   while (data::SQL.NEXT() == 0)
@@ -587,7 +591,8 @@ void BillingLoader::addTypeProducts(bool& stop) {
   std::vector<std::pair<std::string, Decimal>> rows;
   if (data::SQL.EXEC("SELECT Id_Producto, Cantidad FROM CONTRATOS_TIPOS_PROD WHERE Id_Tipo_Con = ?",
                      {data::BoundValue(CONTIP.Id_Tipo_Con.get())}) != 0) {
-    c_.fail("Error al cargar el filtro de los productos de tipo de cont. - " + data::SQL.errorText());
+    c_.fail("Error al cargar el filtro de los productos de tipo de cont. - " +
+            data::traceEngineFailure("", data::SQL.errorText()));
     return;
   }
   while (data::SQL.NEXT() == 0)
@@ -638,7 +643,8 @@ void BillingLoader::addContractItems() {
                      "Flag_No_Bonificable FROM CONTRATOS_PROD WHERE Id_Contrato = ? AND Flag_Facturable <> 0 "
                      "ORDER BY Item",
                      {data::BoundValue(CONT.Id_Contrato.get())}) != 0) {
-    c_.fail("Error al cargar el filtro de los productos del cont. - " + data::SQL.errorText());
+    c_.fail("Error al cargar el filtro de los productos del cont. - " +
+            data::traceEngineFailure("", data::SQL.errorText()));
     return;
   }
   while (data::SQL.NEXT() == 0)

@@ -12,9 +12,12 @@
 #include "frame/services/DbgLog.h"
 #include "platform/data/dict/ErrorCode.h"
 #include "platform/data/dict/FileManager.h"
+#include "platform/data/dict/ShortField.h"
 #include "platform/data/lib/BoundValue.h"
+#include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/SQLODBCClass.h"
+#include "platform/data/lib/SecurityClass.h"
 #include "platform/data/lib/VoucherNumbering.h"
 #include "platform/data/lib/VoucherServices.h"
 #include "platform/data/lib/XResp.h"
@@ -35,7 +38,8 @@ constexpr runtime::Long kTimeOne = 1;
 
 std::string failureOf(const data::FileDecl& file) {
   const data::FileManager& manager = data::FileManager::of(file);
-  return " - " + manager.lastErrorText() + " - " + manager.engineText();
+  // Why, in the system's words; the engine's text goes to the trace.
+  return " - " + data::traceFileFailure("", manager);
 }
 
 // What a row missing from the work set adds to its failure text, up to the
@@ -49,6 +53,16 @@ bool insert(const data::FileDecl& file) {
 }
 
 std::int16_t shortOf(runtime::Long value) { return static_cast<std::int16_t>(value); }
+
+// The user who bills, or NULL when nobody is logged in (the security
+// object's "no user"), never its -1.
+void setUser(data::ShortField& field, runtime::Long user) {
+  if (user == data::SSEC::SecurityClass::NoUser) {
+    field.setNull();
+    return;
+  }
+  field = shortOf(user);
+}
 
 }  // namespace
 
@@ -76,7 +90,8 @@ void BillingSaver::save(const BillingTransaction& transaction, std::vector<runti
   const runtime::Long number =
       runtime::Value(data::SQL.FETCH("SELECT MAX(Id_Trans) FROM Transacciones")).toLong() + 1;
   if (!data::SQL.errorText().empty()) {
-    c_.fail("Error al leer el ultimo numero de transaccion. - " + data::SQL.errorText() + client);
+    c_.fail("Error al leer el ultimo numero de transaccion. - " +
+            data::traceEngineFailure("", data::SQL.errorText()) + client);
     return;
   }
   data::FileManager::of(dictionary::TRANSACCIONES).clearBuffer();
@@ -84,7 +99,7 @@ void BillingSaver::save(const BillingTransaction& transaction, std::vector<runti
   dictionary::TRA.Descripcion = transaction.Descripcion;
   dictionary::TRA.Fecha_Mov_D = transaction.Fecha_Mov_D;
   dictionary::TRA.Fecha_Mov_T = transaction.Fecha_Mov_T;
-  dictionary::TRA.Id_Usuario = shortOf(transaction.Id_Usuario);
+  setUser(dictionary::TRA.Id_Usuario, transaction.Id_Usuario);
   if (!insert(dictionary::TRANSACCIONES)) {
     c_.fail("Error al agregar en transacciones " + std::to_string(number) + client +
             failureOf(dictionary::TRANSACCIONES));
@@ -256,7 +271,7 @@ bool BillingSaver::insertVoucher(const BillingVoucher& voucher, runtime::Long nu
   CBT.Porc_Iva = voucher.Porc_Iva;
   CBT.Porc_Iva2 = voucher.Porc_Iva2;
   CBT.Porc_Iva3 = voucher.Porc_Iva3;
-  CBT.Id_Usuario = shortOf(voucher.Id_Usuario);
+  setUser(CBT.Id_Usuario, voucher.Id_Usuario);
   CBT.Cuit = voucher.Cuit;
   CBT.Id_Iva = voucher.Id_Iva;
   CBT.Observacion = voucher.Observacion;
@@ -307,7 +322,7 @@ void BillingSaver::numberVoucher(const BillingVoucher& voucher, runtime::Long nu
     }
     if (data::XRESP_ROWSET("EXEC " + procedure + " ?", {data::BoundValue(number)}) != 0) {
       c_.fail("Error al ejecutar el procedimiento " + procedure + " del cbte. Trans: " + std::to_string(number) +
-              client + " - " + data::lastStatementError());
+              client + " - " + data::traceEngineFailure("", data::lastStatementError()));
       return;
     }
     if (runtime::Value(runtime::trim(data::XR.COL1.get())).toLong() != 0) {

@@ -20,6 +20,7 @@
 #include "platform/classlib/support/Level.h"
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/lib/BoundValue.h"
+#include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/data/lib/SQLODBCClass.h"
@@ -467,8 +468,8 @@ class ContractBilling : public frame::FrameWindowManager {
     const std::optional<StoredProcedureBilling::Answer> answer = StoredProcedureBilling::run(inputs());
     if (!answer) {
       runtime::sound();
-      runtime::message("Proceso Finalizado con Errores|" + data::lastStatementError(), "Informe de proceso",
-                       runtime::MessageIcon::Exclamation);
+      data::showEngineFailure("Proceso Finalizado con Errores", data::lastStatementError(),
+                              0, "Informe de proceso", runtime::MessageIcon::Exclamation);
       return;
     }
     if (answer->code != 0) {

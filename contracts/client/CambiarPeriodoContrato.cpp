@@ -11,6 +11,7 @@
 #include "platform/data/dict/ErrorCode.h"
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/lib/BoundValue.h"
+#include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/data/lib/SQLODBCClass.h"
 #include "platform/runtime/window/Binding.h"
@@ -136,10 +137,10 @@ class PeriodChange : public frame::FrameWindowManager {
                        {data::BoundValue::date(static_cast<runtime::Long>(from_)),
                         data::BoundValue::date(static_cast<runtime::Long>(to_)), data::BoundValue(contract_)});
     runtime::setBusyCursor(false);
-    // A refused change is told in the engine's words, and the dialog stays
+    // A refused change is told, in the system's words, and the dialog stays
     // for another try or a cancel.
     if (failed != 0) {
-      runtime::message(data::SQL.errorText(), "Error", runtime::MessageIcon::Error);
+      data::showEngineFailure("No se pudo cambiar el período del contrato.", data::SQL.errorText());
       return;
     }
     runtime::message("Cambio Satisfactorio.", "Cambio de Período", runtime::MessageIcon::Information, "~Aceptar.ico",

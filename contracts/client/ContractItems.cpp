@@ -5,6 +5,7 @@
 #include "dictionary/contracts/ContratosRecord.h"
 #include "frame/services/XParamClass.h"
 #include "platform/data/lib/BoundValue.h"
+#include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/ProductPrice.h"
 #include "platform/data/lib/SQLODBCClass.h"
 #include "platform/data/lib/XResp.h"
@@ -39,8 +40,7 @@ runtime::Decimal decimalOf(const std::string& text) {
 
 void readLines(const char* statement, runtime::Long key, std::vector<ContractItemLine>& lines) {
   if (data::SQL.EXEC(statement, {data::BoundValue(key)}) != 0) {
-    runtime::message("Error al leer los items del contrato.|" + data::SQL.errorText(), "Error",
-                     runtime::MessageIcon::Error);
+    data::showEngineFailure("Error al leer los items del contrato.", data::SQL.errorText());
     return;
   }
   while (data::SQL.NEXT() == 0) {

@@ -25,6 +25,7 @@
 #include "platform/data/dict/RelationManager.h"
 #include "platform/data/files/XRespuestaRecord.h"
 #include "platform/data/lib/BoundValue.h"
+#include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/data/lib/SQLODBCClass.h"
@@ -505,7 +506,7 @@ void ClientContracts::loadContracts() {
   std::vector<data::BoundValue> values;
   const std::string statement = listStatement(values);
   if (data::SQL.EXEC(statement, values) != 0) {
-    runtime::message("No se pudo leer la lista.|" + data::SQL.errorText(), "Error", runtime::MessageIcon::Error);
+    data::showEngineFailure("No se pudo leer la lista.", data::SQL.errorText());
   } else {
     while (data::SQL.NEXT() == 0) {
       const bool active = runtime::Value(data::SQL.COL(1)).toLong() == 1;
@@ -761,12 +762,14 @@ void ClientContracts::changePeriod() {
 
 // The site's procedures answer a state in their first column: 0 with the
 // contract made in the fifth and a caption in the sixth, otherwise the
-// reason in the sixth. A call the database refuses is shown with its text.
+// reason in the sixth. A call the database refuses is told, in the system's
+// words.
 void ClientContracts::runSiteProcedure(const char* procedure) {
   const runtime::Long id = CONT.Id_Contrato.get();
   const std::string logged = std::string("Exec ") + procedure + " " + std::to_string(id);
   if (data::XRESP_ROWSET(std::string("Exec ") + procedure + " ?", {data::BoundValue(id)}, logged) != 0) {
-    runtime::message(data::lastStatementError(), "PROCESO NO EJECUTADO", runtime::MessageIcon::Error);
+    data::showEngineFailure(std::string("No se pudo ejecutar el procedimiento ") + procedure + ".",
+                            data::lastStatementError(), 0, "PROCESO NO EJECUTADO");
   } else {
     const runtime::Value state(std::string(runtime::clip(data::XR.COL1.get())));
     const std::string caption(runtime::clip(data::XR.COL6.get()));
@@ -801,7 +804,7 @@ void ClientContracts::generateAppointments() {
   const std::string json = argument.substr(1, argument.size() - 2);
   if (data::XRESP_ROWSET("EXEC [dbo].[QPJ_Turnos_Generar] ?", {data::BoundValue(json)},
                          "EXEC [dbo].[QPJ_Turnos_Generar] " + argument) != 0) {
-    runtime::message(data::lastStatementError(), "Error", runtime::MessageIcon::Error);
+    data::showEngineFailure("No se pudieron generar los turnos del contrato.", data::lastStatementError());
     return;
   }
   if (runtime::Value(std::string(runtime::clip(data::XR.COL1.get()))).toLong() != 0)

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "frame/services/XParamClass.h"
+#include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/Formulas.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/classlib/support/AppObjects.h"
@@ -114,7 +115,7 @@ bool ContractChecks::roomAge(runtime::Long room, bool active, runtime::Long birt
   if (data::SQL.EXEC("SELECT Edad_Min, Edad_Max, Flag_Edad_Corte FROM PROD_FAMILIAS_SALAS "
                      "WHERE Id_Prod_Familia_Sala = ?",
                      {data::BoundValue(room)}) != 0) {
-    runtime::message("No se pudo leer la sala.|" + data::SQL.errorText(), "Error", runtime::MessageIcon::Error);
+    data::showEngineFailure("No se pudo leer la sala.", data::SQL.errorText());
     return false;
   }
   // A room that does not exist sets no ages.
@@ -145,8 +146,7 @@ ContractChecks::Capacity ContractChecks::capacity(runtime::Long family, runtime:
     return Capacity::Free;
   if (data::SQL.EXEC("SELECT COALESCE(Flag_Valida_Cupo, 0), Descripcion FROM PROD_FAMILIAS WHERE Id_Familia = ?",
                      {data::BoundValue(family)}) != 0) {
-    runtime::message("No se pudo leer la familia del producto.|" + data::SQL.errorText(), "Error",
-                     runtime::MessageIcon::Error);
+    data::showEngineFailure("No se pudo leer la familia del producto.", data::SQL.errorText());
     return Capacity::Unread;
   }
   if (data::SQL.NEXT() != 0 || runtime::Value(data::SQL.COL(1)).toLong() == 0)
@@ -160,9 +160,8 @@ ContractChecks::Capacity ContractChecks::capacity(runtime::Long family, runtime:
                         data::BoundValue(slot.code), data::BoundValue(code), data::BoundValue(compactDate(day)),
                         data::BoundValue(contract)}) != 0 ||
         data::SQL.NEXT() != 0) {
-      runtime::message("No se pudo leer el cupo del horario " + std::to_string(slot.code) + ".|" +
-                           data::SQL.errorText(),
-                       "Error", runtime::MessageIcon::Error);
+      data::showEngineFailure("No se pudo leer el cupo del horario " + std::to_string(slot.code) + ".",
+                              data::SQL.errorText());
       return Capacity::Unread;
     }
     const runtime::Long limit = runtime::Value(runtime::trim(data::SQL.COL(1))).toLong();
@@ -248,8 +247,7 @@ bool ContractChecks::debt(runtime::Long client) {
   const auto sum = fetch(statement, {data::BoundValue(client), data::BoundValue::date(since),
                                      data::BoundValue::date(until)});
   if (!sum) {
-    runtime::message("No se pudo leer la deuda del cliente.|" + data::SQL.errorText(), "Error",
-                     runtime::MessageIcon::Error);
+    data::showEngineFailure("No se pudo leer la deuda del cliente.", data::SQL.errorText());
     data::GLO.TRANSERRORCODE = 1;
     return false;
   }
@@ -277,9 +275,12 @@ bool ContractChecks::groupAndSubgroup(const std::string& group, const std::strin
                            {data::BoundValue(subgroupCode), data::BoundValue(std::string(runtime::clip(group)))});
   if (found && runtime::Value(*found).toLong() != 0)
     return true;
-  runtime::message(found ? "El subgrupo no corresponde al grupo del contrato."
-                         : "No se pudo leer el subgrupo del contrato.|" + data::SQL.errorText(),
-                   "Error", runtime::MessageIcon::Exclamation);
+  if (!found) {
+    data::showEngineFailure("No se pudo leer el subgrupo del contrato.", data::SQL.errorText(), 0, "Error",
+                            runtime::MessageIcon::Exclamation);
+    return false;
+  }
+  runtime::message("El subgrupo no corresponde al grupo del contrato.", "Error", runtime::MessageIcon::Exclamation);
   return false;
 }
 

@@ -13,6 +13,7 @@
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/dict/RelationManager.h"
 #include "platform/data/lib/BoundValue.h"
+#include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/SQLODBCClass.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/values/Value.h"
@@ -143,8 +144,7 @@ void ContractItemsList::loadIncluded(runtime::Long type) {
                      "LEFT JOIN PRODUCTOS P ON P.Id_Producto = T.Id_Producto WHERE T.Id_Tipo_Con = ? "
                      "ORDER BY T.Id_Producto",
                      {data::BoundValue(type)}) != 0) {
-    runtime::message("Error al leer los productos del tipo de contrato.|" + data::SQL.errorText(), "Error",
-                     runtime::MessageIcon::Error);
+    data::showEngineFailure("Error al leer los productos del tipo de contrato.", data::SQL.errorText());
     return;
   }
   while (data::SQL.NEXT() == 0) {

@@ -2,6 +2,7 @@
 
 #include "contracts/form/ContractSlots.h"
 #include "platform/data/lib/BoundValue.h"
+#include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/SQLODBCClass.h"
 #include "platform/data/lib/Transactions.h"
@@ -62,8 +63,7 @@ bool ContractProgrammes::load(runtime::Long contract) {
                      "FROM CONTRATOS_PROD_PROGRAMAS P LEFT JOIN PRODUCTOS PRO ON PRO.Id_Producto = P.Id_Producto "
                      "WHERE P.Id_Contrato = ? ORDER BY P.Id_Producto, P.Item",
                      {data::BoundValue(contract)}) != 0) {
-    runtime::message("Error al leer los programas del contrato.|" + data::SQL.errorText(), "Error",
-                     runtime::MessageIcon::Error);
+    data::showEngineFailure("Error al leer los programas del contrato.", data::SQL.errorText());
     return false;
   }
   while (data::SQL.NEXT() == 0) {
@@ -93,8 +93,7 @@ bool ContractProgrammes::loadRows(runtime::Long programme) {
                      "LEFT JOIN TAB_MES_TRAMOS T ON T.Id_Mes_Tramo = H.Id_Mes_Tramo "
                      "WHERE H.Id_Cpp = ? ORDER BY H.Item",
                      {data::BoundValue(programme)}) != 0) {
-    runtime::message("Error al leer los horarios del programa.|" + data::SQL.errorText(), "Error",
-                     runtime::MessageIcon::Error);
+    data::showEngineFailure("Error al leer los horarios del programa.", data::SQL.errorText());
     return false;
   }
   while (data::SQL.NEXT() == 0) {
@@ -125,11 +124,11 @@ runtime::Long ContractProgrammes::programmeAt(int row) {
 
 std::string ContractProgrammes::remove(runtime::Long programme) {
   if (data::TRANS_ABRIR() != 0)
-    return data::GLO.TRANSERROR.get();
+    return data::GLO.TRANSERROR.get();  // already in the system's words
   for (const char* statement :
        {"DELETE FROM Contratos_Prod_Programas_Hor WHERE Id_Cpp = ?", "DELETE FROM Contratos_Prod_Programas WHERE Id_Cpp = ?"})
     if (data::SQL.EXEC(statement, {data::BoundValue(programme)}) != 0) {
-      const std::string failed = data::SQL.errorText();
+      const std::string failed = data::traceEngineFailure("No se pudo borrar el programa.", data::SQL.errorText());
       data::TRANS_CERRAR(1);
       return failed;
     }

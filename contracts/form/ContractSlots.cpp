@@ -6,6 +6,7 @@
 #include "frame/services/XParamClass.h"
 #include "platform/data/files/XRespuestaRecord.h"
 #include "platform/data/lib/BoundValue.h"
+#include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/MemoryTags.h"
 #include "platform/data/lib/SQLODBCClass.h"
 #include "platform/data/lib/XResp.h"
@@ -65,8 +66,7 @@ bool ContractSlots::readRows(const std::string& statement, const std::vector<run
   for (const runtime::Long value : values)
     bound.push_back(data::BoundValue(value));
   if (data::SQL.EXEC(statement, bound) != 0) {
-    runtime::message("Error al leer los horarios del contrato.|" + data::SQL.errorText(), "Error",
-                     runtime::MessageIcon::Error);
+    data::showEngineFailure("Error al leer los horarios del contrato.", data::SQL.errorText());
     return false;
   }
   while (data::SQL.NEXT() == 0) {
@@ -123,14 +123,15 @@ bool ContractSlots::takeTagged(runtime::Long kind) {
 std::string ContractSlots::save(runtime::Long contract, runtime::Short item) {
   if (codes_.empty())
     return {};
+  constexpr const char* kNotSaved = "No se pudieron guardar los horarios del contrato.";
   if (data::SQL.EXEC("DELETE FROM CONTRATOS_PROD_HORARIOS WHERE ID_CONTRATO = ?", {data::BoundValue(contract)}) != 0)
-    return data::SQL.errorText();
+    return data::traceEngineFailure(kNotSaved, data::SQL.errorText());
   for (const runtime::Long code : codes_)
     if (data::SQL.EXEC("INSERT INTO CONTRATOS_PROD_HORARIOS (Id_Contrato, Id_Prod_Familia_Horario, Item) "
                        "VALUES (?, ?, ?)",
                        {data::BoundValue(contract), data::BoundValue(code), data::BoundValue(static_cast<int>(item))}) !=
         0)
-      return data::SQL.errorText();
+      return data::traceEngineFailure(kNotSaved, data::SQL.errorText());
   return {};
 }
 
@@ -154,7 +155,7 @@ std::string ContractSlots::generateAppointments(runtime::Long contract, runtime:
         "SELECT TOP 1 Id_Recurso FROM Prod_Familias_Hor_Recursos WHERE Id_Prod_Familia_Horario = ? AND Activo = 1",
         {data::BoundValue(code)});
     if (!data::SQL.errorText().empty())
-      return data::SQL.errorText();
+      return data::traceEngineFailure("No se pudieron generar los turnos del contrato.", data::SQL.errorText());
     if (runtime::clip(resource).empty())
       continue;
     // The procedure runs inside the save's transaction, so it is told not to
@@ -162,7 +163,7 @@ std::string ContractSlots::generateAppointments(runtime::Long contract, runtime:
     const std::string argument = appointmentJson(user, resource, from, to, contract);
     if (data::XRESP_ROWSET("EXEC [dbo].[QPJ_Turnos_Generar] ?", {data::BoundValue(argument)},
                            "EXEC [dbo].[QPJ_Turnos_Generar] '" + argument + "'") != 0)
-      return "No se pudieron generar los turnos del contrato.|" + data::lastStatementError();
+      return data::traceEngineFailure("No se pudieron generar los turnos del contrato.", data::lastStatementError());
     if (runtime::Value(runtime::trim(data::XR.COL1.get())).toLong() != 0)
       return "No se pudieron generar los turnos del contrato.|" + std::string(runtime::clip(data::XR.COL2.get()));
   }

@@ -1,5 +1,7 @@
 #include "contracts/form/Contratos_Ficha.h"
 
+#include "contracts/form/ContractForm.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -7,10 +9,7 @@
 
 #include "contracts/form/CodeLookup.h"
 #include "contracts/form/ContractChecks.h"
-#include "contracts/form/ContractItemPrice.h"
-#include "contracts/form/ContractItemsList.h"
 #include "contracts/form/ContractProgrammes.h"
-#include "contracts/form/ContractSlots.h"
 #include "contracts/form/ContractTotals.h"
 #include "contracts/form/Contratos_Prod_Formula.h"
 #include "dictionary/clients/ClientesRecord.h"
@@ -39,30 +38,23 @@
 #include "frame/services/XParamClass.h"
 #include "frame/window/FrameConnectionSettings.h"
 #include "frame/window/FrameWindowManager.h"
-#include "platform/classlib/support/AppObjects.h"
 #include "platform/classlib/support/Level.h"
-#include "platform/classlib/support/TranslatorClass.h"
 #include "platform/data/dict/ErrorCode.h"
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/dict/RelationManager.h"
 #include "platform/data/lib/BoundValue.h"
+#include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/ExtraFields.h"
 #include "platform/data/lib/Formulas.h"
 #include "platform/data/lib/Globals.h"
-#include "platform/data/lib/MemoryTags.h"
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/data/lib/SQLODBCClass.h"
 #include "platform/data/lib/SecurityClass.h"
-#include "platform/data/lib/Transactions.h"
-#include "platform/data/lib/TypeRights.h"
-#include "platform/runtime/base/DynamicCall.h"
 #include "platform/runtime/values/Date.h"
-#include "platform/runtime/values/Picture.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/values/Value.h"
 #include "platform/runtime/window/Binding.h"
 #include "platform/runtime/window/Control.h"
-#include "platform/runtime/window/Event.h"
 #include "platform/runtime/window/KeyCode.h"
 #include "platform/runtime/window/Services.h"
 #include "platform/runtime/window/Window.h"
@@ -72,6 +64,7 @@ namespace kantova::contracts {
 
 namespace {
 
+using namespace contract_form;
 namespace Level = classlib::Level;
 using dictionary::CONT;
 using dictionary::CONTIP;
@@ -80,42 +73,10 @@ using runtime::Byte;
 using runtime::ControlKind;
 
 constexpr const char* kProcedure = "Contratos:Ficha";
-constexpr runtime::Long kMidnight = 1;
 constexpr runtime::Long kAllRights = -1;
 // The event whose product a new contract starts with and whose items are
 // priced again whenever the type or the client changes.
 constexpr runtime::Long kEventSale = 67;
-
-// The numbers of the form's lookups, as the dispatcher knows them.
-enum Picker {
-  kProductPicker = 1,
-  kFormulaForm = 2,
-  kTypePicker = 3,
-  kClientPicker = 4,
-  kGroupPicker = 5,
-  kSubgroupPicker = 6,
-  kPriceListPicker = 7,
-  kPeriodPicker = 8,
-  kReasonPicker = 9,
-  kConditionPicker = 10,
-  kPricePicker = 11,
-  kRoomPicker = 12,
-  kTeacherPicker = 13,
-  kCardPicker = 14,
-  kBankPicker = 15,
-  kAccountPicker = 16,
-  kProgrammeForm = 17,
-  // The family's timetable slots, marked in the tag set kSlotTags.
-  kSlotPicker = 18,
-  kVoucherTypePicker = 20,
-};
-
-bool blank(const std::string& text) { return runtime::clip(text).empty(); }
-
-// The memory tag set the slot picker marks its slots in.
-constexpr runtime::Long kSlotTags = 704;
-// The slot picker is opened again at most this many times in one press.
-constexpr int kSlotRounds = 1000;
 
 const CodeLookup kType{.entry = "?CONT:Id_Tipo_Con",
                        .button = "?CallLookupTipo",
@@ -516,6 +477,10 @@ const CalendarButton kCalendars[] = {
     {"?CalendarVence", "?CONT:Tar_Fecha_Vence_D", []() -> data::DateField& { return CONT.Tar_Fecha_Vence_D; }},
 };
 
+}  // namespace
+
+namespace contract_form {
+
 // The statement failed, or answered a count.
 std::optional<long long> count(const std::string& statement, const data::BoundValues& values) {
   const std::string answer = data::SQL.FETCH(statement, values);
@@ -524,144 +489,59 @@ std::optional<long long> count(const std::string& statement, const data::BoundVa
   return runtime::Value(answer).toLong();
 }
 
-class ContractForm : public frame::FrameWindowManager {
- public:
-  ContractForm() : FrameWindowManager(kFrame) {
-    addPicker(kProductPicker, "PRODUCTOS:ELEGIR@F");
-    addProcedure(kFormulaForm, [] { Contratos_Prod_Formula(); });
-    addPicker(kTypePicker, "CONTRATOS_TIPOS:ELEGIR@F");
-    addPicker(kClientPicker, "CLIENTES:ELEGIR@F");
-    addProcedure(kGroupPicker, [] {
-      call("CONT_TIPOS_GRUPOS:ELEGIRFILTRADO@Fs", {std::to_string(CONT.Id_Tipo_Con.get())});
-    });
-    addProcedure(kSubgroupPicker, [] {
-      call("CONT_TIPOS_SUBGRUPOS:ELEGIRFILTRADO@Fsb", {std::string(runtime::clip(CONT.Id_Grupo_Cont.get()))});
-    });
-    addPicker(kPriceListPicker, "PROD_LISTAS_PRECIOS:ELEGIR@F");
-    addPicker(kPeriodPicker, "TAB_UNI_TIEMPO:ELEGIR@F");
-    addPicker(kReasonPicker, "TAB_MOTIVOS_EST:ELEGIR@F");
-    addPicker(kTeacherPicker, "PROFESORES:ELEGIR@F");
-    addPicker(kConditionPicker, "CBTES_COND_PAGO:ELEGIR@F");
-    addPicker(kCardPicker, "VALORES_TARJETAS_DEBITOS:ELEGIR@F");
-    addPicker(kBankPicker, "BANCOS:ELEGIR@F");
-    addProcedure(kAccountPicker, [] { call("BANCOS_CTAS_CLI:ELEGIR@Fl", {std::to_string(CONT.Id_Cliente.get())}); });
-    addPicker(kPricePicker, "PRECIOS_CONTRATOS:ELEGIR@F");
-    addProcedure(kRoomPicker, [this] {
-      call("PROD_FAMILIAS_SALAS:ELEGIR@Flsb",
-           {std::to_string(mono_.family.toLong()), std::string(runtime::clip(mono_.product.toText()))});
-    });
-    addProcedure(kSlotPicker, [this] {
-      call("PROD_FAMILIAS_HORARIOS:ELEGIRCONTAG@FsbOl", {std::string(runtime::clip(mono_.product.toText()))});
-    });
-    addProcedure(kProgrammeForm,
-                 [] { call("CONTRATOS_HORARIOS_ASIGNAR@Fl", {std::to_string(CONT.Id_Contrato.get())}); });
-    addProcedure(kVoucherTypePicker, [] {
-      call("CBTES_TIPOS:ELEGIRCONFILTRO@FOsOsb", {"0", "Compromete_Factura = 1 OR Compromete_Factura = -1"});
-    });
-    CancelAction = CancelConfirm;
-  }
-  ~ContractForm() override { closeWindow(); }
+ContractForm::ContractForm() : FrameWindowManager(kFrame) {
+  addPicker(kProductPicker, "PRODUCTOS:ELEGIR@F");
+  addProcedure(kFormulaForm, [] { Contratos_Prod_Formula(); });
+  addPicker(kTypePicker, "CONTRATOS_TIPOS:ELEGIR@F");
+  addPicker(kClientPicker, "CLIENTES:ELEGIR@F");
+  addProcedure(kGroupPicker, [] {
+    call("CONT_TIPOS_GRUPOS:ELEGIRFILTRADO@Fs", {std::to_string(CONT.Id_Tipo_Con.get())});
+  });
+  addProcedure(kSubgroupPicker, [] {
+    call("CONT_TIPOS_SUBGRUPOS:ELEGIRFILTRADO@Fsb", {std::string(runtime::clip(CONT.Id_Grupo_Cont.get()))});
+  });
+  addPicker(kPriceListPicker, "PROD_LISTAS_PRECIOS:ELEGIR@F");
+  addPicker(kPeriodPicker, "TAB_UNI_TIEMPO:ELEGIR@F");
+  addPicker(kReasonPicker, "TAB_MOTIVOS_EST:ELEGIR@F");
+  addPicker(kTeacherPicker, "PROFESORES:ELEGIR@F");
+  addPicker(kConditionPicker, "CBTES_COND_PAGO:ELEGIR@F");
+  addPicker(kCardPicker, "VALORES_TARJETAS_DEBITOS:ELEGIR@F");
+  addPicker(kBankPicker, "BANCOS:ELEGIR@F");
+  addProcedure(kAccountPicker, [] { call("BANCOS_CTAS_CLI:ELEGIR@Fl", {std::to_string(CONT.Id_Cliente.get())}); });
+  addPicker(kPricePicker, "PRECIOS_CONTRATOS:ELEGIR@F");
+  addProcedure(kRoomPicker, [this] {
+    call("PROD_FAMILIAS_SALAS:ELEGIR@Flsb",
+         {std::to_string(mono_.family.toLong()), std::string(runtime::clip(mono_.product.toText()))});
+  });
+  addProcedure(kSlotPicker, [this] {
+    call("PROD_FAMILIAS_HORARIOS:ELEGIRCONTAG@FsbOl", {std::string(runtime::clip(mono_.product.toText()))});
+  });
+  addProcedure(kProgrammeForm,
+               [] { call("CONTRATOS_HORARIOS_ASIGNAR@Fl", {std::to_string(CONT.Id_Contrato.get())}); });
+  addProcedure(kVoucherTypePicker, [] {
+    call("CBTES_TIPOS:ELEGIRCONFILTRO@FOsOsb", {"0", "Compromete_Factura = 1 OR Compromete_Factura = -1"});
+  });
+  CancelAction = CancelConfirm;
+}
 
-  Byte Init() override;
-  void PrimeFields() override;
-  void Reset(bool force = false) override;
-  Byte TakeEvent() override;
-  Byte TakeAccepted() override;
-  Byte TakeFieldEvent() override;
-  Byte TakeNewSelection() override;
-  Byte TakeCompleted() override;
-
- protected:
-  Byte openFiles() override {
-    for (const data::FileDecl* file :
-         {&dictionary::CONTRATOS_TIPOS, &dictionary::CONTRATOS_PROD_PROGRAMAS, &clients::CLIENTES, &clients::CLIENTES_TIPOS,
-          &dictionary::CONTRATOS_TIPOS_GRUPOS, &dictionary::CONTRATOS_TIPOS_SUBGRUPOS,
-          &dictionary::PROD_LISTAS_PRECIOS, &dictionary::CBTES_TIPOS, &pickers::TAB_UNI_TIEMPO,
-          &pickers::TAB_MOTIVOS_EST, &pickers::EMPLEADOS, &dictionary::CBTES_COND_PAGO, &dictionary::VALORES_TARJETAS_CRED,
-          &dictionary::BANCOS, &dictionary::BANCOS_CTAS, &dictionary::PRODUCTOS2, &dictionary::PROD_FAMILIAS_SALAS,
-          &company::PRODUCTOS_TASAIVA})
-      if (data::RelationManager::of(*file).open() == data::ErrorCode::NoError)
-        opened_.push_back(file);
-    return FrameWindowManager::openFiles();
-  }
-  void closeFiles() override {
-    FrameWindowManager::closeFiles();
-    for (const data::FileDecl* file : opened_)
-      data::RelationManager::of(*file).close();
-    opened_.clear();
-  }
-
- private:
-  // A picker missing from the export table answers cancelled, like one the
-  // user closed; in view mode no picker opens at all.
-  static void call(const char* exported, const std::vector<std::string>& arguments = {}) {
-    if (runtime::DynamicCall::call("KANTOVA", exported, arguments) != runtime::DynamicCall::kDone)
-      data::GlobalResponse = data::RequestCancelled;
-  }
-  void addPicker(int number, const char* exported) {
-    addProcedure(number, [exported] { call(exported); });
-  }
-  bool viewing() const { return Request == data::ViewRecord; }
-
-  void showTab(const char* use, bool shown) { window().control(use).setHidden(!shown); }
-  void applyTypeRule();
-  bool typePermitted();
-  void applyActiveRule();
-  void afterDebitLookup(const CodeLookup* lookup);
-  void chooseExistingMeans();
-  void copyAccountNumber();
-  void restrictSystemRecord();
-  Byte fail(const std::string& text);
-  Byte saveContract();
-  Byte deleteContract();
-  Byte saveItems();
-  Byte runChecks();
-  Byte askFinalAmount();
-  void updateTotals();
-  void editFormula();
-  void editProgramme(Byte request);
-  void removeProgramme();
-  void reloadProgrammes();
-  bool monoProduct();
-  void bindSingleProduct();
-  void loadSingleProduct();
-  bool readSingleProduct();
-  void priceSingleProduct();
-  void takeProductEntry(int control);
-  void takeProductButton();
-  void takeRoom(int control, bool button);
-  void chooseSlots();
-  runtime::Long clientAge();
-  ContractChecks::Capacity checkCapacity();
-  void applyCapacityLock();
-  Byte checkSingleProduct(bool inserting);
-
-  // The single product of a mono-product contract, as the tab "3) Producto"
-  // shows it; the save makes it the contract's only item.
-  struct SingleProduct {
-    runtime::Value product{std::string()};
-    runtime::Value description{std::string()};
-    runtime::Value family{0};
-    runtime::Value room{0};
-    runtime::Value roomName{std::string()};
-    runtime::Value slotCount{0};
-    runtime::Value optional{0};
-    runtime::Value note{std::string()};
-    runtime::Value typedPrice{runtime::Decimal()};
-    runtime::Value price{runtime::Decimal()};
-    runtime::Value priceWithVat{runtime::Decimal()};
-    runtime::Value age{0};
-  } mono_;
-
-  ContractItemsList items_;
-  ContractSlots slots_;
-  ContractProgrammes programmes_;
-  runtime::Decimal totalWithVat_;
-  runtime::Decimal totalWithDiscount_;
-
-  runtime::Long user_ = 0;
-  std::vector<const data::FileDecl*> opened_;
-};
+Byte ContractForm::openFiles() {
+  for (const data::FileDecl* file :
+       {&dictionary::CONTRATOS_TIPOS, &dictionary::CONTRATOS_PROD_PROGRAMAS, &clients::CLIENTES, &clients::CLIENTES_TIPOS,
+        &dictionary::CONTRATOS_TIPOS_GRUPOS, &dictionary::CONTRATOS_TIPOS_SUBGRUPOS,
+        &dictionary::PROD_LISTAS_PRECIOS, &dictionary::CBTES_TIPOS, &pickers::TAB_UNI_TIEMPO,
+        &pickers::TAB_MOTIVOS_EST, &pickers::EMPLEADOS, &dictionary::CBTES_COND_PAGO, &dictionary::VALORES_TARJETAS_CRED,
+        &dictionary::BANCOS, &dictionary::BANCOS_CTAS, &dictionary::PRODUCTOS2, &dictionary::PROD_FAMILIAS_SALAS,
+        &company::PRODUCTOS_TASAIVA})
+    if (data::RelationManager::of(*file).open() == data::ErrorCode::NoError)
+      opened_.push_back(file);
+  return FrameWindowManager::openFiles();
+}
+void ContractForm::closeFiles() {
+  FrameWindowManager::closeFiles();
+  for (const data::FileDecl* file : opened_)
+    data::RelationManager::of(*file).close();
+  opened_.clear();
+}
 
 Byte ContractForm::Init() {
   const Byte level = FrameWindowManager::Init();
@@ -691,13 +571,18 @@ Byte ContractForm::Init() {
   // A new contract takes programmes only once it has items.
   if (Request == data::InsertRecord)
     window().control("?AgregarHorarios").setDisabled(items_.products().empty());
-  runtime::bindControl(window(), "?LOC:TOTALCONIVA", runtime::bindFunctions([this] { return runtime::Value(totalWithVat_); }, [](const runtime::Value&) {}));
-  runtime::bindControl(window(), "?LOC:TOTALCONDESC", runtime::bindFunctions([this] { return runtime::Value(totalWithDiscount_); }, [](const runtime::Value&) {}));
+  // The totals are worked out from the rows whenever they are shown, so a
+  // row still being edited counts as soon as the list has it.
+  runtime::bindControl(window(), "?LOC:TOTALCONIVA",
+                       runtime::bindFunctions([this] { return runtime::Value(totalWithVat()); },
+                                              [](const runtime::Value&) {}));
+  runtime::bindControl(window(), "?LOC:TOTALCONDESC",
+                       runtime::bindFunctions([this] { return runtime::Value(totalWithDiscount()); },
+                                              [](const runtime::Value&) {}));
   // A contract opened for an event starts with the event's product.
   if (Request == data::InsertRecord && data::GLO.EVENTO.get() == kEventSale &&
       !blank(data::GLO.ID_PRODUCTO.get()))
     items_.addProduct(data::GLO.ID_PRODUCTO.get());
-  updateTotals();
   showTab("?TabProducto", false);
   showTab("?TabProgramacion", false);
   if (monoProduct()) {
@@ -801,7 +686,6 @@ Byte ContractForm::TakeEvent() {
   if (!isOpen())
     return level;
   applyActiveRule();
-  updateTotals();
   if ((Request == data::InsertRecord || OriginalRequest == data::InsertRecord) && CONT.Id_Tipo_Con.get() > 0) {
     CONTIP.Id_Tipo_Con = CONT.Id_Tipo_Con.get();
     if (data::FileManager::of(dictionary::CONTRATOS_TIPOS).tryFetch(CONTIP.PORID) == data::ErrorCode::NoError)
@@ -848,7 +732,6 @@ void ContractForm::applyTypeRule() {
   // for the type's client and list.
   if (Request == data::InsertRecord && data::GLO.EVENTO.get() == kEventSale)
     items_.UpdateWindow();
-  updateTotals();
   Reset(true);
 }
 
@@ -922,9 +805,10 @@ Byte ContractForm::TakeAccepted() {
     window().display();
     return level;
   }
-  // A ticked box is taken again when every field is accepted for the save:
-  // an active contract is saved without a deactivation.
-  if (use == "?CONT:Activo" && CONT.Activo.get() == 1) {
+  // Ticking the box takes the deactivation away. The accept of every field
+  // before the save is no tick: a deactivation date typed beside a ticked
+  // box stays, and the save stores the contract inactive with it.
+  if (use == "?CONT:Activo" && CONT.Activo.get() == 1 && !acceptAll()) {
     CONT.Fecha_Baja_D = 0;
     CONT.Fecha_Baja_T = 0;
     CONT.Id_Motivo_Est = 0;
@@ -963,7 +847,6 @@ Byte ContractForm::TakeAccepted() {
   } else if (use == "?BorrarHorarios") {
     removeProgramme();
   } else if (use == "?CONT:Imp_Bonif" || use == "?CONT:Porc_Bonif") {
-    updateTotals();
     window().display();
   } else if (use == "?DatosAdicionales") {
     Update();
@@ -1072,389 +955,10 @@ void ContractForm::chooseExistingMeans() {
   Reset(true);
 }
 
-// Whether the contract's type gives contracts of a single product.
-bool ContractForm::monoProduct() {
-  CONTIP.Id_Tipo_Con = CONT.Id_Tipo_Con.get();
-  return data::FileManager::of(dictionary::CONTRATOS_TIPOS).tryFetch(CONTIP.PORID) == data::ErrorCode::NoError &&
-         CONTIP.Flag_MonoProducto.get() == 1;
-}
+runtime::Decimal ContractForm::totalWithVat() const { return contractTotalWithVat(items_.totalsRows()); }
 
-void ContractForm::bindSingleProduct() {
-  const std::pair<const char*, runtime::Value*> values[] = {
-      {"?LOC:Id_Producto", &mono_.product},          {"?LOC:DESCRIPCION_DETALLADA", &mono_.description},
-      {"?Loc:Id_Prod_Familia_Sala", &mono_.room},    {"?LOC:SALADESCRIPCION", &mono_.roomName},
-      {"?LOC:CANT_HORARIOS", &mono_.slotCount},      {"?LOC:HORARIOS_OPCIONAL", &mono_.optional},
-      {"?LOC:OBSERVA_FACT", &mono_.note},            {"?LOC:PRECIO_DIGITADO", &mono_.typedPrice},
-      {"?LOC:PRECIO", &mono_.price},                 {"?LOC:PRECIOCONIVA", &mono_.priceWithVat},
-      {"?LOC:Edad", &mono_.age}};
-  for (const auto& [use, value] : values)
-    runtime::bindControl(window(), use, runtime::bindValue(*value));
-}
-
-// The single product of a stored contract: its first item with its room
-// (an item without a room still shows its product), the typed price and
-// invoice note. A statement that fails leaves the tab empty.
-void ContractForm::loadSingleProduct() {
-  if (data::SQL.EXEC("SELECT C.Id_Producto, C.Id_Prod_Familia_Sala, C.Precio, P.Descripcion_Detallada, "
-                     "S.Descripcion, P.Cant_Horarios, C.Observa_Fact, P.Id_Familia FROM CONTRATOS_PROD C "
-                     "JOIN PRODUCTOS P ON P.Id_Producto = C.Id_Producto LEFT JOIN PROD_FAMILIAS_SALAS S "
-                     "ON S.Id_Prod_Familia_Sala = C.Id_Prod_Familia_Sala WHERE C.Id_Contrato = ? ORDER BY C.Item",
-                     {data::BoundValue(runtime::Long(CONT.Id_Contrato.get()))}) != 0 ||
-      data::SQL.NEXT() != 0)
-    return;
-  if (const std::string product(runtime::clip(data::SQL.COL(1))); !product.empty())
-    mono_.product = product;
-  mono_.room = runtime::Value(data::SQL.COL(2)).toLong();
-  mono_.typedPrice = runtime::Decimal::fromText(runtime::trim(data::SQL.COL(3)));
-  mono_.description = std::string(runtime::clip(data::SQL.COL(4)));
-  mono_.roomName = std::string(runtime::clip(data::SQL.COL(5)));
-  mono_.slotCount = runtime::Value(data::SQL.COL(6)).toLong();
-  mono_.note = std::string(runtime::clip(data::SQL.COL(7)));
-  mono_.family = runtime::Value(data::SQL.COL(8)).toLong();
-}
-
-// The single product's row in PRO2; false when there is none.
-bool ContractForm::readSingleProduct() {
-  dictionary::PRO2.Id_Producto = runtime::upper(runtime::clip(mono_.product.toText()));
-  if (data::FileManager::of(dictionary::PRODUCTOS2).tryFetch(dictionary::PRO2.PORID) == data::ErrorCode::NoError)
-    return true;
-  data::FileManager::of(dictionary::PRODUCTOS2).clearBuffer();
-  return false;
-}
-
-// The product's description, family and slots, and its price: its formula
-// or its price in the contract's list today, with VAT. The typed price does
-// not enter it.
-void ContractForm::priceSingleProduct() {
-  readSingleProduct();
-  mono_.description = std::string(runtime::clip(dictionary::PRO2.Descripcion_Detallada.get()));
-  mono_.family = runtime::Long(dictionary::PRO2.Id_Familia.get());
-  mono_.slotCount = static_cast<long long>(dictionary::PRO2.Cant_Horarios.get());
-  company::PIVA.ID_IVA = dictionary::PRO2.Id_Iva.get();
-  if (data::FileManager::of(company::PRODUCTOS_TASAIVA).tryFetch(company::PIVA.PORID) != data::ErrorCode::NoError)
-    data::FileManager::of(company::PRODUCTOS_TASAIVA).clearBuffer();
-  const ItemPriceInput input{.product = dictionary::PRO2.Id_Producto.get(),
-                             .productByFormula = dictionary::PRO2.Flag_Precio_For.get() != 0,
-                             .productFormula = dictionary::PRO2.Precio_Formula.get(),
-                             .client = CONT.Id_Cliente.get(),
-                             .priceList = CONT.Id_Lista_Precio.get(),
-                             .currency = std::string(runtime::clip(frame::XPARAM.Get("Moneda_Nacional").toText())),
-                             .vatRate = company::PIVA.PORC1.get()};
-  const ItemPrice price = priceContractItem(input);
-  if (!price.error.empty()) {
-    runtime::sound();
-    runtime::message(itemPriceErrorText(price.error, input.productFormula), "Error");
-  }
-  mono_.price = price.assigned;
-  mono_.priceWithVat = price.withVat;
-  window().display();
-}
-
-// A typed product that does not exist opens the price query; a product
-// still unknown afterwards is told and not priced.
-void ContractForm::takeProductEntry(int control) {
-  mono_.product = runtime::upper(runtime::clip(mono_.product.toText()));
-  // A code without a product opens the price query; leaving the query
-  // without a choice puts the cursor back in the entry, as every lookup
-  // does. A blank code has no product and is told so below, except while
-  // the save accepts every field: the save tells it once itself.
-  if (blank(mono_.product.toText()) && acceptAll())
-    return;
-  if (!blank(mono_.product.toText()) && !readSingleProduct()) {
-    if (Run(kPricePicker, data::SelectRecord) != data::RequestCompleted) {
-      window().select(control);
-      return;
-    }
-    if (!blank(data::GLO.ID_PRODUCTO.get()))
-      mono_.product = std::string(runtime::clip(data::GLO.ID_PRODUCTO.get()));
-  }
-  Reset(true);
-  if (!readSingleProduct()) {
-    runtime::message("Producto inexistente", "ERROR", runtime::MessageIcon::Exclamation);
-    window().select(control);
-    return;
-  }
-  priceSingleProduct();
-}
-
-// The price query chooses the product and may choose the contract's price
-// list with it; a query left without a choice keeps the product there was.
-void ContractForm::takeProductButton() {
-  Update();
-  const bool chosen =
-      Run(kPricePicker, data::SelectRecord) == data::RequestCompleted && !blank(data::GLO.ID_PRODUCTO.get());
-  Reset(true);
-  if (!chosen) {
-    window().display();
-    return;
-  }
-  mono_.product = std::string(runtime::clip(data::GLO.ID_PRODUCTO.get()));
-  if (const runtime::Long list = runtime::Value(data::GLO.Lista_Precio_Elegida.get()).toLong(); list != 0) {
-    CONT.Id_Lista_Precio = list;
-    Reset(true);
-  }
-  priceSingleProduct();
-}
-
-// The room of the product's family: its description, a warning when it is
-// meant for the other sex, and the room's age rule for the client.
-void ContractForm::takeRoom(int control, bool button) {
-  using dictionary::PFSAL;
-  data::FileManager& rooms = data::FileManager::of(dictionary::PROD_FAMILIAS_SALAS);
-  if (button) {
-    Update();
-    PFSAL.Id_Prod_Familia_Sala = mono_.room.toLong();
-    if (Run(kRoomPicker, data::SelectRecord) == data::RequestCompleted)
-      mono_.room = runtime::Long(PFSAL.Id_Prod_Familia_Sala.get());
-  } else if (mono_.room.toLong() != 0) {
-    PFSAL.Id_Prod_Familia_Sala = mono_.room.toLong();
-    if (rooms.tryFetch(PFSAL.PORID) != data::ErrorCode::NoError) {
-      if (Run(kRoomPicker, data::SelectRecord) != data::RequestCompleted) {
-        window().select(control);
-        return;
-      }
-      mono_.room = runtime::Long(PFSAL.Id_Prod_Familia_Sala.get());
-    }
-  }
-  Reset(true);
-  PFSAL.Id_Prod_Familia_Sala = mono_.room.toLong();
-  if (rooms.tryFetch(PFSAL.PORID) != data::ErrorCode::NoError) {
-    rooms.clearBuffer();
-    mono_.roomName = std::string();
-    window().display();
-    return;
-  }
-  mono_.roomName = std::string(runtime::clip(PFSAL.Descripcion.get()));
-  const std::string sex(runtime::clip(PFSAL.Sexo.get()));
-  if (!sex.empty() && sex != "N" && sex != runtime::clip(clients::CLI.Sexo.get()))
-    runtime::message("La sala no corresponde al sexo requerido.", "Atención", runtime::MessageIcon::Exclamation);
-  mono_.age = clientAge();
-  if (!ContractChecks::roomAge(mono_.room.toLong(), CONT.Activo.get() == 1, clients::CLI.Fecha_Nac_D.get(),
-                               mono_.age.toLong()))
-    window().select(control);
-  window().display();
-}
-
-// The slot picker opens on the slots chosen so far, and again while the
-// choice is not as many as the product takes; then the capacity of the
-// choice is checked.
-void ContractForm::chooseSlots() {
-  slots_.tagChosen(kSlotTags);
-  Update();
-  if (acceptAll())
-    return;
-  const int required = mono_.slotCount.toLong();
-  const bool optional = mono_.optional.toLong() == 1;
-  const std::string count = std::to_string(required);
-  for (int round = 0; required > 0 && round < kSlotRounds; ++round) {
-    if (Run(kSlotPicker, data::SelectRecord) != data::RequestCompleted)
-      break;
-    const bool none = data::CNTTAG_PTRM(kSlotTags) == 0;
-    if (!slots_.takeTagged(kSlotTags))
-      break;
-    const int chosen = static_cast<int>(slots_.codes().size());
-    if (!optional && chosen == required)
-      break;
-    if (optional) {
-      if (chosen <= required)
-        break;
-      runtime::message("Ha Superado la cantidad de Horarios correspndientes a la actividad, corresponde: " + count,
-                       "ATENCION", runtime::MessageIcon::Exclamation);
-    } else if (!none) {
-      runtime::message("Debe seleccionar la cantidad de Horarios correspndientes a la actividad, corresponde: " + count,
-                       "ATENCION", runtime::MessageIcon::Exclamation);
-    }
-    window().control("?HorariosList").setChoice(1);
-  }
-  checkCapacity();
-  readSingleProduct();
-  window().display();
-}
-
-// The contract client's age today; 0 without a birth date.
-runtime::Long ContractForm::clientAge() {
-  clients::CLI.Id_Cliente = CONT.Id_Cliente.get();
-  if (data::FileManager::of(clients::CLIENTES).tryFetch(clients::CLI.PORID) != data::ErrorCode::NoError)
-    return 0;
-  return ContractChecks::age(clients::CLI.Fecha_Nac_D.get());
-}
-
-// The chosen slots of an active contract being written, against the
-// family's capacity on the contract's day.
-ContractChecks::Capacity ContractForm::checkCapacity() {
-  if ((Request != data::InsertRecord && Request != data::ChangeRecord) || CONT.Activo.get() != 1)
-    return ContractChecks::Capacity::Free;
-  const runtime::Long day =
-      ContractChecks::capacityDay(runtime::today(), CONT.Fecha_Desde_D.get(), CONT.Fecha_Hasta_D.get());
-  return ContractChecks::capacity(mono_.family.toLong(), mono_.room.toLong(), mono_.product.toText(),
-                                  slots_.slots(), day,
-                                  Request == data::InsertRecord ? runtime::Long(0) : runtime::Long(CONT.Id_Contrato.get()));
-}
-
-// A saved contract whose service keeps to its capacity keeps its product:
-// the items and the product can no longer change; its room, slots and
-// professional still can.
-void ContractForm::applyCapacityLock() {
-  const auto validates =
-      count("SELECT TOP 1 COALESCE(F.Flag_Valida_Cupo, 0) FROM Prod_Familias F, Productos P, Contratos_Prod O "
-            "WHERE O.Id_Producto = P.Id_Producto AND F.Id_Familia = P.Id_Familia "
-            "AND COALESCE(F.Flag_Valida_Cupo, 0) <> 0 AND O.Id_Contrato = ?",
-            {data::BoundValue(runtime::Long(CONT.Id_Contrato.get()))});
-  if (!validates || *validates == 0)
-    return;
-  items_.lock();
-  for (const char* use :
-       {"?LOC:Id_Producto", "?Loc:Id_Prod_Familia_Sala", "?LOC:OBSERVA_FACT", "?CONT:Id_Empleado", "?LOC:PRECIO_DIGITADO"})
-    window().control(use).setReadOnly(true);
-  window().control("?CallLookupProducto").setDisabled(true);
-  runtime::sound();
-  runtime::message("Se detecto que el servicio elegido valida cupo.|En caso de querer modificar el servicio debe dar "
-                   "de baja el contrato y cargar uno nuevo.",
-                   "Atención", runtime::MessageIcon::Exclamation);
-}
-
-// The single product's own checks before the save: a product is chosen,
-// a new contract has as many slots as its product takes, the client's age
-// suits the room and the slots have room left.
-Byte ContractForm::checkSingleProduct(bool inserting) {
-  if (!readSingleProduct()) {
-    runtime::message("Producto inexistente", "ERROR", runtime::MessageIcon::Exclamation);
-    return Level::Notify;
-  }
-  const int required = mono_.slotCount.toLong();
-  if (inserting &&
-      !ContractChecks::slotCountFits(mono_.optional.toLong() == 1, required, static_cast<int>(slots_.codes().size()))) {
-    runtime::message("Debe seleccionar la cantidad de Horarios correspndientes a la actividad, corresponde: " +
-                         std::to_string(required),
-                     "ATENCION", runtime::MessageIcon::Error);
-    return Level::Notify;
-  }
-  mono_.age = clientAge();
-  window().display();
-  if (!ContractChecks::roomAge(mono_.room.toLong(), CONT.Activo.get() == 1, clients::CLI.Fecha_Nac_D.get(),
-                               mono_.age.toLong()))
-    return Level::Notify;
-  switch (checkCapacity()) {
-    case ContractChecks::Capacity::Free:
-      return Level::Benign;
-    case ContractChecks::Capacity::Full:
-      runtime::message("Verifique el cupo disponible para la actividad seleccionada", "ATENCION",
-                       runtime::MessageIcon::Error);
-      return Level::Notify;
-    case ContractChecks::Capacity::Unread:
-      break;
-  }
-  return Level::Notify;
-}
-
-// The failing step's text is shown; the transaction goes back whole and the
-// form stays open with what the user entered.
-Byte ContractForm::fail(const std::string& text) {
-  data::TRANS_CERRAR(1);
-  runtime::message(text, "Error", runtime::MessageIcon::Exclamation);
-  return Level::Notify;
-}
-
-// The checks before the save, in their order; each has told the user why
-// it stops. Nothing has been written yet.
-Byte ContractForm::runChecks() {
-  const bool inserting = Request == data::InsertRecord;
-  const bool deleting = Request == data::DeleteRecord;
-  if (!ContractChecks::card(CONT.Id_Tarjeta.get(), CONT.Tar_Nro.get()))
-    return Level::Notify;
-  if (data::CONTRATOS_TIPOS_VERIFICAR_USU(CONT.Id_Tipo_Con.get()) != 0) {
-    runtime::sound();
-    runtime::message(classlib::AppTranslator().TranslateString("No tiene permisos para asignar este tipo de contrato."),
-                     "Error", runtime::MessageIcon::Exclamation);
-    return Level::Notify;
-  }
-  const bool mono = !deleting && monoProduct();
-  if (mono) {
-    if (const Byte level = checkSingleProduct(inserting); level != Level::Benign)
-      return level;
-  }
-  const std::vector<std::string> products =
-      mono ? std::vector<std::string>{mono_.product.toText()} : items_.products();
-  // A new contract is asked about with the number it shows.
-  if (!deleting && !ContractChecks::period(products, CONT.Id_Cliente.get(), CONT.Fecha_Desde_D.get(),
-                                           CONT.Fecha_Hasta_D.get(), CONT.Id_Contrato.get()))
-    return Level::Notify;
-  if (inserting && !ContractChecks::siteRule(products, CONT.Id_Cliente.get(), CONT.Fecha_Desde_D.get(),
-                                             CONT.Fecha_Hasta_D.get(), CONT.Id_Contrato.get()))
-    return Level::Notify;
-  if (!deleting && CONT.Fecha_Precio_Fijo_Hasta_D.get() == 0) {
-    CONT.Fecha_Precio_Fijo_Hasta_D = CONT.Fecha_Alta_D.get();
-    CONT.Fecha_Precio_Fijo_Hasta_T = kMidnight;
-  }
-  if (!deleting && !ContractChecks::groupAndSubgroup(CONT.Id_Grupo_Cont.get(), CONT.Id_SubGrupo_Cont.get()))
-    return Level::Notify;
-  if (data::XCAMPOS_VALIDAR(Request) != 0) {
-    window().post(runtime::EventCode::Accepted, window().control("?DatosAdicionales").number());
-    return Level::Notify;
-  }
-  if (!deleting && blank(CONT.Descripcion.get())) {
-    CONTIP.Id_Tipo_Con = CONT.Id_Tipo_Con.get();
-    if (data::FileManager::of(dictionary::CONTRATOS_TIPOS).tryFetch(CONTIP.PORID) == data::ErrorCode::NoError)
-      CONT.Descripcion = CONTIP.Descripcion.get();
-  }
-  if (deleting && CONT.Flag_Sistema.get() == 1) {
-    runtime::sound();
-    runtime::message("No es permitida la operación deseada por ser un registro de sistema.", "Operación restringida",
-                     runtime::MessageIcon::Exclamation);
-    return Level::Notify;
-  }
-  // The single product becomes the contract's only item.
-  if (mono) {
-    items_.setSingleItem(mono_.product.toText(), mono_.room.toLong(), mono_.note.toText(),
-                         mono_.typedPrice.toDecimal());
-    updateTotals();
-    window().display();
-  }
-  if (!deleting && !ContractChecks::saleRights(items_.products(), user_))
-    return Level::Notify;
-  if (inserting && !ContractChecks::debt(CONT.Id_Cliente.get()))
-    return Level::Notify;
-  return Level::Benign;
-}
-
-Byte ContractForm::TakeCompleted() {
-  Update();
-  if (viewing()) {
-    window().close();
-    return Level::Benign;
-  }
-  const bool deleting = Request == data::DeleteRecord;
-  if (!deleting) {
-    if (const Byte level = acceptAllPass(); level != Level::Benign)
-      return level;
-  }
-  if (const Byte level = runChecks(); level != Level::Benign)
-    return level;
-  frame::FrameConnectionSettings::sendLockTimeout();
-  frame::FrameConnectionSettings::sendIsolationLevel();
-  if (CONT.Fecha_Hasta_D.get() != 0 && CONT.Fecha_Hasta_D.get() < CONT.Fecha_Desde_D.get()) {
-    runtime::sound();
-    runtime::message("La fecha hasta no puede menor que la fecha desde.", "Error", runtime::MessageIcon::Exclamation);
-    window().select(window().control("?CONT:Fecha_Desde_D").number());
-    return Level::Notify;
-  }
-  if (CONT.Fecha_Baja_D.get() != 0 && CONT.Fecha_Baja_D.get() < CONT.Fecha_Alta_D.get()) {
-    runtime::sound();
-    runtime::message("La fecha de baja no puede menor que la fecha de alta.", "Error",
-                     runtime::MessageIcon::Exclamation);
-    window().select(window().control("?CONT:Fecha_Alta_D").number());
-    return Level::Notify;
-  }
-  if (const Byte level = askFinalAmount(); level != Level::Benign)
-    return level;
-  if (Request != data::DeleteRecord && CONT.Fecha_Baja_D.get() != 0)
-    CONT.Activo = 0;
-  return Request == data::DeleteRecord ? deleteContract() : saveContract();
-}
-
-void ContractForm::updateTotals() {
-  totalWithVat_ = contractTotalWithVat(items_.totalsRows());
-  totalWithDiscount_ = contractTotalWithDiscount(totalWithVat_, CONT.Porc_Bonif.get(), CONT.Imp_Bonif.get());
+runtime::Decimal ContractForm::totalWithDiscount() const {
+  return contractTotalWithDiscount(totalWithVat(), CONT.Porc_Bonif.get(), CONT.Imp_Bonif.get());
 }
 
 // The item's formula and invoice observation, edited on the selected row.
@@ -1465,137 +969,10 @@ void ContractForm::editFormula() {
   if (Run(kFormulaForm, data::ChangeRecord) != data::RequestCompleted)
     return;
   items_.ReplaceRecord(row);
-  updateTotals();
   window().display();
 }
 
-// The form's total is kept with the contract for the statistics of the
-// batch billings; a total that differs from the one kept is stored only if
-// the user says so.
-Byte ContractForm::askFinalAmount() {
-  const runtime::Decimal kept = CONT.Ult_Imp_Final.get();
-  const auto store = [this] {
-    CONT.Ult_Imp_Final = totalWithDiscount_;
-    CONT.Ult_Fecha_IF_D = runtime::today();
-    CONT.Ult_Fecha_IF_T = runtime::clockNow();
-  };
-  if (kept.isZero()) {
-    store();
-    return Level::Benign;
-  }
-  if (kept == totalWithDiscount_)
-    return Level::Benign;
-  const runtime::Picture amount("@n-12.2");
-  const runtime::Picture date("@d06");
-  const auto shown = [](std::string text) { return std::string(runtime::clip(text)); };
-  const std::string text = "El importe final del contrato ( " + shown(amount.format(runtime::Value(totalWithDiscount_))) +
-                           " ) difiere del último cálculado ( " + shown(amount.format(runtime::Value(kept))) + " del " +
-                           shown(date.format(runtime::Value(static_cast<long long>(CONT.Ult_Fecha_IF_D.get())))) +
-                           " ).||Este importe es almacenado con fines estadísticos al momento de generar las "
-                           "facturaciones por lotes.||¿Desea actualizar la información?";
-  switch (runtime::message(text, "Diferencia de importes", runtime::MessageIcon::Question, "&Si|&No|&Cancelar", 2)) {
-    case 1:
-      store();
-      return Level::Benign;
-    case 2:
-      return Level::Benign;
-    default:
-      return Level::Notify;
-  }
-}
-
-// The items are numbered 1..n for the saved contract and written while the
-// saving window shows; a refused row rolls the whole save back.
-Byte ContractForm::saveItems() {
-  static const runtime::WindowDescription saving{.resourceKey = "KANTOVA$KANTOVA102",
-                                                 .name = "P102$SAVINGWINDOW",
-                                                 .caption = "Saving...",
-                                                 .controls = {{.kind = ControlKind::String, .text = "Saving..."}}};
-  Byte level = Level::Benign;
-  {
-    runtime::Window shown(saving);
-    shown.display();
-    level = items_.save(CONT.Id_Contrato.get());
-  }
-  if (level != Level::Benign)
-    data::TRANS_CERRAR(1);
-  return level;
-}
-
-Byte ContractForm::saveContract() {
-  if (data::TRANS_ABRIR() != 0) {
-    runtime::message("No se pudo abrir la transacción.|" + data::GLO.TRANSERROR.get(), "Error",
-                     runtime::MessageIcon::Exclamation);
-    return Level::Notify;
-  }
-  const bool inserting = Request == data::InsertRecord;
-  if (inserting) {
-    // Read inside the transaction, right before the insert, so that two
-    // contracts saved at once do not take the same number; the loser's
-    // insert is refused by the key and rolled back.
-    const std::string last = data::SQL.FETCH("SELECT MAX(Id_Contrato) FROM Contratos");
-    if (!data::SQL.errorText().empty())
-      return fail(data::SQL.errorText());
-    CONT.Id_Contrato = runtime::Value(last).toLong() + 1;
-  }
-  data::FileManager& contracts = data::FileManager::of(dictionary::CONTRATOS);
-  const data::ErrorCode written = inserting ? contracts.tryInsert() : contracts.tryUpdate();
-  if (written != data::ErrorCode::NoError) {
-    std::string text = "No se pudo guardar el registro.|" + std::string(data::errorTextEs(written));
-    if (!contracts.engineText().empty())
-      text += "|" + contracts.engineText();
-    return fail(text);
-  }
-  if (data::XCAMPOS_GUARDAR(Request, "CONTRATO", CONT.Id_Contrato.get()) != 0)
-    return fail("No se pudieron guardar los campos adicionales del contrato.|" + data::SQL.errorText());
-  if (const Byte level = saveItems(); level != Level::Benign)
-    return level;
-  // The single product's slots are the item's as the list left it.
-  const runtime::Short item = CONTP.Item.get() != 0 ? CONTP.Item.get() : runtime::Short(1);
-  if (const std::string failed = slots_.save(CONT.Id_Contrato.get(), item); !failed.empty())
-    return fail("No se pudieron guardar los horarios del contrato.|" + failed);
-  if (const std::string failed = slots_.generateAppointments(CONT.Id_Contrato.get(), CONT.Fecha_Desde_D.get(),
-                                                              CONT.Fecha_Hasta_D.get(), user_);
-      !failed.empty())
-    return fail(failed);
-  if (data::TRANS_CERRAR(0) != 0) {
-    runtime::message("No se pudo guardar el registro.|" + data::GLO.TRANSERROR.get(), "Error",
-                     runtime::MessageIcon::Exclamation);
-    return Level::Notify;
-  }
-  if (inserting || OriginalRequest == data::InsertRecord)
-    data::GLO.ID_CONTRATO = CONT.Id_Contrato.get();
-  SetResponse(data::RequestCompleted);
-  return Level::Benign;
-}
-
-// The rows that hang on the contract go with it in the same transaction, so
-// a refusal anywhere leaves the contract whole.
-Byte ContractForm::deleteContract() {
-  if (data::TRANS_ABRIR() != 0) {
-    runtime::message("No se pudo abrir la transacción.|" + data::GLO.TRANSERROR.get(), "Error",
-                     runtime::MessageIcon::Exclamation);
-    return Level::Notify;
-  }
-  const data::BoundValues contract{data::BoundValue(runtime::Long(CONT.Id_Contrato.get()))};
-  for (const char* statement :
-       {"DELETE FROM Clientes_Hist WHERE Id_Contrato = ?", "DELETE FROM Contratos_Prod_Horarios WHERE Id_Contrato = ?",
-        "DELETE FROM Contratos_Prod WHERE Id_Contrato = ?", "DELETE FROM CRM_Turnos WHERE Id_Contrato = ?",
-        "DELETE FROM Contratos WHERE Id_Contrato = ?"})
-    if (data::SQL.EXEC(statement, contract) != 0)
-      return fail(data::SQL.errorText());
-  if (data::XCAMPOS_GUARDAR(Request, "CONTRATO", CONT.Id_Contrato.get()) != 0)
-    return fail("No se pudieron borrar los campos adicionales del contrato.|" + data::SQL.errorText());
-  if (data::TRANS_CERRAR(0) != 0) {
-    runtime::message("No se pudo borrar el registro.|" + data::GLO.TRANSERROR.get(), "Error",
-                     runtime::MessageIcon::Exclamation);
-    return Level::Notify;
-  }
-  SetResponse(data::RequestCompleted);
-  return Level::Benign;
-}
-
-}  // namespace
+}  // namespace contract_form
 
 void Contratos_Ficha() {
   // The names price formulas use are bound for the form's whole life,
@@ -1606,7 +983,7 @@ void Contratos_Ficha() {
     FormulaNames(const FormulaNames&) = delete;
     FormulaNames& operator=(const FormulaNames&) = delete;
   } names;
-  ContractForm form;
+  contract_form::ContractForm form;
   frame::runFrameProcedure(form);
 }
 

@@ -19,6 +19,7 @@
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/dict/RelationManager.h"
 #include "platform/data/lib/BoundValue.h"
+#include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/data/lib/SQLODBCClass.h"
@@ -395,8 +396,7 @@ Byte ProgrammeForm::TakeCompleted() {
 
 Byte ProgrammeForm::saveProgramme() {
   if (data::TRANS_ABRIR() != 0) {
-    runtime::message("No se pudo iniciar la transacción.|" + data::GLO.TRANSERROR.get(), "Error",
-                     runtime::MessageIcon::Error);
+    data::showEngineFailure("No se pudo iniciar la transacción.", data::GLO.TRANSERROR.get());
     return Level::Notify;
   }
   data::FileManager& programmes = data::FileManager::of(dictionary::CONTRATOS_PROD_PROGRAMAS);
@@ -405,22 +405,19 @@ Byte ProgrammeForm::saveProgramme() {
     // not take the same numbers.
     const std::string last = data::SQL.FETCH("SELECT MAX(Id_Cpp) FROM Contratos_Prod_Programas");
     if (!data::SQL.errorText().empty())
-      return fail(data::SQL.errorText());
+      return fail(data::traceEngineFailure("No se pudo guardar el registro.", data::SQL.errorText()));
     const std::string lastItem =
         data::SQL.FETCH("SELECT MAX(Item) FROM Contratos_Prod_Programas where Id_Contrato = ? And Id_Producto = ?",
                         {data::BoundValue(contract_), data::BoundValue(std::string(CONPP.Id_Producto.get()))});
     if (!data::SQL.errorText().empty())
-      return fail(data::SQL.errorText());
+      return fail(data::traceEngineFailure("No se pudo guardar el registro.", data::SQL.errorText()));
     CONPP.Id_Cpp = runtime::Value(last).toLong() + 1;
     CONPP.Id_Contrato = contract_;
     CONPP.Item = static_cast<runtime::Short>(runtime::Value(lastItem).toLong() + 1);
   }
   const data::ErrorCode written = Request == data::InsertRecord ? programmes.tryInsert() : programmes.tryUpdate();
   if (written != data::ErrorCode::NoError) {
-    std::string text = "No se pudo guardar el registro.|" + std::string(data::errorTextEs(written));
-    if (!programmes.engineText().empty())
-      text += "|" + programmes.engineText();
-    return fail(text);
+    return fail(data::traceFileFailure("No se pudo guardar el registro.", programmes));
   }
   bool rowsWritten = false;
   {
@@ -431,8 +428,7 @@ Byte ProgrammeForm::saveProgramme() {
   if (!rowsWritten)
     return Level::Notify;
   if (data::TRANS_CERRAR(0) != 0) {
-    runtime::message("No se pudo guardar el registro.|" + data::GLO.TRANSERROR.get(), "Error",
-                     runtime::MessageIcon::Error);
+    data::showEngineFailure("No se pudo guardar el registro.", data::GLO.TRANSERROR.get());
     return Level::Notify;
   }
   rowsChanged_ = false;
@@ -445,7 +441,7 @@ Byte ProgrammeForm::saveProgramme() {
 bool ProgrammeForm::writeRows() {
   const runtime::Long programme = CONPP.Id_Cpp.get();
   if (data::SQL.EXEC("DELETE FROM Contratos_Prod_Programas_Hor WHERE Id_Cpp = ?", {data::BoundValue(programme)}) != 0) {
-    fail(data::SQL.errorText());
+    fail(data::traceEngineFailure("No se pudo guardar el registro.", data::SQL.errorText()));
     return false;
   }
   data::FileManager& file = data::FileManager::of(dictionary::CONTRATOS_PROD_PROGRAMAS_HOR);
@@ -454,11 +450,7 @@ bool ProgrammeForm::writeRows() {
     rows_[i]->Item = static_cast<runtime::Short>(i + 1);
     CPH.assign(*rows_[i]);
     if (const data::ErrorCode code = file.tryInsert(); code != data::ErrorCode::NoError) {
-      std::string text = "No se pudo guardar el horario " + std::to_string(i + 1) + ".|" +
-                         std::string(data::errorTextEs(code));
-      if (!file.engineText().empty())
-        text += "|" + file.engineText();
-      fail(text);
+      fail(data::traceFileFailure("No se pudo guardar el horario " + std::to_string(i + 1) + ".", file));
       return false;
     }
   }
@@ -467,18 +459,16 @@ bool ProgrammeForm::writeRows() {
 
 Byte ProgrammeForm::deleteProgramme() {
   if (data::TRANS_ABRIR() != 0) {
-    runtime::message("No se pudo iniciar la transacción.|" + data::GLO.TRANSERROR.get(), "Error",
-                     runtime::MessageIcon::Error);
+    data::showEngineFailure("No se pudo iniciar la transacción.", data::GLO.TRANSERROR.get());
     return Level::Notify;
   }
   const runtime::Long programme = CONPP.Id_Cpp.get();
   if (data::SQL.EXEC("DELETE FROM Contratos_Prod_Programas_Hor WHERE Id_Cpp = ?", {data::BoundValue(programme)}) != 0)
-    return fail(data::SQL.errorText());
+    return fail(data::traceEngineFailure("No se pudo borrar el registro.", data::SQL.errorText()));
   if (data::SQL.EXEC("DELETE FROM Contratos_Prod_Programas WHERE Id_Cpp = ?", {data::BoundValue(programme)}) != 0)
-    return fail(data::SQL.errorText());
+    return fail(data::traceEngineFailure("No se pudo borrar el registro.", data::SQL.errorText()));
   if (data::TRANS_CERRAR(0) != 0) {
-    runtime::message("No se pudo borrar el registro.|" + data::GLO.TRANSERROR.get(), "Error",
-                     runtime::MessageIcon::Error);
+    data::showEngineFailure("No se pudo borrar el registro.", data::GLO.TRANSERROR.get());
     return Level::Notify;
   }
   SetResponse(data::RequestCompleted);

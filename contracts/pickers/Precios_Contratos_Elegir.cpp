@@ -16,8 +16,10 @@
 #include "frame/services/XParamClass.h"
 #include "pickers/PickerWindow.h"
 #include "platform/classlib/core/BrowseClass.h"
+#include "platform/classlib/core/LocatorKeys.h"
 #include "platform/classlib/support/Level.h"
 #include "platform/data/dict/FileManager.h"
+#include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/LocationState.h"
 #include "platform/data/lib/RequestProtocol.h"
@@ -187,6 +189,28 @@ pickers::PickerTab sortTab(const char* key, pickers::LocatorKind locator, const 
   return {.key = key, .locator = locator, .field = field, .entry = entryControl};
 }
 
+// A key typed over the sites or sectors list adds its letter to what that
+// list is narrowed by, and the backspace takes the last one off. False: the
+// key changes nothing.
+bool typeOver(std::string& typed, int key) {
+  if (key == runtime::keys::Backspace) {
+    if (typed.empty())
+      return false;
+    typed.pop_back();
+    return true;
+  }
+  const char letter = classlib::locatorCharacter(key);
+  if (letter == 0)
+    return false;
+  typed += letter;
+  return true;
+}
+
+// Whether a description holds the typed text, without regard to case.
+bool holds(const std::string& description, const std::string& typed) {
+  return typed.empty() || runtime::upper(description).find(runtime::upper(typed)) != std::string::npos;
+}
+
 /// The window of the price query. The products list is the picker family's;
 /// the price lists, sites, sectors and free locations are queues the window
 /// fills itself, each from one bound statement.
@@ -219,19 +243,19 @@ class PriceQueryWindow : public pickers::PickerWindow {
     runtime::bindRows(w, "?ListSedes", sites_);
     runtime::bindRows(w, "?ListSectores", sectors_);
     runtime::bindRows(w, "?ListDisponibles", available_);
+    // Typing over the sites or the sectors narrows that list.
+    for (const int list : {kSites, kSectors}) {
+      runtime::Control& typedOver = w.control(list);
+      for (int key = 'A'; key <= 'Z'; ++key)
+        typedOver.alert(key);
+      for (int key = '0'; key <= '9'; ++key)
+        typedOver.alert(key);
+      typedOver.alert(runtime::keys::Space);
+      typedOver.alert(runtime::keys::Backspace);
+    }
     fillSites();
     refreshPrices(true);
     w.display();
-    return level;
-  }
-
-  Byte TakeEvent() override {
-    // The list highlighted when the product is chosen, before the choice
-    // closes the window.
-    chosenList_ = highlightedList();
-    const Byte level = PickerWindow::TakeEvent();
-    if (isOpen())
-      refreshPrices(false);
     return level;
   }
 
@@ -239,8 +263,31 @@ class PriceQueryWindow : public pickers::PickerWindow {
     const Byte level = PickerWindow::TakeNewSelection();
     if (event().control == kSortSheet)
       rebuildFilter();
-    else if (event().control == kSites)
+    else if (event().control == kSites) {
+      // Another site's sectors are listed whole.
+      sectorText_.clear();
       fillSectors();
+    }
+    return level;
+  }
+
+  Byte TakeEvent() override {
+    // The list highlighted when the product is chosen, before the choice
+    // closes the window.
+    chosenList_ = highlightedList();
+    const runtime::Event& e = event();
+    if (e.code == runtime::EventCode::AlertKey && (e.control == kSites || e.control == kSectors)) {
+      if (e.control == kSites && typeOver(siteText_, e.key)) {
+        sectorText_.clear();
+        fillSites();
+      } else if (e.control == kSectors && typeOver(sectorText_, e.key)) {
+        fillSectors();
+      }
+      return classlib::Level::Benign;
+    }
+    const Byte level = PickerWindow::TakeEvent();
+    if (isOpen())
+      refreshPrices(false);
     return level;
   }
 
@@ -464,8 +511,7 @@ class PriceQueryWindow : public pickers::PickerWindow {
       }
     } catch (const std::exception& error) {
       frame::Dbg_Log(std::string("No se pudieron leer las listas de precios: ") + error.what());
-      runtime::message(std::string("No se pudieron leer las listas de precios|") + error.what(), "Error",
-                       runtime::MessageIcon::Error);
+      data::showEngineFailure("No se pudieron leer las listas de precios", error.what());
     }
   }
 
@@ -481,6 +527,8 @@ class PriceQueryWindow : public pickers::PickerWindow {
       const db::QueryResult rows = db::ThreadConnection::get().query(
           "SELECT Id_Sede, Descripcion FROM EMPRESAS_SEDES WHERE Id_Sede <> 0 ORDER BY Descripcion, Id_Sede");
       for (const db::SqlRow& r : rows.rows) {
+        if (!holds(r[1].value_or(""), siteText_))
+          continue;
         sites_.clearBuffer();
         sites_.assign(0, Value(static_cast<long long>(std::stoi(r[0].value_or("0")))));
         sites_.assign(1, Value(r[1].value_or("")));
@@ -503,6 +551,8 @@ class PriceQueryWindow : public pickers::PickerWindow {
             "SELECT Id_Sector, Descripcion, Id_Sede FROM EMPRESAS_SEDES_SECTORES WHERE Id_Sede = ? ORDER BY Id_Sector",
             {db::SqlValue::integer(sites_.at(0).toLong())});
         for (const db::SqlRow& r : rows.rows) {
+          if (!holds(r[1].value_or(""), sectorText_))
+            continue;
           sectors_.clearBuffer();
           sectors_.assign(0, Value(static_cast<long long>(std::stoi(r[0].value_or("0")))));
           sectors_.assign(1, Value(r[1].value_or("")));
@@ -563,8 +613,7 @@ class PriceQueryWindow : public pickers::PickerWindow {
       }
     } catch (const std::exception& error) {
       frame::Dbg_Log(std::string("No se pudo buscar la disponibilidad: ") + error.what());
-      runtime::message(std::string("No se pudo buscar la disponibilidad|") + error.what(), "Error",
-                       runtime::MessageIcon::Error);
+      data::showEngineFailure("No se pudo buscar la disponibilidad", error.what());
     }
     total_ = Value(static_cast<long long>(available_.records()));
     const runtime::Long from = from_.toLong();
@@ -630,6 +679,9 @@ class PriceQueryWindow : public pickers::PickerWindow {
                           {"PROLP:Flag_Permitir_Usu", QueueFieldKind::Number},
                           {"Loc:Usu_Permitido", QueueFieldKind::Number},
                           {"PROLPI:Id_Lista_Precio", QueueFieldKind::Number}}};
+  // What has been typed over the sites and over the sectors.
+  std::string siteText_;
+  std::string sectorText_;
   runtime::Queue sites_{{{"ESE:Id_Sede", QueueFieldKind::Number}, {"ESE:Descripcion", QueueFieldKind::Text, 51}}};
   runtime::Queue sectors_{{{"ESS:Id_Sector", QueueFieldKind::Number},
                            {"ESS:Descripcion", QueueFieldKind::Text, 151},

@@ -241,7 +241,8 @@ TEST_F(ClientPhotoWindowTest, TheDatabasePhotoWritesTheFilesOnOpening) {
 }
 
 // The old copy goes only together with the new one's arrival: an insert the
-// database refuses leaves the photo stored before, and says so.
+// database refuses leaves the photo stored before, and says so in the
+// system's words.
 TEST_F(ClientPhotoWindowTest, ARefusedCopyKeepsThePhotoStoredBefore) {
   parameters(0, main_.string(), "");
   storePhoto("foto anterior");
@@ -252,8 +253,9 @@ TEST_F(ClientPhotoWindowTest, ARefusedCopyKeepsThePhotoStoredBefore) {
   open();
   user_.press("Tomar Foto");
   const runtime::MessageRequest box = user_.message();
-  EXPECT_TRUE(box.text.starts_with("No se pudo guardar la foto en la base.|Error: ")) << box.text;
-  EXPECT_NE(box.text.find("Foto rechazada"), std::string::npos) << box.text;
+  EXPECT_EQ(box.text,
+            "No se pudo guardar la foto en la base.|"
+            "La base de datos rechazó la operación; el detalle quedó en la traza de depuración.");
   user_.answer("&Aceptar");
   close();
   connection.executeDefinition("DROP TRIGGER T_FOTO_PRUEBA");

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <filesystem>
+#include <string>
 
 #include "devices/CaptureItemList.h"
 #include "devices/CaptureSettings.h"
@@ -10,6 +12,8 @@
 #include "devices/tests/PtyPair.h"
 #include "pickers/tests/PickerFixture.h"
 #include "platform/runtime/window/Driver.h"
+#include "platform/runtime/window/Event.h"
+#include "platform/runtime/window/Runtime.h"
 
 namespace kantova::devices {
 namespace {
@@ -128,6 +132,61 @@ TEST_F(ReaderWindowTest, WithoutAPortTheCaptureStaysIdle) {
   user_.call([&baud] { baud = CaptureSettings::load().baudRate; });
   user_.waitReturn();
   EXPECT_EQ(baud, 19200);
+}
+
+// How many of the process's open files are the reader's port (the pair
+// keeps one of its own).
+int openedPorts(const std::string& port) {
+  int count = 0;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+    std::error_code error;
+    if (std::filesystem::read_symlink(entry.path(), error) == port)
+      ++count;
+  }
+  return count;
+}
+
+// However the window ends (its button, Esc, or the application closing down
+// every window) the settings chosen are kept and the port is let go.
+TEST_F(ReaderWindowTest, EveryWayOutKeepsTheSettingsAndClosesThePort) {
+  enum class Way { Button, Escape, CloseDown };
+  struct Case {
+    const char* name;
+    Way way;
+    int baudRow;
+    runtime::Long baud;
+  };
+  const Case cases[] = {
+      {"Cancelar", Way::Button, 14, 19200},
+      {"Esc", Way::Escape, 13, 14400},
+      {"CloseDown", Way::CloseDown, 16, 57600},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    configure(pty_.slaveName());
+    const int idle = openedPorts(pty_.slaveName());
+    open();
+    EXPECT_EQ(openedPorts(pty_.slaveName()), idle + 1) << "the capture reads the port";
+    user_.tab("&2) Configuración");
+    user_.row(c.baudRow, "?LOC:BaudRate");
+    switch (c.way) {
+      case Way::Button:
+        user_.press("Cancelar");
+        break;
+      case Way::Escape:
+        user_.key("Esc");
+        break;
+      case Way::CloseDown:
+        runtime::Runtime::postToWindow(user_.current().id, runtime::Event{runtime::EventCode::CloseDown});
+        break;
+    }
+    user_.waitReturn();
+    EXPECT_EQ(openedPorts(pty_.slaveName()), idle);
+    runtime::Long baud = 0;
+    user_.call([&baud] { baud = CaptureSettings::load().baudRate; });
+    user_.waitReturn();
+    EXPECT_EQ(baud, c.baud);
+  }
 }
 
 }  // namespace

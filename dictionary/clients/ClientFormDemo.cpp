@@ -89,8 +89,8 @@ void loadClientFormDemoData(db::Connection& connection) {
              {"(3, 'GIMNASIO', 1, 'PES', 7000)"});
   // The register rows of client 2's CUIT: two perceptions and a withholding.
   insertRows(connection, "INSERT INTO AR_PADRON_IIBB (Cuit, Id_Reten_Tipo, Alicuota, Coeficiente)",
-             {"('30712345679', 'PIIBB-BA', 2.5, 1)", "('30712345679', 'PIIBB-CABA', 1.75, 0.5)",
-              "('30712345679', 'IIBB-BA', 1.5, 1)"});
+             {"('30712345671', 'PIIBB-BA', 2.5, 1)", "('30712345671', 'PIIBB-CABA', 1.75, 0.5)",
+              "('30712345671', 'IIBB-BA', 1.5, 1)"});
   loadClientHistoriesDemoData(connection);
 }
 

@@ -170,7 +170,7 @@ void loadClients(db::Connection& connection) {
          SqlValue::integer(c.state), SqlValue::text(c.oldCode), SqlValue::text(c.created),
          SqlValue::text("2026-11-15 10:00:00"), c.active ? SqlValue::null() : SqlValue::text("2026-06-30 18:00:00"),
          dateOrNull(c.app), SqlValue::text(street.country), SqlValue::text(street.province),
-         SqlValue::integer(street.town), SqlValue::text(person ? "DNI" : "CUI"),
+         SqlValue::integer(street.town), SqlValue::text(person ? "1" : "80"),
          SqlValue::integer(person ? 30000000 + c.id * 1013 : 0), SqlValue::text(person ? "CF" : "RI"),
          SqlValue::integer(*c.email ? 1 : 0), SqlValue::integer(c.id % 2),
          SqlValue::text(c.id % 3 == 0 ? "" : "+54 9 11 5000 " + std::to_string(c.id)),

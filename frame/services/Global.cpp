@@ -6,8 +6,10 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
+#include "frame/services/DbgLog.h"
 #include "frame/services/ErrorStatus.h"
 #include "dictionary/frame/FrameFiles.h"
 #include "frame/services/OpenHandleList.h"
@@ -21,6 +23,7 @@
 #include "platform/classlib/support/INIClass.h"
 #include "platform/classlib/support/TranslatorClass.h"
 #include "platform/data/dict/FileManager.h"
+#include "platform/data/lib/EngineFailure.h"
 #include "platform/runtime/window/Services.h"
 #include "platform/runtime/window/Threads.h"
 #include "platform/runtime/window/Window.h"
@@ -110,9 +113,15 @@ void closeStartupWindow() { state().startupWindow.reset(); }
 // Every file manager reports through the error reporter in force at the time
 // of the failure, and keeps the failure as the thread's error status for the
 // debug trace.
+// The person reads what failed and, in the system's words, why; the
+// engine's text goes to the debug trace.
 void reportFileError(const data::FileError& error) {
   ErrorStatus::current().record(error);
-  classlib::AppErrors().Message(error.message());
+  const std::string file = error.file != nullptr ? error.file->name : "?";
+  const bool onARow = error.operation.find("registro") != std::string::npos;
+  const std::string what =
+      "No se pudo " + error.operation + (onARow ? " en el archivo " : " el archivo ") + file + ".";
+  data::showFileFailure(what, error.code, error.engineText, error.nativeCode);
 }
 
 // Runs the library's start-up and shut-down with the library's load and
@@ -219,6 +228,7 @@ void KANTOVA_INIT(classlib::ErrorClass* errors, classlib::INIClass* ini) {
     classlib::bindAppIni(ini);
   registerFrameFiles();
   data::FileManager::setReporter(reportFileError);
+  data::setEngineTrace([](std::string_view line) { Dbg_Log(line); });
   SiblingLibraries::init(errors, ini);
 }
 

@@ -1,11 +1,13 @@
 #include "frame/services/UserPreset.h"
 
+#include <exception>
 #include <optional>
 #include <string>
 
 #include "frame/services/CurrentUser.h"
 #include "dictionary/frame/SegUsuariosVarPresetRecord.h"
 #include "platform/data/dict/FileManager.h"
+#include "platform/data/lib/EngineFailure.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ThreadConnection.h"
@@ -48,9 +50,11 @@ std::optional<long long> highestPreset(runtime::Short user, std::string_view pro
         "SELECT MAX(Id_Preset) FROM Seg_Usuarios_Var_Preset WHERE Id_Usuario = ? AND Procedimiento = ?",
         {db::SqlValue::integer(user), db::SqlValue::text(std::string(procedure))});
     return highest ? std::stoll(*highest) : 0;
+  } catch (const db::DbError& error) {
+    data::showEngineFailure("Error al leer los seteos guardados.", error);
+    return std::nullopt;
   } catch (const std::exception& error) {
-    runtime::message(std::string("Error al leer los seteos guardados:|") + error.what(), "Error",
-                     runtime::MessageIcon::Error);
+    data::showEngineFailure("Error al leer los seteos guardados.", error.what());
     return std::nullopt;
   }
 }

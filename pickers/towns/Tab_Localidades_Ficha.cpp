@@ -15,6 +15,7 @@
 #include "dictionary/towns/TabLocalidadesRecord.h"
 #include "dictionary/geography/TabPaisesRecord.h"
 #include "dictionary/geography/TabProvinciasRecord.h"
+#include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/data/lib/SQLODBCClass.h"
@@ -183,8 +184,7 @@ void TownForm::showNextNumber() {
     data::LOC.Id_Localidad = *number;
     return;
   }
-  runtime::message(std::string(kNumberFailed) + "|" + data::SQL.errorText(), "Error",
-                   runtime::MessageIcon::Error);
+  data::showEngineFailure(kNumberFailed, data::SQL.errorText());
 }
 
 // The names beside the codes, read afresh at every refresh. A code without a
@@ -276,8 +276,7 @@ runtime::Byte TownForm::insertTown() {
   frame::FrameConnectionSettings::sendLockTimeout();
   frame::FrameConnectionSettings::sendIsolationLevel();
   if (data::TRANS_ABRIR() != 0) {
-    runtime::message("No se pudo iniciar la transacción.|" + data::GLO.TRANSERROR.get(), "Error",
-                     runtime::MessageIcon::Error);
+    data::showEngineFailure("No se pudo iniciar la transacción.", data::GLO.TRANSERROR.get());
     return classlib::Level::Notify;
   }
   // Forms saving at the same moment, here or in other processes, read the
@@ -303,8 +302,7 @@ runtime::Byte TownForm::insertTown() {
   if (data::TRANS_CERRAR() == 0) return level;
   Response = 0;
   keepOpen_ = true;
-  runtime::message("No se pudo guardar el registro.|" + data::GLO.TRANSERROR.get(), "Error",
-                   runtime::MessageIcon::Error);
+  data::showEngineFailure("No se pudo guardar el registro.", data::GLO.TRANSERROR.get());
   return classlib::Level::Notify;
 }
 

@@ -26,10 +26,12 @@
 namespace {
 
 const char* kUsage =
-    "uso: kantova-desktop [--db RUTA|servidor:ruta] [--library RUTA]\n"
+    "uso: kantova-desktop [--db RUTA|servidor:ruta] [--library RUTA] [--usuario NÚMERO]\n"
     "                     [--scenario ARCHIVO [--screenshots CARPETA]]\n"
     "  --db           la base de datos (por omisión, la de demostración)\n"
     "  --library      la biblioteca (por omisión, libkantova.so)\n"
+    "  --usuario      el número del usuario de SEG_User con que se trabaja (por\n"
+    "                 omisión, el administrador de la demostración)\n"
     "  --scenario     juega un escenario mientras muestra sus ventanas\n"
     "  --screenshots  guarda un PNG de cada ventana cuando se muestra\n";
 
@@ -46,6 +48,7 @@ int main(int argc, char** argv) {
   std::string library;
   std::string scenario;
   std::string screenshots;
+  std::string user;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (arg == "--help") {
@@ -56,6 +59,7 @@ int main(int argc, char** argv) {
                          : arg == "--library"     ? &library
                          : arg == "--scenario"    ? &scenario
                          : arg == "--screenshots" ? &screenshots
+                         : arg == "--usuario"     ? &user
                                                   : nullptr;
     if (value && i + 1 < argc) {
       *value = argv[++i];
@@ -95,6 +99,11 @@ int main(int argc, char** argv) {
   }
 
   callIfExported(*table, "KANTOVA:INIT@F10ERRORCLASS8INICLASS");
+  if (!kantova::host::logInHostUser(user, error)) {
+    std::cerr << "kantova-desktop: " << error << '\n';
+    callIfExported(*table, "KANTOVA:KILL@F");
+    return 1;
+  }
   int status = 0;
   {
     kantova::desktop::ActionQueue actions;

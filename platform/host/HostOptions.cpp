@@ -1,18 +1,25 @@
 #include "platform/host/HostOptions.h"
 
+#include <charconv>
+#include <cstdint>
 #include <cstdlib>
 #include <string_view>
+#include <system_error>
+
+#include "frame/services/CurrentUser.h"
 
 namespace kantova::host {
 
 const char* hostUsage() {
-  return "usage: kantova-host [--db PATH] [--library PATH] [--edicion NAME]"
+  return "usage: kantova-host [--db PATH] [--library PATH] [--edicion NAME] [--usuario NUMBER]"
          " [--list | --call EXPORT [ARG...] | --scenario FILE]\n"
          "  --db PATH        database file (created with the demo data when missing);\n"
          "                   host:path reaches a Firebird server\n"
          "  --edicion NAME   run as the suite's program NAME (\"QueltoERP\"), whose name\n"
          "                   decides the modules the navigation windows offer; without\n"
          "                   it the host's own file name, which names no edition\n"
+         "  --usuario NUMBER work as that user of SEG_User (the demo administrator, -1,\n"
+         "                   when not given)\n"
          "  --list           print the library's export table (the default)\n"
          "  --call EXPORT    call one exported procedure by name with the given arguments\n"
          "                   (missing trailing ones empty or 0; a queue argument names a\n"
@@ -45,6 +52,15 @@ bool parseHostOptions(int argc, char** argv, HostOptions& options, std::string& 
       }
     } else if (arg == "--edicion") {
       if (!needValue(options.edition)) return false;
+    } else if (arg == "--usuario") {
+      if (!needValue(options.user)) return false;
+      const char* last = options.user.data() + options.user.size();
+      std::int32_t number = 0;
+      const auto [end, failed] = std::from_chars(options.user.data(), last, number);
+      if (failed != std::errc() || end != last) {
+        error = "--usuario necesita el número de un usuario, no \"" + options.user + "\"";
+        return false;
+      }
     } else if (arg == "--library") {
       if (!needValue(options.libraryPath)) return false;
     } else if (arg == "--scenario") {
@@ -61,6 +77,13 @@ bool parseHostOptions(int argc, char** argv, HostOptions& options, std::string& 
     }
   }
   return true;
+}
+
+bool logInHostUser(const std::string& user, std::string& error) {
+  std::int32_t number = frame::kDemoAdministrator;
+  if (!user.empty())
+    std::from_chars(user.data(), user.data() + user.size(), number);
+  return frame::logIn(static_cast<runtime::Long>(number), error);
 }
 
 std::string defaultDatabasePath() {

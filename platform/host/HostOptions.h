@@ -18,6 +18,9 @@ struct HostOptions {
   /// --edicion NAME: the program name the navigation windows read the
   /// suite's edition from ("QueltoERP"); empty means the host's own name.
   std::string edition;
+  /// --usuario NUMBER: the user of SEG_User the host works as; empty means
+  /// the demo administrator. No password is ever taken on the command line.
+  std::string user;
   std::vector<std::string> exportArgs;
 };
 
@@ -26,6 +29,11 @@ bool parseHostOptions(int argc, char** argv, HostOptions& options, std::string& 
 
 /// The usage text printed by --help and after a bad command line.
 const char* hostUsage();
+
+/// Starts the work as the user the command line names (a number of
+/// SEG_User), or as the demo administrator when it names none; false with
+/// `error` when that user does not exist or cannot be read.
+bool logInHostUser(const std::string& user, std::string& error);
 
 /// The demo database: $XDG_DATA_HOME/kantova/demo.fdb, else ~/.local/share/kantova/demo.fdb.
 std::string defaultDatabasePath();

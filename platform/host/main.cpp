@@ -202,6 +202,15 @@ int main(int argc, char** argv) {
   if (stopSignal)
     endNow(128 + stopSignal);
   callIfExported(*table, "KANTOVA:INIT@F10ERRORCLASS8INICLASS");
+  // The work is done as a user of the security table: its name and number
+  // go into every note, mark and row keyed by a user.
+  if (!kantova::host::logInHostUser(options.user, error)) {
+    std::cerr << "kantova-host: " << error << '\n';
+    stopWatching();
+    callIfExported(*table, "KANTOVA:KILL@F");
+    kantova::db::ThreadConnection::close();
+    return 1;
+  }
   // The system the favourites of the quick-access toolbar belong to, and the
   // frame menu whose items thread 1 runs.
   kantova::data::GLO.SISTEMA = "KANTOVA";

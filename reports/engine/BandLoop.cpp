@@ -4,6 +4,7 @@
 #include "platform/classlib/support/AppObjects.h"
 #include "platform/classlib/support/TranslatorClass.h"
 #include "platform/data/files/XRespuestaRecord.h"
+#include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/ExtraFields.h"
 #include "platform/data/lib/ReportFilters.h"
 #include "platform/data/lib/XResp.h"
@@ -92,8 +93,8 @@ void BandLoop::runBand(const ReportBand& band, const BandRun& options) {
   frame::Dbg_Log("Antes del loop: " + statement.sql);
   bool haveRow = false;
   if (data::XRESP_ROWSET(statement.sql, statement.values) != 0)
-    runtime::message("Error en la consulta de la banda " + title + "|" + data::lastStatementError(), "Error",
-                     runtime::MessageIcon::Exclamation);
+    data::showEngineFailure("Error en la consulta de la banda " + title, data::lastStatementError(), 0, "Error",
+                            runtime::MessageIcon::Exclamation);
   else
     haveRow = data::XRESP_ROWS() > 0;
   // Every read is counted and traced before it is tried, the one that finds

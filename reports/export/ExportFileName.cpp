@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "platform/data/lib/FileServices.h"
+#include "platform/runtime/settings/RuntimePath.h"
 #include "platform/runtime/values/Text.h"
 
 namespace kantova::reports {
@@ -21,22 +22,9 @@ std::string withPlatformSeparators(std::string_view text) {
   return result;
 }
 
-std::string withoutTrailingSeparator(std::string folder) {
-  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-  return folder;
-}
-
 }  // namespace
 
-std::string exportTempFolder() {
-  for (const char* name : {"TEMP", "TMPDIR"}) {
-    std::string folder = environment(name);
-    if (!folder.empty()) return withoutTrailingSeparator(std::move(folder));
-  }
-  // The library's own lookup would read TEMP again, blank or not; the
-  // system's temporary folder is the one every POSIX system has.
-  return "/tmp";
-}
+std::string exportTempFolder() { return runtime::temporaryFolder().string(); }
 
 std::string resolveExportFileName(std::string_view templateName) {
   if (templateName.starts_with('%')) {

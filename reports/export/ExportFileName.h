@@ -11,8 +11,8 @@ namespace kantova::reports {
 /// - "%VAR%rest": the clipped value of the environment variable VAR followed
 ///   by the rest; without a second "%" the whole rest names the variable and
 ///   nothing follows its value.
-/// - ".rest" (".\Reporte.csv"): the folder "QueltoSoft" under the temporary
-///   folder (TEMP, else TMPDIR, else /tmp), created when missing,
+/// - ".rest" (".\Reporte.csv"): the folder "QueltoSoft" under the user's
+///   temporary folder (runtime::temporaryFolder), created when missing,
 ///   followed by the rest from its second character on.
 /// - anything else: unchanged.
 ///
@@ -20,8 +20,8 @@ namespace kantova::reports {
 /// template itself gives, it becomes this platform's separator.
 std::string resolveExportFileName(std::string_view templateName);
 
-/// The temporary folder the exports use: TEMP, else TMPDIR, else /tmp,
-/// without a trailing separator.
+/// The temporary folder the exports use: the user's own
+/// (runtime::temporaryFolder), without a trailing separator.
 std::string exportTempFolder();
 
 }  // namespace kantova::reports

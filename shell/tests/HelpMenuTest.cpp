@@ -332,13 +332,16 @@ TEST_F(HelpMenuTest, TheUnblockingBindsTheClippedDatabaseNameAndShowsARefusal) {
   EXPECT_TRUE(bound);
   EXPECT_TRUE(db::ThreadConnection::get().queryValue("SELECT COUNT(*) FROM EMPRESAS").has_value());
 
-  // The stand-in refuses a blank name; the engine's words are shown.
+  // The stand-in refuses a blank name; the refusal is told in the system's
+  // words, the engine's going to the trace.
   data::GLO.BASE_DB = "   ";
   user_.queuePopup("Desbloquear Base de Datos");
   user_.call([] { AYUDA(); });
   const runtime::MessageRequest shown = user_.message();
   EXPECT_EQ(shown.title, "Error");
-  EXPECT_NE(shown.text.find("Falta el nombre de la base de datos"), std::string::npos);
+  EXPECT_EQ(shown.text.rfind("No se pudieron terminar los procesos que bloquean la base de datos.|", 0), 0u)
+      << shown.text;
+  EXPECT_EQ(shown.text.find("conversion error"), std::string::npos) << shown.text;
   user_.answer("OK");
   user_.waitReturn();
 }

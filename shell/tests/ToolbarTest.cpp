@@ -417,7 +417,9 @@ TEST_F(ToolbarTest, AnInsertThatFailsIsToldInTheRecordFormsWordsAndKeepsTheDialo
   user_.waitWindow("Nuevo Item en la Barra de Herramientas");
   user_.press("Aceptar");
   const runtime::MessageRequest shown = user_.message();
-  EXPECT_EQ(shown.text.rfind("No se pudo guardar el registro.|Error del sistema de archivos|", 0), 0u) << shown.text;
+  EXPECT_EQ(shown.text,
+            "No se pudo guardar el registro.|"
+            "La base de datos rechazó la operación; el detalle quedó en la traza de depuración.");
   EXPECT_EQ(shown.title, "Error");
   user_.answer("OK");
   user_.waitWindow("Nuevo Item en la Barra de Herramientas");

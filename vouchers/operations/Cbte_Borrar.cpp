@@ -15,6 +15,7 @@
 #include "dictionary/vouchers/ValoresMovRecord.h"
 #include "frame/services/XParamClass.h"
 #include "platform/data/lib/BoundValue.h"
+#include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/data/lib/SQLODBCClass.h"
@@ -188,15 +189,15 @@ void VoucherDeletion::deleteVoucher() {
   }
   const runtime::Long idTrans = idTrans_;
   if (data::TRANS_ABRIR() != 0) {
-    failure(std::string(runtime::clip(data::GLO.TRANSERROR.get())));
     msg_ = "Error al borrar el cbte. Transacción " + std::to_string(idTrans);
+    data::showEngineFailure(msg_ + ".", runtime::clip(data::GLO.TRANSERROR.get()));
     window().display();
     return;
   }
   runStatements(idTrans);
   if (data::TRANS_CERRAR() != 0) {
-    failure(std::string(runtime::clip(data::GLO.TRANSERROR.get())));
     msg_ = "Error al borrar el cbte. Transacción " + std::to_string(idTrans);
+    data::showEngineFailure(msg_ + ".", runtime::clip(data::GLO.TRANSERROR.get()));
     window().display();
     return;
   }

@@ -12,6 +12,7 @@
 #include "platform/classlib/support/TranslatorClass.h"
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/lib/BoundValue.h"
+#include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/data/lib/SQLODBCClass.h"
@@ -247,14 +248,17 @@ bool ClientChange::write(runtime::Long client) {
   CBT.Id_Cliente = client;
   frame::Dbg_Log("Antes de Trans_Abrir.");
   if (data::TRANS_ABRIR() != 0) {
-    failure(std::string(runtime::clip(data::GLO.TRANSERROR.get())));
+    data::showEngineFailure("No se pudo iniciar la transacción.", runtime::clip(data::GLO.TRANSERROR.get()));
     return false;
   }
   frame::Dbg_Log("Antes de act. cbtes.");
   data::FileManager& vouchers = data::FileManager::of(dictionary::CBTES);
+  const std::string failed = "Error al actualizar el comprobante. Transacción: " + idTrans;
+  std::string told;  // the file manager's failure, in the system's words
   if (const data::ErrorCode code = vouchers.tryUpdate(); code != data::ErrorCode::NoError) {
     data::GLO.TRANSERRORCODE = 1;
-    data::GLO.TRANSERROR = "Error al actualizar el comprobante. Transacción: " + idTrans;
+    data::GLO.TRANSERROR = failed;
+    told = data::traceFileFailure(failed, vouchers);
   } else {
     frame::Dbg_Log("Antes de act. Clientes_CtaCte.");
     const data::BoundValues values{data::BoundValue(client)};
@@ -274,7 +278,10 @@ bool ClientChange::write(runtime::Long client) {
   if (data::TRANS_CERRAR() == 0)
     return true;
   // The row was not kept: the voucher is read again as it is stored.
-  failure(reason.empty() ? std::string(runtime::clip(data::GLO.TRANSERROR.get())) : reason);
+  if (!told.empty())
+    failure(told);
+  else
+    data::showEngineFailure(failed, reason.empty() ? std::string(runtime::clip(data::GLO.TRANSERROR.get())) : reason);
   readVoucher();
   return false;
 }

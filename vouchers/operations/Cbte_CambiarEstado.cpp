@@ -18,6 +18,7 @@
 #include "platform/classlib/support/Level.h"
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/lib/BoundValue.h"
+#include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/MemoryTags.h"
 #include "platform/data/lib/RequestProtocol.h"
@@ -318,8 +319,8 @@ void VoucherStateChange::changeOne() {
     done = data::TRANS_CERRAR() == 0;
   }
   if (!done) {
-    failure("Error al cambiar el estado de la transacción " + std::to_string(idTrans) + ".|" +
-            std::string(runtime::clip(data::GLO.TRANSERROR.get())));
+    data::showEngineFailure("Error al cambiar el estado de la transacción " + std::to_string(idTrans) + ".",
+                            runtime::clip(data::GLO.TRANSERROR.get()));
     errors_ = true;
     return;
   }

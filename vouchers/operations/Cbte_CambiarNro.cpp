@@ -15,6 +15,7 @@
 #include "frame/services/SavedValues.h"
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/lib/BoundValue.h"
+#include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/data/lib/SQLODBCClass.h"
@@ -81,6 +82,8 @@ const runtime::WindowDescription kCbteCambiarNroWindow = [] {
       .procedure = "Cbte:CambiarNro",
       .mdi = true,
       .at = {.x = 0, .y = 0, .width = 340, .height = 230},
+      // The bar that tells what the control with the focus is for.
+      .statusZones = {-1},
       .alerts = {kCbteCambiarNroF10},
   };
   ControlDescription voucher{.kind = ControlKind::Group, .use = "?GrupoComprobante", .text = "Comprobante:"};
@@ -177,6 +180,22 @@ class NumberChange : public VoucherOperationWindow {
     const Byte level = VoucherOperationWindow::TakeFieldEvent();
     if (window().isOpen())
       frame::pressCalendarButton(window(), event(), kCalendars);
+    return level;
+  }
+
+  // While a date entry or a calendar button has the focus, the status bar
+  // says what its tip says: that F3 opens the calendar. Any other control
+  // clears it.
+  Byte TakeSelected() override {
+    const Byte level = VoucherOperationWindow::TakeSelected();
+    if (!window().isOpen())
+      return level;
+    std::string hint;
+    if (const runtime::Control* selected = window().find(event().control))
+      for (const frame::DateButton& calendar : kCalendars)
+        if (selected->use() == calendar.entry || selected->use() == calendar.button)
+          hint = selected->tip();
+    window().setStatus(1, hint);
     return level;
   }
 
@@ -338,7 +357,7 @@ void NumberChange::change() {
 bool NumberChange::write() {
   const auto id = idTrans_;
   if (data::TRANS_ABRIR() != 0) {
-    failure(std::string(runtime::clip(data::GLO.TRANSERROR.get())));
+    data::showEngineFailure("No se pudo iniciar la transacción.", runtime::clip(data::GLO.TRANSERROR.get()));
     giveUp();
     return false;
   }
@@ -372,23 +391,31 @@ bool NumberChange::write() {
   };
   if (updateItems_ == 1)
     statements.push_back({"UPDATE Cbtes_Items SET Fecha_QA = ? WHERE Id_Trans = ?", {date, trans}});
+  // What failed in the system's words, and the engine's text for the trace.
+  std::string what;
   std::string reason;
   for (const Statement& statement : statements) {
     if (data::SQL.EXEC(statement.sql, statement.values) != 0) {
+      what = "Error al cambiar el cbte.";
       reason = data::SQL.errorText();
       break;
     }
   }
-  if (reason.empty() && data::CBTES_TIPOS_NUMERAR(std::string(runtime::clip(CBTT.Id_Tipo_Cbte.get()))) != 0)
-    reason = "Error al numerar el tipo de comprobante " + std::string(runtime::clip(CBTT.Id_Tipo_Cbte.get())) +
-             ". " + std::string(runtime::clip(data::GLO.TRANSERROR.get()));
-  if (!reason.empty()) {
-    data::GLO.TRANSERRORCODE = 1;
-    data::GLO.TRANSERROR = reason;
+  if (what.empty() && data::CBTES_TIPOS_NUMERAR(std::string(runtime::clip(CBTT.Id_Tipo_Cbte.get()))) != 0) {
+    what = "Error al numerar el tipo de comprobante " + std::string(runtime::clip(CBTT.Id_Tipo_Cbte.get())) + ".";
+    reason = std::string(runtime::clip(data::GLO.TRANSERROR.get()));
   }
-  if (data::TRANS_CERRAR(reason.empty() ? 0 : 1) == 0 && reason.empty())
+  if (!what.empty()) {
+    data::GLO.TRANSERRORCODE = 1;
+    data::GLO.TRANSERROR = what + " " + reason;
+  }
+  if (data::TRANS_CERRAR(what.empty() ? 0 : 1) == 0 && what.empty())
     return true;
-  failure(reason.empty() ? std::string(runtime::clip(data::GLO.TRANSERROR.get())) : reason);
+  if (what.empty()) {
+    what = "Error al cambiar el cbte.";
+    reason = std::string(runtime::clip(data::GLO.TRANSERROR.get()));
+  }
+  data::showEngineFailure(what, reason);
   // Nothing was kept: the voucher shows again as it is stored.
   readVoucher();
   giveUp();

@@ -2,6 +2,8 @@
 
 #include <set>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "dictionary/vouchers/CajasMovRecord.h"
@@ -15,6 +17,7 @@
 #include "frame/services/XParamClass.h"
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/lib/BoundValue.h"
+#include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/SQLODBCClass.h"
 #include "platform/data/lib/Transactions.h"
@@ -47,6 +50,10 @@ constexpr std::size_t kDate = 1;
 constexpr std::size_t kDescription = 2;
 constexpr std::size_t kAmount = 3;
 constexpr std::size_t kApplied = 4;
+// Unseen: the application row's own items, which tell it from another row
+// between the same two vouchers.
+constexpr std::size_t kItem = 5;
+constexpr std::size_t kItemD = 6;
 
 // The six parameters that name the voucher types which exist only to carry an
 // application or an exchange difference.
@@ -96,7 +103,9 @@ runtime::Queue listQueue() {
                          {"Fecha", QueueFieldKind::Number},
                          {"Descripcion", QueueFieldKind::Text, kCbteDesaplicarDescripWidth},
                          {"Importe", QueueFieldKind::Number},
-                         {"Aplicado", QueueFieldKind::Number}});
+                         {"Aplicado", QueueFieldKind::Number},
+                         {"Item", QueueFieldKind::Number},
+                         {"Item_D", QueueFieldKind::Number}});
 }
 
 // Whether the voucher type in CBT is one of the special types. The parameters
@@ -114,6 +123,54 @@ bool specialType() {
 
 runtime::Long transOf(const runtime::Queue& queue, std::size_t row) {
   return queue.cell(row, kTrans).toLong();
+}
+
+/// An application row: the settled voucher and the two items.
+using ApplicationKey = std::tuple<runtime::Long, runtime::Long, runtime::Long>;
+
+ApplicationKey applicationOf(const runtime::Queue& queue, std::size_t row) {
+  return {transOf(queue, row), queue.cell(row, kItem).toLong(), queue.cell(row, kItemD).toLong()};
+}
+
+/// One instalment of a voucher in a current account.
+struct Instalment {
+  long long number = 0;
+  Decimal amount;   ///< Its Importe, with the account's sign.
+  Decimal balance;  ///< Its Saldo.
+};
+
+/// What each instalment gets back of an amount that was applied to the
+/// voucher, as (instalment, signed change of its balance). An instalment
+/// gets back at most what it was paid, the last instalment paid first, as
+/// payments settle the earliest ones first; so the balances add up to what
+/// the voucher gets back and none exceeds its own amount. Whatever the
+/// instalments were not paid of it (an account out of step with the
+/// applications) goes to the last one, so that the account still follows
+/// the voucher. `instalments` come last first.
+std::vector<std::pair<long long, Decimal>> givenBack(const std::vector<Instalment>& instalments, const Decimal& applied) {
+  std::vector<std::pair<long long, Decimal>> shares;
+  if (instalments.empty())
+    return shares;
+  const auto direction = [](const Instalment& i) { return i.amount.isNegative() ? Decimal(-1) : Decimal(1); };
+  Decimal left = applied;
+  for (const Instalment& instalment : instalments) {
+    if (left <= Decimal())
+      break;
+    const Decimal paid = direction(instalment) * (instalment.amount - instalment.balance);
+    if (paid <= Decimal())
+      continue;
+    const Decimal share = paid < left ? paid : left;
+    shares.emplace_back(instalment.number, direction(instalment) * share);
+    left -= share;
+  }
+  if (!left.isZero()) {
+    const Instalment& last = instalments.front();
+    if (!shares.empty() && shares.front().first == last.number)
+      shares.front().second += direction(last) * left;
+    else
+      shares.emplace(shares.begin(), last.number, direction(last) * left);
+  }
+  return shares;
 }
 
 class Unapplication : public VoucherOperationWindow {
@@ -137,10 +194,11 @@ class Unapplication : public VoucherOperationWindow {
  private:
   void prepareLists();
   void loadLists();
-  void addRow(runtime::Queue& queue, const Decimal& applied);
+  void addRow(runtime::Queue& queue, const Decimal& applied, runtime::Long item, runtime::Long itemD);
   void removeSelected(const char* list, runtime::Queue& queue);
   void unapply();
   void runStatement(const std::string& statement, const data::BoundValues& values, const std::string& failure);
+  void giveBack(const char* account, const std::string& id, const Decimal& applied, const std::string& failure);
   Decimal remainingApplications();
 
   runtime::Queue unapplyList_ = listQueue();
@@ -186,13 +244,15 @@ bool Unapplication::takeOperationAccepted(int control) {
   return true;
 }
 
-void Unapplication::addRow(runtime::Queue& queue, const Decimal& applied) {
+void Unapplication::addRow(runtime::Queue& queue, const Decimal& applied, runtime::Long item, runtime::Long itemD) {
   queue.clearBuffer();
   queue.assign(kTrans, runtime::Value(static_cast<long long>(CBT.Id_Trans.get())));
   queue.assign(kDate, runtime::Value(static_cast<long long>(CBT.Fecha_D.get())));
   queue.assign(kDescription, runtime::Value(std::string(runtime::clipTo(data::CBTES_DESCRIP(), kCbteDesaplicarDescripWidth))));
   queue.assign(kAmount, runtime::Value(CBT.Imp_Total.get()));
   queue.assign(kApplied, runtime::Value(applied));
+  queue.assign(kItem, runtime::Value(static_cast<long long>(item)));
+  queue.assign(kItemD, runtime::Value(static_cast<long long>(itemD)));
   queue.add();
 }
 
@@ -214,12 +274,14 @@ void Unapplication::loadLists() {
       if (CBTA.Id_Trans.get() == 0)
         continue;
       const Decimal applied = CBTA.Importe.get();
+      const runtime::Long item = CBTA.Item.get();
+      const runtime::Long itemD = CBTA.Item_D.get();
       if (!fetchVoucher(CBTA.Id_Trans.get())) {
         // The loading ends with what it gathered; the voucher is not read again.
         window().display();
         return;
       }
-      addRow(specialType() ? voidList_ : unapplyList_, applied);
+      addRow(specialType() ? voidList_ : unapplyList_, applied, item, itemD);
     }
   }
 
@@ -235,12 +297,14 @@ void Unapplication::loadLists() {
       if (CBTA.Id_Trans_D.get() == 0)
         continue;
       const Decimal applied = CBTA.Importe.get();
+      const runtime::Long item = CBTA.Item.get();
+      const runtime::Long itemD = CBTA.Item_D.get();
       if (!fetchVoucher(CBTA.Id_Trans_D.get())) {
         failed = true;
         break;
       }
       if (specialType())
-        addRow(voidList_, applied);
+        addRow(voidList_, applied, item, itemD);
     }
     if (failed)
       break;
@@ -265,19 +329,25 @@ void Unapplication::runStatement(const std::string& statement, const data::Bound
   if (data::SQL.EXEC(statement, values) == 0)
     return;
   data::GLO.TRANSERRORCODE = 1;
+  // The person reads the failure's own words; the engine's go to the trace.
+  data::traceEngineFailure(failure, data::SQL.errorText());
   data::GLO.TRANSERROR = failure;
 }
 
 // What the voucher will still have applied once the run is over: its
-// application rows outside the two lists. Rows to the vouchers voided in this
-// run count as undone, rows with no settled voucher as nothing.
+// application rows that the un-apply list does not hold, each row on its
+// own, so a row removed with "Borrar" stays even when another row between
+// the same two vouchers goes. Rows to the vouchers voided in this run count
+// as undone, rows with no settled voucher as nothing.
 Decimal Unapplication::remainingApplications() {
-  std::set<runtime::Long> leaving;
-  for (const runtime::Queue* queue : {&unapplyList_, &voidList_})
-    for (std::size_t row = 1; row <= queue->records(); ++row)
-      leaving.insert(transOf(*queue, row));
+  std::set<ApplicationKey> undone;
+  for (std::size_t row = 1; row <= unapplyList_.records(); ++row)
+    undone.insert(applicationOf(unapplyList_, row));
+  std::set<runtime::Long> voided;
+  for (std::size_t row = 1; row <= voidList_.records(); ++row)
+    voided.insert(transOf(voidList_, row));
   Decimal remaining;
-  if (data::SQL.EXEC("SELECT Id_Trans, Importe FROM Cbtes_Aplica WHERE Id_Trans_D = ?",
+  if (data::SQL.EXEC("SELECT Id_Trans, Item, Item_D, Importe FROM Cbtes_Aplica WHERE Id_Trans_D = ?",
                      {data::BoundValue(static_cast<long long>(idTrans_))}) != 0) {
     data::GLO.TRANSERRORCODE = 1;
     data::GLO.TRANSERROR = "Error al leer las aplicaciones de la transaccion: " + std::to_string(idTrans_);
@@ -285,10 +355,43 @@ Decimal Unapplication::remainingApplications() {
   }
   while (data::SQL.NEXT() == 0) {
     const runtime::Long settled = runtime::Value(data::SQL.COL(1)).toLong();
-    if (settled != 0 && !leaving.contains(settled))
-      remaining += Decimal::fromText(data::SQL.COL(2));
+    const ApplicationKey key{settled, runtime::Value(data::SQL.COL(2)).toLong(),
+                             runtime::Value(data::SQL.COL(3)).toLong()};
+    if (settled != 0 && !voided.contains(settled) && !undone.contains(key))
+      remaining += Decimal::fromText(runtime::trim(data::SQL.COL(4)));
   }
   return remaining;
+}
+
+// The voucher's instalments in one current account get back the amount
+// applied, each what it was paid of it (givenBack); each instalment changed
+// then takes the state its balance gives it. Instalments the amount did not
+// reach keep their balance and their state.
+void Unapplication::giveBack(const char* account, const std::string& id, const Decimal& applied,
+                             const std::string& failure) {
+  const std::string table(account);
+  if (data::SQL.EXEC("SELECT Nro_Cuota, Importe, Saldo FROM " + table + " WHERE Id_Trans = ? ORDER BY Nro_Cuota DESC",
+                     {data::BoundValue(std::stoll(id))}) != 0) {
+    data::GLO.TRANSERRORCODE = 1;
+    data::GLO.TRANSERROR = failure;
+    return;
+  }
+  std::vector<Instalment> instalments;
+  while (data::SQL.NEXT() == 0)
+    instalments.push_back({.number = runtime::Value(data::SQL.COL(1)).toLong(),
+                           .amount = Decimal::fromText(runtime::trim(data::SQL.COL(2))),
+                           .balance = Decimal::fromText(runtime::trim(data::SQL.COL(3)))});
+  for (const auto& [number, change] : givenBack(instalments, applied)) {
+    const data::BoundValues instalment{data::BoundValue(number)};
+    runStatement("UPDATE " + table + " SET Saldo = Saldo + ? WHERE Nro_Cuota = ? AND Id_Trans = " + id,
+                 {data::BoundValue(change), data::BoundValue(number)}, failure);
+    runStatement("UPDATE " + table + " SET Id_Estado_Cbte = 4  WHERE  saldo <> Importe and Nro_Cuota = ? and Id_Trans = " +
+                     id,
+                 instalment, failure);
+    runStatement("UPDATE " + table + " SET Id_Estado_Cbte = 1  WHERE  saldo = Importe and Nro_Cuota = ? and Id_Trans = " +
+                     id,
+                 instalment, failure);
+  }
 }
 
 void Unapplication::unapply() {
@@ -342,30 +445,25 @@ void Unapplication::unapply() {
 
     if (!flagged()) {
       // Every statement is checked: a balance raised while its state failed
-      // to follow (or the reverse) must not be committed.
+      // to follow (or the reverse) must not be committed. Each row gives back
+      // its own amount and removes its own application, so a row between the
+      // same two vouchers that "Borrar" took off the list stays applied.
       for (std::size_t row = 1; row <= unapplyList_.records(); ++row) {
         const std::string id = std::to_string(transOf(unapplyList_, row));
-        const data::BoundValues applied{data::BoundValue(unapplyList_.cell(row, kApplied).toDecimal())};
+        const Decimal amount = unapplyList_.cell(row, kApplied).toDecimal();
         const std::string voucherFailure = "Error al actualizar el cbte de la transaccion: " + id;
-        runStatement("UPDATE Cbtes SET Saldo = Saldo + ? WHERE Id_Trans = " + id, applied, voucherFailure);
+        runStatement("UPDATE Cbtes SET Saldo = Saldo + ? WHERE Id_Trans = " + id, {data::BoundValue(amount)},
+                     voucherFailure);
         runStatement("UPDATE Cbtes SET Id_Estado_Cbte = 4  WHERE saldo <> Imp_total and Id_Trans = " + id, {},
                      voucherFailure);
         runStatement("UPDATE Cbtes SET Id_Estado_Cbte = 1  WHERE saldo = Imp_total and Id_Trans = " + id, {},
                      voucherFailure);
-        const std::string clientFailure = "Error al actualizar la cta.cte de clientes de la transaccion: " + id;
-        runStatement("UPDATE Clientes_CtaCte SET Saldo = Saldo + ? WHERE Id_Trans = " + id, applied, clientFailure);
-        runStatement("UPDATE Clientes_CtaCte SET Id_Estado_Cbte = 4  WHERE  saldo <> Importe and Id_Trans = " + id,
-                     {}, clientFailure);
-        runStatement("UPDATE Clientes_CtaCte SET Id_Estado_Cbte = 1  WHERE  saldo = Importe and Id_Trans = " + id,
-                     {}, clientFailure);
-        const std::string providerFailure = "Error al actualizar la cta.cte de proveedores de la transaccion: " + id;
-        runStatement("UPDATE Proveedores_CtaCte SET Saldo = Saldo + ? WHERE Id_Trans = " + id, applied,
-                     providerFailure);
-        runStatement("UPDATE Proveedores_CtaCte SET Id_Estado_Cbte = 4  WHERE  saldo <> Importe and Id_Trans = " + id,
-                     {}, providerFailure);
-        runStatement("UPDATE Proveedores_CtaCte SET Id_Estado_Cbte = 1  WHERE  saldo = Importe and Id_Trans = " + id,
-                     {}, providerFailure);
-        runStatement("DELETE Cbtes_Aplica WHERE Id_Trans_D = " + own + " AND Id_Trans = " + id, {},
+        giveBack("Clientes_CtaCte", id, amount, "Error al actualizar la cta.cte de clientes de la transaccion: " + id);
+        giveBack("Proveedores_CtaCte", id, amount,
+                 "Error al actualizar la cta.cte de proveedores de la transaccion: " + id);
+        runStatement("DELETE Cbtes_Aplica WHERE Item = ? AND Item_D = ? AND Id_Trans_D = " + own + " AND Id_Trans = " + id,
+                     {data::BoundValue(unapplyList_.cell(row, kItem).toLong()),
+                      data::BoundValue(unapplyList_.cell(row, kItemD).toLong())},
                      "Error al borrar la aplicacion de la trans.: " + id);
       }
     }

@@ -18,6 +18,7 @@
 #include "platform/data/dict/ErrorCode.h"
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/lib/BoundValue.h"
+#include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/FileServices.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/RequestProtocol.h"
@@ -120,10 +121,7 @@ runtime::Long highestItem(runtime::Long idTrans) {
 }
 
 std::string saveFailure(const char* what, data::ErrorCode code, const data::FileManager& file) {
-  std::string text = std::string(what) + "|" + std::string(data::errorTextEs(code));
-  if (!file.engineText().empty())
-    text += "|" + file.engineText();
-  return text;
+  return data::traceEngineFailure(what, file.engineText(), file.nativeCode(), code);
 }
 
 /// The documents' list edited in place, row by row, as the class library's
@@ -395,8 +393,7 @@ void DocumentsWindow::attach() {
   trace(kButton, "Antes de actualizar Cbtes_Doc");
   data::FileManager& file = data::FileManager::of(dictionary::CBTES_DOC);
   if (const data::ErrorCode code = file.tryUpdate(); code != data::ErrorCode::NoError)
-    runtime::message("ERROR al Actualizar Cbtes_Doc: " + std::string(data::errorTextEs(code)) + " - " +
-                     std::string(runtime::clip(file.engineText())));
+    runtime::message(data::traceFileFailure("ERROR al Actualizar Cbtes_Doc.", file));
   browse_.ResetQueue(true);
 }
 

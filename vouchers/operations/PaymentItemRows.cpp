@@ -7,6 +7,7 @@
 #include "frame/services/DbgLog.h"
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/lib/BoundValue.h"
+#include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/SQLODBCClass.h"
 #include "platform/data/lib/VoucherServices.h"
@@ -76,8 +77,7 @@ bool PaymentItemRows::fill(runtime::Long idTrans) {
   items_.free();
   if (failed != 0) {
     // An empty list would read as "nothing was paid together".
-    runtime::message("Error al leer el detalle del pago.|" + data::SQL.errorText(), "Error",
-                     runtime::MessageIcon::Error);
+    data::showEngineFailure("Error al leer el detalle del pago.", data::SQL.errorText());
     return false;
   }
   while (data::SQL.NEXT() == 0)

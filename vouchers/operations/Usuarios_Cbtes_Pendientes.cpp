@@ -7,6 +7,7 @@
 #include "frame/window/FrameWindowManager.h"
 #include "platform/classlib/support/Level.h"
 #include "platform/data/lib/BoundValue.h"
+#include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/data/lib/SQLODBCClass.h"
 #include "platform/data/lib/SecurityClass.h"
@@ -110,8 +111,7 @@ void PendingVouchers::fill() {
   if (data::SQL.EXEC(kUsuariosCbtesPendientesStatement, {data::BoundValue(user), data::BoundValue(static_cast<int>(days_))}) != 0) {
     // A user who should be blocked must not pass because the list could
     // not be read.
-    runtime::message("Error al leer los comprobantes pendientes.|" + data::SQL.errorText(), "Error",
-                     runtime::MessageIcon::Error);
+    data::showEngineFailure("Error al leer los comprobantes pendientes.", data::SQL.errorText());
   } else {
     while (data::SQL.NEXT() == 0) {
       pending_.clearBuffer();

@@ -173,6 +173,7 @@ TEST_F(ClientAccessReportTest, ThePrintOptionsAreKeptPerUserAndThePrinterGivenBa
   EXPECT_EQ(user_.value("?LOC:IMPRESORA"), "PDF");
   user_.queuePrinter("Oficina");
   user_.press("&Impresora");
+  EXPECT_EQ(user_.printerDialogTitles(), std::vector<std::string>{"Elegir Impresora"});
   user_.check("?LOC:USARSIEMPREMISMAIMPRESORA", true);
   user_.check("?LOC:MOSTRARVISTAPREVIA", true);
   user_.press("Cancelar");

@@ -46,7 +46,7 @@ class ClientFieldReactionsTest : public testing::ClientFormFixture {
  protected:
   void SetUp() override {
     ClientFormFixture::SetUp();
-    for (const char* picker : {"TAB_ZONAS@F", "TAB_LOCALIDADES:ELEGIR@F", "VENDEDORES2:ELEGIR@F",
+    for (const char* picker : {"TAB_ZONAS@F", "TAB_LOCALIDADES:ELEGIR@F", "TAB_PROVINCIAS:ELEGIR@F", "VENDEDORES2:ELEGIR@F",
                                "TAB_LOCALIDADES2:ELEGIR@F", "TAB_PROVINCIAS2:ELEGIR@F", "TAB_PAISES2:ELEGIR@F"})
       pickers_.add(picker, standInPicker);
     runtime::DynamicCall::setOwnTable(&pickers_);
@@ -61,6 +61,37 @@ class ClientFieldReactionsTest : public testing::ClientFormFixture {
 
   runtime::ExportTable pickers_;
 };
+
+// The display name follows the entries it is built from, by the names the
+// window gives them: the person tab's surname and name and the property
+// tab's name; the company's contact leaves it alone.
+TEST_F(ClientFieldReactionsTest, TheDisplayNameFollowsItsNamingEntries) {
+  const struct {
+    const char* type;   // the person type chosen
+    const char* entry;  // typed into
+    const char* typed;
+    const char* name;   // the display name of that type's tab
+    const char* shown;
+  } cases[] = {
+      {"&Humana", "?CLI:APELLIDO:2", "Perez", "?CLI:RAZON_SOCIAL", "Perez"},
+      {"&Humana", "?CLI:NOMBRE:2", "Ana", "?CLI:RAZON_SOCIAL", "Perez Ana"},
+      {"&Inmueble", "?CLI:NOMBRE:4", "Quinta", "?CLI:RAZON_SOCIAL:3", "Perez Ana"},
+      {"&Inmueble", "?CLI:RAZON_SOCIAL:3", "", "?CLI:RAZON_SOCIAL:3", ""},
+      {"&Inmueble", "?CLI:NOMBRE:4", "Quinta", "?CLI:RAZON_SOCIAL:3", "Perez Quinta"},
+      {"&Jurídica", "?CLI:RAZON_SOCIAL:2", "", "?CLI:RAZON_SOCIAL:2", ""},
+      {"&Jurídica", "?CLI:APELLIDO", "Acosta", "?CLI:RAZON_SOCIAL:2", ""},
+  };
+  open(data::InsertRecord, 0);
+  user_.waitWindow("Clientes:Ficha");
+  for (const auto& c : cases) {
+    user_.press(c.type);
+    user_.type(c.entry, c.typed);
+    EXPECT_EQ(user_.value(c.name), c.shown) << c.type << " " << c.entry;
+  }
+  user_.press("?CANCEL");
+  user_.answer("&Si");
+  user_.waitReturn();
+}
 
 // Every lookup names controls the form has, fields and keys the dictionary
 // has, and a numbered lookup of the form: a misspelt label would only show
@@ -154,6 +185,46 @@ TEST_F(ClientFieldReactionsTest, ACodeEntryLooksItsCodeUp) {
   EXPECT_EQ(response_, data::RequestCancelled);
 }
 
+// A required locality or province left empty opens its picker as soon as
+// the entry is left with Tab, although nothing was typed in it; one that is
+// not required is left alone.
+TEST_F(ClientFieldReactionsTest, ARequiredEmptyPlaceOpensItsPickerWhenLeft) {
+  const struct {
+    const char* entry;
+    const char* field;  // of the picked row
+    const char* chosen;
+    const char* key;
+  } places[] = {
+      {"?CLI:ID_PROVINCIA", "PROV:Id_Provincia", "SF", "PROV:PorId"},
+      {"?CLI:ID_LOCALIDAD", "LOC:Id_Localidad", "6", "LOC:PorId"},
+  };
+  open(data::InsertRecord, 0);
+  user_.waitWindow(kForm);
+  user_.tab("&2) Domicilios");
+  for (const auto& place : places) {
+    pickerCalls = 0;
+    user_.caret(place.entry, 1);
+    user_.key("Tab");
+    EXPECT_EQ(pickerCalls, 0) << place.entry << ": not required";
+  }
+  user_.tab("&3 - Configuración");
+  user_.type("?CLI:ID_TIPO_CLI", "4");  // "Empresa": the address is required
+  user_.tab("&2) Domicilios");
+  for (const auto& place : places) {
+    choice = {{place.field, place.chosen}};
+    choiceKey = place.key;
+    pickerCalls = 0;
+    user_.caret(place.entry, 1);
+    user_.key("Tab");
+    EXPECT_EQ(pickerCalls, 1) << place.entry;
+    EXPECT_EQ(user_.value(place.entry), place.chosen) << place.entry;
+  }
+  EXPECT_EQ(user_.value("?CLI:ID_PAIS"), "ARG");
+  user_.press("?CANCEL");
+  user_.answer("&Si");
+  user_.waitReturn();
+}
+
 // The collection address's picker buttons give it the chosen place and the
 // places above it; a cancelled picker changes nothing.
 TEST_F(ClientFieldReactionsTest, TheCollectionAddressButtonsGiveThePlaceChosen) {
@@ -239,7 +310,7 @@ TEST_F(ClientFieldReactionsTest, AMapSheetOffersItsCollector) {
     user_.type("?CLI:ID_COBRADOR", c.collector);
     user_.tab("&2) Domicilios");
     user_.type("?CLI:PLANO_NRO", c.sheet);
-    user_.type("?CLI:PLANO_MATRIZ", c.matrix);
+    user_.type("?CLI:PLANO_MATRIZ:2", c.matrix);
     if (c.question != nullptr) {
       const runtime::MessageRequest message = user_.message();
       EXPECT_EQ(message.text, c.question) << c.name;
@@ -255,7 +326,7 @@ TEST_F(ClientFieldReactionsTest, AMapSheetOffersItsCollector) {
 }
 
 // The CUIT goes into the client's vouchers as a bound value; a statement the
-// engine refuses is told with the engine's text, never as finished.
+// engine refuses is told in the system's words, never as finished.
 TEST_F(ClientFieldReactionsTest, TheVoucherCuitIsBoundAndAFailureIsTold) {
   outside_.execute("DELETE FROM CBTES WHERE Id_Trans = 990001");
   outside_.execute("INSERT INTO CBTES (Id_Trans, Id_Cliente, Cuit) VALUES (990001, 3, '')");
@@ -271,7 +342,8 @@ TEST_F(ClientFieldReactionsTest, TheVoucherCuitIsBoundAndAFailureIsTold) {
       {"", nullptr, ""},
       {"20-20123456-5", "Nro de cuit incorrecto.", ""},
       {"20-20123456-6", "Proceso finalizado", "20201234566"},
-      {"27-28123456-6", "Cuit rechazado", "20201234566"},
+      {"27-28123456-6", "No se pudo poner el CUIT en los comprobantes del cliente.|La base de datos rechazó",
+       "20201234566"},
   };
   open(data::ChangeRecord, 3);
   user_.waitWindow(kForm);
@@ -307,11 +379,11 @@ TEST_F(ClientFieldReactionsTest, PerceptionsComeFromTheRegister) {
     return 0;
   };
   // Client 2's CUIT in the register: two perceptions and a withholding.
-  outside_.execute("DELETE FROM AR_PADRON_IIBB WHERE Cuit = '30712345679'");
+  outside_.execute("DELETE FROM AR_PADRON_IIBB WHERE Cuit = '30712345671'");
   outside_.execute("INSERT INTO AR_PADRON_IIBB (Cuit, Id_Reten_Tipo, Alicuota, Coeficiente) "
-                   "SELECT '30712345679', 'PIIBB-BA', 2.5, 1 FROM RDB$DATABASE UNION ALL "
-                   "SELECT '30712345679', 'PIIBB-CABA', 1.75, 0.12345 FROM RDB$DATABASE UNION ALL "
-                   "SELECT '30712345679', 'IIBB-BA', 1.5, 1 FROM RDB$DATABASE");
+                   "SELECT '30712345671', 'PIIBB-BA', 2.5, 1 FROM RDB$DATABASE UNION ALL "
+                   "SELECT '30712345671', 'PIIBB-CABA', 1.75, 0.12345 FROM RDB$DATABASE UNION ALL "
+                   "SELECT '30712345671', 'IIBB-BA', 1.5, 1 FROM RDB$DATABASE");
   open(data::ChangeRecord, 2);
   user_.waitWindow(kForm);
   user_.tab("&6 - Percepciones/Retenciones");
@@ -329,7 +401,7 @@ TEST_F(ClientFieldReactionsTest, PerceptionsComeFromTheRegister) {
       {"empty CUIT", "", "4", 2, "3.25"},
   };
   for (const auto& c : cases) {
-    outside_.execute("UPDATE AR_PADRON_IIBB SET Alicuota = ? WHERE Cuit = '30712345679' AND Id_Reten_Tipo = 'PIIBB-BA'",
+    outside_.execute("UPDATE AR_PADRON_IIBB SET Alicuota = ? WHERE Cuit = '30712345671' AND Id_Reten_Tipo = 'PIIBB-BA'",
                      {db::SqlValue::text(c.rate)});
     if (c.cuit != nullptr) {
       user_.tab("&3 - Configuración");
@@ -352,7 +424,7 @@ TEST_F(ClientFieldReactionsTest, PerceptionsComeFromTheRegister) {
   user_.press("?CANCEL");
   user_.answer("&Si");
   user_.waitReturn();
-  outside_.execute("DELETE FROM AR_PADRON_IIBB WHERE Cuit = '30712345679'");
+  outside_.execute("DELETE FROM AR_PADRON_IIBB WHERE Cuit = '30712345671'");
 }
 
 // A register that cannot be read is told by the query's own message, with

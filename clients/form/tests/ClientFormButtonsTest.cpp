@@ -88,7 +88,7 @@ TEST_F(ClientFormButtonsTest, ANewClientIsWelcomedWhenTheInstallationAsks) {
     open(c.request, c.request == data::InsertRecord ? 0 : 3);
     user_.waitWindow(kForm);
     if (c.request == data::InsertRecord) {
-      user_.type("?CLI:APELLIDO", "Bienvenida");
+      user_.type("?CLI:APELLIDO:2", "Bienvenida");
       user_.press("Femenino");
     }
     user_.press("?OK");
@@ -122,6 +122,15 @@ TEST_F(ClientFormButtonsTest, AChosenAccountsAliasIsStoredOnlyWhenTheClientsFiel
     EXPECT_EQ(user_.value("?CLI:ID_ALIAS_CTA_CONT_VENTA"), c.stored) << c.alias;
   }
   closeForm();
+  // A form opened to view chooses no account.
+  open(data::ViewRecord, 3);
+  user_.waitWindow(kForm);
+  user_.tab("&3 - Configuración");
+  const std::string shown = user_.value("?CLI:ID_ALIAS_CTA_CONT_VENTA");
+  chosenAlias = 500;
+  user_.press("?ELEGIRCTA");
+  EXPECT_EQ(user_.value("?CLI:ID_ALIAS_CTA_CONT_VENTA"), shown);
+  closeForm();
 }
 
 TEST_F(ClientFormButtonsTest, TheWebAddressOpensAndTheDocumentReaderFillsThePerson) {
@@ -134,16 +143,16 @@ TEST_F(ClientFormButtonsTest, TheWebAddressOpensAndTheDocumentReaderFillsThePers
   EXPECT_EQ(user_.launches().back().args, (std::vector<std::string>{"https://portal.example.com/clientes"}));
 
   user_.tab("&1 - General");
-  const std::string before = user_.value("?CLI:APELLIDO");
+  const std::string before = user_.value("?CLI:APELLIDO:2");
   user_.press("?DOCSCAN");  // nothing read: nothing changes
-  EXPECT_EQ(user_.value("?CLI:APELLIDO"), before);
+  EXPECT_EQ(user_.value("?CLI:APELLIDO:2"), before);
   user_.runOnHost([] {
     data::feedDocument({.surname = "Quiroga", .name = "Elena", .sex = "F", .number = "30111222",
                         .birthDate = runtime::dateFromYmd(1983, 5, 9)});
   });
   user_.press("?DOCSCAN");
-  EXPECT_EQ(user_.value("?CLI:APELLIDO"), "Quiroga");
-  EXPECT_EQ(user_.value("?CLI:NOMBRE"), "Elena");
+  EXPECT_EQ(user_.value("?CLI:APELLIDO:2"), "Quiroga");
+  EXPECT_EQ(user_.value("?CLI:NOMBRE:2"), "Elena");
   closeForm();
 }
 

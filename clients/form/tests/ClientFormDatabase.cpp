@@ -61,12 +61,15 @@ void prepareClientFormDatabase() {
     // Client 5 travels with a passport, so that a passport number can be
     // found twice.
     connection.execute("UPDATE CLIENTES SET Id_Tipo_Doc = '4', Pasap_Nro = 'AA123456' WHERE Id_Cliente = 5");
-    // The demo clients name their document by letters; the document table
-    // codes a DNI as "1".
-    connection.execute("UPDATE CLIENTES SET Id_Tipo_Doc = '1' WHERE Id_Tipo_Doc = 'DNI'");
     // Client 6 with a CUIT whose check digit is right, so that the duplicate
     // question is the first thing a client with the same CUIT meets.
     connection.execute("UPDATE CLIENTES SET Cuit = '27189990001' WHERE Id_Cliente = 6");
+    // The credit card the tests debit: sixteen digits, a leading "4" and a
+    // Luhn check digit, as the treasury's demo card.
+    connection.execute(
+        "INSERT INTO VALORES_TARJETAS_CRED (Id_Tarjeta, Comercio_Nro, Descripcion, Tipo, Flag_Valida_Long, "
+        "Tipo_Valida_DV, Flag_Deb_Auto, Valida_PimerDig, Activo) VALUES ('VISA', '12345678', 'Visa Crédito', 'C', "
+        "16, 1, 1, '4', 1)");
   });
 }
 

@@ -97,7 +97,10 @@ TEST_F(ClientFormTest, ARefusedCommitKeepsTheFormOpen) {
   user_.type("?CLI:CUIT", "20-20123456-6");
   user_.press("?OK");
   const runtime::MessageRequest message = user_.message();
-  EXPECT_NE(message.text.find("Confirmación rechazada"), std::string::npos) << message.text;
+  // Told in the system's words; the trigger's go to the trace.
+  EXPECT_EQ(message.text,
+            "No se pudo cerrar la transacción.|"
+            "La base de datos rechazó la operación; el detalle quedó en la traza de depuración.");
   user_.answer("&Aceptar");
   user_.waitWindow(kClientFormTestForm);
   EXPECT_EQ(user_.value("?CLI:NOMBRE_FANTASIA"), "Rechazo");
@@ -110,6 +113,38 @@ TEST_F(ClientFormTest, ARefusedCommitKeepsTheFormOpen) {
   EXPECT_EQ(response_, data::RequestCompleted);
   EXPECT_EQ(depth_, 0);
   EXPECT_EQ(value("SELECT TRIM(Nombre_Fantasia) FROM CLIENTES WHERE Id_Cliente = 3"), "Ricky");
+}
+
+// The demo clients save as they stand, their CUITs passing the check digit;
+// their documents are of the document table's types, so a new client with
+// the document of one of them is refused as a duplicate.
+TEST_F(ClientFormTest, TheDemoClientsSaveAsTheyStandAndTheirDocumentsAreKnown) {
+  pendingApproval("0", "");
+  for (const runtime::Long client : {2, 7}) {
+    open(data::ChangeRecord, client);
+    user_.waitWindow(kClientFormTestForm);
+    user_.press("?OK");
+    user_.waitReturn();
+    EXPECT_EQ(response_, data::RequestCompleted) << client;
+  }
+  EXPECT_EQ(value("SELECT TRIM(Id_Tipo_Doc) || '|' || CAST(Doc_Nro AS BIGINT) FROM CLIENTES WHERE Id_Cliente = 7"),
+            "1|30111222");
+  open(data::InsertRecord, 0);
+  user_.waitWindow(kClientFormTestForm);
+  user_.type("?CLI:APELLIDO:2", "Duplicado");
+  user_.press("Masculino");
+  user_.type("?CLI:ID_TIPO_DOC", "1");
+  user_.type("?CLI:DOC_NRO", "30111222");
+  user_.press("?OK");
+  const runtime::MessageRequest refusal = user_.message();
+  EXPECT_EQ(refusal.text, "El Nro de Doc. del Cliente que esta intentando ingresar|ya existe en la Base de Datos. "
+                          "Verifíquelo.");
+  user_.answer("&Aceptar");
+  user_.waitWindow(kClientFormTestForm);
+  user_.press("?CANCEL");
+  user_.answer("&Si");
+  user_.waitReturn();
+  EXPECT_EQ(value("SELECT COUNT(*) FROM CLIENTES WHERE Apellido = 'Duplicado'"), "0");
 }
 
 // A delete reads the client inside a transaction; declining the question
@@ -171,7 +206,7 @@ TEST_F(ClientFormTest, TheClientTypeMakesItsEntriesRequired) {
   pendingApproval("0", "");
   open(data::InsertRecord, 0);
   user_.waitWindow(kClientFormTestForm);
-  user_.type("?CLI:APELLIDO", "Requerida");
+  user_.type("?CLI:APELLIDO:2", "Requerida");
   user_.tab("&3 - Configuración");
   user_.type("?CLI:ID_TIPO_CLI", "4");  // "Empresa": document and address required
   user_.tab("&1 - General");
@@ -301,6 +336,40 @@ TEST_F(ClientFormTest, ANewClientOfAHolderMayCopyItsPhonesAndAddress) {
     user_.answer("&Si");
     user_.waitReturn();
   }
+}
+
+// The debit card's number is checked before the client is written: a number
+// that does not suit the card is refused with the check's reason and the form
+// stays open; one that suits it is stored.
+TEST_F(ClientFormTest, TheDebitCardNumberIsCheckedBeforeSaving) {
+  pendingApproval("0", "");
+  open(data::ChangeRecord, 3);
+  user_.waitWindow(kClientFormTestForm);
+  user_.tab("&3 - Configuración");
+  user_.type("?CLI:CUIT", "20-20123456-6");
+  user_.tab("&5 - Cobranza");
+  user_.type("?CLI:ID_TARJETA", "VISA");
+  const struct {
+    const char* number;
+    const char* refusal;
+  } refused[] = {{"123", "Error en la cantidad de dígitos."}, {"4509000000001234", "Nro. de tarjeta inválido."}};
+  for (const auto& one : refused) {
+    user_.type("?CLI:TAR_NRO", one.number);
+    user_.press("?OK");
+    const runtime::MessageRequest refusal = user_.message();
+    EXPECT_EQ(refusal.text, one.refusal) << one.number;
+    EXPECT_EQ(refusal.title, "Validación de N° de Tarjeta / CBU") << one.number;
+    user_.answer("&Aceptar");
+    user_.waitWindow(kClientFormTestForm);
+    EXPECT_EQ(value("SELECT COALESCE(TRIM(Tar_Nro), '') FROM CLIENTES WHERE Id_Cliente = 3"), "") << one.number;
+  }
+  user_.type("?CLI:TAR_NRO", "4509000000001238");
+  user_.press("?OK");
+  user_.waitReturn();
+  EXPECT_EQ(response_, data::RequestCompleted);
+  EXPECT_EQ(value("SELECT TRIM(Id_Tarjeta) || '|' || TRIM(Tar_Nro) FROM CLIENTES WHERE Id_Cliente = 3"),
+            "VISA|4509000000001238");
+  outside_.execute("UPDATE CLIENTES SET Id_Tarjeta = NULL, Tar_Nro = NULL WHERE Id_Cliente = 3");
 }
 
 // Reaching the card holder's name with a card chosen and no holder proposes

@@ -98,21 +98,32 @@ TEST(ClientFormWindowTest, EveryControlOfAClientFieldKeepsItsHistory) {
   for (const ClientFormFieldControl& control : controls)
     if (control.field == "FECHA_APORTE_D") ++registration;
   EXPECT_EQ(registration, 3);
+  // Each repeat stands inside its tab or group: after it and before what
+  // follows it.
   const struct {
     const char* use;
     const char* tab;
+    const char* next;
   } repeats[] = {
-      {"?CLI:FECHA_APORTE_D", "?TAB:INMUEBLE"},
-      {"?CLI:FECHA_APORTE_D:2", "?TAB:EMBARCACION"},
-      {"?CLI:FECHA_APORTE_D:3", "?TABOBS"},
-      {"?CLI:DOC_NRO", "?TAB:PERSONA"},
-      {"?CLI:ID_TIPO_DOC:2", "?TAB:EMPRESA"},
-      {"?CLI:EMAIL_COB:2", "?TABCOB"},
+      {"?CLI:FECHA_APORTE_D", "?TAB:INMUEBLE", "?TAB:EMBARCACION"},
+      {"?CLI:FECHA_APORTE_D:2", "?TAB:EMBARCACION", "?CLI:ID_CLIENTE_REF"},
+      {"?CLI:FECHA_APORTE_D:3", "?TABOBS", "?TABVARIOS"},
+      {"?CLI:DOC_NRO", "?TAB:PERSONA", "?TAB:EMPRESA"},
+      {"?CLI:APELLIDO:2", "?TAB:PERSONA", "?TAB:EMPRESA"},
+      {"?CLI:NOMBRE:2", "?TAB:PERSONA", "?TAB:EMPRESA"},
+      {"?CLI:APELLIDO", "?TAB:EMPRESA", "?TAB:INMUEBLE"},
+      {"?CLI:ID_TIPO_DOC:2", "?TAB:EMPRESA", "?TAB:INMUEBLE"},
+      {"?CLI:NOMBRE:4", "?TAB:INMUEBLE", "?TAB:EMBARCACION"},
+      {"?CLI:ID_TIPO_DOC:4", "?TAB:INMUEBLE", "?TAB:EMBARCACION"},
+      {"?CLI:ID_TIPO_DOC:3", "?TAB:EMBARCACION", "?CLI:ID_CLIENTE_REF"},
+      {"?CLI:PLANO_MATRIZ:2", "?GDOMICILIO", "?GDOMICILIOCOB"},
+      {"?CLI:EMAIL_COB:2", "?TABCOB", "?TABRET"},
   };
   for (const auto& r : repeats) {
     const int number = clientFormControl(r.use);
-    EXPECT_GT(number, clientFormControl(r.tab)) << r.use;
     ASSERT_NE(number, 0) << r.use;
+    EXPECT_GT(number, clientFormControl(r.tab)) << r.use;
+    EXPECT_LT(number, clientFormControl(r.next)) << r.use;
   }
   EXPECT_EQ(clientFormControl("?CLI:FECHA_APORTE_D:4"), 0);
 }

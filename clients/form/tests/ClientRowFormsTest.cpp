@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "clients/form/tests/ClientFormFixture.h"
@@ -18,6 +19,16 @@ class ClientRowFormsTest : public testing::ClientFormFixture {
     setParameter("Cli_Mot_Pend_Aprob", "INTEGER", "0");
     setParameter("Cli_Mot_Pend_Clave", "STRING", "");
     ASSERT_EQ(frame::XPARAM.Load(), 0);
+  }
+
+  // Every row of a query, one line each, its columns joined by "|".
+  std::string rowsOf(const std::string& sql) {
+    std::string text;
+    for (const db::SqlRow& row : outside_.query(sql).rows) {
+      for (std::size_t i = 0; i < row.size(); ++i) text += (i ? "|" : "") + row[i].value_or("<null>");
+      text += "\n";
+    }
+    return text;
   }
 
   void closeWithoutSaving() {
@@ -82,8 +93,8 @@ TEST_F(ClientRowFormsTest, ScheduleRowsAddedTogetherAreAllSaved) {
 TEST_F(ClientRowFormsTest, ContactsAreNumberedAfterTheHighest) {
   open(data::InsertRecord, 0);
   user_.waitWindow(kClientRowFormsTestForm);
-  user_.type("?CLI:APELLIDO", "Perez");
-  user_.type("?CLI:NOMBRE", "Ana");
+  user_.type("?CLI:APELLIDO:2", "Perez");
+  user_.type("?CLI:NOMBRE:2", "Ana");
   user_.tab("&8 - Contactos");
 
   user_.press("?AGRE_ADHE");
@@ -185,7 +196,7 @@ TEST_F(ClientRowFormsTest, AContactKeepsTextsAsLongAsItsColumnsAndRefusesLonger)
 TEST_F(ClientRowFormsTest, F3InAContactDateEntryOpensTheCalendar) {
   open(data::InsertRecord, 0);
   user_.waitWindow(kClientRowFormsTestForm);
-  user_.type("?CLI:APELLIDO", "Perez");
+  user_.type("?CLI:APELLIDO:2", "Perez");
   user_.tab("&8 - Contactos");
   user_.press("?AGRE_ADHE");
   user_.waitWindow(kContact);
@@ -208,6 +219,115 @@ TEST_F(ClientRowFormsTest, F3InAContactDateEntryOpensTheCalendar) {
   user_.press("Cancelar");
   user_.waitWindow(kClientRowFormsTestForm);
   closeWithoutSaving();
+}
+
+// The client's other e-mails show on their sub-tab; an address added there
+// and one changed are written with the client, and the rows read back.
+TEST_F(ClientRowFormsTest, TheEmailListShowsAndSavesTheClientsAddresses) {
+  const std::string stored = rowsOf("SELECT TRIM(Email) FROM CLIENTES_MAILS WHERE Id_Cliente = 3 ORDER BY Item");
+  ASSERT_FALSE(stored.empty());
+  const std::string mainEmail = value("SELECT COALESCE(TRIM(Email), '') FROM CLIENTES WHERE Id_Cliente = 3");
+  open(data::ChangeRecord, 3);
+  user_.waitWindow(kClientRowFormsTestForm);
+  user_.tab("&4 - Tel. / E-mails");
+  user_.tab("&Emails");
+  // The other e-mails are offered once the client has a main one.
+  user_.type("?CLI:EMAIL", "ricardo.gomez@example.com");
+  const int shown = user_.rows("?CHILDLIST");
+  ASSERT_EQ(shown, static_cast<int>(std::count(stored.begin(), stored.end(), '\n')));
+  EXPECT_EQ(user_.cell(1, 1, "?CHILDLIST") + "\n", stored.substr(0, stored.find('\n') + 1));
+
+  user_.press("?INSERTCHILDBUTTON");
+  user_.waitWindow("Email");
+  user_.type("?CLIEMAIL:EMAIL", "ricardo.nuevo@example.com");
+  user_.press("?OK");
+  user_.waitWindow(kClientRowFormsTestForm);
+  ASSERT_EQ(user_.rows("?CHILDLIST"), shown + 1);
+  EXPECT_EQ(user_.cell(shown + 1, 1, "?CHILDLIST"), "ricardo.nuevo@example.com");
+  user_.row(1, "?CHILDLIST");
+  user_.press("?CHANGECHILDBUTTON");
+  user_.waitWindow("Email");
+  user_.type("?CLIEMAIL:EMAIL", "ricardo.cambiado@example.com");
+  user_.press("?OK");
+  user_.waitWindow(kClientRowFormsTestForm);
+  EXPECT_EQ(user_.cell(1, 1, "?CHILDLIST"), "ricardo.cambiado@example.com");
+
+  user_.tab("&3 - Configuración");
+  user_.type("?CLI:CUIT", "20-20123456-6");
+  user_.press("?OK");
+  user_.waitReturn();
+  EXPECT_EQ(response_, data::RequestCompleted);
+  const std::string saved = rowsOf("SELECT TRIM(Email) FROM CLIENTES_MAILS WHERE Id_Cliente = 3 ORDER BY Item");
+  std::string expected = "ricardo.cambiado@example.com\n" + stored.substr(stored.find('\n') + 1);
+  expected += "ricardo.nuevo@example.com\n";
+  EXPECT_EQ(saved, expected);
+  outside_.execute("DELETE FROM CLIENTES_MAILS WHERE Id_Cliente = 3 AND Email = 'ricardo.nuevo@example.com'");
+  outside_.execute("UPDATE CLIENTES_MAILS SET Email = ? WHERE Id_Cliente = 3 AND Email = 'ricardo.cambiado@example.com'",
+                   {db::SqlValue::text(stored.substr(0, stored.find('\n')))});
+  outside_.execute("UPDATE CLIENTES SET Email = ? WHERE Id_Cliente = 3", {db::SqlValue::text(mainEmail)});
+}
+
+// "&Cambiar" on the contacts and on the collection schedules opens the row's
+// own form on the selected row; what it completes replaces the row and is
+// written with the client, what it cancels leaves the row alone.
+TEST_F(ClientRowFormsTest, ChangeOpensTheRowsFormOnTheSelectedRow) {
+  struct Case {
+    const char* tab;
+    const char* list;
+    const char* button;
+    const char* form;
+    const char* entry;  // shows the selected row in the form
+    const char* shownValue;
+    const char* edit;   // changed in the form: a check is ticked, an entry typed
+    const char* typed;
+    const char* readBack;  // the changed row as saved
+  };
+  outside_.execute("DELETE FROM CLIENTES_HORARIOS_COB WHERE Id_Cliente = 3");
+  outside_.execute("INSERT INTO CLIENTES_HORARIOS_COB (Id_Cliente, Item, Id_Mes_Tramo, Lunes, Martes, Miercoles, "
+                   "Jueves, Viernes, Sabado, Domingo, Desde, Hasta) "
+                   "VALUES (3, 1, 1, 1, 0, 1, 0, 1, 0, 0, '2026-01-01 09:00:00', '2026-12-31 13:00:00')");
+  const Case cases[] = {
+      {"&8 - Contactos", "?CHILDLIST:4", "?CHILDWINDOWBUTTON", kContact, "?CADE:APELLIDO", "Gómez", "?CADE:EMAIL",
+       "marta.nueva@example.com", "SELECT TRIM(Email) FROM CLIENTES_ADHERENTES WHERE Id_Cliente = 3 AND Id_Adherente = 1"},
+      {"&5 - Cobranza", "?CHILDLIST:5", "?CHILDWINDOWBUTTON:2", kSchedule, "?CHC:MIERCOLES", "1", "?CHC:SABADO", "1",
+       "SELECT Sabado FROM CLIENTES_HORARIOS_COB WHERE Id_Cliente = 3 AND Item = 1"},
+  };
+  const std::string contactEmail =
+      value("SELECT Email FROM CLIENTES_ADHERENTES WHERE Id_Cliente = 3 AND Id_Adherente = 1");
+  open(data::ChangeRecord, 3);
+  user_.waitWindow(kClientRowFormsTestForm);
+  for (const Case& c : cases) {
+    const auto edit = [&] {
+      if (std::string(c.edit) == "?CHC:SABADO") user_.check(c.edit, true);
+      else user_.type(c.edit, c.typed);
+    };
+    user_.tab(c.tab);
+    const int rows = user_.rows(c.list);
+    user_.row(1, c.list);
+    user_.press(c.button);
+    user_.waitWindow(c.form);
+    EXPECT_EQ(user_.value(c.entry), c.shownValue) << c.form;
+    edit();
+    user_.press("Cancelar");
+    user_.waitWindow(kClientRowFormsTestForm);
+    user_.row(1, c.list);
+    user_.press(c.button);
+    user_.waitWindow(c.form);
+    EXPECT_NE(user_.value(c.edit), c.typed) << c.form << ": a cancelled form changed the row";
+    edit();
+    user_.press("?OK:2");
+    user_.waitWindow(kClientRowFormsTestForm);
+    EXPECT_EQ(user_.rows(c.list), rows) << c.form;
+  }
+  user_.tab("&3 - Configuración");
+  user_.type("?CLI:CUIT", "20-20123456-6");
+  user_.press("?OK");
+  user_.waitReturn();
+  EXPECT_EQ(response_, data::RequestCompleted);
+  for (const Case& c : cases) EXPECT_EQ(value(c.readBack), c.typed) << c.form;
+  outside_.execute("UPDATE CLIENTES_ADHERENTES SET Email = ? WHERE Id_Cliente = 3 AND Id_Adherente = 1",
+                   {db::SqlValue::text(contactEmail)});
+  outside_.execute("DELETE FROM CLIENTES_HORARIOS_COB WHERE Id_Cliente = 3");
 }
 
 }  // namespace

@@ -178,8 +178,17 @@ TEST_F(ClientSaveChecksTest, EachCheckStopsAsksOrPasses) {
        MessageIcon::Exclamation, ""},
       {"a debit condition with its card",
        [](ClientCheckContext& c) { c.cardDataRequired = true; CLI.Id_Tarjeta.set("VISA"); CLI.Id_Banco = 7;
-         CLI.Tar_Nro.set("4509000000001234"); CLI.Tar_Fecha_Vence_D = runtime::dateFromYmd(2030, 1, 31); },
+         CLI.Tar_Nro.set("4509000000001238"); CLI.Tar_Fecha_Vence_D = runtime::dateFromYmd(2030, 1, 31); },
        Kind::Pass, "", "", MessageIcon::None, ""},
+      {"a card number of the wrong length",
+       [](ClientCheckContext&) { CLI.Id_Tarjeta.set("VISA"); CLI.Tar_Nro.set("123"); }, Kind::Stop,
+       "Error en la cantidad de dígitos.", "Validación de N° de Tarjeta / CBU", MessageIcon::Exclamation, ""},
+      {"a card number with a wrong check digit",
+       [](ClientCheckContext&) { CLI.Id_Tarjeta.set("VISA"); CLI.Tar_Nro.set("4509000000001234"); }, Kind::Stop,
+       "Nro. de tarjeta inválido.", "Validación de N° de Tarjeta / CBU", MessageIcon::Exclamation, ""},
+      {"a card that is not in the card table",
+       [](ClientCheckContext&) { CLI.Id_Tarjeta.set("NINGUNA"); CLI.Tar_Nro.set("4509000000001238"); }, Kind::Stop,
+       "Error a leer el archivo de tarje", "Validación de N° de Tarjeta / CBU", MessageIcon::Exclamation, ""},
   };
   for (const auto& c : cases) {
     loadClientThree();

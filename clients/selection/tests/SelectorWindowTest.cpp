@@ -6,7 +6,10 @@
 #include "clients/selection/Clientes_Seleccionador_TagFile.h"
 #include "clients/selection/SelectorSettings.h"
 #include "clients/selection/SelectorValues.h"
+#include "contracts/pickers/Cont_Tipos_SubGrupos_ElegirFiltrado.h"
 #include "frame/services/XParamClass.h"
+#include "pickers/PickerExport.h"
+#include "pickers/tests/PickerFixture.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/MemoryTags.h"
 #include "platform/data/lib/RequestProtocol.h"
@@ -15,9 +18,10 @@
 #include "platform/db/Connection.h"
 #include "platform/db/SqlValue.h"
 #include "platform/db/ThreadConnection.h"
+#include "platform/runtime/base/DynamicCall.h"
+#include "platform/runtime/base/ExportTable.h"
 #include "platform/runtime/values/Date.h"
 #include "platform/runtime/window/WindowSnapshot.h"
-#include "pickers/tests/PickerFixture.h"
 
 namespace kantova::clients {
 namespace {
@@ -155,6 +159,8 @@ TEST_F(SelectorWindowTest, TheTagFileSelectorMarksClientsInTheTagFile) {
   close();
 }
 
+// The refusal is told in the system's words, naming the client; the
+// trigger's own words go to the trace.
 TEST_F(SelectorWindowTest, ARefusedTagFileWriteUndoesThePress) {
   const db::SqlCell second = connection().queryValue(
       "SELECT MAX(Id_Cliente) FROM CLIENTES WHERE Activo = 1");
@@ -168,7 +174,8 @@ TEST_F(SelectorWindowTest, ARefusedTagFileWriteUndoesThePress) {
   user_.press("?LOC:ACTIVOS:RADIO2");
   const runtime::MessageRequest shown = press("?MARCAR");
   EXPECT_EQ(shown.title, "Error");
-  EXPECT_NE(shown.text.find("Marca rechazada"), std::string::npos) << shown.text;
+  EXPECT_EQ(shown.text, "No se pudo grabar la marca del cliente " + *second +
+                            ".|La base de datos rechazó la operación; el detalle quedó en la traza de depuración.");
   EXPECT_EQ(countOf("SELECT COUNT(*) FROM TAGFILE_ WHERE TIPO = 400"), 0);
   EXPECT_EQ(user_.value("?LOC:CANT"), "0");
   close();
@@ -308,7 +315,9 @@ TEST_F(SelectorWindowTest, ARefusedSettingLeavesThePresetWhole) {
   cleanup_ = {"DROP TRIGGER SELECTOR_VALOR", "DROP EXCEPTION SELECTOR_VALOR"};
   SelectorValues second;
   second.set("Loc:Sms", 1);
-  EXPECT_NE(SelectorSettings::store(kSelectorWindowTestMemory, 3, second).find("Valor rechazado"), std::string::npos);
+  // Refused in the system's words; the trigger's go to the trace.
+  EXPECT_EQ(SelectorSettings::store(kSelectorWindowTestMemory, 3, second),
+            "No se pudieron guardar los valores del seleccionador.|" "La base de datos rechazó la operación; el detalle quedó en la traza de depuración.");
   EXPECT_EQ(countOf("SELECT COUNT(*) FROM SEG_USUARIOS_VAR WHERE Id_Preset = 3"), 64);
   EXPECT_EQ(countOf("SELECT COUNT(*) FROM SEG_USUARIOS_VAR WHERE Id_Preset = 3 AND Nombre_Var = 'Loc:Email' AND "
                     "Valor = '1'"),
@@ -357,7 +366,7 @@ TEST_F(SelectorWindowTest, ARefusedNewPresetLeavesNoPreset) {
   user_.press("&Aceptar");
   const runtime::MessageRequest shown = user_.message();
   EXPECT_EQ(shown.title, "Error");
-  EXPECT_NE(shown.text.find("Valor rechazado"), std::string::npos) << shown.text;
+  EXPECT_EQ(shown.text, "No se pudieron guardar los valores del seleccionador.|" "La base de datos rechazó la operación; el detalle quedó en la traza de depuración.");
   user_.answer("&Aceptar");
   user_.waitWindow(kSelectorWindowTestCaption);
   EXPECT_EQ(user_.rows("?LOC:QVP:PRESET_"), 1);
@@ -444,6 +453,36 @@ TEST_F(SelectorWindowTest, AFoundCodeShowsItsDescription) {
   }
   close();
   connection().execute("DELETE FROM VENDEDORES WHERE ID_VENDEDOR = 'SEL-V1'");
+}
+
+// The subgroup picker of the contract criterion is given the group typed
+// beside it, and lists that group's active subgroups only.
+TEST_F(SelectorWindowTest, TheSubgroupPickerListsTheChosenGroupsSubgroups) {
+  runtime::ExportTable subgroups;
+  subgroups.add("CONT_TIPOS_SUBGRUPOS:ELEGIRFILTRADO@Fsb", [](const runtime::ExportArgs& args) {
+    contracts::Cont_Tipos_SubGrupos_ElegirFiltrado(pickers::firstArgument(args));
+    return std::string();
+  });
+  runtime::DynamicCall::setOwnTable(&subgroups);
+  open(Clientes_Seleccionador);
+  user_.tab(2);
+  user_.check("?LOC:PORGRUPO", true);
+  for (const std::string group : {"NAT", "GIM"}) {
+    SCOPED_TRACE(group);
+    user_.type("?LOC:GRUPO", group);
+    user_.check("?LOC:PORSUBGRUPO", true);
+    user_.press("?CALLLOOKUP:7");
+    user_.waitWindow("Contratos SubGrupos Elegir");
+    const long long subgroups =
+        countOf("SELECT COUNT(*) FROM CONTRATOS_TIPOS_SUBGRUPOS WHERE Id_Grupo_Cont = '" + group + "' AND Activo = 1");
+    ASSERT_GT(subgroups, 0);
+    EXPECT_EQ(user_.rows(), subgroups);
+    for (int row = 1; row <= user_.rows(); ++row) EXPECT_EQ(user_.cell(row, 1), group);
+    user_.key("Escape");
+    user_.waitWindow(kSelectorWindowTestCaption);
+  }
+  close();
+  runtime::DynamicCall::setOwnTable(nullptr);
 }
 
 }  // namespace

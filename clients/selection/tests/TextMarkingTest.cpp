@@ -211,7 +211,7 @@ TEST_F(TextMarkingTest, ARefusedTagFileWriteUndoesTheWholeRunAndIsTold) {
   user_.press("?MARCAR");
   const runtime::MessageRequest shown = user_.message();
   EXPECT_EQ(shown.title, "Error");
-  EXPECT_NE(shown.text.find("Marca rechazada por la prueba"), std::string::npos) << shown.text;
+  EXPECT_EQ(shown.text, "No se pudo marcar el cliente.|" "La base de datos rechazó la operación; el detalle quedó en la traza de depuración.");
   user_.answer("&Aceptar");
   close();
   for (runtime::Long client : {3, 4, 15, 5})

@@ -146,8 +146,8 @@ TEST_F(BoatHoldersTest, ARemovalKeepsTheRowInactive) {
   user_.waitReturn();
 }
 
-// A removal the database refuses is told with the engine's text, and the
-// row goes on showing the holder active.
+// A removal the database refuses is told in the system's words (the
+// engine's go to the trace), and the row goes on showing the holder active.
 TEST_F(BoatHoldersTest, ARefusedRemovalIsToldAndTheRowStays) {
   outside_.executeDefinition(
       "CREATE EXCEPTION E_KANTOVA_TITULARES 'baja rechazada por la base'");
@@ -160,7 +160,9 @@ TEST_F(BoatHoldersTest, ARefusedRemovalIsToldAndTheRowStays) {
   user_.answer("Si");
   const runtime::MessageRequest told = user_.message();
   EXPECT_EQ(told.title, "Error");
-  EXPECT_NE(told.text.find("baja rechazada por la base"), std::string::npos) << told.text;
+  EXPECT_EQ(told.text,
+            "No se pudo dar de baja al titular.|"
+            "La base de datos rechazó la operación; el detalle quedó en la traza de depuración.");
   user_.answer("OK");
   EXPECT_EQ(user_.cell(2, 6, "?Q:CLIENTES"), "1");
   EXPECT_EQ(user_.cell(2, 8, "?Q:CLIENTES"), "");

@@ -94,7 +94,7 @@ class ClientCategorySaveTest : public ::testing::Test {
   db::Connection outside_ = db::TestDatabase::shared().connect();
 };
 
-TEST_F(ClientCategorySaveTest, TheOldCodeFunctionRunsWithTheWriteOrNothingIsSaved) {
+TEST_F(ClientCategorySaveTest, TheOldCodeFunctionRunsWithTheWrite) {
   const struct {
     bool changed;
     const char* parameter;
@@ -109,7 +109,8 @@ TEST_F(ClientCategorySaveTest, TheOldCodeFunctionRunsWithTheWriteOrNothingIsSave
       {true, "", "", "S-0232", true},
       {true, "SF_CLI_CODIGO_NUEVO", "SELECT SF_CLI_CODIGO_NUEVO(21,232)", "CAT21-CLIENTE-", true},
       {true, "dbo.SF_CLI_CODIGO_NUEVO", "SELECT dbo.SF_CLI_CODIGO_NUEVO(21,232)", "CAT21-CLIENTE-", true},
-      {true, "SF_CLI_CODIGO_ROTO", "SELECT SF_CLI_CODIGO_ROTO(21,232)", "S-0232", false},
+      // A function that fails leaves the old code; the category is saved.
+      {true, "SF_CLI_CODIGO_ROTO", "SELECT SF_CLI_CODIGO_ROTO(21,232)", "S-0232", true},
       {true, "F;DELETE FROM CLIENTES", "", "S-0232", false},
   };
   for (const auto& c : cases) {
@@ -216,6 +217,26 @@ TEST_F(ClientCategoryFormTest, AChangeIsRefusedUntilTheClientFitsTheCategory) {
   user_.waitReturn();
   EXPECT_EQ(response_, data::RequestCompleted);
   EXPECT_EQ(stored("Id_Tipo_Cli"), "5");
+}
+
+// The old-code function that fails leaves the old code, and the category is
+// saved all the same, with nothing of the engine's words shown.
+TEST_F(ClientCategoryFormTest, AFailingOldCodeFunctionKeepsTheOldCodeAndSaves) {
+  outside_.executeDefinition(
+      "CREATE OR ALTER FUNCTION SF_CLI_CODIGO_FALLA (CATEGORIA INTEGER, CLIENTE INTEGER) RETURNS VARCHAR(40) AS "
+      "BEGIN RETURN CAST(CATEGORIA / (CLIENTE - CLIENTE) AS VARCHAR(40)); END");
+  outside_.execute("UPDATE XPARAMETROS SET ValorString = 'SF_CLI_CODIGO_FALLA' WHERE IdParametro = 'Cli_Tipo_Camb_SP'");
+  frame::XPARAM.clear();
+  ASSERT_EQ(frame::XPARAM.Load(), 0);
+  open(data::ChangeRecord, 232);
+  user_.waitWindow("Clientes:Ficha:Tipo");
+  user_.type("?CLI:ID_TIPO_CLI", "5");
+  user_.press("&Aceptar");
+  user_.waitReturn();
+  EXPECT_EQ(response_, data::RequestCompleted);
+  EXPECT_TRUE(user_.messages().empty());
+  EXPECT_EQ(stored("Id_Tipo_Cli"), "5");
+  EXPECT_EQ(stored("TRIM(Id_Cliente_Externo)"), "S-0232");
 }
 
 }  // namespace

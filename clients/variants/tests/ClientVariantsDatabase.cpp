@@ -63,6 +63,12 @@ void prepareClientVariantsDatabase() {
     dictionary::loadDataLibDictionaryDemoData(connection);
     dictionary::loadContractsDictionaryDemoData(connection);
     loadClientVariantsDemoData(connection);
+    // The credit card the tests debit: sixteen digits, a leading "4" and a
+    // Luhn check digit, as the treasury's demo card.
+    connection.execute(
+        "INSERT INTO VALORES_TARJETAS_CRED (Id_Tarjeta, Comercio_Nro, Descripcion, Tipo, Flag_Valida_Long, "
+        "Tipo_Valida_DV, Flag_Deb_Auto, Valida_PimerDig, Activo) VALUES ('VISA', '12345678', 'Visa Crédito', 'C', "
+        "16, 1, 1, '4', 1)");
   });
 }
 

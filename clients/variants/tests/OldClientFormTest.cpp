@@ -291,7 +291,7 @@ TEST_F(OldClientFormTest, EachModeShowsItsStatusAndItsButtons) {
 }
 
 // Deactivating the holder closes its contract and, on "&Si", deactivates its
-// active members with the holder's date, on Firebird.
+// active members with the holder's date (the day, at midnight), on Firebird.
 TEST_F(OldClientFormTest, DeactivatingAHolderClosesItsContractsAndMembers) {
   for (const char* answer : {"&No", "&Si"}) {
     outside_.execute("UPDATE CLIENTES SET Activo = 1, Fecha_Baja = NULL WHERE Id_Cliente IN (451, 452)");
@@ -316,10 +316,17 @@ TEST_F(OldClientFormTest, DeactivatingAHolderClosesItsContractsAndMembers) {
                     "WHERE Id_Cliente = 452"),
               yes ? holder : std::string("NULL"))
         << answer;
+    // The members take the holder's day only, not its time.
+    if (yes) {
+      EXPECT_EQ(value("SELECT CASE WHEN CAST(Fecha_Baja AS TIME) = TIME '00:00:00' THEN 'medianoche' ELSE "
+                      "CAST(CAST(Fecha_Baja AS TIME) AS VARCHAR(20)) END FROM CLIENTES WHERE Id_Cliente = 452"),
+                "medianoche");
+    }
   }
 }
 
-// Changing the card starts the debit today; deactivating a client ends it.
+// Changing the card starts the debit today, once its number suits the card;
+// deactivating a client ends it.
 TEST_F(OldClientFormTest, TheAutomaticDebitFollowsTheCardAndTheClient) {
   const std::string today = value("SELECT CAST(CURRENT_DATE AS VARCHAR(10)) FROM RDB$DATABASE");
   open(data::ChangeRecord, 454);
@@ -328,6 +335,15 @@ TEST_F(OldClientFormTest, TheAutomaticDebitFollowsTheCardAndTheClient) {
   user_.tab("Débito Automático");
   user_.type("?CLI:ID_TARJETA", "VISA");
   if (user_.messageShowing()) user_.answer("&No");
+  user_.type("?CLI:TAR_NRO", "123");
+  user_.press("?OK");
+  const runtime::MessageRequest refusal = user_.message();
+  EXPECT_EQ(refusal.text, "Error en la cantidad de dígitos.");
+  EXPECT_EQ(refusal.title, "Validación de N° de Tarjeta / CBU");
+  user_.answer("&Aceptar");
+  waitForm();
+  EXPECT_EQ(value("SELECT COALESCE(TRIM(Id_Tarjeta), '') FROM CLIENTES WHERE Id_Cliente = 454"), "");
+  user_.type("?CLI:TAR_NRO", "4509000000001238");
   user_.press("?OK");
   while (user_.messageShowing()) user_.answer("&No");
   user_.waitReturn();
@@ -554,21 +570,25 @@ TEST_F(OldClientSaveChecksTest, EachCaseShowsItsMessageAndStopsOrGoesOn) {
        {"El sexo no corresponde a la categoría seleccionada."}, true},
       {"the sex of the category",
        [](OldClientCheckContext& c) { CLI.Id_Tipo_Cli = 32; CLI.Sexo.set("F"); c.age = 30; }, {}, false},
-      {"a card the check refuses",
-       [](OldClientCheckContext& c) {
+      {"a card number of the wrong length",
+       [](OldClientCheckContext&) {
          CLI.Id_Tarjeta.set("VISA");
          CLI.Tar_Nro.set("123");
-         c.validateCard = [](const std::string&, const std::string&, std::string& answer) {
-           answer = "Nro. de tarjeta inválido";
-           return 1;
-         };
        },
-       {"Nro. de tarjeta inválido"}, true},
-      {"an empty card is not checked",
-       [](OldClientCheckContext& c) {
-         c.validateCard = [](const std::string&, const std::string&, std::string&) { return 1; };
+       {"Error en la cantidad de dígitos."}, true},
+      {"a card number with a wrong check digit",
+       [](OldClientCheckContext&) {
+         CLI.Id_Tarjeta.set("VISA");
+         CLI.Tar_Nro.set("4509000000001234");
+       },
+       {"Nro. de tarjeta inválido."}, true},
+      {"a card number that suits its card",
+       [](OldClientCheckContext&) {
+         CLI.Id_Tarjeta.set("VISA");
+         CLI.Tar_Nro.set("4509000000001238");
        },
        {}, false},
+      {"an empty card is not checked", [](OldClientCheckContext&) { CLI.Tar_Nro.set("123"); }, {}, false},
       {"another client's CUIT warns",
        [](OldClientCheckContext&) { CLI.Cuit.set("20111454009"); },
        {"El Nro de CUIT del Cliente que esta intentando ingresar|ya existe en la Base de Datos. Verifíquelo."}, false},
@@ -595,7 +615,7 @@ TEST_F(OldClientSaveChecksTest, EachCaseShowsItsMessageAndStopsOrGoesOn) {
          c.cardDataRequired = true;
          CLI.Id_Tarjeta.set("VISA");
          CLI.Id_Banco = 7;
-         CLI.Tar_Nro.set("4509000000001234");
+         CLI.Tar_Nro.set("4509000000001238");
          CLI.Tar_Fecha_Vence_D = runtime::dateFromYmd(2030, 1, 31);
        },
        {}, false},

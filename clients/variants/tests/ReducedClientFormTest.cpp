@@ -101,6 +101,36 @@ class ReducedClientFormTest : public ::testing::Test {
   db::Connection outside_ = db::TestDatabase::shared().connect();
 };
 
+// Closing a changed client asks whether to keep the changes, Cancel first:
+// Yes saves as "Aceptar" does, No closes without saving, and Cancel keeps
+// the form open on what was typed.
+TEST_F(ReducedClientFormTest, ClosingAChangedClientAsksWhetherToSaveIt) {
+  const struct {
+    const char* answer;
+    bool saved;
+  } cases[] = {{"&No", false}, {"&Si", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.answer);
+    open(Clientes_Ficha_Red, data::InsertRecord, 0);
+    user_.waitWindow(kReduced);
+    user_.type("?CLI:RAZON_SOCIAL", "Cerrado Con Cambios");
+    user_.press("?CANCEL");
+    runtime::MessageRequest question = user_.message();
+    EXPECT_EQ(question.title, "Confirmación");
+    EXPECT_EQ(question.buttons, (std::vector<std::string>{"&Si", "&No", "&Cancelar"}));
+    EXPECT_EQ(question.defaultButton, 3);
+    user_.answer("&Cancelar");
+    user_.waitWindow(kReduced);
+    EXPECT_EQ(user_.value("?CLI:RAZON_SOCIAL"), "Cerrado Con Cambios");
+    user_.press("?CANCEL");
+    user_.answer(c.answer);
+    user_.waitReturn();
+    EXPECT_EQ(response_, c.saved ? data::RequestCompleted : data::RequestCancelled);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CLIENTES WHERE Razon_Social = 'Cerrado Con Cambios'"), c.saved ? "1" : "0");
+  }
+  outside_.execute("DELETE FROM CLIENTES WHERE Razon_Social = 'Cerrado Con Cambios'");
+}
+
 // What tells the two forms apart: the fields on the window, the number shown
 // at opening, the searches with the postal code, and the loader at save.
 TEST_F(ReducedClientFormTest, TheTwoFormsDifferInTheirWindowSearchesAndAddress) {
@@ -189,7 +219,7 @@ TEST_F(ReducedClientFormTest, TheAddressSearchNeedsAStreetNotASurname) {
   user_.press("?MOSTRARDIRECCIONES");
   EXPECT_EQ(user_.rows("?LIST:Q"), 2);
   user_.press("?CANCEL");
-  if (user_.messageShowing()) user_.answer("&Si");
+  if (user_.messageShowing()) user_.answer("&No");
   user_.waitReturn();
   EXPECT_EQ(response_, data::RequestCancelled);
 }
@@ -285,7 +315,7 @@ TEST_F(ReducedClientFormTest, EmailRowsAreNumberedAtTheSaveAndGoBackWithTheClien
   user_.waitWindow(kReduced);
   EXPECT_EQ(value("SELECT COUNT(*) FROM CLIENTES WHERE Razon_Social = 'Mail Rechazado'"), "0");
   user_.press("?CANCEL");
-  if (user_.messageShowing()) user_.answer("&Si");
+  if (user_.messageShowing()) user_.answer("&No");
   user_.waitReturn();
   EXPECT_EQ(response_, data::RequestCancelled);
   EXPECT_EQ(depth_, 0);
@@ -308,7 +338,7 @@ TEST_F(ReducedClientFormTest, AnEmailItemPastItsLargestNumberIsRefused) {
   user_.waitWindow(kReduced);
   EXPECT_EQ(value("SELECT COUNT(*) FROM CLIENTES_MAILS WHERE Id_Cliente = 301"), "1");
   user_.press("?CANCEL");
-  if (user_.messageShowing()) user_.answer("&Si");
+  if (user_.messageShowing()) user_.answer("&No");
   user_.waitReturn();
 }
 
@@ -347,7 +377,7 @@ TEST_F(ReducedClientFormTest, SaveChecksWarnOfADuplicateAndStopWithoutCardData) 
       user_.answer("&Aceptar");
       user_.waitWindow(kReduced);
       user_.press("?CANCEL");
-      if (user_.messageShowing()) user_.answer("&Si");
+      if (user_.messageShowing()) user_.answer("&No");
     }
     user_.waitReturn();
     EXPECT_EQ(response_, one.saves ? data::RequestCompleted : data::RequestCancelled) << one.name;
@@ -415,14 +445,14 @@ TEST_F(ReducedClientFormTest, ANewClientStartsEmptyAndTheMailButtonOpensTheAddre
   EXPECT_EQ(launched[0].program, "xdg-open");
   EXPECT_EQ(launched[0].args, (std::vector<std::string>{"mailto:nuevo@correo.com.ar"}));
   user_.press("?CANCEL");
-  if (user_.messageShowing()) user_.answer("&Si");
+  if (user_.messageShowing()) user_.answer("&No");
   user_.waitReturn();
   EXPECT_EQ(response_, data::RequestCancelled);
 }
 
 // After the commit, a deactivated client's active contracts end with its
-// date; a refused statement is told with the engine's text, and the client
-// stays saved.
+// date; a refused statement is told in the system's words, never the
+// engine's, and the client stays saved.
 TEST_F(ReducedClientFormTest, TheContractsOfADeactivatedClientEndAfterTheSave) {
   outside_.execute("INSERT INTO CLIENTES (Id_Cliente, Razon_Social, Activo, Fecha_Baja, Id_Motivo_Est) VALUES (304, "
                    "'De Baja', 0, '2025-06-30 00:00:00', 2)");
@@ -444,7 +474,9 @@ TEST_F(ReducedClientFormTest, TheContractsOfADeactivatedClientEndAfterTheSave) {
     user_.press("?OK");
     if (refused) {
       const runtime::MessageRequest message = user_.message();
-      EXPECT_NE(message.text.find("Contratos bloqueados"), std::string::npos) << message.text;
+      EXPECT_EQ(message.text,
+                "No se pudieron dar de baja los contratos del cliente.|"
+                "La base de datos rechazó la operación; el detalle quedó en la traza de depuración.");
       EXPECT_EQ(message.title, "Error");
       user_.answer("&Aceptar");
     }

@@ -329,7 +329,7 @@ TEST_F(ClientContractsTest, TheSiteProceduresAnswerIsShown) {
   close();
 }
 
-// A call the database refuses is shown with the engine's text, not passed
+// A call the database refuses is told in the system's words, not passed
 // over in silence.
 TEST_F(ClientContractsTest, ARefusedSiteProcedureIsShown) {
   db::ThreadConnection::get().executeDefinition("DROP PROCEDURE QP_Contratos_SP2");
@@ -337,7 +337,8 @@ TEST_F(ClientContractsTest, ARefusedSiteProcedureIsShown) {
   user_.press("Ejectuar Procedimiento 2");
   const runtime::MessageRequest failure = user_.message();
   EXPECT_EQ(failure.title, "PROCESO NO EJECUTADO");
-  EXPECT_NE(failure.text.find("QP_CONTRATOS_SP2"), std::string::npos) << failure.text;
+  EXPECT_EQ(failure.text.rfind("No se pudo ejecutar el procedimiento QP_Contratos_SP2.|", 0), 0u) << failure.text;
+  EXPECT_EQ(failure.text.find("QP_CONTRATOS_SP2"), std::string::npos) << "the engine's words go to the trace";
   user_.answer("&Aceptar");
   close();
 }

@@ -20,6 +20,7 @@
 #include "dictionary/clients/ClientesFotosRecord.h"
 #include "dictionary/contracts/ContratosRecord.h"
 #include "platform/data/dict/FileManager.h"
+#include "platform/runtime/settings/RuntimePath.h"
 #include "pickers/tests/PickerFixture.h"
 #include "platform/classlib/report/CurrentPrinter.h"
 #include "platform/classlib/report/DetailPages.h"
@@ -192,10 +193,9 @@ TEST_F(ContractReportsTest, ExportFileNamesResolveByTheirFirstCharacter) {
   };
   for (const Case& c : cases) EXPECT_EQ(reports::resolveExportFileName(c.name), c.path) << c.name;
   EXPECT_TRUE(fs::is_directory(temp_ / "QueltoSoft"));
-  // Without TEMP the temporary folder is TMPDIR's.
+  // Without TEMP the temporary folder is TMPDIR's, else the user's own.
   ::unsetenv("TEMP");
-  const char* tmpdir = std::getenv("TMPDIR");
-  EXPECT_EQ(reports::exportTempFolder(), tmpdir != nullptr && *tmpdir != '\0' ? std::string(tmpdir) : "/tmp");
+  EXPECT_EQ(reports::exportTempFolder(), runtime::temporaryFolder().string());
   ::unsetenv("KANTOVA_CARPETA");
 }
 

@@ -102,8 +102,9 @@ TEST_F(PeriodChangeTest, AnUnreadableOrSystemContractOpensNoDialog) {
   }
 }
 
-// A change the database refuses is told in the engine's words, never as a
-// success, and the dialog stays for another try.
+// A change the database refuses is told in the system's words (the
+// engine's go to the trace), never as a success, and the dialog stays for
+// another try.
 TEST_F(PeriodChangeTest, ARefusedChangeIsShownAndTheDialogStays) {
   db::ThreadConnection::get().executeDefinition(
       "CREATE TRIGGER T_PRUEBA_PERIODO FOR CONTRATOS BEFORE UPDATE AS BEGIN "
@@ -114,7 +115,9 @@ TEST_F(PeriodChangeTest, ARefusedChangeIsShownAndTheDialogStays) {
   user_.press("Aceptar");
   const runtime::MessageRequest failure = user_.message();
   EXPECT_EQ(failure.title, "Error");
-  EXPECT_NE(failure.text.find("divide"), std::string::npos) << failure.text;
+  EXPECT_EQ(failure.text,
+            "No se pudo cambiar el período del contrato.|"
+            "La base de datos rechazó la operación; el detalle quedó en la traza de depuración.");
   user_.answer("&Aceptar");
   EXPECT_FALSE(user_.closed());
   EXPECT_EQ(stored("Fecha_Desde"), "2026-02-01");

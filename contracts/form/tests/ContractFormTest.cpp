@@ -420,7 +420,8 @@ TEST_F(ContractFormTest, ADeleteTakesTheContractsRowsOrNothing) {
   cancel();
   EXPECT_EQ(rowsOf(6), "1/1/0");
 
-  // A contract whose delete the database refuses keeps its items and slots.
+  // A contract whose delete the database refuses keeps its items and slots,
+  // and the refusal is told in the system's words, not the engine's.
   db::ThreadConnection::get().executeDefinition(
       "CREATE TRIGGER T_PRUEBA_CONTRATO FOR CONTRATOS BEFORE DELETE AS DECLARE X INTEGER; BEGIN "
       "IF (OLD.Id_Contrato = 5) THEN X = 1 / 0; END");
@@ -428,7 +429,9 @@ TEST_F(ContractFormTest, ADeleteTakesTheContractsRowsOrNothing) {
   user_.press("Aceptar");
   const runtime::MessageRequest failure = user_.message();
   EXPECT_EQ(failure.title, "Error");
-  EXPECT_NE(failure.text.find("divide"), std::string::npos) << failure.text;
+  EXPECT_EQ(failure.text,
+            "No se pudo borrar el registro.|"
+            "La base de datos rechazó la operación; el detalle quedó en la traza de depuración.");
   user_.answer("OK");
   cancel();
   EXPECT_EQ(rowsOf(5), "1/1/2");
@@ -919,7 +922,7 @@ TEST_F(SingleProductTest, ACapacityCountTheDatabaseRefusesStopsTheSave) {
   define(text.substr(body + 4));
   EXPECT_EQ(told.title, "Error");
   EXPECT_EQ(told.text.rfind("No se pudo leer el cupo del horario 1.|", 0), 0u) << told.text;
-  EXPECT_NE(told.text.find("divide"), std::string::npos) << told.text;
+  EXPECT_EQ(told.text.find("divide"), std::string::npos) << "the engine's words go to the trace";
   user_.answer("OK");
   EXPECT_FALSE(user_.messageShowing());
   cancel();
@@ -1006,29 +1009,65 @@ TEST_F(ContractItemsSaveTest, ASaveNumbersTheItemsInListOrderAndKeepsTheTotal) {
   EXPECT_EQ(Decimal::fromText(keptAmount()), Decimal::fromText("85"));
 }
 
-// A ticked "Activo" is taken again at the save: a deactivation date typed
-// beside it goes, and only an unticked box saves the contract inactive.
-TEST_F(ContractItemsSaveTest, TheSaveFollowsTheActiveBox) {
+// A deactivation date is never dropped: typed beside a ticked "Activo" it
+// is saved with the contract, which is stored inactive as unticking the box
+// would have stored it; only a tick with no date saves the contract active.
+TEST_F(ContractItemsSaveTest, ADeactivationDateSavesTheContractInactive) {
   const struct {
+    const char* name;
     bool active;
-    const char* saved;
+    const char* date;
+    const char* saved;  ///< Activo/Fecha_Baja/Id_Usuario_Baja read back.
   } cases[] = {
-      {true, "1/"},
-      {false, "0/2030-02-01"},
+      {"ticked, with a date", true, "01/02/2030", "0/2030-02-01/-1"},
+      {"ticked, no date", true, "", "1//0"},
+      {"unticked, with a date", false, "01/02/2030", "0/2030-02-01/-1"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.saved);
+    SCOPED_TRACE(c.name);
     open(data::ChangeRecord, contract_);
     user_.check("?CONT:Activo", c.active);
-    user_.type("?CONT:Fecha_Baja_D", "01/02/2030");
+    if (*c.date != 0)
+      user_.type("?CONT:Fecha_Baja_D", c.date);
     if (!c.active)
       user_.type("?CONT:Id_Motivo_Est", "1");
     user_.press("Aceptar");
     EXPECT_EQ(response(), data::RequestCompleted);
-    EXPECT_EQ(query("SELECT Activo || '/' || COALESCE(CAST(CAST(Fecha_Baja AS DATE) AS VARCHAR(10)), '') FROM "
-                    "CONTRATOS WHERE Id_Contrato = ?",
+    EXPECT_EQ(query("SELECT Activo || '/' || COALESCE(CAST(CAST(Fecha_Baja AS DATE) AS VARCHAR(10)), '') || '/' || "
+                    "COALESCE(Id_Usuario_Baja, 0) FROM CONTRATOS WHERE Id_Contrato = ?",
                     {SqlValue::integer(contract_)}),
               c.saved);
+  }
+}
+
+// The final amount kept with a new contract is its total as the rows stand
+// at the save, whether the last row was left before "Aceptar" or was still
+// being edited when it was pressed.
+TEST_F(ContractItemsSaveTest, ANewContractKeepsTheTotalOfTheRowBeingEdited) {
+  for (const bool leftFirst : {true, false}) {
+    SCOPED_TRACE(leftFirst ? "row left first" : "row still edited");
+    open(data::InsertRecord, 0, -1, 5);
+    user_.type("?CONT:Id_Tipo_Con", "4");
+    user_.tab("&2) Productos");
+    user_.press("&Agregar");
+    user_.type("?EIP_1", "SHORT-01");
+    user_.type("?EIP_10", "100");
+    if (leftFirst)
+      user_.key("Enter");
+    user_.press("Aceptar");
+    EXPECT_EQ(response(), data::RequestCompleted);
+    ASSERT_GT(lastContract_, highest_);
+    const std::vector<SqlValue> saved{SqlValue::integer(lastContract_)};
+    EXPECT_EQ(query("SELECT LIST(TRIM(Id_Producto) || ':' || CAST(Precio AS NUMERIC(18,2)), ',') FROM "
+                    "CONTRATOS_PROD WHERE Id_Contrato = ?",
+                    saved),
+              "SHORT-01:100.00");
+    EXPECT_EQ(Decimal::fromText(query("SELECT Ult_Imp_Final FROM CONTRATOS WHERE Id_Contrato = ?", saved)),
+              Decimal::fromText("100"));
+    // The next case starts without this contract, so no period overlaps.
+    db::Connection& connection = db::ThreadConnection::get();
+    connection.execute("DELETE FROM CONTRATOS_PROD WHERE Id_Contrato = ?", saved);
+    connection.execute("DELETE FROM CONTRATOS WHERE Id_Contrato = ?", saved);
   }
 }
 

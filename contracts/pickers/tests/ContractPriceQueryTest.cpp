@@ -230,6 +230,58 @@ TEST_F(ContractPriceQueryTest, FreeLocationsAreSearchedChosenOrCancelled) {
   }
 }
 
+// Typing over the sites or the sectors narrows that list to the
+// descriptions holding the typed text, whatever its case; the backspace
+// takes the last letter off. The sectors are those of the site highlighted.
+TEST_F(ContractPriceQueryTest, TypingOverTheSitesOrTheSectorsNarrowsThem) {
+  db::Connection& c = db::ThreadConnection::get();
+  for (const char* sector : {"(2, 1, 'Gimnasio')", "(3, 1, 'Canchas de Tenis')", "(6, 1, 'Canchas de Paddle')"})
+    c.execute(std::string("INSERT INTO EMPRESAS_SEDES_SECTORES (Id_Sector, Id_Sede, Descripcion) VALUES ") + sector);
+  const auto column = [&](const char* list) {
+    Texts texts;
+    for (int row = 1; row <= user_.rows(list); ++row)
+      texts.push_back(user_.cell(row, 2, list));
+    return texts;
+  };
+  const struct {
+    const char* name;
+    const char* list;
+    std::vector<const char*> keys;
+    Texts sites;
+    Texts sectors;
+  } cases[] = {
+      {"nothing typed", "?ListSedes", {},
+       {"Anexo Núñez", "Campo de Deportes Pilar", "Sede Belgrano", "Sede Central"}, {}},
+      {"a word shared by two sites", "?ListSedes", {"S", "E", "D", "E"}, {"Sede Belgrano", "Sede Central"},
+       {"Salón de Eventos"}},
+      {"part of a word inside", "?ListSedes", {"C", "E", "N"}, {"Sede Central"},
+       {"Pileta Cubierta", "Gimnasio", "Canchas de Tenis", "Canchas de Paddle"}},
+      {"a letter too many taken back", "?ListSedes", {"C", "E", "N", "X", "Backspace"}, {"Sede Central"},
+       {"Pileta Cubierta", "Gimnasio", "Canchas de Tenis", "Canchas de Paddle"}},
+      {"nothing holds it", "?ListSedes", {"Z", "Z"}, {}, {}},
+      {"the sectors of the site", "?ListSectores", {"C", "A", "N", "C", "H", "A", "S", "Space", "D", "E", "Space", "P"},
+       {"Sede Central"}, {"Canchas de Paddle"}},
+  };
+  for (const auto& t : cases) {
+    SCOPED_TRACE(t.name);
+    open();
+    user_.tab("Busqueda x Disponibilidad");
+    if (std::string(t.list) == "?ListSectores") {
+      // The central site first, then its sectors.
+      user_.row(1, "?ListSedes");
+      for (const char* key : {"C", "E", "N"})
+        user_.key(key);
+    }
+    user_.row(1, t.list);
+    for (const char* key : t.keys)
+      user_.key(key);
+    EXPECT_EQ(column("?ListSedes"), t.sites);
+    EXPECT_EQ(column("?ListSectores"), t.sectors);
+    user_.press("&Cancelar");
+    EXPECT_EQ(response(), data::RequestCancelled);
+  }
+}
+
 // The photo tab shows the file of whichever product is highlighted, and
 // nothing for one without a photo.
 TEST_F(ContractPriceQueryTest, ThePhotoFollowsTheHighlightedProduct) {

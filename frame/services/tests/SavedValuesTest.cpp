@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <string>
 #include <vector>
@@ -84,7 +85,8 @@ TEST_F(SavedValuesTest, SettingsFileStoreNeverTouchesTheTable) {
 }
 
 // A row the database refuses is shown by the file manager and kept in the
-// trace with its key.
+// trace with its key (the failure's own line, with the engine's text, may
+// come first when the frame's trace takes the failures).
 TEST_F(SavedValuesTest, RefusedWriteIsReportedInTheTrace) {
   testing::execute("ALTER TABLE Seg_Usuarios_Var ADD CONSTRAINT CHK_SUV_PRUEBA CHECK (Nombre_Var <> 'Rota')");
   std::vector<std::string> trace;
@@ -99,10 +101,11 @@ TEST_F(SavedValuesTest, RefusedWriteIsReportedInTheTrace) {
   setDebugOutput(previous);
   testing::resetTraceFlags();
   testing::execute("ALTER TABLE Seg_Usuarios_Var DROP CONSTRAINT CHK_SUV_PRUEBA");
-  ASSERT_EQ(trace.size(), 1u);
-  EXPECT_EQ(trace[0].rfind("UserVar:Put: no se pudo grabar en Seg_Usuarios_Var el valor Rota de Clientes:Ficha: ", 0),
-            0u)
-      << trace[0];
+  const auto put = std::find_if(trace.begin(), trace.end(), [](const std::string& line) {
+    return line.rfind("UserVar:Put: no se pudo grabar en Seg_Usuarios_Var el valor Rota de Clientes:Ficha: ", 0) == 0;
+  });
+  EXPECT_NE(put, trace.end()) << (trace.empty() ? std::string() : trace.back());
+  EXPECT_LE(trace.size(), 2u);
   EXPECT_EQ(rowCount("Seg_Usuarios_Var"), "0");
 }
 

@@ -13,6 +13,7 @@
 #include "platform/data/dict/FileDecl.h"
 #include "platform/data/dict/Key.h"
 #include "platform/data/dict/Record.h"
+#include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/data/view/View.h"
 #include "platform/runtime/lists/Queue.h"
@@ -393,7 +394,7 @@ BrowseClass::BrowseClass() : impl_(std::make_unique<Impl>()) { impl_->self = thi
 BrowseClass::~BrowseClass() = default;
 
 void BrowseClass::ReadFailed(const std::string& errorText) {
-  runtime::message(std::string(kReadFailed) + "|" + errorText, "Error", runtime::MessageIcon::Error);
+  data::showEngineFailure(kReadFailed, errorText);
 }
 
 void BrowseClass::Init(int listControl, runtime::Queue& queue, std::string_view positionField, data::View& view,
@@ -603,11 +604,26 @@ void BrowseClass::ResetQueue(bool keepSelection) {
     b.readFirst();
     return;
   }
+  // Rows gone or filtered out can leave the page from the first row shown
+  // short, with rows above it the list would hide: the list shows a full
+  // page, the last one, and the selected row stays selected in it.
+  if (static_cast<int>(page.rows.size()) < b.pageSize()) {
+    data::ViewPage last = b.view->lastPage(b.pageSize());
+    if (!last.ok()) {
+      b.reportRead(last);
+      return;
+    }
+    if (last.rows.size() >= page.rows.size()) {
+      row += static_cast<int>(last.rows.size() - page.rows.size());
+      page = std::move(last);
+      b.rowsBefore = !page.atStart;
+    }
+  }
   for (std::size_t i = 0; i < page.rows.size(); ++i)
     if (page.rows[i].position == position)
       row = static_cast<int>(i) + 1;
   b.rowsAfter = !page.atEnd;
-  b.showRows(std::move(page.rows), row);
+  b.showRows(std::move(page.rows), std::min(row, static_cast<int>(page.rows.size())));
 }
 
 void BrowseClass::ResetFromFile() {

@@ -143,8 +143,8 @@ public:
   /// whether the list shows rows.
   virtual void UpdateWindow() {}
   /// A page of the list could not be read: shows "No se pudo leer la
-  /// lista." with the engine's text. A frame that keeps a trace overrides it
-  /// to write the text there too.
+  /// lista." and why, in the system's words; the engine's text goes to the
+  /// trace.
   virtual void ReadFailed(const std::string& errorText);
 
   /// Reads the list again: from the first row shown, keeping the selected

@@ -13,6 +13,7 @@
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/dict/Key.h"
 #include "platform/data/dict/Record.h"
+#include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/runtime/window/Control.h"
 #include "platform/runtime/window/Event.h"
@@ -37,13 +38,6 @@ constexpr const char* kBrowseEIPManagerRecordGone = "El registro ya no existe: o
 
 bool ask(const char* text, const char* title) {
   return runtime::message(text, title, runtime::MessageIcon::Question, "&Si|&No", 1) == 1;
-}
-
-std::string failureText(const char* what, data::ErrorCode code, const data::FileManager& file) {
-  std::string text = std::string(what) + "|" + std::string(data::errorTextEs(code));
-  if (!file.engineText().empty())
-    text += "|" + file.engineText();
-  return text;
 }
 
 // The picture the list's format gives a column (from 1); empty when none.
@@ -88,7 +82,7 @@ public:
     data::ErrorCode code = request == data::InsertRecord ? file.tryInsert() : file.tryUpdate();
     if (code == data::ErrorCode::NoError)
       return Level::Benign;
-    runtime::message(failureText(kBrowseEIPManagerSaveFailed, code, file), "Error", runtime::MessageIcon::Error);
+    data::showFileFailure(kBrowseEIPManagerSaveFailed, file);
     return Level::Notify;
   }
 
@@ -107,10 +101,13 @@ public:
     data::ErrorCode code = file.tryFetch(*file.buffer().primaryKey());
     if (code == data::ErrorCode::NoError)
       code = file.deleteRecord();
+    const std::string failure = code == data::ErrorCode::NoError
+                                    ? std::string()
+                                    : data::traceFileFailure(kBrowseEIPManagerDeleteFailed, file);
     browse_.ResetQueue(true);
     if (code == data::ErrorCode::NoError)
       return Level::Benign;
-    runtime::message(failureText(kBrowseEIPManagerDeleteFailed, code, file), "Error", runtime::MessageIcon::Error);
+    runtime::message(failure, "Error", runtime::MessageIcon::Error);
     return Level::Notify;
   }
 

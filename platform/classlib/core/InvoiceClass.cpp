@@ -15,6 +15,7 @@
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/dict/Key.h"
 #include "platform/data/dict/Record.h"
+#include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/data/view/View.h"
 #include "platform/runtime/lists/Queue.h"
@@ -217,10 +218,7 @@ struct InvoiceClass::Impl : EditTarget {
     }
     if (code == data::ErrorCode::NoError)
       return Level::Benign;
-    std::string text = std::string(kInvoiceClassSaveFailed) + "|" + std::string(data::errorTextEs(code));
-    if (!file.engineText().empty())
-      text += "|" + file.engineText();
-    runtime::message(text, "Error", runtime::MessageIcon::Error);
+    data::showFileFailure(kInvoiceClassSaveFailed, file);
     return Level::Fatal;
   }
 };
@@ -284,7 +282,7 @@ Byte InvoiceClass::Load() {
   data::ViewPage page = view.firstPage(kReadBatch);
   while (true) {
     if (!page.ok()) {
-      runtime::message(std::string(kInvoiceClassReadFailed) + "|" + page.errorText, "Error", runtime::MessageIcon::Error);
+      data::showEngineFailure(kInvoiceClassReadFailed, page.errorText);
       return Level::Fatal;
     }
     for (const data::ViewRow& row : page.rows) {

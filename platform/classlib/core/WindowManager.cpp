@@ -20,6 +20,7 @@
 #include "platform/data/dict/FileRegistry.h"
 #include "platform/data/dict/Key.h"
 #include "platform/data/dict/Record.h"
+#include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/data/lib/TransactionManager.h"
@@ -444,7 +445,7 @@ Byte WindowManager::saveRecord() {
   data::ErrorCode code = data::ErrorCode::NoError;
   for (int attempt = 1;; ++attempt) {
     if (data::TRANS_ABRIR() != 0) {
-      showError(std::string(kTransactionFailed) + "|" + data::GLO.TRANSERROR.get());
+      showError(data::traceEngineFailure(kTransactionFailed, data::GLO.TRANSERROR.get()));
       return Level::Notify;
     }
     // Only a transaction this save began can be begun again: a caller's
@@ -477,11 +478,9 @@ Byte WindowManager::saveRecord() {
     data::STRAN::TransactionManager().Rollback();
   }
   if (code != data::ErrorCode::NoError) {
-    std::string text(data::errorTextEs(code));
-    if (!file.engineText().empty())
-      text += "|" + file.engineText();
+    const std::string text = data::traceFileFailure(Request == data::DeleteRecord ? kDeleteFailed : kSaveFailed, file);
     data::STRAN::TransactionManager().Rollback();
-    showError(std::string(Request == data::DeleteRecord ? kDeleteFailed : kSaveFailed) + "|" + text);
+    showError(text);
     return Level::Notify;
   }
   if (Request != data::DeleteRecord && saveRelated() != Level::Benign) {
@@ -492,7 +491,7 @@ Byte WindowManager::saveRecord() {
     return Level::Notify;
   }
   if (data::TRANS_CERRAR() != 0) {
-    showError(std::string(kSaveFailed) + "|" + data::GLO.TRANSERROR.get());
+    showError(data::traceEngineFailure(kSaveFailed, data::GLO.TRANSERROR.get()));
     return Level::Notify;
   }
   return Level::Benign;

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "platform/runtime/settings/RuntimePath.h"
+
 namespace kantova::classlib {
 
 namespace {
@@ -43,7 +45,7 @@ std::filesystem::path baseOf(SpecialFolder::Kind kind) {
       for (const char* name : {"TEMP", "TMPDIR"})
         if (auto temp = absoluteFromEnvironment(name); !temp.empty())
           return temp;
-      return "/tmp";
+      return runtime::temporaryFolder();
     }
   }
   return {};

@@ -8,6 +8,7 @@
 #include "platform/data/dict/Field.h"
 #include "platform/data/dict/FileRegistry.h"
 #include "platform/data/files/XRespuestaRecord.h"
+#include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/GlobalsNameResolver.h"
 #include "platform/data/lib/SecurityClass.h"
 #include "platform/data/lib/XResp.h"
@@ -40,10 +41,11 @@ std::int64_t currentClient() {
 }
 
 // A count the formula functions read with a bound statement over the current
-// client; a refused statement fails the formula with the engine's text.
+// client; a refused statement fails the formula in the system's words, the
+// engine's text going to the trace.
 runtime::Value countOf(std::string_view statement, const BoundValues& values, std::string& failure) {
   if (XRESP2(statement, values) != 0) {
-    failure = lastStatementError();
+    failure = traceEngineFailure("No se pudieron contar las personas del cliente.", lastStatementError());
     return runtime::Value(std::int64_t{0});
   }
   return runtime::Value(runtime::Value(XR2.COL1.text()).toInt64());
@@ -90,7 +92,7 @@ void bindPriceFormulaNames() {
       "Sql",
       [](std::span<const Value> args, std::string& failure) {
         if (XRESP2(args[0].toText()) != 0) {
-          failure = lastStatementError();
+          failure = traceEngineFailure("La consulta de la función Sql fue rechazada.", lastStatementError());
           return Value(std::string());
         }
         return Value(XR2.COL1.text());

@@ -1,4 +1,5 @@
 #include "platform/data/lib/ProductReservations.h"
+#include "platform/data/lib/EngineFailure.h"
 
 #include <cstdio>
 #include <exception>
@@ -78,7 +79,9 @@ void PRODUCTOS_RESERVAS(std::string_view product) {
       rows.add();
     }
   } catch (const std::exception& error) {
-    caption += " - No se pudieron leer los pedidos: " + std::string(error.what());
+    // The caption says so; the engine's text goes to the trace.
+    traceEngineFailure("No se pudieron leer los pedidos.", error.what());
+    caption += " - No se pudieron leer los pedidos";
   }
   runtime::Window window(kReservations);
   window.setCaption(caption);

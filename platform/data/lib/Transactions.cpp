@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/db/Connection.h"
@@ -28,9 +29,12 @@ std::string engineText(const std::exception& error) {
   return error.what();
 }
 
-void flagFailure(const std::string& message) {
+// The transaction's failure is kept in the system's words, for the caller
+// to show; the engine's text goes to the trace.
+void flagFailure(std::string_view what, const std::exception& error) {
   GLO.TRANSERRORCODE = 1;
-  GLO.TRANSERROR = message;
+  const auto* dbError = dynamic_cast<const db::DbError*>(&error);
+  GLO.TRANSERROR = traceEngineFailure(what, engineText(error), dbError ? dbError->nativeCode() : 0);
 }
 
 // Makes sure nothing of the transaction stays pending after a failure that is
@@ -57,7 +61,7 @@ runtime::Byte TRANS_ABRIR() {
     ++depth;
     return 0;
   } catch (const std::exception& error) {
-    flagFailure("No se pudo iniciar la transacción: " + engineText(error));
+    flagFailure("No se pudo iniciar la transacción.", error);
     return kNotOpened;
   }
 }
@@ -83,7 +87,7 @@ runtime::Byte TRANS_CERRAR(std::optional<runtime::Byte> failed) {
   } catch (const std::exception& error) {
     // A failed commit has already been rolled back by the connection; a
     // failed savepoint step leaves the outer levels to decide, flagged.
-    flagFailure("No se pudo cerrar la transacción: " + engineText(error));
+    flagFailure("No se pudo cerrar la transacción.", error);
     if (depth == 0) rollBackQuietly();
     return 1;
   }
@@ -120,7 +124,7 @@ void rollbackThreadTransaction() {
   try {
     db::ThreadConnection::get().rollback();
   } catch (const std::exception& error) {
-    flagFailure("No se pudo deshacer la transacción: " + engineText(error));
+    flagFailure("No se pudo deshacer la transacción.", error);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ThreadConnection.h"
@@ -28,7 +29,8 @@ runtime::Byte ANULAR_CBTE(runtime::Long idTrans, runtime::Byte /*flag*/, std::st
     connection.execute("UPDATE Clientes_CtaCte SET Id_Estado_Cbte = 3, Saldo = 0 WHERE Id_Trans = ?", voucher);
     return 0;
   } catch (const std::exception& error) {
-    return flagFailure("Error al anular el cbte. " + std::to_string(idTrans) + ": " + error.what());
+    return flagFailure(traceEngineFailure(
+        "Error al anular el cbte. " + std::to_string(idTrans) + ".", error.what()));
   }
 }
 

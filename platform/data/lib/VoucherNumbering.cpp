@@ -5,6 +5,7 @@
 
 #include "platform/data/dict/Field.h"
 #include "platform/data/dict/FileRegistry.h"
+#include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ThreadConnection.h"
@@ -52,7 +53,8 @@ runtime::Byte CBTE_GRABARNUMERO(std::string_view typeCode) {
     number->setValue(runtime::Value(next));
     return 0;
   } catch (const std::exception& error) {
-    return flagFailure("Error al numerar el cbte. " + std::to_string(trans) + ": " + error.what());
+    return flagFailure(traceEngineFailure(
+        "Error al numerar el cbte. " + std::to_string(trans) + ".", error.what()));
   }
 }
 
@@ -64,8 +66,9 @@ runtime::Byte CBTE_CTACTE_UPDATE(runtime::Long idTrans, runtime::Long state) {
                        {integer(state), integer(idTrans)});
     return 0;
   } catch (const std::exception& error) {
-    return flagFailure("Error al actualizar el estado de la cta.cte. del cbte. " + std::to_string(idTrans) + ": " +
-                       error.what());
+    return flagFailure(traceEngineFailure(
+        "Error al actualizar el estado de la cta.cte. del cbte. " + std::to_string(idTrans) + ".",
+        error.what()));
   }
 }
 
@@ -75,8 +78,9 @@ runtime::Byte CBTE_CAJAS_MOV_UPDATE(runtime::Long idTrans, runtime::Long state, 
                                         {integer(state), integer(idTrans)});
     return 0;
   } catch (const std::exception& error) {
-    return flagFailure("Error al actualizar los movimientos de caja del cbte. " + std::to_string(idTrans) + ": " +
-                       error.what());
+    return flagFailure(traceEngineFailure(
+        "Error al actualizar los movimientos de caja del cbte. " + std::to_string(idTrans) + ".",
+        error.what()));
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/data/dict/Field.h"
 #include "platform/data/dict/FileRegistry.h"
+#include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/SecurityClass.h"
 #include "platform/db/Connection.h"
@@ -122,7 +123,8 @@ runtime::Byte CBTE_SALDO_ANTERIOR(runtime::Long idTrans) {
          db::SqlValue::integer(idTrans)});
     return 0;
   } catch (const std::exception& error) {
-    return flagFailure("Error al actualizar el saldo anterior del cbte. " + voucher + ": " + error.what());
+    return flagFailure(traceEngineFailure(
+        "Error al actualizar el saldo anterior del cbte. " + voucher + ".", error.what()));
   }
 }
 

@@ -80,5 +80,17 @@ SCN
 host --db "$db" --scenario "$work/falla.scn"
 [ "$status" -eq 1 ] || fail "escenario fallido: estado $status: $(tail -3 "$work/err")"
 
+# The host works as a user of SEG_User: one that exists is taken, one that
+# does not stops the host before any work, and a user is a number.
+host --db "$db" --usuario 2 --call NADA@F
+[ "$status" -eq 2 ] && grep -q "no existe la exportación" "$work/err" ||
+  fail "--usuario 2: estado $status: $(cat "$work/err")"
+host --db "$db" --usuario 99 --call NADA@F
+[ "$status" -eq 1 ] && grep -q "No existe el usuario 99." "$work/err" ||
+  fail "--usuario 99: estado $status: $(cat "$work/err")"
+host --db "$db" --usuario Juan --call NADA@F
+[ "$status" -eq 2 ] && grep -q "necesita el número de un usuario" "$work/err" ||
+  fail "--usuario Juan: estado $status: $(cat "$work/err")"
+
 [ "$failures" -eq 0 ] && echo "todo bien"
 exit "$failures"

@@ -1,6 +1,12 @@
 #include "platform/runtime/settings/RuntimePath.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <mutex>
+#include <string>
 #include <system_error>
 #include <vector>
 
@@ -76,6 +82,59 @@ ResolvedPath RuntimePath::resolve(std::string_view path) {
   if (error)
     return refuse(path, "no se puede resolver: no se conoce la carpeta de trabajo");
   return resolve(path, current);
+}
+
+namespace {
+
+// An environment variable's value without its trailing blanks; empty when
+// unset or blank.
+std::string environmentFolder(const char* name) {
+  const char* value = std::getenv(name);
+  std::string folder = value == nullptr ? std::string() : std::string(value);
+  while (!folder.empty() && folder.back() == ' ')
+    folder.pop_back();
+  while (folder.size() > 1 && folder.back() == '/')
+    folder.pop_back();
+  return folder;
+}
+
+// A folder this user alone owns and may enter: a real folder, not a link
+// someone else left in /tmp to catch what the user writes.
+bool privateFolder(const std::string& folder) {
+  struct stat seen {};
+  if (::lstat(folder.c_str(), &seen) != 0)
+    return false;
+  return S_ISDIR(seen.st_mode) && seen.st_uid == ::getuid() && (seen.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+}
+
+}  // namespace
+
+std::filesystem::path temporaryFolder() {
+  for (const char* name : {"TEMP", "TMPDIR"}) {
+    std::string folder = environmentFolder(name);
+    if (!folder.empty())
+      return folder;
+  }
+  // Every user of the machine shares /tmp: one user's files must not meet
+  // another's there.
+  static std::mutex mutex;
+  static std::string chosen;
+  std::lock_guard lock(mutex);
+  if (!chosen.empty() && privateFolder(chosen))
+    return chosen;
+  const std::string own = "/tmp/kantova-" + std::to_string(::getuid());
+  ::mkdir(own.c_str(), S_IRWXU);
+  if (privateFolder(own)) {
+    chosen = own;
+    return chosen;
+  }
+  std::string unforeseen = own + "-XXXXXX";
+  if (::mkdtemp(unforeseen.data()) != nullptr) {
+    chosen = unforeseen;
+    return chosen;
+  }
+  // Nowhere private could be made: the caller's write fails there and says so.
+  return own;
 }
 
 }  // namespace kantova::runtime

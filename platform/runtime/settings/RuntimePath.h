@@ -27,4 +27,13 @@ public:
   static ResolvedPath resolve(std::string_view path);
 };
 
+/// The temporary folder of the user running the process: TEMP, else TMPDIR
+/// (a value of blanks counts as unset), else a folder of this user's own
+/// under /tmp, "/tmp/kantova-UID", created readable by its owner only. That
+/// folder is taken only when it is a real folder (not a link) owned by the
+/// user and closed to others; otherwise the process makes a private folder
+/// of its own there, with a name no one can foresee, and keeps it. Without a
+/// trailing separator.
+std::filesystem::path temporaryFolder();
+
 }  // namespace kantova::runtime

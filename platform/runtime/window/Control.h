@@ -84,6 +84,11 @@ public:
   void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
   bool required() const { return required_; }
   void setRequired(bool required) { required_ = required; }
+  /// Marked as changed by the user although nothing was typed: leaving the
+  /// control (Tab, a click elsewhere, a button) accepts it as if it had been
+  /// typed into, once.
+  bool touched() const { return touched_; }
+  void setTouched(bool touched) { touched_ = touched; }
   bool defaultButton() const { return defaultButton_; }
   bool immediate() const { return immediate_; }
 
@@ -199,6 +204,7 @@ private:
   bool disabled_ = false;
   bool readOnly_ = false;
   bool required_ = false;
+  bool touched_ = false;
   bool defaultButton_ = false;
   bool immediate_ = false;
   std::shared_ptr<Binding> binding_;

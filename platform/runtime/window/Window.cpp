@@ -628,7 +628,33 @@ void WindowImpl::select(int number) {
   if (!control)
     return;
   focus = number;
+  bringTabToFront(*control);
   queue(EventCode::Selected, number, current.key);
+}
+
+void WindowImpl::leaveTouched(int next, int key) {
+  Control* left = find(focus);
+  if (!left || !left->touched() || next == focus)
+    return;
+  left->setTouched(false);
+  queue(EventCode::Accepted, left->number(), key);
+}
+
+void WindowImpl::bringTabToFront(const Control& tab) {
+  if (tab.kind() != ControlKind::Tab)
+    return;
+  Control* sheet = find(tab.parent());
+  if (!sheet || sheet->kind() != ControlKind::Sheet)
+    return;
+  int index = tabIndex(tab);
+  int chosen = sheet->choice() == 0 ? 1 : sheet->choice();
+  if (index == 0 || index == chosen)
+    return;
+  // Choosing a tab by program shows it as a click on its header would, and
+  // the sheet hears of the change the same way.
+  sheet->setChoice(index);
+  queue(EventCode::NewSelection, sheet->number(), current.key);
+  dirty_ = true;
 }
 
 void WindowImpl::moveFocus(int step) {
@@ -642,6 +668,7 @@ void WindowImpl::moveFocus(int step) {
   for (int n = 1; n <= count; ++n) {
     int i = ((start + step * n) % count + count) % count;
     if (focusable(*controls[i])) {
+      leaveTouched(controls[i]->number(), step > 0 ? keys::Tab : keys::Tab | keys::Shift);
       focus = controls[i]->number();
       queue(EventCode::Selected, focus, step > 0 ? keys::Tab : keys::Tab | keys::Shift);
       return;
@@ -670,8 +697,10 @@ std::string WindowImpl::userType(int number, const std::string& text) {
     return "no se puede escribir en un control " + std::string(controlKindName(control->kind()));
   if (control->readOnly())
     return "el control es de solo lectura";
-  if (focus != number)
+  if (focus != number) {
+    leaveTouched(number, keys::MouseLeft);
     select(number);
+  }
   // A text the picture refuses, or a value the bound field or variable
   // cannot hold, is not accepted: the user hears a beep, the control keeps
   // the focus and the bound value stays as it was, as on the desktop.
@@ -700,6 +729,7 @@ std::string WindowImpl::userType(int number, const std::string& text) {
     binding->set(Value(text));
   }
   control->setSelStart(static_cast<int>(textLength(control->contents())) + 1);
+  control->setTouched(false);
   queue(EventCode::Accepted, number, keys::Tab);
   dirty_ = true;
   return {};
@@ -766,6 +796,7 @@ std::string WindowImpl::userPress(int number) {
   Control* control = find(number);
   if (!control)
     return "el control ya no existe";
+  leaveTouched(number, keys::MouseLeft);
   dirty_ = true;
   return pressButton(*control, keys::MouseLeft);
 }
@@ -842,6 +873,7 @@ std::string WindowImpl::userFocus(int number) {
     return "el control no toma el foco";
   if (focus == number)
     return {};
+  leaveTouched(number, keys::MouseLeft);
   current.key = keys::MouseLeft;
   select(number);
   dirty_ = true;
@@ -995,6 +1027,7 @@ std::string WindowImpl::userCaret(int number, int position) {
     return "el control no toma el foco";
   const int end = static_cast<int>(textLength(control->contents())) + 1;
   control->setSelStart(std::min(position, end));
+  leaveTouched(number, keys::MouseLeft);
   current.key = keys::MouseLeft;
   select(number);
   dirty_ = true;

@@ -110,7 +110,9 @@ public:
 
   /// The control with the focus; 0 for none.
   int focus() const;
-  /// Gives a control the focus; it receives a Selected event.
+  /// Gives a control the focus; it receives a Selected event. A tab is
+  /// brought to the front of its sheet, which receives a NewSelection event
+  /// when the tab shown changes.
   void select(int control);
   /// The first visible, enabled, required entry that shows nothing, or 0.
   int incomplete() const;

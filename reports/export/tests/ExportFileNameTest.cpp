@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -76,7 +79,9 @@ TEST_F(ExportFileNameTest, TemplatesResolveByTheirFirstCharacter) {
   EXPECT_TRUE(std::filesystem::is_directory(folder_ / "QueltoSoft")) << "the folder is created when missing";
 }
 
-TEST_F(ExportFileNameTest, TemporaryFolderFallsBackFromTempToTmpdirToTheSystems) {
+// Without TEMP and TMPDIR the exports go to a folder of the user's own, so
+// that one user's report never empties another's file.
+TEST_F(ExportFileNameTest, TemporaryFolderFallsBackFromTempToTmpdirToTheUsersOwn) {
   const std::string viaTmpdir = (folder_ / "tmpdir").string();
   {
     EnvironmentValue temp("TEMP", std::nullopt);
@@ -87,7 +92,14 @@ TEST_F(ExportFileNameTest, TemporaryFolderFallsBackFromTempToTmpdirToTheSystems)
   {
     EnvironmentValue temp("TEMP", std::string("   "));
     EnvironmentValue tmpdir("TMPDIR", std::nullopt);
-    EXPECT_EQ(exportTempFolder(), "/tmp");
+    const std::string own = exportTempFolder();
+    EXPECT_EQ(own.rfind("/tmp/kantova-" + std::to_string(::getuid()), 0), 0u) << own;
+    struct stat seen {};
+    ASSERT_EQ(::lstat(own.c_str(), &seen), 0) << own;
+    EXPECT_TRUE(S_ISDIR(seen.st_mode));
+    EXPECT_EQ(seen.st_uid, ::getuid());
+    EXPECT_EQ(seen.st_mode & 0077, 0u) << "closed to other users";
+    EXPECT_EQ(resolveExportFileName(".\\Reporte.csv"), own + "/QueltoSoft/Reporte.csv");
   }
 }
 

@@ -117,7 +117,9 @@ TEST_F(ClientChangeTest, AFailedAccountStatementUndoesTheVoucherAndIsShown) {
   user_.answer("&Si");
   runtime::MessageRequest failure = user_.message();
   EXPECT_EQ(failure.title, "Error");
-  EXPECT_NE(failure.text.find("PRUEBA_FALLA"), std::string::npos) << failure.text;
+  EXPECT_EQ(failure.text, "Error al actualizar el comprobante. Transacción: " + std::to_string(id) + "|" +
+                              kEngineRefused)
+      << "the engine's words go to the trace";
   user_.answer("OK");
   EXPECT_EQ(clientsOf(id), before);
   EXPECT_EQ(user_.value("?CBT:ID_CLIENTE"), "3") << "the window shows the voucher as it is stored";

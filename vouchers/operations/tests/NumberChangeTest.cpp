@@ -87,6 +87,38 @@ TEST_F(NumberChangeTest, TheWindowShowsItsCalendarHints) {
   close();
 }
 
+// While a date entry or the calendar button beside it has the focus, the
+// status bar carries its hint; another control clears it.
+TEST_F(NumberChangeTest, TheStatusBarCarriesTheCalendarHint) {
+  const struct {
+    const char* entry;
+    bool toButton;  ///< The focus then moves on to the entry's calendar button.
+    const char* status;
+  } cases[] = {
+      {"?CBT:FECHA_D", false, "Fecha del Comprobante - Presione F3 para ver el calendario."},
+      {"?CBT:FECHA_D", true, "Presione F3 para ver el calendario."},
+      {"?CBT:FECHA_VENC_D", false, "Presione F3 para ver el calendario."},
+      {"?CBT:PERIODO_IVA_D", true, "Presione F3 para ver el calendario."},
+      {"?CBT:PERIODO_D", false, "Presione F3 para ver el calendario."},
+      {"?CBT:DESTINATARIO", false, ""},
+  };
+  open();
+  user_.waitWindow(kNumberChangeTestCaption);
+  EXPECT_EQ(user_.current().statusZones.size(), 1u);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.entry) + (c.toButton ? " then its button" : ""));
+    // From a control without a hint, so that each case shows its own.
+    user_.caret("?LOC:NRO", 1);
+    user_.caret(c.entry, 1);
+    if (c.toButton)
+      user_.key("Tab");
+    const runtime::WindowSnapshot shown = user_.current();
+    ASSERT_FALSE(shown.status.empty());
+    EXPECT_EQ(shown.status[0], c.status);
+  }
+  close();
+}
+
 // F3 in a date entry opens the calendar of that entry; elsewhere it does
 // nothing.
 TEST_F(NumberChangeTest, F3InADateEntryOpensItsCalendar) {
@@ -222,7 +254,7 @@ TEST_F(NumberChangeTest, ARefusedMirrorKeepsTheVoucherAsItWas) {
   answer({{kSure, "&Si"}});
   const runtime::MessageRequest shown = user_.message();
   EXPECT_EQ(shown.title, "Error");
-  EXPECT_NE(shown.text.find("Falla de prueba"), std::string::npos) << shown.text;
+  EXPECT_EQ(shown.text, "Error al cambiar el cbte.|" + kEngineRefused) << "the engine's words go to the trace";
   user_.answer("OK");
   EXPECT_EQ(user_.value("?LOC:MSG"), "No se pudo midifcar la Transacción " + std::to_string(id));
   close();

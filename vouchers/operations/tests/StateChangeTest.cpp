@@ -187,7 +187,8 @@ TEST_F(StateChangeTest, AVoucherWhoseStatementFailsKeepsItsStateEverywhereAndSta
   openAndConfirm();
   const runtime::MessageRequest failure = user_.message();
   EXPECT_EQ(failure.title, "Error");
-  EXPECT_NE(failure.text.find(std::to_string(failing)), std::string::npos);
+  EXPECT_EQ(failure.text,
+            "Error al cambiar el estado de la transacción " + std::to_string(failing) + ".|" + kEngineRefused);
   user_.answer("&Aceptar");
   runtime::MessageRequest report;
   messagesUntilReport(report);

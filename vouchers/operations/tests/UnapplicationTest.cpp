@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/data/lib/RequestProtocol.h"
+#include "platform/db/Connection.h"
+#include "platform/db/SqlValue.h"
+#include "platform/db/ThreadConnection.h"
 #include "platform/runtime/window/Driver.h"
 #include "platform/runtime/window/WindowSnapshot.h"
 #include "vouchers/operations/Cbte_Desaplicar.h"
@@ -96,8 +99,10 @@ TEST_F(UnapplicationTest, AReceiptGivesBackTheBalancesAndVoidsTheExchangeDiffere
     response();
 
     // Each voucher's statements, in the order they were sent: the voided
-    // one's two, the receipt's own four, and the ten of each settled one
-    // (the last, the application's removal, ends with the settled id).
+    // one's two, the receipt's own four, and those of each settled one: its
+    // balance and state, then those of each instalment given something back
+    // (the first invoice has one, in the clients' account), and last the
+    // removal of its own application row.
     if (!argument) {
       const std::string receipt = std::to_string(c.receipt);
       const std::string first = std::to_string(c.first);
@@ -120,14 +125,12 @@ TEST_F(UnapplicationTest, AReceiptGivesBackTheBalancesAndVoidsTheExchangeDiffere
            {"UPDATE Cbtes SET Saldo = Saldo + ? WHERE Id_Trans = ",
             "UPDATE Cbtes SET Id_Estado_Cbte = 4  WHERE saldo <> Imp_total and Id_Trans = ",
             "UPDATE Cbtes SET Id_Estado_Cbte = 1  WHERE saldo = Imp_total and Id_Trans = ",
-            "UPDATE Clientes_CtaCte SET Saldo = Saldo + ? WHERE Id_Trans = ",
-            "UPDATE Clientes_CtaCte SET Id_Estado_Cbte = 4  WHERE  saldo <> Importe and Id_Trans = ",
-            "UPDATE Clientes_CtaCte SET Id_Estado_Cbte = 1  WHERE  saldo = Importe and Id_Trans = ",
-            "UPDATE Proveedores_CtaCte SET Saldo = Saldo + ? WHERE Id_Trans = ",
-            "UPDATE Proveedores_CtaCte SET Id_Estado_Cbte = 4  WHERE  saldo <> Importe and Id_Trans = ",
-            "UPDATE Proveedores_CtaCte SET Id_Estado_Cbte = 1  WHERE  saldo = Importe and Id_Trans = "})
+            "UPDATE Clientes_CtaCte SET Saldo = Saldo + ? WHERE Nro_Cuota = ? AND Id_Trans = ",
+            "UPDATE Clientes_CtaCte SET Id_Estado_Cbte = 4  WHERE  saldo <> Importe and Nro_Cuota = ? and Id_Trans = ",
+            "UPDATE Clientes_CtaCte SET Id_Estado_Cbte = 1  WHERE  saldo = Importe and Nro_Cuota = ? and Id_Trans = "})
         settled.push_back(text + first);
-      settled.push_back("DELETE Cbtes_Aplica WHERE Id_Trans_D = " + receipt + " AND Id_Trans = " + first);
+      settled.push_back("DELETE Cbtes_Aplica WHERE Item = ? AND Item_D = ? AND Id_Trans_D = " + receipt +
+                        " AND Id_Trans = " + first);
       EXPECT_EQ(statementsFor(c.first), settled);
     }
 
@@ -234,6 +237,121 @@ TEST_F(UnapplicationTest, RowsRemovedFromTheListsStayApplied) {
   EXPECT_EQ(stateOf(c.difference), (VoucherState{"2", "0.00", "2", "0.00"}));
   EXPECT_EQ(stateOf(c.receipt), (VoucherState{"4", "2500.00", "4", "-2500.00"}));
   EXPECT_EQ(count("CBTES_APLICA", c.receipt, "Id_Trans_D"), 1);
+}
+
+// The instalments of a voucher in one current account, first to last, as
+// "number:balance:state".
+std::string instalmentsOf(const char* table, runtime::Long idTrans) {
+  const db::SqlCell value = db::ThreadConnection::get().queryValue(
+      std::string("SELECT LIST(Nro_Cuota || ':' || CAST(Saldo AS NUMERIC(18,2)) || ':' || Id_Estado_Cbte, ' ') FROM "
+                  "(SELECT Nro_Cuota, Saldo, Id_Estado_Cbte FROM ") +
+          table + " WHERE Id_Trans = ? ORDER BY Nro_Cuota)",
+      {db::SqlValue::integer(idTrans)});
+  return value ? *value : std::string();
+}
+
+// Moves a voucher's account row to `table` as instalments of these amounts
+// (with the account's sign), each with the balance given.
+void putInstalments(runtime::Long idTrans, const char* table, const std::vector<const char*>& amounts,
+                    const char* balance) {
+  db::Connection& c = db::ThreadConnection::get();
+  c.execute("DELETE FROM CLIENTES_CTACTE WHERE Id_Trans = ?", {db::SqlValue::integer(idTrans)});
+  const bool clients = std::string(table) == "CLIENTES_CTACTE";
+  for (std::size_t n = 0; n < amounts.size(); ++n)
+    c.execute(std::string("INSERT INTO ") + table + " (Id_Trans, Nro_Cuota, " +
+                  (clients ? "Id_Cliente" : "Id_Proveedor") +
+                  ", Fecha, Descripcion, Importe, Saldo, Id_Estado_Cbte) VALUES (?, ?, ?, '2026-11-10', 'Prueba', ?, "
+                  "?, ?)",
+              {db::SqlValue::integer(idTrans), db::SqlValue::integer(static_cast<long long>(n + 1)),
+               db::SqlValue::integer(clients ? 3 : 1), db::SqlValue::text(amounts[n]),
+               db::SqlValue::text(balance ? balance : amounts[n]),
+               db::SqlValue::integer(std::string(balance ? balance : amounts[n]) == "0" ? 2 : 1)});
+}
+
+// An invoice of 100 in one, two or three instalments, settled whole by one
+// voucher, in the clients' or the suppliers' account (where what is owed to
+// the supplier is negative): each instalment gets back what it was paid, so
+// the balances add up to the invoice's again and every state is pending.
+TEST_F(UnapplicationTest, EachInstalmentGetsBackWhatItWasPaid) {
+  const struct {
+    const char* table;
+    std::vector<const char*> amounts;
+    const char* restored;
+  } cases[] = {
+      {"CLIENTES_CTACTE", {"100"}, "1:100.00:1"},
+      {"CLIENTES_CTACTE", {"50", "50"}, "1:50.00:1 2:50.00:1"},
+      {"CLIENTES_CTACTE", {"30", "30", "40"}, "1:30.00:1 2:30.00:1 3:40.00:1"},
+      {"PROVEEDORES_CTACTE", {"-100"}, "1:-100.00:1"},
+      {"PROVEEDORES_CTACTE", {"-50", "-50"}, "1:-50.00:1 2:-50.00:1"},
+      {"PROVEEDORES_CTACTE", {"-30", "-30", "-40"}, "1:-30.00:1 2:-30.00:1 3:-40.00:1"},
+  };
+  for (const auto& t : cases) {
+    SCOPED_TRACE(std::string(t.table) + " " + t.restored);
+    const runtime::Long invoice = addVoucher({.type = "FA", .state = 2, .total = "100", .balance = "0"});
+    const runtime::Long payment = addVoucher({.type = "RC", .state = 2, .total = "100", .balance = "0"});
+    putInstalments(invoice, t.table, t.amounts, "0");
+    addApplication(invoice, payment, "100");
+    open(payment, false);
+    EXPECT_EQ(ids(kUnapplyList), std::vector<runtime::Long>{invoice});
+    runAndConfirm();
+    user_.waitClosed();
+    response();
+    EXPECT_EQ(instalmentsOf(t.table, invoice), t.restored);
+    EXPECT_EQ(stateOf(invoice).state, "1");
+    EXPECT_EQ(stateOf(invoice).balance, "100.00");
+    EXPECT_EQ(count("CBTES_APLICA", payment, "Id_Trans_D"), 0);
+  }
+}
+
+// Of an invoice in two instalments paid by two receipts, un-applying the
+// later receipt gives back only the instalment it paid: the other stays
+// paid, with its state.
+TEST_F(UnapplicationTest, AnInstalmentPaidByAnotherVoucherStaysPaid) {
+  const runtime::Long invoice = addVoucher({.type = "FA", .state = 2, .total = "100", .balance = "0"});
+  const runtime::Long earlier = addVoucher({.type = "RC", .state = 2, .total = "50", .balance = "0"});
+  const runtime::Long later = addVoucher({.type = "RC", .state = 2, .total = "50", .balance = "0"});
+  putInstalments(invoice, "CLIENTES_CTACTE", {"50", "50"}, "0");
+  addApplication(invoice, earlier, "50");
+  addApplication(invoice, later, "50");
+  open(later, false);
+  runAndConfirm();
+  user_.waitClosed();
+  response();
+  EXPECT_EQ(instalmentsOf("CLIENTES_CTACTE", invoice), "1:0.00:2 2:50.00:1");
+  EXPECT_EQ(stateOf(invoice).state, "4");
+  EXPECT_EQ(stateOf(invoice).balance, "50.00");
+  EXPECT_EQ(count("CBTES_APLICA", invoice), 1);
+}
+
+// Two application rows between the same receipt and invoice: the row taken
+// off the list with "Borrar" stays applied, with its amount, and only the
+// row left in the list is given back and removed.
+TEST_F(UnapplicationTest, ARowRemovedOfTwoBetweenTheSameVouchersStaysApplied) {
+  const runtime::Long invoice = addVoucher({.type = "FA", .state = 2, .total = "100", .balance = "0"});
+  const runtime::Long receipt = addVoucher({.type = "RC", .state = 2, .total = "100", .balance = "0"});
+  for (const char* row : {"1, ?, 1, 0, 60", "2, ?, 1, 0, 40"})
+    db::ThreadConnection::get().execute(
+        std::string("INSERT INTO CBTES_APLICA (Id_Trans, Item, Id_Trans_D, Item_D, Cantidad, Importe) VALUES (?, ") +
+            row + ")",
+        {db::SqlValue::integer(invoice), db::SqlValue::integer(receipt)});
+  open(receipt, false);
+  ASSERT_EQ(user_.rows(kUnapplyList), 2);
+  const int kept = user_.cell(1, 5, kUnapplyList) == "40.00" ? 1 : 2;
+  user_.row(kept, kUnapplyList);
+  user_.press("?BorrarDesaplicar");
+  EXPECT_EQ(user_.cell(1, 5, kUnapplyList), "60.00");
+  runAndConfirm();
+  user_.waitClosed();
+  response();
+
+  EXPECT_EQ(stateOf(invoice), (VoucherState{"4", "60.00", "4", "60.00"}));
+  // The receipt's balance is what it no longer settles: 100 less the 40
+  // that stay applied.
+  EXPECT_EQ(stateOf(receipt), (VoucherState{"4", "60.00", "4", "-60.00"}));
+  EXPECT_EQ(db::ThreadConnection::get().queryValue(
+                "SELECT LIST(Item || ':' || CAST(Importe AS NUMERIC(18,2))) FROM CBTES_APLICA WHERE Id_Trans_D = ?",
+                {db::SqlValue::integer(receipt)}),
+            db::SqlCell("2:40.00"));
 }
 
 struct FailureCase {

@@ -232,7 +232,8 @@ TEST_F(VoucherDeletionTest, AFailureMidWayLeavesEverythingInPlace) {
     deleteWithArgument(id);
     const runtime::MessageRequest failure = user_.message();
     EXPECT_EQ(failure.title, "Error");
-    EXPECT_NE(failure.text.find("Falla de prueba"), std::string::npos) << failure.text;
+    EXPECT_EQ(failure.text, "Error al borrar el cbte. Transacción " + std::to_string(id) + ".|" + kEngineRefused)
+        << "the engine's words go to the trace";
     user_.answer("&Aceptar");
     EXPECT_NE(user_.value("?LOC:MSG").find("Error"), std::string::npos);
     EXPECT_FALSE(user_.closed());

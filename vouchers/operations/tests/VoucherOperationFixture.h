@@ -73,4 +73,9 @@ class VoucherOperationTest : public pickers::testing::PickerTest {
   std::vector<std::string> triggers_;
 };
 
+/// What a person reads, after what failed, when the database refuses as
+/// failOn() makes it: never the trigger's own words.
+inline const std::string kEngineRefused =
+    "La base de datos rechazó la operación; el detalle quedó en la traza de depuración.";
+
 }  // namespace kantova::vouchers::testing

@@ -13,6 +13,7 @@
 #include "platform/db/ThreadConnection.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/window/ScriptedUser.h"
+#include "platform/runtime/window/WindowSnapshot.h"
 
 namespace kantova::classlib::testing {
 namespace {
@@ -331,6 +332,53 @@ TEST_F(BrowseTest, ScrollingPastThePageReadsTheNextRows) {
     user.press("&Elegir");
     user.waitReturn();
     EXPECT_EQ(chosen, "60");
+  }
+}
+
+// A forced reset reads the list again from the first row shown; when rows
+// went away below it, the rows above come down to fill the page, and the
+// selected row, low on the page, stays selected where it still exists.
+TEST_F(BrowseTest, AForcedResetFillsAShortPageFromAbove) {
+  struct Case {
+    const char* removed;  // the rows deleted while the list shows ids 36 to 60
+    std::string first;
+    std::string last;
+    std::string selected;
+    bool rowsAbove;
+  };
+  const Case cases[] = {
+      {"Id > 40", "16", "40", "38", true},
+      {"Id > 37", "13", "37", "37", true},
+      {"Id < 55", "55", "60", "57", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.removed);
+    resetItems();
+    ScriptedUser user;
+    user.call([&] {
+      data::GlobalRequest = 4;
+      ItemPicker({});
+    });
+    user.waitWindow("Elegir Item");
+    user.tab(2);
+    user.row(1);
+    user.key("End");
+    ASSERT_EQ(user.cell(1, 1), "36");
+    user.row(3);
+    db::ThreadConnection::get().execute(std::string("DELETE FROM CORE_ITEMS WHERE ") + c.removed);
+    user.press("Releer");
+    Strings ids = column(user);
+    ASSERT_FALSE(ids.empty());
+    EXPECT_EQ(ids.front(), c.first);
+    EXPECT_EQ(ids.back(), c.last);
+    EXPECT_EQ(ids.size(), static_cast<std::size_t>(std::stoi(c.last) - std::stoi(c.first) + 1));
+    const runtime::WindowSnapshot shown = user.current();
+    const runtime::ControlSnapshot* list = shown.find("?BROWSE:1");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(user.cell(list->choice, 1), c.selected);
+    EXPECT_EQ(list->rowsBefore, c.rowsAbove);
+    user.press("Cancelar");
+    user.waitReturn();
   }
 }
 

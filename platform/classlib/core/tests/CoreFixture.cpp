@@ -158,6 +158,7 @@ runtime::WindowDescription itemWindow(bool immediate) {
           {.kind = ControlKind::Button, .use = "?Change", .text = "&Cambiar"},
           {.kind = ControlKind::Button, .use = "?Delete", .text = "&Borrar"},
           {.kind = ControlKind::Button, .use = "?Refresh", .text = "Refrescar"},
+          {.kind = ControlKind::Button, .use = "?Reread", .text = "Releer"},
       }};
 }
 
@@ -240,8 +241,8 @@ public:
   }
 
   Byte TakeAccepted() override {
-    if (event().control == 14) {
-      Reset();
+    if (event().control == 14 || event().control == 15) {
+      Reset(event().control == 15);
       return 0;
     }
     return WindowManager::TakeAccepted();

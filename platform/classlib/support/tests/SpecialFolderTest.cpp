@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -71,7 +73,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "/usr/local/share"},
         FolderCase{Kind::Temporary, {{"TEMP", "/t1"}, {"TMPDIR", "/t2"}}, "/t1"},
         FolderCase{Kind::Temporary, {{"TEMP", std::nullopt}, {"TMPDIR", "/t2"}}, "/t2"},
-        FolderCase{Kind::Temporary, {{"TEMP", std::nullopt}, {"TMPDIR", std::nullopt}}, "/tmp"}));
+        // Without either, a folder of the user's own: /tmp is every user's.
+        FolderCase{Kind::Temporary, {{"TEMP", std::nullopt}, {"TMPDIR", std::nullopt}},
+                   "/tmp/kantova-" + std::to_string(::getuid())}));
 
 TEST(SpecialFolderTest, ASubFolderIsCreatedWhenAskedAndMayNotLeaveTheFolder) {
   WorkingFolder base;

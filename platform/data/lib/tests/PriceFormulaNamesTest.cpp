@@ -57,10 +57,13 @@ TEST_F(PriceFormulaNamesTest, FormulasReadStatementsConditionsAndTheUser) {
   }
 }
 
-TEST_F(PriceFormulaNamesTest, ARefusedStatementFailsTheFormulaWithTheEnginesText) {
+// The engine's text goes to the trace; the formula fails in the system's words.
+TEST_F(PriceFormulaNamesTest, ARefusedStatementFailsTheFormulaInTheSystemsWords) {
   const runtime::ExprResult result = evaluate("Sql('SELECT NADA FROM NO_EXISTE')");
   EXPECT_FALSE(result.ok());
-  EXPECT_NE(result.error.text().find("NO_EXISTE"), std::string::npos) << result.error.text();
+  EXPECT_NE(result.error.text().find("La consulta de la función Sql fue rechazada."), std::string::npos)
+      << result.error.text();
+  EXPECT_EQ(result.error.text().find("Table unknown"), std::string::npos) << result.error.text();
   // The counts read tables this program lacks: they fail the same way
   // instead of answering 0 as if there were nobody.
   EXPECT_FALSE(evaluate("Cant_PersonasRef(1)").ok());

@@ -67,6 +67,8 @@ public:
   void display(int number);
   void update(int number);
   void select(int number);
+  /// Makes a tab the one its sheet shows; other controls are left alone.
+  void bringTabToFront(const Control& tab);
   bool visible(int number) const;
   bool enabled(int number) const;
   std::shared_ptr<const WindowSnapshot> snapshot() const;
@@ -101,6 +103,9 @@ private:
   void updateControl(Control& control);
   void queue(EventCode code, int control, int key);
   void moveFocus(int step);
+  /// The focused control marked as changed is accepted as it is left, with
+  /// the key that leaves it, unless the focus stays on it.
+  void leaveTouched(int next, int key);
   std::string pressButton(Control& control, int key);
   std::string moveInList(Control& list, int key);
   int tabIndex(const Control& tab) const;

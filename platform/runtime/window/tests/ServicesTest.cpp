@@ -186,6 +186,64 @@ TEST(ScriptedUser, RefusesWhatAPersonCouldNotDo) {
   user.waitReturn();
 }
 
+// A procedure that chooses a tab shows it, as a click on its header would:
+// what the tab holds can be seen and typed in, and the sheet hears of the
+// change once; choosing the tab already in front changes nothing.
+TEST(ScriptedUser, ATabChosenByTheProcedureComesToTheFront) {
+  ScriptedUser user;
+  std::vector<int> sheetChanges;
+  user.call([&] {
+    Window window(WindowDescription{
+        .caption = "Proceso",
+        .controls = {
+            {.kind = ControlKind::Sheet,
+             .use = "?Hoja",
+             .children = {{.kind = ControlKind::Tab, .use = "?TabDetalle", .text = "Detalle",
+                           .children = {{.kind = ControlKind::Entry, .use = "?Detalle"}}},
+                          {.kind = ControlKind::Tab, .use = "?TabResultado", .text = "Resultado",
+                           .children = {{.kind = ControlKind::Entry, .use = "?Resultado"}}}}},
+            {.kind = ControlKind::Button, .use = "?Procesar", .text = "&Procesar"},
+            {.kind = ControlKind::Button, .use = "?Volver", .text = "&Volver"},
+        }});
+    const int sheet = window.control("?Hoja").number();
+    window.run([&](const Event& event) {
+      if (event.code == EventCode::NewSelection && event.control == sheet)
+        sheetChanges.push_back(window.control(sheet).choice());
+      if (event.code != EventCode::Accepted)
+        return;
+      if (event.control == window.control("?Procesar").number())
+        window.select(window.control("?TabResultado").number());
+      if (event.control == window.control("?Volver").number())
+        window.select(window.control("?TabDetalle").number());
+    });
+  });
+  user.waitWindow("Proceso");
+  struct Step {
+    const char* button;
+    int front;
+    const char* shown;
+    const char* hidden;
+  };
+  const Step steps[] = {
+      {"&Procesar", 2, "?Resultado", "?Detalle"},
+      {"&Procesar", 2, "?Resultado", "?Detalle"},
+      {"&Volver", 1, "?Detalle", "?Resultado"},
+  };
+  for (const Step& step : steps) {
+    user.press(step.button);
+    WindowSnapshot shown = user.current();
+    EXPECT_EQ(shown.find("?Hoja")->choice, step.front) << step.button;
+    EXPECT_TRUE(shown.find(step.shown)->visible) << step.button;
+    EXPECT_FALSE(shown.find(step.hidden)->visible) << step.button;
+    user.type(step.shown, "visto");
+    EXPECT_EQ(user.value(step.shown), "visto");
+  }
+  user.key("Esc");
+  user.waitClosed();
+  user.waitReturn();
+  EXPECT_EQ(sheetChanges, (std::vector<int>{2, 1})) << "one change heard per tab brought up";
+}
+
 TEST(ScriptedUser, EntriesRefuseWhatTheirValueCannotHold) {
   ScriptedUser user;
   std::string text;

@@ -1,3 +1,4 @@
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -404,6 +405,51 @@ TEST(WindowModel, ScrollsAndFocusByMouseQueueTheirEvents) {
   EXPECT_TRUE(eventsTaken(impl).empty()) << "no second Selected";
   EXPECT_EQ(impl.userFocus(5), "el control no toma el foco") << "a prompt";
   EXPECT_EQ(impl.userFocus(99), "el control ya no existe");
+}
+
+// An entry marked as changed is accepted once as the focus leaves it, by
+// whatever way it leaves, with the key that left it; typed into, or left
+// unmarked, it is not accepted again.
+TEST(WindowModel, AnEntryMarkedChangedIsAcceptedAsItIsLeft) {
+  Window window(pickerWindow());
+  detail::WindowImpl& impl = implOf(window);
+  const int entry = window.control("?TTEL:DESCRIPCION").number();
+  const int choose = window.control("?2:ELEGIR").number();
+  const int list = window.control("?BROWSE:1").number();
+  const struct {
+    const char* way;
+    bool marked;
+    std::function<std::string()> leave;
+    int key;  // of the Accepted; 0 when none is expected
+  } cases[] = {
+      {"Tab", true, [&] { return impl.userKey(keys::Tab); }, keys::Tab},
+      {"Shift+Tab", true, [&] { return impl.userKey(keys::Tab | keys::Shift); }, keys::Tab | keys::Shift},
+      {"a click on the list", true, [&] { return impl.userFocus(list); }, keys::MouseLeft},
+      {"a button", true, [&] { return impl.userPress(choose); }, keys::MouseLeft},
+      {"Tab, unmarked", false, [&] { return impl.userKey(keys::Tab); }, 0},
+      {"typed, then Tab", true,
+       [&] {
+         const std::string typed = impl.userType(entry, "x");
+         eventsTaken(impl);
+         return typed.empty() ? impl.userKey(keys::Tab) : typed;
+       },
+       0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.way);
+    impl.select(entry);
+    window.control(entry).setTouched(c.marked);
+    eventsTaken(impl);
+    ASSERT_EQ(c.leave(), "");
+    int accepted = 0;
+    for (const Event& event : eventsTaken(impl))
+      if (event.code == EventCode::Accepted && event.control == entry) {
+        ++accepted;
+        EXPECT_EQ(event.key, c.key);
+      }
+    EXPECT_EQ(accepted, c.key == 0 ? 0 : 1);
+    EXPECT_FALSE(window.control(entry).touched());
+  }
 }
 
 TEST(WindowModel, ATreeColumnReadsEachRowsLevelAndTheTranscriptShowsIt) {

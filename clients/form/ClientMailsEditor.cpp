@@ -1,18 +1,32 @@
-#include "clients/variants/ClientMailsEditor.h"
+#include "clients/form/ClientMailsEditor.h"
 
 #include <optional>
 #include <string>
 
 #include "clients/form/ClientMailsList.h"
-#include "clients/variants/ReducedClientWindows.h"
 #include "platform/runtime/values/Value.h"
 #include "platform/runtime/window/Binding.h"
 #include "platform/runtime/window/Control.h"
 #include "platform/runtime/window/Event.h"
 #include "platform/runtime/window/QueueRows.h"
 #include "platform/runtime/window/Window.h"
+#include "platform/runtime/window/WindowDescription.h"
 
 namespace kantova::clients {
+
+const runtime::WindowDescription& clientEmailWindow() {
+  using runtime::ControlKind;
+  static const runtime::WindowDescription window{
+      .resourceKey = "KANTOVA$KANTOVA013",
+      .name = "P82$QUICKWINDOW",
+      .caption = "Email",
+      .procedure = "Clientes:Ficha:Email",
+      .controls = {{.kind = ControlKind::Prompt, .text = "Email:"},
+                   {.kind = ControlKind::Entry, .use = "?CLIEMAIL:EMAIL"},
+                   {.kind = ControlKind::Button, .use = "?OK", .text = "Aceptar", .defaultButton = true},
+                   {.kind = ControlKind::Button, .use = "?CANCEL", .text = "Cancelar"}}};
+  return window;
+}
 
 namespace {
 

@@ -6,16 +6,21 @@
 
 namespace kantova::runtime {
 class Window;
-}
+struct WindowDescription;
+}  // namespace kantova::runtime
 
 namespace kantova::clients {
 
 class ClientMailsList;
 
+/// The small window in which one e-mail address of the list is typed.
+const runtime::WindowDescription& clientEmailWindow();
+
 /// Shows the client's further e-mails (a ClientMailsList) in a form's list
 /// "?CHILDLIST" and runs its "Agregar", "Cambiar" and "Borrar" buttons; an
 /// address is typed in the small "Email" window. The rows live in the list;
-/// this class only shows them and passes the user's changes on.
+/// this class only shows them and passes the user's changes on. Every client
+/// form that shows the e-mails uses it.
 class ClientMailsEditor {
  public:
   explicit ClientMailsEditor(ClientMailsList& mails);
