@@ -31,9 +31,9 @@ class ClientesAdherentesRecord : public data::Record {
   data::CStringField Id_Tipo_Doc{this, "Id_Tipo_Doc", 4};
   data::DecimalField Doc_Nro{this, "Doc_Nro", 15, 0};
   data::ShortField Id_Motivo_Est{this, "Id_Motivo_Est"};
-  data::CStringField Id_Cliente_Externo{this, "Id_Cliente_Externo", 15};
+  data::CStringField Id_Cliente_Externo{this, "Id_Cliente_Externo", 26};
   data::ShortField Id_Cli_Relac{this, "Id_Cli_Relac"};
-  data::CStringField Observacion{this, "Observacion", 256};
+  data::CStringField Observacion{this, "Observacion", 5001};
 
   data::Key PORID{this, "PORID", {Id_Cliente, Id_Adherente}, data::Key::Primary};
   data::Key PORIDRAZ{this, "PORIDRAZ", {Id_Cliente, Razon_Social, Id_Adherente}};

@@ -40,7 +40,7 @@ class ClientesRecord : public data::Record {
   data::CStringField Id_Nacionalidad{this, "Id_Nacionalidad", 4};
   data::ShortField Id_Cli_Relac{this, "Id_Cli_Relac"};
   data::CStringField Id_Tipo_Doc{this, "Id_Tipo_Doc", 4};
-  data::DecimalField Doc_Nro{this, "Doc_Nro", 15, 0};
+  data::DecimalField Doc_Nro{this, "Doc_Nro", 11, 0};
   data::CStringField Pasap_Nro{this, "Pasap_Nro", 51};
   data::CStringField Foto{this, "Foto", 255};
   /// The main address; the two coordinates travel with it.

@@ -4,6 +4,7 @@
 #include "platform/data/dict/DateField.h"
 #include "platform/data/dict/FileDecl.h"
 #include "platform/data/dict/LongField.h"
+#include "platform/data/dict/MemoField.h"
 #include "platform/data/dict/Record.h"
 
 namespace kantova::clients {
@@ -18,7 +19,7 @@ class ClientesRetenExclusionesRecord : public data::Record {
   data::CStringField Id_Tipo_Reten{this, "Id_Tipo_Reten", 11};
   data::DateField Fecha_Desde_D{this, "Fecha_Desde_D"};
   data::DateField Fecha_Hasta_D{this, "Fecha_Hasta_D"};
-  data::CStringField Nota{this, "Nota", 101};
+  data::MemoField Nota{this, "Nota", 10000};
 
   data::Key PORCLI_RETEN{
       this, "PORCLI_RETEN", {Id_Cliente, Id_Tipo_Reten, Fecha_Desde_D}, data::Key::Primary};

@@ -23,8 +23,8 @@ class ClientesSucRecord : public data::Record {
   data::CStringField Direccion{this, "Direccion", 101};
   data::CStringField Cp{this, "Cp", 11};
   data::CStringField Contacto{this, "Contacto", 101};
-  data::CStringField Telefono{this, "Telefono", 101};
-  data::CStringField Fax{this, "Fax", 51};
+  data::CStringField Telefono{this, "Telefono", 301};
+  data::CStringField Fax{this, "Fax", 301};
   data::CStringField Id_Pais{this, "Id_Pais", 4};
   data::CStringField Id_Provincia{this, "Id_Provincia", 4};
   data::CStringField Provincia_Descrip{this, "Provincia_Descrip", 201};
@@ -35,11 +35,11 @@ class ClientesSucRecord : public data::Record {
   data::LongField Id_Transporte{this, "Id_Transporte"};
   data::CStringField Nro_Anmat{this, "Nro_Anmat", 26};
   data::CStringField Id_AR_ARBA_COT_Tipo_Dom_Nro{this, "Id_AR_ARBA_COT_Tipo_Dom_Nro", 6};
-  data::CStringField Dir_Entrega_Numero{this, "Dir_Entrega_Numero", 11};
-  data::CStringField Dir_Entrega_Piso{this, "Dir_Entrega_Piso", 11};
-  data::CStringField Dir_Entrega_Dto{this, "Dir_Entrega_Dto", 11};
+  data::LongField Dir_Entrega_Numero{this, "Dir_Entrega_Numero"};
+  data::CStringField Dir_Entrega_Piso{this, "Dir_Entrega_Piso", 51};
+  data::CStringField Dir_Entrega_Dto{this, "Dir_Entrega_Dto", 51};
   data::CStringField Dir_Entrega_Barrio{this, "Dir_Entrega_Barrio", 101};
-  data::CStringField Observacion{this, "Observacion", 256};
+  data::CStringField Observacion{this, "Observacion", 2001};
 
   data::Key PORCLISUC{this, "PORCLISUC", {Id_Cliente, Nro}, data::Key::Primary};
   data::Key PORDESCRIP{this, "PORDESCRIP", {Id_Cliente, Descripcion, Nro}};

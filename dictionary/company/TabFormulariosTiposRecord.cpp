@@ -16,6 +16,7 @@ const data::FileDecl TAB_FORMULARIOS_TIPOS2{
     .table = "TAB_FORMULARIOS_TIPOS",
     .buffer = []() -> data::Record& { return FORT2; },
     .create = data::makeRecord<TabFormulariosTiposRecord>,
+    .secondOf = &TAB_FORMULARIOS_TIPOS,
 };
 
 thread_local TabFormulariosTiposRecord FORT{TAB_FORMULARIOS_TIPOS};

@@ -154,6 +154,11 @@ bool openHostDatabase(const std::string& path, bool demo, std::string& error) {
     db::ThreadConnection::configure(settingsFor(path));
     db::Connection& connection = db::ThreadConnection::get();
     int made = data::SchemaCreator::createAll(connection);
+    // A database made before a text column was widened takes its new width
+    // here, its rows kept whole.
+    for (const auto& widened : data::SchemaCreator::widenAll(connection))
+      std::cerr << "kantova-host: columna " << widened.table << "." << widened.column << " ensanchada de "
+                << widened.stored << " a " << widened.declared << " caracteres\n";
     db::SchemaRoutines::createMissing(connection);
     if (created && isServerPath(path))
       loadLibraryDemoData(connection);

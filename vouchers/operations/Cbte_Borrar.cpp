@@ -187,7 +187,7 @@ void VoucherDeletion::deleteVoucher() {
     window().display();
     return;
   }
-  const runtime::Long idTrans = static_cast<runtime::Long>(idTrans_);
+  const runtime::Long idTrans = idTrans_;
   if (data::TRANS_ABRIR() != 0) {
     msg_ = "Error al borrar el cbte. Transacción " + std::to_string(idTrans);
     data::showEngineFailure(msg_ + ".", runtime::clip(data::GLO.TRANSERROR.get()));

@@ -146,7 +146,7 @@ class ClientChange : public VoucherOperationWindow {
       acceptClient();
     } else if (control == number("?CallLookup")) {
       window().update();
-      CLI.Id_Cliente = static_cast<runtime::Long>(nro_);
+      CLI.Id_Cliente = nro_;
       if (choose())
         takeClient();
       window().display();
@@ -201,7 +201,7 @@ bool ClientChange::choose() {
 }
 
 void ClientChange::acceptClient() {
-  if (nro_ != 0 && !fetchClient(static_cast<runtime::Long>(nro_)) && !choose()) {
+  if (nro_ != 0 && !fetchClient(nro_) && !choose()) {
     window().select(number("?LOC:NRO"));
     window().display();
     return;
@@ -212,7 +212,7 @@ void ClientChange::acceptClient() {
 }
 
 void ClientChange::takeClient() {
-  CBT.Id_Cliente = static_cast<runtime::Long>(nro_);
+  CBT.Id_Cliente = nro_;
   CBT.Destinatario = std::string(runtime::clipTo(runtime::clip(CLI.Razon_Social.get()), kDescriptionWidth));
 }
 
@@ -228,7 +228,7 @@ void ClientChange::change(bool thenClose) {
   if (!confirm(question))
     return;
   // The voucher would otherwise move to a client that does not exist.
-  const auto client = static_cast<runtime::Long>(nro_);
+  const auto client = nro_;
   if (client == 0 || !fetchClient(client)) {
     refuse("El cliente " + std::to_string(client) + " no existe.");
     return;

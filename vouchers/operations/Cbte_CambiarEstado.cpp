@@ -305,7 +305,7 @@ bool VoucherStateChange::runStatements(runtime::Long idTrans) {
 void VoucherStateChange::changeOne() {
   if (guardsRefuse())
     return;
-  const runtime::Long idTrans = static_cast<runtime::Long>(idTrans_);
+  const runtime::Long idTrans = idTrans_;
   descrip_ = std::string(runtime::clipTo(data::CBTES_DESCRIP(), kCbteCambiarEstadoDescripWidth));
   // The voucher and its mirrors change together or not at all: a voucher
   // left half changed would show one state in its row and another in its

@@ -292,7 +292,7 @@ bool NumberChange::confirmed() {
 bool NumberChange::insideFiscalYears() {
   std::vector<runtime::Long> accounts;
   if (data::SQL.EXEC("SELECT Id_Cta_Contable FROM Cbtes_Ctas_Contables WHERE Id_trans = ?",
-                     {data::BoundValue(static_cast<runtime::Long>(idTrans_))}) == 0) {
+                     {data::BoundValue(idTrans_)}) == 0) {
     while (data::SQL.NEXT() == 0)
       accounts.push_back(runtime::Value(data::SQL.COL(1)).toLong());
   }
@@ -355,13 +355,13 @@ void NumberChange::change() {
 }
 
 bool NumberChange::write() {
-  const auto id = static_cast<runtime::Long>(idTrans_);
+  const auto id = idTrans_;
   if (data::TRANS_ABRIR() != 0) {
     data::showEngineFailure("No se pudo iniciar la transacción.", runtime::clip(data::GLO.TRANSERROR.get()));
     giveUp();
     return false;
   }
-  CBT.Comprobante_Nro = static_cast<runtime::Long>(nro_);
+  CBT.Comprobante_Nro = nro_;
   if (data::FileManager::of(dictionary::CBTES).tryUpdate() != data::ErrorCode::NoError) {
     data::TRANS_CERRAR(1);
     plainMessage("Error al cambiar el cbte.");

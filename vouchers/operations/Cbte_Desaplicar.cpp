@@ -265,7 +265,7 @@ void Unapplication::loadLists() {
     window().display();
     return;
   }
-  const runtime::Long settling = static_cast<runtime::Long>(idTrans_);
+  const runtime::Long settling = idTrans_;
   listsFor_ = idTrans_;
 
   // The vouchers this one settled.
@@ -405,7 +405,7 @@ void Unapplication::unapply() {
   if (!confirm("Esta seguro que desea Desaplicar de este comprobante?"))
     return;
 
-  const runtime::Long settling = static_cast<runtime::Long>(idTrans_);
+  const runtime::Long settling = idTrans_;
   const std::string own = std::to_string(settling);
   auto flagged = [] { return data::GLO.TRANSERRORCODE.get() != 0; };
 

@@ -191,7 +191,7 @@ void VoucherExport::exportVoucher() {
     window().display();
     return;
   }
-  const runtime::Long idTrans = static_cast<runtime::Long>(idTrans_);
+  const runtime::Long idTrans = idTrans_;
   descrip_ = std::string(runtime::clipTo(data::CBTES_DESCRIP(), kCbteExportarDescripWidth));
   readBranch();
   if (failedBefore) {

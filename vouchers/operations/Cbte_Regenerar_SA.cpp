@@ -107,7 +107,7 @@ void PreviousBalance::regenerate() {
     failure(std::string(runtime::clip(data::GLO.TRANSERROR.get())));
     return;
   }
-  data::CBTE_SALDO_ANTERIOR(static_cast<runtime::Long>(idTrans_));
+  data::CBTE_SALDO_ANTERIOR(idTrans_);
   const bool committed = data::TRANS_CERRAR() == 0;
   // Read after the transaction has ended, so that what shows is what was
   // kept, the old value after a rollback.

@@ -17,6 +17,8 @@ namespace {
 
 using runtime::ControlKind;
 
+// The value being edited: a decimal of 11 digits, 2 of them places.
+constexpr int kSeleccionItemsCantidadCambiarDigits = 11;
 constexpr int kSeleccionItemsCantidadCambiarPlaces = 2;
 
 // 1 panel, 2 prompt, 3 the quantity, 4 "Confirmar", 5 "Cancelar".
@@ -52,6 +54,15 @@ class QuantityDialog : public frame::FrameWindowManager {
                          runtime::bindFunctions([this] { return runtime::Value(quantity_); },
                                                 [this](const runtime::Value& v) {
                                                   quantity_ = v.toDecimal().rounded(kSeleccionItemsCantidadCambiarPlaces);
+                                                },
+                                                // The entry refuses what the quantity's
+                                                // digits cannot hold.
+                                                [](const runtime::Value& v) {
+                                                  try {
+                                                    return v.toDecimal().fits(kSeleccionItemsCantidadCambiarDigits, kSeleccionItemsCantidadCambiarPlaces);
+                                                  } catch (const runtime::DecimalOverflow&) {
+                                                    return false;
+                                                  }
                                                 }));
     return level;
   }

@@ -1,5 +1,7 @@
 #include "vouchers/operations/VoucherOperationWindow.h"
 
+#include <limits>
+
 #include "dictionary/vouchers/CbtesRecord.h"
 #include "dictionary/vouchers/CbtesTiposRecord.h"
 #include "platform/classlib/support/Level.h"
@@ -113,9 +115,17 @@ runtime::Byte VoucherOperationWindow::Init() {
   windowOpened();
   if (!argument_.empty()) {
     fromArgument_ = true;
-    idTrans_ = runtime::Value(argument_).toLong();
     control("?GrupoComprobante").setDisabled(true);
-    readVoucher();
+    // An id no voucher can have is not read as the id its low-order bits
+    // would make.
+    const runtime::Value given(argument_);
+    if (given.wholeWithin(std::numeric_limits<runtime::Long>::min(), std::numeric_limits<runtime::Long>::max())) {
+      idTrans_ = given.toLong();
+      readVoucher();
+    } else {
+      idTrans_ = 0;
+      plainMessage("Error al leer el cbte.");
+    }
     openedWithVoucher();
   }
   return level;
@@ -161,7 +171,7 @@ bool VoucherOperationWindow::readVoucher() {
   readId_ = 0;
   descrip_.clear();
   nro_ = 0;
-  if (!fetchVoucher(static_cast<runtime::Long>(idTrans_), [this] { voucherFetched(); })) {
+  if (!fetchVoucher(idTrans_, [this] { voucherFetched(); })) {
     window().display();
     return false;
   }

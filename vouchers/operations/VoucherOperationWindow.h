@@ -124,10 +124,11 @@ class VoucherOperationWindow : public frame::FrameWindowManager {
   runtime::Control& control(std::string_view use);
   int number(std::string_view use);
 
-  // The window's values.
-  long long idTrans_ = 0;
+  // The window's values, as wide as the fields they stand for: an entry
+  // refuses a number they cannot hold.
+  runtime::Long idTrans_ = 0;
   std::string descrip_;
-  long long nro_ = 0;
+  runtime::Long nro_ = 0;
   std::string msg_;
 
  private:
@@ -136,7 +137,7 @@ class VoucherOperationWindow : public frame::FrameWindowManager {
   std::vector<const data::FileDecl*> opened_;
   bool fromArgument_ = false;
   /// The id of the voucher the last reading found; 0 after a failed one.
-  long long readId_ = 0;
+  runtime::Long readId_ = 0;
 };
 
 }  // namespace kantova::vouchers

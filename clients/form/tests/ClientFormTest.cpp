@@ -526,6 +526,71 @@ TEST_F(ClientFormTest, ABranchRowNeedsNoCarrierToBeStored) {
   outside_.execute("UPDATE CLIENTES_SUC SET Id_Transporte = " + stored + " WHERE Id_Cliente = 3 AND Nro = 1");
 }
 
+// A text as long as its column holds reaches the database whole; a longer
+// one, or letters in a number, is refused in its cell with the beep and the
+// row keeps what it had.
+TEST_F(ClientFormTest, TheChildListsStoreTextsAsLongAsTheirColumnsAndRefuseLonger) {
+  pendingApproval("0", "");
+  const struct {
+    const char* tab;
+    int list;
+    int column;
+    std::string typed;
+    bool accepted;
+  } cases[] = {
+      {"&7 - Sucursales / Dir. de Entrega", 2, 3, std::string(300, 'T'), true},
+      {"&7 - Sucursales / Dir. de Entrega", 2, 3, std::string(301, 'U'), false},
+      {"&7 - Sucursales / Dir. de Entrega", 2, 4, std::string(300, 'F'), true},
+      {"&7 - Sucursales / Dir. de Entrega", 2, 7, std::string(50, 'P'), true},
+      {"&7 - Sucursales / Dir. de Entrega", 2, 23, std::string(2000, 'o'), true},
+      {"&7 - Sucursales / Dir. de Entrega", 2, 23, std::string(2001, 'x'), false},
+      {"&7 - Sucursales / Dir. de Entrega", 2, 6, "12ab", false},
+      {"&7 - Sucursales / Dir. de Entrega", 2, 6, "1234", true},
+      {"&6 - Percepciones/Retenciones", 7, 5, std::string(10000, 'n'), true},
+      {"&6 - Percepciones/Retenciones", 7, 5, std::string(10001, 'm'), false},
+  };
+  // The rows as the other tests know them, put back at the end.
+  const char* const kBranch = "WHERE Id_Cliente = 3 AND Nro = (SELECT MIN(Nro) FROM CLIENTES_SUC WHERE Id_Cliente = 3)";
+  const db::QueryResult branch = outside_.query(
+      std::string("SELECT Telefono, Fax, Dir_Entrega_Piso, Observacion, Dir_Entrega_Numero FROM CLIENTES_SUC ") + kBranch);
+  const std::string note = value("SELECT Nota FROM CLIENTES_RETEN_EXCLUSIONES WHERE Id_Cliente = 3");
+  ASSERT_EQ(branch.rows.size(), 1u);
+  open(data::ChangeRecord, 3);
+  user_.waitWindow(kClientFormTestForm);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.list) + "/" + std::to_string(c.column) + " " + std::to_string(c.typed.size()));
+    const std::string list = "?CHILDLIST:" + std::to_string(c.list);
+    const std::string cell = "?EIP_" + std::to_string(c.column);
+    user_.tab(c.tab);
+    user_.row(1, list);
+    user_.press("?CHANGECHILDBUTTON:" + std::to_string(c.list));
+    ASSERT_NE(user_.current().find(cell), nullptr);
+    const std::size_t beeps = user_.sounds().size();
+    user_.type(cell, c.typed);
+    EXPECT_EQ(user_.sounds().size(), beeps + (c.accepted ? 0 : 1));
+    user_.key(c.accepted ? "Enter" : "Esc");
+    EXPECT_EQ(user_.current().find(cell), nullptr);
+  }
+  user_.press("?OK");
+  user_.waitReturn();
+  ASSERT_EQ(response_, data::RequestCompleted);
+  EXPECT_EQ(value("SELECT CHAR_LENGTH(Telefono) || '/' || CHAR_LENGTH(Fax) || '/' || CHAR_LENGTH(Dir_Entrega_Piso) || "
+                  "'/' || CHAR_LENGTH(Observacion) || '/' || Dir_Entrega_Numero || '/' || SUBSTRING(Telefono FROM 1 FOR 1) "
+                  "FROM CLIENTES_SUC WHERE Id_Cliente = 3 AND Nro = (SELECT MIN(Nro) FROM CLIENTES_SUC WHERE Id_Cliente = 3)"),
+            "300/300/50/2000/1234/T");
+  EXPECT_EQ(value("SELECT CHAR_LENGTH(Nota) || '/' || CAST(SUBSTRING(Nota FROM 1 FOR 1) AS VARCHAR(1)) "
+                  "FROM CLIENTES_RETEN_EXCLUSIONES "
+                  "WHERE Id_Cliente = 3"),
+            "10000/n");
+
+  auto cell = [](const db::SqlCell& v) { return v ? db::SqlValue::text(*v) : db::SqlValue::null(); };
+  const db::SqlRow& was = branch.rows[0];
+  outside_.execute(std::string("UPDATE CLIENTES_SUC SET Telefono = ?, Fax = ?, Dir_Entrega_Piso = ?, Observacion = ?, "
+                               "Dir_Entrega_Numero = ? ") + kBranch,
+                   {cell(was[0]), cell(was[1]), cell(was[2]), cell(was[3]), cell(was[4])});
+  outside_.execute("UPDATE CLIENTES_RETEN_EXCLUSIONES SET Nota = ? WHERE Id_Cliente = 3", {db::SqlValue::text(note)});
+}
+
 TEST_F(ClientFormTest, TheFingerprintIndicatorCountsTheFingers) {
   EXPECT_EQ(fingerprintCaption(1, "3"), "Tiene 1 huella dactilar registrada");
   EXPECT_EQ(fingerprintCaption(2, "1,6"), "Tiene 2 huellas dactilares registradas (1,6 ) ");

@@ -151,6 +151,46 @@ TEST_F(ClientRowFormsTest, ContactsAreNumberedAfterTheHighest) {
   closeWithoutSaving();
 }
 
+// A contact's texts reach the database as long as their columns hold them;
+// a longer one is refused in its entry with the beep.
+TEST_F(ClientRowFormsTest, AContactKeepsTextsAsLongAsItsColumnsAndRefusesLonger) {
+  const struct {
+    const char* use;
+    std::string typed;
+    bool accepted;
+  } cases[] = {
+      {"?CADE:ID_CLIENTE_EXTERNO", std::string(26, 'e'), false},
+      {"?CADE:ID_CLIENTE_EXTERNO", std::string(25, 'E'), true},
+      {"?CADE:TEL", std::string(301, 't'), false},
+      {"?CADE:TEL", std::string(300, 'T'), true},
+      {"?CADE:OBSERVACION", std::string(5001, 'o'), false},
+      {"?CADE:OBSERVACION", std::string(5000, 'O'), true},
+  };
+  const std::string before = value("SELECT COALESCE(MAX(Id_Adherente), 0) FROM CLIENTES_ADHERENTES WHERE Id_Cliente = 3");
+  open(data::ChangeRecord, 3);
+  user_.waitWindow(kClientRowFormsTestForm);
+  user_.tab("&8 - Contactos");
+  user_.press("?AGRE_ADHE");
+  user_.waitWindow(kContact);
+  user_.type("?CADE:APELLIDO", "Largo");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.use) + " " + std::to_string(c.typed.size()));
+    const std::size_t beeps = user_.sounds().size();
+    user_.type(c.use, c.typed);
+    EXPECT_EQ(user_.sounds().size(), beeps + (c.accepted ? 0 : 1));
+  }
+  user_.press("?OK:2");
+  user_.waitWindow(kClientRowFormsTestForm);
+  user_.press("?OK");
+  user_.waitReturn();
+  const std::string added = "WHERE Id_Cliente = 3 AND Id_Adherente > " + before;
+  EXPECT_EQ(value("SELECT CHAR_LENGTH(Id_Cliente_Externo) || '/' || SUBSTRING(Id_Cliente_Externo FROM 1 FOR 1) || '/' || "
+                  "CHAR_LENGTH(Tel) || '/' || CHAR_LENGTH(Observacion) || '/' || SUBSTRING(Observacion FROM 1 FOR 1) "
+                  "FROM CLIENTES_ADHERENTES " + added),
+            "25/E/300/5000/O");
+  outside_.execute("DELETE FROM CLIENTES_ADHERENTES " + added);
+}
+
 // F3 in any date entry of a contact opens the calendar on it, as the button
 // beside the entry does; leaving the calendar keeps a date the entry held.
 TEST_F(ClientRowFormsTest, F3InAContactDateEntryOpensTheCalendar) {

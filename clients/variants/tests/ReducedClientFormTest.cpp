@@ -177,6 +177,39 @@ TEST_F(ReducedClientFormTest, TheTwoFormsDifferInTheirWindowSearchesAndAddress) 
             "Calle 7 845 |BA|1|Pereyra Ana");
 }
 
+// A document number is a number of at most eleven digits: letters, or more
+// digits, are refused with the beep and never stored as 0 or as the digits
+// before the letters.
+TEST_F(ReducedClientFormTest, TheDocumentNumberTakesElevenDigitsAndNoLetters) {
+  const struct {
+    const char* typed;
+    bool accepted;
+  } typing[] = {{"abc", false}, {"12a34", false}, {"123456789012", false}, {"99999999999", true}, {"20123456", true}};
+  const struct {
+    void (*form)();
+    const char* caption;
+  } forms[] = {{Clientes_Ficha_Red, kReduced}, {Clientes_Ficha_BaseDatos, kLookAlike}};
+  for (const auto& f : forms) {
+    SCOPED_TRACE(f.caption);
+    const long next = highest() + 1;
+    open(f.form, data::InsertRecord, 0);
+    user_.waitWindow(f.caption);
+    user_.type("?CLI:APELLIDO", "Documento");
+    user_.type("?CLI:NOMBRE", "Largo");
+    for (const auto& t : typing) {
+      SCOPED_TRACE(t.typed);
+      const std::size_t beeps = user_.sounds().size();
+      user_.type("?CLI:DOC_NRO", t.typed);
+      EXPECT_EQ(user_.sounds().size(), beeps + (t.accepted ? 0 : 1));
+    }
+    user_.press("?OK");
+    user_.waitReturn();
+    EXPECT_EQ(response_, data::RequestCompleted);
+    EXPECT_EQ(value("SELECT CAST(Doc_Nro AS BIGINT) FROM CLIENTES WHERE Id_Cliente = " + std::to_string(next)),
+              "20123456");
+  }
+}
+
 // Without a surname the address search still lists the street's clients.
 TEST_F(ReducedClientFormTest, TheAddressSearchNeedsAStreetNotASurname) {
   open(Clientes_Ficha_BaseDatos, data::InsertRecord, 0);

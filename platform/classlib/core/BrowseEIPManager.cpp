@@ -40,6 +40,14 @@ bool ask(const char* text, const char* title) {
   return runtime::message(text, title, runtime::MessageIcon::Question, "&Si|&No", 1) == 1;
 }
 
+// The picture the list's format gives a column (from 1); empty when none.
+std::string columnPicture(runtime::Window& window, int list, int column) {
+  const runtime::Control* control = window.find(list);
+  if (!control || column < 1 || column > static_cast<int>(control->format().columns.size()))
+    return {};
+  return control->format().columns[static_cast<std::size_t>(column - 1)].picture;
+}
+
 // A browse edited in place: every stored row goes straight to its file.
 class BrowseTarget : public EditTarget {
 public:
@@ -136,6 +144,7 @@ struct BrowseEIPManager::Impl {
       if (!field)
         continue;
       editor->manager_ = &target->editManager();
+      editor->columnPicture_ = columnPicture(*window, target->editList(), col);
       int number = editor->CreateControl(*window, *field, col);
       runtime::Control& control = window->control(number);
       for (int key : {keys::Escape, keys::Enter, keys::Up, keys::Down})

@@ -48,6 +48,9 @@ protected:
   virtual void describe(runtime::ControlDescription& description) const;
 
   data::Field* field_ = nullptr;
+  /// The picture of the list column being edited (empty when it has none);
+  /// the manager sets it before it creates the control.
+  std::string columnPicture_;
   runtime::Window* window_ = nullptr;
   WindowManager* manager_ = nullptr;
 

@@ -6,7 +6,7 @@
 
 namespace kantova::classlib {
 
-/// A plain entry over the cell, with the column's picture when one is set.
+/// A plain entry over the cell, with the picture set here, else its field's.
 class EditEntryClass : public EditClass {
 public:
   std::string Picture;

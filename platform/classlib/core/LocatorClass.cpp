@@ -75,7 +75,10 @@ void LocatorClass::activate(runtime::Window& window) {
       continue;
     entry->setBinding(runtime::bindFunctions(
         [this] { return runtime::Value(Shadow); },
-        [this](const runtime::Value& value) { Shadow = searchText(*field_, value.toText()); }));
+        [this](const runtime::Value& value) { Shadow = searchText(*field_, value.toText()); },
+        // A search for a number the field cannot hold is refused as typing
+        // it into the field would be; a text is searched as typed.
+        [this](const runtime::Value& value) { return !isNumber(*field_) || field_->holds(value); }));
   }
   showShadow();
 }

@@ -28,6 +28,7 @@
 #include "platform/runtime/values/Value.h"
 #include "platform/runtime/window/Binding.h"
 #include "platform/runtime/window/Control.h"
+#include "platform/runtime/window/ControlKind.h"
 #include "platform/runtime/window/Event.h"
 #include "platform/runtime/window/Services.h"
 #include "platform/runtime/window/Window.h"
@@ -204,6 +205,11 @@ void WindowManager::Open() {
     control->setBinding(runtime::bindFunctions([field] { return field->toValue(); },
                                                [field](const runtime::Value& v) { field->setValue(v); },
                                                [field](const runtime::Value& v) { return field->holds(v); }));
+    // An entry the window gives no picture of its own shows and reads its
+    // field as the field is declared, so a date is typed as a date and a
+    // number refuses letters.
+    if (!control->picture() && runtime::typedThroughPicture(control->kind()))
+      control->adoptFieldPicture(field->picture());
   }
   window.display();
   for (WindowComponent* component : impl_->components)

@@ -13,7 +13,7 @@ runtime::Value ByteField::toValue() const { return runtime::Value(static_cast<lo
 
 void ByteField::setValue(const runtime::Value& value) { set(runtime::toByte(value.toInt64())); }
 
-bool ByteField::holds(const runtime::Value& value) const { return value.wholeWithin(0, 255); }
+bool ByteField::fits(const runtime::Value& value) const { return value.wholeWithin(0, 255); }
 
 void ByteField::assign(const Field& other) {
   if (other.isNull()) return setNull();

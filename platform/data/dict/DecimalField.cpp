@@ -24,7 +24,7 @@ runtime::Value DecimalField::toValue() const { return runtime::Value(value_); }
 
 void DecimalField::setValue(const runtime::Value& value) { set(value.toDecimal()); }
 
-bool DecimalField::holds(const runtime::Value& value) const {
+bool DecimalField::fits(const runtime::Value& value) const {
   try {
     return value.toDecimal().fits(width(), decimals());
   } catch (const runtime::DecimalOverflow&) {

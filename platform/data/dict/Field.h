@@ -77,9 +77,18 @@ public:
   virtual void setValue(const runtime::Value& value) = 0;
   /// False when the field cannot hold the value: a number beyond the range of
   /// a BYTE, SHORT or LONG, or beyond the digits of a DECIMAL, which setValue()
-  /// would cut to its low-order bits or refuse with an overflow. An entry asks
-  /// before storing what a user typed. True for the other kinds.
-  virtual bool holds(const runtime::Value& value) const;
+  /// would cut to its low-order bits or refuse with an overflow; a text that is
+  /// no number ("abc", "12a34") for a number, date or time field, which the
+  /// runtime's conversion would read as 0 or as its leading digits; a text
+  /// longer than a text field's width, which setValue() would cut. An entry
+  /// asks before storing what a user typed.
+  bool holds(const runtime::Value& value) const;
+
+  /// The picture an entry bound to the field shows and reads it with when
+  /// its window gives none: text of the field's width, a number of its
+  /// digits and sign, the date as dd/mm/yyyy, the time as hh:mm. Empty for
+  /// long texts, REALs and BLOBs, which are shown as they are.
+  std::string picture() const;
   /// Copies the value and null mark of another field (of another buffer of
   /// the file, a second definition, or any field), converting between kinds
   /// as setValue() does.
@@ -95,6 +104,9 @@ protected:
   /// field; it is a literal in the record's declaration.
   Field(Record* owner, const char* name, FieldKind kind, int width = 0, int decimals = 0);
   void markSet() { null_ = false; }
+  /// Whether a number (never a text that is none) fits the kind's range or
+  /// digits; true unless the kind limits it.
+  virtual bool fits(const runtime::Value& value) const;
 
 private:
   friend class Record;

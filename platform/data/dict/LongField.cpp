@@ -13,7 +13,7 @@ runtime::Value LongField::toValue() const { return runtime::Value(static_cast<lo
 
 void LongField::setValue(const runtime::Value& value) { set(runtime::toLong(value.toInt64())); }
 
-bool LongField::holds(const runtime::Value& value) const { return value.wholeWithin(-2147483648LL, 2147483647); }
+bool LongField::fits(const runtime::Value& value) const { return value.wholeWithin(-2147483648LL, 2147483647); }
 
 void LongField::assign(const Field& other) {
   if (other.isNull()) return setNull();

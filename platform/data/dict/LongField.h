@@ -25,7 +25,7 @@ public:
   void clear() override;
   runtime::Value toValue() const override;
   void setValue(const runtime::Value& value) override;
-  bool holds(const runtime::Value& value) const override;
+  bool fits(const runtime::Value& value) const override;
   void assign(const Field& other) override;
 
 private:

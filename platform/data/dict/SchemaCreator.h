@@ -29,6 +29,24 @@ public:
   /// lacks; existing tables are left as they are. Returns the tables created.
   static int createAll(db::Connection& connection);
 
+  /// A text column the database keeps narrower than its declaration.
+  struct NarrowColumn {
+    const FileDecl* file = nullptr;  ///< The main definition declaring it.
+    std::string table;
+    std::string column;
+    int stored = 0;    ///< Characters the database holds.
+    int declared = 0;  ///< Characters the declaration gives.
+  };
+  /// The text columns of the registered main definitions' tables that the
+  /// database holds narrower than declared (a database made before a column
+  /// was widened), read in one query.
+  static std::vector<NarrowColumn> narrowColumns(db::Connection& connection);
+  /// Widens each of them to its declared width, each statement committed on
+  /// its own; what the rows hold is kept. Returns the columns widened; throws
+  /// db::DbError when the engine refuses one. Columns wider than declared,
+  /// and columns whose type differs, are left as they are.
+  static std::vector<NarrowColumn> widenAll(db::Connection& connection);
+
   /// Whether the database has a table of that name.
   static bool tableExists(db::Connection& connection, const std::string& table);
 };

@@ -13,7 +13,7 @@ runtime::Value ShortField::toValue() const { return runtime::Value(static_cast<l
 
 void ShortField::setValue(const runtime::Value& value) { set(runtime::toShort(value.toInt64())); }
 
-bool ShortField::holds(const runtime::Value& value) const { return value.wholeWithin(-32768, 32767); }
+bool ShortField::fits(const runtime::Value& value) const { return value.wholeWithin(-32768, 32767); }
 
 void ShortField::assign(const Field& other) {
   if (other.isNull()) return setNull();

@@ -22,6 +22,7 @@ struct ExportParameter {
   Kind kind = Kind::Text;
   bool omittable = false;    ///< "O" before the letters
   bool byReference = false;  ///< "R" before the letters
+  std::string code;          ///< The type's letters as the signature writes them ("l", "Uc", "sb")
 };
 
 /// The parameters of a signature ("FlUcUcsb" gives LONG, BYTE, BYTE, STRING).
@@ -32,7 +33,10 @@ std::vector<ExportParameter> exportParameters(std::string_view signature);
 /// The arguments of a call as the export's signature wants them: a missing
 /// trailing argument is the empty text, or "0" for a number, a date or a
 /// time. More arguments than the signature has is an error: false, with
-/// `error` saying how many the export takes.
+/// `error` saying how many the export takes. So is an argument of a whole
+/// number type (LONG, SHORT, BYTE, USHORT, ULONG) that is no number or lies
+/// beyond the type's range, which the procedure would otherwise receive
+/// wrapped to its low-order bits: `error` names the argument and the range.
 bool completeExportArgs(const ExportEntry& entry, ExportArgs& args, std::string& error);
 
 /// The answer of an export with parameters by reference ("R" in its

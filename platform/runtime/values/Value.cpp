@@ -60,6 +60,10 @@ bool Value::wholeWithin(long long lowest, long long highest) const {
     double whole = std::trunc(real_);
     return std::isfinite(whole) && whole >= static_cast<double>(lowest) && whole <= static_cast<double>(highest);
   }
+  // A text that is no number ("abc", "12a34") is not held: the conversion
+  // would read it as 0 or as its leading digits. A blank text is 0.
+  if (kind_ == Kind::Text && !trim(text_).empty() && !isNumericText(text_))
+    return false;
   try {
     Decimal whole = toDecimal().truncated(0);
     return whole >= Decimal(lowest) && whole <= Decimal(highest);

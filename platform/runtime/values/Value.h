@@ -53,7 +53,8 @@ public:
   std::int64_t toInt64() const;
   /// True when the value, cut toward zero to a whole number, lies within
   /// [lowest, highest]: whether a whole-number variable or field holds it
-  /// without losing its high-order digits.
+  /// without losing its high-order digits. False for a text that is no
+  /// number; a blank text is 0.
   bool wholeWithin(long long lowest, long long highest) const;
   /// As toInt64(), then assigned to a LONG (low-order 32 bits kept).
   std::int32_t toLong() const;

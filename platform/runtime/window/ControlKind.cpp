@@ -70,6 +70,11 @@ bool takesInput(ControlKind kind) {
   return false;
 }
 
+bool typedThroughPicture(ControlKind kind) {
+  return kind == ControlKind::Entry || kind == ControlKind::Spin || kind == ControlKind::Combo ||
+         kind == ControlKind::DropCombo;
+}
+
 bool showsRows(ControlKind kind) {
   return kind == ControlKind::List || kind == ControlKind::DropList ||
          kind == ControlKind::Combo || kind == ControlKind::DropCombo;

@@ -44,6 +44,11 @@ std::string_view controlKindName(ControlKind kind);
 /// spins, combos, checks, option groups and lists.
 bool takesInput(ControlKind kind);
 
+/// True for kinds a person types one value into through a picture: entries,
+/// spins and combos. Such a control bound to a record field without a
+/// picture of its own takes the field's.
+bool typedThroughPicture(ControlKind kind);
+
 /// True for kinds whose display is a list of rows from a queue.
 bool showsRows(ControlKind kind);
 

@@ -62,6 +62,19 @@ bool isEditable(ControlKind kind) {
          kind == ControlKind::Combo || kind == ControlKind::DropCombo;
 }
 
+// What a person's text stands for under a control's picture; nullopt when the
+// picture refuses it. A text picture holds no more characters than it shows:
+// a longer text is refused, never cut; the blanks that fill what it shows
+// are no part of the value.
+std::optional<Value> readTyped(const Picture& picture, std::string_view text) {
+  if (picture.kind() == Picture::Kind::String) {
+    if (textLength(clip(text)) > static_cast<std::size_t>(picture.width()))
+      return std::nullopt;
+    return Value(std::string(clip(text)));
+  }
+  return picture.deformat(text);
+}
+
 }  // namespace
 
 WindowImpl::WindowImpl(const WindowDescription& description)
@@ -566,12 +579,15 @@ void WindowImpl::updateControl(Control& control) {
   // never the text the list shows.
   if (!binding || !isEditable(control.kind()) || control.readOnly() || control.fixedChoices())
     return;
+  // What the control shows reaches its field only when the field can hold
+  // it: a text refused while typing stays refused.
   const Picture* picture = control.picture();
   if (!picture) {
-    binding->set(Value(control.contents()));
+    if (const Value shown(control.contents()); binding->holds(shown))
+      binding->set(shown);
     return;
   }
-  if (auto value = picture->deformat(control.contents()))
+  if (auto value = readTyped(*picture, control.contents()); value && binding->holds(*value))
     binding->set(*value);
 }
 
@@ -704,7 +720,7 @@ std::string WindowImpl::userType(int number, const std::string& text) {
   control->setContents(text);
   Binding* binding = control->binding();
   if (const Picture* picture = control->picture()) {
-    auto value = picture->deformat(text);
+    auto value = readTyped(*picture, text);
     if (!value || (binding && !binding->holds(*value)))
       return refuse();
     if (binding)
@@ -1039,7 +1055,7 @@ std::string WindowImpl::pasteAtCaret(Control& control) {
   Binding* binding = control.binding();
   std::optional<Value> value = Value(text);
   if (const Picture* picture = control.picture())
-    value = picture->deformat(text);
+    value = readTyped(*picture, text);
   if (!isStorableText(text) || !value || (binding && !binding->holds(*value))) {
     if (driver)
       driver->sound("error");
@@ -1132,7 +1148,7 @@ int Window::incomplete() const {
       continue;
     if (trim(control->contents()).empty())
       return control->number();
-    if (control->picture() && control->picture()->kind() != Picture::Kind::String) {
+    if (control->picture() && !control->fieldPicture() && control->picture()->kind() != Picture::Kind::String) {
       auto value = control->picture()->deformat(control->contents());
       if (!value || !value->isTrue())
         return control->number();

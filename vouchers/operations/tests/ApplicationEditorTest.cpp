@@ -230,6 +230,54 @@ TEST_F(ApplicationEditorTest, RowsAreChangedInsertedAndDeletedInPlace) {
   close();
 }
 
+// A cell of the client account list takes what its column shows (a date as
+// a date, a number as a number) and refuses what its field cannot hold: the
+// beep, the cell kept open, and the row left as it was once abandoned.
+TEST_F(ApplicationEditorTest, InPlaceCellsStoreWhatWasTypedOrRefuseIt) {
+  const ReceiptCase c = addReceiptCase();
+  const struct {
+    int column;
+    const char* typed;
+    bool accepted;
+    const char* sql;       // the stored value, read back
+    const char* expected;  // "" : as it was before
+  } cases[] = {
+      {4, "15/03/2030", true, "CAST(Fecha AS DATE)", "2030-03-15"},
+      {5, "15/03/2030", true, "CAST(Fecha_Vence AS DATE)", "2030-03-15"},
+      {4, "31/02/2024", false, "CAST(Fecha AS DATE)", ""},
+      {4, "abc", false, "CAST(Fecha AS DATE)", ""},
+      {2, "abc", false, "Nro_Cuota", ""},
+      {2, "12a34", false, "Nro_Cuota", ""},
+      {2, "99999", false, "Nro_Cuota", ""},  // beyond the 16-bit instalment number
+      {7, "12a34", false, "CAST(Importe AS NUMERIC(18,2))", ""},
+      {7, "1234.5", true, "CAST(Importe AS NUMERIC(18,2))", "1234.50"},
+  };
+  open();
+  user_.type("?LOC:ORIGEN", std::to_string(c.first));
+  ASSERT_EQ(user_.rows("?Browse:2"), 1);
+  for (const auto& k : cases) {
+    SCOPED_TRACE(std::to_string(k.column) + " " + k.typed);
+    const std::string use = "?EIP_" + std::to_string(k.column);
+    const db::SqlCell before = db::ThreadConnection::get().queryValue(
+        std::string("SELECT ") + k.sql + " FROM CLIENTES_CTACTE WHERE Id_Trans = ?", {SqlValue::integer(c.first)});
+    user_.row(1, "?Browse:2");
+    user_.press("?Change:2");
+    ASSERT_NE(user_.current().find(use), nullptr);
+    // The cell opens showing the row's value through its column's picture.
+    EXPECT_EQ(user_.value(use), user_.cell(1, k.column, "?Browse:2"));
+    const std::size_t beeps = user_.sounds().size();
+    user_.type(use, k.typed);
+    EXPECT_EQ(user_.sounds().size(), beeps + (k.accepted ? 0 : 1));
+    user_.key(k.accepted ? "Enter" : "Esc");
+    EXPECT_EQ(user_.current().find(use), nullptr);
+    const db::SqlCell after = db::ThreadConnection::get().queryValue(
+        std::string("SELECT ") + k.sql + " FROM CLIENTES_CTACTE WHERE Id_Trans = ?", {SqlValue::integer(c.first)});
+    EXPECT_EQ(after.value_or(""), *k.expected ? std::string(k.expected) : before.value_or(""));
+  }
+  EXPECT_TRUE(user_.messages().empty());
+  close();
+}
+
 TEST_F(ApplicationEditorTest, OpenedToViewTheListsHaveNoEditing) {
   const ReceiptCase c = addReceiptCase();
   open(std::to_string(c.first), data::ViewRecord);

@@ -30,6 +30,12 @@ TEST_F(VoucherOperationTest, TheQuantityDialogShowsTwoPlacesAndWritesBackOnlyWhe
       {"5", "5.00", "-1", true, "-1", data::RequestCompleted},
       {"5", "5.00", "0", true, "0", data::RequestCompleted},
       {"1.23456", "1.23", "7", false, "1.23456", data::RequestCancelled},
+      // Beyond the 11 digits the quantity holds: refused with the beep, the
+      // value shown kept and written back as it was.
+      {"5", "5.00", "123456789012345678", true, "5", data::RequestCompleted},
+      {"5", "5.00", "1234567890", true, "5", data::RequestCompleted},
+      {"5", "5.00", "123456789", true, "123456789", data::RequestCompleted},
+      {"5", "5.00", "12a34", true, "5", data::RequestCompleted},
   };
   for (const QuantityCase& c : cases) {
     SCOPED_TRACE(std::string(c.before) + (c.typed ? std::string(" typed ") + *c.typed : std::string()));

@@ -7,6 +7,8 @@
 #include "platform/runtime/window/Driver.h"
 #include "platform/runtime/window/WindowSnapshot.h"
 #include "vouchers/operations/Cbte_Borrar.h"
+#include "vouchers/operations/Cbte_CambiarCli.h"
+#include "vouchers/operations/Cbte_CambiarNro.h"
 #include "vouchers/operations/Cbte_Desaplicar.h"
 #include "vouchers/operations/tests/VoucherOperationFixture.h"
 
@@ -82,6 +84,48 @@ TEST_F(VoucherWindowTest, LoadingAVoucher) {
     EXPECT_EQ(response(), data::RequestCompleted);
     EXPECT_TRUE(user_.errors().empty());
   }
+}
+
+// A transaction, voucher or client number beyond 32 bits is refused with the
+// beep, never read as the number its low-order bits make (4294967305 would be
+// transaction 9).
+TEST_F(VoucherWindowTest, NumbersBeyondTheirFieldAreRefusedNotWrapped) {
+  const runtime::Long low = addVoucher({.type = "FA", .state = 3});
+  const long long wrapped = (1LL << 32) + low;
+  const struct {
+    const char* caption;
+    void (*open)();
+    const char* use;
+  } cases[] = {
+      {"Borrado de Comprobantes", [] { Cbte_Borrar(); }, "?LOC:ID_TRANS"},
+      {"Cambiar la Numeración / Fechas de un Comprobante", [] { Cbte_CambiarNro(0, 0, 0); }, "?LOC:ID_TRANS"},
+      {"Cambiar la Numeración / Fechas de un Comprobante", [] { Cbte_CambiarNro(0, 0, 0); }, "?LOC:NRO"},
+      {"Cambiar el Cliente de un Comprobante", [] { Cbte_CambiarCli(); }, "?LOC:ID_TRANS"},
+      {"Cambiar el Cliente de un Comprobante", [] { Cbte_CambiarCli(); }, "?LOC:NRO"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.caption) + " " + c.use);
+    callWith(0, c.open);
+    user_.waitWindow(c.caption);
+    const std::size_t beeps = user_.sounds().size();
+    user_.type(c.use, std::to_string(wrapped));
+    EXPECT_EQ(user_.sounds().size(), beeps + 1);
+    EXPECT_EQ(user_.value("?LOC:DESCRIP"), "");
+    EXPECT_EQ(field("CBT:ID_TRANS"), "0");
+    EXPECT_TRUE(user_.messages().empty());
+    user_.press("?Salir");
+    response();
+  }
+
+  // Given as the argument, such a number reads no voucher at all.
+  callWith(0, [wrapped] { Cbte_Borrar(std::to_string(wrapped)); });
+  expectPlainMessage("Error al leer el cbte.");
+  user_.waitWindow("Borrado de Comprobantes");
+  EXPECT_EQ(user_.value("?LOC:DESCRIP"), "");
+  EXPECT_EQ(field("CBT:ID_TRANS"), "0");
+  user_.press("&Salir");
+  response();
+  EXPECT_EQ(count("CBTES", low), 1);
 }
 
 TEST_F(VoucherWindowTest, TheCloseButtonAnswersCancelledToASelectingCaller) {

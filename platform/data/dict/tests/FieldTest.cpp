@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/data/dict/tests/SampleFile.h"
+#include "platform/runtime/values/Picture.h"
 #include "platform/runtime/values/Value.h"
 
 namespace kantova::data::testing {
@@ -91,11 +92,59 @@ TEST_F(FieldTest, NumericFieldsSayWhatTheyCannotHold) {
       {&SMP.Importe, Value(Decimal::fromText("99999.995")), false},  // rounds to 100000.00
       {&SMP.Importe, Value(-100000), false},
       {&SMP.Factor, Value(1e300), true},
-      {&SMP.Nombre, Value("mucho más largo"), true},  // texts are clipped
+      // A text that is no number is not read as 0 or as its leading digits.
+      {&SMP.Id, Value("abc"), false},
+      {&SMP.Id, Value("12a34"), false},
+      {&SMP.Id, Value(" 1234 "), true},
+      {&SMP.Id, Value(""), true},  // blank: 0
+      {&SMP.Nivel, Value("7x"), false},
+      {&SMP.Activo, Value("x"), false},
+      {&SMP.Importe, Value("12,5"), false},
+      {&SMP.Importe, Value("12.5"), true},
+      {&SMP.Fecha_D, Value("15/03/2030"), false},  // a date arrives as its day number
+      {&SMP.Fecha_D, Value(80000), true},
+      {&SMP.Fecha_T, Value("10:30"), false},
+      // A text longer than its field is not cut.
+      {&SMP.Nombre, Value("mucho más largo"), false},
+      {&SMP.Nombre, Value("cinco"), true},
+      {&SMP.Nombre, Value("cinco   "), true},  // trailing blanks are no characters
+      {&SMP.Nombre, Value("más ñ"), true},      // characters, not bytes
+      {&SMP.Codigo, Value("ABC"), true},
+      {&SMP.Codigo, Value("ABCD"), false},
+      {&SMP.Nota, Value(std::string(100, 'n')), true},
+      {&SMP.Nota, Value(std::string(101, 'n')), false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.field->name()) + " " + c.value.toText());
     EXPECT_EQ(c.field->holds(c.value), c.held);
+  }
+}
+
+TEST_F(FieldTest, EachFieldGivesThePictureItIsTypedThrough) {
+  const struct {
+    const Field* field;
+    const char* picture;
+  } cases[] = {
+      {&SMP.Id, "@n-_11"},          {&SMP.Nombre, "@s5"},   {&SMP.Codigo, "@s3"},
+      {&SMP.Activo, "@n_3"},        {&SMP.Nivel, "@n-_6"},  {&SMP.Importe, "@n-_9.2"},
+      {&SMP.Fecha_D, "@d6"},        {&SMP.Fecha_T, "@t1"},  {&SMP.Factor, ""},
+      {&SMP.Nota, ""},              {&SMP.Foto, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.field->name());
+    EXPECT_EQ(c.field->picture(), c.picture);
+    if (*c.picture == 0)
+      continue;
+    // The picture shows every value the field holds, at its widest.
+    const runtime::Picture picture(c.picture);
+    const Value widest = c.field == &SMP.Importe ? Value(Decimal::fromText("-99999.99"))
+                         : c.field == &SMP.Id    ? Value(-2147483647LL - 1)
+                         : c.field == &SMP.Nivel ? Value(-32768)
+                         : c.field == &SMP.Activo ? Value(255)
+                                                  : Value();
+    if (widest.isNumber()) {
+      EXPECT_EQ(picture.deformat(picture.format(widest))->toText(), widest.toText());
+    }
   }
 }
 

@@ -15,6 +15,7 @@
 #include "platform/db/TestDatabase.h"
 #include "platform/db/ThreadConnection.h"
 #include "platform/runtime/values/Date.h"
+#include "platform/runtime/values/Text.h"
 
 namespace kantova::data::testing {
 namespace {
@@ -559,4 +560,32 @@ TEST_F(FileManagerTest, RelationManagerOpensAndClosesTheRelatedFiles) {
 }
 
 }  // namespace
+// A database made when a text column was narrower takes the declared width,
+// its rows kept whole, and then holds what the declaration allows.
+TEST(SchemaWideningTest, NarrowTextColumnsOfAnOlderDatabaseAreWidenedToTheirDeclaration) {
+  registerSampleFiles();
+  // Statements the thread kept prepared would hold the table.
+  db::ThreadConnection::close();
+  db::Connection connection = db::TestDatabase::shared().connect();
+  SchemaCreator::createAll(connection);
+  connection.execute("DROP TABLE SMP_GROUPS", {}, {.native = true});
+  connection.execute("CREATE TABLE SMP_GROUPS (Id_Grupo VARCHAR(3) NOT NULL, Descripcion VARCHAR(10), "
+                     "PRIMARY KEY (Id_Grupo))",
+                     {}, {.native = true});
+  connection.execute("INSERT INTO SMP_GROUPS (Id_Grupo, Descripcion) VALUES ('A', 'diez letra')");
+  const std::vector<SchemaCreator::NarrowColumn> narrow = SchemaCreator::narrowColumns(connection);
+  ASSERT_EQ(narrow.size(), 1u);
+  EXPECT_EQ(runtime::upper(narrow[0].table), "SMP_GROUPS");
+  EXPECT_EQ(runtime::upper(narrow[0].column), "DESCRIPCION");
+  EXPECT_EQ(narrow[0].stored, 10);
+  EXPECT_EQ(narrow[0].declared, 30);
+  EXPECT_EQ(SchemaCreator::widenAll(connection).size(), 1u);
+  EXPECT_TRUE(SchemaCreator::narrowColumns(connection).empty());
+  EXPECT_EQ(connection.queryValue("SELECT Descripcion FROM SMP_GROUPS WHERE Id_Grupo = 'A'"), "diez letra");
+  connection.execute("INSERT INTO SMP_GROUPS (Id_Grupo, Descripcion) VALUES ('B', ?)",
+                     {db::SqlValue::text(std::string(30, 'x'))});
+  EXPECT_EQ(connection.queryValue("SELECT CHAR_LENGTH(Descripcion) FROM SMP_GROUPS WHERE Id_Grupo = 'B'"), "30");
+  EXPECT_TRUE(SchemaCreator::widenAll(connection).empty());
+}
+
 }  // namespace kantova::data::testing

@@ -282,7 +282,8 @@ TEST(ScriptedUser, EntriesRefuseWhatTheirValueCannotHold) {
       {"?Texto", "caf\xE9", true},
       {"?Libre", "uno", false},
       {"?Libre", "\xFF\xFE", true},
-      {"?Codigo", "zzqzz", false},
+      {"?Codigo", "zzqzz", true},  // longer than the picture shows: refused, never cut
+      {"?Codigo", "zzq", false},
       {"?Chico", "-2147483648", false},
       {"?Chico", "2147483648", true},
       {"?Chico", "99999999999999", true},
@@ -303,7 +304,7 @@ TEST(ScriptedUser, EntriesRefuseWhatTheirValueCannotHold) {
   // The bound values are the last ones accepted.
   EXPECT_EQ(text, "Ana");
   EXPECT_EQ(free, "uno");
-  EXPECT_EQ(code, "zzq") << "the entry's value is what its picture shows";
+  EXPECT_EQ(code, "zzq") << "the entry holds no more than its picture shows";
   EXPECT_EQ(small, -2147483647 - 1);
   EXPECT_EQ(amount.toText(), "99.99");
 }
