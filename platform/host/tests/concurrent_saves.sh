@@ -44,8 +44,8 @@ save_scenario() {
 set GlobalRequest 1
 call CLIENTES:FICHA@F
 window "Clientes:Ficha"
-type ?CLI:APELLIDO "Puesto $1"
-type ?CLI:NOMBRE "Cliente $2"
+type ?CLI:APELLIDO:2 "Puesto $1"
+type ?CLI:NOMBRE:2 "Cliente $2"
 press "Femenino"
 press "Aceptar"
 expect closed
