@@ -19,9 +19,13 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "bench/BenchDatabase.h"
 #include "bench/BenchRunFolder.h"
@@ -38,6 +42,7 @@
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/SecurityClass.h"
 #include "platform/db/Connection.h"
+#include "platform/db/ThreadConnection.h"
 #include "platform/runtime/window/ScriptedUser.h"
 
 namespace kantova::contracts {
@@ -146,6 +151,59 @@ runtime::ScriptTimeouts patient() {
   return t;
 }
 
+// The engine's next transaction number and the pages it wrote so far: what
+// a piece of work adds to them is what it cost (each reading adds one
+// transaction of its own).
+struct EngineCount {
+  long long transactions = 0;
+  long long pageWrites = 0;
+};
+
+EngineCount engineCount(db::Connection& connection) {
+  const db::QueryResult r = connection.query(
+      "SELECT D.MON$NEXT_TRANSACTION, I.MON$PAGE_WRITES FROM MON$DATABASE D JOIN MON$IO_STATS I ON "
+      "I.MON$STAT_ID = D.MON$STAT_ID");
+  return {std::stoll(r.rows.at(0)[0].value_or("0")), std::stoll(r.rows.at(0)[1].value_or("0"))};
+}
+
+// Shows the statements, the transactions and the page writes of one
+// billing, from the window's opening to its closing, step by step
+// (KANTOVA_BENCH_SQL=1). The first billing stores the user's options; the
+// second, shown, is as every later one.
+void showStatements(long vouchers) {
+  useDatabase(vouchers);
+  db::Connection& connection = raw(vouchers);
+  runtime::ScriptedUser user(patient());
+  std::vector<std::pair<const char*, EngineCount>> steps;
+  for (int round = 0; round < 2; ++round) {
+    steps.clear();
+    user.runOnHost([] { db::ThreadConnection::get().statementLog().clear(); });
+    steps.emplace_back("", engineCount(connection));
+    user.call([] { Contrato_Facturar(kContract, 0, 0, ""); });
+    user.waitWindow("Facturar Contrato");
+    steps.emplace_back("apertura", engineCount(connection));
+    user.press("Procesar");
+    user.current();
+    steps.emplace_back("proceso", engineCount(connection));
+    user.press("?Cancelar");
+    user.waitReturn();
+    steps.emplace_back("cierre", engineCount(connection));
+    removeRunRows(connection);
+  }
+  user.runOnHost([] {
+    for (const db::StatementLogEntry& entry : db::ThreadConnection::get().statementLog().entries()) {
+      std::string params;
+      for (const std::string& p : entry.params)
+        params += " [" + p + "]";
+      std::fprintf(stderr, "%s%s\n", entry.callerSql.substr(0, 160).c_str(), params.substr(0, 80).c_str());
+    }
+  });
+  for (std::size_t i = 1; i < steps.size(); ++i)
+    std::fprintf(stderr, "%s: %lld transacciones, %lld páginas escritas\n", steps[i].first,
+                 steps[i].second.transactions - steps[i - 1].second.transactions - 1,
+                 steps[i].second.pageWrites - steps[i - 1].second.pageWrites);
+}
+
 void BM_BillContract(benchmark::State& state) {
   const long vouchers = state.range(0);
   useDatabase(vouchers);
@@ -233,5 +291,12 @@ BENCHMARK(BM_RawBillingWork)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMillise
 }  // namespace kantova::contracts
 
 int main(int argc, char** argv) {
-  return kantova::bench::runInPrivateFolder(argc, argv, "kantova-contract-billing-bench");
+  return kantova::bench::runInPrivateFolder(argc, argv, "kantova-contract-billing-bench", []() -> std::optional<int> {
+    if (std::getenv("KANTOVA_BENCH_SQL")) {
+      kantova::contracts::showStatements(10000);
+      kantova::bench::removeRunFolder();
+      std::_Exit(0);
+    }
+    return std::nullopt;
+  });
 }
