@@ -1,19 +1,27 @@
-// One run of "Facturar Contrato", driven by a scripted user as a person
-// would: the window opened on the demo's club contract (five billable
-// items, its type searching one unpaid earlier period), "Procesar" pressed
-// until "Resultado" lists the voucher written, and the window closed;
-// beside the raw searches and inserts the run needs, sent directly in one
-// transaction that is rolled back.
+// "Facturar Contrato" driven by a scripted user as a person would: the
+// window opened on a club contract (five billable items, its type searching
+// one unpaid earlier period), "Procesar" pressed until the run ends, and the
+// window closed; beside it, the raw side sends exactly the statements the
+// window sent for that billing, taken from its connection's statement log,
+// in the same transactions (each explicit transaction as logged; the
+// statements between them, which the window runs one short transaction at a
+// time or in a statement group, in one group), and commits as it does.
 //
-// Each figure is taken over a CBTES of 10,000 and of 1,000,000 vouchers of
-// five items each (argument: the number of vouchers); the ratio of the
-// window to its raw work must stay flat across the two sizes, which needs
-// the descending key of TRANSACCIONES for the new number and the key of
-// CBTES by client and voucher type for the unpaid search. What a run wrote
-// is removed between iterations, outside the timing.
+// BM_BillContract bills the demo's contract 9 over a CBTES of 10,000 and of
+// 1,000,000 vouchers of five items each (argument: the number of vouchers),
+// warm (the window's thread and the raw connection kept from one billing to
+// the next) and cold (a new thread, or a new raw connection, per billing).
+// BM_BillContracts bills 10,000 contracts of their own clients in a batch
+// (the window closes by itself after each), as a site bills a month; its
+// raw side sends the statements of one such billing again for each
+// contract, with the contract, its client, the new transaction number and
+// the audit id of each. What a run wrote is removed between iterations,
+// outside the timing.
 //
-// The run makes a temporary folder with one database per size, removed at
-// the end. Report real time: the window runs on a thread of its own.
+// KANTOVA_BENCH_SQL=1 shows the statements, and the transactions of each
+// step, of one billing instead. The run makes a temporary folder with one
+// database per size, removed at the end. Report real time: the window runs
+// on a thread of its own.
 
 #include <benchmark/benchmark.h>
 
@@ -23,6 +31,8 @@
 #include <optional>
 #include <filesystem>
 #include <map>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -51,6 +61,39 @@ namespace {
 constexpr int kContract = 9;
 constexpr int kClient = 40;
 constexpr long kFirstTrans = 100000;
+// The batch's contracts and their clients: numbers no other row of the
+// billing shares, so that a logged value names one of them alone.
+constexpr long kBatchContracts = 10000;
+constexpr long kFirstBatchContract = 500001;
+constexpr long kBatchClientOffset = 100000;
+constexpr const char* kBatch = "LOTE-BANCO";
+
+// The columns of a table, as stored, in order; computed ones left out.
+std::vector<std::string> storedColumns(db::Connection& connection, const char* table) {
+  const db::QueryResult columns = connection.query(
+      "SELECT TRIM(F.RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS F JOIN RDB$FIELDS D ON D.RDB$FIELD_NAME = "
+      "F.RDB$FIELD_SOURCE WHERE F.RDB$RELATION_NAME = ? AND D.RDB$COMPUTED_BLR IS NULL ORDER BY F.RDB$FIELD_POSITION",
+      {db::SqlValue::text(table)});
+  std::vector<std::string> names;
+  for (const db::SqlRow& row : columns.rows)
+    names.push_back(*row[0]);
+  return names;
+}
+
+// For each :I of the batch, copies the rows of `table` that `where` picks,
+// the columns named in `replaced` taking the expressions given.
+void copyForBatch(db::Connection& connection, const char* table, const char* where,
+                  const std::map<std::string, std::string>& replaced) {
+  std::string columns, values;
+  for (const std::string& column : storedColumns(connection, table)) {
+    columns += (columns.empty() ? "" : ", ") + column;
+    const auto found = replaced.find(column);
+    values += (values.empty() ? "" : ", ") + (found == replaced.end() ? column : found->second);
+  }
+  bench::insertRows(connection, kFirstBatchContract, kFirstBatchContract + kBatchContracts - 1,
+                    std::string("INSERT INTO ") + table + " (" + columns + ") SELECT " + values + " FROM " + table +
+                        " WHERE " + where);
+}
 
 // The demo's club contract gets three more billable items (five in all)
 // and its type searches one unpaid period. The stored vouchers belong to
@@ -94,13 +137,20 @@ void load(db::Connection& connection, long vouchers) {
       "Precio_Grav, Imp_Gravado, Imp_Iva, Imp_Final, Porc_Iva, Fecha_QA) VALUES (:T, :K, 'CLUB-ABONO', :C, 'Abono', "
       "1, 20, 20, 4.2, 24.2, 21, DATEADD(MOD(:I, 700) DAY TO TIMESTAMP '2024-01-01 00:00:00')); K = :K + 1; END "
       "I = :I + 1; END END");
+  // The batch: contracts like the club's, each of a client of its own like
+  // the club, so that no contract finds another's voucher unpaid.
+  const std::string client = ":I + " + std::to_string(kBatchClientOffset);
+  copyForBatch(connection, "CLIENTES", "ID_CLIENTE = 40", {{"ID_CLIENTE", client}});
+  copyForBatch(connection, "CONTRATOS", "ID_CONTRATO = 9", {{"ID_CONTRATO", ":I"}, {"ID_CLIENTE", client}});
+  copyForBatch(connection, "CONTRATOS_PROD", "ID_CONTRATO = 9", {{"ID_CONTRATO", ":I"}});
   // The runs' new numbers follow this one, far above the stored ones, so
   // the clean-up finds them by number alone.
   connection.execute("INSERT INTO TRANSACCIONES (Id_Trans, Descripcion, Fecha_Mov, Id_Usuario) VALUES (?, 'Tope', "
                      "TIMESTAMP '2025-01-01 10:00:00', 1)",
                      {db::SqlValue::integer(kFirstTrans + 2000000)});
   bench::refreshIndexStatistics(connection,
-                                {"CBTES", "CBTES_ITEMS", "TRANSACCIONES", "CLIENTES_CTACTE", "CBTES_CTAS_CONTABLES"});
+                                {"CBTES", "CBTES_ITEMS", "TRANSACCIONES", "CLIENTES_CTACTE", "CBTES_CTAS_CONTABLES", "CLIENTES",
+                                 "CONTRATOS", "CONTRATOS_PROD"});
 }
 
 // The database of a size, made once.
@@ -204,88 +254,334 @@ void showStatements(long vouchers) {
                  steps[i].second.pageWrites - steps[i - 1].second.pageWrites);
 }
 
-void BM_BillContract(benchmark::State& state) {
-  const long vouchers = state.range(0);
-  useDatabase(vouchers);
-  db::Connection& connection = raw(vouchers);
-  runtime::ScriptedUser user(patient());
-  int listed = 0;
-  for (auto _ : state) {
-    user.call([] { Contrato_Facturar(kContract, 0, 0, ""); });
-    user.waitWindow("Facturar Contrato");
-    user.press("Procesar");
+// One billing through the window: opened on `contract` with `batch`,
+// "Procesar" pressed, and closed; with a batch text the window closes by
+// itself. Returns why it failed, or nothing.
+std::optional<std::string> billThroughWindow(runtime::ScriptedUser& user, long contract, const std::string& batch) {
+  user.call([contract, batch] { Contrato_Facturar(contract, 0, 0, batch); });
+  user.waitWindow("Facturar Contrato");
+  user.press("Procesar");
+  if (batch.empty()) {
     user.current();
-    listed = user.rows("?List:Resultado");
-    if (listed != 1 || user.messageShowing()) {
+    if (user.rows("?List:Resultado") != 1 || user.messageShowing()) {
       // The run's messages say why: the last one carries the failure.
-      std::string shown;
+      std::string shown = "the run did not list its voucher";
       while (user.messageShowing()) {
         shown = user.message().text;
         user.answer("OK");
       }
-      state.SkipWithError(("the run did not list its voucher: " + shown).c_str());
-      break;
+      user.press("?Cancelar");
+      user.waitReturn();
+      return shown;
     }
     user.press("?Cancelar");
-    user.waitReturn();
+  }
+  user.waitReturn();
+  return std::nullopt;
+}
+
+// One statement of the window's, as its connection's log shows it.
+struct LoggedStatement {
+  std::string sql;                  // as sent to the engine
+  std::vector<std::string> params;  // as the log writes them
+  bool ok = true;
+};
+
+// One billing's statements, and the logged values that differ from one
+// billing to the next.
+struct LoggedBilling {
+  std::vector<LoggedStatement> statements;
+  std::string contract, client, transaction, audit;
+};
+
+// A logged value bound again as what it was.
+db::SqlValue loggedValue(const std::string& text) {
+  const auto quoted = [&text](std::size_t from) {
+    std::string inner;
+    for (std::size_t i = from + 1; i + 1 < text.size(); ++i) {
+      inner += text[i];
+      if (text[i] == '\'' && text[i + 1] == '\'')
+        ++i;
+    }
+    return inner;
+  };
+  if (text == "NULL")
+    return db::SqlValue::null();
+  if (text.rfind("TIMESTAMP '", 0) == 0)
+    return db::SqlValue::timestampFromIso(quoted(10));
+  if (text.rfind("DATE '", 0) == 0)
+    return db::SqlValue::dateFromIso(quoted(5));
+  if (text.rfind("TIME '", 0) == 0)
+    return db::SqlValue::timeFromIso(quoted(5));
+  if (text.rfind("'", 0) == 0)
+    return db::SqlValue::text(quoted(0));
+  if (text.find('.') != std::string::npos)
+    return db::SqlValue::decimal(text);
+  return db::SqlValue::integer(std::stoll(text));
+}
+
+// What the window's connection sent for one billing, from the opening to
+// the closing: on a new thread (cold) and on the same thread again (warm).
+struct LoggedBillings {
+  LoggedBilling cold, warm;
+};
+
+// Bills `contract` through the window twice, on a new thread, keeping what
+// its connection sent each time; what the billings wrote goes.
+LoggedBillings captureBillings(long vouchers, long contract, long client, const std::string& batch) {
+  runtime::ScriptedUser user(patient());
+  LoggedBillings both;
+  for (LoggedBilling* billing : {&both.cold, &both.warm}) {
+    user.runOnHost([] { db::ThreadConnection::get().statementLog().clear(); });
+    if (const auto failure = billThroughWindow(user, contract, batch))
+      throw std::runtime_error("the billing to copy failed: " + *failure);
+    billing->contract = std::to_string(contract);
+    billing->client = std::to_string(client);
+    user.runOnHost([billing] {
+      for (const db::StatementLogEntry& entry : db::ThreadConnection::get().statementLog().entries()) {
+        billing->statements.push_back({entry.callerSql == "BEGIN TRANSACTION" || entry.callerSql == "COMMIT" ||
+                                               entry.callerSql.rfind("SET TRANSACTION", 0) == 0
+                                           ? entry.callerSql
+                                           : entry.sentSql,
+                                       entry.params, entry.ok});
+        if (entry.callerSql.rfind("INSERT INTO TRANSACCIONES", 0) == 0)
+          billing->transaction = entry.params.at(0);
+        if (entry.callerSql.rfind("INSERT INTO SEG_AUDITORIA", 0) == 0)
+          billing->audit = entry.params.at(0);
+      }
+    });
+    removeRunRows(raw(vouchers));
+  }
+  return both;
+}
+
+// A new audit id per raw billing: fourteen digits and six more, as the
+// window's own, in a past no window writes.
+std::string rawAuditId() {
+  static long next = 0;
+  char id[32];
+  std::snprintf(id, sizeof id, "19990101000000%06ld", ++next % 1000000);
+  return id;
+}
+
+// Sends a logged billing again on `connection`, in its transactions: each
+// logged BEGIN TRANSACTION and COMMIT as such, transaction settings as
+// settings, and the statements between explicit transactions in one
+// statement group. The contract and the client become those given, the
+// new transaction number the one read as the window reads it, and the
+// audit id a new one.
+void replayBilling(db::Connection& connection, const LoggedBilling& billing, long contract, long client) {
+  std::map<std::string, std::string> replaced{{billing.contract, std::to_string(contract)},
+                                              {billing.client, std::to_string(client)},
+                                              {billing.audit, "'" + rawAuditId() + "'"}};
+  bool grouped = false;
+  const auto endGroup = [&] {
+    if (grouped)
+      connection.endStatementGroup();
+    grouped = false;
+  };
+  for (const LoggedStatement& statement : billing.statements) {
+    if (statement.sql == "BEGIN TRANSACTION") {
+      endGroup();
+      connection.begin();
+      continue;
+    }
+    if (statement.sql == "COMMIT") {
+      connection.commit();
+      continue;
+    }
+    if (statement.sql.rfind("SET TRANSACTION", 0) == 0) {
+      connection.applyConnectionSetting(statement.sql);
+      continue;
+    }
+    if (!connection.inTransaction() && !grouped) {
+      connection.beginStatementGroup();
+      grouped = true;
+    }
+    db::SqlParams params;
+    for (const std::string& text : statement.params) {
+      const auto found = replaced.find(text);
+      params.push_back(loggedValue(found == replaced.end() ? text : found->second));
+    }
+    try {
+      if (statement.sql.rfind("SELECT", 0) == 0) {
+        const db::QueryResult rows = connection.query(statement.sql, params, {.native = true});
+        if (statement.sql.rfind("SELECT MAX(Id_Trans) FROM", 0) == 0 && !rows.rows.empty())
+          replaced[billing.transaction] = std::to_string(std::stoll(rows.rows[0][0].value_or("0")) + 1);
+      } else {
+        connection.execute(statement.sql, params, {.native = true});
+      }
+    } catch (const std::exception&) {
+      // What failed for the window fails here too, and is given up alike.
+      if (statement.ok)
+        throw;
+    }
+  }
+  endGroup();
+}
+
+// The logged billings of a size's database (contract 9, no batch), made once.
+const LoggedBillings& loggedBillings(long vouchers) {
+  static auto* const made = new std::map<long, LoggedBillings>;
+  const auto found = made->find(vouchers);
+  if (found != made->end())
+    return found->second;
+  return made->emplace(vouchers, captureBillings(vouchers, kContract, kClient, "")).first->second;
+}
+
+// Shows the transactions of the raw side of one billing (KANTOVA_BENCH_SQL=1).
+void showRawTransactions(long vouchers) {
+  const LoggedBilling& billing = loggedBillings(vouchers).warm;
+  std::fprintf(stderr, "crudo en frío: %zu sentencias\n", loggedBillings(vouchers).cold.statements.size());
+  db::Connection& counter = raw(vouchers);
+  db::Connection connection = db::Connection::open(database(vouchers).settings());
+  replayBilling(connection, billing, kContract, kClient);
+  removeRunRows(counter);
+  const EngineCount before = engineCount(counter);
+  replayBilling(connection, billing, kContract, kClient);
+  const EngineCount after = engineCount(counter);
+  removeRunRows(counter);
+  std::fprintf(stderr, "crudo: %zu sentencias, %lld transacciones\n", billing.statements.size(),
+               after.transactions - before.transactions - 1);
+}
+
+// Contract 9 billed through the window, warm (argument 2 = 0: the window's
+// thread and its connection kept, one billing before the timing) or cold
+// (a new thread, so a new connection, per billing).
+void BM_BillContract(benchmark::State& state) {
+  const long vouchers = state.range(0);
+  const bool cold = state.range(1) != 0;
+  useDatabase(vouchers);
+  db::Connection& connection = raw(vouchers);
+  auto user = std::make_unique<runtime::ScriptedUser>(patient());
+  if (!cold) {
+    if (const auto failure = billThroughWindow(*user, kContract, "")) {
+      state.SkipWithError(failure->c_str());
+      return;
+    }
+    removeRunRows(connection);
+  }
+  for (auto _ : state) {
+    if (const auto failure = billThroughWindow(*user, kContract, "")) {
+      state.SkipWithError(failure->c_str());
+      break;
+    }
     state.PauseTiming();
+    removeRunRows(connection);
+    if (cold)
+      user = std::make_unique<runtime::ScriptedUser>(patient());
+    state.ResumeTiming();
+  }
+}
+
+// The same billing's statements sent raw, warm (what the window sent on
+// its warm thread, on one connection kept, once before the timing) or cold
+// (what it sent on a new thread, on a new connection per billing, opened
+// inside the timing as the window's thread opens its own).
+void BM_RawBillContract(benchmark::State& state) {
+  const long vouchers = state.range(0);
+  const bool cold = state.range(1) != 0;
+  useDatabase(vouchers);
+  const LoggedBilling& billing = cold ? loggedBillings(vouchers).cold : loggedBillings(vouchers).warm;
+  db::Connection& cleaner = raw(vouchers);
+  std::optional<db::Connection> connection;
+  if (!cold) {
+    connection.emplace(db::Connection::open(database(vouchers).settings()));
+    replayBilling(*connection, billing, kContract, kClient);
+    removeRunRows(cleaner);
+  }
+  for (auto _ : state) {
+    if (cold)
+      connection.emplace(db::Connection::open(database(vouchers).settings()));
+    replayBilling(*connection, billing, kContract, kClient);
+    state.PauseTiming();
+    if (cold)
+      connection.reset();
+    removeRunRows(cleaner);
+    state.ResumeTiming();
+  }
+  state.counters["statements"] = static_cast<double>(billing.statements.size());
+}
+
+long batchClient(long contract) { return contract + kBatchClientOffset; }
+
+// The batch's vouchers, read back.
+long long batchVouchers(db::Connection& connection) {
+  return std::stoll(connection
+                        .queryValue("SELECT COUNT(*) FROM CBTES WHERE Id_Contrato BETWEEN ? AND ? AND Lote = ?",
+                                    {db::SqlValue::integer(kFirstBatchContract),
+                                     db::SqlValue::integer(kFirstBatchContract + kBatchContracts - 1),
+                                     db::SqlValue::text(kBatch)})
+                        .value_or("0"));
+}
+
+// 10,000 contracts billed through the window one after the other, each
+// window closing by itself, on one warm thread.
+void BM_BillContracts(benchmark::State& state) {
+  const long vouchers = 10000;
+  const long contracts = state.range(0);
+  useDatabase(vouchers);
+  db::Connection& connection = raw(vouchers);
+  runtime::ScriptedUser user(patient());
+  long long written = 0;
+  for (auto _ : state) {
+    std::optional<std::string> failure;
+    for (long contract = kFirstBatchContract; contract < kFirstBatchContract + contracts && !failure; ++contract)
+      failure = billThroughWindow(user, contract, kBatch);
+    if (failure) {
+      state.SkipWithError(failure->c_str());
+      break;
+    }
+    state.PauseTiming();
+    written = batchVouchers(connection);
     removeRunRows(connection);
     state.ResumeTiming();
   }
-  state.counters["listed"] = listed;
+  state.counters["written"] = static_cast<double>(written);
+  state.counters["per_contract"] =
+      benchmark::Counter(static_cast<double>(contracts), benchmark::Counter::kIsIterationInvariantRate |
+                                                             benchmark::Counter::kInvert);
 }
 
-// The searches and writes of one run, sent raw: the contract, its type and
-// client, the unpaid search, the new number, the transaction, the voucher,
-// its five items, its account row and its journal, the contract's last
-// billing and the voucher type's next number; rolled back.
-void BM_RawBillingWork(benchmark::State& state) {
-  const long vouchers = state.range(0);
+// The same batch raw: the statements of the first contract's billing sent
+// again for each contract, on one warm connection.
+void BM_RawBillContracts(benchmark::State& state) {
+  const long vouchers = 10000;
+  const long contracts = state.range(0);
   useDatabase(vouchers);
-  db::Connection& connection = raw(vouchers);
-  const auto integer = [](long long v) { return db::SqlValue::integer(v); };
+  db::Connection& cleaner = raw(vouchers);
+  static const LoggedBilling billing =
+      captureBillings(vouchers, kFirstBatchContract, batchClient(kFirstBatchContract), kBatch).warm;
+  db::Connection connection = db::Connection::open(database(vouchers).settings());
+  long long written = 0;
   for (auto _ : state) {
-    connection.begin();
-    connection.query("SELECT * FROM CONTRATOS WHERE Id_Contrato = ?", {integer(kContract)});
-    connection.query("SELECT * FROM CONTRATOS_TIPOS WHERE Id_Tipo_Con = 8");
-    connection.query("SELECT * FROM CLIENTES WHERE Id_Cliente = ?", {integer(kClient)});
-    connection.query("SELECT * FROM CONTRATOS_PROD WHERE Id_Contrato = ? AND Flag_Facturable <> 0",
-                     {integer(kContract)});
-    connection.query("SELECT Id_Trans FROM Cbtes WHERE Id_Cliente = ? AND Id_Tipo_Cbte = 'FA' AND Id_Estado_Cbte <> 3 "
-                     "AND Fecha < CURRENT_DATE AND Imp_Total <> 0 AND Imp_Total = Saldo",
-                     {integer(kClient)});
-    const long long trans =
-        std::stoll(connection.queryValue("SELECT MAX(Id_Trans) FROM Transacciones").value_or("0")) + 1;
-    connection.execute("INSERT INTO TRANSACCIONES (Id_Trans, Descripcion, Fecha_Mov, Id_Usuario) VALUES (?, "
-                       "'Facturación', CURRENT_TIMESTAMP, 1)",
-                       {integer(trans)});
-    connection.execute("INSERT INTO CBTES (Id_Trans, Id_Sucursal, Id_Tipo_Cbte, Cbte_Grupo, Comprobante_Nro, "
-                       "Id_Cliente, Destinatario, Fecha, Imp_Total, Saldo, Id_Estado_Cbte, Id_Asiento, Id_Contrato) "
-                       "VALUES (?, 1, 'FA', 0, ?, ?, 'Club', CURRENT_TIMESTAMP, 100, 100, 3, 0, ?)",
-                       {integer(trans), integer(trans), integer(kClient), integer(kContract)});
-    for (int item = 1; item <= 5; ++item)
-      connection.execute("INSERT INTO CBTES_ITEMS (Id_Trans, Item, Id_Producto, Id_Cliente, Descripcion_Producto, "
-                         "Cantidad, Precio_Grav, Imp_Gravado, Imp_Iva, Imp_Final, Porc_Iva, Fecha_QA) VALUES (?, ?, "
-                         "'CLUB-ABONO', ?, 'Abono', 1, 20, 20, 4.2, 24.2, 21, CURRENT_DATE)",
-                         {integer(trans), integer(item), integer(kClient)});
-    connection.execute("INSERT INTO CLIENTES_CTACTE (Id_Trans, Nro_Cuota, Id_Cliente, Fecha, Importe, Saldo, "
-                       "Id_Estado_Cbte) VALUES (?, 1, ?, CURRENT_TIMESTAMP, 100, 100, 1)",
-                       {integer(trans), integer(kClient)});
-    for (int line = 1; line <= 4; ++line)
-      connection.execute("INSERT INTO CBTES_CTAS_CONTABLES (Id_Trans, Item, Id_Cta_Contable, Fecha, Debe, Haber) "
-                         "VALUES (?, ?, 1, CURRENT_TIMESTAMP, 25, 25)",
-                         {integer(trans), integer(line)});
-    connection.execute("UPDATE CONTRATOS SET Ult_Imp_Final = 100, Ult_Fecha_IF = CURRENT_TIMESTAMP "
-                       "WHERE Id_Contrato = ?",
-                       {integer(kContract)});
-    connection.queryValue("SELECT MAX(Comprobante_Nro) FROM Cbtes WHERE Id_Tipo_Cbte = 'FA' AND Id_Sucursal = 1");
-    connection.execute("UPDATE CBTES_TIPOS SET Prox_Nro = Prox_Nro + 1 WHERE Id_Tipo_Cbte = 'FA'");
-    connection.rollback();
+    for (long contract = kFirstBatchContract; contract < kFirstBatchContract + contracts; ++contract)
+      replayBilling(connection, billing, contract, batchClient(contract));
+    state.PauseTiming();
+    written = batchVouchers(cleaner);
+    removeRunRows(cleaner);
+    state.ResumeTiming();
   }
+  state.counters["written"] = static_cast<double>(written);
+  state.counters["per_contract"] =
+      benchmark::Counter(static_cast<double>(contracts), benchmark::Counter::kIsIterationInvariantRate |
+                                                             benchmark::Counter::kInvert);
 }
 
-BENCHMARK(BM_BillContract)->Arg(10000)->Arg(1000000)->MinTime(3.0)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_RawBillingWork)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BillContract)
+    ->ArgNames({"vouchers", "cold"})
+    ->ArgsProduct({{10000, 1000000}, {0, 1}})
+    ->MinTime(2.0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_RawBillContract)
+    ->ArgNames({"vouchers", "cold"})
+    ->ArgsProduct({{10000, 1000000}, {0, 1}})
+    ->MinTime(2.0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_BillContracts)->Arg(kBatchContracts)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_RawBillContracts)->Arg(kBatchContracts)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace
 }  // namespace kantova::contracts
@@ -294,6 +590,7 @@ int main(int argc, char** argv) {
   return kantova::bench::runInPrivateFolder(argc, argv, "kantova-contract-billing-bench", []() -> std::optional<int> {
     if (std::getenv("KANTOVA_BENCH_SQL")) {
       kantova::contracts::showStatements(10000);
+      kantova::contracts::showRawTransactions(10000);
       kantova::bench::removeRunFolder();
       std::_Exit(0);
     }
