@@ -39,6 +39,7 @@
 
 #include "bench/BenchDatabase.h"
 #include "bench/BenchRunFolder.h"
+#include "bench/StatementReplay.h"
 #include "contracts/billing/Contrato_Facturar.h"
 #include "dictionary/accounting/AccountingDictionary.h"
 #include "dictionary/clients/ClientsFiles.h"
@@ -280,45 +281,12 @@ std::optional<std::string> billThroughWindow(runtime::ScriptedUser& user, long c
   return std::nullopt;
 }
 
-// One statement of the window's, as its connection's log shows it.
-struct LoggedStatement {
-  std::string sql;                  // as sent to the engine
-  std::vector<std::string> params;  // as the log writes them
-  bool ok = true;
-};
-
 // One billing's statements, and the logged values that differ from one
 // billing to the next.
 struct LoggedBilling {
-  std::vector<LoggedStatement> statements;
+  bench::LoggedStatements statements;
   std::string contract, client, transaction, audit;
 };
-
-// A logged value bound again as what it was.
-db::SqlValue loggedValue(const std::string& text) {
-  const auto quoted = [&text](std::size_t from) {
-    std::string inner;
-    for (std::size_t i = from + 1; i + 1 < text.size(); ++i) {
-      inner += text[i];
-      if (text[i] == '\'' && text[i + 1] == '\'')
-        ++i;
-    }
-    return inner;
-  };
-  if (text == "NULL")
-    return db::SqlValue::null();
-  if (text.rfind("TIMESTAMP '", 0) == 0)
-    return db::SqlValue::timestampFromIso(quoted(10));
-  if (text.rfind("DATE '", 0) == 0)
-    return db::SqlValue::dateFromIso(quoted(5));
-  if (text.rfind("TIME '", 0) == 0)
-    return db::SqlValue::timeFromIso(quoted(5));
-  if (text.rfind("'", 0) == 0)
-    return db::SqlValue::text(quoted(0));
-  if (text.find('.') != std::string::npos)
-    return db::SqlValue::decimal(text);
-  return db::SqlValue::integer(std::stoll(text));
-}
 
 // What the window's connection sent for one billing, from the opening to
 // the closing: on a new thread (cold) and on the same thread again (warm).
@@ -338,12 +306,9 @@ LoggedBillings captureBillings(long vouchers, long contract, long client, const 
     billing->contract = std::to_string(contract);
     billing->client = std::to_string(client);
     user.runOnHost([billing] {
-      for (const db::StatementLogEntry& entry : db::ThreadConnection::get().statementLog().entries()) {
-        billing->statements.push_back({entry.callerSql == "BEGIN TRANSACTION" || entry.callerSql == "COMMIT" ||
-                                               entry.callerSql.rfind("SET TRANSACTION", 0) == 0
-                                           ? entry.callerSql
-                                           : entry.sentSql,
-                                       entry.params, entry.ok});
+      const std::vector<db::StatementLogEntry> entries = db::ThreadConnection::get().statementLog().entries();
+      billing->statements = bench::fromLog(entries);
+      for (const db::StatementLogEntry& entry : entries) {
         if (entry.callerSql.rfind("INSERT INTO TRANSACCIONES", 0) == 0)
           billing->transaction = entry.params.at(0);
         if (entry.callerSql.rfind("INSERT INTO SEG_AUDITORIA", 0) == 0)
@@ -364,60 +329,19 @@ std::string rawAuditId() {
   return id;
 }
 
-// Sends a logged billing again on `connection`, in its transactions: each
-// logged BEGIN TRANSACTION and COMMIT as such, transaction settings as
-// settings, and the statements between explicit transactions in one
-// statement group. The contract and the client become those given, the
-// new transaction number the one read as the window reads it, and the
-// audit id a new one.
+// Sends a logged billing again on `connection`, in its transactions. The
+// contract and the client become those given, the new transaction number
+// the one read as the window reads it, and the audit id a new one.
 void replayBilling(db::Connection& connection, const LoggedBilling& billing, long contract, long client) {
   std::map<std::string, std::string> replaced{{billing.contract, std::to_string(contract)},
                                               {billing.client, std::to_string(client)},
                                               {billing.audit, "'" + rawAuditId() + "'"}};
-  bool grouped = false;
-  const auto endGroup = [&] {
-    if (grouped)
-      connection.endStatementGroup();
-    grouped = false;
-  };
-  for (const LoggedStatement& statement : billing.statements) {
-    if (statement.sql == "BEGIN TRANSACTION") {
-      endGroup();
-      connection.begin();
-      continue;
-    }
-    if (statement.sql == "COMMIT") {
-      connection.commit();
-      continue;
-    }
-    if (statement.sql.rfind("SET TRANSACTION", 0) == 0) {
-      connection.applyConnectionSetting(statement.sql);
-      continue;
-    }
-    if (!connection.inTransaction() && !grouped) {
-      connection.beginStatementGroup();
-      grouped = true;
-    }
-    db::SqlParams params;
-    for (const std::string& text : statement.params) {
-      const auto found = replaced.find(text);
-      params.push_back(loggedValue(found == replaced.end() ? text : found->second));
-    }
-    try {
-      if (statement.sql.rfind("SELECT", 0) == 0) {
-        const db::QueryResult rows = connection.query(statement.sql, params, {.native = true});
-        if (statement.sql.rfind("SELECT MAX(Id_Trans) FROM", 0) == 0 && !rows.rows.empty())
-          replaced[billing.transaction] = std::to_string(std::stoll(rows.rows[0][0].value_or("0")) + 1);
-      } else {
-        connection.execute(statement.sql, params, {.native = true});
-      }
-    } catch (const std::exception&) {
-      // What failed for the window fails here too, and is given up alike.
-      if (statement.ok)
-        throw;
-    }
-  }
-  endGroup();
+  bench::replayStatements(connection, billing.statements, replaced,
+                          [&replaced, &billing](const std::string& sql, const db::QueryResult& rows) {
+                            if (sql.rfind("SELECT MAX(Id_Trans) FROM", 0) == 0 && !rows.rows.empty())
+                              replaced[billing.transaction] =
+                                  std::to_string(std::stoll(rows.rows[0][0].value_or("0")) + 1);
+                          });
 }
 
 // The logged billings of a size's database (contract 9, no batch), made once.
@@ -515,7 +439,7 @@ long long batchVouchers(db::Connection& connection) {
                         .value_or("0"));
 }
 
-// 10,000 contracts billed through the window one after the other, each
+// Contracts (argument: how many of the batch) billed through the window one after the other, each
 // window closing by itself, on one warm thread.
 void BM_BillContracts(benchmark::State& state) {
   const long vouchers = 10000;
@@ -580,8 +504,9 @@ BENCHMARK(BM_RawBillContract)
     ->MinTime(2.0)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK(BM_BillContracts)->Arg(kBatchContracts)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
-BENCHMARK(BM_RawBillContracts)->Arg(kBatchContracts)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+// A site's month (10,000 contracts) and a slice of it for a short run.
+BENCHMARK(BM_BillContracts)->Arg(200)->Arg(kBatchContracts)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_RawBillContracts)->Arg(200)->Arg(kBatchContracts)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace
 }  // namespace kantova::contracts
