@@ -200,18 +200,20 @@ void BM_RawOpen(benchmark::State& state) {
   const bool cold = state.range(0) != 0;
   const bench::LoggedStatements& statements = cold ? formLogs().coldOpening : formLogs().warmOpening;
   std::optional<db::Connection> connection;
+  bench::PreparedStatements prepared;
   if (!cold) {
     connection.emplace(db::Connection::open(database().settings()));
     std::map<std::string, std::string> replaced = newAuditIds(statements);
-    bench::replayStatements(*connection, statements, replaced);
+    bench::replayStatements(*connection, prepared, statements, replaced);
   }
   for (auto _ : state) {
     std::map<std::string, std::string> replaced = newAuditIds(statements);
     if (cold)
       connection.emplace(db::Connection::open(database().settings()));
-    bench::replayStatements(*connection, statements, replaced);
+    bench::replayStatements(*connection, prepared, statements, replaced);
     if (cold) {
       state.PauseTiming();
+      prepared.clear();
       connection.reset();
       state.ResumeTiming();
     }
@@ -240,9 +242,10 @@ void BM_RawSave(benchmark::State& state) {
   useDatabase();
   const bench::LoggedStatements& statements = formLogs().save;
   db::Connection connection = db::Connection::open(database().settings());
+  bench::PreparedStatements prepared;
   for (auto _ : state) {
     std::map<std::string, std::string> replaced = newAuditIds(statements);
-    bench::replayStatements(connection, statements, replaced);
+    bench::replayStatements(connection, prepared, statements, replaced);
   }
   state.counters["statements"] = static_cast<double>(statements.size());
   state.SetLabel(std::to_string(mails()) + " e-mails");

@@ -332,11 +332,12 @@ std::string rawAuditId() {
 // Sends a logged billing again on `connection`, in its transactions. The
 // contract and the client become those given, the new transaction number
 // the one read as the window reads it, and the audit id a new one.
-void replayBilling(db::Connection& connection, const LoggedBilling& billing, long contract, long client) {
+void replayBilling(db::Connection& connection, bench::PreparedStatements& prepared, const LoggedBilling& billing,
+                   long contract, long client) {
   std::map<std::string, std::string> replaced{{billing.contract, std::to_string(contract)},
                                               {billing.client, std::to_string(client)},
                                               {billing.audit, "'" + rawAuditId() + "'"}};
-  bench::replayStatements(connection, billing.statements, replaced,
+  bench::replayStatements(connection, prepared, billing.statements, replaced,
                           [&replaced, &billing](const std::string& sql, const db::QueryResult& rows) {
                             if (sql.rfind("SELECT MAX(Id_Trans) FROM", 0) == 0 && !rows.rows.empty())
                               replaced[billing.transaction] =
@@ -359,10 +360,11 @@ void showRawTransactions(long vouchers) {
   std::fprintf(stderr, "crudo en frío: %zu sentencias\n", loggedBillings(vouchers).cold.statements.size());
   db::Connection& counter = raw(vouchers);
   db::Connection connection = db::Connection::open(database(vouchers).settings());
-  replayBilling(connection, billing, kContract, kClient);
+  bench::PreparedStatements prepared;
+  replayBilling(connection, prepared, billing, kContract, kClient);
   removeRunRows(counter);
   const EngineCount before = engineCount(counter);
-  replayBilling(connection, billing, kContract, kClient);
+  replayBilling(connection, prepared, billing, kContract, kClient);
   const EngineCount after = engineCount(counter);
   removeRunRows(counter);
   std::fprintf(stderr, "crudo: %zu sentencias, %lld transacciones\n", billing.statements.size(),
@@ -409,18 +411,21 @@ void BM_RawBillContract(benchmark::State& state) {
   const LoggedBilling& billing = cold ? loggedBillings(vouchers).cold : loggedBillings(vouchers).warm;
   db::Connection& cleaner = raw(vouchers);
   std::optional<db::Connection> connection;
+  bench::PreparedStatements prepared;
   if (!cold) {
     connection.emplace(db::Connection::open(database(vouchers).settings()));
-    replayBilling(*connection, billing, kContract, kClient);
+    replayBilling(*connection, prepared, billing, kContract, kClient);
     removeRunRows(cleaner);
   }
   for (auto _ : state) {
     if (cold)
       connection.emplace(db::Connection::open(database(vouchers).settings()));
-    replayBilling(*connection, billing, kContract, kClient);
+    replayBilling(*connection, prepared, billing, kContract, kClient);
     state.PauseTiming();
-    if (cold)
+    if (cold) {
+      prepared.clear();
       connection.reset();
+    }
     removeRunRows(cleaner);
     state.ResumeTiming();
   }
@@ -477,10 +482,11 @@ void BM_RawBillContracts(benchmark::State& state) {
   static const LoggedBilling billing =
       captureBillings(vouchers, kFirstBatchContract, batchClient(kFirstBatchContract), kBatch).warm;
   db::Connection connection = db::Connection::open(database(vouchers).settings());
+  bench::PreparedStatements prepared;
   long long written = 0;
   for (auto _ : state) {
     for (long contract = kFirstBatchContract; contract < kFirstBatchContract + contracts; ++contract)
-      replayBilling(connection, billing, contract, batchClient(contract));
+      replayBilling(connection, prepared, billing, contract, batchClient(contract));
     state.PauseTiming();
     written = batchVouchers(cleaner);
     removeRunRows(cleaner);

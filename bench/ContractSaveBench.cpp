@@ -305,12 +305,13 @@ void BM_RawSaveWork(benchmark::State& state) {
   const LoggedSave& logged = loggedSave(vouchers);
   db::Connection& cleaner = raw(vouchers);
   db::Connection connection = db::Connection::open(sized(vouchers).database->settings());
+  bench::PreparedStatements prepared;
   const auto replay = [&] {
     std::map<std::string, std::string> replaced;
     for (const bench::LoggedStatement& statement : logged.statements)
       if (statement.sql.find("INSERT INTO SEG_AUDITORIA") != std::string::npos && !statement.params.empty())
         replaced[statement.params[0]] = rawAuditId();
-    bench::replayStatements(connection, logged.statements, replaced,
+    bench::replayStatements(connection, prepared, logged.statements, replaced,
                             [&replaced, &logged](const std::string& sql, const db::QueryResult& rows) {
                               std::string upper = sql;
                               for (char& c : upper)

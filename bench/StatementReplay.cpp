@@ -45,7 +45,7 @@ db::SqlValue loggedValue(const std::string& text) {
   return db::SqlValue::integer(std::stoll(text));
 }
 
-void replayStatements(db::Connection& connection, const LoggedStatements& statements,
+void replayStatements(db::Connection& connection, PreparedStatements& prepared, const LoggedStatements& statements,
                       std::map<std::string, std::string>& replaced,
                       const std::function<void(const std::string& sql, const db::QueryResult& rows)>& read) {
   bool grouped = false;
@@ -82,12 +82,14 @@ void replayStatements(db::Connection& connection, const LoggedStatements& statem
       params.push_back(loggedValue(found == replaced.end() ? text : found->second));
     }
     try {
-      if (statement.sql.rfind("SELECT", 0) == 0) {
-        const db::QueryResult rows = connection.query(statement.sql, params, {.native = true});
+      auto kept = prepared.find(statement.sql);
+      if (kept == prepared.end())
+        kept = prepared.emplace(statement.sql, connection.prepare(statement.sql, {.native = true})).first;
+      kept->second.execute(params);
+      if (kept->second.cursorOpen()) {
+        const db::QueryResult rows = kept->second.fetchAll();
         if (read)
           read(statement.sql, rows);
-      } else {
-        connection.execute(statement.sql, params, {.native = true});
       }
     } catch (const std::exception&) {
       if (statement.ok)

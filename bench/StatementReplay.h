@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/db/Connection.h"
+#include "platform/db/Statement.h"
 #include "platform/db/StatementLog.h"
 
 namespace kantova::bench {
@@ -29,6 +30,11 @@ LoggedStatements fromLog(const std::vector<db::StatementLogEntry>& entries);
 /// timestamp, a quoted text, a decimal or an integer).
 db::SqlValue loggedValue(const std::string& text);
 
+/// The raw side's statements, each text prepared once and kept, as the
+/// window's file managers keep theirs. Cleared before their connection
+/// ends: a statement must not outlive it.
+using PreparedStatements = std::map<std::string, db::Statement>;
+
 /// Sends logged statements again on `connection`, in the window's
 /// transactions: each logged BEGIN TRANSACTION, COMMIT and ROLLBACK as
 /// such, transaction settings as settings, and the statements between
@@ -39,7 +45,7 @@ db::SqlValue loggedValue(const std::string& text);
 /// rows, so that a value read (a new number) can be mapped for the
 /// statements after it. A statement that failed for the window is given up
 /// alike; one that fails only here throws.
-void replayStatements(db::Connection& connection, const LoggedStatements& statements,
+void replayStatements(db::Connection& connection, PreparedStatements& prepared, const LoggedStatements& statements,
                       std::map<std::string, std::string>& replaced,
                       const std::function<void(const std::string& sql, const db::QueryResult& rows)>& read = {});
 

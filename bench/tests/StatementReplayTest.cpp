@@ -59,6 +59,7 @@ class StatementReplayTest : public ::testing::Test {
   }
 
   db::Connection connection_ = db::TestDatabase::shared().connect();
+  PreparedStatements prepared_;
 };
 
 TEST_F(StatementReplayTest, SendsTheLoggedStatementsAgainWithTheirValues) {
@@ -66,7 +67,7 @@ TEST_F(StatementReplayTest, SendsTheLoggedStatementsAgainWithTheirValues) {
   ASSERT_EQ(logged.front().sql, "BEGIN TRANSACTION");
   std::map<std::string, std::string> replaced;
   int reads = 0;
-  replayStatements(connection_, logged, replaced, [&reads](const std::string&, const db::QueryResult& r) {
+  replayStatements(connection_, prepared_, logged, replaced, [&reads](const std::string&, const db::QueryResult& r) {
     reads += static_cast<int>(r.rows.size());
   });
   EXPECT_FALSE(connection_.inTransaction());
@@ -79,7 +80,7 @@ TEST_F(StatementReplayTest, SendsTheLoggedStatementsAgainWithTheirValues) {
 TEST_F(StatementReplayTest, ReplacesTheMappedValues) {
   const LoggedStatements logged = windowWork();
   std::map<std::string, std::string> replaced{{"1", "10"}, {"'Otro'", "'Cambiado'"}};
-  replayStatements(connection_, logged, replaced);
+  replayStatements(connection_, prepared_, logged, replaced);
   EXPECT_EQ(rows(),
             "2|Cambiado|-3.25|NULL|NULL|7|\n"
             "10|D'Angelo|15004.50|2026-12-16|2026-12-16 02:14:52.7300|NULL|\n");
@@ -91,7 +92,7 @@ TEST_F(StatementReplayTest, AFailureOnlyHereIsThrown) {
   const LoggedStatements logged = windowWork();
   connection_.execute("INSERT INTO REPLAY_T (ID) VALUES (1)");
   std::map<std::string, std::string> replaced;
-  EXPECT_ANY_THROW(replayStatements(connection_, logged, replaced));
+  EXPECT_ANY_THROW(replayStatements(connection_, prepared_, logged, replaced));
 }
 
 }  // namespace
