@@ -29,6 +29,7 @@
 #include "clients/form/Clientes_Ficha.h"
 #include "contracts/form/Contratos_Ficha.h"
 #include "dictionary/clients/ClientesRecord.h"
+#include "dictionary/contracts/ContratosRecord.h"
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/dict/RelationManager.h"
 #include "platform/data/lib/Globals.h"
@@ -99,14 +100,16 @@ void openContract(const std::vector<std::string>&) {
                                                     std::stol(row.rows[0][1].value_or("0"))};
   }();
   data::GLO.MotorDB = std::string("FIREBIRD");
-  data::GLO.ID_CONTRATO = first.first;
   data::GLO.ID_CLIENTE = first.second;
+  data::GLO.ID_CONTRATO = 0;
+  dictionary::CONT.Id_Contrato = first.first;
+  data::FileManager::of(dictionary::CONTRATOS).tryFetch(dictionary::CONT.PORID);
   data::GlobalRequest = data::ChangeRecord;
   contracts::Contratos_Ficha();
 }
 
 const Form kClientForm{"Clientes:Ficha", "?CANCEL", openClient};
-const Form kContractForm{"Ficha del Contrato", "Cancelar", openContract};
+const Form kContractForm{"Ficha del Contrato", "?Cancel", openContract};
 
 // What one opening did, read from its thread while the window waits.
 struct Opening {
