@@ -39,7 +39,7 @@
 #include "platform/db/Statement.h"
 #include "platform/db/StatementGroup.h"
 #include "platform/db/ThreadConnection.h"
-#include "platform/exports/LibraryFiles.h"
+#include "platform/data/files/LibraryFiles.h"
 #include "platform/runtime/window/ScriptedUser.h"
 #include "platform/runtime/window/Threads.h"
 
