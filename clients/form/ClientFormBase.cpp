@@ -1,0 +1,47 @@
+#include "clients/form/ClientFormBase.h"
+
+#include "platform/classlib/support/Level.h"
+#include "platform/data/lib/RequestProtocol.h"
+#include "platform/runtime/window/Control.h"
+#include "platform/runtime/window/Services.h"
+#include "platform/runtime/window/Window.h"
+
+namespace kantova::clients {
+
+runtime::Byte ClientFormBase::PrimeUpdate() {
+  if (const runtime::Byte level = deleteTransaction_.begin(Request); level != 0) return level;
+  return FrameWindowManager::PrimeUpdate();
+}
+
+// A delete the user did not confirm leaves its transaction open; it goes
+// back here, so the thread holds neither its locks nor its snapshot.
+runtime::Byte ClientFormBase::Kill() {
+  deleteTransaction_.end();
+  return FrameWindowManager::Kill();
+}
+
+runtime::Byte ClientFormBase::TakeCompleted() {
+  Update();
+  if (Request == data::ViewRecord) {
+    window().close();
+    return classlib::Level::Benign;
+  }
+  // The same question the class library asks before any delete.
+  if (Request == data::DeleteRecord &&
+      runtime::message("¿Esta seguro que desea borrar el registro seleccionado?", "Confirmación de Borrado",
+                       runtime::MessageIcon::Question, "&Si|&No", 1) != 1)
+    return classlib::Level::Notify;
+  if (Request != data::DeleteRecord)
+    if (const runtime::Byte level = acceptAllPass(); level != classlib::Level::Benign) return level;
+  return completeSave();
+}
+
+void ClientFormBase::enable(const char* use, bool on) {
+  if (runtime::Control* found = window().find(use)) found->setDisabled(!on);
+}
+
+void ClientFormBase::show(const char* use, bool on) {
+  if (runtime::Control* found = window().find(use)) found->setHidden(!on);
+}
+
+}  // namespace kantova::clients
