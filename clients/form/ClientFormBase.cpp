@@ -1,5 +1,6 @@
 #include "clients/form/ClientFormBase.h"
 
+#include "clients/form/ClientFormMode.h"
 #include "platform/classlib/support/Level.h"
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/runtime/window/Control.h"
@@ -34,6 +35,20 @@ runtime::Byte ClientFormBase::TakeCompleted() {
   if (Request != data::DeleteRecord)
     if (const runtime::Byte level = acceptAllPass(); level != classlib::Level::Benign) return level;
   return completeSave();
+}
+
+runtime::Byte ClientFormBase::TakeCloseEvent() {
+  if (Response == data::RequestCompleted) return classlib::Level::Benign;
+  Update();
+  if (clientFormAsksBeforeClosing(Request, changed(), childListsChanged()) &&
+      runtime::message("Se realizaron cambios en el registro.|¿Desea salir sin guardarlos?", "Confirmación",
+                       runtime::MessageIcon::Question, "&Si|&No", 1) != 1) {
+    Response = 0;
+    if (const runtime::Control* number = window().find("?CLI:ID_CLIENTE")) window().select(number->number());
+    return classlib::Level::Notify;
+  }
+  Response = data::RequestCancelled;
+  return classlib::Level::Benign;
 }
 
 void ClientFormBase::enable(const char* use, bool on) {

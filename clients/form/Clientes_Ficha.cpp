@@ -153,7 +153,6 @@ class ClientForm : public ClientFormBase {
   Byte TakeEvent() override;
   Byte TakeCompleted() override;
   Byte TakeAccepted() override;
-  Byte TakeCloseEvent() override;
   void PrimeFields() override;
 
  protected:
@@ -228,7 +227,7 @@ class ClientForm : public ClientFormBase {
   Byte scanDocument();
   Byte setUpChildLists();
   Byte takeListEditEvent();
-  bool childListsChanged() const;
+  bool childListsChanged() const override;
 
   Byte openingActive_ = 1;
   Long openingDeactivation_ = 0;
@@ -1225,22 +1224,6 @@ void ClientForm::runPhotoFollowUp(Long client) {
   if (ask != 1 && ask != 2) return;
   runtime::Threads::start([](const std::vector<std::string>& args) { Clientes_Cambiar(args.at(0)); },
                           {std::to_string(client)});
-}
-
-// Closing without "Aceptar" asks first when the record or a list changed in
-// a mode that writes; declined, the form stays open at its first field.
-Byte ClientForm::TakeCloseEvent() {
-  if (Response == data::RequestCompleted) return Level::Benign;
-  Update();
-  if (clientFormAsksBeforeClosing(Request, changed(), childListsChanged()) &&
-      runtime::message("Se realizaron cambios en el registro.|¿Desea salir sin guardarlos?", "Confirmación",
-                       runtime::MessageIcon::Question, "&Si|&No", 1) != 1) {
-    Response = 0;
-    window().select(control("?CLI:ID_CLIENTE"));
-    return Level::Notify;
-  }
-  Response = data::RequestCancelled;
-  return Level::Benign;
 }
 
 }  // namespace

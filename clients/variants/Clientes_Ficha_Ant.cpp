@@ -163,7 +163,6 @@ class OldClientForm : public ClientFormBase {
   Byte TakeFieldEvent() override;
   Byte TakeCompleted() override;
   Byte TakeAccepted() override;
-  Byte TakeCloseEvent() override;
   void PrimeFields() override;
 
  protected:
@@ -190,7 +189,7 @@ class OldClientForm : public ClientFormBase {
   void setDebitDates();
   Byte completeSave() override;
   void runPhotoFollowUp(Long client);
-  bool childListsChanged() const;
+  bool childListsChanged() const override;
 
   // The photo.
   std::string photoFileName();
@@ -1113,20 +1112,6 @@ bool OldClientForm::childListsChanged() const {
   for (const ClientEditedList* list : editedLists_)
     if (list->changed()) return true;
   return false;
-}
-
-Byte OldClientForm::TakeCloseEvent() {
-  if (Response == data::RequestCompleted) return Level::Benign;
-  Update();
-  if (clientFormAsksBeforeClosing(Request, changed(), childListsChanged()) &&
-      runtime::message("Se realizaron cambios en el registro.|¿Desea salir sin guardarlos?", "Confirmación",
-                       runtime::MessageIcon::Question, "&Si|&No", 1) != 1) {
-    Response = 0;
-    window().select(control("?CLI:ID_CLIENTE"));
-    return Level::Notify;
-  }
-  Response = data::RequestCancelled;
-  return Level::Benign;
 }
 
 // A delete the user did not confirm leaves its transaction open: it goes
