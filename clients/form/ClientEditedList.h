@@ -64,6 +64,8 @@ class ClientEditedList : public classlib::InvoiceClass, public ClientChildList {
   /// Reads a lookup row by its key; a code without a row clears the lookup
   /// buffer, so its description shows empty.
   static void fetchOrClear(const data::FileDecl& file, data::Key& key);
+  /// The form the list is bound to (Init); nullptr before.
+  classlib::WindowManager* form() const { return form_; }
 
   runtime::Queue queue_;
 

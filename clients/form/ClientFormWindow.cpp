@@ -9,6 +9,7 @@
 #include "clients/form/ClientChildListControls.h"
 #include "clients/form/ClientHistoryList.h"
 #include "clients/form/ClientReferencedClients.h"
+#include "clients/form/ClientWindowControls.h"
 #include "platform/runtime/window/WindowDescription.h"
 
 namespace kantova::clients {
@@ -17,15 +18,10 @@ namespace {
 
 using runtime::ControlDescription;
 using runtime::ControlKind;
+using namespace controls;
 
 // The relations picker holds P75 of the twelfth set; the form is P75 of this one.
 constexpr const char* kResource = "KANTOVA$KANTOVA013";
-
-ControlDescription button(std::string use, std::string text) {
-  return {.kind = ControlKind::Button, .use = std::move(use), .text = std::move(text)};
-}
-
-ControlDescription entry(std::string use) { return {.kind = ControlKind::Entry, .use = std::move(use)}; }
 
 // An entry of a client field shown on several tabs: each keeps its own
 // use-name ("?CLI:APELLIDO:2"), given here rather than by its place in the
@@ -56,8 +52,6 @@ ControlDescription tab(std::string use, std::string caption, std::vector<Control
           .children = std::move(withButtons)};
 }
 
-ControlDescription prompt(std::string text) { return {.kind = ControlKind::Prompt, .text = std::move(text)}; }
-
 ControlDescription dateEntry(std::string use) {
   return {.kind = ControlKind::Entry, .use = std::move(use), .picture = "@d6"};
 }
@@ -70,45 +64,12 @@ ControlDescription registrationDate(int n) {
   return date;
 }
 
-ControlDescription timeEntry(std::string use) {
-  return {.kind = ControlKind::Entry, .use = std::move(use), .picture = "@t1"};
-}
-
-ControlDescription shown(std::string use) { return {.kind = ControlKind::String, .use = std::move(use)}; }
-
-ControlDescription group(std::string use, std::string caption, std::vector<ControlDescription> children) {
-  return {.kind = ControlKind::Group, .use = std::move(use), .text = std::move(caption), .children = std::move(children)};
-}
-
-ControlDescription check(std::string use, std::string caption) {
-  return {.kind = ControlKind::Check, .use = std::move(use), .text = std::move(caption)};
-}
-
-ControlDescription text(std::string use) { return {.kind = ControlKind::Text, .use = std::move(use)}; }
-
 ControlDescription readOnly(std::string use, std::string picture = {}) {
   return {.kind = ControlKind::Entry, .use = std::move(use), .picture = std::move(picture), .readOnly = true};
 }
 
 ControlDescription cuitEntry(std::string use) {
   return {.kind = ControlKind::Entry, .use = std::move(use), .picture = "@p##-########-#p"};
-}
-
-ControlDescription money(std::string use) {
-  return {.kind = ControlKind::Entry, .use = std::move(use), .picture = "@n-15.2"};
-}
-
-// A code entry, its lookup button and the description it brings.
-std::vector<ControlDescription> lookup(std::string caption, std::string use, std::string picker,
-                                      std::string description) {
-  std::vector<ControlDescription> controls{prompt(std::move(caption)), entry(std::move(use))};
-  if (!picker.empty()) controls.push_back(button(std::move(picker), ""));
-  if (!description.empty()) controls.push_back(shown(std::move(description)));
-  return controls;
-}
-
-void append(std::vector<ControlDescription>& to, std::vector<ControlDescription> more) {
-  for (ControlDescription& control : more) to.push_back(std::move(control));
 }
 
 // The sex of a person or of a company's main contact.

@@ -2,6 +2,10 @@
 
 #include "dictionary/clients/ClientesHorariosCobRecord.h"
 #include "dictionary/company/TabMesTramosRecord.h"
+#include "platform/classlib/core/WindowManager.h"
+#include "platform/data/dict/FileManager.h"
+#include "platform/data/lib/RequestProtocol.h"
+#include "platform/runtime/window/Window.h"
 
 namespace kantova::clients {
 
@@ -59,6 +63,22 @@ void ClientSchedulesList::setUp() {
 void ClientSchedulesList::FetchSecondary() {
   TMT.ID_MES_TRAMO = CHC.Id_Mes_Tramo.get();
   fetchOrClear(TAB_MES_TRAMOS, TMT.PORID);
+}
+
+void ClientSchedulesList::addThroughForm() {
+  classlib::WindowManager* const owner = form();
+  if (owner == nullptr) return;
+  owner->Update();
+  data::FileManager::of(CLIENTES_HORARIOS_COB).clearBuffer();
+  if (owner->Run(changeForm_, data::InsertRecord) == data::RequestCompleted) {
+    CHC.Item = static_cast<runtime::Short>(HighestValue(CHC.Item) + 1);
+    TMT.ID_MES_TRAMO = CHC.Id_Mes_Tramo.get();
+    if (data::FileManager::of(TAB_MES_TRAMOS).tryFetch(TMT.PORID) != data::ErrorCode::NoError)
+      data::FileManager::of(TAB_MES_TRAMOS).clearBuffer();
+    AddRecord();
+  }
+  owner->window().display();
+  UpdateWindow();
 }
 
 }  // namespace kantova::clients

@@ -16,6 +16,11 @@ class ClientSchedulesList : public ClientEditedList {
   explicit ClientSchedulesList(int changeForm = 10);
 
   void FetchSecondary() override;
+  /// The tab's "add" button: a row filled in the schedule form joins the
+  /// list with its segment's description, numbered after the highest item
+  /// the list holds so that rows added in one sitting do not share a key;
+  /// it is written with the client.
+  void addThroughForm();
 
  protected:
   void setUp() override;

@@ -103,7 +103,7 @@ class ContactForm : public frame::FrameWindowManager {
     AddItem(control("?CANCEL"), data::RequestCancelled);
     if (CADE.Activo.get() == 1) CADE.Fecha_Baja_D = 0;
     for (const DateEntry& date : kDates)
-      for (const char* use : {date.entry, date.button}) hint(use);
+      frame::addCalendarHints(window(), {date.entry, date.button});
     if (Request == data::InsertRecord) primeContact();
     Reset(true);
     window().display();
@@ -212,14 +212,6 @@ class ContactForm : public frame::FrameWindowManager {
   int control(const char* use) {
     const runtime::Control* found = window().find(use);
     return found == nullptr ? 0 : found->number();
-  }
-
-  void hint(const char* use) {
-    runtime::Control* found = window().find(use);
-    if (found == nullptr) return;
-    const std::string tip = found->tip().empty() ? std::string(frame::CalendarKeyTip)
-                                                  : found->tip() + " - " + std::string(frame::CalendarKeyTip);
-    found->setTip(tip);
   }
 
   // A new contact: numbered after the highest in the list, active from

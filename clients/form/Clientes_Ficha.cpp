@@ -8,6 +8,8 @@
 #include "accounting/CtaCont_BuscarId.h"
 #include "clients/form/ClientDescriptions.h"
 #include "clients/form/ClientDisplayName.h"
+#include "clients/form/ClientFormBase.h"
+#include "clients/form/ClientTabReactions.h"
 #include "clients/form/ClientFieldLookups.h"
 #include "clients/form/ClientMapSheet.h"
 #include "clients/form/ClientPhoneMessages.h"
@@ -26,6 +28,7 @@
 #include "dictionary/people/TabPlanosRecord.h"
 #include "platform/runtime/base/DynamicCall.h"
 #include "clients/form/ClientBranchesList.h"
+#include "clients/form/ClientCalendars.h"
 #include "clients/form/ClientContactsList.h"
 #include "clients/form/ClientExclusionsList.h"
 #include "clients/form/ClientFollowUps.h"
@@ -73,7 +76,6 @@
 #include "platform/data/lib/KeyWindow.h"
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/data/lib/SecurityClass.h"
-#include "platform/data/lib/Transactions.h"
 #include "platform/data/lib/TypeRights.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SqlValue.h"
@@ -128,19 +130,29 @@ const frame::FrameDescription& frameDescription() {
   return description;
 }
 
-class ClientForm : public frame::FrameWindowManager {
+// The date entries whose calendar button F3 presses while they are selected.
+// The registration date shows on three tabs; the button beside each of its
+// entries opens the calendar on it, the property tab's included.
+constexpr ClientCalendar kCalendars[] = {
+    {"?CLI:FECHA_ALTA_D", "?CALENDARIO:2", "Fecha_Alta_D"},
+    {"?CLI:FECHA_BAJA_D", "?CALENDARIO:3", "Fecha_Baja_D"},
+    {"?CLI:FECHA_NAC_D", "?CALE:FNACI", "Fecha_Nac_D"},
+    {"?CLI:FECHA_VEN_TRIB_D", "?CALENDARIO:4", "Fecha_Ven_Trib_D"},
+    {"?CLI:FECHA_APORTE_D", "?CALENDARIO:5", "Fecha_Aporte_D"},
+    {"?CLI:FECHA_APORTE_D:2", "?CALENDARIO:INM", "Fecha_Aporte_D"},
+    {"?CLI:FECHA_APORTE_D:3", "?CALENDARIO:6", "Fecha_Aporte_D"},
+};
+
+class ClientForm : public ClientFormBase {
  public:
-  ClientForm() : FrameWindowManager(frameDescription()) { registerClientLookups(*this); }
+  ClientForm() : ClientFormBase(frameDescription()) { registerClientLookups(*this); }
 
   Byte Init() override;
-  Byte Kill() override;
   void Ask() override;
   void Reset(bool force = false) override;
   Byte TakeEvent() override;
   Byte TakeCompleted() override;
   Byte TakeAccepted() override;
-  Byte TakeCloseEvent() override;
-  Byte PrimeUpdate() override;
   void PrimeFields() override;
 
  protected:
@@ -150,8 +162,6 @@ class ClientForm : public frame::FrameWindowManager {
 
  private:
   int control(const char* use) const { return clientFormControl(use); }
-  void enable(const char* use, bool on);
-  void show(const char* use, bool on);
   void applyMode();
   void showPersonType();
   void require(const char* use, runtime::Byte setting);
@@ -159,10 +169,9 @@ class ClientForm : public frame::FrameWindowManager {
   void setFingerprintIndicators();
   Byte checkOpeningRights();
   void fillAddressDescriptions();
-  Byte completeSave();
+  Byte completeSave() override;
   bool paymentNeedsCard();
   void runPhotoFollowUp(Long client);
-  void setCalendarHints();
   void setListRowHeights();
   void applyRowHeightParameter();
   void CalcularEdad();
@@ -179,7 +188,6 @@ class ClientForm : public frame::FrameWindowManager {
     Byte (ClientForm::*take)();
   };
   static const Reaction kReactions[];
-  Byte takeActive();
   Byte takePersonType();
   Byte takeNameParts();
   Byte takeSheet(bool collection);
@@ -197,13 +205,9 @@ class ClientForm : public frame::FrameWindowManager {
   Byte enlargePhoto();
   Byte takePhoto();
   Byte importXml();
-  Byte takeMobile();
-  Byte takeMainEmail();
-  Byte takeOldCode();
   Byte copyReferenceAddress();
   Byte copyReferenceData();
   Byte copyReferenceBranch();
-  Byte takeCalendarButton(int button);
   Byte addContact();
   Byte showSalesHistory();
   Byte showInstalmentHistory();
@@ -223,7 +227,7 @@ class ClientForm : public frame::FrameWindowManager {
   Byte scanDocument();
   Byte setUpChildLists();
   Byte takeListEditEvent();
-  bool childListsChanged() const;
+  bool childListsChanged() const override;
 
   Byte openingActive_ = 1;
   Long openingDeactivation_ = 0;
@@ -249,18 +253,16 @@ class ClientForm : public frame::FrameWindowManager {
   std::string openingEmail_;
   std::string openingEmailCob_;
   Long hint_ = 0;
-  bool transactionOpen_ = false;
   bool lookupsOpened_ = false;
   bool sheetsOpened_ = false;
   bool photosOpened_ = false;
   long long age_ = 0;              // LOC:EDAD
   std::string families_;           // Fam_CuotasSoc
-  frame::SelectedDateCalendar dateCalendar_;  // F3 while a date entry is selected
-  std::string verifiedMobile_;     // Loc:TelMovilVerificado: the number verified in this window
+  ClientCalendars calendars_{kCalendars};
+  ClientTabReactions tabReactions_{{.mobileKeepsVerifiedNumber = true, .oldCodeFillsPassport = true}};
 };
 
 const ClientForm::Reaction ClientForm::kReactions[] = {
-    {"?CLI:ACTIVO", &ClientForm::takeActive},
     {"?CLI:TIPO_PERSONA", &ClientForm::takePersonType},
     // The person tab's surname and name and the property tab's name build
     // the display name; the other tabs' contact names do not.
@@ -280,9 +282,6 @@ const ClientForm::Reaction ClientForm::kReactions[] = {
     {"?AMPLIARFOTO", &ClientForm::enlargePhoto},
     {"?TOMARFOTO", &ClientForm::takePhoto},
     {"?XMLIMPORT", &ClientForm::importXml},
-    {"?CLI:TEL_MOVIL", &ClientForm::takeMobile},
-    {"?CLI:EMAIL", &ClientForm::takeMainEmail},
-    {"?CLI:ID_CLIENTE_EXTERNO", &ClientForm::takeOldCode},
     {"?COPIARDOM", &ClientForm::copyReferenceAddress},
     {"?COPIARDATOS", &ClientForm::copyReferenceData},
     {"?COPIARDOMSUC", &ClientForm::copyReferenceBranch},
@@ -311,23 +310,6 @@ data::Record& recordAtOpen() {
   return *copy;
 }
 
-// The date entries whose calendar button F3 presses while they are selected.
-// The registration date shows on three tabs; the button beside each of its
-// entries opens the calendar on it, the property tab's included.
-struct CalendarEntry {
-  const char* entry;
-  const char* button;
-  const char* field;
-};
-constexpr CalendarEntry kCalendars[] = {
-    {"?CLI:FECHA_ALTA_D", "?CALENDARIO:2", "Fecha_Alta_D"},
-    {"?CLI:FECHA_BAJA_D", "?CALENDARIO:3", "Fecha_Baja_D"},
-    {"?CLI:FECHA_NAC_D", "?CALE:FNACI", "Fecha_Nac_D"},
-    {"?CLI:FECHA_VEN_TRIB_D", "?CALENDARIO:4", "Fecha_Ven_Trib_D"},
-    {"?CLI:FECHA_APORTE_D", "?CALENDARIO:5", "Fecha_Aporte_D"},
-    {"?CLI:FECHA_APORTE_D:2", "?CALENDARIO:INM", "Fecha_Aporte_D"},
-    {"?CLI:FECHA_APORTE_D:3", "?CALENDARIO:6", "Fecha_Aporte_D"},
-};
 
 // The first steps of the opening, before anything is set up: the boat or
 // reference hint and the unspecified sex of a stored client.
@@ -373,30 +355,12 @@ void ClientForm::closeFiles() {
   FrameWindowManager::closeFiles();
 }
 
-// A delete reads the client's lists and row inside a transaction of its own,
-// so what the user confirms is what is deleted; the completion commits it.
-Byte ClientForm::PrimeUpdate() {
-  if (Request == data::DeleteRecord) {
-    if (const Byte level = data::TRANS_ABRIR(); level != 0) return level;
-    transactionOpen_ = true;
-  }
-  return FrameWindowManager::PrimeUpdate();
-}
-
 void ClientForm::PrimeFields() {
   CLI.Fecha_Alta_D = runtime::today();
   CLI.Fecha_Alta_T = runtime::clockNow();
   CLI.Activo = 1;
   CLI.Flag_Comunic_Sms = 1;
   CLI.Flag_Comunic_Email = 1;
-}
-
-void ClientForm::enable(const char* use, bool on) {
-  if (runtime::Control* found = window().find(use)) found->setDisabled(!on);
-}
-
-void ClientForm::show(const char* use, bool on) {
-  if (runtime::Control* found = window().find(use)) found->setHidden(!on);
 }
 
 Byte ClientForm::Init() {
@@ -430,7 +394,7 @@ Byte ClientForm::Init() {
   }
   applyMode();
   setListRowHeights();
-  setCalendarHints();
+  calendars_.addHints(window());
   data::XCAMPOS_CARGAR(Request, "CLIENTE", CLI.Id_Cliente.get(), std::to_string(CLI.Id_Tipo_Cli.get()));
   findAccounts();
   recordAtOpen().assign(CLI);
@@ -590,18 +554,6 @@ void ClientForm::applyRowHeightParameter() {
   }
 }
 
-// Every date entry with a calendar button, and the button, tells that F3
-// opens the calendar.
-void ClientForm::setCalendarHints() {
-  for (const CalendarEntry& calendar : kCalendars)
-    for (const char* use : {calendar.entry, calendar.button}) {
-      runtime::Control* found = window().find(use);
-      if (!found) continue;
-      const std::string tip = clip(found->tip());
-      found->setTip(tip.empty() ? std::string(frame::CalendarKeyTip) : tip + " - " + std::string(frame::CalendarKeyTip));
-    }
-}
-
 void ClientForm::CalcularEdad() {
   age_ = CLI.Fecha_Nac_D.get() != 0
              ? runtime::Value(data::FORMULA_EDAD(std::to_string(CLI.Fecha_Nac_D.get()))).toLong()
@@ -661,7 +613,7 @@ void ClientForm::offerReferenceCopies() {
 Byte ClientForm::TakeSelected() {
   const Byte level = FrameWindowManager::TakeSelected();
   const int selected = event().control;
-  dateCalendar_.select(window(), selected, kCalendars);
+  calendars_.select(window(), selected);
   // A required place selected is marked changed, so that leaving it always
   // looks it up: an empty one opens its picker on Enter or Tab.
   for (const char* place : {"?CLI:ID_LOCALIDAD", "?CLI:ID_PROVINCIA", "?CLI:ID_LOCALIDAD_COB"})
@@ -678,7 +630,7 @@ Byte ClientForm::TakeSelected() {
 
 Byte ClientForm::TakeFieldEvent() {
   const runtime::Event& current = event();
-  if (dateCalendar_.press(window(), current)) return Level::Benign;
+  if (calendars_.press(window(), current)) return Level::Benign;
   return FrameWindowManager::TakeFieldEvent();
 }
 
@@ -818,9 +770,12 @@ Byte ClientForm::TakeAccepted() {
     takeLookupButton(*this, *lookup);
     return level;
   }
-  for (const CalendarEntry& calendar : kCalendars)
-    if (use == calendar.button) return takeCalendarButton(event().control) == Level::Notify ? Level::Notify : level;
+  if (const ClientCalendar* date = calendars_.take(*this, use)) {
+    if (std::string_view(date->field) == "Fecha_Nac_D") CalcularEdad();
+    return level;
+  }
   if (salesAccounts_.take(*this, use)) return level;
+  if (tabReactions_.take(*this, use)) return level;
   for (const Reaction& reaction : kReactions)
     if (use == reaction.use) {
       const Byte reacted = (this->*reaction.take)();
@@ -841,18 +796,6 @@ Byte ClientForm::showInstalmentHistory() {
   Update();
   HistorialCuotas_FichaCliente(CLI.Id_Cliente.get(), CLI.Id_Cliente_Externo.get());
   window().display();
-  return Level::Benign;
-}
-
-// Ticking "Activo" forgets the deactivation at once; unticking leaves it to
-// the save's checks.
-Byte ClientForm::takeActive() {
-  if (CLI.Activo.get() == 1) {
-    CLI.Id_Motivo_Est = 0;
-    CLI.Fecha_Baja_D = 0;
-    CLI.Fecha_Baja_T = 0;
-  }
-  Reset();
   return Level::Benign;
 }
 
@@ -954,19 +897,7 @@ Byte ClientForm::takeVoucherCuit() {
 // A schedule row filled in its own form joins the list, with its segment's
 // description; it is written with the client.
 Byte ClientForm::addSchedule() {
-  Update();
-  data::FileManager::of(CLIENTES_HORARIOS_COB).clearBuffer();
-  if (Run(10, data::InsertRecord) == data::RequestCompleted) {
-    // The row's item follows the highest the list holds, so that the rows
-    // added in one sitting do not share a key.
-    CHC.Item = static_cast<runtime::Short>(schedules_.HighestValue(CHC.Item) + 1);
-    company::TMT.ID_MES_TRAMO = CHC.Id_Mes_Tramo.get();
-    if (data::FileManager::of(company::TAB_MES_TRAMOS).tryFetch(company::TMT.PORID) != data::ErrorCode::NoError)
-      data::FileManager::of(company::TAB_MES_TRAMOS).clearBuffer();
-    schedules_.AddRecord();
-  }
-  window().display();
-  schedules_.UpdateWindow();
+  schedules_.addThroughForm();
   return Level::Benign;
 }
 
@@ -994,18 +925,6 @@ Byte ClientForm::importXml() {
   return Level::Benign;
 }
 
-// A mobile number other than the one verified in this window is no longer
-// verified.
-Byte ClientForm::takeMobile() {
-  Dbg_Log("CLI:Tel_Movil " + std::string(CLI.Tel_Movil.clipped()));
-  if (CLI.Tel_Movil.clipped() != clip(verifiedMobile_)) {
-    CLI.Flag_Tel_Movil_Verif = 0;
-    Dbg_Log("CLI:Flag_Tel_Movil_Verif " + std::to_string(CLI.Flag_Tel_Movil_Verif.get()));
-  }
-  window().display();
-  return Level::Benign;
-}
-
 // A verification sets the flag to what the dialog answered, so a failed one
 // also clears an earlier flag; only a number verified here keeps it when it
 // is typed again. A failure leaves a CRM contact for follow-up.
@@ -1015,7 +934,7 @@ Byte ClientForm::verifyMobile(const ClientMessaging::Send& dialog) {
   const std::string phone(CLI.Tel_Movil.clipped());
   const runtime::Byte verified = dialog ? dialog(phone, "VERIF", 1, "", result) : 0;
   CLI.Flag_Tel_Movil_Verif = verified;
-  if (verified == 1) verifiedMobile_ = phone;
+  tabReactions_.verifiedMobile(phone, verified == 1);
   Dbg_Log(std::to_string(CLI.Flag_Tel_Movil_Verif.get()));
   if (verified != 1) writeFailedPhoneContact(CLI.Id_Cliente.get(), result.clipped());
   window().display();
@@ -1166,39 +1085,6 @@ Byte ClientForm::scanDocument() {
 
 
 
-// The main e-mail fills the collection and web e-mails that are still empty.
-Byte ClientForm::takeMainEmail() {
-  if (CLI.Email.clipped().empty()) return Level::Benign;
-  if (CLI.Email_Cob.clipped().empty()) CLI.Email_Cob = CLI.Email.get();
-  if (CLI.Email_Web.clipped().empty()) CLI.Email_Web = CLI.Email.get();
-  window().display();
-  return Level::Benign;
-}
-
-// When the installation asks for it, the old code is also the document
-// number: as text for an alphanumeric document, as a number otherwise.
-Byte ClientForm::takeOldCode() {
-  Dbg_Log("APP: KANTOVA.APP. Proc: Clientes:Ficha. Embed: CLI:Id_Cliente_Externo(Accepted). Ingreso a Procedimiento");
-  const Long copy = wholeParameter("Grab_cod_ant_doc");
-  Dbg_Log("Grab_cod_ant_doc " + std::to_string(copy));
-  if (copy != 1) return Level::Benign;
-  const std::string code(CLI.Id_Cliente_Externo.clipped());
-  Dbg_Log("CLI:Id_Cliente_Externo " + code);
-  data::FileManager::of(pickers::DOCUMENTOS_TIPOS).clearBuffer();
-  pickers::DOCTIP.ID_TIPO_DOC = clip(CLI.Id_Tipo_Doc.get());
-  if (data::FileManager::of(pickers::DOCUMENTOS_TIPOS).tryFetch(pickers::DOCTIP.PORID) != data::ErrorCode::NoError)
-    return Level::Benign;
-  Dbg_Log("DOCTIP:Flag_Alfa " + std::to_string(pickers::DOCTIP.Flag_Alfa.get()));
-  if (code.empty() || code == "0") return Level::Benign;
-  if (pickers::DOCTIP.Flag_Alfa.get() == 1) {
-    CLI.Pasap_Nro = code.substr(0, 50);
-  } else if (code.size() <= 11 && code.find_first_not_of("0123456789") == std::string::npos) {
-    CLI.Doc_Nro.setValue(runtime::Value(runtime::Decimal::fromText(code)));
-  }
-  window().display();
-  return Level::Benign;
-}
-
 Byte ClientForm::copyReferenceAddress() {
   Update();
   if (CopiarDomicilioRef()) resetAfterCopy();
@@ -1240,22 +1126,6 @@ Byte ClientForm::copyReferenceBranch() {
   return Level::Benign;
 }
 
-// A calendar button: the chosen day goes into its date (none when the
-// calendar was closed without one), and F3 no longer presses it.
-Byte ClientForm::takeCalendarButton(int button) {
-  for (const CalendarEntry& calendar : kCalendars) {
-    if (control(calendar.button) != button) continue;
-    Update();
-    data::Field* date = CLI.field(calendar.field);
-    date->setValue(runtime::Value(frame::Calendar_Ask(date->toValue().toLong(), "Calendario")));
-    window().display();
-    if (std::string_view(calendar.field) == "Fecha_Nac_D") CalcularEdad();
-    dateCalendar_.release(window());
-    return Level::Benign;
-  }
-  return Level::Benign;
-}
-
 // AgregarContacto: the contact filled in its own form joins the list.
 Byte ClientForm::addContact() {
   Update();
@@ -1284,19 +1154,7 @@ Byte ClientForm::takeRemoveReference() {
 Byte ClientForm::TakeCompleted() {
   frame::FrameConnectionSettings::sendLockTimeout();
   frame::FrameConnectionSettings::sendIsolationLevel();
-  Update();
-  if (Request == data::ViewRecord) {
-    window().close();
-    return Level::Benign;
-  }
-  // The same question the class library asks before any delete.
-  if (Request == data::DeleteRecord &&
-      runtime::message("¿Esta seguro que desea borrar el registro seleccionado?", "Confirmación de Borrado",
-                       runtime::MessageIcon::Question, "&Si|&No", 1) != 1)
-    return Level::Notify;
-  if (Request != data::DeleteRecord)
-    if (const Byte level = acceptAllPass(); level != Level::Benign) return level;
-  return completeSave();
+  return ClientFormBase::TakeCompleted();
 }
 
 // The payment condition the client holds now decides whether its card data
@@ -1338,14 +1196,7 @@ Byte ClientForm::completeSave() {
   if (level != 0) return Level::Notify;
   // A delete ran inside the transaction its opening began: that one commits
   // now, and a refusal keeps the form open as any failed save does.
-  if (transactionOpen_ && data::transactionDepth() > 0) {
-    transactionOpen_ = false;
-    if (data::TRANS_CERRAR(0) != 0) {
-      runtime::message(data::GLO.TRANSERROR.get(), "Error", runtime::MessageIcon::Error);
-      return Level::Notify;
-    }
-  }
-  transactionOpen_ = false;
+  if (!commitDelete()) return Level::Notify;
   const Long client = CLI.Id_Cliente.get();
   runClientFollowUps({.request = request,
                       .openingActive = openingActive_,
@@ -1373,30 +1224,6 @@ void ClientForm::runPhotoFollowUp(Long client) {
   if (ask != 1 && ask != 2) return;
   runtime::Threads::start([](const std::vector<std::string>& args) { Clientes_Cambiar(args.at(0)); },
                           {std::to_string(client)});
-}
-
-// Closing without "Aceptar" asks first when the record or a list changed in
-// a mode that writes; declined, the form stays open at its first field.
-Byte ClientForm::TakeCloseEvent() {
-  if (Response == data::RequestCompleted) return Level::Benign;
-  Update();
-  if (clientFormAsksBeforeClosing(Request, changed(), childListsChanged()) &&
-      runtime::message("Se realizaron cambios en el registro.|¿Desea salir sin guardarlos?", "Confirmación",
-                       runtime::MessageIcon::Question, "&Si|&No", 1) != 1) {
-    Response = 0;
-    window().select(control("?CLI:ID_CLIENTE"));
-    return Level::Notify;
-  }
-  Response = data::RequestCancelled;
-  return Level::Benign;
-}
-
-// A delete the user did not confirm leaves its transaction open; it goes
-// back here, so the thread holds neither its locks nor its snapshot.
-Byte ClientForm::Kill() {
-  if (transactionOpen_ && data::transactionDepth() > 0) data::rollbackThreadTransaction();
-  transactionOpen_ = false;
-  return FrameWindowManager::Kill();
 }
 
 }  // namespace

@@ -82,12 +82,7 @@ void ClientListWindow::setupList() {
   PickerWindow::setupList();
   businessUnitCondition();
   runtime::Window& w = window();
-  for (const std::string& use : {"?" + label("FECHA_NAC_D"), std::string("?CALENDARIO")}) {
-    runtime::Control* entry = w.find(use);
-    if (!entry) continue;
-    entry->setTip(entry->tip().empty() ? std::string(frame::CalendarKeyTip)
-                                       : entry->tip() + " - " + std::string(frame::CalendarKeyTip));
-  }
+  frame::addCalendarHints(w, {"?" + label("FECHA_NAC_D"), "?CALENDARIO"});
   if (!variant_.chipButton) return;
   const std::int64_t chip = wholeParameter("Creden_Mifare");
   trace("Init(Accepted)", "LOC:Parametro_Creden_Mifare: " + std::to_string(chip));

@@ -11,6 +11,7 @@
 #include "dictionary/geography/TabZonasRecord.h"
 #include "dictionary/products/ProdListasPreciosRecord.h"
 #include "frame/helpers/Calendar.h"
+#include "frame/helpers/CalendarKey.h"
 #include "frame/services/DbgLog.h"
 #include "frame/services/MailGlobal.h"
 #include "frame/services/XParamClass.h"
@@ -269,10 +270,7 @@ class TabsPickerWindow : public pickers::PickerWindow {
   void setupList() override {
     PickerWindow::setupList();
     frame::Dbg_Log("pasap por aca");
-    for (const char* use : {"?CLI:FECHA_NAC_D", "?CALENDARIO"})
-      if (runtime::Control* control = window().find(use))
-        control->setTip(control->tip().empty() ? "Presione F3 para ver el calendario."
-                                               : control->tip() + " - Presione F3 para ver el calendario.");
+    frame::addCalendarHints(window(), {"?CLI:FECHA_NAC_D", "?CALENDARIO"});
     int tab = 0;
     const std::string stored = classlib::AppIni().Fetch(kClientesElegirTabsProcedure, kLastTab, "0");
     std::from_chars(stored.data(), stored.data() + stored.size(), tab);

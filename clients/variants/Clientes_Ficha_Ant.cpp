@@ -11,7 +11,9 @@
 
 #include "accounting/CtaCont_BuscarId.h"
 #include "clients/form/ClientBranchesList.h"
+#include "clients/form/ClientCalendars.h"
 #include "clients/form/ClientContactsList.h"
+#include "clients/form/ClientFormBase.h"
 #include "clients/form/ClientDescriptions.h"
 #include "clients/form/ClientDisplayName.h"
 #include "clients/form/ClientFieldLookups.h"
@@ -20,6 +22,7 @@
 #include "clients/form/ClientHistoryList.h"
 #include "clients/form/ClientMailsList.h"
 #include "clients/form/ClientSalesAccounts.h"
+#include "clients/form/ClientTabReactions.h"
 #include "clients/form/ClientMapSheet.h"
 #include "clients/form/ClientPhoneMessages.h"
 #include "clients/form/ClientReferenceCopy.h"
@@ -69,7 +72,6 @@
 #include "platform/data/lib/KeyWindow.h"
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/data/lib/SecurityClass.h"
-#include "platform/data/lib/Transactions.h"
 #include "platform/data/lib/TypeRights.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SqlValue.h"
@@ -136,12 +138,7 @@ data::Record& lastSaved() {
 }
 
 // The date entries whose calendar button F3 presses while they are selected.
-struct CalendarEntry {
-  const char* entry;
-  const char* button;
-  const char* field;
-};
-constexpr CalendarEntry kCalendars[] = {
+constexpr ClientCalendar kCalendars[] = {
     {"?CLI:FECHA_ALTA_D", "?CALENDARIO:2", "Fecha_Alta_D"},
     {"?CLI:FECHA_BAJA_D", "?CALENDARIO:3", "Fecha_Baja_D"},
     {"?CLI:FECHA_NAC_D", "?CALE:FNACI", "Fecha_Nac_D"},
@@ -149,9 +146,9 @@ constexpr CalendarEntry kCalendars[] = {
     {"?CLI:FECHA_APORTE_D", "?CALENDARIO:5", "Fecha_Aporte_D"},
 };
 
-class OldClientForm : public frame::FrameWindowManager {
+class OldClientForm : public ClientFormBase {
  public:
-  OldClientForm() : FrameWindowManager(frameDescription()) {
+  OldClientForm() : ClientFormBase(frameDescription()) {
     registerOldClientSlots(*this);
     addProcedure(6, [this] { Clientes_Adherentes_Ficha(contacts_.highestNumber(), 0); });
     addProcedure(7, Clientes_Horarios_Cob_Ficha);
@@ -166,8 +163,6 @@ class OldClientForm : public frame::FrameWindowManager {
   Byte TakeFieldEvent() override;
   Byte TakeCompleted() override;
   Byte TakeAccepted() override;
-  Byte TakeCloseEvent() override;
-  Byte PrimeUpdate() override;
   void PrimeFields() override;
 
  protected:
@@ -182,22 +177,19 @@ class OldClientForm : public frame::FrameWindowManager {
   };
   static const Reaction kReactions[];
 
-  void enable(const char* use, bool on);
-  void show(const char* use, bool on);
   void applyMode();
   void showPersonType();
   void setFingerprintIndicators();
   Byte checkOpeningRights();
-  void setCalendarHints();
   void CalcularEdad();
   void showStreetInParts();
   void MostrarUltCuota();
   bool paymentNeedsCard();
   void fillAddressDescriptions();
   void setDebitDates();
-  Byte completeSave();
+  Byte completeSave() override;
   void runPhotoFollowUp(Long client);
-  bool childListsChanged() const;
+  bool childListsChanged() const override;
 
   // The photo.
   std::string photoFileName();
@@ -206,10 +198,8 @@ class OldClientForm : public frame::FrameWindowManager {
   void readPhoto();
   Byte storePhoto();
 
-  Byte takeActive();
   Byte takePersonType();
   Byte takeNameParts();
-  Byte takeBirthDate();
   Byte takeMainSheet();
   Byte takeCollectionSheet();
   Byte chooseSheet();
@@ -220,11 +210,7 @@ class OldClientForm : public frame::FrameWindowManager {
   Byte addSchedule();
   Byte addContact();
   Byte importXml();
-  Byte takeMobile();
-  Byte takeMainEmail();
-  Byte takeOldCode();
   Byte copyReferenceData();
-  Byte takeCalendarButton(int button);
   Byte verifyMobile();
   Byte sendSms();
   Byte loadReferencedClients();
@@ -248,6 +234,7 @@ class OldClientForm : public frame::FrameWindowManager {
   ClientSchedulesList schedules_{7};
   ClientSellersList sellers_{5};
   ClientReferencedClients referenced_;
+  ClientTabReactions tabReactions_{{.mobileKeepsVerifiedNumber = false, .oldCodeFillsPassport = false}};
   std::vector<ClientEditedList*> editedLists_{&withholdings_, &branches_, &contacts_, &schedules_, &sellers_};
   std::unique_ptr<data::Record> opening_ = CLIENTES.create(CLIENTES);  // the opening copy
   classlib::ImageControl photo_;  // ?IMAGECTRL
@@ -255,22 +242,19 @@ class OldClientForm : public frame::FrameWindowManager {
   std::string families_;       // Fam_CuotasSoc
   std::string message_;        // LOC:MENSAJE
   long long age_ = 0;          // Loc:Edad
-  frame::SelectedDateCalendar dateCalendar_;  // F3 while a date entry is selected
-  bool transactionOpen_ = false;
+  ClientCalendars calendars_{kCalendars};
   bool lookupsOpened_ = false;
   bool sheetsOpened_ = false;
   bool photosOpened_ = false;
 };
 
 const OldClientForm::Reaction OldClientForm::kReactions[] = {
-    {"?CLI:ACTIVO", &OldClientForm::takeActive},
     {"?CLI:TIPO_PERSONA", &OldClientForm::takePersonType},
     // The person sheet's surname and name, and the company sheet's name,
     // build the display name; the company sheet's surname does not.
     {"?CLI:APELLIDO", &OldClientForm::takeNameParts},
     {"?CLI:NOMBRE", &OldClientForm::takeNameParts},
     {"?CLI:NOMBRE:2", &OldClientForm::takeNameParts},
-    {"?CLI:FECHA_NAC_D", &OldClientForm::takeBirthDate},
     {"?CLI:PLANO_MATRIZ", &OldClientForm::takeMainSheet},
     {"?CLI:PLANO_MATRIZ_COB", &OldClientForm::takeCollectionSheet},
     {"?ELEGIRPLANO", &OldClientForm::chooseSheet},
@@ -280,9 +264,6 @@ const OldClientForm::Reaction OldClientForm::kReactions[] = {
     {"?AGRHOR", &OldClientForm::addSchedule},
     {"?AGRE_ADHE", &OldClientForm::addContact},
     {"?XMLIMPORT", &OldClientForm::importXml},
-    {"?CLI:TEL_MOVIL", &OldClientForm::takeMobile},
-    {"?CLI:EMAIL", &OldClientForm::takeMainEmail},
-    {"?CLI:ID_CLIENTE_EXTERNO", &OldClientForm::takeOldCode},
     {"?COPIARDATOS", &OldClientForm::copyReferenceData},
     {"?VERIFICARMOVIL", &OldClientForm::verifyMobile},
     {"?SMSENVIAR", &OldClientForm::sendSms},
@@ -343,30 +324,12 @@ void OldClientForm::closeFiles() {
   FrameWindowManager::closeFiles();
 }
 
-// A delete reads the client's lists and row inside a transaction of its
-// own, so what the user confirms is what is deleted; the save commits it.
-Byte OldClientForm::PrimeUpdate() {
-  if (Request == data::DeleteRecord) {
-    if (const Byte level = data::TRANS_ABRIR(); level != 0) return level;
-    transactionOpen_ = true;
-  }
-  return FrameWindowManager::PrimeUpdate();
-}
-
 void OldClientForm::PrimeFields() {
   CLI.Fecha_Alta_D = runtime::today();
   CLI.Fecha_Alta_T = runtime::clockNow();
   CLI.Activo = 1;
   CLI.Flag_Comunic_Sms = 1;
   CLI.Flag_Comunic_Email = 1;
-}
-
-void OldClientForm::enable(const char* use, bool on) {
-  if (runtime::Control* found = window().find(use)) found->setDisabled(!on);
-}
-
-void OldClientForm::show(const char* use, bool on) {
-  if (runtime::Control* found = window().find(use)) found->setHidden(!on);
 }
 
 Byte OldClientForm::Init() {
@@ -402,7 +365,7 @@ Byte OldClientForm::Init() {
   for (const char* use : {"?CHILDLIST", "?CHILDLIST:2", "?CHILDLIST:3", "?CHILDLIST:4", "?CHILDLIST:5",
                           "?CHILDLIST:6", "?Q:CLIENTES", "?LIST"})
     if (runtime::Control* list = window().find(use)) list->setRowHeight(10);
-  setCalendarHints();
+  calendars_.addHints(window());
   data::XCAMPOS_CARGAR(Request, "CLIENTE", CLI.Id_Cliente.get(), std::to_string(CLI.Id_Tipo_Cli.get()));
   if (CLI.Id_Alias_Cta_Cont_Venta.get() != 0)
     accounting::CTACONT_BUSCARID(std::to_string(CLI.Id_Alias_Cta_Cont_Venta.get()), runtime::today());
@@ -519,16 +482,6 @@ Byte OldClientForm::checkOpeningRights() {
   return Level::Benign;
 }
 
-void OldClientForm::setCalendarHints() {
-  for (const CalendarEntry& calendar : kCalendars)
-    for (const char* use : {calendar.entry, calendar.button}) {
-      runtime::Control* found = window().find(use);
-      if (!found) continue;
-      const std::string tip = clip(found->tip());
-      found->setTip(tip.empty() ? std::string(frame::CalendarKeyTip) : tip + " - " + std::string(frame::CalendarKeyTip));
-    }
-}
-
 void OldClientForm::CalcularEdad() {
   age_ = CLI.Fecha_Nac_D.get() != 0
              ? runtime::Value(data::FORMULA_EDAD(std::to_string(CLI.Fecha_Nac_D.get()))).toLong()
@@ -589,7 +542,7 @@ Byte OldClientForm::TakeEvent() {
 Byte OldClientForm::TakeSelected() {
   const Byte level = FrameWindowManager::TakeSelected();
   const int selected = event().control;
-  dateCalendar_.select(window(), selected, kCalendars);
+  calendars_.select(window(), selected);
   if (selected == control("?CLI:TAR_TITULAR") && !clip(CLI.Id_Tarjeta.get()).empty() &&
       clip(CLI.Tar_Titular.get()).empty()) {
     CLI.Tar_Titular = (clip(CLI.Nombre.get()) + " " + clip(CLI.Apellido.get())).substr(0, 50);
@@ -600,7 +553,7 @@ Byte OldClientForm::TakeSelected() {
 
 Byte OldClientForm::TakeFieldEvent() {
   const runtime::Event& current = event();
-  if (dateCalendar_.press(window(), current)) return Level::Benign;
+  if (calendars_.press(window(), current)) return Level::Benign;
   return FrameWindowManager::TakeFieldEvent();
 }
 
@@ -625,25 +578,18 @@ Byte OldClientForm::TakeAccepted() {
     takeLookupButton(*this, *lookup);
     return level;
   }
-  for (const CalendarEntry& calendar : kCalendars)
-    if (use == calendar.button) return takeCalendarButton(accepted) == Level::Notify ? Level::Notify : level;
+  if (const ClientCalendar* date = calendars_.take(*this, use)) {
+    if (std::string_view(date->field) == "Fecha_Nac_D") CalcularEdad();
+    return level;
+  }
   if (salesAccounts_.take(*this, use)) return level;
+  if (tabReactions_.take(*this, use)) return level;
   for (const Reaction& reaction : kReactions)
     if (use == reaction.use) {
       const Byte reacted = (this->*reaction.take)();
       return reacted == Level::Notify ? reacted : level;
     }
   return level;
-}
-
-Byte OldClientForm::takeActive() {
-  if (CLI.Activo.get() != 0) {
-    CLI.Id_Motivo_Est = 0;
-    CLI.Fecha_Baja_D = 0;
-    CLI.Fecha_Baja_T = 0;
-  }
-  Reset();
-  return Level::Benign;
 }
 
 Byte OldClientForm::takePersonType() {
@@ -656,12 +602,6 @@ Byte OldClientForm::takeNameParts() {
   CLI.Razon_Social =
       buildDisplayName(CLI.Tipo_Persona.get(), CLI.Apellido.get(), CLI.Nombre.get(), CLI.Razon_Social.get());
   window().display();
-  return Level::Benign;
-}
-
-Byte OldClientForm::takeBirthDate() {
-  CalcularEdad();
-  dateCalendar_.release(window());
   return Level::Benign;
 }
 
@@ -720,17 +660,7 @@ Byte OldClientForm::chooseCollectionPlace(const char*, int what) {
 // A schedule filled in its sub-form joins the list with its segment's
 // description; it is written with the client.
 Byte OldClientForm::addSchedule() {
-  Update();
-  data::FileManager::of(CLIENTES_HORARIOS_COB).clearBuffer();
-  if (Run(7, data::InsertRecord) == data::RequestCompleted) {
-    CHC.Item = static_cast<runtime::Short>(schedules_.HighestValue(CHC.Item) + 1);
-    company::TMT.ID_MES_TRAMO = CHC.Id_Mes_Tramo.get();
-    if (data::FileManager::of(company::TAB_MES_TRAMOS).tryFetch(company::TMT.PORID) != data::ErrorCode::NoError)
-      data::FileManager::of(company::TAB_MES_TRAMOS).clearBuffer();
-    schedules_.AddRecord();
-  }
-  window().display();
-  schedules_.UpdateWindow();
+  schedules_.addThroughForm();
   return Level::Benign;
 }
 
@@ -761,56 +691,11 @@ Byte OldClientForm::importXml() {
   return Level::Benign;
 }
 
-// A new mobile number is no longer verified; an emptied one keeps the flag.
-Byte OldClientForm::takeMobile() {
-  Dbg_Log("CLI:Tel_Movil " + std::string(CLI.Tel_Movil.clipped()));
-  if (!CLI.Tel_Movil.clipped().empty()) {
-    CLI.Flag_Tel_Movil_Verif = 0;
-    Dbg_Log("CLI:Flag_Tel_Movil_Verif " + std::to_string(CLI.Flag_Tel_Movil_Verif.get()));
-  }
-  window().display();
-  return Level::Benign;
-}
-
-Byte OldClientForm::takeMainEmail() {
-  if (CLI.Email.clipped().empty()) return Level::Benign;
-  if (CLI.Email_Cob.clipped().empty()) CLI.Email_Cob = std::string(CLI.Email.clipped()).substr(0, 254);
-  if (CLI.Email_Web.clipped().empty()) CLI.Email_Web = CLI.Email.get();
-  window().display();
-  return Level::Benign;
-}
-
-// With Grab_cod_ant_doc 1 a numeric old code is also the document number.
-Byte OldClientForm::takeOldCode() {
-  if (wholeParameter("Grab_cod_ant_doc") != 1) return Level::Benign;
-  const std::string code(CLI.Id_Cliente_Externo.clipped());
-  if (code.empty() || code == "0") return Level::Benign;
-  if (code.size() <= 11 && code.find_first_not_of("0123456789") == std::string::npos)
-    CLI.Doc_Nro.setValue(runtime::Value(runtime::Decimal::fromText(code)));
-  window().display();
-  return Level::Benign;
-}
-
 Byte OldClientForm::copyReferenceData() {
   Update();
   if (CopiarDatosRef()) {
     window().display();
     Reset(true);
-  }
-  return Level::Benign;
-}
-
-// The calendar closed without a day answers 0: the date keeps its value.
-Byte OldClientForm::takeCalendarButton(int button) {
-  for (const CalendarEntry& calendar : kCalendars) {
-    if (control(calendar.button) != button) continue;
-    Update();
-    data::Field* date = CLI.field(calendar.field);
-    if (const Long chosen = frame::Calendar_Ask(date->toValue().toLong(), "Calendario"); chosen != 0)
-      date->setValue(runtime::Value(chosen));
-    window().display();
-    if (std::string_view(calendar.field) == "Fecha_Nac_D") CalcularEdad();
-    dateCalendar_.release(window());
   }
   return Level::Benign;
 }
@@ -1137,18 +1022,7 @@ void OldClientForm::setDebitDates() {
 Byte OldClientForm::TakeCompleted() {
   frame::FrameConnectionSettings::sendLockTimeout();
   frame::FrameConnectionSettings::sendIsolationLevel();
-  Update();
-  if (Request == data::ViewRecord) {
-    window().close();
-    return Level::Benign;
-  }
-  if (Request == data::DeleteRecord &&
-      runtime::message("¿Esta seguro que desea borrar el registro seleccionado?", "Confirmación de Borrado",
-                       runtime::MessageIcon::Question, "&Si|&No", 1) != 1)
-    return Level::Notify;
-  if (Request != data::DeleteRecord)
-    if (const Byte level = acceptAllPass(); level != Level::Benign) return level;
-  return completeSave();
+  return ClientFormBase::TakeCompleted();
 }
 
 Byte OldClientForm::completeSave() {
@@ -1194,19 +1068,10 @@ Byte OldClientForm::completeSave() {
                                  .readdressVouchers = false,
                                  .afterClientWrite = [this] { return storePhoto(); }});
   if (level != 0) {
-    // A delete's own transaction went back with the failed save.
-    transactionOpen_ = false;
     mailsEditor_.refresh();
     return Level::Notify;
   }
-  if (transactionOpen_ && data::transactionDepth() > 0) {
-    transactionOpen_ = false;
-    if (data::TRANS_CERRAR(0) != 0) {
-      runtime::message(data::GLO.TRANSERROR.get(), "Error", runtime::MessageIcon::Error);
-      return Level::Notify;
-    }
-  }
-  transactionOpen_ = false;
+  if (!commitDelete()) return Level::Notify;
   lastSaved().assign(CLI);
   const Long client = CLI.Id_Cliente.get();
   if (request == data::InsertRecord && wholeParameter("Cli_Pregunt_Cont") != 0) {
@@ -1249,27 +1114,11 @@ bool OldClientForm::childListsChanged() const {
   return false;
 }
 
-Byte OldClientForm::TakeCloseEvent() {
-  if (Response == data::RequestCompleted) return Level::Benign;
-  Update();
-  if (clientFormAsksBeforeClosing(Request, changed(), childListsChanged()) &&
-      runtime::message("Se realizaron cambios en el registro.|¿Desea salir sin guardarlos?", "Confirmación",
-                       runtime::MessageIcon::Question, "&Si|&No", 1) != 1) {
-    Response = 0;
-    window().select(control("?CLI:ID_CLIENTE"));
-    return Level::Notify;
-  }
-  Response = data::RequestCancelled;
-  return Level::Benign;
-}
-
 // A delete the user did not confirm leaves its transaction open: it goes
 // back here, exactly once.
 Byte OldClientForm::Kill() {
-  if (transactionOpen_ && data::transactionDepth() > 0) data::rollbackThreadTransaction();
-  transactionOpen_ = false;
   frame::UserVar_Put(kClientesFichaAntProcedure, kCanceledOnly, clip(canceledOnly_));
-  return FrameWindowManager::Kill();
+  return ClientFormBase::Kill();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "clients/form/ClientChildListControls.h"
 #include "clients/form/ClientHistoryList.h"
 #include "clients/form/ClientReferencedClients.h"
+#include "clients/form/ClientWindowControls.h"
 #include "platform/runtime/window/WindowDescription.h"
 
 namespace kantova::clients {
@@ -17,30 +18,12 @@ namespace {
 
 using runtime::ControlDescription;
 using runtime::ControlKind;
+using namespace controls;
 
 constexpr const char* kResource = "KANTOVA$KANTOVA013";
 
-ControlDescription button(std::string use, std::string text) {
-  return {.kind = ControlKind::Button, .use = std::move(use), .text = std::move(text)};
-}
-ControlDescription entry(std::string use) { return {.kind = ControlKind::Entry, .use = std::move(use)}; }
-ControlDescription prompt(std::string text) { return {.kind = ControlKind::Prompt, .text = std::move(text)}; }
-ControlDescription shown(std::string use) { return {.kind = ControlKind::String, .use = std::move(use)}; }
-ControlDescription text(std::string use) { return {.kind = ControlKind::Text, .use = std::move(use)}; }
-ControlDescription check(std::string use, std::string caption) {
-  return {.kind = ControlKind::Check, .use = std::move(use), .text = std::move(caption)};
-}
 ControlDescription dateEntry(std::string use) {
   return {.kind = ControlKind::Entry, .use = std::move(use), .picture = "@d6"};
-}
-ControlDescription timeEntry(std::string use) {
-  return {.kind = ControlKind::Entry, .use = std::move(use), .picture = "@t1"};
-}
-ControlDescription money(std::string use) {
-  return {.kind = ControlKind::Entry, .use = std::move(use), .picture = "@n-15.2"};
-}
-ControlDescription group(std::string use, std::string caption, std::vector<ControlDescription> children) {
-  return {.kind = ControlKind::Group, .use = std::move(use), .text = std::move(caption), .children = std::move(children)};
 }
 ControlDescription list(std::string use) { return clientChildListControl(std::move(use)); }
 
@@ -102,19 +85,6 @@ ControlDescription tab(std::string use, std::string caption, std::vector<Control
   }
   return {.kind = ControlKind::Tab, .use = std::move(use), .text = std::move(caption),
           .children = std::move(withButtons)};
-}
-
-void append(std::vector<ControlDescription>& to, std::vector<ControlDescription> more) {
-  for (ControlDescription& control : more) to.push_back(std::move(control));
-}
-
-// A code entry, its lookup button and the description it brings.
-std::vector<ControlDescription> lookup(std::string caption, std::string use, std::string picker,
-                                      std::string description) {
-  std::vector<ControlDescription> controls{prompt(std::move(caption)), entry(std::move(use))};
-  if (!picker.empty()) controls.push_back(button(std::move(picker), ""));
-  if (!description.empty()) controls.push_back(shown(std::move(description)));
-  return controls;
 }
 
 ControlDescription sexOption() {

@@ -31,7 +31,6 @@
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/KeyWindow.h"
 #include "platform/data/lib/RequestProtocol.h"
-#include "platform/data/lib/Transactions.h"
 #include "platform/data/lib/TypeRights.h"
 #include "platform/data/lib/XResp.h"
 #include "platform/runtime/base/DynamicCall.h"
@@ -59,7 +58,7 @@ using pickers::DOCTIP;
 
 constexpr int kF10 = runtime::keys::F1 + 9;
 // The birth date and its calendar button, which F3 presses while the date is selected.
-constexpr frame::DateButton kBirthCalendar[] = {{"?CLI:FECHA_NAC_D", "?CALE:FNACI"}};
+constexpr ClientCalendar kBirthCalendar[] = {{"?CLI:FECHA_NAC_D", "?CALE:FNACI", "Fecha_Nac_D"}};
 constexpr const char* kReducedClientFormRightsRefused =
     "No tiene permisos para esta operación con este tipo de cliente / categoría.";
 constexpr const char* kAddError = "Atención, Error al Agregar";
@@ -166,7 +165,7 @@ const ReducedClientForm::Lookup ReducedClientForm::kLookups[] = {
 ReducedClientForm::ReducedClientForm() : ReducedClientForm(reducedDescription()) {}
 
 ReducedClientForm::ReducedClientForm(const frame::FrameDescription& description)
-    : FrameWindowManager(description), description_(*description.window) {
+    : ClientFormBase(description), description_(*description.window), birthCalendar_(kBirthCalendar) {
   for (const Lookup& lookup : kLookups)
     addProcedure(lookup.number, [procedure = lookup.procedure] {
       // A picker this library does not export yet opens nothing.
@@ -178,10 +177,6 @@ ReducedClientForm::ReducedClientForm(const frame::FrameDescription& description)
 }
 
 int ReducedClientForm::control(const char* use) const { return windowControl(description_, use); }
-
-void ReducedClientForm::enable(const char* use, bool on) {
-  if (runtime::Control* found = window().find(use)) found->setDisabled(!on);
-}
 
 bool ReducedClientForm::pick(int number) {
   if (Request == data::ViewRecord) return false;
@@ -225,16 +220,6 @@ void ReducedClientForm::closeFiles() {
   FrameWindowManager::closeFiles();
 }
 
-// A delete reads the client and its e-mails inside a transaction of its own;
-// the completed delete commits it, any other ending rolls it back.
-Byte ReducedClientForm::PrimeUpdate() {
-  if (Request == data::DeleteRecord) {
-    if (const Byte level = data::TRANS_ABRIR(); level != 0) return level;
-    transactionOpen_ = true;
-  }
-  return FrameWindowManager::PrimeUpdate();
-}
-
 void ReducedClientForm::PrimeFields() {
   CLI.Fecha_Alta_D = runtime::today();
   CLI.Fecha_Alta_T = runtime::clockNow();
@@ -261,12 +246,7 @@ Byte ReducedClientForm::Init() {
     Kill();
     return level;
   }
-  for (const char* use : {"?CLI:FECHA_NAC_D", "?CALE:FNACI"}) {
-    runtime::Control* found = window().find(use);
-    if (found == nullptr) continue;
-    const std::string tip = clip(found->tip());
-    found->setTip(tip.empty() ? std::string(frame::CalendarKeyTip) : tip + " - " + std::string(frame::CalendarKeyTip));
-  }
+  birthCalendar_.addHints(window());
   window().alert(kF10);
   // The installation's row height applies to the form's lists.
   if (const Long height = wholeParameter("Browse_Alto_Fila"); height != 0)
@@ -326,17 +306,8 @@ Byte ReducedClientForm::TakeEvent() {
 // Selecting the birth date gives the calendar button the key F3.
 Byte ReducedClientForm::TakeSelected() {
   const Byte level = FrameWindowManager::TakeSelected();
-  birthCalendar_.select(window(), event().control, kBirthCalendar);
+  birthCalendar_.select(window(), event().control);
   return level;
-}
-
-void ReducedClientForm::askCalendar() {
-  Update();
-  // Closed with Esc the calendar answers 0: the date stays as it was.
-  if (const Long chosen = frame::Calendar_Ask(CLI.Fecha_Nac_D.get(), "Calendario"); chosen != 0)
-    CLI.Fecha_Nac_D = chosen;
-  window().display(control("?CLI:FECHA_NAC_D"));
-  birthCalendar_.release(window());
 }
 
 // The address goes to the desktop's opener as one argument, never through
@@ -392,11 +363,9 @@ Byte ReducedClientForm::TakeAccepted() {
       sendMail();
       return Level::Benign;
     }
-    if (accepted == control("?CALE:FNACI")) {
-      askCalendar();
-      return Level::Benign;
-    }
-    if (accepted == control("?CLI:FECHA_NAC_D")) birthCalendar_.release(window());
+    if (const runtime::Control* found = window().find(accepted); found != nullptr)
+      if (const ClientCalendar* date = birthCalendar_.take(*this, found->use()); date != nullptr && date->button == found->use())
+        return Level::Benign;
     if (Request != data::ViewRecord && mailsEditor_.take(accepted)) return Level::Benign;
     if (takeLookup(accepted, true) || takeLookup(accepted, false)) return FrameWindowManager::TakeAccepted();
     if (accepted == control("?CLI:PLANO_MATRIZ")) {
@@ -417,21 +386,6 @@ Byte ReducedClientForm::TakeAccepted() {
     }
   }
   return FrameWindowManager::TakeAccepted();
-}
-
-Byte ReducedClientForm::TakeCompleted() {
-  Update();
-  if (Request == data::ViewRecord) {
-    window().close();
-    return Level::Benign;
-  }
-  if (Request == data::DeleteRecord &&
-      runtime::message("¿Esta seguro que desea borrar el registro seleccionado?", "Confirmación de Borrado",
-                       runtime::MessageIcon::Question, "&Si|&No", 1) != 1)
-    return Level::Notify;
-  if (Request != data::DeleteRecord)
-    if (const Byte level = acceptAllPass(); level != Level::Benign) return level;
-  return completeSave();
 }
 
 // The province and locality names are written with the client as the
@@ -500,14 +454,7 @@ Byte ReducedClientForm::completeSave() {
     mailsEditor_.refresh();
     return Level::Notify;
   }
-  if (transactionOpen_ && data::transactionDepth() > 0) {
-    transactionOpen_ = false;
-    if (data::TRANS_CERRAR(0) != 0) {
-      runtime::message(data::GLO.TRANSERROR.get(), "Error", runtime::MessageIcon::Error);
-      return Level::Notify;
-    }
-  }
-  transactionOpen_ = false;
+  if (!commitDelete()) return Level::Notify;
   const Long client = CLI.Id_Cliente.get();
   SetResponse(data::RequestCompleted);
   if (request == data::InsertRecord && wholeParameter("Cli_Pregunt_Cont") != 0) {
@@ -547,14 +494,6 @@ Byte ReducedClientForm::TakeCloseEvent() {
   }
   Response = data::RequestCancelled;
   return Level::Benign;
-}
-
-// A delete not completed leaves its transaction open; it goes back here,
-// once.
-Byte ReducedClientForm::Kill() {
-  if (transactionOpen_ && data::transactionDepth() > 0) data::rollbackThreadTransaction();
-  transactionOpen_ = false;
-  return FrameWindowManager::Kill();
 }
 
 void Clientes_Ficha_Red() {

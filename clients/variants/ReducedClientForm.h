@@ -2,9 +2,10 @@
 
 #include <string>
 
+#include "clients/form/ClientCalendars.h"
+#include "clients/form/ClientFormBase.h"
 #include "clients/form/ClientMailsList.h"
 #include "clients/form/ClientMailsEditor.h"
-#include "frame/helpers/CalendarKey.h"
 #include "frame/window/FrameWindowManager.h"
 
 namespace kantova::runtime {
@@ -22,20 +23,17 @@ namespace kantova::clients {
 /// The client form with look-alike lists is a member of this form: it
 /// changes the window and adds its hooks (the street lookup, the searches,
 /// the address loader at save) without copying the rest.
-class ReducedClientForm : public frame::FrameWindowManager {
+class ReducedClientForm : public ClientFormBase {
  public:
   ReducedClientForm();
 
   Byte Init() override;
-  Byte Kill() override;
   void Ask() override;
   void Reset(bool force = false) override;
   Byte TakeEvent() override;
   Byte TakeAccepted() override;
   Byte TakeSelected() override;
-  Byte TakeCompleted() override;
   Byte TakeCloseEvent() override;
-  Byte PrimeUpdate() override;
   void PrimeFields() override;
 
  protected:
@@ -57,7 +55,6 @@ class ReducedClientForm : public frame::FrameWindowManager {
   virtual bool copiesAddressDescriptions() const { return true; }
 
   int control(const char* use) const;
-  void enable(const char* use, bool on);
   /// The highest client number plus one, 1 for an empty table.
   static Long nextClientNumber();
   /// Runs a picker with a select request; true when the choice completed.
@@ -69,18 +66,16 @@ class ReducedClientForm : public frame::FrameWindowManager {
 
   bool takeLookup(int control, bool button);
   Byte checkRights();
-  Byte completeSave();
+  Byte completeSave() override;
   void copyAddressDescriptions();
-  void askCalendar();
   void sendMail();
 
   const runtime::WindowDescription& description_;
   ClientMailsList mails_;
   ClientMailsEditor mailsEditor_{mails_};
   Long numberAtOpening_ = 0;
-  bool transactionOpen_ = false;
   bool lookupsOpened_ = false;
-  frame::SelectedDateCalendar birthCalendar_;  // F3 while the birth date is selected
+  ClientCalendars birthCalendar_;  // F3 while the birth date is selected
 };
 
 /// "Clientes:Ficha:Red" (export CLIENTES:FICHA:RED@F): adds, changes,

@@ -1,5 +1,6 @@
 #include "clients/variants/ReducedClientWindows.h"
 
+#include "clients/form/ClientWindowControls.h"
 #include "clients/variants/ClientLookAlikes.h"
 
 #include <cctype>
@@ -14,19 +15,13 @@ namespace {
 
 using runtime::ControlDescription;
 using runtime::ControlKind;
+using namespace controls;
 
 constexpr const char* kReducedClientWindowsResource = "KANTOVA$KANTOVA013";
 
-ControlDescription button(std::string use, std::string text) {
-  return {.kind = ControlKind::Button, .use = std::move(use), .text = std::move(text)};
-}
-ControlDescription entry(std::string use) { return {.kind = ControlKind::Entry, .use = std::move(use)}; }
 ControlDescription disabledEntry(std::string use) {
   return {.kind = ControlKind::Entry, .use = std::move(use), .disabled = true};
 }
-ControlDescription prompt(std::string text) { return {.kind = ControlKind::Prompt, .text = std::move(text)}; }
-ControlDescription shown(std::string use) { return {.kind = ControlKind::String, .use = std::move(use)}; }
-ControlDescription text(std::string use) { return {.kind = ControlKind::Text, .use = std::move(use)}; }
 ControlDescription readOnlyDate(std::string use) {
   return {.kind = ControlKind::Entry, .use = std::move(use), .picture = "@d6b", .readOnly = true};
 }
@@ -35,19 +30,6 @@ ControlDescription dateEntry(std::string use) {
 }
 ControlDescription tab(std::string use, std::string caption, std::vector<ControlDescription> children) {
   return {.kind = ControlKind::Tab, .use = std::move(use), .text = std::move(caption), .children = std::move(children)};
-}
-ControlDescription group(std::string use, std::string caption, std::vector<ControlDescription> children) {
-  return {.kind = ControlKind::Group, .use = std::move(use), .text = std::move(caption), .children = std::move(children)};
-}
-
-void append(std::vector<ControlDescription>& to, std::vector<ControlDescription> more) {
-  for (ControlDescription& control : more) to.push_back(std::move(control));
-}
-
-// A code entry, its lookup button and the description it brings.
-std::vector<ControlDescription> lookup(std::string caption, std::string use, std::string picker,
-                                      std::string description) {
-  return {prompt(std::move(caption)), entry(std::move(use)), button(std::move(picker), ""), shown(std::move(description))};
 }
 
 ControlDescription sexOption() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+#include <string>
 #include <string_view>
 
 #include "platform/runtime/window/Control.h"
@@ -18,6 +20,18 @@ namespace kantova::frame {
 inline constexpr int CalendarKey = runtime::keys::F1 + 2;
 /// The tip of a date entry or a calendar button that the key serves.
 inline constexpr std::string_view CalendarKeyTip = "Presione F3 para ver el calendario.";
+
+/// A tip or status-bar message that tells of the key: the text, trimmed,
+/// then " - " and the hint; the hint alone for an empty text.
+std::string withCalendarHint(std::string_view text);
+
+/// A date entry or its calendar button tells of the key in its tip and in
+/// the status-bar message it shows while it has the focus.
+void addCalendarHint(runtime::Control& control);
+
+/// As addCalendarHint() for each of the window's controls named, skipping
+/// those the window lacks.
+void addCalendarHints(runtime::Window& window, std::initializer_list<std::string_view> uses);
 
 /// A table's row for a form that keeps nothing else beside the two.
 struct DateButton {

@@ -61,17 +61,22 @@ constexpr const char* kPcKey3 = "Loc:Actualizar_Fecha_QA";
 ControlDescription prompt(std::string text) { return {.kind = ControlKind::Prompt, .text = std::move(text)}; }
 
 // A date entry whose calendar button F3 presses while it has the focus; its
-// tip carries the hint after its own text.
+// tip and its status-bar message carry the hint after its own text.
 ControlDescription dateEntry(std::string use, std::string tip = {}) {
   return {.kind = ControlKind::Entry,
           .use = std::move(use),
           .picture = "@d6",
-          .tip = tip.empty() ? std::string(frame::CalendarKeyTip) : tip + " - " + std::string(frame::CalendarKeyTip),
+          .tip = frame::withCalendarHint(tip),
+          .message = frame::withCalendarHint(tip),
           .alerts = {frame::CalendarKey}};
 }
 
 ControlDescription calendarButton(std::string use) {
-  return {.kind = ControlKind::Button, .use = std::move(use), .tip = std::string(frame::CalendarKeyTip), .icon = "calendar.ico"};
+  return {.kind = ControlKind::Button,
+          .use = std::move(use),
+          .tip = frame::withCalendarHint({}),
+          .message = frame::withCalendarHint({}),
+          .icon = "calendar.ico"};
 }
 
 const runtime::WindowDescription kCbteCambiarNroWindow = [] {
@@ -180,22 +185,6 @@ class NumberChange : public VoucherOperationWindow {
     const Byte level = VoucherOperationWindow::TakeFieldEvent();
     if (window().isOpen())
       frame::pressCalendarButton(window(), event(), kCalendars);
-    return level;
-  }
-
-  // While a date entry or a calendar button has the focus, the status bar
-  // says what its tip says: that F3 opens the calendar. Any other control
-  // clears it.
-  Byte TakeSelected() override {
-    const Byte level = VoucherOperationWindow::TakeSelected();
-    if (!window().isOpen())
-      return level;
-    std::string hint;
-    if (const runtime::Control* selected = window().find(event().control))
-      for (const frame::DateButton& calendar : kCalendars)
-        if (selected->use() == calendar.entry || selected->use() == calendar.button)
-          hint = selected->tip();
-    window().setStatus(1, hint);
     return level;
   }
 

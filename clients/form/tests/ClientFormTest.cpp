@@ -263,6 +263,59 @@ TEST_F(ClientFormTest, TheOpeningShowsWhatTheInstallationAsks) {
   }
 }
 
+// While the birth date or its calendar button has the focus, the status bar
+// tells that F3 opens the calendar; leaving them brings back the form's mode.
+TEST_F(ClientFormTest, TheStatusBarTellsOfTheCalendarKeyOnTheBirthDate) {
+  pendingApproval("0", "");
+  open(data::ChangeRecord, 3);
+  user_.waitWindow(kClientFormTestForm);
+  const struct {
+    const char* step;
+    std::function<void()> act;
+    const char* status;
+  } steps[] = {
+      {"the birth date", [this] { user_.caret("?CLI:FECHA_NAC_D", 1); }, "Presione F3 para ver el calendario."},
+      {"its calendar button", [this] { user_.key("Tab"); }, "Presione F3 para ver el calendario."},
+      {"the nickname", [this] { user_.caret("?CLI:NOMBRE_FANTASIA", 1); }, "Cambiando un Registro"},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.step);
+    step.act();
+    const runtime::WindowSnapshot shown = user_.current();
+    ASSERT_FALSE(shown.status.empty());
+    EXPECT_EQ(shown.status[0], step.status);
+  }
+  EXPECT_EQ(user_.current().focus, user_.current().find("?CLI:NOMBRE_FANTASIA")->number);
+  user_.press("?CANCEL");
+  user_.waitReturn();
+}
+
+// The birth date: a calendar closed without a day keeps it, a date typed
+// gives the age at once, and the date typed is the one saved.
+TEST_F(ClientFormTest, TheBirthDateKeepsItsValueThroughAClosedCalendarAndGivesTheAge) {
+  const std::string stored = value("SELECT CAST(Fecha_Nac AS VARCHAR(24)) FROM CLIENTES WHERE Id_Cliente = 3");
+  pendingApproval("0", "");
+  open(data::ChangeRecord, 3);
+  user_.waitWindow(kClientFormTestForm);
+  const std::string before = user_.value("?CLI:FECHA_NAC_D");
+  ASSERT_FALSE(before.empty());
+  user_.press("?CALE:FNACI");
+  user_.waitWindow("Calendario");
+  user_.key("Esc");
+  user_.waitWindow(kClientFormTestForm);
+  EXPECT_EQ(user_.value("?CLI:FECHA_NAC_D"), before);
+  user_.type("?CLI:FECHA_NAC_D", "01/02/2000");
+  EXPECT_EQ(user_.value("?LOC:EDAD"), data::FORMULA_EDAD(std::to_string(runtime::dateFromYmd(2000, 2, 1))));
+  // The test client's CUIT has a wrong check digit; a right one lets it save.
+  user_.tab("&3 - Configuración");
+  user_.type("?CLI:CUIT", "20-20123456-6");
+  user_.press("?OK");
+  user_.waitReturn();
+  EXPECT_EQ(response_, data::RequestCompleted);
+  EXPECT_EQ(value("SELECT CAST(Fecha_Nac AS DATE) FROM CLIENTES WHERE Id_Cliente = 3"), "2000-02-01");
+  outside_.execute("UPDATE CLIENTES SET Fecha_Nac = ? WHERE Id_Cliente = 3", {db::SqlValue::text(stored)});
+}
+
 // The history key in a control puts back the value its field had when the
 // form opened.
 TEST_F(ClientFormTest, TheHistoryKeyPutsBackTheValueAtOpen) {

@@ -492,6 +492,20 @@ TEST_F(ReducedClientFormTest, TheContractsOfADeactivatedClientEndAfterTheSave) {
   outside_.execute("DELETE FROM CONTRATOS WHERE Id_Contrato = 9304");
 }
 
+// The birth date tells in the status bar, while it has the focus, that F3
+// opens the calendar; another entry brings back the form's mode.
+TEST_F(ReducedClientFormTest, TheBirthDateTellsOfTheCalendarKeyInTheStatusBar) {
+  open(Clientes_Ficha_Red, data::ChangeRecord, 201);
+  user_.waitWindow(kReduced);
+  user_.caret("?CLI:FECHA_NAC_D", 1);
+  EXPECT_EQ(statusText(), "Presione F3 para ver el calendario.");
+  user_.caret("?CLI:APELLIDO", 1);
+  EXPECT_EQ(statusText(), "Cambiando un Registro de Clientes");
+  user_.press("?CANCEL");
+  if (user_.messageShowing()) user_.answer("&No");
+  user_.waitReturn();
+}
+
 // The calendar closed without a choice leaves the birth date as it was; a
 // form opened to view saves nothing and answers cancelled.
 TEST_F(ReducedClientFormTest, ACalendarClosedWithoutAChoiceKeepsTheDateAndViewSavesNothing) {

@@ -116,6 +116,7 @@ Control::Control(const ControlDescription& description, int number, std::string 
       parent_(parent),
       text_(description.text),
       tip_(description.tip),
+      message_(description.message),
       icon_(description.icon),
       font_(description.font),
       color_(description.color),

@@ -49,6 +49,11 @@ public:
 
   const std::string& tip() const { return tip_; }
   void setTip(std::string tip) { tip_ = std::move(tip); }
+  /// What the status bar's first zone shows while the control has the focus;
+  /// empty: the window's own text stays. A change shows when the control is
+  /// next selected.
+  const std::string& message() const { return message_; }
+  void setMessage(std::string message) { message_ = std::move(message); }
   const std::string& icon() const { return icon_; }
   void setIcon(std::string icon) { icon_ = std::move(icon); }
 
@@ -195,6 +200,7 @@ private:
   std::string text_;
   std::string contents_;
   std::string tip_;
+  std::string message_;
   std::string icon_;
   std::optional<Picture> picture_;
   bool fieldPicture_ = false;

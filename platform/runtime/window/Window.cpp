@@ -262,6 +262,8 @@ std::optional<Event> WindowImpl::accept() {
       current = event;
       if (event.code == EventCode::CloseWindow || event.code == EventCode::CloseDown)
         closeArmed = true;
+      if (event.code == EventCode::Selected)
+        showMessageOf(event.control);
       return event;
     }
     if (nextTimer && Clock::now() >= *nextTimer) {
@@ -633,6 +635,37 @@ void WindowImpl::select(int number) {
   focus = number;
   bringTabToFront(*control);
   queue(EventCode::Selected, number, current.key);
+}
+
+void WindowImpl::showMessageOf(int number) {
+  const Control* control = find(number);
+  const std::string* message = control != nullptr && !control->message().empty() ? &control->message() : nullptr;
+  if (message == nullptr) {
+    if (statusUnderMessage) {
+      status[0] = std::move(*statusUnderMessage);
+      statusUnderMessage.reset();
+      dirty_ = true;
+    }
+    return;
+  }
+  if (status.empty())
+    status.resize(1);
+  if (!statusUnderMessage)
+    statusUnderMessage = status[0];
+  status[0] = *message;
+  dirty_ = true;
+}
+
+void WindowImpl::setStatus(int zone, std::string text) {
+  if (zone < 1)
+    return;
+  if (static_cast<std::size_t>(zone) > status.size())
+    status.resize(zone);
+  // Text the procedure writes stays after the control's message goes.
+  if (zone == 1)
+    statusUnderMessage.reset();
+  status[zone - 1] = std::move(text);
+  dirty_ = true;
 }
 
 void WindowImpl::leaveTouched(int next, int key) {
@@ -1199,13 +1232,7 @@ void Window::setTimer(int centiseconds) {
 
 int Window::timer() const { return impl_->timer; }
 
-void Window::setStatus(int zone, std::string text) {
-  if (zone < 1)
-    return;
-  if (static_cast<std::size_t>(zone) > impl_->status.size())
-    impl_->status.resize(zone);
-  impl_->status[zone - 1] = std::move(text);
-}
+void Window::setStatus(int zone, std::string text) { impl_->setStatus(zone, std::move(text)); }
 
 void Window::setDock(int dock) { impl_->dock = dock; }
 int Window::dock() const { return impl_->dock; }

@@ -34,6 +34,9 @@ struct ControlDescription {
   std::string field;
   std::string picture;  ///< A display picture ("@s50", "@n10.2"); empty: the value as text.
   std::string tip;
+  /// What the status bar's first zone shows while the control has the focus;
+  /// empty: the window's own text stays.
+  std::string message;
   std::string icon;
   Rect at;
   Font font;

@@ -67,6 +67,10 @@ public:
   void display(int number);
   void update(int number);
   void select(int number);
+  /// A control was selected: its message covers the status bar's first
+  /// zone, or the zone's own text comes back when it has none.
+  void showMessageOf(int number);
+  void setStatus(int zone, std::string text);
   /// Makes a tab the one its sheet shows; other controls are left alone.
   void bringTabToFront(const Control& tab);
   bool visible(int number) const;
@@ -85,6 +89,8 @@ public:
   int focus = 0;
   std::vector<int> alerts;
   std::vector<std::string> status;
+  /// The first zone's own text while a selected control's message covers it.
+  std::optional<std::string> statusUnderMessage;
   Rect at;                       ///< As described, for drivers that draw the window.
   std::vector<int> statusZones;  ///< Widths of the status bar's zones, as described.
   int timer = 0;

@@ -452,6 +452,50 @@ TEST(WindowModel, AnEntryMarkedChangedIsAcceptedAsItIsLeft) {
   }
 }
 
+// A control's message covers the status bar's first zone while the control
+// has the focus, however the focus came to it; a control without one brings
+// back the window's own text, and text the procedure writes meanwhile stays.
+TEST(WindowModel, AControlsMessageShowsInTheStatusBarWhileItHasTheFocus) {
+  Window window(WindowDescription{
+      .caption = "Mensajes",
+      .statusZones = {100, 40},
+      .controls = {
+          {.kind = ControlKind::Entry, .use = "?LOC:NOMBRE", .picture = "@s20"},
+          {.kind = ControlKind::Entry, .use = "?LOC:FECHA", .picture = "@d6", .message = "Fecha de alta"},
+          {.kind = ControlKind::Button, .use = "?CALENDARIO", .text = "...", .message = "Abre el calendario"},
+          {.kind = ControlKind::Button, .use = "?OK", .text = "&Aceptar"},
+      }});
+  detail::WindowImpl& impl = implOf(window);
+  window.setStatus(1, "Cambiando un Registro");
+  window.setStatus(2, "Zona dos");
+  eventsTaken(impl);
+  const int name = window.control("?LOC:NOMBRE").number();
+  const int date = window.control("?LOC:FECHA").number();
+  const struct {
+    const char* step;
+    std::function<std::string()> act;
+    const char* first;
+  } steps[] = {
+      {"a click on the date", [&] { return impl.userFocus(date); }, "Fecha de alta"},
+      {"Tab to the button", [&] { return impl.userKey(keys::Tab); }, "Abre el calendario"},
+      {"Tab to a control without one", [&] { return impl.userKey(keys::Tab); }, "Cambiando un Registro"},
+      {"selected by the procedure", [&] { window.select(date); return std::string(); }, "Fecha de alta"},
+      {"the procedure writes the zone",
+       [&] { window.setStatus(1, "Se guardo la foto"); return std::string(); }, "Se guardo la foto"},
+      {"a click on the name", [&] { return impl.userFocus(name); }, "Se guardo la foto"},
+      {"a message changed by the procedure",
+       [&] { window.control(date).setMessage("Otra"); return impl.userFocus(date); }, "Otra"},
+      {"a click on the name again", [&] { return impl.userFocus(name); }, "Se guardo la foto"},
+  };
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.step);
+    ASSERT_EQ(s.act(), "");
+    eventsTaken(impl);
+    EXPECT_EQ(window.status(1), s.first);
+    EXPECT_EQ(window.status(2), "Zona dos");
+  }
+}
+
 TEST(WindowModel, ATreeColumnReadsEachRowsLevelAndTheTranscriptShowsIt) {
   // Campo, its level, Exportar and its icon: the tree level is the field right
   // after the tree column's own, so the next column reads the third field.

@@ -1,0 +1,62 @@
+#include "clients/form/ClientFormBase.h"
+
+#include "clients/form/ClientFormMode.h"
+#include "platform/classlib/support/Level.h"
+#include "platform/data/lib/RequestProtocol.h"
+#include "platform/runtime/window/Control.h"
+#include "platform/runtime/window/Services.h"
+#include "platform/runtime/window/Window.h"
+
+namespace kantova::clients {
+
+runtime::Byte ClientFormBase::PrimeUpdate() {
+  if (const runtime::Byte level = deleteTransaction_.begin(Request); level != 0) return level;
+  return FrameWindowManager::PrimeUpdate();
+}
+
+// A delete the user did not confirm leaves its transaction open; it goes
+// back here, so the thread holds neither its locks nor its snapshot.
+runtime::Byte ClientFormBase::Kill() {
+  deleteTransaction_.end();
+  return FrameWindowManager::Kill();
+}
+
+runtime::Byte ClientFormBase::TakeCompleted() {
+  Update();
+  if (Request == data::ViewRecord) {
+    window().close();
+    return classlib::Level::Benign;
+  }
+  // The same question the class library asks before any delete.
+  if (Request == data::DeleteRecord &&
+      runtime::message("¿Esta seguro que desea borrar el registro seleccionado?", "Confirmación de Borrado",
+                       runtime::MessageIcon::Question, "&Si|&No", 1) != 1)
+    return classlib::Level::Notify;
+  if (Request != data::DeleteRecord)
+    if (const runtime::Byte level = acceptAllPass(); level != classlib::Level::Benign) return level;
+  return completeSave();
+}
+
+runtime::Byte ClientFormBase::TakeCloseEvent() {
+  if (Response == data::RequestCompleted) return classlib::Level::Benign;
+  Update();
+  if (clientFormAsksBeforeClosing(Request, changed(), childListsChanged()) &&
+      runtime::message("Se realizaron cambios en el registro.|¿Desea salir sin guardarlos?", "Confirmación",
+                       runtime::MessageIcon::Question, "&Si|&No", 1) != 1) {
+    Response = 0;
+    if (const runtime::Control* number = window().find("?CLI:ID_CLIENTE")) window().select(number->number());
+    return classlib::Level::Notify;
+  }
+  Response = data::RequestCancelled;
+  return classlib::Level::Benign;
+}
+
+void ClientFormBase::enable(const char* use, bool on) {
+  if (runtime::Control* found = window().find(use)) found->setDisabled(!on);
+}
+
+void ClientFormBase::show(const char* use, bool on) {
+  if (runtime::Control* found = window().find(use)) found->setHidden(!on);
+}
+
+}  // namespace kantova::clients

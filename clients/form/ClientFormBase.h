@@ -1,0 +1,43 @@
+#pragma once
+
+#include "clients/form/ClientDeleteTransaction.h"
+#include "frame/window/FrameWindowManager.h"
+
+namespace kantova::clients {
+
+/// What every client record form does the same way, one engine its members
+/// build on: a delete is read and committed inside one transaction that goes
+/// back when the form ends without completing, and the completion closes a
+/// view, asks before a delete, runs the controls' checks before any other
+/// save, then hands over to the member's own save; closing without saving
+/// asks first when something changed.
+class ClientFormBase : public frame::FrameWindowManager {
+ public:
+  explicit ClientFormBase(const frame::FrameDescription& description) : FrameWindowManager(description) {}
+
+  runtime::Byte Kill() override;
+  runtime::Byte TakeCompleted() override;
+  runtime::Byte PrimeUpdate() override;
+  /// Closing without "Aceptar" asks first, in a mode that writes, when the
+  /// record or one of the lists changed; declined, the form stays open at
+  /// the client's number.
+  runtime::Byte TakeCloseEvent() override;
+
+ protected:
+  /// The member's checks, save and what follows it; a level other than
+  /// Benign keeps the form open.
+  virtual runtime::Byte completeSave() = 0;
+  /// After the member's save: commits a delete's transaction. False when the
+  /// commit was refused (and told).
+  bool commitDelete() { return deleteTransaction_.commit(); }
+  /// Whether one of the member's lists changed since the opening.
+  virtual bool childListsChanged() const { return false; }
+
+  void enable(const char* use, bool on);
+  void show(const char* use, bool on);
+
+ private:
+  ClientDeleteTransaction deleteTransaction_;
+};
+
+}  // namespace kantova::clients
