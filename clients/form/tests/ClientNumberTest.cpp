@@ -84,6 +84,7 @@ TEST_F(ClientNumberDrawTest, OverlappingSavesTakeDistinctNumbersWithoutARefusedW
     Desk desks[2];
     std::atomic<bool> firstWritten{false};
     std::atomic<bool> typedIn{!c.typedMeanwhile};
+    std::atomic<bool> firstTrying{false};
     std::thread typist;
     if (c.typedMeanwhile) {
       typist = std::thread([&] {
@@ -92,7 +93,10 @@ TEST_F(ClientNumberDrawTest, OverlappingSavesTakeDistinctNumbersWithoutARefusedW
         connection.execute("INSERT INTO CLIENTES (Id_Cliente, Razon_Social) VALUES (?, 'Concurrente')",
                            {db::SqlValue::integer(highest + 1)});
         typedIn = true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        // Committed only once the first desk has drawn the typed number, so
+        // that a slow start of that desk cannot let it see the row first.
+        while (!firstTrying) std::this_thread::yield();
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
         connection.commit();
         db::ThreadConnection::close();
       });
@@ -103,6 +107,7 @@ TEST_F(ClientNumberDrawTest, OverlappingSavesTakeDistinctNumbersWithoutARefusedW
       ASSERT_EQ(data::TRANS_ABRIR(), 0);
       desks[desk].number = writeWithDrawnNumber(connection, [&](runtime::Long drawn) -> bool {
         ++desks[desk].writes;
+        if (desk == 0) firstTrying = true;
         try {
           connection.execute("INSERT INTO CLIENTES (Id_Cliente, Razon_Social) VALUES (?, 'Concurrente')",
                              {db::SqlValue::integer(drawn)});
