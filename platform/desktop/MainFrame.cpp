@@ -14,14 +14,19 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
 #include <QTextStream>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "platform/data/lib/Globals.h"
+#include "platform/data/lib/InstallationValues.h"
+#include "platform/data/lib/SecurityClass.h"
 #include "platform/desktop/ActionQueue.h"
 #include "platform/desktop/ListView.h"
+#include "platform/desktop/SuiteMenus.h"
 #include "platform/desktop/WindowView.h"
 #include "platform/runtime/base/ExportTable.h"
 #include "platform/runtime/values/Value.h"
@@ -48,7 +53,9 @@ MainFrame::MainFrame(const runtime::ExportTable& exports, runtime::HostThread* h
   setWindowTitle(QStringLiteral("KANTOVA"));
   area_ = new QMdiArea(this);
   setCentralWidget(area_);
+  buildSuiteMenus();
   buildProcedures();
+  buildHelpMenu();
   auto* timer = new QTimer(this);
   connect(timer, &QTimer::timeout, this, [this] { follow(); });
   timer->start(30);
@@ -111,8 +118,44 @@ void MainFrame::watch() {
   }
 }
 
+void MainFrame::buildSuiteMenus() {
+  // The areas as the current user may see them; read once, on the thread
+  // that opened the database.
+  std::vector<SuiteMenuArea> areas;
+  std::string error;
+  if (!readSuiteMenus(data::Security.userId(), data::GETXSYS("DB", "DB"), areas, error))
+    statusBar()->showMessage(QString::fromStdString(error));
+  addSuiteMenus(menuBar(), areas, [this](long number) { runSuiteMenuItem(exports_, number); });
+}
+
+void MainFrame::buildHelpMenu() {
+  auto* menu = menuBar()->addMenu(QStringLiteral("A&yuda"));
+  menu->setObjectName("ayuda");
+  connect(menu->addAction(QStringLiteral("&Ayuda")), &QAction::triggered, this, [this] { startExport("AYUDA@F"); });
+  connect(menu->addAction(QStringLiteral("Acerca &de...")), &QAction::triggered, this,
+          [this] { startExport("ACERCADE@F"); });
+}
+
+bool MainFrame::startExport(const std::string& name) {
+  const auto* entry = exports_.find(name);
+  if (!entry) {
+    std::cerr << "kantova-desktop: no existe la exportación " << name << '\n';
+    return false;
+  }
+  runtime::Threads::start([function = entry->function](const std::vector<std::string>&) { function({}); });
+  return true;
+}
+
+void MainFrame::openShell() {
+  // The ERP navigation bar and the quick-access toolbar, each on a thread of
+  // its own as the suite's host starts them; each keeps to one instance.
+  startExport("NAVBARRA:ERP@F");
+  startExport("BARRAHERR@F");
+}
+
 void MainFrame::buildProcedures() {
   auto* menu = menuBar()->addMenu(QStringLiteral("&Procedimientos"));
+  menu->setObjectName("procedimientos");
   auto* panel = new QWidget;
   auto* layout = new QVBoxLayout(panel);
   search_ = new QLineEdit(panel);
@@ -145,10 +188,17 @@ void MainFrame::buildProcedures() {
   });
   connect(search_, &QLineEdit::textChanged, this, [this](const QString& text) { filterProcedures(text); });
 
+  // A developer's aid, closed until asked for from its menu.
   auto* dock = new QDockWidget(QStringLiteral("Procedimientos"), this);
   dock->setObjectName("procedimientos");
   dock->setWidget(panel);
   addDockWidget(Qt::LeftDockWidgetArea, dock);
+  dock->hide();
+  QAction* toggle = dock->toggleViewAction();
+  toggle->setText(QStringLiteral("&Panel de procedimientos"));
+  menu->insertAction(menu->actions().value(0), toggle);
+  menu->insertSeparator(menu->actions().value(1));
+  procedures_ = dock;
 }
 
 void MainFrame::filterProcedures(const QString& text) {
@@ -300,6 +350,23 @@ void MainFrame::shot(WindowView& view) {
                       << QString::fromStdString(view.snapshot().procedure) << '\t'
                       << qRound(target->width() * ratio) << '\t'
                       << qRound(target->height() * ratio) << '\n';
+  // And what each button of the picture reads beside the caption and the
+  // icon its description gives, so a check can tell a caption from an icon
+  // file's name shown as text.
+  QFile buttons(QString::fromStdString(screenshots_) + "/buttons.tsv");
+  if (!buttons.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
+    std::cerr << "kantova-desktop: no se pudo escribir " << buttons.fileName().toStdString() << '\n';
+    return;
+  }
+  QTextStream out(&buttons);
+  for (const auto& control : view.snapshot().controls) {
+    auto* button = qobject_cast<QPushButton*>(view.widgetOf(control.number));
+    if (!button)
+      continue;
+    out << QFileInfo(file).fileName() << '\t' << QString::fromStdString(control.use) << '\t'
+        << button->text().simplified() << '\t' << QString::fromStdString(control.label).simplified() << '\t'
+        << QString::fromStdString(control.icon) << '\n';
+  }
 }
 
 }  // namespace kantova::desktop
