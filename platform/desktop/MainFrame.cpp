@@ -45,6 +45,21 @@ QString groupOf(const std::string& name) {
   return QString::fromStdString(name.substr(0, end));
 }
 
+// The frame's edge for a window's docking edge (1 left, 2 top, 4 right, 8
+// bottom).
+Qt::DockWidgetArea dockAreaOf(int dock) {
+  switch (dock) {
+    case 2:
+      return Qt::TopDockWidgetArea;
+    case 4:
+      return Qt::RightDockWidgetArea;
+    case 8:
+      return Qt::BottomDockWidgetArea;
+    default:
+      return Qt::LeftDockWidgetArea;
+  }
+}
+
 }  // namespace
 
 MainFrame::MainFrame(const runtime::ExportTable& exports, runtime::HostThread* host,
@@ -278,6 +293,8 @@ void MainFrame::follow() {
     view->release();
     if (auto* sub = qobject_cast<QMdiSubWindow*>(view->parentWidget()))
       sub->close(), sub->deleteLater();
+    else if (auto* dock = qobject_cast<QDockWidget*>(view->parentWidget()))
+      removeDockWidget(dock), dock->deleteLater();
     else
       view->close(), view->deleteLater();
     it = views_.erase(it);
@@ -287,6 +304,10 @@ void MainFrame::follow() {
     if (found != views_.end()) {
       if (&found->second->snapshot() != snapshot.get())
         found->second->follow(snapshot);
+      // A tool window docked at another edge moves there.
+      if (auto* dock = qobject_cast<QDockWidget*>(found->second->parentWidget());
+          dock && snapshot->dock != 0 && dockWidgetArea(dock) != dockAreaOf(snapshot->dock))
+        addDockWidget(dockAreaOf(snapshot->dock), dock);
       continue;
     }
     if (snapshot->mdi) {
@@ -297,6 +318,19 @@ void MainFrame::follow() {
       sub->setWidget(view);
       area_->addSubWindow(sub);
       sub->show();
+      shot(*view);
+    } else if (snapshot->dock != 0) {
+      // A tool window docked at an edge of the frame, as its window asks,
+      // with its own caption and buttons: the dock adds no title or close.
+      auto* dock = new QDockWidget(this);
+      dock->setObjectName(QString::fromStdString(snapshot->procedure));
+      dock->setTitleBarWidget(new QWidget(dock));
+      dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
+      auto* view = new WindowView(actions_, snapshot, dock);
+      views_[id] = view;
+      dock->setWidget(view);
+      addDockWidget(dockAreaOf(snapshot->dock), dock);
+      dock->show();
       shot(*view);
     } else {
       auto* view = new WindowView(actions_, snapshot);
