@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -138,8 +139,9 @@ void MainFrame::buildSuiteMenus() {
   // that opened the database.
   std::vector<SuiteMenuArea> areas;
   std::string error;
+  // A failure stays in the status bar: the menus a person expects are missing.
   if (!readSuiteMenus(data::Security.userId(), data::GETXSYS("DB", "DB"), areas, error))
-    statusBar()->showMessage(QString::fromStdString(error));
+    statusBar()->addWidget(new QLabel(QString::fromStdString(error), statusBar()));
   addSuiteMenus(menuBar(), areas, [this](long number) { runSuiteMenuItem(exports_, number); });
 }
 

@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDockWidget>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -225,7 +226,12 @@ TEST_F(DesktopFrontTest, TheMenuBarHoldsTheMenuTableAreas) {
   const QList<QAction*> bar = frame_->menuBar()->actions();
   EXPECT_EQ(captionsOf(bar),
             "Configuración|Ventas|Clientes|Compras|Tesorería|Contabilidad|Stock|Logística|Procedimientos|Ayuda")
-      << frame_->statusBar()->currentMessage().toStdString();
+      << "la barra de estado: " << [&] {
+           QStringList texts;
+           for (auto* label : frame_->statusBar()->findChildren<QLabel*>())
+             texts << label->text();
+           return texts.join(' ').toStdString();
+         }();
 
   QAction* clients = entryOf(bar, "Clientes");
   ASSERT_NE(clients, nullptr);
