@@ -37,6 +37,8 @@
 #include "platform/desktop/MainFrame.h"
 #include "platform/desktop/WindowView.h"
 #include "platform/host/HostDatabase.h"
+#include "platform/host/HostFrameMenu.h"
+#include "platform/host/HostOptions.h"
 #include "platform/runtime/base/ExportTable.h"
 #include "platform/runtime/base/LibraryLoader.h"
 #include "platform/runtime/window/Event.h"
@@ -263,6 +265,45 @@ TEST_F(DesktopFrontTest, TheMenuBarHoldsTheMenuTableAreas) {
   list->setFocus();
   QTest::keyClick(list, Qt::Key_Escape);
   EXPECT_TRUE(settle([&] { return frame_->view("Documentos_Tipos:Elegir") == nullptr; }));
+}
+
+// The main window opens with what the suite shows a person: the ERP
+// navigation bar docked at the frame's left with the user's favourites (the
+// demo administrator's three), which moves to the right edge and closes from
+// its own buttons, and the quick-access toolbar, which closes from its own.
+TEST_F(DesktopFrontTest, TheShellOpensWithTheNavigationBarAndTheToolbar) {
+  std::string error;
+  ASSERT_TRUE(host::logInHostUser("", error)) << error;
+  host::openHostFrame(*exports_, "test_desktop");
+  frame_->openShell();
+
+  WindowView* bar = waitView("NavBarra:Erp");
+  ASSERT_NE(bar, nullptr);
+  auto* dock = qobject_cast<QDockWidget*>(bar->parentWidget());
+  ASSERT_NE(dock, nullptr);
+  EXPECT_EQ(frame_->dockWidgetArea(dock), Qt::LeftDockWidgetArea);
+  ASSERT_TRUE(settle([&] {
+    const auto* favourites = bar->snapshot().find("?FAVORITOS");
+    return favourites && favourites->cells.size() == 3;
+  }));
+  EXPECT_EQ(bar->snapshot().find("?FAVORITOS")->cells[0][0], "Estados de clientes");
+  auto* right = child<QPushButton>(bar, "?DERECHA");
+  ASSERT_NE(right, nullptr);
+  EXPECT_TRUE(right->text().isEmpty());
+  EXPECT_FALSE(right->icon().isNull());
+  QTest::mouseClick(right, Qt::LeftButton);
+  EXPECT_TRUE(settle([&] { return frame_->dockWidgetArea(dock) == Qt::RightDockWidgetArea; }));
+  QTest::mouseClick(child<QPushButton>(bar, "?CLOSE"), Qt::LeftButton);
+  EXPECT_TRUE(settle([&] { return frame_->view("NavBarra:Erp") == nullptr; }));
+
+  WindowView* toolbar = waitView("Accesos Rápidos");
+  ASSERT_NE(toolbar, nullptr);
+  auto* close = child<QPushButton>(toolbar, "?CERRAR");
+  ASSERT_NE(close, nullptr);
+  ASSERT_TRUE(settle([&] { return close->isVisible(); }));
+  QTest::mouseClick(close, Qt::LeftButton);
+  EXPECT_TRUE(settle([&] { return frame_->view("Accesos Rápidos") == nullptr; }));
+  host::closeHostFrame();
 }
 
 }  // namespace
