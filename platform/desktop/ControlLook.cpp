@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStyle>
 
 namespace kantova::desktop {
@@ -79,6 +80,15 @@ constexpr IconName kIcons[] = {
     {"prev", "go-previous", QStyle::SP_ArrowLeft},
     {"siguiente", "go-next", QStyle::SP_ArrowRight},
     {"next", "go-next", QStyle::SP_ArrowRight},
+    {"moverizquierda", "go-previous", QStyle::SP_ArrowLeft},
+    {"izquierda", "go-previous", QStyle::SP_ArrowLeft},
+    {"left", "go-previous", QStyle::SP_ArrowLeft},
+    {"moverderecha", "go-next", QStyle::SP_ArrowRight},
+    {"derecha", "go-next", QStyle::SP_ArrowRight},
+    {"right", "go-next", QStyle::SP_ArrowRight},
+    {"accesos", "view-list", QStyle::SP_FileDialogListView},
+    {"filtro", "view-filter", QStyle::SP_FileDialogContentsView},
+    {"filter", "view-filter", QStyle::SP_FileDialogContentsView},
     {"casa", "go-home", QStyle::SP_DirHomeIcon},
     {"home", "go-home", QStyle::SP_DirHomeIcon},
     {"carpeta", "folder", QStyle::SP_DirIcon},
@@ -96,14 +106,8 @@ constexpr IconName kIcons[] = {
     {"question", "dialog-question", QStyle::SP_MessageBoxQuestion},
 };
 
-const IconName* findIcon(const std::string& icon) {
-  QString name = QFileInfo(QString::fromStdString(icon).replace('\\', '/'))
-                     .completeBaseName()
-                     .toLower();
-  if (name.startsWith('~'))
-    name.remove(0, 1);
-  if (name.isEmpty())
-    return nullptr;
+// The entry whose word is the longest that begins `name`, or nullptr.
+const IconName* iconBeginning(const QString& name) {
   const IconName* best = nullptr;
   int bestLength = 0;
   for (const auto& entry : kIcons) {
@@ -114,6 +118,26 @@ const IconName* findIcon(const std::string& icon) {
     }
   }
   return best;
+}
+
+const IconName* findIcon(const std::string& icon) {
+  QString name = QFileInfo(QString::fromStdString(icon).replace('\\', '/'))
+                     .completeBaseName()
+                     .toLower();
+  if (name.startsWith('~'))
+    name.remove(0, 1);
+  if (name.isEmpty())
+    return nullptr;
+  if (const IconName* whole = iconBeginning(name))
+    return whole;
+  // A name made of words ("BarraHerr-MoverIzquierda") is matched by the
+  // first of its later words that names an icon: the first word is often
+  // the family the icon belongs to.
+  const QStringList words = name.split(QRegularExpression(QStringLiteral("[-_ .]+")), Qt::SkipEmptyParts);
+  for (qsizetype i = 1; i < words.size(); ++i)
+    if (const IconName* found = iconBeginning(words[i]))
+      return found;
+  return nullptr;
 }
 
 }  // namespace

@@ -10,18 +10,24 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
 #include <QTextStream>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "platform/data/lib/Globals.h"
+#include "platform/data/lib/InstallationValues.h"
+#include "platform/data/lib/SecurityClass.h"
 #include "platform/desktop/ActionQueue.h"
 #include "platform/desktop/ListView.h"
+#include "platform/desktop/SuiteMenus.h"
 #include "platform/desktop/WindowView.h"
 #include "platform/runtime/base/ExportTable.h"
 #include "platform/runtime/values/Value.h"
@@ -40,6 +46,21 @@ QString groupOf(const std::string& name) {
   return QString::fromStdString(name.substr(0, end));
 }
 
+// The frame's edge for a window's docking edge (1 left, 2 top, 4 right, 8
+// bottom).
+Qt::DockWidgetArea dockAreaOf(int dock) {
+  switch (dock) {
+    case 2:
+      return Qt::TopDockWidgetArea;
+    case 4:
+      return Qt::RightDockWidgetArea;
+    case 8:
+      return Qt::BottomDockWidgetArea;
+    default:
+      return Qt::LeftDockWidgetArea;
+  }
+}
+
 }  // namespace
 
 MainFrame::MainFrame(const runtime::ExportTable& exports, runtime::HostThread* host,
@@ -48,7 +69,9 @@ MainFrame::MainFrame(const runtime::ExportTable& exports, runtime::HostThread* h
   setWindowTitle(QStringLiteral("KANTOVA"));
   area_ = new QMdiArea(this);
   setCentralWidget(area_);
+  buildSuiteMenus();
   buildProcedures();
+  buildHelpMenu();
   auto* timer = new QTimer(this);
   connect(timer, &QTimer::timeout, this, [this] { follow(); });
   timer->start(30);
@@ -111,8 +134,45 @@ void MainFrame::watch() {
   }
 }
 
+void MainFrame::buildSuiteMenus() {
+  // The areas as the current user may see them; read once, on the thread
+  // that opened the database.
+  std::vector<SuiteMenuArea> areas;
+  std::string error;
+  // A failure stays in the status bar: the menus a person expects are missing.
+  if (!readSuiteMenus(data::Security.userId(), data::GETXSYS("DB", "DB"), areas, error))
+    statusBar()->addWidget(new QLabel(QString::fromStdString(error), statusBar()));
+  addSuiteMenus(menuBar(), areas, [this](long number) { runSuiteMenuItem(exports_, number); });
+}
+
+void MainFrame::buildHelpMenu() {
+  auto* menu = menuBar()->addMenu(QStringLiteral("A&yuda"));
+  menu->setObjectName("ayuda");
+  connect(menu->addAction(QStringLiteral("&Ayuda")), &QAction::triggered, this, [this] { startExport("AYUDA@F"); });
+  connect(menu->addAction(QStringLiteral("Acerca &de...")), &QAction::triggered, this,
+          [this] { startExport("ACERCADE@F"); });
+}
+
+bool MainFrame::startExport(const std::string& name) {
+  const auto* entry = exports_.find(name);
+  if (!entry) {
+    std::cerr << "kantova-desktop: no existe la exportación " << name << '\n';
+    return false;
+  }
+  runtime::Threads::start([function = entry->function](const std::vector<std::string>&) { function({}); });
+  return true;
+}
+
+void MainFrame::openShell() {
+  // The ERP navigation bar and the quick-access toolbar, each on a thread of
+  // its own as the suite's host starts them; each keeps to one instance.
+  startExport("NAVBARRA:ERP@F");
+  startExport("BARRAHERR@F");
+}
+
 void MainFrame::buildProcedures() {
   auto* menu = menuBar()->addMenu(QStringLiteral("&Procedimientos"));
+  menu->setObjectName("procedimientos");
   auto* panel = new QWidget;
   auto* layout = new QVBoxLayout(panel);
   search_ = new QLineEdit(panel);
@@ -145,10 +205,17 @@ void MainFrame::buildProcedures() {
   });
   connect(search_, &QLineEdit::textChanged, this, [this](const QString& text) { filterProcedures(text); });
 
+  // A developer's aid, closed until asked for from its menu.
   auto* dock = new QDockWidget(QStringLiteral("Procedimientos"), this);
   dock->setObjectName("procedimientos");
   dock->setWidget(panel);
   addDockWidget(Qt::LeftDockWidgetArea, dock);
+  dock->hide();
+  QAction* toggle = dock->toggleViewAction();
+  toggle->setText(QStringLiteral("&Panel de procedimientos"));
+  menu->insertAction(menu->actions().value(0), toggle);
+  menu->insertSeparator(menu->actions().value(1));
+  procedures_ = dock;
 }
 
 void MainFrame::filterProcedures(const QString& text) {
@@ -228,6 +295,8 @@ void MainFrame::follow() {
     view->release();
     if (auto* sub = qobject_cast<QMdiSubWindow*>(view->parentWidget()))
       sub->close(), sub->deleteLater();
+    else if (auto* dock = qobject_cast<QDockWidget*>(view->parentWidget()))
+      removeDockWidget(dock), dock->deleteLater();
     else
       view->close(), view->deleteLater();
     it = views_.erase(it);
@@ -237,6 +306,10 @@ void MainFrame::follow() {
     if (found != views_.end()) {
       if (&found->second->snapshot() != snapshot.get())
         found->second->follow(snapshot);
+      // A tool window docked at another edge moves there.
+      if (auto* dock = qobject_cast<QDockWidget*>(found->second->parentWidget());
+          dock && snapshot->dock != 0 && dockWidgetArea(dock) != dockAreaOf(snapshot->dock))
+        addDockWidget(dockAreaOf(snapshot->dock), dock);
       continue;
     }
     if (snapshot->mdi) {
@@ -247,6 +320,19 @@ void MainFrame::follow() {
       sub->setWidget(view);
       area_->addSubWindow(sub);
       sub->show();
+      shot(*view);
+    } else if (snapshot->dock != 0) {
+      // A tool window docked at an edge of the frame, as its window asks,
+      // with its own caption and buttons: the dock adds no title or close.
+      auto* dock = new QDockWidget(this);
+      dock->setObjectName(QString::fromStdString(snapshot->procedure));
+      dock->setTitleBarWidget(new QWidget(dock));
+      dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
+      auto* view = new WindowView(actions_, snapshot, dock);
+      views_[id] = view;
+      dock->setWidget(view);
+      addDockWidget(dockAreaOf(snapshot->dock), dock);
+      dock->show();
       shot(*view);
     } else {
       auto* view = new WindowView(actions_, snapshot);
@@ -300,6 +386,23 @@ void MainFrame::shot(WindowView& view) {
                       << QString::fromStdString(view.snapshot().procedure) << '\t'
                       << qRound(target->width() * ratio) << '\t'
                       << qRound(target->height() * ratio) << '\n';
+  // And what each button of the picture reads beside the caption and the
+  // icon its description gives, so a check can tell a caption from an icon
+  // file's name shown as text.
+  QFile buttons(QString::fromStdString(screenshots_) + "/buttons.tsv");
+  if (!buttons.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
+    std::cerr << "kantova-desktop: no se pudo escribir " << buttons.fileName().toStdString() << '\n';
+    return;
+  }
+  QTextStream out(&buttons);
+  for (const auto& control : view.snapshot().controls) {
+    auto* button = qobject_cast<QPushButton*>(view.widgetOf(control.number));
+    if (!button)
+      continue;
+    out << QFileInfo(file).fileName() << '\t' << QString::fromStdString(control.use) << '\t'
+        << button->text().simplified() << '\t' << QString::fromStdString(control.label).simplified() << '\t'
+        << QString::fromStdString(control.icon) << '\n';
+  }
 }
 
 }  // namespace kantova::desktop

@@ -8,6 +8,7 @@
 
 #include <QMainWindow>
 
+class QDockWidget;
 class QLineEdit;
 class QMdiArea;
 class QMdiSubWindow;
@@ -23,11 +24,14 @@ namespace kantova::desktop {
 class ActionQueue;
 class WindowView;
 
-/// The application's main window: an MDI frame with a "Procedimientos" menu
-/// and panel that call any export as a menu would, on runtime thread 1 (when
-/// a scenario plays instead, its runner owns thread 1 and the menu is off). It
-/// follows the runtime's open windows and draws each with a WindowView: MDI
-/// windows inside the frame, the others as windows of their own.
+/// The application's main window: an MDI frame whose menu bar holds the
+/// suite's menus (the area menus of the menu table, whose items run on
+/// threads of their own as the area menus run them, and a help menu), and,
+/// as a developer's aid, a "Procedimientos" menu and panel (closed at first)
+/// that call any export as a menu would, on runtime thread 1 (when a scenario
+/// plays instead, its runner owns thread 1 and that menu is off). It follows
+/// the runtime's open windows and draws each with a WindowView: MDI windows
+/// inside the frame, the others as windows of their own.
 class MainFrame : public QMainWindow {
 public:
   /// `host` may be null while a scenario runner owns thread 1.
@@ -38,6 +42,12 @@ public:
   /// `request` (0, as a menu does, unless a caller asks otherwise). False
   /// when there is no such export.
   bool callExport(const std::string& name, int request = 0);
+  /// Starts an export without arguments on a new runtime thread; false when
+  /// there is no such export.
+  bool startExport(const std::string& name);
+  /// Opens what a person finds with the suite: the ERP navigation bar and
+  /// the quick-access toolbar with the user's favourites.
+  void openShell();
   /// The view of the open window with that caption or procedure name, or nullptr.
   WindowView* view(const std::string& captionOrProcedure) const;
   /// Follows the runtime's windows now (a timer does it too).
@@ -46,9 +56,12 @@ public:
   void setScreenshotFolder(const std::string& folder) { screenshots_ = folder; }
   QLineEdit* searchField() const { return search_; }
   QTreeWidget* procedureTree() const { return tree_; }
+  QDockWidget* proceduresPanel() const { return procedures_; }
 
 private:
+  void buildSuiteMenus();
   void buildProcedures();
+  void buildHelpMenu();
   /// Makes the MDI frame and the list the next window will take, unless
   /// they are ready.
   void prepareNext();
@@ -67,6 +80,7 @@ private:
   QMdiArea* area_ = nullptr;
   QLineEdit* search_ = nullptr;
   QTreeWidget* tree_ = nullptr;
+  QDockWidget* procedures_ = nullptr;
   /// An MDI frame made while the Qt thread had nothing to do: the next MDI
   /// window opens in it without waiting for a frame's title bar and menu.
   QMdiSubWindow* spare_ = nullptr;

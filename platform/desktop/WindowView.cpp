@@ -9,7 +9,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFontMetrics>
-#include <QFileInfo>
+#include <QStyle>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -540,8 +540,9 @@ QWidget* WindowView::make(const ControlSnapshot& control, QWidget* parent) {
         if (!icon.isNull())
           button->setIcon(icon);
         else if (label.isEmpty())
-          // No icon fits: the icon's name says what the button does.
-          button->setText(QFileInfo(text(control.icon)).completeBaseName());
+          // No icon of the theme fits and the button has no caption: a plain
+          // mark shows it is a button, never the icon file's name as text.
+          button->setIcon(style()->standardIcon(QStyle::SP_TitleBarMenuButton));
       }
       connect(button, &QPushButton::clicked, this, [this, number] {
         flushTyping();

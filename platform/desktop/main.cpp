@@ -16,6 +16,7 @@
 #include "platform/desktop/DesktopDriver.h"
 #include "platform/desktop/MainFrame.h"
 #include "platform/host/HostDatabase.h"
+#include "platform/host/HostFrameMenu.h"
 #include "platform/host/HostOptions.h"
 #include "platform/host/HostScenario.h"
 #include "platform/runtime/base/ExportTable.h"
@@ -76,9 +77,12 @@ int main(int argc, char** argv) {
     std::cerr << "kantova-desktop: no se pudo crear la carpeta " << screenshots << '\n';
     return 1;
   }
-  // The index lists this run's pictures only; each picture appends its line.
-  if (!screenshots.empty())
+  // The index and the buttons' list hold this run's pictures only; each
+  // picture appends its lines.
+  if (!screenshots.empty()) {
     QFile::remove(QString::fromStdString(screenshots) + "/index.tsv");
+    QFile::remove(QString::fromStdString(screenshots) + "/buttons.tsv");
+  }
 
   std::string error;
   if (library.empty())
@@ -104,6 +108,10 @@ int main(int argc, char** argv) {
     callIfExported(*table, "KANTOVA:KILL@F");
     return 1;
   }
+  // The frame the suite's windows expect, as the headless host makes it: the
+  // navigation bar, the ribbon and the favourites read its menu from Q:MENU
+  // and have thread 1 run its items.
+  kantova::host::openHostFrame(*table, argv[0]);
   int status = 0;
   {
     kantova::desktop::ActionQueue actions;
@@ -132,6 +140,7 @@ int main(int argc, char** argv) {
       auto previous = kantova::runtime::Runtime::setDriver(
           std::make_shared<kantova::desktop::DesktopDriver>(&frame));
       frame.show();
+      frame.openShell();
       status = app.exec();
       // Windows still open close as the application shuts down; their boxes
       // are answered by the headless driver from here on.
@@ -140,6 +149,7 @@ int main(int argc, char** argv) {
     }
     kantova::runtime::Threads::shutdown(std::chrono::seconds(10));
   }
+  kantova::host::closeHostFrame();
   callIfExported(*table, "KANTOVA:KILL@F");
   return status;
 }

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <string>
 
+#include "platform/data/lib/Globals.h"
 #include "platform/runtime/base/ExportSignature.h"
 #include "platform/runtime/base/ExportTable.h"
 #include "platform/runtime/window/Threads.h"
@@ -108,5 +109,15 @@ void removeHostFrameMenu() {
   runtime::Threads::setFrameHandler({});
   data::Q_MENU.clear();
 }
+
+void openHostFrame(const runtime::ExportTable& exports, const std::string& program) {
+  data::GLO.SISTEMA = "KANTOVA";
+  data::GLO.PROGRAMA = program;
+  data::GLO.MAIN_TAM_ALTO = kHostFrameHeight;
+  data::GLO.MAIN_TAM_ANCHO = kHostFrameWidth;
+  installHostFrameMenu(exports);
+}
+
+void closeHostFrame() { removeHostFrameMenu(); }
 
 }  // namespace kantova::host

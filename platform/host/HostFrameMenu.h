@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/data/lib/MenuQueue.h"
@@ -33,5 +34,21 @@ const std::vector<HostMenuRow>& hostFrameMenu();
 void installHostFrameMenu(const runtime::ExportTable& exports);
 /// Removes the handler and empties Q:MENU.
 void removeHostFrameMenu();
+
+/// The host frame's height and width in window units, as a 1024 by 768
+/// screen shows it.
+inline constexpr int kHostFrameHeight = 480;
+inline constexpr int kHostFrameWidth = 680;
+
+/// Makes the frame what the suite's windows expect of their host, for the
+/// headless host and the desktop alike: the system the favourites of the
+/// quick-access toolbar belong to (GLO:SISTEMA), the program name the
+/// navigation windows read the edition from (GLO:PROGRAMA), the frame's size
+/// they place themselves by, and the frame menu published in Q:MENU whose
+/// items thread 1 runs (installHostFrameMenu). `exports` must outlive the
+/// frame.
+void openHostFrame(const runtime::ExportTable& exports, const std::string& program);
+/// Takes the frame menu down again (removeHostFrameMenu).
+void closeHostFrame();
 
 }  // namespace kantova::host

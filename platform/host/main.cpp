@@ -16,7 +16,6 @@
 #include <thread>
 #include <vector>
 
-#include "platform/data/lib/Globals.h"
 #include "platform/host/HostDatabase.h"
 #include "platform/host/HostFrameMenu.h"
 #include "platform/host/HostOptions.h"
@@ -90,11 +89,6 @@ int callExport(const ExportTable& table, const HostOptions& options) {
 // How long windows get to close after a stop signal or at the end, before
 // the host ends without waiting any more.
 constexpr auto kClosingTime = std::chrono::seconds(10);
-// The host frame's height and width in window units, as a 1024 by 768 screen
-// shows it.
-constexpr int kFrameHeight = 480;
-constexpr int kFrameWidth = 680;
-
 // The stop signal taken, or 0.
 std::atomic<int> stopSignal{0};
 // Set once the windows may run; before, a stop signal ends the host at once
@@ -211,15 +205,9 @@ int main(int argc, char** argv) {
     kantova::db::ThreadConnection::close();
     return 1;
   }
-  // The system the favourites of the quick-access toolbar belong to, and the
-  // frame menu whose items thread 1 runs.
-  kantova::data::GLO.SISTEMA = "KANTOVA";
-  // The program name the navigation windows read the edition from, and the
-  // frame's size they place themselves by.
-  kantova::data::GLO.PROGRAMA = options.edition.empty() ? std::string(argv[0]) : options.edition;
-  kantova::data::GLO.MAIN_TAM_ALTO = kFrameHeight;
-  kantova::data::GLO.MAIN_TAM_ANCHO = kFrameWidth;
-  kantova::host::installHostFrameMenu(*table);
+  // The frame the suite's windows expect: its system, program name, size
+  // and menu.
+  kantova::host::openHostFrame(*table, options.edition.empty() ? std::string(argv[0]) : options.edition);
   if (options.action == HostOptions::Action::Scenario) {
     status = kantova::host::playScenario(options.scenarioPath, *table);
   } else {
@@ -238,7 +226,7 @@ int main(int argc, char** argv) {
     endNow(stopSignal ? 128 + stopSignal : (status != 0 ? status : 1));
   }
   stopWatching();
-  kantova::host::removeHostFrameMenu();
+  kantova::host::closeHostFrame();
   callIfExported(*table, "KANTOVA:KILL@F");
   // The engine is detached before the process ends.
   kantova::db::ThreadConnection::close();

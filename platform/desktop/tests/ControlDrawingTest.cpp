@@ -560,6 +560,10 @@ TEST(ControlLookTest, IconNamesMapToTheTheme) {
       {"~Imprimir.ico", "document-print"},   {"C:\\ICONOS\\BORRAR.ICO", "edit-delete"},
       {"Siguiente.ico", "go-next"},          {"Garabato.ico", ""},
       {"", ""},
+      // A name of several words: a later word names the icon, the family
+      // word before it does not.
+      {"BarraHerr-MoverIzquierda.ico", "go-previous"}, {"BarraHerr-MoverDerecha.ico", "go-next"},
+      {"Salir_Rapido.ico", "application-exit"},        {"Garabato-Raro.ico", ""},
   };
   for (const auto& c : cases)
     EXPECT_EQ(themeIconName(c.icon).toStdString(), c.theme) << c.icon;

@@ -9,13 +9,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QDockWidget>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -31,6 +37,8 @@
 #include "platform/desktop/MainFrame.h"
 #include "platform/desktop/WindowView.h"
 #include "platform/host/HostDatabase.h"
+#include "platform/host/HostFrameMenu.h"
+#include "platform/host/HostOptions.h"
 #include "platform/runtime/base/ExportTable.h"
 #include "platform/runtime/base/LibraryLoader.h"
 #include "platform/runtime/window/Event.h"
@@ -193,6 +201,109 @@ TEST_F(DesktopFrontTest, AMessageBoxIsAnsweredWithTheMouse) {
   EXPECT_EQ(preferred, QString("&Si"));
   ASSERT_TRUE(host_->wait(runtime::kExpectedWait));
   EXPECT_EQ(answer, 2);
+}
+
+// The captions of a menu's entries without their "&" marks, a separator as
+// "-", joined by "|".
+std::string captionsOf(const QList<QAction*>& actions) {
+  QStringList captions;
+  for (QAction* action : actions)
+    captions << (action->isSeparator() ? QStringLiteral("-") : QString(action->text()).remove('&'));
+  return captions.join('|').toStdString();
+}
+
+QAction* entryOf(const QList<QAction*>& actions, const QString& caption) {
+  for (QAction* action : actions)
+    if (QString(action->text()).remove('&') == caption)
+      return action;
+  return nullptr;
+}
+
+// The frame's menu bar holds the suite's menus: the areas of the menu table in
+// its order, each with its items, separators and submenus, then the
+// developer's procedures and the help. The procedures panel waits closed
+// until its menu entry opens it. An item chosen runs the procedure the menu
+// table names for it, in a window of its own over the table's rows.
+TEST_F(DesktopFrontTest, TheMenuBarHoldsTheMenuTableAreas) {
+  const QList<QAction*> bar = frame_->menuBar()->actions();
+  EXPECT_EQ(captionsOf(bar),
+            "Configuración|Ventas|Clientes|Compras|Tesorería|Contabilidad|Stock|Logística|Procedimientos|Ayuda")
+      << "la barra de estado: " << [&] {
+           QStringList texts;
+           for (auto* label : frame_->statusBar()->findChildren<QLabel*>())
+             texts << label->text();
+           return texts.join(' ').toStdString();
+         }();
+
+  QAction* clients = entryOf(bar, "Clientes");
+  ASSERT_NE(clients, nullptr);
+  ASSERT_NE(clients->menu(), nullptr);
+  const QList<QAction*> items = clients->menu()->actions();
+  EXPECT_EQ(captionsOf(items), "Tipos de documento|Motivos de estado|-|Geografía");
+  QAction* geography = entryOf(items, "Geografía");
+  ASSERT_NE(geography, nullptr);
+  ASSERT_NE(geography->menu(), nullptr);
+  EXPECT_EQ(captionsOf(geography->menu()->actions()), "Países|Provincias|Localidades|Zonas");
+
+  ASSERT_NE(frame_->proceduresPanel(), nullptr);
+  EXPECT_FALSE(frame_->proceduresPanel()->isVisible());
+  QAction* procedures = entryOf(bar, "Procedimientos");
+  ASSERT_NE(procedures, nullptr);
+  QAction* panel = entryOf(procedures->menu()->actions(), "Panel de procedimientos");
+  ASSERT_NE(panel, nullptr);
+  panel->trigger();
+  EXPECT_TRUE(settle([&] { return frame_->proceduresPanel()->isVisible(); }));
+
+  // The menu's item opens the document types' picker with the table's six rows.
+  entryOf(items, "Tipos de documento")->trigger();
+  WindowView* picker = waitView("Documentos_Tipos:Elegir");
+  ASSERT_NE(picker, nullptr);
+  auto* list = picker->findChild<QTableView*>();
+  ASSERT_NE(list, nullptr);
+  ASSERT_TRUE(settle([&] { return list->model() && list->model()->rowCount() == 6; }))
+      << (list->model() ? list->model()->rowCount() : -1) << " filas";
+  list->setFocus();
+  QTest::keyClick(list, Qt::Key_Escape);
+  EXPECT_TRUE(settle([&] { return frame_->view("Documentos_Tipos:Elegir") == nullptr; }));
+}
+
+// The main window opens with what the suite shows a person: the ERP
+// navigation bar docked at the frame's left with the user's favourites (the
+// demo administrator's three), which moves to the right edge and closes from
+// its own buttons, and the quick-access toolbar, which closes from its own.
+TEST_F(DesktopFrontTest, TheShellOpensWithTheNavigationBarAndTheToolbar) {
+  std::string error;
+  ASSERT_TRUE(host::logInHostUser("", error)) << error;
+  host::openHostFrame(*exports_, "test_desktop");
+  frame_->openShell();
+
+  WindowView* bar = waitView("NavBarra:Erp");
+  ASSERT_NE(bar, nullptr);
+  auto* dock = qobject_cast<QDockWidget*>(bar->parentWidget());
+  ASSERT_NE(dock, nullptr);
+  EXPECT_EQ(frame_->dockWidgetArea(dock), Qt::LeftDockWidgetArea);
+  ASSERT_TRUE(settle([&] {
+    const auto* favourites = bar->snapshot().find("?FAVORITOS");
+    return favourites && favourites->cells.size() == 3;
+  }));
+  EXPECT_EQ(bar->snapshot().find("?FAVORITOS")->cells[0][0], "Estados de clientes");
+  auto* right = child<QPushButton>(bar, "?DERECHA");
+  ASSERT_NE(right, nullptr);
+  EXPECT_TRUE(right->text().isEmpty());
+  EXPECT_FALSE(right->icon().isNull());
+  QTest::mouseClick(right, Qt::LeftButton);
+  EXPECT_TRUE(settle([&] { return frame_->dockWidgetArea(dock) == Qt::RightDockWidgetArea; }));
+  QTest::mouseClick(child<QPushButton>(bar, "?CLOSE"), Qt::LeftButton);
+  EXPECT_TRUE(settle([&] { return frame_->view("NavBarra:Erp") == nullptr; }));
+
+  WindowView* toolbar = waitView("Accesos Rápidos");
+  ASSERT_NE(toolbar, nullptr);
+  auto* close = child<QPushButton>(toolbar, "?CERRAR");
+  ASSERT_NE(close, nullptr);
+  ASSERT_TRUE(settle([&] { return close->isVisible(); }));
+  QTest::mouseClick(close, Qt::LeftButton);
+  EXPECT_TRUE(settle([&] { return frame_->view("Accesos Rápidos") == nullptr; }));
+  host::closeHostFrame();
 }
 
 }  // namespace

@@ -2,8 +2,9 @@
 // it played a scenario. Every window the transcript shows must have a PNG in
 // FOLDER; every PNG listed in FOLDER/index.tsv must have the size the index
 // gives for its window and hold more than one colour (a blank or unpainted
-// window is one colour). Prints one line per picture and a summary, and ends
-// with 1 when it found any fault.
+// window is one colour); no button listed in FOLDER/buttons.tsv may read as
+// an icon file's name instead of a caption. Prints one line per picture and
+// a summary, and ends with 1 when it found any fault.
 #include <iostream>
 #include <map>
 #include <regex>
@@ -11,6 +12,7 @@
 #include <string>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTextStream>
 
@@ -45,6 +47,53 @@ bool manyColours(const QImage& image) {
         return true;
   }
   return false;
+}
+
+// Whether a button shows its icon's name instead of its caption: what it
+// reads is not the caption described, but the icon file's name with or
+// without its extension, or any name of an icon file.
+bool showsIconName(const QString& shown, const QString& described, const QString& icon) {
+  QString plain = shown;
+  plain.remove('&');
+  if (plain.isEmpty() || plain == QString(described).remove('&'))
+    return false;
+  static const QStringList iconFiles = {".ico", ".gif", ".bmp", ".png", ".jpg", ".cur"};
+  for (const QString& extension : iconFiles)
+    if (plain.endsWith(extension, Qt::CaseInsensitive))
+      return true;
+  if (icon.isEmpty())
+    return false;
+  const QFileInfo file(QString(icon).replace('\\', '/'));
+  return plain.compare(file.completeBaseName(), Qt::CaseInsensitive) == 0 ||
+         plain.compare(file.fileName(), Qt::CaseInsensitive) == 0;
+}
+
+// The buttons of the pictures that read as an icon's name, each told; the
+// list is missing when no window pictured had a button.
+int iconNamesShownAsCaptions(const QString& folder) {
+  QFile list(folder + "/buttons.tsv");
+  if (!list.exists())
+    return 0;
+  if (!list.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    std::cerr << "shot-check: no se pudo leer " << list.fileName().toStdString() << '\n';
+    return 1;
+  }
+  int faults = 0;
+  QTextStream in(&list);
+  while (!in.atEnd()) {
+    const QStringList fields = in.readLine().split('\t');
+    if (fields.size() != 5) {
+      std::cerr << "shot-check: línea de botones mal formada\n";
+      ++faults;
+      continue;
+    }
+    if (showsIconName(fields[2], fields[3], fields[4])) {
+      std::cerr << fields[0].toStdString() << ": el botón " << fields[1].toStdString() << " muestra el nombre de su icono, \""
+                << fields[2].toStdString() << "\"\n";
+      ++faults;
+    }
+  }
+  return faults;
 }
 
 }  // namespace
@@ -107,6 +156,7 @@ int main(int argc, char** argv) {
     std::cerr << "la ventana " << name << " no dejó PNG\n";
     ++faults;
   }
+  faults += iconNamesShownAsCaptions(folder);
   if (shown.empty()) {
     std::cerr << "shot-check: la transcripción no muestra ninguna ventana\n";
     ++faults;

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class QMenuBar;
+
+namespace kantova::runtime {
+class ExportTable;
+}
+
+namespace kantova::desktop {
+
+/// One row of an area menu as the menu table gives it for a user: an item,
+/// a separator, or a submenu heading the rows of deeper level that follow.
+struct SuiteMenuRow {
+  long number = 0;
+  std::string caption;
+  bool separator = false;
+  int level = 1;  ///< 1 for the area's own rows.
+};
+
+/// One area menu of the menu table ("Clientes", "Ventas"...): its number
+/// and caption, and its rows in the order the table gives them.
+struct SuiteMenuArea {
+  long number = 0;
+  std::string caption;
+  std::vector<SuiteMenuRow> rows;
+};
+
+/// Reads the areas of the menu table (its rows that hang from none, in
+/// their order) and each area's rows for `user` on `database`, as the area
+/// menus ask for them (QPJ_Menu), on the calling thread's connection. False
+/// when the table cannot be read, with what failed in `error`: the engine's
+/// text goes to the debug trace only.
+bool readSuiteMenus(long user, const std::string& database, std::vector<SuiteMenuArea>& areas, std::string& error);
+
+/// Adds one menu per area to `bar`, its rows nested by level: a row followed
+/// by deeper rows is a submenu, a separator a line. Choosing an item calls
+/// `run` with its number.
+void addSuiteMenus(QMenuBar* bar, const std::vector<SuiteMenuArea>& areas, const std::function<void(long)>& run);
+
+/// Runs an item of the menu table as the area menus do: on a thread of its
+/// own, the library and procedure the table names for it are looked up and
+/// the dynamic call (CALL:DLL) runs the procedure there. An item that names
+/// none runs nothing; a dynamic call missing from `exports` is told on
+/// standard error. `exports` must outlive the thread.
+void runSuiteMenuItem(const runtime::ExportTable& exports, long number);
+
+}  // namespace kantova::desktop
