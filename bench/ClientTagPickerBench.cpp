@@ -232,6 +232,5 @@ BENCHMARK(BM_RawTagAllTagFile)->Unit(benchmark::kMillisecond)->UseRealTime()->It
 }  // namespace kantova::clients
 
 int main(int argc, char** argv) {
-  // Ended at once: the window threads' engine handles are not unwound.
-  std::_Exit(kantova::bench::runInPrivateFolder(argc, argv, "kantova-client-tag-picker-bench"));
+  return kantova::bench::runInPrivateFolder(argc, argv, "kantova-client-tag-picker-bench");
 }
