@@ -362,7 +362,11 @@ ErrorCode FileManager::open() {
       if (!SchemaCreator::tableExists(db::ThreadConnection::get(), file_->table))
         return fail(ErrorCode::FileNotFound, "abrir", std::string("No existe la tabla ") + file_->table, true);
     } catch (const db::DbError& error) {
-      return fail(codeOfEngineText(error.engineText()), "abrir", error.what(), true, error.nativeCode());
+      // The engine's own text, as every other failure keeps it: whoever
+      // tells the failure finds there why (a server that went away).
+      return fail(codeOfEngineText(error.engineText()), "abrir",
+                  error.engineText().empty() ? std::string(error.what()) : error.engineText(), true,
+                  error.nativeCode());
     }
     tableFound_ = true;
   }

@@ -11,10 +11,11 @@
 #            still share the file's lock table; the engine's validation then
 #            finds the file sound;
 #   restart  the Firebird server (KANTOVA_TEST_SERVER, started from the
-#            folder KANTOVA_TEST_SERVER_DIR by tools/fbserver.sh) is stopped a
-#            few seconds into the run and started again: every desk ends with
+#            folder KANTOVA_TEST_SERVER_DIR by tools/fbserver.sh) is stopped
+#            while the desks' forms work and started again: every desk ends with
 #            status 0 or a refused scenario (never a crash), and a desk started
-#            once the server is back saves everything.
+#            once the server is back saves everything; a desk is told of the
+#            server away with one message at most, in the system's words.
 # With KANTOVA_TEST_SERVER ("127.0.0.1/3051") the database is reached through
 # that server (credentials from ISC_USER and ISC_PASSWORD); otherwise the
 # processes share the embedded engine.
@@ -149,7 +150,13 @@ for p in $(seq 1 "$PROCESSES"); do
   pids+=($!)
 done
 if [ "$MODE" = "restart" ]; then
-  sleep 3.5
+  # Stopped while the desks work: a second after the first form is on a
+  # screen (a minute at most), however long the desks took to start.
+  for _ in $(seq 1 600); do
+    if grep -qs '^> ventana' "$work"/desk*.log; then break; fi
+    sleep 0.1
+  done
+  sleep 1
   bash "$TOOLS/fbserver.sh" stop "$KANTOVA_TEST_SERVER_DIR"
   sleep 3
   bash "$TOOLS/fbserver.sh" restart "$KANTOVA_TEST_SERVER_DIR"
@@ -163,6 +170,15 @@ for i in "${!pids[@]}"; do
   n="$(confirmed "$work/desk$p.log")"
   reported=$((reported + n))
   echo "puesto $p: estado $status, guardados confirmados $n"
+  if [ "$MODE" = "restart" ]; then
+    # The server away is told once, in the system's words, not once for
+    # every file the desk's window reads meanwhile.
+    told="$(grep -c '^mensaje ' "$work/desk$p.log" || true)"
+    if [ "$told" -gt 1 ] || grep -q '^mensaje .*Error del sistema de archivos' "$work/desk$p.log"; then
+      failed=1
+      echo "== puesto $p: $told mensajes"; grep '^mensaje ' "$work/desk$p.log" | head -5
+    fi
+  fi
   if [ "$status" -ne 0 ]; then
     if [ "$MODE" = "restart" ] && [ "$status" -eq 1 ]; then continue; fi
     failed=1
