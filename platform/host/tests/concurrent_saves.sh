@@ -3,8 +3,9 @@
 # database at the same moment; afterwards every save a desk confirmed is
 # stored, each with a number of its own, and no other.
 #   concurrent_saves.sh HOST KIND PROCESSES SAVES_PER_PROCESS [MODE]
-# KIND is "clients" (the client form) or "contracts" (the contract form from a
-# client's contract list). MODE:
+# KIND is "clients" (the client form), "contracts" (the contract form from a
+# client's contract list) or "billing" (a contract billed, one transaction a
+# run). MODE:
 #   (none)   every desk alike;
 #   split    half the desks run with a temporary folder of their own and, when
 #            the test runs as root, as another user of the machine: they must
@@ -69,6 +70,19 @@ expect closed
 wait
 SCN
     ;;
+  billing)
+    cat <<SCN
+call CONTRATO:FACTURAR@FlUcUcsb 9 0 0
+window "Contrato:Facturar"
+press "Procesar"
+tab "Resultado"
+expect rows 1 ?List:Resultado
+expect value ?Loc:Estado "Proceso Terminado"
+press "&Salir"
+expect closed
+wait
+SCN
+    ;;
   *) echo "clase desconocida: $KIND"; exit 2 ;;
   esac
 }
@@ -78,6 +92,8 @@ count_sql() {
   case "$KIND" in
   clients) echo "SELECT COUNT(*), COUNT(DISTINCT Id_Cliente) FROM Clientes WHERE Apellido STARTING WITH 'Puesto ';" ;;
   contracts) echo "SELECT COUNT(*), COUNT(DISTINCT Id_Contrato) FROM Contratos WHERE Descripcion STARTING WITH 'Puesto ';" ;;
+  # The demo's own transactions (as many as their numbers) are left out.
+  billing) echo "SELECT COUNT(*) - ${base:-0}, COUNT(DISTINCT Id_Trans) - ${base:-0} FROM Transacciones;" ;;
   esac
 }
 
@@ -87,6 +103,7 @@ confirmed() {
   case "$KIND" in
   clients) grep -c '^ok .*GlobalResponse' "$1" || true ;;
   contracts) grep -c '^> pulsar .*Salir' "$1" || true ;;
+  billing) grep -c '^ok value ?Loc:Estado "Proceso Terminado"' "$1" || true ;;
   esac
 }
 
@@ -144,6 +161,8 @@ $(count_sql)
 SQL
 }
 
+base=0
+if [ "$KIND" = "billing" ]; then read -r base _ <<< "$(count)"; fi
 pids=()
 for p in $(seq 1 "$PROCESSES"); do
   run_desk "$p" &
