@@ -176,5 +176,6 @@ BENCHMARK(BM_EditorFilterRaw)->Unit(benchmark::kMillisecond)->UseRealTime();
 }  // namespace kantova::vouchers
 
 int main(int argc, char** argv) {
-  return kantova::bench::runInPrivateFolder(argc, argv, "kantova-application-editor-bench");
+  // Ended at once: the window threads' engine handles are not unwound.
+  std::_Exit(kantova::bench::runInPrivateFolder(argc, argv, "kantova-application-editor-bench"));
 }

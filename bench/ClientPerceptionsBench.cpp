@@ -130,5 +130,6 @@ BENCHMARK(BM_RawPerceptions)->Unit(benchmark::kMillisecond)->UseRealTime();
 }  // namespace kantova::clients
 
 int main(int argc, char** argv) {
-  return kantova::bench::runInPrivateFolder(argc, argv, "kantova-client-perceptions-bench");
+  // Ended at once: the form's thread and its engine handles are not unwound.
+  std::_Exit(kantova::bench::runInPrivateFolder(argc, argv, "kantova-client-perceptions-bench"));
 }

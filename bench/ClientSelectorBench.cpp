@@ -209,5 +209,6 @@ BENCHMARK(BM_RawNoContracts)->Unit(benchmark::kMillisecond)->UseRealTime()->Iter
 }  // namespace kantova::clients
 
 int main(int argc, char** argv) {
-  return kantova::bench::runInPrivateFolder(argc, argv, "kantova-client-selector-bench");
+  // Ended at once: the window threads' engine handles are not unwound.
+  std::_Exit(kantova::bench::runInPrivateFolder(argc, argv, "kantova-client-selector-bench"));
 }

@@ -232,5 +232,6 @@ BENCHMARK(BM_RawTagAllTagFile)->Unit(benchmark::kMillisecond)->UseRealTime()->It
 }  // namespace kantova::clients
 
 int main(int argc, char** argv) {
-  return kantova::bench::runInPrivateFolder(argc, argv, "kantova-client-tag-picker-bench");
+  // Ended at once: the window threads' engine handles are not unwound.
+  std::_Exit(kantova::bench::runInPrivateFolder(argc, argv, "kantova-client-tag-picker-bench"));
 }

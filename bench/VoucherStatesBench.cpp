@@ -250,5 +250,6 @@ BENCHMARK(BM_StateChangeRaw)->Unit(benchmark::kMillisecond)->UseRealTime()->Iter
 }  // namespace kantova::vouchers
 
 int main(int argc, char** argv) {
-  return kantova::bench::runInPrivateFolder(argc, argv, "kantova-voucher-states-bench");
+  // Ended at once: the window threads' engine handles are not unwound.
+  std::_Exit(kantova::bench::runInPrivateFolder(argc, argv, "kantova-voucher-states-bench"));
 }
