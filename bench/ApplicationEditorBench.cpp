@@ -101,6 +101,8 @@ void useDatabase() {
     clients::registerClientsFiles();
     dictionary::registerVouchersDictionary();
     createDatabase();
+    // Loaded without forced writes, for speed; timed with them, as at a site.
+    db::Connection::setFirebirdForcedWrites(settings(), true);
     db::ThreadConnection::configure(settings());
     frame::XPARAM.setInteractive(false);
     frame::XPARAM.Load();

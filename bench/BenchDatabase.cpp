@@ -59,6 +59,7 @@ void BenchDatabase::make() {
   if (setup_.registerTables)
     setup_.registerTables();
   {
+    // Loaded without forced writes, for speed; timed with them below.
     db::ConnectionSettings s = settings();
     s.forcedWrites = false;
     db::Connection::createFirebirdDatabase(s);
@@ -70,6 +71,9 @@ void BenchDatabase::make() {
     if (setup_.load)
       setup_.load(connection);
   }
+  // Timed as at a site: every commit waits for its pages to reach the disk,
+  // so the product and its raw statements pay the same for each.
+  db::Connection::setFirebirdForcedWrites(settings(), true);
 }
 
 db::Connection& BenchDatabase::raw() {

@@ -10,7 +10,7 @@
 namespace kantova::bench {
 
 /// A benchmark's database in the run folder (`runFolder()`), made on first
-/// use: an empty Firebird database without forced writes, every registered
+/// use: an empty Firebird database with forced writes (as a site's), every registered
 /// table, the frame's demo (users, parameters, formats) and what the
 /// benchmark loads; then the windows' connection and the frame's parameters
 /// are set as the suite's start sets them. A program may keep several (one

@@ -1,12 +1,15 @@
 // "Clientes:Ficha" on the demo database grown to many clients, driven by a
-// scripted user, beside the raw statements of the same rows:
+// scripted user, beside the raw side: exactly the statements the form sent
+// for the same action, taken from its connection's statement log, sent
+// again in the same transactions (see StatementReplay.h):
 //
 // - opening client 3 to change it, with its e-mail list grown to many rows,
-//   until the window waits for the user; against the raw SELECTs of the
-//   client row, its e-mails and its change history;
+//   until the window waits for the user; warm (the form's thread keeps its
+//   connection, the raw side one connection) and cold (the thread's
+//   connection closed after each opening, as after a call; the raw side a
+//   new connection per opening, opened inside the timing);
 // - saving a change of its trade name, from "Aceptar" until the form has
-//   returned; against the raw UPDATE of the row and the rewrite of its
-//   e-mails in one transaction.
+//   returned, on a warm connection both sides.
 //
 // The run makes a temporary folder with the database, removed at the end.
 // KANTOVA_BENCH_CLIENTS sets the number of clients (100,000 by default),
@@ -21,10 +24,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <string>
 
 #include "bench/BenchDatabase.h"
 #include "bench/BenchRunFolder.h"
+#include "bench/StatementReplay.h"
 #include "clients/form/Clientes_Ficha.h"
 #include "dictionary/clients/ClientesRecord.h"
 #include "platform/data/dict/FileManager.h"
@@ -34,7 +40,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Statement.h"
 #include "platform/db/ThreadConnection.h"
-#include "platform/exports/LibraryFiles.h"
+#include "platform/data/files/LibraryFiles.h"
 #include "platform/runtime/window/ScriptedUser.h"
 
 namespace kantova::clients {
@@ -81,17 +87,17 @@ bench::BenchDatabase& database() {
 
 void useDatabase() { database().use(); }
 
-db::Connection& raw() { return database().raw(); }
-
 runtime::ScriptTimeouts patient() {
   runtime::ScriptTimeouts t;
   t.window = t.settle = t.answer = t.call = std::chrono::seconds(120);
   return t;
 }
 
-// Opens client 3 to change it, as CLIENTES:CAMBIAR does, on the user's thread.
-void open(runtime::ScriptedUser& user) {
-  user.call([] {
+// Opens client 3 to change it, as CLIENTES:CAMBIAR does, on the user's
+// thread; `cold` closes the thread's connection when the call returns, so
+// that the next opening opens a new one.
+void open(runtime::ScriptedUser& user, bool cold) {
+  user.call([cold] {
     data::GLO.MotorDB = std::string("FIREBIRD");
     data::RelationManager& clients = data::RelationManager::of(CLIENTES);
     clients.open();
@@ -101,40 +107,118 @@ void open(runtime::ScriptedUser& user) {
     data::GlobalRequest = data::ChangeRecord;
     Clientes_Ficha();
     clients.close();
-    db::ThreadConnection::close();
+    if (cold)
+      db::ThreadConnection::close();
   });
   user.waitWindow(kForm);
 }
 
+void cancel(runtime::ScriptedUser& user) {
+  user.press("?CANCEL");
+  user.waitReturn();
+}
+
+void clearLog(runtime::ScriptedUser& user) {
+  user.runOnHost([] { db::ThreadConnection::get().statementLog().clear(); });
+}
+
+bench::LoggedStatements takeLog(runtime::ScriptedUser& user) {
+  bench::LoggedStatements statements;
+  user.runOnHost([&statements] { statements = bench::fromLog(db::ThreadConnection::get().statementLog().entries()); });
+  return statements;
+}
+
+// What the form sent: a cold opening (the thread's first), a warm one, and
+// a save of the trade name.
+struct FormLogs {
+  bench::LoggedStatements coldOpening, warmOpening, save;
+};
+
+const FormLogs& formLogs() {
+  static const FormLogs logs = [] {
+    useDatabase();
+    FormLogs made;
+    runtime::ScriptedUser user(patient());
+    // The thread's connection opens with the first statement of the call.
+    user.runOnHost([] { db::ThreadConnection::close(); });
+    user.call([] { db::ThreadConnection::get().statementLog().clear(); });
+    user.waitReturn();
+    open(user, false);
+    made.coldOpening = takeLog(user);
+    cancel(user);
+    clearLog(user);
+    open(user, false);
+    made.warmOpening = takeLog(user);
+    cancel(user);
+    open(user, false);
+    user.type("?CLI:NOMBRE_FANTASIA", "Richi 0");
+    clearLog(user);
+    user.press("?OK");
+    user.waitReturn();
+    made.save = takeLog(user);
+    return made;
+  }();
+  return logs;
+}
+
 void BM_FormOpen(benchmark::State& state) {
   useDatabase();
+  const bool cold = state.range(0) != 0;
   runtime::ScriptedUser user(patient());
+  if (!cold) {
+    open(user, false);
+    cancel(user);
+  }
   for (auto _ : state) {
-    open(user);
+    open(user, cold);
     state.PauseTiming();
-    user.press("?CANCEL");
-    user.waitReturn();
+    cancel(user);
     state.ResumeTiming();
   }
   state.SetLabel(std::to_string(mails()) + " e-mails");
 }
 
-void rawRows(const char* sql) {
-  db::Statement rows = raw().prepare(sql, {.native = true});
-  rows.execute({});
-  benchmark::DoNotOptimize(rows.fetch(100000));
-  rows.close();
+// Audit ids of the raw side's own, in a past no window writes.
+std::string rawAuditId() {
+  static long next = 0;
+  char id[32];
+  std::snprintf(id, sizeof id, "'19990102000000%06ld'", ++next % 1000000);
+  return id;
+}
+
+// The logged audit id of `statements`, given a new one per replay.
+std::map<std::string, std::string> newAuditIds(const bench::LoggedStatements& statements) {
+  std::map<std::string, std::string> replaced;
+  for (const bench::LoggedStatement& statement : statements)
+    if (statement.sql.find("INSERT INTO SEG_AUDITORIA") != std::string::npos && !statement.params.empty())
+      replaced[statement.params[0]] = rawAuditId();
+  return replaced;
 }
 
 void BM_RawOpen(benchmark::State& state) {
   useDatabase();
-  for (auto _ : state) {
-    raw().begin();
-    rawRows("SELECT * FROM CLIENTES WHERE Id_Cliente = 3");
-    rawRows("SELECT * FROM CLIENTES_MAILS WHERE Id_Cliente = 3 ORDER BY Item");
-    rawRows("SELECT * FROM CLIENTES_HIST WHERE Id_Cliente = 3 ORDER BY Fecha, Item");
-    raw().commit();
+  const bool cold = state.range(0) != 0;
+  const bench::LoggedStatements& statements = cold ? formLogs().coldOpening : formLogs().warmOpening;
+  std::optional<db::Connection> connection;
+  bench::PreparedStatements prepared;
+  if (!cold) {
+    connection.emplace(db::Connection::open(database().settings()));
+    std::map<std::string, std::string> replaced = newAuditIds(statements);
+    bench::replayStatements(*connection, prepared, statements, replaced);
   }
+  for (auto _ : state) {
+    std::map<std::string, std::string> replaced = newAuditIds(statements);
+    if (cold)
+      connection.emplace(db::Connection::open(database().settings()));
+    bench::replayStatements(*connection, prepared, statements, replaced);
+    if (cold) {
+      state.PauseTiming();
+      prepared.clear();
+      connection.reset();
+      state.ResumeTiming();
+    }
+  }
+  state.counters["statements"] = static_cast<double>(statements.size());
   state.SetLabel(std::to_string(mails()) + " e-mails");
 }
 
@@ -145,7 +229,7 @@ void BM_FormSave(benchmark::State& state) {
   long round = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    open(user);
+    open(user, false);
     user.type("?CLI:NOMBRE_FANTASIA", "Richi " + std::to_string(++round));
     state.ResumeTiming();
     user.press("?OK");
@@ -156,26 +240,19 @@ void BM_FormSave(benchmark::State& state) {
 
 void BM_RawSave(benchmark::State& state) {
   useDatabase();
-  long round = 0;
+  const bench::LoggedStatements& statements = formLogs().save;
+  db::Connection connection = db::Connection::open(database().settings());
+  bench::PreparedStatements prepared;
   for (auto _ : state) {
-    db::Connection& c = raw();
-    c.begin();
-    c.execute("UPDATE CLIENTES SET Nombre_Fantasia = ? WHERE Id_Cliente = 3",
-              {db::SqlValue::text("Crudo " + std::to_string(++round))});
-    c.execute("DELETE FROM CLIENTES_MAILS WHERE Id_Cliente = 3 AND Item >= 1000");
-    db::Statement mail = c.prepare(
-        "INSERT INTO CLIENTES_MAILS (Id_Cliente, Item, Email, Descripcion) VALUES (3, ?, ?, ?)", {.native = true});
-    for (long item = 1000; item < 1000 + mails(); ++item)
-      mail.execute({db::SqlValue::integer(item), db::SqlValue::text("otro" + std::to_string(item) + "@example.com"),
-                    db::SqlValue::text("Casilla " + std::to_string(item))});
-    mail.close();
-    c.commit();
+    std::map<std::string, std::string> replaced = newAuditIds(statements);
+    bench::replayStatements(connection, prepared, statements, replaced);
   }
+  state.counters["statements"] = static_cast<double>(statements.size());
   state.SetLabel(std::to_string(mails()) + " e-mails");
 }
 
-BENCHMARK(BM_FormOpen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
-BENCHMARK(BM_RawOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FormOpen)->ArgName("cold")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+BENCHMARK(BM_RawOpen)->ArgName("cold")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FormSave)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 BENCHMARK(BM_RawSave)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -118,6 +118,8 @@ void useDatabase() {
     dictionary::registerVouchersDictionary();
     const auto start = std::chrono::steady_clock::now();
     createDatabase();
+    // Loaded without forced writes, for speed; timed with them, as at a site.
+    db::Connection::setFirebirdForcedWrites(settings(), true);
     std::fprintf(stderr, "base de datos: %.1f s\n",
                  std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     db::ThreadConnection::configure(settings());

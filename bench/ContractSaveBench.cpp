@@ -2,10 +2,12 @@
 // user as a person would: the form opened for a client, the contract type
 // typed, five products added to the item list, "Aceptar" pressed until the
 // form returns; with the client's debt check on (the client owes nothing,
-// so no question is asked). Beside it the raw statements the save needs,
-// sent directly in one transaction that is rolled back: the new number
-// (MAX), the client's debt (SUM over the vouchers and their account rows),
-// the contract and its five items.
+// so no question is asked). Only the save is timed, from "Aceptar" until
+// the form has returned; the opening and the typing are not. Beside it the
+// raw side sends exactly the statements the form sent for that save, taken
+// from its connection's statement log, in the same transactions, and
+// commits as the form does (see StatementReplay.h); both sides warm, one
+// save before the timing.
 //
 // Each figure is taken over 100,000 contracts and a CBTES of 10,000 and of
 // 1,000,000 vouchers, each with its current-account row (argument: the
@@ -20,12 +22,17 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cctype>
 #include <chrono>
+#include <cstdio>
 #include <map>
+#include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "bench/BenchDatabase.h"
 #include "bench/BenchRunFolder.h"
+#include "bench/StatementReplay.h"
 #include "contracts/form/Contratos_Ficha.h"
 #include "dictionary/accounting/AccountingDictionary.h"
 #include "dictionary/clients/ClientsFiles.h"
@@ -183,39 +190,91 @@ runtime::ScriptTimeouts patient() {
   return t;
 }
 
+// Opens the form for a new contract of `client`, types the type and adds
+// the five products, ready to save.
+void fillNewContract(runtime::ScriptedUser& user, long client, long& saved) {
+  user.call([client, &saved] {
+    data::GLO.ID_CLIENTE = client;
+    data::GLO.ID_CONTRATO = 0;
+    data::GlobalRequest = data::InsertRecord;
+    Contratos_Ficha();
+    saved = data::GLO.ID_CONTRATO.get();
+  });
+  user.waitWindow("Ficha del Contrato");
+  user.type("?CONT:Id_Tipo_Con", std::to_string(kType));
+  user.tab("&2) Productos");
+  for (const char* product : kProducts) {
+    user.press("&Agregar");
+    user.type("?EIP_1", product);
+    user.key("Enter");
+  }
+}
+
+// Presses "Aceptar" and waits for the form to return; why it did not
+// save, or nothing.
+std::optional<std::string> save(runtime::ScriptedUser& user) {
+  user.press("Aceptar");
+  if (user.messageShowing()) {
+    std::string shown;
+    while (user.messageShowing()) {
+      shown = user.message().text;
+      user.answer("OK");
+    }
+    return "the contract was not saved: " + shown;
+  }
+  user.waitReturn();
+  return std::nullopt;
+}
+
+// What the form sent for one save, and the number it gave the contract.
+struct LoggedSave {
+  bench::LoggedStatements statements;
+  std::string contract;
+};
+
+const LoggedSave& loggedSave(long vouchers) {
+  static auto* const made = new std::map<long, LoggedSave>;
+  const auto found = made->find(vouchers);
+  if (found != made->end())
+    return found->second;
+  const long client = useDatabase(vouchers);
+  runtime::ScriptedUser user(patient());
+  LoggedSave logged;
+  for (int round = 0; round < 2; ++round) {
+    long saved = 0;
+    fillNewContract(user, client, saved);
+    user.runOnHost([] { db::ThreadConnection::get().statementLog().clear(); });
+    if (const auto failure = save(user))
+      throw std::runtime_error(*failure);
+    user.runOnHost([&logged] {
+      logged.statements = bench::fromLog(db::ThreadConnection::get().statementLog().entries());
+    });
+    logged.contract = std::to_string(saved);
+    removeRunRows(raw(vouchers));
+  }
+  return made->emplace(vouchers, std::move(logged)).first->second;
+}
+
 void BM_SaveNewContract(benchmark::State& state) {
   const long vouchers = state.range(0);
   const long client = useDatabase(vouchers);
   db::Connection& connection = raw(vouchers);
   runtime::ScriptedUser user(patient());
   long saved = 0;
+  fillNewContract(user, client, saved);
+  if (const auto failure = save(user)) {
+    state.SkipWithError(failure->c_str());
+    return;
+  }
+  removeRunRows(connection);
   for (auto _ : state) {
-    user.call([client, &saved] {
-      data::GLO.ID_CLIENTE = client;
-      data::GLO.ID_CONTRATO = 0;
-      data::GlobalRequest = data::InsertRecord;
-      Contratos_Ficha();
-      saved = data::GLO.ID_CONTRATO.get();
-    });
-    user.waitWindow("Ficha del Contrato");
-    user.type("?CONT:Id_Tipo_Con", std::to_string(kType));
-    user.tab("&2) Productos");
-    for (const char* product : kProducts) {
-      user.press("&Agregar");
-      user.type("?EIP_1", product);
-      user.key("Enter");
-    }
-    user.press("Aceptar");
-    if (user.messageShowing()) {
-      std::string shown;
-      while (user.messageShowing()) {
-        shown = user.message().text;
-        user.answer("OK");
-      }
-      state.SkipWithError(("the contract was not saved: " + shown).c_str());
+    state.PauseTiming();
+    fillNewContract(user, client, saved);
+    state.ResumeTiming();
+    if (const auto failure = save(user)) {
+      state.SkipWithError(failure->c_str());
       break;
     }
-    user.waitReturn();
     state.PauseTiming();
     const std::string items =
         connection.queryValue("SELECT COUNT(*) FROM CONTRATOS_PROD WHERE Id_Contrato = ?", {db::SqlValue::integer(saved)})
@@ -230,34 +289,46 @@ void BM_SaveNewContract(benchmark::State& state) {
   state.counters["contract"] = static_cast<double>(saved);
 }
 
-// The statements of one save, sent raw: the new number, the client's debt
-// with bound dates, the contract and its five items; rolled back.
+// Audit ids of the raw side's own, in a past no window writes.
+std::string rawAuditId() {
+  static long next = 0;
+  char id[32];
+  std::snprintf(id, sizeof id, "'19990103000000%06ld'", ++next % 1000000);
+  return id;
+}
+
+// The form's statements of one save, sent raw on a connection of their own:
+// the new number read as the form reads it, a new audit id.
 void BM_RawSaveWork(benchmark::State& state) {
   const long vouchers = state.range(0);
-  const long client = useDatabase(vouchers);
-  db::Connection& connection = raw(vouchers);
-  const auto integer = [](long long v) { return db::SqlValue::integer(v); };
+  useDatabase(vouchers);
+  const LoggedSave& logged = loggedSave(vouchers);
+  db::Connection& cleaner = raw(vouchers);
+  db::Connection connection = db::Connection::open(sized(vouchers).database->settings());
+  bench::PreparedStatements prepared;
+  const auto replay = [&] {
+    std::map<std::string, std::string> replaced;
+    for (const bench::LoggedStatement& statement : logged.statements)
+      if (statement.sql.find("INSERT INTO SEG_AUDITORIA") != std::string::npos && !statement.params.empty())
+        replaced[statement.params[0]] = rawAuditId();
+    bench::replayStatements(connection, prepared, logged.statements, replaced,
+                            [&replaced, &logged](const std::string& sql, const db::QueryResult& rows) {
+                              std::string upper = sql;
+                              for (char& c : upper)
+                                c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+                              if (upper.find("MAX(ID_CONTRATO)") != std::string::npos && !rows.rows.empty())
+                                replaced[logged.contract] = std::to_string(std::stoll(rows.rows[0][0].value_or("0")) + 1);
+                            });
+  };
+  replay();
+  removeRunRows(cleaner);
   for (auto _ : state) {
-    connection.begin();
-    connection.queryValue(
-        "SELECT COALESCE(SUM(K.SALDO * C.COTIZACION), 0) FROM CLIENTES_CTACTE K, CBTES C WHERE K.ID_TRANS = "
-        "C.ID_TRANS AND C.ID_ESTADO_CBTE NOT IN (0, 3) AND C.ID_CLIENTE = ? AND C.FECHA >= ? AND C.FECHA < ?",
-        {integer(client), db::SqlValue::dateFromIso("2000-01-01"), db::SqlValue::dateFromIso("2026-01-01")});
-    const long long contract =
-        std::stoll(connection.queryValue("SELECT MAX(Id_Contrato) FROM Contratos").value_or("0")) + 1;
-    connection.execute("INSERT INTO CONTRATOS (Id_Contrato, Descripcion, Id_Cliente, Id_Tipo_Con, Fecha_Alta, "
-                       "Fecha_Desde, Activo, Porc_Bonif, Imp_Bonif, Id_Tiempo, Id_Motivo_Est, Id_Tipo_Cbte, "
-                       "Id_Cond_Pago, Id_Lista_Precio, Flag_Sistema) VALUES (?, 'Pase Libre', ?, ?, "
-                       "CURRENT_TIMESTAMP, CURRENT_DATE, 1, 0, 0, 'MES', 0, 'FB', 1, 1, 0)",
-                       {integer(contract), integer(client), integer(kType)});
-    int item = 0;
-    for (const char* product : kProducts)
-      connection.execute("INSERT INTO CONTRATOS_PROD (Id_Contrato, Item, Id_Producto, Cantidad, Precio, "
-                         "Precio_Formula, Cant_Cuotas, Cant_Includ, Flag_Facturable, Observa_Fact, "
-                         "Flag_No_Bonificable, Id_Prod_Familia_Sala) VALUES (?, ?, ?, 1, 0, '', 0, 0, 1, '', 0, 0)",
-                         {integer(contract), integer(++item), db::SqlValue::text(product)});
-    connection.rollback();
+    replay();
+    state.PauseTiming();
+    removeRunRows(cleaner);
+    state.ResumeTiming();
   }
+  state.counters["statements"] = static_cast<double>(logged.statements.size());
 }
 
 BENCHMARK(BM_SaveNewContract)->Arg(10000)->Arg(1000000)->MinTime(3.0)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -1,6 +1,8 @@
 // Raw SOCI figures on embedded Firebird: loading 100,000 rows in one
 // transaction, then reading them in description order 25 rows at a time with
-// the keyset query that walks the compound index (DESCRIPCION, ID).
+// the keyset query that walks the compound index (DESCRIPCION, ID), each
+// page in a transaction of its own on both sides, as the connection layer
+// reads a page. The database has forced writes, as a site's.
 
 #include <benchmark/benchmark.h>
 #include <soci/firebird/soci-firebird.h>
@@ -109,6 +111,8 @@ void BM_SociKeysetPaging(benchmark::State& state) {
     lastDescriptionAgain = lastDescription;
     ++pages;
     rows += read;
+    // Each page in a transaction of its own, as the connection reads it.
+    sql.commit();
     while (read == kPage) {
       next.execute(false);
       read = 0;
@@ -120,9 +124,9 @@ void BM_SociKeysetPaging(benchmark::State& state) {
       lastDescriptionAgain = lastDescription;
       ++pages;
       rows += read;
+      sql.commit();
     }
   }
-  sql.commit();
   state.counters["pages"] = static_cast<double>(pages);
   state.counters["us_per_page"] = benchmark::Counter(static_cast<double>(pages) * 1e-6,
                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);

@@ -520,7 +520,9 @@ void BM_RawContainsSoci(benchmark::State& state) {
 // The small tables first. The contains search reads the whole table, so its
 // iterations are few.
 void sizes(benchmark::internal::Benchmark* b) {
-  b->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond)->UseRealTime();
+  // Warmed up before the timing, on both sides: a short run is not decided
+  // by one cold opening.
+  b->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond)->UseRealTime()->MinWarmUpTime(0.5);
 }
 void searchSizes(benchmark::internal::Benchmark* b) {
   sizes(b);

@@ -1,6 +1,7 @@
 // The benchmarks' shared database: a program that keeps one database per
 // size points the windows' connection, the frame's parameters and the user
-// at the one it names last, each time it changes.
+// at the one it names last, each time it changes; each database has forced
+// writes, as a site's.
 
 #include <benchmark/benchmark.h>
 #include <gtest/gtest.h>
@@ -44,7 +45,8 @@ void BM_Switches(benchmark::State& state) {
     seen.push_back(db::ThreadConnection::get()
                        .queryValue("SELECT ValorInteger FROM XPARAMETROS WHERE IdParametro = 'Bench_Marca'")
                        .value_or("-") +
-                   "/" + std::to_string(data::Security.userId()));
+                   "/" + std::to_string(data::Security.userId()) + "/" +
+                   db::ThreadConnection::get().queryValue("SELECT MON$FORCED_WRITES FROM MON$DATABASE").value_or("-"));
   }
   db::ThreadConnection::close();
 }
@@ -55,7 +57,7 @@ TEST(BenchDatabaseTest, UseMovesTheWindowsToTheDatabaseNamedLast) {
   char* argv[] = {name, nullptr};
   int argc = 1;
   ASSERT_EQ(runInPrivateFolder(argc, argv, "kantova-bench-database-test"), 0);
-  EXPECT_EQ(seen, (std::vector<std::string>{"1/11", "2/22", "2/22", "1/11"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"1/11/1", "2/22/1", "2/22/1", "1/11/1"}));
 }
 
 }  // namespace

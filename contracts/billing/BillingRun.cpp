@@ -115,9 +115,11 @@ bool BillingRun::run(const BillingInputs& inputs, BillingWorkSet& set, runtime::
   set.clear();
   written.clear();
   BillingContext context(inputs, set, local, status);
-  const RunFiles files(context);
+  // The transaction opens first, so that the files' checks as they open
+  // run inside it instead of one transaction each.
   if (data::TRANS_ABRIR() != 0)
     context.fail("No se pudo abrir la transacción. " + std::string(runtime::clip(data::GLO.TRANSERROR.get())));
+  const RunFiles files(context);
   context.status("Ejecutanto SP ...");
 
   // The type's pre-process procedure runs inside the run's transaction; its

@@ -14,6 +14,7 @@
 #include "frame/helpers/Calendar.h"
 #include "frame/helpers/CalendarKey.h"
 #include "frame/helpers/DateRange.h"
+#include "frame/services/DbgLog.h"
 #include "frame/services/SavedValues.h"
 #include "frame/services/XParamClass.h"
 #include "frame/window/FrameWindowManager.h"
@@ -24,6 +25,7 @@
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/data/lib/SQLODBCClass.h"
+#include "platform/data/lib/Transactions.h"
 #include "platform/data/lib/XResp.h"
 #include "platform/runtime/base/DynamicCall.h"
 #include "platform/runtime/lists/Queue.h"
@@ -190,10 +192,11 @@ class ContractBilling : public frame::FrameWindowManager {
       : FrameWindowManager(kFrame), contract_(contract), rebill_(rebill), batch_(runtime::clip(batch)) {}
 
   Byte Init() override {
-    readOptions();
     const Byte level = FrameWindowManager::Init();
     if (level != Level::Benign)
       return level;
+    // Read inside the frame's opening, with its other reads.
+    readOptions();
     runtime::Window& w = window();
     CONT.Id_Contrato = contract_;
     data::FileManager& contracts = data::FileManager::of(dictionary::CONTRATOS);
@@ -232,7 +235,13 @@ class ContractBilling : public frame::FrameWindowManager {
   }
 
   Byte Kill() override {
+    // The three options are stored together, in one transaction, rather
+    // than each in one of its own.
+    const bool grouped = data::TRANS_ABRIR() == 0;
     saveOptions();
+    if (grouped && data::TRANS_CERRAR(0) != 0)
+      frame::Dbg_Log("Contrato:Facturar: no se pudieron guardar las opciones del usuario: " +
+                     std::string(runtime::clip(data::GLO.TRANSERROR.get())));
     return FrameWindowManager::Kill();
   }
 

@@ -2,6 +2,7 @@
 #include <chrono>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "pickers/PickerDescription.h"
@@ -122,6 +123,47 @@ TEST_F(PickerTest, TheSecondPortDefinitionLeavesTheMainBufferAlone) {
   EXPECT_EQ(field("TTP2:ID_PUERTO"), "BHI");
   EXPECT_EQ(field("TTP2:DESCRIPCION"), "Bahía Blanca");
   EXPECT_EQ(field("TTP:ID_PUERTO"), "MDQ");
+}
+
+}  // namespace
+}  // namespace kantova::pickers::testing
+
+namespace kantova::pickers::testing {
+namespace {
+
+// A picker started on a thread of its own twice: the second thread takes
+// the connection the first one left, with the statements it prepared, so
+// the second opening makes the engine prepare nothing, and shows the same
+// rows.
+TEST_F(PickerTest, APickerOpenedAgainOnANewThreadPreparesNothingAgain) {
+  db::ThreadConnection::closeIdle();
+  struct Opening {
+    std::size_t preparations = 0;
+    std::vector<std::string> rows;
+  };
+  std::vector<Opening> openings;
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    const std::size_t before = db::Connection::preparationsInProcess();
+    const int thread = runtime::Threads::start([](const std::vector<std::string>&) {
+      data::GlobalRequest = data::SelectRecord;
+      Tab_Puertos_Elegir();
+    });
+    user_.waitWindow(kPortTestCaption);
+    Opening opening;
+    opening.preparations = db::Connection::preparationsInProcess() - before;
+    opening.rows = column(1);
+    user_.press("&Cancelar");
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (runtime::Threads::running(thread) && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_FALSE(runtime::Threads::running(thread));
+    openings.push_back(opening);
+  }
+  EXPECT_GT(openings[0].preparations, 0u);
+  EXPECT_EQ(openings[1].preparations, 0u);
+  EXPECT_FALSE(openings[0].rows.empty());
+  EXPECT_EQ(openings[1].rows, openings[0].rows);
 }
 
 }  // namespace

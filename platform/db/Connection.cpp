@@ -43,6 +43,14 @@ std::string upper(std::string_view text) {
 
 }  // namespace
 
+namespace {
+std::atomic<std::size_t> connectionPreparationCount{0};
+}  // namespace
+
+void notePreparation() noexcept { connectionPreparationCount.fetch_add(1, std::memory_order_relaxed); }
+
+std::size_t Connection::preparationsInProcess() { return connectionPreparationCount.load(std::memory_order_relaxed); }
+
 long nativeErrorCode(const soci::soci_error& error) {
   if (const auto* firebird = dynamic_cast<const soci::firebird_soci_error*>(&error)) {
     const std::vector<ISC_STATUS>& status = firebird->status_;
@@ -783,6 +791,8 @@ bool Connection::applyConnectionSetting(std::string_view sql) {
       // The session takes the statement itself; remember what it now holds so
       // that starting a transaction does not send other settings over it.
       impl_->runControl(std::string(sql));
+      if (!understood)
+        impl_->sessionSettingSent = true;
       if (understood) {
         impl_->options = options;
         impl_->appliedSqlServerOptions = options;
@@ -824,5 +834,51 @@ void Connection::clearInterrupt() {
 StatementLog& Connection::statementLog() { return impl_->log; }
 
 std::size_t Connection::cachedStatementCount() const { return impl_->cache.size(); }
+
+bool Connection::resetForNextUser() {
+  if (*impl_->lost || impl_->sessionSettingSent || !impl_->session)
+    return false;
+  try {
+    impl_->groupDepth = 0;
+    if (impl_->explicitTransaction) {
+      impl_->explicitTransaction = false;
+      impl_->rollbackTransaction();
+    }
+    if (impl_->shortTransaction) {
+      for (Statement::Impl* statement : impl_->openCursors)
+        statement->cursorOpen = false;
+      impl_->openCursors.clear();
+      impl_->endShortTransaction(false, true);
+    }
+    // A rollback that failed leaves the engine's transaction behind: such a
+    // connection is not handed on.
+    if (impl_->settings.engine == Engine::Firebird) {
+      auto* backend = static_cast<soci::firebird_session_backend*>(impl_->session->get_backend());
+      if (backend->*firebirdTransactionMember() != 0)
+        return false;
+    }
+    impl_->options = TransactionOptions{};
+    clearInterrupt();
+  } catch (const DbError&) {
+    return false;
+  } catch (const soci::soci_error&) {
+    return false;
+  }
+  impl_->log.clear();
+  return !*impl_->lost;
+}
+
+bool Connection::answers() {
+  if (*impl_->lost || !impl_->session)
+    return false;
+  if (impl_->settings.engine != Engine::Firebird)
+    return true;
+  auto* backend = static_cast<soci::firebird_session_backend*>(impl_->session->get_backend());
+  const char request[] = {isc_info_ods_version, isc_info_end};
+  char answer[64];
+  ISC_STATUS_ARRAY status;
+  return backend->dbhp_ != 0 && isc_database_info(status, &backend->dbhp_, static_cast<short>(sizeof request), request,
+                                                  static_cast<short>(sizeof answer), answer) == 0;
+}
 
 }  // namespace kantova::db

@@ -172,6 +172,24 @@ public:
   /// Number of statements kept prepared (for tests).
   std::size_t cachedStatementCount() const;
 
+  /// Statements prepared by the engine on any connection of this process
+  /// since it started (a text taken from a connection's cache is not
+  /// counted): what an opening costs in preparations.
+  static std::size_t preparationsInProcess();
+
+  /// Makes the connection fit for another user, as a new one would be: a
+  /// transaction still running is rolled back, open cursors and statement
+  /// groups end, the transaction options go back to their defaults, a stop
+  /// not delivered is dropped and the statement log is emptied; the
+  /// prepared statements stay. False when the connection cannot be handed
+  /// on (its server went away, a session setting was sent that cannot be
+  /// undone, or ending its work failed): it must then be closed.
+  bool resetForNextUser();
+
+  /// Whether the server still has this attachment (asked with one round
+  /// trip on Firebird; SQL Server is not asked).
+  bool answers();
+
   struct Impl;
 
 private:

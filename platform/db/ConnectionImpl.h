@@ -100,7 +100,13 @@ struct Connection::Impl {
   /// Lives exactly as long as the connection (Connection::lifetime).
   std::shared_ptr<const char> alive = std::make_shared<const char>('\0');
 
-  static constexpr std::size_t kCacheCapacity = 64;
+  /// A session setting the system cannot take back was sent (SQL Server):
+  /// the connection is not handed to another user.
+  bool sessionSettingSent = false;
+
+  /// Room for every statement of the largest window's opening and save, so
+  /// that a connection handed to the next window prepares none of them again.
+  static constexpr std::size_t kCacheCapacity = 256;
   std::list<std::pair<std::string, std::shared_ptr<Statement::Impl>>> cache;
 
   explicit Impl(const ConnectionSettings& s) : settings(s), dialect(s.engine) {}
@@ -136,6 +142,9 @@ struct Connection::Impl {
   /// Removes secrets from an engine text.
   std::string clean(std::string text) const;
 };
+
+/// Counts one preparation by the engine (Connection::preparationsInProcess).
+void notePreparation() noexcept;
 
 /// The driver's own number for a failure SOCI reports (DbError::nativeCode).
 long nativeErrorCode(const soci::soci_error& error);

@@ -1,6 +1,7 @@
 #include "platform/db/SchemaRoutines.h"
 
 #include <cctype>
+#include <set>
 #include <string>
 
 #include "platform/db/Connection.h"
@@ -44,9 +45,19 @@ bool SchemaRoutines::exists(Connection& connection, const SchemaRoutine& routine
 int SchemaRoutines::createMissing(Connection& connection) {
   if (connection.engine() != Engine::Firebird)
     return 0;
+  // The procedures and functions the database has, read in one query, each
+  // name marked with its kind.
+  std::set<std::string> present;
+  const QueryResult stored = connection.query(
+      "SELECT 'P' || TRIM(RDB$PROCEDURE_NAME) FROM RDB$PROCEDURES WHERE RDB$PACKAGE_NAME IS NULL "
+      "UNION ALL SELECT 'F' || TRIM(RDB$FUNCTION_NAME) FROM RDB$FUNCTIONS WHERE RDB$PACKAGE_NAME IS NULL",
+      {}, {.native = true});
+  for (const SqlRow& row : stored.rows)
+    if (!row.empty() && row[0])
+      present.insert(*row[0]);
   int created = 0;
   for (const SchemaRoutine& routine : all()) {
-    if (exists(connection, routine))
+    if (present.contains((isProcedure(routine) ? "P" : "F") + upperName(routine.name)))
       continue;
     connection.executeDefinition(routine.text);
     ++created;

@@ -157,6 +157,7 @@ void Statement::Impl::prepareFor(const SqlParams& params) {
   auto next = std::make_unique<soci::statement>(*connection->session);
   next->alloc();
   next->prepare(sentSql);
+  notePreparation();
   // Parameters are bound after preparing, once the engine has described them:
   // text for a Firebird BLOB parameter needs SOCI's long-string binding.
   XSQLDA* described = nullptr;

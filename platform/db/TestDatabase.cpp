@@ -52,7 +52,9 @@ TestDatabase::TestDatabase() {
 TestDatabase::~TestDatabase() {
   // The embedded engine stops its worker threads here, while the program
   // still runs, and the database file is released before its folder goes.
-  // (The threads' own connections closed with the threads.)
+  // (The threads' own connections closed with the threads, or wait in the
+  // pool, closed first.)
+  ThreadConnection::closeIdle();
   fb_shutdown(10000, fb_shutrsn_app_stopped);
   std::error_code ignored;
   std::filesystem::remove_all(folder_, ignored);

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "frame/services/CurrentUser.h"
+#include "platform/data/lib/SecurityClass.h"
 #include "platform/runtime/settings/SettingsFile.h"
 #include "platform/runtime/values/Text.h"
 
@@ -84,7 +84,7 @@ bool parseHostOptions(int argc, char** argv, HostOptions& options, std::string& 
 }
 
 bool logInHostUser(const std::string& user, std::string& error) {
-  std::int32_t number = frame::kDemoAdministrator;
+  std::int32_t number = data::kDemoAdministrator;
   std::string named = user;
   // Without --usuario, the settings file that names the database's
   // credentials may name the user too (section "KANTOVA", key "Usuario").
@@ -103,7 +103,7 @@ bool logInHostUser(const std::string& user, std::string& error) {
   } else if (!named.empty()) {
     std::from_chars(named.data(), named.data() + named.size(), number);
   }
-  return frame::logIn(static_cast<runtime::Long>(number), error);
+  return data::Security.logIn(static_cast<runtime::Long>(number), error);
 }
 
 std::string defaultDatabasePath() {

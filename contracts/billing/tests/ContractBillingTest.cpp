@@ -9,6 +9,7 @@
 #include "contracts/billing/Contrato_Facturar.h"
 #include "frame/services/XParamClass.h"
 #include "pickers/tests/PickerFixture.h"
+#include "platform/data/lib/RequestProtocol.h"
 #include "platform/data/lib/XResp.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SqlValue.h"
@@ -332,6 +333,72 @@ TEST_F(ContractBillingTest, ABatchRunClosesTheWindowOnSuccess) {
   user_.press("Procesar");
   response();
   EXPECT_EQ(value("SELECT Lote FROM CBTES WHERE Id_Contrato = 9"), "LOTE-1");
+}
+
+// A batch bills contract after contract, each in a window of its own: a
+// contract that fails in the middle leaves none of its rows, while those
+// billed before and after it stay written, each once.
+TEST_F(ContractBillingTest, AFailingContractInTheMiddleOfABatchLeavesOnlyItsNeighbours) {
+  db::Connection& c = db::ThreadConnection::get();
+  const long long transactions = count("SELECT COUNT(*) FROM TRANSACCIONES");
+  // A billed contract's window closes by itself, answering completed.
+  const auto bill = [this](runtime::Long contract) {
+    open(contract, "LOTE-2");
+    user_.press("Procesar");
+    EXPECT_EQ(response(), data::RequestCompleted) << contract;
+  };
+  bill(9);
+  c.execute("UPDATE CONTRATOS_PROD SET Id_Producto = 'NO-EXISTE' WHERE Id_Contrato = 10 AND Item = 2");
+  open(10, "LOTE-2");
+  const std::string failure = process();
+  EXPECT_EQ(failure.rfind(kFailed, 0), 0u) << failure;
+  user_.press("?Cancelar");
+  response();
+  c.execute("UPDATE CONTRATOS_PROD SET Id_Producto = 'CLUB-MATRIC' WHERE Id_Contrato = 10 AND Item = 2");
+  EXPECT_EQ(count("SELECT COUNT(*) FROM CBTES WHERE Id_Contrato = 10"), 0);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM CONTRATOS WHERE Id_Contrato = 10 AND COALESCE(Ult_Imp_Final, 0) = 0"), 1);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM TRANSACCIONES"), transactions + 1);
+  bill(10);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM CBTES WHERE Id_Contrato = 9 AND Lote = 'LOTE-2'"), 1);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM CBTES WHERE Id_Contrato = 10 AND Lote = 'LOTE-2'"), 2);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM TRANSACCIONES"), transactions + 3);
+  // Every voucher written is whole: its items, its account row and a
+  // balanced journal.
+  EXPECT_EQ(count("SELECT COUNT(*) FROM CBTES C WHERE C.Lote = 'LOTE-2' AND (NOT EXISTS (SELECT 1 FROM CBTES_ITEMS I "
+                  "WHERE I.Id_Trans = C.Id_Trans) OR NOT EXISTS (SELECT 1 FROM CLIENTES_CTACTE K WHERE K.Id_Trans = "
+                  "C.Id_Trans) OR C.Imp_Total <> (SELECT SUM(A.Debe) FROM CBTES_CTAS_CONTABLES A WHERE A.Id_Trans = "
+                  "C.Id_Trans))"),
+            0);
+}
+
+// Closing stores the three options the user set, read back from the
+// database, together in one transaction.
+TEST_F(ContractBillingTest, ClosingStoresTheOptionsInOneTransaction) {
+  open(9);
+  user_.check("?Loc:NoSaldoAnterior", true);
+  user_.check("?Loc:RegistDeuda", true);
+  user_.runOnHost([] { db::ThreadConnection::get().statementLog().clear(); });
+  user_.press("?Cancelar");
+  response();
+  int begun = 0;
+  user_.runOnHost([&begun] {
+    for (const db::StatementLogEntry& entry : db::ThreadConnection::get().statementLog().entries())
+      begun += entry.callerSql == "BEGIN TRANSACTION" ? 1 : 0;
+  });
+  EXPECT_EQ(begun, 1);
+  const auto stored = [this](const char* name) {
+    return value("SELECT Valor FROM SEG_USUARIOS_VAR WHERE Procedimiento = 'Contrato:Facturar' AND Nombre_Var = ?",
+                 {SqlValue::text(name)});
+  };
+  EXPECT_EQ(stored("Loc:NoSaldoAnterior"), "1");
+  EXPECT_EQ(stored("Loc:IncCbtesCero"), "0");
+  EXPECT_EQ(stored("Loc:RegistDeuda"), "1");
+  // The next opening shows them.
+  open(9);
+  EXPECT_EQ(user_.value("?Loc:NoSaldoAnterior"), "1");
+  EXPECT_EQ(user_.value("?Loc:IncCbtesCero"), "0");
+  user_.press("?Cancelar");
+  response();
 }
 
 TEST_F(ContractBillingTest, TheStoredProcedureRouteSendsItsJsonAndShowsItsAnswer) {

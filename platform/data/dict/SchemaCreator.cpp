@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <set>
 #include <utility>
 
 #include "platform/data/dict/FileDecl.h"
@@ -38,11 +39,31 @@ void SchemaCreator::create(db::Connection& connection, const FileDecl& file) {
   for (const std::string& statement : ddl) connection.execute(statement, {}, {.native = true});
 }
 
+namespace {
+
+// The names of the database's own tables, upper case, read in one query.
+std::set<std::string> schemaCreatorTableNames(db::Connection& connection) {
+  const db::QueryResult stored = connection.query(
+      connection.engine() == db::Engine::Firebird
+          ? "SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"
+          : "SELECT UPPER(TABLE_NAME) FROM INFORMATION_SCHEMA.TABLES",
+      {}, {.native = true});
+  std::set<std::string> names;
+  for (const db::SqlRow& row : stored.rows)
+    if (!row.empty() && row[0]) names.insert(runtime::upper(*row[0]));
+  return names;
+}
+
+}  // namespace
+
 int SchemaCreator::createAll(db::Connection& connection) {
+  // One look at the database's tables; only what is missing is created, so
+  // a database that has them all is checked with that one query.
+  const std::set<std::string> present = schemaCreatorTableNames(connection);
   int created = 0;
   for (const FileDecl* file : FileRegistry::all()) {
     if (file->secondOf != nullptr || !file->hasTable) continue;
-    if (tableExists(connection, file->table)) continue;
+    if (present.contains(runtime::upper(file->table))) continue;
     create(connection, *file);
     ++created;
   }

@@ -6,8 +6,10 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <functional>
+#include <mutex>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -814,6 +816,169 @@ TEST(ThreadConnectionTest, EachThreadKeepsItsOwnConnection) {
   EXPECT_TRUE(ThreadConnection::isOpen());
   ThreadConnection::close();
   EXPECT_FALSE(ThreadConnection::isOpen());
+}
+
+}  // namespace
+}  // namespace kantova::db
+
+namespace kantova::db {
+namespace {
+
+// What an ended thread's connection looks like to the next thread: its
+// attachment, the engine's isolation and lock time-out of a new transaction,
+// and how many statements the next thread's reads made the engine prepare.
+struct HandedConnection {
+  std::string attachment;
+  std::string isolation;
+  std::string lockTimeout;
+  bool inTransaction = true;
+  bool logEmpty = false;
+  std::size_t preparations = 0;
+};
+
+const char* const kPooledReads[] = {
+    "SELECT COUNT(*) FROM POOL_ROWS WHERE N > ?",
+    "SELECT MAX(N) FROM POOL_ROWS WHERE N < ?",
+    "SELECT MIN(N) FROM POOL_ROWS WHERE N <> ?",
+};
+
+// Runs `work` on a thread of its own, which ends with it.
+void onThreadOfItsOwn(const std::function<void()>& work) {
+  std::thread thread(work);
+  thread.join();
+}
+
+HandedConnection readOnNextThread() {
+  HandedConnection seen;
+  onThreadOfItsOwn([&] {
+    Connection& connection = ThreadConnection::get();
+    seen.logEmpty = connection.statementLog().size() == 0;
+    seen.inTransaction = connection.inTransaction();
+    const std::size_t before = Connection::preparationsInProcess();
+    for (const char* sql : kPooledReads)
+      connection.queryValue(sql, {SqlValue::integer(1)});
+    seen.preparations = Connection::preparationsInProcess() - before;
+    seen.attachment = connection.queryValue("SELECT CURRENT_CONNECTION FROM RDB$DATABASE").value_or("");
+    connection.begin();
+    QueryResult mode = connection.query(
+        "SELECT MON$ISOLATION_MODE, MON$LOCK_TIMEOUT FROM MON$TRANSACTIONS "
+        "WHERE MON$TRANSACTION_ID = CURRENT_TRANSACTION");
+    connection.rollback();
+    if (!mode.rows.empty()) {
+      seen.isolation = mode.rows[0][0].value_or("");
+      seen.lockTimeout = mode.rows[0][1].value_or("");
+    }
+  });
+  return seen;
+}
+
+class ThreadConnectionPoolTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    TestDatabase::shared();
+    Connection setup = TestDatabase::shared().connect();
+    if (!setup.queryValue("SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'POOL_ROWS'"))
+      setup.execute("CREATE TABLE POOL_ROWS (N INTEGER)");
+    setup.execute("DELETE FROM POOL_ROWS");
+    ThreadConnection::closeIdle();
+  }
+  void TearDown() override { ThreadConnection::closeIdle(); }
+};
+
+// A window thread that ends leaves its connection to the next one with its
+// prepared statements, but with nothing else of what it did: the next
+// thread's reads prepare nothing again, and whatever state the first left
+// behind (an unfinished transaction, a statement group never ended,
+// snapshot isolation with a lock time-out) is gone.
+TEST_F(ThreadConnectionPoolTest, TheNextThreadTakesTheConnectionWithItsStatementsAndNothingElse) {
+  const struct {
+    const char* what;
+    std::function<void(Connection&)> leave;
+  } cases[] = {
+      {"nothing left", [](Connection&) {}},
+      {"an unfinished transaction with snapshot isolation and a lock time-out",
+       [](Connection& connection) {
+         connection.applyConnectionSetting("SET TRANSACTION ISOLATION LEVEL SNAPSHOT");
+         connection.applyConnectionSetting("SET TRANSACTION LOCK TIMEOUT 7");
+         connection.begin();
+         connection.execute("INSERT INTO POOL_ROWS (N) VALUES (5)");
+       }},
+      {"a statement group left open after a write",
+       [](Connection& connection) {
+         connection.setTransactionOptions({Isolation::Snapshot, 3});
+         connection.beginStatementGroup();
+         connection.execute("INSERT INTO POOL_ROWS (N) VALUES (6)");
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ThreadConnection::closeIdle();
+    std::string firstAttachment;
+    onThreadOfItsOwn([&] {
+      Connection& connection = ThreadConnection::get();
+      for (const char* sql : kPooledReads)
+        connection.queryValue(sql, {SqlValue::integer(1)});
+      firstAttachment = connection.queryValue("SELECT CURRENT_CONNECTION FROM RDB$DATABASE").value_or("");
+      c.leave(connection);
+    });
+    EXPECT_EQ(ThreadConnection::idleCount(), 1u);
+    HandedConnection next = readOnNextThread();
+    EXPECT_EQ(next.attachment, firstAttachment);
+    EXPECT_EQ(next.preparations, 0u);
+    EXPECT_TRUE(next.logEmpty);
+    EXPECT_FALSE(next.inTransaction);
+    EXPECT_EQ(next.isolation, "2");  // read committed, record versions
+    EXPECT_EQ(next.lockTimeout, "-1");  // waits for a lock without limit
+    Connection reader = TestDatabase::shared().connect();
+    EXPECT_EQ(reader.queryValue("SELECT COUNT(*) FROM POOL_ROWS"), "0");
+  }
+}
+
+// A connection that a failure called lost goes to no other thread, and a
+// connection to another database than the one now configured neither.
+TEST_F(ThreadConnectionPoolTest, ALostConnectionOrOneToAnotherDatabaseIsNotHandedOn) {
+  std::string lostAttachment;
+  onThreadOfItsOwn([&] {
+    Connection& connection = ThreadConnection::get();
+    lostAttachment = connection.queryValue("SELECT CURRENT_CONNECTION FROM RDB$DATABASE").value_or("");
+    ThreadConnection::markLost();
+  });
+  EXPECT_EQ(ThreadConnection::idleCount(), 0u);
+  HandedConnection next = readOnNextThread();
+  EXPECT_NE(next.attachment, lostAttachment);
+  EXPECT_EQ(ThreadConnection::idleCount(), 1u);
+
+  const ConnectionSettings before = ThreadConnection::settings();
+  ConnectionSettings elsewhere = before;
+  elsewhere.database = before.database + ".otra";
+  ThreadConnection::configure(elsewhere);
+  EXPECT_EQ(ThreadConnection::idleCount(), 0u);
+  ThreadConnection::configure(before);
+}
+
+// However many threads end at once, the pool keeps a few idle connections
+// and closes the rest.
+TEST_F(ThreadConnectionPoolTest, ThePoolKeepsAFewIdleConnections) {
+  constexpr std::size_t kThreads = ThreadConnection::kPoolCapacity + 3;
+  std::vector<std::thread> threads;
+  std::mutex mutex;
+  std::condition_variable allIn;
+  std::size_t connected = 0;
+  for (std::size_t i = 0; i < kThreads; ++i) {
+    threads.emplace_back([&] {
+      ThreadConnection::get().queryValue("SELECT 1 FROM RDB$DATABASE");
+      std::unique_lock lock(mutex);
+      ++connected;
+      allIn.notify_all();
+      allIn.wait(lock, [&] { return connected == kThreads; });
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_EQ(ThreadConnection::idleCount(), ThreadConnection::kPoolCapacity);
+  Connection reader = TestDatabase::shared().connect();
+  EXPECT_EQ(reader.queryValue("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$SYSTEM_FLAG = 0 "
+                              "AND MON$ATTACHMENT_ID <> CURRENT_CONNECTION"),
+            std::to_string(ThreadConnection::kPoolCapacity + (ThreadConnection::isOpen() ? 1 : 0)));
 }
 
 }  // namespace

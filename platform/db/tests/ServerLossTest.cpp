@@ -163,6 +163,34 @@ TEST_F(ServerLossTest, AConnectionWhoseServerWentAwayEndsAndSoDoesTheProcess) {
   }
 }
 
+// The server goes away and comes back while an ended window thread's
+// connection waits in the pool: the next window thread is not handed that
+// dead attachment, and its first statement runs on a new one.
+TEST_F(ServerLossTest, AnIdleConnectionWhoseServerWentAwayIsNotHandedOn) {
+  ThreadConnection::closeIdle();
+  std::thread window([&] {
+    ThreadConnection::configure(settings_);
+    ThreadConnection::get().queryValue("SELECT CURRENT_CONNECTION FROM RDB$DATABASE");
+  });
+  window.join();
+  EXPECT_EQ(ThreadConnection::idleCount(), 1u);
+  ASSERT_TRUE(fbserver({"stop", dir_.string()}));
+  ASSERT_TRUE(fbserver({"start", dir_.string(), port_}));
+  std::string nextAttachment;
+  std::string failure;
+  std::thread next([&] {
+    try {
+      nextAttachment = ThreadConnection::get().queryValue("SELECT CURRENT_CONNECTION FROM RDB$DATABASE").value_or("");
+    } catch (const DbError& error) {
+      failure = error.what();
+    }
+    ThreadConnection::close();
+  });
+  next.join();
+  EXPECT_EQ(failure, "");
+  EXPECT_FALSE(nextAttachment.empty());
+}
+
 // The codes and words the engine uses for a connection that is gone, and
 // some that do not mean it.
 TEST(DbErrorTest, TellsALostConnectionFromOtherFailures) {

@@ -104,5 +104,20 @@ KANTOVA_DB_SETTINGS="$work/kantova.ini" host --db "$db" --call NADA@F
 [ "$status" -eq 1 ] && grep -q "necesita el número de un usuario" "$work/err" ||
   fail "[KANTOVA] Usuario=Juan: estado $status: $(cat "$work/err")"
 
+# An existing database that lacks one table opens with that table made
+# again, empty, and with the other tables and their rows as they were.
+sql() { printf '%s\n' "$1" | isql-fb -q -user SYSDBA "$db" 2>&1; }
+sql "DROP TABLE TAB_EMAILS_TIPOS; COMMIT;" >/dev/null
+paises="$(sql "SELECT COUNT(*) FROM TAB_PAISES;" | tr -dc '0-9')"
+sql "UPDATE TAB_PAISES SET Descripcion = 'Intacto' WHERE Id_Pais = (SELECT MIN(Id_Pais) FROM TAB_PAISES); COMMIT;" >/dev/null
+host --db "$db" --call NADA@F
+[ "$status" -eq 2 ] || fail "base sin una tabla: estado $status: $(cat "$work/err")"
+[ "$(sql "SELECT COUNT(*) FROM RDB\$RELATIONS WHERE RDB\$RELATION_NAME = 'TAB_EMAILS_TIPOS';" | tr -dc '0-9')" = 1 ] ||
+  fail "no se creó la tabla que faltaba"
+[ "$(sql "SELECT COUNT(*) FROM TAB_EMAILS_TIPOS;" | tr -dc '0-9')" = 0 ] || fail "la tabla creada no está vacía"
+[ "$(sql "SELECT COUNT(*) FROM TAB_PAISES;" | tr -dc '0-9')" = "$paises" ] || fail "cambiaron las filas de TAB_PAISES"
+[ "$(sql "SELECT COUNT(*) FROM TAB_PAISES WHERE Descripcion = 'Intacto';" | tr -dc '0-9')" = 1 ] ||
+  fail "se perdió el cambio de TAB_PAISES"
+
 [ "$failures" -eq 0 ] && echo "todo bien"
 exit "$failures"
