@@ -99,6 +99,5 @@ BENCHMARK(BM_AppSyncRaw)->Arg(2000)->Arg(kClients)->Unit(benchmark::kMillisecond
 }  // namespace kantova::messaging
 
 int main(int argc, char** argv) {
-  // Ended at once: the window threads' engine handles are not unwound.
-  std::_Exit(kantova::bench::runInPrivateFolder(argc, argv, "kantova-app-sync-bench"));
+  return kantova::bench::runInPrivateFolder(argc, argv, "kantova-app-sync-bench");
 }

@@ -108,6 +108,5 @@ BENCHMARK(BM_RawJoinedSearch)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::
 }  // namespace kantova::clients
 
 int main(int argc, char** argv) {
-  // Ended at once: the window threads' engine handles are not unwound.
-  std::_Exit(kantova::bench::runInPrivateFolder(argc, argv, "kantova-lookalikes-bench"));
+  return kantova::bench::runInPrivateFolder(argc, argv, "kantova-lookalikes-bench");
 }

@@ -129,6 +129,5 @@ BENCHMARK(BM_PaymentItemsRaw)->Unit(benchmark::kMillisecond)->UseRealTime();
 }  // namespace kantova::vouchers
 
 int main(int argc, char** argv) {
-  // Ended at once: the window threads' engine handles are not unwound.
-  std::_Exit(kantova::bench::runInPrivateFolder(argc, argv, "kantova-payment-items-bench"));
+  return kantova::bench::runInPrivateFolder(argc, argv, "kantova-payment-items-bench");
 }

@@ -546,8 +546,7 @@ int main(int argc, char** argv) {
   return kantova::bench::runInPrivateFolder(argc, argv, "kantova-picker-bench", []() -> std::optional<int> {
     if (std::getenv("KANTOVA_BENCH_SQL")) {
       kantova::pickers::showStatements(10000);
-      kantova::bench::removeRunFolder();
-      std::_Exit(0);
+      return 0;
     }
     if (!kantova::pickers::checkStatements(10000))
       return 1;

@@ -81,6 +81,5 @@ BENCHMARK(BM_ReferencedClientsRaw)->Arg(1)->Unit(benchmark::kMillisecond)->UseRe
 }  // namespace kantova::clients
 
 int main(int argc, char** argv) {
-  // Ended at once: the window threads' engine handles are not unwound.
-  std::_Exit(kantova::bench::runInPrivateFolder(argc, argv, "kantova-referenced-clients-bench"));
+  return kantova::bench::runInPrivateFolder(argc, argv, "kantova-referenced-clients-bench");
 }

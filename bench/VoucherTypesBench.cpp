@@ -105,6 +105,5 @@ BENCHMARK(BM_AliasTypesUnchecked)->Unit(benchmark::kMillisecond)->UseRealTime();
 }  // namespace kantova::vouchers
 
 int main(int argc, char** argv) {
-  // Ended at once: the window threads' engine handles are not unwound.
-  std::_Exit(kantova::bench::runInPrivateFolder(argc, argv, "kantova-voucher-types-bench"));
+  return kantova::bench::runInPrivateFolder(argc, argv, "kantova-voucher-types-bench");
 }

@@ -46,6 +46,7 @@
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/dict/Key.h"
 #include "platform/data/dict/RelationManager.h"
+#include "platform/data/lib/EngineFailure.h"
 #include "platform/runtime/window/Services.h"
 
 namespace kantova::clients {
@@ -330,12 +331,16 @@ int fetchClientDescriptions(const std::vector<ClientDescriptionFetch>& fetches) 
     if (code == ErrorCode::NoError) continue;
     if (const auto failure = openFailures.find(one.file); code == ErrorCode::FileNotOpen && failure != openFailures.end())
       code = failure->second;
-    data::FileManager::of(*one.file).clearBuffer();
+    data::FileManager& file = data::FileManager::of(*one.file);
+    const std::string engineText = file.engineText();
+    const long nativeCode = file.nativeCode();
+    file.clearBuffer();
     if (code == ErrorCode::RecordNotFound || code == ErrorCode::RecordNotAvailable) continue;
     ++errors;
-    runtime::message("Error al leer el archivo " + std::string(one.file->name) + ": " +
-                         std::string(data::errorTextEs(code)),
-                     "Error", runtime::MessageIcon::Exclamation);
+    // Told through the data library, in the system's words: a server that
+    // went away is told once, not once for every file the form reads.
+    data::showFileFailure("Error al leer el archivo " + std::string(one.file->name) + ".", code, engineText,
+                          nativeCode, "Error", runtime::MessageIcon::Exclamation);
   }
   if (CLI.Id_Localidad.get() == 0) data::LOC.Descripcion = clip(CLI.Localidad_Descrip.get()).substr(0, 80);
   if (clip(CLI.Id_Provincia.get()).empty()) data::PROV.Descripcion = clip(CLI.Provincia_Descrip.get()).substr(0, 50);

@@ -12,6 +12,7 @@
 #include "frame/services/DbgLog.h"
 #include "platform/data/dict/ErrorCode.h"
 #include "platform/data/dict/FileManager.h"
+#include "platform/data/dict/NumberDraw.h"
 #include "platform/data/dict/ShortField.h"
 #include "platform/data/lib/BoundValue.h"
 #include "platform/data/lib/EngineFailure.h"
@@ -85,15 +86,16 @@ void BillingSaver::save(const BillingTransaction& transaction, std::vector<runti
   if (!c_.in.incCbtesCero && voucher.Imp_Total.isZero())
     return;
 
-  // The new number is read inside the run's transaction, on the descending
-  // index of the transactions' key.
-  const runtime::Long number =
-      runtime::Value(data::SQL.FETCH("SELECT MAX(Id_Trans) FROM Transacciones")).toLong() + 1;
-  if (!data::SQL.errorText().empty()) {
-    c_.fail("Error al leer el ultimo numero de transaccion. - " +
-            data::traceEngineFailure("", data::SQL.errorText()) + client);
+  // The new number is drawn inside the run's transaction with the highest
+  // transaction locked: a desk saving vouchers at the same moment waits for
+  // this run's draw instead of taking the same number.
+  const data::NumberDraw::Result drawn =
+      data::NumberDraw::next("SELECT MAX(Id_Trans) FROM Transacciones", "Transacciones", "Id_Trans");
+  if (!drawn.number) {
+    c_.fail("Error al leer el ultimo numero de transaccion. - " + data::traceEngineFailure("", drawn.error) + client);
     return;
   }
+  const auto number = static_cast<runtime::Long>(*drawn.number);
   data::FileManager::of(dictionary::TRANSACCIONES).clearBuffer();
   dictionary::TRA.Id_Trans = number;
   dictionary::TRA.Descripcion = transaction.Descripcion;

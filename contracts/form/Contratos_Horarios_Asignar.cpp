@@ -17,6 +17,7 @@
 #include "platform/classlib/support/Level.h"
 #include "platform/data/dict/ErrorCode.h"
 #include "platform/data/dict/FileManager.h"
+#include "platform/data/dict/NumberDraw.h"
 #include "platform/data/dict/RelationManager.h"
 #include "platform/data/lib/BoundValue.h"
 #include "platform/data/lib/EngineFailure.h"
@@ -401,17 +402,20 @@ Byte ProgrammeForm::saveProgramme() {
   }
   data::FileManager& programmes = data::FileManager::of(dictionary::CONTRATOS_PROD_PROGRAMAS);
   if (Request == data::InsertRecord) {
-    // Read inside the transaction, so that two programmes saved at once do
-    // not take the same numbers.
-    const std::string last = data::SQL.FETCH("SELECT MAX(Id_Cpp) FROM Contratos_Prod_Programas");
-    if (!data::SQL.errorText().empty())
-      return fail(data::traceEngineFailure("No se pudo guardar el registro.", data::SQL.errorText()));
+    // Drawn inside the transaction with the highest programme locked, so
+    // that two programmes saved at once do not take the same numbers: the
+    // later save waits for the earlier one, and reads the item numbers
+    // after it.
+    const data::NumberDraw::Result drawn = data::NumberDraw::next(
+        "SELECT MAX(Id_Cpp) FROM Contratos_Prod_Programas", "Contratos_Prod_Programas", "Id_Cpp");
+    if (!drawn.number)
+      return fail(data::traceEngineFailure("No se pudo guardar el registro.", drawn.error));
     const std::string lastItem =
         data::SQL.FETCH("SELECT MAX(Item) FROM Contratos_Prod_Programas where Id_Contrato = ? And Id_Producto = ?",
                         {data::BoundValue(contract_), data::BoundValue(std::string(CONPP.Id_Producto.get()))});
     if (!data::SQL.errorText().empty())
       return fail(data::traceEngineFailure("No se pudo guardar el registro.", data::SQL.errorText()));
-    CONPP.Id_Cpp = runtime::Value(last).toLong() + 1;
+    CONPP.Id_Cpp = static_cast<runtime::Long>(*drawn.number);
     CONPP.Id_Contrato = contract_;
     CONPP.Item = static_cast<runtime::Short>(runtime::Value(lastItem).toLong() + 1);
   }

@@ -7,11 +7,13 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <cstdint>
 #include <cstdlib>
 
 #include "platform/db/ConnectionImpl.h"
 #include "platform/db/DbError.h"
 #include "platform/db/EmbeddedEngine.h"
+#include "platform/db/OpenedConnections.h"
 #include "platform/db/SqlTokenizer.h"
 #include "platform/runtime/base/SecretMask.h"
 
@@ -168,6 +170,9 @@ void prepareEmbeddedEngine(const ConnectionSettings& settings, const std::string
   if (std::string refusal = EmbeddedEngine::refusal(); !refusal.empty())
     throw DbError(action, refusal);
 }
+
+// The connections opened so far (openedConnectionCount).
+std::atomic<std::uint64_t> openedConnections{0};
 
 }  // namespace
 
@@ -472,8 +477,11 @@ Connection Connection::open(const ConnectionSettings& settings) {
              "pertenecer al grupo \"firebird\"|" + text;
     throw DbError(action, text);
   }
+  openedConnections.fetch_add(1, std::memory_order_relaxed);
   return Connection(std::move(impl));
 }
+
+std::uint64_t openedConnectionCount() { return openedConnections.load(std::memory_order_relaxed); }
 
 void Connection::createFirebirdDatabase(const ConnectionSettings& settings) {
   std::string action = "Al crear " + settings.describe();

@@ -3,10 +3,13 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <string_view>
 #include <system_error>
 
 #include "platform/data/lib/SecurityClass.h"
+#include "platform/runtime/settings/SettingsFile.h"
+#include "platform/runtime/values/Text.h"
 
 namespace kantova::host {
 
@@ -18,8 +21,9 @@ const char* hostUsage() {
          "  --edicion NAME   run as the suite's program NAME (\"QueltoERP\"), whose name\n"
          "                   decides the modules the navigation windows offer; without\n"
          "                   it the host's own file name, which names no edition\n"
-         "  --usuario NUMBER work as that user of SEG_User (the demo administrator, -1,\n"
-         "                   when not given)\n"
+         "  --usuario NUMBER work as that user of SEG_User (when not given, the one the\n"
+         "                   settings file KANTOVA_DB_SETTINGS names in [KANTOVA]\n"
+         "                   Usuario, else the demo administrator, -1)\n"
          "  --list           print the library's export table (the default)\n"
          "  --call EXPORT    call one exported procedure by name with the given arguments\n"
          "                   (missing trailing ones empty or 0; a queue argument names a\n"
@@ -81,8 +85,24 @@ bool parseHostOptions(int argc, char** argv, HostOptions& options, std::string& 
 
 bool logInHostUser(const std::string& user, std::string& error) {
   std::int32_t number = data::kDemoAdministrator;
-  if (!user.empty())
-    std::from_chars(user.data(), user.data() + user.size(), number);
+  std::string named = user;
+  // Without --usuario, the settings file that names the database's
+  // credentials may name the user too (section "KANTOVA", key "Usuario").
+  if (const char* file = std::getenv("KANTOVA_DB_SETTINGS"); named.empty() && file != nullptr && *file != '\0') {
+    runtime::SettingsFile ini{std::filesystem::path(file)};
+    if (auto fromFile = ini.tryFetch("KANTOVA", "Usuario")) {
+      named = std::string(runtime::trim(*fromFile));
+      const char* last = named.data() + named.size();
+      const auto [end, failed] = std::from_chars(named.data(), last, number);
+      if (named.empty() || failed != std::errc() || end != last) {
+        error = "el archivo de configuración " + std::string(file) +
+                " necesita el número de un usuario en [KANTOVA] Usuario, no \"" + named + "\"";
+        return false;
+      }
+    }
+  } else if (!named.empty()) {
+    std::from_chars(named.data(), named.data() + named.size(), number);
+  }
   return data::Security.logIn(static_cast<runtime::Long>(number), error);
 }
 

@@ -43,6 +43,26 @@ std::string latinOne(const std::string& declaration) {
   return text;
 }
 
+// The document as Windows writes a "Unicode" file: UTF-16 in the given byte
+// order after its byte-order mark.
+std::string utf16(bool bigEndian) {
+  const std::string text = replaced(kGood, "<?xml version=\"1.0\"?>", "<?xml version=\"1.0\" encoding=\"UTF-16\"?>");
+  std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+  for (std::size_t at = 0; at < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    unsigned unit = lead;
+    if (lead >= 0xC0) {  // the document's accents take two bytes in UTF-8
+      unit = ((lead & 0x1Fu) << 6) | (static_cast<unsigned char>(text[at + 1]) & 0x3Fu);
+      ++at;
+    }
+    ++at;
+    const char high = static_cast<char>(unit >> 8);
+    const char low = static_cast<char>(unit & 0xFFu);
+    bytes += bigEndian ? std::string{high, low} : std::string{low, high};
+  }
+  return bytes;
+}
+
 // What the person had typed before importing.
 void typedClient() {
   CLI.clear();
@@ -74,6 +94,8 @@ TEST(ClientXmlImportTest, AReadFileFillsTheClientAndAFailedOneChangesNothing) {
       {"Windows Latin-1 declared", latinOne("<?xml version=\"1.0\" encoding=\"windows-1252\"?>"), true, "",
        "1155550001"},
       {"Latin-1 undeclared", latinOne(""), true, "", "1155550001"},
+      {"UTF-16 little-endian by its mark", utf16(false), true, "", "1155550001"},
+      {"UTF-16 big-endian by its mark", utf16(true), true, "", "1155550001"},
       {"UTF-8 by its mark, Latin-1 in fact", "\xEF\xBB\xBF" + latinOne("<?xml version=\"1.0\"?>"), false,
        "Error Converting XML Output", "1199990000"},
       {"binary", std::string("\0\x01\x02PK\x03\x04\xFF\xFE\0", 11) + std::string(5000, '\x9D'), false,

@@ -261,6 +261,11 @@ TEST_F(TextMarkingTest, LatinOneLinesAreReadAndUnreadableLinesToldOnce) {
       {"binary among numbers", "?LOC:FORMATO:RADIO1", "15\n" + binary + "\n3\n", "Se marcaron 2 registros.", true, 3},
       {"binary among old codes", "?LOC:FORMATO:RADIO2", binary + "\nPE\xD1" "A-01\n", "Se marcaron 1 registros.", true,
        9101},
+      // Windows' "Unicode" text files: UTF-16 after their byte-order mark.
+      {"UTF-16 old code", "?LOC:FORMATO:RADIO2",
+       std::string("\xFF\xFEP\0E\0\xD1\0" "A\0-\0" "0\0" "1\0\r\0\n\0", 20), "Se marcaron 1 registros.", false, 9101},
+      {"UTF-16 big-endian number", "?LOC:FORMATO:RADIO1", std::string("\xFE\xFF\0" "3\0\n", 6),
+       "Se marcaron 1 registros.", false, 3},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -18,6 +18,7 @@
 #include "platform/data/dict/TableLayout.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Dialect.h"
 #include "platform/db/ThreadConnection.h"
 #include "platform/runtime/base/SecretMask.h"
 
@@ -35,6 +36,11 @@ FileManager::Reporter& reporter() {
 }
 
 bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+
+// A column as the statements this file builds name it: a name Firebird
+// reserves ("No" of the security users) quoted, as the table layout's
+// select list, insert and update name it.
+std::string columnInSql(const ColumnLayout& column) { return db::Dialect::firebirdColumn(column.name); }
 
 // The runtime's code for an engine failure, from the engine's text: what the
 // suite's code tests for (a duplicate key, a missing table) gets its own
@@ -106,7 +112,7 @@ std::string keysetCondition(const TableLayout& layout, const std::vector<int>& c
   std::string condition;
   for (std::size_t i = 0; i < columns.size(); ++i) {
     const ColumnLayout& column = layout.columns()[static_cast<std::size_t>(columns[i])];
-    std::string name = column.name;
+    std::string name = columnInSql(column);
     if (i > 0 && isInteger(column.type)) name += " + 0";
     if (i + 1 == columns.size()) {
       condition += name + comparison(descending[i], forward, inclusive);
@@ -123,7 +129,7 @@ std::string orderBy(const TableLayout& layout, const KeyLayout& key, bool forwar
   std::string order;
   for (std::size_t i = 0; i < key.order.size(); ++i) {
     if (!order.empty()) order += ", ";
-    order += layout.columns()[static_cast<std::size_t>(key.order[i])].name;
+    order += columnInSql(layout.columns()[static_cast<std::size_t>(key.order[i])]);
     if (key.orderDescending[i] == forward) order += " DESC";
   }
   return order;
@@ -198,14 +204,15 @@ bool isReferred(const Reference& reference, const FileDecl& parent, const db::Sq
     const Field* to = childRecord->field(childField);
     if (to == nullptr) throw std::logic_error(std::string("Relación mal declarada en ") + child.name);
     if (!where.empty()) where += " AND ";
-    where += childLayout.columns()[static_cast<std::size_t>(childLayout.columnOfField(to->index()))].name + " = ?";
+    where += columnInSql(childLayout.columns()[static_cast<std::size_t>(childLayout.columnOfField(to->index()))]) +
+             " = ?";
   }
   const TableLayout& parentLayout = TableLayout::of(parent.mainDefinition());
   if (&child == &parent.mainDefinition() && parentLayout.primaryKey() >= 0 && !ownKey.empty()) {
     std::string own;
     for (int column : parentLayout.keys()[static_cast<std::size_t>(parentLayout.primaryKey())].columns) {
       if (!own.empty()) own += " AND ";
-      own += parentLayout.columns()[static_cast<std::size_t>(column)].name + " = ?";
+      own += columnInSql(parentLayout.columns()[static_cast<std::size_t>(column)]) + " = ?";
     }
     where += " AND NOT (" + own + ")";
     params.insert(params.end(), ownKey.begin(), ownKey.end());
@@ -236,7 +243,7 @@ std::unique_ptr<Record> storedRow(const FileDecl& file, const db::SqlParams& key
   std::string where;
   for (int column : layout.keys()[static_cast<std::size_t>(layout.primaryKey())].columns) {
     if (!where.empty()) where += " AND ";
-    where += layout.columns()[static_cast<std::size_t>(column)].name + " = ?";
+    where += columnInSql(layout.columns()[static_cast<std::size_t>(column)]) + " = ?";
   }
   db::Connection& connection = db::ThreadConnection::get();
   db::Statement statement = connection.prepare(
@@ -355,7 +362,11 @@ ErrorCode FileManager::open() {
       if (!SchemaCreator::tableExists(db::ThreadConnection::get(), file_->table))
         return fail(ErrorCode::FileNotFound, "abrir", std::string("No existe la tabla ") + file_->table, true);
     } catch (const db::DbError& error) {
-      return fail(codeOfEngineText(error.engineText()), "abrir", error.what(), true, error.nativeCode());
+      // The engine's own text, as every other failure keeps it: whoever
+      // tells the failure finds there why (a server that went away).
+      return fail(codeOfEngineText(error.engineText()), "abrir",
+                  error.engineText().empty() ? std::string(error.what()) : error.engineText(), true,
+                  error.nativeCode());
     }
     tableFound_ = true;
   }
@@ -537,7 +548,7 @@ bool FileManager::storedRowIsAsRead(db::Connection& connection) {
   const TableLayout& layout = this->layout();
   std::string where;
   for (int column : layout.keys()[static_cast<std::size_t>(layout.primaryKey())].columns)
-    where += (where.empty() ? "" : " AND ") + layout.columns()[static_cast<std::size_t>(column)].name + " = ?";
+    where += (where.empty() ? "" : " AND ") + columnInSql(layout.columns()[static_cast<std::size_t>(column)]) + " = ?";
   // The row is locked as it is read, so that no other station writes it
   // between this check and the update that follows in the same transaction.
   std::string sql = connection.engine() == db::Engine::SqlServer
@@ -607,7 +618,7 @@ ErrorCode FileManager::doFetch(const Key& key, bool report) {
   for (int column : keyLayout.columns) {
     const ColumnLayout& c = layout.columns()[static_cast<std::size_t>(column)];
     if (!where.empty()) where += " AND ";
-    where += c.name + " = ?";
+    where += columnInSql(c) + " = ?";
     params.push_back(FieldCodec::toSql(record, c));
   }
   std::vector<db::SqlRow> rows;

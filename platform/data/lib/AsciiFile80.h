@@ -1,6 +1,7 @@
 #pragma once
 
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "platform/runtime/values/NumericTypes.h"
@@ -11,7 +12,10 @@ namespace kantova::data {
 /// by line, each record one line of at most 80 characters. Lines end with LF
 /// or CR LF; a last line without an ending is a record too, and an empty file
 /// has none. A file that starts with UTF-8's byte-order mark declares UTF-8
-/// (the mark is skipped); in any other file a line that is not UTF-8 is read
+/// (the mark is skipped); one that starts with UTF-16's (either byte order,
+/// as Windows' "Unicode" text files) is read as UTF-16, a unit that is no
+/// character there making its line unreadable; in any other file a line
+/// that is not UTF-8 is read
 /// as Windows Latin-1, as the suite's Windows desks write them. A line that
 /// is no text in its encoding (binary data, a NUL, another control
 /// character) is still a record: an empty LINE, with `unreadable()` true.
@@ -34,7 +38,12 @@ public:
   bool unreadable() const { return unreadable_; }
 
 private:
+  std::istream& source();
+
   std::ifstream in_;
+  // The lines of a UTF-16 file, decoded to UTF-8 when it opened.
+  std::istringstream decoded_;
+  bool utf16_ = false;
   bool first_ = true;
   bool declaredUtf8_ = false;
   bool unreadable_ = false;

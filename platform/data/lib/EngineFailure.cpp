@@ -1,6 +1,8 @@
 #include "platform/data/lib/EngineFailure.h"
 
+#include <atomic>
 #include <cctype>
+#include <cstdint>
 #include <initializer_list>
 #include <iostream>
 #include <mutex>
@@ -8,6 +10,7 @@
 
 #include "platform/data/dict/FileManager.h"
 #include "platform/db/DbError.h"
+#include "platform/db/OpenedConnections.h"
 #include "platform/runtime/base/SecretMask.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/window/Services.h"
@@ -111,6 +114,27 @@ void writeTrace(const std::string& line) {
   std::cerr << "KANTOVA: " << masked << '\n';
 }
 
+// While the server is away every file a window reads fails the same way:
+// the person is told once, until a connection opens again. Holds the count
+// of opened connections when the loss was last told.
+std::atomic<std::uint64_t> serverAwayToldAt{~std::uint64_t{0}};
+
+bool repeatsServerAway(std::string_view engineText) {
+  if (!has(engineText, db::DbError::kConnectionLost))
+    return false;
+  const std::uint64_t opened = db::openedConnectionCount();
+  return serverAwayToldAt.exchange(opened) == opened;
+}
+
+// Shows a failure already traced, unless it only repeats that the server is
+// away.
+void tellFailure(const std::string& shown, std::string_view engineText, std::string_view title,
+                 runtime::MessageIcon icon) {
+  if (repeatsServerAway(engineText))
+    return;
+  runtime::message(shown, title, icon);
+}
+
 }  // namespace
 
 std::string engineFailureText(std::string_view what, std::string_view engineText, ErrorCode code) {
@@ -147,23 +171,23 @@ std::string traceEngineFailure(std::string_view what, std::string_view engineTex
 
 void showEngineFailure(std::string_view what, std::string_view engineText, long code, std::string_view title,
                        runtime::MessageIcon icon) {
-  runtime::message(traceEngineFailure(what, engineText, code), title, icon);
+  tellFailure(traceEngineFailure(what, engineText, code), engineText, title, icon);
 }
 
 void showEngineFailure(std::string_view what, const db::DbError& error, std::string_view title,
                        runtime::MessageIcon icon) {
   const std::string engineText = error.engineText().empty() ? std::string(error.what()) : error.engineText();
-  runtime::message(traceEngineFailure(what, engineText, error.nativeCode()), title, icon);
+  tellFailure(traceEngineFailure(what, engineText, error.nativeCode()), engineText, title, icon);
 }
 
 void showFileFailure(std::string_view what, ErrorCode code, std::string_view engineText, long nativeCode,
                      std::string_view title, runtime::MessageIcon icon) {
-  runtime::message(traceEngineFailure(what, engineText, nativeCode, code), title, icon);
+  tellFailure(traceEngineFailure(what, engineText, nativeCode, code), engineText, title, icon);
 }
 
 void showFileFailure(std::string_view what, const FileManager& file, std::string_view title,
                      runtime::MessageIcon icon) {
-  runtime::message(traceFileFailure(what, file), title, icon);
+  tellFailure(traceFileFailure(what, file), file.engineText(), title, icon);
 }
 
 std::string traceFileFailure(std::string_view what, const FileManager& file) {

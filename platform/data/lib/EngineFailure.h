@@ -30,7 +30,10 @@ std::string engineFailureText(std::string_view what, std::string_view engineText
                               ErrorCode code = ErrorCode::NoError);
 
 /// Shows engineFailureText in a message box (`title`, `icon`) and writes the
-/// message, the engine's text and its code to the debug trace.
+/// message, the engine's text and its code to the debug trace. A lost
+/// connection to the server is shown once (every file read meanwhile fails
+/// the same way) and again only after a connection opened since; the
+/// repeats go to the trace only. So are the other forms below.
 void showEngineFailure(std::string_view what, std::string_view engineText, long code = 0,
                        std::string_view title = "Error", runtime::MessageIcon icon = runtime::MessageIcon::Error);
 /// The same for an exception of the connection (its native code traced).

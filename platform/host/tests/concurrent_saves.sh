@@ -3,18 +3,20 @@
 # database at the same moment; afterwards every save a desk confirmed is
 # stored, each with a number of its own, and no other.
 #   concurrent_saves.sh HOST KIND PROCESSES SAVES_PER_PROCESS [MODE]
-# KIND is "clients" (the client form) or "contracts" (the contract form from a
-# client's contract list). MODE:
+# KIND is "clients" (the client form), "contracts" (the contract form from a
+# client's contract list) or "billing" (a contract billed, one transaction a
+# run). MODE:
 #   (none)   every desk alike;
 #   split    half the desks run with a temporary folder of their own and, when
 #            the test runs as root, as another user of the machine: they must
 #            still share the file's lock table; the engine's validation then
 #            finds the file sound;
 #   restart  the Firebird server (KANTOVA_TEST_SERVER, started from the
-#            folder KANTOVA_TEST_SERVER_DIR by tools/fbserver.sh) is stopped a
-#            few seconds into the run and started again: every desk ends with
+#            folder KANTOVA_TEST_SERVER_DIR by tools/fbserver.sh) is stopped
+#            while the desks' forms work and started again: every desk ends with
 #            status 0 or a refused scenario (never a crash), and a desk started
-#            once the server is back saves everything.
+#            once the server is back saves everything; a desk is told of the
+#            server away with one message at most, in the system's words.
 # With KANTOVA_TEST_SERVER ("127.0.0.1/3051") the database is reached through
 # that server (credentials from ISC_USER and ISC_PASSWORD); otherwise the
 # processes share the embedded engine.
@@ -68,6 +70,19 @@ expect closed
 wait
 SCN
     ;;
+  billing)
+    cat <<SCN
+call CONTRATO:FACTURAR@FlUcUcsb 9 0 0
+window "Contrato:Facturar"
+press "Procesar"
+tab "Resultado"
+expect rows 1 ?List:Resultado
+expect value ?Loc:Estado "Proceso Terminado"
+press "&Salir"
+expect closed
+wait
+SCN
+    ;;
   *) echo "clase desconocida: $KIND"; exit 2 ;;
   esac
 }
@@ -77,6 +92,8 @@ count_sql() {
   case "$KIND" in
   clients) echo "SELECT COUNT(*), COUNT(DISTINCT Id_Cliente) FROM Clientes WHERE Apellido STARTING WITH 'Puesto ';" ;;
   contracts) echo "SELECT COUNT(*), COUNT(DISTINCT Id_Contrato) FROM Contratos WHERE Descripcion STARTING WITH 'Puesto ';" ;;
+  # The demo's own transactions (as many as their numbers) are left out.
+  billing) echo "SELECT COUNT(*) - ${base:-0}, COUNT(DISTINCT Id_Trans) - ${base:-0} FROM Transacciones;" ;;
   esac
 }
 
@@ -86,6 +103,7 @@ confirmed() {
   case "$KIND" in
   clients) grep -c '^ok .*GlobalResponse' "$1" || true ;;
   contracts) grep -c '^> pulsar .*Salir' "$1" || true ;;
+  billing) grep -c '^ok value ?Loc:Estado "Proceso Terminado"' "$1" || true ;;
   esac
 }
 
@@ -143,13 +161,21 @@ $(count_sql)
 SQL
 }
 
+base=0
+if [ "$KIND" = "billing" ]; then read -r base _ <<< "$(count)"; fi
 pids=()
 for p in $(seq 1 "$PROCESSES"); do
   run_desk "$p" &
   pids+=($!)
 done
 if [ "$MODE" = "restart" ]; then
-  sleep 3.5
+  # Stopped while the desks work: a second after the first form is on a
+  # screen (a minute at most), however long the desks took to start.
+  for _ in $(seq 1 600); do
+    if grep -qs '^> ventana' "$work"/desk*.log; then break; fi
+    sleep 0.1
+  done
+  sleep 1
   bash "$TOOLS/fbserver.sh" stop "$KANTOVA_TEST_SERVER_DIR"
   sleep 3
   bash "$TOOLS/fbserver.sh" restart "$KANTOVA_TEST_SERVER_DIR"
@@ -163,6 +189,15 @@ for i in "${!pids[@]}"; do
   n="$(confirmed "$work/desk$p.log")"
   reported=$((reported + n))
   echo "puesto $p: estado $status, guardados confirmados $n"
+  if [ "$MODE" = "restart" ]; then
+    # The server away is told once, in the system's words, not once for
+    # every file the desk's window reads meanwhile.
+    told="$(grep -c '^mensaje ' "$work/desk$p.log" || true)"
+    if [ "$told" -gt 1 ] || grep -q '^mensaje .*Error del sistema de archivos' "$work/desk$p.log"; then
+      failed=1
+      echo "== puesto $p: $told mensajes"; grep '^mensaje ' "$work/desk$p.log" | head -5
+    fi
+  fi
   if [ "$status" -ne 0 ]; then
     if [ "$MODE" = "restart" ] && [ "$status" -eq 1 ]; then continue; fi
     failed=1

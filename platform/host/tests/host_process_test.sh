@@ -91,6 +91,18 @@ host --db "$db" --usuario 99 --call NADA@F
 host --db "$db" --usuario Juan --call NADA@F
 [ "$status" -eq 2 ] && grep -q "necesita el número de un usuario" "$work/err" ||
   fail "--usuario Juan: estado $status: $(cat "$work/err")"
+# The settings file may name the user instead; the command line goes first.
+printf '[KANTOVA]\nUsuario=99\n' >"$work/kantova.ini"
+KANTOVA_DB_SETTINGS="$work/kantova.ini" host --db "$db" --call NADA@F
+[ "$status" -eq 1 ] && grep -q "No existe el usuario 99." "$work/err" ||
+  fail "[KANTOVA] Usuario=99: estado $status: $(cat "$work/err")"
+KANTOVA_DB_SETTINGS="$work/kantova.ini" host --db "$db" --usuario 2 --call NADA@F
+[ "$status" -eq 2 ] && grep -q "no existe la exportación" "$work/err" ||
+  fail "--usuario 2 sobre el archivo: estado $status: $(cat "$work/err")"
+printf '[KANTOVA]\nUsuario=Juan\n' >"$work/kantova.ini"
+KANTOVA_DB_SETTINGS="$work/kantova.ini" host --db "$db" --call NADA@F
+[ "$status" -eq 1 ] && grep -q "necesita el número de un usuario" "$work/err" ||
+  fail "[KANTOVA] Usuario=Juan: estado $status: $(cat "$work/err")"
 
 # An existing database that lacks one table opens with that table made
 # again, empty, and with the other tables and their rows as they were.

@@ -303,6 +303,40 @@ TEST_F(UnapplicationTest, EachInstalmentGetsBackWhatItWasPaid) {
   }
 }
 
+// The same invoice un-applied from its own side (the invoice on screen, the
+// receipt in the list): its instalments are given back once, not once as
+// the voucher on screen and again as the voucher settled.
+TEST_F(UnapplicationTest, AVoucherUnappliedFromItsOwnSideGetsItsInstalmentsBackOnce) {
+  const struct {
+    const char* table;
+    std::vector<const char*> amounts;
+    const char* restored;
+  } cases[] = {
+      {"CLIENTES_CTACTE", {"50", "50"}, "1:50.00:1 2:50.00:1"},
+      {"CLIENTES_CTACTE", {"30", "30", "40"}, "1:30.00:1 2:30.00:1 3:40.00:1"},
+      {"PROVEEDORES_CTACTE", {"-50", "-50"}, "1:-50.00:1 2:-50.00:1"},
+      {"PROVEEDORES_CTACTE", {"-30", "-30", "-40"}, "1:-30.00:1 2:-30.00:1 3:-40.00:1"},
+  };
+  for (const auto& t : cases) {
+    SCOPED_TRACE(std::string(t.table) + " " + t.restored);
+    const runtime::Long invoice = addVoucher({.type = "FA", .state = 2, .total = "100", .balance = "0"});
+    const runtime::Long payment = addVoucher({.type = "RC", .state = 2, .total = "100", .balance = "0"});
+    putInstalments(invoice, t.table, t.amounts, "0");
+    // The invoice is the voucher that applied itself: the one on screen.
+    addApplication(payment, invoice, "100");
+    open(invoice, false);
+    EXPECT_EQ(ids(kUnapplyList), std::vector<runtime::Long>{payment});
+    runAndConfirm();
+    user_.waitClosed();
+    response();
+    EXPECT_EQ(instalmentsOf(t.table, invoice), t.restored);
+    EXPECT_EQ(stateOf(invoice).state, "1");
+    EXPECT_EQ(stateOf(invoice).balance, "100.00");
+    EXPECT_EQ(stateOf(payment).balance, "100.00");
+    EXPECT_EQ(count("CBTES_APLICA", invoice) + count("CBTES_APLICA", invoice, "Id_Trans_D"), 0);
+  }
+}
+
 // Of an invoice in two instalments paid by two receipts, un-applying the
 // later receipt gives back only the instalment it paid: the other stays
 // paid, with its state.

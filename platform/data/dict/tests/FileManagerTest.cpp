@@ -4,6 +4,7 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/data/dict/FileManager.h"
@@ -562,6 +563,61 @@ TEST_F(FileManagerTest, RelationManagerOpensAndClosesTheRelatedFiles) {
 }  // namespace
 // A database made when a text column was narrower takes the declared width,
 // its rows kept whole, and then holds what the declaration allows.
+// A file whose key column bears a name Firebird reserves ("No", as the
+// security users' number): every statement the file manager builds names it
+// so that the engine takes it.
+class ReservedNameRecord : public Record {
+public:
+  explicit ReservedNameRecord(const FileDecl& file) : Record(file) {}
+  LongField No{this, "No"};
+  StringField Nombre{this, "Nombre", 20};
+  Key PorNo{this, "PorNo", {No}, Key::Primary};
+  Key PorNombre{this, "PorNombre", {Nombre}};
+};
+extern const FileDecl SMP_RESERVED;
+thread_local ReservedNameRecord RSV{SMP_RESERVED};
+const FileDecl SMP_RESERVED{
+    .name = "SMP_RESERVED",
+    .prefix = "RSV",
+    .table = "SMP_RESERVED",
+    .buffer = []() -> Record& { return RSV; },
+    .create = makeRecord<ReservedNameRecord>,
+};
+
+TEST_F(FileManagerTest, AColumnNamedAsAReservedWordIsFetchedWalkedSavedAndDeleted) {
+  db::Connection& connection = db::ThreadConnection::get();
+  if (!SchemaCreator::tableExists(connection, "SMP_RESERVED")) SchemaCreator::create(connection, SMP_RESERVED);
+  connection.execute("DELETE FROM SMP_RESERVED");
+  FileManager& users = FileManager::of(SMP_RESERVED);
+  ASSERT_EQ(users.open(), ErrorCode::NoError);
+  for (const auto& [number, name] : {std::pair{-1, "Administrador"}, {2, "Beatriz"}, {3, "Beatriz"}, {4, "Beatriz"}}) {
+    users.clearBuffer();
+    RSV.No = number;
+    RSV.Nombre = name;
+    EXPECT_EQ(users.insert(), ErrorCode::NoError) << number;
+  }
+  RSV.No = 2;
+  ASSERT_EQ(users.fetch(RSV.PorNo), ErrorCode::NoError);
+  EXPECT_EQ(runtime::clip(RSV.Nombre.get()), "Beatriz");
+  RSV.Nombre = "Beatriz Paz";
+  EXPECT_EQ(users.update(), ErrorCode::NoError);
+  // The walk by name orders equal names by number, a page of two rows at a
+  // time (the next page starts after the number of the last row read).
+  users.clearBuffer();
+  users.setPageSize(2);
+  ASSERT_EQ(users.setOrder(RSV.PorNombre), ErrorCode::NoError);
+  std::vector<int> numbers;
+  while (users.next() == ErrorCode::NoError) numbers.push_back(RSV.No.get());
+  EXPECT_EQ(numbers, (std::vector<int>{-1, 3, 4, 2}));
+  RSV.No = 3;
+  ASSERT_EQ(users.fetch(RSV.PorNo), ErrorCode::NoError);
+  EXPECT_EQ(users.deleteRecord(), ErrorCode::NoError);
+  EXPECT_EQ(connection.queryValue("SELECT COUNT(*) FROM SMP_RESERVED").value_or(""), "3");
+  EXPECT_EQ(connection.queryValue("SELECT Nombre FROM SMP_RESERVED WHERE \"NO\" = 2").value_or(""), "Beatriz Paz");
+  EXPECT_TRUE(reported.empty()) << reported.front();
+  users.close();
+}
+
 TEST(SchemaWideningTest, NarrowTextColumnsOfAnOlderDatabaseAreWidenedToTheirDeclaration) {
   registerSampleFiles();
   // Statements the thread kept prepared would hold the table.

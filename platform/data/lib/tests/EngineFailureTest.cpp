@@ -8,7 +8,9 @@
 
 #include "platform/data/lib/SQLODBCClass.h"
 #include "platform/data/lib/tests/DataLibTestDatabase.h"
+#include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/TestDatabase.h"
 #include "platform/db/ThreadConnection.h"
 #include "platform/runtime/window/ScriptedUser.h"
 
@@ -178,6 +180,35 @@ TEST_F(EngineFailureTest, AFailureToldBeforeKeepsItsWords) {
             "nuevo en un momento.");
   EXPECT_EQ(shown.text, "No se pudo guardar el cliente.|" + kept);
   EXPECT_NE(trace.last().find("lock conflict on no wait transaction"), std::string::npos) << trace.last();
+}
+
+// While the server is away every file read fails with the lost connection:
+// the person is told once, the repeats only traced, and told again once a
+// connection opened since (the server came back and went away again).
+TEST_F(EngineFailureTest, AServerAwayIsToldOnceUntilAConnectionOpens) {
+  TraceLines trace;
+  const std::string lost = std::string(db::DbError::kConnectionLost) + "|Error reading data from the connection";
+  const std::string told = std::string("No se pudo leer el archivo CLIENTES.|") + db::DbError::kConnectionLost;
+  user_.call([&] {
+    showFileFailure("No se pudo leer el archivo CLIENTES.", ErrorCode::FileSystemError, lost, 335544726);
+    showFileFailure("No se pudo leer el archivo CONTRATOS.", ErrorCode::FileSystemError, lost, 335544726);
+    showEngineFailure("No se pudo leer el archivo CBTES.", lost, 335544726);
+    showFileFailure(kWhat, ErrorCode::RecordNotFound, "", 0);
+  });
+  EXPECT_EQ(user_.message().text, told);
+  user_.answer("&Aceptar");
+  EXPECT_EQ(user_.message().text, std::string(kWhat) + "|Registro no encontrado");
+  user_.answer("&Aceptar");
+  user_.waitReturn();
+  EXPECT_NE(trace.last().find(kWhat), std::string::npos) << trace.last();
+
+  user_.call([&] {
+    db::Connection back = db::TestDatabase::shared().connect();
+    showFileFailure("No se pudo leer el archivo CLIENTES.", ErrorCode::FileSystemError, lost, 335544726);
+  });
+  EXPECT_EQ(user_.message().text, told);
+  user_.answer("&Aceptar");
+  user_.waitReturn();
 }
 
 }  // namespace

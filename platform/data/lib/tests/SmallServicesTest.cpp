@@ -168,6 +168,13 @@ TEST_F(FileServicesTest, TheEightyColumnFileReadsLinesAsWritten) {
       {"binary line is unreadable, the next one read", std::string("\x01\x02\0\xFF\n15\n", 8), {"<ilegible>", "15"}},
       {"a byte Windows Latin-1 leaves undefined", "a\x81" "b\n", {"<ilegible>"}},
       {"declared UTF-8 keeps to it", "\xEF\xBB\xBFuno\nPE\xD1" "A\n", {"uno", "<ilegible>"}},
+      // Windows' "Unicode" text files: UTF-16 after their byte-order mark.
+      {"UTF-16 little-endian", std::string("\xFF\xFEP\0E\0\xD1\0" "A\0\r\0\n\0\xAC\x20 \0" "1\0", 20),
+       {"PEÑA", "€ 1"}},
+      {"UTF-16 big-endian", std::string("\xFE\xFF\0P\0E\0\xD1\0" "A\0\n\0\n\xD8\x3D\xDE\x00", 18),
+       {"PEÑA", "", "\xF0\x9F\x98\x80"}},
+      {"UTF-16 half a pair is unreadable, the next line read",
+       std::string("\xFF\xFE\x00\xD8" "a\0\n\0" "b\0", 10), {"<ilegible>", "b"}},
   };
   int n = 0;
   for (const auto& c : cases) EXPECT_EQ(readAll80(write("f" + std::to_string(n++), c.bytes)), c.lines) << c.what;
