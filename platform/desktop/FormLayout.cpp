@@ -116,6 +116,8 @@ struct FormLine {
   bool low = false;        ///< Kept to the bottom edge.
   bool topPrompt = false;  ///< The prompt of a memo stands at its top.
 
+  std::size_t besideEntry = static_cast<std::size_t>(-1);  ///< Where in `fields` a button beside the last entry goes.
+
   bool empty() const { return !lead && !prompt && fields.empty() && !block; }
   bool hasField() const { return !fields.empty(); }
 };
@@ -196,9 +198,16 @@ QString promptName(const FormLine& line) {
   return name.trimmed();
 }
 
+QSize hintOf(QWidget* widget) {
+  QSize hint = widget->sizeHint().expandedTo(widget->minimumSize());
+  if (widget->maximumWidth() < hint.width())
+    hint.setWidth(widget->maximumWidth());
+  return hint;
+}
+
 class FormBuilder {
 public:
-  FormBuilder(const std::vector<FormItem>& items) : items_(items) {}
+  FormBuilder(const std::vector<FormItem>& items, QSize bound) : items_(items), bound_(bound) {}
 
   std::vector<FormLine> lines() {
     for (std::size_t i = 0; i < items_.size(); ++i)
@@ -272,6 +281,7 @@ private:
         if (!(open && !line_.buttons && (line_.loose || !line_.described)))
           close();
         field(item, fieldStretch(item, after && afterRole == FormRole::Small));
+        line_.besideEntry = line_.fields.size();
         return;
       case FormRole::Memo:
         if (open && line_.prompt && !line_.hasField()) {
@@ -283,12 +293,22 @@ private:
         }
         block(item, true);
         return;
-      case FormRole::Small:
+      case FormRole::Small: {
         if (!open || line_.buttons)
           close();
         makeSmall(item, promptName(line_));
+        // A picker's button stands beside the entry it fills, before the
+        // description the entry brings.
+        if (line_.besideEntry < line_.fields.size()) {
+          line_.fields.insert(line_.fields.begin() + static_cast<std::ptrdiff_t>(line_.besideEntry++),
+                              {item.widget, 0, false});
+          note(item);
+          return;
+        }
         field(item, 0);
+        line_.besideEntry = line_.fields.size();
         return;
+      }
       case FormRole::Shown: {
         const bool valueShown = control.text.empty();
         if (open && !line_.buttons && (line_.hasField() || line_.prompt) && valueShown) {
@@ -340,22 +360,16 @@ private:
         line_.buttons = true;
         field(item, 0);
         return;
-      case FormRole::Boxed: block(item, false); return;
+      case FormRole::Boxed: block(item, hintOf(item.widget).width() > bound_.width() / 2); return;
       case FormRole::Wide: block(item, true); return;
     }
   }
 
   const std::vector<FormItem>& items_;
+  QSize bound_;
   std::vector<FormLine> lines_;
   FormLine line_;
 };
-
-QSize hintOf(QWidget* widget) {
-  QSize hint = widget->sizeHint().expandedTo(widget->minimumSize());
-  if (widget->maximumWidth() < hint.width())
-    hint.setWidth(widget->maximumWidth());
-  return hint;
-}
 
 struct LineSize {
   int lead = 0;
@@ -416,34 +430,58 @@ QGridLayout* gridOf(const std::vector<const FormLine*>& run, QSize bound, bool& 
   grid->setVerticalSpacing(kLineSpacing);
   grid->setHorizontalSpacing(6);
   std::vector<LineSize> sizes;
-  LineSize widest;
   int height = 0;
   for (const FormLine* line : run) {
     sizes.push_back(measure(*line));
-    const LineSize& s = sizes.back();
-    widest.lead = std::max(widest.lead, s.lead);
-    widest.prompt = std::max(widest.prompt, s.prompt);
-    widest.fields = std::max(widest.fields, s.fields);
-    height += s.height + kLineSpacing;
+    height += sizes.back().height + kLineSpacing;
   }
-  const int columnWidth = widest.lead + widest.prompt + widest.fields + 12;
-  int columns = 1;
-  while (columns < 3 && columns < static_cast<int>(run.size()) && height / columns > bound.height() &&
-         (columns + 1) * columnWidth + columns * kColumnGap <= bound.width())
-    ++columns;
-  // Each column holds about an equal share of the height, lines kept in order.
-  const int share = (height + columns - 1) / columns;
+  // Lines go into columns in order, each column about an equal share of
+  // the height; more columns only while they fit the width side by side.
+  auto split = [&](int columns) {
+    std::vector<int> first(1, 0);
+    const int share = (height + columns - 1) / columns;
+    int filled = 0;
+    for (std::size_t i = 0; i < run.size(); ++i) {
+      const int h = sizes[i].height + kLineSpacing;
+      if (static_cast<int>(first.size()) < columns && i > static_cast<std::size_t>(first.back()) &&
+          filled + h / 2 > share * static_cast<int>(first.size()))
+        first.push_back(static_cast<int>(i));
+      filled += h;
+    }
+    return first;
+  };
+  auto widthOf = [&](const std::vector<int>& first) {
+    int total = 0;
+    for (std::size_t c = 0; c < first.size(); ++c) {
+      const int end = c + 1 < first.size() ? first[c + 1] : static_cast<int>(run.size());
+      LineSize w;
+      for (int i = first[c]; i < end; ++i) {
+        w.lead = std::max(w.lead, sizes[i].lead);
+        w.prompt = std::max(w.prompt, sizes[i].prompt);
+        w.fields = std::max(w.fields, sizes[i].fields);
+      }
+      total += w.lead + w.prompt + w.fields + 12 + (c > 0 ? kColumnGap : 0);
+    }
+    return total;
+  };
+  std::vector<int> first(1, 0);
+  for (int columns = 2; columns <= 3 && columns <= static_cast<int>(run.size()) &&
+                        height / (columns - 1) > bound.height();
+       ++columns) {
+    std::vector<int> tried = split(columns);
+    if (widthOf(tried) > bound.width())
+      break;
+    first = std::move(tried);
+  }
+  const int columns = static_cast<int>(first.size());
   int column = 0;
   int row = 0;
-  int filled = 0;
   for (std::size_t i = 0; i < run.size(); ++i) {
     const FormLine& line = *run[i];
-    const int h = sizes[i].height + kLineSpacing;
-    if (column + 1 < columns && row > 0 && filled + h / 2 > share * (column + 1)) {
+    if (column + 1 < columns && static_cast<int>(i) == first[column + 1]) {
       ++column;
       row = 0;
     }
-    filled += h;
     const int base = column * 4;
     if (line.block) {
       grid->addWidget(line.block, row, base, 1, 3);
@@ -561,7 +599,7 @@ void layOutForm(QWidget* container, const std::vector<FormItem>& items, QSize bo
   }
   auto* column = new QVBoxLayout(container);
   column->setSpacing(kLineSpacing);
-  std::vector<FormLine> lines = FormBuilder(items).lines();
+  std::vector<FormLine> lines = FormBuilder(items, bound).lines();
   // The lines in columns share the height the blocks across leave.
   int across = 0;
   for (const FormLine& line : lines)

@@ -368,6 +368,7 @@ void WindowView::build() {
   // The window is as large as described, and at least large enough for
   // every control placed in it.
   QSize described(units_->x(snapshot_->at.width), units_->y(snapshot_->at.height));
+  const int bar = statusBar_ ? statusBar_->sizeHint().height() : 0;
   QSize content;
   if (positioned_.count(0)) {
     QRect used;
@@ -379,9 +380,9 @@ void WindowView::build() {
     body_->setMinimumSize(content);
     placedFor_ = content;
   } else {
-    content = holder_->sizeHint().expandedTo(described);
+    // Laid out, the window takes what its controls ask, up to the screen.
+    content = holder_->sizeHint().expandedTo(described.boundedTo(formBound() - QSize(0, bar)));
   }
-  int bar = statusBar_ ? statusBar_->sizeHint().height() : 0;
   preferred_ = QSize(content.width(), content.height() + bar);
   body_->show();
 }
@@ -415,6 +416,17 @@ void WindowView::place(const ControlSnapshot& control, QWidget* widget) {
 
 // Each container whose controls give no positions is laid out as a form; a
 // window too large for the screen scrolls its body.
+bool WindowView::insideTab(int number) const {
+  const auto* control = snapshot_->find(number);
+  for (int parent = control ? control->parent : 0; parent != 0;) {
+    if (tabScrolls_.count(parent))
+      return true;
+    const auto* holder = snapshot_->find(parent);
+    parent = holder ? holder->parent : 0;
+  }
+  return false;
+}
+
 void WindowView::layOut() {
   const QSize bound = formBound();
   int bar = statusBar_ ? statusBar_->sizeHint().height() : 0;
@@ -437,8 +449,11 @@ void WindowView::layOut() {
         within = QSize(room.width() - 40, groupHeight);
       layOutForm(container, items, within);
     }
+    // Only the outer tabs scroll: a tab inside another grows, and the outer
+    // one scrolls it with the rest.
     for (auto& [tab, scroll] : tabScrolls_)
-      scroll->setBound(QSize(room.width() - 30, tabHeight + 30));
+      scroll->setBound(insideTab(tab) ? QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)
+                                      : QSize(room.width() - 30, tabHeight + 30));
     for (QLayout* layout : body_->findChildren<QLayout*>())
       layout->invalidate();
   };
@@ -460,7 +475,12 @@ void WindowView::layOut() {
     const int over = wanted.height() - room.height();
     if (over <= 0 || (tabScrolls_.empty() && attempt > 0))
       break;
-    tabHeight = std::max(200, tabHeight - over);
+    // The tallest outer tab gives up what the window has too much.
+    int tallest = 0;
+    for (auto& [tab, scroll] : tabScrolls_)
+      if (!insideTab(tab))
+        tallest = std::max(tallest, scroll->sizeHint().height() - 30);
+    tabHeight = std::max(150, std::min(tabHeight, tallest) - over);
     groupHeight = room.height() / 4;
     layAll(tabHeight, groupHeight);
     body_->layout()->invalidate();

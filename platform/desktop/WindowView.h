@@ -76,6 +76,8 @@ private:
   void place(const runtime::ControlSnapshot& control, QWidget* widget);
   /// Lays out the containers whose controls give no positions.
   void layOut();
+  /// Whether a control sits in a tab laid out as a form.
+  bool insideTab(int number) const;
   void planPositions();
   void relayout();
   /// Controls placed where described that keep to the right or bottom edge
