@@ -417,8 +417,9 @@ QHBoxLayout* fieldRow(const FormLine& line) {
     row->addWidget(field.widget, field.stretch);
     grows = grows || field.stretch > 0;
   }
-  if (!grows)
-    row->addStretch(1);
+  // What no field takes stays at the line's end, also when the field that
+  // would take it is hidden.
+  row->addStretch(grows ? 0 : 1);
   return row;
 }
 
