@@ -49,6 +49,8 @@ constexpr int kShortEntry = 16;
 // are no longer than kAcrossLetters, lays them out across.
 constexpr int kAcrossChoices = 6;
 constexpr int kAcrossLetters = 72;
+// A caption no longer than this names the field after it.
+constexpr int kPromptLetters = 24;
 // Choices of a longer option group go down in columns of this many.
 constexpr int kChoicesPerColumn = 8;
 
@@ -324,7 +326,10 @@ private:
         close();
         const bool names = afterRole == FormRole::Field || afterRole == FormRole::Choice ||
                            afterRole == FormRole::Memo;
-        if (names && !valueShown)
+        // A short caption names the field after it; a longer text is a
+        // note of its own.
+        const QString caption = plainCaption(control);
+        if (names && !valueShown && (caption.endsWith(':') || caption.size() <= kPromptLetters))
           line_.prompt = item.widget;
         else
           line_.fields.push_back({item.widget, 0, false});
@@ -392,8 +397,9 @@ LineSize measure(const FormLine& line) {
     size.height = hint.height();
   }
   if (line.prompt) {
+    // A prompt with nothing after it is a note across its column.
     QSize hint = hintOf(line.prompt);
-    size.prompt = hint.width();
+    (line.fields.empty() ? size.fields : size.prompt) = hint.width();
     size.height = std::max(size.height, hint.height());
   }
   for (const auto& field : line.fields) {
@@ -425,7 +431,7 @@ QHBoxLayout* fieldRow(const FormLine& line) {
 
 // Puts a run of lines into a grid of one to three columns, each with its
 // checks, prompts and fields aligned.
-QGridLayout* gridOf(const std::vector<const FormLine*>& run, QSize bound, bool& tall) {
+QGridLayout* gridOf(const std::vector<const FormLine*>& run, QSize bound, int runsHeight, bool& tall) {
   auto* grid = new QGridLayout;
   grid->setContentsMargins(0, 0, 0, 0);
   grid->setVerticalSpacing(kLineSpacing);
@@ -436,6 +442,9 @@ QGridLayout* gridOf(const std::vector<const FormLine*>& run, QSize bound, bool& 
     sizes.push_back(measure(*line));
     height += sizes.back().height + kLineSpacing;
   }
+  // Several runs of lines share the height their container leaves them.
+  if (runsHeight > height)
+    bound.setHeight(static_cast<int>(static_cast<long long>(bound.height()) * height / runsHeight));
   // Lines go into columns in order, each column about an equal share of
   // the height; more columns only while they fit the width side by side.
   auto split = [&](int columns) {
@@ -495,7 +504,9 @@ QGridLayout* gridOf(const std::vector<const FormLine*>& run, QSize bound, bool& 
         at = base + span;
       }
       if (line.prompt) {
-        grid->addWidget(line.prompt, row, base + 1, 1, 1,
+        const int from = line.lead ? base + 1 : base;
+        grid->addWidget(line.prompt, row, line.fields.empty() ? from : base + 1, 1,
+                        line.fields.empty() ? base + 3 - from : 1,
                         Qt::AlignLeft | (line.topPrompt ? Qt::AlignTop : Qt::AlignVCenter));
         at = base + 2;
       }
@@ -607,13 +618,17 @@ void layOutForm(QWidget* container, const std::vector<FormItem>& items, QSize bo
     if (line.block && line.across)
       across += hintOf(line.block).height() + kLineSpacing;
   const QSize within(bound.width(), std::max(bound.height() / 6, bound.height() - across));
+  int runsHeight = 0;
+  for (const FormLine& line : lines)
+    if (!(line.block && line.across))
+      runsHeight += measure(line).height + kLineSpacing;
   bool grown = false;
   std::vector<const FormLine*> run;
   auto flush = [&] {
     if (run.empty())
       return;
     bool tall = false;
-    QGridLayout* grid = gridOf(run, within, tall);
+    QGridLayout* grid = gridOf(run, within, runsHeight, tall);
     column->addLayout(grid, tall ? 1 : 0);
     grown = grown || tall;
     run.clear();
