@@ -108,8 +108,6 @@ struct FormLine {
   bool loose = false;  ///< A check without a caption: its line takes further prompts.
   QWidget* prompt = nullptr;
   std::vector<FormField> fields;
-  const ControlSnapshot* lastControl = nullptr;
-  FormRole last = FormRole::Prompt;
   bool described = false;  ///< A field's description closed the line.
   bool buttons = false;    ///< A row of captioned buttons.
   QWidget* block = nullptr;
@@ -118,7 +116,8 @@ struct FormLine {
   bool low = false;        ///< Kept to the bottom edge.
   bool topPrompt = false;  ///< The prompt of a memo stands at its top.
 
-  std::size_t besideEntry = static_cast<std::size_t>(-1);  ///< Where in `fields` a button beside the last entry goes.
+  /// Where in `fields` a button beside the last entry goes.
+  std::size_t besideEntry = static_cast<std::size_t>(-1);
 
   bool empty() const { return !lead && !prompt && fields.empty() && !block; }
   bool hasField() const { return !fields.empty(); }
@@ -242,8 +241,6 @@ private:
       line_.tall = true;
     if (anchors && anchors->bottom && !anchors->top)
       line_.low = true;
-    line_.lastControl = item.control;
-    line_.last = roleOf(*item.control);
   }
 
   void block(const FormItem& item, bool across) {
