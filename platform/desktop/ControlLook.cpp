@@ -29,6 +29,7 @@ struct IconName {
 constexpr IconName kIcons[] = {
     {"calendar", "x-office-calendar", QStyle::SP_FileDialogDetailedView},
     {"calendario", "x-office-calendar", QStyle::SP_FileDialogDetailedView},
+    {"agenda", "x-office-calendar", QStyle::SP_FileDialogDetailedView},
     {"salir", "application-exit", QStyle::SP_DialogCloseButton},
     {"exit", "application-exit", QStyle::SP_DialogCloseButton},
     {"cerrar", "window-close", QStyle::SP_DialogCloseButton},

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDockWidget>
 #include <QFile>
+#include <QScreen>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
@@ -86,7 +87,8 @@ MainFrame::MainFrame(const runtime::ExportTable& exports, runtime::HostThread* h
   // free, not at the timer's next tick: a thread of the frame waits for the
   // runtime's changes and asks the Qt thread to follow, once per batch.
   watcher_ = std::thread([this] { watch(); });
-  resize(1024, 700);
+  // The frame takes the screen it opens on, and no less than 1024x700.
+  resize(QSize(1024, 700).expandedTo(screen()->availableGeometry().size()));
   prepareNext();
 }
 

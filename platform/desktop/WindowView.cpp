@@ -35,6 +35,7 @@
 #include "platform/desktop/ActionQueue.h"
 #include "platform/desktop/ControlLook.h"
 #include "platform/desktop/DialogUnits.h"
+#include "platform/desktop/FormLayout.h"
 #include "platform/desktop/KeyMap.h"
 #include "platform/desktop/ShapeWidget.h"
 #include "platform/runtime/values/Picture.h"
@@ -314,26 +315,24 @@ void WindowView::planPositions() {
 
 // Builds the widgets anew, each control in the container that holds it.
 void WindowView::build() {
-  if (body_) {
+  if (holder_) {
     // The old widgets go when control returns to the event loop: a signal
     // being delivered may still be inside one of them.
-    body_->hide();
-    outer_->removeWidget(body_);
-    body_->deleteLater();
+    holder_->hide();
+    outer_->removeWidget(holder_);
+    holder_->deleteLater();
   }
   widgets_.clear();
   containers_.clear();
-  rows_.clear();
-  lastKind_.clear();
+  formItems_.clear();
+  tabScrolls_.clear();
   shown_.clear();
-  grown_.clear();
   shape_.clear();
   body_ = new QWidget(this);
+  holder_ = body_;
   outer_->insertWidget(0, body_, 1);
   planPositions();
   containers_[0] = body_;
-  if (!positioned_.count(0))
-    new QVBoxLayout(body_);
   for (const auto& control : snapshot_->controls) {
     shape_.emplace_back(control.number, static_cast<int>(control.kind));
     QWidget* container = containers_.count(host_[control.number]) ? containers_[host_[control.number]]
@@ -347,6 +346,7 @@ void WindowView::build() {
     if (control.kind != ControlKind::Tab)
       place(control, widget);
   }
+  layOut();
   // A prompt's mnemonic takes the focus to the control after it.
   const auto& controls = snapshot_->controls;
   for (std::size_t i = 0; i < controls.size(); ++i) {
@@ -368,6 +368,7 @@ void WindowView::build() {
   // The window is as large as described, and at least large enough for
   // every control placed in it.
   QSize described(units_->x(snapshot_->at.width), units_->y(snapshot_->at.height));
+  const int bar = statusBar_ ? statusBar_->sizeHint().height() : 0;
   QSize content;
   if (positioned_.count(0)) {
     QRect used;
@@ -377,14 +378,11 @@ void WindowView::build() {
     content = QSize(used.right() + units_->x(kMargin), used.bottom() + units_->y(kMargin));
     content = content.expandedTo(described);
     body_->setMinimumSize(content);
-    laidOut_ = content;
+    placedFor_ = content;
   } else {
-    // The room left goes below the rows, unless a row takes it.
-    if (!grown_.count(0))
-      qobject_cast<QBoxLayout*>(body_->layout())->addStretch(1);
-    content = body_->sizeHint().expandedTo(described);
+    // Laid out, the window takes what its controls ask, up to the screen.
+    content = holder_->sizeHint().expandedTo(described.boundedTo(formBound() - QSize(0, bar)));
   }
-  int bar = statusBar_ ? statusBar_->sizeHint().height() : 0;
   preferred_ = QSize(content.width(), content.height() + bar);
   body_->show();
 }
@@ -407,47 +405,94 @@ void WindowView::place(const ControlSnapshot& control, QWidget* widget) {
     widget->setGeometry(area);
     return;
   }
-  QWidget* container = containers_.count(host) ? containers_[host] : body_;
-  auto* layout = qobject_cast<QBoxLayout*>(container->layout());
-  if (!layout)
-    layout = new QVBoxLayout(container);
-  // Sizes come from the description in dialog units.
+  // Sizes come from the description in dialog units; where the control
+  // goes is decided once the container's controls are all there.
   if (control.at.width > 0)
     widget->setMinimumWidth(units_->x(control.at.width));
   if (control.at.height > 0 && control.kind != ControlKind::Entry)
     widget->setMinimumHeight(units_->y(control.at.height));
+  formItems_[host].push_back(control.number);
+}
 
-  int last = lastKind_.count(host) ? lastKind_[host] : 0;
-  bool sameRow = rows_.count(host) &&
-                 ((last == static_cast<int>(ControlKind::Prompt) && isEntry(control.kind)) ||
-                  (last == static_cast<int>(ControlKind::Button) &&
-                   control.kind == ControlKind::Button));
-  // Anchors, when the procedure gave them, say how the control follows the
-  // window: kept to both sides it takes the row's width, to the right alone
-  // it goes to the row's end; kept to the top and the bottom its row takes
-  // the room left, to the bottom alone its row goes below that room.
-  const std::optional<runtime::Anchors>& anchors = control.anchors;
-  const bool wide = anchors ? anchors->left && anchors->right
-                            : isEntry(control.kind) || control.kind == ControlKind::List;
-  const bool tall = anchors && anchors->top && anchors->bottom;
-  const bool low = anchors && anchors->bottom && !anchors->top;
-  if (!sameRow) {
-    auto* row = new QHBoxLayout;
-    if (low && !grown_.count(host)) {
-      layout->addStretch(1);
-      grown_.insert(host);
+// Each container whose controls give no positions is laid out as a form; a
+// window too large for the screen scrolls its body.
+bool WindowView::insideTab(int number) const {
+  const auto* control = snapshot_->find(number);
+  for (int parent = control ? control->parent : 0; parent != 0;) {
+    if (tabScrolls_.count(parent))
+      return true;
+    const auto* holder = snapshot_->find(parent);
+    parent = holder ? holder->parent : 0;
+  }
+  return false;
+}
+
+void WindowView::layOut() {
+  const QSize bound = formBound();
+  int bar = statusBar_ ? statusBar_->sizeHint().height() : 0;
+  const QSize room = bound - QSize(0, bar);
+  // Inner containers first, so that each container measures the ones it holds.
+  auto layAll = [&](int tabHeight, int groupHeight) {
+    for (auto it = formItems_.rbegin(); it != formItems_.rend(); ++it) {
+      const int host = it->first;
+      QWidget* container = containers_.count(host) ? containers_[host] : body_;
+      delete container->layout();
+      std::vector<FormItem> items;
+      for (int number : it->second)
+        if (const auto* control = snapshot_->find(number))
+          items.push_back({control, widgetOf(number)});
+      const auto* holder = snapshot_->find(host);
+      QSize within = room - QSize(20, 20);
+      if (holder && holder->kind == ControlKind::Tab)
+        within = QSize(room.width() - 40, tabHeight);
+      else if (holder)
+        within = QSize(room.width() - 40, groupHeight);
+      layOutForm(container, items, within);
     }
-    layout->addLayout(row);
-    rows_[host] = row;
+    // Only the outer tabs scroll: a tab inside another grows, and the outer
+    // one scrolls it with the rest.
+    for (auto& [tab, scroll] : tabScrolls_)
+      scroll->setBound(insideTab(tab) ? QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)
+                                      : QSize(room.width() - 30, tabHeight + 30));
+    for (QLayout* layout : body_->findChildren<QLayout*>())
+      layout->invalidate();
+  };
+  int tabHeight = room.height() - 150;
+  int groupHeight = room.height() - 150;
+  layAll(tabHeight, groupHeight);
+  if (positioned_.count(0))
+    return;
+  if (!body_->layout())
+    new QVBoxLayout(body_);
+  body_->layout()->invalidate();
+  // What the screen cannot hold goes first into columns inside the tabs and
+  // groups, then into the tabs' scrolls; the body scrolls only when that is
+  // not enough.
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const QSize wanted = body_->sizeHint();
+    if (wanted.width() <= room.width() && wanted.height() <= room.height())
+      return;
+    const int over = wanted.height() - room.height();
+    if (over <= 0 || (tabScrolls_.empty() && attempt > 0))
+      break;
+    // The tallest outer tab gives up what the window has too much.
+    int tallest = 0;
+    for (auto& [tab, scroll] : tabScrolls_)
+      if (!insideTab(tab))
+        tallest = std::max(tallest, scroll->sizeHint().height() - 30);
+    tabHeight = std::max(150, std::min(tabHeight, tallest) - over);
+    groupHeight = room.height() / 4;
+    layAll(tabHeight, groupHeight);
+    body_->layout()->invalidate();
   }
-  if (tall) {
-    layout->setStretchFactor(rows_[host], 1);
-    grown_.insert(host);
-  }
-  if (anchors && anchors->right && !anchors->left)
-    rows_[host]->addStretch(1);
-  rows_[host]->addWidget(widget, wide ? 1 : 0);
-  lastKind_[host] = static_cast<int>(control.kind);
+  const QSize wanted = body_->sizeHint();
+  if (wanted.width() <= room.width() && wanted.height() <= room.height())
+    return;
+  auto* scroll = new FittingScroll(room, this);
+  outer_->removeWidget(body_);
+  scroll->setWidget(body_);
+  outer_->insertWidget(0, scroll, 1);
+  holder_ = scroll;
 }
 
 QWidget* WindowView::make(const ControlSnapshot& control, QWidget* parent) {
@@ -568,16 +613,13 @@ QWidget* WindowView::make(const ControlSnapshot& control, QWidget* parent) {
     }
     case ControlKind::Group:
     case ControlKind::Option: {
+      // Laid out with the rest of the form once its controls are there.
       auto* group = new QGroupBox(label, parent);
-      if (!positioned_.count(number))
-        new QVBoxLayout(group);
       containers_[number] = group;
       return group;
     }
     case ControlKind::Panel: {
       auto* panel = new QFrame(parent);
-      if (!positioned_.count(number))
-        new QVBoxLayout(panel);
       containers_[number] = panel;
       return panel;
     }
@@ -594,10 +636,19 @@ QWidget* WindowView::make(const ControlSnapshot& control, QWidget* parent) {
     case ControlKind::Tab: {
       auto* page = new QWidget(parent);
       // The controls of a tab placed where described sit over the sheet;
-      // the page itself stays empty.
-      if (!positioned_.count(number))
-        new QVBoxLayout(page);
+      // the page itself stays empty. Those of a tab laid out as a form go
+      // into a scroll that scrolls only when the screen cannot hold them.
       containers_[number] = page;
+      if (!positioned_.count(number)) {
+        auto* column = new QVBoxLayout(page);
+        column->setContentsMargins(0, 0, 0, 0);
+        auto* scroll = new FittingScroll(formBound() - QSize(30, 110), page);
+        tabScrolls_[number] = scroll;
+        auto* content = new QWidget(scroll);
+        scroll->setWidget(content);
+        column->addWidget(scroll);
+        containers_[number] = content;
+      }
       if (auto* sheet = qobject_cast<QTabWidget*>(containers_[control.parent])) {
         QSignalBlocker blocker(sheet);
         sheet->addTab(page, label);
@@ -736,7 +787,9 @@ void WindowView::apply() {
     if (control.kind != ControlKind::Tab)
       widget->setVisible(control.visible);
     widget->setEnabled(control.enabled);
-    widget->setToolTip(text(control.tip));
+    // A tip the description does not give may come from the form's layout.
+    widget->setToolTip(control.tip.empty() ? widget->property("kantovaTip").toString()
+                                           : text(control.tip));
     applyLook(control, widget);
     bool changed = shown_[control.number] != control.contents;
     bool typing = typingControl_ == control.number;
@@ -913,10 +966,10 @@ void WindowView::resizeEvent(QResizeEvent* event) {
 }
 
 void WindowView::followAnchors() {
-  if (!body_ || !positioned_.count(0) || !laidOut_.isValid())
+  if (!body_ || !positioned_.count(0) || !placedFor_.isValid())
     return;
-  const int wider = std::max(0, body_->width() - laidOut_.width());
-  const int taller = std::max(0, body_->height() - laidOut_.height());
+  const int wider = std::max(0, body_->width() - placedFor_.width());
+  const int taller = std::max(0, body_->height() - placedFor_.height());
   for (const auto& control : snapshot_->controls) {
     QWidget* widget = widgetOf(control.number);
     if (!control.anchors || !widget || host_[control.number] != 0 || control.kind == ControlKind::Tab)

@@ -24,6 +24,7 @@ namespace kantova::desktop {
 
 class ActionQueue;
 class DialogUnits;
+class FittingScroll;
 
 /// One runtime window drawn with Qt widgets. It is built from the window's
 /// snapshot, follows each snapshot the window publishes, and turns what a
@@ -35,7 +36,8 @@ class DialogUnits;
 /// description's positions are the window's, so a child's is taken relative
 /// to its holder's); the controls of a tab sit over the sheet and show while
 /// the runtime says its tab is chosen. A window whose controls give no
-/// position lays them out in rows in their order.
+/// position lays them out as a form, from their order and kinds (see
+/// FormLayout.h), scrolling only what a screen cannot hold.
 class WindowView : public QWidget {
 public:
   /// `parent`, when given, is where the view will sit (an MDI frame), so the
@@ -72,6 +74,10 @@ private:
   void applyLook(const runtime::ControlSnapshot& control, QWidget* widget);
   QWidget* make(const runtime::ControlSnapshot& control, QWidget* parent);
   void place(const runtime::ControlSnapshot& control, QWidget* widget);
+  /// Lays out the containers whose controls give no positions.
+  void layOut();
+  /// Whether a control sits in a tab laid out as a form.
+  bool insideTab(int number) const;
   void planPositions();
   void relayout();
   /// Controls placed where described that keep to the right or bottom edge
@@ -92,17 +98,17 @@ private:
   std::vector<std::pair<int, int>> shape_;  ///< (number, kind) of the controls built.
   std::map<int, QWidget*> widgets_;
   std::map<int, QWidget*> containers_;  ///< Where a control's children go.
+  std::map<int, FittingScroll*> tabScrolls_;  ///< The scroll of each tab laid out as a form.
   std::map<int, int> host_;              ///< Container each control's widget sits in.
   std::set<int> positioned_;             ///< Containers whose children sit where described.
   std::map<int, runtime::Rect> rects_;   ///< Window position and size of placed controls.
-  std::map<int, QBoxLayout*> rows_;      ///< The open row of each laid-out container.
-  std::map<int, int> lastKind_;          ///< Kind last placed in each container's row.
+  std::map<int, std::vector<int>> formItems_;  ///< The controls of each laid-out container, in order.
   std::map<int, std::string> shown_;     ///< What each control showed when last applied.
-  std::set<int> grown_;                  ///< Laid-out containers with a row that takes the room left.
-  QSize laidOut_;                        ///< The body's size the placed controls were laid out for.
+  QSize placedFor_;                      ///< The body's size the placed controls were laid out for.
   std::string iconShown_;                ///< The window's icon as last set.
   QBoxLayout* outer_ = nullptr;
   QWidget* body_ = nullptr;
+  QWidget* holder_ = nullptr;  ///< What holds the body in the window: the body, or a scroll around it.
   QStatusBar* statusBar_ = nullptr;
   std::vector<QLabel*> zones_;
   QSize preferred_;

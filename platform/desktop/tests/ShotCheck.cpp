@@ -1,10 +1,11 @@
 // shot-check TRANSCRIPT FOLDER: checks the pictures kantova-desktop took while
 // it played a scenario. Every window the transcript shows must have a PNG in
 // FOLDER; every PNG listed in FOLDER/index.tsv must have the size the index
-// gives for its window and hold more than one colour (a blank or unpainted
-// window is one colour); no button listed in FOLDER/buttons.tsv may read as
-// an icon file's name instead of a caption. Prints one line per picture and
-// a summary, and ends with 1 when it found any fault.
+// gives for its window, hold more than one colour (a blank or unpainted
+// window is one colour) and fit a 1366×768 screen; no button listed in
+// FOLDER/buttons.tsv may read as an icon file's name instead of a caption.
+// Prints one line per picture and a summary, and ends with 1 when it found
+// any fault.
 #include <iostream>
 #include <map>
 #include <regex>
@@ -17,6 +18,10 @@
 #include <QTextStream>
 
 namespace {
+
+// The smallest screen a front desk works on: every window must fit it.
+constexpr int kScreenWidth = 1366;
+constexpr int kScreenHeight = 768;
 
 // The procedure names of the windows a transcript shows, from lines such as
 // `ventana "Elegir tipo telefono" (TAB_TEL_TIPOS:ELEGIR) hilo 1`.
@@ -140,6 +145,12 @@ int main(int argc, char** argv) {
     if (image.size() != expected) {
       std::cerr << file << ": mide " << image.width() << "x" << image.height()
                 << ", la ventana " << expected.width() << "x" << expected.height() << '\n';
+      ++faults;
+      continue;
+    }
+    if (image.width() > kScreenWidth || image.height() > kScreenHeight) {
+      std::cerr << file << ": mide " << image.width() << "x" << image.height()
+                << ", no cabe en una pantalla de " << kScreenWidth << "x" << kScreenHeight << '\n';
       ++faults;
       continue;
     }

@@ -1,0 +1,681 @@
+#include "platform/desktop/FormLayout.h"
+
+#include <algorithm>
+#include <optional>
+
+#include <QAbstractButton>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "platform/runtime/values/Picture.h"
+
+namespace kantova::desktop {
+
+using runtime::ControlKind;
+using runtime::ControlSnapshot;
+
+namespace {
+
+// What a control is to the form's lines.
+enum class FormRole {
+  Prompt,  ///< Names what follows it.
+  Field,   ///< Takes a value on one line: entries, spins, combos.
+  Memo,    ///< A text of several lines.
+  Small,   ///< A button without a caption: a picker's or a calendar's.
+  Shown,   ///< A text the window shows: a caption or a value's description.
+  Check,
+  Choice,  ///< An option group.
+  Button,  ///< A button with a caption.
+  Boxed,   ///< A group or a panel: a block that may stand in a column.
+  Wide,    ///< Lists, sheets, pictures: a block across the whole container.
+};
+
+// The gap between the columns of a form, in pixels.
+constexpr int kColumnGap = 18;
+// The spacing a form's lines keep, in pixels.
+constexpr int kLineSpacing = 6;
+// An entry this many characters wide or less keeps its own width; a wider
+// one takes the room its line leaves.
+constexpr int kShortEntry = 16;
+// An option group with no more choices than this, whose captions together
+// are no longer than kAcrossLetters, lays them out across.
+constexpr int kAcrossChoices = 6;
+constexpr int kAcrossLetters = 72;
+// A caption no longer than this names the field after it.
+constexpr int kPromptLetters = 24;
+// Choices of a longer option group go down in columns of this many.
+constexpr int kChoicesPerColumn = 8;
+
+QString plainCaption(const ControlSnapshot& control) {
+  QString caption = QString::fromStdString(control.text);
+  caption.remove('&');
+  return caption.trimmed();
+}
+
+FormRole roleOf(const ControlSnapshot& control) {
+  switch (control.kind) {
+    case ControlKind::Prompt: return FormRole::Prompt;
+    case ControlKind::Entry:
+    case ControlKind::Spin:
+    case ControlKind::Combo:
+    case ControlKind::DropList:
+    case ControlKind::DropCombo: return FormRole::Field;
+    case ControlKind::Text:
+    case ControlKind::RichText: return FormRole::Memo;
+    case ControlKind::Button:
+      return plainCaption(control).isEmpty() ? FormRole::Small : FormRole::Button;
+    case ControlKind::String:
+    case ControlKind::SString: return FormRole::Shown;
+    case ControlKind::Check: return FormRole::Check;
+    case ControlKind::Option: return FormRole::Choice;
+    case ControlKind::Group:
+    case ControlKind::Panel: return FormRole::Boxed;
+    default: return FormRole::Wide;
+  }
+}
+
+// The characters an entry's picture shows, or 0 without a picture.
+int pictureWidth(const ControlSnapshot& control) {
+  auto picture = runtime::Picture::parse(control.picture);
+  return picture ? picture->width() : 0;
+}
+
+bool isDate(const ControlSnapshot& control) {
+  auto picture = runtime::Picture::parse(control.picture);
+  return picture && (picture->kind() == runtime::Picture::Kind::Date ||
+                     picture->kind() == runtime::Picture::Kind::Time);
+}
+
+struct FormField {
+  QWidget* widget = nullptr;
+  int stretch = 0;
+  bool pushedRight = false;  ///< Kept to the right edge: the room left goes before it.
+};
+
+// One line of a form: an optional check box that switches it, an optional
+// prompt, and the fields, buttons and texts that follow; or a block alone.
+struct FormLine {
+  QWidget* lead = nullptr;
+  bool leadCaptioned = false;
+  bool loose = false;  ///< A check without a caption: its line takes further prompts.
+  QWidget* prompt = nullptr;
+  std::vector<FormField> fields;
+  bool described = false;  ///< A field's description closed the line.
+  bool buttons = false;    ///< A row of captioned buttons.
+  QWidget* block = nullptr;
+  bool across = false;     ///< A block across the whole container.
+  bool tall = false;       ///< Takes the height the container has left.
+  bool low = false;        ///< Kept to the bottom edge.
+  bool topPrompt = false;  ///< The prompt of a memo stands at its top.
+
+  /// Where in `fields` a button beside the last entry goes.
+  std::size_t besideEntry = static_cast<std::size_t>(-1);
+
+  bool empty() const { return !lead && !prompt && fields.empty() && !block; }
+  bool hasField() const { return !fields.empty(); }
+};
+
+// How wide an entry of `chars` characters is drawn.
+int entryWidth(const QWidget* widget, int chars) {
+  QFontMetrics metrics(widget->font());
+  return metrics.horizontalAdvance(QLatin1Char('0')) * chars + 14;
+}
+
+// Sizes a field by what it shows and says how much of its line's room it takes.
+int fieldStretch(const FormItem& item, bool beforeSmall) {
+  const ControlSnapshot& control = *item.control;
+  QWidget* widget = item.widget;
+  if (control.anchors)
+    return control.anchors->left && control.anchors->right ? 1 : 0;
+  if (control.at.width > 0)
+    return 0;
+  switch (control.kind) {
+    case ControlKind::Entry:
+    case ControlKind::Spin: {
+      int chars = pictureWidth(control);
+      if (chars == 0)
+        chars = control.kind == ControlKind::Spin ? 8 : 24;
+      if (isDate(control) || beforeSmall || chars <= kShortEntry ||
+          control.kind == ControlKind::Spin) {
+        widget->setFixedWidth(entryWidth(widget, std::clamp(chars, 3, 20)));
+        return 0;
+      }
+      widget->setMinimumWidth(entryWidth(widget, std::min(chars, 26)));
+      return 1;
+    }
+    case ControlKind::Text:
+    case ControlKind::RichText: return 1;
+    default: return 1;
+  }
+}
+
+// A button without a caption beside an entry: as small as its icon, "…"
+// without one, and its tip says what it opens when the description says
+// nothing.
+void makeSmall(const FormItem& item, const QString& named) {
+  auto* button = qobject_cast<QPushButton*>(item.widget);
+  if (!button)
+    return;
+  if (button->icon().isNull())
+    button->setText(QStringLiteral("…"));
+  const int side = QFontMetrics(button->font()).height() + 10;
+  button->setFixedWidth(side);
+  if (!item.control->tip.empty())
+    return;
+  QString tip;
+  QString icon = QString::fromStdString(item.control->icon).toLower();
+  if (icon.startsWith(QLatin1String("calend")))
+    tip = QStringLiteral("Calendario");
+  else if (!named.isEmpty())
+    tip = QStringLiteral("Elegir ") + named;
+  if (!tip.isEmpty())
+    button->setProperty("kantovaTip", tip);
+}
+
+// A description a code brings: one line, taking the room its line leaves.
+void makeShown(QWidget* widget) {
+  widget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  widget->setMinimumWidth(QFontMetrics(widget->font()).averageCharWidth() * 14);
+}
+
+// The name a prompt gives, without its colon, for a picker button's tip.
+QString promptName(const FormLine& line) {
+  auto* label = qobject_cast<QLabel*>(line.prompt);
+  if (!label)
+    return {};
+  QString name = label->text();
+  name.remove('&');
+  name = name.trimmed();
+  while (name.endsWith(':') || name.endsWith('.'))
+    name.chop(1);
+  return name.trimmed();
+}
+
+QSize hintOf(QWidget* widget) {
+  QSize hint = widget->sizeHint().expandedTo(widget->minimumSize());
+  if (widget->maximumWidth() < hint.width())
+    hint.setWidth(widget->maximumWidth());
+  return hint;
+}
+
+class FormBuilder {
+public:
+  FormBuilder(const std::vector<FormItem>& items, QSize bound) : items_(items), bound_(bound) {}
+
+  std::vector<FormLine> lines() {
+    for (std::size_t i = 0; i < items_.size(); ++i)
+      add(i);
+    close();
+    return std::move(lines_);
+  }
+
+private:
+  const FormItem* next(std::size_t i) const {
+    return i + 1 < items_.size() ? &items_[i + 1] : nullptr;
+  }
+
+  void close() {
+    if (!line_.empty())
+      lines_.push_back(std::move(line_));
+    line_ = FormLine{};
+  }
+
+  void field(const FormItem& item, int stretch) {
+    const auto& anchors = item.control->anchors;
+    bool right = anchors && anchors->right && !anchors->left;
+    line_.fields.push_back({item.widget, stretch, right});
+    note(item);
+  }
+
+  void note(const FormItem& item) {
+    const auto& anchors = item.control->anchors;
+    if (anchors && anchors->top && anchors->bottom)
+      line_.tall = true;
+    if (anchors && anchors->bottom && !anchors->top)
+      line_.low = true;
+  }
+
+  void block(const FormItem& item, bool across) {
+    close();
+    line_.block = item.widget;
+    line_.across = across;
+    const auto& anchors = item.control->anchors;
+    ControlKind kind = item.control->kind;
+    line_.tall = anchors ? anchors->top && anchors->bottom
+                         : kind == ControlKind::List || kind == ControlKind::Sheet;
+    line_.low = anchors && anchors->bottom && !anchors->top;
+    close();
+  }
+
+  void add(std::size_t i) {
+    const FormItem& item = items_[i];
+    const ControlSnapshot& control = *item.control;
+    const FormRole role = roleOf(control);
+    const FormItem* after = next(i);
+    const FormRole afterRole = after ? roleOf(*after->control) : FormRole::Wide;
+    const bool open = !line_.empty() && !line_.block;
+    switch (role) {
+      case FormRole::Prompt:
+        if (open && line_.loose) {
+          if (!line_.prompt && !line_.hasField())
+            line_.prompt = item.widget;
+          else
+            line_.fields.push_back({item.widget, 0, false});
+          note(item);
+          return;
+        }
+        close();
+        line_.prompt = item.widget;
+        note(item);
+        return;
+      case FormRole::Field:
+        if (!(open && !line_.buttons && (line_.loose || !line_.described)))
+          close();
+        field(item, fieldStretch(item, after && afterRole == FormRole::Small));
+        line_.besideEntry = line_.fields.size();
+        return;
+      case FormRole::Memo:
+        if (open && line_.prompt && !line_.hasField()) {
+          line_.topPrompt = true;
+          line_.tall = true;
+          item.widget->setMinimumHeight(QFontMetrics(item.widget->font()).height() * 4);
+          field(item, 1);
+          return;
+        }
+        block(item, true);
+        return;
+      case FormRole::Small: {
+        if (!open || line_.buttons)
+          close();
+        makeSmall(item, promptName(line_));
+        // A picker's button stands beside the entry it fills, before the
+        // description the entry brings.
+        if (line_.besideEntry < line_.fields.size()) {
+          line_.fields.insert(line_.fields.begin() + static_cast<std::ptrdiff_t>(line_.besideEntry++),
+                              {item.widget, 0, false});
+          note(item);
+          return;
+        }
+        field(item, 0);
+        line_.besideEntry = line_.fields.size();
+        return;
+      }
+      case FormRole::Shown: {
+        const bool valueShown = control.text.empty();
+        if (open && !line_.buttons && (line_.hasField() || line_.prompt) && valueShown) {
+          makeShown(item.widget);
+          field(item, 1);
+          line_.described = true;
+          return;
+        }
+        if (open && line_.lead && !line_.buttons && afterRole != FormRole::Check) {
+          field(item, 0);
+          return;
+        }
+        close();
+        const bool names = afterRole == FormRole::Field || afterRole == FormRole::Choice ||
+                           afterRole == FormRole::Memo;
+        // A short caption names the field after it; a longer text is a
+        // note of its own.
+        const QString caption = plainCaption(control);
+        if (names && !valueShown && (caption.endsWith(':') || caption.size() <= kPromptLetters))
+          line_.prompt = item.widget;
+        else
+          line_.fields.push_back({item.widget, 0, false});
+        note(item);
+        return;
+      }
+      case FormRole::Check: {
+        close();
+        line_.lead = item.widget;
+        line_.leadCaptioned = !plainCaption(control).isEmpty();
+        line_.loose = !line_.leadCaptioned;
+        note(item);
+        // A captioned check followed by a prompt stands alone: the prompt
+        // names a line of its own.
+        if (line_.leadCaptioned && afterRole != FormRole::Field && afterRole != FormRole::Choice &&
+            afterRole != FormRole::Small && afterRole != FormRole::Button)
+          close();
+        return;
+      }
+      case FormRole::Choice:
+        if (open && !line_.buttons && (line_.prompt || line_.lead) && !line_.described) {
+          field(item, 0);
+          return;
+        }
+        block(item, false);
+        return;
+      case FormRole::Button:
+        if (open && (line_.buttons || line_.lead)) {
+          field(item, 0);
+          return;
+        }
+        close();
+        line_.buttons = true;
+        field(item, 0);
+        return;
+      case FormRole::Boxed: block(item, hintOf(item.widget).width() > bound_.width() / 2); return;
+      case FormRole::Wide: block(item, true); return;
+    }
+  }
+
+  const std::vector<FormItem>& items_;
+  QSize bound_;
+  std::vector<FormLine> lines_;
+  FormLine line_;
+};
+
+struct LineSize {
+  int lead = 0;
+  int prompt = 0;
+  int fields = 0;
+  int height = 0;
+};
+
+LineSize measure(const FormLine& line) {
+  LineSize size;
+  if (line.block) {
+    QSize hint = hintOf(line.block);
+    size.fields = hint.width();
+    size.height = hint.height();
+    return size;
+  }
+  if (line.lead) {
+    QSize hint = hintOf(line.lead);
+    size.lead = hint.width();
+    size.height = hint.height();
+  }
+  if (line.prompt) {
+    // A prompt with nothing after it is a note across its column.
+    QSize hint = hintOf(line.prompt);
+    (line.fields.empty() ? size.fields : size.prompt) = hint.width();
+    size.height = std::max(size.height, hint.height());
+  }
+  for (const auto& field : line.fields) {
+    QSize hint = hintOf(field.widget);
+    size.fields += hint.width() + 4;
+    size.height = std::max(size.height, hint.height());
+  }
+  return size;
+}
+
+QHBoxLayout* fieldRow(const FormLine& line) {
+  auto* row = new QHBoxLayout;
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(4);
+  bool grows = false;
+  for (const auto& field : line.fields) {
+    // Kept to the right: the room left goes before it, unless a field
+    // before it already takes that room.
+    if (field.pushedRight && !grows)
+      row->addStretch(1), grows = true;
+    row->addWidget(field.widget, field.stretch);
+    grows = grows || field.stretch > 0;
+  }
+  // What no field takes stays at the line's end, also when the field that
+  // would take it is hidden.
+  row->addStretch(grows ? 0 : 1);
+  return row;
+}
+
+// Puts a run of lines into a grid of one to three columns, each with its
+// checks, prompts and fields aligned.
+QGridLayout* gridOf(const std::vector<const FormLine*>& run, QSize bound, int runsHeight, bool& tall) {
+  auto* grid = new QGridLayout;
+  grid->setContentsMargins(0, 0, 0, 0);
+  grid->setVerticalSpacing(kLineSpacing);
+  grid->setHorizontalSpacing(6);
+  std::vector<LineSize> sizes;
+  int height = 0;
+  for (const FormLine* line : run) {
+    sizes.push_back(measure(*line));
+    height += sizes.back().height + kLineSpacing;
+  }
+  // Several runs of lines share the height their container leaves them.
+  if (runsHeight > height)
+    bound.setHeight(static_cast<int>(static_cast<long long>(bound.height()) * height / runsHeight));
+  // Lines go into columns in order, each column about an equal share of
+  // the height; more columns only while they fit the width side by side.
+  auto split = [&](int columns) {
+    std::vector<int> first(1, 0);
+    const int share = (height + columns - 1) / columns;
+    int filled = 0;
+    for (std::size_t i = 0; i < run.size(); ++i) {
+      const int h = sizes[i].height + kLineSpacing;
+      if (static_cast<int>(first.size()) < columns && i > static_cast<std::size_t>(first.back()) &&
+          filled + h / 2 > share * static_cast<int>(first.size()))
+        first.push_back(static_cast<int>(i));
+      filled += h;
+    }
+    return first;
+  };
+  auto widthOf = [&](const std::vector<int>& first) {
+    int total = 0;
+    for (std::size_t c = 0; c < first.size(); ++c) {
+      const int end = c + 1 < first.size() ? first[c + 1] : static_cast<int>(run.size());
+      LineSize w;
+      for (int i = first[c]; i < end; ++i) {
+        w.lead = std::max(w.lead, sizes[i].lead);
+        w.prompt = std::max(w.prompt, sizes[i].prompt);
+        w.fields = std::max(w.fields, sizes[i].fields);
+      }
+      total += w.lead + w.prompt + w.fields + 12 + (c > 0 ? kColumnGap : 0);
+    }
+    return total;
+  };
+  std::vector<int> first(1, 0);
+  for (int columns = 2; columns <= 3 && columns <= static_cast<int>(run.size()) &&
+                        height / (columns - 1) > bound.height();
+       ++columns) {
+    std::vector<int> tried = split(columns);
+    if (widthOf(tried) > bound.width())
+      break;
+    first = std::move(tried);
+  }
+  const int columns = static_cast<int>(first.size());
+  int column = 0;
+  int row = 0;
+  for (std::size_t i = 0; i < run.size(); ++i) {
+    const FormLine& line = *run[i];
+    if (column + 1 < columns && static_cast<int>(i) == first[column + 1]) {
+      ++column;
+      row = 0;
+    }
+    const int base = column * 4;
+    if (line.block) {
+      grid->addWidget(line.block, row, base, 1, 3);
+    } else {
+      int at = base;
+      if (line.lead) {
+        const bool spans = line.leadCaptioned && !line.prompt;
+        const int span = line.fields.empty() && !line.prompt ? 3 : spans ? 2 : 1;
+        grid->addWidget(line.lead, row, base, 1, span);
+        at = base + span;
+      }
+      if (line.prompt) {
+        const int from = line.lead ? base + 1 : base;
+        grid->addWidget(line.prompt, row, line.fields.empty() ? from : base + 1, 1,
+                        line.fields.empty() ? base + 3 - from : 1,
+                        Qt::AlignLeft | (line.topPrompt ? Qt::AlignTop : Qt::AlignVCenter));
+        at = base + 2;
+      }
+      if (!line.fields.empty())
+        grid->addLayout(fieldRow(line), row, at, 1, base + 3 - at);
+    }
+    if (line.tall) {
+      grid->setRowStretch(row, 1);
+      tall = true;
+    }
+    ++row;
+  }
+  for (int c = 0; c < columns; ++c) {
+    grid->setColumnStretch(c * 4 + 2, 1);
+    if (c + 1 < columns)
+      grid->setColumnMinimumWidth(c * 4 + 3, kColumnGap);
+  }
+  return grid;
+}
+
+// The choices of an option group: across when they are few and short,
+// else down, in columns when there are many.
+void layOutChoices(QWidget* container, const std::vector<FormItem>& items) {
+  int letters = 0;
+  for (const auto& item : items)
+    letters += plainCaption(*item.control).size();
+  auto* group = qobject_cast<QGroupBox*>(container);
+  if (static_cast<int>(items.size()) <= kAcrossChoices && letters <= kAcrossLetters) {
+    auto* row = new QHBoxLayout(container);
+    if (group && group->title().isEmpty()) {
+      group->setFlat(true);
+      row->setContentsMargins(2, 0, 2, 0);
+    }
+    for (const auto& item : items)
+      row->addWidget(item.widget);
+    row->addStretch(1);
+    return;
+  }
+  auto* grid = new QGridLayout(container);
+  const int perColumn =
+      std::max(kChoicesPerColumn, (static_cast<int>(items.size()) + 2) / 3);
+  for (std::size_t i = 0; i < items.size(); ++i)
+    grid->addWidget(items[i].widget, static_cast<int>(i) % perColumn,
+                    static_cast<int>(i) / perColumn);
+  grid->setRowStretch(perColumn, 1);
+}
+
+// A tool bar (mostly buttons without captions, no prompts) or a bar of
+// panels: its controls go across, on as many rows as the width needs.
+bool isBar(const std::vector<FormItem>& items) {
+  int small = 0;
+  int panels = 0;
+  for (const auto& item : items) {
+    const FormRole role = roleOf(*item.control);
+    if (role == FormRole::Prompt || role == FormRole::Memo || role == FormRole::Wide)
+      return false;
+    small += role == FormRole::Small;
+    panels += item.control->kind == ControlKind::Panel;
+  }
+  const int count = static_cast<int>(items.size());
+  return count >= 2 && (panels == count || (count >= 5 && 2 * small >= count));
+}
+
+void layOutBar(QWidget* container, const std::vector<FormItem>& items, QSize bound) {
+  auto* grid = new QGridLayout(container);
+  grid->setHorizontalSpacing(4);
+  int row = 0;
+  int column = 0;
+  int used = 0;
+  int widest = 0;
+  for (const auto& item : items) {
+    if (roleOf(*item.control) == FormRole::Small)
+      makeSmall(item, {});
+    const int width = hintOf(item.widget).width() + 4;
+    if (column > 0 && used + width > bound.width()) {
+      ++row;
+      column = 0;
+      used = 0;
+    }
+    grid->addWidget(item.widget, row, column++);
+    used += width;
+    widest = std::max(widest, column);
+  }
+  grid->setColumnStretch(widest, 1);
+}
+
+}  // namespace
+
+QSize formBound() { return QSize(1320, 690); }
+
+void layOutForm(QWidget* container, const std::vector<FormItem>& items, QSize bound) {
+  const bool choices = !items.empty() && std::all_of(items.begin(), items.end(), [](const FormItem& i) {
+    return i.control->kind == ControlKind::Radio;
+  });
+  if (choices) {
+    layOutChoices(container, items);
+    return;
+  }
+  if (isBar(items)) {
+    layOutBar(container, items, bound);
+    return;
+  }
+  auto* column = new QVBoxLayout(container);
+  column->setSpacing(kLineSpacing);
+  std::vector<FormLine> lines = FormBuilder(items, bound).lines();
+  // The lines in columns share the height the blocks across leave.
+  int across = 0;
+  for (const FormLine& line : lines)
+    if (line.block && line.across)
+      across += hintOf(line.block).height() + kLineSpacing;
+  const QSize within(bound.width(), std::max(bound.height() / 6, bound.height() - across));
+  int runsHeight = 0;
+  for (const FormLine& line : lines)
+    if (!(line.block && line.across))
+      runsHeight += measure(line).height + kLineSpacing;
+  bool grown = false;
+  std::vector<const FormLine*> run;
+  auto flush = [&] {
+    if (run.empty())
+      return;
+    bool tall = false;
+    QGridLayout* grid = gridOf(run, within, runsHeight, tall);
+    column->addLayout(grid, tall ? 1 : 0);
+    grown = grown || tall;
+    run.clear();
+  };
+  for (const FormLine& line : lines) {
+    if (line.low && !grown) {
+      flush();
+      column->addStretch(1);
+      grown = true;
+    }
+    if (line.block && line.across) {
+      flush();
+      if (line.tall) grown = true;
+      column->addWidget(line.block, line.tall ? 1 : 0);
+      continue;
+    }
+    run.push_back(&line);
+  }
+  flush();
+  if (!grown)
+    column->addStretch(1);
+}
+
+FittingScroll::FittingScroll(QSize bound, QWidget* parent) : QScrollArea(parent), bound_(bound) {
+  setFrameShape(QFrame::NoFrame);
+  setWidgetResizable(true);
+}
+
+void FittingScroll::setBound(QSize bound) {
+  bound_ = bound;
+  updateGeometry();
+}
+
+QSize FittingScroll::sizeHint() const {
+  if (!widget())
+    return QScrollArea::sizeHint();
+  QSize inner = widget()->sizeHint().expandedTo(widget()->minimumSizeHint());
+  const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  QSize wanted = inner;
+  if (inner.height() > bound_.height())
+    wanted.rwidth() += bar;
+  if (wanted.width() > bound_.width())
+    wanted.rheight() += bar;
+  return wanted.boundedTo(bound_);
+}
+
+QSize FittingScroll::minimumSizeHint() const {
+  if (!widget())
+    return QScrollArea::minimumSizeHint();
+  return widget()->minimumSizeHint().boundedTo(bound_ / 2);
+}
+
+}  // namespace kantova::desktop

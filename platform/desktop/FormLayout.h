@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QScrollArea>
+#include <QSize>
+#include <vector>
+
+#include "platform/runtime/window/WindowSnapshot.h"
+
+class QWidget;
+
+namespace kantova::desktop {
+
+/// The largest room a window's body or a tab's content takes before its
+/// controls go into columns or scroll: what a 1366×768 screen leaves a
+/// window inside the frame, title bar and borders included.
+QSize formBound();
+
+/// One control of a container whose description gives no positions, with
+/// the widget drawing it, in the description's order.
+struct FormItem {
+  const runtime::ControlSnapshot* control = nullptr;
+  QWidget* widget = nullptr;
+};
+
+/// Lays out the controls of one container (the window's body, a group, an
+/// option group, a panel or a tab) as a person would draw the form, from
+/// the controls' order and kinds:
+///  - a prompt and what it prompts for share a line, the prompts of a
+///    column aligned; a code entry is followed on its line by its small
+///    picker button and the description it brings, a date entry by its
+///    calendar button;
+///  - a check box that switches a criterion leads the criterion's line;
+///  - an option group of a few short choices lays them out across;
+///  - buttons in a row share a line; lists, texts, sheets and groups of
+///    their own stand on lines of their own;
+///  - lines go into two or three columns when one column would be taller
+///    than `bound` and the columns still fit its width.
+/// Anchors, when the procedure gave them, still say how a control follows
+/// the container's size. A small button without a caption or an icon of its
+/// own shows "…"; its tip names what it opens when the description gives
+/// none (the widget's "kantovaTip" property).
+void layOutForm(QWidget* container, const std::vector<FormItem>& items, QSize bound);
+
+/// A scroll area that asks for its content's size up to a bound, so it
+/// scrolls only when the content does not fit.
+class FittingScroll : public QScrollArea {
+public:
+  FittingScroll(QSize bound, QWidget* parent);
+  void setBound(QSize bound);
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
+private:
+  QSize bound_;
+};
+
+}  // namespace kantova::desktop
