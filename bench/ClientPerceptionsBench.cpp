@@ -32,7 +32,7 @@
 #include "platform/db/SqlValue.h"
 #include "platform/db/Statement.h"
 #include "platform/db/ThreadConnection.h"
-#include "platform/exports/LibraryFiles.h"
+#include "platform/data/files/LibraryFiles.h"
 #include "platform/runtime/window/ScriptedUser.h"
 
 namespace kantova::clients {

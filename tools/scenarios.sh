@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Plays every scenario under examples/ with the host program on a fresh demo
 # database: tools/scenarios.sh BUILD_DIR
+# The demo database is made once, by the host, and each scenario plays on a
+# copy of it: making it costs more than most scenarios.
 # With KANTOVA_TEST_SERVER ("127.0.0.1/3051") each database is reached through
 # that Firebird server instead, the credentials taken from ISC_USER and
 # ISC_PASSWORD in the environment.
@@ -17,6 +19,16 @@ if [ ${#scenarios[@]} -eq 0 ]; then
 fi
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+template="$work/demo.fdb"
+template_db="$template"
+if [ -n "${KANTOVA_TEST_SERVER:-}" ]; then template_db="$KANTOVA_TEST_SERVER:$template"; fi
+printf '# makes the demo database\n' >"$work/make-demo.scn"
+if ! (cd "$work" && "$HOST" --db "$template_db" --scenario "$work/make-demo.scn") >"$work/make-demo.txt" 2>&1 \
+   || [ ! -s "$template" ]; then
+  cat "$work/make-demo.txt"
+  echo "the demo database could not be made"
+  exit 1
+fi
 passed=0; failed=0; failures=()
 for s in "${scenarios[@]}"; do
   echo "-- $(basename "$s")"
@@ -25,6 +37,7 @@ for s in "${scenarios[@]}"; do
   name="$(basename "$s" .scn)"
   mkdir -p "$work/$name"
   db="$work/$name/$name.fdb"
+  cp "$template" "$db"
   if [ -n "${KANTOVA_TEST_SERVER:-}" ]; then db="$KANTOVA_TEST_SERVER:$db"; fi
   if (cd "$work/$name" && "$HOST" --db "$db" --scenario "$s") 2>&1 | tee "$work/$name/transcript.txt"
   then

@@ -10,7 +10,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/SchemaRoutines.h"
 #include "platform/db/ThreadConnection.h"
-#include "platform/exports/LibraryFiles.h"
+#include "platform/data/files/LibraryFiles.h"
 #include "platform/runtime/settings/SettingsFile.h"
 
 namespace kantova::host {

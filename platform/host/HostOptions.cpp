@@ -6,7 +6,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "frame/services/CurrentUser.h"
+#include "platform/data/lib/SecurityClass.h"
 
 namespace kantova::host {
 
@@ -80,10 +80,10 @@ bool parseHostOptions(int argc, char** argv, HostOptions& options, std::string& 
 }
 
 bool logInHostUser(const std::string& user, std::string& error) {
-  std::int32_t number = frame::kDemoAdministrator;
+  std::int32_t number = data::kDemoAdministrator;
   if (!user.empty())
     std::from_chars(user.data(), user.data() + user.size(), number);
-  return frame::logIn(static_cast<runtime::Long>(number), error);
+  return data::Security.logIn(static_cast<runtime::Long>(number), error);
 }
 
 std::string defaultDatabasePath() {

@@ -32,7 +32,7 @@ TEST_F(LogInTest, TheUserOfTheSecurityTableIsTheCurrentUser) {
     const char* name;
     const char* error;
   } cases[] = {
-      {kDemoAdministrator, true, -1, "Administrador", ""},
+      {data::kDemoAdministrator, true, -1, "Administrador", ""},
       {2, true, 2, "Operador", ""},
       {99, false, data::SSEC::SecurityClass::NoUser, "", "No existe el usuario 99."},
   };
@@ -40,7 +40,7 @@ TEST_F(LogInTest, TheUserOfTheSecurityTableIsTheCurrentUser) {
     SCOPED_TRACE(c.number);
     data::Security.setUser(data::SSEC::SecurityClass::NoUser, "");
     std::string error;
-    EXPECT_EQ(logIn(c.number, error), c.found);
+    EXPECT_EQ(data::Security.logIn(c.number, error), c.found);
     EXPECT_EQ(error, c.error);
     EXPECT_EQ(data::Security.userId(), c.id);
     EXPECT_EQ(data::Security.userName(), c.name);

@@ -2,6 +2,10 @@
 
 #include <utility>
 
+#include "platform/data/lib/BoundValue.h"
+#include "platform/data/lib/EngineFailure.h"
+#include "platform/data/lib/SQLODBCClass.h"
+#include "platform/runtime/values/Text.h"
 #include "platform/runtime/window/Services.h"
 
 namespace kantova::data::SSEC {
@@ -13,6 +17,20 @@ void SecurityClass::setUser(Long id, std::string name, Long branch) {
   userId_ = id;
   userName_ = std::move(name);
   branch_ = branch;
+}
+
+bool SecurityClass::logIn(Long number, std::string& error) {
+  SQLODBCClass& sql = SQL;
+  if (sql.EXEC("SELECT Nombre FROM SEG_User WHERE No = ?", {BoundValue(number)}) != 0) {
+    error = traceEngineFailure("No se pudo leer el usuario " + std::to_string(number) + ".", sql.errorText());
+    return false;
+  }
+  if (sql.NEXT() != 0) {
+    error = "No existe el usuario " + std::to_string(number) + ".";
+    return false;
+  }
+  setUser(number, std::string(runtime::clip(sql.COL(1))), branch());
+  return true;
 }
 
 runtime::Long SecurityClass::userId() const {

@@ -34,6 +34,12 @@ public:
 
   /// The user working in this process.
   void setUser(Long id, std::string name, Long branch = 0);
+  /// Starts the work of this process as user `number` of SEG_User: this
+  /// object takes the user's number and name, which the notes, the audit and
+  /// every row keyed by a user carry from then on. False, with the reason in
+  /// `error` and the user left as it was, when the table has no such user or
+  /// cannot be read.
+  bool logIn(Long number, std::string& error);
   Long userId() const;
   std::string userName() const;
   /// The branch the user is limited to; 0 = every branch.
@@ -82,5 +88,9 @@ namespace kantova::data {
 
 /// The data library's security object.
 extern SSEC::SecurityClass Security;
+
+/// The demo database's administrator, "Administrador" in SEG_User, whom the
+/// host and the desktop start as when no other user is named.
+inline constexpr runtime::Long kDemoAdministrator = -1;
 
 }  // namespace kantova::data

@@ -1,7 +1,8 @@
-// The library's one C entry point: builds the export table from every
-// folder's registration function, and connects the frame to the sibling
+// The library's composition root and its one C entry point: builds the export
+// table from every folder's registration function, registers every folder's
+// files and loads their demo data, and connects the frame to the sibling
 // libraries it starts and stops.
-#include "platform/exports/LibraryFiles.h"
+#include "platform/data/files/LibraryFiles.h"
 
 #include "pickers/PickerExports.h"
 #include "dictionary/pickers/PickerFiles.h"

@@ -20,7 +20,7 @@
 #include "platform/data/dict/TableLayout.h"
 #include "platform/db/Connection.h"
 #include "platform/db/TestDatabase.h"
-#include "platform/exports/LibraryFiles.h"
+#include "platform/data/files/LibraryFiles.h"
 #include "platform/runtime/base/ExportTable.h"
 #include "platform/runtime/values/Picture.h"
 #include "platform/runtime/values/Text.h"

@@ -8,7 +8,7 @@
 #include "platform/data/dict/SchemaCreator.h"
 #include "platform/db/Connection.h"
 #include "platform/db/TestDatabase.h"
-#include "platform/exports/LibraryFiles.h"
+#include "platform/data/files/LibraryFiles.h"
 #include "platform/runtime/base/DynamicCall.h"
 #include "platform/runtime/base/ExportTable.h"
 #include "platform/runtime/values/Text.h"
