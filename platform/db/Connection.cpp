@@ -154,6 +154,23 @@ bool isPlainRead(const std::string& sql, const StatementOptions& options) {
   return false;
 }
 
+// A statement that changes the schema (a table, procedure, function or
+// trigger made, changed or dropped).
+bool changesSchema(const std::string& sql) {
+  for (const SqlToken& token : SqlTokenizer::tokenize(sql)) {
+    if (token.kind == SqlToken::Kind::Space || token.kind == SqlToken::Kind::Comment)
+      continue;
+    return token.isWord("CREATE") || token.isWord("ALTER") || token.isWord("DROP") || token.isWord("RECREATE");
+  }
+  return false;
+}
+
+// Counts the schema changes this process sent. A connection's prepared
+// statements are kept across the windows that use it; once the schema
+// changed they may stand for what no longer exists, so a connection that
+// finds the count moved prepares again.
+std::atomic<std::uint64_t> schemaChanges{0};
+
 // "server:/path/file.fdb" names a Firebird server; a plain path is a file the
 // embedded engine opens.
 bool isEmbeddedPath(const std::string& database) {
@@ -331,6 +348,13 @@ std::shared_ptr<Statement::Impl> Connection::Impl::statementFor(std::string_view
   // A preparation checked to only read is kept apart from one of the same
   // text that was not, so neither is ever run as the other.
   const std::string key = statementOptions.onlyReads ? "\x01" + rendered : rendered;
+  if (changesSchema(rendered))
+    ++schemaChanges;
+  if (const std::uint64_t changes = schemaChanges.load(); changes != schemaSeen) {
+    // A statement whose cursor is still open stays: it is in use as it is.
+    cache.remove_if([](const auto& item) { return !item.second->cursorOpen; });
+    schemaSeen = changes;
+  }
   auto found = std::find_if(cache.begin(), cache.end(), [&](const auto& item) { return item.first == key; });
   if (found != cache.end() && !found->second->cursorOpen) {
     cache.splice(cache.begin(), cache, found);
@@ -573,6 +597,7 @@ void Connection::executeDefinition(std::string_view ddl) {
     throw DbError(action, "hay una transacción en curso");
   if (impl_->settings.engine == Engine::SqlServer) {
     impl_->runControl(text);
+    ++schemaChanges;
     return;
   }
   // A short transaction still open for a cursor ends first: the definition
@@ -588,6 +613,7 @@ void Connection::executeDefinition(std::string_view ddl) {
                                        nullptr) == 0 &&
             isc_commit_transaction(status, &transaction) == 0;
   if (ok) {
+    ++schemaChanges;
     impl_->log.add(std::move(entry));
     return;
   }

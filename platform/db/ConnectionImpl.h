@@ -6,6 +6,7 @@
 
 #include <soci/soci.h>
 
+#include <cstdint>
 #include <ctime>
 #include <list>
 #include <memory>
@@ -108,6 +109,8 @@ struct Connection::Impl {
   /// that a connection handed to the next window prepares none of them again.
   static constexpr std::size_t kCacheCapacity = 256;
   std::list<std::pair<std::string, std::shared_ptr<Statement::Impl>>> cache;
+  /// The process's count of schema changes when the cache was last good.
+  std::uint64_t schemaSeen = 0;
 
   explicit Impl(const ConnectionSettings& s) : settings(s), dialect(s.engine) {}
   /// Rolls back what is still running (SOCI would commit it) and detaches.

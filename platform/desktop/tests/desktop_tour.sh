@@ -11,7 +11,7 @@ set -u
 if [ "${1:-}" = "--xvfb" ]; then
   shift
   command -v xvfb-run >/dev/null || { echo "sin xvfb-run"; exit 77; }
-  exec xvfb-run -a -s '-screen 0 1280x1024x24' bash "$0" "$@"
+  exec xvfb-run -a -s '-screen 0 1366x768x24' bash "$0" "$@"
 fi
 desktop="$1"; check="$2"; out="$3"; shift 3
 [ "$#" -gt 0 ] || { echo "desktop_tour.sh: ningún escenario"; exit 2; }
