@@ -4,6 +4,7 @@
 #include "dictionary/products/ProdListasPreciosUsuariosRecord.h"
 #include "frame/window/FrameWindowManager.h"
 #include "products/PriceListPicker.h"
+#include "products/PriceListShape.h"
 #include "platform/runtime/values/Value.h"
 #include "platform/runtime/window/WindowDescription.h"
 
@@ -13,48 +14,23 @@ namespace {
 
 using dictionary::PROLP;
 using dictionary::PROLPU;
-using pickers::LocatorKind;
-using runtime::ControlKind;
 
 // 1 list, 2 "&Elegir", 3 sheet, 4 tab "Por Descripción", 5 entry, 6 tab
 // "PorCódigo", 7 entry, 8 tab "(*)", 9 entry, 10 "Cancelar".
-const runtime::WindowDescription kProdListasPreciosElegirWindow{
-    .resourceKey = "KANTOVA$KANTOVA011",
-    .name = "P201$QUICKWINDOW",
-    .caption = "Elegir una Lista de Precios",
+const PriceListShape kProdListasPreciosElegirShape{
     .procedure = "Prod_Listas_Precios:Elegir",
-    .mdi = true,
-    .at = {.width = 340, .height = 200},
-    .statusZones = {-1},
-    .controls = {
-        {.kind = ControlKind::List,
-         .use = "?Browse:1",
-         .at = {.height = 120},
-         .format = "30R(2)|_M~Código~C(0)@n_5@182L(2)|_M~Descripcion~C(0)@s45@28R(2)|_M~Usuario~C(0)@n-7@12R(2)|_M~"
-                   "Flag Permitir Usu~C(0)@n3@12R(2)|_M~Permitido~C(0)@n3@"},
-        {.kind = ControlKind::Button, .use = "?Select", .text = "&Elegir", .icon = "Elegir.ico"},
-        {.kind = ControlKind::Sheet,
-         .use = "?CurrentTab",
-         .children = {{.kind = ControlKind::Tab,
-                       .text = "Por Descripción",
-                       .children = {{.kind = ControlKind::Entry,
-                                     .use = "?PROLP:Descripcion",
-                                     .field = "PROLP:Descripcion",
-                                     .picture = "@s45"}}},
-                      {.kind = ControlKind::Tab,
-                       .text = "PorCódigo",
-                       .children = {{.kind = ControlKind::Entry,
-                                     .use = "?PROLP:Id_Lista_Precio",
-                                     .field = "PROLP:Id_Lista_Precio",
-                                     .picture = "@n_5"}}},
-                      {.kind = ControlKind::Tab,
-                       .text = "(*)",
-                       .children = {{.kind = ControlKind::Entry,
-                                     .use = "?PROLP:Descripcion:2",
-                                     .field = "PROLP:Descripcion",
-                                     .picture = "@s45"}}}}},
-        {.kind = ControlKind::Button, .use = "?Close", .text = "Cancelar", .icon = "Cancelar.ico"},
-    }};
+    .windowName = "P201$QUICKWINDOW",
+    .file = &dictionary::PROD_LISTAS_PRECIOS,
+    .prefix = "PROLP",
+    .width = 340,
+    .format = "30R(2)|_M~Código~C(0)@n_5@182L(2)|_M~Descripcion~C(0)@s45@28R(2)|_M~Usuario~C(0)@n-7@12R(2)|_M~"
+              "Flag Permitir Usu~C(0)@n3@12R(2)|_M~Permitido~C(0)@n3@",
+    .listFields = {"PROLP:Id_Lista_Precio", "PROLP:Descripcion", "PROLPU:Id_Usuario", "PROLP:Flag_Permitir_Usu",
+                   "Loc:Usu_Permitido", "PROLP:Activo"},
+    .listLeadingFields = 5,
+};
+
+const runtime::WindowDescription kProdListasPreciosElegirWindow = priceListWindow(kProdListasPreciosElegirShape);
 
 /// The list that shows, for each row, whom it was checked for and the
 /// verdict.
@@ -81,37 +57,8 @@ private:
 
 }  // namespace
 
-const pickers::PickerDescription kProdListasPreciosElegir{
-    .frame = {.procedure = "Prod_Listas_Precios:Elegir",
-              .window = &kProdListasPreciosElegirWindow,
-              .primary = &dictionary::PROD_LISTAS_PRECIOS,
-              .kind = frame::FrameKind::List,
-              .keyboardNavigation = 1,
-              .selectControl = 2,
-              .closeControl = 10,
-              .sortSheet = 3,
-              .listLeadingFields = 5},
-    .listFields = {"PROLP:Id_Lista_Precio", "PROLP:Descripcion", "PROLPU:Id_Usuario", "PROLP:Flag_Permitir_Usu",
-                   "Loc:Usu_Permitido", "PROLP:Activo"},
-    .tabs = {{.key = "PROLP:PORDESCRIP",
-              .locator = LocatorKind::Filter,
-              .field = "PROLP:Descripcion",
-              .noCase = true,
-              .entry = 5,
-              .filter = "(PROLP:Activo = 1)"},
-             {.key = "PROLP:PORID",
-              .locator = LocatorKind::Entry,
-              .field = "PROLP:Id_Lista_Precio",
-              .entry = 7,
-              .filter = "(PROLP:Activo = 1)"},
-             {.key = "PROLP:PORDESCRIP",
-              .locator = LocatorKind::Contains,
-              .field = "PROLP:Descripcion",
-              .noCase = true,
-              .entry = 5,
-              .secondEntry = 9,
-              .filter = "(PROLP:Activo  = 1)"}},
-};
+const pickers::PickerDescription kProdListasPreciosElegir =
+    priceListPicker(kProdListasPreciosElegirShape, kProdListasPreciosElegirWindow);
 
 void Prod_Listas_Precios_Elegir() {
   PriceListWithRights window(kProdListasPreciosElegir);

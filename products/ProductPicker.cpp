@@ -21,6 +21,7 @@
 #include "platform/classlib/core/BrowseClass.h"
 #include "platform/classlib/support/Level.h"
 #include "platform/data/dict/RelationManager.h"
+#include "platform/data/lib/BoundStatement.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/ProductReservations.h"
 #include "platform/data/lib/ProductStock.h"
@@ -283,16 +284,6 @@ runtime::Byte savedBox(std::string_view procedure, std::string_view variable) {
   return static_cast<runtime::Byte>(value == 1 ? 1 : 0);
 }
 
-// A value spliced between apostrophes as the suite writes it in the trace.
-std::string quoted(std::string_view text) {
-  std::string out;
-  for (char c : text) {
-    out += c;
-    if (c == '\'')
-      out += '\'';
-  }
-  return out;
-}
 
 std::string numberText(const runtime::Decimal& value) {
   const std::string text = value.normalized().toText();
@@ -380,35 +371,29 @@ int ProductPicker::currentTab() const {
 void ProductPicker::rebuildFilter() {
   readBoxes();
   const int tab = currentTab();
-  std::string text = "+ A.Activo = 1";
   const runtime::Short list = dictionary::PROLP.Id_Lista_Precio.get();
+  data::SqlCondition condition;
   if (tab == kFamilyTab)
-    text = "A.Activo = 1 And A.Id_Familia = " + std::to_string(family_);
+    condition.add("A.Activo = 1 And A.Id_Familia = " + std::to_string(family_));
   else if (tab == kPriceListTab && list != 0)
-    text = "EXISTS (SELECT 1 FROM Prod_Listas_Precios_Items PROLPI  WHERE PROLPI.Id_Lista_Precio = " +
-           std::to_string(list) + " AND PROLPI.Id_Producto = A.Id_Producto)";
+    condition.add("EXISTS (SELECT 1 FROM Prod_Listas_Precios_Items PROLPI  WHERE PROLPI.Id_Lista_Precio = " +
+                  std::to_string(list) + " AND PROLPI.Id_Producto = A.Id_Producto)");
+  else
+    condition.add("+ A.Activo = 1");
   if (soloVendibles_ == 1)
-    text += " And A.Vendible = 1";
+    condition.add(" And A.Vendible = 1");
   // The typed text and the unit are bound: spliced between apostrophes, a
-  // quote in either would break the statement. The trace shows them as the
-  // suite writes the condition.
-  std::string sql = text;
-  std::vector<runtime::Value> params;
+  // quote in either would break the statement.
   const std::string typed(runtime::clip(filtroDesc_));
-  if (!typed.empty()) {
-    text += " AND A.Descripcion_Detallada LIKE('%" + quoted(typed) + "%')";
-    sql += " AND A.Descripcion_Detallada LIKE ?";
-    params.emplace_back("%" + typed + "%");
-  }
+  if (!typed.empty())
+    condition.add(" AND A.Descripcion_Detallada LIKE(?)", runtime::Value("%" + typed + "%"));
   const std::string unit(runtime::clip(data::GLO.Id_Unid_Negocio.get()));
-  if (!unit.empty()) {
-    text += " And (A.Id_Unid_Negocio = '" + quoted(unit) + "' Or A.Id_Unid_Negocio is Null  Or A.Id_Unid_Negocio = '')";
-    sql += " And (A.Id_Unid_Negocio = ? Or A.Id_Unid_Negocio is Null  Or A.Id_Unid_Negocio = '')";
-    params.emplace_back(unit);
-  }
-  frame::Dbg_Log("filtro en productos: " + text);
-  filterText_ = text;
-  setSqlCondition(sql, std::move(params));
+  if (!unit.empty())
+    condition.add(" And (A.Id_Unid_Negocio = ? Or A.Id_Unid_Negocio is Null  Or A.Id_Unid_Negocio = '')",
+                  runtime::Value(unit));
+  filterText_ = condition.traceText();
+  frame::Dbg_Log("filtro en productos: " + filterText_);
+  setSqlCondition(std::move(condition.sql), std::move(condition.params));
   if (isOpen())
     Reset(true);
 }

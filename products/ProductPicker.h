@@ -60,7 +60,7 @@ public:
   Byte TakeAccepted() override;
   Byte TakeNewSelection() override;
 
-  /// The condition as the suite writes it, last built.
+  /// The condition last built, its values in their places, as the trace shows it.
   const std::string& filterText() const { return filterText_; }
 
 protected:

@@ -1,9 +1,10 @@
 #include "treasury/AccountPicker.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
-#include <deque>
 #include <string>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "dictionary/treasury/BancosCtasTipoRecord.h"
 #include "dictionary/treasury/BancosCtasTitularesRecord.h"
 #include "dictionary/treasury/BancosRecord.h"
+#include "pickers/KeptText.h"
 #include "platform/runtime/window/WindowDescription.h"
 #include "treasury/AccountPickerWindow.h"
 #include "treasury/Bancos_Ctas_CLI_Elegir.h"
@@ -25,14 +27,6 @@ namespace {
 using pickers::LocatorKind;
 using runtime::ControlDescription;
 using runtime::ControlKind;
-
-// The texts the descriptions name, kept for the life of the library: the
-// descriptions hold views of them.
-std::string_view kept(std::string text) {
-  static std::deque<std::string> texts;
-  texts.push_back(std::move(text));
-  return texts.back();
-}
 
 // One list column: its width, alignment, header (centred) and picture.
 struct Column {
@@ -75,7 +69,7 @@ struct Member {
   std::array<const char*, 4> filters;
   std::vector<Column> columns;
   AccountRules rules;
-  bool fourthTab = true;        // a client picker's "Nro.Cuenta" tab
+  bool fourthTab = false;       // a client picker's "Nro.Cuenta" tab
   const char* prompt = "Búsqueda Rápida :";
   const char* codePicture = "@n5";
   bool incrementalCode = false;
@@ -119,14 +113,25 @@ std::vector<Column> companyColumns(int currencyWidth, char currencyAlign, bool c
   return columns;
 }
 
-std::vector<Column> clientColumns(int descriptionWidth, int currencyWidth, int typeWidth) {
-  return {{70, 'L', "Número", "@s30", "acc:Cuenta_Nro"},
-          {descriptionWidth, 'L', "Descripción", "@s40", "acc:Descripcion"},
-          {currencyWidth, 'C', "Moneda", "@s3", "acc:Id_Moneda"},
-          {typeWidth, 'L', "Tipo Cuenta", "@s100", "type:Descripcion"},
-          {20, 'R', "Código", "@n5", "acc:Id_Cta_Banco"},
-          {60, 'R', "Id Cliente", "@n-14", "acc:Id_Cliente"}};
+// A client's account list: `leading`, then the account's type, its code and
+// its client.
+std::vector<Column> withClientTail(std::vector<Column> leading, int typeWidth) {
+  leading.insert(leading.end(), {{typeWidth, 'L', "Tipo Cuenta", "@s100", "type:Descripcion"},
+                                 {20, 'R', "Código", "@n5", "acc:Id_Cta_Banco"},
+                                 {60, 'R', "Id Cliente", "@n-14", "acc:Id_Cliente"}});
+  return leading;
 }
+
+std::vector<Column> clientColumns(int descriptionWidth, int currencyWidth, int typeWidth) {
+  return withClientTail({{70, 'L', "Número", "@s30", "acc:Cuenta_Nro"},
+                         {descriptionWidth, 'L', "Descripción", "@s40", "acc:Descripcion"},
+                         {currencyWidth, 'C', "Moneda", "@s3", "acc:Id_Moneda"}},
+                        typeWidth);
+}
+
+// The loans and fixed deposits of one client.
+constexpr AccountRules kHeldAccountRules{
+    .accountField = "BCTA:Id_Cta_Banco", .unitRule = true, .arguments = 1, .readsClient = true, .usesClients = true};
 
 // The members in AccountMember order. Built on first use, since the export
 // table takes the descriptions while the library's statics are being made.
@@ -210,8 +215,7 @@ const std::vector<Member>& members() {
                  .condition = AccountCondition::ClientTypes,
                  .arguments = 1,
                  .readsClient = true,
-                 .usesClients = true},
-       .fourthTab = false},
+                 .usesClients = true}},
       {.procedure = "Bancos_Ctas_CLI2:Elegir",
        .windowName = "P179$QUICKWINDOW",
        .resourceKey = "KANTOVA$KANTOVA021",
@@ -227,8 +231,7 @@ const std::vector<Member>& members() {
                  .arguments = 2,
                  .clientName = "LOC:ID_CLIENTE",
                  .readsClient = true,
-                 .usesClients = true},
-       .fourthTab = false},
+                 .usesClients = true}},
       {.procedure = "Bancos_Ctas_CLI3:Elegir",
        .windowName = "P210$QUICKWINDOW",
        .resourceKey = "KANTOVA$KANTOVA021",
@@ -243,8 +246,7 @@ const std::vector<Member>& members() {
                  .arguments = 2,
                  .clientName = "LOC:ID_CLIENTE",
                  .readsClient = true,
-                 .usesClients = true},
-       .fourthTab = false},
+                 .usesClients = true}},
       {.procedure = "Bancos_Ctas_Ahorro:Elegir",
        .windowName = "P133$QUICKWINDOW",
        .resourceKey = "KANTOVA$KANTOVA022",
@@ -254,7 +256,8 @@ const std::vector<Member>& members() {
        .kind = Kind::Client,
        .filters = {kClientFilter, kSavingsFilter, kSavingsFilter, kSavingsFilter},
        .columns = clientColumns(95, 29, 88),
-       .rules = {.accountField = "BCTA:Id_Cta_Banco", .condition = AccountCondition::Savings, .usesClients = true}},
+       .rules = {.accountField = "BCTA:Id_Cta_Banco", .condition = AccountCondition::Savings, .usesClients = true},
+       .fourthTab = true},
       {.procedure = "PrestamosActivos_CLI:Elegir",
        .windowName = "P36$QUICKWINDOW",
        .resourceKey = "KANTOVA$KANTOVA022",
@@ -263,22 +266,15 @@ const std::vector<Member>& members() {
        .prefixes = kMain,
        .kind = Kind::Client,
        .filters = {kLoansFilter, kLoansFilter, kLoansFilter, nullptr},
-       .columns = {{30, 'R', "Cod", "@n-7", "acc:Id_Cta_Banco"},
-                   {54, 'L', "Número", "@s30", "acc:Cuenta_Nro"},
-                   {142, 'L', "Descripción", "@s40", "acc:Descripcion"},
-                   {47, 'C', "Imposición", "@d6", "acc:Fecha_Desde_D"},
-                   {55, 'R', "Monto", "@n-14.2", "acc:Imp_Capital"},
-                   {20, 'C', "Mon.", "@s3", "acc:Id_Moneda"},
-                   {30, 'R', "Cod.Tipo", "@n5", "acc:Id_Bco_Cta_Tipo"},
-                   {88, 'L', "Tipo Cuenta", "@s100", "type:Descripcion"},
-                   {20, 'R', "Código", "@n5", "acc:Id_Cta_Banco"},
-                   {60, 'R', "Id Cliente", "@n-14", "acc:Id_Cliente"}},
-       .rules = {.accountField = "BCTA:Id_Cta_Banco",
-                 .unitRule = true,
-                 .arguments = 1,
-                 .readsClient = true,
-                 .usesClients = true},
-       .fourthTab = false},
+       .columns = withClientTail({{30, 'R', "Cod", "@n-7", "acc:Id_Cta_Banco"},
+                                   {54, 'L', "Número", "@s30", "acc:Cuenta_Nro"},
+                                   {142, 'L', "Descripción", "@s40", "acc:Descripcion"},
+                                   {47, 'C', "Imposición", "@d6", "acc:Fecha_Desde_D"},
+                                   {55, 'R', "Monto", "@n-14.2", "acc:Imp_Capital"},
+                                   {20, 'C', "Mon.", "@s3", "acc:Id_Moneda"},
+                                   {30, 'R', "Cod.Tipo", "@n5", "acc:Id_Bco_Cta_Tipo"}},
+                                  88),
+       .rules = kHeldAccountRules},
       {.procedure = "PlazosFijosActivos_CLI:Elegir",
        .windowName = "P4$QUICKWINDOW",
        .resourceKey = "KANTOVA$KANTOVA022",
@@ -287,22 +283,15 @@ const std::vector<Member>& members() {
        .prefixes = kMain,
        .kind = Kind::Client,
        .filters = {kDepositsFilter, kDepositsFilter, kDepositsFilter, nullptr},
-       .columns = {{54, 'L', "Número", "@s30", "acc:Cuenta_Nro"},
-                   {95, 'L', "Descripción", "@s40", "acc:Descripcion"},
-                   {40, 'C', "Imposición", "@d6", "acc:Fecha_Desde_D"},
-                   {40, 'C', "Vencimiento", "@d6", "acc:Fecha_Hasta_D"},
-                   {20, 'C', "Mon.", "@s3", "acc:Id_Moneda"},
-                   {52, 'R', "Monto", "@n-14.2", "acc:Imp_Capital"},
-                   {30, 'R', "Cod.Tipo", "@n5", "acc:Id_Bco_Cta_Tipo"},
-                   {88, 'L', "Tipo Cuenta", "@s100", "type:Descripcion"},
-                   {20, 'R', "Código", "@n5", "acc:Id_Cta_Banco"},
-                   {60, 'R', "Id Cliente", "@n-14", "acc:Id_Cliente"}},
-       .rules = {.accountField = "BCTA:Id_Cta_Banco",
-                 .unitRule = true,
-                 .arguments = 1,
-                 .readsClient = true,
-                 .usesClients = true},
-       .fourthTab = false},
+       .columns = withClientTail({{54, 'L', "Número", "@s30", "acc:Cuenta_Nro"},
+                                   {95, 'L', "Descripción", "@s40", "acc:Descripcion"},
+                                   {40, 'C', "Imposición", "@d6", "acc:Fecha_Desde_D"},
+                                   {40, 'C', "Vencimiento", "@d6", "acc:Fecha_Hasta_D"},
+                                   {20, 'C', "Mon.", "@s3", "acc:Id_Moneda"},
+                                   {52, 'R', "Monto", "@n-14.2", "acc:Imp_Capital"},
+                                   {30, 'R', "Cod.Tipo", "@n5", "acc:Id_Bco_Cta_Tipo"}},
+                                  88),
+       .rules = kHeldAccountRules},
   };
   return kMembers;
 }
@@ -337,58 +326,76 @@ struct Built {
   pickers::PickerDescription picker;
 };
 
-Built build(const Member& m) {
-  const Prefixes& p = m.prefixes;
-  const std::string acc = p.account;
-  const bool company = m.kind == Kind::Company;
-
-  // Controls in window order: 1 the list, 2 "&Elegir", 3 the sheet, each tab
-  // followed by its controls, then (client pickers) the client's name, and
-  // last "Cancelar".
-  int next = 3;
-  int entries[4] = {};
-  int bankButton = 0;
-  std::vector<ControlDescription> tabs;
-  auto addTab = [&](const char* caption, std::vector<ControlDescription> children, int index, int entryAt) {
-    ++next;
-    if (entryAt >= 0) entries[index] = next + 1 + entryAt;
-    next += static_cast<int>(children.size());
-    tabs.push_back({.kind = ControlKind::Tab, .text = caption, .children = std::move(children)});
-  };
-  const std::string description = acc + ":Descripcion";
-  addTab("Por Descripción",
-         {{.kind = ControlKind::Prompt, .text = m.prompt}, entry("?" + description, description, "@s100")}, 0, 1);
-  addTab("(+)", {{.kind = ControlKind::Prompt, .text = m.prompt}, entry("?" + description, description, "@s100")},
-         1, 1);
-  const std::string code = acc + ":Id_Cta_Banco";
-  if (company) {
-    const std::string bank = std::string(p.bank) + ":Descripcion";
-    addTab("Por Banco",
-           {{.kind = ControlKind::Button, .use = "?ElegirBanco", .text = "Elegir Banco", .icon = "select.ico"},
-            entry("?" + bank, bank, "@s50", m.bankHint ? "Descripcion Banco" : nullptr, true)},
-           2, -1);
-    bankButton = next - 1;
-    addTab("Por Código", {entry("?" + code, code, m.codePicture, "Nro Cuenta Banco")}, 3, 0);
-  } else {
-    addTab("Por Código", {entry("?" + code, code, "@n5", "Nro Cuenta Banco")}, 2, 0);
-    if (m.fourthTab) {
-      const std::string number = acc + ":Cuenta_Nro";
-      addTab("Nro.Cuenta", {entry("?" + number, number, "@s50", "Nro Cuenta")}, 3, 0);
-    }
+// The tabs of a member's sheet (control 3), numbering the controls
+// depth-first after it: each tab, then its children.
+class AccountSheet {
+public:
+  /// Adds a tab; the number of its first child.
+  int add(const char* caption, std::vector<ControlDescription> children) {
+    const int first = last_ + 2;
+    last_ += 1 + static_cast<int>(children.size());
+    tabs_.push_back({.kind = ControlKind::Tab, .text = caption, .children = std::move(children)});
+    return first;
   }
+  /// The number of the sheet's last control.
+  int last() const { return last_; }
+  std::vector<ControlDescription> take() { return std::move(tabs_); }
+
+private:
+  int last_ = 3;
+  std::vector<ControlDescription> tabs_;
+};
+
+// What a member is built into: its sheet and sorts, the fields it carries
+// beyond the common ones, and the files it reads beside its own.
+struct AccountParts {
+  std::string acc;          ///< The account's prefix ("BCTA").
+  std::string description;  ///< "BCTA:Descripcion"
+  std::string code;         ///< "BCTA:Id_Cta_Banco"
+  AccountSheet sheet;
+  std::vector<pickers::PickerTab> sorts;
+  std::vector<std::string> carried;
+  std::vector<pickers::PickerJoin> joins;
+};
+
+// Every member opens with "Por Descripción" (the description begins with the
+// text) and "(+)" (it holds the text), each with its prompt and entry.
+AccountParts accountDescriptionTabs(const Member& m) {
+  AccountParts parts;
+  parts.acc = m.prefixes.account;
+  parts.description = parts.acc + ":Descripcion";
+  parts.code = parts.acc + ":Id_Cta_Banco";
+  auto tab = [&] {
+    return std::vector<ControlDescription>{{.kind = ControlKind::Prompt, .text = m.prompt},
+                                           entry("?" + parts.description, parts.description, "@s100")};
+  };
+  const int begins = parts.sheet.add("Por Descripción", tab()) + 1;
+  const int holds = parts.sheet.add("(+)", tab()) + 1;
+  const std::string_view key = pickers::keptText(parts.acc + ":PORDESCRIP");
+  const std::string_view field = pickers::keptText(parts.description);
+  parts.sorts = {
+      {.key = key, .locator = LocatorKind::Filter, .field = field, .entry = begins, .filter = m.filters[0]},
+      {.key = key,
+       .locator = LocatorKind::Contains,
+       .field = field,
+       .entry = begins,
+       .secondEntry = holds,
+       .filter = m.filters[1]},
+  };
+  return parts;
+}
+
+// The window and description of a member from its parts: 1 the list, 2
+// "&Elegir", 3 the sheet with its tabs, then `after` (the client's name),
+// and last "Cancelar".
+Built finishAccountMember(const Member& m, AccountParts parts, const char* selectIcon, std::vector<ControlDescription> after) {
+  const int close = parts.sheet.last() + static_cast<int>(after.size()) + 1;
   std::vector<ControlDescription> controls = {
       {.kind = ControlKind::List, .use = "?Browse:1", .at = {.height = 180}, .format = listFormat(m.columns)},
-      {.kind = ControlKind::Button,
-       .use = "?Select",
-       .text = "&Elegir",
-       .icon = company ? "select.ico" : "elegir.ico"},
-      {.kind = ControlKind::Sheet, .use = "?CurrentTab", .children = std::move(tabs)}};
-  if (!company) {
-    controls.push_back(entry("?CLI:Razon_Social", "CLI:Razon_Social", "@s100", "Nombre del Cliente", true));
-    ++next;
-  }
+      {.kind = ControlKind::Button, .use = "?Select", .text = "&Elegir", .icon = selectIcon},
+      {.kind = ControlKind::Sheet, .use = "?CurrentTab", .children = parts.sheet.take()}};
+  controls.insert(controls.end(), std::make_move_iterator(after.begin()), std::make_move_iterator(after.end()));
   controls.push_back({.kind = ControlKind::Button, .use = "?Close", .text = "Cancelar", .icon = "cancelar.ico"});
-  const int close = next + 1;
 
   Built b;
   b.window = runtime::WindowDescription{.resourceKey = m.resourceKey,
@@ -401,83 +408,13 @@ Built build(const Member& m) {
                                         .controls = std::move(controls)};
 
   std::vector<std::string_view> fields;
-  for (const Column& c : m.columns) fields.push_back(kept(label(p, c.field)));
+  for (const Column& c : m.columns) fields.push_back(pickers::keptText(label(m.prefixes, c.field)));
   std::vector<std::string> carried;
-  for (const char* c : kCarried) carried.push_back(label(p, c));
-  if (company) {
-    carried.push_back(std::string(p.bank) + ":Id_Banco");
-    if (m.primary == &dictionary::BANCOS_CTAS2) {
-      carried.push_back(std::string(p.type) + ":Id_Bco_Cta_Tipo");
-      carried.push_back(std::string(p.type) + ":Descripcion");
-    }
-  } else {
-    carried.push_back(std::string(p.type) + ":Id_Bco_Cta_Tipo");
-    carried.push_back(std::string(p.type) + ":Descripcion");
-    carried.push_back(std::string(p.holders) + ":Id_Cta_Banco");
-    carried.push_back(std::string(p.holders) + ":Id_Cliente");
-  }
-  for (std::string& c : carried) {
-    bool shown = false;
-    for (std::string_view f : fields) shown = shown || f == c;
-    if (!shown) fields.push_back(kept(std::move(c)));
-  }
-
-  const std::string_view descriptionLabel = kept(description);
-  const std::string_view codeLabel = kept(code);
-  std::vector<pickers::PickerTab> sorts = {
-      {.key = kept(acc + ":PORDESCRIP"),
-       .locator = LocatorKind::Filter,
-       .field = descriptionLabel,
-       .entry = entries[0],
-       .filter = m.filters[0]},
-      {.key = kept(acc + ":PORDESCRIP"),
-       .locator = LocatorKind::Contains,
-       .field = descriptionLabel,
-       .entry = entries[0],
-       .secondEntry = entries[1],
-       .filter = m.filters[1]},
-  };
-  if (company) {
-    // "Por Banco" only orders by bank: the bank chosen there neither ranges
-    // nor positions the list, which is read again after the choice.
-    sorts.push_back({.key = kept(acc + ":PORBANCO_ID"),
-                     .parentButton = bankButton,
-                     .parentPicker = m.bankPicker,
-                     .filter = m.filters[2]});
-    sorts.push_back({.key = kept(acc + ":PORID"),
-                     .locator = m.incrementalCode ? LocatorKind::Incremental : LocatorKind::Entry,
-                     .field = codeLabel,
-                     .entry = entries[3],
-                     .filter = m.filters[3]});
-  } else {
-    sorts.push_back({.key = kept(acc + ":PORID"),
-                     .locator = LocatorKind::Entry,
-                     .field = codeLabel,
-                     .entry = entries[2],
-                     .filter = m.filters[2]});
-    if (m.fourthTab)
-      sorts.push_back({.key = kept(acc + ":PORNROCUENTA"),
-                       .locator = LocatorKind::Entry,
-                       .field = kept(acc + ":Cuenta_Nro"),
-                       .noCase = true,
-                       .entry = entries[3],
-                       .filter = m.filters[3]});
-  }
-
-  std::vector<pickers::PickerJoin> joins;
-  const std::string bankId = std::string(p.bank) + ":Id_Banco";
-  const std::string typeId = std::string(p.type) + ":Id_Bco_Cta_Tipo";
-  const std::string holderAccount = std::string(p.holders) + ":Id_Cta_Banco";
-  if (company) {
-    joins.push_back({.file = p.bankFile, .on = {{kept(acc + ":Id_Banco"), kept(bankId)}}});
-    // The second company picker reads the account's type beside its bank,
-    // into BCT2, which no column shows.
-    if (m.primary == &dictionary::BANCOS_CTAS2)
-      joins.push_back({.file = p.typeFile, .on = {{kept(acc + ":Id_Bco_Cta_Tipo"), kept(typeId)}}});
-  } else {
-    joins.push_back({.file = p.typeFile, .on = {{kept(acc + ":Id_Bco_Cta_Tipo"), kept(typeId)}}});
-    joins.push_back({.file = p.holdersFile, .on = {{codeLabel, kept(holderAccount)}}});
-  }
+  for (const char* c : kCarried) carried.push_back(label(m.prefixes, c));
+  carried.insert(carried.end(), parts.carried.begin(), parts.carried.end());
+  for (std::string& c : carried)
+    if (std::find(fields.begin(), fields.end(), c) == fields.end())
+      fields.push_back(pickers::keptText(std::move(c)));
 
   b.picker = pickers::PickerDescription{
       .frame = {.procedure = m.procedure,
@@ -489,10 +426,79 @@ Built build(const Member& m) {
                 .sortSheet = 3,
                 .listLeadingFields = static_cast<int>(m.columns.size())},
       .listFields = std::move(fields),
-      .tabs = std::move(sorts),
-      .joins = std::move(joins),
+      .tabs = std::move(parts.sorts),
+      .joins = std::move(parts.joins),
   };
   return b;
+}
+
+// A company account: the description tabs, "Por Banco" (ordered by bank,
+// whose button chooses one) and "Por Código"; the bank beside the account.
+Built companyAccountMember(const Member& m) {
+  const Prefixes& p = m.prefixes;
+  AccountParts parts = accountDescriptionTabs(m);
+  const std::string bank = std::string(p.bank) + ":Descripcion";
+  const int bankButton = parts.sheet.add(
+      "Por Banco", {{.kind = ControlKind::Button, .use = "?ElegirBanco", .text = "Elegir Banco", .icon = "select.ico"},
+                    entry("?" + bank, bank, "@s50", m.bankHint ? "Descripcion Banco" : nullptr, true)});
+  const int codeEntry =
+      parts.sheet.add("Por Código", {entry("?" + parts.code, parts.code, m.codePicture, "Nro Cuenta Banco")});
+  // "Por Banco" only orders by bank: the bank chosen there neither ranges
+  // nor positions the list, which is read again after the choice.
+  parts.sorts.push_back({.key = pickers::keptText(parts.acc + ":PORBANCO_ID"),
+                         .parentButton = bankButton,
+                         .parentPicker = m.bankPicker,
+                         .filter = m.filters[2]});
+  parts.sorts.push_back({.key = pickers::keptText(parts.acc + ":PORID"),
+                         .locator = m.incrementalCode ? LocatorKind::Incremental : LocatorKind::Entry,
+                         .field = pickers::keptText(parts.code),
+                         .entry = codeEntry,
+                         .filter = m.filters[3]});
+  const std::string bankId = std::string(p.bank) + ":Id_Banco";
+  parts.carried = {bankId};
+  parts.joins = {{.file = p.bankFile, .on = {{pickers::keptText(parts.acc + ":Id_Banco"), pickers::keptText(bankId)}}}};
+  // The second company picker reads the account's type beside its bank,
+  // into BCT2, which no column shows.
+  if (m.primary == &dictionary::BANCOS_CTAS2) {
+    const std::string typeId = std::string(p.type) + ":Id_Bco_Cta_Tipo";
+    parts.carried.push_back(typeId);
+    parts.carried.push_back(std::string(p.type) + ":Descripcion");
+    parts.joins.push_back(
+        {.file = p.typeFile, .on = {{pickers::keptText(parts.acc + ":Id_Bco_Cta_Tipo"), pickers::keptText(typeId)}}});
+  }
+  return finishAccountMember(m, std::move(parts), "select.ico", {});
+}
+
+// A client's account: the description tabs, "Por Código" and, for some,
+// "Nro.Cuenta"; the client's name under the sheet; the account's type and
+// co-holders beside it.
+Built clientAccountMember(const Member& m) {
+  const Prefixes& p = m.prefixes;
+  AccountParts parts = accountDescriptionTabs(m);
+  const int codeEntry = parts.sheet.add("Por Código", {entry("?" + parts.code, parts.code, "@n5", "Nro Cuenta Banco")});
+  parts.sorts.push_back({.key = pickers::keptText(parts.acc + ":PORID"),
+                         .locator = LocatorKind::Entry,
+                         .field = pickers::keptText(parts.code),
+                         .entry = codeEntry,
+                         .filter = m.filters[2]});
+  if (m.fourthTab) {
+    const std::string number = parts.acc + ":Cuenta_Nro";
+    const int numberEntry = parts.sheet.add("Nro.Cuenta", {entry("?" + number, number, "@s50", "Nro Cuenta")});
+    parts.sorts.push_back({.key = pickers::keptText(parts.acc + ":PORNROCUENTA"),
+                           .locator = LocatorKind::Entry,
+                           .field = pickers::keptText(number),
+                           .noCase = true,
+                           .entry = numberEntry,
+                           .filter = m.filters[3]});
+  }
+  const std::string typeId = std::string(p.type) + ":Id_Bco_Cta_Tipo";
+  const std::string holderAccount = std::string(p.holders) + ":Id_Cta_Banco";
+  parts.carried = {typeId, std::string(p.type) + ":Descripcion", holderAccount, std::string(p.holders) + ":Id_Cliente"};
+  parts.joins = {
+      {.file = p.typeFile, .on = {{pickers::keptText(parts.acc + ":Id_Bco_Cta_Tipo"), pickers::keptText(typeId)}}},
+      {.file = p.holdersFile, .on = {{pickers::keptText(parts.code), pickers::keptText(holderAccount)}}}};
+  return finishAccountMember(m, std::move(parts), "elegir.ico",
+                {entry("?CLI:Razon_Social", "CLI:Razon_Social", "@s100", "Nombre del Cliente", true)});
 }
 
 constexpr std::size_t kMemberCount = 9;
@@ -501,7 +507,7 @@ const std::vector<Built>& builtMembers() {
   static const std::vector<Built> built = [] {
     std::vector<Built> all;
     all.reserve(kMemberCount);
-    for (const Member& m : members()) all.push_back(build(m));
+    for (const Member& m : members()) all.push_back(m.kind == Kind::Company ? companyAccountMember(m) : clientAccountMember(m));
     for (Built& b : all) b.picker.frame.window = &b.window;
     return all;
   }();

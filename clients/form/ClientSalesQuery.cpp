@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/data/lib/BoundStatement.h"
 #include "platform/runtime/values/Picture.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/values/Value.h"
@@ -14,24 +15,17 @@ namespace {
 constexpr runtime::Long kAnnulled = 3;
 constexpr runtime::Long kCancelled = 2;
 
-// Appends a piece to both texts: `sql` with its marks, `shown` as the suite
-// writes it.
-void add(HistoryQuery& query, std::string_view sql, std::string_view shown) {
-  query.sql += sql;
-  query.shown += shown;
+void addFamilies(data::BoundStatement& query, const std::vector<long long>& families) {
+  bool first = true;
+  for (long long family : families) {
+    query.add(first ? "?" : ",?", family);
+    first = false;
+  }
 }
 
-void add(HistoryQuery& query, std::string_view both) { add(query, both, both); }
-
-void addFamilies(HistoryQuery& query, const std::vector<long long>& families) {
-  std::string marks;
-  std::string shown;
-  for (long long family : families) {
-    marks += marks.empty() ? "?" : ",?";
-    shown += (shown.empty() ? "" : ",") + std::to_string(family);
-    query.values.emplace_back(family);
-  }
-  add(query, marks, shown);
+// The statement as it runs, and its trace text rendered from it.
+HistoryQuery renderedHistoryQuery(const data::BoundStatement& statement) {
+  return {.sql = statement.sql, .values = statement.values, .shown = statement.traceText()};
 }
 
 std::string dateText(runtime::Long date, const char* picture) {
@@ -65,8 +59,8 @@ std::vector<long long> instalmentFamilies(std::string_view text, std::vector<std
 
 HistoryQuery salesQuery(runtime::Long client, const SalesOptions& options, const std::vector<long long>& families,
                         std::string_view unit) {
-  HistoryQuery query;
-  add(query,
+  data::BoundStatement query;
+  query.add(
       "SELECT I.Id_Trans,I.Id_Producto,I.Descripcion_producto,I.Cantidad,I.Precio_Grav,I.Bonif,I.Imp_Gravado,"
       "C.Id_Estado_Cbte,I.Fecha_QA,I.Precio,I.Imp_Final,I.Porc_Iva,I.Imp_Iva,C.Id_tipo_cbte,C.FECHA,"
       "C.COMPROBANTE_NRO,I.Fecha_Venc,P.Flag_Mes,P.Flag_Periodo,I.Cantidad_Saldo,T.Compromete_Entregas, "
@@ -76,47 +70,42 @@ HistoryQuery salesQuery(runtime::Long client, const SalesOptions& options, const
   // For a client other than 0 the plain comparison means the same (a blank
   // item client is never equal to it) and lets the engine use the items'
   // client index instead of reading every item.
-  add(query, client != 0 ? "I.Id_Cliente = ?" : "ISNULL(I.Id_Cliente,0) = ?",
-      "ISNULL(I.Id_Cliente,0) = " + std::to_string(client));
-  query.values.emplace_back(static_cast<long long>(client));
+  query.add(client != 0 ? "I.Id_Cliente = ?" : "ISNULL(I.Id_Cliente,0) = ?", static_cast<long long>(client));
   if (options.tipo == 'C') {
-    add(query, " AND T.Compromete_Entregas IN (1,-1)  ");
-    add(query, " AND P.Flag_Entregas = 1  ");
+    query.add(" AND T.Compromete_Entregas IN (1,-1)  ");
+    query.add(" AND P.Flag_Entregas = 1  ");
   } else if (options.tipo == 'R') {
-    add(query, " AND T.Compromete_Remitos IN (1,-1)  ");
+    query.add(" AND T.Compromete_Remitos IN (1,-1)  ");
   } else {
-    add(query, " AND T.Compromete_Factura IN (1,-1)  ");
+    query.add(" AND T.Compromete_Factura IN (1,-1)  ");
   }
   if (!families.empty()) {
-    add(query, " AND P.Id_Familia NOT IN (");
+    query.add(" AND P.Id_Familia NOT IN (");
     addFamilies(query, families);
-    add(query, ")");
+    query.add(")");
   }
   const std::string clippedUnit(runtime::clip(unit));
-  if (!clippedUnit.empty()) {
-    add(query, " AND T.Id_Unid_Negocio = ?", " AND T.Id_Unid_Negocio = '" + clippedUnit + "'");
-    query.values.emplace_back(clippedUnit);
-  }
-  if (!options.includeAnnulled) add(query, " AND c.Id_Estado_cbte <> " + std::to_string(kAnnulled) + " ");
-  if (options.onlyCancelled) add(query, " AND c.Id_Estado_cbte = " + std::to_string(kCancelled) + " ");
-  return query;
+  if (!clippedUnit.empty())
+    query.add(" AND T.Id_Unid_Negocio = ?", clippedUnit);
+  if (!options.includeAnnulled) query.add(" AND c.Id_Estado_cbte <> " + std::to_string(kAnnulled) + " ");
+  if (options.onlyCancelled) query.add(" AND c.Id_Estado_cbte = " + std::to_string(kCancelled) + " ");
+  return renderedHistoryQuery(query);
 }
 
 HistoryQuery instalmentQuery(runtime::Long client, bool includeAnnulled, const std::vector<long long>& families) {
-  HistoryQuery query;
-  add(query,
+  data::BoundStatement query;
+  query.add(
       "SELECT C.Fecha,C.Comprobante_Nro,P.Descripcion_Detallada,E.Descripcion,I.Imp_Final,I.Fecha_QA,I.Precio,"
       "I.Porc_Iva,I.Precio_Grav,I.Cantidad,I.Imp_Iva,C.Id_Trans  FROM Cbtes_Items I, Cbtes C, Productos P,"
       "Cbtes_Estados E ,Cbtes_Tipos T WHERE C.Id_Trans = I.Id_Trans AND P.Id_Producto = I.Id_Producto AND "
       "C.Id_Estado_Cbte = E.Id_Estado_Cbte AND T.Id_Tipo_Cbte = C.Id_Tipo_Cbte AND T.Compromete_Factura IN (1,-1) "
-      "AND I.Id_Cliente = ");
-  add(query, "?", std::to_string(client));
-  query.values.emplace_back(static_cast<long long>(client));
-  add(query, " AND P.Id_Familia IN ( ");
+      "AND I.Id_Cliente = ?",
+      static_cast<long long>(client));
+  query.add(" AND P.Id_Familia IN ( ");
   addFamilies(query, families);
-  add(query, ")");
-  if (!includeAnnulled) add(query, " And C.Id_Estado_Cbte <> " + std::to_string(kAnnulled) + " ");
-  return query;
+  query.add(")");
+  if (!includeAnnulled) query.add(" And C.Id_Estado_Cbte <> " + std::to_string(kAnnulled) + " ");
+  return renderedHistoryQuery(query);
 }
 
 std::string backFillStatement(runtime::Long client) {

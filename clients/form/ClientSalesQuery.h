@@ -10,9 +10,10 @@
 namespace kantova::clients {
 
 /// A statement of a client's histories: the text sent, with "?" marks, and
-/// their values; and the text as the suite writes it, the values in their
-/// places, which the trace, GLO:FILTRO and the clipboard show. Only `sql`
-/// with `values` ever reaches the database.
+/// their values; and the text the trace, GLO:FILTRO and the clipboard show.
+/// Only `sql` with `values` ever reaches the database. The sales and
+/// instalment statements render `shown` from the two (the values in their
+/// places), so it is what ran.
 struct HistoryQuery {
   std::string sql;
   data::BoundValues values;

@@ -31,13 +31,6 @@ std::optional<runtime::Long> countSellers(runtime::Long user) {
 
 }  // namespace
 
-void SqlCondition::append(std::string_view joiner, const SqlCondition& other) {
-  if (other.empty()) return;
-  if (!sql.empty()) sql += joiner;
-  sql += other.sql;
-  params.insert(params.end(), other.params.begin(), other.params.end());
-}
-
 ClientBaseInput ClientBaseInput::current() {
   return {.unit = std::string(runtime::clip(data::GLO.Id_Unid_Negocio.get())),
           .includedUnits = std::string(runtime::clip(data::GLO.ID_UNID_NEGOCIO_INC.get())),
@@ -105,7 +98,7 @@ SqlCondition clientBaseCondition(const ClientBaseInput& input) {
                           .params = {user}});
     }
   }
-  frame::Dbg_Log("Fin de Filtro inicial, filtro: " + condition.sql);
+  frame::Dbg_Log("Fin de Filtro inicial, filtro: " + condition.traceText());
   return condition;
 }
 

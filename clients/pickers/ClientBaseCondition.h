@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/data/lib/BoundStatement.h"
 #include "platform/runtime/values/NumericTypes.h"
 #include "platform/runtime/values/Value.h"
 
@@ -15,14 +16,7 @@ namespace kantova::clients {
 /// alias A) with its "?" marks and the values bound to them, in order. No
 /// text that comes from a user, a reader or a setting is ever pasted into
 /// `sql`.
-struct SqlCondition {
-  std::string sql;
-  std::vector<runtime::Value> params;
-
-  bool empty() const { return sql.empty(); }
-  /// Appends `other` after `joiner` (nothing before it when this is empty).
-  void append(std::string_view joiner, const SqlCondition& other);
-};
+using SqlCondition = data::SqlCondition;
 
 /// What the client base condition is built from: the working business unit
 /// and the units it includes (codes in single quotes separated by commas,

@@ -6,7 +6,7 @@
 #include "contracts/billing/BillingRules.h"
 #include "frame/services/DbgLog.h"
 #include "platform/data/files/XRespuestaRecord.h"
-#include "platform/data/lib/BoundValue.h"
+#include "platform/data/lib/BoundStatement.h"
 #include "platform/data/lib/SecurityClass.h"
 #include "platform/data/lib/XResp.h"
 #include "platform/runtime/values/Date.h"
@@ -54,11 +54,13 @@ std::string StoredProcedureBilling::json(const BillingInputs& in, runtime::Long 
 std::optional<StoredProcedureBilling::Answer> StoredProcedureBilling::run(const BillingInputs& inputs) {
   frame::Dbg_Log("APP: KANTOVA.APP. Proc: Contrato:Facturar. Embed: Procesar_por_Store. Ingreso a Procedimiento");
   const std::string argument = json(inputs, data::Security.userId());
-  const std::string logged = "EXEC [dbo].[QPJ_Contrato_Facturar] '" + argument + "'";
+  data::BoundStatement call;
+  call.add("EXEC [dbo].[QPJ_Contrato_Facturar] ?", argument);
+  const std::string logged = call.traceText();
   frame::Dbg_Log(logged);
   // The text is made of numbers and fixed words only, yet it travels bound
-  // all the same; the statement log shows the call as written.
-  if (data::XRESP_ROWSET("EXEC [dbo].[QPJ_Contrato_Facturar] ?", {data::BoundValue(argument)}, logged) != 0)
+  // all the same; the trace and the statement log show it with its value.
+  if (data::XRESP_ROWSET(call.sql, call.values, logged) != 0)
     return std::nullopt;
   Answer answer;
   answer.code = runtime::Value(runtime::trim(data::XR.COL1.get())).toLong();

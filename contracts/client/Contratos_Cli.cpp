@@ -1,11 +1,14 @@
 #include "contracts/client/Contratos_Cli.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "contracts/client/ChargesSummary.h"
+#include "contracts/client/ClientContractList.h"
+#include "contracts/client/ClientContractProcedures.h"
 #include "contracts/client/ClientContractRules.h"
 #include "contracts/client/Contrato_Rpt.h"
 #include "contracts/client/Reporte_Cargos_Rpt.h"
@@ -14,7 +17,6 @@
 #include "dictionary/contracts/ContratosRecord.h"
 #include "dictionary/contracts/ContratosTiposRecord.h"
 #include "dictionary/pickers/TabMotivosEstRecord.h"
-#include "frame/helpers/DateRange.h"
 #include "frame/services/DbgLog.h"
 #include "frame/services/SavedValues.h"
 #include "frame/services/XParamClass.h"
@@ -23,14 +25,9 @@
 #include "platform/data/dict/ErrorCode.h"
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/dict/RelationManager.h"
-#include "platform/data/files/XRespuestaRecord.h"
-#include "platform/data/lib/BoundValue.h"
-#include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/RequestProtocol.h"
-#include "platform/data/lib/SQLODBCClass.h"
 #include "platform/data/lib/SecurityClass.h"
-#include "platform/data/lib/XResp.h"
 #include "platform/runtime/base/DynamicCall.h"
 #include "platform/runtime/lists/Queue.h"
 #include "platform/runtime/values/Date.h"
@@ -42,7 +39,6 @@
 #include "platform/runtime/window/QueueRows.h"
 #include "platform/runtime/window/Services.h"
 #include "platform/runtime/window/Window.h"
-#include "platform/runtime/window/WindowDescription.h"
 
 namespace kantova::contracts {
 
@@ -51,208 +47,14 @@ namespace {
 namespace Level = classlib::Level;
 using clients::CLI;
 using dictionary::CONT;
-using runtime::ControlDescription;
-using runtime::ControlKind;
-using runtime::QueueField;
 using runtime::QueueFieldKind;
 
 constexpr const char* kContratosCliProcedure = "Contratos:Cli";
 constexpr runtime::Long kEditRight = 278;
 
-// The list's columns; every column but the icon carries its own colours
-// (text, background, selected text, selected background) after its field.
-struct ListColumn {
-  const char* format;  // width, alignment and modifiers, without the header and picture
-  const char* header;
-  const char* picture;
-  const char* group;  // the heading over this column and the next ones of the same group
-};
-constexpr ListColumn kColumns[] = {
-    {"40R(2)|M*", "Contrato", "@n-_8", nullptr},
-    {"120L(2)|M*", "Descripción", "@s50", nullptr},
-    {"44L(2)|M*", "Desde", "@d06", "Período"},
-    {"44L(2)|M*", "Hasta", "@d06", "Período"},
-    {"36R(2)|M*", "Código", "@n-_8", "Cliente"},
-    {"100L(2)|M*", "Razón Social", "@s50", "Cliente"},
-    {"24R(2)|M*", "Cód.", "@n-5", "Lista de Precios"},
-    {"80L(2)|M*", "Descripción", "@s20", "Lista de Precios"},
-    {"24R(2)|M*", "Cód.", "@n-5", "Tipo"},
-    {"80L(2)|M*", "Descripción", "@s40", "Tipo"},
-    {"60L(2)|M*", "Descripcion", "@s30", "Tarjeta"},
-    {"40L(2)|M*", "Tarjeta", "@s10", "Tarjeta"},
-    {"40L(2)|M*", "Nro.", "@s10", "Tarjeta"},
-    {"44L(2)|M*", "Alta", "@d06", nullptr},
-    {"44L(2)|M*", "Baja", "@d06", nullptr},
-    {"30R(2)|M*", "Código", "@n-5", "Motivo de Baja"},
-    {"80L(2)|M*", "Descripción", "@s30", "Motivo de Baja"},
-    {"40R(2)|M*", "Cliente Ref.", "@n-_8", nullptr},
-    {"40R(2)|M*", "Control Fac.", "@n-_10", nullptr},
-};
-constexpr int kColumnCount = static_cast<int>(std::size(kColumns));
-
-std::string contractListFormat() {
-  std::string format = "12C(2)|MI@s1@";
-  const char* open = nullptr;
-  for (int i = 0; i < kColumnCount; ++i) {
-    const ListColumn& c = kColumns[i];
-    if (c.group != nullptr && (open == nullptr || std::string(open) != c.group)) {
-      format += "[";
-      open = c.group;
-    }
-    format += std::string(c.format) + "~" + c.header + "~" + c.picture + "@";
-    const bool closes = c.group != nullptr && (i + 1 == kColumnCount || kColumns[i + 1].group == nullptr ||
-                                               std::string(kColumns[i + 1].group) != c.group);
-    if (closes) {
-      format += std::string("]|M~") + c.group + "~";
-      open = nullptr;
-    }
-  }
-  return format;
-}
-
-// The queue: the icon column (its blank text and icon number), each column's
-// field with four colours, then the unseen fields the window reads.
-std::vector<QueueField> contractQueueFields() {
-  std::vector<QueueField> fields{{"ICONO", QueueFieldKind::Text, 1}, {"ICONO_NRO", QueueFieldKind::Number}};
-  for (int i = 0; i < kColumnCount; ++i) {
-    fields.push_back({"C" + std::to_string(i + 1), QueueFieldKind::Value});
-    for (const char* colour : {"_FG", "_BG", "_SFG", "_SBG"})
-      fields.push_back({"C" + std::to_string(i + 1) + colour, QueueFieldKind::Number});
-  }
-  for (const char* hidden : {"ACTIVO", "ID_TARJETA", "FECHA_ALTA_D"})
-    fields.push_back({hidden, QueueFieldKind::Value});
-  return fields;
-}
-constexpr std::size_t kIconFields = 2;
-constexpr std::size_t kFieldsPerColumn = 5;
-constexpr std::size_t columnField(int column) { return kIconFields + (column - 1) * kFieldsPerColumn; }
-constexpr std::size_t kActiveField = kIconFields + kColumnCount * kFieldsPerColumn;
-constexpr std::size_t kCardField = kActiveField + 1;
-constexpr std::size_t kEntryDateField = kActiveField + 2;
-
-// Colours as the list stores them: blue, green and red bytes from high to
-// low; -1 is the list's own.
-constexpr long long kRed = 0x0000FF;
-constexpr long long kLightRed = 0x8080FF;
-constexpr long long kMagenta = 0xFF00FF;
-
-ControlDescription button(const char* use, const char* text) {
-  return {.kind = ControlKind::Button, .use = use, .text = text};
-}
-ControlDescription shown(const char* use, const char* picture) {
-  return {.kind = ControlKind::String, .use = use, .picture = picture};
-}
-ControlDescription label(const char* text) { return {.kind = ControlKind::String, .text = text}; }
-
-const runtime::WindowDescription kContratosCliWindow{
-    .resourceKey = "KANTOVA$KANTOVA140",
-    .name = "P140$WINDOW",
-    .caption = "Contratos del Cliente",
-    .procedure = kContratosCliProcedure,
-    .mdi = true,
-    .at = {.width = 640, .height = 400},
-    .controls = {
-        {.kind = ControlKind::Check, .use = "?Loc:Agrupar_GF", .text = "Mostrar Grupo Familiar completo"},
-        {.kind = ControlKind::Sheet,
-         .use = "?Sheet",
-         .children =
-             {{.kind = ControlKind::Tab,
-               .use = "?TabContratos",
-               .text = "&1) Contratos",
-               .children =
-                   {{.kind = ControlKind::Sheet,
-                     .use = "?CurrentTab",
-                     .children = {{.kind = ControlKind::Tab,
-                                   .use = "?TabVigencia",
-                                   .text = "&3) Por Vigencia",
-                                   .children = {{.kind = ControlKind::Check,
-                                                 .use = "?Loc:SoloActivos",
-                                                 .text = "Mostrar Solo Contratos Activos"}}},
-                                  {.kind = ControlKind::Tab,
-                                   .use = "?TabTipo",
-                                   .text = "4) Por Tipo",
-                                   .children = {button("?ElegirTipo", "Elegir Tipo"),
-                                                shown("?CONTIP:Descripcion", "@s40")}},
-                                  {.kind = ControlKind::Tab,
-                                   .use = "?TabEstado",
-                                   .text = "&5) Por Estado",
-                                   .children = {button("?ElegirEstado", "Elegir Estado"),
-                                                shown("?TME:Descripcion", "@s40")}},
-                                  {.kind = ControlKind::Tab,
-                                   .use = "?TabDescripcion",
-                                   .text = "&6) Por Descripción",
-                                   .children = {{.kind = ControlKind::Entry,
-                                                 .use = "?Loc:Descripcion",
-                                                 .picture = "@s50"}}}}},
-                    {.kind = ControlKind::List, .use = "?Browse:1", .at = {.height = 140}},
-                    button("?Insert", "&Agregar"),
-                    button("?Change", "&Cambiar"),
-                    button("?Delete", "&Borrar"),
-                    button("?View", "&Ver"),
-                    button("?Facturar", "Facturar / Remitir"),
-                    button("?Imprimir", "&Imprimir"),
-                    button("?CambiarPeriodo", "Cambiar Periodo"),
-                    button("?Procedimiento1", "Ejectuar Procedimiento 1"),
-                    button("?Procedimiento2", "Ejectuar Procedimiento 2"),
-                    button("?GenerarTurnos", "Generar Turnos"),
-                    {.kind = ControlKind::Group,
-                     .use = "?GroupItems",
-                     .text = "Datos del Contrato Seleccionado",
-                     .children = {{.kind = ControlKind::List,
-                                   .use = "?List:Items",
-                                   .at = {.height = 80},
-                                   .format = "50L(2)|M~Cód.~@s14@120L(2)|M~Descripción~@s150@"
-                                             "[60L(2)|M~Formulado~@s100@]|M~Precio~"
-                                             "[30R(2)|M~Cuotas~@n5B@]|M~Cantidad~"
-                                             "50R(2)|M~Digitado~@n-14.4B@50R(2)|M~Asignado~@n-14.4@"
-                                             "50R(2)|M~C/Iva~@n-14.2@50R(2)|M~a Facturar~@n-14.4@"
-                                             "20C(2)|M~Incluida~@n1@"},
-                                  button("?ActualizarPantalla", "&Actualizar Pantalla"),
-                                  label("Ultimo Importe Final Generado:"),
-                                  shown("?CONT:Ult_Imp_Final", "@n-15.2"),
-                                  shown("?CONT:Ult_Fecha_IF_D", "@d06"),
-                                  label("Total:"),
-                                  shown("?Loc:Total", "@n-15.2"),
-                                  label("% Bonif:"),
-                                  shown("?CONT:Porc_Bonif", "@n-7.2"),
-                                  label("Bonif. Importe:"),
-                                  shown("?CONT:Imp_Bonif", "@n-15.2"),
-                                  label("Total C/Desc:"),
-                                  shown("?Loc:TotalCDesc", "@n-15.2")}}}},
-              {.kind = ControlKind::Tab,
-               .use = "?TabResumen",
-               .text = "&2) Vista Resumida",
-               .children = {{.kind = ControlKind::List,
-                             .use = "?List:Resumen",
-                             .at = {.height = 200},
-                             .format = "50L(2)|M~Producto~@s14@120L(2)|M~Descripcion ~@s200@"
-                                       "50L(2)|M~Codigo~@s20@120L(2)|M~RazonSocial~@s200@"
-                                       "50R(2)|M~Importe~@n-15.2@80L(2)|M~Tipo/Categoria~@s50@"
-                                       "80L(2)|M~Medio de Pago~@s40@"},
-                            button("?Actualizar", "Actualizar"),
-                            label("Importe Total Grupo:"),
-                            shown("?Loc:Imp_Total_Grupo", "@n-15.2"),
-                            button("?Reporte", "Reporte"),
-                            label("Forma de Pago:"),
-                            shown("?Loc:Id_Tarjeta", "@s20"),
-                            shown("?Loc:Descripcion_Tarjeta", "@s100"),
-                            {.kind = ControlKind::Option,
-                             .use = "?Loc:Orden",
-                             .text = "Ordenado por:",
-                             .children = {{.kind = ControlKind::Radio, .use = "?Orden:S", .text = "NroSocio",
-                                           .value = "S"},
-                                          {.kind = ControlKind::Radio, .use = "?Orden:N", .text = "Nombre",
-                                           .value = "N"},
-                                          {.kind = ControlKind::Radio, .use = "?Orden:P", .text = "Producto",
-                                           .value = "P"}}},
-                            button("?Aplicar", "Aplicar")}}}},
-        {.kind = ControlKind::Check, .use = "?Loc:FiltrarCuotaAguinaldo", .text = "No Incluir Cuota Aguinaldo"},
-        button("?Salir", "Salir"),
-    }};
-
 const frame::FrameDescription kContratosCliFrame{
     .procedure = kContratosCliProcedure,
-    .window = &kContratosCliWindow,
+    .window = &clientContractsWindow(),
     .primary = &dictionary::CONTRATOS,
     .kind = frame::FrameKind::Dialog,
     .openRelated = false,
@@ -261,26 +63,6 @@ const frame::FrameDescription kContratosCliFrame{
 void trace(const std::string& text) { frame::Dbg_Log(text); }
 void traceControl(const std::string& text) {
   trace("APP: KANTOVA.APP. Proc: Contratos:Cli. Embed: ControlFac. " + text);
-}
-
-// A date as the statement object gives it ("2026-10-01", perhaps followed by
-// a time); 0 when it is none.
-runtime::Long dateOf(const std::string& text) {
-  if (text.size() < 10)
-    return 0;
-  try {
-    return runtime::dateFromYmd(std::stoi(text.substr(0, 4)), std::stoi(text.substr(5, 2)),
-                                std::stoi(text.substr(8, 2)));
-  } catch (const std::exception&) {
-    return 0;
-  }
-}
-
-std::string yyyymmdd(runtime::Long date) {
-  const runtime::YearMonthDay d = runtime::ymdFromDate(static_cast<std::int32_t>(date));
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d%02d%02d", d.year, d.month, d.day);
-  return text;
 }
 
 std::string ddmmyyyy(runtime::Long date) {
@@ -313,7 +95,7 @@ class ClientContracts : public frame::FrameWindowManager {
   /// Reads the list again whole, in the order and with the restriction of
   /// the current tab; keeps the selected contract when it is still listed.
   void loadContracts();
-  std::string listStatement(std::vector<data::BoundValue>& values) const;
+  ContractListQuery listQuery() const;
   void selectContract(int row);
   runtime::Long selectedContract();
   void loadItems();
@@ -328,7 +110,6 @@ class ClientContracts : public frame::FrameWindowManager {
   bool callContract(const char* name, const char* exported, const std::vector<std::string>& arguments = {});
   void changePeriod();
   void runSiteProcedure(const char* procedure);
-  void generateAppointments();
   void choose(const char* exported);
   void refreshAll();
 
@@ -455,109 +236,21 @@ void ClientContracts::setUpRights() {
     window().control(use).setHidden(!may);
 }
 
-std::string ClientContracts::listStatement(std::vector<data::BoundValue>& values) const {
-  const ContractListFilter filter = contractListFilter(client_, holder_, family_ != 0, onlyActive_ != 0);
-  std::string statement =
-      "SELECT A.Activo, A.Id_Contrato, A.Descripcion, A.Fecha_Desde, A.Fecha_Hasta, A.Id_Cliente, CL.Razon_Social, "
-      "A.Id_Lista_Precio, PL.Descripcion, A.Id_Tipo_Con, CT.Descripcion, T.Descripcion, A.Id_Tarjeta, A.Tar_Nro, "
-      "A.Fecha_Alta, A.Fecha_Baja, A.Id_Motivo_Est, M.Descripcion, CL.Id_Cliente_Ref, ";
-  // The control value's voucher is read in the same statement: one
-  // statement for the list, however many contracts it holds.
-  statement += controlOn_ ? "(SELECT MIN(K.Id_Trans) FROM CBTES K WHERE K.Id_Contrato = A.Id_Contrato AND "
-                            "K.ID_ESTADO_CBTE <> 3)"
-                          : "0";
-  statement +=
-      " FROM CONTRATOS A LEFT JOIN CLIENTES CL ON CL.Id_Cliente = A.Id_Cliente"
-      " LEFT JOIN VALORES_TARJETAS_CRED T ON T.Id_Tarjeta = A.Id_Tarjeta"
-      " LEFT JOIN TAB_MOTIVOS_EST M ON M.Id_Motivo_Est = A.Id_Motivo_Est"
-      " LEFT JOIN CONTRATOS_TIPOS CT ON CT.Id_Tipo_Con = A.Id_Tipo_Con"
-      " LEFT JOIN PROD_LISTAS_PRECIOS PL ON PL.Id_Lista_Precio = A.Id_Lista_Precio WHERE " +
-      filter.condition;
-  for (runtime::Long value : filter.values)
-    values.emplace_back(value);
-  const int tab = window().control("?CurrentTab").choice();
-  switch (tab) {
-    case 2:
-      statement += " AND A.Id_Tipo_Con = ? ORDER BY A.Id_Tipo_Con, A.Id_Contrato";
-      values.emplace_back(static_cast<long long>(dictionary::CONTIP.Id_Tipo_Con.get()));
-      break;
-    case 3:
-      statement += " AND A.Id_Motivo_Est = ? ORDER BY A.Id_Motivo_Est, A.Id_Contrato";
-      values.emplace_back(static_cast<long long>(pickers::TME.ID_MOTIVO_EST.get()));
-      break;
-    case 4:
-      if (!runtime::clip(descriptionFilter_).empty()) {
-        statement += " AND A.Descripcion CONTAINING ?";
-        values.emplace_back(std::string(runtime::clip(descriptionFilter_)));
-      }
-      statement += " ORDER BY A.Descripcion, A.Id_Contrato";
-      break;
-    default:
-      statement += " ORDER BY A.Activo, A.Fecha_Alta, A.Id_Contrato";
-      break;
-  }
-  return statement;
+ContractListQuery ClientContracts::listQuery() const {
+  return {.client = client_,
+          .holder = holder_,
+          .family = family_ != 0,
+          .onlyActive = onlyActive_ != 0,
+          .controlOn = controlOn_,
+          .tab = window().control("?CurrentTab").choice(),
+          .type = dictionary::CONTIP.Id_Tipo_Con.get(),
+          .state = pickers::TME.ID_MOTIVO_EST.get(),
+          .description = descriptionFilter_};
 }
 
 void ClientContracts::loadContracts() {
   const runtime::Long kept = selectedContract();
-  contracts_.free();
-  controlled_.clear();
-  std::vector<data::BoundValue> values;
-  const std::string statement = listStatement(values);
-  if (data::SQL.EXEC(statement, values) != 0) {
-    data::showEngineFailure("No se pudo leer la lista.", data::SQL.errorText());
-  } else {
-    while (data::SQL.NEXT() == 0) {
-      const bool active = runtime::Value(data::SQL.COL(1)).toLong() == 1;
-      const runtime::Long entry = dateOf(data::SQL.COL(15));
-      const runtime::Long voucher = runtime::Value(data::SQL.COL(20)).toLong();
-      const runtime::Long control = controlValue(controlOn_, active, controlDate_, entry, voucher);
-      const std::string card(runtime::clip(data::SQL.COL(13)));
-      contracts_.clearBuffer();
-      contracts_.assign(0, runtime::Value(""));
-      contracts_.assign(1, number(active ? 1 : 2));
-      const runtime::Value shown[kColumnCount] = {
-          number(runtime::Value(data::SQL.COL(2)).toLong()),
-          runtime::Value(std::string(runtime::clip(data::SQL.COL(3)))),
-          number(dateOf(data::SQL.COL(4))),
-          number(dateOf(data::SQL.COL(5))),
-          number(runtime::Value(data::SQL.COL(6)).toLong()),
-          runtime::Value(std::string(runtime::clip(data::SQL.COL(7)))),
-          number(runtime::Value(data::SQL.COL(8)).toLong()),
-          runtime::Value(std::string(runtime::clip(data::SQL.COL(9)))),
-          number(runtime::Value(data::SQL.COL(10)).toLong()),
-          runtime::Value(std::string(runtime::clip(data::SQL.COL(11)))),
-          runtime::Value(std::string(runtime::clip(data::SQL.COL(12)))),
-          runtime::Value(card),
-          runtime::Value(maskedCardNumber(data::SQL.COL(14))),
-          number(entry),
-          number(dateOf(data::SQL.COL(16))),
-          number(runtime::Value(data::SQL.COL(17)).toLong()),
-          runtime::Value(std::string(runtime::clip(data::SQL.COL(18)))),
-          number(runtime::Value(data::SQL.COL(19)).toLong()),
-          number(control),
-      };
-      const ContractRowLook look = contractRowLook(active, control);
-      const long long fg = look == ContractRowLook::Inactive ? kRed : look == ContractRowLook::Unbilled ? kMagenta : -1;
-      const long long selectedBg =
-          look == ContractRowLook::Inactive ? kLightRed : look == ContractRowLook::Unbilled ? kMagenta : -1;
-      for (int c = 1; c <= kColumnCount; ++c) {
-        const std::size_t f = columnField(c);
-        contracts_.assign(f, shown[c - 1]);
-        contracts_.assign(f + 1, number(fg));
-        contracts_.assign(f + 2, number(-1));
-        contracts_.assign(f + 3, number(-1));
-        contracts_.assign(f + 4, number(selectedBg));
-      }
-      contracts_.assign(kActiveField, number(active ? 1 : 0));
-      contracts_.assign(kCardField, runtime::Value(card));
-      contracts_.assign(kEntryDateField, number(entry));
-      contracts_.add();
-      controlled_.push_back({.id = shown[0].toLong(), .active = active, .entryDate = entry, .card = card,
-                             .control = control});
-    }
-  }
+  readContractList(listQuery(), controlDate_, contracts_, controlled_);
   int row = contracts_.records() > 0 ? 1 : 0;
   for (std::size_t i = 0; i < controlled_.size(); ++i)
     if (controlled_[i].id == kept)
@@ -760,56 +453,10 @@ void ClientContracts::changePeriod() {
   refreshAll();
 }
 
-// The site's procedures answer a state in their first column: 0 with the
-// contract made in the fifth and a caption in the sixth, otherwise the
-// reason in the sixth. A call the database refuses is told, in the system's
-// words.
 void ClientContracts::runSiteProcedure(const char* procedure) {
-  const runtime::Long id = CONT.Id_Contrato.get();
-  const std::string logged = std::string("Exec ") + procedure + " " + std::to_string(id);
-  if (data::XRESP_ROWSET(std::string("Exec ") + procedure + " ?", {data::BoundValue(id)}, logged) != 0) {
-    data::showEngineFailure(std::string("No se pudo ejecutar el procedimiento ") + procedure + ".",
-                            data::lastStatementError(), 0, "PROCESO NO EJECUTADO");
-  } else {
-    const runtime::Value state(std::string(runtime::clip(data::XR.COL1.get())));
-    const std::string caption(runtime::clip(data::XR.COL6.get()));
-    if (state.toLong() != 0)
-      runtime::message(caption, "PROCESO NO EJECUTADO", runtime::MessageIcon::Exclamation);
-    else
-      runtime::message("Se generó el contrato Nro.: " + std::string(runtime::clip(data::XR.COL5.get())), caption);
-  }
+  runContractSiteProcedure(procedure, CONT.Id_Contrato.get());
   loadContracts();
   window().select(window().control("?Browse:1").number());
-}
-
-void ClientContracts::generateAppointments() {
-  if (frame::XPARAM.Get("Generar_CRM_Turnos").toLong() == 0)
-    return;
-  if (runtime::message("Desea reservar turnos?", "Confirme el proceso", runtime::MessageIcon::Question, "&Si|&No") != 1)
-    return;
-  const runtime::Long today = runtime::today();
-  if (data::GLO.FECHA_DESDE.get() == 0)
-    data::GLO.FECHA_DESDE = today;
-  if (data::GLO.FECHA_HASTA.get() == 0) {
-    const runtime::YearMonthDay d = runtime::ymdFromDate(static_cast<std::int32_t>(today));
-    data::GLO.FECHA_HASTA = runtime::dateFromYmd(d.year, d.month, runtime::daysInMonth(d.year, d.month));
-  }
-  frame::DateRange_Ask();
-  const std::string argument = "'{\"FlagUsarTrans\":\"0\",\"ModoDebug\":\"0\",\"Id_Usuario\":\"" +
-                               std::to_string(data::Security.userId()) + "\",\"Fecha_Desde\":\"" +
-                               yyyymmdd(data::GLO.FECHA_DESDE.get()) + "\",\"Fecha_Hasta\":\"" +
-                               yyyymmdd(data::GLO.FECHA_HASTA.get()) + "\",\"Id_Contrato\":\"" +
-                               std::to_string(CONT.Id_Contrato.get()) + "\"}'";
-  data::GLO.QUERY = argument;
-  const std::string json = argument.substr(1, argument.size() - 2);
-  if (data::XRESP_ROWSET("EXEC [dbo].[QPJ_Turnos_Generar] ?", {data::BoundValue(json)},
-                         "EXEC [dbo].[QPJ_Turnos_Generar] " + argument) != 0) {
-    data::showEngineFailure("No se pudieron generar los turnos del contrato.", data::lastStatementError());
-    return;
-  }
-  if (runtime::Value(std::string(runtime::clip(data::XR.COL1.get()))).toLong() != 0)
-    return;
-  runtime::message("Proceso finalizado con éxito", "Fin Proceso");
 }
 
 void ClientContracts::choose(const char* exported) {
@@ -851,7 +498,7 @@ runtime::Byte ClientContracts::TakeAccepted() {
   else if (use == "?Procedimiento2")
     runSiteProcedure("QP_Contratos_SP2");
   else if (use == "?GenerarTurnos")
-    generateAppointments();
+    generateContractAppointments(CONT.Id_Contrato.get());
   else if (use == "?ActualizarPantalla")
     loadItems();
   else if (use == "?Loc:SoloActivos" || use == "?Loc:Agrupar_GF") {
@@ -899,7 +546,5 @@ void Contratos_Cli(runtime::Long client) {
   ClientContracts window(client);
   frame::runFrameProcedure(window);
 }
-
-const runtime::WindowDescription& clientContractsWindow() { return kContratosCliWindow; }
 
 }  // namespace kantova::contracts

@@ -11,16 +11,6 @@ using runtime::Decimal;
 constexpr int kFamilyTab = 5;
 constexpr int kPresentationTab = 6;
 
-std::string quoted(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    out += c;
-    if (c == '\'')
-      out += '\'';
-  }
-  return out;
-}
-
 }  // namespace
 
 PriceRow priceRow(const PriceInputs& in) {
@@ -50,29 +40,19 @@ bool priceListPermitted(runtime::Long user, runtime::Byte flag, bool userRow) {
 ProductCondition productCondition(int tab, runtime::Long family, const std::string& presentation,
                                   const std::string& typed, const std::string& unit) {
   ProductCondition c;
-  const std::string code(runtime::clip(presentation));
-  if (tab == kFamilyTab) {
-    c.text = c.sql = "A.Vendible = 1 AND A.Activo = 1 And A.Id_Familia = " + std::to_string(family);
-  } else if (tab == kPresentationTab) {
-    c.text = "A.Vendible = 1 AND A.Activo = 1 And A.Id_Present = '" + quoted(code) + "'";
-    c.sql = "A.Vendible = 1 AND A.Activo = 1 And A.Id_Present = ?";
-    c.params.emplace_back(code);
-  } else {
-    c.text = c.sql = "+A.Vendible = 1 AND A.Activo = 1";
-  }
+  if (tab == kFamilyTab)
+    c.add("A.Vendible = 1 AND A.Activo = 1 And A.Id_Familia = " + std::to_string(family));
+  else if (tab == kPresentationTab)
+    c.add("A.Vendible = 1 AND A.Activo = 1 And A.Id_Present = ?", runtime::Value(runtime::clip(presentation)));
+  else
+    c.add("+A.Vendible = 1 AND A.Activo = 1");
   const std::string filter(runtime::clip(typed));
-  if (!filter.empty()) {
-    c.text += " AND A.Descripcion_Detallada LIKE('%" + quoted(filter) + "%')";
-    c.sql += " AND A.Descripcion_Detallada LIKE ?";
-    c.params.emplace_back("%" + filter + "%");
-  }
+  if (!filter.empty())
+    c.add(" AND A.Descripcion_Detallada LIKE(?)", runtime::Value("%" + filter + "%"));
   const std::string working(runtime::clip(unit));
-  if (!working.empty()) {
-    c.text += " And (A.Id_Unid_Negocio = '" + quoted(working) +
-              "' Or A.Id_Unid_Negocio is Null  Or A.Id_Unid_Negocio = '')";
-    c.sql += " And (A.Id_Unid_Negocio = ? Or A.Id_Unid_Negocio is Null  Or A.Id_Unid_Negocio = '')";
-    c.params.emplace_back(working);
-  }
+  if (!working.empty())
+    c.add(" And (A.Id_Unid_Negocio = ? Or A.Id_Unid_Negocio is Null  Or A.Id_Unid_Negocio = '')",
+          runtime::Value(working));
   return c;
 }
 

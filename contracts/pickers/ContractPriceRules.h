@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/data/lib/BoundStatement.h"
 #include "platform/runtime/values/Decimal.h"
 #include "platform/runtime/values/NumericTypes.h"
 #include "platform/runtime/values/Value.h"
@@ -40,15 +41,11 @@ PriceRow priceRow(const PriceInputs& in);
 /// PROD_LISTAS_PRECIOS_USUARIOS; flag 0 only without one.
 bool priceListPermitted(runtime::Long user, runtime::Byte flag, bool userRow);
 
-/// The products list's condition: `text` as the suite writes it, for the
-/// trace; `sql` with a "?" for each of `params`, which is what reaches the
-/// list. The typed description, the presentation and the business unit are
-/// bound, never spliced.
-struct ProductCondition {
-  std::string text;
-  std::string sql;
-  std::vector<runtime::Value> params;
-};
+/// The products list's condition: its SQL with a "?" for each value, which
+/// is what reaches the list, and the line the trace shows (traceText()). The
+/// typed description, the presentation and the business unit are bound,
+/// never spliced.
+using ProductCondition = data::SqlCondition;
 
 /// The products condition for the sort tab (1 to 6), the family of tab 5,
 /// the presentation of tab 6, the typed description and the working unit.

@@ -19,6 +19,7 @@
 #include "platform/classlib/core/LocatorKeys.h"
 #include "platform/classlib/support/Level.h"
 #include "platform/data/dict/FileManager.h"
+#include "platform/data/lib/BoundStatement.h"
 #include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/LocationState.h"
@@ -429,7 +430,7 @@ class PriceQueryWindow : public pickers::PickerWindow {
     // or the one "Elegir Familia" chose since.
     condition_ = productCondition(tab, family_, tab == kPreciosContratosElegirPresentationTab ? presentation_ : std::string(),
                                   window().control(kFilterEntry).contents(), data::GLO.Id_Unid_Negocio.get());
-    frame::Dbg_Log("filtro en productos: " + condition_.text);
+    frame::Dbg_Log("filtro en productos: " + condition_.traceText());
     setSqlCondition(condition_.sql, condition_.params);
     if (isOpen()) {
       Reset(true);
@@ -588,17 +589,16 @@ class PriceQueryWindow : public pickers::PickerWindow {
       sectors_.get(static_cast<std::size_t>(sectorRow));
       sector = std::to_string(sectors_.at(0).toLong());
     }
-    const std::string text =
-        "SELECT P.Id_Producto,P.Descripcion_Resumida,P.Calle,P.Fila,P.Columna  FROM Productos P  WHERE P.Calle = '" +
-        sector + "'" + " AND Activo = 1 and Tipo = 'L'";
-    data::GLO.QUERY = text;
-    frame::Dbg_Log(text);
-    // The sector is bound; the text above is how the suite writes it.
+    data::BoundStatement search;
+    search.add("SELECT P.Id_Producto,P.Descripcion_Resumida,P.Calle,P.Fila,P.Columna  FROM Productos P  WHERE P.Calle = ?",
+               sector)
+        .add(" AND Activo = 1 and Tipo = 'L' ORDER BY P.Id_Producto");
+    const std::string shown = search.traceText();
+    data::GLO.QUERY = shown;
+    frame::Dbg_Log(shown);
     try {
-      const db::QueryResult rows = db::ThreadConnection::get().query(
-          "SELECT P.Id_Producto,P.Descripcion_Resumida,P.Calle,P.Fila,P.Columna  FROM Productos P  WHERE P.Calle = ? "
-          "AND Activo = 1 and Tipo = 'L' ORDER BY P.Id_Producto",
-          {db::SqlValue::text(sector)});
+      const db::QueryResult rows =
+          db::ThreadConnection::get().query(search.sql, data::toSqlParams(search.values));
       for (const db::SqlRow& r : rows.rows) {
         if (runtime::clip(r[0].value_or("")).empty())
           continue;

@@ -12,6 +12,7 @@
 #include "pickers/TagButtons.h"
 #include "platform/classlib/support/Level.h"
 #include "platform/data/dict/FileManager.h"
+#include "platform/data/lib/BoundStatement.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/values/Value.h"
 #include "platform/runtime/window/Control.h"
@@ -77,20 +78,10 @@ const pickers::TagDescription kProdFamiliasHorariosElegirConTagTags{
     .stayOnRow = true,
 };
 
-std::string quotedText(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    out += c;
-    if (c == '\'')
-      out += '\'';
-  }
-  return out;
-}
-
 /// The window of the multi-select. Its base condition is fixed at opening
 /// from the product or family given; the typed description narrows it on
 /// "Aplicar". Both the product code and the description reach the list as
-/// bound values; the trace shows the condition as the suite writes it.
+/// bound values; the trace shows the base condition with them in their places.
 class SlotsWindow : public pickers::PickerWindow {
  public:
   SlotsWindow(std::string product, runtime::Long family)
@@ -143,7 +134,7 @@ class SlotsWindow : public pickers::PickerWindow {
   void setupList() override {
     PickerWindow::setupList();
     readBase();
-    frame::Dbg_Log("Filtro " + baseText_);
+    frame::Dbg_Log("Filtro " + base_.traceText());
     applyDescription();
   }
 
@@ -167,6 +158,7 @@ class SlotsWindow : public pickers::PickerWindow {
   }
 
   void readBase() {
+    base_ = {};
     const std::string product(runtime::clip(product_));
     runtime::Window& w = window();
     if (!product.empty()) {
@@ -180,24 +172,22 @@ class SlotsWindow : public pickers::PickerWindow {
       if (PROFAM.Flag_Horarios.get() != 1) {
         // Behind the refusal the list shows no slot of another family.
         refused_ = true;
-        baseSql_ = "+1 = 0";
+        base_ = {.sql = "+1 = 0"};
         return;
       }
       const std::string family = std::to_string(PROFAM.Id_Familia.get());
-      baseSql_ = baseText_ = "+A.ID_FAMILIA = " + family;
+      base_.add("+A.ID_FAMILIA = " + family);
       if (PROFAM.Flag_Horarios_Todos.get() == 0) {
         const char* exists =
             " AND  EXISTS (SELECT 1 FROM Prod_Horarios PH where A.Id_Prod_Familia_Horario = "
             "PH.Id_Prod_Familia_Horario  AND PH.ID_PRODUCTO = ";
-        baseText_ += exists + ("'" + quotedText(product) + "') ");
-        baseSql_ += exists + std::string("?) ");
-        baseParams_.emplace_back(product);
+        base_.add(exists + std::string("?) "), runtime::Value(product));
       }
     } else if (family_ != 0) {
       frame::Dbg_Log("Entro por Familia " + std::to_string(family_));
       readFamily(family_);
       if (found_)
-        baseSql_ = baseText_ = "+A.ID_FAMILIA = " + std::to_string(family_);
+        base_.add("+A.ID_FAMILIA = " + std::to_string(family_));
       PRO.Descripcion_Detallada = std::string();
     } else {
       return;
@@ -209,10 +199,10 @@ class SlotsWindow : public pickers::PickerWindow {
   // description alone is the condition, never a text starting with " and".
   void applyDescription() {
     const std::string typed(runtime::clip(window().control(kDescription).contents()));
-    std::vector<runtime::Value> params = baseParams_;
+    std::vector<runtime::Value> params = base_.params;
     if (!typed.empty())
       params.emplace_back("%" + typed + "%");
-    setSqlCondition(slotCondition(baseSql_, !typed.empty()), std::move(params));
+    setSqlCondition(slotCondition(base_.sql, !typed.empty()), std::move(params));
     if (isOpen())
       Reset(true);
   }
@@ -221,9 +211,7 @@ class SlotsWindow : public pickers::PickerWindow {
   runtime::Long family_;
   bool found_ = false;
   bool refused_ = false;
-  std::string baseText_;
-  std::string baseSql_;
-  std::vector<runtime::Value> baseParams_;
+  data::SqlCondition base_;
   std::string day_;
 };
 

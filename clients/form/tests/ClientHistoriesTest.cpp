@@ -120,7 +120,7 @@ TEST(ClientSalesQueryTest, OptionsFamiliesAndUnitBuildTheStatementWithEveryValue
     std::vector<long long> families;
     const char* unit;
     std::string sqlTail;    // after "I.Id_Cliente = "
-    std::string shownTail;  // after "ISNULL(I.Id_Cliente,0) = ", as the suite writes it
+    std::string shownTail;  // the same with the values in their places
     std::size_t values;
   } cases[] = {
       {{'V', false, false}, {}, "", "? AND T.Compromete_Factura IN (1,-1)   AND c.Id_Estado_cbte <> 3 ",
@@ -141,12 +141,12 @@ TEST(ClientSalesQueryTest, OptionsFamiliesAndUnitBuildTheStatementWithEveryValue
        4},
       // A unit with an apostrophe stays a bound value.
       {{'V', true, false}, {}, "O'Higgins", "? AND T.Compromete_Factura IN (1,-1)   AND T.Id_Unid_Negocio = ?",
-       "42 AND T.Compromete_Factura IN (1,-1)   AND T.Id_Unid_Negocio = 'O'Higgins'", 2},
+       "42 AND T.Compromete_Factura IN (1,-1)   AND T.Id_Unid_Negocio = 'O''Higgins'", 2},
   };
   for (const auto& c : cases) {
     const HistoryQuery query = salesQuery(42, c.options, c.families, c.unit);
     EXPECT_EQ(query.sql, kSalesHead + "I.Id_Cliente = " + c.sqlTail) << c.options.tipo;
-    EXPECT_EQ(query.shown, kSalesHead + "ISNULL(I.Id_Cliente,0) = " + c.shownTail) << c.options.tipo;
+    EXPECT_EQ(query.shown, kSalesHead + "I.Id_Cliente = " + c.shownTail) << c.options.tipo;
     ASSERT_EQ(query.values.size(), c.values) << c.options.tipo;
     EXPECT_EQ(query.values.front().sqlValue().toText(), "42");
     if (c.values > 1 && std::string(c.unit).find_first_not_of(' ') != std::string::npos) {
@@ -254,7 +254,7 @@ TEST_F(ClientHistoriesTest, TheSalesWindowListsShowsTheStatementAndKeepsTheChose
   EXPECT_EQ(user_.cell(3, 3, "?VENTAS"), "Pendiente");
   const std::string shown = user_.clipboard();
   EXPECT_EQ(shown, data::GLO.FILTRO.get());
-  EXPECT_NE(shown.find("ISNULL(I.Id_Cliente,0) = 7 AND T.Compromete_Factura IN (1,-1)"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("I.Id_Cliente = 7 AND T.Compromete_Factura IN (1,-1)"), std::string::npos) << shown;
   EXPECT_NE(shown.find("NOT IN (10)"), std::string::npos) << shown;
   user_.check("?LOC:INCLUIRANULADAS", true);
   user_.press("Cargar Datos");

@@ -83,10 +83,10 @@ TEST(ContractPriceRules, TheProductConditionBindsEveryTypedValue) {
        "+A.Vendible = 1 AND A.Activo = 1", {}},
       {"a description on the code tab", 3, 0, "", "Agua ", "",
        "+A.Vendible = 1 AND A.Activo = 1 AND A.Descripcion_Detallada LIKE('%Agua%')",
-       "+A.Vendible = 1 AND A.Activo = 1 AND A.Descripcion_Detallada LIKE ?", {"%Agua%"}},
+       "+A.Vendible = 1 AND A.Activo = 1 AND A.Descripcion_Detallada LIKE(?)", {"%Agua%"}},
       {"a description with a quote", 2, 0, "", "O'Neill", "",
        "+A.Vendible = 1 AND A.Activo = 1 AND A.Descripcion_Detallada LIKE('%O''Neill%')",
-       "+A.Vendible = 1 AND A.Activo = 1 AND A.Descripcion_Detallada LIKE ?", {"%O'Neill%"}},
+       "+A.Vendible = 1 AND A.Activo = 1 AND A.Descripcion_Detallada LIKE(?)", {"%O'Neill%"}},
       {"the family tab", 5, 30, "", "", "", "A.Vendible = 1 AND A.Activo = 1 And A.Id_Familia = 30",
        "A.Vendible = 1 AND A.Activo = 1 And A.Id_Familia = 30", {}},
       {"the presentation tab with a unit", 6, 0, "CLA ", "", "02",
@@ -98,14 +98,14 @@ TEST(ContractPriceRules, TheProductConditionBindsEveryTypedValue) {
       {"family, description and unit", 5, 20, "", "Gim", "01",
        "A.Vendible = 1 AND A.Activo = 1 And A.Id_Familia = 20 AND A.Descripcion_Detallada LIKE('%Gim%') And "
        "(A.Id_Unid_Negocio = '01' Or A.Id_Unid_Negocio is Null  Or A.Id_Unid_Negocio = '')",
-       "A.Vendible = 1 AND A.Activo = 1 And A.Id_Familia = 20 AND A.Descripcion_Detallada LIKE ? And "
+       "A.Vendible = 1 AND A.Activo = 1 And A.Id_Familia = 20 AND A.Descripcion_Detallada LIKE(?) And "
        "(A.Id_Unid_Negocio = ? Or A.Id_Unid_Negocio is Null  Or A.Id_Unid_Negocio = '')",
        {"%Gim%", "01"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const ProductCondition got = productCondition(c.tab, c.family, c.presentation, c.typed, c.unit);
-    EXPECT_EQ(got.text, c.text);
+    EXPECT_EQ(got.traceText(), c.text);
     EXPECT_EQ(got.sql, c.sql);
     std::vector<std::string> params;
     for (const runtime::Value& v : got.params)
