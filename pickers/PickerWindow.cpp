@@ -435,8 +435,10 @@ void PickerWindow::addHeadingOrders() {
   const data::Record& primary = completion.record();
   // A heading sorts by the primary file's key that begins with the column's
   // field: the completing key itself when it does, else the first such key,
-  // every key ending in the primary key as the view orders it. A column of
-  // a joined file sorts by the primary field the join links it to.
+  // every key ending in the primary key as the view orders it. A field no
+  // key leads with sorts by itself, completed by the primary key (an order
+  // built at run time). A column of a joined file sorts by the primary
+  // field the join links it to.
   auto keyFor = [&](const data::Field* field) -> const data::Key* {
     if (completion.parts().front().field == field)
       return &completion;
@@ -445,7 +447,12 @@ void PickerWindow::addHeadingOrders() {
         return key;
     return nullptr;
   };
-  std::vector<std::pair<const data::Field*, const data::Key*>> columns;
+  struct HeadingColumn {
+    const data::Field* field;   ///< The list's field.
+    const data::Field* sorted;  ///< The primary file's field it sorts by.
+    const data::Key* key;       ///< Null: an order built on `sorted`.
+  };
+  std::vector<HeadingColumn> columns;
   for (std::string_view label : picker_.listFields) {
     if (isWindowValue(label))
       continue;
@@ -457,24 +464,28 @@ void PickerWindow::addHeadingOrders() {
           sorted = &fieldOf(from, picker_);
     if (&sorted->record() != &primary)
       continue;
-    if (const data::Key* key = keyFor(sorted))
-      columns.emplace_back(field, key);
+    const data::Key* key = keyFor(sorted);
+    // A long text or a blob has no order of its own.
+    if (!key && (sorted->kind() == data::FieldKind::Memo || sorted->kind() == data::FieldKind::Blob))
+      continue;
+    columns.push_back({field, sorted, key});
   }
   const std::vector<PickerTab>& tabs = picker_.tabs;
   for (std::size_t t = 0; t < tabs.size(); ++t) {
     const PickerTab& tab = tabs[t];
     const int locatorTab = tab.headingLocatorTab > 0 ? tab.headingLocatorTab : static_cast<int>(t) + 1;
     classlib::LocatorClass* locator = impl_->tabLocators.at(static_cast<std::size_t>(locatorTab) - 1);
-    for (const auto& [field, key] : columns) {
+    for (const HeadingColumn& column : columns) {
       for (bool descending : {false, true}) {
-        const int order = browse.AddSortOrder(*key, descending);
+        const int order = column.key ? browse.AddSortOrder(*column.key, descending)
+                                     : browse.AddSortOrder(*column.sorted, descending);
         if (locator)
           browse.AddLocator(*locator);
         if (!tab.rangeField.empty())
           browse.AddRange(fieldOf(tab.rangeField, picker_), *tab.rangeParent);
         if (!tab.filter.empty())
           browse.SetFilter(std::string(tab.filter));
-        impl_->headingOrders.push_back({static_cast<int>(t) + 1, field, descending, order});
+        impl_->headingOrders.push_back({static_cast<int>(t) + 1, column.field, descending, order});
       }
     }
   }
@@ -508,8 +519,8 @@ bool PickerWindow::takeHeading(int column) {
       return o.tab == tab && o.field == m.headingField;
     });
     if (!known) {
-      // A column no key leads with cannot be sorted by: the list stays as
-      // it was.
+      // A column with no order (a joined file's own field, a long text)
+      // cannot be sorted by: the list stays as it was.
       m.headingField = nullptr;
       runtime::sound();
       return true;

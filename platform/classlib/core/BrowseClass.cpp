@@ -68,6 +68,8 @@ struct BrowseClass::Impl {
   };
   struct Order {
     const data::Key* key = nullptr;
+    /// The field of an order built at run time, when `key` is null.
+    const data::Field* field = nullptr;
     bool descending = false;
     LocatorClass* locator = nullptr;
     std::vector<Range> ranges;
@@ -287,7 +289,10 @@ struct BrowseClass::Impl {
     if (current > 0 && orders[current - 1].locator)
       orders[current - 1].locator->deactivate(*view);
     Order& order = orders[number - 1];
-    view->setOrder(*order.key, order.descending);
+    if (order.key)
+      view->setOrder(*order.key, order.descending);
+    else
+      view->setOrder(*order.field, order.descending);
     view->clearRanges();
     rangeLimits.clear();
     for (std::size_t i = 0; i < order.ranges.size(); ++i) {
@@ -417,6 +422,11 @@ void BrowseClass::Init(int listControl, runtime::Queue& queue, std::string_view 
 
 int BrowseClass::AddSortOrder(const data::Key& key, bool descending) {
   impl_->orders.push_back(Impl::Order{.key = &key, .descending = descending});
+  return static_cast<int>(impl_->orders.size());
+}
+
+int BrowseClass::AddSortOrder(const data::Field& field, bool descending) {
+  impl_->orders.push_back(Impl::Order{.field = &field, .descending = descending});
   return static_cast<int>(impl_->orders.size());
 }
 
@@ -663,12 +673,18 @@ void BrowseClass::ResetFromBuffer() {
   }
   const Impl::Order& order = b.orders[b.current - 1];
   // The first field of the order that no range fixes places the row.
-  data::Field* place = nullptr;
-  for (const data::KeyPart& part : order.key->parts()) {
+  const data::Field* place = nullptr;
+  std::vector<const data::Field*> fields;
+  if (order.key)
+    for (const data::KeyPart& part : order.key->parts())
+      fields.push_back(part.field);
+  else
+    fields.push_back(order.field);
+  for (const data::Field* field : fields) {
     bool ranged = std::any_of(order.ranges.begin(), order.ranges.end(),
-                              [&](const Impl::Range& range) { return range.field == part.field; });
+                              [&](const Impl::Range& range) { return range.field == field; });
     if (!ranged) {
-      place = part.field;
+      place = field;
       break;
     }
   }

@@ -95,6 +95,10 @@ public:
 
   /// Adds a sort order over a key of the primary file; returns its number.
   int AddSortOrder(const data::Key& key, bool descending = false);
+  /// Adds a sort order on one field of the primary file, completed by the
+  /// primary key (built at run time: see data::View::setOrder); returns its
+  /// number.
+  int AddSortOrder(const data::Field& field, bool descending = false);
   /// The locator of the order added last.
   void AddLocator(LocatorClass& locator);
   /// Limits the order added last to the children of the row in `parent`'s

@@ -210,6 +210,8 @@ struct View::Impl {
   std::vector<ViewFile> files;
   int orderKey = -1;
   bool descending = false;
+  /// The current order when it is built on a column (setOrder(Field)).
+  KeyLayout columnOrder;
   std::vector<Range> ranges;
   runtime::CompiledExpression filter;
   bool hasFilter = false;
@@ -322,13 +324,60 @@ struct View::Impl {
 
   /// The order's columns of the primary file and their directions as the key
   /// declares them: the key's columns, then the primary key's.
-  const KeyLayout& orderLayout() const { return primary().layout->keys()[static_cast<std::size_t>(orderKey)]; }
+  const KeyLayout& orderLayout() const {
+    const std::vector<KeyLayout>& keys = primary().layout->keys();
+    const auto key = static_cast<std::size_t>(orderKey);
+    return key < keys.size() ? keys[key] : columnOrder;
+  }
+
+  /// An order on one column, built at run time: the column, then the
+  /// primary key's columns it lacks. Its number comes after the declared
+  /// keys' (their count plus the column's index), so that a position taken
+  /// in it reads the same in every view of the file.
+  KeyLayout columnOrderOf(int column) const {
+    const TableLayout& layout = *primary().layout;
+    KeyLayout order;
+    order.name = layout.columns()[static_cast<std::size_t>(column)].name;
+    order.columns = {column};
+    order.descending = {false};
+    order.order = {column};
+    if (layout.primaryKey() >= 0)
+      for (int part : layout.keys()[static_cast<std::size_t>(layout.primaryKey())].columns)
+        if (part != column)
+          order.order.push_back(part);
+    order.orderDescending.assign(order.order.size(), false);
+    return order;
+  }
+
+  /// A new order: the pages and the row read in the old one are forgotten.
+  void orderChanged() {
+    pageFirst.reset();
+    pageLast.reset();
+    cursor.reset();
+    forgetCursor();
+  }
+
+  /// The columns of an order by its number: a declared key's, or those of
+  /// an order on a column (see columnOrderOf); none for -1 or a number that
+  /// names no column.
+  std::vector<int> orderColumns(int key) const {
+    const TableLayout& layout = *primary().layout;
+    if (key < 0)
+      return {};
+    const auto index = static_cast<std::size_t>(key);
+    if (index < layout.keys().size())
+      return layout.keys()[index].order;
+    const std::size_t column = index - layout.keys().size();
+    if (column >= layout.columns().size())
+      return {};
+    return columnOrderOf(static_cast<int>(column)).order;
+  }
 
   /// The columns a position holds besides the order's: the primary key
   /// columns the order lacks.
   std::vector<int> positionColumns(int key) const {
     const TableLayout& layout = *primary().layout;
-    std::vector<int> columns = key >= 0 ? layout.keys()[static_cast<std::size_t>(key)].order : std::vector<int>{};
+    std::vector<int> columns = orderColumns(key);
     if (layout.primaryKey() < 0)
       return columns;
     for (int column : layout.keys()[static_cast<std::size_t>(layout.primaryKey())].columns) {
@@ -1125,10 +1174,16 @@ void View::setOrder(const Key& key, bool descending) {
                            " is not of the primary file");
   v.orderKey = key.index();
   v.descending = descending;
-  v.pageFirst.reset();
-  v.pageLast.reset();
-  v.cursor.reset();
-  v.forgetCursor();
+  v.orderChanged();
+}
+
+void View::setOrder(const Field& field, bool descending) {
+  Impl& v = *impl_;
+  const int column = v.primaryColumnOf(field);
+  v.columnOrder = v.columnOrderOf(column);
+  v.orderKey = static_cast<int>(v.primary().layout->keys().size()) + column;
+  v.descending = descending;
+  v.orderChanged();
 }
 
 void View::clearRanges() {

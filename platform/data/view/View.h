@@ -49,8 +49,9 @@ enum class LocatorMode { BeginsWith, Contains };
 /// name their columns. Every column of every file is read: callers read
 /// fields a list does not show.
 ///
-/// Order. A key of the primary file, ascending or descending, always ended
-/// by the primary key's columns, so that the order is total and paging is
+/// Order. A key of the primary file, or one of its fields (an order built at
+/// run time), ascending or descending, always ended by the primary key's
+/// columns, so that the order is total and paging is
 /// exact when many rows share a description. Reading pages by key values
 /// (keyset paging) needs an index over the whole order; the schema gives
 /// every key one. A descending order, and every read backwards (previous
@@ -123,6 +124,12 @@ public:
 
   /// Sorts by a key of the primary file (completed by the primary key).
   void setOrder(const Key& key, bool descending = false);
+  /// Sorts by one field of the primary file, completed by the primary key:
+  /// an order built at run time (a list's column heading) for a field no
+  /// key leads with. Paging stays exact (ties go by the primary key), but
+  /// no index serves the order: each page costs the engine a sort of the
+  /// selected rows. Throws std::logic_error for a field of another file.
+  void setOrder(const Field& field, bool descending = false);
 
   /// Removes every range.
   void clearRanges();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/data/view/tests/ViewFixture.h"
+#include "platform/db/Connection.h"
 #include "platform/db/TestDatabase.h"
 #include "platform/runtime/values/Value.h"
 
@@ -33,17 +34,25 @@ protected:
 TEST_F(ViewPagingTest, PagesForwardAndBackGiveEveryRowOnceInOrder) {
   struct Case {
     const char* name;
-    Key& key;
+    Key* key;  ///< Null: the order is built on `field`.
+    Field* field;
     bool descending;
     const char* orderBy;
   };
   const Case cases[] = {
-      {"description", VIT.PorDescrip, false, "Descripcion, Id"},
-      {"description descending", VIT.PorDescrip, true, "Descripcion DESC, Id DESC"},
-      {"nullable date", VIT.PorAlta, false, "Alta, Id"},
-      {"nullable date descending", VIT.PorAlta, true, "Alta DESC, Id DESC"},
-      {"country and description", VIT.PorPais, false, "Id_Pais, Descripcion, Id"},
-      {"primary key", VIT.PorId, false, "Id"},
+      {"description", &VIT.PorDescrip, nullptr, false, "Descripcion, Id"},
+      {"description descending", &VIT.PorDescrip, nullptr, true, "Descripcion DESC, Id DESC"},
+      {"nullable date", &VIT.PorAlta, nullptr, false, "Alta, Id"},
+      {"nullable date descending", &VIT.PorAlta, nullptr, true, "Alta DESC, Id DESC"},
+      {"country and description", &VIT.PorPais, nullptr, false, "Id_Pais, Descripcion, Id"},
+      {"primary key", &VIT.PorId, nullptr, false, "Id"},
+      // Orders built on a field no key leads with: ties broken by the
+      // primary key, as a key's.
+      {"a flag shared by half the rows", nullptr, &VIT.Activo, false, "Activo, Id"},
+      {"a flag descending", nullptr, &VIT.Activo, true, "Activo DESC, Id DESC"},
+      {"an amount", nullptr, &VIT.Importe, false, "Importe, Id"},
+      {"a nullable date", nullptr, &VIT.Alta, false, "Alta, Id"},
+      {"a nullable date descending", nullptr, &VIT.Alta, true, "Alta DESC, Id DESC"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -52,12 +61,34 @@ TEST_F(ViewPagingTest, PagesForwardAndBackGiveEveryRowOnceInOrder) {
     for (std::size_t size : {1u, 7u, 61u, 100u}) {
       SCOPED_TRACE(size);
       View view(VIEW_ITEMS);
-      view.setOrder(c.key, c.descending);
+      if (c.key)
+        view.setOrder(*c.key, c.descending);
+      else
+        view.setOrder(*c.field, c.descending);
       view.open();
       EXPECT_EQ(walkForward(view, size), expected);
       EXPECT_EQ(walkBackward(view, size), expected);
     }
   }
+}
+
+// A position saved in an order built on a field reads back in a key's
+// order, and in its own even when its row is gone.
+TEST_F(ViewPagingTest, APositionInAFieldOrderReadsBack) {
+  const std::vector<int> expected = idsInOrder("Activo, Id");
+  View view(VIEW_ITEMS);
+  view.setOrder(VIT.Activo);
+  view.open();
+  view.firstPage(10);
+  const std::string tenth = view.position();
+  EXPECT_EQ(ids(view, view.pageAfter(tenth, 5)), std::vector<int>(expected.begin() + 10, expected.begin() + 15));
+  EXPECT_EQ(ids(view, view.pageAt(tenth, 3)), std::vector<int>(expected.begin() + 9, expected.begin() + 12));
+  View byKey(VIEW_ITEMS);
+  byKey.setOrder(VIT.PorId);
+  byKey.open();
+  EXPECT_EQ(ids(byKey, byKey.pageAt(tenth, 1)), std::vector<int>{expected[9]});
+  connection().execute("DELETE FROM VIEW_ITEMS WHERE Id = " + std::to_string(expected[9]));
+  EXPECT_EQ(ids(view, view.pageAt(tenth, 3)), std::vector<int>(expected.begin() + 10, expected.begin() + 13));
 }
 
 TEST_F(ViewPagingTest, PreviousPageReturnsToThePageBefore) {
