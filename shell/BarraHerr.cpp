@@ -50,6 +50,9 @@ constexpr int kCtrl1 = runtime::keys::Ctrl + '1';
 constexpr int kCtrlI = runtime::keys::Ctrl + 'I';
 constexpr int kCtrl2 = runtime::keys::Ctrl + '2';
 constexpr int kCtrlD = runtime::keys::Ctrl + 'D';
+// The toolbar docks at the frame's top edge, or at its bottom edge.
+constexpr int kToolbarDockTop = 2;
+constexpr int kToolbarDockBottom = 8;
 
 // The thread of the running toolbar, 0 when none runs: written by the
 // toolbar alone, read by the adds.
@@ -382,6 +385,7 @@ void BarraHerr() {
     Toolbar toolbar(window);
     setFavouritesWindow(&window);
     for (int key : {kCtrl1, kCtrlI, kCtrl2, kCtrlD}) window.alert(key);
+    window.setDock(kToolbarDockTop);
     // The favourites are read, and their positions compacted, before the
     // toolbar shows: it never shows empty buttons, and one closed at once
     // has still read them.
@@ -434,6 +438,10 @@ void BarraHerr() {
         startReports();
       } else if (use == "?BORRAR") {
         deleteAll();
+      } else if (use == "?ABAJO") {
+        window.setDock(kToolbarDockBottom);
+      } else if (use == "?ARRIBA") {
+        window.setDock(kToolbarDockTop);
       } else if (use == "?CERRAR") {
         window.post(EventCode::CloseWindow);
       } else {

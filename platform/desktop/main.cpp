@@ -19,6 +19,8 @@
 #include "platform/host/HostFrameMenu.h"
 #include "platform/host/HostOptions.h"
 #include "platform/host/HostScenario.h"
+#include "platform/host/StopSignals.h"
+#include "platform/db/ThreadConnection.h"
 #include "platform/runtime/base/ExportTable.h"
 #include "platform/runtime/base/LibraryLoader.h"
 #include "platform/runtime/window/Runtime.h"
@@ -44,6 +46,10 @@ void callIfExported(const kantova::runtime::ExportTable& table, const char* name
 }  // namespace
 
 int main(int argc, char** argv) {
+  // SIGINT and SIGTERM close the windows and end the program as the host
+  // does; they are taken before the toolkit and the database engine start
+  // threads of their own.
+  kantova::host::watchStopSignals("kantova-desktop");
   QApplication app(argc, argv);
   std::string database;
   std::string library;
@@ -102,10 +108,13 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  kantova::host::allowWindows();
   callIfExported(*table, "KANTOVA:INIT@F10ERRORCLASS8INICLASS");
   if (!kantova::host::logInHostUser(user, error)) {
     std::cerr << "kantova-desktop: " << error << '\n';
+    kantova::host::stopWatching();
     callIfExported(*table, "KANTOVA:KILL@F");
+    kantova::db::ThreadConnection::close();
     return 1;
   }
   // The frame the suite's windows expect, as the headless host makes it: the
@@ -113,6 +122,7 @@ int main(int argc, char** argv) {
   // and have thread 1 run its items.
   kantova::host::openHostFrame(*table, argv[0]);
   int status = 0;
+  bool ended = true;
   {
     kantova::desktop::ActionQueue actions;
     if (!scenario.empty()) {
@@ -139,17 +149,36 @@ int main(int argc, char** argv) {
       kantova::desktop::MainFrame frame(*table, host.get(), actions);
       auto previous = kantova::runtime::Runtime::setDriver(
           std::make_shared<kantova::desktop::DesktopDriver>(&frame));
+      // A stop signal ends the main window's loop; the windows then close
+      // as below. (In a scenario the signal closes the windows at once, and
+      // the scenario ends with them.)
+      kantova::host::setStopAction([&app] {
+        QMetaObject::invokeMethod(&app, [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
+      });
       frame.show();
       frame.openShell();
       status = app.exec();
       // Windows still open close as the application shuts down; their boxes
-      // are answered by the headless driver from here on.
+      // are answered by the headless driver from here on, and a stop signal
+      // asks them to close.
       kantova::runtime::Runtime::setDriver(previous);
+      kantova::host::setStopAction({});
       host->shutdown(std::chrono::seconds(10));
     }
-    kantova::runtime::Threads::shutdown(std::chrono::seconds(10));
+    ended = kantova::runtime::Threads::shutdown(std::chrono::seconds(10));
   }
+  const int taken = kantova::host::stopSignal();
+  if (taken) status = 128 + taken;
+  // A runtime thread still running would use what the static destructors
+  // free: the program ends at once instead.
+  if (!ended) {
+    std::cerr << "kantova-desktop: hilos que no terminaron a tiempo\n";
+    kantova::host::endNow(status != 0 ? status : 1);
+  }
+  kantova::host::stopWatching();
   kantova::host::closeHostFrame();
   callIfExported(*table, "KANTOVA:KILL@F");
+  // The engine is detached before the process ends.
+  kantova::db::ThreadConnection::close();
   return status;
 }

@@ -1,25 +1,18 @@
 // kantova-host: the stand-in for the suite's host executable. It loads the
 // library, opens (or creates) its database, and either lists the exports,
 // calls one by name, or plays a scenario of user actions on the windows.
-#include <pthread.h>
-#include <signal.h>
-#include <unistd.h>
-
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <iterator>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/host/HostDatabase.h"
 #include "platform/host/HostFrameMenu.h"
 #include "platform/host/HostOptions.h"
 #include "platform/host/HostScenario.h"
+#include "platform/host/StopSignals.h"
 #include "platform/runtime/base/ExportSignature.h"
 #include "platform/runtime/base/ExportTable.h"
 #include "platform/runtime/base/LibraryLoader.h"
@@ -86,78 +79,14 @@ int callExport(const ExportTable& table, const HostOptions& options) {
   return 0;
 }
 
-// How long windows get to close after a stop signal or at the end, before
-// the host ends without waiting any more.
+// How long windows get to close at the end, before the host ends without
+// waiting any more.
 constexpr auto kClosingTime = std::chrono::seconds(10);
-// The stop signal taken, or 0.
-std::atomic<int> stopSignal{0};
-// Set once the windows may run; before, a stop signal ends the host at once
-// (a demo database being made is left under its temporary name).
-std::atomic<bool> windowsMayRun{false};
-// Held while the watcher asks the windows to close; `hostEnding` tells it
-// that the host has taken its own way out and its statics are about to go.
-std::mutex closingMutex;
-bool hostEnding = false;
-
-void stopWatching() {
-  std::lock_guard lock(closingMutex);
-  hostEnding = true;
-}
-
-// Ends the process at once, without the static destructors: for when a
-// runtime thread still runs and would use what they free.
-[[noreturn]] void endNow(int status) {
-  std::cout.flush();
-  std::cerr.flush();
-  std::_Exit(status);
-}
-
-// SIGINT and SIGTERM are blocked in this thread before any other thread
-// starts (the database engine's threads included, which would otherwise take
-// them and keep the host running), and taken by one watcher thread instead.
-// On a stop signal the watcher asks every window to close; the host then ends
-// as after a normal run: transactions rolled back, the engine detached, exit
-// status 128 + the signal. A host that has not ended in time ends at once.
-void watchStopSignals() {
-  sigset_t signals;
-  sigemptyset(&signals);
-  sigaddset(&signals, SIGINT);
-  sigaddset(&signals, SIGTERM);
-  pthread_sigmask(SIG_BLOCK, &signals, nullptr);
-  std::thread([signals] {
-    int taken = 0;
-    if (sigwait(&signals, &taken) != 0)
-      return;
-    stopSignal = taken;
-    std::cerr << "kantova-host: " << (taken == SIGINT ? "interrumpido" : "terminado")
-              << " por una señal; se cierran las ventanas\n";
-    if (!windowsMayRun)
-      endNow(128 + taken);
-    auto deadline = std::chrono::steady_clock::now() + kClosingTime;
-    while (std::chrono::steady_clock::now() < deadline) {
-      {
-        std::lock_guard lock(closingMutex);
-        if (hostEnding)
-          return;
-        // Asks every open window to close, again for windows opened meanwhile.
-        kantova::runtime::Threads::shutdown(std::chrono::milliseconds(0));
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    {
-      std::lock_guard lock(closingMutex);
-      if (hostEnding)
-        return;
-    }
-    std::cerr << "kantova-host: las ventanas no se cerraron a tiempo\n";
-    endNow(128 + taken);
-  }).detach();
-}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  watchStopSignals();
+  kantova::host::watchStopSignals("kantova-host");
   HostOptions options;
   std::string error;
   if (!kantova::host::parseHostOptions(argc, argv, options, error)) {
@@ -192,15 +121,13 @@ int main(int argc, char** argv) {
   // In a scenario the runner starts thread 1 itself and this thread plays the
   // person; otherwise this thread is thread 1 and runs the called procedure.
   int status = 0;
-  windowsMayRun = true;
-  if (stopSignal)
-    endNow(128 + stopSignal);
+  kantova::host::allowWindows();
   callIfExported(*table, "KANTOVA:INIT@F10ERRORCLASS8INICLASS");
   // The work is done as a user of the security table: its name and number
   // go into every note, mark and row keyed by a user.
   if (!kantova::host::logInHostUser(options.user, error)) {
     std::cerr << "kantova-host: " << error << '\n';
-    stopWatching();
+    kantova::host::stopWatching();
     callIfExported(*table, "KANTOVA:KILL@F");
     kantova::db::ThreadConnection::close();
     return 1;
@@ -223,14 +150,15 @@ int main(int argc, char** argv) {
   if (!ended || kantova::runtime::Threads::running(1)) {
     std::cerr << "kantova-host: hilos que no terminaron a tiempo: "
               << (stillRunning.empty() ? "1" : stillRunning) << '\n';
-    endNow(stopSignal ? 128 + stopSignal : (status != 0 ? status : 1));
+    const int taken = kantova::host::stopSignal();
+    kantova::host::endNow(taken ? 128 + taken : (status != 0 ? status : 1));
   }
-  stopWatching();
+  kantova::host::stopWatching();
   kantova::host::closeHostFrame();
   callIfExported(*table, "KANTOVA:KILL@F");
   // The engine is detached before the process ends.
   kantova::db::ThreadConnection::close();
-  if (stopSignal)
-    return 128 + stopSignal;
+  if (const int taken = kantova::host::stopSignal())
+    return 128 + taken;
   return status;
 }

@@ -585,6 +585,20 @@ TEST_F(ToolbarTest, TheToolbarKeepsTheCurrentWindowsTabAndComesToTheFrontAsEvery
   EXPECT_FALSE(runtime::Threads::running(listener));
 }
 
+// The toolbar opens docked at the frame's top edge and its arrows move it
+// between the top and the bottom edges.
+TEST_F(ToolbarTest, TheToolbarDocksAtTheTopAndItsArrowsMoveIt) {
+  EXPECT_EQ(openToolbar().dock, 2);
+  user_.press("?ABAJO");
+  EXPECT_EQ(user_.current().dock, 8);
+  user_.press("?ABAJO");
+  EXPECT_EQ(user_.current().dock, 8);
+  user_.press("?ARRIBA");
+  EXPECT_EQ(user_.current().dock, 2);
+  closeToolbar();
+  EXPECT_TRUE(user_.errors().empty());
+}
+
 TEST_F(ToolbarTest, TheMailAddressIsCutTo254Characters) {
   struct MailCase {
     std::string email;

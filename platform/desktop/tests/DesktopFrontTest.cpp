@@ -270,7 +270,8 @@ TEST_F(DesktopFrontTest, TheMenuBarHoldsTheMenuTableAreas) {
 // The main window opens with what the suite shows a person: the ERP
 // navigation bar docked at the frame's left with the user's favourites (the
 // demo administrator's three), which moves to the right edge and closes from
-// its own buttons, and the quick-access toolbar, which closes from its own.
+// its own buttons, and the quick-access toolbar docked at the frame's top,
+// which moves to the bottom and back and closes from its own buttons.
 TEST_F(DesktopFrontTest, TheShellOpensWithTheNavigationBarAndTheToolbar) {
   std::string error;
   ASSERT_TRUE(host::logInHostUser("", error)) << error;
@@ -298,6 +299,16 @@ TEST_F(DesktopFrontTest, TheShellOpensWithTheNavigationBarAndTheToolbar) {
 
   WindowView* toolbar = waitView("Accesos Rápidos");
   ASSERT_NE(toolbar, nullptr);
+  auto* strip = qobject_cast<QDockWidget*>(toolbar->parentWidget());
+  ASSERT_NE(strip, nullptr) << "the toolbar floats";
+  EXPECT_EQ(frame_->dockWidgetArea(strip), Qt::TopDockWidgetArea);
+  auto* down = child<QPushButton>(toolbar, "?ABAJO");
+  ASSERT_NE(down, nullptr);
+  ASSERT_TRUE(settle([&] { return down->isVisible(); }));
+  QTest::mouseClick(down, Qt::LeftButton);
+  EXPECT_TRUE(settle([&] { return frame_->dockWidgetArea(strip) == Qt::BottomDockWidgetArea; }));
+  QTest::mouseClick(child<QPushButton>(toolbar, "?ARRIBA"), Qt::LeftButton);
+  EXPECT_TRUE(settle([&] { return frame_->dockWidgetArea(strip) == Qt::TopDockWidgetArea; }));
   auto* close = child<QPushButton>(toolbar, "?CERRAR");
   ASSERT_NE(close, nullptr);
   ASSERT_TRUE(settle([&] { return close->isVisible(); }));
