@@ -178,6 +178,5 @@ BENCHMARK(BM_EditorFilterRaw)->Unit(benchmark::kMillisecond)->UseRealTime();
 }  // namespace kantova::vouchers
 
 int main(int argc, char** argv) {
-  // Ended at once: the window threads' engine handles are not unwound.
-  std::_Exit(kantova::bench::runInPrivateFolder(argc, argv, "kantova-application-editor-bench"));
+  return kantova::bench::runInPrivateFolder(argc, argv, "kantova-application-editor-bench");
 }

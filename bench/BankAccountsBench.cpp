@@ -242,6 +242,5 @@ BENCHMARK(BM_TagAllVisible)->DenseRange(0, 1)->Apply(realTime);
 }  // namespace kantova::treasury
 
 int main(int argc, char** argv) {
-  // Ended at once: the window threads' engine handles are not unwound.
-  std::_Exit(kantova::bench::runInPrivateFolder(argc, argv, "kantova-account-bench"));
+  return kantova::bench::runInPrivateFolder(argc, argv, "kantova-account-bench");
 }

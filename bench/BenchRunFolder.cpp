@@ -1,14 +1,17 @@
 #include "bench/BenchRunFolder.h"
 
+#include <signal.h>
 #include <stdlib.h>
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <exception>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 namespace kantova::bench {
@@ -51,11 +54,43 @@ void removeAtExit() { removeRunFolder(); }
   std::abort();
 }
 
+// Held while the folder goes: a stop signal's watcher and the program's own
+// end may remove it at the same time.
+std::mutex& removalMutex() {
+  static auto* const mutex = new std::mutex;
+  return *mutex;
+}
+
+// A stop signal (Ctrl+C, a time limit's SIGTERM) ends the program as the
+// signal does, the folder gone first. The signals are blocked here, before
+// the database engine starts its threads, and taken by one watcher thread.
+void removeOnStopSignal() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    std::thread([signals] {
+      int taken = 0;
+      if (sigwait(&signals, &taken) != 0)
+        return;
+      removeRunFolder();
+      ::signal(taken, SIG_DFL);
+      pthread_sigmask(SIG_UNBLOCK, &signals, nullptr);
+      ::raise(taken);
+      std::_Exit(128 + taken);
+    }).detach();
+  });
+}
+
 }  // namespace
 
 const std::filesystem::path& runFolder() { return folder(); }
 
 void removeRunFolder() {
+  std::lock_guard lock(removalMutex());
   if (folder().empty())
     return;
   std::fflush(nullptr);
@@ -89,6 +124,7 @@ int runInPrivateFolder(int& argc, char** argv, const char* prefix, const BeforeR
   before().temp = temp ? std::optional<std::string>(temp) : std::nullopt;
   std::atexit(removeAtExit);
   std::set_terminate(removeOnTerminate);
+  removeOnStopSignal();
   std::filesystem::current_path(folder());
   ::setenv("TEMP", folder().c_str(), 1);
   benchmark::Initialize(&argc, argv);

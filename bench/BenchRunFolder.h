@@ -22,8 +22,9 @@ using AfterRun = std::function<void()>;
 /// ("/tmp/kantova-billing-bench-XXXXXX"), makes it the working folder and
 /// the temporary folder (TEMP) of what the program starts, runs the
 /// benchmarks the command line selects and removes the folder with what the
-/// run made in it. The folder also goes when the program ends by `exit` or
-/// by an uncaught exception. Returns the program's exit code.
+/// run made in it. The folder also goes when the program ends by `exit`, by
+/// an uncaught exception or by SIGINT or SIGTERM (which then end it as they
+/// would). Returns the program's exit code.
 int runInPrivateFolder(int& argc, char** argv, const char* prefix, const BeforeRun& beforeRun = {},
                        const AfterRun& afterRun = {});
 

@@ -260,6 +260,5 @@ BENCHMARK(BM_RawSave)->Unit(benchmark::kMillisecond)->UseRealTime();
 }  // namespace kantova::clients
 
 int main(int argc, char** argv) {
-  // Ended at once: the window threads' engine handles are not unwound.
-  std::_Exit(kantova::bench::runInPrivateFolder(argc, argv, "kantova-client-form-bench"));
+  return kantova::bench::runInPrivateFolder(argc, argv, "kantova-client-form-bench");
 }

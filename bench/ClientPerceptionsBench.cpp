@@ -130,6 +130,5 @@ BENCHMARK(BM_RawPerceptions)->Unit(benchmark::kMillisecond)->UseRealTime();
 }  // namespace kantova::clients
 
 int main(int argc, char** argv) {
-  // Ended at once: the form's thread and its engine handles are not unwound.
-  std::_Exit(kantova::bench::runInPrivateFolder(argc, argv, "kantova-client-perceptions-bench"));
+  return kantova::bench::runInPrivateFolder(argc, argv, "kantova-client-perceptions-bench");
 }

@@ -614,6 +614,5 @@ BENCHMARK(BM_RawGroupMembers)->Unit(benchmark::kMillisecond)->UseRealTime();
 }  // namespace kantova::clients
 
 int main(int argc, char** argv) {
-  // Ended at once: the window threads' engine handles are not unwound.
-  std::_Exit(kantova::bench::runInPrivateFolder(argc, argv, "kantova-client-bench"));
+  return kantova::bench::runInPrivateFolder(argc, argv, "kantova-client-bench");
 }

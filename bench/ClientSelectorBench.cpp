@@ -211,6 +211,5 @@ BENCHMARK(BM_RawNoContracts)->Unit(benchmark::kMillisecond)->UseRealTime()->Iter
 }  // namespace kantova::clients
 
 int main(int argc, char** argv) {
-  // Ended at once: the window threads' engine handles are not unwound.
-  std::_Exit(kantova::bench::runInPrivateFolder(argc, argv, "kantova-client-selector-bench"));
+  return kantova::bench::runInPrivateFolder(argc, argv, "kantova-client-selector-bench");
 }

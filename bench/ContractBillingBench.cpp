@@ -522,8 +522,7 @@ int main(int argc, char** argv) {
     if (std::getenv("KANTOVA_BENCH_SQL")) {
       kantova::contracts::showStatements(10000);
       kantova::contracts::showRawTransactions(10000);
-      kantova::bench::removeRunFolder();
-      std::_Exit(0);
+      return 0;
     }
     return std::nullopt;
   });

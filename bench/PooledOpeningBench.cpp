@@ -239,6 +239,5 @@ BENCHMARK(BM_ContractFormOpeningRaw)->Unit(benchmark::kMillisecond)->UseRealTime
 }  // namespace kantova::bench
 
 int main(int argc, char** argv) {
-  // Ended at once: the window threads' engine handles are not unwound.
-  std::_Exit(kantova::bench::runInPrivateFolder(argc, argv, "kantova-pooled-opening-bench"));
+  return kantova::bench::runInPrivateFolder(argc, argv, "kantova-pooled-opening-bench");
 }

@@ -143,6 +143,5 @@ BENCHMARK(BM_RawTagFile)->Unit(benchmark::kMillisecond)->UseRealTime()->Iteratio
 }  // namespace kantova::clients
 
 int main(int argc, char** argv) {
-  // Ended at once: the window threads' engine handles are not unwound.
-  std::_Exit(kantova::bench::runInPrivateFolder(argc, argv, "kantova-text-marking-bench"));
+  return kantova::bench::runInPrivateFolder(argc, argv, "kantova-text-marking-bench");
 }

@@ -252,6 +252,5 @@ BENCHMARK(BM_StateChangeRaw)->Unit(benchmark::kMillisecond)->UseRealTime()->Iter
 }  // namespace kantova::vouchers
 
 int main(int argc, char** argv) {
-  // Ended at once: the window threads' engine handles are not unwound.
-  std::_Exit(kantova::bench::runInPrivateFolder(argc, argv, "kantova-voucher-states-bench"));
+  return kantova::bench::runInPrivateFolder(argc, argv, "kantova-voucher-states-bench");
 }

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bench/BenchRunFolder.h"
@@ -33,8 +35,10 @@ struct Seen {
   int runs = 0;
 };
 Seen seen;
-enum class Ending { Return, Exit, Throw };
+enum class Ending { Return, Exit, Throw, Signal };
 Ending ending = Ending::Return;
+// The stop signal an Ending::Signal run receives.
+int stopSignal = SIGTERM;
 // Where a child process leaves the name of its folder for the parent.
 fs::path nameFile;
 
@@ -53,6 +57,11 @@ void BM_Sees(benchmark::State& state) {
     std::exit(7);
   if (ending == Ending::Throw)
     throw std::runtime_error("fallo del benchmark");
+  if (ending == Ending::Signal) {
+    ::kill(::getpid(), stopSignal);
+    // Ended by then; a run still here after this lets the test see it.
+    std::this_thread::sleep_for(std::chrono::seconds(10));
+  }
 }
 BENCHMARK(BM_Sees)->Iterations(1);
 
@@ -174,6 +183,19 @@ TEST_F(ProgramEndTest, ByAnUncaughtException) {
   };
   EXPECT_EXIT(uncaught(), ::testing::KilledBySignal(SIGABRT), "fallo del benchmark");
   expectFolderGone();
+}
+
+// A stop signal (Ctrl+C, a time limit) ends the program as it would, and the
+// folder goes first.
+TEST_F(ProgramEndTest, ByAStopSignal) {
+  for (int stop : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(stop);
+    nameFor(stop == SIGTERM ? "sigterm" : "sigint");
+    ending = Ending::Signal;
+    stopSignal = stop;
+    EXPECT_EXIT(run({}), ::testing::KilledBySignal(stop), "");
+    expectFolderGone();
+  }
 }
 
 }  // namespace

@@ -4,11 +4,14 @@
 #include <soci/firebird/soci-firebird.h>
 #include <soci/odbc/soci-odbc.h>
 
+#include <signal.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <cstdint>
 #include <cstdlib>
+#include <mutex>
 
 #include "platform/db/ConnectionImpl.h"
 #include "platform/db/DbError.h"
@@ -177,6 +180,63 @@ bool isEmbeddedPath(const std::string& database) {
   const auto colon = database.find(':');
   return colon == std::string::npos || colon == 0 || database.front() == '/';
 }
+
+// The Firebird client library's first attachment (or creation) in a process
+// takes SIGINT and SIGTERM for itself: a stop signal then shuts every
+// attachment of the process down ("connection shutdown") and leaves the
+// process running, its work failing or a window waiting for ever, instead of
+// ending it. So the dispositions the process had before the first call that
+// attaches are put back once that call has installed the library's own. A
+// program that wants to end its work cleanly on a signal takes it itself (the
+// host waits for it on a thread of its own).
+struct ConnectionStopSignals {
+  std::once_flag saveOnce;
+  std::mutex mutex;
+  bool given = false;
+  struct sigaction interrupt {};
+  struct sigaction terminate {};
+};
+
+ConnectionStopSignals& connectionStopSignals() {
+  static auto* const signals = new ConnectionStopSignals;  // never destroyed: used at any point of the end
+  return *signals;
+}
+
+bool sameConnectionStopAction(const struct sigaction& a, const struct sigaction& b) {
+  return a.sa_handler == b.sa_handler && (a.sa_flags & SA_SIGINFO) == (b.sa_flags & SA_SIGINFO) &&
+         (!(a.sa_flags & SA_SIGINFO) || a.sa_sigaction == b.sa_sigaction);
+}
+
+// Held around every call that may attach to a Firebird database.
+class ConnectionStopSignalGuard {
+public:
+  ConnectionStopSignalGuard() {
+    ConnectionStopSignals& signals = connectionStopSignals();
+    std::call_once(signals.saveOnce, [&signals] {
+      ::sigaction(SIGINT, nullptr, &signals.interrupt);
+      ::sigaction(SIGTERM, nullptr, &signals.terminate);
+    });
+  }
+  ~ConnectionStopSignalGuard() {
+    ConnectionStopSignals& signals = connectionStopSignals();
+    std::lock_guard lock(signals.mutex);
+    if (signals.given)
+      return;
+    // Given back only once the library has taken them: a call that failed
+    // before it reached the library leaves the next one to do it.
+    struct sigaction interrupt {};
+    struct sigaction terminate {};
+    ::sigaction(SIGINT, nullptr, &interrupt);
+    ::sigaction(SIGTERM, nullptr, &terminate);
+    if (sameConnectionStopAction(interrupt, signals.interrupt) && sameConnectionStopAction(terminate, signals.terminate))
+      return;
+    ::sigaction(SIGINT, &signals.interrupt, nullptr);
+    ::sigaction(SIGTERM, &signals.terminate, nullptr);
+    signals.given = true;
+  }
+  ConnectionStopSignalGuard(const ConnectionStopSignalGuard&) = delete;
+  ConnectionStopSignalGuard& operator=(const ConnectionStopSignalGuard&) = delete;
+};
 
 // The embedded engine is prepared for the process; a file is never opened
 // when its locks could not be shared with the other processes that open it.
@@ -476,6 +536,7 @@ Connection Connection::open(const ConnectionSettings& settings) {
     prepareEmbeddedEngine(settings, "Al abrir " + settings.describe());
   auto impl = std::make_unique<Impl>(settings);
   try {
+    const ConnectionStopSignalGuard stopSignals;
     switch (settings.engine) {
       case Engine::Firebird:
         impl->session = std::make_unique<soci::session>(soci::firebird, firebirdConnectString(settings));
@@ -533,6 +594,7 @@ void Connection::createFirebirdDatabase(const ConnectionSettings& settings) {
 
   ISC_STATUS_ARRAY status;
   isc_db_handle database = 0;
+  const ConnectionStopSignalGuard stopSignals;
   if (isc_create_database(status, static_cast<short>(settings.database.size()), settings.database.c_str(), &database,
                           static_cast<short>(dpb.size()), dpb.data(), 0))
     throw failure(status);
@@ -570,6 +632,7 @@ void Connection::setFirebirdForcedWrites(const ConnectionSettings& settings, boo
   prepareEmbeddedEngine(settings, action);
   ISC_STATUS_ARRAY status;
   isc_db_handle database = 0;
+  const ConnectionStopSignalGuard stopSignals;
   if (isc_attach_database(status, static_cast<short>(settings.database.size()), settings.database.c_str(), &database,
                           static_cast<short>(dpb.size()), dpb.data()))
     throw DbError(action, statusText(status));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -707,6 +708,46 @@ TEST(EmbeddedEngineTest, AnOlderConfigurationIsBroughtUpToDate) {
       ::testing::ExitedWithCode(3), "ServerMode = SuperClassic\nDeadlockTimeout = 1\n");
   std::error_code ignored;
   std::filesystem::remove_all(tmp, ignored);
+}
+
+// A stop signal ends a process that has a database open, as it ends any
+// other: the client library must not take it to shut the attachments down
+// and leave the process running with its work failing.
+TEST(StopSignalTest, AStopSignalEndsAProcessWithAnOpenDatabase) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  // The child, killed, cannot remove what it made: it works in the folder the
+  // parent made (named in the environment it inherits), removed here.
+  constexpr const char* kFolderVariable = "KANTOVA_STOP_SIGNAL_TEST_FOLDER";
+  std::filesystem::path folder;
+  if (const char* given = std::getenv(kFolderVariable)) {
+    folder = given;
+  } else {
+    std::string pattern = (std::filesystem::temp_directory_path() / "kantova-db-stop-signal-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    folder = pattern;
+    ::setenv(kFolderVariable, folder.c_str(), 1);
+  }
+  for (int stop : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(stop);
+    EXPECT_EXIT(
+        {
+          ConnectionSettings settings;
+          settings.database = (folder / ("stop-" + std::to_string(stop) + ".fdb")).string();
+          settings.forcedWrites = false;
+          Connection::createFirebirdDatabase(settings);
+          Connection connection = Connection::open(settings);
+          connection.execute("CREATE TABLE KSTOP (ID INTEGER)");
+          ::raise(stop);
+          // Still here: whoever took the signal shut the attachment down.
+          std::this_thread::sleep_for(std::chrono::seconds(2));
+          std::cerr << "el proceso siguió en marcha";
+          std::exit(0);
+        },
+        ::testing::KilledBySignal(stop), "");
+  }
+  ::unsetenv(kFolderVariable);
+  std::error_code ignored;
+  std::filesystem::remove_all(folder, ignored);
 }
 
 // Every process of the machine keeps its locks in one folder, whoever runs
