@@ -159,7 +159,20 @@ bool isPlainRead(const std::string& sql, const StatementOptions& options) {
 
 // A statement that changes the schema (a table, procedure, function or
 // trigger made, changed or dropped).
+// Asked of every statement run, so plain text is read without tokenizing.
 bool changesSchema(const std::string& sql) {
+  const auto start = sql.find_first_not_of(" \t\r\n");
+  if (start == std::string::npos)
+    return false;
+  if (sql.compare(start, 2, "--") != 0 && sql.compare(start, 2, "/*") != 0) {
+    auto end = start;
+    while (end < sql.size() && std::isalpha(static_cast<unsigned char>(sql[end])))
+      ++end;
+    std::string word = sql.substr(start, end - start);
+    for (char& c : word)
+      c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return word == "CREATE" || word == "ALTER" || word == "DROP" || word == "RECREATE";
+  }
   for (const SqlToken& token : SqlTokenizer::tokenize(sql)) {
     if (token.kind == SqlToken::Kind::Space || token.kind == SqlToken::Kind::Comment)
       continue;
