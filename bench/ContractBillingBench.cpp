@@ -444,6 +444,14 @@ long long batchVouchers(db::Connection& connection) {
                         .value_or("0"));
 }
 
+// What a batch run reports: the vouchers it wrote and the time per contract.
+void reportBatch(benchmark::State& state, long long written, long contracts) {
+  state.counters["written"] = static_cast<double>(written);
+  state.counters["per_contract"] =
+      benchmark::Counter(static_cast<double>(contracts), benchmark::Counter::kIsIterationInvariantRate |
+                                                             benchmark::Counter::kInvert);
+}
+
 // Contracts (argument: how many of the batch) billed through the window one after the other, each
 // window closing by itself, on one warm thread.
 void BM_BillContracts(benchmark::State& state) {
@@ -466,10 +474,7 @@ void BM_BillContracts(benchmark::State& state) {
     removeRunRows(connection);
     state.ResumeTiming();
   }
-  state.counters["written"] = static_cast<double>(written);
-  state.counters["per_contract"] =
-      benchmark::Counter(static_cast<double>(contracts), benchmark::Counter::kIsIterationInvariantRate |
-                                                             benchmark::Counter::kInvert);
+  reportBatch(state, written, contracts);
 }
 
 // The same batch raw: the statements of the first contract's billing sent
@@ -492,10 +497,7 @@ void BM_RawBillContracts(benchmark::State& state) {
     removeRunRows(cleaner);
     state.ResumeTiming();
   }
-  state.counters["written"] = static_cast<double>(written);
-  state.counters["per_contract"] =
-      benchmark::Counter(static_cast<double>(contracts), benchmark::Counter::kIsIterationInvariantRate |
-                                                             benchmark::Counter::kInvert);
+  reportBatch(state, written, contracts);
 }
 
 BENCHMARK(BM_BillContract)
