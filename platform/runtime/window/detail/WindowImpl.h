@@ -21,7 +21,9 @@ namespace kantova::runtime::detail {
 /// The inside of an open window. Lives on the window's thread; other threads
 /// reach it only through posted events and tasks. The user* operations are
 /// what a person does through a driver; each returns an empty text when it
-/// was done, else why not.
+/// was done, else why not. Window.cpp holds the model (controls, focus,
+/// visibility, the event loop), WindowInput.cpp the user* operations, and
+/// WindowSnapshot.cpp the snapshot and its publishing.
 class WindowImpl {
 public:
   explicit WindowImpl(const WindowDescription& description);
