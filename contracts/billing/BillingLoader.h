@@ -15,7 +15,9 @@ struct BillingItem;
 /// contract's billable items, the bonus items and the rounding item, and
 /// closes each voucher. The contract, its type, its client and the voucher
 /// type are read again at the start, so the run never bills from a buffer
-/// another window changed. Failures go to the context.
+/// another window changed. Failures go to the context. The item sources are
+/// in BillingLoaderSources.cpp, the bonus and rounding lines in
+/// BillingLoaderBonusLines.cpp, the pricing in BillingLoaderPricing.cpp.
 class BillingLoader {
  public:
   explicit BillingLoader(BillingContext& context) : c_(context) {}
