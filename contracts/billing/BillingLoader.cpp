@@ -236,6 +236,13 @@ void BillingLoader::append(BillingItem item, bool bonusBase) {
   c_.set.items.push_back(std::move(item));
 }
 
+void BillingLoader::closeProductVoucher() {
+  if (!perProduct_)
+    return;
+  addBonusItems();
+  closeVoucher(true);
+}
+
 void BillingLoader::closeVoucher(bool always) {
   if (c_.failed)
     return;

@@ -47,7 +47,13 @@ class BillingLoader {
   bool listPrice(const Product& product, runtime::Decimal& price);
   bool split(const Product& product, runtime::Decimal& price);
   BillingItem newItem(const Product& product, const runtime::Decimal& quantity);
+  /// Prices a source's line: the price less the line's bonus, then the
+  /// line's amounts, rounded as the batch asks.
+  void priceLine(BillingItem& item, const Product& product, const runtime::Decimal& price);
   void append(BillingItem item, bool bonusBase);
+  /// With one voucher per product: the product's lines get their bonus
+  /// lines, and its voucher is closed.
+  void closeProductVoucher();
   void addBonusItem(const std::string& code, const runtime::Decimal& bonus, const runtime::Decimal& bonif);
 
   BillingContext& c_;

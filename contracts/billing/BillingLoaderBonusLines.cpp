@@ -23,12 +23,8 @@ void BillingLoader::addBonusItem(const std::string& code, const Decimal& bonus, 
     return;
   BillingItem item = newItem(product, Decimal(1));
   item.Bonif = bonif;
-  const LineAmounts line = bonusAmounts(bonus, product.rate);
-  item.Precio_Grav = line.precioGrav;
-  item.Precio = line.precioGrav;
-  item.Imp_Gravado = line.impGravado;
-  item.Imp_Iva = line.impIva;
-  item.Imp_Final = line.impFinal;
+  setAmounts(item, bonusAmounts(bonus, product.rate));
+  item.Precio = item.Precio_Grav;
   append(std::move(item), false);
 }
 

@@ -88,4 +88,8 @@ bool BillingLoader::split(const Product& product, Decimal& price) {
   return true;
 }
 
+void BillingLoader::priceLine(BillingItem& item, const Product& product, const Decimal& price) {
+  setAmounts(item, lineAmounts(afterBonus(price, item.Bonif), item.Cantidad, product.rate, c_.params.loteDescRedon));
+}
+
 }  // namespace kantova::contracts

@@ -68,10 +68,7 @@ void BillingLoader::addRebilledItems() {
       return;
     item.Id_Cond_Pago = product.condition;
     append(std::move(item), true);
-    if (perProduct_) {
-      addBonusItems();
-      closeVoucher(true);
-    }
+    closeProductVoucher();
   }
 }
 
@@ -141,18 +138,10 @@ void BillingLoader::addDeliveryNotes() {
     Decimal price = !group.taxed.isZero() ? group.taxed : group.exempt;
     if (price.isZero() && !listPrice(product, price))
       return;
-    price = price * (Decimal(1) - item.Bonif.divide(kBillingLoaderHundred));
-    const LineAmounts line = lineAmounts(price, item.Cantidad, product.rate, c_.params.loteDescRedon);
-    item.Precio_Grav = line.precioGrav;
-    item.Precio = line.precioGrav;
-    item.Imp_Gravado = line.impGravado;
-    item.Imp_Iva = line.impIva;
-    item.Imp_Final = line.impFinal;
+    priceLine(item, product, price);
+    item.Precio = item.Precio_Grav;
     append(std::move(item), true);
-    if (perProduct_) {
-      addBonusItems();
-      closeVoucher(true);
-    }
+    closeProductVoucher();
   }
 }
 
@@ -226,18 +215,10 @@ void BillingLoader::addSurcharge() {
     price = result.ok() ? result.value.toDecimal() : Decimal();
   }
   BillingItem item = newItem(product, Decimal(1));
-  price = price * (Decimal(1) - item.Bonif.divide(kBillingLoaderHundred));
-  const LineAmounts line = lineAmounts(price, item.Cantidad, product.rate, c_.params.loteDescRedon);
-  item.Precio_Grav = line.precioGrav;
-  item.Precio = line.precioGrav;
-  item.Imp_Gravado = line.impGravado;
-  item.Imp_Iva = line.impIva;
-  item.Imp_Final = line.impFinal;
+  priceLine(item, product, price);
+  item.Precio = item.Precio_Grav;
   append(std::move(item), true);
-  if (perProduct_) {
-    addBonusItems();
-    closeVoucher(true);
-  }
+  closeProductVoucher();
 }
 
 void BillingLoader::addTypeProducts(bool& stop) {
@@ -270,17 +251,9 @@ void BillingLoader::addTypeProducts(bool& stop) {
       return;
     BillingItem item = newItem(product, quantity.isZero() ? Decimal(1) : quantity);
     item.Precio = price.rounded(5);
-    price = price * (Decimal(1) - item.Bonif.divide(kBillingLoaderHundred));
-    const LineAmounts line = lineAmounts(price, item.Cantidad, product.rate, c_.params.loteDescRedon);
-    item.Precio_Grav = line.precioGrav;
-    item.Imp_Gravado = line.impGravado;
-    item.Imp_Iva = line.impIva;
-    item.Imp_Final = line.impFinal;
+    priceLine(item, product, price);
     append(std::move(item), true);
-    if (perProduct_) {
-      addBonusItems();
-      closeVoucher(true);
-    }
+    closeProductVoucher();
   }
 }
 
@@ -366,7 +339,7 @@ void BillingLoader::addContractItems() {
     if (!split(product, price))
       return;
     item.Precio = price.rounded(5);
-    price = price * (Decimal(1) - item.Bonif.divide(kBillingLoaderHundred));
+    price = afterBonus(price, item.Bonif);
     if (row.instalments != 0)
       price = price.divide(Decimal(row.instalments), 5);
     item.Fecha_Venc_D = billing::lastOfMonth(item.Fecha_QA_D);
@@ -378,26 +351,15 @@ void BillingLoader::addContractItems() {
         month.Fecha_Venc_D = last;
         month.Cantidad = Decimal(1);
         month.Descripcion_Producto = product.description;
-        const LineAmounts line = lineAmounts(price, Decimal(1), product.rate, Decimal());
-        month.Precio = line.precioGrav;
-        month.Precio_Grav = line.precioGrav;
-        month.Imp_Gravado = line.impGravado;
-        month.Imp_Final = line.impFinal;
-        month.Imp_Iva = line.impIva;
+        setAmounts(month, lineAmounts(price, Decimal(1), product.rate, Decimal()));
+        month.Precio = month.Precio_Grav;
         append(std::move(month), !row.noBonus);
       }
     } else {
-      const LineAmounts line = lineAmounts(price, item.Cantidad, product.rate, c_.params.loteDescRedon);
-      item.Precio_Grav = line.precioGrav;
-      item.Imp_Gravado = line.impGravado;
-      item.Imp_Iva = line.impIva;
-      item.Imp_Final = line.impFinal;
+      setAmounts(item, lineAmounts(price, item.Cantidad, product.rate, c_.params.loteDescRedon));
       append(std::move(item), !row.noBonus);
     }
-    if (perProduct_) {
-      addBonusItems();
-      closeVoucher(true);
-    }
+    closeProductVoucher();
   }
 }
 

@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "contracts/billing/BillingAmounts.h"
 #include "contracts/billing/BillingLoader.h"
+#include "contracts/billing/BillingWorkSet.h"
 #include "dictionary/clients/ClientesRecord.h"
 #include "dictionary/company/ProductosTasaIvaRecord.h"
 #include "dictionary/contracts/ContratosRecord.h"
@@ -66,6 +68,19 @@ inline std::string fileFailure(const data::FileDecl& file) {
 
 inline bool fetch(const data::FileDecl& file, const data::Key& key) {
   return data::FileManager::of(file).tryFetch(key) == data::ErrorCode::NoError;
+}
+
+/// A price less a line's bonus percentage.
+inline Decimal afterBonus(const Decimal& price, const Decimal& bonus) {
+  return price * (Decimal(1) - bonus.divide(kBillingLoaderHundred));
+}
+
+/// A line's net price and its net, VAT and final amounts.
+inline void setAmounts(BillingItem& item, const LineAmounts& line) {
+  item.Precio_Grav = line.precioGrav;
+  item.Imp_Gravado = line.impGravado;
+  item.Imp_Iva = line.impIva;
+  item.Imp_Final = line.impFinal;
 }
 
 }  // namespace loader
