@@ -343,13 +343,7 @@ bool WindowImpl::enabled(int number) const {
 }
 
 void WindowImpl::display(int number) {
-  if (number != 0) {
-    if (auto* control = find(number))
-      displayControl(*control);
-    return;
-  }
-  for (auto& control : controls)
-    displayControl(*control);
+  forControls(number, [this](Control& control) { displayControl(control); });
 }
 
 void WindowImpl::displayControl(Control& control) {

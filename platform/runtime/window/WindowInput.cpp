@@ -40,13 +40,7 @@ std::optional<Value> readTyped(const Picture& picture, std::string_view text) {
 }  // namespace
 
 void WindowImpl::update(int number) {
-  if (number != 0) {
-    if (auto* control = find(number))
-      updateControl(*control);
-    return;
-  }
-  for (auto& control : controls)
-    updateControl(*control);
+  forControls(number, [this](Control& control) { updateControl(control); });
 }
 
 void WindowImpl::updateControl(Control& control) {

@@ -106,6 +106,18 @@ public:
   bool focusable(const Control& control) const;
 
 private:
+  /// Calls `each` with the control of that number (none when it is gone), or
+  /// with every control when the number is 0.
+  template <typename Each>
+  void forControls(int number, Each each) {
+    if (number != 0) {
+      if (auto* control = find(number))
+        each(*control);
+      return;
+    }
+    for (auto& control : controls)
+      each(*control);
+  }
   void createTree(const ControlDescription& description, int parent);
   Control& add(const ControlDescription& description, int number, int parent);
   void displayControl(Control& control);
