@@ -38,6 +38,7 @@
 #include "platform/runtime/base/DynamicCall.h"
 #include "platform/runtime/values/Date.h"
 #include "platform/runtime/values/FixedText.h"
+#include "platform/runtime/values/Text.h"
 #include "platform/runtime/values/Value.h"
 #include "platform/runtime/window/Binding.h"
 #include "platform/runtime/window/Control.h"
@@ -140,6 +141,17 @@ void ClientRecordForm::Reset(bool force) {
   if (acceptAll()) return;
   fetchClientDescriptions();
   FrameWindowManager::Reset(false);
+}
+
+void ClientRecordForm::addFieldHistory(data::Record& copy, const std::vector<ClientFormFieldControl>& controls) {
+  AddHistoryFile(CLI, copy);
+  const auto& fields = CLI.fields();
+  for (const ClientFormFieldControl& shown : controls)
+    for (std::size_t i = 0; i < fields.size(); ++i)
+      if (runtime::equalTextNoCase(fields[i]->name(), shown.field)) {
+        AddHistoryField(shown.control, static_cast<int>(i) + 1);
+        break;
+      }
 }
 
 Long ClientRecordForm::listOwner() const { return Request == data::InsertRecord ? 0 : CLI.Id_Cliente.get(); }

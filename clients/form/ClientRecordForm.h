@@ -11,6 +11,7 @@
 #include "clients/form/ClientCalendars.h"
 #include "clients/form/ClientContactsList.h"
 #include "clients/form/ClientFormBase.h"
+#include "clients/form/ClientFormBlocks.h"
 #include "clients/form/ClientHistoryList.h"
 #include "clients/form/ClientMailsEditor.h"
 #include "clients/form/ClientMailsList.h"
@@ -105,6 +106,9 @@ class ClientRecordForm : public ClientFormBase {
   /// The control `selected` was selected (after the calendars' key).
   virtual void takeSelection(int /*selected*/) {}
 
+  /// The history key in any of `controls` puts back the value its field
+  /// has in `copy`.
+  void addFieldHistory(data::Record& copy, const std::vector<ClientFormFieldControl>& controls);
   /// The owner of the lists' rows: none for a new client.
   runtime::Long listOwner() const;
   /// Reads the e-mails and shows them; false after telling why.

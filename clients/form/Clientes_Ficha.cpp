@@ -249,15 +249,7 @@ Byte ClientForm::parentInit() {
   if (const Byte level = FrameWindowManager::parentInit(); level != Level::Benign) return level;
   // The field history: the history key in any control that shows a client
   // field puts back the value the field had when the form opened.
-  AddHistoryFile(CLI, recordAtOpen());
-  const auto& fields = CLI.fields();
-  for (const ClientFormFieldControl& shown : clientFormFieldControls()) {
-    for (std::size_t i = 0; i < fields.size(); ++i)
-      if (runtime::equalTextNoCase(fields[i]->name(), shown.field)) {
-        AddHistoryField(shown.control, static_cast<int>(i) + 1);
-        break;
-      }
-  }
+  addFieldHistory(recordAtOpen(), clientFormFieldControls());
   return Level::Benign;
 }
 

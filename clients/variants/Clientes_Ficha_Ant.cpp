@@ -232,25 +232,7 @@ Byte OldClientForm::parentInit() {
   if (const Byte level = FrameWindowManager::parentInit(); level != Level::Benign) return level;
   // The history key in any control that shows a client field puts back the
   // value the field had in the last client saved on this thread.
-  AddHistoryFile(CLI, lastSaved());
-  const auto& fields = CLI.fields();
-  int number = 0;
-  std::map<std::string, int> seen;
-  const auto walk = [&](const auto& self, const std::vector<runtime::ControlDescription>& controls) -> void {
-    for (const runtime::ControlDescription& shown : controls) {
-      ++number;
-      const bool edits = shown.kind == runtime::ControlKind::Entry || shown.kind == runtime::ControlKind::Text ||
-                         shown.kind == runtime::ControlKind::Option || shown.kind == runtime::ControlKind::Check;
-      if (edits && shown.use.rfind("?CLI:", 0) == 0)
-        for (std::size_t i = 0; i < fields.size(); ++i)
-          if (runtime::equalTextNoCase(fields[i]->name(), shown.use.substr(5))) {
-            AddHistoryField(number, static_cast<int>(i) + 1);
-            break;
-          }
-      self(self, shown.children);
-    }
-  };
-  walk(walk, oldClientFormWindow().controls);
+  addFieldHistory(lastSaved(), oldClientFormFieldControls());
   return Level::Benign;
 }
 
