@@ -66,6 +66,19 @@ Long recordFormParameter(const char* name) { return frame::XPARAM.Get(name).toLo
 
 }  // namespace
 
+frame::FrameDescription clientRecordFormDescription(const char* procedure, const runtime::WindowDescription& window,
+                                                    int closeControl, int okControl) {
+  return {.procedure = procedure,
+          .window = &window,
+          .primary = &CLIENTES,
+          .kind = frame::FrameKind::Form,
+          .openRelated = true,
+          .keyboardNavigation = 1,
+          .listArrows = 1,
+          .closeControl = closeControl,
+          .okControl = okControl};
+}
+
 ClientRecordForm::ClientRecordForm(const frame::FrameDescription& description, ClientRecordFormRules rules)
     : ClientFormBase(description),
       withholdings_(rules.withholdingCoefficient),
@@ -155,6 +168,16 @@ void ClientRecordForm::addFieldHistory(data::Record& copy, const std::vector<Cli
 }
 
 Long ClientRecordForm::listOwner() const { return Request == data::InsertRecord ? 0 : CLI.Id_Cliente.get(); }
+
+Byte ClientRecordForm::openWithMails() {
+  if (const Byte level = FrameWindowManager::Init(); level != Level::Benign) return level;
+  // A new client starts with empty lists: rows of client 0 belong to nobody.
+  if (!loadMails()) {
+    Kill();
+    return Level::Notify;
+  }
+  return Level::Benign;
+}
 
 bool ClientRecordForm::loadMails() {
   if (!mails_.load(listOwner())) {

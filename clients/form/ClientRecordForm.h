@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <span>
@@ -27,6 +28,32 @@
 namespace kantova::clients {
 
 struct ClientFieldLookup;
+
+/// The date entries every full client form shows, with their calendar
+/// buttons; a form adds its own after them.
+inline constexpr std::array<ClientCalendar, 5> kClientFormDates{{
+    {"?CLI:FECHA_ALTA_D", "?CALENDARIO:2", "Fecha_Alta_D"},
+    {"?CLI:FECHA_BAJA_D", "?CALENDARIO:3", "Fecha_Baja_D"},
+    {"?CLI:FECHA_NAC_D", "?CALE:FNACI", "Fecha_Nac_D"},
+    {"?CLI:FECHA_VEN_TRIB_D", "?CALENDARIO:4", "Fecha_Ven_Trib_D"},
+    {"?CLI:FECHA_APORTE_D", "?CALENDARIO:5", "Fecha_Aporte_D"},
+}};
+
+/// The dates every full client form shows followed by `more` of its own.
+template <std::size_t N>
+constexpr std::array<ClientCalendar, kClientFormDates.size() + N> clientFormCalendars(
+    const std::array<ClientCalendar, N>& more) {
+  std::array<ClientCalendar, kClientFormDates.size() + N> all{};
+  for (std::size_t i = 0; i < kClientFormDates.size(); ++i) all[i] = kClientFormDates[i];
+  for (std::size_t i = 0; i < N; ++i) all[kClientFormDates.size() + i] = more[i];
+  return all;
+}
+
+/// The frame of a full client form over CLIENTES: a form that opens the
+/// related files, with keyboard navigation and list arrows, closed by
+/// `closeControl` and completed by `okControl`.
+frame::FrameDescription clientRecordFormDescription(const char* procedure, const runtime::WindowDescription& window,
+                                                    int closeControl, int okControl);
 
 /// What a full client form declares of its own to the engine it runs on:
 /// its tables, the names of the controls whose reactions both forms share,
@@ -109,6 +136,9 @@ class ClientRecordForm : public ClientFormBase {
   /// The history key in any of `controls` puts back the value its field
   /// has in `copy`.
   void addFieldHistory(data::Record& copy, const std::vector<ClientFormFieldControl>& controls);
+  /// The class library's opening, then the e-mails; a failure ends the
+  /// opening.
+  runtime::Byte openWithMails();
   /// The owner of the lists' rows: none for a new client.
   runtime::Long listOwner() const;
   /// Reads the e-mails and shows them; false after telling why.

@@ -116,32 +116,18 @@ std::string clip(std::string_view text) {
 Long wholeParameter(const char* name) { return frame::XPARAM.Get(name).toLong(); }
 
 const frame::FrameDescription& frameDescription() {
-  static const frame::FrameDescription description{
-      .procedure = kProcedure,
-      .window = &clientFormWindow(),
-      .primary = &CLIENTES,
-      .kind = frame::FrameKind::Form,
-      .openRelated = true,
-      .keyboardNavigation = 1,
-      .listArrows = 1,
-      .closeControl = clientFormControl("?CANCEL"),
-      .okControl = clientFormControl("?OK"),
-  };
+  static const frame::FrameDescription description =
+      clientRecordFormDescription(kProcedure, clientFormWindow(), clientFormControl("?CANCEL"), clientFormControl("?OK"));
   return description;
 }
 
 // The date entries whose calendar button F3 presses while they are selected.
 // The registration date shows on three tabs; the button beside each of its
 // entries opens the calendar on it, the property tab's included.
-constexpr ClientCalendar kCalendars[] = {
-    {"?CLI:FECHA_ALTA_D", "?CALENDARIO:2", "Fecha_Alta_D"},
-    {"?CLI:FECHA_BAJA_D", "?CALENDARIO:3", "Fecha_Baja_D"},
-    {"?CLI:FECHA_NAC_D", "?CALE:FNACI", "Fecha_Nac_D"},
-    {"?CLI:FECHA_VEN_TRIB_D", "?CALENDARIO:4", "Fecha_Ven_Trib_D"},
-    {"?CLI:FECHA_APORTE_D", "?CALENDARIO:5", "Fecha_Aporte_D"},
+constexpr auto kCalendars = clientFormCalendars<2>({{
     {"?CLI:FECHA_APORTE_D:2", "?CALENDARIO:INM", "Fecha_Aporte_D"},
     {"?CLI:FECHA_APORTE_D:3", "?CALENDARIO:6", "Fecha_Aporte_D"},
-};
+}});
 
 class ClientForm : public ClientRecordForm {
  public:
@@ -254,12 +240,7 @@ Byte ClientForm::parentInit() {
 }
 
 Byte ClientForm::Init() {
-  if (const Byte level = FrameWindowManager::Init(); level != Level::Benign) return level;
-  // A new client starts with empty lists: rows of client 0 belong to nobody.
-  if (!loadMails()) {
-    Kill();
-    return Level::Notify;
-  }
+  if (const Byte level = openWithMails(); level != Level::Benign) return level;
   bindSharedControls();
   if (!photo_.init(window())) {
     Kill();

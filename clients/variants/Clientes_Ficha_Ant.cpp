@@ -116,17 +116,8 @@ std::string textParameter(const char* name) { return clip(frame::XPARAM.Get(name
 int control(std::string_view use) { return oldClientFormControl(use); }
 
 const frame::FrameDescription& frameDescription() {
-  static const frame::FrameDescription description{
-      .procedure = kClientesFichaAntProcedure,
-      .window = &oldClientFormWindow(),
-      .primary = &CLIENTES,
-      .kind = frame::FrameKind::Form,
-      .openRelated = true,
-      .keyboardNavigation = 1,
-      .listArrows = 1,
-      .closeControl = control("?CANCEL"),
-      .okControl = control("?OK"),
-  };
+  static const frame::FrameDescription description =
+      clientRecordFormDescription(kClientesFichaAntProcedure, oldClientFormWindow(), control("?CANCEL"), control("?OK"));
   return description;
 }
 
@@ -136,15 +127,6 @@ data::Record& lastSaved() {
   thread_local std::unique_ptr<data::Record> copy = CLIENTES.create(CLIENTES);
   return *copy;
 }
-
-// The date entries whose calendar button F3 presses while they are selected.
-constexpr ClientCalendar kCalendars[] = {
-    {"?CLI:FECHA_ALTA_D", "?CALENDARIO:2", "Fecha_Alta_D"},
-    {"?CLI:FECHA_BAJA_D", "?CALENDARIO:3", "Fecha_Baja_D"},
-    {"?CLI:FECHA_NAC_D", "?CALE:FNACI", "Fecha_Nac_D"},
-    {"?CLI:FECHA_VEN_TRIB_D", "?CALENDARIO:4", "Fecha_Ven_Trib_D"},
-    {"?CLI:FECHA_APORTE_D", "?CALENDARIO:5", "Fecha_Aporte_D"},
-};
 
 class OldClientForm : public ClientRecordForm {
  public:
@@ -189,7 +171,7 @@ class OldClientForm : public ClientRecordForm {
 OldClientForm::OldClientForm()
     : ClientRecordForm(frameDescription(),
                        {.procedure = kClientesFichaAntProcedure,
-                        .calendars = kCalendars,
+                        .calendars = kClientFormDates,
                         // The foreign-currency account's picker is called
                         // without its optional second argument.
                         .accounts = {.foreignSecondArgument = false},
@@ -237,12 +219,7 @@ Byte OldClientForm::parentInit() {
 }
 
 Byte OldClientForm::Init() {
-  if (const Byte level = FrameWindowManager::Init(); level != Level::Benign) return level;
-  // A new client starts with empty lists: rows of client 0 belong to nobody.
-  if (!loadMails()) {
-    Kill();
-    return Level::Notify;
-  }
+  if (const Byte level = openWithMails(); level != Level::Benign) return level;
   if (const Byte level = loadEditedLists(); level != Level::Benign) {
     Kill();
     return level;
