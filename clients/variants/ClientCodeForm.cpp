@@ -10,11 +10,24 @@
 #include "platform/runtime/window/KeyCode.h"
 #include "platform/runtime/window/Services.h"
 #include "platform/runtime/window/Window.h"
+#include "platform/runtime/window/WindowDescription.h"
 
 namespace kantova::clients {
 
 namespace Level = classlib::Level;
 using runtime::Byte;
+
+frame::FrameDescription clientCodeFormDescription(const char* procedure, const runtime::WindowDescription& window,
+                                                  const data::FileDecl& primary) {
+  return {.procedure = procedure,
+          .window = &window,
+          .primary = &primary,
+          .kind = frame::FrameKind::Form,
+          .keyboardNavigation = 1,
+          .listArrows = 1,
+          .closeControl = runtime::controlNumberOf(window, "?CANCEL"),
+          .okControl = runtime::controlNumberOf(window, "?OK")};
+}
 
 ClientCodeForm::ClientCodeForm(const frame::FrameDescription& description, Code code)
     : FrameWindowManager(description), code_(code) {

@@ -9,9 +9,16 @@
 namespace kantova::data {
 class Field;
 class Record;
+struct FileDecl;
 }  // namespace kantova::data
 
 namespace kantova::clients {
+
+/// The frame of a small form over `primary` with one looked-up code: a form
+/// with keyboard navigation and list arrows, closed by its "?CANCEL" and
+/// completed by its "?OK".
+frame::FrameDescription clientCodeFormDescription(const char* procedure, const runtime::WindowDescription& window,
+                                                  const data::FileDecl& primary);
 
 /// A small form over one record whose one code is looked up in another
 /// table, one engine for the client category and boat holder forms: the

@@ -82,16 +82,8 @@ const runtime::WindowDescription kClientesFichaTipoWindow{
 
 int controlNumber(const char* use) { return runtime::controlNumberOf(kClientesFichaTipoWindow, use); }
 
-const frame::FrameDescription kClientesFichaTipoFrame{
-    .procedure = "Clientes:Ficha:Tipo",
-    .window = &kClientesFichaTipoWindow,
-    .primary = &CLIENTES,
-    .kind = frame::FrameKind::Form,
-    .keyboardNavigation = 1,
-    .listArrows = 1,
-    .closeControl = controlNumber("?CANCEL"),
-    .okControl = controlNumber("?OK"),
-};
+const frame::FrameDescription kClientesFichaTipoFrame =
+    clientCodeFormDescription("Clientes:Ficha:Tipo", kClientesFichaTipoWindow, CLIENTES);
 
 // The client last saved through the form on this thread: the history key
 // puts a field back to its value there.

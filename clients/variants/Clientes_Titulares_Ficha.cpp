@@ -79,16 +79,8 @@ int controlNumber(std::string_view use, int occurrence = 1) {
   return runtime::controlNumberOf(kClientesTitularesFichaWindow, use, occurrence);
 }
 
-const frame::FrameDescription kClientesTitularesFichaFrame{
-    .procedure = "Clientes_Titulares:Ficha",
-    .window = &kClientesTitularesFichaWindow,
-    .primary = &CLIENTES_TITULARES,
-    .kind = frame::FrameKind::Form,
-    .keyboardNavigation = 1,
-    .listArrows = 1,
-    .closeControl = controlNumber("?CANCEL"),
-    .okControl = controlNumber("?OK"),
-};
+const frame::FrameDescription kClientesTitularesFichaFrame =
+    clientCodeFormDescription("Clientes_Titulares:Ficha", kClientesTitularesFichaWindow, CLIENTES_TITULARES);
 
 data::Record& lastSaved() {
   thread_local std::unique_ptr<data::Record> copy = CLIENTES_TITULARES.create(CLIENTES_TITULARES);
