@@ -62,6 +62,10 @@ Qt::DockWidgetArea dockAreaOf(int dock) {
   }
 }
 
+// Closed MDI windows' views kept for the next opening of a window alike:
+// enough for a picker, the form it opens and a window behind them.
+constexpr std::size_t kKeptWindows = 4;
+
 }  // namespace
 
 MainFrame::MainFrame(const runtime::ExportTable& exports, runtime::HostThread* host,
@@ -98,6 +102,35 @@ MainFrame::~MainFrame() {
   watcher_.join();
   for (auto& [id, view] : views_)
     view->release();
+  for (WindowView* view : kept_)
+    delete view;
+}
+
+void MainFrame::keepClosed(QMdiSubWindow* sub, WindowView* view) {
+  // The view waits hidden, a window of its own never shown (so that moving
+  // it into the next frame puts its controls in the focus order there as a
+  // new view's); the frame goes as a closed one does, so the next window's
+  // frame is a new one, placed, sized and focused as new, around the kept
+  // widgets.
+  sub->setWidget(nullptr);
+  sub->close();
+  sub->deleteLater();
+  kept_.insert(kept_.begin(), view);
+  if (kept_.size() > kKeptWindows) {
+    kept_.back()->deleteLater();
+    kept_.pop_back();
+  }
+}
+
+WindowView* MainFrame::takeKept(const runtime::WindowSnapshot& snapshot) {
+  for (auto it = kept_.begin(); it != kept_.end(); ++it) {
+    if ((*it)->canDraw(snapshot)) {
+      WindowView* view = *it;
+      kept_.erase(it);
+      return view;
+    }
+  }
+  return nullptr;
 }
 
 void MainFrame::prepareNext() {
@@ -296,7 +329,7 @@ void MainFrame::follow() {
     WindowView* view = it->second;
     view->release();
     if (auto* sub = qobject_cast<QMdiSubWindow*>(view->parentWidget()))
-      sub->close(), sub->deleteLater();
+      keepClosed(sub, view);
     else if (auto* dock = qobject_cast<QDockWidget*>(view->parentWidget()))
       removeDockWidget(dock), dock->deleteLater();
     else
@@ -314,7 +347,23 @@ void MainFrame::follow() {
         addDockWidget(dockAreaOf(snapshot->dock), dock);
       continue;
     }
-    if (snapshot->mdi) {
+    if (WindowView* view = snapshot->mdi ? takeKept(*snapshot) : nullptr) {
+      prepareFrame();
+      QMdiSubWindow* sub = std::exchange(spare_, nullptr);
+      // As a new view is made: inside its frame, then filled.
+      view->setParent(sub);
+      view->reopen(snapshot);
+      views_[id] = view;
+      sub->setWidget(view);
+      // A new view's first list is the list made ready with its frame, next
+      // to the frame in the focus order, so it takes the focus as the frame
+      // shows; a kept view's list is put there too.
+      if (QWidget* table = view->firstListTable())
+        QWidget::setTabOrder(sub, table);
+      area_->addSubWindow(sub);
+      sub->show();
+      shot(*view);
+    } else if (snapshot->mdi) {
       prepareFrame();
       QMdiSubWindow* sub = std::exchange(spare_, nullptr);
       auto* view = new WindowView(actions_, snapshot, sub);

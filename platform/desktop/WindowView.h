@@ -53,8 +53,19 @@ public:
   void follow(std::shared_ptr<const runtime::WindowSnapshot> snapshot);
   /// The runtime closed the window: the view may close now.
   void release() { released_ = true; }
+  /// Whether this view's widgets, once its window closed, can draw a window
+  /// opening with `next`: built from a snapshot alike in everything the
+  /// widgets are made from, and never moved about since.
+  bool canDraw(const runtime::WindowSnapshot& next) const;
+  /// Draws another window with the widgets of this one, which closed: they
+  /// show that window as a view made for it would, none of what a person
+  /// left in them (text typed, row chosen, column widened, tab, scroll,
+  /// focus).
+  void reopen(std::shared_ptr<const runtime::WindowSnapshot> snapshot);
   /// The widget drawing a control, or nullptr.
   QWidget* widgetOf(int control) const;
+  /// The table of the window's first list, or nullptr.
+  QWidget* firstListTable() const;
   /// Where the controls are drawn (below it, the status bar).
   QWidget* body() const { return body_; }
   /// The status bar of a window whose description gives zones, or nullptr.
@@ -94,6 +105,9 @@ private:
 
   ActionQueue& actions_;
   std::shared_ptr<const runtime::WindowSnapshot> snapshot_;
+  /// The snapshot the widgets were made from; `relaid_` once controls moved since.
+  std::shared_ptr<const runtime::WindowSnapshot> built_;
+  bool relaid_ = false;
   std::unique_ptr<DialogUnits> units_;
   std::vector<std::pair<int, int>> shape_;  ///< (number, kind) of the controls built.
   std::map<int, QWidget*> widgets_;
