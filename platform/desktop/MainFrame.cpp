@@ -355,13 +355,11 @@ void MainFrame::follow() {
       view->reopen(snapshot);
       views_[id] = view;
       sub->setWidget(view);
-      // A new view's first list is the list made ready with its frame, next
-      // to the frame in the focus order, so it takes the focus as the frame
-      // shows; a kept view's list is put there too.
-      if (QWidget* table = view->firstListTable())
-        QWidget::setTabOrder(sub, table);
       area_->addSubWindow(sub);
       sub->show();
+      // The focus goes where it went when the view first showed.
+      if (QWidget* focus = view->firstFocus())
+        focus->setFocus(Qt::OtherFocusReason);
       shot(*view);
     } else if (snapshot->mdi) {
       prepareFrame();
@@ -371,6 +369,7 @@ void MainFrame::follow() {
       sub->setWidget(view);
       area_->addSubWindow(sub);
       sub->show();
+      view->noteFirstFocus();
       shot(*view);
     } else if (snapshot->dock != 0) {
       // A tool window docked at an edge of the frame, as its window asks,

@@ -6,6 +6,7 @@
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QScrollBar>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -190,11 +191,15 @@ bool sameMaking(const runtime::WindowSnapshot& a, const runtime::WindowSnapshot&
 
 }  // namespace
 
-QWidget* WindowView::firstListTable() const {
-  for (const auto& control : snapshot_->controls)
-    if (auto* list = dynamic_cast<ListView*>(widgetOf(control.number)))
-      return list->table();
-  return nullptr;
+void WindowView::noteFirstFocus() {
+  if (firstFocusNoted_)
+    return;
+  firstFocusNoted_ = true;
+  for (QWidget* widget = QApplication::focusWidget(); widget && widget != this; widget = widget->parentWidget())
+    if (int number = controlOf(widget)) {
+      firstFocus_ = number;
+      return;
+    }
 }
 
 bool WindowView::canDraw(const runtime::WindowSnapshot& next) const {
@@ -397,8 +402,10 @@ void WindowView::build() {
     outer_->removeWidget(holder_);
     holder_->deleteLater();
   }
-  built_ = snapshot_;
-  relaid_ = false;
+  if (built_)
+    relaid_ = true;
+  else
+    built_ = snapshot_;
   widgets_.clear();
   containers_.clear();
   formItems_.clear();

@@ -64,8 +64,12 @@ public:
   void reopen(std::shared_ptr<const runtime::WindowSnapshot> snapshot);
   /// The widget drawing a control, or nullptr.
   QWidget* widgetOf(int control) const;
-  /// The table of the window's first list, or nullptr.
-  QWidget* firstListTable() const;
+  /// Notes, once the view first showed in its frame, the control that took
+  /// the focus then (none when it stayed with the frame).
+  void noteFirstFocus();
+  /// The widget of the control that took the focus when the view first
+  /// showed, or nullptr.
+  QWidget* firstFocus() const { return widgetOf(firstFocus_); }
   /// Where the controls are drawn (below it, the status bar).
   QWidget* body() const { return body_; }
   /// The status bar of a window whose description gives zones, or nullptr.
@@ -105,9 +109,12 @@ private:
 
   ActionQueue& actions_;
   std::shared_ptr<const runtime::WindowSnapshot> snapshot_;
-  /// The snapshot the widgets were made from; `relaid_` once controls moved since.
+  /// The snapshot the widgets were first made from; `relaid_` once they were
+  /// made again or controls moved since.
   std::shared_ptr<const runtime::WindowSnapshot> built_;
   bool relaid_ = false;
+  int firstFocus_ = 0;
+  bool firstFocusNoted_ = false;
   std::unique_ptr<DialogUnits> units_;
   std::vector<std::pair<int, int>> shape_;  ///< (number, kind) of the controls built.
   std::map<int, QWidget*> widgets_;

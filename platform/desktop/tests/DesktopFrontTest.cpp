@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDockWidget>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -304,6 +305,41 @@ TEST_F(DesktopFrontTest, AWindowOpenedAgainShowsNothingAPersonLeftInTheClosedOne
   EXPECT_EQ(after.size, before.size);
   EXPECT_EQ(after.focus, before.focus);
   closeAndSettle(actions_, *frame_, area, view);
+}
+
+// A window opened again, drawn with the closed one's widgets, looks as it did
+// when it first opened, to the pixel, once the Qt thread has laid it out.
+TEST_F(DesktopFrontTest, AWindowOpenedAgainLooksAsTheFirstTime) {
+  auto* area = frame_->findChild<QMdiArea*>();
+  ASSERT_NE(area, nullptr);
+  for (const char* picker : {"TAB_ZONAS:ELEGIRCONTAG@F", "TAB_PROVINCIAS:ELEGIR@F", "TAB_TEL_TIPOS:ELEGIR@F"}) {
+    SCOPED_TRACE(picker);
+    QImage first;
+    WindowView* firstView = nullptr;
+    for (int round = 0; round < 2; ++round) {
+      ASSERT_TRUE(frame_->callExport(picker, 4));
+      ASSERT_TRUE(settle([&] { return area->subWindowList().size() == 1; }));
+      QMdiSubWindow* sub = area->subWindowList().front();
+      auto* view = static_cast<WindowView*>(sub->widget());
+      ListView* list = listIn(view);
+      ASSERT_TRUE(!list || settle([&] { return list->table()->model()->rowCount() > 0; }));
+      for (int turn = 0; turn < 5; ++turn) {
+        QCoreApplication::processEvents();
+        std::this_thread::sleep_for(10ms);
+      }
+      QImage shown = sub->grab().toImage();
+      if (round == 0) {
+        first = shown;
+        firstView = view;
+      } else {
+        EXPECT_EQ(view, firstView) << "la ventana no se dibujó con los controles de la cerrada";
+        EXPECT_EQ(shown.size(), first.size());
+        EXPECT_TRUE(shown == first) << "la ventana abierta otra vez no se ve como la primera";
+      }
+      closeAndSettle(actions_, *frame_, area, view);
+      ASSERT_TRUE(host_->wait(runtime::kExpectedWait));
+    }
+  }
 }
 
 // A message box asked on thread 1 shows through Qt with the runtime's buttons
