@@ -102,32 +102,33 @@ MainFrame::~MainFrame() {
   watcher_.join();
   for (auto& [id, view] : views_)
     view->release();
-  for (WindowView* view : kept_)
-    delete view;
 }
 
 void MainFrame::keepClosed(QMdiSubWindow* sub, WindowView* view) {
-  // The view waits hidden, a window of its own never shown (so that moving
-  // it into the next frame puts its controls in the focus order there as a
-  // new view's); the frame goes as a closed one does, so the next window's
-  // frame is a new one, placed, sized and focused as new, around the kept
-  // widgets.
+  // The frame goes as a closed one does; the view waits, hidden and
+  // unlisted, in a new frame made ready as the spare one is (placed, sized
+  // and focused as new when it shows), for the next window it can draw.
   sub->setWidget(nullptr);
   sub->close();
   sub->deleteLater();
-  kept_.insert(kept_.begin(), view);
+  auto* frame = new QMdiSubWindow(area_->viewport());
+  frame->setAttribute(Qt::WA_DeleteOnClose);
+  frame->hide();
+  frame->setWidget(view);
+  frame->ensurePolished();
+  kept_.insert(kept_.begin(), frame);
   if (kept_.size() > kKeptWindows) {
     kept_.back()->deleteLater();
     kept_.pop_back();
   }
 }
 
-WindowView* MainFrame::takeKept(const runtime::WindowSnapshot& snapshot) {
+QMdiSubWindow* MainFrame::takeKept(const runtime::WindowSnapshot& snapshot) {
   for (auto it = kept_.begin(); it != kept_.end(); ++it) {
-    if ((*it)->canDraw(snapshot)) {
-      WindowView* view = *it;
+    if (static_cast<WindowView*>((*it)->widget())->canDraw(snapshot)) {
+      QMdiSubWindow* frame = *it;
       kept_.erase(it);
-      return view;
+      return frame;
     }
   }
   return nullptr;
@@ -146,6 +147,7 @@ void MainFrame::prepareFrame() {
   spare_ = new QMdiSubWindow(area_->viewport());
   spare_->setAttribute(Qt::WA_DeleteOnClose);
   spare_->hide();
+  spare_->ensurePolished();
 }
 
 void MainFrame::watch() {
@@ -347,19 +349,17 @@ void MainFrame::follow() {
         addDockWidget(dockAreaOf(snapshot->dock), dock);
       continue;
     }
-    if (WindowView* view = snapshot->mdi ? takeKept(*snapshot) : nullptr) {
-      prepareFrame();
-      QMdiSubWindow* sub = std::exchange(spare_, nullptr);
-      // As a new view is made: inside its frame, then filled.
-      view->setParent(sub);
+    if (QMdiSubWindow* sub = snapshot->mdi ? takeKept(*snapshot) : nullptr) {
+      auto* view = static_cast<WindowView*>(sub->widget());
       view->reopen(snapshot);
       views_[id] = view;
-      sub->setWidget(view);
       area_->addSubWindow(sub);
       sub->show();
       // The focus goes where it went when the view first showed.
       if (QWidget* focus = view->firstFocus())
         focus->setFocus(Qt::OtherFocusReason);
+      else if (view->firstFocusedFrame())
+        sub->setFocus(Qt::OtherFocusReason);
       shot(*view);
     } else if (snapshot->mdi) {
       prepareFrame();

@@ -195,11 +195,14 @@ void WindowView::noteFirstFocus() {
   if (firstFocusNoted_)
     return;
   firstFocusNoted_ = true;
-  for (QWidget* widget = QApplication::focusWidget(); widget && widget != this; widget = widget->parentWidget())
+  QWidget* focus = QApplication::focusWidget();
+  for (QWidget* widget = focus; widget && widget != this; widget = widget->parentWidget())
     if (int number = controlOf(widget)) {
       firstFocus_ = number;
       return;
     }
+  if (focus && focus == parentWidget())
+    firstFocus_ = -1;
 }
 
 bool WindowView::canDraw(const runtime::WindowSnapshot& next) const {

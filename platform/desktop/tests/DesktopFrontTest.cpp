@@ -212,8 +212,8 @@ TEST_F(DesktopFrontTest, EachMdiWindowHasAFrameAndListOfItsOwnThatGoWithIt) {
   for (QWidget* widget : frame_->findChildren<QWidget*>())
     views += dynamic_cast<WindowView*>(widget) != nullptr;
   EXPECT_LE(views, 4);
-  // The frame made for the next window, and no other.
-  EXPECT_EQ(area->findChildren<QMdiSubWindow*>().size(), 1);
+  // Each waits in a frame of its own, beside the frame made for the next window.
+  EXPECT_LE(area->findChildren<QMdiSubWindow*>().size(), views + 1);
 }
 
 // A window opened again draws with the closed one's widgets, and shows what
