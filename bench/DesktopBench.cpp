@@ -20,6 +20,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -152,14 +153,17 @@ double openHeadless() {
   return ms;
 }
 
-// One desktop opening, in ms: the whole of it; when the Qt thread first saw
-// the page published; when it began the turn that drew the window with it;
-// and the front's own part from there, that turn and the painting of the
-// list (its time and the Qt thread's processor time).
+// One desktop opening, in ms: the whole of it; when the page was published
+// (seen by a thread that watches as the headless run does); the front's own
+// part from there, until the list painted the page; and the processor time
+// the Qt thread spent on the whole opening.
+//
+// The Qt thread waits for events as the program's event loop does, rather
+// than polling: a polling Qt thread would take processor time from the
+// window's thread that the program's never takes.
 struct DesktopOpening {
   double total = 0;
   double published = 0;
-  double lastTurn = 0;
   double front = 0;
   double frontCpu = 0;
 };
@@ -171,36 +175,34 @@ DesktopOpening openDesktop() {
   auto since = [&start](Clock::time_point at) {
     return std::chrono::duration<double, std::milli>(at - start).count();
   };
+  const double startCpu = threadCpuMs();
+  std::atomic<bool> stop{false};
+  std::atomic<double> published{0};
   callPicker();
+  std::thread watcher([&] {
+    while (!stop && !publishedPicker())
+      std::this_thread::yield();
+    if (!stop)
+      published = since(Clock::now());
+  });
   ListView* list = nullptr;
-  Clock::time_point lastTurn;
-  double lastTurnCpu = 0;
-  bool seen = false;
   for (;;) {
-    if (!seen && publishedPicker()) {
-      seen = true;
-      opening.published = since(Clock::now());
-    }
-    lastTurn = Clock::now();
-    lastTurnCpu = threadCpuMs();
-    QCoreApplication::processEvents();
-    WindowView* view = s.frame->view(kProcedure);
-    list = listOf(view);
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    list = listOf(s.frame->view(kProcedure));
     if (list && list->table()->model()->rowCount() > 0)
       break;
     if (Clock::now() - start > 10s)
       fail("el frente no pintó la primera página");
-    std::this_thread::yield();
   }
   const int paintsBefore = list->paints();
   list->grab();
   auto end = Clock::now();
+  opening.frontCpu = threadCpuMs() - startCpu;
+  stop = true;
+  watcher.join();
   opening.total = since(end);
-  opening.lastTurn = since(lastTurn);
-  if (!seen)
-    opening.published = opening.lastTurn;
-  opening.front = std::chrono::duration<double, std::milli>(end - lastTurn).count();
-  opening.frontCpu = threadCpuMs() - lastTurnCpu;
+  opening.published = published > 0 ? published.load() : opening.total;
+  opening.front = opening.total - opening.published;
   if (list->paints() == paintsBefore)
     fail("la lista no se pintó");
   closePicker(s.frame->view(kProcedure)->windowId());
@@ -233,13 +235,13 @@ void BM_PickerFirstPage_Headless(benchmark::State& state) {
 }
 
 // Beside its own times, the desktop run reports the medians of the parts of
-// an opening: published_ms, until the Qt thread saw the page published (what
-// the headless run measures, here in the same opening, so that
-// desktop_over_published, the median of each opening's whole over that part,
-// is the desktop's ratio to headless undisturbed by load that changes from
-// one run to the next); front_ms and front_cpu_ms, the front's own part once
-// the page was published. first_front_ms is the front's part of the first
-// opening.
+// an opening: published_ms, until the page was published (what the headless
+// run measures, here in the same opening, so that desktop_over_published,
+// the median of each opening's whole over that part, is the desktop's ratio
+// to headless undisturbed by load that changes from one run to the next);
+// front_ms, the front's own part once the page was published; front_cpu_ms,
+// the Qt thread's processor time in the whole opening. first_front_ms is the
+// front's part of the first opening.
 void BM_PickerFirstPage_Desktop(benchmark::State& state) {
   runtime::Runtime::setDriver(std::make_shared<DesktopDriver>(setup().frame.get()));
   const DesktopOpening first = openDesktop();
