@@ -455,21 +455,25 @@ Connection& Connection::operator=(Connection&&) noexcept = default;
 
 Connection::~Connection() = default;
 
-Statement::Impl::~Impl() {
-  if (!statement)
+Statement::Impl::~Impl() { discard(statement); }
+
+void Statement::Impl::discard(std::unique_ptr<soci::statement>& prepared) noexcept {
+  if (!prepared)
     return;
   if (lost && *lost) {
-    (void)statement.release();
+    (void)prepared.release();
     return;
   }
   // SOCI frees the server's statement in its destructor and throws from
   // there when the server is gone; freed first here, a failure is caught and
   // the client's handle given up instead.
   try {
-    statement->clean_up();
-  } catch (const soci::soci_error&) {
-    (void)statement.release();
+    prepared->clean_up();
+  } catch (...) {
+    (void)prepared.release();
+    return;
   }
+  prepared.reset();
 }
 
 std::weak_ptr<const void> Connection::lifetime() const { return impl_->alive; }
