@@ -321,8 +321,15 @@ TEST_F(DesktopFrontTest, AWindowOpenedAgainLooksAsTheFirstTime) {
       ASSERT_TRUE(settle([&] { return area->subWindowList().size() == 1; }));
       QMdiSubWindow* sub = area->subWindowList().front();
       auto* view = static_cast<WindowView*>(sub->widget());
+      // The list shows the rows the runtime published (none, where the
+      // window remembered a choice that leaves it empty).
       ListView* list = listIn(view);
-      ASSERT_TRUE(!list || settle([&] { return list->table()->model()->rowCount() > 0; }));
+      ASSERT_TRUE(!list || settle([&] {
+        for (const auto& control : view->snapshot().controls)
+          if (control.kind == runtime::ControlKind::List)
+            return list->table()->model()->rowCount() == static_cast<int>(control.cells.size());
+        return false;
+      }));
       for (int turn = 0; turn < 5; ++turn) {
         QCoreApplication::processEvents();
         std::this_thread::sleep_for(10ms);
