@@ -358,8 +358,6 @@ void MainFrame::follow() {
       // The focus goes where it went when the view first showed.
       if (QWidget* focus = view->firstFocus())
         focus->setFocus(Qt::OtherFocusReason);
-      else if (view->firstFocusedFrame())
-        sub->setFocus(Qt::OtherFocusReason);
       shot(*view);
     } else if (snapshot->mdi) {
       prepareFrame();

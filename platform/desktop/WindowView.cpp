@@ -201,12 +201,13 @@ void WindowView::noteFirstFocus() {
       firstFocus_ = number;
       return;
     }
-  if (focus && focus == parentWidget())
-    firstFocus_ = -1;
 }
 
+// Only a view whose first opening gave the focus to one of its controls: a
+// frame keeping the focus itself, as a new one without a list does, cannot
+// be had again around widgets that come after it in the focus order.
 bool WindowView::canDraw(const runtime::WindowSnapshot& next) const {
-  return released_ && !relaid_ && built_ && sameMaking(*built_, next);
+  return released_ && !relaid_ && built_ && firstFocus_ > 0 && sameMaking(*built_, next);
 }
 
 void WindowView::reopen(std::shared_ptr<const runtime::WindowSnapshot> snapshot) {
@@ -216,7 +217,7 @@ void WindowView::reopen(std::shared_ptr<const runtime::WindowSnapshot> snapshot)
   shown_.clear();
   snapshot_ = std::move(snapshot);
   // As the widgets were made: the first tab, every scroll at its start, the
-  // lists to be filled anew, the buttons' captions as described, no focus.
+  // lists to be filled anew, the buttons reading as made, no focus.
   for (auto* sheet : findChildren<QTabWidget*>()) {
     QSignalBlocker blocker(sheet);
     sheet->setCurrentIndex(0);
@@ -230,7 +231,7 @@ void WindowView::reopen(std::shared_ptr<const runtime::WindowSnapshot> snapshot)
     if (auto* list = dynamic_cast<ListView*>(widget))
       list->reopen();
     else if (auto* button = qobject_cast<QPushButton*>(widget))
-      button->setText(text(control.label));
+      button->setText(button->property("kantovaMadeText").toString());
   }
   if (QWidget* focused = focusWidget())
     focused->clearFocus();
@@ -434,6 +435,11 @@ void WindowView::build() {
       place(control, widget);
   }
   layOut();
+  // What each button reads as made (its caption, or the mark the form's
+  // layout gave it), for a window drawn again with these widgets.
+  for (const auto& [number, widget] : widgets_)
+    if (auto* button = qobject_cast<QPushButton*>(widget))
+      button->setProperty("kantovaMadeText", button->text());
   // A prompt's mnemonic takes the focus to the control after it.
   const auto& controls = snapshot_->controls;
   for (std::size_t i = 0; i < controls.size(); ++i) {

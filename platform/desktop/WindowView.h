@@ -64,14 +64,12 @@ public:
   void reopen(std::shared_ptr<const runtime::WindowSnapshot> snapshot);
   /// The widget drawing a control, or nullptr.
   QWidget* widgetOf(int control) const;
-  /// Notes, once the view first showed in its frame, where the focus went:
-  /// to one of its controls, to the frame itself, or elsewhere.
+  /// Notes, once the view first showed in its frame, the control that took
+  /// the focus then, if any.
   void noteFirstFocus();
   /// The widget of the control that took the focus when the view first
   /// showed, or nullptr.
-  QWidget* firstFocus() const { return firstFocus_ > 0 ? widgetOf(firstFocus_) : nullptr; }
-  /// Whether the frame itself kept the focus when the view first showed.
-  bool firstFocusedFrame() const { return firstFocus_ < 0; }
+  QWidget* firstFocus() const { return widgetOf(firstFocus_); }
   /// Where the controls are drawn (below it, the status bar).
   QWidget* body() const { return body_; }
   /// The status bar of a window whose description gives zones, or nullptr.
@@ -115,7 +113,7 @@ private:
   /// made again or controls moved since.
   std::shared_ptr<const runtime::WindowSnapshot> built_;
   bool relaid_ = false;
-  int firstFocus_ = 0;  ///< A control's number, -1 for the frame, 0 elsewhere.
+  int firstFocus_ = 0;
   bool firstFocusNoted_ = false;
   std::unique_ptr<DialogUnits> units_;
   std::vector<std::pair<int, int>> shape_;  ///< (number, kind) of the controls built.

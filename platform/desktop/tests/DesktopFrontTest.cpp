@@ -307,17 +307,29 @@ TEST_F(DesktopFrontTest, AWindowOpenedAgainShowsNothingAPersonLeftInTheClosedOne
   closeAndSettle(actions_, *frame_, area, view);
 }
 
-// A window opened again, drawn with the closed one's widgets, looks as it did
-// when it first opened, to the pixel, once the Qt thread has laid it out.
+// A window opened again looks as it did when it first opened, to the pixel,
+// once the Qt thread has laid it out, whether drawn with the closed one's
+// widgets or made anew.
 TEST_F(DesktopFrontTest, AWindowOpenedAgainLooksAsTheFirstTime) {
   auto* area = frame_->findChild<QMdiArea*>();
   ASSERT_NE(area, nullptr);
-  for (const char* picker : {"TAB_ZONAS:ELEGIRCONTAG@F", "TAB_PROVINCIAS:ELEGIR@F", "TAB_TEL_TIPOS:ELEGIR@F"}) {
+  // Pickers, whose list takes the focus, draw again with the same widgets; a
+  // record form whose frame keeps the focus is made anew.
+  const struct {
+    const char* name;
+    int request;
+    bool sameWidgets;
+  } windows[] = {{"TAB_ZONAS:ELEGIRCONTAG@F", 4, true},
+                 {"TAB_PROVINCIAS:ELEGIR@F", 4, true},
+                 {"TAB_TEL_TIPOS:ELEGIR@F", 4, true},
+                 {"TAB_LOCALIDADES:FICHA@F", 1, false}};
+  for (const auto& window : windows) {
+    const char* picker = window.name;
     SCOPED_TRACE(picker);
     QImage first;
     WindowView* firstView = nullptr;
     for (int round = 0; round < 2; ++round) {
-      ASSERT_TRUE(frame_->callExport(picker, 4));
+      ASSERT_TRUE(frame_->callExport(picker, window.request));
       ASSERT_TRUE(settle([&] { return area->subWindowList().size() == 1; }));
       QMdiSubWindow* sub = area->subWindowList().front();
       auto* view = static_cast<WindowView*>(sub->widget());
@@ -339,7 +351,7 @@ TEST_F(DesktopFrontTest, AWindowOpenedAgainLooksAsTheFirstTime) {
         first = shown;
         firstView = view;
       } else {
-        EXPECT_EQ(view, firstView) << "la ventana no se dibujó con los controles de la cerrada";
+        EXPECT_EQ(view == firstView, window.sameWidgets);
         EXPECT_EQ(shown.size(), first.size());
         EXPECT_TRUE(shown == first) << "la ventana abierta otra vez no se ve como la primera";
       }
