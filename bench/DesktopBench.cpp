@@ -6,18 +6,21 @@
 // - desktop front (offscreen platform): from the call until the list widget
 //   has painted that page (the table rendered by QWidget::grab()).
 //
-// The desktop run also reports front_ms: of that time, the Qt thread's part
-// once the page was published (building the window and painting the list),
-// and front_cpu_ms, the processor time the Qt thread spent on it, which other
-// work on a shared machine disturbs less.
+// Each run opens the picker once untimed first (its warm-up, reported as
+// first_ms), and each iteration closes the picker afterwards, outside the
+// timing, so the desktop's later openings draw with the widgets of the one
+// before, as a person's second opening of a window does. The desktop run
+// also splits each opening into the runtime's part and the front's (see
+// BM_PickerFirstPage_Desktop).
 //
-// Each iteration closes the picker afterwards, outside the timing. Report real
-// time: the picker runs on thread 1 while the benchmark's thread waits or
-// runs the Qt loop. The database is the demo database in a folder of the
-// run's own, removed when the run ends.
+// Report real time: the picker runs on thread 1 while the benchmark's thread
+// waits or runs the Qt loop. The database is the demo database in a folder of
+// the run's own, removed when the run ends.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +28,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <time.h>
 #include <unistd.h>
@@ -134,60 +138,131 @@ void closePicker(int windowId) {
   }
 }
 
-void BM_PickerFirstPage_Headless(benchmark::State& state) {
-  runtime::Runtime::setDriver(nullptr);
-  for (auto _ : state) {
-    auto start = Clock::now();
-    callPicker();
-    std::shared_ptr<const runtime::WindowSnapshot> window;
-    while (!(window = publishedPicker())) {
-      if (Clock::now() - start > 10s)
-        fail("el elegidor no mostró su primera página");
-      std::this_thread::yield();
-    }
-    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-    closePicker(window->id);
+// One headless opening: from the call until the page is published, in ms.
+double openHeadless() {
+  auto start = Clock::now();
+  callPicker();
+  std::shared_ptr<const runtime::WindowSnapshot> window;
+  while (!(window = publishedPicker())) {
+    if (Clock::now() - start > 10s)
+      fail("el elegidor no mostró su primera página");
+    std::this_thread::yield();
   }
+  double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  closePicker(window->id);
+  return ms;
 }
 
-void BM_PickerFirstPage_Desktop(benchmark::State& state) {
-  Setup& s = setup();
-  runtime::Runtime::setDriver(std::make_shared<DesktopDriver>(s.frame.get()));
-  // The front's own part: the Qt thread's last turn, which followed the
-  // published page and built the window, and the painting of the list.
+// One desktop opening, in ms: the whole of it; when the page was published
+// (seen by a thread that watches as the headless run does); the front's own
+// part from there, until the list painted the page; and the processor time
+// the Qt thread spent on the whole opening.
+//
+// The Qt thread waits for events as the program's event loop does, rather
+// than polling: a polling Qt thread would take processor time from the
+// window's thread that the program's never takes.
+struct DesktopOpening {
+  double total = 0;
+  double published = 0;
   double front = 0;
   double frontCpu = 0;
-  for (auto _ : state) {
-    auto start = Clock::now();
-    callPicker();
-    ListView* list = nullptr;
-    Clock::time_point lastTurn;
-    double lastTurnCpu = 0;
-    for (;;) {
-      lastTurn = Clock::now();
-      lastTurnCpu = threadCpuMs();
-      QCoreApplication::processEvents();
-      WindowView* view = s.frame->view(kProcedure);
-      list = listOf(view);
-      if (list && list->table()->model()->rowCount() > 0)
-        break;
-      if (Clock::now() - start > 10s)
-        fail("el frente no pintó la primera página");
+};
+
+DesktopOpening openDesktop() {
+  Setup& s = setup();
+  DesktopOpening opening;
+  auto start = Clock::now();
+  auto since = [&start](Clock::time_point at) {
+    return std::chrono::duration<double, std::milli>(at - start).count();
+  };
+  const double startCpu = threadCpuMs();
+  std::atomic<bool> stop{false};
+  std::atomic<double> published{0};
+  callPicker();
+  std::thread watcher([&] {
+    while (!stop && !publishedPicker())
       std::this_thread::yield();
-    }
-    list->grab();
-    auto end = Clock::now();
-    state.SetIterationTime(std::chrono::duration<double>(end - start).count());
-    front += std::chrono::duration<double, std::milli>(end - lastTurn).count();
-    frontCpu += threadCpuMs() - lastTurnCpu;
-    if (list->paints() == 0)
-      fail("la lista no se pintó");
-    closePicker(s.frame->view(kProcedure)->windowId());
+    if (!stop)
+      published = since(Clock::now());
+  });
+  ListView* list = nullptr;
+  for (;;) {
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    list = listOf(s.frame->view(kProcedure));
+    if (list && list->table()->model()->rowCount() > 0)
+      break;
+    if (Clock::now() - start > 10s)
+      fail("el frente no pintó la primera página");
   }
-  if (state.iterations() > 0) {
-    state.counters["front_ms"] = front / static_cast<double>(state.iterations());
-    state.counters["front_cpu_ms"] = frontCpu / static_cast<double>(state.iterations());
+  const int paintsBefore = list->paints();
+  list->grab();
+  auto end = Clock::now();
+  opening.frontCpu = threadCpuMs() - startCpu;
+  stop = true;
+  watcher.join();
+  opening.total = since(end);
+  opening.published = published > 0 ? published.load() : opening.total;
+  opening.front = opening.total - opening.published;
+  if (list->paints() == paintsBefore)
+    fail("la lista no se pintó");
+  closePicker(s.frame->view(kProcedure)->windowId());
+  return opening;
+}
+
+double median(std::vector<double> values) {
+  if (values.empty())
+    return 0;
+  auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+  std::nth_element(values.begin(), middle, values.end());
+  return *middle;
+}
+
+// The first opening of a run is its warm-up, outside the timing: its time is
+// reported as first_ms, which in a program that runs one benchmark alone
+// (--benchmark_filter) is the process's cold opening. The times reported are
+// means; median_ms is the median opening, less swayed by other work on the
+// machine.
+void BM_PickerFirstPage_Headless(benchmark::State& state) {
+  runtime::Runtime::setDriver(nullptr);
+  const double first = openHeadless();
+  std::vector<double> times;
+  for (auto _ : state) {
+    times.push_back(openHeadless());
+    state.SetIterationTime(times.back() / 1e3);
   }
+  state.counters["first_ms"] = first;
+  state.counters["median_ms"] = median(times);
+}
+
+// Beside its own times, the desktop run reports the medians of the parts of
+// an opening: published_ms, until the page was published (what the headless
+// run measures, here in the same opening, so that desktop_over_published,
+// the median of each opening's whole over that part, is the desktop's ratio
+// to headless undisturbed by load that changes from one run to the next);
+// front_ms, the front's own part once the page was published; front_cpu_ms,
+// the Qt thread's processor time in the whole opening. first_front_ms is the
+// front's part of the first opening.
+void BM_PickerFirstPage_Desktop(benchmark::State& state) {
+  runtime::Runtime::setDriver(std::make_shared<DesktopDriver>(setup().frame.get()));
+  const DesktopOpening first = openDesktop();
+  std::vector<double> times, published, ratios, front, frontCpu;
+  for (auto _ : state) {
+    DesktopOpening opening = openDesktop();
+    state.SetIterationTime(opening.total / 1e3);
+    times.push_back(opening.total);
+    published.push_back(opening.published);
+    if (opening.published > 0)
+      ratios.push_back(opening.total / opening.published);
+    front.push_back(opening.front);
+    frontCpu.push_back(opening.frontCpu);
+  }
+  state.counters["first_ms"] = first.total;
+  state.counters["first_front_ms"] = first.front;
+  state.counters["median_ms"] = median(times);
+  state.counters["published_ms"] = median(published);
+  state.counters["desktop_over_published"] = median(ratios);
+  state.counters["front_ms"] = median(front);
+  state.counters["front_cpu_ms"] = median(frontCpu);
   runtime::Runtime::setDriver(nullptr);
 }
 

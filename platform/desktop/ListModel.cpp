@@ -44,8 +44,8 @@ QIcon ListModel::iconNamed(const std::string& name) {
 }
 
 bool ListModel::follow(std::shared_ptr<const runtime::WindowSnapshot> window,
-                       const runtime::ControlSnapshot& list) {
-  bool changed = !list_ || !sameCells(*list_, list);
+                       const runtime::ControlSnapshot& list, bool anew) {
+  bool changed = anew || !list_ || !sameCells(*list_, list);
   if (!changed) {
     // The same rows: keep the newer snapshot without telling the view.
     window_ = std::move(window);

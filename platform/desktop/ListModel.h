@@ -20,8 +20,10 @@ public:
   static constexpr int SelectedForegroundRole = Qt::UserRole + 1;
   static constexpr int SelectedBackgroundRole = Qt::UserRole + 2;
 
-  /// Follows a newer snapshot of the list; true when the rows or columns changed.
-  bool follow(std::shared_ptr<const runtime::WindowSnapshot> window, const runtime::ControlSnapshot& list);
+  /// Follows a newer snapshot of the list; true when the rows or columns
+  /// changed, or `anew` asks for the model to be reset as a new one is.
+  bool follow(std::shared_ptr<const runtime::WindowSnapshot> window, const runtime::ControlSnapshot& list,
+              bool anew = false);
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;

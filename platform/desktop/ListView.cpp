@@ -1,5 +1,7 @@
 #include "platform/desktop/ListView.h"
 
+#include <utility>
+
 #include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QFontMetrics>
@@ -148,10 +150,16 @@ void ListView::prepare(QWidget* keeper) {
   spare() = list;
 }
 
+void ListView::reopen() {
+  refill_ = true;
+  widthsSet_ = false;
+  shownChoice_ = -1;
+}
+
 void ListView::follow(std::shared_ptr<const runtime::WindowSnapshot> window,
                     const runtime::ControlSnapshot& list) {
   applying_ = true;
-  model_->follow(std::move(window), list);
+  model_->follow(std::move(window), list, std::exchange(refill_, false));
   // Widths come from the format once; a person may then widen a column.
   if (!widthsSet_ && !list.widths.empty()) {
     widthsSet_ = true;

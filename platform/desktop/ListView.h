@@ -44,6 +44,9 @@ public:
   /// longer to make than most windows' other controls together.
   static void prepare(QWidget* keeper);
 
+  /// The list's window closed and its widgets draw another: the next follow
+  /// fills it anew, with the format's widths and the runtime's row.
+  void reopen();
   /// Shows the list as the control's snapshot has it; `window` keeps it alive.
   void follow(std::shared_ptr<const runtime::WindowSnapshot> window, const runtime::ControlSnapshot& list);
   QTableView* table() const { return table_; }
@@ -64,6 +67,7 @@ private:
   bool applying_ = false;
   bool paged_ = false;
   bool widthsSet_ = false;
+  bool refill_ = false;
   int shownChoice_ = -1;
   int position_ = 0;
   int paints_ = 0;

@@ -62,6 +62,10 @@ Qt::DockWidgetArea dockAreaOf(int dock) {
   }
 }
 
+// Closed MDI windows' views kept for the next opening of a window alike:
+// enough for a picker, the form it opens and a window behind them.
+constexpr std::size_t kKeptWindows = 4;
+
 }  // namespace
 
 MainFrame::MainFrame(const runtime::ExportTable& exports, runtime::HostThread* host,
@@ -100,6 +104,36 @@ MainFrame::~MainFrame() {
     view->release();
 }
 
+void MainFrame::keepClosed(QMdiSubWindow* sub, WindowView* view) {
+  // The frame goes as a closed one does; the view waits, hidden and
+  // unlisted, in a new frame made ready as the spare one is (placed, sized
+  // and focused as new when it shows), for the next window it can draw.
+  sub->setWidget(nullptr);
+  sub->close();
+  sub->deleteLater();
+  auto* frame = new QMdiSubWindow(area_->viewport());
+  frame->setAttribute(Qt::WA_DeleteOnClose);
+  frame->hide();
+  frame->setWidget(view);
+  frame->ensurePolished();
+  kept_.insert(kept_.begin(), frame);
+  if (kept_.size() > kKeptWindows) {
+    kept_.back()->deleteLater();
+    kept_.pop_back();
+  }
+}
+
+QMdiSubWindow* MainFrame::takeKept(const runtime::WindowSnapshot& snapshot) {
+  for (auto it = kept_.begin(); it != kept_.end(); ++it) {
+    if (static_cast<WindowView*>((*it)->widget())->canDraw(snapshot)) {
+      QMdiSubWindow* frame = *it;
+      kept_.erase(it);
+      return frame;
+    }
+  }
+  return nullptr;
+}
+
 void MainFrame::prepareNext() {
   prepareFrame();
   ListView::prepare(this);
@@ -113,6 +147,7 @@ void MainFrame::prepareFrame() {
   spare_ = new QMdiSubWindow(area_->viewport());
   spare_->setAttribute(Qt::WA_DeleteOnClose);
   spare_->hide();
+  spare_->ensurePolished();
 }
 
 void MainFrame::watch() {
@@ -296,7 +331,7 @@ void MainFrame::follow() {
     WindowView* view = it->second;
     view->release();
     if (auto* sub = qobject_cast<QMdiSubWindow*>(view->parentWidget()))
-      sub->close(), sub->deleteLater();
+      keepClosed(sub, view);
     else if (auto* dock = qobject_cast<QDockWidget*>(view->parentWidget()))
       removeDockWidget(dock), dock->deleteLater();
     else
@@ -314,7 +349,17 @@ void MainFrame::follow() {
         addDockWidget(dockAreaOf(snapshot->dock), dock);
       continue;
     }
-    if (snapshot->mdi) {
+    if (QMdiSubWindow* sub = snapshot->mdi ? takeKept(*snapshot) : nullptr) {
+      auto* view = static_cast<WindowView*>(sub->widget());
+      view->reopen(snapshot);
+      views_[id] = view;
+      area_->addSubWindow(sub);
+      sub->show();
+      // The focus goes where it went when the view first showed.
+      if (QWidget* focus = view->firstFocus())
+        focus->setFocus(Qt::OtherFocusReason);
+      shot(*view);
+    } else if (snapshot->mdi) {
       prepareFrame();
       QMdiSubWindow* sub = std::exchange(spare_, nullptr);
       auto* view = new WindowView(actions_, snapshot, sub);
@@ -322,6 +367,7 @@ void MainFrame::follow() {
       sub->setWidget(view);
       area_->addSubWindow(sub);
       sub->show();
+      view->noteFirstFocus();
       shot(*view);
     } else if (snapshot->dock != 0) {
       // A tool window docked at an edge of the frame, as its window asks,

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <QMainWindow>
 
@@ -16,6 +17,7 @@ class QTreeWidget;
 
 namespace kantova::runtime {
 class ExportTable;
+struct WindowSnapshot;
 class HostThread;
 }
 
@@ -66,6 +68,13 @@ private:
   /// they are ready.
   void prepareNext();
   void prepareFrame();
+  /// Keeps a closed MDI window's view, hidden and unlisted in a new frame,
+  /// for the next window it can draw, and lets its frame go; the oldest kept
+  /// goes beyond a few.
+  void keepClosed(QMdiSubWindow* sub, WindowView* view);
+  /// A kept frame whose view can draw that window, taken from the kept ones,
+  /// or nullptr.
+  QMdiSubWindow* takeKept(const runtime::WindowSnapshot& snapshot);
   void filterProcedures(const QString& text);
   void shot(WindowView& view);
   /// The window holding that widget becomes the runtime's current window.
@@ -84,6 +93,8 @@ private:
   /// An MDI frame made while the Qt thread had nothing to do: the next MDI
   /// window opens in it without waiting for a frame's title bar and menu.
   QMdiSubWindow* spare_ = nullptr;
+  /// Closed MDI windows' views, each in a frame of its own, the last closed first.
+  std::vector<QMdiSubWindow*> kept_;
   std::map<int, WindowView*> views_;
   int current_ = 0;
   bool following_ = false;  ///< Activations while following are the runtime's own.

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <optional>
 
+#include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
+#include <QScrollBar>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -156,6 +159,86 @@ void WindowView::follow(std::shared_ptr<const runtime::WindowSnapshot> snapshot)
   apply();
 }
 
+namespace {
+
+// Whether two snapshots make the same widgets: alike in every field the view
+// builds and lays out its widgets from. What apply() shows (values, rows,
+// state, colours, tips) may differ.
+bool sameMaking(const runtime::WindowSnapshot& a, const runtime::WindowSnapshot& b) {
+  auto sameRect = [](const runtime::Rect& x, const runtime::Rect& y) {
+    return x.x == y.x && x.y == y.y && x.width == y.width && x.height == y.height;
+  };
+  auto sameAnchors = [](const std::optional<runtime::Anchors>& x, const std::optional<runtime::Anchors>& y) {
+    if (!x || !y)
+      return !x && !y;
+    return x->left == y->left && x->top == y->top && x->right == y->right && x->bottom == y->bottom;
+  };
+  if (a.procedure != b.procedure || a.mdi != b.mdi || a.dock != b.dock || !sameRect(a.at, b.at) ||
+      a.statusZones != b.statusZones || a.controls.size() != b.controls.size())
+    return false;
+  for (std::size_t i = 0; i < a.controls.size(); ++i) {
+    const ControlSnapshot& x = a.controls[i];
+    const ControlSnapshot& y = b.controls[i];
+    if (x.number != y.number || x.kind != y.kind || x.parent != y.parent || x.use != y.use ||
+        x.text != y.text || x.label != y.label || x.tip != y.tip || x.icon != y.icon ||
+        x.picture != y.picture || x.justification != y.justification || x.rangeLow != y.rangeLow ||
+        x.rangeHigh != y.rangeHigh || x.step != y.step || !sameRect(x.at, y.at) ||
+        !sameAnchors(x.anchors, y.anchors))
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void WindowView::noteFirstFocus() {
+  if (firstFocusNoted_)
+    return;
+  firstFocusNoted_ = true;
+  QWidget* focus = QApplication::focusWidget();
+  for (QWidget* widget = focus; widget && widget != this; widget = widget->parentWidget())
+    if (int number = controlOf(widget)) {
+      firstFocus_ = number;
+      return;
+    }
+}
+
+// Only a view whose first opening gave the focus to one of its controls: a
+// frame keeping the focus itself, as a new one without a list does, cannot
+// be had again around widgets that come after it in the focus order.
+bool WindowView::canDraw(const runtime::WindowSnapshot& next) const {
+  return released_ && !relaid_ && built_ && firstFocus_ > 0 && sameMaking(*built_, next);
+}
+
+void WindowView::reopen(std::shared_ptr<const runtime::WindowSnapshot> snapshot) {
+  released_ = false;
+  typing_->stop();
+  typingControl_ = 0;
+  shown_.clear();
+  snapshot_ = std::move(snapshot);
+  // As the widgets were made: the first tab, every scroll at its start, the
+  // lists to be filled anew, the buttons reading as made, no focus.
+  for (auto* sheet : findChildren<QTabWidget*>()) {
+    QSignalBlocker blocker(sheet);
+    sheet->setCurrentIndex(0);
+  }
+  for (auto* scroll : findChildren<QAbstractScrollArea*>()) {
+    scroll->horizontalScrollBar()->setValue(0);
+    scroll->verticalScrollBar()->setValue(0);
+  }
+  for (const auto& control : snapshot_->controls) {
+    QWidget* widget = widgetOf(control.number);
+    if (auto* list = dynamic_cast<ListView*>(widget))
+      list->reopen();
+    else if (auto* button = qobject_cast<QPushButton*>(widget))
+      button->setText(button->property("kantovaMadeText").toString());
+  }
+  if (QWidget* focused = focusWidget())
+    focused->clearFocus();
+  apply();
+  resize(preferred_);
+}
+
 // The controls the procedure moved or resized, and those placed around them,
 // go to their new places. The widgets stay: a person may be typing into one,
 // and whatever holds a widget keeps holding it.
@@ -167,6 +250,7 @@ void WindowView::relayout() {
     followAnchors();
     return;
   }
+  relaid_ = true;
   for (const auto& control : snapshot_->controls) {
     QWidget* widget = widgetOf(control.number);
     if (!widget || control.kind == ControlKind::Tab)
@@ -322,6 +406,10 @@ void WindowView::build() {
     outer_->removeWidget(holder_);
     holder_->deleteLater();
   }
+  if (built_)
+    relaid_ = true;
+  else
+    built_ = snapshot_;
   widgets_.clear();
   containers_.clear();
   formItems_.clear();
@@ -347,6 +435,11 @@ void WindowView::build() {
       place(control, widget);
   }
   layOut();
+  // What each button reads as made (its caption, or the mark the form's
+  // layout gave it), for a window drawn again with these widgets.
+  for (const auto& [number, widget] : widgets_)
+    if (auto* button = qobject_cast<QPushButton*>(widget))
+      button->setProperty("kantovaMadeText", button->text());
   // A prompt's mnemonic takes the focus to the control after it.
   const auto& controls = snapshot_->controls;
   for (std::size_t i = 0; i < controls.size(); ++i) {
@@ -791,7 +884,9 @@ void WindowView::apply() {
     widget->setToolTip(control.tip.empty() ? widget->property("kantovaTip").toString()
                                            : text(control.tip));
     applyLook(control, widget);
-    bool changed = shown_[control.number] != control.contents;
+    // A control not shown yet takes its value whatever it is.
+    auto before = shown_.find(control.number);
+    bool changed = before == shown_.end() || before->second != control.contents;
     bool typing = typingControl_ == control.number;
     QString label = text(control.label);
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {

@@ -53,8 +53,23 @@ public:
   void follow(std::shared_ptr<const runtime::WindowSnapshot> snapshot);
   /// The runtime closed the window: the view may close now.
   void release() { released_ = true; }
+  /// Whether this view's widgets, once its window closed, can draw a window
+  /// opening with `next`: built from a snapshot alike in everything the
+  /// widgets are made from, and never moved about since.
+  bool canDraw(const runtime::WindowSnapshot& next) const;
+  /// Draws another window with the widgets of this one, which closed: they
+  /// show that window as a view made for it would, none of what a person
+  /// left in them (text typed, row chosen, column widened, tab, scroll,
+  /// focus).
+  void reopen(std::shared_ptr<const runtime::WindowSnapshot> snapshot);
   /// The widget drawing a control, or nullptr.
   QWidget* widgetOf(int control) const;
+  /// Notes, once the view first showed in its frame, the control that took
+  /// the focus then, if any.
+  void noteFirstFocus();
+  /// The widget of the control that took the focus when the view first
+  /// showed, or nullptr.
+  QWidget* firstFocus() const { return widgetOf(firstFocus_); }
   /// Where the controls are drawn (below it, the status bar).
   QWidget* body() const { return body_; }
   /// The status bar of a window whose description gives zones, or nullptr.
@@ -94,6 +109,12 @@ private:
 
   ActionQueue& actions_;
   std::shared_ptr<const runtime::WindowSnapshot> snapshot_;
+  /// The snapshot the widgets were first made from; `relaid_` once they were
+  /// made again or controls moved since.
+  std::shared_ptr<const runtime::WindowSnapshot> built_;
+  bool relaid_ = false;
+  int firstFocus_ = 0;
+  bool firstFocusNoted_ = false;
   std::unique_ptr<DialogUnits> units_;
   std::vector<std::pair<int, int>> shape_;  ///< (number, kind) of the controls built.
   std::map<int, QWidget*> widgets_;

@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDockWidget>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -113,10 +114,26 @@ TEST_F(DesktopFrontTest, ACountryIsChosenWithTheMouseAndKeyboard) {
   EXPECT_EQ(onHost([] { return data::FileRegistry::findField("PAI:Id_Pais")->text(); }), "URU");
 }
 
+// Closes an open window as its close button does and waits until the area
+// lists no window and shows no frame.
+void closeAndSettle(ActionQueue& actions, MainFrame& frame, QMdiArea* area, WindowView* view) {
+  int id = view->windowId();
+  std::string procedure = view->snapshot().procedure;
+  actions.run([id] { runtime::Runtime::postToWindow(id, runtime::Event{runtime::EventCode::CloseWindow}); });
+  ASSERT_TRUE(settle([&] { return frame.view(procedure) == nullptr; }));
+  ASSERT_TRUE(settle([&] {
+    int shown = 0;
+    for (auto* sub : area->findChildren<QMdiSubWindow*>())
+      shown += sub->isVisible();
+    return area->subWindowList().isEmpty() && shown == 0;
+  }));
+}
+
 // Each MDI window sits in a frame of its own that the area lists, shown with
-// the window, and its list is its own, shown with it; frame and list go with
-// the window, and those the next window takes are neither listed nor shown
-// while they wait.
+// the window, and its list is its own, shown with it. The frame goes with the
+// window; its widgets wait, hidden, for the next opening of the same window,
+// which draws with them in a new frame; the widgets kept stay few however
+// many windows closed.
 TEST_F(DesktopFrontTest, EachMdiWindowHasAFrameAndListOfItsOwnThatGoWithIt) {
   auto* area = frame_->findChild<QMdiArea*>();
   ASSERT_NE(area, nullptr);
@@ -144,8 +161,11 @@ TEST_F(DesktopFrontTest, EachMdiWindowHasAFrameAndListOfItsOwnThatGoWithIt) {
     ListView* list = listIn(view);
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(list->isVisible());
-    EXPECT_NE(list, previousList.data());
     ASSERT_TRUE(settle([&] { return list->table()->model()->rowCount() > 0; }));
+    if (round == 1) {
+      EXPECT_TRUE(first.isNull()) << "el marco de la ventana cerrada sigue vivo";
+      EXPECT_EQ(list, previousList.data()) << "la ventana no se dibujó con la lista de la cerrada";
+    }
     previousList = list;
     // Once the Qt thread is idle the next frame waits, hidden and unlisted.
     QCoreApplication::processEvents();
@@ -155,17 +175,189 @@ TEST_F(DesktopFrontTest, EachMdiWindowHasAFrameAndListOfItsOwnThatGoWithIt) {
       if (auto* any = dynamic_cast<ListView*>(widget))
         shownLists += any->isVisible();
     EXPECT_EQ(shownLists, 1);
-    if (round == 1) {
-      EXPECT_TRUE(first.isNull()) << "el marco de la ventana cerrada sigue vivo";
-    }
     first = sub;
-    int id = view->windowId();
-    actions_.run([id] {
-      runtime::Runtime::postToWindow(id, runtime::Event{runtime::EventCode::CloseWindow});
-    });
-    ASSERT_TRUE(settle([&] { return frame_->view("Tab_Paises:Elegir") == nullptr; }));
-    ASSERT_TRUE(settle([&] { return area->subWindowList().isEmpty() && shownFrames() == 0; }));
+    closeAndSettle(actions_, *frame_, area, view);
     ASSERT_TRUE(host_->wait(runtime::kExpectedWait));
+  }
+
+  // Two windows alike open at once each have a frame and a list of their own.
+  ASSERT_TRUE(frame_->startExport("TAB_PAISES:ELEGIR@F"));
+  ASSERT_TRUE(frame_->startExport("TAB_PAISES:ELEGIR@F"));
+  ASSERT_TRUE(settle([&] { return area->subWindowList().size() == 2; }));
+  QList<QMdiSubWindow*> both = area->subWindowList();
+  ASSERT_NE(both[0], both[1]);
+  auto* one = static_cast<WindowView*>(both[0]->widget());
+  auto* other = static_cast<WindowView*>(both[1]->widget());
+  ASSERT_NE(listIn(one), nullptr);
+  EXPECT_NE(listIn(one), listIn(other));
+  EXPECT_NE(one->windowId(), other->windowId());
+  for (WindowView* view : {one, other}) {
+    int id = view->windowId();
+    actions_.run([id] { runtime::Runtime::postToWindow(id, runtime::Event{runtime::EventCode::CloseWindow}); });
+  }
+  ASSERT_TRUE(settle([&] { return area->subWindowList().isEmpty() && shownFrames() == 0; }));
+
+  // Many different windows closed one after another leave a few frames.
+  for (const char* picker : {"TAB_TEL_TIPOS:ELEGIR@F", "TAB_EMAILS_TIPOS:ELEGIR@F", "TAB_PROVINCIAS:ELEGIR@F",
+                             "TAB_ZONAS:ELEGIR@F", "TAB_MOTIVOS_EST:ELEGIR@F", "TAB_UNI_TIEMPO:ELEGIR@F"}) {
+    SCOPED_TRACE(picker);
+    ASSERT_TRUE(frame_->callExport(picker, 4));
+    ASSERT_TRUE(settle([&] { return area->subWindowList().size() == 1; }));
+    auto* view = static_cast<WindowView*>(area->subWindowList().front()->widget());
+    closeAndSettle(actions_, *frame_, area, view);
+    ASSERT_TRUE(host_->wait(runtime::kExpectedWait));
+  }
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  int views = 0;
+  for (QWidget* widget : frame_->findChildren<QWidget*>())
+    views += dynamic_cast<WindowView*>(widget) != nullptr;
+  EXPECT_LE(views, 4);
+  // Each waits in a frame of its own, beside the frame made for the next window.
+  EXPECT_LE(area->findChildren<QMdiSubWindow*>().size(), views + 1);
+}
+
+// A window opened again draws with the closed one's widgets, and shows what
+// the runtime says and what a new window shows, never what a person left in
+// the closed one: the tab, the text typed, the row, a column widened, the
+// window's size and the focus.
+TEST_F(DesktopFrontTest, AWindowOpenedAgainShowsNothingAPersonLeftInTheClosedOne) {
+  auto* area = frame_->findChild<QMdiArea*>();
+  ASSERT_NE(area, nullptr);
+  struct Shown {
+    WindowView* view = nullptr;
+    QMdiSubWindow* sub = nullptr;
+    QSize size;
+    int columnWidth = 0;
+    QString focus;
+  };
+  auto open = [&](Shown& shown) -> WindowView* {
+    if (!frame_->callExport("TAB_PAISES:ELEGIR@F", 4))
+      return nullptr;
+    WindowView* view = waitView("Tab_Paises:Elegir");
+    if (!view)
+      return nullptr;
+    ListView* list = listIn(view);
+    if (!list || !settle([&] { return list->table()->model()->rowCount() > 0; }))
+      return nullptr;
+    QCoreApplication::processEvents();
+    shown.view = view;
+    shown.sub = qobject_cast<QMdiSubWindow*>(view->parentWidget());
+    shown.size = shown.sub ? shown.sub->size() : QSize();
+    shown.columnWidth = list->table()->columnWidth(0);
+    // Where the focus is, by the control's name or, inside a list, the list's.
+    QWidget* focus = QApplication::focusWidget();
+    while (focus && focus != view && focus->objectName().isEmpty())
+      focus = focus->parentWidget();
+    shown.focus = focus ? focus->objectName() : QString();
+    return view;
+  };
+
+  Shown before;
+  WindowView* view = open(before);
+  ASSERT_NE(view, nullptr);
+  auto* sheet = view->findChild<QTabWidget*>();
+  ASSERT_NE(sheet, nullptr);
+  int byCode = -1;
+  for (int i = 0; i < sheet->count(); ++i)
+    if (sheet->tabText(i).remove('&') == "Por Código")
+      byCode = i;
+  ASSERT_GE(byCode, 0);
+  // Another tab than the one the window opened on.
+  const int otherTab = sheet->currentIndex() == byCode ? (byCode + 1) % sheet->count() : byCode;
+  sheet->setCurrentIndex(otherTab);
+  ASSERT_TRUE(settle([&] {
+    const auto* control = view->snapshot().find("?PAI:ID_PAIS");
+    return control && control->visible == (otherTab == byCode);
+  }));
+  auto* locator = child<QLineEdit>(view, "?PAI:ID_PAIS");
+  ASSERT_NE(locator, nullptr);
+  auto* table = listIn(view)->table();
+  locator->setFocus();
+  // Typed, but closed before the runtime took it.
+  QTest::keyClicks(locator, "URU");
+  table->setColumnWidth(0, before.columnWidth + 40);
+  before.sub->resize(before.size + QSize(60, 40));
+  closeAndSettle(actions_, *frame_, area, view);
+  ASSERT_TRUE(host_->wait(runtime::kExpectedWait));
+
+  Shown after;
+  view = open(after);
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(after.view, before.view) << "la ventana no se dibujó con los controles de la cerrada";
+  const auto& snapshot = view->snapshot();
+  auto ofKind = [&](runtime::ControlKind kind) -> const runtime::ControlSnapshot* {
+    for (const auto& control : snapshot.controls)
+      if (control.kind == kind)
+        return &control;
+    return nullptr;
+  };
+  const auto* tabs = ofKind(runtime::ControlKind::Sheet);
+  ASSERT_NE(tabs, nullptr);
+  EXPECT_EQ(sheet->currentIndex(), tabs->choice > 0 ? tabs->choice - 1 : 0);
+  locator = child<QLineEdit>(view, "?PAI:ID_PAIS");
+  ASSERT_NE(locator, nullptr);
+  EXPECT_EQ(locator->text().toStdString(), snapshot.find("?PAI:ID_PAIS")->contents);
+  table = listIn(view)->table();
+  const auto* rows = ofKind(runtime::ControlKind::List);
+  ASSERT_NE(rows, nullptr);
+  EXPECT_EQ(table->currentIndex().row(), rows->choice - 1);
+  EXPECT_EQ(table->columnWidth(0), before.columnWidth);
+  EXPECT_EQ(after.size, before.size);
+  EXPECT_EQ(after.focus, before.focus);
+  closeAndSettle(actions_, *frame_, area, view);
+}
+
+// A window opened again looks as it did when it first opened, to the pixel,
+// once the Qt thread has laid it out, whether drawn with the closed one's
+// widgets or made anew.
+TEST_F(DesktopFrontTest, AWindowOpenedAgainLooksAsTheFirstTime) {
+  auto* area = frame_->findChild<QMdiArea*>();
+  ASSERT_NE(area, nullptr);
+  // Pickers, whose list takes the focus, draw again with the same widgets; a
+  // record form whose frame keeps the focus is made anew.
+  const struct {
+    const char* name;
+    int request;
+    bool sameWidgets;
+  } windows[] = {{"TAB_ZONAS:ELEGIRCONTAG@F", 4, true},
+                 {"TAB_PROVINCIAS:ELEGIR@F", 4, true},
+                 {"TAB_TEL_TIPOS:ELEGIR@F", 4, true},
+                 {"TAB_LOCALIDADES:FICHA@F", 1, false}};
+  for (const auto& window : windows) {
+    const char* picker = window.name;
+    SCOPED_TRACE(picker);
+    QImage first;
+    WindowView* firstView = nullptr;
+    for (int round = 0; round < 2; ++round) {
+      ASSERT_TRUE(frame_->callExport(picker, window.request));
+      ASSERT_TRUE(settle([&] { return area->subWindowList().size() == 1; }));
+      QMdiSubWindow* sub = area->subWindowList().front();
+      auto* view = static_cast<WindowView*>(sub->widget());
+      // The list shows the rows the runtime published (none, where the
+      // window remembered a choice that leaves it empty).
+      ListView* list = listIn(view);
+      ASSERT_TRUE(!list || settle([&] {
+        for (const auto& control : view->snapshot().controls)
+          if (control.kind == runtime::ControlKind::List)
+            return list->table()->model()->rowCount() == static_cast<int>(control.cells.size());
+        return false;
+      }));
+      for (int turn = 0; turn < 5; ++turn) {
+        QCoreApplication::processEvents();
+        std::this_thread::sleep_for(10ms);
+      }
+      QImage shown = sub->grab().toImage();
+      if (round == 0) {
+        first = shown;
+        firstView = view;
+      } else {
+        EXPECT_EQ(view == firstView, window.sameWidgets);
+        EXPECT_EQ(shown.size(), first.size());
+        EXPECT_TRUE(shown == first) << "la ventana abierta otra vez no se ve como la primera";
+      }
+      closeAndSettle(actions_, *frame_, area, view);
+      ASSERT_TRUE(host_->wait(runtime::kExpectedWait));
+    }
   }
 }
 
