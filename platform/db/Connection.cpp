@@ -54,6 +54,12 @@ void notePreparation() noexcept { connectionPreparationCount.fetch_add(1, std::m
 
 std::size_t Connection::preparationsInProcess() { return connectionPreparationCount.load(std::memory_order_relaxed); }
 
+namespace {
+std::atomic<std::size_t> connectionTransactionCount{0};
+}  // namespace
+
+std::size_t Connection::transactionsInProcess() { return connectionTransactionCount.load(std::memory_order_relaxed); }
+
 long nativeErrorCode(const soci::soci_error& error) {
   if (const auto* firebird = dynamic_cast<const soci::firebird_soci_error*>(&error)) {
     const std::vector<ISC_STATUS>& status = firebird->status_;
@@ -338,6 +344,7 @@ void Connection::Impl::startTransaction(bool readOnly) {
       tpb += static_cast<char>((seconds >> (8 * i)) & 0xff);
   }
   ISC_STATUS_ARRAY status;
+  connectionTransactionCount.fetch_add(1, std::memory_order_relaxed);
   if (isc_start_transaction(status, &handle, 1, &backend->dbhp_, static_cast<unsigned short>(tpb.size()), tpb.data()))
     throw DbError("Al iniciar una transacción en " + settings.describe(), clean(statusText(status)));
 }
@@ -389,6 +396,11 @@ void Connection::Impl::rollbackTransaction() noexcept {
   }
 }
 
+bool Connection::Impl::keepsReadTransaction() const {
+  return keepReads && shortReadOnly && settings.engine == Engine::Firebird &&
+         options.isolation == Isolation::ReadCommitted;
+}
+
 void Connection::Impl::endShortTransaction(bool ok, bool force) {
   if (!shortTransaction || !openCursors.empty())
     return;
@@ -396,6 +408,8 @@ void Connection::Impl::endShortTransaction(bool ok, bool force) {
   // the engine has undone that statement alone, and what the group did
   // before it stays to be committed with the group.
   if (groupDepth > 0 && !force)
+    return;
+  if (ok && !force && keepsReadTransaction())
     return;
   shortTransaction = false;
   // Short transactions are not worth a log line each: commit quietly.
@@ -684,6 +698,7 @@ void Connection::executeDefinition(std::string_view ddl) {
   StatementLogEntry entry{impl_->settings.engine, text, text, {}, true, {}, -1};
   ISC_STATUS_ARRAY status;
   isc_tr_handle transaction = 0;
+  connectionTransactionCount.fetch_add(1, std::memory_order_relaxed);
   bool ok = isc_start_transaction(status, &transaction, 1, &backend->dbhp_, 0, nullptr) == 0 &&
             isc_dsql_execute_immediate(status, &backend->dbhp_, &transaction, 0, text.c_str(), SQL_DIALECT_V6,
                                        nullptr) == 0 &&
@@ -828,6 +843,19 @@ void Connection::endStatementGroup() {
 
 const TransactionOptions& Connection::transactionOptions() const { return impl_->options; }
 
+void Connection::setKeepReads(bool on) {
+  if (on == impl_->keepReads)
+    return;
+  if (!on && impl_->groupDepth == 0)
+    impl_->endIdleShortTransaction();
+  impl_->keepReads = on;
+}
+
+void Connection::endKeptReads() {
+  if (impl_->groupDepth == 0 && !impl_->explicitTransaction && impl_->shortReadOnly)
+    impl_->endIdleShortTransaction();
+}
+
 namespace {
 
 // Reads the frame's connection-setting statements ("SET TRANSACTION ISOLATION
@@ -942,6 +970,7 @@ bool Connection::resetForNextUser() {
     return false;
   try {
     impl_->groupDepth = 0;
+    impl_->keepReads = false;
     if (impl_->explicitTransaction) {
       impl_->explicitTransaction = false;
       impl_->rollbackTransaction();
