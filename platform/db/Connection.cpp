@@ -303,6 +303,18 @@ void Connection::Impl::endOpenCursors() {
   endShortTransaction(true, true);
 }
 
+void Connection::Impl::optionsChanging(const TransactionOptions& next) {
+  if (next == options)
+    return;
+  // A read-only read-committed transaction never waits for a lock: a new
+  // lock timeout changes nothing for its reads, and a write after it starts
+  // a transaction of its own with the new options anyway.
+  if (shortTransaction && shortReadOnly && !explicitTransaction && next.isolation == Isolation::ReadCommitted &&
+      options.isolation == Isolation::ReadCommitted)
+    return;
+  endIdleShortTransaction();
+}
+
 void Connection::Impl::endIdleShortTransaction() {
   if (shortTransaction && openCursors.empty())
     endShortTransaction(true, true);
@@ -826,8 +838,7 @@ void Connection::rollbackToSavepoint(std::string_view name) {
 }
 
 void Connection::setTransactionOptions(const TransactionOptions& options) {
-  if (options != impl_->options)
-    impl_->endIdleShortTransaction();
+  impl_->optionsChanging(options);
   impl_->options = options;
 }
 
@@ -914,8 +925,8 @@ bool Connection::applyConnectionSetting(std::string_view sql) {
   bool understood = parseConnectionSetting(sql, options);
   // A statement group's transaction started with the old options; the
   // statements after a change run in a new one that has the new options.
-  if (understood && options != impl_->options)
-    impl_->endIdleShortTransaction();
+  if (understood)
+    impl_->optionsChanging(options);
   switch (impl_->settings.engine) {
     case Engine::SqlServer:
       // The session takes the statement itself; remember what it now holds so

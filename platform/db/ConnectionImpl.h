@@ -140,6 +140,10 @@ struct Connection::Impl {
   /// Ends a short transaction that a statement group keeps with no cursor
   /// open, so that the next statement starts one with the current options.
   void endIdleShortTransaction();
+  /// Ends what a change to `next` options needs ended before the next
+  /// statement (the short transaction, unless only the lock timeout of a
+  /// read-only read-committed one changes).
+  void optionsChanging(const TransactionOptions& next);
   /// Whether a read-only short transaction that ended well stays for the
   /// next reads.
   bool keepsReadTransaction() const;

@@ -387,8 +387,8 @@ TEST_F(ConnectionTest, AStatementGroupSharesOneShortTransaction) {
 // With kept reads the plain reads of a burst share one read-only
 // transaction, which still sees what others commit between them; a write
 // commits at once in a transaction of its own; begin(), snapshot options,
-// endKeptReads() and turning them off each end the kept one; a statement
-// group is not cut short by endKeptReads().
+// endKeptReads() and turning them off each end the kept one, a new lock
+// timeout does not; a statement group is not cut short by endKeptReads().
 TEST_F(ConnectionTest, KeptReadsShareOneReadOnlyTransactionUntilLetGo) {
   createTable("KEPT_T", "ID INTEGER NOT NULL PRIMARY KEY");
   Connection other = TestDatabase::shared().connect();
@@ -431,6 +431,15 @@ TEST_F(ConnectionTest, KeptReadsShareOneReadOnlyTransactionUntilLetGo) {
     EXPECT_EQ(current(), grouped);
     group.finish();
   }
+
+  // Reads never wait for a lock: a new lock timeout keeps the transaction;
+  // the write after it runs with the new timeout.
+  const SqlCell beforeTimeout = current();
+  EXPECT_TRUE(conn_->applyConnectionSetting("SET TRANSACTION LOCK TIMEOUT 7"));
+  EXPECT_EQ(current(), beforeTimeout);
+  conn_->execute("INSERT INTO KEPT_T (ID) SELECT 4 FROM RDB$DATABASE WHERE (SELECT MON$LOCK_TIMEOUT FROM "
+                 "MON$TRANSACTIONS WHERE MON$TRANSACTION_ID = CURRENT_TRANSACTION) = 7");
+  EXPECT_EQ(countOf(other, "KEPT_T"), "3");
 
   conn_->setTransactionOptions({Isolation::Snapshot, std::nullopt});
   EXPECT_NE(current(), current());
