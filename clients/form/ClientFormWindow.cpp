@@ -1,12 +1,11 @@
 #include "clients/form/ClientFormWindow.h"
 
-#include <cctype>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "clients/form/ClientChildListControls.h"
+#include "clients/form/ClientFormBlocks.h"
 #include "clients/form/ClientHistoryList.h"
 #include "clients/form/ClientReferencedClients.h"
 #include "clients/form/ClientWindowControls.h"
@@ -38,24 +37,6 @@ ControlDescription numbered(const char* field, int n) {
   return entryOf(std::move(use), std::string("CLI:") + field);
 }
 
-ControlDescription tab(std::string use, std::string caption, std::vector<ControlDescription> children) {
-  // A child list is followed by its own add, change and delete buttons.
-  std::vector<ControlDescription> withButtons;
-  for (ControlDescription& child : children) {
-    const bool list = child.kind == ControlKind::List;
-    const std::string listUse = child.use;
-    withButtons.push_back(std::move(child));
-    if (list)
-      for (ControlDescription& button : clientChildListButtons(listUse)) withButtons.push_back(std::move(button));
-  }
-  return {.kind = ControlKind::Tab, .use = std::move(use), .text = std::move(caption),
-          .children = std::move(withButtons)};
-}
-
-ControlDescription dateEntry(std::string use) {
-  return {.kind = ControlKind::Entry, .use = std::move(use), .picture = "@d6"};
-}
-
 // One of the three entries of the registration date: the property's (1),
 // the boat's (2) and the remarks tab's (3).
 ControlDescription registrationDate(int n) {
@@ -66,20 +47,6 @@ ControlDescription registrationDate(int n) {
 
 ControlDescription readOnly(std::string use, std::string picture = {}) {
   return {.kind = ControlKind::Entry, .use = std::move(use), .picture = std::move(picture), .readOnly = true};
-}
-
-ControlDescription cuitEntry(std::string use) {
-  return {.kind = ControlKind::Entry, .use = std::move(use), .picture = "@p##-########-#p"};
-}
-
-// The sex of a person or of a company's main contact.
-ControlDescription sexOption() {
-  return {.kind = ControlKind::Option,
-          .use = "?CLI:SEXO",
-          .children = {{.kind = ControlKind::Radio, .text = "Masculino", .value = "M"},
-                       {.kind = ControlKind::Radio, .text = "Femenino", .value = "F"},
-                       {.kind = ControlKind::Radio, .text = "No Binario", .value = "X"},
-                       {.kind = ControlKind::Radio, .text = "No Especif.", .value = "N"}}};
 }
 
 // The sheet of the person types names the entries each tab repeats by the
@@ -104,37 +71,17 @@ std::vector<ControlDescription> documentControls(std::string lookup, int tab) {
 ControlDescription personTypeSheet() {
   // The person's surname and name are the second of their use-names: the
   // company's contact comes first.
-  std::vector<ControlDescription> person{prompt("Apellido:"),       numbered("APELLIDO", 2),
-                                         prompt("Nombre:"),         numbered("NOMBRE", 2),
-                                         prompt("Nombre.Mostrar:"), entry("?CLI:RAZON_SOCIAL"),
-                                         prompt("Apodo:"),          entry("?CLI:NOMBRE_FANTASIA"),
-                                         prompt("Fecha Nac.:"),     dateEntry("?CLI:FECHA_NAC_D"),
-                                         button("?CALE:FNACI", ""), prompt("Edad:"),
-                                         shown("?LOC:EDAD"),        sexOption()};
-  append(person, documentControls("?CALLLOOKUP:DOC", kPersonTab));
-  append(person, lookup("Nacionalidad:", "?CLI:ID_NACIONALIDAD", "?CALLLOOKUP:26", "?NAC:DESCRIPCION"));
-  append(person, lookup("Relación:", "?CLI:ID_CLI_RELAC", "?CALLLOOKUP:27", "?CREL:DESCRIPCION"));
-  person.push_back({.kind = ControlKind::Option,
-                    .use = "?CLI:ESTADO_CIVIL",
-                    .children = {{.kind = ControlKind::Radio, .text = "Soltero", .value = "S"},
-                                 {.kind = ControlKind::Radio, .text = "Casado", .value = "C"},
-                                 {.kind = ControlKind::Radio, .text = "Divorciado", .value = "D"},
-                                 {.kind = ControlKind::Radio, .text = "Viudo", .value = "V"},
-                                 {.kind = ControlKind::Radio, .text = "Union de Hecho", .value = "U"},
-                                 {.kind = ControlKind::Radio, .text = "No Especificado", .value = " "}}});
+  std::vector<ControlDescription> person = personControls(numbered("APELLIDO", 2), numbered("NOMBRE", 2), sexOption(true),
+                                                          documentControls("?CALLLOOKUP:DOC", kPersonTab));
 
   std::vector<ControlDescription> company{prompt("Razón Social:"),  entry("?CLI:RAZON_SOCIAL"),
                                           prompt("Nom. Fantasía:"), entry("?CLI:NOMBRE_FANTASIA"),
                                           prompt("Contacto Principal"), prompt("Apellido:"),
                                           numbered("APELLIDO", 1),  prompt("Nombre:"),
-                                          numbered("NOMBRE", 1),    sexOption()};
+                                          numbered("NOMBRE", 1),    sexOption(true)};
   append(company, documentControls("?ELEGIRDOCEMP", kCompanyTab));
   company.push_back({.kind = ControlKind::Check, .use = "?DOCTIP:FLAG_ALFA", .text = "Alfanumérico", .readOnly = true});
-  company.push_back({.kind = ControlKind::Option,
-                     .use = "?CLI:MERCADO",
-                     .children = {{.kind = ControlKind::Radio, .text = "Interno", .value = "I"},
-                                  {.kind = ControlKind::Radio, .text = "Externo", .value = "E"},
-                                  {.kind = ControlKind::Radio, .text = "Ambos", .value = "A"}}});
+  company.push_back(marketOption());
 
   // The property's registration date is the field's first entry, the
   // boat's its second (the remarks tab shows the third).
@@ -236,48 +183,17 @@ ControlDescription addressTab() {
 }
 
 ControlDescription configurationTab() {
-  std::vector<ControlDescription> tax;
-  append(tax, lookup("Categoria de Iva:", "?CLI:ID_IVA", "?CALLLOOKUP:8", "?IVA:DESCRIPCION"));
-  append(tax, {prompt("CUIT / CUIL:"), cuitEntry("?CLI:CUIT"), prompt("Fecha Vto. Tributario:"),
-               dateEntry("?CLI:FECHA_VEN_TRIB_D"), button("?CALENDARIO:4", ""),
-               prompt("Cód. de Autorización Tributaria:"), entry("?CLI:COD_AUTORIZ_TRIB"), prompt("Ingresos Brutos:"),
-               entry("?CLI:INGRESOS_BRUTOS"), prompt("Cód.Tributario Externo:"), entry("?CLI:CTE"),
-               check("?CLI:FLAG_ANMAT", "Cliente inscripto en ANMAT"), entry("?CLI:NRO_ANMAT"),
-               prompt("Código de Evento Anmat"), entry("?CLI:ID_ANMAT")});
-  append(tax, lookup("Unidad de Negocio:", "?CLI:ID_UNID_NEGOCIO", "?CALLLOOKUP:28", "?UN:DESCRIPCION"));
-
-  std::vector<ControlDescription> sales;
-  append(sales, lookup("Vendedor:", "?CLI:ID_VENDEDOR", "?CALLLOOKUP:5", "?VEN:DESCRIPCION"));
-  append(sales, lookup("Lista de Precios:", "?CLI:ID_LISTA_PRECIO", "?CALLLOOKUP:11", "?PROLP:DESCRIPCION"));
-  append(sales, lookup("Lista Pcio Especiales:", "?CLI:ID_PRECIO_ESPECIAL", "?CALLLOOKUP:PRECIO_ESPECIAL", ""));
-  append(sales, lookup("Zona:", "?CLI:ID_ZONA", "?CALLLOOKUP:9", "?TZON:DESCRIPCION"));
-  append(sales, lookup("Tipo / Categoría:", "?CLI:ID_TIPO_CLI", "?CALLLOOKUP:15", "?CLIT:DESCRIPCION"));
-  append(sales, lookup("Estado:", "?CLI:ID_ESTADO_CLIENTE", "?CALLLOOKUP:6", "?CLIEST:DESCRIPCION"));
-  append(sales, lookup("Transporte:", "?CLI:ID_TRANSPORTE", "?CALLLOOKUP:12", "?PROVE:RAZON_SOCIAL"));
-  append(sales, lookup("Promotor:", "?CLI:ID_PROMOTOR", "?CALLLOOKUP:23", "?CLIPR:DESCRIPCION"));
-  append(sales, lookup("Condición de Venta:", "?CLI:ID_COND_VTA", "?CALLLOOKUP:24", "?CBTCV:DESCRIPCION"));
-  append(sales, lookup("Puerto:", "?CLI:ID_PUERTO", "?CALLLOOKUP:25", "?TTP:DESCRIPCION"));
-
-  std::vector<ControlDescription> accounting;
-  append(accounting, lookup("Cuenta Bancaria:", "?CLI:ID_CTA_BANCO", "?CALLLOOKUP:10", "?BCTA:DESCRIPCION"));
-  append(accounting, {prompt("Cta.Contable (Activo):"), entry("?CLI:ID_ALIAS_CTA_CONT_VENTA"),
-                      button("?ELEGIRCTA", ""), shown("?CTACONT:NRO_CTA_CONTABLE"), shown("?CTACONT:DESCRIPCION"),
-                      prompt("Cta.Cont.Mon.Extranj.:"), entry("?CLI:ID_ALIAS_CTA_CONT_VENTA_DOL"),
-                      button("?BUTTON58", ""), shown("?CTACONT2:NRO_CTA_CONTABLE")});
-  append(accounting, lookup("Concepto:", "?CLI:ID_CONCEPTO", "?CALLLOOKUP:7", "?CON:DESCRIPCION"));
-  append(accounting, lookup("Condición de Pago:", "?CLI:ID_COND_PAGO", "?CALLLOOKUP:14", "?CBTCP:DESCRIPCION"));
-  append(accounting, lookup("Centro de Costo:", "?CLI:ID_CENTRO_COSTO", "?CALLLOOKUP:22", "?CEN:DESCRIPCION"));
-  append(accounting, {prompt("Bonificación:"), money("?CLI:BONIF")});
-  append(accounting, lookup("Depósito Físico:", "?CLI:ID_DEP_FISICO", "?CALLLOOKUP:17", "?DEPFIS:DESCRIPCION"));
-  append(accounting, lookup("Depósito Lógico:", "?CLI:ID_DEP_LOGICO", "?CALLLOOKUP:18", "?DEPLOG:DESCRIPCION"));
-
   return tab("?TABOMISION", "&3 - Configuración",
-             {group("?GTRIB", "", std::move(tax)), group("?GVENTAS", "", std::move(sales)),
-              group("?GCONT", "", std::move(accounting)),
-              group("?GLIM", "Límite de Crédito:",
-                    {prompt("En Cuenta Corriente.:"), money("?CLI:CRED_CTACTE"), prompt("En Cheques Propios:"),
-                     money("?CLI:CRED_CHEPRO"), prompt("En Cheques de Terceros:"), money("?CLI:CRED_CHETER")}),
-              button("?BUTTON1", "Actualizar el Nro. de Cuit en Cbtes.")});
+             {group("?GTRIB", "", taxControls("CUIT / CUIL:", "Código de Evento Anmat")),
+              group("?GVENTAS", "",
+                    salesControls({.priceList = "Lista de Precios:",
+                                   .clientType = "Tipo / Categoría:",
+                                   .promoter = "Promotor:"})),
+              group("?GCONT", "",
+                    accountingControls({.cashConcept = "Concepto:",
+                                        .paymentCondition = "Condición de Pago:",
+                                        .costCentre = "Centro de Costo:"})),
+              creditLimitGroup(), button("?BUTTON1", "Actualizar el Nro. de Cuit en Cbtes.")});
 }
 
 ControlDescription phonesTab() {
@@ -293,32 +209,16 @@ ControlDescription phonesTab() {
       button("?VERIFICARMOVILSMS", " Verificar N° de Móvil x SMS"),
       button("?VERIFICARMOVILWAPP", " Verificar N° de Móvil x WhatsApp"),
       button("?SMSENVIAR", "Enviar SMS"),
-      button("?WAPPENVIAR", "Enviar WhatsApp"),
-      prompt("Otros Teléfonos:"),
-      text("?CLI:TELEFONO"),
-      prompt("Números de Fax:"),
-      text("?CLI:FAX"),
-      prompt("App Instalada el:"),
-      readOnly("?CLI:FECHA_APP_D", "@d6"),
-      readOnly("?CLI:FECHA_APP_T", "@t1"),
-      button("?NOTIFENVIAR", "Enviar Notificación")};
-  std::vector<ControlDescription> mails{prompt("Email Principal:"),
-                                        entry("?CLI:EMAIL"),
-                                        prompt("Email para Reclamo Pagos:"),
-                                        entry("?CLI:EMAIL_COB"),
-                                        prompt("Email para Acceso Web:"),
-                                        entry("?CLI:EMAIL_WEB"),
-                                        check("?CLI:FLAG_COMUNIC_EMAIL", "Desea Recibir Comunicaciones vía Email"),
-                                        check("?CLI:FLAG_FACT_NO_MAIL", "No desea Recibir la Factura por Mail (*)"),
-                                        check("?CLI:FLAG_FACT_NO_IMPRIMIR", "No desea Recibir la Factura Impresa (*)"),
-                                        prompt("(*)  En Proceso Faturación por Lotes"),
-                                        prompt("Otros Emails"),
-                                        {.kind = ControlKind::List, .use = "?CHILDLIST", .format = "400L(2)|M@s100@"},
-                                        button("?INSERTCHILDBUTTON", "Agregar"),
-                                        button("?CHANGECHILDBUTTON", "Cambiar"),
-                                        button("?DELETECHILDBUTTON", "Borrar"),
-                                        prompt("Página Web:"),
-                                        entry("?CLI:WEB")};
+      button("?WAPPENVIAR", "Enviar WhatsApp")};
+  append(phones, otherPhoneControls());
+  append(phones, {prompt("App Instalada el:"), readOnly("?CLI:FECHA_APP_D", "@d6"),
+                  readOnly("?CLI:FECHA_APP_T", "@t1"), button("?NOTIFENVIAR", "Enviar Notificación")});
+  std::vector<ControlDescription> mails = mailEntries();
+  append(mails, {check("?CLI:FLAG_FACT_NO_MAIL", "No desea Recibir la Factura por Mail (*)"),
+                 check("?CLI:FLAG_FACT_NO_IMPRIMIR", "No desea Recibir la Factura Impresa (*)"),
+                 prompt("(*)  En Proceso Faturación por Lotes")});
+  append(mails, mailListControls("400L(2)|M@s100@"));
+  append(mails, {prompt("Página Web:"), entry("?CLI:WEB")});
   std::vector<ControlDescription> social;
   for (const auto& [network, use] :
        {std::pair{"Facebook:", "?CLI:ID_FACEBOOK"}, std::pair{"Instagram:", "?CLI:ID_INSTAGRAM"},
@@ -334,38 +234,10 @@ ControlDescription phonesTab() {
 }
 
 ControlDescription collectionTab() {
-  std::vector<ControlDescription> controls;
-  append(controls, lookup("Cobrador:", "?CLI:ID_COBRADOR", "?CALLLOOKUP:19", "?VEN2:DESCRIPCION"));
-  append(controls, {prompt("Orden de Recorrido:"), entry("?CLI:RECORRIDO_COB"), prompt("E-mail Cobranzas:"),
-                    entry("?CLI:EMAIL_COB")});
-  std::vector<ControlDescription> debit;
-  append(debit, lookup("Tarjeta / Bco Debito:", "?CLI:ID_TARJETA", "?CALLLOOKUP:20", "?TAR:DESCRIPCION"));
-  append(debit, lookup("Banco Emisor Tar.:", "?CLI:ID_BANCO", "?CALLLOOKUP:30", "?BAN:DESCRIPCION"));
-  append(debit, {prompt("Nombre del Titular:"), entry("?CLI:TAR_TITULAR"), prompt("Nro. Tarjeta / CBU:"),
-                 entry("?CLI:TAR_NRO"), prompt("Vencimiento:"), dateEntry("?CLI:TAR_FECHA_VENCE_D"),
-                 prompt("CUIT Titular CBU:"), cuitEntry("?CLI:TAR_CUIT"), prompt("Alta del Débito"),
-                 dateEntry("?CLI:TAR_FECHA_ALTA_D"), prompt("Baja:"), dateEntry("?CLI:TAR_FECHA_BAJA_D")});
-  controls.push_back(group("?GDEBITO", "Débito Automático", std::move(debit)));
+  std::vector<ControlDescription> controls = collectorControls();
+  controls.push_back(group("?GDEBITO", "Débito Automático", debitControls()));
   append(controls, {list("?CHILDLIST:5"), button("?AGRHOR", "&Agregar"), button("?CHILDWINDOWBUTTON:2", "&Cambiar")});
   return tab("?TABCOB", "&5 - Cobranza", std::move(controls));
-}
-
-ControlDescription remarksTab() {
-  return tab("?TABOBS", "&9 - Observaciones",
-             {prompt("Observación:"), text("?CLI:OBSERVACION"), prompt("Observación a copiar en la Factura:"),
-              text("?CLI:OBSERVA_FACT"),
-              group("?GAPORTE", "Último Aporte",
-                    {prompt("Fecha:"), registrationDate(3), button("?CALENDARIO:6", ""),
-                     prompt("Importe:"), money("?CLI:IMP_APORTE")})});
-}
-
-ControlDescription othersTab() {
-  return tab("?TABOTROS", "&O) Otros",
-             {prompt("Credencial Nro:"), entry("?CLI:CREDENCIAL_NRO"), prompt("Credencial Banda 1:"),
-              entry("?CLI:CREDENCIAL_BANDA1"), prompt("Credencial Banda 2:"), entry("?CLI:CREDENCIAL_BANDA2"),
-              prompt("Credencial Impresiones:"), entry("?CLI:CREDENCIAL_IMP"), prompt("Entregada el:"),
-              dateEntry("?CLI:CREDENCIAL_ENTREGA_D"), timeEntry("?CLI:CREDENCIAL_ENTREGA_T"),
-              prompt("Carpeta donde se guardan los documentos:"), entry("?CLI:CARPETA"), button("?LOOKUPFILE", "")});
 }
 
 runtime::WindowDescription formWindow() {
@@ -380,16 +252,11 @@ runtime::WindowDescription formWindow() {
       tab("?TABSUC", "&7 - Sucursales / Dir. de Entrega", {list("?CHILDLIST:2")}),
       tab("?TABADHE", "&8 - Contactos",
           {list("?CHILDLIST:4"), button("?AGRE_ADHE", "Agregar"), button("?CHILDWINDOWBUTTON", "&Cambiar")}),
-      remarksTab(),
-      tab("?TABVARIOS", "&R - Clientes Referenciados",
-          {button("?CLIREF", "Cargar Clientes Referenciados"),
-           {.kind = ControlKind::String, .use = "?CLIENTEREFERENCIADO"},
-           {.kind = ControlKind::List, .use = "?Q:CLIENTES", .format = ClientReferencedClients::format()},
-           button("?CLIREFCAMBIAR", "Cambiar")}),
-      othersTab(),
+      remarksTab("&9 - Observaciones", registrationDate(3), "?CALENDARIO:6"),
+      referencedClientsTab("&R - Clientes Referenciados", ClientReferencedClients::format()),
+      othersTab(""),
       tab("?TAB18", "&V) Vendedores", {list("?CHILDLIST:6")}),
-      tab("?TABHIST", "&H) Historial Cambios",
-          {{.kind = ControlKind::List, .use = "?LIST", .format = kClientHistoryFormat}}),
+      historyTab(),
   };
   return {
       .resourceKey = kResource,
@@ -436,55 +303,9 @@ const runtime::WindowDescription& clientFormWindow() {
   return window;
 }
 
-namespace {
+int clientFormControl(std::string_view use) { return clientWindowControl(clientFormWindow(), use); }
 
-std::string upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
-
-// Walks the window's controls depth-first with the numbers and use-names the
-// window gives them: a use-name given is kept, and one already taken takes
-// the first free of ":2", ":3", ...
-template <typename Visit>
-void walkControls(Visit visit) {
-  int number = 0;
-  std::set<std::string> taken;
-  const auto walk = [&](const auto& self, const std::vector<ControlDescription>& controls) -> void {
-    for (const ControlDescription& control : controls) {
-      ++number;
-      std::string use = control.use;
-      if (!use.empty()) {
-        for (int n = 2; taken.count(upper(use)) != 0; ++n) use = control.use + ":" + std::to_string(n);
-        taken.insert(upper(use));
-      }
-      visit(control, number, use);
-      self(self, control.children);
-    }
-  };
-  walk(walk, clientFormWindow().controls);
-}
-
-}  // namespace
-
-int clientFormControl(std::string_view use) {
-  int found = 0;
-  walkControls([&](const ControlDescription&, int number, const std::string& name) {
-    if (found == 0 && name == use) found = number;
-  });
-  return found;
-}
-
-std::vector<ClientFormFieldControl> clientFormFieldControls() {
-  std::vector<ClientFormFieldControl> controls;
-  walkControls([&](const ControlDescription& control, int number, const std::string&) {
-    const bool edits = control.kind == ControlKind::Entry || control.kind == ControlKind::Text ||
-                       control.kind == ControlKind::Option || control.kind == ControlKind::Check;
-    const std::string field = control.field.empty() && !control.use.empty() ? control.use.substr(1) : control.field;
-    if (edits && field.rfind("CLI:", 0) == 0) controls.push_back({number, field.substr(4)});
-  });
-  return controls;
-}
+std::vector<ClientFormFieldControl> clientFormFieldControls() { return clientWindowFieldControls(clientFormWindow()); }
 
 const runtime::WindowDescription& clientPhotoWindow() {
   static const runtime::WindowDescription window{

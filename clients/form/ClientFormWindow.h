@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "clients/form/ClientFormBlocks.h"
+
 namespace kantova::runtime {
 struct WindowDescription;
 }
@@ -17,12 +19,6 @@ const runtime::WindowDescription& clientFormWindow();
 /// The number the client form's window gives the control of that use-name
 /// (numbered depth-first from 1, as the window does); 0 when it has none.
 int clientFormControl(std::string_view use);
-/// A control of the client form that shows a field of the client record:
-/// its number and the field's name without the prefix ("RAZON_SOCIAL").
-struct ClientFormFieldControl {
-  int control;
-  std::string field;
-};
 /// Every entry, text, option and check that shows a client field, on every
 /// tab and sub-tab, in the window's order.
 std::vector<ClientFormFieldControl> clientFormFieldControls();

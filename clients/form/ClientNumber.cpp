@@ -42,26 +42,30 @@ runtime::Long derivedClientNumber(const ClientNumberSource& source) {
   return inRange(derived) ? static_cast<runtime::Long>(derived) : 0;
 }
 
-runtime::Long drawClientNumber(db::Connection& connection) {
+runtime::Long drawClientNumber(db::Connection& connection, std::string* error) {
   // Desks saving at the same moment read the same highest number: the draw
   // locks the highest client, so a later desk waits for the earlier one's
   // save and draws again from what it stored.
   const data::NumberDraw::Result drawn =
       data::NumberDraw::next(connection, "SELECT MAX(Id_Cliente) FROM CLIENTES", "CLIENTES", "Id_Cliente");
-  if (!drawn.number) return 0;
+  if (!drawn.number) {
+    if (error) *error = drawn.error;
+    return 0;
+  }
   const long long next = *drawn.number < kFirstClientNumber ? kFirstClientNumber : *drawn.number;
   return next <= kLastClientNumber ? static_cast<runtime::Long>(next) : 0;
 }
 
-runtime::Long writeWithDrawnNumber(db::Connection& connection, const std::function<bool(runtime::Long)>& write) {
-  const runtime::Long first = drawClientNumber(connection);
+runtime::Long writeWithDrawnNumber(db::Connection& connection, const std::function<bool(runtime::Long)>& write,
+                                   std::string* drawError) {
+  const runtime::Long first = drawClientNumber(connection, drawError);
   if (first == 0) return 0;
   if (write(first)) return first;
   // Only a client whose number was not drawn (typed, or taken from its
   // document) can have been given the drawn number meanwhile; once that
   // save is over, the key refused this one and a new draw sees it. A failed
   // statement leaves the transaction usable: only its own work is undone.
-  const runtime::Long second = drawClientNumber(connection);
+  const runtime::Long second = drawClientNumber(connection, drawError);
   return second > first && write(second) ? second : 0;
 }
 

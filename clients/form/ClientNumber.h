@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "platform/runtime/values/Decimal.h"
@@ -39,15 +40,18 @@ runtime::Long derivedClientNumber(const ClientNumberSource& source);
 /// desks saving at the same moment, in this process or others, never draw
 /// the same number (a later desk waits for the earlier one's save). 0 when
 /// the draw failed (no transaction, the engine refused) or the numbers are
-/// exhausted.
-runtime::Long drawClientNumber(db::Connection& connection);
+/// exhausted; then `error`, when given, gets the engine's text of a failed
+/// draw (empty when the numbers ran out).
+runtime::Long drawClientNumber(db::Connection& connection, std::string* error = nullptr);
 
 /// Draws a new client's number and has `write` insert the client with it, on
 /// the connection's running transaction; `write` answers whether the row was
 /// written. When it was not (a client saved meanwhile with a number of its
 /// own, typed or from its document, took the drawn one), draws once more and
 /// writes again. Returns the number written, or 0 when no number could be
-/// drawn or the second write failed as well.
-runtime::Long writeWithDrawnNumber(db::Connection& connection, const std::function<bool(runtime::Long)>& write);
+/// drawn or the second write failed as well; `drawError`, when given, gets
+/// the engine's text of a failed draw.
+runtime::Long writeWithDrawnNumber(db::Connection& connection, const std::function<bool(runtime::Long)>& write,
+                                   std::string* drawError = nullptr);
 
 }  // namespace kantova::clients

@@ -51,7 +51,10 @@ runtime::Byte failAfterWrite(const ClientSaveRequest& save, runtime::Byte level)
   return level == 0 ? 1 : level;
 }
 
-bool writeClientRow(const ClientSaveRequest& save) {
+// `drawError` gets the engine's text when a new client's number could not be
+// drawn (the server gone, as a rule): the client file itself has no failure
+// to tell then.
+bool writeClientRow(const ClientSaveRequest& save, std::string& drawError) {
   data::FileManager& clients = data::FileManager::of(CLIENTES);
   if (clients.useFile() != data::ErrorCode::NoError) return false;
   switch (save.request) {
@@ -62,10 +65,13 @@ bool writeClientRow(const ClientSaveRequest& save) {
         CLI.Id_Cliente = derived;
         return clients.tryInsert() == data::ErrorCode::NoError;
       }
-      return writeWithDrawnNumber(db::ThreadConnection::get(), [&](runtime::Long number) {
-               CLI.Id_Cliente = number;
-               return clients.tryInsert() == data::ErrorCode::NoError;
-             }) != 0;
+      return writeWithDrawnNumber(
+                 db::ThreadConnection::get(),
+                 [&](runtime::Long number) {
+                   CLI.Id_Cliente = number;
+                   return clients.tryInsert() == data::ErrorCode::NoError;
+                 },
+                 &drawError) != 0;
     }
     case 3:
       return clients.deleteRecord() == data::ErrorCode::NoError;
@@ -119,9 +125,13 @@ runtime::Byte saveClient(const ClientSaveRequest& save) {
   if (save.request == 3)
     for (ClientChildList* list : save.lists)
       if (const runtime::Byte level = saveList(*list, CLI.Id_Cliente.get()); level != 0) return fail(level);
-  if (!writeClientRow(save)) {
+  std::string drawError;
+  if (!writeClientRow(save, drawError)) {
     data::FileManager& clients = data::FileManager::of(CLIENTES);
-    const std::string text = data::traceFileFailure("No se pudo guardar el registro.", clients);
+    const std::string text =
+        drawError.empty() || !clients.engineText().empty()
+            ? data::traceFileFailure("No se pudo guardar el registro.", clients)
+            : data::traceEngineFailure("No se pudo guardar el registro.", drawError);
     fail(1);
     runtime::message(text, "Error", runtime::MessageIcon::Exclamation);
     return 1;

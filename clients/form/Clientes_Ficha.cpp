@@ -8,7 +8,7 @@
 #include "accounting/CtaCont_BuscarId.h"
 #include "clients/form/ClientDescriptions.h"
 #include "clients/form/ClientDisplayName.h"
-#include "clients/form/ClientFormBase.h"
+#include "clients/form/ClientRecordForm.h"
 #include "clients/form/ClientTabReactions.h"
 #include "clients/form/ClientFieldLookups.h"
 #include "clients/form/ClientMapSheet.h"
@@ -116,192 +116,106 @@ std::string clip(std::string_view text) {
 Long wholeParameter(const char* name) { return frame::XPARAM.Get(name).toLong(); }
 
 const frame::FrameDescription& frameDescription() {
-  static const frame::FrameDescription description{
-      .procedure = kProcedure,
-      .window = &clientFormWindow(),
-      .primary = &CLIENTES,
-      .kind = frame::FrameKind::Form,
-      .openRelated = true,
-      .keyboardNavigation = 1,
-      .listArrows = 1,
-      .closeControl = clientFormControl("?CANCEL"),
-      .okControl = clientFormControl("?OK"),
-  };
+  static const frame::FrameDescription description =
+      clientRecordFormDescription(kProcedure, clientFormWindow(), clientFormControl("?CANCEL"), clientFormControl("?OK"));
   return description;
 }
 
 // The date entries whose calendar button F3 presses while they are selected.
 // The registration date shows on three tabs; the button beside each of its
 // entries opens the calendar on it, the property tab's included.
-constexpr ClientCalendar kCalendars[] = {
-    {"?CLI:FECHA_ALTA_D", "?CALENDARIO:2", "Fecha_Alta_D"},
-    {"?CLI:FECHA_BAJA_D", "?CALENDARIO:3", "Fecha_Baja_D"},
-    {"?CLI:FECHA_NAC_D", "?CALE:FNACI", "Fecha_Nac_D"},
-    {"?CLI:FECHA_VEN_TRIB_D", "?CALENDARIO:4", "Fecha_Ven_Trib_D"},
-    {"?CLI:FECHA_APORTE_D", "?CALENDARIO:5", "Fecha_Aporte_D"},
+constexpr auto kCalendars = clientFormCalendars<2>({{
     {"?CLI:FECHA_APORTE_D:2", "?CALENDARIO:INM", "Fecha_Aporte_D"},
     {"?CLI:FECHA_APORTE_D:3", "?CALENDARIO:6", "Fecha_Aporte_D"},
-};
+}});
 
-class ClientForm : public ClientFormBase {
+class ClientForm : public ClientRecordForm {
  public:
-  ClientForm() : ClientFormBase(frameDescription()) { registerClientLookups(*this); }
+  ClientForm();
 
   Byte Init() override;
-  void Ask() override;
-  void Reset(bool force = false) override;
-  Byte TakeEvent() override;
-  Byte TakeCompleted() override;
-  Byte TakeAccepted() override;
-  void PrimeFields() override;
 
  protected:
   Byte parentInit() override;
-  Byte openFiles() override;
-  void closeFiles() override;
 
  private:
   int control(const char* use) const { return clientFormControl(use); }
   void applyMode();
-  void showPersonType();
+  void showPersonType() override;
+  bool insertContact() override;
+  void takeFormEvent() override;
+  void takeSelection(int selected) override;
   void require(const char* use, runtime::Byte setting);
   void applyTypeRequirements();
-  void setFingerprintIndicators();
-  Byte checkOpeningRights();
   void fillAddressDescriptions();
   Byte completeSave() override;
-  bool paymentNeedsCard();
-  void runPhotoFollowUp(Long client);
+  void disableListButtonsToView();
   void setListRowHeights();
   void applyRowHeightParameter();
-  void CalcularEdad();
   void showStreetInParts();
   void MostrarUltCuota();
-  void findAccounts();
   void offerReferenceCopies();
-  void resetAfterCopy();
-  Byte TakeSelected() override;
-  Byte TakeFieldEvent() override;
-  // The reactions of accepted controls that are not code lookups.
-  struct Reaction {
-    const char* use;
-    Byte (ClientForm::*take)();
-  };
-  static const Reaction kReactions[];
-  Byte takePersonType();
-  Byte takeNameParts();
-  Byte takeSheet(bool collection);
-  Byte takeMainSheet();
-  Byte takeCollectionSheet();
-  Byte chooseSheet();
   Byte chooseCollectionPlace(const char* picker);
   Byte chooseCollectionLocality();
   Byte chooseCollectionProvince();
   Byte chooseCollectionCountry();
   Byte takeVoucherCuit();
   Byte takeRemoveReference();
-  Byte addSchedule();
   Byte takePerceptions();
   Byte enlargePhoto();
   Byte takePhoto();
-  Byte importXml();
   Byte copyReferenceAddress();
-  Byte copyReferenceData();
   Byte copyReferenceBranch();
-  Byte addContact();
   Byte showSalesHistory();
   Byte showInstalmentHistory();
-  Byte verifyMobile(const ClientMessaging::Send& dialog);
-  Byte verifyMobileBySms();
-  Byte verifyMobileByWhatsApp();
-  Byte afterMessage(runtime::Byte sent, const runtime::FixedText& result);
-  Byte sendSms();
-  Byte sendWhatsApp();
-  Byte sendNotification();
-  Byte loadReferencedClients();
-  Byte openReferencedClient();
-  Byte openWebAddress();
-  Byte chooseFolder();
-  Byte showExtraFields();
   Byte openPortal();
   Byte scanDocument();
-  Byte setUpChildLists();
-  Byte takeListEditEvent();
-  bool childListsChanged() const override;
 
   Byte openingActive_ = 1;
   Long openingDeactivation_ = 0;
   ClientPhoto photo_;
-  ClientMailsList mails_;
-  ClientMailsEditor mailsEditor_{mails_};
-  // The sales accounts; the foreign one's picker takes its optional second
-  // argument.
-  ClientSalesAccounts salesAccounts_{{.foreignSecondArgument = true}};
-  ClientHistoryList history_;
-  ClientWithholdingsList withholdings_;
-  ClientBranchesList branches_;
-  ClientContactsList contacts_;
-  ClientSchedulesList schedules_;
-  ClientSellersList sellers_;
   ClientExclusionsList exclusions_;
-  ClientReferencedClients referenced_;
-  std::string referencedHeading_;  // ?CLIENTEREFERENCIADO
-  // The lists edited in place, in the order the form sets them up and saves
-  // them (the e-mails come first).
-  std::vector<ClientEditedList*> editedLists_{&withholdings_, &branches_, &contacts_,
-                                              &schedules_,    &sellers_,   &exclusions_};
   std::string openingEmail_;
   std::string openingEmailCob_;
   Long hint_ = 0;
-  bool lookupsOpened_ = false;
-  bool sheetsOpened_ = false;
-  bool photosOpened_ = false;
-  long long age_ = 0;              // LOC:EDAD
-  std::string families_;           // Fam_CuotasSoc
-  ClientCalendars calendars_{kCalendars};
-  ClientTabReactions tabReactions_{{.mobileKeepsVerifiedNumber = true, .oldCodeFillsPassport = true}};
+  std::string families_;  // Fam_CuotasSoc
 };
 
-const ClientForm::Reaction ClientForm::kReactions[] = {
-    {"?CLI:TIPO_PERSONA", &ClientForm::takePersonType},
-    // The person tab's surname and name and the property tab's name build
-    // the display name; the other tabs' contact names do not.
-    {"?CLI:APELLIDO:2", &ClientForm::takeNameParts},
-    {"?CLI:NOMBRE:2", &ClientForm::takeNameParts},
-    {"?CLI:NOMBRE:4", &ClientForm::takeNameParts},
-    {"?CLI:PLANO_MATRIZ:2", &ClientForm::takeMainSheet},
-    {"?CLI:PLANO_MATRIZ_COB", &ClientForm::takeCollectionSheet},
-    {"?ELEGIRPLANO", &ClientForm::chooseSheet},
-    {"?ELELOCCOB", &ClientForm::chooseCollectionLocality},
-    {"?ELEPROCOB", &ClientForm::chooseCollectionProvince},
-    {"?ELEPAICOB", &ClientForm::chooseCollectionCountry},
-    {"?BUTTON1", &ClientForm::takeVoucherCuit},
-    {"?ELIMINARCLIREF", &ClientForm::takeRemoveReference},
-    {"?AGRHOR", &ClientForm::addSchedule},
-    {"?AGRPERCEP", &ClientForm::takePerceptions},
-    {"?AMPLIARFOTO", &ClientForm::enlargePhoto},
-    {"?TOMARFOTO", &ClientForm::takePhoto},
-    {"?XMLIMPORT", &ClientForm::importXml},
-    {"?COPIARDOM", &ClientForm::copyReferenceAddress},
-    {"?COPIARDATOS", &ClientForm::copyReferenceData},
-    {"?COPIARDOMSUC", &ClientForm::copyReferenceBranch},
-    {"?AGRE_ADHE", &ClientForm::addContact},
-    {"?VENTASHIST", &ClientForm::showSalesHistory},
-    {"?CUOTASHIST", &ClientForm::showInstalmentHistory},
-    {"?VERIFICARMOVILSMS", &ClientForm::verifyMobileBySms},
-    {"?VERIFICARMOVILWAPP", &ClientForm::verifyMobileByWhatsApp},
-    {"?SMSENVIAR", &ClientForm::sendSms},
-    {"?WAPPENVIAR", &ClientForm::sendWhatsApp},
-    {"?NOTIFENVIAR", &ClientForm::sendNotification},
-    {"?CLIREF", &ClientForm::loadReferencedClients},
-    {"?CLIREFCAMBIAR", &ClientForm::openReferencedClient},
-    {"?BCP", &ClientForm::openWebAddress},
-    {"?LOOKUPFILE", &ClientForm::chooseFolder},
-    {"?DATOSADIC", &ClientForm::showExtraFields},
-    {"?CLIENTE:PORTAL", &ClientForm::openPortal},
-    {"?DOCSCAN", &ClientForm::scanDocument},
-};
-
+ClientForm::ClientForm()
+    : ClientRecordForm(frameDescription(),
+                       {.procedure = kProcedure,
+                        .calendars = kCalendars,
+                        .accounts = {.foreignSecondArgument = true},
+                        .tabs = {.mobileKeepsVerifiedNumber = true, .oldCodeFillsPassport = true},
+                        .lookupOfEntry = clientFieldLookupOfEntry,
+                        .lookupOfButton = clientFieldLookupOfButton,
+                        // The person tab's surname and name and the property
+                        // tab's name build the display name; the other tabs'
+                        // contact names do not.
+                        .nameParts = {"?CLI:APELLIDO:2", "?CLI:NOMBRE:2", "?CLI:NOMBRE:4"},
+                        .mainSheet = "?CLI:PLANO_MATRIZ:2"}) {
+  registerClientLookups(*this);
+  editedLists_.push_back(&exclusions_);
+  react("?ELELOCCOB", [this] { return chooseCollectionLocality(); });
+  react("?ELEPROCOB", [this] { return chooseCollectionProvince(); });
+  react("?ELEPAICOB", [this] { return chooseCollectionCountry(); });
+  react("?BUTTON1", [this] { return takeVoucherCuit(); });
+  react("?ELIMINARCLIREF", [this] { return takeRemoveReference(); });
+  react("?AGRPERCEP", [this] { return takePerceptions(); });
+  react("?AMPLIARFOTO", [this] { return enlargePhoto(); });
+  react("?TOMARFOTO", [this] { return takePhoto(); });
+  react("?COPIARDOM", [this] { return copyReferenceAddress(); });
+  react("?COPIARDOMSUC", [this] { return copyReferenceBranch(); });
+  react("?VENTASHIST", [this] { return showSalesHistory(); });
+  react("?CUOTASHIST", [this] { return showInstalmentHistory(); });
+  react("?VERIFICARMOVILSMS", [this] { return verifyMobile(&ClientMessaging::sms); });
+  react("?VERIFICARMOVILWAPP", [this] { return verifyMobile(&ClientMessaging::whatsapp); });
+  react("?SMSENVIAR", [this] { return sendMessage(&ClientMessaging::sms); });
+  react("?WAPPENVIAR", [this] { return sendMessage(&ClientMessaging::whatsapp); });
+  react("?NOTIFENVIAR", [this] { return sendNotification(); });
+  react("?CLIENTE:PORTAL", [this] { return openPortal(); });
+  react("?DOCSCAN", [this] { return scanDocument(); });
+}
 
 // The client as the form opened it: the field history puts a field back to
 // this value, and the save compares against it.
@@ -321,82 +235,26 @@ Byte ClientForm::parentInit() {
   if (const Byte level = FrameWindowManager::parentInit(); level != Level::Benign) return level;
   // The field history: the history key in any control that shows a client
   // field puts back the value the field had when the form opened.
-  AddHistoryFile(CLI, recordAtOpen());
-  const auto& fields = CLI.fields();
-  for (const ClientFormFieldControl& shown : clientFormFieldControls()) {
-    for (std::size_t i = 0; i < fields.size(); ++i)
-      if (runtime::equalTextNoCase(fields[i]->name(), shown.field)) {
-        AddHistoryField(shown.control, static_cast<int>(i) + 1);
-        break;
-      }
-  }
+  addFieldHistory(recordAtOpen(), clientFormFieldControls());
   return Level::Benign;
-}
-
-Byte ClientForm::openFiles() {
-  if (const Byte level = FrameWindowManager::openFiles(); level != Level::Benign) return level;
-  // The lookup files are opened one by one and a missing one does not stop
-  // the opening: its fetch in Reset tells the user which file failed.
-  openClientDescriptionFiles();
-  // The map sheets show no description but are read for their collector.
-  sheetsOpened_ = data::RelationManager::of(pickers::TAB_PLANOS).open() == data::ErrorCode::NoError;
-  lookupsOpened_ = true;
-  photosOpened_ = data::RelationManager::of(CLIENTES_FOTOS).open() == data::ErrorCode::NoError;
-  return Level::Benign;
-}
-
-void ClientForm::closeFiles() {
-  if (lookupsOpened_) closeClientDescriptionFiles();
-  if (sheetsOpened_) data::RelationManager::of(pickers::TAB_PLANOS).close();
-  if (photosOpened_) data::RelationManager::of(CLIENTES_FOTOS).close();
-  sheetsOpened_ = false;
-  photosOpened_ = false;
-  lookupsOpened_ = false;
-  FrameWindowManager::closeFiles();
-}
-
-void ClientForm::PrimeFields() {
-  CLI.Fecha_Alta_D = runtime::today();
-  CLI.Fecha_Alta_T = runtime::clockNow();
-  CLI.Activo = 1;
-  CLI.Flag_Comunic_Sms = 1;
-  CLI.Flag_Comunic_Email = 1;
 }
 
 Byte ClientForm::Init() {
-  if (const Byte level = FrameWindowManager::Init(); level != Level::Benign) return level;
-  // A new client starts with empty lists: rows of client 0 belong to nobody.
-  if (!mails_.load(Request == data::InsertRecord ? 0 : CLI.Id_Cliente.get())) {
-    runtime::message("No se pudieron leer los e-mails del cliente.", "Error", runtime::MessageIcon::Exclamation);
-    Kill();
-    return Level::Notify;
-  }
-  mailsEditor_.bind(window());
-  runtime::bindControl(window(), "?LOC:EDAD", runtime::bindNumber(age_));
-  history_.init(*this, control("?LIST"));
-  runtime::bindRows(window(), "?Q:CLIENTES", referenced_.queue());
-  // The tax numbers are entered as ##-########-#, whose empty form reads
-  // back as the number 0: an empty entry keeps the field empty.
-  for (auto [use, field] : {std::pair{"?CLI:CUIT", &CLI.Cuit}, std::pair{"?CLI:TAR_CUIT", &CLI.Tar_Cuit}})
-    runtime::bindControl(window(), use,
-                         runtime::bindFunctions([field] { return field->toValue(); },
-                                                [field](const runtime::Value& typed) {
-                                                  const std::string text = clip(typed.toText());
-                                                  field->setValue(runtime::Value(text == "0" ? std::string() : text));
-                                                }));
+  if (const Byte level = openWithMails(); level != Level::Benign) return level;
+  bindSharedControls();
   if (!photo_.init(window())) {
     Kill();
     return Level::Fatal;
   }
-  if (const Byte level = setUpChildLists(); level != Level::Benign) {
+  if (const Byte level = loadEditedLists(); level != Level::Benign) {
     Kill();
     return level;
   }
+  disableListButtonsToView();
   applyMode();
   setListRowHeights();
   calendars_.addHints(window());
-  data::XCAMPOS_CARGAR(Request, "CLIENTE", CLI.Id_Cliente.get(), std::to_string(CLI.Id_Tipo_Cli.get()));
-  findAccounts();
+  findOpeningData();
   recordAtOpen().assign(CLI);
   openingActive_ = CLI.Activo.get();
   openingDeactivation_ = CLI.Fecha_Baja_D.get();
@@ -421,38 +279,14 @@ Byte ClientForm::Init() {
   return Level::Benign;
 }
 
-// Each list is bound to its control and reads the client's rows; a list
-// that cannot be read ends the opening (the list has said why). A new client
-// starts with empty lists, and a form that only shows the client offers no
-// list buttons.
-Byte ClientForm::setUpChildLists() {
-  const Long owner = Request == data::InsertRecord ? 0 : CLI.Id_Cliente.get();
-  for (ClientEditedList* list : editedLists_) {
-    list->Init(*this);
-    if (const Byte level = list->load(owner); level != Level::Benign) return level;
-  }
-  if (Request != data::ViewRecord) return Level::Benign;
+// A form that only shows the client offers no list buttons.
+void ClientForm::disableListButtonsToView() {
+  if (Request != data::ViewRecord) return;
   mailsEditor_.enable(false);
   for (const char* button : {"?INSERTCHILDBUTTON", "?CHANGECHILDBUTTON", "?DELETECHILDBUTTON"})
     for (const char* suffix : {":2", ":3", ":4", ":5", ":6", ":7"}) enable((std::string(button) + suffix).c_str(), false);
   // Contacts and schedules are changed through their tabs' sub-form buttons.
   for (const char* button : {"?CHILDWINDOWBUTTON", "?CHILDWINDOWBUTTON:2"}) enable(button, false);
-  return Level::Benign;
-}
-
-// A row open in a list takes its keys before the form's keyboard navigation
-// does: Enter stores the row instead of moving to the next control.
-Byte ClientForm::takeListEditEvent() {
-  for (ClientEditedList* list : editedLists_)
-    if (list->eip().editing()) return list->TakeEvent(event());
-  return Level::Benign;
-}
-
-bool ClientForm::childListsChanged() const {
-  if (mails_.changed()) return true;
-  for (const ClientEditedList* list : editedLists_)
-    if (list->changed()) return true;
-  return false;
 }
 
 void ClientForm::applyMode() {
@@ -499,37 +333,6 @@ void ClientForm::showPersonType() {
     sheet->setChoice(type == "J" ? 2 : type == "I" ? 3 : type == "E" ? 4 : 1);
 }
 
-// The fingerprints and the credential are read with the client's number
-// bound; a query that fails leaves both indicators hidden.
-void ClientForm::setFingerprintIndicators() {
-  show("?HUELLADACT", false);
-  show("?CREDREGISTRADA", false);
-  const Long client = CLI.Id_Cliente.get();
-  if (client == 0) return;
-  try {
-    db::Connection& connection = db::ThreadConnection::get();
-    const db::QueryResult fingers = connection.query(
-        "SELECT ch.nro FROM Clientes c inner join clientes_hd ch on c.id_cliente = ch.id_cliente "
-        "where c.Id_cliente = ? order by ch.nro ",
-        {db::SqlValue::integer(client)});
-    if (!fingers.rows.empty()) {
-      std::string list;
-      for (const db::SqlRow& row : fingers.rows) {
-        const std::string finger = row.empty() || !row[0] ? std::string() : clip(*row[0]);
-        const std::string next = list.empty() ? finger : list + "," + finger;
-        if (next.size() <= 32) list = next;
-      }
-      window().find("?HUELLADACT")->setText(fingerprintCaption(static_cast<long>(fingers.rows.size()), list));
-      show("?HUELLADACT", true);
-    }
-    const db::SqlCell credential = connection.queryValue("SELECT Credencial_Nro FROM Clientes where Id_cliente = ?",
-                                                         {db::SqlValue::integer(client)});
-    if (credential && !clip(*credential).empty()) show("?CREDREGISTRADA", true);
-  } catch (const std::exception& error) {
-    Dbg_Log(std::string("Clientes:Ficha: indicadores de huellas: ") + error.what());
-  }
-}
-
 // The nine lists of the form: the seven child lists, the referenced clients
 // and the change history.
 constexpr const char* kLists[] = {"?CHILDLIST",   "?CHILDLIST:5", "?CHILDLIST:3", "?CHILDLIST:7", "?CHILDLIST:2",
@@ -554,13 +357,6 @@ void ClientForm::applyRowHeightParameter() {
   }
 }
 
-void ClientForm::CalcularEdad() {
-  age_ = CLI.Fecha_Nac_D.get() != 0
-             ? runtime::Value(data::FORMULA_EDAD(std::to_string(CLI.Fecha_Nac_D.get()))).toLong()
-             : 0;
-  if (runtime::Control* found = window().find("?LOC:EDAD")) window().display(found->number());
-}
-
 // With the street in parts the address line is composed at the save from
 // street, number and flat, so only the parts are shown.
 void ClientForm::showStreetInParts() {
@@ -579,20 +375,6 @@ void ClientForm::MostrarUltCuota() {
   show("?CLI:ULT_CUOTA_PAGA_D", true);
 }
 
-// The sales accounts show their number and description as the chart of
-// accounts has them today.
-void ClientForm::findAccounts() {
-  if (CLI.Id_Alias_Cta_Cont_Venta.get() != 0)
-    accounting::CTACONT_BUSCARID(std::to_string(CLI.Id_Alias_Cta_Cont_Venta.get()), runtime::today());
-  if (CLI.Id_Alias_Cta_Cont_Venta_Dol.get() != 0)
-    accounting::CTACONT2_BUSCARID(std::to_string(CLI.Id_Alias_Cta_Cont_Venta_Dol.get()), runtime::today());
-}
-
-void ClientForm::resetAfterCopy() {
-  window().display();
-  Reset(true);
-}
-
 // A new client of a holder may take the holder's phones and address.
 void ClientForm::offerReferenceCopies() {
   CLI2.Id_Cliente = CLI.Id_Cliente_Ref.get();
@@ -608,58 +390,13 @@ void ClientForm::offerReferenceCopies() {
     resetAfterCopy();
 }
 
-// F3 presses the calendar button of the selected date entry, and the card
-// holder's name is proposed from the client's names.
-Byte ClientForm::TakeSelected() {
-  const Byte level = FrameWindowManager::TakeSelected();
-  const int selected = event().control;
-  calendars_.select(window(), selected);
-  // A required place selected is marked changed, so that leaving it always
-  // looks it up: an empty one opens its picker on Enter or Tab.
+// A required place selected is marked changed, so that leaving it always
+// looks it up: an empty one opens its picker on Enter or Tab.
+void ClientForm::takeSelection(int selected) {
   for (const char* place : {"?CLI:ID_LOCALIDAD", "?CLI:ID_PROVINCIA", "?CLI:ID_LOCALIDAD_COB"})
     if (runtime::Control* found = window().find(place); found != nullptr && found->number() == selected &&
                                                         found->required())
       found->setTouched(true);
-  if (selected == control("?CLI:TAR_TITULAR") && !clip(CLI.Id_Tarjeta.get()).empty() &&
-      clip(CLI.Tar_Titular.get()).empty()) {
-    CLI.Tar_Titular = (clip(CLI.Nombre.get()) + " " + clip(CLI.Apellido.get())).substr(0, 50);
-    window().display();
-  }
-  return level;
-}
-
-Byte ClientForm::TakeFieldEvent() {
-  const runtime::Event& current = event();
-  if (calendars_.press(window(), current)) return Level::Benign;
-  return FrameWindowManager::TakeFieldEvent();
-}
-
-// The user must hold the client type's right for the request, and a client
-// waiting for approval opens for change only with the management key.
-Byte ClientForm::checkOpeningRights() {
-  if (data::CLIENTES_TIPOS_VERIFICAR_USU(std::to_string(CLI.Id_Tipo_Cli.get()), clientFormLetter(Request)) != 0) {
-    runtime::sound("exclamation");
-    runtime::message("No tiene permisos para esta operación con este tipo de cliente / categoría.", "Error",
-                     runtime::MessageIcon::Exclamation);
-    return Level::Notify;
-  }
-  const Long pending = wholeParameter("Cli_Mot_Pend_Aprob");
-  if (Request == data::ChangeRecord && pending != 0 && pending == CLI.Id_Motivo_Est.get() &&
-      data::CLAVE("Clave de Autorizacón de Dirección", frame::XPARAM.Get("Cli_Mot_Pend_Clave").toText()) != 0)
-    return Level::Notify;
-  return Level::Benign;
-}
-
-void ClientForm::Ask() {
-  window().setStatus(1, std::string(clientFormMode(Request).status));
-  FrameWindowManager::Ask();
-}
-
-void ClientForm::Reset(bool force) {
-  if (force) ForcedReset = 1;
-  if (acceptAll()) return;
-  fetchClientDescriptions();
-  FrameWindowManager::Reset(false);
 }
 
 // A client type's setting makes its entries required (1) or not (2); any
@@ -685,8 +422,7 @@ void ClientForm::applyTypeRequirements() {
     require(use, CLIT.Req_Direccion.get());
 }
 
-Byte ClientForm::TakeEvent() {
-  if (const Byte level = takeListEditEvent(); level != Level::Benign) return level;
+void ClientForm::takeFormEvent() {
   if (Request != data::ViewRecord) {
     const bool mails = !clip(CLI.Email.get()).empty();
     for (const char* use : {"?CHILDLIST", "?INSERTCHILDBUTTON", "?CHANGECHILDBUTTON", "?DELETECHILDBUTTON"})
@@ -714,7 +450,6 @@ Byte ClientForm::TakeEvent() {
   for (const char* use : {"?CLI:PASAP_NRO", "?CLI:PASAP_NRO:2", "?CLI:PASAP_NRO:3", "?CLI:PASAP_NRO:4"})
     show(use, alphanumeric);
   enable("?DOCSCAN", !alphanumeric);
-  return FrameWindowManager::TakeEvent();
 }
 
 // The province and locality names are written with the client as the
@@ -749,41 +484,6 @@ void ClientForm::fillAddressDescriptions() {
   }
 }
 
-// A form opened to view has no OK control of the class library; its "Aceptar"
-// only closes it.
-Byte ClientForm::TakeAccepted() {
-  if (Request == data::ViewRecord && event().control == control("?OK") && !acceptAll()) {
-    SetResponse(data::RequestCancelled);
-    return Level::Benign;
-  }
-  const Byte level = FrameWindowManager::TakeAccepted();
-  if (acceptAll()) return level;
-  if (Request != data::ViewRecord && mailsEditor_.take(event().control)) return Level::Benign;
-  const runtime::Control* accepted = window().find(event().control);
-  if (accepted == nullptr) return level;
-  const std::string use = accepted->use();
-  if (const ClientFieldLookup* lookup = clientFieldLookupOfEntry(use)) {
-    const Byte reaction = takeLookupEntry(*this, *lookup, event().control, event().key);
-    return reaction == Level::Notify ? reaction : level;
-  }
-  if (const ClientFieldLookup* lookup = clientFieldLookupOfButton(use)) {
-    takeLookupButton(*this, *lookup);
-    return level;
-  }
-  if (const ClientCalendar* date = calendars_.take(*this, use)) {
-    if (std::string_view(date->field) == "Fecha_Nac_D") CalcularEdad();
-    return level;
-  }
-  if (salesAccounts_.take(*this, use)) return level;
-  if (tabReactions_.take(*this, use)) return level;
-  for (const Reaction& reaction : kReactions)
-    if (use == reaction.use) {
-      const Byte reacted = (this->*reaction.take)();
-      return reacted == Level::Notify ? reacted : level;
-    }
-  return level;
-}
-
 // The histories read the client by its number; the code is only shown.
 Byte ClientForm::showSalesHistory() {
   Update();
@@ -795,45 +495,6 @@ Byte ClientForm::showSalesHistory() {
 Byte ClientForm::showInstalmentHistory() {
   Update();
   HistorialCuotas_FichaCliente(CLI.Id_Cliente.get(), CLI.Id_Cliente_Externo.get());
-  window().display();
-  return Level::Benign;
-}
-
-Byte ClientForm::takePersonType() {
-  showPersonType();
-  Reset();
-  return Level::Benign;
-}
-
-Byte ClientForm::takeNameParts() {
-  CLI.Razon_Social =
-      buildDisplayName(CLI.Tipo_Persona.get(), CLI.Apellido.get(), CLI.Nombre.get(), CLI.Razon_Social.get());
-  window().display();
-  return Level::Benign;
-}
-
-// A sheet typed in an address: its key is the address's number and matrix,
-// on a cleared buffer so that no earlier sheet's collector is offered.
-Byte ClientForm::takeSheet(bool collection) {
-  data::FileManager::of(pickers::TAB_PLANOS).clearBuffer();
-  pickers::TPL.PLANO_NRO = (collection ? CLI.Plano_Nro_Cob : CLI.Plano_Nro).get();
-  pickers::TPL.PLANO_MATRIZ = (collection ? CLI.Plano_Matriz_Cob : CLI.Plano_Matriz).get();
-  assignMapSheet(collection);
-  window().display();
-  return Level::Benign;
-}
-
-Byte ClientForm::takeMainSheet() { return takeSheet(false); }
-Byte ClientForm::takeCollectionSheet() { return takeSheet(true); }
-
-Byte ClientForm::chooseSheet() {
-  Update();
-  data::GlobalRequest = data::SelectRecord;
-  if (runtime::DynamicCall::call("KANTOVA", "TAB_PLANOS:ELEGIR@F") != 0)
-    data::GlobalResponse = data::RequestCancelled;
-  const bool chosen = data::GlobalResponse == data::RequestCompleted;
-  Reset();
-  if (chosen) assignMapSheet(false);
   window().display();
   return Level::Benign;
 }
@@ -894,125 +555,11 @@ Byte ClientForm::takeVoucherCuit() {
   return Level::Benign;
 }
 
-// A schedule row filled in its own form joins the list, with its segment's
-// description; it is written with the client.
-Byte ClientForm::addSchedule() {
-  schedules_.addThroughForm();
-  return Level::Benign;
-}
-
 Byte ClientForm::takePerceptions() {
   Update();
   loadPerceptions(withholdings_);
   window().display();
   if (const int list = control("?CHILDLIST:3"); list != 0) window().select(list);
-  return Level::Benign;
-}
-
-// The fields of an XML file; a file that cannot be read or converted leaves
-// the record as it was.
-Byte ClientForm::importXml() {
-  Update();
-  const std::optional<std::string> path =
-      runtime::fileDialog({.title = "Select file to import", .filter = "XML|*.XML"});
-  if (!path || path->empty()) {
-    runtime::message("An input file is required", "XML Output");
-    return Level::Benign;
-  }
-  if (const ClientXmlOutcome outcome = importClientXmlFile(*path); outcome.error != 0)
-    runtime::message(outcome.message, outcome.title);
-  window().display();
-  return Level::Benign;
-}
-
-// A verification sets the flag to what the dialog answered, so a failed one
-// also clears an earlier flag; only a number verified here keeps it when it
-// is typed again. A failure leaves a CRM contact for follow-up.
-Byte ClientForm::verifyMobile(const ClientMessaging::Send& dialog) {
-  Update();
-  runtime::FixedText result = runtime::FixedText::string(32);
-  const std::string phone(CLI.Tel_Movil.clipped());
-  const runtime::Byte verified = dialog ? dialog(phone, "VERIF", 1, "", result) : 0;
-  CLI.Flag_Tel_Movil_Verif = verified;
-  tabReactions_.verifiedMobile(phone, verified == 1);
-  Dbg_Log(std::to_string(CLI.Flag_Tel_Movil_Verif.get()));
-  if (verified != 1) writeFailedPhoneContact(CLI.Id_Cliente.get(), result.clipped());
-  window().display();
-  return Level::Benign;
-}
-
-Byte ClientForm::verifyMobileBySms() { return verifyMobile(ClientMessaging::current().sms); }
-Byte ClientForm::verifyMobileByWhatsApp() { return verifyMobile(ClientMessaging::current().whatsapp); }
-
-// A message leaves a CRM contact only when it could not be sent: one that
-// went is no error to follow up.
-Byte ClientForm::afterMessage(runtime::Byte sent, const runtime::FixedText& result) {
-  if (sent == 0) writeFailedPhoneContact(CLI.Id_Cliente.get(), result.clipped());
-  window().display();
-  return Level::Benign;
-}
-
-Byte ClientForm::sendSms() {
-  Update();
-  runtime::FixedText result = runtime::FixedText::string(32);
-  const ClientMessaging::Send& dialog = ClientMessaging::current().sms;
-  return afterMessage(dialog ? dialog(CLI.Tel_Movil.clipped(), "ENVIO", 1, "", result) : 0, result);
-}
-
-Byte ClientForm::sendWhatsApp() {
-  Update();
-  runtime::FixedText result = runtime::FixedText::string(32);
-  const ClientMessaging::Send& dialog = ClientMessaging::current().whatsapp;
-  return afterMessage(dialog ? dialog(CLI.Tel_Movil.clipped(), "ENVIO", 1, "", result) : 0, result);
-}
-
-Byte ClientForm::sendNotification() {
-  Update();
-  runtime::FixedText result = runtime::FixedText::string(32);
-  const ClientMessaging::Notify& dialog = ClientMessaging::current().notification;
-  return afterMessage(
-      dialog ? dialog(std::to_string(CLI.Id_Cliente.get()), "ENVIO", 1, "", "", result) : 0, result);
-}
-
-// The clients that name this one as their reference; for a member without
-// any, its reference's members. A client not saved yet has none.
-Byte ClientForm::loadReferencedClients() {
-  Update();
-  if (CLI.Id_Cliente.get() == 0) return Level::Notify;
-  runtime::setBusyCursor(true);
-  window().display();
-  const bool member = CLI.Id_Cliente_Ref.get() != 0;
-  if (member) {
-    data::FileManager& references = data::FileManager::of(CLIENTES2);
-    references.clearBuffer();
-    CLI2.Id_Cliente = CLI.Id_Cliente_Ref.get();
-    if (references.tryFetch(CLI2.PORID) != data::ErrorCode::NoError) references.clearBuffer();
-  }
-  referenced_.fill(CLI.Id_Cliente.get(), CLI.Id_Cliente_Ref.get());
-  const ClientesRecord& shown = member ? static_cast<const ClientesRecord&>(CLI2) : CLI;
-  referencedHeading_ = std::to_string(shown.Id_Cliente.get()) + "    " + std::string(shown.Id_Cliente_Externo.clipped()) +
-                       "    " + std::string(shown.Razon_Social.clipped());
-  window().control("?CLIENTEREFERENCIADO").setText(referencedHeading_);
-  window().display();
-  runtime::Control& list = window().control("?Q:CLIENTES");
-  if (referenced_.queue().records() > 0) list.setChoice(1);
-  runtime::setBusyCursor(false);
-  window().display();
-  return Level::Benign;
-}
-
-// The chosen member opens in a form of its own, beside this one.
-Byte ClientForm::openReferencedClient() {
-  Update();
-  runtime::Control& list = window().control("?Q:CLIENTES");
-  const int row = list.choice();
-  if (row > 0 && static_cast<std::size_t>(row) <= referenced_.queue().records()) {
-    const long long client = referenced_.queue().cell(static_cast<std::size_t>(row), 0).toInt64();
-    if (client != 0)
-      runtime::Threads::start([](const std::vector<std::string>& args) { Clientes_Cambiar(args.at(0)); },
-                              {std::to_string(client)}, 25000);
-  }
-  window().select(list.number());
   return Level::Benign;
 }
 
@@ -1027,30 +574,6 @@ Byte ClientForm::takePhoto() {
   const Byte level = photo_.take(CLI.Id_Cliente.get());
   window().display();
   return level;
-}
-
-// The address QP_Web names opens in the desktop's default program.
-Byte ClientForm::openWebAddress() {
-  Update();
-  const std::string address(clip(frame::XPARAM.Get("QP_Web").toText()).substr(0, 63));
-  if (!address.empty()) runtime::openDocument(address);
-  return Level::Benign;
-}
-
-Byte ClientForm::chooseFolder() {
-  Update();
-  if (const std::optional<std::string> folder =
-          runtime::fileDialog({.title = "Carpeta", .folder = std::string(CLI.Carpeta.clipped()), .filter = "All Files|*.*",
-                               .folderOnly = true}))
-    CLI.Carpeta = *folder;
-  window().display();
-  return Level::Benign;
-}
-
-Byte ClientForm::showExtraFields() {
-  Update();
-  data::XCAMPOS_DATOS(Request, "CLIENTE", CLI.Id_Cliente.get());
-  return Level::Benign;
 }
 
 // The portal runs beside the form, on a thread of its own.
@@ -1091,12 +614,6 @@ Byte ClientForm::copyReferenceAddress() {
   return Level::Benign;
 }
 
-Byte ClientForm::copyReferenceData() {
-  Update();
-  if (CopiarDatosRef()) resetAfterCopy();
-  return Level::Benign;
-}
-
 // One of the reference client's branches, chosen in its picker, becomes the
 // client's main address. A branch that can no longer be read changes
 // nothing and says so.
@@ -1126,20 +643,13 @@ Byte ClientForm::copyReferenceBranch() {
   return Level::Benign;
 }
 
-// AgregarContacto: the contact filled in its own form joins the list.
-Byte ClientForm::addContact() {
-  Update();
+// The contact form is called directly, numbering the new contact after the
+// highest the list holds.
+bool ClientForm::insertContact() {
   const runtime::Long highest = contacts_.highestNumber();
   data::GlobalRequest = data::InsertRecord;
   Clientes_Adherentes_Ficha(highest, 0);
-  const bool completed = data::GlobalResponse == data::RequestCompleted;
-  Reset();
-  if (completed) {
-    contacts_.FetchSecondary();
-    contacts_.AddRecord();
-    contacts_.UpdateWindow();
-  }
-  return Level::Benign;
+  return data::GlobalResponse == data::RequestCompleted;
 }
 
 Byte ClientForm::takeRemoveReference() {
@@ -1149,27 +659,6 @@ Byte ClientForm::takeRemoveReference() {
                    "cliente de referencia.",
                    "ATENCIÓN");
   return Level::Benign;
-}
-
-Byte ClientForm::TakeCompleted() {
-  frame::FrameConnectionSettings::sendLockTimeout();
-  frame::FrameConnectionSettings::sendIsolationLevel();
-  return ClientFormBase::TakeCompleted();
-}
-
-// The payment condition the client holds now decides whether its card data
-// must be complete; a condition without a row asks for nothing.
-bool ClientForm::paymentNeedsCard() {
-  if (CLI.Id_Cond_Pago.get() == 0) return false;
-  if (dictionary::CBTCP.Id_Cond_Pago.get() != CLI.Id_Cond_Pago.get()) {
-    dictionary::CBTCP.Id_Cond_Pago = CLI.Id_Cond_Pago.get();
-    if (data::FileManager::of(dictionary::CBTES_COND_PAGO).tryFetch(dictionary::CBTCP.PORID) !=
-        data::ErrorCode::NoError) {
-      data::FileManager::of(dictionary::CBTES_COND_PAGO).clearBuffer();
-      return false;
-    }
-  }
-  return dictionary::CBTCP.Flag_Tarjeta.get() != 0;
 }
 
 Byte ClientForm::completeSave() {
@@ -1191,8 +680,7 @@ Byte ClientForm::completeSave() {
                                  .automaticNumber = wholeParameter("Nun_Clie_Auto"),
                                  .openingEmail = openingEmail_,
                                  .openingEmailCob = openingEmailCob_,
-                                 .lists = {&mails_, &withholdings_, &branches_, &contacts_, &schedules_,
-                                           &sellers_, &exclusions_}});
+                                 .lists = savedLists()});
   if (level != 0) return Level::Notify;
   // A delete ran inside the transaction its opening began: that one commits
   // now, and a refusal keeps the form open as any failed save does.
@@ -1211,19 +699,6 @@ Byte ClientForm::completeSave() {
   data::GLO.ID_CLIENTE = client;
   SetResponse(data::RequestCompleted);
   return Level::Benign;
-}
-
-// A new client opens again in change mode on a thread of its own, where the
-// photo and biometric buttons are enabled, when the installation asks for it.
-void ClientForm::runPhotoFollowUp(Long client) {
-  const Long ask = wholeParameter("Cli_Pregunt_Foto");
-  if (ask == 1 && runtime::message("¿Desea cargar los datos biométricos y/o la foto?",
-                                   "Carga de datos biométricos y/o la foto", runtime::MessageIcon::Question,
-                                   "&Si|&No", 1) != 1)
-    return;
-  if (ask != 1 && ask != 2) return;
-  runtime::Threads::start([](const std::vector<std::string>& args) { Clientes_Cambiar(args.at(0)); },
-                          {std::to_string(client)});
 }
 
 }  // namespace

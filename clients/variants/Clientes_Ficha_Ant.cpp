@@ -13,7 +13,7 @@
 #include "clients/form/ClientBranchesList.h"
 #include "clients/form/ClientCalendars.h"
 #include "clients/form/ClientContactsList.h"
-#include "clients/form/ClientFormBase.h"
+#include "clients/form/ClientRecordForm.h"
 #include "clients/form/ClientDescriptions.h"
 #include "clients/form/ClientDisplayName.h"
 #include "clients/form/ClientFieldLookups.h"
@@ -116,17 +116,8 @@ std::string textParameter(const char* name) { return clip(frame::XPARAM.Get(name
 int control(std::string_view use) { return oldClientFormControl(use); }
 
 const frame::FrameDescription& frameDescription() {
-  static const frame::FrameDescription description{
-      .procedure = kClientesFichaAntProcedure,
-      .window = &oldClientFormWindow(),
-      .primary = &CLIENTES,
-      .kind = frame::FrameKind::Form,
-      .openRelated = true,
-      .keyboardNavigation = 1,
-      .listArrows = 1,
-      .closeControl = control("?CANCEL"),
-      .okControl = control("?OK"),
-  };
+  static const frame::FrameDescription description =
+      clientRecordFormDescription(kClientesFichaAntProcedure, oldClientFormWindow(), control("?CANCEL"), control("?OK"));
   return description;
 }
 
@@ -137,59 +128,26 @@ data::Record& lastSaved() {
   return *copy;
 }
 
-// The date entries whose calendar button F3 presses while they are selected.
-constexpr ClientCalendar kCalendars[] = {
-    {"?CLI:FECHA_ALTA_D", "?CALENDARIO:2", "Fecha_Alta_D"},
-    {"?CLI:FECHA_BAJA_D", "?CALENDARIO:3", "Fecha_Baja_D"},
-    {"?CLI:FECHA_NAC_D", "?CALE:FNACI", "Fecha_Nac_D"},
-    {"?CLI:FECHA_VEN_TRIB_D", "?CALENDARIO:4", "Fecha_Ven_Trib_D"},
-    {"?CLI:FECHA_APORTE_D", "?CALENDARIO:5", "Fecha_Aporte_D"},
-};
-
-class OldClientForm : public ClientFormBase {
+class OldClientForm : public ClientRecordForm {
  public:
-  OldClientForm() : ClientFormBase(frameDescription()) {
-    registerOldClientSlots(*this);
-    addProcedure(6, [this] { Clientes_Adherentes_Ficha(contacts_.highestNumber(), 0); });
-    addProcedure(7, Clientes_Horarios_Cob_Ficha);
-  }
+  OldClientForm();
 
   Byte Init() override;
   Byte Kill() override;
-  void Ask() override;
-  void Reset(bool force = false) override;
-  Byte TakeEvent() override;
-  Byte TakeSelected() override;
-  Byte TakeFieldEvent() override;
-  Byte TakeCompleted() override;
-  Byte TakeAccepted() override;
-  void PrimeFields() override;
 
  protected:
   Byte parentInit() override;
-  Byte openFiles() override;
-  void closeFiles() override;
 
  private:
-  struct Reaction {
-    const char* use;
-    Byte (OldClientForm::*take)();
-  };
-  static const Reaction kReactions[];
-
   void applyMode();
-  void showPersonType();
-  void setFingerprintIndicators();
-  Byte checkOpeningRights();
-  void CalcularEdad();
+  void showPersonType() override;
+  bool insertContact() override;
+  void takeFormEvent() override;
   void showStreetInParts();
   void MostrarUltCuota();
-  bool paymentNeedsCard();
   void fillAddressDescriptions();
   void setDebitDates();
   Byte completeSave() override;
-  void runPhotoFollowUp(Long client);
-  bool childListsChanged() const override;
 
   // The photo.
   std::string photoFileName();
@@ -198,84 +156,57 @@ class OldClientForm : public ClientFormBase {
   void readPhoto();
   Byte storePhoto();
 
-  Byte takePersonType();
-  Byte takeNameParts();
-  Byte takeMainSheet();
-  Byte takeCollectionSheet();
-  Byte chooseSheet();
-  Byte chooseCollectionPlace(const char* picker, int what);
-  Byte chooseCollectionLocality() { return chooseCollectionPlace("TAB_LOCALIDADES2:ELEGIR@F", 3); }
-  Byte chooseCollectionProvince() { return chooseCollectionPlace("TAB_PROVINCIAS2:ELEGIR@F", 2); }
-  Byte chooseCollectionCountry() { return chooseCollectionPlace("TAB_PAISES2:ELEGIR@F", 1); }
-  Byte addSchedule();
-  Byte addContact();
-  Byte importXml();
-  Byte copyReferenceData();
-  Byte verifyMobile();
-  Byte sendSms();
-  Byte loadReferencedClients();
-  Byte openReferencedClient();
-  Byte openWebAddress();
-  Byte chooseFolder();
-  Byte showExtraFields();
+  Byte chooseCollectionPlace(int what);
   Byte takePhoto();
   Byte enlargePhoto();
   Byte captureBiometrics();
 
-  ClientMailsList mails_;
-  ClientMailsEditor mailsEditor_{mails_};
-  // The sales accounts; the foreign one's picker is called without its
-  // optional second argument.
-  ClientSalesAccounts salesAccounts_{{.foreignSecondArgument = false}};
-  ClientHistoryList history_;
-  ClientWithholdingsList withholdings_{false};
-  ClientBranchesList branches_{false};
-  ClientContactsList contacts_{6};
-  ClientSchedulesList schedules_{7};
-  ClientSellersList sellers_{5};
-  ClientReferencedClients referenced_;
-  ClientTabReactions tabReactions_{{.mobileKeepsVerifiedNumber = false, .oldCodeFillsPassport = false}};
-  std::vector<ClientEditedList*> editedLists_{&withholdings_, &branches_, &contacts_, &schedules_, &sellers_};
   std::unique_ptr<data::Record> opening_ = CLIENTES.create(CLIENTES);  // the opening copy
   classlib::ImageControl photo_;  // ?IMAGECTRL
   std::string canceledOnly_;   // Loc:MostrarSoloCaneladas, written back unchanged
   std::string families_;       // Fam_CuotasSoc
   std::string message_;        // LOC:MENSAJE
-  long long age_ = 0;          // Loc:Edad
-  ClientCalendars calendars_{kCalendars};
-  bool lookupsOpened_ = false;
-  bool sheetsOpened_ = false;
-  bool photosOpened_ = false;
 };
 
-const OldClientForm::Reaction OldClientForm::kReactions[] = {
-    {"?CLI:TIPO_PERSONA", &OldClientForm::takePersonType},
-    // The person sheet's surname and name, and the company sheet's name,
-    // build the display name; the company sheet's surname does not.
-    {"?CLI:APELLIDO", &OldClientForm::takeNameParts},
-    {"?CLI:NOMBRE", &OldClientForm::takeNameParts},
-    {"?CLI:NOMBRE:2", &OldClientForm::takeNameParts},
-    {"?CLI:PLANO_MATRIZ", &OldClientForm::takeMainSheet},
-    {"?CLI:PLANO_MATRIZ_COB", &OldClientForm::takeCollectionSheet},
-    {"?ELEGIRPLANO", &OldClientForm::chooseSheet},
-    {"?ELELOCCOB", &OldClientForm::chooseCollectionLocality},
-    {"?ELEPROCOB", &OldClientForm::chooseCollectionProvince},
-    {"?ELEPAICOB", &OldClientForm::chooseCollectionCountry},
-    {"?AGRHOR", &OldClientForm::addSchedule},
-    {"?AGRE_ADHE", &OldClientForm::addContact},
-    {"?XMLIMPORT", &OldClientForm::importXml},
-    {"?COPIARDATOS", &OldClientForm::copyReferenceData},
-    {"?VERIFICARMOVIL", &OldClientForm::verifyMobile},
-    {"?SMSENVIAR", &OldClientForm::sendSms},
-    {"?CLIREF", &OldClientForm::loadReferencedClients},
-    {"?CLIREFCAMBIAR", &OldClientForm::openReferencedClient},
-    {"?BCP", &OldClientForm::openWebAddress},
-    {"?LOOKUPFILE", &OldClientForm::chooseFolder},
-    {"?DATOSADIC", &OldClientForm::showExtraFields},
-    {"?TOMARFOTO", &OldClientForm::takePhoto},
-    {"?AMPLIARFOTO", &OldClientForm::enlargePhoto},
-    {"?BOTON:BIOMETRICOS", &OldClientForm::captureBiometrics},
-};
+OldClientForm::OldClientForm()
+    : ClientRecordForm(frameDescription(),
+                       {.procedure = kClientesFichaAntProcedure,
+                        .calendars = kClientFormDates,
+                        // The foreign-currency account's picker is called
+                        // without its optional second argument.
+                        .accounts = {.foreignSecondArgument = false},
+                        .tabs = {.mobileKeepsVerifiedNumber = false, .oldCodeFillsPassport = false},
+                        .lookupOfEntry = oldClientLookupOfEntry,
+                        .lookupOfButton = oldClientLookupOfButton,
+                        // The person sheet's surname and name, and the
+                        // company sheet's name, build the display name; the
+                        // company sheet's surname does not.
+                        .nameParts = {"?CLI:APELLIDO", "?CLI:NOMBRE", "?CLI:NOMBRE:2"},
+                        .mainSheet = "?CLI:PLANO_MATRIZ",
+                        .withholdingCoefficient = false,
+                        .branchDeliveryDetails = false,
+                        .contactForm = 6,
+                        .scheduleForm = 7,
+                        .sellerLookup = 5,
+                        .xmlElements = kXmlElements,
+                        .xmlMessageIcon = runtime::MessageIcon::Error,
+                        .referencedRefusesUnsaved = false,
+                        .referencedListTakesFocus = true,
+                        .photoQuestionSounds = true}) {
+  registerOldClientSlots(*this);
+  addProcedure(6, [this] { Clientes_Adherentes_Ficha(contacts_.highestNumber(), 0); });
+  addProcedure(7, Clientes_Horarios_Cob_Ficha);
+  // The collection address's buttons give the address its codes down to
+  // the level chosen: 3 locality, 2 province, 1 country.
+  react("?ELELOCCOB", [this] { return chooseCollectionPlace(3); });
+  react("?ELEPROCOB", [this] { return chooseCollectionPlace(2); });
+  react("?ELEPAICOB", [this] { return chooseCollectionPlace(1); });
+  react("?VERIFICARMOVIL", [this] { return verifyMobile(&ClientMessaging::sms); });
+  react("?SMSENVIAR", [this] { return sendMessage(&ClientMessaging::sms); });
+  react("?TOMARFOTO", [this] { return takePhoto(); });
+  react("?AMPLIARFOTO", [this] { return enlargePhoto(); });
+  react("?BOTON:BIOMETRICOS", [this] { return captureBiometrics(); });
+}
 
 Byte OldClientForm::parentInit() {
   canceledOnly_ = frame::UserVar_Get(kClientesFichaAntProcedure, kCanceledOnly);
@@ -283,94 +214,24 @@ Byte OldClientForm::parentInit() {
   if (const Byte level = FrameWindowManager::parentInit(); level != Level::Benign) return level;
   // The history key in any control that shows a client field puts back the
   // value the field had in the last client saved on this thread.
-  AddHistoryFile(CLI, lastSaved());
-  const auto& fields = CLI.fields();
-  int number = 0;
-  std::map<std::string, int> seen;
-  const auto walk = [&](const auto& self, const std::vector<runtime::ControlDescription>& controls) -> void {
-    for (const runtime::ControlDescription& shown : controls) {
-      ++number;
-      const bool edits = shown.kind == runtime::ControlKind::Entry || shown.kind == runtime::ControlKind::Text ||
-                         shown.kind == runtime::ControlKind::Option || shown.kind == runtime::ControlKind::Check;
-      if (edits && shown.use.rfind("?CLI:", 0) == 0)
-        for (std::size_t i = 0; i < fields.size(); ++i)
-          if (runtime::equalTextNoCase(fields[i]->name(), shown.use.substr(5))) {
-            AddHistoryField(number, static_cast<int>(i) + 1);
-            break;
-          }
-      self(self, shown.children);
-    }
-  };
-  walk(walk, oldClientFormWindow().controls);
+  addFieldHistory(lastSaved(), oldClientFormFieldControls());
   return Level::Benign;
-}
-
-Byte OldClientForm::openFiles() {
-  if (const Byte level = FrameWindowManager::openFiles(); level != Level::Benign) return level;
-  // A lookup file the database lacks does not stop the opening: its fetch
-  // in Reset tells the user which file failed.
-  openClientDescriptionFiles();
-  sheetsOpened_ = data::RelationManager::of(pickers::TAB_PLANOS).open() == data::ErrorCode::NoError;
-  photosOpened_ = data::RelationManager::of(CLIENTES_FOTOS).open() == data::ErrorCode::NoError;
-  lookupsOpened_ = true;
-  return Level::Benign;
-}
-
-void OldClientForm::closeFiles() {
-  if (lookupsOpened_) closeClientDescriptionFiles();
-  if (sheetsOpened_) data::RelationManager::of(pickers::TAB_PLANOS).close();
-  if (photosOpened_) data::RelationManager::of(CLIENTES_FOTOS).close();
-  sheetsOpened_ = photosOpened_ = lookupsOpened_ = false;
-  FrameWindowManager::closeFiles();
-}
-
-void OldClientForm::PrimeFields() {
-  CLI.Fecha_Alta_D = runtime::today();
-  CLI.Fecha_Alta_T = runtime::clockNow();
-  CLI.Activo = 1;
-  CLI.Flag_Comunic_Sms = 1;
-  CLI.Flag_Comunic_Email = 1;
 }
 
 Byte OldClientForm::Init() {
-  if (const Byte level = FrameWindowManager::Init(); level != Level::Benign) return level;
-  // A new client starts with empty lists: rows of client 0 belong to nobody.
-  const Long owner = Request == data::InsertRecord ? 0 : CLI.Id_Cliente.get();
-  if (!mails_.load(owner)) {
-    runtime::message("No se pudieron leer los e-mails del cliente.", "Error", runtime::MessageIcon::Exclamation);
+  if (const Byte level = openWithMails(); level != Level::Benign) return level;
+  if (const Byte level = loadEditedLists(); level != Level::Benign) {
     Kill();
-    return Level::Notify;
+    return level;
   }
-  mailsEditor_.bind(window());
-  for (ClientEditedList* list : editedLists_) {
-    list->Init(*this);
-    if (const Byte level = list->load(owner); level != Level::Benign) {
-      Kill();
-      return level;
-    }
-  }
-  runtime::bindControl(window(), "?LOC:EDAD", runtime::bindNumber(age_));
   runtime::bindControl(window(), "?LOC:MENSAJE", runtime::bindText(message_));
-  history_.init(*this, control("?LIST"));
-  runtime::bindRows(window(), "?Q:CLIENTES", referenced_.queue());
-  // An empty tax number reads back as 0 through its picture: it stays empty.
-  for (auto [use, field] : {std::pair{"?CLI:CUIT", &CLI.Cuit}, std::pair{"?CLI:TAR_CUIT", &CLI.Tar_Cuit}})
-    runtime::bindControl(window(), use,
-                         runtime::bindFunctions([field] { return field->toValue(); },
-                                                [field](const runtime::Value& typed) {
-                                                  const std::string text = clip(typed.toText());
-                                                  field->setValue(runtime::Value(text == "0" ? std::string() : text));
-                                                }));
+  bindSharedControls();
   applyMode();
   for (const char* use : {"?CHILDLIST", "?CHILDLIST:2", "?CHILDLIST:3", "?CHILDLIST:4", "?CHILDLIST:5",
                           "?CHILDLIST:6", "?Q:CLIENTES", "?LIST"})
     if (runtime::Control* list = window().find(use)) list->setRowHeight(10);
   calendars_.addHints(window());
-  data::XCAMPOS_CARGAR(Request, "CLIENTE", CLI.Id_Cliente.get(), std::to_string(CLI.Id_Tipo_Cli.get()));
-  if (CLI.Id_Alias_Cta_Cont_Venta.get() != 0)
-    accounting::CTACONT_BUSCARID(std::to_string(CLI.Id_Alias_Cta_Cont_Venta.get()), runtime::today());
-  if (CLI.Id_Alias_Cta_Cont_Venta_Dol.get() != 0)
-    accounting::CTACONT2_BUSCARID(std::to_string(CLI.Id_Alias_Cta_Cont_Venta_Dol.get()), runtime::today());
+  findOpeningData();
   opening_->assign(CLI);
   window().display();
   photo_.Init(window(), "?IMAGECTRL");
@@ -429,66 +290,6 @@ void OldClientForm::showPersonType() {
   show("?TAB:PERSONA", !company);
 }
 
-// The fingerprints and the card are read with the client's number bound; a
-// statement that fails leaves both indicators hidden and says so in the
-// trace.
-void OldClientForm::setFingerprintIndicators() {
-  show("?HUELLADACT", false);
-  show("?CREDREGISTRADA", false);
-  const Long client = CLI.Id_Cliente.get();
-  if (client == 0) return;
-  try {
-    db::Connection& connection = db::ThreadConnection::get();
-    const db::SqlParams number{db::SqlValue::integer(client)};
-    const db::SqlCell count = connection.queryValue(
-        "SELECT count(ch.nro) FROM Clientes c inner join clientes_hd ch on c.id_cliente = ch.id_cliente "
-        "where c.Id_cliente = ?",
-        number);
-    const long prints = count && !count->empty() ? std::stol(*count) : 0;
-    if (prints != 0) {
-      const db::QueryResult fingers = connection.query(
-          "SELECT ch.nro FROM Clientes c inner join clientes_hd ch on c.id_cliente = ch.id_cliente "
-          "where c.Id_cliente = ? order by ch.nro ",
-          number);
-      std::string list;
-      for (const db::SqlRow& row : fingers.rows) {
-        const std::string finger = row.empty() || !row[0] ? std::string() : clip(*row[0]);
-        const std::string next = list.empty() ? finger : list + "," + finger;
-        if (next.size() <= 32) list = next;
-      }
-      window().control("?HUELLADACT").setText(fingerprintCaption(prints, list));
-      show("?HUELLADACT", true);
-    }
-    const db::SqlCell credential =
-        connection.queryValue("SELECT Credencial_Nro FROM Clientes where Id_cliente = ?", number);
-    if (credential && !clip(*credential).empty()) show("?CREDREGISTRADA", true);
-  } catch (const std::exception& error) {
-    Dbg_Log(std::string(kClientesFichaAntProcedure) + ": indicadores de huellas: " + error.what());
-  }
-}
-
-Byte OldClientForm::checkOpeningRights() {
-  if (data::CLIENTES_TIPOS_VERIFICAR_USU(std::to_string(CLI.Id_Tipo_Cli.get()),
-                                         std::string(clientFormLetter(Request))) != 0) {
-    runtime::sound("exclamation");
-    runtime::message("No tiene permisos para esta operación con este tipo de cliente / categoría.", "Error",
-                     runtime::MessageIcon::Exclamation);
-    return Level::Notify;
-  }
-  const Long pending = wholeParameter("Cli_Mot_Pend_Aprob");
-  if (Request == data::ChangeRecord && pending != 0 && pending == CLI.Id_Motivo_Est.get() &&
-      data::CLAVE("Clave de Autorizacón de Dirección", frame::XPARAM.Get("Cli_Mot_Pend_Clave").toText()) != 0)
-    return Level::Notify;
-  return Level::Benign;
-}
-
-void OldClientForm::CalcularEdad() {
-  age_ = CLI.Fecha_Nac_D.get() != 0
-             ? runtime::Value(data::FORMULA_EDAD(std::to_string(CLI.Fecha_Nac_D.get()))).toLong()
-             : 0;
-  if (runtime::Control* found = window().find("?LOC:EDAD")) window().display(found->number());
-}
-
 void OldClientForm::showStreetInParts() {
   const bool parts = wholeParameter("Cli_Calle_Desc") != 0;
   show("?GCALLE", parts);
@@ -506,21 +307,7 @@ void OldClientForm::MostrarUltCuota() {
   if (runtime::Control* found = window().find("?LOC:MENSAJE")) window().display(found->number());
 }
 
-void OldClientForm::Ask() {
-  window().setStatus(1, std::string(clientFormMode(Request).status));
-  FrameWindowManager::Ask();
-}
-
-void OldClientForm::Reset(bool force) {
-  if (force) ForcedReset = 1;
-  if (acceptAll()) return;
-  fetchClientDescriptions();
-  FrameWindowManager::Reset(false);
-}
-
-Byte OldClientForm::TakeEvent() {
-  for (ClientEditedList* list : editedLists_)
-    if (list->eip().editing()) return list->TakeEvent(event());
+void OldClientForm::takeFormEvent() {
   if (Request != data::ViewRecord) {
     mailsEditor_.enable(!clip(CLI.Email.get()).empty());
     const bool active = CLI.Activo.get() != 0;
@@ -534,110 +321,12 @@ Byte OldClientForm::TakeEvent() {
     }
   }
   window().setCaption("Ficha del Cliente " + clip(CLI.Razon_Social.get()));
-  return FrameWindowManager::TakeEvent();
-}
-
-// F3 presses the calendar button of the selected date entry, and the card
-// holder's name is proposed from the client's names.
-Byte OldClientForm::TakeSelected() {
-  const Byte level = FrameWindowManager::TakeSelected();
-  const int selected = event().control;
-  calendars_.select(window(), selected);
-  if (selected == control("?CLI:TAR_TITULAR") && !clip(CLI.Id_Tarjeta.get()).empty() &&
-      clip(CLI.Tar_Titular.get()).empty()) {
-    CLI.Tar_Titular = (clip(CLI.Nombre.get()) + " " + clip(CLI.Apellido.get())).substr(0, 50);
-    window().display();
-  }
-  return level;
-}
-
-Byte OldClientForm::TakeFieldEvent() {
-  const runtime::Event& current = event();
-  if (calendars_.press(window(), current)) return Level::Benign;
-  return FrameWindowManager::TakeFieldEvent();
-}
-
-Byte OldClientForm::TakeAccepted() {
-  // A form opened to view only closes on "Aceptar".
-  if (Request == data::ViewRecord && event().control == control("?OK") && !acceptAll()) {
-    SetResponse(data::RequestCancelled);
-    return Level::Benign;
-  }
-  const Byte level = FrameWindowManager::TakeAccepted();
-  if (acceptAll()) return level;
-  const int accepted = event().control;
-  if (Request != data::ViewRecord && mailsEditor_.take(accepted)) return Level::Benign;
-  const runtime::Control* found = window().find(accepted);
-  if (found == nullptr) return level;
-  const std::string use = found->use();
-  if (const ClientFieldLookup* lookup = oldClientLookupOfEntry(use)) {
-    const Byte reaction = takeLookupEntry(*this, *lookup, accepted, event().key);
-    return reaction == Level::Notify ? reaction : level;
-  }
-  if (const ClientFieldLookup* lookup = oldClientLookupOfButton(use)) {
-    takeLookupButton(*this, *lookup);
-    return level;
-  }
-  if (const ClientCalendar* date = calendars_.take(*this, use)) {
-    if (std::string_view(date->field) == "Fecha_Nac_D") CalcularEdad();
-    return level;
-  }
-  if (salesAccounts_.take(*this, use)) return level;
-  if (tabReactions_.take(*this, use)) return level;
-  for (const Reaction& reaction : kReactions)
-    if (use == reaction.use) {
-      const Byte reacted = (this->*reaction.take)();
-      return reacted == Level::Notify ? reacted : level;
-    }
-  return level;
-}
-
-Byte OldClientForm::takePersonType() {
-  showPersonType();
-  Reset();
-  return Level::Benign;
-}
-
-Byte OldClientForm::takeNameParts() {
-  CLI.Razon_Social =
-      buildDisplayName(CLI.Tipo_Persona.get(), CLI.Apellido.get(), CLI.Nombre.get(), CLI.Razon_Social.get());
-  window().display();
-  return Level::Benign;
-}
-
-Byte OldClientForm::takeMainSheet() {
-  data::FileManager::of(pickers::TAB_PLANOS).clearBuffer();
-  pickers::TPL.PLANO_NRO = CLI.Plano_Nro.get();
-  pickers::TPL.PLANO_MATRIZ = CLI.Plano_Matriz.get();
-  assignMapSheet(false);
-  window().display();
-  return Level::Benign;
-}
-
-Byte OldClientForm::takeCollectionSheet() {
-  data::FileManager::of(pickers::TAB_PLANOS).clearBuffer();
-  pickers::TPL.PLANO_NRO = CLI.Plano_Nro_Cob.get();
-  pickers::TPL.PLANO_MATRIZ = CLI.Plano_Matriz_Cob.get();
-  assignMapSheet(true);
-  window().display();
-  return Level::Benign;
-}
-
-Byte OldClientForm::chooseSheet() {
-  Update();
-  data::GlobalRequest = data::SelectRecord;
-  if (runtime::DynamicCall::call("KANTOVA", "TAB_PLANOS:ELEGIR@F") != 0) data::GlobalResponse = data::RequestCancelled;
-  const bool chosen = data::GlobalResponse == data::RequestCompleted;
-  Reset();
-  if (chosen) assignMapSheet(false);
-  window().display();
-  return Level::Benign;
 }
 
 // The collection address's buttons open their picker at once (slots 36 to
 // 38); a chosen place gives the address its codes down to the level chosen
 // (1 country, 2 province, 3 locality).
-Byte OldClientForm::chooseCollectionPlace(const char*, int what) {
+Byte OldClientForm::chooseCollectionPlace(int what) {
   Update();
   const int slot = what == 3 ? 36 : what == 2 ? 37 : 38;
   if (Run(slot, data::SelectRecord) == data::RequestCompleted) {
@@ -657,140 +346,8 @@ Byte OldClientForm::chooseCollectionPlace(const char*, int what) {
   return Level::Benign;
 }
 
-// A schedule filled in its sub-form joins the list with its segment's
-// description; it is written with the client.
-Byte OldClientForm::addSchedule() {
-  schedules_.addThroughForm();
-  return Level::Benign;
-}
-
-Byte OldClientForm::addContact() {
-  Update();
-  const bool completed = Run(6, data::InsertRecord) == data::RequestCompleted;
-  Reset();
-  if (completed) {
-    contacts_.FetchSecondary();
-    contacts_.AddRecord();
-    contacts_.UpdateWindow();
-  }
-  return Level::Benign;
-}
-
-// A file that cannot be read or converted leaves the form as it was.
-Byte OldClientForm::importXml() {
-  Update();
-  const std::optional<std::string> path =
-      runtime::fileDialog({.title = "Select file to import", .filter = "XML|*.XML"});
-  if (!path || path->empty()) {
-    runtime::message("An input file is required", "XML Output", runtime::MessageIcon::Error);
-    return Level::Benign;
-  }
-  if (const ClientXmlOutcome outcome = importClientXmlFile(*path, kXmlElements); outcome.error != 0)
-    runtime::message(outcome.message, outcome.title, runtime::MessageIcon::Error);
-  window().display();
-  return Level::Benign;
-}
-
-Byte OldClientForm::copyReferenceData() {
-  Update();
-  if (CopiarDatosRef()) {
-    window().display();
-    Reset(true);
-  }
-  return Level::Benign;
-}
-
-// The SMS dialog's answer is the verified flag; a failure leaves a CRM
-// contact for follow-up.
-Byte OldClientForm::verifyMobile() {
-  Update();
-  runtime::FixedText result = runtime::FixedText::string(32);
-  const ClientMessaging::Send& dialog = ClientMessaging::current().sms;
-  const Byte verified = dialog ? dialog(CLI.Tel_Movil.clipped(), "VERIF", 1, "", result) : 0;
-  CLI.Flag_Tel_Movil_Verif = verified;
-  Dbg_Log(std::to_string(verified));
-  if (verified == 0) {
-    Dbg_Log("inserto error de verificacion de telefonos ");
-    writeFailedPhoneContact(CLI.Id_Cliente.get(), result.clipped());
-  }
-  window().display();
-  return Level::Benign;
-}
-
-Byte OldClientForm::sendSms() {
-  Update();
-  runtime::FixedText result = runtime::FixedText::string(32);
-  const ClientMessaging::Send& dialog = ClientMessaging::current().sms;
-  if ((dialog ? dialog(CLI.Tel_Movil.clipped(), "ENVIO", 1, "", result) : 0) == 0)
-    writeFailedPhoneContact(CLI.Id_Cliente.get(), result.clipped());
-  window().display();
-  return Level::Benign;
-}
-
-// The clients that name this one as their reference; for a client without
-// any, the members of its own reference. A client not saved yet has none.
-Byte OldClientForm::loadReferencedClients() {
-  Update();
-  if (CLI.Id_Cliente.get() == 0) return Level::Benign;
-  const bool member = CLI.Id_Cliente_Ref.get() != 0;
-  if (member) {
-    data::FileManager& references = data::FileManager::of(CLIENTES2);
-    CLI2.Id_Cliente = CLI.Id_Cliente_Ref.get();
-    if (references.tryFetch(CLI2.PORID) != data::ErrorCode::NoError) references.clearBuffer();
-  }
-  referenced_.fill(CLI.Id_Cliente.get(), CLI.Id_Cliente_Ref.get());
-  const ClientesRecord& heading = member ? static_cast<const ClientesRecord&>(CLI2) : CLI;
-  window().control("?CLIENTEREFERENCIADO")
-      .setText(std::to_string(heading.Id_Cliente.get()) + "    " + std::string(heading.Id_Cliente_Externo.clipped()) +
-               "    " + std::string(heading.Razon_Social.clipped()));
-  runtime::Control& list = window().control("?Q:CLIENTES");
-  if (referenced_.queue().records() > 0) list.setChoice(1);
-  window().display();
-  window().select(list.number());
-  return Level::Benign;
-}
-
-Byte OldClientForm::openReferencedClient() {
-  Update();
-  runtime::Control& list = window().control("?Q:CLIENTES");
-  const int row = list.choice();
-  if (row > 0 && static_cast<std::size_t>(row) <= referenced_.queue().records()) {
-    const long long client = referenced_.queue().cell(static_cast<std::size_t>(row), 0).toInt64();
-    if (client != 0)
-      runtime::Threads::start([](const std::vector<std::string>& args) { Clientes_Cambiar(args.at(0)); },
-                              {std::to_string(client)}, 25000);
-  }
-  window().select(list.number());
-  return Level::Benign;
-}
-
-Byte OldClientForm::openWebAddress() {
-  Update();
-  const std::string address = textParameter("QP_Web").substr(0, 63);
-  if (!address.empty()) runtime::openDocument(address);
-  return Level::Benign;
-}
-
-Byte OldClientForm::chooseFolder() {
-  Update();
-  if (const std::optional<std::string> folder =
-          runtime::fileDialog({.title = "Carpeta", .folder = std::string(CLI.Carpeta.clipped()),
-                               .filter = "All Files|*.*", .folderOnly = true}))
-    CLI.Carpeta = *folder;
-  window().display();
-  return Level::Benign;
-}
-
-Byte OldClientForm::showExtraFields() {
-  Update();
-  data::XCAMPOS_DATOS(Request, "CLIENTE", CLI.Id_Cliente.get());
-  return Level::Benign;
-}
-
-
-
-
-
+// The contact form opens through its numbered lookup.
+bool OldClientForm::insertContact() { return Run(6, data::InsertRecord) == data::RequestCompleted; }
 
 // The photo file's name by Cli_Foto_Formato; CLI:Foto points into the first
 // configured folder.
@@ -975,19 +532,6 @@ Byte OldClientForm::captureBiometrics() {
   return Level::Benign;
 }
 
-bool OldClientForm::paymentNeedsCard() {
-  if (CLI.Id_Cond_Pago.get() == 0) return false;
-  if (dictionary::CBTCP.Id_Cond_Pago.get() != CLI.Id_Cond_Pago.get()) {
-    dictionary::CBTCP.Id_Cond_Pago = CLI.Id_Cond_Pago.get();
-    if (data::FileManager::of(dictionary::CBTES_COND_PAGO).tryFetch(dictionary::CBTCP.PORID) !=
-        data::ErrorCode::NoError) {
-      data::FileManager::of(dictionary::CBTES_COND_PAGO).clearBuffer();
-      return false;
-    }
-  }
-  return dictionary::CBTCP.Flag_Tarjeta.get() != 0;
-}
-
 // The province and locality names are saved as the geography tables give
 // them.
 void OldClientForm::fillAddressDescriptions() {
@@ -1017,12 +561,6 @@ void OldClientForm::setDebitDates() {
     CLI.Id_Tarjeta = "";
     CLI.Tar_Fecha_Baja_D = runtime::today();
   }
-}
-
-Byte OldClientForm::TakeCompleted() {
-  frame::FrameConnectionSettings::sendLockTimeout();
-  frame::FrameConnectionSettings::sendIsolationLevel();
-  return ClientFormBase::TakeCompleted();
 }
 
 Byte OldClientForm::completeSave() {
@@ -1064,7 +602,7 @@ Byte OldClientForm::completeSave() {
   const Byte request = Request;
   const Byte level = saveClient({.request = request,
                                  .automaticNumber = automatic,
-                                 .lists = {&mails_, &withholdings_, &branches_, &contacts_, &schedules_, &sellers_},
+                                 .lists = savedLists(),
                                  .readdressVouchers = false,
                                  .afterClientWrite = [this] { return storePhoto(); }});
   if (level != 0) {
@@ -1090,28 +628,6 @@ Byte OldClientForm::completeSave() {
   data::GLO.ID_CLIENTE = client;
   SetResponse(data::RequestCompleted);
   return Level::Benign;
-}
-
-// A new client opens again in the full client form, on a thread of its own,
-// where the photo and biometric buttons are enabled.
-void OldClientForm::runPhotoFollowUp(Long client) {
-  const Long ask = wholeParameter("Cli_Pregunt_Foto");
-  if (ask != 1 && ask != 2) return;
-  if (ask == 1) {
-    runtime::sound("question");
-    if (runtime::message("¿Desea cargar los datos biométricos y/o la foto?", "Carga de datos biométricos y/o la foto",
-                         runtime::MessageIcon::Question, "&Si|&No", 1) != 1)
-      return;
-  }
-  runtime::Threads::start([](const std::vector<std::string>& args) { Clientes_Cambiar(args.at(0)); },
-                          {std::to_string(client)});
-}
-
-bool OldClientForm::childListsChanged() const {
-  if (mails_.changed()) return true;
-  for (const ClientEditedList* list : editedLists_)
-    if (list->changed()) return true;
-  return false;
 }
 
 // A delete the user did not confirm leaves its transaction open: it goes

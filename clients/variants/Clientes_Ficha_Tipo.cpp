@@ -6,6 +6,7 @@
 
 #include "clients/form/ClientSaveChecks.h"
 #include "clients/variants/ClientCategoryRules.h"
+#include "clients/variants/ClientCodeForm.h"
 #include "dictionary/clients/ClientesRecord.h"
 #include "dictionary/clients/ClientesTiposRecord.h"
 #include "frame/services/XParamClass.h"
@@ -81,16 +82,8 @@ const runtime::WindowDescription kClientesFichaTipoWindow{
 
 int controlNumber(const char* use) { return runtime::controlNumberOf(kClientesFichaTipoWindow, use); }
 
-const frame::FrameDescription kClientesFichaTipoFrame{
-    .procedure = "Clientes:Ficha:Tipo",
-    .window = &kClientesFichaTipoWindow,
-    .primary = &CLIENTES,
-    .kind = frame::FrameKind::Form,
-    .keyboardNavigation = 1,
-    .listArrows = 1,
-    .closeControl = controlNumber("?CANCEL"),
-    .okControl = controlNumber("?OK"),
-};
+const frame::FrameDescription kClientesFichaTipoFrame =
+    clientCodeFormDescription("Clientes:Ficha:Tipo", kClientesFichaTipoWindow, CLIENTES);
 
 // The client last saved through the form on this thread: the history key
 // puts a field back to its value there.
@@ -109,15 +102,14 @@ void refuse(const std::string& text) {
   runtime::message(classlib::AppTranslator().TranslateString(text), "Error", runtime::MessageIcon::Exclamation);
 }
 
-class ClientCategoryForm : public frame::FrameWindowManager {
+class ClientCategoryForm : public ClientCodeForm {
  public:
-  ClientCategoryForm() : FrameWindowManager(kClientesFichaTipoFrame) {
-    HistoryKey = runtime::keys::parse("Ctrl+H");
-    addProcedure(kCategoryPicker, [] {
-      if (runtime::DynamicCall::call("KANTOVA", "CLIENTES_TIPOS:ELEGIR@F") != 0)
-        data::GlobalResponse = data::RequestCancelled;
-    });
-  }
+  ClientCategoryForm()
+      : ClientCodeForm(kClientesFichaTipoFrame, {.entry = "?CLI:ID_TIPO_CLI",
+                                                 .button = "?CALLLOOKUP",
+                                                 .lookup = kCategoryPicker,
+                                                 .picker = "CLIENTES_TIPOS:ELEGIR@F",
+                                                 .emptyResets = true}) {}
 
   Byte Init() override {
     if (const Byte level = FrameWindowManager::Init(); level != Level::Benign) return level;
@@ -157,32 +149,15 @@ class ClientCategoryForm : public frame::FrameWindowManager {
     FrameWindowManager::Reset(false);
   }
 
-  Byte TakeAccepted() override {
-    const int accepted = event().control;
-    if (Request == data::ViewRecord && accepted == kClientesFichaTipoFrame.okControl && !acceptAll()) {
-      Update();
-      SetResponse(data::RequestCancelled);
-      return Level::Benign;
-    }
-    if (accepted == controlNumber("?CLI:ID_TIPO_CLI")) return takeCategory();
-    if (accepted == controlNumber("?CALLLOOKUP") && !acceptAll()) {
-      Update();
-      CLIT.ID_TIPO_CLI = CLI.Id_Tipo_Cli.get();
-      if (Run(kCategoryPicker, data::SelectRecord) == data::RequestCompleted) CLI.Id_Tipo_Cli = CLIT.ID_TIPO_CLI.get();
-      Reset(true);
-      return Level::Benign;
-    }
-    return FrameWindowManager::TakeAccepted();
-  }
+ protected:
+  const data::Field& codeField() const override { return CLI.Id_Tipo_Cli; }
+  bool codeFound() override { return categoryFound(); }
+  void primeCode() override { CLIT.ID_TIPO_CLI = CLI.Id_Tipo_Cli.get(); }
+  void takeChosenCode() override { CLI.Id_Tipo_Cli = CLIT.ID_TIPO_CLI.get(); }
 
-  // The checks, then the old code and the client written together.
-  Byte TakeCompleted() override {
-    Update();
-    if (Request == data::ViewRecord) {
-      SetResponse(data::RequestCancelled);
-      return Level::Benign;
-    }
-    if (const Byte level = acceptAllPass(); level != Level::Benign) return level;
+  // The category's limits and the user's right for it come before the old
+  // code and the client are written together.
+  Byte checkSave() override {
     if (const std::string refusal = categoryRefusal(categoryLimits(CLI.Id_Tipo_Cli.get()), age_, CLI.Sexo.get());
         !refusal.empty()) {
       refuse(refusal);
@@ -192,21 +167,18 @@ class ClientCategoryForm : public frame::FrameWindowManager {
       refuse(kRightsRefused);
       return Level::Notify;
     }
-    frame::FrameConnectionSettings::sendLockTimeout();
-    frame::FrameConnectionSettings::sendIsolationLevel();
-    const CategorySave saved =
-        saveCategoryChange(openingCategory_, frame::XPARAM.Get("Cli_Tipo_Camb_SP").toText());
-    window().display();
-    if (!saved.saved) {
-      refuse(saved.message);
-      return Level::Notify;
-    }
-    lastSaved().assign(CLI);
-    SetResponse(data::RequestCompleted);
     return Level::Benign;
   }
 
- protected:
+  std::string save() override {
+    const CategorySave saved =
+        saveCategoryChange(openingCategory_, frame::XPARAM.Get("Cli_Tipo_Camb_SP").toText());
+    window().display();
+    return saved.saved ? std::string() : classlib::AppTranslator().TranslateString(saved.message);
+  }
+
+  void afterSave() override { lastSaved().assign(CLI); }
+
   // Insert and delete end the form at once; the others keep the history of
   // the identifying fields and the category.
   Byte parentInit() override {
@@ -215,14 +187,13 @@ class ClientCategoryForm : public frame::FrameWindowManager {
       classlib::AppErrors().Throw(Request == data::InsertRecord ? kInsertNotAllowed : kDeleteNotAllowed);
       return Level::Notify;
     }
-    AddHistoryFile(CLI, lastSaved());
-    const std::pair<const char*, const data::Field*> history[] = {
-        {"?CLI:ID_CLIENTE", &CLI.Id_Cliente},
-        {"?CLI:ACTIVO", &CLI.Activo},
-        {"?CLI:RAZON_SOCIAL", &CLI.Razon_Social},
-        {"?CLI:ID_CLIENTE_EXTERNO", &CLI.Id_Cliente_Externo},
-        {"?CLI:ID_TIPO_CLI", &CLI.Id_Tipo_Cli}};
-    for (const auto& [use, field] : history) AddHistoryField(controlNumber(use), field->index() + 1);
+    const std::pair<int, const data::Field*> history[] = {
+        {controlNumber("?CLI:ID_CLIENTE"), &CLI.Id_Cliente},
+        {controlNumber("?CLI:ACTIVO"), &CLI.Activo},
+        {controlNumber("?CLI:RAZON_SOCIAL"), &CLI.Razon_Social},
+        {controlNumber("?CLI:ID_CLIENTE_EXTERNO"), &CLI.Id_Cliente_Externo},
+        {controlNumber("?CLI:ID_TIPO_CLI"), &CLI.Id_Tipo_Cli}};
+    addFieldHistory(CLI, lastSaved(), history);
     return Level::Benign;
   }
 
@@ -241,25 +212,6 @@ class ClientCategoryForm : public frame::FrameWindowManager {
   }
 
  private:
-  // A category without a row opens the picker; a cancelled choice leaves
-  // the focus on the entry and stops the accept there.
-  Byte takeCategory() {
-    const int entry = controlNumber("?CLI:ID_TIPO_CLI");
-    if (CLI.Id_Tipo_Cli.get() == 0 && !window().control("?CLI:ID_TIPO_CLI").required()) {
-      Reset(true);
-      return Level::Benign;
-    }
-    if (!categoryFound()) {
-      if (Run(kCategoryPicker, data::SelectRecord) != data::RequestCompleted) {
-        window().select(entry);
-        return Level::Notify;
-      }
-      CLI.Id_Tipo_Cli = CLIT.ID_TIPO_CLI.get();
-    }
-    Reset(true);
-    return Level::Benign;
-  }
-
   runtime::Short openingCategory_ = 0;
   int age_ = 0;
 };

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "clients/variants/BoatHolders.h"
+#include "clients/variants/ClientCodeForm.h"
 #include "dictionary/clients/ClientesRecord.h"
 #include "dictionary/clients/ClientesTitularesRecord.h"
 #include "frame/window/FrameConnectionSettings.h"
@@ -78,16 +79,8 @@ int controlNumber(std::string_view use, int occurrence = 1) {
   return runtime::controlNumberOf(kClientesTitularesFichaWindow, use, occurrence);
 }
 
-const frame::FrameDescription kClientesTitularesFichaFrame{
-    .procedure = "Clientes_Titulares:Ficha",
-    .window = &kClientesTitularesFichaWindow,
-    .primary = &CLIENTES_TITULARES,
-    .kind = frame::FrameKind::Form,
-    .keyboardNavigation = 1,
-    .listArrows = 1,
-    .closeControl = controlNumber("?CANCEL"),
-    .okControl = controlNumber("?OK"),
-};
+const frame::FrameDescription kClientesTitularesFichaFrame =
+    clientCodeFormDescription("Clientes_Titulares:Ficha", kClientesTitularesFichaWindow, CLIENTES_TITULARES);
 
 data::Record& lastSaved() {
   thread_local std::unique_ptr<data::Record> copy = CLIENTES_TITULARES.create(CLIENTES_TITULARES);
@@ -99,14 +92,15 @@ bool holderFound() {
   return data::FileManager::of(CLIENTES).tryFetch(CLI.PORID) == data::ErrorCode::NoError;
 }
 
-class BoatHolderForm : public frame::FrameWindowManager {
+class BoatHolderForm : public ClientCodeForm {
  public:
-  explicit BoatHolderForm(runtime::Long boat) : FrameWindowManager(kClientesTitularesFichaFrame), boat_(boat) {
-    HistoryKey = runtime::keys::parse("Ctrl+H");
-    addProcedure(kClientPicker, [] {
-      if (runtime::DynamicCall::call("KANTOVA", "CLIENTES:ELEGIR@F") != 0) data::GlobalResponse = data::RequestCancelled;
-    });
-  }
+  explicit BoatHolderForm(runtime::Long boat)
+      : ClientCodeForm(kClientesTitularesFichaFrame, {.entry = "?CTIT:ID_CLIENTE_TIT",
+                                                      .button = "?CALLLOOKUP:CLI",
+                                                      .lookup = kClientPicker,
+                                                      .picker = "CLIENTES:ELEGIR@F",
+                                                      .emptyResets = false}),
+        boat_(boat) {}
 
   Byte Init() override {
     if (const Byte level = FrameWindowManager::Init(); level != Level::Benign) return level;
@@ -135,57 +129,30 @@ class BoatHolderForm : public frame::FrameWindowManager {
     FrameWindowManager::Ask();
   }
 
-  Byte TakeAccepted() override {
-    const int accepted = event().control;
-    if (Request == data::ViewRecord && accepted == kClientesTitularesFichaFrame.okControl && !acceptAll()) {
-      SetResponse(data::RequestCancelled);
-      return Level::Benign;
-    }
-    if (accepted == controlNumber("?CTIT:ID_CLIENTE_TIT")) return takeHolder();
-    if (accepted == controlNumber("?CALLLOOKUP:CLI") && !acceptAll()) {
-      Update();
-      CLI.Id_Cliente = CTIT.Id_Cliente_Tit.get();
-      if (Run(kClientPicker, data::SelectRecord) == data::RequestCompleted) CTIT.Id_Cliente_Tit = CLI.Id_Cliente.get();
-      Reset(true);
-      return Level::Benign;
-    }
-    return FrameWindowManager::TakeAccepted();
-  }
-
-  Byte TakeCompleted() override {
-    Update();
-    if (Request == data::ViewRecord) {
-      SetResponse(data::RequestCancelled);
-      return Level::Benign;
-    }
-    if (const Byte level = acceptAllPass(); level != Level::Benign) return level;
-    frame::FrameConnectionSettings::sendLockTimeout();
-    frame::FrameConnectionSettings::sendIsolationLevel();
-    if (const std::string error = saveBoatHolder(Request); !error.empty()) {
-      runtime::sound("exclamation");
-      runtime::message(error, "Error", runtime::MessageIcon::Exclamation);
-      return Level::Notify;
-    }
-    lastSaved().assign(CTIT);
-    SetResponse(data::RequestCompleted);
-    return Level::Benign;
-  }
-
  protected:
+  const data::Field& codeField() const override { return CTIT.Id_Cliente_Tit; }
+  bool codeFound() override { return holderFound(); }
+  void primeCode() override { CLI.Id_Cliente = CTIT.Id_Cliente_Tit.get(); }
+  void takeChosenCode() override { CTIT.Id_Cliente_Tit = CLI.Id_Cliente.get(); }
+  std::string save() override { return saveBoatHolder(Request); }
+  void afterSave() override { lastSaved().assign(CTIT); }
+
   Byte parentInit() override {
     if (const Byte level = FrameWindowManager::parentInit(); level != Level::Benign) return level;
     if (Request == data::DeleteRecord) {
       classlib::AppErrors().Throw(kClientesTitularesFichaDeleteNotAllowed);
       return Level::Notify;
     }
-    AddHistoryFile(CTIT, lastSaved());
-    const std::pair<const char*, const data::Field*> history[] = {
-        {"?CTIT:ID_CLIENTE", &CTIT.Id_Cliente},       {"?CTIT:ACTIVO", &CTIT.Activo},
-        {"?CTIT:ID_CLIENTE_TIT", &CTIT.Id_Cliente_Tit}, {"?CTIT:TIPO", &CTIT.Tipo},
-        {"?CTIT:PORC", &CTIT.Porc},                   {"?CTIT:FECHA_ALTA_D", &CTIT.Fecha_Alta_D},
-        {"?CTIT:OBSERVACION", &CTIT.Observacion}};
-    for (const auto& [use, field] : history)
-      AddHistoryField(field == &CTIT.Tipo ? controlNumber(use, 2) : controlNumber(use), field->index() + 1);
+    const std::pair<int, const data::Field*> history[] = {
+        {controlNumber("?CTIT:ID_CLIENTE"), &CTIT.Id_Cliente},
+        {controlNumber("?CTIT:ACTIVO"), &CTIT.Activo},
+        {controlNumber("?CTIT:ID_CLIENTE_TIT"), &CTIT.Id_Cliente_Tit},
+        // The kind's radio buttons are the second control of its name.
+        {controlNumber("?CTIT:TIPO", 2), &CTIT.Tipo},
+        {controlNumber("?CTIT:PORC"), &CTIT.Porc},
+        {controlNumber("?CTIT:FECHA_ALTA_D"), &CTIT.Fecha_Alta_D},
+        {controlNumber("?CTIT:OBSERVACION"), &CTIT.Observacion}};
+    addFieldHistory(CTIT, lastSaved(), history);
     return Level::Benign;
   }
 
@@ -206,22 +173,6 @@ class BoatHolderForm : public frame::FrameWindowManager {
   }
 
  private:
-  // A holder number without a client opens the client picker; a cancelled
-  // choice leaves the focus on the entry and stops the accept there.
-  Byte takeHolder() {
-    const int entry = controlNumber("?CTIT:ID_CLIENTE_TIT");
-    if (CTIT.Id_Cliente_Tit.get() == 0 && !window().control(entry).required()) return Level::Benign;
-    if (!holderFound()) {
-      if (Run(kClientPicker, data::SelectRecord) != data::RequestCompleted) {
-        window().select(entry);
-        return Level::Notify;
-      }
-      CTIT.Id_Cliente_Tit = CLI.Id_Cliente.get();
-    }
-    Reset(true);
-    return Level::Benign;
-  }
-
   const runtime::Long boat_;
 };
 

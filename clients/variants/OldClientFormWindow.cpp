@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "clients/form/ClientChildListControls.h"
+#include "clients/form/ClientFormBlocks.h"
 #include "clients/form/ClientHistoryList.h"
 #include "clients/form/ClientReferencedClients.h"
 #include "clients/form/ClientWindowControls.h"
@@ -22,9 +23,6 @@ using namespace controls;
 
 constexpr const char* kResource = "KANTOVA$KANTOVA013";
 
-ControlDescription dateEntry(std::string use) {
-  return {.kind = ControlKind::Entry, .use = std::move(use), .picture = "@d6"};
-}
 ControlDescription list(std::string use) { return clientChildListControl(std::move(use)); }
 
 // A child list with this form's own columns: the rows are the newer form's,
@@ -72,29 +70,6 @@ ControlDescription branchesList() {
                      "80L(2)|M~Observación~@s255@");
 }
 
-// A tab; a child list in it is followed by its own add, change and delete
-// buttons.
-ControlDescription tab(std::string use, std::string caption, std::vector<ControlDescription> children) {
-  std::vector<ControlDescription> withButtons;
-  for (ControlDescription& child : children) {
-    const bool isList = child.kind == ControlKind::List && child.use.rfind("?CHILDLIST:", 0) == 0;
-    const std::string listUse = child.use;
-    withButtons.push_back(std::move(child));
-    if (isList)
-      for (ControlDescription& more : clientChildListButtons(listUse)) withButtons.push_back(std::move(more));
-  }
-  return {.kind = ControlKind::Tab, .use = std::move(use), .text = std::move(caption),
-          .children = std::move(withButtons)};
-}
-
-ControlDescription sexOption() {
-  return {.kind = ControlKind::Option,
-          .use = "?CLI:SEXO",
-          .children = {{.kind = ControlKind::Radio, .text = "Masculino", .value = "M"},
-                       {.kind = ControlKind::Radio, .text = "Femenino", .value = "F"},
-                       {.kind = ControlKind::Radio, .text = "No Especificado", .value = "N"}}};
-}
-
 std::vector<ControlDescription> document(std::string picker) {
   return {prompt("Tipo Doc.:"), entry("?CLI:ID_TIPO_DOC"), button(std::move(picker), ""),
           shown("?DOCTIP:DESCRIPCION"), prompt("Nro de Documento"), entry("?CLI:DOC_NRO")};
@@ -103,35 +78,15 @@ std::vector<ControlDescription> document(std::string picker) {
 // The person's sheet comes first, so that its document type is the first of
 // the field's two entries.
 ControlDescription personSheet() {
-  std::vector<ControlDescription> person{prompt("Apellido:"),         entry("?CLI:APELLIDO"),
-                                         prompt("Nombre:"),           entry("?CLI:NOMBRE"),
-                                         prompt("Nombre.Mostrar:"),   entry("?CLI:RAZON_SOCIAL"),
-                                         prompt("Apodo:"),            entry("?CLI:NOMBRE_FANTASIA"),
-                                         prompt("Fecha Nac.:"),       dateEntry("?CLI:FECHA_NAC_D"),
-                                         button("?CALE:FNACI", ""),   prompt("Edad:"),
-                                         shown("?LOC:EDAD"),          sexOption()};
-  append(person, document("?CALLLOOKUP:DOC"));
-  append(person, lookup("Nacionalidad:", "?CLI:ID_NACIONALIDAD", "?CALLLOOKUP:26", "?NAC:DESCRIPCION"));
-  append(person, lookup("Relación:", "?CLI:ID_CLI_RELAC", "?CALLLOOKUP:27", "?CREL:DESCRIPCION"));
-  person.push_back({.kind = ControlKind::Option,
-                    .use = "?CLI:ESTADO_CIVIL",
-                    .children = {{.kind = ControlKind::Radio, .text = "Soltero", .value = "S"},
-                                 {.kind = ControlKind::Radio, .text = "Casado", .value = "C"},
-                                 {.kind = ControlKind::Radio, .text = "Divorciado", .value = "D"},
-                                 {.kind = ControlKind::Radio, .text = "Viudo", .value = "V"},
-                                 {.kind = ControlKind::Radio, .text = "Union de Hecho", .value = "U"},
-                                 {.kind = ControlKind::Radio, .text = "No Especificado", .value = " "}}});
+  std::vector<ControlDescription> person =
+      personControls(entry("?CLI:APELLIDO"), entry("?CLI:NOMBRE"), sexOption(false), document("?CALLLOOKUP:DOC"));
   std::vector<ControlDescription> company{prompt("Razón Social:"), entry("?CLI:RAZON_SOCIAL"),
                                           prompt("Nom. Fantasía:"), entry("?CLI:NOMBRE_FANTASIA"),
                                           prompt("Apellido:"),      entry("?CLI:APELLIDO"),
                                           prompt("Nombre:"),        entry("?CLI:NOMBRE"),
-                                          sexOption()};
+                                          sexOption(false)};
   append(company, document("?ELEGIRDOCEMP"));
-  company.push_back({.kind = ControlKind::Option,
-                     .use = "?CLI:MERCADO",
-                     .children = {{.kind = ControlKind::Radio, .text = "Interno", .value = "I"},
-                                  {.kind = ControlKind::Radio, .text = "Externo", .value = "E"},
-                                  {.kind = ControlKind::Radio, .text = "Ambos", .value = "A"}}});
+  company.push_back(marketOption());
   return {.kind = ControlKind::Sheet,
           .use = "?SHEETPERSONA",
           .children = {tab("?TAB:PERSONA", "Datos de &Persona", std::move(person)),
@@ -182,94 +137,43 @@ ControlDescription generalTab() {
 }
 
 ControlDescription configurationTab() {
-  std::vector<ControlDescription> tax;
-  append(tax, lookup("Categoria de Iva:", "?CLI:ID_IVA", "?CALLLOOKUP:8", "?IVA:DESCRIPCION"));
-  append(tax, {prompt("CUIT:"), {.kind = ControlKind::Entry, .use = "?CLI:CUIT", .picture = "@p##-########-#p"},
-               prompt("Fecha Vto. Tributario:"), dateEntry("?CLI:FECHA_VEN_TRIB_D"), button("?CALENDARIO:4", ""),
-               prompt("Cód. de Autorización Tributaria:"), entry("?CLI:COD_AUTORIZ_TRIB"),
-               prompt("Ingresos Brutos:"), entry("?CLI:INGRESOS_BRUTOS"), prompt("Cód.Tributario Externo:"),
-               entry("?CLI:CTE"), check("?CLI:FLAG_ANMAT", "Cliente inscripto en ANMAT"), entry("?CLI:NRO_ANMAT"),
-               entry("?CLI:ID_ANMAT")});
-  append(tax, lookup("Unidad de Negocio:", "?CLI:ID_UNID_NEGOCIO", "?CALLLOOKUP:28", "?UN:DESCRIPCION"));
-  std::vector<ControlDescription> sales;
-  append(sales, lookup("Vendedor:", "?CLI:ID_VENDEDOR", "?CALLLOOKUP:5", "?VEN:DESCRIPCION"));
-  append(sales, lookup("Lista de Precio:", "?CLI:ID_LISTA_PRECIO", "?CALLLOOKUP:11", "?PROLP:DESCRIPCION"));
-  append(sales, lookup("Lista Pcio Especiales:", "?CLI:ID_PRECIO_ESPECIAL", "?CALLLOOKUP:PRECIO_ESPECIAL", ""));
-  append(sales, lookup("Zona:", "?CLI:ID_ZONA", "?CALLLOOKUP:9", "?TZON:DESCRIPCION"));
-  append(sales, lookup("Tipo de Cliente:", "?CLI:ID_TIPO_CLI", "?CALLLOOKUP:15", "?CLIT:DESCRIPCION"));
-  append(sales, lookup("Estado:", "?CLI:ID_ESTADO_CLIENTE", "?CALLLOOKUP:6", "?CLIEST:DESCRIPCION"));
-  append(sales, lookup("Transporte:", "?CLI:ID_TRANSPORTE", "?CALLLOOKUP:12", "?PROVE:RAZON_SOCIAL"));
-  append(sales, lookup("Promotor / Promo.:", "?CLI:ID_PROMOTOR", "?CALLLOOKUP:23", "?CLIPR:DESCRIPCION"));
-  append(sales, lookup("Condición de Venta:", "?CLI:ID_COND_VTA", "?CALLLOOKUP:24", "?CBTCV:DESCRIPCION"));
-  append(sales, lookup("Puerto:", "?CLI:ID_PUERTO", "?CALLLOOKUP:25", "?TTP:DESCRIPCION"));
-  std::vector<ControlDescription> accounting;
-  append(accounting, lookup("Cuenta Bancaria:", "?CLI:ID_CTA_BANCO", "?CALLLOOKUP:10", "?BCTA:DESCRIPCION"));
-  append(accounting, {prompt("Cta.Contable (Activo):"), entry("?CLI:ID_ALIAS_CTA_CONT_VENTA"),
-                      button("?ELEGIRCTA", ""), shown("?CTACONT:NRO_CTA_CONTABLE"), shown("?CTACONT:DESCRIPCION"),
-                      prompt("Cta.Cont.Mon.Extranj.:"), entry("?CLI:ID_ALIAS_CTA_CONT_VENTA_DOL"),
-                      button("?BUTTON58", ""), shown("?CTACONT2:NRO_CTA_CONTABLE")});
-  append(accounting, lookup("Concepto Caja:", "?CLI:ID_CONCEPTO", "?CALLLOOKUP:7", "?CON:DESCRIPCION"));
-  append(accounting, lookup("Condición Pago:", "?CLI:ID_COND_PAGO", "?CALLLOOKUP:14", "?CBTCP:DESCRIPCION"));
-  append(accounting, lookup("Centro Costo / Benef.:", "?CLI:ID_CENTRO_COSTO", "?CALLLOOKUP:22", "?CEN:DESCRIPCION"));
-  append(accounting, {prompt("Bonificación:"), money("?CLI:BONIF")});
-  append(accounting, lookup("Depósito Físico:", "?CLI:ID_DEP_FISICO", "?CALLLOOKUP:17", "?DEPFIS:DESCRIPCION"));
-  append(accounting, lookup("Depósito Lógico:", "?CLI:ID_DEP_LOGICO", "?CALLLOOKUP:18", "?DEPLOG:DESCRIPCION"));
   return tab("?TABCONF", "&2 - Configuración",
-             {group("?GTRIB", "", std::move(tax)), group("?GVENTAS", "", std::move(sales)),
-              group("?GCONT", "", std::move(accounting)),
-              group("?GLIM", "Límite de Crédito:",
-                    {prompt("En Cuenta Corriente.:"), money("?CLI:CRED_CTACTE"), prompt("En Cheques Propios:"),
-                     money("?CLI:CRED_CHEPRO"), prompt("En Cheques de Terceros:"), money("?CLI:CRED_CHETER")})});
+             {group("?GTRIB", "", taxControls("CUIT:", "")),
+              group("?GVENTAS", "",
+                    salesControls({.priceList = "Lista de Precio:",
+                                   .clientType = "Tipo de Cliente:",
+                                   .promoter = "Promotor / Promo.:"})),
+              group("?GCONT", "",
+                    accountingControls({.cashConcept = "Concepto Caja:",
+                                        .paymentCondition = "Condición Pago:",
+                                        .costCentre = "Centro Costo / Benef.:"})),
+              creditLimitGroup()});
 }
 
 ControlDescription phonesTab() {
-  return tab("?TABTEL", "&3 - Tel. / E-mails",
-             {prompt("Teléfono Móvil:"),
+  std::vector<ControlDescription> controls{
+              prompt("Teléfono Móvil:"),
               // The runtime's patterns hold digits only, and a mobile number is
               // typed with its "+": the entry takes the text as typed.
               {.kind = ControlKind::Entry, .use = "?CLI:TEL_MOVIL", .picture = "@P+xxxxxxxxxxxxxxxPB"},
               check("?CLI:FLAG_TEL_MOVIL_VERIF", "Tel. Móvil Verificado"),
               check("?CLI:FLAG_COMUNIC_SMS", "Desea Recibir Comunicaciones vía SMS"),
               button("?VERIFICARMOVIL", "Verificar N° de Móvil"),
-              button("?SMSENVIAR", "Enviar SMS"),
-              prompt("Email Principal:"),
-              entry("?CLI:EMAIL"),
-              prompt("Email para Reclamo Pagos:"),
-              entry("?CLI:EMAIL_COB"),
-              prompt("Email para Acceso Web:"),
-              entry("?CLI:EMAIL_WEB"),
-              check("?CLI:FLAG_COMUNIC_EMAIL", "Desea Recibir Comunicaciones vía Email"),
-              prompt("Otros Emails"),
-              list("?CHILDLIST"),
-              button("?INSERTCHILDBUTTON", "Agregar"),
-              button("?CHANGECHILDBUTTON", "Cambiar"),
-              button("?DELETECHILDBUTTON", "Borrar"),
-              prompt("Otros Teléfonos:"),
-              text("?CLI:TELEFONO"),
-              prompt("Números de Fax:"),
-              text("?CLI:FAX"),
-              prompt("Página Web:"),
-              entry("?CLI:WEB")});
+              button("?SMSENVIAR", "Enviar SMS")};
+  append(controls, mailEntries());
+  append(controls, mailListControls(""));
+  append(controls, otherPhoneControls());
+  append(controls, {prompt("Página Web:"), entry("?CLI:WEB")});
+  return tab("?TABTEL", "&3 - Tel. / E-mails", std::move(controls));
 }
 
 ControlDescription collectionTab() {
-  std::vector<ControlDescription> controls;
-  append(controls, lookup("Cobrador:", "?CLI:ID_COBRADOR", "?CALLLOOKUP:19", "?VEN2:DESCRIPCION"));
-  append(controls, {prompt("Orden de Recorrido:"), entry("?CLI:RECORRIDO_COB"), prompt("E-mail Cobranzas:"),
-                    entry("?CLI:EMAIL_COB")});
+  std::vector<ControlDescription> controls = collectorControls();
   std::vector<ControlDescription> geography;
   append(geography, lookup("Localidad:", "?CLI:ID_LOCALIDAD_COB", "?ELELOCCOB", "?LOC2:DESCRIPCION"));
   append(geography, lookup("Provincia:", "?CLI:ID_PROVINCIA_COB", "?ELEPROCOB", "?TPROV2:DESCRIPCION"));
   append(geography, lookup("Pais:", "?CLI:ID_PAIS_COB", "?ELEPAICOB", "?PAI2:DESCRIPCION"));
-  std::vector<ControlDescription> debit;
-  append(debit, lookup("Tarjeta / Bco Debito:", "?CLI:ID_TARJETA", "?CALLLOOKUP:20", "?TAR:DESCRIPCION"));
-  append(debit, lookup("Banco Emisor Tar.:", "?CLI:ID_BANCO", "?CALLLOOKUP:30", "?BAN:DESCRIPCION"));
-  append(debit, {prompt("Nombre del Titular:"), entry("?CLI:TAR_TITULAR"), prompt("Nro. Tarjeta / CBU:"),
-                 entry("?CLI:TAR_NRO"), prompt("Vencimiento:"), dateEntry("?CLI:TAR_FECHA_VENCE_D"),
-                 prompt("CUIT Titular CBU:"),
-                 {.kind = ControlKind::Entry, .use = "?CLI:TAR_CUIT", .picture = "@p##-########-#p"},
-                 prompt("Alta del Débito"), dateEntry("?CLI:TAR_FECHA_ALTA_D"), prompt("Baja:"),
-                 dateEntry("?CLI:TAR_FECHA_BAJA_D")});
+  std::vector<ControlDescription> debit = debitControls();
   controls.push_back({.kind = ControlKind::Sheet,
                       .use = "?SHEETCOB",
                       .children = {tab("?TABDIRCOB", "Dirección de Cobranza",
@@ -279,30 +183,12 @@ ControlDescription collectionTab() {
   return tab("?TABCOB", "&4 - Cobranza", std::move(controls));
 }
 
-ControlDescription remarksTab() {
-  return tab("?TABOBS", "&8 - Observaciones",
-             {prompt("Observación:"), text("?CLI:OBSERVACION"), prompt("Observación a copiar en la Factura:"),
-              text("?CLI:OBSERVA_FACT"),
-              group("?GAPORTE", "Último Aporte",
-                    {prompt("Fecha:"), dateEntry("?CLI:FECHA_APORTE_D"), button("?CALENDARIO:5", ""),
-                     prompt("Importe:"), money("?CLI:IMP_APORTE")})});
-}
-
 // The referencing clients' tenth column shows the collector the statement
 // reads, so it is headed as such.
 std::string referencedFormat() {
   std::string format = ClientReferencedClients::format();
   if (const std::size_t at = format.find("~Zona~"); at != std::string::npos) format.replace(at, 6, "~Cobrador~");
   return format;
-}
-
-ControlDescription othersTab() {
-  return tab("?TABOTROS", "&O) Otros",
-             {prompt("Credencial Nro:"), entry("?CLI:CREDENCIAL_NRO"), prompt("Credencial Banda 1:"),
-              entry("?CLI:CREDENCIAL_BANDA1"), prompt("Credencial Banda 2:"), entry("?CLI:CREDENCIAL_BANDA2"),
-              prompt("Credencial Impresiones:"), entry("?CLI:CREDENCIAL_IMP"), prompt("Entregada el:"),
-              dateEntry("?CLI:CREDENCIAL_ENTREGA_D"), timeEntry("?CLI:CREDENCIAL_ENTREGA_T"),
-              prompt("Carpeta donde se guardan los documentos:"), entry("?CLI:CARPETA"), button("?LOOKUPFILE", "...")});
 }
 
 runtime::WindowDescription formWindow() {
@@ -315,15 +201,11 @@ runtime::WindowDescription formWindow() {
       tab("?TABSUC", "&6 - Sucursales / Dir. de Entrega", {branchesList()}),
       tab("?TABADHE", "&7 - Contactos",
           {contactsList(), button("?AGRE_ADHE", "Agregar"), button("?CHILDWINDOWBUTTON", "&Cambiar")}),
-      remarksTab(),
-      tab("?TABVARIOS", "&9 - Clientes Referenciados",
-          {button("?CLIREF", "Cargar Clientes Referenciados"),
-           {.kind = ControlKind::String, .use = "?CLIENTEREFERENCIADO"},
-           {.kind = ControlKind::List, .use = "?Q:CLIENTES", .format = referencedFormat()},
-           button("?CLIREFCAMBIAR", "Cambiar")}),
-      othersTab(),
+      remarksTab("&8 - Observaciones", dateEntry("?CLI:FECHA_APORTE_D"), "?CALENDARIO:5"),
+      referencedClientsTab("&9 - Clientes Referenciados", referencedFormat()),
+      othersTab("..."),
       tab("?TABVEND", "&V) Vendedores", {list("?CHILDLIST:6")}),
-      tab("?TABHIST", "&H) Historial Cambios", {{.kind = ControlKind::List, .use = "?LIST", .format = kClientHistoryFormat}}),
+      historyTab(),
   };
   return {.resourceKey = kResource,
           .name = "P74$QUICKWINDOW",
@@ -360,25 +242,8 @@ const runtime::WindowDescription& oldClientFormWindow() {
   return window;
 }
 
-int oldClientFormControl(std::string_view use) {
-  int number = 0;
-  int found = 0;
-  std::map<std::string, int> seen;
-  const auto walk = [&](const auto& self, const std::vector<ControlDescription>& controls) -> void {
-    for (const ControlDescription& control : controls) {
-      ++number;
-      std::string name = control.use;
-      if (!name.empty()) {
-        std::string key = name;
-        for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        if (const int times = ++seen[key]; times > 1) name += ":" + std::to_string(times);
-      }
-      if (found == 0 && !name.empty() && name == use) found = number;
-      self(self, control.children);
-    }
-  };
-  walk(walk, oldClientFormWindow().controls);
-  return found;
-}
+int oldClientFormControl(std::string_view use) { return clientWindowControl(oldClientFormWindow(), use); }
+
+std::vector<ClientFormFieldControl> oldClientFormFieldControls() { return clientWindowFieldControls(oldClientFormWindow()); }
 
 }  // namespace kantova::clients

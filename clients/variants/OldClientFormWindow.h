@@ -1,6 +1,9 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
+
+#include "clients/form/ClientFormBlocks.h"
 
 namespace kantova::runtime {
 struct WindowDescription;
@@ -18,5 +21,8 @@ const runtime::WindowDescription& oldClientFormWindow();
 /// (depth-first from 1, a repeated use-name taking ":2", ":3"...); 0 when
 /// it has none.
 int oldClientFormControl(std::string_view use);
+/// Every entry, text, option and check of the older form that shows a
+/// client field, in the window's order.
+std::vector<ClientFormFieldControl> oldClientFormFieldControls();
 
 }  // namespace kantova::clients

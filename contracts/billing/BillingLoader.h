@@ -15,7 +15,9 @@ struct BillingItem;
 /// contract's billable items, the bonus items and the rounding item, and
 /// closes each voucher. The contract, its type, its client and the voucher
 /// type are read again at the start, so the run never bills from a buffer
-/// another window changed. Failures go to the context.
+/// another window changed. Failures go to the context. The item sources are
+/// in BillingLoaderSources.cpp, the bonus and rounding lines in
+/// BillingLoaderBonusLines.cpp, the pricing in BillingLoaderPricing.cpp.
 class BillingLoader {
  public:
   explicit BillingLoader(BillingContext& context) : c_(context) {}
@@ -45,7 +47,13 @@ class BillingLoader {
   bool listPrice(const Product& product, runtime::Decimal& price);
   bool split(const Product& product, runtime::Decimal& price);
   BillingItem newItem(const Product& product, const runtime::Decimal& quantity);
+  /// Prices a source's line: the price less the line's bonus, then the
+  /// line's amounts, rounded as the batch asks.
+  void priceLine(BillingItem& item, const Product& product, const runtime::Decimal& price);
   void append(BillingItem item, bool bonusBase);
+  /// With one voucher per product: the product's lines get their bonus
+  /// lines, and its voucher is closed.
+  void closeProductVoucher();
   void addBonusItem(const std::string& code, const runtime::Decimal& bonus, const runtime::Decimal& bonif);
 
   BillingContext& c_;

@@ -71,6 +71,11 @@ struct Statement::Impl {
   /// without a throw from SOCI's destructor.
   ~Impl();
 
+  /// Lets `prepared` go without SOCI's destructor ever throwing (which would
+  /// end the process): the server's statement is freed first, and one the
+  /// server can no longer free is given up on the client's side.
+  void discard(std::unique_ptr<soci::statement>& prepared) noexcept;
+
   void prepareFor(const SqlParams& params);
   void bind(const SqlParams& params);
   void describeFirebird();

@@ -145,7 +145,7 @@ void Statement::Impl::prepareFor(const SqlParams& params) {
   const bool blobParams = bindings.find('B') != std::string::npos;
   if (statement && wanted == signature && !blobParams)
     return;
-  statement.reset();
+  discard(statement);
   signature = wanted;
   bindings = signature;
   sentSql = withTextTimes(renderedSql, signature);
@@ -155,6 +155,13 @@ void Statement::Impl::prepareFor(const SqlParams& params) {
   usesRow = false;
   slots.assign(params.size(), Slot{});
   auto next = std::make_unique<soci::statement>(*connection->session);
+  // A preparation that fails (the server gone) lets its statement go the
+  // same way, never through SOCI's throwing destructor.
+  struct DiscardUnlessKept {
+    Statement::Impl& impl;
+    std::unique_ptr<soci::statement>& prepared;
+    ~DiscardUnlessKept() { impl.discard(prepared); }
+  } discardUnlessKept{*this, next};
   next->alloc();
   next->prepare(sentSql);
   notePreparation();
@@ -202,7 +209,7 @@ void Statement::Impl::prepareFor(const SqlParams& params) {
   }
   isQuery = usesRow || !reads.empty();
   if (engine == Engine::Firebird && isQuery && startsWithExecuteProcedure(sentSql)) {
-    statement.reset();
+    discard(statement);
     signature.clear();
     throw soci::soci_error(
         "the procedure returns values, which EXECUTE PROCEDURE cannot read as rows: run it as a procedure that "
@@ -225,7 +232,7 @@ void Statement::Impl::refuseUnlessFirebirdQuery() {
   if (query)
     return;
   // Only prepared, never run: the preparation is dropped.
-  statement.reset();
+  discard(statement);
   signature.clear();
   throw soci::soci_error(kNotAQuery);
 }
@@ -440,7 +447,7 @@ void Statement::execute(const SqlParams& params) {
       impl.sentSql = impl.renderedSql;
     impl.log(false, text, -1);
     // A statement that failed to prepare is prepared again next time.
-    impl.statement.reset();
+    impl.discard(impl.statement);
     impl.signature.clear();
     connection.endShortTransaction(false);
     throw DbError("Al ejecutar \"" + impl.sentSql + "\" en " + connection.settings.describe(), text, nativeErrorCode(e));

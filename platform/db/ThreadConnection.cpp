@@ -3,6 +3,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -156,6 +157,16 @@ bool pooledConnectionAnswers(Connection& connection) {
   return embedded || connection.answers();
 }
 
+// The embedded engine is loaded at the process's first attachment, and its
+// own end at exit stops it. The pool is older, so it would end after the
+// engine, its connections lost and their prepared statements given up. An
+// exit handler registered after that first attachment runs before the
+// engine's end, and closes the idle connections while it still answers.
+void closeIdleConnectionsAtExit() {
+  static std::once_flag registered;
+  std::call_once(registered, [] { std::atexit([] { ThreadConnection::closeIdle(); }); });
+}
+
 }  // namespace
 
 void ThreadConnection::configure(const ConnectionSettings& settings) {
@@ -195,6 +206,7 @@ Connection& ThreadConnection::get() {
     abandonThreadConnection(std::move(pooled));
   }
   holder.connection = std::make_unique<Connection>(Connection::open(wanted));
+  closeIdleConnectionsAtExit();
   return withThreadWaits(*holder.connection);
 }
 

@@ -25,38 +25,48 @@
 
 namespace kantova::clients::testing {
 
+void makeClientFormTables(db::Connection& connection) {
+  data::registerDataLibFiles();
+  classlib::registerListFormatFile();
+  frame::registerFrameFiles();
+  frame::registerHelperFiles();
+  pickers::registerPickerFiles();
+  pickers::registerGeographyFiles();
+  pickers::registerTownsFiles();
+  company::registerCompanyFiles();
+  registerClientsFiles();
+  dictionary::registerDataLibDictionary();
+  dictionary::registerContractsDictionary();
+  dictionary::registerVouchersDictionary();
+  // Every file whose description the form shows beside a code.
+  pickers::registerPeopleFiles();
+  pickers::registerProvidersFiles();
+  dictionary::registerAccountingDictionary();
+  dictionary::registerProductsDictionary();
+  dictionary::registerTreasuryDictionary();
+  data::SchemaCreator::createAll(connection);
+  pickers::loadPickerDemoData(connection);
+  pickers::loadGeographyDemoData(connection);
+  pickers::loadTownsDemoData(connection);
+  pickers::loadPeopleDemoData(connection);
+  pickers::loadProvidersDemoData(connection);
+  company::loadCompanyDemoData(connection);
+  loadClientsDemoData(connection);
+  dictionary::loadDataLibDictionaryDemoData(connection);
+  dictionary::loadContractsDictionaryDemoData(connection);
+  // The credit card the tests debit: sixteen digits, a leading "4" and a
+  // Luhn check digit, as the treasury's demo card.
+  connection.execute(
+      "INSERT INTO VALORES_TARJETAS_CRED (Id_Tarjeta, Comercio_Nro, Descripcion, Tipo, Flag_Valida_Long, "
+      "Tipo_Valida_DV, Flag_Deb_Auto, Valida_PimerDig, Activo) VALUES ('VISA', '12345678', 'Visa Crédito', 'C', "
+      "16, 1, 1, '4', 1)");
+}
+
 void prepareClientFormDatabase() {
   static std::once_flag once;
   std::call_once(once, [] {
-    data::registerDataLibFiles();
-    classlib::registerListFormatFile();
-    frame::registerFrameFiles();
-    frame::registerHelperFiles();
-    pickers::registerPickerFiles();
-    pickers::registerGeographyFiles();
-    pickers::registerTownsFiles();
-    company::registerCompanyFiles();
-    registerClientsFiles();
-    dictionary::registerDataLibDictionary();
-    dictionary::registerContractsDictionary();
-    dictionary::registerVouchersDictionary();
-    // Every file whose description the form shows beside a code.
-    pickers::registerPeopleFiles();
-    pickers::registerProvidersFiles();
-    dictionary::registerAccountingDictionary();
-    dictionary::registerProductsDictionary();
-    dictionary::registerTreasuryDictionary();
     db::Connection connection = db::TestDatabase::shared().connect();
-    data::SchemaCreator::createAll(connection);
-    pickers::loadPickerDemoData(connection);
-    pickers::loadGeographyDemoData(connection);
-    pickers::loadTownsDemoData(connection);
-    pickers::loadPeopleDemoData(connection);
-    pickers::loadProvidersDemoData(connection);
-    company::loadCompanyDemoData(connection);
-    loadClientsDemoData(connection);
-    dictionary::loadDataLibDictionaryDemoData(connection);
-    dictionary::loadContractsDictionaryDemoData(connection);
+    makeClientFormTables(connection);
     connection.execute("UPDATE DOCUMENTOS_TIPOS SET Flag_Alfa = 1 WHERE DESCRIPCION = 'Pasaporte'");
     // Client 5 travels with a passport, so that a passport number can be
     // found twice.
@@ -64,12 +74,6 @@ void prepareClientFormDatabase() {
     // Client 6 with a CUIT whose check digit is right, so that the duplicate
     // question is the first thing a client with the same CUIT meets.
     connection.execute("UPDATE CLIENTES SET Cuit = '27189990001' WHERE Id_Cliente = 6");
-    // The credit card the tests debit: sixteen digits, a leading "4" and a
-    // Luhn check digit, as the treasury's demo card.
-    connection.execute(
-        "INSERT INTO VALORES_TARJETAS_CRED (Id_Tarjeta, Comercio_Nro, Descripcion, Tipo, Flag_Valida_Long, "
-        "Tipo_Valida_DV, Flag_Deb_Auto, Valida_PimerDig, Activo) VALUES ('VISA', '12345678', 'Visa Crédito', 'C', "
-        "16, 1, 1, '4', 1)");
   });
 }
 

@@ -1,5 +1,7 @@
 #include "clients/variants/tests/ClientVariantsDatabase.h"
 
+#include "clients/form/tests/ClientFormDatabase.h"
+
 #include <mutex>
 #include <string>
 
@@ -33,42 +35,9 @@ namespace kantova::clients::testing {
 void prepareClientVariantsDatabase() {
   static std::once_flag once;
   std::call_once(once, [] {
-    data::registerDataLibFiles();
-    classlib::registerListFormatFile();
-    frame::registerFrameFiles();
-    frame::registerHelperFiles();
-    pickers::registerPickerFiles();
-    pickers::registerGeographyFiles();
-    pickers::registerTownsFiles();
-    company::registerCompanyFiles();
-    registerClientsFiles();
-    dictionary::registerDataLibDictionary();
-    dictionary::registerContractsDictionary();
-    dictionary::registerVouchersDictionary();
-    // Every file whose description the form shows beside a code.
-    pickers::registerPeopleFiles();
-    pickers::registerProvidersFiles();
-    dictionary::registerAccountingDictionary();
-    dictionary::registerProductsDictionary();
-    dictionary::registerTreasuryDictionary();
     db::Connection connection = db::TestDatabase::shared().connect();
-    data::SchemaCreator::createAll(connection);
-    pickers::loadPickerDemoData(connection);
-    pickers::loadGeographyDemoData(connection);
-    pickers::loadTownsDemoData(connection);
-    pickers::loadPeopleDemoData(connection);
-    pickers::loadProvidersDemoData(connection);
-    company::loadCompanyDemoData(connection);
-    loadClientsDemoData(connection);
-    dictionary::loadDataLibDictionaryDemoData(connection);
-    dictionary::loadContractsDictionaryDemoData(connection);
+    makeClientFormTables(connection);
     loadClientVariantsDemoData(connection);
-    // The credit card the tests debit: sixteen digits, a leading "4" and a
-    // Luhn check digit, as the treasury's demo card.
-    connection.execute(
-        "INSERT INTO VALORES_TARJETAS_CRED (Id_Tarjeta, Comercio_Nro, Descripcion, Tipo, Flag_Valida_Long, "
-        "Tipo_Valida_DV, Flag_Deb_Auto, Valida_PimerDig, Activo) VALUES ('VISA', '12345678', 'Visa Crédito', 'C', "
-        "16, 1, 1, '4', 1)");
   });
 }
 

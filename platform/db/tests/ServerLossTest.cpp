@@ -130,10 +130,12 @@ TEST_F(ServerLossTest, AConnectionWhoseServerWentAwayEndsAndSoDoesTheProcess) {
     const char* what;
     bool toldFirst;  // a statement failed on the lost connection before it ended
     bool inTransaction;
+    const char* told;  // the failing statement: one prepared before, or a new one
   } cases[] = {
-      {"untold, in a transaction", false, true},
-      {"untold, idle", false, false},
-      {"told, in a transaction", true, true},
+      {"untold, in a transaction", false, true, ""},
+      {"untold, idle", false, false, ""},
+      {"told, in a transaction", true, true, "SELECT COUNT(*) FROM T"},
+      {"told by a statement prepared afresh", true, true, "SELECT MAX(N) FROM T WHERE N > 0"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -149,7 +151,7 @@ TEST_F(ServerLossTest, AConnectionWhoseServerWentAwayEndsAndSoDoesTheProcess) {
           if (!fbserver({"stop", dir_.string()})) std::_Exit(5);
           if (c.toldFirst) {
             try {
-              desk.queryValue("SELECT COUNT(*) FROM T");
+              desk.queryValue(c.told);
             } catch (const DbError&) {
             }
           }

@@ -1,6 +1,13 @@
 #include "platform/runtime/window/WindowSnapshot.h"
 
+#include <algorithm>
+#include <memory>
+#include <type_traits>
+
 #include "platform/runtime/values/Text.h"
+#include "platform/runtime/window/Driver.h"
+#include "platform/runtime/window/detail/Registry.h"
+#include "platform/runtime/window/detail/WindowImpl.h"
 
 namespace kantova::runtime {
 
@@ -78,5 +85,130 @@ std::string WindowSnapshot::describe() const {
       out += "  estado " + std::to_string(zone + 1) + " " + quoted(status[zone]) + "\n";
   return out;
 }
+
+// How an open window makes its snapshot and publishes it to the drivers.
+
+namespace detail {
+
+namespace {
+
+/// One value for each cell of a list's rows and columns (from 1), as
+/// `read(row, column)` gives it.
+template <typename Read>
+auto eachCell(int rows, int columns, Read read) {
+  using Cell = std::decay_t<std::invoke_result_t<Read&, int, int>>;
+  std::vector<std::vector<Cell>> out;
+  out.reserve(rows);
+  for (int row = 1; row <= rows; ++row) {
+    std::vector<Cell> cells;
+    for (int column = 1; column <= columns; ++column)
+      cells.push_back(read(row, column));
+    out.push_back(std::move(cells));
+  }
+  return out;
+}
+
+}  // namespace
+
+void WindowImpl::publish() {
+  if (!dirty_ && published_)
+    return;
+  dirty_ = false;
+  auto snap = snapshot();
+  published_ = snap;
+  auto& registry = Registry::instance();
+  std::shared_ptr<Driver> driver;
+  {
+    std::lock_guard lock(registry.mutex);
+    if (auto* entry = registry.window(id_))
+      entry->snapshot = snap;
+    driver = registry.driver;
+  }
+  if (!shown_) {
+    shown_ = true;
+    if (driver)
+      driver->windowShown(*snap);
+  }
+  registry.notify();
+}
+
+std::shared_ptr<const WindowSnapshot> WindowImpl::snapshot() const {
+  auto snap = std::make_shared<WindowSnapshot>();
+  snap->id = id_;
+  snap->thread = thread_->number();
+  snap->caption = caption;
+  snap->procedure = procedure;
+  snap->resourceKey = resourceKey;
+  snap->name = name;
+  snap->mdi = mdi;
+  snap->icon = icon;
+  snap->focus = focus;
+  snap->status = status;
+  snap->at = at;
+  snap->statusZones = statusZones;
+  snap->dock = dock;
+  snap->minimized = minimized;
+  snap->hidden = hidden;
+  snap->controls.reserve(controls.size());
+  for (const auto& control : controls) {
+    ControlSnapshot c;
+    c.number = control->number();
+    c.kind = control->kind();
+    c.use = control->use();
+    c.text = control->caption();
+    c.contents = std::string(trim(control->contents()));
+    c.tip = control->tip();
+    c.parent = control->parent();
+    c.choice = control->choice();
+    c.visible = visible(c.number);
+    c.enabled = enabled(c.number);
+    c.readOnly = control->readOnly();
+    c.required = control->required();
+    c.at = control->at();
+    c.anchors = control->anchors();
+    // An image's contents are its picture's bytes, which trimming would cut.
+    if (control->kind() == ControlKind::Image)
+      c.contents = control->contents();
+    c.label = control->text();
+    c.icon = control->icon();
+    if (const Picture* picture = control->picture())
+      c.picture = picture->text();
+    c.font = control->font();
+    c.color = control->color();
+    c.background = control->background();
+    c.justification = control->justification();
+    c.rangeLow = control->rangeLow();
+    c.rangeHigh = control->rangeHigh();
+    c.step = control->step();
+    if (showsRows(control->kind())) {
+      for (const auto& column : control->format().columns) {
+        c.headers.push_back(column.header.text);
+        c.widths.push_back(column.width);
+      }
+      int columns = std::max(control->columnCount(), 1);
+      int rows = control->rowCount();
+      c.cells = eachCell(rows, columns, [&](int row, int column) { return control->cell(row, column); });
+      for (const auto& column : control->format().columns)
+        c.alignments += alignmentLetter(column.alignment);
+      c.iconNames = control->icons();
+      if (control->hasCellIcons())
+        c.cellIcons = eachCell(rows, columns, [&](int row, int column) { return control->cellIcon(row, column); });
+      if (control->hasTree())
+        c.cellLevels = eachCell(rows, columns, [&](int row, int column) { return control->cellLevel(row, column); });
+      if (control->hasCellColors())
+        c.cellColors = eachCell(rows, columns, [&](int row, int column) {
+          return CellColors{control->cellColor(row, column, 0), control->cellColor(row, column, 1),
+                            control->cellColor(row, column, 2), control->cellColor(row, column, 3)};
+        });
+      c.paged = control->paged();
+      c.rowsBefore = control->rowsBefore();
+      c.rowsAfter = control->rowsAfter();
+    }
+    snap->controls.push_back(std::move(c));
+  }
+  return snap;
+}
+
+}  // namespace detail
 
 }  // namespace kantova::runtime

@@ -21,7 +21,9 @@ namespace kantova::runtime::detail {
 /// The inside of an open window. Lives on the window's thread; other threads
 /// reach it only through posted events and tasks. The user* operations are
 /// what a person does through a driver; each returns an empty text when it
-/// was done, else why not.
+/// was done, else why not. Window.cpp holds the model (controls, focus,
+/// visibility, the event loop), WindowInput.cpp the user* operations, and
+/// WindowSnapshot.cpp the snapshot and its publishing.
 class WindowImpl {
 public:
   explicit WindowImpl(const WindowDescription& description);
@@ -104,6 +106,18 @@ public:
   bool focusable(const Control& control) const;
 
 private:
+  /// Calls `each` with the control of that number (none when it is gone), or
+  /// with every control when the number is 0.
+  template <typename Each>
+  void forControls(int number, Each each) {
+    if (number != 0) {
+      if (auto* control = find(number))
+        each(*control);
+      return;
+    }
+    for (auto& control : controls)
+      each(*control);
+  }
   void createTree(const ControlDescription& description, int parent);
   Control& add(const ControlDescription& description, int number, int parent);
   void displayControl(Control& control);
