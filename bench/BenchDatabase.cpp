@@ -1,5 +1,8 @@
 #include "bench/BenchDatabase.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "bench/BenchRunFolder.h"
 #include "dictionary/frame/FrameDemoData.h"
 #include "dictionary/frame/FrameFiles.h"
@@ -74,6 +77,13 @@ void BenchDatabase::make() {
   // Timed as at a site: every commit waits for its pages to reach the disk,
   // so the product and its raw statements pay the same for each.
   db::Connection::setFirebirdForcedWrites(settings(), true);
+  // The load's pages still waiting in the system's cache would be written
+  // during the first timings, which would then pay for the load: they go
+  // to the disk now.
+  if (const int file = ::open(settings().database.c_str(), O_RDONLY | O_CLOEXEC); file >= 0) {
+    ::fsync(file);
+    ::close(file);
+  }
 }
 
 db::Connection& BenchDatabase::raw() {

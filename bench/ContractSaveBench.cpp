@@ -24,7 +24,6 @@
 
 #include <cctype>
 #include <chrono>
-#include <cstdio>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -267,15 +266,18 @@ void BM_SaveNewContract(benchmark::State& state) {
     return;
   }
   removeRunRows(connection);
+  std::size_t transactions = 0;
   for (auto _ : state) {
     state.PauseTiming();
     fillNewContract(user, client, saved);
     state.ResumeTiming();
+    const std::size_t before = db::Connection::transactionsInProcess();
     if (const auto failure = save(user)) {
       state.SkipWithError(failure->c_str());
       break;
     }
     state.PauseTiming();
+    transactions += db::Connection::transactionsInProcess() - before;
     const std::string items =
         connection.queryValue("SELECT COUNT(*) FROM CONTRATOS_PROD WHERE Id_Contrato = ?", {db::SqlValue::integer(saved)})
             .value_or("0");
@@ -287,14 +289,8 @@ void BM_SaveNewContract(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.counters["contract"] = static_cast<double>(saved);
-}
-
-// Audit ids of the raw side's own, in a past no window writes.
-std::string rawAuditId() {
-  static long next = 0;
-  char id[32];
-  std::snprintf(id, sizeof id, "'19990103000000%06ld'", ++next % 1000000);
-  return id;
+  state.counters["transactions"] =
+      benchmark::Counter(static_cast<double>(transactions), benchmark::Counter::kAvgIterations);
 }
 
 // The form's statements of one save, sent raw on a connection of their own:
@@ -308,9 +304,7 @@ void BM_RawSaveWork(benchmark::State& state) {
   bench::PreparedStatements prepared;
   const auto replay = [&] {
     std::map<std::string, std::string> replaced;
-    for (const bench::LoggedStatement& statement : logged.statements)
-      if (statement.sql.find("INSERT INTO SEG_AUDITORIA") != std::string::npos && !statement.params.empty())
-        replaced[statement.params[0]] = rawAuditId();
+    bench::newAuditIds(logged.statements, replaced, "19990103");
     bench::replayStatements(connection, prepared, logged.statements, replaced,
                             [&replaced, &logged](const std::string& sql, const db::QueryResult& rows) {
                               std::string upper = sql;
@@ -322,13 +316,18 @@ void BM_RawSaveWork(benchmark::State& state) {
   };
   replay();
   removeRunRows(cleaner);
+  std::size_t transactions = 0;
   for (auto _ : state) {
+    const std::size_t before = db::Connection::transactionsInProcess();
     replay();
+    transactions += db::Connection::transactionsInProcess() - before;
     state.PauseTiming();
     removeRunRows(cleaner);
     state.ResumeTiming();
   }
   state.counters["statements"] = static_cast<double>(logged.statements.size());
+  state.counters["transactions"] =
+      benchmark::Counter(static_cast<double>(transactions), benchmark::Counter::kAvgIterations);
 }
 
 BENCHMARK(BM_SaveNewContract)->Arg(10000)->Arg(1000000)->MinTime(3.0)->Unit(benchmark::kMillisecond)->UseRealTime();

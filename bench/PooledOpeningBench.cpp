@@ -6,26 +6,35 @@
 //   in the pool, with the statements it prepared;
 // - cold: the pool is emptied before each opening, so the thread opens a new
 //   connection and prepares every statement again;
-// - raw: the queries the opening ran (read from its connection's statement
-//   log, with their bound values) run again on a warm connection of the
-//   benchmark's own, in one statement group; the opening's writes are left
-//   out and counted.
+// - raw warm and raw cold: what the opening sent (read from its
+//   connection's statement log, with their bound values: the reads and the
+//   audit row, a new audit id each time) sent again in the window's
+//   transactions (see StatementReplay.h), on a connection of the
+//   benchmark's own that keeps its prepared statements (warm) or on a new
+//   one each time (cold).
 //
-// Counters: statements prepared per opening, statements of the opening (its
-// log), writes left out of the raw side. Report real time: the forms run on
-// threads of their own.
+// An opening is timed from the thread's start until the window waits for
+// the person; closing it is not timed. Counters: statements prepared and
+// transactions started per opening (each start writes the database's
+// header page, which waits for the disk), statements of the opening (its
+// log), writes among them. Report real time: the forms run on threads of
+// their own.
 
 #include <benchmark/benchmark.h>
 
 #include <cctype>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "bench/BenchDatabase.h"
 #include "bench/BenchRunFolder.h"
+#include "bench/StatementReplay.h"
 #include "clients/form/Clientes_Ficha.h"
 #include "contracts/form/Contratos_Ficha.h"
 #include "dictionary/clients/ClientesRecord.h"
@@ -35,9 +44,7 @@
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/db/Connection.h"
-#include "platform/db/DbError.h"
 #include "platform/db/Statement.h"
-#include "platform/db/StatementGroup.h"
 #include "platform/db/ThreadConnection.h"
 #include "platform/data/files/LibraryFiles.h"
 #include "platform/runtime/window/ScriptedUser.h"
@@ -114,15 +121,22 @@ const Form kContractForm{"Ficha del Contrato", "?Cancel", openContract};
 // What one opening did, read from its thread while the window waits.
 struct Opening {
   std::size_t preparations = 0;
+  std::size_t transactions = 0;
   std::vector<db::StatementLogEntry> log;
 };
 
-Opening openOnce(runtime::ScriptedUser& user, const Form& form, bool readLog) {
+// Opens the form and waits until it waits for the person; `opened` runs
+// then, before the form is cancelled and its thread has ended.
+Opening openOnce(runtime::ScriptedUser& user, const Form& form, bool readLog, const std::function<void()>& opened = {}) {
   Opening opening;
-  const std::size_t before = db::Connection::preparationsInProcess();
+  const std::size_t preparations = db::Connection::preparationsInProcess();
+  const std::size_t transactions = db::Connection::transactionsInProcess();
   const int thread = runtime::Threads::start(form.open);
   user.waitWindow(form.caption);
-  opening.preparations = db::Connection::preparationsInProcess() - before;
+  if (opened)
+    opened();
+  opening.preparations = db::Connection::preparationsInProcess() - preparations;
+  opening.transactions = db::Connection::transactionsInProcess() - transactions;
   if (readLog)
     runtime::Threads::runOn(
         thread, [&] { opening.log = db::ThreadConnection::get().statementLog().entries(); }, std::chrono::seconds(60));
@@ -137,44 +151,35 @@ void benchOpening(benchmark::State& state, const Form& form, bool warm) {
   runtime::ScriptedUser user(patient());
   openOnce(user, form, false);  // the form's own settings and formats, once
   std::size_t preparations = 0;
+  std::size_t transactions = 0;
   std::size_t statements = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    if (!warm)
+    if (!warm) {
+      // The ended thread hands its connection to the pool as it ends, just
+      // after it stops running: emptied before, the pool would get it back.
+      const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+      while (db::ThreadConnection::idleCount() == 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
       db::ThreadConnection::closeIdle();
+    }
     state.ResumeTiming();
-    Opening opening = openOnce(user, form, false);
+    Opening opening = openOnce(user, form, false, [&state] { state.PauseTiming(); });
     preparations += opening.preparations;
-    state.PauseTiming();
-    statements = openOnce(user, form, true).log.size();
+    transactions += opening.transactions;
+    if (warm)
+      statements = openOnce(user, form, true).log.size();
     state.ResumeTiming();
   }
-  // Every second opening only reads its log; the timed ones are counted.
   state.counters["prepared"] = benchmark::Counter(static_cast<double>(preparations), benchmark::Counter::kAvgIterations);
-  state.counters["statements"] = static_cast<double>(statements);
+  state.counters["transactions"] =
+      benchmark::Counter(static_cast<double>(transactions), benchmark::Counter::kAvgIterations);
+  if (warm)
+    state.counters["statements"] = static_cast<double>(statements);
 }
 
-// A logged value back as the value it was (SqlValue::toLogText's forms).
-db::SqlValue loggedValue(const std::string& text) {
-  auto quoted = [](std::string_view inner) {
-    std::string out;
-    for (std::size_t i = 0; i < inner.size(); ++i) {
-      out += inner[i];
-      if (inner[i] == '\'' && i + 1 < inner.size() && inner[i + 1] == '\'') ++i;
-    }
-    return out;
-  };
-  if (text == "NULL") return db::SqlValue::null();
-  if (text.starts_with("'")) return db::SqlValue::text(quoted(std::string_view(text).substr(1, text.size() - 2)));
-  for (const char* kind : {"DATE '", "TIME '", "TIMESTAMP '"}) {
-    if (!text.starts_with(kind)) continue;
-    std::string inner(text.substr(std::string(kind).size(), text.size() - std::string(kind).size() - 1));
-    if (kind[1] == 'A') return db::SqlValue::dateFromIso(inner);
-    if (std::string(kind) == "TIME '") return db::SqlValue::timeFromIso(inner);
-    return db::SqlValue::timestampFromIso(inner);
-  }
-  if (text.find_first_of(".eE") != std::string::npos) return db::SqlValue::decimal(text);
-  return db::SqlValue::integer(std::stoll(text));
+bool isTransactionControl(const std::string& sql) {
+  return sql == "BEGIN TRANSACTION" || sql == "COMMIT" || sql == "ROLLBACK" || sql.starts_with("SET TRANSACTION");
 }
 
 bool isQuery(const std::string& sql) {
@@ -184,56 +189,59 @@ bool isQuery(const std::string& sql) {
   return head.starts_with("SELECT") || head.starts_with("WITH");
 }
 
-void benchRawOpening(benchmark::State& state, const Form& form) {
+void benchRawOpening(benchmark::State& state, const Form& form, bool warm) {
   useDatabase();
   runtime::ScriptedUser user(patient());
   openOnce(user, form, false);
-  std::vector<std::pair<std::string, db::SqlParams>> queries;
+  const bench::LoggedStatements logged = bench::fromLog(openOnce(user, form, true).log);
   std::size_t writes = 0;
-  for (const db::StatementLogEntry& entry : openOnce(user, form, true).log) {
-    if (!entry.ok) continue;
-    if (!isQuery(entry.sentSql)) {
-      if (entry.sentSql != "COMMIT" && entry.sentSql != "ROLLBACK") ++writes;
-      continue;
-    }
-    db::SqlParams params;
-    for (const std::string& text : entry.params) params.push_back(loggedValue(text));
-    queries.emplace_back(entry.sentSql, std::move(params));
-  }
-  db::Connection& raw = database().raw();
-  std::size_t failed = 0;
+  for (const bench::LoggedStatement& statement : logged)
+    if (!isTransactionControl(statement.sql) && !isQuery(statement.sql)) ++writes;
+  std::optional<db::Connection> connection(db::Connection::open(database().settings()));
+  bench::PreparedStatements prepared;
+  const auto replay = [&] {
+    std::map<std::string, std::string> replaced;
+    bench::newAuditIds(logged, replaced, "19990104");
+    bench::replayStatements(*connection, prepared, logged, replaced);
+  };
+  replay();
+  std::size_t transactions = 0;
   for (auto _ : state) {
-    db::StatementGroup group(raw);
-    for (const auto& [sql, params] : queries) {
-      try {
-        db::Statement statement = raw.prepare(sql, {.native = true});
-        statement.execute(params);
-        benchmark::DoNotOptimize(statement.fetch(100000));
-        statement.close();
-      } catch (const db::DbError&) {
-        ++failed;
-      }
+    if (!warm) {
+      state.PauseTiming();
+      prepared.clear();
+      connection.reset();
+      state.ResumeTiming();
+      connection.emplace(db::Connection::open(database().settings()));
     }
-    group.finish();
+    const std::size_t before = db::Connection::transactionsInProcess();
+    replay();
+    transactions += db::Connection::transactionsInProcess() - before;
   }
-  state.counters["queries"] = static_cast<double>(queries.size());
-  state.counters["writes_left_out"] = static_cast<double>(writes);
-  state.counters["failed"] = static_cast<double>(failed);
+  prepared.clear();
+  state.counters["statements"] = static_cast<double>(logged.size());
+  state.counters["writes"] = static_cast<double>(writes);
+  state.counters["transactions"] =
+      benchmark::Counter(static_cast<double>(transactions), benchmark::Counter::kAvgIterations);
 }
 
 void BM_ClientFormOpeningWarm(benchmark::State& state) { benchOpening(state, kClientForm, true); }
 void BM_ClientFormOpeningCold(benchmark::State& state) { benchOpening(state, kClientForm, false); }
-void BM_ClientFormOpeningRaw(benchmark::State& state) { benchRawOpening(state, kClientForm); }
+void BM_ClientFormOpeningRawWarm(benchmark::State& state) { benchRawOpening(state, kClientForm, true); }
+void BM_ClientFormOpeningRawCold(benchmark::State& state) { benchRawOpening(state, kClientForm, false); }
 void BM_ContractFormOpeningWarm(benchmark::State& state) { benchOpening(state, kContractForm, true); }
 void BM_ContractFormOpeningCold(benchmark::State& state) { benchOpening(state, kContractForm, false); }
-void BM_ContractFormOpeningRaw(benchmark::State& state) { benchRawOpening(state, kContractForm); }
+void BM_ContractFormOpeningRawWarm(benchmark::State& state) { benchRawOpening(state, kContractForm, true); }
+void BM_ContractFormOpeningRawCold(benchmark::State& state) { benchRawOpening(state, kContractForm, false); }
 
 BENCHMARK(BM_ClientFormOpeningWarm)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 BENCHMARK(BM_ClientFormOpeningCold)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
-BENCHMARK(BM_ClientFormOpeningRaw)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+BENCHMARK(BM_ClientFormOpeningRawWarm)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+BENCHMARK(BM_ClientFormOpeningRawCold)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 BENCHMARK(BM_ContractFormOpeningWarm)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 BENCHMARK(BM_ContractFormOpeningCold)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
-BENCHMARK(BM_ContractFormOpeningRaw)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+BENCHMARK(BM_ContractFormOpeningRawWarm)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+BENCHMARK(BM_ContractFormOpeningRawCold)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 
 }  // namespace
 }  // namespace kantova::bench

@@ -1,5 +1,6 @@
 #include "bench/StatementReplay.h"
 
+#include <cstdio>
 #include <exception>
 
 namespace kantova::bench {
@@ -43,6 +44,17 @@ db::SqlValue loggedValue(const std::string& text) {
   if (text.find('.') != std::string::npos)
     return db::SqlValue::decimal(text);
   return db::SqlValue::integer(std::stoll(text));
+}
+
+void newAuditIds(const LoggedStatements& statements, std::map<std::string, std::string>& replaced, const char* first) {
+  static long next = 0;
+  for (const LoggedStatement& statement : statements) {
+    if (statement.sql.find("INSERT INTO SEG_AUDITORIA") == std::string::npos || statement.params.empty())
+      continue;
+    char id[40];
+    std::snprintf(id, sizeof id, "'%.8s000000%06ld'", first, ++next % 1000000);
+    replaced[statement.params[0]] = id;
+  }
 }
 
 void replayStatements(db::Connection& connection, PreparedStatements& prepared, const LoggedStatements& statements,

@@ -30,6 +30,12 @@ LoggedStatements fromLog(const std::vector<db::StatementLogEntry>& entries);
 /// timestamp, a quoted text, a decimal or an integer).
 db::SqlValue loggedValue(const std::string& text);
 
+/// A new audit id, in a past no window writes, for each audit row that
+/// `statements` insert, added to `replaced`: the raw side's audit rows never
+/// meet the window's nor one another (`first` tells benchmarks apart).
+void newAuditIds(const LoggedStatements& statements, std::map<std::string, std::string>& replaced,
+                 const char* first = "19990101");
+
 /// The raw side's statements, each text prepared once and kept, as the
 /// window's file managers keep theirs. Cleared before their connection
 /// ends: a statement must not outlive it.

@@ -54,6 +54,12 @@ void notePreparation() noexcept { connectionPreparationCount.fetch_add(1, std::m
 
 std::size_t Connection::preparationsInProcess() { return connectionPreparationCount.load(std::memory_order_relaxed); }
 
+namespace {
+std::atomic<std::size_t> connectionTransactionCount{0};
+}  // namespace
+
+std::size_t Connection::transactionsInProcess() { return connectionTransactionCount.load(std::memory_order_relaxed); }
+
 long nativeErrorCode(const soci::soci_error& error) {
   if (const auto* firebird = dynamic_cast<const soci::firebird_soci_error*>(&error)) {
     const std::vector<ISC_STATUS>& status = firebird->status_;
@@ -297,6 +303,18 @@ void Connection::Impl::endOpenCursors() {
   endShortTransaction(true, true);
 }
 
+void Connection::Impl::optionsChanging(const TransactionOptions& next) {
+  if (next == options)
+    return;
+  // A read-only read-committed transaction never waits for a lock: a new
+  // lock timeout changes nothing for its reads, and a write after it starts
+  // a transaction of its own with the new options anyway.
+  if (shortTransaction && shortReadOnly && !explicitTransaction && next.isolation == Isolation::ReadCommitted &&
+      options.isolation == Isolation::ReadCommitted)
+    return;
+  endIdleShortTransaction();
+}
+
 void Connection::Impl::endIdleShortTransaction() {
   if (shortTransaction && openCursors.empty())
     endShortTransaction(true, true);
@@ -338,6 +356,7 @@ void Connection::Impl::startTransaction(bool readOnly) {
       tpb += static_cast<char>((seconds >> (8 * i)) & 0xff);
   }
   ISC_STATUS_ARRAY status;
+  connectionTransactionCount.fetch_add(1, std::memory_order_relaxed);
   if (isc_start_transaction(status, &handle, 1, &backend->dbhp_, static_cast<unsigned short>(tpb.size()), tpb.data()))
     throw DbError("Al iniciar una transacción en " + settings.describe(), clean(statusText(status)));
 }
@@ -389,6 +408,11 @@ void Connection::Impl::rollbackTransaction() noexcept {
   }
 }
 
+bool Connection::Impl::keepsReadTransaction() const {
+  return keepReads && shortReadOnly && settings.engine == Engine::Firebird &&
+         options.isolation == Isolation::ReadCommitted;
+}
+
 void Connection::Impl::endShortTransaction(bool ok, bool force) {
   if (!shortTransaction || !openCursors.empty())
     return;
@@ -396,6 +420,8 @@ void Connection::Impl::endShortTransaction(bool ok, bool force) {
   // the engine has undone that statement alone, and what the group did
   // before it stays to be committed with the group.
   if (groupDepth > 0 && !force)
+    return;
+  if (ok && !force && keepsReadTransaction())
     return;
   shortTransaction = false;
   // Short transactions are not worth a log line each: commit quietly.
@@ -688,6 +714,7 @@ void Connection::executeDefinition(std::string_view ddl) {
   StatementLogEntry entry{impl_->settings.engine, text, text, {}, true, {}, -1};
   ISC_STATUS_ARRAY status;
   isc_tr_handle transaction = 0;
+  connectionTransactionCount.fetch_add(1, std::memory_order_relaxed);
   bool ok = isc_start_transaction(status, &transaction, 1, &backend->dbhp_, 0, nullptr) == 0 &&
             isc_dsql_execute_immediate(status, &backend->dbhp_, &transaction, 0, text.c_str(), SQL_DIALECT_V6,
                                        nullptr) == 0 &&
@@ -815,8 +842,7 @@ void Connection::rollbackToSavepoint(std::string_view name) {
 }
 
 void Connection::setTransactionOptions(const TransactionOptions& options) {
-  if (options != impl_->options)
-    impl_->endIdleShortTransaction();
+  impl_->optionsChanging(options);
   impl_->options = options;
 }
 
@@ -831,6 +857,19 @@ void Connection::endStatementGroup() {
 }
 
 const TransactionOptions& Connection::transactionOptions() const { return impl_->options; }
+
+void Connection::setKeepReads(bool on) {
+  if (on == impl_->keepReads)
+    return;
+  if (!on && impl_->groupDepth == 0)
+    impl_->endIdleShortTransaction();
+  impl_->keepReads = on;
+}
+
+void Connection::endKeptReads() {
+  if (impl_->groupDepth == 0 && !impl_->explicitTransaction && impl_->shortReadOnly)
+    impl_->endIdleShortTransaction();
+}
 
 namespace {
 
@@ -890,8 +929,8 @@ bool Connection::applyConnectionSetting(std::string_view sql) {
   bool understood = parseConnectionSetting(sql, options);
   // A statement group's transaction started with the old options; the
   // statements after a change run in a new one that has the new options.
-  if (understood && options != impl_->options)
-    impl_->endIdleShortTransaction();
+  if (understood)
+    impl_->optionsChanging(options);
   switch (impl_->settings.engine) {
     case Engine::SqlServer:
       // The session takes the statement itself; remember what it now holds so
@@ -946,6 +985,7 @@ bool Connection::resetForNextUser() {
     return false;
   try {
     impl_->groupDepth = 0;
+    impl_->keepReads = false;
     if (impl_->explicitTransaction) {
       impl_->explicitTransaction = false;
       impl_->rollbackTransaction();

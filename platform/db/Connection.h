@@ -55,7 +55,9 @@ struct TransactionOptions {
 /// read-committed transaction committed as soon as it completes (a query: when
 /// its rows are read or its Statement closed), so a window that only reads
 /// never holds a snapshot. Plain SELECTs run read-only (cheap to end); a write
-/// or begin() while such a read cursor is open ends that cursor first.
+/// or begin() while such a read cursor is open ends that cursor first. With
+/// kept reads on (setKeepReads) the plain reads of a burst share one
+/// read-only transaction instead (see there).
 /// Failures throw DbError naming what failed and carrying the engine's text.
 class Connection {
 public:
@@ -131,6 +133,26 @@ public:
   void beginStatementGroup();
   void endStatementGroup();
 
+  /// Kept reads: on Firebird, starting a transaction writes the database's
+  /// header page, which on a database with forced writes waits for the disk;
+  /// a window's burst of one-row lookups would pay that once per statement.
+  /// With kept reads on, the read-only read-committed transaction of a plain
+  /// read outside begin()/commit() and statement groups stays after the read
+  /// for the next ones, until endKeptReads(), a write (which then runs in
+  /// its own short transaction, as before), begin(), a change of the
+  /// transaction options, a definition, or kept reads turned off. Read
+  /// committed sees what others committed at each read, so the reads see
+  /// what they would have seen one transaction each; such a transaction
+  /// blocks no writer and keeps no old versions. Off by default; snapshot
+  /// options and SQL Server keep one transaction per statement. The thread
+  /// that owns the connection ends them before it waits for a person
+  /// (ThreadConnection does for its connections).
+  void setKeepReads(bool on);
+  /// Commits a kept read-only transaction that no cursor and no statement
+  /// group needs any more; does nothing otherwise. Throws DbError when the
+  /// commit fails (the transaction is then rolled back).
+  void endKeptReads();
+
   /// Options for transactions started from now on (explicit ones and the short
   /// ones of single statements); they apply together when the next transaction
   /// starts and stay until changed. A running transaction is not affected.
@@ -176,6 +198,11 @@ public:
   /// since it started (a text taken from a connection's cache is not
   /// counted): what an opening costs in preparations.
   static std::size_t preparationsInProcess();
+
+  /// Transactions started on Firebird by the statements, groups and
+  /// begin() of any connection of this process since it started (each
+  /// writes the database's header page): what an action costs in them.
+  static std::size_t transactionsInProcess();
 
   /// Makes the connection fit for another user, as a new one would be: a
   /// transaction still running is rolled back, open cursors and statement

@@ -98,6 +98,9 @@ struct Connection::Impl {
   /// Open statement groups: while above 0, short transactions outlive their
   /// statements and end with the outermost group.
   int groupDepth = 0;
+  /// Plain reads outside groups keep their read-only transaction for the
+  /// next ones (Connection::setKeepReads).
+  bool keepReads = false;
   std::vector<Statement::Impl*> openCursors;
   TransactionOptions appliedSqlServerOptions;  // what the SQL Server session was last told
   bool sqlServerOptionsSent = false;
@@ -136,11 +139,19 @@ struct Connection::Impl {
   void rollbackTransaction() noexcept;
   /// Ends the short transaction once no cursor needs it; inside a statement
   /// group it runs on unless `force` (the group's end, or a change that needs
-  /// a transaction of its own).
+  /// a transaction of its own), and so does a read-only one while reads are
+  /// kept.
   void endShortTransaction(bool ok, bool force = false);
   /// Ends a short transaction that a statement group keeps with no cursor
   /// open, so that the next statement starts one with the current options.
   void endIdleShortTransaction();
+  /// Ends what a change to `next` options needs ended before the next
+  /// statement (the short transaction, unless only the lock timeout of a
+  /// read-only read-committed one changes).
+  void optionsChanging(const TransactionOptions& next);
+  /// Whether a read-only short transaction that ended well stays for the
+  /// next reads.
+  bool keepsReadTransaction() const;
   void sendSqlServerOptions();
 
   /// Runs text the system wrote itself (transaction control), logged as given.

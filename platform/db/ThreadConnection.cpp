@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/db/DbError.h"
+#include "platform/runtime/base/ThreadWaits.h"
 
 namespace kantova::db {
 
@@ -120,6 +121,32 @@ struct ThreadConnectionHolder {
 
 thread_local ThreadConnectionHolder threadConnectionHolder;
 
+// Before a runtime thread waits for a person, its connection ends the read
+// transaction it kept for the burst of reads just done: nothing is held
+// while nobody works. A failed commit of a read-only transaction loses
+// nothing (the transaction is rolled back instead); the next statement
+// starts afresh.
+void endThreadConnectionKeptReads() {
+  ThreadConnectionHolder& holder = threadConnectionHolder;
+  if (!holder.connection || holder.lost)
+    return;
+  try {
+    holder.connection->endKeptReads();
+  } catch (const DbError&) {
+  }
+}
+
+// The connection of a thread that says when it waits keeps its reads' transaction until then.
+Connection& withThreadWaits(Connection& connection) {
+  connection.setKeepReads(runtime::ThreadWaits::announced());
+  return connection;
+}
+
+const bool threadConnectionWaitsHandled = [] {
+  runtime::ThreadWaits::setHandler(&endThreadConnectionKeptReads);
+  return true;
+}();
+
 // Whether a connection taken from the pool can still reach its server. An
 // embedded attachment lives in this process and cannot lose it.
 bool pooledConnectionAnswers(Connection& connection) {
@@ -167,20 +194,20 @@ Connection& ThreadConnection::get() {
     abandonThreadConnection(std::move(holder.connection));
   }
   if (holder.connection)
-    return *holder.connection;
+    return withThreadWaits(*holder.connection);
   if (!configured())
     throw DbError("Al abrir la conexión de este hilo", "no hay una base de datos configurada");
   const ConnectionSettings wanted = settings();
   while (std::unique_ptr<Connection> pooled = threadConnectionPool.take(wanted)) {
     if (pooledConnectionAnswers(*pooled)) {
       holder.connection = std::move(pooled);
-      return *holder.connection;
+      return withThreadWaits(*holder.connection);
     }
     abandonThreadConnection(std::move(pooled));
   }
   holder.connection = std::make_unique<Connection>(Connection::open(wanted));
   closeIdleConnectionsAtExit();
-  return *holder.connection;
+  return withThreadWaits(*holder.connection);
 }
 
 bool ThreadConnection::isOpen() { return threadConnectionHolder.connection != nullptr; }

@@ -384,6 +384,72 @@ TEST_F(ConnectionTest, AStatementGroupSharesOneShortTransaction) {
   EXPECT_NE(conn_->queryValue(current, {}, {.native = true}), conn_->queryValue(current, {}, {.native = true}));
 }
 
+// With kept reads the plain reads of a burst share one read-only
+// transaction, which still sees what others commit between them; a write
+// commits at once in a transaction of its own; begin(), snapshot options,
+// endKeptReads() and turning them off each end the kept one, a new lock
+// timeout does not; a statement group is not cut short by endKeptReads().
+TEST_F(ConnectionTest, KeptReadsShareOneReadOnlyTransactionUntilLetGo) {
+  createTable("KEPT_T", "ID INTEGER NOT NULL PRIMARY KEY");
+  Connection other = TestDatabase::shared().connect();
+  const auto current = [this] {
+    return conn_->queryValue("SELECT CURRENT_TRANSACTION FROM RDB$DATABASE", {}, {.native = true});
+  };
+  conn_->setKeepReads(true);
+
+  const std::size_t before = Connection::transactionsInProcess();
+  const SqlCell first = current();
+  EXPECT_EQ(conn_->queryValue("SELECT MON$READ_ONLY FROM MON$TRANSACTIONS WHERE MON$TRANSACTION_ID = "
+                              "CURRENT_TRANSACTION",
+                              {}, {.native = true}),
+            "1");
+  other.execute("INSERT INTO KEPT_T (ID) VALUES (1)");
+  EXPECT_EQ(countOf(*conn_, "KEPT_T"), "1");
+  EXPECT_EQ(current(), first);
+  // The other connection's insert started one transaction; the reads, one.
+  EXPECT_EQ(Connection::transactionsInProcess() - before, 2u);
+
+  conn_->execute("INSERT INTO KEPT_T (ID) VALUES (2)");
+  EXPECT_EQ(countOf(other, "KEPT_T"), "2");
+  const SqlCell afterWrite = current();
+  EXPECT_NE(afterWrite, first);
+
+  conn_->begin();
+  EXPECT_NE(current(), afterWrite);
+  conn_->execute("INSERT INTO KEPT_T (ID) VALUES (3)");
+  conn_->rollback();
+  EXPECT_EQ(countOf(other, "KEPT_T"), "2");
+
+  const SqlCell kept = current();
+  conn_->endKeptReads();
+  const SqlCell next = current();
+  EXPECT_NE(next, kept);
+  {
+    StatementGroup group(*conn_);
+    const SqlCell grouped = current();
+    conn_->endKeptReads();
+    EXPECT_EQ(current(), grouped);
+    group.finish();
+  }
+
+  // Reads never wait for a lock: a new lock timeout keeps the transaction;
+  // the write after it runs with the new timeout.
+  const SqlCell beforeTimeout = current();
+  EXPECT_TRUE(conn_->applyConnectionSetting("SET TRANSACTION LOCK TIMEOUT 7"));
+  EXPECT_EQ(current(), beforeTimeout);
+  conn_->execute("INSERT INTO KEPT_T (ID) SELECT 4 FROM RDB$DATABASE WHERE (SELECT MON$LOCK_TIMEOUT FROM "
+                 "MON$TRANSACTIONS WHERE MON$TRANSACTION_ID = CURRENT_TRANSACTION) = 7");
+  EXPECT_EQ(countOf(other, "KEPT_T"), "3");
+
+  conn_->setTransactionOptions({Isolation::Snapshot, std::nullopt});
+  EXPECT_NE(current(), current());
+  conn_->setTransactionOptions({Isolation::ReadCommitted, std::nullopt});
+  const SqlCell again = current();
+  EXPECT_EQ(current(), again);
+  conn_->setKeepReads(false);
+  EXPECT_NE(current(), current());
+}
+
 TEST_F(ConnectionTest, FrameSettingStatementsBecomeTransactionOptions) {
   struct Case {
     const char* sql;

@@ -1,6 +1,7 @@
 #include "platform/runtime/values/Text.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace kantova::runtime {
 namespace {
@@ -204,8 +205,46 @@ int compareText(std::string_view a, std::string_view b) {
 
 bool equalText(std::string_view a, std::string_view b) { return clip(a) == clip(b); }
 
+namespace {
+
+// The bytes of a text one by one as upper() writes them, without making the
+// upper-case copy: names are compared this way for every control of every
+// window that opens.
+class UpperCaseBytes {
+public:
+  explicit UpperCaseBytes(std::string_view text) : text_(text) {}
+
+  unsigned char next() {
+    const auto c = static_cast<unsigned char>(text_[at_]);
+    ++at_;
+    if (std::exchange(pairSecond_, false))
+      return isSpanishSmall(c) ? static_cast<unsigned char>(c - 0x20) : c;
+    if (c < 0x80)
+      return c >= 'a' && c <= 'z' ? static_cast<unsigned char>(c - 0x20) : c;
+    pairSecond_ = c == 0xC3 && at_ < text_.size();
+    return c;
+  }
+
+private:
+  std::string_view text_;
+  std::size_t at_ = 0;
+  bool pairSecond_ = false;
+};
+
+}  // namespace
+
 bool equalTextNoCase(std::string_view a, std::string_view b) {
-  return upper(clip(a)) == upper(clip(b));
+  a = clip(a);
+  b = clip(b);
+  // Changing case keeps every byte's place, so texts of other lengths differ.
+  if (a.size() != b.size())
+    return false;
+  UpperCaseBytes left(a);
+  UpperCaseBytes right(b);
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (left.next() != right.next())
+      return false;
+  return true;
 }
 
 }  // namespace kantova::runtime

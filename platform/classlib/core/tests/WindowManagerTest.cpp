@@ -224,6 +224,29 @@ TEST_F(RecordFormTest, TheHistoryKeyPutsBackTheFieldLastSaved) {
   closePicker(user);
 }
 
+// A window's thread reads a burst through one transaction, and lets it go
+// before it waits for the person: a waiting window holds none.
+TEST_F(RecordFormTest, AWindowReadsABurstInOneTransactionAndHoldsNoneWhileItWaits) {
+  const char* current = "SELECT CURRENT_TRANSACTION FROM RDB$DATABASE";
+  ScriptedUser user;
+  db::SqlCell first;
+  db::SqlCell second;
+  user.call([&] {
+    db::Connection& connection = db::ThreadConnection::get();
+    first = connection.queryValue(current, {}, {.native = true});
+    second = connection.queryValue(current, {}, {.native = true});
+  });
+  user.waitReturn();
+  EXPECT_EQ(first, second);
+
+  openPicker(user);
+  EXPECT_EQ(db::ThreadConnection::get().queryValue(
+                "SELECT COUNT(*) FROM MON$TRANSACTIONS WHERE MON$ATTACHMENT_ID <> CURRENT_CONNECTION", {},
+                {.native = true}),
+            "0");
+  closePicker(user);
+}
+
 TEST_F(RecordFormTest, APickerOpenedToViewRunsNoForm) {
   ScriptedUser user;
   openPicker(user, data::ViewRecord);

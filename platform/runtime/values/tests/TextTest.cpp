@@ -72,6 +72,27 @@ TEST(Text, ComparisonsIgnoreTrailingBlanksOnly) {
   EXPECT_FALSE(equalText(" ABC", "ABC"));
   EXPECT_FALSE(equalText("abc", "ABC"));
   EXPECT_TRUE(equalTextNoCase("Peña  ", "PEÑA"));
+  // Without regard to case means exactly as upper() writes both texts.
+  const struct {
+    const char* a;
+    const char* b;
+  } pairs[] = {
+      {"CLI:Id_Cliente", "cli:ID_CLIENTE"},
+      {"camión", "CAMIÓN"},
+      {"ç", "Ç"},
+      {"ü ", "Ü"},
+      {"ab", "abc"},
+      {"a b", "A  B"},
+      {"", "  "},
+      {"\xC3", "\xC3"},
+      {"\xC3" "a", "\xC3" "A"},
+      {"a\xC3", "A\xC3"},
+      {"x\xC3\xB1", "X\xC3\x91"},
+  };
+  for (const auto& [a, b] : pairs) {
+    EXPECT_EQ(equalTextNoCase(a, b), upper(clip(a)) == upper(clip(b))) << a << " / " << b;
+    EXPECT_EQ(equalTextNoCase(b, a), equalTextNoCase(a, b)) << a << " / " << b;
+  }
   EXPECT_EQ(compareText("AB ", "AB"), 0);
   EXPECT_LT(compareText("AB", "ABC"), 0);
   EXPECT_GT(compareText("B", "ABC"), 0);

@@ -1,5 +1,6 @@
 #include "platform/runtime/window/detail/ThreadState.h"
 
+#include "platform/runtime/base/ThreadWaits.h"
 #include "platform/runtime/window/detail/Registry.h"
 #include "platform/runtime/window/detail/WindowImpl.h"
 
@@ -17,7 +18,14 @@ constexpr std::size_t kMaxWaitingEvents = 1000;
 }  // namespace
 
 ThreadState* currentThreadState() { return current; }
-void setCurrentThreadState(ThreadState* state) { current = state; }
+void setCurrentThreadState(ThreadState* state) {
+  // A thread that leaves the runtime lets go of what it kept for its work,
+  // as it does before each wait.
+  if (state == nullptr && current != nullptr)
+    ThreadWaits::aboutToWait();
+  current = state;
+  ThreadWaits::setAnnounced(state != nullptr);
+}
 
 WindowImpl* ThreadState::find(int windowId) const {
   for (auto* window : windows)
@@ -119,6 +127,13 @@ void ThreadState::waitForWork(std::optional<Clock::time_point> deadline) {
   auto ready = [&] { return !tasks_.empty() || (!events_.empty() && top() != nullptr); };
   if (ready())
     return;
+  // Nothing to do: what the work kept open goes before the wait, outside
+  // the lock so that posting stays free meanwhile.
+  lock.unlock();
+  ThreadWaits::aboutToWait();
+  lock.lock();
+  if (ready())
+    return;
   quiet_ = true;
   lock.unlock();
   Registry::instance().notify();
@@ -143,6 +158,7 @@ bool ThreadState::waitModal(const std::function<bool()>& done, std::chrono::mill
       break;
     if (Clock::now() >= deadline)
       break;
+    ThreadWaits::aboutToWait();
     std::unique_lock lock(mutex_);
     modal_ = true;
     quiet_ = tasks_.empty();
