@@ -224,7 +224,6 @@ data::Record& recordAtOpen() {
   return *copy;
 }
 
-
 // The first steps of the opening, before anything is set up: the boat or
 // reference hint and the unspecified sex of a stored client.
 Byte ClientForm::parentInit() {
@@ -602,11 +601,6 @@ Byte ClientForm::scanDocument() {
   window().display();
   return Level::Benign;
 }
-
-
-
-
-
 
 Byte ClientForm::copyReferenceAddress() {
   Update();
