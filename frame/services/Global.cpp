@@ -24,6 +24,7 @@
 #include "platform/classlib/support/TranslatorClass.h"
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/lib/EngineFailure.h"
+#include "platform/runtime/base/OnDemandLibrary.h"
 #include "platform/runtime/window/Services.h"
 #include "platform/runtime/window/Threads.h"
 #include "platform/runtime/window/Window.h"
@@ -229,6 +230,7 @@ void KANTOVA_INIT(classlib::ErrorClass* errors, classlib::INIClass* ini) {
   registerFrameFiles();
   data::FileManager::setReporter(reportFileError);
   data::setEngineTrace([](std::string_view line) { Dbg_Log(line); });
+  runtime::setLoaderTrace([](std::string_view line) { Dbg_Log(line); });
   SiblingLibraries::init(errors, ini);
 }
 

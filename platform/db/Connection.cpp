@@ -11,7 +11,9 @@
 #include <cctype>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
+#include <typeinfo>
 
 #include "platform/db/ConnectionImpl.h"
 #include "platform/db/DbError.h"
@@ -50,6 +52,9 @@ namespace {
 std::atomic<std::size_t> connectionPreparationCount{0};
 }  // namespace
 
+// The mangled name of soci::odbc_soci_error, as typeid gives it.
+constexpr const char* kOdbcErrorTypeName = "N4soci15odbc_soci_errorE";
+
 void notePreparation() noexcept { connectionPreparationCount.fetch_add(1, std::memory_order_relaxed); }
 
 std::size_t Connection::preparationsInProcess() { return connectionPreparationCount.load(std::memory_order_relaxed); }
@@ -67,8 +72,11 @@ long nativeErrorCode(const soci::soci_error& error) {
       return static_cast<long>(status[1]);
     return 0;
   }
-  if (const auto* odbc = dynamic_cast<const soci::odbc_soci_error*>(&error))
-    return static_cast<long>(odbc->native_error_code());
+  // The ODBC backend is loaded only by a SQL Server connection (see open), so
+  // its error is known by its type's name: naming the type itself would make
+  // every start load the backend and the ODBC driver manager.
+  if (std::strcmp(typeid(error).name(), kOdbcErrorTypeName) == 0)
+    return static_cast<long>(static_cast<const soci::odbc_soci_error&>(error).native_error_code());
   return 0;
 }
 
@@ -585,7 +593,9 @@ Connection Connection::open(const ConnectionSettings& settings) {
         impl->session = std::make_unique<soci::session>(soci::firebird, firebirdConnectString(settings));
         break;
       case Engine::SqlServer:
-        impl->session = std::make_unique<soci::session>(soci::odbc, odbcConnectString(settings));
+        // By the backend's name: SOCI loads libsoci_odbc (and the driver
+        // manager) on this first SQL Server connection.
+        impl->session = std::make_unique<soci::session>(std::string("odbc"), odbcConnectString(settings));
         break;
     }
   } catch (const soci::soci_error& e) {

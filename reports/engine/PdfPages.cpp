@@ -1,11 +1,9 @@
 #include "reports/engine/PdfPages.h"
 
-#include <cairo-pdf.h>
-#include <cairo.h>
-
 #include <algorithm>
 
 #include "frame/services/DbgLog.h"
+#include "platform/classlib/report/CairoCalls.h"
 #include "platform/classlib/report/PagePrinter.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/runtime/values/Text.h"
@@ -22,18 +20,18 @@ constexpr double kLineMm = 5;
 constexpr double kFontPoints = 10;
 constexpr double kLogoMm = 23;
 
-void drawLogo(cairo_t* cr, cairo_surface_t* logo) {
-  const int width = cairo_image_surface_get_width(logo);
-  const int height = cairo_image_surface_get_height(logo);
+void drawLogo(const classlib::CairoCalls& cairo, cairo_t* cr, cairo_surface_t* logo) {
+  const int width = cairo.image_surface_get_width(logo);
+  const int height = cairo.image_surface_get_height(logo);
   if (width <= 0 || height <= 0) return;
   const double side = pointsFromMm(kLogoMm);
   const double scale = std::min(side / width, side / height);
-  cairo_save(cr);
-  cairo_translate(cr, pointsFromMm(3 + kMarginMm), pointsFromMm(2 + kHeaderMm));
-  cairo_scale(cr, scale, scale);
-  cairo_set_source_surface(cr, logo, 0, 0);
-  cairo_paint(cr);
-  cairo_restore(cr);
+  cairo.save(cr);
+  cairo.translate(cr, pointsFromMm(3 + kMarginMm), pointsFromMm(2 + kHeaderMm));
+  cairo.scale(cr, scale, scale);
+  cairo.set_source_surface(cr, logo, 0, 0);
+  cairo.paint(cr);
+  cairo.restore(cr);
 }
 
 }  // namespace
@@ -43,12 +41,20 @@ double pointsFromMm(double mm) { return mm * 72.0 / 25.4; }
 std::vector<std::string> writePdfReport(const PrintedReport& report, const std::string& file) {
   const double width = pointsFromMm(report.paper.widthMm);
   const double height = pointsFromMm(report.paper.heightMm);
-  cairo_surface_t* surface = cairo_pdf_surface_create(file.c_str(), width, height);
-  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+  std::string missing;
+  const classlib::CairoCalls* calls = classlib::CairoCalls::get(missing);
+  if (calls == nullptr) {
+    runtime::message("No se pudo escribir el archivo " + file + ": " + missing, "Error",
+                     runtime::MessageIcon::Exclamation);
+    return {};
+  }
+  const classlib::CairoCalls& cairo = *calls;
+  cairo_surface_t* surface = cairo.pdf_surface_create(file.c_str(), width, height);
+  if (cairo.surface_status(surface) != CAIRO_STATUS_SUCCESS) {
     runtime::message("No se pudo escribir el archivo " + file + ": " +
-                         cairo_status_to_string(cairo_surface_status(surface)),
+                         cairo.status_to_string(cairo.surface_status(surface)),
                      "Error", runtime::MessageIcon::Exclamation);
-    cairo_surface_destroy(surface);
+    cairo.surface_destroy(surface);
     return {};
   }
   const std::string logoFile(runtime::clip(data::GLO.LOGO_RPT.get()));
@@ -58,32 +64,32 @@ std::vector<std::string> writePdfReport(const PrintedReport& report, const std::
     logo = classlib::loadReportPicture(logoFile, why);
     if (!logo) frame::Dbg_Log("Logo del reporte omitido (" + why + "): " + logoFile);
   }
-  cairo_t* cr = cairo_create(surface);
+  cairo_t* cr = cairo.create(surface);
   // "Arial" is found through fontconfig: a metric-compatible face when one
   // is installed.
-  cairo_select_font_face(cr, "Arial", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-  cairo_set_font_size(cr, kFontPoints);
+  cairo.select_font_face(cr, "Arial", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  cairo.set_font_size(cr, kFontPoints);
   for (const std::string& text : report.stampedTexts) {
-    if (logo && cairo_surface_status(logo) == CAIRO_STATUS_SUCCESS) drawLogo(cr, logo);
-    cairo_set_source_rgb(cr, 0, 0, 0);
+    if (logo && cairo.surface_status(logo) == CAIRO_STATUS_SUCCESS) drawLogo(cairo, cr, logo);
+    cairo.set_source_rgb(cr, 0, 0, 0);
     double y = kHeaderMm + kLineMm;
     const std::vector<std::string> lines = pageLines(text);
     for (std::size_t i = 0; i < lines.size(); ++i) {
       // The footer sits at the page footer's place, whatever the body used.
       const double at = i + 1 == lines.size() ? report.paper.footerMm + kLineMm : y;
-      cairo_move_to(cr, pointsFromMm(kMarginMm), pointsFromMm(at));
-      cairo_show_text(cr, lines[i].c_str());
+      cairo.move_to(cr, pointsFromMm(kMarginMm), pointsFromMm(at));
+      cairo.show_text(cr, lines[i].c_str());
       y += kLineMm;
     }
-    cairo_show_page(cr);
+    cairo.show_page(cr);
   }
-  cairo_destroy(cr);
-  if (logo) cairo_surface_destroy(logo);
-  cairo_surface_finish(surface);
-  const cairo_status_t status = cairo_surface_status(surface);
-  cairo_surface_destroy(surface);
+  cairo.destroy(cr);
+  if (logo) cairo.surface_destroy(logo);
+  cairo.surface_finish(surface);
+  const cairo_status_t status = cairo.surface_status(surface);
+  cairo.surface_destroy(surface);
   if (status != CAIRO_STATUS_SUCCESS) {
-    runtime::message("No se pudo escribir el archivo " + file + ": " + cairo_status_to_string(status), "Error",
+    runtime::message("No se pudo escribir el archivo " + file + ": " + cairo.status_to_string(status), "Error",
                      runtime::MessageIcon::Exclamation);
     return {};
   }

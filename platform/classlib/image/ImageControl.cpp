@@ -7,21 +7,51 @@
 #include <ios>
 #include <iterator>
 
-#include <QBuffer>
-#include <QByteArray>
-#include <QImage>
-#include <QString>
-
+#include "platform/classlib/image/PictureCodec.h"
+#include "platform/runtime/base/OnDemandLibrary.h"
 #include "platform/runtime/window/Control.h"
 #include "platform/runtime/window/Window.h"
 
 namespace kantova::classlib {
 
-struct ImageControl::Picture {
-  QImage image;
+namespace {
+
+// The picture module's functions, each named without its "kantova_picture_"
+// prefix.
+#define KANTOVA_PICTURE_FUNCTIONS(X) X(decode) X(free) X(width) X(height) X(encode)
+
+struct PictureModule {
+#define KANTOVA_PICTURE_MEMBER(name) decltype(&::kantova_picture_##name) name = nullptr;
+  KANTOVA_PICTURE_FUNCTIONS(KANTOVA_PICTURE_MEMBER)
+#undef KANTOVA_PICTURE_MEMBER
 };
 
-namespace {
+runtime::OnDemandLibrary& pictureLibrary() {
+  // Installed beside the library; a program that links the layers itself
+  // finds it in the build folder it was built in.
+  static runtime::OnDemandLibrary library(
+      {runtime::besideThisLibrary(KANTOVA_PICTURE_MODULE), KANTOVA_PICTURE_MODULE_BUILT},
+      "la biblioteca de imágenes");
+  return library;
+}
+
+// The module's functions, opened on the first call; null when it is missing.
+const PictureModule* pictureModule() {
+  static const PictureModule* const module = []() -> const PictureModule* {
+    static PictureModule loaded;
+    runtime::OnDemandLibrary& library = pictureLibrary();
+    bool found = library.open();
+#define KANTOVA_PICTURE_RESOLVE(name) found = found && library.resolve(loaded.name, "kantova_picture_" #name);
+    KANTOVA_PICTURE_FUNCTIONS(KANTOVA_PICTURE_RESOLVE)
+#undef KANTOVA_PICTURE_RESOLVE
+    return found ? &loaded : nullptr;
+  }();
+  return module;
+}
+
+void appendEncodedPicture(void* context, const char* bytes, std::size_t size) {
+  static_cast<std::string*>(context)->append(bytes, size);
+}
 
 const char* formatName(int format) {
   switch (format) {
@@ -32,6 +62,23 @@ const char* formatName(int format) {
 }
 
 }  // namespace
+
+// The picture held, owned through the module that decoded it.
+struct ImageControl::Picture {
+  KantovaPicture* image = nullptr;
+
+  Picture() = default;
+  Picture(const Picture&) = delete;
+  Picture& operator=(const Picture&) = delete;
+  ~Picture() { reset(nullptr); }
+
+  bool isNull() const { return image == nullptr; }
+  void reset(KantovaPicture* other) {
+    if (image != nullptr)
+      pictureModule()->free(image);
+    image = other;
+  }
+};
 
 ImageControl::ImageControl() : picture_(std::make_unique<Picture>()) {}
 
@@ -64,11 +111,16 @@ bool ImageControl::LoadFile(std::string_view path) {
 }
 
 bool ImageControl::LoadBytes(std::string_view bytes) {
-  QImage image;
-  if (bytes.empty() ||
-      !image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size())))
+  if (bytes.empty())
     return false;
-  picture_->image = std::move(image);
+  // Without the module no bytes are a picture; the trace says why.
+  const PictureModule* module = pictureModule();
+  if (module == nullptr)
+    return false;
+  KantovaPicture* image = module->decode(bytes.data(), bytes.size());
+  if (image == nullptr)
+    return false;
+  picture_->reset(image);
   source_.clear();
   return true;
 }
@@ -76,7 +128,7 @@ bool ImageControl::LoadBytes(std::string_view bytes) {
 bool ImageControl::SaveFile(std::string_view path, int format) {
   lastError_.clear();
   lastErrorCode_ = 0;
-  if (picture_->image.isNull()) {
+  if (picture_->isNull()) {
     lastErrorCode_ = kOtherFailure;
     lastError_ = "No hay imagen para guardar";
     return false;
@@ -106,17 +158,17 @@ bool ImageControl::SaveFile(std::string_view path, int format) {
 }
 
 std::string ImageControl::Encoded(int format) const {
-  if (picture_->image.isNull()) return {};
-  QByteArray encoded;
-  QBuffer buffer(&encoded);
-  buffer.open(QIODevice::WriteOnly);
-  if (!picture_->image.save(&buffer, formatName(format), format == kJpeg ? kJpegQuality : -1)) return {};
-  return {encoded.constData(), static_cast<std::size_t>(encoded.size())};
+  if (picture_->isNull()) return {};
+  std::string encoded;
+  if (pictureModule()->encode(picture_->image, formatName(format), format == kJpeg ? kJpegQuality : -1,
+                              appendEncodedPicture, &encoded) == 0)
+    return {};
+  return encoded;
 }
 
-int ImageControl::Width() const { return picture_->image.isNull() ? 0 : picture_->image.width(); }
+int ImageControl::Width() const { return picture_->isNull() ? 0 : pictureModule()->width(picture_->image); }
 
-int ImageControl::Height() const { return picture_->image.isNull() ? 0 : picture_->image.height(); }
+int ImageControl::Height() const { return picture_->isNull() ? 0 : pictureModule()->height(picture_->image); }
 
 int ImageControl::AreaWidth() const {
   const runtime::Control* control = window_ ? window_->find(use_) : nullptr;
@@ -137,7 +189,7 @@ void ImageControl::Draw() {
   runtime::Control* control = window_ ? window_->find(use_) : nullptr;
   if (control == nullptr) return;
   if (!source_.empty()) control->setText(source_);
-  control->setHidden(picture_->image.isNull());
+  control->setHidden(picture_->isNull());
 }
 
 }  // namespace kantova::classlib

@@ -13,7 +13,9 @@ namespace kantova::classlib {
 /// The class library's image control: one picture held for an image control
 /// of a window, loaded from a file or from the bytes of a BLOB, shown in the
 /// control's area at a zoom, and saved to a file. Pictures are read and
-/// written by Qt's image library (JPEG, PNG, BMP, GIF...), without a display.
+/// written by Qt's image library (JPEG, PNG, BMP, GIF...), without a display,
+/// through the picture module, opened the first time a picture is read;
+/// without the module no file or bytes are a picture (the trace says why).
 ///
 /// The control shows the picture's file (its text) once drawn; a picture
 /// loaded from bytes shows the file it was last saved to, if any.

@@ -1,7 +1,5 @@
 #include "platform/classlib/report/PagePrinter.h"
 
-#include <cairo-pdf.h>
-#include <cairo.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,6 +12,7 @@
 #include <utility>
 
 #include "platform/classlib/image/ImageControl.h"
+#include "platform/classlib/report/CairoCalls.h"
 #include "platform/classlib/report/CurrentPrinter.h"
 #include "platform/runtime/window/Services.h"
 
@@ -40,7 +39,7 @@ cairo_status_t readMemoryPng(void* closure, unsigned char* data, unsigned int le
   return CAIRO_STATUS_SUCCESS;
 }
 
-void drawImage(cairo_t* cr, const PageImage& image) {
+void drawImage(const CairoCalls& cairo, cairo_t* cr, const PageImage& image) {
   if (image.file.empty() || image.widthMm <= 0 || image.heightMm <= 0)
     return;
   std::string why;
@@ -51,39 +50,39 @@ void drawImage(cairo_t* cr, const PageImage& image) {
     traceSkippedImage(image.file, why);
     return;
   }
-  const int width = cairo_image_surface_get_width(picture);
-  const int height = cairo_image_surface_get_height(picture);
+  const int width = cairo.image_surface_get_width(picture);
+  const int height = cairo.image_surface_get_height(picture);
   if (width > 0 && height > 0) {
     const double scale = std::min(points(image.widthMm) / width, points(image.heightMm) / height);
-    cairo_save(cr);
-    cairo_translate(cr, points(image.xMm), points(image.yMm));
-    cairo_scale(cr, scale, scale);
-    cairo_set_source_surface(cr, picture, 0, 0);
-    cairo_paint(cr);
-    cairo_restore(cr);
+    cairo.save(cr);
+    cairo.translate(cr, points(image.xMm), points(image.yMm));
+    cairo.scale(cr, scale, scale);
+    cairo.set_source_surface(cr, picture, 0, 0);
+    cairo.paint(cr);
+    cairo.restore(cr);
   }
-  cairo_surface_destroy(picture);
+  cairo.surface_destroy(picture);
 }
 
-void drawPage(cairo_t* cr, const PageModel& page) {
+void drawPage(const CairoCalls& cairo, cairo_t* cr, const PageModel& page) {
   for (const PageImage& image : page.images)
-    drawImage(cr, image);
-  cairo_set_source_rgb(cr, 0, 0, 0);
-  cairo_set_line_width(cr, kLineWidthPoints);
+    drawImage(cairo, cr, image);
+  cairo.set_source_rgb(cr, 0, 0, 0);
+  cairo.set_line_width(cr, kLineWidthPoints);
   for (const PageBox& box : page.boxes) {
-    cairo_rectangle(cr, points(box.xMm), points(box.yMm), points(box.widthMm), points(box.heightMm));
-    cairo_stroke(cr);
+    cairo.rectangle(cr, points(box.xMm), points(box.yMm), points(box.widthMm), points(box.heightMm));
+    cairo.stroke(cr);
   }
   for (const PageText& text : page.texts) {
     // The font is found through fontconfig: "Arial" gives a metric-compatible
     // face when one is installed.
-    cairo_select_font_face(cr, page.font.c_str(), CAIRO_FONT_SLANT_NORMAL,
+    cairo.select_font_face(cr, page.font.c_str(), CAIRO_FONT_SLANT_NORMAL,
                            text.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, text.points);
-    cairo_move_to(cr, points(text.xMm), points(text.yMm));
-    cairo_show_text(cr, text.text.c_str());
+    cairo.set_font_size(cr, text.points);
+    cairo.move_to(cr, points(text.xMm), points(text.yMm));
+    cairo.show_text(cr, text.text.c_str());
   }
-  cairo_show_page(cr);
+  cairo.show_page(cr);
 }
 
 }  // namespace
@@ -93,11 +92,15 @@ void drawPage(cairo_t* cr, const PageModel& page) {
 // into a PNG in memory. Null, with the reason in `why`, when the file is
 // missing or holds no picture.
 cairo_surface_t* loadReportPicture(const std::string& file, std::string& why) {
-  cairo_surface_t* picture = cairo_image_surface_create_from_png(file.c_str());
-  const cairo_status_t status = cairo_surface_status(picture);
+  const CairoCalls* calls = CairoCalls::get(why);
+  if (calls == nullptr)
+    return nullptr;
+  const CairoCalls& cairo = *calls;
+  cairo_surface_t* picture = cairo.image_surface_create_from_png(file.c_str());
+  const cairo_status_t status = cairo.surface_status(picture);
   if (status == CAIRO_STATUS_SUCCESS)
     return picture;
-  cairo_surface_destroy(picture);
+  cairo.surface_destroy(picture);
   if (status == CAIRO_STATUS_FILE_NOT_FOUND) {
     why = "el archivo no existe";
     return nullptr;
@@ -109,11 +112,11 @@ cairo_surface_t* loadReportPicture(const std::string& file, std::string& why) {
     return nullptr;
   }
   MemoryPng source{png};
-  picture = cairo_image_surface_create_from_png_stream(readMemoryPng, &source);
-  if (cairo_surface_status(picture) == CAIRO_STATUS_SUCCESS)
+  picture = cairo.image_surface_create_from_png_stream(readMemoryPng, &source);
+  if (cairo.surface_status(picture) == CAIRO_STATUS_SUCCESS)
     return picture;
-  why = cairo_status_to_string(cairo_surface_status(picture));
-  cairo_surface_destroy(picture);
+  why = cairo.status_to_string(cairo.surface_status(picture));
+  cairo.surface_destroy(picture);
   return nullptr;
 }
 
@@ -129,30 +132,35 @@ std::string PagePrinter::writePdf(const std::vector<PageModel>& pages, const std
                                   const PdfDocumentInfo& info) {
   if (pages.empty())
     return "No hay páginas para imprimir.";
-  cairo_surface_t* surface =
-      cairo_pdf_surface_create(file.c_str(), points(pages.front().widthMm), points(pages.front().heightMm));
-  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-    const std::string why = cairo_status_to_string(cairo_surface_status(surface));
-    cairo_surface_destroy(surface);
+  std::string why;
+  const CairoCalls* calls = CairoCalls::get(why);
+  if (calls == nullptr)
     return "No se pudo escribir el archivo " + file + ": " + why;
+  const CairoCalls& cairo = *calls;
+  cairo_surface_t* surface =
+      cairo.pdf_surface_create(file.c_str(), points(pages.front().widthMm), points(pages.front().heightMm));
+  if (cairo.surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+    const std::string reason = cairo.status_to_string(cairo.surface_status(surface));
+    cairo.surface_destroy(surface);
+    return "No se pudo escribir el archivo " + file + ": " + reason;
   }
   const std::pair<cairo_pdf_metadata_t, const std::string*> items[] = {
       {CAIRO_PDF_METADATA_TITLE, &info.title},       {CAIRO_PDF_METADATA_AUTHOR, &info.author},
       {CAIRO_PDF_METADATA_SUBJECT, &info.subject},   {CAIRO_PDF_METADATA_KEYWORDS, &info.keywords},
       {CAIRO_PDF_METADATA_CREATOR, &info.creator}};
   for (const auto& [item, value] : items)
-    if (!value->empty()) cairo_pdf_surface_set_metadata(surface, item, value->c_str());
-  cairo_t* cr = cairo_create(surface);
+    if (!value->empty()) cairo.pdf_surface_set_metadata(surface, item, value->c_str());
+  cairo_t* cr = cairo.create(surface);
   for (const PageModel& page : pages) {
-    cairo_pdf_surface_set_size(surface, points(page.widthMm), points(page.heightMm));
-    drawPage(cr, page);
+    cairo.pdf_surface_set_size(surface, points(page.widthMm), points(page.heightMm));
+    drawPage(cairo, cr, page);
   }
-  cairo_destroy(cr);
-  cairo_surface_finish(surface);
-  const cairo_status_t status = cairo_surface_status(surface);
-  cairo_surface_destroy(surface);
+  cairo.destroy(cr);
+  cairo.surface_finish(surface);
+  const cairo_status_t status = cairo.surface_status(surface);
+  cairo.surface_destroy(surface);
   if (status != CAIRO_STATUS_SUCCESS)
-    return "No se pudo escribir el archivo " + file + ": " + cairo_status_to_string(status);
+    return "No se pudo escribir el archivo " + file + ": " + cairo.status_to_string(status);
   return {};
 }
 

@@ -606,6 +606,19 @@ TEST_F(ConnectionTest, FailuresNameWhatFailedAndCarryTheEngineText) {
   EXPECT_EQ(conn_->queryValue("SELECT 1"), "1");
 }
 
+// The ODBC backend is loaded by its name at the first SQL Server connection:
+// the failure is the driver manager's, not a backend SOCI could not find.
+TEST(SqlServerConnectionTest, TheFirstConnectionLoadsTheOdbcBackend) {
+  ConnectionSettings settings{Engine::SqlServer, "DRIVER={KantovaNoSuchDriver};SERVER=127.0.0.1;", "sa", "x", ""};
+  try {
+    Connection::open(settings);
+    FAIL() << "opened " << settings.database;
+  } catch (const DbError& e) {
+    EXPECT_NE(e.engineText().find("KantovaNoSuchDriver"), std::string::npos) << e.engineText();
+    EXPECT_EQ(e.engineText().find("backend"), std::string::npos) << e.engineText();
+  }
+}
+
 TEST_F(ConnectionTest, SelectableProceduresRunThroughTheDialect) {
   conn_->execute(
       "CREATE OR ALTER PROCEDURE KDB_ECO (A INTEGER, B VARCHAR(20)) RETURNS (R VARCHAR(40)) AS "

@@ -292,6 +292,8 @@ TEST(WindowCatalog, FindsDescriptionsByResourceKeyAndNameTogether) {
   }
   EXPECT_EQ(WindowCatalog::find("kantova$prueba002", "p35$quickwindow"), &second);
   EXPECT_EQ(WindowCatalog::find("KANTOVA$PRUEBA003", "P35$QUICKWINDOW"), nullptr);
+  // Blanks a fixed-width text carries at its end are no part of the address.
+  EXPECT_EQ(WindowCatalog::find("KANTOVA$PRUEBA001   ", "P35$QUICKWINDOW "), &first);
   EXPECT_THROW(WindowCatalog::add(sameAddress), std::logic_error);
 }
 
