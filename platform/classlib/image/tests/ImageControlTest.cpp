@@ -2,9 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
+#include <vector>
 
 #include "platform/runtime/window/Control.h"
 #include "platform/runtime/window/Window.h"
@@ -85,6 +92,65 @@ TEST_F(ImageControlTest, OnlyAnImageControlOfTheWindowTakesThePicture) {
   ImageControl other;
   EXPECT_FALSE(other.Init(window_, "?Salir"));
   EXPECT_FALSE(other.Init(window_, "?NoEsta"));
+}
+
+// The first picture of a program is often read by a window's thread, which
+// ends long before the program does: the program must still end cleanly,
+// without writing into memory it freed. Run in a program of its own (this one
+// again, with only the child's test), where that picture is the first.
+constexpr const char* kEndedThreadChild = "KANTOVA_IMAGE_ENDED_THREAD_CHILD";
+
+TEST(ImageOnEndedThreadTest, ChildReadsItsFirstPictureOnAThreadThatEnds) {
+  if (std::getenv(kEndedThreadChild) == nullptr)
+    GTEST_SKIP() << "run by AProgramWhoseFirstPictureWasReadOnAnEndedThreadEndsCleanly";
+  // The image library's end, registered at the first picture, runs between
+  // these two exit handlers. The later one gives blocks of the size of Qt's
+  // record of a thread back to the allocator just before that end, so that
+  // such a record freed then goes on top of them in the allocator's cache;
+  // the earlier one, run after that end, takes blocks of that size again: one
+  // written after it was freed breaks the cache's chain, and malloc aborts.
+  static std::vector<void*> blocks;
+  for (int block = 0; block < 3; ++block)
+    blocks.push_back(std::malloc(152));
+  std::atexit([] {
+    for (int block = 0; block < 64; ++block)
+      blocks.push_back(std::malloc(152));
+    for (void* block : blocks)
+      std::free(block);
+  });
+  // Two windows' threads in turn, each ending once its picture is read.
+  for (int thread = 0; thread < 2; ++thread) {
+    int width = 0;
+    std::thread([&width] {
+      ImageControl image;
+      if (image.LoadFile(KANTOVA_FIXTURE_JPEG))
+        width = image.Width();
+    }).join();
+    EXPECT_EQ(width, 120);
+  }
+  std::atexit([] {
+    for (void* block : blocks)
+      std::free(block);
+    blocks.clear();
+  });
+}
+
+TEST(ImageOnEndedThreadTest, AProgramWhoseFirstPictureWasReadOnAnEndedThreadEndsCleanly) {
+  const pid_t child = ::fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    const int quiet = ::open("/dev/null", O_WRONLY);
+    if (quiet >= 0)
+      ::dup2(quiet, STDOUT_FILENO);
+    ::setenv(kEndedThreadChild, "1", 1);
+    ::execl("/proc/self/exe", "test_classlib_image",
+            "--gtest_filter=ImageOnEndedThreadTest.ChildReadsItsFirstPictureOnAThreadThatEnds", nullptr);
+    ::_exit(127);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "the program ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 }  // namespace
