@@ -6,9 +6,9 @@
 //   in the pool, with the statements it prepared;
 // - cold: the pool is emptied before each opening, so the thread opens a new
 //   connection and prepares every statement again;
-// - raw warm and raw cold: what the opening sent (read from its
-//   connection's statement log, with their bound values: the reads and the
-//   audit row, a new audit id each time) sent again in the window's
+// - raw warm and raw cold: what a warm or a cold opening sent (read from
+//   its connection's statement log, with their bound values: the reads and
+//   the audit row, a new audit id each time) sent again in the window's
 //   transactions (see StatementReplay.h), on a connection of the
 //   benchmark's own that keeps its prepared statements (warm) or on a new
 //   one each time (cold).
@@ -146,6 +146,17 @@ Opening openOnce(runtime::ScriptedUser& user, const Form& form, bool readLog, co
   return opening;
 }
 
+// Closes the pooled connections, the one an ended window's thread hands
+// back included: the next window's thread opens a new one.
+void emptyPool() {
+  // The ended thread hands its connection to the pool as it ends, just
+  // after it stops running: emptied before, the pool would get it back.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (db::ThreadConnection::idleCount() == 0 && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  db::ThreadConnection::closeIdle();
+}
+
 void benchOpening(benchmark::State& state, const Form& form, bool warm) {
   useDatabase();
   runtime::ScriptedUser user(patient());
@@ -155,14 +166,8 @@ void benchOpening(benchmark::State& state, const Form& form, bool warm) {
   std::size_t statements = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    if (!warm) {
-      // The ended thread hands its connection to the pool as it ends, just
-      // after it stops running: emptied before, the pool would get it back.
-      const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-      while (db::ThreadConnection::idleCount() == 0 && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-      db::ThreadConnection::closeIdle();
-    }
+    if (!warm)
+      emptyPool();
     state.ResumeTiming();
     Opening opening = openOnce(user, form, false, [&state] { state.PauseTiming(); });
     preparations += opening.preparations;
@@ -193,6 +198,11 @@ void benchRawOpening(benchmark::State& state, const Form& form, bool warm) {
   useDatabase();
   runtime::ScriptedUser user(patient());
   openOnce(user, form, false);
+  // A cold opening runs what a warm one finds done on its connection (the
+  // look for each file's table): each raw side sends what its own opening
+  // sent.
+  if (!warm)
+    emptyPool();
   const bench::LoggedStatements logged = bench::fromLog(openOnce(user, form, true).log);
   std::size_t writes = 0;
   for (const bench::LoggedStatement& statement : logged)
