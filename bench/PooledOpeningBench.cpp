@@ -14,13 +14,17 @@
 //   one each time (cold).
 //
 // An opening is timed from the thread's start until the window waits for
-// the person; closing it is not timed. Counters: statements prepared and
+// the person; closing it is not timed. Counters: the processor time of the
+// window's thread until then (thread_cpu_ms; the rest of an opening's time
+// is spent waiting, for the disk mostly), statements prepared and
 // transactions started per opening (each start writes the database's
 // header page, which waits for the disk), statements of the opening (its
 // log), writes among them. Report real time: the forms run on threads of
 // their own.
 
 #include <benchmark/benchmark.h>
+
+#include <time.h>
 
 #include <cctype>
 #include <chrono>
@@ -122,6 +126,7 @@ const Form kContractForm{"Ficha del Contrato", "?Cancel", openContract};
 struct Opening {
   std::size_t preparations = 0;
   std::size_t transactions = 0;
+  double threadCpuMs = 0;  // the processor time of the window's thread
   std::vector<db::StatementLogEntry> log;
 };
 
@@ -137,6 +142,14 @@ Opening openOnce(runtime::ScriptedUser& user, const Form& form, bool readLog, co
     opened();
   opening.preparations = db::Connection::preparationsInProcess() - preparations;
   opening.transactions = db::Connection::transactionsInProcess() - transactions;
+  runtime::Threads::runOn(
+      thread,
+      [&] {
+        timespec used{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+        opening.threadCpuMs = static_cast<double>(used.tv_sec) * 1e3 + static_cast<double>(used.tv_nsec) / 1e6;
+      },
+      std::chrono::seconds(60));
   if (readLog)
     runtime::Threads::runOn(
         thread, [&] { opening.log = db::ThreadConnection::get().statementLog().entries(); }, std::chrono::seconds(60));
@@ -164,6 +177,7 @@ void benchOpening(benchmark::State& state, const Form& form, bool warm) {
   std::size_t preparations = 0;
   std::size_t transactions = 0;
   std::size_t statements = 0;
+  double threadCpuMs = 0;
   for (auto _ : state) {
     state.PauseTiming();
     if (!warm)
@@ -172,6 +186,7 @@ void benchOpening(benchmark::State& state, const Form& form, bool warm) {
     Opening opening = openOnce(user, form, false, [&state] { state.PauseTiming(); });
     preparations += opening.preparations;
     transactions += opening.transactions;
+    threadCpuMs += opening.threadCpuMs;
     if (warm)
       statements = openOnce(user, form, true).log.size();
     state.ResumeTiming();
@@ -179,6 +194,7 @@ void benchOpening(benchmark::State& state, const Form& form, bool warm) {
   state.counters["prepared"] = benchmark::Counter(static_cast<double>(preparations), benchmark::Counter::kAvgIterations);
   state.counters["transactions"] =
       benchmark::Counter(static_cast<double>(transactions), benchmark::Counter::kAvgIterations);
+  state.counters["thread_cpu_ms"] = benchmark::Counter(threadCpuMs, benchmark::Counter::kAvgIterations);
   if (warm)
     state.counters["statements"] = static_cast<double>(statements);
 }
