@@ -131,8 +131,9 @@ TEST_F(PickerTest, TheSecondPortDefinitionLeavesTheMainBufferAlone) {
 namespace kantova::pickers::testing {
 namespace {
 
-// A picker started on a thread of its own twice: the second thread takes
-// the connection the first one left, with the statements it prepared, so
+// A picker started on a thread of its own twice: the second thread, started
+// as soon as the first is seen to end, takes the connection the first one
+// left, with the statements it prepared, so
 // the second opening makes the engine prepare nothing, and shows the same
 // rows.
 TEST_F(PickerTest, APickerOpenedAgainOnANewThreadPreparesNothingAgain) {
@@ -158,6 +159,9 @@ TEST_F(PickerTest, APickerOpenedAgainOnANewThreadPreparesNothingAgain) {
     while (runtime::Threads::running(thread) && std::chrono::steady_clock::now() < deadline)
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     ASSERT_FALSE(runtime::Threads::running(thread));
+    // The ended thread's one connection waits in the pool as soon as the
+    // thread is seen to end, and nothing opened another after it.
+    EXPECT_EQ(db::ThreadConnection::idleCount(), 1u);
     openings.push_back(opening);
   }
   EXPECT_GT(openings[0].preparations, 0u);

@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/db/DbError.h"
@@ -106,16 +107,22 @@ struct ThreadConnectionHolder {
   // Set when a failure said the connection is gone.
   bool lost = false;
 
-  ~ThreadConnectionHolder() {
+  ~ThreadConnectionHolder() { handOn(); }
+
+  // The thread is done with its connection: it goes to the pool if it can
+  // serve another thread, and is closed otherwise.
+  void handOn() {
+    std::unique_ptr<Connection> ended = std::move(connection);
+    const bool wasLost = std::exchange(lost, false);
     // A connection a failure called lost is closed, never handed on; closing
     // asks the server whether it still has the attachment.
-    if (!connection || lost)
+    if (!ended || wasLost)
       return;
     if (isProcessMainThread() || !ThreadConnection::configured() ||
-        !sameConnectionTarget(connection->settings(), ThreadConnection::settings()) ||
-        !connection->resetForNextUser())
+        !sameConnectionTarget(ended->settings(), ThreadConnection::settings()) ||
+        !ended->resetForNextUser())
       return;  // closed by the unique_ptr, its transaction rolled back
-    std::unique_ptr<Connection> surplus = threadConnectionPool.give(std::move(connection));
+    std::unique_ptr<Connection> surplus = threadConnectionPool.give(std::move(ended));
   }
 };
 
@@ -211,6 +218,11 @@ Connection& ThreadConnection::get() {
 }
 
 bool ThreadConnection::isOpen() { return threadConnectionHolder.connection != nullptr; }
+
+void ThreadConnection::release() {
+  if (!isProcessMainThread())
+    threadConnectionHolder.handOn();
+}
 
 void ThreadConnection::close() {
   threadConnectionHolder.connection.reset();

@@ -37,6 +37,12 @@ public:
   /// Whether this thread holds an open connection.
   static bool isOpen();
 
+  /// This thread is about to end: its connection goes to the pool now (or
+  /// is closed when it cannot serve another thread), so that a thread
+  /// started as soon as this one is seen to end finds it there. The
+  /// process's main thread keeps its connection.
+  static void release();
+
   /// Closes this thread's connection (a running transaction is rolled back)
   /// and every idle one of the pool: the process then holds no attachment
   /// but those of other running threads.

@@ -112,9 +112,13 @@ void undoFailedThreadWork() {
 }
 
 // Registered here, with the transactions, so that every program that can
-// open one has it, whatever else it links.
-const auto failedWorkHooks =
-    runtime::Threads::addHooks({.escaped = [](int) { undoFailedThreadWork(); }});
+// open one has them, whatever else it links. A thread's connection goes back
+// to the pool before the thread is seen to end, so that the window opened
+// next finds it with its prepared statements.
+const auto failedWorkHooks = runtime::Threads::addHooks({
+    .detach = [](int) { db::ThreadConnection::release(); },
+    .escaped = [](int) { undoFailedThreadWork(); },
+});
 
 }  // namespace
 
