@@ -211,7 +211,24 @@ runtime::ScriptTimeouts patient() {
   return t;
 }
 
-// The engine's next transaction number and the pages it wrote so far: what
+// The write calls the process made so far: the engine runs inside it and
+// writes each database page with a call of its own (on a forced-writes
+// database each waits for the disk), so what a piece of work adds to them
+// is the pages it wrote. The engine's own count (MON$IO_STATS) does not see
+// the pages of other attachments.
+long long processWrites() {
+  long long calls = 0;
+  if (std::FILE* io = std::fopen("/proc/self/io", "r")) {
+    char line[128];
+    while (std::fgets(line, sizeof line, io) != nullptr)
+      if (std::sscanf(line, "syscw: %lld", &calls) == 1)
+        break;
+    std::fclose(io);
+  }
+  return calls;
+}
+
+// The engine's next transaction number and the pages written so far: what
 // a piece of work adds to them is what it cost (each reading adds one
 // transaction of its own).
 struct EngineCount {
@@ -220,10 +237,9 @@ struct EngineCount {
 };
 
 EngineCount engineCount(db::Connection& connection) {
-  const db::QueryResult r = connection.query(
-      "SELECT D.MON$NEXT_TRANSACTION, I.MON$PAGE_WRITES FROM MON$DATABASE D JOIN MON$IO_STATS I ON "
-      "I.MON$STAT_ID = D.MON$STAT_ID");
-  return {std::stoll(r.rows.at(0)[0].value_or("0")), std::stoll(r.rows.at(0)[1].value_or("0"))};
+  const long long writes = processWrites();
+  const db::QueryResult r = connection.query("SELECT MON$NEXT_TRANSACTION FROM MON$DATABASE");
+  return {std::stoll(r.rows.at(0)[0].value_or("0")), writes};
 }
 
 // Shows the statements, the transactions and the page writes of one
@@ -393,8 +409,9 @@ void showRawTransactions(long vouchers) {
   replayBilling(connection, prepared, billing, kContract, kClient);
   const EngineCount after = engineCount(counter);
   removeRunRows(counter);
-  std::fprintf(stderr, "crudo: %zu sentencias, %lld transacciones\n", billing.statements.size(),
-               after.transactions - before.transactions - 1);
+  std::fprintf(stderr, "crudo: %zu sentencias, %lld transacciones, %lld páginas escritas\n",
+               billing.statements.size(), after.transactions - before.transactions - 1,
+               after.pageWrites - before.pageWrites);
 }
 
 // Bills the batch's first contracts one after the other on one warm
@@ -518,22 +535,33 @@ double residentMegabytes() {
 struct BatchCost {
   double seconds = 0, firstTenth = 0, lastTenth = 0;
   std::size_t transactions = 0;
+  long long pageWrites = 0;
 };
 
 // Runs `bill` for each contract of a batch of `contracts`, timing it.
 // `bill` returns why it failed, or nothing.
+// With KANTOVA_BENCH_TENTHS set, each tenth's time per contract goes to
+// the standard error, to see where in the batch a cost grows.
 template <typename Bill>
 std::optional<std::string> runBatch(long contracts, BatchCost& cost, Bill&& bill) {
   using Clock = std::chrono::steady_clock;
   const long tenth = std::max(1L, contracts / 10);
+  const bool showTenths = std::getenv("KANTOVA_BENCH_TENTHS") != nullptr;
   const std::size_t transactions = db::Connection::transactionsInProcess();
+  const long long writes = processWrites();
   const Clock::time_point start = Clock::now();
-  Clock::time_point lastTenthStart = start;
+  Clock::time_point lastTenthStart = start, tenthStart = start;
   for (long i = 0; i < contracts; ++i) {
     if (i == tenth)
       cost.firstTenth += std::chrono::duration<double>(Clock::now() - start).count() / static_cast<double>(tenth);
     if (i == contracts - tenth)
       lastTenthStart = Clock::now();
+    if (showTenths && i > 0 && i % tenth == 0) {
+      const Clock::time_point now = Clock::now();
+      std::fprintf(stderr, "%ld-%ld: %.2f ms\n", i - tenth, i - 1,
+                   1000.0 * std::chrono::duration<double>(now - tenthStart).count() / static_cast<double>(tenth));
+      tenthStart = now;
+    }
     if (auto failure = bill(kFirstBatchContract + i))
       return failure;
   }
@@ -543,12 +571,14 @@ std::optional<std::string> runBatch(long contracts, BatchCost& cost, Bill&& bill
   cost.lastTenth += std::chrono::duration<double>(end - lastTenthStart).count() / static_cast<double>(tenth);
   cost.seconds += std::chrono::duration<double>(end - start).count();
   cost.transactions += db::Connection::transactionsInProcess() - transactions;
+  cost.pageWrites += processWrites() - writes;
   return std::nullopt;
 }
 
 // What a batch run reports: the vouchers it wrote (each iteration must
 // write one per contract), and per contract the time, the time in the
-// first and in the last tenth of the batch, and the transactions; the
+// first and in the last tenth of the batch, the transactions and the
+// pages written; the
 // process's resident memory after the last batch.
 void reportBatch(benchmark::State& state, long long written, long contracts, const BatchCost& cost) {
   const double runs = static_cast<double>(state.iterations());
@@ -558,6 +588,7 @@ void reportBatch(benchmark::State& state, long long written, long contracts, con
   state.counters["first_tenth_ms"] = 1000.0 * cost.firstTenth / runs;
   state.counters["last_tenth_ms"] = 1000.0 * cost.lastTenth / runs;
   state.counters["transactions"] = static_cast<double>(cost.transactions) / perRun;
+  state.counters["page_writes"] = static_cast<double>(cost.pageWrites) / perRun;
   state.counters["resident_MB"] = residentMegabytes();
 }
 
