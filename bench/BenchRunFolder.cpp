@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <mutex>
 #include <optional>
@@ -110,7 +111,10 @@ void removeRunFolder() {
 
 int runInPrivateFolder(int& argc, char** argv, const char* prefix, const BeforeRun& beforeRun,
                        const AfterRun& afterRun) {
-  std::string pattern = std::string("/tmp/") + prefix + "-XXXXXX";
+  // KANTOVA_BENCH_FOLDER puts the run folder elsewhere (a memory-backed
+  // folder, to take the disk's wait away from both sides of a long run).
+  const char* parent = std::getenv("KANTOVA_BENCH_FOLDER");
+  std::string pattern = std::string(parent != nullptr && *parent != '\0' ? parent : "/tmp") + "/" + prefix + "-XXXXXX";
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
   if (::mkdtemp(name.data()) == nullptr) {

@@ -19,7 +19,8 @@ using BeforeRun = std::function<std::optional<int>()>;
 using AfterRun = std::function<void()>;
 
 /// Makes a private temporary folder named after `prefix`
-/// ("/tmp/kantova-billing-bench-XXXXXX"), makes it the working folder and
+/// ("/tmp/kantova-billing-bench-XXXXXX"; in KANTOVA_BENCH_FOLDER instead of
+/// /tmp when that is set), makes it the working folder and
 /// the temporary folder (TEMP) of what the program starts, runs the
 /// benchmarks the command line selects and removes the folder with what the
 /// run made in it. The folder also goes when the program ends by `exit`, by

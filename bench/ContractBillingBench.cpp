@@ -10,21 +10,30 @@
 // BM_BillContract bills the demo's contract 9 over a CBTES of 10,000 and of
 // 1,000,000 vouchers of five items each (argument: the number of vouchers),
 // warm (the window's thread and the raw connection kept from one billing to
-// the next) and cold (a new thread, or a new raw connection, per billing).
-// BM_BillContracts bills 10,000 contracts of their own clients in a batch
-// (the window closes by itself after each), as a site bills a month; its
-// raw side sends the statements of one such billing again for each
-// contract, with the contract, its client, the new transaction number and
-// the audit id of each. What a run wrote is removed between iterations,
-// outside the timing.
+// the next) and cold (a new thread on a new connection, or a new raw
+// connection, per billing).
+// BM_BillContracts bills a batch of contracts of their own clients (the
+// window closes by itself after each), as a site bills a month (10,000
+// contracts), warm and cold alike; its raw side sends the statements of
+// one such billing again for each contract, with the contract, its client,
+// the transaction numbers and the audit id of each. Both report per
+// contract the time, the time in the batch's first and last tenth, and the
+// transactions. The batch sizes are 100 and 1,000, or those listed in
+// KANTOVA_BENCH_CONTRACTS ("100,1000,10000"). What a run wrote is removed
+// between iterations, outside the timing.
 //
 // KANTOVA_BENCH_SQL=1 shows the statements, and the transactions of each
-// step, of one billing instead. The run makes a temporary folder with one
-// database per size, removed at the end. Report real time: the window runs
-// on a thread of its own.
+// step, of one billing instead, and checks that later contracts of a batch
+// send the statements of the one the raw side repeats. The run makes a
+// temporary folder (in KANTOVA_BENCH_FOLDER, when set) with one database
+// per size, removed at the end. Report real time: the window runs on a
+// thread of its own.
+
+#include <unistd.h>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -202,7 +211,24 @@ runtime::ScriptTimeouts patient() {
   return t;
 }
 
-// The engine's next transaction number and the pages it wrote so far: what
+// The write calls the process made so far: the engine runs inside it and
+// writes each database page with a call of its own (on a forced-writes
+// database each waits for the disk), so what a piece of work adds to them
+// is the pages it wrote. The engine's own count (MON$IO_STATS) does not see
+// the pages of other attachments.
+long long processWrites() {
+  long long calls = 0;
+  if (std::FILE* io = std::fopen("/proc/self/io", "r")) {
+    char line[128];
+    while (std::fgets(line, sizeof line, io) != nullptr)
+      if (std::sscanf(line, "syscw: %lld", &calls) == 1)
+        break;
+    std::fclose(io);
+  }
+  return calls;
+}
+
+// The engine's next transaction number and the pages written so far: what
 // a piece of work adds to them is what it cost (each reading adds one
 // transaction of its own).
 struct EngineCount {
@@ -211,10 +237,9 @@ struct EngineCount {
 };
 
 EngineCount engineCount(db::Connection& connection) {
-  const db::QueryResult r = connection.query(
-      "SELECT D.MON$NEXT_TRANSACTION, I.MON$PAGE_WRITES FROM MON$DATABASE D JOIN MON$IO_STATS I ON "
-      "I.MON$STAT_ID = D.MON$STAT_ID");
-  return {std::stoll(r.rows.at(0)[0].value_or("0")), std::stoll(r.rows.at(0)[1].value_or("0"))};
+  const long long writes = processWrites();
+  const db::QueryResult r = connection.query("SELECT MON$NEXT_TRANSACTION FROM MON$DATABASE");
+  return {std::stoll(r.rows.at(0)[0].value_or("0")), writes};
 }
 
 // Shows the statements, the transactions and the page writes of one
@@ -253,6 +278,16 @@ void showStatements(long vouchers) {
     std::fprintf(stderr, "%s: %lld transacciones, %lld páginas escritas\n", steps[i].first,
                  steps[i].second.transactions - steps[i - 1].second.transactions - 1,
                  steps[i].second.pageWrites - steps[i - 1].second.pageWrites);
+}
+
+// A new window thread on a new connection: the previous thread ends, and
+// the connection it leaves in the pool, prepared statements and all, is
+// closed, so that the thread opens and prepares afresh as the raw side's
+// new connection does.
+std::unique_ptr<runtime::ScriptedUser> newColdUser(std::unique_ptr<runtime::ScriptedUser> previous) {
+  previous.reset();
+  db::ThreadConnection::closeIdle();
+  return std::make_unique<runtime::ScriptedUser>(patient());
 }
 
 // One billing through the window: opened on `contract` with `batch`,
@@ -297,7 +332,8 @@ struct LoggedBillings {
 // Bills `contract` through the window twice, on a new thread, keeping what
 // its connection sent each time; what the billings wrote goes.
 LoggedBillings captureBillings(long vouchers, long contract, long client, const std::string& batch) {
-  runtime::ScriptedUser user(patient());
+  const std::unique_ptr<runtime::ScriptedUser> cold = newColdUser(nullptr);
+  runtime::ScriptedUser& user = *cold;
   LoggedBillings both;
   for (LoggedBilling* billing : {&both.cold, &both.warm}) {
     user.runOnHost([] { db::ThreadConnection::get().statementLog().clear(); });
@@ -320,6 +356,8 @@ LoggedBillings captureBillings(long vouchers, long contract, long client, const 
   return both;
 }
 
+long batchClient(long contract) { return contract + kBatchClientOffset; }
+
 // A new audit id per raw billing: fourteen digits and six more, as the
 // window's own, in a past no window writes.
 std::string rawAuditId() {
@@ -339,9 +377,13 @@ void replayBilling(db::Connection& connection, bench::PreparedStatements& prepar
                                               {billing.audit, "'" + rawAuditId() + "'"}};
   bench::replayStatements(connection, prepared, billing.statements, replaced,
                           [&replaced, &billing](const std::string& sql, const db::QueryResult& rows) {
-                            if (sql.rfind("SELECT MAX(Id_Trans) FROM", 0) == 0 && !rows.rows.empty())
-                              replaced[billing.transaction] =
-                                  std::to_string(std::stoll(rows.rows[0][0].value_or("0")) + 1);
+                            if (sql.rfind("SELECT MAX(Id_Trans) FROM", 0) == 0 && !rows.rows.empty()) {
+                              // The window locks the last number read and
+                              // takes the next one.
+                              const long long last = std::stoll(rows.rows[0][0].value_or("0"));
+                              replaced[std::to_string(std::stoll(billing.transaction) - 1)] = std::to_string(last);
+                              replaced[billing.transaction] = std::to_string(last + 1);
+                            }
                           });
 }
 
@@ -367,8 +409,42 @@ void showRawTransactions(long vouchers) {
   replayBilling(connection, prepared, billing, kContract, kClient);
   const EngineCount after = engineCount(counter);
   removeRunRows(counter);
-  std::fprintf(stderr, "crudo: %zu sentencias, %lld transacciones\n", billing.statements.size(),
-               after.transactions - before.transactions - 1);
+  std::fprintf(stderr, "crudo: %zu sentencias, %lld transacciones, %lld páginas escritas\n",
+               billing.statements.size(), after.transactions - before.transactions - 1,
+               after.pageWrites - before.pageWrites);
+}
+
+// Bills the batch's first contracts one after the other on one warm
+// thread, as the batch benchmark does, and shows whether each sent the
+// texts, in the transactions, of the billing the raw batch repeats
+// (KANTOVA_BENCH_SQL=1). Returns how many differed.
+int checkBatchStatements(long vouchers) {
+  const LoggedBilling repeated =
+      captureBillings(vouchers, kFirstBatchContract, batchClient(kFirstBatchContract), kBatch).warm;
+  const std::unique_ptr<runtime::ScriptedUser> user = newColdUser(nullptr);
+  int differing = 0;
+  for (long contract = kFirstBatchContract; contract < kFirstBatchContract + 4; ++contract) {
+    user->runOnHost([] { db::ThreadConnection::get().statementLog().clear(); });
+    if (const auto failure = billThroughWindow(*user, contract, kBatch))
+      throw std::runtime_error("the batch's billing failed: " + *failure);
+    if (contract == kFirstBatchContract)
+      continue;
+    bench::LoggedStatements sent;
+    user->runOnHost([&sent] { sent = bench::fromLog(db::ThreadConnection::get().statementLog().entries()); });
+    std::size_t same = 0;
+    while (same < sent.size() && same < repeated.statements.size() &&
+           sent[same].sql == repeated.statements[same].sql &&
+           sent[same].params.size() == repeated.statements[same].params.size())
+      ++same;
+    const bool alike = same == sent.size() && same == repeated.statements.size();
+    differing += alike ? 0 : 1;
+    std::fprintf(stderr, "lote: contrato %ld: %zu sentencias, %s\n", contract, sent.size(),
+                 alike ? "las del crudo" : ("distintas desde la " + std::to_string(same + 1) + ": " +
+                                            (same < sent.size() ? sent[same].sql.substr(0, 120) : std::string("(fin)")))
+                                               .c_str());
+  }
+  removeRunRows(raw(vouchers));
+  return differing;
 }
 
 // Contract 9 billed through the window, warm (argument 2 = 0: the window's
@@ -379,7 +455,7 @@ void BM_BillContract(benchmark::State& state) {
   const bool cold = state.range(1) != 0;
   useDatabase(vouchers);
   db::Connection& connection = raw(vouchers);
-  auto user = std::make_unique<runtime::ScriptedUser>(patient());
+  auto user = newColdUser(nullptr);
   if (!cold) {
     if (const auto failure = billThroughWindow(*user, kContract, "")) {
       state.SkipWithError(failure->c_str());
@@ -395,7 +471,7 @@ void BM_BillContract(benchmark::State& state) {
     state.PauseTiming();
     removeRunRows(connection);
     if (cold)
-      user = std::make_unique<runtime::ScriptedUser>(patient());
+      user = newColdUser(std::move(user));
     state.ResumeTiming();
   }
 }
@@ -432,8 +508,6 @@ void BM_RawBillContract(benchmark::State& state) {
   state.counters["statements"] = static_cast<double>(billing.statements.size());
 }
 
-long batchClient(long contract) { return contract + kBatchClientOffset; }
-
 // The batch's vouchers, read back.
 long long batchVouchers(db::Connection& connection) {
   return std::stoll(connection
@@ -444,27 +518,105 @@ long long batchVouchers(db::Connection& connection) {
                         .value_or("0"));
 }
 
-// What a batch run reports: the vouchers it wrote and the time per contract.
-void reportBatch(benchmark::State& state, long long written, long contracts) {
-  state.counters["written"] = static_cast<double>(written);
-  state.counters["per_contract"] =
-      benchmark::Counter(static_cast<double>(contracts), benchmark::Counter::kIsIterationInvariantRate |
-                                                             benchmark::Counter::kInvert);
+// The process's resident memory now, in megabytes.
+double residentMegabytes() {
+  long pages = 0, resident = 0;
+  if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
+      resident = 0;
+    std::fclose(statm);
+  }
+  return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-// Contracts (argument: how many of the batch) billed through the window one after the other, each
-// window closing by itself, on one warm thread.
+// What one batch cost: its time, the time of its first and its last tenth
+// of contracts (a cost that grows with the batch shows there), and the
+// transactions the process began.
+struct BatchCost {
+  double seconds = 0, firstTenth = 0, lastTenth = 0;
+  std::size_t transactions = 0;
+  long long pageWrites = 0;
+};
+
+// Runs `bill` for each contract of a batch of `contracts`, timing it.
+// `bill` returns why it failed, or nothing.
+// With KANTOVA_BENCH_TENTHS set, each tenth's time per contract goes to
+// the standard error, to see where in the batch a cost grows.
+template <typename Bill>
+std::optional<std::string> runBatch(long contracts, BatchCost& cost, Bill&& bill) {
+  using Clock = std::chrono::steady_clock;
+  const long tenth = std::max(1L, contracts / 10);
+  const bool showTenths = std::getenv("KANTOVA_BENCH_TENTHS") != nullptr;
+  const std::size_t transactions = db::Connection::transactionsInProcess();
+  const long long writes = processWrites();
+  const Clock::time_point start = Clock::now();
+  Clock::time_point lastTenthStart = start, tenthStart = start;
+  for (long i = 0; i < contracts; ++i) {
+    if (i == tenth)
+      cost.firstTenth += std::chrono::duration<double>(Clock::now() - start).count() / static_cast<double>(tenth);
+    if (i == contracts - tenth)
+      lastTenthStart = Clock::now();
+    if (showTenths && i > 0 && i % tenth == 0) {
+      const Clock::time_point now = Clock::now();
+      std::fprintf(stderr, "%ld-%ld: %.2f ms\n", i - tenth, i - 1,
+                   1000.0 * std::chrono::duration<double>(now - tenthStart).count() / static_cast<double>(tenth));
+      tenthStart = now;
+    }
+    if (auto failure = bill(kFirstBatchContract + i))
+      return failure;
+  }
+  const Clock::time_point end = Clock::now();
+  if (contracts < 2 * tenth)
+    cost.firstTenth += std::chrono::duration<double>(end - start).count() / static_cast<double>(contracts);
+  cost.lastTenth += std::chrono::duration<double>(end - lastTenthStart).count() / static_cast<double>(tenth);
+  cost.seconds += std::chrono::duration<double>(end - start).count();
+  cost.transactions += db::Connection::transactionsInProcess() - transactions;
+  cost.pageWrites += processWrites() - writes;
+  return std::nullopt;
+}
+
+// What a batch run reports: the vouchers it wrote (each iteration must
+// write one per contract), and per contract the time, the time in the
+// first and in the last tenth of the batch, the transactions and the
+// pages written; the
+// process's resident memory after the last batch.
+void reportBatch(benchmark::State& state, long long written, long contracts, const BatchCost& cost) {
+  const double runs = static_cast<double>(state.iterations());
+  const double perRun = runs * static_cast<double>(contracts);
+  state.counters["written"] = static_cast<double>(written);
+  state.counters["per_contract_ms"] = 1000.0 * cost.seconds / perRun;
+  state.counters["first_tenth_ms"] = 1000.0 * cost.firstTenth / runs;
+  state.counters["last_tenth_ms"] = 1000.0 * cost.lastTenth / runs;
+  state.counters["transactions"] = static_cast<double>(cost.transactions) / perRun;
+  state.counters["page_writes"] = static_cast<double>(cost.pageWrites) / perRun;
+  state.counters["resident_MB"] = residentMegabytes();
+}
+
+// Contracts (argument 1: how many of the batch) billed through the window
+// one after the other, each window closing by itself, on one thread: warm
+// (argument 2 = 0: one billing on that thread before the timing) or cold (a
+// new thread on a new connection, the batch's first billing preparing its
+// statements).
 void BM_BillContracts(benchmark::State& state) {
   const long vouchers = 10000;
   const long contracts = state.range(0);
+  const bool cold = state.range(1) != 0;
   useDatabase(vouchers);
   db::Connection& connection = raw(vouchers);
-  runtime::ScriptedUser user(patient());
+  std::unique_ptr<runtime::ScriptedUser> user = newColdUser(nullptr);
+  if (!cold) {
+    if (const auto failure = billThroughWindow(*user, kFirstBatchContract, kBatch)) {
+      state.SkipWithError(failure->c_str());
+      return;
+    }
+    removeRunRows(connection);
+  }
   long long written = 0;
+  BatchCost cost;
   for (auto _ : state) {
-    std::optional<std::string> failure;
-    for (long contract = kFirstBatchContract; contract < kFirstBatchContract + contracts && !failure; ++contract)
-      failure = billThroughWindow(user, contract, kBatch);
+    const auto failure = runBatch(contracts, cost, [&user](long contract) {
+      return billThroughWindow(*user, contract, kBatch);
+    });
     if (failure) {
       state.SkipWithError(failure->c_str());
       break;
@@ -472,32 +624,84 @@ void BM_BillContracts(benchmark::State& state) {
     state.PauseTiming();
     written = batchVouchers(connection);
     removeRunRows(connection);
+    if (written != contracts) {
+      state.SkipWithError(("the batch wrote " + std::to_string(written) + " vouchers").c_str());
+      break;
+    }
+    if (cold)
+      user = newColdUser(std::move(user));
     state.ResumeTiming();
   }
-  reportBatch(state, written, contracts);
+  reportBatch(state, written, contracts, cost);
 }
 
-// The same batch raw: the statements of the first contract's billing sent
-// again for each contract, on one warm connection.
+// The same batch raw: the statements of a batch contract's billing, as the
+// window sent them, sent again for each contract with its client, on one
+// connection: warm (kept, one billing sent before the timing) or cold (a
+// new one, opened inside the timing, its first billing sending what the
+// window sent on its new connection).
 void BM_RawBillContracts(benchmark::State& state) {
   const long vouchers = 10000;
   const long contracts = state.range(0);
+  const bool cold = state.range(1) != 0;
   useDatabase(vouchers);
   db::Connection& cleaner = raw(vouchers);
-  static const LoggedBilling billing =
-      captureBillings(vouchers, kFirstBatchContract, batchClient(kFirstBatchContract), kBatch).warm;
-  db::Connection connection = db::Connection::open(database(vouchers).settings());
+  static const LoggedBillings billings =
+      captureBillings(vouchers, kFirstBatchContract, batchClient(kFirstBatchContract), kBatch);
+  std::optional<db::Connection> connection;
   bench::PreparedStatements prepared;
+  if (!cold) {
+    connection.emplace(db::Connection::open(database(vouchers).settings()));
+    replayBilling(*connection, prepared, billings.warm, kFirstBatchContract, batchClient(kFirstBatchContract));
+    removeRunRows(cleaner);
+  }
   long long written = 0;
+  BatchCost cost;
   for (auto _ : state) {
-    for (long contract = kFirstBatchContract; contract < kFirstBatchContract + contracts; ++contract)
-      replayBilling(connection, prepared, billing, contract, batchClient(contract));
+    const auto failure = runBatch(contracts, cost, [&](long contract) -> std::optional<std::string> {
+      const bool first = !connection.has_value();
+      if (first)
+        connection.emplace(db::Connection::open(database(vouchers).settings()));
+      replayBilling(*connection, prepared, first ? billings.cold : billings.warm, contract, batchClient(contract));
+      return std::nullopt;
+    });
+    if (failure)
+      break;
     state.PauseTiming();
     written = batchVouchers(cleaner);
     removeRunRows(cleaner);
+    if (cold) {
+      prepared.clear();
+      connection.reset();
+    }
     state.ResumeTiming();
   }
-  reportBatch(state, written, contracts);
+  state.counters["statements"] = static_cast<double>(billings.warm.statements.size());
+  reportBatch(state, written, contracts, cost);
+}
+
+// The batch sizes: KANTOVA_BENCH_CONTRACTS ("100,1000,10000"; a site's
+// month is 10,000) or 100 and 1,000 for a short run. A batch of 10,000
+// takes most of an hour a side on a disk that waits for each commit: run it
+// with KANTOVA_BENCH_FOLDER on a memory-backed folder.
+void batchSizes(benchmark::internal::Benchmark* bench) {
+  std::vector<long> sizes;
+  if (const char* given = std::getenv("KANTOVA_BENCH_CONTRACTS")) {
+    std::string text = given;
+    for (std::size_t from = 0; from < text.size();) {
+      const std::size_t comma = std::min(text.find(',', from), text.size());
+      const long size = std::strtol(text.substr(from, comma - from).c_str(), nullptr, 10);
+      if (size > 0 && size <= kBatchContracts)
+        sizes.push_back(size);
+      from = comma + 1;
+    }
+  }
+  if (sizes.empty())
+    sizes = {100, 1000};
+  bench->ArgNames({"contracts", "cold"});
+  for (const long size : sizes)
+    for (const long cold : {0L, 1L})
+      bench->Args({size, cold});
 }
 
 BENCHMARK(BM_BillContract)
@@ -512,9 +716,8 @@ BENCHMARK(BM_RawBillContract)
     ->MinTime(2.0)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-// A site's month (10,000 contracts) and a slice of it for a short run.
-BENCHMARK(BM_BillContracts)->Arg(200)->Arg(kBatchContracts)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
-BENCHMARK(BM_RawBillContracts)->Arg(200)->Arg(kBatchContracts)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_BillContracts)->Apply(batchSizes)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_RawBillContracts)->Apply(batchSizes)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace
 }  // namespace kantova::contracts
@@ -524,7 +727,7 @@ int main(int argc, char** argv) {
     if (std::getenv("KANTOVA_BENCH_SQL")) {
       kantova::contracts::showStatements(10000);
       kantova::contracts::showRawTransactions(10000);
-      return 0;
+      return kantova::contracts::checkBatchStatements(10000) == 0 ? 0 : 1;
     }
     return std::nullopt;
   });

@@ -198,5 +198,25 @@ TEST_F(ProgramEndTest, ByAStopSignal) {
   }
 }
 
+// KANTOVA_BENCH_FOLDER names where the folder is made (a memory-backed one
+// for a long run); the folder still goes afterwards.
+TEST_F(ProgramEndTest, InTheFolderKantovaBenchFolderNames) {
+  nameFor("chosen");
+  ending = Ending::Return;
+  // The same name in the child, which runs this test again from the start.
+  const fs::path parent = fs::temp_directory_path() / "kantova-run-folder-parent";
+  fs::create_directories(parent);
+  ::setenv("KANTOVA_BENCH_FOLDER", parent.c_str(), 1);
+  EXPECT_EXIT(std::exit(run({})), ::testing::ExitedWithCode(0), "");
+  ::unsetenv("KANTOVA_BENCH_FOLDER");
+  std::ifstream in(nameFile);
+  std::string folder;
+  std::getline(in, folder);
+  EXPECT_EQ(fs::path(folder).parent_path(), parent);
+  expectFolderGone();
+  EXPECT_TRUE(fs::is_empty(parent)) << "a folder stays behind";
+  fs::remove_all(parent);
+}
+
 }  // namespace
 }  // namespace kantova::bench
