@@ -6,21 +6,25 @@
 //   in the pool, with the statements it prepared;
 // - cold: the pool is emptied before each opening, so the thread opens a new
 //   connection and prepares every statement again;
-// - raw warm and raw cold: what the opening sent (read from its
-//   connection's statement log, with their bound values: the reads and the
-//   audit row, a new audit id each time) sent again in the window's
+// - raw warm and raw cold: what a warm or a cold opening sent (read from
+//   its connection's statement log, with their bound values: the reads and
+//   the audit row, a new audit id each time) sent again in the window's
 //   transactions (see StatementReplay.h), on a connection of the
 //   benchmark's own that keeps its prepared statements (warm) or on a new
 //   one each time (cold).
 //
 // An opening is timed from the thread's start until the window waits for
-// the person; closing it is not timed. Counters: statements prepared and
+// the person; closing it is not timed. Counters: the processor time of the
+// window's thread until then (thread_cpu_ms; the rest of an opening's time
+// is spent waiting, for the disk mostly), statements prepared and
 // transactions started per opening (each start writes the database's
 // header page, which waits for the disk), statements of the opening (its
 // log), writes among them. Report real time: the forms run on threads of
 // their own.
 
 #include <benchmark/benchmark.h>
+
+#include <time.h>
 
 #include <cctype>
 #include <chrono>
@@ -122,6 +126,7 @@ const Form kContractForm{"Ficha del Contrato", "?Cancel", openContract};
 struct Opening {
   std::size_t preparations = 0;
   std::size_t transactions = 0;
+  double threadCpuMs = 0;  // the processor time of the window's thread
   std::vector<db::StatementLogEntry> log;
 };
 
@@ -137,6 +142,14 @@ Opening openOnce(runtime::ScriptedUser& user, const Form& form, bool readLog, co
     opened();
   opening.preparations = db::Connection::preparationsInProcess() - preparations;
   opening.transactions = db::Connection::transactionsInProcess() - transactions;
+  runtime::Threads::runOn(
+      thread,
+      [&] {
+        timespec used{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+        opening.threadCpuMs = static_cast<double>(used.tv_sec) * 1e3 + static_cast<double>(used.tv_nsec) / 1e6;
+      },
+      std::chrono::seconds(60));
   if (readLog)
     runtime::Threads::runOn(
         thread, [&] { opening.log = db::ThreadConnection::get().statementLog().entries(); }, std::chrono::seconds(60));
@@ -146,6 +159,17 @@ Opening openOnce(runtime::ScriptedUser& user, const Form& form, bool readLog, co
   return opening;
 }
 
+// Closes the pooled connections, the one an ended window's thread hands
+// back included: the next window's thread opens a new one.
+void emptyPool() {
+  // The ended thread hands its connection to the pool as it ends, just
+  // after it stops running: emptied before, the pool would get it back.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (db::ThreadConnection::idleCount() == 0 && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  db::ThreadConnection::closeIdle();
+}
+
 void benchOpening(benchmark::State& state, const Form& form, bool warm) {
   useDatabase();
   runtime::ScriptedUser user(patient());
@@ -153,20 +177,16 @@ void benchOpening(benchmark::State& state, const Form& form, bool warm) {
   std::size_t preparations = 0;
   std::size_t transactions = 0;
   std::size_t statements = 0;
+  double threadCpuMs = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    if (!warm) {
-      // The ended thread hands its connection to the pool as it ends, just
-      // after it stops running: emptied before, the pool would get it back.
-      const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-      while (db::ThreadConnection::idleCount() == 0 && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-      db::ThreadConnection::closeIdle();
-    }
+    if (!warm)
+      emptyPool();
     state.ResumeTiming();
     Opening opening = openOnce(user, form, false, [&state] { state.PauseTiming(); });
     preparations += opening.preparations;
     transactions += opening.transactions;
+    threadCpuMs += opening.threadCpuMs;
     if (warm)
       statements = openOnce(user, form, true).log.size();
     state.ResumeTiming();
@@ -174,6 +194,7 @@ void benchOpening(benchmark::State& state, const Form& form, bool warm) {
   state.counters["prepared"] = benchmark::Counter(static_cast<double>(preparations), benchmark::Counter::kAvgIterations);
   state.counters["transactions"] =
       benchmark::Counter(static_cast<double>(transactions), benchmark::Counter::kAvgIterations);
+  state.counters["thread_cpu_ms"] = benchmark::Counter(threadCpuMs, benchmark::Counter::kAvgIterations);
   if (warm)
     state.counters["statements"] = static_cast<double>(statements);
 }
@@ -193,6 +214,11 @@ void benchRawOpening(benchmark::State& state, const Form& form, bool warm) {
   useDatabase();
   runtime::ScriptedUser user(patient());
   openOnce(user, form, false);
+  // A cold opening runs what a warm one finds done on its connection (the
+  // look for each file's table): each raw side sends what its own opening
+  // sent.
+  if (!warm)
+    emptyPool();
   const bench::LoggedStatements logged = bench::fromLog(openOnce(user, form, true).log);
   std::size_t writes = 0;
   for (const bench::LoggedStatement& statement : logged)

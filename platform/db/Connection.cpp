@@ -986,6 +986,21 @@ void Connection::clearInterrupt() {
   fb_cancel_operation(status, &backend->dbhp_, fb_cancel_enable);
 }
 
+bool Connection::tableKnown(std::string_view upperName) {
+  if (const std::uint64_t changes = schemaChanges.load(); changes != impl_->tablesSchemaSeen) {
+    impl_->knownTables.clear();
+    impl_->tablesSchemaSeen = changes;
+  }
+  return impl_->knownTables.contains(std::string(upperName));
+}
+
+void Connection::rememberTable(std::string_view upperName) {
+  // A look that began before a schema change may not be kept past it.
+  if (schemaChanges.load() != impl_->tablesSchemaSeen)
+    return;
+  impl_->knownTables.emplace(upperName);
+}
+
 StatementLog& Connection::statementLog() { return impl_->log; }
 
 std::size_t Connection::cachedStatementCount() const { return impl_->cache.size(); }

@@ -188,6 +188,17 @@ public:
   /// statement group, asks it before using it again.
   std::weak_ptr<const void> lifetime() const;
 
+  /// Tables found on this connection's database: a file's table is looked
+  /// for once per connection, not once per window, as the connection passes
+  /// from window to window. A name is remembered (upper case, as the engine
+  /// keeps it) after it was found, and forgotten, all at once, when this
+  /// process changes the schema (CREATE, ALTER, DROP on any connection) or
+  /// a statement fails on this connection: a table dropped by another
+  /// program fails the first statement that meets it, and the next look
+  /// asks the engine again.
+  bool tableKnown(std::string_view upperName);
+  void rememberTable(std::string_view upperName);
+
   /// The statements this connection ran.
   StatementLog& statementLog();
 

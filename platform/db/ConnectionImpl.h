@@ -11,6 +11,7 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/db/Connection.h"
@@ -119,6 +120,11 @@ struct Connection::Impl {
   std::list<std::pair<std::string, std::shared_ptr<Statement::Impl>>> cache;
   /// The process's count of schema changes when the cache was last good.
   std::uint64_t schemaSeen = 0;
+  /// Tables found on this database (Connection::tableKnown), upper case;
+  /// forgotten with the prepared statements when the schema changes, and
+  /// after any statement fails.
+  std::unordered_set<std::string> knownTables;
+  std::uint64_t tablesSchemaSeen = 0;
 
   explicit Impl(const ConnectionSettings& s) : settings(s), dialect(s.engine) {}
   /// Rolls back what is still running (SOCI would commit it) and detaches.

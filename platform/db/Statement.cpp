@@ -128,6 +128,8 @@ long long affectedRows(soci::statement& statement) {
 }  // namespace
 
 void Statement::Impl::log(bool ok, const std::string& errorText, long long rows) {
+  if (!ok)
+    connection->knownTables.clear();  // perhaps a table that is gone
   StatementLogEntry entry{connection->settings.engine, callerSql, sentSql, {}, ok, errorText, rows};
   for (const SqlValue& value : lastParams)
     entry.params.push_back(value.toLogText());

@@ -9,11 +9,14 @@ namespace kantova::db {
 void StatementLog::add(StatementLogEntry entry) {
   // A statement may carry a secret in its text or its values (a settings
   // row, a token column): the log keeps them masked.
+  // The text sent is most often the caller's own: it is masked once.
+  const bool sameText = entry.sentSql == entry.callerSql;
   entry.callerSql = runtime::SecretMask::mask(entry.callerSql);
-  entry.sentSql = runtime::SecretMask::mask(entry.sentSql);
+  entry.sentSql = sameText ? entry.callerSql : runtime::SecretMask::mask(entry.sentSql);
   for (std::string& param : entry.params)
     param = runtime::SecretMask::mask(param);
-  entry.errorText = runtime::SecretMask::mask(entry.errorText);
+  if (!entry.errorText.empty())
+    entry.errorText = runtime::SecretMask::mask(entry.errorText);
   std::lock_guard lock(mutex_);
   if (capacity_ == 0)
     return;

@@ -21,6 +21,7 @@
 #include "platform/db/Dialect.h"
 #include "platform/db/ThreadConnection.h"
 #include "platform/runtime/base/SecretMask.h"
+#include "platform/runtime/values/Text.h"
 
 namespace kantova::data {
 
@@ -355,12 +356,19 @@ ErrorCode FileManager::open() {
     ++openCount_;
     return succeed();
   }
-  // The table is looked for once per thread: windows open and close their
-  // files all the time, and tables are not dropped while the system runs.
+  // The table is looked for once per thread and once per connection:
+  // windows open and close their files all the time, a pooled connection
+  // passes from window to window, and tables are not dropped while the
+  // system runs (the connection forgets what it found when they may be).
   if (file_->hasTable && !tableFound_) {
     try {
-      if (!SchemaCreator::tableExists(db::ThreadConnection::get(), file_->table))
-        return fail(ErrorCode::FileNotFound, "abrir", std::string("No existe la tabla ") + file_->table, true);
+      db::Connection& connection = db::ThreadConnection::get();
+      const std::string table = runtime::upper(file_->table);
+      if (!connection.tableKnown(table)) {
+        if (!SchemaCreator::tableExists(connection, table))
+          return fail(ErrorCode::FileNotFound, "abrir", std::string("No existe la tabla ") + file_->table, true);
+        connection.rememberTable(table);
+      }
     } catch (const db::DbError& error) {
       // The engine's own text, as every other failure keeps it: whoever
       // tells the failure finds there why (a server that went away).

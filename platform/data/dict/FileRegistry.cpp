@@ -4,6 +4,7 @@
 #include <mutex>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 
 #include "platform/data/dict/FileDecl.h"
 #include "platform/data/dict/Record.h"
@@ -13,9 +14,14 @@ namespace kantova::data {
 
 namespace {
 
+// Files by name and by prefix, as equalTextNoCase compares them (upper
+// case, trailing blanks cut): every field a window's control names is
+// found through its file's prefix, for every window that opens.
 struct Registry {
   std::mutex mutex;
   std::vector<const FileDecl*> files;
+  std::unordered_map<std::string, const FileDecl*> byName;
+  std::unordered_map<std::string, const FileDecl*> byPrefix;
 };
 
 Registry& registry() {
@@ -23,10 +29,12 @@ Registry& registry() {
   return instance;
 }
 
+std::string registryKey(std::string_view text) { return runtime::upper(runtime::clip(text)); }
+
 const FileDecl* findLocked(const Registry& r, std::string_view text, bool byPrefix) {
-  for (const FileDecl* file : r.files)
-    if (runtime::equalTextNoCase(text, byPrefix ? file->prefix : file->name)) return file;
-  return nullptr;
+  const auto& index = byPrefix ? r.byPrefix : r.byName;
+  const auto found = index.find(registryKey(text));
+  return found == index.end() ? nullptr : found->second;
 }
 
 std::string_view withoutColon(std::string_view prefix) {
@@ -45,6 +53,8 @@ void FileRegistry::add(const FileDecl& file) {
   if (findLocked(r, file.prefix, true) != nullptr)
     throw std::logic_error(std::string("Prefijo declarado dos veces: ") + file.prefix + " (" + file.name + ")");
   r.files.push_back(&file);
+  r.byName.emplace(registryKey(file.name), &file);
+  r.byPrefix.emplace(registryKey(file.prefix), &file);
 }
 
 const FileDecl* FileRegistry::findByName(std::string_view name) {

@@ -246,6 +246,35 @@ TEST_F(ConnectionTest, HotStatementsStayPreparedAcrossRuns) {
   EXPECT_EQ(conn_->queryValue("SELECT CAST(? AS INTEGER) + 1 FROM RDB$DATABASE", {SqlValue::integer(41)}, {.native = true}), "42");
 }
 
+// A pooled connection keeps the tables its windows found, so that the next
+// window does not look for them again; what may have gone is looked for.
+TEST_F(ConnectionTest, FoundTablesAreForgottenWhenTheSchemaChangesOrAStatementFails) {
+  createTable("KNOWN_T", "ID INTEGER");
+  EXPECT_FALSE(conn_->tableKnown("KNOWN_T"));
+  conn_->rememberTable("KNOWN_T");
+  EXPECT_TRUE(conn_->tableKnown("KNOWN_T"));
+  EXPECT_FALSE(conn_->tableKnown("OTHER_T"));
+
+  // A drop on another connection of the process.
+  Connection other = TestDatabase::shared().connect();
+  other.execute("DROP TABLE KNOWN_T", {}, {.native = true});
+  EXPECT_FALSE(conn_->tableKnown("KNOWN_T"));
+
+  conn_->rememberTable("KNOWN_T");
+  EXPECT_TRUE(conn_->tableKnown("KNOWN_T"));
+  // A failed statement (the table another program dropped).
+  EXPECT_THROW(conn_->queryValue("SELECT COUNT(*) FROM KNOWN_T", {}, {.native = true}), DbError);
+  EXPECT_FALSE(conn_->tableKnown("KNOWN_T"));
+
+  // What was found before a change the connection has not seen yet is not
+  // kept past it.
+  EXPECT_FALSE(conn_->tableKnown("KNOWN_T"));
+  other.executeDefinition("CREATE TABLE KNOWN_T (ID INTEGER)");
+  conn_->rememberTable("KNOWN_T");
+  EXPECT_FALSE(conn_->tableKnown("KNOWN_T"));
+  other.execute("DROP TABLE KNOWN_T", {}, {.native = true});
+}
+
 TEST_F(ConnectionTest, CommitKeepsAndRollbackUndoes) {
   createTable("TX_T", "ID INTEGER NOT NULL PRIMARY KEY");
   conn_->begin();

@@ -151,12 +151,15 @@ std::shared_ptr<const WindowSnapshot> WindowImpl::snapshot() const {
   snap->hidden = hidden;
   snap->controls.reserve(controls.size());
   for (const auto& control : controls) {
-    ControlSnapshot c;
+    // Filled where it stays: a control's snapshot is large, and a window's
+    // opening publishes one for each of its controls.
+    ControlSnapshot& c = snap->controls.emplace_back();
     c.number = control->number();
     c.kind = control->kind();
     c.use = control->use();
     c.text = control->caption();
-    c.contents = std::string(trim(control->contents()));
+    // An image's contents are its picture's bytes, which trimming would cut.
+    c.contents = control->kind() == ControlKind::Image ? control->contents() : std::string(trim(control->contents()));
     c.tip = control->tip();
     c.parent = control->parent();
     c.choice = control->choice();
@@ -166,9 +169,6 @@ std::shared_ptr<const WindowSnapshot> WindowImpl::snapshot() const {
     c.required = control->required();
     c.at = control->at();
     c.anchors = control->anchors();
-    // An image's contents are its picture's bytes, which trimming would cut.
-    if (control->kind() == ControlKind::Image)
-      c.contents = control->contents();
     c.label = control->text();
     c.icon = control->icon();
     if (const Picture* picture = control->picture())
@@ -204,7 +204,6 @@ std::shared_ptr<const WindowSnapshot> WindowImpl::snapshot() const {
       c.rowsBefore = control->rowsBefore();
       c.rowsAfter = control->rowsAfter();
     }
-    snap->controls.push_back(std::move(c));
   }
   return snap;
 }
