@@ -34,8 +34,8 @@ std::string photoExport(const runtime::ExportArgs& args) { return std::to_string
 void registerCaptureDeviceExports(runtime::ExportTable& table) {
   static std::once_flag catalogued;
   std::call_once(catalogued, [] {
-    runtime::WindowCatalog::add(fingerprintWindow());
-    runtime::WindowCatalog::add(clientPhotoWindow());
+    runtime::WindowCatalog::add(fingerprintWindow);
+    runtime::WindowCatalog::add(clientPhotoWindow);
     // The reader's and the camera's programs are the installation's: section
     // "Programas" of its settings file names each one's path.
     runtime::Launcher::instance().setProgramLookup(

@@ -22,7 +22,7 @@ std::string dataMatrixExport(const runtime::ExportArgs& args) {
 
 void registerDevicesExports(runtime::ExportTable& table) {
   static std::once_flag catalogued;
-  std::call_once(catalogued, [] { runtime::WindowCatalog::add(dataMatrixWindow()); });
+  std::call_once(catalogued, [] { runtime::WindowCatalog::add(dataMatrixWindow); });
   table.add("DATAMATRIX:LEERCOM@FOsbOd", dataMatrixExport);
   registerCaptureDeviceExports(table);
 }

@@ -79,12 +79,12 @@ constexpr DemoParameter kParameters[] = {
 void registerMessagingExports(runtime::ExportTable& table) {
   static std::once_flag catalogued;
   std::call_once(catalogued, [] {
-    runtime::WindowCatalog::add(smsWindow());
-    runtime::WindowCatalog::add(whatsAppWindow());
-    runtime::WindowCatalog::add(notificationWindow());
-    runtime::WindowCatalog::add(welcomeMailWindow());
-    runtime::WindowCatalog::add(moodleWindow());
-    runtime::WindowCatalog::add(appSyncWindow());
+    runtime::WindowCatalog::add(smsWindow);
+    runtime::WindowCatalog::add(whatsAppWindow);
+    runtime::WindowCatalog::add(notificationWindow);
+    runtime::WindowCatalog::add(welcomeMailWindow);
+    runtime::WindowCatalog::add(moodleWindow);
+    runtime::WindowCatalog::add(appSyncWindow);
   });
   table.add("SMS_ENVIO@FsbsbUcsbRsb", smsExport);
   table.add("WAPP_ENVIO@FsbsbUcsbRsb", whatsAppExport);

@@ -24,7 +24,7 @@ std::string formulaEditorExport(const runtime::ExportArgs& args) {
 
 void registerPriceFormulaExports(runtime::ExportTable& table) {
   static std::once_flag catalogued;
-  std::call_once(catalogued, [] { runtime::WindowCatalog::add(priceFormulaWindow()); });
+  std::call_once(catalogued, [] { runtime::WindowCatalog::add(priceFormulaWindow); });
   table.add("PRECIO:FORMULADOR@FRsc", formulaEditorExport);
 }
 

@@ -32,9 +32,9 @@ std::string editorExport(const runtime::ExportArgs& args) {
 void registerReportsExports(runtime::ExportTable& table) {
   static std::once_flag catalogued;
   std::call_once(catalogued, [] {
-    runtime::WindowCatalog::add(reportTreeWindow());
-    runtime::WindowCatalog::add(templateEditorWindow());
-    runtime::WindowCatalog::add(data::webBrowserLoginWindow());
+    runtime::WindowCatalog::add(reportTreeWindow);
+    runtime::WindowCatalog::add(templateEditorWindow);
+    runtime::WindowCatalog::add(data::webBrowserLoginWindow);
   });
   table.add("REPORTES@F", treeExport);
   table.add("FORMULARIOS:FORMULADOR@FRsc", editorExport);

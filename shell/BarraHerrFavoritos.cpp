@@ -42,19 +42,22 @@ constexpr std::size_t kDescriptionWidth = 50;
 
 thread_local runtime::Window* favouritesWindow = nullptr;
 
-const runtime::WindowDescription kAddWindow{
-    .resourceKey = "KANTOVA$KANTOVA018",
-    .name = "P16$QUICKWINDOW",
-    .caption = "Nuevo Item en la Barra de Herramientas",
-    .procedure = "BarraHerr:Agregar",
-    .at = {0, 0, 260, 60},
-    .statusZones = {-1},
-    .controls = {
-        {.kind = ControlKind::Prompt, .use = "?BHU:DESCRIPCION:Prompt", .text = "Descripción:"},
-        {.kind = ControlKind::Entry, .use = "?BHU:DESCRIPCION", .picture = "@s50"},
-        {.kind = ControlKind::Button, .use = "?OK", .text = "Aceptar", .defaultButton = true},
-        {.kind = ControlKind::Button, .use = "?Cancel", .text = "Cancelar"},
-    }};
+const runtime::WindowDescription& addWindow() {
+  static const runtime::WindowDescription window{
+      .resourceKey = "KANTOVA$KANTOVA018",
+      .name = "P16$QUICKWINDOW",
+      .caption = "Nuevo Item en la Barra de Herramientas",
+      .procedure = "BarraHerr:Agregar",
+      .at = {0, 0, 260, 60},
+      .statusZones = {-1},
+      .controls = {
+          {.kind = ControlKind::Prompt, .use = "?BHU:DESCRIPCION:Prompt", .text = "Descripción:"},
+          {.kind = ControlKind::Entry, .use = "?BHU:DESCRIPCION", .picture = "@s50"},
+          {.kind = ControlKind::Button, .use = "?OK", .text = "Aceptar", .defaultButton = true},
+          {.kind = ControlKind::Button, .use = "?Cancel", .text = "Cancelar"},
+      }};
+  return window;
+}
 
 Short currentUser() { return runtime::toShort(data::Security.userId()); }
 std::string currentSystem() { return std::string(runtime::clip(data::GLO.SISTEMA.get())); }
@@ -289,7 +292,7 @@ void BarraHerr_Agregar(Short control, std::string_view caption) {
     return;
   }
 
-  runtime::Window window(kAddWindow);
+  runtime::Window window(addWindow());
   runtime::Control& entry = window.control("?BHU:DESCRIPCION");
   entry.setContents(description);
   window.setStatus(1, "Agregando un Registro");

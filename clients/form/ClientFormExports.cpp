@@ -35,10 +35,10 @@ std::string scheduleRowExport(const runtime::ExportArgs&) {
 void registerClientFormExports(runtime::ExportTable& table) {
   static std::once_flag catalogued;
   std::call_once(catalogued, [] {
-    runtime::WindowCatalog::add(clientFormWindow());
-    runtime::WindowCatalog::add(clientPhotoWindow());
-    runtime::WindowCatalog::add(clientScheduleRowWindow());
-    runtime::WindowCatalog::add(clientContactWindow());
+    runtime::WindowCatalog::add(clientFormWindow);
+    runtime::WindowCatalog::add(clientPhotoWindow);
+    runtime::WindowCatalog::add(clientScheduleRowWindow);
+    runtime::WindowCatalog::add(clientContactWindow);
   });
   table.add("CLIENTES:FICHA@F", formExport);
   table.add("CLIENTES:CAMBIAR@Fsb", changeExport);

@@ -64,10 +64,10 @@ std::string reportExport(const runtime::ExportArgs& args) {
 void registerClientHistoryExports(runtime::ExportTable& table) {
   static std::once_flag catalogued;
   std::call_once(catalogued, [] {
-    runtime::WindowCatalog::add(salesHistoryWindow());
-    runtime::WindowCatalog::add(instalmentHistoryWindow());
-    runtime::WindowCatalog::add(accessHistoryWindow());
-    runtime::WindowCatalog::add(accessReportWindow());
+    runtime::WindowCatalog::add(salesHistoryWindow);
+    runtime::WindowCatalog::add(instalmentHistoryWindow);
+    runtime::WindowCatalog::add(accessHistoryWindow);
+    runtime::WindowCatalog::add(accessReportWindow);
   });
   table.add("HISTORIALVENTA_FICHACLIENTE@Flsb", salesExport);
   table.add("HISTORIALCUOTAS_FICHACLIENTE@Flsb", instalmentsExport);

@@ -47,7 +47,7 @@ void registerClientSearchPickerExports(runtime::ExportTable& table) {
   static std::once_flag catalogued;
   pickers::addPickerExports(table, kExports, catalogued);
   static std::once_flag viewCatalogued;
-  std::call_once(viewCatalogued, [] { runtime::WindowCatalog::add(referencedClientsWindow()); });
+  std::call_once(viewCatalogued, [] { runtime::WindowCatalog::add(referencedClientsWindow); });
   table.add("CLIENTES:ELEGIR@F", chooseExport);
   table.add("CLIENTES_GRUPOSREFERENCIA:VER@FUc", referencedExport);
 }

@@ -34,11 +34,14 @@ const pickers::CodeTable kDueTypes{
     .statusText = "Recorriendo Registros",
     .filter = "(CVT:Id_Tipo_Venc <> '')"};
 
-const runtime::WindowDescription kClientesVencTiposElegirWindow =
-    clientCodeTableWindow(kDueTypes, {"&1) Por Descripción ", "&2) (*)", "&3) Por Código"});
+const runtime::WindowDescription& clientesVencTiposElegirWindow() {
+  static const runtime::WindowDescription window =
+      clientCodeTableWindow(kDueTypes, {"&1) Por Descripción ", "&2) (*)", "&3) Por Código"});
+  return window;
+}
 
 pickers::PickerDescription dueTypesPicker() {
-  pickers::PickerDescription picker = pickers::codeTablePicker(kDueTypes, kClientesVencTiposElegirWindow);
+  pickers::PickerDescription picker = pickers::codeTablePicker(kDueTypes, clientesVencTiposElegirWindow());
   picker.frame.listOnToolbar = false;
   return picker;
 }

@@ -15,10 +15,10 @@ namespace kantova::clients {
 void registerClientSelectionExports(runtime::ExportTable& table) {
   static std::once_flag catalogued;
   std::call_once(catalogued, [] {
-    runtime::WindowCatalog::add(clientTextMarkingWindow());
-    runtime::WindowCatalog::add(clientTagFileTextMarkingWindow());
-    runtime::WindowCatalog::add(clientSelectorWindow());
-    runtime::WindowCatalog::add(clientTagFileSelectorWindow());
+    runtime::WindowCatalog::add(clientTextMarkingWindow);
+    runtime::WindowCatalog::add(clientTagFileTextMarkingWindow);
+    runtime::WindowCatalog::add(clientSelectorWindow);
+    runtime::WindowCatalog::add(clientTagFileSelectorWindow);
   });
   table.add("CLIENTES:MARCAR:TEXT@F", [](const runtime::ExportArgs&) {
     Clientes_Marcar_Text();

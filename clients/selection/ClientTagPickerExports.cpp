@@ -13,8 +13,8 @@ namespace kantova::clients {
 void registerClientTagPickerExports(runtime::ExportTable& table) {
   static std::once_flag catalogued;
   std::call_once(catalogued, [] {
-    runtime::WindowCatalog::add(clientTagPickerWindow());
-    runtime::WindowCatalog::add(clientTagFilePickerWindow());
+    runtime::WindowCatalog::add(clientTagPickerWindow);
+    runtime::WindowCatalog::add(clientTagFilePickerWindow);
   });
   table.add("CLIENTES:ELEGIRCONTAG@F", [](const runtime::ExportArgs&) {
     Clientes_ElegirConTag();

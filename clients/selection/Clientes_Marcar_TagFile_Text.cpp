@@ -22,12 +22,13 @@ const TextMarkingStore kStore{
     .refusal = data::lastTagFileError,
 };
 
-const runtime::WindowDescription kClientesMarcarTagFileTextWindow = textMarkingWindow(kStore, "P2$WINDOW");
-
 }  // namespace
 
-void Clientes_Marcar_TagFile_Text() { runTextMarking(kStore, kClientesMarcarTagFileTextWindow); }
+void Clientes_Marcar_TagFile_Text() { runTextMarking(kStore, clientTagFileTextMarkingWindow()); }
 
-const runtime::WindowDescription& clientTagFileTextMarkingWindow() { return kClientesMarcarTagFileTextWindow; }
+const runtime::WindowDescription& clientTagFileTextMarkingWindow() {
+  static const runtime::WindowDescription window = textMarkingWindow(kStore, "P2$WINDOW");
+  return window;
+}
 
 }  // namespace kantova::clients

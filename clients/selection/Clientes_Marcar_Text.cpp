@@ -24,12 +24,13 @@ const TextMarkingStore kClientesMarcarTextStore{
     },
 };
 
-const runtime::WindowDescription kClientesMarcarTextWindow = textMarkingWindow(kClientesMarcarTextStore, "P1$WINDOW");
-
 }  // namespace
 
-void Clientes_Marcar_Text() { runTextMarking(kClientesMarcarTextStore, kClientesMarcarTextWindow); }
+void Clientes_Marcar_Text() { runTextMarking(kClientesMarcarTextStore, clientTextMarkingWindow()); }
 
-const runtime::WindowDescription& clientTextMarkingWindow() { return kClientesMarcarTextWindow; }
+const runtime::WindowDescription& clientTextMarkingWindow() {
+  static const runtime::WindowDescription window = textMarkingWindow(kClientesMarcarTextStore, "P1$WINDOW");
+  return window;
+}
 
 }  // namespace kantova::clients

@@ -9,12 +9,13 @@ namespace {
 
 constexpr SelectorMember kMember{.procedure = "Clientes:Seleccionador", .tagFile = false};
 
-const runtime::WindowDescription kClientesSeleccionadorWindow = clientSelectorWindow(kMember, "P2$WINDOW");
-
 }  // namespace
 
-void Clientes_Seleccionador() { runClientSelector(kMember, kClientesSeleccionadorWindow); }
+void Clientes_Seleccionador() { runClientSelector(kMember, clientSelectorWindow()); }
 
-const runtime::WindowDescription& clientSelectorWindow() { return kClientesSeleccionadorWindow; }
+const runtime::WindowDescription& clientSelectorWindow() {
+  static const runtime::WindowDescription window = clientSelectorWindow(kMember, "P2$WINDOW");
+  return window;
+}
 
 }  // namespace kantova::clients

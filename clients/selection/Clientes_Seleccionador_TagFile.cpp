@@ -9,12 +9,13 @@ namespace {
 
 constexpr SelectorMember kClientesSeleccionadorTagFileMember{.procedure = "Clientes:Seleccionador_TagFile", .tagFile = true};
 
-const runtime::WindowDescription kClientesSeleccionadorTagFileWindow = clientSelectorWindow(kClientesSeleccionadorTagFileMember, "P3$WINDOW");
-
 }  // namespace
 
-void Clientes_Seleccionador_TagFile() { runClientSelector(kClientesSeleccionadorTagFileMember, kClientesSeleccionadorTagFileWindow); }
+void Clientes_Seleccionador_TagFile() { runClientSelector(kClientesSeleccionadorTagFileMember, clientTagFileSelectorWindow()); }
 
-const runtime::WindowDescription& clientTagFileSelectorWindow() { return kClientesSeleccionadorTagFileWindow; }
+const runtime::WindowDescription& clientTagFileSelectorWindow() {
+  static const runtime::WindowDescription window = clientSelectorWindow(kClientesSeleccionadorTagFileMember, "P3$WINDOW");
+  return window;
+}
 
 }  // namespace kantova::clients

@@ -36,14 +36,14 @@ std::string noArguments(const runtime::ExportArgs&) {
 void registerClientVariantExports(runtime::ExportTable& table) {
   static std::once_flag catalogued;
   std::call_once(catalogued, [] {
-    runtime::WindowCatalog::add(reducedClientWindow());
-    runtime::WindowCatalog::add(lookAlikeClientWindow());
-    runtime::WindowCatalog::add(clientEmailWindow());
-    runtime::WindowCatalog::add(clientCategoryWindow());
-    runtime::WindowCatalog::add(boatHoldersWindow());
-    runtime::WindowCatalog::add(boatHolderWindow());
-    runtime::WindowCatalog::add(clientFormPrintoutWindow());
-    runtime::WindowCatalog::add(oldClientFormWindow());
+    runtime::WindowCatalog::add(reducedClientWindow);
+    runtime::WindowCatalog::add(lookAlikeClientWindow);
+    runtime::WindowCatalog::add(clientEmailWindow);
+    runtime::WindowCatalog::add(clientCategoryWindow);
+    runtime::WindowCatalog::add(boatHoldersWindow);
+    runtime::WindowCatalog::add(boatHolderWindow);
+    runtime::WindowCatalog::add(clientFormPrintoutWindow);
+    runtime::WindowCatalog::add(oldClientFormWindow);
   });
   table.add("CLIENTES:FICHA:RED@F", noArguments<Clientes_Ficha_Red>);
   table.add("CLIENTES:FICHA:RED:NUEVO@F", noArguments<CLIENTES_FICHA_RED_NUEVO>);

@@ -38,7 +38,7 @@ std::string splitExport(const runtime::ExportArgs& args) {
 
 void registerContractBillingExports(runtime::ExportTable& table) {
   static std::once_flag catalogued;
-  std::call_once(catalogued, [] { runtime::WindowCatalog::add(contractBillingWindow()); });
+  std::call_once(catalogued, [] { runtime::WindowCatalog::add(contractBillingWindow); });
   table.add("CONTRATO:FACTURAR@FlUcUcsb", billingExport);
   table.add("CONTRATO:FRACCIONAR_PRECIO@Fldbd", splitExport);
 }

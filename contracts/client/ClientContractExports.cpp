@@ -56,11 +56,11 @@ std::string chargesReportExport(const runtime::ExportArgs& args) {
 void registerClientContractExports(runtime::ExportTable& table) {
   static std::once_flag catalogued;
   std::call_once(catalogued, [] {
-    runtime::WindowCatalog::add(clientContractsWindow());
-    runtime::WindowCatalog::add(periodChangeWindow());
-    runtime::WindowCatalog::add(meansOfPaymentWindow());
-    runtime::WindowCatalog::add(contractPrintoutWindow());
-    runtime::WindowCatalog::add(chargesReportWindow());
+    runtime::WindowCatalog::add(clientContractsWindow);
+    runtime::WindowCatalog::add(periodChangeWindow);
+    runtime::WindowCatalog::add(meansOfPaymentWindow);
+    runtime::WindowCatalog::add(contractPrintoutWindow);
+    runtime::WindowCatalog::add(chargesReportWindow);
   });
   table.add("CONTRATOS:CLI@Fl", clientContractsExport);
   table.add("CAMBIARPERIODOCONTRATO@Fl", periodChangeExport);

@@ -35,10 +35,10 @@ std::string programmeRowExport(const runtime::ExportArgs&) {
 void registerContractFormExports(runtime::ExportTable& table) {
   static std::once_flag catalogued;
   std::call_once(catalogued, [] {
-    runtime::WindowCatalog::add(contractWindow());
-    runtime::WindowCatalog::add(programmeWindow());
-    runtime::WindowCatalog::add(programmeRowWindow());
-    runtime::WindowCatalog::add(itemFormulaWindow());
+    runtime::WindowCatalog::add(contractWindow);
+    runtime::WindowCatalog::add(programmeWindow);
+    runtime::WindowCatalog::add(programmeRowWindow);
+    runtime::WindowCatalog::add(itemFormulaWindow);
   });
   table.add("CONTRATOS:FICHA@F", contractExport);
   table.add("CONTRATOS_HORARIOS_ASIGNAR@Fl", programmeExport);

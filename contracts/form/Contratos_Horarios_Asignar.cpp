@@ -136,10 +136,13 @@ const frame::FrameDescription kContratosHorariosAsignarFrame{
 using ScheduleRow = dictionary::ContratosProdProgramasHorRecord;
 
 // The saving window shown while the rows are written.
-const runtime::WindowDescription kSaving{.resourceKey = "KANTOVA$KANTOVA113",
-                                         .name = "P113$SAVINGWINDOW",
-                                         .caption = "Saving...",
-                                         .controls = {{.kind = ControlKind::String, .text = "Saving..."}}};
+const runtime::WindowDescription& savingDescription() {
+  static const runtime::WindowDescription window{.resourceKey = "KANTOVA$KANTOVA113",
+                                           .name = "P113$SAVINGWINDOW",
+                                           .caption = "Saving...",
+                                           .controls = {{.kind = ControlKind::String, .text = "Saving..."}}};
+  return window;
+}
 
 class ProgrammeForm : public frame::FrameWindowManager {
  public:
@@ -425,7 +428,7 @@ Byte ProgrammeForm::saveProgramme() {
   }
   bool rowsWritten = false;
   {
-    runtime::Window saving(kSaving);
+    runtime::Window saving(savingDescription());
     saving.display();
     rowsWritten = writeRows();
   }

@@ -40,31 +40,6 @@ ControlDescription category(const char* use) {
   return {.kind = ControlKind::Entry, .use = use, .picture = "@n-4"};
 }
 
-const runtime::WindowDescription kDebugWindow{
-    .resourceKey = "KANTOVA$KANTOVA",
-    .name = "P55$WINDOWDBG",
-    .caption = "Mensaje al Usuario",
-    .at = {0, 0, 400, 220},
-    .controls = {
-        {.kind = ControlKind::Image, .use = "?Image1", .icon = "Megafono.gif"},
-        {.kind = ControlKind::Region, .use = "?Region1"},
-        {.kind = ControlKind::Text, .use = "?Loc:Mensaje", .font = {.name = "Arial"}, .readOnly = true},
-        {.kind = ControlKind::Button, .use = "?Continuar", .text = "CONTINUAR", .defaultButton = true},
-        check("?Glo:Dbg_ActivarDbg", "Activar"),
-        category("?Glo:Dbg_Categoria"),
-        check("?Glo:Dbg_WinDebug", "Win Debug"),
-        check("?Glo:Dbg_Fecha", "Fecha"),
-        check("?Glo:Dbg_Hora", "Hora"),
-        check("?Glo:Dbg_ErroresRuntime", "Error Runtime"),
-        check("?Glo:Dbg_ErroresMotor", "Error Motor"),
-        check("?Glo:Dbg_Pantalla", "  Pantalla"),
-        category("?Glo:Dbg_CatPantalla"),
-        check("?Glo:Dbg_Clip", "Protapapeles"),
-        check("?Glo:Dbg_Archivo", "Archivo"),
-        {.kind = ControlKind::Entry, .use = "?Glo:Dbg_NombreArchivo", .picture = "@s120"},
-        category("?Glo:Dbg_CatArchivo"),
-    }};
-
 // The settings on the window are the globals themselves.
 void bindSettings(runtime::Window& window) {
   runtime::bindControl(window, "?Glo:Dbg_ActivarDbg", bindGlobal(GLO.Dbg_ActivarDbg));
@@ -84,11 +59,37 @@ void bindSettings(runtime::Window& window) {
 
 }  // namespace
 
-const runtime::WindowDescription& debugWindowDescription() { return kDebugWindow; }
+const runtime::WindowDescription& debugWindowDescription() {
+  static const runtime::WindowDescription window{
+      .resourceKey = "KANTOVA$KANTOVA",
+      .name = "P55$WINDOWDBG",
+      .caption = "Mensaje al Usuario",
+      .at = {0, 0, 400, 220},
+      .controls = {
+          {.kind = ControlKind::Image, .use = "?Image1", .icon = "Megafono.gif"},
+          {.kind = ControlKind::Region, .use = "?Region1"},
+          {.kind = ControlKind::Text, .use = "?Loc:Mensaje", .font = {.name = "Arial"}, .readOnly = true},
+          {.kind = ControlKind::Button, .use = "?Continuar", .text = "CONTINUAR", .defaultButton = true},
+          check("?Glo:Dbg_ActivarDbg", "Activar"),
+          category("?Glo:Dbg_Categoria"),
+          check("?Glo:Dbg_WinDebug", "Win Debug"),
+          check("?Glo:Dbg_Fecha", "Fecha"),
+          check("?Glo:Dbg_Hora", "Hora"),
+          check("?Glo:Dbg_ErroresRuntime", "Error Runtime"),
+          check("?Glo:Dbg_ErroresMotor", "Error Motor"),
+          check("?Glo:Dbg_Pantalla", "  Pantalla"),
+          category("?Glo:Dbg_CatPantalla"),
+          check("?Glo:Dbg_Clip", "Protapapeles"),
+          check("?Glo:Dbg_Archivo", "Archivo"),
+          {.kind = ControlKind::Entry, .use = "?Glo:Dbg_NombreArchivo", .picture = "@s120"},
+          category("?Glo:Dbg_CatArchivo"),
+      }};
+  return window;
+}
 
 void Dbg_ShowWindow(std::string_view screenText) {
   std::string text(screenText);
-  runtime::Window window(kDebugWindow);
+  runtime::Window window(debugWindowDescription());
   runtime::bindControl(window, "?Loc:Mensaje", runtime::bindText(text));
   bindSettings(window);
   const int continuar = window.control("?Continuar").number();

@@ -63,10 +63,10 @@ namespace kantova::frame {
 void registerFrameWindows() {
   static std::once_flag once;
   std::call_once(once, [] {
-    for (const runtime::WindowDescription* window :
-         {&startupWindowDescription(), &debugWindowDescription(), &XParamClass::askWindowDescription(),
-          &presetWindowDescription()})
-      runtime::WindowCatalog::add(*window);
+    for (runtime::WindowCatalog::Describe describe :
+         {&startupWindowDescription, &debugWindowDescription, &XParamClass::askWindowDescription,
+          &presetWindowDescription})
+      runtime::WindowCatalog::add(describe);
   });
 }
 

@@ -57,16 +57,6 @@ ProcessState& state() {
   return *process;
 }
 
-const runtime::WindowDescription kStartupWindow{
-    .resourceKey = "KANTOVA$KANTOVA",
-    .name = "$MIRELWINIT",
-    .caption = "",
-    .at = {0, 0, 200, 40},
-    .controls = {
-        {.kind = runtime::ControlKind::String, .use = "?String1",
-         .text = "Iniciando Aplicación... Módulo KANTOVA"},
-    }};
-
 std::optional<std::string> systemUserName() {
   std::vector<char> buffer(NameSize + 1, '\0');
   if (::getlogin_r(buffer.data(), buffer.size()) == 0 && buffer[0] != '\0')
@@ -103,7 +93,7 @@ void openStartupWindow() {
   // The start-up window is a courtesy while the library loads; a runtime that
   // cannot show it must not keep the library from loading.
   try {
-    state().startupWindow = std::make_unique<runtime::Window>(kStartupWindow);
+    state().startupWindow = std::make_unique<runtime::Window>(startupWindowDescription());
   } catch (...) {
     state().startupWindow.reset();
   }
@@ -135,7 +125,18 @@ LibraryLifetime lifetime;
 
 }  // namespace
 
-const runtime::WindowDescription& startupWindowDescription() { return kStartupWindow; }
+const runtime::WindowDescription& startupWindowDescription() {
+  static const runtime::WindowDescription window{
+      .resourceKey = "KANTOVA$KANTOVA",
+      .name = "$MIRELWINIT",
+      .caption = "",
+      .at = {0, 0, 200, 40},
+      .controls = {
+          {.kind = runtime::ControlKind::String, .use = "?String1",
+           .text = "Iniciando Aplicación... Módulo KANTOVA"},
+      }};
+  return window;
+}
 
 void Global_ProcessInit() {
   ProcessState& process = state();

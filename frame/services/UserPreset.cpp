@@ -30,18 +30,6 @@ using runtime::ControlKind;
 // the preset file known to the thread until the thread ends.
 thread_local bool presetViewSetUp = false;
 
-const runtime::WindowDescription kPresetWindow{
-    .resourceKey = "KANTOVA$KANTOVA",
-    .name = "P7$PRESET",
-    .caption = "Guardar Seteos de Variables",
-    .at = {0, 0, 260, 60},
-    .controls = {
-        {.kind = ControlKind::Prompt, .use = "?SUVP:DESCRIPCION:Prompt", .text = "Descripción:"},
-        {.kind = ControlKind::Entry, .use = "?SUVP:DESCRIPCION", .picture = "@s200"},
-        {.kind = ControlKind::Button, .use = "?OK", .text = "&Aceptar", .defaultButton = true},
-        {.kind = ControlKind::Button, .use = "?Cancel", .text = "&Cancelar"},
-    }};
-
 // The user's highest preset of the procedure, read with the values bound.
 // nullopt, after a message, when the statement was refused.
 std::optional<long long> highestPreset(runtime::Short user, std::string_view procedure) {
@@ -82,7 +70,20 @@ runtime::Short addPreset(FileManager& access, std::string_view procedure) {
 
 }  // namespace
 
-const runtime::WindowDescription& presetWindowDescription() { return kPresetWindow; }
+const runtime::WindowDescription& presetWindowDescription() {
+  static const runtime::WindowDescription window{
+      .resourceKey = "KANTOVA$KANTOVA",
+      .name = "P7$PRESET",
+      .caption = "Guardar Seteos de Variables",
+      .at = {0, 0, 260, 60},
+      .controls = {
+          {.kind = ControlKind::Prompt, .use = "?SUVP:DESCRIPCION:Prompt", .text = "Descripción:"},
+          {.kind = ControlKind::Entry, .use = "?SUVP:DESCRIPCION", .picture = "@s200"},
+          {.kind = ControlKind::Button, .use = "?OK", .text = "&Aceptar", .defaultButton = true},
+          {.kind = ControlKind::Button, .use = "?Cancel", .text = "&Cancelar"},
+      }};
+  return window;
+}
 
 runtime::Short UserPreset_New(std::string_view procedure) {
   FileManager& access = FileManager::of(SEG_USUARIOS_VAR_PRESET);
@@ -93,7 +94,7 @@ runtime::Short UserPreset_New(std::string_view procedure) {
 
   runtime::Short result = 0;
   {
-    runtime::Window window(kPresetWindow);
+    runtime::Window window(presetWindowDescription());
     runtime::bindControl(window, "?SUVP:DESCRIPCION", runtime::bindFunctions([] { return SUVP.DESCRIPCION.toValue(); },
                                                             [](const runtime::Value& value) {
                                                               SUVP.DESCRIPCION.setValue(value);

@@ -37,37 +37,40 @@ ControlDescription tab(const char* caption, ControlDescription promptSpec, Contr
   return {.kind = ControlKind::Tab, .text = caption, .children = {std::move(promptSpec), std::move(value)}};
 }
 
-const runtime::WindowDescription kAskWindow{
-    .resourceKey = "KANTOVA$KANTOVA",
-    .name = "P52$ASKWINDOW",
-    .caption = "Actualizar la Tabla xParametros",
-    .at = {0, 0, 320, 220},
-    .alerts = {runtime::keys::Enter, F2, F10},
-    .controls = {
-        {.kind = ControlKind::Sheet, .use = "?Sheet1", .children = {
-            {.kind = ControlKind::Tab, .use = "?Tab:General", .text = "General", .children = {
-                prompt("?Loc:SetDatos:Prompt", "Set Datos:"),
-                entry("?Loc:SetDatos", "@n-7"),
-                prompt("?Loc:IdParametro:Prompt", "Id Parametro:"),
-                entry("?Loc:IdParametro", "@s20"),
-                prompt("?Loc:Descripcion:Prompt", "Descripcion:"),
-                entry("?Loc:Descripcion", "@s80"),
-                prompt("?Loc:TipoDato:Prompt", "Tipo de Dato:"),
-                {.kind = ControlKind::DropList, .use = "?Loc:TipoDato"},
-            }},
-        }},
-        {.kind = ControlKind::Sheet, .use = "?Sheet2", .children = {
-            tab("Decimal", prompt("?Loc:ValorDecimal:Prompt", "Valor Decimal:"), entry("?Loc:ValorDecimal", "@n-20.4")),
-            tab("String", prompt("?Loc:ValorString:Prompt", "Valor String:"), entry("?Loc:ValorString", "@s40")),
-            tab("Integer", prompt("?Loc:ValorInteger:Prompt", "Valor Integer:"), entry("?Loc:ValorInteger", "@n-14")),
-            tab("Memo", prompt("?Loc:ValorMemo:Prompt", "Valor Memo:"),
-                {.kind = ControlKind::Text, .use = "?Loc:ValorMemo"}),
-            tab("Date", prompt("?Loc:ValorDate:Prompt", "Valor Date:"), entry("?Loc:ValorDate", "@d6")),
-            tab("Time", prompt("?Loc:ValorTime:Prompt", "Valor Time:"), entry("?Loc:ValorTime", "@t4")),
-        }},
-        {.kind = ControlKind::Button, .use = "?OK", .text = "F2-Aceptar"},
-        {.kind = ControlKind::Button, .use = "?Cancel", .text = "F10-Cancelar"},
-    }};
+const runtime::WindowDescription& askWindow() {
+  static const runtime::WindowDescription window{
+      .resourceKey = "KANTOVA$KANTOVA",
+      .name = "P52$ASKWINDOW",
+      .caption = "Actualizar la Tabla xParametros",
+      .at = {0, 0, 320, 220},
+      .alerts = {runtime::keys::Enter, F2, F10},
+      .controls = {
+          {.kind = ControlKind::Sheet, .use = "?Sheet1", .children = {
+              {.kind = ControlKind::Tab, .use = "?Tab:General", .text = "General", .children = {
+                  prompt("?Loc:SetDatos:Prompt", "Set Datos:"),
+                  entry("?Loc:SetDatos", "@n-7"),
+                  prompt("?Loc:IdParametro:Prompt", "Id Parametro:"),
+                  entry("?Loc:IdParametro", "@s20"),
+                  prompt("?Loc:Descripcion:Prompt", "Descripcion:"),
+                  entry("?Loc:Descripcion", "@s80"),
+                  prompt("?Loc:TipoDato:Prompt", "Tipo de Dato:"),
+                  {.kind = ControlKind::DropList, .use = "?Loc:TipoDato"},
+              }},
+          }},
+          {.kind = ControlKind::Sheet, .use = "?Sheet2", .children = {
+              tab("Decimal", prompt("?Loc:ValorDecimal:Prompt", "Valor Decimal:"), entry("?Loc:ValorDecimal", "@n-20.4")),
+              tab("String", prompt("?Loc:ValorString:Prompt", "Valor String:"), entry("?Loc:ValorString", "@s40")),
+              tab("Integer", prompt("?Loc:ValorInteger:Prompt", "Valor Integer:"), entry("?Loc:ValorInteger", "@n-14")),
+              tab("Memo", prompt("?Loc:ValorMemo:Prompt", "Valor Memo:"),
+                  {.kind = ControlKind::Text, .use = "?Loc:ValorMemo"}),
+              tab("Date", prompt("?Loc:ValorDate:Prompt", "Valor Date:"), entry("?Loc:ValorDate", "@d6")),
+              tab("Time", prompt("?Loc:ValorTime:Prompt", "Valor Time:"), entry("?Loc:ValorTime", "@t4")),
+          }},
+          {.kind = ControlKind::Button, .use = "?OK", .text = "F2-Aceptar"},
+          {.kind = ControlKind::Button, .use = "?Cancel", .text = "F10-Cancelar"},
+      }};
+  return window;
+}
 
 // What the window edits.
 struct NewParameter {
@@ -135,7 +138,7 @@ void takeEnter(runtime::Window& window, int memo) {
 
 }  // namespace
 
-const runtime::WindowDescription& XParamClass::askWindowDescription() { return kAskWindow; }
+const runtime::WindowDescription& XParamClass::askWindowDescription() { return askWindow(); }
 
 runtime::Byte XParamClass::AskNew(std::string_view name) {
   NewParameter parameter;
@@ -149,7 +152,7 @@ runtime::Byte XParamClass::AskNew(std::string_view name) {
     types.add();
   }
 
-  runtime::Window window(kAskWindow);
+  runtime::Window window(askWindow());
   runtime::bindRows(window, "?Loc:TipoDato", types);
   runtime::bindControl(window, "?Loc:SetDatos", runtime::bindNumber(parameter.setDatos));
   runtime::bindControl(window, "?Loc:IdParametro", runtime::bindText(parameter.id));

@@ -86,7 +86,6 @@ constexpr auto kClosingTime = std::chrono::seconds(10);
 }  // namespace
 
 int main(int argc, char** argv) {
-  kantova::host::watchStopSignals("kantova-host");
   HostOptions options;
   std::string error;
   if (!kantova::host::parseHostOptions(argc, argv, options, error)) {
@@ -97,6 +96,11 @@ int main(int argc, char** argv) {
     std::cout << kantova::host::hostUsage();
     return 0;
   }
+  // Listing the exports opens nothing a stop signal should close: the
+  // signal's own default ends it. Everything else is watched from here on,
+  // before the library or the engine starts a thread.
+  if (options.action != HostOptions::Action::List)
+    kantova::host::watchStopSignals("kantova-host");
 
   std::string library = options.libraryPath.empty() ? kantova::runtime::pathOfThisLibrary()
                                                      : options.libraryPath;

@@ -27,8 +27,8 @@ std::string Reporte_Rpt_Ant_Export(const runtime::ExportArgs& args) {
 void registerReportEngineExports(runtime::ExportTable& table) {
   static std::once_flag catalogued;
   std::call_once(catalogued, [] {
-    runtime::WindowCatalog::add(dynamicReportWindow());
-    runtime::WindowCatalog::add(olderReportWindow());
+    runtime::WindowCatalog::add(dynamicReportWindow);
+    runtime::WindowCatalog::add(olderReportWindow);
   });
   table.add("REPORTE:RPT@Fsb", Reporte_Rpt_Export);
   table.add("REPORTE:RPT:ANT@Fsb", Reporte_Rpt_Ant_Export);

@@ -34,9 +34,9 @@ std::string paymentItemsExport(const runtime::ExportArgs& args) {
 void registerApplicationExports(runtime::ExportTable& table) {
   static std::once_flag catalogued;
   std::call_once(catalogued, [] {
-    runtime::WindowCatalog::add(applicationChainWindow());
-    runtime::WindowCatalog::add(paymentItemsWindow());
-    runtime::WindowCatalog::add(applicationEditorWindow());
+    runtime::WindowCatalog::add(applicationChainWindow);
+    runtime::WindowCatalog::add(paymentItemsWindow);
+    runtime::WindowCatalog::add(applicationEditorWindow);
   });
   table.add("CBTE:APLICACIONES@Fl", chainExport);
   table.add("DETALLE_ITEMS_PAGO@Fl", paymentItemsExport);

@@ -39,9 +39,9 @@ std::string previousBalanceExport(const runtime::ExportArgs&) {
 void registerCorrectionExports(runtime::ExportTable& table) {
   static std::once_flag catalogued;
   std::call_once(catalogued, [] {
-    runtime::WindowCatalog::add(clientChangeWindow());
-    runtime::WindowCatalog::add(previousBalanceWindow());
-    runtime::WindowCatalog::add(numberChangeWindow());
+    runtime::WindowCatalog::add(clientChangeWindow);
+    runtime::WindowCatalog::add(previousBalanceWindow);
+    runtime::WindowCatalog::add(numberChangeWindow);
   });
   table.add("CBTE:CAMBIARCLI@F", clientChangeExport);
   table.add("CBTE:REGENERAR_SA@F", previousBalanceExport);

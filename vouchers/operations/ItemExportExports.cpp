@@ -32,8 +32,8 @@ std::string documents(const runtime::ExportArgs& args) {
 void registerItemExportExports(runtime::ExportTable& table) {
   static std::once_flag catalogued;
   std::call_once(catalogued, [] {
-    runtime::WindowCatalog::add(voucherExportWindow());
-    runtime::WindowCatalog::add(voucherDocumentsWindow());
+    runtime::WindowCatalog::add(voucherExportWindow);
+    runtime::WindowCatalog::add(voucherDocumentsWindow);
   });
   table.add("CBTE:EXPORTAR@FOsbOsb", exportItems);
   table.add("CBTES_DOC@FlOUc", documents);

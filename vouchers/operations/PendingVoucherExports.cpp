@@ -21,7 +21,7 @@ std::string pendingExport(const runtime::ExportArgs& args) {
 
 void registerPendingVoucherExports(runtime::ExportTable& table) {
   static std::once_flag catalogued;
-  std::call_once(catalogued, [] { runtime::WindowCatalog::add(pendingVouchersWindow()); });
+  std::call_once(catalogued, [] { runtime::WindowCatalog::add(pendingVouchersWindow); });
   table.add("USUARIOS:CBTES_PENDIENTES@Fs", pendingExport);
 }
 

@@ -20,7 +20,7 @@ std::string quantityExport(const runtime::ExportArgs&) {
 
 void registerQuantityExports(runtime::ExportTable& table) {
   static std::once_flag catalogued;
-  std::call_once(catalogued, [] { runtime::WindowCatalog::add(quantityWindow()); });
+  std::call_once(catalogued, [] { runtime::WindowCatalog::add(quantityWindow); });
   table.add("SELECCION_ITEMS_CANTIDAD:CAMBIAR@F", quantityExport);
 }
 

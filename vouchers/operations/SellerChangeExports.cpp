@@ -20,7 +20,7 @@ std::string sellerChangeExport(const runtime::ExportArgs& args) {
 
 void registerSellerChangeExports(runtime::ExportTable& table) {
   static std::once_flag catalogued;
-  std::call_once(catalogued, [] { runtime::WindowCatalog::add(sellerChangeWindow()); });
+  std::call_once(catalogued, [] { runtime::WindowCatalog::add(sellerChangeWindow); });
   table.add("CBTE:CAMBIARCOBRADOR@Fl", sellerChangeExport);
 }
 

@@ -20,7 +20,7 @@ std::string changeStateExport(const runtime::ExportArgs& args) {
 
 void registerStateChangeExports(runtime::ExportTable& table) {
   static std::once_flag catalogued;
-  std::call_once(catalogued, [] { runtime::WindowCatalog::add(voucherStateChangeWindow()); });
+  std::call_once(catalogued, [] { runtime::WindowCatalog::add(voucherStateChangeWindow); });
   table.add("CBTE:CAMBIARESTADO@FOsb", changeStateExport);
 }
 

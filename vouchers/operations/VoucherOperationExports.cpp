@@ -29,8 +29,8 @@ std::string deleteExport(const runtime::ExportArgs& args) {
 void registerVoucherOperationExports(runtime::ExportTable& table) {
   static std::once_flag catalogued;
   std::call_once(catalogued, [] {
-    runtime::WindowCatalog::add(unapplicationWindow());
-    runtime::WindowCatalog::add(voucherDeletionWindow());
+    runtime::WindowCatalog::add(unapplicationWindow);
+    runtime::WindowCatalog::add(voucherDeletionWindow);
   });
   table.add("CBTE:DESAPLICAR@FOsb", unapplyExport);
   table.add("CBTE:BORRAR@FOsb", deleteExport);

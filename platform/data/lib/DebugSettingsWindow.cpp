@@ -26,34 +26,6 @@ ControlDescription category(const char* use) {
   return {.kind = ControlKind::Entry, .use = use, .picture = "@n-4", .justification = runtime::Justification::Right};
 }
 
-const runtime::WindowDescription kSettingsWindow{
-    .resourceKey = "KANTOVA$DATOS",
-    .name = "P1$DEBUGCONFIG",
-    .caption = "Configuración de la Depuración",
-    .procedure = "L_DEBUG_CONFIG",
-    .at = {0, 0, 260, 200},
-    .controls = {
-        check("?Loc:ActivarDbg", "Activar"),
-        prompt("Categoría:"),
-        category("?Loc:Categoria"),
-        check("?Loc:WinDebug", "Win Debug"),
-        check("?Loc:Fecha", "Fecha"),
-        check("?Loc:Hora", "Hora"),
-        check("?Loc:ErroresRuntime", "Error Runtime"),
-        check("?Loc:ErroresMotor", "Error Motor"),
-        check("?Loc:Pantalla", "Pantalla"),
-        prompt("Categoría de la pantalla:"),
-        category("?Loc:CatPantalla"),
-        check("?Loc:Clip", "Portapapeles"),
-        check("?Loc:Archivo", "Archivo"),
-        prompt("Nombre del archivo:"),
-        {.kind = ControlKind::Entry, .use = "?Loc:NombreArchivo", .picture = "@s120"},
-        prompt("Categoría del archivo:"),
-        category("?Loc:CatArchivo"),
-        {.kind = ControlKind::Button, .use = "?OK", .text = "&Aceptar", .defaultButton = true},
-        {.kind = ControlKind::Button, .use = "?Cancel", .text = "&Cancelar"},
-    }};
-
 // What the window edits: a copy of the globals, so that a cancelled window
 // changes nothing.
 struct Settings {
@@ -131,11 +103,40 @@ void bindSettings(runtime::Window& window, Settings& s) {
 
 }  // namespace
 
-const runtime::WindowDescription& debugSettingsWindowDescription() { return kSettingsWindow; }
+const runtime::WindowDescription& debugSettingsWindowDescription() {
+  static const runtime::WindowDescription window{
+      .resourceKey = "KANTOVA$DATOS",
+      .name = "P1$DEBUGCONFIG",
+      .caption = "Configuración de la Depuración",
+      .procedure = "L_DEBUG_CONFIG",
+      .at = {0, 0, 260, 200},
+      .controls = {
+          check("?Loc:ActivarDbg", "Activar"),
+          prompt("Categoría:"),
+          category("?Loc:Categoria"),
+          check("?Loc:WinDebug", "Win Debug"),
+          check("?Loc:Fecha", "Fecha"),
+          check("?Loc:Hora", "Hora"),
+          check("?Loc:ErroresRuntime", "Error Runtime"),
+          check("?Loc:ErroresMotor", "Error Motor"),
+          check("?Loc:Pantalla", "Pantalla"),
+          prompt("Categoría de la pantalla:"),
+          category("?Loc:CatPantalla"),
+          check("?Loc:Clip", "Portapapeles"),
+          check("?Loc:Archivo", "Archivo"),
+          prompt("Nombre del archivo:"),
+          {.kind = ControlKind::Entry, .use = "?Loc:NombreArchivo", .picture = "@s120"},
+          prompt("Categoría del archivo:"),
+          category("?Loc:CatArchivo"),
+          {.kind = ControlKind::Button, .use = "?OK", .text = "&Aceptar", .defaultButton = true},
+          {.kind = ControlKind::Button, .use = "?Cancel", .text = "&Cancelar"},
+      }};
+  return window;
+}
 
 void runDebugSettingsWindow() {
   Settings settings = currentSettings();
-  runtime::Window window(kSettingsWindow);
+  runtime::Window window(debugSettingsWindowDescription());
   bindSettings(window, settings);
   const int ok = window.control("?OK").number();
   const int cancel = window.control("?Cancel").number();

@@ -14,19 +14,6 @@ namespace {
 using runtime::ControlDescription;
 using runtime::ControlKind;
 
-const runtime::WindowDescription kKeyWindow{
-    .resourceKey = "KANTOVA$DATOS",
-    .name = "P2$CLAVE",
-    .caption = "Clave",
-    .procedure = "CLAVE",
-    .at = {0, 0, 200, 70},
-    .controls = {
-        {.kind = ControlKind::Prompt, .text = "Clave:"},
-        {.kind = ControlKind::Entry, .use = "?Loc:Clave", .picture = "@s40"},
-        {.kind = ControlKind::Button, .use = "?OK", .text = "&Aceptar", .defaultButton = true},
-        {.kind = ControlKind::Button, .use = "?Cancel", .text = "&Cancelar"},
-    }};
-
 // One mask character for each character typed, not for each byte.
 std::string maskOf(std::string_view typed) {
   std::string mask;
@@ -37,10 +24,24 @@ std::string maskOf(std::string_view typed) {
 
 }  // namespace
 
-const runtime::WindowDescription& keyWindowDescription() { return kKeyWindow; }
+const runtime::WindowDescription& keyWindowDescription() {
+  static const runtime::WindowDescription window{
+      .resourceKey = "KANTOVA$DATOS",
+      .name = "P2$CLAVE",
+      .caption = "Clave",
+      .procedure = "CLAVE",
+      .at = {0, 0, 200, 70},
+      .controls = {
+          {.kind = ControlKind::Prompt, .text = "Clave:"},
+          {.kind = ControlKind::Entry, .use = "?Loc:Clave", .picture = "@s40"},
+          {.kind = ControlKind::Button, .use = "?OK", .text = "&Aceptar", .defaultButton = true},
+          {.kind = ControlKind::Button, .use = "?Cancel", .text = "&Cancelar"},
+      }};
+  return window;
+}
 
 runtime::Byte CLAVE(std::string_view caption, std::string_view expected) {
-  runtime::Window window(kKeyWindow);
+  runtime::Window window(keyWindowDescription());
   if (!runtime::clip(caption).empty()) window.setCaption(std::string(runtime::clip(caption)));
   // The entry is bound to nothing, so that no reset of the window can ever
   // show the key again: what the user types is taken out of the control as

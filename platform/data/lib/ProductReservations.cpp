@@ -25,21 +25,6 @@ namespace {
 
 using runtime::ControlKind;
 
-const runtime::WindowDescription kReservations{
-    .resourceKey = "KANTOVA$DATOS",
-    .name = "P3$RESERVAS",
-    .caption = "Pedidos Pendientes",
-    .procedure = "PRODUCTOS_RESERVAS",
-    .at = {0, 0, 330, 160},
-    .controls = {
-        {.kind = ControlKind::List,
-         .use = "?Reservas",
-         .at = {.height = 120},
-         .format = "48L(2)|~Fecha~C(0)@d6@30L(2)|~Dep.~C(0)@s3@30L(2)|~Ubic.~C(0)@s3@"
-                   "60R(2)|~Cantidad~C(0)@n-17.2@120L(2)|~Comprobante~C(0)@s30@"},
-        {.kind = ControlKind::Button, .use = "?Cerrar", .text = "&Cerrar", .icon = "Cancelar.ico"},
-    }};
-
 // The date as the runtime's day number.
 std::int32_t dayOf(const std::string& iso) {
   int year = 0, month = 0, day = 0;
@@ -50,7 +35,23 @@ std::int32_t dayOf(const std::string& iso) {
 
 }  // namespace
 
-const runtime::WindowDescription& productReservationsDescription() { return kReservations; }
+const runtime::WindowDescription& productReservationsDescription() {
+  static const runtime::WindowDescription window{
+      .resourceKey = "KANTOVA$DATOS",
+      .name = "P3$RESERVAS",
+      .caption = "Pedidos Pendientes",
+      .procedure = "PRODUCTOS_RESERVAS",
+      .at = {0, 0, 330, 160},
+      .controls = {
+          {.kind = ControlKind::List,
+           .use = "?Reservas",
+           .at = {.height = 120},
+           .format = "48L(2)|~Fecha~C(0)@d6@30L(2)|~Dep.~C(0)@s3@30L(2)|~Ubic.~C(0)@s3@"
+                     "60R(2)|~Cantidad~C(0)@n-17.2@120L(2)|~Comprobante~C(0)@s30@"},
+          {.kind = ControlKind::Button, .use = "?Cerrar", .text = "&Cerrar", .icon = "Cancelar.ico"},
+      }};
+  return window;
+}
 
 void PRODUCTOS_RESERVAS() {
   const Field* code = FileRegistry::findField("PRO:Id_Producto");
@@ -83,7 +84,7 @@ void PRODUCTOS_RESERVAS(std::string_view product) {
     traceEngineFailure("No se pudieron leer los pedidos.", error.what());
     caption += " - No se pudieron leer los pedidos";
   }
-  runtime::Window window(kReservations);
+  runtime::Window window(productReservationsDescription());
   window.setCaption(caption);
   runtime::bindRows(window, "?Reservas", rows);
   const int close = window.control("?Cerrar").number();

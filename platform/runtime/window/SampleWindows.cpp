@@ -48,30 +48,33 @@ const WindowDescription kTypePicker{
         {.kind = ControlKind::Button, .use = "?CLOSE", .text = "Cancelar", .at = {204, 160, 50, 14}},
     }};
 
-const WindowDescription kDialog{
-    .resourceKey = "KANTOVA$MUESTRA",
-    .name = "P1$DIALOGO",
-    .caption = "Datos de Contacto",
-    .procedure = "Muestra:Dialogo",
-    .at = {0, 0, 220, 120},
-    .minWidth = 220,
-    .minHeight = 120,
-    .controls = {
-        {.kind = ControlKind::Prompt, .use = "?Loc:Nombre:Prompt", .text = "&Nombre:"},
-        {.kind = ControlKind::Entry, .use = "?Loc:Nombre", .picture = "@s30",
-         .at = {60, 4, 120, 10}, .required = true},
-        {.kind = ControlKind::Prompt, .use = "?Loc:Edad:Prompt", .text = "&Edad:"},
-        {.kind = ControlKind::Entry, .use = "?Loc:Edad", .picture = "@n3",
-         .at = {60, 18, 30, 10}, .justification = Justification::Right},
-        {.kind = ControlKind::Check, .use = "?Loc:Activo", .text = "Activo", .at = {60, 32, 60, 10}},
-        {.kind = ControlKind::Prompt, .use = "?Loc:Tipo:Prompt", .text = "&Tipo:"},
-        {.kind = ControlKind::Entry, .use = "?Loc:Tipo", .picture = "@s10", .at = {60, 46, 40, 10}},
-        {.kind = ControlKind::Button, .use = "?ElegirTipo", .text = "...", .tip = "Elegir el tipo",
-         .at = {104, 46, 12, 10}},
-        {.kind = ControlKind::Button, .use = "?OK", .text = "&Aceptar", .at = {110, 100, 50, 14},
-         .defaultButton = true},
-        {.kind = ControlKind::Button, .use = "?CANCEL", .text = "&Cancelar", .at = {164, 100, 50, 14}},
-    }};
+const WindowDescription& dialogDescription() {
+  static const WindowDescription window{
+      .resourceKey = "KANTOVA$MUESTRA",
+      .name = "P1$DIALOGO",
+      .caption = "Datos de Contacto",
+      .procedure = "Muestra:Dialogo",
+      .at = {0, 0, 220, 120},
+      .minWidth = 220,
+      .minHeight = 120,
+      .controls = {
+          {.kind = ControlKind::Prompt, .use = "?Loc:Nombre:Prompt", .text = "&Nombre:"},
+          {.kind = ControlKind::Entry, .use = "?Loc:Nombre", .picture = "@s30",
+           .at = {60, 4, 120, 10}, .required = true},
+          {.kind = ControlKind::Prompt, .use = "?Loc:Edad:Prompt", .text = "&Edad:"},
+          {.kind = ControlKind::Entry, .use = "?Loc:Edad", .picture = "@n3",
+           .at = {60, 18, 30, 10}, .justification = Justification::Right},
+          {.kind = ControlKind::Check, .use = "?Loc:Activo", .text = "Activo", .at = {60, 32, 60, 10}},
+          {.kind = ControlKind::Prompt, .use = "?Loc:Tipo:Prompt", .text = "&Tipo:"},
+          {.kind = ControlKind::Entry, .use = "?Loc:Tipo", .picture = "@s10", .at = {60, 46, 40, 10}},
+          {.kind = ControlKind::Button, .use = "?ElegirTipo", .text = "...", .tip = "Elegir el tipo",
+           .at = {104, 46, 12, 10}},
+          {.kind = ControlKind::Button, .use = "?OK", .text = "&Aceptar", .at = {110, 100, 50, 14},
+           .defaultButton = true},
+          {.kind = ControlKind::Button, .use = "?CANCEL", .text = "&Cancelar", .at = {164, 100, 50, 14}},
+      }};
+  return window;
+}
 
 struct PhoneType {
   const char* code;
@@ -153,7 +156,7 @@ std::string Muestra_Dialogo(const ExportArgs&) {
   std::string active = "1";
   std::string type;
 
-  Window window(kDialog);
+  Window window(dialogDescription());
   bindControl(window, "?Loc:Nombre", bindText(name));
   bindControl(window, "?Loc:Edad", bindNumber(age));
   bindControl(window, "?Loc:Activo", bindText(active));
@@ -202,7 +205,7 @@ void registerSampleWindows(ExportTable& table) {
   // The descriptions are registered once per process, however many tables
   // take the samples.
   static const bool catalogued = [] {
-    WindowCatalog::add(kDialog);
+    WindowCatalog::add(dialogDescription());
     WindowCatalog::add(kTypePicker);
     return true;
   }();

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -295,6 +296,40 @@ TEST(WindowCatalog, FindsDescriptionsByResourceKeyAndNameTogether) {
   // Blanks a fixed-width text carries at its end are no part of the address.
   EXPECT_EQ(WindowCatalog::find("KANTOVA$PRUEBA001   ", "P35$QUICKWINDOW "), &first);
   EXPECT_THROW(WindowCatalog::add(sameAddress), std::logic_error);
+}
+
+// Windows added by the functions that build them: each is built the first
+// time the catalogue is asked, not when added, and found as an eager one is.
+int catalogLazyBuilds = 0;
+const WindowDescription& catalogLazyThird() {
+  ++catalogLazyBuilds;
+  static const WindowDescription third{.resourceKey = "KANTOVA$PRUEBA003", .name = "P35$LAZY", .caption = "Tres"};
+  return third;
+}
+const WindowDescription& catalogLazyTwin() {
+  static const WindowDescription twin{.resourceKey = "kantova$prueba003 ", .name = "p35$lazy"};
+  return twin;
+}
+
+TEST(WindowCatalog, BuildsADescriptionAddedByItsFunctionWhenFirstAsked) {
+  static bool added = false;
+  if (!added) {
+    added = true;
+    WindowCatalog::add(&catalogLazyThird);
+    EXPECT_EQ(catalogLazyBuilds, 0) << "adding a window builds nothing";
+  }
+  const WindowDescription* found = WindowCatalog::find("kantova$prueba003", "P35$LAZY");
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(found->caption, "Tres");
+  const std::vector<const WindowDescription*> every = WindowCatalog::all();
+  EXPECT_NE(std::find(every.begin(), every.end(), found), every.end());
+  EXPECT_EQ(std::count(every.begin(), every.end(), nullptr), 0);
+  EXPECT_EQ(catalogLazyBuilds, 1) << "built once, however often asked";
+  // A second window under the same address is refused when it is built, and
+  // stays out of the catalogue.
+  WindowCatalog::add(&catalogLazyTwin);
+  EXPECT_THROW(WindowCatalog::find("KANTOVA$PRUEBA003", "P35$LAZY"), std::logic_error);
+  EXPECT_EQ(WindowCatalog::find("KANTOVA$PRUEBA003", "P35$LAZY"), found);
 }
 
 }  // namespace
