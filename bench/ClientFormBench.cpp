@@ -14,7 +14,8 @@
 // The run makes a temporary folder with the database, removed at the end.
 // KANTOVA_BENCH_CLIENTS sets the number of clients (100,000 by default),
 // KANTOVA_BENCH_ROWS the e-mails of client 3 (1,000 by default). Report real
-// time: the form runs on a thread of its own.
+// time: the form runs on a thread of its own. KANTOVA_BENCH_SQL=1 writes the
+// form's logged statements (openings and save) to the standard error.
 
 #include <unistd.h>
 
@@ -27,6 +28,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "bench/BenchDatabase.h"
 #include "bench/BenchRunFolder.h"
@@ -47,6 +49,8 @@ namespace kantova::clients {
 namespace {
 
 constexpr const char* kForm = "Clientes:Ficha";
+// The trade name the logged save gives client 3.
+constexpr const char* kLoggedTradeName = "Richi 0";
 
 long fromEnvironment(const char* name, long otherwise) {
   const char* text = std::getenv(name);
@@ -151,11 +155,24 @@ const FormLogs& formLogs() {
     made.warmOpening = takeLog(user);
     cancel(user);
     open(user, false);
-    user.type("?CLI:NOMBRE_FANTASIA", "Richi 0");
+    user.type("?CLI:NOMBRE_FANTASIA", kLoggedTradeName);
     clearLog(user);
     user.press("?OK");
     user.waitReturn();
     made.save = takeLog(user);
+    if (const char* show = std::getenv("KANTOVA_BENCH_SQL"); show && *show == '1') {
+      for (const auto& [name, statements] : {std::pair{"cold opening", &made.coldOpening},
+                                             std::pair{"warm opening", &made.warmOpening},
+                                             std::pair{"save", &made.save}}) {
+        std::fprintf(stderr, "-- %s: %zu statements\n", name, statements->size());
+        for (const bench::LoggedStatement& statement : *statements) {
+          std::fprintf(stderr, "%s%s", statement.ok ? "" : "[failed] ", statement.sql.c_str());
+          for (const std::string& param : statement.params)
+            std::fprintf(stderr, " | %s", param.c_str());
+          std::fprintf(stderr, "\n");
+        }
+      }
+    }
     return made;
   }();
   return logs;
@@ -227,14 +244,18 @@ void BM_FormSave(benchmark::State& state) {
   useDatabase();
   runtime::ScriptedUser user(patient());
   long round = 0;
+  std::size_t transactions = 0;
   for (auto _ : state) {
     state.PauseTiming();
     open(user, false);
     user.type("?CLI:NOMBRE_FANTASIA", "Richi " + std::to_string(++round));
+    const std::size_t before = db::Connection::transactionsInProcess();
     state.ResumeTiming();
     user.press("?OK");
     user.waitReturn();
+    transactions += db::Connection::transactionsInProcess() - before;
   }
+  state.counters["transactions"] = benchmark::Counter(static_cast<double>(transactions), benchmark::Counter::kAvgIterations);
   state.SetLabel(std::to_string(mails()) + " e-mails");
 }
 
@@ -243,10 +264,17 @@ void BM_RawSave(benchmark::State& state) {
   const bench::LoggedStatements& statements = formLogs().save;
   db::Connection connection = db::Connection::open(database().settings());
   bench::PreparedStatements prepared;
+  const std::size_t before = db::Connection::transactionsInProcess();
+  long round = 0;
   for (auto _ : state) {
     std::map<std::string, std::string> replaced = newAuditIds(statements);
+    // A new trade name each round, as the form saves: the same name again
+    // would leave the table's indexes unchanged and write fewer pages.
+    replaced["'" + std::string(kLoggedTradeName) + "'"] = "'Raw " + std::to_string(++round) + "'";
     bench::replayStatements(connection, prepared, statements, replaced);
   }
+  state.counters["transactions"] = benchmark::Counter(
+      static_cast<double>(db::Connection::transactionsInProcess() - before), benchmark::Counter::kAvgIterations);
   state.counters["statements"] = static_cast<double>(statements.size());
   state.SetLabel(std::to_string(mails()) + " e-mails");
 }
