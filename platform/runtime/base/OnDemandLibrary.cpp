@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <iostream>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/runtime/base/LibraryLoader.h"
@@ -28,6 +30,16 @@ void traceLoader(std::string_view line) {
   std::cerr << "KANTOVA: " << line << '\n';
 }
 
+// The loader's text for the failure just met, or `fallback` when it has
+// none. The loader keeps the text, per thread, until it is asked once more:
+// asking again lets it go, so that no thread keeps it to its end.
+std::string loaderFailure(std::string_view fallback) {
+  const char* why = dlerror();
+  std::string text = why != nullptr ? std::string(why) : std::string(fallback);
+  dlerror();
+  return text;
+}
+
 }  // namespace
 
 OnDemandLibrary::OnDemandLibrary(std::vector<std::string> files, std::string purpose)
@@ -44,10 +56,9 @@ bool OnDemandLibrary::open() {
         openedFile_ = file;
         return;
       }
-      const char* why = dlerror();
       if (!loaderText.empty())
         loaderText += "; ";
-      loaderText += why != nullptr ? why : file;
+      loaderText += loaderFailure(file);
     }
     fail(files_.empty() ? std::string_view() : std::string_view(files_.back()), loaderText);
   });
@@ -60,13 +71,13 @@ void* OnDemandLibrary::symbol(const char* name) {
   dlerror();
   void* address = dlsym(handle_, name);
   if (address == nullptr) {
-    const char* why = dlerror();
+    const std::string why = loaderFailure(name);
     // Several threads may look for functions at once; the first failure is
     // the one told.
     static std::mutex failureMutex;
     std::lock_guard lock(failureMutex);
     if (failure_.empty())
-      fail(openedFile_, why != nullptr ? why : name);
+      fail(openedFile_, why);
   }
   return address;
 }
