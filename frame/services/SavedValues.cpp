@@ -92,8 +92,25 @@ void traceWriteFailure(std::string_view procedure, std::string_view store, std::
           access.lastErrorText());
 }
 
-// Writes the buffer's row: over the row found, or as a new one.
-ErrorCode writeRow(FileManager& access, bool found) { return found ? access.update() : access.insert(); }
+// Writes the buffer's row: over the row found, or as a new one. Another desk
+// of the same user (or computer) may add the same value between the look and
+// the insert: that row is then written over, as if it had been found, and
+// nobody is asked about a duplicate key. `setValue` puts the value back into
+// the buffer after the row is read again.
+template <typename SetValue>
+ErrorCode writeRow(FileManager& access, const data::Key& key, bool found, SetValue setValue) {
+  if (found)
+    return access.update();
+  const ErrorCode added = access.tryInsert();
+  if (added == ErrorCode::NoError)
+    return added;
+  if (added != ErrorCode::DuplicateKey)
+    return access.insert();  // tried once more, this time telling why it fails
+  if (access.fetch(key) != ErrorCode::NoError)
+    return access.lastError();
+  setValue();
+  return access.update();
+}
 
 }  // namespace
 
@@ -113,7 +130,7 @@ void UserVar_Put(std::string_view procedure, std::string_view variable, std::str
   setUserVarKey(procedure, variable, preset);
   bool found = access.tryFetch(SUV.PORUSUPROCVAR) == ErrorCode::NoError;
   SUV.Valor = value;
-  if (writeRow(access, found) != ErrorCode::NoError)
+  if (writeRow(access, SUV.PORUSUPROCVAR, found, [&] { SUV.Valor = value; }) != ErrorCode::NoError)
     traceWriteFailure("UserVar:Put", "Seg_Usuarios_Var", procedure, variable, access);
 }
 
@@ -134,9 +151,12 @@ std::string UserVar_Get(std::string_view procedure, std::string_view variable, r
 
   // The first read from the database takes the value over from the older
   // settings-file store.
+  // Another desk of the same user may take it over at the same moment: its
+  // row holds the same value.
   std::string value = classlib::AppIni().Fetch(procedure, variable);
   SUV.Valor = value;
-  if (access.insert() != ErrorCode::NoError)
+  const ErrorCode added = access.tryInsert();
+  if (added != ErrorCode::NoError && added != ErrorCode::DuplicateKey && access.insert() != ErrorCode::NoError)
     traceWriteFailure("UserVar:Get", "Seg_Usuarios_Var", procedure, variable, access);
   return runtime::pad(value, SavedValueWidth);
 }
@@ -152,7 +172,7 @@ void PcVar_Put(std::string_view key1, std::string_view key2, std::string_view ke
   setPcVarKey(key1, key2, key3);
   bool found = access.tryFetch(PC.PORID) == ErrorCode::NoError;
   PC.Valor = value;
-  if (writeRow(access, found) != ErrorCode::NoError)
+  if (writeRow(access, PC.PORID, found, [&] { PC.Valor = value; }) != ErrorCode::NoError)
     traceWriteFailure("PcVar:Put", "TAB_PC_VAR", key2, key3, access);
 }
 
