@@ -459,10 +459,18 @@ std::shared_ptr<Statement::Impl> Connection::Impl::statementFor(std::string_view
     ++schemaChanges;
   if (const std::uint64_t changes = schemaChanges.load(); changes != schemaSeen) {
     // A statement whose cursor is still open stays: it is in use as it is.
-    cache.remove_if([](const auto& item) { return !item.second->cursorOpen; });
+    for (auto item = cache.begin(); item != cache.end();) {
+      if (item->second->cursorOpen) {
+        ++item;
+        continue;
+      }
+      cacheIndex.erase(item->first);
+      item = cache.erase(item);
+    }
     schemaSeen = changes;
   }
-  auto found = std::find_if(cache.begin(), cache.end(), [&](const auto& item) { return item.first == key; });
+  const auto indexed = cacheIndex.find(key);
+  const auto found = indexed == cacheIndex.end() ? cache.end() : indexed->second;
   if (found != cache.end() && !found->second->cursorOpen) {
     cache.splice(cache.begin(), cache, found);
     found->second->callerSql = std::string(statementOptions.loggedSql.empty() ? sql : statementOptions.loggedSql);
@@ -478,8 +486,11 @@ std::shared_ptr<Statement::Impl> Connection::Impl::statementFor(std::string_view
   if (found != cache.end())
     return impl;  // The cached one is busy with an open cursor: use a private one.
   cache.emplace_front(key, impl);
-  if (cache.size() > kCacheCapacity)
+  cacheIndex.emplace(cache.front().first, cache.begin());
+  if (cache.size() > kCacheCapacity) {
+    cacheIndex.erase(cache.back().first);
     cache.pop_back();
+  }
   return impl;
 }
 
@@ -526,6 +537,7 @@ Connection::Impl::~Impl() {
   // transaction must be rolled back instead.
   if (!*lost && (explicitTransaction || shortTransaction))
     rollbackTransaction();
+  cacheIndex.clear();
   cache.clear();
   if (settings.engine == Engine::Firebird) {
     closeFirebird();

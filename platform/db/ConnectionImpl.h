@@ -10,7 +10,10 @@
 #include <ctime>
 #include <list>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -46,6 +49,17 @@ struct Statement::Impl {
   std::string callerSql;
   std::string renderedSql;  // the engine's form before parameter adjustments
   std::string sentSql;
+  /// The caller's and the sent text as the statement log keeps them, masked
+  /// (see log()), with the texts and the secrets' generation they were
+  /// masked from: a statement run again is not masked again.
+  struct MaskedTexts {
+    std::uint64_t generation = 0;
+    std::string callerFrom;
+    std::string sentFrom;
+    std::string caller;
+    std::string sent;
+  };
+  std::optional<MaskedTexts> masked;
   std::string signature;    // parameter kinds the preparation was made for
   std::string bindings;     // how each parameter is bound, one letter each
   std::unique_ptr<soci::statement> statement;
@@ -117,7 +131,13 @@ struct Connection::Impl {
   /// Room for every statement of the largest window's opening and save, so
   /// that a connection handed to the next window prepares none of them again.
   static constexpr std::size_t kCacheCapacity = 256;
-  std::list<std::pair<std::string, std::shared_ptr<Statement::Impl>>> cache;
+  using CachedStatements = std::list<std::pair<std::string, std::shared_ptr<Statement::Impl>>>;
+  /// Most recently used first.
+  CachedStatements cache;
+  /// The cache's entries by their text (a view of the entry's own key): a
+  /// window's opening looks up each of its statements, and a full cache is
+  /// too long to walk for each one.
+  std::unordered_map<std::string_view, CachedStatements::iterator> cacheIndex;
   /// The process's count of schema changes when the cache was last good.
   std::uint64_t schemaSeen = 0;
   /// Tables found on this database (Connection::tableKnown), upper case;

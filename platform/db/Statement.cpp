@@ -8,6 +8,7 @@
 #include "platform/db/ConnectionImpl.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SqlTokenizer.h"
+#include "platform/runtime/base/SecretMask.h"
 
 namespace kantova::db {
 
@@ -130,10 +131,16 @@ long long affectedRows(soci::statement& statement) {
 void Statement::Impl::log(bool ok, const std::string& errorText, long long rows) {
   if (!ok)
     connection->knownTables.clear();  // perhaps a table that is gone
-  StatementLogEntry entry{connection->settings.engine, callerSql, sentSql, {}, ok, errorText, rows};
+  const std::uint64_t secrets = runtime::SecretMask::generation();
+  if (!masked || masked->generation != secrets || masked->callerFrom != callerSql || masked->sentFrom != sentSql) {
+    std::string caller = runtime::SecretMask::mask(callerSql);
+    std::string sent = sentSql == callerSql ? caller : runtime::SecretMask::mask(sentSql);
+    masked = MaskedTexts{secrets, callerSql, sentSql, std::move(caller), std::move(sent)};
+  }
+  StatementLogEntry entry{connection->settings.engine, masked->caller, masked->sent, {}, ok, errorText, rows};
   for (const SqlValue& value : lastParams)
     entry.params.push_back(value.toLogText());
-  connection->log.add(std::move(entry));
+  connection->log.addWithMaskedTexts(std::move(entry));
 }
 
 void Statement::Impl::prepareFor(const SqlParams& params) {

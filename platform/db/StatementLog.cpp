@@ -13,6 +13,10 @@ void StatementLog::add(StatementLogEntry entry) {
   const bool sameText = entry.sentSql == entry.callerSql;
   entry.callerSql = runtime::SecretMask::mask(entry.callerSql);
   entry.sentSql = sameText ? entry.callerSql : runtime::SecretMask::mask(entry.sentSql);
+  addWithMaskedTexts(std::move(entry));
+}
+
+void StatementLog::addWithMaskedTexts(StatementLogEntry entry) {
   for (std::string& param : entry.params)
     param = runtime::SecretMask::mask(param);
   if (!entry.errorText.empty())

@@ -31,6 +31,10 @@ public:
   explicit StatementLog(std::size_t capacity = 1000) : capacity_(capacity) {}
 
   void add(StatementLogEntry entry);
+  /// As add(), for an entry whose caller and sent texts were masked already
+  /// (a statement run again masks its texts once); its values and its error
+  /// text are masked here.
+  void addWithMaskedTexts(StatementLogEntry entry);
   void clear();
   std::vector<StatementLogEntry> entries() const;
   std::size_t size() const;

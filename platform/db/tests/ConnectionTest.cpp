@@ -21,6 +21,7 @@
 #include "platform/db/StatementGroup.h"
 #include "platform/db/TestDatabase.h"
 #include "platform/db/ThreadConnection.h"
+#include "platform/runtime/base/SecretMask.h"
 
 namespace kantova::db {
 namespace {
@@ -244,6 +245,58 @@ TEST_F(ConnectionTest, HotStatementsStayPreparedAcrossRuns) {
     conn_->queryValue("SELECT CAST(? AS INTEGER) + 1 FROM RDB$DATABASE", {SqlValue::integer(i)}, {.native = true});
   EXPECT_EQ(conn_->cachedStatementCount(), before + 1);
   EXPECT_EQ(conn_->queryValue("SELECT CAST(? AS INTEGER) + 1 FROM RDB$DATABASE", {SqlValue::integer(41)}, {.native = true}), "42");
+}
+
+// The prepared statements are found by their text, the most recently used
+// kept when the cache is full, and none is kept past a change of the schema.
+TEST_F(ConnectionTest, TheStatementCacheKeepsTheRecentAndForgetsTheOldest) {
+  const auto select = [](int n) { return "SELECT " + std::to_string(n) + " FROM RDB$DATABASE"; };
+  const auto run = [&](int n) {
+    const std::size_t before = Connection::preparationsInProcess();
+    EXPECT_EQ(conn_->queryValue(select(n), {}, {.native = true}), std::to_string(n));
+    return Connection::preparationsInProcess() - before;
+  };
+  // Enough statements to fill the cache and push the first ones out.
+  constexpr int kStatements = 300;
+  for (int n = 1; n <= kStatements; ++n)
+    EXPECT_EQ(run(n), 1u) << n;
+  struct Case {
+    int statement;
+    std::size_t preparations;
+    const char* why;
+  };
+  const Case cases[] = {
+      {kStatements, 0, "the newest is kept"},
+      {kStatements - 100, 0, "one used lately is kept"},
+      {1, 1, "the oldest went when the cache was full"},
+      {1, 0, "prepared again, it is kept again"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(run(c.statement), c.preparations) << c.why;
+
+  // A change of the schema on another connection lets every statement go.
+  Connection other = TestDatabase::shared().connect();
+  other.executeDefinition("RECREATE TABLE CACHE_GONE_T (ID INTEGER)");
+  EXPECT_EQ(run(kStatements), 1u) << "after a change of the schema";
+  EXPECT_EQ(run(kStatements), 0u);
+  EXPECT_EQ(run(1), 1u);
+  other.executeDefinition("DROP TABLE CACHE_GONE_T");
+}
+
+// A statement run again logs its text masked as the secrets stand at that
+// run, and the text its caller gave at that run.
+TEST_F(ConnectionTest, ARepeatedStatementIsLoggedMaskedAsTheSecretsStandNow) {
+  const std::string sql = "SELECT 'cache-secret-4711' FROM RDB$DATABASE";
+  const auto lastLogged = [&] { return conn_->statementLog().entries().back(); };
+  conn_->queryValue(sql, {}, {.native = true});
+  EXPECT_EQ(lastLogged().sentSql, sql);
+  runtime::SecretMask::add("cache-secret-4711");
+  conn_->queryValue(sql, {}, {.native = true});
+  EXPECT_EQ(lastLogged().callerSql, "SELECT '***' FROM RDB$DATABASE");
+  EXPECT_EQ(lastLogged().sentSql, "SELECT '***' FROM RDB$DATABASE");
+  conn_->queryValue(sql, {}, {.native = true, .loggedSql = "SELECT 'other' FROM RDB$DATABASE"});
+  EXPECT_EQ(lastLogged().callerSql, "SELECT 'other' FROM RDB$DATABASE");
+  EXPECT_EQ(lastLogged().sentSql, "SELECT '***' FROM RDB$DATABASE");
 }
 
 // A pooled connection keeps the tables its windows found, so that the next

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cctype>
 #include <mutex>
 #include <vector>
@@ -16,6 +17,7 @@ constexpr std::string_view kMask = "***";
 constexpr std::array<std::string_view, 5> kSecretNames = {"notif_token", "api_token", "password", "token", "pwd"};
 
 std::mutex secretsMutex;
+std::atomic<std::uint64_t> secretsGeneration{0};
 
 std::vector<std::string>& secrets() {
   static std::vector<std::string> values;
@@ -122,7 +124,10 @@ void SecretMask::add(std::string_view secret) {
   values.emplace_back(secret);
   // Longer values first, so that a secret holding another is hidden whole.
   std::sort(values.begin(), values.end(), [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+  secretsGeneration.fetch_add(1);
 }
+
+std::uint64_t SecretMask::generation() { return secretsGeneration.load(); }
 
 std::string SecretMask::mask(std::string_view text) {
   std::string result(text);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,10 @@ public:
 
   /// The text with every secret replaced by "***".
   static std::string mask(std::string_view text);
+
+  /// Grows each time a new value is registered: a text masked while it had
+  /// the same number needs no masking again.
+  static std::uint64_t generation();
 };
 
 }  // namespace kantova::runtime
