@@ -305,7 +305,11 @@ const runtime::WindowDescription& clientFormWindow() {
 
 int clientFormControl(std::string_view use) { return clientWindowControl(clientFormWindow(), use); }
 
-std::vector<ClientFormFieldControl> clientFormFieldControls() { return clientWindowFieldControls(clientFormWindow()); }
+std::vector<ClientFormFieldControl> clientFormFieldControls() {
+  // The window never changes: its fields are found once (each opening asks).
+  static const std::vector<ClientFormFieldControl> controls = clientWindowFieldControls(clientFormWindow());
+  return controls;
+}
 
 const runtime::WindowDescription& clientPhotoWindow() {
   static const runtime::WindowDescription window{

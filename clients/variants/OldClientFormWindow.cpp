@@ -244,6 +244,10 @@ const runtime::WindowDescription& oldClientFormWindow() {
 
 int oldClientFormControl(std::string_view use) { return clientWindowControl(oldClientFormWindow(), use); }
 
-std::vector<ClientFormFieldControl> oldClientFormFieldControls() { return clientWindowFieldControls(oldClientFormWindow()); }
+std::vector<ClientFormFieldControl> oldClientFormFieldControls() {
+  // The window never changes: its fields are found once (each opening asks).
+  static const std::vector<ClientFormFieldControl> controls = clientWindowFieldControls(oldClientFormWindow());
+  return controls;
+}
 
 }  // namespace kantova::clients

@@ -303,7 +303,26 @@ int WindowImpl::tabIndex(const Control& tab) const {
   return 0;
 }
 
-bool WindowImpl::visible(int number) const {
+WindowImpl::TabIndexes WindowImpl::tabIndexes() const {
+  TabIndexes indexes;
+  std::unordered_map<int, int> tabsOfParent;
+  for (const auto& control : controls)
+    if (control->kind() == ControlKind::Tab)
+      indexes.emplace(control.get(), ++tabsOfParent[control->parent()]);
+  return indexes;
+}
+
+bool WindowImpl::visible(int number) const { return visibleWith(number, nullptr); }
+
+bool WindowImpl::visible(int number, const TabIndexes& tabs) const { return visibleWith(number, &tabs); }
+
+bool WindowImpl::visibleWith(int number, const TabIndexes* tabs) const {
+  const auto indexOf = [&](const Control& tab) {
+    if (tabs == nullptr)
+      return tabIndex(tab);
+    const auto found = tabs->find(&tab);
+    return found == tabs->end() ? 0 : found->second;
+  };
   auto it = byNumber_.find(number);
   while (it != byNumber_.end()) {
     const Control& control = *it->second;
@@ -319,11 +338,9 @@ bool WindowImpl::visible(int number) const {
       int chosen = parent->second->choice();
       if (chosen == 0)
         chosen = 1;
-      if (tabIndex(control) != chosen) {
-        // The tab's own header stays visible; only what it holds is hidden.
-        if (number != control.number())
-          return false;
-      }
+      // The tab's own header stays visible; only what it holds is hidden.
+      if (number != control.number() && indexOf(control) != chosen)
+        return false;
     }
     it = parent;
   }

@@ -150,6 +150,7 @@ std::shared_ptr<const WindowSnapshot> WindowImpl::snapshot() const {
   snap->minimized = minimized;
   snap->hidden = hidden;
   snap->controls.reserve(controls.size());
+  const TabIndexes tabs = tabIndexes();
   for (const auto& control : controls) {
     // Filled where it stays: a control's snapshot is large, and a window's
     // opening publishes one for each of its controls.
@@ -163,7 +164,7 @@ std::shared_ptr<const WindowSnapshot> WindowImpl::snapshot() const {
     c.tip = control->tip();
     c.parent = control->parent();
     c.choice = control->choice();
-    c.visible = visible(c.number);
+    c.visible = visible(c.number, tabs);
     c.enabled = enabled(c.number);
     c.readOnly = control->readOnly();
     c.required = control->required();

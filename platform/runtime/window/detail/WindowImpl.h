@@ -75,7 +75,12 @@ public:
   void setStatus(int zone, std::string text);
   /// Makes a tab the one its sheet shows; other controls are left alone.
   void bringTabToFront(const Control& tab);
+  /// Each tab's place among its sheet's tabs, from 1 (see tabIndex).
+  using TabIndexes = std::unordered_map<const Control*, int>;
+  TabIndexes tabIndexes() const;
   bool visible(int number) const;
+  /// As visible(number), with the tabs' places found once for the window.
+  bool visible(int number, const TabIndexes& tabs) const;
   bool enabled(int number) const;
   std::shared_ptr<const WindowSnapshot> snapshot() const;
 
@@ -130,6 +135,8 @@ private:
   std::string pressButton(Control& control, int key);
   std::string moveInList(Control& list, int key);
   int tabIndex(const Control& tab) const;
+  /// visible(number), with the tabs' places from `tabs` when given.
+  bool visibleWith(int number, const TabIndexes* tabs) const;
   Control* defaultButton();
   Control* optionOf(const Control& radio);
   /// Ctrl+V on an entry or text: the clipboard inserted at the caret.

@@ -351,6 +351,40 @@ std::vector<Event> eventsTaken(detail::WindowImpl& impl) {
   return events;
 }
 
+// What a driver is told is shown: only the chosen tab's controls, every tab's
+// header, nothing inside a hidden sheet or a hidden tab; as the window itself
+// tells it.
+TEST(WindowModel, ASnapshotShowsWhatTheChosenTabHolds) {
+  struct Case {
+    const char* state;
+    int choice;      // of the sheet, ?CURRENTTAB (3)
+    int hiddenTab;   // 0: none
+    bool sheetHidden;
+    std::vector<int> shown;  // of controls 1 to 12
+  };
+  const Case cases[] = {
+      {"no tab chosen: the first", 0, 0, false, {1, 2, 3, 4, 5, 6, 7, 10, 12}},
+      {"the second tab", 2, 0, false, {1, 2, 3, 4, 7, 8, 9, 10, 12}},
+      {"the third tab", 3, 0, false, {1, 2, 3, 4, 7, 10, 11, 12}},
+      {"the second tab, hidden", 2, 7, false, {1, 2, 3, 4, 10, 12}},
+      {"a hidden sheet", 1, 0, true, {1, 2, 12}},
+  };
+  for (const Case& c : cases) {
+    Window window(pickerWindow());
+    window.control("?CURRENTTAB").setChoice(c.choice);
+    window.control("?CURRENTTAB").setHidden(c.sheetHidden);
+    if (c.hiddenTab != 0)
+      window.control(c.hiddenTab).setHidden(true);
+    auto snapshot = implOf(window).snapshot();
+    for (int number = 1; number <= 12; ++number) {
+      const bool shown = std::find(c.shown.begin(), c.shown.end(), number) != c.shown.end();
+      ASSERT_NE(snapshot->find(number), nullptr);
+      EXPECT_EQ(snapshot->find(number)->visible, shown) << c.state << ", control " << number;
+      EXPECT_EQ(window.visible(number), shown) << c.state << ", control " << number;
+    }
+  }
+}
+
 // What a driver needs to draw a list: each column's alignment, the icon
 // table and each cell's icon, the colours a "*" column reads from the four
 // fields after its own (blue, green and red bytes; negative: none).
