@@ -385,6 +385,22 @@ TEST(WindowModel, ASnapshotShowsWhatTheChosenTabHolds) {
       EXPECT_EQ(window.visible(number), shown) << c.state << ", control " << number;
     }
   }
+
+  // Each sheet counts its own tabs: the second sheet's first tab is its
+  // first, whatever tabs came before it.
+  const auto sheet = [](const char* use) {
+    return ControlDescription{.kind = ControlKind::Sheet,
+                              .use = use,
+                              .children = {{.kind = ControlKind::Tab, .children = {{.kind = ControlKind::Entry}}},
+                                           {.kind = ControlKind::Tab, .children = {{.kind = ControlKind::Entry}}}}};
+  };
+  Window two(WindowDescription{.caption = "Dos hojas", .controls = {sheet("?HOJA1"), sheet("?HOJA2")}});
+  two.control("?HOJA1").setChoice(2);
+  two.control("?HOJA2").setChoice(1);
+  auto snapshot = implOf(two).snapshot();
+  // 1 sheet, 2 tab, 3 entry, 4 tab, 5 entry; 6 sheet, 7 tab, 8 entry, 9 tab, 10 entry.
+  for (const auto& [number, shown] : std::vector<std::pair<int, bool>>{{3, false}, {5, true}, {8, true}, {10, false}})
+    EXPECT_EQ(snapshot->find(number)->visible, shown) << "control " << number;
 }
 
 // What a driver needs to draw a list: each column's alignment, the icon
