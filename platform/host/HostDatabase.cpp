@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "platform/data/dict/SchemaCreator.h"
+#include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/InstallationValues.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -155,10 +156,17 @@ bool openHostDatabase(const std::string& path, bool demo, std::string& error) {
     db::Connection& connection = db::ThreadConnection::get();
     int made = data::SchemaCreator::createAll(connection);
     // A database made before a text column was widened takes its new width
-    // here, its rows kept whole.
-    for (const auto& widened : data::SchemaCreator::widenAll(connection))
+    // here, its rows kept whole; one already checked under this build's
+    // declarations is only asked for its mark.
+    const data::SchemaCreator::Widening widening =
+        data::SchemaCreator::widenUnlessMarked(connection, data::SchemaCreator::declarationFingerprint());
+    for (const auto& widened : widening.widened)
       std::cerr << "kantova-host: columna " << widened.table << "." << widened.column << " ensanchada de "
                 << widened.stored << " a " << widened.declared << " caracteres\n";
+    if (!widening.unmarked.empty())
+      data::traceEngineFailure("No se pudo marcar la base de datos como revisada; la próxima apertura revisa "
+                               "de nuevo el ancho de sus columnas",
+                               widening.unmarked);
     db::SchemaRoutines::createMissing(connection);
     if (created && isServerPath(path))
       loadLibraryDemoData(connection);
