@@ -66,14 +66,21 @@ std::set<std::string> schemaCreatorTableNames(db::Connection& connection) {
 int SchemaCreator::createAll(db::Connection& connection) {
   // One look at the database's tables; only what is missing is created, so
   // a database that has them all is checked with that one query.
-  const std::set<std::string> present = schemaCreatorTableNames(connection);
+  std::set<std::string> present = schemaCreatorTableNames(connection);
   int created = 0;
   for (const FileDecl* file : FileRegistry::all()) {
     if (file->secondOf != nullptr || !file->hasTable) continue;
-    if (present.contains(runtime::upper(file->table))) continue;
+    std::string table = runtime::upper(file->table);
+    if (present.contains(table)) continue;
     create(connection, *file);
+    present.insert(std::move(table));
     ++created;
   }
+  // The connection keeps what the list showed, so the files opened on it
+  // later do not ask for their tables one by one. Tables are only added
+  // above, never dropped, so the look stays true past those creations.
+  for (const std::string& table : present)
+    if (!connection.tableKnown(table)) connection.rememberTable(table);
   return created;
 }
 

@@ -29,6 +29,8 @@ public:
 
   /// Creates the table of every registered main definition that the database
   /// lacks; existing tables are left as they are. Returns the tables created.
+  /// The connection then knows every table of the database
+  /// (db::Connection::tableKnown), so opening a file on it asks no more.
   static int createAll(db::Connection& connection);
 
   /// A text column the database keeps narrower than its declaration.

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "platform/data/dict/FileManager.h"
+#include "platform/data/dict/FileRegistry.h"
+#include "platform/data/dict/FileDecl.h"
 #include "platform/data/dict/RelationManager.h"
 #include "platform/data/dict/SchemaCreator.h"
 #include "platform/data/dict/tests/SampleFile.h"
@@ -619,6 +621,22 @@ TEST_F(FileManagerTest, AColumnNamedAsAReservedWordIsFetchedWalkedSavedAndDelete
   EXPECT_EQ(connection.queryValue("SELECT Nombre FROM SMP_RESERVED WHERE \"NO\" = 2").value_or(""), "Beatriz Paz");
   EXPECT_TRUE(reported.empty()) << reported.front();
   users.close();
+}
+
+TEST(SchemaCreatorTest, TheTableListLeavesTheConnectionKnowingEveryTableFoundOrMade) {
+  registerSampleFiles();
+  db::ThreadConnection::close();
+  db::Connection connection = db::TestDatabase::shared().connect();
+  SchemaCreator::createAll(connection);
+  // One table the next list finds, one it lacks and makes.
+  connection.execute("DROP TABLE SMP_GROUPS", {}, {.native = true});
+  for (const char* table : {"SMP_SAMPLE", "SMP_GROUPS"}) EXPECT_FALSE(connection.tableKnown(table)) << table;
+  EXPECT_EQ(SchemaCreator::createAll(connection), 1);
+  for (const FileDecl* file : FileRegistry::all()) {
+    if (file->secondOf != nullptr || !file->hasTable) continue;
+    EXPECT_TRUE(connection.tableKnown(runtime::upper(file->table))) << file->table;
+  }
+  EXPECT_FALSE(connection.tableKnown("SMP_MISSING"));
 }
 
 TEST(SchemaWideningTest, NarrowTextColumnsOfAnOlderDatabaseAreWidenedToTheirDeclaration) {
