@@ -69,17 +69,23 @@ db::ConnectionSettings settingsFor(const std::string& path) {
 
 // Whether the demo database at `path` was made to the end. A file the engine
 // cannot open at all counts as half made, unless the engine says another
-// process holds it.
+// process holds it. The mark is read on the thread's connection, which a
+// complete database keeps for the work that follows, so the check costs no
+// attachment of its own; a half-made one is let go, to be set aside.
 bool demoComplete(const std::string& path) {
   try {
-    db::Connection connection = db::Connection::open(settingsFor(path));
-    auto mark = connection.queryValue(
+    db::ThreadConnection::configure(settingsFor(path));
+    auto mark = db::ThreadConnection::get().queryValue(
         "SELECT CAST(RDB$DESCRIPTION AS VARCHAR(100)) FROM RDB$DATABASE", {}, {.native = true});
-    return mark && *mark == kCompleteMark;
+    if (mark && *mark == kCompleteMark)
+      return true;
   } catch (const db::DbError& e) {
     std::string text = e.engineText();
-    return text.find("lock") != std::string::npos || text.find("in use") != std::string::npos;
+    if (text.find("lock") != std::string::npos || text.find("in use") != std::string::npos)
+      return true;
   }
+  db::ThreadConnection::close();
+  return false;
 }
 
 // Makes a database with every table and the demo rows under a temporary name
