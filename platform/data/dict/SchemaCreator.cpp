@@ -199,7 +199,10 @@ std::optional<std::int64_t> schemaCreatorReadMark(db::Connection& connection) {
   }
 }
 
-// Sets the mark; the engine's text when it cannot.
+// Sets the mark by stepping the sequence from the value read; the engine's
+// text when it cannot. Two desks marking at the same moment may leave a sum
+// that matches neither: the next opening then checks once more and marks
+// again, which costs time, never a column left narrow.
 std::string schemaCreatorWriteMark(db::Connection& connection, std::int64_t fingerprint) {
   std::optional<std::int64_t> current = schemaCreatorReadMark(connection);
   if (!current) {
