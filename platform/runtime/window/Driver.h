@@ -100,7 +100,8 @@ public:
 
   /// A window showed for the first time, with its controls and values.
   virtual void windowShown(const WindowSnapshot& window) = 0;
-  /// A window closed; the snapshot is the last one published.
+  /// A window closed; the snapshot is the last one published, or, when the
+  /// window changed since, its own state as it closed, without controls.
   virtual void windowClosed(const WindowSnapshot& window) = 0;
 };
 

@@ -261,8 +261,11 @@ void WindowImpl::finishClose() {
   if (closed_)
     return;
   closed_ = true;
+  // A closing window's controls and list rows close with it: formatting
+  // them all once more for the driver (a list of a thousand rows costs a
+  // save a millisecond) would serve nobody.
   if (!published_ || dirty_)
-    published_ = snapshot();
+    published_ = frameSnapshot();
   auto& threadWindows = thread_->windows;
   threadWindows.erase(std::remove(threadWindows.begin(), threadWindows.end(), this),
                       threadWindows.end());

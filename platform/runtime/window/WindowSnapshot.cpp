@@ -132,7 +132,7 @@ void WindowImpl::publish() {
   registry.notify();
 }
 
-std::shared_ptr<const WindowSnapshot> WindowImpl::snapshot() const {
+std::shared_ptr<WindowSnapshot> WindowImpl::frameSnapshot() const {
   auto snap = std::make_shared<WindowSnapshot>();
   snap->id = id_;
   snap->thread = thread_->number();
@@ -149,6 +149,11 @@ std::shared_ptr<const WindowSnapshot> WindowImpl::snapshot() const {
   snap->dock = dock;
   snap->minimized = minimized;
   snap->hidden = hidden;
+  return snap;
+}
+
+std::shared_ptr<const WindowSnapshot> WindowImpl::snapshot() const {
+  std::shared_ptr<WindowSnapshot> snap = frameSnapshot();
   snap->controls.reserve(controls.size());
   for (const auto& control : controls) {
     // Filled where it stays: a control's snapshot is large, and a window's

@@ -78,6 +78,10 @@ public:
   bool visible(int number) const;
   bool enabled(int number) const;
   std::shared_ptr<const WindowSnapshot> snapshot() const;
+  /// The window's own state (caption, status, placement…) without its
+  /// controls: what a closing window tells the driver when it changed since
+  /// it last published.
+  std::shared_ptr<WindowSnapshot> frameSnapshot() const;
 
   std::string caption;
   std::string procedure;

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "platform/runtime/window/Control.h"
 #include "platform/runtime/window/QueueRows.h"
 #include "platform/runtime/window/Runtime.h"
+#include "platform/runtime/window/ScriptedUser.h"
 #include "platform/runtime/window/Threads.h"
 #include "platform/runtime/window/Window.h"
 #include "platform/runtime/window/WindowCatalog.h"
@@ -568,6 +570,29 @@ TEST(WindowModel, ATreeColumnReadsEachRowsLevelAndTheTranscriptShowsIt) {
   const std::string transcript = snapshot->describe();
   EXPECT_NE(transcript.find("1: | [1] Precios | \n"), std::string::npos) << transcript;
   EXPECT_NE(transcript.find("2: | [2] (1) - Lista | 1\n"), std::string::npos) << transcript;
+}
+
+// A window that changes and closes in one go tells the driver of its close
+// as it closed, not as it last showed: the transcript's close line names
+// the caption it closed with.
+TEST(WindowModel, AWindowClosedRightAfterAChangeIsReportedAsItClosed) {
+  std::ostringstream transcript;
+  ScriptedUser user{ScriptTimeouts{}, &transcript};
+  user.call([] {
+    Window window(pickerWindow());
+    const int closeButton = window.control("?CLOSE").number();
+    window.run([&](const Event& event) {
+      if (event.code == EventCode::Accepted && event.control == closeButton) {
+        window.setCaption("Tipo elegido");
+        window.close();
+      }
+    });
+  });
+  user.waitWindow("Elegir tipo telefono");
+  user.press("?CLOSE");
+  user.waitReturn();
+  EXPECT_NE(transcript.str().find("cerrada \"Tipo elegido\""), std::string::npos) << transcript.str();
+  EXPECT_EQ(transcript.str().find("cerrada \"Elegir tipo telefono\""), std::string::npos) << transcript.str();
 }
 
 }  // namespace
