@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "platform/data/dict/SchemaCreator.h"
+#include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/InstallationValues.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -68,17 +69,23 @@ db::ConnectionSettings settingsFor(const std::string& path) {
 
 // Whether the demo database at `path` was made to the end. A file the engine
 // cannot open at all counts as half made, unless the engine says another
-// process holds it.
+// process holds it. The mark is read on the thread's connection, which a
+// complete database keeps for the work that follows, so the check costs no
+// attachment of its own; a half-made one is let go, to be set aside.
 bool demoComplete(const std::string& path) {
   try {
-    db::Connection connection = db::Connection::open(settingsFor(path));
-    auto mark = connection.queryValue(
+    db::ThreadConnection::configure(settingsFor(path));
+    auto mark = db::ThreadConnection::get().queryValue(
         "SELECT CAST(RDB$DESCRIPTION AS VARCHAR(100)) FROM RDB$DATABASE", {}, {.native = true});
-    return mark && *mark == kCompleteMark;
+    if (mark && *mark == kCompleteMark)
+      return true;
   } catch (const db::DbError& e) {
     std::string text = e.engineText();
-    return text.find("lock") != std::string::npos || text.find("in use") != std::string::npos;
+    if (text.find("lock") != std::string::npos || text.find("in use") != std::string::npos)
+      return true;
   }
+  db::ThreadConnection::close();
+  return false;
 }
 
 // Makes a database with every table and the demo rows under a temporary name
@@ -155,10 +162,17 @@ bool openHostDatabase(const std::string& path, bool demo, std::string& error) {
     db::Connection& connection = db::ThreadConnection::get();
     int made = data::SchemaCreator::createAll(connection);
     // A database made before a text column was widened takes its new width
-    // here, its rows kept whole.
-    for (const auto& widened : data::SchemaCreator::widenAll(connection))
+    // here, its rows kept whole; one already checked under this build's
+    // declarations is only asked for its mark.
+    const data::SchemaCreator::Widening widening =
+        data::SchemaCreator::widenUnlessMarked(connection, data::SchemaCreator::declarationFingerprint());
+    for (const auto& widened : widening.widened)
       std::cerr << "kantova-host: columna " << widened.table << "." << widened.column << " ensanchada de "
                 << widened.stored << " a " << widened.declared << " caracteres\n";
+    if (!widening.unmarked.empty())
+      data::traceEngineFailure("No se pudo marcar la base de datos como revisada; la próxima apertura revisa "
+                               "de nuevo el ancho de sus columnas",
+                               widening.unmarked);
     db::SchemaRoutines::createMissing(connection);
     if (created && isServerPath(path))
       loadLibraryDemoData(connection);

@@ -1,9 +1,15 @@
 #include "platform/data/dict/SchemaCreator.h"
 
+#include <elf.h>
+#include <link.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <set>
+#include <string_view>
 #include <utility>
 
 #include "platform/data/dict/FileDecl.h"
@@ -11,6 +17,7 @@
 #include "platform/data/dict/TableLayout.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DdlGenerator.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/QueryResult.h"
 #include "platform/runtime/values/Text.h"
@@ -59,14 +66,21 @@ std::set<std::string> schemaCreatorTableNames(db::Connection& connection) {
 int SchemaCreator::createAll(db::Connection& connection) {
   // One look at the database's tables; only what is missing is created, so
   // a database that has them all is checked with that one query.
-  const std::set<std::string> present = schemaCreatorTableNames(connection);
+  std::set<std::string> present = schemaCreatorTableNames(connection);
   int created = 0;
   for (const FileDecl* file : FileRegistry::all()) {
     if (file->secondOf != nullptr || !file->hasTable) continue;
-    if (present.contains(runtime::upper(file->table))) continue;
+    std::string table = runtime::upper(file->table);
+    if (present.contains(table)) continue;
     create(connection, *file);
+    present.insert(std::move(table));
     ++created;
   }
+  // The connection keeps what the list showed, so the files opened on it
+  // later do not ask for their tables one by one. Tables are only added
+  // above, never dropped, so the look stays true past those creations.
+  for (const std::string& table : present)
+    if (!connection.tableKnown(table)) connection.rememberTable(table);
   return created;
 }
 
@@ -119,6 +133,134 @@ std::vector<SchemaCreator::NarrowColumn> SchemaCreator::widenAll(db::Connection&
     connection.execute(statement, {}, {.native = true});
   }
   return narrow;
+}
+
+namespace {
+
+// The build identity (the linker's GNU build-id note) of the loaded module
+// whose memory holds `address`, read from the module's mapped notes; empty
+// when no module holds it or the module has no such note.
+struct SchemaCreatorBuildIdSearch {
+  std::uintptr_t address = 0;
+  std::string id;
+};
+
+int schemaCreatorBuildIdOfModule(dl_phdr_info* info, std::size_t, void* data) {
+  auto* search = static_cast<SchemaCreatorBuildIdSearch*>(data);
+  bool holds = false;
+  for (int i = 0; i < info->dlpi_phnum && !holds; ++i) {
+    const ElfW(Phdr)& segment = info->dlpi_phdr[i];
+    const std::uintptr_t start = info->dlpi_addr + segment.p_vaddr;
+    holds = segment.p_type == PT_LOAD && search->address >= start && search->address - start < segment.p_memsz;
+  }
+  if (!holds) return 0;
+  for (int i = 0; i < info->dlpi_phnum; ++i) {
+    const ElfW(Phdr)& segment = info->dlpi_phdr[i];
+    if (segment.p_type != PT_NOTE) continue;
+    const std::size_t align = segment.p_align >= 8 ? 8 : 4;
+    auto padded = [align](std::size_t size) { return (size + align - 1) / align * align; };
+    const char* at = reinterpret_cast<const char*>(info->dlpi_addr + segment.p_vaddr);
+    const char* end = at + segment.p_memsz;
+    while (end - at >= static_cast<std::ptrdiff_t>(sizeof(ElfW(Nhdr)))) {
+      const auto* note = reinterpret_cast<const ElfW(Nhdr)*>(at);
+      const char* name = at + sizeof(ElfW(Nhdr));
+      const char* desc = name + padded(note->n_namesz);
+      if (desc + note->n_descsz > end) break;
+      if (note->n_type == NT_GNU_BUILD_ID && note->n_namesz == 4 && std::memcmp(name, "GNU", 4) == 0) {
+        search->id.assign(desc, note->n_descsz);
+        return 1;
+      }
+      at = desc + padded(note->n_descsz);
+    }
+  }
+  return 1;
+}
+
+std::string schemaCreatorBuildIdOf(std::uintptr_t address) {
+  SchemaCreatorBuildIdSearch search{address, {}};
+  dl_iterate_phdr(schemaCreatorBuildIdOfModule, &search);
+  return search.id;
+}
+
+// The mark of a width check is the value of a sequence: reading it is one
+// small statement, and setting it is outside any transaction, so two desks
+// opening the database at once never wait on each other's mark.
+constexpr const char* kSchemaCreatorMarkRead = "SELECT GEN_ID(KANTOVA_ANCHOS_TEXTO, 0) FROM RDB$DATABASE";
+
+// The mark, or nullopt when the database has none (a database made before
+// marks, or one the check never finished on).
+std::optional<std::int64_t> schemaCreatorReadMark(db::Connection& connection) {
+  try {
+    const db::SqlCell value = connection.queryValue(kSchemaCreatorMarkRead, {}, {.native = true});
+    if (!value) return std::nullopt;
+    return std::stoll(*value);
+  } catch (const db::DbError&) {
+    return std::nullopt;
+  }
+}
+
+// Sets the mark by stepping the sequence from the value read; the engine's
+// text when it cannot. Two desks marking at the same moment may leave a sum
+// that matches neither: the next opening then checks once more and marks
+// again, which costs time, never a column left narrow.
+std::string schemaCreatorWriteMark(db::Connection& connection, std::int64_t fingerprint) {
+  std::optional<std::int64_t> current = schemaCreatorReadMark(connection);
+  if (!current) {
+    try {
+      connection.execute("CREATE SEQUENCE KANTOVA_ANCHOS_TEXTO", {}, {.native = true});
+    } catch (const db::DbError& error) {
+      // Another desk may have made it at the same moment.
+      if (!schemaCreatorReadMark(connection)) return error.engineText();
+    }
+    current = schemaCreatorReadMark(connection);
+    if (!current) return "la secuencia KANTOVA_ANCHOS_TEXTO no se puede leer";
+  }
+  std::int64_t step = 0;
+  if (__builtin_sub_overflow(fingerprint, *current, &step))
+    return "la secuencia KANTOVA_ANCHOS_TEXTO tiene un valor fuera de rango";
+  try {
+    connection.execute("SELECT GEN_ID(KANTOVA_ANCHOS_TEXTO, " + std::to_string(step) + ") FROM RDB$DATABASE", {},
+                       {.native = true});
+  } catch (const db::DbError& error) {
+    return error.engineText();
+  }
+  return {};
+}
+
+}  // namespace
+
+std::optional<std::int64_t> SchemaCreator::declarationFingerprint() {
+  // FNV-1a over each table name and the identities of the builds that
+  // declare their records.
+  std::uint64_t hash = 14695981039346656037ull;
+  auto mix = [&hash](std::string_view bytes) {
+    for (unsigned char byte : bytes) hash = (hash ^ byte) * 1099511628211ull;
+    hash = (hash ^ 0xffu) * 1099511628211ull;
+  };
+  std::set<std::string> builds;
+  for (const FileDecl* file : FileRegistry::all()) {
+    if (file->secondOf != nullptr || !file->hasTable) continue;
+    std::string build = schemaCreatorBuildIdOf(reinterpret_cast<std::uintptr_t>(file->create));
+    if (build.empty()) return std::nullopt;
+    builds.insert(std::move(build));
+    mix(file->table);
+  }
+  for (const std::string& build : builds) mix(build);
+  // A sequence starts at 0; the mark stays positive and far from the ends of
+  // its range.
+  const auto mark = static_cast<std::int64_t>(hash & 0x3fffffffffffffffull);
+  return mark != 0 ? mark : 1;
+}
+
+SchemaCreator::Widening SchemaCreator::widenUnlessMarked(db::Connection& connection,
+                                                         std::optional<std::int64_t> fingerprint) {
+  Widening widening;
+  const bool markable = fingerprint.has_value() && connection.engine() == db::Engine::Firebird;
+  if (markable && schemaCreatorReadMark(connection) == fingerprint) return widening;
+  widening.checked = true;
+  widening.widened = widenAll(connection);
+  if (markable) widening.unmarked = schemaCreatorWriteMark(connection, *fingerprint);
+  return widening;
 }
 
 bool SchemaCreator::tableExists(db::Connection& connection, const std::string& table) {

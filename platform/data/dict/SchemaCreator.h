@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,8 @@ public:
 
   /// Creates the table of every registered main definition that the database
   /// lacks; existing tables are left as they are. Returns the tables created.
+  /// The connection then knows every table of the database
+  /// (db::Connection::tableKnown), so opening a file on it asks no more.
   static int createAll(db::Connection& connection);
 
   /// A text column the database keeps narrower than its declaration.
@@ -46,6 +50,28 @@ public:
   /// db::DbError when the engine refuses one. Columns wider than declared,
   /// and columns whose type differs, are left as they are.
   static std::vector<NarrowColumn> widenAll(db::Connection& connection);
+
+  /// What the widths of the registered main definitions' text columns are
+  /// known by without working them out: a number drawn from the identity of
+  /// the build of the code that declares them and from their table names, so
+  /// any rebuild gives another. Nullopt when a build carries no identity.
+  static std::optional<std::int64_t> declarationFingerprint();
+
+  /// What widenUnlessMarked did.
+  struct Widening {
+    bool checked = false;  ///< The columns were read: no mark matched.
+    std::vector<NarrowColumn> widened;
+    /// Why the mark could not be written after a check (the engine's text);
+    /// empty when it was written or not due. The next opening checks again.
+    std::string unmarked;
+  };
+  /// widenAll, unless the database is marked with `fingerprint`: a check
+  /// under the same declarations found every column at its width. After a
+  /// check that succeeds the mark is set to it, so an unchanged database
+  /// costs one small read. A database made before a widening or marked by
+  /// another build is checked. On SQL Server, or without a fingerprint, the
+  /// check always runs and nothing is marked. Throws db::DbError as widenAll.
+  static Widening widenUnlessMarked(db::Connection& connection, std::optional<std::int64_t> fingerprint);
 
   /// Whether the database has a table of that name.
   static bool tableExists(db::Connection& connection, const std::string& table);

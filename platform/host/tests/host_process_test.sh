@@ -64,6 +64,16 @@ kill -9 "$pid"
 wait "$pid" 2>/dev/null
 host --call NADA@F
 [ "$status" -eq 2 ] || fail "después de matar la creación: estado $status: $(cat "$work/err")"
+# A demo database made whole opens as it is; one whose mark is missing (a
+# file whose making stopped before its end) is set aside and made again.
+host --call NADA@F
+[ "$status" -eq 2 ] && ! grep -q "creada\|a medio hacer" "$work/err" ||
+  fail "base de demostración completa: estado $status: $(cat "$work/err")"
+printf 'COMMENT ON DATABASE IS NULL;\nCOMMIT;\n' | isql-fb -q -user SYSDBA "$demo" >/dev/null 2>&1
+host --call NADA@F
+[ "$status" -eq 2 ] && grep -q "a medio hacer" "$work/err" && grep -q "creada" "$work/err" ||
+  fail "base sin marca: estado $status: $(cat "$work/err")"
+rm -f "$demo.old"
 # A half-made demo database from an earlier build is set aside and made again.
 printf 'no es una base de datos' >"$demo"
 host --call NADA@F

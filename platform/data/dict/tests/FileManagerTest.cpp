@@ -2,16 +2,21 @@
 
 #include <barrier>
 #include <chrono>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
 #include <vector>
 
 #include "platform/data/dict/FileManager.h"
+#include "platform/data/dict/FileRegistry.h"
+#include "platform/data/dict/FileDecl.h"
 #include "platform/data/dict/RelationManager.h"
 #include "platform/data/dict/SchemaCreator.h"
 #include "platform/data/dict/tests/SampleFile.h"
 #include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
 #include "platform/db/SqlValue.h"
 #include "platform/db/TestDatabase.h"
 #include "platform/db/ThreadConnection.h"
@@ -618,6 +623,22 @@ TEST_F(FileManagerTest, AColumnNamedAsAReservedWordIsFetchedWalkedSavedAndDelete
   users.close();
 }
 
+TEST(SchemaCreatorTest, TheTableListLeavesTheConnectionKnowingEveryTableFoundOrMade) {
+  registerSampleFiles();
+  db::ThreadConnection::close();
+  db::Connection connection = db::TestDatabase::shared().connect();
+  SchemaCreator::createAll(connection);
+  // One table the next list finds, one it lacks and makes.
+  connection.execute("DROP TABLE SMP_GROUPS", {}, {.native = true});
+  for (const char* table : {"SMP_SAMPLE", "SMP_GROUPS"}) EXPECT_FALSE(connection.tableKnown(table)) << table;
+  EXPECT_EQ(SchemaCreator::createAll(connection), 1);
+  for (const FileDecl* file : FileRegistry::all()) {
+    if (file->secondOf != nullptr || !file->hasTable) continue;
+    EXPECT_TRUE(connection.tableKnown(runtime::upper(file->table))) << file->table;
+  }
+  EXPECT_FALSE(connection.tableKnown("SMP_MISSING"));
+}
+
 TEST(SchemaWideningTest, NarrowTextColumnsOfAnOlderDatabaseAreWidenedToTheirDeclaration) {
   registerSampleFiles();
   // Statements the thread kept prepared would hold the table.
@@ -642,6 +663,55 @@ TEST(SchemaWideningTest, NarrowTextColumnsOfAnOlderDatabaseAreWidenedToTheirDecl
                      {db::SqlValue::text(std::string(30, 'x'))});
   EXPECT_EQ(connection.queryValue("SELECT CHAR_LENGTH(Descripcion) FROM SMP_GROUPS WHERE Id_Grupo = 'B'"), "30");
   EXPECT_TRUE(SchemaCreator::widenAll(connection).empty());
+}
+
+// SMP_GROUPS as a database made before its description was widened holds it.
+void makeSampleGroupsNarrow(db::Connection& connection) {
+  connection.execute("DROP TABLE SMP_GROUPS", {}, {.native = true});
+  connection.execute("CREATE TABLE SMP_GROUPS (Id_Grupo VARCHAR(3) NOT NULL, Descripcion VARCHAR(10), "
+                     "PRIMARY KEY (Id_Grupo))",
+                     {}, {.native = true});
+}
+
+TEST(SchemaWideningTest, AMarkOfTheSameDeclarationsSparesTheCheckAndAnyOtherMarkLetsItRun) {
+  registerSampleFiles();
+  db::ThreadConnection::close();
+  db::Connection connection = db::TestDatabase::shared().connect();
+  SchemaCreator::createAll(connection);
+  try {
+    connection.execute("DROP SEQUENCE KANTOVA_ANCHOS_TEXTO", {}, {.native = true});
+  } catch (const db::DbError&) {
+    // Not made yet in this database.
+  }
+  const std::optional<std::int64_t> built = SchemaCreator::declarationFingerprint();
+  ASSERT_TRUE(built) << "the build carries no identity, so every opening checks every column";
+  const std::int64_t other = *built == 7 ? 8 : 7;
+  // Each step narrows the column again; whether it comes back widened tells
+  // whether the columns were read.
+  struct Step {
+    const char* what;
+    std::optional<std::int64_t> fingerprint;
+    bool checked;
+  };
+  const Step steps[] = {
+      {"a database without a mark", built, true},
+      {"a mark of the same declarations", built, false},
+      {"a mark of other declarations", other, true},
+      {"the other declarations' own mark", other, false},
+      {"the first declarations again", built, true},
+      {"a build without an identity", std::nullopt, true},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    makeSampleGroupsNarrow(connection);
+    const SchemaCreator::Widening widening = SchemaCreator::widenUnlessMarked(connection, step.fingerprint);
+    EXPECT_EQ(widening.checked, step.checked);
+    EXPECT_EQ(widening.widened.size(), step.checked ? 1u : 0u);
+    EXPECT_EQ(widening.unmarked, "");
+    EXPECT_EQ(SchemaCreator::narrowColumns(connection).size(), step.checked ? 0u : 1u);
+  }
+  makeSampleGroupsNarrow(connection);
+  SchemaCreator::widenAll(connection);
 }
 
 }  // namespace kantova::data::testing
