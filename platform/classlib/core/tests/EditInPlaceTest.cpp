@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "platform/classlib/core/tests/CoreFixture.h"
@@ -103,6 +104,32 @@ TEST_F(EditInPlaceTest, ADuplicateKeepsTheRowOpenAndDeleteRemovesTheSelectedRow)
   EXPECT_EQ(countItems("1 = 1"), kItems - 1);
   EXPECT_EQ(countItems("Id = 2"), 0);
   EXPECT_EQ(itemText(1), "Item 60");
+}
+
+// A new row left with nothing typed into it is not written, however the
+// person leaves it; one with a cell typed is.
+TEST_F(EditInPlaceTest, ANewRowLeftEmptyIsNotWritten) {
+  const struct {
+    const char* how;
+    std::function<void(ScriptedUser&)> leave;
+  } cases[] = {
+      {"Enter", [](ScriptedUser& user) { user.key("Enter"); }},
+      {"Down", [](ScriptedUser& user) { user.key("Down"); }},
+      {"a click on another row", [](ScriptedUser& user) { user.row(2); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    ScriptedUser user;
+    openPicker(user);
+    user.press("&Agregar");
+    ASSERT_TRUE(editorOpen(user));
+    c.leave(user);
+    // Down goes on editing the row below, as after a row stored.
+    if (editorOpen(user))
+      user.key("Esc");
+    closePicker(user);
+    EXPECT_EQ(countItems("1 = 1"), kItems);
+  }
 }
 
 }  // namespace
