@@ -410,7 +410,8 @@ TEST_F(ControlDrawingTest, CaptionsAndStatesFollowTheRuntime) {
 
 // An entry takes no more than its picture shows and hands what is typed to
 // the runtime, which keeps the value when the picture refuses the text and
-// beeps; the entry then shows the runtime's answer.
+// beeps; the entry then shows the runtime's answer. An entry over a number
+// lets no letter in, and each one refused beeps as the runtime's refusal.
 TEST_F(ControlDrawingTest, AnEntryTypesThroughItsPicture) {
   auto* name = as<QLineEdit>("?Nombre");
   auto* age = as<QLineEdit>("?Edad");
@@ -435,9 +436,10 @@ TEST_F(ControlDrawingTest, AnEntryTypesThroughItsPicture) {
   const std::vector<Case> cases = {
       {"?Nombre", "Bernardo Quiroga", "Bernardo Q", 0},
       {"?Edad", "42", "42", 0},
-      {"?Edad", "abc", "abc", 1},
-      {"?Fecha", "25/5/2024", "25/05/2024", 1},
-      {"?Fecha", "31/02/2020", "31/02/2020", 2},
+      {"?Edad", "abc", "42", 3},
+      {"?Edad", "1a2", "12", 4},
+      {"?Fecha", "25/5/2024", "25/05/2024", 4},
+      {"?Fecha", "31/02/2020", "31/02/2020", 5},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.use) + " <- " + c.typed);
@@ -452,7 +454,7 @@ TEST_F(ControlDrawingTest, AnEntryTypesThroughItsPicture) {
   }
   finish();
   EXPECT_EQ(nombre_, "Bernardo Q");
-  EXPECT_EQ(edad_, 42);
+  EXPECT_EQ(edad_, 12);
   EXPECT_EQ(runtime::Picture("@d6").format(runtime::Value(fecha_)), "25/05/2024");
 }
 
