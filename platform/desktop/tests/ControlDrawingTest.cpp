@@ -111,7 +111,8 @@ runtime::WindowDescription describe(const std::string& photo) {
                                        .at = {10, 154, 40, 10}}}},
                         {.kind = ControlKind::Tab, .use = "?Tab2", .text = "&Dos",
                          .children = {{.kind = ControlKind::Entry, .use = "?EnDos", .picture = "@s5",
-                                       .at = {60, 154, 40, 10}}}}}},
+                                       .at = {60, 154, 40, 10}}}},
+                        {.kind = ControlKind::Tab, .use = "?Tab3", .text = "&Tres"}}},
           {.kind = ControlKind::String, .use = "?Titulo", .text = "Título", .at = {260, 4, 50, 10},
            .font = {.name = "DejaVu Sans", .size = 12, .style = 700}, .color = runtime::Rgb{200, 0, 0}},
           {.kind = ControlKind::Image, .use = "?Foto", .text = photo, .at = {260, 20, 40, 40}},
@@ -183,6 +184,7 @@ protected:
         window.control("?Edad").setReadOnly(true);
         window.control("?Edad").setRequired(true);
         window.control("?Fondo").setAt({30, 0, 24, 10});
+        window.control("?Tab3").setHidden(true);
       });
     });
     ASSERT_TRUE(settle([&] { return latest() != nullptr; }));
@@ -390,6 +392,7 @@ TEST_F(ControlDrawingTest, CaptionsAndStatesFollowTheRuntime) {
   auto* sheet = as<QTabWidget>("?Hoja");
   ASSERT_NE(sheet, nullptr);
   EXPECT_EQ(sheet->tabText(1), QString("&Dos"));
+  EXPECT_TRUE(sheet->isTabVisible(2));
   EXPECT_EQ(widget("?Nombre")->toolTip(), QString("Nombre y apellido"));
 
   // The procedure hides, enables and marks at any time; the view follows.
@@ -400,6 +403,9 @@ TEST_F(ControlDrawingTest, CaptionsAndStatesFollowTheRuntime) {
   EXPECT_TRUE(widget("?Aceptar")->isEnabled());
   EXPECT_TRUE(as<QLineEdit>("?Edad")->isReadOnly());
   EXPECT_EQ(widget("?Edad")->palette().color(QPalette::Base), requiredBackground());
+  // A tab the procedure hides loses its heading; the others keep theirs.
+  EXPECT_FALSE(as<QTabWidget>("?Hoja")->isTabVisible(2));
+  EXPECT_TRUE(as<QTabWidget>("?Hoja")->isTabVisible(1));
   // A tab chosen with the mouse shows its controls once the runtime says so.
   sheet = as<QTabWidget>("?Hoja");
   sheet->setCurrentIndex(1);
