@@ -211,7 +211,7 @@ OldClientForm::OldClientForm()
 Byte OldClientForm::parentInit() {
   canceledOnly_ = frame::UserVar_Get(kClientesFichaAntProcedure, kCanceledOnly);
   families_ = textParameter("Fam_CuotasSoc").substr(0, 1000);
-  if (const Byte level = FrameWindowManager::parentInit(); level != Level::Benign) return level;
+  if (const Byte level = ClientFormBase::parentInit(); level != Level::Benign) return level;
   // The history key in any control that shows a client field puts back the
   // value the field had in the last client saved on this thread.
   addFieldHistory(lastSaved(), oldClientFormFieldControls());

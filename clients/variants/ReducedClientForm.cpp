@@ -190,7 +190,7 @@ Long ReducedClientForm::nextClientNumber() {
 
 // Every data field of the window takes part in the field history.
 Byte ReducedClientForm::parentInit() {
-  if (const Byte level = FrameWindowManager::parentInit(); level != Level::Benign) return level;
+  if (const Byte level = ClientFormBase::parentInit(); level != Level::Benign) return level;
   AddHistoryFile(CLI, recordAtOpen());
   const auto& fields = CLI.fields();
   for (std::size_t i = 0; i < fields.size(); ++i) {
