@@ -18,6 +18,7 @@
 #include "clients/form/ClientDisplayName.h"
 #include "clients/form/ClientFieldLookups.h"
 #include "clients/form/ClientFollowUps.h"
+#include "clients/form/ClientContracts.h"
 #include "clients/form/ClientFormMode.h"
 #include "clients/form/ClientHistoryList.h"
 #include "clients/form/ClientMailsList.h"
@@ -612,12 +613,7 @@ Byte OldClientForm::completeSave() {
   if (!commitDelete()) return Level::Notify;
   lastSaved().assign(CLI);
   const Long client = CLI.Id_Cliente.get();
-  if (request == data::InsertRecord && wholeParameter("Cli_Pregunt_Cont") != 0) {
-    runtime::sound("question");
-    if (runtime::message("¿Desea cargar un contrato al cliente?", "Carga de contratos", runtime::MessageIcon::Question,
-                         "&Si|&No", 1) == 1)
-      runtime::DynamicCall::call("KANTOVA", "CONTRATOS:CLI@Fl", {std::to_string(client)});
-  }
+  if (request == data::InsertRecord) offerContractToNewClient(client);
   if (request == data::InsertRecord) runPhotoFollowUp(client);
   const auto& opened = static_cast<const ClientesRecord&>(*opening_);
   runClientFollowUps({.request = request,
