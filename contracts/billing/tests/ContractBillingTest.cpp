@@ -122,6 +122,20 @@ class ContractBillingTest : public pickers::testing::PickerTest {
     return shown.size() > before ? shown.back().text : std::string();
   }
 
+  // A bonus product and a rounding product, both exempt, and a surcharge
+  // taxed at 21 %.
+  static void insertProducts(db::Connection& c) {
+    for (const char* row : {"('CLUB-BONIF', 'Bonificación', 'Bonificación', '3', 0)",
+                            "('CLUB-REDON', 'Redondeo', 'Redondeo', '3', 0)",
+                            "('CLUB-RECAR', 'Recargo', 'Recargo', '5', 500)"})
+      c.execute(std::string("INSERT INTO PRODUCTOS (Id_Producto, Descripcion_Detallada, Descripcion_Resumida, Id_Iva, "
+                            "Precio_Gravado, Maneja_Stock, Vendible, Activo, Id_Unidad_Medida, Precio_Exento, "
+                            "Precio_Final, Id_Alias_Cta_Cont, Id_Centro_Costo, Flag_Mes, Flag_Periodo, "
+                            "Flag_Precio_For) SELECT ") +
+                std::string(row).substr(1, std::string(row).size() - 2) +
+                ", 0, 1, 1, 'UN', 0, 0, 4101, 'COM', 0, 0, 0 FROM RDB$DATABASE");
+  }
+
   runtime::ExportTable table_;
   long long vouchersBefore_ = 0;
   long long lastTrans_ = 0;
@@ -602,6 +616,65 @@ TEST_F(ContractBillingTest, MonthRowsTakeTheirOwnNumbers) {
                   trans),
             "3,4,5");
   EXPECT_EQ(value("SELECT Imp_Total FROM CBTES WHERE Id_Trans = ?", trans), "38510.00");
+}
+
+// The lines' numbers are stored and read by other parts of the suite: a
+// counter set to 0 for the contract and carried across its vouchers, plus
+// 120 for the surcharge, 110 for the percentage bonus and 100 for the bonus
+// product's amount; the rounding line takes the counter. A number another
+// line of the same voucher already has moves up to the next free one.
+TEST_F(ContractBillingTest, LineNumbersFollowTheCounterAndTheirOffsets) {
+  db::Connection& c = db::ThreadConnection::get();
+  insertProducts(c);
+  struct Case {
+    const char* name;
+    runtime::Long contract;
+    int percentage;           ///< Porc_Bonif
+    int amount;               ///< Imp_Bonif
+    bool rounding;
+    int extraItems;           ///< contract items added after the demo's two
+    const char* expected;     ///< voucher:item:product, by voucher and item
+  } cases[] = {
+      {"one voucher", 9, 10, 200, true, 0,
+       "1:2:CLUB-ABONO 1:3:CLUB-MATRIC 1:6:CLUB-REDON 1:105:CLUB-BONIF 1:114:CLUB-BONIF 1:121:CLUB-RECAR"},
+      {"a voucher per product", 10, 10, 0, false, 0,
+       "1:112:CLUB-BONIF 1:121:CLUB-RECAR 2:3:CLUB-ABONO 2:114:CLUB-BONIF 3:5:CLUB-MATRIC 3:116:CLUB-BONIF"},
+      {"the bonus meets the surcharge's number", 9, 10, 0, false, 7,
+       "1:2:CLUB-ABONO 1:3:CLUB-MATRIC 1:4:CLUB-ABONO 1:5:CLUB-ABONO 1:6:CLUB-ABONO 1:7:CLUB-ABONO "
+       "1:8:CLUB-ABONO 1:9:CLUB-ABONO 1:10:CLUB-ABONO 1:121:CLUB-RECAR 1:122:CLUB-BONIF"},
+  };
+  setParameter("Lote_Bonif_Prod", "STRING", runtime::Value("CLUB-BONIF"));
+  setParameter("Cont_Prod_Rec", "STRING", runtime::Value("CLUB-RECAR"));
+  setParameter("Lote_Desc_Redon", "INTEGER", runtime::Value(100));
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    setParameter("Cont_Prod_Red", "STRING", runtime::Value(each.rounding ? "CLUB-REDON" : ""));
+    const SqlValue contract = SqlValue::integer(each.contract);
+    c.execute("UPDATE CONTRATOS SET Porc_Bonif = ?, Imp_Bonif = ? WHERE Id_Contrato = ?",
+              {SqlValue::integer(each.percentage), SqlValue::integer(each.amount), contract});
+    for (int item = 3; item < 3 + each.extraItems; ++item)
+      c.execute("INSERT INTO CONTRATOS_PROD (Id_Prod_Familia_Sala, Id_Contrato, Item, Id_Producto, Cantidad, Precio, "
+                "Precio_Formula, Cant_Cuotas, Cant_Includ, Flag_Facturable, Observa_Fact, Flag_No_Bonificable) "
+                "VALUES (0, ?, ?, 'CLUB-ABONO', 1, 100, '', 0, 0, 1, '', 0)",
+                {contract, SqlValue::integer(item)});
+    open(each.contract);
+    EXPECT_EQ(process(), "");
+    user_.press("?Cancelar");
+    response();
+    c.execute("UPDATE CONTRATOS SET Porc_Bonif = 0, Imp_Bonif = 0 WHERE Id_Contrato = ?", {contract});
+    c.execute("DELETE FROM CONTRATOS_PROD WHERE Id_Contrato = ? AND Item > 2", {contract});
+    EXPECT_EQ(value("SELECT LIST(Line, ' ') FROM (SELECT DENSE_RANK() OVER (ORDER BY I.Id_Trans) || ':' || I.Item || "
+                    "':' || TRIM(I.Id_Producto) AS Line FROM CBTES_ITEMS I JOIN CBTES C ON C.Id_Trans = I.Id_Trans "
+                    "WHERE C.Id_Contrato = ? ORDER BY I.Id_Trans, I.Item)",
+                    {contract}),
+              each.expected);
+    cleanUp();
+  }
+  setParameter("Lote_Bonif_Prod", "STRING", runtime::Value(""));
+  setParameter("Cont_Prod_Rec", "STRING", runtime::Value(""));
+  setParameter("Cont_Prod_Red", "STRING", runtime::Value(""));
+  setParameter("Lote_Desc_Redon", "INTEGER", runtime::Value(0));
+  c.execute("DELETE FROM PRODUCTOS WHERE Id_Producto IN ('CLUB-BONIF', 'CLUB-RECAR', 'CLUB-REDON')");
 }
 
 // A price list sold in instalments bills a contract item of quantity 1 as
