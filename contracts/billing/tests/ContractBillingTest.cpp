@@ -247,6 +247,40 @@ TEST_F(ContractBillingTest, AFailedRunWritesNothing) {
   }
 }
 
+// A row the run reads and does not find is told as the read, the number it
+// looked for, the file manager's message and the error text, all in the
+// system's words.
+TEST_F(ContractBillingTest, AFailedReadTellsWhatWhichAndWhy) {
+  db::Connection& c = db::ThreadConnection::get();
+  const std::string vat = value("SELECT Id_Iva FROM CLIENTES WHERE Id_Cliente = 40");
+  const std::string condition = value("SELECT Id_Cond_Pago FROM CLIENTES WHERE Id_Cliente = 40");
+  struct Case {
+    const char* name;
+    std::string setUp;
+    std::string undo;
+    const char* expected;
+  } cases[] = {
+      {"the client's VAT category", "UPDATE CLIENTES SET Id_Iva = 'ZZ' WHERE Id_Cliente = 40",
+       "UPDATE CLIENTES SET Id_Iva = '" + vat + "' WHERE Id_Cliente = 40",
+       "Error al leer el iva del cliente: 40 - Registro no encontrado - Error 35 al leer el archivo IVA"},
+      {"the payment condition", "UPDATE CLIENTES SET Id_Cond_Pago = 999 WHERE Id_Cliente = 40",
+       "UPDATE CLIENTES SET Id_Cond_Pago = " + condition + " WHERE Id_Cliente = 40",
+       "Error al leer la condicion de pago del contrato: 9 - Registro no encontrado - Error 35 al leer el archivo "
+       "CBTES_COND_PAGO"},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    c.execute(each.setUp);
+    open(9);
+    const std::string failure = process();
+    user_.press("?Cancelar");
+    response();
+    c.execute(each.undo);
+    EXPECT_EQ(failure, std::string(kFailed) + each.expected);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CBTES"), vouchersBefore_);
+  }
+}
+
 // An item step that fails before any amount is added still tells that the
 // contract had nothing to bill, and then why the run failed.
 TEST_F(ContractBillingTest, AFailedFirstItemTellsThereIsNothingToBill) {
