@@ -631,6 +631,34 @@ TEST_F(ContractBillingTest, UnpaidEarlierVouchers) {
             "WHERE Id_Contrato = 9");
 }
 
+// An earlier unpaid voucher that billing wrote with a surcharge has no line
+// 1: its first line still tells its period, and it is voided and re-billed.
+TEST_F(ContractBillingTest, AnUnpaidVoucherWithoutLineOneIsStillFound) {
+  db::Connection& c = db::ThreadConnection::get();
+  c.execute("UPDATE CONTRATOS_TIPOS SET Cant_Per_Impagos = 1 WHERE Id_Tipo_Con = 8");
+  const long long id = lastTrans_ + 1000;
+  c.execute("INSERT INTO TRANSACCIONES (Id_Trans, Descripcion, Fecha_Mov, Id_Usuario) VALUES (?, 'Prueba', "
+            "'2026-02-10 00:00:00', 1)",
+            {SqlValue::integer(id)});
+  c.execute("INSERT INTO CBTES (Id_Trans, Id_Sucursal, Id_Tipo_Cbte, Cbte_Grupo, Comprobante_Nro, Id_Cliente, "
+            "Destinatario, Fecha, Imp_Total, Saldo, Id_Estado_Cbte, Id_Asiento, Id_Contrato) VALUES (?, 1, 'FA', 0, "
+            "?, 40, 'Club', '2026-02-10 00:00:00', 242, 242, 1, 0, 9)",
+            {SqlValue::integer(id), SqlValue::integer(id)});
+  for (int item : {2, 121})
+    c.execute("INSERT INTO CBTES_ITEMS (Id_Trans, Item, Id_Producto, Id_Cliente, Descripcion_Producto, Cantidad, "
+              "Precio_Grav, Imp_Gravado, Imp_Iva, Imp_Final, Porc_Iva, Fecha_QA) VALUES (?, ?, 'CLUB-ABONO', 40, "
+              "'Abono', 2, 50, 100, 21, 121, 21, '2026-02-01 00:00:00')",
+              {SqlValue::integer(id), SqlValue::integer(item)});
+  open(9);
+  EXPECT_EQ(process(), "");
+  user_.press("?Cancelar");
+  response();
+  c.execute("UPDATE CONTRATOS_TIPOS SET Cant_Per_Impagos = 0 WHERE Id_Tipo_Con = 8");
+  EXPECT_EQ(value("SELECT Id_Estado_Cbte FROM CBTES WHERE Id_Trans = ?", {SqlValue::integer(id)}), "3");
+  const db::SqlParams trans{SqlValue::integer(std::stoll(value("SELECT MAX(Id_Trans) FROM CBTES WHERE Id_Contrato = 9")))};
+  EXPECT_EQ(count("SELECT COUNT(*) FROM CBTES_ITEMS WHERE Id_Trans = ?", trans), 4);
+}
+
 // A quantity of months splits into one row per month, each numbered apart
 // from every other line of the voucher.
 TEST_F(ContractBillingTest, MonthRowsTakeTheirOwnNumbers) {
