@@ -1,3 +1,8 @@
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -7,6 +12,8 @@
 #include "contracts/billing/BillingSaver.h"
 #include "contracts/billing/ContractPriceSplit.h"
 #include "contracts/billing/Contrato_Facturar.h"
+#include "contracts/client/Contrato_Rpt.h"
+#include "dictionary/contracts/ContratosRecord.h"
 #include "frame/services/XParamClass.h"
 #include "pickers/tests/PickerFixture.h"
 #include "platform/data/lib/RequestProtocol.h"
@@ -318,6 +325,8 @@ TEST_F(ContractBillingTest, ATypeProductAlreadyBilledStopsTheContract) {
   user_.answer("OK");
   response();
   c.execute("DELETE FROM CONTRATOS_TIPOS_PROD WHERE Id_Tipo_Con = 8");
+  c.execute("DELETE FROM PROD_LISTAS_PRECIOS_ITEMS WHERE Id_Lista_Precio = 1 AND Id_Producto IN ('CLUB-RECAR', "
+            "'CLUB-ABONO', 'CLUB-MATRIC', 'CLUB-BONIF')");
   c.execute("UPDATE PRODUCTOS SET Flag_Mes = 0 WHERE Id_Producto = 'CLUB-ABONO'");
   EXPECT_EQ(count("SELECT COUNT(*) FROM CBTES WHERE Id_Contrato = 9"), 1);
 }
@@ -824,6 +833,104 @@ TEST_F(ContractBillingTest, ThePreProcessProcedure) {
   response();
   c.execute("UPDATE CONTRATOS_TIPOS SET Proc_Previo = '' WHERE Id_Tipo_Con = 8");
   EXPECT_EQ(count("SELECT COUNT(*) FROM CBTES"), vouchersBefore_);
+}
+
+// The printout shows for each product what billing charges for its line,
+// before bonuses and VAT: a type product's list price times its quantity;
+// an item's price formula, else its own price, else the list price; a
+// quantity of 0 as 1; nothing for an item that is not billed.
+TEST_F(ContractBillingTest, ThePrintoutShowsWhatBillingCharges) {
+  db::Connection& c = db::ThreadConnection::get();
+  insertProducts(c);
+  // The list's prices, each unlike the price the contract's items carry.
+  for (const auto& [product, price] : {std::pair{"CLUB-RECAR", 500}, std::pair{"CLUB-ABONO", 9000},
+                                        std::pair{"CLUB-MATRIC", 1800}, std::pair{"CLUB-BONIF", 50}})
+    c.execute("INSERT INTO PROD_LISTAS_PRECIOS_ITEMS (Id_Lista_Precio, Id_Moneda, Id_Producto, Precio) "
+              "VALUES (1, 'PES', ?, ?)",
+              {SqlValue::text(product), SqlValue::integer(price)});
+  c.execute("INSERT INTO CONTRATOS_TIPOS_PROD (Id_Tipo_Con, Id_Producto, Cantidad) VALUES (8, 'CLUB-RECAR', 2)");
+  c.execute("UPDATE CONTRATOS_PROD SET Precio = 12000 WHERE Id_Contrato = 9 AND Item = 1");
+  c.execute("UPDATE CONTRATOS_PROD SET Precio = 0, Cantidad = 0 WHERE Id_Contrato = 9 AND Item = 2");
+  for (const char* row : {"(0, 9, 3, 'CLUB-BONIF', 3, 0, '250 * 2', 0, 0, 1, '', 0)",
+                          "(0, 9, 4, 'CLUB-REDON', 1, 700, '', 0, 0, 0, '', 0)"})
+    c.execute(std::string("INSERT INTO CONTRATOS_PROD (Id_Prod_Familia_Sala, Id_Contrato, Item, Id_Producto, "
+                          "Cantidad, Precio, Precio_Formula, Cant_Cuotas, Cant_Includ, Flag_Facturable, Observa_Fact, "
+                          "Flag_No_Bonificable) VALUES ") + row);
+  open(9);
+  EXPECT_EQ(process(), "");
+  user_.press("?Cancelar");
+  response();
+  const db::SqlParams trans{SqlValue::integer(std::stoll(value("SELECT MAX(Id_Trans) FROM CBTES WHERE Id_Contrato = 9")))};
+  const auto billed = [&](const char* product) {
+    return value("SELECT SUM(Imp_Gravado) FROM CBTES_ITEMS WHERE Id_Trans = ? AND Id_Producto = '" +
+                     std::string(product) + "'",
+                 trans);
+  };
+
+  namespace fs = std::filesystem;
+  const fs::path temp = fs::temp_directory_path() / ("contract_printout_" + std::to_string(::getpid()));
+  fs::create_directories(temp);
+  const char* before = std::getenv("TEMP");
+  const std::string savedTemp = before ? before : "";
+  ::setenv("TEMP", temp.c_str(), 1);
+  user_.queuePopup("Texto");
+  callWith(0, [] {
+    dictionary::CONT.Id_Contrato = 9;
+    Contrato_Rpt();
+  });
+  user_.waitWindow("Impresión del Contrato");
+  user_.press("?Pause");
+  response();
+  std::ifstream in(temp / "QueltoSoft" / "Contrato.txt", std::ios::binary);
+  const std::string printed{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (before)
+    ::setenv("TEMP", savedTemp.c_str(), 1);
+  else
+    ::unsetenv("TEMP");
+  fs::remove_all(temp);
+
+  // The amount printed on each product's line, as billing's amounts are
+  // written: with two decimals and no thousands separator.
+  const auto printedAmount = [&printed](const std::string& product) {
+    const std::size_t at = printed.find(product);
+    if (at == std::string::npos)
+      return std::string("no line");
+    const std::size_t end = printed.find('\n', at);
+    std::string line = printed.substr(at, end == std::string::npos ? std::string::npos : end - at);
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' '))
+      line.pop_back();
+    std::string amount = line.substr(line.find_last_of(' ') + 1);
+    std::erase(amount, ',');
+    return amount;
+  };
+  const struct {
+    const char* product;
+    std::string charged;
+  } lines[] = {
+      {"CLUB-RECAR", "1000.00"},  // the type's product: 2 at the list's 500
+      {"CLUB-ABONO", "12000.00"}, // its own price before the list's
+      {"CLUB-MATRIC", "1800.00"}, // the list price, quantity 0 billed as 1
+      {"CLUB-BONIF", "1500.00"},  // the formula, 3 at 500
+  };
+  for (const auto& line : lines) {
+    SCOPED_TRACE(line.product);
+    EXPECT_EQ(billed(line.product), line.charged);
+    EXPECT_EQ(printedAmount(line.product), line.charged) << printed;
+  }
+  EXPECT_EQ(printedAmount("CLUB-REDON"), "0.00") << "not billable, not billed";
+  EXPECT_EQ(billed("CLUB-REDON"), "");
+  const std::string total = value("SELECT SUM(Imp_Gravado) FROM CBTES_ITEMS WHERE Id_Trans = ?", trans);
+  EXPECT_NE(printed.find("Total:"), std::string::npos);
+  EXPECT_EQ(printedAmount("Total:"), total);
+
+  c.execute("DELETE FROM CONTRATOS_TIPOS_PROD WHERE Id_Tipo_Con = 8");
+  c.execute("DELETE FROM PROD_LISTAS_PRECIOS_ITEMS WHERE Id_Lista_Precio = 1 AND Id_Producto IN ('CLUB-RECAR', "
+            "'CLUB-ABONO', 'CLUB-MATRIC', 'CLUB-BONIF')");
+  c.execute("DELETE FROM CONTRATOS_PROD WHERE Id_Contrato = 9 AND Item > 2");
+  c.execute("UPDATE CONTRATOS_PROD SET Precio = 10000 WHERE Id_Contrato = 9 AND Item = 1");
+  c.execute("UPDATE CONTRATOS_PROD SET Precio = 2000, Cantidad = 1 WHERE Id_Contrato = 9 AND Item = 2");
+  cleanUp();
+  c.execute("DELETE FROM PRODUCTOS WHERE Id_Producto IN ('CLUB-BONIF', 'CLUB-RECAR', 'CLUB-REDON')");
 }
 
 TEST_F(ContractBillingTest, TheExampleScenarioPlays) {
