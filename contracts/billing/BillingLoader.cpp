@@ -219,7 +219,7 @@ BillingItem BillingLoader::newItem(const Product& product, const Decimal& quanti
 
 runtime::Long BillingLoader::nextLineNumber(runtime::Long offset) { return ++c_.itemsNro + offset; }
 
-// Other parts of the suite read the line numbers billing stores, so they
+// Other windows of the suite read the line numbers billing stores, so they
 // follow the counter and its offsets. These can meet within one voucher (a
 // surcharge at 1 + 120 and a percentage bonus at 11 + 110, or month rows
 // numbered by the rows already listed): a number already taken in the

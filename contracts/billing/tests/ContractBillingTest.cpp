@@ -689,7 +689,7 @@ TEST_F(ContractBillingTest, MonthRowsTakeTheirOwnNumbers) {
   EXPECT_EQ(value("SELECT Imp_Total FROM CBTES WHERE Id_Trans = ?", trans), "38510.00");
 }
 
-// The lines' numbers are stored and read by other parts of the suite: a
+// The lines' numbers are stored and read by other windows of the suite: a
 // counter set to 0 for the contract and carried across its vouchers, plus
 // 120 for the surcharge, 110 for the percentage bonus and 100 for the bonus
 // product's amount; the rounding line takes the counter. A number another
