@@ -263,6 +263,39 @@ TEST_F(ClientFormTest, TheOpeningShowsWhatTheInstallationAsks) {
   }
 }
 
+// Every code the opened client holds shows its description beside it, on
+// whatever tab it stands: the document type, the holder, the address, the
+// type, the state, the promoter and the tax category.
+TEST_F(ClientFormTest, TheOpeningShowsTheDescriptionOfEveryCode) {
+  outside_.execute("UPDATE CLIENTES SET Id_Provincia = 'BA', Id_Localidad = 1, Id_Tipo_Cli = 3 WHERE Id_Cliente = 4");
+  pendingApproval("0", "");
+  const std::string holder = value("SELECT TRIM(Razon_Social) FROM CLIENTES WHERE Id_Cliente = 3");
+  open(data::ChangeRecord, 4);
+  user_.waitWindow(kClientFormTestForm);
+  const struct {
+    const char* code;
+    const char* description;
+    std::string shown;
+  } cases[] = {
+      {"?CLI:ID_TIPO_DOC", "?DOCTIP:DESCRIPCION", "DNI"},
+      {"?CLI:ID_CLIENTE_REF", "?CLI2:RAZON_SOCIAL", holder},
+      {"?CLI:ID_PAIS", "?PAI:DESCRIPCION", "Argentina"},
+      {"?CLI:ID_PROVINCIA", "?PROV:DESCRIPCION", "Buenos Aires"},
+      {"?CLI:ID_LOCALIDAD", "?LOC:DESCRIPCION", "La Plata"},
+      {"?CLI:ID_TIPO_CLI", "?CLIT:DESCRIPCION", "Socio Vitalicio"},
+      {"?CLI:ID_ESTADO_CLIENTE", "?CLIEST:DESCRIPCION", "Al Día"},
+      {"?CLI:ID_PROMOTOR", "?CLIPR:DESCRIPCION", "Promoción Verano"},
+      {"?CLI:ID_IVA", "?IVA:DESCRIPCION", "Consumidor Final"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_NE(user_.value(c.code), "") << c.code;
+    EXPECT_EQ(user_.value(c.description), c.shown) << c.code;
+  }
+  user_.press("?CANCEL");
+  user_.waitReturn();
+  outside_.execute("UPDATE CLIENTES SET Id_Provincia = 'CAP', Id_Localidad = 9, Id_Tipo_Cli = 2 WHERE Id_Cliente = 4");
+}
+
 // While the birth date or its calendar button has the focus, the status bar
 // tells that F3 opens the calendar; leaving them brings back the form's mode.
 TEST_F(ClientFormTest, TheStatusBarTellsOfTheCalendarKeyOnTheBirthDate) {

@@ -171,6 +171,25 @@ TEST_F(OldClientFormTest, TheFingerprintIndicatorCountsTheBoundClientsPrints) {
   }
 }
 
+// A member opens with the description of every code it holds beside the
+// code: its document type, its holder, its address and its type.
+TEST_F(OldClientFormTest, TheOpeningShowsTheDescriptionOfEveryCode) {
+  outside_.execute("UPDATE CLIENTES SET Id_Tipo_Doc = '1', Id_Pais = 'ARG', Id_Provincia = 'BA', Id_Localidad = 1, "
+                   "Id_Tipo_Cli = 3 WHERE Id_Cliente = 452");
+  open(data::ChangeRecord, 452);
+  waitForm();
+  const struct {
+    const char* use;
+    const char* shown;
+  } cases[] = {
+      {"?DOCTIP:DESCRIPCION", "DNI"},         {"?CLI2:RAZON_SOCIAL", "Quiroga Hugo"},
+      {"?PAI:DESCRIPCION", "Argentina"},      {"?PROV:DESCRIPCION", "Buenos Aires"},
+      {"?LOC:DESCRIPCION", "La Plata"},       {"?CLIT:DESCRIPCION", "Socio Vitalicio"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(user_.value(c.use), c.shown) << c.use;
+  closeForm();
+}
+
 // Each column of the branch list shows its own field of the row, whatever
 // its place, and the cell editors open on those columns: a postcode typed
 // under "Cp" stays there and the locality beside it is untouched.

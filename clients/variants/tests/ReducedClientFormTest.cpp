@@ -5,6 +5,7 @@
 #include <functional>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "clients/variants/LookAlikeClientForm.h"
@@ -175,6 +176,43 @@ TEST_F(ReducedClientFormTest, TheTwoFormsDifferInTheirWindowSearchesAndAddress) 
   EXPECT_EQ(value("SELECT Direccion || '|' || Id_Provincia || '|' || Id_Localidad || '|' || TRIM(Razon_Social) "
                   "FROM CLIENTES WHERE Id_Cliente = " + std::to_string(next + 1)),
             "Calle 7 845 |BA|1|Pereyra Ana");
+}
+
+// Each form opens a stored client with the description of every code it
+// shows beside the code: the type, the document type, the street and the
+// address's country, province and locality.
+TEST_F(ReducedClientFormTest, TheOpeningShowsTheDescriptionOfEveryCode) {
+  outside_.execute("UPDATE CLIENTES SET Id_Calle = 8 WHERE Id_Cliente = 7");
+  const struct {
+    void (*form)();
+    const char* caption;
+    std::vector<std::pair<const char*, const char*>> shown;
+  } forms[] = {
+      {Clientes_Ficha_Red,
+       kReduced,
+       {{"?CLIT:DESCRIPCION", "Socio Vitalicio"},
+        {"?DOCTIP:DESCRIPCION", "DNI"},
+        {"?PAI:DESCRIPCION", "Argentina"},
+        {"?PROV:DESCRIPCION", "Santa Fe"},
+        {"?LOC:DESCRIPCION", "Rosario"}}},
+      {Clientes_Ficha_BaseDatos,
+       kLookAlike,
+       {{"?DOCTIP:DESCRIPCION", "DNI"},
+        {"?CAL:NOMBRE", "San Martín"},
+        {"?PAI:DESCRIPCION", "Argentina"},
+        {"?PROV:DESCRIPCION", "Santa Fe"},
+        {"?LOC:DESCRIPCION", "Rosario"}}},
+  };
+  for (const auto& f : forms) {
+    SCOPED_TRACE(f.caption);
+    open(f.form, data::ChangeRecord, 7);
+    user_.waitWindow(f.caption);
+    for (const auto& [use, description] : f.shown) EXPECT_EQ(user_.value(use), description) << use;
+    user_.press("?CANCEL");
+    if (user_.messageShowing()) user_.answer("&No");
+    user_.waitReturn();
+  }
+  outside_.execute("UPDATE CLIENTES SET Id_Calle = NULL WHERE Id_Cliente = 7");
 }
 
 // A document number is a number of at most eleven digits: letters, or more
