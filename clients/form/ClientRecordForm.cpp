@@ -233,6 +233,28 @@ void ClientRecordForm::findOpeningData() {
     accounting::CTACONT2_BUSCARID(std::to_string(CLI.Id_Alias_Cta_Cont_Venta_Dol.get()), runtime::today());
 }
 
+void ClientRecordForm::keepOpeningCopy() { opening_->assign(CLI); }
+
+const ClientesRecord& ClientRecordForm::openingCopy() const { return static_cast<const ClientesRecord&>(*opening_); }
+
+// Only a change moves the debit's dates, compared with the client as the
+// form opened it; an end taken back is stored as NULL.
+void ClientRecordForm::setCardDates() {
+  if (Request != data::ChangeRecord) return;
+  const ClientesRecord& opened = openingCopy();
+  const std::string card = clipRecordFormText(CLI.Id_Tarjeta.get());
+  const bool cardChanged = card != clipRecordFormText(opened.Id_Tarjeta.get());
+  if (CLI.Activo.get() != 0 && !card.empty() && cardChanged) {
+    CLI.Tar_Fecha_Alta_D = runtime::today();
+    CLI.Tar_Fecha_Baja_D.setNull();
+  }
+  if (card.empty() && CLI.Tar_Fecha_Baja_D.get() == 0 && cardChanged) CLI.Tar_Fecha_Baja_D = runtime::today();
+  if (CLI.Activo.get() == 0 && opened.Activo.get() != 0 && !card.empty()) {
+    CLI.Id_Tarjeta = "";
+    CLI.Tar_Fecha_Baja_D = runtime::today();
+  }
+}
+
 void ClientRecordForm::CalcularEdad() {
   age_ = CLI.Fecha_Nac_D.get() != 0
              ? runtime::Value(data::FORMULA_EDAD(std::to_string(CLI.Fecha_Nac_D.get()))).toLong()

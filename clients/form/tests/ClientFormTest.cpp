@@ -458,6 +458,65 @@ TEST_F(ClientFormTest, TheDebitCardNumberIsCheckedBeforeSaving) {
   outside_.execute("UPDATE CLIENTES SET Id_Tarjeta = NULL, Tar_Nro = NULL WHERE Id_Cliente = 3");
 }
 
+// The automatic debit's dates follow the card and the client's state: a card
+// given to an active client starts today and ends no more, a card taken
+// away ends today, and a client deactivated with a card loses it today.
+TEST_F(ClientFormTest, TheAutomaticDebitFollowsTheCardAndTheClient) {
+  pendingApproval("0", "");
+  // A client of its own: its deactivation ends no other test's contracts.
+  outside_.execute("INSERT INTO CLIENTES (Id_Cliente, Tipo_Persona, Razon_Social, Apellido, Nombre, Sexo, Id_Tipo_Doc, "
+                   "Doc_Nro, Id_Iva, Id_Tipo_Cli, Activo, Mercado) VALUES (950, 'F', 'Debito, Dora', 'Debito', "
+                   "'Dora', 'F', '1', 30950950, 'CF', 1, 1, 'I')");
+  const std::string today = value("SELECT CAST(CURRENT_DATE AS VARCHAR(10)) FROM RDB$DATABASE");
+  const auto debit = [this] {
+    return value("SELECT COALESCE(TRIM(Id_Tarjeta), '') || '|' || COALESCE(CAST(CAST(Tar_Fecha_Alta_D AS DATE) AS "
+                 "VARCHAR(10)), 'NULL') || '|' || COALESCE(CAST(CAST(Tar_Fecha_Baja_D AS DATE) AS VARCHAR(10)), "
+                 "'NULL') || '|' || Activo FROM CLIENTES WHERE Id_Cliente = 950");
+  };
+  const struct {
+    const char* name;
+    const char* before;  // the debit as stored before the change
+    std::function<void(runtime::ScriptedUser&)> change;
+    std::string after;
+  } cases[] = {
+      {"a card given", "Id_Tarjeta = NULL, Tar_Fecha_Alta_D = NULL, Tar_Fecha_Baja_D = '2020-01-01'",
+       [](runtime::ScriptedUser& user) {
+         user.tab("&5 - Cobranza");
+         user.type("?CLI:ID_TARJETA", "VISA");
+         user.type("?CLI:TAR_NRO", "4509000000001238");
+       },
+       "VISA|" + today + "|NULL|1"},
+      {"a card taken away", "Id_Tarjeta = 'VISA', Tar_Nro = '4509000000001238', Tar_Fecha_Alta_D = '2020-01-01', "
+                            "Tar_Fecha_Baja_D = NULL",
+       [](runtime::ScriptedUser& user) {
+         user.tab("&5 - Cobranza");
+         user.type("?CLI:ID_TARJETA", "");
+       },
+       "|2020-01-01|" + today + "|1"},
+      {"a client deactivated", "Id_Tarjeta = 'VISA', Tar_Nro = '4509000000001238', Tar_Fecha_Alta_D = '2020-01-01', "
+                               "Tar_Fecha_Baja_D = NULL",
+       [](runtime::ScriptedUser& user) {
+         user.check("?CLI:ACTIVO", false);
+         user.type("?CLI:ID_MOTIVO_EST", "1");
+       },
+       "|2020-01-01|" + today + "|0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    outside_.execute(std::string("UPDATE CLIENTES SET ") + c.before + " WHERE Id_Cliente = 950");
+    open(data::ChangeRecord, 950);
+    user_.waitWindow(kClientFormTestForm);
+    c.change(user_);
+    user_.press("?OK");
+    while (user_.messageShowing()) user_.answer("&No");
+    user_.waitReturn();
+    ASSERT_EQ(response_, data::RequestCompleted);
+    EXPECT_EQ(debit(), c.after);
+  }
+  outside_.execute("DELETE FROM CLIENTES_HIST WHERE Id_Cliente = 950");
+  outside_.execute("DELETE FROM CLIENTES WHERE Id_Cliente = 950");
+}
+
 // Reaching the card holder's name with a card chosen and no holder proposes
 // the client's first name and surname.
 TEST_F(ClientFormTest, TheCardHolderIsProposedFromTheNames) {
