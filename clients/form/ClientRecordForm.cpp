@@ -184,7 +184,7 @@ bool ClientRecordForm::loadMails() {
     runtime::message("No se pudieron leer los e-mails del cliente.", "Error", runtime::MessageIcon::Exclamation);
     return false;
   }
-  mailsEditor_.bind(window());
+  mailsEditor_.bind(*this);
   return true;
 }
 
@@ -338,6 +338,7 @@ void ClientRecordForm::runPhotoFollowUp(Long client) {
 // A row open in a list takes its keys before the form's keyboard navigation
 // does: Enter stores the row instead of moving to the next control.
 Byte ClientRecordForm::TakeEvent() {
+  if (mailsEditor_.editing()) return mailsEditor_.TakeEvent(event());
   for (ClientEditedList* list : editedLists_)
     if (list->eip().editing()) return list->TakeEvent(event());
   takeFormEvent();
@@ -382,7 +383,6 @@ Byte ClientRecordForm::TakeAccepted() {
   const Byte level = FrameWindowManager::TakeAccepted();
   if (acceptAll()) return level;
   const int accepted = event().control;
-  if (Request != data::ViewRecord && mailsEditor_.take(accepted)) return Level::Benign;
   const runtime::Control* found = window().find(accepted);
   if (found == nullptr) return level;
   const std::string use = found->use();

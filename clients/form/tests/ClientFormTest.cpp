@@ -687,6 +687,9 @@ TEST_F(ClientFormTest, TheChildListsStoreTextsAsLongAsTheirColumnsAndRefuseLonge
       {"&7 - Sucursales / Dir. de Entrega", 2, 3, std::string(301, 'U'), false},
       {"&7 - Sucursales / Dir. de Entrega", 2, 4, std::string(300, 'F'), true},
       {"&7 - Sucursales / Dir. de Entrega", 2, 7, std::string(50, 'P'), true},
+      // The neighbourhood takes thirty characters, though its column is wider.
+      {"&7 - Sucursales / Dir. de Entrega", 2, 9, std::string(31, 'b'), false},
+      {"&7 - Sucursales / Dir. de Entrega", 2, 9, std::string(30, 'B'), true},
       {"&7 - Sucursales / Dir. de Entrega", 2, 23, std::string(2000, 'o'), true},
       {"&7 - Sucursales / Dir. de Entrega", 2, 23, std::string(2001, 'x'), false},
       {"&7 - Sucursales / Dir. de Entrega", 2, 6, "12ab", false},
@@ -697,7 +700,8 @@ TEST_F(ClientFormTest, TheChildListsStoreTextsAsLongAsTheirColumnsAndRefuseLonge
   // The rows as the other tests know them, put back at the end.
   const char* const kBranch = "WHERE Id_Cliente = 3 AND Nro = (SELECT MIN(Nro) FROM CLIENTES_SUC WHERE Id_Cliente = 3)";
   const db::QueryResult branch = outside_.query(
-      std::string("SELECT Telefono, Fax, Dir_Entrega_Piso, Observacion, Dir_Entrega_Numero FROM CLIENTES_SUC ") + kBranch);
+      std::string("SELECT Telefono, Fax, Dir_Entrega_Piso, Observacion, Dir_Entrega_Numero, Dir_Entrega_Barrio "
+                  "FROM CLIENTES_SUC ") + kBranch);
   const std::string note = value("SELECT Nota FROM CLIENTES_RETEN_EXCLUSIONES WHERE Id_Cliente = 3");
   ASSERT_EQ(branch.rows.size(), 1u);
   open(data::ChangeRecord, 3);
@@ -721,8 +725,9 @@ TEST_F(ClientFormTest, TheChildListsStoreTextsAsLongAsTheirColumnsAndRefuseLonge
   ASSERT_EQ(response_, data::RequestCompleted);
   EXPECT_EQ(value("SELECT CHAR_LENGTH(Telefono) || '/' || CHAR_LENGTH(Fax) || '/' || CHAR_LENGTH(Dir_Entrega_Piso) || "
                   "'/' || CHAR_LENGTH(Observacion) || '/' || Dir_Entrega_Numero || '/' || SUBSTRING(Telefono FROM 1 FOR 1) "
+                  "|| '/' || Dir_Entrega_Barrio "
                   "FROM CLIENTES_SUC WHERE Id_Cliente = 3 AND Nro = (SELECT MIN(Nro) FROM CLIENTES_SUC WHERE Id_Cliente = 3)"),
-            "300/300/50/2000/1234/T");
+            "300/300/50/2000/1234/T/" + std::string(30, 'B'));
   EXPECT_EQ(value("SELECT CHAR_LENGTH(Nota) || '/' || CAST(SUBSTRING(Nota FROM 1 FOR 1) AS VARCHAR(1)) "
                   "FROM CLIENTES_RETEN_EXCLUSIONES "
                   "WHERE Id_Cliente = 3"),
@@ -731,8 +736,8 @@ TEST_F(ClientFormTest, TheChildListsStoreTextsAsLongAsTheirColumnsAndRefuseLonge
   auto cell = [](const db::SqlCell& v) { return v ? db::SqlValue::text(*v) : db::SqlValue::null(); };
   const db::SqlRow& was = branch.rows[0];
   outside_.execute(std::string("UPDATE CLIENTES_SUC SET Telefono = ?, Fax = ?, Dir_Entrega_Piso = ?, Observacion = ?, "
-                               "Dir_Entrega_Numero = ? ") + kBranch,
-                   {cell(was[0]), cell(was[1]), cell(was[2]), cell(was[3]), cell(was[4])});
+                               "Dir_Entrega_Numero = ?, Dir_Entrega_Barrio = ? ") + kBranch,
+                   {cell(was[0]), cell(was[1]), cell(was[2]), cell(was[3]), cell(was[4]), cell(was[5])});
   outside_.execute("UPDATE CLIENTES_RETEN_EXCLUSIONES SET Nota = ? WHERE Id_Cliente = 3", {db::SqlValue::text(note)});
 }
 

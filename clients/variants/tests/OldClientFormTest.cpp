@@ -382,6 +382,28 @@ TEST_F(OldClientFormTest, TheAutomaticDebitFollowsTheCardAndTheClient) {
             "|" + today);
 }
 
+// The further e-mails are typed in their list, a hundred characters at most.
+TEST_F(OldClientFormTest, AnEmailIsTypedInItsListAHundredCharactersAtMost) {
+  const std::string address = std::string(88, 'm') + "@example.com";
+  open(data::ChangeRecord, 454);
+  waitForm();
+  user_.tab("&3 - Tel. / E-mails");
+  user_.type("?CLI:EMAIL", "marta.sosa@example.com");
+  user_.press("?INSERTCHILDBUTTON");
+  EXPECT_EQ(user_.current().procedure, kForm);
+  const std::size_t beeps = user_.sounds().size();
+  user_.type("?EIP_1", std::string(108, 'x') + "@example.com");
+  EXPECT_EQ(user_.sounds().size(), beeps + 1);
+  user_.type("?EIP_1", address);
+  user_.key("Enter");
+  EXPECT_EQ(user_.rows("?CHILDLIST"), 1);
+  user_.press("?OK");
+  while (user_.messageShowing()) user_.answer("&No");
+  user_.waitReturn();
+  ASSERT_EQ(response_, data::RequestCompleted);
+  EXPECT_EQ(value("SELECT CHAR_LENGTH(Email) FROM CLIENTES_MAILS WHERE Id_Cliente = 454"), "100");
+}
+
 // A good file fills the form; no file and a malformed file leave it as it
 // was, with the exact messages; nothing reaches the database.
 TEST_F(OldClientFormTest, TheXmlImportFillsTheFormOrLeavesItAsItWas) {

@@ -88,12 +88,11 @@ class ReducedClientFormTest : public ::testing::Test {
   std::string value(const std::string& sql) { return outside_.queryValue(sql).value_or("NULL"); }
   long highest() { return std::stol(value("SELECT MAX(Id_Cliente) FROM CLIENTES")); }
 
-  /// Adds an address to the form's e-mail list through its small window.
-  void addEmail(const char* address) {
+  /// Adds an address to the form's e-mail list, typed in the list's cell.
+  void addEmail(const std::string& address) {
     user_.press("?INSERTCHILDBUTTON");
-    user_.waitWindow("Email");
-    user_.type("?CLIEMAIL:EMAIL", address);
-    user_.press("?OK");
+    user_.type("?EIP_1", address);
+    user_.key("Enter");
   }
 
   runtime::ScriptedUser user_;
