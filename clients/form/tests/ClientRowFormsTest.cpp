@@ -276,8 +276,10 @@ TEST_F(ClientRowFormsTest, TheEmailListShowsAndSavesTheClientsAddresses) {
 }
 
 // An address takes a hundred characters in its cell; a longer one is
-// refused with the beep.
-TEST_F(ClientRowFormsTest, AnEmailTakesAHundredCharacters) {
+// refused with the beep. A new address takes the next item of all clients'
+// addresses, not only of this client's.
+TEST_F(ClientRowFormsTest, AnEmailTakesAHundredCharactersAndTheNextItemOfAllClients) {
+  outside_.execute("INSERT INTO CLIENTES_MAILS (Id_Cliente, Item, Email) VALUES (5, 900, 'otro.cliente@example.com')");
   const std::string mainEmail = value("SELECT COALESCE(TRIM(Email), '') FROM CLIENTES WHERE Id_Cliente = 3");
   const std::string address = std::string(88, 'a') + "@example.com";
   ASSERT_EQ(address.size(), 100u);
@@ -302,9 +304,10 @@ TEST_F(ClientRowFormsTest, AnEmailTakesAHundredCharacters) {
   user_.press("?OK");
   user_.waitReturn();
   EXPECT_EQ(response_, data::RequestCompleted);
-  EXPECT_EQ(value("SELECT CHAR_LENGTH(Email) FROM CLIENTES_MAILS WHERE Id_Cliente = 3 AND Email = '" + address + "'"),
-            "100");
-  outside_.execute("DELETE FROM CLIENTES_MAILS WHERE Id_Cliente = 3 AND Email = '" + address + "'");
+  EXPECT_EQ(value("SELECT Item || '/' || CHAR_LENGTH(Email) FROM CLIENTES_MAILS WHERE Id_Cliente = 3 AND Email = '" +
+                  address + "'"),
+            "901/100");
+  outside_.execute("DELETE FROM CLIENTES_MAILS WHERE Item >= 900");
   outside_.execute("UPDATE CLIENTES SET Email = ? WHERE Id_Cliente = 3", {db::SqlValue::text(mainEmail)});
 }
 

@@ -382,8 +382,10 @@ TEST_F(OldClientFormTest, TheAutomaticDebitFollowsTheCardAndTheClient) {
             "|" + today);
 }
 
-// The further e-mails are typed in their list, a hundred characters at most.
-TEST_F(OldClientFormTest, AnEmailIsTypedInItsListAHundredCharactersAtMost) {
+// The further e-mails are typed in their list, a hundred characters at most;
+// a new one takes the next item of all clients' addresses.
+TEST_F(OldClientFormTest, AnEmailIsTypedInItsListAndTakesTheNextItemOfAllClients) {
+  outside_.execute("INSERT INTO CLIENTES_MAILS (Id_Cliente, Item, Email) VALUES (451, 700, 'hugo@example.com')");
   const std::string address = std::string(88, 'm') + "@example.com";
   open(data::ChangeRecord, 454);
   waitForm();
@@ -401,7 +403,7 @@ TEST_F(OldClientFormTest, AnEmailIsTypedInItsListAHundredCharactersAtMost) {
   while (user_.messageShowing()) user_.answer("&No");
   user_.waitReturn();
   ASSERT_EQ(response_, data::RequestCompleted);
-  EXPECT_EQ(value("SELECT CHAR_LENGTH(Email) FROM CLIENTES_MAILS WHERE Id_Cliente = 454"), "100");
+  EXPECT_EQ(value("SELECT Item || '/' || CHAR_LENGTH(Email) FROM CLIENTES_MAILS WHERE Id_Cliente = 454"), "701/100");
 }
 
 // A good file fills the form; no file and a malformed file leave it as it

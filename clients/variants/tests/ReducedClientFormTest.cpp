@@ -321,8 +321,11 @@ TEST_F(ReducedClientFormTest, ASavedNewClientIsOfferedAContractWhenAsked) {
 
 // Two addresses added before one save get distinct items, numbered inside
 // the save; a refused address rolls the client back too.
+// The rows take the next items of all clients' addresses when the client is
+// saved; a refused row takes the client back with it.
 TEST_F(ReducedClientFormTest, EmailRowsAreNumberedAtTheSaveAndGoBackWithTheClient) {
   const long next = highest() + 1;
+  const long top = std::stol(value("SELECT COALESCE(MAX(Item), 0) FROM CLIENTES_MAILS"));
   open(Clientes_Ficha_Red, data::InsertRecord, 0);
   user_.waitWindow(kReduced);
   user_.type("?CLI:RAZON_SOCIAL", "Con Dos Mails");
@@ -336,7 +339,7 @@ TEST_F(ReducedClientFormTest, EmailRowsAreNumberedAtTheSaveAndGoBackWithTheClien
   EXPECT_EQ(response_, data::RequestCompleted);
   EXPECT_EQ(value("SELECT LIST(Item || ':' || TRIM(Email), ',') FROM (SELECT Item, Email FROM CLIENTES_MAILS "
                   "WHERE Id_Cliente = " + std::to_string(next) + " ORDER BY Item)"),
-            "1:uno@correo.com.ar,2:dos@correo.com.ar");
+            std::to_string(top + 1) + ":uno@correo.com.ar," + std::to_string(top + 2) + ":dos@correo.com.ar");
 
   outside_.executeDefinition("CREATE OR ALTER EXCEPTION E_KANTOVA_MAILS 'Mail rechazado'");
   outside_.executeDefinition(
