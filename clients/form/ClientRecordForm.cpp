@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "accounting/CtaCont_BuscarId.h"
+#include "clients/form/ClientContracts.h"
 #include "clients/form/ClientDescriptions.h"
 #include "clients/form/ClientDisplayName.h"
 #include "clients/form/ClientFieldLookups.h"
@@ -107,6 +108,7 @@ ClientRecordForm::ClientRecordForm(const frame::FrameDescription& description, C
   react("?BCP", [this] { return openWebAddress(); });
   react("?LOOKUPFILE", [this] { return chooseFolder(); });
   react("?DATOSADIC", [this] { return showExtraFields(); });
+  react("?BCONTRATOS", [this] { return showContracts(); });
 }
 
 void ClientRecordForm::react(std::string use, Reaction take) { reactions_.push_back({std::move(use), std::move(take)}); }
@@ -549,6 +551,15 @@ Byte ClientRecordForm::chooseFolder() {
 Byte ClientRecordForm::showExtraFields() {
   Update();
   data::XCAMPOS_DATOS(Request, "CLIENTE", CLI.Id_Cliente.get());
+  return Level::Benign;
+}
+
+// The client's contracts, in their own window; the form waits for it and
+// shows itself again afterwards.
+Byte ClientRecordForm::showContracts() {
+  Update();
+  openClientContracts(CLI.Id_Cliente.get());
+  window().display();
   return Level::Benign;
 }
 

@@ -212,6 +212,7 @@ class ClientRecordForm : public ClientFormBase {
   runtime::Byte openWebAddress();
   runtime::Byte chooseFolder();
   runtime::Byte showExtraFields();
+  runtime::Byte showContracts();
   runtime::Byte afterMessage(runtime::Byte sent, const runtime::FixedText& result);
   bool isControl(int number, std::string_view use);
 

@@ -227,9 +227,9 @@ data::Record& recordAtOpen() {
 Byte ClientForm::parentInit() {
   hint_ = data::GLO.EVENTO.get();
   data::GLO.EVENTO = 0;
-  if (clip(CLI.Sexo.get()).empty()) CLI.Sexo = "N";
   families_ = clip(frame::XPARAM.Get("Fam_CuotasSoc").toText()).substr(0, 1000);
-  if (const Byte level = FrameWindowManager::parentInit(); level != Level::Benign) return level;
+  if (const Byte level = ClientFormBase::parentInit(); level != Level::Benign) return level;
+  if (clip(CLI.Sexo.get()).empty()) CLI.Sexo = "N";
   // The field history: the history key in any control that shows a client
   // field puts back the value the field had when the form opened.
   addFieldHistory(recordAtOpen(), clientFormFieldControls());

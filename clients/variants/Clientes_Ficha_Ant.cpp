@@ -18,6 +18,7 @@
 #include "clients/form/ClientDisplayName.h"
 #include "clients/form/ClientFieldLookups.h"
 #include "clients/form/ClientFollowUps.h"
+#include "clients/form/ClientContracts.h"
 #include "clients/form/ClientFormMode.h"
 #include "clients/form/ClientHistoryList.h"
 #include "clients/form/ClientMailsList.h"
@@ -209,7 +210,7 @@ OldClientForm::OldClientForm()
 Byte OldClientForm::parentInit() {
   canceledOnly_ = frame::UserVar_Get(kClientesFichaAntProcedure, kCanceledOnly);
   families_ = textParameter("Fam_CuotasSoc").substr(0, 1000);
-  if (const Byte level = FrameWindowManager::parentInit(); level != Level::Benign) return level;
+  if (const Byte level = ClientFormBase::parentInit(); level != Level::Benign) return level;
   // The history key in any control that shows a client field puts back the
   // value the field had in the last client saved on this thread.
   addFieldHistory(lastSaved(), oldClientFormFieldControls());
@@ -592,12 +593,7 @@ Byte OldClientForm::completeSave() {
   if (!commitDelete()) return Level::Notify;
   lastSaved().assign(CLI);
   const Long client = CLI.Id_Cliente.get();
-  if (request == data::InsertRecord && wholeParameter("Cli_Pregunt_Cont") != 0) {
-    runtime::sound("question");
-    if (runtime::message("¿Desea cargar un contrato al cliente?", "Carga de contratos", runtime::MessageIcon::Question,
-                         "&Si|&No", 1) == 1)
-      runtime::DynamicCall::call("KANTOVA", "CONTRATOS:CLI@Fl", {std::to_string(client)});
-  }
+  if (request == data::InsertRecord) offerContractToNewClient(client);
   if (request == data::InsertRecord) runPhotoFollowUp(client);
   const ClientesRecord& opened = openingCopy();
   runClientFollowUps({.request = request,

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "clients/form/ClientContracts.h"
 #include "clients/form/ClientDescriptions.h"
 #include "clients/form/ClientSave.h"
 #include "clients/form/ClientSaveChecks.h"
@@ -190,7 +191,7 @@ Long ReducedClientForm::nextClientNumber() {
 
 // Every data field of the window takes part in the field history.
 Byte ReducedClientForm::parentInit() {
-  if (const Byte level = FrameWindowManager::parentInit(); level != Level::Benign) return level;
+  if (const Byte level = ClientFormBase::parentInit(); level != Level::Benign) return level;
   AddHistoryFile(CLI, recordAtOpen());
   const auto& fields = CLI.fields();
   for (std::size_t i = 0; i < fields.size(); ++i) {
@@ -458,14 +459,10 @@ Byte ReducedClientForm::completeSave() {
   if (!commitDelete()) return Level::Notify;
   const Long client = CLI.Id_Cliente.get();
   SetResponse(data::RequestCompleted);
-  if (request == data::InsertRecord && wholeParameter("Cli_Pregunt_Cont") != 0) {
-    runtime::sound("question");
-    if (runtime::message("¿Desea cargar un contrato al cliente?", "Carga de contratos", runtime::MessageIcon::Question,
-                         "&Si|&No", 1) == 1) {
-      // The client's contracts window takes the new number as its argument.
-      data::GLO.ID_CLIENTE = client;
-      runtime::DynamicCall::call("KANTOVA", "CONTRATOS:CLI@Fl", {std::to_string(client)});
-    }
+  if (request == data::InsertRecord) {
+    // The new client is the program's current one before its contracts open.
+    data::GLO.ID_CLIENTE = client;
+    offerContractToNewClient(client);
   }
   if (request != data::DeleteRecord) endContractsOfDeactivatedClient();
   if (request == data::InsertRecord) data::CLIENTE_VERIFLISTANEGRA(client);

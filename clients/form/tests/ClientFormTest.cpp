@@ -79,6 +79,57 @@ TEST_F(ClientFormTest, TheOpeningRefusesWithoutTheRightOrTheKey) {
   user_.runOnHost([] { data::Security.setUser(-1, ""); });
 }
 
+// Opened without a request, as a menu opens it, the form is a view and
+// works as one: the status bar says so and "Aceptar" closes it, writing
+// nothing that was typed. What it shows is the stored client of the
+// buffer's number; a buffer another window left with another client's data
+// and no number shows an empty record, not that client's data.
+TEST_F(ClientFormTest, OpenedWithoutARequestTheFormOnlyShows) {
+  const struct {
+    const char* name;
+    runtime::Long number;  // left in the buffer over client 3's data
+  } cases[] = {
+      {"the buffer's client", 3},
+      {"another client's data without a number", 0},
+  };
+  pendingApproval("0", "");
+  const std::string storedName = value("SELECT TRIM(Razon_Social) FROM CLIENTES WHERE Id_Cliente = 3");
+  const std::string clients = value("SELECT COUNT(*) FROM CLIENTES");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    response_ = 0;
+    user_.call([this, number = c.number] {
+      data::GLO.MotorDB = std::string("FIREBIRD");
+      data::RelationManager& relation = data::RelationManager::of(CLIENTES);
+      relation.open();
+      CLI.clear();
+      CLI.Id_Cliente = 3;
+      data::FileManager::of(CLIENTES).tryFetch(CLI.PORID);
+      CLI.Id_Cliente = number;
+      CLI.Nombre_Fantasia = std::string("Sin Guardar");
+      data::GlobalRequest = 0;
+      Clientes_Ficha();
+      response_ = data::GlobalResponse;
+      relation.close();
+      db::ThreadConnection::close();
+    });
+    const runtime::WindowSnapshot shown = user_.waitWindow(kClientFormTestForm);
+    bool viewing = false;
+    for (const std::string& text : shown.status) viewing = viewing || text == "Ver Registro";
+    EXPECT_TRUE(viewing);
+    EXPECT_EQ(user_.value("?CLI:ID_CLIENTE"), std::to_string(c.number));
+    EXPECT_EQ(user_.value("?CLI:RAZON_SOCIAL"), c.number == 0 ? std::string() : storedName);
+    EXPECT_NE(user_.value("?CLI:NOMBRE_FANTASIA"), "Sin Guardar");
+    user_.type("?CLI:NOMBRE_FANTASIA", "Desde el Menú");
+    user_.press("?OK");
+    user_.waitReturn();
+    EXPECT_EQ(response_, data::RequestCancelled);
+    EXPECT_EQ(value("SELECT TRIM(Nombre_Fantasia) FROM CLIENTES WHERE Id_Cliente = 3"), "Richi");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CLIENTES WHERE Nombre_Fantasia = 'Desde el Menú'"), "0");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CLIENTES"), clients);
+  }
+}
+
 // A commit the server refuses is told and keeps the form open with what was
 // typed; the next "Aceptar" saves it.
 TEST_F(ClientFormTest, ARefusedCommitKeepsTheFormOpen) {

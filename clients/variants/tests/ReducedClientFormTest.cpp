@@ -278,6 +278,50 @@ TEST_F(ReducedClientFormTest, ANumberLeftAsShownIsDrawnAgainAtTheSave) {
             "Este Puesto");
 }
 
+// Opened without a request, as a menu opens it, the reduced form is a view
+// and works as one: "View Record" on the status bar, and "Aceptar" closes it
+// without writing the phone or e-mail typed. It shows the stored client of
+// the buffer's number, or an empty record when the buffer holds another
+// client's data without a number.
+TEST_F(ReducedClientFormTest, OpenedWithoutARequestTheFormOnlyShows) {
+  const struct {
+    const char* name;
+    runtime::Long number;  // left in the buffer over client 201's data
+  } cases[] = {
+      {"the buffer's client", 201},
+      {"another client's data without a number", 0},
+  };
+  const std::string storedName = value("SELECT TRIM(Razon_Social) FROM CLIENTES WHERE Id_Cliente = 201");
+  const std::string email = value("SELECT TRIM(Email) FROM CLIENTES WHERE Id_Cliente = 201");
+  const std::string clients = value("SELECT COUNT(*) FROM CLIENTES");
+  const std::string phone = value("SELECT Telefono FROM CLIENTES WHERE Id_Cliente = 201");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    response_ = 0;
+    open(
+        [number = c.number] {
+          CLI.Id_Cliente = number;
+          Clientes_Ficha_Red();
+        },
+        0, 201);
+    user_.waitWindow(kReduced);
+    EXPECT_EQ(statusText(), "View Record");
+    EXPECT_EQ(user_.value("?CLI:ID_CLIENTE"), std::to_string(c.number));
+    EXPECT_EQ(user_.value("?CLI:RAZON_SOCIAL"), c.number == 0 ? std::string() : storedName);
+    user_.tab("&3) Tel / Fax / Web");
+    user_.type("?CLI:TELEFONO", "0221 400-0000");
+    user_.tab("&4) E-mails");
+    user_.type("?CLI:EMAIL", "desde.el.menu@correo.com.ar");
+    user_.press("?OK");
+    user_.waitReturn();
+    EXPECT_EQ(response_, data::RequestCancelled);
+    EXPECT_EQ(value("SELECT TRIM(Email) FROM CLIENTES WHERE Id_Cliente = 201"), email);
+    EXPECT_EQ(value("SELECT Telefono FROM CLIENTES WHERE Id_Cliente = 201"), phone);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CLIENTES WHERE Email = 'desde.el.menu@correo.com.ar'"), "0");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CLIENTES"), clients);
+  }
+}
+
 // The client numbers the contracts window was opened for.
 std::mutex contractCallsLock;
 std::vector<std::string> contractCalls;
