@@ -171,8 +171,6 @@ class ClientForm : public ClientRecordForm {
   Byte openPortal();
   Byte scanDocument();
 
-  Byte openingActive_ = 1;
-  Long openingDeactivation_ = 0;
   ClientPhoto photo_;
   ClientExclusionsList exclusions_;
   std::string openingEmail_;
@@ -255,8 +253,7 @@ Byte ClientForm::Init() {
   calendars_.addHints(window());
   findOpeningData();
   recordAtOpen().assign(CLI);
-  openingActive_ = CLI.Activo.get();
-  openingDeactivation_ = CLI.Fecha_Baja_D.get();
+  keepOpeningCopy();
   window().display();
   // The photo tells its own failures where they happen; whatever happens
   // there, the opening goes on to the rights and the management key below.
@@ -668,6 +665,7 @@ Byte ClientForm::completeSave() {
   }
   fillAddressDescriptions();
   applyClientFixUps(context.parameters);
+  setCardDates();
   if (Request == data::DeleteRecord) mails_.removeAll();
   const Byte request = Request;
   const Byte level = saveClient({.request = request,
@@ -681,8 +679,8 @@ Byte ClientForm::completeSave() {
   if (!commitDelete()) return Level::Notify;
   const Long client = CLI.Id_Cliente.get();
   runClientFollowUps({.request = request,
-                      .openingActive = openingActive_,
-                      .openingDeactivation = openingDeactivation_,
+                      .openingActive = openingCopy().Activo.get(),
+                      .openingDeactivation = openingCopy().Fecha_Baja_D.get(),
                       .renumberOnReactivation = wholeParameter("Cli_Renum_Al_React"),
                       .deactivateMembers = wholeParameter("Cli_Baja_Tit")});
   if (request == data::InsertRecord) runPhotoFollowUp(client);

@@ -283,10 +283,10 @@ bool SelectorWindow::fetch(const SelectorLookup& lookup) {
     return false;
   data::Field& field = *key->parts().front().field;
   const std::string code = values_.text(variableOf(lookup.entry));
-  // A code longer than the key is looked up by its first characters; a
-  // CSTRING keeps one character less than its width.
-  const int room = field.kind() == data::FieldKind::CString ? field.width() - 1 : field.width();
-  const std::size_t width = room > 0 ? static_cast<std::size_t>(room) : code.size();
+  // A code longer than the key is looked up by its first characters: as
+  // many as the key's field holds (a CSTRING's width already leaves out its
+  // terminator).
+  const std::size_t width = field.width() > 0 ? static_cast<std::size_t>(field.width()) : code.size();
   field.setText(code.substr(0, std::min(code.size(), width)));
   data::FileManager& file = data::FileManager::of(key->record().file());
   const bool opened = !file.isOpen() && file.open() == data::ErrorCode::NoError;

@@ -242,7 +242,7 @@ Byte ReducedClientForm::Init() {
     Kill();
     return Level::Notify;
   }
-  mailsEditor_.bind(window());
+  mailsEditor_.bind(*this);
   if (const Byte level = checkRights(); level != Level::Benign) {
     Kill();
     return level;
@@ -290,6 +290,8 @@ void ReducedClientForm::Reset(bool force) {
 
 Byte ReducedClientForm::TakeEvent() {
   const runtime::Event& current = event();
+  // The address being typed in the list takes every event first.
+  if (mailsEditor_.editing()) return mailsEditor_.TakeEvent(current);
   if (birthCalendar_.press(window(), current)) return Level::Benign;
   if (current.code == runtime::EventCode::AlertKey) {
     if (current.key == kF10) {
@@ -367,7 +369,6 @@ Byte ReducedClientForm::TakeAccepted() {
     if (const runtime::Control* found = window().find(accepted); found != nullptr)
       if (const ClientCalendar* date = birthCalendar_.take(*this, found->use()); date != nullptr && date->button == found->use())
         return Level::Benign;
-    if (Request != data::ViewRecord && mailsEditor_.take(accepted)) return Level::Benign;
     if (takeLookup(accepted, true) || takeLookup(accepted, false)) return FrameWindowManager::TakeAccepted();
     if (accepted == control("?CLI:PLANO_MATRIZ")) {
       pickers::TPL.PLANO_NRO = CLI.Plano_Nro.get();

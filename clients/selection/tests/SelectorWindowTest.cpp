@@ -432,9 +432,11 @@ TEST_F(SelectorWindowTest, ClosingAnswersByTheCallersRequest) {
   }
 }
 
-// A code found by its lookup shows its table's description beside it.
+// A code found by its lookup shows its table's description beside it, a
+// code as long as its key's field included; the picker stays closed.
 TEST_F(SelectorWindowTest, AFoundCodeShowsItsDescription) {
   struct Case {
+    int tab;
     const char* box;
     const char* entry;
     const char* code;
@@ -442,19 +444,33 @@ TEST_F(SelectorWindowTest, AFoundCodeShowsItsDescription) {
     const char* shown;
   };
   connection().execute("INSERT INTO VENDEDORES (ID_VENDEDOR, DESCRIPCION, ACTIVO) VALUES ('SEL-V1', 'Cobradora Paz', 1)");
+  connection().execute("INSERT INTO VALORES_TARJETAS_CRED (Id_Tarjeta, Descripcion, Activo) "
+                       "VALUES ('TARJETA-10', 'Tarjeta de diez', 1)");
+  connection().execute("INSERT INTO VALORES_TARJETAS_CRED (Id_Tarjeta, Descripcion, Activo) "
+                       "VALUES ('TARJETA-1', 'Tarjeta de nueve', 1)");
   const Case cases[] = {
-      {"?LOC:MARCAR_COB_DESDE", "?LOC:COB_DESDE", "SEL-V1", "?VEN:DESCRIPCION", "Cobradora Paz"},
-      {"?LOC:MARCAR_COB_HASTA", "?LOC:COB_HASTA", "SEL-V1", "?VEN2:DESCRIPCION", "Cobradora Paz"},
+      {1, "?LOC:MARCAR_COB_DESDE", "?LOC:COB_DESDE", "SEL-V1", "?VEN:DESCRIPCION", "Cobradora Paz"},
+      {1, "?LOC:MARCAR_COB_HASTA", "?LOC:COB_HASTA", "SEL-V1", "?VEN2:DESCRIPCION", "Cobradora Paz"},
+      // Ten characters fill the key: the whole code is looked up, not the
+      // nine-character code it begins with.
+      {1, "?LOC:FILTRAR_TARJETA", "?LOC:ID_TARJETA", "TARJETA-10", "?TAR:DESCRIPCION", "Tarjeta de diez"},
+      {1, "?LOC:FILTRAR_TARJETA", "?LOC:ID_TARJETA", "TARJETA-1", "?TAR:DESCRIPCION", "Tarjeta de nueve"},
+      {2, "?LOC:PORGRUPO", "?LOC:GRUPO", "NATINVIERN", "?CONTG:DESCRIPCION", "Natación Invierno"},
+      {2, "?LOC:PORGRUPO", "?LOC:GRUPO", "NAT", "?CONTG:DESCRIPCION", "Natación"},
   };
   open(Clientes_Seleccionador);
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.entry);
+    SCOPED_TRACE(c.code);
+    user_.tab(c.tab);
     user_.check(c.box, true);
     user_.type(c.entry, c.code);
+    EXPECT_EQ(user_.current().caption, kSelectorWindowTestCaption);
+    EXPECT_EQ(user_.value(c.entry), c.code);
     EXPECT_EQ(user_.value(c.description), c.shown);
   }
   close();
   connection().execute("DELETE FROM VENDEDORES WHERE ID_VENDEDOR = 'SEL-V1'");
+  connection().execute("DELETE FROM VALORES_TARJETAS_CRED WHERE Id_Tarjeta IN ('TARJETA-10', 'TARJETA-1')");
 }
 
 // The promoter entry is checked when it is accepted, as every code entry of
