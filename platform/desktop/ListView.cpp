@@ -223,8 +223,9 @@ void ListView::editRow(int row) {
   const bool wasApplying = std::exchange(applying_, true);
   model_->setNewRow(row == 0);
   editedRow_ = row;
-  const int at = row == 0 ? model_->rowCount() - 1 : row - 1;
-  if (row >= 0 && at >= 0 && at < model_->rowCount()) {
+  // Once the edit ends, the runtime's selected row shows again.
+  const int at = row == 0 ? model_->rowCount() - 1 : row > 0 ? row - 1 : shownChoice_ - 1;
+  if (at >= 0 && at < model_->rowCount()) {
     QModelIndex index = model_->index(at, 0);
     if (table_->currentIndex().row() != at)
       table_->selectionModel()->setCurrentIndex(index,
