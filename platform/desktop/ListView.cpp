@@ -168,11 +168,15 @@ void ListView::reopen() {
   widened_ = false;
   rowsFitted_ = -1;
   shownChoice_ = -1;
+  runtimeChoice_ = -1;
 }
 
 void ListView::follow(std::shared_ptr<const runtime::WindowSnapshot> window,
                     const runtime::ControlSnapshot& list) {
   applying_ = true;
+  // Known before anything below moves the table: a scroll it causes places
+  // the editors again, and an edit found ended there selects this row.
+  runtimeChoice_ = list.choice;
   model_->follow(std::move(window), list, std::exchange(refill_, false));
   // Widths come from the format once; a person may then widen a column.
   const bool rowsChanged = model_->rowCount() != rowsFitted_;
@@ -223,8 +227,9 @@ void ListView::editRow(int row) {
   const bool wasApplying = std::exchange(applying_, true);
   model_->setNewRow(row == 0);
   editedRow_ = row;
-  // Once the edit ends, the runtime's selected row shows again.
-  const int at = row == 0 ? model_->rowCount() - 1 : row > 0 ? row - 1 : shownChoice_ - 1;
+  // Once the edit ends, the runtime's selected row shows again: the row
+  // it stored, or the row a person clicked meanwhile when it took that.
+  const int at = row == 0 ? model_->rowCount() - 1 : row > 0 ? row - 1 : runtimeChoice_ - 1;
   if (at >= 0 && at < model_->rowCount()) {
     QModelIndex index = model_->index(at, 0);
     if (table_->currentIndex().row() != at)

@@ -146,16 +146,16 @@ TEST_F(PersonInputTest, ARowAddedInPlaceIsTypedOverItsCellsAndFinishedByAnyKey) 
       ASSERT_TRUE(settle([&] { return actions_.idle() && view->snapshot().find("?EIP_1") == nullptr; }));
     }
     ASSERT_TRUE(settle([&] { return child<QLineEdit>(view, "?EIP_1") == nullptr; }));
-    // The table selects the row the runtime selected once a key ended the
-    // edit.
-    const bool byKey = std::string(c.how).find("click") == std::string::npos;
+    // The table selects the row the runtime selected once the edit ended,
+    // by a key or by a click on another row: what shows selected is the row
+    // "Borrar" removes.
     auto runtimeRow = [&] {
       for (const auto& control : view->snapshot().controls)
         if (control.kind == runtime::ControlKind::List)
           return control.choice;
       return -1;
     };
-    EXPECT_TRUE(!byKey || settle([&] { return table->currentIndex().row() == runtimeRow() - 1; }))
+    EXPECT_TRUE(settle([&] { return table->currentIndex().row() == runtimeRow() - 1; }))
         << "selected " << table->currentIndex().row() + 1 << ", the runtime's " << runtimeRow();
     if (*c.code) {
       bool listed = false;
