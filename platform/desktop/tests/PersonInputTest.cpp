@@ -85,6 +85,7 @@ TEST_F(PersonInputTest, ARowAddedInPlaceIsTypedOverItsCellsAndFinishedByAnyKey) 
     const char* code;  // Empty: nothing is typed.
     const char* name;
     std::function<void(QTableView*, QLineEdit*)> finish;
+    bool thenDelete = false;  // "&Borrar" right after removes the row shown selected.
   };
   const Case cases[] = {
       {"Enter", "MX1", "México Uno", [](QTableView*, QLineEdit* last) { QTest::keyClick(last, Qt::Key_Return); }},
@@ -95,7 +96,8 @@ TEST_F(PersonInputTest, ARowAddedInPlaceIsTypedOverItsCellsAndFinishedByAnyKey) 
        [](QTableView* table, QLineEdit*) {
          QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
                            table->visualRect(table->model()->index(0, 1)).center());
-       }},
+       },
+       true},
       {"Enter on a row left empty", "", "", [](QTableView*, QLineEdit* last) { QTest::keyClick(last, Qt::Key_Return); }},
   };
   const std::string before = query("SELECT COUNT(*) FROM TAB_PAISES");
@@ -165,9 +167,20 @@ TEST_F(PersonInputTest, ARowAddedInPlaceIsTypedOverItsCellsAndFinishedByAnyKey) 
         return listed;
       }));
     }
+    std::string removed, kept;
+    if (c.thenDelete) {
+      removed = table->model()->index(table->currentIndex().row(), 0).data().toString().trimmed().toStdString();
+      kept = table->model()->index(0, 0).data().toString().trimmed().toStdString();
+      const int shown = table->model()->rowCount();
+      click(view, "&Borrar");
+      ASSERT_TRUE(settle([&] { return actions_.idle() && table->model()->rowCount() == shown - 1; }));
+    }
     click(view, "Cancelar");
     ASSERT_TRUE(settle([&] { return frame_->view("Tab_Paises:Elegir") == nullptr; }));
-    if (*c.code)
+    if (c.thenDelete) {
+      EXPECT_EQ(query("SELECT COUNT(*) FROM TAB_PAISES WHERE Id_Pais = '" + removed + "'"), "0") << removed;
+      EXPECT_EQ(query("SELECT COUNT(*) FROM TAB_PAISES WHERE Id_Pais = '" + kept + "'"), "1") << kept;
+    } else if (*c.code)
       EXPECT_EQ(query(std::string("SELECT Descripcion FROM TAB_PAISES WHERE Id_Pais = '") + c.code + "'"), c.name);
     else
       EXPECT_EQ(query("SELECT COUNT(*) FROM TAB_PAISES WHERE TRIM(Id_Pais) = ''"), "0");
