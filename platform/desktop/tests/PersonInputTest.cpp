@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -323,6 +324,46 @@ TEST_F(PersonInputTest, AHeadingClickSortsAndASecondOneReverses) {
   }
   click(view, "&Salir");
   ASSERT_TRUE(settle([&] { return frame_->view("Cbtes_Lotes3:ElegirConFiltro") == nullptr; }));
+}
+
+// A list whose format puts headings over groups of its columns draws them in
+// a row above the columns' own headings ("Stock" over the quantities); a
+// list without groups keeps a single row of headings.
+TEST_F(PersonInputTest, GroupHeadingsStandAboveTheirColumns) {
+  struct Case {
+    const char* exportName;
+    const char* view;
+    std::vector<std::string> groups;
+  };
+  const Case cases[] = {
+      {"PRODUCTOS:ELEGIR@F", "Productos:Elegir", {"Producto", "Stock", "Ubicación Depósito", "Familia Producto", "Cuenta Contable"}},
+      {"TAB_PAISES:ELEGIR@F", "Tab_Paises:Elegir", {}},
+  };
+  int rowHeight = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.exportName);
+    ASSERT_TRUE(frame_->callExport(c.exportName, 4));
+    WindowView* view = waitView(c.view);
+    ASSERT_NE(view, nullptr);
+    QTableView* table = listIn(view)->table();
+    ASSERT_TRUE(settle([&] { return table->model()->rowCount() > 0; }));
+    std::vector<std::string> groups;
+    for (const auto& control : view->snapshot().controls)
+      if (control.kind == runtime::ControlKind::List)
+        for (const auto& group : control.headerGroups)
+          groups.push_back(group.heading);
+    EXPECT_EQ(groups, c.groups);
+    if (rowHeight == 0)
+      rowHeight = table->horizontalHeader()->height() / 2;
+    else
+      EXPECT_LT(table->horizontalHeader()->height(), rowHeight * 2) << "a single row of headings";
+    // Two rows of headings: the groups' above the columns'.
+    if (!c.groups.empty()) {
+      EXPECT_GE(table->horizontalHeader()->height(), 2 * QFontMetrics(table->font()).height());
+    }
+    click(view, "Cancelar");
+    ASSERT_TRUE(settle([&] { return frame_->view(c.view) == nullptr; }));
+  }
 }
 
 }  // namespace
