@@ -263,7 +263,8 @@ TEST(DemoParametersTest, EveryDemoMenuItemRunsAnExportOfThisLibrary) {
     if (procedure.empty()) continue;
     running.push_back(procedure);
     EXPECT_EQ(runtime::DynamicCall::libraryName(item[1].value_or("")), "KANTOVA") << item[0].value_or("");
-    EXPECT_NE(table->find(procedure + "@F"), nullptr) << item[0].value_or("") << " " << procedure;
+    EXPECT_NE(runtime::DynamicCall::resolve(*table, procedure + "@F"), nullptr)
+        << item[0].value_or("") << " " << procedure;
   }
   EXPECT_GE(running.size(), 30u);
 }
