@@ -48,6 +48,8 @@ TEST(MessageBox, ButtonsAnswerToTheirCaptionsAndStandardNames) {
       {"&No", "no", true},         {"&No", "Yes", false},      {"&Aceptar", "OK", true},
       {"&Reintentar", "Retry", true}, {"&Cancelar", "cancel", true}, {"&Ignorar", "Ignore", true},
       {"Anular", "Abort", true},   {"&Elegir", "elegir", true}, {"&Elegir", "OK", false},
+      {"&Sí", "Yes", true},        {"&Sí", "&Si", true},       {"&Sí", "&Sí", true},
+      {"&Sí", "No", false},
   };
   for (const auto& c : cases)
     EXPECT_EQ(buttonMatches(c.caption, c.name), c.matches) << c.caption << " / " << c.name;
