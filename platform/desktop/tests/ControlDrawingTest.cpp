@@ -410,7 +410,7 @@ TEST_F(ControlDrawingTest, CaptionsAndStatesFollowTheRuntime) {
 
 // An entry takes no more than its picture shows and hands what is typed to
 // the runtime, which keeps the value when the picture refuses the text and
-// beeps; the entry then shows the runtime's answer.
+// beeps; the entry then shows the runtime's answer, the value kept.
 TEST_F(ControlDrawingTest, AnEntryTypesThroughItsPicture) {
   auto* name = as<QLineEdit>("?Nombre");
   auto* age = as<QLineEdit>("?Edad");
@@ -428,16 +428,16 @@ TEST_F(ControlDrawingTest, AnEntryTypesThroughItsPicture) {
   struct Case {
     const char* use;
     const char* typed;
-    const char* shown;  // by the entry once the runtime answered: a refused text stays
-                        // for the person to mend, the variable keeping its value
+    const char* shown;  // by the entry once the runtime answered: after a refusal, the
+                        // value the variable kept
     int beeps;          // error sounds heard so far
   };
   const std::vector<Case> cases = {
       {"?Nombre", "Bernardo Quiroga", "Bernardo Q", 0},
       {"?Edad", "42", "42", 0},
-      {"?Edad", "abc", "abc", 1},
+      {"?Edad", "abc", "42", 1},
       {"?Fecha", "25/5/2024", "25/05/2024", 1},
-      {"?Fecha", "31/02/2020", "31/02/2020", 2},
+      {"?Fecha", "31/02/2020", "25/05/2024", 2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.use) + " <- " + c.typed);

@@ -27,14 +27,21 @@ bool isEditable(ControlKind kind) {
 // What a person's text stands for under a control's picture; nullopt when the
 // picture refuses it. A text picture holds no more characters than it shows:
 // a longer text is refused, never cut; the blanks that fill what it shows
-// are no part of the value.
+// are no part of the value. Likewise a number the picture could only show
+// as "#" in every position is refused.
 std::optional<Value> readTyped(const Picture& picture, std::string_view text) {
   if (picture.kind() == Picture::Kind::String) {
     if (textLength(clip(text)) > static_cast<std::size_t>(picture.width()))
       return std::nullopt;
     return Value(std::string(clip(text)));
   }
-  return picture.deformat(text);
+  std::optional<Value> value = picture.deformat(text);
+  if (value && picture.kind() == Picture::Kind::Number) {
+    const std::string shown = picture.format(*value);
+    if (!shown.empty() && shown.find_first_not_of('#') == std::string::npos)
+      return std::nullopt;
+  }
+  return value;
 }
 
 }  // namespace
@@ -115,10 +122,18 @@ std::string WindowImpl::userType(int number, const std::string& text) {
   }
   // A text the picture refuses, or a value the bound field or variable
   // cannot hold, is not accepted: the user hears a beep, the control keeps
-  // the focus and the bound value stays as it was, as on the desktop.
+  // the focus and the bound value stays as it was. The control shows that
+  // kept value again, through its picture, so what a person sees is what
+  // the window will save.
+  Binding* binding = control->binding();
+  const std::string shownBefore = control->contents();
   auto refuse = [&] {
     if (auto driver = Runtime::driver())
       driver->sound("error");
+    if (binding)
+      displayControl(*control);
+    else
+      control->setContents(shownBefore);
     dirty_ = true;
     return std::string();
   };
@@ -127,7 +142,6 @@ std::string WindowImpl::userType(int number, const std::string& text) {
   if (!isStorableText(text))
     return refuse();
   control->setContents(text);
-  Binding* binding = control->binding();
   if (const Picture* picture = control->picture()) {
     auto value = readTyped(*picture, text);
     if (!value || (binding && !binding->holds(*value)))
