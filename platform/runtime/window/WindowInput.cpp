@@ -27,21 +27,17 @@ bool isEditable(ControlKind kind) {
 // What a person's text stands for under a control's picture; nullopt when the
 // picture refuses it. A text picture holds no more characters than it shows:
 // a longer text is refused, never cut; the blanks that fill what it shows
-// are no part of the value. Likewise a number the picture could only show
-// as "#" in every position is refused.
+// are no part of the value. Likewise a number is typed in no more characters
+// than its picture shows, as the desktop's entry lets a person type.
 std::optional<Value> readTyped(const Picture& picture, std::string_view text) {
   if (picture.kind() == Picture::Kind::String) {
     if (textLength(clip(text)) > static_cast<std::size_t>(picture.width()))
       return std::nullopt;
     return Value(std::string(clip(text)));
   }
-  std::optional<Value> value = picture.deformat(text);
-  if (value && picture.kind() == Picture::Kind::Number) {
-    const std::string shown = picture.format(*value);
-    if (!shown.empty() && shown.find_first_not_of('#') == std::string::npos)
-      return std::nullopt;
-  }
-  return value;
+  if (picture.kind() == Picture::Kind::Number && textLength(trim(text)) > static_cast<std::size_t>(picture.width()))
+    return std::nullopt;
+  return picture.deformat(text);
 }
 
 }  // namespace
