@@ -30,6 +30,7 @@
 #include "platform/db/ThreadConnection.h"
 #include "platform/runtime/values/Date.h"
 #include "platform/runtime/values/Text.h"
+#include "platform/runtime/window/Binding.h"
 #include "platform/runtime/window/Control.h"
 #include "platform/runtime/window/Event.h"
 #include "platform/runtime/window/Window.h"
@@ -327,7 +328,10 @@ runtime::Byte ProductPicker::Init() {
 }
 
 void ProductPicker::setupList() {
-  family_ = dictionary::PROFAM.Id_Familia.get();
+  // The family entry shows the family tab 3 lists, which the window keeps:
+  // the family buffer itself follows the rows the list reads (it is joined).
+  runtime::bindControl(window(), "?PROFAM:DESCRIPCION", runtime::bindText(familyName_));
+  holdFamily();
   PickerWindow::setupList();
   runtime::Window& w = window();
   w.control(kSaleableBox).setContents(soloVendibles_ ? "1" : "0");
@@ -336,6 +340,11 @@ void ProductPicker::setupList() {
   rebuildFilter();
   if (twin_.main)
     readBranch();
+}
+
+void ProductPicker::holdFamily() {
+  family_ = dictionary::PROFAM.Id_Familia.get();
+  familyName_ = std::string(runtime::clip(dictionary::PROFAM.Descripcion.get()));
 }
 
 void ProductPicker::readBranch() {
@@ -414,7 +423,9 @@ runtime::Byte ProductPicker::TakeAccepted() {
       data::GlobalRequest = data::SelectRecord;
       if (event().control == kFamilyButton) {
         Prod_Familias_Elegir();
-        family_ = dictionary::PROFAM.Id_Familia.get();
+        // Chosen or not, the family the picker leaves in the buffer is the
+        // one listed; it is taken before the reset below reads rows into it.
+        holdFamily();
       } else {
         Prod_Listas_Precios_Elegir();
       }

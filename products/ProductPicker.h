@@ -73,6 +73,8 @@ protected:
 
 private:
   void readBoxes();
+  /// Takes the family in the family buffer as the one tab 3 lists and shows.
+  void holdFamily();
   void rebuildFilter();
   void readBranch();
   void fillAccount();
@@ -86,11 +88,13 @@ private:
   runtime::Byte calcularStock_ = 0;
   std::string filtroDesc_;
   bool showAccounts_ = false;
-  /// The family tab 3 lists: the family buffer's when the window opened,
-  /// then the one "Elegir Familia" chose. The buffer itself cannot be asked
-  /// when the condition is built, since the list's join leaves in it the
-  /// family of the last row read.
+  /// The family tab 3 lists and its entry shows: the family buffer's when
+  /// the window opened, then the one "Elegir Familia" left there. The buffer
+  /// itself can be asked neither when the condition is built nor when the
+  /// entry is drawn, since the list's join leaves in it the family of the
+  /// last row read.
   runtime::Long family_ = 0;
+  std::string familyName_;
   std::string depot_;
   std::string location_;
   StockFigures row_;

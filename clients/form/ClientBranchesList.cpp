@@ -75,6 +75,9 @@ void ClientBranchesList::setUp() {
   AddField(pickers::PROV2.ID_PROVEEDOR, "Transporte_Codigo");
   AddField(data::TZON2.ID_ZONA, "Zona_Codigo");
 
+  // The neighbourhood takes thirty characters, though the stored column
+  // (and the rows already in it) may hold more.
+  district_.Picture = "@s30";
   // The country and the domicile type show no description of their own.
   country_.InitLookup(2, data::PAI2.PorId, data::PAI2.Id_Pais);
   domicileType_.InitLookup(5, company::AACRDN.PorId, company::AACRDN.Id_AR_ARBA_COT_Tipo_Dom_Nro);

@@ -1,6 +1,8 @@
 #include "clients/form/ClientFormBase.h"
 
 #include "clients/form/ClientFormMode.h"
+#include "dictionary/clients/ClientesRecord.h"
+#include "platform/data/dict/FileManager.h"
 #include "platform/classlib/support/Level.h"
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/runtime/window/Control.h"
@@ -8,6 +10,25 @@
 #include "platform/runtime/window/Window.h"
 
 namespace kantova::clients {
+
+runtime::Byte ClientFormBase::parentInit() {
+  if (const runtime::Byte level = FrameWindowManager::parentInit(); level != classlib::Level::Benign) return level;
+  if (clientFormKnowsRequest(Request)) return classlib::Level::Benign;
+  Request = data::ViewRecord;
+  OriginalRequest = data::ViewRecord;
+  showStoredClient();
+  return classlib::Level::Benign;
+}
+
+// The buffer of a form opened without a request may hold anything another
+// window left there: the view shows the stored row of its number, or none.
+void ClientFormBase::showStoredClient() {
+  data::FileManager& file = data::FileManager::of(CLIENTES);
+  const bool opened = !file.isOpen() && file.open() == data::ErrorCode::NoError;
+  const bool found = file.isOpen() && file.tryFetch(*CLI.primaryKey()) == data::ErrorCode::NoError;
+  if (!found) file.clearBuffer();
+  if (opened) file.close();
+}
 
 runtime::Byte ClientFormBase::PrimeUpdate() {
   if (const runtime::Byte level = deleteTransaction_.begin(Request); level != 0) return level;

@@ -24,6 +24,12 @@ class ClientFormBase : public frame::FrameWindowManager {
   runtime::Byte TakeCloseEvent() override;
 
  protected:
+  /// The class library's opening, then the request the form works in: one
+  /// the modes table does not know (0, as a menu opens the form) names no
+  /// client fetched for it, so the form opens as a view of the client whose
+  /// number the buffer holds, read again, or of an empty record when no
+  /// client has it. So what the status bar says is what "Aceptar" does.
+  runtime::Byte parentInit() override;
   /// The member's checks, save and what follows it; a level other than
   /// Benign keeps the form open.
   virtual runtime::Byte completeSave() = 0;
@@ -37,6 +43,8 @@ class ClientFormBase : public frame::FrameWindowManager {
   void show(const char* use, bool on);
 
  private:
+  void showStoredClient();
+
   ClientDeleteTransaction deleteTransaction_;
 };
 

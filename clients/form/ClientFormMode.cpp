@@ -30,6 +30,12 @@ const ClientFormMode& clientFormMode(runtime::Byte request) {
   return kModes.back();
 }
 
+bool clientFormKnowsRequest(runtime::Byte request) {
+  for (const ClientFormMode& mode : kModes)
+    if (mode.request == request) return true;
+  return false;
+}
+
 bool clientFormAsksBeforeClosing(runtime::Byte request, bool recordChanged, bool listChanged) {
   return clientFormMode(request).asksBeforeClosing && (recordChanged || listChanged);
 }

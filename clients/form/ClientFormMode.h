@@ -28,6 +28,10 @@ struct ClientFormMode {
 /// never write, and its right letter is "V".
 const ClientFormMode& clientFormMode(runtime::Byte request);
 
+/// Whether the modes table has a row of its own for `request` (insert,
+/// change, delete or view).
+bool clientFormKnowsRequest(runtime::Byte request);
+
 /// Whether closing the form without ?OK must ask the user first.
 bool clientFormAsksBeforeClosing(runtime::Byte request, bool recordChanged, bool listChanged);
 

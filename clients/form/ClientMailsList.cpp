@@ -1,5 +1,7 @@
 #include "clients/form/ClientMailsList.h"
 
+#include "platform/data/dict/NumberDraw.h"
+#include "platform/data/lib/EngineFailure.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SqlValue.h"
 #include "platform/db/ThreadConnection.h"
@@ -85,17 +87,24 @@ runtime::Byte ClientMailsList::Save(runtime::Long client) {
     std::vector<std::pair<Row*, short>> written;
     for (Row& row : rows_) {
       if (row.state != Row::State::Added) continue;
-      const db::SqlCell highest = connection.queryValue(
-          "SELECT COALESCE(MAX(Item), 0) FROM CLIENTES_MAILS WHERE Id_Cliente = ?", {db::SqlValue::integer(client)});
-      const long next = std::stol(highest.value_or("0")) + 1;
+      // The items of every client's e-mails are one sequence: the highest of
+      // the whole table, locked until the save ends, plus one, so that two
+      // desks saving at once never draw the same number.
+      const data::NumberDraw::Result drawn =
+          data::NumberDraw::next(connection, "SELECT MAX(Item) FROM Clientes_Mails", "CLIENTES_MAILS", "Item");
+      if (!drawn.number) {
+        data::showEngineFailure("No se pudo numerar el e-mail.", drawn.error, 0, "Error",
+                                runtime::MessageIcon::Exclamation);
+        return 1;
+      }
       // The item is a 16-bit number: past its largest value it would wrap
-      // onto the client's first rows, so the save is refused instead.
-      if (next > kLastMailItem) {
-        runtime::message("No se puede agregar el e-mail: el cliente ya tiene el último número de ítem (32767).",
+      // onto the first rows, so the save is refused instead.
+      if (*drawn.number > kLastMailItem) {
+        runtime::message("No se puede agregar el e-mail: los e-mails ya llegaron al último número de ítem (32767).",
                          "Error", runtime::MessageIcon::Exclamation);
         return 1;
       }
-      const short item = static_cast<short>(next);
+      const short item = static_cast<short>(*drawn.number);
       connection.execute("INSERT INTO CLIENTES_MAILS (Id_Cliente, Item, Email, Descripcion) VALUES (?, ?, ?, ?)",
                          {db::SqlValue::integer(client), db::SqlValue::integer(item), db::SqlValue::text(row.email),
                           db::SqlValue::text(row.description)});

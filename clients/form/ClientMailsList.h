@@ -9,9 +9,11 @@
 namespace kantova::clients {
 
 /// The client's other e-mail addresses (CLIENTES_MAILS), kept in memory while
-/// the form runs and written with the client. A new address gets its item
-/// number only when it is written, inside the save's transaction and after
-/// the one written before it, so that several addresses added in one session
+/// the form runs and written with the client. The item numbers of all
+/// clients' addresses are one sequence: a new address gets the whole table's
+/// highest item plus one, drawn only when it is written, inside the save's
+/// transaction with the highest row locked and after the one written before
+/// it, so that several addresses added in one session or at several desks
 /// never share a number.
 class ClientMailsList : public ClientChildList {
  public:

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "accounting/CtaCont_BuscarId.h"
+#include "clients/form/ClientContracts.h"
 #include "clients/form/ClientDescriptions.h"
 #include "clients/form/ClientDisplayName.h"
 #include "clients/form/ClientFieldLookups.h"
@@ -107,6 +108,7 @@ ClientRecordForm::ClientRecordForm(const frame::FrameDescription& description, C
   react("?BCP", [this] { return openWebAddress(); });
   react("?LOOKUPFILE", [this] { return chooseFolder(); });
   react("?DATOSADIC", [this] { return showExtraFields(); });
+  react("?BCONTRATOS", [this] { return showContracts(); });
 }
 
 void ClientRecordForm::react(std::string use, Reaction take) { reactions_.push_back({std::move(use), std::move(take)}); }
@@ -184,7 +186,7 @@ bool ClientRecordForm::loadMails() {
     runtime::message("No se pudieron leer los e-mails del cliente.", "Error", runtime::MessageIcon::Exclamation);
     return false;
   }
-  mailsEditor_.bind(window());
+  mailsEditor_.bind(*this);
   return true;
 }
 
@@ -231,6 +233,28 @@ void ClientRecordForm::findOpeningData() {
     accounting::CTACONT_BUSCARID(std::to_string(CLI.Id_Alias_Cta_Cont_Venta.get()), runtime::today());
   if (CLI.Id_Alias_Cta_Cont_Venta_Dol.get() != 0)
     accounting::CTACONT2_BUSCARID(std::to_string(CLI.Id_Alias_Cta_Cont_Venta_Dol.get()), runtime::today());
+}
+
+void ClientRecordForm::keepOpeningCopy() { opening_->assign(CLI); }
+
+const ClientesRecord& ClientRecordForm::openingCopy() const { return static_cast<const ClientesRecord&>(*opening_); }
+
+// Only a change moves the debit's dates, compared with the client as the
+// form opened it; an end taken back is stored as NULL.
+void ClientRecordForm::setCardDates() {
+  if (Request != data::ChangeRecord) return;
+  const ClientesRecord& opened = openingCopy();
+  const std::string card = clipRecordFormText(CLI.Id_Tarjeta.get());
+  const bool cardChanged = card != clipRecordFormText(opened.Id_Tarjeta.get());
+  if (CLI.Activo.get() != 0 && !card.empty() && cardChanged) {
+    CLI.Tar_Fecha_Alta_D = runtime::today();
+    CLI.Tar_Fecha_Baja_D.setNull();
+  }
+  if (card.empty() && CLI.Tar_Fecha_Baja_D.get() == 0 && cardChanged) CLI.Tar_Fecha_Baja_D = runtime::today();
+  if (CLI.Activo.get() == 0 && opened.Activo.get() != 0 && !card.empty()) {
+    CLI.Id_Tarjeta = "";
+    CLI.Tar_Fecha_Baja_D = runtime::today();
+  }
 }
 
 void ClientRecordForm::CalcularEdad() {
@@ -316,6 +340,7 @@ void ClientRecordForm::runPhotoFollowUp(Long client) {
 // A row open in a list takes its keys before the form's keyboard navigation
 // does: Enter stores the row instead of moving to the next control.
 Byte ClientRecordForm::TakeEvent() {
+  if (mailsEditor_.editing()) return mailsEditor_.TakeEvent(event());
   for (ClientEditedList* list : editedLists_)
     if (list->eip().editing()) return list->TakeEvent(event());
   takeFormEvent();
@@ -360,7 +385,6 @@ Byte ClientRecordForm::TakeAccepted() {
   const Byte level = FrameWindowManager::TakeAccepted();
   if (acceptAll()) return level;
   const int accepted = event().control;
-  if (Request != data::ViewRecord && mailsEditor_.take(accepted)) return Level::Benign;
   const runtime::Control* found = window().find(accepted);
   if (found == nullptr) return level;
   const std::string use = found->use();
@@ -527,6 +551,15 @@ Byte ClientRecordForm::chooseFolder() {
 Byte ClientRecordForm::showExtraFields() {
   Update();
   data::XCAMPOS_DATOS(Request, "CLIENTE", CLI.Id_Cliente.get());
+  return Level::Benign;
+}
+
+// The client's contracts, in their own window; the form waits for it and
+// shows itself again afterwards.
+Byte ClientRecordForm::showContracts() {
+  Update();
+  openClientContracts(CLI.Id_Cliente.get());
+  window().display();
   return Level::Benign;
 }
 

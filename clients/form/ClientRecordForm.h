@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -23,6 +24,7 @@
 #include "clients/form/ClientSellersList.h"
 #include "clients/form/ClientTabReactions.h"
 #include "clients/form/ClientWithholdingsList.h"
+#include "dictionary/clients/ClientesRecord.h"
 #include "platform/runtime/window/Driver.h"
 
 namespace kantova::clients {
@@ -152,6 +154,15 @@ class ClientRecordForm : public ClientFormBase {
   /// The extra fields of the client's type and the sales accounts' numbers
   /// and descriptions as the chart has them today.
   void findOpeningData();
+  /// Keeps the client as the opening left it: the save compares the card and
+  /// the state with it.
+  void keepOpeningCopy();
+  /// The client as the opening left it.
+  const ClientesRecord& openingCopy() const;
+  /// The automatic debit's dates, before a change is written: a new card
+  /// of an active client starts today (and ends no more), a card taken away
+  /// ends today, and a client deactivated with a card loses it today.
+  void setCardDates();
   void CalcularEdad();
   void setFingerprintIndicators();
   /// The user must hold the client type's right for the request, and a
@@ -201,6 +212,7 @@ class ClientRecordForm : public ClientFormBase {
   runtime::Byte openWebAddress();
   runtime::Byte chooseFolder();
   runtime::Byte showExtraFields();
+  runtime::Byte showContracts();
   runtime::Byte afterMessage(runtime::Byte sent, const runtime::FixedText& result);
   bool isControl(int number, std::string_view use);
 
@@ -213,6 +225,7 @@ class ClientRecordForm : public ClientFormBase {
   ClientSalesAccounts salesAccounts_;
   std::vector<NamedReaction> reactions_;
   std::string referencedHeading_;  // ?CLIENTEREFERENCIADO
+  std::unique_ptr<data::Record> opening_ = CLIENTES.create(CLIENTES);  // the client as opened
   bool lookupsOpened_ = false;
   bool sheetsOpened_ = false;
   bool photosOpened_ = false;

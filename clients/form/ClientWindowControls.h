@@ -18,7 +18,12 @@ inline ControlDescription button(std::string use, std::string text) {
 }
 inline ControlDescription entry(std::string use) { return {.kind = ControlKind::Entry, .use = std::move(use)}; }
 inline ControlDescription prompt(std::string text) { return {.kind = ControlKind::Prompt, .text = std::move(text)}; }
-inline ControlDescription shown(std::string use) { return {.kind = ControlKind::String, .use = std::move(use)}; }
+/// A text that shows what its use-name names (a looked-up row's description,
+/// a variable). Without a picture the runtime takes a string for a fixed
+/// label, bound to nothing, so every shown value carries one.
+inline ControlDescription shown(std::string use, std::string picture = "@s100") {
+  return {.kind = ControlKind::String, .use = std::move(use), .picture = std::move(picture)};
+}
 inline ControlDescription text(std::string use) { return {.kind = ControlKind::Text, .use = std::move(use)}; }
 inline ControlDescription check(std::string use, std::string caption) {
   return {.kind = ControlKind::Check, .use = std::move(use), .text = std::move(caption)};

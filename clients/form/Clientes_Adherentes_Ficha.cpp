@@ -23,6 +23,8 @@
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/runtime/base/DynamicCall.h"
 #include "platform/runtime/values/Date.h"
+#include "platform/runtime/values/Value.h"
+#include "platform/runtime/window/Binding.h"
 #include "platform/runtime/window/Control.h"
 #include "platform/runtime/window/Event.h"
 #include "platform/runtime/window/KeyCode.h"
@@ -100,6 +102,14 @@ class ContactForm : public frame::FrameWindowManager {
   Byte Init() override {
     if (const Byte level = FrameWindowManager::Init(); level != Level::Benign) return level;
     OkControl = Request == data::ViewRecord ? 0 : control("?OK:2");
+    // The contact's document number is a 32-bit number, though the stored
+    // column holds wider ones: a larger number is refused as it is typed.
+    runtime::bindControl(window(), "?CADE:DOC_NRO",
+                         runtime::bindFunctions([] { return CADE.Doc_Nro.toValue(); },
+                                                [](const runtime::Value& typed) { CADE.Doc_Nro.setValue(typed); },
+                                                [](const runtime::Value& typed) {
+                                                  return typed.wholeWithin(-2147483648LL, 2147483647LL);
+                                                }));
     AddItem(control("?CANCEL"), data::RequestCancelled);
     if (CADE.Activo.get() == 1) CADE.Fecha_Baja_D = 0;
     for (const DateEntry& date : kDates)
@@ -272,7 +282,7 @@ const runtime::WindowDescription& clientContactWindow() {
           button("?CALLLOOKUP", "lookup.ico"),
           shown("?DOCTIP2:DESCRIPCION"),
           prompt("Doc. Nro.:"),
-          entry("?CADE:DOC_NRO", "@n11"),
+          entry("?CADE:DOC_NRO", "@n10"),
           prompt("E-mail:"),
           entry("?CADE:EMAIL", "@s254"),
           prompt("Tel:"),

@@ -171,8 +171,6 @@ class ClientForm : public ClientRecordForm {
   Byte openPortal();
   Byte scanDocument();
 
-  Byte openingActive_ = 1;
-  Long openingDeactivation_ = 0;
   ClientPhoto photo_;
   ClientExclusionsList exclusions_;
   std::string openingEmail_;
@@ -229,9 +227,9 @@ data::Record& recordAtOpen() {
 Byte ClientForm::parentInit() {
   hint_ = data::GLO.EVENTO.get();
   data::GLO.EVENTO = 0;
-  if (clip(CLI.Sexo.get()).empty()) CLI.Sexo = "N";
   families_ = clip(frame::XPARAM.Get("Fam_CuotasSoc").toText()).substr(0, 1000);
-  if (const Byte level = FrameWindowManager::parentInit(); level != Level::Benign) return level;
+  if (const Byte level = ClientFormBase::parentInit(); level != Level::Benign) return level;
+  if (clip(CLI.Sexo.get()).empty()) CLI.Sexo = "N";
   // The field history: the history key in any control that shows a client
   // field puts back the value the field had when the form opened.
   addFieldHistory(recordAtOpen(), clientFormFieldControls());
@@ -255,8 +253,7 @@ Byte ClientForm::Init() {
   calendars_.addHints(window());
   findOpeningData();
   recordAtOpen().assign(CLI);
-  openingActive_ = CLI.Activo.get();
-  openingDeactivation_ = CLI.Fecha_Baja_D.get();
+  keepOpeningCopy();
   window().display();
   // The photo tells its own failures where they happen; whatever happens
   // there, the opening goes on to the rights and the management key below.
@@ -668,6 +665,7 @@ Byte ClientForm::completeSave() {
   }
   fillAddressDescriptions();
   applyClientFixUps(context.parameters);
+  setCardDates();
   if (Request == data::DeleteRecord) mails_.removeAll();
   const Byte request = Request;
   const Byte level = saveClient({.request = request,
@@ -681,8 +679,8 @@ Byte ClientForm::completeSave() {
   if (!commitDelete()) return Level::Notify;
   const Long client = CLI.Id_Cliente.get();
   runClientFollowUps({.request = request,
-                      .openingActive = openingActive_,
-                      .openingDeactivation = openingDeactivation_,
+                      .openingActive = openingCopy().Activo.get(),
+                      .openingDeactivation = openingCopy().Fecha_Baja_D.get(),
                       .renumberOnReactivation = wholeParameter("Cli_Renum_Al_React"),
                       .deactivateMembers = wholeParameter("Cli_Baja_Tit")});
   if (request == data::InsertRecord) runPhotoFollowUp(client);

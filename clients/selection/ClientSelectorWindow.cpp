@@ -80,7 +80,6 @@ class SelectorWindow : public frame::FrameWindowManager {
   Byte Init() override;
   Byte Kill() override;
   Byte TakeAccepted() override;
-  Byte TakeFieldEvent() override;
 
  private:
   std::shared_ptr<runtime::Binding> bindingOf(std::string_view use);
@@ -114,7 +113,6 @@ class SelectorWindow : public frame::FrameWindowManager {
   std::string presetName_;
   runtime::Long currentPreset_ = 0;
   bool opened_ = false;
-  bool picking_ = false;
 };
 
 runtime::Byte SelectorWindow::Init() {
@@ -285,10 +283,10 @@ bool SelectorWindow::fetch(const SelectorLookup& lookup) {
     return false;
   data::Field& field = *key->parts().front().field;
   const std::string code = values_.text(variableOf(lookup.entry));
-  // A code longer than the key is looked up by its first characters; a
-  // CSTRING keeps one character less than its width.
-  const int room = field.kind() == data::FieldKind::CString ? field.width() - 1 : field.width();
-  const std::size_t width = room > 0 ? static_cast<std::size_t>(room) : code.size();
+  // A code longer than the key is looked up by its first characters: as
+  // many as the key's field holds (a CSTRING's width already leaves out its
+  // terminator).
+  const std::size_t width = field.width() > 0 ? static_cast<std::size_t>(field.width()) : code.size();
   field.setText(code.substr(0, std::min(code.size(), width)));
   data::FileManager& file = data::FileManager::of(key->record().file());
   const bool opened = !file.isOpen() && file.open() == data::ErrorCode::NoError;
@@ -302,7 +300,6 @@ bool SelectorWindow::fetch(const SelectorLookup& lookup) {
 bool SelectorWindow::pick(const SelectorLookup& lookup) {
   data::GlobalRequest = data::SelectRecord;
   data::GlobalResponse = data::RequestCancelled;
-  picking_ = true;
   const int called =
       lookup.argument.empty()
           ? runtime::DynamicCall::call("KANTOVA", lookup.picker)
@@ -310,7 +307,6 @@ bool SelectorWindow::pick(const SelectorLookup& lookup) {
                                        {std::string(runtime::clip(values_.text(variableOf(lookup.argument))))});
   if (called != runtime::DynamicCall::kDone)
     data::GlobalResponse = data::RequestCancelled;
-  picking_ = false;
   if (data::GlobalResponse != data::RequestCompleted)
     return false;
   data::Key* key = data::FileRegistry::findKey(lookup.key);
@@ -403,7 +399,7 @@ void SelectorWindow::overwritePreset() {
   if (!number)
     return;
   if (runtime::message("¿Desea modificar el seteo seleccionado?", "Modificación de Seteo",
-                       runtime::MessageIcon::Question, "&Yes|&No", 1) != 1)
+                       runtime::MessageIcon::Question, runtime::kYesNoButtons, 1) != 1)
     return;
   const std::string refused = SelectorSettings::store(member_.procedure, *number, values_);
   if (!refused.empty())
@@ -417,7 +413,7 @@ void SelectorWindow::deletePreset() {
   if (!number)
     return;
   if (runtime::message("Desea eliminar el seteo seleccionado?", "Eliminacion de Seteo",
-                       runtime::MessageIcon::Question, "&Yes|&No", 1) != 1)
+                       runtime::MessageIcon::Question, runtime::kYesNoButtons, 1) != 1)
     return;
   const std::string refused = presets_.removeStored(*number);
   if (!refused.empty()) {
@@ -470,7 +466,7 @@ runtime::Byte SelectorWindow::TakeAccepted() {
       continue;
     if (is(lookup.button))
       lookupButton(lookup);
-    else if (is(lookup.entry) && lookup.entry != "?LOC:ID_PROMOTOR") {
+    else if (is(lookup.entry)) {
       window().update();
       validate(lookup);
     }
@@ -481,23 +477,6 @@ runtime::Byte SelectorWindow::TakeAccepted() {
   for (const SelectorCalendar& calendar : selectorCalendars())
     if (is(calendar.button))
       askDate(calendar);
-  return level;
-}
-
-// The promoter is checked when its entry gets the focus: a code that is not
-// there, none included, opens the promoter picker at once.
-runtime::Byte SelectorWindow::TakeFieldEvent() {
-  const Byte level = FrameWindowManager::TakeFieldEvent();
-  if (level != classlib::Level::Benign || !window().isOpen() || picking_)
-    return level;
-  if (event().code == runtime::EventCode::Selected && is("?LOC:ID_PROMOTOR")) {
-    const SelectorLookup& promoter = *std::find_if(selectorLookups().begin(), selectorLookups().end(),
-                                                   [](const SelectorLookup& l) { return l.entry == "?LOC:ID_PROMOTOR"; });
-    window().update();
-    if (!fetch(promoter))
-      pick(promoter);
-    window().display();
-  }
   return level;
 }
 

@@ -3,7 +3,6 @@
 #include <mutex>
 #include <string>
 
-#include "clients/form/ClientMailsEditor.h"
 #include "clients/variants/ClientAddressLoader.h"
 #include "clients/variants/Cliente_Form_Rpt.h"
 #include "clients/variants/Cliente_Formularios.h"
@@ -38,7 +37,6 @@ void registerClientVariantExports(runtime::ExportTable& table) {
   std::call_once(catalogued, [] {
     runtime::WindowCatalog::add(reducedClientWindow);
     runtime::WindowCatalog::add(lookAlikeClientWindow);
-    runtime::WindowCatalog::add(clientEmailWindow);
     runtime::WindowCatalog::add(clientCategoryWindow);
     runtime::WindowCatalog::add(boatHoldersWindow);
     runtime::WindowCatalog::add(boatHolderWindow);

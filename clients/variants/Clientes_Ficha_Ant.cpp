@@ -18,6 +18,7 @@
 #include "clients/form/ClientDisplayName.h"
 #include "clients/form/ClientFieldLookups.h"
 #include "clients/form/ClientFollowUps.h"
+#include "clients/form/ClientContracts.h"
 #include "clients/form/ClientFormMode.h"
 #include "clients/form/ClientHistoryList.h"
 #include "clients/form/ClientMailsList.h"
@@ -146,7 +147,6 @@ class OldClientForm : public ClientRecordForm {
   void showStreetInParts();
   void MostrarUltCuota();
   void fillAddressDescriptions();
-  void setDebitDates();
   Byte completeSave() override;
 
   // The photo.
@@ -161,7 +161,6 @@ class OldClientForm : public ClientRecordForm {
   Byte enlargePhoto();
   Byte captureBiometrics();
 
-  std::unique_ptr<data::Record> opening_ = CLIENTES.create(CLIENTES);  // the opening copy
   classlib::ImageControl photo_;  // ?IMAGECTRL
   std::string canceledOnly_;   // Loc:MostrarSoloCaneladas, written back unchanged
   std::string families_;       // Fam_CuotasSoc
@@ -211,7 +210,7 @@ OldClientForm::OldClientForm()
 Byte OldClientForm::parentInit() {
   canceledOnly_ = frame::UserVar_Get(kClientesFichaAntProcedure, kCanceledOnly);
   families_ = textParameter("Fam_CuotasSoc").substr(0, 1000);
-  if (const Byte level = FrameWindowManager::parentInit(); level != Level::Benign) return level;
+  if (const Byte level = ClientFormBase::parentInit(); level != Level::Benign) return level;
   // The history key in any control that shows a client field puts back the
   // value the field had in the last client saved on this thread.
   addFieldHistory(lastSaved(), oldClientFormFieldControls());
@@ -232,7 +231,7 @@ Byte OldClientForm::Init() {
     if (runtime::Control* list = window().find(use)) list->setRowHeight(10);
   calendars_.addHints(window());
   findOpeningData();
-  opening_->assign(CLI);
+  keepOpeningCopy();
   window().display();
   photo_.Init(window(), "?IMAGECTRL");
   photo_.Draw();  // the area stays hidden until a picture is loaded
@@ -545,24 +544,6 @@ void OldClientForm::fillAddressDescriptions() {
     CLI.Localidad_Cob_Descrip = clip(data::LOC2.Descripcion.get());
 }
 
-// The automatic debit follows the card and the client's state, compared
-// with the client as the form opened it.
-void OldClientForm::setDebitDates() {
-  if (Request != data::ChangeRecord) return;
-  const auto& opened = static_cast<const ClientesRecord&>(*opening_);
-  const std::string card = clip(CLI.Id_Tarjeta.get());
-  const bool cardChanged = card != clip(opened.Id_Tarjeta.get());
-  if (CLI.Activo.get() != 0 && !card.empty() && cardChanged) {
-    CLI.Tar_Fecha_Alta_D = runtime::today();
-    CLI.Tar_Fecha_Baja_D = 0;
-  } else if (card.empty() && CLI.Tar_Fecha_Baja_D.get() == 0 && cardChanged) {
-    CLI.Tar_Fecha_Baja_D = runtime::today();
-  } else if (CLI.Activo.get() == 0 && opened.Activo.get() != 0 && !card.empty()) {
-    CLI.Id_Tarjeta = "";
-    CLI.Tar_Fecha_Baja_D = runtime::today();
-  }
-}
-
 Byte OldClientForm::completeSave() {
   const OldClientCheckContext context{
       .request = Request,
@@ -597,7 +578,7 @@ Byte OldClientForm::completeSave() {
   fillAddressDescriptions();
   applyClientFixUps({.cliCalleDesc = wholeParameter("Cli_Calle_Desc"),
                      .cliCodAntNull = wholeParameter("Cli_Cod_Ant_Null")});
-  setDebitDates();
+  setCardDates();
   if (Request == data::DeleteRecord) mails_.removeAll();
   const Byte request = Request;
   const Byte level = saveClient({.request = request,
@@ -612,14 +593,9 @@ Byte OldClientForm::completeSave() {
   if (!commitDelete()) return Level::Notify;
   lastSaved().assign(CLI);
   const Long client = CLI.Id_Cliente.get();
-  if (request == data::InsertRecord && wholeParameter("Cli_Pregunt_Cont") != 0) {
-    runtime::sound("question");
-    if (runtime::message("¿Desea cargar un contrato al cliente?", "Carga de contratos", runtime::MessageIcon::Question,
-                         "&Si|&No", 1) == 1)
-      runtime::DynamicCall::call("KANTOVA", "CONTRATOS:CLI@Fl", {std::to_string(client)});
-  }
+  if (request == data::InsertRecord) offerContractToNewClient(client);
   if (request == data::InsertRecord) runPhotoFollowUp(client);
-  const auto& opened = static_cast<const ClientesRecord&>(*opening_);
+  const ClientesRecord& opened = openingCopy();
   runClientFollowUps({.request = request,
                       .openingActive = opened.Activo.get(),
                       .openingDeactivation = opened.Fecha_Baja_D.get(),

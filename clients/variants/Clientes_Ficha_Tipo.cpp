@@ -39,9 +39,6 @@ using runtime::ControlKind;
 
 constexpr const char* kRightsRefused =
     "No tiene permisos para esta operación con este tipo de cliente / categoría.";
-// The class library's errors for a request the form does not allow.
-constexpr int kInsertNotAllowed = 25;
-constexpr int kDeleteNotAllowed = 14;
 constexpr int kCategoryPicker = 1;
 
 const runtime::WindowDescription kClientesFichaTipoWindow{
@@ -184,7 +181,8 @@ class ClientCategoryForm : public ClientCodeForm {
   Byte parentInit() override {
     if (const Byte level = FrameWindowManager::parentInit(); level != Level::Benign) return level;
     if (Request == data::InsertRecord || Request == data::DeleteRecord) {
-      classlib::AppErrors().Throw(Request == data::InsertRecord ? kInsertNotAllowed : kDeleteNotAllowed);
+      classlib::AppErrors().Throw(Request == data::InsertRecord ? classlib::ErrorId::InsertNotAllowed
+                                                                 : classlib::ErrorId::DeleteNotAllowed);
       return Level::Notify;
     }
     const std::pair<int, const data::Field*> history[] = {

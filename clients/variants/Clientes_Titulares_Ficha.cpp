@@ -31,7 +31,6 @@ namespace Level = classlib::Level;
 using runtime::Byte;
 using runtime::ControlKind;
 
-constexpr int kClientesTitularesFichaDeleteNotAllowed = 14;
 constexpr int kClientPicker = 1;
 
 const runtime::WindowDescription kClientesTitularesFichaWindow{
@@ -140,7 +139,7 @@ class BoatHolderForm : public ClientCodeForm {
   Byte parentInit() override {
     if (const Byte level = FrameWindowManager::parentInit(); level != Level::Benign) return level;
     if (Request == data::DeleteRecord) {
-      classlib::AppErrors().Throw(kClientesTitularesFichaDeleteNotAllowed);
+      classlib::AppErrors().Throw(classlib::ErrorId::DeleteNotAllowed);
       return Level::Notify;
     }
     const std::pair<int, const data::Field*> history[] = {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "clients/form/ClientContracts.h"
 #include "clients/form/ClientDescriptions.h"
 #include "clients/form/ClientSave.h"
 #include "clients/form/ClientSaveChecks.h"
@@ -190,7 +191,7 @@ Long ReducedClientForm::nextClientNumber() {
 
 // Every data field of the window takes part in the field history.
 Byte ReducedClientForm::parentInit() {
-  if (const Byte level = FrameWindowManager::parentInit(); level != Level::Benign) return level;
+  if (const Byte level = ClientFormBase::parentInit(); level != Level::Benign) return level;
   AddHistoryFile(CLI, recordAtOpen());
   const auto& fields = CLI.fields();
   for (std::size_t i = 0; i < fields.size(); ++i) {
@@ -241,7 +242,7 @@ Byte ReducedClientForm::Init() {
     Kill();
     return Level::Notify;
   }
-  mailsEditor_.bind(window());
+  mailsEditor_.bind(*this);
   if (const Byte level = checkRights(); level != Level::Benign) {
     Kill();
     return level;
@@ -289,6 +290,8 @@ void ReducedClientForm::Reset(bool force) {
 
 Byte ReducedClientForm::TakeEvent() {
   const runtime::Event& current = event();
+  // The address being typed in the list takes every event first.
+  if (mailsEditor_.editing()) return mailsEditor_.TakeEvent(current);
   if (birthCalendar_.press(window(), current)) return Level::Benign;
   if (current.code == runtime::EventCode::AlertKey) {
     if (current.key == kF10) {
@@ -366,7 +369,6 @@ Byte ReducedClientForm::TakeAccepted() {
     if (const runtime::Control* found = window().find(accepted); found != nullptr)
       if (const ClientCalendar* date = birthCalendar_.take(*this, found->use()); date != nullptr && date->button == found->use())
         return Level::Benign;
-    if (Request != data::ViewRecord && mailsEditor_.take(accepted)) return Level::Benign;
     if (takeLookup(accepted, true) || takeLookup(accepted, false)) return FrameWindowManager::TakeAccepted();
     if (accepted == control("?CLI:PLANO_MATRIZ")) {
       pickers::TPL.PLANO_NRO = CLI.Plano_Nro.get();
@@ -457,14 +459,10 @@ Byte ReducedClientForm::completeSave() {
   if (!commitDelete()) return Level::Notify;
   const Long client = CLI.Id_Cliente.get();
   SetResponse(data::RequestCompleted);
-  if (request == data::InsertRecord && wholeParameter("Cli_Pregunt_Cont") != 0) {
-    runtime::sound("question");
-    if (runtime::message("¿Desea cargar un contrato al cliente?", "Carga de contratos", runtime::MessageIcon::Question,
-                         "&Si|&No", 1) == 1) {
-      // The client's contracts window takes the new number as its argument.
-      data::GLO.ID_CLIENTE = client;
-      runtime::DynamicCall::call("KANTOVA", "CONTRATOS:CLI@Fl", {std::to_string(client)});
-    }
+  if (request == data::InsertRecord) {
+    // The new client is the program's current one before its contracts open.
+    data::GLO.ID_CLIENTE = client;
+    offerContractToNewClient(client);
   }
   if (request != data::DeleteRecord) endContractsOfDeactivatedClient();
   if (request == data::InsertRecord) data::CLIENTE_VERIFLISTANEGRA(client);

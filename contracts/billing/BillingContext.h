@@ -61,7 +61,9 @@ struct BillingContext {
   BillingTransaction transaction;  ///< the transaction being built
   BillingVoucher voucher;          ///< the voucher being built
   VoucherAmounts amounts;          ///< its running sums
-  runtime::Long lastItem = 0;      ///< the last line number of the voucher
+  /// The line counter of the contract's run: set to 0 when the contract's
+  /// lines start and carried across its vouchers (one per product).
+  runtime::Long itemsNro = 0;
   bool facCItems = false;          ///< an item amount was added
   runtime::Decimal importeABonif;  ///< the base of the percentage bonus
   runtime::Decimal porcBonif, impBonif;

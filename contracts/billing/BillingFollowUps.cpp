@@ -76,8 +76,11 @@ void BillingFollowUps::searchUnpaid() {
   const runtime::Long limit = runtime::addDays(runtime::dateFromYmd(items.year, items.month, kMiddleOfMonth),
                                                -static_cast<int>((tolerance + 1) * kDaysPerPeriod));
   for (const runtime::Long id : found) {
-    const std::string period =
-        data::SQL.FETCH("SELECT Fecha_QA FROM Cbtes_Items WHERE Id_Trans = ? AND Item = 1", {data::BoundValue(id)});
+    // The voucher's first line: billing numbers lines from a counter with
+    // offsets, so a voucher it wrote may have no line 1 (a surcharge takes
+    // 121 and the contract's items follow from 2).
+    const std::string period = data::SQL.FETCH("SELECT TOP 1 Fecha_QA FROM Cbtes_Items WHERE Id_Trans = ? ORDER BY Item",
+                                               {data::BoundValue(id)});
     if (period.empty()) {
       c_.fail("Error al leer el item del cbte. anuladar. trans: " + std::to_string(id) + " - " +
               data::traceEngineFailure("", data::SQL.errorText()));

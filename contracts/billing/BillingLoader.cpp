@@ -1,5 +1,6 @@
 #include "contracts/billing/BillingLoader.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -86,7 +87,7 @@ void BillingLoader::load() {
   if (CONTIP.Cant_Per_Impagos.get() != 0)
     BillingFollowUps(c_).searchUnpaid();
 
-  c_.lastItem = 0;
+  c_.itemsNro = 0;
   c_.facCItems = false;
   c_.importeABonif = Decimal();
   if (!perProduct_)
@@ -138,7 +139,6 @@ void BillingLoader::startVoucher() {
   c_.amounts.porcIva = c_.params.tasaIva1;
   c_.amounts.porcIva2 = c_.params.tasaIva2;
   c_.amounts.porcIva3 = c_.params.tasaIva3;
-  c_.lastItem = 0;
   c_.importeABonif = Decimal();
   v.Id_Trans = c_.local;
 
@@ -217,13 +217,24 @@ BillingItem BillingLoader::newItem(const Product& product, const Decimal& quanti
   return item;
 }
 
-// Each line of a voucher takes the next number of that voucher, so no two
-// lines share one whatever the sources and month rows added before.
-void BillingLoader::append(BillingItem item, bool bonusBase) {
+runtime::Long BillingLoader::nextLineNumber(runtime::Long offset) { return ++c_.itemsNro + offset; }
+
+// Other windows of the suite read the line numbers billing stores, so they
+// follow the counter and its offsets. These can meet within one voucher (a
+// surcharge at 1 + 120 and a percentage bonus at 11 + 110, or month rows
+// numbered by the rows already listed): a number already taken in the
+// voucher moves up to the next free one, so no two lines share one.
+void BillingLoader::append(BillingItem item, bool bonusBase, runtime::Long number) {
   if (c_.failed)
     return;
   item.Id_Trans = c_.local;
-  item.Item = ++c_.lastItem;
+  const std::vector<const BillingItem*> lines = c_.set.itemsOf(c_.local);
+  const auto taken = [&lines](runtime::Long n) {
+    return std::any_of(lines.begin(), lines.end(), [n](const BillingItem* line) { return line->Item == n; });
+  };
+  while (taken(number))
+    ++number;
+  item.Item = number;
   const std::string refused = c_.amounts.add(item.Id_Producto, item.Porc_Iva, item.Imp_Gravado, item.Imp_Iva);
   if (!refused.empty()) {
     c_.fail(refused);

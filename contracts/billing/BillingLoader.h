@@ -50,11 +50,19 @@ class BillingLoader {
   /// Prices a source's line: the price less the line's bonus, then the
   /// line's amounts, rounded as the batch asks.
   void priceLine(BillingItem& item, const Product& product, const runtime::Decimal& price);
-  void append(BillingItem item, bool bonusBase);
+  /// Counts a new line and gives its number: the counter plus the offset
+  /// of its kind (0 for the sources' lines and the rounding line, 100 for
+  /// the bonus product's amount, 110 for the percentage bonus, 120 for the
+  /// surcharge, 210 for the contract's amount bonus).
+  runtime::Long nextLineNumber(runtime::Long offset = 0);
+  /// Adds a line to the voucher being built under `number`; when another
+  /// line of that voucher already has it, under the next number none has.
+  void append(BillingItem item, bool bonusBase, runtime::Long number);
   /// With one voucher per product: the product's lines get their bonus
   /// lines, and its voucher is closed.
   void closeProductVoucher();
-  void addBonusItem(const std::string& code, const runtime::Decimal& bonus, const runtime::Decimal& bonif);
+  void addBonusItem(const std::string& code, const runtime::Decimal& bonus, const runtime::Decimal& bonif,
+                    runtime::Long offset);
 
   BillingContext& c_;
   bool perProduct_ = false;

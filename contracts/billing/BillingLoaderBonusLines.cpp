@@ -13,9 +13,15 @@ namespace {
 
 using namespace loader;
 
+// The offsets of the bonus lines' numbers over the line counter.
+constexpr runtime::Long kBonusProductAmountLine = 100;
+constexpr runtime::Long kPercentageBonusLine = 110;
+constexpr runtime::Long kContractAmountBonusLine = 210;
+
 }  // namespace
 
-void BillingLoader::addBonusItem(const std::string& code, const Decimal& bonus, const Decimal& bonif) {
+void BillingLoader::addBonusItem(const std::string& code, const Decimal& bonus, const Decimal& bonif,
+                                 runtime::Long offset) {
   if (c_.failed || bonus.isZero())
     return;
   Product product;
@@ -25,7 +31,7 @@ void BillingLoader::addBonusItem(const std::string& code, const Decimal& bonus, 
   item.Bonif = bonif;
   setAmounts(item, bonusAmounts(bonus, product.rate));
   item.Precio = item.Precio_Grav;
-  append(std::move(item), false);
+  append(std::move(item), false, nextLineNumber(offset));
 }
 
 // The percentage bonus item (with a bonus product) and the contract-amount
@@ -36,7 +42,7 @@ void BillingLoader::addBonusItems() {
   const std::string& bonusProduct = c_.params.loteBonifProd;
   if (!c_.porcBonif.isZero() && !bonusProduct.empty()) {
     const Decimal base = roundWithStep(c_.importeABonif * c_.porcBonif.divide(kBillingLoaderHundred), c_.params.loteDescRedon);
-    addBonusItem(bonusProduct, -base, CONT.Porc_Bonif.get());
+    addBonusItem(bonusProduct, -base, CONT.Porc_Bonif.get(), kPercentageBonusLine);
   }
   if (!CONT.Imp_Bonif.get().isZero() && bonusProduct.empty()) {
     const std::string first = clipped(data::SQL.FETCH(
@@ -46,7 +52,7 @@ void BillingLoader::addBonusItems() {
       c_.fail("Error al leer el producto  - el contrato no tiene items.");
       return;
     }
-    addBonusItem(first, -CONT.Imp_Bonif.get(), Decimal());
+    addBonusItem(first, -CONT.Imp_Bonif.get(), Decimal(), kContractAmountBonusLine);
   }
 }
 
@@ -60,7 +66,8 @@ void BillingLoader::addAmountBonusItem() {
             std::to_string(CONT.Id_Contrato.get()));
     return;
   }
-  addBonusItem(c_.params.loteBonifProd, -roundWithStep(c_.impBonif, c_.params.loteDescRedon), Decimal());
+  addBonusItem(c_.params.loteBonifProd, -roundWithStep(c_.impBonif, c_.params.loteDescRedon), Decimal(),
+               kBonusProductAmountLine);
 }
 
 void BillingLoader::addRoundingItem() {
@@ -80,7 +87,7 @@ void BillingLoader::addRoundingItem() {
       product.rate.isZero() ? difference : ((product.rate.divide(kBillingLoaderHundred) + 1) * difference).rounded(2);
   item.Imp_Iva = item.Imp_Final - item.Imp_Gravado;
   item.Precio = item.Precio_Grav;
-  append(std::move(item), false);
+  append(std::move(item), false, nextLineNumber());
 }
 
 }  // namespace kantova::contracts

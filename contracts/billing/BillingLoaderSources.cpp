@@ -23,6 +23,9 @@ namespace {
 
 using namespace loader;
 
+// The surcharge line's number is the line counter plus this offset.
+constexpr runtime::Long kSurchargeLine = 120;
+
 }  // namespace
 
 // The items of the last earlier voucher the search found unpaid, billed
@@ -67,7 +70,7 @@ void BillingLoader::addRebilledItems() {
     if (!readProduct(item.Id_Producto, "Error al leer el producto ", product))
       return;
     item.Id_Cond_Pago = product.condition;
-    append(std::move(item), true);
+    append(std::move(item), true, nextLineNumber());
     closeProductVoucher();
   }
 }
@@ -140,7 +143,7 @@ void BillingLoader::addDeliveryNotes() {
       return;
     priceLine(item, product, price);
     item.Precio = item.Precio_Grav;
-    append(std::move(item), true);
+    append(std::move(item), true, nextLineNumber());
     closeProductVoucher();
   }
 }
@@ -217,7 +220,7 @@ void BillingLoader::addSurcharge() {
   BillingItem item = newItem(product, Decimal(1));
   priceLine(item, product, price);
   item.Precio = item.Precio_Grav;
-  append(std::move(item), true);
+  append(std::move(item), true, nextLineNumber(kSurchargeLine));
   closeProductVoucher();
 }
 
@@ -252,7 +255,7 @@ void BillingLoader::addTypeProducts(bool& stop) {
     BillingItem item = newItem(product, quantity.isZero() ? Decimal(1) : quantity);
     item.Precio = price.rounded(5);
     priceLine(item, product, price);
-    append(std::move(item), true);
+    append(std::move(item), true, nextLineNumber());
     closeProductVoucher();
   }
 }
@@ -345,6 +348,9 @@ void BillingLoader::addContractItems() {
     item.Fecha_Venc_D = billing::lastOfMonth(item.Fecha_QA_D);
     const runtime::Long months = item.Cantidad.toInt64();
     if (product.splitsMonths && months > 1) {
+      // The item is counted once; each month row is numbered by the rows
+      // listed so far plus the counter.
+      nextLineNumber();
       for (const auto& [first, last] : billing::monthRows(item.Fecha_QA_D, months)) {
         BillingItem month = item;
         month.Fecha_QA_D = first;
@@ -353,11 +359,12 @@ void BillingLoader::addContractItems() {
         month.Descripcion_Producto = product.description;
         setAmounts(month, lineAmounts(price, Decimal(1), product.rate, Decimal()));
         month.Precio = month.Precio_Grav;
-        append(std::move(month), !row.noBonus);
+        append(std::move(month), !row.noBonus,
+               static_cast<runtime::Long>(c_.set.items.size()) + c_.itemsNro);
       }
     } else {
       setAmounts(item, lineAmounts(price, item.Cantidad, product.rate, c_.params.loteDescRedon));
-      append(std::move(item), !row.noBonus);
+      append(std::move(item), !row.noBonus, nextLineNumber());
     }
     closeProductVoucher();
   }

@@ -58,12 +58,19 @@ inline void trace(const std::string& text) {
   frame::Dbg_Log("APP: KANTOVA.APP. Proc: Contrato:Facturar. Embed: " + text);
 }
 
-// " - " and the file manager's texts of the last failure, as the failure
-// messages of the reads end.
+// How the failure messages of the reads end: " - ", the file manager's
+// message for its code ("Registro no encontrado"), " - " and the error text:
+// why the engine refused, in the system's words, or, when the engine gave no
+// text (a row that is not there), the code and the file it was read from.
+// The engine's own text goes to the trace only.
 inline std::string fileFailure(const data::FileDecl& file) {
   const data::FileManager& manager = data::FileManager::of(file);
-  // Why, in the system's words; the engine's text goes to the trace.
-  return " - " + data::traceFileFailure("", manager);
+  data::traceFileFailure("", manager);
+  const data::ErrorCode code = manager.lastError();
+  std::string why = data::engineFailureText("", manager.engineText());
+  if (why.empty())
+    why = "Error " + std::to_string(data::errorNumber(code)) + " al leer el archivo " + file.name;
+  return " - " + std::string(data::errorTextEs(code)) + " - " + why;
 }
 
 inline bool fetch(const data::FileDecl& file, const data::Key& key) {

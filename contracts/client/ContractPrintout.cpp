@@ -18,6 +18,7 @@
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/ProductPrice.h"
 #include "platform/data/lib/SQLODBCClass.h"
+#include "platform/runtime/expr/Expression.h"
 #include "platform/runtime/values/Date.h"
 #include "platform/runtime/values/Picture.h"
 #include "platform/runtime/values/Text.h"
@@ -185,20 +186,31 @@ void readLines(ContractPrint& print) {
   struct Item {
     ContractPrint::ProductLine line;
     Decimal typed;
+    std::string formula;
     runtime::Long room = 0;
   };
   std::vector<Item> items;
-  if (data::SQL.EXEC("SELECT Id_Producto, Cantidad, Precio, Flag_Facturable, Id_Prod_Familia_Sala FROM CONTRATOS_PROD "
-                     "WHERE Id_Contrato = ? ORDER BY Item",
+  if (data::SQL.EXEC("SELECT Id_Producto, Cantidad, Precio, Flag_Facturable, Id_Prod_Familia_Sala, Precio_Formula "
+                     "FROM CONTRATOS_PROD WHERE Id_Contrato = ? ORDER BY Item",
                      {data::BoundValue(CONT.Id_Contrato.get())}) == 0)
     while (data::SQL.NEXT() == 0)
       items.push_back({.line = {.product = clipped(data::SQL.COL(1)),
                                 .quantity = decimalOf(data::SQL.COL(2)),
                                 .billable = runtime::Value(data::SQL.COL(4)).toLong() != 0},
                        .typed = decimalOf(data::SQL.COL(3)),
+                       .formula = clipped(data::SQL.COL(6)),
                        .room = runtime::Value(data::SQL.COL(5)).toLong()});
   for (Item& item : items) {
     item.line.description = description(item.line.product);
+    if (!item.formula.empty()) {
+      // Billing prices such an item by its formula alone; one it cannot
+      // read prices the item at 0.
+      const runtime::ExprResult result = runtime::Expression::evaluate(item.formula);
+      item.line.amount = printedAmount(result.ok() ? result.value.toDecimal() : Decimal(), Decimal(),
+                                       item.line.quantity, item.line.billable);
+      print.lines.push_back(std::move(item.line));
+      continue;
+    }
     const Decimal list = item.line.billable && item.typed.isZero() ? listPrice(item.line.product) : Decimal();
     item.line.amount = printedAmount(item.typed, list, item.line.quantity, item.line.billable);
     print.lines.push_back(std::move(item.line));
@@ -231,7 +243,7 @@ void readSlots(ContractPrint& print) {
 Decimal printedAmount(const Decimal& typedPrice, const Decimal& listPrice, const Decimal& quantity, bool billable) {
   if (!billable) return Decimal();
   const Decimal price = typedPrice.isZero() ? listPrice : typedPrice;
-  return (price * quantity).rounded(2);
+  return (price * (quantity.isZero() ? Decimal(1) : quantity)).rounded(2);
 }
 
 std::string printedWeekday(runtime::Long day) {

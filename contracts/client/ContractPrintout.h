@@ -93,10 +93,13 @@ struct PrintoutOptions {
   bool photo = false;
 };
 
-/// The amount a product line prints: the typed price when it is not 0,
-/// else the list price, times the quantity, in cents; 0 for an item that
-/// is not billable. The same rule as the item view of the contracts window,
-/// for the type's products as for the contract's own items.
+/// The amount a product line prints: what billing charges for the line
+/// before bonuses and VAT, so that the printout and the invoice agree. The
+/// typed price when it is not 0 (for an item with a price formula, the
+/// formula's value), else the list price, times the quantity (a quantity of
+/// 0 is billed as 1), in cents; 0 for an item that is not billable. The type's
+/// products are priced from the list, and so multiplied by their quantity
+/// as billing does.
 runtime::Decimal printedAmount(const runtime::Decimal& typedPrice, const runtime::Decimal& listPrice,
                                const runtime::Decimal& quantity, bool billable);
 

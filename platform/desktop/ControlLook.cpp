@@ -104,6 +104,11 @@ constexpr IconName kIcons[] = {
     {"warning", "dialog-warning", QStyle::SP_MessageBoxWarning},
     {"error", "dialog-error", QStyle::SP_MessageBoxCritical},
     {"pregunta", "dialog-question", QStyle::SP_MessageBoxQuestion},
+    {"activo", "emblem-ok", QStyle::SP_DialogApplyButton},
+    {"active", "emblem-ok", QStyle::SP_DialogApplyButton},
+    {"noactivo", "process-stop", QStyle::SP_DialogCancelButton},
+    {"inactivo", "process-stop", QStyle::SP_DialogCancelButton},
+    {"inactive", "process-stop", QStyle::SP_DialogCancelButton},
     {"question", "dialog-question", QStyle::SP_MessageBoxQuestion},
 };
 

@@ -1,15 +1,17 @@
 #include "platform/desktop/ListModel.h"
 
+#include <algorithm>
+
 #include <QBrush>
 #include <QColor>
 #include <QPainter>
 #include <QPixmap>
 
+#include "platform/desktop/ControlLook.h"
+
 namespace kantova::desktop {
 
 namespace {
-
-QColor colorOf(const runtime::Rgb& rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
 
 // The tag column's marks are drawn rather than read from a file: a filled dot
 // for a marked row, an empty ring for the others.
@@ -26,6 +28,7 @@ QIcon dot(bool filled) {
 
 bool sameCells(const runtime::ControlSnapshot& a, const runtime::ControlSnapshot& b) {
   return a.cells == b.cells && a.headers == b.headers && a.cellIcons == b.cellIcons &&
+         a.cellLevels == b.cellLevels &&
          a.alignments == b.alignments && a.iconNames == b.iconNames &&
          a.cellColors == b.cellColors;
 }
@@ -40,7 +43,10 @@ QIcon ListModel::iconNamed(const std::string& name) {
     return dot(false);
   QString base = upper.mid(upper.lastIndexOf('/') + 1).remove('~');
   base = base.left(base.lastIndexOf('.') < 0 ? base.size() : base.lastIndexOf('.')).toLower();
-  return QIcon::fromTheme(base);
+  QIcon themed = QIcon::fromTheme(base);
+  // Icon files named by what they show ("~Activo.ico", "Carpeta.ico") take
+  // the icon the buttons take for that name.
+  return themed.isNull() ? iconOf(name) : themed;
 }
 
 bool ListModel::follow(std::shared_ptr<const runtime::WindowSnapshot> window,
@@ -65,7 +71,22 @@ bool ListModel::follow(std::shared_ptr<const runtime::WindowSnapshot> window,
 int ListModel::rowCount(const QModelIndex& parent) const {
   if (parent.isValid() || !list_)
     return 0;
-  return static_cast<int>(list_->cells.size());
+  return static_cast<int>(list_->cells.size()) + (newRow_ ? 1 : 0);
+}
+
+void ListModel::setNewRow(bool shown) {
+  if (shown == newRow_)
+    return;
+  const int at = list_ ? static_cast<int>(list_->cells.size()) : 0;
+  if (shown)
+    beginInsertRows({}, at, at);
+  else
+    beginRemoveRows({}, at, at);
+  newRow_ = shown;
+  if (shown)
+    endInsertRows();
+  else
+    endRemoveRows();
 }
 
 int ListModel::columnCount(const QModelIndex& parent) const {
@@ -89,6 +110,21 @@ Qt::Alignment ListModel::alignment(int column) const {
   }
 }
 
+void ListModel::setCutHeadings(std::vector<int> columns) {
+  if (columns == cutHeadings_)
+    return;
+  cutHeadings_ = std::move(columns);
+  if (columnCount() > 0)
+    emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+}
+
+bool ListModel::hasIcon(std::size_t row, std::size_t column) const {
+  if (row >= list_->cellIcons.size() || column >= list_->cellIcons[row].size())
+    return false;
+  const int icon = list_->cellIcons[row][column];
+  return icon >= 1 && icon <= static_cast<int>(icons_.size()) && !icons_[icon - 1].isNull();
+}
+
 QVariant ListModel::data(const QModelIndex& index, int role) const {
   if (!list_ || !index.isValid())
     return {};
@@ -100,9 +136,23 @@ QVariant ListModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
     case Qt::ToolTipRole: {
       const auto& cells = list_->cells[row];
-      return column < cells.size() ? QString::fromStdString(cells[column]) : QString();
+      QString shown = column < cells.size() ? QString::fromStdString(cells[column]) : QString();
+      // A cell whose icon shows what its number says (an active client's
+      // mark) shows the icon alone; the tip still gives the number.
+      if (role == Qt::DisplayRole && !shown.trimmed().isEmpty() && hasIcon(row, column)) {
+        bool number = false;
+        shown.trimmed().toInt(&number);
+        if (number)
+          return QString();
+      }
+      return shown;
     }
     case Qt::TextAlignmentRole: return QVariant::fromValue(alignment(index.column()));
+    case LevelRole: {
+      if (row >= list_->cellLevels.size() || column >= list_->cellLevels[row].size())
+        return {};
+      return list_->cellLevels[row][column];
+    }
     case Qt::DecorationRole: {
       if (row >= list_->cellIcons.size() || column >= list_->cellIcons[row].size())
         return {};
@@ -137,8 +187,11 @@ QVariant ListModel::headerData(int section, Qt::Orientation orientation, int rol
     return section < static_cast<int>(list_->headers.size())
                ? QString::fromStdString(list_->headers[section])
                : QString();
-  if (role == Qt::TextAlignmentRole)
+  if (role == Qt::TextAlignmentRole) {
+    if (std::find(cutHeadings_.begin(), cutHeadings_.end(), section) != cutHeadings_.end())
+      return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
     return QVariant::fromValue(alignment(section));
+  }
   return {};
 }
 

@@ -85,6 +85,18 @@ ListView::ListView(QWidget* parent, Handlers handlers)
             if (!applying_ && current.isValid() && handlers_.row)
               handlers_.row(current.row() + 1);
           });
+  // A column a person widened keeps its width: the list fits no more.
+  connect(table_->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section) {
+    if (!fitting_ && section + 1 < model_->columnCount())
+      widened_ = true;
+  });
+  // A heading click is the window's to act on (a picker sorts by it); the
+  // table itself never reorders its rows.
+  table_->horizontalHeader()->setSectionsClickable(true);
+  connect(table_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
+    if (section >= 0 && handlers_.heading)
+      handlers_.heading(section + 1);
+  });
   connect(table_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
     if (index.isValid() && handlers_.choose)
       handlers_.choose();
@@ -155,6 +167,8 @@ void ListView::prepare(QWidget* keeper) {
 void ListView::reopen() {
   refill_ = true;
   widthsSet_ = false;
+  widened_ = false;
+  rowsFitted_ = -1;
   shownChoice_ = -1;
 }
 
@@ -163,14 +177,24 @@ void ListView::follow(std::shared_ptr<const runtime::WindowSnapshot> window,
   applying_ = true;
   model_->follow(std::move(window), list, std::exchange(refill_, false));
   // Widths come from the format once; a person may then widen a column.
+  const bool rowsChanged = model_->rowCount() != rowsFitted_;
   if (!widthsSet_ && !list.widths.empty()) {
     widthsSet_ = true;
+    formatWidths_.assign(list.widths.size(), 0);
     QFontMetrics metrics(table_->font());
+    const bool wasFitting = std::exchange(fitting_, true);
     for (std::size_t i = 0; i < list.widths.size(); ++i)
-      if (list.widths[i] > 0)
-        table_->setColumnWidth(static_cast<int>(i), list.widths[i] * metrics.averageCharWidth() / 4);
+      if (list.widths[i] > 0) {
+        formatWidths_[i] = list.widths[i] * metrics.averageCharWidth() / 4;
+        table_->setColumnWidth(static_cast<int>(i), formatWidths_[i]);
+      }
+    fitting_ = wasFitting;
+    fitColumns();
+  } else if (rowsChanged) {
+    fitColumns();
   }
-  int row = list.choice - 1;
+  // A row being added stays the selected one until the runtime has it.
+  int row = editedRow_ == 0 ? model_->rowCount() - 1 : list.choice - 1;
   if (row >= 0 && row < model_->rowCount()) {
     QModelIndex index = model_->index(row, 0);
     if (table_->currentIndex().row() != row || !table_->selectionModel()->isRowSelected(row, {})) {
@@ -195,6 +219,72 @@ void ListView::follow(std::shared_ptr<const runtime::WindowSnapshot> window,
   applying_ = false;
 }
 
+void ListView::editRow(int row) {
+  if (row == editedRow_ && model_->newRow() == (row == 0))
+    return;
+  const bool wasApplying = std::exchange(applying_, true);
+  model_->setNewRow(row == 0);
+  editedRow_ = row;
+  // Once the edit ends, the runtime's selected row shows again.
+  const int at = row == 0 ? model_->rowCount() - 1 : row > 0 ? row - 1 : shownChoice_ - 1;
+  if (at >= 0 && at < model_->rowCount()) {
+    QModelIndex index = model_->index(at, 0);
+    if (table_->currentIndex().row() != at)
+      table_->selectionModel()->setCurrentIndex(index,
+                                                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    table_->scrollTo(index);
+  }
+  applying_ = wasApplying;
+}
+
+QRect ListView::editedCell(int column) const {
+  if (editedRow_ < 0)
+    return {};
+  const int at = editedRow_ == 0 ? model_->rowCount() - 1 : editedRow_ - 1;
+  if (at < 0 || at >= model_->rowCount() || column < 1 || column > model_->columnCount())
+    return {};
+  return table_->visualRect(model_->index(at, column - 1));
+}
+
+QWidget* ListView::cellHost() const { return table_->viewport(); }
+
+void ListView::fitColumns() {
+  const int columns = model_->columnCount();
+  if (widened_ || !table_->isVisible() || model_->rowCount() == 0 || columns < 2 ||
+      static_cast<int>(formatWidths_.size()) < columns)
+    return;
+  rowsFitted_ = model_->rowCount();
+  // Each time from the format's widths, so the columns come out the same
+  // however often, and whenever, the list is fitted.
+  int used = 0;
+  for (int i = 0; i < columns; ++i)
+    used += formatWidths_[i];
+  int room = table_->viewport()->width() - used;
+  QHeaderView* header = table_->horizontalHeader();
+  const auto* view = static_cast<const QAbstractItemView*>(table_);
+  std::vector<int> cut;
+  const bool wasFitting = std::exchange(fitting_, true);
+  // The last column takes what is left anyway.
+  for (int i = 0; i + 1 < columns; ++i) {
+    int width = formatWidths_[i];
+    if (width <= 0)
+      continue;
+    const int heading = header->sectionSizeHint(i);
+    const int wanted = std::max(heading, view->sizeHintForColumn(i));
+    if (wanted > width && room > 0) {
+      const int more = std::min(wanted - width, room);
+      width += more;
+      room -= more;
+    }
+    if (table_->columnWidth(i) != width)
+      table_->setColumnWidth(i, width);
+    if (heading > width)
+      cut.push_back(i);
+  }
+  fitting_ = wasFitting;
+  model_->setCutHeadings(std::move(cut));
+}
+
 void ListView::showPosition() {
   if (bar_->isSliderDown())
     return;
@@ -207,6 +297,11 @@ bool ListView::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Paint:
       if (watched == table_->viewport() && model_->rowCount() > 0)
         ++paints_;
+      break;
+    case QEvent::Show:
+    case QEvent::Resize:
+      if (watched == table_ && widthsSet_)
+        fitColumns();
       break;
     case QEvent::KeyPress: {
       if (watched != table_)

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include <QWidget>
 
@@ -31,6 +32,7 @@ public:
     std::function<void(runtime::EventCode)> scroll;  ///< The scroll bar or the wheel.
     std::function<void(int row)> rightClick;     ///< Row under the mouse (from 1), 0 for none.
     std::function<void()> focus;                 ///< The list took the focus by a click.
+    std::function<void(int column)> heading;     ///< A column's heading was clicked (from 1).
   };
 
   ListView(QWidget* parent, Handlers handlers);
@@ -49,6 +51,14 @@ public:
   void reopen();
   /// Shows the list as the control's snapshot has it; `window` keeps it alive.
   void follow(std::shared_ptr<const runtime::WindowSnapshot> window, const runtime::ControlSnapshot& list);
+  /// The row being edited in place: a row of the list (from 1), 0 for a new
+  /// row shown after the others, -1 for none. The row is selected and shown.
+  void editRow(int row);
+  /// Where the cell of the row being edited stands in column `column` (from
+  /// 1), in the coordinates of `cellHost()`; empty when no row is edited.
+  QRect editedCell(int column) const;
+  /// What in-place editors sit in, over the cells.
+  QWidget* cellHost() const;
   QTableView* table() const { return table_; }
   QScrollBar* pageBar() const { return bar_; }
   /// Times the table's rows were painted since the list was made.
@@ -59,6 +69,11 @@ protected:
 
 private:
   void showPosition();
+  /// Widens, from the left and as far as the room the list leaves on its
+  /// right allows, the columns too narrow for their heading or rows; a
+  /// heading still cut stands at the left, so what shows is its beginning.
+  /// Once a person widened a column the widths are theirs.
+  void fitColumns();
 
   Handlers handlers_;
   ListModel* model_ = nullptr;
@@ -68,7 +83,12 @@ private:
   bool paged_ = false;
   bool widthsSet_ = false;
   bool refill_ = false;
+  bool fitting_ = false;   ///< The list itself is setting column widths.
+  bool widened_ = false;   ///< A person widened a column.
+  int rowsFitted_ = -1;    ///< The rows the columns were last fitted to.
+  std::vector<int> formatWidths_;  ///< The columns' widths in pixels as the format gives them.
   int shownChoice_ = -1;
+  int editedRow_ = -1;
   int position_ = 0;
   int paints_ = 0;
 };

@@ -21,9 +21,11 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QResizeEvent>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -31,6 +33,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
+#include <QValidator>
 #include <QFocusEvent>
 #include <QIcon>
 #include <QVBoxLayout>
@@ -42,10 +45,12 @@
 #include "platform/desktop/KeyMap.h"
 #include "platform/desktop/ShapeWidget.h"
 #include "platform/runtime/values/Picture.h"
+#include "platform/runtime/values/Value.h"
 #include "platform/desktop/ListView.h"
 #include "platform/runtime/window/Event.h"
 #include "platform/runtime/window/KeyCode.h"
 #include "platform/runtime/window/Runtime.h"
+#include "platform/runtime/window/Services.h"
 #include "platform/runtime/window/detail/WindowImpl.h"
 
 namespace kantova::desktop {
@@ -79,6 +84,36 @@ bool isEntry(ControlKind kind) {
 
 bool hasPosition(const ControlSnapshot& control) { return control.at.x != 0 || control.at.y != 0; }
 
+// Whether a control is an in-place editor of a list's cells: the runtime
+// opens those inside the list they edit.
+bool isCellEditor(const runtime::WindowSnapshot& window, const ControlSnapshot& control) {
+  if (control.parent == 0)
+    return false;
+  const ControlSnapshot* holder = window.find(control.parent);
+  return holder && holder->kind == ControlKind::List;
+}
+
+// The list column (from 1) an in-place editor stands over, from the name the
+// class library gives it ("?EIP_3", its button "?EIP_3_Button"); 0 when the
+// name says none.
+int editorColumn(const std::string& use, bool& button) {
+  QString name = text(use).toUpper();
+  button = name.contains("_BUTTON");
+  static const QRegularExpression pattern(QStringLiteral("^\\?EIP_(\\d+)"));
+  const QRegularExpressionMatch match = pattern.match(name);
+  return match.hasMatch() ? match.captured(1).toInt() : 0;
+}
+
+// The shape of a window's widgets: (number, kind) of each control but the
+// in-place editors, which come and go over their lists without the rest.
+std::vector<std::pair<int, int>> shapeOf(const runtime::WindowSnapshot& window) {
+  std::vector<std::pair<int, int>> shape;
+  for (const auto& control : window.controls)
+    if (!isCellEditor(window, control))
+      shape.emplace_back(control.number, static_cast<int>(control.kind));
+  return shape;
+}
+
 // What a person typed into an editable widget, or nothing for other widgets.
 std::optional<std::string> typedText(QWidget* widget) {
   if (auto* edit = qobject_cast<QLineEdit*>(widget))
@@ -104,6 +139,41 @@ double numberShown(const std::string& contents, const std::string& picture) {
     shown.remove(',');
   shown.remove(' ');
   return shown.toDouble();
+}
+
+// What an entry over a number or a date lets a person type: no letter its
+// picture never shows, as the runtime refuses them; the runtime judges the
+// rest when the entry is accepted. The entry shows only what was let in, so
+// nothing the person did not see reaches the runtime.
+class PictureValidator : public QValidator {
+public:
+  PictureValidator(runtime::Picture picture, QObject* parent)
+      : QValidator(parent), picture_(std::move(picture)) {
+    const runtime::Value sample =
+        picture_.kind() == runtime::Picture::Kind::Date ? runtime::Value(80000) : runtime::Value(-1234);
+    for (QChar c : text(picture_.format(sample)))
+      if (c.isLetter())
+        letters_ = true;
+  }
+
+  State validate(QString& input, int&) const override {
+    if (letters_)
+      return Acceptable;
+    for (QChar c : input)
+      if (c.isLetter())
+        return Invalid;
+    return picture_.deformat(input.toStdString()) ? Acceptable : Intermediate;
+  }
+
+private:
+  runtime::Picture picture_;
+  bool letters_ = false;  ///< The picture shows letters (a month's name): they may be typed.
+};
+
+// Whether typing into an entry replaces what it shows: a number or a date is
+// typed anew rather than edited a character at a time.
+bool replacesOnFocus(const runtime::Picture& picture) {
+  return picture.kind() == runtime::Picture::Kind::Number || picture.kind() == runtime::Picture::Kind::Date;
 }
 
 }  // namespace
@@ -152,10 +222,7 @@ void WindowView::follow(std::shared_ptr<const runtime::WindowSnapshot> snapshot)
             now.height != before.height;
   }
   snapshot_ = std::move(snapshot);
-  std::vector<std::pair<int, int>> shape;
-  for (const auto& control : snapshot_->controls)
-    shape.emplace_back(control.number, static_cast<int>(control.kind));
-  if (shape != shape_)
+  if (shapeOf(*snapshot_) != shape_)
     build();
   else if (moved)
     relayout();
@@ -440,14 +507,17 @@ void WindowView::build() {
   formItems_.clear();
   tabScrolls_.clear();
   shown_.clear();
-  shape_.clear();
+  editors_.clear();
+  editorFocused_ = 0;
+  shape_ = shapeOf(*snapshot_);
   body_ = new QWidget(this);
   holder_ = body_;
   outer_->insertWidget(0, body_, 1);
   planPositions();
   containers_[0] = body_;
   for (const auto& control : snapshot_->controls) {
-    shape_.emplace_back(control.number, static_cast<int>(control.kind));
+    if (isCellEditor(*snapshot_, control))
+      continue;
     QWidget* container = containers_.count(host_[control.number]) ? containers_[host_[control.number]]
                                                                    : body_;
     QWidget* widget = make(control, container);
@@ -629,6 +699,12 @@ QWidget* WindowView::make(const ControlSnapshot& control, QWidget* parent) {
         edit->setMaxLength(std::max(1, picture->width()));
         if (picture->kind() == runtime::Picture::Kind::Number)
           edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        if (replacesOnFocus(*picture)) {
+          edit->setValidator(new PictureValidator(*picture, edit));
+          edit->setProperty("kantovaSelectOnFocus", true);
+          // A key refused sounds as a text the runtime refuses does.
+          connect(edit, &QLineEdit::inputRejected, this, [] { runtime::sound("error"); });
+        }
       }
       if (control.justification == runtime::Justification::Right ||
           control.justification == runtime::Justification::Decimal)
@@ -803,6 +879,10 @@ QWidget* WindowView::make(const ControlSnapshot& control, QWidget* parent) {
         });
       };
       handlers.focus = [this, number] { focusByMouse(number); };
+      handlers.heading = [this, number](int column) {
+        flushTyping();
+        act("encabezado", [number, column](WindowImpl& w) { return w.userHeader(number, column); });
+      };
       auto* list = ListView::make(parent, std::move(handlers));
       list->table()->installEventFilter(this);
       if (control.at.height <= 0)
@@ -887,6 +967,7 @@ void WindowView::applyLook(const ControlSnapshot& control, QWidget* widget) {
 // runtime changed it, so that what a person is typing is not overwritten.
 void WindowView::apply() {
   applying_ = true;
+  syncEditors();
   setWindowTitle(text(snapshot_->caption));
   if (snapshot_->icon != iconShown_) {
     iconShown_ = snapshot_->icon;
@@ -1024,11 +1105,118 @@ void WindowView::apply() {
         int index = sheet->indexOf(widget);
         if (index >= 0 && sheet->tabText(index) != label)
           sheet->setTabText(index, label);
+        // A tab the procedure hid loses its heading too; the snapshot keeps a
+        // tab visible while it is only not the chosen one.
+        if (index >= 0 && sheet->isTabVisible(index) != control.visible)
+          sheet->setTabVisible(index, control.visible);
       }
     }
     shown_[control.number] = control.contents;
   }
+  placeEditors();
   applying_ = false;
+}
+
+void WindowView::syncEditors() {
+  std::set<int> open;
+  for (const auto& control : snapshot_->controls) {
+    if (!isCellEditor(*snapshot_, control))
+      continue;
+    open.insert(control.number);
+    if (editors_.count(control.number))
+      continue;
+    auto* list = dynamic_cast<ListView*>(widgetOf(control.parent));
+    if (!list)
+      continue;
+    QWidget* widget = make(control, list->cellHost());
+    widget->setObjectName(text(control.use));
+    widget->installEventFilter(this);
+    for (auto* inner : widget->findChildren<QLineEdit*>())
+      inner->installEventFilter(this);
+    widgets_[control.number] = widget;
+    editors_.insert(control.number);
+    // The editors follow their cells when a column is widened or the list
+    // scrolled.
+    if (!list->property("kantovaEditorsFollow").toBool()) {
+      list->setProperty("kantovaEditorsFollow", true);
+      QTableView* table = list->table();
+      connect(table->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { placeEditors(); });
+      connect(table->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { placeEditors(); });
+      connect(table->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { placeEditors(); });
+    }
+  }
+  for (auto it = editors_.begin(); it != editors_.end();) {
+    if (open.count(*it)) {
+      ++it;
+      continue;
+    }
+    if (QWidget* widget = widgetOf(*it)) {
+      widget->hide();
+      widget->deleteLater();
+    }
+    if (typingControl_ == *it) {
+      typing_->stop();
+      typingControl_ = 0;
+    }
+    widgets_.erase(*it);
+    shown_.erase(*it);
+    it = editors_.erase(it);
+  }
+}
+
+void WindowView::placeEditors() {
+  // The row each list edits: the one its entries stand over.
+  std::map<int, int> edited;
+  for (int number : editors_)
+    if (const ControlSnapshot* editor = snapshot_->find(number);
+        editor && !runtime::showsRows(editor->kind))
+      edited[editor->parent] = editor->choice;
+  for (const auto& control : snapshot_->controls)
+    if (control.kind == ControlKind::List)
+      if (auto* list = dynamic_cast<ListView*>(widgetOf(control.number)))
+        list->editRow(edited.count(control.number) ? edited[control.number] : -1);
+  std::set<std::pair<int, int>> buttons;  // (list, column) of the editors with a button
+  for (int number : editors_)
+    if (const ControlSnapshot* editor = snapshot_->find(number)) {
+      bool button = false;
+      int column = editorColumn(editor->use, button);
+      if (button)
+        buttons.emplace(editor->parent, column);
+    }
+  for (int number : editors_) {
+    const ControlSnapshot* editor = snapshot_->find(number);
+    auto* list = editor ? dynamic_cast<ListView*>(widgetOf(editor->parent)) : nullptr;
+    QWidget* widget = widgetOf(number);
+    if (!list || !widget)
+      continue;
+    bool button = false;
+    const int column = editorColumn(editor->use, button);
+    QRect cell = list->editedCell(column);
+    // A lookup's button stands at the right end of its cell, the entry in the rest.
+    const int side = cell.height();
+    if (button)
+      cell.setLeft(cell.right() - side + 1);
+    else if (buttons.count({editor->parent, column}))
+      cell.setRight(cell.right() - side);
+    widget->setVisible(editor->visible && cell.isValid());
+    if (cell.isValid()) {
+      widget->setGeometry(cell);
+      widget->raise();
+    }
+  }
+  // The runtime gave an editor the focus (the first when the row opened):
+  // it takes the keys, unless the person is working in another window.
+  const int focus = snapshot_->focus;
+  if (editors_.count(focus) && focus != editorFocused_) {
+    QWidget* widget = widgetOf(focus);
+    QWidget* current = QApplication::focusWidget();
+    if (widget && widget->isVisible() && (!current || current == this || isAncestorOf(current))) {
+      editorFocused_ = focus;
+      widget->setFocus(Qt::OtherFocusReason);
+    }
+  } else if (!editors_.count(focus)) {
+    editorFocused_ = 0;
+  }
 }
 
 void WindowView::focusByMouse(int number) {
@@ -1046,6 +1234,18 @@ int WindowView::controlOf(QObject* watched) const {
 }
 
 bool WindowView::eventFilter(QObject* watched, QEvent* event) {
+  // An entry over a number or a date shows its text selected when it takes
+  // the focus, by a click or a key, so what is typed replaces it. A click's
+  // own press places the caret after the focus came, hence the wait.
+  if (event->type() == QEvent::FocusIn && watched->property("kantovaSelectOnFocus").toBool()) {
+    if (auto* edit = qobject_cast<QLineEdit*>(watched)) {
+      QPointer<QLineEdit> guarded(edit);
+      QTimer::singleShot(0, edit, [guarded] {
+        if (guarded && guarded->hasFocus())
+          guarded->selectAll();
+      });
+    }
+  }
   if (event->type() == QEvent::FocusIn &&
       static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason) {
     if (int number = controlOf(watched))
@@ -1075,6 +1275,22 @@ bool WindowView::eventFilter(QObject* watched, QEvent* event) {
   }
   if (event->type() != QEvent::KeyPress)
     return QWidget::eventFilter(watched, event);
+  const int code = runtimeKeyCode(*static_cast<QKeyEvent*>(event));
+  // In a cell being edited in place, the keys that leave the cell are the
+  // runtime's: Tab goes to the next cell or finishes the row, Up and Down
+  // finish it; the list below never sees them.
+  if (const int editor = controlOf(watched); editor && editors_.count(editor)) {
+    const bool leaving = code == runtime::keys::Tab || code == (runtime::keys::Tab | runtime::keys::Shift) ||
+                         code == runtime::keys::Up || code == runtime::keys::Down;
+    if (leaving) {
+      flushTyping();
+      act("tecla", [editor, code](WindowImpl& w) {
+        std::string error = w.focus == editor ? std::string() : w.userFocus(editor);
+        return error.empty() ? w.userKey(code) : error;
+      });
+      return true;
+    }
+  }
   return sendKey(*static_cast<QKeyEvent*>(event)) || QWidget::eventFilter(watched, event);
 }
 

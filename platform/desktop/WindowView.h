@@ -106,6 +106,12 @@ private:
   /// follow the window's size beyond the size they were laid out for.
   void followAnchors();
   void buildStatusBar();
+  /// Makes the widgets of the in-place editors the runtime opened inside a
+  /// list, and drops those it closed; the rest of the window stays as it is.
+  void syncEditors();
+  /// Stands each in-place editor over its cell of the edited row, and gives
+  /// the focus to the one the runtime gave it.
+  void placeEditors();
   void startTyping(int control);
   void flushTyping();
   /// A click gave a control the focus: the runtime moves its focus there too.
@@ -136,6 +142,8 @@ private:
   std::map<int, runtime::Rect> rects_;   ///< Window position and size of placed controls.
   std::map<int, std::vector<int>> formItems_;  ///< The controls of each laid-out container, in order.
   std::map<int, std::string> shown_;     ///< What each control showed when last applied.
+  std::set<int> editors_;                ///< The in-place editors drawn over their lists' cells.
+  int editorFocused_ = 0;                ///< The editor last given the focus as the runtime asked.
   QSize placedFor_;                      ///< The body's size the placed controls were laid out for.
   std::string iconShown_;                ///< The window's icon as last set.
   QBoxLayout* outer_ = nullptr;

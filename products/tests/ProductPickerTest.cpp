@@ -10,6 +10,7 @@
 #include "platform/data/dict/FileRegistry.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/db/Connection.h"
+#include "platform/db/SqlValue.h"
 #include "platform/db/ThreadConnection.h"
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/runtime/values/Date.h"
@@ -105,6 +106,60 @@ TEST_F(ProductTest, TheConditionFollowsTabListBoxTextAndUnit) {
     for (const std::string& value : c.bound)
       EXPECT_NE(read.find(value), std::string::npos) << read;
   }
+}
+
+// Tab 3 lists the family its entry shows, whatever rows the list read last
+// into the joined family buffer: after a family is chosen, after another one
+// is (with a description text that leaves no row of it), and after the
+// family picker is closed without a choice, when the family it leaves is the
+// one listed.
+TEST_F(ProductTest, TheFamilyTabListsTheFamilyItsEntryShows) {
+  const struct {
+    const char* text;    // "Filtro Descripción:"
+    const char* family;  // chosen in the family picker; empty: cancelled
+  } steps[] = {
+      {"Remera", "Gimnasio"}, {"Remera", "Natatorio"}, {"Remera", ""},
+      {"", "Natatorio"},      {"", "Gimnasio"},        {"", ""},
+  };
+  db::Connection& connection = db::ThreadConnection::get();
+  open(Productos_Elegir);
+  user_.tab(3);
+  for (const auto& step : steps) {
+    SCOPED_TRACE(std::string(step.text) + " / " + (*step.family ? step.family : "(cancelado)"));
+    user_.type("?LOC:FILTRODESC", step.text);
+    user_.press("?APLYFILTER");
+    user_.press("?PROD_FAMILIAS:ELEGIR");
+    std::string shown = step.family;
+    if (*step.family) {
+      chooseIn("Prod_Familias:Elegir", 2, step.family);
+    } else {
+      user_.waitWindow("Prod_Familias:Elegir");
+      const int highlighted = user_.current().find("?Browse:1")->choice;
+      ASSERT_GT(highlighted, 0);
+      shown = user_.cell(highlighted, 2);
+      user_.press("&Cancelar");
+    }
+    user_.waitWindow("Elegir un Producto");
+    EXPECT_EQ(user_.value("?PROFAM:DESCRIPCION"), shown);
+    const std::string family =
+        connection.queryValue("SELECT Id_Familia FROM PROD_FAMILIAS WHERE Descripcion = ?", {db::SqlValue::text(shown)})
+            .value_or("?");
+    ASSERT_NE(family, "?") << shown;
+    const std::string typed = *step.text ? std::string(" AND A.Descripcion_Detallada LIKE('%") + step.text + "%')" : "";
+    EXPECT_EQ(traced(kFilterLine).back(), kFilterLine + ("A.Activo = 1 And A.Id_Familia = " + family + typed));
+    const long long stored = std::stoll(
+        connection
+            .queryValue("SELECT COUNT(*) FROM PRODUCTOS WHERE Activo = 1 AND Id_Familia = ? AND "
+                        "Descripcion_Detallada LIKE ?",
+                        {db::SqlValue::integer(std::stoll(family)), db::SqlValue::text("%" + std::string(step.text) + "%")})
+            .value_or("-1"));
+    const Rows families = column(12);
+    EXPECT_EQ(families.empty(), stored == 0);
+    for (const std::string& listed : families)
+      EXPECT_EQ(listed, family);
+  }
+  user_.press("&Cancelar");
+  EXPECT_EQ(response(), data::RequestCancelled);
 }
 
 // The moments the condition is built: opening, a tab change, the filter

@@ -187,6 +187,14 @@ void VoucherDeletion::deleteVoucher() {
     window().display();
     return;
   }
+  // Only the voucher read under the id on screen is deleted: an id whose
+  // reading failed, or one typed and not yet read, has nothing to delete.
+  if (!voucherOnScreen()) {
+    refuse("Debe leer un comprobante antes de borrarlo.");
+    msg_ = "Borrado denegado: el cbte. no fue leído. Transacción " + std::to_string(idTrans_);
+    window().display();
+    return;
+  }
   const runtime::Long idTrans = idTrans_;
   if (data::TRANS_ABRIR() != 0) {
     msg_ = "Error al borrar el cbte. Transacción " + std::to_string(idTrans);

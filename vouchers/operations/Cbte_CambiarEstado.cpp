@@ -1,5 +1,7 @@
 #include "vouchers/operations/Cbte_CambiarEstado.h"
 
+#include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -154,8 +156,10 @@ class VoucherStateChange : public VoucherOperationWindow {
   void windowOpened() override {
     using runtime::bindControl;
     bindControl(window(), "?LOC:CANTIDAD", runtime::bindNumber(cantidad_));
-    bindControl(window(), "?LOC:ID_ESTADO_CBTE", runtime::bindNumber(newState_));
-    bindControl(window(), "?LOC:ID_MOTIVO_ESTADO", runtime::bindNumber(reason_));
+    // A state and a reason are SHORT codes: a number beyond them is refused
+    // by the entry, never looked up as the code its low-order bits make.
+    bindControl(window(), "?LOC:ID_ESTADO_CBTE", shortCode(newState_));
+    bindControl(window(), "?LOC:ID_MOTIVO_ESTADO", shortCode(reason_));
     addProcedure(kStatePicker, [] { Cbtes_Estados_Elegir(); });
     addProcedure(kReasonPicker, [] { pickers::Tab_Motivos_Est_Elegir(); });
     // Counted once: a later run walks what is left of the set, whatever it
@@ -188,6 +192,14 @@ class VoucherStateChange : public VoucherOperationWindow {
   }
 
  private:
+  static std::shared_ptr<runtime::Binding> shortCode(long long& variable) {
+    return runtime::bindFunctions([&variable] { return runtime::Value(variable); },
+                                  [&variable](const runtime::Value& v) { variable = v.toInt64(); },
+                                  [](const runtime::Value& v) {
+                                    return v.wholeWithin(std::numeric_limits<runtime::Short>::min(),
+                                                         std::numeric_limits<runtime::Short>::max());
+                                  });
+  }
   long long& valueOf(const Lookup& lookup) { return lookup.picker == kStatePicker ? newState_ : reason_; }
   bool fetchLookup(const Lookup& lookup);
   bool choose(const Lookup& lookup);

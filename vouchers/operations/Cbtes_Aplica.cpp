@@ -1,6 +1,8 @@
 #include "vouchers/operations/Cbtes_Aplica.h"
 
+#include <limits>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -227,18 +229,31 @@ std::vector<runtime::QueueField> queueOf(std::initializer_list<runtime::QueueFie
 
 /// What a panel holds: its file and buffer, the window's id for it, and
 /// whether its buffer holds the voucher that id named when it was last read.
+/// The id is as wide as the voucher's: its entry refuses a number it cannot
+/// hold, which would otherwise name the voucher its low-order bits make.
 struct Panel {
   const data::FileDecl& file;
   dictionary::CbtesRecord& buffer;
   const char* readFailure;
-  long long id = 0;
+  runtime::Long id = 0;
   bool read = false;
 };
 
+/// A transaction id given as text (the argument, a dropped item): its number,
+/// a text that is no number giving 0; nothing when the number lies beyond
+/// what a transaction id holds.
+std::optional<runtime::Long> transactionId(std::string_view text) {
+  const long long number = runtime::Value(std::string(runtime::clip(text))).toInt64();
+  if (number < std::numeric_limits<runtime::Long>::min() || number > std::numeric_limits<runtime::Long>::max())
+    return std::nullopt;
+  return static_cast<runtime::Long>(number);
+}
+
 class ApplicationEditor : public frame::FrameWindowManager {
  public:
-  explicit ApplicationEditor(std::string_view origin) : FrameWindowManager(kCbtesAplicaFrame) {
-    origin_.id = runtime::Value(std::string(runtime::clip(origin))).toLong();
+  explicit ApplicationEditor(std::string_view origin)
+      : FrameWindowManager(kCbtesAplicaFrame), originRefused_(!transactionId(origin)) {
+    origin_.id = transactionId(origin).value_or(0);
     attachList(applications_.browse, applications_.queue, applications_.view);
     attachOtherList(clients_.browse, clients_.queue, clients_.view, dictionary::CLIENTES_CTACTE, kClientList, 13);
     attachOtherList(suppliers_.browse, suppliers_.queue, suppliers_.view, dictionary::PROVEEDORES_CTACTE, kSupplierList, 13);
@@ -301,6 +316,9 @@ class ApplicationEditor : public frame::FrameWindowManager {
                                  {"PROVCTACTE:NRO_CUOTA_ORIGEN", QueueFieldKind::Value},
                                  {"PROVCTACTE:ID_MONEDA", QueueFieldKind::Text, 4}})};
   std::vector<data::RelationManager*> opened_;
+  /// The argument named no transaction id: the origin stays 0 and the person
+  /// is told at opening.
+  bool originRefused_ = false;
 };
 
 runtime::Byte ApplicationEditor::openFiles() {
@@ -365,6 +383,10 @@ runtime::Byte ApplicationEditor::Init() {
   data::FileManager::of(dictionary::CBTES).clearBuffer();
   data::FileManager::of(dictionary::CBTES2).clearBuffer();
   window().display();
+  if (originRefused_) {
+    runtime::sound("error");
+    runtime::message(origin_.readFailure);
+  }
   return level;
 }
 
@@ -373,7 +395,7 @@ void ApplicationEditor::read(Panel& panel) {
     return;
   data::FileManager& file = data::FileManager::of(panel.file);
   file.clearBuffer();
-  panel.buffer.Id_Trans = static_cast<runtime::Long>(panel.id);
+  panel.buffer.Id_Trans = panel.id;
   panel.read = file.tryFetch(panel.buffer.PORCOD) == data::ErrorCode::NoError;
   if (panel.read)
     return;
@@ -390,7 +412,7 @@ void ApplicationEditor::loadVouchers() {
 }
 
 void ApplicationEditor::filterByOrigin() {
-  const auto id = static_cast<runtime::Long>(origin_.id);
+  const runtime::Long id = origin_.id;
   clients_.filter("Id_Trans", id);
   suppliers_.filter("Id_Trans", id);
   applications_.filter("Id_Trans", id, kByOrigin);
@@ -398,7 +420,7 @@ void ApplicationEditor::filterByOrigin() {
 }
 
 void ApplicationEditor::filterByDestination() {
-  const auto id = static_cast<runtime::Long>(destination_.id);
+  const runtime::Long id = destination_.id;
   clients_.filter("Id_Trans", id);
   suppliers_.filter("Id_Trans", id);
   applications_.filter("Id_Trans_D", id, kByDestination);
@@ -449,8 +471,15 @@ runtime::Byte ApplicationEditor::TakeAccepted() {
 }
 
 bool ApplicationEditor::takeDrop(Panel& panel, void (ApplicationEditor::*filter)()) {
-  // The dropped text is a transaction id; any other text gives 0.
-  panel.id = runtime::Value(std::string(runtime::clip(event().dropText))).toLong();
+  // The dropped text is a transaction id; any other text gives 0. A number
+  // beyond a transaction id is refused: the entry keeps what it showed and
+  // nothing is read or filtered.
+  const std::optional<runtime::Long> dropped = transactionId(event().dropText);
+  if (!dropped) {
+    runtime::sound("error");
+    return true;
+  }
+  panel.id = *dropped;
   window().display();
   loadVouchers();
   (this->*filter)();

@@ -17,8 +17,10 @@ namespace kantova::vouchers {
 /// filters the three lists to it; nothing is recalculated.
 ///
 /// `origin` is the origin's transaction id as text: the entry shows it at
-/// opening, and nothing is read until the user acts. A voucher whose read
-/// failed is never written back: its panel shows a cleared voucher.
+/// opening, and nothing is read until the user acts; a number beyond a
+/// transaction id is refused with the beep and "Error al leer el cbte.", and
+/// the origin stays 0, as a typed or dropped one is refused. A voucher whose
+/// read failed is never written back: its panel shows a cleared voucher.
 void Cbtes_Aplica(std::string_view origin);
 
 const runtime::WindowDescription& applicationEditorWindow();

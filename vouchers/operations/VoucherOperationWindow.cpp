@@ -123,7 +123,17 @@ runtime::Byte VoucherOperationWindow::Init() {
       idTrans_ = given.toLong();
       readVoucher();
     } else {
+      // Nothing read: the buffers are emptied as a failed reading empties
+      // them, so that a voucher another window read is neither shown nor
+      // acted on under this window's id.
       idTrans_ = 0;
+      readId_ = 0;
+      descrip_.clear();
+      nro_ = 0;
+      data::FileManager::of(dictionary::CBTES).clearBuffer();
+      data::FileManager::of(dictionary::CBTES_TIPOS).clearBuffer();
+      window().display();
+      runtime::sound("error");
       plainMessage("Error al leer el cbte.");
     }
     openedWithVoucher();

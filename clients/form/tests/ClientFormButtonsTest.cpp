@@ -10,6 +10,7 @@
 #include "platform/runtime/base/DynamicCall.h"
 #include "platform/runtime/base/ExportTable.h"
 #include "platform/runtime/values/Date.h"
+#include "platform/runtime/values/Text.h"
 
 namespace kantova::clients::testing {
 namespace {
@@ -24,6 +25,16 @@ std::vector<std::string> welcomed;
 
 std::string standInWelcomeMail(const runtime::ExportArgs& args) {
   welcomed.push_back(args.empty() ? std::string() : args[0]);
+  return {};
+}
+
+// The contracts windows opened: the client each was given and the nickname
+// the form's record held then.
+std::vector<std::string> contractsOpened;
+
+std::string standInContracts(const runtime::ExportArgs& args) {
+  contractsOpened.push_back((args.empty() ? std::string("(ninguno)") : args[0]) + " " +
+                            std::string(runtime::clip(CLI.Nombre_Fantasia.get())));
   return {};
 }
 
@@ -49,6 +60,7 @@ protected:
     ASSERT_EQ(frame::XPARAM.Load(), 0);
     pickers_.add("PLAN_CTAS_CTAS_CONT:ELEGIR@F", standInChart);
     pickers_.add("CLI_MAIL_BIENVENIDA@FsbRsb", standInWelcomeMail);
+    pickers_.add("CONTRATOS:CLI@Fl", standInContracts);
     runtime::DynamicCall::setOwnTable(&pickers_);
   }
 
@@ -131,6 +143,34 @@ TEST_F(ClientFormButtonsTest, AChosenAccountsAliasIsStoredOnlyWhenTheClientsFiel
   user_.press("?ELEGIRCTA");
   EXPECT_EQ(user_.value("?CLI:ID_ALIAS_CTA_CONT_VENTA"), shown);
   closeForm();
+}
+
+// "C&ontratos" takes what was typed into the record, opens the client's
+// contracts for the client shown and waits for them; a new client has none
+// to open.
+TEST_F(ClientFormButtonsTest, TheContractsButtonOpensTheClientsContracts) {
+  const struct {
+    runtime::Byte request;
+    runtime::Long client;
+    bool enabled;
+  } cases[] = {{data::ChangeRecord, 3, true}, {data::ViewRecord, 3, true}, {data::InsertRecord, 0, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(int(c.request));
+    contractsOpened.clear();
+    open(c.request, c.client);
+    const runtime::WindowSnapshot shown = user_.waitWindow(kForm);
+    ASSERT_NE(shown.find("?BCONTRATOS"), nullptr);
+    EXPECT_EQ(shown.find("?BCONTRATOS")->enabled, c.enabled);
+    if (c.enabled) {
+      user_.type("?CLI:NOMBRE_FANTASIA", "Ricky");
+      user_.press("?BCONTRATOS");
+      user_.waitWindow(kForm);
+      EXPECT_EQ(contractsOpened, std::vector<std::string>{std::to_string(c.client) + " Ricky"});
+      EXPECT_EQ(user_.value("?CLI:NOMBRE_FANTASIA"), "Ricky");
+    }
+    closeForm();
+  }
+  EXPECT_EQ(value("SELECT TRIM(Nombre_Fantasia) FROM CLIENTES WHERE Id_Cliente = 3"), "Richi");
 }
 
 TEST_F(ClientFormButtonsTest, TheWebAddressOpensAndTheDocumentReaderFillsThePerson) {

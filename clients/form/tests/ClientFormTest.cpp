@@ -79,6 +79,57 @@ TEST_F(ClientFormTest, TheOpeningRefusesWithoutTheRightOrTheKey) {
   user_.runOnHost([] { data::Security.setUser(-1, ""); });
 }
 
+// Opened without a request, as a menu opens it, the form is a view and
+// works as one: the status bar says so and "Aceptar" closes it, writing
+// nothing that was typed. What it shows is the stored client of the
+// buffer's number; a buffer another window left with another client's data
+// and no number shows an empty record, not that client's data.
+TEST_F(ClientFormTest, OpenedWithoutARequestTheFormOnlyShows) {
+  const struct {
+    const char* name;
+    runtime::Long number;  // left in the buffer over client 3's data
+  } cases[] = {
+      {"the buffer's client", 3},
+      {"another client's data without a number", 0},
+  };
+  pendingApproval("0", "");
+  const std::string storedName = value("SELECT TRIM(Razon_Social) FROM CLIENTES WHERE Id_Cliente = 3");
+  const std::string clients = value("SELECT COUNT(*) FROM CLIENTES");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    response_ = 0;
+    user_.call([this, number = c.number] {
+      data::GLO.MotorDB = std::string("FIREBIRD");
+      data::RelationManager& relation = data::RelationManager::of(CLIENTES);
+      relation.open();
+      CLI.clear();
+      CLI.Id_Cliente = 3;
+      data::FileManager::of(CLIENTES).tryFetch(CLI.PORID);
+      CLI.Id_Cliente = number;
+      CLI.Nombre_Fantasia = std::string("Sin Guardar");
+      data::GlobalRequest = 0;
+      Clientes_Ficha();
+      response_ = data::GlobalResponse;
+      relation.close();
+      db::ThreadConnection::close();
+    });
+    const runtime::WindowSnapshot shown = user_.waitWindow(kClientFormTestForm);
+    bool viewing = false;
+    for (const std::string& text : shown.status) viewing = viewing || text == "Ver Registro";
+    EXPECT_TRUE(viewing);
+    EXPECT_EQ(user_.value("?CLI:ID_CLIENTE"), std::to_string(c.number));
+    EXPECT_EQ(user_.value("?CLI:RAZON_SOCIAL"), c.number == 0 ? std::string() : storedName);
+    EXPECT_NE(user_.value("?CLI:NOMBRE_FANTASIA"), "Sin Guardar");
+    user_.type("?CLI:NOMBRE_FANTASIA", "Desde el Menú");
+    user_.press("?OK");
+    user_.waitReturn();
+    EXPECT_EQ(response_, data::RequestCancelled);
+    EXPECT_EQ(value("SELECT TRIM(Nombre_Fantasia) FROM CLIENTES WHERE Id_Cliente = 3"), "Richi");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CLIENTES WHERE Nombre_Fantasia = 'Desde el Menú'"), "0");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CLIENTES"), clients);
+  }
+}
+
 // A commit the server refuses is told and keeps the form open with what was
 // typed; the next "Aceptar" saves it.
 TEST_F(ClientFormTest, ARefusedCommitKeepsTheFormOpen) {
@@ -263,6 +314,39 @@ TEST_F(ClientFormTest, TheOpeningShowsWhatTheInstallationAsks) {
   }
 }
 
+// Every code the opened client holds shows its description beside it, on
+// whatever tab it stands: the document type, the holder, the address, the
+// type, the state, the promoter and the tax category.
+TEST_F(ClientFormTest, TheOpeningShowsTheDescriptionOfEveryCode) {
+  outside_.execute("UPDATE CLIENTES SET Id_Provincia = 'BA', Id_Localidad = 1, Id_Tipo_Cli = 3 WHERE Id_Cliente = 4");
+  pendingApproval("0", "");
+  const std::string holder = value("SELECT TRIM(Razon_Social) FROM CLIENTES WHERE Id_Cliente = 3");
+  open(data::ChangeRecord, 4);
+  user_.waitWindow(kClientFormTestForm);
+  const struct {
+    const char* code;
+    const char* description;
+    std::string shown;
+  } cases[] = {
+      {"?CLI:ID_TIPO_DOC", "?DOCTIP:DESCRIPCION", "DNI"},
+      {"?CLI:ID_CLIENTE_REF", "?CLI2:RAZON_SOCIAL", holder},
+      {"?CLI:ID_PAIS", "?PAI:DESCRIPCION", "Argentina"},
+      {"?CLI:ID_PROVINCIA", "?PROV:DESCRIPCION", "Buenos Aires"},
+      {"?CLI:ID_LOCALIDAD", "?LOC:DESCRIPCION", "La Plata"},
+      {"?CLI:ID_TIPO_CLI", "?CLIT:DESCRIPCION", "Socio Vitalicio"},
+      {"?CLI:ID_ESTADO_CLIENTE", "?CLIEST:DESCRIPCION", "Al Día"},
+      {"?CLI:ID_PROMOTOR", "?CLIPR:DESCRIPCION", "Promoción Verano"},
+      {"?CLI:ID_IVA", "?IVA:DESCRIPCION", "Consumidor Final"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_NE(user_.value(c.code), "") << c.code;
+    EXPECT_EQ(user_.value(c.description), c.shown) << c.code;
+  }
+  user_.press("?CANCEL");
+  user_.waitReturn();
+  outside_.execute("UPDATE CLIENTES SET Id_Provincia = 'CAP', Id_Localidad = 9, Id_Tipo_Cli = 2 WHERE Id_Cliente = 4");
+}
+
 // While the birth date or its calendar button has the focus, the status bar
 // tells that F3 opens the calendar; leaving them brings back the form's mode.
 TEST_F(ClientFormTest, TheStatusBarTellsOfTheCalendarKeyOnTheBirthDate) {
@@ -423,6 +507,65 @@ TEST_F(ClientFormTest, TheDebitCardNumberIsCheckedBeforeSaving) {
   EXPECT_EQ(value("SELECT TRIM(Id_Tarjeta) || '|' || TRIM(Tar_Nro) FROM CLIENTES WHERE Id_Cliente = 3"),
             "VISA|4509000000001238");
   outside_.execute("UPDATE CLIENTES SET Id_Tarjeta = NULL, Tar_Nro = NULL WHERE Id_Cliente = 3");
+}
+
+// The automatic debit's dates follow the card and the client's state: a card
+// given to an active client starts today and ends no more, a card taken
+// away ends today, and a client deactivated with a card loses it today.
+TEST_F(ClientFormTest, TheAutomaticDebitFollowsTheCardAndTheClient) {
+  pendingApproval("0", "");
+  // A client of its own: its deactivation ends no other test's contracts.
+  outside_.execute("INSERT INTO CLIENTES (Id_Cliente, Tipo_Persona, Razon_Social, Apellido, Nombre, Sexo, Id_Tipo_Doc, "
+                   "Doc_Nro, Id_Iva, Id_Tipo_Cli, Activo, Mercado) VALUES (950, 'F', 'Debito, Dora', 'Debito', "
+                   "'Dora', 'F', '1', 30950950, 'CF', 1, 1, 'I')");
+  const std::string today = value("SELECT CAST(CURRENT_DATE AS VARCHAR(10)) FROM RDB$DATABASE");
+  const auto debit = [this] {
+    return value("SELECT COALESCE(TRIM(Id_Tarjeta), '') || '|' || COALESCE(CAST(CAST(Tar_Fecha_Alta_D AS DATE) AS "
+                 "VARCHAR(10)), 'NULL') || '|' || COALESCE(CAST(CAST(Tar_Fecha_Baja_D AS DATE) AS VARCHAR(10)), "
+                 "'NULL') || '|' || Activo FROM CLIENTES WHERE Id_Cliente = 950");
+  };
+  const struct {
+    const char* name;
+    const char* before;  // the debit as stored before the change
+    std::function<void(runtime::ScriptedUser&)> change;
+    std::string after;
+  } cases[] = {
+      {"a card given", "Id_Tarjeta = NULL, Tar_Fecha_Alta_D = NULL, Tar_Fecha_Baja_D = '2020-01-01'",
+       [](runtime::ScriptedUser& user) {
+         user.tab("&5 - Cobranza");
+         user.type("?CLI:ID_TARJETA", "VISA");
+         user.type("?CLI:TAR_NRO", "4509000000001238");
+       },
+       "VISA|" + today + "|NULL|1"},
+      {"a card taken away", "Id_Tarjeta = 'VISA', Tar_Nro = '4509000000001238', Tar_Fecha_Alta_D = '2020-01-01', "
+                            "Tar_Fecha_Baja_D = NULL",
+       [](runtime::ScriptedUser& user) {
+         user.tab("&5 - Cobranza");
+         user.type("?CLI:ID_TARJETA", "");
+       },
+       "|2020-01-01|" + today + "|1"},
+      {"a client deactivated", "Id_Tarjeta = 'VISA', Tar_Nro = '4509000000001238', Tar_Fecha_Alta_D = '2020-01-01', "
+                               "Tar_Fecha_Baja_D = NULL",
+       [](runtime::ScriptedUser& user) {
+         user.check("?CLI:ACTIVO", false);
+         user.type("?CLI:ID_MOTIVO_EST", "1");
+       },
+       "|2020-01-01|" + today + "|0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    outside_.execute(std::string("UPDATE CLIENTES SET ") + c.before + " WHERE Id_Cliente = 950");
+    open(data::ChangeRecord, 950);
+    user_.waitWindow(kClientFormTestForm);
+    c.change(user_);
+    user_.press("?OK");
+    while (user_.messageShowing()) user_.answer("&No");
+    user_.waitReturn();
+    ASSERT_EQ(response_, data::RequestCompleted);
+    EXPECT_EQ(debit(), c.after);
+  }
+  outside_.execute("DELETE FROM CLIENTES_HIST WHERE Id_Cliente = 950");
+  outside_.execute("DELETE FROM CLIENTES WHERE Id_Cliente = 950");
 }
 
 // Reaching the card holder's name with a card chosen and no holder proposes
@@ -595,6 +738,9 @@ TEST_F(ClientFormTest, TheChildListsStoreTextsAsLongAsTheirColumnsAndRefuseLonge
       {"&7 - Sucursales / Dir. de Entrega", 2, 3, std::string(301, 'U'), false},
       {"&7 - Sucursales / Dir. de Entrega", 2, 4, std::string(300, 'F'), true},
       {"&7 - Sucursales / Dir. de Entrega", 2, 7, std::string(50, 'P'), true},
+      // The neighbourhood takes thirty characters, though its column is wider.
+      {"&7 - Sucursales / Dir. de Entrega", 2, 9, std::string(31, 'b'), false},
+      {"&7 - Sucursales / Dir. de Entrega", 2, 9, std::string(30, 'B'), true},
       {"&7 - Sucursales / Dir. de Entrega", 2, 23, std::string(2000, 'o'), true},
       {"&7 - Sucursales / Dir. de Entrega", 2, 23, std::string(2001, 'x'), false},
       {"&7 - Sucursales / Dir. de Entrega", 2, 6, "12ab", false},
@@ -605,7 +751,8 @@ TEST_F(ClientFormTest, TheChildListsStoreTextsAsLongAsTheirColumnsAndRefuseLonge
   // The rows as the other tests know them, put back at the end.
   const char* const kBranch = "WHERE Id_Cliente = 3 AND Nro = (SELECT MIN(Nro) FROM CLIENTES_SUC WHERE Id_Cliente = 3)";
   const db::QueryResult branch = outside_.query(
-      std::string("SELECT Telefono, Fax, Dir_Entrega_Piso, Observacion, Dir_Entrega_Numero FROM CLIENTES_SUC ") + kBranch);
+      std::string("SELECT Telefono, Fax, Dir_Entrega_Piso, Observacion, Dir_Entrega_Numero, Dir_Entrega_Barrio "
+                  "FROM CLIENTES_SUC ") + kBranch);
   const std::string note = value("SELECT Nota FROM CLIENTES_RETEN_EXCLUSIONES WHERE Id_Cliente = 3");
   ASSERT_EQ(branch.rows.size(), 1u);
   open(data::ChangeRecord, 3);
@@ -629,8 +776,9 @@ TEST_F(ClientFormTest, TheChildListsStoreTextsAsLongAsTheirColumnsAndRefuseLonge
   ASSERT_EQ(response_, data::RequestCompleted);
   EXPECT_EQ(value("SELECT CHAR_LENGTH(Telefono) || '/' || CHAR_LENGTH(Fax) || '/' || CHAR_LENGTH(Dir_Entrega_Piso) || "
                   "'/' || CHAR_LENGTH(Observacion) || '/' || Dir_Entrega_Numero || '/' || SUBSTRING(Telefono FROM 1 FOR 1) "
+                  "|| '/' || Dir_Entrega_Barrio "
                   "FROM CLIENTES_SUC WHERE Id_Cliente = 3 AND Nro = (SELECT MIN(Nro) FROM CLIENTES_SUC WHERE Id_Cliente = 3)"),
-            "300/300/50/2000/1234/T");
+            "300/300/50/2000/1234/T/" + std::string(30, 'B'));
   EXPECT_EQ(value("SELECT CHAR_LENGTH(Nota) || '/' || CAST(SUBSTRING(Nota FROM 1 FOR 1) AS VARCHAR(1)) "
                   "FROM CLIENTES_RETEN_EXCLUSIONES "
                   "WHERE Id_Cliente = 3"),
@@ -639,8 +787,8 @@ TEST_F(ClientFormTest, TheChildListsStoreTextsAsLongAsTheirColumnsAndRefuseLonge
   auto cell = [](const db::SqlCell& v) { return v ? db::SqlValue::text(*v) : db::SqlValue::null(); };
   const db::SqlRow& was = branch.rows[0];
   outside_.execute(std::string("UPDATE CLIENTES_SUC SET Telefono = ?, Fax = ?, Dir_Entrega_Piso = ?, Observacion = ?, "
-                               "Dir_Entrega_Numero = ? ") + kBranch,
-                   {cell(was[0]), cell(was[1]), cell(was[2]), cell(was[3]), cell(was[4])});
+                               "Dir_Entrega_Numero = ?, Dir_Entrega_Barrio = ? ") + kBranch,
+                   {cell(was[0]), cell(was[1]), cell(was[2]), cell(was[3]), cell(was[4]), cell(was[5])});
   outside_.execute("UPDATE CLIENTES_RETEN_EXCLUSIONES SET Nota = ? WHERE Id_Cliente = 3", {db::SqlValue::text(note)});
 }
 

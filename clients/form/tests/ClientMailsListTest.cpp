@@ -26,6 +26,18 @@ class ClientMailsListTest : public ::testing::Test {
     outside_.execute("DELETE FROM CLIENTES WHERE Razon_Social = 'Cliente con Mails'");
   }
   std::string value(const std::string& sql) { return outside_.queryValue(sql).value_or("NULL"); }
+  // The rows are written inside the save's transaction, as the client's
+  // save writes them.
+  runtime::Byte saveIn(ClientMailsList& mails, long client) {
+    db::Connection& connection = db::ThreadConnection::get();
+    connection.begin();
+    const runtime::Byte level = mails.Save(client);
+    if (level == 0)
+      connection.commit();
+    else
+      connection.rollback();
+    return level;
+  }
   db::Connection outside_ = db::TestDatabase::shared().connect();
 };
 
@@ -50,13 +62,13 @@ TEST_F(ClientMailsListTest, AddressesAddedInOneSessionGetTheNextNumbersInTurn) {
   mails.add("dos@prueba.example.com");
   mails.add("tres@prueba.example.com");
   EXPECT_TRUE(mails.changed());
-  ASSERT_EQ(mails.Save(3), 0);
+  ASSERT_EQ(saveIn(mails, 3), 0);
   db::ThreadConnection::close();
   EXPECT_EQ(value("SELECT COUNT(DISTINCT Item) FROM CLIENTES_MAILS WHERE Id_Cliente = 3"),
             std::to_string(stored + 2));
   ASSERT_TRUE(mails.load(3));
   mails.remove(mails.shown().size() - 1);
-  ASSERT_EQ(mails.Save(3), 0);
+  ASSERT_EQ(saveIn(mails, 3), 0);
   db::ThreadConnection::close();
   EXPECT_EQ(value("SELECT COUNT(*) FROM CLIENTES_MAILS WHERE Id_Cliente = 3 AND Email LIKE '%@prueba.example.com'"),
             "1");

@@ -152,7 +152,8 @@ TEST_F(ClientRowFormsTest, ContactsAreNumberedAfterTheHighest) {
 }
 
 // A contact's texts reach the database as long as their columns hold them;
-// a longer one is refused in its entry with the beep.
+// a longer one is refused in its entry with the beep. The document number
+// is a 32-bit number, though its column holds wider ones.
 TEST_F(ClientRowFormsTest, AContactKeepsTextsAsLongAsItsColumnsAndRefusesLonger) {
   const struct {
     const char* use;
@@ -165,6 +166,9 @@ TEST_F(ClientRowFormsTest, AContactKeepsTextsAsLongAsItsColumnsAndRefusesLonger)
       {"?CADE:TEL", std::string(300, 'T'), true},
       {"?CADE:OBSERVACION", std::string(5001, 'o'), false},
       {"?CADE:OBSERVACION", std::string(5000, 'O'), true},
+      {"?CADE:DOC_NRO", "99999999999", false},
+      {"?CADE:DOC_NRO", "2147483648", false},
+      {"?CADE:DOC_NRO", "2147483647", true},
   };
   const std::string before = value("SELECT COALESCE(MAX(Id_Adherente), 0) FROM CLIENTES_ADHERENTES WHERE Id_Cliente = 3");
   open(data::ChangeRecord, 3);
@@ -186,8 +190,8 @@ TEST_F(ClientRowFormsTest, AContactKeepsTextsAsLongAsItsColumnsAndRefusesLonger)
   const std::string added = "WHERE Id_Cliente = 3 AND Id_Adherente > " + before;
   EXPECT_EQ(value("SELECT CHAR_LENGTH(Id_Cliente_Externo) || '/' || SUBSTRING(Id_Cliente_Externo FROM 1 FOR 1) || '/' || "
                   "CHAR_LENGTH(Tel) || '/' || CHAR_LENGTH(Observacion) || '/' || SUBSTRING(Observacion FROM 1 FOR 1) "
-                  "FROM CLIENTES_ADHERENTES " + added),
-            "25/E/300/5000/O");
+                  "|| '/' || CAST(Doc_Nro AS BIGINT) FROM CLIENTES_ADHERENTES " + added),
+            "25/E/300/5000/O/2147483647");
   outside_.execute("DELETE FROM CLIENTES_ADHERENTES " + added);
 }
 
@@ -237,20 +241,24 @@ TEST_F(ClientRowFormsTest, TheEmailListShowsAndSavesTheClientsAddresses) {
   ASSERT_EQ(shown, static_cast<int>(std::count(stored.begin(), stored.end(), '\n')));
   EXPECT_EQ(user_.cell(1, 1, "?CHILDLIST") + "\n", stored.substr(0, stored.find('\n') + 1));
 
+  // The address is typed in the list's own cell; no other window opens.
   user_.press("?INSERTCHILDBUTTON");
-  user_.waitWindow("Email");
-  user_.type("?CLIEMAIL:EMAIL", "ricardo.nuevo@example.com");
-  user_.press("?OK");
-  user_.waitWindow(kClientRowFormsTestForm);
+  EXPECT_EQ(user_.current().procedure, kClientRowFormsTestForm);
+  user_.type("?EIP_1", "ricardo.nuevo@example.com");
+  user_.key("Enter");
   ASSERT_EQ(user_.rows("?CHILDLIST"), shown + 1);
   EXPECT_EQ(user_.cell(shown + 1, 1, "?CHILDLIST"), "ricardo.nuevo@example.com");
   user_.row(1, "?CHILDLIST");
   user_.press("?CHANGECHILDBUTTON");
-  user_.waitWindow("Email");
-  user_.type("?CLIEMAIL:EMAIL", "ricardo.cambiado@example.com");
-  user_.press("?OK");
-  user_.waitWindow(kClientRowFormsTestForm);
+  EXPECT_EQ(user_.value("?EIP_1"), stored.substr(0, stored.find('\n')));
+  user_.type("?EIP_1", "ricardo.cambiado@example.com");
+  user_.key("Enter");
   EXPECT_EQ(user_.cell(1, 1, "?CHILDLIST"), "ricardo.cambiado@example.com");
+  // A row abandoned with Esc leaves the list as it was.
+  user_.press("?INSERTCHILDBUTTON");
+  user_.type("?EIP_1", "ricardo.abandonado@example.com");
+  user_.key("Esc");
+  EXPECT_EQ(user_.rows("?CHILDLIST"), shown + 1);
 
   user_.tab("&3 - Configuración");
   user_.type("?CLI:CUIT", "20-20123456-6");
@@ -264,6 +272,42 @@ TEST_F(ClientRowFormsTest, TheEmailListShowsAndSavesTheClientsAddresses) {
   outside_.execute("DELETE FROM CLIENTES_MAILS WHERE Id_Cliente = 3 AND Email = 'ricardo.nuevo@example.com'");
   outside_.execute("UPDATE CLIENTES_MAILS SET Email = ? WHERE Id_Cliente = 3 AND Email = 'ricardo.cambiado@example.com'",
                    {db::SqlValue::text(stored.substr(0, stored.find('\n')))});
+  outside_.execute("UPDATE CLIENTES SET Email = ? WHERE Id_Cliente = 3", {db::SqlValue::text(mainEmail)});
+}
+
+// An address takes a hundred characters in its cell; a longer one is
+// refused with the beep. A new address takes the next item of all clients'
+// addresses, not only of this client's.
+TEST_F(ClientRowFormsTest, AnEmailTakesAHundredCharactersAndTheNextItemOfAllClients) {
+  outside_.execute("INSERT INTO CLIENTES_MAILS (Id_Cliente, Item, Email) VALUES (5, 900, 'otro.cliente@example.com')");
+  const std::string mainEmail = value("SELECT COALESCE(TRIM(Email), '') FROM CLIENTES WHERE Id_Cliente = 3");
+  const std::string address = std::string(88, 'a') + "@example.com";
+  ASSERT_EQ(address.size(), 100u);
+  open(data::ChangeRecord, 3);
+  user_.waitWindow(kClientRowFormsTestForm);
+  user_.tab("&4 - Tel. / E-mails");
+  user_.tab("&Emails");
+  user_.type("?CLI:EMAIL", "ricardo.gomez@example.com");
+  const int rows = user_.rows("?CHILDLIST");
+  user_.press("?INSERTCHILDBUTTON");
+  std::size_t beeps = user_.sounds().size();
+  user_.type("?EIP_1", std::string(108, 'b') + "@example.com");
+  EXPECT_EQ(user_.sounds().size(), beeps + 1);
+  beeps = user_.sounds().size();
+  user_.type("?EIP_1", address);
+  EXPECT_EQ(user_.sounds().size(), beeps);
+  user_.key("Enter");
+  EXPECT_EQ(user_.current().find("?EIP_1"), nullptr);
+  EXPECT_EQ(user_.rows("?CHILDLIST"), rows + 1);
+  user_.tab("&3 - Configuración");
+  user_.type("?CLI:CUIT", "20-20123456-6");
+  user_.press("?OK");
+  user_.waitReturn();
+  EXPECT_EQ(response_, data::RequestCompleted);
+  EXPECT_EQ(value("SELECT Item || '/' || CHAR_LENGTH(Email) FROM CLIENTES_MAILS WHERE Id_Cliente = 3 AND Email = '" +
+                  address + "'"),
+            "901/100");
+  outside_.execute("DELETE FROM CLIENTES_MAILS WHERE Item >= 900");
   outside_.execute("UPDATE CLIENTES SET Email = ? WHERE Id_Cliente = 3", {db::SqlValue::text(mainEmail)});
 }
 

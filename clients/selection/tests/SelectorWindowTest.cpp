@@ -1,7 +1,9 @@
+#include <atomic>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "clients/pickers/Clientes_Promotores_Elegir.h"
 #include "clients/selection/Clientes_Seleccionador.h"
 #include "clients/selection/Clientes_Seleccionador_TagFile.h"
 #include "clients/selection/SelectorSettings.h"
@@ -280,7 +282,7 @@ TEST_F(SelectorWindowTest, PresetsAreAddedLoadedOverwrittenAndDeleted) {
   const runtime::MessageRequest change = user_.message();
   EXPECT_EQ(change.text, "¿Desea modificar el seteo seleccionado?");
   EXPECT_EQ(change.title, "Modificación de Seteo");
-  user_.answer("&Yes");
+  user_.answer("&Sí");
   EXPECT_EQ(countOf("SELECT COUNT(*) FROM SEG_USUARIOS_VAR WHERE Id_Preset = 1 AND Nombre_Var = 'Loc:Sms' AND "
                     "Valor = '1'"),
             1);
@@ -289,7 +291,7 @@ TEST_F(SelectorWindowTest, PresetsAreAddedLoadedOverwrittenAndDeleted) {
   const runtime::MessageRequest remove = user_.message();
   EXPECT_EQ(remove.text, "Desea eliminar el seteo seleccionado?");
   EXPECT_EQ(remove.title, "Eliminacion de Seteo");
-  user_.answer("&Yes");
+  user_.answer("&Sí");
   EXPECT_EQ(user_.rows("?LOC:QVP:PRESET_"), 1);
   EXPECT_EQ(countOf("SELECT COUNT(*) FROM SEG_USUARIOS_VAR WHERE Id_Preset = 1"), 0);
   EXPECT_EQ(countOf("SELECT COUNT(*) FROM SEG_USUARIOS_VAR_PRESET"), 0);
@@ -430,9 +432,11 @@ TEST_F(SelectorWindowTest, ClosingAnswersByTheCallersRequest) {
   }
 }
 
-// A code found by its lookup shows its table's description beside it.
+// A code found by its lookup shows its table's description beside it, a
+// code as long as its key's field included; the picker stays closed.
 TEST_F(SelectorWindowTest, AFoundCodeShowsItsDescription) {
   struct Case {
+    int tab;
     const char* box;
     const char* entry;
     const char* code;
@@ -440,19 +444,99 @@ TEST_F(SelectorWindowTest, AFoundCodeShowsItsDescription) {
     const char* shown;
   };
   connection().execute("INSERT INTO VENDEDORES (ID_VENDEDOR, DESCRIPCION, ACTIVO) VALUES ('SEL-V1', 'Cobradora Paz', 1)");
+  connection().execute("INSERT INTO VALORES_TARJETAS_CRED (Id_Tarjeta, Descripcion, Activo) "
+                       "VALUES ('TARJETA-10', 'Tarjeta de diez', 1)");
+  connection().execute("INSERT INTO VALORES_TARJETAS_CRED (Id_Tarjeta, Descripcion, Activo) "
+                       "VALUES ('TARJETA-1', 'Tarjeta de nueve', 1)");
   const Case cases[] = {
-      {"?LOC:MARCAR_COB_DESDE", "?LOC:COB_DESDE", "SEL-V1", "?VEN:DESCRIPCION", "Cobradora Paz"},
-      {"?LOC:MARCAR_COB_HASTA", "?LOC:COB_HASTA", "SEL-V1", "?VEN2:DESCRIPCION", "Cobradora Paz"},
+      {1, "?LOC:MARCAR_COB_DESDE", "?LOC:COB_DESDE", "SEL-V1", "?VEN:DESCRIPCION", "Cobradora Paz"},
+      {1, "?LOC:MARCAR_COB_HASTA", "?LOC:COB_HASTA", "SEL-V1", "?VEN2:DESCRIPCION", "Cobradora Paz"},
+      // Ten characters fill the key: the whole code is looked up, not the
+      // nine-character code it begins with.
+      {1, "?LOC:FILTRAR_TARJETA", "?LOC:ID_TARJETA", "TARJETA-10", "?TAR:DESCRIPCION", "Tarjeta de diez"},
+      {1, "?LOC:FILTRAR_TARJETA", "?LOC:ID_TARJETA", "TARJETA-1", "?TAR:DESCRIPCION", "Tarjeta de nueve"},
+      {2, "?LOC:PORGRUPO", "?LOC:GRUPO", "NATINVIERN", "?CONTG:DESCRIPCION", "Natación Invierno"},
+      {2, "?LOC:PORGRUPO", "?LOC:GRUPO", "NAT", "?CONTG:DESCRIPCION", "Natación"},
   };
   open(Clientes_Seleccionador);
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.entry);
+    SCOPED_TRACE(c.code);
+    user_.tab(c.tab);
     user_.check(c.box, true);
     user_.type(c.entry, c.code);
+    EXPECT_EQ(user_.current().caption, kSelectorWindowTestCaption);
+    EXPECT_EQ(user_.value(c.entry), c.code);
     EXPECT_EQ(user_.value(c.description), c.shown);
   }
   close();
   connection().execute("DELETE FROM VENDEDORES WHERE ID_VENDEDOR = 'SEL-V1'");
+  connection().execute("DELETE FROM VALORES_TARJETAS_CRED WHERE Id_Tarjeta IN ('TARJETA-10', 'TARJETA-1')");
+}
+
+// The promoter entry is checked when it is accepted, as every code entry of
+// the selector is: an unknown code opens the promoter picker, whose choice
+// replaces it and whose cancel leaves it for the person to mend; a known
+// code shows its description without a picker; an empty one asks nothing.
+// The chosen promoter then marks the clients the table gives it.
+TEST_F(SelectorWindowTest, ThePromoterEntryIsCheckedAsTheOtherCodeEntries) {
+  static std::atomic<int> opened{0};
+  opened = 0;
+  runtime::ExportTable promoters;
+  promoters.add("CLIENTES_PROMOTORES:ELEGIR@F", [](const runtime::ExportArgs&) {
+    ++opened;
+    Clientes_Promotores_Elegir();
+    return std::string();
+  });
+  runtime::DynamicCall::setOwnTable(&promoters);
+  const struct {
+    const char* typed;
+    const char* chosen;  // in the picker, by code; empty: cancelled; null: no picker
+    const char* kept;
+    const char* description;
+  } cases[] = {
+      {"ZZ", "", "ZZ", ""},
+      {"ZZ", "B2", "B2", "Promotora Belén Sosa"},
+      {"A1", nullptr, "A1", "Agente Alberto Ruiz"},
+      {"", nullptr, "", ""},
+      {"10", nullptr, "10", "Promoción Verano"},
+  };
+  open(Clientes_Seleccionador);
+  user_.check("?LOC:FILTRA_PROMO", true);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.typed) + " -> " + c.kept);
+    const int before = opened;
+    user_.type("?LOC:ID_PROMOTOR", c.typed);
+    if (c.chosen) {
+      user_.waitWindow("Clientes_Promotores:Elegir");
+      if (*c.chosen) {
+        int found = 0;
+        for (int row = 1; row <= user_.rows() && found == 0; ++row)
+          if (user_.cell(row, 1) == c.chosen) found = row;
+        ASSERT_GT(found, 0) << c.chosen;
+        user_.row(found);
+        user_.press("&Elegir");
+      } else {
+        user_.press("Cancelar");
+      }
+    }
+    const runtime::WindowSnapshot shown = user_.waitWindow(kSelectorWindowTestCaption);
+    EXPECT_EQ(opened - before, c.chosen ? 1 : 0);
+    EXPECT_EQ(user_.value("?LOC:ID_PROMOTOR"), c.kept);
+    if (*c.description) {
+      EXPECT_EQ(user_.value("?CLIPR:DESCRIPCION"), c.description);
+    }
+    // A cancelled picker hands the entry back to the person.
+    if (c.chosen && !*c.chosen) {
+      EXPECT_EQ(shown.focus, shown.find("?LOC:ID_PROMOTOR")->number);
+    }
+  }
+  const long long promoted = countOf("SELECT COUNT(*) FROM CLIENTES WHERE Id_Promotor = '10'");
+  ASSERT_GT(promoted, 0);
+  const runtime::MessageRequest marked = press("?MARCAR");
+  EXPECT_EQ(marked.text, "Cantidad total de registros marcados: " + std::to_string(promoted) + " .");
+  EXPECT_EQ(data::CNTTAG_PTRM(400), promoted);
+  close();
+  runtime::DynamicCall::setOwnTable(nullptr);
 }
 
 // The subgroup picker of the contract criterion is given the group typed

@@ -9,13 +9,14 @@
 #include "dictionary/people/PeopleFiles.h"
 #include "dictionary/products/PriceListFiles.h"
 #include "dictionary/towns/TownsFiles.h"
+#include "dictionary/treasury/TreasuryDictionary.h"
 #include "dictionary/vouchers/VouchersDictionary.h"
 #include "pickers/tests/PickerFixture.h"
 
 namespace kantova::pickers::testing {
 
 // The marking windows read the clients; the selectors' criteria also read
-// the contracts, the sellers of a user and the billed vouchers; the client
+// the contracts, the sellers of a user, the cards and the billed vouchers; the client
 // tag pickers range on cost centres, payment conditions, towns, zones,
 // provinces and price lists, and mark by the vouchers of their demo.
 std::vector<PickerGroup> testedGroups() {
@@ -32,6 +33,7 @@ std::vector<PickerGroup> testedGroups() {
       {kantova::pickers::registerGeographyFiles, noExports, noRows},
       {kantova::pickers::registerTownsFiles, noExports, noRows},
       {kantova::dictionary::registerPriceListFiles, noExports, noRows},
+      {kantova::dictionary::registerTreasuryDictionary, noExports, noRows},
       {[] {}, kantova::clients::registerClientTagPickerExports, kantova::clients::loadClientTagPickerDemoData},
   };
 }

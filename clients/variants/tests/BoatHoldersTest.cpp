@@ -274,7 +274,7 @@ TEST_F(BoatHoldersTest, TheHolderFormInViewAndDeleteRequests) {
   EXPECT_EQ(response, data::RequestCancelled);
 
   openForm(data::DeleteRecord);
-  user_.expectMessage("Error número 14");
+  user_.expectMessage("Esta ventana no permite borrar registros.");
   user_.answer("OK");
   user_.waitReturn();
   EXPECT_EQ(response, data::RequestCancelled);

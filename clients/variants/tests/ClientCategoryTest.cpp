@@ -173,12 +173,19 @@ class ClientCategoryFormTest : public ::testing::Test {
 };
 
 TEST_F(ClientCategoryFormTest, InsertAndDeleteRequestsEndTheFormAtOnce) {
+  const std::string clients = outside_.queryValue("SELECT COUNT(*) FROM CLIENTES").value_or("");
   for (const runtime::Byte request : {data::InsertRecord, data::DeleteRecord}) {
     open(request, 232);
-    user_.expectMessage(std::string("Error número ") + (request == data::InsertRecord ? "25" : "14"));
+    // The refusal says in words what the form does not take, never a number.
+    const runtime::MessageRequest shown = user_.message();
+    EXPECT_EQ(shown.text, request == data::InsertRecord ? "Esta ventana no permite agregar registros."
+                                                        : "Esta ventana no permite borrar registros.");
+    EXPECT_EQ(shown.title, "Error");
     user_.answer("OK");
     user_.waitReturn();
     EXPECT_EQ(response_, data::RequestCancelled);
+    EXPECT_EQ(outside_.queryValue("SELECT COUNT(*) FROM CLIENTES").value_or(""), clients);
+    EXPECT_EQ(stored("Id_Cliente"), "232");
   }
 }
 

@@ -171,6 +171,25 @@ TEST_F(OldClientFormTest, TheFingerprintIndicatorCountsTheBoundClientsPrints) {
   }
 }
 
+// A member opens with the description of every code it holds beside the
+// code: its document type, its holder, its address and its type.
+TEST_F(OldClientFormTest, TheOpeningShowsTheDescriptionOfEveryCode) {
+  outside_.execute("UPDATE CLIENTES SET Id_Tipo_Doc = '1', Id_Pais = 'ARG', Id_Provincia = 'BA', Id_Localidad = 1, "
+                   "Id_Tipo_Cli = 3 WHERE Id_Cliente = 452");
+  open(data::ChangeRecord, 452);
+  waitForm();
+  const struct {
+    const char* use;
+    const char* shown;
+  } cases[] = {
+      {"?DOCTIP:DESCRIPCION", "DNI"},         {"?CLI2:RAZON_SOCIAL", "Quiroga Hugo"},
+      {"?PAI:DESCRIPCION", "Argentina"},      {"?PROV:DESCRIPCION", "Buenos Aires"},
+      {"?LOC:DESCRIPCION", "La Plata"},       {"?CLIT:DESCRIPCION", "Socio Vitalicio"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(user_.value(c.use), c.shown) << c.use;
+  closeForm();
+}
+
 // Each column of the branch list shows its own field of the row, whatever
 // its place, and the cell editors open on those columns: a postcode typed
 // under "Cp" stays there and the locality beside it is untouched.
@@ -361,6 +380,30 @@ TEST_F(OldClientFormTest, TheAutomaticDebitFollowsTheCardAndTheClient) {
   EXPECT_EQ(value("SELECT COALESCE(TRIM(Id_Tarjeta), '') || '|' || CAST(CAST(Tar_Fecha_Baja_D AS DATE) AS VARCHAR(10)) "
                   "FROM CLIENTES WHERE Id_Cliente = 454"),
             "|" + today);
+}
+
+// The further e-mails are typed in their list, a hundred characters at most;
+// a new one takes the next item of all clients' addresses.
+TEST_F(OldClientFormTest, AnEmailIsTypedInItsListAndTakesTheNextItemOfAllClients) {
+  outside_.execute("INSERT INTO CLIENTES_MAILS (Id_Cliente, Item, Email) VALUES (451, 700, 'hugo@example.com')");
+  const std::string address = std::string(88, 'm') + "@example.com";
+  open(data::ChangeRecord, 454);
+  waitForm();
+  user_.tab("&3 - Tel. / E-mails");
+  user_.type("?CLI:EMAIL", "marta.sosa@example.com");
+  user_.press("?INSERTCHILDBUTTON");
+  EXPECT_EQ(user_.current().procedure, kForm);
+  const std::size_t beeps = user_.sounds().size();
+  user_.type("?EIP_1", std::string(108, 'x') + "@example.com");
+  EXPECT_EQ(user_.sounds().size(), beeps + 1);
+  user_.type("?EIP_1", address);
+  user_.key("Enter");
+  EXPECT_EQ(user_.rows("?CHILDLIST"), 1);
+  user_.press("?OK");
+  while (user_.messageShowing()) user_.answer("&No");
+  user_.waitReturn();
+  ASSERT_EQ(response_, data::RequestCompleted);
+  EXPECT_EQ(value("SELECT Item || '/' || CHAR_LENGTH(Email) FROM CLIENTES_MAILS WHERE Id_Cliente = 454"), "701/100");
 }
 
 // A good file fills the form; no file and a malformed file leave it as it

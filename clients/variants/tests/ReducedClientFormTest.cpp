@@ -5,6 +5,7 @@
 #include <functional>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "clients/variants/LookAlikeClientForm.h"
@@ -87,12 +88,11 @@ class ReducedClientFormTest : public ::testing::Test {
   std::string value(const std::string& sql) { return outside_.queryValue(sql).value_or("NULL"); }
   long highest() { return std::stol(value("SELECT MAX(Id_Cliente) FROM CLIENTES")); }
 
-  /// Adds an address to the form's e-mail list through its small window.
-  void addEmail(const char* address) {
+  /// Adds an address to the form's e-mail list, typed in the list's cell.
+  void addEmail(const std::string& address) {
     user_.press("?INSERTCHILDBUTTON");
-    user_.waitWindow("Email");
-    user_.type("?CLIEMAIL:EMAIL", address);
-    user_.press("?OK");
+    user_.type("?EIP_1", address);
+    user_.key("Enter");
   }
 
   runtime::ScriptedUser user_;
@@ -177,6 +177,43 @@ TEST_F(ReducedClientFormTest, TheTwoFormsDifferInTheirWindowSearchesAndAddress) 
             "Calle 7 845 |BA|1|Pereyra Ana");
 }
 
+// Each form opens a stored client with the description of every code it
+// shows beside the code: the type, the document type, the street and the
+// address's country, province and locality.
+TEST_F(ReducedClientFormTest, TheOpeningShowsTheDescriptionOfEveryCode) {
+  outside_.execute("UPDATE CLIENTES SET Id_Calle = 8 WHERE Id_Cliente = 7");
+  const struct {
+    void (*form)();
+    const char* caption;
+    std::vector<std::pair<const char*, const char*>> shown;
+  } forms[] = {
+      {Clientes_Ficha_Red,
+       kReduced,
+       {{"?CLIT:DESCRIPCION", "Socio Vitalicio"},
+        {"?DOCTIP:DESCRIPCION", "DNI"},
+        {"?PAI:DESCRIPCION", "Argentina"},
+        {"?PROV:DESCRIPCION", "Santa Fe"},
+        {"?LOC:DESCRIPCION", "Rosario"}}},
+      {Clientes_Ficha_BaseDatos,
+       kLookAlike,
+       {{"?DOCTIP:DESCRIPCION", "DNI"},
+        {"?CAL:NOMBRE", "San Martín"},
+        {"?PAI:DESCRIPCION", "Argentina"},
+        {"?PROV:DESCRIPCION", "Santa Fe"},
+        {"?LOC:DESCRIPCION", "Rosario"}}},
+  };
+  for (const auto& f : forms) {
+    SCOPED_TRACE(f.caption);
+    open(f.form, data::ChangeRecord, 7);
+    user_.waitWindow(f.caption);
+    for (const auto& [use, description] : f.shown) EXPECT_EQ(user_.value(use), description) << use;
+    user_.press("?CANCEL");
+    if (user_.messageShowing()) user_.answer("&No");
+    user_.waitReturn();
+  }
+  outside_.execute("UPDATE CLIENTES SET Id_Calle = NULL WHERE Id_Cliente = 7");
+}
+
 // A document number is a number of at most eleven digits: letters, or more
 // digits, are refused with the beep and never stored as 0 or as the digits
 // before the letters.
@@ -241,6 +278,50 @@ TEST_F(ReducedClientFormTest, ANumberLeftAsShownIsDrawnAgainAtTheSave) {
             "Este Puesto");
 }
 
+// Opened without a request, as a menu opens it, the reduced form is a view
+// and works as one: "View Record" on the status bar, and "Aceptar" closes it
+// without writing the phone or e-mail typed. It shows the stored client of
+// the buffer's number, or an empty record when the buffer holds another
+// client's data without a number.
+TEST_F(ReducedClientFormTest, OpenedWithoutARequestTheFormOnlyShows) {
+  const struct {
+    const char* name;
+    runtime::Long number;  // left in the buffer over client 201's data
+  } cases[] = {
+      {"the buffer's client", 201},
+      {"another client's data without a number", 0},
+  };
+  const std::string storedName = value("SELECT TRIM(Razon_Social) FROM CLIENTES WHERE Id_Cliente = 201");
+  const std::string email = value("SELECT TRIM(Email) FROM CLIENTES WHERE Id_Cliente = 201");
+  const std::string clients = value("SELECT COUNT(*) FROM CLIENTES");
+  const std::string phone = value("SELECT Telefono FROM CLIENTES WHERE Id_Cliente = 201");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    response_ = 0;
+    open(
+        [number = c.number] {
+          CLI.Id_Cliente = number;
+          Clientes_Ficha_Red();
+        },
+        0, 201);
+    user_.waitWindow(kReduced);
+    EXPECT_EQ(statusText(), "View Record");
+    EXPECT_EQ(user_.value("?CLI:ID_CLIENTE"), std::to_string(c.number));
+    EXPECT_EQ(user_.value("?CLI:RAZON_SOCIAL"), c.number == 0 ? std::string() : storedName);
+    user_.tab("&3) Tel / Fax / Web");
+    user_.type("?CLI:TELEFONO", "0221 400-0000");
+    user_.tab("&4) E-mails");
+    user_.type("?CLI:EMAIL", "desde.el.menu@correo.com.ar");
+    user_.press("?OK");
+    user_.waitReturn();
+    EXPECT_EQ(response_, data::RequestCancelled);
+    EXPECT_EQ(value("SELECT TRIM(Email) FROM CLIENTES WHERE Id_Cliente = 201"), email);
+    EXPECT_EQ(value("SELECT Telefono FROM CLIENTES WHERE Id_Cliente = 201"), phone);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CLIENTES WHERE Email = 'desde.el.menu@correo.com.ar'"), "0");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CLIENTES"), clients);
+  }
+}
+
 // The client numbers the contracts window was opened for.
 std::mutex contractCallsLock;
 std::vector<std::string> contractCalls;
@@ -284,8 +365,11 @@ TEST_F(ReducedClientFormTest, ASavedNewClientIsOfferedAContractWhenAsked) {
 
 // Two addresses added before one save get distinct items, numbered inside
 // the save; a refused address rolls the client back too.
+// The rows take the next items of all clients' addresses when the client is
+// saved; a refused row takes the client back with it.
 TEST_F(ReducedClientFormTest, EmailRowsAreNumberedAtTheSaveAndGoBackWithTheClient) {
   const long next = highest() + 1;
+  const long top = std::stol(value("SELECT COALESCE(MAX(Item), 0) FROM CLIENTES_MAILS"));
   open(Clientes_Ficha_Red, data::InsertRecord, 0);
   user_.waitWindow(kReduced);
   user_.type("?CLI:RAZON_SOCIAL", "Con Dos Mails");
@@ -299,7 +383,7 @@ TEST_F(ReducedClientFormTest, EmailRowsAreNumberedAtTheSaveAndGoBackWithTheClien
   EXPECT_EQ(response_, data::RequestCompleted);
   EXPECT_EQ(value("SELECT LIST(Item || ':' || TRIM(Email), ',') FROM (SELECT Item, Email FROM CLIENTES_MAILS "
                   "WHERE Id_Cliente = " + std::to_string(next) + " ORDER BY Item)"),
-            "1:uno@correo.com.ar,2:dos@correo.com.ar");
+            std::to_string(top + 1) + ":uno@correo.com.ar," + std::to_string(top + 2) + ":dos@correo.com.ar");
 
   outside_.executeDefinition("CREATE OR ALTER EXCEPTION E_KANTOVA_MAILS 'Mail rechazado'");
   outside_.executeDefinition(

@@ -1,3 +1,8 @@
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -7,6 +12,8 @@
 #include "contracts/billing/BillingSaver.h"
 #include "contracts/billing/ContractPriceSplit.h"
 #include "contracts/billing/Contrato_Facturar.h"
+#include "contracts/client/Contrato_Rpt.h"
+#include "dictionary/contracts/ContratosRecord.h"
 #include "frame/services/XParamClass.h"
 #include "pickers/tests/PickerFixture.h"
 #include "platform/data/lib/RequestProtocol.h"
@@ -122,6 +129,20 @@ class ContractBillingTest : public pickers::testing::PickerTest {
     return shown.size() > before ? shown.back().text : std::string();
   }
 
+  // A bonus product and a rounding product, both exempt, and a surcharge
+  // taxed at 21 %.
+  static void insertProducts(db::Connection& c) {
+    for (const char* row : {"('CLUB-BONIF', 'Bonificación', 'Bonificación', '3', 0)",
+                            "('CLUB-REDON', 'Redondeo', 'Redondeo', '3', 0)",
+                            "('CLUB-RECAR', 'Recargo', 'Recargo', '5', 500)"})
+      c.execute(std::string("INSERT INTO PRODUCTOS (Id_Producto, Descripcion_Detallada, Descripcion_Resumida, Id_Iva, "
+                            "Precio_Gravado, Maneja_Stock, Vendible, Activo, Id_Unidad_Medida, Precio_Exento, "
+                            "Precio_Final, Id_Alias_Cta_Cont, Id_Centro_Costo, Flag_Mes, Flag_Periodo, "
+                            "Flag_Precio_For) SELECT ") +
+                std::string(row).substr(1, std::string(row).size() - 2) +
+                ", 0, 1, 1, 'UN', 0, 0, 4101, 'COM', 0, 0, 0 FROM RDB$DATABASE");
+  }
+
   runtime::ExportTable table_;
   long long vouchersBefore_ = 0;
   long long lastTrans_ = 0;
@@ -233,6 +254,40 @@ TEST_F(ContractBillingTest, AFailedRunWritesNothing) {
   }
 }
 
+// A row the run reads and does not find is told as the read, the number it
+// looked for, the file manager's message and the error text, all in the
+// system's words.
+TEST_F(ContractBillingTest, AFailedReadTellsWhatWhichAndWhy) {
+  db::Connection& c = db::ThreadConnection::get();
+  const std::string vat = value("SELECT Id_Iva FROM CLIENTES WHERE Id_Cliente = 40");
+  const std::string condition = value("SELECT Id_Cond_Pago FROM CLIENTES WHERE Id_Cliente = 40");
+  struct Case {
+    const char* name;
+    std::string setUp;
+    std::string undo;
+    const char* expected;
+  } cases[] = {
+      {"the client's VAT category", "UPDATE CLIENTES SET Id_Iva = 'ZZ' WHERE Id_Cliente = 40",
+       "UPDATE CLIENTES SET Id_Iva = '" + vat + "' WHERE Id_Cliente = 40",
+       "Error al leer el iva del cliente: 40 - Registro no encontrado - Error 35 al leer el archivo IVA"},
+      {"the payment condition", "UPDATE CLIENTES SET Id_Cond_Pago = 999 WHERE Id_Cliente = 40",
+       "UPDATE CLIENTES SET Id_Cond_Pago = " + condition + " WHERE Id_Cliente = 40",
+       "Error al leer la condicion de pago del contrato: 9 - Registro no encontrado - Error 35 al leer el archivo "
+       "CBTES_COND_PAGO"},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    c.execute(each.setUp);
+    open(9);
+    const std::string failure = process();
+    user_.press("?Cancelar");
+    response();
+    c.execute(each.undo);
+    EXPECT_EQ(failure, std::string(kFailed) + each.expected);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CBTES"), vouchersBefore_);
+  }
+}
+
 // An item step that fails before any amount is added still tells that the
 // contract had nothing to bill, and then why the run failed.
 TEST_F(ContractBillingTest, AFailedFirstItemTellsThereIsNothingToBill) {
@@ -270,6 +325,8 @@ TEST_F(ContractBillingTest, ATypeProductAlreadyBilledStopsTheContract) {
   user_.answer("OK");
   response();
   c.execute("DELETE FROM CONTRATOS_TIPOS_PROD WHERE Id_Tipo_Con = 8");
+  c.execute("DELETE FROM PROD_LISTAS_PRECIOS_ITEMS WHERE Id_Lista_Precio = 1 AND Id_Producto IN ('CLUB-RECAR', "
+            "'CLUB-ABONO', 'CLUB-MATRIC', 'CLUB-BONIF')");
   c.execute("UPDATE PRODUCTOS SET Flag_Mes = 0 WHERE Id_Producto = 'CLUB-ABONO'");
   EXPECT_EQ(count("SELECT COUNT(*) FROM CBTES WHERE Id_Contrato = 9"), 1);
 }
@@ -583,6 +640,34 @@ TEST_F(ContractBillingTest, UnpaidEarlierVouchers) {
             "WHERE Id_Contrato = 9");
 }
 
+// An earlier unpaid voucher that billing wrote with a surcharge has no line
+// 1: its first line still tells its period, and it is voided and re-billed.
+TEST_F(ContractBillingTest, AnUnpaidVoucherWithoutLineOneIsStillFound) {
+  db::Connection& c = db::ThreadConnection::get();
+  c.execute("UPDATE CONTRATOS_TIPOS SET Cant_Per_Impagos = 1 WHERE Id_Tipo_Con = 8");
+  const long long id = lastTrans_ + 1000;
+  c.execute("INSERT INTO TRANSACCIONES (Id_Trans, Descripcion, Fecha_Mov, Id_Usuario) VALUES (?, 'Prueba', "
+            "'2026-02-10 00:00:00', 1)",
+            {SqlValue::integer(id)});
+  c.execute("INSERT INTO CBTES (Id_Trans, Id_Sucursal, Id_Tipo_Cbte, Cbte_Grupo, Comprobante_Nro, Id_Cliente, "
+            "Destinatario, Fecha, Imp_Total, Saldo, Id_Estado_Cbte, Id_Asiento, Id_Contrato) VALUES (?, 1, 'FA', 0, "
+            "?, 40, 'Club', '2026-02-10 00:00:00', 242, 242, 1, 0, 9)",
+            {SqlValue::integer(id), SqlValue::integer(id)});
+  for (int item : {2, 121})
+    c.execute("INSERT INTO CBTES_ITEMS (Id_Trans, Item, Id_Producto, Id_Cliente, Descripcion_Producto, Cantidad, "
+              "Precio_Grav, Imp_Gravado, Imp_Iva, Imp_Final, Porc_Iva, Fecha_QA) VALUES (?, ?, 'CLUB-ABONO', 40, "
+              "'Abono', 2, 50, 100, 21, 121, 21, '2026-02-01 00:00:00')",
+              {SqlValue::integer(id), SqlValue::integer(item)});
+  open(9);
+  EXPECT_EQ(process(), "");
+  user_.press("?Cancelar");
+  response();
+  c.execute("UPDATE CONTRATOS_TIPOS SET Cant_Per_Impagos = 0 WHERE Id_Tipo_Con = 8");
+  EXPECT_EQ(value("SELECT Id_Estado_Cbte FROM CBTES WHERE Id_Trans = ?", {SqlValue::integer(id)}), "3");
+  const db::SqlParams trans{SqlValue::integer(std::stoll(value("SELECT MAX(Id_Trans) FROM CBTES WHERE Id_Contrato = 9")))};
+  EXPECT_EQ(count("SELECT COUNT(*) FROM CBTES_ITEMS WHERE Id_Trans = ?", trans), 4);
+}
+
 // A quantity of months splits into one row per month, each numbered apart
 // from every other line of the voucher.
 TEST_F(ContractBillingTest, MonthRowsTakeTheirOwnNumbers) {
@@ -602,6 +687,65 @@ TEST_F(ContractBillingTest, MonthRowsTakeTheirOwnNumbers) {
                   trans),
             "3,4,5");
   EXPECT_EQ(value("SELECT Imp_Total FROM CBTES WHERE Id_Trans = ?", trans), "38510.00");
+}
+
+// The lines' numbers are stored and read by other windows of the suite: a
+// counter set to 0 for the contract and carried across its vouchers, plus
+// 120 for the surcharge, 110 for the percentage bonus and 100 for the bonus
+// product's amount; the rounding line takes the counter. A number another
+// line of the same voucher already has moves up to the next free one.
+TEST_F(ContractBillingTest, LineNumbersFollowTheCounterAndTheirOffsets) {
+  db::Connection& c = db::ThreadConnection::get();
+  insertProducts(c);
+  struct Case {
+    const char* name;
+    runtime::Long contract;
+    int percentage;           ///< Porc_Bonif
+    int amount;               ///< Imp_Bonif
+    bool rounding;
+    int extraItems;           ///< contract items added after the demo's two
+    const char* expected;     ///< voucher:item:product, by voucher and item
+  } cases[] = {
+      {"one voucher", 9, 10, 200, true, 0,
+       "1:2:CLUB-ABONO 1:3:CLUB-MATRIC 1:6:CLUB-REDON 1:105:CLUB-BONIF 1:114:CLUB-BONIF 1:121:CLUB-RECAR"},
+      {"a voucher per product", 10, 10, 0, false, 0,
+       "1:112:CLUB-BONIF 1:121:CLUB-RECAR 2:3:CLUB-ABONO 2:114:CLUB-BONIF 3:5:CLUB-MATRIC 3:116:CLUB-BONIF"},
+      {"the bonus meets the surcharge's number", 9, 10, 0, false, 7,
+       "1:2:CLUB-ABONO 1:3:CLUB-MATRIC 1:4:CLUB-ABONO 1:5:CLUB-ABONO 1:6:CLUB-ABONO 1:7:CLUB-ABONO "
+       "1:8:CLUB-ABONO 1:9:CLUB-ABONO 1:10:CLUB-ABONO 1:121:CLUB-RECAR 1:122:CLUB-BONIF"},
+  };
+  setParameter("Lote_Bonif_Prod", "STRING", runtime::Value("CLUB-BONIF"));
+  setParameter("Cont_Prod_Rec", "STRING", runtime::Value("CLUB-RECAR"));
+  setParameter("Lote_Desc_Redon", "INTEGER", runtime::Value(100));
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    setParameter("Cont_Prod_Red", "STRING", runtime::Value(each.rounding ? "CLUB-REDON" : ""));
+    const SqlValue contract = SqlValue::integer(each.contract);
+    c.execute("UPDATE CONTRATOS SET Porc_Bonif = ?, Imp_Bonif = ? WHERE Id_Contrato = ?",
+              {SqlValue::integer(each.percentage), SqlValue::integer(each.amount), contract});
+    for (int item = 3; item < 3 + each.extraItems; ++item)
+      c.execute("INSERT INTO CONTRATOS_PROD (Id_Prod_Familia_Sala, Id_Contrato, Item, Id_Producto, Cantidad, Precio, "
+                "Precio_Formula, Cant_Cuotas, Cant_Includ, Flag_Facturable, Observa_Fact, Flag_No_Bonificable) "
+                "VALUES (0, ?, ?, 'CLUB-ABONO', 1, 100, '', 0, 0, 1, '', 0)",
+                {contract, SqlValue::integer(item)});
+    open(each.contract);
+    EXPECT_EQ(process(), "");
+    user_.press("?Cancelar");
+    response();
+    c.execute("UPDATE CONTRATOS SET Porc_Bonif = 0, Imp_Bonif = 0 WHERE Id_Contrato = ?", {contract});
+    c.execute("DELETE FROM CONTRATOS_PROD WHERE Id_Contrato = ? AND Item > 2", {contract});
+    EXPECT_EQ(value("SELECT LIST(Line, ' ') FROM (SELECT DENSE_RANK() OVER (ORDER BY I.Id_Trans) || ':' || I.Item || "
+                    "':' || TRIM(I.Id_Producto) AS Line FROM CBTES_ITEMS I JOIN CBTES C ON C.Id_Trans = I.Id_Trans "
+                    "WHERE C.Id_Contrato = ? ORDER BY I.Id_Trans, I.Item)",
+                    {contract}),
+              each.expected);
+    cleanUp();
+  }
+  setParameter("Lote_Bonif_Prod", "STRING", runtime::Value(""));
+  setParameter("Cont_Prod_Rec", "STRING", runtime::Value(""));
+  setParameter("Cont_Prod_Red", "STRING", runtime::Value(""));
+  setParameter("Lote_Desc_Redon", "INTEGER", runtime::Value(0));
+  c.execute("DELETE FROM PRODUCTOS WHERE Id_Producto IN ('CLUB-BONIF', 'CLUB-RECAR', 'CLUB-REDON')");
 }
 
 // A price list sold in instalments bills a contract item of quantity 1 as
@@ -689,6 +833,104 @@ TEST_F(ContractBillingTest, ThePreProcessProcedure) {
   response();
   c.execute("UPDATE CONTRATOS_TIPOS SET Proc_Previo = '' WHERE Id_Tipo_Con = 8");
   EXPECT_EQ(count("SELECT COUNT(*) FROM CBTES"), vouchersBefore_);
+}
+
+// The printout shows for each product what billing charges for its line,
+// before bonuses and VAT: a type product's list price times its quantity;
+// an item's price formula, else its own price, else the list price; a
+// quantity of 0 as 1; nothing for an item that is not billed.
+TEST_F(ContractBillingTest, ThePrintoutShowsWhatBillingCharges) {
+  db::Connection& c = db::ThreadConnection::get();
+  insertProducts(c);
+  // The list's prices, each unlike the price the contract's items carry.
+  for (const auto& [product, price] : {std::pair{"CLUB-RECAR", 500}, std::pair{"CLUB-ABONO", 9000},
+                                        std::pair{"CLUB-MATRIC", 1800}, std::pair{"CLUB-BONIF", 50}})
+    c.execute("INSERT INTO PROD_LISTAS_PRECIOS_ITEMS (Id_Lista_Precio, Id_Moneda, Id_Producto, Precio) "
+              "VALUES (1, 'PES', ?, ?)",
+              {SqlValue::text(product), SqlValue::integer(price)});
+  c.execute("INSERT INTO CONTRATOS_TIPOS_PROD (Id_Tipo_Con, Id_Producto, Cantidad) VALUES (8, 'CLUB-RECAR', 2)");
+  c.execute("UPDATE CONTRATOS_PROD SET Precio = 12000 WHERE Id_Contrato = 9 AND Item = 1");
+  c.execute("UPDATE CONTRATOS_PROD SET Precio = 0, Cantidad = 0 WHERE Id_Contrato = 9 AND Item = 2");
+  for (const char* row : {"(0, 9, 3, 'CLUB-BONIF', 3, 0, '250 * 2', 0, 0, 1, '', 0)",
+                          "(0, 9, 4, 'CLUB-REDON', 1, 700, '', 0, 0, 0, '', 0)"})
+    c.execute(std::string("INSERT INTO CONTRATOS_PROD (Id_Prod_Familia_Sala, Id_Contrato, Item, Id_Producto, "
+                          "Cantidad, Precio, Precio_Formula, Cant_Cuotas, Cant_Includ, Flag_Facturable, Observa_Fact, "
+                          "Flag_No_Bonificable) VALUES ") + row);
+  open(9);
+  EXPECT_EQ(process(), "");
+  user_.press("?Cancelar");
+  response();
+  const db::SqlParams trans{SqlValue::integer(std::stoll(value("SELECT MAX(Id_Trans) FROM CBTES WHERE Id_Contrato = 9")))};
+  const auto billed = [&](const char* product) {
+    return value("SELECT SUM(Imp_Gravado) FROM CBTES_ITEMS WHERE Id_Trans = ? AND Id_Producto = '" +
+                     std::string(product) + "'",
+                 trans);
+  };
+
+  namespace fs = std::filesystem;
+  const fs::path temp = fs::temp_directory_path() / ("contract_printout_" + std::to_string(::getpid()));
+  fs::create_directories(temp);
+  const char* before = std::getenv("TEMP");
+  const std::string savedTemp = before ? before : "";
+  ::setenv("TEMP", temp.c_str(), 1);
+  user_.queuePopup("Texto");
+  callWith(0, [] {
+    dictionary::CONT.Id_Contrato = 9;
+    Contrato_Rpt();
+  });
+  user_.waitWindow("Impresión del Contrato");
+  user_.press("?Pause");
+  response();
+  std::ifstream in(temp / "QueltoSoft" / "Contrato.txt", std::ios::binary);
+  const std::string printed{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (before)
+    ::setenv("TEMP", savedTemp.c_str(), 1);
+  else
+    ::unsetenv("TEMP");
+  fs::remove_all(temp);
+
+  // The amount printed on each product's line, as billing's amounts are
+  // written: with two decimals and no thousands separator.
+  const auto printedAmount = [&printed](const std::string& product) {
+    const std::size_t at = printed.find(product);
+    if (at == std::string::npos)
+      return std::string("no line");
+    const std::size_t end = printed.find('\n', at);
+    std::string line = printed.substr(at, end == std::string::npos ? std::string::npos : end - at);
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' '))
+      line.pop_back();
+    std::string amount = line.substr(line.find_last_of(' ') + 1);
+    std::erase(amount, ',');
+    return amount;
+  };
+  const struct {
+    const char* product;
+    std::string charged;
+  } lines[] = {
+      {"CLUB-RECAR", "1000.00"},  // the type's product: 2 at the list's 500
+      {"CLUB-ABONO", "12000.00"}, // its own price before the list's
+      {"CLUB-MATRIC", "1800.00"}, // the list price, quantity 0 billed as 1
+      {"CLUB-BONIF", "1500.00"},  // the formula, 3 at 500
+  };
+  for (const auto& line : lines) {
+    SCOPED_TRACE(line.product);
+    EXPECT_EQ(billed(line.product), line.charged);
+    EXPECT_EQ(printedAmount(line.product), line.charged) << printed;
+  }
+  EXPECT_EQ(printedAmount("CLUB-REDON"), "0.00") << "not billable, not billed";
+  EXPECT_EQ(billed("CLUB-REDON"), "");
+  const std::string total = value("SELECT SUM(Imp_Gravado) FROM CBTES_ITEMS WHERE Id_Trans = ?", trans);
+  EXPECT_NE(printed.find("Total:"), std::string::npos);
+  EXPECT_EQ(printedAmount("Total:"), total);
+
+  c.execute("DELETE FROM CONTRATOS_TIPOS_PROD WHERE Id_Tipo_Con = 8");
+  c.execute("DELETE FROM PROD_LISTAS_PRECIOS_ITEMS WHERE Id_Lista_Precio = 1 AND Id_Producto IN ('CLUB-RECAR', "
+            "'CLUB-ABONO', 'CLUB-MATRIC', 'CLUB-BONIF')");
+  c.execute("DELETE FROM CONTRATOS_PROD WHERE Id_Contrato = 9 AND Item > 2");
+  c.execute("UPDATE CONTRATOS_PROD SET Precio = 10000 WHERE Id_Contrato = 9 AND Item = 1");
+  c.execute("UPDATE CONTRATOS_PROD SET Precio = 2000, Cantidad = 1 WHERE Id_Contrato = 9 AND Item = 2");
+  cleanUp();
+  c.execute("DELETE FROM PRODUCTOS WHERE Id_Producto IN ('CLUB-BONIF', 'CLUB-RECAR', 'CLUB-REDON')");
 }
 
 TEST_F(ContractBillingTest, TheExampleScenarioPlays) {

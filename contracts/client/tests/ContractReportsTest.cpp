@@ -237,6 +237,7 @@ TEST_F(ContractReportsTest, PrintedAmountsTakeTheTypedPriceThenTheListTimesTheQu
       {"typed price before the list's", "150", "90", "2", true, "300"},
       {"not billable", "150", "90", "2", false, "0"},
       {"cents", "0", "33.333", "1", true, "33.33"},
+      {"quantity 0, billed as 1", "0", "100", "0", true, "100"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(printedAmount(dec(c.typed), dec(c.list), dec(c.quantity), c.billable), dec(c.amount)) << c.name;

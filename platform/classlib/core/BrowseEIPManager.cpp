@@ -1,5 +1,6 @@
 #include "platform/classlib/core/BrowseEIPManager.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -9,13 +10,16 @@
 #include "platform/classlib/core/WindowManager.h"
 #include "platform/classlib/support/Level.h"
 #include "platform/data/dict/ErrorCode.h"
+#include "platform/data/dict/Field.h"
 #include "platform/data/dict/FileDecl.h"
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/dict/Key.h"
 #include "platform/data/dict/Record.h"
 #include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/RequestProtocol.h"
+#include "platform/runtime/values/Value.h"
 #include "platform/runtime/window/Control.h"
+#include "platform/runtime/window/ControlKind.h"
 #include "platform/runtime/window/Event.h"
 #include "platform/runtime/window/KeyCode.h"
 #include "platform/runtime/window/Services.h"
@@ -133,21 +137,30 @@ struct BrowseEIPManager::Impl {
   bool editing = false;
   Byte request = 0;
   int column = 0;
+  /// What each editor's cell held when the row opened.
+  std::map<const EditClass*, std::string> opened;
 
   void open(Byte newRequest, int wanted) {
     runtime::Window* window = target->editWindow();
     if (!window)
       return;
     int focus = 0;
+    // The row the editors stand over: the selected one, or none yet for a
+    // new row.
+    const int row = newRequest == data::InsertRecord ? 0 : target->selectedRow();
     for (auto& [editor, col] : editors) {
       data::Field* field = target->fieldOfColumn(col);
       if (!field)
         continue;
       editor->manager_ = &target->editManager();
       editor->columnPicture_ = columnPicture(*window, target->editList(), col);
+      editor->list_ = window->find(target->editList()) ? target->editList() : 0;
       int number = editor->CreateControl(*window, *field, col);
       runtime::Control& control = window->control(number);
-      for (int key : {keys::Escape, keys::Enter, keys::Up, keys::Down})
+      // A drop list's choice is its own row; the entries tell the row.
+      if (!runtime::showsRows(control.kind()))
+        control.setChoice(row);
+      for (int key : {keys::Escape, keys::Enter, keys::Up, keys::Down, keys::Tab, keys::Tab | keys::Shift})
         control.alert(key);
       if (focus == 0 || col == wanted) {
         focus = number;
@@ -156,6 +169,10 @@ struct BrowseEIPManager::Impl {
     }
     if (focus == 0)
       return;
+    opened.clear();
+    for (auto& [editor, col] : editors)
+      if (editor->field_)
+        opened[editor] = editor->field_->toValue().toText();
     editing = true;
     request = newRequest;
     window->select(focus);
@@ -183,10 +200,23 @@ struct BrowseEIPManager::Impl {
         return level;
       }
     }
+    // A new row left as it opened, nothing typed into any cell, is not a
+    // row: it goes without being written, however the person left it.
+    if (request == data::InsertRecord && untouched()) {
+      close(false);
+      return Level::Benign;
+    }
     if (target->storeRow(request) != Level::Benign)
       return Level::Notify;
     close(true);
     return Level::Benign;
+  }
+
+  bool untouched() const {
+    for (const auto& [editor, col] : editors)
+      if (editor->field_ && (!opened.count(editor) || opened.at(editor) != editor->field_->toValue().toText()))
+        return false;
+    return true;
   }
 
   void arrow(int key) {
@@ -207,6 +237,25 @@ struct BrowseEIPManager::Impl {
     if (target->beginEdit(data::ChangeRecord) != Level::Benign)
       return;
     open(data::ChangeRecord, wanted != 0 ? wanted : editors.front().second);
+  }
+
+  // Moves the focus to the editor `delta` places from `from`; false when
+  // there is none there.
+  bool step(EditClass* from, int delta) {
+    for (std::size_t i = 0; i < editors.size(); ++i) {
+      if (editors[i].first != from)
+        continue;
+      for (auto j = static_cast<long>(i) + delta; j >= 0 && j < static_cast<long>(editors.size()); j += delta) {
+        auto& [next, col] = editors[static_cast<std::size_t>(j)];
+        if (next->Feq == 0)
+          continue;
+        target->editWindow()->select(next->Feq);
+        column = col;
+        return true;
+      }
+      return false;
+    }
+    return false;
   }
 
   EditClass* editorOf(int control, bool button) const {
@@ -293,6 +342,13 @@ Byte BrowseEIPManager::TakeEvent(const runtime::Event& event) {
           break;
         case keys::Up:
         case keys::Down: m.arrow(event.key); break;
+        // Tab goes to the next cell of the row, and past the last one
+        // finishes the row as Enter does; Shift+Tab goes back a cell.
+        case keys::Tab:
+          if (!m.step(editor, 1))
+            m.commit();
+          break;
+        case keys::Tab | keys::Shift: m.step(editor, -1); break;
         default: break;
       }
       return Level::Notify;
@@ -305,8 +361,16 @@ Byte BrowseEIPManager::TakeEvent(const runtime::Event& event) {
   // first, and stays open when it cannot be.
   bool leaves = event.control != 0 &&
                 (event.code == EventCode::Accepted || event.code == EventCode::NewSelection);
+  // A click on another row of the list: that row is the selected one once
+  // the edited row is stored.
+  int clicked = 0;
+  if (event.code == EventCode::NewSelection && event.control == m.target->editList())
+    if (const runtime::Control* list = window->find(event.control))
+      clicked = list->choice();
   if (leaves && m.commit() != Level::Benign)
     return Level::Notify;
+  if (leaves && clicked > 0)
+    m.target->selectClicked(clicked);
   return Level::Benign;
 }
 

@@ -27,7 +27,7 @@ int EditClass::CreateControl(runtime::Window& window, data::Field& field, int co
   description.binding = runtime::bindFunctions([&field] { return field.toValue(); },
                                                [&field](const runtime::Value& value) { field.setValue(value); },
                                                [&field](const runtime::Value& value) { return field.holds(value); });
-  runtime::Control& control = window.create(description);
+  runtime::Control& control = window.create(description, list_);
   field_ = &field;
   window_ = &window;
   Feq = control.number();

@@ -23,7 +23,10 @@ class WindowManager;
 /// row is saved or abandoned. Editors belong to the procedure.
 ///
 /// Their controls are named "?EIP_<column>" (a lookup's button
-/// "?EIP_<column>_Button"), so a person (or a test) can type into them.
+/// "?EIP_<column>_Button"), so a person (or a test) can type into them. They
+/// sit inside the list they edit, and the entry's choice is the list row it
+/// stands over (from 1), 0 while the row is a new one, not in the list yet:
+/// a front draws them over the row's cells.
 class EditClass {
 public:
   virtual ~EditClass() = default;
@@ -51,6 +54,8 @@ protected:
   /// The picture of the list column being edited (empty when it has none);
   /// the manager sets it before it creates the control.
   std::string columnPicture_;
+  /// The list edited; the manager sets it before it creates the control.
+  int list_ = 0;
   runtime::Window* window_ = nullptr;
   WindowManager* manager_ = nullptr;
 

@@ -25,7 +25,7 @@ int EditLookupClass::CreateControl(runtime::Window& window, data::Field& field, 
   runtime::ControlDescription button{.kind = runtime::ControlKind::Button,
                                      .use = "?EIP_" + std::to_string(column) + "_Button",
                                      .text = "..."};
-  ButtonFeq = window.create(button).number();
+  ButtonFeq = window.create(button, list_).number();
   return number;
 }
 

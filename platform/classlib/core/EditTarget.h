@@ -41,6 +41,10 @@ public:
   virtual bool moveSelection(int delta) = 0;
   /// The selected row (from 1); 0 when the list is empty.
   virtual int selectedRow() const = 0;
+  /// Selects the row a person clicked while another was edited, once that
+  /// edit ended; false when the rows may have moved meanwhile (a list read
+  /// again in its order), and the selection stays where the edit left it.
+  virtual bool selectClicked(int row) { return false; }
 };
 
 }  // namespace kantova::classlib

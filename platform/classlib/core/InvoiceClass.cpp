@@ -194,6 +194,14 @@ struct InvoiceClass::Impl : EditTarget {
 
   int selectedRow() const override { return selected(); }
 
+  // Rows stay where they were: a new one goes after them all.
+  bool selectClicked(int row) override {
+    select(row);
+    if (window)
+      window->display(list);
+    return true;
+  }
+
   Byte write(Row& row, bool deleteAll) {
     data::FileManager& file = data::FileManager::of(*child);
     data::ErrorCode code = data::ErrorCode::NoError;

@@ -39,7 +39,10 @@ runtime::MessageIcon iconOf(int level) {
 
 }  // namespace
 
-ErrorClass::ErrorClass() : key_(nextKey()) {}
+ErrorClass::ErrorClass() : key_(nextKey()) {
+  errors_[ErrorId::DeleteNotAllowed] = Entry{"Esta ventana no permite borrar registros.", Level::Notify};
+  errors_[ErrorId::InsertNotAllowed] = Entry{"Esta ventana no permite agregar registros.", Level::Notify};
+}
 
 // The names a destroyed object leaves in the threads' stacks are never looked
 // at again (no object gets its key), and a process-wide object may be

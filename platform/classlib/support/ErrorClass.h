@@ -8,6 +8,16 @@
 
 namespace kantova::classlib {
 
+/// The numbered errors the class library raises itself. Every reporter knows
+/// their texts from the start, so a person reads what was refused rather
+/// than a number.
+namespace ErrorId {
+/// A form that only changes or shows records was asked to delete one.
+inline constexpr int DeleteNotAllowed = 14;
+/// A form that only changes or shows records was asked to add one.
+inline constexpr int InsertNotAllowed = 25;
+}  // namespace ErrorId
+
 /// The error reporter of the class library (the role of `AppErrors`).
 ///
 /// It keeps, for each thread, a stack of procedure names: every window
@@ -41,7 +51,9 @@ public:
   void AddError(int id, std::string_view text, int level);
 
   /// Shows error `id` and returns its level; an id without a text shows
-  /// "Error número " and the id, at level Program.
+  /// "Error número " and the id, at level Program. The class library's own
+  /// errors (ErrorId) have their texts from the start; AddError may replace
+  /// them.
   virtual int Throw(int id);
   /// As Throw, with `detail` in place of "%Message".
   virtual int ThrowMessage(int id, std::string_view detail);

@@ -111,7 +111,8 @@ runtime::WindowDescription describe(const std::string& photo) {
                                        .at = {10, 154, 40, 10}}}},
                         {.kind = ControlKind::Tab, .use = "?Tab2", .text = "&Dos",
                          .children = {{.kind = ControlKind::Entry, .use = "?EnDos", .picture = "@s5",
-                                       .at = {60, 154, 40, 10}}}}}},
+                                       .at = {60, 154, 40, 10}}}},
+                        {.kind = ControlKind::Tab, .use = "?Tab3", .text = "&Tres"}}},
           {.kind = ControlKind::String, .use = "?Titulo", .text = "Título", .at = {260, 4, 50, 10},
            .font = {.name = "DejaVu Sans", .size = 12, .style = 700}, .color = runtime::Rgb{200, 0, 0}},
           {.kind = ControlKind::Image, .use = "?Foto", .text = photo, .at = {260, 20, 40, 40}},
@@ -183,6 +184,7 @@ protected:
         window.control("?Edad").setReadOnly(true);
         window.control("?Edad").setRequired(true);
         window.control("?Fondo").setAt({30, 0, 24, 10});
+        window.control("?Tab3").setHidden(true);
       });
     });
     ASSERT_TRUE(settle([&] { return latest() != nullptr; }));
@@ -390,6 +392,7 @@ TEST_F(ControlDrawingTest, CaptionsAndStatesFollowTheRuntime) {
   auto* sheet = as<QTabWidget>("?Hoja");
   ASSERT_NE(sheet, nullptr);
   EXPECT_EQ(sheet->tabText(1), QString("&Dos"));
+  EXPECT_TRUE(sheet->isTabVisible(2));
   EXPECT_EQ(widget("?Nombre")->toolTip(), QString("Nombre y apellido"));
 
   // The procedure hides, enables and marks at any time; the view follows.
@@ -400,6 +403,9 @@ TEST_F(ControlDrawingTest, CaptionsAndStatesFollowTheRuntime) {
   EXPECT_TRUE(widget("?Aceptar")->isEnabled());
   EXPECT_TRUE(as<QLineEdit>("?Edad")->isReadOnly());
   EXPECT_EQ(widget("?Edad")->palette().color(QPalette::Base), requiredBackground());
+  // A tab the procedure hides loses its heading; the others keep theirs.
+  EXPECT_FALSE(as<QTabWidget>("?Hoja")->isTabVisible(2));
+  EXPECT_TRUE(as<QTabWidget>("?Hoja")->isTabVisible(1));
   // A tab chosen with the mouse shows its controls once the runtime says so.
   sheet = as<QTabWidget>("?Hoja");
   sheet->setCurrentIndex(1);
@@ -410,7 +416,9 @@ TEST_F(ControlDrawingTest, CaptionsAndStatesFollowTheRuntime) {
 
 // An entry takes no more than its picture shows and hands what is typed to
 // the runtime, which keeps the value when the picture refuses the text and
-// beeps; the entry then shows the runtime's answer.
+// beeps; the entry then shows the runtime's answer, the value kept. An entry
+// over a number lets no letter in, and each one refused beeps as the
+// runtime's refusal.
 TEST_F(ControlDrawingTest, AnEntryTypesThroughItsPicture) {
   auto* name = as<QLineEdit>("?Nombre");
   auto* age = as<QLineEdit>("?Edad");
@@ -428,16 +436,17 @@ TEST_F(ControlDrawingTest, AnEntryTypesThroughItsPicture) {
   struct Case {
     const char* use;
     const char* typed;
-    const char* shown;  // by the entry once the runtime answered: a refused text stays
-                        // for the person to mend, the variable keeping its value
+    const char* shown;  // by the entry once the runtime answered: after a refusal, the
+                        // value the variable kept
     int beeps;          // error sounds heard so far
   };
   const std::vector<Case> cases = {
       {"?Nombre", "Bernardo Quiroga", "Bernardo Q", 0},
       {"?Edad", "42", "42", 0},
-      {"?Edad", "abc", "abc", 1},
-      {"?Fecha", "25/5/2024", "25/05/2024", 1},
-      {"?Fecha", "31/02/2020", "31/02/2020", 2},
+      {"?Edad", "abc", "42", 3},
+      {"?Edad", "1a2", "12", 4},
+      {"?Fecha", "25/5/2024", "25/05/2024", 4},
+      {"?Fecha", "31/02/2020", "25/05/2024", 5},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.use) + " <- " + c.typed);
@@ -452,7 +461,7 @@ TEST_F(ControlDrawingTest, AnEntryTypesThroughItsPicture) {
   }
   finish();
   EXPECT_EQ(nombre_, "Bernardo Q");
-  EXPECT_EQ(edad_, 42);
+  EXPECT_EQ(edad_, 12);
   EXPECT_EQ(runtime::Picture("@d6").format(runtime::Value(fecha_)), "25/05/2024");
 }
 

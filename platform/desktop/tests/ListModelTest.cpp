@@ -104,5 +104,52 @@ TEST_F(ListModelTest, OnlyChangedRowsResetTheModel) {
   EXPECT_EQ(model.index(1, 1).data().toString(), QString("Este"));
 }
 
+// An active client's mark shows as an icon named for what it shows, without
+// the number behind it; a tree cell gives its level; a row a person is adding
+// shows, empty, after the others.
+TEST_F(ListModelTest, IconsByNameTreeLevelsAndARowBeingAdded) {
+  auto window = std::make_shared<runtime::WindowSnapshot>();
+  runtime::ControlSnapshot list;
+  list.number = 1;
+  list.kind = runtime::ControlKind::List;
+  list.headers = {"Activo", "Nombre"};
+  list.iconNames = {"~Activo.ico", "~NoActivo.ICO"};
+  list.cells = {{"1", "Informes"}, {"", "Ventas"}, {"1", "Otro"}};
+  list.cellIcons = {{1, 0}, {2, 0}, {0, 0}};
+  list.cellLevels = {{0, 1}, {0, 2}, {0, 0}};
+  window->controls.push_back(list);
+  ListModel model;
+  model.follow(window, window->controls[0]);
+  const struct {
+    int row;
+    int column;
+    const char* shown;
+    bool icon;
+    int level;
+  } cells[] = {
+      {0, 0, "", true, 0},       // the icon stands for the 1
+      {1, 0, "", true, 0},       // the inactive one's icon
+      {2, 0, "1", false, 0},     // no icon: the number shows
+      {0, 1, "Informes", false, 1},
+      {1, 1, "Ventas", false, 2},
+  };
+  for (const auto& c : cells) {
+    SCOPED_TRACE(std::to_string(c.row) + "," + std::to_string(c.column));
+    QModelIndex index = model.index(c.row, c.column);
+    EXPECT_EQ(index.data().toString().toStdString(), c.shown);
+    EXPECT_EQ(!index.data(Qt::DecorationRole).value<QIcon>().isNull(), c.icon);
+    EXPECT_EQ(index.data(ListModel::LevelRole).toInt(), c.level);
+  }
+  EXPECT_EQ(model.index(0, 0).data(Qt::ToolTipRole).toString(), QString("1")) << "the tip gives the number";
+  EXPECT_NE(model.index(0, 0).data(Qt::DecorationRole).value<QIcon>().pixmap(16).toImage(),
+            model.index(1, 0).data(Qt::DecorationRole).value<QIcon>().pixmap(16).toImage());
+
+  model.setNewRow(true);
+  EXPECT_EQ(model.rowCount(), 4);
+  EXPECT_TRUE(model.index(3, 1).data().toString().isEmpty());
+  model.setNewRow(false);
+  EXPECT_EQ(model.rowCount(), 3);
+}
+
 }  // namespace
 }  // namespace kantova::desktop

@@ -189,6 +189,9 @@ void validate(Step& step, const ScenarioOptions& options) {
   } else if (c == "row") {
     expectCount(step, 1, 2, "row N [LISTA]");
     positive(step.args[0], "la fila");
+  } else if (c == "heading") {
+    expectCount(step, 1, 2, "heading N [LISTA]");
+    positive(step.args[0], "la columna");
   } else if (c == "caret") {
     expectCount(step, 2, 2, "caret USO N");
     positive(step.args[1], "la posición");
@@ -288,6 +291,8 @@ public:
       return a[0].quoted ? user_.tab(a[0].text) : user_.tab(*number(a[0]));
     if (c == "row")
       return user_.row(*number(a[0]), a.size() > 1 ? a[1].text : std::string());
+    if (c == "heading")
+      return user_.header(*number(a[0]), a.size() > 1 ? a[1].text : std::string());
     if (c == "choose")
       return user_.choose(a.empty() ? std::string() : a[0].text);
     if (c == "key")

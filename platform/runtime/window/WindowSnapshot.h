@@ -29,7 +29,8 @@ struct ControlSnapshot {
   std::string contents;  ///< What the control shows: its value as displayed.
   std::string tip;
   int parent = 0;
-  int choice = 0;        ///< Current row, tab or radio, from 1; 0 for none.
+  int choice = 0;        ///< Current row, tab or radio, from 1; 0 for none. An entry inside
+                         ///< a list edits its cells: the row it stands over, 0 for a new row.
   bool visible = true;   ///< False when hidden, or inside a hidden control or a tab not chosen.
   bool enabled = true;   ///< False when disabled, or inside a disabled control.
   bool readOnly = false;

@@ -202,6 +202,63 @@ TEST_F(ApplicationEditorTest, ADroppedTransactionLoadsAndFilters) {
   close();
 }
 
+// A transaction id beyond 32 bits, typed, given as the argument or dropped,
+// is refused with the beep: never read as the voucher its low-order bits
+// make (2^32 + n would be voucher n), and a save then writes nothing.
+TEST_F(ApplicationEditorTest, AnIdBeyondATransactionIdIsRefusedNotWrapped) {
+  const ReceiptCase c = addReceiptCase();
+  const std::string wrapped = std::to_string((1LL << 32) + c.first);
+  enum class How { Typed, Argument, Dropped };
+  struct Case {
+    const char* what;
+    How how;
+    const char* entry;
+    const char* total;
+    const char* field;
+    const char* saveKey;
+  };
+  const Case cases[] = {
+      {"typed into Origen", How::Typed, "?LOC:ORIGEN", "?CBT:IMP_TOTAL", "?CBT:SALDO", "F10"},
+      {"typed into Destino", How::Typed, "?LOC:DESTINO", "?CBT2:IMP_TOTAL", "?CBT2:SALDO", "F11"},
+      {"the argument", How::Argument, "?LOC:ORIGEN", "?CBT:IMP_TOTAL", "?CBT:SALDO", "F10"},
+      {"dropped on Origen", How::Dropped, "?LOC:ORIGEN", "?CBT:IMP_TOTAL", "?CBT:SALDO", "F10"},
+      {"dropped on Destino", How::Dropped, "?LOC:DESTINO", "?CBT2:IMP_TOTAL", "?CBT2:SALDO", "F11"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    const std::size_t beeps = user_.sounds().size();
+    if (k.how == How::Argument) {
+      callWith(0, [wrapped] { Cbtes_Aplica(wrapped); });
+      user_.expectMessage("Error al leer el cbte.");
+      user_.answer("OK");
+      user_.waitWindow("Aplicación");
+    } else {
+      open();
+    }
+    const int unfiltered = user_.rows("?Browse:1");
+    if (k.how == How::Typed)
+      user_.type(k.entry, wrapped);
+    else if (k.how == How::Dropped)
+      user_.drop(k.entry, "Drag_Trans", wrapped);
+    EXPECT_EQ(user_.sounds().size(), beeps + 1);
+    EXPECT_EQ(user_.value(k.total), "0.00") << "no voucher is read";
+    EXPECT_EQ(user_.rows("?Browse:1"), unfiltered) << "nothing is filtered";
+    if (k.how != How::Typed) {
+      EXPECT_EQ(user_.value(k.entry), "0");
+    }
+    // Loading the entry as it stands reads no voucher either.
+    user_.press(k.entry == std::string("?LOC:ORIGEN") ? "Filtrar x Origen" : "Filtrar x Destino");
+    EXPECT_EQ(user_.value(k.total), "0.00");
+    user_.type(k.field, "1");
+    user_.key(k.saveKey);
+    user_.expectMessage("Error al grabar el cbte.");
+    user_.answer("OK");
+    close();
+    EXPECT_EQ(stored(c.first, "CAST(Saldo AS NUMERIC(18,2))"), "0.00");
+    EXPECT_EQ(stored(c.first, "CAST(Imp_Total AS NUMERIC(18,2))"), "3000.00");
+  }
+}
+
 TEST_F(ApplicationEditorTest, RowsAreChangedInsertedAndDeletedInPlace) {
   const ReceiptCase c = addReceiptCase();
   open();

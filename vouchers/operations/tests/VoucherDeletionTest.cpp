@@ -247,5 +247,51 @@ TEST_F(VoucherDeletionTest, AFailureMidWayLeavesEverythingInPlace) {
   }
 }
 
+// A voucher read by an earlier window stays in the thread's buffer. An
+// argument that names no voucher (one missing, or a number beyond a
+// transaction id, which must not be read as its low-order bits) shows none
+// of its figures, and "Borrar" refuses: nothing is deleted and nothing is
+// reported as done.
+TEST_F(VoucherDeletionTest, AnArgumentThatReadsNoVoucherLeavesNothingToDelete) {
+  const runtime::Long voided = addDeletableVoucher();
+  const struct {
+    const char* name;
+    std::string argument;
+  } cases[] = {
+      {"beyond a transaction id", std::to_string((1LL << 32) + voided)},
+      {"missing", "999997"},
+  };
+  const int rows = rowsOf(voided);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    callWith(0, [] { Cbte_Borrar(); });
+    user_.waitWindow("Borrado de Comprobantes");
+    user_.type("?LOC:ID_TRANS", std::to_string(voided));
+    ASSERT_EQ(user_.value("?CBT:IMP_TOTAL"), "1,000.00");
+    user_.press("&Salir");
+    response();
+
+    const std::string argument = c.argument;
+    callWith(0, [argument] { Cbte_Borrar(argument); });
+    user_.expectMessage("Error al leer el cbte.");
+    user_.answer("&Aceptar");
+    user_.waitWindow("Borrado de Comprobantes");
+    EXPECT_EQ(user_.value("?CBT:IMP_TOTAL"), "0.00");
+    EXPECT_EQ(user_.value("?LOC:DESCRIP"), "");
+    EXPECT_EQ(field("CBT:ID_TRANS"), "0");
+    user_.press("?Borrar");
+    user_.answer("&Si");
+    const runtime::MessageRequest refusal = user_.message();
+    EXPECT_EQ(refusal.title, "Error");
+    EXPECT_NE(refusal.text, "Borrado Satisfactorio");
+    user_.answer("&Aceptar");
+    EXPECT_EQ(user_.value("?LOC:MSG").find("borrada satisfactoriamente"), std::string::npos);
+    user_.press("&Salir");
+    response();
+    EXPECT_EQ(rowsOf(voided), rows);
+    EXPECT_EQ(transactionText(voided), "Prueba");
+  }
+}
+
 }  // namespace
 }  // namespace kantova::vouchers::testing

@@ -8,6 +8,7 @@
 #include "platform/runtime/window/WindowSnapshot.h"
 #include "vouchers/operations/Cbte_Borrar.h"
 #include "vouchers/operations/Cbte_CambiarCli.h"
+#include "vouchers/operations/Cbte_CambiarEstado.h"
 #include "vouchers/operations/Cbte_CambiarNro.h"
 #include "vouchers/operations/Cbte_Desaplicar.h"
 #include "vouchers/operations/tests/VoucherOperationFixture.h"
@@ -92,24 +93,35 @@ TEST_F(VoucherWindowTest, LoadingAVoucher) {
 TEST_F(VoucherWindowTest, NumbersBeyondTheirFieldAreRefusedNotWrapped) {
   const runtime::Long low = addVoucher({.type = "FA", .state = 3});
   const long long wrapped = (1LL << 32) + low;
+  // A state or a reason is a SHORT code: 65539 would be state 3, voided.
+  const std::string shortWrapped = std::to_string(65536 + 3);
   const struct {
     const char* caption;
     void (*open)();
     const char* use;
+    bool shortCode = false;
   } cases[] = {
       {"Borrado de Comprobantes", [] { Cbte_Borrar(); }, "?LOC:ID_TRANS"},
       {"Cambiar la Numeración / Fechas de un Comprobante", [] { Cbte_CambiarNro(0, 0, 0); }, "?LOC:ID_TRANS"},
       {"Cambiar la Numeración / Fechas de un Comprobante", [] { Cbte_CambiarNro(0, 0, 0); }, "?LOC:NRO"},
       {"Cambiar el Cliente de un Comprobante", [] { Cbte_CambiarCli(); }, "?LOC:ID_TRANS"},
       {"Cambiar el Cliente de un Comprobante", [] { Cbte_CambiarCli(); }, "?LOC:NRO"},
+      {"Cambio de Estado de Comprobantes", [] { Cbte_CambiarEstado(); }, "?LOC:ID_ESTADO_CBTE", true},
+      {"Cambio de Estado de Comprobantes", [] { Cbte_CambiarEstado(); }, "?LOC:ID_MOTIVO_ESTADO", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.caption) + " " + c.use);
     callWith(0, c.open);
     user_.waitWindow(c.caption);
     const std::size_t beeps = user_.sounds().size();
-    user_.type(c.use, std::to_string(wrapped));
+    user_.type(c.use, c.shortCode ? shortWrapped : std::to_string(wrapped));
     EXPECT_EQ(user_.sounds().size(), beeps + 1);
+    if (c.shortCode) {
+      user_.press("?Salir");
+      response();
+      EXPECT_TRUE(user_.messages().empty()) << "no code is looked up";
+      continue;
+    }
     EXPECT_EQ(user_.value("?LOC:DESCRIP"), "");
     EXPECT_EQ(field("CBT:ID_TRANS"), "0");
     EXPECT_TRUE(user_.messages().empty());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "platform/classlib/core/tests/CoreFixture.h"
@@ -52,6 +53,44 @@ TEST_F(ChildListTest, RowsEditedInMemoryAreSavedWithTheRecordInOneTransaction) {
   EXPECT_EQ(depth, 0);
   EXPECT_EQ(notesOf(5), "1:Primera cambiada,3:Tercera");
   EXPECT_EQ(itemText(5), "Con notas");
+}
+
+// Keys and clicks that finish a new row: each stores it, and a click on
+// another row leaves that row selected, so a delete right after takes the
+// clicked row and not the new one.
+TEST_F(ChildListTest, ANewRowIsFinishedByTabEnterOrAClickOnAnotherRow) {
+  const struct {
+    const char* how;
+    std::function<void(ScriptedUser&)> finish;
+    int selected;  // The row selected afterwards.
+  } cases[] = {
+      {"Enter", [](ScriptedUser& user) { user.key("Enter"); }, 3},
+      {"Tab past the last cell", [](ScriptedUser& user) { user.key("Tab"); }, 3},
+      {"a click on the first row", [](ScriptedUser& user) { user.row(1, "?Notas"); }, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    ScriptedUser user;
+    int response = -1;
+    int depth = -1;
+    openForm(user, data::ChangeRecord, 5, &response, &depth);
+    user.press("Agregar");
+    user.type("?EIP_1", "3");
+    user.key("Tab");
+    EXPECT_EQ(user.current().focus, user.current().find("?EIP_2")->number) << "Tab goes to the next cell";
+    user.type("?EIP_2", "Tercera");
+    c.finish(user);
+    EXPECT_EQ(user.current().find("?EIP_1"), nullptr) << "the row is still open";
+    EXPECT_EQ(user.rows("?Notas"), 3);
+    EXPECT_EQ(user.current().find("?Notas")->choice, c.selected);
+    user.press("Borrar");
+    user.press("Aceptar");
+    user.waitReturn();
+    const char* left = c.selected == 1 ? "2:Segunda,3:Tercera" : "1:Primera,2:Segunda";
+    EXPECT_EQ(notesOf(5), left);
+    // The item's notes as they were, for the next case.
+    resetItems();
+  }
 }
 
 TEST_F(ChildListTest, ARowTheDatabaseRefusesRollsTheWholeSaveBack) {

@@ -69,6 +69,32 @@ TEST(ErrorClassTest, ThrowShowsTheNumberedTextTitledError) {
   EXPECT_EQ(shown[1].text, "Error número 99");
 }
 
+// The class library's own refusals are told in words by every reporter,
+// the host's too; another text given for the same number takes their place.
+TEST(ErrorClassTest, TheLibrarysOwnErrorsAreToldInWords) {
+  TestDriverScope driver;
+  const struct {
+    int id;
+    const char* text;
+  } cases[] = {
+      {ErrorId::InsertNotAllowed, "Esta ventana no permite agregar registros."},
+      {ErrorId::DeleteNotAllowed, "Esta ventana no permite borrar registros."},
+  };
+  ErrorClass errors;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    EXPECT_EQ(errors.Throw(c.id), Level::Notify);
+    const auto shown = driver->messages();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back().text, c.text);
+    EXPECT_EQ(shown.back().title, "Error");
+    EXPECT_EQ(shown.back().icon, runtime::MessageIcon::Exclamation);
+  }
+  errors.AddError(ErrorId::InsertNotAllowed, "No se agregan clientes aquí.", Level::Notify);
+  errors.Throw(ErrorId::InsertNotAllowed);
+  EXPECT_EQ(driver->messages().back().text, "No se agregan clientes aquí.");
+}
+
 TEST(ErrorClassTest, TheHostsObjectReplacesTheLibrarysUntilUnbound) {
   ErrorClass host;
   EXPECT_EQ(&AppErrors(), &ownAppErrors());
