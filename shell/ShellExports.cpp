@@ -12,6 +12,7 @@
 #include "shell/BarraHerrFavoritos.h"
 #include "shell/CALL_DLL.h"
 #include "shell/Menu_Area.h"
+#include "shell/MenuWork.h"
 #include "shell/NavBarra_Erp.h"
 
 namespace kantova::shell {
@@ -72,6 +73,7 @@ void addAreaMenus(runtime::ExportTable& table, std::index_sequence<Index...>) {
 void registerShellExports(runtime::ExportTable& table) {
   addAreaMenus(table, std::make_index_sequence<std::size(kAreaMenus)>());
   table.add("CALL:DLL@Fsbsb", callDllExport);
+  registerMenuWorkExports(table);
   table.add("BARRAHERR@F", barraHerrExport);
   table.add("BARRAHERR:LEER@Fll", leerExport);
   table.add("BARRAHERR:EXEC@Fsb", execExport);

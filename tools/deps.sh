@@ -37,4 +37,8 @@ fi
 echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
 $SUDO apt-get update -qq
-$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+options=()
+# A CI machine is thrown away after the run: dpkg need not wait for the disk
+# after every file it unpacks.
+if [ "${CI:-}" = "true" ]; then options+=(-o Dpkg::Options::=--force-unsafe-io); fi
+$SUDO apt-get install -y -qq --no-install-recommends "${options[@]}" "${missing[@]}"

@@ -3,6 +3,9 @@
 # database: tools/scenarios.sh BUILD_DIR
 # The demo database is made once, by the host, and each scenario plays on a
 # copy of it: making it costs more than most scenarios.
+# KANTOVA_SCENARIO_JOBS scenarios play at once (as many as processors by
+# default); each keeps its transcript, and the transcripts are printed in the
+# scenarios' order once all have played.
 # With KANTOVA_TEST_SERVER ("127.0.0.1/3051") each database is reached through
 # that Firebird server instead, the credentials taken from ISC_USER and
 # ISC_PASSWORD in the environment.
@@ -10,6 +13,7 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 BUILD="$(cd "$1" && pwd)"
 HOST="$BUILD/platform/host/kantova-host"
+JOBS="${KANTOVA_SCENARIO_JOBS:-$(nproc)}"
 shopt -s nullglob
 scenarios=("$ROOT"/examples/*.scn)
 if [ ${#scenarios[@]} -eq 0 ]; then
@@ -29,24 +33,38 @@ if ! (cd "$work" && "$HOST" --db "$template_db" --scenario "$work/make-demo.scn"
   echo "the demo database could not be made"
   exit 1
 fi
-passed=0; failed=0; failures=()
-for s in "${scenarios[@]}"; do
-  echo "-- $(basename "$s")"
-  # Each scenario in a folder of its own: windows remember their last tab in
-  # the working folder's settings file.
+export HOST work template
+
+# One scenario, in a folder of its own: windows remember their last tab in
+# the working folder's settings file. A scenario that fails leaves the file
+# "failed" beside its transcript.
+play() {
+  local s="$1" name db
   name="$(basename "$s" .scn)"
   mkdir -p "$work/$name"
   db="$work/$name/$name.fdb"
   cp "$template" "$db"
   if [ -n "${KANTOVA_TEST_SERVER:-}" ]; then db="$KANTOVA_TEST_SERVER:$db"; fi
-  if (cd "$work/$name" && "$HOST" --db "$db" --scenario "$s") 2>&1 | tee "$work/$name/transcript.txt"
-  then
-    passed=$((passed + 1))
-  else
+  if ! (cd "$work/$name" && "$HOST" --db "$db" --scenario "$s") >"$work/$name/transcript.txt" 2>&1; then
+    touch "$work/$name/failed"
+  fi
+  rm -f "$work/$name/$name.fdb"
+}
+export -f play
+printf '%s\0' "${scenarios[@]}" | xargs -0 -n 1 -P "$JOBS" bash -c 'play "$0"'
+
+passed=0; failed=0; failures=()
+for s in "${scenarios[@]}"; do
+  name="$(basename "$s" .scn)"
+  echo "-- $name.scn"
+  cat "$work/$name/transcript.txt"
+  if [ -f "$work/$name/failed" ]; then
     failed=$((failed + 1))
     # The run's last lines name the scenario and the line that failed, so a
     # long log's tail tells what to look at.
-    failures+=("$(basename "$s"): $(grep -m1 '^FALLO' "$work/$name/transcript.txt" || tail -n 1 "$work/$name/transcript.txt")")
+    failures+=("$name.scn: $(grep -m1 '^FALLO' "$work/$name/transcript.txt" || tail -n 1 "$work/$name/transcript.txt")")
+  else
+    passed=$((passed + 1))
   fi
 done
 for f in "${failures[@]}"; do echo "failed: $f"; done

@@ -14,12 +14,14 @@ start=$(date +%s)
 phase() { echo "== $1 (at $(( $(date +%s) - start )) s)"; }
 
 phase "build"
-# Every build here treats a warning as an error.
-bash tools/build.sh build/release -DCMAKE_BUILD_TYPE=Release -DKANTOVA_WERROR=ON
+# Every build here treats a warning as an error. The benchmark programs are
+# not built: no check runs them (their support libraries and tests are).
+bash tools/build.sh build/release -DCMAKE_BUILD_TYPE=Release -DKANTOVA_WERROR=ON -DKANTOVA_BENCH_PROGRAMS=OFF
 phase "tests"
 ctest --test-dir build/release --output-on-failure -j "$JOBS"
 
 phase "scenarios"
+# The scenarios play side by side, as many at once as there are processors.
 bash tools/scenarios.sh build/release
 
 phase "Firebird server"

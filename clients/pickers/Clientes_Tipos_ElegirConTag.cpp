@@ -2,6 +2,7 @@
 
 #include "dictionary/clients/ClientesTiposRecord.h"
 #include "pickers/TagButtons.h"
+#include "platform/runtime/window/Services.h"
 #include "platform/runtime/window/WindowDescription.h"
 
 namespace kantova::clients {
@@ -66,7 +67,7 @@ const pickers::TagDescription kTags{
     .storage = pickers::TagStorage::MemoryNumber,
     .key = "CLIT:ID_TIPO_CLI",
     .openingQuestion = "Desea Borrar la selección anterior?",
-    .questionButtons = "&Yes|&No",
+    .questionButtons = runtime::kYesNoButtons,
     .continueButton = 6,
     .iconColumnSize = 11,
 };

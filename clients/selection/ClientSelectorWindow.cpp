@@ -399,7 +399,7 @@ void SelectorWindow::overwritePreset() {
   if (!number)
     return;
   if (runtime::message("¿Desea modificar el seteo seleccionado?", "Modificación de Seteo",
-                       runtime::MessageIcon::Question, "&Yes|&No", 1) != 1)
+                       runtime::MessageIcon::Question, runtime::kYesNoButtons, 1) != 1)
     return;
   const std::string refused = SelectorSettings::store(member_.procedure, *number, values_);
   if (!refused.empty())
@@ -413,7 +413,7 @@ void SelectorWindow::deletePreset() {
   if (!number)
     return;
   if (runtime::message("Desea eliminar el seteo seleccionado?", "Eliminacion de Seteo",
-                       runtime::MessageIcon::Question, "&Yes|&No", 1) != 1)
+                       runtime::MessageIcon::Question, runtime::kYesNoButtons, 1) != 1)
     return;
   const std::string refused = presets_.removeStored(*number);
   if (!refused.empty()) {

@@ -99,7 +99,7 @@ const pickers::TagDescription kTags{
     .storage = pickers::TagStorage::MemoryText,
     .key = "FORT:ID_FORM",
     .openingQuestion = "Desea borrar los registros seleccionados?",
-    .questionButtons = "&Yes|&No",
+    .questionButtons = runtime::kYesNoButtons,
     // "Desma&rcar Todos" unmarks the rows the list shows, so a type marked
     // earlier and no longer listed keeps its mark.
     .untagAllWalks = true,

@@ -3,6 +3,7 @@
 #include "contracts/pickers/ContractPickerWindow.h"
 #include "dictionary/contracts/ContratosTiposRecord.h"
 #include "pickers/TagButtons.h"
+#include "platform/runtime/window/Services.h"
 
 namespace kantova::contracts {
 
@@ -33,7 +34,7 @@ const pickers::TagDescription kTags{
     .storage = pickers::TagStorage::MemoryNumber,
     .key = "CONTIP:ID_TIPO_CON",
     .openingQuestion = "Desea bporra las marcas existentes?",
-    .questionButtons = "&Yes|&No",
+    .questionButtons = runtime::kYesNoButtons,
     .iconColumnSize = 11,
 };
 

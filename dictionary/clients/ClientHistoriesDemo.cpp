@@ -32,9 +32,9 @@ void loadClientHistoriesDemoData(db::Connection& connection) {
   insertRows(connection,
              "INSERT INTO PRODUCTOS (Id_Producto, Descripcion_Detallada, Descripcion_Resumida, Vendible, Activo, "
              "Id_Familia, Id_Iva, Id_Unidad_Medida, Flag_Mes, Flag_Periodo, Flag_Entregas)",
-             {"('SOC-CUOTA', 'Cuota Social Mensual', 'Cuota Mensual', 1, 1, 10, '21', 'UN', 1, 0, 0)",
-              "('TALLER-CER', 'Taller de Cerámica', 'Cerámica', 1, 1, 9201, '21', 'UN', 0, 1, 0)",
-              "('VIANDA', 'Vianda de Colonia', 'Vianda', 1, 1, 40, '21', 'UN', 0, 0, 1)"});
+             {"('SOC-CUOTA', 'Cuota Social Mensual', 'Cuota Mensual', 1, 1, 10, '5', 'UN', 1, 0, 0)",
+              "('TALLER-CER', 'Taller de Cerámica', 'Cerámica', 1, 1, 9201, '5', 'UN', 0, 1, 0)",
+              "('VIANDA', 'Vianda de Colonia', 'Vianda', 1, 1, 40, '5', 'UN', 0, 0, 1)"});
   // 901 and 904 pending, 902 paid, 903 voided.
   insertRows(connection,
              "INSERT INTO CBTES (Id_Trans, Id_Sucursal, Id_Tipo_Cbte, Cbte_Grupo, Comprobante_Nro, Id_Cliente, "

@@ -193,6 +193,9 @@ void loadClients(db::Connection& connection) {
        "'Av. Cabildo 100', 'Av. Cabildo 100', '011 4776-0100', '', 'S-0020', 2, 1, '2009-03-01', "
        "'002000', 1, 0, 0, "
        "'01', '10', 'ARG', 'CAP', 9, '2024-06-01 10:00:00', 'I')"});
+  // The clients with contracts pay cash, the condition billing gives their
+  // vouchers.
+  connection.execute("UPDATE CLIENTES SET Id_Cond_Pago = 1 WHERE Id_Cliente BETWEEN 2 AND 7");
 }
 
 void loadClientChildren(db::Connection& connection) {

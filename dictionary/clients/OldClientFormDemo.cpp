@@ -19,15 +19,15 @@ void loadOldClientFormDemoData(db::Connection& connection) {
              "INSERT INTO CLIENTES (Id_Cliente, Id_Cliente_Externo, Tipo_Persona, Razon_Social, Apellido, Nombre, "
              "Sexo, Id_Tipo_Doc, Doc_Nro, Direccion, Id_Pais, Id_Provincia, Id_Localidad, Cp, Fecha_Nac, "
              "Fecha_Alta, Activo, Mercado, Email, Id_Cliente_Ref, Id_Cli_Relac, Estado_Civil)",
-             {"(402, 'T-402', 'F', 'Medina Alberto', 'Medina', 'Alberto', 'M', 'DNI', 14500402, "
+             {"(402, 'T-402', 'F', 'Medina Alberto', 'Medina', 'Alberto', 'M', '1', 14500402, "
               "'Belgrano 402', 'ARG', 'BA', 1, '1900', '1958-03-10', '2015-06-01 09:00:00', 1, 'I', "
               "'alberto.medina@correo.com.ar', 0, 0, 'C')",
-              "(401, 'T-401', 'F', 'Medina Sofía', 'Medina', 'Sofía', 'F', 'DNI', 30500401, 'Belgrano 402', "
+              "(401, 'T-401', 'F', 'Medina Sofía', 'Medina', 'Sofía', 'F', '1', 30500401, 'Belgrano 402', "
               "'ARG', 'BA', 1, '1900', '1985-11-20', '2016-02-01 10:00:00', 1, 'I', 'sofia.medina@correo.com.ar', "
               "402, 2, 'S')",
-              "(403, 'T-403', 'F', 'Medina Tomás', 'Medina', 'Tomás', 'M', 'DNI', 45500403, 'Belgrano 402', "
+              "(403, 'T-403', 'F', 'Medina Tomás', 'Medina', 'Tomás', 'M', '1', 45500403, 'Belgrano 402', "
               "'ARG', 'BA', 1, '1900', '2004-07-02', '2017-03-01 10:00:00', 1, 'I', '', 402, 3, 'S')",
-              "(404, 'T-404', 'F', 'Acosta Elena', 'Acosta', 'Elena', 'F', 'DNI', 16500404, 'Belgrano 402', "
+              "(404, 'T-404', 'F', 'Acosta Elena', 'Acosta', 'Elena', 'F', '1', 16500404, 'Belgrano 402', "
               "'ARG', 'BA', 1, '1900', '1960-01-15', '2017-03-01 10:00:00', 0, 'I', '', 402, 2, 'C')"});
   // Client 401 fills every tab of the older form.
   connection.execute(

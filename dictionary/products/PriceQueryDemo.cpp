@@ -27,7 +27,7 @@ void loadPriceQueryDemo(db::Connection& connection) {
           "INSERT INTO PRODUCTOS (Id_Producto, Id_Producto_Padre, Id_Producto_Externo, Descripcion_Detallada, "
           "Descripcion_Resumida, Vendible, Activo, Maneja_Stock, Id_Familia, Id_Present, Id_Iva, Id_Unidad_Medida, "
           "Precio_Gravado, Precio_Exento, Precio_Final, Calle, Fila, Columna, Nro_Ubic, Id_Proveedor, "
-          "Id_Alias_Cta_Cont, Tipo, Flag_Precio_For) VALUES (?, '', '', ?, ?, 1, 1, 0, 0, 'ND', '21', 'UN', 0, 0, 0, "
+          "Id_Alias_Cta_Cont, Tipo, Flag_Precio_For) VALUES (?, '', '', ?, ?, 1, 1, 0, 0, 'ND', '5', 'UN', 0, 0, 0, "
           "'12', ?, ?, '', 0, 0, 'L', 0)",
           {db::SqlValue::text(code), db::SqlValue::text(description), db::SqlValue::text(description),
            db::SqlValue::text(row), db::SqlValue::text(number)});

@@ -1,5 +1,7 @@
 #include "dictionary/products/ProductosRecord.h"
 
+#include "dictionary/company/ProductosTasaIvaRecord.h"
+
 namespace kantova::dictionary {
 
 const data::FileDecl PRODUCTOS{
@@ -8,6 +10,8 @@ const data::FileDecl PRODUCTOS{
     .table = "PRODUCTOS",
     .buffer = []() -> data::Record& { return PRO; },
     .create = data::makeRecord<ProductosRecord>,
+    // The VAT rate the product is sold at.
+    .parents = {{.parent = &company::PRODUCTOS_TASAIVA, .parentKey = "PORID", .links = {{"Id_Iva", "ID_IVA"}}}},
 };
 
 const data::FileDecl PRODUCTOS2{

@@ -83,7 +83,7 @@ void insertProducts(db::Connection& connection) {
         "Id_Producto_Padre, Maneja_Stock, Vendible, Activo, Id_Familia, Id_Present, Id_Unidad_Medida, Id_Iva, "
         "Precio_Gravado, Precio_Exento, Precio_Final, Calle, Columna, Fila, Nro_Ubic, Id_Proveedor, "
         "Id_Alias_Cta_Cont, Id_Unid_Negocio, Flag_Precio_For) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '21', CAST(? AS NUMERIC(18, 4)) / 1.21, 0, ?, ?, ?, ?, ?, ?, ?, ?, 0)",
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '5', CAST(? AS NUMERIC(18, 4)) / 1.21, 0, ?, ?, ?, ?, ?, ?, ?, ?, 0)",
         {SqlValue::text(p.code), SqlValue::text(p.description), SqlValue::text(std::string(p.description).substr(0, 50)),
          SqlValue::text(p.external), SqlValue::text(p.parent), SqlValue::integer(p.stock),
          SqlValue::integer(p.saleable), SqlValue::integer(p.active), SqlValue::integer(p.family),
@@ -91,6 +91,8 @@ void insertProducts(db::Connection& connection) {
          SqlValue::text(part(p.place, 0)), SqlValue::text(part(p.place, 1)), SqlValue::text(part(p.place, 2)),
          SqlValue::text(part(p.place, 3)), SqlValue::integer(p.supplier), SqlValue::integer(p.alias),
          p.businessUnit ? SqlValue::text(p.businessUnit) : SqlValue::null()});
+  // The swimming short is sold exempt of VAT; the others at the general rate.
+  connection.execute("UPDATE PRODUCTOS SET Id_Iva = '3' WHERE Id_Producto = 'SHORT-01'");
 }
 
 }  // namespace

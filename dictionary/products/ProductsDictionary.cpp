@@ -55,13 +55,13 @@ void loadProductsDictionaryDemoData(db::Connection& connection) {
                                    "Precio, Fecha_Desde_D, Fecha_Hasta_D) VALUES ") + row);
   // The products the price lists and the demo vouchers name.
   for (const char* row :
-       {"('CUOTA_SOCIAL', 'Cuota Social', 'Cuota', 1, 1, 0, '21', 'UN', 12396.69, 0, 15000, 1)",
-        "('GIMNASIO', 'Gimnasio - Pase Libre', 'Gimnasio', 1, 1, 0, '21', 'UN', 6611.57, 0, 8000, 1)",
-        "('PILETA', 'Pileta Libre', 'Pileta', 1, 1, 0, '21', 'UN', 5372.31, 0, 6500.5, 1)",
-        "('PROD0001', 'Entrada General', 'Entrada', 1, 1, 0, '21', 'UN', 2479.34, 0, 3000, 0)",
-        "('PROD0002', 'Entrada Platea', 'Platea', 1, 1, 0, '21', 'UN', 4132.23, 0, 5000, 0)",
-        "('PROD0003', 'Entrada Palco', 'Palco', 1, 1, 0, '21', 'UN', 6611.57, 0, 8000, 0)",
-        "('TOALLA', 'Toalla de Cortesía', 'Toalla', 1, 1, 1, '21', 'UN', 0, 0, 0, 0)"})
+       {"('CUOTA_SOCIAL', 'Cuota Social', 'Cuota', 1, 1, 0, '5', 'UN', 12396.69, 0, 15000, 1)",
+        "('GIMNASIO', 'Gimnasio - Pase Libre', 'Gimnasio', 1, 1, 0, '5', 'UN', 6611.57, 0, 8000, 1)",
+        "('PILETA', 'Pileta Libre', 'Pileta', 1, 1, 0, '5', 'UN', 5372.31, 0, 6500.5, 1)",
+        "('PROD0001', 'Entrada General', 'Entrada', 1, 1, 0, '5', 'UN', 2479.34, 0, 3000, 0)",
+        "('PROD0002', 'Entrada Platea', 'Platea', 1, 1, 0, '5', 'UN', 4132.23, 0, 5000, 0)",
+        "('PROD0003', 'Entrada Palco', 'Palco', 1, 1, 0, '5', 'UN', 6611.57, 0, 8000, 0)",
+        "('TOALLA', 'Toalla de Cortesía', 'Toalla', 1, 1, 1, '5', 'UN', 0, 0, 0, 0)"})
     connection.execute(std::string("INSERT INTO PRODUCTOS (Id_Producto, Descripcion_Detallada, Descripcion_Resumida, "
                                    "Vendible, Activo, Maneja_Stock, Id_Iva, Id_Unidad_Medida, Precio_Gravado, "
                                    "Precio_Exento, Precio_Final, Flag_Mes) VALUES ") + row);

@@ -134,9 +134,10 @@ void loadVouchersDictionaryDemoData(db::Connection& connection) {
   // User 2 may use only invoices A and receipts; the administrator (-1) and
   // every other user, every type.
   // The security users the pending-voucher check joins: the administrator
-  // (-1), blocked while an invoice of theirs is overdue, and an operator.
-  insertRows(connection, "INSERT INTO SEG_USER (No, Nombre, Bloquear_Cbtes_Pendientes)",
-             {"(-1, 'Administrador', 1)", "(2, 'Operador', 0)"});
+  // (-1), blocked while an invoice of theirs is overdue, and an operator;
+  // both work in any branch. The La Plata cashier works only in branch 2.
+  insertRows(connection, "INSERT INTO SEG_USER (No, Nombre, Bloquear_Cbtes_Pendientes, Id_Sucursal)",
+             {"(-1, 'Administrador', 1, 0)", "(2, 'Operador', 0, 0)", "(3, 'Cajero La Plata', 0, 2)"});
   insertRows(connection, "INSERT INTO CBTES_TIPOS_USUARIOS (Id_Usuario, Id_Tipo_Cbte)", {"(2, 'FA')", "(2, 'RC')"});
   loadVoucherTypesDemoData(connection);
 

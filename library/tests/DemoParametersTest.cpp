@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "library/tests/DemoDatabase.h"
 #include "platform/data/dict/SchemaCreator.h"
 #include "platform/db/Connection.h"
 #include "platform/db/TestDatabase.h"
@@ -16,18 +17,7 @@
 namespace kantova {
 namespace {
 
-// The test database with every table of the library and its demo rows, made
-// once for the program.
-db::Connection demoDatabase() {
-  static std::once_flag made;
-  std::call_once(made, [] {
-    db::Connection connection = db::TestDatabase::shared().connect();
-    registerLibraryFiles();
-    data::SchemaCreator::createAll(connection);
-    loadLibraryDemoData(connection);
-  });
-  return db::TestDatabase::shared().connect();
-}
+using testing::demoDatabase;
 
 // Every parameter a window of the library reads, with the value the demo
 // database gives it. A missing one would stop its window with the "no se ha
@@ -263,7 +253,8 @@ TEST(DemoParametersTest, EveryDemoMenuItemRunsAnExportOfThisLibrary) {
     if (procedure.empty()) continue;
     running.push_back(procedure);
     EXPECT_EQ(runtime::DynamicCall::libraryName(item[1].value_or("")), "KANTOVA") << item[0].value_or("");
-    EXPECT_NE(table->find(procedure + "@F"), nullptr) << item[0].value_or("") << " " << procedure;
+    EXPECT_NE(runtime::DynamicCall::resolve(*table, procedure + "@F"), nullptr)
+        << item[0].value_or("") << " " << procedure;
   }
   EXPECT_GE(running.size(), 30u);
 }

@@ -19,6 +19,7 @@
 #include <QThread>
 #include <QUrl>
 
+#include "platform/desktop/MainFrame.h"
 #include "platform/runtime/window/KeyCode.h"
 #include "platform/runtime/window/Launcher.h"
 
@@ -42,6 +43,13 @@ T onGui(QObject* gui, std::function<T()> task) {
   return future.get();
 }
 
+// The keys typed after a box, a menu or a dialog closed go to the current
+// window's own control, not wherever the box left the focus.
+void giveKeyboardBack(QObject* gui) {
+  if (auto* frame = dynamic_cast<MainFrame*>(gui))
+    frame->focusCurrent();
+}
+
 QMessageBox::Icon iconOf(runtime::MessageIcon icon) {
   switch (icon) {
     case runtime::MessageIcon::Information: return QMessageBox::Information;
@@ -57,7 +65,7 @@ QMessageBox::Icon iconOf(runtime::MessageIcon icon) {
 DesktopDriver::DesktopDriver(QObject* gui) : gui_(gui) {}
 
 int DesktopDriver::messageBox(const runtime::MessageRequest& request) {
-  return onGui<int>(gui_, [request] {
+  return onGui<int>(gui_, [request, gui = gui_] {
     QMessageBox box(QApplication::activeWindow());
     box.setObjectName("kantova-message");
     box.setWindowTitle(text(request.title));
@@ -72,6 +80,7 @@ int DesktopDriver::messageBox(const runtime::MessageRequest& request) {
     if (preferred >= 1 && preferred <= static_cast<int>(buttons.size()))
       box.setDefaultButton(buttons[preferred - 1]);
     box.exec();
+    giveKeyboardBack(gui);
     for (size_t i = 0; i < buttons.size(); ++i)
       if (box.clickedButton() == buttons[i])
         return static_cast<int>(i) + 1;
@@ -104,7 +113,7 @@ protected:
 int DesktopDriver::popupMenu(const std::vector<std::string>& items) { return popupChoice(items).item; }
 
 runtime::PopupChoice DesktopDriver::popupChoice(const std::vector<std::string>& items) {
-  return onGui<runtime::PopupChoice>(gui_, [items]() -> runtime::PopupChoice {
+  return onGui<runtime::PopupChoice>(gui_, [items, gui = gui_]() -> runtime::PopupChoice {
     ButtonMenu menu;
     std::vector<QAction*> actions;
     for (const auto& item : items) {
@@ -114,6 +123,7 @@ runtime::PopupChoice DesktopDriver::popupChoice(const std::vector<std::string>& 
         actions.push_back(menu.addAction(text(item)));
     }
     QAction* chosen = menu.exec(QCursor::pos());
+    giveKeyboardBack(gui);
     const int key = menu.released == Qt::RightButton ? runtime::keys::MouseRight : runtime::keys::MouseLeft;
     for (size_t i = 0; i < actions.size(); ++i)
       if (actions[i] == chosen)

@@ -124,6 +124,8 @@ ListView::ListView(QWidget* parent, Handlers handlers)
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // Tab leaves the list for the next control, as in every other control.
+  table_->setTabKeyNavigation(false);
   table_->setShowGrid(false);
   table_->setWordWrap(false);
   table_->setHorizontalHeader(new GroupedHeader(table_));

@@ -17,6 +17,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QTextStream>
 #include <QTimer>
@@ -30,6 +31,7 @@
 #include "platform/desktop/ListView.h"
 #include "platform/desktop/SuiteMenus.h"
 #include "platform/desktop/WindowView.h"
+#include "platform/runtime/base/ExportSignature.h"
 #include "platform/runtime/base/ExportTable.h"
 #include "platform/runtime/values/Value.h"
 #include "platform/runtime/window/Runtime.h"
@@ -66,6 +68,9 @@ Qt::DockWidgetArea dockAreaOf(int dock) {
 // enough for a picker, the form it opens and a window behind them.
 constexpr std::size_t kKeptWindows = 4;
 
+// The stack the area menus give an item's thread.
+constexpr std::size_t kMenuItemStack = 25000;
+
 }  // namespace
 
 MainFrame::MainFrame(const runtime::ExportTable& exports, runtime::HostThread* host,
@@ -74,7 +79,10 @@ MainFrame::MainFrame(const runtime::ExportTable& exports, runtime::HostThread* h
   setWindowTitle(QStringLiteral("KANTOVA"));
   area_ = new QMdiArea(this);
   setCentralWidget(area_);
+  buildFileMenu();
   buildSuiteMenus();
+  viewMenu_ = menuBar()->addMenu(QStringLiteral("&Ver"));
+  viewMenu_->setObjectName("ver");
   buildProcedures();
   buildHelpMenu();
   auto* timer = new QTimer(this);
@@ -182,6 +190,16 @@ void MainFrame::buildSuiteMenus() {
   addSuiteMenus(menuBar(), areas, [this](long number) { runSuiteMenuItem(exports_, number); });
 }
 
+void MainFrame::buildFileMenu() {
+  auto* menu = menuBar()->addMenu(QStringLiteral("&Archivo"));
+  menu->setObjectName("archivo");
+  // Closing the main window ends the program; the windows still open close
+  // as it shuts down.
+  QAction* quit = menu->addAction(QStringLiteral("&Salir"));
+  quit->setObjectName("salir");
+  connect(quit, &QAction::triggered, this, [this] { close(); });
+}
+
 void MainFrame::buildHelpMenu() {
   auto* menu = menuBar()->addMenu(QStringLiteral("A&yuda"));
   menu->setObjectName("ayuda");
@@ -196,7 +214,19 @@ bool MainFrame::startExport(const std::string& name) {
     std::cerr << "kantova-desktop: no existe la exportación " << name << '\n';
     return false;
   }
-  runtime::Threads::start([function = entry->function](const std::vector<std::string>&) { function({}); });
+  // The arguments a menu passes: as many as the signature has, empty or 0.
+  runtime::ExportArgs args;
+  std::string error;
+  if (!runtime::completeExportArgs(*entry, args, error)) {
+    std::cerr << "kantova-desktop: " << error << '\n';
+    return false;
+  }
+  runtime::Threads::start(
+      [function = entry->function](const std::vector<std::string>& given) {
+        data::GLO.set("GlobalRequest", runtime::Value(0));
+        function(given);
+      },
+      args, kMenuItemStack);
   return true;
 }
 
@@ -233,12 +263,12 @@ void MainFrame::buildProcedures() {
       item = new QTreeWidgetItem(tree_, QStringList{group});
     }
     QString label = QString::fromStdString(name);
-    connect(submenu->addAction(label), &QAction::triggered, this, [this, name] { callExport(name); });
+    connect(submenu->addAction(label), &QAction::triggered, this, [this, name] { startExport(name); });
     new QTreeWidgetItem(item, QStringList{label});
   }
   connect(tree_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
     if (item->parent())
-      callExport(item->text(0).toStdString());
+      startExport(item->text(0).toStdString());
   });
   connect(search_, &QLineEdit::textChanged, this, [this](const QString& text) { filterProcedures(text); });
 
@@ -304,6 +334,13 @@ void MainFrame::makeCurrent(QWidget* widget) {
   });
 }
 
+void MainFrame::focusCurrent() {
+  if (isVisible() && !isActiveWindow())
+    activateWindow();
+  if (auto it = views_.find(current_); it != views_.end())
+    it->second->takeRuntimeFocus();
+}
+
 WindowView* MainFrame::view(const std::string& name) const {
   QString wanted = QString::fromStdString(name);
   for (const auto& [id, view] : views_) {
@@ -332,11 +369,12 @@ void MainFrame::follow() {
     view->release();
     if (auto* sub = qobject_cast<QMdiSubWindow*>(view->parentWidget()))
       keepClosed(sub, view);
-    else if (auto* dock = qobject_cast<QDockWidget*>(view->parentWidget()))
+    else if (QDockWidget* dock = dockOf(view))
       removeDockWidget(dock), dock->deleteLater();
     else
       view->close(), view->deleteLater();
     it = views_.erase(it);
+    keyboardLost_ = true;
   }
   for (auto& [id, snapshot] : open) {
     auto found = views_.find(id);
@@ -344,49 +382,51 @@ void MainFrame::follow() {
       if (&found->second->snapshot() != snapshot.get())
         found->second->follow(snapshot);
       // A tool window docked at another edge moves there.
-      if (auto* dock = qobject_cast<QDockWidget*>(found->second->parentWidget());
+      if (QDockWidget* dock = dockOf(found->second);
           dock && snapshot->dock != 0 && dockWidgetArea(dock) != dockAreaOf(snapshot->dock))
         addDockWidget(dockAreaOf(snapshot->dock), dock);
       continue;
     }
-    if (QMdiSubWindow* sub = snapshot->mdi ? takeKept(*snapshot) : nullptr) {
+    // Every window but a docked tool window opens in the frame's work area,
+    // in front of the window that opened it, as the suite's MDI windows and
+    // dialogs do: a picker called from a form is never hidden behind it.
+    if (QMdiSubWindow* sub = snapshot->dock == 0 ? takeKept(*snapshot) : nullptr) {
       auto* view = static_cast<WindowView*>(sub->widget());
       view->reopen(snapshot);
       views_[id] = view;
-      area_->addSubWindow(sub);
-      sub->show();
+      showInArea(sub, *view);
       // The focus goes where it went when the view first showed.
       if (QWidget* focus = view->firstFocus())
         focus->setFocus(Qt::OtherFocusReason);
       shot(*view);
-    } else if (snapshot->mdi) {
+    } else if (snapshot->dock == 0) {
       prepareFrame();
       QMdiSubWindow* sub = std::exchange(spare_, nullptr);
       auto* view = new WindowView(actions_, snapshot, sub);
       views_[id] = view;
       sub->setWidget(view);
-      area_->addSubWindow(sub);
-      sub->show();
+      showInArea(sub, *view);
       view->noteFirstFocus();
       shot(*view);
     } else if (snapshot->dock != 0) {
-      // A tool window docked at an edge of the frame, as its window asks,
-      // with its own caption and buttons: the dock adds no title or close.
-      auto* dock = new QDockWidget(this);
+      // A tool window docked at an edge of the frame, as its window asks.
+      // A person may narrow it (it scrolls what no longer fits), move it,
+      // float it or close it, and show it again from "Ver": the window
+      // itself stays open.
+      auto* dock = new QDockWidget(QString::fromStdString(snapshot->caption), this);
       dock->setObjectName(QString::fromStdString(snapshot->procedure));
-      dock->setTitleBarWidget(new QWidget(dock));
-      dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
-      auto* view = new WindowView(actions_, snapshot, dock);
+      dock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
+                        QDockWidget::DockWidgetFloatable | QDockWidget::DockWidgetVerticalTitleBar);
+      auto* scroll = new QScrollArea(dock);
+      scroll->setFrameShape(QFrame::NoFrame);
+      scroll->setWidgetResizable(true);
+      auto* view = new WindowView(actions_, snapshot, scroll);
       views_[id] = view;
-      dock->setWidget(view);
+      scroll->setWidget(view);
+      dock->setWidget(scroll);
       addDockWidget(dockAreaOf(snapshot->dock), dock);
+      viewMenu_->addAction(dock->toggleViewAction());
       dock->show();
-      shot(*view);
-    } else {
-      auto* view = new WindowView(actions_, snapshot);
-      views_[id] = view;
-      view->setParent(this, Qt::Window);
-      view->show();
       shot(*view);
     }
     // What the next window takes is made once the Qt thread has drawn this one.
@@ -401,13 +441,55 @@ void MainFrame::follow() {
   if (!asked && current != current_) {
     current_ = current;
     if (auto it = views_.find(current); it != views_.end()) {
-      if (auto* sub = qobject_cast<QMdiSubWindow*>(it->second->parentWidget()))
+      if (auto* sub = qobject_cast<QMdiSubWindow*>(it->second->parentWidget())) {
         area_->setActiveSubWindow(sub);
-      else
-        it->second->activateWindow(), it->second->raise();
+        it->second->takeRuntimeFocus();
+      }
     }
   }
+  // The keyboard left nowhere (a box or a window closed under it) goes to
+  // the current window's own control.
+  if (QApplication::focusWidget())
+    keyboardLost_ = false;
+  else if (!QApplication::activeModalWidget() && !QApplication::activePopupWidget()) {
+    if (keyboardLost_)
+      focusCurrent();
+    else if (auto it = views_.find(current_); it != views_.end())
+      it->second->takeRuntimeFocus();
+  }
   following_ = false;
+}
+
+QDockWidget* MainFrame::dockOf(QWidget* view) {
+  for (QWidget* w = view ? view->parentWidget() : nullptr; w; w = w->parentWidget())
+    if (auto* dock = qobject_cast<QDockWidget*>(w))
+      return dock;
+  return nullptr;
+}
+
+void MainFrame::showInArea(QMdiSubWindow* sub, WindowView& view) {
+  area_->addSubWindow(sub);
+  sub->show();
+  keepInside(sub);
+  // The keyboard goes to the control the runtime gave the focus; a window
+  // with no control to take it takes it itself, so its keys (Esc, an
+  // alerted key) reach it rather than the frame.
+  view.takeRuntimeFocus();
+}
+
+void MainFrame::keepInside(QMdiSubWindow* sub) {
+  const QRect room(QPoint(0, 0), area_->viewport()->size());
+  if (room.isEmpty())
+    return;
+  QRect at = sub->geometry();
+  at.setSize(at.size().boundedTo(room.size()).expandedTo(sub->minimumSize()));
+  if (at.right() > room.right())
+    at.moveRight(room.right());
+  if (at.bottom() > room.bottom())
+    at.moveBottom(room.bottom());
+  at.moveTopLeft(QPoint(std::max(0, at.left()), std::max(0, at.top())));
+  if (at != sub->geometry())
+    sub->setGeometry(at);
 }
 
 void MainFrame::shot(WindowView& view) {

@@ -11,6 +11,7 @@
 
 class QDockWidget;
 class QLineEdit;
+class QMenu;
 class QMdiArea;
 class QMdiSubWindow;
 class QTreeWidget;
@@ -30,10 +31,10 @@ class WindowView;
 /// suite's menus (the area menus of the menu table, whose items run on
 /// threads of their own as the area menus run them, and a help menu), and,
 /// as a developer's aid, a "Procedimientos" menu and panel (closed at first)
-/// that call any export as a menu would, on runtime thread 1 (when a scenario
-/// plays instead, its runner owns thread 1 and that menu is off). It follows
-/// the runtime's open windows and draws each with a WindowView: MDI windows
-/// inside the frame, the others as windows of their own.
+/// that start any export as a menu item starts, on a thread of its own. It follows
+/// the runtime's open windows and draws each with a WindowView: a docked
+/// tool window in a dock at its edge, every other window in the frame's work
+/// area, a window opened by another in front of it.
 class MainFrame : public QMainWindow {
 public:
   /// `host` may be null while a scenario runner owns thread 1.
@@ -41,17 +42,22 @@ public:
   ~MainFrame() override;
 
   /// Calls an export by name on thread 1 with GlobalRequest set to
-  /// `request` (0, as a menu does, unless a caller asks otherwise). False
-  /// when there is no such export.
+  /// `request`, for a caller that reads its buffers there afterwards (a
+  /// scenario's runner owns thread 1 instead: then false). False when there
+  /// is no such export.
   bool callExport(const std::string& name, int request = 0);
-  /// Starts an export without arguments on a new runtime thread; false when
-  /// there is no such export.
+  /// Starts an export as a menu item starts: on a new runtime thread, with
+  /// GlobalRequest 0 and the arguments its signature takes empty or 0;
+  /// false when there is no such export.
   bool startExport(const std::string& name);
   /// Opens what a person finds with the suite: the ERP navigation bar and
   /// the quick-access toolbar with the user's favourites.
   void openShell();
   /// The view of the open window with that caption or procedure name, or nullptr.
   WindowView* view(const std::string& captionOrProcedure) const;
+  /// Gives the keyboard back to the current window's own control (after a
+  /// message box closed).
+  void focusCurrent();
   /// Follows the runtime's windows now (a timer does it too).
   void follow();
   /// Writes a PNG of each window when it first shows into `folder`.
@@ -61,6 +67,7 @@ public:
   QDockWidget* proceduresPanel() const { return procedures_; }
 
 private:
+  void buildFileMenu();
   void buildSuiteMenus();
   void buildProcedures();
   void buildHelpMenu();
@@ -75,6 +82,12 @@ private:
   /// A kept frame whose view can draw that window, taken from the kept ones,
   /// or nullptr.
   QMdiSubWindow* takeKept(const runtime::WindowSnapshot& snapshot);
+  /// Shows a window's frame in the work area, in front, inside the area.
+  void showInArea(QMdiSubWindow* sub, WindowView& view);
+  /// The dock that holds a view, or nullptr.
+  static QDockWidget* dockOf(QWidget* view);
+  /// Moves (and shrinks, down to its least size) a frame into the work area.
+  void keepInside(QMdiSubWindow* sub);
   void filterProcedures(const QString& text);
   void shot(WindowView& view);
   /// The window holding that widget becomes the runtime's current window.
@@ -87,6 +100,7 @@ private:
   runtime::HostThread* host_;
   ActionQueue& actions_;
   QMdiArea* area_ = nullptr;
+  QMenu* viewMenu_ = nullptr;  ///< "Ver": the docked tool windows, shown or closed.
   QLineEdit* search_ = nullptr;
   QTreeWidget* tree_ = nullptr;
   QDockWidget* procedures_ = nullptr;
@@ -97,7 +111,8 @@ private:
   std::vector<QMdiSubWindow*> kept_;
   std::map<int, WindowView*> views_;
   int current_ = 0;
-  bool following_ = false;  ///< Activations while following are the runtime's own.
+  bool following_ = false;
+  bool keyboardLost_ = false;  ///< A window closed and the keyboard has not found another yet.  ///< Activations while following are the runtime's own.
   int frontAsked_ = 0;       ///< The window a click asked the runtime to make current.
   /// The window the runtime made current last on a click's request; set on
   /// the action thread, so shared with the task that sets it.

@@ -183,6 +183,8 @@ WindowView::WindowView(ActionQueue& actions,
     : QWidget(parent), actions_(actions), snapshot_(std::move(snapshot)) {
   setObjectName(text(snapshot_->procedure));
   setWindowTitle(text(snapshot_->caption));
+  // A window none of whose controls takes the focus holds it itself.
+  setFocusPolicy(Qt::ClickFocus);
   units_ = std::make_unique<DialogUnits>(font());
   typing_ = new QTimer(this);
   typing_->setSingleShot(true);
@@ -209,6 +211,7 @@ QWidget* WindowView::widgetOf(int control) const {
 }
 
 void WindowView::follow(std::shared_ptr<const runtime::WindowSnapshot> snapshot) {
+  const int focusBefore = snapshot_->focus;
   // A control the procedure moved or resized moves the others placed
   // around it too: the widgets are built anew, as for new controls.
   bool moved = snapshot->controls.size() != snapshot_->controls.size();
@@ -224,6 +227,28 @@ void WindowView::follow(std::shared_ptr<const runtime::WindowSnapshot> snapshot)
   else if (moved)
     relayout();
   apply();
+  // The procedure moved its focus (after Enter, a refused entry, a closed
+  // message): the keyboard follows, unless the person is in another window.
+  QWidget* focused = QApplication::focusWidget();
+  if (snapshot_->focus != focusBefore && (focused == this || isAncestorOf(focused)))
+    takeRuntimeFocus();
+}
+
+bool WindowView::takeRuntimeFocus() {
+  QWidget* widget = widgetOf(snapshot_->focus);
+  if (widget && widget->focusPolicy() == Qt::NoFocus && !widget->focusProxy())
+    if (auto* entry = widget->findChild<QLineEdit*>())
+      widget = entry;
+  if (widget && widget->isVisibleTo(this) && widget->isEnabled() && widget->focusPolicy() != Qt::NoFocus) {
+    widget->setFocus(Qt::OtherFocusReason);
+    return true;
+  }
+  // A control that cannot take it leaves the keyboard in the window, so its
+  // keys (Esc, F-keys) still reach it.
+  QWidget* focused = QApplication::focusWidget();
+  if (focused != this && !isAncestorOf(focused))
+    setFocus(Qt::OtherFocusReason);
+  return false;
 }
 
 namespace {
@@ -1244,10 +1269,13 @@ bool WindowView::eventFilter(QObject* watched, QEvent* event) {
     });
     return true;
   }
+  if (event->type() == QEvent::ShortcutOverride && takesOverShortcut(*static_cast<QKeyEvent*>(event))) {
+    event->accept();
+    return true;
+  }
   if (event->type() != QEvent::KeyPress)
     return QWidget::eventFilter(watched, event);
-  int code = runtimeKeyCode(*static_cast<QKeyEvent*>(event));
-  bool enter = code == runtime::keys::Enter;
+  const int code = runtimeKeyCode(*static_cast<QKeyEvent*>(event));
   // In a cell being edited in place, the keys that leave the cell are the
   // runtime's: Tab goes to the next cell or finishes the row, Up and Down
   // finish it; the list below never sees them.
@@ -1263,11 +1291,42 @@ bool WindowView::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
   }
+  return sendKey(*static_cast<QKeyEvent*>(event)) || QWidget::eventFilter(watched, event);
+}
+
+// A key with Ctrl is the window's, as the runtime gives it (Ctrl+W captures
+// the window's customisation), never a shortcut of the frame around it
+// (an MDI frame closes on Ctrl+W). Alt+letter stays a mnemonic.
+bool WindowView::takesOverShortcut(const QKeyEvent& key) {
+  const int code = runtimeKeyCode(key);
+  return code != 0 && (code & runtime::keys::Ctrl) != 0 && (code & runtime::keys::Alt) == 0;
+}
+
+bool WindowView::sendKey(const QKeyEvent& key) {
+  int code = runtimeKeyCode(key);
+  bool enter = code == runtime::keys::Enter;
   if (code == 0 || (!isWindowKey(code) && !enter))
-    return QWidget::eventFilter(watched, event);
+    return false;
   flushTyping();
   act("tecla", [code](WindowImpl& w) { return w.userKey(code); });
   return true;
+}
+
+bool WindowView::event(QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride && takesOverShortcut(*static_cast<QKeyEvent*>(event))) {
+    event->accept();
+    return true;
+  }
+  return QWidget::event(event);
+}
+
+// A key no control took (the window itself has the focus, or the control
+// let it pass) is the window's.
+void WindowView::keyPressEvent(QKeyEvent* event) {
+  if (sendKey(*event))
+    event->accept();
+  else
+    QWidget::keyPressEvent(event);
 }
 
 void WindowView::resizeEvent(QResizeEvent* event) {

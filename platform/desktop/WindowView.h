@@ -12,6 +12,7 @@
 #include "platform/runtime/window/WindowSnapshot.h"
 
 class QBoxLayout;
+class QKeyEvent;
 class QLabel;
 class QStatusBar;
 class QTimer;
@@ -64,6 +65,10 @@ public:
   void reopen(std::shared_ptr<const runtime::WindowSnapshot> snapshot);
   /// The widget drawing a control, or nullptr.
   QWidget* widgetOf(int control) const;
+  /// Gives the keyboard's focus to the control the runtime's focus is on;
+  /// false when that control has no widget that can take it (the keyboard
+  /// then stays in the window, the window itself taking it if need be).
+  bool takeRuntimeFocus();
   /// Notes, once the view first showed in its frame, the control that took
   /// the focus then, if any.
   void noteFirstFocus();
@@ -82,6 +87,8 @@ protected:
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
 private:
   void build();
@@ -109,6 +116,10 @@ private:
   void flushTyping();
   /// A click gave a control the focus: the runtime moves its focus there too.
   void focusByMouse(int control);
+  /// Sends a window key (and Enter) to the runtime; false for a key the
+  /// control keeps.
+  bool sendKey(const QKeyEvent& key);
+  static bool takesOverShortcut(const QKeyEvent& key);
   /// The control a widget draws, or 0.
   int controlOf(QObject* widget) const;
   void act(std::string what, std::function<std::string(runtime::detail::WindowImpl&)> action);

@@ -18,6 +18,7 @@
 #include "platform/host/HostDatabase.h"
 #include "platform/host/HostFrameMenu.h"
 #include "platform/host/HostOptions.h"
+#include "platform/host/WorkingContext.h"
 #include "platform/host/HostScenario.h"
 #include "platform/host/StopSignals.h"
 #include "platform/db/ThreadConnection.h"
@@ -110,7 +111,7 @@ int main(int argc, char** argv) {
 
   kantova::host::allowWindows();
   callIfExported(*table, "KANTOVA:INIT@F10ERRORCLASS8INICLASS");
-  if (!kantova::host::logInHostUser(user, error)) {
+  if (!kantova::host::logInHostUser(user, error) || !kantova::host::settleWorkingContext({}, error)) {
     std::cerr << "kantova-desktop: " << error << '\n';
     kantova::host::stopWatching();
     callIfExported(*table, "KANTOVA:KILL@F");

@@ -54,6 +54,23 @@ std::vector<HostMenuRow> makeMenu() {
       item(-26, -22, "", nullptr),
       item(-27, -22, "Tipos de &teléfono", "TAB_TEL_TIPOS:ELEGIR@F"),
       item(-28, -22, "Tipos de &documento", "DOCUMENTOS_TIPOS:ELEGIR@F"),
+      // The front desk's work, each item asking for the client or contract
+      // its window needs before it opens it.
+      menu(-29, -1, "&Recepción"),
+      item(-30, -29, "&Clientes", "MENU:CLIENTES_FICHA@F"),
+      item(-31, -29, "&Nuevo cliente", "MENU:CLIENTES_NUEVO@F"),
+      item(-32, -29, "C&ontratos de un cliente", "MENU:CLIENTES_CONTRATOS@F"),
+      item(-33, -29, "&Facturar un contrato", "MENU:CONTRATO_FACTURAR@F"),
+      item(-34, -29, "&Seleccionador de clientes y contratos", "CLIENTES:SELECCIONADOR@F"),
+      menu(-35, -1, "Co&mprobantes"),
+      item(-36, -35, "&Borrar un comprobante", "CBTE:BORRAR@FOsb"),
+      item(-37, -35, "Cambiar el &estado de un comprobante", "CBTE:CAMBIARESTADO@FOsb"),
+      item(-38, -35, "Cambiar el &cliente de un comprobante", "CBTE:CAMBIARCLI@F"),
+      item(-39, -35, "Cambiar la &numeración de un comprobante", "CBTE:CAMBIARNRO@FOlOUcOl"),
+      item(-40, -35, "&Desaplicar un comprobante", "CBTE:DESAPLICAR@FOsb"),
+      item(-41, -35, "&Regenerar el saldo anterior", "CBTE:REGENERAR_SA@F"),
+      menu(-42, -1, "&Reportes"),
+      item(-43, -42, "&Funciones y reportes especiales", "REPORTES@F"),
   };
 }
 

@@ -15,7 +15,7 @@ namespace kantova::host {
 
 const char* hostUsage() {
   return "usage: kantova-host [--db PATH] [--library PATH] [--edicion NAME] [--usuario NUMBER]"
-         " [--list | --call EXPORT [ARG...] | --scenario FILE]\n"
+         " [--empresa NUMBER] [--sucursal NUMBER] [--list | --call EXPORT [ARG...] | --scenario FILE]\n"
          "  --db PATH        database file (created with the demo data when missing);\n"
          "                   host:path reaches a Firebird server\n"
          "  --edicion NAME   run as the suite's program NAME (\"QueltoERP\"), whose name\n"
@@ -24,6 +24,11 @@ const char* hostUsage() {
          "  --usuario NUMBER work as that user of SEG_User (when not given, the one the\n"
          "                   settings file KANTOVA_DB_SETTINGS names in [KANTOVA]\n"
          "                   Usuario, else the demo administrator, -1)\n"
+         "  --empresa NUMBER the company the work starts in (else [KANTOVA] Empresa of\n"
+         "                   that settings file, else the installation's only company)\n"
+         "  --sucursal NUMBER the working branch at start (else [KANTOVA] Sucursal, else\n"
+         "                   the user's own branch, the remembered one, the only one or\n"
+         "                   the first active one)\n"
          "  --list           print the library's export table (the default)\n"
          "  --call EXPORT    call one exported procedure by name with the given arguments\n"
          "                   (missing trailing ones empty or 0; a queue argument names a\n"
@@ -65,6 +70,10 @@ bool parseHostOptions(int argc, char** argv, HostOptions& options, std::string& 
         error = "--usuario necesita el número de un usuario, no \"" + options.user + "\"";
         return false;
       }
+    } else if (arg == "--empresa") {
+      if (!needValue(options.company)) return false;
+    } else if (arg == "--sucursal") {
+      if (!needValue(options.branch)) return false;
     } else if (arg == "--library") {
       if (!needValue(options.libraryPath)) return false;
     } else if (arg == "--scenario") {

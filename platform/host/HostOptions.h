@@ -21,6 +21,11 @@ struct HostOptions {
   /// --usuario NUMBER: the user of SEG_User the host works as; empty means
   /// the demo administrator. No password is ever taken on the command line.
   std::string user;
+  /// --empresa NUMBER and --sucursal NUMBER: the company and the branch the
+  /// work starts in; empty means the settings file's, else the start-up's
+  /// own choice (WorkingContext.h).
+  std::string company;
+  std::string branch;
   std::vector<std::string> exportArgs;
 };
 

@@ -13,6 +13,7 @@
 #include "platform/host/HostOptions.h"
 #include "platform/host/HostScenario.h"
 #include "platform/host/StopSignals.h"
+#include "platform/host/WorkingContext.h"
 #include "platform/runtime/base/ExportSignature.h"
 #include "platform/runtime/base/ExportTable.h"
 #include "platform/runtime/base/LibraryLoader.h"
@@ -129,7 +130,10 @@ int main(int argc, char** argv) {
   callIfExported(*table, "KANTOVA:INIT@F10ERRORCLASS8INICLASS");
   // The work is done as a user of the security table: its name and number
   // go into every note, mark and row keyed by a user.
-  if (!kantova::host::logInHostUser(options.user, error)) {
+  // The work is done in a company, a branch and a business unit, as the
+  // suite's start-up settles them for the user.
+  if (!kantova::host::logInHostUser(options.user, error) ||
+      !kantova::host::settleWorkingContext({options.company, options.branch}, error)) {
     std::cerr << "kantova-host: " << error << '\n';
     kantova::host::stopWatching();
     callIfExported(*table, "KANTOVA:KILL@F");

@@ -1,5 +1,6 @@
 #include "reports/engine/ReportOutputs.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -49,22 +50,23 @@ struct FooterParts {
   std::string page;
 };
 
-FooterParts footerParts(const std::string& line) {
+// The footer piece keeps the prompt, the date, the time and the page-number
+// placeholder as its cells; the page's number text is what the stamped line
+// holds past the piece's text before the placeholder.
+FooterParts footerParts(const PagePiece& piece, const std::string& stamped) {
   FooterParts parts;
-  const std::string prompt = "Fecha de Emisión:";
-  if (line.rfind(prompt, 0) != 0) {
-    parts.page = line;
+  if (piece.cells.size() < 4) {
+    parts.page = stamped;
     return parts;
   }
-  parts.prompt = prompt;
-  std::size_t at = prompt.size() + 1;
-  const std::size_t dateEnd = line.find(' ', at);
-  parts.date = line.substr(at, dateEnd - at);
-  at = dateEnd + 1;
-  const std::size_t timeEnd = line.find(' ', at);
-  parts.time = line.substr(at, timeEnd - at);
-  const std::size_t pageStart = line.find_first_not_of(' ', timeEnd);
-  if (pageStart != std::string::npos) parts.page = line.substr(pageStart);
+  parts.prompt = piece.cells[0];
+  parts.date = piece.cells[1];
+  parts.time = piece.cells[2];
+  if (piece.cells[3].empty()) return parts;
+  const std::size_t before = piece.line.size() - std::min(piece.line.size(), piece.cells[3].size());
+  parts.page = stamped.size() > before ? stamped.substr(before) : std::string();
+  const std::size_t start = parts.page.find_first_not_of(' ');
+  parts.page = start == std::string::npos ? std::string() : parts.page.substr(start);
   while (!parts.page.empty() && parts.page.back() == ' ') parts.page.pop_back();
   return parts;
 }
@@ -145,7 +147,7 @@ std::vector<std::string> writeXmlReport(const PrintedReport& report) {
         case PagePiece::Kind::Footer: {
           // The page number is read from the stamped page, where it stands.
           const std::vector<std::string> lines = pageLines(report.stampedTexts[i]);
-          const FooterParts parts = footerParts(lines.empty() ? std::string() : lines.back());
+          const FooterParts parts = footerParts(piece, lines.empty() ? std::string() : lines.back());
           xml += "  <ReportDatePrompt>" + escaped(parts.prompt) + "</ReportDatePrompt>\n";
           xml += "  <ReportDateStamp>" + escaped(parts.date) + "</ReportDateStamp>\n";
           xml += "  <ReportTimeStamp>" + escaped(parts.time) + "</ReportTimeStamp>\n";

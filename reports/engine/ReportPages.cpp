@@ -62,12 +62,40 @@ std::string headingsOf(const BandLayout& layout) {
 
 std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
-std::string footerLine() {
+// The layout's own controls, by number.
+constexpr long kHeaderText = 2;
+constexpr long kFilterText = 4;
+constexpr long kBandTitle = 5;
+constexpr long kDatePrompt = 6;
+constexpr long kDateStamp = 7;
+constexpr long kTimeStamp = 8;
+constexpr long kPageNumber = 9;
+
+// The page footer as a piece: the date prompt (its saved caption, if any),
+// the print date and time and the page-number placeholder, each left out
+// when the saved layout hides it. The cells keep the prompt, the date, the
+// time and the placeholder apart for the outputs that name them.
+PagePiece footerPiece(const SavedLayout& saved) {
   const runtime::YearMonthDay date = runtime::ymdFromDate(runtime::today());
   const runtime::TimeOfDay time = runtime::hmsFromTime(runtime::clockNow());
-  return "Fecha de Emisión: " + twoDigits(date.day) + "/" + twoDigits(date.month) + "/" +
-         std::to_string(date.year) + " " + twoDigits(time.hours) + ":" + twoDigits(time.minutes) + "    " +
-         std::string(classlib::PagePlaceholder);
+  PagePiece piece{PagePiece::Kind::Footer, {}, {}};
+  auto part = [&](long control, std::string text) {
+    if (saved.hides(control)) text.clear();
+    piece.cells.push_back(text);
+    return text;
+  };
+  const std::string prompt = part(kDatePrompt, saved.caption(kDatePrompt, "Fecha de Emisión:"));
+  const std::string day =
+      part(kDateStamp, twoDigits(date.day) + "/" + twoDigits(date.month) + "/" + std::to_string(date.year));
+  const std::string hour = part(kTimeStamp, twoDigits(time.hours) + ":" + twoDigits(time.minutes));
+  const std::string page = part(kPageNumber, std::string(classlib::PagePlaceholder));
+  for (const std::string* text : {&prompt, &day, &hour}) {
+    if (text->empty()) continue;
+    if (!piece.line.empty()) piece.line += ' ';
+    piece.line += *text;
+  }
+  if (!page.empty()) piece.line += (piece.line.empty() ? "" : "    ") + page;
+  return piece;
 }
 
 }  // namespace
@@ -123,8 +151,11 @@ void ReportPages::startPage() {
     if (c == '\n') lines.emplace_back();
     else lines.back() += c;
   }
+  // A header text the saved layout hides prints nothing.
+  if (saved_.hides(kHeaderText)) lines.clear();
   std::vector<PagePiece>& pieces = pages_.back().pieces;
   if (headingPlace_ == HeadingPlace::GroupHeader) {
+    if (lines.empty()) return;
     // The owner's header text, then the report's title on its last line;
     // the headings come with each band.
     for (std::size_t i = 0; i + 1 < lines.size(); ++i) pieces.push_back({PagePiece::Kind::OwnerHeader, lines[i], {}});
@@ -137,7 +168,7 @@ void ReportPages::startPage() {
 
 void ReportPages::endPage() {
   if (!pageOpen_) return;
-  pages_.back().pieces.push_back({PagePiece::Kind::Footer, footerLine(), {}});
+  pages_.back().pieces.push_back(footerPiece(saved_));
   pageOpen_ = false;
 }
 
@@ -167,17 +198,20 @@ void ReportPages::bandLaidOut(const BandLayout& band) {
 void ReportPages::separator() { newPagePending_ = true; }
 
 void ReportPages::filterBand(const std::string& text) {
+  if (saved_.hides(kFilterText)) return;
   add({PagePiece::Kind::Filter, text, {}}, kFilterLineMm);
 }
 
 void ReportPages::groupHeader(const ReportBand& band, const BandLayout&) {
+  // A band title the saved layout hides keeps its room, empty.
+  const std::string title = saved_.hides(kBandTitle) ? std::string() : std::string(runtime::clip(band.title));
   if (headingPlace_ == HeadingPlace::GroupHeader) {
     // The band's title and its headings, 17 millimetres, kept together.
-    add({PagePiece::Kind::BandTitle, std::string(runtime::clip(band.title)), {}}, kGroupHeaderMm);
+    add({PagePiece::Kind::BandTitle, title, {}}, kGroupHeaderMm);
     pages_.back().pieces.push_back({PagePiece::Kind::Headings, headings_, {}});
     return;
   }
-  add({PagePiece::Kind::BandTitle, std::string(runtime::clip(band.title)), {}}, kTitleMm);
+  add({PagePiece::Kind::BandTitle, title, {}}, kTitleMm);
 }
 
 void ReportPages::detail(const BandLayout& band, const std::vector<std::string>& values) {

@@ -21,11 +21,21 @@ bool columnControl(long number) {
          n <= static_cast<long>(BandLayout::Columns);
 }
 
+// The layout's own controls below the columns' numbers: the logo, the page
+// header's text, its box, the filter text, the band's title, and the page
+// footer's date prompt, date, time and page number.
+bool fixedControl(long number) { return number >= 1 && number < kHeadingBase; }
+
+// Of the fixed controls, only the date prompt's text is a caption; the
+// others name what they show.
+constexpr long kDatePrompt = 6;
+
 }  // namespace
 
 SavedLayout::SavedLayout(const frame::ReportLayout& designed, const frame::ReportLayout& applied) {
   for (const frame::ReportControl& after : applied.controls) {
-    if (!columnControl(after.number))
+    const bool fixed = fixedControl(after.number);
+    if (!fixed && !columnControl(after.number))
       continue;
     const frame::ReportControl* before = designed.find(after.number);
     if (before == nullptr)
@@ -38,7 +48,8 @@ SavedLayout::SavedLayout(const frame::ReportLayout& designed, const frame::Repor
     if (after.at.height != before->at.height) change.height = after.at.height;
     // A value's and a total's text names what they show; only a heading's
     // and a total label's are captions.
-    const bool caption = after.number < kValueBase || after.number > kLabelBase;
+    const bool caption =
+        fixed ? after.number == kDatePrompt : after.number < kValueBase || after.number > kLabelBase;
     if (caption && after.text != before->text) change.text = after.text;
     if (change.hidden || change.x || change.y || change.width || change.height || change.text)
       changes_.emplace(after.number, std::move(change));
@@ -56,8 +67,20 @@ SavedLayout SavedLayout::read(std::string_view procedure, const frame::ReportLay
   return SavedLayout(shown, applied);
 }
 
+bool SavedLayout::hides(long number) const {
+  const auto found = changes_.find(number);
+  return found != changes_.end() && found->second.hidden;
+}
+
+std::string SavedLayout::caption(long number, std::string designed) const {
+  const auto found = changes_.find(number);
+  return found != changes_.end() && found->second.text ? *found->second.text : designed;
+}
+
 void SavedLayout::applyTo(BandLayout& layout) const {
   for (const auto& [number, change] : changes_) {
+    if (!columnControl(number))
+      continue;
     ColumnControls& column = layout.column(static_cast<std::size_t>(number % 1000));
     LayoutControl& control = number < kValueBase   ? column.heading
                              : number < kTotalBase ? column.value

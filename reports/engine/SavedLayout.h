@@ -14,9 +14,12 @@ namespace kantova::reports {
 class BandLayout;
 
 /// What a user's saved customisation of the report layout (Ctrl+4, Ctrl+R,
-/// the rows marked to apply) changes in the controls of the 50 columns:
+/// the rows marked to apply) changes in its controls: in the 50 columns,
 /// hidden, moved or resized, and the captions of the headings and of the
-/// total labels. The printed run lays each band out and then applies these
+/// total labels; in the page header and footer and the band's own texts
+/// (the logo, the header text, the filter text, the band's title, the date
+/// prompt, date, time and page number), hidden, and the date prompt's
+/// caption. The printed run lays each band out and then applies these
 /// changes over it, so what the user saved wins over the band's own
 /// placement of the same control.
 class SavedLayout {
@@ -36,6 +39,11 @@ public:
 
   /// Applies the changes to a band's layout.
   void applyTo(BandLayout& layout) const;
+
+  /// Whether the customisation hides the control of that number.
+  bool hides(long number) const;
+  /// The caption the customisation gives the control, else `designed`.
+  std::string caption(long number, std::string designed) const;
 
 private:
   struct Change {

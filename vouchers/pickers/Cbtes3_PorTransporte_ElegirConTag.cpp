@@ -18,6 +18,7 @@
 #include "platform/runtime/values/Date.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/values/Value.h"
+#include "platform/runtime/window/Services.h"
 #include "platform/runtime/window/Window.h"
 #include "platform/runtime/window/WindowDescription.h"
 
@@ -86,7 +87,7 @@ const pickers::TagDescription kTags{.kind = kVoucherKind,
                                     .storage = pickers::TagStorage::MemoryNumber,
                                     .key = "CBT3:ID_TRANS",
                                     .openingQuestion = "Desea borrar los Registros Marcados?",
-                                    .questionButtons = "&Yes|&No",
+                                    .questionButtons = runtime::kYesNoButtons,
                                     .untagAllWalks = true,
                                     .iconColumnSize = 12,
                                     .stayOnRow = true};

@@ -110,13 +110,13 @@ const pickers::TagDescription kMemoryTags{.kind = kKind,
                                           .storage = pickers::TagStorage::MemoryNumber,
                                           .key = "CBTCP:ID_COND_PAGO",
                                           .openingQuestion = "¿Desea limpiar la selección anterior?",
-                                          .questionButtons = "&Yes|&No",
+                                          .questionButtons = runtime::kYesNoButtons,
                                           .continueButton = kContinue};
 const pickers::TagDescription kFileTags{.kind = kKind,
                                         .storage = pickers::TagStorage::FileNumber,
                                         .key = "CBTCP:ID_COND_PAGO",
                                         .openingQuestion = "¿Desea limpiar la selección anterior?",
-                                        .questionButtons = "&Yes|&No",
+                                        .questionButtons = runtime::kYesNoButtons,
                                         .continueButton = kContinue};
 
 // The marks window: the voucher-type list is emptied at every opening, and

@@ -97,7 +97,7 @@ constexpr pickers::TagDescription tags(pickers::TagStorage storage) {
           .storage = storage,
           .key = "CBTT:ID_TIPO_CBTE",
           .openingQuestion = "¿Limpiar la selección anterior?",
-          .questionButtons = "&Yes|&No",
+          .questionButtons = runtime::kYesNoButtons,
           .continueButton = kCbtesTiposElegirConTagContinue};
 }
 const pickers::TagDescription kCbtesTiposElegirConTagMemoryTags = tags(pickers::TagStorage::MemoryText);

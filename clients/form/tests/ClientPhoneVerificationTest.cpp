@@ -110,21 +110,22 @@ TEST_F(ClientPhoneVerificationTest, OnlyANumberVerifiedInThisWindowKeepsItsFlag)
 }
 
 // The mobile number is entered with its plus sign and at most fifteen further
-// characters; what does not fit is refused and the number kept stays.
+// characters; what does not fit is refused and the entry shows again the
+// number kept, which is the one sent.
 TEST_F(ClientPhoneVerificationTest, TheMobileNumberTakesAPlusAndFifteenCharacters) {
   openPhones();
   const struct {
     const char* typed;
-    const char* shown;  // nullptr: refused, the entry keeps what was typed
+    const char* shown;
     const char* sent;
   } cases[] = {
       {"+54 11 2222 3333", "+54 11 2222 3333", "+54 11 2222 3333"},
       {"5491122223333", "+5491122223333", "+5491122223333"},
-      {"+54 9 11 2222 22222", nullptr, "+5491122223333"},
+      {"+54 9 11 2222 22222", "+5491122223333", "+5491122223333"},
   };
   for (const auto& c : cases) {
     user_.type("?CLI:TEL_MOVIL", c.typed);
-    EXPECT_EQ(runtime::clip(user_.value("?CLI:TEL_MOVIL")), c.shown ? c.shown : c.typed) << c.typed;
+    EXPECT_EQ(runtime::clip(user_.value("?CLI:TEL_MOVIL")), c.shown) << c.typed;
     answers_.push_back(0);
     user_.press(" Verificar N° de Móvil x SMS");
     ASSERT_FALSE(calls_.empty());

@@ -85,7 +85,7 @@ TEST_F(ClientTypeTagTest, TheOpeningQuestion) {
       EXPECT_EQ(question.text, "Desea Borrar la selección anterior?");
       EXPECT_EQ(question.title, "");
       EXPECT_EQ(question.icon, runtime::MessageIcon::Question);
-      EXPECT_EQ(question.buttons, (std::vector<std::string>{"&Yes", "&No"}));
+      EXPECT_EQ(question.buttons, (std::vector<std::string>{"&Sí", "&No"}));
       EXPECT_EQ(question.defaultButton, 1);
       user_.answer(c.answer);
     }

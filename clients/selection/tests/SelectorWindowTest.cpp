@@ -282,7 +282,7 @@ TEST_F(SelectorWindowTest, PresetsAreAddedLoadedOverwrittenAndDeleted) {
   const runtime::MessageRequest change = user_.message();
   EXPECT_EQ(change.text, "¿Desea modificar el seteo seleccionado?");
   EXPECT_EQ(change.title, "Modificación de Seteo");
-  user_.answer("&Yes");
+  user_.answer("&Sí");
   EXPECT_EQ(countOf("SELECT COUNT(*) FROM SEG_USUARIOS_VAR WHERE Id_Preset = 1 AND Nombre_Var = 'Loc:Sms' AND "
                     "Valor = '1'"),
             1);
@@ -291,7 +291,7 @@ TEST_F(SelectorWindowTest, PresetsAreAddedLoadedOverwrittenAndDeleted) {
   const runtime::MessageRequest remove = user_.message();
   EXPECT_EQ(remove.text, "Desea eliminar el seteo seleccionado?");
   EXPECT_EQ(remove.title, "Eliminacion de Seteo");
-  user_.answer("&Yes");
+  user_.answer("&Sí");
   EXPECT_EQ(user_.rows("?LOC:QVP:PRESET_"), 1);
   EXPECT_EQ(countOf("SELECT COUNT(*) FROM SEG_USUARIOS_VAR WHERE Id_Preset = 1"), 0);
   EXPECT_EQ(countOf("SELECT COUNT(*) FROM SEG_USUARIOS_VAR_PRESET"), 0);

@@ -99,6 +99,7 @@ TEST_F(ClientFormsWindowTest, MarksSurviveAndImprimirCloses) {
   open();
   user_.expectMessage(kClientFormsWindowTestQuestion);
   const runtime::MessageRequest asked = user_.message();
+  EXPECT_EQ(asked.buttons, (std::vector<std::string>{"&Sí", "&No"}));
   EXPECT_EQ(asked.defaultButton, 1);
   user_.answer("No");
   user_.waitWindow(kWindow);

@@ -39,7 +39,7 @@ class ContractPriceQueryTest : public PickerTest {
     c.execute("INSERT INTO VALORES_MONEDAS (Id_Moneda, Descripcion, Cotizacion) VALUES ('PES', 'Pesos', 1)");
     c.execute("INSERT INTO VALORES_MONEDAS (Id_Moneda, Descripcion, Cotizacion) VALUES ('DOL', 'Dolares', 1000)");
     c.execute("DELETE FROM PRODUCTOS_TASAIVA");
-    c.execute("INSERT INTO PRODUCTOS_TASAIVA (ID_IVA, DESCRIPCION, PORC1) VALUES ('21', 'IVA 21 %', 21)");
+    c.execute("INSERT INTO PRODUCTOS_TASAIVA (ID_IVA, DESCRIPCION, PORC1) VALUES ('5', 'IVA 21 %', 21)");
     c.execute("DELETE FROM EMPRESAS_SEDES_SECTORES");
     c.execute("DELETE FROM EMPRESAS_SEDES");
     for (const char* site : {"(1, 100, 'Sede Central', 1)", "(2, 200, 'Anexo Núñez', 1)",

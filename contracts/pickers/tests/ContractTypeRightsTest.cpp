@@ -100,8 +100,8 @@ TEST_F(ContractTypeRightsTest, TheChoiceIsCheckedAgain) {
   db::ThreadConnection::get().execute("DELETE FROM CONTRATOS_TIPOS_USERS WHERE ID_TIPO_CON = 4");
 }
 
-// At opening, a set of kind 280 holding marks asks whether to clear them:
-// "Yes" empties it, "No" keeps the rows marked; an empty set asks nothing.
+// At opening, a set of kind 280 holding marks asks whether to clear them,
+// with the standard buttons in the person's language: "Yes" ("&Sí") empties it, "No" keeps the rows marked; an empty set asks nothing.
 // The tag picker lists the inactive type too.
 TEST_F(PickerTest, TheContractTypeTagPickerAsksAboutEarlierMarks) {
   const struct {
@@ -110,6 +110,7 @@ TEST_F(PickerTest, TheContractTypeTagPickerAsksAboutEarlierMarks) {
     Texts marks;
   } cases[] = {
       {{4, 6}, "Yes", {}},
+      {{4, 6}, "&Sí", {}},
       {{4, 6}, "No", {"4", "6"}},
       {{}, nullptr, {}},
   };
@@ -121,6 +122,8 @@ TEST_F(PickerTest, TheContractTypeTagPickerAsksAboutEarlierMarks) {
     if (c.answer) {
       const runtime::MessageRequest question = user_.message();
       EXPECT_EQ(question.text, "Desea bporra las marcas existentes?");
+      EXPECT_EQ(question.buttons, (std::vector<std::string>{"&Sí", "&No"}));
+      EXPECT_EQ(question.defaultButton, 1);
       user_.answer(c.answer);
     }
     user_.waitWindow("Contratos_Tipos:ElegirConTag");

@@ -29,6 +29,12 @@ std::string storedName(const std::string& code) {
   return name ? *name : std::string();
 }
 
+// How many countries are stored.
+long countries() {
+  db::SqlCell count = db::ThreadConnection::get().queryValue("SELECT COUNT(*) FROM TAB_PAISES");
+  return count ? std::stol(*count) : 0;
+}
+
 class CountryTest : public PickerTest {
 protected:
   void TearDown() override {
@@ -96,6 +102,30 @@ TEST_F(CountryTest, ACountryIsAddedChangedAndDeletedInTheList) {
   ASSERT_EQ(response(), data::RequestCompleted);
   EXPECT_EQ(field("PAI:Id_Pais"), "URU");
   EXPECT_EQ(storedName("ARG"), "Argentina");
+}
+
+// A code wider than the column is refused with a beep and the cell shows
+// the code the row holds (none yet) again, never the refused one; the row
+// stored is the one the cells show.
+TEST_F(CountryTest, ACodeWiderThanItsColumnIsRefusedAndTheCellShowsTheKeptCode) {
+  const long before = countries();
+  open(data::SelectRecord);
+  user_.press("&Agregar");
+  ASSERT_TRUE(editorOpen());
+  const std::size_t beeps = user_.sounds().size();
+  user_.type("?EIP_1", "ESPA");
+  EXPECT_EQ(user_.sounds().size(), beeps + 1);
+  EXPECT_EQ(user_.value("?EIP_1"), "");
+  user_.type("?EIP_2", "España");
+  user_.type("?EIP_1", "ESP");
+  user_.key("Enter");
+  EXPECT_FALSE(editorOpen());
+  user_.press("&Cancelar");
+  EXPECT_EQ(response(), data::RequestCancelled);
+  EXPECT_EQ(storedName("ESP"), "España");
+  EXPECT_EQ(storedName(""), "") << "no country without a code";
+  EXPECT_EQ(countries(), before + 1);
+  db::ThreadConnection::get().execute("DELETE FROM TAB_PAISES WHERE ID_PAIS = 'ESP'");
 }
 
 // A code already in the table is refused with the class library's message;

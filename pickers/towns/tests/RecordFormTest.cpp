@@ -240,11 +240,11 @@ TEST_F(RecordFormTest, ARefusedSaveKeepsTheFormAndItsData) {
 }
 
 // What a field cannot hold is refused at typing, with a beep, and the form
-// goes on with the value its field had: a rate too large for its column
-// (the entry keeps what was typed, as a desktop entry does, but the rate
-// stays), a text that is not UTF-8 or holds a NUL (never reaches the entry).
-// Before, the rate closed the form with "Desbordamiento numérico" and the
-// typed data was lost.
+// goes on with the value its field had, which the entry shows again: a rate
+// too large for its column or with letters in it, a code wider than its
+// field, a text that is not UTF-8 or holds a NUL. Before, the rate closed the
+// form with "Desbordamiento numérico" and the typed data was lost; later the
+// entry still showed the refused text while the kept value was saved.
 TEST_F(RecordFormTest, TheProvinceFormRefusesWhatItsFieldsCannotHold) {
   callWith(data::InsertRecord, Tab_Provincias_Ficha);
   user_.waitWindow(kProvinceForm);
@@ -256,10 +256,12 @@ TEST_F(RecordFormTest, TheProvinceFormRefusesWhatItsFieldsCannotHold) {
   struct Refused {
     const char* control;
     std::string typed;
-    const char* shown;  // nullptr: the entry shows what was typed
+    const char* shown;
   };
   const Refused cases[] = {
-      {"?PROV:PORC_IB", "1000", nullptr},
+      {"?PROV:PORC_IB", "1000", "2.50"},
+      {"?PROV:PORC_IB", "12a5", "2.50"},
+      {"?PROV:ID_PROVINCIA", "NQNX", "NQN"},
       {"?PROV:DESCRIPCION", std::string("Neu\xFFqu\xE9n"), "Neuquén"},
       {"?PROV:DESCRIPCION", std::string("Neu\0quén", 9), "Neuquén"},
   };
@@ -268,9 +270,7 @@ TEST_F(RecordFormTest, TheProvinceFormRefusesWhatItsFieldsCannotHold) {
     user_.type(c.control, c.typed);
     ++refused;
     EXPECT_EQ(user_.sounds().size(), beepsBefore + refused) << c.control;
-    if (c.shown != nullptr) {
-      EXPECT_EQ(user_.value(c.control), c.shown) << c.control;
-    }
+    EXPECT_EQ(user_.value(c.control), c.shown) << c.control;
   }
   user_.press("Aceptar");
   EXPECT_EQ(response(), data::RequestCompleted);

@@ -6,6 +6,7 @@
 #include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/SQLODBCClass.h"
 #include "platform/runtime/values/Text.h"
+#include "platform/runtime/values/Value.h"
 #include "platform/runtime/window/Services.h"
 
 namespace kantova::data::SSEC {
@@ -21,15 +22,26 @@ void SecurityClass::setUser(Long id, std::string name, Long branch) {
 
 bool SecurityClass::logIn(Long number, std::string& error) {
   SQLODBCClass& sql = SQL;
-  if (sql.EXEC("SELECT Nombre FROM SEG_User WHERE No = ?", {BoundValue(number)}) != 0) {
-    error = traceEngineFailure("No se pudo leer el usuario " + std::to_string(number) + ".", sql.errorText());
-    return false;
+  bool withBranch = true;
+  if (sql.EXEC("SELECT Nombre, COALESCE(Id_Sucursal, 0) FROM SEG_User WHERE No = ?", {BoundValue(number)}) != 0) {
+    // A database made before users had a branch has none to limit them to:
+    // the user is read without it, and the trace says why.
+    const std::string withoutBranch = sql.errorText();
+    withBranch = false;
+    if (sql.EXEC("SELECT Nombre FROM SEG_User WHERE No = ?", {BoundValue(number)}) != 0) {
+      error = traceEngineFailure("No se pudo leer el usuario " + std::to_string(number) + ".", sql.errorText());
+      return false;
+    }
+    traceEngineFailure("No se pudo leer la sucursal del usuario " + std::to_string(number) +
+                           "; trabaja en cualquier sucursal.",
+                       withoutBranch);
   }
   if (sql.NEXT() != 0) {
     error = "No existe el usuario " + std::to_string(number) + ".";
     return false;
   }
-  setUser(number, std::string(runtime::clip(sql.COL(1))), branch());
+  const Long own = withBranch ? runtime::Value(std::string(runtime::clip(sql.COL(2)))).toLong() : 0;
+  setUser(number, std::string(runtime::clip(sql.COL(1))), own);
   return true;
 }
 

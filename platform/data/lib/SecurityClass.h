@@ -35,8 +35,9 @@ public:
   /// The user working in this process.
   void setUser(Long id, std::string name, Long branch = 0);
   /// Starts the work of this process as user `number` of SEG_User: this
-  /// object takes the user's number and name, which the notes, the audit and
-  /// every row keyed by a user carry from then on. False, with the reason in
+  /// object takes the user's number, name and branch (SEG_User.Id_Sucursal,
+  /// 0 or NULL = every branch); the notes, the audit and every row keyed by
+  /// a user carry the number from then on. False, with the reason in
   /// `error` and the user left as it was, when the table has no such user or
   /// cannot be read.
   bool logIn(Long number, std::string& error);

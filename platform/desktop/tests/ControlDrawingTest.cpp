@@ -416,8 +416,9 @@ TEST_F(ControlDrawingTest, CaptionsAndStatesFollowTheRuntime) {
 
 // An entry takes no more than its picture shows and hands what is typed to
 // the runtime, which keeps the value when the picture refuses the text and
-// beeps; the entry then shows the runtime's answer. An entry over a number
-// lets no letter in, and each one refused beeps as the runtime's refusal.
+// beeps; the entry then shows the runtime's answer, the value kept. An entry
+// over a number lets no letter in, and each one refused beeps as the
+// runtime's refusal.
 TEST_F(ControlDrawingTest, AnEntryTypesThroughItsPicture) {
   auto* name = as<QLineEdit>("?Nombre");
   auto* age = as<QLineEdit>("?Edad");
@@ -435,8 +436,8 @@ TEST_F(ControlDrawingTest, AnEntryTypesThroughItsPicture) {
   struct Case {
     const char* use;
     const char* typed;
-    const char* shown;  // by the entry once the runtime answered: a refused text stays
-                        // for the person to mend, the variable keeping its value
+    const char* shown;  // by the entry once the runtime answered: after a refusal, the
+                        // value the variable kept
     int beeps;          // error sounds heard so far
   };
   const std::vector<Case> cases = {
@@ -445,7 +446,7 @@ TEST_F(ControlDrawingTest, AnEntryTypesThroughItsPicture) {
       {"?Edad", "abc", "42", 3},
       {"?Edad", "1a2", "12", 4},
       {"?Fecha", "25/5/2024", "25/05/2024", 4},
-      {"?Fecha", "31/02/2020", "31/02/2020", 5},
+      {"?Fecha", "31/02/2020", "25/05/2024", 5},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.use) + " <- " + c.typed);

@@ -313,8 +313,9 @@ TEST_F(DesktopFrontTest, AWindowOpenedAgainShowsNothingAPersonLeftInTheClosedOne
 TEST_F(DesktopFrontTest, AWindowOpenedAgainLooksAsTheFirstTime) {
   auto* area = frame_->findChild<QMdiArea*>();
   ASSERT_NE(area, nullptr);
-  // Pickers, whose list takes the focus, draw again with the same widgets; a
-  // record form whose frame keeps the focus is made anew.
+  // Pickers, whose list takes the focus, and a record form, whose first
+  // control takes it as the runtime gives it, draw again with the same
+  // widgets.
   const struct {
     const char* name;
     int request;
@@ -322,7 +323,7 @@ TEST_F(DesktopFrontTest, AWindowOpenedAgainLooksAsTheFirstTime) {
   } windows[] = {{"TAB_ZONAS:ELEGIRCONTAG@F", 4, true},
                  {"TAB_PROVINCIAS:ELEGIR@F", 4, true},
                  {"TAB_TEL_TIPOS:ELEGIR@F", 4, true},
-                 {"TAB_LOCALIDADES:FICHA@F", 1, false}};
+                 {"TAB_LOCALIDADES:FICHA@F", 1, true}};
   for (const auto& window : windows) {
     const char* picker = window.name;
     SCOPED_TRACE(picker);
@@ -419,7 +420,8 @@ QAction* entryOf(const QList<QAction*>& actions, const QString& caption) {
 TEST_F(DesktopFrontTest, TheMenuBarHoldsTheMenuTableAreas) {
   const QList<QAction*> bar = frame_->menuBar()->actions();
   EXPECT_EQ(captionsOf(bar),
-            "Configuración|Ventas|Clientes|Compras|Tesorería|Contabilidad|Stock|Logística|Procedimientos|Ayuda")
+            "Archivo|Configuración|Ventas|Clientes|Compras|Tesorería|Contabilidad|Stock|Logística|Ver|"
+            "Procedimientos|Ayuda")
       << "la barra de estado: " << [&] {
            QStringList texts;
            for (auto* label : frame_->statusBar()->findChildren<QLabel*>())
@@ -431,7 +433,9 @@ TEST_F(DesktopFrontTest, TheMenuBarHoldsTheMenuTableAreas) {
   ASSERT_NE(clients, nullptr);
   ASSERT_NE(clients->menu(), nullptr);
   const QList<QAction*> items = clients->menu()->actions();
-  EXPECT_EQ(captionsOf(items), "Tipos de documento|Motivos de estado|-|Geografía");
+  EXPECT_EQ(captionsOf(items),
+            "Clientes|Nuevo cliente|Contratos de un cliente|Facturar un contrato|"
+            "Seleccionador de clientes y contratos|-|Tipos de documento|Motivos de estado|-|Geografía");
   QAction* geography = entryOf(items, "Geografía");
   ASSERT_NE(geography, nullptr);
   ASSERT_NE(geography->menu(), nullptr);
@@ -459,6 +463,13 @@ TEST_F(DesktopFrontTest, TheMenuBarHoldsTheMenuTableAreas) {
   EXPECT_TRUE(settle([&] { return frame_->view("Documentos_Tipos:Elegir") == nullptr; }));
 }
 
+QDockWidget* dockOf(QWidget* view) {
+  for (QWidget* w = view->parentWidget(); w; w = w->parentWidget())
+    if (auto* dock = qobject_cast<QDockWidget*>(w))
+      return dock;
+  return nullptr;
+}
+
 // The main window opens with what the suite shows a person: the ERP
 // navigation bar docked at the frame's left with the user's favourites (the
 // demo administrator's three), which moves to the right edge and closes from
@@ -472,7 +483,7 @@ TEST_F(DesktopFrontTest, TheShellOpensWithTheNavigationBarAndTheToolbar) {
 
   WindowView* bar = waitView("NavBarra:Erp");
   ASSERT_NE(bar, nullptr);
-  auto* dock = qobject_cast<QDockWidget*>(bar->parentWidget());
+  auto* dock = dockOf(bar);
   ASSERT_NE(dock, nullptr);
   EXPECT_EQ(frame_->dockWidgetArea(dock), Qt::LeftDockWidgetArea);
   ASSERT_TRUE(settle([&] {
@@ -480,6 +491,26 @@ TEST_F(DesktopFrontTest, TheShellOpensWithTheNavigationBarAndTheToolbar) {
     return favourites && favourites->cells.size() == 3;
   }));
   EXPECT_EQ(bar->snapshot().find("?FAVORITOS")->cells[0][0], "Estados de clientes");
+  // A person makes the dock narrower than the bar (it scrolls what no
+  // longer fits), closes it, and shows it again from "Ver"; the bar's window
+  // stays open all the while.
+  ASSERT_TRUE(settle([&] { return dock->width() > 180; }));
+  frame_->resizeDocks({dock}, {120}, Qt::Horizontal);
+  EXPECT_TRUE(settle([&] { return dock->width() < 180; })) << dock->width();
+  EXPECT_TRUE(dock->features().testFlag(QDockWidget::DockWidgetClosable));
+  QAction* shown = nullptr;
+  for (QAction* action : frame_->menuBar()->actions())
+    if (action->menu() && action->text().remove('&') == "Ver")
+      for (QAction* item : action->menu()->actions())
+        if (item->text() == bar->windowTitle())
+          shown = item;
+  ASSERT_NE(shown, nullptr) << "\"Ver\" no ofrece la barra";
+  dock->close();
+  EXPECT_TRUE(settle([&] { return !dock->isVisible(); }));
+  EXPECT_FALSE(shown->isChecked());
+  EXPECT_NE(frame_->view("NavBarra:Erp"), nullptr);
+  shown->trigger();
+  EXPECT_TRUE(settle([&] { return dock->isVisible(); }));
   auto* right = child<QPushButton>(bar, "?DERECHA");
   ASSERT_NE(right, nullptr);
   EXPECT_TRUE(right->text().isEmpty());
@@ -491,7 +522,7 @@ TEST_F(DesktopFrontTest, TheShellOpensWithTheNavigationBarAndTheToolbar) {
 
   WindowView* toolbar = waitView("Accesos Rápidos");
   ASSERT_NE(toolbar, nullptr);
-  auto* strip = qobject_cast<QDockWidget*>(toolbar->parentWidget());
+  auto* strip = dockOf(toolbar);
   ASSERT_NE(strip, nullptr) << "the toolbar floats";
   EXPECT_EQ(frame_->dockWidgetArea(strip), Qt::TopDockWidgetArea);
   auto* down = child<QPushButton>(toolbar, "?ABAJO");

@@ -114,6 +114,85 @@ KANTOVA_DB_SETTINGS="$work/kantova.ini" host --db "$db" --call NADA@F
 [ "$status" -eq 1 ] && grep -q "necesita el número de un usuario" "$work/err" ||
   fail "[KANTOVA] Usuario=Juan: estado $status: $(cat "$work/err")"
 
+# The work starts in the installation's company and a branch with its
+# business unit: the voucher type picker names the company without a
+# complaint, and the about box shows it.
+cat >"$work/contexto.scn" <<'SCN'
+expect global GLO:ID_EMPRESA 1
+expect global GLO:Id_Sucursal 1
+expect global GLO:Id_Unid_Negocio "01"
+expect global GLO:Id_Periodo_Caja 0
+set GlobalRequest 4
+call CBTES_TIPOS:ELEGIR@FOsbOsOsOsbOUc "V" 0 1 "N" 0
+window "Cbtes_Tipos:Elegir"
+expect window "Tipos de Comprobantes   Empresa Kantova Demo S.A."
+press "&Cancelar"
+expect closed
+wait
+call ACERCADE@F
+window "Acerca de QueltoSoft ®"
+expect value ?EPRE:RAZON_SOCIAL "Kantova Demo S.A."
+key Esc
+expect closed
+wait
+SCN
+host --db "$db" --scenario "$work/contexto.scn"
+[ "$status" -eq 0 ] || fail "contexto de trabajo: estado $status: $(grep -a "FALLO\|mensaje" "$work/out" "$work/err" | head -5)"
+
+# A user limited to branch 2 starts there, in its unit, and the branch
+# picker offers that branch alone on every tab.
+cat >"$work/sucursal_propia.scn" <<'SCN'
+expect global GLO:Id_Sucursal 2
+expect global GLO:Id_Unid_Negocio "01"
+set GlobalRequest 4
+call EMPRESAS_SUC:ELEGIR@F
+window "Empresas_Suc:Elegir"
+expect rows 1
+expect cell 1 2 "Sucursal La Plata"
+tab "(+)"
+expect rows 1
+tab "Por Nro. Sucursal"
+expect rows 1
+expect cell 1 2 "Sucursal La Plata"
+tab "Por Código"
+expect rows 1
+expect cell 1 2 "Sucursal La Plata"
+row 1
+press "&Elegir"
+expect closed
+wait
+expect global GLO:Id_Sucursal 2
+SCN
+host --db "$db" --usuario 3 --scenario "$work/sucursal_propia.scn"
+[ "$status" -eq 0 ] || fail "usuario de la sucursal 2: estado $status: $(grep -a "FALLO" "$work/out" "$work/err" | head -5)"
+
+# The command line or the settings file may name the company and the branch;
+# the branch brings its own unit. What does not exist, is not a number, or
+# lies outside the user's branch stops the host before any work.
+cat >"$work/rosario.scn" <<'SCN'
+expect global GLO:Id_Sucursal 3
+expect global GLO:Id_Unid_Negocio "02"
+expect global GLO:ID_UNID_NEGOCIO_INC "'01'"
+expect global GLO:Flag_Imp_Fiscal 1
+SCN
+host --db "$db" --empresa 1 --sucursal 3 --scenario "$work/rosario.scn"
+[ "$status" -eq 0 ] || fail "--sucursal 3: estado $status: $(grep -a "FALLO" "$work/out" "$work/err" | head -5)"
+printf '[KANTOVA]\nSucursal=3\n' >"$work/kantova.ini"
+KANTOVA_DB_SETTINGS="$work/kantova.ini" host --db "$db" --scenario "$work/rosario.scn"
+[ "$status" -eq 0 ] || fail "[KANTOVA] Sucursal=3: estado $status: $(grep -a "FALLO" "$work/out" "$work/err" | head -5)"
+while IFS='|' read -r arguments expected; do
+  # shellcheck disable=SC2086
+  host --db "$db" $arguments --call NADA@F
+  [ "$status" -eq 1 ] && grep -q "$expected" "$work/err" ||
+    fail "$arguments: estado $status: $(cat "$work/err")"
+done <<'CASES'
+--empresa 9|No existe la empresa 9
+--empresa uno|necesita el número de una empresa
+--sucursal 77|No existe la sucursal 77
+--sucursal x|necesita el número de una sucursal
+--usuario 3 --sucursal 3|trabaja solo en la sucursal 2
+CASES
+
 # An existing database that lacks one table opens with that table made
 # again, empty, and with the other tables and their rows as they were.
 sql() { printf '%s\n' "$1" | isql-fb -q -user SYSDBA "$db" 2>&1; }

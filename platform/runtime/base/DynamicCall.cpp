@@ -72,6 +72,29 @@ const ExportTable* tableOf(std::string_view library, int& code) {
   return table;
 }
 
+// A procedure asked for without arguments ("CBTE:BORRAR@F") whose every
+// parameter may be omitted ("CBTE:BORRAR@FOsb"): a menu row names such a
+// procedure as one without arguments.
+const ExportEntry* findOmitting(const ExportTable& table, std::string_view procedure) {
+  const auto at = procedure.rfind('@');
+  if (at == std::string_view::npos || procedure.size() != at + 2 || std::toupper(static_cast<unsigned char>(procedure[at + 1])) != 'F')
+    return nullptr;
+  const std::string_view base = procedure.substr(0, at + 1);
+  for (const ExportEntry& entry : table.entries()) {
+    const std::string_view name = entry.name;
+    if (name.size() <= base.size() || caseOf(name.substr(0, base.size()), std::toupper) != caseOf(base, std::toupper) ||
+        name.find('@', base.size()) != std::string_view::npos)
+      continue;
+    const std::vector<ExportParameter> parameters = exportParameters(name.substr(base.size()));
+    bool omitted = !parameters.empty();
+    for (const ExportParameter& parameter : parameters)
+      omitted = omitted && parameter.omittable;
+    if (omitted)
+      return &entry;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 std::string DynamicCall::libraryName(std::string_view library) {
@@ -114,7 +137,7 @@ int DynamicCall::call(std::string_view library, std::string_view procedure, cons
   int code = kDone;
   const ExportTable* table = tableOf(library, code);
   if (!table) return code;
-  const ExportEntry* entry = table->find(procedure);
+  const ExportEntry* entry = resolve(*table, procedure);
   if (!entry) return kProcedureNotFound;
   ExportArgs args(arguments);
   std::string error;
@@ -122,6 +145,11 @@ int DynamicCall::call(std::string_view library, std::string_view procedure, cons
   if (!completeExportArgs(*entry, args, error)) return kProcedureNotFound;
   answer = entry->function(args);
   return kDone;
+}
+
+const ExportEntry* DynamicCall::resolve(const ExportTable& table, std::string_view procedure) {
+  const ExportEntry* entry = table.find(procedure);
+  return entry ? entry : findOmitting(table, procedure);
 }
 
 void DynamicCall::setOwnTable(const ExportTable* table) {

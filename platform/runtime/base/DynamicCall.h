@@ -9,6 +9,7 @@
 namespace kantova::runtime {
 
 class ExportTable;
+struct ExportEntry;
 
 /// The runtime's dynamic call: runs an exported procedure of a library of
 /// the suite, named by the library and the full exported name, on the
@@ -46,6 +47,12 @@ public:
   /// them) in `answer`; `answer` is left alone when the call is not made.
   static int call(std::string_view library, std::string_view procedure, const std::vector<std::string>& arguments,
                   std::string& answer);
+
+  /// The export of `table` a call of `procedure` runs: the one of that
+  /// name, or, for a name without arguments ("CBTE:BORRAR@F"), the one of
+  /// that name whose every parameter may be omitted ("CBTE:BORRAR@FOsb"),
+  /// as a menu row names it; nullptr for none.
+  static const ExportEntry* resolve(const ExportTable& table, std::string_view procedure);
 
   /// This library's own export table, which the name "KANTOVA" reaches.
   static void setOwnTable(const ExportTable* table);

@@ -1,8 +1,16 @@
 #include "platform/runtime/base/ExportSignature.h"
 
 #include <cctype>
+#include <cfloat>
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <optional>
+#include <system_error>
+
+#include "platform/runtime/values/Date.h"
+#include "platform/runtime/values/Decimal.h"
+#include "platform/runtime/values/NumericTypes.h"
 
 namespace kantova::runtime {
 
@@ -23,6 +31,13 @@ constexpr TypeCode kCodes[] = {
     {"f", Kind::Number},  {"e", Kind::Number},  {"c", Kind::Text},
 };
 
+// A text without the blanks around it.
+std::string_view trimmed(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
+}
+
 // The range of a whole-number type's code; nullopt for the other types.
 struct WholeRange {
   std::string_view name;
@@ -42,8 +57,7 @@ std::optional<WholeRange> wholeRange(std::string_view code) {
 // Whether a text stands for a whole number within the range: blanks around
 // it, a sign, digits, and places that the conversion drops; a blank text is 0.
 bool withinRange(std::string_view text, const WholeRange& range) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  text = trimmed(text);
   if (text.empty()) return true;
   bool negative = false;
   if (text.front() == '-' || text.front() == '+') {
@@ -63,6 +77,75 @@ bool withinRange(std::string_view text, const WholeRange& range) {
   for (char c : whole) value = value * 10 + (c - '0');
   if (negative) value = -value;
   return value >= range.lowest && value <= range.highest;
+}
+
+// Whether a text stands for a REAL (or, with `shortReal`, an SREAL) as the
+// conversion reads it: a blank text is 0; otherwise a sign, digits and a
+// point, nothing after them (an exponent would be dropped: "1e999" reads 1),
+// and no larger than the type holds.
+bool isReal(std::string_view text, bool shortReal) {
+  text = trimmed(text);
+  if (text.empty()) return true;
+  if (!isNumericText(text)) return false;
+  if (text.front() == '+') text.remove_prefix(1);
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error == std::errc::result_out_of_range) {
+    // Too small reads as 0, which is what the conversion gives; too large has
+    // a whole part other than zeros.
+    const std::string_view whole = text.substr(text.front() == '-' ? 1 : 0);
+    return whole.find_first_not_of('0') >= whole.find('.');
+  }
+  return !shortReal || std::fabs(value) <= FLT_MAX;
+}
+
+// Whether a text stands for a DECIMAL: a blank text is 0; otherwise a number
+// of at most the decimal's digits.
+bool isDecimal(std::string_view text) {
+  return trimmed(text).empty() || Decimal::parse(text).has_value();
+}
+
+// Reads `length` digits at `at` of a text; nullopt when one is no digit.
+std::optional<int> digitsAt(std::string_view text, std::size_t at, std::size_t length) {
+  int value = 0;
+  for (std::size_t i = at; i < at + length; ++i) {
+    if (!std::isdigit(static_cast<unsigned char>(text[i]))) return std::nullopt;
+    value = value * 10 + (text[i] - '0');
+  }
+  return value;
+}
+
+// The day number a date argument stands for: a day number itself (0 for no
+// date, a blank text too), or a day written "dd/mm/yyyy" or "yyyy-mm-dd";
+// nullopt for anything else, a day that does not exist included.
+std::optional<std::int32_t> dateArgument(std::string_view text) {
+  text = trimmed(text);
+  if (text.empty()) return 0;
+  if (text.size() == 10 && ((text[2] == '/' && text[5] == '/') || (text[4] == '-' && text[7] == '-'))) {
+    const bool dayFirst = text[2] == '/';
+    const std::optional<int> day = dayFirst ? digitsAt(text, 0, 2) : digitsAt(text, 8, 2);
+    const std::optional<int> month = dayFirst ? digitsAt(text, 3, 2) : digitsAt(text, 5, 2);
+    const std::optional<int> year = dayFirst ? digitsAt(text, 6, 4) : digitsAt(text, 0, 4);
+    if (!day || !month || !year || !isValidDate(*year, *month, *day)) return std::nullopt;
+    return dateFromYmd(*year, *month, *day);
+  }
+  if (text.size() > 7) return std::nullopt;
+  const std::optional<int> number = digitsAt(text, 0, text.size());
+  if (!number || (*number != 0 && (*number < kFirstDate || *number > kLastDate))) return std::nullopt;
+  return *number;
+}
+
+// What an argument of a real, decimal or date type must be, for the message
+// that refuses one; nullptr when the text is right for its type.
+const char* refusedReason(const ExportParameter& parameter, std::string_view text) {
+  const std::string& code = parameter.code;
+  if (code == "d" && !isReal(text, false)) return "un REAL (un número como -1234.56, sin exponente)";
+  if (code == "f" && !isReal(text, true))
+    return "un SREAL (un número como -1234.56, sin exponente, de valor absoluto hasta 3.4e38)";
+  if (code == "e" && !isDecimal(text)) return "un DECIMAL (un número como -1234.56, de hasta 38 cifras)";
+  if (parameter.kind == Kind::Date && !dateArgument(text))
+    return "una DATE (dd/mm/aaaa, aaaa-mm-dd o un número de día de 4 a 2994626; 0 es ninguna)";
+  return nullptr;
 }
 
 }  // namespace
@@ -114,13 +197,22 @@ bool completeExportArgs(const ExportEntry& entry, ExportArgs& args, std::string&
     return false;
   }
   for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::optional<WholeRange> range = wholeRange(parameters[i].code);
-    if (!range || withinRange(args[i], *range))
-      continue;
-    error = entry.name + ": el argumento " + std::to_string(i + 1) + " (\"" + args[i] + "\") no es un " +
-            std::string(range->name) + " (de " + std::to_string(range->lowest) + " a " +
-            std::to_string(range->highest) + ")";
-    return false;
+    const std::string refused = entry.name + ": el argumento " + std::to_string(i + 1) + " (\"" + args[i] + "\") no es ";
+    if (const std::optional<WholeRange> range = wholeRange(parameters[i].code)) {
+      if (withinRange(args[i], *range))
+        continue;
+      error = refused + "un " + std::string(range->name) + " (de " + std::to_string(range->lowest) + " a " +
+              std::to_string(range->highest) + ")";
+      return false;
+    }
+    if (const char* reason = refusedReason(parameters[i], args[i])) {
+      error = refused + reason;
+      return false;
+    }
+    // A written day reaches the procedure as its day number, which is what
+    // every procedure taking a date reads.
+    if (parameters[i].kind == Kind::Date)
+      args[i] = std::to_string(*dateArgument(args[i]));
   }
   for (std::size_t i = args.size(); i < parameters.size(); ++i) {
     const Kind kind = parameters[i].kind;

@@ -37,6 +37,11 @@ std::vector<ExportParameter> exportParameters(std::string_view signature);
 /// number type (LONG, SHORT, BYTE, USHORT, ULONG) that is no number or lies
 /// beyond the type's range, which the procedure would otherwise receive
 /// wrapped to its low-order bits: `error` names the argument and the range.
+/// Likewise a REAL, SREAL or DECIMAL argument must be a number written whole
+/// (a sign, digits, a point: "12abc" or "1e999" would arrive as 12 and 1) that
+/// its type holds, and a DATE argument a day number (0 for none) or a day that
+/// exists written "dd/mm/yyyy" or "yyyy-mm-dd"; a written day is replaced by
+/// its day number, so every procedure reads its dates one way.
 bool completeExportArgs(const ExportEntry& entry, ExportArgs& args, std::string& error);
 
 /// The answer of an export with parameters by reference ("R" in its

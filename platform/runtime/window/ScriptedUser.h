@@ -102,6 +102,9 @@ public:
   // "?TTEL:DESCRIPCION:2") or, for press(), also by caption ("&Elegir" or
   // "Elegir", without regard to "&" and case).
 
+  /// Types a text into an entry (text, spin, combo, in-place cell) and
+  /// accepts it. A text its picture refuses, or its field cannot hold, beeps
+  /// and is not taken: the control shows the value kept again.
   void type(std::string_view use, std::string_view text);
   /// Types as a person who goes on typing while the window works: returns as
   /// soon as the window's thread has taken the text, without waiting for what

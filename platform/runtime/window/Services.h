@@ -11,6 +11,11 @@
 // (Runtime::setDriver), so that tests and scenarios see and answer every one.
 namespace kantova::runtime {
 
+/// The standard Yes and No buttons of a question, as the person reads them:
+/// Yes is button 1 and No button 2. Every question with the standard pair
+/// passes this, so their captions are written only here.
+inline constexpr std::string_view kYesNoButtons = "&Sí|&No";
+
 /// Shows a message box and returns the number of the button chosen, from 1.
 /// `buttons` lists the captions separated by "|" ("&Si|&No",
 /// "&Reintentar|&Cancelar"); the text uses "|" as a line break. With no

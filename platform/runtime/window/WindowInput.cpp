@@ -27,13 +27,16 @@ bool isEditable(ControlKind kind) {
 // What a person's text stands for under a control's picture; nullopt when the
 // picture refuses it. A text picture holds no more characters than it shows:
 // a longer text is refused, never cut; the blanks that fill what it shows
-// are no part of the value.
+// are no part of the value. Likewise a number is typed in no more characters
+// than its picture shows, as the desktop's entry lets a person type.
 std::optional<Value> readTyped(const Picture& picture, std::string_view text) {
   if (picture.kind() == Picture::Kind::String) {
     if (textLength(clip(text)) > static_cast<std::size_t>(picture.width()))
       return std::nullopt;
     return Value(std::string(clip(text)));
   }
+  if (picture.kind() == Picture::Kind::Number && textLength(trim(text)) > static_cast<std::size_t>(picture.width()))
+    return std::nullopt;
   return picture.deformat(text);
 }
 
@@ -115,10 +118,18 @@ std::string WindowImpl::userType(int number, const std::string& text) {
   }
   // A text the picture refuses, or a value the bound field or variable
   // cannot hold, is not accepted: the user hears a beep, the control keeps
-  // the focus and the bound value stays as it was, as on the desktop.
+  // the focus and the bound value stays as it was. The control shows that
+  // kept value again, through its picture, so what a person sees is what
+  // the window will save.
+  Binding* binding = control->binding();
+  const std::string shownBefore = control->contents();
   auto refuse = [&] {
     if (auto driver = Runtime::driver())
       driver->sound("error");
+    if (binding)
+      displayControl(*control);
+    else
+      control->setContents(shownBefore);
     dirty_ = true;
     return std::string();
   };
@@ -127,7 +138,6 @@ std::string WindowImpl::userType(int number, const std::string& text) {
   if (!isStorableText(text))
     return refuse();
   control->setContents(text);
-  Binding* binding = control->binding();
   if (const Picture* picture = control->picture()) {
     auto value = readTyped(*picture, text);
     if (!value || (binding && !binding->holds(*value)))

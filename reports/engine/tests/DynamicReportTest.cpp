@@ -378,6 +378,51 @@ TEST_F(DynamicReportTest, ThePrintedReportShowsTheSavedLayout) {
   EXPECT_EQ(page2.find("Razón Social"), std::string::npos) << "column 2 is hidden in every band: " << page2;
 }
 
+// The saved layout reaches the layout's own controls as well as its
+// columns: a hidden page-header text leaves the header out, a new caption of
+// the date prompt prints in the footer of every page, and a hidden time is
+// left out of it; the page numbers stay.
+TEST_F(DynamicReportTest, ThePrintedReportShowsTheSavedHeaderAndFooter) {
+  user_.runOnHost([] {
+    db::Connection& connection = db::ThreadConnection::get();
+    connection.execute("DELETE FROM XREPORTES_ITEMS");
+    const struct {
+      int control;
+      const char* text;
+      int hidden;
+    } items[] = {
+        {2, "", 1},             // the page header's text hidden
+        {6, "Emitido el:", 0},  // the date prompt's caption
+        {8, "", 1},             // the print time hidden
+    };
+    for (const auto& item : items)
+      connection.execute(
+          "INSERT INTO XREPORTES_ITEMS (Id_Reporte, Id_Control, Texto, X, Y, Ancho, Alto, Oculto, Aplicar) "
+          "VALUES ('Reporte:Rpt', ?, ?, 0, 0, 0, 0, ?, 1)",
+          {db::SqlValue::integer(item.control), db::SqlValue::text(item.text), db::SqlValue::integer(item.hidden)});
+  });
+  open("Texto");
+  user_.waitWindow("Reporte:Rpt");
+  user_.check("?LOC:MostrarVistaPrevia", false);
+  fillPriceList("1");
+  user_.press("Imprimir");
+  user_.waitReturn();
+  user_.runOnHost([] { db::ThreadConnection::get().execute("DELETE FROM XREPORTES_ITEMS"); });
+  const std::string text = readFile(temp_ / "QueltoSoft" / "Reporte.txt");
+  const std::size_t pageBreak = text.find('\f');
+  ASSERT_NE(pageBreak, std::string::npos) << text;
+  EXPECT_EQ(text.find("Precios y Proveedores"), std::string::npos) << "the header text is hidden: " << text;
+  EXPECT_EQ(text.find("Fecha de Emisi"), std::string::npos) << text;
+  for (const std::string& page : {text.substr(0, pageBreak), text.substr(pageBreak + 1)}) {
+    const std::size_t prompt = page.find("Emitido el: ");
+    ASSERT_NE(prompt, std::string::npos) << page;
+    const std::string footer = page.substr(prompt, page.find('\n', prompt) - prompt);
+    // "Emitido el: dd/mm/yyyy", then the page number with no time between.
+    EXPECT_EQ(footer.find(':', std::string("Emitido el: ").size()), std::string::npos) << footer;
+    EXPECT_NE(footer.find("P\xC3\xA1gina "), std::string::npos) << footer;
+  }
+}
+
 TEST_F(DynamicReportTest, ThePreviewIsTranslatedAndItsCancelPrintsNothing) {
   classlib::AppTranslator().AddTranslation("Presentación Preliminar", "Vista previa");
   classlib::AppTranslator().AddTranslation("&Siguiente", "&Next");

@@ -71,6 +71,40 @@ TEST_F(EditInPlaceTest, DownSavesAndGoesOnEditingTheNextRowInTheSameColumn) {
   EXPECT_EQ(itemText(2), "Item 59");
 }
 
+// A cell that refuses what was typed (letters in a number, a number or a
+// text wider than the cell, a code wider than its field) beeps and shows its
+// field's value again, so the row saved is the row the person sees.
+TEST_F(EditInPlaceTest, ARefusedCellShowsItsFieldsValueAgain) {
+  ScriptedUser user;
+  openPicker(user);
+  user.row(3);
+  user.press("&Cambiar");
+  ASSERT_TRUE(editorOpen(user));
+  const struct {
+    const char* cell;
+    const char* typed;
+    const char* shown;
+  } cases[] = {
+      {"?EIP_1", "12a", "3"},
+      {"?EIP_1", "123456", "3"},
+      {"?EIP_2", "Un nombre demasiado largo para la celda", "Item 58"},
+      {"?EIP_3", "ESPA", "URU"},
+  };
+  std::size_t beeps = user.sounds().size();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.cell) + " " + c.typed);
+    user.type(c.cell, c.typed);
+    EXPECT_EQ(user.sounds().size(), ++beeps);
+    EXPECT_EQ(user.value(c.cell), c.shown);
+  }
+  user.key("Enter");
+  EXPECT_FALSE(editorOpen(user));
+  EXPECT_EQ(user.cell(3, 2), "Item 58");
+  closePicker(user);
+  EXPECT_EQ(countItems("Id = 3 AND Descripcion = 'Item 58' AND Id_Pais = 'URU'"), 1);
+  EXPECT_EQ(countItems("1 = 1"), kItems);
+}
+
 TEST_F(EditInPlaceTest, InsertRunsTheLookupForAnUnknownCode) {
   ScriptedUser user;
   openPicker(user);

@@ -65,7 +65,7 @@ TEST(ExportSignatureTest, WholeNumberArgumentsBeyondTheirTypeFailTheCall) {
       {"FUs", "65535", true},         {"FUs", "65536", false},      {"FUl", "4294967295", true},
       {"FUl", "4294967296", false},   {"Fl", "", true},             {"Fl", " 12 ", true},
       {"Fl", "12.75", true},          {"Fl", "12a34", false},       {"Fl", "abc", false},
-      {"FRl", "4294967305", false},   {"Fsb", "4294967305", true},  {"Fbd", "4294967305", true},
+      {"FRl", "4294967305", false},   {"Fsb", "4294967305", true},  {"Fbd", "4294967305", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.signature) + " " + c.given);
@@ -80,6 +80,96 @@ TEST(ExportSignatureTest, WholeNumberArgumentsBeyondTheirTypeFailTheCall) {
   std::string error;
   EXPECT_FALSE(completeExportArgs(entry, args, error));
   EXPECT_EQ(error, "BARRAHERR:AGREGAR@Fssb: el argumento 1 (\"99999\") no es un SHORT (de -32768 a 32767)");
+}
+
+// A real, decimal or date argument reaches the procedure only when all of it
+// is read: "12abc" would arrive as 12, "1e999" as 1 and "abc" as 0. A written
+// day arrives as its day number; `kept` is what the procedure then receives.
+TEST(ExportSignatureTest, RealDecimalAndDateArgumentsTheTypeCannotReadFailTheCall) {
+  const struct {
+    const char* signature;
+    const char* given;
+    const char* kept;  ///< nullptr when the call is refused
+  } cases[] = {
+      {"Fsd", "-12.50", "-12.50"},
+      {"Fsd", " 3. ", " 3. "},
+      {"Fsd", ".5", ".5"},
+      {"Fsd", "", ""},
+      {"Fsd", "xyz", nullptr},
+      {"Fsd", "12abc", nullptr},
+      {"Fsd", "1e999", nullptr},
+      {"Fsd", "1e5", nullptr},
+      {"Fsd", "1.2.3", nullptr},
+      {"Fsd", "-", nullptr},
+      {"Fsd", "12,5", nullptr},
+      {"FRd", "abc", nullptr},
+      {"Fd", "0.000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+             "0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+             "0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+             "00000000000000000000000000000000000000001",
+       "0.000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+       "0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+       "0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+       "00000000000000000000000000000000000000001"},
+      {"Fd", "1000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+             "0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+             "0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+             "0000000000",
+       nullptr},
+      {"Ff", "340000000000000000000000000000000000000", "340000000000000000000000000000000000000"},
+      {"Ff", "350000000000000000000000000000000000000", nullptr},
+      {"Ff", "2x", nullptr},
+      {"Fe", "-12345678901234567890.123456789", "-12345678901234567890.123456789"},
+      {"Fe", "123456789012345678901234567890123456789", nullptr},
+      {"Fe", "7,00", nullptr},
+      {"Fbd", "0", "0"},
+      {"Fbd", "", "0"},
+      {"Fbd", "80000", "80000"},
+      {"Fbd", "29/02/2024", "81512"},
+      {"Fbd", "2024-02-29", "81512"},
+      {"Fbd", " 01/01/1801 ", "4"},
+      {"Fbd", "31/12/9999", "2994626"},
+      {"Fbd", "31/02/2024", nullptr},
+      {"Fbd", "2023-02-29", nullptr},
+      {"Fbd", "31/12/1800", nullptr},
+      {"Fbd", "abc", nullptr},
+      {"Fbd", "12abc", nullptr},
+      {"Fbd", "3", nullptr},
+      {"Fbd", "2994627", nullptr},
+      {"Fbd", "-5", nullptr},
+      {"Fbd", "1/2/2024", nullptr},
+      {"Fbd", "2024/02/29", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.signature) + " " + c.given);
+    ExportEntry entry{std::string("PRUEBA@") + c.signature, nullptr};
+    ExportArgs args{c.given};
+    std::string error;
+    EXPECT_EQ(completeExportArgs(entry, args, error), c.kept != nullptr);
+    EXPECT_EQ(error.empty(), c.kept != nullptr) << error;
+    if (c.kept) {
+      EXPECT_EQ(args[0], c.kept);
+    }
+  }
+  const struct {
+    const char* name;
+    ExportArgs given;
+    std::string error;
+  } messages[] = {
+      {"IGUALAR:SIGNO@Fsd", {"1", "xyz"},
+       "IGUALAR:SIGNO@Fsd: el argumento 2 (\"xyz\") no es un REAL (un número como -1234.56, sin exponente)"},
+      {"CONTRATO:FRACCIONAR_PRECIO@Fldbd", {"9", "3100", "abc"},
+       "CONTRATO:FRACCIONAR_PRECIO@Fldbd: el argumento 3 (\"abc\") no es una DATE (dd/mm/aaaa, aaaa-mm-dd o un "
+       "número de día de 4 a 2994626; 0 es ninguna)"},
+      {"PRUEBA@Fe", {"1e3"}, "PRUEBA@Fe: el argumento 1 (\"1e3\") no es un DECIMAL (un número como -1234.56, de hasta 38 cifras)"},
+  };
+  for (const auto& m : messages) {
+    ExportEntry entry{m.name, nullptr};
+    ExportArgs args = m.given;
+    std::string error;
+    EXPECT_FALSE(completeExportArgs(entry, args, error));
+    EXPECT_EQ(error, m.error);
+  }
 }
 
 // A by-reference value with a line break must not add a line, or a caller

@@ -48,6 +48,8 @@ TEST(MessageBox, ButtonsAnswerToTheirCaptionsAndStandardNames) {
       {"&No", "no", true},         {"&No", "Yes", false},      {"&Aceptar", "OK", true},
       {"&Reintentar", "Retry", true}, {"&Cancelar", "cancel", true}, {"&Ignorar", "Ignore", true},
       {"Anular", "Abort", true},   {"&Elegir", "elegir", true}, {"&Elegir", "OK", false},
+      {"&Sí", "Yes", true},        {"&Sí", "&Si", true},       {"&Sí", "&Sí", true},
+      {"&Sí", "No", false},
   };
   for (const auto& c : cases)
     EXPECT_EQ(buttonMatches(c.caption, c.name), c.matches) << c.caption << " / " << c.name;
@@ -307,6 +309,85 @@ TEST(ScriptedUser, EntriesRefuseWhatTheirValueCannotHold) {
   EXPECT_EQ(code, "zzq") << "the entry holds no more than its picture shows";
   EXPECT_EQ(small, -2147483647 - 1);
   EXPECT_EQ(amount.toText(), "99.99");
+}
+
+// After a refusal the control shows the value its variable kept, through
+// its picture, in the snapshot every driver draws: what a person sees is
+// what the window will save. A control without a variable shows again what
+// it showed before.
+TEST(ScriptedUser, ARefusedEntryShowsTheKeptValueAgain) {
+  ScriptedUser user;
+  Decimal rate(7);
+  int day = 81512;  // 29/02/2024
+  std::string code = "ARG";
+  int quantity = 3;
+  std::string note = "corta";
+  std::string kind = "UNO";
+  int units = 5;
+  user.call([&] {
+    Window window(WindowDescription{
+        .caption = "Rechazos",
+        .controls = {
+            {.kind = ControlKind::Entry, .use = "?Tasa", .picture = "@n-7.2"},
+            {.kind = ControlKind::Entry, .use = "?Dia", .picture = "@d6"},
+            {.kind = ControlKind::Entry, .use = "?Codigo", .picture = "@s3"},
+            {.kind = ControlKind::Entry, .use = "?Cantidad", .picture = "@n-14"},
+            {.kind = ControlKind::Text, .use = "?Nota", .picture = "@s10"},
+            {.kind = ControlKind::Combo, .use = "?Clase", .picture = "@s4"},
+            {.kind = ControlKind::Spin, .use = "?Unidades", .picture = "@n3"},
+            {.kind = ControlKind::Entry, .use = "?Suelto", .picture = "@n3"},
+        }});
+    // As a DECIMAL(5,2) field: the picture lets 99999.99 through.
+    bindControl(window, "?Tasa",
+                bindFunctions([&] { return Value(rate); }, [&](const Value& v) { rate = v.toDecimal(); },
+                              [](const Value& v) { return v.toDecimal().fits(5, 2); }));
+    bindControl(window, "?Dia", bindNumber(day));
+    bindControl(window, "?Codigo", bindText(code));
+    bindControl(window, "?Cantidad", bindNumber(quantity));
+    bindControl(window, "?Nota", bindText(note));
+    bindControl(window, "?Clase", bindText(kind));
+    bindControl(window, "?Unidades", bindNumber(units));
+    window.run([](const Event&) {});
+  });
+  user.waitWindow("Rechazos");
+  user.type("?Suelto", "12");
+  const struct {
+    const char* use;
+    std::string typed;
+    const char* shown;
+  } cases[] = {
+      {"?Tasa", "12a5", "7.00"},
+      {"?Tasa", "1000", "7.00"},
+      {"?Tasa", "abc", "7.00"},
+      {"?Dia", "31/02/2024", "29/02/2024"},
+      {"?Dia", "mañana", "29/02/2024"},
+      {"?Codigo", "ESPA", "ARG"},
+      {"?Codigo", std::string("A\0B", 3), "ARG"},
+      {"?Cantidad", "999999999999999999", "3"},
+      {"?Cantidad", "4x", "3"},
+      {"?Nota", "bastante más larga", "corta"},
+      {"?Clase", "CINCO", "UNO"},
+      {"?Unidades", "abc", "5"},
+      {"?Unidades", "1000", "5"},
+      {"?Suelto", "1x", "12"},
+  };
+  std::size_t beeps = user.sounds().size();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.use) + " " + c.typed);
+    user.type(c.use, c.typed);
+    EXPECT_EQ(user.sounds().size(), ++beeps);
+    EXPECT_EQ(user.value(c.use), c.shown);
+  }
+  user.key("Esc");
+  user.waitClosed();
+  user.waitReturn();
+  EXPECT_EQ(rate.toText(), "7");
+  EXPECT_EQ(day, 81512);
+  EXPECT_EQ(code, "ARG");
+  EXPECT_EQ(quantity, 3);
+  EXPECT_EQ(note, "corta");
+  EXPECT_EQ(kind, "UNO");
+  EXPECT_EQ(units, 5);
 }
 
 TEST(ScriptedUser, KeysReachAlertsBeforeTheirUsualEffect) {

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "library/tests/DemoDatabase.h"
+#include "platform/data/dict/Field.h"
+#include "platform/data/dict/FileDecl.h"
+#include "platform/data/dict/FileRegistry.h"
+#include "platform/data/dict/Record.h"
+#include "platform/data/dict/SchemaCreator.h"
+#include "platform/data/dict/TableLayout.h"
+#include "platform/data/files/LibraryFiles.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Dialect.h"
+#include "platform/db/TestDatabase.h"
+
+namespace kantova {
+namespace {
+
+using testing::demoDatabase;
+
+// The column of a file's table that stores the field of that name.
+const data::ColumnLayout& columnOf(const data::FileDecl& file, const char* field) {
+  const data::FileDecl& main = file.mainDefinition();
+  const std::unique_ptr<data::Record> record = main.create(main);
+  const data::Field* found = record->field(field);
+  if (found == nullptr)
+    throw std::logic_error(std::string(main.name) + " has no field " + field);
+  const data::TableLayout& layout = data::TableLayout::of(main);
+  return layout.columns().at(static_cast<std::size_t>(layout.columnOfField(found->index())));
+}
+
+// Rows the demo keeps on purpose with a parent that is gone, as a migrated
+// database may hold them: the street and depot pickers show how such a row
+// lists (its parent's description empty). Nothing else may lead nowhere.
+const struct {
+  const char* table;
+  const char* codes;
+} kKeptOrphans[] = {
+    {"TAB_CALLES", "999"},  // "Camino Viejo", of a town no longer listed
+    {"DEP_LOGICOS", "009"}, // "Depósito dado de baja"
+};
+
+bool keptOrphan(const char* table, const std::string& codes) {
+  for (const auto& kept : kKeptOrphans)
+    if (std::string(kept.table) == table && codes == kept.codes)
+      return true;
+  return false;
+}
+
+// Every relation the dictionary declares holds over the demo rows: a row
+// that names a parent (a code not blank, a number not 0) names one that
+// exists. A newcomer's first session walks these codes through the forms
+// and billing, which stop on a code that leads nowhere.
+TEST(DemoRelationsTest, EveryCodeADemoRowNamesExists) {
+  db::Connection connection = demoDatabase();
+  int walked = 0;
+  for (const data::FileDecl* child : data::FileRegistry::all()) {
+    if (child->secondOf != nullptr || !child->hasTable)
+      continue;
+    for (const data::RelationDecl& relation : child->parents) {
+      if (relation.links.empty())
+        continue;
+      const data::FileDecl& parent = relation.parent->mainDefinition();
+      std::string named;
+      std::string matched;
+      std::string shown;
+      for (const auto& [childField, parentField] : relation.links) {
+        const data::ColumnLayout& own = columnOf(*child, childField);
+        const std::string c = "C." + db::Dialect::firebirdColumn(own.name);
+        const std::string p = "P." + db::Dialect::firebirdColumn(columnOf(parent, parentField).name);
+        named += " AND " + c + " IS NOT NULL AND " +
+                 (own.type.kind == db::ColumnType::Kind::Text ? "TRIM(" + c + ") <> ''" : c + " <> 0");
+        matched += (matched.empty() ? "" : " AND ") + p + " = " + c;
+        shown += (shown.empty() ? "" : " || ', ' || ") + std::string("CAST(") + c + " AS VARCHAR(60))";
+      }
+      const std::string statement = "SELECT FIRST 20 " + shown + " FROM " + child->table + " C WHERE 1 = 1" + named +
+                                    " AND NOT EXISTS (SELECT 1 FROM " + parent.table + " P WHERE " + matched + ")";
+      const db::QueryResult orphans = connection.query(statement, {}, {.native = true});
+      std::string codes;
+      for (const db::SqlRow& row : orphans.rows) {
+        const std::string named = row.empty() || !row[0] ? std::string() : *row[0];
+        if (!keptOrphan(child->table, named))
+          codes += " [" + named + "]";
+      }
+      EXPECT_EQ(codes, "") << child->table << " names rows of " << parent.table << " that do not exist";
+      ++walked;
+    }
+  }
+  EXPECT_GT(walked, 40) << "the relations were not walked";
+}
+
+// Every active demo contract can be billed: its client exists and names a
+// VAT category and a payment condition that exist, which billing reads
+// before anything else.
+TEST(DemoRelationsTest, EveryActiveDemoContractCanBeBilled) {
+  db::Connection connection = demoDatabase();
+  const db::QueryResult unbillable = connection.query(
+      "SELECT CAST(C.Id_Contrato AS VARCHAR(20)) FROM CONTRATOS C LEFT JOIN CLIENTES K ON K.Id_Cliente = C.Id_Cliente "
+      "WHERE C.Activo = 1 AND (K.Id_Cliente IS NULL OR "
+      "NOT EXISTS (SELECT 1 FROM IVA I WHERE I.ID_IVA = K.Id_Iva) OR "
+      "NOT EXISTS (SELECT 1 FROM CBTES_COND_PAGO P WHERE P.Id_Cond_Pago = K.Id_Cond_Pago)) ORDER BY C.Id_Contrato",
+      {}, {.native = true});
+  std::string contracts;
+  for (const db::SqlRow& row : unbillable.rows)
+    contracts += " " + (row.empty() || !row[0] ? std::string() : *row[0]);
+  EXPECT_TRUE(unbillable.rows.empty()) << "contracts whose client lacks what billing reads:" << contracts;
+}
+
+}  // namespace
+}  // namespace kantova

@@ -1,0 +1,130 @@
+#include "shell/MenuWork.h"
+
+#include <string>
+#include <vector>
+
+#include "dictionary/clients/ClientesRecord.h"
+#include "frame/services/DbgLog.h"
+#include "platform/data/lib/EngineFailure.h"
+#include "platform/data/lib/RequestProtocol.h"
+#include "platform/db/DbError.h"
+#include "platform/db/ThreadConnection.h"
+#include "platform/runtime/base/DynamicCall.h"
+#include "platform/runtime/base/ExportTable.h"
+#include "platform/runtime/window/Services.h"
+
+namespace kantova::shell {
+
+namespace {
+
+constexpr const char* kLibrary = "KANTOVA";
+
+// Calls one of this library's procedures by name; a name the table lacks is
+// told in the trace and to the person, never passed over in silence.
+bool callProcedure(const std::string& name, const std::vector<std::string>& arguments = {}) {
+  if (runtime::DynamicCall::call(kLibrary, name, arguments) == runtime::DynamicCall::kDone)
+    return true;
+  frame::Dbg_Log("No se encontró el procedimiento " + name);
+  runtime::message("No se encontró el procedimiento " + name + ".", "Menú", runtime::MessageIcon::Exclamation);
+  return false;
+}
+
+// The client picker as a select request: the chosen client's number, or 0
+// when the person left it without choosing.
+runtime::Long pickClient() {
+  data::GlobalRequest = data::SelectRecord;
+  if (!callProcedure("CLIENTES:ELEGIR@F"))
+    return 0;
+  const bool chosen = data::GlobalResponse == data::RequestCompleted;
+  data::GlobalRequest = 0;
+  return chosen ? clients::CLI.Id_Cliente.get() : 0;
+}
+
+std::string clientsForm(const runtime::ExportArgs&) {
+  while (runtime::Long client = pickClient()) {
+    if (!callProcedure("CLIENTES:CAMBIAR@Fsb", {std::to_string(client)}))
+      break;
+  }
+  return {};
+}
+
+std::string newClient(const runtime::ExportArgs&) {
+  data::GlobalRequest = data::InsertRecord;
+  callProcedure("CLIENTES:FICHA@F");
+  data::GlobalRequest = 0;
+  return {};
+}
+
+std::string clientContracts(const runtime::ExportArgs&) {
+  if (runtime::Long client = pickClient())
+    callProcedure("CONTRATOS:CLI@Fl", {std::to_string(client)});
+  return {};
+}
+
+struct ContractRow {
+  runtime::Long number = 0;
+  std::string description;
+};
+
+// A popup item's text as written: the menu's own marks are not taken from
+// a description.
+std::string popupItem(const ContractRow& row) {
+  std::string item = "N° " + std::to_string(row.number) + " - " + row.description;
+  for (char& c : item)
+    if (c == '|')
+      c = '/';
+  return item;
+}
+
+std::string billContract(const runtime::ExportArgs&) {
+  const runtime::Long client = pickClient();
+  if (client == 0)
+    return {};
+  std::vector<ContractRow> contracts;
+  try {
+    const db::QueryResult rows = db::ThreadConnection::get().query(
+        "SELECT Id_Contrato, Descripcion FROM CONTRATOS WHERE Id_Cliente = ? AND Activo <> 0 ORDER BY Id_Contrato",
+        {db::SqlValue::integer(client)});
+    for (std::size_t i = 0; i < rows.rows.size(); ++i) {
+      ContractRow row;
+      row.number = std::stol(rows.cell(i, "Id_Contrato").value_or("0"));
+      row.description = rows.cell(i, "Descripcion").value_or("");
+      while (!row.description.empty() && row.description.back() == ' ')
+        row.description.pop_back();
+      contracts.push_back(std::move(row));
+    }
+  } catch (const db::DbError& failure) {
+    runtime::message(data::traceEngineFailure("No se pudieron leer los contratos del cliente.", failure.engineText(),
+                                              failure.nativeCode()),
+                     "Facturar Contrato", runtime::MessageIcon::Exclamation);
+    return {};
+  }
+  if (contracts.empty()) {
+    runtime::message("El cliente " + std::to_string(client) + " no tiene contratos activos para facturar.",
+                     "Facturar Contrato", runtime::MessageIcon::Exclamation);
+    return {};
+  }
+  std::size_t chosen = 0;
+  if (contracts.size() > 1) {
+    std::string menu;
+    for (const ContractRow& row : contracts)
+      menu += (menu.empty() ? "" : "|") + popupItem(row);
+    const int item = runtime::popup(menu);
+    if (item < 1 || item > static_cast<int>(contracts.size()))
+      return {};
+    chosen = static_cast<std::size_t>(item - 1);
+  }
+  callProcedure("CONTRATO:FACTURAR@FlUcUcsb", {std::to_string(contracts[chosen].number), "0", "0", ""});
+  return {};
+}
+
+}  // namespace
+
+void registerMenuWorkExports(runtime::ExportTable& table) {
+  table.add("MENU:CLIENTES_FICHA@F", clientsForm);
+  table.add("MENU:CLIENTES_NUEVO@F", newClient);
+  table.add("MENU:CLIENTES_CONTRATOS@F", clientContracts);
+  table.add("MENU:CONTRATO_FACTURAR@F", billContract);
+}
+
+}  // namespace kantova::shell
