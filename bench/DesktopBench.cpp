@@ -275,7 +275,10 @@ void BM_PickerFirstPage_Desktop(benchmark::State& state) {
 // the machine falls on both alike: each iteration is one headless opening,
 // then one desktop opening (the reported time is the pair's). Counters:
 // headless_ms and desktop_ms, the medians of each; desktop_over_headless,
-// their ratio; pair_ratio, the median of each pair's own ratio.
+// their ratio; pair_ratio, the median of each pair's own ratio. Each opening
+// commits its audit row, which waits for the disk on both sides; with the
+// run folder in memory (KANTOVA_BENCH_FOLDER=/dev/shm) the ratio is of the
+// work alone.
 void BM_PickerFirstPage_Interleaved(benchmark::State& state) {
   auto desktop = std::make_shared<DesktopDriver>(setup().frame.get());
   runtime::Runtime::setDriver(nullptr);
