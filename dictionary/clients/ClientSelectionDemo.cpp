@@ -173,7 +173,7 @@ void loadClients(db::Connection& connection) {
          SqlValue::integer(street.town), SqlValue::text(person ? "1" : "80"),
          SqlValue::integer(person ? 30000000 + c.id * 1013 : 0), SqlValue::text(person ? "CF" : "RI"),
          SqlValue::integer(*c.email ? 1 : 0), SqlValue::integer(c.id % 2),
-         SqlValue::text(c.id % 3 == 0 ? "" : "+54 9 11 5000 " + std::to_string(c.id)),
+         SqlValue::text(c.id % 3 == 0 ? "" : "+549115000" + std::to_string(c.id)),
          SqlValue::text(c.id % 3 == 0 ? "" : "011 4000-0" + std::to_string(c.id)), SqlValue::integer(c.id % 4 == 1)});
   }
 }

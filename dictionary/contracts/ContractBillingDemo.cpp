@@ -33,7 +33,7 @@ void loadContractBillingDemo(db::Connection& connection) {
   connection.execute(
       "INSERT INTO CLIENTES (Id_Cliente, Tipo_Persona, Razon_Social, Apellido, Nombre, Activo, Id_Iva, Cuit, "
       "Id_Cond_Pago, Id_Alias_Cta_Cont_Venta, Id_Centro_Costo, Id_Cliente_Ref, Id_Lista_Precio, Observa_Fact, "
-      "Fecha_Alta) VALUES (40, 'J', 'Club Atlético Los Álamos', '', '', 1, 'RI', '30712345679', 2, 1101, 'COM', "
+      "Fecha_Alta) VALUES (40, 'J', 'Club Atlético Los Álamos', '', '', 1, 'RI', '30714440000', 2, 1101, 'COM', "
       "0, 1, '', '2026-01-02 10:00:00')");
   insertRows(connection,
              "INSERT INTO PRODUCTOS (Id_Producto, Descripcion_Detallada, Descripcion_Resumida, Maneja_Stock, "
