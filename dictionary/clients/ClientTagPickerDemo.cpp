@@ -52,6 +52,15 @@ void completeClients(db::Connection& connection) {
   }
 }
 
+// A client paying by credit card carries the card the client form asks of
+// it before a save.
+void giveCards(db::Connection& connection) {
+  connection.execute(
+      "UPDATE CLIENTES SET Id_Tarjeta = 'VISA', Id_Banco = 1, Tar_Titular = SUBSTRING(Razon_Social FROM 1 FOR 50), "
+      "Tar_Nro = '4111111111111111', Tar_Fecha_Vence_D = '2029-12-31' "
+      "WHERE Id_Cond_Pago = 4 AND TRIM(COALESCE(Id_Tarjeta, '')) = ''");
+}
+
 void addClients(db::Connection& connection) {
   // 131 left the club owing; 132 had its only invoice voided.
   connection.execute(
@@ -122,6 +131,7 @@ void addVouchers(db::Connection& connection) {
 void loadClientTagPickerDemoData(db::Connection& connection) {
   completeClients(connection);
   addClients(connection);
+  giveCards(connection);
   addVouchers(connection);
 }
 

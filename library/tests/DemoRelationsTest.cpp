@@ -115,7 +115,7 @@ TEST(DemoRelationsTest, EveryActiveDemoContractCanBeBilled) {
 // Every demo client's CUIT passes the check the client form makes before a
 // save, so that a person who changes only a phone of any demo client can
 // save it.
-TEST(DemoRelationsTest, EveryDemoClientsCuitAndMobilePassTheForm) {
+TEST(DemoRelationsTest, EveryDemoClientPassesTheFormsChecks) {
   db::Connection connection = demoDatabase();
   const db::QueryResult clients = connection.query(
       "SELECT CAST(Id_Cliente AS VARCHAR(20)), Cuit FROM CLIENTES WHERE TRIM(COALESCE(Cuit, '')) <> '' "
@@ -151,6 +151,33 @@ TEST(DemoRelationsTest, EveryDemoClientsCuitAndMobilePassTheForm) {
       cut += " " + (row[0] ? *row[0] : std::string()) + " (" + number + ")";
   }
   EXPECT_EQ(cut, "") << "demo clients whose mobile the client form cannot show";
+
+  // Nor does the save stop on an e-mail address the form refuses.
+  const db::QueryResult mails = connection.query(
+      "SELECT CAST(Id_Cliente AS VARCHAR(20)), Email, Email_Cob, Email_Web FROM CLIENTES", {}, {.native = true});
+  std::string badMail;
+  for (const db::SqlRow& row : mails.rows)
+    for (std::size_t i = 1; i < row.size(); ++i)
+      if (row[i] && data::EMAILS_VALIDAR(*row[i], 0) != 0)
+        badMail += " " + (row[0] ? *row[0] : std::string()) + " (" + *row[i] + ")";
+  EXPECT_EQ(badMail, "") << "demo clients whose e-mail the client form refuses";
+
+  // A client whose payment condition asks for a card carries one: its code,
+  // bank, number and expiry, all of which the form asks for.
+  const db::QueryResult cards = connection.query(
+      "SELECT CAST(C.Id_Cliente AS VARCHAR(20)), C.Id_Tarjeta, C.Tar_Nro, "
+      "CASE WHEN C.Id_Banco <> 0 AND C.Tar_Fecha_Vence_D IS NOT NULL THEN 'S' ELSE 'N' END "
+      "FROM CLIENTES C JOIN CBTES_COND_PAGO P ON P.Id_Cond_Pago = C.Id_Cond_Pago WHERE P.Flag_Tarjeta <> 0",
+      {}, {.native = true});
+  std::string cardless;
+  for (const db::SqlRow& row : cards.rows) {
+    const std::string card = row[1] ? *row[1] : std::string();
+    const std::string number = row[2] ? *row[2] : std::string();
+    if (card.find_first_not_of(' ') == std::string::npos || number.find_first_not_of(' ') == std::string::npos ||
+        !row[3] || !row[3]->starts_with("S"))
+      cardless += " " + (row[0] ? *row[0] : std::string());
+  }
+  EXPECT_EQ(cardless, "") << "demo clients paying by card without their card";
 }
 
 }  // namespace
