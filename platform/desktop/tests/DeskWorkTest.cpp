@@ -412,8 +412,9 @@ namespace {
 
 // The front desk's day through the menus alone, as a person does it with
 // the mouse and the keyboard: a client found by typing in the picker's
-// locator and chosen with Enter, her mobile phone changed and saved; the
-// row read back from the database.
+// locator and chosen with Enter, her mobile phone changed and saved, a new
+// client added and given a contract with a product typed in place; the rows
+// read back from the database after each step.
 TEST_F(DeskWorkTest, TheFrontDesksDayThroughTheMenusAlone) {
   auto query = [&](const std::string& sql) {
     return onHost([sql] {
@@ -503,6 +504,77 @@ TEST_F(DeskWorkTest, TheFrontDesksDayThroughTheMenusAlone) {
   picker = waitView("Elegir un Cliente");
   ASSERT_NE(picker, nullptr);
   closeWithEsc(picker);
+  ASSERT_TRUE(host_->wait(runtime::kExpectedWait));
+
+  // Clientes > Nuevo cliente: a person typed in, saved.
+  menuItem({"Clientes", "Nuevo cliente"})->trigger();
+  WindowView* form = waitView("Clientes:Ficha");
+  ASSERT_NE(form, nullptr);
+  typeInto(form, "?CLI:APELLIDO:2", "Paredes");
+  typeInto(form, "?CLI:NOMBRE:2", "Inés");
+  // Her VAT category and payment condition (cash), which billing reads.
+  ASSERT_TRUE(settle([&] { return clickTab(form, "3 - Configuración"); }));
+  typeInto(form, "?CLI:ID_IVA", "CF");
+  typeInto(form, "?CLI:ID_COND_PAGO", "1");
+  ASSERT_TRUE(settle([&] { return clickTab(form, "1 - General"); }));
+  QAbstractButton* female = button(form, "Femenino");
+  ASSERT_NE(female, nullptr);
+  QTest::mouseClick(female, Qt::LeftButton);
+  QTest::mouseClick(button(form, "Aceptar"), Qt::LeftButton);
+  ASSERT_TRUE(settle([&] { return frame_->view("Clientes:Ficha") == nullptr; })) << said.toStdString();
+  const std::string added = query("SELECT Id_Cliente FROM CLIENTES WHERE Apellido = 'Paredes' AND Nombre = 'Inés'");
+  ASSERT_FALSE(added.empty()) << said.toStdString();
+  EXPECT_EQ(query("SELECT Razon_Social FROM CLIENTES WHERE Id_Cliente = " + added), "Paredes Inés");
+
+  // The menu items that ask for a client first: the picker's locator and
+  // Enter choose the new client.
+  auto chooseClient = [&](const QString& surname) {
+    WindowView* found = waitView("Elegir un Cliente");
+    ASSERT_NE(found, nullptr);
+    QLineEdit* search = entryOf(found, "?CLI:RAZON_SOCIAL");
+    ASSERT_NE(search, nullptr);
+    QTest::mouseClick(search, Qt::LeftButton, {}, QPoint(4, search->height() / 2));
+    ASSERT_TRUE(settle([&] { return search->hasFocus(); }));
+    search->selectAll();
+    typeKeys(search, surname);
+    ASSERT_TRUE(settle([&] { return actions_.idle(); }));
+    QTest::keyClick(search, Qt::Key_Return);
+    ASSERT_TRUE(settle([&] { return frame_->view("Elegir un Cliente") == nullptr; })) << "Enter no eligió";
+  };
+
+  // Clientes > Contratos de un cliente: a contract of the gym's free pass
+  // (type 4) with the gym's monthly fee, added in place on its products tab
+  // and finished by Enter.
+  menuItem({"Clientes", "Contratos de un cliente"})->trigger();
+  chooseClient("Paredes");
+  WindowView* contracts = waitView("Contratos:Cli");
+  ASSERT_NE(contracts, nullptr);
+  QTest::mouseClick(button(contracts, "Agregar"), Qt::LeftButton);
+  WindowView* contract = waitView("Ficha del Contrato");
+  ASSERT_NE(contract, nullptr);
+  typeInto(contract, "?CONT:Id_Tipo_Con", "4");
+  ASSERT_TRUE(settle([&] { return shows(contract, "?CONTIP:Descripcion") == "Pase Libre Gimnasio"; }));
+  ASSERT_TRUE(settle([&] { return clickTab(contract, "2) Productos"); }));
+  QAbstractButton* addItem = button(contract, "Agregar");
+  ASSERT_NE(addItem, nullptr);
+  QTest::mouseClick(addItem, Qt::LeftButton);
+  QLineEdit* product = nullptr;
+  ASSERT_TRUE(settle([&] {
+    for (auto* edit : contract->findChildren<QLineEdit*>())
+      if (edit->isVisible() && edit->hasFocus())
+        product = edit;
+    return product != nullptr;
+  })) << focusName();
+  typeKeys(product, "GIM-MES");
+  QTest::keyClick(product, Qt::Key_Return);
+  ASSERT_TRUE(settle([&] { return actions_.idle(); }));
+  QTest::mouseClick(button(contract, "Aceptar"), Qt::LeftButton);
+  ASSERT_TRUE(settle([&] { return frame_->view("Ficha del Contrato") == nullptr; })) << said.toStdString();
+  const std::string signed_ = query("SELECT Id_Contrato FROM CONTRATOS WHERE Id_Cliente = " + added);
+  ASSERT_FALSE(signed_.empty()) << said.toStdString();
+  EXPECT_NE(query("SELECT COUNT(*) FROM CONTRATOS_PROD WHERE Id_Contrato = " + signed_), "0");
+  QTest::mouseClick(button(contracts, "Salir"), Qt::LeftButton);
+  ASSERT_TRUE(settle([&] { return frame_->view("Contratos:Cli") == nullptr; }));
   ASSERT_TRUE(host_->wait(runtime::kExpectedWait));
 }
 
