@@ -19,12 +19,30 @@ constexpr int kPaymentConditions[] = {1, 2, 4};
 constexpr int kPriceLists[] = {1, 2, 3, 4};
 constexpr const char* kPromoters[] = {"10", "A1", "20", "B2", "WEB", ""};
 
+// A CUIT of type 27 over a document number, with its check digit: 11 minus
+// the weighted sum modulo 11 (11 gives 0); where that leaves 10, which no
+// digit stands for, the type is 23 as the tax office gives it.
+std::string personsCuit(int document) {
+  for (const char* type : {"27", "23"}) {
+    const std::string body = type + std::to_string(document);
+    constexpr int kWeights[] = {5, 4, 3, 2, 7, 6, 5, 4, 3, 2};
+    int sum = 0;
+    for (std::size_t i = 0; i < body.size() && i < 10; ++i)
+      sum += (body[i] - '0') * kWeights[i];
+    const int digit = (11 - sum % 11) % 11;
+    if (digit < 10)
+      return body + std::to_string(digit);
+  }
+  return {};
+}
+
 void completeClients(db::Connection& connection) {
   for (int id = 101; id <= 130; ++id) {
     const int i = id - 101;
     // A person's CUIT holds the document number the selection gave the
-    // client; the check digit is not the point here.
-    const std::string cuit = "27" + std::to_string(30000000 + id * 1013) + std::to_string(id % 10);
+    // client, with its right check digit: the client form refuses to save
+    // any other.
+    const std::string cuit = personsCuit(30000000 + id * 1013);
     connection.execute(
         "UPDATE CLIENTES SET Id_Centro_Costo = ?, Id_Cond_Pago = ?, Id_Lista_Precio = ?, Id_Promotor = ?, "
         "Nombre_Fantasia = ?, Cuit = ? WHERE Id_Cliente = ?",
@@ -34,6 +52,15 @@ void completeClients(db::Connection& connection) {
   }
 }
 
+// A client paying by credit card carries the card the client form asks of
+// it before a save.
+void giveCards(db::Connection& connection) {
+  connection.execute(
+      "UPDATE CLIENTES SET Id_Tarjeta = 'VISA', Id_Banco = 1, Tar_Titular = SUBSTRING(Razon_Social FROM 1 FOR 50), "
+      "Tar_Nro = '4111111111111111', Tar_Fecha_Vence_D = '2029-12-31' "
+      "WHERE Id_Cond_Pago = 4 AND TRIM(COALESCE(Id_Tarjeta, '')) = ''");
+}
+
 void addClients(db::Connection& connection) {
   // 131 left the club owing; 132 had its only invoice voided.
   connection.execute(
@@ -41,13 +68,13 @@ void addClients(db::Connection& connection) {
       "Id_Unid_Negocio, Id_Vendedor, Id_Cobrador, Id_Zona, Id_Tipo_Cli, Id_Estado_Cliente, Id_Cliente_Externo, "
       "Id_Pais, Id_Provincia, Id_Localidad, Id_Centro_Costo, Id_Cond_Pago, Id_Lista_Precio, Id_Promotor, Cuit, "
       "Id_Iva, Fecha_Alta) VALUES (131, 'F', 'Moreno, Esteban', 'Esteban', 0, 'I', '01', '1', '1', '1', 1, 3, "
-      "'M-131', 'ARG', 'CAP', 9, 'ADM', 2, 1, 'A1', '20281310005', 'CF', '2015-03-03 09:00:00')");
+      "'M-131', 'ARG', 'CAP', 9, 'ADM', 2, 1, 'A1', '20281310004', 'CF', '2015-03-03 09:00:00')");
   connection.execute(
       "INSERT INTO CLIENTES (Id_Cliente, Tipo_Persona, Razon_Social, Nombre_Fantasia, Activo, Mercado, "
       "Id_Unid_Negocio, Id_Vendedor, Id_Cobrador, Id_Zona, Id_Tipo_Cli, Id_Estado_Cliente, Id_Cliente_Externo, "
       "Id_Pais, Id_Provincia, Id_Localidad, Id_Centro_Costo, Id_Cond_Pago, Id_Lista_Precio, Id_Promotor, Cuit, "
       "Id_Iva, Fecha_Alta) VALUES (132, 'F', 'Núñez, Valeria', 'Vale', 1, 'E', '02', '12', '12', '12', 1, 1, "
-      "'M-132', 'ARG', 'CAP', 9, 'COM', 1, 2, '', '27321320006', 'CF', '2024-04-04 09:00:00')");
+      "'M-132', 'ARG', 'CAP', 9, 'COM', 1, 2, '', '27321320002', 'CF', '2024-04-04 09:00:00')");
 }
 
 struct Voucher {
@@ -104,6 +131,7 @@ void addVouchers(db::Connection& connection) {
 void loadClientTagPickerDemoData(db::Connection& connection) {
   completeClients(connection);
   addClients(connection);
+  giveCards(connection);
   addVouchers(connection);
 }
 

@@ -31,7 +31,7 @@ void loadOldClientFormDemoData(db::Connection& connection) {
               "'ARG', 'BA', 1, '1900', '1960-01-15', '2017-03-01 10:00:00', 0, 'I', '', 402, 2, 'C')"});
   // Client 401 fills every tab of the older form.
   connection.execute(
-      "UPDATE CLIENTES SET Nombre_Fantasia = 'Sofi', Cuit = '27305004013', Ingresos_Brutos = '901-401', "
+      "UPDATE CLIENTES SET Nombre_Fantasia = 'Sofi', Cuit = '23305004014', Ingresos_Brutos = '901-401', "
       "Tel_Movil = '+5491144010401', Flag_Tel_Movil_Verif = 1, Flag_Comunic_Sms = 1, Flag_Comunic_Email = 1, "
       "Email_Cob = 'pagos.medina@correo.com.ar', Email_Web = 'sofia.web@correo.com.ar', Telefono = '0221 440-4010', "
       "Fax = '0221 440-4011', Web = 'www.medina.example.com', Entre_Calle_1 = 'Calle 3', Entre_Calle_2 = 'Calle 4', "

@@ -33,7 +33,7 @@ void loadContractBillingDemo(db::Connection& connection) {
   connection.execute(
       "INSERT INTO CLIENTES (Id_Cliente, Tipo_Persona, Razon_Social, Apellido, Nombre, Activo, Id_Iva, Cuit, "
       "Id_Cond_Pago, Id_Alias_Cta_Cont_Venta, Id_Centro_Costo, Id_Cliente_Ref, Id_Lista_Precio, Observa_Fact, "
-      "Fecha_Alta) VALUES (40, 'J', 'Club Atlético Los Álamos', '', '', 1, 'RI', '30712345679', 2, 1101, 'COM', "
+      "Fecha_Alta) VALUES (40, 'J', 'Club Atlético Los Álamos', '', '', 1, 'RI', '30714440000', 2, 1101, 'COM', "
       "0, 1, '', '2026-01-02 10:00:00')");
   insertRows(connection,
              "INSERT INTO PRODUCTOS (Id_Producto, Descripcion_Detallada, Descripcion_Resumida, Maneja_Stock, "
@@ -58,6 +58,12 @@ void loadContractBillingDemo(db::Connection& connection) {
               "(0, 9, 2, 'CLUB-MATRIC', 1, 2000, '', 0, 0, 1, '', 0)",
               "(0, 10, 1, 'CLUB-ABONO', 1, 10000, '', 0, 0, 1, '', 0)",
               "(0, 10, 2, 'CLUB-MATRIC', 1, 2000, '', 0, 0, 1, '', 0)"});
+  // Billing stops on a product without a cost centre: every product a
+  // contract or a contract type names carries the sales one.
+  connection.execute(
+      "UPDATE PRODUCTOS SET Id_Centro_Costo = 'COM' WHERE TRIM(COALESCE(Id_Centro_Costo, '')) = '' AND "
+      "(Id_Producto IN (SELECT Id_Producto FROM CONTRATOS_PROD) OR "
+      "Id_Producto IN (SELECT Id_Producto FROM CONTRATOS_TIPOS_PROD))");
   connection.execute(
       "INSERT INTO CBTES_TIPOS (Id_Tipo_Cbte, Descripcion, Letra, Prox_Nro, Tipo_Numeracion, Compromete_Stock, "
       "Compromete_Factura, Compromete_Remitos, Compromete_Recibos, Compromete_Entregas, Compromete_CtaCte, Tipo, "

@@ -12,9 +12,12 @@
 #include "platform/data/dict/SchemaCreator.h"
 #include "platform/data/dict/TableLayout.h"
 #include "platform/data/files/LibraryFiles.h"
+#include "platform/data/lib/Validators.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/TestDatabase.h"
+#include "platform/runtime/values/Picture.h"
+#include "platform/runtime/values/Value.h"
 
 namespace kantova {
 namespace {
@@ -107,6 +110,74 @@ TEST(DemoRelationsTest, EveryActiveDemoContractCanBeBilled) {
   for (const db::SqlRow& row : unbillable.rows)
     contracts += " " + (row.empty() || !row[0] ? std::string() : *row[0]);
   EXPECT_TRUE(unbillable.rows.empty()) << "contracts whose client lacks what billing reads:" << contracts;
+}
+
+// Every demo client's CUIT passes the check the client form makes before a
+// save, so that a person who changes only a phone of any demo client can
+// save it.
+TEST(DemoRelationsTest, EveryDemoClientPassesTheFormsChecks) {
+  db::Connection connection = demoDatabase();
+  const db::QueryResult clients = connection.query(
+      "SELECT CAST(Id_Cliente AS VARCHAR(20)), Cuit FROM CLIENTES WHERE TRIM(COALESCE(Cuit, '')) <> '' "
+      "ORDER BY Id_Cliente",
+      {}, {.native = true});
+  std::string refused;
+  for (const db::SqlRow& row : clients.rows) {
+    const std::string cuit = row.size() > 1 && row[1] ? *row[1] : std::string();
+    if (data::CUIT_VALIDAR(cuit) != cuit)
+      refused += " " + (row[0] ? *row[0] : std::string()) + " (" + cuit + ")";
+  }
+  EXPECT_GT(clients.rows.size(), 30u) << "the demo clients carry no CUIT";
+  EXPECT_EQ(refused, "") << "demo clients whose CUIT the client form refuses";
+  // Nor does a save stop to ask about another client's CUIT.
+  const db::QueryResult shared = connection.query(
+      "SELECT Cuit FROM CLIENTES WHERE TRIM(COALESCE(Cuit, '')) <> '' GROUP BY Cuit HAVING COUNT(*) > 1", {},
+      {.native = true});
+  std::string twice;
+  for (const db::SqlRow& row : shared.rows)
+    twice += " " + (row.empty() || !row[0] ? std::string() : *row[0]);
+  EXPECT_EQ(twice, "") << "CUITs of more than one demo client";
+
+  // The client form shows a mobile number through "@P+xxxxxxxxxxxxxxxPB":
+  // a longer one is drawn as "#" marks.
+  const runtime::Picture mobile("@P+xxxxxxxxxxxxxxxPB");
+  const db::QueryResult mobiles = connection.query(
+      "SELECT CAST(Id_Cliente AS VARCHAR(20)), Tel_Movil FROM CLIENTES WHERE TRIM(COALESCE(Tel_Movil, '')) <> ''",
+      {}, {.native = true});
+  std::string cut;
+  for (const db::SqlRow& row : mobiles.rows) {
+    const std::string number = row.size() > 1 && row[1] ? *row[1] : std::string();
+    if (mobile.format(runtime::Value(number)).find('#') != std::string::npos)
+      cut += " " + (row[0] ? *row[0] : std::string()) + " (" + number + ")";
+  }
+  EXPECT_EQ(cut, "") << "demo clients whose mobile the client form cannot show";
+
+  // Nor does the save stop on an e-mail address the form refuses.
+  const db::QueryResult mails = connection.query(
+      "SELECT CAST(Id_Cliente AS VARCHAR(20)), Email, Email_Cob, Email_Web FROM CLIENTES", {}, {.native = true});
+  std::string badMail;
+  for (const db::SqlRow& row : mails.rows)
+    for (std::size_t i = 1; i < row.size(); ++i)
+      if (row[i] && data::EMAILS_VALIDAR(*row[i], 0) != 0)
+        badMail += " " + (row[0] ? *row[0] : std::string()) + " (" + *row[i] + ")";
+  EXPECT_EQ(badMail, "") << "demo clients whose e-mail the client form refuses";
+
+  // A client whose payment condition asks for a card carries one: its code,
+  // bank, number and expiry, all of which the form asks for.
+  const db::QueryResult cards = connection.query(
+      "SELECT CAST(C.Id_Cliente AS VARCHAR(20)), C.Id_Tarjeta, C.Tar_Nro, "
+      "CASE WHEN C.Id_Banco <> 0 AND C.Tar_Fecha_Vence_D IS NOT NULL THEN 'S' ELSE 'N' END "
+      "FROM CLIENTES C JOIN CBTES_COND_PAGO P ON P.Id_Cond_Pago = C.Id_Cond_Pago WHERE P.Flag_Tarjeta <> 0",
+      {}, {.native = true});
+  std::string cardless;
+  for (const db::SqlRow& row : cards.rows) {
+    const std::string card = row[1] ? *row[1] : std::string();
+    const std::string number = row[2] ? *row[2] : std::string();
+    if (card.find_first_not_of(' ') == std::string::npos || number.find_first_not_of(' ') == std::string::npos ||
+        !row[3] || !row[3]->starts_with("S"))
+      cardless += " " + (row[0] ? *row[0] : std::string());
+  }
+  EXPECT_EQ(cardless, "") << "demo clients paying by card without their card";
 }
 
 }  // namespace

@@ -360,12 +360,26 @@ void MainFrame::follow() {
   std::map<int, std::shared_ptr<const runtime::WindowSnapshot>> open;
   for (auto& window : windows)
     open[window->id] = window;
+  int returnTo = 0;
   for (auto it = views_.begin(); it != views_.end();) {
     if (open.count(it->first)) {
       ++it;
       continue;
     }
     WindowView* view = it->second;
+    // A window that held the keyboard gives it back to the window that
+    // opened it: the newest window left open on its own thread, whatever
+    // other thread opened a window since.
+    QWidget* focus = QApplication::focusWidget();
+    const bool held = (focus && (focus == view || view->isAncestorOf(focus) || focus == view->parentWidget())) ||
+                      (area_->activeSubWindow() && area_->activeSubWindow() == view->parentWidget()) ||
+                      it->first == current_;
+    if (held) {
+      returnTo = 0;
+      for (const auto& [otherId, other] : open)
+        if (other->thread == view->snapshot().thread && otherId < it->first && views_.count(otherId))
+          returnTo = otherId;
+    }
     view->release();
     if (auto* sub = qobject_cast<QMdiSubWindow*>(view->parentWidget()))
       keepClosed(sub, view);
@@ -387,6 +401,8 @@ void MainFrame::follow() {
         addDockWidget(dockAreaOf(snapshot->dock), dock);
       continue;
     }
+    // A window opening now takes the keyboard itself.
+    returnTo = 0;
     // Every window but a docked tool window opens in the frame's work area,
     // in front of the window that opened it, as the suite's MDI windows and
     // dialogs do: a picker called from a form is never hidden behind it.
@@ -444,6 +460,21 @@ void MainFrame::follow() {
       if (auto* sub = qobject_cast<QMdiSubWindow*>(it->second->parentWidget())) {
         area_->setActiveSubWindow(sub);
         it->second->takeRuntimeFocus();
+      }
+    }
+  }
+  if (auto it = views_.find(returnTo); it != views_.end()) {
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(it->second->parentWidget())) {
+      area_->setActiveSubWindow(sub);
+      it->second->takeRuntimeFocus();
+      keyboardLost_ = false;
+      if (current_ != returnTo) {
+        current_ = returnTo;
+        frontAsked_ = returnTo;
+        actions_.run([returnTo, done = frontDone_] {
+          runtime::Runtime::bringToFront(returnTo);
+          *done = returnTo;
+        });
       }
     }
   }

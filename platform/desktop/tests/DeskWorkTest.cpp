@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
@@ -18,6 +19,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -160,6 +162,66 @@ TEST_F(DeskWorkTest, AWindowOpenedByAnotherComesInFrontInsideTheWorkArea) {
   QTest::mouseClick(cancel, Qt::LeftButton);
   EXPECT_TRUE(settle([&] { return frame_->view("Contrato:Facturar") == nullptr; }));
   EXPECT_TRUE(host_->wait(runtime::kExpectedWait));
+}
+
+// A picker called from a window gives the keyboard back to that window when
+// it closes with a choice, by Enter or by its "&Elegir", even when a window
+// of another thread opened after it. (Left without a choice, this picker
+// closes the billing window too.)
+TEST_F(DeskWorkTest, AClosedPickerGivesTheKeyboardBackToItsCaller) {
+  const struct {
+    const char* name;
+    bool otherWindow;
+    bool byKey;
+  } cases[] = {
+      {"Enter", false, true},
+      {"Enter con otra ventana abierta después", true, true},
+      {"Elegir con otra ventana abierta después", true, false},
+  };
+  const auto* bill = exports_->find("CONTRATO:FACTURAR@FlUcUcsb");
+  ASSERT_NE(bill, nullptr);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    host_->call([bill] { bill->function({"9", "0", "0", ""}); });
+    WindowView* billing = waitView("Contrato:Facturar");
+    ASSERT_NE(billing, nullptr);
+    auto* lookup = child<QPushButton>(billing, "?LookupTipo");
+    ASSERT_NE(lookup, nullptr);
+    ASSERT_TRUE(settle([&] { return lookup->isVisible(); }));
+    QTest::mouseClick(lookup, Qt::LeftButton);
+    WindowView* picker = otherView({billing});
+    ASSERT_NE(picker, nullptr);
+    const std::string pickerName = picker->snapshot().procedure;
+    WindowView* other = nullptr;
+    if (c.otherWindow) {
+      ASSERT_TRUE(frame_->startExport("TAB_ZONAS:ELEGIR@F"));
+      other = waitView("Tab_Zonas:Elegir");
+      ASSERT_NE(other, nullptr);
+      ASSERT_NE(other->snapshot().thread, billing->snapshot().thread);
+      ASSERT_TRUE(settle([&] { return typesInto(other); }));
+    }
+    area()->setActiveSubWindow(frameOf(picker));
+    ASSERT_TRUE(settle([&] { return typesInto(picker); })) << focusName();
+    if (c.byKey) {
+      pressKey(Qt::Key_Return);
+    } else {
+      QPushButton* choose = nullptr;
+      for (auto* b : picker->findChildren<QPushButton*>())
+        if (b->text() == "&Elegir")
+          choose = b;
+      ASSERT_NE(choose, nullptr);
+      QTest::mouseClick(choose, Qt::LeftButton);
+    }
+    ASSERT_TRUE(settle([&] { return frame_->view(pickerName) == nullptr; }));
+    ASSERT_EQ(frame_->view("Contrato:Facturar"), billing) << "la facturación se cerró con el selector";
+    EXPECT_TRUE(settle([&] { return typesInto(billing); })) << "el teclado quedó en " << focusName();
+    EXPECT_TRUE(settle([&] { return area()->activeSubWindow() == frameOf(billing); }));
+    if (other)
+      closeWithEsc(other);
+    QTest::mouseClick(child<QPushButton>(billing, "?Cancelar"), Qt::LeftButton);
+    ASSERT_TRUE(settle([&] { return frame_->view("Contrato:Facturar") == nullptr; }));
+    ASSERT_TRUE(host_->wait(runtime::kExpectedWait));
+  }
 }
 
 // Every kind of menu starts its window as the area menus do: on a thread of
@@ -347,6 +409,174 @@ TEST_F(DeskWorkTest, TheFirstKeysAfterAMessageBoxReachTheWindow) {
 
 namespace kantova::desktop {
 namespace {
+
+// The front desk's day through the menus alone, as a person does it with
+// the mouse and the keyboard: a client found by typing in the picker's
+// locator and chosen with Enter, her mobile phone changed and saved, a new
+// client added and given a contract with a product typed in place; the rows
+// read back from the database after each step.
+TEST_F(DeskWorkTest, TheFrontDesksDayThroughTheMenusAlone) {
+  auto query = [&](const std::string& sql) {
+    return onHost([sql] {
+      std::string value = db::ThreadConnection::get().queryValue(sql).value_or("");
+      value.erase(value.find_last_not_of(' ') + 1);
+      return value;
+    });
+  };
+  auto typeKeys = [](QWidget* widget, const QString& text) {
+    for (QChar c : text) {
+      if (c.unicode() < 128)
+        QTest::keyClick(widget, c.toLatin1());
+      else
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+  };
+  auto button = [](QWidget* view, QString caption) {
+    caption.remove('&');
+    QAbstractButton* found = nullptr;
+    settle([&] {
+      for (auto* b : view->findChildren<QAbstractButton*>())
+        if (b->text().remove('&').trimmed() == caption && b->isVisibleTo(view) && b->isEnabled())
+          found = b;
+      return found != nullptr;
+    });
+    return found;
+  };
+  auto clickTab = [](QWidget* view, const QString& caption) {
+    for (auto* bar : view->findChildren<QTabBar*>())
+      for (int i = 0; i < bar->count(); ++i)
+        if (bar->tabText(i).remove('&').trimmed() == QString(caption).remove('&').trimmed() && bar->isVisible()) {
+          QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+          return true;
+        }
+    return false;
+  };
+  auto entryOf = [](WindowView* view, const char* use) {
+    QLineEdit* found = nullptr;
+    settle([&] { return (found = child<QLineEdit>(view, use)) != nullptr && found->isVisible(); });
+    return found;
+  };
+  auto typeInto = [&](WindowView* view, const char* use, const QString& text) {
+    QLineEdit* edit = entryOf(view, use);
+    ASSERT_NE(edit, nullptr) << use;
+    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(4, edit->height() / 2));
+    ASSERT_TRUE(settle([&] { return edit->hasFocus(); })) << use;
+    edit->selectAll();
+    typeKeys(edit, text);
+    QTest::keyClick(edit, Qt::Key_Tab);
+    ASSERT_TRUE(settle([&] { return actions_.idle(); }));
+  };
+  auto shows = [](WindowView* view, const char* use) {
+    const runtime::ControlSnapshot* control = view->snapshot().find(use);
+    return control ? control->contents : std::string("(no está)");
+  };
+  QString said;
+  answerBoxes("&Aceptar", &said);
+
+  // Clientes > Clientes: the picker; "Cabrera" typed in its locator finds
+  // Lucía Cabrera, Enter chooses her and her record opens.
+  QAction* clients = menuItem({"Clientes", "Clientes"});
+  ASSERT_NE(clients, nullptr);
+  clients->trigger();
+  WindowView* picker = waitView("Elegir un Cliente");
+  ASSERT_NE(picker, nullptr);
+  QLineEdit* locator = entryOf(picker, "?CLI:RAZON_SOCIAL");
+  ASSERT_NE(locator, nullptr);
+  QTest::mouseClick(locator, Qt::LeftButton, {}, QPoint(4, locator->height() / 2));
+  ASSERT_TRUE(settle([&] { return locator->hasFocus(); })) << focusName();
+  typeKeys(locator, "Cabrera");
+  ASSERT_TRUE(settle([&] { return actions_.idle(); }));
+  QTest::keyClick(keyboard(), Qt::Key_Return);
+  WindowView* record = waitView("Clientes:Ficha");
+  ASSERT_NE(record, nullptr) << "Enter en el localizador no eligió; el teclado está en " << focusName();
+  ASSERT_TRUE(settle([&] { return shows(record, "?CLI:ID_CLIENTE") == "103"; })) << shows(record, "?CLI:ID_CLIENTE");
+
+  // Her mobile phone, typed on the phones tab, is saved by "Aceptar".
+  ASSERT_TRUE(settle([&] { return clickTab(record, "4 - Tel. / E-mails"); }));
+  ASSERT_TRUE(settle([&] { return clickTab(record, "Telefonos"); }));
+  typeInto(record, "?CLI:TEL_MOVIL", "+5492214445566");
+  QAbstractButton* accept = button(record, "Aceptar");
+  ASSERT_NE(accept, nullptr);
+  QTest::mouseClick(accept, Qt::LeftButton);
+  ASSERT_TRUE(settle([&] { return frame_->view("Clientes:Ficha") == nullptr; })) << said.toStdString();
+  EXPECT_EQ(query("SELECT Tel_Movil FROM CLIENTES WHERE Id_Cliente = 103"), "+5492214445566") << said.toStdString();
+  // The picker comes back for the next client; Esc leaves it.
+  picker = waitView("Elegir un Cliente");
+  ASSERT_NE(picker, nullptr);
+  closeWithEsc(picker);
+  ASSERT_TRUE(host_->wait(runtime::kExpectedWait));
+
+  // Clientes > Nuevo cliente: a person typed in, saved.
+  menuItem({"Clientes", "Nuevo cliente"})->trigger();
+  WindowView* form = waitView("Clientes:Ficha");
+  ASSERT_NE(form, nullptr);
+  typeInto(form, "?CLI:APELLIDO:2", "Paredes");
+  typeInto(form, "?CLI:NOMBRE:2", "Inés");
+  // Her VAT category and payment condition (cash), which billing reads.
+  ASSERT_TRUE(settle([&] { return clickTab(form, "3 - Configuración"); }));
+  typeInto(form, "?CLI:ID_IVA", "CF");
+  typeInto(form, "?CLI:ID_COND_PAGO", "1");
+  ASSERT_TRUE(settle([&] { return clickTab(form, "1 - General"); }));
+  QAbstractButton* female = button(form, "Femenino");
+  ASSERT_NE(female, nullptr);
+  QTest::mouseClick(female, Qt::LeftButton);
+  QTest::mouseClick(button(form, "Aceptar"), Qt::LeftButton);
+  ASSERT_TRUE(settle([&] { return frame_->view("Clientes:Ficha") == nullptr; })) << said.toStdString();
+  const std::string added = query("SELECT Id_Cliente FROM CLIENTES WHERE Apellido = 'Paredes' AND Nombre = 'Inés'");
+  ASSERT_FALSE(added.empty()) << said.toStdString();
+  EXPECT_EQ(query("SELECT Razon_Social FROM CLIENTES WHERE Id_Cliente = " + added), "Paredes Inés");
+
+  // The menu items that ask for a client first: the picker's locator and
+  // Enter choose the new client.
+  auto chooseClient = [&](const QString& surname) {
+    WindowView* found = waitView("Elegir un Cliente");
+    ASSERT_NE(found, nullptr);
+    QLineEdit* search = entryOf(found, "?CLI:RAZON_SOCIAL");
+    ASSERT_NE(search, nullptr);
+    QTest::mouseClick(search, Qt::LeftButton, {}, QPoint(4, search->height() / 2));
+    ASSERT_TRUE(settle([&] { return search->hasFocus(); }));
+    search->selectAll();
+    typeKeys(search, surname);
+    ASSERT_TRUE(settle([&] { return actions_.idle(); }));
+    QTest::keyClick(search, Qt::Key_Return);
+    ASSERT_TRUE(settle([&] { return frame_->view("Elegir un Cliente") == nullptr; })) << "Enter no eligió";
+  };
+
+  // Clientes > Contratos de un cliente: a contract of the gym's free pass
+  // (type 4) with the gym's monthly fee, added in place on its products tab
+  // and finished by Enter.
+  menuItem({"Clientes", "Contratos de un cliente"})->trigger();
+  chooseClient("Paredes");
+  WindowView* contracts = waitView("Contratos:Cli");
+  ASSERT_NE(contracts, nullptr);
+  QTest::mouseClick(button(contracts, "Agregar"), Qt::LeftButton);
+  WindowView* contract = waitView("Ficha del Contrato");
+  ASSERT_NE(contract, nullptr);
+  typeInto(contract, "?CONT:Id_Tipo_Con", "4");
+  ASSERT_TRUE(settle([&] { return shows(contract, "?CONTIP:Descripcion") == "Pase Libre Gimnasio"; }));
+  ASSERT_TRUE(settle([&] { return clickTab(contract, "2) Productos"); }));
+  QAbstractButton* addItem = button(contract, "Agregar");
+  ASSERT_NE(addItem, nullptr);
+  QTest::mouseClick(addItem, Qt::LeftButton);
+  QLineEdit* product = nullptr;
+  ASSERT_TRUE(settle([&] {
+    for (auto* edit : contract->findChildren<QLineEdit*>())
+      if (edit->isVisible() && edit->hasFocus())
+        product = edit;
+    return product != nullptr;
+  })) << focusName();
+  typeKeys(product, "GIM-MES");
+  QTest::keyClick(product, Qt::Key_Return);
+  ASSERT_TRUE(settle([&] { return actions_.idle(); }));
+  QTest::mouseClick(button(contract, "Aceptar"), Qt::LeftButton);
+  ASSERT_TRUE(settle([&] { return frame_->view("Ficha del Contrato") == nullptr; })) << said.toStdString();
+  const std::string signed_ = query("SELECT Id_Contrato FROM CONTRATOS WHERE Id_Cliente = " + added);
+  ASSERT_FALSE(signed_.empty()) << said.toStdString();
+  EXPECT_NE(query("SELECT COUNT(*) FROM CONTRATOS_PROD WHERE Id_Contrato = " + signed_), "0");
+  QTest::mouseClick(button(contracts, "Salir"), Qt::LeftButton);
+  ASSERT_TRUE(settle([&] { return frame_->view("Contratos:Cli") == nullptr; }));
+  ASSERT_TRUE(host_->wait(runtime::kExpectedWait));
+}
 
 // "Salir" of the "Archivo" menu closes the main window, which ends the
 // program (here the application is kept, for the tests that follow).

@@ -1,10 +1,12 @@
 #include "platform/runtime/window/ScenarioRunner.h"
 
 #include <charconv>
+#include <chrono>
 #include <fstream>
 #include <istream>
 #include <iterator>
 #include <ostream>
+#include <thread>
 #include <vector>
 
 #include <sys/stat.h>
@@ -199,6 +201,16 @@ void validate(Step& step, const ScenarioOptions& options) {
     expectCount(step, 1, 1, "key TECLA");
     if (keys::parse(step.args[0].text) == 0)
       throw ParseError("tecla desconocida: " + step.args[0].text);
+  } else if (c == "until") {
+    // Waits for what comes from outside the runtime's threads: the values
+    // an expectation compares, checked again until they hold.
+    if (step.args.empty() || (step.args[0].text != "global" && step.args[0].text != "field" &&
+                              step.args[0].text != "value" && step.args[0].text != "rows" &&
+                              step.args[0].text != "cell"))
+      throw ParseError("until lleva global, field, value, rows o cell");
+    step.command = "expect";
+    validate(step, options);
+    step.command = "until " + step.command.substr(7);
   } else if (c == "expect") {
     if (step.args.empty())
       throw ParseError("expect lleva message, global, field, value, rows, cell, window o closed");
@@ -305,6 +317,8 @@ public:
       return user_.queueFile(a[0].text);
     if (c == "popup")
       return user_.queuePopup(a[0].text, a.size() > 1 ? keys::parse(a[1].text) : keys::MouseLeft);
+    if (c.starts_with("until "))
+      return until(step);
     return expect(step);
   }
 
@@ -376,6 +390,25 @@ private:
     std::optional<std::string> value;
     user_.runOnHost([&] { value = options_.getGlobal(name); });
     return value;
+  }
+
+  // An expectation checked again until it holds or the bound for what is
+  // expected to happen runs out: a reading from a device or a timer reaches
+  // its window when it comes, which no settling of the runtime's threads can
+  // wait for.
+  void until(const Step& step) {
+    Step expected = step;
+    expected.command = "expect " + step.command.substr(6);
+    const auto bound = std::chrono::steady_clock::now() + options_.timeouts.window;
+    for (;;) {
+      try {
+        return expect(expected);
+      } catch (const ScriptError&) {
+        if (std::chrono::steady_clock::now() > bound)
+          throw;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
   }
 
   void expect(const Step& step) {

@@ -10,6 +10,7 @@
 #include <map>
 #include <mutex>
 #include <sstream>
+#include <thread>
 
 #include "platform/runtime/base/ExportTable.h"
 #include "platform/runtime/lists/QueueRows.h"
@@ -202,10 +203,46 @@ INSTANTIATE_TEST_SUITE_P(
                       "línea 1: set: no se pudo fijar Desconocida: global desconocida"},
         FailingScript{"FailingStatement", "sql \"DELETE FROM X\"\n",
                       "línea 1: sql: falló la sentencia: sentencia no admitida"},
+        FailingScript{"ValueThatNeverComes",
+                      "call MUESTRA:DIALOGO@F\nwindow \"Datos de Contacto\"\n"
+                      "type ?Loc:Edad \"7\"\nuntil value ?Loc:Edad 8\n",
+                      "línea 4: until value: se esperaba \"8\" y se ve \"7\"", std::chrono::milliseconds(1500)},
+        FailingScript{"UntilAWindow", "until window \"Datos\"\n",
+                      "línea 1: until lleva global, field, value, rows o cell"},
         FailingScript{"StillOpen",
                       "call MUESTRA:DIALOGO@F\nwindow \"Datos de Contacto\"\nexpect closed\n",
                       "línea 3: expect closed: La ventana sigue abierta", std::chrono::milliseconds(1500)}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A value set from outside the runtime's threads, as a device's reading
+// reaches its window, after the windows settled: `until` waits for it,
+// where an expectation read at once would race it.
+TEST_F(ScenarioRunnerTest, UntilWaitsForWhatComesFromOutsideTheRuntime) {
+  static std::mutex guard;
+  static std::string reading;
+  static std::thread device;
+  reading.clear();
+  exports_.add("PRUEBA:LECTURA@F", [](const ExportArgs&) {
+    device = std::thread([] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      std::lock_guard lock(guard);
+      reading = "0107791234567890";
+    });
+    return std::string();
+  });
+  options_.getGlobal = [](const std::string& name) -> std::optional<std::string> {
+    std::lock_guard lock(guard);
+    return name == "Lectura" ? std::optional<std::string>(reading) : std::nullopt;
+  };
+  const int status = play(R"(call PRUEBA:LECTURA@F
+wait
+until global Lectura "0107791234567890"
+)");
+  if (device.joinable())
+    device.join();
+  EXPECT_EQ(status, 0) << out_.str();
+  EXPECT_NE(out_.str().find("ok global Lectura \"0107791234567890\""), std::string::npos) << out_.str();
+}
 
 TEST_F(ScenarioRunnerTest, AMissingFileIsReported) {
   EXPECT_EQ(runScenario(std::string("/nonexistent/x.scn"), out_, options_), 2);
