@@ -1,5 +1,9 @@
 // The client pickers over a CLIENTES of a million rows, driven by a scripted
-// user, each beside the raw query of the same page through db::Statement.
+// user, each beside its raw side: exactly the statements the picker sent for
+// the same action, taken from its connection's statement log before the
+// timing and sent again in the same transactions on a connection of their
+// own (see StatementReplay.h). The database and the logs are made before
+// anything is timed.
 //
 // "Clientes2:Elegir":
 // - the first page of each of the 13 tabs (a tab far above the others has
@@ -18,9 +22,11 @@
 //   under the unit condition at 50 %, 1 % and 0.1 %;
 // - the referenced-clients view's group list for a group of 1,000 active
 //   members (a statement per member for its price), beside one set-based
-//   query answering every price.
+//   query answering every price (this one raw side is what the list could
+//   send, not what it sends).
 //
-// The run makes a temporary folder with the database, removed at the end;
+// KANTOVA_BENCH_SQL=1 writes each logged action to the standard error as
+// its raw side takes it. The run makes a temporary folder with the database, removed at the end;
 // KANTOVA_BENCH_CLIENTS sets the number of clients (1,000,000 by default).
 // Report real time: the window runs on a thread of its own.
 
@@ -32,10 +38,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "bench/BenchRunFolder.h"
+#include "bench/StatementReplay.h"
 #include "clients/pickers/ClientSearch.h"
 #include "clients/pickers/Clientes2_Elegir.h"
 #include "clients/pickers/Clientes_Elegir_Simple.h"
@@ -219,38 +228,60 @@ void close(runtime::ScriptedUser& user) {
   user.waitReturn();
 }
 
-// Each tab's order and condition as a raw first page.
-struct TabQuery {
-  int tab;
-  const char* order;
-  const char* where;
-};
-const TabQuery kTabs[] = {
-    {1, "Razon_Social, Id_Cliente", "Activo = 1"},
-    {2, "Razon_Social, Id_Cliente", "Activo = 1"},
-    {3, "Id_Cliente", "Activo = 1"},
-    {4, "Razon_Social, Id_Cliente", "1 = 1"},
-    {5, "Id_Cliente_Externo, Id_Cliente", "Activo = 1"},
-    {6, "Id_Tipo_Cli, Razon_Social, Id_Cliente", "Activo = 1"},
-    {7, "Nombre_Fantasia, Razon_Social, Id_Cliente", "Activo = 1"},
-    {8, "Direccion, Id_Cliente", "Activo = 1"},
-    {9, "Direccion_Cob, Id_Cliente", "Activo = 1"},
-    {10, "Tel_Movil, Razon_Social, Id_Cliente", "Activo = 1"},
-    {11, "Fecha_Nac, Id_Cliente", "1 = 1"},
-    {12, "Credencial_Nro, Id_Cliente", "1 = 1"},
-    {13, "Doc_Nro, Id_Cliente", "1 = 1"},
-};
+// ---- The raw side: what the picker sent, sent again ----
 
-void rawPage(const std::string& where, const char* order,
-             const std::vector<db::SqlValue>& params = {}) {
-  db::Connection& c = raw();
-  db::Statement page = c.prepare(
-      std::string("SELECT FIRST 26 A.* FROM CLIENTES A WHERE ") + where + " ORDER BY " + order,
-      {.native = true});
-  page.execute(params);
-  benchmark::DoNotOptimize(page.fetch(26));
-  page.close();
-  c.commit();
+using Step = std::function<void(runtime::ScriptedUser&)>;
+
+// The statements one action sent: `before` brings a picker to where the
+// benchmark times it, `action` is the timed action, `after` closes the
+// picker. Taken from the user thread's statement log.
+bench::LoggedStatements logged(const char* name, const Step& before, const Step& action, const Step& after) {
+  runtime::ScriptedUser user(patient());
+  before(user);
+  user.runOnHost([] { db::ThreadConnection::get().statementLog().clear(); });
+  action(user);
+  bench::LoggedStatements statements;
+  user.runOnHost([&statements] { statements = bench::fromLog(db::ThreadConnection::get().statementLog().entries()); });
+  after(user);
+  if (const char* show = std::getenv("KANTOVA_BENCH_SQL"); show && *show == '1') {
+    std::fprintf(stderr, "-- %s: %zu statements\n", name, statements.size());
+    for (const bench::LoggedStatement& statement : statements) {
+      std::fprintf(stderr, "%s%s", statement.ok ? "" : "[failed] ", statement.sql.c_str());
+      for (const std::string& param : statement.params)
+        std::fprintf(stderr, " | %s", param.c_str());
+      std::fprintf(stderr, "\n");
+    }
+  }
+  return statements;
+}
+
+// The logged text `was` bound as `now` in a replay, alone or as a LIKE
+// pattern around it.
+void retype(std::map<std::string, std::string>& replaced, const std::string& was, const std::string& now) {
+  replaced["'" + was + "'"] = "'" + now + "'";
+  replaced["'%" + was + "%'"] = "'%" + now + "%'";
+}
+
+using Vary = std::function<void(std::size_t, std::map<std::string, std::string>&)>;
+
+// Sends `statements` again once per iteration on the raw connection, each
+// text prepared once (the first replay, before the timing, prepares them);
+// `vary` gives iteration i its own values where the picker's differ.
+void replay(benchmark::State& state, const bench::LoggedStatements& statements, const Vary& vary = {}) {
+  db::Connection& connection = raw();
+  bench::PreparedStatements prepared;
+  const auto once = [&](std::size_t i) {
+    std::map<std::string, std::string> replaced;
+    bench::newAuditIds(statements, replaced, "19990104");
+    if (vary)
+      vary(i, replaced);
+    bench::replayStatements(connection, prepared, statements, replaced);
+  };
+  once(0);
+  std::size_t i = 0;
+  for (auto _ : state)
+    once(i++);
+  state.counters["statements"] = static_cast<double>(statements.size());
 }
 
 // Switching to the tab reads its first page; the way back to tab 3 (the
@@ -271,13 +302,15 @@ void BM_PickerTab(benchmark::State& state) {
 }
 
 void BM_RawTab(benchmark::State& state) {
-  const TabQuery& q = kTabs[state.range(0) - 1];
-  raw().begin();
-  raw().commit();
-  for (auto _ : state) {
-    raw().begin();
-    rawPage(q.where, q.order);
-  }
+  useDatabase();
+  data::GLO.Id_Unid_Negocio.set("");
+  const int tab = static_cast<int>(state.range(0));
+  replay(state, logged(
+                    "tab", [tab](runtime::ScriptedUser& user) {
+                      open(user);
+                      user.tab(tab == 3 ? 1 : 3);
+                    },
+                    [tab](runtime::ScriptedUser& user) { user.tab(tab); }, close));
 }
 
 // A keystroke that matches a few rows: the last digits of a client's code.
@@ -315,13 +348,17 @@ void BM_PickerContains(benchmark::State& state) {
 }
 
 void BM_RawContains(benchmark::State& state) {
+  useDatabase();
+  data::GLO.Id_Unid_Negocio.set("");
   const ContainsTab& c = kContains[state.range(0)];
-  std::size_t i = 0;
-  for (auto _ : state) {
-    raw().begin();
-    rawPage(std::string("Activo = 1 AND ") + c.column + " CONTAINING ?", c.order,
-            {db::SqlValue::text(fewRows(i++))});
-  }
+  replay(state,
+         logged(
+             "contains", [&c](runtime::ScriptedUser& user) {
+               open(user);
+               user.tab(c.tab);
+             },
+             [&c](runtime::ScriptedUser& user) { user.type(c.entry, fewRows(0)); }, close),
+         [](std::size_t i, std::map<std::string, std::string>& replaced) { retype(replaced, fewRows(0), fewRows(i)); });
   state.SetLabel("tab " + std::to_string(c.tab));
 }
 
@@ -342,12 +379,20 @@ void BM_PickerUnit(benchmark::State& state) {
   state.SetLabel(std::string("unit ") + kUnits[state.range(0)]);
 }
 
+// The warm opening's statements (a first opening and closing before the
+// logged one, as the timed openings follow one another).
 void BM_RawUnit(benchmark::State& state) {
-  for (auto _ : state) {
-    raw().begin();
-    rawPage("Activo = 1 AND COALESCE(Id_Unid_Negocio, '') IN (?)", "Razon_Social, Id_Cliente",
-            {db::SqlValue::text(kUnits[state.range(0)])});
-  }
+  useDatabase();
+  data::GLO.Id_Unid_Negocio.set(kUnits[state.range(0)]);
+  data::GLO.ID_UNID_NEGOCIO_INC.set("");
+  const bench::LoggedStatements statements = logged(
+      "unit opening", [](runtime::ScriptedUser& user) {
+        open(user);
+        close(user);
+      },
+      open, close);
+  data::GLO.Id_Unid_Negocio.set("");
+  replay(state, statements);
   state.SetLabel(std::string("unit ") + kUnits[state.range(0)]);
 }
 
@@ -383,15 +428,6 @@ std::string fewMatches(std::size_t i) {
   return text;
 }
 
-// The raw form of the F5 search: the active clients whose name, fantasy
-// name or old code holds the text, first page in name order.
-void rawSearch(const std::string& text) {
-  const std::string pattern = "%" + text + "%";
-  rawPage("COALESCE(Activo, 0) = 1 AND (Razon_Social LIKE ? OR Nombre_Fantasia LIKE ? OR Id_Cliente_Externo LIKE ?)",
-          "Razon_Social, Id_Cliente",
-          {db::SqlValue::text(pattern), db::SqlValue::text(pattern), db::SqlValue::text(pattern)});
-}
-
 // state.range(0): 0 a text a few clients hold, 1 one that most hold (the
 // first page fills at once, each of its rows with its "Grupo" cell).
 const char* searchLabel(int few) { return few == 0 ? "pocos" : "muchos"; }
@@ -414,11 +450,21 @@ void BM_SearchF5(benchmark::State& state) {
 
 void BM_RawSearch(benchmark::State& state) {
   useDatabase();
-  std::size_t i = 0;
-  for (auto _ : state) {
-    raw().begin();
-    rawSearch(state.range(0) == 0 ? fewMatches(i++) : std::string("Cliente 0"));
-  }
+  data::GLO.Id_Unid_Negocio.set("");
+  const bool few = state.range(0) == 0;
+  const std::string text = few ? fewMatches(0) : std::string("Cliente 0");
+  replay(state,
+         logged(
+             "F5 search", [&text](runtime::ScriptedUser& user) {
+               openSearch(user);
+               user.type("?LOC:DATO", text);
+             },
+             [](runtime::ScriptedUser& user) { user.press("[F5] - Buscar"); },
+             [](runtime::ScriptedUser& user) { closeWith(user, "?CLOSE"); }),
+         [few](std::size_t i, std::map<std::string, std::string>& replaced) {
+           if (few)
+             retype(replaced, fewMatches(0), fewMatches(i));
+         });
   state.SetLabel(searchLabel(static_cast<int>(state.range(0))));
 }
 
@@ -485,11 +531,18 @@ void BM_TabsOrder(benchmark::State& state) {
 
 void BM_RawOrder(benchmark::State& state) {
   useDatabase();
+  data::GLO.Id_Unid_Negocio.set("");
   const Order& o = kOrders[state.range(0)];
-  for (auto _ : state) {
-    raw().begin();
-    rawPage(o.where, o.order);
-  }
+  const bool filters = state.range(0) >= 16;
+  replay(state, logged(
+                    "order", [&o, filters](runtime::ScriptedUser& user) {
+                      openTabs(user);
+                      if (filters)
+                        user.tab("&2) Filtros");
+                      user.tab(o.from);
+                    },
+                    [&o](runtime::ScriptedUser& user) { user.tab(o.caption); },
+                    [](runtime::ScriptedUser& user) { closeWith(user, "?CLOSE"); }));
   state.SetLabel(o.caption);
 }
 
@@ -529,15 +582,17 @@ void BM_TabsCondition(benchmark::State& state) {
 void BM_RawCondition(benchmark::State& state) {
   useDatabase();
   const int which = static_cast<int>(state.range(0));
-  for (auto _ : state) {
-    raw().begin();
-    if (which == 0)
-      rawPage("Activo = 1 AND Id_Vendedor IN (SELECT Id_Vendedor FROM Vendedores_Usuarios WHERE Id_Usuario = ?)",
-              "Razon_Social, Id_Cliente", {db::SqlValue::integer(kUser)});
-    else
-      rawPage("Activo = 1 AND COALESCE(Id_Unid_Negocio, '') IN (?)", "Razon_Social, Id_Cliente",
-              {db::SqlValue::text(kUnits[which - 1])});
-  }
+  setCondition(which);
+  const auto closeTabs = [](runtime::ScriptedUser& user) { closeWith(user, "?CLOSE"); };
+  const bench::LoggedStatements statements = logged(
+      "condition opening", [&closeTabs](runtime::ScriptedUser& user) {
+        openTabs(user);
+        closeTabs(user);
+      },
+      openTabs, closeTabs);
+  setCondition(1);
+  data::GLO.Id_Unid_Negocio.set("");
+  replay(state, statements);
   state.SetLabel(kConditions[which]);
 }
 

@@ -4,7 +4,9 @@
 // - headless: from the call until the window publishes its first page (the
 //   list's rows in the snapshot drivers read);
 // - desktop front (offscreen platform): from the call until the list widget
-//   has painted that page (the table rendered by QWidget::grab()).
+//   has painted that page (the table rendered by QWidget::grab());
+// - both in turns (BM_PickerFirstPage_Interleaved), whose
+//   desktop_over_headless is the desktop's ratio to headless.
 //
 // Each run opens the picker once untimed first (its warm-up, reported as
 // first_ms), and each iteration closes the picker afterwards, outside the
@@ -236,9 +238,11 @@ void BM_PickerFirstPage_Headless(benchmark::State& state) {
 
 // Beside its own times, the desktop run reports the medians of the parts of
 // an opening: published_ms, until the page was published (what the headless
-// run measures, here in the same opening, so that desktop_over_published,
-// the median of each opening's whole over that part, is the desktop's ratio
-// to headless undisturbed by load that changes from one run to the next);
+// run measures, here in the same opening; desktop_over_published, the
+// median of each opening's whole over that part, is the front's share only:
+// a page published under the desktop comes later than a headless opening's,
+// so it is not the ratio to headless, which BM_PickerFirstPage_Interleaved
+// gives);
 // front_ms, the front's own part once the page was published; front_cpu_ms,
 // the Qt thread's processor time in the whole opening. first_front_ms is the
 // front's part of the first opening.
@@ -266,8 +270,42 @@ void BM_PickerFirstPage_Desktop(benchmark::State& state) {
   runtime::Runtime::setDriver(nullptr);
 }
 
+// The desktop's opening beside the headless one, measured the same way as
+// the two benchmarks above and taken in turns in one run, so that load on
+// the machine falls on both alike: each iteration is one headless opening,
+// then one desktop opening (the reported time is the pair's). Counters:
+// headless_ms and desktop_ms, the medians of each; desktop_over_headless,
+// their ratio; pair_ratio, the median of each pair's own ratio. Each opening
+// commits its audit row, which waits for the disk on both sides; with the
+// run folder in memory (KANTOVA_BENCH_FOLDER=/dev/shm) the ratio is of the
+// work alone.
+void BM_PickerFirstPage_Interleaved(benchmark::State& state) {
+  auto desktop = std::make_shared<DesktopDriver>(setup().frame.get());
+  runtime::Runtime::setDriver(nullptr);
+  openHeadless();
+  runtime::Runtime::setDriver(desktop);
+  openDesktop();
+  std::vector<double> headless, front, ratios;
+  for (auto _ : state) {
+    runtime::Runtime::setDriver(nullptr);
+    const double alone = openHeadless();
+    runtime::Runtime::setDriver(desktop);
+    const double drawn = openDesktop().total;
+    state.SetIterationTime((alone + drawn) / 1e3);
+    headless.push_back(alone);
+    front.push_back(drawn);
+    ratios.push_back(drawn / alone);
+  }
+  runtime::Runtime::setDriver(nullptr);
+  state.counters["headless_ms"] = median(headless);
+  state.counters["desktop_ms"] = median(front);
+  state.counters["desktop_over_headless"] = median(front) / median(headless);
+  state.counters["pair_ratio"] = median(ratios);
+}
+
 BENCHMARK(BM_PickerFirstPage_Headless)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_PickerFirstPage_Desktop)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_PickerFirstPage_Interleaved)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(4.0);
 
 void prepare(int& argc, char** argv) {
   ::setenv("QT_QPA_PLATFORM", "offscreen", 1);

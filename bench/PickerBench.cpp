@@ -6,7 +6,8 @@
 //   shows, then "Cancelar" until the call returns), beside the same
 //   statements the frame runs for it (the customisation and list-format
 //   reads, the picker's own first page, the entry and exit audit rows) in
-//   one transaction each way through plain SOCI;
+//   one transaction each way through plain SOCI, each statement prepared
+//   once as the frame keeps its own;
 // - the picker's first page alone, with the picker's own statement text and
 //   row count, through plain SOCI in one transaction and through the
 //   project's Connection, so that the Connection's own share shows;
@@ -346,7 +347,9 @@ std::tm rawNow() {
 }
 
 // What the frame reads and writes to open and close the picker, through
-// plain SOCI: one transaction to open, one to close.
+// plain SOCI: one transaction to open, one to close. The five statements are
+// prepared once, before the timing, as the frame's file managers keep
+// theirs; each opening binds its own audit id and time.
 void BM_RawOpenCloseSoci(benchmark::State& state) {
   soci::session& sql = rawSession(state.range(0));
   const std::string procedure = kProcedure;
@@ -357,27 +360,39 @@ void BM_RawOpenCloseSoci(benchmark::State& state) {
   int response = data::RequestCancelled;
   int list = 1;
   int slot = 2;
+  std::string id = rawAuditId();
+  std::tm now = rawNow();
+  soci::row customisation;
+  soci::row format;
+  std::vector<std::string> codes(kPageRows), descriptions(kPageRows);
+  soci::statement readCustomisation = (sql.prepare << kCustomisationSql, soci::into(customisation), soci::use(procedure));
+  soci::statement writeEntry = (sql.prepare << kAuditEntrySql, soci::use(id), soci::use(user), soci::use(procedure),
+                                soci::use(caption), soci::use(request), soci::use(now));
+  soci::statement readPage = (sql.prepare << kPageSql, soci::into(codes), soci::into(descriptions));
+  soci::statement readFormat = (sql.prepare << kListFormatSql, soci::into(format), soci::use(application),
+                                soci::use(procedure), soci::use(user), soci::use(list), soci::use(slot));
+  soci::statement writeExit = (sql.prepare << kAuditExitSql, soci::use(response), soci::use(now), soci::use(id));
+  // Preparing started the session's own transaction: it ends here, so that
+  // each opening starts its own.
+  sql.commit();
   std::size_t fetched = 0;
   for (auto _ : state) {
-    std::string id = rawAuditId();
-    std::tm now = rawNow();
+    id = rawAuditId();
+    now = rawNow();
     {
       beginRaw(sql, false);
-      soci::row customisation;
-      sql << kCustomisationSql, soci::into(customisation), soci::use(procedure);
-      sql << kAuditEntrySql, soci::use(id), soci::use(user), soci::use(procedure), soci::use(caption),
-          soci::use(request), soci::use(now);
-      std::vector<std::string> codes(kPageRows), descriptions(kPageRows);
-      sql << kPageSql, soci::into(codes), soci::into(descriptions);
+      readCustomisation.execute(true);
+      writeEntry.execute(true);
+      codes.resize(kPageRows);
+      descriptions.resize(kPageRows);
+      readPage.execute(true);
       fetched = codes.size();
-      soci::row format;
-      sql << kListFormatSql, soci::into(format), soci::use(application), soci::use(procedure), soci::use(user),
-          soci::use(list), soci::use(slot);
+      readFormat.execute(true);
       sql.commit();
     }
     {
       beginRaw(sql, false);
-      sql << kAuditExitSql, soci::use(response), soci::use(now), soci::use(id);
+      writeExit.execute(true);
       sql.commit();
     }
   }
@@ -405,11 +420,15 @@ void BM_PickerOpenClose(benchmark::State& state) {
 
 void BM_RawPageSoci(benchmark::State& state) {
   soci::session& sql = rawSession(state.range(0));
+  std::vector<std::string> codes(kPageRows), descriptions(kPageRows);
+  soci::statement readPage = (sql.prepare << kPageSql, soci::into(codes), soci::into(descriptions));
+  sql.commit();
   std::size_t fetched = 0;
   for (auto _ : state) {
     beginRaw(sql, true);
-    std::vector<std::string> codes(kPageRows), descriptions(kPageRows);
-    sql << kPageSql, soci::into(codes), soci::into(descriptions);
+    codes.resize(kPageRows);
+    descriptions.resize(kPageRows);
+    readPage.execute(true);
     sql.commit();
     fetched = codes.size();
   }
@@ -454,12 +473,17 @@ void BM_RawStartingWithSoci(benchmark::State& state) {
   const long rows = state.range(0);
   soci::session& sql = rawSession(rows);
   std::size_t i = 0;
+  std::string text;
+  std::vector<std::string> codes(kPageRows), descriptions(kPageRows);
+  soci::statement search = (sql.prepare << kStartingWithSql, soci::into(codes), soci::into(descriptions), soci::use(text));
+  sql.commit();
   std::size_t fetched = 0;
   for (auto _ : state) {
-    const std::string text = target(i++, rows);
+    text = target(i++, rows);
     beginRaw(sql, true);
-    std::vector<std::string> codes(kPageRows), descriptions(kPageRows);
-    sql << kStartingWithSql, soci::into(codes), soci::into(descriptions), soci::use(text);
+    codes.resize(kPageRows);
+    descriptions.resize(kPageRows);
+    search.execute(true);
     sql.commit();
     fetched = codes.size();
   }
@@ -504,12 +528,17 @@ void BM_PickerContains(benchmark::State& state) {
 void BM_RawContainsSoci(benchmark::State& state) {
   soci::session& sql = rawSession(state.range(0));
   std::size_t i = 0;
+  std::string text;
+  std::vector<std::string> codes(kPageRows), descriptions(kPageRows);
+  soci::statement search = (sql.prepare << kContainingSql, soci::into(codes), soci::into(descriptions), soci::use(text));
+  sql.commit();
   std::size_t fetched = 0;
   for (auto _ : state) {
-    const std::string text = nowhere(i++);
+    text = nowhere(i++);
     beginRaw(sql, true);
-    std::vector<std::string> codes(kPageRows), descriptions(kPageRows);
-    sql << kContainingSql, soci::into(codes), soci::into(descriptions), soci::use(text);
+    codes.resize(kPageRows);
+    descriptions.resize(kPageRows);
+    search.execute(true);
     sql.commit();
     fetched = codes.size();
   }

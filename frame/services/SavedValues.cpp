@@ -93,14 +93,24 @@ void traceWriteFailure(std::string_view procedure, std::string_view store, std::
 }
 
 // Writes the buffer's row: over the row found, or as a new one. Another desk
-// of the same user (or computer) may add the same value between the look and
-// the insert: that row is then written over, as if it had been found, and
-// nobody is asked about a duplicate key. `setValue` puts the value back into
-// the buffer after the row is read again.
+// of the same user (or computer) may add or change the same value between
+// the look and the write: that row is then read again and written over, the
+// last desk's value kept, and nobody is asked about a duplicate key or a row
+// changed by another station. `setValue` puts the value back into the buffer
+// after the row is read again.
 template <typename SetValue>
 ErrorCode writeRow(FileManager& access, const data::Key& key, bool found, SetValue setValue) {
-  if (found)
+  if (found) {
+    const ErrorCode written = access.tryUpdate();
+    if (written == ErrorCode::NoError)
+      return written;
+    if (written != ErrorCode::RecordChanged)
+      return access.update();  // tried once more, this time telling why it fails
+    if (access.tryFetch(key) != ErrorCode::NoError)
+      return writeRow(access, key, false, setValue);  // the other desk removed it
+    setValue();
     return access.update();
+  }
   const ErrorCode added = access.tryInsert();
   if (added == ErrorCode::NoError)
     return added;

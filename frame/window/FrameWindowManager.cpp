@@ -349,7 +349,7 @@ void FrameWindowManager::setUpWindowClasses() {
 
 void FrameWindowManager::registerWindow() {
   runtime::Window& w = window();
-  data::REGISTRARVENTANA();
+  data::REGISTRARVENTANA(w.caption());
   if (description_.audit)
     auditId_ = data::SEG_AUDITAR("", description_.procedure, w.caption(), Request);
   if (description_.keyboardNavigation) parts_->navigation.Init(w, description_.listArrows);

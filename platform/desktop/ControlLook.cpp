@@ -110,6 +110,11 @@ constexpr IconName kIcons[] = {
     {"inactivo", "process-stop", QStyle::SP_DialogCancelButton},
     {"inactive", "process-stop", QStyle::SP_DialogCancelButton},
     {"question", "dialog-question", QStyle::SP_MessageBoxQuestion},
+    // A tree's branches and leaves: a group of reports or menu items, and
+    // one of them.
+    {"grupo", "folder", QStyle::SP_DirIcon},
+    {"group", "folder", QStyle::SP_DirIcon},
+    {"item", "text-x-generic", QStyle::SP_FileIcon},
 };
 
 // The entry whose word is the longest that begins `name`, or nullptr.

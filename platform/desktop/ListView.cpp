@@ -1,5 +1,6 @@
 #include "platform/desktop/ListView.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <QContextMenuEvent>
@@ -9,9 +10,11 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyleOptionHeader>
 #include <QTableView>
 #include <QWheelEvent>
 
@@ -46,6 +49,67 @@ bool isMovingKey(int code) {
   }
 }
 
+// A heading row that draws, above columns the format groups, the group's
+// heading across them; the columns' own headings stand below it.
+class GroupedHeader : public QHeaderView {
+public:
+  explicit GroupedHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
+
+  void setGroups(const std::vector<runtime::HeaderGroup>& groups) {
+    if (groups == groups_)
+      return;
+    groups_ = groups;
+    updateGeometries();
+    viewport()->update();
+  }
+
+  const runtime::HeaderGroup* groupOf(int section) const {
+    for (const auto& group : groups_)
+      if (section >= group.first && section < group.first + group.count)
+        return &group;
+    return nullptr;
+  }
+
+protected:
+  QSize sizeHint() const override {
+    QSize size = QHeaderView::sizeHint();
+    if (!groups_.empty())
+      size.setHeight(size.height() * 2);
+    return size;
+  }
+
+  void paintSection(QPainter* painter, const QRect& rect, int section) const override {
+    const runtime::HeaderGroup* group = groupOf(section);
+    if (!group) {
+      QHeaderView::paintSection(painter, rect, section);
+      return;
+    }
+    const int half = rect.height() / 2;
+    const int last = std::min(group->first + group->count, count()) - 1;
+    const int left = sectionViewportPosition(group->first);
+    const int right = sectionViewportPosition(last) + sectionSize(last);
+    // Each column of the group draws its share of the heading above it.
+    painter->save();
+    painter->setClipRect(QRect(rect.left(), rect.top(), rect.width(), half));
+    QStyleOptionHeader option;
+    initStyleOption(&option);
+    option.rect = QRect(left, rect.top(), right - left, half);
+    option.section = section;
+    option.text = QString::fromStdString(group->heading);
+    option.textAlignment = Qt::AlignCenter;
+    option.position = QStyleOptionHeader::OnlyOneSection;
+    style()->drawControl(QStyle::CE_Header, &option, painter, this);
+    painter->restore();
+    painter->save();
+    QHeaderView::paintSection(painter, QRect(rect.left(), rect.top() + half, rect.width(), rect.height() - half),
+                              section);
+    painter->restore();
+  }
+
+private:
+  std::vector<runtime::HeaderGroup> groups_;
+};
+
 }  // namespace
 
 ListView::ListView(QWidget* parent, Handlers handlers)
@@ -64,6 +128,7 @@ ListView::ListView(QWidget* parent, Handlers handlers)
   table_->setTabKeyNavigation(false);
   table_->setShowGrid(false);
   table_->setWordWrap(false);
+  table_->setHorizontalHeader(new GroupedHeader(table_));
   table_->verticalHeader()->hide();
   table_->verticalHeader()->setDefaultSectionSize(QFontMetrics(table_->font()).height() + 4);
   table_->horizontalHeader()->setHighlightSections(false);
@@ -170,12 +235,17 @@ void ListView::reopen() {
   widened_ = false;
   rowsFitted_ = -1;
   shownChoice_ = -1;
+  runtimeChoice_ = -1;
 }
 
 void ListView::follow(std::shared_ptr<const runtime::WindowSnapshot> window,
                     const runtime::ControlSnapshot& list) {
   applying_ = true;
+  // Known before anything below moves the table: a scroll it causes places
+  // the editors again, and an edit found ended there selects this row.
+  runtimeChoice_ = list.choice;
   model_->follow(std::move(window), list, std::exchange(refill_, false));
+  static_cast<GroupedHeader*>(table_->horizontalHeader())->setGroups(list.headerGroups);
   // Widths come from the format once; a person may then widen a column.
   const bool rowsChanged = model_->rowCount() != rowsFitted_;
   if (!widthsSet_ && !list.widths.empty()) {
@@ -225,8 +295,9 @@ void ListView::editRow(int row) {
   const bool wasApplying = std::exchange(applying_, true);
   model_->setNewRow(row == 0);
   editedRow_ = row;
-  // Once the edit ends, the runtime's selected row shows again.
-  const int at = row == 0 ? model_->rowCount() - 1 : row > 0 ? row - 1 : shownChoice_ - 1;
+  // Once the edit ends, the runtime's selected row shows again: the row
+  // it stored, or the row a person clicked meanwhile when it took that.
+  const int at = row == 0 ? model_->rowCount() - 1 : row > 0 ? row - 1 : runtimeChoice_ - 1;
   if (at >= 0 && at < model_->rowCount()) {
     QModelIndex index = model_->index(at, 0);
     if (table_->currentIndex().row() != at)

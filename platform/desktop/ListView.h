@@ -87,7 +87,8 @@ private:
   bool widened_ = false;   ///< A person widened a column.
   int rowsFitted_ = -1;    ///< The rows the columns were last fitted to.
   std::vector<int> formatWidths_;  ///< The columns' widths in pixels as the format gives them.
-  int shownChoice_ = -1;
+  int shownChoice_ = -1;   ///< The runtime's row the table last scrolled to.
+  int runtimeChoice_ = -1; ///< The runtime's selected row in the snapshot being followed.
   int editedRow_ = -1;
   int position_ = 0;
   int paints_ = 0;

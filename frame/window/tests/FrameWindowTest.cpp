@@ -85,6 +85,8 @@ TEST_F(FrameWindowTest, InitRunsItsStepsInOrderAndKillUndoesThem) {
   EXPECT_LE(static_cast<int>(lines[1].statementsBefore), audit);
 
   EXPECT_EQ(data::VENTANASABIERTAS.size(), openBefore + 1);
+  // The open windows' list names the window by its caption.
+  EXPECT_EQ(data::VENTANASABIERTAS.rows().back().name, "Prueba del marco");
   EXPECT_EQ(procedureDepth(user_), 1);
   onWindow(user_, [](FrameWindowManager& window) {
     EXPECT_EQ(window.auditId().size(), 20u);

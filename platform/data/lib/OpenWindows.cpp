@@ -67,6 +67,12 @@ void REGISTRARVENTANA() {
   VENTANASABIERTAS.add(window.thread, window.name);
 }
 
+void REGISTRARVENTANA(std::string_view name) {
+  OpenWindow window = callerWindow();
+  if (window.name.empty()) window.name = name;
+  VENTANASABIERTAS.add(window.thread, window.name);
+}
+
 void DESREGISTRARVENTANA() { VENTANASABIERTAS.removeLast(callerWindow().thread); }
 
 }  // namespace kantova::data

@@ -49,6 +49,10 @@ void setCallerWindowSource(std::function<OpenWindow()> source);
 
 /// Adds the calling window to VENTANASABIERTAS.
 void REGISTRARVENTANA();
+/// Adds the calling window to VENTANASABIERTAS under the name its caller
+/// knows (the caption it opened with), for callers the installed source
+/// cannot name.
+void REGISTRARVENTANA(std::string_view name);
 /// Removes the calling thread's most recent window from VENTANASABIERTAS.
 void DESREGISTRARVENTANA();
 

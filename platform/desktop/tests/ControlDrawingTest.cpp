@@ -573,6 +573,8 @@ TEST(ControlLookTest, IconNamesMapToTheTheme) {
       // word before it does not.
       {"BarraHerr-MoverIzquierda.ico", "go-previous"}, {"BarraHerr-MoverDerecha.ico", "go-next"},
       {"Salir_Rapido.ico", "application-exit"},        {"Garabato-Raro.ico", ""},
+      // A tree's groups and the items under them.
+      {"~Grupo.ico", "folder"}, {"~Item.ico", "text-x-generic"}, {"~item-sep.ico", "text-x-generic"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(themeIconName(c.icon).toStdString(), c.theme) << c.icon;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -85,6 +86,7 @@ TEST_F(PersonInputTest, ARowAddedInPlaceIsTypedOverItsCellsAndFinishedByAnyKey) 
     const char* code;  // Empty: nothing is typed.
     const char* name;
     std::function<void(QTableView*, QLineEdit*)> finish;
+    bool thenDelete = false;  // "&Borrar" right after removes the row shown selected.
   };
   const Case cases[] = {
       {"Enter", "MX1", "México Uno", [](QTableView*, QLineEdit* last) { QTest::keyClick(last, Qt::Key_Return); }},
@@ -95,7 +97,8 @@ TEST_F(PersonInputTest, ARowAddedInPlaceIsTypedOverItsCellsAndFinishedByAnyKey) 
        [](QTableView* table, QLineEdit*) {
          QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
                            table->visualRect(table->model()->index(0, 1)).center());
-       }},
+       },
+       true},
       {"Enter on a row left empty", "", "", [](QTableView*, QLineEdit* last) { QTest::keyClick(last, Qt::Key_Return); }},
   };
   const std::string before = query("SELECT COUNT(*) FROM TAB_PAISES");
@@ -146,16 +149,16 @@ TEST_F(PersonInputTest, ARowAddedInPlaceIsTypedOverItsCellsAndFinishedByAnyKey) 
       ASSERT_TRUE(settle([&] { return actions_.idle() && view->snapshot().find("?EIP_1") == nullptr; }));
     }
     ASSERT_TRUE(settle([&] { return child<QLineEdit>(view, "?EIP_1") == nullptr; }));
-    // The table selects the row the runtime selected once a key ended the
-    // edit.
-    const bool byKey = std::string(c.how).find("click") == std::string::npos;
+    // The table selects the row the runtime selected once the edit ended,
+    // by a key or by a click on another row: what shows selected is the row
+    // "Borrar" removes.
     auto runtimeRow = [&] {
       for (const auto& control : view->snapshot().controls)
         if (control.kind == runtime::ControlKind::List)
           return control.choice;
       return -1;
     };
-    EXPECT_TRUE(!byKey || settle([&] { return table->currentIndex().row() == runtimeRow() - 1; }))
+    EXPECT_TRUE(settle([&] { return table->currentIndex().row() == runtimeRow() - 1; }))
         << "selected " << table->currentIndex().row() + 1 << ", the runtime's " << runtimeRow();
     if (*c.code) {
       bool listed = false;
@@ -165,9 +168,20 @@ TEST_F(PersonInputTest, ARowAddedInPlaceIsTypedOverItsCellsAndFinishedByAnyKey) 
         return listed;
       }));
     }
+    std::string removed, kept;
+    if (c.thenDelete) {
+      removed = table->model()->index(table->currentIndex().row(), 0).data().toString().trimmed().toStdString();
+      kept = table->model()->index(0, 0).data().toString().trimmed().toStdString();
+      const int shown = table->model()->rowCount();
+      click(view, "&Borrar");
+      ASSERT_TRUE(settle([&] { return actions_.idle() && table->model()->rowCount() == shown - 1; }));
+    }
     click(view, "Cancelar");
     ASSERT_TRUE(settle([&] { return frame_->view("Tab_Paises:Elegir") == nullptr; }));
-    if (*c.code)
+    if (c.thenDelete) {
+      EXPECT_EQ(query("SELECT COUNT(*) FROM TAB_PAISES WHERE Id_Pais = '" + removed + "'"), "0") << removed;
+      EXPECT_EQ(query("SELECT COUNT(*) FROM TAB_PAISES WHERE Id_Pais = '" + kept + "'"), "1") << kept;
+    } else if (*c.code)
       EXPECT_EQ(query(std::string("SELECT Descripcion FROM TAB_PAISES WHERE Id_Pais = '") + c.code + "'"), c.name);
     else
       EXPECT_EQ(query("SELECT COUNT(*) FROM TAB_PAISES WHERE TRIM(Id_Pais) = ''"), "0");
@@ -310,6 +324,46 @@ TEST_F(PersonInputTest, AHeadingClickSortsAndASecondOneReverses) {
   }
   click(view, "&Salir");
   ASSERT_TRUE(settle([&] { return frame_->view("Cbtes_Lotes3:ElegirConFiltro") == nullptr; }));
+}
+
+// A list whose format puts headings over groups of its columns draws them in
+// a row above the columns' own headings ("Stock" over the quantities); a
+// list without groups keeps a single row of headings.
+TEST_F(PersonInputTest, GroupHeadingsStandAboveTheirColumns) {
+  struct Case {
+    const char* exportName;
+    const char* view;
+    std::vector<std::string> groups;
+  };
+  const Case cases[] = {
+      {"PRODUCTOS:ELEGIR@F", "Productos:Elegir", {"Producto", "Stock", "Ubicación Depósito", "Familia Producto", "Cuenta Contable"}},
+      {"TAB_PAISES:ELEGIR@F", "Tab_Paises:Elegir", {}},
+  };
+  int rowHeight = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.exportName);
+    ASSERT_TRUE(frame_->callExport(c.exportName, 4));
+    WindowView* view = waitView(c.view);
+    ASSERT_NE(view, nullptr);
+    QTableView* table = listIn(view)->table();
+    ASSERT_TRUE(settle([&] { return table->model()->rowCount() > 0; }));
+    std::vector<std::string> groups;
+    for (const auto& control : view->snapshot().controls)
+      if (control.kind == runtime::ControlKind::List)
+        for (const auto& group : control.headerGroups)
+          groups.push_back(group.heading);
+    EXPECT_EQ(groups, c.groups);
+    if (rowHeight == 0)
+      rowHeight = table->horizontalHeader()->height() / 2;
+    else
+      EXPECT_LT(table->horizontalHeader()->height(), rowHeight * 2) << "a single row of headings";
+    // Two rows of headings: the groups' above the columns'.
+    if (!c.groups.empty()) {
+      EXPECT_GE(table->horizontalHeader()->height(), 2 * QFontMetrics(table->font()).height());
+    }
+    click(view, "Cancelar");
+    ASSERT_TRUE(settle([&] { return frame_->view(c.view) == nullptr; }));
+  }
 }
 
 }  // namespace

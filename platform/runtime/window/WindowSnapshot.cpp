@@ -191,6 +191,10 @@ std::shared_ptr<const WindowSnapshot> WindowImpl::snapshot() const {
         c.headers.push_back(column.header.text);
         c.widths.push_back(column.width);
       }
+      for (const auto& group : control->format().groups)
+        if (group.columnCount > 0)
+          c.headerGroups.push_back({static_cast<int>(group.firstColumn), static_cast<int>(group.columnCount),
+                                    group.header.text});
       int columns = std::max(control->columnCount(), 1);
       int rows = control->rowCount();
       c.cells = eachCell(rows, columns, [&](int row, int column) { return control->cell(row, column); });

@@ -20,6 +20,15 @@ struct CellColors {
   friend bool operator==(const CellColors&, const CellColors&) = default;
 };
 
+/// A heading over adjacent columns of a list ("Stock" over its quantities).
+struct HeaderGroup {
+  int first = 0;  ///< The group's first column, from 0.
+  int count = 0;  ///< The columns under the heading.
+  std::string heading;
+
+  friend bool operator==(const HeaderGroup&, const HeaderGroup&) = default;
+};
+
 /// One control as a person sees it in a published snapshot.
 struct ControlSnapshot {
   int number = 0;
@@ -39,6 +48,7 @@ struct ControlSnapshot {
   std::optional<Anchors> anchors;  ///< The edges it keeps when the window is resized; none: the front's layout.
   std::vector<int> widths;                      ///< Column widths of a list, in window units.
   std::vector<std::string> headers;             ///< Column headers of a list.
+  std::vector<HeaderGroup> headerGroups;        ///< Headings over groups of a list's columns.
   std::vector<std::vector<std::string>> cells;  ///< Rows of a list, each with its cells.
 
   // How the control is drawn, as its description and the procedure set it.
