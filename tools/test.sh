@@ -56,9 +56,16 @@ echo "== eight desks on the embedded engine took $(( $(date +%s) - desks_start )
 phase "sanitizer build"
 # Unoptimised (optimising the sanitizers' checks of thousands of test cases
 # costs more time than it saves), with line tables only: enough for the
-# reports' stack traces, cheap to build and link.
+# reports' stack traces, cheap to build and link. Built with clang (the
+# fuzz targets' compiler), which compiles it in about half GCC's processor
+# time; the release build stays with GCC, so both compilers check the code.
+# A tree configured before with another compiler starts afresh: CMake
+# would drop the options below as it changed compilers.
+if [ -f build/asan/CMakeCache.txt ] && ! grep -q '^CMAKE_CXX_COMPILER:.*clang++$' build/asan/CMakeCache.txt; then
+  rm -rf build/asan
+fi
 bash tools/build.sh build/asan -DCMAKE_BUILD_TYPE=Debug -DKANTOVA_SANITIZE=ON -DKANTOVA_BENCH=OFF \
-  -DKANTOVA_WERROR=ON "-DCMAKE_CXX_FLAGS_DEBUG=-O0 -g1"
+  -DKANTOVA_WERROR=ON "-DCMAKE_CXX_FLAGS_DEBUG=-O0 -g1" -DCMAKE_CXX_COMPILER=clang++
 phase "sanitizer tests"
 # The leak checker does not walk threads' dynamic thread-local storage: it
 # cannot read that of the embedded database engine's threads while they end

@@ -217,11 +217,13 @@ void ClientRecordForm::bindSharedControls() {
   history_.init(*this, window().control("?LIST").number());
   runtime::bindRows(window(), "?Q:CLIENTES", referenced_.queue());
   // The tax numbers are entered as ##-########-#, whose empty form reads
-  // back as the number 0: an empty entry keeps the field empty.
-  for (auto [use, field] : {std::pair{"?CLI:CUIT", &CLI.Cuit}, std::pair{"?CLI:TAR_CUIT", &CLI.Tar_Cuit}})
+  // back as the number 0: an empty entry keeps the field empty. The field is
+  // captured through an initialiser: clang 14 cannot capture a structured
+  // binding itself.
+  for (auto [use, boundField] : {std::pair{"?CLI:CUIT", &CLI.Cuit}, std::pair{"?CLI:TAR_CUIT", &CLI.Tar_Cuit}})
     runtime::bindControl(window(), use,
-                         runtime::bindFunctions([field] { return field->toValue(); },
-                                                [field](const runtime::Value& typed) {
+                         runtime::bindFunctions([field = boundField] { return field->toValue(); },
+                                                [field = boundField](const runtime::Value& typed) {
                                                   const std::string text = clipRecordFormText(typed.toText());
                                                   field->setValue(runtime::Value(text == "0" ? std::string() : text));
                                                 }));

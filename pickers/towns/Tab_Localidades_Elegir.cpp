@@ -28,7 +28,10 @@ using runtime::ControlDescription;
 using runtime::ControlKind;
 
 // What tells the two definitions apart. Labels are literals, so the picker
-// description can refer to them for the life of the program.
+// description can refer to them for the life of the program. The record
+// prefixes are literals too: the descriptions are built while the program
+// starts, when another file's declarations may not be initialised yet (a
+// file declaration's relations are built at run time).
 struct Definition {
   const char* procedure;
   const char* resourceKey;
@@ -36,6 +39,9 @@ struct Definition {
   const data::FileDecl* town;
   const data::FileDecl* province;
   const data::FileDecl* country;
+  const char* townPrefix;
+  const char* provincePrefix;
+  const char* countryPrefix;
   bool openRelated;
   const char* format;
   const char* containsTab;  ///< "(*)" or "(+)"
@@ -62,6 +68,9 @@ const Definition kMain{
     .town = &data::TAB_LOCALIDADES,
     .province = &data::TAB_PROVINCIAS,
     .country = &data::TAB_PAISES,
+    .townPrefix = "LOC",
+    .provincePrefix = "PROV",
+    .countryPrefix = "PAI",
     .openRelated = false,
     .format =
         "[36L(1)|_M~Cód.~C(2)@s10@75L(2)|_M~Descripcion~C@s80@](119)|_M~Localidad~100L(2)|_M~"
@@ -90,6 +99,9 @@ const Definition kSecond{
     .town = &data::TAB_LOCALIDADES2,
     .province = &data::TAB_PROVINCIAS2,
     .country = &data::TAB_PAISES2,
+    .townPrefix = "LOC2",
+    .provincePrefix = "TPROV2",
+    .countryPrefix = "PAI2",
     .openRelated = true,
     .format =
         "[36L(1)|_M~Cód.~C(2)@s10@75L(2)|_M~Descripción~C(2)@s80@](232)|_M~Localidad~100L(2)|_M~"
@@ -112,7 +124,7 @@ const Definition kSecond{
     .closeIcon = "Cancelar.ico",
 };
 
-std::string prefixOf(const data::FileDecl& file) { return std::string(file.prefix) + ":"; }
+std::string prefixOf(const char* prefix) { return std::string(prefix) + ":"; }
 
 // 1 list, 2 "&Elegir", 3 sheet, 4 tab "Por Descripcion", 5 entry, 6 tab
 // "(*)", 7 entry, 8 tab "Por Provincia", 9 "Elegir Provincia", 10 the
@@ -120,9 +132,9 @@ std::string prefixOf(const data::FileDecl& file) { return std::string(file.prefi
 // name, 14 tab "Por Código", 15 "Cancelar", then, in the first picker only,
 // 16 "&Agregar", 17 "&Cambiar", 18 "&Borrar".
 runtime::WindowDescription window(const Definition& d) {
-  const std::string description = prefixOf(*d.town) + "DESCRIPCION";
-  const std::string province = prefixOf(*d.province) + "DESCRIPCION";
-  const std::string country = prefixOf(*d.country) + "DESCRIPCION";
+  const std::string description = prefixOf(d.townPrefix) + "DESCRIPCION";
+  const std::string province = prefixOf(d.provincePrefix) + "DESCRIPCION";
+  const std::string country = prefixOf(d.countryPrefix) + "DESCRIPCION";
   std::vector<ControlDescription> controls = {
       {.kind = ControlKind::List, .use = "?BROWSE:1", .at = {.height = 120}, .format = d.format},
       {.kind = ControlKind::Button, .use = "?2:ELEGIR", .text = "&Elegir", .icon = "elegir.ico"},
@@ -186,13 +198,13 @@ runtime::WindowDescription window(const Definition& d) {
 // Labels built at start-up live as long as the descriptions that point at them.
 struct Labels {
   explicit Labels(const Definition& d)
-      : description(prefixOf(*d.town) + "DESCRIPCION"),
-        byDescription(prefixOf(*d.town) + "PorDescrip"),
-        byProvince(prefixOf(*d.town) + "PorProvincia_Id"),
-        byCountry(prefixOf(*d.town) + "PorPais_Prov_Id"),
-        byNumber(prefixOf(*d.town) + "PorId"),
-        provinceCode(prefixOf(*d.town) + "Id_Provincia"),
-        countryCode(prefixOf(*d.town) + "Id_Pais") {}
+      : description(prefixOf(d.townPrefix) + "DESCRIPCION"),
+        byDescription(prefixOf(d.townPrefix) + "PorDescrip"),
+        byProvince(prefixOf(d.townPrefix) + "PorProvincia_Id"),
+        byCountry(prefixOf(d.townPrefix) + "PorPais_Prov_Id"),
+        byNumber(prefixOf(d.townPrefix) + "PorId"),
+        provinceCode(prefixOf(d.townPrefix) + "Id_Provincia"),
+        countryCode(prefixOf(d.townPrefix) + "Id_Pais") {}
   std::string description, byDescription, byProvince, byCountry, byNumber, provinceCode,
       countryCode;
 };

@@ -32,7 +32,6 @@ using db::SqlValue;
 
 constexpr const char* kSelectorWindowTestCaption = "Seleccionador de Clientes y Contratos";
 constexpr const char* kSelectorWindowTestMemory = "Clientes:Seleccionador";
-constexpr const char* kSelectorWindowTestTagFile = "Clientes:Seleccionador_TagFile";
 
 db::Connection& connection() { return db::ThreadConnection::get(); }
 

@@ -50,7 +50,7 @@ class BoatHoldersTest : public ::testing::Test {
 
   /// Opens the holders window with `show` on the boat `boat` in the CLI buffer.
   void openHolders(runtime::Long boat, runtime::Byte show) {
-    user_.call([this, boat, show] {
+    user_.call([boat, show] {
       data::GLO.MotorDB = std::string("FIREBIRD");
       data::Security.setUser(7, "prueba");
       data::RelationManager& clients = data::RelationManager::of(CLIENTES);

@@ -443,7 +443,7 @@ TEST_F(ContractBillingTest, ClosingStoresTheOptionsInOneTransaction) {
       begun += entry.callerSql == "BEGIN TRANSACTION" ? 1 : 0;
   });
   EXPECT_EQ(begun, 1);
-  const auto stored = [this](const char* name) {
+  const auto stored = [](const char* name) {
     return value("SELECT Valor FROM SEG_USUARIOS_VAR WHERE Procedimiento = 'Contrato:Facturar' AND Nombre_Var = ?",
                  {SqlValue::text(name)});
   };

@@ -633,7 +633,9 @@ void BrowseClass::ResetQueue(bool keepSelection) {
     if (page.rows[i].position == position)
       row = static_cast<int>(i) + 1;
   b.rowsAfter = !page.atEnd;
-  b.showRows(std::move(page.rows), std::min(row, static_cast<int>(page.rows.size())));
+  // Counted before the call: its rows argument may be moved from first.
+  const int shown = std::min(row, static_cast<int>(page.rows.size()));
+  b.showRows(std::move(page.rows), shown);
 }
 
 void BrowseClass::ResetFromFile() {

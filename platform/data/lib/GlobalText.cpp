@@ -6,7 +6,7 @@ namespace kantova::data {
 
 std::string GlobalText::get() const {
   std::lock_guard lock(mutex_);
-  return text_;
+  return text_.value_or(std::string());
 }
 
 void GlobalText::set(std::string_view text) {
@@ -17,7 +17,8 @@ void GlobalText::set(std::string_view text) {
 
 void GlobalText::append(std::string_view text) {
   std::lock_guard lock(mutex_);
-  text_ = std::string(runtime::clipTo(text_ + std::string(text), width_));
+  std::string whole = text_.value_or(std::string()).append(text);
+  text_ = std::string(runtime::clipTo(whole, width_));
 }
 
 }  // namespace kantova::data

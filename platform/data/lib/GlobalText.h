@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -40,7 +41,11 @@ public:
 private:
   const std::size_t width_;
   mutable std::mutex mutex_;
-  std::string text_;
+  // Empty until the first write. Not a bare std::string: clang 14 cannot
+  // evaluate GCC 12's std::string constructor at compile time, and the
+  // globals must be constant-initialised (Globals.cpp) for code that runs
+  // before main() to find them in place.
+  std::optional<std::string> text_;
 };
 
 }  // namespace kantova::data

@@ -45,9 +45,10 @@ std::vector<Entry> referenceChain(const std::vector<std::tuple<runtime::Long, ru
       for (const auto& [settled, settling, item, amount] : rows) {
         if ((settlingSide ? settling : settled) != n)
           continue;
-        const bool listed = std::any_of(list.begin(), list.end(), [&](const Entry& e) {
-          return std::get<0>(e) == settled && std::get<1>(e) == settling;
-        });
+        const bool listed = std::any_of(
+            list.begin(), list.end(), [settled = settled, settling = settling](const Entry& e) {
+              return std::get<0>(e) == settled && std::get<1>(e) == settling;
+            });
         if (listed)
           continue;
         list.emplace_back(settled, settling, amount);
