@@ -187,8 +187,8 @@ TEST(DemoParametersTest, TheSharedTablesHoldTheirDemoRows) {
       {"SELECT COUNT(*) FROM CBTES C, CLIENTES X WHERE X.Id_Cliente = C.Id_Cliente AND C.Destinatario <> "
        "X.Razon_Social", "0"},
       // The clients of the selection windows (101 to 130): birthdays in every
-      // month, three markets, three zones, the eleven streets, e-mails with
-      // and without "@", two without a last paid instalment, three with the
+      // month, three markets, three zones, the eleven streets, every e-mail
+      // one the client form takes (a demo client saves as it stands), two without a last paid instalment, three with the
       // app, a holder with three members, due dates, issued forms,
       // contracts, and the columns the selector's conditions name.
       {"SELECT COUNT(*) FROM CLIENTES WHERE Id_Cliente BETWEEN 101 AND 130", "30"},
@@ -199,7 +199,7 @@ TEST(DemoParametersTest, TheSharedTablesHoldTheirDemoRows) {
       {"SELECT COUNT(DISTINCT cli.Id_Calle) FROM CLIENTES cli, TAB_CALLES c WHERE c.Id_Calle = cli.Id_Calle AND "
        "c.Nombre = cli.Calle_Descrip AND cli.Id_Cliente BETWEEN 101 AND 130", "11"},
       {"SELECT COUNT(*) FROM CLIENTES cli WHERE cli.Email <> '' AND cli.Email NOT LIKE ('%@%') AND "
-       "cli.Id_Cliente BETWEEN 101 AND 130", "2"},
+       "cli.Id_Cliente BETWEEN 101 AND 130", "0"},
       {"SELECT COUNT(*) FROM CLIENTES cli WHERE cli.Ult_Cuota_Paga IS NULL AND cli.Id_Cliente BETWEEN 101 AND 130",
        "2"},
       {"SELECT COUNT(*) FROM CLIENTES cli WHERE cli.Fecha_App IS NOT NULL AND cli.Id_Cliente BETWEEN 101 AND 130",

@@ -878,10 +878,6 @@ Byte BrowseClass::TakeEvent(const runtime::Event& event) {
   }
   if (LocatorClass* current = locator(); current && current->owns(control)) {
     current->TakeAccepted();
-    // Enter in the locator chooses the row it found, as Enter on the list
-    // does; leaving the locator otherwise only searches.
-    if (event.key == keys::Enter && b.visibleControl(SelectControl) && b.selected() > 0)
-      choose();
     return Level::Notify;
   }
   return Level::Benign;

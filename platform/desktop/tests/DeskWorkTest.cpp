@@ -412,7 +412,7 @@ namespace {
 
 // The front desk's day through the menus alone, as a person does it with
 // the mouse and the keyboard: a client found by typing in the picker's
-// locator and chosen with Enter, her mobile phone changed and saved, a new
+// locator and chosen with "Elegir", her mobile phone changed and saved, a new
 // client added and given a contract with a product typed in place; the rows
 // read back from the database after each step.
 TEST_F(DeskWorkTest, TheFrontDesksDayThroughTheMenusAlone) {
@@ -474,7 +474,7 @@ TEST_F(DeskWorkTest, TheFrontDesksDayThroughTheMenusAlone) {
   answerBoxes("&Aceptar", &said);
 
   // Clientes > Clientes: the picker; "Cabrera" typed in its locator finds
-  // Lucía Cabrera, Enter chooses her and her record opens.
+  // Lucía Cabrera, "Elegir" chooses her and her record opens.
   QAction* clients = menuItem({"Clientes", "Clientes"});
   ASSERT_NE(clients, nullptr);
   clients->trigger();
@@ -486,9 +486,9 @@ TEST_F(DeskWorkTest, TheFrontDesksDayThroughTheMenusAlone) {
   ASSERT_TRUE(settle([&] { return locator->hasFocus(); })) << focusName();
   typeKeys(locator, "Cabrera");
   ASSERT_TRUE(settle([&] { return actions_.idle(); }));
-  QTest::keyClick(keyboard(), Qt::Key_Return);
+  QTest::mouseClick(button(picker, "Elegir"), Qt::LeftButton);
   WindowView* record = waitView("Clientes:Ficha");
-  ASSERT_NE(record, nullptr) << "Enter en el localizador no eligió; el teclado está en " << focusName();
+  ASSERT_NE(record, nullptr) << "Elegir no abrió la ficha; el teclado está en " << focusName();
   ASSERT_TRUE(settle([&] { return shows(record, "?CLI:ID_CLIENTE") == "103"; })) << shows(record, "?CLI:ID_CLIENTE");
 
   // Her mobile phone, typed on the phones tab, is saved by "Aceptar".
@@ -526,8 +526,8 @@ TEST_F(DeskWorkTest, TheFrontDesksDayThroughTheMenusAlone) {
   ASSERT_FALSE(added.empty()) << said.toStdString();
   EXPECT_EQ(query("SELECT Razon_Social FROM CLIENTES WHERE Id_Cliente = " + added), "Paredes Inés");
 
-  // The menu items that ask for a client first: the picker's locator and
-  // Enter choose the new client.
+  // The menu items that ask for a client first: the picker's locator finds
+  // the new client and "Elegir" chooses her.
   auto chooseClient = [&](const QString& surname) {
     WindowView* found = waitView("Elegir un Cliente");
     ASSERT_NE(found, nullptr);
@@ -538,8 +538,8 @@ TEST_F(DeskWorkTest, TheFrontDesksDayThroughTheMenusAlone) {
     search->selectAll();
     typeKeys(search, surname);
     ASSERT_TRUE(settle([&] { return actions_.idle(); }));
-    QTest::keyClick(search, Qt::Key_Return);
-    ASSERT_TRUE(settle([&] { return frame_->view("Elegir un Cliente") == nullptr; })) << "Enter no eligió";
+    QTest::mouseClick(button(found, "Elegir"), Qt::LeftButton);
+    ASSERT_TRUE(settle([&] { return frame_->view("Elegir un Cliente") == nullptr; })) << "Elegir no eligió";
   };
 
   // Clientes > Contratos de un cliente: a contract of the gym's free pass
