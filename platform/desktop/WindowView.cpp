@@ -997,8 +997,16 @@ void WindowView::apply() {
     QString label = text(control.label);
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
       edit->setReadOnly(control.readOnly);
-      if (changed && !typing)
+      if (changed && !typing) {
+        // The runtime's answer to what was accepted before may come after
+        // the entry took the focus again and selected its text: it stays
+        // selected, so what is typed next still replaces it.
+        const bool wholeSelected = edit->hasFocus() && edit->hasSelectedText() &&
+                                   edit->selectedText() == edit->text();
         edit->setText(text(control.contents));
+        if (wholeSelected)
+          edit->selectAll();
+      }
     } else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget)) {
       edit->setReadOnly(control.readOnly);
       if (changed && !typing)
@@ -1220,8 +1228,12 @@ void WindowView::placeEditors() {
 }
 
 void WindowView::focusByMouse(int number) {
-  if (applying_ || snapshot_->focus == number)
+  // The snapshot may not yet show the focus an earlier click asked for: a
+  // click back on the control it still shows is sent too, or the runtime's
+  // answer to the earlier click would take the keyboard away from it.
+  if (applying_ || (snapshot_->focus == number && mouseFocus_ == number))
     return;
+  mouseFocus_ = number;
   flushTyping();
   act("foco", [number](WindowImpl& w) { return w.userFocus(number); });
 }

@@ -144,6 +144,7 @@ private:
   std::map<int, std::string> shown_;     ///< What each control showed when last applied.
   std::set<int> editors_;                ///< The in-place editors drawn over their lists' cells.
   int editorFocused_ = 0;                ///< The editor last given the focus as the runtime asked.
+  int mouseFocus_ = 0;                   ///< The control a click last asked the runtime to focus.
   QSize placedFor_;                      ///< The body's size the placed controls were laid out for.
   std::string iconShown_;                ///< The window's icon as last set.
   QBoxLayout* outer_ = nullptr;
