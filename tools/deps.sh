@@ -7,6 +7,8 @@ PACKAGES=(
   # build and tests
   cmake ninja-build g++ ccache libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
+  # the sanitizers' symbolizer: the leak checker's suppressions name functions
+  llvm-14
   # database
   firebird3.0-server firebird3.0-server-core firebird3.0-utils firebird-dev libfbclient2
   libsoci-dev libsoci-firebird4.0 libsoci-odbc4.0 libboost-dev unixodbc-dev tdsodbc

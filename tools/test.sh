@@ -71,7 +71,10 @@ phase "sanitizer tests"
 # cannot read that of the embedded database engine's threads while they end
 # ("Tracer caught signal 11"). Without those roots it only reports more.
 # OpenSSL's per-thread state is such a root too: tools/lsan.supp.
-ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=use_tls=0:suppressions="$ROOT/tools/lsan.supp" ctest --test-dir build/asan --output-on-failure -j "$JOBS"
+# The suppressions name functions, so the reports must be symbolised: clang's
+# runtime needs llvm-symbolizer, which is not on the path of every machine.
+ASAN_SYMBOLIZER_PATH=/usr/lib/llvm-14/bin/llvm-symbolizer \
+  ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=use_tls=0:suppressions="$ROOT/tools/lsan.supp" ctest --test-dir build/asan --output-on-failure -j "$JOBS"
 
 if [ -f tools/fuzz.sh ]; then
   phase "fuzz"
