@@ -44,7 +44,8 @@ struct Parameter {
 };
 
 // The demo's billing parameters: VAT rates 21, 10.5 and 27, the demo
-// chart's VAT and sales aliases, no bonus product, no rounding.
+// chart's VAT and sales aliases, no bonus product, no rounding; but the
+// journal debits the client's receivable (the demo debits each product's).
 constexpr Parameter kParameters[] = {
     {"Fac_Lote_x_Store", "INTEGER", "0"},  {"Lote_Bonif_Prod", "STRING", ""},
     {"Cont_Prod_Red", "STRING", ""},       {"Lote_Desc_Redon", "INTEGER", "0"},
@@ -557,7 +558,7 @@ TEST_F(ContractBillingTest, JournalCases) {
        {"UPDATE XPARAMETROS SET ValorInteger = 1 WHERE IdParametro = 'ASIENTO_VTAS_PTOS'",
         "UPDATE PRODUCTOS SET Id_Alias_Cta_Deudor_Prod = 1101 WHERE Id_Producto IN ('CLUB-ABONO', 'CLUB-MATRIC')"},
        {"UPDATE XPARAMETROS SET ValorInteger = 0 WHERE IdParametro = 'ASIENTO_VTAS_PTOS'",
-        "UPDATE PRODUCTOS SET Id_Alias_Cta_Deudor_Prod = 0 WHERE Id_Producto IN ('CLUB-ABONO', 'CLUB-MATRIC')"},
+        "UPDATE PRODUCTOS SET Id_Alias_Cta_Deudor_Prod = 1101 WHERE Id_Producto IN ('CLUB-ABONO', 'CLUB-MATRIC')"},
        9, 1, "14310.00", 5},
       {"one voucher per product", {}, {}, 10, 2, "14310.00", 6},
   };
@@ -959,6 +960,7 @@ TEST_F(ContractBillingTest, ThePrintoutShowsWhatBillingCharges) {
 }
 
 TEST_F(ContractBillingTest, TheExampleScenarioPlays) {
+  setParameter("ASIENTO_VTAS_PTOS", "INTEGER", runtime::Value(1));
   std::string transcript;
   EXPECT_EQ(pickers::testing::playScenario(KANTOVA_EXAMPLES "/contract_billing.scn", transcript), 0) << transcript;
 }
