@@ -353,6 +353,31 @@ TEST_F(ContractBillingTest, TheContractTabKeepsTheStoredBonusAfterARun) {
   c.execute("UPDATE CONTRATOS SET Porc_Bonif = 0, Imp_Bonif = 0 WHERE Id_Contrato = 9");
 }
 
+// The contract's tab shows the contract as stored: its checks take no
+// click. The date entries and their calendar buttons tell of F3.
+TEST_F(ContractBillingTest, TheContractTabIsShownAndTheDatesTellOfTheCalendarKey) {
+  open(9);
+  const runtime::WindowSnapshot shown = user_.current();
+  for (const char* use : {"?CONT:Activo", "?CONT:Flag_Sistema"}) {
+    SCOPED_TRACE(use);
+    const runtime::ControlSnapshot* check = shown.find(std::string_view(use));
+    ASSERT_NE(check, nullptr);
+    EXPECT_TRUE(check->readOnly);
+    const std::string before = check->contents;
+    EXPECT_THROW(user_.check(use, before == "0"), runtime::ScriptError);
+    EXPECT_EQ(user_.current().find(std::string_view(use))->contents, before);
+  }
+  for (const char* use : {"?Loc:FechaCbte", "?Calendar", "?Loc:FechaItems", "?Calendar:2"}) {
+    SCOPED_TRACE(use);
+    const runtime::ControlSnapshot* control = shown.find(std::string_view(use));
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->tip, "Presione F3 para ver el calendario.");
+  }
+  user_.press("?Cancelar");
+  response();
+  EXPECT_EQ(count("SELECT Activo FROM CONTRATOS WHERE Id_Contrato = 9"), 1);
+}
+
 // A transaction of the work set without its voucher fails the saving with
 // the runtime's not-found text and the client, as every saving text does.
 TEST_F(ContractBillingTest, ARowMissingFromTheWorkSetIsNamedWithItsClient) {
