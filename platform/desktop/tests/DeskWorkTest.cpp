@@ -90,22 +90,6 @@ protected:
     QTest::keyClick(target, key, modifiers);
   }
 
-  // Answers every message box with the button of that caption from now
-  // until the test ends; what the last one said is kept.
-  void answerBoxes(const QString& caption, QString* said = nullptr) {
-    auto* person = new QTimer(frame_.get());
-    QObject::connect(person, &QTimer::timeout, [caption, said] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!box || !box->isVisible())
-        return;
-      if (said)
-        *said = box->text();
-      for (auto* button : box->findChildren<QPushButton*>())
-        if (button->text() == caption)
-          button->click();
-    });
-    person->start(20);
-  }
 
   static QAction* entry(const QList<QAction*>& actions, const QString& caption) {
     for (QAction* action : actions)

@@ -12,9 +12,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStringList>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include "platform/desktop/ActionQueue.h"
@@ -133,6 +135,23 @@ protected:
       db::ThreadConnection::get().execute(sql);
       return std::string();
     });
+  }
+
+  // Answers every message box with the button of that caption (its "&"
+  // aside) from now until the test ends; what the last one said is kept.
+  void answerBoxes(const QString& caption, QString* said = nullptr) {
+    auto* person = new QTimer(frame_.get());
+    QObject::connect(person, &QTimer::timeout, [caption = QString(caption).remove('&'), said] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box || !box->isVisible())
+        return;
+      if (said)
+        *said = box->text();
+      for (auto* button : box->findChildren<QPushButton*>())
+        if (button->text().remove('&') == caption)
+          button->click();
+    });
+    person->start(20);
   }
 
   // The button with that caption (its "&" aside) once the view shows it enabled.

@@ -25,23 +25,8 @@
 namespace kantova::desktop {
 namespace {
 
-std::string unpaddedCell(std::string text) {
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
-}
-
 class FormRowsTest : public DesktopFixture {
 protected:
-  std::string query(const std::string& sql) {
-    return onHost([sql] { return unpaddedCell(db::ThreadConnection::get().queryValue(sql).value_or("")); });
-  }
-  void execute(const std::string& sql) {
-    onHost([sql] {
-      db::ThreadConnection::get().execute(sql);
-      return std::string();
-    });
-  }
-
   // Starts an export on thread 1 with its arguments, as a menu item does.
   void start(const char* name, std::vector<std::string> arguments) {
     const auto* entry = exports_->find(name);
@@ -50,44 +35,6 @@ protected:
     host_->call([function, arguments] { function(arguments); });
   }
 
-  // Answers every message box with that button until the test ends.
-  void answerBoxes(const QString& caption) {
-    auto* person = new QTimer(frame_.get());
-    QObject::connect(person, &QTimer::timeout, [caption] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!box || !box->isVisible())
-        return;
-      for (auto* button : box->findChildren<QPushButton*>())
-        if (button->text().remove('&') == caption)
-          button->click();
-    });
-    person->start(20);
-  }
-
-  static QPushButton* button(QWidget* view, QString caption) {
-    caption.remove('&');
-    QPushButton* found = nullptr;
-    settle([&] {
-      for (auto* b : view->findChildren<QPushButton*>())
-        if (b->text().remove('&') == caption && b->isVisible() && b->isEnabled())
-          found = b;
-      return found != nullptr;
-    });
-    EXPECT_NE(found, nullptr) << caption.toStdString();
-    return found;
-  }
-  static void click(QWidget* view, const char* caption) {
-    if (QPushButton* b = button(view, caption))
-      QTest::mouseClick(b, Qt::LeftButton);
-  }
-  static void typeKeys(QWidget* widget, const QString& text) {
-    for (QChar c : text) {
-      if (c.unicode() < 128)
-        QTest::keyClick(widget, c.toLatin1());
-      else
-        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-  }
   // Types into an entry after a click on it, and leaves it with Tab.
   static void typeInto(WindowView* view, const char* use, const QString& text) {
     auto* edit = child<QLineEdit>(view, use);
