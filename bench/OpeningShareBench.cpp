@@ -12,13 +12,17 @@
 //   cache (platform/host/LoaderRestart.h);
 // - host_cache: the same with KANTOVA_LOADER_CACHE=1, which turns that off;
 // - host_nocache: the same as `ld.so --inhibit-cache kantova-host` with the
-//   restart turned off: the restart's own cost is host - host_nocache.
+//   restart turned off;
+// - stop and stop_cache: a start that restarts (or not, with the switch) and
+//   stops at once on a wrong option, before the library's work: their
+//   difference is the restart's own cost (the first process's loading of the
+//   libraries and the replacement), free of the engine's wide spread.
 //
 // The five run in every round, in an order that turns round by round. The
 // time reported is the host's; counters (milliseconds, medians of the
 // rounds): each side's wall time and the project's own share, host minus
 // isql and host_cache minus isql, each difference taken within its round,
-// and the restart's cost, host minus host_nocache.
+// and the restart's cost, stop minus stop_cache.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <link.h>
@@ -66,9 +70,10 @@ std::string ownLoader() {
 
 // Runs `args`, its input from `input` (or
 // nothing), its output thrown away, with `extraEnv` added to the environment;
-// returns its wall time in seconds, or a negative time when it failed.
+// returns its wall time in seconds, or a negative time when it ended with
+// another status than `expected`.
 double runTimed(const std::vector<std::string>& args, const std::string& input,
-                const std::vector<std::string>& extraEnv) {
+                const std::vector<std::string>& extraEnv, int expected = 0) {
   std::vector<std::string> copies = args;
   std::vector<char*> argv;
   for (std::string& arg : copies) argv.push_back(arg.data());
@@ -100,7 +105,7 @@ double runTimed(const std::vector<std::string>& args, const std::string& input,
   if (::waitpid(child, &status, 0) != child)
     throw std::runtime_error("no se pudo esperar a " + copies[0]);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? seconds : -1;
+  return WIFEXITED(status) && WEXITSTATUS(status) == expected ? seconds : -1;
 }
 
 // The database every round opens, made by the host outside the timing (every
@@ -144,16 +149,21 @@ void BM_OpeningShare(benchmark::State& state) {
     std::vector<std::string> args;
     std::string input;
     std::vector<std::string> env;
+    int expected = 0;
   };
-  const std::array<Side, 5> sides = {{
+  // A wrong user number stops the host right after its options are read.
+  const std::vector<std::string> stop = {KANTOVA_HOST, "--db", f.database, "--usuario", "x", "--call", kCheapExport};
+  const std::array<Side, 7> sides = {{
       {"isql", isql, f.query, {}},
       {"isql_nocache", isqlByLoader, f.query, {}},
       {"host", host, "", {}},
       {"host_cache", host, "", {"KANTOVA_LOADER_CACHE=1"}},
       {"host_nocache", hostByLoader, "", {"KANTOVA_LOADER_CACHE=1"}},
+      {"stop", stop, "", {}, 2},
+      {"stop_cache", stop, "", {"KANTOVA_LOADER_CACHE=1"}, 2},
   }};
   // One round outside the timing brings the files into the page cache.
-  for (const Side& side : sides) runTimed(side.args, side.input, side.env);
+  for (const Side& side : sides) runTimed(side.args, side.input, side.env, side.expected);
 
   std::map<std::string, std::vector<double>> times;
   std::vector<double> share, shareCache, restart;
@@ -162,7 +172,7 @@ void BM_OpeningShare(benchmark::State& state) {
     std::map<std::string, double> now;
     for (std::size_t i = 0; i < sides.size(); ++i) {
       const Side& side = sides[(round + i) % sides.size()];
-      const double seconds = runTimed(side.args, side.input, side.env);
+      const double seconds = runTimed(side.args, side.input, side.env, side.expected);
       if (seconds < 0) {
         state.SkipWithError((std::string(side.name) + " failed").c_str());
         return;
@@ -174,14 +184,14 @@ void BM_OpeningShare(benchmark::State& state) {
     state.SetIterationTime(now["host"] / 1e3);
     share.push_back(now["host"] - now["isql"]);
     shareCache.push_back(now["host_cache"] - now["isql"]);
-    restart.push_back(now["host"] - now["host_nocache"]);
+    restart.push_back(now["stop"] - now["stop_cache"]);
   }
   for (const auto& [name, values] : times) state.counters[name + "_ms"] = median(values);
   state.counters["share_ms"] = median(share);
   state.counters["share_cache_ms"] = median(shareCache);
   state.counters["restart_ms"] = median(restart);
 }
-BENCHMARK(BM_OpeningShare)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(15);
+BENCHMARK(BM_OpeningShare)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(25);
 
 }  // namespace
 

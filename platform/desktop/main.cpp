@@ -151,6 +151,7 @@ int main(int argc, char** argv) {
     kantova::db::ThreadConnection::close();
     return 1;
   }
+  kantova::host::endStartReads();
   // The frame the suite's windows expect, as the headless host makes it: the
   // navigation bar, the ribbon and the favourites read its menu from Q:MENU
   // and have thread 1 run its items.

@@ -164,6 +164,7 @@ int main(int argc, char** argv) {
     kantova::db::ThreadConnection::close();
     return 1;
   }
+  kantova::host::endStartReads();
   // The frame the suite's windows expect: its system, program name, size
   // and menu.
   kantova::host::openHostFrame(*table, options.edition.empty() ? std::string(argv[0]) : options.edition);
