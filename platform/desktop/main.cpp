@@ -52,7 +52,7 @@ void callIfExported(const kantova::runtime::ExportTable& table, const char* name
 // attachment would otherwise map some five hundred times (see
 // LoaderRestart.h). The loader runs this before any library's static
 // initialisation.
-void restartWhenOpening(int argc, char** argv, char** envp) {
+[[maybe_unused]] void restartWhenOpening(int argc, char** argv, char** envp) {
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--help") == 0)
       return;

@@ -88,7 +88,7 @@ int callExport(const ExportTable& table, const HostOptions& options) {
 // some five hundred times (see LoaderRestart.h). The loader runs this before
 // any library's static initialisation. Whether a start opens the database
 // only decides whether it is restarted, never what it does.
-void restartWhenOpening(int argc, char** argv, char** envp) {
+[[maybe_unused]] void restartWhenOpening(int argc, char** argv, char** envp) {
   bool opens = false;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0 ||
