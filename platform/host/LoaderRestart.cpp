@@ -145,7 +145,9 @@ void restartWithoutLoaderCache(int argc, char** argv, char** envp, const char* p
       ::prctl(PR_SET_NAME, name, 0, 0, 0);
     return;
   }
-  if (!loaderTakesArgv0() || !sameLibrariesWithoutCache(loaded))
+  // The loader opens the program again by its path: that path must still
+  // name the very file running (not one replaced or removed since).
+  if (!sameFile(file, "/proc/self/exe") || !loaderTakesArgv0() || !sameLibrariesWithoutCache(loaded))
     return;
 
   auto** args = static_cast<char**>(std::malloc(sizeof(char*) * (static_cast<size_t>(argc) + 5)));

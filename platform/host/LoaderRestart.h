@@ -48,8 +48,9 @@ namespace kantova::host {
 ///   folders the loader searches without the cache (LD_LIBRARY_PATH, the
 ///   program's RUNPATH, the system's own) must be that very file;
 /// - the loader is older than the one that knows `--argv0` (glibc 2.33), or
-///   the program's file or loader cannot be named, or the replacement fails
-///   (said on the standard error, prefixed by `program`).
+///   the program's file or loader cannot be named, or its path no longer
+///   names the file running, or the replacement fails (said on the standard
+///   error, prefixed by `program`).
 void restartWithoutLoaderCache(int argc, char** argv, char** envp, const char* program);
 
 /// The program's own file when the process runs through its loader (the
