@@ -417,6 +417,8 @@ void Connection::Impl::commitTransaction() {
 }
 
 void Connection::Impl::rollbackTransaction() noexcept {
+  // What this connection wrote goes: what its reads found since may be gone.
+  noteChange();
   try {
     session->rollback();
     log.add({settings.engine, "ROLLBACK", "ROLLBACK", {}, true, {}, -1});
@@ -447,10 +449,12 @@ void Connection::Impl::endShortTransaction(bool ok, bool force) {
       session->commit();
       return;
     }
+    noteChange();
     session->rollback();
   } catch (const soci::soci_error& e) {
     std::string text = clean(e.get_error_message());
     log.add({settings.engine, "COMMIT", "COMMIT", {}, false, text, -1});
+    noteChange();
     try {
       session->rollback();
     } catch (const soci::soci_error&) {
