@@ -45,7 +45,8 @@ struct Parameter {
 };
 
 // The demo's billing parameters: VAT rates 21, 10.5 and 27, the demo
-// chart's VAT and sales aliases, no bonus product, no rounding.
+// chart's VAT and sales aliases, no bonus product, no rounding; but the
+// journal debits the client's receivable (the demo debits each product's).
 constexpr Parameter kParameters[] = {
     {"Fac_Lote_x_Store", "INTEGER", "0"},  {"Lote_Bonif_Prod", "STRING", ""},
     {"Cont_Prod_Red", "STRING", ""},       {"Lote_Desc_Redon", "INTEGER", "0"},
@@ -354,6 +355,31 @@ TEST_F(ContractBillingTest, TheContractTabKeepsTheStoredBonusAfterARun) {
   c.execute("UPDATE CONTRATOS SET Porc_Bonif = 0, Imp_Bonif = 0 WHERE Id_Contrato = 9");
 }
 
+// The contract's tab shows the contract as stored: its checks take no
+// click. The date entries and their calendar buttons tell of F3.
+TEST_F(ContractBillingTest, TheContractTabIsShownAndTheDatesTellOfTheCalendarKey) {
+  open(9);
+  const runtime::WindowSnapshot shown = user_.current();
+  for (const char* use : {"?CONT:Activo", "?CONT:Flag_Sistema"}) {
+    SCOPED_TRACE(use);
+    const runtime::ControlSnapshot* check = shown.find(std::string_view(use));
+    ASSERT_NE(check, nullptr);
+    EXPECT_TRUE(check->readOnly);
+    const std::string before = check->contents;
+    EXPECT_THROW(user_.check(use, before == "0"), runtime::ScriptError);
+    EXPECT_EQ(user_.current().find(std::string_view(use))->contents, before);
+  }
+  for (const char* use : {"?Loc:FechaCbte", "?Calendar", "?Loc:FechaItems", "?Calendar:2"}) {
+    SCOPED_TRACE(use);
+    const runtime::ControlSnapshot* control = shown.find(std::string_view(use));
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->tip, "Presione F3 para ver el calendario.");
+  }
+  user_.press("?Cancelar");
+  response();
+  EXPECT_EQ(count("SELECT Activo FROM CONTRATOS WHERE Id_Contrato = 9"), 1);
+}
+
 // A transaction of the work set without its voucher fails the saving with
 // the runtime's not-found text and the client, as every saving text does.
 TEST_F(ContractBillingTest, ARowMissingFromTheWorkSetIsNamedWithItsClient) {
@@ -588,7 +614,7 @@ TEST_F(ContractBillingTest, JournalCases) {
        {"UPDATE XPARAMETROS SET ValorInteger = 1 WHERE IdParametro = 'ASIENTO_VTAS_PTOS'",
         "UPDATE PRODUCTOS SET Id_Alias_Cta_Deudor_Prod = 1101 WHERE Id_Producto IN ('CLUB-ABONO', 'CLUB-MATRIC')"},
        {"UPDATE XPARAMETROS SET ValorInteger = 0 WHERE IdParametro = 'ASIENTO_VTAS_PTOS'",
-        "UPDATE PRODUCTOS SET Id_Alias_Cta_Deudor_Prod = 0 WHERE Id_Producto IN ('CLUB-ABONO', 'CLUB-MATRIC')"},
+        "UPDATE PRODUCTOS SET Id_Alias_Cta_Deudor_Prod = 1101 WHERE Id_Producto IN ('CLUB-ABONO', 'CLUB-MATRIC')"},
        9, 1, "14310.00", 5},
       {"one voucher per product", {}, {}, 10, 2, "14310.00", 6},
   };
@@ -990,6 +1016,7 @@ TEST_F(ContractBillingTest, ThePrintoutShowsWhatBillingCharges) {
 }
 
 TEST_F(ContractBillingTest, TheExampleScenarioPlays) {
+  setParameter("ASIENTO_VTAS_PTOS", "INTEGER", runtime::Value(1));
   std::string transcript;
   EXPECT_EQ(pickers::testing::playScenario(KANTOVA_EXAMPLES "/contract_billing.scn", transcript), 0) << transcript;
 }
