@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -456,6 +457,61 @@ TEST_F(ContractBillingTest, AFailingContractInTheMiddleOfABatchLeavesOnlyItsNeig
 
 // Closing stores the three options the user set, read back from the
 // database, together in one transaction.
+// A run reads each account, product and VAT rate once between the
+// statements that may change them (its writes, the price split's routine),
+// and writes the voucher it always wrote.
+TEST_F(ContractBillingTest, ARunReadsEachRowOnceBetweenItsWritesAndWritesTheSameVoucher) {
+  open(9);
+  user_.runOnHost([] { db::ThreadConnection::get().statementLog().clear(); });
+  ASSERT_EQ(process(), "");
+  std::vector<db::StatementLogEntry> log;
+  user_.runOnHost([&log] { log = db::ThreadConnection::get().statementLog().entries(); });
+  user_.press("?Cancelar");
+  response();
+  // The journal looks up the sales account of each item's product (both
+  // alias 4101, account 12); the product the loader read is read again for
+  // the journal, as the price split's routine, which may write, ran between.
+  const struct {
+    const char* table;
+    const char* key;
+    long sent;
+  } lookups[] = {
+      {"FROM PLAN_CTAS_CUENTAS_CONTABLES WHERE ID_CTA_CONTABLE", "12", 1},
+      {"FROM PLAN_CTAS_CUENTAS_CONTABLES WHERE ID_ALIAS", "4101", 1},
+      {"FROM PRODUCTOS WHERE", "'CLUB-ABONO'", 2},
+      {"FROM PRODUCTOS_TASAIVA WHERE", "'5'", 1},
+  };
+  for (const auto& lookup : lookups) {
+    const auto sent = std::count_if(log.begin(), log.end(), [&lookup](const db::StatementLogEntry& entry) {
+      return entry.sentSql.find(lookup.table) != std::string::npos && !entry.params.empty() &&
+             entry.params[0] == lookup.key;
+    });
+    EXPECT_EQ(sent, lookup.sent) << lookup.table << " " << lookup.key;
+  }
+  const auto rows = [](const std::string& sql) {
+    db::QueryResult result = db::ThreadConnection::get().query(sql);
+    std::vector<std::string> texts;
+    for (const db::SqlRow& row : result.rows) {
+      std::string text;
+      for (const db::SqlCell& cell : row) text += (text.empty() ? "" : "|") + std::string(runtime::trim(cell.value_or("-")));
+      texts.push_back(text);
+    }
+    return texts;
+  };
+  const std::string trans = value("SELECT MAX(Id_Trans) FROM CBTES WHERE Id_Contrato = 9");
+  EXPECT_EQ(rows("SELECT Item, Id_Producto, Descripcion_Producto, Cantidad, Precio, Precio_Grav, Id_Cliente FROM "
+                 "CBTES_ITEMS WHERE Id_Trans = " + trans + " ORDER BY Item"),
+            (std::vector<std::string>{"1|CLUB-ABONO|Abono Mensual Club|1.0000|10000.00000|10000.00000|40",
+                                      "2|CLUB-MATRIC|Matrícula Anual Club|1.0000|2000.00000|2000.00000|40"}));
+  EXPECT_EQ(rows("SELECT Item, Id_Cta_Contable, Debe, Haber FROM CBTES_CTAS_CONTABLES WHERE Id_Trans = " + trans +
+                 " ORDER BY Item"),
+            (std::vector<std::string>{"1|11|14310.00|0.00", "2|30|0.00|2310.00", "3|12|0.00|10000.00",
+                                      "4|12|0.00|2000.00"}));
+  EXPECT_EQ(rows("SELECT Id_Tipo_Cbte, Id_Cliente, Imp_Gravado, Imp_Gravado2, Imp_Total, Saldo FROM CBTES WHERE "
+                 "Id_Trans = " + trans),
+            (std::vector<std::string>{"FA|40|10000.00|2000.00|14310.00|14310.00"}));
+}
+
 TEST_F(ContractBillingTest, ClosingStoresTheOptionsInOneTransaction) {
   open(9);
   user_.check("?Loc:NoSaldoAnterior", true);
