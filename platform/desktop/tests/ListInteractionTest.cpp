@@ -61,7 +61,9 @@ protected:
     ASSERT_NE(waitView("Accesos Rápidos"), nullptr);
   }
   void closeDocks() {
-    for (auto [name, use] : {std::pair{"NavBarra:Erp", "?CLOSE"}, std::pair{"Accesos Rápidos", "?CERRAR"}}) {
+    for (const auto& dockAndButton : {std::pair{"NavBarra:Erp", "?CLOSE"}, std::pair{"Accesos Rápidos", "?CERRAR"}}) {
+      const char* name = dockAndButton.first;
+      const char* use = dockAndButton.second;
       WindowView* dock = frame_->view(name);
       auto* close = dock ? child<QPushButton>(dock, use) : nullptr;
       if (close && settle([&] { return close->isVisible(); }))
