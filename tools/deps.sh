@@ -7,6 +7,8 @@ PACKAGES=(
   # build and tests
   cmake ninja-build g++ ccache libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
+  # the linker CI's builds use
+  lld
   # the sanitizers' symbolizer: the leak checker's suppressions name functions
   llvm-14
   # database

@@ -17,7 +17,7 @@ SEED="${FUZZ_SEED:-1}"
 JOBS="${FUZZ_BUILD_JOBS:-$(nproc)}"
 # Optimised, with line tables only: a crash's stack names its lines.
 cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -gline-tables-only" \
-  -DCMAKE_CXX_COMPILER=clang++ -DKANTOVA_FUZZ=ON -DKANTOVA_BENCH=OFF >/dev/null
+  -DCMAKE_CXX_COMPILER=clang++ -DKANTOVA_FUZZ=ON -DKANTOVA_BENCH=OFF -DKANTOVA_LINKER=lld >/dev/null
 targets=$(ninja -C "$BUILD" -t targets all | sed -n 's/^\(fuzz_[A-Za-z0-9_]*\): .*/\1/p' | sort -u)
 if [ -z "$targets" ]; then
   echo "no fuzz targets"

@@ -16,7 +16,9 @@ phase() { echo "== $1 (at $(( $(date +%s) - start )) s)"; }
 phase "build"
 # Every build here treats a warning as an error. The benchmark programs are
 # not built: no check runs them (their support libraries and tests are).
-bash tools/build.sh build/release -DCMAKE_BUILD_TYPE=Release -DKANTOVA_WERROR=ON -DKANTOVA_BENCH_PROGRAMS=OFF
+# Linked with lld: a third of the GNU linker's time over the build's programs.
+bash tools/build.sh build/release -DCMAKE_BUILD_TYPE=Release -DKANTOVA_WERROR=ON -DKANTOVA_BENCH_PROGRAMS=OFF \
+  -DKANTOVA_LINKER=lld
 phase "tests"
 ctest --test-dir build/release --output-on-failure -j "$JOBS"
 
@@ -65,7 +67,7 @@ if [ -f build/asan/CMakeCache.txt ] && ! grep -q '^CMAKE_CXX_COMPILER:.*clang++$
   rm -rf build/asan
 fi
 bash tools/build.sh build/asan -DCMAKE_BUILD_TYPE=Debug -DKANTOVA_SANITIZE=ON -DKANTOVA_BENCH=OFF \
-  -DKANTOVA_WERROR=ON "-DCMAKE_CXX_FLAGS_DEBUG=-O0 -g1" -DCMAKE_CXX_COMPILER=clang++
+  -DKANTOVA_WERROR=ON "-DCMAKE_CXX_FLAGS_DEBUG=-O0 -g1" -DCMAKE_CXX_COMPILER=clang++ -DKANTOVA_LINKER=lld
 phase "sanitizer tests"
 # The leak checker does not walk threads' dynamic thread-local storage: it
 # cannot read that of the embedded database engine's threads while they end

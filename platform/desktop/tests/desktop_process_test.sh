@@ -30,7 +30,7 @@ for signal in TERM INT; do
   fi
   # It restarted once through its loader without the loader's cache (not
   # under the address sanitizer), and kept its name.
-  if ! nm -D "$DESKTOP" 2>/dev/null | grep -q " __asan_init"; then
+  if ! nm -D "$DESKTOP" 2>/dev/null | grep " __asan_init" >/dev/null; then
     tr '\0' ' ' <"/proc/$pid/cmdline" | grep -q -- "--inhibit-cache" ||
       fail "SIG$signal: no se reinició por el cargador: $(tr '\0' ' ' <"/proc/$pid/cmdline")"
   fi

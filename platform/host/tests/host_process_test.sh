@@ -59,7 +59,7 @@ done
 # with its own name, stopped by a signal as before; KANTOVA_LOADER_CACHE=1
 # turns the restart off. Both ways the same libraries load from the same
 # files, the engine's among them.
-if nm -D "$HOST" 2>/dev/null | grep -q " __asan_init"; then
+if nm -D "$HOST" 2>/dev/null | grep " __asan_init" >/dev/null; then
   echo "(bajo el sanitizador de direcciones el programa no se reinicia)"
 else
   for cache in "" 1; do
