@@ -26,6 +26,7 @@ using dictionary::TRPT;
 
 constexpr std::string_view kExchangeFile = ".\\rp.ini";
 constexpr std::string_view kUserLibrary = ".\\User.DLL";
+constexpr std::string_view kReportWriter = "Impresor";
 
 // The loader's codes that are shown, with their texts.
 struct CallFailure {
@@ -66,9 +67,17 @@ bool runExternal(const std::string& reportId) {
     runtime::message("No se pudo escribir " + file.path.string(), "Error", runtime::MessageIcon::Exclamation);
     return false;
   }
-  // The writer reads the file after the tree has moved on; whether it
-  // starts at all is not waited for.
-  runtime::launch({.program = "Impresor", .args = {"/Irp.ini"}, .wait = false});
+  // The writer reads the file after the tree has moved on; how it ends is
+  // not waited for. A writer that never started printed nothing, and the
+  // person is told so rather than left before a tree that did nothing.
+  const runtime::LaunchResult started =
+      runtime::launch({.program = std::string(kReportWriter), .args = {"/Irp.ini"}, .wait = false});
+  if (!started.started) {
+    frame::Dbg_Log("Reporte " + reportId + ": " + std::string(kReportWriter) + " no arrancó: " + started.error);
+    runtime::message("No se pudo ejecutar el programa de reportes " + std::string(kReportWriter) + ".", "Error",
+                     runtime::MessageIcon::Exclamation);
+    return false;
+  }
   return true;
 }
 

@@ -1,10 +1,14 @@
 #include "clients/form/ClientFormBase.h"
 
+#include <string>
+
 #include "clients/form/ClientFormMode.h"
 #include "dictionary/clients/ClientesRecord.h"
 #include "platform/data/dict/FileManager.h"
 #include "platform/classlib/support/Level.h"
+#include "platform/data/lib/Globals.h"
 #include "platform/data/lib/RequestProtocol.h"
+#include "platform/runtime/values/Text.h"
 #include "platform/runtime/window/Control.h"
 #include "platform/runtime/window/Services.h"
 #include "platform/runtime/window/Window.h"
@@ -70,6 +74,10 @@ runtime::Byte ClientFormBase::TakeCloseEvent() {
   }
   Response = data::RequestCancelled;
   return classlib::Level::Benign;
+}
+
+void ClientFormBase::primeWorkingUnit() {
+  CLI.Id_Unid_Negocio = std::string(runtime::clip(data::GLO.Id_Unid_Negocio.get()));
 }
 
 void ClientFormBase::enable(const char* use, bool on) {

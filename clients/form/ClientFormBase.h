@@ -39,6 +39,11 @@ class ClientFormBase : public frame::FrameWindowManager {
   /// Whether one of the member's lists changed since the opening.
   virtual bool childListsChanged() const { return false; }
 
+  /// A new client belongs to the business unit it is entered in: the
+  /// client pickers list only the working units' clients, and one entered
+  /// without a unit could not be found again where it was added.
+  static void primeWorkingUnit();
+
   void enable(const char* use, bool on);
   void show(const char* use, bool on);
 

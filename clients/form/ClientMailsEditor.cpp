@@ -142,4 +142,12 @@ bool ClientMailsEditor::moveSelection(int delta) {
   return true;
 }
 
+bool ClientMailsEditor::selectClicked(int row) {
+  const int count = static_cast<int>(mails_.shown().size());
+  if (window_ == nullptr || list_ == 0 || row < 1 || row > count) return false;
+  window_->control(list_).setChoice(row);
+  window_->display(list_);
+  return true;
+}
+
 }  // namespace kantova::clients

@@ -53,6 +53,9 @@ class ClientMailsEditor : public classlib::WindowComponent, private classlib::Ed
   runtime::Byte deleteRow() override;
   bool moveSelection(int delta) override;
   int selectedRow() const override;
+  /// The rows keep their places (a new one goes after them all), so the
+  /// row clicked while another was typed is still that row.
+  bool selectClicked(int row) override;
 
   void show(int row);
   int control(const char* use) const;

@@ -144,6 +144,7 @@ void ClientRecordForm::PrimeFields() {
   CLI.Activo = 1;
   CLI.Flag_Comunic_Sms = 1;
   CLI.Flag_Comunic_Email = 1;
+  primeWorkingUnit();
 }
 
 void ClientRecordForm::Ask() {

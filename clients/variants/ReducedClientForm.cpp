@@ -225,6 +225,7 @@ void ReducedClientForm::PrimeFields() {
   CLI.Fecha_Alta_D = runtime::today();
   CLI.Fecha_Alta_T = runtime::clockNow();
   CLI.Activo = 1;
+  primeWorkingUnit();
 }
 
 void ReducedClientForm::primeNewClient() {

@@ -23,6 +23,7 @@
 #include "dictionary/vouchers/ClientesCtaCteRecord.h"
 #include "dictionary/vouchers/TransaccionesRecord.h"
 #include "platform/data/dict/FileManager.h"
+#include "platform/data/dict/ReadOnceScope.h"
 #include "frame/services/DbgLog.h"
 #include "frame/services/XParamClass.h"
 #include "platform/data/lib/BoundValue.h"
@@ -112,6 +113,9 @@ std::string BillingRun::preProcessStatement(const std::string& procedure) {
 bool BillingRun::run(const BillingInputs& inputs, BillingWorkSet& set, runtime::Long& local, const Status& status,
                      std::vector<runtime::Long>& written, std::string& error, const PreProcessNotice& notice) {
   frame::Dbg_Log("APP: KANTOVA.APP. Proc: Contrato:Facturar. Embed: Procesar. Ingreso a Procedimiento");
+  // The products, accounts, rates and types the run looks up are read once
+  // each between the run's own writes.
+  const data::ReadOnceScope reads;
   set.clear();
   written.clear();
   BillingContext context(inputs, set, local, status);

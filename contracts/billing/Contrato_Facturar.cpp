@@ -55,7 +55,6 @@ using runtime::ControlKind;
 using runtime::QueueFieldKind;
 
 constexpr const char* kProcedure = "Contrato:Facturar";
-constexpr const char* kCalendarTip = "Presione F3 para ver el calendario.";
 constexpr const char* kTypeFilter = "(A.Compromete_Remitos IN(1,-1)) Or (A.Compromete_Factura IN(1,-1))";
 
 ControlDescription button(const char* use, const char* text) {
@@ -71,7 +70,7 @@ ControlDescription entry(const char* use, const char* picture, const char* tip =
 }
 // A date entry whose calendar button F3 presses while it has the focus.
 ControlDescription dateEntry(const char* use, const char* picture) {
-  ControlDescription control = entry(use, picture, kCalendarTip);
+  ControlDescription control = entry(use, picture);
   control.alerts = {frame::CalendarKey};
   return control;
 }
@@ -79,6 +78,12 @@ ControlDescription dateEntry(const char* use, const char* picture) {
 constexpr frame::DateButton kDates[] = {{"?Loc:FechaCbte", "?Calendar"}, {"?Loc:FechaItems", "?Calendar:2"}};
 ControlDescription check(const char* use, const char* text) {
   return {.kind = ControlKind::Check, .use = use, .text = text};
+}
+// The contract's tab shows the contract as stored: its checks take no click.
+ControlDescription shownCheck(const char* use, const char* text) {
+  ControlDescription control = check(use, text);
+  control.readOnly = true;
+  return control;
 }
 ControlDescription list(const char* use, const char* format) {
   return {.kind = ControlKind::List, .use = use, .at = {.height = 120}, .format = format};
@@ -102,12 +107,12 @@ const runtime::WindowDescription kWindow{
                   {label("Cliente:"), shown("?CONT:Id_Cliente", "@n-_10"), shown("?CLI:Razon_Social", "@s50"),
                    shown("?CLI:Id_Cliente_Externo", "@s20"), label("Contrato:"), shown("?CONT:Id_Contrato", "@n-_10"),
                    shown("?CONT:Descripcion", "@s50"), label("Tipo Contrato:"), shown("?CONT:Id_Tipo_Con", "@n-_5"),
-                   shown("?CONTIP:Descripcion", "@s40"), check("?CONT:Activo", "Activo"), label("Porc Bonif.:"),
+                   shown("?CONTIP:Descripcion", "@s40"), shownCheck("?CONT:Activo", "Activo"), label("Porc Bonif.:"),
                    shown("?CONT:Porc_Bonif", "@n-7.2"), label("Importe de Bonificación:"),
                    shown("?CONT:Imp_Bonif", "@n-15.2"), label("Cob. Hasta:"), shown("?CONT:Fecha_Cob_Hasta_D", "@d17"),
                    label("Tipo Cbte.:"), {.kind = ControlKind::Button, .use = "?LookupTipo", .icon = "lookup.ico"},
                    entry("?Loc:Id_Tipo_Cbte2", "@s4"), shown("?CBTT:Descripcion", "@s40"),
-                   check("?CONT:Flag_Sistema", "Registro de Sistema"), label("Lista Precio:"),
+                   shownCheck("?CONT:Flag_Sistema", "Registro de Sistema"), label("Lista Precio:"),
                    shown("?CONT:Id_Lista_Precio", "@n-_5"), shown("?Loc:Lista_Descripcion", "@s40"), label("Grupo:"), shown("?CONT:Id_Grupo_Cont", "@s10"),
                    label("SubGrupo:"), shown("?CONT:Id_SubGrupo_Cont", "@s10"), label("N° de Serie:"),
                    shown("?CONT:Serie", "@s50"), label("Nota 1:"), shown("?CONT:Nota1", "@s50"), label("Nota 2:"),
@@ -119,9 +124,9 @@ const runtime::WindowDescription kWindow{
          .children =
              {tab("?TabDetalle", "Detalle",
                   {label("Fecha del Cbte.:"), dateEntry("?Loc:FechaCbte", "@d17"),
-                   {.kind = ControlKind::Button, .use = "?Calendar", .tip = kCalendarTip, .icon = "calendar.ico"},
+                   {.kind = ControlKind::Button, .use = "?Calendar", .icon = "calendar.ico"},
                    label("Período en los items:"), dateEntry("?Loc:FechaItems", "@d14"),
-                   {.kind = ControlKind::Button, .use = "?Calendar:2", .tip = kCalendarTip, .icon = "calendar.ico"},
+                   {.kind = ControlKind::Button, .use = "?Calendar:2", .icon = "calendar.ico"},
                    {.kind = ControlKind::Group,
                     .use = "?GroupRemitos",
                     .text = "Período Remitos:",
@@ -229,6 +234,7 @@ class ContractBilling : public frame::FrameWindowManager {
         "SELECT Descripcion FROM PROD_LISTAS_PRECIOS WHERE Id_Lista_Precio = ?",
         {data::BoundValue(CONT.Id_Lista_Precio.get())})));
     bindAll();
+    for (const frame::DateButton& date : kDates) frame::addCalendarHints(w, {date.entry, date.button});
     enableRemitos();
     w.display();
     return level;

@@ -20,8 +20,8 @@ bool hasTable(db::Connection& connection, const char* table) {
 
 }  // namespace
 
-// Client 40 is billed on the demo chart of 2026: its receivable is alias
-// 1101, sales go to 4101 (which asks for a cost centre) and VAT to 2101. The
+// Client 40 is billed on the demo chart of 2026: receivables go to alias
+// 1101, sales to 4101 (which asks for a cost centre) and VAT to 2101. The
 // monthly fee is taxed at 21 %, the registration at 10.5 %. Contract 9 is of
 // a type billed on one voucher (8), contract 10 of one billed with a voucher
 // per product (5), neither with products of its own; "FX" is an
@@ -35,6 +35,12 @@ void loadContractBillingDemo(db::Connection& connection) {
       "Id_Cond_Pago, Id_Alias_Cta_Cont_Venta, Id_Centro_Costo, Id_Cliente_Ref, Id_Lista_Precio, Observa_Fact, "
       "Fecha_Alta) VALUES (40, 'J', 'Club Atlético Los Álamos', '', '', 1, 'RI', '30714440000', 2, 1101, 'COM', "
       "0, 1, '', '2026-01-02 10:00:00')");
+  // The club belongs to the main branch's business unit, so that the front
+  // desk's client pickers, limited to the working unit, find it.
+  if (hasTable(connection, "EMPRESAS_UNID_NEGOCIOS"))
+    connection.execute(
+        "UPDATE CLIENTES SET Id_Unid_Negocio = '01' WHERE Id_Cliente = 40 AND EXISTS (SELECT 1 FROM "
+        "EMPRESAS_UNID_NEGOCIOS WHERE Id_Unid_Negocio = '01')");
   insertRows(connection,
              "INSERT INTO PRODUCTOS (Id_Producto, Descripcion_Detallada, Descripcion_Resumida, Maneja_Stock, "
              "Vendible, Activo, Id_Iva, Id_Unidad_Medida, Precio_Gravado, Precio_Exento, Precio_Final, "
@@ -59,11 +65,19 @@ void loadContractBillingDemo(db::Connection& connection) {
               "(0, 10, 1, 'CLUB-ABONO', 1, 10000, '', 0, 0, 1, '', 0)",
               "(0, 10, 2, 'CLUB-MATRIC', 1, 2000, '', 0, 0, 1, '', 0)"});
   // Billing stops on a product without a cost centre: every product a
-  // contract or a contract type names carries the sales one.
+  // contract or a contract type names, and every product sold to the sales
+  // account (which asks for one), carries the sales one.
   connection.execute(
       "UPDATE PRODUCTOS SET Id_Centro_Costo = 'COM' WHERE TRIM(COALESCE(Id_Centro_Costo, '')) = '' AND "
       "(Id_Producto IN (SELECT Id_Producto FROM CONTRATOS_PROD) OR "
-      "Id_Producto IN (SELECT Id_Producto FROM CONTRATOS_TIPOS_PROD))");
+      "Id_Producto IN (SELECT Id_Producto FROM CONTRATOS_TIPOS_PROD) OR Id_Alias_Cta_Cont = 4101)");
+  // The journal debits each product's final amount to its receivable
+  // (parameter ASIENTO_VTAS_PTOS): a client the front desk adds has no
+  // receivable or concept of its own, and only the final amount (VAT
+  // included) balances the VAT and sales credits. Every product receives
+  // on "Deudores por Ventas".
+  connection.execute(
+      "UPDATE PRODUCTOS SET Id_Alias_Cta_Deudor_Prod = 1101 WHERE COALESCE(Id_Alias_Cta_Deudor_Prod, 0) = 0");
   connection.execute(
       "INSERT INTO CBTES_TIPOS (Id_Tipo_Cbte, Descripcion, Letra, Prox_Nro, Tipo_Numeracion, Compromete_Stock, "
       "Compromete_Factura, Compromete_Remitos, Compromete_Recibos, Compromete_Entregas, Compromete_CtaCte, Tipo, "

@@ -20,7 +20,8 @@ struct DemoParameter {
 
 // Every optional behaviour of the contracts is off: no debt check, no
 // grouped current account, no rounding, no appointments. The VAT accounts
-// are the demo chart's aliases 2101 to 2104 and sales is 4101.
+// are the demo chart's aliases 2101 to 2104 and sales is 4101; the journal
+// debits each product's receivable (see the contracts' billing demo).
 constexpr DemoParameter kParameters[] = {
     {"Val_Deuda_Dias_Grac", "INTEGER", "0", "Días de gracia de la deuda de un contrato"},
     {"Val_Deuda_Desde", "DATE", nullptr, "Fecha desde la que cuenta la deuda"},
@@ -40,7 +41,7 @@ constexpr DemoParameter kParameters[] = {
     {"Tasa_Iva_1", "DECIMAL", "21", "Tasa de IVA 1"},
     {"Tasa_Iva_2", "DECIMAL", "10.5", "Tasa de IVA 2"},
     {"Tasa_Iva_3", "DECIMAL", "27", "Tasa de IVA 3"},
-    {"ASIENTO_VTAS_PTOS", "INTEGER", "0", "Asiento de ventas por producto"},
+    {"ASIENTO_VTAS_PTOS", "INTEGER", "1", "Asiento de ventas por producto"},
     {"Desg_Iva_Deb_Fiscal", "INTEGER", "0", "Desglosar el IVA débito fiscal por tasa"},
     {"Asi_CC_Req_Resul", "INTEGER", "0", "Centro de costos en las cuentas de resultado"},
     {"Iva_Debito_Fiscal", "INTEGER", "2101", "Cuenta del IVA débito fiscal"},

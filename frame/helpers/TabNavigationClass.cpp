@@ -67,7 +67,9 @@ bool TabNavigationClass::excluded(int control) const {
 
 void TabNavigationClass::Init(runtime::Window& window, runtime::Byte listArrows) {
   window_ = &window;
+  navigated_.clear();
   for (runtime::Control* control : window.controls()) {
+    navigated_.insert(control->number());
     if (!excluded(control->number()))
       for (int key : typeKeys(*control, listArrows))
         control->alert(key);
@@ -105,7 +107,7 @@ runtime::Byte TabNavigationClass::TakeEvent() {
   int focus = window_->focus();
   if (focus == 0 || event.code != runtime::EventCode::AlertKey)
     return 0;
-  if (excluded(focus))
+  if (excluded(focus) || !navigated_.count(focus))
     return 0;
   runtime::Control* control = window_->find(focus);
   switch (event.key) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <vector>
 
 #include "platform/runtime/values/NumericTypes.h"
@@ -54,10 +55,13 @@ public:
   /// Alerts the navigation keys on every control of the open window, from its
   /// first control to its last. `listArrows` 0 makes Right and Left leave lists
   /// and drop lists; 1 (record forms) leaves those keys to the list. Controls
-  /// created afterwards get no alerts.
+  /// created afterwards get no alerts, and the keys their makers alert on them
+  /// stay theirs (a cell edited in place finishes its row with Enter, Tab
+  /// and Down).
   virtual void Init(runtime::Window& window, runtime::Byte listArrows);
   /// Handles the window's current event: 1 when it was an alerted navigation
-  /// key and the focus moved, else 0. Does nothing before Init.
+  /// key on a control Init saw and the focus moved, else 0. Does nothing
+  /// before Init.
   virtual runtime::Byte TakeEvent();
   /// Presses a key on the window as a person would. The runtime gives
   /// procedures no way of pressing keys, so the class does what the key would
@@ -94,6 +98,9 @@ private:
   void selectTab(int focus, bool forward);
 
   runtime::Window* window_ = nullptr;
+  /// The controls the window had at Init; a window never numbers a control
+  /// it creates later as one of them.
+  std::set<int> navigated_;
   KeyInjector injector_;
 };
 

@@ -25,6 +25,7 @@
 #include "platform/classlib/support/WindowResizeClass.h"
 #include "platform/classlib/support/XListasFormatosRecord.h"
 #include "platform/data/dict/ErrorCode.h"
+#include "platform/data/dict/ReadOnceScope.h"
 #include "platform/data/dict/RelationManager.h"
 #include "platform/data/lib/Audit.h"
 #include "platform/data/lib/ConfigHooks.h"
@@ -202,6 +203,10 @@ Byte FrameWindowManager::Init() {
     throw std::logic_error("La lista de " + std::string(description_.procedure) +
                            " necesita su archivo principal y attachList antes de Run");
   opening_ = groupStatements();
+  // Nothing the opening reads changes while it runs, but what it writes
+  // itself (the audit row): the codes its lists' rows and its fields look
+  // up are read once each.
+  openingReads_ = std::make_unique<data::ReadOnceScope>();
   if (Byte level = startRequest()) return level;
   addComponents();
   if (Byte level = openData()) return level;
@@ -211,10 +216,15 @@ Byte FrameWindowManager::Init() {
   return Benign;
 }
 
+void FrameWindowManager::endOpening() {
+  finishGroup(opening_);
+  openingReads_.reset();
+}
+
 void FrameWindowManager::Reset(bool force) {
   WindowManager::Reset(force);
   // The first reset fills the list: the opening ends with it.
-  finishGroup(opening_);
+  endOpening();
 }
 
 Byte FrameWindowManager::startRequest() {
@@ -358,7 +368,7 @@ void FrameWindowManager::registerWindow() {
 }
 
 Byte FrameWindowManager::failInit(Byte level) {
-  finishGroup(opening_);
+  endOpening();
   // The class library runs no Kill after a failed Init, so what this Init
   // did is undone here: otherwise the files would stay open and the
   // caller's procedure name would stay hidden under this one.
@@ -404,7 +414,7 @@ void FrameWindowManager::colourRequiredEntries() {
 Byte FrameWindowManager::Kill() {
   if (!started_) return WindowManager::Kill();
   started_ = false;
-  finishGroup(opening_);
+  endOpening();
   std::unique_ptr<db::StatementGroup> statements = groupStatements();
   // The list's format is read from the window, which the class library's
   // Kill closes; so the format is stored first.

@@ -11,6 +11,7 @@ namespace kantova::runtime {
 class Queue;
 }
 namespace kantova::data {
+class ReadOnceScope;
 class View;
 struct FileDecl;
 }
@@ -151,6 +152,8 @@ class FrameWindowManager : public classlib::WindowManager {
   void openWindow();
   void setUpWindowClasses();
   void registerWindow();
+  /// Ends the opening's statement group and its reads' memory.
+  void endOpening();
   /// Undoes what a failing Init did and answers `level`.
   Byte failInit(Byte level);
   void colourRequiredEntries();
@@ -166,6 +169,8 @@ class FrameWindowManager : public classlib::WindowManager {
   std::unique_ptr<Parts> parts_;
   /// The statement group of the opening, from Init to the first Reset.
   std::unique_ptr<db::StatementGroup> opening_;
+  /// The opening's reads, each made once, over the same stretch.
+  std::unique_ptr<data::ReadOnceScope> openingReads_;
   FrameBrowse* browse_ = nullptr;
   runtime::Queue* queue_ = nullptr;
   data::View* view_ = nullptr;

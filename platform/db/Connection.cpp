@@ -57,6 +57,14 @@ constexpr const char* kOdbcErrorTypeName = "N4soci15odbc_soci_errorE";
 
 void notePreparation() noexcept { connectionPreparationCount.fetch_add(1, std::memory_order_relaxed); }
 
+namespace {
+std::atomic<std::uint64_t> lastChangeStamp{0};
+}  // namespace
+
+std::uint64_t newChangeStamp() noexcept { return lastChangeStamp.fetch_add(1, std::memory_order_relaxed) + 1; }
+
+std::uint64_t Connection::changeStamp() const { return impl_->stamp; }
+
 std::size_t Connection::preparationsInProcess() { return connectionPreparationCount.load(std::memory_order_relaxed); }
 
 namespace {
@@ -383,6 +391,7 @@ void Connection::Impl::sendSqlServerOptions() {
 }
 
 void Connection::Impl::runControl(const std::string& sql) {
+  noteChange();
   StatementLogEntry entry{settings.engine, sql, sql, {}, true, {}, -1};
   try {
     *session << sql;
@@ -408,6 +417,8 @@ void Connection::Impl::commitTransaction() {
 }
 
 void Connection::Impl::rollbackTransaction() noexcept {
+  // What this connection wrote goes: what its reads found since may be gone.
+  noteChange();
   try {
     session->rollback();
     log.add({settings.engine, "ROLLBACK", "ROLLBACK", {}, true, {}, -1});
@@ -438,10 +449,12 @@ void Connection::Impl::endShortTransaction(bool ok, bool force) {
       session->commit();
       return;
     }
+    noteChange();
     session->rollback();
   } catch (const soci::soci_error& e) {
     std::string text = clean(e.get_error_message());
     log.add({settings.engine, "COMMIT", "COMMIT", {}, false, text, -1});
+    noteChange();
     try {
       session->rollback();
     } catch (const soci::soci_error&) {
@@ -721,6 +734,7 @@ long long Connection::execute(std::string_view sql, const SqlParams& params, con
 void Connection::executeDefinition(std::string_view ddl) {
   std::string text(ddl);
   std::string action = "Al ejecutar una definición en " + impl_->settings.describe();
+  impl_->noteChange();
   if (impl_->explicitTransaction)
     throw DbError(action, "hay una transacción en curso");
   if (impl_->settings.engine == Engine::SqlServer) {
@@ -782,6 +796,7 @@ Statement Connection::prepare(std::string_view sql, const StatementOptions& opti
 void Connection::begin() {
   if (impl_->explicitTransaction)
     throw DbError("Al iniciar una transacción en " + impl_->settings.describe(), "ya hay una transacción en curso");
+  impl_->noteChange();
   // What a statement group did so far is its own: it is committed before the
   // explicit transaction starts, so that a rollback of that one leaves it.
   impl_->endIdleShortTransaction();
@@ -803,6 +818,7 @@ void Connection::begin() {
 void Connection::commit() {
   if (!impl_->explicitTransaction)
     throw DbError("Al confirmar en " + impl_->settings.describe(), "no hay una transacción en curso");
+  impl_->noteChange();
   impl_->explicitTransaction = false;
   impl_->commitTransaction();
 }
@@ -810,6 +826,7 @@ void Connection::commit() {
 void Connection::rollback() {
   if (!impl_->explicitTransaction)
     return;
+  impl_->noteChange();
   impl_->explicitTransaction = false;
   impl_->rollbackTransaction();
 }
@@ -889,6 +906,7 @@ void Connection::setKeepReads(bool on) {
 }
 
 void Connection::endKeptReads() {
+  impl_->noteChange();
   if (impl_->groupDepth == 0 && !impl_->explicitTransaction && impl_->shortReadOnly)
     impl_->endIdleShortTransaction();
 }
@@ -1018,6 +1036,7 @@ StatementLog& Connection::statementLog() { return impl_->log; }
 std::size_t Connection::cachedStatementCount() const { return impl_->cache.size(); }
 
 bool Connection::resetForNextUser() {
+  impl_->noteChange();
   if (*impl_->lost || impl_->sessionSettingSent || !impl_->session)
     return false;
   try {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -198,6 +199,18 @@ public:
   /// asks the engine again.
   bool tableKnown(std::string_view upperName);
   void rememberTable(std::string_view upperName);
+
+  /// A number that changes whenever this connection may have changed what
+  /// its reads would find, or ended what they saw: before every statement
+  /// that is not a plain read (a write, a procedure that returns rows, a
+  /// definition), at begin(), commit(), every rollback (one the connection
+  /// makes itself after a failure too) and every savepoint step, when kept
+  /// reads end (the thread is about to wait for a person) and when the
+  /// connection is handed to another user. Numbers are never
+  /// reused, by this connection or any other of the process: two reads made
+  /// under the same number were made on the same connection with nothing of
+  /// the kind in between.
+  std::uint64_t changeStamp() const;
 
   /// The statements this connection ran.
   StatementLog& statementLog();

@@ -25,6 +25,10 @@ namespace kantova::db {
 /// How a result column is read back into text.
 enum class ColumnRead { Text, Integer, Double, Date, Time, Timestamp, LongText, Generic };
 
+/// A change stamp (Connection::changeStamp) no connection of the process had
+/// before.
+std::uint64_t newChangeStamp() noexcept;
+
 struct Statement::Impl {
   /// A bound parameter's storage; SOCI keeps pointers into it.
   struct Slot {
@@ -123,6 +127,10 @@ struct Connection::Impl {
   std::shared_ptr<bool> lost = std::make_shared<bool>(false);
   /// Lives exactly as long as the connection (Connection::lifetime).
   std::shared_ptr<const char> alive = std::make_shared<const char>('\0');
+
+  /// Connection::changeStamp; a new one from newChangeStamp() at each change.
+  std::uint64_t stamp = newChangeStamp();
+  void noteChange() noexcept { stamp = newChangeStamp(); }
 
   /// A session setting the system cannot take back was sent (SQL Server):
   /// the connection is not handed to another user.

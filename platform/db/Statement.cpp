@@ -435,6 +435,9 @@ void Statement::execute(const SqlParams& params) {
     impl.log(false, kNotAQuery, -1);
     throw DbError("Al ejecutar \"" + impl.sentSql + "\" en " + connection.settings.describe(), kNotAQuery);
   }
+  // Anything but a plain read may change what later reads find.
+  if (!impl.readOnly)
+    connection.noteChange();
   connection.ensureTransaction(impl.readOnly);
   impl.rowsAffected = -1;
   try {

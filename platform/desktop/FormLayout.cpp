@@ -10,6 +10,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
@@ -592,7 +594,29 @@ void layOutBar(QWidget* container, const std::vector<FormItem>& items, QSize bou
 
 }  // namespace
 
-QSize formBound() { return QSize(1320, 690); }
+QSize formBound(const QWidget* view) {
+  const QSize screen(1320, 690);
+  const QMdiSubWindow* frame = nullptr;
+  for (const QWidget* w = view ? view->parentWidget() : nullptr; w && !frame; w = w->parentWidget())
+    frame = qobject_cast<const QMdiSubWindow*>(w);
+  const QMdiArea* area = frame ? frame->mdiArea() : nullptr;
+  if (!area)
+    for (const QWidget* w = frame ? frame->parentWidget() : nullptr; w && !area; w = w->parentWidget())
+      area = qobject_cast<const QMdiArea*>(w);
+  // A frame not laid out yet has no work area to speak of.
+  const QSize room = area ? area->viewport()->size() : QSize();
+  if (room.width() < 200 || room.height() < 150)
+    return screen;
+  // The frame's title bar and borders, once it has set them, else as its
+  // style draws them.
+  QMargins decorations = frame->contentsMargins();
+  if (decorations.isNull()) {
+    const int border = frame->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, frame);
+    decorations = QMargins(border, frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, frame) + border,
+                           border, border);
+  }
+  return room.shrunkBy(decorations).boundedTo(screen);
+}
 
 void layOutForm(QWidget* container, const std::vector<FormItem>& items, QSize bound) {
   const bool choices = !items.empty() && std::all_of(items.begin(), items.end(), [](const FormItem& i) {

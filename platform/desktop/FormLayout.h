@@ -11,9 +11,11 @@ class QWidget;
 namespace kantova::desktop {
 
 /// The largest room a window's body or a tab's content takes before its
-/// controls go into columns or scroll: what a 1366×768 screen leaves a
-/// window inside the frame, title bar and borders included.
-QSize formBound();
+/// controls go into columns or scroll: what the frame's work area leaves
+/// `view` inside its MDI frame, title bar and borders aside (the docks a
+/// person keeps open narrow it), and never more than a 1366×768 screen
+/// leaves a window. A view outside a work area gets the screen's.
+QSize formBound(const QWidget* view = nullptr);
 
 /// One control of a container whose description gives no positions, with
 /// the widget drawing it, in the description's order.

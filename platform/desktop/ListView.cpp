@@ -49,6 +49,18 @@ bool isMovingKey(int code) {
   }
 }
 
+// A key typed on the list that a locator may take as a person types (a
+// letter, a digit, a space or a backspace), as the runtime codes it; 0 for
+// any other. A list has no letter case: Shift+C is the C key.
+int typedKey(int code) {
+  if ((code & (runtime::keys::Ctrl | runtime::keys::Alt)) != 0)
+    return 0;
+  const int key = code & ~runtime::keys::Shift;
+  const bool letter = key >= 'A' && key <= 'Z';
+  const bool digit = key >= '0' && key <= '9';
+  return letter || digit || key == runtime::keys::Space || key == runtime::keys::Backspace ? key : 0;
+}
+
 // A heading row that draws, above columns the format groups, the group's
 // heading across them; the columns' own headings stand below it.
 class GroupedHeader : public QHeaderView {
@@ -319,6 +331,25 @@ QRect ListView::editedCell(int column) const {
 
 QWidget* ListView::cellHost() const { return table_->viewport(); }
 
+void ListView::askHeight(int height) {
+  askedHeight_ = height;
+  updateGeometry();
+}
+
+QSize ListView::sizeHint() const {
+  QSize hint = QWidget::sizeHint();
+  if (askedHeight_ > 0)
+    hint.setHeight(askedHeight_);
+  return hint;
+}
+
+QSize ListView::minimumSizeHint() const {
+  QSize least = QWidget::minimumSizeHint();
+  if (askedHeight_ > 0)
+    least.setHeight(std::max(least.height(), std::min(askedHeight_, 10 * QFontMetrics(font()).height())));
+  return least;
+}
+
 void ListView::fitColumns() {
   const int columns = model_->columnCount();
   if (widened_ || !table_->isVisible() || model_->rowCount() == 0 || columns < 2 ||
@@ -379,10 +410,15 @@ bool ListView::eventFilter(QObject* watched, QEvent* event) {
         break;
       auto* key = static_cast<QKeyEvent*>(event);
       int code = runtimeKeyCode(*key);
-      if (!isMovingKey(code))
-        break;
       // The runtime moves the selection, and reads the page beyond it when
-      // the selection stands at the edge of a page.
+      // the selection stands at the edge of a page. What is typed on the
+      // list is the runtime's too: a locator that positions the list as a
+      // person types takes it, so the table's own search by its first
+      // column, which the runtime would never see, does not run.
+      if (!isMovingKey(code))
+        code = typedKey(code);
+      if (code == 0)
+        break;
       if (handlers_.key)
         handlers_.key(code);
       return true;

@@ -59,6 +59,11 @@ public:
   QRect editedCell(int column) const;
   /// What in-place editors sit in, over the cells.
   QWidget* cellHost() const;
+  /// The height the list asks for as laid out; it gives rows up, down to
+  /// ten lines (or that height, when less), where the room is short.
+  void askHeight(int height);
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
   QTableView* table() const { return table_; }
   QScrollBar* pageBar() const { return bar_; }
   /// Times the table's rows were painted since the list was made.
@@ -92,6 +97,7 @@ private:
   int editedRow_ = -1;
   int position_ = 0;
   int paints_ = 0;
+  int askedHeight_ = 0;
 };
 
 }  // namespace kantova::desktop

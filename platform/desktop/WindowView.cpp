@@ -176,6 +176,20 @@ bool replacesOnFocus(const runtime::Picture& picture) {
   return picture.kind() == runtime::Picture::Kind::Number || picture.kind() == runtime::Picture::Kind::Date;
 }
 
+// A control laid out as a form is at least as large as described, but for
+// a list's height: a list asks for it and gives rows up, down to ten lines,
+// where the work area is too short to hold the window.
+void sizeAsDescribed(const ControlSnapshot& control, QWidget* widget, const DialogUnits& units) {
+  if (control.at.width > 0)
+    widget->setMinimumWidth(units.x(control.at.width));
+  if (control.at.height <= 0 || control.kind == ControlKind::Entry)
+    return;
+  if (auto* list = dynamic_cast<ListView*>(widget))
+    list->askHeight(units.y(control.at.height));
+  else
+    widget->setMinimumHeight(units.y(control.at.height));
+}
+
 }  // namespace
 
 WindowView::WindowView(ActionQueue& actions,
@@ -236,7 +250,10 @@ void WindowView::follow(std::shared_ptr<const runtime::WindowSnapshot> snapshot)
 
 bool WindowView::takeRuntimeFocus() {
   QWidget* widget = widgetOf(snapshot_->focus);
-  if (widget && widget->focusPolicy() == Qt::NoFocus && !widget->focusProxy())
+  // A list takes the keys in its table, a combo's or a spin's in its entry.
+  while (widget && widget->focusProxy())
+    widget = widget->focusProxy();
+  if (widget && widget->focusPolicy() == Qt::NoFocus)
     if (auto* entry = widget->findChild<QLineEdit*>())
       widget = entry;
   if (widget && widget->isVisibleTo(this) && widget->isEnabled() && widget->focusPolicy() != Qt::NoFocus) {
@@ -299,7 +316,9 @@ void WindowView::noteFirstFocus() {
 // frame keeping the focus itself, as a new one without a list does, cannot
 // be had again around widgets that come after it in the focus order.
 bool WindowView::canDraw(const runtime::WindowSnapshot& next) const {
-  return released_ && !relaid_ && built_ && firstFocus_ > 0 && sameMaking(*built_, next);
+  // Laid out for another room (a dock resized since), it would not fit.
+  return released_ && !relaid_ && built_ && firstFocus_ > 0 && sameMaking(*built_, next) &&
+         bound_ == formBound(this);
 }
 
 void WindowView::reopen(std::shared_ptr<const runtime::WindowSnapshot> snapshot) {
@@ -350,10 +369,7 @@ void WindowView::relayout() {
     if (positioned_.count(host_[control.number])) {
       place(control, widget);
     } else {
-      if (control.at.width > 0)
-        widget->setMinimumWidth(units_->x(control.at.width));
-      if (control.at.height > 0 && control.kind != ControlKind::Entry)
-        widget->setMinimumHeight(units_->y(control.at.height));
+      sizeAsDescribed(control, widget, *units_);
     }
   }
   followAnchors();
@@ -510,6 +526,8 @@ void WindowView::build() {
   editors_.clear();
   editorFocused_ = 0;
   shape_ = shapeOf(*snapshot_);
+  // The room the work area leaves the window now, the docks as a person left them.
+  bound_ = formBound(this);
   body_ = new QWidget(this);
   holder_ = body_;
   outer_->insertWidget(0, body_, 1);
@@ -568,8 +586,11 @@ void WindowView::build() {
     body_->setMinimumSize(content);
     placedFor_ = content;
   } else {
-    // Laid out, the window takes what its controls ask, up to the screen.
-    content = holder_->sizeHint().expandedTo(described.boundedTo(formBound() - QSize(0, bar)));
+    // Laid out, the window takes what its controls ask, up to the room the
+    // work area leaves it, and never less than they need.
+    const QSize room = bound_ - QSize(0, bar);
+    content = holder_->sizeHint().expandedTo(described.boundedTo(room)).boundedTo(room).expandedTo(
+        holder_->minimumSizeHint());
   }
   preferred_ = QSize(content.width(), content.height() + bar);
   body_->show();
@@ -595,10 +616,7 @@ void WindowView::place(const ControlSnapshot& control, QWidget* widget) {
   }
   // Sizes come from the description in dialog units; where the control
   // goes is decided once the container's controls are all there.
-  if (control.at.width > 0)
-    widget->setMinimumWidth(units_->x(control.at.width));
-  if (control.at.height > 0 && control.kind != ControlKind::Entry)
-    widget->setMinimumHeight(units_->y(control.at.height));
+  sizeAsDescribed(control, widget, *units_);
   formItems_[host].push_back(control.number);
 }
 
@@ -616,7 +634,7 @@ bool WindowView::insideTab(int number) const {
 }
 
 void WindowView::layOut() {
-  const QSize bound = formBound();
+  const QSize bound = bound_;
   int bar = statusBar_ ? statusBar_->sizeHint().height() : 0;
   const QSize room = bound - QSize(0, bar);
   // Inner containers first, so that each container measures the ones it holds.
@@ -675,6 +693,11 @@ void WindowView::layOut() {
   }
   const QSize wanted = body_->sizeHint();
   if (wanted.width() <= room.width() && wanted.height() <= room.height())
+    return;
+  // A list gives up rows, down to its least height, before the
+  // body scrolls: the window then fits the room with every control shown.
+  const QSize least = body_->minimumSizeHint();
+  if (least.width() <= room.width() && least.height() <= room.height())
     return;
   auto* scroll = new FittingScroll(room, this);
   outer_->removeWidget(body_);
@@ -836,7 +859,7 @@ QWidget* WindowView::make(const ControlSnapshot& control, QWidget* parent) {
       if (!positioned_.count(number)) {
         auto* column = new QVBoxLayout(page);
         column->setContentsMargins(0, 0, 0, 0);
-        auto* scroll = new FittingScroll(formBound() - QSize(30, 110), page);
+        auto* scroll = new FittingScroll(bound_ - QSize(30, 110), page);
         tabScrolls_[number] = scroll;
         auto* content = new QWidget(scroll);
         scroll->setWidget(content);

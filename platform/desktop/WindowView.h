@@ -38,7 +38,7 @@ class FittingScroll;
 /// to its holder's); the controls of a tab sit over the sheet and show while
 /// the runtime says its tab is chosen. A window whose controls give no
 /// position lays them out as a form, from their order and kinds (see
-/// FormLayout.h), scrolling only what a screen cannot hold.
+/// FormLayout.h), scrolling only what the frame's work area cannot hold.
 class WindowView : public QWidget {
 public:
   /// `parent`, when given, is where the view will sit (an MDI frame), so the
@@ -56,7 +56,8 @@ public:
   void release() { released_ = true; }
   /// Whether this view's widgets, once its window closed, can draw a window
   /// opening with `next`: built from a snapshot alike in everything the
-  /// widgets are made from, and never moved about since.
+  /// widgets are made from, never moved about since, and laid out for the
+  /// room the work area leaves now.
   bool canDraw(const runtime::WindowSnapshot& next) const;
   /// Draws another window with the widgets of this one, which closed: they
   /// show that window as a view made for it would, none of what a person
@@ -145,6 +146,7 @@ private:
   std::set<int> editors_;                ///< The in-place editors drawn over their lists' cells.
   int editorFocused_ = 0;                ///< The editor last given the focus as the runtime asked.
   int mouseFocus_ = 0;                   ///< The control a click last asked the runtime to focus.
+  QSize bound_;                          ///< The room the window was laid out to fit (see formBound).
   QSize placedFor_;                      ///< The body's size the placed controls were laid out for.
   std::string iconShown_;                ///< The window's icon as last set.
   QBoxLayout* outer_ = nullptr;

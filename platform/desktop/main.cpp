@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStringList>
 
 #include "platform/desktop/ActionQueue.h"
 #include "platform/desktop/DesktopDriver.h"
@@ -20,6 +22,7 @@
 #include "platform/host/HostOptions.h"
 #include "platform/host/WorkingContext.h"
 #include "platform/host/HostScenario.h"
+#include "platform/host/LoaderRestart.h"
 #include "platform/host/StopSignals.h"
 #include "platform/db/ThreadConnection.h"
 #include "platform/runtime/base/ExportTable.h"
@@ -44,6 +47,23 @@ void callIfExported(const kantova::runtime::ExportTable& table, const char* name
     entry->function({});
 }
 
+// The desktop opens its database (all but its help do): it starts once more
+// through the loader without the loader's cache, which the engine's first
+// attachment would otherwise map some five hundred times (see
+// LoaderRestart.h). The loader runs this before any library's static
+// initialisation.
+[[maybe_unused]] void restartWhenOpening(int argc, char** argv, char** envp) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--help") == 0)
+      return;
+  }
+  kantova::host::restartWithoutLoaderCache(argc, argv, envp, "kantova-desktop");
+}
+
+#if KANTOVA_LOADER_RESTART
+[[gnu::used, gnu::section(".preinit_array")]] void (*restartEntry)(int, char**, char**) = restartWhenOpening;
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -52,6 +72,19 @@ int main(int argc, char** argv) {
   // threads of their own.
   kantova::host::watchStopSignals("kantova-desktop");
   QApplication app(argc, argv);
+  // Restarted through the loader, the program is the loader's file to Qt,
+  // which looks for its plugins beside it as well: the program's own folder
+  // takes the loader's place, as in a plain start.
+  if (const std::string own = kantova::host::programFileThroughLoader(); !own.empty()) {
+    QStringList paths = QCoreApplication::libraryPaths();
+    const QString loaderFolder = QCoreApplication::applicationDirPath();
+    const QString ownFolder = QFileInfo(QString::fromStdString(own)).canonicalPath();
+    for (QString& path : paths) {
+      if (path == loaderFolder)
+        path = ownFolder;
+    }
+    QCoreApplication::setLibraryPaths(paths);
+  }
   std::string database;
   std::string library;
   std::string scenario;
@@ -118,6 +151,7 @@ int main(int argc, char** argv) {
     kantova::db::ThreadConnection::close();
     return 1;
   }
+  kantova::host::endStartReads();
   // The frame the suite's windows expect, as the headless host makes it: the
   // navigation bar, the ribbon and the favourites read its menu from Q:MENU
   // and have thread 1 run its items.

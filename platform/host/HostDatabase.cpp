@@ -12,6 +12,7 @@
 #include "platform/db/SchemaRoutines.h"
 #include "platform/db/ThreadConnection.h"
 #include "platform/data/files/LibraryFiles.h"
+#include "platform/runtime/base/ThreadWaits.h"
 #include "platform/runtime/settings/SettingsFile.h"
 
 namespace kantova::host {
@@ -19,6 +20,9 @@ namespace kantova::host {
 namespace {
 
 namespace fs = std::filesystem;
+
+// Whether the thread said when it waits before the start's reads.
+bool startReadsAnnounced = false;
 
 // Written into a database the host made once its tables and demo rows are
 // all in: a demo database without it was left half made.
@@ -159,6 +163,11 @@ bool openHostDatabase(const std::string& path, bool demo, std::string& error) {
       }
     }
     db::ThreadConnection::configure(settingsFor(path));
+    // The start's reads keep their transaction until endStartReads: the
+    // thread says so as a window's thread does, since the connection asks
+    // it again whenever it is taken.
+    startReadsAnnounced = runtime::ThreadWaits::announced();
+    runtime::ThreadWaits::setAnnounced(true);
     db::Connection& connection = db::ThreadConnection::get();
     int made = data::SchemaCreator::createAll(connection);
     // A database made before a text column was widened takes its new width
@@ -187,8 +196,26 @@ bool openHostDatabase(const std::string& path, bool demo, std::string& error) {
   } catch (const std::exception& e) {
     error = "No se pudo abrir la base de datos " + path + ": " + e.what();
   }
+  runtime::ThreadWaits::setAnnounced(startReadsAnnounced);
   db::ThreadConnection::close();
   return false;
+}
+
+void endStartReads() {
+  runtime::ThreadWaits::setAnnounced(startReadsAnnounced);
+  if (!db::ThreadConnection::configured())
+    return;
+  try {
+    db::Connection& connection = db::ThreadConnection::get();
+    try {
+      connection.endKeptReads();
+    } catch (const db::DbError& e) {
+      data::traceEngineFailure("No se pudo confirmar la lectura del arranque", e.engineText());
+    }
+    connection.setKeepReads(startReadsAnnounced);
+  } catch (const db::DbError& e) {
+    data::traceEngineFailure("No se pudo cerrar la lectura del arranque", e.engineText());
+  }
 }
 
 }  // namespace kantova::host

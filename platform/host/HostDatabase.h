@@ -13,6 +13,19 @@ namespace kantova::host {
 /// made is set aside as PATH.old and made again. An empty path is refused,
 /// and a failed open leaves no file behind. Returns false with `error`
 /// naming the path and the engine's own text.
+///
+/// From the opening on, the thread's connection keeps its reads' transaction
+/// (`db::Connection::setKeepReads`): the start's burst of reads (the tables,
+/// the width mark, the routines, the start hook, the user, the working
+/// context) shares one read-committed transaction instead of starting one
+/// each, every start writing the database's header page and waiting for the
+/// disk. A write or a definition still runs in its own transaction, as
+/// before. The program calls `endStartReads` once the start is done.
 bool openHostDatabase(const std::string& path, bool demo, std::string& error);
+
+/// Ends the start's kept reads: their transaction commits (a failed commit
+/// of reads loses nothing; the next statement starts afresh) and the thread's
+/// connection goes back to what its thread asks for.
+void endStartReads();
 
 }  // namespace kantova::host

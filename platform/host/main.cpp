@@ -2,6 +2,7 @@
 // library, opens (or creates) its database, and either lists the exports,
 // calls one by name, or plays a scenario of user actions on the windows.
 #include <chrono>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -12,6 +13,7 @@
 #include "platform/host/HostFrameMenu.h"
 #include "platform/host/HostOptions.h"
 #include "platform/host/HostScenario.h"
+#include "platform/host/LoaderRestart.h"
 #include "platform/host/StopSignals.h"
 #include "platform/host/WorkingContext.h"
 #include "platform/runtime/base/ExportSignature.h"
@@ -80,6 +82,28 @@ int callExport(const ExportTable& table, const HostOptions& options) {
   return 0;
 }
 
+// A start that opens the database (a call or a scenario; the export list and
+// the help open none) starts once more through the loader without the
+// loader's cache, which the engine's first attachment would otherwise map
+// some five hundred times (see LoaderRestart.h). The loader runs this before
+// any library's static initialisation. Whether a start opens the database
+// only decides whether it is restarted, never what it does.
+[[maybe_unused]] void restartWhenOpening(int argc, char** argv, char** envp) {
+  bool opens = false;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0 ||
+        std::strcmp(argv[i], "--list") == 0)
+      return;
+    opens = opens || std::strcmp(argv[i], "--call") == 0 || std::strcmp(argv[i], "--scenario") == 0;
+  }
+  if (opens)
+    kantova::host::restartWithoutLoaderCache(argc, argv, envp, "kantova-host");
+}
+
+#if KANTOVA_LOADER_RESTART
+[[gnu::used, gnu::section(".preinit_array")]] void (*restartEntry)(int, char**, char**) = restartWhenOpening;
+#endif
+
 // How long windows get to close at the end, before the host ends without
 // waiting any more.
 constexpr auto kClosingTime = std::chrono::seconds(10);
@@ -140,6 +164,7 @@ int main(int argc, char** argv) {
     kantova::db::ThreadConnection::close();
     return 1;
   }
+  kantova::host::endStartReads();
   // The frame the suite's windows expect: its system, program name, size
   // and menu.
   kantova::host::openHostFrame(*table, options.edition.empty() ? std::string(argv[0]) : options.edition);

@@ -14,6 +14,7 @@
 #include "platform/db/ThreadConnection.h"
 #include "platform/runtime/base/DynamicCall.h"
 #include "platform/runtime/values/Value.h"
+#include "platform/runtime/window/ScriptedPrograms.h"
 #include "platform/runtime/window/WindowSnapshot.h"
 #include "reports/ReportRunner.h"
 
@@ -212,6 +213,20 @@ TEST_F(ReportRunnerTest, AWebReportWithoutItsAddressRunsNothing) {
   EXPECT_EQ(user_.message().title, "Error");
   user_.answer("OK");
   user_.waitReturn();
+  EXPECT_FALSE(ran);
+}
+
+// A machine without the external writer: the run that started nothing says
+// so, instead of leaving the person before a tree that did nothing.
+TEST_F(ReportRunnerTest, AWriterThatNeverStartsIsReported) {
+  runtime::setScriptedPrograms({"Impresor"});
+  bool ran = true;
+  user_.call([&ran] { ran = ReportRunner::run("RPT_CLIENTES_EXTERNO"); });
+  user_.expectMessage("No se pudo ejecutar el programa de reportes Impresor.");
+  EXPECT_EQ(user_.message().title, "Error");
+  user_.answer("OK");
+  user_.waitReturn();
+  runtime::setScriptedPrograms({});
   EXPECT_FALSE(ran);
 }
 

@@ -40,7 +40,7 @@ protected:
 TEST_F(ReportTreeTest, TheTreeFollowsTheOrderWithTheFirstRowSelected) {
   open();
   EXPECT_EQ(tree(), (Texts{"Ventas", "Precios y Proveedores", "Resumen de Caja Diaria", "Informes Generales",
-                           "Listado de Clientes", "Turnos del Día"}));
+                           "Listado de Clientes", "Turnos del Día", "Comprobantes del Día"}));
   EXPECT_EQ(selected(), 1);
   const runtime::WindowSnapshot shown = user_.current();
   for (const char* button : {"[F10] Ejecutar", "[F5] Actualizar", "&Salir"}) {
@@ -92,14 +92,14 @@ TEST_F(ReportTreeTest, RefreshReadsTheCatalogueAgain) {
         "INSERT INTO TAB_REPORTES (Id_Reporte, Descripcion, Flag_Grupo, Tipo, Flag_Apaisado, Id_Reporte_Padre, Orden) "
         "VALUES ('RPT_NUEVO', 'Reporte Nuevo', 0, 'R', 0, '', 0)");
   });
-  EXPECT_EQ(user_.rows("?Arbol"), 6);
+  EXPECT_EQ(user_.rows("?Arbol"), 7);
   user_.row(3, "?Arbol");
   user_.key("F5");
-  EXPECT_EQ(user_.rows("?Arbol"), 7);
+  EXPECT_EQ(user_.rows("?Arbol"), 8);
   EXPECT_EQ(user_.cell(1, 1, "?Arbol"), "Reporte Nuevo") << "a report before the first group stands at the top";
   EXPECT_EQ(selected(), 1);
   user_.press("[F5] Actualizar");
-  EXPECT_EQ(user_.rows("?Arbol"), 7);
+  EXPECT_EQ(user_.rows("?Arbol"), 8);
   close();
   user_.runOnHost([] { db::ThreadConnection::get().execute("DELETE FROM TAB_REPORTES WHERE Id_Reporte = 'RPT_NUEVO'"); });
 }

@@ -77,11 +77,13 @@ class ClientFormFixture : public ::testing::Test {
   }
 
   /// Opens the form with `request` on stored client `client` (0: none);
-  /// `before` sets what a caller sets on its thread before the call.
-  void open(runtime::Byte request, runtime::Long client, std::function<void()> before = {}) {
+  /// `before` sets what a caller sets on its thread before the call, and
+  /// `atForm` runs once the caller has read the client, as the form starts.
+  void open(runtime::Byte request, runtime::Long client, std::function<void()> before = {},
+            std::function<void()> atForm = {}) {
     response_ = 0;
     depth_ = -1;
-    user_.call([this, request, client, before] {
+    user_.call([this, request, client, before, atForm] {
       data::GLO.MotorDB = std::string("FIREBIRD");
       if (before) before();
       data::RelationManager& clients = data::RelationManager::of(CLIENTES);
@@ -90,6 +92,7 @@ class ClientFormFixture : public ::testing::Test {
       CLI.Id_Cliente = client;
       if (client != 0) data::FileManager::of(CLIENTES).tryFetch(CLI.PORID);
       data::GlobalRequest = request;
+      if (atForm) atForm();
       Clientes_Ficha();
       response_ = data::GlobalResponse;
       depth_ = data::transactionDepth();

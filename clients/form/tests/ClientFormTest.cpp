@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "clients/form/Clientes_Ficha.h"
 #include "clients/form/tests/ClientFormDatabase.h"
@@ -20,12 +22,14 @@
 #include "platform/db/TestDatabase.h"
 #include "platform/db/ThreadConnection.h"
 #include "platform/db/SqlValue.h"
+#include "platform/db/StatementLog.h"
 #include "platform/runtime/base/DynamicCall.h"
 #include "platform/runtime/base/ExportTable.h"
 #include "platform/runtime/values/Date.h"
 #include "platform/runtime/values/Decimal.h"
 #include "platform/runtime/values/Value.h"
 #include "platform/runtime/window/ScriptedUser.h"
+#include "platform/runtime/window/WindowSnapshot.h"
 
 namespace kantova::clients {
 namespace {
@@ -345,6 +349,85 @@ TEST_F(ClientFormTest, TheOpeningShowsTheDescriptionOfEveryCode) {
   user_.press("?CANCEL");
   user_.waitReturn();
   outside_.execute("UPDATE CLIENTES SET Id_Provincia = 'CAP', Id_Localidad = 9, Id_Tipo_Cli = 2 WHERE Id_Cliente = 4");
+}
+
+// The codes the form's lists and its own fields look up as it opens are
+// read once each between the opening's writes (the sellers list and the
+// seller field, the contacts' reasons, the branches' empty port, carrier
+// and zone, the withholding types), each list shows what is stored, and a
+// change made between two openings shows in the second.
+TEST_F(ClientFormTest, TheOpeningReadsEachCodeOnceAndShowsWhatIsStored) {
+  const auto clearLog = [] { db::ThreadConnection::get().statementLog().clear(); };
+  const auto openingLog = [this] {
+    std::vector<db::StatementLogEntry> log;
+    user_.runOnHost([&log] { log = db::ThreadConnection::get().statementLog().entries(); });
+    return log;
+  };
+  const auto shows = [this](const char* list, const std::string& code, const std::string& description) {
+    const runtime::WindowSnapshot shown = user_.current();
+    for (const std::vector<std::string>& row : shown.find(list)->cells)
+      if (!row.empty() && row[0] == code && std::find(row.begin(), row.end(), description) != row.end()) return true;
+    return false;
+  };
+  pendingApproval("0", "");
+  // The client's seller is in its sellers list too.
+  const std::string code = value("SELECT FIRST 1 TRIM(Id_Vendedor) FROM VENDEDORES ORDER BY Id_Vendedor");
+  const std::string seller = value("SELECT TRIM(Descripcion) FROM VENDEDORES WHERE Id_Vendedor = '" + code + "'");
+  const db::SqlParams sellerCode{db::SqlValue::text(code)};
+  const db::QueryResult sellersBefore = outside_.query("SELECT Id_Vendedor FROM CLIENTES_VEND WHERE Id_Cliente = 3");
+  outside_.execute("DELETE FROM CLIENTES_VEND WHERE Id_Cliente = 3");
+  outside_.execute("INSERT INTO CLIENTES_VEND (Id_Cliente, Id_Vendedor) VALUES (3, ?)", sellerCode);
+  const std::string clientSeller = value("SELECT COALESCE(Id_Vendedor, '') FROM CLIENTES WHERE Id_Cliente = 3");
+  outside_.execute("UPDATE CLIENTES SET Id_Vendedor = ? WHERE Id_Cliente = 3", sellerCode);
+  open(data::ChangeRecord, 3, {}, clearLog);
+  user_.waitWindow(kClientFormTestForm);
+  const std::vector<db::StatementLogEntry> log = openingLog();
+
+  // No read repeats one made since the last statement that is not a read.
+  std::vector<std::string> since;
+  for (const db::StatementLogEntry& entry : log) {
+    if (entry.callerSql.rfind("SELECT", 0) != 0) {
+      since.clear();
+      continue;
+    }
+    std::string read = entry.sentSql;
+    for (const std::string& param : entry.params) read += " | " + param;
+    EXPECT_EQ(std::count(since.begin(), since.end(), read), 0) << read;
+    since.push_back(read);
+  }
+  const struct {
+    const char* table;
+    std::string key;
+  } lookups[] = {
+      {"FROM VENDEDORES WHERE", "'" + code + "'"},
+      {"FROM TAB_MOTIVOS_EST WHERE", "0"},
+      {"FROM TAB_PUERTOS WHERE", "''"},
+      {"FROM TAB_ZONAS WHERE", "''"},
+  };
+  for (const auto& lookup : lookups) {
+    const auto sent = std::count_if(log.begin(), log.end(), [&lookup](const db::StatementLogEntry& entry) {
+      return entry.sentSql.find(lookup.table) != std::string::npos && entry.params.size() == 1 &&
+             entry.params[0] == lookup.key;
+    });
+    EXPECT_EQ(sent, 1) << lookup.table << " " << lookup.key;
+  }
+  EXPECT_TRUE(shows("?CHILDLIST:6", code, seller)) << code << " " << seller;
+  user_.press("?CANCEL");
+  user_.waitReturn();
+
+  outside_.execute("UPDATE VENDEDORES SET Descripcion = 'Vendedora Nueva' WHERE Id_Vendedor = ?", sellerCode);
+  open(data::ChangeRecord, 3);
+  user_.waitWindow(kClientFormTestForm);
+  EXPECT_TRUE(shows("?CHILDLIST:6", code, "Vendedora Nueva"));
+  user_.press("?CANCEL");
+  user_.waitReturn();
+  outside_.execute("UPDATE VENDEDORES SET Descripcion = ? WHERE Id_Vendedor = ?",
+                   {db::SqlValue::text(seller), db::SqlValue::text(code)});
+  outside_.execute("DELETE FROM CLIENTES_VEND WHERE Id_Cliente = 3");
+  for (const db::SqlRow& row : sellersBefore.rows)
+    outside_.execute("INSERT INTO CLIENTES_VEND (Id_Cliente, Id_Vendedor) VALUES (3, ?)",
+                     {db::SqlValue::text(row[0].value_or(""))});
+  outside_.execute("UPDATE CLIENTES SET Id_Vendedor = ? WHERE Id_Cliente = 3", {db::SqlValue::text(clientSeller)});
 }
 
 // While the birth date or its calendar button has the focus, the status bar

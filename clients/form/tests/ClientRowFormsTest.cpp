@@ -275,6 +275,44 @@ TEST_F(ClientRowFormsTest, TheEmailListShowsAndSavesTheClientsAddresses) {
   outside_.execute("UPDATE CLIENTES SET Email = ? WHERE Id_Cliente = 3", {db::SqlValue::text(mainEmail)});
 }
 
+// A click on another address while one is typed keeps the typed one and
+// selects the clicked one, so "Borrar" right after removes the clicked
+// address; the rows written with the client say so.
+TEST_F(ClientRowFormsTest, AClickOnAnotherAddressWhileOneIsTypedSelectsIt) {
+  const std::string stored = rowsOf("SELECT TRIM(Email) FROM CLIENTES_MAILS WHERE Id_Cliente = 3 ORDER BY Item");
+  ASSERT_FALSE(stored.empty());
+  const std::string first = stored.substr(0, stored.find('\n'));
+  const std::string firstItem = value("SELECT MIN(Item) FROM CLIENTES_MAILS WHERE Id_Cliente = 3");
+  const std::string mainEmail = value("SELECT COALESCE(TRIM(Email), '') FROM CLIENTES WHERE Id_Cliente = 3");
+  open(data::ChangeRecord, 3);
+  user_.waitWindow(kClientRowFormsTestForm);
+  user_.tab("&4 - Tel. / E-mails");
+  user_.tab("&Emails");
+  user_.type("?CLI:EMAIL", "ricardo.gomez@example.com");
+  const int shown = user_.rows("?CHILDLIST");
+  user_.press("?INSERTCHILDBUTTON");
+  user_.type("?EIP_1", "ricardo.clic@example.com");
+  user_.row(1, "?CHILDLIST");
+  EXPECT_EQ(user_.current().find("?EIP_1"), nullptr) << "the typed address is still open";
+  ASSERT_EQ(user_.rows("?CHILDLIST"), shown + 1);
+  EXPECT_EQ(user_.current().find("?CHILDLIST")->choice, 1);
+  user_.press("?DELETECHILDBUTTON");
+  ASSERT_EQ(user_.rows("?CHILDLIST"), shown);
+  EXPECT_EQ(user_.cell(shown, 1, "?CHILDLIST"), "ricardo.clic@example.com");
+
+  user_.tab("&3 - Configuración");
+  user_.type("?CLI:CUIT", "20-20123456-6");
+  user_.press("?OK");
+  user_.waitReturn();
+  EXPECT_EQ(response_, data::RequestCompleted);
+  EXPECT_EQ(rowsOf("SELECT TRIM(Email) FROM CLIENTES_MAILS WHERE Id_Cliente = 3 ORDER BY Item"),
+            stored.substr(stored.find('\n') + 1) + "ricardo.clic@example.com\n");
+  outside_.execute("DELETE FROM CLIENTES_MAILS WHERE Id_Cliente = 3 AND Email = 'ricardo.clic@example.com'");
+  outside_.execute("INSERT INTO CLIENTES_MAILS (Id_Cliente, Item, Email) VALUES (3, ?, ?)",
+                   {db::SqlValue::integer(std::stoi(firstItem)), db::SqlValue::text(first)});
+  outside_.execute("UPDATE CLIENTES SET Email = ? WHERE Id_Cliente = 3", {db::SqlValue::text(mainEmail)});
+}
+
 // An address takes a hundred characters in its cell; a longer one is
 // refused with the beep. A new address takes the next item of all clients'
 // addresses, not only of this client's.

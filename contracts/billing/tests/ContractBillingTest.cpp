@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -44,7 +45,8 @@ struct Parameter {
 };
 
 // The demo's billing parameters: VAT rates 21, 10.5 and 27, the demo
-// chart's VAT and sales aliases, no bonus product, no rounding.
+// chart's VAT and sales aliases, no bonus product, no rounding; but the
+// journal debits the client's receivable (the demo debits each product's).
 constexpr Parameter kParameters[] = {
     {"Fac_Lote_x_Store", "INTEGER", "0"},  {"Lote_Bonif_Prod", "STRING", ""},
     {"Cont_Prod_Red", "STRING", ""},       {"Lote_Desc_Redon", "INTEGER", "0"},
@@ -353,6 +355,31 @@ TEST_F(ContractBillingTest, TheContractTabKeepsTheStoredBonusAfterARun) {
   c.execute("UPDATE CONTRATOS SET Porc_Bonif = 0, Imp_Bonif = 0 WHERE Id_Contrato = 9");
 }
 
+// The contract's tab shows the contract as stored: its checks take no
+// click. The date entries and their calendar buttons tell of F3.
+TEST_F(ContractBillingTest, TheContractTabIsShownAndTheDatesTellOfTheCalendarKey) {
+  open(9);
+  const runtime::WindowSnapshot shown = user_.current();
+  for (const char* use : {"?CONT:Activo", "?CONT:Flag_Sistema"}) {
+    SCOPED_TRACE(use);
+    const runtime::ControlSnapshot* check = shown.find(std::string_view(use));
+    ASSERT_NE(check, nullptr);
+    EXPECT_TRUE(check->readOnly);
+    const std::string before = check->contents;
+    EXPECT_THROW(user_.check(use, before == "0"), runtime::ScriptError);
+    EXPECT_EQ(user_.current().find(std::string_view(use))->contents, before);
+  }
+  for (const char* use : {"?Loc:FechaCbte", "?Calendar", "?Loc:FechaItems", "?Calendar:2"}) {
+    SCOPED_TRACE(use);
+    const runtime::ControlSnapshot* control = shown.find(std::string_view(use));
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->tip, "Presione F3 para ver el calendario.");
+  }
+  user_.press("?Cancelar");
+  response();
+  EXPECT_EQ(count("SELECT Activo FROM CONTRATOS WHERE Id_Contrato = 9"), 1);
+}
+
 // A transaction of the work set without its voucher fails the saving with
 // the runtime's not-found text and the client, as every saving text does.
 TEST_F(ContractBillingTest, ARowMissingFromTheWorkSetIsNamedWithItsClient) {
@@ -430,6 +457,61 @@ TEST_F(ContractBillingTest, AFailingContractInTheMiddleOfABatchLeavesOnlyItsNeig
 
 // Closing stores the three options the user set, read back from the
 // database, together in one transaction.
+// A run reads each account, product and VAT rate once between the
+// statements that may change them (its writes, the price split's routine),
+// and writes the voucher it always wrote.
+TEST_F(ContractBillingTest, ARunReadsEachRowOnceBetweenItsWritesAndWritesTheSameVoucher) {
+  open(9);
+  user_.runOnHost([] { db::ThreadConnection::get().statementLog().clear(); });
+  ASSERT_EQ(process(), "");
+  std::vector<db::StatementLogEntry> log;
+  user_.runOnHost([&log] { log = db::ThreadConnection::get().statementLog().entries(); });
+  user_.press("?Cancelar");
+  response();
+  // The journal looks up the sales account of each item's product (both
+  // alias 4101, account 12); the product the loader read is read again for
+  // the journal, as the price split's routine, which may write, ran between.
+  const struct {
+    const char* table;
+    const char* key;
+    long sent;
+  } lookups[] = {
+      {"FROM PLAN_CTAS_CUENTAS_CONTABLES WHERE ID_CTA_CONTABLE", "12", 1},
+      {"FROM PLAN_CTAS_CUENTAS_CONTABLES WHERE ID_ALIAS", "4101", 1},
+      {"FROM PRODUCTOS WHERE", "'CLUB-ABONO'", 2},
+      {"FROM PRODUCTOS_TASAIVA WHERE", "'5'", 1},
+  };
+  for (const auto& lookup : lookups) {
+    const auto sent = std::count_if(log.begin(), log.end(), [&lookup](const db::StatementLogEntry& entry) {
+      return entry.sentSql.find(lookup.table) != std::string::npos && !entry.params.empty() &&
+             entry.params[0] == lookup.key;
+    });
+    EXPECT_EQ(sent, lookup.sent) << lookup.table << " " << lookup.key;
+  }
+  const auto rows = [](const std::string& sql) {
+    db::QueryResult result = db::ThreadConnection::get().query(sql);
+    std::vector<std::string> texts;
+    for (const db::SqlRow& row : result.rows) {
+      std::string text;
+      for (const db::SqlCell& cell : row) text += (text.empty() ? "" : "|") + std::string(runtime::trim(cell.value_or("-")));
+      texts.push_back(text);
+    }
+    return texts;
+  };
+  const std::string trans = value("SELECT MAX(Id_Trans) FROM CBTES WHERE Id_Contrato = 9");
+  EXPECT_EQ(rows("SELECT Item, Id_Producto, Descripcion_Producto, Cantidad, Precio, Precio_Grav, Id_Cliente FROM "
+                 "CBTES_ITEMS WHERE Id_Trans = " + trans + " ORDER BY Item"),
+            (std::vector<std::string>{"1|CLUB-ABONO|Abono Mensual Club|1.0000|10000.00000|10000.00000|40",
+                                      "2|CLUB-MATRIC|Matrícula Anual Club|1.0000|2000.00000|2000.00000|40"}));
+  EXPECT_EQ(rows("SELECT Item, Id_Cta_Contable, Debe, Haber FROM CBTES_CTAS_CONTABLES WHERE Id_Trans = " + trans +
+                 " ORDER BY Item"),
+            (std::vector<std::string>{"1|11|14310.00|0.00", "2|30|0.00|2310.00", "3|12|0.00|10000.00",
+                                      "4|12|0.00|2000.00"}));
+  EXPECT_EQ(rows("SELECT Id_Tipo_Cbte, Id_Cliente, Imp_Gravado, Imp_Gravado2, Imp_Total, Saldo FROM CBTES WHERE "
+                 "Id_Trans = " + trans),
+            (std::vector<std::string>{"FA|40|10000.00|2000.00|14310.00|14310.00"}));
+}
+
 TEST_F(ContractBillingTest, ClosingStoresTheOptionsInOneTransaction) {
   open(9);
   user_.check("?Loc:NoSaldoAnterior", true);
@@ -532,7 +614,7 @@ TEST_F(ContractBillingTest, JournalCases) {
        {"UPDATE XPARAMETROS SET ValorInteger = 1 WHERE IdParametro = 'ASIENTO_VTAS_PTOS'",
         "UPDATE PRODUCTOS SET Id_Alias_Cta_Deudor_Prod = 1101 WHERE Id_Producto IN ('CLUB-ABONO', 'CLUB-MATRIC')"},
        {"UPDATE XPARAMETROS SET ValorInteger = 0 WHERE IdParametro = 'ASIENTO_VTAS_PTOS'",
-        "UPDATE PRODUCTOS SET Id_Alias_Cta_Deudor_Prod = 0 WHERE Id_Producto IN ('CLUB-ABONO', 'CLUB-MATRIC')"},
+        "UPDATE PRODUCTOS SET Id_Alias_Cta_Deudor_Prod = 1101 WHERE Id_Producto IN ('CLUB-ABONO', 'CLUB-MATRIC')"},
        9, 1, "14310.00", 5},
       {"one voucher per product", {}, {}, 10, 2, "14310.00", 6},
   };
@@ -934,6 +1016,7 @@ TEST_F(ContractBillingTest, ThePrintoutShowsWhatBillingCharges) {
 }
 
 TEST_F(ContractBillingTest, TheExampleScenarioPlays) {
+  setParameter("ASIENTO_VTAS_PTOS", "INTEGER", runtime::Value(1));
   std::string transcript;
   EXPECT_EQ(pickers::testing::playScenario(KANTOVA_EXAMPLES "/contract_billing.scn", transcript), 0) << transcript;
 }

@@ -122,6 +122,31 @@ TEST(TabNavigation, ExplicitStopsAndExcludedControls) {
   user.waitReturn();
 }
 
+// A control the window creates once it runs (a cell edited in place over a
+// list) is not the navigation's: the keys its maker alerts on it reach the
+// window as that maker's, and the focus stays for it to move.
+TEST(TabNavigation, AControlCreatedLaterKeepsItsOwnKeys) {
+  ScriptedUser user;
+  user.call([] { testing::runHarness(navigationWindow()); });
+  user.waitWindow("Navegación");
+  user.runOnHost([] {
+    runtime::Window& window = testing::harnessWindow();
+    runtime::Control& cell = window.create({.kind = ControlKind::Entry, .use = "?Celda"},
+                                           window.control("?Lista").number());
+    for (int key : {runtime::keys::Enter, runtime::keys::Tab, runtime::keys::Down, runtime::keys::Up})
+      cell.alert(key);
+  });
+  expectMoves(user, {
+      {"?Celda", "Enter", "?Celda"},
+      {"?Celda", "Tab", "?Celda"},
+      {"?Celda", "Down", "?Celda"},
+      {"?Celda", "Up", "?Celda"},
+      {"?Nombre", "Enter", "?Notas"},  // The window's own controls move on as before.
+  });
+  user.press("?Cerrar");
+  user.waitReturn();
+}
+
 TEST(TabNavigation, WithTheSwitchOffNoKeyIsAlerted) {
   ScriptedUser user;
   user.call([] { testing::runHarness(navigationWindow(), {.navigation = false}); });

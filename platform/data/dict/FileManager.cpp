@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "platform/data/dict/FileDecl.h"
 #include "platform/data/dict/FileRegistry.h"
 #include "platform/data/dict/Key.h"
+#include "platform/data/dict/ReadOnceScope.h"
 #include "platform/data/dict/Record.h"
 #include "platform/data/dict/SchemaCreator.h"
 #include "platform/data/dict/TableLayout.h"
@@ -634,10 +636,15 @@ ErrorCode FileManager::doFetch(const Key& key, bool report) {
     connection = &db::ThreadConnection::get();
     std::string sql = selectHead(connection->engine(), 1, layout.selectList()) + " FROM " + layout.table() +
                       " WHERE " + where + " ORDER BY " + orderBy(layout, keyLayout, true);
-    db::Statement statement = connection->prepare(sql, {.native = true});
-    statement.execute(params);
-    rows = statement.fetch(1);
-    statement.close();
+    if (std::optional<std::vector<db::SqlRow>> read = ReadOnceScope::recall(*connection, sql, params)) {
+      rows = std::move(*read);
+    } else {
+      db::Statement statement = connection->prepare(sql, {.native = true});
+      statement.execute(params);
+      rows = statement.fetch(1);
+      statement.close();
+      ReadOnceScope::remember(*connection, sql, params, rows);
+    }
   } catch (const db::DbError& error) {
     return fail(codeOfEngineText(error.engineText()), operation, error.engineText(), report,
                 error.nativeCode());
@@ -710,11 +717,16 @@ ErrorCode FileManager::step(bool forward) {
     sql += " ORDER BY " + orderBy(layout, key, forward);
     try {
       db::Connection& connection = db::ThreadConnection::get();
-      db::Statement statement =
-          connection.prepare(selectHead(connection.engine(), pageSize_, layout.selectList()) + sql, {.native = true});
-      statement.execute(params);
-      walk.rows = statement.fetch(pageSize_);
-      statement.close();
+      sql = selectHead(connection.engine(), pageSize_, layout.selectList()) + sql;
+      if (std::optional<std::vector<db::SqlRow>> read = ReadOnceScope::recall(connection, sql, params)) {
+        walk.rows = std::move(*read);
+      } else {
+        db::Statement statement = connection.prepare(sql, {.native = true});
+        statement.execute(params);
+        walk.rows = statement.fetch(pageSize_);
+        statement.close();
+        ReadOnceScope::remember(connection, sql, params, walk.rows);
+      }
     } catch (const db::DbError& error) {
       return fail(codeOfEngineText(error.engineText()), operation, error.engineText(), true,
                 error.nativeCode());

@@ -2,7 +2,11 @@
 // menus, one in front of the other inside the work area, and the keys that
 // reach them, through the Qt widgets on the offscreen platform, with what
 // the runtime saw and the rows in the database read back.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -33,6 +37,10 @@
 #include "platform/desktop/tests/DesktopFixture.h"
 #include "platform/host/HostFrameMenu.h"
 #include "platform/host/HostOptions.h"
+#include "platform/host/WorkingContext.h"
+#include "platform/runtime/values/Picture.h"
+#include "platform/runtime/values/Text.h"
+#include "platform/runtime/values/Value.h"
 #include "platform/runtime/window/Services.h"
 
 namespace kantova::desktop {
@@ -82,22 +90,6 @@ protected:
     QTest::keyClick(target, key, modifiers);
   }
 
-  // Answers every message box with the button of that caption from now
-  // until the test ends; what the last one said is kept.
-  void answerBoxes(const QString& caption, QString* said = nullptr) {
-    auto* person = new QTimer(frame_.get());
-    QObject::connect(person, &QTimer::timeout, [caption, said] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!box || !box->isVisible())
-        return;
-      if (said)
-        *said = box->text();
-      for (auto* button : box->findChildren<QPushButton*>())
-        if (button->text() == caption)
-          button->click();
-    });
-    person->start(20);
-  }
 
   static QAction* entry(const QList<QAction*>& actions, const QString& caption) {
     for (QAction* action : actions)
@@ -411,11 +403,39 @@ namespace kantova::desktop {
 namespace {
 
 // The front desk's day through the menus alone, as a person does it with
-// the mouse and the keyboard: a client found by typing in the picker's
-// locator and chosen with "Elegir", her mobile phone changed and saved, a new
-// client added and given a contract with a product typed in place; the rows
-// read back from the database after each step.
+// the mouse and the keyboard, in the working context the desktop starts in
+// (its business unit limits the client pickers): a client found by typing in
+// the picker's locator and chosen with "Elegir", her mobile phone changed and
+// saved, a new client added and given a contract with a product and its
+// price typed in place, the contract billed, and the day's vouchers printed
+// to text from the report tree; the rows read back from the database after
+// each step.
 TEST_F(DeskWorkTest, TheFrontDesksDayThroughTheMenusAlone) {
+  const std::string unit = data::GLO.Id_Unid_Negocio.get(), included = data::GLO.ID_UNID_NEGOCIO_INC.get();
+  std::string error;
+  ASSERT_TRUE(host::logInHostUser("", error)) << error;
+  ASSERT_TRUE(host::settleWorkingContext({}, error)) << error;
+  ASSERT_FALSE(std::string(runtime::clip(data::GLO.Id_Unid_Negocio.get())).empty());
+  // The report's text lands under TEMP, here a folder of the test's own.
+  const std::filesystem::path temp =
+      std::filesystem::temp_directory_path() / ("kantova-desk-day-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(temp);
+  const char* previousTemp = std::getenv("TEMP");
+  const std::string keptTemp = previousTemp ? previousTemp : "";
+  ::setenv("TEMP", temp.c_str(), 1);
+  struct Restore {
+    std::function<void()> undo;
+    ~Restore() { undo(); }
+  } restore{[&] {
+    data::GLO.Id_Unid_Negocio = unit;
+    data::GLO.ID_UNID_NEGOCIO_INC = included;
+    if (previousTemp)
+      ::setenv("TEMP", keptTemp.c_str(), 1);
+    else
+      ::unsetenv("TEMP");
+    std::filesystem::remove_all(temp);
+  }};
+
   auto query = [&](const std::string& sql) {
     return onHost([sql] {
       std::string value = db::ThreadConnection::get().queryValue(sql).value_or("");
@@ -566,15 +586,104 @@ TEST_F(DeskWorkTest, TheFrontDesksDayThroughTheMenusAlone) {
     return product != nullptr;
   })) << focusName();
   typeKeys(product, "GIM-MES");
-  QTest::keyClick(product, Qt::Key_Return);
+  // The monthly fee's price, agreed at the desk, typed in the row's price.
+  QLineEdit* price = entryOf(contract, "?EIP_10");
+  ASSERT_NE(price, nullptr) << focusName();
+  QTest::mouseClick(price, Qt::LeftButton, {}, QPoint(4, price->height() / 2));
+  ASSERT_TRUE(settle([&] { return price->hasFocus(); })) << focusName();
+  price->selectAll();
+  typeKeys(price, "8000");
+  QTest::keyClick(price, Qt::Key_Return);
   ASSERT_TRUE(settle([&] { return actions_.idle(); }));
   QTest::mouseClick(button(contract, "Aceptar"), Qt::LeftButton);
   ASSERT_TRUE(settle([&] { return frame_->view("Ficha del Contrato") == nullptr; })) << said.toStdString();
   const std::string signed_ = query("SELECT Id_Contrato FROM CONTRATOS WHERE Id_Cliente = " + added);
   ASSERT_FALSE(signed_.empty()) << said.toStdString();
-  EXPECT_NE(query("SELECT COUNT(*) FROM CONTRATOS_PROD WHERE Id_Contrato = " + signed_), "0");
+  EXPECT_EQ(query("SELECT CAST(MAX(Precio) AS INTEGER) FROM CONTRATOS_PROD WHERE Id_Contrato = " + signed_), "8000");
   QTest::mouseClick(button(contracts, "Salir"), Qt::LeftButton);
   ASSERT_TRUE(settle([&] { return frame_->view("Contratos:Cli") == nullptr; }));
+  ASSERT_TRUE(host_->wait(runtime::kExpectedWait));
+
+  // Ventas > Facturar un contrato: her only contract opens in the billing
+  // window, whose "Procesar" writes the invoice; the run's result is listed
+  // and the window stays for the person to leave.
+  said.clear();
+  menuItem({"Ventas", "Facturar un contrato"})->trigger();
+  chooseClient("Paredes");
+  WindowView* billing = waitView("Contrato:Facturar");
+  ASSERT_NE(billing, nullptr) << said.toStdString();
+  ASSERT_TRUE(settle([&] { return shows(billing, "?CLI:Razon_Social") == "Paredes Inés"; }))
+      << shows(billing, "?CLI:Razon_Social");
+  EXPECT_EQ(shows(billing, "?CONT:Id_Contrato"), signed_);
+  QAbstractButton* process = button(billing, "Procesar");
+  ASSERT_NE(process, nullptr);
+  QTest::mouseClick(process, Qt::LeftButton);
+  ASSERT_TRUE(settle([&] {
+    const runtime::ControlSnapshot* result = billing->snapshot().find("?TabResultado");
+    return shows(billing, "?Loc:Estado") == "Proceso Terminado" && result && result->visible;
+  })) << shows(billing, "?Loc:Estado") << " " << said.toStdString();
+  EXPECT_TRUE(said.isEmpty()) << said.toStdString();
+  // The voucher, its current-account row and its journal, read back: the
+  // invoice B to her, owed in full, and a journal whose debits meet its
+  // credits.
+  const std::string voucher = query("SELECT Id_Trans FROM CBTES WHERE Id_Cliente = " + added);
+  ASSERT_FALSE(voucher.empty()) << said.toStdString();
+  EXPECT_EQ(query("SELECT COUNT(*) FROM CBTES WHERE Id_Cliente = " + added), "1");
+  EXPECT_EQ(query("SELECT Id_Tipo_Cbte FROM CBTES WHERE Id_Trans = " + voucher), "FB");
+  EXPECT_EQ(query("SELECT Id_Contrato FROM CBTES WHERE Id_Trans = " + voucher), signed_);
+  const std::string total = query("SELECT Imp_Total FROM CBTES WHERE Id_Trans = " + voucher);
+  EXPECT_NE(total, "0.00");
+  EXPECT_EQ(query("SELECT Importe FROM CLIENTES_CTACTE WHERE Id_Trans = " + voucher + " AND Id_Cliente = " + added),
+            total);
+  EXPECT_EQ(query("SELECT Saldo FROM CLIENTES_CTACTE WHERE Id_Trans = " + voucher), total);
+  EXPECT_EQ(query("SELECT SUM(Debe) FROM CBTES_CTAS_CONTABLES WHERE Id_Trans = " + voucher), total);
+  EXPECT_EQ(query("SELECT SUM(Haber) FROM CBTES_CTAS_CONTABLES WHERE Id_Trans = " + voucher), total);
+  QTest::mouseClick(button(billing, "Salir"), Qt::LeftButton);
+  ASSERT_TRUE(settle([&] { return frame_->view("Contrato:Facturar") == nullptr; }));
+  ASSERT_TRUE(host_->wait(runtime::kExpectedWait));
+
+  // Ventas > Funciones y reportes especiales: "Comprobantes del Día" run from
+  // the tree to the text target prints her invoice with its total.
+  menuItem({"Ventas", "Funciones y reportes especiales"})->trigger();
+  WindowView* reports = waitView("Reportes");
+  ASSERT_NE(reports, nullptr);
+  QTableView* tree = listIn(reports)->table();
+  int row = -1;
+  ASSERT_TRUE(settle([&] {
+    for (int r = 0; r < tree->model()->rowCount(); ++r)
+      if (tree->model()->index(r, 0).data().toString().trimmed() == "Comprobantes del Día")
+        row = r;
+    return row >= 0;
+  }));
+  QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(tree->model()->index(row, 0)).center());
+  ASSERT_TRUE(settle([&] { return actions_.idle() && reports->snapshot().find("?Arbol")->choice == row + 1; }));
+  int targets = 0;
+  auto* chooser = new QTimer(frame_.get());
+  QObject::connect(chooser, &QTimer::timeout, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu || targets > 0)
+      return;
+    for (QAction* action : menu->actions())
+      if (QString(action->text()).remove('&') == "Texto") {
+        ++targets;
+        menu->setActiveAction(action);
+        QTest::keyClick(menu, Qt::Key_Return);
+      }
+  });
+  chooser->start(20);
+  QTest::mouseClick(button(reports, "[F10] Ejecutar"), Qt::LeftButton);
+  WindowView* report = waitView("Reporte:Rpt");
+  chooser->stop();
+  ASSERT_NE(report, nullptr) << "el reporte no se abrió; destinos elegidos: " << targets;
+  QTest::mouseClick(button(report, "Imprimir"), Qt::LeftButton);
+  ASSERT_TRUE(settle([&] { return frame_->view("Reporte:Rpt") == nullptr; })) << said.toStdString();
+  std::ifstream printed(temp / "QueltoSoft" / "Reporte.txt");
+  const std::string text{std::istreambuf_iterator<char>(printed), std::istreambuf_iterator<char>()};
+  EXPECT_NE(text.find("Paredes Inés"), std::string::npos) << text;
+  const std::string shownTotal = runtime::Picture("@n-15.2").format(runtime::Value(runtime::Decimal::fromText(total)));
+  EXPECT_NE(text.find(std::string(runtime::trim(shownTotal))), std::string::npos) << shownTotal << "\n" << text;
+  QTest::mouseClick(button(reports, "Salir"), Qt::LeftButton);
+  ASSERT_TRUE(settle([&] { return frame_->view("Reportes") == nullptr; }));
   ASSERT_TRUE(host_->wait(runtime::kExpectedWait));
 }
 

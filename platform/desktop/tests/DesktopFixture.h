@@ -12,6 +12,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStringList>
+#include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include "platform/desktop/ActionQueue.h"
@@ -19,6 +24,8 @@
 #include "platform/desktop/ListView.h"
 #include "platform/desktop/MainFrame.h"
 #include "platform/desktop/WindowView.h"
+#include "platform/db/Connection.h"
+#include "platform/db/ThreadConnection.h"
 #include "platform/host/HostDatabase.h"
 #include "platform/runtime/base/ExportTable.h"
 #include "platform/runtime/base/LibraryLoader.h"
@@ -52,6 +59,12 @@ inline ListView* listIn(QWidget* parent) {
     if (auto* list = dynamic_cast<ListView*>(widget))
       return list;
   return nullptr;
+}
+
+/// A text without the blanks a fixed-width column pads it with.
+inline std::string unpadded(std::string text) {
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
 }
 
 template <typename T>
@@ -111,6 +124,67 @@ protected:
     host_->call([&] { value = read(); });
     EXPECT_TRUE(host_->wait(runtime::kExpectedWait));
     return value;
+  }
+
+  // A value read by SQL on thread 1, without its padding.
+  std::string query(const std::string& sql) {
+    return onHost([sql] { return unpadded(db::ThreadConnection::get().queryValue(sql).value_or("")); });
+  }
+  void execute(const std::string& sql) {
+    onHost([sql] {
+      db::ThreadConnection::get().execute(sql);
+      return std::string();
+    });
+  }
+
+  // Answers every message box with the button of that caption (its "&"
+  // aside) from now until the test ends; what the last one said is kept.
+  void answerBoxes(const QString& caption, QString* said = nullptr) {
+    auto* person = new QTimer(frame_.get());
+    QObject::connect(person, &QTimer::timeout, [caption = QString(caption).remove('&'), said] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box || !box->isVisible())
+        return;
+      if (said)
+        *said = box->text();
+      for (auto* button : box->findChildren<QPushButton*>())
+        if (button->text().remove('&') == caption)
+          button->click();
+    });
+    person->start(20);
+  }
+
+  // The button with that caption (its "&" aside) once the view shows it enabled.
+  static QPushButton* button(QWidget* view, QString caption) {
+    caption.remove('&');
+    QPushButton* found = nullptr;
+    settle([&] {
+      for (auto* b : view->findChildren<QPushButton*>())
+        if (b->text().remove('&') == caption && b->isVisibleTo(view) && b->isEnabled())
+          found = b;
+      return found != nullptr;
+    });
+    if (!found) {
+      QStringList shown;
+      for (auto* b : view->findChildren<QPushButton*>())
+        shown << b->text() + (b->isVisibleTo(view) ? "" : " (oculto)") + (b->isEnabled() ? "" : " (deshabilitado)");
+      ADD_FAILURE() << "no button " << caption.toStdString() << " among " << shown.join(", ").toStdString();
+    }
+    return found;
+  }
+  static void click(QWidget* view, const char* caption) {
+    if (QPushButton* b = button(view, caption))
+      QTest::mouseClick(b, Qt::LeftButton);
+  }
+  // Types key by key into a widget; letters beyond ASCII arrive as the
+  // keyboard sends them: as text.
+  static void typeKeys(QWidget* widget, const QString& text) {
+    for (QChar c : text) {
+      if (c.unicode() < 128)
+        QTest::keyClick(widget, c.toLatin1());
+      else
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
   }
 
   static inline QApplication* app_ = nullptr;

@@ -1,14 +1,20 @@
 // Lists, the mouse and the driver's dialogs on the offscreen platform: pages
 // read as a person scrolls, the list's menu at a right click, focus moved by
-// a click, record forms filled and saved from their pickers.
+// a click, record forms filled and saved from their pickers, a picker's keys
+// typed at once into its locator, and a picker inside the work area the docks
+// leave.
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QInputDialog>
+#include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
@@ -24,53 +30,15 @@
 #include "platform/db/ThreadConnection.h"
 #include "platform/desktop/ListView.h"
 #include "platform/desktop/tests/DesktopFixture.h"
+#include "platform/host/HostFrameMenu.h"
+#include "platform/host/HostOptions.h"
 #include "platform/runtime/window/Services.h"
 
 namespace kantova::desktop {
 namespace {
 
-std::string trimmed(std::string text) {
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
-}
-
 class ListInteractionTest : public DesktopFixture {
 protected:
-  std::string query(const std::string& sql) {
-    return onHost([sql] {
-      return trimmed(db::ThreadConnection::get().queryValue(sql).value_or(""));
-    });
-  }
-  void execute(const std::string& sql) {
-    onHost([sql] {
-      db::ThreadConnection::get().execute(sql);
-      return std::string();
-    });
-  }
-
-  // The button with that caption (its "&" aside) once the view shows it enabled.
-  static QPushButton* button(QWidget* view, QString caption) {
-    caption.remove('&');
-    QPushButton* found = nullptr;
-    settle([&] {
-      for (auto* b : view->findChildren<QPushButton*>())
-        if (b->text().remove('&') == caption && b->isVisibleTo(view) && b->isEnabled())
-          found = b;
-      return found != nullptr;
-    });
-    if (!found) {
-      QStringList shown;
-      for (auto* b : view->findChildren<QPushButton*>())
-        shown << b->text() + (b->isVisibleTo(view) ? "" : " (oculto)") + (b->isEnabled() ? "" : " (deshabilitado)");
-      ADD_FAILURE() << "no button " << caption.toStdString() << " among " << shown.join(", ").toStdString();
-    }
-    return found;
-  }
-  static void click(QWidget* view, const char* caption) {
-    if (QPushButton* b = button(view, caption))
-      QTest::mouseClick(b, Qt::LeftButton);
-  }
-
   // Types into an entry as a person does, key by key, after clearing it.
   static void typeInto(QWidget* view, const char* use, const QString& text) {
     auto* edit = child<QLineEdit>(view, use);
@@ -78,13 +46,87 @@ protected:
     edit->setFocus();
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Backspace);
-    // Letters beyond ASCII arrive as the keyboard sends them: as text.
-    for (QChar c : text) {
-      if (c.unicode() < 128)
-        QTest::keyClick(edit, c.toLatin1());
-      else
-        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    typeKeys(edit, text);
+  }
+
+  // The frame as a person finds it: the navigation bar and the quick-access
+  // toolbar docked at their default size, which narrow the work area, one of
+  // them holding the keyboard before any other window opens.
+  void openDocks() {
+    std::string error;
+    ASSERT_TRUE(host::logInHostUser("", error)) << error;
+    host::openHostFrame(*exports_, "test_desktop");
+    frame_->openShell();
+    ASSERT_NE(waitView("NavBarra:Erp"), nullptr);
+    ASSERT_NE(waitView("Accesos Rápidos"), nullptr);
+  }
+  void closeDocks() {
+    for (const auto& dockAndButton : {std::pair{"NavBarra:Erp", "?CLOSE"}, std::pair{"Accesos Rápidos", "?CERRAR"}}) {
+      const char* name = dockAndButton.first;
+      const char* use = dockAndButton.second;
+      WindowView* dock = frame_->view(name);
+      auto* close = dock ? child<QPushButton>(dock, use) : nullptr;
+      if (close && settle([&] { return close->isVisible(); }))
+        QTest::mouseClick(close, Qt::LeftButton);
+      EXPECT_TRUE(settle([&] { return frame_->view(name) == nullptr; })) << name;
     }
+    host::closeHostFrame();
+  }
+
+  // The widget the keyboard types into, named for a failure's message.
+  static std::string keyboardName() {
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus)
+      return "nada";
+    return focus->metaObject()->className() + std::string(" ") + focus->objectName().toStdString();
+  }
+
+  // Whether the keyboard is in the widget of the control the runtime's focus
+  // is on (a list's in its table).
+  static bool keysInRuntimeFocus(WindowView* view) {
+    QWidget* keys = QApplication::focusWidget();
+    QWidget* focused = view->widgetOf(view->snapshot().focus);
+    return keys && focused && (keys == focused || focused->isAncestorOf(keys));
+  }
+
+  // Whether the table's selected row is the one the runtime selects in the
+  // list, both holding the cell `cell` when one is given.
+  static bool showsRuntimeRow(WindowView* view, const char* list, const QString& cell = {}) {
+    const runtime::ControlSnapshot* control = view->snapshot().find(list);
+    auto* shown = dynamic_cast<ListView*>(control ? view->widgetOf(control->number) : nullptr);
+    if (!shown || control->choice < 1 || control->choice > static_cast<int>(control->cells.size()))
+      return false;
+    QTableView* table = shown->table();
+    const int row = control->choice - 1;
+    if (table->currentIndex().row() != row || !table->selectionModel()->isRowSelected(row, {}))
+      return false;
+    if (cell.isEmpty())
+      return true;
+    bool runtimeHas = false;
+    bool tableHas = false;
+    for (const std::string& value : control->cells[static_cast<std::size_t>(row)])
+      runtimeHas = runtimeHas || QString::fromStdString(value).trimmed() == cell;
+    for (int column = 0; column < table->model()->columnCount(); ++column)
+      tableHas = tableHas || table->model()->index(row, column).data().toString().trimmed() == cell;
+    return runtimeHas && tableHas;
+  }
+
+  // What the runtime selects in a list and what the table shows selected,
+  // for a failure's message.
+  static std::string rowsSelected(WindowView* view, const char* list) {
+    const runtime::ControlSnapshot* control = view->snapshot().find(list);
+    auto* shown = dynamic_cast<ListView*>(control ? view->widgetOf(control->number) : nullptr);
+    if (!shown)
+      return "sin lista";
+    std::string said = "el programa elige la fila " + std::to_string(control->choice);
+    if (control->choice > 0 && control->choice <= static_cast<int>(control->cells.size()))
+      for (const std::string& cell : control->cells[static_cast<std::size_t>(control->choice - 1)])
+        said += " | " + cell;
+    const int row = shown->table()->currentIndex().row();
+    said += "; la tabla muestra la fila " + std::to_string(row + 1);
+    for (int column = 0; row >= 0 && column < shown->table()->model()->columnCount(); ++column)
+      said += " | " + shown->table()->model()->index(row, column).data().toString().toStdString();
+    return said;
   }
 
   // The runtime's snapshot of a control of the view, once the view shows it.
@@ -320,9 +362,9 @@ TEST_F(ListInteractionTest, ATownIsAddedThroughItsRecordForm) {
 
   EXPECT_EQ(query("SELECT Id_Provincia FROM TAB_LOCALIDADES WHERE Descripcion = 'Venado Tuerto'"), "SF");
   EXPECT_EQ(onHost([] { return data::GLO.get("GlobalResponse").toText(); }), "1");
-  EXPECT_EQ(onHost([] { return trimmed(data::FileRegistry::findField("LOC:Descripcion")->text()); }),
+  EXPECT_EQ(onHost([] { return unpadded(data::FileRegistry::findField("LOC:Descripcion")->text()); }),
             "Venado Tuerto");
-  EXPECT_EQ(onHost([] { return trimmed(data::FileRegistry::findField("LOC:Id_Provincia")->text()); }), "SF");
+  EXPECT_EQ(onHost([] { return unpadded(data::FileRegistry::findField("LOC:Id_Provincia")->text()); }), "SF");
   execute("DELETE FROM TAB_LOCALIDADES WHERE Descripcion = 'Venado Tuerto'");
 }
 
@@ -356,6 +398,89 @@ TEST_F(ListInteractionTest, TheProvinceFormRefusesARateItsPictureCannotHold) {
   EXPECT_EQ(query("SELECT Descripcion FROM TAB_PROVINCIAS WHERE Id_Pais = 'ARG' AND Id_Provincia = 'NQN'"),
             "Neuquén");
   execute("DELETE FROM TAB_PROVINCIAS WHERE Id_Pais = 'ARG' AND Id_Provincia = 'NQN'");
+}
+
+
+// The client picker, opened from the menu while a dock holds the keyboard,
+// takes the keys at once in the control the runtime focused: its list, whose
+// locator shows what is typed and positions the list. Each record chosen
+// closes, by "Cancelar" or "Aceptar", and the picker is back showing the row
+// the runtime selects, with the keyboard in it: the letters typed at once
+// reach the locator again.
+TEST_F(ListInteractionTest, TheClientPickerTakesTheKeysAtOnceAndAfterTheRecordCloses) {
+  openDocks();
+  ASSERT_TRUE(frame_->startExport("MENU:CLIENTES_FICHA@F"));
+  const struct {
+    const char* typed;
+    const char* located;
+    const char* client;  // The first client whose name begins with what was typed.
+    const char* closeBy;
+  } cases[] = {
+      {"Cab", "CAB", "103", "Cancelar"},
+      {"gom", "GOM", "4", "Aceptar"},
+      {"Ben", "BEN", "130", "Cancelar"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    WindowView* picker = waitView("Elegir un Cliente");
+    ASSERT_NE(picker, nullptr);
+    ASSERT_TRUE(settle([&] { return showsRuntimeRow(picker, "?BROWSE:1"); })) << rowsSelected(picker, "?BROWSE:1");
+    // Typed as soon as the picker shows, into whatever has the keyboard.
+    ASSERT_TRUE(keysInRuntimeFocus(picker)) << "el teclado está en " << keyboardName() << ", el foco en "
+                                            << picker->snapshot().find(picker->snapshot().focus)->use;
+    typeKeys(QApplication::focusWidget(), c.typed);
+    EXPECT_TRUE(settle([&] {
+      return actions_.idle() && picker->snapshot().find("?CLI:RAZON_SOCIAL")->contents == c.located &&
+             showsRuntimeRow(picker, "?BROWSE:1", c.client);
+    })) << "el localizador muestra \"" << picker->snapshot().find("?CLI:RAZON_SOCIAL")->contents << "\"; "
+        << rowsSelected(picker, "?BROWSE:1");
+    click(picker, "&Elegir");
+    WindowView* record = waitView("Clientes:Ficha");
+    ASSERT_NE(record, nullptr);
+    ASSERT_TRUE(settle([&] { return control(record, "?CLI:ID_CLIENTE")->contents == c.client; }))
+        << control(record, "?CLI:ID_CLIENTE")->contents;
+    click(record, c.closeBy);
+    ASSERT_TRUE(settle([&] { return frame_->view("Clientes:Ficha") == nullptr; }));
+  }
+  WindowView* picker = waitView("Elegir un Cliente");
+  ASSERT_NE(picker, nullptr);
+  ASSERT_TRUE(settle([&] { return keysInRuntimeFocus(picker); })) << keyboardName();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  ASSERT_TRUE(settle([&] { return frame_->view("Elegir un Cliente") == nullptr; }));
+  closeDocks();
+}
+
+// With the docks at their default size, the client picker opens inside the
+// work area they leave, its buttons clear of its list, and its locator shown
+// without a scroll: the list gives up rows to make room.
+TEST_F(ListInteractionTest, APickerFitsTheWorkAreaTheDocksLeave) {
+  openDocks();
+  ASSERT_TRUE(frame_->startExport("MENU:CLIENTES_FICHA@F"));
+  WindowView* picker = waitView("Elegir un Cliente");
+  ASSERT_NE(picker, nullptr);
+  auto* sub = qobject_cast<QMdiSubWindow*>(picker->parentWidget());
+  ASSERT_NE(sub, nullptr);
+  ASSERT_TRUE(settle([&] { return showsRuntimeRow(picker, "?BROWSE:1"); }));
+  const QRect room = frame_->findChild<QMdiArea*>()->viewport()->rect();
+  EXPECT_TRUE(room.contains(sub->geometry())) << "área " << room.width() << "x" << room.height() << ", ventana "
+                                              << sub->width() << "x" << sub->height();
+  auto at = [&](QWidget* widget) { return QRect(widget->mapTo(sub, QPoint(0, 0)), widget->size()); };
+  const QRect list = at(listIn(picker));
+  for (const char* caption : {"&Elegir", "Cancelar"}) {
+    QPushButton* pressed = button(picker, caption);
+    ASSERT_NE(pressed, nullptr);
+    const QRect where = at(pressed);
+    EXPECT_FALSE(where.intersects(list)) << caption << " en " << where.y() << ".." << where.bottom()
+                                         << ", la lista en " << list.y() << ".." << list.bottom();
+    EXPECT_TRUE(sub->rect().contains(where)) << caption << " fuera de la ventana";
+  }
+  QLineEdit* locator = child<QLineEdit>(picker, "?CLI:RAZON_SOCIAL");
+  ASSERT_NE(locator, nullptr);
+  EXPECT_TRUE(sub->rect().contains(at(locator))) << "el localizador en " << at(locator).y() << ".."
+                                                 << at(locator).bottom() << ", la ventana hasta " << sub->height();
+  QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : picker, Qt::Key_Escape);
+  ASSERT_TRUE(settle([&] { return frame_->view("Elegir un Cliente") == nullptr; }));
+  closeDocks();
 }
 
 // The printer dialog shows through Qt while the asking thread waits. It

@@ -25,49 +25,8 @@
 namespace kantova::desktop {
 namespace {
 
-std::string unpadded(std::string text) {
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
-}
-
 class PersonInputTest : public DesktopFixture {
 protected:
-  std::string query(const std::string& sql) {
-    return onHost([sql] { return unpadded(db::ThreadConnection::get().queryValue(sql).value_or("")); });
-  }
-  void execute(const std::string& sql) {
-    onHost([sql] {
-      db::ThreadConnection::get().execute(sql);
-      return std::string();
-    });
-  }
-
-  static QPushButton* button(QWidget* view, QString caption) {
-    caption.remove('&');
-    QPushButton* found = nullptr;
-    settle([&] {
-      for (auto* b : view->findChildren<QPushButton*>())
-        if (b->text().remove('&') == caption && b->isVisibleTo(view) && b->isEnabled())
-          found = b;
-      return found != nullptr;
-    });
-    EXPECT_NE(found, nullptr) << caption.toStdString();
-    return found;
-  }
-  static void click(QWidget* view, const char* caption) {
-    if (QPushButton* b = button(view, caption))
-      QTest::mouseClick(b, Qt::LeftButton);
-  }
-  // Types key by key into the widget with the focus's keys; letters beyond
-  // ASCII arrive as the keyboard sends them: as text.
-  static void typeKeys(QWidget* widget, const QString& text) {
-    for (QChar c : text) {
-      if (c.unicode() < 128)
-        QTest::keyClick(widget, c.toLatin1());
-      else
-        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-  }
   // The widget drawing an in-place editor, once the view shows it.
   static QLineEdit* editor(WindowView* view, const char* use) {
     QLineEdit* found = nullptr;

@@ -28,6 +28,13 @@ for signal in TERM INT; do
     fail "SIG$signal: el programa terminó antes de la señal: $(tail -3 "$work/err")"
     continue
   fi
+  # It restarted once through its loader without the loader's cache (not
+  # under the address sanitizer), and kept its name.
+  if ! nm -D "$DESKTOP" 2>/dev/null | grep -q " __asan_init"; then
+    tr '\0' ' ' <"/proc/$pid/cmdline" | grep -q -- "--inhibit-cache" ||
+      fail "SIG$signal: no se reinició por el cargador: $(tr '\0' ' ' <"/proc/$pid/cmdline")"
+  fi
+  [ "$(cat "/proc/$pid/comm")" = kantova-desktop ] || fail "SIG$signal: el proceso se llama $(cat "/proc/$pid/comm")"
   kill -s "$signal" "$pid"
   for _ in $(seq 150); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
   if kill -0 "$pid" 2>/dev/null; then

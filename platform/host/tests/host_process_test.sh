@@ -54,6 +54,42 @@ for signal in TERM INT; do
   [ "$status" -eq "$expected" ] || fail "SIG$signal: estado $status: $(cat "$work/err")"
 done
 
+# A start that opens the database restarts once through its loader without
+# the loader's cache (not under the address sanitizer): the same process,
+# with its own name, stopped by a signal as before; KANTOVA_LOADER_CACHE=1
+# turns the restart off. Both ways the same libraries load from the same
+# files, the engine's among them.
+if nm -D "$HOST" 2>/dev/null | grep -q " __asan_init"; then
+  echo "(bajo el sanitizador de direcciones el programa no se reinicia)"
+else
+  for cache in "" 1; do
+    (cd "$work" && KANTOVA_LOADER_CACHE="$cache" exec "$HOST" --db "$db" --call TAB_PAISES:ELEGIR@F) \
+      >"$work/out" 2>"$work/err" &
+    pid=$!
+    sleep 3
+    name="$(cat "/proc/$pid/comm" 2>/dev/null)"
+    words="$(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null)"
+    kill -s TERM "$pid"
+    for _ in $(seq 150); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    wait "$pid"
+    status=$?
+    [ "$status" -eq 143 ] || fail "cargador (caché '$cache'): estado $status: $(cat "$work/err")"
+    [ "$name" = kantova-host ] || fail "cargador (caché '$cache'): el proceso se llama '$name'"
+    case "$cache:$words" in
+      :*--inhibit-cache*) ;;
+      1:*--inhibit-cache*) fail "KANTOVA_LOADER_CACHE=1 no apagó el reinicio: $words" ;;
+      1:*) ;;
+      *) fail "no se reinició por el cargador: $words" ;;
+    esac
+    KANTOVA_LOADER_CACHE="$cache" LD_DEBUG=libs host --db "$db" --call NADA@F
+    grep -o "calling init: .*" "$work/err" | sort -u >"$work/bibliotecas$cache"
+    grep -q "libEngine12" "$work/bibliotecas$cache" ||
+      fail "cargador (caché '$cache'): el motor no se cargó: $(tail -3 "$work/err")"
+  done
+  diff "$work/bibliotecas" "$work/bibliotecas1" >"$work/diferencias" ||
+    fail "sin la caché del cargador se cargan otros archivos: $(cat "$work/diferencias")"
+fi
+
 # A creation of the demo database killed part way leaves no file taken as
 # made: the next run makes it whole.
 demo="$XDG_DATA_HOME/kantova/demo.fdb"

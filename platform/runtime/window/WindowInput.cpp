@@ -229,6 +229,8 @@ std::string WindowImpl::userCheck(int number, bool on) {
     return "el control ya no existe";
   if (control->kind() != ControlKind::Check)
     return "el control no es una casilla";
+  if (control->readOnly())
+    return "el control es de solo lectura";
   if (control->binding())
     control->binding()->set(Value(on ? control->trueValue() : control->falseValue()));
   control->setContents(on ? "1" : "0");

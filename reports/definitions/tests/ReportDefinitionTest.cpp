@@ -91,12 +91,13 @@ TEST_F(ReportDefinitionTest, DemoTreeHasGroupsEveryKindAndOneRestrictedReport) {
   db::Connection connection = db::TestDatabase::shared().connect();
   auto count = [&](const std::string& sql) { return connection.queryValue(sql).value_or("?"); };
   EXPECT_EQ(count("SELECT COUNT(*) FROM TAB_REPORTES WHERE Flag_Grupo = 1"), "2");
-  for (const char* kind : {"Q", "R", "D", "W"})
+  // The dynamic kind twice: the prices and the day's vouchers.
+  for (const auto& [kind, reports] : {std::pair{"Q", "2"}, {"R", "1"}, {"D", "1"}, {"W", "1"}})
     EXPECT_EQ(connection.queryValue("SELECT COUNT(*) FROM TAB_REPORTES WHERE Flag_Grupo = 0 AND Tipo = ? "
                                     "AND Id_Reporte_Padre IN ('VENTAS', 'GENERAL') AND Id_Reporte LIKE 'RPT%'",
                                     {SqlValue::text(kind)})
                   .value_or("?"),
-              "1")
+              reports)
         << kind;
   // The administrator (-1) is never the one user allowed.
   EXPECT_EQ(count("SELECT COUNT(DISTINCT Id_Reporte) FROM TAB_REPORTES_USERS WHERE Id_Usuario <> -1"), "1");

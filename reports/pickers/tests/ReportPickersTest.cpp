@@ -114,10 +114,10 @@ TEST_F(PickerTest, TheRowPickerSortsByEachTab) {
     const char* tab;
     Texts ids;
   } cases[] = {
-      {"Por Nro Pais", {"GENERAL", "RPT_CAJA_DIARIA", "RPT_CLIENTES_EXTERNO", "RPT_PRECIOS_PROVEEDORES",
-                        "RPT_TURNOS_WEB", "VENTAS"}},
+      {"Por Nro Pais", {"GENERAL", "RPT_CAJA_DIARIA", "RPT_CBTES_DIA", "RPT_CLIENTES_EXTERNO",
+                        "RPT_PRECIOS_PROVEEDORES", "RPT_TURNOS_WEB", "VENTAS"}},
       {"Por Orden", {"VENTAS", "RPT_PRECIOS_PROVEEDORES", "RPT_CAJA_DIARIA", "GENERAL", "RPT_CLIENTES_EXTERNO",
-                     "RPT_TURNOS_WEB"}},
+                     "RPT_TURNOS_WEB", "RPT_CBTES_DIA"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.tab);

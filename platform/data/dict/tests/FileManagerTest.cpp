@@ -2,6 +2,7 @@
 
 #include <barrier>
 #include <chrono>
+#include <functional>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/dict/FileRegistry.h"
 #include "platform/data/dict/FileDecl.h"
+#include "platform/data/dict/ReadOnceScope.h"
 #include "platform/data/dict/RelationManager.h"
 #include "platform/data/dict/SchemaCreator.h"
 #include "platform/data/dict/tests/SampleFile.h"
@@ -621,6 +623,199 @@ TEST_F(FileManagerTest, AColumnNamedAsAReservedWordIsFetchedWalkedSavedAndDelete
   EXPECT_EQ(connection.queryValue("SELECT Nombre FROM SMP_RESERVED WHERE \"NO\" = 2").value_or(""), "Beatriz Paz");
   EXPECT_TRUE(reported.empty()) << reported.front();
   users.close();
+}
+
+// What a read leaves behind: every field of the buffer, the code and text of
+// the last failure, and how many failures were reported.
+struct ReadOutcome {
+  std::vector<std::string> fields;
+  ErrorCode code = ErrorCode::NoError;
+  std::string errorText;
+  std::size_t reports = 0;
+  bool operator==(const ReadOutcome&) const = default;
+};
+
+// The reads a file manager sends for the sample table since the log was
+// last cleared.
+std::size_t readsSent() {
+  std::size_t reads = 0;
+  for (const db::StatementLogEntry& entry : db::ThreadConnection::get().statementLog().entries())
+    if (entry.callerSql.rfind("SELECT FIRST", 0) == 0 && entry.callerSql.find("SMP_SAMPLE") != std::string::npos)
+      ++reads;
+  return reads;
+}
+
+class ReadOnceScopeTest : public FileManagerTest {
+protected:
+  void SetUp() override {
+    FileManagerTest::SetUp();
+    ASSERT_EQ(add(1, "Ana", "A1"), ErrorCode::NoError);
+    ASSERT_EQ(add(2, "Beto", "B2"), ErrorCode::NoError);
+    ASSERT_EQ(add(3, "Beto", "C3"), ErrorCode::NoError);
+    files.setPageSize(2);
+  }
+
+  ReadOutcome outcome() {
+    ReadOutcome made;
+    for (const Field* field : SMP.fields()) made.fields.push_back(field->text());
+    made.code = files.lastError();
+    made.errorText = files.lastErrorText();
+    made.reports = reported.size();
+    return made;
+  }
+};
+
+struct RepeatedRead {
+  const char* name;
+  std::function<ErrorCode(FileManager&)> read;  // sets the buffer's key values and reads
+};
+
+const std::vector<RepeatedRead>& repeatedReads() {
+  static const std::vector<RepeatedRead> reads{
+      {"fetch by the primary key",
+       [](FileManager& files) {
+         SMP.Id = 2;
+         return files.fetch(SMP.PorId);
+       }},
+      {"fetch by a unique key",
+       [](FileManager& files) {
+         SMP.Codigo = "C3";
+         return files.tryFetch(SMP.PorCodigo);
+       }},
+      {"quiet fetch of a missing key",
+       [](FileManager& files) {
+         SMP.Id = 99;
+         return files.tryFetch(SMP.PorId);
+       }},
+      {"reported fetch of a missing key",
+       [](FileManager& files) {
+         SMP.Id = 99;
+         return files.fetch(SMP.PorId);
+       }},
+      {"walk from the buffer's values",
+       [](FileManager& files) {
+         SMP.Nombre = "Beto";
+         if (ErrorCode code = files.setPosition(SMP.PorNombre); code != ErrorCode::NoError) return code;
+         files.next();
+         files.next();
+         return files.next();  // past the first page
+       }},
+  };
+  return reads;
+}
+
+// A read repeated inside a scope is answered from the first one and leaves
+// the buffer, the codes and the reports exactly as the statement does: the
+// fields not read keep what the caller left there when nothing is found.
+TEST_F(ReadOnceScopeTest, ARepeatedReadLeavesWhatTheStatementLeaves) {
+  for (const RepeatedRead& each : repeatedReads()) {
+    SCOPED_TRACE(each.name);
+    const auto dirty = [] {
+      SMP.clear();
+      SMP.Nota = "left by the caller";
+      SMP.Importe = Decimal::fromText("9.99");
+    };
+    reported.clear();
+    dirty();
+    each.read(files);
+    const ReadOutcome sent = outcome();
+    db::ThreadConnection::get().statementLog().clear();
+    {
+      const ReadOnceScope scope;
+      for (int time = 1; time <= 3; ++time) {
+        SCOPED_TRACE(time);
+        reported.clear();
+        dirty();
+        each.read(files);
+        EXPECT_EQ(outcome(), sent);
+      }
+    }
+    const std::size_t inside = readsSent();
+    EXPECT_GE(inside, 1u);
+    // Outside every scope each read is sent again.
+    reported.clear();
+    dirty();
+    each.read(files);
+    EXPECT_EQ(outcome(), sent);
+    EXPECT_EQ(readsSent(), 2 * inside);
+  }
+}
+
+// Whatever the connection does that may change what a read finds, or ends
+// what the reads saw, makes the next read go to the database and see it.
+TEST_F(ReadOnceScopeTest, AnythingThatMayChangeTheRowsReadsThemAgain) {
+  const struct {
+    const char* name;
+    std::function<void(FileManager&)> between;
+    const char* nameRead;  // what the second read finds in row 2
+  } cases[] = {
+      {"an update through the file manager",
+       [](FileManager& files) {
+         SMP.Id = 2;
+         ASSERT_EQ(files.fetch(SMP.PorId), ErrorCode::NoError);
+         SMP.Nombre = "Ciro";
+         ASSERT_EQ(files.update(), ErrorCode::NoError) << files.lastErrorText();
+       },
+       "Ciro"},
+      {"an insert of another row",
+       [this](FileManager&) { ASSERT_EQ(add(4, "Dora", "D4"), ErrorCode::NoError); }, "Beto"},
+      {"a statement of the caller's own",
+       [](FileManager&) { db::ThreadConnection::get().execute("UPDATE SMP_SAMPLE SET Nombre = 'Eva' WHERE Id = 2"); },
+       "Eva"},
+      {"a commit",
+       [](FileManager&) {
+         db::Connection& connection = db::ThreadConnection::get();
+         connection.begin();
+         connection.commit();
+       },
+       "Beto"},
+      {"a rollback",
+       [](FileManager&) {
+         db::Connection& connection = db::ThreadConnection::get();
+         connection.begin();
+         connection.rollback();
+       },
+       "Beto"},
+      {"a wait for a person", [](FileManager&) { db::ThreadConnection::get().endKeptReads(); }, "Beto"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    db::ThreadConnection::get().execute("UPDATE SMP_SAMPLE SET Nombre = 'Beto' WHERE Id = 2");
+    db::ThreadConnection::get().execute("DELETE FROM SMP_SAMPLE WHERE Id = 4");
+    const ReadOnceScope scope;
+    db::ThreadConnection::get().statementLog().clear();
+    SMP.clear();
+    SMP.Id = 2;
+    ASSERT_EQ(files.fetch(SMP.PorId), ErrorCode::NoError);
+    c.between(files);
+    db::ThreadConnection::get().statementLog().clear();
+    SMP.clear();
+    SMP.Id = 2;
+    ASSERT_EQ(files.fetch(SMP.PorId), ErrorCode::NoError);
+    EXPECT_EQ(readsSent(), 1u);
+    EXPECT_EQ(SMP.Nombre.clipped(), c.nameRead);
+  }
+}
+
+// A row read from memory is the row as read: saving it after a change by
+// another station is refused as after any read.
+TEST_F(ReadOnceScopeTest, ASaveOfARowReadFromMemoryStillChecksTheStoredRow) {
+  const ReadOnceScope scope;
+  SMP.Id = 1;
+  ASSERT_EQ(files.fetch(SMP.PorId), ErrorCode::NoError);
+  db::Connection other = db::TestDatabase::shared().connect();
+  other.execute("UPDATE SMP_SAMPLE SET Nombre = 'Otra' WHERE Id = 1");
+  SMP.clear();
+  SMP.Id = 1;
+  ASSERT_EQ(files.fetch(SMP.PorId), ErrorCode::NoError);
+  EXPECT_EQ(SMP.Nombre.clipped(), "Ana");
+  SMP.Codigo = "Z9";
+  EXPECT_EQ(files.tryUpdate(), ErrorCode::RecordChanged);
+  // The refused save went to the database: what follows is read again.
+  SMP.clear();
+  SMP.Id = 1;
+  ASSERT_EQ(files.fetch(SMP.PorId), ErrorCode::NoError);
+  EXPECT_EQ(SMP.Nombre.clipped(), "Otra");
 }
 
 TEST(SchemaCreatorTest, TheTableListLeavesTheConnectionKnowingEveryTableFoundOrMade) {
