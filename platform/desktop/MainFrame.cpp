@@ -499,8 +499,14 @@ QDockWidget* MainFrame::dockOf(QWidget* view) {
 }
 
 void MainFrame::showInArea(QMdiSubWindow* sub, WindowView& view) {
+  // A frame works out its title bar again for each of the score of events
+  // that placing and showing it sends, shaping and eliding its caption each
+  // time: it takes the caption once it shows, and draws it once.
+  const QString caption = sub->windowTitle();
+  sub->setWindowTitle(QString());
   area_->addSubWindow(sub);
   sub->show();
+  sub->setWindowTitle(caption);
   keepInside(sub);
   // The keyboard goes to the control the runtime gave the focus; a window
   // with no control to take it takes it itself, so its keys (Esc, an

@@ -29,6 +29,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStandardItemModel>
+#include <QStyledItemDelegate>
+#include <QTableView>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
@@ -37,6 +40,7 @@
 #include "platform/desktop/ControlLook.h"
 #include "platform/desktop/DesktopDriver.h"
 #include "platform/desktop/DialogUnits.h"
+#include "platform/desktop/ListCellDelegate.h"
 #include "platform/desktop/ShapeWidget.h"
 #include "platform/desktop/WindowView.h"
 #include "platform/runtime/lists/Queue.h"
@@ -556,6 +560,51 @@ TEST_F(ControlDrawingTest, LookAndStatusBarAreAsDescribed) {
 
   QTest::mouseClick(as<QPushButton>("?Calendario"), Qt::LeftButton);
   ASSERT_TRUE(settle([&] { return zones[0]->text() == "Guardando"; }));
+}
+
+// A list's cells look as the style draws them, pixel for pixel: text at the
+// left, right and centre, a selected row and its current cell, a cell its
+// text does not fit, an empty one.
+TEST(ListCellDelegateTest, CellsLookAsTheStyleDrawsThem) {
+  static int argc = 1;
+  static char name[] = "test_desktop_controls";
+  static char* argv[] = {name, nullptr};
+  if (!QApplication::instance())
+    new QApplication(argc, argv);
+  QStandardItemModel model(4, 3);
+  const std::vector<Qt::Alignment> alignments = {Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignRight | Qt::AlignVCenter,
+                                                 Qt::AlignHCenter | Qt::AlignVCenter};
+  const QStringList texts = {"B000123", "Banco 0012345", "1.234,56", "Una descripción mucho más larga que su columna",
+                             "", "ñandú"};
+  for (int row = 0; row < model.rowCount(); ++row)
+    for (int column = 0; column < model.columnCount(); ++column) {
+      auto* item = new QStandardItem(texts[(row * 3 + column) % texts.size()]);
+      item->setData(QVariant::fromValue(alignments[column]), Qt::TextAlignmentRole);
+      model.setItem(row, column, item);
+    }
+  QTableView table;
+  table.setModel(&model);
+  table.setSelectionBehavior(QAbstractItemView::SelectRows);
+  table.setShowGrid(false);
+  table.setWordWrap(false);
+  table.resize(360, 160);
+  table.show();
+  table.activateWindow();
+  table.setFocus();
+  table.selectionModel()->setCurrentIndex(model.index(1, 1), QItemSelectionModel::ClearAndSelect |
+                                                                QItemSelectionModel::Rows);
+  auto shot = [&](QAbstractItemDelegate* delegate) {
+    table.setItemDelegate(delegate);
+    QCoreApplication::processEvents();
+    return table.viewport()->grab().toImage();
+  };
+  QStyledItemDelegate styled;
+  ListCellDelegate ours;
+  const QImage expected = shot(&styled);
+  const QImage drawn = shot(&ours);
+  ASSERT_EQ(drawn.size(), expected.size());
+  EXPECT_TRUE(drawn == expected) << "las celdas no se dibujan como las dibuja el estilo";
+  table.setItemDelegate(nullptr);
 }
 
 // Theme names for the icons windows name, and none for a name that fits none.
