@@ -836,6 +836,16 @@ TEST_F(ClientFormTest, TheChildListsStoreTextsAsLongAsTheirColumnsAndRefuseLonge
   const db::QueryResult branch = outside_.query(
       std::string("SELECT Telefono, Fax, Dir_Entrega_Piso, Observacion, Dir_Entrega_Numero, Dir_Entrega_Barrio "
                   "FROM CLIENTES_SUC ") + kBranch);
+  // What the save checks of client 3 besides these lists is made to pass:
+  // a CUIT with its check digit, and a row in the exclusions' list. What the
+  // tests before left is put back at the end.
+  const std::string cuit = value("SELECT Cuit FROM CLIENTES WHERE Id_Cliente = 3");
+  outside_.execute("UPDATE CLIENTES SET Cuit = '20201234566' WHERE Id_Cliente = 3");
+  const bool ownExclusion = value("SELECT COUNT(*) FROM CLIENTES_RETEN_EXCLUSIONES WHERE Id_Cliente = 3") == "0";
+  if (ownExclusion)
+    outside_.execute(
+        "INSERT INTO CLIENTES_RETEN_EXCLUSIONES (Id_Cliente, Id_Tipo_Reten, Fecha_Desde_D, Fecha_Hasta_D, Nota) "
+        "VALUES (3, 'PIVA', '2026-01-01', '2026-12-31', 'Certificado')");
   const std::string note = value("SELECT Nota FROM CLIENTES_RETEN_EXCLUSIONES WHERE Id_Cliente = 3");
   ASSERT_EQ(branch.rows.size(), 1u);
   open(data::ChangeRecord, 3);
@@ -873,6 +883,9 @@ TEST_F(ClientFormTest, TheChildListsStoreTextsAsLongAsTheirColumnsAndRefuseLonge
                                "Dir_Entrega_Numero = ?, Dir_Entrega_Barrio = ? ") + kBranch,
                    {cell(was[0]), cell(was[1]), cell(was[2]), cell(was[3]), cell(was[4]), cell(was[5])});
   outside_.execute("UPDATE CLIENTES_RETEN_EXCLUSIONES SET Nota = ? WHERE Id_Cliente = 3", {db::SqlValue::text(note)});
+  if (ownExclusion)
+    outside_.execute("DELETE FROM CLIENTES_RETEN_EXCLUSIONES WHERE Id_Cliente = 3");
+  outside_.execute("UPDATE CLIENTES SET Cuit = ? WHERE Id_Cliente = 3", {db::SqlValue::text(cuit)});
 }
 
 TEST_F(ClientFormTest, TheFingerprintIndicatorCountsTheFingers) {
