@@ -14,6 +14,13 @@ constexpr const char* kContact = "Clientes_Adherentes:Ficha";
 
 class ClientRowFormsTest : public testing::ClientFormFixture {
  protected:
+  // Client 3's record, on its e-mails' tab.
+  void openEmails() {
+    open(data::ChangeRecord, 3);
+    user_.waitWindow(kClientRowFormsTestForm);
+    user_.tab("&4 - Tel. / E-mails");
+    user_.tab("&Emails");
+  }
   void SetUp() override {
     ClientFormFixture::SetUp();
     setParameter("Cli_Mot_Pend_Aprob", "INTEGER", "0");
@@ -231,10 +238,7 @@ TEST_F(ClientRowFormsTest, TheEmailListShowsAndSavesTheClientsAddresses) {
   const std::string stored = rowsOf("SELECT TRIM(Email) FROM CLIENTES_MAILS WHERE Id_Cliente = 3 ORDER BY Item");
   ASSERT_FALSE(stored.empty());
   const std::string mainEmail = value("SELECT COALESCE(TRIM(Email), '') FROM CLIENTES WHERE Id_Cliente = 3");
-  open(data::ChangeRecord, 3);
-  user_.waitWindow(kClientRowFormsTestForm);
-  user_.tab("&4 - Tel. / E-mails");
-  user_.tab("&Emails");
+  openEmails();
   // The other e-mails are offered once the client has a main one.
   user_.type("?CLI:EMAIL", "ricardo.gomez@example.com");
   const int shown = user_.rows("?CHILDLIST");
@@ -284,10 +288,7 @@ TEST_F(ClientRowFormsTest, AClickOnAnotherAddressWhileOneIsTypedSelectsIt) {
   const std::string first = stored.substr(0, stored.find('\n'));
   const std::string firstItem = value("SELECT MIN(Item) FROM CLIENTES_MAILS WHERE Id_Cliente = 3");
   const std::string mainEmail = value("SELECT COALESCE(TRIM(Email), '') FROM CLIENTES WHERE Id_Cliente = 3");
-  open(data::ChangeRecord, 3);
-  user_.waitWindow(kClientRowFormsTestForm);
-  user_.tab("&4 - Tel. / E-mails");
-  user_.tab("&Emails");
+  openEmails();
   user_.type("?CLI:EMAIL", "ricardo.gomez@example.com");
   const int shown = user_.rows("?CHILDLIST");
   user_.press("?INSERTCHILDBUTTON");
@@ -321,10 +322,7 @@ TEST_F(ClientRowFormsTest, AnEmailTakesAHundredCharactersAndTheNextItemOfAllClie
   const std::string mainEmail = value("SELECT COALESCE(TRIM(Email), '') FROM CLIENTES WHERE Id_Cliente = 3");
   const std::string address = std::string(88, 'a') + "@example.com";
   ASSERT_EQ(address.size(), 100u);
-  open(data::ChangeRecord, 3);
-  user_.waitWindow(kClientRowFormsTestForm);
-  user_.tab("&4 - Tel. / E-mails");
-  user_.tab("&Emails");
+  openEmails();
   user_.type("?CLI:EMAIL", "ricardo.gomez@example.com");
   const int rows = user_.rows("?CHILDLIST");
   user_.press("?INSERTCHILDBUTTON");
