@@ -3,8 +3,9 @@
 //
 // - headless: from the call until the window publishes its first page (the
 //   list's rows in the snapshot drivers read);
-// - desktop front (offscreen platform): from the call until the list widget
-//   has painted that page (the table rendered by QWidget::grab());
+// - desktop front (offscreen platform): from the call until the window's
+//   first paint with that page in its list is done, the paint the Qt loop
+//   makes of a window that shows, as a person's opening gets it;
 // - both in turns (BM_PickerFirstPage_Interleaved), whose
 //   desktop_over_headless is the desktop's ratio to headless.
 //
@@ -96,17 +97,6 @@ std::shared_ptr<const runtime::WindowSnapshot> publishedPicker() {
   return nullptr;
 }
 
-// The list a view draws. ListView declares no meta-object of its own, so
-// findChild<ListView*>() would take any widget for one; the C++ type decides.
-ListView* listOf(WindowView* view) {
-  if (!view)
-    return nullptr;
-  for (QWidget* widget : view->findChildren<QWidget*>())
-    if (auto* list = dynamic_cast<ListView*>(widget))
-      return list;
-  return nullptr;
-}
-
 // Processor time of the calling thread so far, in milliseconds.
 double threadCpuMs() {
   timespec now{};
@@ -137,6 +127,9 @@ void closePicker(int windowId) {
     // The closed window's widgets go as they go under the application's
     // event loop, which this loop stands in for.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // And the frame paints where the window was, as it does long before a
+    // person opens the next one.
+    QCoreApplication::processEvents();
   }
 }
 
@@ -157,7 +150,8 @@ double openHeadless() {
 
 // One desktop opening, in ms: the whole of it; when the page was published
 // (seen by a thread that watches as the headless run does); the front's own
-// part from there, until the list painted the page; and the processor time
+// part from there, until the window's first paint with the page in its list
+// was done; and the processor time
 // the Qt thread spent on the whole opening.
 //
 // The Qt thread waits for events as the program's event loop does, rather
@@ -170,9 +164,31 @@ struct DesktopOpening {
   double frontCpu = 0;
 };
 
+// Watches the application's events for the first paint of a list's rows:
+// the table's viewport painting with rows in it. The Qt thread paints a
+// window as a whole (everything of it that shows anew, in one pass), so once
+// the pass that painted the list returns, the window's first paint is done.
+class FirstListPaint : public QObject {
+public:
+  bool painted = false;
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && !painted) {
+      auto* table = watched->parent() ? qobject_cast<QTableView*>(watched->parent()) : nullptr;
+      if (table && table->viewport() == watched && dynamic_cast<ListView*>(table->parent()) &&
+          table->model()->rowCount() > 0)
+        painted = true;
+    }
+    return false;
+  }
+};
+
 DesktopOpening openDesktop() {
   Setup& s = setup();
   DesktopOpening opening;
+  FirstListPaint paint;
+  QCoreApplication::instance()->installEventFilter(&paint);
   auto start = Clock::now();
   auto since = [&start](Clock::time_point at) {
     return std::chrono::duration<double, std::milli>(at - start).count();
@@ -187,26 +203,19 @@ DesktopOpening openDesktop() {
     if (!stop)
       published = since(Clock::now());
   });
-  ListView* list = nullptr;
-  for (;;) {
+  while (!paint.painted) {
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    list = listOf(s.frame->view(kProcedure));
-    if (list && list->table()->model()->rowCount() > 0)
-      break;
     if (Clock::now() - start > 10s)
       fail("el frente no pintó la primera página");
   }
-  const int paintsBefore = list->paints();
-  list->grab();
   auto end = Clock::now();
   opening.frontCpu = threadCpuMs() - startCpu;
+  QCoreApplication::instance()->removeEventFilter(&paint);
   stop = true;
   watcher.join();
   opening.total = since(end);
   opening.published = published > 0 ? published.load() : opening.total;
   opening.front = opening.total - opening.published;
-  if (list->paints() == paintsBefore)
-    fail("la lista no se pintó");
   closePicker(s.frame->view(kProcedure)->windowId());
   return opening;
 }
