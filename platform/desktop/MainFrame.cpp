@@ -79,9 +79,22 @@ MainFrame::MainFrame(const runtime::ExportTable& exports, runtime::HostThread* h
   setWindowTitle(QStringLiteral("KANTOVA"));
   area_ = new QMdiArea(this);
   setCentralWidget(area_);
+  // The menu bar stands in a strip of its own rather than as the frame's
+  // menu bar: an MDI frame has the frame's menu bar repaint whenever it is
+  // placed, hidden, closed or deleted (to take back the buttons a maximized
+  // window would have put there), so each window that opened or closed
+  // painted the whole menu bar again though nothing in it changed. A
+  // maximized window keeps its own title bar and buttons instead.
+  auto* strip = new QWidget(this);
+  auto* stripLayout = new QVBoxLayout(strip);
+  stripLayout->setContentsMargins(0, 0, 0, 0);
+  stripLayout->setSpacing(0);
+  menus_ = new QMenuBar(strip);
+  stripLayout->addWidget(menus_);
+  setMenuWidget(strip);
   buildFileMenu();
   buildSuiteMenus();
-  viewMenu_ = menuBar()->addMenu(QStringLiteral("&Ver"));
+  viewMenu_ = menus_->addMenu(QStringLiteral("&Ver"));
   viewMenu_->setObjectName("ver");
   buildProcedures();
   buildHelpMenu();
@@ -187,11 +200,11 @@ void MainFrame::buildSuiteMenus() {
   // A failure stays in the status bar: the menus a person expects are missing.
   if (!readSuiteMenus(data::Security.userId(), data::GETXSYS("DB", "DB"), areas, error))
     statusBar()->addWidget(new QLabel(QString::fromStdString(error), statusBar()));
-  addSuiteMenus(menuBar(), areas, [this](long number) { runSuiteMenuItem(exports_, number); });
+  addSuiteMenus(menus_, areas, [this](long number) { runSuiteMenuItem(exports_, number); });
 }
 
 void MainFrame::buildFileMenu() {
-  auto* menu = menuBar()->addMenu(QStringLiteral("&Archivo"));
+  auto* menu = menus_->addMenu(QStringLiteral("&Archivo"));
   menu->setObjectName("archivo");
   // Closing the main window ends the program; the windows still open close
   // as it shuts down.
@@ -201,7 +214,7 @@ void MainFrame::buildFileMenu() {
 }
 
 void MainFrame::buildHelpMenu() {
-  auto* menu = menuBar()->addMenu(QStringLiteral("A&yuda"));
+  auto* menu = menus_->addMenu(QStringLiteral("A&yuda"));
   menu->setObjectName("ayuda");
   connect(menu->addAction(QStringLiteral("&Ayuda")), &QAction::triggered, this, [this] { startExport("AYUDA@F"); });
   connect(menu->addAction(QStringLiteral("Acerca &de...")), &QAction::triggered, this,
@@ -238,7 +251,7 @@ void MainFrame::openShell() {
 }
 
 void MainFrame::buildProcedures() {
-  auto* menu = menuBar()->addMenu(QStringLiteral("&Procedimientos"));
+  auto* menu = menus_->addMenu(QStringLiteral("&Procedimientos"));
   menu->setObjectName("procedimientos");
   auto* panel = new QWidget;
   auto* layout = new QVBoxLayout(panel);

@@ -14,6 +14,7 @@ class QLineEdit;
 class QMenu;
 class QMdiArea;
 class QMdiSubWindow;
+class QMenuBar;
 class QTreeWidget;
 
 namespace kantova::runtime {
@@ -62,6 +63,9 @@ public:
   void follow();
   /// Writes a PNG of each window when it first shows into `folder`.
   void setScreenshotFolder(const std::string& folder) { screenshots_ = folder; }
+  /// The suite's menus. The frame's own menu widget is the strip that holds
+  /// them, not a menu bar: QMainWindow::menuBar() would make an empty one.
+  QMenuBar* menuBar() const { return menus_; }
   QLineEdit* searchField() const { return search_; }
   QTreeWidget* procedureTree() const { return tree_; }
   QDockWidget* proceduresPanel() const { return procedures_; }
@@ -100,6 +104,7 @@ private:
   runtime::HostThread* host_;
   ActionQueue& actions_;
   QMdiArea* area_ = nullptr;
+  QMenuBar* menus_ = nullptr;
   QMenu* viewMenu_ = nullptr;  ///< "Ver": the docked tool windows, shown or closed.
   QLineEdit* search_ = nullptr;
   QTreeWidget* tree_ = nullptr;

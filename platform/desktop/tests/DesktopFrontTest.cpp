@@ -470,6 +470,53 @@ QDockWidget* dockOf(QWidget* view) {
   return nullptr;
 }
 
+// A window that opens and closes repaints what it covers and uncovers, never
+// the menu bar, in which nothing changed. A maximized window keeps a title
+// bar of its own, with the buttons that restore and close it.
+TEST_F(DesktopFrontTest, WindowsOpeningAndClosingLeaveTheMenuBarUnpainted) {
+  auto* area = frame_->findChild<QMdiArea*>();
+  ASSERT_NE(area, nullptr);
+  struct PaintCount : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+      paints += event->type() == QEvent::Paint;
+      return false;
+    }
+  } menuBar;
+  frame_->menuBar()->installEventFilter(&menuBar);
+  ASSERT_TRUE(settle([&] { return menuBar.paints > 0; })) << "la barra de menús no se pintó al mostrarse";
+  int listPaints = 0;
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    menuBar.paints = 0;
+    ASSERT_TRUE(frame_->callExport("TAB_PAISES:ELEGIR@F", 4));
+    WindowView* view = waitView("Tab_Paises:Elegir");
+    ASSERT_NE(view, nullptr);
+    ListView* list = listIn(view);
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(settle([&] { return list->paints() > listPaints; })) << "la lista no se pintó";
+    listPaints = list->paints();
+    closeAndSettle(actions_, *frame_, area, view);
+    ASSERT_TRUE(host_->wait(runtime::kExpectedWait));
+    for (int i = 0; i < 5; ++i)
+      QCoreApplication::processEvents();
+    EXPECT_EQ(menuBar.paints, 0) << "la barra de menús se pintó de nuevo al abrirse y cerrarse una ventana";
+  }
+  frame_->menuBar()->removeEventFilter(&menuBar);
+
+  ASSERT_TRUE(frame_->callExport("TAB_PAISES:ELEGIR@F", 4));
+  WindowView* view = waitView("Tab_Paises:Elegir");
+  ASSERT_NE(view, nullptr);
+  auto* sub = qobject_cast<QMdiSubWindow*>(view->parentWidget());
+  ASSERT_NE(sub, nullptr);
+  sub->showMaximized();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(sub->isMaximized());
+  EXPECT_GT(view->mapTo(sub, QPoint(0, 0)).y(), 0) << "la ventana maximizada perdió su barra de título";
+  closeAndSettle(actions_, *frame_, area, view);
+  ASSERT_TRUE(host_->wait(runtime::kExpectedWait));
+}
+
 // The main window opens with what the suite shows a person: the ERP
 // navigation bar docked at the frame's left with the user's favourites (the
 // demo administrator's three), which moves to the right edge and closes from
