@@ -4,13 +4,14 @@
 
 #include "dictionary/accounting/CentroCostosRecord.h"
 #include "pickers/CodeTablePicker.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/window/WindowDescription.h"
 
 namespace kantova::accounting {
 
 namespace {
 
-const pickers::CodeTable kCostCentres{.procedure = "Centro_Costos:Elegir",
+const runtime::Lazy<pickers::CodeTable> kCostCentres{[]() -> pickers::CodeTable { return pickers::CodeTable{.procedure = "Centro_Costos:Elegir",
                                       .resourceKey = "VORTELIS$VORTELIS002",
                                       .windowName = "P3$QUICKWINDOW",
                                       .caption = "Centros de Costos",
@@ -27,13 +28,13 @@ const pickers::CodeTable kCostCentres{.procedure = "Centro_Costos:Elegir",
                                       .noCase = true,
                                       .closeText = "&Cancelar",
                                       .closeIcon = "cancelar.ico",
-                                      .codeTip = "Código del Centro de Costos"};
+                                      .codeTip = "Código del Centro de Costos"}; }};
 
-const runtime::WindowDescription kWindow = pickers::codeTableWindow(kCostCentres);
+const runtime::Lazy<runtime::WindowDescription> kWindow{[]() -> runtime::WindowDescription { return pickers::codeTableWindow(kCostCentres); }};
 
 }  // namespace
 
-const pickers::PickerDescription kCentroCostosElegir = pickers::codeTablePicker(kCostCentres, kWindow);
+const runtime::Lazy<pickers::PickerDescription> kCentroCostosElegir{[]() -> pickers::PickerDescription { return pickers::codeTablePicker(kCostCentres, kWindow); }};
 
 void Centro_Costos_Elegir() { pickers::runPicker(kCentroCostosElegir); }
 

@@ -9,6 +9,7 @@
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/lib/MemoryTags.h"
 #include "platform/data/lib/RequestProtocol.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/window/Services.h"
 #include "platform/runtime/window/WindowDescription.h"
@@ -28,7 +29,7 @@ constexpr std::size_t kResultWidth = 9999;
 // 1 list, 2-7 the tag buttons, 8 "&Elegir", 9 sheet, 10 tab "Por
 // Descripción", 11 entry, 12 tab "(*)", 13 entry, 14 tab "Por Código", 15
 // entry, 16 "&Cancelar".
-const runtime::WindowDescription kWindow{
+const runtime::Lazy<runtime::WindowDescription> kWindow{[]() -> runtime::WindowDescription { return runtime::WindowDescription{
     .resourceKey = "KANTOVA$KANTOVA016",
     .name = "P112$QUICKWINDOW",
     .caption = "Elegir Unidades de Negocio",
@@ -67,9 +68,9 @@ const runtime::WindowDescription kWindow{
                                          .field = "UN:Id_Unid_Negocio",
                                          .picture = "@s10"}}}}},
             {.kind = ControlKind::Button, .use = "?Close", .text = "&Cancelar", .icon = "cancelar.ico"},
-        })};
+        })}; }};
 
-const pickers::TagDescription kTags{
+const runtime::Lazy<pickers::TagDescription> kTags{[]() -> pickers::TagDescription { return pickers::TagDescription{
     .kind = kUnits,
     .storage = pickers::TagStorage::MemoryText,
     .key = "UN:Id_Unid_Negocio",
@@ -77,7 +78,7 @@ const pickers::TagDescription kTags{
     // The all-rows buttons act on the rows of the view only: marks of units
     // the user cannot see, or that a search hides, stay.
     .untagAllWalks = true,
-};
+}; }};
 
 // One unit of the list, quoted as an SQL text: the list goes straight into
 // the caller's condition, so a quote inside a code must not end the text.
@@ -130,9 +131,9 @@ std::string markedUnits() {
 
 }  // namespace
 
-const pickers::PickerDescription kEmpUnidNegociosElegirConTag{
+const runtime::Lazy<pickers::PickerDescription> kEmpUnidNegociosElegirConTag{[]() -> pickers::PickerDescription { return pickers::PickerDescription{
     .frame = {.procedure = "Emp_Unid_Negocios:ElegirConTag",
-              .window = &kWindow,
+              .window = &kWindow.get(),
               .primary = &EMPRESAS_UNID_NEGOCIOS,
               .kind = frame::FrameKind::List,
               .selectControl = 8,
@@ -146,8 +147,8 @@ const pickers::PickerDescription kEmpUnidNegociosElegirConTag{
     // "&Elegir" stays on the window also when it was opened from a menu.
     .keepChoose = true,
     .rememberTab = true,
-    .tags = &kTags,
-};
+    .tags = &kTags.get(),
+}; }};
 
 std::string Emp_Unid_Negocios_ElegirConTag() {
   BusinessUnitPicker window(kEmpUnidNegociosElegirConTag);

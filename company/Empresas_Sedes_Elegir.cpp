@@ -1,6 +1,7 @@
 #include "company/Empresas_Sedes_Elegir.h"
 
 #include "dictionary/company/EmpresasSedesRecord.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/window/WindowDescription.h"
 
 namespace kantova::company {
@@ -15,7 +16,7 @@ constexpr const char* kActiveSites = "(ESE:Id_Sede <> 0 and ESE:Activo =1)";
 
 // 1 list, 2 "&Elegir", 3 sheet, 4 tab 1, 5 entry, 6 tab 2, 7 entry, 8 tab 3,
 // 9 entry, 10 tab 4, 11 entry, 12 "&Cancelar".
-const runtime::WindowDescription kEmpresasSedesElegirWindow{
+const runtime::Lazy<runtime::WindowDescription> kEmpresasSedesElegirWindow{[]() -> runtime::WindowDescription { return runtime::WindowDescription{
     .resourceKey = "KANTOVA$KANTOVA009",
     .name = "P200$QUICKWINDOW",
     .caption = "Elegir una Sede",
@@ -59,13 +60,13 @@ const runtime::WindowDescription kEmpresasSedesElegirWindow{
                                      .picture = "@n-7"}}}}},
         {.kind = ControlKind::Button, .use = "?Close", .text = "&Cancelar", .tip = "Cerrar Ventana",
          .icon = "cancelar.ico"},
-    }};
+    }}; }};
 
 }  // namespace
 
-const pickers::PickerDescription kEmpresasSedesElegir{
+const runtime::Lazy<pickers::PickerDescription> kEmpresasSedesElegir{[]() -> pickers::PickerDescription { return pickers::PickerDescription{
     .frame = {.procedure = "Empresas_Sedes:Elegir",
-              .window = &kEmpresasSedesElegirWindow,
+              .window = &kEmpresasSedesElegirWindow.get(),
               .primary = &EMPRESAS_SEDES,
               .kind = frame::FrameKind::List,
               .selectControl = 2,
@@ -91,7 +92,7 @@ const pickers::PickerDescription kEmpresasSedesElegir{
               .filter = kActiveSites},
              {.key = "ESE:PorId", .locator = LocatorKind::Entry, .field = "ESE:Id_Sede", .entry = 11, .filter = kActiveSites}},
     .keepChoose = true,
-};
+}; }};
 
 void Empresas_Sedes_Elegir() { pickers::runPicker(kEmpresasSedesElegir); }
 

@@ -3,6 +3,7 @@
 #include "company/Empresas_Sedes_Elegir.h"
 #include "dictionary/company/EmpresasSedesRecord.h"
 #include "dictionary/company/EmpresasSedesSectoresRecord.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/window/WindowDescription.h"
 
 namespace kantova::company {
@@ -14,7 +15,7 @@ using runtime::ControlKind;
 
 // 1 list, 2 "&Elegir", 3 sheet, 4 tab 1, 5 entry, 6 tab 2, 7 entry, 8 tab 3,
 // 9 entry, 10 tab 4, 11 "Elegir una Sede", 12 "&Cancelar".
-const runtime::WindowDescription kEmpresasSedesSectoresElegirWindow{
+const runtime::Lazy<runtime::WindowDescription> kEmpresasSedesSectoresElegirWindow{[]() -> runtime::WindowDescription { return runtime::WindowDescription{
     .resourceKey = "KANTOVA$KANTOVA009",
     .name = "P201$QUICKWINDOW",
     .caption = "Elegir una Sector",
@@ -57,14 +58,14 @@ const runtime::WindowDescription kEmpresasSedesSectoresElegirWindow{
                                      .icon = "elegir.ico"}}}}},
         {.kind = ControlKind::Button, .use = "?Close", .text = "&Cancelar", .tip = "Cerrar Ventana",
          .icon = "cancelar.ico"},
-    }};
+    }}; }};
 
 }  // namespace
 
 // No fixed filter: sector 0 and the sectors of closed sites are listed too.
-const pickers::PickerDescription kEmpresasSedesSectoresElegir{
+const runtime::Lazy<pickers::PickerDescription> kEmpresasSedesSectoresElegir{[]() -> pickers::PickerDescription { return pickers::PickerDescription{
     .frame = {.procedure = "Empresas_Sedes_Sectores:Elegir",
-              .window = &kEmpresasSedesSectoresElegirWindow,
+              .window = &kEmpresasSedesSectoresElegirWindow.get(),
               .primary = &EMPRESAS_SEDES_SECTORES,
               .kind = frame::FrameKind::List,
               .selectControl = 2,
@@ -90,7 +91,7 @@ const pickers::PickerDescription kEmpresasSedesSectoresElegir{
               .parentPicker = Empresas_Sedes_Elegir}},
     .keepChoose = true,
     .joins = {{.file = &EMPRESAS_SEDES}},
-};
+}; }};
 
 void Empresas_Sedes_Sectores_Elegir() { pickers::runPicker(kEmpresasSedesSectoresElegir); }
 

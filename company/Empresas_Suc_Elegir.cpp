@@ -14,6 +14,7 @@
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/data/lib/SecurityClass.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/values/Value.h"
 #include "platform/runtime/window/Event.h"
@@ -39,7 +40,7 @@ constexpr const char* kActiveBranches = "(Suc:Id_Sucursal > 0 and Suc:Activo = 1
 // "(+)", 7 entry, 8 tab "Por Nro. Sucursal", 9 entry, 10 tab "Por Código",
 // 11 entry, 12 "Cancelar". A plain window, not an MDI child: the start-up
 // choice shows it before the frame has children.
-const runtime::WindowDescription kEmpresasSucElegirWindow{
+const runtime::Lazy<runtime::WindowDescription> kEmpresasSucElegirWindow{[]() -> runtime::WindowDescription { return runtime::WindowDescription{
     .resourceKey = "KANTOVA$KANTOVA003",
     .name = "P40$QUICKWINDOW",
     .caption = "Elegir un Sucursal / Punto de Venta",
@@ -82,7 +83,7 @@ const runtime::WindowDescription kEmpresasSucElegirWindow{
                                      .field = "SUC:Id_Sucursal",
                                      .picture = "@n_5"}}}}},
         {.kind = ControlKind::Button, .use = "?Close", .text = "Cancelar", .icon = "cancelar.ico"},
-    }};
+    }}; }};
 
 /// The branch picker: the family's picker, limited to the user's own branch,
 /// that makes the chosen branch the working one.
@@ -179,9 +180,9 @@ void BranchPicker::switchBusinessUnit() {
 
 }  // namespace
 
-const pickers::PickerDescription kEmpresasSucElegir{
+const runtime::Lazy<pickers::PickerDescription> kEmpresasSucElegir{[]() -> pickers::PickerDescription { return pickers::PickerDescription{
     .frame = {.procedure = "Empresas_Suc:Elegir",
-              .window = &kEmpresasSucElegirWindow,
+              .window = &kEmpresasSucElegirWindow.get(),
               .primary = &EMPRESAS_SUC,
               .kind = frame::FrameKind::List,
               .selectControl = 2,
@@ -214,7 +215,7 @@ const pickers::PickerDescription kEmpresasSucElegir{
               {.file = &data::TAB_PROVINCIAS,
                .on = {{"SUC:Id_Pais", "PROV:Id_Pais"}, {"SUC:Id_Provincia", "PROV:Id_Provincia"}}},
               {.file = &data::TAB_PAISES, .on = {{"SUC:Id_Pais", "PAI:Id_Pais"}}}},
-};
+}; }};
 
 bool runBranchPicker() {
   BranchPicker window;

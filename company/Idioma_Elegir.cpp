@@ -1,6 +1,7 @@
 #include "company/Idioma_Elegir.h"
 
 #include "dictionary/company/TabIdiomasRecord.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/window/WindowDescription.h"
 
 namespace kantova::company {
@@ -11,7 +12,7 @@ using runtime::ControlKind;
 
 // 1 list, 2 "&Elegir", 3 the search entry, 4 "&Salir". There is no sheet:
 // the list has one order, by description.
-const runtime::WindowDescription kIdiomaElegirWindow{
+const runtime::Lazy<runtime::WindowDescription> kIdiomaElegirWindow{[]() -> runtime::WindowDescription { return runtime::WindowDescription{
     .resourceKey = "KANTOVA$KANTOVA020",
     .name = "P155$QUICKWINDOW",
     .caption = "Elegir un Idioma",
@@ -27,13 +28,13 @@ const runtime::WindowDescription kIdiomaElegirWindow{
         {.kind = ControlKind::Button, .use = "?Select", .text = "&Elegir", .icon = "elegir.ico"},
         {.kind = ControlKind::Entry, .use = "?TIDI:DESCRIPCION", .field = "TIDI:DESCRIPCION", .picture = "@s50"},
         {.kind = ControlKind::Button, .use = "?Close", .text = "&Salir", .icon = "salir.ico"},
-    }};
+    }}; }};
 
 }  // namespace
 
-const pickers::PickerDescription kIdiomaElegir{
+const runtime::Lazy<pickers::PickerDescription> kIdiomaElegir{[]() -> pickers::PickerDescription { return pickers::PickerDescription{
     .frame = {.procedure = "Idioma:Elegir",
-              .window = &kIdiomaElegirWindow,
+              .window = &kIdiomaElegirWindow.get(),
               .primary = &TAB_IDIOMAS,
               .kind = frame::FrameKind::List,
               .selectControl = 2,
@@ -45,7 +46,7 @@ const pickers::PickerDescription kIdiomaElegir{
               .field = "TIDI:DESCRIPCION",
               .entry = 3}},
     .keepChoose = true,
-};
+}; }};
 
 void Idioma_Elegir() { pickers::runPicker(kIdiomaElegir); }
 

@@ -1,6 +1,7 @@
 #include "company/Ivas_Elegir.h"
 
 #include "dictionary/company/IvaRecord.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/window/WindowDescription.h"
 
 namespace kantova::company {
@@ -13,7 +14,7 @@ using runtime::ControlKind;
 // 1 list, 2 "&Elegir", 3 sheet, 4 tab "Por Descripción", 5 prompt, 6 entry,
 // 7 tab "Por Código", 8 entry, 9 "Salir". Both locators only move the
 // selection; neither narrows the list.
-const runtime::WindowDescription kIvasElegirWindow{
+const runtime::Lazy<runtime::WindowDescription> kIvasElegirWindow{[]() -> runtime::WindowDescription { return runtime::WindowDescription{
     .resourceKey = "KANTOVA$KANTOVA001",
     .name = "P115$QUICKWINDOW",
     .caption = "Selección del Tipo de Iva",
@@ -43,13 +44,13 @@ const runtime::WindowDescription kIvasElegirWindow{
                                      .field = "IVA:ID_IVA",
                                      .picture = "@s3"}}}}},
         {.kind = ControlKind::Button, .use = "?Close", .text = "Salir", .icon = "salir.ico"},
-    }};
+    }}; }};
 
 }  // namespace
 
-const pickers::PickerDescription kIvasElegir{
+const runtime::Lazy<pickers::PickerDescription> kIvasElegir{[]() -> pickers::PickerDescription { return pickers::PickerDescription{
     .frame = {.procedure = "Ivas:Elegir",
-              .window = &kIvasElegirWindow,
+              .window = &kIvasElegirWindow.get(),
               .primary = &IVA_FILE,
               .kind = frame::FrameKind::List,
               .selectControl = 2,
@@ -61,7 +62,7 @@ const pickers::PickerDescription kIvasElegir{
              {.key = "IVA:PORID", .locator = LocatorKind::Incremental, .field = "IVA:ID_IVA", .entry = 8}},
     // "&Elegir" stays on the window also when it was opened from a menu.
     .keepChoose = true,
-};
+}; }};
 
 void Ivas_Elegir() { pickers::runPicker(kIvasElegir); }
 

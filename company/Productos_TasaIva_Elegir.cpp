@@ -8,6 +8,7 @@
 #include "company/Imp_Internos_Elegir.h"
 #include "dictionary/company/ImpInternosRecord.h"
 #include "dictionary/company/ProductosTasaIvaRecord.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::company {
 
@@ -17,7 +18,7 @@ using pickers::CodeTable;
 using pickers::codeTablePicker;
 using pickers::codeTableWindow;
 
-const CodeTable kRates{.procedure = "Productos_TasaIva:Elegir",
+const runtime::Lazy<CodeTable> kRates{[]() -> CodeTable { return CodeTable{.procedure = "Productos_TasaIva:Elegir",
                        .resourceKey = "KANTOVA$KANTOVA002",
                        .windowName = "P105$QUICKWINDOW",
                        .caption = "Elegir Producto Tasa Iva",
@@ -30,9 +31,9 @@ const CodeTable kRates{.procedure = "Productos_TasaIva:Elegir",
                        .byCode = "PIVA:PORID",
                        .descriptionPicture = "@s35",
                        .codePicture = "@s3",
-                       .selectText = "Elegir"};
+                       .selectText = "Elegir"}; }};
 
-const CodeTable kInternalTaxes{
+const runtime::Lazy<CodeTable> kInternalTaxes{[]() -> CodeTable { return CodeTable{
     .procedure = "Imp_Internos:Elegir",
     .resourceKey = "KANTOVA$KANTOVA002",
     .windowName = "P56$QUICKWINDOW",
@@ -46,15 +47,15 @@ const CodeTable kInternalTaxes{
     .byCode = "IMP:PORIMP_INTERNOS",
     .descriptionPicture = "@s50",
     .codePicture = "@s10",
-    .openRelated = true};
+    .openRelated = true}; }};
 
-const runtime::WindowDescription kRatesWindow = codeTableWindow(kRates);
-const runtime::WindowDescription kInternalTaxesWindow = codeTableWindow(kInternalTaxes);
+const runtime::Lazy<runtime::WindowDescription> kRatesWindow{[]() -> runtime::WindowDescription { return codeTableWindow(kRates); }};
+const runtime::Lazy<runtime::WindowDescription> kInternalTaxesWindow{[]() -> runtime::WindowDescription { return codeTableWindow(kInternalTaxes); }};
 
 }  // namespace
 
-const pickers::PickerDescription kProductosTasaIvaElegir = codeTablePicker(kRates, kRatesWindow);
-const pickers::PickerDescription kImpInternosElegir = codeTablePicker(kInternalTaxes, kInternalTaxesWindow);
+const runtime::Lazy<pickers::PickerDescription> kProductosTasaIvaElegir{[]() -> pickers::PickerDescription { return codeTablePicker(kRates, kRatesWindow); }};
+const runtime::Lazy<pickers::PickerDescription> kImpInternosElegir{[]() -> pickers::PickerDescription { return codeTablePicker(kInternalTaxes, kInternalTaxesWindow); }};
 
 void Productos_TasaIva_Elegir() { pickers::runPicker(kProductosTasaIvaElegir); }
 void Imp_Internos_Elegir() { pickers::runPicker(kImpInternosElegir); }

@@ -12,6 +12,7 @@
 #include "dictionary/company/ArArbaCotDocumentosTiposRecord.h"
 #include "dictionary/company/ArArbaCotTabProvinciasRecord.h"
 #include "dictionary/company/ArArbaCotTipoDomicilioNroRecord.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::company {
 
@@ -23,7 +24,7 @@ using pickers::codeTableWindow;
 
 constexpr const char* kProvinciasCOTARBAElegirPrompt = "Búsqueda Rápida:";
 
-const CodeTable kProvinces{.procedure = "Provincias_COT_ARBA:Elegir",
+const runtime::Lazy<CodeTable> kProvinces{[]() -> CodeTable { return CodeTable{.procedure = "Provincias_COT_ARBA:Elegir",
                            .resourceKey = "KANTOVA$KANTOVA005",
                            .windowName = "P79$QUICKWINDOW",
                            .caption = "Elegir Provincia COT ARBA",
@@ -38,9 +39,9 @@ const CodeTable kProvinces{.procedure = "Provincias_COT_ARBA:Elegir",
                            .codePicture = "@s2",
                            .prompt = kProvinciasCOTARBAElegirPrompt,
                            .noCase = true,
-                           .rememberTab = true};
+                           .rememberTab = true}; }};
 
-const CodeTable kAddressTypes{.procedure = "Tipo_Domicilio_COT_ARBA:Elegir",
+const runtime::Lazy<CodeTable> kAddressTypes{[]() -> CodeTable { return CodeTable{.procedure = "Tipo_Domicilio_COT_ARBA:Elegir",
                               .resourceKey = "KANTOVA$KANTOVA011",
                               .windowName = "P118$QUICKWINDOW",
                               .caption = "Tipos de Domicilios COT ARBA",
@@ -55,9 +56,9 @@ const CodeTable kAddressTypes{.procedure = "Tipo_Domicilio_COT_ARBA:Elegir",
                               .codePicture = "@s5",
                               .prompt = kProvinciasCOTARBAElegirPrompt,
                               .noCase = true,
-                              .rememberTab = true};
+                              .rememberTab = true}; }};
 
-const CodeTable kDocumentTypes{
+const runtime::Lazy<CodeTable> kDocumentTypes{[]() -> CodeTable { return CodeTable{
     .procedure = "Documentos_Tipos_COT_ARBA:Elegir",
     .resourceKey = "KANTOVA$KANTOVA023",
     .windowName = "P16$QUICKWINDOW",
@@ -73,9 +74,9 @@ const CodeTable kDocumentTypes{
     .codePicture = "@s2",
     .prompt = kProvinciasCOTARBAElegirPrompt,
     .noCase = true,
-    .rememberTab = true};
+    .rememberTab = true}; }};
 
-const CodeTable kVoucherTypes{
+const runtime::Lazy<CodeTable> kVoucherTypes{[]() -> CodeTable { return CodeTable{
     .procedure = "Cbtes_Tipos_COT_ARBA:Elegir",
     .resourceKey = "KANTOVA$KANTOVA023",
     .windowName = "P1$QUICKWINDOW",
@@ -91,19 +92,19 @@ const CodeTable kVoucherTypes{
     .codePicture = "@s2",
     .prompt = kProvinciasCOTARBAElegirPrompt,
     .noCase = true,
-    .rememberTab = true};
+    .rememberTab = true}; }};
 
-const runtime::WindowDescription kProvincesWindow = codeTableWindow(kProvinces);
-const runtime::WindowDescription kAddressTypesWindow = codeTableWindow(kAddressTypes);
-const runtime::WindowDescription kDocumentTypesWindow = codeTableWindow(kDocumentTypes);
-const runtime::WindowDescription kVoucherTypesWindow = codeTableWindow(kVoucherTypes);
+const runtime::Lazy<runtime::WindowDescription> kProvincesWindow{[]() -> runtime::WindowDescription { return codeTableWindow(kProvinces); }};
+const runtime::Lazy<runtime::WindowDescription> kAddressTypesWindow{[]() -> runtime::WindowDescription { return codeTableWindow(kAddressTypes); }};
+const runtime::Lazy<runtime::WindowDescription> kDocumentTypesWindow{[]() -> runtime::WindowDescription { return codeTableWindow(kDocumentTypes); }};
+const runtime::Lazy<runtime::WindowDescription> kVoucherTypesWindow{[]() -> runtime::WindowDescription { return codeTableWindow(kVoucherTypes); }};
 
 }  // namespace
 
-const pickers::PickerDescription kProvinciasCotArbaElegir = codeTablePicker(kProvinces, kProvincesWindow);
-const pickers::PickerDescription kTipoDomicilioCotArbaElegir = codeTablePicker(kAddressTypes, kAddressTypesWindow);
-const pickers::PickerDescription kDocumentosTiposCotArbaElegir = codeTablePicker(kDocumentTypes, kDocumentTypesWindow);
-const pickers::PickerDescription kCbtesTiposCotArbaElegir = codeTablePicker(kVoucherTypes, kVoucherTypesWindow);
+const runtime::Lazy<pickers::PickerDescription> kProvinciasCotArbaElegir{[]() -> pickers::PickerDescription { return codeTablePicker(kProvinces, kProvincesWindow); }};
+const runtime::Lazy<pickers::PickerDescription> kTipoDomicilioCotArbaElegir{[]() -> pickers::PickerDescription { return codeTablePicker(kAddressTypes, kAddressTypesWindow); }};
+const runtime::Lazy<pickers::PickerDescription> kDocumentosTiposCotArbaElegir{[]() -> pickers::PickerDescription { return codeTablePicker(kDocumentTypes, kDocumentTypesWindow); }};
+const runtime::Lazy<pickers::PickerDescription> kCbtesTiposCotArbaElegir{[]() -> pickers::PickerDescription { return codeTablePicker(kVoucherTypes, kVoucherTypesWindow); }};
 
 void Provincias_COT_ARBA_Elegir() { pickers::runPicker(kProvinciasCotArbaElegir); }
 void Tipo_Domicilio_COT_ARBA_Elegir() { pickers::runPicker(kTipoDomicilioCotArbaElegir); }

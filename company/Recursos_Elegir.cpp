@@ -3,6 +3,7 @@
 #include "company/Empresas_Sedes_Sectores_Elegir.h"
 #include "dictionary/company/EmpresasSedesSecRecursosRecord.h"
 #include "dictionary/company/EmpresasSedesSectoresRecord.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/window/WindowDescription.h"
 
 namespace kantova::company {
@@ -15,7 +16,7 @@ using runtime::ControlKind;
 // 1 list, 2 "&Elegir", 3 sheet, 4 tab 1, 5 entry, 6 tab 2, 7 entry, 8 tab 3
 // (its search takes the keys typed on the list), 9 tab 4, 10 "Elegir un
 // Sector", 11 the chosen sector, 12 "&Cancelar".
-const runtime::WindowDescription kRecursosElegirWindow{
+const runtime::Lazy<runtime::WindowDescription> kRecursosElegirWindow{[]() -> runtime::WindowDescription { return runtime::WindowDescription{
     .resourceKey = "KANTOVA$KANTOVA009",
     .name = "P203$QUICKWINDOW",
     .caption = "Elegir un Recurso",
@@ -56,13 +57,13 @@ const runtime::WindowDescription kRecursosElegirWindow{
                                      .picture = "@s50",
                                      .readOnly = true}}}}},
         {.kind = ControlKind::Button, .use = "?Close", .text = "&Cancelar", .icon = "cancelar.ico"},
-    }};
+    }}; }};
 
 }  // namespace
 
-const pickers::PickerDescription kRecursosElegir{
+const runtime::Lazy<pickers::PickerDescription> kRecursosElegir{[]() -> pickers::PickerDescription { return pickers::PickerDescription{
     .frame = {.procedure = "Recursos:Elegir",
-              .window = &kRecursosElegirWindow,
+              .window = &kRecursosElegirWindow.get(),
               .primary = &EMPRESAS_SEDES_SEC_RECURSOS,
               .kind = frame::FrameKind::List,
               .selectControl = 2,
@@ -89,7 +90,7 @@ const pickers::PickerDescription kRecursosElegir{
               .parentPicker = Empresas_Sedes_Sectores_Elegir}},
     .keepChoose = true,
     .joins = {{.file = &EMPRESAS_SEDES_SECTORES}},
-};
+}; }};
 
 void Recursos_Elegir() { pickers::runPicker(kRecursosElegir); }
 

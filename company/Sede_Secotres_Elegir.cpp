@@ -1,6 +1,7 @@
 #include "company/Sede_Secotres_Elegir.h"
 
 #include "dictionary/company/EmpresasSedesSectoresRecord.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/window/WindowDescription.h"
 
 namespace kantova::company {
@@ -14,7 +15,7 @@ using runtime::ControlKind;
 // 9 tab 3, 10 site entry, 11 "Cancelar". The "(+)" tab searches with what
 // was typed in the first tab's entry; the site entry of tab 3 searches
 // nothing.
-const runtime::WindowDescription kSedeSecotresElegirWindow{
+const runtime::Lazy<runtime::WindowDescription> kSedeSecotresElegirWindow{[]() -> runtime::WindowDescription { return runtime::WindowDescription{
     .resourceKey = "KANTOVA$KANTOVA009",
     .name = "P202$QUICKWINDOW",
     .caption = "Elegir una Sede Sector",
@@ -49,13 +50,13 @@ const runtime::WindowDescription kSedeSecotresElegirWindow{
                                      .field = "ESS:Id_Sede",
                                      .picture = "@n-7"}}}}},
         {.kind = ControlKind::Button, .use = "?Close", .text = "Cancelar", .icon = "cancelar.ico"},
-    }};
+    }}; }};
 
 }  // namespace
 
-const pickers::PickerDescription kSedeSecotresElegir{
+const runtime::Lazy<pickers::PickerDescription> kSedeSecotresElegir{[]() -> pickers::PickerDescription { return pickers::PickerDescription{
     .frame = {.procedure = "Sede_Secotres:Elegir",
-              .window = &kSedeSecotresElegirWindow,
+              .window = &kSedeSecotresElegirWindow.get(),
               .primary = &EMPRESAS_SEDES_SECTORES,
               .kind = frame::FrameKind::List,
               .selectControl = 2,
@@ -72,7 +73,7 @@ const pickers::PickerDescription kSedeSecotresElegir{
              {.key = "ESS:PorDescrip", .locator = LocatorKind::Contains, .field = "ESS:Descripcion", .entry = 6},
              {.key = "ESS:PorId"}},
     .keepChoose = true,
-};
+}; }};
 
 void Sede_Secotres_Elegir() { pickers::runPicker(kSedeSecotresElegir); }
 

@@ -1,6 +1,7 @@
 #include "company/Tab_Impresoras_Elegir.h"
 
 #include "dictionary/company/TabImpresorasRecord.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/window/WindowDescription.h"
 
 namespace kantova::company {
@@ -16,7 +17,7 @@ ControlDescription prompt(const char* text) { return {.kind = ControlKind::Promp
 // 1 list, 2 "&Elegir", 3 sheet, 4 tab "Por Descripción", 5 prompt, 6 entry,
 // 7 tab "(+)", 8 prompt, 9 entry, 10 tab "Por Cod. Impresora", 11 prompt,
 // 12 entry, 13 "Cancelar".
-const runtime::WindowDescription kTabImpresorasElegirWindow{
+const runtime::Lazy<runtime::WindowDescription> kTabImpresorasElegirWindow{[]() -> runtime::WindowDescription { return runtime::WindowDescription{
     .resourceKey = "KANTOVA$KANTOVA019",
     .name = "P1$QUICKWINDOW",
     .caption = "Elegir Impresora",
@@ -54,14 +55,14 @@ const runtime::WindowDescription kTabImpresorasElegirWindow{
                                      .field = "IMPRE:ID_IMPRESORA",
                                      .picture = "@n_5"}}}}},
         {.kind = ControlKind::Button, .use = "?Close", .text = "Cancelar", .icon = "cancelar.ico"},
-    }};
+    }}; }};
 
 }  // namespace
 
 // Printer 0 stands for "no printer": only the description tab leaves it out.
-const pickers::PickerDescription kTabImpresorasElegir{
+const runtime::Lazy<pickers::PickerDescription> kTabImpresorasElegir{[]() -> pickers::PickerDescription { return pickers::PickerDescription{
     .frame = {.procedure = "Tab_Impresoras:Elegir",
-              .window = &kTabImpresorasElegirWindow,
+              .window = &kTabImpresorasElegirWindow.get(),
               .primary = &TAB_IMPRESORAS,
               .kind = frame::FrameKind::List,
               .selectControl = 2,
@@ -81,7 +82,7 @@ const pickers::PickerDescription kTabImpresorasElegir{
               .secondEntry = 9},
              {.key = "IMPRE:PORID", .locator = LocatorKind::Entry, .field = "IMPRE:ID_IMPRESORA", .entry = 12}},
     .keepChoose = true,
-};
+}; }};
 
 void Tab_Impresoras_Elegir() { pickers::runPicker(kTabImpresorasElegir); }
 

@@ -23,6 +23,7 @@
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/data/lib/SQLODBCClass.h"
 #include "platform/data/lib/Transactions.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/values/Date.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/window/Control.h"
@@ -57,7 +58,7 @@ ControlDescription shown(const char* use, const char* picture, runtime::Rect at)
   return {.kind = ControlKind::Entry, .use = use, .picture = picture, .at = at, .readOnly = true};
 }
 
-const runtime::WindowDescription kWindow{
+const runtime::Lazy<runtime::WindowDescription> kWindow{[]() -> runtime::WindowDescription { return runtime::WindowDescription{
     .resourceKey = "KANTOVA$KANTOVA016",
     .name = "CLIENTE$FOTO",
     .caption = "Foto",
@@ -86,14 +87,14 @@ const runtime::WindowDescription kWindow{
         {.kind = ControlKind::Button, .use = "?TomarFoto", .text = "Tomar Foto", .tip = "Presione [F2] para actualizar la foto.",
          .at = {4, 270, 80, 16}},
         {.kind = ControlKind::Button, .use = "?Salir", .text = "&Salir", .icon = "Cerrar.ico", .at = {256, 270, 60, 16}},
-    }};
+    }}; }};
 
-const frame::FrameDescription kFrame{
+const runtime::Lazy<frame::FrameDescription> kFrame{[]() -> frame::FrameDescription { return frame::FrameDescription{
     .procedure = "Cliente:Foto",
-    .window = &kWindow,
+    .window = &kWindow.get(),
     .primary = &clients::CLIENTES,
     .kind = frame::FrameKind::Dialog,
-};
+}; }};
 
 struct Folders {
   std::string main;

@@ -17,6 +17,7 @@
 #include "devices/serial/SerialStripClass.h"
 #include "frame/services/SerialClose.h"
 #include "platform/data/lib/RequestProtocol.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/window/Binding.h"
 #include "platform/runtime/window/Control.h"
 #include "platform/runtime/window/RowSource.h"
@@ -52,7 +53,7 @@ ControlDescription button(const char* use, const char* caption) {
   return {.kind = ControlKind::Button, .use = use, .text = caption};
 }
 
-const runtime::WindowDescription kDataMatrixLeerComWindow{
+const runtime::Lazy<runtime::WindowDescription> kDataMatrixLeerComWindow{[]() -> runtime::WindowDescription { return runtime::WindowDescription{
     .resourceKey = "KANTOVA$KANTOVA016",
     .name = "DATAMATRIX$LEERCOM",
     .caption = "Captura con Lector",
@@ -109,7 +110,7 @@ const runtime::WindowDescription kDataMatrixLeerComWindow{
         button("?Pesar", "Pesar"),
         {.kind = ControlKind::Button, .use = "?Aceptar", .text = "&Aceptar", .defaultButton = true},
         button("?Cancelar", "Cancelar"),
-    }};
+    }}; }};
 
 // The item list as the list control shows it.
 class ItemRows : public runtime::RowSource {

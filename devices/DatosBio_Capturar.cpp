@@ -19,6 +19,7 @@
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/data/lib/SQLODBCClass.h"
 #include "platform/data/lib/XResp.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/window/Binding.h"
 #include "platform/runtime/window/Control.h"
@@ -56,7 +57,7 @@ std::vector<ControlDescription> handGroup() {
   return children;
 }
 
-const runtime::WindowDescription kDatosBioCapturarWindow{
+const runtime::Lazy<runtime::WindowDescription> kDatosBioCapturarWindow{[]() -> runtime::WindowDescription { return runtime::WindowDescription{
     .resourceKey = "KANTOVA$KANTOVA016",
     .name = "DATOSBIO$CAPTURAR",
     .caption = "Captura de Datos Biométricos",
@@ -71,14 +72,14 @@ const runtime::WindowDescription kDatosBioCapturarWindow{
          .at = {4, 184, 200, 14}},
         {.kind = ControlKind::Button, .use = "?Salir", .text = "&Salir", .icon = "Cerrar.ico",
          .at = {226, 206, 60, 14}},
-    }};
+    }}; }};
 
-const frame::FrameDescription kDatosBioCapturarFrame{
+const runtime::Lazy<frame::FrameDescription> kDatosBioCapturarFrame{[]() -> frame::FrameDescription { return frame::FrameDescription{
     .procedure = "DatosBio:Capturar",
-    .window = &kDatosBioCapturarWindow,
+    .window = &kDatosBioCapturarWindow.get(),
     .primary = &clients::CLIENTES_HD,
     .kind = frame::FrameKind::Dialog,
-};
+}; }};
 
 std::string translated(std::string_view text) {
   return classlib::AppTranslator().TranslateString(std::string(text));

@@ -7,13 +7,14 @@
 #include "messaging/WhatsAppDialog.h"
 #include "messaging/web/WebAddresses.h"
 #include "messaging/web/WebExchange.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/values/Text.h"
 
 namespace kantova::messaging {
 
 namespace {
 
-const runtime::WindowDescription kNOTIFEnvioWindow = messageDialogWindow({
+const runtime::Lazy<runtime::WindowDescription> kNOTIFEnvioWindow{[]() -> runtime::WindowDescription { return messageDialogWindow({
     .procedure = "NOTIF_Envio",
     .windowName = "P222$WINDOW",
     .caption = "Enviar Mensaje vía Notificaciones",
@@ -24,13 +25,13 @@ const runtime::WindowDescription kNOTIFEnvioWindow = messageDialogWindow({
     .sendButton = "Enviar",
     .sendIcon = "Notif-Enviar.ico",
     .titleEntry = true,
-});
+}); }};
 
-const frame::FrameDescription kNOTIFEnvioFrame{
+const runtime::Lazy<frame::FrameDescription> kNOTIFEnvioFrame{[]() -> frame::FrameDescription { return frame::FrameDescription{
     .procedure = "NOTIF_Envio",
-    .window = &kNOTIFEnvioWindow,
+    .window = &kNOTIFEnvioWindow.get(),
     .kind = frame::FrameKind::Dialog,
-};
+}; }};
 
 class NotificationDialog : public WhatsAppDialog {
 public:

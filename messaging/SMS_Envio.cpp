@@ -5,6 +5,7 @@
 #include "messaging/MessageDialog.h"
 #include "messaging/web/WebExchange.h"
 #include "messaging/web/WebReply.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/window/Control.h"
 #include "platform/runtime/window/Window.h"
@@ -13,7 +14,7 @@ namespace kantova::messaging {
 
 namespace {
 
-const runtime::WindowDescription kSMSEnvioWindow = messageDialogWindow({
+const runtime::Lazy<runtime::WindowDescription> kSMSEnvioWindow{[]() -> runtime::WindowDescription { return messageDialogWindow({
     .procedure = "SMS_Envio",
     .windowName = "P208$WINDOW",
     .caption = "Enviar Mensaje vía SMS",
@@ -24,13 +25,13 @@ const runtime::WindowDescription kSMSEnvioWindow = messageDialogWindow({
     .sendButton = "Enviar Texto",
     .sendIcon = "SMS-Enviar.ico",
     .note = "(si supera los 140 caracteres se divide en 2 SMS )",
-});
+}); }};
 
-const frame::FrameDescription kSMSEnvioFrame{
+const runtime::Lazy<frame::FrameDescription> kSMSEnvioFrame{[]() -> frame::FrameDescription { return frame::FrameDescription{
     .procedure = "SMS_Envio",
-    .window = &kSMSEnvioWindow,
+    .window = &kSMSEnvioWindow.get(),
     .kind = frame::FrameKind::Dialog,
-};
+}; }};
 
 class SmsDialog : public MessageDialog {
 public:

@@ -5,6 +5,7 @@
 
 #include "messaging/web/WebExchange.h"
 #include "messaging/web/WebReply.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/window/Services.h"
 #include "platform/runtime/window/Control.h"
@@ -14,7 +15,7 @@ namespace kantova::messaging {
 
 namespace {
 
-const runtime::WindowDescription kWhatsAppDialogWindow = messageDialogWindow({
+const runtime::Lazy<runtime::WindowDescription> kWhatsAppDialogWindow{[]() -> runtime::WindowDescription { return messageDialogWindow({
     .procedure = "WAPP_Envio",
     .windowName = "P194$WINDOW",
     .caption = "Enviar Mensaje vía WhatsApp",
@@ -24,13 +25,13 @@ const runtime::WindowDescription kWhatsAppDialogWindow = messageDialogWindow({
     .sendTab = "Mensaje a Enviar",
     .sendButton = "Enviar",
     .sendIcon = "Wapp-Enviar.ico",
-});
+}); }};
 
-const frame::FrameDescription kWhatsAppDialogFrame{
+const runtime::Lazy<frame::FrameDescription> kWhatsAppDialogFrame{[]() -> frame::FrameDescription { return frame::FrameDescription{
     .procedure = "WAPP_Envio",
-    .window = &kWhatsAppDialogWindow,
+    .window = &kWhatsAppDialogWindow.get(),
     .kind = frame::FrameKind::Dialog,
-};
+}; }};
 
 }  // namespace
 

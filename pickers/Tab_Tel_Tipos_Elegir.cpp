@@ -1,6 +1,7 @@
 #include "pickers/Tab_Tel_Tipos_Elegir.h"
 
 #include "dictionary/pickers/TabTelTiposRecord.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/window/WindowDescription.h"
 
 namespace kantova::pickers {
@@ -11,7 +12,7 @@ using runtime::ControlKind;
 
 // 1 list, 2 "&Elegir", 3 sheet, 4 tab "Por Descripción", 5 prompt, 6 entry,
 // 7 tab "(+)", 8 prompt, 9 entry, 10 tab "Por Código", 11 entry, 12 "Cancelar".
-const runtime::WindowDescription kWindow{
+const runtime::Lazy<runtime::WindowDescription> kWindow{[]() -> runtime::WindowDescription { return runtime::WindowDescription{
     .resourceKey = "KANTOVA$KANTOVA001",
     .name = "P35$QUICKWINDOW",
     .caption = "Elegir tipo telefono",
@@ -50,13 +51,13 @@ const runtime::WindowDescription kWindow{
                              .picture = "@s10",
                              .tip = "Nro Tipo Telefono"}}}}},
         {.kind = ControlKind::Button, .use = "?Close", .text = "Cancelar", .icon = "cancelar.ico"},
-    }};
+    }}; }};
 
 }  // namespace
 
-const PickerDescription kTabTelTiposElegir{
+const runtime::Lazy<PickerDescription> kTabTelTiposElegir{[]() -> PickerDescription { return PickerDescription{
     .frame = {.procedure = "Tab_Tel_Tipos:Elegir",
-              .window = &kWindow,
+              .window = &kWindow.get(),
               .primary = &data::TAB_TEL_TIPOS,
               .kind = frame::FrameKind::List,
               .openRelated = true,
@@ -79,7 +80,7 @@ const PickerDescription kTabTelTiposElegir{
               .entry = 6,
               .secondEntry = 9},
              {.key = "TTEL:PORID", .locator = LocatorKind::Entry, .field = "TTEL:ID_TIPO_TEL", .entry = 11}},
-};
+}; }};
 
 void Tab_Tel_Tipos_Elegir() { runPicker(kTabTelTiposElegir); }
 

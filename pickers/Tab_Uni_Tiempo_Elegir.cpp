@@ -1,6 +1,7 @@
 #include "pickers/Tab_Uni_Tiempo_Elegir.h"
 
 #include "dictionary/pickers/TabUniTiempoRecord.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/window/WindowDescription.h"
 
 namespace kantova::pickers {
@@ -10,7 +11,7 @@ namespace {
 using runtime::ControlKind;
 
 // 1 list, 2 "&Elegir", 3 "&Cancelar", 4 the entry; no sheet.
-const runtime::WindowDescription kTabUniTiempoElegirWindow{
+const runtime::Lazy<runtime::WindowDescription> kTabUniTiempoElegirWindow{[]() -> runtime::WindowDescription { return runtime::WindowDescription{
     .resourceKey = "KANTOVA$KANTOVA008",
     .name = "P15$QUICKWINDOW",
     .caption = "Elegir una Unidad de Tiempo",
@@ -35,13 +36,13 @@ const runtime::WindowDescription kTabUniTiempoElegirWindow{
          .tip = "Close Window",
          .icon = "cancelar.ico"},
         {.kind = ControlKind::Entry, .use = "?TUNIT:DESCRIPCION", .field = "TUNIT:DESCRIPCION", .picture = "@s60"},
-    }};
+    }}; }};
 
 }  // namespace
 
-const PickerDescription kTabUniTiempoElegir{
+const runtime::Lazy<PickerDescription> kTabUniTiempoElegir{[]() -> PickerDescription { return PickerDescription{
     .frame = {.procedure = "Tab_Uni_Tiempo:Elegir",
-              .window = &kTabUniTiempoElegirWindow,
+              .window = &kTabUniTiempoElegirWindow.get(),
               .primary = &TAB_UNI_TIEMPO,
               .kind = frame::FrameKind::List,
               .maximumSize = true,
@@ -54,7 +55,7 @@ const PickerDescription kTabUniTiempoElegir{
               .locator = LocatorKind::Contains,
               .field = "TUNIT:DESCRIPCION",
               .entry = 4}},
-};
+}; }};
 
 void Tab_Uni_Tiempo_Elegir() { runPicker(kTabUniTiempoElegir); }
 

@@ -2,6 +2,7 @@
 
 #include "dictionary/geography/TabZonasRecord.h"
 #include "pickers/TagButtons.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/window/WindowDescription.h"
 
 namespace kantova::pickers {
@@ -13,7 +14,7 @@ using runtime::ControlKind;
 // 1 list, 2 panel, 3-10 the tag buttons, 11 "C&ontinuar", 12 sheet, 13 tab
 // 1 with its entry 14, 15 tab 2 with its entry 16, 17 tab 3 with its entry
 // 18, 19 "Cancelar".
-const runtime::WindowDescription kTabZonasElegirConTagWindow{
+const runtime::Lazy<runtime::WindowDescription> kTabZonasElegirConTagWindow{[]() -> runtime::WindowDescription { return runtime::WindowDescription{
     .resourceKey = "KANTOVA$KANTOVA016",
     .name = "P111$QUICKWINDOW",
     .caption = "Elegir Zona",
@@ -57,21 +58,21 @@ const runtime::WindowDescription kTabZonasElegirConTagWindow{
                                          .field = "TZON:ID_ZONA",
                                          .picture = "@s5"}}}}},
             {.kind = ControlKind::Button, .use = "?CLOSE", .text = "Cancelar", .icon = "Cancelar.ico"},
-        })};
+        })}; }};
 
-const TagDescription kTags{
+const runtime::Lazy<TagDescription> kTags{[]() -> TagDescription { return TagDescription{
     .kind = 260,
     .storage = TagStorage::MemoryText,
     .key = "TZON:ID_ZONA",
     .openingQuestion = "¿Limpiar la seleccioón anterior?",
     .continueButton = 11,
-};
+}; }};
 
 }  // namespace
 
-const PickerDescription kTabZonasElegirConTag{
+const runtime::Lazy<PickerDescription> kTabZonasElegirConTag{[]() -> PickerDescription { return PickerDescription{
     .frame = {.procedure = "Tab_Zonas:ElegirConTag",
-              .window = &kTabZonasElegirConTagWindow,
+              .window = &kTabZonasElegirConTagWindow.get(),
               .primary = &data::TAB_ZONAS,
               .kind = frame::FrameKind::List,
               .maximumSize = true,
@@ -88,8 +89,8 @@ const PickerDescription kTabZonasElegirConTag{
               .secondEntry = 16},
              {.key = "TZON:PORZONA", .locator = LocatorKind::Filter, .field = "TZON:ID_ZONA", .entry = 18}},
     .rememberTab = true,
-    .tags = &kTags,
-};
+    .tags = &kTags.get(),
+}; }};
 
 void Tab_Zonas_ElegirConTag() { runPicker(kTabZonasElegirConTag); }
 

@@ -1,6 +1,7 @@
 #include "pickers/Unidades_Tiempo_Elegir.h"
 
 #include "dictionary/pickers/TabUniTiempoRecord.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/window/WindowDescription.h"
 
 namespace kantova::pickers {
@@ -11,7 +12,7 @@ using runtime::ControlKind;
 
 // 1 list, 2 "&Elegir", 3 sheet, 4 tab "Por Descripción", 5 entry, 6 tab
 // "(+)", 7 entry, 8 tab "Por Código", 9 entry, 10 "Salir".
-const runtime::WindowDescription kUnidadesTiempoElegirWindow{
+const runtime::Lazy<runtime::WindowDescription> kUnidadesTiempoElegirWindow{[]() -> runtime::WindowDescription { return runtime::WindowDescription{
     .resourceKey = "KANTOVA$KANTOVA002",
     .name = "P90$QUICKWINDOW",
     .caption = "Unidades de Tiempo",
@@ -46,13 +47,13 @@ const runtime::WindowDescription kUnidadesTiempoElegirWindow{
                                      .field = "TUNIT:ID_TIEMPO",
                                      .picture = "@s3"}}}}},
         {.kind = ControlKind::Button, .use = "?Close", .text = "Salir", .icon = "salir.ico"},
-    }};
+    }}; }};
 
 }  // namespace
 
-const PickerDescription kUnidadesTiempoElegir{
+const runtime::Lazy<PickerDescription> kUnidadesTiempoElegir{[]() -> PickerDescription { return PickerDescription{
     .frame = {.procedure = "Unidades_Tiempo:Elegir",
-              .window = &kUnidadesTiempoElegirWindow,
+              .window = &kUnidadesTiempoElegirWindow.get(),
               .primary = &TAB_UNI_TIEMPO,
               .kind = frame::FrameKind::List,
               .selectControl = 2,
@@ -75,7 +76,7 @@ const PickerDescription kUnidadesTiempoElegir{
               .field = "TUNIT:ID_TIEMPO",
               .noCase = true,
               .entry = 9}},
-};
+}; }};
 
 void Unidades_Tiempo_Elegir() { runPicker(kUnidadesTiempoElegir); }
 

@@ -2,6 +2,7 @@
 
 #include "dictionary/people/VendedoresRecord.h"
 #include "pickers/TagButtons.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/window/WindowDescription.h"
 
 namespace kantova::pickers {
@@ -13,7 +14,7 @@ using runtime::ControlKind;
 // 1 list, 2-5 the tag buttons, 6 "C&ontinuar", 7 sheet, 8 tab "Por
 // Descripción", 9 prompt, 10 entry, 11 tab "(+)", 12 prompt, 13 entry, 14 tab
 // "Por Código", 15 entry, 16 "&Salir".
-const runtime::WindowDescription kVendedoresElegirConTagWindow{
+const runtime::Lazy<runtime::WindowDescription> kVendedoresElegirConTagWindow{[]() -> runtime::WindowDescription { return runtime::WindowDescription{
     .resourceKey = "KANTOVA$KANTOVA003",
     .name = "P1$QUICKWINDOW",
     .caption = "Marcar los Vendedor",
@@ -54,24 +55,24 @@ const runtime::WindowDescription kVendedoresElegirConTagWindow{
                                          .field = "VEN:ID_VENDEDOR",
                                          .picture = "@s10"}}}}},
             {.kind = ControlKind::Button, .use = "?Close", .text = "&Salir", .icon = "salir.ico"},
-        })};
+        })}; }};
 
 // Rows without a real code and inactive sellers are left out of the two
 // description tabs; the code tab lists every row of the file.
 constexpr const char* kActiveWithCode = "(VEN:ID_VENDEDOR <> '' AND VEN:ID_VENDEDOR <> '0' and VEN:Activo= 1)";
 
-const TagDescription kVendedoresElegirConTagTags{
+const runtime::Lazy<TagDescription> kVendedoresElegirConTagTags{[]() -> TagDescription { return TagDescription{
     .kind = 110,
     .storage = TagStorage::MemoryText,
     .key = "VEN:ID_VENDEDOR",
     .untagAllWalks = true,
-};
+}; }};
 
 }  // namespace
 
-const PickerDescription kVendedoresElegirConTag{
+const runtime::Lazy<PickerDescription> kVendedoresElegirConTag{[]() -> PickerDescription { return PickerDescription{
     .frame = {.procedure = "Vendedores:ElegirConTag",
-              .window = &kVendedoresElegirConTagWindow,
+              .window = &kVendedoresElegirConTagWindow.get(),
               .primary = &data::VENDEDORES,
               .kind = frame::FrameKind::List,
               .openRelated = true,
@@ -95,8 +96,8 @@ const PickerDescription kVendedoresElegirConTag{
               .filter = kActiveWithCode},
              {.key = "VEN:PORVENDEDOR", .locator = LocatorKind::Filter, .field = "VEN:ID_VENDEDOR", .entry = 15}},
     .rememberTab = true,
-    .tags = &kVendedoresElegirConTagTags,
-};
+    .tags = &kVendedoresElegirConTagTags.get(),
+}; }};
 
 void Vendedores_ElegirConTag() { runPicker(kVendedoresElegirConTag); }
 

@@ -7,6 +7,7 @@
 #include "dictionary/products/TabEtiquetasRecord.h"
 #include "frame/window/FrameWindowManager.h"
 #include "pickers/PickerWindow.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/expr/BindingFrame.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/values/Value.h"
@@ -20,7 +21,7 @@ using pickers::LocatorKind;
 using runtime::ControlKind;
 
 // 1 list, 2 sheet, 3 tab "Por Cod.Etiqueta", 4 "&Elegir", 5 "Cancelar".
-const runtime::WindowDescription kLabelsWindow{
+const runtime::Lazy<runtime::WindowDescription> kLabelsWindow{[]() -> runtime::WindowDescription { return runtime::WindowDescription{
     .resourceKey = "KANTOVA$KANTOVA011",
     .name = "P1107$QUICKWINDOW",
     .caption = "Elegir una Etiqueta",
@@ -38,11 +39,11 @@ const runtime::WindowDescription kLabelsWindow{
          .children = {{.kind = ControlKind::Tab, .text = "Por Cod.Etiqueta"}}},
         {.kind = ControlKind::Button, .use = "?Select", .text = "&Elegir", .icon = "Elegir.ico"},
         {.kind = ControlKind::Button, .use = "?Close", .text = "Cancelar", .icon = "Cancelar.ico"},
-    }};
+    }}; }};
 
 // 1 list, 2 sheet, 3 tab "Por Cod.Etiqueta", 4 its entry, 5 "&Elegir", 6
 // "Cancelar".
-const runtime::WindowDescription kProductLabelsWindow{
+const runtime::Lazy<runtime::WindowDescription> kProductLabelsWindow{[]() -> runtime::WindowDescription { return runtime::WindowDescription{
     .resourceKey = "KANTOVA$KANTOVA011",
     .name = "P1108$QUICKWINDOW",
     .caption = "Elegir una Etiqueta",
@@ -66,7 +67,7 @@ const runtime::WindowDescription kProductLabelsWindow{
                                      .picture = "@s50"}}}}},
         {.kind = ControlKind::Button, .use = "?Select", .text = "&Elegir", .icon = "Elegir.ico"},
         {.kind = ControlKind::Button, .use = "?Close", .text = "Cancelar", .icon = "Cancelar.ico"},
-    }};
+    }}; }};
 
 /// The label-row picker: the product it is given is bound as
 /// "Loc:Id_Producto" for the filter.
@@ -87,9 +88,9 @@ private:
 
 }  // namespace
 
-const pickers::PickerDescription kEtiquetasElegir{
+const runtime::Lazy<pickers::PickerDescription> kEtiquetasElegir{[]() -> pickers::PickerDescription { return pickers::PickerDescription{
     .frame = {.procedure = "Etiquetas:Elegir",
-              .window = &kLabelsWindow,
+              .window = &kLabelsWindow.get(),
               .primary = &dictionary::TAB_ETIQUETAS,
               .kind = frame::FrameKind::List,
               .keyboardNavigation = 1,
@@ -100,11 +101,11 @@ const pickers::PickerDescription kEtiquetasElegir{
     .listFields = {"ETI:Id_Etiqueta", "ETI:Descripcion"},
     .tabs = {{.key = "ETI:PORDESC"}},
     .keepChoose = true,
-};
+}; }};
 
-const pickers::PickerDescription kTabEtiquetasElegir{
+const runtime::Lazy<pickers::PickerDescription> kTabEtiquetasElegir{[]() -> pickers::PickerDescription { return pickers::PickerDescription{
     .frame = {.procedure = "Tab_Etiquetas:Elegir",
-              .window = &kProductLabelsWindow,
+              .window = &kProductLabelsWindow.get(),
               .primary = &dictionary::PRODUCTOS_ETIQUETAS,
               .kind = frame::FrameKind::List,
               .keyboardNavigation = 1,
@@ -122,7 +123,7 @@ const pickers::PickerDescription kTabEtiquetasElegir{
     .keepChoose = true,
     .joins = {{.file = &dictionary::PRODUCTOS, .on = {{"PETIQ:Id_Producto", "PRO:Id_Producto"}}},
               {.file = &dictionary::TAB_ETIQUETAS, .on = {{"PETIQ:Id_Etiqueta", "ETI:Id_Etiqueta"}}}},
-};
+}; }};
 
 void Etiquetas_Elegir() { pickers::runPicker(kEtiquetasElegir); }
 

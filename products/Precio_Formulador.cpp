@@ -24,6 +24,7 @@
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/data/lib/Transactions.h"
 #include "platform/runtime/base/DynamicCall.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/expr/Expression.h"
 #include "platform/runtime/lists/Queue.h"
 #include "platform/runtime/values/Date.h"
@@ -84,7 +85,7 @@ runtime::ControlDescription button(const char* use, const char* text, const char
 
 // Control order: the functions group, the tables group with the formula text
 // and the fields between, and the button group.
-const runtime::WindowDescription kWindow{
+const runtime::Lazy<runtime::WindowDescription> kWindow{[]() -> runtime::WindowDescription { return runtime::WindowDescription{
     .resourceKey = "KANTOVA$KANTOVA011",
     .name = "P215$WINDOW",
     .caption = "Editor de Fórmulas",
@@ -108,17 +109,17 @@ const runtime::WindowDescription kWindow{
          button("?ELEGIRCLI", "&Elegir Cliente", "elegir.ico", {284, 308, 80, 16}),
          button("?ACEPTAR", "&Aceptar", "Aceptar.ico", {410, 308, 70, 16}),
          button("?CLOSE", "&Cancelar", "Cancelar.ico", {484, 308, 70, 16})},
-};
+}; }};
 
-const frame::FrameDescription kFrame{
+const runtime::Lazy<frame::FrameDescription> kFrame{[]() -> frame::FrameDescription { return frame::FrameDescription{
     .procedure = "Precio:Formulador",
-    .window = &kWindow,
+    .window = &kWindow.get(),
     .primary = &dictionary::CBTES,
     .kind = frame::FrameKind::Dialog,
     .openRelated = true,
     .keyboardNavigation = 1,
     .listArrows = 1,
-};
+}; }};
 
 class FormulaEditor : public frame::FrameWindowManager {
 public:

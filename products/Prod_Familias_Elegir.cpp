@@ -1,6 +1,7 @@
 #include "products/Prod_Familias_Elegir.h"
 
 #include "dictionary/products/ProdFamiliasRecord.h"
+#include "platform/runtime/base/Lazy.h"
 #include "products/FamilyPicker.h"
 #include "platform/runtime/window/WindowDescription.h"
 
@@ -16,7 +17,7 @@ constexpr const char* kActive = "(PROFAM:Activo = 1 AND PROFAM:Id_Familia <> 0)"
 // 1 list, 2 "&Elegir", 3 sheet, 4 tab "Por Descripción", 5 entry, 6 tab
 // "(+)", 7 entry, 8 tab "Por Codigo", 9 entry, 10 tab "(+) Incluye
 // Inactivos", 11 entry, 12 "&Cancelar".
-const runtime::WindowDescription kProdFamiliasElegirWindow{
+const runtime::Lazy<runtime::WindowDescription> kProdFamiliasElegirWindow{[]() -> runtime::WindowDescription { return runtime::WindowDescription{
     .resourceKey = "KANTOVA$KANTOVA011",
     .name = "P210$QUICKWINDOW",
     .caption = "Elegir una Familia de Producto",
@@ -57,13 +58,13 @@ const runtime::WindowDescription kProdFamiliasElegirWindow{
                                      .field = "PROFAM:Descripcion",
                                      .picture = "@s35"}}}}},
         {.kind = ControlKind::Button, .use = "?Close", .text = "&Cancelar", .icon = "Cancelar.ico"},
-    }};
+    }}; }};
 
 }  // namespace
 
-const pickers::PickerDescription kProdFamiliasElegir{
+const runtime::Lazy<pickers::PickerDescription> kProdFamiliasElegir{[]() -> pickers::PickerDescription { return pickers::PickerDescription{
     .frame = {.procedure = "Prod_Familias:Elegir",
-              .window = &kProdFamiliasElegirWindow,
+              .window = &kProdFamiliasElegirWindow.get(),
               .primary = &dictionary::PROD_FAMILIAS,
               .kind = frame::FrameKind::List,
               .keyboardNavigation = 1,
@@ -99,7 +100,7 @@ const pickers::PickerDescription kProdFamiliasElegir{
               .entry = 5,
               .secondEntry = 11,
               .filter = "(PROFAM:Id_Familia <> 0)"}},
-};
+}; }};
 
 void Prod_Familias_Elegir() { runFamilyPicker(kProdFamiliasElegir); }
 

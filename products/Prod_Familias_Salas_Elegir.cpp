@@ -10,6 +10,7 @@
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/dict/RelationManager.h"
 #include "platform/data/lib/RequestProtocol.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/values/Value.h"
 #include "platform/runtime/window/Event.h"
@@ -29,7 +30,7 @@ constexpr std::size_t kProductWidth = 14;
 
 // 1 "Cancelar", 2 list, 3 "&Elegir", 4 the family's name. No sheet: one
 // order.
-const runtime::WindowDescription kProdFamiliasSalasElegirWindow{
+const runtime::Lazy<runtime::WindowDescription> kProdFamiliasSalasElegirWindow{[]() -> runtime::WindowDescription { return runtime::WindowDescription{
     .resourceKey = "KANTOVA$KANTOVA011",
     .name = "P214$QUICKWINDOW",
     .caption = "Selección de Salas",
@@ -46,7 +47,7 @@ const runtime::WindowDescription kProdFamiliasSalasElegirWindow{
                    "Cupo~C(0)@n-7@[16R(2)|_M~Min~C(0)@n3@16R(2)|_M~Max~C(0)@n3@]|M~Edad~12C(2)|_M~Sexo~C(0)@s1@"},
         {.kind = ControlKind::Button, .use = "?Select", .text = "&Elegir", .icon = "Elegir.ico"},
         {.kind = ControlKind::Entry, .use = "?PROFAM:Descripcion", .field = "PROFAM:Descripcion", .picture = "@s35"},
-    }};
+    }}; }};
 
 /// The room list of one family, for one product.
 class RoomPicker : public pickers::PickerWindow {
@@ -108,9 +109,9 @@ private:
 
 }  // namespace
 
-const pickers::PickerDescription kProdFamiliasSalasElegir{
+const runtime::Lazy<pickers::PickerDescription> kProdFamiliasSalasElegir{[]() -> pickers::PickerDescription { return pickers::PickerDescription{
     .frame = {.procedure = "Prod_Familias_Salas:Elegir",
-              .window = &kProdFamiliasSalasElegirWindow,
+              .window = &kProdFamiliasSalasElegirWindow.get(),
               .primary = &dictionary::PROD_FAMILIAS_SALAS,
               .kind = frame::FrameKind::List,
               .keyboardNavigation = 1,
@@ -126,7 +127,7 @@ const pickers::PickerDescription kProdFamiliasSalasElegir{
               .filter = "(PFSAL:Activo=1)"}},
     // "&Elegir" stays on the window also when it was not opened to select.
     .keepChoose = true,
-};
+}; }};
 
 void Prod_Familias_Salas_Elegir(runtime::Long family, std::string product) {
   RoomPicker window(kProdFamiliasSalasElegir, family, std::move(product));

@@ -3,6 +3,7 @@
 #include "dictionary/products/ProdListasPreciosRecord.h"
 #include "dictionary/products/ProdListasPreciosUsuariosRecord.h"
 #include "frame/window/FrameWindowManager.h"
+#include "platform/runtime/base/Lazy.h"
 #include "products/PriceListPicker.h"
 #include "products/PriceListShape.h"
 #include "platform/runtime/values/Value.h"
@@ -17,7 +18,7 @@ using dictionary::PROLPU;
 
 // 1 list, 2 "&Elegir", 3 sheet, 4 tab "Por Descripción", 5 entry, 6 tab
 // "PorCódigo", 7 entry, 8 tab "(*)", 9 entry, 10 "Cancelar".
-const PriceListShape kProdListasPreciosElegirShape{
+const runtime::Lazy<PriceListShape> kProdListasPreciosElegirShape{[]() -> PriceListShape { return PriceListShape{
     .procedure = "Prod_Listas_Precios:Elegir",
     .windowName = "P201$QUICKWINDOW",
     .file = &dictionary::PROD_LISTAS_PRECIOS,
@@ -28,9 +29,9 @@ const PriceListShape kProdListasPreciosElegirShape{
     .listFields = {"PROLP:Id_Lista_Precio", "PROLP:Descripcion", "PROLPU:Id_Usuario", "PROLP:Flag_Permitir_Usu",
                    "Loc:Usu_Permitido", "PROLP:Activo"},
     .listLeadingFields = 5,
-};
+}; }};
 
-const runtime::WindowDescription kProdListasPreciosElegirWindow = priceListWindow(kProdListasPreciosElegirShape);
+const runtime::Lazy<runtime::WindowDescription> kProdListasPreciosElegirWindow{[]() -> runtime::WindowDescription { return priceListWindow(kProdListasPreciosElegirShape); }};
 
 /// The list that shows, for each row, whom it was checked for and the
 /// verdict.
@@ -57,8 +58,7 @@ private:
 
 }  // namespace
 
-const pickers::PickerDescription kProdListasPreciosElegir =
-    priceListPicker(kProdListasPreciosElegirShape, kProdListasPreciosElegirWindow);
+const runtime::Lazy<pickers::PickerDescription> kProdListasPreciosElegir{[]() -> pickers::PickerDescription { return priceListPicker(kProdListasPreciosElegirShape, kProdListasPreciosElegirWindow); }};
 
 void Prod_Listas_Precios_Elegir() {
   PriceListWithRights window(kProdListasPreciosElegir);

@@ -1,6 +1,7 @@
 #include "products/Prod_Present_Elegir.h"
 
 #include "dictionary/products/ProdPresentRecord.h"
+#include "platform/runtime/base/Lazy.h"
 #include "products/FamilyPicker.h"
 #include "platform/runtime/window/WindowDescription.h"
 
@@ -14,7 +15,7 @@ using runtime::ControlKind;
 // 1 list, 2 "&Elegir", 3 sheet, 4 tab "Por Descripción", 5 entry, 6 tab
 // "(+)", 7 entry, 8 tab "Por Codigo", 9 entry (shows the selected row's
 // code; the tab searches by keystrokes on the list), 10 "&Cancelar".
-const runtime::WindowDescription kProdPresentElegirWindow{
+const runtime::Lazy<runtime::WindowDescription> kProdPresentElegirWindow{[]() -> runtime::WindowDescription { return runtime::WindowDescription{
     .resourceKey = "KANTOVA$KANTOVA011",
     .name = "P213$QUICKWINDOW",
     .caption = "Elegir una Forma de Presentacion",
@@ -49,13 +50,13 @@ const runtime::WindowDescription kProdPresentElegirWindow{
                                      .field = "PPRE:Id_Present",
                                      .picture = "@s10"}}}}},
         {.kind = ControlKind::Button, .use = "?Close", .text = "&Cancelar", .icon = "Cancelar.ico"},
-    }};
+    }}; }};
 
 }  // namespace
 
-const pickers::PickerDescription kProdPresentElegir{
+const runtime::Lazy<pickers::PickerDescription> kProdPresentElegir{[]() -> pickers::PickerDescription { return pickers::PickerDescription{
     .frame = {.procedure = "Prod_Present:Elegir",
-              .window = &kProdPresentElegirWindow,
+              .window = &kProdPresentElegirWindow.get(),
               .primary = &dictionary::PROD_PRESENT,
               .kind = frame::FrameKind::List,
               .keyboardNavigation = 1,
@@ -76,7 +77,7 @@ const pickers::PickerDescription kProdPresentElegir{
               .entry = 5,
               .secondEntry = 7},
              {.key = "PPRE:PORID", .locator = LocatorKind::Step, .field = "PPRE:Id_Present"}},
-};
+}; }};
 
 void Prod_Present_Elegir() { runFamilyPicker(kProdPresentElegir); }
 

@@ -9,6 +9,7 @@
 #include "pickers/TagButtons.h"
 #include "platform/classlib/support/Level.h"
 #include "platform/data/lib/RequestProtocol.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/window/Event.h"
 #include "platform/runtime/window/WindowDescription.h"
 #include "treasury/AccountPickerWindow.h"
@@ -41,7 +42,7 @@ ControlDescription description() {
   return {.kind = ControlKind::Entry, .use = "?BCTA:Descripcion", .field = "BCTA:Descripcion", .picture = "@s100"};
 }
 
-const runtime::WindowDescription kWindow{
+const runtime::Lazy<runtime::WindowDescription> kWindow{[]() -> runtime::WindowDescription { return runtime::WindowDescription{
     .resourceKey = "KANTOVA$KANTOVA022",
     .name = "P140$QUICKWINDOW",
     .caption = "Elegir una Cuenta",
@@ -84,16 +85,16 @@ const runtime::WindowDescription kWindow{
                                       .field = "UN:Descripcion",
                                       .picture = "@s50",
                                       .readOnly = true}}}}},
-         {.kind = ControlKind::Button, .use = "?Close", .text = "Cancelar", .icon = "cancelar.ico"}})};
+         {.kind = ControlKind::Button, .use = "?Close", .text = "Cancelar", .icon = "cancelar.ico"}})}; }};
 
-const pickers::TagDescription kTags{
+const runtime::Lazy<pickers::TagDescription> kTags{[]() -> pickers::TagDescription { return pickers::TagDescription{
     .kind = kAccountTags,
     .storage = pickers::TagStorage::MemoryNumber,
     .key = "BCTA:Id_Cta_Banco",
     .openingQuestion = "¿Desea limpiar la selección anterior?",
     .untagAllWalks = true,
     .stayOnRow = true,
-};
+}; }};
 
 const AccountRules kRules{.accountField = "BCTA:Id_Cta_Banco", .unitRule = true, .usesClients = true};
 
@@ -126,9 +127,9 @@ class AccountTagWindow : public AccountPickerWindow {
 
 // The view does not read the account's unit row: that would refill UN with
 // each row's unit, and the unit tab ranges on the unit UN holds.
-const pickers::PickerDescription kBancosCtasCliElegirConTag{
+const runtime::Lazy<pickers::PickerDescription> kBancosCtasCliElegirConTag{[]() -> pickers::PickerDescription { return pickers::PickerDescription{
     .frame = {.procedure = "Bancos_Ctas_CLI:ElegirConTag",
-              .window = &kWindow,
+              .window = &kWindow.get(),
               .primary = &dictionary::BANCOS_CTAS,
               .kind = frame::FrameKind::List,
               .openRelated = true,
@@ -165,11 +166,11 @@ const pickers::PickerDescription kBancosCtasCliElegirConTag{
               .rangeField = "BCTA:Id_Unid_Negocio",
               .rangeSource = "UN:Id_Unid_Negocio",
               .filter = kFilter}},
-    .tags = &kTags,
+    .tags = &kTags.get(),
     .joins = {{.file = &dictionary::BANCOS_CTAS_TIPO, .on = {{"BCTA:Id_Bco_Cta_Tipo", "BCT:Id_Bco_Cta_Tipo"}}},
               {.file = &dictionary::BANCOS_CTAS_TITULARES, .on = {{"BCTA:Id_Cta_Banco", "BCTIT:Id_Cta_Banco"}}},
               {.file = &clients::CLIENTES, .on = {{"BCTA:Id_Cliente", "CLI:Id_Cliente"}}}},
-};
+}; }};
 
 void Bancos_Ctas_CLI_ElegirConTag(runtime::Short type) {
   AccountTagWindow window(type);

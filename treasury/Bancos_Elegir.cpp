@@ -3,6 +3,7 @@
 #include <string>
 
 #include "dictionary/treasury/BancosRecord.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/window/WindowDescription.h"
 
 namespace kantova::treasury {
@@ -57,15 +58,14 @@ runtime::WindowDescription window(const char* prefix, const char* procedure, con
               {.kind = ControlKind::Button, .use = "?Close", .text = "Cancelar", .icon = "cancelar.ico"}}};
 }
 
-const runtime::WindowDescription kBancosElegirWindow = window("BAN", "Bancos:Elegir", "P92$QUICKWINDOW", "KANTOVA$KANTOVA008", 40);
-const runtime::WindowDescription kWindow2 =
-    window("BAN2", "Bancos2:Elegir", "P48$QUICKWINDOW", "KANTOVA$KANTOVA015", 39);
+const runtime::Lazy<runtime::WindowDescription> kBancosElegirWindow{[]() -> runtime::WindowDescription { return window("BAN", "Bancos:Elegir", "P92$QUICKWINDOW", "KANTOVA$KANTOVA008", 40); }};
+const runtime::Lazy<runtime::WindowDescription> kWindow2{[]() -> runtime::WindowDescription { return window("BAN2", "Bancos2:Elegir", "P48$QUICKWINDOW", "KANTOVA$KANTOVA015", 39); }};
 
 }  // namespace
 
-const pickers::PickerDescription kBancosElegir{
+const runtime::Lazy<pickers::PickerDescription> kBancosElegir{[]() -> pickers::PickerDescription { return pickers::PickerDescription{
     .frame = {.procedure = "Bancos:Elegir",
-              .window = &kBancosElegirWindow,
+              .window = &kBancosElegirWindow.get(),
               .primary = &dictionary::BANCOS,
               .kind = frame::FrameKind::List,
               .selectControl = 2,
@@ -86,11 +86,11 @@ const pickers::PickerDescription kBancosElegir{
               .secondEntry = kDescriptionEntry2},
              {.key = "BAN:PORID", .locator = LocatorKind::Entry, .field = "BAN:Id_Banco", .entry = kCodeEntry}},
     .rememberTab = true,
-};
+}; }};
 
-const pickers::PickerDescription kBancos2Elegir{
+const runtime::Lazy<pickers::PickerDescription> kBancos2Elegir{[]() -> pickers::PickerDescription { return pickers::PickerDescription{
     .frame = {.procedure = "Bancos2:Elegir",
-              .window = &kWindow2,
+              .window = &kWindow2.get(),
               .primary = &dictionary::BANCOS2,
               .kind = frame::FrameKind::List,
               .openRelated = true,
@@ -112,7 +112,7 @@ const pickers::PickerDescription kBancos2Elegir{
               .secondEntry = kDescriptionEntry2},
              {.key = "BAN2:PORID", .locator = LocatorKind::Entry, .field = "BAN2:Id_Banco", .entry = kCodeEntry}},
     .rememberTab = true,
-};
+}; }};
 
 void Bancos_Elegir() { pickers::runPicker(kBancosElegir); }
 void Bancos2_Elegir() { pickers::runPicker(kBancos2Elegir); }

@@ -1,6 +1,7 @@
 #include "treasury/Conceptos2_Elegir.h"
 
 #include "dictionary/treasury/ConceptosRecord.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/window/WindowDescription.h"
 
 namespace kantova::treasury {
@@ -13,7 +14,7 @@ using runtime::ControlKind;
 
 // 1 list, 2 "&Elegir", 3 sheet, 4-6 the first tab (prompt and box), 7-9 the
 // second, 10-11 the third, 12 "&Cancelar".
-const runtime::WindowDescription kConceptos2ElegirWindow{
+const runtime::Lazy<runtime::WindowDescription> kConceptos2ElegirWindow{[]() -> runtime::WindowDescription { return runtime::WindowDescription{
     .resourceKey = "KANTOVA$KANTOVA017",
     .name = "P129$QUICKWINDOW",
     .caption = "Elegir un Concepto",
@@ -45,15 +46,15 @@ const runtime::WindowDescription kConceptos2ElegirWindow{
                .children = {{.kind = ControlKind::Entry, .use = "?CON2:ID_CONCEPTO", .field = "CON2:Id_Concepto",
                              .picture = "@n_14", .tip = "Nro Concepto"}}}}},
         {.kind = ControlKind::Button, .use = "?Close", .text = "&Cancelar", .icon = "Cancelar.ico"},
-    }};
+    }}; }};
 
 constexpr const char* kNotZero = "(CON2:Id_Concepto <> 0)";
 
 }  // namespace
 
-const pickers::PickerDescription kConceptos2Elegir{
+const runtime::Lazy<pickers::PickerDescription> kConceptos2Elegir{[]() -> pickers::PickerDescription { return pickers::PickerDescription{
     .frame = {.procedure = "Conceptos2:Elegir",
-              .window = &kConceptos2ElegirWindow,
+              .window = &kConceptos2ElegirWindow.get(),
               .primary = &dictionary::CONCEPTOS2,
               .kind = frame::FrameKind::List,
               .selectControl = 2,
@@ -81,7 +82,7 @@ const pickers::PickerDescription kConceptos2Elegir{
               .entry = 11,
               .filter = kNotZero}},
     .rememberTab = true,
-};
+}; }};
 
 void Conceptos2_Elegir() { pickers::runPicker(kConceptos2Elegir); }
 

@@ -1,6 +1,7 @@
 #include "treasury/Conceptos_Elegir.h"
 
 #include "dictionary/treasury/ConceptosRecord.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/window/WindowDescription.h"
 #include "treasury/ConceptPickerWindow.h"
 
@@ -20,7 +21,7 @@ ControlDescription quickSearch() { return {.kind = ControlKind::Prompt, .text = 
 
 // 1 list, 2 "&Elegir", 3 sheet, 4-6 the first tab (prompt and box), 7-9 the
 // second, 10-11 the third, 12-13 the fourth, 14 "&Cancelar".
-const runtime::WindowDescription kConceptosElegirWindow{
+const runtime::Lazy<runtime::WindowDescription> kConceptosElegirWindow{[]() -> runtime::WindowDescription { return runtime::WindowDescription{
     .resourceKey = "KANTOVA$KANTOVA017",
     .name = "P128$QUICKWINDOW",
     .caption = "Elegir un Concepto",
@@ -52,15 +53,15 @@ const runtime::WindowDescription kConceptosElegirWindow{
                        .text = "(+) Incluye Inactivos",
                        .children = {description("?CON:DESCRIPCION:3", "Descripcion")}}}},
         {.kind = ControlKind::Button, .use = "?Close", .text = "&Cancelar", .icon = "Cancelar.ico"},
-    }};
+    }}; }};
 
 constexpr const char* kActive = "(CON:Activo = 1)";
 
 }  // namespace
 
-const pickers::PickerDescription kConceptosElegir{
+const runtime::Lazy<pickers::PickerDescription> kConceptosElegir{[]() -> pickers::PickerDescription { return pickers::PickerDescription{
     .frame = {.procedure = "Conceptos:Elegir",
-              .window = &kConceptosElegirWindow,
+              .window = &kConceptosElegirWindow.get(),
               .primary = &dictionary::CONCEPTOS,
               .kind = frame::FrameKind::List,
               .openRelated = true,
@@ -91,7 +92,7 @@ const pickers::PickerDescription kConceptosElegir{
               .entry = 6,
               .secondEntry = 13}},
     .rememberTab = true,
-};
+}; }};
 
 void Conceptos_Elegir() {
   ConceptPickerWindow window(kConceptosElegir);

@@ -2,6 +2,7 @@
 
 #include "dictionary/treasury/ConceptosRecord.h"
 #include "pickers/TagButtons.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/window/WindowDescription.h"
 #include "treasury/ConceptPickerWindow.h"
 
@@ -33,7 +34,7 @@ ControlDescription description(const char* use) {
   return {.kind = ControlKind::Entry, .use = use, .field = "CON:Descripcion", .picture = "@s25"};
 }
 
-const runtime::WindowDescription kConceptosElegirConTagWindow{
+const runtime::Lazy<runtime::WindowDescription> kConceptosElegirConTagWindow{[]() -> runtime::WindowDescription { return runtime::WindowDescription{
     .resourceKey = "KANTOVA$KANTOVA017",
     .name = "P130$QUICKWINDOW",
     .caption = "Marcar los Conceptos",
@@ -74,22 +75,22 @@ const runtime::WindowDescription kConceptosElegirConTagWindow{
                                       .field = "Loc:Padre_Descripcion",
                                       .picture = "@s25",
                                       .readOnly = true}}}}},
-         {.kind = ControlKind::Button, .use = "?Close", .text = "&Cancelar", .icon = "Cancelar.ico"}})};
+         {.kind = ControlKind::Button, .use = "?Close", .text = "&Cancelar", .icon = "Cancelar.ico"}})}; }};
 
-const pickers::TagDescription kConceptosElegirConTagTags{
+const runtime::Lazy<pickers::TagDescription> kConceptosElegirConTagTags{[]() -> pickers::TagDescription { return pickers::TagDescription{
     .kind = kConceptTags,
     .storage = pickers::TagStorage::MemoryNumber,
     .key = "CON:Id_Concepto",
     .openingQuestion = "Limpiar Selección Anterior?",
     .untagAllWalks = true,
     .continueButton = kContinue,
-};
+}; }};
 
 }  // namespace
 
-const pickers::PickerDescription kConceptosElegirConTag{
+const runtime::Lazy<pickers::PickerDescription> kConceptosElegirConTag{[]() -> pickers::PickerDescription { return pickers::PickerDescription{
     .frame = {.procedure = "Conceptos:ElegirConTag",
-              .window = &kConceptosElegirConTagWindow,
+              .window = &kConceptosElegirConTagWindow.get(),
               .primary = &dictionary::CONCEPTOS,
               .kind = frame::FrameKind::List,
               .openRelated = true,
@@ -112,9 +113,9 @@ const pickers::PickerDescription kConceptosElegirConTag{
              {.key = "CON:PORID", .locator = LocatorKind::Entry, .field = "CON:Id_Concepto", .entry = kCodeEntry},
              {.key = "CON:PORPADDES", .locator = LocatorKind::Step, .field = "CON:Descripcion"}},
     .rememberTab = true,
-    .tags = &kConceptosElegirConTagTags,
+    .tags = &kConceptosElegirConTagTags.get(),
     .joins = {{.file = &dictionary::CONCEPTOS2, .on = {{"CON:Id_Concepto_Padre", "CON2:Id_Concepto"}}}},
-};
+}; }};
 
 void Conceptos_ElegirConTag() {
   ConceptPickerWindow window(kConceptosElegirConTag, {.tab = kParentTab, .button = kParentButton, .box = kParentBox});

@@ -12,6 +12,7 @@
 #include "pickers/PickerWindow.h"
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/lib/VoucherServices.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/values/Value.h"
 #include "platform/data/dict/RelationManager.h"
 #include "platform/runtime/window/Binding.h"
@@ -36,7 +37,7 @@ ControlDescription header(const char* use, const char* picture) {
   return {.kind = ControlKind::Entry, .use = use, .field = use + 1, .picture = picture, .readOnly = true};
 }
 
-const runtime::WindowDescription kLotesTarjetasSociosWindow{
+const runtime::Lazy<runtime::WindowDescription> kLotesTarjetasSociosWindow{[]() -> runtime::WindowDescription { return runtime::WindowDescription{
     .resourceKey = "KANTOVA$KANTOVA017",
     .name = "P126$WINDOW",
     .caption = "Detalles de Envío de  Lotes de Tarjetas de Crédito",
@@ -57,7 +58,7 @@ const runtime::WindowDescription kLotesTarjetasSociosWindow{
         header("?Loc:Razon_Social", "@s100"),
         header("?Loc:Id_Cliente_Externo", "@s14"),
         {.kind = ControlKind::Button, .use = "?Close", .text = "Salir", .icon = "salir.ico"},
-    }};
+    }}; }};
 
 // The first `width` characters of a UTF-8 text.
 std::string firstCharacters(const std::string& text, std::size_t width) {
@@ -127,9 +128,9 @@ class CardBatchWindow : public pickers::PickerWindow {
 
 }  // namespace
 
-const pickers::PickerDescription kLotesTarjetasSocios{
+const runtime::Lazy<pickers::PickerDescription> kLotesTarjetasSocios{[]() -> pickers::PickerDescription { return pickers::PickerDescription{
     .frame = {.procedure = "Lotes:Tarjetas:Socios",
-              .window = &kLotesTarjetasSociosWindow,
+              .window = &kLotesTarjetasSociosWindow.get(),
               .primary = &dictionary::VAL_TARJETAS_LOTES_ITEMS,
               .kind = frame::FrameKind::List,
               .listControl = kList,
@@ -145,7 +146,7 @@ const pickers::PickerDescription kLotesTarjetasSocios{
               {.file = &dictionary::CBTES, .on = {{"TARLI:Id_Trans", "CBT:Id_Trans"}}},
               {.file = &dictionary::CBTES_ESTADOS, .on = {{"CBT:Id_Estado_Cbte", "CBTEST:Id_Estado_Cbte"}}},
               {.file = &clients::CLIENTES, .on = {{"TARLI:Id_Cliente", "CLI:Id_Cliente"}}}},
-};
+}; }};
 
 void Lotes_Tarjetas_Socios(runtime::Long client) {
   CardBatchWindow window(client);

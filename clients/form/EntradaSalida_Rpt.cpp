@@ -18,6 +18,7 @@
 #include "platform/classlib/report/ReportProgress.h"
 #include "platform/classlib/support/Level.h"
 #include "platform/data/lib/RequestProtocol.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/lists/Queue.h"
 #include "platform/runtime/values/Date.h"
 #include "platform/runtime/values/Picture.h"
@@ -43,7 +44,7 @@ using runtime::EventCode;
 constexpr std::string_view kEntradaSalidaRptProcedure = "EntradaSalida:RPT";
 constexpr std::string_view kTrace = "APP: KANTOVA.APP. Proc: EntradaSalida:Rpt. Embed: ";
 
-const runtime::WindowDescription kWindow{
+const runtime::Lazy<runtime::WindowDescription> kWindow{[]() -> runtime::WindowDescription { return runtime::WindowDescription{
     .resourceKey = "KANTOVA$KANTOVA005",
     .name = "P050$PROGRESSWINDOW",
     .caption = "Registro de Control de Acceso",
@@ -67,14 +68,14 @@ const runtime::WindowDescription kWindow{
         {.kind = ControlKind::String, .use = "?PROGRESS:PCTTEXT", .at = {4, 104, 242, 10}},
         {.kind = ControlKind::Button, .use = "?PROGRESS:CANCEL", .text = "Cancelar", .at = {130, 130, 56, 14}},
         {.kind = ControlKind::Button, .use = "?PAUSE", .text = "Go", .at = {190, 130, 56, 14}},
-    }};
+    }}; }};
 
-const frame::FrameDescription kFrame{
+const runtime::Lazy<frame::FrameDescription> kFrame{[]() -> frame::FrameDescription { return frame::FrameDescription{
     .procedure = kEntradaSalidaRptProcedure,
-    .window = &kWindow,
+    .window = &kWindow.get(),
     .kind = frame::FrameKind::Dialog,
     .report = true,
-};
+}; }};
 
 std::string dayText(runtime::Long date) {
   return std::string(runtime::trim(runtime::Picture("@d06").format(runtime::Value(static_cast<long long>(date)))));

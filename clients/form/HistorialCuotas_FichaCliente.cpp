@@ -11,6 +11,7 @@
 #include "frame/window/FrameDescription.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/SQLODBCClass.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/window/Binding.h"
 #include "platform/runtime/window/QueueRows.h"
@@ -24,7 +25,7 @@ namespace {
 
 using runtime::ControlKind;
 
-const runtime::WindowDescription kHistorialCuotasFichaClienteWindow{
+const runtime::Lazy<runtime::WindowDescription> kHistorialCuotasFichaClienteWindow{[]() -> runtime::WindowDescription { return runtime::WindowDescription{
     .resourceKey = "KANTOVA$KANTOVA005",
     .name = "P048$WINDOW",
     .caption = "Historial de Cuotas",
@@ -53,13 +54,13 @@ const runtime::WindowDescription kHistorialCuotasFichaClienteWindow{
                    "48R(2)|_M~Transacción~C(0)@n_14@#12#"},
         {.kind = ControlKind::Button, .use = "?CANCELAR", .text = "&Salir", .icon = "Cerrar.ico",
          .at = {536, 280, 60, 14}},
-    }};
+    }}; }};
 
-const frame::FrameDescription kHistorialCuotasFichaClienteFrame{
+const runtime::Lazy<frame::FrameDescription> kHistorialCuotasFichaClienteFrame{[]() -> frame::FrameDescription { return frame::FrameDescription{
     .procedure = "HistorialCuotas_FichaCliente",
-    .window = &kHistorialCuotasFichaClienteWindow,
+    .window = &kHistorialCuotasFichaClienteWindow.get(),
     .kind = frame::FrameKind::Dialog,
-};
+}; }};
 
 class InstalmentHistory : public ClientHistoryWindow {
 public:

@@ -13,6 +13,7 @@
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/SqlFecha.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/values/Date.h"
 #include "platform/runtime/window/Binding.h"
 #include "platform/runtime/window/Control.h"
@@ -31,7 +32,7 @@ constexpr std::string_view kHistorialEntradaSalidaCDESFichaClienteTrace =
     "APP: KANTOVA.APP. Proc: HistorialEntradaSalidaCDES_FichaCliente. Embed: ?ProcesarCD_ES:Accepted";
 constexpr runtime::Long kDaysBack = 90;
 
-const runtime::WindowDescription kHistorialEntradaSalidaCDESFichaClienteWindow{
+const runtime::Lazy<runtime::WindowDescription> kHistorialEntradaSalidaCDESFichaClienteWindow{[]() -> runtime::WindowDescription { return runtime::WindowDescription{
     .resourceKey = "KANTOVA$KANTOVA005",
     .name = "P049$WINDOW",
     .caption = "Registro de Control de Acceso",
@@ -63,14 +64,14 @@ const runtime::WindowDescription kHistorialEntradaSalidaCDESFichaClienteWindow{
         {.kind = ControlKind::Button, .use = "?BUTTON3", .text = "Reporte", .at = {472, 280, 60, 14}},
         {.kind = ControlKind::Button, .use = "?CANCELAR", .text = "&Salir", .icon = "Cerrar.ico",
          .at = {536, 280, 60, 14}},
-    }};
+    }}; }};
 
-const frame::FrameDescription kHistorialEntradaSalidaCDESFichaClienteFrame{
+const runtime::Lazy<frame::FrameDescription> kHistorialEntradaSalidaCDESFichaClienteFrame{[]() -> frame::FrameDescription { return frame::FrameDescription{
     .procedure = "HistorialEntradaSalidaCDES_FichaCliente",
-    .window = &kHistorialEntradaSalidaCDESFichaClienteWindow,
+    .window = &kHistorialEntradaSalidaCDESFichaClienteWindow.get(),
     .primary = &CLIENTES,
     .kind = frame::FrameKind::Dialog,
-};
+}; }};
 
 class AccessHistory : public ClientHistoryWindow {
 public:

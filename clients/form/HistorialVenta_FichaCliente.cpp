@@ -12,6 +12,7 @@
 #include "frame/window/FrameDescription.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/SQLODBCClass.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/window/Binding.h"
 #include "platform/runtime/window/Control.h"
@@ -43,7 +44,7 @@ std::string salesFormat(bool consumptions) {
   return std::string(kHead) + (consumptions ? kBalance : "") + kTail;
 }
 
-const runtime::WindowDescription kHistorialVentaFichaClienteWindow{
+const runtime::Lazy<runtime::WindowDescription> kHistorialVentaFichaClienteWindow{[]() -> runtime::WindowDescription { return runtime::WindowDescription{
     .resourceKey = "KANTOVA$KANTOVA005",
     .name = "P047$WINDOW",
     .caption = "Historial de Ventas",
@@ -73,13 +74,13 @@ const runtime::WindowDescription kHistorialVentaFichaClienteWindow{
         {.kind = ControlKind::List, .use = "?VENTAS", .at = {4, 46, 632, 228}, .format = salesFormat(false)},
         {.kind = ControlKind::Button, .use = "?CANCELAR", .text = "&Salir", .icon = "Cerrar.ico",
          .at = {576, 280, 60, 14}},
-    }};
+    }}; }};
 
-const frame::FrameDescription kHistorialVentaFichaClienteFrame{
+const runtime::Lazy<frame::FrameDescription> kHistorialVentaFichaClienteFrame{[]() -> frame::FrameDescription { return frame::FrameDescription{
     .procedure = kHistorialVentaFichaClienteProcedure,
-    .window = &kHistorialVentaFichaClienteWindow,
+    .window = &kHistorialVentaFichaClienteWindow.get(),
     .kind = frame::FrameKind::Dialog,
-};
+}; }};
 
 class SalesHistory : public ClientHistoryWindow {
 public:

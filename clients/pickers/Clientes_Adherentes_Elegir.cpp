@@ -3,6 +3,7 @@
 #include "clients/pickers/ClientChildPicker.h"
 #include "dictionary/clients/ClientesAdherentesRecord.h"
 #include "frame/window/FrameWindowManager.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/window/WindowDescription.h"
 
 namespace kantova::clients {
@@ -13,7 +14,7 @@ using runtime::ControlKind;
 
 // 1 list, 2 "&Elegir", 3 sheet, 4 tab "Por Descripción" with its entry 5, 6
 // tab "(+)" with its entry 7, 8 tab "Por Código", 9 "Cancelar".
-const runtime::WindowDescription kClientesAdherentesElegirWindow{
+const runtime::Lazy<runtime::WindowDescription> kClientesAdherentesElegirWindow{[]() -> runtime::WindowDescription { return runtime::WindowDescription{
     .resourceKey = "KANTOVA$KANTOVA013",
     .name = "P28$QUICKWINDOW",
     .caption = "Elegir un Adherente",
@@ -45,16 +46,16 @@ const runtime::WindowDescription kClientesAdherentesElegirWindow{
                                      .picture = "@s100"}}},
                       {.kind = ControlKind::Tab, .text = "Por Código"}}},
         {.kind = ControlKind::Button, .use = "?Close", .text = "Cancelar", .icon = "Cancelar.ico"},
-    }};
+    }}; }};
 
 }  // namespace
 
 // The client filter already fixes the client number, the key's first part:
 // the typed text searches the adherent's name, the part the key orders by
 // next, and shows in the tab's own control.
-const pickers::PickerDescription kClientesAdherentesElegir{
+const runtime::Lazy<pickers::PickerDescription> kClientesAdherentesElegir{[]() -> pickers::PickerDescription { return pickers::PickerDescription{
     .frame = {.procedure = "Clientes_Adherentes:Elegir",
-              .window = &kClientesAdherentesElegirWindow,
+              .window = &kClientesAdherentesElegirWindow.get(),
               .primary = &CLIENTES_ADHERENTES,
               .kind = frame::FrameKind::List,
               .selectControl = 2,
@@ -78,7 +79,7 @@ const pickers::PickerDescription kClientesAdherentesElegir{
               .filter = "(Cade:Id_Cliente = Loc:Id)"},
              {.key = "CADE:PORID", .filter = "(Cade:Id_Cliente = Loc:Id)"}},
     .rememberTab = true,
-};
+}; }};
 
 void Clientes_Adherentes_Elegir(runtime::Long client) {
   ClientChildPicker window(kClientesAdherentesElegir, client);

@@ -7,6 +7,7 @@
 #include "dictionary/clients/ClientesEstadosRecord.h"
 #include "dictionary/clients/ClientesRecord.h"
 #include "pickers/PickerWindow.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/window/WindowDescription.h"
 
 namespace kantova::clients {
@@ -30,7 +31,7 @@ ControlDescription entry(const char* use, const char* field, const char* picture
 // tab 2 (7) with 8; tab 3 (9) with the number 10; tab 4 (11) with "Elegir
 // Estados" 12 and the state 13; tab 5 (14); tab 6 (15) with the old code 16;
 // "Cancelar" 17.
-const runtime::WindowDescription kClientesElegirConFiltroWindow{
+const runtime::Lazy<runtime::WindowDescription> kClientesElegirConFiltroWindow{[]() -> runtime::WindowDescription { return runtime::WindowDescription{
     .resourceKey = "KANTOVA$KANTOVA005",
     .name = "P167$QUICKWINDOW",
     .caption = "Elegir un Cliente",
@@ -64,7 +65,7 @@ const runtime::WindowDescription kClientesElegirConFiltroWindow{
                       tab("Por Código Anterior",
                           {entry("?CLI:ID_CLIENTE_EXTERNO", "CLI:ID_CLIENTE_EXTERNO", "@s14")})}},
         {.kind = ControlKind::Button, .use = "?CLOSE", .text = "Cancelar", .icon = "Cancelar.ico"},
-    }};
+    }}; }};
 
 class FilteredPickerWindow : public pickers::PickerWindow {
  public:
@@ -91,9 +92,9 @@ class FilteredPickerWindow : public pickers::PickerWindow {
 
 }  // namespace
 
-const pickers::PickerDescription kClientesElegirConFiltro{
+const runtime::Lazy<pickers::PickerDescription> kClientesElegirConFiltro{[]() -> pickers::PickerDescription { return pickers::PickerDescription{
     .frame = {.procedure = "Clientes:ElegirConFiltro",
-              .window = &kClientesElegirConFiltroWindow,
+              .window = &kClientesElegirConFiltroWindow.get(),
               .primary = &CLIENTES,
               .kind = frame::FrameKind::List,
               .selectControl = 2,
@@ -133,7 +134,7 @@ const pickers::PickerDescription kClientesElegirConFiltro{
               .filter = kClientesElegirConFiltroActive}},
     .rememberTab = true,
     .joins = {{.file = &CLIENTES_ESTADOS, .on = {{"CLI:Id_Estado_Cliente", "CLIEST:ID_ESTADO_CLIENTE"}}}},
-};
+}; }};
 
 void Clientes_ElegirConFiltro(std::string_view callerFilter) {
   FilteredPickerWindow manager(callerFilter);

@@ -15,6 +15,7 @@
 #include "platform/classlib/support/Level.h"
 #include "platform/data/lib/DeviceReaders.h"
 #include "platform/data/lib/Formulas.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/values/Date.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/window/Control.h"
@@ -94,7 +95,7 @@ runtime::WindowDescription window() {
           .controls = std::move(controls)};
 }
 
-const runtime::WindowDescription kWindow = window();
+const runtime::Lazy<runtime::WindowDescription> kWindow{[]() -> runtime::WindowDescription { return window(); }};
 
 int activeIcon() { return CLI.Activo.get() == 1 ? 1 : 2; }
 const pickers::PickerIcons kIcons{.afterField = 0, .images = {"~Activo.ico", "~NoActivo.ico"}, .icon = activeIcon};
@@ -285,9 +286,9 @@ class SimplePickerWindow : public pickers::PickerWindow {
 
 }  // namespace
 
-const pickers::PickerDescription kClientesElegirSimple{
+const runtime::Lazy<pickers::PickerDescription> kClientesElegirSimple{[]() -> pickers::PickerDescription { return pickers::PickerDescription{
     .frame = {.procedure = kProcedure,
-              .window = &kWindow,
+              .window = &kWindow.get(),
               .primary = &CLIENTES,
               .kind = frame::FrameKind::List,
               .keyboardNavigation = 1,
@@ -303,7 +304,7 @@ const pickers::PickerDescription kClientesElegirSimple{
     .joins = {{.file = &data::TAB_ZONAS, .on = {{"CLI:Id_Zona", "TZON:Id_Zona"}}},
               {.file = &CLIENTES_TIPOS, .on = {{"CLI:Id_Tipo_Cli", "CLIT:Id_Tipo_Cli"}}}},
     .icons = &kIcons,
-};
+}; }};
 
 void Clientes_Elegir_Simple() {
   SimplePickerWindow manager;

@@ -26,6 +26,7 @@
 #include "platform/data/lib/DeviceReaders.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/RequestProtocol.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/expr/BindingFrame.h"
 #include "platform/runtime/settings/SettingsFile.h"
 #include "platform/runtime/values/Decimal.h"
@@ -174,7 +175,7 @@ runtime::WindowDescription window() {
       }};
 }
 
-const runtime::WindowDescription kClientesElegirTabsWindow = window();
+const runtime::Lazy<runtime::WindowDescription> kClientesElegirTabsWindow{[]() -> runtime::WindowDescription { return window(); }};
 
 int activeIcon() { return CLI.Activo.get() != 0 ? 1 : 2; }
 const pickers::PickerIcons kClientesElegirTabsIcons{.afterField = 0, .images = {"~Activo.ico", "~NoActivo.ICO"}, .icon = activeIcon};
@@ -308,7 +309,7 @@ class TabsPickerWindow : public pickers::PickerWindow {
   }
 
  private:
-  static int orderOf(int tab) { return tab >= 2 ? tab - 1 : static_cast<int>(kClientesElegirTabs.tabs.size()); }
+  static int orderOf(int tab) { return tab >= 2 ? tab - 1 : static_cast<int>(kClientesElegirTabs->tabs.size()); }
 
   // Replaces the filter of the tab's order; the compared values are bound
   // names, never pasted text.
@@ -441,9 +442,9 @@ pickers::PickerTab searchTab(const char* key, LocatorKind locator, const char* f
 
 }  // namespace
 
-const pickers::PickerDescription kClientesElegirTabs{
+const runtime::Lazy<pickers::PickerDescription> kClientesElegirTabs{[]() -> pickers::PickerDescription { return pickers::PickerDescription{
     .frame = {.procedure = kClientesElegirTabsProcedure,
-              .window = &kClientesElegirTabsWindow,
+              .window = &kClientesElegirTabsWindow.get(),
               .primary = &CLIENTES,
               .kind = frame::FrameKind::List,
               .selectControl = 2,
@@ -486,7 +487,7 @@ const pickers::PickerDescription kClientesElegirTabs{
               {.file = &dictionary::PROD_LISTAS_PRECIOS, .on = {{"CLI:Id_Lista_Precio", "PROLP:Id_Lista_Precio"}}}},
     .icons = &kClientesElegirTabsIcons,
     .formatPerTab = false,
-};
+}; }};
 
 void Clientes_Elegir_Tabs() {
   TabsPickerWindow manager;

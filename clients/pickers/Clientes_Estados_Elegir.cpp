@@ -2,12 +2,13 @@
 
 #include "clients/pickers/ClientCodeTable.h"
 #include "dictionary/clients/ClientesEstadosRecord.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::clients {
 
 namespace {
 
-const pickers::CodeTable kStates{
+const runtime::Lazy<pickers::CodeTable> kStates{[]() -> pickers::CodeTable { return pickers::CodeTable{
     .procedure = "Clientes_Estados:Elegir",
     .resourceKey = "KANTOVA$KANTOVA001",
     .windowName = "P130$QUICKWINDOW",
@@ -30,15 +31,13 @@ const pickers::CodeTable kStates{
     .closeIcon = "salir.ico",
     .codeLocator = pickers::LocatorKind::Incremental,
     .statusText = "Recorriendo Registros",
-    .keepChoose = false};
+    .keepChoose = false}; }};
 
-const runtime::WindowDescription kClientesEstadosElegirWindow =
-    clientCodeTableWindow(kStates, {"Por Descripcion", "(+)", "Por Código"});
+const runtime::Lazy<runtime::WindowDescription> kClientesEstadosElegirWindow{[]() -> runtime::WindowDescription { return clientCodeTableWindow(kStates, {"Por Descripcion", "(+)", "Por Código"}); }};
 
 }  // namespace
 
-const pickers::PickerDescription kClientesEstadosElegir =
-    pickers::codeTablePicker(kStates, kClientesEstadosElegirWindow);
+const runtime::Lazy<pickers::PickerDescription> kClientesEstadosElegir{[]() -> pickers::PickerDescription { return pickers::codeTablePicker(kStates, kClientesEstadosElegirWindow); }};
 
 void Clientes_Estados_Elegir() { pickers::runPicker(kClientesEstadosElegir); }
 

@@ -14,6 +14,7 @@
 #include "platform/data/files/XRespuestaRecord.h"
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/runtime/base/DynamicCall.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/values/Picture.h"
 #include "platform/runtime/window/Control.h"
 #include "platform/runtime/window/Event.h"
@@ -40,7 +41,7 @@ ControlDescription shown(const char* use, const char* picture = "@s120") {
   return {.kind = ControlKind::String, .use = use, .picture = picture};
 }
 
-const runtime::WindowDescription kClientesGruposReferenciaVerWindow{
+const runtime::Lazy<runtime::WindowDescription> kClientesGruposReferenciaVerWindow{[]() -> runtime::WindowDescription { return runtime::WindowDescription{
     .resourceKey = "KANTOVA$KANTOVA006",
     .name = "P136$WINDOW",
     .caption = "Consulta de Clientes Referenciados",
@@ -71,13 +72,13 @@ const runtime::WindowDescription kClientesGruposReferenciaVerWindow{
                             {.kind = ControlKind::Button, .use = "?CARGARGRUPO", .text = "Cargar Grupo"},
                             prompt("Cliente agrupador:"), shown("?CLIENTEREFERENCIADOGRUPO")}}}},
         {.kind = ControlKind::Button, .use = "?OKBUTTON", .text = "&Salir", .icon = "Salir.ico"},
-    }};
+    }}; }};
 
-const frame::FrameDescription kFrame{.procedure = "Clientes_GruposReferencia:Ver",
-                                     .window = &kClientesGruposReferenciaVerWindow,
+const runtime::Lazy<frame::FrameDescription> kFrame{[]() -> frame::FrameDescription { return frame::FrameDescription{.procedure = "Clientes_GruposReferencia:Ver",
+                                     .window = &kClientesGruposReferenciaVerWindow.get(),
                                      .primary = &CLIENTES,
                                      .kind = frame::FrameKind::Dialog,
-                                     .openRelated = true};
+                                     .openRelated = true}; }};
 
 // The rows of one list, field by field in the order of the list's columns.
 class ReferencedRows : public runtime::RowSource {

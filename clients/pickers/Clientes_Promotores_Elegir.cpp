@@ -2,6 +2,7 @@
 
 #include "clients/pickers/ClientCodeTable.h"
 #include "dictionary/clients/ClientesPromotoresRecord.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::clients {
 
@@ -9,7 +10,7 @@ namespace {
 
 // Codes are texts such as "10" and "A1": the code tab looks for the typed
 // text anywhere in them, as the "(+)" tab does in the descriptions.
-const pickers::CodeTable kPromoters{
+const runtime::Lazy<pickers::CodeTable> kPromoters{[]() -> pickers::CodeTable { return pickers::CodeTable{
     .procedure = "Clientes_Promotores:Elegir",
     .resourceKey = "KANTOVA$KANTOVA004",
     .windowName = "P48$QUICKWINDOW",
@@ -32,14 +33,13 @@ const pickers::CodeTable kPromoters{
     .closeText = "Cancelar",
     .closeIcon = "cancelar.ico",
     .codeLocator = pickers::LocatorKind::Contains,
-    .keepChoose = true};
+    .keepChoose = true}; }};
 
-const runtime::WindowDescription kClientesPromotoresElegirWindow = pickers::codeTableWindow(kPromoters);
+const runtime::Lazy<runtime::WindowDescription> kClientesPromotoresElegirWindow{[]() -> runtime::WindowDescription { return pickers::codeTableWindow(kPromoters); }};
 
 }  // namespace
 
-const pickers::PickerDescription kClientesPromotoresElegir =
-    pickers::codeTablePicker(kPromoters, kClientesPromotoresElegirWindow);
+const runtime::Lazy<pickers::PickerDescription> kClientesPromotoresElegir{[]() -> pickers::PickerDescription { return pickers::codeTablePicker(kPromoters, kClientesPromotoresElegirWindow); }};
 
 void Clientes_Promotores_Elegir() { pickers::runPicker(kClientesPromotoresElegir); }
 

@@ -3,6 +3,7 @@
 #include "clients/pickers/ClientChildPicker.h"
 #include "dictionary/clients/ClientesSucRecord.h"
 #include "frame/window/FrameWindowManager.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/window/WindowDescription.h"
 
 namespace kantova::clients {
@@ -13,7 +14,7 @@ using runtime::ControlKind;
 
 // 1 list, 2 "&Elegir", 3 sheet, 4 tab "Por Descripción" with its entry 5, 6
 // tab "(+)" with its entry 7, 8 tab "Por Código", 9 "Cancelar".
-const runtime::WindowDescription kClientesSucElegirWindow{
+const runtime::Lazy<runtime::WindowDescription> kClientesSucElegirWindow{[]() -> runtime::WindowDescription { return runtime::WindowDescription{
     .resourceKey = "KANTOVA$KANTOVA006",
     .name = "P1$QUICKWINDOW",
     .caption = "Elegir una Sucursal",
@@ -45,13 +46,13 @@ const runtime::WindowDescription kClientesSucElegirWindow{
                                      .picture = "@s100"}}},
                       {.kind = ControlKind::Tab, .text = "Por Código"}}},
         {.kind = ControlKind::Button, .use = "?Close", .text = "Cancelar", .icon = "Cancelar.ico"},
-    }};
+    }}; }};
 
 }  // namespace
 
-const pickers::PickerDescription kClientesSucElegir{
+const runtime::Lazy<pickers::PickerDescription> kClientesSucElegir{[]() -> pickers::PickerDescription { return pickers::PickerDescription{
     .frame = {.procedure = "Clientes_Suc:Elegir",
-              .window = &kClientesSucElegirWindow,
+              .window = &kClientesSucElegirWindow.get(),
               .primary = &CLIENTES_SUC,
               .kind = frame::FrameKind::List,
               .selectControl = 2,
@@ -73,7 +74,7 @@ const pickers::PickerDescription kClientesSucElegir{
               .filter = "(CLIS:Id_Cliente = Loc:Id)"},
              {.key = "CLIS:PORCLISUC", .filter = "(CLIS:Id_Cliente = Loc:Id)"}},
     .rememberTab = true,
-};
+}; }};
 
 void Clientes_Suc_Elegir(runtime::Long client) {
   ClientChildPicker window(kClientesSucElegir, client);

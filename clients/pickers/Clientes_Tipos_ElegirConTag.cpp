@@ -2,6 +2,7 @@
 
 #include "dictionary/clients/ClientesTiposRecord.h"
 #include "pickers/TagButtons.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/window/Services.h"
 #include "platform/runtime/window/WindowDescription.h"
 
@@ -15,7 +16,7 @@ using runtime::ControlKind;
 // entry 9, 10 tab 2 with its entry 11, 12 tab 3 with its entry 13, 14
 // "Cancelar". Without flip and find buttons the list's popup holds the
 // "STAG::Bar:One" and "STAG::Bar:All" groups only.
-const runtime::WindowDescription kClientesTiposElegirConTagWindow{
+const runtime::Lazy<runtime::WindowDescription> kClientesTiposElegirConTagWindow{[]() -> runtime::WindowDescription { return runtime::WindowDescription{
     .resourceKey = "KANTOVA$KANTOVA013",
     .name = "P139$QUICKWINDOW",
     .caption = "Elegir el Tipo de Cliente",
@@ -58,11 +59,11 @@ const runtime::WindowDescription kClientesTiposElegirConTagWindow{
                                          .picture = "@n-7",
                                          .tip = "Código de Tipo de Cliente"}}}}},
             {.kind = ControlKind::Button, .use = "?CLOSE", .text = "Cancelar", .icon = "Cancelar.ico"},
-        })};
+        })}; }};
 
 // The question takes the standard Yes and No buttons, Yes first and the
 // default; a set whose first key is 0 counts as empty and asks nothing.
-const pickers::TagDescription kTags{
+const runtime::Lazy<pickers::TagDescription> kTags{[]() -> pickers::TagDescription { return pickers::TagDescription{
     .kind = 220,
     .storage = pickers::TagStorage::MemoryNumber,
     .key = "CLIT:ID_TIPO_CLI",
@@ -70,13 +71,13 @@ const pickers::TagDescription kTags{
     .questionButtons = runtime::kYesNoButtons,
     .continueButton = 6,
     .iconColumnSize = 11,
-};
+}; }};
 
 }  // namespace
 
-const pickers::PickerDescription kClientesTiposElegirConTag{
+const runtime::Lazy<pickers::PickerDescription> kClientesTiposElegirConTag{[]() -> pickers::PickerDescription { return pickers::PickerDescription{
     .frame = {.procedure = "Clientes_Tipos:ElegirConTag",
-              .window = &kClientesTiposElegirConTagWindow,
+              .window = &kClientesTiposElegirConTagWindow.get(),
               .primary = &CLIENTES_TIPOS,
               .kind = frame::FrameKind::List,
               .closeControl = 14,
@@ -98,8 +99,8 @@ const pickers::PickerDescription kClientesTiposElegirConTag{
               .field = "CLIT:ID_TIPO_CLI",
               .entry = 13}},
     .keepChoose = true,
-    .tags = &kTags,
-};
+    .tags = &kTags.get(),
+}; }};
 
 void Clientes_Tipos_ElegirConTag() { pickers::runPicker(kClientesTiposElegirConTag); }
 

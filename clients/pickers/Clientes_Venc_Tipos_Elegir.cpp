@@ -2,6 +2,7 @@
 
 #include "clients/pickers/ClientCodeTable.h"
 #include "dictionary/clients/ClientesVencTiposRecord.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::clients {
 
@@ -9,7 +10,7 @@ namespace {
 
 // A due-date type without a code comes from older data: every tab keeps it
 // out of the list.
-const pickers::CodeTable kDueTypes{
+const runtime::Lazy<pickers::CodeTable> kDueTypes{[]() -> pickers::CodeTable { return pickers::CodeTable{
     .procedure = "Clientes_Venc_Tipos:Elegir",
     .resourceKey = "KANTOVA$KANTOVA003",
     .windowName = "P104$QUICKWINDOW",
@@ -32,7 +33,7 @@ const pickers::CodeTable kDueTypes{
     .descriptionLocator = pickers::LocatorKind::Incremental,
     .codeLocator = pickers::LocatorKind::Entry,
     .statusText = "Recorriendo Registros",
-    .filter = "(CVT:Id_Tipo_Venc <> '')"};
+    .filter = "(CVT:Id_Tipo_Venc <> '')"}; }};
 
 const runtime::WindowDescription& clientesVencTiposElegirWindow() {
   static const runtime::WindowDescription window =
@@ -48,7 +49,7 @@ pickers::PickerDescription dueTypesPicker() {
 
 }  // namespace
 
-const pickers::PickerDescription kClientesVencTiposElegir = dueTypesPicker();
+const runtime::Lazy<pickers::PickerDescription> kClientesVencTiposElegir{[]() -> pickers::PickerDescription { return dueTypesPicker(); }};
 
 void Clientes_Venc_Tipos_Elegir() { pickers::runPicker(kClientesVencTiposElegir); }
 

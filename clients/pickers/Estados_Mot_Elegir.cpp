@@ -2,12 +2,13 @@
 
 #include "clients/pickers/ClientCodeTable.h"
 #include "dictionary/clients/EstadosMotivosRecord.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::clients {
 
 namespace {
 
-const pickers::CodeTable kReasons{.procedure = "Estados_Mot:Elegir",
+const runtime::Lazy<pickers::CodeTable> kReasons{[]() -> pickers::CodeTable { return pickers::CodeTable{.procedure = "Estados_Mot:Elegir",
                                   .resourceKey = "KANTOVA$KANTOVA015",
                                   .windowName = "P1$QUICKWINDOW",
                                   .caption = "Tabla de Estados_Motivos",
@@ -31,13 +32,13 @@ const pickers::CodeTable kReasons{.procedure = "Estados_Mot:Elegir",
                                   .codeLocator = pickers::LocatorKind::Entry,
                                   .codeNoCase = false,
                                   .statusText = "Recorriendo Registros",
-                                  .keepChoose = false};
+                                  .keepChoose = false}; }};
 
-const runtime::WindowDescription kEstadosMotElegirWindow = pickers::codeTableWindow(kReasons);
+const runtime::Lazy<runtime::WindowDescription> kEstadosMotElegirWindow{[]() -> runtime::WindowDescription { return pickers::codeTableWindow(kReasons); }};
 
 }  // namespace
 
-const pickers::PickerDescription kEstadosMotElegir = pickers::codeTablePicker(kReasons, kEstadosMotElegirWindow);
+const runtime::Lazy<pickers::PickerDescription> kEstadosMotElegir{[]() -> pickers::PickerDescription { return pickers::codeTablePicker(kReasons, kEstadosMotElegirWindow); }};
 
 void Estados_Mot_Elegir() { pickers::runPicker(kEstadosMotElegir); }
 

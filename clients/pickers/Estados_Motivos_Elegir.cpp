@@ -1,6 +1,7 @@
 #include "clients/pickers/Estados_Motivos_Elegir.h"
 
 #include "dictionary/clients/EstadosMotivosRecord.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/window/WindowDescription.h"
 
 namespace kantova::clients {
@@ -12,7 +13,7 @@ using runtime::ControlKind;
 // 1 list, 2 "&Elegir", 3 sheet, 4 tab "Por Nro Motivo Estado", 5 tab "Por
 // Descripcion Motivo Est", 6 "&Cancelar". Neither tab has a search field:
 // a key typed on the list moves it.
-const runtime::WindowDescription kEstadosMotivosElegirWindow{
+const runtime::Lazy<runtime::WindowDescription> kEstadosMotivosElegirWindow{[]() -> runtime::WindowDescription { return runtime::WindowDescription{
     .resourceKey = "KANTOVA$KANTOVA015",
     .name = "P16$QUICKWINDOW",
     .caption = "Seleccionar un Estados_Motivos",
@@ -34,13 +35,13 @@ const runtime::WindowDescription kEstadosMotivosElegirWindow{
          .use = "?CANCEL",
          .text = "&Cancelar",
          .icon = "Cancelar.ico"},
-    }};
+    }}; }};
 
 }  // namespace
 
-const pickers::PickerDescription kEstadosMotivosElegir{
+const runtime::Lazy<pickers::PickerDescription> kEstadosMotivosElegir{[]() -> pickers::PickerDescription { return pickers::PickerDescription{
     .frame = {.procedure = "Estados_Motivos:Elegir",
-              .window = &kEstadosMotivosElegirWindow,
+              .window = &kEstadosMotivosElegirWindow.get(),
               .primary = &ESTADOS_MOTIVOS,
               .kind = frame::FrameKind::List,
               .selectControl = 2,
@@ -57,7 +58,7 @@ const pickers::PickerDescription kEstadosMotivosElegir{
               .locator = pickers::LocatorKind::Step,
               .field = "EMOT:DESCRIPCION",
               .noCase = true}},
-};
+}; }};
 
 void Estados_Motivos_Elegir() { pickers::runPicker(kEstadosMotivosElegir); }
 

@@ -29,6 +29,7 @@
 #include "platform/classlib/support/Level.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/runtime/base/DynamicCall.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/values/Value.h"
 #include "platform/runtime/window/Control.h"
@@ -218,7 +219,7 @@ pickers::PickerTab pickerTab(const TabRow& row, std::size_t index) {
 // family's beep at the end of a find; the tag-file picker continues with
 // none (the caller then works on every active client) and writes each
 // whole-list action in one transaction.
-const pickers::TagDescription kMemoryTags{
+const runtime::Lazy<pickers::TagDescription> kMemoryTags{[]() -> pickers::TagDescription { return pickers::TagDescription{
     .kind = kClientTags,
     .storage = pickers::TagStorage::MemoryNumber,
     .key = "CLI:Id_Cliente",
@@ -232,9 +233,9 @@ const pickers::TagDescription kMemoryTags{
     .emptyContinueExclaims = true,
     .findEndExclaims = true,
     .findEndBeeps = true,
-};
+}; }};
 
-const pickers::TagDescription kFileTags{
+const runtime::Lazy<pickers::TagDescription> kFileTags{[]() -> pickers::TagDescription { return pickers::TagDescription{
     .kind = kClientTags,
     .storage = pickers::TagStorage::FileNumber,
     .key = "CLI:Id_Cliente",
@@ -247,7 +248,7 @@ const pickers::TagDescription kFileTags{
     .walkInTransaction = true,
     .findEndExclaims = true,
     .findEndBeeps = true,
-};
+}; }};
 
 /// The picker's window manager: the family's tag picker plus the business
 /// unit and seller condition on the list, read again at every reopening of
@@ -421,7 +422,7 @@ pickers::PickerDescription clientTagPickerDescription(const ClientTagMember& mem
       .tabs = std::move(tabs),
       .keepChoose = true,
       .rememberTab = true,
-      .tags = member.tagFile ? &kFileTags : &kMemoryTags,
+      .tags = member.tagFile ? &kFileTags.get() : &kMemoryTags.get(),
       // Outer joins: a client without a promoter, a state row or a
       // reference client is still listed, with those columns empty.
       .joins = {{.file = &CLIENTES_PROMOTORES, .on = {{"CLI:Id_Promotor", "CLIPR:Id_Promotor"}}},

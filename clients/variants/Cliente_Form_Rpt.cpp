@@ -20,6 +20,7 @@
 #include "platform/classlib/support/PopupClass.h"
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/lib/RequestProtocol.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/values/Value.h"
 #include "platform/runtime/window/Binding.h"
@@ -41,7 +42,7 @@ constexpr const char* kProcedure = "Cliente:Form:Rpt";
 constexpr std::string_view kTargets = "Impresora|-|PDF|HTML|XML|Texto";
 constexpr int kTimerPeriod = 10;
 
-const runtime::WindowDescription kWindow{
+const runtime::Lazy<runtime::WindowDescription> kWindow{[]() -> runtime::WindowDescription { return runtime::WindowDescription{
     .resourceKey = "KANTOVA$KANTOVA007",
     .name = "P177$PROGRESSWINDOW",
     .caption = "Impresión del Formulario",
@@ -63,14 +64,14 @@ const runtime::WindowDescription kWindow{
         {.kind = ControlKind::String, .use = "?Progress:PctText"},
         {.kind = ControlKind::Button, .use = "?Pause", .text = "Comenzar"},
         {.kind = ControlKind::Button, .use = "?Progress:Cancel", .text = "Cancelar"},
-    }};
+    }}; }};
 
-const frame::FrameDescription kFrame{
+const runtime::Lazy<frame::FrameDescription> kFrame{[]() -> frame::FrameDescription { return frame::FrameDescription{
     .procedure = kProcedure,
-    .window = &kWindow,
+    .window = &kWindow.get(),
     .kind = frame::FrameKind::Dialog,
     .report = true,
-};
+}; }};
 
 bool flag(const std::string& saved) { return runtime::Value(std::string(runtime::trim(saved))).toLong() != 0; }
 

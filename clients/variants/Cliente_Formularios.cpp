@@ -14,6 +14,7 @@
 #include "platform/data/lib/MemoryTags.h"
 #include "platform/data/lib/SQLODBCClass.h"
 #include "platform/runtime/base/DynamicCall.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/values/Date.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/values/Value.h"
@@ -38,7 +39,7 @@ constexpr const char* kClientTypes = "(FORT:Flag_Clientes = 1)";
 // forms, 10 "Imprimir", 11 sheet, 12 tab "Por Descripción" with its locator
 // 13, 14 tab "(+)" with its description 15, 16 tab "Por Código" with its
 // locator 17, 18 "Salir".
-const runtime::WindowDescription kClienteFormulariosWindow{
+const runtime::Lazy<runtime::WindowDescription> kClienteFormulariosWindow{[]() -> runtime::WindowDescription { return runtime::WindowDescription{
     .resourceKey = "KANTOVA$KANTOVA007",
     .name = "P176$QUICKWINDOW",
     .caption = "Formularios",
@@ -92,9 +93,9 @@ const runtime::WindowDescription kClienteFormulariosWindow{
                                          .picture = "@s10",
                                          .tip = "Nro Concepto"}}}}},
             {.kind = ControlKind::Button, .use = "?Close", .text = "Salir", .icon = "salir.ico"},
-        })};
+        })}; }};
 
-const pickers::TagDescription kTags{
+const runtime::Lazy<pickers::TagDescription> kTags{[]() -> pickers::TagDescription { return pickers::TagDescription{
     .kind = kFormKind,
     .storage = pickers::TagStorage::MemoryText,
     .key = "FORT:ID_FORM",
@@ -103,7 +104,7 @@ const pickers::TagDescription kTags{
     // "Desma&rcar Todos" unmarks the rows the list shows, so a type marked
     // earlier and no longer listed keeps its mark.
     .untagAllWalks = true,
-};
+}; }};
 
 // One issued form as the second list shows it.
 struct IssuedForm {
@@ -222,9 +223,9 @@ class FormsWindow : public pickers::PickerWindow {
 
 }  // namespace
 
-const pickers::PickerDescription kClienteFormularios{
+const runtime::Lazy<pickers::PickerDescription> kClienteFormularios{[]() -> pickers::PickerDescription { return pickers::PickerDescription{
     .frame = {.procedure = "Cliente:Formularios",
-              .window = &kClienteFormulariosWindow,
+              .window = &kClienteFormulariosWindow.get(),
               .primary = &company::TAB_FORMULARIOS_TIPOS,
               .kind = frame::FrameKind::List,
               .listControl = 4,
@@ -249,8 +250,8 @@ const pickers::PickerDescription kClienteFormularios{
               .field = "FORT:ID_FORM",
               .entry = 17,
               .filter = kClientTypes}},
-    .tags = &kTags,
-};
+    .tags = &kTags.get(),
+}; }};
 
 void Cliente_Formularios() {
   FormsWindow window;

@@ -22,6 +22,7 @@
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/data/lib/TypeRights.h"
 #include "platform/runtime/base/DynamicCall.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/window/Binding.h"
 #include "platform/runtime/window/Control.h"
 #include "platform/runtime/window/Event.h"
@@ -41,7 +42,7 @@ constexpr const char* kRightsRefused =
     "No tiene permisos para esta operación con este tipo de cliente / categoría.";
 constexpr int kCategoryPicker = 1;
 
-const runtime::WindowDescription kClientesFichaTipoWindow{
+const runtime::Lazy<runtime::WindowDescription> kClientesFichaTipoWindow{[]() -> runtime::WindowDescription { return runtime::WindowDescription{
     .resourceKey = "KANTOVA$KANTOVA007",
     .name = "P171$QUICKWINDOW",
     .caption = "Cambiar Tipo / Categoría de un Cliente",
@@ -75,12 +76,11 @@ const runtime::WindowDescription kClientesFichaTipoWindow{
          .defaultButton = true},
         {.kind = ControlKind::Button, .use = "?CANCEL", .text = "&Cancelar", .tip = "Cancelar Operación",
          .icon = "cancelar.ico"},
-    }};
+    }}; }};
 
 int controlNumber(const char* use) { return runtime::controlNumberOf(kClientesFichaTipoWindow, use); }
 
-const frame::FrameDescription kClientesFichaTipoFrame =
-    clientCodeFormDescription("Clientes:Ficha:Tipo", kClientesFichaTipoWindow, CLIENTES);
+const runtime::Lazy<frame::FrameDescription> kClientesFichaTipoFrame{[]() -> frame::FrameDescription { return clientCodeFormDescription("Clientes:Ficha:Tipo", kClientesFichaTipoWindow, CLIENTES); }};
 
 // The client last saved through the form on this thread: the history key
 // puts a field back to its value there.

@@ -15,6 +15,7 @@
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/runtime/base/DynamicCall.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/values/Date.h"
 #include "platform/runtime/values/Value.h"
 #include "platform/runtime/window/Control.h"
@@ -33,7 +34,7 @@ using runtime::ControlKind;
 
 constexpr int kClientPicker = 1;
 
-const runtime::WindowDescription kClientesTitularesFichaWindow{
+const runtime::Lazy<runtime::WindowDescription> kClientesTitularesFichaWindow{[]() -> runtime::WindowDescription { return runtime::WindowDescription{
     .resourceKey = "KANTOVA$KANTOVA007",
     .name = "P173$QUICKWINDOW",
     .caption = "Agregar Propietarios",
@@ -71,15 +72,14 @@ const runtime::WindowDescription kClientesTitularesFichaWindow{
         {.kind = ControlKind::Text, .use = "?CTIT:OBSERVACION"},
         {.kind = ControlKind::Button, .use = "?OK", .text = "&Aceptar", .icon = "aceptar.ico", .defaultButton = true},
         {.kind = ControlKind::Button, .use = "?CANCEL", .text = "&Cancelar", .icon = "cancelar.ico"},
-    }};
+    }}; }};
 
 // The number the window gives the n-th control with that use-name.
 int controlNumber(std::string_view use, int occurrence = 1) {
   return runtime::controlNumberOf(kClientesTitularesFichaWindow, use, occurrence);
 }
 
-const frame::FrameDescription kClientesTitularesFichaFrame =
-    clientCodeFormDescription("Clientes_Titulares:Ficha", kClientesTitularesFichaWindow, CLIENTES_TITULARES);
+const runtime::Lazy<frame::FrameDescription> kClientesTitularesFichaFrame{[]() -> frame::FrameDescription { return clientCodeFormDescription("Clientes_Titulares:Ficha", kClientesTitularesFichaWindow, CLIENTES_TITULARES); }};
 
 data::Record& lastSaved() {
   thread_local std::unique_ptr<data::Record> copy = CLIENTES_TITULARES.create(CLIENTES_TITULARES);

@@ -28,6 +28,7 @@
 #include "platform/data/lib/Transactions.h"
 #include "platform/data/lib/XResp.h"
 #include "platform/runtime/base/DynamicCall.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/lists/Queue.h"
 #include "platform/runtime/values/Date.h"
 #include "platform/runtime/values/Text.h"
@@ -93,7 +94,7 @@ ControlDescription tab(const char* use, const char* text, std::vector<ControlDes
   return {.kind = ControlKind::Tab, .use = use, .text = text, .hidden = hidden, .children = std::move(children)};
 }
 
-const runtime::WindowDescription kWindow{
+const runtime::Lazy<runtime::WindowDescription> kWindow{[]() -> runtime::WindowDescription { return runtime::WindowDescription{
     .resourceKey = "KANTOVA$KANTOVA120",
     .name = "P120$WINDOW",
     .caption = "Facturar Contrato",
@@ -166,10 +167,10 @@ const runtime::WindowDescription kWindow{
         {.kind = ControlKind::String, .use = "?Loc:Estado", .text = "..."},
         button("?Procesar", "Procesar"),
         button("?Cancelar", "&Cancelar"),
-    }};
+    }}; }};
 
 // Shown while the contract type's pre-process procedure runs.
-const runtime::WindowDescription kBatchNotice{
+const runtime::Lazy<runtime::WindowDescription> kBatchNotice{[]() -> runtime::WindowDescription { return runtime::WindowDescription{
     .resourceKey = "KANTOVA$KANTOVA121",
     .name = "P121$WINDOW",
     .caption = "Facturación por Lote",
@@ -178,15 +179,15 @@ const runtime::WindowDescription kBatchNotice{
     .controls = {{.kind = ControlKind::String, .use = "?Linea1", .text = "Ejecutando proceso previo"},
                  {.kind = ControlKind::String, .use = "?Linea2",
                   .text = "...este proceso puede tardar varios minutos..."}},
-};
+}; }};
 
-const frame::FrameDescription kFrame{
+const runtime::Lazy<frame::FrameDescription> kFrame{[]() -> frame::FrameDescription { return frame::FrameDescription{
     .procedure = kProcedure,
-    .window = &kWindow,
+    .window = &kWindow.get(),
     .primary = &dictionary::CONTRATOS,
     .kind = frame::FrameKind::Dialog,
     .openRelated = false,
-};
+}; }};
 
 runtime::Value number(long long value) { return runtime::Value(value); }
 runtime::Value decimal(const runtime::Decimal& value) { return runtime::Value(value); }

@@ -14,6 +14,7 @@
 #include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/data/lib/SQLODBCClass.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/window/Binding.h"
 #include "platform/runtime/window/Control.h"
 #include "platform/runtime/window/Event.h"
@@ -31,7 +32,7 @@ using runtime::ControlKind;
 
 constexpr const char* kProcedure = "CambiarPeriodoContrato";
 
-const runtime::WindowDescription kWindow{
+const runtime::Lazy<runtime::WindowDescription> kWindow{[]() -> runtime::WindowDescription { return runtime::WindowDescription{
     .resourceKey = "KANTOVA$KANTOVA141",
     .name = "P141$WINDOW",
     .caption = "Cambiar Periodo del Contrato",
@@ -47,15 +48,15 @@ const runtime::WindowDescription kWindow{
         {.kind = ControlKind::Button, .use = "?CalendarioHasta", .icon = "CALENDAR.ICO"},
         {.kind = ControlKind::Button, .use = "?Aceptar", .text = "Aceptar", .defaultButton = true},
         {.kind = ControlKind::Button, .use = "?Cancelar", .text = "Cancelar"},
-    }};
+    }}; }};
 
-const frame::FrameDescription kFrame{
+const runtime::Lazy<frame::FrameDescription> kFrame{[]() -> frame::FrameDescription { return frame::FrameDescription{
     .procedure = kProcedure,
-    .window = &kWindow,
+    .window = &kWindow.get(),
     .primary = &dictionary::CONTRATOS,
     .kind = frame::FrameKind::Dialog,
     .keyboardNavigation = 1,
-};
+}; }};
 
 std::string translated(const char* text) { return classlib::AppTranslator().TranslateString(text); }
 

@@ -17,6 +17,7 @@
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/lib/BoundValue.h"
 #include "platform/data/lib/SQLODBCClass.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/window/Binding.h"
 #include "platform/runtime/window/Window.h"
 #include "platform/runtime/window/WindowDescription.h"
@@ -30,7 +31,7 @@ using runtime::ControlKind;
 
 constexpr const char* kContratoRptProcedure = "Contrato:Rpt";
 
-const runtime::WindowDescription kContratoRptWindow{
+const runtime::Lazy<runtime::WindowDescription> kContratoRptWindow{[]() -> runtime::WindowDescription { return runtime::WindowDescription{
     .resourceKey = "KANTOVA$KANTOVA004",
     .name = "P150$PROGRESSWINDOW",
     .caption = "Impresión del Contrato",
@@ -58,14 +59,14 @@ const runtime::WindowDescription kContratoRptWindow{
         {.kind = ControlKind::String, .use = "?Progress:PctText", .at = {4, 128, 242, 10}},
         {.kind = ControlKind::Button, .use = "?Pause", .text = "&Comenzar", .at = {130, 160, 56, 14}},
         {.kind = ControlKind::Button, .use = "?Progress:Cancel", .text = "Cancelar", .at = {190, 160, 56, 14}},
-    }};
+    }}; }};
 
-const frame::FrameDescription kContratoRptFrame{
+const runtime::Lazy<frame::FrameDescription> kContratoRptFrame{[]() -> frame::FrameDescription { return frame::FrameDescription{
     .procedure = kContratoRptProcedure,
-    .window = &kContratoRptWindow,
+    .window = &kContratoRptWindow.get(),
     .kind = frame::FrameKind::Dialog,
     .report = true,
-};
+}; }};
 
 // A contract that prints every band once, for the report customisation.
 ContractPrint samplePrint() {

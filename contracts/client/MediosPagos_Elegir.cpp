@@ -12,6 +12,7 @@
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/data/lib/SQLODBCClass.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/lists/Queue.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/values/Value.h"
@@ -50,7 +51,7 @@ constexpr const char* kFamilyMeans =
     " AND ISNULL(C.ID_BANCO,0) = ISNULL(B.ID_BANCO,0) "
     " AND T.ID_TARJETA = C.ID_TARJETA AND ISNULL(BC.ID_CTA_BANCO,0) = ISNULL(C.ID_CTA_BANCO,0)";
 
-const runtime::WindowDescription kMediosPagosElegirWindow{
+const runtime::Lazy<runtime::WindowDescription> kMediosPagosElegirWindow{[]() -> runtime::WindowDescription { return runtime::WindowDescription{
     .resourceKey = "KANTOVA$KANTOVA142",
     .name = "P142$WINDOW",
     .caption = "Medios de Pago",
@@ -66,14 +67,14 @@ const runtime::WindowDescription kMediosPagosElegirWindow{
                    "40R(2)|M~Cód.Cta.~@n-_10@40R(2)|M~Id Cliente~@n-_10@"},
         {.kind = ControlKind::Button, .use = "?Salir", .text = "&Salir"},
         {.kind = ControlKind::Button, .use = "?Elegir", .text = "Elegir", .defaultButton = true},
-    }};
+    }}; }};
 
-const frame::FrameDescription kMediosPagosElegirFrame{
+const runtime::Lazy<frame::FrameDescription> kMediosPagosElegirFrame{[]() -> frame::FrameDescription { return frame::FrameDescription{
     .procedure = kMediosPagosElegirProcedure,
-    .window = &kMediosPagosElegirWindow,
+    .window = &kMediosPagosElegirWindow.get(),
     .primary = &clients::CLIENTES,
     .kind = frame::FrameKind::Dialog,
-};
+}; }};
 
 std::string clipped(const std::string& text) { return std::string(runtime::clip(text)); }
 

@@ -11,6 +11,7 @@
 #include "platform/classlib/report/DetailPages.h"
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/lib/Globals.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/lists/Queue.h"
 #include "platform/runtime/values/Date.h"
 #include "platform/runtime/values/Picture.h"
@@ -29,7 +30,7 @@ using runtime::QueueFieldKind;
 
 constexpr const char* kReporteCargosRptProcedure = "Reporte_Cargos:RPT";
 
-const runtime::WindowDescription kReporteCargosRptWindow{
+const runtime::Lazy<runtime::WindowDescription> kReporteCargosRptWindow{[]() -> runtime::WindowDescription { return runtime::WindowDescription{
     .resourceKey = "KANTOVA$KANTOVA004",
     .name = "P151$PROGRESSWINDOW",
     .caption = "Resumen de Cargos",
@@ -53,14 +54,14 @@ const runtime::WindowDescription kReporteCargosRptWindow{
         {.kind = ControlKind::String, .use = "?Progress:PctText", .at = {4, 104, 242, 10}},
         {.kind = ControlKind::Button, .use = "?Pause", .text = "Comenzar", .at = {130, 140, 56, 14}},
         {.kind = ControlKind::Button, .use = "?Progress:Cancel", .text = "Cancelar", .at = {190, 140, 56, 14}},
-    }};
+    }}; }};
 
-const frame::FrameDescription kReporteCargosRptFrame{
+const runtime::Lazy<frame::FrameDescription> kReporteCargosRptFrame{[]() -> frame::FrameDescription { return frame::FrameDescription{
     .procedure = kReporteCargosRptProcedure,
-    .window = &kReporteCargosRptWindow,
+    .window = &kReporteCargosRptWindow.get(),
     .kind = frame::FrameKind::Dialog,
     .report = true,
-};
+}; }};
 
 // Positions are in thousandths of an inch, as the report's design gives them.
 double mm(double thou) { return thou * 0.0254; }

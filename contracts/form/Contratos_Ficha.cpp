@@ -52,6 +52,7 @@
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/data/lib/SQLODBCClass.h"
 #include "platform/data/lib/SecurityClass.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/values/Date.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/values/Value.h"
@@ -251,7 +252,7 @@ constexpr const char* kSlotsFormat =
     "[28R(2)|M~Día~@n-7@60L(2)|M@s15@]|M~Día~120L(2)|M~Descrip.Horario~@s100@28R(2)|M~Cupo~@n-7@"
     "[28L(2)|M~Desde~@s5@28L(2)|M~Hasta~@s5@]|M~Horario~56R(2)|M~Código de Horario ~@n-14@";
 
-const runtime::WindowDescription kWindow{
+const runtime::Lazy<runtime::WindowDescription> kWindow{[]() -> runtime::WindowDescription { return runtime::WindowDescription{
     .resourceKey = "KANTOVA$KANTOVA102",
     .name = "P102$WINDOW",
     .caption = "Ficha del Contrato",
@@ -451,16 +452,16 @@ const runtime::WindowDescription kWindow{
         button("?DatosAdicionales", "Datos Adicionales"),
         {.kind = ControlKind::Button, .use = "?OK", .text = "Aceptar", .defaultButton = true},
         button("?Cancel", "Cancelar"),
-    }};
+    }}; }};
 
-const frame::FrameDescription kFrame{
+const runtime::Lazy<frame::FrameDescription> kFrame{[]() -> frame::FrameDescription { return frame::FrameDescription{
     .procedure = kProcedure,
-    .window = &kWindow,
+    .window = &kWindow.get(),
     .primary = &dictionary::CONTRATOS,
     .kind = frame::FrameKind::Form,
     .keyboardNavigation = 1,
     .listArrows = 1,
-};
+}; }};
 
 // The calendar buttons, the date entry whose F3 presses each, and the date
 // each fills.

@@ -26,6 +26,7 @@
 #include "platform/data/lib/SQLODBCClass.h"
 #include "platform/data/lib/Transactions.h"
 #include "platform/runtime/base/DynamicCall.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/lists/Queue.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/values/Value.h"
@@ -77,7 +78,7 @@ std::string dayColumns() {
   return format;
 }
 
-const runtime::WindowDescription kContratosHorariosAsignarWindow{
+const runtime::Lazy<runtime::WindowDescription> kContratosHorariosAsignarWindow{[]() -> runtime::WindowDescription { return runtime::WindowDescription{
     .resourceKey = "KANTOVA$KANTOVA113",
     .name = "P113$WINDOW",
     .caption = "Programa de Servicios del Contrato",
@@ -122,16 +123,16 @@ const runtime::WindowDescription kContratosHorariosAsignarWindow{
                                      .at = {.height = 120}}}}}},
         button("?OK", "Aceptar"),
         button("?Cancel", "Cancelar"),
-    }};
+    }}; }};
 
-const frame::FrameDescription kContratosHorariosAsignarFrame{
+const runtime::Lazy<frame::FrameDescription> kContratosHorariosAsignarFrame{[]() -> frame::FrameDescription { return frame::FrameDescription{
     .procedure = kContratosHorariosAsignarProcedure,
-    .window = &kContratosHorariosAsignarWindow,
+    .window = &kContratosHorariosAsignarWindow.get(),
     .primary = &dictionary::CONTRATOS_PROD_PROGRAMAS,
     .kind = frame::FrameKind::Form,
     .keyboardNavigation = 1,
     .listArrows = 1,
-};
+}; }};
 
 using ScheduleRow = dictionary::ContratosProdProgramasHorRecord;
 

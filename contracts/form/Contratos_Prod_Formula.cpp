@@ -10,6 +10,7 @@
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/runtime/base/DynamicCall.h"
 #include "platform/runtime/base/ExportSignature.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/window/Control.h"
 #include "platform/runtime/window/Event.h"
@@ -29,7 +30,7 @@ constexpr const char* kContratosProdFormulaProcedure = "Contratos_Prod:Formula";
 // The formula field's size, its closing zero included, as the editor is told.
 constexpr const char* kFormulaSize = "10001";
 
-const runtime::WindowDescription kContratosProdFormulaWindow{
+const runtime::Lazy<runtime::WindowDescription> kContratosProdFormulaWindow{[]() -> runtime::WindowDescription { return runtime::WindowDescription{
     .resourceKey = "KANTOVA$KANTOVA112",
     .name = "P112$WINDOW",
     .caption = "Fórmula",
@@ -44,17 +45,17 @@ const runtime::WindowDescription kContratosProdFormulaWindow{
         {.kind = ControlKind::Button, .use = "?Copiar", .text = "OK"},
         {.kind = ControlKind::Button, .use = "?OK", .text = "&Aceptar", .defaultButton = true},
         {.kind = ControlKind::Button, .use = "?Cancel", .text = "Cancelar"},
-    }};
+    }}; }};
 
 // 7 "&Aceptar", 8 "Cancelar" (prompts count among the controls).
-const frame::FrameDescription kContratosProdFormulaFrame{
+const runtime::Lazy<frame::FrameDescription> kContratosProdFormulaFrame{[]() -> frame::FrameDescription { return frame::FrameDescription{
     .procedure = kContratosProdFormulaProcedure,
-    .window = &kContratosProdFormulaWindow,
+    .window = &kContratosProdFormulaWindow.get(),
     .kind = frame::FrameKind::Form,
     .keyboardNavigation = 1,
     .closeControl = 8,
     .okControl = 7,
-};
+}; }};
 
 class ItemFormulaForm : public frame::FrameWindowManager {
  public:

@@ -12,6 +12,7 @@
 #include "platform/data/dict/RelationManager.h"
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/runtime/base/DynamicCall.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/values/Date.h"
 #include "platform/runtime/window/Control.h"
 #include "platform/runtime/window/Event.h"
@@ -56,7 +57,7 @@ runtime::ControlDescription day(const char* use, const char* caption) {
 }
 runtime::ControlDescription prompt(const char* text) { return {.kind = ControlKind::Prompt, .text = text}; }
 
-const runtime::WindowDescription kContratosProgramasHorariosFichaWindow{
+const runtime::Lazy<runtime::WindowDescription> kContratosProgramasHorariosFichaWindow{[]() -> runtime::WindowDescription { return runtime::WindowDescription{
     .resourceKey = "KANTOVA$KANTOVA114",
     .name = "P114$WINDOW",
     .caption = "Programación Horarios de Contratos",
@@ -87,18 +88,18 @@ const runtime::WindowDescription kContratosProgramasHorariosFichaWindow{
         {.kind = ControlKind::Text, .use = "?CPH:Nota", .at = {.height = 40}},
         {.kind = ControlKind::Button, .use = "?OK", .text = "Aceptar", .defaultButton = true},
         {.kind = ControlKind::Button, .use = "?Cancel", .text = "Cancelar"},
-    }};
+    }}; }};
 
 // 23 "Aceptar", 24 "Cancelar" (prompts count among the controls).
-const frame::FrameDescription kContratosProgramasHorariosFichaFrame{
+const runtime::Lazy<frame::FrameDescription> kContratosProgramasHorariosFichaFrame{[]() -> frame::FrameDescription { return frame::FrameDescription{
     .procedure = kContratosProgramasHorariosFichaProcedure,
-    .window = &kContratosProgramasHorariosFichaWindow,
+    .window = &kContratosProgramasHorariosFichaWindow.get(),
     .kind = frame::FrameKind::Form,
     .keyboardNavigation = 1,
     .listArrows = 1,
     .closeControl = 24,
     .okControl = 23,
-};
+}; }};
 
 class RowForm : public frame::FrameWindowManager {
  public:

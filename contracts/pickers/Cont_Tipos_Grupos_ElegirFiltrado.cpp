@@ -4,6 +4,7 @@
 #include "dictionary/contracts/ContratosTiposGruposRecord.h"
 #include "dictionary/contracts/ContratosTiposRecord.h"
 #include "pickers/PickerWindow.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/expr/BindingFrame.h"
 
 namespace kantova::contracts {
@@ -12,7 +13,7 @@ namespace {
 
 using pickers::LocatorKind;
 
-const ContractWindow kShape{
+const runtime::Lazy<ContractWindow> kShape{[]() -> ContractWindow { return ContractWindow{
     .resourceKey = "KANTOVA$KANTOVA007",
     .name = "P15$QUICKWINDOW",
     .caption = "Elegir un Grupo",
@@ -27,8 +28,8 @@ const ContractWindow kShape{
                .use = "?CONTIP:DESCRIPCION",
                .field = "CONTIP:DESCRIPCION",
                .picture = "@s50",
-               .readOnly = true}}};
-const runtime::WindowDescription kWindow = contractWindow(kShape);
+               .readOnly = true}}}; }};
+const runtime::Lazy<runtime::WindowDescription> kWindow{[]() -> runtime::WindowDescription { return contractWindow(kShape); }};
 
 /// The type is copied at opening and bound as "Loc:Id_Tipo_Con" for the
 /// filter of every tab.
@@ -51,9 +52,9 @@ pickers::PickerTab tab(LocatorKind locator, const char* key, const char* field, 
 
 }  // namespace
 
-const pickers::PickerDescription kContTiposGruposElegirFiltrado{
+const runtime::Lazy<pickers::PickerDescription> kContTiposGruposElegirFiltrado{[]() -> pickers::PickerDescription { return pickers::PickerDescription{
     .frame = {.procedure = "Cont_Tipos_Grupos:ElegirFiltrado",
-              .window = &kWindow,
+              .window = &kWindow.get(),
               .primary = &dictionary::CONTRATOS_TIPOS_GRUPOS,
               .kind = frame::FrameKind::List,
               .selectControl = 2,
@@ -67,7 +68,7 @@ const pickers::PickerDescription kContTiposGruposElegirFiltrado{
              tab(LocatorKind::Entry, "CONTG:PORID", "CONTG:ID_GRUPO_CONT", 3)},
     .rememberTab = true,
     .joins = {{.file = &dictionary::CONTRATOS_TIPOS}},
-};
+}; }};
 
 void Cont_Tipos_Grupos_ElegirFiltrado(runtime::Short contractType) {
   FilteredWindow window(contractType);

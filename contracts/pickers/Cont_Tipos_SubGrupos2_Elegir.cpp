@@ -2,6 +2,7 @@
 
 #include "contracts/pickers/ContractPickerWindow.h"
 #include "dictionary/contracts/ContratosTiposSubgruposRecord.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::contracts {
 
@@ -9,7 +10,7 @@ namespace {
 
 using pickers::LocatorKind;
 
-const ContractWindow kContTiposSubGrupos2ElegirShape{
+const runtime::Lazy<ContractWindow> kContTiposSubGrupos2ElegirShape{[]() -> ContractWindow { return ContractWindow{
     .resourceKey = "KANTOVA$KANTOVA007",
     .name = "P18$QUICKWINDOW",
     .caption = "Elegir un SubGrupo",
@@ -19,8 +20,8 @@ const ContractWindow kContTiposSubGrupos2ElegirShape{
              {"&2) (*)", "?CONTSG2:DESCRIPCION:2", "CONTSG2:DESCRIPCION", "@s50"},
              {"&3) Por Código", "?CONTSG2:ID_SUBGRUPO_CONT", "CONTSG2:ID_SUBGRUPO_CONT", "@s10", "Nro de Producto"}},
     .closeText = "Cancelar",
-    .closeIcon = "Cancelar.ico"};
-const runtime::WindowDescription kContTiposSubGrupos2ElegirWindow = contractWindow(kContTiposSubGrupos2ElegirShape);
+    .closeIcon = "Cancelar.ico"}; }};
+const runtime::Lazy<runtime::WindowDescription> kContTiposSubGrupos2ElegirWindow{[]() -> runtime::WindowDescription { return contractWindow(kContTiposSubGrupos2ElegirShape); }};
 
 pickers::PickerTab tab(LocatorKind locator, const char* key, const char* field, int number) {
   return {.key = key, .locator = locator, .field = field, .entry = entryOf(kContTiposSubGrupos2ElegirShape, number),
@@ -29,9 +30,9 @@ pickers::PickerTab tab(LocatorKind locator, const char* key, const char* field, 
 
 }  // namespace
 
-const pickers::PickerDescription kContTiposSubGrupos2Elegir{
+const runtime::Lazy<pickers::PickerDescription> kContTiposSubGrupos2Elegir{[]() -> pickers::PickerDescription { return pickers::PickerDescription{
     .frame = {.procedure = "Cont_Tipos_SubGrupos2:Elegir",
-              .window = &kContTiposSubGrupos2ElegirWindow,
+              .window = &kContTiposSubGrupos2ElegirWindow.get(),
               .primary = &dictionary::CONTRATOS_TIPOS_SUBGRUPOS2,
               .kind = frame::FrameKind::List,
               .selectControl = 2,
@@ -43,7 +44,7 @@ const pickers::PickerDescription kContTiposSubGrupos2Elegir{
              tab(LocatorKind::Contains, "CONTSG2:PORDESC", "CONTSG2:DESCRIPCION", 2),
              tab(LocatorKind::Entry, "CONTSG2:PORID", "CONTSG2:ID_SUBGRUPO_CONT", 3)},
     .rememberTab = true,
-};
+}; }};
 
 void Cont_Tipos_SubGrupos2_Elegir() { pickers::runPicker(kContTiposSubGrupos2Elegir); }
 

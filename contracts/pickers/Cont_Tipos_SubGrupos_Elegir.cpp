@@ -4,6 +4,7 @@
 #include "contracts/pickers/Contratos_Tipos_Grupos_Elegir.h"
 #include "dictionary/contracts/ContratosTiposGruposRecord.h"
 #include "dictionary/contracts/ContratosTiposSubgruposRecord.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::contracts {
 
@@ -13,7 +14,7 @@ using pickers::LocatorKind;
 
 // The code column under "SubGrupo" shows the group's code: the subgroup's
 // own code is carried without a column.
-const ContractWindow kContTiposSubGruposElegirShape{
+const runtime::Lazy<ContractWindow> kContTiposSubGruposElegirShape{[]() -> ContractWindow { return ContractWindow{
     .resourceKey = "KANTOVA$KANTOVA007",
     .name = "P16$QUICKWINDOW",
     .caption = "Elegir un SubGrupo",
@@ -25,8 +26,8 @@ const ContractWindow kContTiposSubGruposElegirShape{
              {"&3) Por Código", "?CONTSG:ID_SUBGRUPO_CONT", "CONTSG:ID_SUBGRUPO_CONT", "@s10", "Nro de Producto"},
              {"&4) Por Grupo", "?CONTG:DESCRIPCION", "CONTG:DESCRIPCION", "@s50", nullptr, "Elegir Grupo"}},
     .closeText = "Cancelar",
-    .closeIcon = "Cancelar.ico"};
-const runtime::WindowDescription kContTiposSubGruposElegirWindow = contractWindow(kContTiposSubGruposElegirShape);
+    .closeIcon = "Cancelar.ico"}; }};
+const runtime::Lazy<runtime::WindowDescription> kContTiposSubGruposElegirWindow{[]() -> runtime::WindowDescription { return contractWindow(kContTiposSubGruposElegirShape); }};
 
 constexpr const char* kActive = "(ConTSG:Activo = 1)";
 
@@ -38,9 +39,9 @@ pickers::PickerTab tab(LocatorKind locator, const char* key, const char* field, 
 
 // The fourth tab's entry only shows the group; its step locator is typed on
 // the list.
-const pickers::PickerDescription kContTiposSubGruposElegir{
+const runtime::Lazy<pickers::PickerDescription> kContTiposSubGruposElegir{[]() -> pickers::PickerDescription { return pickers::PickerDescription{
     .frame = {.procedure = "Cont_Tipos_SubGrupos:Elegir",
-              .window = &kContTiposSubGruposElegirWindow,
+              .window = &kContTiposSubGruposElegirWindow.get(),
               .primary = &dictionary::CONTRATOS_TIPOS_SUBGRUPOS,
               .kind = frame::FrameKind::List,
               .selectControl = 2,
@@ -65,7 +66,7 @@ const pickers::PickerDescription kContTiposSubGruposElegir{
               .filter = kActive}},
     .rememberTab = true,
     .joins = {{.file = &dictionary::CONTRATOS_TIPOS_GRUPOS}},
-};
+}; }};
 
 void Cont_Tipos_SubGrupos_Elegir() { pickers::runPicker(kContTiposSubGruposElegir); }
 

@@ -4,6 +4,7 @@
 #include "dictionary/contracts/ContratosTiposGruposRecord.h"
 #include "dictionary/contracts/ContratosTiposSubgruposRecord.h"
 #include "pickers/PickerWindow.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/expr/BindingFrame.h"
 #include "platform/runtime/values/FixedText.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 using pickers::LocatorKind;
 
-const ContractWindow kContTiposSubGruposElegirFiltradoShape{
+const runtime::Lazy<ContractWindow> kContTiposSubGruposElegirFiltradoShape{[]() -> ContractWindow { return ContractWindow{
     .resourceKey = "KANTOVA$KANTOVA007",
     .name = "P17$QUICKWINDOW",
     .caption = "Contratos SubGrupos Elegir",
@@ -28,8 +29,8 @@ const ContractWindow kContTiposSubGruposElegirFiltradoShape{
                .use = "?CONTG:DESCRIPCION",
                .field = "CONTG:DESCRIPCION",
                .picture = "@s50",
-               .readOnly = true}}};
-const runtime::WindowDescription kContTiposSubGruposElegirFiltradoWindow = contractWindow(kContTiposSubGruposElegirFiltradoShape);
+               .readOnly = true}}}; }};
+const runtime::Lazy<runtime::WindowDescription> kContTiposSubGruposElegirFiltradoWindow{[]() -> runtime::WindowDescription { return contractWindow(kContTiposSubGruposElegirFiltradoShape); }};
 
 /// The group code is copied at opening into 11 zero-terminated bytes, so
 /// only its first 10 characters filter, and bound as "Loc:Id_Grupo_Con".
@@ -54,9 +55,9 @@ pickers::PickerTab tab(LocatorKind locator, const char* key, const char* field, 
 
 }  // namespace
 
-const pickers::PickerDescription kContTiposSubGruposElegirFiltrado{
+const runtime::Lazy<pickers::PickerDescription> kContTiposSubGruposElegirFiltrado{[]() -> pickers::PickerDescription { return pickers::PickerDescription{
     .frame = {.procedure = "Cont_Tipos_SubGrupos:ElegirFiltrado",
-              .window = &kContTiposSubGruposElegirFiltradoWindow,
+              .window = &kContTiposSubGruposElegirFiltradoWindow.get(),
               .primary = &dictionary::CONTRATOS_TIPOS_SUBGRUPOS,
               .kind = frame::FrameKind::List,
               .selectControl = 2,
@@ -70,7 +71,7 @@ const pickers::PickerDescription kContTiposSubGruposElegirFiltrado{
              tab(LocatorKind::Entry, "CONTSG:PORID", "CONTSG:ID_SUBGRUPO_CONT", 3)},
     .rememberTab = true,
     .joins = {{.file = &dictionary::CONTRATOS_TIPOS_GRUPOS}},
-};
+}; }};
 
 void Cont_Tipos_SubGrupos_ElegirFiltrado(std::string_view groupCode) {
   FilteredWindow window(groupCode);

@@ -7,6 +7,7 @@
 #include "platform/classlib/support/Level.h"
 #include "platform/data/lib/SecurityClass.h"
 #include "platform/data/lib/TypeRights.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/values/Value.h"
 #include "platform/runtime/window/Control.h"
 #include "platform/runtime/window/Event.h"
@@ -21,7 +22,7 @@ namespace {
 using dictionary::CONTRATOS_TIPOS;
 using pickers::LocatorKind;
 
-const ContractWindow kContratosTiposElegirShape{
+const runtime::Lazy<ContractWindow> kContratosTiposElegirShape{[]() -> ContractWindow { return ContractWindow{
     .resourceKey = "KANTOVA$KANTOVA007",
     .name = "P12$QUICKWINDOW",
     .caption = "Elegir un Tipo de Contrato",
@@ -32,8 +33,8 @@ const ContractWindow kContratosTiposElegirShape{
              {"&3) Por Código", "?CONTIP:ID_TIPO_CON", "CONTIP:ID_TIPO_CON", "@n-7", "Nro Concepto"},
              {"&4) Inactivos", "?CONTIP:DESCRIPCION:3", "CONTIP:DESCRIPCION", "@s50"}},
     .closeText = "&Cancelar",
-    .closeIcon = "Cancelar.ico"};
-const runtime::WindowDescription kContratosTiposElegirWindow = contractWindow(kContratosTiposElegirShape);
+    .closeIcon = "Cancelar.ico"}; }};
+const runtime::Lazy<runtime::WindowDescription> kContratosTiposElegirWindow{[]() -> runtime::WindowDescription { return contractWindow(kContratosTiposElegirShape); }};
 
 // Whether the current event chooses the list's row: "&Elegir", or a double
 // click or Enter on the list, which reach the same button.
@@ -97,9 +98,9 @@ pickers::PickerTab tab(LocatorKind locator, const char* key, const char* field, 
 
 }  // namespace
 
-const pickers::PickerDescription kContratosTiposElegir{
+const runtime::Lazy<pickers::PickerDescription> kContratosTiposElegir{[]() -> pickers::PickerDescription { return pickers::PickerDescription{
     .frame = {.procedure = "Contratos_Tipos:Elegir",
-              .window = &kContratosTiposElegirWindow,
+              .window = &kContratosTiposElegirWindow.get(),
               .primary = &CONTRATOS_TIPOS,
               .kind = frame::FrameKind::List,
               .selectControl = 2,
@@ -114,7 +115,7 @@ const pickers::PickerDescription kContratosTiposElegir{
     .keepChoose = true,
     .chooseDisabledUnlessSelecting = true,
     .rememberTab = true,
-};
+}; }};
 
 void Contratos_Tipos_Elegir() {
   ChooseWindow window;

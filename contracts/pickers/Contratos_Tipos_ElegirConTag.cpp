@@ -3,6 +3,7 @@
 #include "contracts/pickers/ContractPickerWindow.h"
 #include "dictionary/contracts/ContratosTiposRecord.h"
 #include "pickers/TagButtons.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/window/Services.h"
 
 namespace kantova::contracts {
@@ -13,7 +14,7 @@ using pickers::LocatorKind;
 
 // 1 list, 2-7 the six tag buttons, 8 "&Elegir", 9 sheet, its tabs and
 // entries, 16 "&Cancelar".
-const ContractWindow kContratosTiposElegirConTagShape{
+const runtime::Lazy<ContractWindow> kContratosTiposElegirConTagShape{[]() -> ContractWindow { return ContractWindow{
     .resourceKey = "KANTOVA$KANTOVA007",
     .name = "P13$QUICKWINDOW",
     .caption = "Elegir un Tipo de Contrato",
@@ -25,24 +26,24 @@ const ContractWindow kContratosTiposElegirConTagShape{
     .closeText = "&Cancelar",
     .closeIcon = "Cancelar.ico",
     .beforeChoose = pickers::tagButtonControls(
-        {.flip = true, .tagAllText = "Marcar  &Todos", .untagAllText = "D&esmarcar Todos"})};
-const runtime::WindowDescription kContratosTiposElegirConTagWindow = contractWindow(kContratosTiposElegirConTagShape);
+        {.flip = true, .tagAllText = "Marcar  &Todos", .untagAllText = "D&esmarcar Todos"})}; }};
+const runtime::Lazy<runtime::WindowDescription> kContratosTiposElegirConTagWindow{[]() -> runtime::WindowDescription { return contractWindow(kContratosTiposElegirConTagShape); }};
 
 // The question is asked only when the set holds a mark; "Yes" empties it.
-const pickers::TagDescription kTags{
+const runtime::Lazy<pickers::TagDescription> kTags{[]() -> pickers::TagDescription { return pickers::TagDescription{
     .kind = 280,
     .storage = pickers::TagStorage::MemoryNumber,
     .key = "CONTIP:ID_TIPO_CON",
     .openingQuestion = "Desea bporra las marcas existentes?",
     .questionButtons = runtime::kYesNoButtons,
     .iconColumnSize = 11,
-};
+}; }};
 
 }  // namespace
 
-const pickers::PickerDescription kContratosTiposElegirConTag{
+const runtime::Lazy<pickers::PickerDescription> kContratosTiposElegirConTag{[]() -> pickers::PickerDescription { return pickers::PickerDescription{
     .frame = {.procedure = "Contratos_Tipos:ElegirConTag",
-              .window = &kContratosTiposElegirConTagWindow,
+              .window = &kContratosTiposElegirConTagWindow.get(),
               .primary = &dictionary::CONTRATOS_TIPOS,
               .kind = frame::FrameKind::List,
               .selectControl = 8,
@@ -65,8 +66,8 @@ const pickers::PickerDescription kContratosTiposElegirConTag{
     .keepChoose = true,
     .chooseDisabledUnlessSelecting = true,
     .rememberTab = true,
-    .tags = &kTags,
-};
+    .tags = &kTags.get(),
+}; }};
 
 void Contratos_Tipos_ElegirConTag() { pickers::runPicker(kContratosTiposElegirConTag); }
 

@@ -6,6 +6,7 @@
 #include "dictionary/contracts/ContratosTiposGruposRecord.h"
 #include "frame/services/DbgLog.h"
 #include "pickers/PickerWindow.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/window/Event.h"
 
 namespace kantova::contracts {
@@ -15,7 +16,7 @@ namespace {
 using dictionary::CONTG;
 using pickers::LocatorKind;
 
-const ContractWindow kContratosTiposGruposElegirShape{
+const runtime::Lazy<ContractWindow> kContratosTiposGruposElegirShape{[]() -> ContractWindow { return ContractWindow{
     .resourceKey = "KANTOVA$KANTOVA007",
     .name = "P14$QUICKWINDOW",
     .caption = "Grupos de Tipos de Contratos",
@@ -25,8 +26,8 @@ const ContractWindow kContratosTiposGruposElegirShape{
              {"&2) (*)", "?CONTG:DESCRIPCION:2", "CONTG:DESCRIPCION", "@s50"},
              {"&3) Por Código", "?CONTG:ID_GRUPO_CONT", "CONTG:ID_GRUPO_CONT", "@s10", "Nro de Producto"}},
     .closeText = "&Cancelar",
-    .closeIcon = "Cancelar.ico"};
-const runtime::WindowDescription kContratosTiposGruposElegirWindow = contractWindow(kContratosTiposGruposElegirShape);
+    .closeIcon = "Cancelar.ico"}; }};
+const runtime::Lazy<runtime::WindowDescription> kContratosTiposGruposElegirWindow{[]() -> runtime::WindowDescription { return contractWindow(kContratosTiposGruposElegirShape); }};
 
 class GroupsWindow : public pickers::PickerWindow {
  public:
@@ -48,9 +49,9 @@ pickers::PickerTab tab(LocatorKind locator, const char* key, const char* field, 
 
 }  // namespace
 
-const pickers::PickerDescription kContratosTiposGruposElegir{
+const runtime::Lazy<pickers::PickerDescription> kContratosTiposGruposElegir{[]() -> pickers::PickerDescription { return pickers::PickerDescription{
     .frame = {.procedure = "Contratos_Tipos_Grupos:Elegir",
-              .window = &kContratosTiposGruposElegirWindow,
+              .window = &kContratosTiposGruposElegirWindow.get(),
               .primary = &dictionary::CONTRATOS_TIPOS_GRUPOS,
               .kind = frame::FrameKind::List,
               .selectControl = 2,
@@ -63,7 +64,7 @@ const pickers::PickerDescription kContratosTiposGruposElegir{
              tab(LocatorKind::Entry, "CONTG:PORID", "CONTG:ID_GRUPO_CONT", 3)},
     .keepChoose = true,
     .chooseDisabledUnlessSelecting = true,
-};
+}; }};
 
 void Contratos_Tipos_Grupos_Elegir() {
   GroupsWindow window;

@@ -28,6 +28,7 @@
 #include "platform/db/SqlValue.h"
 #include "platform/db/ThreadConnection.h"
 #include "platform/runtime/base/DynamicCall.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/lists/Queue.h"
 #include "platform/runtime/values/Date.h"
 #include "platform/runtime/values/Text.h"
@@ -109,7 +110,7 @@ const char* const kPricesFormat =
     "40R(2)|M~F.Ult.Act.~C(0)@d6@28R(2)|M~Cant Cuotas~C(0)@n-7@28R(2)|M~Id Usuario~C(0)@n-7@"
     "16R(2)|M~Flag Permitir Usu~C(0)@n3@16R(2)|M~Loc : Usu Permitido~C(0)@n3@";
 
-const runtime::WindowDescription kPreciosContratosElegirWindow{
+const runtime::Lazy<runtime::WindowDescription> kPreciosContratosElegirWindow{[]() -> runtime::WindowDescription { return runtime::WindowDescription{
     .resourceKey = "KANTOVA$KANTOVA007",
     .name = "P20$QUICKWINDOW",
     .caption = "Consulta de Precios",
@@ -184,7 +185,7 @@ const runtime::WindowDescription kPreciosContratosElegirWindow{
                    entry("?Loc:CantidadDisponible", "", "@n-14", true)})}},
         {.kind = ControlKind::Button, .use = "?Select", .text = "&Elegir", .icon = "Elegir.ico"},
         {.kind = ControlKind::Button, .use = "?Close", .text = "&Cancelar", .icon = "Cancelar.ico"},
-    }};
+    }}; }};
 
 pickers::PickerTab sortTab(const char* key, pickers::LocatorKind locator, const char* field, int entryControl) {
   return {.key = key, .locator = locator, .field = field, .entry = entryControl};
@@ -697,9 +698,9 @@ class PriceQueryWindow : public pickers::PickerWindow {
 
 }  // namespace
 
-const pickers::PickerDescription kPreciosContratosElegir{
+const runtime::Lazy<pickers::PickerDescription> kPreciosContratosElegir{[]() -> pickers::PickerDescription { return pickers::PickerDescription{
     .frame = {.procedure = "Precios_Contratos:Elegir",
-              .window = &kPreciosContratosElegirWindow,
+              .window = &kPreciosContratosElegirWindow.get(),
               .primary = &dictionary::PRODUCTOS,
               .kind = frame::FrameKind::List,
               .listControl = kList,
@@ -725,7 +726,7 @@ const pickers::PickerDescription kPreciosContratosElegir{
     .joins = {{.file = &dictionary::PROD_FAMILIAS2, .on = {{"PRO:Id_Familia", "PROFAM2:Id_Familia"}}},
               {.file = &company::PRODUCTOS_TASAIVA, .on = {{"PRO:Id_Iva", "PIVA:ID_IVA"}}},
               {.file = &dictionary::PROD_PRESENT, .on = {{"PRO:Id_Present", "PPRE:Id_Present"}}}},
-};
+}; }};
 
 void Precios_Contratos_Elegir() {
   PriceQueryWindow window;

@@ -13,6 +13,7 @@
 #include "platform/classlib/support/Level.h"
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/lib/BoundStatement.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/values/Value.h"
 #include "platform/runtime/window/Control.h"
@@ -36,7 +37,7 @@ constexpr runtime::Long kSlots = 704;
 // entry, 11 "Aplicar", 12 the product's description, 13 "Cancelar".
 enum Control : int { kContinue = 8, kDescription = 10, kApply = 11, kClose = 13 };
 
-const runtime::WindowDescription kProdFamiliasHorariosElegirConTagWindow{
+const runtime::Lazy<runtime::WindowDescription> kProdFamiliasHorariosElegirConTagWindow{[]() -> runtime::WindowDescription { return runtime::WindowDescription{
     .resourceKey = "KANTOVA$KANTOVA007",
     .name = "P21$QUICKWINDOW",
     .caption = "Selección de Horarios",
@@ -64,11 +65,11 @@ const runtime::WindowDescription kProdFamiliasHorariosElegirConTagWindow{
              .field = "PRO:Descripcion_Detallada",
              .picture = "@s150"},
             {.kind = ControlKind::Button, .use = "?Close", .text = "Cancelar", .icon = "Cancelar.ico"},
-        })};
+        })}; }};
 
 // The marks live in the set, not in the window: "Cancelar" undoes nothing,
 // and "Desmar&car Todos" reaches only the slots the filters show.
-const pickers::TagDescription kProdFamiliasHorariosElegirConTagTags{
+const runtime::Lazy<pickers::TagDescription> kProdFamiliasHorariosElegirConTagTags{[]() -> pickers::TagDescription { return pickers::TagDescription{
     .kind = kSlots,
     .storage = pickers::TagStorage::MemoryNumber,
     .key = "PFHOR:Id_Prod_Familia_Horario",
@@ -76,7 +77,7 @@ const pickers::TagDescription kProdFamiliasHorariosElegirConTagTags{
     .continueButton = kContinue,
     .iconColumnSize = 14,
     .stayOnRow = true,
-};
+}; }};
 
 /// The window of the multi-select. Its base condition is fixed at opening
 /// from the product or family given; the typed description narrows it on
@@ -233,9 +234,9 @@ std::string slotCondition(const std::string& base, bool withDescription) {
   return trimmed + " and A.Descripcion Like ?";
 }
 
-const pickers::PickerDescription kProdFamiliasHorariosElegirConTag{
+const runtime::Lazy<pickers::PickerDescription> kProdFamiliasHorariosElegirConTag{[]() -> pickers::PickerDescription { return pickers::PickerDescription{
     .frame = {.procedure = "Prod_Familias_Horarios:ElegirConTag",
-              .window = &kProdFamiliasHorariosElegirConTagWindow,
+              .window = &kProdFamiliasHorariosElegirConTagWindow.get(),
               .primary = &dictionary::PROD_FAMILIAS_HORARIOS,
               .kind = frame::FrameKind::List,
               .closeControl = kClose,
@@ -244,8 +245,8 @@ const pickers::PickerDescription kProdFamiliasHorariosElegirConTag{
                    "PFHOR:Hora_Desde_T", "PFHOR:Hora_Hasta_T", "PFHOR:Id_Prod_Familia_Horario",
                    "PRHOR:Id_Prod_Familia_Horario"},
     .tabs = {{.key = "PFHOR:PORDIA", .filter = "(PFHOR:Activo =1)"}},
-    .tags = &kProdFamiliasHorariosElegirConTagTags,
-};
+    .tags = &kProdFamiliasHorariosElegirConTagTags.get(),
+}; }};
 
 void Prod_Familias_Horarios_ElegirConTag(const std::string& product, runtime::Long family) {
   SlotsWindow window(product, family);

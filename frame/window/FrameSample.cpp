@@ -10,6 +10,7 @@
 #include "dictionary/pickers/TabTelTiposRecord.h"
 #include "platform/data/view/View.h"
 #include "platform/runtime/base/ExportTable.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/lists/Queue.h"
 #include "platform/runtime/window/WindowCatalog.h"
 #include "platform/runtime/window/WindowDescription.h"
@@ -23,7 +24,7 @@ using runtime::QueueFieldKind;
 
 // Controls: 1 the list, 2 "&Elegir", 3 the sheet, 4 tab "Por Descripción",
 // 5 its entry, 6 tab "Por Código", 7 its entry, 8 "Cancelar".
-const runtime::WindowDescription kWindow{
+const runtime::Lazy<runtime::WindowDescription> kWindow{[]() -> runtime::WindowDescription { return runtime::WindowDescription{
     .resourceKey = "KANTOVA$KANTOVA",
     .name = "MUESTRAMARCO$QUICKWINDOW",
     .caption = "Muestra del marco: tipos de teléfono",
@@ -48,18 +49,18 @@ const runtime::WindowDescription kWindow{
                                      .use = "?TTEL:ID_TIPO_TEL",
                                      .picture = "@s10"}}}}},
         {.kind = ControlKind::Button, .use = "?Close", .text = "Cancelar"},
-    }};
+    }}; }};
 
-const FrameDescription kFrame{
+const runtime::Lazy<FrameDescription> kFrame{[]() -> FrameDescription { return FrameDescription{
     .procedure = "Muestra:Marco",
-    .window = &kWindow,
+    .window = &kWindow.get(),
     .primary = &data::TAB_TEL_TIPOS,
     .kind = FrameKind::List,
     .selectControl = 2,
     .closeControl = 8,
     .sortSheet = 3,
     .listLeadingFields = 2,
-};
+}; }};
 
 data::View& phoneTypes() {
   thread_local data::View view(data::TAB_TEL_TIPOS);

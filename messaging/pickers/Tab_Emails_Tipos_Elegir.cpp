@@ -1,6 +1,7 @@
 #include "messaging/pickers/Tab_Emails_Tipos_Elegir.h"
 
 #include "dictionary/messaging/TabEmailsTiposRecord.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/window/WindowDescription.h"
 
 namespace kantova::messaging {
@@ -11,7 +12,7 @@ using runtime::ControlKind;
 
 // 1 list, 2 "&Elegir", 3 the sheet, 4 its one tab, 5 the description entry,
 // 6 "&Cancelar".
-const runtime::WindowDescription kWindow{
+const runtime::Lazy<runtime::WindowDescription> kWindow{[]() -> runtime::WindowDescription { return runtime::WindowDescription{
     .resourceKey = "KANTOVA$KANTOVA026",
     .name = "P75$QUICKWINDOW",
     .caption = "Mails Predefinidos",
@@ -38,13 +39,13 @@ const runtime::WindowDescription kWindow{
          .text = "&Cancelar",
          .tip = "Cerrar Ventana",
          .icon = "Cancelar.ico"},
-    }};
+    }}; }};
 
 }  // namespace
 
-const pickers::PickerDescription kTabEmailsTiposElegir{
+const runtime::Lazy<pickers::PickerDescription> kTabEmailsTiposElegir{[]() -> pickers::PickerDescription { return pickers::PickerDescription{
     .frame = {.procedure = "Tab_Emails_Tipos:Elegir",
-              .window = &kWindow,
+              .window = &kWindow.get(),
               .primary = &dictionary::TAB_EMAILS_TIPOS,
               .kind = frame::FrameKind::List,
               .selectControl = 2,
@@ -56,7 +57,7 @@ const pickers::PickerDescription kTabEmailsTiposElegir{
               .locator = pickers::LocatorKind::Contains,
               .field = "TEMT:DESCRIPCION",
               .entry = 5}},
-};
+}; }};
 
 void Tab_Emails_Tipos_Elegir() { pickers::runPicker(kTabEmailsTiposElegir); }
 

@@ -1,6 +1,7 @@
 #include "pickers/geography/Tab_Zonas.h"
 
 #include "dictionary/geography/TabZonasRecord.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/window/WindowDescription.h"
 
 namespace kantova::pickers {
@@ -12,7 +13,7 @@ using runtime::ControlKind;
 // 1 list, 2 sheet, 3 tab "Por Descripción", 4 prompt, 5 entry, 6 tab "(+)",
 // 7 entry, 8 tab "Por Código de Zona", 9 entry, 10 "&Agregar", 11
 // "&Cambiar", 12 "&Borrar", 13 "&Elegir", 14 "Salir".
-const runtime::WindowDescription kWindow{
+const runtime::Lazy<runtime::WindowDescription> kWindow{[]() -> runtime::WindowDescription { return runtime::WindowDescription{
     .resourceKey = "KANTOVA$KANTOVA010",
     .name = "P46$QUICKWINDOW",
     .caption = "Zonas",
@@ -51,7 +52,7 @@ const runtime::WindowDescription kWindow{
         {.kind = ControlKind::Button, .use = "?DELETE:2", .text = "&Borrar", .icon = "c.ico"},
         {.kind = ControlKind::Button, .use = "?SELECT", .text = "&Elegir", .icon = "Elegir.ico"},
         {.kind = ControlKind::Button, .use = "?CLOSE", .text = "Salir", .icon = "cerrar.ico"},
-    }};
+    }}; }};
 
 // Code and description are edited in place; the parent zone has no editor,
 // so a new zone gets none and a change keeps it. Any user may edit, and the
@@ -69,9 +70,9 @@ const PickerEditing kEditing{
 
 }  // namespace
 
-const PickerDescription kTabZonas{
+const runtime::Lazy<PickerDescription> kTabZonas{[]() -> PickerDescription { return PickerDescription{
     .frame = {.procedure = "Tab_Zonas",
-              .window = &kWindow,
+              .window = &kWindow.get(),
               .primary = &data::TAB_ZONAS,
               .kind = frame::FrameKind::List,
               .openRelated = false,
@@ -91,7 +92,7 @@ const PickerDescription kTabZonas{
              {.key = "TZON:PORZONA", .locator = LocatorKind::Filter, .field = "TZON:ID_ZONA", .entry = 9}},
     .keepChoose = true,
     .editing = &kEditing,
-};
+}; }};
 
 void Tab_Zonas() { runPicker(kTabZonas); }
 

@@ -1,6 +1,7 @@
 #include "pickers/people/Campanas_Elegir.h"
 
 #include "dictionary/people/CrmCampaniasRecord.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/window/WindowDescription.h"
 
 namespace kantova::pickers {
@@ -11,7 +12,7 @@ using runtime::ControlKind;
 
 // 1 list, 2 "&Elegir", 3 sheet, 4 tab "Por Descripción", 5 prompt, 6 entry,
 // 7 tab "(+)", 8 prompt, 9 entry, 10 tab "Por Código", 11 entry, 12 "Salir".
-const runtime::WindowDescription kWindow{
+const runtime::Lazy<runtime::WindowDescription> kWindow{[]() -> runtime::WindowDescription { return runtime::WindowDescription{
     .resourceKey = "KANTOVA$KANTOVA014",
     .name = "P1$QUICKWINDOW",
     .caption = "Elegir Campaña",
@@ -52,16 +53,16 @@ const runtime::WindowDescription kWindow{
                                      .field = "CRMCA:ID_CAMP",
                                      .picture = "@n6B"}}}}},
         {.kind = ControlKind::Button, .use = "?Close", .text = "Salir", .icon = "salir.ico"},
-    }};
+    }}; }};
 
 // Campaigns that are over or were never numbered stay out of every tab.
 constexpr const char* kActive = "(CRMCA:ID_Camp <> 0 AND CRMCA:Activo = 1)";
 
 }  // namespace
 
-const PickerDescription kCampanasElegir{
+const runtime::Lazy<PickerDescription> kCampanasElegir{[]() -> PickerDescription { return PickerDescription{
     .frame = {.procedure = "Campanas:Elegir",
-              .window = &kWindow,
+              .window = &kWindow.get(),
               .primary = &CRM_CAMPANIAS,
               .kind = frame::FrameKind::List,
               .openRelated = true,
@@ -90,7 +91,7 @@ const PickerDescription kCampanasElegir{
               .entry = 11,
               .filter = kActive}},
     .rememberTab = true,
-};
+}; }};
 
 void Campanas_Elegir() { runPicker(kCampanasElegir); }
 

@@ -14,6 +14,7 @@
 #include "dictionary/pickers/DocumentosTiposRecord.h"
 #include "dictionary/people/EmpleadosEstadosRecord.h"
 #include "dictionary/people/EmpleadosRecord.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/values/Value.h"
 #include "platform/runtime/window/Services.h"
@@ -32,7 +33,7 @@ constexpr const char* kCaption = "Elección de Profesores";
 // 1 list, 2 "&Elegir", 3 sheet, 4 tab "Por Apellido Nombre", 5 prompt, 6
 // entry, 7 tab "Por Sucursal", 8 "Elegir Sucursal", 9 the branch's name, 10
 // tab "Por Código", 11 entry, 12 "Cancelar".
-const runtime::WindowDescription kProfesoresElegirWindow{
+const runtime::Lazy<runtime::WindowDescription> kProfesoresElegirWindow{[]() -> runtime::WindowDescription { return runtime::WindowDescription{
     .resourceKey = "KANTOVA$KANTOVA008",
     .name = "P59$QUICKWINDOW",
     .caption = kResourceCaption,
@@ -78,7 +79,7 @@ const runtime::WindowDescription kProfesoresElegirWindow{
                                      .field = "EMP:ID_EMPLEADO",
                                      .picture = "@n_14"}}}}},
         {.kind = ControlKind::Button, .use = "?Close", .text = "Cancelar", .icon = "cancelar.ico"},
-    }};
+    }}; }};
 
 /// The teacher picker: the family's picker plus its caption and the
 /// condition that keeps the employee types counted as teachers.
@@ -155,9 +156,9 @@ private:
 
 }  // namespace
 
-const PickerDescription kProfesoresElegir{
+const runtime::Lazy<PickerDescription> kProfesoresElegir{[]() -> PickerDescription { return PickerDescription{
     .frame = {.procedure = "Profesores:Elegir",
-              .window = &kProfesoresElegirWindow,
+              .window = &kProfesoresElegirWindow.get(),
               .primary = &EMPLEADOS,
               .kind = frame::FrameKind::List,
               // The list reads the employee's state, branch and document type
@@ -184,7 +185,7 @@ const PickerDescription kProfesoresElegir{
               .parentPicker = company::Empresas_Suc_Elegir},
              {.key = "EMP:PORID", .locator = LocatorKind::Entry, .field = "EMP:ID_EMPLEADO", .entry = 11}},
     .joins = {{.file = &EMPLEADOS_ESTADOS}, {.file = &company::EMPRESAS_SUC}, {.file = &DOCUMENTOS_TIPOS}},
-};
+}; }};
 
 void Profesores_Elegir() {
   TeacherPicker window;

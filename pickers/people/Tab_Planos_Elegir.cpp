@@ -3,6 +3,7 @@
 #include "pickers/people/Vendedores3_Elegir.h"
 #include "dictionary/people/TabPlanosRecord.h"
 #include "dictionary/people/VendedoresRecord.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/window/WindowDescription.h"
 
 namespace kantova::pickers {
@@ -14,7 +15,7 @@ using runtime::ControlKind;
 // 1 list, 2 "&Elegir", 3 sheet, 4 tab "Por Plano", 5 entry, 6 tab "Por
 // Cobrador / Vendedor", 7 button "Elegir Cobrador / Vendedor", 8 the
 // collector's name, 9 "Cancelar".
-const runtime::WindowDescription kTabPlanosElegirWindow{
+const runtime::Lazy<runtime::WindowDescription> kTabPlanosElegirWindow{[]() -> runtime::WindowDescription { return runtime::WindowDescription{
     .resourceKey = "KANTOVA$KANTOVA011",
     .name = "P149$QUICKWINDOW",
     .caption = "Elegir un Plano",
@@ -50,16 +51,16 @@ const runtime::WindowDescription kTabPlanosElegirWindow{
                                      .field = "VEN3:DESCRIPCION",
                                      .picture = "@s100"}}}}},
         {.kind = ControlKind::Button, .use = "?Close", .text = "Cancelar", .icon = "Cancelar.ico"},
-    }};
+    }}; }};
 
 }  // namespace
 
 // The collector tab lists the plans of the collector in the VEN3 buffer: the
 // one its button chose, whose name the tab shows. Both joins read the plan's
 // collector, so the rows of that tab keep the same collector in VEN3.
-const PickerDescription kTabPlanosElegir{
+const runtime::Lazy<PickerDescription> kTabPlanosElegir{[]() -> PickerDescription { return PickerDescription{
     .frame = {.procedure = "Tab_Planos:Elegir",
-              .window = &kTabPlanosElegirWindow,
+              .window = &kTabPlanosElegirWindow.get(),
               .primary = &TAB_PLANOS,
               .kind = frame::FrameKind::List,
               .openRelated = false,
@@ -80,7 +81,7 @@ const PickerDescription kTabPlanosElegir{
     .keepChoose = true,
     .joins = {{.file = &data::VENDEDORES3, .on = {{"TPL:ID_COBRADOR", "VEN3:ID_VENDEDOR"}}},
               {.file = &data::VENDEDORES, .on = {{"TPL:ID_COBRADOR", "VEN:ID_VENDEDOR"}}}},
-};
+}; }};
 
 void Tab_Planos_Elegir() { runPicker(kTabPlanosElegir); }
 

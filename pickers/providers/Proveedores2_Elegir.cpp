@@ -1,6 +1,7 @@
 #include "pickers/providers/Proveedores2_Elegir.h"
 
 #include "dictionary/providers/ProveedoresRecord.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/window/WindowDescription.h"
 
 namespace kantova::pickers {
@@ -14,7 +15,7 @@ constexpr const char* kActive = "(Prov2:Activo = 1)";
 // 1 list, 2 "&Elegir", 3 sheet, 4 tab "Por Razón Social", 5 prompt, 6
 // entry, 7 tab "(+)", 8 prompt, 9 entry, 10 tab "Por Código", 11 entry, 12
 // tab "Por Cod.Externo", 13 entry, 14 "Salir".
-const runtime::WindowDescription kWindow{
+const runtime::Lazy<runtime::WindowDescription> kWindow{[]() -> runtime::WindowDescription { return runtime::WindowDescription{
     .resourceKey = "KANTOVA$KANTOVA010",
     .name = "P31$QUICKWINDOW",
     .caption = "Elegir un Proveedor",
@@ -63,13 +64,13 @@ const runtime::WindowDescription kWindow{
                                      .field = "PROV2:ID_PROVEEDOR_EXTERNO",
                                      .picture = "@s25"}}}}},
         {.kind = ControlKind::Button, .use = "?CLOSE", .text = "Salir", .icon = "salir.ico"},
-    }};
+    }}; }};
 
 }  // namespace
 
-const PickerDescription kProveedores2Elegir{
+const runtime::Lazy<PickerDescription> kProveedores2Elegir{[]() -> PickerDescription { return PickerDescription{
     .frame = {.procedure = "Proveedores2:Elegir",
-              .window = &kWindow,
+              .window = &kWindow.get(),
               .primary = &PROVEEDORES2,
               .kind = frame::FrameKind::List,
               .openRelated = true,
@@ -102,7 +103,7 @@ const PickerDescription kProveedores2Elegir{
               .entry = 13,
               .filter = kActive}},
     .rememberTab = true,
-};
+}; }};
 
 void Proveedores2_Elegir() { runPicker(kProveedores2Elegir); }
 

@@ -1,6 +1,7 @@
 #include "pickers/providers/Proveedores_Tipos_Elegir.h"
 
 #include "dictionary/providers/ProveedoresTiposRecord.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/window/WindowDescription.h"
 
 namespace kantova::pickers {
@@ -11,7 +12,7 @@ using runtime::ControlKind;
 
 // 1 list, 2 "&Elegir", 3 sheet, 4 tab "Por Descripción", 5 entry, 6 tab
 // "(+)", 7 entry, 8 tab "Por Código", 9 entry, 10 "Salir".
-const runtime::WindowDescription kProveedoresTiposElegirWindow{
+const runtime::Lazy<runtime::WindowDescription> kProveedoresTiposElegirWindow{[]() -> runtime::WindowDescription { return runtime::WindowDescription{
     .resourceKey = "KANTOVA$KANTOVA004",
     .name = "P129$QUICKWINDOW",
     .caption = "Elegir Tipos de Proveedores",
@@ -49,13 +50,13 @@ const runtime::WindowDescription kProveedoresTiposElegirWindow{
                                      .field = "PROTIP:ID_TIPO_PRO",
                                      .picture = "@n-7"}}}}},
         {.kind = ControlKind::Button, .use = "?CLOSE", .text = "Salir", .icon = "salir.ico"},
-    }};
+    }}; }};
 
 }  // namespace
 
-const PickerDescription kProveedoresTiposElegir{
+const runtime::Lazy<PickerDescription> kProveedoresTiposElegir{[]() -> PickerDescription { return PickerDescription{
     .frame = {.procedure = "Proveedores_Tipos:Elegir",
-              .window = &kProveedoresTiposElegirWindow,
+              .window = &kProveedoresTiposElegirWindow.get(),
               .primary = &PROVEEDORES_TIPOS,
               .kind = frame::FrameKind::List,
               .maximumSize = false,
@@ -72,7 +73,7 @@ const PickerDescription kProveedoresTiposElegir{
               .entry = 5,
               .secondEntry = 7},
              {.key = "PROTIP:PORID", .locator = LocatorKind::Entry, .field = "PROTIP:ID_TIPO_PRO", .entry = 9}},
-};
+}; }};
 
 void Proveedores_Tipos_Elegir() { runPicker(kProveedoresTiposElegir); }
 

@@ -5,6 +5,7 @@
 #include "dictionary/towns/TabLocalidadesRecord.h"
 #include "dictionary/geography/TabPaisesRecord.h"
 #include "dictionary/geography/TabProvinciasRecord.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/window/WindowDescription.h"
 
 namespace kantova::pickers {
@@ -16,7 +17,7 @@ using runtime::ControlKind;
 // 1 list, 2 "&Elegir", 3 sheet, 4 tab "&1) Por Descripción", 5 entry, 6 tab
 // "&2) (*)", 7 entry, 8 tab "&3) Por Localidad", 9 "Elegir Localidad", 10 the
 // town's name, 11 tab "6) Por Código", 12 entry, 13 "Cancelar".
-const runtime::WindowDescription kWindow{
+const runtime::Lazy<runtime::WindowDescription> kWindow{[]() -> runtime::WindowDescription { return runtime::WindowDescription{
     .resourceKey = "KANTOVA$KANTOVA014",
     .name = "P16$QUICKWINDOW",
     .caption = "Elegir una Calle",
@@ -65,7 +66,7 @@ const runtime::WindowDescription kWindow{
                                      .field = "CAL:ID_CALLE",
                                      .picture = "@n-14"}}}}},
         {.kind = ControlKind::Button, .use = "?CLOSE", .text = "Cancelar", .icon = "cancelar.ico"},
-    }};
+    }}; }};
 
 }  // namespace
 
@@ -73,9 +74,9 @@ const runtime::WindowDescription kWindow{
 // to its town, province and country, so that a chosen row puts them back
 // into their buffers. The joins nest: the province is found from the town's
 // codes and the country from the province's.
-const PickerDescription kTabCallesElegir{
+const runtime::Lazy<PickerDescription> kTabCallesElegir{[]() -> PickerDescription { return PickerDescription{
     .frame = {.procedure = "Tab_Calles:Elegir",
-              .window = &kWindow,
+              .window = &kWindow.get(),
               .primary = &TAB_CALLES,
               .kind = frame::FrameKind::List,
               .maximumSize = true,
@@ -119,7 +120,7 @@ const PickerDescription kTabCallesElegir{
               {.file = &data::TAB_PROVINCIAS,
                .on = {{"LOC:ID_PAIS", "PROV:ID_PAIS"}, {"LOC:ID_PROVINCIA", "PROV:ID_PROVINCIA"}}},
               {.file = &data::TAB_PAISES, .on = {{"PROV:ID_PAIS", "PAI:ID_PAIS"}}}},
-};
+}; }};
 
 void Tab_Calles_Elegir() { runPicker(kTabCallesElegir); }
 

@@ -20,6 +20,7 @@
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/data/lib/SQLODBCClass.h"
 #include "platform/data/lib/Transactions.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/window/Event.h"
 #include "platform/runtime/window/Services.h"
 #include "platform/runtime/window/Window.h"
@@ -32,7 +33,7 @@ using runtime::ControlKind;
 // 1 prompt, 2 number, 3 prompt, 4 country, 5 country lookup, 6 prompt, 7
 // province, 8 province lookup, 9 province name, 10 country name, 11 prompt,
 // 12 name, 13 "Aceptar", 14 "Cancelar".
-const runtime::WindowDescription kTabLocalidadesFichaWindow{
+const runtime::Lazy<runtime::WindowDescription> kTabLocalidadesFichaWindow{[]() -> runtime::WindowDescription { return runtime::WindowDescription{
     .resourceKey = "KANTOVA$KANTOVA005",
     .name = "P112$QUICKWINDOW",
     .caption = "Ficha de Localidades",
@@ -65,7 +66,7 @@ const runtime::WindowDescription kTabLocalidadesFichaWindow{
          .tip = "Descripcion Localidad"},
         {.kind = ControlKind::Button, .use = "?OK", .text = "Aceptar", .icon = "aceptar.ico"},
         {.kind = ControlKind::Button, .use = "?CANCEL", .text = "Cancelar", .icon = "cancelar.ico"},
-    }};
+    }}; }};
 
 namespace {
 
@@ -84,16 +85,16 @@ constexpr int kCountryPicker = 1;
 constexpr const char* kNextNumber = "SELECT MAX(Id_Localidad) FROM Tab_Localidades";
 constexpr const char* kNumberFailed = "No se pudo obtener el número de la nueva localidad.";
 
-const frame::FrameDescription kFrame{
+const runtime::Lazy<frame::FrameDescription> kFrame{[]() -> frame::FrameDescription { return frame::FrameDescription{
     .procedure = "Tab_Localidades:Ficha",
-    .window = &kTabLocalidadesFichaWindow,
+    .window = &kTabLocalidadesFichaWindow.get(),
     .primary = &data::TAB_LOCALIDADES,
     .kind = frame::FrameKind::Form,
     .keyboardNavigation = 1,
     .listArrows = 1,
     .closeControl = kCancel,
     .okControl = kOk,
-};
+}; }};
 
 data::Record& historyCopy() {
   thread_local std::unique_ptr<data::Record> copy =

@@ -7,6 +7,7 @@
 #include "pickers/towns/Tab_Provincias_Ficha.h"
 #include "dictionary/geography/TabPaisesRecord.h"
 #include "dictionary/geography/TabProvinciasRecord.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/values/Value.h"
 #include "platform/runtime/window/WindowDescription.h"
 
@@ -19,7 +20,7 @@ using runtime::ControlKind;
 // 1 list, 2 "&Elegir", 3 sheet, 4 tab "Por Descripción ", 5 entry, 6 tab
 // "(+)", 7 entry, 8 tab "Por País", 9 "Elegir País", 10 the country's name,
 // 11 "Cancelar", 12 "&Agregar", 13 "&Cambiar", 14 "&Borrar".
-const runtime::WindowDescription kTabProvinciasElegirConPaisWindow{
+const runtime::Lazy<runtime::WindowDescription> kTabProvinciasElegirConPaisWindow{[]() -> runtime::WindowDescription { return runtime::WindowDescription{
     .resourceKey = "KANTOVA$KANTOVA005",
     .name = "P94$QUICKWINDOW",
     .caption = "Elegir una Provincia",
@@ -65,7 +66,7 @@ const runtime::WindowDescription kTabProvinciasElegirConPaisWindow{
         {.kind = ControlKind::Button, .use = "?INSERT", .text = "&Agregar", .icon = "a.ico"},
         {.kind = ControlKind::Button, .use = "?CHANGE", .text = "&Cambiar", .icon = "a.ico"},
         {.kind = ControlKind::Button, .use = "?DELETE", .text = "&Borrar", .icon = "a.ico"},
-    }};
+    }}; }};
 
 const PickerEditing kProvinceForm{
     .insertControl = 12, .changeControl = 13, .deleteControl = 14, .form = Tab_Provincias_Ficha};
@@ -91,9 +92,9 @@ class ProvincesOfCountry : public PickerWindow {
 
 }  // namespace
 
-const PickerDescription kTabProvinciasElegirConPais{
+const runtime::Lazy<PickerDescription> kTabProvinciasElegirConPais{[]() -> PickerDescription { return PickerDescription{
     .frame = {.procedure = "Tab_Provincias:ElegirConPais",
-              .window = &kTabProvinciasElegirConPaisWindow,
+              .window = &kTabProvinciasElegirConPaisWindow.get(),
               .primary = &data::TAB_PROVINCIAS,
               .kind = frame::FrameKind::List,
               .maximumSize = true,
@@ -126,7 +127,7 @@ const PickerDescription kTabProvinciasElegirConPais{
     .rememberTab = true,
     .joins = {{.file = &data::TAB_PAISES, .on = {{"PROV:Id_Pais", "PAI:Id_Pais"}}}},
     .editing = &kProvinceForm,
-};
+}; }};
 
 void Tab_Provincias_ElegirConPais(std::string_view pais) {
   ProvincesOfCountry window(kTabProvinciasElegirConPais, pais);

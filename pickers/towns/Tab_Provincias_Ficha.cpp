@@ -12,6 +12,7 @@
 #include "dictionary/geography/TabPaisesRecord.h"
 #include "dictionary/geography/TabProvinciasRecord.h"
 #include "platform/data/lib/RequestProtocol.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/window/Event.h"
 #include "platform/runtime/window/WindowDescription.h"
 
@@ -23,7 +24,7 @@ using runtime::ControlKind;
 // 8 country name, 9 prompt, 10 rate 1, 11 "%", 12 prompt, 13 tax code, 14
 // prompt, 15 rate 2, 16 "%", 17 prompt, 18 coefficient, 19 "Aceptar", 20
 // "Cancelar", 21 prompt, 22 transport-permit code, 23 its lookup, 24 its name.
-const runtime::WindowDescription kTabProvinciasFichaWindow{
+const runtime::Lazy<runtime::WindowDescription> kTabProvinciasFichaWindow{[]() -> runtime::WindowDescription { return runtime::WindowDescription{
     .resourceKey = "KANTOVA$KANTOVA005",
     .name = "P63$QUICKWINDOW",
     .caption = "Ficha de Provincias",
@@ -62,7 +63,7 @@ const runtime::WindowDescription kTabProvinciasFichaWindow{
         {.kind = ControlKind::Entry, .use = "?PROV:ID_AR_ARBA_COT_TPROV", .picture = "@s2"},
         {.kind = ControlKind::Button, .use = "?CALLLOOKUP:COTARBA", .icon = "lookup.ico"},
         {.kind = ControlKind::String, .use = "?AACPROV:DESCRIPCION", .picture = "@s100"},
-    }};
+    }}; }};
 
 namespace {
 
@@ -85,16 +86,16 @@ enum Control {
 constexpr int kTabProvinciasFichaCountryPicker = 1;
 constexpr int kPermitPicker = 2;
 
-const frame::FrameDescription kTabProvinciasFichaFrame{
+const runtime::Lazy<frame::FrameDescription> kTabProvinciasFichaFrame{[]() -> frame::FrameDescription { return frame::FrameDescription{
     .procedure = "Tab_Provincias:Ficha",
-    .window = &kTabProvinciasFichaWindow,
+    .window = &kTabProvinciasFichaWindow.get(),
     .primary = &data::TAB_PROVINCIAS,
     .kind = frame::FrameKind::Form,
     .keyboardNavigation = 1,
     .listArrows = 1,
     .closeControl = kCancel,
     .okControl = kOk,
-};
+}; }};
 
 data::Record& historyCopy() {
   thread_local std::unique_ptr<data::Record> copy =

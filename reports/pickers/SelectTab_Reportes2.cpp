@@ -1,6 +1,7 @@
 #include "reports/pickers/SelectTab_Reportes2.h"
 
 #include "dictionary/reports/TabReportesRecord.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/window/WindowDescription.h"
 
 namespace kantova::reports {
@@ -14,7 +15,7 @@ runtime::ControlDescription tab(const char* text) { return {.kind = ControlKind:
 // 1 list, 2 "&Select", 3 sheet with its tabs 4 to 7, 8 "Close", 9 "Help".
 // The tabs only sort: each has a step locator typed on the list. The first
 // one orders by report id under the caption it has always had.
-const runtime::WindowDescription kWindow{
+const runtime::Lazy<runtime::WindowDescription> kWindow{[]() -> runtime::WindowDescription { return runtime::WindowDescription{
     .resourceKey = "KANTOVA$REPORTES",
     .name = "SELECTTAB_REPORTES2$BROWSE",
     .caption = "Select a Tab_Reportes2 Record",
@@ -34,7 +35,7 @@ const runtime::WindowDescription kWindow{
          .children = {tab("Por Nro Pais"), tab("Por Descripcion"), tab("Por Orden"), tab("Por Padre")}},
         {.kind = ControlKind::Button, .use = "?Close", .text = "Close"},
         {.kind = ControlKind::Button, .use = "?Help", .text = "Help"},
-    }};
+    }}; }};
 
 pickers::PickerTab stepTab(const char* key, const char* field) {
   return {.key = key, .locator = pickers::LocatorKind::Step, .field = field};
@@ -42,9 +43,9 @@ pickers::PickerTab stepTab(const char* key, const char* field) {
 
 }  // namespace
 
-const pickers::PickerDescription kSelectTabReportes2{
+const runtime::Lazy<pickers::PickerDescription> kSelectTabReportes2{[]() -> pickers::PickerDescription { return pickers::PickerDescription{
     .frame = {.procedure = "SelectTab_Reportes2",
-              .window = &kWindow,
+              .window = &kWindow.get(),
               .primary = &dictionary::TAB_REPORTES2,
               .kind = frame::FrameKind::List,
               .selectControl = 2,
@@ -55,7 +56,7 @@ const pickers::PickerDescription kSelectTabReportes2{
                    "TRPT2:ORDEN"},
     .tabs = {stepTab("TRPT2:PORID", "TRPT2:ID_REPORTE"), stepTab("TRPT2:PORDESCRIP", "TRPT2:DESCRIPCION"),
              stepTab("TRPT2:PORORD", "TRPT2:ORDEN"), stepTab("TRPT2:PORPAD", "TRPT2:ID_REPORTE_PADRE")},
-};
+}; }};
 
 void SelectTab_Reportes2() { pickers::runPicker(kSelectTabReportes2); }
 

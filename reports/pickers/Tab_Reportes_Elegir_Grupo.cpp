@@ -1,6 +1,7 @@
 #include "reports/pickers/Tab_Reportes_Elegir_Grupo.h"
 
 #include "dictionary/reports/TabReportesRecord.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/window/WindowDescription.h"
 
 namespace kantova::reports {
@@ -13,7 +14,7 @@ constexpr const char* kGroupsOnly = "(TRPT2:Flag_Grupo = 1)";
 
 // 1 list, 2 "&Elegir", 3 sheet, 4 tab 1 with its entry 5, 6 tab 2 with its
 // entry 7, 8 "&Cancelar".
-const runtime::WindowDescription kTabReportesElegirGrupoWindow{
+const runtime::Lazy<runtime::WindowDescription> kTabReportesElegirGrupoWindow{[]() -> runtime::WindowDescription { return runtime::WindowDescription{
     .resourceKey = "KANTOVA$REPORTES",
     .name = "GRUPOS$QUICKWINDOW",
     .caption = "Elegir Grupo de Reportes",
@@ -42,13 +43,13 @@ const runtime::WindowDescription kTabReportesElegirGrupoWindow{
                                      .field = "TRPT2:DESCRIPCION",
                                      .picture = "@s200"}}}}},
         {.kind = ControlKind::Button, .use = "?Close", .text = "&Cancelar", .icon = "Cancelar.ico"},
-    }};
+    }}; }};
 
 }  // namespace
 
-const pickers::PickerDescription kTabReportesElegirGrupo{
+const runtime::Lazy<pickers::PickerDescription> kTabReportesElegirGrupo{[]() -> pickers::PickerDescription { return pickers::PickerDescription{
     .frame = {.procedure = "Tab_Reportes:Elegir:Grupo",
-              .window = &kTabReportesElegirGrupoWindow,
+              .window = &kTabReportesElegirGrupoWindow.get(),
               .primary = &dictionary::TAB_REPORTES2,
               .kind = frame::FrameKind::List,
               .selectControl = 2,
@@ -70,7 +71,7 @@ const pickers::PickerDescription kTabReportesElegirGrupo{
               .filter = kGroupsOnly}},
     .keepChoose = true,
     .chooseDisabledUnlessSelecting = true,
-};
+}; }};
 
 void Tab_Reportes_Elegir_Grupo() { pickers::runPicker(kTabReportesElegirGrupo); }
 

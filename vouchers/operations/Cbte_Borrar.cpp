@@ -21,6 +21,7 @@
 #include "platform/data/lib/SQLODBCClass.h"
 #include "platform/data/lib/SecurityClass.h"
 #include "platform/data/lib/Transactions.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/values/Date.h"
 #include "platform/runtime/values/Picture.h"
 #include "platform/runtime/values/Text.h"
@@ -69,7 +70,7 @@ constexpr std::array kStatements{
 // being refused by the database, which would undo the whole deletion.
 constexpr std::size_t kMarkWidth = 50;
 
-const runtime::WindowDescription kCbteBorrarWindow = [] {
+const runtime::Lazy<runtime::WindowDescription> kCbteBorrarWindow{[]() -> runtime::WindowDescription { return [] {
   runtime::WindowDescription w{
       .resourceKey = "KANTOVA$KANTOVA013",
       .name = "P16$WINDOW",
@@ -83,15 +84,15 @@ const runtime::WindowDescription kCbteBorrarWindow = [] {
   for (runtime::ControlDescription& c : closingControls())
     w.controls.push_back(std::move(c));
   return w;
-}();
+}(); }};
 
-const frame::FrameDescription kCbteBorrarFrame{
+const runtime::Lazy<frame::FrameDescription> kCbteBorrarFrame{[]() -> frame::FrameDescription { return frame::FrameDescription{
     .procedure = "Cbte:Borrar",
-    .window = &kCbteBorrarWindow,
+    .window = &kCbteBorrarWindow.get(),
     .primary = &dictionary::CBTES,
     .kind = frame::FrameKind::Dialog,
     .openRelated = true,
-};
+}; }};
 
 // One guard: when it refuses, its message and the start of the result line.
 struct Guard {

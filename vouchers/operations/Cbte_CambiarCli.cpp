@@ -18,6 +18,7 @@
 #include "platform/data/lib/SQLODBCClass.h"
 #include "platform/data/lib/Transactions.h"
 #include "platform/runtime/base/DynamicCall.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/window/Binding.h"
 #include "platform/runtime/window/Control.h"
@@ -58,7 +59,7 @@ ControlDescription shown(std::string use, std::string picture, std::string tip =
           .readOnly = true};
 }
 
-const runtime::WindowDescription kCbteCambiarCliWindow = [] {
+const runtime::Lazy<runtime::WindowDescription> kCbteCambiarCliWindow{[]() -> runtime::WindowDescription { return [] {
   runtime::WindowDescription w{
       .resourceKey = "KANTOVA$KANTOVA017",
       .name = "P94$WINDOW",
@@ -102,15 +103,15 @@ const runtime::WindowDescription kCbteCambiarCliWindow = [] {
       {.kind = ControlKind::Button, .use = "?Salir", .text = "&Cancelar", .tip = "Salir", .icon = "Cancelar.ico"});
   w.controls.push_back({.kind = ControlKind::String, .use = "?LOC:MSG", .picture = "@s50"});
   return w;
-}();
+}(); }};
 
-const frame::FrameDescription kCbteCambiarCliFrame{
+const runtime::Lazy<frame::FrameDescription> kCbteCambiarCliFrame{[]() -> frame::FrameDescription { return frame::FrameDescription{
     .procedure = "Cbte:CambiarCli",
-    .window = &kCbteCambiarCliWindow,
+    .window = &kCbteCambiarCliWindow.get(),
     .primary = &dictionary::CBTES,
     .kind = frame::FrameKind::Dialog,
     .openRelated = true,
-};
+}; }};
 
 class ClientChange : public VoucherOperationWindow {
  public:

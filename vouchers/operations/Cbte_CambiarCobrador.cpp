@@ -15,6 +15,7 @@
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/data/lib/VoucherServices.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/values/Date.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/values/Value.h"
@@ -38,7 +39,7 @@ constexpr int kCbteCambiarCobradorF10 = runtime::keys::F1 + 9;
 constexpr std::size_t kCbteCambiarCobradorDescripWidth = 20;
 constexpr std::string_view kReceiptJob = "Cbte_CambiarCobrador";
 
-const runtime::WindowDescription kCbteCambiarCobradorWindow{
+const runtime::Lazy<runtime::WindowDescription> kCbteCambiarCobradorWindow{[]() -> runtime::WindowDescription { return runtime::WindowDescription{
     .resourceKey = "KANTOVA$KANTOVA017",
     .name = "P1$WINDOW",
     .caption = "Cambio de Cobrador / Vendedor",
@@ -59,15 +60,15 @@ const runtime::WindowDescription kCbteCambiarCobradorWindow{
         {.kind = ControlKind::Button, .use = "?Cambiar", .text = "Cambiar"},
         {.kind = ControlKind::Button, .use = "?Cancelar", .text = "Cancelar"},
     },
-};
+}; }};
 
-const frame::FrameDescription kCbteCambiarCobradorFrame{
+const runtime::Lazy<frame::FrameDescription> kCbteCambiarCobradorFrame{[]() -> frame::FrameDescription { return frame::FrameDescription{
     .procedure = "Cbte:CambiarCobrador",
-    .window = &kCbteCambiarCobradorWindow,
+    .window = &kCbteCambiarCobradorWindow.get(),
     .primary = &dictionary::CBTES,
     .kind = frame::FrameKind::Dialog,
     .openRelated = true,
-};
+}; }};
 
 // One of the two people the window assigns: its entry, its lookup button,
 // the voucher field it edits, the seller-file buffer that names it and the

@@ -28,6 +28,7 @@
 #include "platform/data/lib/SecurityClass.h"
 #include "platform/data/lib/Transactions.h"
 #include "platform/data/lib/VoucherServices.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/values/Date.h"
 #include "platform/runtime/values/Picture.h"
 #include "platform/runtime/values/Text.h"
@@ -62,7 +63,7 @@ constexpr runtime::Short kVoided = 3;
 
 ControlDescription prompt(std::string text) { return {.kind = ControlKind::Prompt, .text = std::move(text)}; }
 
-const runtime::WindowDescription kCbteCambiarEstadoWindow = [] {
+const runtime::Lazy<runtime::WindowDescription> kCbteCambiarEstadoWindow{[]() -> runtime::WindowDescription { return [] {
   runtime::WindowDescription w{
       .resourceKey = "KANTOVA$KANTOVA014",
       .name = "P46$WINDOW",
@@ -107,15 +108,15 @@ const runtime::WindowDescription kCbteCambiarEstadoWindow = [] {
       {.kind = ControlKind::Button, .use = "?Salir", .text = "&Cancelar", .tip = "Salir", .icon = "Cancelar.ico"});
   w.controls.push_back({.kind = ControlKind::String, .use = "?LOC:MSG", .picture = "@s100"});
   return w;
-}();
+}(); }};
 
-const frame::FrameDescription kCbteCambiarEstadoFrame{
+const runtime::Lazy<frame::FrameDescription> kCbteCambiarEstadoFrame{[]() -> frame::FrameDescription { return frame::FrameDescription{
     .procedure = "Cbte:CambiarEstado",
-    .window = &kCbteCambiarEstadoWindow,
+    .window = &kCbteCambiarEstadoWindow.get(),
     .primary = &dictionary::CBTES,
     .kind = frame::FrameKind::Dialog,
     .openRelated = true,
-};
+}; }};
 
 // One guard: whether it refuses the voucher in the buffers, and its message.
 struct Guard {

@@ -21,6 +21,7 @@
 #include "platform/data/lib/SQLODBCClass.h"
 #include "platform/data/lib/Transactions.h"
 #include "platform/data/lib/VoucherServices.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/values/Value.h"
 #include "platform/runtime/window/Binding.h"
@@ -79,7 +80,7 @@ ControlDescription calendarButton(std::string use) {
           .icon = "calendar.ico"};
 }
 
-const runtime::WindowDescription kCbteCambiarNroWindow = [] {
+const runtime::Lazy<runtime::WindowDescription> kCbteCambiarNroWindow{[]() -> runtime::WindowDescription { return [] {
   runtime::WindowDescription w{
       .resourceKey = "KANTOVA$KANTOVA006",
       .name = "P46$WINDOW",
@@ -131,15 +132,15 @@ const runtime::WindowDescription kCbteCambiarNroWindow = [] {
                         .use = "?LOC:ACTUALIZAR_FECHA_QA",
                         .text = "Actualizar fecha QA en los Items del Cbte"});
   return w;
-}();
+}(); }};
 
-const frame::FrameDescription kCbteCambiarNroFrame{
+const runtime::Lazy<frame::FrameDescription> kCbteCambiarNroFrame{[]() -> frame::FrameDescription { return frame::FrameDescription{
     .procedure = "Cbte:CambiarNro",
-    .window = &kCbteCambiarNroWindow,
+    .window = &kCbteCambiarNroWindow.get(),
     .primary = &dictionary::CAJAS_MOV,
     .kind = frame::FrameKind::Dialog,
     .openRelated = true,
-};
+}; }};
 
 // The date half of each group the calendar buttons set, in their order.
 struct DateGroup {

@@ -23,6 +23,7 @@
 #include "platform/data/lib/Transactions.h"
 #include "platform/data/lib/VoucherServices.h"
 #include "platform/db/SqlValue.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/lists/Queue.h"
 #include "platform/runtime/values/Decimal.h"
 #include "platform/runtime/values/Text.h"
@@ -71,7 +72,7 @@ runtime::ControlDescription listGroup(const char* caption, const char* list, con
   return group;
 }
 
-const runtime::WindowDescription kCbteDesaplicarWindow = [] {
+const runtime::Lazy<runtime::WindowDescription> kCbteDesaplicarWindow{[]() -> runtime::WindowDescription { return [] {
   runtime::WindowDescription w{
       .resourceKey = "KANTOVA$KANTOVA014",
       .name = "P31$WINDOW",
@@ -88,15 +89,15 @@ const runtime::WindowDescription kCbteDesaplicarWindow = [] {
   for (runtime::ControlDescription& c : closingControls())
     w.controls.push_back(std::move(c));
   return w;
-}();
+}(); }};
 
-const frame::FrameDescription kCbteDesaplicarFrame{
+const runtime::Lazy<frame::FrameDescription> kCbteDesaplicarFrame{[]() -> frame::FrameDescription { return frame::FrameDescription{
     .procedure = "Cbte:Desaplicar",
-    .window = &kCbteDesaplicarWindow,
+    .window = &kCbteDesaplicarWindow.get(),
     .primary = &dictionary::CBTES,
     .kind = frame::FrameKind::Dialog,
     .openRelated = true,
-};
+}; }};
 
 runtime::Queue listQueue() {
   return runtime::Queue({{"Trans", QueueFieldKind::Number},

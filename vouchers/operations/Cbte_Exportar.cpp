@@ -16,6 +16,7 @@
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/data/lib/VoucherServices.h"
 #include "platform/db/SqlValue.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/window/Binding.h"
 #include "platform/runtime/window/Driver.h"
@@ -38,7 +39,7 @@ using runtime::ControlKind;
 constexpr std::string_view kFileName = ".\\Cbte.csv";
 constexpr std::size_t kCbteExportarDescripWidth = 50;
 
-const runtime::WindowDescription kCbteExportarWindow = [] {
+const runtime::Lazy<runtime::WindowDescription> kCbteExportarWindow{[]() -> runtime::WindowDescription { return [] {
   runtime::WindowDescription w{
       .resourceKey = "KANTOVA$KANTOVA017",
       .name = "P109$WINDOW",
@@ -58,15 +59,15 @@ const runtime::WindowDescription kCbteExportarWindow = [] {
   w.controls.push_back({.kind = ControlKind::Check, .use = "?LOC:CONIMPORTES", .text = "Exportar Importes"});
   w.controls.push_back(std::move(closing.back()));
   return w;
-}();
+}(); }};
 
-const frame::FrameDescription kCbteExportarFrame{
+const runtime::Lazy<frame::FrameDescription> kCbteExportarFrame{[]() -> frame::FrameDescription { return frame::FrameDescription{
     .procedure = "Cbte:Exportar",
-    .window = &kCbteExportarWindow,
+    .window = &kCbteExportarWindow.get(),
     .primary = &dictionary::CBTES,
     .kind = frame::FrameKind::Dialog,
     .openRelated = true,
-};
+}; }};
 
 // One column of the file: its heading, what it reads and its kind.
 struct Column {

@@ -11,6 +11,7 @@
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/Transactions.h"
 #include "platform/data/lib/VoucherServices.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/window/KeyCode.h"
 #include "platform/runtime/window/Services.h"
@@ -27,7 +28,7 @@ using runtime::ControlKind;
 constexpr int kCbteRegenerarSAF10 = runtime::keys::F1 + 9;
 constexpr std::string_view kEndTitle = "Fin de proceso";
 
-const runtime::WindowDescription kCbteRegenerarSAWindow = [] {
+const runtime::Lazy<runtime::WindowDescription> kCbteRegenerarSAWindow{[]() -> runtime::WindowDescription { return [] {
   runtime::WindowDescription w{
       .resourceKey = "KANTOVA$KANTOVA017",
       .name = "P14$WINDOW",
@@ -57,15 +58,15 @@ const runtime::WindowDescription kCbteRegenerarSAWindow = [] {
   // Its result line holds 50 characters, not the usual 100.
   w.controls.back().picture = "@s50";
   return w;
-}();
+}(); }};
 
-const frame::FrameDescription kCbteRegenerarSAFrame{
+const runtime::Lazy<frame::FrameDescription> kCbteRegenerarSAFrame{[]() -> frame::FrameDescription { return frame::FrameDescription{
     .procedure = "Cbte:Regenerar_SA",
-    .window = &kCbteRegenerarSAWindow,
+    .window = &kCbteRegenerarSAWindow.get(),
     .primary = &dictionary::CAJAS_MOV,
     .kind = frame::FrameKind::Dialog,
     .openRelated = true,
-};
+}; }};
 
 class PreviousBalance : public VoucherOperationWindow {
  public:

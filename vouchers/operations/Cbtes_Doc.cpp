@@ -25,6 +25,7 @@
 #include "platform/data/lib/SQLODBCClass.h"
 #include "platform/data/lib/Transactions.h"
 #include "platform/data/view/View.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/lists/Queue.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/values/Value.h"
@@ -55,7 +56,7 @@ constexpr int kView = 7;
 constexpr int kTemporaryNames = 40;
 constexpr std::size_t kExtensionWidth = 20;
 
-const runtime::WindowDescription kCbtesDocWindow{
+const runtime::Lazy<runtime::WindowDescription> kCbtesDocWindow{[]() -> runtime::WindowDescription { return runtime::WindowDescription{
     .resourceKey = "KANTOVA$KANTOVA025",
     .name = "P50$QUICKWINDOW",
     .caption = "Documentos Adjuntos de Cbtes",
@@ -74,18 +75,18 @@ const runtime::WindowDescription kCbtesDocWindow{
         {.kind = ControlKind::Button, .use = "?CLOSE", .text = "Salir", .icon = "salir.ico"},
         {.kind = ControlKind::Button, .use = "?ADJUNTAR", .text = "Adjuntar Documento", .icon = "Attachment.ico"},
         {.kind = ControlKind::Button, .use = "?VERDOC", .text = "Ver Documento", .icon = "Ver.ico"},
-    }};
+    }}; }};
 
-const frame::FrameDescription kCbtesDocFrame{
+const runtime::Lazy<frame::FrameDescription> kCbtesDocFrame{[]() -> frame::FrameDescription { return frame::FrameDescription{
     .procedure = "Cbtes_Doc",
-    .window = &kCbtesDocWindow,
+    .window = &kCbtesDocWindow.get(),
     .primary = &dictionary::CBTES_DOC,
     .kind = frame::FrameKind::List,
     .openRelated = true,
     .listControl = kList,
     .closeControl = kClose,
     .listLeadingFields = 4,
-};
+}; }};
 
 void trace(std::string_view embed, const std::string& text) {
   frame::Dbg_Log("APP: KANTOVA.APP. Proc: Cbtes_Doc. Embed: " + std::string(embed) + ". " + text);

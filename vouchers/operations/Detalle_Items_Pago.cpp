@@ -9,6 +9,7 @@
 #include "platform/classlib/support/Level.h"
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/lib/RequestProtocol.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/window/Control.h"
 #include "platform/runtime/window/QueueRows.h"
 #include "platform/runtime/window/Services.h"
@@ -23,7 +24,7 @@ namespace {
 using dictionary::CBT2;
 using runtime::ControlKind;
 
-const runtime::WindowDescription kDetalleItemsPagoWindow{
+const runtime::Lazy<runtime::WindowDescription> kDetalleItemsPagoWindow{[]() -> runtime::WindowDescription { return runtime::WindowDescription{
     .resourceKey = "KANTOVA$KANTOVA021",
     .name = "P197$WINDOW",
     .caption = "Detalle del Pago",
@@ -44,15 +45,15 @@ const runtime::WindowDescription kDetalleItemsPagoWindow{
         {.kind = ControlKind::Button, .use = "?BUTTON3", .text = "Ver Comprobante"},
         {.kind = ControlKind::Button, .use = "?CANCELAR", .text = "&Salir", .icon = "Cerrar.ico"},
         {.kind = ControlKind::String, .use = "?STRING1", .text = "Comprobante:"},
-    }};
+    }}; }};
 
-const frame::FrameDescription kDetalleItemsPagoFrame{
+const runtime::Lazy<frame::FrameDescription> kDetalleItemsPagoFrame{[]() -> frame::FrameDescription { return frame::FrameDescription{
     .procedure = "Detalle_Items_Pago",
-    .window = &kDetalleItemsPagoWindow,
+    .window = &kDetalleItemsPagoWindow.get(),
     .primary = &dictionary::CBTES,
     .kind = frame::FrameKind::Dialog,
     .openRelated = true,
-};
+}; }};
 
 class PaymentItems : public frame::FrameWindowManager {
  public:

@@ -14,6 +14,7 @@
 #include "platform/classlib/support/Level.h"
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/lib/Globals.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/expr/BindingFrame.h"
 #include "platform/runtime/values/Date.h"
 #include "platform/runtime/values/Text.h"
@@ -35,7 +36,7 @@ constexpr runtime::Long kVoucherKind = 300;
 // 8 "&Elegir", 9 sheet, 10 tab 1 with its prompt 11 and entry 12, 13 tab 2
 // with its prompt 14 and entry 15, 16 "&Cancelar". The tab entries only
 // show the highlighted voucher's date and number: no locator reads them.
-const runtime::WindowDescription kWindow{
+const runtime::Lazy<runtime::WindowDescription> kWindow{[]() -> runtime::WindowDescription { return runtime::WindowDescription{
     .resourceKey = "KANTOVA$KANTOVA020",
     .name = "P1$QUICKWINDOW",
     .caption = "Selección de Comprobantes por Transporte",
@@ -75,7 +76,7 @@ const runtime::WindowDescription kWindow{
                                       .field = "CBT3:COMPROBANTE_NRO",
                                       .picture = "@n_8"}}}}},
          {.kind = ControlKind::Button, .use = "?CLOSE", .text = "&Cancelar", .icon = "Cancelar.ico"}}),
-};
+}; }};
 
 // The carrier and the invoice test of both tabs, word for word as the
 // suite's filter reads; "Loc:Id" is the carrier, bound.
@@ -83,14 +84,14 @@ constexpr std::string_view kFilter =
     "((CBTT3:Compromete_Factura =1 Or  CBTT3:Compromete_Factura =  -1 ) And  CBT3:Id_Transportista = Loc:Id  And "
     "CBT3:ID_ESTADO_CBTE <> 3)";
 
-const pickers::TagDescription kTags{.kind = kVoucherKind,
+const runtime::Lazy<pickers::TagDescription> kTags{[]() -> pickers::TagDescription { return pickers::TagDescription{.kind = kVoucherKind,
                                     .storage = pickers::TagStorage::MemoryNumber,
                                     .key = "CBT3:ID_TRANS",
                                     .openingQuestion = "Desea borrar los Registros Marcados?",
                                     .questionButtons = runtime::kYesNoButtons,
                                     .untagAllWalks = true,
                                     .iconColumnSize = 12,
-                                    .stayOnRow = true};
+                                    .stayOnRow = true}; }};
 
 const pickers::PickerChildList kItems{
     .file = &dictionary::CBTES_ITEMS3,
@@ -188,9 +189,9 @@ void CarrierVouchers::setCondition() {
 
 }  // namespace
 
-const pickers::PickerDescription kCbtes3PorTransporteElegirConTag{
+const runtime::Lazy<pickers::PickerDescription> kCbtes3PorTransporteElegirConTag{[]() -> pickers::PickerDescription { return pickers::PickerDescription{
     .frame = {.procedure = "Cbtes3:PorTransporte:ElegirConTag",
-              .window = &kWindow,
+              .window = &kWindow.get(),
               .primary = &dictionary::CBTES3,
               .kind = frame::FrameKind::List,
               .openRelated = true,
@@ -211,11 +212,11 @@ const pickers::PickerDescription kCbtes3PorTransporteElegirConTag{
               .filter = kFilter}},
     .keepChoose = true,
     .chooseDisabledUnlessSelecting = true,
-    .tags = &kTags,
+    .tags = &kTags.get(),
     .joins = {{.file = &dictionary::CBTES_TIPOS3, .on = {{"CBT3:ID_TIPO_CBTE", "CBTT3:ID_TIPO_CBTE"}}}},
     .child = &kItems,
     .headingSortKey = "CBT3:PORCOD",
-};
+}; }};
 
 void Cbtes3_PorTransporte_ElegirConTag(runtime::Long carrier) {
   CarrierVouchers window(carrier);

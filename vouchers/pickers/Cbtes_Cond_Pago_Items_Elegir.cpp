@@ -2,6 +2,7 @@
 
 #include "dictionary/vouchers/CbtesCondPagoItemsRecord.h"
 #include "dictionary/vouchers/CbtesCondPagoRecord.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/window/WindowDescription.h"
 
 namespace kantova::vouchers {
@@ -13,7 +14,7 @@ using runtime::ControlKind;
 // 1 the conditions, 2 their items, 3 "&Elegir", 4 sheet, 5 tab 1 with its
 // entry 6, 7 tab 2 with its entry 8, 9 tab 3 with its entry 10, 11
 // "Cancelar".
-const runtime::WindowDescription kCbtesCondPagoItemsElegirWindow{
+const runtime::Lazy<runtime::WindowDescription> kCbtesCondPagoItemsElegirWindow{[]() -> runtime::WindowDescription { return runtime::WindowDescription{
     .resourceKey = "KANTOVA$KANTOVA002",
     .name = "P1$QUICKWINDOW",
     .caption = "Elegir una Condicion de Pago",
@@ -53,7 +54,7 @@ const runtime::WindowDescription kCbtesCondPagoItemsElegirWindow{
                                      .field = "CBTCP:ID_COND_PAGO",
                                      .picture = "@n_5"}}}}},
         {.kind = ControlKind::Button, .use = "?Close", .text = "Cancelar", .icon = "Cancelar.ico"},
-    }};
+    }}; }};
 
 const pickers::PickerChildList kCbtesCondPagoItemsElegirItems{
     .file = &dictionary::CBTES_COND_PAGO_ITEMS,
@@ -68,9 +69,9 @@ const pickers::PickerChildList kCbtesCondPagoItemsElegirItems{
 }  // namespace
 
 // Every condition is listed, active or not.
-const pickers::PickerDescription kCbtesCondPagoItemsElegir{
+const runtime::Lazy<pickers::PickerDescription> kCbtesCondPagoItemsElegir{[]() -> pickers::PickerDescription { return pickers::PickerDescription{
     .frame = {.procedure = "Cbtes_Cond_Pago_Items:Elegir",
-              .window = &kCbtesCondPagoItemsElegirWindow,
+              .window = &kCbtesCondPagoItemsElegirWindow.get(),
               .primary = &dictionary::CBTES_COND_PAGO,
               .kind = frame::FrameKind::List,
               .selectControl = 3,
@@ -96,7 +97,7 @@ const pickers::PickerDescription kCbtesCondPagoItemsElegir{
     .keepChoose = true,
     .chooseDisabledUnlessSelecting = true,
     .child = &kCbtesCondPagoItemsElegirItems,
-};
+}; }};
 
 void Cbtes_Cond_Pago_Items_Elegir() { pickers::runPicker(kCbtesCondPagoItemsElegir); }
 

@@ -2,12 +2,13 @@
 
 #include "dictionary/vouchers/CbtesCondVtasRecord.h"
 #include "pickers/CodeTablePicker.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::vouchers {
 
 namespace {
 
-const pickers::CodeTable kSaleConditions{
+const runtime::Lazy<pickers::CodeTable> kSaleConditions{[]() -> pickers::CodeTable { return pickers::CodeTable{
     .procedure = "Cbtes_Cond_Vtas:Elegir",
     .resourceKey = "KANTOVA$KANTOVA006",
     .windowName = "P75$QUICKWINDOW",
@@ -29,9 +30,9 @@ const pickers::CodeTable kSaleConditions{
     .closeIcon = "Cancelar.ico",
     .codeLocator = pickers::LocatorKind::Entry,
     .codeNoCase = false,
-    .keepChoose = true};
+    .keepChoose = true}; }};
 
-const runtime::WindowDescription kCbtesCondVtasElegirWindow = pickers::codeTableWindow(kSaleConditions);
+const runtime::Lazy<runtime::WindowDescription> kCbtesCondVtasElegirWindow{[]() -> runtime::WindowDescription { return pickers::codeTableWindow(kSaleConditions); }};
 
 // "&Elegir" stays, disabled, on a window not asked to select.
 pickers::PickerDescription chooseDisabledUnlessSelecting(pickers::PickerDescription description) {
@@ -41,8 +42,7 @@ pickers::PickerDescription chooseDisabledUnlessSelecting(pickers::PickerDescript
 
 }  // namespace
 
-const pickers::PickerDescription kCbtesCondVtasElegir =
-    chooseDisabledUnlessSelecting(pickers::codeTablePicker(kSaleConditions, kCbtesCondVtasElegirWindow));
+const runtime::Lazy<pickers::PickerDescription> kCbtesCondVtasElegir{[]() -> pickers::PickerDescription { return chooseDisabledUnlessSelecting(pickers::codeTablePicker(kSaleConditions, kCbtesCondVtasElegirWindow)); }};
 
 void Cbtes_Cond_Vtas_Elegir() { pickers::runPicker(kCbtesCondVtasElegir); }
 

@@ -8,6 +8,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ThreadConnection.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/lists/Queue.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/window/Binding.h"
@@ -32,7 +33,7 @@ ControlDescription check(const char* use, const char* caption) {
 
 ControlDescription prompt(const char* caption) { return {.kind = ControlKind::Prompt, .text = caption}; }
 
-const runtime::WindowDescription kEditor{
+const runtime::Lazy<runtime::WindowDescription> kEditor{[]() -> runtime::WindowDescription { return runtime::WindowDescription{
     .resourceKey = "KANTOVA$DATOS",
     .name = "P3$REPORTESCONFIG",
     .caption = "Personalización del Reporte",
@@ -54,7 +55,7 @@ const runtime::WindowDescription kEditor{
         check("?Loc:Aplicar", "Aplicar los cambios del control"),
         {.kind = ControlKind::Button, .use = "?Guardar", .text = "&Guardar", .defaultButton = true},
         {.kind = ControlKind::Button, .use = "?Cerrar", .text = "&Cerrar"},
-    }};
+    }}; }};
 
 using config_rows::clipped;
 using config_rows::failureText;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/window/Control.h"
 #include "platform/runtime/window/Services.h"
@@ -14,7 +15,7 @@ namespace {
 
 using runtime::ControlKind;
 
-const runtime::WindowDescription kWindow{
+const runtime::Lazy<runtime::WindowDescription> kWindow{[]() -> runtime::WindowDescription { return runtime::WindowDescription{
     .resourceKey = "KANTOVA$DATOS",
     .name = "P3$WEBBROWSER",
     .caption = "Navegador",
@@ -25,7 +26,7 @@ const runtime::WindowDescription kWindow{
         {.kind = ControlKind::String, .use = "?Loc:Direccion", .at = {.width = 300, .height = 10}},
         {.kind = ControlKind::Button, .use = "?Abrir", .text = "&Abrir", .defaultButton = true},
         {.kind = ControlKind::Button, .use = "?Cerrar", .text = "&Cerrar"},
-    }};
+    }}; }};
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ThreadConnection.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/lists/Queue.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/window/Binding.h"
@@ -31,7 +32,7 @@ ControlDescription check(const char* use, const char* caption) {
 
 ControlDescription prompt(const char* caption) { return {.kind = ControlKind::Prompt, .text = caption}; }
 
-const runtime::WindowDescription kWindowConfigEditorEditor{
+const runtime::Lazy<runtime::WindowDescription> kWindowConfigEditorEditor{[]() -> runtime::WindowDescription { return runtime::WindowDescription{
     .resourceKey = "KANTOVA$DATOS",
     .name = "P2$XVENTANASCONFIG",
     .caption = "Personalización de la Ventana",
@@ -64,7 +65,7 @@ const runtime::WindowDescription kWindowConfigEditorEditor{
         check("?Loc:ModoTodos", "Todos los modos"),
         {.kind = ControlKind::Button, .use = "?Guardar", .text = "&Guardar", .defaultButton = true},
         {.kind = ControlKind::Button, .use = "?Cerrar", .text = "&Cerrar"},
-    }};
+    }}; }};
 
 constexpr const char* kEditedColumns =
     "Texto, Valor_Defecto, Oculto, Requerido, Deshabilitado, Flag_Modif, Modo_Alta, Modo_Cambio, Modo_Baja, "

@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "platform/runtime/base/ExportTable.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/lists/Queue.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/window/Binding.h"
@@ -27,7 +28,7 @@ void setResult(const std::string& name, const std::string& value) {
   results[name] = value;
 }
 
-const WindowDescription kTypePicker{
+const runtime::Lazy<WindowDescription> kTypePicker{[]() -> WindowDescription { return WindowDescription{
     .resourceKey = "KANTOVA$MUESTRA",
     .name = "P2$QUICKWINDOW",
     .caption = "Elegir tipo telefono",
@@ -46,7 +47,7 @@ const WindowDescription kTypePicker{
         {.kind = ControlKind::Button, .use = "?ELEGIR", .text = "&Elegir", .at = {150, 160, 50, 14},
          .defaultButton = true},
         {.kind = ControlKind::Button, .use = "?CLOSE", .text = "Cancelar", .at = {204, 160, 50, 14}},
-    }};
+    }}; }};
 
 const WindowDescription& dialogDescription() {
   static const WindowDescription window{
