@@ -48,20 +48,30 @@ CodeTable chart(const char* procedure, const char* windowName, const data::FileD
           .codeTip = "Nro. de Cuenta Contable"};
 }
 
-const runtime::Lazy<CodeTable> kMain{[]() -> CodeTable { return chart("Plan_Ctas_Ctas_Cont:Elegir", "P1$QUICKWINDOW", &dictionary::PLAN_CTAS_CUENTAS_CONTABLES,
-                              "CTACONT:NRO_CTA_CONTABLE", "CTACONT:DESCRIPCION", "CTACONT:ID_ALIAS",
-                              "CTACONT:PORNRO", "CTACONT:PORDES"); }};
-const runtime::Lazy<CodeTable> kSecond{[]() -> CodeTable { return chart("Plan_Ctas_Ctas_Cont2:Elegir", "P2$QUICKWINDOW", &dictionary::PLAN_CTAS_CUENTAS_CONTABLES2,
-          "CTACONT2:NRO_CTA_CONTABLE", "CTACONT2:DESCRIPCION", "CTACONT2:ID_ALIAS", "CTACONT2:PORNRO",
-          "CTACONT2:PORDES"); }};
+const runtime::Lazy<CodeTable> kMain{[]() -> CodeTable {
+  return chart("Plan_Ctas_Ctas_Cont:Elegir", "P1$QUICKWINDOW",
+               &dictionary::PLAN_CTAS_CUENTAS_CONTABLES, "CTACONT:NRO_CTA_CONTABLE",
+               "CTACONT:DESCRIPCION", "CTACONT:ID_ALIAS", "CTACONT:PORNRO", "CTACONT:PORDES");
+}};
+const runtime::Lazy<CodeTable> kSecond{[]() -> CodeTable {
+  return chart("Plan_Ctas_Ctas_Cont2:Elegir", "P2$QUICKWINDOW",
+               &dictionary::PLAN_CTAS_CUENTAS_CONTABLES2, "CTACONT2:NRO_CTA_CONTABLE",
+               "CTACONT2:DESCRIPCION", "CTACONT2:ID_ALIAS", "CTACONT2:PORNRO", "CTACONT2:PORDES");
+}};
 
-const runtime::Lazy<runtime::WindowDescription> kMainWindow{[]() -> runtime::WindowDescription { return pickers::codeTableWindow(kMain); }};
-const runtime::Lazy<runtime::WindowDescription> kSecondWindow{[]() -> runtime::WindowDescription { return pickers::codeTableWindow(kSecond); }};
+const runtime::Lazy<runtime::WindowDescription> kMainWindow{
+    []() -> runtime::WindowDescription { return pickers::codeTableWindow(kMain); }};
+const runtime::Lazy<runtime::WindowDescription> kSecondWindow{
+    []() -> runtime::WindowDescription { return pickers::codeTableWindow(kSecond); }};
 
 }  // namespace
 
-const runtime::Lazy<pickers::PickerDescription> kPlanCtasCtasContElegir{[]() -> pickers::PickerDescription { return pickers::codeTablePicker(kMain, kMainWindow); }};
-const runtime::Lazy<pickers::PickerDescription> kPlanCtasCtasCont2Elegir{[]() -> pickers::PickerDescription { return pickers::codeTablePicker(kSecond, kSecondWindow); }};
+const runtime::Lazy<pickers::PickerDescription> kPlanCtasCtasContElegir{
+    []() -> pickers::PickerDescription { return pickers::codeTablePicker(kMain, kMainWindow); }};
+const runtime::Lazy<pickers::PickerDescription> kPlanCtasCtasCont2Elegir{
+    []() -> pickers::PickerDescription {
+      return pickers::codeTablePicker(kSecond, kSecondWindow);
+    }};
 
 void Plan_Ctas_Ctas_Cont_Elegir() { pickers::runPicker(kPlanCtasCtasContElegir); }
 

@@ -128,13 +128,17 @@ pickers::PickerDescription picker(const Definition& d, const runtime::WindowDesc
   };
 }
 
-const runtime::Lazy<runtime::WindowDescription> kMainWindow{[]() -> runtime::WindowDescription { return window(kMain); }};
-const runtime::Lazy<runtime::WindowDescription> kSecondWindow{[]() -> runtime::WindowDescription { return window(kSecond); }};
+const runtime::Lazy<runtime::WindowDescription> kMainWindow{
+    []() -> runtime::WindowDescription { return window(kMain); }};
+const runtime::Lazy<runtime::WindowDescription> kSecondWindow{
+    []() -> runtime::WindowDescription { return window(kSecond); }};
 
 }  // namespace
 
-const runtime::Lazy<pickers::PickerDescription> kDepFisicoElegir{[]() -> pickers::PickerDescription { return picker(kMain, kMainWindow); }};
-const runtime::Lazy<pickers::PickerDescription> kDepFisico2Elegir{[]() -> pickers::PickerDescription { return picker(kSecond, kSecondWindow); }};
+const runtime::Lazy<pickers::PickerDescription> kDepFisicoElegir{
+    []() -> pickers::PickerDescription { return picker(kMain, kMainWindow); }};
+const runtime::Lazy<pickers::PickerDescription> kDepFisico2Elegir{
+    []() -> pickers::PickerDescription { return picker(kSecond, kSecondWindow); }};
 
 void Dep_Fisico_Elegir() { pickers::runPicker(kDepFisicoElegir); }
 void Dep_Fisico2_Elegir() { pickers::runPicker(kDepFisico2Elegir); }

@@ -110,13 +110,17 @@ void run(const pickers::PickerDescription& description) {
   frame::runFrameProcedure(window);
 }
 
-const runtime::Lazy<runtime::WindowDescription> kMdiWindow{[]() -> runtime::WindowDescription { return window(kMdi); }};
-const runtime::Lazy<runtime::WindowDescription> kPlainWindow{[]() -> runtime::WindowDescription { return window(kPlain); }};
+const runtime::Lazy<runtime::WindowDescription> kMdiWindow{
+    []() -> runtime::WindowDescription { return window(kMdi); }};
+const runtime::Lazy<runtime::WindowDescription> kPlainWindow{
+    []() -> runtime::WindowDescription { return window(kPlain); }};
 
 }  // namespace
 
-const runtime::Lazy<pickers::PickerDescription> kEmpUnidNegociosElegir{[]() -> pickers::PickerDescription { return picker(kMdi, kMdiWindow); }};
-const runtime::Lazy<pickers::PickerDescription> kEmpUnidNegociosElegirNoMdi{[]() -> pickers::PickerDescription { return picker(kPlain, kPlainWindow); }};
+const runtime::Lazy<pickers::PickerDescription> kEmpUnidNegociosElegir{
+    []() -> pickers::PickerDescription { return picker(kMdi, kMdiWindow); }};
+const runtime::Lazy<pickers::PickerDescription> kEmpUnidNegociosElegirNoMdi{
+    []() -> pickers::PickerDescription { return picker(kPlain, kPlainWindow); }};
 
 void Emp_Unid_Negocios_Elegir() { run(kEmpUnidNegociosElegir); }
 void Emp_Unid_Negocios_Elegir_NoMdi() { run(kEmpUnidNegociosElegirNoMdi); }

@@ -167,15 +167,21 @@ pickers::PickerDescription picker(const Definition& d, const runtime::WindowDesc
   };
 }
 
-const runtime::Lazy<runtime::WindowDescription> kFormTypesWindow{[]() -> runtime::WindowDescription { return window(kFormTypes); }};
-const runtime::Lazy<runtime::WindowDescription> kMonthSegmentsWindow{[]() -> runtime::WindowDescription { return window(kMonthSegments); }};
-const runtime::Lazy<runtime::WindowDescription> kProceduresWindow{[]() -> runtime::WindowDescription { return window(kProcedures); }};
+const runtime::Lazy<runtime::WindowDescription> kFormTypesWindow{
+    []() -> runtime::WindowDescription { return window(kFormTypes); }};
+const runtime::Lazy<runtime::WindowDescription> kMonthSegmentsWindow{
+    []() -> runtime::WindowDescription { return window(kMonthSegments); }};
+const runtime::Lazy<runtime::WindowDescription> kProceduresWindow{
+    []() -> runtime::WindowDescription { return window(kProcedures); }};
 
 }  // namespace
 
-const runtime::Lazy<pickers::PickerDescription> kTabFormulariosTiposElegir{[]() -> pickers::PickerDescription { return picker(kFormTypes, kFormTypesWindow); }};
-const runtime::Lazy<pickers::PickerDescription> kTabMesTramosElegir{[]() -> pickers::PickerDescription { return picker(kMonthSegments, kMonthSegmentsWindow); }};
-const runtime::Lazy<pickers::PickerDescription> kProcedInternosElegir{[]() -> pickers::PickerDescription { return picker(kProcedures, kProceduresWindow); }};
+const runtime::Lazy<pickers::PickerDescription> kTabFormulariosTiposElegir{
+    []() -> pickers::PickerDescription { return picker(kFormTypes, kFormTypesWindow); }};
+const runtime::Lazy<pickers::PickerDescription> kTabMesTramosElegir{
+    []() -> pickers::PickerDescription { return picker(kMonthSegments, kMonthSegmentsWindow); }};
+const runtime::Lazy<pickers::PickerDescription> kProcedInternosElegir{
+    []() -> pickers::PickerDescription { return picker(kProcedures, kProceduresWindow); }};
 
 void Tab_Formularios_Tipos_Elegir() { pickers::runPicker(kTabFormulariosTiposElegir); }
 void Tab_Mes_Tramos_Elegir() { pickers::runPicker(kTabMesTramosElegir); }

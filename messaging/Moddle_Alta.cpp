@@ -10,17 +10,22 @@ namespace kantova::messaging {
 
 namespace {
 
-const runtime::Lazy<runtime::WindowDescription> kModdleAltaWindow{[]() -> runtime::WindowDescription { return apiUrlWindow({.procedure = "Moddle_Alta",
-                                                         .resourceKey = "KANTOVA$KANTOVA025",
-                                                         .windowName = "P68$WINDOW",
-                                                         .caption = "Realizando Alta en Moodle",
-                                                         .picture = "moddle.png"}); }};
+const runtime::Lazy<runtime::WindowDescription> kModdleAltaWindow{
+    []() -> runtime::WindowDescription {
+      return apiUrlWindow({.procedure = "Moddle_Alta",
+                           .resourceKey = "KANTOVA$KANTOVA025",
+                           .windowName = "P68$WINDOW",
+                           .caption = "Realizando Alta en Moodle",
+                           .picture = "moddle.png"});
+    }};
 
-const runtime::Lazy<frame::FrameDescription> kModdleAltaFrame{[]() -> frame::FrameDescription { return frame::FrameDescription{
-    .procedure = "Moddle_Alta",
-    .window = &kModdleAltaWindow.get(),
-    .kind = frame::FrameKind::Dialog,
-}; }};
+const runtime::Lazy<frame::FrameDescription> kModdleAltaFrame{[]() -> frame::FrameDescription {
+  return frame::FrameDescription{
+      .procedure = "Moddle_Alta",
+      .window = &kModdleAltaWindow.get(),
+      .kind = frame::FrameKind::Dialog,
+  };
+}};
 
 class MoodleEnrolment : public ApiUrlDialog {
 public:

@@ -15,23 +15,28 @@ namespace kantova::messaging {
 
 namespace {
 
-const runtime::Lazy<runtime::WindowDescription> kWhatsAppDialogWindow{[]() -> runtime::WindowDescription { return messageDialogWindow({
-    .procedure = "WAPP_Envio",
-    .windowName = "P194$WINDOW",
-    .caption = "Enviar Mensaje vía WhatsApp",
-    .picture = "Wapp.png",
-    .addresseePrompt = "N° Teléfono Móvil:",
-    .hint = "Si pasados 120 segundos no le llega el mensaje presione el botón reenviar.",
-    .sendTab = "Mensaje a Enviar",
-    .sendButton = "Enviar",
-    .sendIcon = "Wapp-Enviar.ico",
-}); }};
+const runtime::Lazy<runtime::WindowDescription> kWhatsAppDialogWindow{
+    []() -> runtime::WindowDescription {
+      return messageDialogWindow({
+          .procedure = "WAPP_Envio",
+          .windowName = "P194$WINDOW",
+          .caption = "Enviar Mensaje vía WhatsApp",
+          .picture = "Wapp.png",
+          .addresseePrompt = "N° Teléfono Móvil:",
+          .hint = "Si pasados 120 segundos no le llega el mensaje presione el botón reenviar.",
+          .sendTab = "Mensaje a Enviar",
+          .sendButton = "Enviar",
+          .sendIcon = "Wapp-Enviar.ico",
+      });
+    }};
 
-const runtime::Lazy<frame::FrameDescription> kWhatsAppDialogFrame{[]() -> frame::FrameDescription { return frame::FrameDescription{
-    .procedure = "WAPP_Envio",
-    .window = &kWhatsAppDialogWindow.get(),
-    .kind = frame::FrameKind::Dialog,
-}; }};
+const runtime::Lazy<frame::FrameDescription> kWhatsAppDialogFrame{[]() -> frame::FrameDescription {
+  return frame::FrameDescription{
+      .procedure = "WAPP_Envio",
+      .window = &kWhatsAppDialogWindow.get(),
+      .kind = frame::FrameKind::Dialog,
+  };
+}};
 
 }  // namespace
 

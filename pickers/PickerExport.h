@@ -20,7 +20,7 @@ struct PickerDescription;
 /// that builds the picker once and returns the same one on every call (a
 /// folder whose pickers are built together).
 class PickerRef {
-public:
+ public:
   using Describe = const PickerDescription& (*)();
 
   constexpr PickerRef() = default;
@@ -32,7 +32,7 @@ public:
   /// The picker, built the first time.
   const PickerDescription& get() const { return lazy_ ? lazy_->get() : describe_(); }
 
-private:
+ private:
   const runtime::Lazy<PickerDescription>* lazy_ = nullptr;
   Describe describe_ = nullptr;
 };

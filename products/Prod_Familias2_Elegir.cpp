@@ -134,13 +134,17 @@ pickers::PickerDescription picker(const Twin& t, const runtime::WindowDescriptio
   };
 }
 
-const runtime::Lazy<runtime::WindowDescription> kSecondWindow{[]() -> runtime::WindowDescription { return window(kSecond); }};
-const runtime::Lazy<runtime::WindowDescription> kThirdWindow{[]() -> runtime::WindowDescription { return window(kThird); }};
+const runtime::Lazy<runtime::WindowDescription> kSecondWindow{
+    []() -> runtime::WindowDescription { return window(kSecond); }};
+const runtime::Lazy<runtime::WindowDescription> kThirdWindow{
+    []() -> runtime::WindowDescription { return window(kThird); }};
 
 }  // namespace
 
-const runtime::Lazy<pickers::PickerDescription> kProdFamilias2Elegir{[]() -> pickers::PickerDescription { return picker(kSecond, kSecondWindow); }};
-const runtime::Lazy<pickers::PickerDescription> kProdFamilias3Elegir{[]() -> pickers::PickerDescription { return picker(kThird, kThirdWindow); }};
+const runtime::Lazy<pickers::PickerDescription> kProdFamilias2Elegir{
+    []() -> pickers::PickerDescription { return picker(kSecond, kSecondWindow); }};
+const runtime::Lazy<pickers::PickerDescription> kProdFamilias3Elegir{
+    []() -> pickers::PickerDescription { return picker(kThird, kThirdWindow); }};
 
 void Prod_Familias2_Elegir() { runFamilyPicker(kProdFamilias2Elegir); }
 void Prod_Familias3_Elegir() { runFamilyPicker(kProdFamilias3Elegir); }

@@ -94,11 +94,13 @@ runtime::WindowDescription makeWindow() {
       }};
 }
 
-const runtime::Lazy<frame::FrameDescription> kFrame{[]() -> frame::FrameDescription { return frame::FrameDescription{
-    .procedure = "Formularios:Formulador",
-    .window = &templateEditorWindow(),
-    .kind = frame::FrameKind::Dialog,
-}; }};
+const runtime::Lazy<frame::FrameDescription> kFrame{[]() -> frame::FrameDescription {
+  return frame::FrameDescription{
+      .procedure = "Formularios:Formulador",
+      .window = &templateEditorWindow(),
+      .kind = frame::FrameKind::Dialog,
+  };
+}};
 
 class TemplateEditor : public frame::FrameWindowManager {
 public:

@@ -74,12 +74,18 @@ runtime::WindowDescription makeAbout() {
                                      text("?PAIS", maker::kCountry)}}}};
 }
 
-const runtime::Lazy<frame::FrameDescription> kSplashFrame{[]() -> frame::FrameDescription { return frame::FrameDescription{
-    .procedure = "SplashAyuda", .window = &splashWindow(), .primary = &company::EMPRESAS,
-    .kind = frame::FrameKind::Dialog}; }};
-const runtime::Lazy<frame::FrameDescription> kAboutFrame{[]() -> frame::FrameDescription { return frame::FrameDescription{
-    .procedure = "AcercaDe", .window = &aboutWindow(), .primary = &company::EMPRESAS,
-    .kind = frame::FrameKind::Dialog}; }};
+const runtime::Lazy<frame::FrameDescription> kSplashFrame{[]() -> frame::FrameDescription {
+  return frame::FrameDescription{.procedure = "SplashAyuda",
+                                 .window = &splashWindow(),
+                                 .primary = &company::EMPRESAS,
+                                 .kind = frame::FrameKind::Dialog};
+}};
+const runtime::Lazy<frame::FrameDescription> kAboutFrame{[]() -> frame::FrameDescription {
+  return frame::FrameDescription{.procedure = "AcercaDe",
+                                 .window = &aboutWindow(),
+                                 .primary = &company::EMPRESAS,
+                                 .kind = frame::FrameKind::Dialog};
+}};
 
 std::string versionLine() { return "Versión " + data::VERSION_CHECK(); }
 

@@ -46,11 +46,13 @@ runtime::WindowDescription makeWindow() {
       }};
 }
 
-const runtime::Lazy<frame::FrameDescription> kFrame{[]() -> frame::FrameDescription { return frame::FrameDescription{
-    .procedure = "Texto:Rtf",
-    .window = &rtfTextWindow(),
-    .kind = frame::FrameKind::Dialog,
-}; }};
+const runtime::Lazy<frame::FrameDescription> kFrame{[]() -> frame::FrameDescription {
+  return frame::FrameDescription{
+      .procedure = "Texto:Rtf",
+      .window = &rtfTextWindow(),
+      .kind = frame::FrameKind::Dialog,
+  };
+}};
 
 class RtfDialog : public frame::FrameWindowManager {
 public:

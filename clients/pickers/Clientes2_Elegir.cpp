@@ -275,9 +275,12 @@ const pickers::PickerIcons kActiveIcons{
     .afterField = 0, .images = {"~Activo.ico", "~NoActivo.ICO"}, .icon = activeIcon};
 const pickers::PickerIcons kNoIcons{.afterField = 0};
 
-const runtime::Lazy<runtime::WindowDescription> kAnyWindow{[]() -> runtime::WindowDescription { return clientListWindow(kAny); }};
-const runtime::Lazy<runtime::WindowDescription> kGroupWindow{[]() -> runtime::WindowDescription { return clientListWindow(kGroup); }};
-const runtime::Lazy<runtime::WindowDescription> kHoldersWindow{[]() -> runtime::WindowDescription { return clientListWindow(kHolders); }};
+const runtime::Lazy<runtime::WindowDescription> kAnyWindow{
+    []() -> runtime::WindowDescription { return clientListWindow(kAny); }};
+const runtime::Lazy<runtime::WindowDescription> kGroupWindow{
+    []() -> runtime::WindowDescription { return clientListWindow(kGroup); }};
+const runtime::Lazy<runtime::WindowDescription> kHoldersWindow{
+    []() -> runtime::WindowDescription { return clientListWindow(kHolders); }};
 
 void run(const pickers::PickerDescription& description, const ClientListVariant& variant) {
   ClientListWindow window(description, variant);
@@ -286,9 +289,18 @@ void run(const pickers::PickerDescription& description, const ClientListVariant&
 
 }  // namespace
 
-const runtime::Lazy<pickers::PickerDescription> kClientes2Elegir{[]() -> pickers::PickerDescription { return clientListPicker(kAny, kAnyWindow, kActiveIcons); }};
-const runtime::Lazy<pickers::PickerDescription> kClientes3Elegir{[]() -> pickers::PickerDescription { return clientListPicker(kGroup, kGroupWindow, kNoIcons); }};
-const runtime::Lazy<pickers::PickerDescription> kClientesTitulares2Elegir{[]() -> pickers::PickerDescription { return clientListPicker(kHolders, kHoldersWindow, kActiveIcons); }};
+const runtime::Lazy<pickers::PickerDescription> kClientes2Elegir{
+    []() -> pickers::PickerDescription {
+      return clientListPicker(kAny, kAnyWindow, kActiveIcons);
+    }};
+const runtime::Lazy<pickers::PickerDescription> kClientes3Elegir{
+    []() -> pickers::PickerDescription {
+      return clientListPicker(kGroup, kGroupWindow, kNoIcons);
+    }};
+const runtime::Lazy<pickers::PickerDescription> kClientesTitulares2Elegir{
+    []() -> pickers::PickerDescription {
+      return clientListPicker(kHolders, kHoldersWindow, kActiveIcons);
+    }};
 
 void Clientes2_Elegir() { run(kClientes2Elegir, kAny); }
 void Clientes3_Elegir() { run(kClientes3Elegir, kGroup); }

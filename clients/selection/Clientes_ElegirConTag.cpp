@@ -37,11 +37,16 @@ const ClientTagMember kClientesElegirConTagMember{
 
 namespace {
 
-const runtime::Lazy<runtime::WindowDescription> kWindow{[]() -> runtime::WindowDescription { return clientTagPickerWindow(kClientesElegirConTagMember, "P3$QUICKWINDOW"); }};
+const runtime::Lazy<runtime::WindowDescription> kWindow{[]() -> runtime::WindowDescription {
+  return clientTagPickerWindow(kClientesElegirConTagMember, "P3$QUICKWINDOW");
+}};
 
 }  // namespace
 
-const runtime::Lazy<pickers::PickerDescription> kClientesElegirConTag{[]() -> pickers::PickerDescription { return clientTagPickerDescription(kClientesElegirConTagMember, kWindow); }};
+const runtime::Lazy<pickers::PickerDescription> kClientesElegirConTag{
+    []() -> pickers::PickerDescription {
+      return clientTagPickerDescription(kClientesElegirConTagMember, kWindow);
+    }};
 
 void Clientes_ElegirConTag() { runClientTagPicker(kClientesElegirConTagMember, kClientesElegirConTag); }
 

@@ -34,11 +34,18 @@ const ClientTagMember kClientesElegirConTagFileMember{
 
 namespace {
 
-const runtime::Lazy<runtime::WindowDescription> kClientesElegirConTagFileWindow{[]() -> runtime::WindowDescription { return clientTagPickerWindow(kClientesElegirConTagFileMember, "P4$QUICKWINDOW"); }};
+const runtime::Lazy<runtime::WindowDescription> kClientesElegirConTagFileWindow{
+    []() -> runtime::WindowDescription {
+      return clientTagPickerWindow(kClientesElegirConTagFileMember, "P4$QUICKWINDOW");
+    }};
 
 }  // namespace
 
-const runtime::Lazy<pickers::PickerDescription> kClientesElegirConTagFile{[]() -> pickers::PickerDescription { return clientTagPickerDescription(kClientesElegirConTagFileMember, kClientesElegirConTagFileWindow); }};
+const runtime::Lazy<pickers::PickerDescription> kClientesElegirConTagFile{
+    []() -> pickers::PickerDescription {
+      return clientTagPickerDescription(kClientesElegirConTagFileMember,
+                                        kClientesElegirConTagFileWindow);
+    }};
 
 void Clientes_ElegirConTagFile() { runClientTagPicker(kClientesElegirConTagFileMember, kClientesElegirConTagFile); }
 

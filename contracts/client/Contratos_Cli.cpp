@@ -53,13 +53,15 @@ using runtime::QueueFieldKind;
 constexpr const char* kContratosCliProcedure = "Contratos:Cli";
 constexpr runtime::Long kEditRight = 278;
 
-const runtime::Lazy<frame::FrameDescription> kContratosCliFrame{[]() -> frame::FrameDescription { return frame::FrameDescription{
-    .procedure = kContratosCliProcedure,
-    .window = &clientContractsWindow(),
-    .primary = &dictionary::CONTRATOS,
-    .kind = frame::FrameKind::Dialog,
-    .openRelated = false,
-}; }};
+const runtime::Lazy<frame::FrameDescription> kContratosCliFrame{[]() -> frame::FrameDescription {
+  return frame::FrameDescription{
+      .procedure = kContratosCliProcedure,
+      .window = &clientContractsWindow(),
+      .primary = &dictionary::CONTRATOS,
+      .kind = frame::FrameKind::Dialog,
+      .openRelated = false,
+  };
+}};
 
 void trace(const std::string& text) { frame::Dbg_Log(text); }
 void traceControl(const std::string& text) {

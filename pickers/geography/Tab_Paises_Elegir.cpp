@@ -70,25 +70,38 @@ CodeTable country(const char* procedure, const char* resourceKey, const char* wi
           .editing = editing};
 }
 
-const runtime::Lazy<CodeTable> kCountries{[]() -> CodeTable { return country("Tab_Paises:Elegir", "KANTOVA$KANTOVA001", "P1$QUICKWINDOW", "Elegir un Pais",
-            &data::TAB_PAISES, "PAI:DESCRIPCION", "PAI:ID_PAIS", "PAI:PorDescrip", "PAI:PorId",
-            &kCountryEditing); }};
-const runtime::Lazy<CodeTable> kSecondCountries{[]() -> CodeTable { return country("Tab_Paises2:Elegir", "KANTOVA$KANTOVA003", "P29$QUICKWINDOW", "Elegir un Pais",
-            &data::TAB_PAISES2, "PAI2:DESCRIPCION", "PAI2:ID_PAIS", "PAI2:PorDescrip", "PAI2:PorId",
-            nullptr); }};
-const runtime::Lazy<CodeTable> kNationalities{[]() -> CodeTable { return country(
-    "Tab_Nacionalidades", "KANTOVA$KANTOVA010", "P130$QUICKWINDOW", "Elegir una Nacionalidad",
-    &TAB_NACIONALIDADES, "NAC:DESCRIPCION", "NAC:ID_PAIS", "NAC:PorDescrip", "NAC:PorId", nullptr); }};
+const runtime::Lazy<CodeTable> kCountries{[]() -> CodeTable {
+  return country("Tab_Paises:Elegir", "KANTOVA$KANTOVA001", "P1$QUICKWINDOW", "Elegir un Pais",
+                 &data::TAB_PAISES, "PAI:DESCRIPCION", "PAI:ID_PAIS", "PAI:PorDescrip", "PAI:PorId",
+                 &kCountryEditing);
+}};
+const runtime::Lazy<CodeTable> kSecondCountries{[]() -> CodeTable {
+  return country("Tab_Paises2:Elegir", "KANTOVA$KANTOVA003", "P29$QUICKWINDOW", "Elegir un Pais",
+                 &data::TAB_PAISES2, "PAI2:DESCRIPCION", "PAI2:ID_PAIS", "PAI2:PorDescrip",
+                 "PAI2:PorId", nullptr);
+}};
+const runtime::Lazy<CodeTable> kNationalities{[]() -> CodeTable {
+  return country("Tab_Nacionalidades", "KANTOVA$KANTOVA010", "P130$QUICKWINDOW",
+                 "Elegir una Nacionalidad", &TAB_NACIONALIDADES, "NAC:DESCRIPCION", "NAC:ID_PAIS",
+                 "NAC:PorDescrip", "NAC:PorId", nullptr);
+}};
 
-const runtime::Lazy<runtime::WindowDescription> kCountriesWindow{[]() -> runtime::WindowDescription { return codeTableWindow(kCountries); }};
-const runtime::Lazy<runtime::WindowDescription> kSecondCountriesWindow{[]() -> runtime::WindowDescription { return codeTableWindow(kSecondCountries); }};
-const runtime::Lazy<runtime::WindowDescription> kNationalitiesWindow{[]() -> runtime::WindowDescription { return codeTableWindow(kNationalities); }};
+const runtime::Lazy<runtime::WindowDescription> kCountriesWindow{
+    []() -> runtime::WindowDescription { return codeTableWindow(kCountries); }};
+const runtime::Lazy<runtime::WindowDescription> kSecondCountriesWindow{
+    []() -> runtime::WindowDescription { return codeTableWindow(kSecondCountries); }};
+const runtime::Lazy<runtime::WindowDescription> kNationalitiesWindow{
+    []() -> runtime::WindowDescription { return codeTableWindow(kNationalities); }};
 
 }  // namespace
 
-const runtime::Lazy<PickerDescription> kTabPaisesElegir{[]() -> PickerDescription { return codeTablePicker(kCountries, kCountriesWindow); }};
-const runtime::Lazy<PickerDescription> kTabPaises2Elegir{[]() -> PickerDescription { return codeTablePicker(kSecondCountries, kSecondCountriesWindow); }};
-const runtime::Lazy<PickerDescription> kTabNacionalidades{[]() -> PickerDescription { return codeTablePicker(kNationalities, kNationalitiesWindow); }};
+const runtime::Lazy<PickerDescription> kTabPaisesElegir{
+    []() -> PickerDescription { return codeTablePicker(kCountries, kCountriesWindow); }};
+const runtime::Lazy<PickerDescription> kTabPaises2Elegir{[]() -> PickerDescription {
+  return codeTablePicker(kSecondCountries, kSecondCountriesWindow);
+}};
+const runtime::Lazy<PickerDescription> kTabNacionalidades{
+    []() -> PickerDescription { return codeTablePicker(kNationalities, kNationalitiesWindow); }};
 
 void Tab_Paises_Elegir() { runPicker(kTabPaisesElegir); }
 void Tab_Paises2_Elegir() { runPicker(kTabPaises2Elegir); }

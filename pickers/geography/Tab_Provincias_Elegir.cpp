@@ -182,13 +182,17 @@ PickerDescription picker(const Definition& d, const runtime::WindowDescription& 
   };
 }
 
-const runtime::Lazy<runtime::WindowDescription> kMainWindow{[]() -> runtime::WindowDescription { return window(kMain); }};
-const runtime::Lazy<runtime::WindowDescription> kSecondWindow{[]() -> runtime::WindowDescription { return window(kSecond); }};
+const runtime::Lazy<runtime::WindowDescription> kMainWindow{
+    []() -> runtime::WindowDescription { return window(kMain); }};
+const runtime::Lazy<runtime::WindowDescription> kSecondWindow{
+    []() -> runtime::WindowDescription { return window(kSecond); }};
 
 }  // namespace
 
-const runtime::Lazy<PickerDescription> kTabProvinciasElegir{[]() -> PickerDescription { return picker(kMain, kMainWindow); }};
-const runtime::Lazy<PickerDescription> kTabProvincias2Elegir{[]() -> PickerDescription { return picker(kSecond, kSecondWindow); }};
+const runtime::Lazy<PickerDescription> kTabProvinciasElegir{
+    []() -> PickerDescription { return picker(kMain, kMainWindow); }};
+const runtime::Lazy<PickerDescription> kTabProvincias2Elegir{
+    []() -> PickerDescription { return picker(kSecond, kSecondWindow); }};
 
 void Tab_Provincias_Elegir() { runPicker(kTabProvinciasElegir); }
 void Tab_Provincias2_Elegir() { runPicker(kTabProvincias2Elegir); }

@@ -132,13 +132,18 @@ PickerDescription picker(const Definition& d, const runtime::WindowDescription& 
   };
 }
 
-const runtime::Lazy<runtime::WindowDescription> kTabZonasElegirMainWindow{[]() -> runtime::WindowDescription { return window(kTabZonasElegirMain); }};
-const runtime::Lazy<runtime::WindowDescription> kTabZonasElegirSecondWindow{[]() -> runtime::WindowDescription { return window(kTabZonasElegirSecond); }};
+const runtime::Lazy<runtime::WindowDescription> kTabZonasElegirMainWindow{
+    []() -> runtime::WindowDescription { return window(kTabZonasElegirMain); }};
+const runtime::Lazy<runtime::WindowDescription> kTabZonasElegirSecondWindow{
+    []() -> runtime::WindowDescription { return window(kTabZonasElegirSecond); }};
 
 }  // namespace
 
-const runtime::Lazy<PickerDescription> kTabZonasElegir{[]() -> PickerDescription { return picker(kTabZonasElegirMain, kTabZonasElegirMainWindow); }};
-const runtime::Lazy<PickerDescription> kTabZonas2Elegir{[]() -> PickerDescription { return picker(kTabZonasElegirSecond, kTabZonasElegirSecondWindow); }};
+const runtime::Lazy<PickerDescription> kTabZonasElegir{
+    []() -> PickerDescription { return picker(kTabZonasElegirMain, kTabZonasElegirMainWindow); }};
+const runtime::Lazy<PickerDescription> kTabZonas2Elegir{[]() -> PickerDescription {
+  return picker(kTabZonasElegirSecond, kTabZonasElegirSecondWindow);
+}};
 
 void Tab_Zonas_Elegir() { runPicker(kTabZonasElegir); }
 void Tab_Zonas2_Elegir() { runPicker(kTabZonas2Elegir); }

@@ -50,15 +50,19 @@ CodeTable seller(const char* procedure, const char* windowName, const char* capt
           .filter = filter};
 }
 
-const runtime::Lazy<CodeTable> kMain{[]() -> CodeTable { return seller(
-    "Vendedores:Elegir", "P41$QUICKWINDOW", "Elegir Vendedor / Cobrador", &data::VENDEDORES, true,
-    "40L(1)|_M~Código~C(0)S(17)@s10@140L(3)|_M~Descripción~C(0)@s100@", "(VEN:ACTIVO = 1)",
-    "VEN:DESCRIPCION", "VEN:ID_VENDEDOR", "VEN:ACTIVO", "VEN:PORDESCRIP_VEN", "VEN:PORVENDEDOR"); }};
+const runtime::Lazy<CodeTable> kMain{[]() -> CodeTable {
+  return seller(
+      "Vendedores:Elegir", "P41$QUICKWINDOW", "Elegir Vendedor / Cobrador", &data::VENDEDORES, true,
+      "40L(1)|_M~Código~C(0)S(17)@s10@140L(3)|_M~Descripción~C(0)@s100@", "(VEN:ACTIVO = 1)",
+      "VEN:DESCRIPCION", "VEN:ID_VENDEDOR", "VEN:ACTIVO", "VEN:PORDESCRIP_VEN", "VEN:PORVENDEDOR");
+}};
 
-const runtime::Lazy<CodeTable> kSecond{[]() -> CodeTable { return seller("Vendedores2:Elegir", "P135$QUICKWINDOW", "Elegir un Vendedor / Cobrador",
-           &data::VENDEDORES2, false, "40L(2)|_M~Código~C(0)@s10@400L(2)|_M~Nombre~C(0)@s100@",
-           "(VEN2:Activo= 1)", "VEN2:DESCRIPCION", "VEN2:ID_VENDEDOR", "VEN2:ACTIVO",
-           "VEN2:PORDESCRIP_VEN", "VEN2:PORVENDEDOR"); }};
+const runtime::Lazy<CodeTable> kSecond{[]() -> CodeTable {
+  return seller("Vendedores2:Elegir", "P135$QUICKWINDOW", "Elegir un Vendedor / Cobrador",
+                &data::VENDEDORES2, false, "40L(2)|_M~Código~C(0)@s10@400L(2)|_M~Nombre~C(0)@s100@",
+                "(VEN2:Activo= 1)", "VEN2:DESCRIPCION", "VEN2:ID_VENDEDOR", "VEN2:ACTIVO",
+                "VEN2:PORDESCRIP_VEN", "VEN2:PORVENDEDOR");
+}};
 
 // The third closes with "Cancelar" and lives in another window resource.
 CodeTable third() {
@@ -75,15 +79,21 @@ CodeTable third() {
 
 const runtime::Lazy<CodeTable> kThird{[]() -> CodeTable { return third(); }};
 
-const runtime::Lazy<runtime::WindowDescription> kMainWindow{[]() -> runtime::WindowDescription { return codeTableWindow(kMain); }};
-const runtime::Lazy<runtime::WindowDescription> kSecondWindow{[]() -> runtime::WindowDescription { return codeTableWindow(kSecond); }};
-const runtime::Lazy<runtime::WindowDescription> kThirdWindow{[]() -> runtime::WindowDescription { return codeTableWindow(kThird); }};
+const runtime::Lazy<runtime::WindowDescription> kMainWindow{
+    []() -> runtime::WindowDescription { return codeTableWindow(kMain); }};
+const runtime::Lazy<runtime::WindowDescription> kSecondWindow{
+    []() -> runtime::WindowDescription { return codeTableWindow(kSecond); }};
+const runtime::Lazy<runtime::WindowDescription> kThirdWindow{
+    []() -> runtime::WindowDescription { return codeTableWindow(kThird); }};
 
 }  // namespace
 
-const runtime::Lazy<PickerDescription> kVendedoresElegir{[]() -> PickerDescription { return codeTablePicker(kMain, kMainWindow); }};
-const runtime::Lazy<PickerDescription> kVendedores2Elegir{[]() -> PickerDescription { return codeTablePicker(kSecond, kSecondWindow); }};
-const runtime::Lazy<PickerDescription> kVendedores3Elegir{[]() -> PickerDescription { return codeTablePicker(kThird, kThirdWindow); }};
+const runtime::Lazy<PickerDescription> kVendedoresElegir{
+    []() -> PickerDescription { return codeTablePicker(kMain, kMainWindow); }};
+const runtime::Lazy<PickerDescription> kVendedores2Elegir{
+    []() -> PickerDescription { return codeTablePicker(kSecond, kSecondWindow); }};
+const runtime::Lazy<PickerDescription> kVendedores3Elegir{
+    []() -> PickerDescription { return codeTablePicker(kThird, kThirdWindow); }};
 
 void Vendedores_Elegir() { runPicker(kVendedoresElegir); }
 void Vendedores2_Elegir() { runPicker(kVendedores2Elegir); }

@@ -293,8 +293,10 @@ const runtime::Lazy<Layout> kCarriersLayout{[]() -> Layout { return layout(kCarr
 
 }  // namespace
 
-const runtime::Lazy<PickerDescription> kProveedoresElegir{[]() -> PickerDescription { return picker(kProviders, kProvidersLayout); }};
-const runtime::Lazy<PickerDescription> kTransportesElegir{[]() -> PickerDescription { return picker(kCarriers, kCarriersLayout); }};
+const runtime::Lazy<PickerDescription> kProveedoresElegir{
+    []() -> PickerDescription { return picker(kProviders, kProvidersLayout); }};
+const runtime::Lazy<PickerDescription> kTransportesElegir{
+    []() -> PickerDescription { return picker(kCarriers, kCarriersLayout); }};
 
 namespace {
 

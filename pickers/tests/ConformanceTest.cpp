@@ -54,7 +54,8 @@ TEST_F(PickerTest, EveryExportIsRegistered) {
 // windows; the catalogue builds a row's picker when asked for its window, and
 // holds the window the picker itself opens.
 const runtime::Lazy<runtime::WindowDescription> kRowWindow{[] {
-  return runtime::WindowDescription{.resourceKey = "KANTOVA$PRUEBAFILAS", .name = "P35$QUICKWINDOW", .caption = "Fila"};
+  return runtime::WindowDescription{
+      .resourceKey = "KANTOVA$PRUEBAFILAS", .name = "P35$QUICKWINDOW", .caption = "Fila"};
 }};
 const runtime::Lazy<PickerDescription> kRowPicker{[] {
   return PickerDescription{.frame = {.procedure = "Prueba:Filas", .window = &kRowWindow.get()}};
@@ -72,7 +73,8 @@ TEST(PickerExportTable, RegistersItsRowsUnbuiltAndTheCatalogueBuildsThemWhenAske
     EXPECT_FALSE(kRowPicker.built());
     EXPECT_FALSE(kRowWindow.built());
   }
-  const runtime::WindowDescription* found = runtime::WindowCatalog::find("kantova$pruebafilas", "P35$QUICKWINDOW");
+  const runtime::WindowDescription* found =
+      runtime::WindowCatalog::find("kantova$pruebafilas", "P35$QUICKWINDOW");
   ASSERT_NE(found, nullptr);
   EXPECT_EQ(found, &kRowWindow.get());
   EXPECT_EQ(kRowPicker->frame.window, found);

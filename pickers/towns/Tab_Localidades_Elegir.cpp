@@ -256,15 +256,19 @@ PickerDescription picker(const Definition& d, const runtime::WindowDescription& 
   };
 }
 
-const runtime::Lazy<runtime::WindowDescription> kMainWindow{[]() -> runtime::WindowDescription { return window(kMain); }};
-const runtime::Lazy<runtime::WindowDescription> kSecondWindow{[]() -> runtime::WindowDescription { return window(kSecond); }};
+const runtime::Lazy<runtime::WindowDescription> kMainWindow{
+    []() -> runtime::WindowDescription { return window(kMain); }};
+const runtime::Lazy<runtime::WindowDescription> kSecondWindow{
+    []() -> runtime::WindowDescription { return window(kSecond); }};
 const Labels kMainLabels(kMain);
 const Labels kSecondLabels(kSecond);
 
 }  // namespace
 
-const runtime::Lazy<PickerDescription> kTabLocalidadesElegir{[]() -> PickerDescription { return picker(kMain, kMainWindow, kMainLabels); }};
-const runtime::Lazy<PickerDescription> kTabLocalidades2Elegir{[]() -> PickerDescription { return picker(kSecond, kSecondWindow, kSecondLabels); }};
+const runtime::Lazy<PickerDescription> kTabLocalidadesElegir{
+    []() -> PickerDescription { return picker(kMain, kMainWindow, kMainLabels); }};
+const runtime::Lazy<PickerDescription> kTabLocalidades2Elegir{
+    []() -> PickerDescription { return picker(kSecond, kSecondWindow, kSecondLabels); }};
 
 void Tab_Localidades_Elegir() { runPicker(kTabLocalidadesElegir); }
 void Tab_Localidades2_Elegir() { runPicker(kTabLocalidades2Elegir); }

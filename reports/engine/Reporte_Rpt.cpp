@@ -119,16 +119,21 @@ std::vector<runtime::ControlDescription> sheetTabs(bool older) {
   return tabs;
 }
 
-const runtime::Lazy<runtime::WindowDescription> kWindow{[]() -> runtime::WindowDescription { return reportEngineWindow("Reporte:Rpt", false); }};
+const runtime::Lazy<runtime::WindowDescription> kWindow{
+    []() -> runtime::WindowDescription { return reportEngineWindow("Reporte:Rpt", false); }};
 
-const runtime::Lazy<frame::FrameDescription> kFrame{[]() -> frame::FrameDescription { return frame::FrameDescription{
-    .procedure = "Reporte:Rpt",
-    .window = &kWindow.get(),
-    .kind = frame::FrameKind::Dialog,
-    .report = true,
-}; }};
+const runtime::Lazy<frame::FrameDescription> kFrame{[]() -> frame::FrameDescription {
+  return frame::FrameDescription{
+      .procedure = "Reporte:Rpt",
+      .window = &kWindow.get(),
+      .kind = frame::FrameKind::Dialog,
+      .report = true,
+  };
+}};
 
-const runtime::Lazy<EngineVariant> kDynamic{[]() -> EngineVariant { return EngineVariant{.frame = &kFrame.get(), .layout = dynamicReportLayout, .older = false}; }};
+const runtime::Lazy<EngineVariant> kDynamic{[]() -> EngineVariant {
+  return EngineVariant{.frame = &kFrame.get(), .layout = dynamicReportLayout, .older = false};
+}};
 
 // What the target selector offers, in its order.
 constexpr std::string_view kTargets = "Impresora|-|PDF|HTML|XML|Texto";

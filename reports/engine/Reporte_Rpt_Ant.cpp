@@ -16,16 +16,22 @@ constexpr int kBold = 700;
 constexpr int kUnderline = 0x2000;
 constexpr runtime::Long kTitleControl = 10;
 
-const runtime::Lazy<runtime::WindowDescription> kReporteRptAntWindow{[]() -> runtime::WindowDescription { return reportEngineWindow("Reporte:Rpt:Ant", true); }};
+const runtime::Lazy<runtime::WindowDescription> kReporteRptAntWindow{
+    []() -> runtime::WindowDescription { return reportEngineWindow("Reporte:Rpt:Ant", true); }};
 
-const runtime::Lazy<frame::FrameDescription> kReporteRptAntFrame{[]() -> frame::FrameDescription { return frame::FrameDescription{
-    .procedure = "Reporte:Rpt:Ant",
-    .window = &kReporteRptAntWindow.get(),
-    .kind = frame::FrameKind::Dialog,
-    .report = true,
-}; }};
+const runtime::Lazy<frame::FrameDescription> kReporteRptAntFrame{[]() -> frame::FrameDescription {
+  return frame::FrameDescription{
+      .procedure = "Reporte:Rpt:Ant",
+      .window = &kReporteRptAntWindow.get(),
+      .kind = frame::FrameKind::Dialog,
+      .report = true,
+  };
+}};
 
-const runtime::Lazy<EngineVariant> kOlder{[]() -> EngineVariant { return EngineVariant{.frame = &kReporteRptAntFrame.get(), .layout = olderReportLayout, .older = true}; }};
+const runtime::Lazy<EngineVariant> kOlder{[]() -> EngineVariant {
+  return EngineVariant{
+      .frame = &kReporteRptAntFrame.get(), .layout = olderReportLayout, .older = true};
+}};
 
 }  // namespace
 

@@ -158,16 +158,19 @@ runtime::WindowDescription makeWindow() {
   return w;
 }
 
-const runtime::Lazy<runtime::WindowDescription> kCbtesAplicaWindow{[]() -> runtime::WindowDescription { return makeWindow(); }};
+const runtime::Lazy<runtime::WindowDescription> kCbtesAplicaWindow{
+    []() -> runtime::WindowDescription { return makeWindow(); }};
 
-const runtime::Lazy<frame::FrameDescription> kCbtesAplicaFrame{[]() -> frame::FrameDescription { return frame::FrameDescription{
-    .procedure = "Cbtes_Aplica",
-    .window = &kCbtesAplicaWindow.get(),
-    .primary = &dictionary::CBTES_APLICA,
-    .kind = frame::FrameKind::List,
-    .listControl = kApplicationList,
-    .listLeadingFields = 6,
-}; }};
+const runtime::Lazy<frame::FrameDescription> kCbtesAplicaFrame{[]() -> frame::FrameDescription {
+  return frame::FrameDescription{
+      .procedure = "Cbtes_Aplica",
+      .window = &kCbtesAplicaWindow.get(),
+      .primary = &dictionary::CBTES_APLICA,
+      .kind = frame::FrameKind::List,
+      .listControl = kApplicationList,
+      .listLeadingFields = 6,
+  };
+}};
 
 /// One of the three lists: the browse with its queue, view, step locator,
 /// in-place editing and one entry editor per column.

@@ -102,21 +102,29 @@ pickers::PickerDescription markPicker(const runtime::WindowDescription& window, 
   };
 }
 
-const runtime::Lazy<runtime::WindowDescription> kMemoryWindow{[]() -> runtime::WindowDescription { return markWindow("Cbtes_Cond_Pago:ElegirConTag", "KANTOVA$KANTOVA013", "P92$QUICKWINDOW"); }};
-const runtime::Lazy<runtime::WindowDescription> kFileWindow{[]() -> runtime::WindowDescription { return markWindow("Cbtes_Cond_Pago:ElegirConTagFile", "KANTOVA$KANTOVA024", "P9$QUICKWINDOW"); }};
+const runtime::Lazy<runtime::WindowDescription> kMemoryWindow{[]() -> runtime::WindowDescription {
+  return markWindow("Cbtes_Cond_Pago:ElegirConTag", "KANTOVA$KANTOVA013", "P92$QUICKWINDOW");
+}};
+const runtime::Lazy<runtime::WindowDescription> kFileWindow{[]() -> runtime::WindowDescription {
+  return markWindow("Cbtes_Cond_Pago:ElegirConTagFile", "KANTOVA$KANTOVA024", "P9$QUICKWINDOW");
+}};
 
-const runtime::Lazy<pickers::TagDescription> kMemoryTags{[]() -> pickers::TagDescription { return pickers::TagDescription{.kind = kKind,
-                                          .storage = pickers::TagStorage::MemoryNumber,
-                                          .key = "CBTCP:ID_COND_PAGO",
-                                          .openingQuestion = "¿Desea limpiar la selección anterior?",
-                                          .questionButtons = runtime::kYesNoButtons,
-                                          .continueButton = kContinue}; }};
-const runtime::Lazy<pickers::TagDescription> kFileTags{[]() -> pickers::TagDescription { return pickers::TagDescription{.kind = kKind,
-                                        .storage = pickers::TagStorage::FileNumber,
-                                        .key = "CBTCP:ID_COND_PAGO",
-                                        .openingQuestion = "¿Desea limpiar la selección anterior?",
-                                        .questionButtons = runtime::kYesNoButtons,
-                                        .continueButton = kContinue}; }};
+const runtime::Lazy<pickers::TagDescription> kMemoryTags{[]() -> pickers::TagDescription {
+  return pickers::TagDescription{.kind = kKind,
+                                 .storage = pickers::TagStorage::MemoryNumber,
+                                 .key = "CBTCP:ID_COND_PAGO",
+                                 .openingQuestion = "¿Desea limpiar la selección anterior?",
+                                 .questionButtons = runtime::kYesNoButtons,
+                                 .continueButton = kContinue};
+}};
+const runtime::Lazy<pickers::TagDescription> kFileTags{[]() -> pickers::TagDescription {
+  return pickers::TagDescription{.kind = kKind,
+                                 .storage = pickers::TagStorage::FileNumber,
+                                 .key = "CBTCP:ID_COND_PAGO",
+                                 .openingQuestion = "¿Desea limpiar la selección anterior?",
+                                 .questionButtons = runtime::kYesNoButtons,
+                                 .continueButton = kContinue};
+}};
 
 // The marks window: the voucher-type list is emptied at every opening, and
 // "Continuar" hands the marked conditions back as an SQL list.
@@ -158,8 +166,10 @@ void runMarks(const pickers::PickerDescription& description) {
 
 }  // namespace
 
-const runtime::Lazy<pickers::PickerDescription> kCbtesCondPagoElegirConTag{[]() -> pickers::PickerDescription { return markPicker(kMemoryWindow, kMemoryTags, false); }};
-const runtime::Lazy<pickers::PickerDescription> kCbtesCondPagoElegirConTagFile{[]() -> pickers::PickerDescription { return markPicker(kFileWindow, kFileTags, true); }};
+const runtime::Lazy<pickers::PickerDescription> kCbtesCondPagoElegirConTag{
+    []() -> pickers::PickerDescription { return markPicker(kMemoryWindow, kMemoryTags, false); }};
+const runtime::Lazy<pickers::PickerDescription> kCbtesCondPagoElegirConTagFile{
+    []() -> pickers::PickerDescription { return markPicker(kFileWindow, kFileTags, true); }};
 
 std::string markedConditionList(const pickers::PickerDescription& description) {
   const bool file = description.tags->storage == pickers::TagStorage::FileNumber;

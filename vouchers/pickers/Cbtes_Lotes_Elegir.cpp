@@ -272,17 +272,25 @@ void runFiltered(const pickers::PickerDescription& description, std::string_view
   frame::runFrameProcedure(window);
 }
 
-const runtime::Lazy<runtime::WindowDescription> kLotsWindow{[]() -> runtime::WindowDescription { return lotWindow(kLots); }};
-const runtime::Lazy<runtime::WindowDescription> kLots2Window{[]() -> runtime::WindowDescription { return lotWindow(kLots2); }};
-const runtime::Lazy<runtime::WindowDescription> kLots2FilteredWindow{[]() -> runtime::WindowDescription { return lotWindow(kLots2Filtered); }};
-const runtime::Lazy<runtime::WindowDescription> kLots3FilteredWindow{[]() -> runtime::WindowDescription { return lotWindow(kLots3Filtered); }};
+const runtime::Lazy<runtime::WindowDescription> kLotsWindow{
+    []() -> runtime::WindowDescription { return lotWindow(kLots); }};
+const runtime::Lazy<runtime::WindowDescription> kLots2Window{
+    []() -> runtime::WindowDescription { return lotWindow(kLots2); }};
+const runtime::Lazy<runtime::WindowDescription> kLots2FilteredWindow{
+    []() -> runtime::WindowDescription { return lotWindow(kLots2Filtered); }};
+const runtime::Lazy<runtime::WindowDescription> kLots3FilteredWindow{
+    []() -> runtime::WindowDescription { return lotWindow(kLots3Filtered); }};
 
 }  // namespace
 
-const runtime::Lazy<pickers::PickerDescription> kCbtesLotesElegir{[]() -> pickers::PickerDescription { return lotPicker(kLots, kLotsWindow); }};
-const runtime::Lazy<pickers::PickerDescription> kCbtesLotes2Elegir{[]() -> pickers::PickerDescription { return lotPicker(kLots2, kLots2Window); }};
-const runtime::Lazy<pickers::PickerDescription> kCbtesLotes2ElegirConFiltro{[]() -> pickers::PickerDescription { return lotPicker(kLots2Filtered, kLots2FilteredWindow); }};
-const runtime::Lazy<pickers::PickerDescription> kCbtesLotes3ElegirConFiltro{[]() -> pickers::PickerDescription { return lotPicker(kLots3Filtered, kLots3FilteredWindow); }};
+const runtime::Lazy<pickers::PickerDescription> kCbtesLotesElegir{
+    []() -> pickers::PickerDescription { return lotPicker(kLots, kLotsWindow); }};
+const runtime::Lazy<pickers::PickerDescription> kCbtesLotes2Elegir{
+    []() -> pickers::PickerDescription { return lotPicker(kLots2, kLots2Window); }};
+const runtime::Lazy<pickers::PickerDescription> kCbtesLotes2ElegirConFiltro{
+    []() -> pickers::PickerDescription { return lotPicker(kLots2Filtered, kLots2FilteredWindow); }};
+const runtime::Lazy<pickers::PickerDescription> kCbtesLotes3ElegirConFiltro{
+    []() -> pickers::PickerDescription { return lotPicker(kLots3Filtered, kLots3FilteredWindow); }};
 
 void Cbtes_Lotes_Elegir() { pickers::runPicker(kCbtesLotesElegir); }
 void Cbtes_Lotes2_Elegir() { pickers::runPicker(kCbtesLotes2Elegir); }

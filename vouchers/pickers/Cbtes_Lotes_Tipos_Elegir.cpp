@@ -112,15 +112,25 @@ pickers::PickerDescription typePicker(const TypeShape& shape, const runtime::Win
           .headingSortKey = shape.headingSort ? shape.byCode : ""};
 }
 
-const runtime::Lazy<runtime::WindowDescription> kCbtesLotesTiposElegirFirstWindow{[]() -> runtime::WindowDescription { return typeWindow(kCbtesLotesTiposElegirFirst); }};
-const runtime::Lazy<runtime::WindowDescription> kCbtesLotesTiposElegirSecondWindow{[]() -> runtime::WindowDescription { return typeWindow(kCbtesLotesTiposElegirSecond); }};
-const runtime::Lazy<runtime::WindowDescription> kThirdWindow{[]() -> runtime::WindowDescription { return typeWindow(kThird); }};
+const runtime::Lazy<runtime::WindowDescription> kCbtesLotesTiposElegirFirstWindow{
+    []() -> runtime::WindowDescription { return typeWindow(kCbtesLotesTiposElegirFirst); }};
+const runtime::Lazy<runtime::WindowDescription> kCbtesLotesTiposElegirSecondWindow{
+    []() -> runtime::WindowDescription { return typeWindow(kCbtesLotesTiposElegirSecond); }};
+const runtime::Lazy<runtime::WindowDescription> kThirdWindow{
+    []() -> runtime::WindowDescription { return typeWindow(kThird); }};
 
 }  // namespace
 
-const runtime::Lazy<pickers::PickerDescription> kCbtesLotesTiposElegir{[]() -> pickers::PickerDescription { return typePicker(kCbtesLotesTiposElegirFirst, kCbtesLotesTiposElegirFirstWindow); }};
-const runtime::Lazy<pickers::PickerDescription> kCbtesLotesTipos2Elegir{[]() -> pickers::PickerDescription { return typePicker(kCbtesLotesTiposElegirSecond, kCbtesLotesTiposElegirSecondWindow); }};
-const runtime::Lazy<pickers::PickerDescription> kCbtesLotesTipos3Elegir{[]() -> pickers::PickerDescription { return typePicker(kThird, kThirdWindow); }};
+const runtime::Lazy<pickers::PickerDescription> kCbtesLotesTiposElegir{
+    []() -> pickers::PickerDescription {
+      return typePicker(kCbtesLotesTiposElegirFirst, kCbtesLotesTiposElegirFirstWindow);
+    }};
+const runtime::Lazy<pickers::PickerDescription> kCbtesLotesTipos2Elegir{
+    []() -> pickers::PickerDescription {
+      return typePicker(kCbtesLotesTiposElegirSecond, kCbtesLotesTiposElegirSecondWindow);
+    }};
+const runtime::Lazy<pickers::PickerDescription> kCbtesLotesTipos3Elegir{
+    []() -> pickers::PickerDescription { return typePicker(kThird, kThirdWindow); }};
 
 void Cbtes_Lotes_Tipos_Elegir() { pickers::runPicker(kCbtesLotesTiposElegir); }
 void Cbtes_Lotes_Tipos2_Elegir() { pickers::runPicker(kCbtesLotesTipos2Elegir); }

@@ -102,7 +102,8 @@ TEST_F(PickerTest, EveryGeographyMemberHasItsOwnWindowAndBehaviour) {
 
 // The code entries of the country pickers say what they take.
 TEST_F(PickerTest, TheCountryCodeEntriesCarryTheirTip) {
-  for (const PickerDescription* d : {&kTabPaisesElegir.get(), &kTabPaises2Elegir.get(), &kTabNacionalidades.get()}) {
+  for (const PickerDescription* d :
+       {&kTabPaisesElegir.get(), &kTabPaises2Elegir.get(), &kTabNacionalidades.get()}) {
     runtime::Window window(*d->frame.window);
     EXPECT_EQ(window.control(d->tabs.back().entry).tip(), "Nro Pais") << d->frame.procedure;
   }

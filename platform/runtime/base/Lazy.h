@@ -24,7 +24,7 @@ namespace kantova::runtime {
 /// end of the process.
 template <class T>
 class Lazy {
-public:
+ public:
   using Build = T (*)();
 
   constexpr explicit(false) Lazy(Build build) noexcept : build_(build) {}
@@ -32,8 +32,7 @@ public:
   Lazy& operator=(const Lazy&) = delete;
 
   const T& get() const {
-    if (const T* value = value_.load(std::memory_order_acquire))
-      return *value;
+    if (const T* value = value_.load(std::memory_order_acquire)) return *value;
     std::call_once(once_, [this] { value_.store(new T(build_()), std::memory_order_release); });
     return *value_.load(std::memory_order_acquire);
   }
@@ -44,7 +43,7 @@ public:
   /// Whether the value has been built; for tests.
   bool built() const { return value_.load(std::memory_order_acquire) != nullptr; }
 
-private:
+ private:
   Build build_;
   mutable std::once_flag once_;
   mutable std::atomic<const T*> value_ = nullptr;
@@ -56,7 +55,7 @@ private:
 /// file's constants the builder reads may not be initialised yet.
 template <class T>
 class LazyRef {
-public:
+ public:
   constexpr LazyRef() = default;
   constexpr LazyRef(const Lazy<T>* lazy) : lazy_(lazy) {}  // NOLINT(google-explicit-constructor)
   constexpr LazyRef(const T* built) : built_(built) {}     // NOLINT(google-explicit-constructor)
@@ -67,7 +66,7 @@ public:
   const T* operator->() const { return get(); }
   const T& operator*() const { return *get(); }
 
-private:
+ private:
   const Lazy<T>* lazy_ = nullptr;
   const T* built_ = nullptr;
 };

@@ -58,15 +58,13 @@ std::unique_lock<std::mutex> catalogBuiltLocked() {
   for (;;) {
     std::vector<std::pair<std::size_t, CatalogEntry>> pending;
     for (std::size_t i = 0; i < catalog().size(); ++i)
-      if (!catalog()[i].description)
-        pending.emplace_back(i, catalog()[i]);
+      if (!catalog()[i].description) pending.emplace_back(i, catalog()[i]);
     if (pending.empty())
       return lock;
     lock.unlock();
     std::vector<const WindowDescription*> built;
     built.reserve(pending.size());
-    for (const auto& [at, entry] : pending)
-      built.push_back(&entry.build());
+    for (const auto& [at, entry] : pending) built.push_back(&entry.build());
     lock.lock();
     for (std::size_t i = 0; i < pending.size(); ++i) {
       CatalogEntry& entry = catalog()[pending[i].first];

@@ -29,8 +29,7 @@ constinit const Lazy<Slow> kSlow{[] {
 
 std::atomic<int> attempts = 0;
 constinit const Lazy<std::string> kFailsOnce{[] {
-  if (++attempts == 1)
-    throw std::runtime_error("primera vez");
+  if (++attempts == 1) throw std::runtime_error("primera vez");
   return std::string("segunda vez");
 }};
 
@@ -47,8 +46,7 @@ TEST(Lazy, BuildsOnceOnFirstUseFromManyThreadsAndKeepsOneObject) {
   }
   EXPECT_EQ(builds, 1);
   EXPECT_TRUE(kSlow.built());
-  for (const Slow* slow : seen)
-    EXPECT_EQ(slow, seen.front());
+  for (const Slow* slow : seen) EXPECT_EQ(slow, seen.front());
   EXPECT_EQ(&takesReference(kSlow), seen.front());
   EXPECT_EQ(kSlow->text, "construido");
   EXPECT_EQ((*kSlow).numbers.size(), 3U);

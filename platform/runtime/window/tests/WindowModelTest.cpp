@@ -338,7 +338,8 @@ TEST(WindowCatalog, BuildsADescriptionAddedByItsFunctionWhenFirstAsked) {
 // A window constant built on first use: adding it builds nothing, the first
 // question builds it once, and the catalogue holds the constant's own object.
 const Lazy<WindowDescription> kCatalogLazyFourth{[] {
-  return WindowDescription{.resourceKey = "KANTOVA$PRUEBA004", .name = "P35$LAZY", .caption = "Cuatro"};
+  return WindowDescription{
+      .resourceKey = "KANTOVA$PRUEBA004", .name = "P35$LAZY", .caption = "Cuatro"};
 }};
 
 TEST(WindowCatalog, AddsAWindowConstantUnbuiltAndFindsTheConstantsObject) {
