@@ -5,6 +5,13 @@
 //   `select 1 from rdb$database`: the engine's start and first attachment,
 //   with nothing of ours;
 // - isql_nocache: the same started as `ld.so --inhibit-cache isql-fb`;
+// - isql_text: isql-fb attaching as the host does, with UTF8 as its
+//   character set, and comparing a text once
+//   (`select count(*) from rdb$triggers where rdb$trigger_name = '...'`):
+//   the engine loads its collation library (ICU's i18n part and its data) at
+//   the first comparison of texts on such an attachment, which `select 1`
+//   never makes and every start of the host makes in its start reads (the
+//   parameters' trigger, `UPPER(IdParametro)`);
 // - host: `kantova-host --db FILE --call <an export that reads nothing>`
 //   as a person starts it: the library's start, the database's opening, the
 //   start hook, the user, the working context and the frame, the call, and
@@ -18,11 +25,12 @@
 //   difference is the restart's own cost (the first process's loading of the
 //   libraries and the replacement), free of the engine's wide spread.
 //
-// The five run in every round, in an order that turns round by round. The
+// The eight run in every round, in an order that turns round by round. The
 // time reported is the host's; counters (milliseconds, medians of the
 // rounds): each side's wall time and the project's own share, host minus
 // isql and host_cache minus isql, each difference taken within its round,
-// and the restart's cost, stop minus stop_cache.
+// the share beside the same engine work, host minus isql_text, and the
+// restart's cost, stop minus stop_cache.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <link.h>
@@ -113,6 +121,7 @@ double runTimed(const std::vector<std::string>& args, const std::string& input,
 struct Files {
   std::string database;
   std::string query;
+  std::string textQuery;  ///< The first comparison of texts.
 };
 
 const Files& files() {
@@ -121,6 +130,9 @@ const Files& files() {
     f.database = (kantova::bench::runFolder() / "apertura.fdb").string();
     f.query = (kantova::bench::runFolder() / "select1.sql").string();
     std::ofstream(f.query) << "select 1 from rdb$database;\n";
+    f.textQuery = (kantova::bench::runFolder() / "texto.sql").string();
+    std::ofstream(f.textQuery)
+        << "select count(*) from rdb$triggers where rdb$trigger_name = 'XPARAMETROS_CAMBIOS_AIUD';\n";
     if (runTimed({KANTOVA_HOST, "--db", f.database, "--call", kCheapExport}, "", {}) < 0 || !fs::exists(f.database))
       throw std::runtime_error("kantova-host no pudo crear " + f.database);
     return f;
@@ -143,6 +155,7 @@ void BM_OpeningShare(benchmark::State& state) {
   hostByLoader.insert(hostByLoader.end(), host.begin() + 1, host.end());
   const std::vector<std::string> isql = {ISQL_FB, "-q", "-user", "SYSDBA", f.database};
   std::vector<std::string> isqlByLoader = {loader, "--inhibit-cache", ISQL_FB, "-q", "-user", "SYSDBA", f.database};
+  const std::vector<std::string> isqlText = {ISQL_FB, "-ch", "UTF8", "-q", "-user", "SYSDBA", f.database};
 
   struct Side {
     const char* name;
@@ -153,9 +166,10 @@ void BM_OpeningShare(benchmark::State& state) {
   };
   // A wrong user number stops the host right after its options are read.
   const std::vector<std::string> stop = {KANTOVA_HOST, "--db", f.database, "--usuario", "x", "--call", kCheapExport};
-  const std::array<Side, 7> sides = {{
+  const std::array<Side, 8> sides = {{
       {"isql", isql, f.query, {}},
       {"isql_nocache", isqlByLoader, f.query, {}},
+      {"isql_text", isqlText, f.textQuery, {}},
       {"host", host, "", {}},
       {"host_cache", host, "", {"KANTOVA_LOADER_CACHE=1"}},
       {"host_nocache", hostByLoader, "", {"KANTOVA_LOADER_CACHE=1"}},
@@ -166,7 +180,7 @@ void BM_OpeningShare(benchmark::State& state) {
   for (const Side& side : sides) runTimed(side.args, side.input, side.env, side.expected);
 
   std::map<std::string, std::vector<double>> times;
-  std::vector<double> share, shareCache, restart;
+  std::vector<double> share, shareCache, shareText, restart;
   std::size_t round = 0;
   for (auto _ : state) {
     std::map<std::string, double> now;
@@ -184,11 +198,13 @@ void BM_OpeningShare(benchmark::State& state) {
     state.SetIterationTime(now["host"] / 1e3);
     share.push_back(now["host"] - now["isql"]);
     shareCache.push_back(now["host_cache"] - now["isql"]);
+    shareText.push_back(now["host"] - now["isql_text"]);
     restart.push_back(now["stop"] - now["stop_cache"]);
   }
   for (const auto& [name, values] : times) state.counters[name + "_ms"] = median(values);
   state.counters["share_ms"] = median(share);
   state.counters["share_cache_ms"] = median(shareCache);
+  state.counters["share_text_ms"] = median(shareText);
   state.counters["restart_ms"] = median(restart);
 }
 BENCHMARK(BM_OpeningShare)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(25);
