@@ -10,6 +10,7 @@
 #include "platform/classlib/core/BrowseClass.h"
 #include "platform/data/dict/ErrorCode.h"
 #include "platform/data/dict/FileManager.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/window/Window.h"
 #include "platform/runtime/window/WindowDescription.h"
 
@@ -47,21 +48,30 @@ CodeTable chart(const char* procedure, const char* windowName, const data::FileD
           .codeTip = "Nro. de Cuenta Contable"};
 }
 
-const CodeTable kMain = chart("Plan_Ctas_Ctas_Cont:Elegir", "P1$QUICKWINDOW", &dictionary::PLAN_CTAS_CUENTAS_CONTABLES,
-                              "CTACONT:NRO_CTA_CONTABLE", "CTACONT:DESCRIPCION", "CTACONT:ID_ALIAS",
-                              "CTACONT:PORNRO", "CTACONT:PORDES");
-const CodeTable kSecond =
-    chart("Plan_Ctas_Ctas_Cont2:Elegir", "P2$QUICKWINDOW", &dictionary::PLAN_CTAS_CUENTAS_CONTABLES2,
-          "CTACONT2:NRO_CTA_CONTABLE", "CTACONT2:DESCRIPCION", "CTACONT2:ID_ALIAS", "CTACONT2:PORNRO",
-          "CTACONT2:PORDES");
+const runtime::Lazy<CodeTable> kMain{[]() -> CodeTable {
+  return chart("Plan_Ctas_Ctas_Cont:Elegir", "P1$QUICKWINDOW",
+               &dictionary::PLAN_CTAS_CUENTAS_CONTABLES, "CTACONT:NRO_CTA_CONTABLE",
+               "CTACONT:DESCRIPCION", "CTACONT:ID_ALIAS", "CTACONT:PORNRO", "CTACONT:PORDES");
+}};
+const runtime::Lazy<CodeTable> kSecond{[]() -> CodeTable {
+  return chart("Plan_Ctas_Ctas_Cont2:Elegir", "P2$QUICKWINDOW",
+               &dictionary::PLAN_CTAS_CUENTAS_CONTABLES2, "CTACONT2:NRO_CTA_CONTABLE",
+               "CTACONT2:DESCRIPCION", "CTACONT2:ID_ALIAS", "CTACONT2:PORNRO", "CTACONT2:PORDES");
+}};
 
-const runtime::WindowDescription kMainWindow = pickers::codeTableWindow(kMain);
-const runtime::WindowDescription kSecondWindow = pickers::codeTableWindow(kSecond);
+const runtime::Lazy<runtime::WindowDescription> kMainWindow{
+    []() -> runtime::WindowDescription { return pickers::codeTableWindow(kMain); }};
+const runtime::Lazy<runtime::WindowDescription> kSecondWindow{
+    []() -> runtime::WindowDescription { return pickers::codeTableWindow(kSecond); }};
 
 }  // namespace
 
-const pickers::PickerDescription kPlanCtasCtasContElegir = pickers::codeTablePicker(kMain, kMainWindow);
-const pickers::PickerDescription kPlanCtasCtasCont2Elegir = pickers::codeTablePicker(kSecond, kSecondWindow);
+const runtime::Lazy<pickers::PickerDescription> kPlanCtasCtasContElegir{
+    []() -> pickers::PickerDescription { return pickers::codeTablePicker(kMain, kMainWindow); }};
+const runtime::Lazy<pickers::PickerDescription> kPlanCtasCtasCont2Elegir{
+    []() -> pickers::PickerDescription {
+      return pickers::codeTablePicker(kSecond, kSecondWindow);
+    }};
 
 void Plan_Ctas_Ctas_Cont_Elegir() { pickers::runPicker(kPlanCtasCtasContElegir); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::company {
 
@@ -8,6 +9,6 @@ namespace kantova::company {
 /// the Buenos Aires transport permit, shown with its letter; the choice is
 /// left in the AACPCBTT buffer.
 void Cbtes_Tipos_COT_ARBA_Elegir();
-extern const pickers::PickerDescription kCbtesTiposCotArbaElegir;
+extern const runtime::Lazy<pickers::PickerDescription> kCbtesTiposCotArbaElegir;
 
 }  // namespace kantova::company

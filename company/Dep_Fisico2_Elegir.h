@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::company {
 
@@ -9,6 +10,6 @@ namespace kantova::company {
 /// a depot in DEPFIS keeps it; the choice is left in DEPFIS2. Its first tab
 /// narrows the list to the descriptions that begin with the text typed.
 void Dep_Fisico2_Elegir();
-extern const pickers::PickerDescription kDepFisico2Elegir;
+extern const runtime::Lazy<pickers::PickerDescription> kDepFisico2Elegir;
 
 }  // namespace kantova::company

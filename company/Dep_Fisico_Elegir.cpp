@@ -9,6 +9,7 @@
 
 #include "company/Dep_Fisico2_Elegir.h"
 #include "dictionary/company/DepFisicosRecord.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/window/WindowDescription.h"
 
 namespace kantova::company {
@@ -127,13 +128,17 @@ pickers::PickerDescription picker(const Definition& d, const runtime::WindowDesc
   };
 }
 
-const runtime::WindowDescription kMainWindow = window(kMain);
-const runtime::WindowDescription kSecondWindow = window(kSecond);
+const runtime::Lazy<runtime::WindowDescription> kMainWindow{
+    []() -> runtime::WindowDescription { return window(kMain); }};
+const runtime::Lazy<runtime::WindowDescription> kSecondWindow{
+    []() -> runtime::WindowDescription { return window(kSecond); }};
 
 }  // namespace
 
-const pickers::PickerDescription kDepFisicoElegir = picker(kMain, kMainWindow);
-const pickers::PickerDescription kDepFisico2Elegir = picker(kSecond, kSecondWindow);
+const runtime::Lazy<pickers::PickerDescription> kDepFisicoElegir{
+    []() -> pickers::PickerDescription { return picker(kMain, kMainWindow); }};
+const runtime::Lazy<pickers::PickerDescription> kDepFisico2Elegir{
+    []() -> pickers::PickerDescription { return picker(kSecond, kSecondWindow); }};
 
 void Dep_Fisico_Elegir() { pickers::runPicker(kDepFisicoElegir); }
 void Dep_Fisico2_Elegir() { pickers::runPicker(kDepFisico2Elegir); }

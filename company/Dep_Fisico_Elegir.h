@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::company {
 
@@ -8,6 +9,6 @@ namespace kantova::company {
 /// depot; the choice is left in the DEPFIS buffer. Depots without a number
 /// are never listed, and "&Elegir" shows only when asked to select.
 void Dep_Fisico_Elegir();
-extern const pickers::PickerDescription kDepFisicoElegir;
+extern const runtime::Lazy<pickers::PickerDescription> kDepFisicoElegir;
 
 }  // namespace kantova::company

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::company {
 
@@ -9,6 +10,6 @@ namespace kantova::company {
 /// DEPLOG and DEPFIS keeps it; the choice is left in DEPLOG2 and its physical
 /// depot in DEPFIS2. Its third tab opens Dep_Fisico2:Elegir.
 void Dep_Logico2_Elegir();
-extern const pickers::PickerDescription kDepLogico2Elegir;
+extern const runtime::Lazy<pickers::PickerDescription> kDepLogico2Elegir;
 
 }  // namespace kantova::company

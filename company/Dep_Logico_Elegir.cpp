@@ -16,6 +16,7 @@
 #include "dictionary/company/DepFisicosRecord.h"
 #include "dictionary/company/DepLogicosRecord.h"
 #include "pickers/PickerWindow.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/expr/BindingFrame.h"
 #include "platform/runtime/values/FixedText.h"
 #include "platform/runtime/values/Text.h"
@@ -237,9 +238,12 @@ pickers::PickerDescription picker(const Definition& d, const runtime::WindowDesc
   };
 }
 
-const runtime::WindowDescription kDepLogicoElegirMainWindow = window(kDepLogicoElegirMain);
-const runtime::WindowDescription kDepLogicoElegirSecondWindow = window(kDepLogicoElegirSecond);
-const runtime::WindowDescription kFilteredWindow = window(kFiltered);
+const runtime::Lazy<runtime::WindowDescription> kDepLogicoElegirMainWindow{
+    []() -> runtime::WindowDescription { return window(kDepLogicoElegirMain); }};
+const runtime::Lazy<runtime::WindowDescription> kDepLogicoElegirSecondWindow{
+    []() -> runtime::WindowDescription { return window(kDepLogicoElegirSecond); }};
+const runtime::Lazy<runtime::WindowDescription> kFilteredWindow{
+    []() -> runtime::WindowDescription { return window(kFiltered); }};
 
 // The filtered member: the physical depot the caller passes, kept as the
 // window variable Loc:DepFis (5 characters, blank-padded: a longer argument
@@ -261,13 +265,21 @@ private:
 
 }  // namespace
 
-const pickers::PickerDescription kDepLogicoElegir = picker(kDepLogicoElegirMain, kDepLogicoElegirMainWindow);
-const pickers::PickerDescription kDepLogico2Elegir = picker(kDepLogicoElegirSecond, kDepLogicoElegirSecondWindow);
-const pickers::PickerDescription kDepLogicoElegirConFiltro = picker(kFiltered, kFilteredWindow);
+const runtime::Lazy<pickers::PickerDescription> kDepLogicoElegir{
+    []() -> pickers::PickerDescription {
+      return picker(kDepLogicoElegirMain, kDepLogicoElegirMainWindow);
+    }};
+const runtime::Lazy<pickers::PickerDescription> kDepLogico2Elegir{
+    []() -> pickers::PickerDescription {
+      return picker(kDepLogicoElegirSecond, kDepLogicoElegirSecondWindow);
+    }};
+const runtime::Lazy<pickers::PickerDescription> kDepLogicoElegirConFiltro{
+    []() -> pickers::PickerDescription { return picker(kFiltered, kFilteredWindow); }};
 
 namespace {
 
-const pickers::PickerDescription kFilteredNoDepotPicker = picker(kFilteredNoDepot, kFilteredWindow);
+const runtime::Lazy<pickers::PickerDescription> kFilteredNoDepotPicker{
+    []() -> pickers::PickerDescription { return picker(kFilteredNoDepot, kFilteredWindow); }};
 
 const pickers::PickerDescription& FilteredWindow::descriptionFor(std::string_view depFis) {
   runtime::FixedText kept = runtime::FixedText::string(5);

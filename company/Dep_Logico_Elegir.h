@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::company {
 
@@ -9,6 +10,6 @@ namespace kantova::company {
 /// Its third tab lists the logical depots of the physical depot in the DEPFIS
 /// buffer and opens Dep_Fisico:Elegir to choose another.
 void Dep_Logico_Elegir();
-extern const pickers::PickerDescription kDepLogicoElegir;
+extern const runtime::Lazy<pickers::PickerDescription> kDepLogicoElegir;
 
 }  // namespace kantova::company

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::company {
 
@@ -12,6 +13,6 @@ namespace kantova::company {
 /// trailing blanks); an empty one lists nothing there. The third tab still
 /// follows the DEPFIS buffer.
 void Dep_Logico_ElegirConFiltro(std::string_view depFis);
-extern const pickers::PickerDescription kDepLogicoElegirConFiltro;
+extern const runtime::Lazy<pickers::PickerDescription> kDepLogicoElegirConFiltro;
 
 }  // namespace kantova::company

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::company {
 
@@ -8,6 +9,6 @@ namespace kantova::company {
 /// type of the Buenos Aires transport permit; the choice is left in the
 /// AACDOCT buffer.
 void Documentos_Tipos_COT_ARBA_Elegir();
-extern const pickers::PickerDescription kDocumentosTiposCotArbaElegir;
+extern const runtime::Lazy<pickers::PickerDescription> kDocumentosTiposCotArbaElegir;
 
 }  // namespace kantova::company

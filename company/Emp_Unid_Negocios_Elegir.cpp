@@ -6,6 +6,7 @@
 #include "company/BusinessUnitPicker.h"
 #include "dictionary/company/EmpresasUnidNegociosRecord.h"
 #include "platform/data/lib/Globals.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/window/WindowDescription.h"
 
@@ -109,13 +110,17 @@ void run(const pickers::PickerDescription& description) {
   frame::runFrameProcedure(window);
 }
 
-const runtime::WindowDescription kMdiWindow = window(kMdi);
-const runtime::WindowDescription kPlainWindow = window(kPlain);
+const runtime::Lazy<runtime::WindowDescription> kMdiWindow{
+    []() -> runtime::WindowDescription { return window(kMdi); }};
+const runtime::Lazy<runtime::WindowDescription> kPlainWindow{
+    []() -> runtime::WindowDescription { return window(kPlain); }};
 
 }  // namespace
 
-const pickers::PickerDescription kEmpUnidNegociosElegir = picker(kMdi, kMdiWindow);
-const pickers::PickerDescription kEmpUnidNegociosElegirNoMdi = picker(kPlain, kPlainWindow);
+const runtime::Lazy<pickers::PickerDescription> kEmpUnidNegociosElegir{
+    []() -> pickers::PickerDescription { return picker(kMdi, kMdiWindow); }};
+const runtime::Lazy<pickers::PickerDescription> kEmpUnidNegociosElegirNoMdi{
+    []() -> pickers::PickerDescription { return picker(kPlain, kPlainWindow); }};
 
 void Emp_Unid_Negocios_Elegir() { run(kEmpUnidNegociosElegir); }
 void Emp_Unid_Negocios_Elegir_NoMdi() { run(kEmpUnidNegociosElegirNoMdi); }

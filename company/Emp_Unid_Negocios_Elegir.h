@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::company {
 
@@ -13,12 +14,12 @@ namespace kantova::company {
 /// one already. The working branch is not touched and nothing is posted. A
 /// cancel changes nothing. It remembers its last tab.
 void Emp_Unid_Negocios_Elegir();
-extern const pickers::PickerDescription kEmpUnidNegociosElegir;
+extern const runtime::Lazy<pickers::PickerDescription> kEmpUnidNegociosElegir;
 
 /// "Emp_Unid_Negocios:Elegir:NoMdi" (export EMP_UNID_NEGOCIOS:ELEGIR:NOMDI@F):
 /// the same picker as a plain window, under a procedure name of its own (so
 /// its trace lines, list formats and remembered tab are its own).
 void Emp_Unid_Negocios_Elegir_NoMdi();
-extern const pickers::PickerDescription kEmpUnidNegociosElegirNoMdi;
+extern const runtime::Lazy<pickers::PickerDescription> kEmpUnidNegociosElegirNoMdi;
 
 }  // namespace kantova::company

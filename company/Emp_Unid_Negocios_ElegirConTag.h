@@ -3,6 +3,7 @@
 #include <string>
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::company {
 
@@ -21,6 +22,6 @@ namespace kantova::company {
 /// characters: whole codes that do not fit are left out, and the user is
 /// told. The working context is never touched and the set is left as it is.
 std::string Emp_Unid_Negocios_ElegirConTag();
-extern const pickers::PickerDescription kEmpUnidNegociosElegirConTag;
+extern const runtime::Lazy<pickers::PickerDescription> kEmpUnidNegociosElegirConTag;
 
 }  // namespace kantova::company

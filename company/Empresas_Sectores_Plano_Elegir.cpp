@@ -15,6 +15,7 @@
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/db/SqlValue.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/window/Control.h"
 #include "platform/runtime/window/Event.h"
@@ -37,25 +38,30 @@ constexpr std::size_t kDescriptionWidth = 100;
 
 // Only the picture is declared; the sector buttons are created as the window
 // opens.
-const runtime::WindowDescription kEmpresasSectoresPlanoElegirWindow{
-    .resourceKey = "KANTOVA$KANTOVA009",
-    .name = "P204$PLANO",
-    .caption = "Plano",
-    .procedure = "Empresas_Sectores:Plano:Elegir",
-    .mdi = false,
-    .at = {.width = kPlanWidth, .height = kPlanHeight},
-    .controls = {{.kind = ControlKind::Image,
-                  .use = "?Image1",
-                  .text = "EstadioPlano.jpg",
-                  .at = {.width = kPlanWidth, .height = kPlanHeight}}},
-};
+const runtime::Lazy<runtime::WindowDescription> kEmpresasSectoresPlanoElegirWindow{
+    []() -> runtime::WindowDescription {
+      return runtime::WindowDescription{
+          .resourceKey = "KANTOVA$KANTOVA009",
+          .name = "P204$PLANO",
+          .caption = "Plano",
+          .procedure = "Empresas_Sectores:Plano:Elegir",
+          .mdi = false,
+          .at = {.width = kPlanWidth, .height = kPlanHeight},
+          .controls = {{.kind = ControlKind::Image,
+                        .use = "?Image1",
+                        .text = "EstadioPlano.jpg",
+                        .at = {.width = kPlanWidth, .height = kPlanHeight}}},
+      };
+    }};
 
-const frame::FrameDescription kFrame{
-    .procedure = "Empresas_Sectores:Plano:Elegir",
-    .window = &kEmpresasSectoresPlanoElegirWindow,
-    .primary = &EMPRESAS_SEDES,
-    .kind = frame::FrameKind::Dialog,
-};
+const runtime::Lazy<frame::FrameDescription> kFrame{[]() -> frame::FrameDescription {
+  return frame::FrameDescription{
+      .procedure = "Empresas_Sectores:Plano:Elegir",
+      .window = &kEmpresasSectoresPlanoElegirWindow.get(),
+      .primary = &EMPRESAS_SEDES,
+      .kind = frame::FrameKind::Dialog,
+  };
+}};
 
 // One created button and the sector it stands for.
 struct PlanButton {
@@ -194,6 +200,8 @@ void Empresas_Sectores_Plano_Elegir(runtime::Long sede) {
   frame::runFrameProcedure(window);
 }
 
-const runtime::WindowDescription& sectorPlanWindow() { return kEmpresasSectoresPlanoElegirWindow; }
+const runtime::Lazy<runtime::WindowDescription>& sectorPlanWindow() {
+  return kEmpresasSectoresPlanoElegirWindow;
+}
 
 }  // namespace kantova::company

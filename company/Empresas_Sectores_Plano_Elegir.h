@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/values/NumericTypes.h"
 
 namespace kantova::runtime {
@@ -22,6 +23,6 @@ namespace kantova::company {
 void Empresas_Sectores_Plano_Elegir(runtime::Long sede);
 
 /// The window "Plano", for the window catalogue.
-const runtime::WindowDescription& sectorPlanWindow();
+const runtime::Lazy<runtime::WindowDescription>& sectorPlanWindow();
 
 }  // namespace kantova::company

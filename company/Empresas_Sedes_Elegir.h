@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::company {
 
@@ -8,6 +9,6 @@ namespace kantova::company {
 /// the company's active sites and leaves it in the ESE buffer. Site 0 and
 /// inactive sites are never offered.
 void Empresas_Sedes_Elegir();
-extern const pickers::PickerDescription kEmpresasSedesElegir;
+extern const runtime::Lazy<pickers::PickerDescription> kEmpresasSedesElegir;
 
 }  // namespace kantova::company

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::company {
 
@@ -9,6 +10,6 @@ namespace kantova::company {
 /// buffer with its site in ESE. Tab 4 lists the sectors of the site in the
 /// ESE buffer; its button "Elegir una Sede" chooses that site.
 void Empresas_Sedes_Sectores_Elegir();
-extern const pickers::PickerDescription kEmpresasSedesSectoresElegir;
+extern const runtime::Lazy<pickers::PickerDescription> kEmpresasSedesSectoresElegir;
 
 }  // namespace kantova::company

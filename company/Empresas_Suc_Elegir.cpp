@@ -14,6 +14,7 @@
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/data/lib/SecurityClass.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/values/Value.h"
 #include "platform/runtime/window/Event.h"
@@ -39,49 +40,59 @@ constexpr const char* kActiveBranches = "(Suc:Id_Sucursal > 0 and Suc:Activo = 1
 // "(+)", 7 entry, 8 tab "Por Nro. Sucursal", 9 entry, 10 tab "Por Código",
 // 11 entry, 12 "Cancelar". A plain window, not an MDI child: the start-up
 // choice shows it before the frame has children.
-const runtime::WindowDescription kEmpresasSucElegirWindow{
-    .resourceKey = "KANTOVA$KANTOVA003",
-    .name = "P40$QUICKWINDOW",
-    .caption = "Elegir un Sucursal / Punto de Venta",
-    .procedure = "Empresas_Suc:Elegir",
-    .mdi = false,
-    .at = {.width = 520, .height = 200},
-    .statusZones = {-1},
-    .controls = {
-        {.kind = ControlKind::List,
-         .use = "?Browse:1",
-         .at = {.height = 120},
-         .format = "[20R(1)|_M@n_5@80L(1)|_M@s50@]|M~Sucursal~[90L(2)|_M~Calle~C@s30@20R(1)|_M~Nro~C(2)@n_5@"
+const runtime::Lazy<runtime::WindowDescription> kEmpresasSucElegirWindow{
+    []() -> runtime::WindowDescription {
+      return runtime::WindowDescription{
+          .resourceKey = "KANTOVA$KANTOVA003",
+          .name = "P40$QUICKWINDOW",
+          .caption = "Elegir un Sucursal / Punto de Venta",
+          .procedure = "Empresas_Suc:Elegir",
+          .mdi = false,
+          .at = {.width = 520, .height = 200},
+          .statusZones = {-1},
+          .controls = {
+              {.kind = ControlKind::List,
+               .use = "?Browse:1",
+               .at = {.height = 120},
+               .format =
+                   "[20R(1)|_M@n_5@80L(1)|_M@s50@]|M~Sucursal~[90L(2)|_M~Calle~C@s30@20R(1)|_M~Nro~C(2)@n_5@"
                    "50R(2)|_M~Cod. Postal~C(0)@s20@80L(1)|_M~Localidad~C(0)@s80@80L(1)|_M~Provincia~C(0)@s50@"
                    "80L(1)|_M~Pais~C(0)@s50@]|_M~Domicilio~"},
-        {.kind = ControlKind::Button, .use = "?Select", .text = "&Elegir", .icon = "elegir.ico"},
-        {.kind = ControlKind::Sheet,
-         .use = "?CurrentTab",
-         .children = {{.kind = ControlKind::Tab,
-                       .text = "Por Descripción",
-                       .children = {{.kind = ControlKind::Entry,
-                                     .use = "?SUC:Descripcion",
-                                     .field = "SUC:Descripcion",
-                                     .picture = "@s50"}}},
-                      {.kind = ControlKind::Tab,
-                       .text = "(+)",
-                       .children = {{.kind = ControlKind::Entry,
-                                     .use = "?SUC:Descripcion:2",
-                                     .field = "SUC:Descripcion",
-                                     .picture = "@s50"}}},
-                      {.kind = ControlKind::Tab,
-                       .text = "Por Nro. Sucursal",
-                       .children = {{.kind = ControlKind::Entry,
-                                     .use = "?SUC:Sucursal_Nro",
-                                     .field = "SUC:Sucursal_Nro",
-                                     .picture = "@n_5"}}},
-                      {.kind = ControlKind::Tab,
-                       .text = "Por Código",
-                       .children = {{.kind = ControlKind::Entry,
-                                     .use = "?SUC:Id_Sucursal",
-                                     .field = "SUC:Id_Sucursal",
-                                     .picture = "@n_5"}}}}},
-        {.kind = ControlKind::Button, .use = "?Close", .text = "Cancelar", .icon = "cancelar.ico"},
+              {.kind = ControlKind::Button,
+               .use = "?Select",
+               .text = "&Elegir",
+               .icon = "elegir.ico"},
+              {.kind = ControlKind::Sheet,
+               .use = "?CurrentTab",
+               .children = {{.kind = ControlKind::Tab,
+                             .text = "Por Descripción",
+                             .children = {{.kind = ControlKind::Entry,
+                                           .use = "?SUC:Descripcion",
+                                           .field = "SUC:Descripcion",
+                                           .picture = "@s50"}}},
+                            {.kind = ControlKind::Tab,
+                             .text = "(+)",
+                             .children = {{.kind = ControlKind::Entry,
+                                           .use = "?SUC:Descripcion:2",
+                                           .field = "SUC:Descripcion",
+                                           .picture = "@s50"}}},
+                            {.kind = ControlKind::Tab,
+                             .text = "Por Nro. Sucursal",
+                             .children = {{.kind = ControlKind::Entry,
+                                           .use = "?SUC:Sucursal_Nro",
+                                           .field = "SUC:Sucursal_Nro",
+                                           .picture = "@n_5"}}},
+                            {.kind = ControlKind::Tab,
+                             .text = "Por Código",
+                             .children = {{.kind = ControlKind::Entry,
+                                           .use = "?SUC:Id_Sucursal",
+                                           .field = "SUC:Id_Sucursal",
+                                           .picture = "@n_5"}}}}},
+              {.kind = ControlKind::Button,
+               .use = "?Close",
+               .text = "Cancelar",
+               .icon = "cancelar.ico"},
+          }};
     }};
 
 /// The branch picker: the family's picker, limited to the user's own branch,
@@ -179,42 +190,53 @@ void BranchPicker::switchBusinessUnit() {
 
 }  // namespace
 
-const pickers::PickerDescription kEmpresasSucElegir{
-    .frame = {.procedure = "Empresas_Suc:Elegir",
-              .window = &kEmpresasSucElegirWindow,
-              .primary = &EMPRESAS_SUC,
-              .kind = frame::FrameKind::List,
-              .selectControl = 2,
-              .closeControl = 12,
-              .sortSheet = 3,
-              .listLeadingFields = 8},
-    .listFields = {"SUC:Sucursal_Nro", "SUC:Descripcion", "SUC:Domicilio", "SUC:Domicilio_Nro", "SUC:Cod_Postal",
-                   "LOC:Descripcion", "PROV:Descripcion", "PAI:Descripcion",
-                   // Carried without a column.
-                   "SUC:Id_Sucursal", "SUC:Flag_Imp_Fiscal", "LOC:Id_Localidad", "PROV:Id_Provincia",
-                   "PAI:Id_Pais"},
-    .tabs = {{.key = "SUC:PorDescrip",
-              .locator = LocatorKind::Incremental,
-              .field = "SUC:Descripcion",
-              .entry = 5,
-              .filter = kActiveBranches},
-             {.key = "SUC:PorDescrip",
-              .locator = LocatorKind::Filter,
-              .field = "SUC:Descripcion",
-              .entry = 7,
-              .filter = kActiveBranches},
-             {.key = "SUC:PorNro_Suc", .locator = LocatorKind::Entry, .field = "SUC:Sucursal_Nro", .entry = 9},
-             {.key = "SUC:PorId", .locator = LocatorKind::Entry, .field = "SUC:Id_Sucursal", .entry = 11}},
-    // "&Elegir" stays on the window also when it was opened from a menu.
-    .keepChoose = true,
-    .joins = {{.file = &data::TAB_LOCALIDADES,
-               .on = {{"SUC:Id_Pais", "LOC:Id_Pais"},
-                      {"SUC:Id_Provincia", "LOC:Id_Provincia"},
-                      {"SUC:Id_Localidad", "LOC:Id_Localidad"}}},
-              {.file = &data::TAB_PROVINCIAS,
-               .on = {{"SUC:Id_Pais", "PROV:Id_Pais"}, {"SUC:Id_Provincia", "PROV:Id_Provincia"}}},
-              {.file = &data::TAB_PAISES, .on = {{"SUC:Id_Pais", "PAI:Id_Pais"}}}},
-};
+const runtime::Lazy<pickers::PickerDescription> kEmpresasSucElegir{
+    []() -> pickers::PickerDescription {
+      return pickers::PickerDescription{
+          .frame = {.procedure = "Empresas_Suc:Elegir",
+                    .window = &kEmpresasSucElegirWindow.get(),
+                    .primary = &EMPRESAS_SUC,
+                    .kind = frame::FrameKind::List,
+                    .selectControl = 2,
+                    .closeControl = 12,
+                    .sortSheet = 3,
+                    .listLeadingFields = 8},
+          .listFields = {"SUC:Sucursal_Nro", "SUC:Descripcion", "SUC:Domicilio",
+                         "SUC:Domicilio_Nro", "SUC:Cod_Postal", "LOC:Descripcion",
+                         "PROV:Descripcion", "PAI:Descripcion",
+                         // Carried without a column.
+                         "SUC:Id_Sucursal", "SUC:Flag_Imp_Fiscal", "LOC:Id_Localidad",
+                         "PROV:Id_Provincia", "PAI:Id_Pais"},
+          .tabs = {{.key = "SUC:PorDescrip",
+                    .locator = LocatorKind::Incremental,
+                    .field = "SUC:Descripcion",
+                    .entry = 5,
+                    .filter = kActiveBranches},
+                   {.key = "SUC:PorDescrip",
+                    .locator = LocatorKind::Filter,
+                    .field = "SUC:Descripcion",
+                    .entry = 7,
+                    .filter = kActiveBranches},
+                   {.key = "SUC:PorNro_Suc",
+                    .locator = LocatorKind::Entry,
+                    .field = "SUC:Sucursal_Nro",
+                    .entry = 9},
+                   {.key = "SUC:PorId",
+                    .locator = LocatorKind::Entry,
+                    .field = "SUC:Id_Sucursal",
+                    .entry = 11}},
+          // "&Elegir" stays on the window also when it was opened from a menu.
+          .keepChoose = true,
+          .joins = {{.file = &data::TAB_LOCALIDADES,
+                     .on = {{"SUC:Id_Pais", "LOC:Id_Pais"},
+                            {"SUC:Id_Provincia", "LOC:Id_Provincia"},
+                            {"SUC:Id_Localidad", "LOC:Id_Localidad"}}},
+                    {.file = &data::TAB_PROVINCIAS,
+                     .on = {{"SUC:Id_Pais", "PROV:Id_Pais"},
+                            {"SUC:Id_Provincia", "PROV:Id_Provincia"}}},
+                    {.file = &data::TAB_PAISES, .on = {{"SUC:Id_Pais", "PAI:Id_Pais"}}}},
+      };
+    }};
 
 bool runBranchPicker() {
   BranchPicker window;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::company {
 
@@ -15,7 +16,7 @@ namespace kantova::company {
 /// GLO:Id_Periodo_Caja = 0, with event 522 posted to thread 1). A cancel
 /// changes nothing.
 void Empresas_Suc_Elegir();
-extern const pickers::PickerDescription kEmpresasSucElegir;
+extern const runtime::Lazy<pickers::PickerDescription> kEmpresasSucElegir;
 
 /// The same, answering whether the window opened at all (a window that could
 /// not open answers cancelled without the user having seen it).

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::company {
 
@@ -8,6 +9,6 @@ namespace kantova::company {
 /// TAB_IDIOMAS; the choice is left in the TIDI buffer (TIDI:ID_IDIOMA,
 /// TIDI:DESCRIPCION).
 void Idioma_Elegir();
-extern const pickers::PickerDescription kIdiomaElegir;
+extern const runtime::Lazy<pickers::PickerDescription> kIdiomaElegir;
 
 }  // namespace kantova::company

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::company {
 
@@ -9,6 +10,6 @@ namespace kantova::company {
 /// window, not a child of the frame; it reopens on the tab it was closed on
 /// and hides "&Elegir" when it was not asked to select.
 void Proced_Internos_Elegir();
-extern const pickers::PickerDescription kProcedInternosElegir;
+extern const runtime::Lazy<pickers::PickerDescription> kProcedInternosElegir;
 
 }  // namespace kantova::company

@@ -12,6 +12,7 @@
 #include "dictionary/company/ArArbaCotDocumentosTiposRecord.h"
 #include "dictionary/company/ArArbaCotTabProvinciasRecord.h"
 #include "dictionary/company/ArArbaCotTipoDomicilioNroRecord.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::company {
 
@@ -23,87 +24,109 @@ using pickers::codeTableWindow;
 
 constexpr const char* kProvinciasCOTARBAElegirPrompt = "Búsqueda Rápida:";
 
-const CodeTable kProvinces{.procedure = "Provincias_COT_ARBA:Elegir",
-                           .resourceKey = "KANTOVA$KANTOVA005",
-                           .windowName = "P79$QUICKWINDOW",
-                           .caption = "Elegir Provincia COT ARBA",
-                           .file = &AR_ARBA_COT_TAB_PROVINCIAS,
-                           .format = "37C(2)|_M~Cód.~C(0)@s2@200L(2)|_M~Descripción~C(0)@s100@",
-                           .listFields = {"AACPROV:Id_AR_ARBA_COT_TProv", "AACPROV:Descripcion"},
-                           .description = "AACPROV:Descripcion",
-                           .code = "AACPROV:Id_AR_ARBA_COT_TProv",
-                           .byDescription = "AACPROV:PorDesc",
-                           .byCode = "AACPROV:PorId",
-                           .descriptionPicture = "@s100",
-                           .codePicture = "@s2",
-                           .prompt = kProvinciasCOTARBAElegirPrompt,
-                           .noCase = true,
-                           .rememberTab = true};
+const runtime::Lazy<CodeTable> kProvinces{[]() -> CodeTable {
+  return CodeTable{.procedure = "Provincias_COT_ARBA:Elegir",
+                   .resourceKey = "KANTOVA$KANTOVA005",
+                   .windowName = "P79$QUICKWINDOW",
+                   .caption = "Elegir Provincia COT ARBA",
+                   .file = &AR_ARBA_COT_TAB_PROVINCIAS,
+                   .format = "37C(2)|_M~Cód.~C(0)@s2@200L(2)|_M~Descripción~C(0)@s100@",
+                   .listFields = {"AACPROV:Id_AR_ARBA_COT_TProv", "AACPROV:Descripcion"},
+                   .description = "AACPROV:Descripcion",
+                   .code = "AACPROV:Id_AR_ARBA_COT_TProv",
+                   .byDescription = "AACPROV:PorDesc",
+                   .byCode = "AACPROV:PorId",
+                   .descriptionPicture = "@s100",
+                   .codePicture = "@s2",
+                   .prompt = kProvinciasCOTARBAElegirPrompt,
+                   .noCase = true,
+                   .rememberTab = true};
+}};
 
-const CodeTable kAddressTypes{.procedure = "Tipo_Domicilio_COT_ARBA:Elegir",
-                              .resourceKey = "KANTOVA$KANTOVA011",
-                              .windowName = "P118$QUICKWINDOW",
-                              .caption = "Tipos de Domicilios COT ARBA",
-                              .file = &AR_ARBA_COT_TIPO_DOMICILIO_NRO,
-                              .format = "33C(2)|_M~Cód.~C(0)@s5@200L(2)|_M~Descripción~C(0)@s100@",
-                              .listFields = {"AACRDN:Id_AR_ARBA_COT_Tipo_Dom_Nro", "AACRDN:Descripcion"},
-                              .description = "AACRDN:Descripcion",
-                              .code = "AACRDN:Id_AR_ARBA_COT_Tipo_Dom_Nro",
-                              .byDescription = "AACRDN:PorDesc",
-                              .byCode = "AACRDN:PorId",
-                              .descriptionPicture = "@s100",
-                              .codePicture = "@s5",
-                              .prompt = kProvinciasCOTARBAElegirPrompt,
-                              .noCase = true,
-                              .rememberTab = true};
+const runtime::Lazy<CodeTable> kAddressTypes{[]() -> CodeTable {
+  return CodeTable{.procedure = "Tipo_Domicilio_COT_ARBA:Elegir",
+                   .resourceKey = "KANTOVA$KANTOVA011",
+                   .windowName = "P118$QUICKWINDOW",
+                   .caption = "Tipos de Domicilios COT ARBA",
+                   .file = &AR_ARBA_COT_TIPO_DOMICILIO_NRO,
+                   .format = "33C(2)|_M~Cód.~C(0)@s5@200L(2)|_M~Descripción~C(0)@s100@",
+                   .listFields = {"AACRDN:Id_AR_ARBA_COT_Tipo_Dom_Nro", "AACRDN:Descripcion"},
+                   .description = "AACRDN:Descripcion",
+                   .code = "AACRDN:Id_AR_ARBA_COT_Tipo_Dom_Nro",
+                   .byDescription = "AACRDN:PorDesc",
+                   .byCode = "AACRDN:PorId",
+                   .descriptionPicture = "@s100",
+                   .codePicture = "@s5",
+                   .prompt = kProvinciasCOTARBAElegirPrompt,
+                   .noCase = true,
+                   .rememberTab = true};
+}};
 
-const CodeTable kDocumentTypes{
-    .procedure = "Documentos_Tipos_COT_ARBA:Elegir",
-    .resourceKey = "KANTOVA$KANTOVA023",
-    .windowName = "P16$QUICKWINDOW",
-    .caption = "Elegir Tipo Documento COT ARBA",
-    .file = &AR_ARBA_COT_DOCUMENTOS_TIPOS,
-    .format = "25C(2)|_M~Código~C(0)@s2@#1#200L(2)|_M~Descripción~C(0)@s100@#2#",
-    .listFields = {"AACDOCT:Id_AR_ARBA_COT_Tipo_Doc", "AACDOCT:Descripcion"},
-    .description = "AACDOCT:Descripcion",
-    .code = "AACDOCT:Id_AR_ARBA_COT_Tipo_Doc",
-    .byDescription = "AACDOCT:PorDesc",
-    .byCode = "AACDOCT:PorId",
-    .descriptionPicture = "@s100",
-    .codePicture = "@s2",
-    .prompt = kProvinciasCOTARBAElegirPrompt,
-    .noCase = true,
-    .rememberTab = true};
+const runtime::Lazy<CodeTable> kDocumentTypes{[]() -> CodeTable {
+  return CodeTable{.procedure = "Documentos_Tipos_COT_ARBA:Elegir",
+                   .resourceKey = "KANTOVA$KANTOVA023",
+                   .windowName = "P16$QUICKWINDOW",
+                   .caption = "Elegir Tipo Documento COT ARBA",
+                   .file = &AR_ARBA_COT_DOCUMENTOS_TIPOS,
+                   .format = "25C(2)|_M~Código~C(0)@s2@#1#200L(2)|_M~Descripción~C(0)@s100@#2#",
+                   .listFields = {"AACDOCT:Id_AR_ARBA_COT_Tipo_Doc", "AACDOCT:Descripcion"},
+                   .description = "AACDOCT:Descripcion",
+                   .code = "AACDOCT:Id_AR_ARBA_COT_Tipo_Doc",
+                   .byDescription = "AACDOCT:PorDesc",
+                   .byCode = "AACDOCT:PorId",
+                   .descriptionPicture = "@s100",
+                   .codePicture = "@s2",
+                   .prompt = kProvinciasCOTARBAElegirPrompt,
+                   .noCase = true,
+                   .rememberTab = true};
+}};
 
-const CodeTable kVoucherTypes{
-    .procedure = "Cbtes_Tipos_COT_ARBA:Elegir",
-    .resourceKey = "KANTOVA$KANTOVA023",
-    .windowName = "P1$QUICKWINDOW",
-    .caption = "Elegir Tipo Cbte COT ABA",
-    .file = &AR_ARBA_COT_CBTES_TIPOS,
-    .format = "26C(1)|_M~Código~C(0)S(17)@s2@179L(1)|_M~Descripción~C(0)S(17)@s100@12L(1)|_M~Letra~C(0)S(17)@s3@",
-    .listFields = {"AACPCBTT:Id_AR_ARBA_COT_CbteTipo", "AACPCBTT:Descripcion", "AACPCBTT:Letra"},
-    .description = "AACPCBTT:Descripcion",
-    .code = "AACPCBTT:Id_AR_ARBA_COT_CbteTipo",
-    .byDescription = "AACPCBTT:PorDesc",
-    .byCode = "AACPCBTT:PorId",
-    .descriptionPicture = "@s100",
-    .codePicture = "@s2",
-    .prompt = kProvinciasCOTARBAElegirPrompt,
-    .noCase = true,
-    .rememberTab = true};
+const runtime::Lazy<CodeTable> kVoucherTypes{[]() -> CodeTable {
+  return CodeTable{
+      .procedure = "Cbtes_Tipos_COT_ARBA:Elegir",
+      .resourceKey = "KANTOVA$KANTOVA023",
+      .windowName = "P1$QUICKWINDOW",
+      .caption = "Elegir Tipo Cbte COT ABA",
+      .file = &AR_ARBA_COT_CBTES_TIPOS,
+      .format =
+          "26C(1)|_M~Código~C(0)S(17)@s2@179L(1)|_M~Descripción~C(0)S(17)@s100@12L(1)|_M~Letra~C(0)S(17)@s3@",
+      .listFields = {"AACPCBTT:Id_AR_ARBA_COT_CbteTipo", "AACPCBTT:Descripcion", "AACPCBTT:Letra"},
+      .description = "AACPCBTT:Descripcion",
+      .code = "AACPCBTT:Id_AR_ARBA_COT_CbteTipo",
+      .byDescription = "AACPCBTT:PorDesc",
+      .byCode = "AACPCBTT:PorId",
+      .descriptionPicture = "@s100",
+      .codePicture = "@s2",
+      .prompt = kProvinciasCOTARBAElegirPrompt,
+      .noCase = true,
+      .rememberTab = true};
+}};
 
-const runtime::WindowDescription kProvincesWindow = codeTableWindow(kProvinces);
-const runtime::WindowDescription kAddressTypesWindow = codeTableWindow(kAddressTypes);
-const runtime::WindowDescription kDocumentTypesWindow = codeTableWindow(kDocumentTypes);
-const runtime::WindowDescription kVoucherTypesWindow = codeTableWindow(kVoucherTypes);
+const runtime::Lazy<runtime::WindowDescription> kProvincesWindow{
+    []() -> runtime::WindowDescription { return codeTableWindow(kProvinces); }};
+const runtime::Lazy<runtime::WindowDescription> kAddressTypesWindow{
+    []() -> runtime::WindowDescription { return codeTableWindow(kAddressTypes); }};
+const runtime::Lazy<runtime::WindowDescription> kDocumentTypesWindow{
+    []() -> runtime::WindowDescription { return codeTableWindow(kDocumentTypes); }};
+const runtime::Lazy<runtime::WindowDescription> kVoucherTypesWindow{
+    []() -> runtime::WindowDescription { return codeTableWindow(kVoucherTypes); }};
 
 }  // namespace
 
-const pickers::PickerDescription kProvinciasCotArbaElegir = codeTablePicker(kProvinces, kProvincesWindow);
-const pickers::PickerDescription kTipoDomicilioCotArbaElegir = codeTablePicker(kAddressTypes, kAddressTypesWindow);
-const pickers::PickerDescription kDocumentosTiposCotArbaElegir = codeTablePicker(kDocumentTypes, kDocumentTypesWindow);
-const pickers::PickerDescription kCbtesTiposCotArbaElegir = codeTablePicker(kVoucherTypes, kVoucherTypesWindow);
+const runtime::Lazy<pickers::PickerDescription> kProvinciasCotArbaElegir{
+    []() -> pickers::PickerDescription { return codeTablePicker(kProvinces, kProvincesWindow); }};
+const runtime::Lazy<pickers::PickerDescription> kTipoDomicilioCotArbaElegir{
+    []() -> pickers::PickerDescription {
+      return codeTablePicker(kAddressTypes, kAddressTypesWindow);
+    }};
+const runtime::Lazy<pickers::PickerDescription> kDocumentosTiposCotArbaElegir{
+    []() -> pickers::PickerDescription {
+      return codeTablePicker(kDocumentTypes, kDocumentTypesWindow);
+    }};
+const runtime::Lazy<pickers::PickerDescription> kCbtesTiposCotArbaElegir{
+    []() -> pickers::PickerDescription {
+      return codeTablePicker(kVoucherTypes, kVoucherTypesWindow);
+    }};
 
 void Provincias_COT_ARBA_Elegir() { pickers::runPicker(kProvinciasCotArbaElegir); }
 void Tipo_Domicilio_COT_ARBA_Elegir() { pickers::runPicker(kTipoDomicilioCotArbaElegir); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::company {
 
@@ -8,6 +9,6 @@ namespace kantova::company {
 /// Buenos Aires transport permit codes it; the choice is left in the AACPROV
 /// buffer (AACPROV:Id_AR_ARBA_COT_TProv, AACPROV:Descripcion).
 void Provincias_COT_ARBA_Elegir();
-extern const pickers::PickerDescription kProvinciasCotArbaElegir;
+extern const runtime::Lazy<pickers::PickerDescription> kProvinciasCotArbaElegir;
 
 }  // namespace kantova::company

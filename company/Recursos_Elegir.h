@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::company {
 
@@ -9,6 +10,6 @@ namespace kantova::company {
 /// resources of the sector in the ESS buffer; its button "Elegir un Sector"
 /// chooses that sector.
 void Recursos_Elegir();
-extern const pickers::PickerDescription kRecursosElegir;
+extern const runtime::Lazy<pickers::PickerDescription> kRecursosElegir;
 
 }  // namespace kantova::company

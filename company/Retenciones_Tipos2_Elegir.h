@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::company {
 
@@ -10,6 +11,6 @@ namespace kantova::company {
 /// Its fourth tab lists only the rows of the type chosen with its radio
 /// buttons; the type is remembered per user, the last tab per workstation.
 void Retenciones_Tipos2_Elegir();
-extern const pickers::PickerDescription kRetencionesTipos2Elegir;
+extern const runtime::Lazy<pickers::PickerDescription> kRetencionesTipos2Elegir;
 
 }  // namespace kantova::company

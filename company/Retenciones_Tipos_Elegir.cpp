@@ -22,6 +22,7 @@
 #include "platform/data/dict/ErrorCode.h"
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/data/view/View.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/expr/BindingFrame.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/window/Binding.h"
@@ -203,13 +204,16 @@ runtime::WindowDescription window(const Definition& d) {
 
 // "Desmarcar Todos" unmarks the rows of the view one by one, so on the type
 // tab the marks of the other types stay.
-const pickers::TagDescription kRetencionesTiposElegirTags{
-    .kind = 140,
-    .storage = pickers::TagStorage::MemoryText,
-    .key = "CBTRETT:ID_TIPO_RETEN",
-    .openingQuestion = "Desea eliminar la selección anterior?",
-    .untagAllWalks = true,
-};
+const runtime::Lazy<pickers::TagDescription> kRetencionesTiposElegirTags{
+    []() -> pickers::TagDescription {
+      return pickers::TagDescription{
+          .kind = 140,
+          .storage = pickers::TagStorage::MemoryText,
+          .key = "CBTRETT:ID_TIPO_RETEN",
+          .openingQuestion = "Desea eliminar la selección anterior?",
+          .untagAllWalks = true,
+      };
+    }};
 
 // The list's columns: code, description, observations and, in the single
 // pickers, the type letter (the tag variant shows its mark in its place).
@@ -242,7 +246,10 @@ pickers::PickerDescription picker(const Definition& d, const runtime::WindowDesc
                 .field = d.description,
                 .entry = at.descriptionEntry(),
                 .secondEntry = at.containsEntry()},
-               {.key = d.byCode, .locator = LocatorKind::Filter, .field = d.code, .entry = at.codeEntry()},
+               {.key = d.byCode,
+                .locator = LocatorKind::Filter,
+                .field = d.code,
+                .entry = at.codeEntry()},
                {.key = d.byDescription,
                 .locator = LocatorKind::Contains,
                 .field = d.description,
@@ -250,19 +257,27 @@ pickers::PickerDescription picker(const Definition& d, const runtime::WindowDesc
                 .filter = d.typeFilter}},
       .keepChoose = true,
       .rememberTab = true,
-      .tags = d.tags ? &kRetencionesTiposElegirTags : nullptr,
+      .tags = d.tags ? &kRetencionesTiposElegirTags.get() : nullptr,
   };
 }
 
-const runtime::WindowDescription kFirstWindow = window(kFirst);
-const runtime::WindowDescription kRetencionesTiposElegirSecondWindow = window(kRetencionesTiposElegirSecond);
-const runtime::WindowDescription kTaggedWindow = window(kTagged);
+const runtime::Lazy<runtime::WindowDescription> kFirstWindow{
+    []() -> runtime::WindowDescription { return window(kFirst); }};
+const runtime::Lazy<runtime::WindowDescription> kRetencionesTiposElegirSecondWindow{
+    []() -> runtime::WindowDescription { return window(kRetencionesTiposElegirSecond); }};
+const runtime::Lazy<runtime::WindowDescription> kTaggedWindow{
+    []() -> runtime::WindowDescription { return window(kTagged); }};
 
 }  // namespace
 
-const pickers::PickerDescription kRetencionesTiposElegir = picker(kFirst, kFirstWindow);
-const pickers::PickerDescription kRetencionesTipos2Elegir = picker(kRetencionesTiposElegirSecond, kRetencionesTiposElegirSecondWindow);
-const pickers::PickerDescription kRetencionesTiposElegirConTag = picker(kTagged, kTaggedWindow);
+const runtime::Lazy<pickers::PickerDescription> kRetencionesTiposElegir{
+    []() -> pickers::PickerDescription { return picker(kFirst, kFirstWindow); }};
+const runtime::Lazy<pickers::PickerDescription> kRetencionesTipos2Elegir{
+    []() -> pickers::PickerDescription {
+      return picker(kRetencionesTiposElegirSecond, kRetencionesTiposElegirSecondWindow);
+    }};
+const runtime::Lazy<pickers::PickerDescription> kRetencionesTiposElegirConTag{
+    []() -> pickers::PickerDescription { return picker(kTagged, kTaggedWindow); }};
 
 namespace {
 
@@ -272,14 +287,16 @@ namespace {
 // message at the end of a search for a marked row.
 class WithholdingTypesWindow : public pickers::PickerWindow {
 public:
-  WithholdingTypesWindow(const Definition& definition, const pickers::PickerDescription& description)
-      : PickerWindow(description), definition_(definition), layout_(layoutOf(definition)),
-        tags_(kRetencionesTiposElegirTags.kind, kRetencionesTiposElegirTags.storage) {
-    // The saved type is read before anything else of the window, even
-    // before the procedure's name is registered.
-    const std::string saved = frame::UserVar_Get(definition_.procedure, definition_.variable);
-    Loc_Tipo = runtime::clip(saved.substr(0, 1));
-  }
+ WithholdingTypesWindow(const Definition& definition, const pickers::PickerDescription& description)
+     : PickerWindow(description),
+       definition_(definition),
+       layout_(layoutOf(definition)),
+       tags_(kRetencionesTiposElegirTags->kind, kRetencionesTiposElegirTags->storage) {
+   // The saved type is read before anything else of the window, even
+   // before the procedure's name is registered.
+   const std::string saved = frame::UserVar_Get(definition_.procedure, definition_.variable);
+   Loc_Tipo = runtime::clip(saved.substr(0, 1));
+ }
 
   // The type is saved with the remembered tab, before the frame's own
   // closing steps, so that a failure to store it names this procedure.

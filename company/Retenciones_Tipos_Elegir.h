@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::company {
 
@@ -9,6 +10,6 @@ namespace kantova::company {
 /// Its fourth tab lists only the rows of the type chosen with its radio
 /// buttons; the type is remembered per user, the last tab per workstation.
 void Retenciones_Tipos_Elegir();
-extern const pickers::PickerDescription kRetencionesTiposElegir;
+extern const runtime::Lazy<pickers::PickerDescription> kRetencionesTiposElegir;
 
 }  // namespace kantova::company

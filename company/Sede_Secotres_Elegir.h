@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::company {
 
@@ -8,6 +9,6 @@ namespace kantova::company {
 /// showing where it stands on its site's floor plan, and leaves it in the ESS
 /// buffer. Its first tab hides sector 0.
 void Sede_Secotres_Elegir();
-extern const pickers::PickerDescription kSedeSecotresElegir;
+extern const runtime::Lazy<pickers::PickerDescription> kSedeSecotresElegir;
 
 }  // namespace kantova::company

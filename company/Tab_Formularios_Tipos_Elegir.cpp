@@ -13,6 +13,7 @@
 #include "dictionary/company/ProcedInternosRecord.h"
 #include "dictionary/company/TabFormulariosTiposRecord.h"
 #include "dictionary/company/TabMesTramosRecord.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/window/WindowDescription.h"
 
 namespace kantova::company {
@@ -166,15 +167,21 @@ pickers::PickerDescription picker(const Definition& d, const runtime::WindowDesc
   };
 }
 
-const runtime::WindowDescription kFormTypesWindow = window(kFormTypes);
-const runtime::WindowDescription kMonthSegmentsWindow = window(kMonthSegments);
-const runtime::WindowDescription kProceduresWindow = window(kProcedures);
+const runtime::Lazy<runtime::WindowDescription> kFormTypesWindow{
+    []() -> runtime::WindowDescription { return window(kFormTypes); }};
+const runtime::Lazy<runtime::WindowDescription> kMonthSegmentsWindow{
+    []() -> runtime::WindowDescription { return window(kMonthSegments); }};
+const runtime::Lazy<runtime::WindowDescription> kProceduresWindow{
+    []() -> runtime::WindowDescription { return window(kProcedures); }};
 
 }  // namespace
 
-const pickers::PickerDescription kTabFormulariosTiposElegir = picker(kFormTypes, kFormTypesWindow);
-const pickers::PickerDescription kTabMesTramosElegir = picker(kMonthSegments, kMonthSegmentsWindow);
-const pickers::PickerDescription kProcedInternosElegir = picker(kProcedures, kProceduresWindow);
+const runtime::Lazy<pickers::PickerDescription> kTabFormulariosTiposElegir{
+    []() -> pickers::PickerDescription { return picker(kFormTypes, kFormTypesWindow); }};
+const runtime::Lazy<pickers::PickerDescription> kTabMesTramosElegir{
+    []() -> pickers::PickerDescription { return picker(kMonthSegments, kMonthSegmentsWindow); }};
+const runtime::Lazy<pickers::PickerDescription> kProcedInternosElegir{
+    []() -> pickers::PickerDescription { return picker(kProcedures, kProceduresWindow); }};
 
 void Tab_Formularios_Tipos_Elegir() { pickers::runPicker(kTabFormulariosTiposElegir); }
 void Tab_Mes_Tramos_Elegir() { pickers::runPicker(kTabMesTramosElegir); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::company {
 
@@ -8,6 +9,6 @@ namespace kantova::company {
 /// chooses a printable-form type; the choice is left in the FORT buffer.
 /// "&Elegir" stays on the window when it was not asked to select.
 void Tab_Formularios_Tipos_Elegir();
-extern const pickers::PickerDescription kTabFormulariosTiposElegir;
+extern const runtime::Lazy<pickers::PickerDescription> kTabFormulariosTiposElegir;
 
 }  // namespace kantova::company

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::company {
 
@@ -8,6 +9,6 @@ namespace kantova::company {
 /// printer of TAB_IMPRESORAS; the choice is left in the IMPRE buffer
 /// (IMPRE:ID_IMPRESORA, IMPRE:DESCRIPCION, IMPRE:NOMBRE_FISICO).
 void Tab_Impresoras_Elegir();
-extern const pickers::PickerDescription kTabImpresorasElegir;
+extern const runtime::Lazy<pickers::PickerDescription> kTabImpresorasElegir;
 
 }  // namespace kantova::company

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::company {
 
@@ -8,6 +9,6 @@ namespace kantova::company {
 /// segment of the month; the choice is left in the TMT buffer. "&Elegir"
 /// stays on the window when it was not asked to select.
 void Tab_Mes_Tramos_Elegir();
-extern const pickers::PickerDescription kTabMesTramosElegir;
+extern const runtime::Lazy<pickers::PickerDescription> kTabMesTramosElegir;
 
 }  // namespace kantova::company

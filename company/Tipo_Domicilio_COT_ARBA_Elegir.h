@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::company {
 
@@ -8,6 +9,6 @@ namespace kantova::company {
 /// of the Buenos Aires transport permit; the choice is left in the AACRDN
 /// buffer.
 void Tipo_Domicilio_COT_ARBA_Elegir();
-extern const pickers::PickerDescription kTipoDomicilioCotArbaElegir;
+extern const runtime::Lazy<pickers::PickerDescription> kTipoDomicilioCotArbaElegir;
 
 }  // namespace kantova::company

@@ -23,6 +23,7 @@
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/data/lib/SQLODBCClass.h"
 #include "platform/data/lib/Transactions.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/values/Date.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/window/Control.h"
@@ -57,43 +58,57 @@ ControlDescription shown(const char* use, const char* picture, runtime::Rect at)
   return {.kind = ControlKind::Entry, .use = use, .picture = picture, .at = at, .readOnly = true};
 }
 
-const runtime::WindowDescription kWindow{
-    .resourceKey = "KANTOVA$KANTOVA016",
-    .name = "CLIENTE$FOTO",
-    .caption = "Foto",
-    .procedure = "Cliente:Foto",
-    .at = {.width = 320, .height = 300},
-    .statusZones = {-1},
-    .alerts = {kF2},
-    .controls = {
-        prompt("Código:", {4, 6, 40, 10}),
-        shown("?CLI:Id_Cliente", "@n_10", {60, 4, 50, 12}),
-        shown("?CLI:Razon_Social", "@s100", {114, 4, 200, 12}),
-        {.kind = ControlKind::Option,
-         .use = "?CLI:Sexo",
-         .at = {60, 18, 254, 14},
-         .readOnly = true,
-         .children = {{.kind = ControlKind::Radio, .text = "Masculino", .value = "M"},
-                      {.kind = ControlKind::Radio, .text = "Femenino", .value = "F"},
-                      {.kind = ControlKind::Radio, .text = "No Especificado", .value = "N"}}},
-        prompt("Fecha Nacimiento:", {4, 36, 60, 10}),
-        shown("?CLI:Fecha_Nac_D", "@d6", {70, 34, 50, 12}),
-        prompt("Código Anterior:", {130, 36, 60, 10}),
-        shown("?CLI:Id_Cliente_Externo", "@s15", {194, 34, 70, 12}),
-        {.kind = ControlKind::Image, .use = "?Imagen", .at = {4, 52, 312, 196}, .hidden = true},
-        {.kind = ControlKind::Image, .use = "?SinFoto", .text = "sin-foto.jpg", .at = {110, 110, 100, 80}},
-        shown("?CLI:Foto", "@s255", {4, 252, 312, 12}),
-        {.kind = ControlKind::Button, .use = "?TomarFoto", .text = "Tomar Foto", .tip = "Presione [F2] para actualizar la foto.",
-         .at = {4, 270, 80, 16}},
-        {.kind = ControlKind::Button, .use = "?Salir", .text = "&Salir", .icon = "Cerrar.ico", .at = {256, 270, 60, 16}},
-    }};
+const runtime::Lazy<runtime::WindowDescription> kWindow{[]() -> runtime::WindowDescription {
+  return runtime::WindowDescription{
+      .resourceKey = "KANTOVA$KANTOVA016",
+      .name = "CLIENTE$FOTO",
+      .caption = "Foto",
+      .procedure = "Cliente:Foto",
+      .at = {.width = 320, .height = 300},
+      .statusZones = {-1},
+      .alerts = {kF2},
+      .controls = {
+          prompt("Código:", {4, 6, 40, 10}),
+          shown("?CLI:Id_Cliente", "@n_10", {60, 4, 50, 12}),
+          shown("?CLI:Razon_Social", "@s100", {114, 4, 200, 12}),
+          {.kind = ControlKind::Option,
+           .use = "?CLI:Sexo",
+           .at = {60, 18, 254, 14},
+           .readOnly = true,
+           .children = {{.kind = ControlKind::Radio, .text = "Masculino", .value = "M"},
+                        {.kind = ControlKind::Radio, .text = "Femenino", .value = "F"},
+                        {.kind = ControlKind::Radio, .text = "No Especificado", .value = "N"}}},
+          prompt("Fecha Nacimiento:", {4, 36, 60, 10}),
+          shown("?CLI:Fecha_Nac_D", "@d6", {70, 34, 50, 12}),
+          prompt("Código Anterior:", {130, 36, 60, 10}),
+          shown("?CLI:Id_Cliente_Externo", "@s15", {194, 34, 70, 12}),
+          {.kind = ControlKind::Image, .use = "?Imagen", .at = {4, 52, 312, 196}, .hidden = true},
+          {.kind = ControlKind::Image,
+           .use = "?SinFoto",
+           .text = "sin-foto.jpg",
+           .at = {110, 110, 100, 80}},
+          shown("?CLI:Foto", "@s255", {4, 252, 312, 12}),
+          {.kind = ControlKind::Button,
+           .use = "?TomarFoto",
+           .text = "Tomar Foto",
+           .tip = "Presione [F2] para actualizar la foto.",
+           .at = {4, 270, 80, 16}},
+          {.kind = ControlKind::Button,
+           .use = "?Salir",
+           .text = "&Salir",
+           .icon = "Cerrar.ico",
+           .at = {256, 270, 60, 16}},
+      }};
+}};
 
-const frame::FrameDescription kFrame{
-    .procedure = "Cliente:Foto",
-    .window = &kWindow,
-    .primary = &clients::CLIENTES,
-    .kind = frame::FrameKind::Dialog,
-};
+const runtime::Lazy<frame::FrameDescription> kFrame{[]() -> frame::FrameDescription {
+  return frame::FrameDescription{
+      .procedure = "Cliente:Foto",
+      .window = &kWindow.get(),
+      .primary = &clients::CLIENTES,
+      .kind = frame::FrameKind::Dialog,
+  };
+}};
 
 struct Folders {
   std::string main;

@@ -17,6 +17,7 @@
 #include "devices/serial/SerialStripClass.h"
 #include "frame/services/SerialClose.h"
 #include "platform/data/lib/RequestProtocol.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/window/Binding.h"
 #include "platform/runtime/window/Control.h"
 #include "platform/runtime/window/RowSource.h"
@@ -52,64 +53,76 @@ ControlDescription button(const char* use, const char* caption) {
   return {.kind = ControlKind::Button, .use = use, .text = caption};
 }
 
-const runtime::WindowDescription kDataMatrixLeerComWindow{
-    .resourceKey = "KANTOVA$KANTOVA016",
-    .name = "DATAMATRIX$LEERCOM",
-    .caption = "Captura con Lector",
-    .procedure = "DataMatrix:LeerCom",
-    .at = {0, 0, 520, 330},
-    .controls = {
-        {.kind = ControlKind::Sheet,
-         .use = "?Sheet1",
-         .children =
-             {{.kind = ControlKind::Tab,
-               .text = "&1) Captura",
-               .children = {
-                   prompt("Producto a Trazar:"),
-                   entry("?Loc:Id_Producto", "@s19", true),
-                   prompt("Cantidad Máxima:"),
-                   entry("?Loc:Cantidad_Max", "@n10.2", true),
-                   prompt("Datos Leidos:"),
-                   entry("?Loc:Datos_Leidos", "@s255"),
-                   {.kind = ControlKind::SString, .use = "?Loc:Ultimos_Datos"},
-                   {.kind = ControlKind::SString, .use = "?Loc:Ultimo_Estado"},
-                   prompt("Cantidad:"),
-                   entry("?Loc:Cantidad", "@n6", true),
-                   {.kind = ControlKind::List,
-                    .use = "?List",
-                    .format = "60L(2)|M~Código~@s14@120L(2)|M~Descripción~@s30@80L(2)|M~Lote~@s19@50L(2)|M~Fecha Vto.~@s10@"
+const runtime::Lazy<runtime::WindowDescription> kDataMatrixLeerComWindow{[]()
+                                                                             -> runtime::WindowDescription {
+  return runtime::WindowDescription{
+      .resourceKey = "KANTOVA$KANTOVA016",
+      .name = "DATAMATRIX$LEERCOM",
+      .caption = "Captura con Lector",
+      .procedure = "DataMatrix:LeerCom",
+      .at = {0, 0, 520, 330},
+      .controls = {
+          {.kind = ControlKind::Sheet,
+           .use = "?Sheet1",
+           .children =
+               {{.kind = ControlKind::Tab,
+                 .text = "&1) Captura",
+                 .children =
+                     {
+                         prompt("Producto a Trazar:"),
+                         entry("?Loc:Id_Producto", "@s19", true),
+                         prompt("Cantidad Máxima:"),
+                         entry("?Loc:Cantidad_Max", "@n10.2", true),
+                         prompt("Datos Leidos:"),
+                         entry("?Loc:Datos_Leidos", "@s255"),
+                         {.kind = ControlKind::SString, .use = "?Loc:Ultimos_Datos"},
+                         {.kind = ControlKind::SString, .use = "?Loc:Ultimo_Estado"},
+                         prompt("Cantidad:"),
+                         entry("?Loc:Cantidad", "@n6", true),
+                         {.kind = ControlKind::List,
+                          .use = "?List",
+                          .format =
+                              "60L(2)|M~Código~@s14@120L(2)|M~Descripción~@s30@80L(2)|M~Lote~@s19@50L(2)|M~Fecha Vto.~@s10@"
                               "100L(2)|M~N° Serie~@s100@"},
-                   prompt("Detalle de lo Capturado:"),
-                   {.kind = ControlKind::Text, .use = "?Loc:Detalle", .readOnly = true},
-               }},
-              {.kind = ControlKind::Tab,
-               .text = "&2) Configuración",
-               .children = {
-                   prompt("Puerto (ejemplo: \\\\.\\COM1):"),
-                   entry("?LOC:SerialPort", "@s32"),
-                   prompt("Baud Rate:"),
-                   choices("?LOC:BaudRate", "75|110|134|150|300|600|1200|1800|2400|4800|7200|9600|"
-                                            "14400|19200|38400|57600|115200|128000"),
-                   prompt("Data Bits:"),
-                   choices("?LOC:DataBits", "4|5|6|7|8"),
-                   prompt("Parity:"),
-                   choices("?LOC:Parity", "Ninguno|#0|Impar|#1|Par|#2|Marca|#3|Espacio|#4"),
-                   prompt("Stop Bits:"),
-                   choices("?LOC:StopBits", "1|#0|1.5|#1|2|#2"),
-                   prompt("Flow Control:"),
-                   choices("?LOC:FlowControl", "Ninguno|#0|DTR/DSR|#1|XON/XOFF|#2"),
-                   prompt("Formato:"),
-                   choices("?Loc:Formato", "Data Matrix GS1|#1|"
-                                           "QR o Cod Barra separdo por comas (,) o Enter (Lee el primer campo)|#2"),
-                   prompt("Comm DCB String:"),
-                   entry("?Loc:DCB", "@s64", true),
-               }}}},
-        button("?Comenzar", "Comenzar Captura"),
-        button("?Borrar", "Borrar"),
-        button("?Pesar", "Pesar"),
-        {.kind = ControlKind::Button, .use = "?Aceptar", .text = "&Aceptar", .defaultButton = true},
-        button("?Cancelar", "Cancelar"),
-    }};
+                         prompt("Detalle de lo Capturado:"),
+                         {.kind = ControlKind::Text, .use = "?Loc:Detalle", .readOnly = true},
+                     }},
+                {.kind = ControlKind::Tab,
+                 .text = "&2) Configuración",
+                 .children =
+                     {
+                         prompt("Puerto (ejemplo: \\\\.\\COM1):"),
+                         entry("?LOC:SerialPort", "@s32"),
+                         prompt("Baud Rate:"),
+                         choices("?LOC:BaudRate",
+                                 "75|110|134|150|300|600|1200|1800|2400|4800|7200|9600|"
+                                 "14400|19200|38400|57600|115200|128000"),
+                         prompt("Data Bits:"),
+                         choices("?LOC:DataBits", "4|5|6|7|8"),
+                         prompt("Parity:"),
+                         choices("?LOC:Parity", "Ninguno|#0|Impar|#1|Par|#2|Marca|#3|Espacio|#4"),
+                         prompt("Stop Bits:"),
+                         choices("?LOC:StopBits", "1|#0|1.5|#1|2|#2"),
+                         prompt("Flow Control:"),
+                         choices("?LOC:FlowControl", "Ninguno|#0|DTR/DSR|#1|XON/XOFF|#2"),
+                         prompt("Formato:"),
+                         choices(
+                             "?Loc:Formato",
+                             "Data Matrix GS1|#1|"
+                             "QR o Cod Barra separdo por comas (,) o Enter (Lee el primer campo)|#2"),
+                         prompt("Comm DCB String:"),
+                         entry("?Loc:DCB", "@s64", true),
+                     }}}},
+          button("?Comenzar", "Comenzar Captura"),
+          button("?Borrar", "Borrar"),
+          button("?Pesar", "Pesar"),
+          {.kind = ControlKind::Button,
+           .use = "?Aceptar",
+           .text = "&Aceptar",
+           .defaultButton = true},
+          button("?Cancelar", "Cancelar"),
+      }};
+}};
 
 // The item list as the list control shows it.
 class ItemRows : public runtime::RowSource {

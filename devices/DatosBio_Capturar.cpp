@@ -19,6 +19,7 @@
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/data/lib/SQLODBCClass.h"
 #include "platform/data/lib/XResp.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/window/Binding.h"
 #include "platform/runtime/window/Control.h"
@@ -56,29 +57,46 @@ std::vector<ControlDescription> handGroup() {
   return children;
 }
 
-const runtime::WindowDescription kDatosBioCapturarWindow{
-    .resourceKey = "KANTOVA$KANTOVA016",
-    .name = "DATOSBIO$CAPTURAR",
-    .caption = "Captura de Datos Biométricos",
-    .procedure = "DatosBio:Capturar",
-    .at = {.width = 290, .height = 230},
-    .controls = {
-        {.kind = ControlKind::Entry, .use = "?Loc:Texto", .picture = "@s100", .at = {4, 4, 280, 12},
-         .readOnly = true},
-        {.kind = ControlKind::Group, .use = "?Grupo", .text = "Enrolar Huella Dactilar ...",
-         .at = {4, 24, 282, 152}, .children = handGroup()},
-        {.kind = ControlKind::Button, .use = "?BorrarTodo", .text = "Borrar Todos los Datos Biometricos de esta persona",
-         .at = {4, 184, 200, 14}},
-        {.kind = ControlKind::Button, .use = "?Salir", .text = "&Salir", .icon = "Cerrar.ico",
-         .at = {226, 206, 60, 14}},
+const runtime::Lazy<runtime::WindowDescription> kDatosBioCapturarWindow{
+    []() -> runtime::WindowDescription {
+      return runtime::WindowDescription{
+          .resourceKey = "KANTOVA$KANTOVA016",
+          .name = "DATOSBIO$CAPTURAR",
+          .caption = "Captura de Datos Biométricos",
+          .procedure = "DatosBio:Capturar",
+          .at = {.width = 290, .height = 230},
+          .controls = {
+              {.kind = ControlKind::Entry,
+               .use = "?Loc:Texto",
+               .picture = "@s100",
+               .at = {4, 4, 280, 12},
+               .readOnly = true},
+              {.kind = ControlKind::Group,
+               .use = "?Grupo",
+               .text = "Enrolar Huella Dactilar ...",
+               .at = {4, 24, 282, 152},
+               .children = handGroup()},
+              {.kind = ControlKind::Button,
+               .use = "?BorrarTodo",
+               .text = "Borrar Todos los Datos Biometricos de esta persona",
+               .at = {4, 184, 200, 14}},
+              {.kind = ControlKind::Button,
+               .use = "?Salir",
+               .text = "&Salir",
+               .icon = "Cerrar.ico",
+               .at = {226, 206, 60, 14}},
+          }};
     }};
 
-const frame::FrameDescription kDatosBioCapturarFrame{
-    .procedure = "DatosBio:Capturar",
-    .window = &kDatosBioCapturarWindow,
-    .primary = &clients::CLIENTES_HD,
-    .kind = frame::FrameKind::Dialog,
-};
+const runtime::Lazy<frame::FrameDescription> kDatosBioCapturarFrame{
+    []() -> frame::FrameDescription {
+      return frame::FrameDescription{
+          .procedure = "DatosBio:Capturar",
+          .window = &kDatosBioCapturarWindow.get(),
+          .primary = &clients::CLIENTES_HD,
+          .kind = frame::FrameKind::Dialog,
+      };
+    }};
 
 std::string translated(std::string_view text) {
   return classlib::AppTranslator().TranslateString(std::string(text));

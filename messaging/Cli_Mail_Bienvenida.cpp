@@ -8,6 +8,7 @@
 #include "platform/classlib/support/Level.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ThreadConnection.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/values/Value.h"
 
@@ -15,17 +16,21 @@ namespace kantova::messaging {
 
 namespace {
 
-const runtime::WindowDescription kWindow = apiUrlWindow({.procedure = "Cli_Mail_Bienvenida",
-                                                         .resourceKey = "KANTOVA$KANTOVA026",
-                                                         .windowName = "P53$WINDOW",
-                                                         .caption = "Enviando Mail de Bienvenida",
-                                                         .picture = "e_mail_ico.jpg"});
+const runtime::Lazy<runtime::WindowDescription> kWindow{[]() -> runtime::WindowDescription {
+  return apiUrlWindow({.procedure = "Cli_Mail_Bienvenida",
+                       .resourceKey = "KANTOVA$KANTOVA026",
+                       .windowName = "P53$WINDOW",
+                       .caption = "Enviando Mail de Bienvenida",
+                       .picture = "e_mail_ico.jpg"});
+}};
 
-const frame::FrameDescription kFrame{
-    .procedure = "Cli_Mail_Bienvenida",
-    .window = &kWindow,
-    .kind = frame::FrameKind::Dialog,
-};
+const runtime::Lazy<frame::FrameDescription> kFrame{[]() -> frame::FrameDescription {
+  return frame::FrameDescription{
+      .procedure = "Cli_Mail_Bienvenida",
+      .window = &kWindow.get(),
+      .kind = frame::FrameKind::Dialog,
+  };
+}};
 
 // The client as the welcome mail needs it, read quietly: a client that is
 // not there, or a read that fails, leaves every value empty.

@@ -4,22 +4,28 @@
 
 #include "messaging/ApiUrlDialog.h"
 #include "messaging/web/ApiUrlRequests.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::messaging {
 
 namespace {
 
-const runtime::WindowDescription kModdleAltaWindow = apiUrlWindow({.procedure = "Moddle_Alta",
-                                                         .resourceKey = "KANTOVA$KANTOVA025",
-                                                         .windowName = "P68$WINDOW",
-                                                         .caption = "Realizando Alta en Moodle",
-                                                         .picture = "moddle.png"});
+const runtime::Lazy<runtime::WindowDescription> kModdleAltaWindow{
+    []() -> runtime::WindowDescription {
+      return apiUrlWindow({.procedure = "Moddle_Alta",
+                           .resourceKey = "KANTOVA$KANTOVA025",
+                           .windowName = "P68$WINDOW",
+                           .caption = "Realizando Alta en Moodle",
+                           .picture = "moddle.png"});
+    }};
 
-const frame::FrameDescription kModdleAltaFrame{
-    .procedure = "Moddle_Alta",
-    .window = &kModdleAltaWindow,
-    .kind = frame::FrameKind::Dialog,
-};
+const runtime::Lazy<frame::FrameDescription> kModdleAltaFrame{[]() -> frame::FrameDescription {
+  return frame::FrameDescription{
+      .procedure = "Moddle_Alta",
+      .window = &kModdleAltaWindow.get(),
+      .kind = frame::FrameKind::Dialog,
+  };
+}};
 
 class MoodleEnrolment : public ApiUrlDialog {
 public:

@@ -15,6 +15,7 @@
 #include "platform/data/lib/WebPost.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ThreadConnection.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/base/SecretMask.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/window/Binding.h"
@@ -32,25 +33,34 @@ using runtime::ControlKind;
 constexpr std::size_t kStatusSize = 300;
 constexpr const char* kTitle = "Proceso Finalizado";
 
-const runtime::WindowDescription kNOTIFActualizarAppWindow{
-    .resourceKey = "KANTOVA$KANTOVA025",
-    .name = "P1$WINDOW",
-    .caption = "Actualizar Información de App Instaladas",
-    .procedure = "NOTIF:ActualizarApp",
-    .mdi = false,
-    .at = {.width = 260, .height = 120},
-    .controls = {
-        {.kind = ControlKind::Image, .use = "?Image1", .text = "Notif.png"},
-        {.kind = ControlKind::Button, .use = "?CONFIRMAR", .text = "Actualizar", .icon = "aceptar.ico"},
-        {.kind = ControlKind::String, .use = "?LOC:ESTADO", .picture = "@s300"},
-        {.kind = ControlKind::Button, .use = "?CLOSE", .text = "Salir", .icon = "salir.ico"},
+const runtime::Lazy<runtime::WindowDescription> kNOTIFActualizarAppWindow{
+    []() -> runtime::WindowDescription {
+      return runtime::WindowDescription{
+          .resourceKey = "KANTOVA$KANTOVA025",
+          .name = "P1$WINDOW",
+          .caption = "Actualizar Información de App Instaladas",
+          .procedure = "NOTIF:ActualizarApp",
+          .mdi = false,
+          .at = {.width = 260, .height = 120},
+          .controls = {
+              {.kind = ControlKind::Image, .use = "?Image1", .text = "Notif.png"},
+              {.kind = ControlKind::Button,
+               .use = "?CONFIRMAR",
+               .text = "Actualizar",
+               .icon = "aceptar.ico"},
+              {.kind = ControlKind::String, .use = "?LOC:ESTADO", .picture = "@s300"},
+              {.kind = ControlKind::Button, .use = "?CLOSE", .text = "Salir", .icon = "salir.ico"},
+          }};
     }};
 
-const frame::FrameDescription kNOTIFActualizarAppFrame{
-    .procedure = "NOTIF:ActualizarApp",
-    .window = &kNOTIFActualizarAppWindow,
-    .kind = frame::FrameKind::Dialog,
-};
+const runtime::Lazy<frame::FrameDescription> kNOTIFActualizarAppFrame{
+    []() -> frame::FrameDescription {
+      return frame::FrameDescription{
+          .procedure = "NOTIF:ActualizarApp",
+          .window = &kNOTIFActualizarAppWindow.get(),
+          .kind = frame::FrameKind::Dialog,
+      };
+    }};
 
 class AppSync : public frame::FrameWindowManager {
 public:

@@ -7,30 +7,36 @@
 #include "messaging/WhatsAppDialog.h"
 #include "messaging/web/WebAddresses.h"
 #include "messaging/web/WebExchange.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/values/Text.h"
 
 namespace kantova::messaging {
 
 namespace {
 
-const runtime::WindowDescription kNOTIFEnvioWindow = messageDialogWindow({
-    .procedure = "NOTIF_Envio",
-    .windowName = "P222$WINDOW",
-    .caption = "Enviar Mensaje vía Notificaciones",
-    .picture = "Notif.png",
-    .addresseePrompt = "Destinatario:",
-    .hint = "Si pasados 120 segundos no le llega el mensaje presione el botón reenviar.",
-    .sendTab = "Mensaje a Enviar",
-    .sendButton = "Enviar",
-    .sendIcon = "Notif-Enviar.ico",
-    .titleEntry = true,
-});
+const runtime::Lazy<runtime::WindowDescription> kNOTIFEnvioWindow{
+    []() -> runtime::WindowDescription {
+      return messageDialogWindow({
+          .procedure = "NOTIF_Envio",
+          .windowName = "P222$WINDOW",
+          .caption = "Enviar Mensaje vía Notificaciones",
+          .picture = "Notif.png",
+          .addresseePrompt = "Destinatario:",
+          .hint = "Si pasados 120 segundos no le llega el mensaje presione el botón reenviar.",
+          .sendTab = "Mensaje a Enviar",
+          .sendButton = "Enviar",
+          .sendIcon = "Notif-Enviar.ico",
+          .titleEntry = true,
+      });
+    }};
 
-const frame::FrameDescription kNOTIFEnvioFrame{
-    .procedure = "NOTIF_Envio",
-    .window = &kNOTIFEnvioWindow,
-    .kind = frame::FrameKind::Dialog,
-};
+const runtime::Lazy<frame::FrameDescription> kNOTIFEnvioFrame{[]() -> frame::FrameDescription {
+  return frame::FrameDescription{
+      .procedure = "NOTIF_Envio",
+      .window = &kNOTIFEnvioWindow.get(),
+      .kind = frame::FrameKind::Dialog,
+  };
+}};
 
 class NotificationDialog : public WhatsAppDialog {
 public:

@@ -5,6 +5,7 @@
 #include "messaging/MessageDialog.h"
 #include "messaging/web/WebExchange.h"
 #include "messaging/web/WebReply.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/window/Control.h"
 #include "platform/runtime/window/Window.h"
@@ -13,24 +14,28 @@ namespace kantova::messaging {
 
 namespace {
 
-const runtime::WindowDescription kSMSEnvioWindow = messageDialogWindow({
-    .procedure = "SMS_Envio",
-    .windowName = "P208$WINDOW",
-    .caption = "Enviar Mensaje vía SMS",
-    .picture = "Sms.png",
-    .addresseePrompt = "N° Teléfono Móvil:",
-    .hint = "Si pasados 60 segundos no le llega el SMS presione el botón reenviar.",
-    .sendTab = "Envio de Texto",
-    .sendButton = "Enviar Texto",
-    .sendIcon = "SMS-Enviar.ico",
-    .note = "(si supera los 140 caracteres se divide en 2 SMS )",
-});
+const runtime::Lazy<runtime::WindowDescription> kSMSEnvioWindow{[]() -> runtime::WindowDescription {
+  return messageDialogWindow({
+      .procedure = "SMS_Envio",
+      .windowName = "P208$WINDOW",
+      .caption = "Enviar Mensaje vía SMS",
+      .picture = "Sms.png",
+      .addresseePrompt = "N° Teléfono Móvil:",
+      .hint = "Si pasados 60 segundos no le llega el SMS presione el botón reenviar.",
+      .sendTab = "Envio de Texto",
+      .sendButton = "Enviar Texto",
+      .sendIcon = "SMS-Enviar.ico",
+      .note = "(si supera los 140 caracteres se divide en 2 SMS )",
+  });
+}};
 
-const frame::FrameDescription kSMSEnvioFrame{
-    .procedure = "SMS_Envio",
-    .window = &kSMSEnvioWindow,
-    .kind = frame::FrameKind::Dialog,
-};
+const runtime::Lazy<frame::FrameDescription> kSMSEnvioFrame{[]() -> frame::FrameDescription {
+  return frame::FrameDescription{
+      .procedure = "SMS_Envio",
+      .window = &kSMSEnvioWindow.get(),
+      .kind = frame::FrameKind::Dialog,
+  };
+}};
 
 class SmsDialog : public MessageDialog {
 public:

@@ -5,6 +5,7 @@
 
 #include "messaging/web/WebExchange.h"
 #include "messaging/web/WebReply.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/window/Services.h"
 #include "platform/runtime/window/Control.h"
@@ -14,23 +15,28 @@ namespace kantova::messaging {
 
 namespace {
 
-const runtime::WindowDescription kWhatsAppDialogWindow = messageDialogWindow({
-    .procedure = "WAPP_Envio",
-    .windowName = "P194$WINDOW",
-    .caption = "Enviar Mensaje vía WhatsApp",
-    .picture = "Wapp.png",
-    .addresseePrompt = "N° Teléfono Móvil:",
-    .hint = "Si pasados 120 segundos no le llega el mensaje presione el botón reenviar.",
-    .sendTab = "Mensaje a Enviar",
-    .sendButton = "Enviar",
-    .sendIcon = "Wapp-Enviar.ico",
-});
+const runtime::Lazy<runtime::WindowDescription> kWhatsAppDialogWindow{
+    []() -> runtime::WindowDescription {
+      return messageDialogWindow({
+          .procedure = "WAPP_Envio",
+          .windowName = "P194$WINDOW",
+          .caption = "Enviar Mensaje vía WhatsApp",
+          .picture = "Wapp.png",
+          .addresseePrompt = "N° Teléfono Móvil:",
+          .hint = "Si pasados 120 segundos no le llega el mensaje presione el botón reenviar.",
+          .sendTab = "Mensaje a Enviar",
+          .sendButton = "Enviar",
+          .sendIcon = "Wapp-Enviar.ico",
+      });
+    }};
 
-const frame::FrameDescription kWhatsAppDialogFrame{
-    .procedure = "WAPP_Envio",
-    .window = &kWhatsAppDialogWindow,
-    .kind = frame::FrameKind::Dialog,
-};
+const runtime::Lazy<frame::FrameDescription> kWhatsAppDialogFrame{[]() -> frame::FrameDescription {
+  return frame::FrameDescription{
+      .procedure = "WAPP_Envio",
+      .window = &kWhatsAppDialogWindow.get(),
+      .kind = frame::FrameKind::Dialog,
+  };
+}};
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::pickers {
 
@@ -8,6 +9,6 @@ namespace kantova::pickers {
 /// identity-document type over the second definition of the table: the
 /// choice is left in the DOCTIP2 buffer and the DOCTIP buffer keeps its row.
 void Documentos_Tipos2_Elegir();
-extern const PickerDescription kDocumentosTipos2Elegir;
+extern const runtime::Lazy<PickerDescription> kDocumentosTipos2Elegir;
 
 }  // namespace kantova::pickers

@@ -10,6 +10,7 @@
 #include "pickers/CodeTablePicker.h"
 #include "pickers/Documentos_Tipos2_Elegir.h"
 #include "dictionary/pickers/DocumentosTiposRecord.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/window/WindowDescription.h"
 
 namespace kantova::pickers {
@@ -54,24 +55,32 @@ CodeTable documentType(const char* procedure, const char* resourceKey, const cha
           .keepChoose = false};
 }
 
-const CodeTable kMain = documentType(
-    "Documentos_Tipos:Elegir", "KANTOVA$KANTOVA010", "P99$QUICKWINDOW", &DOCUMENTOS_TIPOS,
-    "20L(2)|_M~Cód.~C(0)@s4@167L(2)|_M~Descripción~C(2)@s50@42L(2)|_M~Id Tributario~C(0)@s2@"
-    "12L(2)|_M~Tipo Doc~C(0)@s3@",
-    {"DOCTIP:ID_TIPO_DOC", "DOCTIP:DESCRIPCION", "DOCTIP:ID_TRIBUTARIO", "DOCTIP:ID_TIPO_DOC"}, "DOCTIP:DESCRIPCION",
-    "DOCTIP:ID_TIPO_DOC", "DOCTIP:PORDESCRIP", "DOCTIP:PORID");
-const CodeTable kSecond = documentType("Documentos_Tipos2:Elegir", "KANTOVA$KANTOVA012", "P26$QUICKWINDOW",
-                                       &DOCUMENTOS_TIPOS2, "20R(2)|_M~Cód.~C(0)@s4@80L(2)|_M~Descripción~C@s50@",
-                                       {"DOCTIP2:ID_TIPO_DOC", "DOCTIP2:DESCRIPCION"}, "DOCTIP2:DESCRIPCION",
-                                       "DOCTIP2:ID_TIPO_DOC", "DOCTIP2:PORDESCRIP", "DOCTIP2:PORID");
+const runtime::Lazy<CodeTable> kMain{[]() -> CodeTable {
+  return documentType(
+      "Documentos_Tipos:Elegir", "KANTOVA$KANTOVA010", "P99$QUICKWINDOW", &DOCUMENTOS_TIPOS,
+      "20L(2)|_M~Cód.~C(0)@s4@167L(2)|_M~Descripción~C(2)@s50@42L(2)|_M~Id Tributario~C(0)@s2@"
+      "12L(2)|_M~Tipo Doc~C(0)@s3@",
+      {"DOCTIP:ID_TIPO_DOC", "DOCTIP:DESCRIPCION", "DOCTIP:ID_TRIBUTARIO", "DOCTIP:ID_TIPO_DOC"},
+      "DOCTIP:DESCRIPCION", "DOCTIP:ID_TIPO_DOC", "DOCTIP:PORDESCRIP", "DOCTIP:PORID");
+}};
+const runtime::Lazy<CodeTable> kSecond{[]() -> CodeTable {
+  return documentType("Documentos_Tipos2:Elegir", "KANTOVA$KANTOVA012", "P26$QUICKWINDOW",
+                      &DOCUMENTOS_TIPOS2, "20R(2)|_M~Cód.~C(0)@s4@80L(2)|_M~Descripción~C@s50@",
+                      {"DOCTIP2:ID_TIPO_DOC", "DOCTIP2:DESCRIPCION"}, "DOCTIP2:DESCRIPCION",
+                      "DOCTIP2:ID_TIPO_DOC", "DOCTIP2:PORDESCRIP", "DOCTIP2:PORID");
+}};
 
-const runtime::WindowDescription kMainWindow = codeTableWindow(kMain);
-const runtime::WindowDescription kSecondWindow = codeTableWindow(kSecond);
+const runtime::Lazy<runtime::WindowDescription> kMainWindow{
+    []() -> runtime::WindowDescription { return codeTableWindow(kMain); }};
+const runtime::Lazy<runtime::WindowDescription> kSecondWindow{
+    []() -> runtime::WindowDescription { return codeTableWindow(kSecond); }};
 
 }  // namespace
 
-const PickerDescription kDocumentosTiposElegir = codeTablePicker(kMain, kMainWindow);
-const PickerDescription kDocumentosTipos2Elegir = codeTablePicker(kSecond, kSecondWindow);
+const runtime::Lazy<PickerDescription> kDocumentosTiposElegir{
+    []() -> PickerDescription { return codeTablePicker(kMain, kMainWindow); }};
+const runtime::Lazy<PickerDescription> kDocumentosTipos2Elegir{
+    []() -> PickerDescription { return codeTablePicker(kSecond, kSecondWindow); }};
 
 void Documentos_Tipos_Elegir() { runPicker(kDocumentosTiposElegir); }
 void Documentos_Tipos2_Elegir() { runPicker(kDocumentosTipos2Elegir); }

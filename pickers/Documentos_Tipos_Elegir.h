@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::pickers {
 
@@ -9,6 +10,6 @@ namespace kantova::pickers {
 /// first tab positions the list by name as the user types instead of
 /// narrowing it.
 void Documentos_Tipos_Elegir();
-extern const PickerDescription kDocumentosTiposElegir;
+extern const runtime::Lazy<PickerDescription> kDocumentosTiposElegir;
 
 }  // namespace kantova::pickers

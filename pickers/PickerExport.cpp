@@ -11,7 +11,10 @@ void addPickerExports(runtime::ExportTable& table, std::span<const PickerExport>
   std::call_once(catalogued, [rows] {
     for (const PickerExport& row : rows) {
       if (row.picker)
-        runtime::WindowCatalog::add(*row.picker->frame.window);
+        runtime::WindowCatalog::add(
+            &row, [](const void* source) -> const runtime::WindowDescription& {
+              return *static_cast<const PickerExport*>(source)->picker.get().frame.window;
+            });
       else if (row.window)
         runtime::WindowCatalog::add(*row.window);
     }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <mutex>
 #include <span>
 #include <string>
 
 #include "platform/runtime/base/ExportTable.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::runtime {
 struct WindowDescription;
@@ -14,15 +16,45 @@ namespace kantova::pickers {
 
 struct PickerDescription;
 
+/// The picker of an export row: a constant built on first use, or a function
+/// that builds the picker once and returns the same one on every call (a
+/// folder whose pickers are built together).
+class PickerRef {
+ public:
+  using Describe = const PickerDescription& (*)();
+
+  constexpr PickerRef() = default;
+  constexpr PickerRef(std::nullptr_t) {}  // NOLINT(google-explicit-constructor)
+  constexpr PickerRef(const runtime::Lazy<PickerDescription>* lazy) : lazy_(lazy) {}  // NOLINT
+  constexpr PickerRef(Describe describe) : describe_(describe) {}                     // NOLINT
+
+  explicit operator bool() const { return lazy_ || describe_; }
+  /// The picker, built the first time.
+  const PickerDescription& get() const { return lazy_ ? lazy_->get() : describe_(); }
+
+ private:
+  const runtime::Lazy<PickerDescription>* lazy_ = nullptr;
+  Describe describe_ = nullptr;
+};
+
+/// The picker `Describe(Which)` as a row's function:
+/// `describedBy<cardPickerDescription, CardMember::Cards>`.
+template <auto Describe, auto Which>
+const PickerDescription& describedBy() {
+  return Describe(Which);
+}
+
 /// One export of a picker folder: its name as the suite writes it
 /// ("TAB_PAISES:ELEGIR@F"), the function the export table calls, and the
 /// window it catalogues: the picker's, or that of a procedure that is no
-/// picker (a record form); neither for a procedure without a window.
+/// picker (a record form); neither for a procedure without a window. The
+/// rows hold the constants, not what they build: a table of rows costs
+/// nothing at the start, and neither does registering it.
 struct PickerExport {
   const char* name;
   runtime::ExportFunction function;
-  const PickerDescription* picker = nullptr;
-  const runtime::WindowDescription* window = nullptr;
+  PickerRef picker = nullptr;
+  const runtime::Lazy<runtime::WindowDescription>* window = nullptr;
 };
 
 /// An export function that runs a procedure without arguments and returns no
@@ -38,9 +70,10 @@ std::string exported(const runtime::ExportArgs&) {
 std::string firstArgument(const runtime::ExportArgs& args);
 
 /// Adds the rows to the export table and, the first time for `catalogued`,
-/// their windows to the window catalogue. The windows are read then, not
-/// when the rows are built: descriptions in other files may not be built yet
-/// while a table of rows is.
+/// their windows to the window catalogue, unbuilt: the catalogue builds a
+/// window (and its picker) when it is asked for it, and the window's own
+/// procedure when it opens. The catalogue keeps the rows' addresses: they
+/// live for the life of the process (a namespace-scope table).
 void addPickerExports(runtime::ExportTable& table, std::span<const PickerExport> rows, std::once_flag& catalogued);
 
 }  // namespace kantova::pickers

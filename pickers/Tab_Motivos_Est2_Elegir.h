@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::pickers {
 
@@ -9,6 +10,6 @@ namespace kantova::pickers {
 /// choice is left in the TME2 buffer and the TME buffer keeps its row. Its
 /// "&Elegir" stays on the window when it was not asked to select.
 void Tab_Motivos_Est2_Elegir();
-extern const PickerDescription kTabMotivosEst2Elegir;
+extern const runtime::Lazy<PickerDescription> kTabMotivosEst2Elegir;
 
 }  // namespace kantova::pickers

@@ -7,6 +7,7 @@
 #include "pickers/CodeTablePicker.h"
 #include "pickers/Tab_Motivos_Est2_Elegir.h"
 #include "dictionary/pickers/TabMotivosEstRecord.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/window/WindowDescription.h"
 
 namespace kantova::pickers {
@@ -43,20 +44,30 @@ CodeTable reason(const char* procedure, const char* resourceKey, const char* win
           .statusText = "Recorriendo Registros"};
 }
 
-const CodeTable kTabMotivosEstElegirMain =
-    reason("Tab_Motivos_Est:Elegir", "KANTOVA$KANTOVA003", "P167$QUICKWINDOW", &TAB_MOTIVOS_EST,
-           "TME:DESCRIPCION", "TME:ID_MOTIVO_EST", "TME:PORDES", "TME:PORID");
-const CodeTable kTabMotivosEstElegirSecond =
-    reason("Tab_Motivos_Est2:Elegir", "KANTOVA$KANTOVA012", "P60$QUICKWINDOW", &TAB_MOTIVOS_EST2,
-           "TME2:DESCRIPCION", "TME2:ID_MOTIVO_EST", "TME2:PORDES", "TME2:PORID");
+const runtime::Lazy<CodeTable> kTabMotivosEstElegirMain{[]() -> CodeTable {
+  return reason("Tab_Motivos_Est:Elegir", "KANTOVA$KANTOVA003", "P167$QUICKWINDOW",
+                &TAB_MOTIVOS_EST, "TME:DESCRIPCION", "TME:ID_MOTIVO_EST", "TME:PORDES",
+                "TME:PORID");
+}};
+const runtime::Lazy<CodeTable> kTabMotivosEstElegirSecond{[]() -> CodeTable {
+  return reason("Tab_Motivos_Est2:Elegir", "KANTOVA$KANTOVA012", "P60$QUICKWINDOW",
+                &TAB_MOTIVOS_EST2, "TME2:DESCRIPCION", "TME2:ID_MOTIVO_EST", "TME2:PORDES",
+                "TME2:PORID");
+}};
 
-const runtime::WindowDescription kTabMotivosEstElegirMainWindow = codeTableWindow(kTabMotivosEstElegirMain);
-const runtime::WindowDescription kTabMotivosEstElegirSecondWindow = codeTableWindow(kTabMotivosEstElegirSecond);
+const runtime::Lazy<runtime::WindowDescription> kTabMotivosEstElegirMainWindow{
+    []() -> runtime::WindowDescription { return codeTableWindow(kTabMotivosEstElegirMain); }};
+const runtime::Lazy<runtime::WindowDescription> kTabMotivosEstElegirSecondWindow{
+    []() -> runtime::WindowDescription { return codeTableWindow(kTabMotivosEstElegirSecond); }};
 
 }  // namespace
 
-const PickerDescription kTabMotivosEstElegir = codeTablePicker(kTabMotivosEstElegirMain, kTabMotivosEstElegirMainWindow);
-const PickerDescription kTabMotivosEst2Elegir = codeTablePicker(kTabMotivosEstElegirSecond, kTabMotivosEstElegirSecondWindow);
+const runtime::Lazy<PickerDescription> kTabMotivosEstElegir{[]() -> PickerDescription {
+  return codeTablePicker(kTabMotivosEstElegirMain, kTabMotivosEstElegirMainWindow);
+}};
+const runtime::Lazy<PickerDescription> kTabMotivosEst2Elegir{[]() -> PickerDescription {
+  return codeTablePicker(kTabMotivosEstElegirSecond, kTabMotivosEstElegirSecondWindow);
+}};
 
 void Tab_Motivos_Est_Elegir() { runPicker(kTabMotivosEstElegir); }
 void Tab_Motivos_Est2_Elegir() { runPicker(kTabMotivosEst2Elegir); }

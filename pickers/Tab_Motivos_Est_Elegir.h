@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::pickers {
 
@@ -8,6 +9,6 @@ namespace kantova::pickers {
 /// reason for a state change; the choice is left in the TME buffer. Its
 /// "&Elegir" stays on the window when it was not asked to select.
 void Tab_Motivos_Est_Elegir();
-extern const PickerDescription kTabMotivosEstElegir;
+extern const runtime::Lazy<PickerDescription> kTabMotivosEstElegir;
 
 }  // namespace kantova::pickers

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::pickers {
 
@@ -9,6 +10,6 @@ namespace kantova::pickers {
 /// and the TTP buffer keeps its row. It remembers its last tab apart from
 /// "Tab_Puertos:Elegir".
 void Tab_Puertos2_Elegir();
-extern const PickerDescription kTabPuertos2Elegir;
+extern const runtime::Lazy<PickerDescription> kTabPuertos2Elegir;
 
 }  // namespace kantova::pickers

@@ -5,6 +5,7 @@
 #include "pickers/CodeTablePicker.h"
 #include "pickers/Tab_Puertos2_Elegir.h"
 #include "dictionary/pickers/TabPuertosRecord.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/window/WindowDescription.h"
 
 namespace kantova::pickers {
@@ -46,20 +47,30 @@ CodeTable port(const char* procedure, const char* resourceKey, const char* windo
           .statusText = "Recorriendo Registros"};
 }
 
-const CodeTable kTabPuertosElegirMain = port("Tab_Puertos:Elegir", "KANTOVA$KANTOVA006", "P60$QUICKWINDOW", &TAB_PUERTOS, false,
-                             "25L(2)|_M~Cód.~C(0)@s3@200L(2)|_M~Descripción~@s50@", "TTP:DESCRIPCION",
-                             "TTP:ID_PUERTO", "TTP:PORDES", "TTP:PORID");
-const CodeTable kTabPuertosElegirSecond = port("Tab_Puertos2:Elegir", "KANTOVA$KANTOVA010", "P16$QUICKWINDOW", &TAB_PUERTOS2, true,
-                               "22L(2)|_M~Cód.~C(0)@s3@200L(2)|_M~Descripción~C@s50@", "TTP2:DESCRIPCION",
-                               "TTP2:ID_PUERTO", "TTP2:PORDES", "TTP2:PORID");
+const runtime::Lazy<CodeTable> kTabPuertosElegirMain{[]() -> CodeTable {
+  return port("Tab_Puertos:Elegir", "KANTOVA$KANTOVA006", "P60$QUICKWINDOW", &TAB_PUERTOS, false,
+              "25L(2)|_M~Cód.~C(0)@s3@200L(2)|_M~Descripción~@s50@", "TTP:DESCRIPCION",
+              "TTP:ID_PUERTO", "TTP:PORDES", "TTP:PORID");
+}};
+const runtime::Lazy<CodeTable> kTabPuertosElegirSecond{[]() -> CodeTable {
+  return port("Tab_Puertos2:Elegir", "KANTOVA$KANTOVA010", "P16$QUICKWINDOW", &TAB_PUERTOS2, true,
+              "22L(2)|_M~Cód.~C(0)@s3@200L(2)|_M~Descripción~C@s50@", "TTP2:DESCRIPCION",
+              "TTP2:ID_PUERTO", "TTP2:PORDES", "TTP2:PORID");
+}};
 
-const runtime::WindowDescription kTabPuertosElegirMainWindow = codeTableWindow(kTabPuertosElegirMain);
-const runtime::WindowDescription kTabPuertosElegirSecondWindow = codeTableWindow(kTabPuertosElegirSecond);
+const runtime::Lazy<runtime::WindowDescription> kTabPuertosElegirMainWindow{
+    []() -> runtime::WindowDescription { return codeTableWindow(kTabPuertosElegirMain); }};
+const runtime::Lazy<runtime::WindowDescription> kTabPuertosElegirSecondWindow{
+    []() -> runtime::WindowDescription { return codeTableWindow(kTabPuertosElegirSecond); }};
 
 }  // namespace
 
-const PickerDescription kTabPuertosElegir = codeTablePicker(kTabPuertosElegirMain, kTabPuertosElegirMainWindow);
-const PickerDescription kTabPuertos2Elegir = codeTablePicker(kTabPuertosElegirSecond, kTabPuertosElegirSecondWindow);
+const runtime::Lazy<PickerDescription> kTabPuertosElegir{[]() -> PickerDescription {
+  return codeTablePicker(kTabPuertosElegirMain, kTabPuertosElegirMainWindow);
+}};
+const runtime::Lazy<PickerDescription> kTabPuertos2Elegir{[]() -> PickerDescription {
+  return codeTablePicker(kTabPuertosElegirSecond, kTabPuertosElegirSecondWindow);
+}};
 
 void Tab_Puertos_Elegir() { runPicker(kTabPuertosElegir); }
 void Tab_Puertos2_Elegir() { runPicker(kTabPuertos2Elegir); }

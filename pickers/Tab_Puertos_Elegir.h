@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::pickers {
 
@@ -8,6 +9,6 @@ namespace kantova::pickers {
 /// choice is left in the TTP buffer. Its "&Elegir" stays on the window when
 /// it was not asked to select, and it reopens on the tab it was closed on.
 void Tab_Puertos_Elegir();
-extern const PickerDescription kTabPuertosElegir;
+extern const runtime::Lazy<PickerDescription> kTabPuertosElegir;
 
 }  // namespace kantova::pickers

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::pickers {
 
@@ -9,6 +10,6 @@ namespace kantova::pickers {
 /// what the window leaves behind; "C&ontinuar" answers completed and
 /// "Cancelar" cancelled, and neither touches the set.
 void Tab_Zonas_ElegirConTag();
-extern const PickerDescription kTabZonasElegirConTag;
+extern const runtime::Lazy<PickerDescription> kTabZonasElegirConTag;
 
 }  // namespace kantova::pickers

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::pickers {
 
@@ -10,6 +11,6 @@ namespace kantova::pickers {
 /// the active tab lists, and it finishes through the family's choose button
 /// "C&ontinuar" (shown only when asked to select) and close button "&Salir".
 void Vendedores_ElegirConTag();
-extern const PickerDescription kVendedoresElegirConTag;
+extern const runtime::Lazy<PickerDescription> kVendedoresElegirConTag;
 
 }  // namespace kantova::pickers

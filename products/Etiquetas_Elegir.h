@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::products {
 
@@ -15,7 +16,7 @@ void Etiquetas_Elegir();
 /// label's text and the product's description.
 void Tab_Etiquetas_Elegir(std::string_view product);
 
-extern const pickers::PickerDescription kEtiquetasElegir;
-extern const pickers::PickerDescription kTabEtiquetasElegir;
+extern const runtime::Lazy<pickers::PickerDescription> kEtiquetasElegir;
+extern const runtime::Lazy<pickers::PickerDescription> kTabEtiquetasElegir;
 
 }  // namespace kantova::products

@@ -24,6 +24,7 @@
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/data/lib/Transactions.h"
 #include "platform/runtime/base/DynamicCall.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/expr/Expression.h"
 #include "platform/runtime/lists/Queue.h"
 #include "platform/runtime/values/Date.h"
@@ -84,41 +85,50 @@ runtime::ControlDescription button(const char* use, const char* text, const char
 
 // Control order: the functions group, the tables group with the formula text
 // and the fields between, and the button group.
-const runtime::WindowDescription kWindow{
-    .resourceKey = "KANTOVA$KANTOVA011",
-    .name = "P215$WINDOW",
-    .caption = "Editor de Fórmulas",
-    .procedure = "Precio:Formulador",
-    .at = {.width = 560, .height = 330},
-    .controls =
-        {{.kind = ControlKind::Group, .use = "?GROUP1", .text = "Funciones", .at = {4, 4, 552, 100}},
-         list("?FUNCIONES", "280L(2)|M@s100@400L(2)|M@s100@", {10, 14, 480, 84}),
-         button("?APFUNCION", "Aplicar Función", "", {494, 14, 58, 14}),
-         {.kind = ControlKind::Group, .use = "?GROUP2", .text = "Tablas", .at = {4, 106, 552, 196}},
-         list("?TABLAS", "70L(2)|M@s35@100L(2)|M@s50@", {10, 116, 120, 180}),
-         {.kind = ControlKind::Text,
-          .use = "?LOC:DETALLE",
-          .at = {134, 116, 260, 180},
-          .font = {.name = "Courier", .size = 10}},
-         list("?CAMPOS", "70L(2)|M@s35@100L(2)|M@s50@", {398, 116, 120, 164}),
-         button("?APCAMPO", "Aplicar Campo", "", {398, 282, 120, 14}),
-         {.kind = ControlKind::Group, .use = "?GROUP3", .at = {4, 304, 552, 24}},
-         button("?COPIAR", "Copiar", "", {10, 308, 60, 16}),
-         button("?VERIFICAR", "&Verificar Sintaxis", "Verificar.ico", {190, 308, 90, 16}),
-         button("?ELEGIRCLI", "&Elegir Cliente", "elegir.ico", {284, 308, 80, 16}),
-         button("?ACEPTAR", "&Aceptar", "Aceptar.ico", {410, 308, 70, 16}),
-         button("?CLOSE", "&Cancelar", "Cancelar.ico", {484, 308, 70, 16})},
-};
+const runtime::Lazy<runtime::WindowDescription> kWindow{[]() -> runtime::WindowDescription {
+  return runtime::WindowDescription{
+      .resourceKey = "KANTOVA$KANTOVA011",
+      .name = "P215$WINDOW",
+      .caption = "Editor de Fórmulas",
+      .procedure = "Precio:Formulador",
+      .at = {.width = 560, .height = 330},
+      .controls = {{.kind = ControlKind::Group,
+                    .use = "?GROUP1",
+                    .text = "Funciones",
+                    .at = {4, 4, 552, 100}},
+                   list("?FUNCIONES", "280L(2)|M@s100@400L(2)|M@s100@", {10, 14, 480, 84}),
+                   button("?APFUNCION", "Aplicar Función", "", {494, 14, 58, 14}),
+                   {.kind = ControlKind::Group,
+                    .use = "?GROUP2",
+                    .text = "Tablas",
+                    .at = {4, 106, 552, 196}},
+                   list("?TABLAS", "70L(2)|M@s35@100L(2)|M@s50@", {10, 116, 120, 180}),
+                   {.kind = ControlKind::Text,
+                    .use = "?LOC:DETALLE",
+                    .at = {134, 116, 260, 180},
+                    .font = {.name = "Courier", .size = 10}},
+                   list("?CAMPOS", "70L(2)|M@s35@100L(2)|M@s50@", {398, 116, 120, 164}),
+                   button("?APCAMPO", "Aplicar Campo", "", {398, 282, 120, 14}),
+                   {.kind = ControlKind::Group, .use = "?GROUP3", .at = {4, 304, 552, 24}},
+                   button("?COPIAR", "Copiar", "", {10, 308, 60, 16}),
+                   button("?VERIFICAR", "&Verificar Sintaxis", "Verificar.ico", {190, 308, 90, 16}),
+                   button("?ELEGIRCLI", "&Elegir Cliente", "elegir.ico", {284, 308, 80, 16}),
+                   button("?ACEPTAR", "&Aceptar", "Aceptar.ico", {410, 308, 70, 16}),
+                   button("?CLOSE", "&Cancelar", "Cancelar.ico", {484, 308, 70, 16})},
+  };
+}};
 
-const frame::FrameDescription kFrame{
-    .procedure = "Precio:Formulador",
-    .window = &kWindow,
-    .primary = &dictionary::CBTES,
-    .kind = frame::FrameKind::Dialog,
-    .openRelated = true,
-    .keyboardNavigation = 1,
-    .listArrows = 1,
-};
+const runtime::Lazy<frame::FrameDescription> kFrame{[]() -> frame::FrameDescription {
+  return frame::FrameDescription{
+      .procedure = "Precio:Formulador",
+      .window = &kWindow.get(),
+      .primary = &dictionary::CBTES,
+      .kind = frame::FrameKind::Dialog,
+      .openRelated = true,
+      .keyboardNavigation = 1,
+      .listArrows = 1,
+  };
+}};
 
 class FormulaEditor : public frame::FrameWindowManager {
 public:

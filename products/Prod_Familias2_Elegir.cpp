@@ -4,6 +4,7 @@
 #include "products/Prod_Familias2_Elegir.h"
 
 #include "dictionary/products/ProdFamiliasRecord.h"
+#include "platform/runtime/base/Lazy.h"
 #include "products/FamilyPicker.h"
 #include "products/Prod_Familias3_Elegir.h"
 #include "platform/runtime/window/WindowDescription.h"
@@ -133,13 +134,17 @@ pickers::PickerDescription picker(const Twin& t, const runtime::WindowDescriptio
   };
 }
 
-const runtime::WindowDescription kSecondWindow = window(kSecond);
-const runtime::WindowDescription kThirdWindow = window(kThird);
+const runtime::Lazy<runtime::WindowDescription> kSecondWindow{
+    []() -> runtime::WindowDescription { return window(kSecond); }};
+const runtime::Lazy<runtime::WindowDescription> kThirdWindow{
+    []() -> runtime::WindowDescription { return window(kThird); }};
 
 }  // namespace
 
-const pickers::PickerDescription kProdFamilias2Elegir = picker(kSecond, kSecondWindow);
-const pickers::PickerDescription kProdFamilias3Elegir = picker(kThird, kThirdWindow);
+const runtime::Lazy<pickers::PickerDescription> kProdFamilias2Elegir{
+    []() -> pickers::PickerDescription { return picker(kSecond, kSecondWindow); }};
+const runtime::Lazy<pickers::PickerDescription> kProdFamilias3Elegir{
+    []() -> pickers::PickerDescription { return picker(kThird, kThirdWindow); }};
 
 void Prod_Familias2_Elegir() { runFamilyPicker(kProdFamilias2Elegir); }
 void Prod_Familias3_Elegir() { runFamilyPicker(kProdFamilias3Elegir); }

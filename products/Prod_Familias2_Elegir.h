@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::products {
 
@@ -10,6 +11,6 @@ namespace kantova::products {
 /// offered on every tab; only the family described "NO DEFINIDO" is hidden.
 /// Its first tab lists in code order, searched by the code entry.
 void Prod_Familias2_Elegir();
-extern const pickers::PickerDescription kProdFamilias2Elegir;
+extern const runtime::Lazy<pickers::PickerDescription> kProdFamilias2Elegir;
 
 }  // namespace kantova::products

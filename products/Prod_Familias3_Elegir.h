@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::products {
 
@@ -9,6 +10,6 @@ namespace kantova::products {
 /// choice is left in PROFAM3), whose first tab lists in description order.
 /// Defined with its twin.
 void Prod_Familias3_Elegir();
-extern const pickers::PickerDescription kProdFamilias3Elegir;
+extern const runtime::Lazy<pickers::PickerDescription> kProdFamilias3Elegir;
 
 }  // namespace kantova::products

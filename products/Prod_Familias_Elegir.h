@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::products {
 
@@ -9,6 +10,6 @@ namespace kantova::products {
 /// Family 0 is never listed; inactive families only on "(+) Incluye
 /// Inactivos".
 void Prod_Familias_Elegir();
-extern const pickers::PickerDescription kProdFamiliasElegir;
+extern const runtime::Lazy<pickers::PickerDescription> kProdFamiliasElegir;
 
 }  // namespace kantova::products

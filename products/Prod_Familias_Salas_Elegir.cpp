@@ -10,6 +10,7 @@
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/dict/RelationManager.h"
 #include "platform/data/lib/RequestProtocol.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/values/Value.h"
 #include "platform/runtime/window/Event.h"
@@ -29,23 +30,36 @@ constexpr std::size_t kProductWidth = 14;
 
 // 1 "Cancelar", 2 list, 3 "&Elegir", 4 the family's name. No sheet: one
 // order.
-const runtime::WindowDescription kProdFamiliasSalasElegirWindow{
-    .resourceKey = "KANTOVA$KANTOVA011",
-    .name = "P214$QUICKWINDOW",
-    .caption = "Selección de Salas",
-    .procedure = "Prod_Familias_Salas:Elegir",
-    .mdi = true,
-    .at = {.width = 400, .height = 200},
-    .statusZones = {-1},
-    .controls = {
-        {.kind = ControlKind::Button, .use = "?Close", .text = "Cancelar", .icon = "Cancelar.ico"},
-        {.kind = ControlKind::List,
-         .use = "?Browse:1",
-         .at = {.height = 140},
-         .format = "20R(2)|_M~Activo~C(0)@n3@44R(2)|_M~Sala~C(0)@n-14@200L(2)|_M~Descripción~C(0)@s100@28R(2)|_M~"
+const runtime::Lazy<runtime::WindowDescription> kProdFamiliasSalasElegirWindow{
+    []() -> runtime::WindowDescription {
+      return runtime::WindowDescription{
+          .resourceKey = "KANTOVA$KANTOVA011",
+          .name = "P214$QUICKWINDOW",
+          .caption = "Selección de Salas",
+          .procedure = "Prod_Familias_Salas:Elegir",
+          .mdi = true,
+          .at = {.width = 400, .height = 200},
+          .statusZones = {-1},
+          .controls = {
+              {.kind = ControlKind::Button,
+               .use = "?Close",
+               .text = "Cancelar",
+               .icon = "Cancelar.ico"},
+              {.kind = ControlKind::List,
+               .use = "?Browse:1",
+               .at = {.height = 140},
+               .format =
+                   "20R(2)|_M~Activo~C(0)@n3@44R(2)|_M~Sala~C(0)@n-14@200L(2)|_M~Descripción~C(0)@s100@28R(2)|_M~"
                    "Cupo~C(0)@n-7@[16R(2)|_M~Min~C(0)@n3@16R(2)|_M~Max~C(0)@n3@]|M~Edad~12C(2)|_M~Sexo~C(0)@s1@"},
-        {.kind = ControlKind::Button, .use = "?Select", .text = "&Elegir", .icon = "Elegir.ico"},
-        {.kind = ControlKind::Entry, .use = "?PROFAM:Descripcion", .field = "PROFAM:Descripcion", .picture = "@s35"},
+              {.kind = ControlKind::Button,
+               .use = "?Select",
+               .text = "&Elegir",
+               .icon = "Elegir.ico"},
+              {.kind = ControlKind::Entry,
+               .use = "?PROFAM:Descripcion",
+               .field = "PROFAM:Descripcion",
+               .picture = "@s35"},
+          }};
     }};
 
 /// The room list of one family, for one product.
@@ -108,25 +122,29 @@ private:
 
 }  // namespace
 
-const pickers::PickerDescription kProdFamiliasSalasElegir{
-    .frame = {.procedure = "Prod_Familias_Salas:Elegir",
-              .window = &kProdFamiliasSalasElegirWindow,
-              .primary = &dictionary::PROD_FAMILIAS_SALAS,
-              .kind = frame::FrameKind::List,
-              .keyboardNavigation = 1,
-              .listControl = 2,
-              .selectControl = 3,
-              .closeControl = 1,
-              .listLeadingFields = 7},
-    .listFields = {"PFSAL:Activo", "PFSAL:Id_Prod_Familia_Sala", "PFSAL:Descripcion", "PFSAL:Cupo",
-                   "PFSAL:Edad_Min", "PFSAL:Edad_Max", "PFSAL:Sexo", "PFSAL:Id_Familia"},
-    .tabs = {{.key = "PFSAL:PORID_FAMILIA",
-              .locator = LocatorKind::Step,
-              .field = "PFSAL:Edad_Min",
-              .filter = "(PFSAL:Activo=1)"}},
-    // "&Elegir" stays on the window also when it was not opened to select.
-    .keepChoose = true,
-};
+const runtime::Lazy<pickers::PickerDescription> kProdFamiliasSalasElegir{
+    []() -> pickers::PickerDescription {
+      return pickers::PickerDescription{
+          .frame = {.procedure = "Prod_Familias_Salas:Elegir",
+                    .window = &kProdFamiliasSalasElegirWindow.get(),
+                    .primary = &dictionary::PROD_FAMILIAS_SALAS,
+                    .kind = frame::FrameKind::List,
+                    .keyboardNavigation = 1,
+                    .listControl = 2,
+                    .selectControl = 3,
+                    .closeControl = 1,
+                    .listLeadingFields = 7},
+          .listFields = {"PFSAL:Activo", "PFSAL:Id_Prod_Familia_Sala", "PFSAL:Descripcion",
+                         "PFSAL:Cupo", "PFSAL:Edad_Min", "PFSAL:Edad_Max", "PFSAL:Sexo",
+                         "PFSAL:Id_Familia"},
+          .tabs = {{.key = "PFSAL:PORID_FAMILIA",
+                    .locator = LocatorKind::Step,
+                    .field = "PFSAL:Edad_Min",
+                    .filter = "(PFSAL:Activo=1)"}},
+          // "&Elegir" stays on the window also when it was not opened to select.
+          .keepChoose = true,
+      };
+    }};
 
 void Prod_Familias_Salas_Elegir(runtime::Long family, std::string product) {
   RoomPicker window(kProdFamiliasSalasElegir, family, std::move(product));

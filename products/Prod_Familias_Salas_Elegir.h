@@ -3,6 +3,7 @@
 #include <string>
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/values/NumericTypes.h"
 
 namespace kantova::products {
@@ -19,6 +20,6 @@ namespace kantova::products {
 /// "Cancelar" answers cancelled, whatever the request. Neither argument is
 /// written back.
 void Prod_Familias_Salas_Elegir(runtime::Long family, std::string product);
-extern const pickers::PickerDescription kProdFamiliasSalasElegir;
+extern const runtime::Lazy<pickers::PickerDescription> kProdFamiliasSalasElegir;
 
 }  // namespace kantova::products

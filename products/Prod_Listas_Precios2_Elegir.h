@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::products {
 
@@ -10,6 +11,6 @@ namespace kantova::products {
 /// stays as it was. The same lists as Prod_Listas_Precios:Elegir are
 /// offered.
 void Prod_Listas_Precios2_Elegir();
-extern const pickers::PickerDescription kProdListasPrecios2Elegir;
+extern const runtime::Lazy<pickers::PickerDescription> kProdListasPrecios2Elegir;
 
 }  // namespace kantova::products

@@ -3,6 +3,7 @@
 #include "dictionary/products/ProdListasPreciosRecord.h"
 #include "dictionary/products/ProdListasPreciosUsuariosRecord.h"
 #include "frame/window/FrameWindowManager.h"
+#include "platform/runtime/base/Lazy.h"
 #include "products/PriceListPicker.h"
 #include "products/PriceListShape.h"
 #include "platform/runtime/values/Value.h"
@@ -17,20 +18,24 @@ using dictionary::PROLPU;
 
 // 1 list, 2 "&Elegir", 3 sheet, 4 tab "Por Descripción", 5 entry, 6 tab
 // "PorCódigo", 7 entry, 8 tab "(*)", 9 entry, 10 "Cancelar".
-const PriceListShape kProdListasPreciosElegirShape{
-    .procedure = "Prod_Listas_Precios:Elegir",
-    .windowName = "P201$QUICKWINDOW",
-    .file = &dictionary::PROD_LISTAS_PRECIOS,
-    .prefix = "PROLP",
-    .width = 340,
-    .format = "30R(2)|_M~Código~C(0)@n_5@182L(2)|_M~Descripcion~C(0)@s45@28R(2)|_M~Usuario~C(0)@n-7@12R(2)|_M~"
-              "Flag Permitir Usu~C(0)@n3@12R(2)|_M~Permitido~C(0)@n3@",
-    .listFields = {"PROLP:Id_Lista_Precio", "PROLP:Descripcion", "PROLPU:Id_Usuario", "PROLP:Flag_Permitir_Usu",
-                   "Loc:Usu_Permitido", "PROLP:Activo"},
-    .listLeadingFields = 5,
-};
+const runtime::Lazy<PriceListShape> kProdListasPreciosElegirShape{[]() -> PriceListShape {
+  return PriceListShape{
+      .procedure = "Prod_Listas_Precios:Elegir",
+      .windowName = "P201$QUICKWINDOW",
+      .file = &dictionary::PROD_LISTAS_PRECIOS,
+      .prefix = "PROLP",
+      .width = 340,
+      .format =
+          "30R(2)|_M~Código~C(0)@n_5@182L(2)|_M~Descripcion~C(0)@s45@28R(2)|_M~Usuario~C(0)@n-7@12R(2)|_M~"
+          "Flag Permitir Usu~C(0)@n3@12R(2)|_M~Permitido~C(0)@n3@",
+      .listFields = {"PROLP:Id_Lista_Precio", "PROLP:Descripcion", "PROLPU:Id_Usuario",
+                     "PROLP:Flag_Permitir_Usu", "Loc:Usu_Permitido", "PROLP:Activo"},
+      .listLeadingFields = 5,
+  };
+}};
 
-const runtime::WindowDescription kProdListasPreciosElegirWindow = priceListWindow(kProdListasPreciosElegirShape);
+const runtime::Lazy<runtime::WindowDescription> kProdListasPreciosElegirWindow{
+    []() -> runtime::WindowDescription { return priceListWindow(kProdListasPreciosElegirShape); }};
 
 /// The list that shows, for each row, whom it was checked for and the
 /// verdict.
@@ -57,8 +62,10 @@ private:
 
 }  // namespace
 
-const pickers::PickerDescription kProdListasPreciosElegir =
-    priceListPicker(kProdListasPreciosElegirShape, kProdListasPreciosElegirWindow);
+const runtime::Lazy<pickers::PickerDescription> kProdListasPreciosElegir{
+    []() -> pickers::PickerDescription {
+      return priceListPicker(kProdListasPreciosElegirShape, kProdListasPreciosElegirWindow);
+    }};
 
 void Prod_Listas_Precios_Elegir() {
   PriceListWithRights window(kProdListasPreciosElegir);

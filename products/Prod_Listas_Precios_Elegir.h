@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::products {
 
@@ -12,6 +13,6 @@ namespace kantova::products {
 /// or 1, 0 on the others), the list's flag and the verdict ("Permitido",
 /// always 1 on a row that is shown).
 void Prod_Listas_Precios_Elegir();
-extern const pickers::PickerDescription kProdListasPreciosElegir;
+extern const runtime::Lazy<pickers::PickerDescription> kProdListasPreciosElegir;
 
 }  // namespace kantova::products

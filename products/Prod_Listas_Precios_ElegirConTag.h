@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::products {
 
@@ -13,6 +14,6 @@ namespace kantova::products {
 /// closes without a response, so the caller gets cancelled and reads the
 /// set, which stays as marked whatever closes the window.
 void Prod_Listas_Precios_ElegirConTag();
-extern const pickers::PickerDescription kProdListasPreciosElegirConTag;
+extern const runtime::Lazy<pickers::PickerDescription> kProdListasPreciosElegirConTag;
 
 }  // namespace kantova::products

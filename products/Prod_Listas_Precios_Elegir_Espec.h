@@ -1,12 +1,13 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::products {
 
 /// "Prod_Listas_Precios:Elegir:Espec": an event price-list picker (see
 /// Prod_Listas_Precios_Elegir_Evento.h), defined with its siblings.
 void Prod_Listas_Precios_Elegir_Espec();
-extern const pickers::PickerDescription kProdListasPreciosElegirEspec;
+extern const runtime::Lazy<pickers::PickerDescription> kProdListasPreciosElegirEspec;
 
 }  // namespace kantova::products

@@ -4,6 +4,7 @@
 
 #include "dictionary/products/ProdListasPreciosRecord.h"
 #include "frame/window/FrameWindowManager.h"
+#include "platform/runtime/base/Lazy.h"
 #include "products/PriceListPicker.h"
 #include "products/Prod_Listas_Precios_Elegir_EveEsp.h"
 #include "products/Prod_Listas_Precios_Elegir_Espec.h"
@@ -103,10 +104,14 @@ pickers::PickerDescription picker(const EventMember& m, const runtime::WindowDes
   };
 }
 
-const runtime::WindowDescription kEventoWindow = window(kEvento);
-const runtime::WindowDescription kEspecWindow = window(kEspec);
-const runtime::WindowDescription kPadronWindow = window(kPadron);
-const runtime::WindowDescription kEveEspWindow = window(kEveEsp);
+const runtime::Lazy<runtime::WindowDescription> kEventoWindow{
+    []() -> runtime::WindowDescription { return window(kEvento); }};
+const runtime::Lazy<runtime::WindowDescription> kEspecWindow{
+    []() -> runtime::WindowDescription { return window(kEspec); }};
+const runtime::Lazy<runtime::WindowDescription> kPadronWindow{
+    []() -> runtime::WindowDescription { return window(kPadron); }};
+const runtime::Lazy<runtime::WindowDescription> kEveEspWindow{
+    []() -> runtime::WindowDescription { return window(kEveEsp); }};
 
 void run(const pickers::PickerDescription& description) {
   PriceListPicker w(description);
@@ -115,10 +120,14 @@ void run(const pickers::PickerDescription& description) {
 
 }  // namespace
 
-const pickers::PickerDescription kProdListasPreciosElegirEvento = picker(kEvento, kEventoWindow);
-const pickers::PickerDescription kProdListasPreciosElegirEspec = picker(kEspec, kEspecWindow);
-const pickers::PickerDescription kProdListasPreciosElegirPadron = picker(kPadron, kPadronWindow);
-const pickers::PickerDescription kProdListasPreciosElegirEveEsp = picker(kEveEsp, kEveEspWindow);
+const runtime::Lazy<pickers::PickerDescription> kProdListasPreciosElegirEvento{
+    []() -> pickers::PickerDescription { return picker(kEvento, kEventoWindow); }};
+const runtime::Lazy<pickers::PickerDescription> kProdListasPreciosElegirEspec{
+    []() -> pickers::PickerDescription { return picker(kEspec, kEspecWindow); }};
+const runtime::Lazy<pickers::PickerDescription> kProdListasPreciosElegirPadron{
+    []() -> pickers::PickerDescription { return picker(kPadron, kPadronWindow); }};
+const runtime::Lazy<pickers::PickerDescription> kProdListasPreciosElegirEveEsp{
+    []() -> pickers::PickerDescription { return picker(kEveEsp, kEveEspWindow); }};
 
 void Prod_Listas_Precios_Elegir_Evento() { run(kProdListasPreciosElegirEvento); }
 void Prod_Listas_Precios_Elegir_Espec() { run(kProdListasPreciosElegirEspec); }

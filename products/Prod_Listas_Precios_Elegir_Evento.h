@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::products {
 
@@ -14,6 +15,6 @@ namespace kantova::products {
 /// - "Prod_Listas_Precios:Elegir:Padron" (PROD_LISTAS_PRECIOS:ELEGIR:PADRON@F): rolls (3);
 /// - "Prod_Listas_Precios:Elegir:EveEsp" (PROD_LISTAS_PRECIOS:ELEGIR:EVEESP@F): events and shows.
 void Prod_Listas_Precios_Elegir_Evento();
-extern const pickers::PickerDescription kProdListasPreciosElegirEvento;
+extern const runtime::Lazy<pickers::PickerDescription> kProdListasPreciosElegirEvento;
 
 }  // namespace kantova::products

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::products {
 
@@ -9,6 +10,6 @@ namespace kantova::products {
 /// the presentation described "NO DEFINIDO" is hidden on the first tab
 /// only.
 void Prod_Present_Elegir();
-extern const pickers::PickerDescription kProdPresentElegir;
+extern const runtime::Lazy<pickers::PickerDescription> kProdPresentElegir;
 
 }  // namespace kantova::products

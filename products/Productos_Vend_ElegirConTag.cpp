@@ -4,6 +4,7 @@
 #include "dictionary/products/ProductosRecord.h"
 #include "pickers/TagButtons.h"
 #include "pickers/providers/Proveedores_Elegir.h"
+#include "platform/runtime/base/Lazy.h"
 #include "products/FamilyPicker.h"
 #include "products/Prod_Familias_Elegir.h"
 #include "products/Prod_Present_Elegir.h"
@@ -97,33 +98,41 @@ runtime::WindowDescription windowOf(const char* procedure, const char* name) {
            {.kind = ControlKind::Button, .use = "?Close", .text = "&Cancelar", .icon = "Cancelar.ico"}})};
 }
 
-const runtime::WindowDescription kMemoryWindow = windowOf("Productos:Vend:ElegirConTag", "P1105$QUICKWINDOW");
-const runtime::WindowDescription kFileWindow = windowOf("Productos:Vend:ElegirConTagFile", "P1106$QUICKWINDOW");
+const runtime::Lazy<runtime::WindowDescription> kMemoryWindow{[]() -> runtime::WindowDescription {
+  return windowOf("Productos:Vend:ElegirConTag", "P1105$QUICKWINDOW");
+}};
+const runtime::Lazy<runtime::WindowDescription> kFileWindow{[]() -> runtime::WindowDescription {
+  return windowOf("Productos:Vend:ElegirConTagFile", "P1106$QUICKWINDOW");
+}};
 
 constexpr const char* kSaleable = "(PRO:Activo = 1 AND PRO:Vendible = 1)";
 constexpr const char* kParents = "(PRO:Activo = 1 AND CLIP(PRO:ID_PRODUCTO_PADRE) = '')";
 
-const pickers::TagDescription kMemoryTags{
-    .kind = kProductTags,
-    .storage = pickers::TagStorage::MemoryText,
-    .key = "PRO:Id_Producto",
-    .openingQuestion = "Desea eliminar la selección anterior?",
-    .continueButton = kContinue,
-    .emptyContinueMessage = "Debe marcar algún producto.",
-    .storeOrder = true,
-    .findEndMessage = "No existen registros seleccionados!",
-};
+const runtime::Lazy<pickers::TagDescription> kMemoryTags{[]() -> pickers::TagDescription {
+  return pickers::TagDescription{
+      .kind = kProductTags,
+      .storage = pickers::TagStorage::MemoryText,
+      .key = "PRO:Id_Producto",
+      .openingQuestion = "Desea eliminar la selección anterior?",
+      .continueButton = kContinue,
+      .emptyContinueMessage = "Debe marcar algún producto.",
+      .storeOrder = true,
+      .findEndMessage = "No existen registros seleccionados!",
+  };
+}};
 
-const pickers::TagDescription kFileTags{
-    .kind = kProductTags,
-    .storage = pickers::TagStorage::FileText,
-    .key = "PRO:Id_Producto",
-    .openingQuestion = "Desea eliminar la selección anterior?",
-    .continueButton = kContinue,
-    .storeOrder = true,
-    .findEndMessage = "No existen registros seleccionados!",
-    .walkInTransaction = true,
-};
+const runtime::Lazy<pickers::TagDescription> kFileTags{[]() -> pickers::TagDescription {
+  return pickers::TagDescription{
+      .kind = kProductTags,
+      .storage = pickers::TagStorage::FileText,
+      .key = "PRO:Id_Producto",
+      .openingQuestion = "Desea eliminar la selección anterior?",
+      .continueButton = kContinue,
+      .storeOrder = true,
+      .findEndMessage = "No existen registros seleccionados!",
+      .walkInTransaction = true,
+  };
+}};
 
 pickers::PickerDescription describe(const char* procedure, const runtime::WindowDescription& window,
                                     const pickers::TagDescription& tags) {
@@ -215,10 +224,14 @@ pickers::PickerDescription describe(const char* procedure, const runtime::Window
 
 }  // namespace
 
-const pickers::PickerDescription kProductosVendElegirConTag =
-    describe("Productos:Vend:ElegirConTag", kMemoryWindow, kMemoryTags);
-const pickers::PickerDescription kProductosVendElegirConTagFile =
-    describe("Productos:Vend:ElegirConTagFile", kFileWindow, kFileTags);
+const runtime::Lazy<pickers::PickerDescription> kProductosVendElegirConTag{
+    []() -> pickers::PickerDescription {
+      return describe("Productos:Vend:ElegirConTag", kMemoryWindow, kMemoryTags);
+    }};
+const runtime::Lazy<pickers::PickerDescription> kProductosVendElegirConTagFile{
+    []() -> pickers::PickerDescription {
+      return describe("Productos:Vend:ElegirConTagFile", kFileWindow, kFileTags);
+    }};
 
 // Both open the company file with its related files, as the family picker
 // does.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/values/NumericTypes.h"
 
 namespace kantova::products {
@@ -16,8 +17,8 @@ void Productos_Vend_ElegirConTag();
 /// "C&ontinuar" closes even with nothing marked.
 void Productos_Vend_ElegirConTagFile();
 
-extern const pickers::PickerDescription kProductosVendElegirConTag;
-extern const pickers::PickerDescription kProductosVendElegirConTagFile;
+extern const runtime::Lazy<pickers::PickerDescription> kProductosVendElegirConTag;
+extern const runtime::Lazy<pickers::PickerDescription> kProductosVendElegirConTagFile;
 
 /// The tag kind of products.
 inline constexpr runtime::Long kProductTags = 90;

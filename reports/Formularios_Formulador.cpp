@@ -17,6 +17,7 @@
 #include "platform/data/lib/FormulaPieces.h"
 #include "platform/data/lib/Formulas.h"
 #include "platform/data/lib/RequestProtocol.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/lists/Queue.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/window/Binding.h"
@@ -93,11 +94,13 @@ runtime::WindowDescription makeWindow() {
       }};
 }
 
-const frame::FrameDescription kFrame{
-    .procedure = "Formularios:Formulador",
-    .window = &templateEditorWindow(),
-    .kind = frame::FrameKind::Dialog,
-};
+const runtime::Lazy<frame::FrameDescription> kFrame{[]() -> frame::FrameDescription {
+  return frame::FrameDescription{
+      .procedure = "Formularios:Formulador",
+      .window = &templateEditorWindow(),
+      .kind = frame::FrameKind::Dialog,
+  };
+}};
 
 class TemplateEditor : public frame::FrameWindowManager {
 public:

@@ -7,6 +7,7 @@
 #include "frame/window/FrameWindowManager.h"
 #include "platform/classlib/support/Level.h"
 #include "platform/data/dict/FileManager.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/lists/Queue.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/values/Value.h"
@@ -35,28 +36,43 @@ constexpr int kF10 = runtime::keys::F1 + 9;
 constexpr int kGroupIcon = 1;
 constexpr int kReportIcon = 2;
 
-const runtime::WindowDescription kWindow{
-    .resourceKey = "KANTOVA$REPORTES",
-    .name = "REPORTES$WINDOW",
-    .caption = "Funciones y Reportes Especiales",
-    .procedure = "Reportes",
-    .mdi = true,
-    .at = {.width = 300, .height = 260},
-    .alerts = {kF5, kF10},
-    .controls = {
-        {.kind = ControlKind::List, .use = "?Arbol", .at = {4, 4, 292, 230}, .format = "1000L(2)|MIT@s255@"},
-        {.kind = ControlKind::Button, .use = "?Ejecutar", .text = "[F10] Ejecutar", .at = {4, 240, 70, 14}},
-        {.kind = ControlKind::Button, .use = "?Actualizar", .text = "[F5] Actualizar", .at = {78, 240, 70, 14}},
-        {.kind = ControlKind::Button, .use = "?Salir", .text = "&Salir", .at = {226, 240, 70, 14}},
-    }};
+const runtime::Lazy<runtime::WindowDescription> kWindow{[]() -> runtime::WindowDescription {
+  return runtime::WindowDescription{.resourceKey = "KANTOVA$REPORTES",
+                                    .name = "REPORTES$WINDOW",
+                                    .caption = "Funciones y Reportes Especiales",
+                                    .procedure = "Reportes",
+                                    .mdi = true,
+                                    .at = {.width = 300, .height = 260},
+                                    .alerts = {kF5, kF10},
+                                    .controls = {
+                                        {.kind = ControlKind::List,
+                                         .use = "?Arbol",
+                                         .at = {4, 4, 292, 230},
+                                         .format = "1000L(2)|MIT@s255@"},
+                                        {.kind = ControlKind::Button,
+                                         .use = "?Ejecutar",
+                                         .text = "[F10] Ejecutar",
+                                         .at = {4, 240, 70, 14}},
+                                        {.kind = ControlKind::Button,
+                                         .use = "?Actualizar",
+                                         .text = "[F5] Actualizar",
+                                         .at = {78, 240, 70, 14}},
+                                        {.kind = ControlKind::Button,
+                                         .use = "?Salir",
+                                         .text = "&Salir",
+                                         .at = {226, 240, 70, 14}},
+                                    }};
+}};
 
-const frame::FrameDescription kReportesFrame{
-    .procedure = "Reportes",
-    .window = &kWindow,
-    .primary = &dictionary::TAB_REPORTES,
-    .kind = frame::FrameKind::Dialog,
-    .closeControl = 4,
-};
+const runtime::Lazy<frame::FrameDescription> kReportesFrame{[]() -> frame::FrameDescription {
+  return frame::FrameDescription{
+      .procedure = "Reportes",
+      .window = &kWindow.get(),
+      .primary = &dictionary::TAB_REPORTES,
+      .kind = frame::FrameKind::Dialog,
+      .closeControl = 4,
+  };
+}};
 
 class ReportTree : public frame::FrameWindowManager {
 public:

@@ -8,6 +8,7 @@
 #include "frame/window/FrameWindowManager.h"
 #include "platform/classlib/support/Level.h"
 #include "platform/data/lib/HelpServices.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/window/Binding.h"
 #include "platform/runtime/window/Control.h"
@@ -73,12 +74,18 @@ runtime::WindowDescription makeAbout() {
                                      text("?PAIS", maker::kCountry)}}}};
 }
 
-const frame::FrameDescription kSplashFrame{
-    .procedure = "SplashAyuda", .window = &splashWindow(), .primary = &company::EMPRESAS,
-    .kind = frame::FrameKind::Dialog};
-const frame::FrameDescription kAboutFrame{
-    .procedure = "AcercaDe", .window = &aboutWindow(), .primary = &company::EMPRESAS,
-    .kind = frame::FrameKind::Dialog};
+const runtime::Lazy<frame::FrameDescription> kSplashFrame{[]() -> frame::FrameDescription {
+  return frame::FrameDescription{.procedure = "SplashAyuda",
+                                 .window = &splashWindow(),
+                                 .primary = &company::EMPRESAS,
+                                 .kind = frame::FrameKind::Dialog};
+}};
+const runtime::Lazy<frame::FrameDescription> kAboutFrame{[]() -> frame::FrameDescription {
+  return frame::FrameDescription{.procedure = "AcercaDe",
+                                 .window = &aboutWindow(),
+                                 .primary = &company::EMPRESAS,
+                                 .kind = frame::FrameKind::Dialog};
+}};
 
 std::string versionLine() { return "Versión " + data::VERSION_CHECK(); }
 

@@ -8,6 +8,7 @@
 #include "platform/classlib/support/Level.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/RequestProtocol.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/window/Binding.h"
 #include "platform/runtime/window/Control.h"
@@ -45,11 +46,13 @@ runtime::WindowDescription makeWindow() {
       }};
 }
 
-const frame::FrameDescription kFrame{
-    .procedure = "Texto:Rtf",
-    .window = &rtfTextWindow(),
-    .kind = frame::FrameKind::Dialog,
-};
+const runtime::Lazy<frame::FrameDescription> kFrame{[]() -> frame::FrameDescription {
+  return frame::FrameDescription{
+      .procedure = "Texto:Rtf",
+      .window = &rtfTextWindow(),
+      .kind = frame::FrameKind::Dialog,
+  };
+}};
 
 class RtfDialog : public frame::FrameWindowManager {
 public:

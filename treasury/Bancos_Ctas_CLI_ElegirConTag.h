@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/values/NumericTypes.h"
 
 namespace kantova::treasury {
@@ -15,6 +16,6 @@ inline constexpr runtime::Long kAccountTags = 702;
 /// the accounts of the unit in UN, and its button switches the working unit
 /// for the whole application.
 void Bancos_Ctas_CLI_ElegirConTag(runtime::Short type);
-extern const pickers::PickerDescription kBancosCtasCliElegirConTag;
+extern const runtime::Lazy<pickers::PickerDescription> kBancosCtasCliElegirConTag;
 
 }  // namespace kantova::treasury

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "dictionary/treasury/BancosRecord.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/window/WindowDescription.h"
 
 namespace kantova::treasury {
@@ -57,62 +58,76 @@ runtime::WindowDescription window(const char* prefix, const char* procedure, con
               {.kind = ControlKind::Button, .use = "?Close", .text = "Cancelar", .icon = "cancelar.ico"}}};
 }
 
-const runtime::WindowDescription kBancosElegirWindow = window("BAN", "Bancos:Elegir", "P92$QUICKWINDOW", "KANTOVA$KANTOVA008", 40);
-const runtime::WindowDescription kWindow2 =
-    window("BAN2", "Bancos2:Elegir", "P48$QUICKWINDOW", "KANTOVA$KANTOVA015", 39);
+const runtime::Lazy<runtime::WindowDescription> kBancosElegirWindow{
+    []() -> runtime::WindowDescription {
+      return window("BAN", "Bancos:Elegir", "P92$QUICKWINDOW", "KANTOVA$KANTOVA008", 40);
+    }};
+const runtime::Lazy<runtime::WindowDescription> kWindow2{[]() -> runtime::WindowDescription {
+  return window("BAN2", "Bancos2:Elegir", "P48$QUICKWINDOW", "KANTOVA$KANTOVA015", 39);
+}};
 
 }  // namespace
 
-const pickers::PickerDescription kBancosElegir{
-    .frame = {.procedure = "Bancos:Elegir",
-              .window = &kBancosElegirWindow,
-              .primary = &dictionary::BANCOS,
-              .kind = frame::FrameKind::List,
-              .selectControl = 2,
-              .closeControl = kClose,
-              .sortSheet = kSheet,
-              .listLeadingFields = 2},
-    .listFields = {"BAN:Id_Banco", "BAN:Descripcion"},
-    .tabs = {{.key = "BAN:PORDESCRIP",
-              .locator = LocatorKind::Filter,
-              .field = "BAN:Descripcion",
-              .noCase = true,
-              .entry = kDescriptionEntry},
-             {.key = "BAN:PORDESCRIP",
-              .locator = LocatorKind::Contains,
-              .field = "BAN:Descripcion",
-              .noCase = true,
-              .entry = kDescriptionEntry,
-              .secondEntry = kDescriptionEntry2},
-             {.key = "BAN:PORID", .locator = LocatorKind::Entry, .field = "BAN:Id_Banco", .entry = kCodeEntry}},
-    .rememberTab = true,
-};
+const runtime::Lazy<pickers::PickerDescription> kBancosElegir{[]() -> pickers::PickerDescription {
+  return pickers::PickerDescription{
+      .frame = {.procedure = "Bancos:Elegir",
+                .window = &kBancosElegirWindow.get(),
+                .primary = &dictionary::BANCOS,
+                .kind = frame::FrameKind::List,
+                .selectControl = 2,
+                .closeControl = kClose,
+                .sortSheet = kSheet,
+                .listLeadingFields = 2},
+      .listFields = {"BAN:Id_Banco", "BAN:Descripcion"},
+      .tabs = {{.key = "BAN:PORDESCRIP",
+                .locator = LocatorKind::Filter,
+                .field = "BAN:Descripcion",
+                .noCase = true,
+                .entry = kDescriptionEntry},
+               {.key = "BAN:PORDESCRIP",
+                .locator = LocatorKind::Contains,
+                .field = "BAN:Descripcion",
+                .noCase = true,
+                .entry = kDescriptionEntry,
+                .secondEntry = kDescriptionEntry2},
+               {.key = "BAN:PORID",
+                .locator = LocatorKind::Entry,
+                .field = "BAN:Id_Banco",
+                .entry = kCodeEntry}},
+      .rememberTab = true,
+  };
+}};
 
-const pickers::PickerDescription kBancos2Elegir{
-    .frame = {.procedure = "Bancos2:Elegir",
-              .window = &kWindow2,
-              .primary = &dictionary::BANCOS2,
-              .kind = frame::FrameKind::List,
-              .openRelated = true,
-              .selectControl = 2,
-              .closeControl = kClose,
-              .sortSheet = kSheet,
-              .listLeadingFields = 2},
-    .listFields = {"BAN2:Id_Banco", "BAN2:Descripcion"},
-    .tabs = {{.key = "BAN2:PORDESCRIP",
-              .locator = LocatorKind::Filter,
-              .field = "BAN2:Descripcion",
-              .noCase = true,
-              .entry = kDescriptionEntry},
-             {.key = "BAN2:PORDESCRIP",
-              .locator = LocatorKind::Contains,
-              .field = "BAN2:Descripcion",
-              .noCase = true,
-              .entry = kDescriptionEntry,
-              .secondEntry = kDescriptionEntry2},
-             {.key = "BAN2:PORID", .locator = LocatorKind::Entry, .field = "BAN2:Id_Banco", .entry = kCodeEntry}},
-    .rememberTab = true,
-};
+const runtime::Lazy<pickers::PickerDescription> kBancos2Elegir{[]() -> pickers::PickerDescription {
+  return pickers::PickerDescription{
+      .frame = {.procedure = "Bancos2:Elegir",
+                .window = &kWindow2.get(),
+                .primary = &dictionary::BANCOS2,
+                .kind = frame::FrameKind::List,
+                .openRelated = true,
+                .selectControl = 2,
+                .closeControl = kClose,
+                .sortSheet = kSheet,
+                .listLeadingFields = 2},
+      .listFields = {"BAN2:Id_Banco", "BAN2:Descripcion"},
+      .tabs = {{.key = "BAN2:PORDESCRIP",
+                .locator = LocatorKind::Filter,
+                .field = "BAN2:Descripcion",
+                .noCase = true,
+                .entry = kDescriptionEntry},
+               {.key = "BAN2:PORDESCRIP",
+                .locator = LocatorKind::Contains,
+                .field = "BAN2:Descripcion",
+                .noCase = true,
+                .entry = kDescriptionEntry,
+                .secondEntry = kDescriptionEntry2},
+               {.key = "BAN2:PORID",
+                .locator = LocatorKind::Entry,
+                .field = "BAN2:Id_Banco",
+                .entry = kCodeEntry}},
+      .rememberTab = true,
+  };
+}};
 
 void Bancos_Elegir() { pickers::runPicker(kBancosElegir); }
 void Bancos2_Elegir() { pickers::runPicker(kBancos2Elegir); }

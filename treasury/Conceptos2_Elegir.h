@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::treasury {
 
@@ -8,6 +9,6 @@ namespace kantova::treasury {
 /// the second definition CONCEPTOS2, active or not, never the concept 0; the
 /// choice stays in CON2 and CON is left as the caller had it.
 void Conceptos2_Elegir();
-extern const pickers::PickerDescription kConceptos2Elegir;
+extern const runtime::Lazy<pickers::PickerDescription> kConceptos2Elegir;
 
 }  // namespace kantova::treasury

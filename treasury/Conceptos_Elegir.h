@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::treasury {
 
@@ -9,6 +10,6 @@ namespace kantova::treasury {
 /// Inactivos", each row with its own accounting account. The choice stays in
 /// CON; no global is set.
 void Conceptos_Elegir();
-extern const pickers::PickerDescription kConceptosElegir;
+extern const runtime::Lazy<pickers::PickerDescription> kConceptosElegir;
 
 }  // namespace kantova::treasury

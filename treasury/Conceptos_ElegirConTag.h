@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/values/NumericTypes.h"
 
 namespace kantova::treasury {
@@ -14,6 +15,6 @@ inline constexpr runtime::Long kConceptTags = 130;
 /// tab shows; "Por Padre" lists the children of the parent chosen with
 /// "Elegir Padre".
 void Conceptos_ElegirConTag();
-extern const pickers::PickerDescription kConceptosElegirConTag;
+extern const runtime::Lazy<pickers::PickerDescription> kConceptosElegirConTag;
 
 }  // namespace kantova::treasury

@@ -12,6 +12,7 @@
 #include "pickers/PickerWindow.h"
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/lib/VoucherServices.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/values/Value.h"
 #include "platform/data/dict/RelationManager.h"
 #include "platform/runtime/window/Binding.h"
@@ -36,27 +37,31 @@ ControlDescription header(const char* use, const char* picture) {
   return {.kind = ControlKind::Entry, .use = use, .field = use + 1, .picture = picture, .readOnly = true};
 }
 
-const runtime::WindowDescription kLotesTarjetasSociosWindow{
-    .resourceKey = "KANTOVA$KANTOVA017",
-    .name = "P126$WINDOW",
-    .caption = "Detalles de Envío de  Lotes de Tarjetas de Crédito",
-    .procedure = "Lotes:Tarjetas:Socios",
-    .mdi = true,
-    .at = {.width = 640, .height = 260},
-    .statusZones = {-1},
-    .controls = {
-        {.kind = ControlKind::List,
-         .use = "?Browse:1",
-         .at = {.height = 200},
-         .format = "25R(2)|M~Lote~C(0)@n-14@[28R(2)|M~Código~C(0)@s10@80L(2)|M~Descripción~C(0)@s50@]|M~Tarjeta~"
+const runtime::Lazy<runtime::WindowDescription> kLotesTarjetasSociosWindow{
+    []() -> runtime::WindowDescription {
+      return runtime::WindowDescription{
+          .resourceKey = "KANTOVA$KANTOVA017",
+          .name = "P126$WINDOW",
+          .caption = "Detalles de Envío de  Lotes de Tarjetas de Crédito",
+          .procedure = "Lotes:Tarjetas:Socios",
+          .mdi = true,
+          .at = {.width = 640, .height = 260},
+          .statusZones = {-1},
+          .controls = {
+              {.kind = ControlKind::List,
+               .use = "?Browse:1",
+               .at = {.height = 200},
+               .format =
+                   "25R(2)|M~Lote~C(0)@n-14@[28R(2)|M~Código~C(0)@s10@80L(2)|M~Descripción~C(0)@s50@]|M~Tarjeta~"
                    "19R(2)|M~Item~C(0)@n-14@[33R(2)|M~Trans.~C(0)@n-14@35R(2)|M~Fecha~C(0)@d5@"
                    "49L(2)|M~Descripción~C(0)@s20@25L(2)|M~Estado~C(0)@s35@68R(2)|M~Importe~C(0)@n-17.2@]"
                    "|M~Comprobante~[44R(2)|M~Enviado~C(0)@n-17.2@]|M~Importe~31C(2)|M~Estado~C(0)@s1@"
                    "200L(2)|M~Descripción~C(0)@s50@"},
-        header("?Loc:IdSocio", "@n_14"),
-        header("?Loc:Razon_Social", "@s100"),
-        header("?Loc:Id_Cliente_Externo", "@s14"),
-        {.kind = ControlKind::Button, .use = "?Close", .text = "Salir", .icon = "salir.ico"},
+              header("?Loc:IdSocio", "@n_14"),
+              header("?Loc:Razon_Social", "@s100"),
+              header("?Loc:Id_Cliente_Externo", "@s14"),
+              {.kind = ControlKind::Button, .use = "?Close", .text = "Salir", .icon = "salir.ico"},
+          }};
     }};
 
 // The first `width` characters of a UTF-8 text.
@@ -127,25 +132,32 @@ class CardBatchWindow : public pickers::PickerWindow {
 
 }  // namespace
 
-const pickers::PickerDescription kLotesTarjetasSocios{
-    .frame = {.procedure = "Lotes:Tarjetas:Socios",
-              .window = &kLotesTarjetasSociosWindow,
-              .primary = &dictionary::VAL_TARJETAS_LOTES_ITEMS,
-              .kind = frame::FrameKind::List,
-              .listControl = kList,
-              .closeControl = kExit,
-              .listLeadingFields = 12},
-    .listFields = {"TARLI:Id_Tar_Lote", "TARL:Id_Tarjeta", "TAR:Descripcion", "TARLI:Item", "TARLI:Id_Trans",
-                   "CBT:Fecha_D", "Loc:DescripCbte", "CBTEST:Descripcion", "CBT:Imp_Total", "TARLI:Importe",
-                   "TARLI:Estado", "TARLI:Descripcion", "TARLI:Id_Cliente", "CBT:Id_Trans", "CBT:Id_Tipo_Cbte",
-                   "CBT:Id_Sucursal", "CBT:Comprobante_Nro", "CBT:Id_Estado_Cbte", "CLI:Id_Cliente"},
-    .tabs = {{.key = "TARLI:PORCLIITEM"}},
-    .joins = {{.file = &dictionary::VAL_TARJETAS_LOTES, .on = {{"TARLI:Id_Tar_Lote", "TARL:Id_Tar_Lote"}}},
-              {.file = &dictionary::VALORES_TARJETAS_CRED, .on = {{"TARL:Id_Tarjeta", "TAR:Id_Tarjeta"}}},
-              {.file = &dictionary::CBTES, .on = {{"TARLI:Id_Trans", "CBT:Id_Trans"}}},
-              {.file = &dictionary::CBTES_ESTADOS, .on = {{"CBT:Id_Estado_Cbte", "CBTEST:Id_Estado_Cbte"}}},
-              {.file = &clients::CLIENTES, .on = {{"TARLI:Id_Cliente", "CLI:Id_Cliente"}}}},
-};
+const runtime::Lazy<pickers::PickerDescription> kLotesTarjetasSocios{
+    []() -> pickers::PickerDescription {
+      return pickers::PickerDescription{
+          .frame = {.procedure = "Lotes:Tarjetas:Socios",
+                    .window = &kLotesTarjetasSociosWindow.get(),
+                    .primary = &dictionary::VAL_TARJETAS_LOTES_ITEMS,
+                    .kind = frame::FrameKind::List,
+                    .listControl = kList,
+                    .closeControl = kExit,
+                    .listLeadingFields = 12},
+          .listFields = {"TARLI:Id_Tar_Lote", "TARL:Id_Tarjeta", "TAR:Descripcion", "TARLI:Item",
+                         "TARLI:Id_Trans", "CBT:Fecha_D", "Loc:DescripCbte", "CBTEST:Descripcion",
+                         "CBT:Imp_Total", "TARLI:Importe", "TARLI:Estado", "TARLI:Descripcion",
+                         "TARLI:Id_Cliente", "CBT:Id_Trans", "CBT:Id_Tipo_Cbte", "CBT:Id_Sucursal",
+                         "CBT:Comprobante_Nro", "CBT:Id_Estado_Cbte", "CLI:Id_Cliente"},
+          .tabs = {{.key = "TARLI:PORCLIITEM"}},
+          .joins = {{.file = &dictionary::VAL_TARJETAS_LOTES,
+                     .on = {{"TARLI:Id_Tar_Lote", "TARL:Id_Tar_Lote"}}},
+                    {.file = &dictionary::VALORES_TARJETAS_CRED,
+                     .on = {{"TARL:Id_Tarjeta", "TAR:Id_Tarjeta"}}},
+                    {.file = &dictionary::CBTES, .on = {{"TARLI:Id_Trans", "CBT:Id_Trans"}}},
+                    {.file = &dictionary::CBTES_ESTADOS,
+                     .on = {{"CBT:Id_Estado_Cbte", "CBTEST:Id_Estado_Cbte"}}},
+                    {.file = &clients::CLIENTES, .on = {{"TARLI:Id_Cliente", "CLI:Id_Cliente"}}}},
+      };
+    }};
 
 void Lotes_Tarjetas_Socios(runtime::Long client) {
   CardBatchWindow window(client);

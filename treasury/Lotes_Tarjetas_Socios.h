@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/values/NumericTypes.h"
 
 namespace kantova::treasury {
@@ -11,6 +12,6 @@ namespace kantova::treasury {
 /// characters) and the answer of the card company. The header names the
 /// client given, whatever the rows' clients are. Read-only; "Salir" closes.
 void Lotes_Tarjetas_Socios(runtime::Long client);
-extern const pickers::PickerDescription kLotesTarjetasSocios;
+extern const runtime::Lazy<pickers::PickerDescription> kLotesTarjetasSocios;
 
 }  // namespace kantova::treasury

@@ -6,6 +6,7 @@
 #include "platform/classlib/support/Level.h"
 #include "platform/data/dict/RelationManager.h"
 #include "platform/data/lib/TagFilePosRecord.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/window/WindowDescription.h"
 
 namespace kantova::treasury {
@@ -61,10 +62,12 @@ runtime::WindowDescription windowOf(const char* procedure, const char* name) {
            {.kind = ControlKind::Button, .use = "?CANCEL", .text = "Cancelar", .icon = "cancelar.ico"}})};
 }
 
-const runtime::WindowDescription kMemoryWindow =
-    windowOf("Valores_Tarjetas_Cred:ElegirConTag", "P125$QUICKWINDOW");
-const runtime::WindowDescription kFileWindow =
-    windowOf("Valores_Tarjetas_Cred:ElegirConTagFile", "P127$QUICKWINDOW");
+const runtime::Lazy<runtime::WindowDescription> kMemoryWindow{[]() -> runtime::WindowDescription {
+  return windowOf("Valores_Tarjetas_Cred:ElegirConTag", "P125$QUICKWINDOW");
+}};
+const runtime::Lazy<runtime::WindowDescription> kFileWindow{[]() -> runtime::WindowDescription {
+  return windowOf("Valores_Tarjetas_Cred:ElegirConTagFile", "P127$QUICKWINDOW");
+}};
 
 constexpr const char* kCreditOnly = "(Tar:Tipo = 'C')";
 
@@ -82,8 +85,10 @@ pickers::TagDescription tagsIn(pickers::TagStorage storage) {
   };
 }
 
-const pickers::TagDescription kMemoryTags = tagsIn(pickers::TagStorage::MemoryText);
-const pickers::TagDescription kFileTags = tagsIn(pickers::TagStorage::FileText);
+const runtime::Lazy<pickers::TagDescription> kMemoryTags{
+    []() -> pickers::TagDescription { return tagsIn(pickers::TagStorage::MemoryText); }};
+const runtime::Lazy<pickers::TagDescription> kFileTags{
+    []() -> pickers::TagDescription { return tagsIn(pickers::TagStorage::FileText); }};
 
 pickers::PickerDescription describe(const char* procedure, const runtime::WindowDescription& window,
                                     const pickers::TagDescription& tags, bool file) {
@@ -143,10 +148,14 @@ class TagFileWindow : public pickers::PickerWindow {
 
 }  // namespace
 
-const pickers::PickerDescription kValoresTarjetasCredElegirConTag =
-    describe("Valores_Tarjetas_Cred:ElegirConTag", kMemoryWindow, kMemoryTags, false);
-const pickers::PickerDescription kValoresTarjetasCredElegirConTagFile =
-    describe("Valores_Tarjetas_Cred:ElegirConTagFile", kFileWindow, kFileTags, true);
+const runtime::Lazy<pickers::PickerDescription> kValoresTarjetasCredElegirConTag{
+    []() -> pickers::PickerDescription {
+      return describe("Valores_Tarjetas_Cred:ElegirConTag", kMemoryWindow, kMemoryTags, false);
+    }};
+const runtime::Lazy<pickers::PickerDescription> kValoresTarjetasCredElegirConTagFile{
+    []() -> pickers::PickerDescription {
+      return describe("Valores_Tarjetas_Cred:ElegirConTagFile", kFileWindow, kFileTags, true);
+    }};
 
 void Valores_Tarjetas_Cred_ElegirConTag() { pickers::runPicker(kValoresTarjetasCredElegirConTag); }
 

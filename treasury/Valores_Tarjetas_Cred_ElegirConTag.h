@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/values/NumericTypes.h"
 
 namespace kantova::treasury {
@@ -18,7 +19,7 @@ void Valores_Tarjetas_Cred_ElegirConTag();
 /// every row is one transaction.
 void Valores_Tarjetas_Cred_ElegirConTagFile();
 
-extern const pickers::PickerDescription kValoresTarjetasCredElegirConTag;
-extern const pickers::PickerDescription kValoresTarjetasCredElegirConTagFile;
+extern const runtime::Lazy<pickers::PickerDescription> kValoresTarjetasCredElegirConTag;
+extern const runtime::Lazy<pickers::PickerDescription> kValoresTarjetasCredElegirConTagFile;
 
 }  // namespace kantova::treasury

@@ -9,11 +9,12 @@
 #include "pickers/tests/PickerFixture.h"
 #include "platform/runtime/base/ExportSignature.h"
 #include "platform/runtime/base/ExportTable.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::pickers::testing {
 namespace {
 
-const PickerDescription* const kDescriptions[] = {
+const runtime::LazyRef<PickerDescription> kDescriptions[] = {
     &accounting::kPlanCtasCtasContElegir,
     &accounting::kPlanCtasCtasCont2Elegir,
     &accounting::kCentroCostosElegir,

@@ -18,6 +18,7 @@
 #include "platform/classlib/report/ReportProgress.h"
 #include "platform/classlib/support/Level.h"
 #include "platform/data/lib/RequestProtocol.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/lists/Queue.h"
 #include "platform/runtime/values/Date.h"
 #include "platform/runtime/values/Picture.h"
@@ -43,38 +44,64 @@ using runtime::EventCode;
 constexpr std::string_view kEntradaSalidaRptProcedure = "EntradaSalida:RPT";
 constexpr std::string_view kTrace = "APP: KANTOVA.APP. Proc: EntradaSalida:Rpt. Embed: ";
 
-const runtime::WindowDescription kWindow{
-    .resourceKey = "KANTOVA$KANTOVA005",
-    .name = "P050$PROGRESSWINDOW",
-    .caption = "Registro de Control de Acceso",
-    .procedure = "EntradaSalida:RPT",
-    .at = {.width = 250, .height = 150},
-    .controls = {
-        {.kind = ControlKind::Button, .use = "?IMPRESORA", .text = "&Impresora", .at = {4, 4, 50, 14}},
-        {.kind = ControlKind::Entry, .use = "?LOC:IMPRESORA", .picture = "@s40", .at = {58, 5, 160, 12}},
-        {.kind = ControlKind::Check, .use = "?LOC:USARSIEMPREMISMAIMPRESORA",
-         .text = "Usar siempre esta impresora para este reporte", .at = {4, 22, 200, 10}},
-        {.kind = ControlKind::Prompt, .text = "Cantidad de Copias:", .at = {4, 36, 70, 10}},
-        {.kind = ControlKind::Spin, .use = "?LOC:CANTIDADCOPIAS", .picture = "@n3", .at = {76, 35, 30, 12},
-         .rangeLow = 1, .rangeHigh = 999},
-        {.kind = ControlKind::Check, .use = "?LOC:EXPORTAR", .text = "Exportar a Entrada/Salida.csv",
-         .at = {4, 52, 140, 10}},
-        {.kind = ControlKind::Check, .use = "?LOC:MOSTRARVISTAPREVIA", .text = "Mostrar Presentación Preliminar",
-         .at = {4, 64, 140, 10}},
-        {.kind = ControlKind::Progress, .use = "?PROGRESS:THERMOMETER", .at = {4, 80, 242, 8}, .rangeLow = 0,
-         .rangeHigh = 100},
-        {.kind = ControlKind::String, .use = "?PROGRESS:USERSTRING", .at = {4, 92, 242, 10}},
-        {.kind = ControlKind::String, .use = "?PROGRESS:PCTTEXT", .at = {4, 104, 242, 10}},
-        {.kind = ControlKind::Button, .use = "?PROGRESS:CANCEL", .text = "Cancelar", .at = {130, 130, 56, 14}},
-        {.kind = ControlKind::Button, .use = "?PAUSE", .text = "Go", .at = {190, 130, 56, 14}},
-    }};
+const runtime::Lazy<runtime::WindowDescription> kWindow{[]() -> runtime::WindowDescription {
+  return runtime::WindowDescription{
+      .resourceKey = "KANTOVA$KANTOVA005",
+      .name = "P050$PROGRESSWINDOW",
+      .caption = "Registro de Control de Acceso",
+      .procedure = "EntradaSalida:RPT",
+      .at = {.width = 250, .height = 150},
+      .controls = {
+          {.kind = ControlKind::Button,
+           .use = "?IMPRESORA",
+           .text = "&Impresora",
+           .at = {4, 4, 50, 14}},
+          {.kind = ControlKind::Entry,
+           .use = "?LOC:IMPRESORA",
+           .picture = "@s40",
+           .at = {58, 5, 160, 12}},
+          {.kind = ControlKind::Check,
+           .use = "?LOC:USARSIEMPREMISMAIMPRESORA",
+           .text = "Usar siempre esta impresora para este reporte",
+           .at = {4, 22, 200, 10}},
+          {.kind = ControlKind::Prompt, .text = "Cantidad de Copias:", .at = {4, 36, 70, 10}},
+          {.kind = ControlKind::Spin,
+           .use = "?LOC:CANTIDADCOPIAS",
+           .picture = "@n3",
+           .at = {76, 35, 30, 12},
+           .rangeLow = 1,
+           .rangeHigh = 999},
+          {.kind = ControlKind::Check,
+           .use = "?LOC:EXPORTAR",
+           .text = "Exportar a Entrada/Salida.csv",
+           .at = {4, 52, 140, 10}},
+          {.kind = ControlKind::Check,
+           .use = "?LOC:MOSTRARVISTAPREVIA",
+           .text = "Mostrar Presentación Preliminar",
+           .at = {4, 64, 140, 10}},
+          {.kind = ControlKind::Progress,
+           .use = "?PROGRESS:THERMOMETER",
+           .at = {4, 80, 242, 8},
+           .rangeLow = 0,
+           .rangeHigh = 100},
+          {.kind = ControlKind::String, .use = "?PROGRESS:USERSTRING", .at = {4, 92, 242, 10}},
+          {.kind = ControlKind::String, .use = "?PROGRESS:PCTTEXT", .at = {4, 104, 242, 10}},
+          {.kind = ControlKind::Button,
+           .use = "?PROGRESS:CANCEL",
+           .text = "Cancelar",
+           .at = {130, 130, 56, 14}},
+          {.kind = ControlKind::Button, .use = "?PAUSE", .text = "Go", .at = {190, 130, 56, 14}},
+      }};
+}};
 
-const frame::FrameDescription kFrame{
-    .procedure = kEntradaSalidaRptProcedure,
-    .window = &kWindow,
-    .kind = frame::FrameKind::Dialog,
-    .report = true,
-};
+const runtime::Lazy<frame::FrameDescription> kFrame{[]() -> frame::FrameDescription {
+  return frame::FrameDescription{
+      .procedure = kEntradaSalidaRptProcedure,
+      .window = &kWindow.get(),
+      .kind = frame::FrameKind::Dialog,
+      .report = true,
+  };
+}};
 
 std::string dayText(runtime::Long date) {
   return std::string(runtime::trim(runtime::Picture("@d06").format(runtime::Value(static_cast<long long>(date)))));

@@ -11,6 +11,7 @@
 #include "frame/window/FrameDescription.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/SQLODBCClass.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/window/Binding.h"
 #include "platform/runtime/window/QueueRows.h"
@@ -24,42 +25,66 @@ namespace {
 
 using runtime::ControlKind;
 
-const runtime::WindowDescription kHistorialCuotasFichaClienteWindow{
-    .resourceKey = "KANTOVA$KANTOVA005",
-    .name = "P048$WINDOW",
-    .caption = "Historial de Cuotas",
-    .procedure = "HistorialCuotas_FichaCliente",
-    .mdi = true,
-    .at = {.width = 600, .height = 300},
-    .controls = {
-        {.kind = ControlKind::Prompt, .text = "Cliente:", .at = {4, 6, 30, 10}},
-        {.kind = ControlKind::Entry, .use = "?LOC:IDCLIENTE", .picture = "@n_10", .at = {36, 4, 46, 12},
-         .readOnly = true},
-        {.kind = ControlKind::Entry, .use = "?LOC:IDCLIENTEEXTERNO", .picture = "@s20", .at = {86, 4, 60, 12},
-         .readOnly = true},
-        {.kind = ControlKind::Entry, .use = "?LOC:NOMBRE", .picture = "@s100", .at = {150, 4, 200, 12},
-         .readOnly = true},
-        {.kind = ControlKind::Check, .use = "?LOC:INCLUIRANULADAS", .text = "Incluir Cbtes.Anulados",
-         .at = {4, 22, 100, 10}},
-        {.kind = ControlKind::Button, .use = "?PROCESARCUOTAS", .text = "Cargar Datos", .at = {110, 20, 60, 14}},
-        {.kind = ControlKind::List,
-         .use = "?CUOTAS",
-         .at = {4, 40, 592, 234},
-         .format = "[47L(2)|_M~Fecha~C(2)@d17@#1#40R(2)|_M~Nro~C(0)@n_10@#2#](90)|_M~Comprobante~"
+const runtime::Lazy<runtime::WindowDescription> kHistorialCuotasFichaClienteWindow{
+    []() -> runtime::WindowDescription {
+      return runtime::WindowDescription{
+          .resourceKey = "KANTOVA$KANTOVA005",
+          .name = "P048$WINDOW",
+          .caption = "Historial de Cuotas",
+          .procedure = "HistorialCuotas_FichaCliente",
+          .mdi = true,
+          .at = {.width = 600, .height = 300},
+          .controls = {
+              {.kind = ControlKind::Prompt, .text = "Cliente:", .at = {4, 6, 30, 10}},
+              {.kind = ControlKind::Entry,
+               .use = "?LOC:IDCLIENTE",
+               .picture = "@n_10",
+               .at = {36, 4, 46, 12},
+               .readOnly = true},
+              {.kind = ControlKind::Entry,
+               .use = "?LOC:IDCLIENTEEXTERNO",
+               .picture = "@s20",
+               .at = {86, 4, 60, 12},
+               .readOnly = true},
+              {.kind = ControlKind::Entry,
+               .use = "?LOC:NOMBRE",
+               .picture = "@s100",
+               .at = {150, 4, 200, 12},
+               .readOnly = true},
+              {.kind = ControlKind::Check,
+               .use = "?LOC:INCLUIRANULADAS",
+               .text = "Incluir Cbtes.Anulados",
+               .at = {4, 22, 100, 10}},
+              {.kind = ControlKind::Button,
+               .use = "?PROCESARCUOTAS",
+               .text = "Cargar Datos",
+               .at = {110, 20, 60, 14}},
+              {.kind = ControlKind::List,
+               .use = "?CUOTAS",
+               .at = {4, 40, 592, 234},
+               .format =
+                   "[47L(2)|_M~Fecha~C(2)@d17@#1#40R(2)|_M~Nro~C(0)@n_10@#2#](90)|_M~Comprobante~"
                    "30R(2)|_M~Cant.~C(0)@n-7@#3#120L(2)|_M~Producto~C(2)@s50@#4#70L(2)|_M~Estado~C(2)@s100@#5#"
                    "56R(2)|_M~Precio Unitario~C(0)@n-15.2@#6#47L(2)|_M~Periodo~C(2)@d17@#7#"
                    "56R(2)|_M~Precio Gravado~C(0)@n-15.2@#8#52R(2)|_M~Precio~C(0)@n-15.2@#9#"
                    "40R(2)|_M~Porc. Iva~C(0)@n-7.2@#10#52R(2)|_M~Imp Iva~C(0)@n-15.2@#11#"
                    "48R(2)|_M~Transacción~C(0)@n_14@#12#"},
-        {.kind = ControlKind::Button, .use = "?CANCELAR", .text = "&Salir", .icon = "Cerrar.ico",
-         .at = {536, 280, 60, 14}},
+              {.kind = ControlKind::Button,
+               .use = "?CANCELAR",
+               .text = "&Salir",
+               .icon = "Cerrar.ico",
+               .at = {536, 280, 60, 14}},
+          }};
     }};
 
-const frame::FrameDescription kHistorialCuotasFichaClienteFrame{
-    .procedure = "HistorialCuotas_FichaCliente",
-    .window = &kHistorialCuotasFichaClienteWindow,
-    .kind = frame::FrameKind::Dialog,
-};
+const runtime::Lazy<frame::FrameDescription> kHistorialCuotasFichaClienteFrame{
+    []() -> frame::FrameDescription {
+      return frame::FrameDescription{
+          .procedure = "HistorialCuotas_FichaCliente",
+          .window = &kHistorialCuotasFichaClienteWindow.get(),
+          .kind = frame::FrameKind::Dialog,
+      };
+    }};
 
 class InstalmentHistory : public ClientHistoryWindow {
 public:

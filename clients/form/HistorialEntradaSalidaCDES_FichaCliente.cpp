@@ -13,6 +13,7 @@
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/SqlFecha.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/values/Date.h"
 #include "platform/runtime/window/Binding.h"
 #include "platform/runtime/window/Control.h"
@@ -31,46 +32,80 @@ constexpr std::string_view kHistorialEntradaSalidaCDESFichaClienteTrace =
     "APP: KANTOVA.APP. Proc: HistorialEntradaSalidaCDES_FichaCliente. Embed: ?ProcesarCD_ES:Accepted";
 constexpr runtime::Long kDaysBack = 90;
 
-const runtime::WindowDescription kHistorialEntradaSalidaCDESFichaClienteWindow{
-    .resourceKey = "KANTOVA$KANTOVA005",
-    .name = "P049$WINDOW",
-    .caption = "Registro de Control de Acceso",
-    .procedure = "HistorialEntradaSalidaCDES_FichaCliente",
-    .mdi = true,
-    .at = {.width = 600, .height = 300},
-    .controls = {
-        {.kind = ControlKind::Prompt, .text = "Cliente:", .at = {4, 6, 30, 10}},
-        {.kind = ControlKind::Entry, .use = "?CLI:ID_CLIENTE", .picture = "@n_10", .at = {36, 4, 46, 12},
-         .readOnly = true},
-        {.kind = ControlKind::Entry, .use = "?CLI:ID_CLIENTE_EXTERNO", .picture = "@s20", .at = {86, 4, 60, 12},
-         .readOnly = true},
-        {.kind = ControlKind::Entry, .use = "?CLI:RAZON_SOCIAL", .picture = "@s100", .at = {150, 4, 200, 12},
-         .readOnly = true},
-        {.kind = ControlKind::Prompt, .text = "Desde:", .at = {4, 24, 26, 10}},
-        {.kind = ControlKind::Entry, .use = "?LOC:DESDE", .picture = "@d17", .at = {32, 22, 50, 12}},
-        {.kind = ControlKind::Prompt, .text = "Hasta:", .at = {88, 24, 26, 10}},
-        {.kind = ControlKind::Entry, .use = "?LOC:HASTA", .picture = "@d17", .at = {116, 22, 50, 12}},
-        {.kind = ControlKind::Button, .use = "?RANGODEFECHAS", .text = "...", .tip = "Rango de Fechas",
-         .at = {170, 22, 16, 12}},
-        {.kind = ControlKind::Button, .use = "?PROCESARCD_ES", .text = "Cargar Datos", .at = {192, 21, 60, 14}},
-        {.kind = ControlKind::List,
-         .use = "?CD_ES",
-         .at = {4, 40, 592, 234},
-         .format = "40R(2)|_M~Código~C(0)@n_10b@#1#60L(2)|_M~Tipo~C(2)@s20@#2#60L(2)|_M~Origen~C(2)@s20@#3#"
+const runtime::Lazy<runtime::WindowDescription> kHistorialEntradaSalidaCDESFichaClienteWindow{
+    []() -> runtime::WindowDescription {
+      return runtime::WindowDescription{
+          .resourceKey = "KANTOVA$KANTOVA005",
+          .name = "P049$WINDOW",
+          .caption = "Registro de Control de Acceso",
+          .procedure = "HistorialEntradaSalidaCDES_FichaCliente",
+          .mdi = true,
+          .at = {.width = 600, .height = 300},
+          .controls = {
+              {.kind = ControlKind::Prompt, .text = "Cliente:", .at = {4, 6, 30, 10}},
+              {.kind = ControlKind::Entry,
+               .use = "?CLI:ID_CLIENTE",
+               .picture = "@n_10",
+               .at = {36, 4, 46, 12},
+               .readOnly = true},
+              {.kind = ControlKind::Entry,
+               .use = "?CLI:ID_CLIENTE_EXTERNO",
+               .picture = "@s20",
+               .at = {86, 4, 60, 12},
+               .readOnly = true},
+              {.kind = ControlKind::Entry,
+               .use = "?CLI:RAZON_SOCIAL",
+               .picture = "@s100",
+               .at = {150, 4, 200, 12},
+               .readOnly = true},
+              {.kind = ControlKind::Prompt, .text = "Desde:", .at = {4, 24, 26, 10}},
+              {.kind = ControlKind::Entry,
+               .use = "?LOC:DESDE",
+               .picture = "@d17",
+               .at = {32, 22, 50, 12}},
+              {.kind = ControlKind::Prompt, .text = "Hasta:", .at = {88, 24, 26, 10}},
+              {.kind = ControlKind::Entry,
+               .use = "?LOC:HASTA",
+               .picture = "@d17",
+               .at = {116, 22, 50, 12}},
+              {.kind = ControlKind::Button,
+               .use = "?RANGODEFECHAS",
+               .text = "...",
+               .tip = "Rango de Fechas",
+               .at = {170, 22, 16, 12}},
+              {.kind = ControlKind::Button,
+               .use = "?PROCESARCD_ES",
+               .text = "Cargar Datos",
+               .at = {192, 21, 60, 14}},
+              {.kind = ControlKind::List,
+               .use = "?CD_ES",
+               .at = {4, 40, 592, 234},
+               .format =
+                   "40R(2)|_M~Código~C(0)@n_10b@#1#60L(2)|_M~Tipo~C(2)@s20@#2#60L(2)|_M~Origen~C(2)@s20@#3#"
                    "60L(2)|_M~Id Tarjeta~C(2)@s20@#4#47L(2)|_M~Fecha~C(2)@d17@#5#36L(2)|_M~Hora~C(2)@s8@#10#"
                    "30L(2)|_M~Resultado~C(2)@s1@#6#40R(2)|_M~Controlador~C(0)@n_10@#7#"
                    "40R(2)|_M~Acceso~C(0)@n_10@#8#200L(2)|_M~Observación~C(2)@s100@#9#"},
-        {.kind = ControlKind::Button, .use = "?BUTTON3", .text = "Reporte", .at = {472, 280, 60, 14}},
-        {.kind = ControlKind::Button, .use = "?CANCELAR", .text = "&Salir", .icon = "Cerrar.ico",
-         .at = {536, 280, 60, 14}},
+              {.kind = ControlKind::Button,
+               .use = "?BUTTON3",
+               .text = "Reporte",
+               .at = {472, 280, 60, 14}},
+              {.kind = ControlKind::Button,
+               .use = "?CANCELAR",
+               .text = "&Salir",
+               .icon = "Cerrar.ico",
+               .at = {536, 280, 60, 14}},
+          }};
     }};
 
-const frame::FrameDescription kHistorialEntradaSalidaCDESFichaClienteFrame{
-    .procedure = "HistorialEntradaSalidaCDES_FichaCliente",
-    .window = &kHistorialEntradaSalidaCDESFichaClienteWindow,
-    .primary = &CLIENTES,
-    .kind = frame::FrameKind::Dialog,
-};
+const runtime::Lazy<frame::FrameDescription> kHistorialEntradaSalidaCDESFichaClienteFrame{
+    []() -> frame::FrameDescription {
+      return frame::FrameDescription{
+          .procedure = "HistorialEntradaSalidaCDES_FichaCliente",
+          .window = &kHistorialEntradaSalidaCDESFichaClienteWindow.get(),
+          .primary = &CLIENTES,
+          .kind = frame::FrameKind::Dialog,
+      };
+    }};
 
 class AccessHistory : public ClientHistoryWindow {
 public:

@@ -12,6 +12,7 @@
 #include "frame/window/FrameDescription.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/SQLODBCClass.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/window/Binding.h"
 #include "platform/runtime/window/Control.h"
@@ -43,43 +44,80 @@ std::string salesFormat(bool consumptions) {
   return std::string(kHead) + (consumptions ? kBalance : "") + kTail;
 }
 
-const runtime::WindowDescription kHistorialVentaFichaClienteWindow{
-    .resourceKey = "KANTOVA$KANTOVA005",
-    .name = "P047$WINDOW",
-    .caption = "Historial de Ventas",
-    .procedure = "HistorialVenta_FichaCliente",
-    .mdi = true,
-    .at = {.width = 640, .height = 300},
-    .controls = {
-        {.kind = ControlKind::Prompt, .text = "Cliente:", .at = {4, 6, 30, 10}},
-        {.kind = ControlKind::Entry, .use = "?LOC:IDCLIENTE", .picture = "@n_10", .at = {36, 4, 46, 12},
-         .readOnly = true},
-        {.kind = ControlKind::Entry, .use = "?LOC:IDCLIENTEEXTERNO", .picture = "@s20", .at = {86, 4, 60, 12},
-         .readOnly = true},
-        {.kind = ControlKind::Entry, .use = "?LOC:NOMBRE", .picture = "@s100", .at = {150, 4, 200, 12},
-         .readOnly = true},
-        {.kind = ControlKind::Option,
-         .use = "?LOC:TIPO",
-         .text = "Ver:",
-         .at = {4, 20, 190, 22},
-         .children = {{.kind = ControlKind::Radio, .text = "Ventas", .at = {10, 28, 50, 10}, .value = "V"},
-                      {.kind = ControlKind::Radio, .text = "Remitos", .at = {66, 28, 50, 10}, .value = "R"},
-                      {.kind = ControlKind::Radio, .text = "Consumos", .at = {122, 28, 60, 10}, .value = "C"}}},
-        {.kind = ControlKind::Check, .use = "?LOC:INCLUIRANULADAS", .text = "Incluir Cbtes.Anulados",
-         .at = {200, 22, 100, 10}},
-        {.kind = ControlKind::Check, .use = "?LOC:MOSTRARSOLOCANELADAS", .text = "Mostrar solo Cbtes Cancelados",
-         .at = {200, 32, 120, 10}},
-        {.kind = ControlKind::Button, .use = "?PROCESARVENTAS", .text = "Cargar Datos", .at = {330, 24, 60, 14}},
-        {.kind = ControlKind::List, .use = "?VENTAS", .at = {4, 46, 632, 228}, .format = salesFormat(false)},
-        {.kind = ControlKind::Button, .use = "?CANCELAR", .text = "&Salir", .icon = "Cerrar.ico",
-         .at = {576, 280, 60, 14}},
+const runtime::Lazy<runtime::WindowDescription> kHistorialVentaFichaClienteWindow{
+    []() -> runtime::WindowDescription {
+      return runtime::WindowDescription{
+          .resourceKey = "KANTOVA$KANTOVA005",
+          .name = "P047$WINDOW",
+          .caption = "Historial de Ventas",
+          .procedure = "HistorialVenta_FichaCliente",
+          .mdi = true,
+          .at = {.width = 640, .height = 300},
+          .controls = {
+              {.kind = ControlKind::Prompt, .text = "Cliente:", .at = {4, 6, 30, 10}},
+              {.kind = ControlKind::Entry,
+               .use = "?LOC:IDCLIENTE",
+               .picture = "@n_10",
+               .at = {36, 4, 46, 12},
+               .readOnly = true},
+              {.kind = ControlKind::Entry,
+               .use = "?LOC:IDCLIENTEEXTERNO",
+               .picture = "@s20",
+               .at = {86, 4, 60, 12},
+               .readOnly = true},
+              {.kind = ControlKind::Entry,
+               .use = "?LOC:NOMBRE",
+               .picture = "@s100",
+               .at = {150, 4, 200, 12},
+               .readOnly = true},
+              {.kind = ControlKind::Option,
+               .use = "?LOC:TIPO",
+               .text = "Ver:",
+               .at = {4, 20, 190, 22},
+               .children = {{.kind = ControlKind::Radio,
+                             .text = "Ventas",
+                             .at = {10, 28, 50, 10},
+                             .value = "V"},
+                            {.kind = ControlKind::Radio,
+                             .text = "Remitos",
+                             .at = {66, 28, 50, 10},
+                             .value = "R"},
+                            {.kind = ControlKind::Radio,
+                             .text = "Consumos",
+                             .at = {122, 28, 60, 10},
+                             .value = "C"}}},
+              {.kind = ControlKind::Check,
+               .use = "?LOC:INCLUIRANULADAS",
+               .text = "Incluir Cbtes.Anulados",
+               .at = {200, 22, 100, 10}},
+              {.kind = ControlKind::Check,
+               .use = "?LOC:MOSTRARSOLOCANELADAS",
+               .text = "Mostrar solo Cbtes Cancelados",
+               .at = {200, 32, 120, 10}},
+              {.kind = ControlKind::Button,
+               .use = "?PROCESARVENTAS",
+               .text = "Cargar Datos",
+               .at = {330, 24, 60, 14}},
+              {.kind = ControlKind::List,
+               .use = "?VENTAS",
+               .at = {4, 46, 632, 228},
+               .format = salesFormat(false)},
+              {.kind = ControlKind::Button,
+               .use = "?CANCELAR",
+               .text = "&Salir",
+               .icon = "Cerrar.ico",
+               .at = {576, 280, 60, 14}},
+          }};
     }};
 
-const frame::FrameDescription kHistorialVentaFichaClienteFrame{
-    .procedure = kHistorialVentaFichaClienteProcedure,
-    .window = &kHistorialVentaFichaClienteWindow,
-    .kind = frame::FrameKind::Dialog,
-};
+const runtime::Lazy<frame::FrameDescription> kHistorialVentaFichaClienteFrame{
+    []() -> frame::FrameDescription {
+      return frame::FrameDescription{
+          .procedure = kHistorialVentaFichaClienteProcedure,
+          .window = &kHistorialVentaFichaClienteWindow.get(),
+          .kind = frame::FrameKind::Dialog,
+      };
+    }};
 
 class SalesHistory : public ClientHistoryWindow {
 public:

@@ -12,6 +12,7 @@
 #include "clients/pickers/Clientes_Titulares2_Elegir.h"
 #include "dictionary/clients/ClientesRecord.h"
 #include "frame/window/FrameWindowManager.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/window/WindowDescription.h"
 
 namespace kantova::clients {
@@ -274,9 +275,12 @@ const pickers::PickerIcons kActiveIcons{
     .afterField = 0, .images = {"~Activo.ico", "~NoActivo.ICO"}, .icon = activeIcon};
 const pickers::PickerIcons kNoIcons{.afterField = 0};
 
-const runtime::WindowDescription kAnyWindow = clientListWindow(kAny);
-const runtime::WindowDescription kGroupWindow = clientListWindow(kGroup);
-const runtime::WindowDescription kHoldersWindow = clientListWindow(kHolders);
+const runtime::Lazy<runtime::WindowDescription> kAnyWindow{
+    []() -> runtime::WindowDescription { return clientListWindow(kAny); }};
+const runtime::Lazy<runtime::WindowDescription> kGroupWindow{
+    []() -> runtime::WindowDescription { return clientListWindow(kGroup); }};
+const runtime::Lazy<runtime::WindowDescription> kHoldersWindow{
+    []() -> runtime::WindowDescription { return clientListWindow(kHolders); }};
 
 void run(const pickers::PickerDescription& description, const ClientListVariant& variant) {
   ClientListWindow window(description, variant);
@@ -285,12 +289,18 @@ void run(const pickers::PickerDescription& description, const ClientListVariant&
 
 }  // namespace
 
-const pickers::PickerDescription kClientes2Elegir =
-    clientListPicker(kAny, kAnyWindow, kActiveIcons);
-const pickers::PickerDescription kClientes3Elegir =
-    clientListPicker(kGroup, kGroupWindow, kNoIcons);
-const pickers::PickerDescription kClientesTitulares2Elegir =
-    clientListPicker(kHolders, kHoldersWindow, kActiveIcons);
+const runtime::Lazy<pickers::PickerDescription> kClientes2Elegir{
+    []() -> pickers::PickerDescription {
+      return clientListPicker(kAny, kAnyWindow, kActiveIcons);
+    }};
+const runtime::Lazy<pickers::PickerDescription> kClientes3Elegir{
+    []() -> pickers::PickerDescription {
+      return clientListPicker(kGroup, kGroupWindow, kNoIcons);
+    }};
+const runtime::Lazy<pickers::PickerDescription> kClientesTitulares2Elegir{
+    []() -> pickers::PickerDescription {
+      return clientListPicker(kHolders, kHoldersWindow, kActiveIcons);
+    }};
 
 void Clientes2_Elegir() { run(kClientes2Elegir, kAny); }
 void Clientes3_Elegir() { run(kClientes3Elegir, kGroup); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::clients {
 
@@ -10,6 +11,6 @@ namespace kantova::clients {
 /// clients of the working business unit (and the units it includes) are
 /// listed. It reopens on the tab it was closed on.
 void Clientes2_Elegir();
-extern const pickers::PickerDescription kClientes2Elegir;
+extern const runtime::Lazy<pickers::PickerDescription> kClientes2Elegir;
 
 }  // namespace kantova::clients

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::clients {
 
@@ -10,6 +11,6 @@ namespace kantova::clients {
 /// credential button reads with the reader the parameter Creden_Mifare
 /// names. It reopens on the tab it was closed on.
 void Clientes3_Elegir();
-extern const pickers::PickerDescription kClientes3Elegir;
+extern const runtime::Lazy<pickers::PickerDescription> kClientes3Elegir;
 
 }  // namespace kantova::clients

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/values/NumericTypes.h"
 
 namespace kantova::clients {
@@ -11,6 +12,6 @@ namespace kantova::clients {
 /// adherent's name (CADE:Razon_Social) regardless of case, the typed text
 /// showing in the tab's own control. It reopens on the tab it was closed on.
 void Clientes_Adherentes_Elegir(runtime::Long client);
-extern const pickers::PickerDescription kClientesAdherentesElegir;
+extern const runtime::Lazy<pickers::PickerDescription> kClientesAdherentesElegir;
 
 }  // namespace kantova::clients

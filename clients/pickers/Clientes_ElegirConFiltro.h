@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::clients {
 
@@ -12,6 +13,6 @@ namespace kantova::clients {
 /// tab chosen; without a condition, the active clients of those units. It
 /// reopens on the tab it was closed on.
 void Clientes_ElegirConFiltro(std::string_view callerFilter);
-extern const pickers::PickerDescription kClientesElegirConFiltro;
+extern const runtime::Lazy<pickers::PickerDescription> kClientesElegirConFiltro;
 
 }  // namespace kantova::clients

@@ -15,6 +15,7 @@
 #include "platform/classlib/support/Level.h"
 #include "platform/data/lib/DeviceReaders.h"
 #include "platform/data/lib/Formulas.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/values/Date.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/window/Control.h"
@@ -94,7 +95,8 @@ runtime::WindowDescription window() {
           .controls = std::move(controls)};
 }
 
-const runtime::WindowDescription kWindow = window();
+const runtime::Lazy<runtime::WindowDescription> kWindow{
+    []() -> runtime::WindowDescription { return window(); }};
 
 int activeIcon() { return CLI.Activo.get() == 1 ? 1 : 2; }
 const pickers::PickerIcons kIcons{.afterField = 0, .images = {"~Activo.ico", "~NoActivo.ico"}, .icon = activeIcon};
@@ -285,25 +287,45 @@ class SimplePickerWindow : public pickers::PickerWindow {
 
 }  // namespace
 
-const pickers::PickerDescription kClientesElegirSimple{
-    .frame = {.procedure = kProcedure,
-              .window = &kWindow,
-              .primary = &CLIENTES,
-              .kind = frame::FrameKind::List,
-              .keyboardNavigation = 1,
-              .selectControl = 2,
-              .closeControl = 3,
-              .listLeadingFields = 15},
-    .listFields = {"CLI:Activo", "CLI:Id_Cliente", "CLI:Razon_Social", "CLI:Nombre_Fantasia", "Loc:Titular",
-                   "CLIT:Descripcion", "CLI:Id_Cliente_Externo", "CLI:Cuit", "CLI:Id_Iva", "CLI:Direccion",
-                   "CLI:Telefono", "CLI:Id_Tipo_Doc", "CLI:Doc_Nro", "CLI:Fecha_Nac_D", "CLI:Tel_Movil",
-                   "CLI:Id_Zona", "CLI:Ult_Cuota_Paga_D", "CLI:Email", "CLI:Email_Cob", "CLI:Email_Web",
-                   "TZON:Id_Zona", "CLIT:Id_Tipo_Cli"},
-    .tabs = {{.key = "CLI:PORRAZON_ID"}},
-    .joins = {{.file = &data::TAB_ZONAS, .on = {{"CLI:Id_Zona", "TZON:Id_Zona"}}},
-              {.file = &CLIENTES_TIPOS, .on = {{"CLI:Id_Tipo_Cli", "CLIT:Id_Tipo_Cli"}}}},
-    .icons = &kIcons,
-};
+const runtime::Lazy<pickers::PickerDescription> kClientesElegirSimple{
+    []() -> pickers::PickerDescription {
+      return pickers::PickerDescription{
+          .frame = {.procedure = kProcedure,
+                    .window = &kWindow.get(),
+                    .primary = &CLIENTES,
+                    .kind = frame::FrameKind::List,
+                    .keyboardNavigation = 1,
+                    .selectControl = 2,
+                    .closeControl = 3,
+                    .listLeadingFields = 15},
+          .listFields = {"CLI:Activo",
+                         "CLI:Id_Cliente",
+                         "CLI:Razon_Social",
+                         "CLI:Nombre_Fantasia",
+                         "Loc:Titular",
+                         "CLIT:Descripcion",
+                         "CLI:Id_Cliente_Externo",
+                         "CLI:Cuit",
+                         "CLI:Id_Iva",
+                         "CLI:Direccion",
+                         "CLI:Telefono",
+                         "CLI:Id_Tipo_Doc",
+                         "CLI:Doc_Nro",
+                         "CLI:Fecha_Nac_D",
+                         "CLI:Tel_Movil",
+                         "CLI:Id_Zona",
+                         "CLI:Ult_Cuota_Paga_D",
+                         "CLI:Email",
+                         "CLI:Email_Cob",
+                         "CLI:Email_Web",
+                         "TZON:Id_Zona",
+                         "CLIT:Id_Tipo_Cli"},
+          .tabs = {{.key = "CLI:PORRAZON_ID"}},
+          .joins = {{.file = &data::TAB_ZONAS, .on = {{"CLI:Id_Zona", "TZON:Id_Zona"}}},
+                    {.file = &CLIENTES_TIPOS, .on = {{"CLI:Id_Tipo_Cli", "CLIT:Id_Tipo_Cli"}}}},
+          .icons = &kIcons,
+      };
+    }};
 
 void Clientes_Elegir_Simple() {
   SimplePickerWindow manager;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::clients {
 
@@ -11,6 +12,6 @@ namespace kantova::clients {
 /// view of the highlighted client's family (F6). The ticks are kept per
 /// user.
 void Clientes_Elegir_Simple();
-extern const pickers::PickerDescription kClientesElegirSimple;
+extern const runtime::Lazy<pickers::PickerDescription> kClientesElegirSimple;
 
 }  // namespace kantova::clients

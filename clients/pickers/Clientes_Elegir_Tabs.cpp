@@ -26,6 +26,7 @@
 #include "platform/data/lib/DeviceReaders.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/RequestProtocol.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/expr/BindingFrame.h"
 #include "platform/runtime/settings/SettingsFile.h"
 #include "platform/runtime/values/Decimal.h"
@@ -174,7 +175,8 @@ runtime::WindowDescription window() {
       }};
 }
 
-const runtime::WindowDescription kClientesElegirTabsWindow = window();
+const runtime::Lazy<runtime::WindowDescription> kClientesElegirTabsWindow{
+    []() -> runtime::WindowDescription { return window(); }};
 
 int activeIcon() { return CLI.Activo.get() != 0 ? 1 : 2; }
 const pickers::PickerIcons kClientesElegirTabsIcons{.afterField = 0, .images = {"~Activo.ico", "~NoActivo.ICO"}, .icon = activeIcon};
@@ -308,7 +310,9 @@ class TabsPickerWindow : public pickers::PickerWindow {
   }
 
  private:
-  static int orderOf(int tab) { return tab >= 2 ? tab - 1 : static_cast<int>(kClientesElegirTabs.tabs.size()); }
+  static int orderOf(int tab) {
+    return tab >= 2 ? tab - 1 : static_cast<int>(kClientesElegirTabs->tabs.size());
+  }
 
   // Replaces the filter of the tab's order; the compared values are bound
   // names, never pasted text.
@@ -441,52 +445,61 @@ pickers::PickerTab searchTab(const char* key, LocatorKind locator, const char* f
 
 }  // namespace
 
-const pickers::PickerDescription kClientesElegirTabs{
-    .frame = {.procedure = kClientesElegirTabsProcedure,
-              .window = &kClientesElegirTabsWindow,
-              .primary = &CLIENTES,
-              .kind = frame::FrameKind::List,
-              .selectControl = 2,
-              .closeControl = 3,
-              .sortSheet = kSearchSheet,
-              .listLeadingFields = 20},
-    .listFields = {"CLI:Activo", "CLI:Id_Cliente", "CLI:Razon_Social", "CLI:Nombre_Fantasia", "CLIT:Descripcion",
-                   "CLI:Id_Cliente_Externo", "CLI:Id_Cliente_Ref", "CLI2:Razon_Social", "CLI:Cuit", "CLI:Id_Iva",
-                   "CLI:Direccion", "CLI:Telefono", "CLI:Id_Tipo_Doc", "CLI:Doc_Nro", "CLI:Fecha_Nac_D",
-                   "CLI:Tel_Movil", "CLI:Telefono", "CLI:Email", "CLI:Id_Lista_Precio", "PROLP:Descripcion",
-                   "CLI:Id_Zona", "CLI:Email_Cob", "CLI:Email_Web", "CLI:Credencial_Nro", "CLI:Id_Tipo_Cli"},
-    .tabs = {searchTab("CLI:PORRAZON_ID", LocatorKind::Incremental, "CLI:Razon_Social", 8, true),
-             searchTab("CLI:PORRAZON_ID", LocatorKind::Contains, "CLI:Razon_Social", 10, true),
-             searchTab("CLI:PORID", LocatorKind::Entry, "CLI:Id_Cliente", 12, true),
-             searchTab("CLI:PORRAZON_ID", LocatorKind::Contains, "CLI:Razon_Social", 15, false),
-             searchTab("CLI:PORID", LocatorKind::Filter, "CLI:Id_Cliente", 17, false),
-             searchTab("CLI:PORIDEXT", LocatorKind::Entry, "CLI:Id_Cliente_Externo", 19, true),
-             searchTab("CLI:PORFANTRAZ", LocatorKind::Contains, "CLI:Nombre_Fantasia", 21, true),
-             searchTab("CLI:PORDOM", LocatorKind::Contains, "CLI:Direccion", 23, true),
-             searchTab("CLI:PORDIRCOB", LocatorKind::None, "", 0, true),
-             searchTab("CLI:PORTELRAZID", LocatorKind::Contains, "CLI:Telefono", 27, true),
-             searchTab("CLI:PORNRODOC", LocatorKind::Incremental, "CLI:Doc_Nro", 29, false),
-             searchTab("CLI:PORFECHANAC", LocatorKind::Entry, "CLI:Fecha_Nac_D", 32, false),
-             searchTab("CLI:PORCRED", LocatorKind::Filter, "CLI:Credencial_Nro", 35, false),
-             searchTab("CLI:PORTELMOV", LocatorKind::Contains, "CLI:Tel_Movil", 41, false),
-             searchTab("CLI:PORRAZON_ID", LocatorKind::Contains, "CLI:Razon_Social", 8, false),
-             searchTab("CLI:PORCUITRAZ", LocatorKind::Entry, "CLI:Cuit", 47, true),
-             {.key = "CLI:PORTIPO", .filter = kActive},
-             {.key = "CLI:PORZONA",
-              .locator = LocatorKind::Step,
-              .field = "CLI:Razon_Social",
-              .rangeField = "CLI:Id_Zona",
-              .rangeSource = "TZON:ID_ZONA",
-              .parentButton = 54,
-              .parentPicker = pickers::Tab_Zonas_Elegir,
-              .filter = kActive}},
-    .joins = {{.file = &data::TAB_ZONAS, .on = {{"CLI:Id_Zona", "TZON:ID_ZONA"}}},
-              {.file = &CLIENTES_TIPOS, .on = {{"CLI:Id_Tipo_Cli", "CLIT:ID_TIPO_CLI"}}},
-              {.file = &CLIENTES2, .on = {{"CLI:Id_Cliente_Ref", "CLI2:Id_Cliente"}}},
-              {.file = &dictionary::PROD_LISTAS_PRECIOS, .on = {{"CLI:Id_Lista_Precio", "PROLP:Id_Lista_Precio"}}}},
-    .icons = &kClientesElegirTabsIcons,
-    .formatPerTab = false,
-};
+const runtime::Lazy<pickers::PickerDescription> kClientesElegirTabs{
+    []() -> pickers::PickerDescription {
+      return pickers::PickerDescription{
+          .frame = {.procedure = kClientesElegirTabsProcedure,
+                    .window = &kClientesElegirTabsWindow.get(),
+                    .primary = &CLIENTES,
+                    .kind = frame::FrameKind::List,
+                    .selectControl = 2,
+                    .closeControl = 3,
+                    .sortSheet = kSearchSheet,
+                    .listLeadingFields = 20},
+          .listFields = {"CLI:Activo",          "CLI:Id_Cliente",    "CLI:Razon_Social",
+                         "CLI:Nombre_Fantasia", "CLIT:Descripcion",  "CLI:Id_Cliente_Externo",
+                         "CLI:Id_Cliente_Ref",  "CLI2:Razon_Social", "CLI:Cuit",
+                         "CLI:Id_Iva",          "CLI:Direccion",     "CLI:Telefono",
+                         "CLI:Id_Tipo_Doc",     "CLI:Doc_Nro",       "CLI:Fecha_Nac_D",
+                         "CLI:Tel_Movil",       "CLI:Telefono",      "CLI:Email",
+                         "CLI:Id_Lista_Precio", "PROLP:Descripcion", "CLI:Id_Zona",
+                         "CLI:Email_Cob",       "CLI:Email_Web",     "CLI:Credencial_Nro",
+                         "CLI:Id_Tipo_Cli"},
+          .tabs =
+              {searchTab("CLI:PORRAZON_ID", LocatorKind::Incremental, "CLI:Razon_Social", 8, true),
+               searchTab("CLI:PORRAZON_ID", LocatorKind::Contains, "CLI:Razon_Social", 10, true),
+               searchTab("CLI:PORID", LocatorKind::Entry, "CLI:Id_Cliente", 12, true),
+               searchTab("CLI:PORRAZON_ID", LocatorKind::Contains, "CLI:Razon_Social", 15, false),
+               searchTab("CLI:PORID", LocatorKind::Filter, "CLI:Id_Cliente", 17, false),
+               searchTab("CLI:PORIDEXT", LocatorKind::Entry, "CLI:Id_Cliente_Externo", 19, true),
+               searchTab("CLI:PORFANTRAZ", LocatorKind::Contains, "CLI:Nombre_Fantasia", 21, true),
+               searchTab("CLI:PORDOM", LocatorKind::Contains, "CLI:Direccion", 23, true),
+               searchTab("CLI:PORDIRCOB", LocatorKind::None, "", 0, true),
+               searchTab("CLI:PORTELRAZID", LocatorKind::Contains, "CLI:Telefono", 27, true),
+               searchTab("CLI:PORNRODOC", LocatorKind::Incremental, "CLI:Doc_Nro", 29, false),
+               searchTab("CLI:PORFECHANAC", LocatorKind::Entry, "CLI:Fecha_Nac_D", 32, false),
+               searchTab("CLI:PORCRED", LocatorKind::Filter, "CLI:Credencial_Nro", 35, false),
+               searchTab("CLI:PORTELMOV", LocatorKind::Contains, "CLI:Tel_Movil", 41, false),
+               searchTab("CLI:PORRAZON_ID", LocatorKind::Contains, "CLI:Razon_Social", 8, false),
+               searchTab("CLI:PORCUITRAZ", LocatorKind::Entry, "CLI:Cuit", 47, true),
+               {.key = "CLI:PORTIPO", .filter = kActive},
+               {.key = "CLI:PORZONA",
+                .locator = LocatorKind::Step,
+                .field = "CLI:Razon_Social",
+                .rangeField = "CLI:Id_Zona",
+                .rangeSource = "TZON:ID_ZONA",
+                .parentButton = 54,
+                .parentPicker = pickers::Tab_Zonas_Elegir,
+                .filter = kActive}},
+          .joins = {{.file = &data::TAB_ZONAS, .on = {{"CLI:Id_Zona", "TZON:ID_ZONA"}}},
+                    {.file = &CLIENTES_TIPOS, .on = {{"CLI:Id_Tipo_Cli", "CLIT:ID_TIPO_CLI"}}},
+                    {.file = &CLIENTES2, .on = {{"CLI:Id_Cliente_Ref", "CLI2:Id_Cliente"}}},
+                    {.file = &dictionary::PROD_LISTAS_PRECIOS,
+                     .on = {{"CLI:Id_Lista_Precio", "PROLP:Id_Lista_Precio"}}}},
+          .icons = &kClientesElegirTabsIcons,
+          .formatPerTab = false,
+      };
+    }};
 
 void Clientes_Elegir_Tabs() {
   TabsPickerWindow manager;

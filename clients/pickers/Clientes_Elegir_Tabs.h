@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::clients {
 
@@ -10,6 +11,6 @@ namespace kantova::clients {
 /// credential, a fingerprint) and a document read that moves the list. It
 /// reopens on the search tab it was closed on.
 void Clientes_Elegir_Tabs();
-extern const pickers::PickerDescription kClientesElegirTabs;
+extern const runtime::Lazy<pickers::PickerDescription> kClientesElegirTabs;
 
 }  // namespace kantova::clients

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::clients {
 
@@ -8,6 +9,6 @@ namespace kantova::clients {
 /// client state; the choice is left in the CLIEST buffer. "&Elegir" is
 /// hidden when the window was not asked to select.
 void Clientes_Estados_Elegir();
-extern const pickers::PickerDescription kClientesEstadosElegir;
+extern const runtime::Lazy<pickers::PickerDescription> kClientesEstadosElegir;
 
 }  // namespace kantova::clients

@@ -14,6 +14,7 @@
 #include "platform/data/files/XRespuestaRecord.h"
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/runtime/base/DynamicCall.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/values/Picture.h"
 #include "platform/runtime/window/Control.h"
 #include "platform/runtime/window/Event.h"
@@ -40,44 +41,70 @@ ControlDescription shown(const char* use, const char* picture = "@s120") {
   return {.kind = ControlKind::String, .use = use, .picture = picture};
 }
 
-const runtime::WindowDescription kClientesGruposReferenciaVerWindow{
-    .resourceKey = "KANTOVA$KANTOVA006",
-    .name = "P136$WINDOW",
-    .caption = "Consulta de Clientes Referenciados",
-    .procedure = "Clientes_GruposReferencia:Ver",
-    .at = {.width = 620, .height = 330},
-    .controls = {
-        {.kind = ControlKind::Sheet,
-         .use = "?SHEET1",
-         .children =
-             {{.kind = ControlKind::Tab,
-               .use = "?TAB1",
-               .text = "Clientes Referenciados",
-               .children = {{.kind = ControlKind::List, .use = "?Q:CLIENTES", .at = {.height = 200},
-                             .format = kListFormat, .alerts = {runtime::keys::MouseLeft2}},
-                            {.kind = ControlKind::Button, .use = "?CONSULTAR", .text = "Cargar Clientes Referenciados"},
-                            prompt("Referente:"), shown("?CLIENTEREFERENCIADO"),
-                            prompt("Importe Total Grupo:"), shown("?LOC:TOTALCUOTAS", "@n-17.2"),
-                            prompt("Importe Titular:"), shown("?LOC:IMPORTETITULAR", "@n-10.2"),
-                            prompt("Acciones sobre el Referente"),
-                            {.kind = ControlKind::Button, .use = "?VERTITULAR", .text = "Ver", .icon = "v.ico"},
-                            prompt("Acciones sobre los Integrantes"),
-                            {.kind = ControlKind::Button, .use = "?VER", .text = "Ver", .icon = "V.Ico"}}},
-              {.kind = ControlKind::Tab,
-               .use = "?TAB2",
-               .text = "Miembros Grupo",
-               .children = {{.kind = ControlKind::List, .use = "?Q:CLIENTES_GRUPO", .at = {.height = 200},
-                             .format = kListFormat},
-                            {.kind = ControlKind::Button, .use = "?CARGARGRUPO", .text = "Cargar Grupo"},
-                            prompt("Cliente agrupador:"), shown("?CLIENTEREFERENCIADOGRUPO")}}}},
-        {.kind = ControlKind::Button, .use = "?OKBUTTON", .text = "&Salir", .icon = "Salir.ico"},
+const runtime::Lazy<runtime::WindowDescription> kClientesGruposReferenciaVerWindow{
+    []() -> runtime::WindowDescription {
+      return runtime::WindowDescription{
+          .resourceKey = "KANTOVA$KANTOVA006",
+          .name = "P136$WINDOW",
+          .caption = "Consulta de Clientes Referenciados",
+          .procedure = "Clientes_GruposReferencia:Ver",
+          .at = {.width = 620, .height = 330},
+          .controls = {
+              {.kind = ControlKind::Sheet,
+               .use = "?SHEET1",
+               .children = {{.kind = ControlKind::Tab,
+                             .use = "?TAB1",
+                             .text = "Clientes Referenciados",
+                             .children = {{.kind = ControlKind::List,
+                                           .use = "?Q:CLIENTES",
+                                           .at = {.height = 200},
+                                           .format = kListFormat,
+                                           .alerts = {runtime::keys::MouseLeft2}},
+                                          {.kind = ControlKind::Button,
+                                           .use = "?CONSULTAR",
+                                           .text = "Cargar Clientes Referenciados"},
+                                          prompt("Referente:"),
+                                          shown("?CLIENTEREFERENCIADO"),
+                                          prompt("Importe Total Grupo:"),
+                                          shown("?LOC:TOTALCUOTAS", "@n-17.2"),
+                                          prompt("Importe Titular:"),
+                                          shown("?LOC:IMPORTETITULAR", "@n-10.2"),
+                                          prompt("Acciones sobre el Referente"),
+                                          {.kind = ControlKind::Button,
+                                           .use = "?VERTITULAR",
+                                           .text = "Ver",
+                                           .icon = "v.ico"},
+                                          prompt("Acciones sobre los Integrantes"),
+                                          {.kind = ControlKind::Button,
+                                           .use = "?VER",
+                                           .text = "Ver",
+                                           .icon = "V.Ico"}}},
+                            {.kind = ControlKind::Tab,
+                             .use = "?TAB2",
+                             .text = "Miembros Grupo",
+                             .children = {{.kind = ControlKind::List,
+                                           .use = "?Q:CLIENTES_GRUPO",
+                                           .at = {.height = 200},
+                                           .format = kListFormat},
+                                          {.kind = ControlKind::Button,
+                                           .use = "?CARGARGRUPO",
+                                           .text = "Cargar Grupo"},
+                                          prompt("Cliente agrupador:"),
+                                          shown("?CLIENTEREFERENCIADOGRUPO")}}}},
+              {.kind = ControlKind::Button,
+               .use = "?OKBUTTON",
+               .text = "&Salir",
+               .icon = "Salir.ico"},
+          }};
     }};
 
-const frame::FrameDescription kFrame{.procedure = "Clientes_GruposReferencia:Ver",
-                                     .window = &kClientesGruposReferenciaVerWindow,
-                                     .primary = &CLIENTES,
-                                     .kind = frame::FrameKind::Dialog,
-                                     .openRelated = true};
+const runtime::Lazy<frame::FrameDescription> kFrame{[]() -> frame::FrameDescription {
+  return frame::FrameDescription{.procedure = "Clientes_GruposReferencia:Ver",
+                                 .window = &kClientesGruposReferenciaVerWindow.get(),
+                                 .primary = &CLIENTES,
+                                 .kind = frame::FrameKind::Dialog,
+                                 .openRelated = true};
+}};
 
 // The rows of one list, field by field in the order of the list's columns.
 class ReferencedRows : public runtime::RowSource {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::clients {
 
@@ -9,6 +10,6 @@ namespace kantova::clients {
 /// the user types, and "Por Código" finds the codes that hold the text
 /// anywhere. It reopens on the tab it was closed on.
 void Clientes_Promotores_Elegir();
-extern const pickers::PickerDescription kClientesPromotoresElegir;
+extern const runtime::Lazy<pickers::PickerDescription> kClientesPromotoresElegir;
 
 }  // namespace kantova::clients

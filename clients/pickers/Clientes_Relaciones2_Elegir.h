@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::clients {
 
@@ -8,6 +9,6 @@ namespace kantova::clients {
 /// chooses a relation over the second definition of the table: the choice is
 /// left in the CREL2 buffer and the CREL buffer keeps its row.
 void Clientes_Relaciones2_Elegir();
-extern const pickers::PickerDescription kClientesRelaciones2Elegir;
+extern const runtime::Lazy<pickers::PickerDescription> kClientesRelaciones2Elegir;
 
 }  // namespace kantova::clients

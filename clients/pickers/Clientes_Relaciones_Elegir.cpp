@@ -5,6 +5,7 @@
 #include "clients/pickers/ClientCodeTable.h"
 #include "clients/pickers/Clientes_Relaciones2_Elegir.h"
 #include "dictionary/clients/ClientesRelacionesRecord.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::clients {
 
@@ -39,24 +40,32 @@ pickers::CodeTable relations(const char* procedure, const char* resourceKey, con
           .statusText = "Recorriendo Registros"};
 }
 
-const pickers::CodeTable kMain =
-    relations("Clientes_Relaciones:Elegir", "KANTOVA$KANTOVA011", "P103$QUICKWINDOW",
-              &CLIENTES_RELACIONES, "28R(2)|_M~Código~C(0)@n-7@200L(1)|_M~Descripción~C(0)@s50@",
-              "CREL:DESCRIPCION", "CREL:ID_CLI_RELAC", "CREL:PORDESCRIP", "CREL:PORID");
-const pickers::CodeTable kSecond =
-    relations("Clientes_Relaciones2:Elegir", "KANTOVA$KANTOVA012", "P75$QUICKWINDOW",
-              &CLIENTES_RELACIONES2, "28R(2)|_M~Código~C(1)@n-7@200R(1)|_M~Descripción~C(0)@s50@",
-              "CREL2:DESCRIPCION", "CREL2:ID_CLI_RELAC", "CREL2:PORDESCRIP", "CREL2:PORID");
+const runtime::Lazy<pickers::CodeTable> kMain{[]() -> pickers::CodeTable {
+  return relations("Clientes_Relaciones:Elegir", "KANTOVA$KANTOVA011", "P103$QUICKWINDOW",
+                   &CLIENTES_RELACIONES,
+                   "28R(2)|_M~Código~C(0)@n-7@200L(1)|_M~Descripción~C(0)@s50@", "CREL:DESCRIPCION",
+                   "CREL:ID_CLI_RELAC", "CREL:PORDESCRIP", "CREL:PORID");
+}};
+const runtime::Lazy<pickers::CodeTable> kSecond{[]() -> pickers::CodeTable {
+  return relations("Clientes_Relaciones2:Elegir", "KANTOVA$KANTOVA012", "P75$QUICKWINDOW",
+                   &CLIENTES_RELACIONES2,
+                   "28R(2)|_M~Código~C(1)@n-7@200R(1)|_M~Descripción~C(0)@s50@",
+                   "CREL2:DESCRIPCION", "CREL2:ID_CLI_RELAC", "CREL2:PORDESCRIP", "CREL2:PORID");
+}};
 
-const runtime::WindowDescription kMainWindow = pickers::codeTableWindow(kMain);
-const runtime::WindowDescription kSecondWindow = pickers::codeTableWindow(kSecond);
+const runtime::Lazy<runtime::WindowDescription> kMainWindow{
+    []() -> runtime::WindowDescription { return pickers::codeTableWindow(kMain); }};
+const runtime::Lazy<runtime::WindowDescription> kSecondWindow{
+    []() -> runtime::WindowDescription { return pickers::codeTableWindow(kSecond); }};
 
 }  // namespace
 
-const pickers::PickerDescription kClientesRelacionesElegir =
-    pickers::codeTablePicker(kMain, kMainWindow);
-const pickers::PickerDescription kClientesRelaciones2Elegir =
-    pickers::codeTablePicker(kSecond, kSecondWindow);
+const runtime::Lazy<pickers::PickerDescription> kClientesRelacionesElegir{
+    []() -> pickers::PickerDescription { return pickers::codeTablePicker(kMain, kMainWindow); }};
+const runtime::Lazy<pickers::PickerDescription> kClientesRelaciones2Elegir{
+    []() -> pickers::PickerDescription {
+      return pickers::codeTablePicker(kSecond, kSecondWindow);
+    }};
 
 void Clientes_Relaciones_Elegir() { pickers::runPicker(kClientesRelacionesElegir); }
 void Clientes_Relaciones2_Elegir() { pickers::runPicker(kClientesRelaciones2Elegir); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::clients {
 
@@ -8,6 +9,6 @@ namespace kantova::clients {
 /// the relation of a client to its holder; the choice is left in the CREL
 /// buffer.
 void Clientes_Relaciones_Elegir();
-extern const pickers::PickerDescription kClientesRelacionesElegir;
+extern const runtime::Lazy<pickers::PickerDescription> kClientesRelacionesElegir;
 
 }  // namespace kantova::clients

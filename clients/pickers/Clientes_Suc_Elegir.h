@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/values/NumericTypes.h"
 
 namespace kantova::clients {
@@ -10,6 +11,6 @@ namespace kantova::clients {
 /// the CLIS buffer. Every tab lists that client's branches only. It reopens
 /// on the tab it was closed on.
 void Clientes_Suc_Elegir(runtime::Long client);
-extern const pickers::PickerDescription kClientesSucElegir;
+extern const runtime::Lazy<pickers::PickerDescription> kClientesSucElegir;
 
 }  // namespace kantova::clients

@@ -6,6 +6,7 @@
 #include "clients/pickers/Clientes_Tipos2_Elegir.h"
 #include "clients/pickers/Clientes_Tipos3_Elegir.h"
 #include "dictionary/clients/ClientesTiposRecord.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::clients {
 
@@ -41,31 +42,48 @@ pickers::CodeTable clientTypes(const char* procedure, const char* resourceKey,
           .statusText = "Recorriendo Registros"};
 }
 
-const pickers::CodeTable kClientesTiposElegirMain =
-    clientTypes("Clientes_Tipos:Elegir", "KANTOVA$KANTOVA003", "P137$QUICKWINDOW", &CLIENTES_TIPOS,
-                true, "28R(2)|_M~Código~C(0)@n-7@200L(1)|_M~Descripción~C(0)@s50@",
-                "CLIT:DESCRIPCION", "CLIT:ID_TIPO_CLI", "CLIT:PORDESCRIPCION", "CLIT:PORID");
-const pickers::CodeTable kClientesTiposElegirSecond =
-    clientTypes("Clientes_Tipos2:Elegir", "KANTOVA$KANTOVA016", "P33$QUICKWINDOW", &CLIENTES_TIPOS2,
-                false, "28R(2)|_M~Código~C(0)@n-7@200L(2)|_M~Descripción~C(0)@s50@",
-                "CLIT2:DESCRIPCION", "CLIT2:ID_TIPO_CLI", "CLIT2:PORDESCRIPCION", "CLIT2:PORID");
-const pickers::CodeTable kThird =
-    clientTypes("Clientes_Tipos3:Elegir", "KANTOVA$KANTOVA016", "P80$QUICKWINDOW", &CLIENTES_TIPOS3,
-                false, "28R(2)|_M~Código~C(0)@n-7@200L(2)|_M~Descripción~C(0)@s50@",
-                "CLIT3:DESCRIPCION", "CLIT3:ID_TIPO_CLI", "CLIT3:PORDESCRIPCION", "CLIT3:PORID");
+const runtime::Lazy<pickers::CodeTable> kClientesTiposElegirMain{[]() -> pickers::CodeTable {
+  return clientTypes("Clientes_Tipos:Elegir", "KANTOVA$KANTOVA003", "P137$QUICKWINDOW",
+                     &CLIENTES_TIPOS, true,
+                     "28R(2)|_M~Código~C(0)@n-7@200L(1)|_M~Descripción~C(0)@s50@",
+                     "CLIT:DESCRIPCION", "CLIT:ID_TIPO_CLI", "CLIT:PORDESCRIPCION", "CLIT:PORID");
+}};
+const runtime::Lazy<pickers::CodeTable> kClientesTiposElegirSecond{[]() -> pickers::CodeTable {
+  return clientTypes(
+      "Clientes_Tipos2:Elegir", "KANTOVA$KANTOVA016", "P33$QUICKWINDOW", &CLIENTES_TIPOS2, false,
+      "28R(2)|_M~Código~C(0)@n-7@200L(2)|_M~Descripción~C(0)@s50@", "CLIT2:DESCRIPCION",
+      "CLIT2:ID_TIPO_CLI", "CLIT2:PORDESCRIPCION", "CLIT2:PORID");
+}};
+const runtime::Lazy<pickers::CodeTable> kThird{[]() -> pickers::CodeTable {
+  return clientTypes(
+      "Clientes_Tipos3:Elegir", "KANTOVA$KANTOVA016", "P80$QUICKWINDOW", &CLIENTES_TIPOS3, false,
+      "28R(2)|_M~Código~C(0)@n-7@200L(2)|_M~Descripción~C(0)@s50@", "CLIT3:DESCRIPCION",
+      "CLIT3:ID_TIPO_CLI", "CLIT3:PORDESCRIPCION", "CLIT3:PORID");
+}};
 
-const runtime::WindowDescription kClientesTiposElegirMainWindow = pickers::codeTableWindow(kClientesTiposElegirMain);
-const runtime::WindowDescription kClientesTiposElegirSecondWindow = pickers::codeTableWindow(kClientesTiposElegirSecond);
-const runtime::WindowDescription kThirdWindow = pickers::codeTableWindow(kThird);
+const runtime::Lazy<runtime::WindowDescription> kClientesTiposElegirMainWindow{
+    []() -> runtime::WindowDescription {
+      return pickers::codeTableWindow(kClientesTiposElegirMain);
+    }};
+const runtime::Lazy<runtime::WindowDescription> kClientesTiposElegirSecondWindow{
+    []() -> runtime::WindowDescription {
+      return pickers::codeTableWindow(kClientesTiposElegirSecond);
+    }};
+const runtime::Lazy<runtime::WindowDescription> kThirdWindow{
+    []() -> runtime::WindowDescription { return pickers::codeTableWindow(kThird); }};
 
 }  // namespace
 
-const pickers::PickerDescription kClientesTiposElegir =
-    pickers::codeTablePicker(kClientesTiposElegirMain, kClientesTiposElegirMainWindow);
-const pickers::PickerDescription kClientesTipos2Elegir =
-    pickers::codeTablePicker(kClientesTiposElegirSecond, kClientesTiposElegirSecondWindow);
-const pickers::PickerDescription kClientesTipos3Elegir =
-    pickers::codeTablePicker(kThird, kThirdWindow);
+const runtime::Lazy<pickers::PickerDescription> kClientesTiposElegir{
+    []() -> pickers::PickerDescription {
+      return pickers::codeTablePicker(kClientesTiposElegirMain, kClientesTiposElegirMainWindow);
+    }};
+const runtime::Lazy<pickers::PickerDescription> kClientesTipos2Elegir{
+    []() -> pickers::PickerDescription {
+      return pickers::codeTablePicker(kClientesTiposElegirSecond, kClientesTiposElegirSecondWindow);
+    }};
+const runtime::Lazy<pickers::PickerDescription> kClientesTipos3Elegir{
+    []() -> pickers::PickerDescription { return pickers::codeTablePicker(kThird, kThirdWindow); }};
 
 void Clientes_Tipos_Elegir() { pickers::runPicker(kClientesTiposElegir); }
 void Clientes_Tipos2_Elegir() { pickers::runPicker(kClientesTipos2Elegir); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::clients {
 
@@ -8,6 +9,6 @@ namespace kantova::clients {
 /// type; the choice is left in the CLIT buffer. The table opens with its
 /// related files.
 void Clientes_Tipos_Elegir();
-extern const pickers::PickerDescription kClientesTiposElegir;
+extern const runtime::Lazy<pickers::PickerDescription> kClientesTiposElegir;
 
 }  // namespace kantova::clients

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::clients {
 
@@ -10,6 +11,6 @@ namespace kantova::clients {
 /// completed and "Cancelar" cancelled, whatever the request; the marks stay
 /// in the set either way.
 void Clientes_Tipos_ElegirConTag();
-extern const pickers::PickerDescription kClientesTiposElegirConTag;
+extern const runtime::Lazy<pickers::PickerDescription> kClientesTiposElegirConTag;
 
 }  // namespace kantova::clients

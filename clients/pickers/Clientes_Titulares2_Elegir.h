@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::clients {
 
@@ -11,6 +12,6 @@ namespace kantova::clients {
 /// only. The choice is left in the CLI2 buffer. It reopens on the tab it was
 /// closed on.
 void Clientes_Titulares2_Elegir();
-extern const pickers::PickerDescription kClientesTitulares2Elegir;
+extern const runtime::Lazy<pickers::PickerDescription> kClientesTitulares2Elegir;
 
 }  // namespace kantova::clients

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::clients {
 
@@ -8,6 +9,6 @@ namespace kantova::clients {
 /// a due-date type; the choice is left in the CVT buffer. A type without a
 /// code is listed on no tab, and the list is not the toolbar's target.
 void Clientes_Venc_Tipos_Elegir();
-extern const pickers::PickerDescription kClientesVencTiposElegir;
+extern const runtime::Lazy<pickers::PickerDescription> kClientesVencTiposElegir;
 
 }  // namespace kantova::clients

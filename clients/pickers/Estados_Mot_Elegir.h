@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::clients {
 
@@ -8,6 +9,6 @@ namespace kantova::clients {
 /// change of state; its description searches ignore letter case. "&Elegir"
 /// is hidden when the window was not asked to select.
 void Estados_Mot_Elegir();
-extern const pickers::PickerDescription kEstadosMotElegir;
+extern const runtime::Lazy<pickers::PickerDescription> kEstadosMotElegir;
 
 }  // namespace kantova::clients

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::clients {
 
@@ -9,6 +10,6 @@ namespace kantova::clients {
 /// key typed on the list. Its "&Cancelar" answers cancelled whatever the
 /// request; "&Elegir" is hidden when the window was not asked to select.
 void Estados_Motivos_Elegir();
-extern const pickers::PickerDescription kEstadosMotivosElegir;
+extern const runtime::Lazy<pickers::PickerDescription> kEstadosMotivosElegir;
 
 }  // namespace kantova::clients

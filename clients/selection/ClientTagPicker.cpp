@@ -29,6 +29,7 @@
 #include "platform/classlib/support/Level.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/runtime/base/DynamicCall.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/values/Value.h"
 #include "platform/runtime/window/Control.h"
@@ -218,36 +219,40 @@ pickers::PickerTab pickerTab(const TabRow& row, std::size_t index) {
 // family's beep at the end of a find; the tag-file picker continues with
 // none (the caller then works on every active client) and writes each
 // whole-list action in one transaction.
-const pickers::TagDescription kMemoryTags{
-    .kind = kClientTags,
-    .storage = pickers::TagStorage::MemoryNumber,
-    .key = "CLI:Id_Cliente",
-    .openingQuestion = "¿Desea borrar la selección anterior?",
-    .questionButtons = runtime::kYesNoButtons,
-    .continueButton = kContinue,
-    .iconColumnSize = 10,
-    .emptyContinueMessage = "Debe marcar por lo menos un cliente !",
-    .storeOrder = true,
-    .findEndMessage = "No hay más registros marcados !",
-    .emptyContinueExclaims = true,
-    .findEndExclaims = true,
-    .findEndBeeps = true,
-};
+const runtime::Lazy<pickers::TagDescription> kMemoryTags{[]() -> pickers::TagDescription {
+  return pickers::TagDescription{
+      .kind = kClientTags,
+      .storage = pickers::TagStorage::MemoryNumber,
+      .key = "CLI:Id_Cliente",
+      .openingQuestion = "¿Desea borrar la selección anterior?",
+      .questionButtons = runtime::kYesNoButtons,
+      .continueButton = kContinue,
+      .iconColumnSize = 10,
+      .emptyContinueMessage = "Debe marcar por lo menos un cliente !",
+      .storeOrder = true,
+      .findEndMessage = "No hay más registros marcados !",
+      .emptyContinueExclaims = true,
+      .findEndExclaims = true,
+      .findEndBeeps = true,
+  };
+}};
 
-const pickers::TagDescription kFileTags{
-    .kind = kClientTags,
-    .storage = pickers::TagStorage::FileNumber,
-    .key = "CLI:Id_Cliente",
-    .openingQuestion = "¿Desea borrar la selección anterior?",
-    .questionButtons = runtime::kYesNoButtons,
-    .continueButton = kContinue,
-    .iconColumnSize = 10,
-    .storeOrder = true,
-    .findEndMessage = "No hay más registros marcados !",
-    .walkInTransaction = true,
-    .findEndExclaims = true,
-    .findEndBeeps = true,
-};
+const runtime::Lazy<pickers::TagDescription> kFileTags{[]() -> pickers::TagDescription {
+  return pickers::TagDescription{
+      .kind = kClientTags,
+      .storage = pickers::TagStorage::FileNumber,
+      .key = "CLI:Id_Cliente",
+      .openingQuestion = "¿Desea borrar la selección anterior?",
+      .questionButtons = runtime::kYesNoButtons,
+      .continueButton = kContinue,
+      .iconColumnSize = 10,
+      .storeOrder = true,
+      .findEndMessage = "No hay más registros marcados !",
+      .walkInTransaction = true,
+      .findEndExclaims = true,
+      .findEndBeeps = true,
+  };
+}};
 
 /// The picker's window manager: the family's tag picker plus the business
 /// unit and seller condition on the list, read again at every reopening of
@@ -412,20 +417,23 @@ pickers::PickerDescription clientTagPickerDescription(const ClientTagMember& mem
                 .listLeadingFields = 13},
       // The columns, then the keys of the ranges, which the list carries
       // without showing them.
-      .listFields = {"CLI:Id_Cliente", "CLI:Razon_Social", "CLI:Id_Cliente_Externo", "CLI:Nombre_Fantasia",
-                     "CLI:Cuit", "CLI:Id_Iva", "CLI:Direccion", "CLI:Telefono", "CLI:Id_Promotor",
-                     "CLIPR:Descripcion", "CLI:Id_Cliente_Ref", "CLI2:Razon_Social", "CLI:Id_Estado_Cliente",
-                     "CLI:Id_Vendedor", "CLI:Id_Tipo_Cli", "CLI:Id_Centro_Costo", "CLI:Id_Cond_Pago",
-                     "CLI:Id_Cobrador", "CLI:Id_Localidad", "CLI:Id_Zona", "CLI:Id_Provincia",
+      .listFields = {"CLI:Id_Cliente",        "CLI:Razon_Social",   "CLI:Id_Cliente_Externo",
+                     "CLI:Nombre_Fantasia",   "CLI:Cuit",           "CLI:Id_Iva",
+                     "CLI:Direccion",         "CLI:Telefono",       "CLI:Id_Promotor",
+                     "CLIPR:Descripcion",     "CLI:Id_Cliente_Ref", "CLI2:Razon_Social",
+                     "CLI:Id_Estado_Cliente", "CLI:Id_Vendedor",    "CLI:Id_Tipo_Cli",
+                     "CLI:Id_Centro_Costo",   "CLI:Id_Cond_Pago",   "CLI:Id_Cobrador",
+                     "CLI:Id_Localidad",      "CLI:Id_Zona",        "CLI:Id_Provincia",
                      "CLI:Id_Lista_Precio"},
       .tabs = std::move(tabs),
       .keepChoose = true,
       .rememberTab = true,
-      .tags = member.tagFile ? &kFileTags : &kMemoryTags,
+      .tags = member.tagFile ? &kFileTags.get() : &kMemoryTags.get(),
       // Outer joins: a client without a promoter, a state row or a
       // reference client is still listed, with those columns empty.
       .joins = {{.file = &CLIENTES_PROMOTORES, .on = {{"CLI:Id_Promotor", "CLIPR:Id_Promotor"}}},
-                {.file = &CLIENTES_ESTADOS, .on = {{"CLI:Id_Estado_Cliente", "CLIEST:ID_ESTADO_CLIENTE"}}},
+                {.file = &CLIENTES_ESTADOS,
+                 .on = {{"CLI:Id_Estado_Cliente", "CLIEST:ID_ESTADO_CLIENTE"}}},
                 {.file = &CLIENTES2, .on = {{"CLI:Id_Cliente_Ref", "CLI2:Id_Cliente"}}}},
   };
 }

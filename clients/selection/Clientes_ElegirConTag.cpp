@@ -4,6 +4,7 @@
 #include "clients/selection/Clientes_Marcar_Text.h"
 #include "clients/selection/Clientes_Seleccionador.h"
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/window/WindowDescription.h"
 
 namespace kantova::clients {
@@ -36,11 +37,16 @@ const ClientTagMember kClientesElegirConTagMember{
 
 namespace {
 
-const runtime::WindowDescription kWindow = clientTagPickerWindow(kClientesElegirConTagMember, "P3$QUICKWINDOW");
+const runtime::Lazy<runtime::WindowDescription> kWindow{[]() -> runtime::WindowDescription {
+  return clientTagPickerWindow(kClientesElegirConTagMember, "P3$QUICKWINDOW");
+}};
 
 }  // namespace
 
-const pickers::PickerDescription kClientesElegirConTag = clientTagPickerDescription(kClientesElegirConTagMember, kWindow);
+const runtime::Lazy<pickers::PickerDescription> kClientesElegirConTag{
+    []() -> pickers::PickerDescription {
+      return clientTagPickerDescription(kClientesElegirConTagMember, kWindow);
+    }};
 
 void Clientes_ElegirConTag() { runClientTagPicker(kClientesElegirConTagMember, kClientesElegirConTag); }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::runtime {
 struct WindowDescription;
@@ -16,7 +17,7 @@ struct ClientTagMember;
 /// not continue without a marked client.
 void Clientes_ElegirConTag();
 extern const ClientTagMember kClientesElegirConTagMember;
-extern const pickers::PickerDescription kClientesElegirConTag;
+extern const runtime::Lazy<pickers::PickerDescription> kClientesElegirConTag;
 const runtime::WindowDescription& clientTagPickerWindow();
 
 }  // namespace kantova::clients

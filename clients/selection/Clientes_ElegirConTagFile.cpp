@@ -4,6 +4,7 @@
 #include "clients/selection/Clientes_Marcar_TagFile_Text.h"
 #include "clients/selection/Clientes_Seleccionador_TagFile.h"
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/window/WindowDescription.h"
 
 namespace kantova::clients {
@@ -33,11 +34,18 @@ const ClientTagMember kClientesElegirConTagFileMember{
 
 namespace {
 
-const runtime::WindowDescription kClientesElegirConTagFileWindow = clientTagPickerWindow(kClientesElegirConTagFileMember, "P4$QUICKWINDOW");
+const runtime::Lazy<runtime::WindowDescription> kClientesElegirConTagFileWindow{
+    []() -> runtime::WindowDescription {
+      return clientTagPickerWindow(kClientesElegirConTagFileMember, "P4$QUICKWINDOW");
+    }};
 
 }  // namespace
 
-const pickers::PickerDescription kClientesElegirConTagFile = clientTagPickerDescription(kClientesElegirConTagFileMember, kClientesElegirConTagFileWindow);
+const runtime::Lazy<pickers::PickerDescription> kClientesElegirConTagFile{
+    []() -> pickers::PickerDescription {
+      return clientTagPickerDescription(kClientesElegirConTagFileMember,
+                                        kClientesElegirConTagFileWindow);
+    }};
 
 void Clientes_ElegirConTagFile() { runClientTagPicker(kClientesElegirConTagFileMember, kClientesElegirConTagFile); }
 

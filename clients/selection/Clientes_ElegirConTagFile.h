@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::runtime {
 struct WindowDescription;
@@ -16,7 +17,7 @@ struct ClientTagMember;
 /// with none marked, which its callers read as every active client.
 void Clientes_ElegirConTagFile();
 extern const ClientTagMember kClientesElegirConTagFileMember;
-extern const pickers::PickerDescription kClientesElegirConTagFile;
+extern const runtime::Lazy<pickers::PickerDescription> kClientesElegirConTagFile;
 const runtime::WindowDescription& clientTagFilePickerWindow();
 
 }  // namespace kantova::clients

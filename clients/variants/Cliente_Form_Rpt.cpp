@@ -20,6 +20,7 @@
 #include "platform/classlib/support/PopupClass.h"
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/lib/RequestProtocol.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/values/Value.h"
 #include "platform/runtime/window/Binding.h"
@@ -41,36 +42,46 @@ constexpr const char* kProcedure = "Cliente:Form:Rpt";
 constexpr std::string_view kTargets = "Impresora|-|PDF|HTML|XML|Texto";
 constexpr int kTimerPeriod = 10;
 
-const runtime::WindowDescription kWindow{
-    .resourceKey = "KANTOVA$KANTOVA007",
-    .name = "P177$PROGRESSWINDOW",
-    .caption = "Impresión del Formulario",
-    .procedure = kProcedure,
-    .at = {.width = 300, .height = 200},
-    .controls = {
-        {.kind = ControlKind::Prompt, .text = "Nota:"},
-        {.kind = ControlKind::Text, .use = "?Loc:Nota", .tip = "Descripcion"},
-        {.kind = ControlKind::Button, .use = "?Impresora", .text = "&Impresora"},
-        {.kind = ControlKind::Entry, .use = "?Loc:Impresora", .picture = "@s255"},
-        {.kind = ControlKind::Check,
-         .use = "?Loc:UsarSiempreMismaImpresora",
-         .text = "Usar siempre esta impresora para este reporte"},
-        {.kind = ControlKind::Check, .use = "?Loc:MostrarVistaPrevia", .text = "Mostrar Presentación Preliminar"},
-        {.kind = ControlKind::Prompt, .text = "Cantidad de Copias:"},
-        {.kind = ControlKind::Spin, .use = "?Loc:CantidadCopias", .picture = "@N3", .rangeLow = 1, .rangeHigh = 999},
-        {.kind = ControlKind::Progress, .use = "?Progress:Thermometer"},
-        {.kind = ControlKind::String, .use = "?Progress:UserString"},
-        {.kind = ControlKind::String, .use = "?Progress:PctText"},
-        {.kind = ControlKind::Button, .use = "?Pause", .text = "Comenzar"},
-        {.kind = ControlKind::Button, .use = "?Progress:Cancel", .text = "Cancelar"},
-    }};
+const runtime::Lazy<runtime::WindowDescription> kWindow{[]() -> runtime::WindowDescription {
+  return runtime::WindowDescription{
+      .resourceKey = "KANTOVA$KANTOVA007",
+      .name = "P177$PROGRESSWINDOW",
+      .caption = "Impresión del Formulario",
+      .procedure = kProcedure,
+      .at = {.width = 300, .height = 200},
+      .controls = {
+          {.kind = ControlKind::Prompt, .text = "Nota:"},
+          {.kind = ControlKind::Text, .use = "?Loc:Nota", .tip = "Descripcion"},
+          {.kind = ControlKind::Button, .use = "?Impresora", .text = "&Impresora"},
+          {.kind = ControlKind::Entry, .use = "?Loc:Impresora", .picture = "@s255"},
+          {.kind = ControlKind::Check,
+           .use = "?Loc:UsarSiempreMismaImpresora",
+           .text = "Usar siempre esta impresora para este reporte"},
+          {.kind = ControlKind::Check,
+           .use = "?Loc:MostrarVistaPrevia",
+           .text = "Mostrar Presentación Preliminar"},
+          {.kind = ControlKind::Prompt, .text = "Cantidad de Copias:"},
+          {.kind = ControlKind::Spin,
+           .use = "?Loc:CantidadCopias",
+           .picture = "@N3",
+           .rangeLow = 1,
+           .rangeHigh = 999},
+          {.kind = ControlKind::Progress, .use = "?Progress:Thermometer"},
+          {.kind = ControlKind::String, .use = "?Progress:UserString"},
+          {.kind = ControlKind::String, .use = "?Progress:PctText"},
+          {.kind = ControlKind::Button, .use = "?Pause", .text = "Comenzar"},
+          {.kind = ControlKind::Button, .use = "?Progress:Cancel", .text = "Cancelar"},
+      }};
+}};
 
-const frame::FrameDescription kFrame{
-    .procedure = kProcedure,
-    .window = &kWindow,
-    .kind = frame::FrameKind::Dialog,
-    .report = true,
-};
+const runtime::Lazy<frame::FrameDescription> kFrame{[]() -> frame::FrameDescription {
+  return frame::FrameDescription{
+      .procedure = kProcedure,
+      .window = &kWindow.get(),
+      .kind = frame::FrameKind::Dialog,
+      .report = true,
+  };
+}};
 
 bool flag(const std::string& saved) { return runtime::Value(std::string(runtime::trim(saved))).toLong() != 0; }
 

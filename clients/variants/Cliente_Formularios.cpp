@@ -14,6 +14,7 @@
 #include "platform/data/lib/MemoryTags.h"
 #include "platform/data/lib/SQLODBCClass.h"
 #include "platform/runtime/base/DynamicCall.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/values/Date.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/values/Value.h"
@@ -38,72 +39,87 @@ constexpr const char* kClientTypes = "(FORT:Flag_Clientes = 1)";
 // forms, 10 "Imprimir", 11 sheet, 12 tab "Por Descripción" with its locator
 // 13, 14 tab "(+)" with its description 15, 16 tab "Por Código" with its
 // locator 17, 18 "Salir".
-const runtime::WindowDescription kClienteFormulariosWindow{
-    .resourceKey = "KANTOVA$KANTOVA007",
-    .name = "P176$QUICKWINDOW",
-    .caption = "Formularios",
-    .procedure = "Cliente:Formularios",
-    .mdi = true,
-    .at = {.width = 420, .height = 300},
-    .statusZones = {-1},
-    .controls = pickers::withTagButtons(
-        {
-            {.kind = ControlKind::String, .use = "?CLI:Id_Cliente", .field = "CLI:ID_CLIENTE", .picture = "@n14"},
-            {.kind = ControlKind::String,
-             .use = "?CLI:Razon_Social",
-             .field = "CLI:RAZON_SOCIAL",
-             .picture = "@s100"},
-            {.kind = ControlKind::String,
-             .use = "?CLI:Id_Cliente_Externo",
-             .field = "CLI:ID_CLIENTE_EXTERNO",
-             .picture = "@s14"},
-            {.kind = ControlKind::List,
-             .use = "?Browse:1",
-             .tip = "Recorriendo Registros",
-             .at = {.height = 110},
-             .format = "11L(4)|_MI~Tag~@s1@44L(2)|_M~Código~C(0)@s10@200L(2)|_M~Descripción~C(0)@s100@"},
-        },
-        {.tagAllText = "Marcar &Todos", .untagAllText = "Desma&rcar Todos"},
-        {
-            {.kind = ControlKind::List,
-             .use = "?List",
-             .at = {.height = 80},
-             .format = "44R(2)|_M~Impreso~C(0)@d6@24R(2)|_M@t4@200L(2)|_M~Nota~C(0)@s255@"},
-            {.kind = ControlKind::Button, .use = "?Imprimir", .text = "Imprimir", .icon = "print.ico"},
-            {.kind = ControlKind::Sheet,
-             .use = "?CurrentTab",
-             .children = {{.kind = ControlKind::Tab,
-                           .text = "Por Descripción",
-                           .children = {{.kind = ControlKind::Entry,
-                                         .use = "?FORT:Descripcion",
-                                         .field = "FORT:DESCRIPCION",
-                                         .picture = "@s100"}}},
-                          {.kind = ControlKind::Tab,
-                           .text = "(+)",
-                           .children = {{.kind = ControlKind::Entry,
-                                         .use = "?FORT:Descripcion:2",
-                                         .field = "FORT:DESCRIPCION",
-                                         .picture = "@s100"}}},
-                          {.kind = ControlKind::Tab,
-                           .text = "Por Código",
-                           .children = {{.kind = ControlKind::Entry,
-                                         .use = "?FORT:Id_Form",
-                                         .field = "FORT:ID_FORM",
-                                         .picture = "@s10",
-                                         .tip = "Nro Concepto"}}}}},
-            {.kind = ControlKind::Button, .use = "?Close", .text = "Salir", .icon = "salir.ico"},
-        })};
+const runtime::Lazy<runtime::WindowDescription> kClienteFormulariosWindow{
+    []() -> runtime::WindowDescription {
+      return runtime::WindowDescription{
+          .resourceKey = "KANTOVA$KANTOVA007",
+          .name = "P176$QUICKWINDOW",
+          .caption = "Formularios",
+          .procedure = "Cliente:Formularios",
+          .mdi = true,
+          .at = {.width = 420, .height = 300},
+          .statusZones = {-1},
+          .controls = pickers::withTagButtons(
+              {
+                  {.kind = ControlKind::String,
+                   .use = "?CLI:Id_Cliente",
+                   .field = "CLI:ID_CLIENTE",
+                   .picture = "@n14"},
+                  {.kind = ControlKind::String,
+                   .use = "?CLI:Razon_Social",
+                   .field = "CLI:RAZON_SOCIAL",
+                   .picture = "@s100"},
+                  {.kind = ControlKind::String,
+                   .use = "?CLI:Id_Cliente_Externo",
+                   .field = "CLI:ID_CLIENTE_EXTERNO",
+                   .picture = "@s14"},
+                  {.kind = ControlKind::List,
+                   .use = "?Browse:1",
+                   .tip = "Recorriendo Registros",
+                   .at = {.height = 110},
+                   .format =
+                       "11L(4)|_MI~Tag~@s1@44L(2)|_M~Código~C(0)@s10@200L(2)|_M~Descripción~C(0)@s100@"},
+              },
+              {.tagAllText = "Marcar &Todos", .untagAllText = "Desma&rcar Todos"},
+              {
+                  {.kind = ControlKind::List,
+                   .use = "?List",
+                   .at = {.height = 80},
+                   .format = "44R(2)|_M~Impreso~C(0)@d6@24R(2)|_M@t4@200L(2)|_M~Nota~C(0)@s255@"},
+                  {.kind = ControlKind::Button,
+                   .use = "?Imprimir",
+                   .text = "Imprimir",
+                   .icon = "print.ico"},
+                  {.kind = ControlKind::Sheet,
+                   .use = "?CurrentTab",
+                   .children = {{.kind = ControlKind::Tab,
+                                 .text = "Por Descripción",
+                                 .children = {{.kind = ControlKind::Entry,
+                                               .use = "?FORT:Descripcion",
+                                               .field = "FORT:DESCRIPCION",
+                                               .picture = "@s100"}}},
+                                {.kind = ControlKind::Tab,
+                                 .text = "(+)",
+                                 .children = {{.kind = ControlKind::Entry,
+                                               .use = "?FORT:Descripcion:2",
+                                               .field = "FORT:DESCRIPCION",
+                                               .picture = "@s100"}}},
+                                {.kind = ControlKind::Tab,
+                                 .text = "Por Código",
+                                 .children = {{.kind = ControlKind::Entry,
+                                               .use = "?FORT:Id_Form",
+                                               .field = "FORT:ID_FORM",
+                                               .picture = "@s10",
+                                               .tip = "Nro Concepto"}}}}},
+                  {.kind = ControlKind::Button,
+                   .use = "?Close",
+                   .text = "Salir",
+                   .icon = "salir.ico"},
+              })};
+    }};
 
-const pickers::TagDescription kTags{
-    .kind = kFormKind,
-    .storage = pickers::TagStorage::MemoryText,
-    .key = "FORT:ID_FORM",
-    .openingQuestion = "Desea borrar los registros seleccionados?",
-    .questionButtons = runtime::kYesNoButtons,
-    // "Desma&rcar Todos" unmarks the rows the list shows, so a type marked
-    // earlier and no longer listed keeps its mark.
-    .untagAllWalks = true,
-};
+const runtime::Lazy<pickers::TagDescription> kTags{[]() -> pickers::TagDescription {
+  return pickers::TagDescription{
+      .kind = kFormKind,
+      .storage = pickers::TagStorage::MemoryText,
+      .key = "FORT:ID_FORM",
+      .openingQuestion = "Desea borrar los registros seleccionados?",
+      .questionButtons = runtime::kYesNoButtons,
+      // "Desma&rcar Todos" unmarks the rows the list shows, so a type marked
+      // earlier and no longer listed keeps its mark.
+      .untagAllWalks = true,
+  };
+}};
 
 // One issued form as the second list shows it.
 struct IssuedForm {
@@ -222,35 +238,38 @@ class FormsWindow : public pickers::PickerWindow {
 
 }  // namespace
 
-const pickers::PickerDescription kClienteFormularios{
-    .frame = {.procedure = "Cliente:Formularios",
-              .window = &kClienteFormulariosWindow,
-              .primary = &company::TAB_FORMULARIOS_TIPOS,
-              .kind = frame::FrameKind::List,
-              .listControl = 4,
-              .closeControl = 18,
-              .sortSheet = 11,
-              .listLeadingFields = 3},
-    .statusText = "Recorriendo Registros",
-    .listFields = {"FORT:ID_FORM", "FORT:DESCRIPCION"},
-    .tabs = {{.key = "FORT:PORDESC",
-              .locator = pickers::LocatorKind::Incremental,
-              .field = "FORT:DESCRIPCION",
-              .entry = 13,
-              .filter = kClientTypes},
-             {.key = "FORT:PORDESC",
-              .locator = pickers::LocatorKind::Incremental,
-              .field = "FORT:DESCRIPCION",
-              .entry = 13,
-              .secondEntry = 15,
-              .filter = kClientTypes},
-             {.key = "FORT:PORID",
-              .locator = pickers::LocatorKind::Entry,
-              .field = "FORT:ID_FORM",
-              .entry = 17,
-              .filter = kClientTypes}},
-    .tags = &kTags,
-};
+const runtime::Lazy<pickers::PickerDescription> kClienteFormularios{
+    []() -> pickers::PickerDescription {
+      return pickers::PickerDescription{
+          .frame = {.procedure = "Cliente:Formularios",
+                    .window = &kClienteFormulariosWindow.get(),
+                    .primary = &company::TAB_FORMULARIOS_TIPOS,
+                    .kind = frame::FrameKind::List,
+                    .listControl = 4,
+                    .closeControl = 18,
+                    .sortSheet = 11,
+                    .listLeadingFields = 3},
+          .statusText = "Recorriendo Registros",
+          .listFields = {"FORT:ID_FORM", "FORT:DESCRIPCION"},
+          .tabs = {{.key = "FORT:PORDESC",
+                    .locator = pickers::LocatorKind::Incremental,
+                    .field = "FORT:DESCRIPCION",
+                    .entry = 13,
+                    .filter = kClientTypes},
+                   {.key = "FORT:PORDESC",
+                    .locator = pickers::LocatorKind::Incremental,
+                    .field = "FORT:DESCRIPCION",
+                    .entry = 13,
+                    .secondEntry = 15,
+                    .filter = kClientTypes},
+                   {.key = "FORT:PORID",
+                    .locator = pickers::LocatorKind::Entry,
+                    .field = "FORT:ID_FORM",
+                    .entry = 17,
+                    .filter = kClientTypes}},
+          .tags = &kTags.get(),
+      };
+    }};
 
 void Cliente_Formularios() {
   FormsWindow window;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::clients {
 
@@ -11,6 +12,6 @@ namespace kantova::clients {
 /// of every marked type, whatever the types now say, then closes; the marks
 /// stay for the next opening, which offers to clear them.
 void Cliente_Formularios();
-extern const pickers::PickerDescription kClienteFormularios;
+extern const runtime::Lazy<pickers::PickerDescription> kClienteFormularios;
 
 }  // namespace kantova::clients

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "dictionary/company/TabFormulariosTiposRecord.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/window/WindowDescription.h"
 
 namespace kantova::clients {
@@ -118,13 +119,17 @@ pickers::PickerDescription picker(const Twin& t, const runtime::WindowDescriptio
   };
 }
 
-const runtime::WindowDescription kFirstWindow = window(kFirst);
-const runtime::WindowDescription kSecondWindow = window(kSecond);
+const runtime::Lazy<runtime::WindowDescription> kFirstWindow{
+    []() -> runtime::WindowDescription { return window(kFirst); }};
+const runtime::Lazy<runtime::WindowDescription> kSecondWindow{
+    []() -> runtime::WindowDescription { return window(kSecond); }};
 
 }  // namespace
 
-const pickers::PickerDescription kClienteFormulariosElegir = picker(kFirst, kFirstWindow);
-const pickers::PickerDescription kClienteFormularios2Elegir = picker(kSecond, kSecondWindow);
+const runtime::Lazy<pickers::PickerDescription> kClienteFormulariosElegir{
+    []() -> pickers::PickerDescription { return picker(kFirst, kFirstWindow); }};
+const runtime::Lazy<pickers::PickerDescription> kClienteFormularios2Elegir{
+    []() -> pickers::PickerDescription { return picker(kSecond, kSecondWindow); }};
 
 void Cliente_Formularios_Elegir() { pickers::runPicker(kClienteFormulariosElegir); }
 void Cliente_Formularios2_Elegir() { pickers::runPicker(kClienteFormularios2Elegir); }

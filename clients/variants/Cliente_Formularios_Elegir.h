@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::clients {
 
@@ -13,7 +14,7 @@ void Cliente_Formularios_Elegir();
 /// FORT buffer keeps what it held.
 void Cliente_Formularios2_Elegir();
 
-extern const pickers::PickerDescription kClienteFormulariosElegir;
-extern const pickers::PickerDescription kClienteFormularios2Elegir;
+extern const runtime::Lazy<pickers::PickerDescription> kClienteFormulariosElegir;
+extern const runtime::Lazy<pickers::PickerDescription> kClienteFormularios2Elegir;
 
 }  // namespace kantova::clients

@@ -22,6 +22,7 @@
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/data/lib/TypeRights.h"
 #include "platform/runtime/base/DynamicCall.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/window/Binding.h"
 #include "platform/runtime/window/Control.h"
 #include "platform/runtime/window/Event.h"
@@ -41,46 +42,63 @@ constexpr const char* kRightsRefused =
     "No tiene permisos para esta operación con este tipo de cliente / categoría.";
 constexpr int kCategoryPicker = 1;
 
-const runtime::WindowDescription kClientesFichaTipoWindow{
-    .resourceKey = "KANTOVA$KANTOVA007",
-    .name = "P171$QUICKWINDOW",
-    .caption = "Cambiar Tipo / Categoría de un Cliente",
-    .procedure = "Clientes:Ficha:Tipo",
-    .mdi = true,
-    .at = {.width = 360, .height = 150},
-    .statusZones = {180, -1},
-    .controls = {
-        {.kind = ControlKind::Prompt, .text = "Código:"},
-        {.kind = ControlKind::Entry,
-         .use = "?CLI:ID_CLIENTE",
-         .picture = "@n14",
-         .tip = "Nro de Cliente de la Empresa",
-         .readOnly = true},
-        {.kind = ControlKind::Check, .use = "?CLI:ACTIVO", .text = "Activo", .tip = "Si la Empresa esta Activa"},
-        {.kind = ControlKind::Prompt, .text = "Razon Social:"},
-        {.kind = ControlKind::Entry, .use = "?CLI:RAZON_SOCIAL", .picture = "@s100", .tip = "Nombre del Cliente"},
-        {.kind = ControlKind::Prompt, .text = "Código Anterior"},
-        {.kind = ControlKind::Entry, .use = "?CLI:ID_CLIENTE_EXTERNO", .picture = "@s14"},
-        {.kind = ControlKind::Prompt, .text = "Edad:"},
-        {.kind = ControlKind::Entry, .use = "?LOC:EDAD", .picture = "@n-7", .readOnly = true},
-        {.kind = ControlKind::Prompt, .text = "Tipo / Categoría:"},
-        {.kind = ControlKind::Entry, .use = "?CLI:ID_TIPO_CLI", .picture = "@n-7", .tip = "Nro Concepto"},
-        {.kind = ControlKind::Button, .use = "?CALLLOOKUP", .icon = "Lookup.ico"},
-        {.kind = ControlKind::String, .use = "?CLIT:DESCRIPCION", .picture = "@s50"},
-        {.kind = ControlKind::Button,
-         .use = "?OK",
-         .text = "&Aceptar",
-         .tip = "Aceptar Operación",
-         .icon = "aceptar.ico",
-         .defaultButton = true},
-        {.kind = ControlKind::Button, .use = "?CANCEL", .text = "&Cancelar", .tip = "Cancelar Operación",
-         .icon = "cancelar.ico"},
+const runtime::Lazy<runtime::WindowDescription> kClientesFichaTipoWindow{
+    []() -> runtime::WindowDescription {
+      return runtime::WindowDescription{
+          .resourceKey = "KANTOVA$KANTOVA007",
+          .name = "P171$QUICKWINDOW",
+          .caption = "Cambiar Tipo / Categoría de un Cliente",
+          .procedure = "Clientes:Ficha:Tipo",
+          .mdi = true,
+          .at = {.width = 360, .height = 150},
+          .statusZones = {180, -1},
+          .controls = {
+              {.kind = ControlKind::Prompt, .text = "Código:"},
+              {.kind = ControlKind::Entry,
+               .use = "?CLI:ID_CLIENTE",
+               .picture = "@n14",
+               .tip = "Nro de Cliente de la Empresa",
+               .readOnly = true},
+              {.kind = ControlKind::Check,
+               .use = "?CLI:ACTIVO",
+               .text = "Activo",
+               .tip = "Si la Empresa esta Activa"},
+              {.kind = ControlKind::Prompt, .text = "Razon Social:"},
+              {.kind = ControlKind::Entry,
+               .use = "?CLI:RAZON_SOCIAL",
+               .picture = "@s100",
+               .tip = "Nombre del Cliente"},
+              {.kind = ControlKind::Prompt, .text = "Código Anterior"},
+              {.kind = ControlKind::Entry, .use = "?CLI:ID_CLIENTE_EXTERNO", .picture = "@s14"},
+              {.kind = ControlKind::Prompt, .text = "Edad:"},
+              {.kind = ControlKind::Entry, .use = "?LOC:EDAD", .picture = "@n-7", .readOnly = true},
+              {.kind = ControlKind::Prompt, .text = "Tipo / Categoría:"},
+              {.kind = ControlKind::Entry,
+               .use = "?CLI:ID_TIPO_CLI",
+               .picture = "@n-7",
+               .tip = "Nro Concepto"},
+              {.kind = ControlKind::Button, .use = "?CALLLOOKUP", .icon = "Lookup.ico"},
+              {.kind = ControlKind::String, .use = "?CLIT:DESCRIPCION", .picture = "@s50"},
+              {.kind = ControlKind::Button,
+               .use = "?OK",
+               .text = "&Aceptar",
+               .tip = "Aceptar Operación",
+               .icon = "aceptar.ico",
+               .defaultButton = true},
+              {.kind = ControlKind::Button,
+               .use = "?CANCEL",
+               .text = "&Cancelar",
+               .tip = "Cancelar Operación",
+               .icon = "cancelar.ico"},
+          }};
     }};
 
 int controlNumber(const char* use) { return runtime::controlNumberOf(kClientesFichaTipoWindow, use); }
 
-const frame::FrameDescription kClientesFichaTipoFrame =
-    clientCodeFormDescription("Clientes:Ficha:Tipo", kClientesFichaTipoWindow, CLIENTES);
+const runtime::Lazy<frame::FrameDescription> kClientesFichaTipoFrame{
+    []() -> frame::FrameDescription {
+      return clientCodeFormDescription("Clientes:Ficha:Tipo", kClientesFichaTipoWindow, CLIENTES);
+    }};
 
 // The client last saved through the form on this thread: the history key
 // puts a field back to its value there.

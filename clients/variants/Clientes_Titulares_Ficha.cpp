@@ -15,6 +15,7 @@
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/runtime/base/DynamicCall.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/values/Date.h"
 #include "platform/runtime/values/Value.h"
 #include "platform/runtime/window/Control.h"
@@ -33,44 +34,57 @@ using runtime::ControlKind;
 
 constexpr int kClientPicker = 1;
 
-const runtime::WindowDescription kClientesTitularesFichaWindow{
-    .resourceKey = "KANTOVA$KANTOVA007",
-    .name = "P173$QUICKWINDOW",
-    .caption = "Agregar Propietarios",
-    .procedure = "Clientes_Titulares:Ficha",
-    .mdi = true,
-    .at = {.width = 380, .height = 230},
-    .statusZones = {180, -1},
-    .controls = {
-        {.kind = ControlKind::Prompt, .text = "Código:"},
-        {.kind = ControlKind::Entry, .use = "?CTIT:ID_CLIENTE", .picture = "@n14", .readOnly = true},
-        {.kind = ControlKind::Check, .use = "?CTIT:ACTIVO", .text = "Activo"},
-        {.kind = ControlKind::Prompt, .text = "Nombre:"},
-        {.kind = ControlKind::String, .use = "?CLI2:RAZON_SOCIAL", .picture = "@s100"},
-        {.kind = ControlKind::Prompt, .text = "Nro.Matrícula:"},
-        {.kind = ControlKind::String, .use = "?CLI2:NOMBRE_FANTASIA", .picture = "@s100"},
-        {.kind = ControlKind::Prompt, .text = "R.E.Y.:"},
-        {.kind = ControlKind::String, .use = "?CLI2:APELLIDO", .picture = "@s100"},
-        {.kind = ControlKind::Prompt, .text = "Titular:"},
-        {.kind = ControlKind::Entry, .use = "?CTIT:ID_CLIENTE_TIT", .picture = "@n14"},
-        {.kind = ControlKind::Button, .use = "?CALLLOOKUP:CLI", .icon = "Lookup.ico"},
-        {.kind = ControlKind::String, .use = "?CLI:RAZON_SOCIAL", .picture = "@s100"},
-        // The kind's first use is the hidden copy the window keeps; the
-        // radio buttons are its second.
-        {.kind = ControlKind::String, .use = "?CTIT:TIPO", .hidden = true},
-        {.kind = ControlKind::Option,
-         .use = "?CTIT:TIPO",
-         .field = "CTIT:TIPO",
-         .children = {{.kind = ControlKind::Radio, .text = "Propietario", .value = "P"},
-                      {.kind = ControlKind::Radio, .text = "Autorizado", .value = "A"}}},
-        {.kind = ControlKind::Prompt, .text = "%Participación:"},
-        {.kind = ControlKind::Entry, .use = "?CTIT:PORC", .picture = "@n-10.2"},
-        {.kind = ControlKind::Prompt, .text = "Fecha Alta:"},
-        {.kind = ControlKind::Entry, .use = "?CTIT:FECHA_ALTA_D", .picture = "@d06"},
-        {.kind = ControlKind::Prompt, .text = "Observaciones:"},
-        {.kind = ControlKind::Text, .use = "?CTIT:OBSERVACION"},
-        {.kind = ControlKind::Button, .use = "?OK", .text = "&Aceptar", .icon = "aceptar.ico", .defaultButton = true},
-        {.kind = ControlKind::Button, .use = "?CANCEL", .text = "&Cancelar", .icon = "cancelar.ico"},
+const runtime::Lazy<runtime::WindowDescription> kClientesTitularesFichaWindow{
+    []() -> runtime::WindowDescription {
+      return runtime::WindowDescription{
+          .resourceKey = "KANTOVA$KANTOVA007",
+          .name = "P173$QUICKWINDOW",
+          .caption = "Agregar Propietarios",
+          .procedure = "Clientes_Titulares:Ficha",
+          .mdi = true,
+          .at = {.width = 380, .height = 230},
+          .statusZones = {180, -1},
+          .controls = {
+              {.kind = ControlKind::Prompt, .text = "Código:"},
+              {.kind = ControlKind::Entry,
+               .use = "?CTIT:ID_CLIENTE",
+               .picture = "@n14",
+               .readOnly = true},
+              {.kind = ControlKind::Check, .use = "?CTIT:ACTIVO", .text = "Activo"},
+              {.kind = ControlKind::Prompt, .text = "Nombre:"},
+              {.kind = ControlKind::String, .use = "?CLI2:RAZON_SOCIAL", .picture = "@s100"},
+              {.kind = ControlKind::Prompt, .text = "Nro.Matrícula:"},
+              {.kind = ControlKind::String, .use = "?CLI2:NOMBRE_FANTASIA", .picture = "@s100"},
+              {.kind = ControlKind::Prompt, .text = "R.E.Y.:"},
+              {.kind = ControlKind::String, .use = "?CLI2:APELLIDO", .picture = "@s100"},
+              {.kind = ControlKind::Prompt, .text = "Titular:"},
+              {.kind = ControlKind::Entry, .use = "?CTIT:ID_CLIENTE_TIT", .picture = "@n14"},
+              {.kind = ControlKind::Button, .use = "?CALLLOOKUP:CLI", .icon = "Lookup.ico"},
+              {.kind = ControlKind::String, .use = "?CLI:RAZON_SOCIAL", .picture = "@s100"},
+              // The kind's first use is the hidden copy the window keeps; the
+              // radio buttons are its second.
+              {.kind = ControlKind::String, .use = "?CTIT:TIPO", .hidden = true},
+              {.kind = ControlKind::Option,
+               .use = "?CTIT:TIPO",
+               .field = "CTIT:TIPO",
+               .children = {{.kind = ControlKind::Radio, .text = "Propietario", .value = "P"},
+                            {.kind = ControlKind::Radio, .text = "Autorizado", .value = "A"}}},
+              {.kind = ControlKind::Prompt, .text = "%Participación:"},
+              {.kind = ControlKind::Entry, .use = "?CTIT:PORC", .picture = "@n-10.2"},
+              {.kind = ControlKind::Prompt, .text = "Fecha Alta:"},
+              {.kind = ControlKind::Entry, .use = "?CTIT:FECHA_ALTA_D", .picture = "@d06"},
+              {.kind = ControlKind::Prompt, .text = "Observaciones:"},
+              {.kind = ControlKind::Text, .use = "?CTIT:OBSERVACION"},
+              {.kind = ControlKind::Button,
+               .use = "?OK",
+               .text = "&Aceptar",
+               .icon = "aceptar.ico",
+               .defaultButton = true},
+              {.kind = ControlKind::Button,
+               .use = "?CANCEL",
+               .text = "&Cancelar",
+               .icon = "cancelar.ico"},
+          }};
     }};
 
 // The number the window gives the n-th control with that use-name.
@@ -78,8 +92,11 @@ int controlNumber(std::string_view use, int occurrence = 1) {
   return runtime::controlNumberOf(kClientesTitularesFichaWindow, use, occurrence);
 }
 
-const frame::FrameDescription kClientesTitularesFichaFrame =
-    clientCodeFormDescription("Clientes_Titulares:Ficha", kClientesTitularesFichaWindow, CLIENTES_TITULARES);
+const runtime::Lazy<frame::FrameDescription> kClientesTitularesFichaFrame{
+    []() -> frame::FrameDescription {
+      return clientCodeFormDescription("Clientes_Titulares:Ficha", kClientesTitularesFichaWindow,
+                                       CLIENTES_TITULARES);
+    }};
 
 data::Record& lastSaved() {
   thread_local std::unique_ptr<data::Record> copy = CLIENTES_TITULARES.create(CLIENTES_TITULARES);

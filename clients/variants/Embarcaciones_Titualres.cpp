@@ -16,6 +16,7 @@
 #include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/runtime/base/DynamicCall.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/values/Date.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/window/Control.h"
@@ -41,28 +42,40 @@ constexpr const char* kListFormat =
     "79L(2)|M~Tipo / Categoría~@s50@56L(2)|M~Relación~@s50@23C(2)|M~Activo~@n3B@40R(2)|M~Alta~@d06B@"
     "40R(2)|M~Baja~@d06B@26R(2)|M~Zona~@s4@44R(2)|M~%Particip.~@n-10.2@";
 
-const runtime::WindowDescription kEmbarcacionesTitualresWindow{
-    .resourceKey = "KANTOVA$KANTOVA007",
-    .name = "P172$WINDOW",
-    .caption = "Consulta de Titulares de Embarcaciones",
-    .procedure = "Embarcaciones_Titualres",
-    .at = {.width = 620, .height = 280},
-    .controls = {
-        {.kind = ControlKind::Prompt, .text = "Referencia:"},
-        {.kind = ControlKind::String, .use = "?CLIENTEREFERENCIADO", .picture = "@s120"},
-        {.kind = ControlKind::List, .use = "?Q:CLIENTES", .at = {.height = 200}, .format = kListFormat},
-        {.kind = ControlKind::Button, .use = "?CONSULTAR", .text = "Cargar Titulares"},
-        {.kind = ControlKind::Button, .use = "?AGREGAR", .text = "Agregar Titulares"},
-        {.kind = ControlKind::Button, .use = "?CAMBIAR", .text = "Cambiar Datos Titulares"},
-        {.kind = ControlKind::Button, .use = "?BAJA", .text = "Anular Titular"},
-        {.kind = ControlKind::Button, .use = "?CAMBIARTITULAR", .text = "Cambiar Datos"},
-        {.kind = ControlKind::Button, .use = "?OKBUTTON", .text = "&Salir", .icon = "Salir.ico"},
+const runtime::Lazy<runtime::WindowDescription> kEmbarcacionesTitualresWindow{
+    []() -> runtime::WindowDescription {
+      return runtime::WindowDescription{
+          .resourceKey = "KANTOVA$KANTOVA007",
+          .name = "P172$WINDOW",
+          .caption = "Consulta de Titulares de Embarcaciones",
+          .procedure = "Embarcaciones_Titualres",
+          .at = {.width = 620, .height = 280},
+          .controls = {
+              {.kind = ControlKind::Prompt, .text = "Referencia:"},
+              {.kind = ControlKind::String, .use = "?CLIENTEREFERENCIADO", .picture = "@s120"},
+              {.kind = ControlKind::List,
+               .use = "?Q:CLIENTES",
+               .at = {.height = 200},
+               .format = kListFormat},
+              {.kind = ControlKind::Button, .use = "?CONSULTAR", .text = "Cargar Titulares"},
+              {.kind = ControlKind::Button, .use = "?AGREGAR", .text = "Agregar Titulares"},
+              {.kind = ControlKind::Button, .use = "?CAMBIAR", .text = "Cambiar Datos Titulares"},
+              {.kind = ControlKind::Button, .use = "?BAJA", .text = "Anular Titular"},
+              {.kind = ControlKind::Button, .use = "?CAMBIARTITULAR", .text = "Cambiar Datos"},
+              {.kind = ControlKind::Button,
+               .use = "?OKBUTTON",
+               .text = "&Salir",
+               .icon = "Salir.ico"},
+          }};
     }};
 
-const frame::FrameDescription kEmbarcacionesTitualresFrame{.procedure = "Embarcaciones_Titualres",
-                                     .window = &kEmbarcacionesTitualresWindow,
+const runtime::Lazy<frame::FrameDescription> kEmbarcacionesTitualresFrame{
+    []() -> frame::FrameDescription {
+      return frame::FrameDescription{.procedure = "Embarcaciones_Titualres",
+                                     .window = &kEmbarcacionesTitualresWindow.get(),
                                      .primary = &CLIENTES,
                                      .kind = frame::FrameKind::Dialog};
+    }};
 
 // The list's rows, field by field in the order of its columns.
 class HolderRows : public runtime::RowSource {

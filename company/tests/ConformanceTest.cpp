@@ -33,6 +33,7 @@
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/runtime/window/WindowDescription.h"
 #include "platform/runtime/window/WindowSnapshot.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::company {
 namespace {
@@ -42,7 +43,7 @@ using pickers::testing::PickerTest;
 
 // What each member shows, as its window must say it.
 struct Particulars {
-  const PickerDescription* description;
+  runtime::LazyRef<PickerDescription> description;
   const char* exportName;
   const char* resourceKey;
   const char* windowName;

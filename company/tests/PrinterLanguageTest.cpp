@@ -44,15 +44,15 @@ const Listing kPrinterLanguageTestListings[] = {
 // windows does not hold it.
 TEST_F(PickerTest, TheLanguagePickerShowsWhatItsWindowSays) {
   pickers::testing::expectConforming(kIdiomaElegir);
-  const runtime::WindowDescription& w = *kIdiomaElegir.frame.window;
+  const runtime::WindowDescription& w = *kIdiomaElegir->frame.window;
   EXPECT_EQ(w.resourceKey, "KANTOVA$KANTOVA020");
   EXPECT_EQ(w.name, "P155$QUICKWINDOW");
   EXPECT_EQ(w.caption, "Elegir un Idioma");
   EXPECT_EQ(w.controls.at(0).format, "28R(2)|_M~Código~C(0)@n3@80L(2)|_M~Descripción~C(2)@s50@");
-  EXPECT_EQ(w.controls.at(kIdiomaElegir.frame.selectControl - 1).text, "&Elegir");
-  EXPECT_EQ(w.controls.at(kIdiomaElegir.frame.closeControl - 1).text, "&Salir");
-  EXPECT_EQ(kIdiomaElegir.frame.sortSheet, 0);
-  EXPECT_FALSE(kIdiomaElegir.rememberTab);
+  EXPECT_EQ(w.controls.at(kIdiomaElegir->frame.selectControl - 1).text, "&Elegir");
+  EXPECT_EQ(w.controls.at(kIdiomaElegir->frame.closeControl - 1).text, "&Salir");
+  EXPECT_EQ(kIdiomaElegir->frame.sortSheet, 0);
+  EXPECT_FALSE(kIdiomaElegir->rememberTab);
 }
 
 TEST_F(PickerTest, PrinterAndLanguageListsNarrowAsTyped) {

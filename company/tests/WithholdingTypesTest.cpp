@@ -85,9 +85,9 @@ TEST_F(WithholdingTypesTest, EachWindowShowsItsOwnTypeButtonsAndTagControls) {
   struct Case {
     const pickers::PickerDescription* description;
     Rows radios;
-  } cases[] = {{&kRetencionesTiposElegir, {"Retención", "Percepción", "Otro"}},
-               {&kRetencionesTipos2Elegir, {"Retención", "Percepción", "Otro"}},
-               {&kRetencionesTiposElegirConTag, {"Percepción", "Retención", "Otro"}}};
+  } cases[] = {{&kRetencionesTiposElegir.get(), {"Retención", "Percepción", "Otro"}},
+               {&kRetencionesTipos2Elegir.get(), {"Retención", "Percepción", "Otro"}},
+               {&kRetencionesTiposElegirConTag.get(), {"Percepción", "Retención", "Otro"}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.description->frame.procedure));
     pickers::testing::expectConforming(*c.description);

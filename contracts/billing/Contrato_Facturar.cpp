@@ -28,6 +28,7 @@
 #include "platform/data/lib/Transactions.h"
 #include "platform/data/lib/XResp.h"
 #include "platform/runtime/base/DynamicCall.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/lists/Queue.h"
 #include "platform/runtime/values/Date.h"
 #include "platform/runtime/values/Text.h"
@@ -93,100 +94,146 @@ ControlDescription tab(const char* use, const char* text, std::vector<ControlDes
   return {.kind = ControlKind::Tab, .use = use, .text = text, .hidden = hidden, .children = std::move(children)};
 }
 
-const runtime::WindowDescription kWindow{
-    .resourceKey = "KANTOVA$KANTOVA120",
-    .name = "P120$WINDOW",
-    .caption = "Facturar Contrato",
-    .procedure = kProcedure,
-    .at = {.width = 520, .height = 380},
-    .controls = {
-        {.kind = ControlKind::Sheet,
-         .use = "?SheetContrato",
-         .children =
-             {tab("?TabContrato", "Contrato",
-                  {label("Cliente:"), shown("?CONT:Id_Cliente", "@n-_10"), shown("?CLI:Razon_Social", "@s50"),
-                   shown("?CLI:Id_Cliente_Externo", "@s20"), label("Contrato:"), shown("?CONT:Id_Contrato", "@n-_10"),
-                   shown("?CONT:Descripcion", "@s50"), label("Tipo Contrato:"), shown("?CONT:Id_Tipo_Con", "@n-_5"),
-                   shown("?CONTIP:Descripcion", "@s40"), shownCheck("?CONT:Activo", "Activo"), label("Porc Bonif.:"),
-                   shown("?CONT:Porc_Bonif", "@n-7.2"), label("Importe de Bonificación:"),
-                   shown("?CONT:Imp_Bonif", "@n-15.2"), label("Cob. Hasta:"), shown("?CONT:Fecha_Cob_Hasta_D", "@d17"),
-                   label("Tipo Cbte.:"), {.kind = ControlKind::Button, .use = "?LookupTipo", .icon = "lookup.ico"},
-                   entry("?Loc:Id_Tipo_Cbte2", "@s4"), shown("?CBTT:Descripcion", "@s40"),
-                   shownCheck("?CONT:Flag_Sistema", "Registro de Sistema"), label("Lista Precio:"),
-                   shown("?CONT:Id_Lista_Precio", "@n-_5"), shown("?Loc:Lista_Descripcion", "@s40"), label("Grupo:"), shown("?CONT:Id_Grupo_Cont", "@s10"),
-                   label("SubGrupo:"), shown("?CONT:Id_SubGrupo_Cont", "@s10"), label("N° de Serie:"),
-                   shown("?CONT:Serie", "@s50"), label("Nota 1:"), shown("?CONT:Nota1", "@s50"), label("Nota 2:"),
-                   shown("?CONT:Nota2", "@s50")}),
-              tab("?TabObservacion", "Observación", {shown("?CONT:Observacion", "@s255")}),
-              tab("?TabObservaFact", "Observación Factura", {shown("?CONT:Observa_Fact", "@s255")})}},
-        {.kind = ControlKind::Sheet,
-         .use = "?SheetDetalle",
-         .children =
-             {tab("?TabDetalle", "Detalle",
-                  {label("Fecha del Cbte.:"), dateEntry("?Loc:FechaCbte", "@d17"),
-                   {.kind = ControlKind::Button, .use = "?Calendar", .icon = "calendar.ico"},
-                   label("Período en los items:"), dateEntry("?Loc:FechaItems", "@d14"),
-                   {.kind = ControlKind::Button, .use = "?Calendar:2", .icon = "calendar.ico"},
-                   {.kind = ControlKind::Group,
-                    .use = "?GroupRemitos",
-                    .text = "Período Remitos:",
-                    .children = {label("(generalmente mes vencido)"), entry("?Loc:RemFDesde", "@d17"),
-                                 entry("?Loc:RemFHasta", "@d17"),
-                                 {.kind = ControlKind::Button, .use = "?RangoFechas", .icon = "calendar.ico"}}},
-                   check("?Loc:NoSaldoAnterior",
-                         "No incluir la leyenda de \"Deuda Anterior\" en los comprobantes"),
-                   check("?Loc:RefacturarContrato", "Refacturar Contrato"),
-                   check("?Loc:IncCbtesCero", "Incluir comprobantes con importe total igual a cero."),
-                   check("?Loc:RegistDeuda",
+const runtime::Lazy<runtime::WindowDescription> kWindow{[]() -> runtime::WindowDescription {
+  return runtime::WindowDescription{
+      .resourceKey = "KANTOVA$KANTOVA120",
+      .name = "P120$WINDOW",
+      .caption = "Facturar Contrato",
+      .procedure = kProcedure,
+      .at = {.width = 520, .height = 380},
+      .controls = {
+          {.kind = ControlKind::Sheet,
+           .use = "?SheetContrato",
+           .children =
+               {tab("?TabContrato", "Contrato",
+                    {label("Cliente:"),
+                     shown("?CONT:Id_Cliente", "@n-_10"),
+                     shown("?CLI:Razon_Social", "@s50"),
+                     shown("?CLI:Id_Cliente_Externo", "@s20"),
+                     label("Contrato:"),
+                     shown("?CONT:Id_Contrato", "@n-_10"),
+                     shown("?CONT:Descripcion", "@s50"),
+                     label("Tipo Contrato:"),
+                     shown("?CONT:Id_Tipo_Con", "@n-_5"),
+                     shown("?CONTIP:Descripcion", "@s40"),
+                     shownCheck("?CONT:Activo", "Activo"),
+                     label("Porc Bonif.:"),
+                     shown("?CONT:Porc_Bonif", "@n-7.2"),
+                     label("Importe de Bonificación:"),
+                     shown("?CONT:Imp_Bonif", "@n-15.2"),
+                     label("Cob. Hasta:"),
+                     shown("?CONT:Fecha_Cob_Hasta_D", "@d17"),
+                     label("Tipo Cbte.:"),
+                     {.kind = ControlKind::Button, .use = "?LookupTipo", .icon = "lookup.ico"},
+                     entry("?Loc:Id_Tipo_Cbte2", "@s4"),
+                     shown("?CBTT:Descripcion", "@s40"),
+                     shownCheck("?CONT:Flag_Sistema", "Registro de Sistema"),
+                     label("Lista Precio:"),
+                     shown("?CONT:Id_Lista_Precio", "@n-_5"),
+                     shown("?Loc:Lista_Descripcion", "@s40"),
+                     label("Grupo:"),
+                     shown("?CONT:Id_Grupo_Cont", "@s10"),
+                     label("SubGrupo:"),
+                     shown("?CONT:Id_SubGrupo_Cont", "@s10"),
+                     label("N° de Serie:"),
+                     shown("?CONT:Serie", "@s50"),
+                     label("Nota 1:"),
+                     shown("?CONT:Nota1", "@s50"),
+                     label("Nota 2:"),
+                     shown("?CONT:Nota2", "@s50")}),
+                tab("?TabObservacion", "Observación", {shown("?CONT:Observacion", "@s255")}),
+                tab("?TabObservaFact", "Observación Factura",
+                    {shown("?CONT:Observa_Fact", "@s255")})}},
+          {.kind = ControlKind::Sheet,
+           .use = "?SheetDetalle",
+           .children =
+               {tab("?TabDetalle", "Detalle",
+                    {label("Fecha del Cbte.:"),
+                     dateEntry("?Loc:FechaCbte", "@d17"),
+                     {.kind = ControlKind::Button, .use = "?Calendar", .icon = "calendar.ico"},
+                     label("Período en los items:"),
+                     dateEntry("?Loc:FechaItems", "@d14"),
+                     {.kind = ControlKind::Button, .use = "?Calendar:2", .icon = "calendar.ico"},
+                     {.kind = ControlKind::Group,
+                      .use = "?GroupRemitos",
+                      .text = "Período Remitos:",
+                      .children = {label("(generalmente mes vencido)"),
+                                   entry("?Loc:RemFDesde", "@d17"),
+                                   entry("?Loc:RemFHasta", "@d17"),
+                                   {.kind = ControlKind::Button,
+                                    .use = "?RangoFechas",
+                                    .icon = "calendar.ico"}}},
+                     check("?Loc:NoSaldoAnterior",
+                           "No incluir la leyenda de \"Deuda Anterior\" en los comprobantes"),
+                     check("?Loc:RefacturarContrato", "Refacturar Contrato"),
+                     check("?Loc:IncCbtesCero",
+                           "Incluir comprobantes con importe total igual a cero."),
+                     check(
+                         "?Loc:RegistDeuda",
                          "Incluir leyenda \"Registra Deuda Anterior\" en los casos con deuda anterior impaga.")}),
-              tab("?TabTransaccion", "Transaccion",
-                  {list("?List:Trans", "40R(2)|M~Trans.~@n-_10@120L(2)|M~Descripción~@s50@44L(2)|M~Fecha~@d6@"
-                                       "30R(2)|M~Usuario~@n-5@")}),
-              tab("?TabComprobante", "Comprobante",
-                  {list("?List:Cbtes", "40R(2)|M~Trans.~@n-_10@24L(2)|M~Tipo~@s4@40R(2)|M~Cliente~@n-_10@"
-                                       "100L(2)|M~Destinatario~@s50@44L(2)|M~Fecha~@d6@60R(2)|M~Gravado~@n-15.2@"
-                                       "60R(2)|M~Iva~@n-15.2@60R(2)|M~Exento~@n-15.2@60R(2)|M~Total~@n-15.2@")}),
-              tab("?TabItems", "Items",
-                  {list("?List:Items", "40R(2)|M~Trans.~@n-_10@20R(2)|M~Item~@n-5@50L(2)|M~Producto~@s14@"
-                                       "120L(2)|M~Descripción~@s100@40R(2)|M~Cantidad~@n-14.4@"
-                                       "60R(2)|M~Precio~@n-15.5@60R(2)|M~Gravado~@n-15.2@60R(2)|M~Iva~@n-15.2@"
-                                       "60R(2)|M~Final~@n-15.2@44L(2)|M~Período~@d6@")}),
-              tab("?TabCtaCte", "Cuenta Corriente",
-                  {list("?List:CtaCte", "40R(2)|M~Trans.~@n-_10@40R(2)|M~Cliente~@n-_10@44L(2)|M~Fecha~@d6@"
-                                        "44L(2)|M~Vence~@d6@100L(2)|M~Descripción~@s50@60R(2)|M~Importe~@n-15.2@")}),
-              tab("?TabAsientos", "Asientos",
-                  {list("?List:Asientos", "40R(2)|M~Trans.~@n-_10@20R(2)|M~Item~@n-5@40R(2)|M~Cuenta~@n-_10@"
-                                          "40L(2)|M~Alias~@s20@60R(2)|M~Debe~@n-15.2@60R(2)|M~Haber~@n-15.2@"
-                                          "40L(2)|M~C.Costo~@s10@")}),
-              tab("?TabResultado", "Resultado",
-                  {label("Comprborobantes Generados:"),
-                   list("?List:Resultado", "56R(2)|M~Transacción~@n14@30L(2)|M~Fecha~@d6@20L(2)|M~Tipo~@s4@"
-                                           "56R(2)|M~Comprobante Nro~@n_14@68R(2)|M~Importe~@n-17.2@")},
-                  true)}},
-        {.kind = ControlKind::String, .use = "?Loc:Estado", .text = "..."},
-        button("?Procesar", "Procesar"),
-        button("?Cancelar", "&Cancelar"),
-    }};
+                tab("?TabTransaccion", "Transaccion",
+                    {list("?List:Trans",
+                          "40R(2)|M~Trans.~@n-_10@120L(2)|M~Descripción~@s50@44L(2)|M~Fecha~@d6@"
+                          "30R(2)|M~Usuario~@n-5@")}),
+                tab("?TabComprobante", "Comprobante",
+                    {list("?List:Cbtes",
+                          "40R(2)|M~Trans.~@n-_10@24L(2)|M~Tipo~@s4@40R(2)|M~Cliente~@n-_10@"
+                          "100L(2)|M~Destinatario~@s50@44L(2)|M~Fecha~@d6@60R(2)|M~Gravado~@n-15.2@"
+                          "60R(2)|M~Iva~@n-15.2@60R(2)|M~Exento~@n-15.2@60R(2)|M~Total~@n-15.2@")}),
+                tab("?TabItems", "Items",
+                    {list("?List:Items",
+                          "40R(2)|M~Trans.~@n-_10@20R(2)|M~Item~@n-5@50L(2)|M~Producto~@s14@"
+                          "120L(2)|M~Descripción~@s100@40R(2)|M~Cantidad~@n-14.4@"
+                          "60R(2)|M~Precio~@n-15.5@60R(2)|M~Gravado~@n-15.2@60R(2)|M~Iva~@n-15.2@"
+                          "60R(2)|M~Final~@n-15.2@44L(2)|M~Período~@d6@")}),
+                tab("?TabCtaCte", "Cuenta Corriente",
+                    {list(
+                        "?List:CtaCte",
+                        "40R(2)|M~Trans.~@n-_10@40R(2)|M~Cliente~@n-_10@44L(2)|M~Fecha~@d6@"
+                        "44L(2)|M~Vence~@d6@100L(2)|M~Descripción~@s50@60R(2)|M~Importe~@n-15.2@")}),
+                tab("?TabAsientos", "Asientos",
+                    {list("?List:Asientos",
+                          "40R(2)|M~Trans.~@n-_10@20R(2)|M~Item~@n-5@40R(2)|M~Cuenta~@n-_10@"
+                          "40L(2)|M~Alias~@s20@60R(2)|M~Debe~@n-15.2@60R(2)|M~Haber~@n-15.2@"
+                          "40L(2)|M~C.Costo~@s10@")}),
+                tab("?TabResultado", "Resultado",
+                    {label("Comprborobantes Generados:"),
+                     list("?List:Resultado",
+                          "56R(2)|M~Transacción~@n14@30L(2)|M~Fecha~@d6@20L(2)|M~Tipo~@s4@"
+                          "56R(2)|M~Comprobante Nro~@n_14@68R(2)|M~Importe~@n-17.2@")},
+                    true)}},
+          {.kind = ControlKind::String, .use = "?Loc:Estado", .text = "..."},
+          button("?Procesar", "Procesar"),
+          button("?Cancelar", "&Cancelar"),
+      }};
+}};
 
 // Shown while the contract type's pre-process procedure runs.
-const runtime::WindowDescription kBatchNotice{
-    .resourceKey = "KANTOVA$KANTOVA121",
-    .name = "P121$WINDOW",
-    .caption = "Facturación por Lote",
-    .procedure = kProcedure,
-    .at = {.width = 220, .height = 50},
-    .controls = {{.kind = ControlKind::String, .use = "?Linea1", .text = "Ejecutando proceso previo"},
-                 {.kind = ControlKind::String, .use = "?Linea2",
-                  .text = "...este proceso puede tardar varios minutos..."}},
-};
+const runtime::Lazy<runtime::WindowDescription> kBatchNotice{[]() -> runtime::WindowDescription {
+  return runtime::WindowDescription{
+      .resourceKey = "KANTOVA$KANTOVA121",
+      .name = "P121$WINDOW",
+      .caption = "Facturación por Lote",
+      .procedure = kProcedure,
+      .at = {.width = 220, .height = 50},
+      .controls = {{.kind = ControlKind::String,
+                    .use = "?Linea1",
+                    .text = "Ejecutando proceso previo"},
+                   {.kind = ControlKind::String,
+                    .use = "?Linea2",
+                    .text = "...este proceso puede tardar varios minutos..."}},
+  };
+}};
 
-const frame::FrameDescription kFrame{
-    .procedure = kProcedure,
-    .window = &kWindow,
-    .primary = &dictionary::CONTRATOS,
-    .kind = frame::FrameKind::Dialog,
-    .openRelated = false,
-};
+const runtime::Lazy<frame::FrameDescription> kFrame{[]() -> frame::FrameDescription {
+  return frame::FrameDescription{
+      .procedure = kProcedure,
+      .window = &kWindow.get(),
+      .primary = &dictionary::CONTRATOS,
+      .kind = frame::FrameKind::Dialog,
+      .openRelated = false,
+  };
+}};
 
 runtime::Value number(long long value) { return runtime::Value(value); }
 runtime::Value decimal(const runtime::Decimal& value) { return runtime::Value(value); }

@@ -14,6 +14,7 @@
 #include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/data/lib/SQLODBCClass.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/window/Binding.h"
 #include "platform/runtime/window/Control.h"
 #include "platform/runtime/window/Event.h"
@@ -31,31 +32,38 @@ using runtime::ControlKind;
 
 constexpr const char* kProcedure = "CambiarPeriodoContrato";
 
-const runtime::WindowDescription kWindow{
-    .resourceKey = "KANTOVA$KANTOVA141",
-    .name = "P141$WINDOW",
-    .caption = "Cambiar Periodo del Contrato",
-    .procedure = kProcedure,
-    .at = {.width = 200, .height = 80},
-    .controls = {
-        {.kind = ControlKind::Panel, .at = {.width = 200, .height = 50}},
-        {.kind = ControlKind::Button, .use = "?CalendarioDesde", .icon = "CALENDAR.ICO"},
-        {.kind = ControlKind::Prompt, .use = "?Loc:DesdePeriodo:Prompt", .text = "Desde:"},
-        {.kind = ControlKind::Entry, .use = "?Loc:DesdePeriodo", .picture = "@d06"},
-        {.kind = ControlKind::Prompt, .use = "?Loc:HastaPeriodo:Prompt", .text = "Hasta:"},
-        {.kind = ControlKind::Entry, .use = "?Loc:HastaPeriodo", .picture = "@d06"},
-        {.kind = ControlKind::Button, .use = "?CalendarioHasta", .icon = "CALENDAR.ICO"},
-        {.kind = ControlKind::Button, .use = "?Aceptar", .text = "Aceptar", .defaultButton = true},
-        {.kind = ControlKind::Button, .use = "?Cancelar", .text = "Cancelar"},
-    }};
+const runtime::Lazy<runtime::WindowDescription> kWindow{[]() -> runtime::WindowDescription {
+  return runtime::WindowDescription{
+      .resourceKey = "KANTOVA$KANTOVA141",
+      .name = "P141$WINDOW",
+      .caption = "Cambiar Periodo del Contrato",
+      .procedure = kProcedure,
+      .at = {.width = 200, .height = 80},
+      .controls = {
+          {.kind = ControlKind::Panel, .at = {.width = 200, .height = 50}},
+          {.kind = ControlKind::Button, .use = "?CalendarioDesde", .icon = "CALENDAR.ICO"},
+          {.kind = ControlKind::Prompt, .use = "?Loc:DesdePeriodo:Prompt", .text = "Desde:"},
+          {.kind = ControlKind::Entry, .use = "?Loc:DesdePeriodo", .picture = "@d06"},
+          {.kind = ControlKind::Prompt, .use = "?Loc:HastaPeriodo:Prompt", .text = "Hasta:"},
+          {.kind = ControlKind::Entry, .use = "?Loc:HastaPeriodo", .picture = "@d06"},
+          {.kind = ControlKind::Button, .use = "?CalendarioHasta", .icon = "CALENDAR.ICO"},
+          {.kind = ControlKind::Button,
+           .use = "?Aceptar",
+           .text = "Aceptar",
+           .defaultButton = true},
+          {.kind = ControlKind::Button, .use = "?Cancelar", .text = "Cancelar"},
+      }};
+}};
 
-const frame::FrameDescription kFrame{
-    .procedure = kProcedure,
-    .window = &kWindow,
-    .primary = &dictionary::CONTRATOS,
-    .kind = frame::FrameKind::Dialog,
-    .keyboardNavigation = 1,
-};
+const runtime::Lazy<frame::FrameDescription> kFrame{[]() -> frame::FrameDescription {
+  return frame::FrameDescription{
+      .procedure = kProcedure,
+      .window = &kWindow.get(),
+      .primary = &dictionary::CONTRATOS,
+      .kind = frame::FrameKind::Dialog,
+      .keyboardNavigation = 1,
+  };
+}};
 
 std::string translated(const char* text) { return classlib::AppTranslator().TranslateString(text); }
 

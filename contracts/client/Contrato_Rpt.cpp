@@ -17,6 +17,7 @@
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/lib/BoundValue.h"
 #include "platform/data/lib/SQLODBCClass.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/window/Binding.h"
 #include "platform/runtime/window/Window.h"
 #include "platform/runtime/window/WindowDescription.h"
@@ -30,42 +31,80 @@ using runtime::ControlKind;
 
 constexpr const char* kContratoRptProcedure = "Contrato:Rpt";
 
-const runtime::WindowDescription kContratoRptWindow{
-    .resourceKey = "KANTOVA$KANTOVA004",
-    .name = "P150$PROGRESSWINDOW",
-    .caption = "Impresión del Contrato",
-    .procedure = kContratoRptProcedure,
-    .at = {.width = 250, .height = 180},
-    .controls = {
-        {.kind = ControlKind::Check, .use = "?Loc:IncluirFoto", .text = "Incluir Foto", .at = {4, 4, 120, 10}},
-        {.kind = ControlKind::Check, .use = "?Loc:NoIncluirImportes", .text = "No Incluir Importes:",
-         .at = {4, 16, 120, 10}},
-        {.kind = ControlKind::Check, .use = "?Loc:Flag_NoIncluirDomicilio", .text = "No Incluir Domicilio",
-         .at = {4, 28, 120, 10}},
-        {.kind = ControlKind::Button, .use = "?Impresora", .text = "&Impresora", .at = {4, 42, 50, 14}},
-        {.kind = ControlKind::Entry, .use = "?Loc:Impresora", .picture = "@s255", .at = {58, 43, 188, 12},
-         .readOnly = true},
-        {.kind = ControlKind::Check, .use = "?Loc:UsarSiempreMismaImpresora",
-         .text = "Usar siempre esta impresora para este reporte", .at = {4, 60, 200, 10}},
-        {.kind = ControlKind::Check, .use = "?Loc:MostrarVistaPrevia", .text = "Mostrar Presentación Preliminar",
-         .at = {4, 72, 200, 10}},
-        {.kind = ControlKind::Prompt, .use = "?CantidadCopias", .text = "Cantidad de Copias:", .at = {4, 86, 70, 10}},
-        {.kind = ControlKind::Spin, .use = "?Loc:CantidadCopias", .picture = "@n3", .at = {76, 85, 30, 12},
-         .rangeLow = 1, .rangeHigh = 255},
-        {.kind = ControlKind::Progress, .use = "?Progress:Thermometer", .at = {4, 104, 242, 8}, .rangeLow = 0,
-         .rangeHigh = 100},
-        {.kind = ControlKind::String, .use = "?Progress:UserString", .at = {4, 116, 242, 10}},
-        {.kind = ControlKind::String, .use = "?Progress:PctText", .at = {4, 128, 242, 10}},
-        {.kind = ControlKind::Button, .use = "?Pause", .text = "&Comenzar", .at = {130, 160, 56, 14}},
-        {.kind = ControlKind::Button, .use = "?Progress:Cancel", .text = "Cancelar", .at = {190, 160, 56, 14}},
+const runtime::Lazy<runtime::WindowDescription> kContratoRptWindow{
+    []() -> runtime::WindowDescription {
+      return runtime::WindowDescription{
+          .resourceKey = "KANTOVA$KANTOVA004",
+          .name = "P150$PROGRESSWINDOW",
+          .caption = "Impresión del Contrato",
+          .procedure = kContratoRptProcedure,
+          .at = {.width = 250, .height = 180},
+          .controls = {
+              {.kind = ControlKind::Check,
+               .use = "?Loc:IncluirFoto",
+               .text = "Incluir Foto",
+               .at = {4, 4, 120, 10}},
+              {.kind = ControlKind::Check,
+               .use = "?Loc:NoIncluirImportes",
+               .text = "No Incluir Importes:",
+               .at = {4, 16, 120, 10}},
+              {.kind = ControlKind::Check,
+               .use = "?Loc:Flag_NoIncluirDomicilio",
+               .text = "No Incluir Domicilio",
+               .at = {4, 28, 120, 10}},
+              {.kind = ControlKind::Button,
+               .use = "?Impresora",
+               .text = "&Impresora",
+               .at = {4, 42, 50, 14}},
+              {.kind = ControlKind::Entry,
+               .use = "?Loc:Impresora",
+               .picture = "@s255",
+               .at = {58, 43, 188, 12},
+               .readOnly = true},
+              {.kind = ControlKind::Check,
+               .use = "?Loc:UsarSiempreMismaImpresora",
+               .text = "Usar siempre esta impresora para este reporte",
+               .at = {4, 60, 200, 10}},
+              {.kind = ControlKind::Check,
+               .use = "?Loc:MostrarVistaPrevia",
+               .text = "Mostrar Presentación Preliminar",
+               .at = {4, 72, 200, 10}},
+              {.kind = ControlKind::Prompt,
+               .use = "?CantidadCopias",
+               .text = "Cantidad de Copias:",
+               .at = {4, 86, 70, 10}},
+              {.kind = ControlKind::Spin,
+               .use = "?Loc:CantidadCopias",
+               .picture = "@n3",
+               .at = {76, 85, 30, 12},
+               .rangeLow = 1,
+               .rangeHigh = 255},
+              {.kind = ControlKind::Progress,
+               .use = "?Progress:Thermometer",
+               .at = {4, 104, 242, 8},
+               .rangeLow = 0,
+               .rangeHigh = 100},
+              {.kind = ControlKind::String, .use = "?Progress:UserString", .at = {4, 116, 242, 10}},
+              {.kind = ControlKind::String, .use = "?Progress:PctText", .at = {4, 128, 242, 10}},
+              {.kind = ControlKind::Button,
+               .use = "?Pause",
+               .text = "&Comenzar",
+               .at = {130, 160, 56, 14}},
+              {.kind = ControlKind::Button,
+               .use = "?Progress:Cancel",
+               .text = "Cancelar",
+               .at = {190, 160, 56, 14}},
+          }};
     }};
 
-const frame::FrameDescription kContratoRptFrame{
-    .procedure = kContratoRptProcedure,
-    .window = &kContratoRptWindow,
-    .kind = frame::FrameKind::Dialog,
-    .report = true,
-};
+const runtime::Lazy<frame::FrameDescription> kContratoRptFrame{[]() -> frame::FrameDescription {
+  return frame::FrameDescription{
+      .procedure = kContratoRptProcedure,
+      .window = &kContratoRptWindow.get(),
+      .kind = frame::FrameKind::Dialog,
+      .report = true,
+  };
+}};
 
 // A contract that prints every band once, for the report customisation.
 ContractPrint samplePrint() {

@@ -29,6 +29,7 @@
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/data/lib/SecurityClass.h"
 #include "platform/runtime/base/DynamicCall.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/lists/Queue.h"
 #include "platform/runtime/values/Date.h"
 #include "platform/runtime/values/Decimal.h"
@@ -52,13 +53,15 @@ using runtime::QueueFieldKind;
 constexpr const char* kContratosCliProcedure = "Contratos:Cli";
 constexpr runtime::Long kEditRight = 278;
 
-const frame::FrameDescription kContratosCliFrame{
-    .procedure = kContratosCliProcedure,
-    .window = &clientContractsWindow(),
-    .primary = &dictionary::CONTRATOS,
-    .kind = frame::FrameKind::Dialog,
-    .openRelated = false,
-};
+const runtime::Lazy<frame::FrameDescription> kContratosCliFrame{[]() -> frame::FrameDescription {
+  return frame::FrameDescription{
+      .procedure = kContratosCliProcedure,
+      .window = &clientContractsWindow(),
+      .primary = &dictionary::CONTRATOS,
+      .kind = frame::FrameKind::Dialog,
+      .openRelated = false,
+  };
+}};
 
 void trace(const std::string& text) { frame::Dbg_Log(text); }
 void traceControl(const std::string& text) {

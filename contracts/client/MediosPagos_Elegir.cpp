@@ -12,6 +12,7 @@
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/data/lib/SQLODBCClass.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/lists/Queue.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/values/Value.h"
@@ -50,30 +51,40 @@ constexpr const char* kFamilyMeans =
     " AND ISNULL(C.ID_BANCO,0) = ISNULL(B.ID_BANCO,0) "
     " AND T.ID_TARJETA = C.ID_TARJETA AND ISNULL(BC.ID_CTA_BANCO,0) = ISNULL(C.ID_CTA_BANCO,0)";
 
-const runtime::WindowDescription kMediosPagosElegirWindow{
-    .resourceKey = "KANTOVA$KANTOVA142",
-    .name = "P142$WINDOW",
-    .caption = "Medios de Pago",
-    .procedure = kMediosPagosElegirProcedure,
-    .at = {.width = 420, .height = 180},
-    .controls = {
-        {.kind = ControlKind::String, .use = "?CLI:Razon_Social", .picture = "@s100"},
-        {.kind = ControlKind::List,
-         .use = kList,
-         .at = {.height = 130},
-         .format = "40L(2)|M~Tarjeta~@s10@100L(2)|M~Descripcion~@s50@80L(2)|M~Tarjeta Nro~@s50@"
+const runtime::Lazy<runtime::WindowDescription> kMediosPagosElegirWindow{
+    []() -> runtime::WindowDescription {
+      return runtime::WindowDescription{
+          .resourceKey = "KANTOVA$KANTOVA142",
+          .name = "P142$WINDOW",
+          .caption = "Medios de Pago",
+          .procedure = kMediosPagosElegirProcedure,
+          .at = {.width = 420, .height = 180},
+          .controls = {
+              {.kind = ControlKind::String, .use = "?CLI:Razon_Social", .picture = "@s100"},
+              {.kind = ControlKind::List,
+               .use = kList,
+               .at = {.height = 130},
+               .format =
+                   "40L(2)|M~Tarjeta~@s10@100L(2)|M~Descripcion~@s50@80L(2)|M~Tarjeta Nro~@s50@"
                    "100L(2)|M~Titular~@s100@60L(2)|M~Cta.Número~@s30@100L(2)|M~Denominación~@s100@"
                    "40R(2)|M~Cód.Cta.~@n-_10@40R(2)|M~Id Cliente~@n-_10@"},
-        {.kind = ControlKind::Button, .use = "?Salir", .text = "&Salir"},
-        {.kind = ControlKind::Button, .use = "?Elegir", .text = "Elegir", .defaultButton = true},
+              {.kind = ControlKind::Button, .use = "?Salir", .text = "&Salir"},
+              {.kind = ControlKind::Button,
+               .use = "?Elegir",
+               .text = "Elegir",
+               .defaultButton = true},
+          }};
     }};
 
-const frame::FrameDescription kMediosPagosElegirFrame{
-    .procedure = kMediosPagosElegirProcedure,
-    .window = &kMediosPagosElegirWindow,
-    .primary = &clients::CLIENTES,
-    .kind = frame::FrameKind::Dialog,
-};
+const runtime::Lazy<frame::FrameDescription> kMediosPagosElegirFrame{
+    []() -> frame::FrameDescription {
+      return frame::FrameDescription{
+          .procedure = kMediosPagosElegirProcedure,
+          .window = &kMediosPagosElegirWindow.get(),
+          .primary = &clients::CLIENTES,
+          .kind = frame::FrameKind::Dialog,
+      };
+    }};
 
 std::string clipped(const std::string& text) { return std::string(runtime::clip(text)); }
 

@@ -11,6 +11,7 @@
 #include "platform/classlib/report/DetailPages.h"
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/lib/Globals.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/lists/Queue.h"
 #include "platform/runtime/values/Date.h"
 #include "platform/runtime/values/Picture.h"
@@ -29,38 +30,73 @@ using runtime::QueueFieldKind;
 
 constexpr const char* kReporteCargosRptProcedure = "Reporte_Cargos:RPT";
 
-const runtime::WindowDescription kReporteCargosRptWindow{
-    .resourceKey = "KANTOVA$KANTOVA004",
-    .name = "P151$PROGRESSWINDOW",
-    .caption = "Resumen de Cargos",
-    .procedure = kReporteCargosRptProcedure,
-    .at = {.width = 250, .height = 160},
-    .controls = {
-        {.kind = ControlKind::Button, .use = "?Impresora", .text = "&Impresora", .at = {4, 4, 50, 14}},
-        {.kind = ControlKind::Entry, .use = "?Loc:Impresora", .picture = "@s255", .at = {58, 5, 188, 12},
-         .readOnly = true},
-        {.kind = ControlKind::Check, .use = "?Loc:UsarSiempreMismaImpresora",
-         .text = "Usar siempre esta impresora para este reporte", .at = {4, 22, 200, 10}},
-        {.kind = ControlKind::Check, .use = "?Loc:MostrarVistaPrevia", .text = "Mostrar Presentación Preliminar",
-         .at = {4, 34, 200, 10}},
-        {.kind = ControlKind::Check, .use = "?Loc:Exportar", .text = "Exportar a Cargos.Csv", .at = {4, 46, 200, 10}},
-        {.kind = ControlKind::Prompt, .use = "?CantidadCopias", .text = "Cantidad de Copias:", .at = {4, 60, 70, 10}},
-        {.kind = ControlKind::Spin, .use = "?Loc:CantidadCopias", .picture = "@n3", .at = {76, 59, 30, 12},
-         .rangeLow = 1, .rangeHigh = 255},
-        {.kind = ControlKind::Progress, .use = "?Progress:Thermometer", .at = {4, 80, 242, 8}, .rangeLow = 0,
-         .rangeHigh = 100},
-        {.kind = ControlKind::String, .use = "?Progress:UserString", .at = {4, 92, 242, 10}},
-        {.kind = ControlKind::String, .use = "?Progress:PctText", .at = {4, 104, 242, 10}},
-        {.kind = ControlKind::Button, .use = "?Pause", .text = "Comenzar", .at = {130, 140, 56, 14}},
-        {.kind = ControlKind::Button, .use = "?Progress:Cancel", .text = "Cancelar", .at = {190, 140, 56, 14}},
+const runtime::Lazy<runtime::WindowDescription> kReporteCargosRptWindow{
+    []() -> runtime::WindowDescription {
+      return runtime::WindowDescription{
+          .resourceKey = "KANTOVA$KANTOVA004",
+          .name = "P151$PROGRESSWINDOW",
+          .caption = "Resumen de Cargos",
+          .procedure = kReporteCargosRptProcedure,
+          .at = {.width = 250, .height = 160},
+          .controls = {
+              {.kind = ControlKind::Button,
+               .use = "?Impresora",
+               .text = "&Impresora",
+               .at = {4, 4, 50, 14}},
+              {.kind = ControlKind::Entry,
+               .use = "?Loc:Impresora",
+               .picture = "@s255",
+               .at = {58, 5, 188, 12},
+               .readOnly = true},
+              {.kind = ControlKind::Check,
+               .use = "?Loc:UsarSiempreMismaImpresora",
+               .text = "Usar siempre esta impresora para este reporte",
+               .at = {4, 22, 200, 10}},
+              {.kind = ControlKind::Check,
+               .use = "?Loc:MostrarVistaPrevia",
+               .text = "Mostrar Presentación Preliminar",
+               .at = {4, 34, 200, 10}},
+              {.kind = ControlKind::Check,
+               .use = "?Loc:Exportar",
+               .text = "Exportar a Cargos.Csv",
+               .at = {4, 46, 200, 10}},
+              {.kind = ControlKind::Prompt,
+               .use = "?CantidadCopias",
+               .text = "Cantidad de Copias:",
+               .at = {4, 60, 70, 10}},
+              {.kind = ControlKind::Spin,
+               .use = "?Loc:CantidadCopias",
+               .picture = "@n3",
+               .at = {76, 59, 30, 12},
+               .rangeLow = 1,
+               .rangeHigh = 255},
+              {.kind = ControlKind::Progress,
+               .use = "?Progress:Thermometer",
+               .at = {4, 80, 242, 8},
+               .rangeLow = 0,
+               .rangeHigh = 100},
+              {.kind = ControlKind::String, .use = "?Progress:UserString", .at = {4, 92, 242, 10}},
+              {.kind = ControlKind::String, .use = "?Progress:PctText", .at = {4, 104, 242, 10}},
+              {.kind = ControlKind::Button,
+               .use = "?Pause",
+               .text = "Comenzar",
+               .at = {130, 140, 56, 14}},
+              {.kind = ControlKind::Button,
+               .use = "?Progress:Cancel",
+               .text = "Cancelar",
+               .at = {190, 140, 56, 14}},
+          }};
     }};
 
-const frame::FrameDescription kReporteCargosRptFrame{
-    .procedure = kReporteCargosRptProcedure,
-    .window = &kReporteCargosRptWindow,
-    .kind = frame::FrameKind::Dialog,
-    .report = true,
-};
+const runtime::Lazy<frame::FrameDescription> kReporteCargosRptFrame{
+    []() -> frame::FrameDescription {
+      return frame::FrameDescription{
+          .procedure = kReporteCargosRptProcedure,
+          .window = &kReporteCargosRptWindow.get(),
+          .kind = frame::FrameKind::Dialog,
+          .report = true,
+      };
+    }};
 
 // Positions are in thousandths of an inch, as the report's design gives them.
 double mm(double thou) { return thou * 0.0254; }

@@ -26,6 +26,7 @@
 #include "platform/data/lib/SQLODBCClass.h"
 #include "platform/data/lib/Transactions.h"
 #include "platform/runtime/base/DynamicCall.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/lists/Queue.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/values/Value.h"
@@ -77,61 +78,70 @@ std::string dayColumns() {
   return format;
 }
 
-const runtime::WindowDescription kContratosHorariosAsignarWindow{
-    .resourceKey = "KANTOVA$KANTOVA113",
-    .name = "P113$WINDOW",
-    .caption = "Programa de Servicios del Contrato",
-    .procedure = kContratosHorariosAsignarProcedure,
-    .at = {.width = 440, .height = 260},
-    .controls = {
-        prompt("Producto:"),
-        {.kind = ControlKind::Entry, .use = "?CONPP:Id_Producto"},
-        {.kind = ControlKind::Button, .use = "?CallLookup", .icon = "lookup.ico"},
-        {.kind = ControlKind::String, .use = "?PRO:Descripcion_Detallada", .picture = "@s60"},
-        {.kind = ControlKind::Option,
-         .use = "?CONPP:Tipo",
-         .text = "Tipo:",
-         .children = {radio("?Tipo:D", "Diario", "D"), radio("?Tipo:S", "Semanal", "S"),
-                      radio("?Tipo:M", "Mesual", "M"), radio("?Tipo:A", "Anual", "A"),
-                      radio("?Tipo:P", "Servicio Puntual", "P")}},
-        prompt("Cant. Servicios:"),
-        {.kind = ControlKind::Entry, .use = "?CONPP:Cant_Servicios", .picture = "@n5"},
-        prompt("Duración (en minutos):"),
-        {.kind = ControlKind::Entry, .use = "?CONPP:Duracion", .picture = "@n7"},
-        {.kind = ControlKind::Sheet,
-         .use = "?Sheet",
-         .children = {{.kind = ControlKind::Tab,
-                       .use = "?TabHorarios",
-                       .text = "Horarios",
-                       .children = {{.kind = ControlKind::List,
-                                     .use = kList,
-                                     .at = {.height = 120},
-                                     .format = "[44L(2)|M~Código~@s11@100L(2)|M~Descripción~@s40@]|M~Técnico~" +
-                                               dayColumns() +
-                                               "30C(2)|M~Desde~@t1@30C(2)|M~Hasta~@t1@"
-                                               "[20R(2)|M~Cód.~@n3@80L(2)|M~Descripción~@s30@]|M~Tramo del Mes~"
-                                               "200L(2)|M~Nota~@s200@"},
-                                    button("?Insert", "Agregar"),
-                                    button("?Change", "Cambiar"),
-                                    button("?Delete", "&Borrar")}},
-                      {.kind = ControlKind::Tab,
-                       .use = "?TabObservaciones",
-                       .text = "Observaciones",
-                       .children = {{.kind = ControlKind::Text,
-                                     .use = "?CONPP:Nota",
-                                     .at = {.height = 120}}}}}},
-        button("?OK", "Aceptar"),
-        button("?Cancel", "Cancelar"),
+const runtime::Lazy<runtime::WindowDescription> kContratosHorariosAsignarWindow{
+    []() -> runtime::WindowDescription {
+      return runtime::WindowDescription{
+          .resourceKey = "KANTOVA$KANTOVA113",
+          .name = "P113$WINDOW",
+          .caption = "Programa de Servicios del Contrato",
+          .procedure = kContratosHorariosAsignarProcedure,
+          .at = {.width = 440, .height = 260},
+          .controls = {
+              prompt("Producto:"),
+              {.kind = ControlKind::Entry, .use = "?CONPP:Id_Producto"},
+              {.kind = ControlKind::Button, .use = "?CallLookup", .icon = "lookup.ico"},
+              {.kind = ControlKind::String, .use = "?PRO:Descripcion_Detallada", .picture = "@s60"},
+              {.kind = ControlKind::Option,
+               .use = "?CONPP:Tipo",
+               .text = "Tipo:",
+               .children = {radio("?Tipo:D", "Diario", "D"), radio("?Tipo:S", "Semanal", "S"),
+                            radio("?Tipo:M", "Mesual", "M"), radio("?Tipo:A", "Anual", "A"),
+                            radio("?Tipo:P", "Servicio Puntual", "P")}},
+              prompt("Cant. Servicios:"),
+              {.kind = ControlKind::Entry, .use = "?CONPP:Cant_Servicios", .picture = "@n5"},
+              prompt("Duración (en minutos):"),
+              {.kind = ControlKind::Entry, .use = "?CONPP:Duracion", .picture = "@n7"},
+              {.kind = ControlKind::Sheet,
+               .use = "?Sheet",
+               .children =
+                   {{.kind = ControlKind::Tab,
+                     .use = "?TabHorarios",
+                     .text = "Horarios",
+                     .children =
+                         {{.kind = ControlKind::List,
+                           .use = kList,
+                           .at = {.height = 120},
+                           .format =
+                               "[44L(2)|M~Código~@s11@100L(2)|M~Descripción~@s40@]|M~Técnico~" +
+                               dayColumns() +
+                               "30C(2)|M~Desde~@t1@30C(2)|M~Hasta~@t1@"
+                               "[20R(2)|M~Cód.~@n3@80L(2)|M~Descripción~@s30@]|M~Tramo del Mes~"
+                               "200L(2)|M~Nota~@s200@"},
+                          button("?Insert", "Agregar"),
+                          button("?Change", "Cambiar"),
+                          button("?Delete", "&Borrar")}},
+                    {.kind = ControlKind::Tab,
+                     .use = "?TabObservaciones",
+                     .text = "Observaciones",
+                     .children = {{.kind = ControlKind::Text,
+                                   .use = "?CONPP:Nota",
+                                   .at = {.height = 120}}}}}},
+              button("?OK", "Aceptar"),
+              button("?Cancel", "Cancelar"),
+          }};
     }};
 
-const frame::FrameDescription kContratosHorariosAsignarFrame{
-    .procedure = kContratosHorariosAsignarProcedure,
-    .window = &kContratosHorariosAsignarWindow,
-    .primary = &dictionary::CONTRATOS_PROD_PROGRAMAS,
-    .kind = frame::FrameKind::Form,
-    .keyboardNavigation = 1,
-    .listArrows = 1,
-};
+const runtime::Lazy<frame::FrameDescription> kContratosHorariosAsignarFrame{
+    []() -> frame::FrameDescription {
+      return frame::FrameDescription{
+          .procedure = kContratosHorariosAsignarProcedure,
+          .window = &kContratosHorariosAsignarWindow.get(),
+          .primary = &dictionary::CONTRATOS_PROD_PROGRAMAS,
+          .kind = frame::FrameKind::Form,
+          .keyboardNavigation = 1,
+          .listArrows = 1,
+      };
+    }};
 
 using ScheduleRow = dictionary::ContratosProdProgramasHorRecord;
 

@@ -10,6 +10,7 @@
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/runtime/base/DynamicCall.h"
 #include "platform/runtime/base/ExportSignature.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/window/Control.h"
 #include "platform/runtime/window/Event.h"
@@ -29,32 +30,41 @@ constexpr const char* kContratosProdFormulaProcedure = "Contratos_Prod:Formula";
 // The formula field's size, its closing zero included, as the editor is told.
 constexpr const char* kFormulaSize = "10001";
 
-const runtime::WindowDescription kContratosProdFormulaWindow{
-    .resourceKey = "KANTOVA$KANTOVA112",
-    .name = "P112$WINDOW",
-    .caption = "Fórmula",
-    .procedure = kContratosProdFormulaProcedure,
-    .at = {.width = 360, .height = 220},
-    .controls = {
-        {.kind = ControlKind::Prompt, .text = "Observación para la Factura (en el item):"},
-        {.kind = ControlKind::Text, .use = "?CONTP:Observa_Fact", .at = {.height = 60}},
-        {.kind = ControlKind::Prompt, .text = "Formula de Precio:"},
-        {.kind = ControlKind::Text, .use = "?CONTP:Precio_Formula", .at = {.height = 80}},
-        {.kind = ControlKind::Button, .use = "?Formulador", .text = "Formulador"},
-        {.kind = ControlKind::Button, .use = "?Copiar", .text = "OK"},
-        {.kind = ControlKind::Button, .use = "?OK", .text = "&Aceptar", .defaultButton = true},
-        {.kind = ControlKind::Button, .use = "?Cancel", .text = "Cancelar"},
+const runtime::Lazy<runtime::WindowDescription> kContratosProdFormulaWindow{
+    []() -> runtime::WindowDescription {
+      return runtime::WindowDescription{
+          .resourceKey = "KANTOVA$KANTOVA112",
+          .name = "P112$WINDOW",
+          .caption = "Fórmula",
+          .procedure = kContratosProdFormulaProcedure,
+          .at = {.width = 360, .height = 220},
+          .controls = {
+              {.kind = ControlKind::Prompt, .text = "Observación para la Factura (en el item):"},
+              {.kind = ControlKind::Text, .use = "?CONTP:Observa_Fact", .at = {.height = 60}},
+              {.kind = ControlKind::Prompt, .text = "Formula de Precio:"},
+              {.kind = ControlKind::Text, .use = "?CONTP:Precio_Formula", .at = {.height = 80}},
+              {.kind = ControlKind::Button, .use = "?Formulador", .text = "Formulador"},
+              {.kind = ControlKind::Button, .use = "?Copiar", .text = "OK"},
+              {.kind = ControlKind::Button,
+               .use = "?OK",
+               .text = "&Aceptar",
+               .defaultButton = true},
+              {.kind = ControlKind::Button, .use = "?Cancel", .text = "Cancelar"},
+          }};
     }};
 
 // 7 "&Aceptar", 8 "Cancelar" (prompts count among the controls).
-const frame::FrameDescription kContratosProdFormulaFrame{
-    .procedure = kContratosProdFormulaProcedure,
-    .window = &kContratosProdFormulaWindow,
-    .kind = frame::FrameKind::Form,
-    .keyboardNavigation = 1,
-    .closeControl = 8,
-    .okControl = 7,
-};
+const runtime::Lazy<frame::FrameDescription> kContratosProdFormulaFrame{
+    []() -> frame::FrameDescription {
+      return frame::FrameDescription{
+          .procedure = kContratosProdFormulaProcedure,
+          .window = &kContratosProdFormulaWindow.get(),
+          .kind = frame::FrameKind::Form,
+          .keyboardNavigation = 1,
+          .closeControl = 8,
+          .okControl = 7,
+      };
+    }};
 
 class ItemFormulaForm : public frame::FrameWindowManager {
  public:

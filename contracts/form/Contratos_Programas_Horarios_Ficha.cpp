@@ -12,6 +12,7 @@
 #include "platform/data/dict/RelationManager.h"
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/runtime/base/DynamicCall.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/values/Date.h"
 #include "platform/runtime/window/Control.h"
 #include "platform/runtime/window/Event.h"
@@ -56,49 +57,55 @@ runtime::ControlDescription day(const char* use, const char* caption) {
 }
 runtime::ControlDescription prompt(const char* text) { return {.kind = ControlKind::Prompt, .text = text}; }
 
-const runtime::WindowDescription kContratosProgramasHorariosFichaWindow{
-    .resourceKey = "KANTOVA$KANTOVA114",
-    .name = "P114$WINDOW",
-    .caption = "Programación Horarios de Contratos",
-    .procedure = kContratosProgramasHorariosFichaProcedure,
-    .at = {.width = 320, .height = 200},
-    .controls = {
-        day("?CPH:Lunes", "Lunes"),
-        day("?CPH:Martes", "Martes"),
-        day("?CPH:Miercoles", "Miercoles"),
-        day("?CPH:Jueves", "Jueves"),
-        day("?CPH:Viernes", "Viernes"),
-        day("?CPH:Sabado", "Sabado"),
-        day("?CPH:Domingo", "Domingo"),
-        prompt("Horario:"),
-        prompt("Desde:"),
-        {.kind = ControlKind::Entry, .use = "?CPH:Desde_T", .picture = "@t1"},
-        prompt("Hasta:"),
-        {.kind = ControlKind::Entry, .use = "?CPH:Hasta_T", .picture = "@t1"},
-        prompt("Tramo de Mes:"),
-        {.kind = ControlKind::Entry, .use = "?CPH:Id_Mes_Tramo", .picture = "@n3"},
-        {.kind = ControlKind::Button, .use = "?CallLookup", .icon = "lookup.ico"},
-        {.kind = ControlKind::String, .use = "?TMT:Descripcion", .picture = "@s50"},
-        prompt("Técnico:"),
-        {.kind = ControlKind::Entry, .use = "?CPH:Id_Vendedor"},
-        {.kind = ControlKind::Button, .use = "?CallLookup:2", .icon = "lookup.ico"},
-        {.kind = ControlKind::String, .use = "?VEN:Descripcion", .picture = "@s50"},
-        prompt("Nota:"),
-        {.kind = ControlKind::Text, .use = "?CPH:Nota", .at = {.height = 40}},
-        {.kind = ControlKind::Button, .use = "?OK", .text = "Aceptar", .defaultButton = true},
-        {.kind = ControlKind::Button, .use = "?Cancel", .text = "Cancelar"},
+const runtime::Lazy<runtime::WindowDescription> kContratosProgramasHorariosFichaWindow{
+    []() -> runtime::WindowDescription {
+      return runtime::WindowDescription{
+          .resourceKey = "KANTOVA$KANTOVA114",
+          .name = "P114$WINDOW",
+          .caption = "Programación Horarios de Contratos",
+          .procedure = kContratosProgramasHorariosFichaProcedure,
+          .at = {.width = 320, .height = 200},
+          .controls = {
+              day("?CPH:Lunes", "Lunes"),
+              day("?CPH:Martes", "Martes"),
+              day("?CPH:Miercoles", "Miercoles"),
+              day("?CPH:Jueves", "Jueves"),
+              day("?CPH:Viernes", "Viernes"),
+              day("?CPH:Sabado", "Sabado"),
+              day("?CPH:Domingo", "Domingo"),
+              prompt("Horario:"),
+              prompt("Desde:"),
+              {.kind = ControlKind::Entry, .use = "?CPH:Desde_T", .picture = "@t1"},
+              prompt("Hasta:"),
+              {.kind = ControlKind::Entry, .use = "?CPH:Hasta_T", .picture = "@t1"},
+              prompt("Tramo de Mes:"),
+              {.kind = ControlKind::Entry, .use = "?CPH:Id_Mes_Tramo", .picture = "@n3"},
+              {.kind = ControlKind::Button, .use = "?CallLookup", .icon = "lookup.ico"},
+              {.kind = ControlKind::String, .use = "?TMT:Descripcion", .picture = "@s50"},
+              prompt("Técnico:"),
+              {.kind = ControlKind::Entry, .use = "?CPH:Id_Vendedor"},
+              {.kind = ControlKind::Button, .use = "?CallLookup:2", .icon = "lookup.ico"},
+              {.kind = ControlKind::String, .use = "?VEN:Descripcion", .picture = "@s50"},
+              prompt("Nota:"),
+              {.kind = ControlKind::Text, .use = "?CPH:Nota", .at = {.height = 40}},
+              {.kind = ControlKind::Button, .use = "?OK", .text = "Aceptar", .defaultButton = true},
+              {.kind = ControlKind::Button, .use = "?Cancel", .text = "Cancelar"},
+          }};
     }};
 
 // 23 "Aceptar", 24 "Cancelar" (prompts count among the controls).
-const frame::FrameDescription kContratosProgramasHorariosFichaFrame{
-    .procedure = kContratosProgramasHorariosFichaProcedure,
-    .window = &kContratosProgramasHorariosFichaWindow,
-    .kind = frame::FrameKind::Form,
-    .keyboardNavigation = 1,
-    .listArrows = 1,
-    .closeControl = 24,
-    .okControl = 23,
-};
+const runtime::Lazy<frame::FrameDescription> kContratosProgramasHorariosFichaFrame{
+    []() -> frame::FrameDescription {
+      return frame::FrameDescription{
+          .procedure = kContratosProgramasHorariosFichaProcedure,
+          .window = &kContratosProgramasHorariosFichaWindow.get(),
+          .kind = frame::FrameKind::Form,
+          .keyboardNavigation = 1,
+          .listArrows = 1,
+          .closeControl = 24,
+          .okControl = 23,
+      };
+    }};
 
 class RowForm : public frame::FrameWindowManager {
  public:

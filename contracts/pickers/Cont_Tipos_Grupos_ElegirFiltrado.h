@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/values/NumericTypes.h"
 
 namespace kantova::contracts {
@@ -10,6 +11,6 @@ namespace kantova::contracts {
 /// contract type; the group is left in the CONTG buffer and its type in the
 /// CONTIP buffer.
 void Cont_Tipos_Grupos_ElegirFiltrado(runtime::Short contractType);
-extern const pickers::PickerDescription kContTiposGruposElegirFiltrado;
+extern const runtime::Lazy<pickers::PickerDescription> kContTiposGruposElegirFiltrado;
 
 }  // namespace kantova::contracts

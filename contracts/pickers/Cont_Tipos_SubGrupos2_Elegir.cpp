@@ -2,6 +2,7 @@
 
 #include "contracts/pickers/ContractPickerWindow.h"
 #include "dictionary/contracts/ContratosTiposSubgruposRecord.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::contracts {
 
@@ -9,18 +10,23 @@ namespace {
 
 using pickers::LocatorKind;
 
-const ContractWindow kContTiposSubGrupos2ElegirShape{
-    .resourceKey = "KANTOVA$KANTOVA007",
-    .name = "P18$QUICKWINDOW",
-    .caption = "Elegir un SubGrupo",
-    .procedure = "Cont_Tipos_SubGrupos2:Elegir",
-    .format = "[40L(2)|_M@s10@100L(2)|_M@s50@](289)|M~SubGrupo~56R(2)|_M~Cantidad Max.~C(0)@n-14@",
-    .tabs = {{"&1) Por Descripción", "?CONTSG2:DESCRIPCION", "CONTSG2:DESCRIPCION", "@s50"},
-             {"&2) (*)", "?CONTSG2:DESCRIPCION:2", "CONTSG2:DESCRIPCION", "@s50"},
-             {"&3) Por Código", "?CONTSG2:ID_SUBGRUPO_CONT", "CONTSG2:ID_SUBGRUPO_CONT", "@s10", "Nro de Producto"}},
-    .closeText = "Cancelar",
-    .closeIcon = "Cancelar.ico"};
-const runtime::WindowDescription kContTiposSubGrupos2ElegirWindow = contractWindow(kContTiposSubGrupos2ElegirShape);
+const runtime::Lazy<ContractWindow> kContTiposSubGrupos2ElegirShape{[]() -> ContractWindow {
+  return ContractWindow{
+      .resourceKey = "KANTOVA$KANTOVA007",
+      .name = "P18$QUICKWINDOW",
+      .caption = "Elegir un SubGrupo",
+      .procedure = "Cont_Tipos_SubGrupos2:Elegir",
+      .format =
+          "[40L(2)|_M@s10@100L(2)|_M@s50@](289)|M~SubGrupo~56R(2)|_M~Cantidad Max.~C(0)@n-14@",
+      .tabs = {{"&1) Por Descripción", "?CONTSG2:DESCRIPCION", "CONTSG2:DESCRIPCION", "@s50"},
+               {"&2) (*)", "?CONTSG2:DESCRIPCION:2", "CONTSG2:DESCRIPCION", "@s50"},
+               {"&3) Por Código", "?CONTSG2:ID_SUBGRUPO_CONT", "CONTSG2:ID_SUBGRUPO_CONT", "@s10",
+                "Nro de Producto"}},
+      .closeText = "Cancelar",
+      .closeIcon = "Cancelar.ico"};
+}};
+const runtime::Lazy<runtime::WindowDescription> kContTiposSubGrupos2ElegirWindow{
+    []() -> runtime::WindowDescription { return contractWindow(kContTiposSubGrupos2ElegirShape); }};
 
 pickers::PickerTab tab(LocatorKind locator, const char* key, const char* field, int number) {
   return {.key = key, .locator = locator, .field = field, .entry = entryOf(kContTiposSubGrupos2ElegirShape, number),
@@ -29,21 +35,25 @@ pickers::PickerTab tab(LocatorKind locator, const char* key, const char* field, 
 
 }  // namespace
 
-const pickers::PickerDescription kContTiposSubGrupos2Elegir{
-    .frame = {.procedure = "Cont_Tipos_SubGrupos2:Elegir",
-              .window = &kContTiposSubGrupos2ElegirWindow,
-              .primary = &dictionary::CONTRATOS_TIPOS_SUBGRUPOS2,
-              .kind = frame::FrameKind::List,
-              .selectControl = 2,
-              .closeControl = closeControlOf(kContTiposSubGrupos2ElegirShape),
-              .sortSheet = sheetOf(kContTiposSubGrupos2ElegirShape),
-              .listLeadingFields = 3},
-    .listFields = {"CONTSG2:ID_GRUPO_CONT", "CONTSG2:DESCRIPCION", "CONTSG2:CANTIDAD_MAX", "CONTSG2:ID_SUBGRUPO_CONT"},
-    .tabs = {tab(LocatorKind::Filter, "CONTSG2:PORDESC", "CONTSG2:DESCRIPCION", 1),
-             tab(LocatorKind::Contains, "CONTSG2:PORDESC", "CONTSG2:DESCRIPCION", 2),
-             tab(LocatorKind::Entry, "CONTSG2:PORID", "CONTSG2:ID_SUBGRUPO_CONT", 3)},
-    .rememberTab = true,
-};
+const runtime::Lazy<pickers::PickerDescription> kContTiposSubGrupos2Elegir{
+    []() -> pickers::PickerDescription {
+      return pickers::PickerDescription{
+          .frame = {.procedure = "Cont_Tipos_SubGrupos2:Elegir",
+                    .window = &kContTiposSubGrupos2ElegirWindow.get(),
+                    .primary = &dictionary::CONTRATOS_TIPOS_SUBGRUPOS2,
+                    .kind = frame::FrameKind::List,
+                    .selectControl = 2,
+                    .closeControl = closeControlOf(kContTiposSubGrupos2ElegirShape),
+                    .sortSheet = sheetOf(kContTiposSubGrupos2ElegirShape),
+                    .listLeadingFields = 3},
+          .listFields = {"CONTSG2:ID_GRUPO_CONT", "CONTSG2:DESCRIPCION", "CONTSG2:CANTIDAD_MAX",
+                         "CONTSG2:ID_SUBGRUPO_CONT"},
+          .tabs = {tab(LocatorKind::Filter, "CONTSG2:PORDESC", "CONTSG2:DESCRIPCION", 1),
+                   tab(LocatorKind::Contains, "CONTSG2:PORDESC", "CONTSG2:DESCRIPCION", 2),
+                   tab(LocatorKind::Entry, "CONTSG2:PORID", "CONTSG2:ID_SUBGRUPO_CONT", 3)},
+          .rememberTab = true,
+      };
+    }};
 
 void Cont_Tipos_SubGrupos2_Elegir() { pickers::runPicker(kContTiposSubGrupos2Elegir); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::contracts {
 
@@ -8,6 +9,6 @@ namespace kantova::contracts {
 /// chooses an active subgroup through the second definition, left in the
 /// CONTSG2 buffer so that the main one stays as it was.
 void Cont_Tipos_SubGrupos2_Elegir();
-extern const pickers::PickerDescription kContTiposSubGrupos2Elegir;
+extern const runtime::Lazy<pickers::PickerDescription> kContTiposSubGrupos2Elegir;
 
 }  // namespace kantova::contracts

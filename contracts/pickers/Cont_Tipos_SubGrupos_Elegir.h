@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::contracts {
 
@@ -9,6 +10,6 @@ namespace kantova::contracts {
 /// its group in the CONTG buffer. Its fourth tab lists one group's
 /// subgroups, the group chosen through "Elegir Grupo".
 void Cont_Tipos_SubGrupos_Elegir();
-extern const pickers::PickerDescription kContTiposSubGruposElegir;
+extern const runtime::Lazy<pickers::PickerDescription> kContTiposSubGruposElegir;
 
 }  // namespace kantova::contracts

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::contracts {
 
@@ -11,6 +12,6 @@ namespace kantova::contracts {
 /// one group, named by the first 10 characters of `groupCode`; the subgroup
 /// is left in the CONTSG buffer and its group in the CONTG buffer.
 void Cont_Tipos_SubGrupos_ElegirFiltrado(std::string_view groupCode);
-extern const pickers::PickerDescription kContTiposSubGruposElegirFiltrado;
+extern const runtime::Lazy<pickers::PickerDescription> kContTiposSubGruposElegirFiltrado;
 
 }  // namespace kantova::contracts

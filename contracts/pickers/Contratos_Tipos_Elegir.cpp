@@ -7,6 +7,7 @@
 #include "platform/classlib/support/Level.h"
 #include "platform/data/lib/SecurityClass.h"
 #include "platform/data/lib/TypeRights.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/values/Value.h"
 #include "platform/runtime/window/Control.h"
 #include "platform/runtime/window/Event.h"
@@ -21,19 +22,23 @@ namespace {
 using dictionary::CONTRATOS_TIPOS;
 using pickers::LocatorKind;
 
-const ContractWindow kContratosTiposElegirShape{
-    .resourceKey = "KANTOVA$KANTOVA007",
-    .name = "P12$QUICKWINDOW",
-    .caption = "Elegir un Tipo de Contrato",
-    .procedure = "Contratos_Tipos:Elegir",
-    .format = "28R(2)|_M~Código~C(0)@n-7@200L(1)|_M~Descripción~C(0)@s50@",
-    .tabs = {{"&1) Por Descripción", "?CONTIP:DESCRIPCION", "CONTIP:DESCRIPCION", "@s50"},
-             {"&2) (*)", "?CONTIP:DESCRIPCION:2", "CONTIP:DESCRIPCION", "@s50"},
-             {"&3) Por Código", "?CONTIP:ID_TIPO_CON", "CONTIP:ID_TIPO_CON", "@n-7", "Nro Concepto"},
-             {"&4) Inactivos", "?CONTIP:DESCRIPCION:3", "CONTIP:DESCRIPCION", "@s50"}},
-    .closeText = "&Cancelar",
-    .closeIcon = "Cancelar.ico"};
-const runtime::WindowDescription kContratosTiposElegirWindow = contractWindow(kContratosTiposElegirShape);
+const runtime::Lazy<ContractWindow> kContratosTiposElegirShape{[]() -> ContractWindow {
+  return ContractWindow{
+      .resourceKey = "KANTOVA$KANTOVA007",
+      .name = "P12$QUICKWINDOW",
+      .caption = "Elegir un Tipo de Contrato",
+      .procedure = "Contratos_Tipos:Elegir",
+      .format = "28R(2)|_M~Código~C(0)@n-7@200L(1)|_M~Descripción~C(0)@s50@",
+      .tabs = {{"&1) Por Descripción", "?CONTIP:DESCRIPCION", "CONTIP:DESCRIPCION", "@s50"},
+               {"&2) (*)", "?CONTIP:DESCRIPCION:2", "CONTIP:DESCRIPCION", "@s50"},
+               {"&3) Por Código", "?CONTIP:ID_TIPO_CON", "CONTIP:ID_TIPO_CON", "@n-7",
+                "Nro Concepto"},
+               {"&4) Inactivos", "?CONTIP:DESCRIPCION:3", "CONTIP:DESCRIPCION", "@s50"}},
+      .closeText = "&Cancelar",
+      .closeIcon = "Cancelar.ico"};
+}};
+const runtime::Lazy<runtime::WindowDescription> kContratosTiposElegirWindow{
+    []() -> runtime::WindowDescription { return contractWindow(kContratosTiposElegirShape); }};
 
 // Whether the current event chooses the list's row: "&Elegir", or a double
 // click or Enter on the list, which reach the same button.
@@ -97,24 +102,31 @@ pickers::PickerTab tab(LocatorKind locator, const char* key, const char* field, 
 
 }  // namespace
 
-const pickers::PickerDescription kContratosTiposElegir{
-    .frame = {.procedure = "Contratos_Tipos:Elegir",
-              .window = &kContratosTiposElegirWindow,
-              .primary = &CONTRATOS_TIPOS,
-              .kind = frame::FrameKind::List,
-              .selectControl = 2,
-              .closeControl = closeControlOf(kContratosTiposElegirShape),
-              .sortSheet = sheetOf(kContratosTiposElegirShape),
-              .listLeadingFields = 2},
-    .listFields = {"CONTIP:ID_TIPO_CON", "CONTIP:DESCRIPCION"},
-    .tabs = {tab(LocatorKind::Incremental, "CONTIP:PORDES", "CONTIP:DESCRIPCION", 1, "(ConTip:Activo = 1)"),
-             tab(LocatorKind::Contains, "CONTIP:PORDES", "CONTIP:DESCRIPCION", 2, "(ConTip:Activo = 1)"),
-             tab(LocatorKind::Incremental, "CONTIP:PORID", "CONTIP:ID_TIPO_CON", 3, "(ConTip:Activo = 1)"),
-             tab(LocatorKind::Contains, "CONTIP:PORDES", "CONTIP:DESCRIPCION", 4, "(ConTip:Activo = 0)")},
-    .keepChoose = true,
-    .chooseDisabledUnlessSelecting = true,
-    .rememberTab = true,
-};
+const runtime::Lazy<pickers::PickerDescription> kContratosTiposElegir{
+    []() -> pickers::PickerDescription {
+      return pickers::PickerDescription{
+          .frame = {.procedure = "Contratos_Tipos:Elegir",
+                    .window = &kContratosTiposElegirWindow.get(),
+                    .primary = &CONTRATOS_TIPOS,
+                    .kind = frame::FrameKind::List,
+                    .selectControl = 2,
+                    .closeControl = closeControlOf(kContratosTiposElegirShape),
+                    .sortSheet = sheetOf(kContratosTiposElegirShape),
+                    .listLeadingFields = 2},
+          .listFields = {"CONTIP:ID_TIPO_CON", "CONTIP:DESCRIPCION"},
+          .tabs = {tab(LocatorKind::Incremental, "CONTIP:PORDES", "CONTIP:DESCRIPCION", 1,
+                       "(ConTip:Activo = 1)"),
+                   tab(LocatorKind::Contains, "CONTIP:PORDES", "CONTIP:DESCRIPCION", 2,
+                       "(ConTip:Activo = 1)"),
+                   tab(LocatorKind::Incremental, "CONTIP:PORID", "CONTIP:ID_TIPO_CON", 3,
+                       "(ConTip:Activo = 1)"),
+                   tab(LocatorKind::Contains, "CONTIP:PORDES", "CONTIP:DESCRIPCION", 4,
+                       "(ConTip:Activo = 0)")},
+          .keepChoose = true,
+          .chooseDisabledUnlessSelecting = true,
+          .rememberTab = true,
+      };
+    }};
 
 void Contratos_Tipos_Elegir() {
   ChooseWindow window;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::contracts {
 
@@ -9,6 +10,6 @@ namespace kantova::contracts {
 /// Types limited to other users are absent from every tab, and a choice is
 /// checked again when "&Elegir" is accepted.
 void Contratos_Tipos_Elegir();
-extern const pickers::PickerDescription kContratosTiposElegir;
+extern const runtime::Lazy<pickers::PickerDescription> kContratosTiposElegir;
 
 }  // namespace kantova::contracts

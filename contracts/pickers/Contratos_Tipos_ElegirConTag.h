@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::contracts {
 
@@ -9,6 +10,6 @@ namespace kantova::contracts {
 /// (numeric keys in memory) for a later consumer; the marks stay whatever
 /// the response. "&Elegir" leaves the highlighted type in the CONTIP buffer.
 void Contratos_Tipos_ElegirConTag();
-extern const pickers::PickerDescription kContratosTiposElegirConTag;
+extern const runtime::Lazy<pickers::PickerDescription> kContratosTiposElegirConTag;
 
 }  // namespace kantova::contracts

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::contracts {
 
@@ -9,6 +10,6 @@ namespace kantova::contracts {
 /// It always opens on its first tab, and writes "Elijo " with the group's
 /// description to the trace on every new selection.
 void Contratos_Tipos_Grupos_Elegir();
-extern const pickers::PickerDescription kContratosTiposGruposElegir;
+extern const runtime::Lazy<pickers::PickerDescription> kContratosTiposGruposElegir;
 
 }  // namespace kantova::contracts

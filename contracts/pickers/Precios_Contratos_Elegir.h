@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::contracts {
 
@@ -14,6 +15,6 @@ namespace kantova::contracts {
 /// re-read and the dates in the CBTI buffer. "&Cancelar" answers cancelled
 /// with GLO:ID_PRODUCTO empty, after a search too.
 void Precios_Contratos_Elegir();
-extern const pickers::PickerDescription kPreciosContratosElegir;
+extern const runtime::Lazy<pickers::PickerDescription> kPreciosContratosElegir;
 
 }  // namespace kantova::contracts

@@ -13,6 +13,7 @@
 #include "platform/classlib/support/Level.h"
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/lib/BoundStatement.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/values/Value.h"
 #include "platform/runtime/window/Control.h"
@@ -36,47 +37,63 @@ constexpr runtime::Long kSlots = 704;
 // entry, 11 "Aplicar", 12 the product's description, 13 "Cancelar".
 enum Control : int { kContinue = 8, kDescription = 10, kApply = 11, kClose = 13 };
 
-const runtime::WindowDescription kProdFamiliasHorariosElegirConTagWindow{
-    .resourceKey = "KANTOVA$KANTOVA007",
-    .name = "P21$QUICKWINDOW",
-    .caption = "Selección de Horarios",
-    .procedure = "Prod_Familias_Horarios:ElegirConTag",
-    .mdi = true,
-    .at = {.width = 420, .height = 240},
-    .statusZones = {-1},
-    .controls = pickers::withTagButtons(
-        {
-            {.kind = ControlKind::List,
-             .use = "?Browse:1",
-             .at = {.height = 140},
-             .format = "14L(2)|_MI@s10@24R(2)|_M~Activo~C(0)@n3@[16R(2)|_M~~C(0)@n3@48L(2)|_M~~C(0)@s12@]|M~Día~"
+const runtime::Lazy<runtime::WindowDescription> kProdFamiliasHorariosElegirConTagWindow{
+    []() -> runtime::WindowDescription {
+      return runtime::WindowDescription{
+          .resourceKey = "KANTOVA$KANTOVA007",
+          .name = "P21$QUICKWINDOW",
+          .caption = "Selección de Horarios",
+          .procedure = "Prod_Familias_Horarios:ElegirConTag",
+          .mdi = true,
+          .at = {.width = 420, .height = 240},
+          .statusZones = {-1},
+          .controls = pickers::withTagButtons(
+              {
+                  {.kind = ControlKind::List,
+                   .use = "?Browse:1",
+                   .at = {.height = 140},
+                   .format =
+                       "14L(2)|_MI@s10@24R(2)|_M~Activo~C(0)@n3@[16R(2)|_M~~C(0)@n3@48L(2)|_M~~C(0)@s12@]|M~Día~"
                        "200L(2)|_M~Descripción~C(0)@s100@28R(2)|_M~Cupo~C(0)@n-7@"
                        "[28R(2)|_M~Desde~C(0)@t1@28R(2)|_M~Hasta~C(0)@t1@]|M~Horario~56R(2)|_M~Id~C(0)@n-14@"},
-        },
-        {.flip = true, .untagAllText = "Desmar&car Todos", .flipAllText = "In&vertir Todosl"},
-        {
-            {.kind = ControlKind::Button, .use = "?CONTINUAR", .text = "&Continuar", .icon = "Elegir.ico"},
-            {.kind = ControlKind::Prompt, .text = "Filtrar por Descripción:"},
-            {.kind = ControlKind::Entry, .use = "?Loc:Descripcion", .picture = "@s40"},
-            {.kind = ControlKind::Button, .use = "?APLICAR", .text = "Aplicar", .icon = "Filtro.ico"},
-            {.kind = ControlKind::String,
-             .use = "?PRO:Descripcion_Detallada",
-             .field = "PRO:Descripcion_Detallada",
-             .picture = "@s150"},
-            {.kind = ControlKind::Button, .use = "?Close", .text = "Cancelar", .icon = "Cancelar.ico"},
-        })};
+              },
+              {.flip = true, .untagAllText = "Desmar&car Todos", .flipAllText = "In&vertir Todosl"},
+              {
+                  {.kind = ControlKind::Button,
+                   .use = "?CONTINUAR",
+                   .text = "&Continuar",
+                   .icon = "Elegir.ico"},
+                  {.kind = ControlKind::Prompt, .text = "Filtrar por Descripción:"},
+                  {.kind = ControlKind::Entry, .use = "?Loc:Descripcion", .picture = "@s40"},
+                  {.kind = ControlKind::Button,
+                   .use = "?APLICAR",
+                   .text = "Aplicar",
+                   .icon = "Filtro.ico"},
+                  {.kind = ControlKind::String,
+                   .use = "?PRO:Descripcion_Detallada",
+                   .field = "PRO:Descripcion_Detallada",
+                   .picture = "@s150"},
+                  {.kind = ControlKind::Button,
+                   .use = "?Close",
+                   .text = "Cancelar",
+                   .icon = "Cancelar.ico"},
+              })};
+    }};
 
 // The marks live in the set, not in the window: "Cancelar" undoes nothing,
 // and "Desmar&car Todos" reaches only the slots the filters show.
-const pickers::TagDescription kProdFamiliasHorariosElegirConTagTags{
-    .kind = kSlots,
-    .storage = pickers::TagStorage::MemoryNumber,
-    .key = "PFHOR:Id_Prod_Familia_Horario",
-    .untagAllWalks = true,
-    .continueButton = kContinue,
-    .iconColumnSize = 14,
-    .stayOnRow = true,
-};
+const runtime::Lazy<pickers::TagDescription> kProdFamiliasHorariosElegirConTagTags{
+    []() -> pickers::TagDescription {
+      return pickers::TagDescription{
+          .kind = kSlots,
+          .storage = pickers::TagStorage::MemoryNumber,
+          .key = "PFHOR:Id_Prod_Familia_Horario",
+          .untagAllWalks = true,
+          .continueButton = kContinue,
+          .iconColumnSize = 14,
+          .stayOnRow = true,
+      };
+    }};
 
 /// The window of the multi-select. Its base condition is fixed at opening
 /// from the product or family given; the typed description narrows it on
@@ -233,19 +250,22 @@ std::string slotCondition(const std::string& base, bool withDescription) {
   return trimmed + " and A.Descripcion Like ?";
 }
 
-const pickers::PickerDescription kProdFamiliasHorariosElegirConTag{
-    .frame = {.procedure = "Prod_Familias_Horarios:ElegirConTag",
-              .window = &kProdFamiliasHorariosElegirConTagWindow,
-              .primary = &dictionary::PROD_FAMILIAS_HORARIOS,
-              .kind = frame::FrameKind::List,
-              .closeControl = kClose,
-              .listLeadingFields = 9},
-    .listFields = {"PFHOR:Activo", "PFHOR:Dia", "Loc:Dia", "PFHOR:Descripcion", "PFHOR:Cupo",
-                   "PFHOR:Hora_Desde_T", "PFHOR:Hora_Hasta_T", "PFHOR:Id_Prod_Familia_Horario",
-                   "PRHOR:Id_Prod_Familia_Horario"},
-    .tabs = {{.key = "PFHOR:PORDIA", .filter = "(PFHOR:Activo =1)"}},
-    .tags = &kProdFamiliasHorariosElegirConTagTags,
-};
+const runtime::Lazy<pickers::PickerDescription> kProdFamiliasHorariosElegirConTag{
+    []() -> pickers::PickerDescription {
+      return pickers::PickerDescription{
+          .frame = {.procedure = "Prod_Familias_Horarios:ElegirConTag",
+                    .window = &kProdFamiliasHorariosElegirConTagWindow.get(),
+                    .primary = &dictionary::PROD_FAMILIAS_HORARIOS,
+                    .kind = frame::FrameKind::List,
+                    .closeControl = kClose,
+                    .listLeadingFields = 9},
+          .listFields = {"PFHOR:Activo", "PFHOR:Dia", "Loc:Dia", "PFHOR:Descripcion", "PFHOR:Cupo",
+                         "PFHOR:Hora_Desde_T", "PFHOR:Hora_Hasta_T",
+                         "PFHOR:Id_Prod_Familia_Horario", "PRHOR:Id_Prod_Familia_Horario"},
+          .tabs = {{.key = "PFHOR:PORDIA", .filter = "(PFHOR:Activo =1)"}},
+          .tags = &kProdFamiliasHorariosElegirConTagTags.get(),
+      };
+    }};
 
 void Prod_Familias_Horarios_ElegirConTag(const std::string& product, runtime::Long family) {
   SlotsWindow window(product, family);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/values/NumericTypes.h"
 
 namespace kantova::contracts {
@@ -15,7 +16,7 @@ namespace kantova::contracts {
 /// family takes no slots is refused before the window shows. The set is left
 /// as the user's marks made it; the response is completed on "&Continuar".
 void Prod_Familias_Horarios_ElegirConTag(const std::string& product, runtime::Long family = 0);
-extern const pickers::PickerDescription kProdFamiliasHorariosElegirConTag;
+extern const runtime::Lazy<pickers::PickerDescription> kProdFamiliasHorariosElegirConTag;
 
 /// The name of a slot's weekday (0 Sunday to 6 Saturday); empty for any
 /// other value.

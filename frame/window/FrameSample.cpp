@@ -10,6 +10,7 @@
 #include "dictionary/pickers/TabTelTiposRecord.h"
 #include "platform/data/view/View.h"
 #include "platform/runtime/base/ExportTable.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/lists/Queue.h"
 #include "platform/runtime/window/WindowCatalog.h"
 #include "platform/runtime/window/WindowDescription.h"
@@ -23,43 +24,47 @@ using runtime::QueueFieldKind;
 
 // Controls: 1 the list, 2 "&Elegir", 3 the sheet, 4 tab "Por Descripción",
 // 5 its entry, 6 tab "Por Código", 7 its entry, 8 "Cancelar".
-const runtime::WindowDescription kWindow{
-    .resourceKey = "KANTOVA$KANTOVA",
-    .name = "MUESTRAMARCO$QUICKWINDOW",
-    .caption = "Muestra del marco: tipos de teléfono",
-    .procedure = "Muestra:Marco",
-    .mdi = true,
-    .at = {.x = 0, .y = 0, .width = 220, .height = 160},
-    .controls = {
-        {.kind = ControlKind::List,
-         .use = "?BROWSE:1",
-         .format = "49C(2)|_M~Cód.~@s10@80L(2)|_M~Descripcion~C@s50@"},
-        {.kind = ControlKind::Button, .use = "?Select", .text = "&Elegir"},
-        {.kind = ControlKind::Sheet,
-         .use = "?CurrentTab",
-         .children = {{.kind = ControlKind::Tab,
-                       .text = "Por Descripción",
-                       .children = {{.kind = ControlKind::Entry,
-                                     .use = "?TTEL:DESCRIPCION",
-                                     .picture = "@s50"}}},
-                      {.kind = ControlKind::Tab,
-                       .text = "Por Código",
-                       .children = {{.kind = ControlKind::Entry,
-                                     .use = "?TTEL:ID_TIPO_TEL",
-                                     .picture = "@s10"}}}}},
-        {.kind = ControlKind::Button, .use = "?Close", .text = "Cancelar"},
-    }};
+const runtime::Lazy<runtime::WindowDescription> kWindow{[]() -> runtime::WindowDescription {
+  return runtime::WindowDescription{
+      .resourceKey = "KANTOVA$KANTOVA",
+      .name = "MUESTRAMARCO$QUICKWINDOW",
+      .caption = "Muestra del marco: tipos de teléfono",
+      .procedure = "Muestra:Marco",
+      .mdi = true,
+      .at = {.x = 0, .y = 0, .width = 220, .height = 160},
+      .controls = {
+          {.kind = ControlKind::List,
+           .use = "?BROWSE:1",
+           .format = "49C(2)|_M~Cód.~@s10@80L(2)|_M~Descripcion~C@s50@"},
+          {.kind = ControlKind::Button, .use = "?Select", .text = "&Elegir"},
+          {.kind = ControlKind::Sheet,
+           .use = "?CurrentTab",
+           .children = {{.kind = ControlKind::Tab,
+                         .text = "Por Descripción",
+                         .children = {{.kind = ControlKind::Entry,
+                                       .use = "?TTEL:DESCRIPCION",
+                                       .picture = "@s50"}}},
+                        {.kind = ControlKind::Tab,
+                         .text = "Por Código",
+                         .children = {{.kind = ControlKind::Entry,
+                                       .use = "?TTEL:ID_TIPO_TEL",
+                                       .picture = "@s10"}}}}},
+          {.kind = ControlKind::Button, .use = "?Close", .text = "Cancelar"},
+      }};
+}};
 
-const FrameDescription kFrame{
-    .procedure = "Muestra:Marco",
-    .window = &kWindow,
-    .primary = &data::TAB_TEL_TIPOS,
-    .kind = FrameKind::List,
-    .selectControl = 2,
-    .closeControl = 8,
-    .sortSheet = 3,
-    .listLeadingFields = 2,
-};
+const runtime::Lazy<FrameDescription> kFrame{[]() -> FrameDescription {
+  return FrameDescription{
+      .procedure = "Muestra:Marco",
+      .window = &kWindow.get(),
+      .primary = &data::TAB_TEL_TIPOS,
+      .kind = FrameKind::List,
+      .selectControl = 2,
+      .closeControl = 8,
+      .sortSheet = 3,
+      .listLeadingFields = 2,
+  };
+}};
 
 data::View& phoneTypes() {
   thread_local data::View view(data::TAB_TEL_TIPOS);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::messaging {
 
@@ -9,6 +10,6 @@ namespace kantova::messaging {
 /// TEMT buffer (number, description and subject). Its one tab lists the
 /// kinds whose description holds the typed text anywhere.
 void Tab_Emails_Tipos_Elegir();
-extern const pickers::PickerDescription kTabEmailsTiposElegir;
+extern const runtime::Lazy<pickers::PickerDescription> kTabEmailsTiposElegir;
 
 }  // namespace kantova::messaging

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::pickers {
 
@@ -8,6 +9,6 @@ namespace kantova::pickers {
 /// the second definition of the table, so the choice is left in the PAI2
 /// buffer and a country the caller holds in PAI stays there. It only chooses.
 void Tab_Paises2_Elegir();
-extern const PickerDescription kTabPaises2Elegir;
+extern const runtime::Lazy<PickerDescription> kTabPaises2Elegir;
 
 }  // namespace kantova::pickers

@@ -12,6 +12,7 @@
 #include "pickers/geography/Tab_Paises2_Elegir.h"
 #include "dictionary/geography/TabNacionalidadesRecord.h"
 #include "dictionary/geography/TabPaisesRecord.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/window/WindowDescription.h"
 
 namespace kantova::pickers {
@@ -69,28 +70,38 @@ CodeTable country(const char* procedure, const char* resourceKey, const char* wi
           .editing = editing};
 }
 
-const CodeTable kCountries =
-    country("Tab_Paises:Elegir", "KANTOVA$KANTOVA001", "P1$QUICKWINDOW", "Elegir un Pais",
-            &data::TAB_PAISES, "PAI:DESCRIPCION", "PAI:ID_PAIS", "PAI:PorDescrip", "PAI:PorId",
-            &kCountryEditing);
-const CodeTable kSecondCountries =
-    country("Tab_Paises2:Elegir", "KANTOVA$KANTOVA003", "P29$QUICKWINDOW", "Elegir un Pais",
-            &data::TAB_PAISES2, "PAI2:DESCRIPCION", "PAI2:ID_PAIS", "PAI2:PorDescrip", "PAI2:PorId",
-            nullptr);
-const CodeTable kNationalities = country(
-    "Tab_Nacionalidades", "KANTOVA$KANTOVA010", "P130$QUICKWINDOW", "Elegir una Nacionalidad",
-    &TAB_NACIONALIDADES, "NAC:DESCRIPCION", "NAC:ID_PAIS", "NAC:PorDescrip", "NAC:PorId", nullptr);
+const runtime::Lazy<CodeTable> kCountries{[]() -> CodeTable {
+  return country("Tab_Paises:Elegir", "KANTOVA$KANTOVA001", "P1$QUICKWINDOW", "Elegir un Pais",
+                 &data::TAB_PAISES, "PAI:DESCRIPCION", "PAI:ID_PAIS", "PAI:PorDescrip", "PAI:PorId",
+                 &kCountryEditing);
+}};
+const runtime::Lazy<CodeTable> kSecondCountries{[]() -> CodeTable {
+  return country("Tab_Paises2:Elegir", "KANTOVA$KANTOVA003", "P29$QUICKWINDOW", "Elegir un Pais",
+                 &data::TAB_PAISES2, "PAI2:DESCRIPCION", "PAI2:ID_PAIS", "PAI2:PorDescrip",
+                 "PAI2:PorId", nullptr);
+}};
+const runtime::Lazy<CodeTable> kNationalities{[]() -> CodeTable {
+  return country("Tab_Nacionalidades", "KANTOVA$KANTOVA010", "P130$QUICKWINDOW",
+                 "Elegir una Nacionalidad", &TAB_NACIONALIDADES, "NAC:DESCRIPCION", "NAC:ID_PAIS",
+                 "NAC:PorDescrip", "NAC:PorId", nullptr);
+}};
 
-const runtime::WindowDescription kCountriesWindow = codeTableWindow(kCountries);
-const runtime::WindowDescription kSecondCountriesWindow = codeTableWindow(kSecondCountries);
-const runtime::WindowDescription kNationalitiesWindow = codeTableWindow(kNationalities);
+const runtime::Lazy<runtime::WindowDescription> kCountriesWindow{
+    []() -> runtime::WindowDescription { return codeTableWindow(kCountries); }};
+const runtime::Lazy<runtime::WindowDescription> kSecondCountriesWindow{
+    []() -> runtime::WindowDescription { return codeTableWindow(kSecondCountries); }};
+const runtime::Lazy<runtime::WindowDescription> kNationalitiesWindow{
+    []() -> runtime::WindowDescription { return codeTableWindow(kNationalities); }};
 
 }  // namespace
 
-const PickerDescription kTabPaisesElegir = codeTablePicker(kCountries, kCountriesWindow);
-const PickerDescription kTabPaises2Elegir =
-    codeTablePicker(kSecondCountries, kSecondCountriesWindow);
-const PickerDescription kTabNacionalidades = codeTablePicker(kNationalities, kNationalitiesWindow);
+const runtime::Lazy<PickerDescription> kTabPaisesElegir{
+    []() -> PickerDescription { return codeTablePicker(kCountries, kCountriesWindow); }};
+const runtime::Lazy<PickerDescription> kTabPaises2Elegir{[]() -> PickerDescription {
+  return codeTablePicker(kSecondCountries, kSecondCountriesWindow);
+}};
+const runtime::Lazy<PickerDescription> kTabNacionalidades{
+    []() -> PickerDescription { return codeTablePicker(kNationalities, kNationalitiesWindow); }};
 
 void Tab_Paises_Elegir() { runPicker(kTabPaisesElegir); }
 void Tab_Paises2_Elegir() { runPicker(kTabPaises2Elegir); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::pickers {
 
@@ -10,6 +11,6 @@ namespace kantova::pickers {
 /// "&Cambiar", "&Borrar"), for users holding access right 4 and unless it was
 /// opened to view. It reopens on the tab it was closed on.
 void Tab_Paises_Elegir();
-extern const PickerDescription kTabPaisesElegir;
+extern const runtime::Lazy<PickerDescription> kTabPaisesElegir;
 
 }  // namespace kantova::pickers

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::pickers {
 
@@ -10,6 +11,6 @@ namespace kantova::pickers {
 /// buffers keep what the caller holds there. Its list also shows the province
 /// code; "Elegir País" opens Tab_Paises2:Elegir.
 void Tab_Provincias2_Elegir();
-extern const PickerDescription kTabProvincias2Elegir;
+extern const runtime::Lazy<PickerDescription> kTabProvincias2Elegir;
 
 }  // namespace kantova::pickers

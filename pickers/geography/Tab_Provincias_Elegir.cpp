@@ -14,6 +14,7 @@
 #include "pickers/geography/Tab_Provincias2_Elegir.h"
 #include "dictionary/geography/TabPaisesRecord.h"
 #include "dictionary/geography/TabProvinciasRecord.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/window/WindowDescription.h"
 
 namespace kantova::pickers {
@@ -181,13 +182,17 @@ PickerDescription picker(const Definition& d, const runtime::WindowDescription& 
   };
 }
 
-const runtime::WindowDescription kMainWindow = window(kMain);
-const runtime::WindowDescription kSecondWindow = window(kSecond);
+const runtime::Lazy<runtime::WindowDescription> kMainWindow{
+    []() -> runtime::WindowDescription { return window(kMain); }};
+const runtime::Lazy<runtime::WindowDescription> kSecondWindow{
+    []() -> runtime::WindowDescription { return window(kSecond); }};
 
 }  // namespace
 
-const PickerDescription kTabProvinciasElegir = picker(kMain, kMainWindow);
-const PickerDescription kTabProvincias2Elegir = picker(kSecond, kSecondWindow);
+const runtime::Lazy<PickerDescription> kTabProvinciasElegir{
+    []() -> PickerDescription { return picker(kMain, kMainWindow); }};
+const runtime::Lazy<PickerDescription> kTabProvincias2Elegir{
+    []() -> PickerDescription { return picker(kSecond, kSecondWindow); }};
 
 void Tab_Provincias_Elegir() { runPicker(kTabProvinciasElegir); }
 void Tab_Provincias2_Elegir() { runPicker(kTabProvincias2Elegir); }

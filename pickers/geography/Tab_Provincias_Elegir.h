@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::pickers {
 
@@ -10,6 +11,6 @@ namespace kantova::pickers {
 /// "Elegir País" chooses through Tab_Paises:Elegir. It reopens on the tab it
 /// was closed on.
 void Tab_Provincias_Elegir();
-extern const PickerDescription kTabProvinciasElegir;
+extern const runtime::Lazy<PickerDescription> kTabProvinciasElegir;
 
 }  // namespace kantova::pickers

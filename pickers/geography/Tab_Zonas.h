@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::pickers {
 
@@ -10,6 +11,6 @@ namespace kantova::pickers {
 /// user unless it was opened to view; its right-click menu offers no editing.
 /// "&Elegir" stays on the window, so a zone can also be chosen into TZON.
 void Tab_Zonas();
-extern const PickerDescription kTabZonas;
+extern const runtime::Lazy<PickerDescription> kTabZonas;
 
 }  // namespace kantova::pickers

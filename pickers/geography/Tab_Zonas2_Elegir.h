@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::pickers {
 
@@ -9,6 +10,6 @@ namespace kantova::pickers {
 /// the TZON buffer keeps its row. It remembers its last tab apart from
 /// "Tab_Zonas:Elegir".
 void Tab_Zonas2_Elegir();
-extern const PickerDescription kTabZonas2Elegir;
+extern const runtime::Lazy<PickerDescription> kTabZonas2Elegir;
 
 }  // namespace kantova::pickers

@@ -12,6 +12,7 @@
 
 #include "pickers/geography/Tab_Zonas2_Elegir.h"
 #include "dictionary/geography/TabZonasRecord.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/window/WindowDescription.h"
 
 namespace kantova::pickers {
@@ -131,13 +132,18 @@ PickerDescription picker(const Definition& d, const runtime::WindowDescription& 
   };
 }
 
-const runtime::WindowDescription kTabZonasElegirMainWindow = window(kTabZonasElegirMain);
-const runtime::WindowDescription kTabZonasElegirSecondWindow = window(kTabZonasElegirSecond);
+const runtime::Lazy<runtime::WindowDescription> kTabZonasElegirMainWindow{
+    []() -> runtime::WindowDescription { return window(kTabZonasElegirMain); }};
+const runtime::Lazy<runtime::WindowDescription> kTabZonasElegirSecondWindow{
+    []() -> runtime::WindowDescription { return window(kTabZonasElegirSecond); }};
 
 }  // namespace
 
-const PickerDescription kTabZonasElegir = picker(kTabZonasElegirMain, kTabZonasElegirMainWindow);
-const PickerDescription kTabZonas2Elegir = picker(kTabZonasElegirSecond, kTabZonasElegirSecondWindow);
+const runtime::Lazy<PickerDescription> kTabZonasElegir{
+    []() -> PickerDescription { return picker(kTabZonasElegirMain, kTabZonasElegirMainWindow); }};
+const runtime::Lazy<PickerDescription> kTabZonas2Elegir{[]() -> PickerDescription {
+  return picker(kTabZonasElegirSecond, kTabZonasElegirSecondWindow);
+}};
 
 void Tab_Zonas_Elegir() { runPicker(kTabZonasElegir); }
 void Tab_Zonas2_Elegir() { runPicker(kTabZonas2Elegir); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::pickers {
 
@@ -9,6 +10,6 @@ namespace kantova::pickers {
 /// tab included, comparing the text exactly as typed. It reopens on the tab
 /// it was closed on.
 void Tab_Zonas_Elegir();
-extern const PickerDescription kTabZonasElegir;
+extern const runtime::Lazy<PickerDescription> kTabZonasElegir;
 
 }  // namespace kantova::pickers

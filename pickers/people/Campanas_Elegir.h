@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::pickers {
 
@@ -9,6 +10,6 @@ namespace kantova::pickers {
 /// Its searches respect letter case, and it reopens on the tab it was
 /// closed on.
 void Campanas_Elegir();
-extern const PickerDescription kCampanasElegir;
+extern const runtime::Lazy<PickerDescription> kCampanasElegir;
 
 }  // namespace kantova::pickers

@@ -14,6 +14,7 @@
 #include "dictionary/pickers/DocumentosTiposRecord.h"
 #include "dictionary/people/EmpleadosEstadosRecord.h"
 #include "dictionary/people/EmpleadosRecord.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/values/Value.h"
 #include "platform/runtime/window/Services.h"
@@ -32,52 +33,63 @@ constexpr const char* kCaption = "Elección de Profesores";
 // 1 list, 2 "&Elegir", 3 sheet, 4 tab "Por Apellido Nombre", 5 prompt, 6
 // entry, 7 tab "Por Sucursal", 8 "Elegir Sucursal", 9 the branch's name, 10
 // tab "Por Código", 11 entry, 12 "Cancelar".
-const runtime::WindowDescription kProfesoresElegirWindow{
-    .resourceKey = "KANTOVA$KANTOVA008",
-    .name = "P59$QUICKWINDOW",
-    .caption = kResourceCaption,
-    .procedure = "Profesores:Elegir",
-    .mdi = true,
-    .at = {.width = 420, .height = 200},
-    .statusZones = {-1},
-    .controls = {
-        {.kind = ControlKind::List,
-         .use = "?BROWSE:1",
-         .at = {.height = 110},
-         .format = "62R(2)|_M~Código~C(0)@n_14@146L(2)|_M~Apellido y Nombre~C(2)@s100@65R(1)|_M~Cuil~C(0)@n-18.0@"
+const runtime::Lazy<runtime::WindowDescription> kProfesoresElegirWindow{
+    []() -> runtime::WindowDescription {
+      return runtime::WindowDescription{
+          .resourceKey = "KANTOVA$KANTOVA008",
+          .name = "P59$QUICKWINDOW",
+          .caption = kResourceCaption,
+          .procedure = "Profesores:Elegir",
+          .mdi = true,
+          .at = {.width = 420, .height = 200},
+          .statusZones = {-1},
+          .controls = {
+              {.kind = ControlKind::List,
+               .use = "?BROWSE:1",
+               .at = {.height = 110},
+               .format =
+                   "62R(2)|_M~Código~C(0)@n_14@146L(2)|_M~Apellido y Nombre~C(2)@s100@65R(1)|_M~Cuil~C(0)@n-18.0@"
                    "61R(1)|_M~Fecha Nacimiento~C(0)@d6@67R(1)|_M~Tipo de Documento~C(0)@s50@64R(2)|_M~Dcoumento Nro~C(0)"
                    "@n_10@80L(1)|_M~Estado~C(1)@s50@"},
-        {.kind = ControlKind::Button, .use = "?Select", .text = "&Elegir", .icon = "select.ico"},
-        {.kind = ControlKind::Sheet,
-         .use = "?CurrentTab",
-         .children = {{.kind = ControlKind::Tab,
-                       .text = "Por Apellido Nombre",
-                       .children = {{.kind = ControlKind::Prompt, .text = "Búsqueda Rápida :"},
-                                    {.kind = ControlKind::Entry,
-                                     .use = "?EMP:APELLIDO_NOMBRE",
-                                     .field = "EMP:APELLIDO_NOMBRE",
-                                     .picture = "@s100"}}},
-                      {.kind = ControlKind::Tab,
-                       .text = "Por Sucursal",
-                       .children = {{.kind = ControlKind::Button,
-                                     .use = "?ElegirSucursal",
-                                     .text = "Elegir Sucursal",
-                                     .icon = "elegir.ico"},
-                                    // It shows the branch whose teachers are
-                                    // listed.
-                                    {.kind = ControlKind::Entry,
-                                     .use = "?SUC:DESCRIPCION",
-                                     .text = "Descripcion Sucursal",
-                                     .field = "SUC:DESCRIPCION",
-                                     .picture = "@s50"}}},
-                      {.kind = ControlKind::Tab,
-                       .text = "Por Código",
-                       .children = {{.kind = ControlKind::Entry,
-                                     .use = "?EMP:ID_EMPLEADO",
-                                     .text = "Nro Empleado",
-                                     .field = "EMP:ID_EMPLEADO",
-                                     .picture = "@n_14"}}}}},
-        {.kind = ControlKind::Button, .use = "?Close", .text = "Cancelar", .icon = "cancelar.ico"},
+              {.kind = ControlKind::Button,
+               .use = "?Select",
+               .text = "&Elegir",
+               .icon = "select.ico"},
+              {.kind = ControlKind::Sheet,
+               .use = "?CurrentTab",
+               .children = {{.kind = ControlKind::Tab,
+                             .text = "Por Apellido Nombre",
+                             .children = {{.kind = ControlKind::Prompt,
+                                           .text = "Búsqueda Rápida :"},
+                                          {.kind = ControlKind::Entry,
+                                           .use = "?EMP:APELLIDO_NOMBRE",
+                                           .field = "EMP:APELLIDO_NOMBRE",
+                                           .picture = "@s100"}}},
+                            {.kind = ControlKind::Tab,
+                             .text = "Por Sucursal",
+                             .children = {{.kind = ControlKind::Button,
+                                           .use = "?ElegirSucursal",
+                                           .text = "Elegir Sucursal",
+                                           .icon = "elegir.ico"},
+                                          // It shows the branch whose teachers are
+                                          // listed.
+                                          {.kind = ControlKind::Entry,
+                                           .use = "?SUC:DESCRIPCION",
+                                           .text = "Descripcion Sucursal",
+                                           .field = "SUC:DESCRIPCION",
+                                           .picture = "@s50"}}},
+                            {.kind = ControlKind::Tab,
+                             .text = "Por Código",
+                             .children = {{.kind = ControlKind::Entry,
+                                           .use = "?EMP:ID_EMPLEADO",
+                                           .text = "Nro Empleado",
+                                           .field = "EMP:ID_EMPLEADO",
+                                           .picture = "@n_14"}}}}},
+              {.kind = ControlKind::Button,
+               .use = "?Close",
+               .text = "Cancelar",
+               .icon = "cancelar.ico"},
+          }};
     }};
 
 /// The teacher picker: the family's picker plus its caption and the
@@ -155,36 +167,43 @@ private:
 
 }  // namespace
 
-const PickerDescription kProfesoresElegir{
-    .frame = {.procedure = "Profesores:Elegir",
-              .window = &kProfesoresElegirWindow,
-              .primary = &EMPLEADOS,
-              .kind = frame::FrameKind::List,
-              // The list reads the employee's state, branch and document type
-              // beside the employee: their files open with it.
-              .openRelated = true,
-              .maximumSize = true,
-              .selectControl = 2,
-              .closeControl = 12,
-              .sortSheet = 3,
-              .listLeadingFields = 7},
-    .statusText = "Recorriendo Registros",
-    .listFields = {"EMP:ID_EMPLEADO", "EMP:APELLIDO_NOMBRE", "EMP:CUIL", "EMP:FECHA_NACIMIENTO", "DOCTIP:DESCRIPCION",
-                   "EMP:DOCUMENTO_NRO", "EEST:DESCRIPCION", "EMP:ID_SUCURSAL", "EEST:ID_EST_EMPLEADO",
-                   "SUC:ID_SUCURSAL"},
-    .tabs = {{.key = "EMP:PORAPELLIDO_NOM",
-              .locator = LocatorKind::Filter,
-              .field = "EMP:APELLIDO_NOMBRE",
-              .noCase = true,
-              .entry = 6},
-             {.key = "EMP:PORSUC_ID",
-              .rangeField = "EMP:ID_SUCURSAL",
-              .rangeParent = &company::EMPRESAS_SUC,
-              .parentButton = 8,
-              .parentPicker = company::Empresas_Suc_Elegir},
-             {.key = "EMP:PORID", .locator = LocatorKind::Entry, .field = "EMP:ID_EMPLEADO", .entry = 11}},
-    .joins = {{.file = &EMPLEADOS_ESTADOS}, {.file = &company::EMPRESAS_SUC}, {.file = &DOCUMENTOS_TIPOS}},
-};
+const runtime::Lazy<PickerDescription> kProfesoresElegir{[]() -> PickerDescription {
+  return PickerDescription{
+      .frame = {.procedure = "Profesores:Elegir",
+                .window = &kProfesoresElegirWindow.get(),
+                .primary = &EMPLEADOS,
+                .kind = frame::FrameKind::List,
+                // The list reads the employee's state, branch and document type
+                // beside the employee: their files open with it.
+                .openRelated = true,
+                .maximumSize = true,
+                .selectControl = 2,
+                .closeControl = 12,
+                .sortSheet = 3,
+                .listLeadingFields = 7},
+      .statusText = "Recorriendo Registros",
+      .listFields = {"EMP:ID_EMPLEADO", "EMP:APELLIDO_NOMBRE", "EMP:CUIL", "EMP:FECHA_NACIMIENTO",
+                     "DOCTIP:DESCRIPCION", "EMP:DOCUMENTO_NRO", "EEST:DESCRIPCION",
+                     "EMP:ID_SUCURSAL", "EEST:ID_EST_EMPLEADO", "SUC:ID_SUCURSAL"},
+      .tabs = {{.key = "EMP:PORAPELLIDO_NOM",
+                .locator = LocatorKind::Filter,
+                .field = "EMP:APELLIDO_NOMBRE",
+                .noCase = true,
+                .entry = 6},
+               {.key = "EMP:PORSUC_ID",
+                .rangeField = "EMP:ID_SUCURSAL",
+                .rangeParent = &company::EMPRESAS_SUC,
+                .parentButton = 8,
+                .parentPicker = company::Empresas_Suc_Elegir},
+               {.key = "EMP:PORID",
+                .locator = LocatorKind::Entry,
+                .field = "EMP:ID_EMPLEADO",
+                .entry = 11}},
+      .joins = {{.file = &EMPLEADOS_ESTADOS},
+                {.file = &company::EMPRESAS_SUC},
+                {.file = &DOCUMENTOS_TIPOS}},
+  };
+}};
 
 void Profesores_Elegir() {
   TeacherPicker window;

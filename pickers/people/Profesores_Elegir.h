@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::pickers {
 
@@ -11,6 +12,6 @@ namespace kantova::pickers {
 /// the teachers of the branch in the SUC buffer, chosen with "Elegir
 /// Sucursal", which also makes that branch the application's working branch.
 void Profesores_Elegir();
-extern const PickerDescription kProfesoresElegir;
+extern const runtime::Lazy<PickerDescription> kProfesoresElegir;
 
 }  // namespace kantova::pickers

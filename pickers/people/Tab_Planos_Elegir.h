@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::pickers {
 
@@ -10,6 +11,6 @@ namespace kantova::pickers {
 /// chosen with its "Elegir Cobrador / Vendedor" button (Vendedores3:Elegir).
 /// "&Elegir" stays on the window when it was not asked to select.
 void Tab_Planos_Elegir();
-extern const PickerDescription kTabPlanosElegir;
+extern const runtime::Lazy<PickerDescription> kTabPlanosElegir;
 
 }  // namespace kantova::pickers

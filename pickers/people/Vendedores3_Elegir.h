@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::pickers {
 
@@ -9,6 +10,6 @@ namespace kantova::pickers {
 /// VEN3 and VEN and VEN2 keep their rows. The sellers list of the client
 /// forms and the plan picker's collector button use it.
 void Vendedores3_Elegir();
-extern const PickerDescription kVendedores3Elegir;
+extern const runtime::Lazy<PickerDescription> kVendedores3Elegir;
 
 }  // namespace kantova::pickers

@@ -10,6 +10,7 @@
 #include "pickers/people/Vendedores2_Elegir.h"
 #include "pickers/people/Vendedores3_Elegir.h"
 #include "dictionary/people/VendedoresRecord.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/window/WindowDescription.h"
 
 namespace kantova::pickers {
@@ -49,16 +50,19 @@ CodeTable seller(const char* procedure, const char* windowName, const char* capt
           .filter = filter};
 }
 
-const CodeTable kMain = seller(
-    "Vendedores:Elegir", "P41$QUICKWINDOW", "Elegir Vendedor / Cobrador", &data::VENDEDORES, true,
-    "40L(1)|_M~Código~C(0)S(17)@s10@140L(3)|_M~Descripción~C(0)@s100@", "(VEN:ACTIVO = 1)",
-    "VEN:DESCRIPCION", "VEN:ID_VENDEDOR", "VEN:ACTIVO", "VEN:PORDESCRIP_VEN", "VEN:PORVENDEDOR");
+const runtime::Lazy<CodeTable> kMain{[]() -> CodeTable {
+  return seller(
+      "Vendedores:Elegir", "P41$QUICKWINDOW", "Elegir Vendedor / Cobrador", &data::VENDEDORES, true,
+      "40L(1)|_M~Código~C(0)S(17)@s10@140L(3)|_M~Descripción~C(0)@s100@", "(VEN:ACTIVO = 1)",
+      "VEN:DESCRIPCION", "VEN:ID_VENDEDOR", "VEN:ACTIVO", "VEN:PORDESCRIP_VEN", "VEN:PORVENDEDOR");
+}};
 
-const CodeTable kSecond =
-    seller("Vendedores2:Elegir", "P135$QUICKWINDOW", "Elegir un Vendedor / Cobrador",
-           &data::VENDEDORES2, false, "40L(2)|_M~Código~C(0)@s10@400L(2)|_M~Nombre~C(0)@s100@",
-           "(VEN2:Activo= 1)", "VEN2:DESCRIPCION", "VEN2:ID_VENDEDOR", "VEN2:ACTIVO",
-           "VEN2:PORDESCRIP_VEN", "VEN2:PORVENDEDOR");
+const runtime::Lazy<CodeTable> kSecond{[]() -> CodeTable {
+  return seller("Vendedores2:Elegir", "P135$QUICKWINDOW", "Elegir un Vendedor / Cobrador",
+                &data::VENDEDORES2, false, "40L(2)|_M~Código~C(0)@s10@400L(2)|_M~Nombre~C(0)@s100@",
+                "(VEN2:Activo= 1)", "VEN2:DESCRIPCION", "VEN2:ID_VENDEDOR", "VEN2:ACTIVO",
+                "VEN2:PORDESCRIP_VEN", "VEN2:PORVENDEDOR");
+}};
 
 // The third closes with "Cancelar" and lives in another window resource.
 CodeTable third() {
@@ -73,17 +77,23 @@ CodeTable third() {
   return table;
 }
 
-const CodeTable kThird = third();
+const runtime::Lazy<CodeTable> kThird{[]() -> CodeTable { return third(); }};
 
-const runtime::WindowDescription kMainWindow = codeTableWindow(kMain);
-const runtime::WindowDescription kSecondWindow = codeTableWindow(kSecond);
-const runtime::WindowDescription kThirdWindow = codeTableWindow(kThird);
+const runtime::Lazy<runtime::WindowDescription> kMainWindow{
+    []() -> runtime::WindowDescription { return codeTableWindow(kMain); }};
+const runtime::Lazy<runtime::WindowDescription> kSecondWindow{
+    []() -> runtime::WindowDescription { return codeTableWindow(kSecond); }};
+const runtime::Lazy<runtime::WindowDescription> kThirdWindow{
+    []() -> runtime::WindowDescription { return codeTableWindow(kThird); }};
 
 }  // namespace
 
-const PickerDescription kVendedoresElegir = codeTablePicker(kMain, kMainWindow);
-const PickerDescription kVendedores2Elegir = codeTablePicker(kSecond, kSecondWindow);
-const PickerDescription kVendedores3Elegir = codeTablePicker(kThird, kThirdWindow);
+const runtime::Lazy<PickerDescription> kVendedoresElegir{
+    []() -> PickerDescription { return codeTablePicker(kMain, kMainWindow); }};
+const runtime::Lazy<PickerDescription> kVendedores2Elegir{
+    []() -> PickerDescription { return codeTablePicker(kSecond, kSecondWindow); }};
+const runtime::Lazy<PickerDescription> kVendedores3Elegir{
+    []() -> PickerDescription { return codeTablePicker(kThird, kThirdWindow); }};
 
 void Vendedores_Elegir() { runPicker(kVendedoresElegir); }
 void Vendedores2_Elegir() { runPicker(kVendedores2Elegir); }

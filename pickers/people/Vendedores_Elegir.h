@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::pickers {
 
@@ -10,6 +11,6 @@ namespace kantova::pickers {
 /// hold) the typed text, with regard to letter case. It reopens on the tab
 /// it was closed on.
 void Vendedores_Elegir();
-extern const PickerDescription kVendedoresElegir;
+extern const runtime::Lazy<PickerDescription> kVendedoresElegir;
 
 }  // namespace kantova::pickers

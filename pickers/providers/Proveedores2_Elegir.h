@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::pickers {
 
@@ -10,6 +11,6 @@ namespace kantova::pickers {
 /// opens as a plain window, not inside the application frame, and reopens
 /// on the tab it was closed on.
 void Proveedores2_Elegir();
-extern const PickerDescription kProveedores2Elegir;
+extern const runtime::Lazy<PickerDescription> kProveedores2Elegir;
 
 }  // namespace kantova::pickers

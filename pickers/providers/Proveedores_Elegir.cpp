@@ -28,6 +28,7 @@
 #include "dictionary/towns/TabLocalidadesRecord.h"
 #include "dictionary/geography/TabPaisesRecord.h"
 #include "dictionary/geography/TabProvinciasRecord.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/expr/BindingFrame.h"
 #include "platform/runtime/values/Decimal.h"
 #include "platform/runtime/values/Value.h"
@@ -287,13 +288,15 @@ PickerDescription picker(const Member& m, const Layout& l) {
   };
 }
 
-const Layout kProvidersLayout = layout(kProviders);
-const Layout kCarriersLayout = layout(kCarriers);
+const runtime::Lazy<Layout> kProvidersLayout{[]() -> Layout { return layout(kProviders); }};
+const runtime::Lazy<Layout> kCarriersLayout{[]() -> Layout { return layout(kCarriers); }};
 
 }  // namespace
 
-const PickerDescription kProveedoresElegir = picker(kProviders, kProvidersLayout);
-const PickerDescription kTransportesElegir = picker(kCarriers, kCarriersLayout);
+const runtime::Lazy<PickerDescription> kProveedoresElegir{
+    []() -> PickerDescription { return picker(kProviders, kProvidersLayout); }};
+const runtime::Lazy<PickerDescription> kTransportesElegir{
+    []() -> PickerDescription { return picker(kCarriers, kCarriersLayout); }};
 
 namespace {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::pickers {
 
@@ -12,6 +13,6 @@ namespace kantova::pickers {
 /// address with its company name, and keeps it after the window closes. It
 /// reopens on the tab it was closed on.
 void Proveedores_Elegir();
-extern const PickerDescription kProveedoresElegir;
+extern const runtime::Lazy<PickerDescription> kProveedoresElegir;
 
 }  // namespace kantova::pickers

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::pickers {
 
@@ -8,6 +9,6 @@ namespace kantova::pickers {
 /// a provider type; the choice is left in the PROTIP buffer. It always opens
 /// on its first tab, and its window may grow without limit.
 void Proveedores_Tipos_Elegir();
-extern const PickerDescription kProveedoresTiposElegir;
+extern const runtime::Lazy<PickerDescription> kProveedoresTiposElegir;
 
 }  // namespace kantova::pickers

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::pickers {
 
@@ -10,6 +11,6 @@ namespace kantova::pickers {
 /// the choice is left in the PROVE buffer with the rows joined to it, as
 /// Proveedores:Elegir leaves them. It reopens on the tab it was closed on.
 void Transportes_Elegir();
-extern const PickerDescription kTransportesElegir;
+extern const runtime::Lazy<PickerDescription> kTransportesElegir;
 
 }  // namespace kantova::pickers

@@ -1,9 +1,11 @@
+#include <mutex>
 #include <string>
 #include <vector>
 
 #include "pickers/Documentos_Tipos2_Elegir.h"
 #include "pickers/Documentos_Tipos_Elegir.h"
 #include "pickers/PickerDescription.h"
+#include "pickers/PickerExport.h"
 #include "pickers/PickerExports.h"
 #include "pickers/Tab_Motivos_Est2_Elegir.h"
 #include "pickers/Tab_Motivos_Est_Elegir.h"
@@ -17,12 +19,14 @@
 #include "pickers/tests/PickerFixture.h"
 #include "platform/data/lib/MemoryTags.h"
 #include "platform/runtime/base/ExportTable.h"
-
+#include "platform/runtime/base/Lazy.h"
+#include "platform/runtime/window/WindowCatalog.h"
+#include "platform/runtime/window/WindowDescription.h"
 
 namespace kantova::pickers::testing {
 namespace {
 
-const PickerDescription* const kDescriptions[] = {
+const runtime::LazyRef<PickerDescription> kDescriptions[] = {
     &kTabTelTiposElegir,      &kUnidadesTiempoElegir,  &kTabUniTiempoElegir,
     &kTabMotivosEstElegir,    &kTabMotivosEst2Elegir,  &kTabZonasElegirConTag,
     &kVendedoresElegirConTag, &kDocumentosTiposElegir, &kDocumentosTipos2Elegir,
@@ -44,6 +48,37 @@ TEST_F(PickerTest, EveryExportIsRegistered) {
                            "VENDEDORES:ELEGIRCONTAG@F", "DOCUMENTOS_TIPOS:ELEGIR@F", "DOCUMENTOS_TIPOS2:ELEGIR@F",
                            "TAB_PUERTOS:ELEGIR@F", "TAB_PUERTOS2:ELEGIR@F"})
     EXPECT_NE(table.find(name), nullptr) << name;
+}
+
+// A table of export rows is registered without building its pickers or their
+// windows; the catalogue builds a row's picker when asked for its window, and
+// holds the window the picker itself opens.
+const runtime::Lazy<runtime::WindowDescription> kRowWindow{[] {
+  return runtime::WindowDescription{
+      .resourceKey = "KANTOVA$PRUEBAFILAS", .name = "P35$QUICKWINDOW", .caption = "Fila"};
+}};
+const runtime::Lazy<PickerDescription> kRowPicker{[] {
+  return PickerDescription{.frame = {.procedure = "Prueba:Filas", .window = &kRowWindow.get()}};
+}};
+const PickerExport kRows[] = {{"PRUEBA:FILAS@F", exported<Tab_Tel_Tipos_Elegir>, &kRowPicker}};
+
+TEST(PickerExportTable, RegistersItsRowsUnbuiltAndTheCatalogueBuildsThemWhenAsked) {
+  static std::once_flag catalogued;
+  static bool first = true;
+  runtime::ExportTable table;
+  addPickerExports(table, kRows, catalogued);
+  EXPECT_NE(table.find("PRUEBA:FILAS@F"), nullptr);
+  if (first) {
+    first = false;
+    EXPECT_FALSE(kRowPicker.built());
+    EXPECT_FALSE(kRowWindow.built());
+  }
+  const runtime::WindowDescription* found =
+      runtime::WindowCatalog::find("kantova$pruebafilas", "P35$QUICKWINDOW");
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(found, &kRowWindow.get());
+  EXPECT_EQ(kRowPicker->frame.window, found);
+  EXPECT_EQ(found->caption, "Fila");
 }
 
 // The example scenario plays as the host would play it.

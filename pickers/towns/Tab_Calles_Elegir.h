@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::pickers {
 
@@ -12,6 +13,6 @@ namespace kantova::pickers {
 /// "Tab_Localidades:Elegir" to choose another. "&Elegir" stays on the window
 /// when it was not asked to select; it reopens on the tab it was closed on.
 void Tab_Calles_Elegir();
-extern const PickerDescription kTabCallesElegir;
+extern const runtime::Lazy<PickerDescription> kTabCallesElegir;
 
 }  // namespace kantova::pickers

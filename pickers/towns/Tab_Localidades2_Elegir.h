@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::pickers {
 
@@ -10,6 +11,6 @@ namespace kantova::pickers {
 /// shows the town number again in a fifth column, edits nothing and always
 /// opens on its first tab.
 void Tab_Localidades2_Elegir();
-extern const PickerDescription kTabLocalidades2Elegir;
+extern const runtime::Lazy<PickerDescription> kTabLocalidades2Elegir;
 
 }  // namespace kantova::pickers

@@ -18,6 +18,7 @@
 #include "dictionary/towns/TabLocalidadesRecord.h"
 #include "dictionary/geography/TabPaisesRecord.h"
 #include "dictionary/geography/TabProvinciasRecord.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/window/WindowDescription.h"
 
 namespace kantova::pickers {
@@ -255,15 +256,19 @@ PickerDescription picker(const Definition& d, const runtime::WindowDescription& 
   };
 }
 
-const runtime::WindowDescription kMainWindow = window(kMain);
-const runtime::WindowDescription kSecondWindow = window(kSecond);
+const runtime::Lazy<runtime::WindowDescription> kMainWindow{
+    []() -> runtime::WindowDescription { return window(kMain); }};
+const runtime::Lazy<runtime::WindowDescription> kSecondWindow{
+    []() -> runtime::WindowDescription { return window(kSecond); }};
 const Labels kMainLabels(kMain);
 const Labels kSecondLabels(kSecond);
 
 }  // namespace
 
-const PickerDescription kTabLocalidadesElegir = picker(kMain, kMainWindow, kMainLabels);
-const PickerDescription kTabLocalidades2Elegir = picker(kSecond, kSecondWindow, kSecondLabels);
+const runtime::Lazy<PickerDescription> kTabLocalidadesElegir{
+    []() -> PickerDescription { return picker(kMain, kMainWindow, kMainLabels); }};
+const runtime::Lazy<PickerDescription> kTabLocalidades2Elegir{
+    []() -> PickerDescription { return picker(kSecond, kSecondWindow, kSecondLabels); }};
 
 void Tab_Localidades_Elegir() { runPicker(kTabLocalidadesElegir); }
 void Tab_Localidades2_Elegir() { runPicker(kTabLocalidades2Elegir); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::pickers {
 
@@ -12,6 +13,6 @@ namespace kantova::pickers {
 /// changed and deleted through "Tab_Localidades:Ficha". It reopens on the tab
 /// it was closed on.
 void Tab_Localidades_Elegir();
-extern const PickerDescription kTabLocalidadesElegir;
+extern const runtime::Lazy<PickerDescription> kTabLocalidadesElegir;
 
 }  // namespace kantova::pickers

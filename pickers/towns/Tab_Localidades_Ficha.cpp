@@ -20,6 +20,7 @@
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/data/lib/SQLODBCClass.h"
 #include "platform/data/lib/Transactions.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/window/Event.h"
 #include "platform/runtime/window/Services.h"
 #include "platform/runtime/window/Window.h"
@@ -32,39 +33,48 @@ using runtime::ControlKind;
 // 1 prompt, 2 number, 3 prompt, 4 country, 5 country lookup, 6 prompt, 7
 // province, 8 province lookup, 9 province name, 10 country name, 11 prompt,
 // 12 name, 13 "Aceptar", 14 "Cancelar".
-const runtime::WindowDescription kTabLocalidadesFichaWindow{
-    .resourceKey = "KANTOVA$KANTOVA005",
-    .name = "P112$QUICKWINDOW",
-    .caption = "Ficha de Localidades",
-    .procedure = "Tab_Localidades:Ficha",
-    .mdi = true,
-    .at = {.width = 300, .height = 120},
-    .statusZones = {-1, 120},
-    .controls = {
-        {.kind = ControlKind::Prompt, .text = "Localidad :"},
-        {.kind = ControlKind::Entry,
-         .use = "?LOC:ID_LOCALIDAD",
-         .picture = "@n_5",
-         .tip = "Nro Localidades",
-         .readOnly = true},
-        {.kind = ControlKind::Prompt, .text = "País :"},
-        {.kind = ControlKind::Entry, .use = "?LOC:ID_PAIS", .picture = "@s3", .tip = "Nro Pais"},
-        {.kind = ControlKind::Button, .use = "?CALLLOOKUP", .icon = "Lookup.ico"},
-        {.kind = ControlKind::Prompt, .text = "Provincia :"},
-        {.kind = ControlKind::Entry,
-         .use = "?LOC:ID_PROVINCIA",
-         .picture = "@s3",
-         .tip = "Nro Provincia"},
-        {.kind = ControlKind::Button, .use = "?ELEGIRPROV", .icon = "lookup.ico"},
-        {.kind = ControlKind::String, .use = "?PROV:DESCRIPCION", .picture = "@s50"},
-        {.kind = ControlKind::String, .use = "?PAI:DESCRIPCION", .picture = "@s50"},
-        {.kind = ControlKind::Prompt, .text = "Descripción :"},
-        {.kind = ControlKind::Entry,
-         .use = "?LOC:DESCRIPCION",
-         .picture = "@s80",
-         .tip = "Descripcion Localidad"},
-        {.kind = ControlKind::Button, .use = "?OK", .text = "Aceptar", .icon = "aceptar.ico"},
-        {.kind = ControlKind::Button, .use = "?CANCEL", .text = "Cancelar", .icon = "cancelar.ico"},
+const runtime::Lazy<runtime::WindowDescription> kTabLocalidadesFichaWindow{
+    []() -> runtime::WindowDescription {
+      return runtime::WindowDescription{
+          .resourceKey = "KANTOVA$KANTOVA005",
+          .name = "P112$QUICKWINDOW",
+          .caption = "Ficha de Localidades",
+          .procedure = "Tab_Localidades:Ficha",
+          .mdi = true,
+          .at = {.width = 300, .height = 120},
+          .statusZones = {-1, 120},
+          .controls = {
+              {.kind = ControlKind::Prompt, .text = "Localidad :"},
+              {.kind = ControlKind::Entry,
+               .use = "?LOC:ID_LOCALIDAD",
+               .picture = "@n_5",
+               .tip = "Nro Localidades",
+               .readOnly = true},
+              {.kind = ControlKind::Prompt, .text = "País :"},
+              {.kind = ControlKind::Entry,
+               .use = "?LOC:ID_PAIS",
+               .picture = "@s3",
+               .tip = "Nro Pais"},
+              {.kind = ControlKind::Button, .use = "?CALLLOOKUP", .icon = "Lookup.ico"},
+              {.kind = ControlKind::Prompt, .text = "Provincia :"},
+              {.kind = ControlKind::Entry,
+               .use = "?LOC:ID_PROVINCIA",
+               .picture = "@s3",
+               .tip = "Nro Provincia"},
+              {.kind = ControlKind::Button, .use = "?ELEGIRPROV", .icon = "lookup.ico"},
+              {.kind = ControlKind::String, .use = "?PROV:DESCRIPCION", .picture = "@s50"},
+              {.kind = ControlKind::String, .use = "?PAI:DESCRIPCION", .picture = "@s50"},
+              {.kind = ControlKind::Prompt, .text = "Descripción :"},
+              {.kind = ControlKind::Entry,
+               .use = "?LOC:DESCRIPCION",
+               .picture = "@s80",
+               .tip = "Descripcion Localidad"},
+              {.kind = ControlKind::Button, .use = "?OK", .text = "Aceptar", .icon = "aceptar.ico"},
+              {.kind = ControlKind::Button,
+               .use = "?CANCEL",
+               .text = "Cancelar",
+               .icon = "cancelar.ico"},
+          }};
     }};
 
 namespace {
@@ -84,16 +94,18 @@ constexpr int kCountryPicker = 1;
 constexpr const char* kNextNumber = "SELECT MAX(Id_Localidad) FROM Tab_Localidades";
 constexpr const char* kNumberFailed = "No se pudo obtener el número de la nueva localidad.";
 
-const frame::FrameDescription kFrame{
-    .procedure = "Tab_Localidades:Ficha",
-    .window = &kTabLocalidadesFichaWindow,
-    .primary = &data::TAB_LOCALIDADES,
-    .kind = frame::FrameKind::Form,
-    .keyboardNavigation = 1,
-    .listArrows = 1,
-    .closeControl = kCancel,
-    .okControl = kOk,
-};
+const runtime::Lazy<frame::FrameDescription> kFrame{[]() -> frame::FrameDescription {
+  return frame::FrameDescription{
+      .procedure = "Tab_Localidades:Ficha",
+      .window = &kTabLocalidadesFichaWindow.get(),
+      .primary = &data::TAB_LOCALIDADES,
+      .kind = frame::FrameKind::Form,
+      .keyboardNavigation = 1,
+      .listArrows = 1,
+      .closeControl = kCancel,
+      .okControl = kOk,
+  };
+}};
 
 data::Record& historyCopy() {
   thread_local std::unique_ptr<data::Record> copy =

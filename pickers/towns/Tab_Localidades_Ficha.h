@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::runtime {
 struct WindowDescription;
@@ -17,6 +18,6 @@ namespace kantova::pickers {
 /// when the form opens, but takes its number again inside the transaction
 /// that inserts it, so two users adding towns at once save two towns.
 void Tab_Localidades_Ficha();
-extern const runtime::WindowDescription kTabLocalidadesFichaWindow;
+extern const runtime::Lazy<runtime::WindowDescription> kTabLocalidadesFichaWindow;
 
 }  // namespace kantova::pickers

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::pickers {
 
@@ -14,6 +15,6 @@ namespace kantova::pickers {
 /// to the country in the PAI buffer. Provinces are added, changed and deleted
 /// through "Tab_Provincias:Ficha". It reopens on the tab it was closed on.
 void Tab_Provincias_ElegirConPais(std::string_view pais);
-extern const PickerDescription kTabProvinciasElegirConPais;
+extern const runtime::Lazy<PickerDescription> kTabProvinciasElegirConPais;
 
 }  // namespace kantova::pickers

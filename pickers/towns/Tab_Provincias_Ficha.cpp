@@ -12,6 +12,7 @@
 #include "dictionary/geography/TabPaisesRecord.h"
 #include "dictionary/geography/TabProvinciasRecord.h"
 #include "platform/data/lib/RequestProtocol.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/window/Event.h"
 #include "platform/runtime/window/WindowDescription.h"
 
@@ -23,45 +24,54 @@ using runtime::ControlKind;
 // 8 country name, 9 prompt, 10 rate 1, 11 "%", 12 prompt, 13 tax code, 14
 // prompt, 15 rate 2, 16 "%", 17 prompt, 18 coefficient, 19 "Aceptar", 20
 // "Cancelar", 21 prompt, 22 transport-permit code, 23 its lookup, 24 its name.
-const runtime::WindowDescription kTabProvinciasFichaWindow{
-    .resourceKey = "KANTOVA$KANTOVA005",
-    .name = "P63$QUICKWINDOW",
-    .caption = "Ficha de Provincias",
-    .procedure = "Tab_Provincias:Ficha",
-    .mdi = true,
-    .at = {.width = 320, .height = 170},
-    .statusZones = {-1},
-    .controls = {
-        {.kind = ControlKind::Prompt, .text = "Código:"},
-        {.kind = ControlKind::Entry,
-         .use = "?PROV:ID_PROVINCIA",
-         .picture = "@s3",
-         .tip = "Nro Provincia"},
-        {.kind = ControlKind::Prompt, .text = "Descripción:"},
-        {.kind = ControlKind::Entry,
-         .use = "?PROV:DESCRIPCION",
-         .picture = "@s50",
-         .tip = "Descripcion Provincia"},
-        {.kind = ControlKind::Prompt, .text = "Pais:"},
-        {.kind = ControlKind::Entry, .use = "?PROV:ID_PAIS", .picture = "@s3", .tip = "Nro Pais"},
-        {.kind = ControlKind::Button, .use = "?CALLLOOKUP", .icon = "Lookup.ico"},
-        {.kind = ControlKind::String, .use = "?PAI:DESCRIPCION", .picture = "@s50"},
-        {.kind = ControlKind::Prompt, .text = "Alicuota 1:"},
-        {.kind = ControlKind::Entry, .use = "?PROV:PORC_IB", .picture = "@n-7.2"},
-        {.kind = ControlKind::String, .text = "%"},
-        {.kind = ControlKind::Prompt, .text = "Código Tributario:"},
-        {.kind = ControlKind::Entry, .use = "?PROV:ID_TRIBUTARIO", .picture = "@s5"},
-        {.kind = ControlKind::Prompt, .text = "Alicuota 2:"},
-        {.kind = ControlKind::Entry, .use = "?PROV:PORC_IB2", .picture = "@n-7.2"},
-        {.kind = ControlKind::String, .text = "%"},
-        {.kind = ControlKind::Prompt, .text = "Coeficiente Convenio Multilateral:"},
-        {.kind = ControlKind::Entry, .use = "?PROV:ALICUOTA_CM", .picture = "@n-10.5"},
-        {.kind = ControlKind::Button, .use = "?OK", .text = "Aceptar", .icon = "aceptar.ico"},
-        {.kind = ControlKind::Button, .use = "?CANCEL", .text = "Cancelar", .icon = "cancelar.ico"},
-        {.kind = ControlKind::Prompt, .text = "Cod. COT ARBA:"},
-        {.kind = ControlKind::Entry, .use = "?PROV:ID_AR_ARBA_COT_TPROV", .picture = "@s2"},
-        {.kind = ControlKind::Button, .use = "?CALLLOOKUP:COTARBA", .icon = "lookup.ico"},
-        {.kind = ControlKind::String, .use = "?AACPROV:DESCRIPCION", .picture = "@s100"},
+const runtime::Lazy<runtime::WindowDescription> kTabProvinciasFichaWindow{
+    []() -> runtime::WindowDescription {
+      return runtime::WindowDescription{
+          .resourceKey = "KANTOVA$KANTOVA005",
+          .name = "P63$QUICKWINDOW",
+          .caption = "Ficha de Provincias",
+          .procedure = "Tab_Provincias:Ficha",
+          .mdi = true,
+          .at = {.width = 320, .height = 170},
+          .statusZones = {-1},
+          .controls = {
+              {.kind = ControlKind::Prompt, .text = "Código:"},
+              {.kind = ControlKind::Entry,
+               .use = "?PROV:ID_PROVINCIA",
+               .picture = "@s3",
+               .tip = "Nro Provincia"},
+              {.kind = ControlKind::Prompt, .text = "Descripción:"},
+              {.kind = ControlKind::Entry,
+               .use = "?PROV:DESCRIPCION",
+               .picture = "@s50",
+               .tip = "Descripcion Provincia"},
+              {.kind = ControlKind::Prompt, .text = "Pais:"},
+              {.kind = ControlKind::Entry,
+               .use = "?PROV:ID_PAIS",
+               .picture = "@s3",
+               .tip = "Nro Pais"},
+              {.kind = ControlKind::Button, .use = "?CALLLOOKUP", .icon = "Lookup.ico"},
+              {.kind = ControlKind::String, .use = "?PAI:DESCRIPCION", .picture = "@s50"},
+              {.kind = ControlKind::Prompt, .text = "Alicuota 1:"},
+              {.kind = ControlKind::Entry, .use = "?PROV:PORC_IB", .picture = "@n-7.2"},
+              {.kind = ControlKind::String, .text = "%"},
+              {.kind = ControlKind::Prompt, .text = "Código Tributario:"},
+              {.kind = ControlKind::Entry, .use = "?PROV:ID_TRIBUTARIO", .picture = "@s5"},
+              {.kind = ControlKind::Prompt, .text = "Alicuota 2:"},
+              {.kind = ControlKind::Entry, .use = "?PROV:PORC_IB2", .picture = "@n-7.2"},
+              {.kind = ControlKind::String, .text = "%"},
+              {.kind = ControlKind::Prompt, .text = "Coeficiente Convenio Multilateral:"},
+              {.kind = ControlKind::Entry, .use = "?PROV:ALICUOTA_CM", .picture = "@n-10.5"},
+              {.kind = ControlKind::Button, .use = "?OK", .text = "Aceptar", .icon = "aceptar.ico"},
+              {.kind = ControlKind::Button,
+               .use = "?CANCEL",
+               .text = "Cancelar",
+               .icon = "cancelar.ico"},
+              {.kind = ControlKind::Prompt, .text = "Cod. COT ARBA:"},
+              {.kind = ControlKind::Entry, .use = "?PROV:ID_AR_ARBA_COT_TPROV", .picture = "@s2"},
+              {.kind = ControlKind::Button, .use = "?CALLLOOKUP:COTARBA", .icon = "lookup.ico"},
+              {.kind = ControlKind::String, .use = "?AACPROV:DESCRIPCION", .picture = "@s100"},
+          }};
     }};
 
 namespace {
@@ -85,16 +95,19 @@ enum Control {
 constexpr int kTabProvinciasFichaCountryPicker = 1;
 constexpr int kPermitPicker = 2;
 
-const frame::FrameDescription kTabProvinciasFichaFrame{
-    .procedure = "Tab_Provincias:Ficha",
-    .window = &kTabProvinciasFichaWindow,
-    .primary = &data::TAB_PROVINCIAS,
-    .kind = frame::FrameKind::Form,
-    .keyboardNavigation = 1,
-    .listArrows = 1,
-    .closeControl = kCancel,
-    .okControl = kOk,
-};
+const runtime::Lazy<frame::FrameDescription> kTabProvinciasFichaFrame{
+    []() -> frame::FrameDescription {
+      return frame::FrameDescription{
+          .procedure = "Tab_Provincias:Ficha",
+          .window = &kTabProvinciasFichaWindow.get(),
+          .primary = &data::TAB_PROVINCIAS,
+          .kind = frame::FrameKind::Form,
+          .keyboardNavigation = 1,
+          .listArrows = 1,
+          .closeControl = kCancel,
+          .okControl = kOk,
+      };
+    }};
 
 data::Record& historyCopy() {
   thread_local std::unique_ptr<data::Record> copy =

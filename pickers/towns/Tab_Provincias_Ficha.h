@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::runtime {
 struct WindowDescription;
@@ -16,6 +17,6 @@ namespace kantova::pickers {
 /// "Tab_Paises:Elegir" and the transport-permit province in
 /// "Provincias_COT_ARBA:Elegir".
 void Tab_Provincias_Ficha();
-extern const runtime::WindowDescription kTabProvinciasFichaWindow;
+extern const runtime::Lazy<runtime::WindowDescription> kTabProvinciasFichaWindow;
 
 }  // namespace kantova::pickers

@@ -23,6 +23,7 @@
 #include "platform/runtime/window/Control.h"
 #include "platform/runtime/window/Window.h"
 #include "platform/runtime/window/WindowDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::pickers::testing {
 namespace {
@@ -32,7 +33,7 @@ using Texts = std::vector<std::string>;
 // What each member shows a user and promises a caller: its export, title,
 // tab captions in window order and the filter of each tab.
 struct Member {
-  const PickerDescription* description;
+  runtime::LazyRef<PickerDescription> description;
   const char* exportName;
   const char* caption;
   Texts tabs;

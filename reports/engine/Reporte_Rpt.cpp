@@ -20,6 +20,7 @@
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/ReportFilters.h"
 #include "platform/data/lib/RequestProtocol.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/lists/Queue.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/window/Binding.h"
@@ -118,16 +119,21 @@ std::vector<runtime::ControlDescription> sheetTabs(bool older) {
   return tabs;
 }
 
-const runtime::WindowDescription kWindow = reportEngineWindow("Reporte:Rpt", false);
+const runtime::Lazy<runtime::WindowDescription> kWindow{
+    []() -> runtime::WindowDescription { return reportEngineWindow("Reporte:Rpt", false); }};
 
-const frame::FrameDescription kFrame{
-    .procedure = "Reporte:Rpt",
-    .window = &kWindow,
-    .kind = frame::FrameKind::Dialog,
-    .report = true,
-};
+const runtime::Lazy<frame::FrameDescription> kFrame{[]() -> frame::FrameDescription {
+  return frame::FrameDescription{
+      .procedure = "Reporte:Rpt",
+      .window = &kWindow.get(),
+      .kind = frame::FrameKind::Dialog,
+      .report = true,
+  };
+}};
 
-const EngineVariant kDynamic{.frame = &kFrame, .layout = dynamicReportLayout, .older = false};
+const runtime::Lazy<EngineVariant> kDynamic{[]() -> EngineVariant {
+  return EngineVariant{.frame = &kFrame.get(), .layout = dynamicReportLayout, .older = false};
+}};
 
 // What the target selector offers, in its order.
 constexpr std::string_view kTargets = "Impresora|-|PDF|HTML|XML|Texto";

@@ -2,6 +2,7 @@
 
 #include "frame/helpers/ReportLayout.h"
 #include "frame/window/FrameDescription.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/window/ControlKind.h"
 #include "reports/engine/DynamicLayout.h"
 #include "reports/engine/Reporte_Rpt.h"
@@ -15,16 +16,22 @@ constexpr int kBold = 700;
 constexpr int kUnderline = 0x2000;
 constexpr runtime::Long kTitleControl = 10;
 
-const runtime::WindowDescription kReporteRptAntWindow = reportEngineWindow("Reporte:Rpt:Ant", true);
+const runtime::Lazy<runtime::WindowDescription> kReporteRptAntWindow{
+    []() -> runtime::WindowDescription { return reportEngineWindow("Reporte:Rpt:Ant", true); }};
 
-const frame::FrameDescription kReporteRptAntFrame{
-    .procedure = "Reporte:Rpt:Ant",
-    .window = &kReporteRptAntWindow,
-    .kind = frame::FrameKind::Dialog,
-    .report = true,
-};
+const runtime::Lazy<frame::FrameDescription> kReporteRptAntFrame{[]() -> frame::FrameDescription {
+  return frame::FrameDescription{
+      .procedure = "Reporte:Rpt:Ant",
+      .window = &kReporteRptAntWindow.get(),
+      .kind = frame::FrameKind::Dialog,
+      .report = true,
+  };
+}};
 
-const EngineVariant kOlder{.frame = &kReporteRptAntFrame, .layout = olderReportLayout, .older = true};
+const runtime::Lazy<EngineVariant> kOlder{[]() -> EngineVariant {
+  return EngineVariant{
+      .frame = &kReporteRptAntFrame.get(), .layout = olderReportLayout, .older = true};
+}};
 
 }  // namespace
 

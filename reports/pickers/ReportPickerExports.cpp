@@ -27,8 +27,8 @@ std::string rowPicker(const runtime::ExportArgs&) {
 void registerReportPickerExports(runtime::ExportTable& table) {
   static std::once_flag catalogued;
   std::call_once(catalogued, [] {
-    runtime::WindowCatalog::add(*kTabReportesElegirGrupo.frame.window);
-    runtime::WindowCatalog::add(*kSelectTabReportes2.frame.window);
+    runtime::WindowCatalog::add(*kTabReportesElegirGrupo->frame.window);
+    runtime::WindowCatalog::add(*kSelectTabReportes2->frame.window);
   });
   table.add("TAB_REPORTES:ELEGIR:GRUPO@F", groupPicker);
   table.add("SELECTTAB_REPORTES2@F", rowPicker);

@@ -85,9 +85,9 @@ TEST(TagButtonIconsTest, ConceptButtonsShowCaptionsOnly) {
     const pickers::PickerDescription* picker;
     bool icons;
   } cases[] = {
-      {&kConceptosElegirConTag, false},
-      {&kValoresTarjetasCredElegirConTag, true},
-      {&kValoresTarjetasCredElegirConTagFile, true},
+      {&kConceptosElegirConTag.get(), false},
+      {&kValoresTarjetasCredElegirConTag.get(), true},
+      {&kValoresTarjetasCredElegirConTagFile.get(), true},
   };
   for (const auto& c : cases) {
     int buttons = 0;

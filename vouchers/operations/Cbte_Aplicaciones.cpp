@@ -18,6 +18,7 @@
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/data/lib/VoucherServices.h"
 #include "platform/db/SqlValue.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/lists/Queue.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/values/Value.h"
@@ -44,30 +45,39 @@ constexpr std::size_t kRemarksWidth = 999;
 
 // The amount column is as wide as an application's amount (15 digits, 2
 // places) can be written, so that no amount is cut.
-const runtime::WindowDescription kWindow{
-    .resourceKey = "KANTOVA$KANTOVA015",
-    .name = "P154$WINDOW",
-    .caption = "Aplicaciones",
-    .procedure = "Cbte:Aplicaciones",
-    .mdi = true,
-    .at = {.width = 520, .height = 220},
-    .controls = {
-        {.kind = ControlKind::Panel, .use = "?PANEL2"},
-        {.kind = ControlKind::List,
-         .use = "?LIST1",
-         .at = {.height = 180},
-         .format = "40R(2)|_M~Fecha~C(0)@d6@#3#120L(2)|_M~Comrpobante~C(0)@s30@#4#42R(2)|_M~Importe~C(1)@n-18.2@#5#"
-                   "41R(2)|_M~Origen~C(0)@n-10@#1#42R(2)|_M~Destino~C(0)@n-10@#2#200L(2)|_M~Observacion~L(5)@s255@#6#"},
-        {.kind = ControlKind::Button, .use = "?CLOSE", .text = "&Salir", .tip = "Salir", .icon = "salir.ico"},
-    }};
+const runtime::Lazy<runtime::WindowDescription> kWindow{[]() -> runtime::WindowDescription {
+  return runtime::WindowDescription{
+      .resourceKey = "KANTOVA$KANTOVA015",
+      .name = "P154$WINDOW",
+      .caption = "Aplicaciones",
+      .procedure = "Cbte:Aplicaciones",
+      .mdi = true,
+      .at = {.width = 520, .height = 220},
+      .controls = {
+          {.kind = ControlKind::Panel, .use = "?PANEL2"},
+          {.kind = ControlKind::List,
+           .use = "?LIST1",
+           .at = {.height = 180},
+           .format =
+               "40R(2)|_M~Fecha~C(0)@d6@#3#120L(2)|_M~Comrpobante~C(0)@s30@#4#42R(2)|_M~Importe~C(1)@n-18.2@#5#"
+               "41R(2)|_M~Origen~C(0)@n-10@#1#42R(2)|_M~Destino~C(0)@n-10@#2#200L(2)|_M~Observacion~L(5)@s255@#6#"},
+          {.kind = ControlKind::Button,
+           .use = "?CLOSE",
+           .text = "&Salir",
+           .tip = "Salir",
+           .icon = "salir.ico"},
+      }};
+}};
 
-const frame::FrameDescription kFrame{
-    .procedure = "Cbte:Aplicaciones",
-    .window = &kWindow,
-    .primary = &dictionary::CBTES,
-    .kind = frame::FrameKind::Dialog,
-    .openRelated = true,
-};
+const runtime::Lazy<frame::FrameDescription> kFrame{[]() -> frame::FrameDescription {
+  return frame::FrameDescription{
+      .procedure = "Cbte:Aplicaciones",
+      .window = &kWindow.get(),
+      .primary = &dictionary::CBTES,
+      .kind = frame::FrameKind::Dialog,
+      .openRelated = true,
+  };
+}};
 
 /// The text of voucher `idTrans`: its description and its state's name. The
 /// voucher is left in `CBT` (empty when it could not be read).

@@ -21,6 +21,7 @@
 #include "platform/data/lib/SQLODBCClass.h"
 #include "platform/data/lib/SecurityClass.h"
 #include "platform/data/lib/Transactions.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/values/Date.h"
 #include "platform/runtime/values/Picture.h"
 #include "platform/runtime/values/Text.h"
@@ -69,29 +70,37 @@ constexpr std::array kStatements{
 // being refused by the database, which would undo the whole deletion.
 constexpr std::size_t kMarkWidth = 50;
 
-const runtime::WindowDescription kCbteBorrarWindow = [] {
-  runtime::WindowDescription w{
-      .resourceKey = "KANTOVA$KANTOVA013",
-      .name = "P16$WINDOW",
-      .caption = "Borrado de Comprobantes",
-      .procedure = "Cbte:Borrar",
-      .mdi = true,
-      .at = {.x = 0, .y = 0, .width = 320, .height = 230},
-  };
-  w.controls = voucherControls({.numberUse = "?CBT:COMPROBANTE_NRO", .numberTip = "Numero de Comprobante"});
-  w.controls.push_back({.kind = ControlKind::Button, .use = "?Borrar", .text = "Borrar", .icon = "Aceptar.ico"});
-  for (runtime::ControlDescription& c : closingControls())
-    w.controls.push_back(std::move(c));
-  return w;
-}();
+const runtime::Lazy<runtime::WindowDescription> kCbteBorrarWindow{
+    []() -> runtime::WindowDescription {
+      return [] {
+        runtime::WindowDescription w{
+            .resourceKey = "KANTOVA$KANTOVA013",
+            .name = "P16$WINDOW",
+            .caption = "Borrado de Comprobantes",
+            .procedure = "Cbte:Borrar",
+            .mdi = true,
+            .at = {.x = 0, .y = 0, .width = 320, .height = 230},
+        };
+        w.controls = voucherControls(
+            {.numberUse = "?CBT:COMPROBANTE_NRO", .numberTip = "Numero de Comprobante"});
+        w.controls.push_back({.kind = ControlKind::Button,
+                              .use = "?Borrar",
+                              .text = "Borrar",
+                              .icon = "Aceptar.ico"});
+        for (runtime::ControlDescription& c : closingControls()) w.controls.push_back(std::move(c));
+        return w;
+      }();
+    }};
 
-const frame::FrameDescription kCbteBorrarFrame{
-    .procedure = "Cbte:Borrar",
-    .window = &kCbteBorrarWindow,
-    .primary = &dictionary::CBTES,
-    .kind = frame::FrameKind::Dialog,
-    .openRelated = true,
-};
+const runtime::Lazy<frame::FrameDescription> kCbteBorrarFrame{[]() -> frame::FrameDescription {
+  return frame::FrameDescription{
+      .procedure = "Cbte:Borrar",
+      .window = &kCbteBorrarWindow.get(),
+      .primary = &dictionary::CBTES,
+      .kind = frame::FrameKind::Dialog,
+      .openRelated = true,
+  };
+}};
 
 // One guard: when it refuses, its message and the start of the result line.
 struct Guard {

@@ -18,6 +18,7 @@
 #include "platform/data/lib/SQLODBCClass.h"
 #include "platform/data/lib/Transactions.h"
 #include "platform/runtime/base/DynamicCall.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/window/Binding.h"
 #include "platform/runtime/window/Control.h"
@@ -58,59 +59,74 @@ ControlDescription shown(std::string use, std::string picture, std::string tip =
           .readOnly = true};
 }
 
-const runtime::WindowDescription kCbteCambiarCliWindow = [] {
-  runtime::WindowDescription w{
-      .resourceKey = "KANTOVA$KANTOVA017",
-      .name = "P94$WINDOW",
-      .caption = "Cambiar el Cliente de un Comprobante",
-      .procedure = "Cbte:CambiarCli",
-      .mdi = true,
-      .at = {.x = 0, .y = 0, .width = 360, .height = 300},
-      .alerts = {kF10, kF8},
-  };
-  ControlDescription voucher{.kind = ControlKind::Group, .use = "?GrupoComprobante", .text = "Comprobante:"};
-  voucher.children = {prompt("Transacción:"),
-                      {.kind = ControlKind::Entry, .use = "?LOC:ID_TRANS", .picture = "@n-14"},
-                      {.kind = ControlKind::String, .use = "?LOC:DESCRIP", .picture = "@s50"},
-                      prompt("Cliente:"),
-                      shown("?CBT:ID_CLIENTE", "@n-14", "Nro de la Empresa Cliente"),
-                      {.kind = ControlKind::String, .use = "?CLI:ID_CLIENTE_EXTERNO", .picture = "@s14"}};
-  ControlDescription client{.kind = ControlKind::Group, .use = "?GrupoCliente"};
-  client.children = {prompt("Nuevo Cliente:"),
-                     {.kind = ControlKind::Entry, .use = "?LOC:NRO", .picture = "@n14"},
-                     {.kind = ControlKind::Button, .use = "?CallLookup", .icon = "lookup.ico"},
-                     {.kind = ControlKind::String, .use = "?CLI:RAZON_SOCIAL", .picture = "@s100"},
-                     prompt("Fecha:"),
-                     shown("?CBT:FECHA_D", "@d6", "Fecha del Comprobante"),
-                     prompt("Fecha Vencimiento:"),
-                     shown("?CBT:FECHA_VENC_D", "@d6"),
-                     prompt("Período Iva:"),
-                     shown("?CBT:PERIODO_IVA_D", "@d6"),
-                     prompt("Descripción:"),
-                     {.kind = ControlKind::Entry, .use = "?CBT:DESTINATARIO", .picture = "@s100"}};
-  w.controls = {std::move(voucher), std::move(client)};
-  w.controls.push_back(
-      {.kind = ControlKind::Text, .use = "?LOC:MENSAJE", .font = {.name = "Courier New"}, .readOnly = true});
-  w.controls.push_back(
-      {.kind = ControlKind::Button, .use = "?CambiarSalir", .text = "[F10] - Cambiar y Salir", .icon = "aceptar.ico"});
-  w.controls.push_back({.kind = ControlKind::Button,
-                        .use = "?Cambiar",
-                        .text = "[F8] - Cambiar",
-                        .tip = "Presion F10 para cambiar.",
-                        .icon = "Aceptar.ico"});
-  w.controls.push_back(
-      {.kind = ControlKind::Button, .use = "?Salir", .text = "&Cancelar", .tip = "Salir", .icon = "Cancelar.ico"});
-  w.controls.push_back({.kind = ControlKind::String, .use = "?LOC:MSG", .picture = "@s50"});
-  return w;
-}();
+const runtime::Lazy<runtime::WindowDescription> kCbteCambiarCliWindow{
+    []() -> runtime::WindowDescription {
+      return [] {
+        runtime::WindowDescription w{
+            .resourceKey = "KANTOVA$KANTOVA017",
+            .name = "P94$WINDOW",
+            .caption = "Cambiar el Cliente de un Comprobante",
+            .procedure = "Cbte:CambiarCli",
+            .mdi = true,
+            .at = {.x = 0, .y = 0, .width = 360, .height = 300},
+            .alerts = {kF10, kF8},
+        };
+        ControlDescription voucher{
+            .kind = ControlKind::Group, .use = "?GrupoComprobante", .text = "Comprobante:"};
+        voucher.children = {
+            prompt("Transacción:"),
+            {.kind = ControlKind::Entry, .use = "?LOC:ID_TRANS", .picture = "@n-14"},
+            {.kind = ControlKind::String, .use = "?LOC:DESCRIP", .picture = "@s50"},
+            prompt("Cliente:"),
+            shown("?CBT:ID_CLIENTE", "@n-14", "Nro de la Empresa Cliente"),
+            {.kind = ControlKind::String, .use = "?CLI:ID_CLIENTE_EXTERNO", .picture = "@s14"}};
+        ControlDescription client{.kind = ControlKind::Group, .use = "?GrupoCliente"};
+        client.children = {
+            prompt("Nuevo Cliente:"),
+            {.kind = ControlKind::Entry, .use = "?LOC:NRO", .picture = "@n14"},
+            {.kind = ControlKind::Button, .use = "?CallLookup", .icon = "lookup.ico"},
+            {.kind = ControlKind::String, .use = "?CLI:RAZON_SOCIAL", .picture = "@s100"},
+            prompt("Fecha:"),
+            shown("?CBT:FECHA_D", "@d6", "Fecha del Comprobante"),
+            prompt("Fecha Vencimiento:"),
+            shown("?CBT:FECHA_VENC_D", "@d6"),
+            prompt("Período Iva:"),
+            shown("?CBT:PERIODO_IVA_D", "@d6"),
+            prompt("Descripción:"),
+            {.kind = ControlKind::Entry, .use = "?CBT:DESTINATARIO", .picture = "@s100"}};
+        w.controls = {std::move(voucher), std::move(client)};
+        w.controls.push_back({.kind = ControlKind::Text,
+                              .use = "?LOC:MENSAJE",
+                              .font = {.name = "Courier New"},
+                              .readOnly = true});
+        w.controls.push_back({.kind = ControlKind::Button,
+                              .use = "?CambiarSalir",
+                              .text = "[F10] - Cambiar y Salir",
+                              .icon = "aceptar.ico"});
+        w.controls.push_back({.kind = ControlKind::Button,
+                              .use = "?Cambiar",
+                              .text = "[F8] - Cambiar",
+                              .tip = "Presion F10 para cambiar.",
+                              .icon = "Aceptar.ico"});
+        w.controls.push_back({.kind = ControlKind::Button,
+                              .use = "?Salir",
+                              .text = "&Cancelar",
+                              .tip = "Salir",
+                              .icon = "Cancelar.ico"});
+        w.controls.push_back({.kind = ControlKind::String, .use = "?LOC:MSG", .picture = "@s50"});
+        return w;
+      }();
+    }};
 
-const frame::FrameDescription kCbteCambiarCliFrame{
-    .procedure = "Cbte:CambiarCli",
-    .window = &kCbteCambiarCliWindow,
-    .primary = &dictionary::CBTES,
-    .kind = frame::FrameKind::Dialog,
-    .openRelated = true,
-};
+const runtime::Lazy<frame::FrameDescription> kCbteCambiarCliFrame{[]() -> frame::FrameDescription {
+  return frame::FrameDescription{
+      .procedure = "Cbte:CambiarCli",
+      .window = &kCbteCambiarCliWindow.get(),
+      .primary = &dictionary::CBTES,
+      .kind = frame::FrameKind::Dialog,
+      .openRelated = true,
+  };
+}};
 
 class ClientChange : public VoucherOperationWindow {
  public:

@@ -15,6 +15,7 @@
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/data/lib/VoucherServices.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/values/Date.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/values/Value.h"
@@ -38,36 +39,47 @@ constexpr int kCbteCambiarCobradorF10 = runtime::keys::F1 + 9;
 constexpr std::size_t kCbteCambiarCobradorDescripWidth = 20;
 constexpr std::string_view kReceiptJob = "Cbte_CambiarCobrador";
 
-const runtime::WindowDescription kCbteCambiarCobradorWindow{
-    .resourceKey = "KANTOVA$KANTOVA017",
-    .name = "P1$WINDOW",
-    .caption = "Cambio de Cobrador / Vendedor",
-    .procedure = "Cbte:CambiarCobrador",
-    .at = {.width = 300, .height = 110},
-    .alerts = {kCbteCambiarCobradorF10},
-    .controls = {
-        {.kind = ControlKind::String, .use = "?LOC:DESCRIP", .picture = "@s20"},
-        {.kind = ControlKind::Panel, .use = "?PANEL1"},
-        {.kind = ControlKind::Prompt, .use = "?CBT:ID_VENDEDOR:Prompt", .text = "Vendedor:"},
-        {.kind = ControlKind::Entry, .use = "?CBT:ID_VENDEDOR", .picture = "@s10"},
-        {.kind = ControlKind::Button, .use = "?CallLookup", .icon = "lookup.ico"},
-        {.kind = ControlKind::String, .use = "?VEN:DESCRIPCION", .picture = "@s100"},
-        {.kind = ControlKind::Button, .use = "?CallLookup:2", .icon = "lookup.ico"},
-        {.kind = ControlKind::String, .use = "?VEN2:DESCRIPCION", .picture = "@s100"},
-        {.kind = ControlKind::Prompt, .use = "?CBT:ID_COBRADOR:Prompt", .text = "Cobrador:"},
-        {.kind = ControlKind::Entry, .use = "?CBT:ID_COBRADOR", .picture = "@s10"},
-        {.kind = ControlKind::Button, .use = "?Cambiar", .text = "Cambiar"},
-        {.kind = ControlKind::Button, .use = "?Cancelar", .text = "Cancelar"},
-    },
-};
+const runtime::Lazy<runtime::WindowDescription> kCbteCambiarCobradorWindow{
+    []() -> runtime::WindowDescription {
+      return runtime::WindowDescription{
+          .resourceKey = "KANTOVA$KANTOVA017",
+          .name = "P1$WINDOW",
+          .caption = "Cambio de Cobrador / Vendedor",
+          .procedure = "Cbte:CambiarCobrador",
+          .at = {.width = 300, .height = 110},
+          .alerts = {kCbteCambiarCobradorF10},
+          .controls =
+              {
+                  {.kind = ControlKind::String, .use = "?LOC:DESCRIP", .picture = "@s20"},
+                  {.kind = ControlKind::Panel, .use = "?PANEL1"},
+                  {.kind = ControlKind::Prompt,
+                   .use = "?CBT:ID_VENDEDOR:Prompt",
+                   .text = "Vendedor:"},
+                  {.kind = ControlKind::Entry, .use = "?CBT:ID_VENDEDOR", .picture = "@s10"},
+                  {.kind = ControlKind::Button, .use = "?CallLookup", .icon = "lookup.ico"},
+                  {.kind = ControlKind::String, .use = "?VEN:DESCRIPCION", .picture = "@s100"},
+                  {.kind = ControlKind::Button, .use = "?CallLookup:2", .icon = "lookup.ico"},
+                  {.kind = ControlKind::String, .use = "?VEN2:DESCRIPCION", .picture = "@s100"},
+                  {.kind = ControlKind::Prompt,
+                   .use = "?CBT:ID_COBRADOR:Prompt",
+                   .text = "Cobrador:"},
+                  {.kind = ControlKind::Entry, .use = "?CBT:ID_COBRADOR", .picture = "@s10"},
+                  {.kind = ControlKind::Button, .use = "?Cambiar", .text = "Cambiar"},
+                  {.kind = ControlKind::Button, .use = "?Cancelar", .text = "Cancelar"},
+              },
+      };
+    }};
 
-const frame::FrameDescription kCbteCambiarCobradorFrame{
-    .procedure = "Cbte:CambiarCobrador",
-    .window = &kCbteCambiarCobradorWindow,
-    .primary = &dictionary::CBTES,
-    .kind = frame::FrameKind::Dialog,
-    .openRelated = true,
-};
+const runtime::Lazy<frame::FrameDescription> kCbteCambiarCobradorFrame{
+    []() -> frame::FrameDescription {
+      return frame::FrameDescription{
+          .procedure = "Cbte:CambiarCobrador",
+          .window = &kCbteCambiarCobradorWindow.get(),
+          .primary = &dictionary::CBTES,
+          .kind = frame::FrameKind::Dialog,
+          .openRelated = true,
+      };
+    }};
 
 // One of the two people the window assigns: its entry, its lookup button,
 // the voucher field it edits, the seller-file buffer that names it and the

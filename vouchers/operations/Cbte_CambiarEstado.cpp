@@ -28,6 +28,7 @@
 #include "platform/data/lib/SecurityClass.h"
 #include "platform/data/lib/Transactions.h"
 #include "platform/data/lib/VoucherServices.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/values/Date.h"
 #include "platform/runtime/values/Picture.h"
 #include "platform/runtime/values/Text.h"
@@ -62,60 +63,82 @@ constexpr runtime::Short kVoided = 3;
 
 ControlDescription prompt(std::string text) { return {.kind = ControlKind::Prompt, .text = std::move(text)}; }
 
-const runtime::WindowDescription kCbteCambiarEstadoWindow = [] {
-  runtime::WindowDescription w{
-      .resourceKey = "KANTOVA$KANTOVA014",
-      .name = "P46$WINDOW",
-      .caption = "Cambio de Estado de Comprobantes",
-      .procedure = "Cbte:CambiarEstado",
-      .mdi = true,
-      .at = {.x = 0, .y = 0, .width = 330, .height = 260},
-  };
-  w.controls.push_back(prompt("Cantidad de Comprobantes Seleccionados:"));
-  w.controls.push_back({.kind = ControlKind::Entry, .use = "?LOC:CANTIDAD", .picture = "@n-14", .readOnly = true});
-  std::vector<ControlDescription> shared =
-      voucherControls({.numberUse = "?CBT:COMPROBANTE_NRO", .numberTip = "Numero de Comprobante"});
-  // The group "Comprobante:" also shows the voucher's current state.
-  std::vector<ControlDescription>& voucher = shared.front().children;
-  voucher.push_back(prompt("Estado:"));
-  voucher.push_back({.kind = ControlKind::Entry,
-                     .use = "?CBT:ID_ESTADO_CBTE",
-                     .picture = "@n_5",
-                     .tip = "Estado del Movimiento de Stock",
-                     .readOnly = true});
-  voucher.push_back({.kind = ControlKind::String, .use = "?CBTEST2:DESCRIPCION", .picture = "@s35"});
-  for (ControlDescription& c : shared)
-    w.controls.push_back(std::move(c));
-  w.controls.push_back(prompt("Tipo Cbte:"));
-  w.controls.push_back({.kind = ControlKind::Entry,
-                        .use = "?CBT:ID_TIPO_CBTE",
-                        .picture = "@s4",
-                        .tip = "Tipo de Comprobante",
-                        .readOnly = true});
-  w.controls.push_back(prompt("Nuevo Estado:"));
-  w.controls.push_back({.kind = ControlKind::Entry, .use = "?LOC:ID_ESTADO_CBTE", .picture = "@n-7"});
-  w.controls.push_back({.kind = ControlKind::Button, .use = "?BuscarEstado", .icon = "lookup.ico"});
-  w.controls.push_back({.kind = ControlKind::String, .use = "?CBTEST:DESCRIPCION", .picture = "@s35"});
-  w.controls.push_back(prompt("Motivo del Cambio:"));
-  w.controls.push_back(
-      {.kind = ControlKind::Entry, .use = "?LOC:ID_MOTIVO_ESTADO", .picture = "@n_5", .tip = "Nro Estado Motivo"});
-  w.controls.push_back({.kind = ControlKind::Button, .use = "?BuscarMotivo", .icon = "lookup.ico"});
-  w.controls.push_back({.kind = ControlKind::String, .use = "?TME:DESCRIPCION", .picture = "@s50"});
-  w.controls.push_back({.kind = ControlKind::Button, .use = "?Cambiar", .text = "Cambiar", .icon = "Aceptar.ico"});
-  // The frame's close button, which the shared window knows as "?Salir".
-  w.controls.push_back(
-      {.kind = ControlKind::Button, .use = "?Salir", .text = "&Cancelar", .tip = "Salir", .icon = "Cancelar.ico"});
-  w.controls.push_back({.kind = ControlKind::String, .use = "?LOC:MSG", .picture = "@s100"});
-  return w;
-}();
+const runtime::Lazy<runtime::WindowDescription> kCbteCambiarEstadoWindow{
+    []() -> runtime::WindowDescription {
+      return [] {
+        runtime::WindowDescription w{
+            .resourceKey = "KANTOVA$KANTOVA014",
+            .name = "P46$WINDOW",
+            .caption = "Cambio de Estado de Comprobantes",
+            .procedure = "Cbte:CambiarEstado",
+            .mdi = true,
+            .at = {.x = 0, .y = 0, .width = 330, .height = 260},
+        };
+        w.controls.push_back(prompt("Cantidad de Comprobantes Seleccionados:"));
+        w.controls.push_back({.kind = ControlKind::Entry,
+                              .use = "?LOC:CANTIDAD",
+                              .picture = "@n-14",
+                              .readOnly = true});
+        std::vector<ControlDescription> shared = voucherControls(
+            {.numberUse = "?CBT:COMPROBANTE_NRO", .numberTip = "Numero de Comprobante"});
+        // The group "Comprobante:" also shows the voucher's current state.
+        std::vector<ControlDescription>& voucher = shared.front().children;
+        voucher.push_back(prompt("Estado:"));
+        voucher.push_back({.kind = ControlKind::Entry,
+                           .use = "?CBT:ID_ESTADO_CBTE",
+                           .picture = "@n_5",
+                           .tip = "Estado del Movimiento de Stock",
+                           .readOnly = true});
+        voucher.push_back(
+            {.kind = ControlKind::String, .use = "?CBTEST2:DESCRIPCION", .picture = "@s35"});
+        for (ControlDescription& c : shared) w.controls.push_back(std::move(c));
+        w.controls.push_back(prompt("Tipo Cbte:"));
+        w.controls.push_back({.kind = ControlKind::Entry,
+                              .use = "?CBT:ID_TIPO_CBTE",
+                              .picture = "@s4",
+                              .tip = "Tipo de Comprobante",
+                              .readOnly = true});
+        w.controls.push_back(prompt("Nuevo Estado:"));
+        w.controls.push_back(
+            {.kind = ControlKind::Entry, .use = "?LOC:ID_ESTADO_CBTE", .picture = "@n-7"});
+        w.controls.push_back(
+            {.kind = ControlKind::Button, .use = "?BuscarEstado", .icon = "lookup.ico"});
+        w.controls.push_back(
+            {.kind = ControlKind::String, .use = "?CBTEST:DESCRIPCION", .picture = "@s35"});
+        w.controls.push_back(prompt("Motivo del Cambio:"));
+        w.controls.push_back({.kind = ControlKind::Entry,
+                              .use = "?LOC:ID_MOTIVO_ESTADO",
+                              .picture = "@n_5",
+                              .tip = "Nro Estado Motivo"});
+        w.controls.push_back(
+            {.kind = ControlKind::Button, .use = "?BuscarMotivo", .icon = "lookup.ico"});
+        w.controls.push_back(
+            {.kind = ControlKind::String, .use = "?TME:DESCRIPCION", .picture = "@s50"});
+        w.controls.push_back({.kind = ControlKind::Button,
+                              .use = "?Cambiar",
+                              .text = "Cambiar",
+                              .icon = "Aceptar.ico"});
+        // The frame's close button, which the shared window knows as "?Salir".
+        w.controls.push_back({.kind = ControlKind::Button,
+                              .use = "?Salir",
+                              .text = "&Cancelar",
+                              .tip = "Salir",
+                              .icon = "Cancelar.ico"});
+        w.controls.push_back({.kind = ControlKind::String, .use = "?LOC:MSG", .picture = "@s100"});
+        return w;
+      }();
+    }};
 
-const frame::FrameDescription kCbteCambiarEstadoFrame{
-    .procedure = "Cbte:CambiarEstado",
-    .window = &kCbteCambiarEstadoWindow,
-    .primary = &dictionary::CBTES,
-    .kind = frame::FrameKind::Dialog,
-    .openRelated = true,
-};
+const runtime::Lazy<frame::FrameDescription> kCbteCambiarEstadoFrame{
+    []() -> frame::FrameDescription {
+      return frame::FrameDescription{
+          .procedure = "Cbte:CambiarEstado",
+          .window = &kCbteCambiarEstadoWindow.get(),
+          .primary = &dictionary::CBTES,
+          .kind = frame::FrameKind::Dialog,
+          .openRelated = true,
+      };
+    }};
 
 // One guard: whether it refuses the voucher in the buffers, and its message.
 struct Guard {

@@ -21,6 +21,7 @@
 #include "platform/data/lib/SQLODBCClass.h"
 #include "platform/data/lib/Transactions.h"
 #include "platform/data/lib/VoucherServices.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/values/Value.h"
 #include "platform/runtime/window/Binding.h"
@@ -79,67 +80,74 @@ ControlDescription calendarButton(std::string use) {
           .icon = "calendar.ico"};
 }
 
-const runtime::WindowDescription kCbteCambiarNroWindow = [] {
-  runtime::WindowDescription w{
-      .resourceKey = "KANTOVA$KANTOVA006",
-      .name = "P46$WINDOW",
-      .caption = "Cambiar la Numeración / Fechas de un Comprobante",
-      .procedure = "Cbte:CambiarNro",
-      .mdi = true,
-      .at = {.x = 0, .y = 0, .width = 340, .height = 230},
-      // The bar that tells what the control with the focus is for.
-      .statusZones = {-1},
-      .alerts = {kCbteCambiarNroF10},
-  };
-  ControlDescription voucher{.kind = ControlKind::Group, .use = "?GrupoComprobante", .text = "Comprobante:"};
-  voucher.children = {prompt("Transacción:"),
-                      {.kind = ControlKind::Entry, .use = "?LOC:ID_TRANS", .picture = "@n-14"},
-                      {.kind = ControlKind::String, .use = "?LOC:DESCRIP", .picture = "@s50"}};
-  ControlDescription fields{.kind = ControlKind::Group, .use = "?GrupoCifras"};
-  fields.children = {prompt("Nuevo Nro.:"),
-                     {.kind = ControlKind::Entry, .use = "?LOC:NRO", .picture = "@n14"},
-                     prompt("Hasta / Grupo:"),
-                     {.kind = ControlKind::Entry,
-                      .use = "?CBT:CBTE_GRUPO",
-                      .picture = "@n_14",
-                      .tip = "Grupo Comprobante"},
-                     prompt("Fecha:"),
-                     dateEntry("?CBT:FECHA_D", "Fecha del Comprobante"),
-                     calendarButton("?Calendar"),
-                     {.kind = ControlKind::Button, .use = "?IgualarFechas", .text = "Igualar &Fechas"},
-                     prompt("Fecha Vencimiento:"),
-                     dateEntry("?CBT:FECHA_VENC_D"),
-                     calendarButton("?Calendar:2"),
-                     prompt("Período Iva:"),
-                     dateEntry("?CBT:PERIODO_IVA_D"),
-                     calendarButton("?Calendar:3"),
-                     prompt("Período Contable:"),
-                     dateEntry("?CBT:PERIODO_D"),
-                     calendarButton("?Calendar:4"),
-                     prompt("Descripción:"),
-                     {.kind = ControlKind::Entry, .use = "?CBT:DESTINATARIO", .picture = "@s100"}};
-  w.controls = {std::move(voucher), std::move(fields)};
-  w.controls.push_back({.kind = ControlKind::Button,
-                        .use = "?Cambiar",
-                        .text = "C&ambiar",
-                        .tip = "Presion F10 para cambiar.",
-                        .icon = "Aceptar.ico"});
-  for (ControlDescription& c : closingControls())
-    w.controls.push_back(std::move(c));
-  w.controls.back().picture = "@s50";
-  w.controls.push_back({.kind = ControlKind::Check,
-                        .use = "?LOC:ACTUALIZAR_FECHA_QA",
-                        .text = "Actualizar fecha QA en los Items del Cbte"});
-  return w;
-}();
+const runtime::Lazy<runtime::WindowDescription> kCbteCambiarNroWindow{
+    []() -> runtime::WindowDescription {
+      return [] {
+        runtime::WindowDescription w{
+            .resourceKey = "KANTOVA$KANTOVA006",
+            .name = "P46$WINDOW",
+            .caption = "Cambiar la Numeración / Fechas de un Comprobante",
+            .procedure = "Cbte:CambiarNro",
+            .mdi = true,
+            .at = {.x = 0, .y = 0, .width = 340, .height = 230},
+            // The bar that tells what the control with the focus is for.
+            .statusZones = {-1},
+            .alerts = {kCbteCambiarNroF10},
+        };
+        ControlDescription voucher{
+            .kind = ControlKind::Group, .use = "?GrupoComprobante", .text = "Comprobante:"};
+        voucher.children = {
+            prompt("Transacción:"),
+            {.kind = ControlKind::Entry, .use = "?LOC:ID_TRANS", .picture = "@n-14"},
+            {.kind = ControlKind::String, .use = "?LOC:DESCRIP", .picture = "@s50"}};
+        ControlDescription fields{.kind = ControlKind::Group, .use = "?GrupoCifras"};
+        fields.children = {
+            prompt("Nuevo Nro.:"),
+            {.kind = ControlKind::Entry, .use = "?LOC:NRO", .picture = "@n14"},
+            prompt("Hasta / Grupo:"),
+            {.kind = ControlKind::Entry,
+             .use = "?CBT:CBTE_GRUPO",
+             .picture = "@n_14",
+             .tip = "Grupo Comprobante"},
+            prompt("Fecha:"),
+            dateEntry("?CBT:FECHA_D", "Fecha del Comprobante"),
+            calendarButton("?Calendar"),
+            {.kind = ControlKind::Button, .use = "?IgualarFechas", .text = "Igualar &Fechas"},
+            prompt("Fecha Vencimiento:"),
+            dateEntry("?CBT:FECHA_VENC_D"),
+            calendarButton("?Calendar:2"),
+            prompt("Período Iva:"),
+            dateEntry("?CBT:PERIODO_IVA_D"),
+            calendarButton("?Calendar:3"),
+            prompt("Período Contable:"),
+            dateEntry("?CBT:PERIODO_D"),
+            calendarButton("?Calendar:4"),
+            prompt("Descripción:"),
+            {.kind = ControlKind::Entry, .use = "?CBT:DESTINATARIO", .picture = "@s100"}};
+        w.controls = {std::move(voucher), std::move(fields)};
+        w.controls.push_back({.kind = ControlKind::Button,
+                              .use = "?Cambiar",
+                              .text = "C&ambiar",
+                              .tip = "Presion F10 para cambiar.",
+                              .icon = "Aceptar.ico"});
+        for (ControlDescription& c : closingControls()) w.controls.push_back(std::move(c));
+        w.controls.back().picture = "@s50";
+        w.controls.push_back({.kind = ControlKind::Check,
+                              .use = "?LOC:ACTUALIZAR_FECHA_QA",
+                              .text = "Actualizar fecha QA en los Items del Cbte"});
+        return w;
+      }();
+    }};
 
-const frame::FrameDescription kCbteCambiarNroFrame{
-    .procedure = "Cbte:CambiarNro",
-    .window = &kCbteCambiarNroWindow,
-    .primary = &dictionary::CAJAS_MOV,
-    .kind = frame::FrameKind::Dialog,
-    .openRelated = true,
-};
+const runtime::Lazy<frame::FrameDescription> kCbteCambiarNroFrame{[]() -> frame::FrameDescription {
+  return frame::FrameDescription{
+      .procedure = "Cbte:CambiarNro",
+      .window = &kCbteCambiarNroWindow.get(),
+      .primary = &dictionary::CAJAS_MOV,
+      .kind = frame::FrameKind::Dialog,
+      .openRelated = true,
+  };
+}};
 
 // The date half of each group the calendar buttons set, in their order.
 struct DateGroup {

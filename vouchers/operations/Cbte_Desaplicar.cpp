@@ -23,6 +23,7 @@
 #include "platform/data/lib/Transactions.h"
 #include "platform/data/lib/VoucherServices.h"
 #include "platform/db/SqlValue.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/lists/Queue.h"
 #include "platform/runtime/values/Decimal.h"
 #include "platform/runtime/values/Text.h"
@@ -71,32 +72,40 @@ runtime::ControlDescription listGroup(const char* caption, const char* list, con
   return group;
 }
 
-const runtime::WindowDescription kCbteDesaplicarWindow = [] {
-  runtime::WindowDescription w{
-      .resourceKey = "KANTOVA$KANTOVA014",
-      .name = "P31$WINDOW",
-      .caption = "Desaplicación de Comprobantes",
-      .procedure = "Cbte:Desaplicar",
-      .mdi = true,
-      .at = {.x = 0, .y = 0, .width = 420, .height = 330},
-  };
-  w.controls = voucherControls({.numberUse = "?LOC:NRO", .loadButton = true});
-  w.controls.push_back(listGroup("Comprobantes a Desaplicar", "?ListaDesaplicar", "?BorrarDesaplicar"));
-  w.controls.push_back(listGroup("Comprobantes a Eleminar", "?ListaEliminar", "?BorrarEliminar"));
-  w.controls.push_back(
-      {.kind = ControlKind::Button, .use = "?Desaplicar", .text = "Desaplicar", .icon = "Aceptar.ico"});
-  for (runtime::ControlDescription& c : closingControls())
-    w.controls.push_back(std::move(c));
-  return w;
-}();
+const runtime::Lazy<runtime::WindowDescription> kCbteDesaplicarWindow{
+    []() -> runtime::WindowDescription {
+      return [] {
+        runtime::WindowDescription w{
+            .resourceKey = "KANTOVA$KANTOVA014",
+            .name = "P31$WINDOW",
+            .caption = "Desaplicación de Comprobantes",
+            .procedure = "Cbte:Desaplicar",
+            .mdi = true,
+            .at = {.x = 0, .y = 0, .width = 420, .height = 330},
+        };
+        w.controls = voucherControls({.numberUse = "?LOC:NRO", .loadButton = true});
+        w.controls.push_back(
+            listGroup("Comprobantes a Desaplicar", "?ListaDesaplicar", "?BorrarDesaplicar"));
+        w.controls.push_back(
+            listGroup("Comprobantes a Eleminar", "?ListaEliminar", "?BorrarEliminar"));
+        w.controls.push_back({.kind = ControlKind::Button,
+                              .use = "?Desaplicar",
+                              .text = "Desaplicar",
+                              .icon = "Aceptar.ico"});
+        for (runtime::ControlDescription& c : closingControls()) w.controls.push_back(std::move(c));
+        return w;
+      }();
+    }};
 
-const frame::FrameDescription kCbteDesaplicarFrame{
-    .procedure = "Cbte:Desaplicar",
-    .window = &kCbteDesaplicarWindow,
-    .primary = &dictionary::CBTES,
-    .kind = frame::FrameKind::Dialog,
-    .openRelated = true,
-};
+const runtime::Lazy<frame::FrameDescription> kCbteDesaplicarFrame{[]() -> frame::FrameDescription {
+  return frame::FrameDescription{
+      .procedure = "Cbte:Desaplicar",
+      .window = &kCbteDesaplicarWindow.get(),
+      .primary = &dictionary::CBTES,
+      .kind = frame::FrameKind::Dialog,
+      .openRelated = true,
+  };
+}};
 
 runtime::Queue listQueue() {
   return runtime::Queue({{"Trans", QueueFieldKind::Number},

@@ -16,6 +16,7 @@
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/data/lib/VoucherServices.h"
 #include "platform/db/SqlValue.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/window/Binding.h"
 #include "platform/runtime/window/Driver.h"
@@ -38,35 +39,44 @@ using runtime::ControlKind;
 constexpr std::string_view kFileName = ".\\Cbte.csv";
 constexpr std::size_t kCbteExportarDescripWidth = 50;
 
-const runtime::WindowDescription kCbteExportarWindow = [] {
-  runtime::WindowDescription w{
-      .resourceKey = "KANTOVA$KANTOVA017",
-      .name = "P109$WINDOW",
-      .caption = "Exportar Comprobante",
-      .procedure = "Cbte:Exportar",
-      .mdi = true,
-      .at = {.x = 0, .y = 0, .width = 320, .height = 240},
-  };
-  w.controls = voucherControls({.numberUse = "?CBT:COMPROBANTE_NRO", .numberTip = "Numero de Comprobante"});
-  // Only this window tells what the entry number is.
-  for (runtime::ControlDescription& field : w.controls.back().children)
-    if (field.use == "?CBT:ID_ASIENTO")
-      field.tip = "Código Asiento:";
-  w.controls.push_back({.kind = ControlKind::Button, .use = "?Exportar", .text = "Exportar", .icon = "Aceptar.ico"});
-  std::vector<runtime::ControlDescription> closing = closingControls();
-  w.controls.push_back(std::move(closing.front()));
-  w.controls.push_back({.kind = ControlKind::Check, .use = "?LOC:CONIMPORTES", .text = "Exportar Importes"});
-  w.controls.push_back(std::move(closing.back()));
-  return w;
-}();
+const runtime::Lazy<runtime::WindowDescription> kCbteExportarWindow{
+    []() -> runtime::WindowDescription {
+      return [] {
+        runtime::WindowDescription w{
+            .resourceKey = "KANTOVA$KANTOVA017",
+            .name = "P109$WINDOW",
+            .caption = "Exportar Comprobante",
+            .procedure = "Cbte:Exportar",
+            .mdi = true,
+            .at = {.x = 0, .y = 0, .width = 320, .height = 240},
+        };
+        w.controls = voucherControls(
+            {.numberUse = "?CBT:COMPROBANTE_NRO", .numberTip = "Numero de Comprobante"});
+        // Only this window tells what the entry number is.
+        for (runtime::ControlDescription& field : w.controls.back().children)
+          if (field.use == "?CBT:ID_ASIENTO") field.tip = "Código Asiento:";
+        w.controls.push_back({.kind = ControlKind::Button,
+                              .use = "?Exportar",
+                              .text = "Exportar",
+                              .icon = "Aceptar.ico"});
+        std::vector<runtime::ControlDescription> closing = closingControls();
+        w.controls.push_back(std::move(closing.front()));
+        w.controls.push_back(
+            {.kind = ControlKind::Check, .use = "?LOC:CONIMPORTES", .text = "Exportar Importes"});
+        w.controls.push_back(std::move(closing.back()));
+        return w;
+      }();
+    }};
 
-const frame::FrameDescription kCbteExportarFrame{
-    .procedure = "Cbte:Exportar",
-    .window = &kCbteExportarWindow,
-    .primary = &dictionary::CBTES,
-    .kind = frame::FrameKind::Dialog,
-    .openRelated = true,
-};
+const runtime::Lazy<frame::FrameDescription> kCbteExportarFrame{[]() -> frame::FrameDescription {
+  return frame::FrameDescription{
+      .procedure = "Cbte:Exportar",
+      .window = &kCbteExportarWindow.get(),
+      .primary = &dictionary::CBTES,
+      .kind = frame::FrameKind::Dialog,
+      .openRelated = true,
+  };
+}};
 
 // One column of the file: its heading, what it reads and its kind.
 struct Column {

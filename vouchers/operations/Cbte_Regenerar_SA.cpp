@@ -11,6 +11,7 @@
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/Transactions.h"
 #include "platform/data/lib/VoucherServices.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/window/KeyCode.h"
 #include "platform/runtime/window/Services.h"
@@ -27,45 +28,50 @@ using runtime::ControlKind;
 constexpr int kCbteRegenerarSAF10 = runtime::keys::F1 + 9;
 constexpr std::string_view kEndTitle = "Fin de proceso";
 
-const runtime::WindowDescription kCbteRegenerarSAWindow = [] {
-  runtime::WindowDescription w{
-      .resourceKey = "KANTOVA$KANTOVA017",
-      .name = "P14$WINDOW",
-      .caption = "Regenerar Saldo Anterior",
-      .procedure = "Cbte:Regenerar_SA",
-      .mdi = true,
-      .at = {.x = 0, .y = 0, .width = 320, .height = 200},
-      .alerts = {kCbteRegenerarSAF10},
-  };
-  w.controls = voucherControls({.figures = {
-                                    {"Nuevo Nro.:", "?LOC:NRO", "@n14", ""},
-                                    {"Hasta / Grupo:", "?CBT:CBTE_GRUPO", "@n_14", "Grupo Comprobante"},
-                                    {"Saldo Anterior:", "?CBT:SALDO_ANTERIOR", "@n-17.2", ""},
-                                    {"Fecha:", "?CBT:FECHA_D", "@d6", "Fecha del Comprobante"},
-                                    {"Fecha Vencimiento:", "?CBT:FECHA_VENC_D", "@d6", ""},
-                                    {"Período Iva:", "?CBT:PERIODO_IVA_D", "@d6", ""},
-                                    {"Período Contable:", "?CBT:PERIODO_D", "@d6", ""},
-                                    {"Descripción:", "?CBT:DESTINATARIO", "@s100", ""},
-                                }});
-  w.controls.push_back({.kind = ControlKind::Button,
-                        .use = "?Regenerar",
-                        .text = "&Regenerar",
-                        .tip = "Presion F10 para cambiar.",
-                        .icon = "Aceptar.ico"});
-  for (runtime::ControlDescription& c : closingControls())
-    w.controls.push_back(std::move(c));
-  // Its result line holds 50 characters, not the usual 100.
-  w.controls.back().picture = "@s50";
-  return w;
-}();
+const runtime::Lazy<runtime::WindowDescription> kCbteRegenerarSAWindow{
+    []() -> runtime::WindowDescription {
+      return [] {
+        runtime::WindowDescription w{
+            .resourceKey = "KANTOVA$KANTOVA017",
+            .name = "P14$WINDOW",
+            .caption = "Regenerar Saldo Anterior",
+            .procedure = "Cbte:Regenerar_SA",
+            .mdi = true,
+            .at = {.x = 0, .y = 0, .width = 320, .height = 200},
+            .alerts = {kCbteRegenerarSAF10},
+        };
+        w.controls = voucherControls(
+            {.figures = {
+                 {"Nuevo Nro.:", "?LOC:NRO", "@n14", ""},
+                 {"Hasta / Grupo:", "?CBT:CBTE_GRUPO", "@n_14", "Grupo Comprobante"},
+                 {"Saldo Anterior:", "?CBT:SALDO_ANTERIOR", "@n-17.2", ""},
+                 {"Fecha:", "?CBT:FECHA_D", "@d6", "Fecha del Comprobante"},
+                 {"Fecha Vencimiento:", "?CBT:FECHA_VENC_D", "@d6", ""},
+                 {"Período Iva:", "?CBT:PERIODO_IVA_D", "@d6", ""},
+                 {"Período Contable:", "?CBT:PERIODO_D", "@d6", ""},
+                 {"Descripción:", "?CBT:DESTINATARIO", "@s100", ""},
+             }});
+        w.controls.push_back({.kind = ControlKind::Button,
+                              .use = "?Regenerar",
+                              .text = "&Regenerar",
+                              .tip = "Presion F10 para cambiar.",
+                              .icon = "Aceptar.ico"});
+        for (runtime::ControlDescription& c : closingControls()) w.controls.push_back(std::move(c));
+        // Its result line holds 50 characters, not the usual 100.
+        w.controls.back().picture = "@s50";
+        return w;
+      }();
+    }};
 
-const frame::FrameDescription kCbteRegenerarSAFrame{
-    .procedure = "Cbte:Regenerar_SA",
-    .window = &kCbteRegenerarSAWindow,
-    .primary = &dictionary::CAJAS_MOV,
-    .kind = frame::FrameKind::Dialog,
-    .openRelated = true,
-};
+const runtime::Lazy<frame::FrameDescription> kCbteRegenerarSAFrame{[]() -> frame::FrameDescription {
+  return frame::FrameDescription{
+      .procedure = "Cbte:Regenerar_SA",
+      .window = &kCbteRegenerarSAWindow.get(),
+      .primary = &dictionary::CAJAS_MOV,
+      .kind = frame::FrameKind::Dialog,
+      .openRelated = true,
+  };
+}};
 
 class PreviousBalance : public VoucherOperationWindow {
  public:

@@ -23,6 +23,7 @@
 #include "platform/data/dict/RelationManager.h"
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/data/view/View.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/lists/Queue.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/values/Value.h"
@@ -157,16 +158,19 @@ runtime::WindowDescription makeWindow() {
   return w;
 }
 
-const runtime::WindowDescription kCbtesAplicaWindow = makeWindow();
+const runtime::Lazy<runtime::WindowDescription> kCbtesAplicaWindow{
+    []() -> runtime::WindowDescription { return makeWindow(); }};
 
-const frame::FrameDescription kCbtesAplicaFrame{
-    .procedure = "Cbtes_Aplica",
-    .window = &kCbtesAplicaWindow,
-    .primary = &dictionary::CBTES_APLICA,
-    .kind = frame::FrameKind::List,
-    .listControl = kApplicationList,
-    .listLeadingFields = 6,
-};
+const runtime::Lazy<frame::FrameDescription> kCbtesAplicaFrame{[]() -> frame::FrameDescription {
+  return frame::FrameDescription{
+      .procedure = "Cbtes_Aplica",
+      .window = &kCbtesAplicaWindow.get(),
+      .primary = &dictionary::CBTES_APLICA,
+      .kind = frame::FrameKind::List,
+      .listControl = kApplicationList,
+      .listLeadingFields = 6,
+  };
+}};
 
 /// One of the three lists: the browse with its queue, view, step locator,
 /// in-place editing and one entry editor per column.

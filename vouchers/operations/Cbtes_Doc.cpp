@@ -25,6 +25,7 @@
 #include "platform/data/lib/SQLODBCClass.h"
 #include "platform/data/lib/Transactions.h"
 #include "platform/data/view/View.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/lists/Queue.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/values/Value.h"
@@ -55,37 +56,48 @@ constexpr int kView = 7;
 constexpr int kTemporaryNames = 40;
 constexpr std::size_t kExtensionWidth = 20;
 
-const runtime::WindowDescription kCbtesDocWindow{
-    .resourceKey = "KANTOVA$KANTOVA025",
-    .name = "P50$QUICKWINDOW",
-    .caption = "Documentos Adjuntos de Cbtes",
-    .procedure = "Cbtes_Doc",
-    .mdi = true,
-    .at = {.width = 400, .height = 200},
-    .controls = {
-        {.kind = ControlKind::List,
-         .use = "?BROWSE",
-         .at = {.height = 140},
-         .format = "26R(2)|_M~Item~C(1)@n-7@40R(2)|_M~Fecha~C(0)@d17@300L(2)|_M~Descripción~C(0)@s100@80L(2)|_MI~"
-                   "Extensión~C(0)@s20@"},
-        {.kind = ControlKind::Button, .use = "?INSERT:2", .text = "&Agregar", .icon = "a.ico"},
-        {.kind = ControlKind::Button, .use = "?CHANGE:2", .text = "&Cambiar", .icon = "c.ico"},
-        {.kind = ControlKind::Button, .use = "?DELETE:2", .text = "&Borrar", .icon = "b.ico"},
-        {.kind = ControlKind::Button, .use = "?CLOSE", .text = "Salir", .icon = "salir.ico"},
-        {.kind = ControlKind::Button, .use = "?ADJUNTAR", .text = "Adjuntar Documento", .icon = "Attachment.ico"},
-        {.kind = ControlKind::Button, .use = "?VERDOC", .text = "Ver Documento", .icon = "Ver.ico"},
-    }};
+const runtime::Lazy<runtime::WindowDescription> kCbtesDocWindow{[]() -> runtime::WindowDescription {
+  return runtime::WindowDescription{
+      .resourceKey = "KANTOVA$KANTOVA025",
+      .name = "P50$QUICKWINDOW",
+      .caption = "Documentos Adjuntos de Cbtes",
+      .procedure = "Cbtes_Doc",
+      .mdi = true,
+      .at = {.width = 400, .height = 200},
+      .controls = {
+          {.kind = ControlKind::List,
+           .use = "?BROWSE",
+           .at = {.height = 140},
+           .format =
+               "26R(2)|_M~Item~C(1)@n-7@40R(2)|_M~Fecha~C(0)@d17@300L(2)|_M~Descripción~C(0)@s100@80L(2)|_MI~"
+               "Extensión~C(0)@s20@"},
+          {.kind = ControlKind::Button, .use = "?INSERT:2", .text = "&Agregar", .icon = "a.ico"},
+          {.kind = ControlKind::Button, .use = "?CHANGE:2", .text = "&Cambiar", .icon = "c.ico"},
+          {.kind = ControlKind::Button, .use = "?DELETE:2", .text = "&Borrar", .icon = "b.ico"},
+          {.kind = ControlKind::Button, .use = "?CLOSE", .text = "Salir", .icon = "salir.ico"},
+          {.kind = ControlKind::Button,
+           .use = "?ADJUNTAR",
+           .text = "Adjuntar Documento",
+           .icon = "Attachment.ico"},
+          {.kind = ControlKind::Button,
+           .use = "?VERDOC",
+           .text = "Ver Documento",
+           .icon = "Ver.ico"},
+      }};
+}};
 
-const frame::FrameDescription kCbtesDocFrame{
-    .procedure = "Cbtes_Doc",
-    .window = &kCbtesDocWindow,
-    .primary = &dictionary::CBTES_DOC,
-    .kind = frame::FrameKind::List,
-    .openRelated = true,
-    .listControl = kList,
-    .closeControl = kClose,
-    .listLeadingFields = 4,
-};
+const runtime::Lazy<frame::FrameDescription> kCbtesDocFrame{[]() -> frame::FrameDescription {
+  return frame::FrameDescription{
+      .procedure = "Cbtes_Doc",
+      .window = &kCbtesDocWindow.get(),
+      .primary = &dictionary::CBTES_DOC,
+      .kind = frame::FrameKind::List,
+      .openRelated = true,
+      .listControl = kList,
+      .closeControl = kClose,
+      .listLeadingFields = 4,
+  };
+}};
 
 void trace(std::string_view embed, const std::string& text) {
   frame::Dbg_Log("APP: KANTOVA.APP. Proc: Cbtes_Doc. Embed: " + std::string(embed) + ". " + text);

@@ -9,6 +9,7 @@
 #include "platform/classlib/support/Level.h"
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/lib/RequestProtocol.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/window/Control.h"
 #include "platform/runtime/window/QueueRows.h"
 #include "platform/runtime/window/Services.h"
@@ -23,36 +24,46 @@ namespace {
 using dictionary::CBT2;
 using runtime::ControlKind;
 
-const runtime::WindowDescription kDetalleItemsPagoWindow{
-    .resourceKey = "KANTOVA$KANTOVA021",
-    .name = "P197$WINDOW",
-    .caption = "Detalle del Pago",
-    .procedure = "Detalle_Items_Pago",
-    .mdi = true,
-    .at = {.width = 520, .height = 230},
-    .controls = {
-        {.kind = ControlKind::Panel, .use = "?PANEL1"},
-        {.kind = ControlKind::String, .use = "?CBT2:COMPROBANTE_NRO", .picture = "@n-14"},
-        {.kind = ControlKind::String, .use = "?CBT2:FECHA_D", .picture = "@d6"},
-        {.kind = ControlKind::String, .use = "?CBT2:ID_TIPO_CBTE", .picture = "@s4"},
-        {.kind = ControlKind::List,
-         .use = "?VENTAS",
-         .at = {.height = 180},
-         .format = "47L(2)|_M~Fecha~C(2)@d17@#1#86L(2)|_M~Descripción~C(2)@s99@#2#[35L(2)|_M~Código~C(2)@s49@#3#"
+const runtime::Lazy<runtime::WindowDescription> kDetalleItemsPagoWindow{
+    []() -> runtime::WindowDescription {
+      return runtime::WindowDescription{
+          .resourceKey = "KANTOVA$KANTOVA021",
+          .name = "P197$WINDOW",
+          .caption = "Detalle del Pago",
+          .procedure = "Detalle_Items_Pago",
+          .mdi = true,
+          .at = {.width = 520, .height = 230},
+          .controls = {
+              {.kind = ControlKind::Panel, .use = "?PANEL1"},
+              {.kind = ControlKind::String, .use = "?CBT2:COMPROBANTE_NRO", .picture = "@n-14"},
+              {.kind = ControlKind::String, .use = "?CBT2:FECHA_D", .picture = "@d6"},
+              {.kind = ControlKind::String, .use = "?CBT2:ID_TIPO_CBTE", .picture = "@s4"},
+              {.kind = ControlKind::List,
+               .use = "?VENTAS",
+               .at = {.height = 180},
+               .format =
+                   "47L(2)|_M~Fecha~C(2)@d17@#1#86L(2)|_M~Descripción~C(2)@s99@#2#[35L(2)|_M~Código~C(2)@s49@#3#"
                    "98L(2)|_M~Decripción~C(2)@s99@#4#](190)|_M~Producto~37R(2)|_M~Periodo~C(0)@d14@#10#45R(2)|_M~"
                    "Importe~C(2)@n-19.2@#12#40R(2)|_M~Transacción~C(0)@n_14@#15#"},
-        {.kind = ControlKind::Button, .use = "?BUTTON3", .text = "Ver Comprobante"},
-        {.kind = ControlKind::Button, .use = "?CANCELAR", .text = "&Salir", .icon = "Cerrar.ico"},
-        {.kind = ControlKind::String, .use = "?STRING1", .text = "Comprobante:"},
+              {.kind = ControlKind::Button, .use = "?BUTTON3", .text = "Ver Comprobante"},
+              {.kind = ControlKind::Button,
+               .use = "?CANCELAR",
+               .text = "&Salir",
+               .icon = "Cerrar.ico"},
+              {.kind = ControlKind::String, .use = "?STRING1", .text = "Comprobante:"},
+          }};
     }};
 
-const frame::FrameDescription kDetalleItemsPagoFrame{
-    .procedure = "Detalle_Items_Pago",
-    .window = &kDetalleItemsPagoWindow,
-    .primary = &dictionary::CBTES,
-    .kind = frame::FrameKind::Dialog,
-    .openRelated = true,
-};
+const runtime::Lazy<frame::FrameDescription> kDetalleItemsPagoFrame{
+    []() -> frame::FrameDescription {
+      return frame::FrameDescription{
+          .procedure = "Detalle_Items_Pago",
+          .window = &kDetalleItemsPagoWindow.get(),
+          .primary = &dictionary::CBTES,
+          .kind = frame::FrameKind::Dialog,
+          .openRelated = true,
+      };
+    }};
 
 class PaymentItems : public frame::FrameWindowManager {
  public:

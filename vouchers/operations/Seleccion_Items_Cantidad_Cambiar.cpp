@@ -4,6 +4,7 @@
 #include "platform/classlib/support/Level.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/RequestProtocol.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/values/Decimal.h"
 #include "platform/runtime/values/Value.h"
 #include "platform/runtime/window/Binding.h"
@@ -22,24 +23,36 @@ constexpr int kSeleccionItemsCantidadCambiarDigits = 11;
 constexpr int kSeleccionItemsCantidadCambiarPlaces = 2;
 
 // 1 panel, 2 prompt, 3 the quantity, 4 "Confirmar", 5 "Cancelar".
-const runtime::WindowDescription kSeleccionItemsCantidadCambiarWindow{
-    .resourceKey = "KANTOVA$KANTOVA021",
-    .name = "P137$WINDOW",
-    .caption = "Ingreso de Cantidad",
-    .procedure = "Seleccion_Items_Cantidad:Cambiar",
-    .at = {.width = 180, .height = 70},
-    .controls = {{.kind = ControlKind::Panel, .use = "?PANEL1"},
-                 {.kind = ControlKind::Prompt, .text = "Ingrese Cantidad:"},
-                 {.kind = ControlKind::Entry, .use = "?LOC:CANTIDAD", .picture = "@n-14.2"},
-                 {.kind = ControlKind::Button, .use = "?CLOSE", .text = "Confirmar", .icon = "Aceptar.ico"},
-                 {.kind = ControlKind::Button, .use = "?CANCEL", .text = "Cancelar", .icon = "cancelar.ico"}},
-};
+const runtime::Lazy<runtime::WindowDescription> kSeleccionItemsCantidadCambiarWindow{
+    []() -> runtime::WindowDescription {
+      return runtime::WindowDescription{
+          .resourceKey = "KANTOVA$KANTOVA021",
+          .name = "P137$WINDOW",
+          .caption = "Ingreso de Cantidad",
+          .procedure = "Seleccion_Items_Cantidad:Cambiar",
+          .at = {.width = 180, .height = 70},
+          .controls = {{.kind = ControlKind::Panel, .use = "?PANEL1"},
+                       {.kind = ControlKind::Prompt, .text = "Ingrese Cantidad:"},
+                       {.kind = ControlKind::Entry, .use = "?LOC:CANTIDAD", .picture = "@n-14.2"},
+                       {.kind = ControlKind::Button,
+                        .use = "?CLOSE",
+                        .text = "Confirmar",
+                        .icon = "Aceptar.ico"},
+                       {.kind = ControlKind::Button,
+                        .use = "?CANCEL",
+                        .text = "Cancelar",
+                        .icon = "cancelar.ico"}},
+      };
+    }};
 
-const frame::FrameDescription kSeleccionItemsCantidadCambiarFrame{
-    .procedure = "Seleccion_Items_Cantidad:Cambiar",
-    .window = &kSeleccionItemsCantidadCambiarWindow,
-    .kind = frame::FrameKind::Dialog,
-};
+const runtime::Lazy<frame::FrameDescription> kSeleccionItemsCantidadCambiarFrame{
+    []() -> frame::FrameDescription {
+      return frame::FrameDescription{
+          .procedure = "Seleccion_Items_Cantidad:Cambiar",
+          .window = &kSeleccionItemsCantidadCambiarWindow.get(),
+          .kind = frame::FrameKind::Dialog,
+      };
+    }};
 
 class QuantityDialog : public frame::FrameWindowManager {
  public:

@@ -11,6 +11,7 @@
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/data/lib/SQLODBCClass.h"
 #include "platform/data/lib/SecurityClass.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/lists/Queue.h"
 #include "platform/runtime/values/Date.h"
 #include "platform/runtime/values/Decimal.h"
@@ -37,28 +38,39 @@ constexpr const char* kUsuariosCbtesPendientesStatement =
     "C.ID_TIPO_CBTE = CT.ID_TIPO_CBTE  AND CT.COMPROMETE_FACTURA IN (1,-1) AND "
     "C.FECHA < GETDATE()- CAST(? AS INTEGER) AND S.No = T.ID_USUARIO  AND S.Bloquear_Cbtes_Pendientes = 1  AND C.ID_ESTADO_CBTE IN (1,4)";
 
-const runtime::WindowDescription kUsuariosCbtesPendientesWindow{
-    .resourceKey = "KANTOVA$KANTOVA023",
-    .name = "P86$WINDOW",
-    .caption = "Comprobantes Pendientes ",
-    .procedure = "Usuarios:Cbtes_Pendientes",
-    .mdi = true,
-    .at = {.width = 420, .height = 180},
-    .controls = {{.kind = ControlKind::Button, .use = "?OKBUTTON", .text = "&Salir", .icon = "Salir.ico"},
-                 {.kind = ControlKind::List,
-                  .use = "?LIST1",
-                  .at = {.height = 140},
-                  .format = "43R(2)|_M~Transac~C(1)@n-8@23L(2)|_M~Tipo~C(0)@s5@39R(2)|_M~Numero~C(1)@n-8@43R(2)|_M~"
-                            "Fecha~C(0)@d6@165L(2)|_M~Destinatario~C(0)@s100@65R(2)|_M~Importe~C(0)@n-17.2@"}},
-};
+const runtime::Lazy<runtime::WindowDescription> kUsuariosCbtesPendientesWindow{
+    []() -> runtime::WindowDescription {
+      return runtime::WindowDescription{
+          .resourceKey = "KANTOVA$KANTOVA023",
+          .name = "P86$WINDOW",
+          .caption = "Comprobantes Pendientes ",
+          .procedure = "Usuarios:Cbtes_Pendientes",
+          .mdi = true,
+          .at = {.width = 420, .height = 180},
+          .controls =
+              {{.kind = ControlKind::Button,
+                .use = "?OKBUTTON",
+                .text = "&Salir",
+                .icon = "Salir.ico"},
+               {.kind = ControlKind::List,
+                .use = "?LIST1",
+                .at = {.height = 140},
+                .format =
+                    "43R(2)|_M~Transac~C(1)@n-8@23L(2)|_M~Tipo~C(0)@s5@39R(2)|_M~Numero~C(1)@n-8@43R(2)|_M~"
+                    "Fecha~C(0)@d6@165L(2)|_M~Destinatario~C(0)@s100@65R(2)|_M~Importe~C(0)@n-17.2@"}},
+      };
+    }};
 
-const frame::FrameDescription kUsuariosCbtesPendientesFrame{
-    .procedure = "Usuarios:Cbtes_Pendientes",
-    .window = &kUsuariosCbtesPendientesWindow,
-    .primary = &dictionary::CBTES,
-    .kind = frame::FrameKind::Dialog,
-    .openRelated = true,
-};
+const runtime::Lazy<frame::FrameDescription> kUsuariosCbtesPendientesFrame{
+    []() -> frame::FrameDescription {
+      return frame::FrameDescription{
+          .procedure = "Usuarios:Cbtes_Pendientes",
+          .window = &kUsuariosCbtesPendientesWindow.get(),
+          .primary = &dictionary::CBTES,
+          .kind = frame::FrameKind::Dialog,
+          .openRelated = true,
+      };
+    }};
 
 // A date as the statement object gives it ("2026-10-01", perhaps followed
 // by a time); 0 when it is none.

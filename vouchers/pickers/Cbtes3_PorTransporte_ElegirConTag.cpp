@@ -14,6 +14,7 @@
 #include "platform/classlib/support/Level.h"
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/lib/Globals.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/expr/BindingFrame.h"
 #include "platform/runtime/values/Date.h"
 #include "platform/runtime/values/Text.h"
@@ -35,47 +36,57 @@ constexpr runtime::Long kVoucherKind = 300;
 // 8 "&Elegir", 9 sheet, 10 tab 1 with its prompt 11 and entry 12, 13 tab 2
 // with its prompt 14 and entry 15, 16 "&Cancelar". The tab entries only
 // show the highlighted voucher's date and number: no locator reads them.
-const runtime::WindowDescription kWindow{
-    .resourceKey = "KANTOVA$KANTOVA020",
-    .name = "P1$QUICKWINDOW",
-    .caption = "Selección de Comprobantes por Transporte",
-    .procedure = "Cbtes3:PorTransporte:ElegirConTag",
-    .mdi = true,
-    .at = {.width = 520, .height = 320},
-    .statusZones = {-1},
-    .controls = pickers::withTagButtons(
-        {{.kind = ControlKind::String, .use = "?CLI2:RAZON_SOCIAL", .field = "CLI2:RAZON_SOCIAL", .picture = "@s100"},
-         {.kind = ControlKind::List,
-          .use = "?BROWSE:1",
-          .at = {.height = 150},
-          .format = "12L(2)|_MI@s10@19C|_~Tipo~@s4@31R(1)|_M~Cbte. Nro~C(0)@n_8@41R(1)|_~Fecha~C(2)@d6@171L|_M~"
-                    "Razón Social~C@s100@42R(1)|_~Imp Total~C(2)@n-14.2@150L(1)|_~Observación~C(0)@s255@100L(1)|_~"
-                    "Responsable~C(0)@s100@56R(1)|_~Transportista~C(0)@n14@56R(1)|_~Id Trans~C(0)@n_14@"}},
-        {.untagAllText = "De&smarcar Todos"},
-        {{.kind = ControlKind::List,
-          .use = "?LIST",
-          .at = {.height = 70},
-          .format = "47L(1)|_~Producto~C(0)@s14@253L(1)|_~Descripción producto~C(0)@s99@64R(1)|_~Cantidad~C(0)@"
-                    "n-16.4@"},
-         {.kind = ControlKind::Button, .use = "?SELECT", .text = "&Elegir", .icon = "elegir.ico"},
-         {.kind = ControlKind::Sheet,
-          .use = "?CURRENTTAB",
-          .children = {{.kind = ControlKind::Tab,
-                        .text = "Por Fecha",
-                        .children = {{.kind = ControlKind::Prompt, .text = "Fecha:"},
-                                     {.kind = ControlKind::Entry,
-                                      .use = "?CBT3:FECHA_D",
-                                      .field = "CBT3:FECHA_D",
-                                      .picture = "@d6"}}},
-                       {.kind = ControlKind::Tab,
-                        .text = "Por Nro. de Comprobante",
-                        .children = {{.kind = ControlKind::Prompt, .text = "Nro:"},
-                                     {.kind = ControlKind::Entry,
-                                      .use = "?CBT3:COMPROBANTE_NRO",
-                                      .field = "CBT3:COMPROBANTE_NRO",
-                                      .picture = "@n_8"}}}}},
-         {.kind = ControlKind::Button, .use = "?CLOSE", .text = "&Cancelar", .icon = "Cancelar.ico"}}),
-};
+const runtime::Lazy<runtime::WindowDescription> kWindow{[]() -> runtime::WindowDescription {
+  return runtime::WindowDescription{
+      .resourceKey = "KANTOVA$KANTOVA020",
+      .name = "P1$QUICKWINDOW",
+      .caption = "Selección de Comprobantes por Transporte",
+      .procedure = "Cbtes3:PorTransporte:ElegirConTag",
+      .mdi = true,
+      .at = {.width = 520, .height = 320},
+      .statusZones = {-1},
+      .controls = pickers::withTagButtons(
+          {{.kind = ControlKind::String,
+            .use = "?CLI2:RAZON_SOCIAL",
+            .field = "CLI2:RAZON_SOCIAL",
+            .picture = "@s100"},
+           {.kind = ControlKind::List,
+            .use = "?BROWSE:1",
+            .at = {.height = 150},
+            .format =
+                "12L(2)|_MI@s10@19C|_~Tipo~@s4@31R(1)|_M~Cbte. Nro~C(0)@n_8@41R(1)|_~Fecha~C(2)@d6@171L|_M~"
+                "Razón Social~C@s100@42R(1)|_~Imp Total~C(2)@n-14.2@150L(1)|_~Observación~C(0)@s255@100L(1)|_~"
+                "Responsable~C(0)@s100@56R(1)|_~Transportista~C(0)@n14@56R(1)|_~Id Trans~C(0)@n_14@"}},
+          {.untagAllText = "De&smarcar Todos"},
+          {{.kind = ControlKind::List,
+            .use = "?LIST",
+            .at = {.height = 70},
+            .format =
+                "47L(1)|_~Producto~C(0)@s14@253L(1)|_~Descripción producto~C(0)@s99@64R(1)|_~Cantidad~C(0)@"
+                "n-16.4@"},
+           {.kind = ControlKind::Button, .use = "?SELECT", .text = "&Elegir", .icon = "elegir.ico"},
+           {.kind = ControlKind::Sheet,
+            .use = "?CURRENTTAB",
+            .children = {{.kind = ControlKind::Tab,
+                          .text = "Por Fecha",
+                          .children = {{.kind = ControlKind::Prompt, .text = "Fecha:"},
+                                       {.kind = ControlKind::Entry,
+                                        .use = "?CBT3:FECHA_D",
+                                        .field = "CBT3:FECHA_D",
+                                        .picture = "@d6"}}},
+                         {.kind = ControlKind::Tab,
+                          .text = "Por Nro. de Comprobante",
+                          .children = {{.kind = ControlKind::Prompt, .text = "Nro:"},
+                                       {.kind = ControlKind::Entry,
+                                        .use = "?CBT3:COMPROBANTE_NRO",
+                                        .field = "CBT3:COMPROBANTE_NRO",
+                                        .picture = "@n_8"}}}}},
+           {.kind = ControlKind::Button,
+            .use = "?CLOSE",
+            .text = "&Cancelar",
+            .icon = "Cancelar.ico"}}),
+  };
+}};
 
 // The carrier and the invoice test of both tabs, word for word as the
 // suite's filter reads; "Loc:Id" is the carrier, bound.
@@ -83,14 +94,16 @@ constexpr std::string_view kFilter =
     "((CBTT3:Compromete_Factura =1 Or  CBTT3:Compromete_Factura =  -1 ) And  CBT3:Id_Transportista = Loc:Id  And "
     "CBT3:ID_ESTADO_CBTE <> 3)";
 
-const pickers::TagDescription kTags{.kind = kVoucherKind,
-                                    .storage = pickers::TagStorage::MemoryNumber,
-                                    .key = "CBT3:ID_TRANS",
-                                    .openingQuestion = "Desea borrar los Registros Marcados?",
-                                    .questionButtons = runtime::kYesNoButtons,
-                                    .untagAllWalks = true,
-                                    .iconColumnSize = 12,
-                                    .stayOnRow = true};
+const runtime::Lazy<pickers::TagDescription> kTags{[]() -> pickers::TagDescription {
+  return pickers::TagDescription{.kind = kVoucherKind,
+                                 .storage = pickers::TagStorage::MemoryNumber,
+                                 .key = "CBT3:ID_TRANS",
+                                 .openingQuestion = "Desea borrar los Registros Marcados?",
+                                 .questionButtons = runtime::kYesNoButtons,
+                                 .untagAllWalks = true,
+                                 .iconColumnSize = 12,
+                                 .stayOnRow = true};
+}};
 
 const pickers::PickerChildList kItems{
     .file = &dictionary::CBTES_ITEMS3,
@@ -188,34 +201,41 @@ void CarrierVouchers::setCondition() {
 
 }  // namespace
 
-const pickers::PickerDescription kCbtes3PorTransporteElegirConTag{
-    .frame = {.procedure = "Cbtes3:PorTransporte:ElegirConTag",
-              .window = &kWindow,
-              .primary = &dictionary::CBTES3,
-              .kind = frame::FrameKind::List,
-              .openRelated = true,
-              .listControl = 2,
-              .selectControl = 8,
-              .closeControl = 16,
-              .sortSheet = 9,
-              .listLeadingFields = 10},
-    .listFields = {"CBT3:ID_TIPO_CBTE", "CBT3:COMPROBANTE_NRO", "CBT3:FECHA_D", "CBT3:DESTINATARIO",
-                   "CBT3:IMP_TOTAL", "CBT3:OBSERVACION", "CBT3:PERSONA_RECIBE", "CBT3:ID_TRANSPORTISTA",
-                   "CBT3:ID_TRANS",
-                   // Carried without a column.
-                   "CBTT3:COMPROMETE_STOCK", "CBT3:ID_SUCURSAL", "CBTT3:ID_TIPO_CBTE"},
-    .tabs = {{.key = "CBT3:PORCOD", .locator = LocatorKind::Incremental, .field = "CBT3:ID_TRANS", .filter = kFilter},
-             {.key = "CBT3:PORTIPO_SUC_NRO",
-              .locator = LocatorKind::Incremental,
-              .field = "CBT3:ID_TIPO_CBTE",
-              .filter = kFilter}},
-    .keepChoose = true,
-    .chooseDisabledUnlessSelecting = true,
-    .tags = &kTags,
-    .joins = {{.file = &dictionary::CBTES_TIPOS3, .on = {{"CBT3:ID_TIPO_CBTE", "CBTT3:ID_TIPO_CBTE"}}}},
-    .child = &kItems,
-    .headingSortKey = "CBT3:PORCOD",
-};
+const runtime::Lazy<pickers::PickerDescription> kCbtes3PorTransporteElegirConTag{
+    []() -> pickers::PickerDescription {
+      return pickers::PickerDescription{
+          .frame = {.procedure = "Cbtes3:PorTransporte:ElegirConTag",
+                    .window = &kWindow.get(),
+                    .primary = &dictionary::CBTES3,
+                    .kind = frame::FrameKind::List,
+                    .openRelated = true,
+                    .listControl = 2,
+                    .selectControl = 8,
+                    .closeControl = 16,
+                    .sortSheet = 9,
+                    .listLeadingFields = 10},
+          .listFields = {"CBT3:ID_TIPO_CBTE", "CBT3:COMPROBANTE_NRO", "CBT3:FECHA_D",
+                         "CBT3:DESTINATARIO", "CBT3:IMP_TOTAL", "CBT3:OBSERVACION",
+                         "CBT3:PERSONA_RECIBE", "CBT3:ID_TRANSPORTISTA", "CBT3:ID_TRANS",
+                         // Carried without a column.
+                         "CBTT3:COMPROMETE_STOCK", "CBT3:ID_SUCURSAL", "CBTT3:ID_TIPO_CBTE"},
+          .tabs = {{.key = "CBT3:PORCOD",
+                    .locator = LocatorKind::Incremental,
+                    .field = "CBT3:ID_TRANS",
+                    .filter = kFilter},
+                   {.key = "CBT3:PORTIPO_SUC_NRO",
+                    .locator = LocatorKind::Incremental,
+                    .field = "CBT3:ID_TIPO_CBTE",
+                    .filter = kFilter}},
+          .keepChoose = true,
+          .chooseDisabledUnlessSelecting = true,
+          .tags = &kTags.get(),
+          .joins = {{.file = &dictionary::CBTES_TIPOS3,
+                     .on = {{"CBT3:ID_TIPO_CBTE", "CBTT3:ID_TIPO_CBTE"}}}},
+          .child = &kItems,
+          .headingSortKey = "CBT3:PORCOD",
+      };
+    }};
 
 void Cbtes3_PorTransporte_ElegirConTag(runtime::Long carrier) {
   CarrierVouchers window(carrier);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/values/NumericTypes.h"
 
 namespace kantova::vouchers {
@@ -16,6 +17,6 @@ namespace kantova::vouchers {
 /// highlighted voucher. "De&smarcar Todos" unmarks only the listed vouchers;
 /// marks of others stay until the opening question empties the set.
 void Cbtes3_PorTransporte_ElegirConTag(runtime::Long carrier);
-extern const pickers::PickerDescription kCbtes3PorTransporteElegirConTag;
+extern const runtime::Lazy<pickers::PickerDescription> kCbtes3PorTransporteElegirConTag;
 
 }  // namespace kantova::vouchers

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::vouchers {
 
@@ -8,6 +9,6 @@ namespace kantova::vouchers {
 /// over the second definition, leaving the choice in CBTCP2 and CBTCP as it
 /// was.
 void Cbtes_Cond_Pago2_Elegir();
-extern const pickers::PickerDescription kCbtesCondPago2Elegir;
+extern const runtime::Lazy<pickers::PickerDescription> kCbtesCondPago2Elegir;
 
 }  // namespace kantova::vouchers

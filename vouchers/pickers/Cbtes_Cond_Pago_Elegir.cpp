@@ -2,6 +2,7 @@
 
 #include "dictionary/vouchers/CbtesCondPagoRecord.h"
 #include "pickers/CodeTablePicker.h"
+#include "platform/runtime/base/Lazy.h"
 #include "vouchers/pickers/Cbtes_Cond_Pago2_Elegir.h"
 
 namespace kantova::vouchers {
@@ -54,19 +55,29 @@ pickers::PickerDescription withCodeTabUnfiltered(pickers::PickerDescription desc
   return description;
 }
 
-const pickers::CodeTable kFirst =
-    conditions("Cbtes_Cond_Pago:Elegir", "KANTOVA$KANTOVA001", "P145$QUICKWINDOW", &CBTES_COND_PAGO, false);
-const pickers::CodeTable kSecond =
-    conditions("Cbtes_Cond_Pago2:Elegir", "KANTOVA$KANTOVA018", "P37$QUICKWINDOW", &CBTES_COND_PAGO2, true);
-const runtime::WindowDescription kFirstWindow = pickers::codeTableWindow(kFirst);
-const runtime::WindowDescription kSecondWindow = pickers::codeTableWindow(kSecond);
+const runtime::Lazy<pickers::CodeTable> kFirst{[]() -> pickers::CodeTable {
+  return conditions("Cbtes_Cond_Pago:Elegir", "KANTOVA$KANTOVA001", "P145$QUICKWINDOW",
+                    &CBTES_COND_PAGO, false);
+}};
+const runtime::Lazy<pickers::CodeTable> kSecond{[]() -> pickers::CodeTable {
+  return conditions("Cbtes_Cond_Pago2:Elegir", "KANTOVA$KANTOVA018", "P37$QUICKWINDOW",
+                    &CBTES_COND_PAGO2, true);
+}};
+const runtime::Lazy<runtime::WindowDescription> kFirstWindow{
+    []() -> runtime::WindowDescription { return pickers::codeTableWindow(kFirst); }};
+const runtime::Lazy<runtime::WindowDescription> kSecondWindow{
+    []() -> runtime::WindowDescription { return pickers::codeTableWindow(kSecond); }};
 
 }  // namespace
 
-const pickers::PickerDescription kCbtesCondPagoElegir =
-    withCodeTabUnfiltered(pickers::codeTablePicker(kFirst, kFirstWindow));
-const pickers::PickerDescription kCbtesCondPago2Elegir =
-    withCodeTabUnfiltered(pickers::codeTablePicker(kSecond, kSecondWindow));
+const runtime::Lazy<pickers::PickerDescription> kCbtesCondPagoElegir{
+    []() -> pickers::PickerDescription {
+      return withCodeTabUnfiltered(pickers::codeTablePicker(kFirst, kFirstWindow));
+    }};
+const runtime::Lazy<pickers::PickerDescription> kCbtesCondPago2Elegir{
+    []() -> pickers::PickerDescription {
+      return withCodeTabUnfiltered(pickers::codeTablePicker(kSecond, kSecondWindow));
+    }};
 
 void Cbtes_Cond_Pago_Elegir() { pickers::runPicker(kCbtesCondPagoElegir); }
 void Cbtes_Cond_Pago2_Elegir() { pickers::runPicker(kCbtesCondPago2Elegir); }

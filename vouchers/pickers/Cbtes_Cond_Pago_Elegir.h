@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::vouchers {
 
@@ -8,6 +9,6 @@ namespace kantova::vouchers {
 /// payment condition, left in the CBTCP buffer. The description tabs list
 /// active conditions only; "Por Código" lists them all.
 void Cbtes_Cond_Pago_Elegir();
-extern const pickers::PickerDescription kCbtesCondPagoElegir;
+extern const runtime::Lazy<pickers::PickerDescription> kCbtesCondPagoElegir;
 
 }  // namespace kantova::vouchers

@@ -10,6 +10,7 @@
 #include "platform/data/lib/MemoryTags.h"
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/data/lib/TagFiles.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/window/Event.h"
 #include "platform/runtime/window/Services.h"
 #include "platform/runtime/window/WindowDescription.h"
@@ -101,23 +102,29 @@ pickers::PickerDescription markPicker(const runtime::WindowDescription& window, 
   };
 }
 
-const runtime::WindowDescription kMemoryWindow =
-    markWindow("Cbtes_Cond_Pago:ElegirConTag", "KANTOVA$KANTOVA013", "P92$QUICKWINDOW");
-const runtime::WindowDescription kFileWindow =
-    markWindow("Cbtes_Cond_Pago:ElegirConTagFile", "KANTOVA$KANTOVA024", "P9$QUICKWINDOW");
+const runtime::Lazy<runtime::WindowDescription> kMemoryWindow{[]() -> runtime::WindowDescription {
+  return markWindow("Cbtes_Cond_Pago:ElegirConTag", "KANTOVA$KANTOVA013", "P92$QUICKWINDOW");
+}};
+const runtime::Lazy<runtime::WindowDescription> kFileWindow{[]() -> runtime::WindowDescription {
+  return markWindow("Cbtes_Cond_Pago:ElegirConTagFile", "KANTOVA$KANTOVA024", "P9$QUICKWINDOW");
+}};
 
-const pickers::TagDescription kMemoryTags{.kind = kKind,
-                                          .storage = pickers::TagStorage::MemoryNumber,
-                                          .key = "CBTCP:ID_COND_PAGO",
-                                          .openingQuestion = "¿Desea limpiar la selección anterior?",
-                                          .questionButtons = runtime::kYesNoButtons,
-                                          .continueButton = kContinue};
-const pickers::TagDescription kFileTags{.kind = kKind,
-                                        .storage = pickers::TagStorage::FileNumber,
-                                        .key = "CBTCP:ID_COND_PAGO",
-                                        .openingQuestion = "¿Desea limpiar la selección anterior?",
-                                        .questionButtons = runtime::kYesNoButtons,
-                                        .continueButton = kContinue};
+const runtime::Lazy<pickers::TagDescription> kMemoryTags{[]() -> pickers::TagDescription {
+  return pickers::TagDescription{.kind = kKind,
+                                 .storage = pickers::TagStorage::MemoryNumber,
+                                 .key = "CBTCP:ID_COND_PAGO",
+                                 .openingQuestion = "¿Desea limpiar la selección anterior?",
+                                 .questionButtons = runtime::kYesNoButtons,
+                                 .continueButton = kContinue};
+}};
+const runtime::Lazy<pickers::TagDescription> kFileTags{[]() -> pickers::TagDescription {
+  return pickers::TagDescription{.kind = kKind,
+                                 .storage = pickers::TagStorage::FileNumber,
+                                 .key = "CBTCP:ID_COND_PAGO",
+                                 .openingQuestion = "¿Desea limpiar la selección anterior?",
+                                 .questionButtons = runtime::kYesNoButtons,
+                                 .continueButton = kContinue};
+}};
 
 // The marks window: the voucher-type list is emptied at every opening, and
 // "Continuar" hands the marked conditions back as an SQL list.
@@ -159,8 +166,10 @@ void runMarks(const pickers::PickerDescription& description) {
 
 }  // namespace
 
-const pickers::PickerDescription kCbtesCondPagoElegirConTag = markPicker(kMemoryWindow, kMemoryTags, false);
-const pickers::PickerDescription kCbtesCondPagoElegirConTagFile = markPicker(kFileWindow, kFileTags, true);
+const runtime::Lazy<pickers::PickerDescription> kCbtesCondPagoElegirConTag{
+    []() -> pickers::PickerDescription { return markPicker(kMemoryWindow, kMemoryTags, false); }};
+const runtime::Lazy<pickers::PickerDescription> kCbtesCondPagoElegirConTagFile{
+    []() -> pickers::PickerDescription { return markPicker(kFileWindow, kFileTags, true); }};
 
 std::string markedConditionList(const pickers::PickerDescription& description) {
   const bool file = description.tags->storage == pickers::TagStorage::FileNumber;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::vouchers {
 
@@ -9,7 +10,7 @@ namespace kantova::vouchers {
 /// Opening empties GLO:Filtro; "Continuar" leaves every marked id in
 /// GLO:Filtro2 as an SQL list ("(1,4)") and completes.
 void Cbtes_Cond_Pago_ElegirConTag();
-extern const pickers::PickerDescription kCbtesCondPagoElegirConTag;
+extern const runtime::Lazy<pickers::PickerDescription> kCbtesCondPagoElegirConTag;
 
 /// The SQL list of the marked conditions of `description`'s tag set, every
 /// marked id included (0 as well), in the set's order; "()" when none.

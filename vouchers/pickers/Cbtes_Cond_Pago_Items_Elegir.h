@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::vouchers {
 
@@ -9,6 +10,6 @@ namespace kantova::vouchers {
 /// a choice is an item, left in CBTCPI with its condition in CBTCP. A
 /// condition without items chooses nothing.
 void Cbtes_Cond_Pago_Items_Elegir();
-extern const pickers::PickerDescription kCbtesCondPagoItemsElegir;
+extern const runtime::Lazy<pickers::PickerDescription> kCbtesCondPagoItemsElegir;
 
 }  // namespace kantova::vouchers

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::vouchers {
 
@@ -8,6 +9,6 @@ namespace kantova::vouchers {
 /// sale condition, left in the CBTCV buffer; it opens on the tab it was
 /// closed on.
 void Cbtes_Cond_Vtas_Elegir();
-extern const pickers::PickerDescription kCbtesCondVtasElegir;
+extern const runtime::Lazy<pickers::PickerDescription> kCbtesCondVtasElegir;
 
 }  // namespace kantova::vouchers

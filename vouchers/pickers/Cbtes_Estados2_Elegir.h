@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::vouchers {
 
@@ -8,6 +9,6 @@ namespace kantova::vouchers {
 /// the second definition, leaving the choice in CBTEST2 and CBTEST as it
 /// was; it remembers its tab apart from its twin.
 void Cbtes_Estados2_Elegir();
-extern const pickers::PickerDescription kCbtesEstados2Elegir;
+extern const runtime::Lazy<pickers::PickerDescription> kCbtesEstados2Elegir;
 
 }  // namespace kantova::vouchers

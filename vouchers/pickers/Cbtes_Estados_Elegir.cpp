@@ -2,6 +2,7 @@
 
 #include "dictionary/vouchers/CbtesEstadosRecord.h"
 #include "pickers/CodeTablePicker.h"
+#include "platform/runtime/base/Lazy.h"
 #include "vouchers/pickers/Cbtes_Estados2_Elegir.h"
 
 namespace kantova::vouchers {
@@ -36,15 +37,29 @@ pickers::CodeTable states(bool second) {
           .keepChoose = false};
 }
 
-const pickers::CodeTable kCbtesEstadosElegirFirst = states(false);
-const pickers::CodeTable kCbtesEstadosElegirSecond = states(true);
-const runtime::WindowDescription kCbtesEstadosElegirFirstWindow = pickers::codeTableWindow(kCbtesEstadosElegirFirst);
-const runtime::WindowDescription kCbtesEstadosElegirSecondWindow = pickers::codeTableWindow(kCbtesEstadosElegirSecond);
+const runtime::Lazy<pickers::CodeTable> kCbtesEstadosElegirFirst{
+    []() -> pickers::CodeTable { return states(false); }};
+const runtime::Lazy<pickers::CodeTable> kCbtesEstadosElegirSecond{
+    []() -> pickers::CodeTable { return states(true); }};
+const runtime::Lazy<runtime::WindowDescription> kCbtesEstadosElegirFirstWindow{
+    []() -> runtime::WindowDescription {
+      return pickers::codeTableWindow(kCbtesEstadosElegirFirst);
+    }};
+const runtime::Lazy<runtime::WindowDescription> kCbtesEstadosElegirSecondWindow{
+    []() -> runtime::WindowDescription {
+      return pickers::codeTableWindow(kCbtesEstadosElegirSecond);
+    }};
 
 }  // namespace
 
-const pickers::PickerDescription kCbtesEstadosElegir = pickers::codeTablePicker(kCbtesEstadosElegirFirst, kCbtesEstadosElegirFirstWindow);
-const pickers::PickerDescription kCbtesEstados2Elegir = pickers::codeTablePicker(kCbtesEstadosElegirSecond, kCbtesEstadosElegirSecondWindow);
+const runtime::Lazy<pickers::PickerDescription> kCbtesEstadosElegir{
+    []() -> pickers::PickerDescription {
+      return pickers::codeTablePicker(kCbtesEstadosElegirFirst, kCbtesEstadosElegirFirstWindow);
+    }};
+const runtime::Lazy<pickers::PickerDescription> kCbtesEstados2Elegir{
+    []() -> pickers::PickerDescription {
+      return pickers::codeTablePicker(kCbtesEstadosElegirSecond, kCbtesEstadosElegirSecondWindow);
+    }};
 
 void Cbtes_Estados_Elegir() { pickers::runPicker(kCbtesEstadosElegir); }
 void Cbtes_Estados2_Elegir() { pickers::runPicker(kCbtesEstados2Elegir); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::vouchers {
 
@@ -8,6 +9,6 @@ namespace kantova::vouchers {
 /// state, left in the CBTEST buffer. "&Elegir" is hidden when the window was
 /// not asked to select; the window opens on the tab it was closed on.
 void Cbtes_Estados_Elegir();
-extern const pickers::PickerDescription kCbtesEstadosElegir;
+extern const runtime::Lazy<pickers::PickerDescription> kCbtesEstadosElegir;
 
 }  // namespace kantova::vouchers

@@ -6,6 +6,7 @@
 #include "dictionary/vouchers/CbtesLotesRecord.h"
 #include "dictionary/vouchers/CbtesLotesTiposRecord.h"
 #include "pickers/PickerWindow.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/values/Value.h"
 #include "platform/runtime/window/WindowDescription.h"
@@ -271,17 +272,25 @@ void runFiltered(const pickers::PickerDescription& description, std::string_view
   frame::runFrameProcedure(window);
 }
 
-const runtime::WindowDescription kLotsWindow = lotWindow(kLots);
-const runtime::WindowDescription kLots2Window = lotWindow(kLots2);
-const runtime::WindowDescription kLots2FilteredWindow = lotWindow(kLots2Filtered);
-const runtime::WindowDescription kLots3FilteredWindow = lotWindow(kLots3Filtered);
+const runtime::Lazy<runtime::WindowDescription> kLotsWindow{
+    []() -> runtime::WindowDescription { return lotWindow(kLots); }};
+const runtime::Lazy<runtime::WindowDescription> kLots2Window{
+    []() -> runtime::WindowDescription { return lotWindow(kLots2); }};
+const runtime::Lazy<runtime::WindowDescription> kLots2FilteredWindow{
+    []() -> runtime::WindowDescription { return lotWindow(kLots2Filtered); }};
+const runtime::Lazy<runtime::WindowDescription> kLots3FilteredWindow{
+    []() -> runtime::WindowDescription { return lotWindow(kLots3Filtered); }};
 
 }  // namespace
 
-const pickers::PickerDescription kCbtesLotesElegir = lotPicker(kLots, kLotsWindow);
-const pickers::PickerDescription kCbtesLotes2Elegir = lotPicker(kLots2, kLots2Window);
-const pickers::PickerDescription kCbtesLotes2ElegirConFiltro = lotPicker(kLots2Filtered, kLots2FilteredWindow);
-const pickers::PickerDescription kCbtesLotes3ElegirConFiltro = lotPicker(kLots3Filtered, kLots3FilteredWindow);
+const runtime::Lazy<pickers::PickerDescription> kCbtesLotesElegir{
+    []() -> pickers::PickerDescription { return lotPicker(kLots, kLotsWindow); }};
+const runtime::Lazy<pickers::PickerDescription> kCbtesLotes2Elegir{
+    []() -> pickers::PickerDescription { return lotPicker(kLots2, kLots2Window); }};
+const runtime::Lazy<pickers::PickerDescription> kCbtesLotes2ElegirConFiltro{
+    []() -> pickers::PickerDescription { return lotPicker(kLots2Filtered, kLots2FilteredWindow); }};
+const runtime::Lazy<pickers::PickerDescription> kCbtesLotes3ElegirConFiltro{
+    []() -> pickers::PickerDescription { return lotPicker(kLots3Filtered, kLots3FilteredWindow); }};
 
 void Cbtes_Lotes_Elegir() { pickers::runPicker(kCbtesLotesElegir); }
 void Cbtes_Lotes2_Elegir() { pickers::runPicker(kCbtesLotes2Elegir); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::vouchers {
 
@@ -8,6 +9,6 @@ namespace kantova::vouchers {
 /// voucher-lot type, left in the CBTLT2 buffer. The type 0 is never listed;
 /// a press on a heading sorts the list.
 void Cbtes_Lotes_Tipos2_Elegir();
-extern const pickers::PickerDescription kCbtesLotesTipos2Elegir;
+extern const runtime::Lazy<pickers::PickerDescription> kCbtesLotesTipos2Elegir;
 
 }  // namespace kantova::vouchers

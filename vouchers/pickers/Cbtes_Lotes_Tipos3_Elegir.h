@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::vouchers {
 
@@ -8,6 +9,6 @@ namespace kantova::vouchers {
 /// voucher-lot type, left in the CBTLT3 buffer. The type 0 is never listed;
 /// a press on a heading sorts the list.
 void Cbtes_Lotes_Tipos3_Elegir();
-extern const pickers::PickerDescription kCbtesLotesTipos3Elegir;
+extern const runtime::Lazy<pickers::PickerDescription> kCbtesLotesTipos3Elegir;
 
 }  // namespace kantova::vouchers

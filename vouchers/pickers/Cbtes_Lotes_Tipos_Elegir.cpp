@@ -1,6 +1,7 @@
 #include "vouchers/pickers/Cbtes_Lotes_Tipos_Elegir.h"
 
 #include "dictionary/vouchers/CbtesLotesTiposRecord.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/window/WindowDescription.h"
 #include "vouchers/pickers/Cbtes_Lotes_Tipos2_Elegir.h"
 #include "vouchers/pickers/Cbtes_Lotes_Tipos3_Elegir.h"
@@ -111,15 +112,25 @@ pickers::PickerDescription typePicker(const TypeShape& shape, const runtime::Win
           .headingSortKey = shape.headingSort ? shape.byCode : ""};
 }
 
-const runtime::WindowDescription kCbtesLotesTiposElegirFirstWindow = typeWindow(kCbtesLotesTiposElegirFirst);
-const runtime::WindowDescription kCbtesLotesTiposElegirSecondWindow = typeWindow(kCbtesLotesTiposElegirSecond);
-const runtime::WindowDescription kThirdWindow = typeWindow(kThird);
+const runtime::Lazy<runtime::WindowDescription> kCbtesLotesTiposElegirFirstWindow{
+    []() -> runtime::WindowDescription { return typeWindow(kCbtesLotesTiposElegirFirst); }};
+const runtime::Lazy<runtime::WindowDescription> kCbtesLotesTiposElegirSecondWindow{
+    []() -> runtime::WindowDescription { return typeWindow(kCbtesLotesTiposElegirSecond); }};
+const runtime::Lazy<runtime::WindowDescription> kThirdWindow{
+    []() -> runtime::WindowDescription { return typeWindow(kThird); }};
 
 }  // namespace
 
-const pickers::PickerDescription kCbtesLotesTiposElegir = typePicker(kCbtesLotesTiposElegirFirst, kCbtesLotesTiposElegirFirstWindow);
-const pickers::PickerDescription kCbtesLotesTipos2Elegir = typePicker(kCbtesLotesTiposElegirSecond, kCbtesLotesTiposElegirSecondWindow);
-const pickers::PickerDescription kCbtesLotesTipos3Elegir = typePicker(kThird, kThirdWindow);
+const runtime::Lazy<pickers::PickerDescription> kCbtesLotesTiposElegir{
+    []() -> pickers::PickerDescription {
+      return typePicker(kCbtesLotesTiposElegirFirst, kCbtesLotesTiposElegirFirstWindow);
+    }};
+const runtime::Lazy<pickers::PickerDescription> kCbtesLotesTipos2Elegir{
+    []() -> pickers::PickerDescription {
+      return typePicker(kCbtesLotesTiposElegirSecond, kCbtesLotesTiposElegirSecondWindow);
+    }};
+const runtime::Lazy<pickers::PickerDescription> kCbtesLotesTipos3Elegir{
+    []() -> pickers::PickerDescription { return typePicker(kThird, kThirdWindow); }};
 
 void Cbtes_Lotes_Tipos_Elegir() { pickers::runPicker(kCbtesLotesTiposElegir); }
 void Cbtes_Lotes_Tipos2_Elegir() { pickers::runPicker(kCbtesLotesTipos2Elegir); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::vouchers {
 
@@ -8,6 +9,6 @@ namespace kantova::vouchers {
 /// voucher-lot type, left in the CBTLT buffer. The type 0 is left out of
 /// "Por Descripción" only.
 void Cbtes_Lotes_Tipos_Elegir();
-extern const pickers::PickerDescription kCbtesLotesTiposElegir;
+extern const runtime::Lazy<pickers::PickerDescription> kCbtesLotesTiposElegir;
 
 }  // namespace kantova::vouchers

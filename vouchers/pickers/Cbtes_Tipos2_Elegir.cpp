@@ -10,6 +10,7 @@
 #include "pickers/PickerWindow.h"
 #include "platform/classlib/support/Level.h"
 #include "platform/data/dict/FileRegistry.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/window/WindowDescription.h"
 #include "vouchers/pickers/Cbtes_Tipos3_Elegir.h"
 #include "vouchers/pickers/Cbtes_Tipos4_Elegir.h"
@@ -167,9 +168,12 @@ class AliasWindow : public pickers::PickerWindow {
   const data::Field& code_;
 };
 
-const runtime::WindowDescription kCbtesTipos2ElegirSecondWindow = window(kCbtesTipos2ElegirSecond);
-const runtime::WindowDescription kCbtesTipos2ElegirThirdWindow = window(kCbtesTipos2ElegirThird);
-const runtime::WindowDescription kFourthWindow = window(kFourth);
+const runtime::Lazy<runtime::WindowDescription> kCbtesTipos2ElegirSecondWindow{
+    []() -> runtime::WindowDescription { return window(kCbtesTipos2ElegirSecond); }};
+const runtime::Lazy<runtime::WindowDescription> kCbtesTipos2ElegirThirdWindow{
+    []() -> runtime::WindowDescription { return window(kCbtesTipos2ElegirThird); }};
+const runtime::Lazy<runtime::WindowDescription> kFourthWindow{
+    []() -> runtime::WindowDescription { return window(kFourth); }};
 
 void run(const pickers::PickerDescription& description, const Definition& d) {
   AliasWindow window(description, d);
@@ -178,9 +182,16 @@ void run(const pickers::PickerDescription& description, const Definition& d) {
 
 }  // namespace
 
-const pickers::PickerDescription kCbtesTipos2Elegir = picker(kCbtesTipos2ElegirSecond, kCbtesTipos2ElegirSecondWindow);
-const pickers::PickerDescription kCbtesTipos3Elegir = picker(kCbtesTipos2ElegirThird, kCbtesTipos2ElegirThirdWindow);
-const pickers::PickerDescription kCbtesTipos4Elegir = picker(kFourth, kFourthWindow);
+const runtime::Lazy<pickers::PickerDescription> kCbtesTipos2Elegir{
+    []() -> pickers::PickerDescription {
+      return picker(kCbtesTipos2ElegirSecond, kCbtesTipos2ElegirSecondWindow);
+    }};
+const runtime::Lazy<pickers::PickerDescription> kCbtesTipos3Elegir{
+    []() -> pickers::PickerDescription {
+      return picker(kCbtesTipos2ElegirThird, kCbtesTipos2ElegirThirdWindow);
+    }};
+const runtime::Lazy<pickers::PickerDescription> kCbtesTipos4Elegir{
+    []() -> pickers::PickerDescription { return picker(kFourth, kFourthWindow); }};
 
 void Cbtes_Tipos2_Elegir() { run(kCbtesTipos2Elegir, kCbtesTipos2ElegirSecond); }
 void Cbtes_Tipos3_Elegir() { run(kCbtesTipos3Elegir, kCbtesTipos2ElegirThird); }

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/values/NumericTypes.h"
 
 namespace kantova::vouchers {
@@ -14,6 +15,6 @@ namespace kantova::vouchers {
 /// condition, kept whole and in parentheses; no business-unit test and no
 /// remembered tab. A type the user may not use cannot be chosen.
 void Cbtes_Tipos2_ElegirConFiltro(runtime::Short branch = 0, std::string_view filter = {});
-extern const pickers::PickerDescription kCbtesTipos2ElegirConFiltro;
+extern const runtime::Lazy<pickers::PickerDescription> kCbtesTipos2ElegirConFiltro;
 
 }  // namespace kantova::vouchers

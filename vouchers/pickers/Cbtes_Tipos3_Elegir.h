@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::vouchers {
 
@@ -9,6 +10,6 @@ namespace kantova::vouchers {
 /// and CBTT keeps what it held. A type the current user may not use cannot be
 /// chosen: the window stays open and says nothing.
 void Cbtes_Tipos3_Elegir();
-extern const pickers::PickerDescription kCbtesTipos3Elegir;
+extern const runtime::Lazy<pickers::PickerDescription> kCbtesTipos3Elegir;
 
 }  // namespace kantova::vouchers

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::vouchers {
 
@@ -10,6 +11,6 @@ namespace kantova::vouchers {
 /// controls. A type the current user may not use cannot be
 /// chosen: the window stays open and says nothing.
 void Cbtes_Tipos4_Elegir();
-extern const pickers::PickerDescription kCbtesTipos4Elegir;
+extern const runtime::Lazy<pickers::PickerDescription> kCbtesTipos4Elegir;
 
 }  // namespace kantova::vouchers

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::vouchers {
 
@@ -9,6 +10,6 @@ namespace kantova::vouchers {
 /// not use are left out of the list. The frame's customisation and debug keys
 /// do nothing in this window. On a choice the row is left in CBTT.
 void Cbtes_Tipos_EgrElegir();
-extern const pickers::PickerDescription kCbtesTiposEgrElegir;
+extern const runtime::Lazy<pickers::PickerDescription> kCbtesTiposEgrElegir;
 
 }  // namespace kantova::vouchers

@@ -13,6 +13,7 @@
 #include "platform/classlib/core/BrowseClass.h"
 #include "platform/classlib/support/Level.h"
 #include "platform/data/lib/VoucherServices.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/values/Value.h"
 #include "platform/runtime/window/Event.h"
@@ -71,22 +72,26 @@ runtime::WindowDescription window(const char* procedure, const char* name, const
       }};
 }
 
-const runtime::WindowDescription kChooseWindow = window(
-    "Cbtes_Tipos:Elegir", "P82$QUICKWINDOW",
-    "[22C|_M@s4@100L(1)|_M@s100@]|M~Tipo Comprobante~24C|_M~Letra~@s1@45R(1)|_M~Próximo "
-    "Nro~C(0)@n-14@"
-    "45C|_M~Numeración~C(0)@s3@[25R(1)|_M~Stock~C(0)@n3@30R(1)|_M~Factura~C(0)@n3@]|_M~Compromete~"
-    "20C|_M~Tipo~@s3@",
-    "&Cancelar", "Cancelar.ico");
+const runtime::Lazy<runtime::WindowDescription> kChooseWindow{[]() -> runtime::WindowDescription {
+  return window(
+      "Cbtes_Tipos:Elegir", "P82$QUICKWINDOW",
+      "[22C|_M@s4@100L(1)|_M@s100@]|M~Tipo Comprobante~24C|_M~Letra~@s1@45R(1)|_M~Próximo "
+      "Nro~C(0)@n-14@"
+      "45C|_M~Numeración~C(0)@s3@[25R(1)|_M~Stock~C(0)@n3@30R(1)|_M~Factura~C(0)@n3@]|_M~Compromete~"
+      "20C|_M~Tipo~@s3@",
+      "&Cancelar", "Cancelar.ico");
+}};
 
-const runtime::WindowDescription kOutgoingWindow =
-    window("Cbtes_Tipos:EgrElegir", "P99$QUICKWINDOW",
-           "[20R|_M@n_5@80L(1)|_M@s100@]|M~Tipo Comprobante~24C|_M~Letra~@s1@50R(1)|_M~Próximo "
-           "Nro~C(0)@n-14@"
-           "64R|_M~Tipo "
-           "Numeracion~C(0)@s3@[25R(1)|_M~Stock~C(0)@n3@30R(1)|_M~Factura~C(0)@n3@]|_M~Compromete~"
-           "20C|_M~Tipo~@s3@",
-           "Salir", "salir.ico");
+const runtime::Lazy<runtime::WindowDescription> kOutgoingWindow{[]() -> runtime::WindowDescription {
+  return window(
+      "Cbtes_Tipos:EgrElegir", "P99$QUICKWINDOW",
+      "[20R|_M@n_5@80L(1)|_M@s100@]|M~Tipo Comprobante~24C|_M~Letra~@s1@50R(1)|_M~Próximo "
+      "Nro~C(0)@n-14@"
+      "64R|_M~Tipo "
+      "Numeracion~C(0)@s3@[25R(1)|_M~Stock~C(0)@n3@30R(1)|_M~Factura~C(0)@n3@]|_M~Compromete~"
+      "20C|_M~Tipo~@s3@",
+      "Salir", "salir.ico");
+}};
 
 pickers::PickerDescription picker(const char* procedure, const runtime::WindowDescription& window,
                                   std::vector<std::string_view> fields, const char* firstFilter,
@@ -214,13 +219,18 @@ class OutgoingWindow : public pickers::PickerWindow {
 
 }  // namespace
 
-const pickers::PickerDescription kCbtesTiposElegir = picker(
-    "Cbtes_Tipos:Elegir", kChooseWindow,
-    listFields({"CBTT:USO", "CBTT:ID_SUCURSAL", "CBTT:UTILIZA_ORIGEN"}), "(CBTT:Activo = 1)", "");
+const runtime::Lazy<pickers::PickerDescription> kCbtesTiposElegir{
+    []() -> pickers::PickerDescription {
+      return picker("Cbtes_Tipos:Elegir", kChooseWindow,
+                    listFields({"CBTT:USO", "CBTT:ID_SUCURSAL", "CBTT:UTILIZA_ORIGEN"}),
+                    "(CBTT:Activo = 1)", "");
+    }};
 
-const pickers::PickerDescription kCbtesTiposEgrElegir =
-    picker("Cbtes_Tipos:EgrElegir", kOutgoingWindow, listFields({}), "(CBTT:Tipo = 'E')",
-           "(CBTT:Tipo = 'E')");
+const runtime::Lazy<pickers::PickerDescription> kCbtesTiposEgrElegir{
+    []() -> pickers::PickerDescription {
+      return picker("Cbtes_Tipos:EgrElegir", kOutgoingWindow, listFields({}), "(CBTT:Tipo = 'E')",
+                    "(CBTT:Tipo = 'E')");
+    }};
 
 void Cbtes_Tipos_Elegir(std::string_view kind, runtime::Short branch, runtime::Short stock,
                         std::string_view use, runtime::Byte origin) {

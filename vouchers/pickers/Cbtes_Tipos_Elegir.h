@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/values/NumericTypes.h"
 
 namespace kantova::vouchers {
@@ -17,6 +18,6 @@ namespace kantova::vouchers {
 void Cbtes_Tipos_Elegir(std::string_view kind = {}, runtime::Short branch = 0,
                         runtime::Short stock = 0, std::string_view use = {},
                         runtime::Byte origin = 0);
-extern const pickers::PickerDescription kCbtesTiposElegir;
+extern const runtime::Lazy<pickers::PickerDescription> kCbtesTiposElegir;
 
 }  // namespace kantova::vouchers

@@ -19,6 +19,7 @@
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/dict/FileRegistry.h"
 #include "platform/data/lib/Globals.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/values/Value.h"
 #include "platform/runtime/window/Event.h"
@@ -416,11 +417,16 @@ void FilterWindow::setVariantCondition() {
   setSqlCondition("+" + sql, std::move(params));
 }
 
-const runtime::WindowDescription kMainWindow = window(kMain);
-const runtime::WindowDescription kCbtesTiposElegirConFiltroSecondWindow = window(kCbtesTiposElegirConFiltroSecond);
-const runtime::WindowDescription kCbtesTiposElegirConFiltroThirdWindow = window(kCbtesTiposElegirConFiltroThird);
-const runtime::WindowDescription kCbtesTiposElegirConFiltroFourthWindow = window(kCbtesTiposElegirConFiltroFourth);
-const runtime::WindowDescription kFifthWindow = window(kFifth);
+const runtime::Lazy<runtime::WindowDescription> kMainWindow{
+    []() -> runtime::WindowDescription { return window(kMain); }};
+const runtime::Lazy<runtime::WindowDescription> kCbtesTiposElegirConFiltroSecondWindow{
+    []() -> runtime::WindowDescription { return window(kCbtesTiposElegirConFiltroSecond); }};
+const runtime::Lazy<runtime::WindowDescription> kCbtesTiposElegirConFiltroThirdWindow{
+    []() -> runtime::WindowDescription { return window(kCbtesTiposElegirConFiltroThird); }};
+const runtime::Lazy<runtime::WindowDescription> kCbtesTiposElegirConFiltroFourthWindow{
+    []() -> runtime::WindowDescription { return window(kCbtesTiposElegirConFiltroFourth); }};
+const runtime::Lazy<runtime::WindowDescription> kFifthWindow{
+    []() -> runtime::WindowDescription { return window(kFifth); }};
 
 void run(const pickers::PickerDescription& description, const Definition& d, runtime::Short branch,
          std::string_view filter) {
@@ -430,11 +436,22 @@ void run(const pickers::PickerDescription& description, const Definition& d, run
 
 }  // namespace
 
-const pickers::PickerDescription kCbtesTiposElegirConFiltro = picker(kMain, kMainWindow);
-const pickers::PickerDescription kCbtesTipos2ElegirConFiltro = picker(kCbtesTiposElegirConFiltroSecond, kCbtesTiposElegirConFiltroSecondWindow);
-const pickers::PickerDescription kCbtesTipos3ElegirConFiltro = picker(kCbtesTiposElegirConFiltroThird, kCbtesTiposElegirConFiltroThirdWindow);
-const pickers::PickerDescription kCbtesTipos4ElegirConFiltro = picker(kCbtesTiposElegirConFiltroFourth, kCbtesTiposElegirConFiltroFourthWindow);
-const pickers::PickerDescription kCbtesTipos5ElegirConFiltro = picker(kFifth, kFifthWindow);
+const runtime::Lazy<pickers::PickerDescription> kCbtesTiposElegirConFiltro{
+    []() -> pickers::PickerDescription { return picker(kMain, kMainWindow); }};
+const runtime::Lazy<pickers::PickerDescription> kCbtesTipos2ElegirConFiltro{
+    []() -> pickers::PickerDescription {
+      return picker(kCbtesTiposElegirConFiltroSecond, kCbtesTiposElegirConFiltroSecondWindow);
+    }};
+const runtime::Lazy<pickers::PickerDescription> kCbtesTipos3ElegirConFiltro{
+    []() -> pickers::PickerDescription {
+      return picker(kCbtesTiposElegirConFiltroThird, kCbtesTiposElegirConFiltroThirdWindow);
+    }};
+const runtime::Lazy<pickers::PickerDescription> kCbtesTipos4ElegirConFiltro{
+    []() -> pickers::PickerDescription {
+      return picker(kCbtesTiposElegirConFiltroFourth, kCbtesTiposElegirConFiltroFourthWindow);
+    }};
+const runtime::Lazy<pickers::PickerDescription> kCbtesTipos5ElegirConFiltro{
+    []() -> pickers::PickerDescription { return picker(kFifth, kFifthWindow); }};
 
 void Cbtes_Tipos_ElegirConFiltro(runtime::Short branch, std::string_view filter) {
   run(kCbtesTiposElegirConFiltro, kMain, branch, filter);

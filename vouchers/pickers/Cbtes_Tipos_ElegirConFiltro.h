@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/values/NumericTypes.h"
 
 namespace kantova::vouchers {
@@ -18,6 +19,6 @@ namespace kantova::vouchers {
 /// not use cannot be chosen; the check is written to the trace. On a choice
 /// the row is left in CBTT, its branch in SUC.
 void Cbtes_Tipos_ElegirConFiltro(runtime::Short branch = 0, std::string_view filter = {});
-extern const pickers::PickerDescription kCbtesTiposElegirConFiltro;
+extern const runtime::Lazy<pickers::PickerDescription> kCbtesTiposElegirConFiltro;
 
 }  // namespace kantova::vouchers

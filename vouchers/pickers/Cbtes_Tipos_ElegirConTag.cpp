@@ -12,6 +12,7 @@
 #include "pickers/TagSet.h"
 #include "platform/classlib/support/Level.h"
 #include "platform/data/lib/Globals.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/window/Event.h"
 #include "platform/runtime/window/Services.h"
@@ -85,10 +86,14 @@ runtime::WindowDescription window(const char* procedure, const char* resourceKey
               })};
 }
 
-const runtime::WindowDescription kCbtesTiposElegirConTagMemoryWindow =
-    window("Cbtes_Tipos:ElegirConTag", "KANTOVA$KANTOVA006", "P16$QUICKWINDOW");
-const runtime::WindowDescription kCbtesTiposElegirConTagFileWindow =
-    window("Cbtes_Tipos:ElegirConTagFile", "KANTOVA$KANTOVA024", "P69$QUICKWINDOW");
+const runtime::Lazy<runtime::WindowDescription> kCbtesTiposElegirConTagMemoryWindow{
+    []() -> runtime::WindowDescription {
+      return window("Cbtes_Tipos:ElegirConTag", "KANTOVA$KANTOVA006", "P16$QUICKWINDOW");
+    }};
+const runtime::Lazy<runtime::WindowDescription> kCbtesTiposElegirConTagFileWindow{
+    []() -> runtime::WindowDescription {
+      return window("Cbtes_Tipos:ElegirConTagFile", "KANTOVA$KANTOVA024", "P69$QUICKWINDOW");
+    }};
 
 // The question takes the standard Yes and No buttons, Yes first and the
 // default.
@@ -100,8 +105,10 @@ constexpr pickers::TagDescription tags(pickers::TagStorage storage) {
           .questionButtons = runtime::kYesNoButtons,
           .continueButton = kCbtesTiposElegirConTagContinue};
 }
-const pickers::TagDescription kCbtesTiposElegirConTagMemoryTags = tags(pickers::TagStorage::MemoryText);
-const pickers::TagDescription kCbtesTiposElegirConTagFileTags = tags(pickers::TagStorage::FileText);
+const runtime::Lazy<pickers::TagDescription> kCbtesTiposElegirConTagMemoryTags{
+    []() -> pickers::TagDescription { return tags(pickers::TagStorage::MemoryText); }};
+const runtime::Lazy<pickers::TagDescription> kCbtesTiposElegirConTagFileTags{
+    []() -> pickers::TagDescription { return tags(pickers::TagStorage::FileText); }};
 
 // The tag-file member sets the lock timeout before the isolation level.
 pickers::PickerDescription picker(const char* procedure, const runtime::WindowDescription& window,
@@ -194,10 +201,16 @@ void run(const pickers::PickerDescription& description, std::string_view filter)
 
 }  // namespace
 
-const pickers::PickerDescription kCbtesTiposElegirConTag =
-    picker("Cbtes_Tipos:ElegirConTag", kCbtesTiposElegirConTagMemoryWindow, kCbtesTiposElegirConTagMemoryTags);
-const pickers::PickerDescription kCbtesTiposElegirConTagFile =
-    picker("Cbtes_Tipos:ElegirConTagFile", kCbtesTiposElegirConTagFileWindow, kCbtesTiposElegirConTagFileTags);
+const runtime::Lazy<pickers::PickerDescription> kCbtesTiposElegirConTag{
+    []() -> pickers::PickerDescription {
+      return picker("Cbtes_Tipos:ElegirConTag", kCbtesTiposElegirConTagMemoryWindow,
+                    kCbtesTiposElegirConTagMemoryTags);
+    }};
+const runtime::Lazy<pickers::PickerDescription> kCbtesTiposElegirConTagFile{
+    []() -> pickers::PickerDescription {
+      return picker("Cbtes_Tipos:ElegirConTagFile", kCbtesTiposElegirConTagFileWindow,
+                    kCbtesTiposElegirConTagFileTags);
+    }};
 
 void Cbtes_Tipos_ElegirConTag(std::string_view filter) { run(kCbtesTiposElegirConTag, filter); }
 void Cbtes_Tipos_ElegirConTagFile(std::string_view filter) {

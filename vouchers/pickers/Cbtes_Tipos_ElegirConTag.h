@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "pickers/PickerDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::vouchers {
 
@@ -17,12 +18,12 @@ namespace kantova::vouchers {
 /// completed. At opening a set that holds marks asks
 /// "¿Limpiar la selección anterior?".
 void Cbtes_Tipos_ElegirConTag(std::string_view filter = {});
-extern const pickers::PickerDescription kCbtesTiposElegirConTag;
+extern const runtime::Lazy<pickers::PickerDescription> kCbtesTiposElegirConTag;
 
 /// "Cbtes_Tipos:ElegirConTagFile" (export CBTES_TIPOS:ELEGIRCONTAGFILE@FOsb):
 /// the same with the marks in the user's tag file TAGFILEPOS_, which
 /// outlives the process.
 void Cbtes_Tipos_ElegirConTagFile(std::string_view filter = {});
-extern const pickers::PickerDescription kCbtesTiposElegirConTagFile;
+extern const runtime::Lazy<pickers::PickerDescription> kCbtesTiposElegirConTagFile;
 
 }  // namespace kantova::vouchers

@@ -26,6 +26,7 @@
 #include "platform/runtime/window/Control.h"
 #include "platform/runtime/window/Window.h"
 #include "platform/runtime/window/WindowDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::pickers::testing {
 namespace {
@@ -35,7 +36,7 @@ using namespace kantova::clients;
 
 // What each member shows and keeps, as a user and a caller see it.
 struct Particulars {
-  const PickerDescription* description;
+  runtime::LazyRef<PickerDescription> description;
   const char* exportName;
   const char* caption;
   const char* resourceKey;
@@ -236,13 +237,13 @@ TEST_F(PickerTest, EachClientPickerShowsWhatItsCallersExpect) {
 // active clients on all but the tabs that include inactive ones.
 TEST_F(PickerTest, TheClientPickersConditionsAreThoseOfTheirTabs) {
   const struct {
-    const PickerDescription* description;
+    runtime::LazyRef<PickerDescription> description;
     const char* active;
     std::vector<int> everyClient;  // tabs, from 1, without a condition
   } cases[] = {
-      {&kClientes2Elegir, "(CLI2:Activo = 1)", {4, 11, 12, 13}},
-      {&kClientes3Elegir, "(CLI3:Activo = 1)", {4, 11, 12, 13}},
-      {&kClientesTitulares2Elegir, "(CLI2:Activo = 1 and Cli2:Id_Cliente_Ref = 0)", {}},
+      {&kClientes2Elegir.get(), "(CLI2:Activo = 1)", {4, 11, 12, 13}},
+      {&kClientes3Elegir.get(), "(CLI3:Activo = 1)", {4, 11, 12, 13}},
+      {&kClientesTitulares2Elegir.get(), "(CLI2:Activo = 1 and Cli2:Id_Cliente_Ref = 0)", {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.description->frame.procedure));

@@ -77,7 +77,8 @@ class ClientTagPickerTest : public pickers::testing::PickerTest {
 };
 
 TEST_F(ClientTagPickerTest, DescriptionsConform) {
-  for (const pickers::PickerDescription* description : {&kClientesElegirConTag, &kClientesElegirConTagFile}) {
+  for (const pickers::PickerDescription* description :
+       {&kClientesElegirConTag.get(), &kClientesElegirConTagFile.get()}) {
     SCOPED_TRACE(description->frame.procedure);
     pickers::testing::expectConforming(*description);
     EXPECT_EQ(description->tabs.size(), 18u);

@@ -47,7 +47,7 @@ class ClientFormsWindowTest : public ::testing::Test {
 };
 
 TEST_F(ClientFormsWindowTest, ClientTypesAreListedAndTheIssuedFormsFollowTheHighlight) {
-  EXPECT_EQ(kClienteFormularios.tags->kind, 703);
+  EXPECT_EQ(kClienteFormularios->tags->kind, 703);
   pickers::testing::expectConforming(kClienteFormularios);
   open();
   const runtime::WindowSnapshot shown = user_.waitWindow(kWindow);

@@ -13,6 +13,7 @@
 #include "pickers/tests/PickerFixture.h"
 #include "platform/runtime/base/ExportTable.h"
 #include "platform/runtime/window/WindowDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::pickers::testing {
 namespace {
@@ -21,7 +22,7 @@ using Texts = std::vector<std::string>;
 using namespace kantova::contracts;
 
 struct Particulars {
-  const PickerDescription* description;
+  runtime::LazyRef<PickerDescription> description;
   const char* exportName;
   const char* caption;
   Texts tabs;

@@ -27,7 +27,8 @@ const runtime::ControlDescription* control(const std::vector<runtime::ControlDes
 
 const runtime::ControlDescription& control(int wanted) {
   int number = 0;
-  const runtime::ControlDescription* found = control(kTabEmailsTiposElegir.frame.window->controls, number, wanted);
+  const runtime::ControlDescription* found =
+      control(kTabEmailsTiposElegir->frame.window->controls, number, wanted);
   if (found == nullptr) throw std::out_of_range("no control " + std::to_string(wanted));
   return *found;
 }

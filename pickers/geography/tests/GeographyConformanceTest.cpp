@@ -16,6 +16,7 @@
 #include "platform/runtime/window/Control.h"
 #include "platform/runtime/window/Window.h"
 #include "platform/runtime/window/WindowDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::pickers::testing {
 namespace {
@@ -24,7 +25,7 @@ using Texts = std::vector<std::string>;
 
 // What each member must show and do, as the window was designed.
 struct Particulars {
-  const PickerDescription* description;
+  runtime::LazyRef<PickerDescription> description;
   const char* exportName;
   const char* resourceKey;
   const char* windowName;
@@ -101,7 +102,8 @@ TEST_F(PickerTest, EveryGeographyMemberHasItsOwnWindowAndBehaviour) {
 
 // The code entries of the country pickers say what they take.
 TEST_F(PickerTest, TheCountryCodeEntriesCarryTheirTip) {
-  for (const PickerDescription* d : {&kTabPaisesElegir, &kTabPaises2Elegir, &kTabNacionalidades}) {
+  for (const PickerDescription* d :
+       {&kTabPaisesElegir.get(), &kTabPaises2Elegir.get(), &kTabNacionalidades.get()}) {
     runtime::Window window(*d->frame.window);
     EXPECT_EQ(window.control(d->tabs.back().entry).tip(), "Nro Pais") << d->frame.procedure;
   }

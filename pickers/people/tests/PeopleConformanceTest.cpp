@@ -15,6 +15,7 @@
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/runtime/base/ExportTable.h"
 #include "platform/runtime/window/WindowDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::pickers::testing {
 namespace {
@@ -23,7 +24,7 @@ using Texts = std::vector<std::string>;
 
 // What each member's window and description must say, member by member.
 struct Particulars {
-  const PickerDescription* description;
+  runtime::LazyRef<PickerDescription> description;
   const char* exportName;
   const char* resourceKey;
   const char* windowName;

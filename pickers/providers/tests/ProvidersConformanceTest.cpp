@@ -15,6 +15,7 @@
 #include "platform/runtime/window/Control.h"
 #include "platform/runtime/window/Window.h"
 #include "platform/runtime/window/WindowDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::pickers::testing {
 namespace {
@@ -23,7 +24,7 @@ using Texts = std::vector<std::string>;
 
 // What each member shows and keeps, as a user and a caller see it.
 struct Particulars {
-  const PickerDescription* description;
+  runtime::LazyRef<PickerDescription> description;
   const char* exportName;
   const char* caption;
   const char* resourceKey;

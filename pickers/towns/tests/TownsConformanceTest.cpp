@@ -12,11 +12,12 @@
 #include "platform/runtime/window/Control.h"
 #include "platform/runtime/window/Window.h"
 #include "platform/runtime/window/WindowDescription.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::pickers::testing {
 namespace {
 
-const PickerDescription* const kDescriptions[] = {
+const runtime::LazyRef<PickerDescription> kDescriptions[] = {
     &kTabLocalidadesElegir,
     &kTabLocalidades2Elegir,
     &kTabProvinciasElegirConPais,
@@ -30,7 +31,7 @@ TEST_F(PickerTest, EveryTownDescriptionNamesRealFieldsKeysAndControls) {
 // What each member's window shows: its caption, its tabs in order, the list
 // format and the tab memory.
 struct Particulars {
-  const PickerDescription* picker;
+  runtime::LazyRef<PickerDescription> picker;
   const char* caption;
   std::vector<std::string> tabs;
   const char* format;

@@ -8,6 +8,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ThreadConnection.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/lists/Queue.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/window/Binding.h"
@@ -32,29 +33,36 @@ ControlDescription check(const char* use, const char* caption) {
 
 ControlDescription prompt(const char* caption) { return {.kind = ControlKind::Prompt, .text = caption}; }
 
-const runtime::WindowDescription kEditor{
-    .resourceKey = "KANTOVA$DATOS",
-    .name = "P3$REPORTESCONFIG",
-    .caption = "Personalización del Reporte",
-    .procedure = "REPORTES:CONFIG",
-    .at = {0, 0, 400, 290},
-    .statusZones = {-1},
-    .controls = {
-        prompt("Reporte:"),
-        {.kind = ControlKind::String, .use = "?Loc:Reporte", .field = "Loc:Reporte"},
-        prompt("Título:"),
-        {.kind = ControlKind::Entry, .use = "?Loc:Titulo", .picture = "@s200"},
-        check("?Loc:AplicarReporte", "Aplicar los cambios del reporte"),
-        check("?Loc:Apaisado", "Apaisado"),
-        {.kind = ControlKind::List, .use = "?Loc:Controles", .at = {.height = 120},
-         .format = "30R(2)|M~Nro.~@n-7@150L(2)|M~Texto~@s100@"},
-        prompt("Texto:"),
-        {.kind = ControlKind::Entry, .use = "?Loc:Texto", .picture = "@s5000"},
-        check("?Loc:Oculto", "Oculto"),
-        check("?Loc:Aplicar", "Aplicar los cambios del control"),
-        {.kind = ControlKind::Button, .use = "?Guardar", .text = "&Guardar", .defaultButton = true},
-        {.kind = ControlKind::Button, .use = "?Cerrar", .text = "&Cerrar"},
-    }};
+const runtime::Lazy<runtime::WindowDescription> kEditor{[]() -> runtime::WindowDescription {
+  return runtime::WindowDescription{
+      .resourceKey = "KANTOVA$DATOS",
+      .name = "P3$REPORTESCONFIG",
+      .caption = "Personalización del Reporte",
+      .procedure = "REPORTES:CONFIG",
+      .at = {0, 0, 400, 290},
+      .statusZones = {-1},
+      .controls = {
+          prompt("Reporte:"),
+          {.kind = ControlKind::String, .use = "?Loc:Reporte", .field = "Loc:Reporte"},
+          prompt("Título:"),
+          {.kind = ControlKind::Entry, .use = "?Loc:Titulo", .picture = "@s200"},
+          check("?Loc:AplicarReporte", "Aplicar los cambios del reporte"),
+          check("?Loc:Apaisado", "Apaisado"),
+          {.kind = ControlKind::List,
+           .use = "?Loc:Controles",
+           .at = {.height = 120},
+           .format = "30R(2)|M~Nro.~@n-7@150L(2)|M~Texto~@s100@"},
+          prompt("Texto:"),
+          {.kind = ControlKind::Entry, .use = "?Loc:Texto", .picture = "@s5000"},
+          check("?Loc:Oculto", "Oculto"),
+          check("?Loc:Aplicar", "Aplicar los cambios del control"),
+          {.kind = ControlKind::Button,
+           .use = "?Guardar",
+           .text = "&Guardar",
+           .defaultButton = true},
+          {.kind = ControlKind::Button, .use = "?Cerrar", .text = "&Cerrar"},
+      }};
+}};
 
 using config_rows::clipped;
 using config_rows::failureText;

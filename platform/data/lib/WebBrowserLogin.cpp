@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/window/Control.h"
 #include "platform/runtime/window/Services.h"
@@ -14,18 +15,22 @@ namespace {
 
 using runtime::ControlKind;
 
-const runtime::WindowDescription kWindow{
-    .resourceKey = "KANTOVA$DATOS",
-    .name = "P3$WEBBROWSER",
-    .caption = "Navegador",
-    .procedure = "WEBBROWSER:CONLOGIN",
-    .at = {0, 0, 320, 60},
-    .controls = {
-        {.kind = ControlKind::Prompt, .text = "Dirección:"},
-        {.kind = ControlKind::String, .use = "?Loc:Direccion", .at = {.width = 300, .height = 10}},
-        {.kind = ControlKind::Button, .use = "?Abrir", .text = "&Abrir", .defaultButton = true},
-        {.kind = ControlKind::Button, .use = "?Cerrar", .text = "&Cerrar"},
-    }};
+const runtime::Lazy<runtime::WindowDescription> kWindow{[]() -> runtime::WindowDescription {
+  return runtime::WindowDescription{
+      .resourceKey = "KANTOVA$DATOS",
+      .name = "P3$WEBBROWSER",
+      .caption = "Navegador",
+      .procedure = "WEBBROWSER:CONLOGIN",
+      .at = {0, 0, 320, 60},
+      .controls = {
+          {.kind = ControlKind::Prompt, .text = "Dirección:"},
+          {.kind = ControlKind::String,
+           .use = "?Loc:Direccion",
+           .at = {.width = 300, .height = 10}},
+          {.kind = ControlKind::Button, .use = "?Abrir", .text = "&Abrir", .defaultButton = true},
+          {.kind = ControlKind::Button, .use = "?Cerrar", .text = "&Cerrar"},
+      }};
+}};
 
 }  // namespace
 

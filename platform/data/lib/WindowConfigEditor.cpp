@@ -9,6 +9,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ThreadConnection.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/lists/Queue.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/window/Binding.h"
@@ -31,39 +32,49 @@ ControlDescription check(const char* use, const char* caption) {
 
 ControlDescription prompt(const char* caption) { return {.kind = ControlKind::Prompt, .text = caption}; }
 
-const runtime::WindowDescription kWindowConfigEditorEditor{
-    .resourceKey = "KANTOVA$DATOS",
-    .name = "P2$XVENTANASCONFIG",
-    .caption = "Personalización de la Ventana",
-    .procedure = "XVENTANAS:CONFIG:CALL",
-    .at = {0, 0, 420, 330},
-    .statusZones = {-1},
-    .controls = {
-        prompt("Ventana:"),
-        {.kind = ControlKind::String, .use = "?Loc:Ventana", .field = "Loc:Ventana"},
-        prompt("Título:"),
-        {.kind = ControlKind::Entry, .use = "?Loc:Titulo", .picture = "@s200"},
-        check("?Loc:Global", "Para todos los usuarios"),
-        prompt("Grupo o usuario:"),
-        {.kind = ControlKind::Entry, .use = "?Loc:Usuario", .picture = "@n-7",
-         .justification = runtime::Justification::Right},
-        {.kind = ControlKind::List, .use = "?Loc:Controles", .at = {.height = 120},
-         .format = "30R(2)|M~Nro.~@n-7@90L(2)|M~Control~@s50@120L(2)|M~Texto~@s100@"},
-        prompt("Texto:"),
-        {.kind = ControlKind::Entry, .use = "?Loc:Texto", .picture = "@s5000"},
-        check("?Loc:Oculto", "Oculto"),
-        check("?Loc:Deshabilitado", "Deshabilitado"),
-        check("?Loc:Requerido", "Requerido"),
-        prompt("Valor por defecto:"),
-        {.kind = ControlKind::Entry, .use = "?Loc:ValorDefecto", .picture = "@s5000"},
-        check("?Loc:FlagModif", "Aplicar los cambios"),
-        check("?Loc:ModoAlta", "Alta"),
-        check("?Loc:ModoCambio", "Cambio"),
-        check("?Loc:ModoBaja", "Baja"),
-        check("?Loc:ModoVer", "Ver"),
-        check("?Loc:ModoTodos", "Todos los modos"),
-        {.kind = ControlKind::Button, .use = "?Guardar", .text = "&Guardar", .defaultButton = true},
-        {.kind = ControlKind::Button, .use = "?Cerrar", .text = "&Cerrar"},
+const runtime::Lazy<runtime::WindowDescription> kWindowConfigEditorEditor{
+    []() -> runtime::WindowDescription {
+      return runtime::WindowDescription{
+          .resourceKey = "KANTOVA$DATOS",
+          .name = "P2$XVENTANASCONFIG",
+          .caption = "Personalización de la Ventana",
+          .procedure = "XVENTANAS:CONFIG:CALL",
+          .at = {0, 0, 420, 330},
+          .statusZones = {-1},
+          .controls = {
+              prompt("Ventana:"),
+              {.kind = ControlKind::String, .use = "?Loc:Ventana", .field = "Loc:Ventana"},
+              prompt("Título:"),
+              {.kind = ControlKind::Entry, .use = "?Loc:Titulo", .picture = "@s200"},
+              check("?Loc:Global", "Para todos los usuarios"),
+              prompt("Grupo o usuario:"),
+              {.kind = ControlKind::Entry,
+               .use = "?Loc:Usuario",
+               .picture = "@n-7",
+               .justification = runtime::Justification::Right},
+              {.kind = ControlKind::List,
+               .use = "?Loc:Controles",
+               .at = {.height = 120},
+               .format = "30R(2)|M~Nro.~@n-7@90L(2)|M~Control~@s50@120L(2)|M~Texto~@s100@"},
+              prompt("Texto:"),
+              {.kind = ControlKind::Entry, .use = "?Loc:Texto", .picture = "@s5000"},
+              check("?Loc:Oculto", "Oculto"),
+              check("?Loc:Deshabilitado", "Deshabilitado"),
+              check("?Loc:Requerido", "Requerido"),
+              prompt("Valor por defecto:"),
+              {.kind = ControlKind::Entry, .use = "?Loc:ValorDefecto", .picture = "@s5000"},
+              check("?Loc:FlagModif", "Aplicar los cambios"),
+              check("?Loc:ModoAlta", "Alta"),
+              check("?Loc:ModoCambio", "Cambio"),
+              check("?Loc:ModoBaja", "Baja"),
+              check("?Loc:ModoVer", "Ver"),
+              check("?Loc:ModoTodos", "Todos los modos"),
+              {.kind = ControlKind::Button,
+               .use = "?Guardar",
+               .text = "&Guardar",
+               .defaultButton = true},
+              {.kind = ControlKind::Button, .use = "?Cerrar", .text = "&Cerrar"},
+          }};
     }};
 
 constexpr const char* kEditedColumns =

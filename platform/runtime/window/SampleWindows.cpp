@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "platform/runtime/base/ExportTable.h"
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/lists/Queue.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/window/Binding.h"
@@ -27,26 +28,39 @@ void setResult(const std::string& name, const std::string& value) {
   results[name] = value;
 }
 
-const WindowDescription kTypePicker{
-    .resourceKey = "KANTOVA$MUESTRA",
-    .name = "P2$QUICKWINDOW",
-    .caption = "Elegir tipo telefono",
-    .procedure = "Muestra:ElegirTipo",
-    .mdi = true,
-    .at = {0, 0, 260, 180},
-    .minWidth = 200,
-    .minHeight = 120,
-    .statusZones = {120},
-    .controls = {
-        {.kind = ControlKind::Prompt, .use = "?Loc:Buscar:Prompt", .text = "Búsqueda Rápida :"},
-        {.kind = ControlKind::Entry, .use = "?Loc:Buscar", .picture = "@s30",
-         .tip = "Descripción a buscar", .at = {80, 4, 120, 10}},
-        {.kind = ControlKind::List, .use = "?BROWSE:1", .at = {4, 20, 250, 130},
-         .format = "49C(2)|_M~Cód.~@s10@80L(2)|_M~Descripcion~C@s50@"},
-        {.kind = ControlKind::Button, .use = "?ELEGIR", .text = "&Elegir", .at = {150, 160, 50, 14},
-         .defaultButton = true},
-        {.kind = ControlKind::Button, .use = "?CLOSE", .text = "Cancelar", .at = {204, 160, 50, 14}},
-    }};
+const runtime::Lazy<WindowDescription> kTypePicker{[]() -> WindowDescription {
+  return WindowDescription{
+      .resourceKey = "KANTOVA$MUESTRA",
+      .name = "P2$QUICKWINDOW",
+      .caption = "Elegir tipo telefono",
+      .procedure = "Muestra:ElegirTipo",
+      .mdi = true,
+      .at = {0, 0, 260, 180},
+      .minWidth = 200,
+      .minHeight = 120,
+      .statusZones = {120},
+      .controls = {
+          {.kind = ControlKind::Prompt, .use = "?Loc:Buscar:Prompt", .text = "Búsqueda Rápida :"},
+          {.kind = ControlKind::Entry,
+           .use = "?Loc:Buscar",
+           .picture = "@s30",
+           .tip = "Descripción a buscar",
+           .at = {80, 4, 120, 10}},
+          {.kind = ControlKind::List,
+           .use = "?BROWSE:1",
+           .at = {4, 20, 250, 130},
+           .format = "49C(2)|_M~Cód.~@s10@80L(2)|_M~Descripcion~C@s50@"},
+          {.kind = ControlKind::Button,
+           .use = "?ELEGIR",
+           .text = "&Elegir",
+           .at = {150, 160, 50, 14},
+           .defaultButton = true},
+          {.kind = ControlKind::Button,
+           .use = "?CLOSE",
+           .text = "Cancelar",
+           .at = {204, 160, 50, 14}},
+      }};
+}};
 
 const WindowDescription& dialogDescription() {
   static const WindowDescription window{

@@ -21,6 +21,10 @@ std::mutex catalogMutex;
 struct CatalogEntry {
   const WindowDescription* description = nullptr;
   WindowCatalog::Describe describe = nullptr;
+  const void* source = nullptr;
+  WindowCatalog::DescribeFrom describeFrom = nullptr;
+
+  const WindowDescription& build() const { return describe ? describe() : describeFrom(source); }
 };
 
 // The windows in the order they were added.
@@ -52,17 +56,15 @@ void catalogIndexLocked(const WindowDescription& description) {
 std::unique_lock<std::mutex> catalogBuiltLocked() {
   std::unique_lock lock(catalogMutex);
   for (;;) {
-    std::vector<std::pair<std::size_t, WindowCatalog::Describe>> pending;
+    std::vector<std::pair<std::size_t, CatalogEntry>> pending;
     for (std::size_t i = 0; i < catalog().size(); ++i)
-      if (!catalog()[i].description)
-        pending.emplace_back(i, catalog()[i].describe);
+      if (!catalog()[i].description) pending.emplace_back(i, catalog()[i]);
     if (pending.empty())
       return lock;
     lock.unlock();
     std::vector<const WindowDescription*> built;
     built.reserve(pending.size());
-    for (const auto& [at, describe] : pending)
-      built.push_back(&describe());
+    for (const auto& [at, entry] : pending) built.push_back(&entry.build());
     lock.lock();
     for (std::size_t i = 0; i < pending.size(); ++i) {
       CatalogEntry& entry = catalog()[pending[i].first];
@@ -94,6 +96,19 @@ void WindowCatalog::add(Describe describe) {
     throw std::invalid_argument("WindowCatalog::add: sin función que describa la ventana");
   std::lock_guard lock(catalogMutex);
   catalog().push_back({.describe = describe});
+}
+
+void WindowCatalog::add(const Lazy<WindowDescription>& window) {
+  add(&window, [](const void* source) -> const WindowDescription& {
+    return static_cast<const Lazy<WindowDescription>*>(source)->get();
+  });
+}
+
+void WindowCatalog::add(const void* source, DescribeFrom describe) {
+  if (!source || !describe)
+    throw std::invalid_argument("WindowCatalog::add: sin función que describa la ventana");
+  std::lock_guard lock(catalogMutex);
+  catalog().push_back({.source = source, .describeFrom = describe});
 }
 
 const WindowDescription* WindowCatalog::find(std::string_view resourceKey, std::string_view name) {

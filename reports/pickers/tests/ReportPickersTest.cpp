@@ -14,6 +14,7 @@
 #include "reports/pickers/ReportPickerExports.h"
 #include "reports/pickers/SelectTab_Reportes2.h"
 #include "reports/pickers/Tab_Reportes_Elegir_Grupo.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::pickers::testing {
 namespace {
@@ -22,7 +23,7 @@ using Texts = std::vector<std::string>;
 using namespace kantova::reports;
 
 struct Member {
-  const PickerDescription* description;
+  runtime::LazyRef<PickerDescription> description;
   void (*procedure)();
   const char* exportName;
   const char* caption;
@@ -56,8 +57,8 @@ TEST_F(PickerTest, TheReportPickersConformAndShowWhatTheirCallersExpect) {
         tabs.push_back(control->text());
     EXPECT_EQ(tabs, m.tabs);
   }
-  runtime::Window rows(*kSelectTabReportes2.frame.window);
-  EXPECT_EQ(rows.control(kSelectTabReportes2.frame.closeControl + 1).text(), "Help");
+  runtime::Window rows(*kSelectTabReportes2->frame.window);
+  EXPECT_EQ(rows.control(kSelectTabReportes2->frame.closeControl + 1).text(), "Help");
 }
 
 // Asked to select, each picker gives the cancelled response to its cancel

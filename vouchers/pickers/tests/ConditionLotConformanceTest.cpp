@@ -25,6 +25,7 @@
 #include "vouchers/pickers/Cbtes_Lotes_Tipos3_Elegir.h"
 #include "vouchers/pickers/Cbtes_Lotes_Tipos_Elegir.h"
 #include "vouchers/pickers/ConditionLotExports.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::pickers::testing {
 namespace {
@@ -34,7 +35,7 @@ using namespace kantova::vouchers;
 
 // What each member shows, as a user and a caller see it.
 struct Particulars {
-  const PickerDescription* description;
+  runtime::LazyRef<PickerDescription> description;
   const char* exportName;
   const char* caption;
   const char* resourceKey;

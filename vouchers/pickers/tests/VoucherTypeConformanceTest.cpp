@@ -21,6 +21,7 @@
 #include "vouchers/pickers/Cbtes_Tipos_ElegirConFiltro.h"
 #include "vouchers/pickers/Cbtes_Tipos_ElegirConTag.h"
 #include "vouchers/pickers/VoucherTypeExports.h"
+#include "platform/runtime/base/Lazy.h"
 
 namespace kantova::pickers::testing {
 namespace {
@@ -30,7 +31,7 @@ using namespace kantova::vouchers;
 
 // What each member shows and keeps, as a user and a caller see it.
 struct Particulars {
-  const PickerDescription* description;
+  runtime::LazyRef<PickerDescription> description;
   const char* exportName;
   const char* caption;
   const char* resourceKey;
@@ -199,34 +200,42 @@ TEST_F(PickerTest, EachVoucherTypePickerSortsAndSearchesItsTabs) {
     return tabs;
   };
   const struct {
-    const PickerDescription* description;
+    runtime::LazyRef<PickerDescription> description;
     Texts keys;
     std::vector<LocatorKind> locators;
   } cases[] = {
-      {&kCbtesTiposElegir, {"CBTT:PORDESC", "CBTT:PORDESC"}, {L::Filter, L::Contains}},
-      {&kCbtesTiposEgrElegir, {"CBTT:PORDESC", "CBTT:PORDESC"}, {L::Filter, L::Contains}},
-      {&kCbtesTipos2Elegir,
+      {&kCbtesTiposElegir.get(), {"CBTT:PORDESC", "CBTT:PORDESC"}, {L::Filter, L::Contains}},
+      {&kCbtesTiposEgrElegir.get(), {"CBTT:PORDESC", "CBTT:PORDESC"}, {L::Filter, L::Contains}},
+      {&kCbtesTipos2Elegir.get(),
        {"CBTT2:PORDESC", "CBTT2:PORDESC", "CBTT2:PORID"},
        {L::Filter, L::Contains, L::Entry}},
-      {&kCbtesTipos3Elegir,
+      {&kCbtesTipos3Elegir.get(),
        {"CBTT3:PORDESC", "CBTT3:PORDESC", "CBTT3:PORID"},
        {L::Filter, L::Contains, L::Entry}},
-      {&kCbtesTipos4Elegir,
+      {&kCbtesTipos4Elegir.get(),
        {"CBTT4:PORDESC", "CBTT4:PORDESC", "CBTT4:PORID"},
        {L::Filter, L::Contains, L::Entry}},
-      {&kCbtesTiposElegirConFiltro,
+      {&kCbtesTiposElegirConFiltro.get(),
        {"CBTT:PORDESC", "CBTT:PORDESC", "CBTT:PORID"},
        {L::Filter, L::Contains, L::Incremental}},
-      {&kCbtesTipos2ElegirConFiltro, {"CBTT2:PORDESC", "CBTT2:PORDESC"}, {L::Filter, L::Contains}},
+      {&kCbtesTipos2ElegirConFiltro.get(),
+       {"CBTT2:PORDESC", "CBTT2:PORDESC"},
+       {L::Filter, L::Contains}},
       // No order of its own: the table's key, which is what the server
       // follows when nothing else is asked.
-      {&kCbtesTipos3ElegirConFiltro, {"CBTT3:PORID", "CBTT3:PORDESC"}, {L::None, L::Contains}},
-      {&kCbtesTipos4ElegirConFiltro, {"CBTT4:PORDESC", "CBTT4:PORDESC"}, {L::Filter, L::Contains}},
-      {&kCbtesTipos5ElegirConFiltro, {"CBTT5:PORDESC", "CBTT5:PORDESC"}, {L::Filter, L::Contains}},
-      {&kCbtesTiposElegirConTag,
+      {&kCbtesTipos3ElegirConFiltro.get(),
+       {"CBTT3:PORID", "CBTT3:PORDESC"},
+       {L::None, L::Contains}},
+      {&kCbtesTipos4ElegirConFiltro.get(),
+       {"CBTT4:PORDESC", "CBTT4:PORDESC"},
+       {L::Filter, L::Contains}},
+      {&kCbtesTipos5ElegirConFiltro.get(),
+       {"CBTT5:PORDESC", "CBTT5:PORDESC"},
+       {L::Filter, L::Contains}},
+      {&kCbtesTiposElegirConTag.get(),
        {"CBTT:PORDESC", "CBTT:PORDESC", "CBTT:PORID"},
        {L::Filter, L::Contains, L::Entry}},
-      {&kCbtesTiposElegirConTagFile,
+      {&kCbtesTiposElegirConTagFile.get(),
        {"CBTT:PORDESC", "CBTT:PORDESC", "CBTT:PORID"},
        {L::Filter, L::Contains, L::Entry}},
   };

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/lists/Queue.h"
 #include "platform/runtime/window/Binding.h"
 #include "platform/runtime/window/Control.h"
@@ -332,6 +333,26 @@ TEST(WindowCatalog, BuildsADescriptionAddedByItsFunctionWhenFirstAsked) {
   WindowCatalog::add(&catalogLazyTwin);
   EXPECT_THROW(WindowCatalog::find("KANTOVA$PRUEBA003", "P35$LAZY"), std::logic_error);
   EXPECT_EQ(WindowCatalog::find("KANTOVA$PRUEBA003", "P35$LAZY"), found);
+}
+
+// A window constant built on first use: adding it builds nothing, the first
+// question builds it once, and the catalogue holds the constant's own object.
+const Lazy<WindowDescription> kCatalogLazyFourth{[] {
+  return WindowDescription{
+      .resourceKey = "KANTOVA$PRUEBA004", .name = "P35$LAZY", .caption = "Cuatro"};
+}};
+
+TEST(WindowCatalog, AddsAWindowConstantUnbuiltAndFindsTheConstantsObject) {
+  static bool added = false;
+  if (!added) {
+    added = true;
+    WindowCatalog::add(kCatalogLazyFourth);
+    EXPECT_FALSE(kCatalogLazyFourth.built()) << "adding a window builds nothing";
+  }
+  const WindowDescription* found = WindowCatalog::find("KANTOVA$PRUEBA004", "p35$lazy");
+  EXPECT_TRUE(kCatalogLazyFourth.built());
+  EXPECT_EQ(found, &kCatalogLazyFourth.get());
+  EXPECT_EQ(found->caption, "Cuatro");
 }
 
 }  // namespace
