@@ -174,6 +174,9 @@ TEST_F(ClientFormTest, ARefusedCommitKeepsTheFormOpen) {
 // their documents are of the document table's types, so a new client with
 // the document of one of them is refused as a duplicate.
 TEST_F(ClientFormTest, TheDemoClientsSaveAsTheyStandAndTheirDocumentsAreKnown) {
+  // A save composes the display name and fills the empty columns: the demo
+  // rows go back as they were for the tests that read them.
+  const testing::RowsKept demo(outside_, "CLIENTES", "Id_Cliente", {2, 7});
   pendingApproval("0", "");
   for (const runtime::Long client : {2, 7}) {
     open(data::ChangeRecord, client);
@@ -504,6 +507,10 @@ TEST_F(ClientFormTest, TheHistoryKeyPutsBackTheValueAtOpen) {
 // A payment condition of automatic debit needs the whole card: a client
 // holding one without card data is not saved.
 TEST_F(ClientFormTest, APaymentByDebitNeedsTheCardData) {
+  // The demo's CUIT has a wrong check digit; a right one lets the save reach
+  // the card's check. Client 3 goes back as it was.
+  const testing::RowsKept client(outside_, "CLIENTES", "Id_Cliente", {3});
+  outside_.execute("UPDATE CLIENTES SET Cuit = '20201234566' WHERE Id_Cliente = 3");
   outside_.execute("UPDATE OR INSERT INTO CBTES_COND_PAGO (Id_Cond_Pago, Descripcion, Plazo_Venc, Activo, "
                    "Flag_Tarjeta) VALUES (902, 'Débito automático', 0, 1, 1) MATCHING (Id_Cond_Pago)");
   outside_.execute("UPDATE CLIENTES SET Id_Cond_Pago = 902 WHERE Id_Cliente = 3");

@@ -102,6 +102,36 @@ protected:
                      {SqlValue::integer(id), SqlValue::timestampFromIso(moment), SqlValue::text(remark)});
   }
 
+  // A column renamed for a test, so that a statement naming it fails; it
+  // takes its name back when the test ends, however it ends, for the tests
+  // that read it after.
+  class ColumnRenamed {
+   public:
+    ColumnRenamed(runtime::ScriptedUser& user, db::Connection& outside, std::string table, std::string column,
+                  std::string renamed)
+        : user_(user), outside_(outside), table_(std::move(table)), column_(std::move(column)),
+          renamed_(std::move(renamed)) {
+      // A new attachment, so that no statement prepared before the change runs.
+      user_.runOnHost([] { db::ThreadConnection::close(); });
+      outside_.executeDefinition("ALTER TABLE " + table_ + " ALTER COLUMN " + column_ + " TO " + renamed_);
+    }
+    ~ColumnRenamed() {
+      try {
+        user_.runOnHost([] { db::ThreadConnection::close(); });
+        outside_.executeDefinition("ALTER TABLE " + table_ + " ALTER COLUMN " + renamed_ + " TO " + column_);
+      } catch (const std::exception& error) {
+        ADD_FAILURE() << table_ << "." << column_ << " keeps the name " << renamed_ << ": " << error.what();
+      }
+    }
+    ColumnRenamed(const ColumnRenamed&) = delete;
+    ColumnRenamed& operator=(const ColumnRenamed&) = delete;
+
+   private:
+    runtime::ScriptedUser& user_;
+    db::Connection& outside_;
+    std::string table_, column_, renamed_;
+  };
+
   static std::string isoDay(runtime::Long date) {
     return std::string(runtime::trim(runtime::Picture("@d10-").format(runtime::Value(static_cast<long long>(date)))));
   }
@@ -341,9 +371,7 @@ TEST_F(ClientHistoriesTest, TheAccessWindowListsTheLast91DaysAndReportsAFailedRe
   user_.press("&Salir");
   user_.waitReturn();
 
-  // A new attachment, so that no statement prepared before the change runs.
-  user_.runOnHost([] { db::ThreadConnection::close(); });
-  outside_.executeDefinition("ALTER TABLE CD_ES ALTER COLUMN resultado TO resultado_prueba");
+  const ColumnRenamed renamed(user_, outside_, "CD_ES", "resultado", "resultado_prueba");
   user_.call([] { HistorialEntradaSalidaCDES_FichaCliente(kClient, ""); });
   const runtime::MessageRequest failure = user_.message();
   EXPECT_EQ(failure.title, "Error");
@@ -353,13 +381,10 @@ TEST_F(ClientHistoriesTest, TheAccessWindowListsTheLast91DaysAndReportsAFailedRe
   EXPECT_EQ(user_.rows("?CD_ES"), 0);
   user_.press("&Salir");
   user_.waitReturn();
-  user_.runOnHost([] { db::ThreadConnection::close(); });
-  outside_.executeDefinition("ALTER TABLE CD_ES ALTER COLUMN resultado_prueba TO resultado");
 }
 
 TEST_F(ClientHistoriesTest, ARefusedSalesStatementIsToldNotShownAsNoSales) {
-  user_.runOnHost([] { db::ThreadConnection::close(); });
-  outside_.executeDefinition("ALTER TABLE PRODUCTOS ALTER COLUMN Flag_Periodo TO Flag_Periodo_Prueba");
+  const ColumnRenamed renamed(user_, outside_, "PRODUCTOS", "Flag_Periodo", "Flag_Periodo_Prueba");
   user_.call([] { HistorialVenta_FichaCliente(kClient, ""); });
   const runtime::MessageRequest failure = user_.message();
   EXPECT_EQ(failure.title, "Error");
@@ -368,8 +393,6 @@ TEST_F(ClientHistoriesTest, ARefusedSalesStatementIsToldNotShownAsNoSales) {
   user_.waitWindow("Historial de Ventas");
   user_.press("&Salir");
   user_.waitReturn();
-  user_.runOnHost([] { db::ThreadConnection::close(); });
-  outside_.executeDefinition("ALTER TABLE PRODUCTOS ALTER COLUMN Flag_Periodo_Prueba TO Flag_Periodo");
 }
 
 }  // namespace

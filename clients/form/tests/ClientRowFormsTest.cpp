@@ -26,7 +26,19 @@ class ClientRowFormsTest : public testing::ClientFormFixture {
     setParameter("Cli_Mot_Pend_Aprob", "INTEGER", "0");
     setParameter("Cli_Mot_Pend_Clave", "STRING", "");
     ASSERT_EQ(frame::XPARAM.Load(), 0);
+    // The demo's CUIT has a wrong check digit; a right one lets the saves of
+    // client 3 reach what each test checks. The CUIT found goes back after.
+    cuit_ = outside_.queryValue("SELECT Cuit FROM CLIENTES WHERE Id_Cliente = 3");
+    outside_.execute("UPDATE CLIENTES SET Cuit = '20201234566' WHERE Id_Cliente = 3");
   }
+
+  void TearDown() override {
+    outside_.execute("UPDATE CLIENTES SET Cuit = ? WHERE Id_Cliente = 3",
+                     {cuit_ ? db::SqlValue::text(*cuit_) : db::SqlValue::null()});
+    ClientFormFixture::TearDown();
+  }
+
+  db::SqlCell cuit_;
 
   // Every row of a query, one line each, its columns joined by "|".
   std::string rowsOf(const std::string& sql) {

@@ -126,6 +126,9 @@ TEST_F(ClientSaveTest, ARefusedCommitIsNoSave) {
   outside_.executeDefinition(
       "CREATE OR ALTER TRIGGER T_KANTOVA_FALLA ON TRANSACTION COMMIT AS BEGIN "
       "IF (RDB$GET_CONTEXT('USER_TRANSACTION', 'KANTOVA_FALLA') = '1') THEN EXCEPTION E_KANTOVA_FALLA; END");
+  // The engine reads the database's triggers as an attachment starts: one
+  // this thread opened before, for an earlier test, would commit unchecked.
+  db::ThreadConnection::close();
   newClient();
   data::GLO.ID_CLIENTE = 77;
   RefusedCommitList list;
