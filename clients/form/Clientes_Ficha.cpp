@@ -258,6 +258,9 @@ Byte ClientForm::Init() {
   // The photo tells its own failures where they happen; whatever happens
   // there, the opening goes on to the rights and the management key below.
   photo_.LeerFoto(Request == data::InsertRecord);
+  // Reading the photo may move its path to the standard one; a save keeps
+  // that path, but it is the form's doing, and closing does not ask for it.
+  keepAsPrimed(CLI.Foto);
   CalcularEdad();
   showStreetInParts();
   openingEmail_ = CLI.Email.get();

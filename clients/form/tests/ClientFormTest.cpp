@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "platform/data/lib/SecurityClass.h"
 #include "platform/data/lib/Transactions.h"
 #include "platform/db/Connection.h"
+#include "platform/db/QueryResult.h"
 #include "platform/db/TestDatabase.h"
 #include "platform/db/ThreadConnection.h"
 #include "platform/db/SqlValue.h"
@@ -256,6 +258,51 @@ TEST_F(ClientFormTest, ClosingAChangedClientAsksFirst) {
     EXPECT_EQ(response_, data::RequestCancelled) << int(c.request);
   }
   EXPECT_EQ(value("SELECT TRIM(Nombre_Fantasia) FROM CLIENTES WHERE Id_Cliente = 3"), "Richi");
+}
+
+// A stored client holds NULLs, and its photo path may name a file that is
+// gone, which the opening moves to the standard path. Neither is a change of
+// the person's: cancelling an untouched client does not ask and writes
+// nothing; a field the person typed still asks.
+TEST_F(ClientFormTest, CancellingAnUntouchedClientNeitherAsksNorWrites) {
+  pendingApproval("0", "");
+  const db::SqlCell demoPhoto = outside_.queryValue("SELECT Foto FROM CLIENTES WHERE Id_Cliente = 3");
+  const struct {
+    const char* label;
+    const char* storedPhoto;  // nullptr: none stored
+    bool typed;
+    bool asks;
+  } cases[] = {
+      {"untouched, no photo", nullptr, false, false},
+      {"untouched, photo path moved at opening", "FotoQueNoEsta/3.jpg", false, false},
+      {"a field typed", nullptr, true, true},
+      {"a field typed, photo path moved at opening", "FotoQueNoEsta/3.jpg", true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    outside_.execute("UPDATE CLIENTES SET Foto = ? WHERE Id_Cliente = 3",
+                     {c.storedPhoto ? db::SqlValue::text(c.storedPhoto) : db::SqlValue::null()});
+    const db::QueryResult before = outside_.query("SELECT * FROM CLIENTES WHERE Id_Cliente = 3");
+    ASSERT_EQ(before.rows.size(), 1u);
+    EXPECT_GT(std::count(before.rows[0].begin(), before.rows[0].end(), std::nullopt), 0);
+    open(data::ChangeRecord, 3);
+    user_.waitWindow(kClientFormTestForm);
+    if (c.storedPhoto) {
+      EXPECT_NE(user_.value("?CLI:FOTO"), c.storedPhoto);
+    }
+    if (c.typed) user_.type("?CLI:NOMBRE_FANTASIA", "Otro");
+    user_.press("?CANCEL");
+    EXPECT_EQ(user_.messageShowing(), c.asks);
+    if (user_.messageShowing()) {
+      EXPECT_EQ(user_.message().text, "Se realizaron cambios en el registro.|¿Desea salir sin guardarlos?");
+      user_.answer("&Si");
+    }
+    user_.waitReturn();
+    EXPECT_EQ(response_, data::RequestCancelled);
+    EXPECT_EQ(outside_.query("SELECT * FROM CLIENTES WHERE Id_Cliente = 3").rows, before.rows);
+  }
+  outside_.execute("UPDATE CLIENTES SET Foto = ? WHERE Id_Cliente = 3",
+                   {demoPhoto ? db::SqlValue::text(*demoPhoto) : db::SqlValue::null()});
 }
 
 // A client type that requires the document makes its entries required: a new

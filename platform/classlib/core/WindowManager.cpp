@@ -577,6 +577,14 @@ bool WindowManager::changed() const {
   return false;
 }
 
+void WindowManager::keepAsPrimed(const data::Field& field) {
+  if (!impl_->updateFile || &field.record() != &impl_->updateFile->buffer())
+    return;
+  const auto index = static_cast<std::size_t>(field.index());
+  if (index < impl_->primed.size())
+    impl_->primed[index] = field.toValue();
+}
+
 void WindowManager::SetResponse(Byte response) {
   Response = response;
   if (impl_->window)

@@ -12,6 +12,7 @@ struct WindowDescription;
 }  // namespace kantova::runtime
 
 namespace kantova::data {
+class Field;
 struct FileDecl;
 class Record;
 }  // namespace kantova::data
@@ -177,6 +178,11 @@ public:
   bool changed() const;
 
 protected:
+  /// Takes the field's value now as the one PrimeUpdate left, so that
+  /// changed() no longer counts it: for a value the form itself gives a
+  /// field of the update file while it opens, which is no change of the
+  /// user's. A field of another record is ignored.
+  void keepAsPrimed(const data::Field& field);
   /// Closes the window now, its last snapshot taken while what it shows still
   /// exists. A manager whose own members feed the window (a list's queue)
   /// calls it in its destructor, before those members go.
