@@ -314,6 +314,11 @@ void ClientForm::applyMode() {
     CLI.Id_Motivo_Est = 0;
     CLI.Fecha_Baja_D = 0;
     CLI.Fecha_Baja_T = 0;
+    // An active client keeps no reason or date of leaving; a save stores
+    // them cleared, but it is the form's doing, and closing does not ask.
+    keepAsPrimed(CLI.Id_Motivo_Est);
+    keepAsPrimed(CLI.Fecha_Baja_D);
+    keepAsPrimed(CLI.Fecha_Baja_T);
   }
   if (Request == data::InsertRecord && hint_ == kReferenceInsert) CLI.Id_Cliente_Ref = data::GLO.ID_CLIENTE.get();
   showPersonType();

@@ -272,16 +272,25 @@ TEST_F(ClientFormTest, CancellingAnUntouchedClientNeitherAsksNorWrites) {
     const char* storedPhoto;  // nullptr: none stored
     bool typed;
     bool asks;
+    bool leftReason = false;  // Active, yet a reason and a date of leaving stored.
   } cases[] = {
       {"untouched, no photo", nullptr, false, false},
       {"untouched, photo path moved at opening", "FotoQueNoEsta/3.jpg", false, false},
       {"a field typed", nullptr, true, true},
       {"a field typed, photo path moved at opening", "FotoQueNoEsta/3.jpg", true, true},
+      {"untouched, active with a reason of leaving the opening clears", nullptr, false, false, true},
   };
+  const db::QueryResult demoState =
+      outside_.query("SELECT Activo, Id_Motivo_Est, Fecha_Baja FROM CLIENTES WHERE Id_Cliente = 3");
+  ASSERT_EQ(demoState.rows.size(), 1u);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
     outside_.execute("UPDATE CLIENTES SET Foto = ? WHERE Id_Cliente = 3",
                      {c.storedPhoto ? db::SqlValue::text(c.storedPhoto) : db::SqlValue::null()});
+    if (c.leftReason)
+      outside_.execute(
+          "UPDATE CLIENTES SET Activo = 1, Id_Motivo_Est = 2, Fecha_Baja = '2024-03-01 10:00:00' "
+          "WHERE Id_Cliente = 3");
     const db::QueryResult before = outside_.query("SELECT * FROM CLIENTES WHERE Id_Cliente = 3");
     ASSERT_EQ(before.rows.size(), 1u);
     EXPECT_GT(std::count(before.rows[0].begin(), before.rows[0].end(), std::nullopt), 0);
@@ -303,6 +312,13 @@ TEST_F(ClientFormTest, CancellingAnUntouchedClientNeitherAsksNorWrites) {
   }
   outside_.execute("UPDATE CLIENTES SET Foto = ? WHERE Id_Cliente = 3",
                    {demoPhoto ? db::SqlValue::text(*demoPhoto) : db::SqlValue::null()});
+  std::vector<db::SqlValue> state;
+  for (const db::SqlCell& cell : demoState.rows[0])
+    state.push_back(cell ? db::SqlValue::text(*cell) : db::SqlValue::null());
+  state.push_back(db::SqlValue::integer(3));
+  outside_.execute(
+      "UPDATE CLIENTES SET Activo = ?, Id_Motivo_Est = ?, Fecha_Baja = ? WHERE Id_Cliente = ?",
+      state);
 }
 
 // A client type that requires the document makes its entries required: a new
