@@ -39,39 +39,62 @@ bool fbserver(const std::vector<std::string>& arguments) {
 
 // A server of the test's own, started and stopped by the test run's tool,
 // with the run's SYSDBA password (ISC_PASSWORD).
+//
+// A test that must see a process end runs that process as a fresh program
+// (the test binary started again), never a fork of this one: the client
+// library's threads may hold its locks at the moment of a fork, and the
+// forked copy then waits for them forever. The fresh program finds the
+// server the parent started through kChildServer and starts none itself.
 class ServerLossTest : public ::testing::Test {
 protected:
+  static constexpr const char* kChildServer = "KANTOVA_SERVER_LOSS_CHILD";
+
   void SetUp() override {
     const char* password = std::getenv("ISC_PASSWORD");
     if (password == nullptr || *password == '\0' || !fs::exists("/usr/sbin/firebird"))
       GTEST_SKIP() << "sin servidor Firebird para la prueba (hace falta ISC_PASSWORD y /usr/sbin/firebird)";
-    std::string pattern = (fs::temp_directory_path() / "kantova-server-loss-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-    port_ = std::to_string(std::random_device{}() % 15000 + 50000);
-    ASSERT_TRUE(fbserver({"start", dir_.string(), port_}));
+    if (const char* given = std::getenv(kChildServer)) {
+      const std::string server = given;
+      const std::size_t bar = server.find('|');
+      ASSERT_NE(bar, std::string::npos) << server;
+      child_ = true;
+      port_ = server.substr(0, bar);
+      dir_ = server.substr(bar + 1);
+    } else {
+      std::string pattern = (fs::temp_directory_path() / "kantova-server-loss-XXXXXX").string();
+      ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+      dir_ = pattern;
+      port_ = std::to_string(std::random_device{}() % 15000 + 50000);
+      ASSERT_TRUE(fbserver({"start", dir_.string(), port_}));
+    }
     settings_.database = "127.0.0.1/" + port_ + ":" + (dir_ / "perdida.fdb").string();
     settings_.user = "SYSDBA";
     settings_.password = password;
     settings_.forcedWrites = false;
+    if (child_) return;
     Connection::createFirebirdDatabase(settings_);
     wasConfigured_ = ThreadConnection::configured();
     saved_ = ThreadConnection::settings();
   }
 
   void TearDown() override {
-    if (dir_.empty()) return;
+    if (dir_.empty() || child_) return;
+    ::unsetenv(kChildServer);
     if (wasConfigured_) ThreadConnection::configure(saved_);
     fbserver({"stop", dir_.string()});
     std::error_code ignored;
     fs::remove_all(dir_, ignored);
   }
 
+  // Names this test's server to the program a death test starts.
+  void shareServerWithChild() const { ::setenv(kChildServer, (port_ + "|" + dir_.string()).c_str(), 1); }
+
   fs::path dir_;
   std::string port_;
   ConnectionSettings settings_;
   ConnectionSettings saved_;
   bool wasConfigured_ = false;
+  bool child_ = false;
 };
 
 // The server goes away in the middle of a transaction: the next statement
@@ -120,50 +143,57 @@ TEST_F(ServerLossTest, AStatementAfterTheServerCameBackRunsOnANewAttachment) {
 // so first, the thread's connection still ends, and the process after it,
 // with status 0: no throw from inside the session's end, no crash in the
 // client library's shutdown at exit.
-TEST_F(ServerLossTest, AConnectionWhoseServerWentAwayEndsAndSoDoesTheProcess) {
-  GTEST_FLAG_SET(death_test_style, "fast");
-  {
+struct LostServerEnd {
+  const char* what;
+  bool toldFirst;  // a statement failed on the lost connection before it ended
+  bool inTransaction;
+  const char* told;  // the failing statement: one prepared before, or a new one
+};
+
+class ServerLossEndTest : public ServerLossTest, public ::testing::WithParamInterface<LostServerEnd> {};
+
+TEST_P(ServerLossEndTest, AConnectionWhoseServerWentAwayEndsAndSoDoesTheProcess) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const LostServerEnd& c = GetParam();
+  if (!child_) {
     Connection setup = Connection::open(settings_);
     setup.execute("CREATE TABLE T (N INTEGER)");
+    shareServerWithChild();
   }
-  const struct {
-    const char* what;
-    bool toldFirst;  // a statement failed on the lost connection before it ended
-    bool inTransaction;
-    const char* told;  // the failing statement: one prepared before, or a new one
-  } cases[] = {
-      {"untold, in a transaction", false, true, ""},
-      {"untold, idle", false, false, ""},
-      {"told, in a transaction", true, true, "SELECT COUNT(*) FROM T"},
-      {"told by a statement prepared afresh", true, true, "SELECT MAX(N) FROM T WHERE N > 0"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    EXPECT_EXIT(
-        {
-          ThreadConnection::configure(settings_);
-          Connection& desk = ThreadConnection::get();
-          desk.queryValue("SELECT COUNT(*) FROM T");
-          if (c.inTransaction) {
-            desk.begin();
-            desk.execute("INSERT INTO T (N) VALUES (1)");
+  EXPECT_EXIT(
+      {
+        // A wait that never ends fails the test instead of holding the run.
+        ::alarm(120);
+        ThreadConnection::configure(settings_);
+        Connection& desk = ThreadConnection::get();
+        desk.queryValue("SELECT COUNT(*) FROM T");
+        if (c.inTransaction) {
+          desk.begin();
+          desk.execute("INSERT INTO T (N) VALUES (1)");
+        }
+        if (!fbserver({"stop", dir_.string()})) std::_Exit(5);
+        if (c.toldFirst) {
+          try {
+            desk.queryValue(c.told);
+          } catch (const DbError&) {
           }
-          if (!fbserver({"stop", dir_.string()})) std::_Exit(5);
-          if (c.toldFirst) {
-            try {
-              desk.queryValue(c.told);
-            } catch (const DbError&) {
-            }
-          }
-          ThreadConnection::close();
-          std::exit(0);
-        },
-        ::testing::ExitedWithCode(0), "");
-    ASSERT_TRUE(fbserver({"start", dir_.string(), port_}));
-    Connection check = Connection::open(settings_);
-    EXPECT_EQ(check.queryValue("SELECT COUNT(*) FROM T"), "0") << "an unfinished transaction was kept";
-  }
+        }
+        ThreadConnection::close();
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
+  ASSERT_TRUE(fbserver({"start", dir_.string(), port_}));
+  Connection check = Connection::open(settings_);
+  EXPECT_EQ(check.queryValue("SELECT COUNT(*) FROM T"), "0") << "an unfinished transaction was kept";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ServerLossEndTest,
+    ::testing::Values(LostServerEnd{"UntoldInATransaction", false, true, ""},
+                      LostServerEnd{"UntoldIdle", false, false, ""},
+                      LostServerEnd{"ToldInATransaction", true, true, "SELECT COUNT(*) FROM T"},
+                      LostServerEnd{"ToldByAStatementPreparedAfresh", true, true, "SELECT MAX(N) FROM T WHERE N > 0"}),
+    [](const ::testing::TestParamInfo<LostServerEnd>& info) { return std::string(info.param.what); });
 
 // The server goes away and comes back while an ended window thread's
 // connection waits in the pool: the next window thread is not handed that
