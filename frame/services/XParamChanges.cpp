@@ -6,6 +6,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Engine.h"
+#include "platform/db/QueryResult.h"
 #include "platform/db/ThreadConnection.h"
 
 namespace kantova::frame {
@@ -56,6 +57,27 @@ bool XParamChanges::ensure() {
     Dbg_Log(std::string("No se pudo crear el registro de cambios de XPARAMETROS: ") + error.what());
     return false;
   }
+}
+
+std::optional<long long> XParamChanges::ensureAndCount() {
+  try {
+    db::Connection& connection = db::ThreadConnection::get();
+    if (connection.engine() == db::Engine::Firebird && connection.tableKnown("XPARAMETROS_CAMBIOS")) {
+      const db::QueryResult read = connection.query(
+          "SELECT (SELECT COUNT(*) FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME = 'XPARAMETROS_CAMBIOS_AIUD'), "
+          "(SELECT COUNT(*) FROM XPARAMETROS_CAMBIOS) FROM RDB$DATABASE",
+          {}, kNative);
+      if (!read.rows.empty() && read.rows[0].size() == 2 && read.rows[0][0] && read.rows[0][1] &&
+          *read.rows[0][0] != "0")
+        return std::stoll(*read.rows[0][1]);
+    }
+  } catch (const db::DbError&) {
+    // The table went away since the connection saw it: the steps below make
+    // the log again or say why they cannot.
+  }
+  if (!ensure())
+    return std::nullopt;
+  return count();
 }
 
 std::optional<long long> XParamChanges::count() {

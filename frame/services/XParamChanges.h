@@ -23,6 +23,11 @@ public:
 
   /// The number of changes logged so far; nullopt when the log cannot be read.
   static std::optional<long long> count();
+
+  /// ensure() and then count(): nullopt when the log is missing and cannot be
+  /// made, or cannot be read. Where the connection knows the log table is
+  /// there, the trigger's check and the count are one read.
+  static std::optional<long long> ensureAndCount();
 };
 
 }  // namespace kantova::frame

@@ -22,6 +22,10 @@ constexpr const char* kTitle = "ERROR! - Mirel_Parametros";
 constexpr const char* kNotFoundError = "||Error: (30) Entry Not Found.";
 constexpr std::size_t TextWidth = 40;
 constexpr std::size_t MemoWidth = 5000;
+// Rows read per statement when the list is loaded: the whole table, as a
+// rule, in one read, where a walk's usual pages would send one statement for
+// every fifty parameters.
+constexpr std::size_t LoadPage = 2000;
 
 void showError(const std::string& text, const char* title = kTitle) {
   runtime::sound("error");
@@ -102,9 +106,11 @@ int XParamClass::Load() {
   // The count is read before the rows: a change committed in between is read
   // with the rows and counted again by the next refresh, which reads once
   // more; never the other way round.
-  std::optional<long long> changes = XParamChanges::ensure() ? XParamChanges::count() : std::nullopt;
+  std::optional<long long> changes = XParamChanges::ensureAndCount();
   std::vector<Entry> loaded;
   runtime::Short dataSet = this->dataSet();
+  const std::size_t page = access.pageSize();
+  access.setPageSize(LoadPage);
   ErrorCode result = access.setOrder(XPAR.PorId);
   while (result == ErrorCode::NoError) {
     result = access.next();
@@ -113,6 +119,7 @@ int XParamClass::Load() {
     if (XPAR.SetDatos.get() == dataSet)
       loaded.push_back(entryOfRow());
   }
+  access.setPageSize(page);
   access.close();
   if (result != ErrorCode::RecordNotAvailable)
     return data::errorNumber(result);

@@ -21,9 +21,12 @@ std::string upperName(std::string_view name) {
 }  // namespace
 
 bool SchemaRoutines::isProcedure(const SchemaRoutine& routine) {
-  // The word after CREATE [OR ALTER], past the file's leading comments.
+  // The word after CREATE [OR ALTER], past the file's leading comments; the
+  // routine's body is never read.
   bool afterCreate = false;
-  for (const SqlToken& token : SqlTokenizer::tokenize(routine.text)) {
+  for (std::size_t pos = 0; pos < routine.text.size();) {
+    const SqlToken token = SqlTokenizer::at(routine.text, pos);
+    pos += token.text.size();
     if (token.kind != SqlToken::Kind::Word)
       continue;
     if (token.isWord("CREATE") || token.isWord("OR") || token.isWord("ALTER") || token.isWord("RECREATE")) {

@@ -118,12 +118,16 @@ std::vector<SqlToken> SqlTokenizer::tokenize(std::string_view sql) {
   std::vector<SqlToken> tokens;
   std::size_t pos = 0;
   while (pos < sql.size()) {
-    SqlToken::Kind kind = SqlToken::Kind::Symbol;
-    std::size_t end = endOfToken(sql, pos, kind);
-    tokens.push_back({kind, sql.substr(pos, end - pos)});
-    pos = end;
+    tokens.push_back(at(sql, pos));
+    pos += tokens.back().text.size();
   }
   return tokens;
+}
+
+SqlToken SqlTokenizer::at(std::string_view sql, std::size_t pos) {
+  SqlToken::Kind kind = SqlToken::Kind::Symbol;
+  std::size_t end = endOfToken(sql, pos, kind);
+  return {kind, sql.substr(pos, end - pos)};
 }
 
 }  // namespace kantova::db

@@ -33,6 +33,10 @@ struct SqlToken {
 class SqlTokenizer {
 public:
   static std::vector<SqlToken> tokenize(std::string_view sql);
+  /// The token that starts at `pos` (before the end of `sql`), for a reader
+  /// that needs only the first few tokens of a long text: the next one
+  /// starts where its text ends.
+  static SqlToken at(std::string_view sql, std::size_t pos);
 };
 
 }  // namespace kantova::db

@@ -1,5 +1,6 @@
 #include "platform/host/WorkingContext.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
@@ -75,28 +76,59 @@ struct Branch {
   Long id = 0;
   Long fiscalPrinter = 0;
   std::string unit;
+  bool active = false;
+  std::string inclusions;  ///< Those of the branch's business unit.
 };
 
-constexpr const char* kBranchColumns =
-    "SELECT Id_Sucursal, COALESCE(Flag_Imp_Fiscal, 0), COALESCE(Id_Unid_Negocio, '') FROM Empresas_Suc ";
+// What the start settles the context from, read in two statements: every
+// company, and every branch with its business unit's inclusions and whether
+// the installation remembers each workstation's last branch. An
+// installation has a few of each, and the choices below look at them in
+// memory instead of asking for one row after another.
+struct Installation {
+  std::vector<Long> companies;  ///< By number.
+  std::vector<Branch> branches;  ///< By number.
+  bool remembersBranch = false;
 
-std::optional<Branch> branchOf(const std::vector<std::string>& row) {
-  auto id = wholeNumber(row[0]);
-  if (!id)
+  bool hasCompany(Long id) const { return std::find(companies.begin(), companies.end(), id) != companies.end(); }
+  std::optional<Branch> branch(Long id) const {
+    for (const Branch& branch : branches)
+      if (branch.id == id)
+        return branch;
     return std::nullopt;
-  return Branch{*id, wholeNumber(row[1]).value_or(0), row[2]};
+  }
+};
+
+// The parameter says whether a workstation starts in the branch it worked
+// in last; without the parameter it does not. A branch row without a number
+// is left out, as no choice could take it.
+constexpr const char* kBranchRows =
+    "SELECT S.Id_Sucursal, COALESCE(S.Flag_Imp_Fiscal, 0), COALESCE(S.Id_Unid_Negocio, ''), COALESCE(S.Activo, 0), "
+    "COALESCE(U.Id_Unid_Negocio_Inc, ''), "
+    "COALESCE((SELECT TOP 1 COALESCE(ValorInteger, 0) FROM XPARAMETROS WHERE UPPER(IdParametro) = 'RECORDAR_SUC'), 0) "
+    "FROM Empresas_Suc S LEFT JOIN EMPRESAS_UNID_NEGOCIOS U ON U.Id_Unid_Negocio = S.Id_Unid_Negocio "
+    "ORDER BY S.Id_Sucursal";
+
+std::optional<Installation> readInstallation(std::string& error) {
+  Installation installation;
+  auto companies = rows("SELECT ID_EMPRESA FROM EMPRESAS ORDER BY ID_EMPRESA", {}, 1, error);
+  if (!companies)
+    return std::nullopt;
+  for (const auto& row : *companies)
+    installation.companies.push_back(wholeNumber(row[0]).value_or(0));
+  auto branches = rows(kBranchRows, {}, 6, error);
+  if (!branches)
+    return std::nullopt;
+  for (const auto& row : *branches) {
+    installation.remembersBranch = wholeNumber(row[5]).value_or(0) != 0;
+    if (auto id = wholeNumber(row[0]))
+      installation.branches.push_back(
+          {*id, wholeNumber(row[1]).value_or(0), row[2], wholeNumber(row[3]).value_or(0) == 1, row[4]});
+  }
+  return installation;
 }
 
-// The branch with that number; nullopt in `found` when there is none.
-bool readBranch(Long id, std::optional<Branch>& found, std::string& error) {
-  auto read = rows(std::string(kBranchColumns) + "WHERE Id_Sucursal = ?", {data::BoundValue(id)}, 3, error);
-  if (!read)
-    return false;
-  found = read->empty() ? std::nullopt : branchOf(read->front());
-  return true;
-}
-
-bool settleCompany(const std::string& given, Long& company, std::string& error) {
+bool settleCompany(const Installation& installation, const std::string& given, Long& company, std::string& error) {
   std::string from;
   const std::string name = named(given, "Empresa", from);
   if (!name.empty()) {
@@ -105,45 +137,36 @@ bool settleCompany(const std::string& given, Long& company, std::string& error) 
       error = from + " necesita el número de una empresa, no \"" + name + "\"";
       return false;
     }
-    auto found = rows("SELECT ID_EMPRESA FROM EMPRESAS WHERE ID_EMPRESA = ?", {data::BoundValue(*number)}, 1, error);
-    if (!found)
-      return false;
-    if (found->empty()) {
+    if (!installation.hasCompany(*number)) {
       error = "No existe la empresa " + std::to_string(*number) + " (" + from + ").";
       return false;
     }
     company = *number;
     return true;
   }
-  auto all = rows("SELECT ID_EMPRESA FROM EMPRESAS ORDER BY ID_EMPRESA", {}, 1, error);
-  if (!all)
-    return false;
-  if (all->size() > 1) {
-    error = "La instalación tiene " + std::to_string(all->size()) +
+  if (installation.companies.size() > 1) {
+    error = "La instalación tiene " + std::to_string(installation.companies.size()) +
             " empresas: indique con cuál se trabaja con --empresa o con [KANTOVA] Empresa en el archivo de "
             "configuración.";
     return false;
   }
-  company = all->empty() ? 0 : wholeNumber(all->front()[0]).value_or(0);
+  company = installation.companies.empty() ? 0 : installation.companies.front();
   return true;
 }
 
 // The branch this workstation worked in last, when the installation
 // remembers it and it still exists.
-bool rememberedBranch(std::optional<Branch>& branch, std::string& error) {
-  auto remember = rows("SELECT COALESCE(ValorInteger, 0) FROM XPARAMETROS WHERE UPPER(IdParametro) = 'RECORDAR_SUC'",
-                       {}, 1, error);
-  if (!remember)
-    return false;
-  if (remember->empty() || wholeNumber(remember->front()[0]).value_or(0) == 0)
-    return true;
+std::optional<Branch> rememberedBranch(const Installation& installation) {
+  if (!installation.remembersBranch)
+    return std::nullopt;
   const Long last = wholeNumber(classlib::AppIni().Fetch("Seteos_Pc", "Sucursal_Ult", "0")).value_or(0);
   if (last == 0)
-    return true;
-  return readBranch(last, branch, error);
+    return std::nullopt;
+  return installation.branch(last);
 }
 
-bool settleBranch(const std::string& given, std::optional<Branch>& branch, std::string& error) {
+bool settleBranch(const Installation& installation, const std::string& given, std::optional<Branch>& branch,
+                  std::string& error) {
   const Long own = data::Security.branch();
   std::string from;
   const std::string name = named(given, "Sucursal", from);
@@ -158,8 +181,7 @@ bool settleBranch(const std::string& given, std::optional<Branch>& branch, std::
               std::to_string(own) + ", no en la " + std::to_string(*number) + " (" + from + ").";
       return false;
     }
-    if (!readBranch(*number, branch, error))
-      return false;
+    branch = installation.branch(*number);
     if (!branch) {
       error = "No existe la sucursal " + std::to_string(*number) + " (" + from + ").";
       return false;
@@ -168,8 +190,7 @@ bool settleBranch(const std::string& given, std::optional<Branch>& branch, std::
   }
   // A user limited to a branch would be offered that one alone.
   if (own != 0) {
-    if (!readBranch(own, branch, error))
-      return false;
+    branch = installation.branch(own);
     if (!branch) {
       error = "No existe la sucursal " + std::to_string(own) + " del usuario " +
               std::to_string(data::Security.userId()) + ".";
@@ -177,44 +198,35 @@ bool settleBranch(const std::string& given, std::optional<Branch>& branch, std::
     }
     return true;
   }
-  if (!rememberedBranch(branch, error))
-    return false;
+  branch = rememberedBranch(installation);
   if (branch)
     return true;
-  auto all = rows(std::string(kBranchColumns) + "ORDER BY Id_Sucursal", {}, 3, error);
-  if (!all)
-    return false;
-  if (all->size() == 1) {
-    branch = branchOf(all->front());
+  if (installation.branches.size() == 1) {
+    branch = installation.branches.front();
     return true;
   }
-  auto first = rows(std::string(kBranchColumns) + "WHERE Id_Sucursal > 0 AND Activo = 1 ORDER BY Id_Sucursal", {}, 3,
-                    error);
-  if (!first)
-    return false;
-  if (!first->empty())
-    branch = branchOf(first->front());
+  for (const Branch& candidate : installation.branches) {
+    if (candidate.id > 0 && candidate.active) {
+      branch = candidate;
+      break;
+    }
+  }
   return true;
 }
 
 }  // namespace
 
 bool settleWorkingContext(const ContextChoice& choice, std::string& error) {
+  const std::optional<Installation> installation = readInstallation(error);
+  if (!installation)
+    return false;
   Long company = 0;
-  if (!settleCompany(choice.company, company, error))
+  if (!settleCompany(*installation, choice.company, company, error))
     return false;
   std::optional<Branch> branch;
-  if (!settleBranch(choice.branch, branch, error))
+  if (!settleBranch(*installation, choice.branch, branch, error))
     return false;
-  std::string inclusions;
-  if (branch && !branch->unit.empty()) {
-    auto unit = rows("SELECT COALESCE(Id_Unid_Negocio_Inc, '') FROM EMPRESAS_UNID_NEGOCIOS WHERE Id_Unid_Negocio = ?",
-                     {data::BoundValue(branch->unit)}, 1, error);
-    if (!unit)
-      return false;
-    if (!unit->empty())
-      inclusions = unit->front()[0];
-  }
+  const std::string inclusions = branch && !branch->unit.empty() ? branch->inclusions : std::string();
   data::GLO.ID_EMPRESA = company;
   data::GLO.Id_Sucursal = runtime::toShort(branch ? branch->id : 0);
   data::GLO.Flag_Imp_Fiscal = static_cast<runtime::Byte>(branch ? branch->fiscalPrinter : 0);

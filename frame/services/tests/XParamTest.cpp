@@ -10,6 +10,7 @@
 #include "platform/data/dict/FileManager.h"
 #include "dictionary/frame/XParametrosRecord.h"
 #include "platform/data/lib/Globals.h"
+#include "platform/db/ThreadConnection.h"
 #include "platform/runtime/values/Date.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/window/ScriptedUser.h"
@@ -209,6 +210,23 @@ TEST_F(XParamTest, LoadReadsOnlyTheObjectsDataSet) {
   ASSERT_EQ(XPARAM.Load(), 0);
   EXPECT_EQ(XPARAM.count(), 1u);
   EXPECT_TRUE(XPARAM.find("PROPIO"));
+}
+
+// The list is read whole however long the table is: past the rows a load
+// reads at once, and with other data sets' rows before and after its own.
+TEST_F(XParamTest, LoadReadsALongTableWhole) {
+  db::ThreadConnection::get().execute(
+      "INSERT INTO XPARAMETROS (SetDatos, IdParametro, TipoDato, ValorInteger) "
+      "WITH RECURSIVE D AS (SELECT 0 AS N FROM RDB$DATABASE UNION ALL SELECT N + 1 FROM D WHERE N < 9), "
+      "I AS (SELECT A.N * 1000 + B.N * 100 + C.N * 10 + E.N AS N FROM D A CROSS JOIN D B CROSS JOIN D C CROSS JOIN D E) "
+      "SELECT IIF(N < 30, 0, IIF(N < 2080, 1, 2)), 'P' || LPAD(N, 5, '0'), 'INTEGER', N FROM I WHERE N < 2110",
+      {}, {.native = true});
+  ASSERT_EQ(XPARAM.Load(), 0);
+  EXPECT_EQ(XPARAM.count(), 2050u);
+  EXPECT_FALSE(XPARAM.find("P00029"));
+  EXPECT_EQ(XPARAM.Get("P00030").toLong(), 30);
+  EXPECT_EQ(XPARAM.Get("P02079").toLong(), 2079);
+  EXPECT_FALSE(XPARAM.find("P02080"));
 }
 
 // The list notices a change of the table made by anyone (here a statement of

@@ -121,6 +121,7 @@ public:
   ErrorCode previous();
   /// Rows read ahead per statement during a walk (at least 1).
   void setPageSize(std::size_t rows);
+  std::size_t pageSize() const { return pageSize_; }
 
   /// Empties the thread's buffer and forgets the row read last, so that a
   /// following update() or deleteRecord() finds its row by the buffer's key.

@@ -229,6 +229,34 @@ done <<'CASES'
 --usuario 3 --sucursal 3|trabaja solo en la sucursal 2
 CASES
 
+# Without a branch named, the work starts in the branch this workstation
+# worked in last (section "Seteos_Pc" of its Ventanas.cfg) when the
+# installation remembers it and it still exists, else in the only branch,
+# else in the first active one by number, each with its unit and the unit's
+# inclusions. Each case: the parameter Recordar_Suc, the last branch, a change
+# to a copy of the database, and the branch, unit and inclusions expected.
+sql_on() { printf '%s\n' "$2" | isql-fb -q -user SYSDBA "$1" 2>&1; }
+while IFS='|' read -r remember last change branch unit inclusions; do
+  cp "$db" "$work/caso.fdb"
+  sql_on "$work/caso.fdb" "UPDATE XPARAMETROS SET ValorInteger = $remember WHERE IdParametro = 'Recordar_Suc'; $change COMMIT;" >/dev/null
+  printf '[Seteos_Pc]\nSucursal_Ult=%s\n' "$last" >"$work/Ventanas.cfg"
+  printf 'expect global GLO:Id_Sucursal %s\nexpect global GLO:Id_Unid_Negocio "%s"\nexpect global GLO:ID_UNID_NEGOCIO_INC "%s"\n' \
+    "$branch" "$unit" "$inclusions" >"$work/sucursal.scn"
+  host --db "$work/caso.fdb" --scenario "$work/sucursal.scn"
+  [ "$status" -eq 0 ] ||
+    fail "recordar $remember, última $last, $change: estado $status: $(grep -a "FALLO" "$work/out" "$work/err" | head -5)"
+done <<'CASES'
+1|3||3|02|'01'
+1|4||4|02|'01'
+1|77||1|01|
+0|3||1|01|
+1|0||1|01|
+0|3|UPDATE EMPRESAS_SUC SET Activo = 0 WHERE Id_Sucursal = 1;|2|01|
+0|3|DELETE FROM EMPRESAS_SUC WHERE Id_Sucursal <> 4;|4|02|'01'
+0|3|UPDATE EMPRESAS_SUC SET Id_Unid_Negocio = '04' WHERE Id_Sucursal = 1;|1|04|'01','02'
+CASES
+rm -f "$work/Ventanas.cfg" "$work/caso.fdb"
+
 # An existing database that lacks one table opens with that table made
 # again, empty, and with the other tables and their rows as they were.
 sql() { printf '%s\n' "$1" | isql-fb -q -user SYSDBA "$db" 2>&1; }
