@@ -51,13 +51,15 @@ int SchemaRoutines::createMissing(Connection& connection) {
   // The procedures and functions the database has, read in one query, each
   // name marked with its kind.
   std::set<std::string> present;
-  const QueryResult stored = connection.query(
-      "SELECT 'P' || TRIM(RDB$PROCEDURE_NAME) FROM RDB$PROCEDURES WHERE RDB$PACKAGE_NAME IS NULL "
-      "UNION ALL SELECT 'F' || TRIM(RDB$FUNCTION_NAME) FROM RDB$FUNCTIONS WHERE RDB$PACKAGE_NAME IS NULL",
-      {}, {.native = true});
-  for (const SqlRow& row : stored.rows)
+  for (const SqlRow& row : connection.query(kPresentRead, {}, {.native = true}).rows)
     if (!row.empty() && row[0])
       present.insert(*row[0]);
+  return createMissing(connection, present);
+}
+
+int SchemaRoutines::createMissing(Connection& connection, const std::set<std::string>& present) {
+  if (connection.engine() != Engine::Firebird)
+    return 0;
   int created = 0;
   for (const SchemaRoutine& routine : all()) {
     if (present.contains((isProcedure(routine) ? "P" : "F") + upperName(routine.name)))

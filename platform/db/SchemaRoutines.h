@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -29,6 +31,16 @@ public:
   /// Only Firebird has the stand-ins: on SQL Server they are the server's own,
   /// and nothing is done. A routine the engine refuses throws DbError.
   static int createMissing(Connection& connection);
+  /// The same against `present`, the routines the database has as the
+  /// query kPresentRead gives them ("P" or "F" and the upper-case name).
+  static int createMissing(Connection& connection, const std::set<std::string>& present);
+
+  /// The procedures and functions outside packages a Firebird database has,
+  /// one row each: "P" or "F" and the upper-case name. A reader of more of
+  /// the schema may send it joined to its own (UNION ALL).
+  static constexpr const char* kPresentRead =
+      "SELECT 'P' || TRIM(RDB$PROCEDURE_NAME) FROM RDB$PROCEDURES WHERE RDB$PACKAGE_NAME IS NULL "
+      "UNION ALL SELECT 'F' || TRIM(RDB$FUNCTION_NAME) FROM RDB$FUNCTIONS WHERE RDB$PACKAGE_NAME IS NULL";
 
   /// Whether the database has the routine (a procedure or a function outside
   /// any package, as the routine's text declares it).

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <utility>
 
 #include "platform/data/dict/SchemaCreator.h"
 #include "platform/data/lib/EngineFailure.h"
@@ -169,12 +170,15 @@ bool openHostDatabase(const std::string& path, bool demo, std::string& error) {
     startReadsAnnounced = runtime::ThreadWaits::announced();
     runtime::ThreadWaits::setAnnounced(true);
     db::Connection& connection = db::ThreadConnection::get();
-    int made = data::SchemaCreator::createAll(connection);
+    // The tables, the routines and the width mark, read together; what is
+    // missing is made below.
+    data::SchemaCreator::Look look = data::SchemaCreator::look(connection);
+    int made = data::SchemaCreator::createAll(connection, std::move(look.tables));
     // A database made before a text column was widened takes its new width
     // here, its rows kept whole; one already checked under this build's
-    // declarations is only asked for its mark.
-    const data::SchemaCreator::Widening widening =
-        data::SchemaCreator::widenUnlessMarked(connection, data::SchemaCreator::declarationFingerprint());
+    // declarations is known by its mark.
+    const data::SchemaCreator::Widening widening = data::SchemaCreator::widenUnlessMarked(
+        connection, data::SchemaCreator::declarationFingerprint(), look.mark);
     for (const auto& widened : widening.widened)
       std::cerr << "kantova-host: columna " << widened.table << "." << widened.column << " ensanchada de "
                 << widened.stored << " a " << widened.declared << " caracteres\n";
@@ -182,7 +186,7 @@ bool openHostDatabase(const std::string& path, bool demo, std::string& error) {
       data::traceEngineFailure("No se pudo marcar la base de datos como revisada; la próxima apertura revisa "
                                "de nuevo el ancho de sus columnas",
                                widening.unmarked);
-    db::SchemaRoutines::createMissing(connection);
+    db::SchemaRoutines::createMissing(connection, look.routines);
     if (created && isServerPath(path))
       loadLibraryDemoData(connection);
     // The installation's database name, unless its settings file says another.

@@ -20,6 +20,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/QueryResult.h"
+#include "platform/db/SchemaRoutines.h"
 #include "platform/runtime/values/Text.h"
 
 namespace kantova::data {
@@ -64,9 +65,12 @@ std::set<std::string> schemaCreatorTableNames(db::Connection& connection) {
 }  // namespace
 
 int SchemaCreator::createAll(db::Connection& connection) {
+  return createAll(connection, schemaCreatorTableNames(connection));
+}
+
+int SchemaCreator::createAll(db::Connection& connection, std::set<std::string> present) {
   // One look at the database's tables; only what is missing is created, so
   // a database that has them all is checked with that one query.
-  std::set<std::string> present = schemaCreatorTableNames(connection);
   int created = 0;
   for (const FileDecl* file : FileRegistry::all()) {
     if (file->secondOf != nullptr || !file->hasTable) continue;
@@ -254,13 +258,56 @@ std::optional<std::int64_t> SchemaCreator::declarationFingerprint() {
 
 SchemaCreator::Widening SchemaCreator::widenUnlessMarked(db::Connection& connection,
                                                          std::optional<std::int64_t> fingerprint) {
+  const bool markable = fingerprint.has_value() && connection.engine() == db::Engine::Firebird;
+  return widenUnlessMarked(connection, fingerprint, markable ? schemaCreatorReadMark(connection) : std::nullopt);
+}
+
+SchemaCreator::Widening SchemaCreator::widenUnlessMarked(db::Connection& connection,
+                                                         std::optional<std::int64_t> fingerprint,
+                                                         std::optional<std::int64_t> mark) {
   Widening widening;
   const bool markable = fingerprint.has_value() && connection.engine() == db::Engine::Firebird;
-  if (markable && schemaCreatorReadMark(connection) == fingerprint) return widening;
+  if (markable && mark == fingerprint) return widening;
   widening.checked = true;
   widening.widened = widenAll(connection);
   if (markable) widening.unmarked = schemaCreatorWriteMark(connection, *fingerprint);
   return widening;
+}
+
+SchemaCreator::Look SchemaCreator::look(db::Connection& connection) {
+  Look look;
+  if (connection.engine() != db::Engine::Firebird) {
+    look.tables = schemaCreatorTableNames(connection);
+    return look;
+  }
+  try {
+    // Each row names what it is by its first letter: T a table, P or F a
+    // routine, M the mark.
+    const db::QueryResult stored = connection.query(
+        std::string("SELECT 'T' || TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 "
+                    "UNION ALL ") +
+            db::SchemaRoutines::kPresentRead + " UNION ALL SELECT 'M' || GEN_ID(KANTOVA_ANCHOS_TEXTO, 0) FROM RDB$DATABASE",
+        {}, {.native = true});
+    for (const db::SqlRow& row : stored.rows) {
+      if (row.empty() || !row[0] || row[0]->empty()) continue;
+      const std::string& cell = *row[0];
+      if (cell[0] == 'T')
+        look.tables.insert(runtime::upper(cell.substr(1)));
+      else if (cell[0] == 'M')
+        look.mark = std::stoll(cell.substr(1));
+      else
+        look.routines.insert(cell);
+    }
+    return look;
+  } catch (const db::DbError&) {
+    // A database without the mark (made before marks, or never checked to
+    // the end) fails the joined read: a read for each.
+  }
+  look.tables = schemaCreatorTableNames(connection);
+  for (const db::SqlRow& row : connection.query(db::SchemaRoutines::kPresentRead, {}, {.native = true}).rows)
+    if (!row.empty() && row[0]) look.routines.insert(*row[0]);
+  look.mark = schemaCreatorReadMark(connection);
+  return look;
 }
 
 bool SchemaCreator::tableExists(db::Connection& connection, const std::string& table) {

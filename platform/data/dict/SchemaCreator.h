@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,21 @@ public:
   /// The connection then knows every table of the database
   /// (db::Connection::tableKnown), so opening a file on it asks no more.
   static int createAll(db::Connection& connection);
+  /// The same against `present`, the database's tables (upper case) as a
+  /// look just read them.
+  static int createAll(db::Connection& connection, std::set<std::string> present);
+
+  /// What an opening checks the database's schema against: its own tables
+  /// (upper case), its procedures and functions outside packages (as
+  /// db::SchemaRoutines::createMissing takes them) and the mark of the width
+  /// check (nullopt: none). Read in one statement on a Firebird database
+  /// that has the mark; otherwise one read for each.
+  struct Look {
+    std::set<std::string> tables;
+    std::set<std::string> routines;
+    std::optional<std::int64_t> mark;
+  };
+  static Look look(db::Connection& connection);
 
   /// A text column the database keeps narrower than its declaration.
   struct NarrowColumn {
@@ -72,6 +88,9 @@ public:
   /// another build is checked. On SQL Server, or without a fingerprint, the
   /// check always runs and nothing is marked. Throws db::DbError as widenAll.
   static Widening widenUnlessMarked(db::Connection& connection, std::optional<std::int64_t> fingerprint);
+  /// The same with the database's mark as a look just read it.
+  static Widening widenUnlessMarked(db::Connection& connection, std::optional<std::int64_t> fingerprint,
+                                    std::optional<std::int64_t> mark);
 
   /// Whether the database has a table of that name.
   static bool tableExists(db::Connection& connection, const std::string& table);

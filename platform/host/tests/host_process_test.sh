@@ -272,5 +272,27 @@ host --db "$db" --call NADA@F
 [ "$(sql "SELECT COUNT(*) FROM TAB_PAISES WHERE Descripcion = 'Intacto';" | tr -dc '0-9')" = 1 ] ||
   fail "se perdió el cambio de TAB_PAISES"
 
+# What the opening finds missing it makes again, each read of the schema
+# answered: a routine, the parameters' change log and its trigger, and on a
+# database without the mark of its columns' widths, the mark with the rest.
+# Each case: what a copy of the database loses, and a count that must be 1
+# after the opening.
+while IFS='|' read -r loss check; do
+  cp "$db" "$work/caso.fdb"
+  sql_on "$work/caso.fdb" "$loss COMMIT;" >/dev/null
+  [ "$(sql_on "$work/caso.fdb" "$check" | tr -dc '0-9')" = 0 ] || fail "$loss: no se quitó ($check)"
+  host --db "$work/caso.fdb" --call NADA@F
+  [ "$status" -eq 2 ] || fail "$loss: estado $status: $(cat "$work/err")"
+  [ "$(sql_on "$work/caso.fdb" "$check" | tr -dc '0-9')" = 1 ] || fail "$loss: no se hizo de nuevo ($check)"
+done <<'CASES'
+DROP FUNCTION SF_CBU_VALIDAR;|SELECT COUNT(*) FROM RDB$FUNCTIONS WHERE RDB$FUNCTION_NAME = 'SF_CBU_VALIDAR';
+DROP PROCEDURE QP_MATARPROCESOSBLOQUEADOS;|SELECT COUNT(*) FROM RDB$PROCEDURES WHERE RDB$PROCEDURE_NAME = 'QP_MATARPROCESOSBLOQUEADOS';
+DROP TRIGGER XPARAMETROS_CAMBIOS_AIUD; DROP TABLE XPARAMETROS_CAMBIOS;|SELECT COUNT(*) FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME = 'XPARAMETROS_CAMBIOS_AIUD';
+DROP SEQUENCE KANTOVA_ANCHOS_TEXTO; DROP FUNCTION SF_CBU_VALIDAR; DROP TABLE TAB_EMAILS_TIPOS;|SELECT COUNT(*) FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = 'KANTOVA_ANCHOS_TEXTO';
+DROP SEQUENCE KANTOVA_ANCHOS_TEXTO; DROP FUNCTION SF_CBU_VALIDAR; DROP TABLE TAB_EMAILS_TIPOS;|SELECT COUNT(*) FROM RDB$FUNCTIONS WHERE RDB$FUNCTION_NAME = 'SF_CBU_VALIDAR';
+DROP SEQUENCE KANTOVA_ANCHOS_TEXTO; DROP FUNCTION SF_CBU_VALIDAR; DROP TABLE TAB_EMAILS_TIPOS;|SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'TAB_EMAILS_TIPOS';
+CASES
+rm -f "$work/caso.fdb"
+
 [ "$failures" -eq 0 ] && echo "todo bien"
 exit "$failures"
