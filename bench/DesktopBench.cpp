@@ -67,12 +67,36 @@ const char* kExport = "TAB_TEL_TIPOS:ELEGIR@F";
 const char* kProcedure = "Tab_Tel_Tipos:Elegir";
 constexpr int kRows = 20000;
 
+// The desktop's driver, which also notes when the picker's thread hands the
+// front its first page: the runtime calls windowShown as a window publishes
+// its first snapshot, from the window's own thread, before any other thread
+// can see it.
+class WatchedDriver : public DesktopDriver {
+public:
+  using DesktopDriver::DesktopDriver;
+
+  /// When the picker first published, and whether its list had rows then.
+  std::atomic<Clock::time_point> publishedAt{};
+  std::atomic<bool> publishedRows{false};
+
+  void windowShown(const runtime::WindowSnapshot& window) override {
+    if (window.procedure == kProcedure) {
+      publishedAt = Clock::now();
+      publishedRows = std::any_of(window.controls.begin(), window.controls.end(), [](const auto& control) {
+        return control.kind == runtime::ControlKind::List && !control.cells.empty();
+      });
+    }
+    DesktopDriver::windowShown(window);
+  }
+};
+
 struct Setup {
   std::filesystem::path folder;
   const runtime::ExportTable* exports = nullptr;
   std::unique_ptr<runtime::HostThread> host;
   std::unique_ptr<ActionQueue> actions;
   std::unique_ptr<MainFrame> frame;
+  std::shared_ptr<WatchedDriver> desktop;
 };
 
 Setup& setup() {
@@ -149,7 +173,7 @@ double openHeadless() {
 }
 
 // One desktop opening, in ms: the whole of it; when the page was published
-// (seen by a thread that watches as the headless run does); the front's own
+// (when the picker's thread handed it to the front); the front's own
 // part from there, until the window's first paint with the page in its list
 // was done; and the processor time
 // the Qt thread spent on the whole opening.
@@ -194,15 +218,9 @@ DesktopOpening openDesktop() {
     return std::chrono::duration<double, std::milli>(at - start).count();
   };
   const double startCpu = threadCpuMs();
-  std::atomic<bool> stop{false};
-  std::atomic<double> published{0};
+  s.desktop->publishedAt = Clock::time_point{};
+  s.desktop->publishedRows = false;
   callPicker();
-  std::thread watcher([&] {
-    while (!stop && !publishedPicker())
-      std::this_thread::yield();
-    if (!stop)
-      published = since(Clock::now());
-  });
   while (!paint.painted) {
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     if (Clock::now() - start > 10s)
@@ -211,10 +229,10 @@ DesktopOpening openDesktop() {
   auto end = Clock::now();
   opening.frontCpu = threadCpuMs() - startCpu;
   QCoreApplication::instance()->removeEventFilter(&paint);
-  stop = true;
-  watcher.join();
+  if (!s.desktop->publishedRows)
+    fail("el elegidor se publicó sin las filas de su primera página");
   opening.total = since(end);
-  opening.published = published > 0 ? published.load() : opening.total;
+  opening.published = since(s.desktop->publishedAt);
   opening.front = opening.total - opening.published;
   closePicker(s.frame->view(kProcedure)->windowId());
   return opening;
@@ -246,17 +264,16 @@ void BM_PickerFirstPage_Headless(benchmark::State& state) {
 }
 
 // Beside its own times, the desktop run reports the medians of the parts of
-// an opening: published_ms, until the page was published (what the headless
-// run measures, here in the same opening; desktop_over_published, the
-// median of each opening's whole over that part, is the front's share only:
-// a page published under the desktop comes later than a headless opening's,
-// so it is not the ratio to headless, which BM_PickerFirstPage_Interleaved
-// gives);
+// an opening: published_ms, until the picker's thread handed the front its
+// page (the moment itself, where the headless run sees it from a thread that
+// polls; desktop_over_published, the median of each opening's whole over
+// that part, is the front's share only, not the ratio to headless, which
+// BM_PickerFirstPage_Interleaved gives);
 // front_ms, the front's own part once the page was published; front_cpu_ms,
 // the Qt thread's processor time in the whole opening. first_front_ms is the
 // front's part of the first opening.
 void BM_PickerFirstPage_Desktop(benchmark::State& state) {
-  runtime::Runtime::setDriver(std::make_shared<DesktopDriver>(setup().frame.get()));
+  runtime::Runtime::setDriver(setup().desktop);
   const DesktopOpening first = openDesktop();
   std::vector<double> times, published, ratios, front, frontCpu;
   for (auto _ : state) {
@@ -284,22 +301,26 @@ void BM_PickerFirstPage_Desktop(benchmark::State& state) {
 // the machine falls on both alike: each iteration is one headless opening,
 // then one desktop opening (the reported time is the pair's). Counters:
 // headless_ms and desktop_ms, the medians of each; desktop_over_headless,
-// their ratio; pair_ratio, the median of each pair's own ratio. Each opening
+// their ratio; pair_ratio, the median of each pair's own ratio;
+// published_ms, the median of when the desktop's openings handed the front
+// their page (as BM_PickerFirstPage_Desktop's). Each opening
 // commits its audit row, which waits for the disk on both sides; with the
 // run folder in memory (KANTOVA_BENCH_FOLDER=/dev/shm) the ratio is of the
 // work alone.
 void BM_PickerFirstPage_Interleaved(benchmark::State& state) {
-  auto desktop = std::make_shared<DesktopDriver>(setup().frame.get());
+  auto desktop = setup().desktop;
   runtime::Runtime::setDriver(nullptr);
   openHeadless();
   runtime::Runtime::setDriver(desktop);
   openDesktop();
-  std::vector<double> headless, front, ratios;
+  std::vector<double> headless, front, ratios, published;
   for (auto _ : state) {
     runtime::Runtime::setDriver(nullptr);
     const double alone = openHeadless();
     runtime::Runtime::setDriver(desktop);
-    const double drawn = openDesktop().total;
+    const DesktopOpening opening = openDesktop();
+    const double drawn = opening.total;
+    published.push_back(opening.published);
     state.SetIterationTime((alone + drawn) / 1e3);
     headless.push_back(alone);
     front.push_back(drawn);
@@ -309,6 +330,7 @@ void BM_PickerFirstPage_Interleaved(benchmark::State& state) {
   state.counters["headless_ms"] = median(headless);
   state.counters["desktop_ms"] = median(front);
   state.counters["desktop_over_headless"] = median(front) / median(headless);
+  state.counters["published_ms"] = median(published);
   state.counters["pair_ratio"] = median(ratios);
 }
 
@@ -335,6 +357,7 @@ void prepare(int& argc, char** argv) {
   s.actions = std::make_unique<ActionQueue>();
   s.frame = std::make_unique<MainFrame>(*s.exports, s.host.get(), *s.actions);
   s.frame->show();
+  s.desktop = std::make_shared<WatchedDriver>(s.frame.get());
   s.host->call([] {
     auto& connection = db::ThreadConnection::get();
     connection.begin();
@@ -354,6 +377,7 @@ void prepare(int& argc, char** argv) {
 
 void finish() {
   Setup& s = setup();
+  s.desktop.reset();
   s.frame.reset();
   s.host->shutdown(10s);
   s.host.reset();
