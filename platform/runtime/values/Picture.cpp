@@ -9,7 +9,7 @@
 namespace kantova::runtime {
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
 bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 char toLowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 0x20) : c; }
 
@@ -18,8 +18,8 @@ char toLowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 
 bool readNumber(std::string_view spec, std::size_t& pos, int& value) {
   std::size_t start = pos;
   value = 0;
-  while (pos < spec.size() && isDigit(spec[pos]) && pos - start < 6) value = value * 10 + (spec[pos++] - '0');
-  return pos > start && (pos == spec.size() || !isDigit(spec[pos]));
+  while (pos < spec.size() && isAsciiDigit(spec[pos]) && pos - start < 6) value = value * 10 + (spec[pos++] - '0');
+  return pos > start && (pos == spec.size() || !isAsciiDigit(spec[pos]));
 }
 
 // The separator marks of date and time pictures: "`" stands for a comma and
@@ -105,7 +105,7 @@ std::optional<std::vector<std::string>> digitGroups(std::string_view text) {
   bool inGroup = false;
   for (char c : text) {
     if (isLetter(c) || static_cast<unsigned char>(c) >= 0x80) return std::nullopt;
-    if (!isDigit(c)) {
+    if (!isAsciiDigit(c)) {
       inGroup = false;
       continue;
     }
@@ -207,7 +207,7 @@ bool Picture::parseNumber(std::string_view spec) {
   if (pos < spec.size() && (spec[pos] == '0' || spec[pos] == '_' || spec[pos] == '*')) fill_ = spec[pos++];
   if (!readNumber(spec, pos, width_)) return false;
   char grouping = 0;
-  bool nextIsDigit = pos + 1 < spec.size() && isDigit(spec[pos + 1]);
+  bool nextIsDigit = pos + 1 < spec.size() && isAsciiDigit(spec[pos + 1]);
   if (pos < spec.size() && spec[pos] == '.' && !nextIsDigit) grouping = '.', ++pos;
   else if (pos < spec.size() && spec[pos] == '_') grouping = ' ', ++pos;
   if (pos < spec.size() && (spec[pos] == '.' || spec[pos] == '`' || toLowerAscii(spec[pos]) == 'v')) {
@@ -240,7 +240,7 @@ bool Picture::parseDate(std::string_view spec) {
   if (pos < spec.size() && (spec[pos] == '>' || spec[pos] == '<')) {
     char direction = spec[pos++];
     int range = 80;
-    if (pos < spec.size() && isDigit(spec[pos]) && !readNumber(spec, pos, range)) return false;
+    if (pos < spec.size() && isAsciiDigit(spec[pos]) && !readNumber(spec, pos, range)) return false;
     if (range > 99) return false;
     centuryFuture_ = direction == '>' ? range : 100 - range;
   }
@@ -558,7 +558,7 @@ std::string Picture::formatPattern(const Value& value) const {
   std::string digits;
   if (value.isText()) {
     for (char c : value.toText())
-      if (isDigit(c)) digits.push_back(c);
+      if (isAsciiDigit(c)) digits.push_back(c);
   } else {
     if (value.kind() == Value::Kind::Real) return hashes(width_);
     digits = value.toDecimal().abs().truncated(0).toText();
@@ -587,7 +587,7 @@ std::optional<Value> Picture::deformatPattern(std::string_view text) const {
   if (entry.empty()) return Value(0);
   std::string digits;
   for (char c : entry) {
-    if (isDigit(c)) {
+    if (isAsciiDigit(c)) {
       digits.push_back(c);
       continue;
     }
@@ -623,7 +623,7 @@ std::optional<std::string> Picture::fillCharacters(std::string_view text) const 
       continue;
     }
     char entered = text[next++];
-    if (c != 'x' && !isDigit(entered) && entered != ' ') return std::nullopt;
+    if (c != 'x' && !isAsciiDigit(entered) && entered != ' ') return std::nullopt;
     result.push_back(entered);
   }
   if (next < text.size()) return std::nullopt;

@@ -11,6 +11,7 @@
 
 #include <sys/stat.h>
 
+#include "platform/runtime/window/InQuotes.h"
 #include "platform/runtime/base/ExportSignature.h"
 #include "platform/runtime/base/ExportTable.h"
 #include "platform/runtime/values/Value.h"
@@ -42,7 +43,6 @@ public:
   using std::runtime_error::runtime_error;
 };
 
-std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 std::vector<Token> tokenize(std::string_view line) {
   std::vector<Token> tokens;
@@ -117,7 +117,7 @@ std::string scenarioPath(const std::string& name, const ScenarioOptions& options
 // the export receives the file's text, one row a line, its line breaks made
 // plain "\n".
 std::string readQueueRows(const std::string& name, const ScenarioOptions& options) {
-  // (<filesystem> is left out: its std::quoted would clash with quoted() here.)
+  // (<filesystem> is left out: its std::quoted would clash with inQuotes() here.)
   std::string path = name;
   if (!name.empty() && name[0] != '/' && !options.folder.empty())
     path = options.folder + "/" + name;
@@ -232,9 +232,9 @@ void validate(Step& step, const ScenarioOptions& options) {
     } else if (what == "closed")
       expectCount(step, 0, 0, "expect closed");
     else
-      throw ParseError("no se puede esperar " + quoted(what));
+      throw ParseError("no se puede esperar " + inQuotes(what));
   } else {
-    throw ParseError("acción desconocida " + quoted(c));
+    throw ParseError("acción desconocida " + inQuotes(c));
   }
 }
 
@@ -326,7 +326,7 @@ public:
   /// window's thread. Empty when all is well.
   std::string leftover() {
     if (user_.messageShowing())
-      return "quedó un mensaje sin responder: " + quoted(user_.message().text);
+      return "quedó un mensaje sin responder: " + inQuotes(user_.message().text);
     auto errors = user_.errors();
     if (!errors.empty())
       return errors.front();
@@ -350,7 +350,7 @@ private:
   void set(const std::string& name, const std::string& value) {
     if (!options_.setGlobal)
       throw ScriptError("este programa no permite fijar globales");
-    out_ << "> fijar " << name << " = " << quoted(value) << "\n";
+    out_ << "> fijar " << name << " = " << inQuotes(value) << "\n";
     bool done = false;
     std::string error;
     user_.runOnHost([&] { done = options_.setGlobal(name, value, error); });
@@ -361,7 +361,7 @@ private:
   void sql(const std::string& statement) {
     if (!options_.runSql)
       throw ScriptError("este programa no tiene base de datos para sql");
-    out_ << "> sql " << quoted(statement) << "\n";
+    out_ << "> sql " << inQuotes(statement) << "\n";
     bool done = false;
     std::string error;
     user_.runOnHost([&] { done = options_.runSql(statement, error); });
@@ -447,10 +447,10 @@ private:
       held = seen == wanted;
     }
     if (!held)
-      throw ScriptError("se esperaba " + quoted(wanted) + " y se ve " + quoted(seen));
+      throw ScriptError("se esperaba " + inQuotes(wanted) + " y se ve " + inQuotes(seen));
     out_ << "ok " << c.substr(7);
     for (const auto& arg : a)
-      out_ << " " << (arg.quoted ? quoted(arg.text) : arg.text);
+      out_ << " " << (arg.quoted ? inQuotes(arg.text) : arg.text);
     out_ << "\n";
   }
 

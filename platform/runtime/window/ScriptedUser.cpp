@@ -10,6 +10,7 @@
 #include <tuple>
 #include <utility>
 
+#include "platform/runtime/window/InQuotes.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/window/KeyCode.h"
 #include "platform/runtime/window/Launcher.h"
@@ -50,7 +51,6 @@ constexpr std::array<std::array<std::string_view, 4>, 7> kStandardButtons{{
     {"abort", "abortar", "anular", ""},
 }};
 
-std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 struct PendingBox {
   MessageRequest request;
@@ -115,7 +115,7 @@ public:
     std::string buttons;
     for (const auto& b : request.buttons)
       buttons += (buttons.empty() ? "" : "|") + b;
-    state_->write("mensaje " + quoted(request.title) + ": " + quoted(request.text) + " [" +
+    state_->write("mensaje " + inQuotes(request.title) + ": " + inQuotes(request.text) + " [" +
                   buttons + "]\n");
     {
       std::lock_guard lock(state_->mutex);
@@ -145,7 +145,7 @@ public:
       if (!done || answer == 0) {
         answer = request.defaultButton;
         if (!state_->closing)
-          state_->errors.push_back("Nadie respondió el mensaje " + quoted(request.text));
+          state_->errors.push_back("Nadie respondió el mensaje " + inQuotes(request.text));
       }
     }
     detail::Registry::instance().notify();
@@ -174,25 +174,25 @@ public:
         chosen = number;
     }
     const bool right = chosen && key == keys::MouseRight;
-    state_->write("menú: " + (chosen ? quoted(*choice) : std::string("ninguna opción")) +
+    state_->write("menú: " + (chosen ? inQuotes(*choice) : std::string("ninguna opción")) +
                   (right ? " con el botón derecho" : "") + "\n");
     if (choice && chosen == 0) {
       std::lock_guard lock(state_->mutex);
-      state_->errors.push_back("El menú no tiene la opción " + quoted(*choice));
+      state_->errors.push_back("El menú no tiene la opción " + inQuotes(*choice));
     }
     return {chosen, chosen ? key : 0};
   }
 
   std::optional<std::string> fileDialog(const FileRequest& request) override {
     auto answer = next(state_->files);
-    state_->write("archivo " + quoted(request.title) + ": " +
-                  (answer ? quoted(*answer) : std::string("cancelado")) + "\n");
+    state_->write("archivo " + inQuotes(request.title) + ": " +
+                  (answer ? inQuotes(*answer) : std::string("cancelado")) + "\n");
     return answer;
   }
 
   std::optional<std::string> printerDialog(const std::string&) override {
     auto answer = next(state_->printers);
-    state_->write("impresora: " + (answer ? quoted(*answer) : std::string("cancelado")) + "\n");
+    state_->write("impresora: " + (answer ? inQuotes(*answer) : std::string("cancelado")) + "\n");
     return answer;
   }
 
@@ -202,14 +202,14 @@ public:
       state_->printerTitles.push_back(title);
     }
     auto answer = next(state_->printers);
-    state_->write("impresora " + quoted(title) + ": " + (answer ? quoted(*answer) : std::string("cancelado")) + "\n");
+    state_->write("impresora " + inQuotes(title) + ": " + (answer ? inQuotes(*answer) : std::string("cancelado")) + "\n");
     return answer;
   }
 
   LaunchResult launch(const LaunchRequest& request) override {
     std::string line = "programa " + request.program;
     for (const auto& arg : request.args)
-      line += " " + quoted(arg);
+      line += " " + inQuotes(arg);
     // A password an outside program is given on its command line is a
     // registered secret: the transcript shows it masked.
     state_->write(SecretMask::mask(line) + "\n");
@@ -250,7 +250,7 @@ public:
   void windowShown(const WindowSnapshot& window) override { state_->write(window.describe()); }
 
   void windowClosed(const WindowSnapshot& window) override {
-    state_->write("cerrada " + quoted(window.caption) + "\n");
+    state_->write("cerrada " + inQuotes(window.caption) + "\n");
   }
 
 private:
@@ -388,13 +388,13 @@ WindowSnapshot ScriptedUser::waitWindow(std::string_view name) {
   };
   if (!waitFor(matches, state_->timeouts.window)) {
     auto front = Runtime::currentWindow();
-    throw ScriptError("La ventana " + quoted(name) + " no se abrió en " +
+    throw ScriptError("La ventana " + inQuotes(name) + " no se abrió en " +
                       seconds(state_->timeouts.window) + "; ventana actual: " +
-                      (front ? quoted(front->caption) : std::string("ninguna")));
+                      (front ? inQuotes(front->caption) : std::string("ninguna")));
   }
   Runtime::bringToFront(found->id);
   state_->lastWindow = found->id;
-  state_->write("> ventana " + quoted(name) + "\n");
+  state_->write("> ventana " + inQuotes(name) + "\n");
   return current();
 }
 
@@ -430,17 +430,17 @@ const ControlSnapshot& findControl(const WindowSnapshot& window, std::string_vie
   if (const auto* control = window.find(use))
     return *control;
   throw ScriptError("No existe el control " + std::string(use) + " en la ventana " +
-                    quoted(window.caption));
+                    inQuotes(window.caption));
 }
 
 const ControlSnapshot& usable(const WindowSnapshot& window, const ControlSnapshot& control,
                               std::string_view name) {
   if (!control.visible)
     throw ScriptError("El control " + std::string(name) + " no está visible en " +
-                      quoted(window.caption));
+                      inQuotes(window.caption));
   if (!control.enabled)
     throw ScriptError("El control " + std::string(name) + " está deshabilitado en " +
-                      quoted(window.caption));
+                      inQuotes(window.caption));
   return control;
 }
 
@@ -453,7 +453,7 @@ const ControlSnapshot& findList(const WindowSnapshot& window, std::string_view u
   for (const auto& control : window.controls)
     if (control.kind == ControlKind::List && control.visible)
       return control;
-  throw ScriptError("No hay ninguna lista en la ventana " + quoted(window.caption));
+  throw ScriptError("No hay ninguna lista en la ventana " + inQuotes(window.caption));
 }
 
 }  // namespace
@@ -465,7 +465,7 @@ static void perform(ScriptedUser::State& state, const WindowSnapshot& window,
   {
     std::lock_guard lock(state.mutex);
     if (!state.pending.empty())
-      throw ScriptError("Hay un mensaje sin responder: " + quoted(state.pending.front()->request.text));
+      throw ScriptError("Hay un mensaje sin responder: " + inQuotes(state.pending.front()->request.text));
   }
   std::string error;
   int id = window.id;
@@ -475,29 +475,29 @@ static void perform(ScriptedUser::State& state, const WindowSnapshot& window,
         auto* thread = detail::currentThreadState();
         auto* target = thread ? thread->find(id) : nullptr;
         if (!target || target->closed()) {
-          error = "La ventana " + quoted(window.caption) + " se cerró";
+          error = "La ventana " + inQuotes(window.caption) + " se cerró";
           return;
         }
         if (thread->top() != target) {
-          error = "La ventana " + quoted(window.caption) + " espera a otra ventana de su hilo";
+          error = "La ventana " + inQuotes(window.caption) + " espera a otra ventana de su hilo";
           return;
         }
         error = action(*target);
       },
       state.timeouts.settle);
   if (!ran)
-    throw ScriptError("La ventana " + quoted(window.caption) + " no respondió");
+    throw ScriptError("La ventana " + inQuotes(window.caption) + " no respondió");
   state.lastWindow = id;
   if (settleAfter)
     settle(state.timeouts);
   if (!error.empty())
-    throw ScriptError(error + " (" + quoted(window.caption) + ")");
+    throw ScriptError(error + " (" + inQuotes(window.caption) + ")");
 }
 
 void ScriptedUser::type(std::string_view use, std::string_view text) {
   auto window = current();
   const auto& control = usable(window, findControl(window, use), use);
-  state_->write("> escribir " + std::string(use) + " " + quoted(text) + "\n");
+  state_->write("> escribir " + std::string(use) + " " + inQuotes(text) + "\n");
   int number = control.number;
   std::string typed(text);
   perform(*state_, window, [&](detail::WindowImpl& w) { return w.userType(number, typed); });
@@ -506,7 +506,7 @@ void ScriptedUser::type(std::string_view use, std::string_view text) {
 void ScriptedUser::typeAhead(std::string_view use, std::string_view text) {
   auto window = current();
   const auto& control = usable(window, findControl(window, use), use);
-  state_->write("> escribir sin esperar " + std::string(use) + " " + quoted(text) + "\n");
+  state_->write("> escribir sin esperar " + std::string(use) + " " + inQuotes(text) + "\n");
   int number = control.number;
   std::string typed(text);
   perform(
@@ -534,8 +534,8 @@ void ScriptedUser::press(std::string_view name) {
         target = &control;
     }
     if (!target)
-      throw ScriptError("No hay ningún control " + quoted(name) + " en la ventana " +
-                        quoted(window.caption));
+      throw ScriptError("No hay ningún control " + inQuotes(name) + " en la ventana " +
+                        inQuotes(window.caption));
   }
   usable(window, *target, name);
   state_->write("> pulsar " + std::string(name) + "\n");
@@ -561,7 +561,7 @@ void ScriptedUser::tab(int n) {
     }
   }
   if (!sheet)
-    throw ScriptError("No hay ninguna hoja con pestañas en " + quoted(window.caption));
+    throw ScriptError("No hay ninguna hoja con pestañas en " + inQuotes(window.caption));
   int index = 0;
   for (const auto& control : window.controls) {
     if (control.parent != sheet->number || control.kind != ControlKind::Tab)
@@ -580,12 +580,12 @@ void ScriptedUser::tab(std::string_view caption) {
     if (control.kind != ControlKind::Tab || folded(control.text) != folded(caption))
       continue;
     usable(window, control, caption);
-    state_->write("> pestaña " + quoted(caption) + "\n");
+    state_->write("> pestaña " + inQuotes(caption) + "\n");
     int number = control.number;
     perform(*state_, window, [&](detail::WindowImpl& w) { return w.userPress(number); });
     return;
   }
-  throw ScriptError("No hay ninguna pestaña " + quoted(caption) + " en " + quoted(window.caption));
+  throw ScriptError("No hay ninguna pestaña " + inQuotes(caption) + " en " + inQuotes(window.caption));
 }
 
 void ScriptedUser::row(int n, std::string_view list) {
@@ -632,7 +632,7 @@ void ScriptedUser::caret(std::string_view use, int position) {
 void ScriptedUser::drop(std::string_view use, std::string_view dragId, std::string_view text) {
   auto window = current();
   const auto& control = usable(window, findControl(window, use), use);
-  state_->write("> soltar en " + std::string(use) + " " + quoted(dragId) + " " + quoted(text) + "\n");
+  state_->write("> soltar en " + std::string(use) + " " + inQuotes(dragId) + " " + inQuotes(text) + "\n");
   int number = control.number;
   std::string id(dragId);
   std::string dropped(text);
@@ -697,10 +697,10 @@ void ScriptedUser::answer(std::string_view button) {
     std::string names;
     for (const auto& b : buttons)
       names += (names.empty() ? "" : "|") + b;
-    throw ScriptError("El mensaje " + quoted(box->request.text) + " no tiene el botón " +
-                      quoted(button) + "; tiene " + names);
+    throw ScriptError("El mensaje " + inQuotes(box->request.text) + " no tiene el botón " +
+                      inQuotes(button) + "; tiene " + names);
   }
-  state_->write("> responder " + quoted(button) + "\n");
+  state_->write("> responder " + inQuotes(button) + "\n");
   {
     std::lock_guard lock(state_->mutex);
     box->answer = chosen;
@@ -722,8 +722,8 @@ MessageRequest ScriptedUser::message() { return waitBox(*state_)->request; }
 void ScriptedUser::expectMessage(std::string_view text) {
   auto box = waitBox(*state_);
   if (box->request.text != text)
-    throw ScriptError("Se esperaba el mensaje " + quoted(text) + " y se ve " +
-                      quoted(box->request.text));
+    throw ScriptError("Se esperaba el mensaje " + inQuotes(text) + " y se ve " +
+                      inQuotes(box->request.text));
 }
 
 bool ScriptedUser::messageShowing() const {

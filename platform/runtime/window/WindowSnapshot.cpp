@@ -4,6 +4,7 @@
 #include <memory>
 #include <type_traits>
 
+#include "platform/runtime/window/InQuotes.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/window/Driver.h"
 #include "platform/runtime/window/detail/Registry.h"
@@ -30,12 +31,11 @@ namespace {
 // Lists in a transcript show at most this many rows; the count says the rest.
 constexpr std::size_t kTranscriptRows = 20;
 
-std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 }  // namespace
 
 std::string WindowSnapshot::describe() const {
-  std::string out = "ventana " + quoted(caption);
+  std::string out = "ventana " + inQuotes(caption);
   if (!procedure.empty())
     out += " (" + procedure + ")";
   out += " hilo " + std::to_string(thread) + "\n";
@@ -46,11 +46,11 @@ std::string WindowSnapshot::describe() const {
     if (!control.use.empty())
       out += " " + control.use;
     if (!control.text.empty())
-      out += " " + quoted(control.text);
+      out += " " + inQuotes(control.text);
     if (takesInput(control.kind) && control.kind != ControlKind::List)
-      out += " = " + quoted(control.contents);
+      out += " = " + inQuotes(control.contents);
     else if (control.kind == ControlKind::String && !control.contents.empty())
-      out += " = " + quoted(control.contents);
+      out += " = " + inQuotes(control.contents);
     if (!control.enabled)
       out += " [deshabilitado]";
     if (control.required)
@@ -82,7 +82,7 @@ std::string WindowSnapshot::describe() const {
   }
   for (std::size_t zone = 0; zone < status.size(); ++zone)
     if (!status[zone].empty())
-      out += "  estado " + std::to_string(zone + 1) + " " + quoted(status[zone]) + "\n";
+      out += "  estado " + std::to_string(zone + 1) + " " + inQuotes(status[zone]) + "\n";
   return out;
 }
 

@@ -18,7 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string readAll(const fs::path& path) {
+std::string readFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
@@ -62,7 +62,7 @@ TEST_F(PagePrinterTest, EachModelBecomesOnePdfPageWhateverItsImage) {
     SCOPED_TRACE(n);
     const fs::path file = folder_ / ("page" + std::to_string(n++) + ".pdf");
     EXPECT_EQ(PagePrinter::writePdf(c.pages, file.string()), "");
-    const std::string pdf = readAll(file);
+    const std::string pdf = readFile(file);
     EXPECT_EQ(pdf.rfind("%PDF", 0), 0u);
     EXPECT_NE(pdf.find(c.count), std::string::npos);
   }
@@ -99,7 +99,7 @@ TEST_F(PagePrinterTest, APictureInAnyReadableFormatIsDrawnAndOneThatCannotBeIsTr
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(PagePrinter::writePdf({samplePage(c.file)}, file.string()), "");
     const std::string trace = ::testing::internal::GetCapturedStderr();
-    const std::string pdf = readAll(file);
+    const std::string pdf = readFile(file);
     EXPECT_EQ(pdf.find("/Subtype /Image") != std::string::npos, c.drawn);
     // The rest of the page is drawn either way.
     EXPECT_NE(pdf.find("/Count 1"), std::string::npos);
@@ -116,14 +116,14 @@ TEST_F(PagePrinterTest, ThePdfCarriesTheDocumentInformationGivenAndNoOther) {
                                   {.title = "Resumen de Cargos", .author = "KANTOVA", .subject = "Reporte_Cargos:RPT",
                                    .keywords = "Reporte_Cargos:RPT"}),
             "");
-  const std::string pdf = readAll(withInfo);
+  const std::string pdf = readFile(withInfo);
   for (const char* item : {"/Title (Resumen de Cargos)", "/Author (KANTOVA)", "/Subject (Reporte_Cargos:RPT)",
                            "/Keywords (Reporte_Cargos:RPT)"})
     EXPECT_NE(pdf.find(item), std::string::npos) << item;
   EXPECT_EQ(pdf.find("/Creator"), std::string::npos);
   const fs::path plain = folder_ / "plain.pdf";
   ASSERT_EQ(PagePrinter::writePdf({samplePage()}, plain.string()), "");
-  EXPECT_EQ(readAll(plain).find("/Author"), std::string::npos);
+  EXPECT_EQ(readFile(plain).find("/Author"), std::string::npos);
 }
 
 TEST_F(PagePrinterTest, AFileThatCannotBeWrittenOrNoPageIsToldNotPrinted) {
@@ -173,7 +173,7 @@ TEST_F(PagePrinterTest, EachPrintHandsTheSpoolerAFileOfItsOwnReadableOnlyByItsOw
     const fs::path file = request.args.back();
     const fs::file_status status = fs::symlink_status(file);
     seen.push_back({file.string(), fs::is_regular_file(status), status.permissions() & fs::perms::all,
-                    readAll(file).rfind("%PDF", 0) == 0});
+                    readFile(file).rfind("%PDF", 0) == 0});
     return runtime::LaunchResult{.started = true, .exitStatus = 0};
   });
   // Two receipts of the same job, as two windows of the program would print

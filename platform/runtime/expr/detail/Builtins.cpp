@@ -52,26 +52,6 @@ constexpr std::array<BuiltinInfo, 29> kBuiltins{{
 /// an error rather than an exhausted memory.
 constexpr std::int64_t kMaxTextLength = 16 * 1024 * 1024;
 
-Value toValue(const Scalar& s) {
-  switch (s.kind()) {
-  case Scalar::Kind::Int:
-    return Value(static_cast<long long>(s.intValue()));
-  case Scalar::Kind::Dec:
-    return Value(s.decimalValue());
-  case Scalar::Kind::Text:
-    return Value(std::string(s.text()));
-  }
-  return Value();
-}
-
-void fromValue(const Value& v, Scalar& out) {
-  if (v.isText()) {
-    out.setText(v.toText());
-    return;
-  }
-  out.setDecimal(v.toDecimal());
-}
-
 /// A text of `count` blanks, or an error when it would be too long.
 bool blanks(std::int64_t count, std::string& out, ExprError& error) {
   if (count > kMaxTextLength) {
@@ -437,6 +417,26 @@ void Builtins::call(BuiltinId id, std::span<Scalar> args, Scalar& out, ExprError
     out.setInt(firstCodePoint(args[0].toText()));
     return;
   }
+}
+
+Value toValue(const Scalar& s) {
+  switch (s.kind()) {
+  case Scalar::Kind::Int:
+    return Value(static_cast<long long>(s.intValue()));
+  case Scalar::Kind::Dec:
+    return Value(s.decimalValue());
+  case Scalar::Kind::Text:
+    return Value(std::string(s.text()));
+  }
+  return Value();
+}
+
+void fromValue(const Value& v, Scalar& out) {
+  if (v.isText()) {
+    out.setText(v.toText());
+    return;
+  }
+  out.setDecimal(v.toDecimal());
 }
 
 }  // namespace kantova::runtime::expr

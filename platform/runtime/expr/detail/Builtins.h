@@ -6,6 +6,7 @@
 #include "platform/runtime/expr/ExprError.h"
 #include "platform/runtime/expr/detail/AstNode.h"
 #include "platform/runtime/expr/detail/Scalar.h"
+#include "platform/runtime/values/Value.h"
 
 namespace kantova::runtime::expr {
 
@@ -27,5 +28,9 @@ public:
   /// it evaluates only the argument it picks). Sets `error` on failure.
   static void call(BuiltinId id, std::span<Scalar> args, Scalar& out, ExprError& error);
 };
+
+/// The expression's scalar as the runtime's value, and back.
+Value toValue(const Scalar& s);
+void fromValue(const Value& v, Scalar& out);
 
 }  // namespace kantova::runtime::expr

@@ -28,26 +28,6 @@ bool holds(CompareOp op, int c) {
   return ((kMasks[static_cast<unsigned>(op)] >> (c + 1)) & 1u) != 0;
 }
 
-Value toValue(const Scalar& s) {
-  switch (s.kind()) {
-  case Scalar::Kind::Int:
-    return Value(static_cast<long long>(s.intValue()));
-  case Scalar::Kind::Dec:
-    return Value(s.decimalValue());
-  case Scalar::Kind::Text:
-    return Value(std::string(s.text()));
-  }
-  return Value();
-}
-
-void fromValue(const Value& v, Scalar& out) {
-  if (v.isText()) {
-    out.setText(v.toText());
-    return;
-  }
-  out.setDecimal(v.toDecimal());
-}
-
 /// The condition form of CHOOSE is meant when the first argument is itself a
 /// condition (a comparison or a logical operator) or stands alone.
 bool isCondition(const AstNode& node) {
