@@ -298,7 +298,9 @@ TEST_F(FileManagerTest, ARowLockedByAnotherStationIsNotAvailable) {
   other.execute("UPDATE SMP_SAMPLE SET Nivel = 9 WHERE Id = 1");
   db::Connection& connection = db::ThreadConnection::get();
   db::TransactionOptions before = connection.transactionOptions();
-  connection.setTransactionOptions({.isolation = db::Isolation::ReadCommitted, .lockTimeoutSeconds = 1});
+  // Two seconds: one wait then ends well before a second would, however
+  // busy the machine makes the one.
+  connection.setTransactionOptions({.isolation = db::Isolation::ReadCommitted, .lockTimeoutSeconds = 2});
   SMP.Nombre = "Bea";
   const auto start = std::chrono::steady_clock::now();
   ErrorCode code = files.tryUpdate();
@@ -307,7 +309,7 @@ TEST_F(FileManagerTest, ARowLockedByAnotherStationIsNotAvailable) {
   other.rollback();
   EXPECT_EQ(code, ErrorCode::RecordNotAvailable) << files.lastErrorText();
   // One wait of the lock timeout, not one per try: the wait allowed is over.
-  EXPECT_LT(waited, std::chrono::milliseconds(1900));
+  EXPECT_LT(waited, std::chrono::milliseconds(3900));
   EXPECT_FALSE(files.conflicted());
   EXPECT_EQ(errorTextEs(code), "Registro no disponible");
   EXPECT_FALSE(connection.inTransaction());
