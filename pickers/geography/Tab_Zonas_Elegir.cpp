@@ -24,7 +24,7 @@ using runtime::ControlKind;
 
 // What tells the two definitions apart. Labels are literals, so the picker
 // description can refer to them for the life of the program.
-struct Definition {
+struct ZonePickerDefinition {
   const char* procedure;
   const char* resourceKey;
   const char* windowName;
@@ -38,7 +38,7 @@ struct Definition {
   const char* closeIcon;
 };
 
-const Definition kTabZonasElegirMain{.procedure = "Tab_Zonas:Elegir",
+const ZonePickerDefinition kTabZonasElegirMain{.procedure = "Tab_Zonas:Elegir",
                        .resourceKey = "KANTOVA$KANTOVA002",
                        .windowName = "P120$QUICKWINDOW",
                        .file = &data::TAB_ZONAS,
@@ -50,7 +50,7 @@ const Definition kTabZonasElegirMain{.procedure = "Tab_Zonas:Elegir",
                        .closeText = "Salir",
                        .closeIcon = "salir.ico"};
 
-const Definition kTabZonasElegirSecond{.procedure = "Tab_Zonas2:Elegir",
+const ZonePickerDefinition kTabZonasElegirSecond{.procedure = "Tab_Zonas2:Elegir",
                          .resourceKey = "KANTOVA$KANTOVA028",
                          .windowName = "P1$QUICKWINDOW",
                          .file = &data::TAB_ZONAS2,
@@ -66,7 +66,7 @@ const Definition kTabZonasElegirSecond{.procedure = "Tab_Zonas2:Elegir",
 // prompt, 6 entry, 7 tab "(+)", 8 prompt, 9 entry, 10 tab "Por Código", 11
 // entry, 12 "Salir". Without: 1 list, 2 "&Elegir", 3 sheet, 4 tab, 5 entry, 6
 // tab, 7 entry, 8 tab, 9 entry, 10 "Cancelar".
-runtime::WindowDescription window(const Definition& d) {
+runtime::WindowDescription zonePickerWindow(const ZonePickerDefinition& d) {
   const std::string description = d.description;
   const std::string code = d.code;
   auto searchTab = [&](const char* text, const std::string& use) {
@@ -103,7 +103,7 @@ runtime::WindowDescription window(const Definition& d) {
           }};
 }
 
-PickerDescription picker(const Definition& d, const runtime::WindowDescription& window) {
+PickerDescription zonePicker(const ZonePickerDefinition& d, const runtime::WindowDescription& window) {
   const int step = d.prompts ? 1 : 0;
   const int nameEntry = 5 + step;
   const int secondNameEntry = 7 + 2 * step;
@@ -133,16 +133,16 @@ PickerDescription picker(const Definition& d, const runtime::WindowDescription& 
 }
 
 const runtime::Lazy<runtime::WindowDescription> kTabZonasElegirMainWindow{
-    []() -> runtime::WindowDescription { return window(kTabZonasElegirMain); }};
+    []() -> runtime::WindowDescription { return zonePickerWindow(kTabZonasElegirMain); }};
 const runtime::Lazy<runtime::WindowDescription> kTabZonasElegirSecondWindow{
-    []() -> runtime::WindowDescription { return window(kTabZonasElegirSecond); }};
+    []() -> runtime::WindowDescription { return zonePickerWindow(kTabZonasElegirSecond); }};
 
 }  // namespace
 
 const runtime::Lazy<PickerDescription> kTabZonasElegir{
-    []() -> PickerDescription { return picker(kTabZonasElegirMain, kTabZonasElegirMainWindow); }};
+    []() -> PickerDescription { return zonePicker(kTabZonasElegirMain, kTabZonasElegirMainWindow); }};
 const runtime::Lazy<PickerDescription> kTabZonas2Elegir{[]() -> PickerDescription {
-  return picker(kTabZonasElegirSecond, kTabZonasElegirSecondWindow);
+  return zonePicker(kTabZonasElegirSecond, kTabZonasElegirSecondWindow);
 }};
 
 void Tab_Zonas_Elegir() { runPicker(kTabZonasElegir); }

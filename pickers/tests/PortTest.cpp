@@ -25,18 +25,18 @@ using Rows = std::vector<std::string>;
 
 constexpr const char* kPortTestCaption = "Elegir un Puerto";
 
-struct Member {
+struct PortMember {
   const char* procedure;
   void (*picker)();
 };
 
-const Member kPortTestMembers[] = {
+const PortMember kPortTestMembers[] = {
     {"Tab_Puertos:Elegir", Tab_Puertos_Elegir},
     {"Tab_Puertos2:Elegir", Tab_Puertos2_Elegir},
 };
 
 TEST_F(PickerTest, ThePortPickersKeepTheirChooseButtonFromAMenu) {
-  for (const Member& m : kPortTestMembers) {
+  for (const PortMember& m : kPortTestMembers) {
     SCOPED_TRACE(m.procedure);
     callWith(0, m.picker);
     runtime::WindowSnapshot shown = user_.waitWindow(kPortTestCaption);

@@ -76,19 +76,19 @@ const runtime::Lazy<runtime::WindowDescription> kTabProvinciasFichaWindow{
 
 namespace {
 
-enum Control {
-  kCode = 2,
-  kName = 4,
-  kCountry = 6,
-  kCountryLookup = 7,
-  kRate1 = 10,
-  kTaxCode = 13,
-  kRate2 = 15,
-  kCoefficient = 18,
-  kOk = 19,
-  kCancel = 20,
-  kPermitProvince = 22,
-  kPermitLookup = 23,
+enum ProvinceFormControl {
+  kProvinceFormCode = 2,
+  kProvinceFormName = 4,
+  kProvinceFormCountry = 6,
+  kProvinceFormCountryLookup = 7,
+  kProvinceFormRate1 = 10,
+  kProvinceFormTaxCode = 13,
+  kProvinceFormRate2 = 15,
+  kProvinceFormCoefficient = 18,
+  kProvinceFormOk = 19,
+  kProvinceFormCancel = 20,
+  kProvinceFormPermit = 22,
+  kProvinceFormPermitLookup = 23,
 };
 
 // The lookup pickers, by the numbers the form's Run knows them by.
@@ -104,12 +104,12 @@ const runtime::Lazy<frame::FrameDescription> kTabProvinciasFichaFrame{
           .kind = frame::FrameKind::Form,
           .keyboardNavigation = 1,
           .listArrows = 1,
-          .closeControl = kCancel,
-          .okControl = kOk,
+          .closeControl = kProvinceFormCancel,
+          .okControl = kProvinceFormOk,
       };
     }};
 
-data::Record& historyCopy() {
+data::Record& provinceHistoryCopy() {
   thread_local std::unique_ptr<data::Record> copy =
       data::TAB_PROVINCIAS.create(data::TAB_PROVINCIAS);
   return *copy;
@@ -120,15 +120,15 @@ const CodeTableFormSettings kTabProvinciasFichaSettings{
     .insertMessage = "Agregando Tab_Provincias",
     .changeMessage = "Cambiando Tab_Provincias",
     .statusZone = 1,
-    .history = {{kCode, 1},
-                {kName, 2},
-                {kCountry, 3},
-                {kRate1, 4},
-                {kTaxCode, 7},
-                {kRate2, 5},
-                {kCoefficient, 6},
-                {kPermitProvince, 8}},
-    .historyCopy = historyCopy,
+    .history = {{kProvinceFormCode, 1},
+                {kProvinceFormName, 2},
+                {kProvinceFormCountry, 3},
+                {kProvinceFormRate1, 4},
+                {kProvinceFormTaxCode, 7},
+                {kProvinceFormRate2, 5},
+                {kProvinceFormCoefficient, 6},
+                {kProvinceFormPermit, 8}},
+    .historyCopy = provinceHistoryCopy,
     .lookupFiles = {&data::TAB_PAISES},
 };
 
@@ -160,14 +160,14 @@ class ProvinceForm : public CodeTableForm {
 
   Byte TakeAccepted() override {
     switch (event().control) {
-      case kCountry:
+      case kProvinceFormCountry:
         return checkCountry();
-      case kPermitProvince:
+      case kProvinceFormPermit:
         return checkPermitProvince();
-      case kCountryLookup:
+      case kProvinceFormCountryLookup:
         chooseCountry();
         return classlib::Level::Benign;
-      case kPermitLookup:
+      case kProvinceFormPermitLookup:
         choosePermitProvince();
         return classlib::Level::Benign;
       default:
@@ -198,7 +198,7 @@ class ProvinceForm : public CodeTableForm {
   }
 
   Byte checkCountry() {
-    return lookUp(kCountry, data::PROV.Id_Pais.clipped().empty(), countryExists, [this] {
+    return lookUp(kProvinceFormCountry, data::PROV.Id_Pais.clipped().empty(), countryExists, [this] {
       if (Run(kTabProvinciasFichaCountryPicker, data::SelectRecord) != data::RequestCompleted) return false;
       data::PROV.Id_Pais = data::PAI.Id_Pais.get();
       return true;
@@ -207,7 +207,7 @@ class ProvinceForm : public CodeTableForm {
 
   Byte checkPermitProvince() {
     return lookUp(
-        kPermitProvince, data::PROV.Id_AR_ARBA_COT_TProv.clipped().empty(), permitProvinceExists,
+        kProvinceFormPermit, data::PROV.Id_AR_ARBA_COT_TProv.clipped().empty(), permitProvinceExists,
         [this] {
           if (Run(kPermitPicker, data::SelectRecord) != data::RequestCompleted) return false;
           data::PROV.Id_AR_ARBA_COT_TProv = company::AACPROV.Id_AR_ARBA_COT_TProv.get();

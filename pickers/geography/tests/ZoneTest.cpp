@@ -30,7 +30,7 @@ Rows storedZone(const std::string& code) {
   return {result.rows[0][0].value_or(""), result.rows[0][1].value_or("")};
 }
 
-struct Member {
+struct ZoneMember {
   const char* procedure;
   void (*picker)();
   const char* caption;
@@ -39,7 +39,7 @@ struct Member {
   const char* nameEntry;  ///< The entry of the "(+)" tab.
 };
 
-const Member kZoneTestMembers[] = {
+const ZoneMember kZoneTestMembers[] = {
     {"Tab_Zonas:Elegir", Tab_Zonas_Elegir, "Elegir Zona", "Por Código", "?TZON:ID_ZONA", "?TZON:DESCRIPCION"},
     {"Tab_Zonas2:Elegir", Tab_Zonas2_Elegir, "Elegir Zona", "Por Código", "?TZON2:ID_ZONA", "?TZON2:DESCRIPCION"},
     {"Tab_Zonas", Tab_Zonas, "Zonas", "Por Código de Zona", "?TZON:ID_ZONA", "?TZON:DESCRIPCION:2"},
@@ -48,7 +48,7 @@ const Member kZoneTestMembers[] = {
 // The code tab keeps only the codes that begin with the text typed, and
 // "(+)" the descriptions that hold it anywhere.
 TEST_F(PickerTest, TheZoneTabsFilterAsTheUserTypes) {
-  for (const Member& m : kZoneTestMembers) {
+  for (const ZoneMember& m : kZoneTestMembers) {
     SCOPED_TRACE(m.procedure);
     callWith(data::SelectRecord, m.picker);
     user_.waitWindow(m.caption);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/classlib/core/AskYesNo.h"
 #include "platform/classlib/core/BrowseClass.h"
 #include "platform/classlib/core/EditClass.h"
 #include "platform/classlib/core/EditTarget.h"
@@ -40,9 +41,7 @@ constexpr const char* kBrowseEIPManagerSaveFailed = "No se pudo guardar el regis
 constexpr const char* kBrowseEIPManagerDeleteFailed = "No se pudo borrar el registro.";
 constexpr const char* kBrowseEIPManagerRecordGone = "El registro ya no existe: otro usuario lo borró.";
 
-bool ask(const char* text, const char* title) {
-  return runtime::message(text, title, runtime::MessageIcon::Question, "&Si|&No", 1) == 1;
-}
+using detail::askYesNo;
 
 // The picture the list's format gives a column (from 1); empty when none.
 std::string columnPicture(runtime::Window& window, int list, int column) {
@@ -224,7 +223,7 @@ struct BrowseEIPManager::Impl {
     int kept = column;
     if ((action & Never) != 0) {
       close(false);
-    } else if ((action & Prompted) != 0 && !ask(kConfirmRow, "Confirmación")) {
+    } else if ((action & Prompted) != 0 && !askYesNo(kConfirmRow, "Confirmación")) {
       close(false);
     } else if (commit() != Level::Benign) {
       return;
@@ -299,7 +298,7 @@ void BrowseEIPManager::Ask(Byte request) {
   if (request == data::DeleteRecord) {
     if (m.target->selectedRow() == 0)
       return;
-    if ((DeleteAction & Always) == 0 && !ask(kBrowseEIPManagerConfirmDelete, kBrowseEIPManagerConfirmDeleteTitle))
+    if ((DeleteAction & Always) == 0 && !askYesNo(kBrowseEIPManagerConfirmDelete, kBrowseEIPManagerConfirmDeleteTitle))
       return;
     m.target->deleteRow();
     return;

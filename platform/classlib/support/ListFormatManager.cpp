@@ -3,6 +3,7 @@
 #include <climits>
 #include <stdexcept>
 
+#include "platform/classlib/support/ErrorReport.h"
 #include "platform/classlib/support/INIClass.h"
 #include "platform/classlib/support/XListasFormatosRecord.h"
 #include "platform/data/dict/FileDecl.h"
@@ -37,7 +38,7 @@ constexpr std::string_view kRestoreText = "Restaurar formato original";
 // The characters XLF:FORMATO holds.
 constexpr std::size_t kLongestFormat = 4000;
 
-void report(std::string_view text) { runtime::message(text, "Error", runtime::MessageIcon::Error); }
+using detail::reportError;
 
 }  // namespace
 
@@ -69,7 +70,7 @@ int ListFormatManager::Init(int userId, runtime::Window& window, int listControl
   useIni_ = true;
   fileOpen_ = false;
   if (!record()) {
-    report(std::string("El archivo ") + (file.name ? file.name : "") +
+    reportError(std::string("El archivo ") + (file.name ? file.name : "") +
            " no sirve para guardar formatos de lista; se usará el archivo de configuración.");
     return 0;
   }
@@ -122,7 +123,7 @@ bool ListFormatManager::show(const std::string& format) {
       throw std::invalid_argument("picture");
     list->setFormat(format);
   } catch (const std::invalid_argument&) {
-    report("El formato de lista guardado no es válido; se usa el formato original.|" + format);
+    reportError("El formato de lista guardado no es válido; se usa el formato original.|" + format);
     list->setFormat(defaultFormat_);
     return false;
   }
@@ -181,7 +182,7 @@ bool ListFormatManager::SaveFormat() {
     return false;
   Saved saved{slot_, name_, leadingFieldNames(), currentFormat()};
   if (runtime::textLength(saved.format) > kLongestFormat) {
-    report("El formato de lista de " + procedure_ + " es demasiado largo para guardarlo (" +
+    reportError("El formato de lista de " + procedure_ + " es demasiado largo para guardarlo (" +
            std::to_string(runtime::textLength(saved.format)) + " caracteres).");
     return false;
   }

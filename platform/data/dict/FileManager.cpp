@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/data/dict/EngineText.h"
 #include "platform/data/dict/Field.h"
 #include "platform/data/dict/FieldCodec.h"
 #include "platform/data/dict/FileDecl.h"
@@ -38,7 +39,7 @@ FileManager::Reporter& reporter() {
   return instance;
 }
 
-bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+using detail::engineTextHas;
 
 // A column as the statements this file builds name it: a name Firebird
 // reserves ("No" of the security users) quoted, as the table layout's
@@ -49,16 +50,16 @@ std::string columnInSql(const ColumnLayout& column) { return db::Dialect::firebi
 // suite's code tests for (a duplicate key, a missing table) gets its own
 // code, everything else is a file-system error with the engine's text.
 ErrorCode codeOfEngineText(const std::string& text) {
-  if (contains(text, "PRIMARY or UNIQUE KEY") || contains(text, "duplicate value") ||
-      contains(text, "Cannot insert duplicate key") || contains(text, "Violation of PRIMARY KEY") ||
-      contains(text, "Violation of UNIQUE KEY"))
+  if (engineTextHas(text, "PRIMARY or UNIQUE KEY") || engineTextHas(text, "duplicate value") ||
+      engineTextHas(text, "Cannot insert duplicate key") || engineTextHas(text, "Violation of PRIMARY KEY") ||
+      engineTextHas(text, "Violation of UNIQUE KEY"))
     return ErrorCode::DuplicateKey;
-  if (contains(text, "Table unknown") || contains(text, "Invalid object name")) return ErrorCode::FileNotFound;
-  if (contains(text, "no permission") || contains(text, "permission was denied")) return ErrorCode::AccessDenied;
+  if (engineTextHas(text, "Table unknown") || engineTextHas(text, "Invalid object name")) return ErrorCode::FileNotFound;
+  if (engineTextHas(text, "no permission") || engineTextHas(text, "permission was denied")) return ErrorCode::AccessDenied;
   // Another transaction holds the row past the lock timeout, or changed it
   // while this one waited: the row is not available to this save.
-  if (contains(text, "lock conflict") || contains(text, "lock time-out") || contains(text, "deadlock") ||
-      contains(text, "update conflicts with concurrent update") || contains(text, "Lock request time out"))
+  if (engineTextHas(text, "lock conflict") || engineTextHas(text, "lock time-out") || engineTextHas(text, "deadlock") ||
+      engineTextHas(text, "update conflicts with concurrent update") || engineTextHas(text, "Lock request time out"))
     return ErrorCode::RecordNotAvailable;
   return ErrorCode::FileSystemError;
 }
@@ -68,11 +69,11 @@ ErrorCode codeOfEngineText(const std::string& text) {
 // to a lock still held when the lock timeout ran out, which Firebird 3 words
 // "deadlock" too, followed by "read conflicts with concurrent update" (or
 // "lock time-out").
-bool isConflict(const std::string& text) {
-  if (contains(text, "lock time-out") || contains(text, "Lock request time out") ||
-      contains(text, "read conflicts with concurrent update"))
+bool isSaveConflict(const std::string& text) {
+  if (engineTextHas(text, "lock time-out") || engineTextHas(text, "Lock request time out") ||
+      engineTextHas(text, "read conflicts with concurrent update"))
     return false;
-  return contains(text, "update conflicts with concurrent update") || contains(text, "deadlock");
+  return engineTextHas(text, "update conflicts with concurrent update") || engineTextHas(text, "deadlock");
 }
 
 // Whether a statement that started at `start` failed only once the thread's
@@ -84,7 +85,7 @@ bool waitedTheWholeTimeout(std::chrono::steady_clock::time_point start) {
   return timeout && std::chrono::steady_clock::now() - start >= std::chrono::seconds(*timeout);
 }
 
-bool isInteger(const db::ColumnType& type) {
+bool isIntegerColumn(const db::ColumnType& type) {
   return type.kind == db::ColumnType::Kind::Int16 || type.kind == db::ColumnType::Kind::Int32 ||
          type.kind == db::ColumnType::Kind::Int64;
 }
@@ -116,7 +117,7 @@ std::string keysetCondition(const TableLayout& layout, const std::vector<int>& c
   for (std::size_t i = 0; i < columns.size(); ++i) {
     const ColumnLayout& column = layout.columns()[static_cast<std::size_t>(columns[i])];
     std::string name = columnInSql(column);
-    if (i > 0 && isInteger(column.type)) name += " + 0";
+    if (i > 0 && isIntegerColumn(column.type)) name += " + 0";
     if (i + 1 == columns.size()) {
       condition += name + comparison(descending[i], forward, inclusive);
       break;
@@ -333,7 +334,7 @@ ErrorCode FileManager::succeed() {
 ErrorCode FileManager::fail(ErrorCode code, std::string_view operation, std::string engineText, bool report,
                             long nativeCode) {
   lastError_ = code;
-  conflicted_ = code == ErrorCode::RecordNotAvailable && isConflict(engineText) && !waitedTheWholeTimeout(started_);
+  conflicted_ = code == ErrorCode::RecordNotAvailable && isSaveConflict(engineText) && !waitedTheWholeTimeout(started_);
   engineText_ = std::move(engineText);
   nativeCode_ = nativeCode;
   if (!report) return code;

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "platform/data/dict/EngineText.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ThreadConnection.h"
@@ -10,15 +11,15 @@ namespace kantova::data {
 
 namespace {
 
-bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+using detail::engineTextHas;
 
 // A failure that only says another transaction holds or changed the row:
 // worth drawing again.
-bool isConflict(const std::string& text) {
-  return contains(text, "update conflicts with concurrent update") || contains(text, "deadlock") ||
-         contains(text, "lock conflict") || contains(text, "lock time-out") ||
-         contains(text, "concurrent transaction") || contains(text, "was deadlocked") ||
-         contains(text, "Lock request time out");
+bool isDrawConflict(const std::string& text) {
+  return engineTextHas(text, "update conflicts with concurrent update") || engineTextHas(text, "deadlock") ||
+         engineTextHas(text, "lock conflict") || engineTextHas(text, "lock time-out") ||
+         engineTextHas(text, "concurrent transaction") || engineTextHas(text, "was deadlocked") ||
+         engineTextHas(text, "Lock request time out");
 }
 
 long long highest(db::Connection& connection, std::string_view sql) {
@@ -72,7 +73,7 @@ NumberDraw::Result NumberDraw::next(db::Connection& connection, std::string_view
           return result;
         }
       } catch (const db::DbError& error) {
-        if (!isConflict(error.engineText()))
+        if (!isDrawConflict(error.engineText()))
           throw;
         result.error = error.engineText();
       }

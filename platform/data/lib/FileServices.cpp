@@ -13,12 +13,12 @@ namespace kantova::data {
 
 namespace {
 
-thread_local std::string lastError;
+thread_local std::string fileServicesError;
 
 // The runtime's error number for a failure of the file system: the callers
 // show it beside the message.
 runtime::Byte failed(std::string message, ErrorCode code = ErrorCode::FileSystemError) {
-  lastError = std::move(message);
+  fileServicesError = std::move(message);
   return static_cast<runtime::Byte>(errorNumber(code));
 }
 
@@ -49,7 +49,7 @@ ErrorCode openFailure(const std::filesystem::path& path, bool forWriting) {
 }
 
 runtime::Byte done() {
-  lastError.clear();
+  fileServicesError.clear();
   return 0;
 }
 
@@ -94,6 +94,6 @@ runtime::Byte BLOBTOFILE(const BlobField& blob, std::string_view fileName) {
   return done();
 }
 
-std::string lastFileError() { return lastError; }
+std::string lastFileError() { return fileServicesError; }
 
 }  // namespace kantova::data

@@ -14,9 +14,9 @@ namespace kantova::data {
 
 namespace {
 
-thread_local std::string lastError;
+thread_local std::string productStockError;
 
-db::SqlValue sqlDate(runtime::Long day) {
+db::SqlValue stockSqlDate(runtime::Long day) {
   const runtime::YearMonthDay ymd = runtime::ymdFromDate(static_cast<std::int32_t>(day));
   char iso[16];
   std::snprintf(iso, sizeof iso, "%04d-%02d-%02d", ymd.year, ymd.month, ymd.day);
@@ -30,12 +30,12 @@ db::SqlValue code(std::string_view text) { return db::SqlValue::text(std::string
 // query like any other refusal.
 template <class Values>
 runtime::Decimal sum(std::string_view sql, Values values) {
-  lastError.clear();
+  productStockError.clear();
   try {
     const db::SqlCell total = db::ThreadConnection::get().queryValue(sql, values());
     return total ? runtime::Decimal::fromText(*total) : runtime::Decimal();
   } catch (const std::exception& error) {
-    lastError = error.what();
+    productStockError = error.what();
     return runtime::Decimal();
   }
 }
@@ -44,7 +44,7 @@ runtime::Decimal depotSum(std::string_view kind, std::string_view product, runti
                           std::string_view depot, std::string_view location) {
   const bool byLocation = !runtime::clip(location).empty();
   auto values = [&] {
-    db::SqlParams params{code(product), db::SqlValue::text(std::string(kind)), sqlDate(date), code(depot)};
+    db::SqlParams params{code(product), db::SqlValue::text(std::string(kind)), stockSqlDate(date), code(depot)};
     if (byLocation)
       params.push_back(code(location));
     return params;
@@ -62,18 +62,18 @@ runtime::Decimal depotSum(std::string_view kind, std::string_view product, runti
 
 runtime::Decimal PRODUC_STOCK(std::string_view product, runtime::Long date) {
   return sum("SELECT SUM(Cantidad) FROM PRODUCTOS_STOCK_MOV WHERE Id_Producto = ? AND Tipo = 'S' AND Fecha <= ?",
-             [&] { return db::SqlParams{code(product), sqlDate(date)}; });
+             [&] { return db::SqlParams{code(product), stockSqlDate(date)}; });
 }
 
 runtime::Decimal PRODUC_STOCK_PEDIDO_PEND(std::string_view product, runtime::Long date) {
   return sum("SELECT SUM(Cantidad) FROM PRODUCTOS_STOCK_MOV WHERE Id_Producto = ? AND Tipo = 'P' AND Fecha <= ?",
-             [&] { return db::SqlParams{code(product), sqlDate(date)}; });
+             [&] { return db::SqlParams{code(product), stockSqlDate(date)}; });
 }
 
 runtime::Decimal PRODUC_STOCK_OCOMP(std::string_view product, runtime::Long first, runtime::Long last) {
   return sum("SELECT SUM(Cantidad) FROM PRODUCTOS_STOCK_MOV WHERE Id_Producto = ? AND Tipo = 'O' "
              "AND Fecha >= ? AND Fecha <= ?",
-             [&] { return db::SqlParams{code(product), sqlDate(first), sqlDate(last)}; });
+             [&] { return db::SqlParams{code(product), stockSqlDate(first), stockSqlDate(last)}; });
 }
 
 runtime::Decimal PRODUC_STOCK_DEPOSITO(std::string_view product, runtime::Long date, std::string_view depot,
@@ -86,6 +86,6 @@ runtime::Decimal PRODUC_STOCK_PEDIDO_DEPOSITO(std::string_view product, runtime:
   return depotSum("P", product, date, depot, location);
 }
 
-std::string lastStockError() { return lastError; }
+std::string lastStockError() { return productStockError; }
 
 }  // namespace kantova::data

@@ -5,31 +5,22 @@
 
 #include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/Globals.h"
+#include "platform/data/lib/VoucherFailure.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ThreadConnection.h"
 
 namespace kantova::data {
-
-namespace {
-
-runtime::Byte flagFailure(const std::string& message) {
-  GLO.TRANSERRORCODE = 1;
-  GLO.TRANSERROR = message;
-  return 1;
-}
-
-}  // namespace
 
 runtime::Byte ANULAR_CBTE(runtime::Long idTrans, runtime::Byte /*flag*/, std::string_view /*reason*/) {
   const db::SqlParams voucher{db::SqlValue::integer(idTrans)};
   try {
     db::Connection& connection = db::ThreadConnection::get();
     if (connection.execute("UPDATE Cbtes SET Id_Estado_Cbte = 3, Saldo = 0 WHERE Id_Trans = ?", voucher) == 0)
-      return flagFailure("No se encontró el cbte. " + std::to_string(idTrans) + " para anularlo.");
+      return detail::flagVoucherFailure("No se encontró el cbte. " + std::to_string(idTrans) + " para anularlo.");
     connection.execute("UPDATE Clientes_CtaCte SET Id_Estado_Cbte = 3, Saldo = 0 WHERE Id_Trans = ?", voucher);
     return 0;
   } catch (const std::exception& error) {
-    return flagFailure(traceEngineFailure(
+    return detail::flagVoucherFailure(traceEngineFailure(
         "Error al anular el cbte. " + std::to_string(idTrans) + ".", error.what()));
   }
 }

@@ -7,6 +7,7 @@
 #include "platform/data/dict/FileRegistry.h"
 #include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/Globals.h"
+#include "platform/data/lib/VoucherFailure.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ThreadConnection.h"
 #include "platform/runtime/values/Date.h"
@@ -16,12 +17,6 @@
 namespace kantova::data {
 
 namespace {
-
-runtime::Byte flagFailure(const std::string& message) {
-  GLO.TRANSERRORCODE = 1;
-  GLO.TRANSERROR = message;
-  return 1;
-}
 
 db::SqlValue integer(long long value) { return db::SqlValue::integer(value); }
 
@@ -37,7 +32,7 @@ runtime::Byte CBTE_GRABARNUMERO(std::string_view typeCode) {
   Field* branch = FileRegistry::findField("CBT:ID_SUCURSAL");
   Field* number = FileRegistry::findField("CBT:COMPROBANTE_NRO");
   if (idTrans == nullptr || branch == nullptr || number == nullptr)
-    return flagFailure("No se puede numerar el cbte.: el archivo de comprobantes no está registrado.");
+    return detail::flagVoucherFailure("No se puede numerar el cbte.: el archivo de comprobantes no está registrado.");
   const long long trans = idTrans->toValue().toInt64();
   const std::string type(runtime::clip(typeCode));
   try {
@@ -49,11 +44,11 @@ runtime::Byte CBTE_GRABARNUMERO(std::string_view typeCode) {
         result.rows.empty() ? 1 : runtime::Value(result.rows.front().front().value_or("1")).toInt64();
     if (connection.execute("UPDATE Cbtes SET Comprobante_Nro = ? WHERE Id_Trans = ?", {integer(next), integer(trans)}) ==
         0)
-      return flagFailure("No se encontró el cbte. " + std::to_string(trans) + " para numerarlo.");
+      return detail::flagVoucherFailure("No se encontró el cbte. " + std::to_string(trans) + " para numerarlo.");
     number->setValue(runtime::Value(next));
     return 0;
   } catch (const std::exception& error) {
-    return flagFailure(traceEngineFailure(
+    return detail::flagVoucherFailure(traceEngineFailure(
         "Error al numerar el cbte. " + std::to_string(trans) + ".", error.what()));
   }
 }
@@ -66,7 +61,7 @@ runtime::Byte CBTE_CTACTE_UPDATE(runtime::Long idTrans, runtime::Long state) {
                        {integer(state), integer(idTrans)});
     return 0;
   } catch (const std::exception& error) {
-    return flagFailure(traceEngineFailure(
+    return detail::flagVoucherFailure(traceEngineFailure(
         "Error al actualizar el estado de la cta.cte. del cbte. " + std::to_string(idTrans) + ".",
         error.what()));
   }
@@ -78,7 +73,7 @@ runtime::Byte CBTE_CAJAS_MOV_UPDATE(runtime::Long idTrans, runtime::Long state, 
                                         {integer(state), integer(idTrans)});
     return 0;
   } catch (const std::exception& error) {
-    return flagFailure(traceEngineFailure(
+    return detail::flagVoucherFailure(traceEngineFailure(
         "Error al actualizar los movimientos de caja del cbte. " + std::to_string(idTrans) + ".",
         error.what()));
   }

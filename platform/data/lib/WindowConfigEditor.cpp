@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/data/lib/ConfigRows.h"
+#include "platform/data/lib/EditorControls.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ThreadConnection.h"
@@ -26,11 +27,8 @@ namespace {
 using runtime::ControlDescription;
 using runtime::ControlKind;
 
-ControlDescription check(const char* use, const char* caption) {
-  return {.kind = ControlKind::Check, .use = use, .text = caption};
-}
-
-ControlDescription prompt(const char* caption) { return {.kind = ControlKind::Prompt, .text = caption}; }
+using detail::editorCheck;
+using detail::editorPrompt;
 
 const runtime::Lazy<runtime::WindowDescription> kWindowConfigEditorEditor{
     []() -> runtime::WindowDescription {
@@ -42,12 +40,12 @@ const runtime::Lazy<runtime::WindowDescription> kWindowConfigEditorEditor{
           .at = {0, 0, 420, 330},
           .statusZones = {-1},
           .controls = {
-              prompt("Ventana:"),
+              editorPrompt("Ventana:"),
               {.kind = ControlKind::String, .use = "?Loc:Ventana", .field = "Loc:Ventana"},
-              prompt("Título:"),
+              editorPrompt("Título:"),
               {.kind = ControlKind::Entry, .use = "?Loc:Titulo", .picture = "@s200"},
-              check("?Loc:Global", "Para todos los usuarios"),
-              prompt("Grupo o usuario:"),
+              editorCheck("?Loc:Global", "Para todos los usuarios"),
+              editorPrompt("Grupo o usuario:"),
               {.kind = ControlKind::Entry,
                .use = "?Loc:Usuario",
                .picture = "@n-7",
@@ -56,19 +54,19 @@ const runtime::Lazy<runtime::WindowDescription> kWindowConfigEditorEditor{
                .use = "?Loc:Controles",
                .at = {.height = 120},
                .format = "30R(2)|M~Nro.~@n-7@90L(2)|M~Control~@s50@120L(2)|M~Texto~@s100@"},
-              prompt("Texto:"),
+              editorPrompt("Texto:"),
               {.kind = ControlKind::Entry, .use = "?Loc:Texto", .picture = "@s5000"},
-              check("?Loc:Oculto", "Oculto"),
-              check("?Loc:Deshabilitado", "Deshabilitado"),
-              check("?Loc:Requerido", "Requerido"),
-              prompt("Valor por defecto:"),
+              editorCheck("?Loc:Oculto", "Oculto"),
+              editorCheck("?Loc:Deshabilitado", "Deshabilitado"),
+              editorCheck("?Loc:Requerido", "Requerido"),
+              editorPrompt("Valor por defecto:"),
               {.kind = ControlKind::Entry, .use = "?Loc:ValorDefecto", .picture = "@s5000"},
-              check("?Loc:FlagModif", "Aplicar los cambios"),
-              check("?Loc:ModoAlta", "Alta"),
-              check("?Loc:ModoCambio", "Cambio"),
-              check("?Loc:ModoBaja", "Baja"),
-              check("?Loc:ModoVer", "Ver"),
-              check("?Loc:ModoTodos", "Todos los modos"),
+              editorCheck("?Loc:FlagModif", "Aplicar los cambios"),
+              editorCheck("?Loc:ModoAlta", "Alta"),
+              editorCheck("?Loc:ModoCambio", "Cambio"),
+              editorCheck("?Loc:ModoBaja", "Baja"),
+              editorCheck("?Loc:ModoVer", "Ver"),
+              editorCheck("?Loc:ModoTodos", "Todos los modos"),
               {.kind = ControlKind::Button,
                .use = "?Guardar",
                .text = "&Guardar",
@@ -120,9 +118,9 @@ using config_rows::flag;
 using config_rows::numberOf;
 using config_rows::textOf;
 
-class Editor {
+class WindowConfigForm {
 public:
-  explicit Editor(std::string_view windowId)
+  explicit WindowConfigForm(std::string_view windowId)
       : windowId_(runtime::clip(windowId)),
         controls_({{"Nro", runtime::QueueFieldKind::Number},
                    {"Nombre", runtime::QueueFieldKind::Text},
@@ -376,6 +374,6 @@ private:
 
 const runtime::WindowDescription& windowConfigEditorDescription() { return kWindowConfigEditorEditor; }
 
-void runWindowConfigEditor(std::string_view windowId) { Editor(windowId).run(); }
+void runWindowConfigEditor(std::string_view windowId) { WindowConfigForm(windowId).run(); }
 
 }  // namespace kantova::data

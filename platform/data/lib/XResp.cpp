@@ -23,7 +23,7 @@ RowSet& rowSetOf(const XRespuestaRecord& record) {
   return &record == &XR2 ? second : first;
 }
 
-thread_local std::string lastError;
+thread_local std::string xrespError;
 
 void load(XRespuestaRecord& record, const std::vector<std::string>& row) {
   record.clear();
@@ -35,7 +35,7 @@ runtime::Byte answerWith(XRespuestaRecord& record, StatementAnswer answer) {
   RowSet& rowSet = rowSetOf(record);
   rowSet.rows = std::move(answer.rows);
   rowSet.current = 0;
-  lastError = std::move(answer.errorText);
+  xrespError = std::move(answer.errorText);
   if (rowSet.rows.empty()) {
     record.clear();
     return answer.ok ? 0 : 1;
@@ -90,7 +90,7 @@ runtime::Byte XRESP_NEXT() { return nextInto(XR); }
 
 runtime::Byte XRESP2_NEXT() { return nextInto(XR2); }
 
-std::string lastStatementError() { return lastError; }
+std::string lastStatementError() { return xrespError; }
 
 std::size_t XRESP_ROWS() { return rowSetOf(XR).rows.size(); }
 

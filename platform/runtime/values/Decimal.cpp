@@ -178,7 +178,7 @@ std::string digitsOf(U128 value) {
   return digits;
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDecimalDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Reads "[sign]digits[.digits]" exactly; the text must hold nothing else.
 // Leading zeros are free; places beyond kMaxScale are rounded.
@@ -199,7 +199,7 @@ std::optional<Decimal> parseNumber(std::string_view text) {
       point = true;
       continue;
     }
-    if (!isDigit(c)) return std::nullopt;
+    if (!isDecimalDigit(c)) return std::nullopt;
     ++digits;
     int digit = c - '0';
     if (point && scale == Decimal::kMaxScale) {
@@ -263,7 +263,7 @@ std::optional<Decimal> Decimal::fromDouble(double value) {
   U128 coefficient = 0;
   int digits = 0;
   for (char c : text.substr(0, e)) {
-    if (!isDigit(c)) continue;
+    if (!isDecimalDigit(c)) continue;
     coefficient = coefficient * 10 + static_cast<U128>(c - '0');
     ++digits;
   }
