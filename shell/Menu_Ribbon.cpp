@@ -44,7 +44,7 @@ constexpr int kCtrl0 = runtime::keys::Ctrl + '0';
 
 std::atomic<Long> ribbonSlot{0};
 
-std::vector<ControlDescription> moduleButtons() {
+std::vector<ControlDescription> ribbonModuleButtons() {
   std::vector<ControlDescription> buttons;
   for (int k = 1; k <= kModules; ++k)
     buttons.push_back({.kind = ControlKind::Radio,
@@ -55,7 +55,7 @@ std::vector<ControlDescription> moduleButtons() {
   return buttons;
 }
 
-runtime::WindowDescription makeWindow() {
+runtime::WindowDescription makeRibbonWindow() {
   return {.resourceKey = "KANTOVA$KANTOVA021",
           .name = "P111$WINDOW",
           .caption = "Menú Ribbon",
@@ -70,7 +70,7 @@ runtime::WindowDescription makeWindow() {
                              .text = "Módulos",
                              .children = {{.kind = ControlKind::Option,
                                            .use = "?LOC:MODULO",
-                                           .children = moduleButtons()}}},
+                                           .children = ribbonModuleButtons()}}},
                             {.kind = ControlKind::Tab,
                              .use = "?TABFAV",
                              .text = "Favoritos",
@@ -88,7 +88,7 @@ runtime::WindowDescription makeWindow() {
 }
 
 const runtime::WindowDescription& ribbonWindow() {
-  static const runtime::WindowDescription description = makeWindow();
+  static const runtime::WindowDescription description = makeRibbonWindow();
   return description;
 }
 

@@ -25,6 +25,7 @@
 #include "platform/runtime/window/Threads.h"
 #include "platform/runtime/window/Window.h"
 #include "platform/runtime/window/WindowDescription.h"
+#include "shell/BarControls.h"
 #include "shell/BarraHerrFavoritos.h"
 #include "shell/Menu_Area.h"
 #include "shell/NavigationLists.h"
@@ -56,7 +57,7 @@ constexpr int kNavBarraErpCtrlD = runtime::keys::Ctrl + 'D';
 // The thread of the running bar, 0 when none runs. The whole thread number
 // is kept: a narrower slot would let a bar on a high thread number pass for
 // another.
-std::atomic<Long> barSlot{0};
+std::atomic<Long> erpBarSlot{0};
 
 // The area buttons, top to bottom, and the area menu each calls.
 struct AreaButton {
@@ -96,24 +97,19 @@ std::vector<ControlDescription> areaButtons() {
   return buttons;
 }
 
-ControlDescription iconButton(const char* use, const char* icon) {
-  return {.kind = ControlKind::Button, .use = use, .icon = icon};
-}
+using detail::barIconButton;
+using detail::barRowList;
 
-ControlDescription rowList(const char* use, const char* format, bool hidden = false) {
-  return {.kind = ControlKind::List, .use = use, .hidden = hidden, .format = format};
-}
-
-runtime::WindowDescription makeWindow() {
+runtime::WindowDescription makeErpBarWindow() {
   return {.resourceKey = "KANTOVA$KANTOVA026",
           .name = "P89$WINDOW",
           .caption = "Navegación",
           .procedure = kNavBarraErpProcedure,
           .controls = {
               {.kind = ControlKind::Prompt, .use = "?PROMPT1", .text = "Navegación ERP"},
-              iconButton("?IZQUIERDA", "BarraHerr-MoverIzquierda.ico"),
-              iconButton("?DERECHA", "BarraHerr-MoverDerecha.ico"),
-              iconButton("?CLOSE", "Cancelar.ico"),
+              barIconButton("?IZQUIERDA", "BarraHerr-MoverIzquierda.ico"),
+              barIconButton("?DERECHA", "BarraHerr-MoverDerecha.ico"),
+              barIconButton("?CLOSE", "Cancelar.ico"),
               {.kind = ControlKind::Panel, .use = "?PANEL1"},
               {.kind = ControlKind::Group, .use = "?GROUP1", .text = "Módulos:", .children = areaButtons()},
               {.kind = ControlKind::Panel, .use = "?PANELMEDIO"},
@@ -122,29 +118,29 @@ runtime::WindowDescription makeWindow() {
                .children = {{.kind = ControlKind::Tab,
                              .use = "?TABFAV",
                              .text = "Favoritos",
-                             .children = {rowList("?FAVORITOS", "600L(2)|M@s150@")}},
+                             .children = {barRowList("?FAVORITOS", "600L(2)|M@s150@")}},
                             {.kind = ControlKind::Tab,
                              .use = "?TABVENT",
                              .text = "Ventanas Abiertas",
-                             .children = {rowList("?VENTANAS", "600L(2)|M@s150@")}}}},
+                             .children = {barRowList("?VENTANAS", "600L(2)|M@s150@")}}}},
               // The tree stays out of sight until the developer key shows it.
-              rowList("?ARBOL", "40LITS(400)@s1000@", true),
+              barRowList("?ARBOL", "40LITS(400)@s1000@", true),
           }};
 }
 
-const runtime::WindowDescription& barWindow() {
-  static const runtime::WindowDescription description = makeWindow();
+const runtime::WindowDescription& erpBarWindow() {
+  static const runtime::WindowDescription description = makeErpBarWindow();
   return description;
 }
 
-void developerKey(runtime::Window& window, int key) {
+void erpBarDeveloperKey(runtime::Window& window, int key) {
   if (navigationDeveloperKey(kNavBarraErpProcedure, key)) return;
   if (key == kNavBarraErpCtrl0) window.control("?ARBOL").setHidden(false);
 }
 
 }  // namespace
 
-Long navigationBarThread() { return barSlot.load(); }
+Long navigationBarThread() { return erpBarSlot.load(); }
 
 std::vector<NavWindowRow> navigationWindows(const std::vector<data::OpenWindow>& windows, Long own) {
   std::vector<NavWindowRow> rows;
@@ -161,10 +157,10 @@ std::vector<NavWindowRow> navigationWindows(const std::vector<data::OpenWindow>&
 void NavBarra_Erp() {
   // A select request may open a second bar; otherwise the running one comes
   // to the front.
-  const NavigationClaim claim(barSlot, kNavBarraErpProcedure);
+  const NavigationClaim claim(erpBarSlot, kNavBarraErpProcedure);
   if (!claim.claimed()) return;
   {
-    runtime::Window window(barWindow());
+    runtime::Window window(erpBarWindow());
     // A terminal-server session would clear the background picture; the
     // window has none to clear here.
     (void)data::ISTERMSERVER();
@@ -186,7 +182,7 @@ void NavBarra_Erp() {
         return;
       }
       if (event.code == EventCode::AlertKey) {
-        if (!bar.listEvent(event)) developerKey(window, event.key);
+        if (!bar.listEvent(event)) erpBarDeveloperKey(window, event.key);
         return;
       }
       if (event.code != EventCode::Accepted) return;

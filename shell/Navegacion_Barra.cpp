@@ -17,6 +17,7 @@
 #include "platform/runtime/window/Threads.h"
 #include "platform/runtime/window/Window.h"
 #include "platform/runtime/window/WindowDescription.h"
+#include "shell/BarControls.h"
 #include "shell/MenuTreeClass.h"
 #include "shell/ModuleWindow.h"
 #include "shell/NavigationEditions.h"
@@ -42,9 +43,9 @@ constexpr int kNavegacionBarraDockRight = 4;
 constexpr int kNavegacionBarraModules = 9;
 constexpr int kNavegacionBarraCtrl0 = runtime::keys::Ctrl + '0';
 
-std::atomic<Long> barSlot{0};
+std::atomic<Long> navigationBarSlot{0};
 
-std::vector<ControlDescription> moduleButtons() {
+std::vector<ControlDescription> navigationModuleButtons() {
   std::vector<ControlDescription> buttons;
   for (int k = 1; k <= kNavegacionBarraModules; ++k)
     buttons.push_back({.kind = ControlKind::Radio,
@@ -55,47 +56,42 @@ std::vector<ControlDescription> moduleButtons() {
   return buttons;
 }
 
-ControlDescription iconButton(const char* use, const char* icon) {
-  return {.kind = ControlKind::Button, .use = use, .icon = icon};
-}
+using detail::barIconButton;
+using detail::barRowList;
 
-ControlDescription rowList(const char* use, const char* format, bool hidden = false) {
-  return {.kind = ControlKind::List, .use = use, .hidden = hidden, .format = format};
-}
-
-runtime::WindowDescription makeWindow() {
+runtime::WindowDescription makeNavigationBarWindow() {
   return {.resourceKey = "KANTOVA$KANTOVA020",
           .name = "P99$WINDOW",
           .caption = "Navegación",
           .procedure = kNavegacionBarraProcedure,
           .controls = {
               {.kind = ControlKind::Prompt, .use = "?PROMPT1", .text = "Navegación"},
-              iconButton("?IZQUIERDA", "BarraHerr-MoverIzquierda.ico"),
-              iconButton("?DERECHA", "BarraHerr-MoverDerecha.ico"),
-              iconButton("?CLOSE", "Cancelar.ico"),
+              barIconButton("?IZQUIERDA", "BarraHerr-MoverIzquierda.ico"),
+              barIconButton("?DERECHA", "BarraHerr-MoverDerecha.ico"),
+              barIconButton("?CLOSE", "Cancelar.ico"),
               {.kind = ControlKind::Panel, .use = "?PANEL1"},
               {.kind = ControlKind::Group,
                .use = "?GROUP1",
                .text = "Módulos:",
-               .children = {{.kind = ControlKind::Option, .use = "?LOC:MODULO", .children = moduleButtons()}}},
+               .children = {{.kind = ControlKind::Option, .use = "?LOC:MODULO", .children = navigationModuleButtons()}}},
               {.kind = ControlKind::Panel, .use = "?PANELMEDIO"},
               {.kind = ControlKind::Sheet,
                .use = "?SHEET1",
                .children = {{.kind = ControlKind::Tab,
                              .use = "?TABFAV",
                              .text = "Favoritos",
-                             .children = {rowList("?FAVORITOS", "600L(2)|M@s150@")}},
+                             .children = {barRowList("?FAVORITOS", "600L(2)|M@s150@")}},
                             {.kind = ControlKind::Tab,
                              .use = "?TABVENT",
                              .text = "Ventanas Abiertas",
-                             .children = {rowList("?VENTANAS", "600L(2)|M@s150@")}}}},
+                             .children = {barRowList("?VENTANAS", "600L(2)|M@s150@")}}}},
               // The tree stays out of sight until the developer key shows it.
-              rowList("?ARBOL", "40LITS(400)@s1000@", true),
+              barRowList("?ARBOL", "40LITS(400)@s1000@", true),
           }};
 }
 
-const runtime::WindowDescription& barWindow() {
-  static const runtime::WindowDescription description = makeWindow();
+const runtime::WindowDescription& navigationBarWindow() {
+  static const runtime::WindowDescription description = makeNavigationBarWindow();
   return description;
 }
 
@@ -124,13 +120,13 @@ void layOut(runtime::Window& window) {
 
 }  // namespace
 
-Long navegacionBarraThread() { return barSlot.load(); }
+Long navegacionBarraThread() { return navigationBarSlot.load(); }
 
 void Navegacion_Barra() {
-  const NavigationClaim claim(barSlot, kNavegacionBarraProcedure);
+  const NavigationClaim claim(navigationBarSlot, kNavegacionBarraProcedure);
   if (!claim.claimed()) return;
   {
-    runtime::Window window(barWindow());
+    runtime::Window window(navigationBarWindow());
     // A terminal-server session would clear the background picture; the
     // window has none to clear here.
     (void)data::ISTERMSERVER();

@@ -27,7 +27,7 @@ ControlDescription information(const char* use) {
   return {.kind = ControlKind::Panel, .children = {{.kind = ControlKind::String, .use = use}}};
 }
 
-runtime::WindowDescription makeWindow() {
+runtime::WindowDescription makeRtfTextWindow() {
   return {
       .resourceKey = "KANTOVA$KANTOVA013",
       .name = "P187$WINDOW",
@@ -100,7 +100,7 @@ private:
 }  // namespace
 
 const runtime::WindowDescription& rtfTextWindow() {
-  static const runtime::WindowDescription description = makeWindow();
+  static const runtime::WindowDescription description = makeRtfTextWindow();
   return description;
 }
 

@@ -39,21 +39,21 @@ constexpr const char* kBar = "Navegación";
 
 // The host frame's items that ran, by export.
 std::mutex runsMutex;
-std::vector<std::string> itemRuns;
+std::vector<std::string> barItemRuns;
 template <const char* Name>
-std::string itemProbe(const runtime::ExportArgs&) {
+std::string barItemProbe(const runtime::ExportArgs&) {
   std::lock_guard lock(runsMutex);
-  itemRuns.emplace_back(Name);
+  barItemRuns.emplace_back(Name);
   return {};
 }
 constexpr char kNavigationBarTestPaises[] = "TAB_PAISES:ELEGIR@F";
 constexpr char kEstados[] = "CLIENTES_ESTADOS:ELEGIR@F";
 
-const runtime::ExportTable& hostItems() {
+const runtime::ExportTable& barHostItems() {
   static const runtime::ExportTable table = [] {
     runtime::ExportTable t;
-    t.add(kNavigationBarTestPaises, itemProbe<kNavigationBarTestPaises>);
-    t.add(kEstados, itemProbe<kEstados>);
+    t.add(kNavigationBarTestPaises, barItemProbe<kNavigationBarTestPaises>);
+    t.add(kEstados, barItemProbe<kEstados>);
     return t;
   }();
   return table;
@@ -62,10 +62,10 @@ const runtime::ExportTable& hostItems() {
 std::vector<std::string> ranItems(std::size_t count) {
   runtime::eventually([&] {
     std::lock_guard lock(runsMutex);
-    return itemRuns.size() >= count;
+    return barItemRuns.size() >= count;
   });
   std::lock_guard lock(runsMutex);
-  return itemRuns;
+  return barItemRuns;
 }
 
 int barsOpen() {
@@ -82,11 +82,11 @@ protected:
     db::ThreadConnection::get().execute("DELETE FROM BarraHerr_Usuarios");
     data::GLO.SISTEMA = kNavigationBarTestSystem;
     setInUse(1);
-    host::installHostFrameMenu(hostItems());
+    host::installHostFrameMenu(barHostItems());
     data::VENTANASABIERTAS.clear();
     {
       std::lock_guard lock(runsMutex);
-      itemRuns.clear();
+      barItemRuns.clear();
     }
     // Thread 1 runs the host frame's window, which takes the items'
     // accept events and the favourites' change (521).
