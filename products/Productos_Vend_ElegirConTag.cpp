@@ -20,20 +20,20 @@ using runtime::ControlKind;
 
 // 1 list, 2-9 the tag buttons, 10 "C&ontinuar", 11 sheet, 12-35 the ten
 // tabs and what they hold, 36 "&Cancelar".
-enum Control : int {
-  kContinue = 10,
-  kSheet = 11,
-  kDescriptionEntry = 13,
-  kDescriptionEntry2 = 15,
-  kFamilyButton = 17,
-  kCodeEntry = 20,
-  kFamilyButton2 = 22,
-  kExternalEntry = 25,
-  kParentEntry = 27,
-  kSupplierButton = 29,
-  kPresentationButton = 32,
-  kDescriptionEntry3 = 35,
-  kClose = 36,
+enum TaggedProductControl : int {
+  kTaggedContinue = 10,
+  kTaggedSheet = 11,
+  kTaggedDescriptionEntry = 13,
+  kTaggedDescriptionEntry2 = 15,
+  kTaggedFamilyButton = 17,
+  kTaggedCodeEntry = 20,
+  kTaggedFamilyButton2 = 22,
+  kTaggedExternalEntry = 25,
+  kTaggedParentEntry = 27,
+  kTaggedSupplierButton = 29,
+  kTaggedPresentationButton = 32,
+  kTaggedDescriptionEntry3 = 35,
+  kTaggedClose = 36,
 };
 
 ControlDescription entry(const char* use, const char* field, const char* picture, bool readOnly = false) {
@@ -48,7 +48,7 @@ ControlDescription tab(const char* text, std::vector<ControlDescription> childre
   return {.kind = ControlKind::Tab, .text = text, .children = std::move(children)};
 }
 
-runtime::WindowDescription windowOf(const char* procedure, const char* name) {
+runtime::WindowDescription taggedProductWindow(const char* procedure, const char* name) {
   ControlDescription code = entry("?PRO:ID_PRODUCTO", "PRO:Id_Producto", "@s14");
   code.tip = "Nro de Producto";
   ControlDescription parent = entry("?PRO:ID_PRODUCTO_PADRE", "PRO:Id_Producto_Padre", "@s14");
@@ -99,10 +99,10 @@ runtime::WindowDescription windowOf(const char* procedure, const char* name) {
 }
 
 const runtime::Lazy<runtime::WindowDescription> kMemoryWindow{[]() -> runtime::WindowDescription {
-  return windowOf("Productos:Vend:ElegirConTag", "P1105$QUICKWINDOW");
+  return taggedProductWindow("Productos:Vend:ElegirConTag", "P1105$QUICKWINDOW");
 }};
 const runtime::Lazy<runtime::WindowDescription> kFileWindow{[]() -> runtime::WindowDescription {
-  return windowOf("Productos:Vend:ElegirConTagFile", "P1106$QUICKWINDOW");
+  return taggedProductWindow("Productos:Vend:ElegirConTagFile", "P1106$QUICKWINDOW");
 }};
 
 constexpr const char* kSaleable = "(PRO:Activo = 1 AND PRO:Vendible = 1)";
@@ -114,7 +114,7 @@ const runtime::Lazy<pickers::TagDescription> kMemoryTags{[]() -> pickers::TagDes
       .storage = pickers::TagStorage::MemoryText,
       .key = "PRO:Id_Producto",
       .openingQuestion = "Desea eliminar la selección anterior?",
-      .continueButton = kContinue,
+      .continueButton = kTaggedContinue,
       .emptyContinueMessage = "Debe marcar algún producto.",
       .storeOrder = true,
       .findEndMessage = "No existen registros seleccionados!",
@@ -127,7 +127,7 @@ const runtime::Lazy<pickers::TagDescription> kFileTags{[]() -> pickers::TagDescr
       .storage = pickers::TagStorage::FileText,
       .key = "PRO:Id_Producto",
       .openingQuestion = "Desea eliminar la selección anterior?",
-      .continueButton = kContinue,
+      .continueButton = kTaggedContinue,
       .storeOrder = true,
       .findEndMessage = "No existen registros seleccionados!",
       .walkInTransaction = true,
@@ -142,8 +142,8 @@ pickers::PickerDescription describe(const char* procedure, const runtime::Window
                 .primary = &dictionary::PRODUCTOS,
                 .kind = frame::FrameKind::List,
                 .keyboardNavigation = 1,
-                .closeControl = kClose,
-                .sortSheet = kSheet,
+                .closeControl = kTaggedClose,
+                .sortSheet = kTaggedSheet,
                 .listLeadingFields = 7},
       .listFields = {"PRO:Id_Producto", "PRO:Descripcion_Detallada", "PRO:Id_Producto_Externo",
                      "PRO:Id_Producto_Padre", "PRO:Id_Familia", "PROFAM:Descripcion", "PRO:Id_Proveedor",
@@ -153,54 +153,54 @@ pickers::PickerDescription describe(const char* procedure, const runtime::Window
                 .locator = LocatorKind::Incremental,
                 .field = "PRO:Descripcion_Detallada",
                 .noCase = true,
-                .entry = kDescriptionEntry,
+                .entry = kTaggedDescriptionEntry,
                 .filter = kSaleable},
                {.key = "PRO:PORDESCRIP",
                 .locator = LocatorKind::Contains,
                 .field = "PRO:Descripcion_Detallada",
                 .noCase = true,
-                .entry = kDescriptionEntry2,
+                .entry = kTaggedDescriptionEntry2,
                 .filter = kSaleable},
                {.key = "PRO:PORFAMILIA",
                 .locator = LocatorKind::Step,
                 .field = "PRO:Descripcion_Detallada",
                 .rangeField = "PRO:Id_Familia",
                 .rangeSource = "PROFAM:Id_Familia",
-                .parentButton = kFamilyButton,
+                .parentButton = kTaggedFamilyButton,
                 .parentPicker = Prod_Familias_Elegir,
                 .filter = kSaleable},
                {.key = "PRO:PORID",
                 .locator = LocatorKind::Incremental,
                 .field = "PRO:Id_Producto",
                 .noCase = true,
-                .entry = kCodeEntry,
+                .entry = kTaggedCodeEntry,
                 .filter = kSaleable},
                {.key = "PRO:PORFAMILIA",
                 .locator = LocatorKind::Step,
                 .field = "PRO:Descripcion_Detallada",
                 .rangeField = "PRO:Id_Familia",
                 .rangeSource = "PROFAM:Id_Familia",
-                .parentButton = kFamilyButton2,
+                .parentButton = kTaggedFamilyButton2,
                 .parentPicker = Prod_Familias_Elegir,
                 .filter = kParents},
                {.key = "PRO:PORPRODEXT",
                 .locator = LocatorKind::Filter,
                 .field = "PRO:Id_Producto_Externo",
                 .noCase = true,
-                .entry = kExternalEntry,
+                .entry = kTaggedExternalEntry,
                 .filter = "(PRO:Activo = 1 AND PRO:Vendible = 1 )"},
                {.key = "PRO:PORPADRE",
                 .locator = LocatorKind::Filter,
                 .field = "PRO:Id_Producto_Padre",
                 .noCase = true,
-                .entry = kParentEntry,
+                .entry = kTaggedParentEntry,
                 .filter = kParents},
                {.key = "PRO:PORPROVEEDOR_PRODUCTO",
                 .locator = LocatorKind::Step,
                 .field = "PRO:Id_Producto",
                 .rangeField = "PRO:Id_Proveedor",
                 .rangeSource = "PROVE:Id_Proveedor",
-                .parentButton = kSupplierButton,
+                .parentButton = kTaggedSupplierButton,
                 .parentPicker = pickers::Proveedores_Elegir,
                 .filter = kSaleable},
                {.key = "PRO:PORPREID",
@@ -208,14 +208,14 @@ pickers::PickerDescription describe(const char* procedure, const runtime::Window
                 .field = "PRO:Descripcion_Detallada",
                 .rangeField = "PRO:Id_Present",
                 .rangeSource = "PPRE:Id_Present",
-                .parentButton = kPresentationButton,
+                .parentButton = kTaggedPresentationButton,
                 .parentPicker = Prod_Present_Elegir,
                 .filter = kSaleable},
                {.key = "PRO:PORDESCRIP",
                 .locator = LocatorKind::Contains,
                 .field = "PRO:Descripcion_Detallada",
                 .noCase = true,
-                .entry = kDescriptionEntry3}},
+                .entry = kTaggedDescriptionEntry3}},
       .rememberTab = true,
       .tags = &tags,
       .joins = {{.file = &dictionary::PROD_FAMILIAS, .on = {{"PRO:Id_Familia", "PROFAM:Id_Familia"}}}},

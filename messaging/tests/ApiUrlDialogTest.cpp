@@ -43,7 +43,7 @@ nlohmann::json dataOf(const std::string& body) {
   return nlohmann::json::parse(decoded, nullptr, false);
 }
 
-bool contains(const Texts& lines, const std::string& line) {
+bool hasLine(const Texts& lines, const std::string& line) {
   return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
@@ -114,9 +114,9 @@ TEST_F(ApiUrlDialogTest, NoAddressSendsNothingAndLeavesTheOutcome) {
     EXPECT_EQ(result(), "antes");
     EXPECT_TRUE(user_.messages().empty());
     EXPECT_TRUE(server_.received().empty());
-    EXPECT_TRUE(contains(trace(), std::string("Cliente Recibido: ") + client));
+    EXPECT_TRUE(hasLine(trace(), std::string("Cliente Recibido: ") + client));
     // The trace clips its lines: the blank address leaves the bare label.
-    EXPECT_TRUE(contains(trace(), "CLI:Email_Web:")) << ::testing::PrintToString(trace());
+    EXPECT_TRUE(hasLine(trace(), "CLI:Email_Web:")) << ::testing::PrintToString(trace());
   }
   for (const std::string& line : trace()) EXPECT_EQ(line.rfind("Ingreso a la Ventana", 0), std::string::npos) << line;
 }
@@ -181,7 +181,7 @@ TEST_F(ApiUrlDialogTest, TheWelcomeMailIsTraced) {
   const Texts lines = trace();
   for (const char* line : {"Cliente Recibido: 901", "CLI:Email_Web: ana.web@example.com", "Antes de Web:Post:Init",
                            "Variable= status", "Retorno= 200", "Variable= message", "Retorno= ok"})
-    EXPECT_TRUE(contains(lines, line)) << line;
+    EXPECT_TRUE(hasLine(lines, line)) << line;
   bool posted = false;
   for (const std::string& line : lines) {
     if (line.rfind("Postsing: token=", 0) != 0) continue;

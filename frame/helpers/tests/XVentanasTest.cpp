@@ -36,7 +36,7 @@ constexpr runtime::Long kUser = 5;
 constexpr const char* kWindowId = "Clientes:Ficha";
 
 // What one customisation row sets; the flags apply for every mode unless said.
-struct Row {
+struct CustomisationRow {
   std::string text;
   std::string value;
   runtime::Byte hidden = 0;
@@ -51,7 +51,7 @@ struct Row {
 };
 
 template <class R>
-void fill(R& record, const Row& row) {
+void fill(R& record, const CustomisationRow& row) {
   record.Texto = row.text;
   record.Valor_Defecto = row.value;
   record.Oculto = row.hidden;
@@ -76,7 +76,7 @@ void addWindow(const std::string& id, const std::string& title) {
   ASSERT_EQ(file.insert(), data::ErrorCode::NoError);
 }
 
-void addGlobal(const std::string& id, const std::string& control, const Row& row) {
+void addGlobal(const std::string& id, const std::string& control, const CustomisationRow& row) {
   FileManager& file = FileManager::of(XVENTANAS_ITEMS);
   file.clearBuffer();
   XVNI.Id_Ventana = id;
@@ -85,7 +85,7 @@ void addGlobal(const std::string& id, const std::string& control, const Row& row
   ASSERT_EQ(file.insert(), data::ErrorCode::NoError);
 }
 
-void addFor(const std::string& id, runtime::Long userOrGroup, const std::string& control, const Row& row) {
+void addFor(const std::string& id, runtime::Long userOrGroup, const std::string& control, const CustomisationRow& row) {
   FileManager& file = FileManager::of(XVENTANAS_ITEMS_USERS);
   file.clearBuffer();
   XVNIU.Id_Ventana = id;
@@ -96,8 +96,8 @@ void addFor(const std::string& id, runtime::Long userOrGroup, const std::string&
 }
 
 // The variables the form's entries show.
-std::string nombre;
-std::string codigo;
+std::string clientName;
+std::string clientCode;
 
 runtime::WindowDescription formWindow(const std::string& procedure) {
   return runtime::WindowDescription{
@@ -119,8 +119,8 @@ void openForm(ScriptedUser& user, const std::string& id, runtime::Byte mode,
   user.call([id, mode, procedure] {
     testing::runHarness(formWindow(procedure),
                         {.navigation = false, .afterOpen = [&](runtime::Window& window) {
-                           runtime::bindControl(window, "?CLI:NOMBRE", runtime::bindText(nombre));
-                           runtime::bindControl(window, "?CLI:CODIGO", runtime::bindText(codigo));
+                           runtime::bindControl(window, "?CLI:NOMBRE", runtime::bindText(clientName));
+                           runtime::bindControl(window, "?CLI:CODIGO", runtime::bindText(clientCode));
                            XVentanas_Apply(window, id, mode, window.firstControl(), window.lastControl());
                          }});
   });
@@ -143,8 +143,8 @@ protected:
     data::Security.setUser(kUser, "ana");
     for (runtime::Long group : {3, 7})
       testing::execute("INSERT INTO Seg_UserInGroup (UserNo, UGrpNo) VALUES (5, " + std::to_string(group) + ")");
-    nombre = "Ana";
-    codigo = "A1";
+    clientName = "Ana";
+    clientCode = "A1";
   }
   void TearDown() override { data::Security.setUser(-1, {}); }
 };
@@ -243,15 +243,15 @@ TEST_F(XVentanasTest, DefaultValuesOnInsert) {
     EXPECT_EQ(user.value("?CLI:DOMICILIO"), "Sin domicilio");
     closeForm(user);
   }
-  EXPECT_EQ(nombre, "Ana");
-  EXPECT_EQ(codigo, "") << "a blank group default blanks the variable";
+  EXPECT_EQ(clientName, "Ana");
+  EXPECT_EQ(clientCode, "") << "a blank group default blanks the variable";
 
-  codigo = "A1";
+  clientCode = "A1";
   ScriptedUser user;
   openForm(user, kWindowId, 2);
   EXPECT_EQ(user.value("?CLI:DOMICILIO"), "") << "defaults apply on insert only";
   closeForm(user);
-  EXPECT_EQ(codigo, "A1");
+  EXPECT_EQ(clientCode, "A1");
 }
 
 TEST_F(XVentanasTest, AWindowWithoutItsRowIsLeftAsDesigned) {
@@ -350,7 +350,7 @@ runtime::WindowDescription unnamedWindow() {
       }};
 }
 
-void addUnnamedGlobal(runtime::Long number, const Row& row) {
+void addUnnamedGlobal(runtime::Long number, const CustomisationRow& row) {
   FileManager& file = FileManager::of(XVENTANAS_ITEMS);
   file.clearBuffer();
   XVNI.Id_Ventana = kWindowId;
@@ -359,7 +359,7 @@ void addUnnamedGlobal(runtime::Long number, const Row& row) {
   ASSERT_EQ(file.insert(), data::ErrorCode::NoError);
 }
 
-void addUnnamedFor(runtime::Long userOrGroup, runtime::Long number, const Row& row) {
+void addUnnamedFor(runtime::Long userOrGroup, runtime::Long number, const CustomisationRow& row) {
   FileManager& file = FileManager::of(XVENTANAS_ITEMS_USERS);
   file.clearBuffer();
   XVNIU.Id_Ventana = kWindowId;

@@ -28,7 +28,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string readFile(const fs::path& path) {
+std::string readReportFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
@@ -88,7 +88,7 @@ TEST(OlderPagesTest, HeadingsPrintUnderEachBandsTitle) {
   const std::vector<std::string> files = writeXmlReport({done, stamped, paperGeometry("4", false)});
   ::unsetenv("TEMP");
   ASSERT_EQ(files.size(), 1u);
-  const std::string xml = readFile(files[0]);
+  const std::string xml = readReportFile(files[0]);
   fs::remove_all(temp);
   EXPECT_NE(xml.find("<GLO:Encabezado_Rpt>Gimnasio Sur</GLO:Encabezado_Rpt>"), std::string::npos) << xml;
   EXPECT_NE(xml.find("<TRPT:Descripcion>Precios y Proveedores</TRPT:Descripcion>"), std::string::npos) << xml;
@@ -199,7 +199,7 @@ TEST_F(OlderReportTest, ThePrintedRunPutsTheFilterBeforeEveryBand) {
   user_.waitWindow("Reporte:Rpt:Ant");
   user_.press("Imprimir");
   user_.waitReturn();
-  const std::string text = readFile(temp_ / "QueltoSoft" / "Reporte.txt");
+  const std::string text = readReportFile(temp_ / "QueltoSoft" / "Reporte.txt");
   const std::size_t pageBreak = text.find('\f');
   ASSERT_NE(pageBreak, std::string::npos) << text;
   const std::string page1 = text.substr(0, pageBreak);
