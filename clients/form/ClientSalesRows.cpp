@@ -20,21 +20,21 @@ using runtime::Value;
 
 constexpr int kPlaces = 2;
 
-Value amount(const std::string& text) {
+Value saleAmount(const std::string& text) {
   return Value(runtime::Decimal::fromText(text.empty() ? "0" : text).rounded(kPlaces));
 }
 
 // A date or moment as the statement object gives it ("2026-11-01" or
 // "2026-11-01 10:00:00"); 0 when it is none.
-runtime::Long dateOf(const std::string& text) {
+runtime::Long saleDate(const std::string& text) {
   if (text.size() < 10) return 0;
   const auto date = runtime::Picture("@d10-").deformat(text.substr(0, 10));
   return date ? static_cast<runtime::Long>(date->toLong()) : 0;
 }
 
-Value number(const std::string& text) { return Value(static_cast<long long>(Value(text).toLong())); }
+Value saleNumber(const std::string& text) { return Value(static_cast<long long>(Value(text).toLong())); }
 
-bool failed(int result, const char* what) {
+bool salesQueryFailed(int result, const char* what) {
   if (result == 0) return false;
   data::showEngineFailure(what, data::SQL.errorText());
   return true;
@@ -76,7 +76,7 @@ ClientSalesRows::ClientSalesRows()
 bool ClientSalesRows::fillSales(const HistoryQuery& query, char tipo) {
   const int result = data::SQL.EXEC(query.sql, query.values);
   sales_.free();
-  if (failed(result, "Error al leer el historial de ventas.")) return false;
+  if (salesQueryFailed(result, "Error al leer el historial de ventas.")) return false;
   while (data::SQL.NEXT() == 0) addSale(tipo);
   sales_.sort("-QFECHA");
   return true;
@@ -85,7 +85,7 @@ bool ClientSalesRows::fillSales(const HistoryQuery& query, char tipo) {
 bool ClientSalesRows::fillInstalments(const HistoryQuery& query) {
   const int result = data::SQL.EXEC(query.sql, query.values);
   instalments_.free();
-  if (failed(result, "Error al leer el historial de cuotas.")) return false;
+  if (salesQueryFailed(result, "Error al leer el historial de cuotas.")) return false;
   while (data::SQL.NEXT() == 0) addInstalment();
   instalments_.sort("-QCFECHA,-QCPERIODO");
   return true;
@@ -94,48 +94,48 @@ bool ClientSalesRows::fillInstalments(const HistoryQuery& query) {
 void ClientSalesRows::addSale(char tipo) {
   using data::SQL;
   sales_.clearBuffer();
-  sales_.assign(std::size_t{0}, Value(static_cast<long long>(dateOf(SQL.COL(15)))));
+  sales_.assign(std::size_t{0}, Value(static_cast<long long>(saleDate(SQL.COL(15)))));
   char voucherNumber[24];
   std::snprintf(voucherNumber, sizeof voucherNumber, "%08lld", static_cast<long long>(Value(SQL.COL(16)).toLong()));
   sales_.assign(1, Value(std::string(runtime::clip(SQL.COL(14))) + " " + voucherNumber));
   sales_.assign(2, Value(std::string(runtime::clip(SQL.COL(22)))));
   sales_.assign(3, Value(SQL.COL(2)));
   sales_.assign(4, Value(SQL.COL(3)));
-  sales_.assign(5, Value(periodText(dateOf(SQL.COL(9)), dateOf(SQL.COL(17)), Value(SQL.COL(18)).toLong() != 0,
+  sales_.assign(5, Value(periodText(saleDate(SQL.COL(9)), saleDate(SQL.COL(17)), Value(SQL.COL(18)).toLong() != 0,
                                     Value(SQL.COL(19)).toLong() != 0)));
   if (tipo == 'C') {
     const bool delivers = Value(SQL.COL(21)).toLong() == 1;
     const runtime::Decimal quantity = runtime::Decimal::fromText(SQL.COL(4).empty() ? "0" : SQL.COL(4)).rounded(kPlaces);
     sales_.assign(6, Value(delivers ? quantity : -quantity));
-    if (delivers) sales_.assign(7, amount(SQL.COL(20)));
+    if (delivers) sales_.assign(7, saleAmount(SQL.COL(20)));
   } else {
-    sales_.assign(6, amount(SQL.COL(4)));
-    sales_.assign(8, amount(SQL.COL(10)));
-    sales_.assign(9, amount(SQL.COL(12)));
-    sales_.assign(10, amount(SQL.COL(7)));
-    sales_.assign(11, amount(SQL.COL(6)));
-    sales_.assign(12, amount(SQL.COL(11)));
-    sales_.assign(13, amount(SQL.COL(13)));
+    sales_.assign(6, saleAmount(SQL.COL(4)));
+    sales_.assign(8, saleAmount(SQL.COL(10)));
+    sales_.assign(9, saleAmount(SQL.COL(12)));
+    sales_.assign(10, saleAmount(SQL.COL(7)));
+    sales_.assign(11, saleAmount(SQL.COL(6)));
+    sales_.assign(12, saleAmount(SQL.COL(11)));
+    sales_.assign(13, saleAmount(SQL.COL(13)));
   }
-  sales_.assign(14, number(SQL.COL(1)));
+  sales_.assign(14, saleNumber(SQL.COL(1)));
   sales_.add();
 }
 
 void ClientSalesRows::addInstalment() {
   using data::SQL;
   instalments_.clearBuffer();
-  instalments_.assign(std::size_t{0}, Value(static_cast<long long>(dateOf(SQL.COL(1)))));
-  instalments_.assign(1, number(SQL.COL(2)));
-  instalments_.assign(2, Value(static_cast<long long>(amount(SQL.COL(10)).toLong())));
+  instalments_.assign(std::size_t{0}, Value(static_cast<long long>(saleDate(SQL.COL(1)))));
+  instalments_.assign(1, saleNumber(SQL.COL(2)));
+  instalments_.assign(2, Value(static_cast<long long>(saleAmount(SQL.COL(10)).toLong())));
   instalments_.assign(3, Value(SQL.COL(3)));
   instalments_.assign(4, Value(SQL.COL(4)));
-  instalments_.assign(5, amount(SQL.COL(5)));
-  instalments_.assign(6, Value(static_cast<long long>(dateOf(SQL.COL(6)))));
-  instalments_.assign(7, amount(SQL.COL(9)));
-  instalments_.assign(8, amount(SQL.COL(7)));
-  instalments_.assign(9, amount(SQL.COL(8)));
-  instalments_.assign(10, amount(SQL.COL(11)));
-  instalments_.assign(11, number(SQL.COL(12)));
+  instalments_.assign(5, saleAmount(SQL.COL(5)));
+  instalments_.assign(6, Value(static_cast<long long>(saleDate(SQL.COL(6)))));
+  instalments_.assign(7, saleAmount(SQL.COL(9)));
+  instalments_.assign(8, saleAmount(SQL.COL(7)));
+  instalments_.assign(9, saleAmount(SQL.COL(8)));
+  instalments_.assign(10, saleAmount(SQL.COL(11)));
+  instalments_.assign(11, saleNumber(SQL.COL(12)));
   instalments_.add();
 }
 

@@ -1,7 +1,7 @@
 #include "clients/form/ClientSave.h"
 
-
 #include <memory>
+#include "clients/form/BlankTrim.h"
 #include "clients/form/ClientChildList.h"
 #include "clients/form/ClientFormWindow.h"
 #include "dictionary/clients/ClientesRecord.h"
@@ -21,11 +21,6 @@
 namespace kantova::clients {
 
 namespace {
-
-std::string clip(std::string_view text) {
-  const auto end = text.find_last_not_of(' ');
-  return end == std::string_view::npos ? std::string() : std::string(text.substr(0, end + 1));
-}
 
 // Ends a failed save: the whole transaction goes back, whatever its depth,
 // and the thread keeps none open.
@@ -84,7 +79,7 @@ bool writeClientRow(const ClientSaveRequest& save, std::string& drawError) {
 // address is a bound value.
 bool readdressVouchers(const ClientSaveRequest& save) {
   if (save.request != 2 || !save.readdressVouchers) return true;
-  if (clip(CLI.Email.get()) == clip(save.openingEmail) && clip(CLI.Email_Cob.get()) == clip(save.openingEmailCob))
+  if (clippedText(CLI.Email.get()) == clippedText(save.openingEmail) && clippedText(CLI.Email_Cob.get()) == clippedText(save.openingEmailCob))
     return true;
   try {
     db::ThreadConnection::get().execute(
@@ -112,8 +107,8 @@ runtime::Byte saveList(ClientChildList& list, runtime::Long client) {
 }  // namespace
 
 std::string voucherEmail(std::string_view email, std::string_view emailCob) {
-  const std::string collection = clip(emailCob);
-  return collection.empty() ? clip(email) : collection;
+  const std::string collection = clippedText(emailCob);
+  return collection.empty() ? clippedText(email) : collection;
 }
 
 runtime::Byte saveClient(const ClientSaveRequest& save) {

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "clients/form/BlankTrim.h"
 #include "dictionary/clients/ClientesRecord.h"
 #include "clients/form/ClientCardCheck.h"
 #include "clients/form/ClientFormMode.h"
@@ -25,11 +26,6 @@ using Kind = ClientCheckOutcome::Kind;
 using runtime::MessageIcon;
 
 constexpr std::string_view kQuestionCaption = "Atención, Error al Agregar";
-
-std::string clip(std::string_view text) {
-  const auto end = text.find_last_not_of(' ');
-  return end == std::string_view::npos ? std::string() : std::string(text.substr(0, end + 1));
-}
 
 Outcome stop(std::string text, std::string focus = {}, MessageIcon icon = MessageIcon::Error,
              std::string caption = "Error") {
@@ -70,7 +66,7 @@ Outcome inactiveWithContract(const ClientCheckContext& context) {
         "WHERE C.Id_Cliente = ? AND C.Activo = 1 AND C.Fecha_Desde <= ? AND (C.Fecha_Hasta >= ? OR "
         "C.Fecha_Hasta IS NULL) AND CT.Flag_Verif_Baja_Socios = 1 ORDER BY C.Id_Contrato",
         {db::SqlValue::integer(CLI.Id_Cliente.get()), todayValue(), todayValue()});
-    if (!rows.rows.empty()) description = clip(rows.rows.front()[0].value_or(""));
+    if (!rows.rows.empty()) description = clippedText(rows.rows.front()[0].value_or(""));
   } catch (const std::exception&) {
     return Outcome::pass();
   }
@@ -141,20 +137,20 @@ Outcome groupRules(const ClientCheckContext& context) {
 
 // 4.
 Outcome personType(const ClientCheckContext&) {
-  if (!clip(CLI.Tipo_Persona.get()).empty()) return Outcome::pass();
+  if (!clippedText(CLI.Tipo_Persona.get()).empty()) return Outcome::pass();
   return stop("Atención: Debe especificar si es persona física o jurídica.", "?CLI:TIPO_PERSONA");
 }
 
 // 5.
 Outcome personSex(const ClientCheckContext&) {
-  const std::string sex = clip(CLI.Sexo.get());
+  const std::string sex = clippedText(CLI.Sexo.get());
   if (CLI.Tipo_Persona.get() != "F" || (sex != "N" && !sex.empty())) return Outcome::pass();
   return stop("Atención: debe ingresar el sexo de la Persona.", "?CLI:SEXO");
 }
 
 // 6.
 Outcome companyCuit(const ClientCheckContext& context) {
-  if (context.parameters.tipoJuriCuitReq == 0 || CLI.Tipo_Persona.get() != "J" || !clip(CLI.Cuit.get()).empty())
+  if (context.parameters.tipoJuriCuitReq == 0 || CLI.Tipo_Persona.get() != "J" || !clippedText(CLI.Cuit.get()).empty())
     return Outcome::pass();
   return stop("Atención: debe completar el CUIT/CUIL.", "?CLI:CUIT");
 }
@@ -188,8 +184,8 @@ Outcome categoryLimits(const ClientCheckContext& context) {
     const int maximum = std::stoi(row[3].value_or("0"));
     if (context.age < minimum || context.age > maximum)
       return stop("La edad esta fuera del rango del la categoría seleccionada.", {}, MessageIcon::Exclamation);
-    const std::string sex = clip(row[1].value_or(""));
-    if (!sex.empty() && sex != clip(CLI.Sexo.get()))
+    const std::string sex = clippedText(row[1].value_or(""));
+    if (!sex.empty() && sex != clippedText(CLI.Sexo.get()))
       return stop("El sexo no corresponde a la categoría seleccionada.", {}, MessageIcon::Exclamation);
   } catch (const std::exception&) {
     return Outcome::pass();
@@ -227,7 +223,7 @@ Outcome emailAddresses(const ClientCheckContext& context) {
 
 // 13. Every value the user typed reaches the statement as a bound value.
 Outcome duplicateCuit(const ClientCheckContext& context) {
-  const std::string cuit = clip(CLI.Cuit.get());
+  const std::string cuit = clippedText(CLI.Cuit.get());
   if (cuit.empty()) return Outcome::pass();
   if (count("SELECT COUNT(*) FROM Clientes WHERE Cuit = ? AND Id_Cliente <> ? AND COALESCE(TRIM(Cuit), '') <> ''",
             {db::SqlValue::text(cuit), db::SqlValue::integer(context.clientNumber)}) == 0)
@@ -239,14 +235,14 @@ Outcome duplicateCuit(const ClientCheckContext& context) {
 // 14.
 Outcome duplicateDocument(const ClientCheckContext& context) {
   if (context.parameters.valDuplDocClte <= 0) return Outcome::pass();
-  const std::string type = clip(CLI.Id_Tipo_Doc.get());
+  const std::string type = clippedText(CLI.Id_Tipo_Doc.get());
   long long found = 0;
   try {
     const db::QueryResult documentType = db::ThreadConnection::get().query(
         "SELECT Flag_Alfa FROM DOCUMENTOS_TIPOS WHERE ID_TIPO_DOC = ?", {db::SqlValue::text(type)});
     if (documentType.rows.empty()) return Outcome::pass();
     if (documentType.rows.front()[0].value_or("0") == "1") {
-      const std::string passport = clip(CLI.Pasap_Nro.get());
+      const std::string passport = clippedText(CLI.Pasap_Nro.get());
       if (passport.empty()) return Outcome::pass();
       found = count("SELECT COUNT(*) FROM Clientes WHERE Pasap_Nro = ? AND Id_Tipo_Doc = ? AND Id_Cliente <> ?",
                     {db::SqlValue::text(passport), db::SqlValue::text(type),
@@ -270,7 +266,7 @@ Outcome duplicateDocument(const ClientCheckContext& context) {
 
 // 15.
 Outcome duplicateOldCode(const ClientCheckContext& context) {
-  const std::string code = clip(CLI.Id_Cliente_Externo.get());
+  const std::string code = clippedText(CLI.Id_Cliente_Externo.get());
   if (code.empty()) return Outcome::pass();
   if (count("SELECT COUNT(*) FROM Clientes WHERE Id_Cliente_Externo = ? AND Id_Cliente <> ?",
             {db::SqlValue::text(code), db::SqlValue::integer(context.clientNumber)}) == 0)
@@ -295,7 +291,7 @@ Outcome settings(const ClientCheckContext&) {
 // 18.
 Outcome cardData(const ClientCheckContext& context) {
   if (!context.cardDataRequired) return Outcome::pass();
-  if (!clip(CLI.Id_Tarjeta.get()).empty() && CLI.Id_Banco.get() != 0 && !clip(CLI.Tar_Nro.get()).empty() &&
+  if (!clippedText(CLI.Id_Tarjeta.get()).empty() && CLI.Id_Banco.get() != 0 && !clippedText(CLI.Tar_Nro.get()).empty() &&
       CLI.Tar_Fecha_Vence_D.get() != 0)
     return Outcome::pass();
   return stop("Debe configurar los datos de la tarjeta de crédito.", {}, MessageIcon::Exclamation,
@@ -321,20 +317,20 @@ const std::vector<ClientCheck>& clientSaveChecks() {
 }
 
 void ArmarRazonSocial() {
-  const std::string surname = clip(CLI.Apellido.get());
-  const std::string name = clip(CLI.Nombre.get());
+  const std::string surname = clippedText(CLI.Apellido.get());
+  const std::string name = clippedText(CLI.Nombre.get());
   if (surname.empty() && name.empty()) return;
-  if (CLI.Tipo_Persona.get() != "F" && !clip(CLI.Razon_Social.get()).empty()) return;
+  if (CLI.Tipo_Persona.get() != "F" && !clippedText(CLI.Razon_Social.get()).empty()) return;
   CLI.Razon_Social.set(surname + " " + name);
 }
 
 void applyClientSaveSettings() {
-  if (clip(CLI.Mercado.get()).empty()) CLI.Mercado.set("A");
+  if (clippedText(CLI.Mercado.get()).empty()) CLI.Mercado.set("A");
   // The expiry is a date: the time half of its column is always midnight.
 }
 
 void applyClientFixUps(const ClientCheckParameters& parameters) {
-  if (clip(CLI.Id_Pais_Cob.get()).empty() && clip(CLI.Id_Provincia_Cob.get()).empty() &&
+  if (clippedText(CLI.Id_Pais_Cob.get()).empty() && clippedText(CLI.Id_Provincia_Cob.get()).empty() &&
       CLI.Id_Localidad_Cob.get() == 0) {
     CLI.Id_Pais_Cob.setNull();
     CLI.Id_Provincia_Cob.setNull();
@@ -342,15 +338,15 @@ void applyClientFixUps(const ClientCheckParameters& parameters) {
   }
   if (parameters.cliCalleDesc != 0) {
     auto line = [](std::string_view street, runtime::Long number, std::string_view flat) {
-      std::string text = clip(street) + " " + std::to_string(number) + " " + clip(flat);
+      std::string text = clippedText(street) + " " + std::to_string(number) + " " + clippedText(flat);
       return text.substr(0, 100);
     };
-    if (!clip(CLI.Calle_Descrip.get()).empty())
+    if (!clippedText(CLI.Calle_Descrip.get()).empty())
       CLI.Direccion.set(line(CLI.Calle_Descrip.get(), CLI.Nro.get(), CLI.Depto.get()));
-    if (!clip(CLI.Calle_Cob_Descrip.get()).empty())
+    if (!clippedText(CLI.Calle_Cob_Descrip.get()).empty())
       CLI.Direccion_Cob.set(line(CLI.Calle_Cob_Descrip.get(), CLI.Nro_Cob.get(), CLI.Depto_Cob.get()));
   }
-  if (parameters.cliCodAntNull != 0 && clip(CLI.Id_Cliente_Externo.get()).empty()) CLI.Id_Cliente_Externo.setNull();
+  if (parameters.cliCodAntNull != 0 && clippedText(CLI.Id_Cliente_Externo.get()).empty()) CLI.Id_Cliente_Externo.setNull();
   if (CLI.Fecha_Alta_D.get() != 0 && CLI.Fecha_Alta_T.get() == 0) CLI.Fecha_Alta_T = runtime::kMidnight;
   if (CLI.Fecha_Baja_D.get() != 0 && CLI.Fecha_Baja_T.get() == 0) CLI.Fecha_Baja_T = runtime::kMidnight;
   if (CLI.Fecha_Baja_D.get() != 0) CLI.Activo = 0;

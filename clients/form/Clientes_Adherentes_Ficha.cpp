@@ -69,16 +69,16 @@ const std::vector<const data::FileDecl*>& lookupFiles() {
   return files;
 }
 
-ControlDescription prompt(const char* text) { return {.kind = ControlKind::Prompt, .text = text}; }
-ControlDescription entry(const char* use, const char* picture) {
+ControlDescription contactPrompt(const char* text) { return {.kind = ControlKind::Prompt, .text = text}; }
+ControlDescription contactEntry(const char* use, const char* picture) {
   return {.kind = ControlKind::Entry, .use = use, .picture = picture};
 }
-ControlDescription button(const char* use, const char* icon) {
+ControlDescription contactButton(const char* use, const char* icon) {
   return {.kind = ControlKind::Button, .use = use, .icon = icon};
 }
-ControlDescription shown(const char* use) { return {.kind = ControlKind::String, .use = use, .picture = "@s50"}; }
+ControlDescription contactShown(const char* use) { return {.kind = ControlKind::String, .use = use, .picture = "@s50"}; }
 
-const frame::FrameDescription& frameDescription() {
+const frame::FrameDescription& contactFormFrame() {
   static const frame::FrameDescription description{
       .procedure = "Clientes_Adherentes:Ficha",
       .window = &clientContactWindow(),
@@ -92,7 +92,7 @@ const frame::FrameDescription& frameDescription() {
 
 class ContactForm : public frame::FrameWindowManager {
  public:
-  explicit ContactForm(long highest) : FrameWindowManager(frameDescription()), highest_(highest) {
+  explicit ContactForm(long highest) : FrameWindowManager(contactFormFrame()), highest_(highest) {
     for (int number = 1; number <= 3; ++number)
       addProcedure(number, [procedure = kPickers[number - 1]] {
         if (runtime::DynamicCall::call("KANTOVA", procedure) != 0) data::GlobalResponse = data::RequestCancelled;
@@ -269,51 +269,51 @@ const runtime::WindowDescription& clientContactWindow() {
       .procedure = "Clientes_Adherentes:Ficha",
       .at = {.width = 420, .height = 330},
       .controls = {
-          prompt("Contacto Nro.:"),
-          entry("?CADE:ID_ADHERENTE", "@n9"),
-          prompt("Razón Social:"),
-          entry("?CADE:RAZON_SOCIAL", "@s100"),
-          prompt("Apellido:"),
-          entry("?CADE:APELLIDO", "@s50"),
-          prompt("Nombre:"),
-          entry("?CADE:NOMBRE", "@s50"),
-          prompt("Tipo Doc.:"),
-          entry("?CADE:ID_TIPO_DOC", "@s3"),
-          button("?CALLLOOKUP", "lookup.ico"),
-          shown("?DOCTIP2:DESCRIPCION"),
-          prompt("Doc. Nro.:"),
-          entry("?CADE:DOC_NRO", "@n10"),
-          prompt("E-mail:"),
-          entry("?CADE:EMAIL", "@s254"),
-          prompt("Tel:"),
+          contactPrompt("Contacto Nro.:"),
+          contactEntry("?CADE:ID_ADHERENTE", "@n9"),
+          contactPrompt("Razón Social:"),
+          contactEntry("?CADE:RAZON_SOCIAL", "@s100"),
+          contactPrompt("Apellido:"),
+          contactEntry("?CADE:APELLIDO", "@s50"),
+          contactPrompt("Nombre:"),
+          contactEntry("?CADE:NOMBRE", "@s50"),
+          contactPrompt("Tipo Doc.:"),
+          contactEntry("?CADE:ID_TIPO_DOC", "@s3"),
+          contactButton("?CALLLOOKUP", "lookup.ico"),
+          contactShown("?DOCTIP2:DESCRIPCION"),
+          contactPrompt("Doc. Nro.:"),
+          contactEntry("?CADE:DOC_NRO", "@n10"),
+          contactPrompt("E-mail:"),
+          contactEntry("?CADE:EMAIL", "@s254"),
+          contactPrompt("Tel:"),
           {.kind = ControlKind::Text, .use = "?CADE:TEL"},
-          prompt("Cargo:"),
-          entry("?CADE:ID_CLI_RELAC", "@n5"),
-          button("?CALLLOOKUP:2", "lookup.ico"),
-          shown("?CREL2:DESCRIPCION"),
+          contactPrompt("Cargo:"),
+          contactEntry("?CADE:ID_CLI_RELAC", "@n5"),
+          contactButton("?CALLLOOKUP:2", "lookup.ico"),
+          contactShown("?CREL2:DESCRIPCION"),
           {.kind = ControlKind::Option,
            .use = "?CADE:SEXO",
            .text = "Sexo",
            .children = {{.kind = ControlKind::Radio, .text = "Masculino", .value = "M"},
                         {.kind = ControlKind::Radio, .text = "Femenino", .value = "F"},
                         {.kind = ControlKind::Radio, .text = "No Especificado", .value = "N"}}},
-          prompt("Fecha de Nacimiento:"),
-          entry("?CADE:FECHA_NAC_D", "@d6"),
-          button("?CALENDARIO", "calendar.ico"),
-          prompt("Código Externo (Socio):"),
-          entry("?CADE:ID_CLIENTE_EXTERNO", "@s25"),
+          contactPrompt("Fecha de Nacimiento:"),
+          contactEntry("?CADE:FECHA_NAC_D", "@d6"),
+          contactButton("?CALENDARIO", "calendar.ico"),
+          contactPrompt("Código Externo (Socio):"),
+          contactEntry("?CADE:ID_CLIENTE_EXTERNO", "@s25"),
           {.kind = ControlKind::Check, .use = "?CADE:ACTIVO", .text = "Activo"},
-          prompt("Fecha de Alta:"),
-          entry("?CADE:FECHA_ALTA_D", "@d6"),
-          button("?CALENDARIO:2", "calendar.ico"),
-          prompt("Fecha de Baja:"),
-          entry("?CADE:FECHA_BAJA_D", "@d6"),
-          button("?CALENDARIO:3", "calendar.ico"),
-          prompt("Motivo de Baja:"),
-          entry("?CADE:ID_MOTIVO_EST", "@n5"),
-          button("?CALLLOOKUP:3", "lookup.ico"),
-          shown("?TME2:DESCRIPCION"),
-          prompt("Observación:"),
+          contactPrompt("Fecha de Alta:"),
+          contactEntry("?CADE:FECHA_ALTA_D", "@d6"),
+          contactButton("?CALENDARIO:2", "calendar.ico"),
+          contactPrompt("Fecha de Baja:"),
+          contactEntry("?CADE:FECHA_BAJA_D", "@d6"),
+          contactButton("?CALENDARIO:3", "calendar.ico"),
+          contactPrompt("Motivo de Baja:"),
+          contactEntry("?CADE:ID_MOTIVO_EST", "@n5"),
+          contactButton("?CALLLOOKUP:3", "lookup.ico"),
+          contactShown("?TME2:DESCRIPCION"),
+          contactPrompt("Observación:"),
           {.kind = ControlKind::Text, .use = "?CADE:OBSERVACION"},
           {.kind = ControlKind::Button, .use = "?OK:2", .text = "Aceptar", .icon = "aceptar.ico"},
           {.kind = ControlKind::Button, .use = "?OK", .text = "Aceptar", .hidden = true},

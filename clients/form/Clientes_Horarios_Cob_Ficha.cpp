@@ -33,11 +33,11 @@ constexpr ClientFieldLookup kSegment{.entry = "?CHC:ID_MES_TRAMO",
                                      .key = "TMT:PORID",
                                      .parts = {"CHC:Id_Mes_Tramo"}};
 
-runtime::ControlDescription day(const char* use, const char* caption) {
+runtime::ControlDescription scheduleDay(const char* use, const char* caption) {
   return {.kind = ControlKind::Check, .use = use, .text = caption};
 }
 
-const frame::FrameDescription& frameDescription() {
+const frame::FrameDescription& scheduleRowFrame() {
   static const frame::FrameDescription description{
       .procedure = "Clientes_Horarios_Cob:Ficha",
       .window = &clientScheduleRowWindow(),
@@ -51,7 +51,7 @@ const frame::FrameDescription& frameDescription() {
 
 class ScheduleRowForm : public frame::FrameWindowManager {
  public:
-  ScheduleRowForm() : FrameWindowManager(frameDescription()) {
+  ScheduleRowForm() : FrameWindowManager(scheduleRowFrame()) {
     addProcedure(kSegmentPicker, [] {
       if (runtime::DynamicCall::call("KANTOVA", "TAB_MES_TRAMOS:ELEGIR@F") != 0)
         data::GlobalResponse = data::RequestCancelled;
@@ -144,13 +144,13 @@ const runtime::WindowDescription& clientScheduleRowWindow() {
       .procedure = "Clientes_Horarios_Cob:Ficha",
       .at = {.width = 300, .height = 150},
       .controls = {
-          day("?CHC:LUNES", "Lunes"),
-          day("?CHC:MARTES", "Martes"),
-          day("?CHC:MIERCOLES", "Miercoles"),
-          day("?CHC:JUEVES", "Jueves"),
-          day("?CHC:VIERNES", "Viernes"),
-          day("?CHC:SABADO", "Sábado"),
-          day("?CHC:DOMINGO", "Domingo"),
+          scheduleDay("?CHC:LUNES", "Lunes"),
+          scheduleDay("?CHC:MARTES", "Martes"),
+          scheduleDay("?CHC:MIERCOLES", "Miercoles"),
+          scheduleDay("?CHC:JUEVES", "Jueves"),
+          scheduleDay("?CHC:VIERNES", "Viernes"),
+          scheduleDay("?CHC:SABADO", "Sábado"),
+          scheduleDay("?CHC:DOMINGO", "Domingo"),
           {.kind = ControlKind::Prompt, .text = "Desde:"},
           {.kind = ControlKind::Entry, .use = "?CHC:DESDE_T", .picture = "@t1"},
           {.kind = ControlKind::Prompt, .text = "Hasta:"},

@@ -20,10 +20,10 @@ using runtime::ControlKind;
 
 constexpr const char* kClientesElegirConFiltroActive = "(CLI:Activo = 1)";
 
-ControlDescription tab(const char* caption, std::vector<ControlDescription> children = {}) {
+ControlDescription filterPage(const char* caption, std::vector<ControlDescription> children = {}) {
   return {.kind = ControlKind::Tab, .text = caption, .children = std::move(children)};
 }
-ControlDescription entry(const char* use, const char* field, const char* picture) {
+ControlDescription filterEntry(const char* use, const char* field, const char* picture) {
   return {.kind = ControlKind::Entry, .use = use, .field = field, .picture = picture};
 }
 
@@ -55,12 +55,12 @@ const runtime::Lazy<runtime::WindowDescription> kClientesElegirConFiltroWindow{
                .icon = "select.ico"},
               {.kind = ControlKind::Sheet,
                .use = "?CURRENTTAB",
-               .children = {tab("Por Razón Social",
+               .children = {filterPage("Por Razón Social",
                                 {{.kind = ControlKind::Prompt, .text = "Búsqueda Rápida:"},
-                                 entry("?CLI:RAZON_SOCIAL", "CLI:RAZON_SOCIAL", "@s100")}),
-                            tab("(+)", {entry("?CLI:RAZON_SOCIAL:2", "CLI:RAZON_SOCIAL", "@s100")}),
-                            tab("Por Código", {entry("?CLI:ID_CLIENTE", "CLI:ID_CLIENTE", "@n10")}),
-                            tab("Por Estado", {{.kind = ControlKind::Button,
+                                 filterEntry("?CLI:RAZON_SOCIAL", "CLI:RAZON_SOCIAL", "@s100")}),
+                            filterPage("(+)", {filterEntry("?CLI:RAZON_SOCIAL:2", "CLI:RAZON_SOCIAL", "@s100")}),
+                            filterPage("Por Código", {filterEntry("?CLI:ID_CLIENTE", "CLI:ID_CLIENTE", "@n10")}),
+                            filterPage("Por Estado", {{.kind = ControlKind::Button,
                                                 .use = "?ELEGIRESTADOS",
                                                 .text = "Elegir Estados",
                                                 .icon = "elegir.ico"},
@@ -68,8 +68,8 @@ const runtime::Lazy<runtime::WindowDescription> kClientesElegirConFiltroWindow{
                                                 .use = "?CLIEST:DESCRIPCION",
                                                 .field = "CLIEST:DESCRIPCION",
                                                 .picture = "@s50"}}),
-                            tab("Por Fecha Alta"),
-                            tab("Por Código Anterior", {entry("?CLI:ID_CLIENTE_EXTERNO",
+                            filterPage("Por Fecha Alta"),
+                            filterPage("Por Código Anterior", {filterEntry("?CLI:ID_CLIENTE_EXTERNO",
                                                               "CLI:ID_CLIENTE_EXTERNO", "@s14")})}},
               {.kind = ControlKind::Button,
                .use = "?CLOSE",

@@ -32,7 +32,7 @@ using runtime::ControlDescription;
 using runtime::ControlKind;
 
 constexpr const char* kProcedure = "Clientes:Elegir:Simple";
-constexpr int F(int n) { return runtime::keys::F1 + n - 1; }
+constexpr int simpleKey(int n) { return runtime::keys::F1 + n - 1; }
 
 // The keys of the window: each moves to a control or presses a button.
 struct KeyedControl {
@@ -41,19 +41,19 @@ struct KeyedControl {
   bool press;
 };
 constexpr KeyedControl kKeys[] = {
-    {F(2), "?LOC:DATO", false},        {F(5), "?BBUSCAR", true},  {F(3), "?CREDENCIAL", true},
-    {F(11), "?BTNLEERCHIPCREDENCIAL", true}, {F(7), "?LECTOR2D", true}, {F(8), "?BROWSE:1", false},
-    {F(6), "?VERGRUPO", true},         {F(10), "?ELEGIR:2", true},
+    {simpleKey(2), "?LOC:DATO", false},        {simpleKey(5), "?BBUSCAR", true},  {simpleKey(3), "?CREDENCIAL", true},
+    {simpleKey(11), "?BTNLEERCHIPCREDENCIAL", true}, {simpleKey(7), "?LECTOR2D", true}, {simpleKey(8), "?BROWSE:1", false},
+    {simpleKey(6), "?VERGRUPO", true},         {simpleKey(10), "?ELEGIR:2", true},
 };
 
-std::vector<ControlDescription> boxes() {
+std::vector<ControlDescription> simpleBoxes() {
   std::vector<ControlDescription> checks{{.kind = ControlKind::Prompt, .text = "Buscar el Dato en:"}};
   for (const SearchBoxInfo& info : kSearchBoxInfo)
     checks.push_back({.kind = ControlKind::Check, .use = info.control, .text = info.caption});
   return checks;
 }
 
-runtime::WindowDescription window() {
+runtime::WindowDescription simpleWindow() {
   std::vector<ControlDescription> controls{
       {.kind = ControlKind::List,
        .use = "?BROWSE:1",
@@ -81,7 +81,7 @@ runtime::WindowDescription window() {
       {.kind = ControlKind::String, .use = "?CLI:ULT_CUOTA_PAGA_D", .field = "CLI:ULT_CUOTA_PAGA_D",
        .picture = "@D14B"},
   };
-  for (ControlDescription& check : boxes()) controls.push_back(std::move(check));
+  for (ControlDescription& check : simpleBoxes()) controls.push_back(std::move(check));
   std::vector<int> alerts;
   for (const KeyedControl& keyed : kKeys) alerts.push_back(keyed.key);
   return {.resourceKey = "KANTOVA$KANTOVA006",
@@ -96,10 +96,10 @@ runtime::WindowDescription window() {
 }
 
 const runtime::Lazy<runtime::WindowDescription> kWindow{
-    []() -> runtime::WindowDescription { return window(); }};
+    []() -> runtime::WindowDescription { return simpleWindow(); }};
 
-int activeIcon() { return CLI.Activo.get() == 1 ? 1 : 2; }
-const pickers::PickerIcons kIcons{.afterField = 0, .images = {"~Activo.ico", "~NoActivo.ico"}, .icon = activeIcon};
+int simpleActiveIcon() { return CLI.Activo.get() == 1 ? 1 : 2; }
+const pickers::PickerIcons kIcons{.afterField = 0, .images = {"~Activo.ico", "~NoActivo.ico"}, .icon = simpleActiveIcon};
 
 class SimplePickerWindow : public pickers::PickerWindow {
  public:

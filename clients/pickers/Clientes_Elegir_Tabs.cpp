@@ -63,13 +63,13 @@ constexpr int kBirthTab = 12;
 constexpr int kCredentialTab = 13;
 constexpr int kFingerprintTab = 15;
 
-ControlDescription tab(const char* caption, std::vector<ControlDescription> children = {}) {
+ControlDescription tabsPage(const char* caption, std::vector<ControlDescription> children = {}) {
   return {.kind = ControlKind::Tab, .text = caption, .children = std::move(children)};
 }
-ControlDescription entry(const char* use, const char* field, const char* picture) {
+ControlDescription tabsEntry(const char* use, const char* field, const char* picture) {
   return {.kind = ControlKind::Entry, .use = use, .field = field, .picture = picture};
 }
-ControlDescription button(const char* use, const char* text, const char* icon = "") {
+ControlDescription tabsButton(const char* use, const char* text, const char* icon = "") {
   return {.kind = ControlKind::Button, .use = use, .text = text, .icon = icon};
 }
 
@@ -78,7 +78,7 @@ ControlDescription button(const char* use, const char* text, const char* icon = 
 // holds the filter sheet 49 with the type tab (50, button 51, type 52) and
 // the zone tab (53, button 54, zone 55). The comments give each tab's
 // control.
-runtime::WindowDescription window() {
+runtime::WindowDescription tabsWindow() {
   return {
       .resourceKey = "KANTOVA$KANTOVA006",
       .name = "P90$QUICKWINDOW",
@@ -104,70 +104,70 @@ runtime::WindowDescription window() {
                      "141L(2)|_M~Otros Telefonos~C(0)@s255@239L(2)|_M~Email~C(0)@s255@"
                      "[32R(2)|_M~Código de Lista de Precio~C(0)@n-7@180L(2)|_M~Descripción de la Lista de "
                      "Precios~C(0)@s45@]|_M~Lista de Precios~"},
-          button("?ELEGIR", "&Elegir", "select.ico"),
-          button("?CLOSE", "Cancelar", "Cancelar.ico"),
+          tabsButton("?ELEGIR", "&Elegir", "select.ico"),
+          tabsButton("?CLOSE", "Cancelar", "Cancelar.ico"),
           {.kind = ControlKind::Sheet,
            .use = "?SGRUPO",
            .children =
-               {tab(" &1) Busquedas",
+               {tabsPage(" &1) Busquedas",
                     {{.kind = ControlKind::Sheet,
                       .use = "?SBUS",
                       .children =
                           {
-                              tab("&3) Por Descripción",  // 7
-                                  {entry("?CLI:RAZON_SOCIAL", "CLI:RAZON_SOCIAL", "@s100")}),
-                              tab("&4 - (*)", {entry("?CLI:RAZON_SOCIAL:2", "CLI:RAZON_SOCIAL", "@s100")}),  // 9
-                              tab("&5) Código",  // 11
-                                  {entry("?CLI:ID_CLIENTE", "CLI:ID_CLIENTE", "@n9"),
-                                   button("?BTNCONSUMIDORFINAL", "Cons. &Final")}),
-                              tab("&6) Incluye Inactivos (*)",  // 14
-                                  {entry("?CLI:RAZON_SOCIAL:3", "CLI:RAZON_SOCIAL", "@s100")}),
-                              tab("&7) Código con Inactivos",  // 16
-                                  {entry("?CLI:ID_CLIENTE:2", "CLI:ID_CLIENTE", "@n9")}),
-                              tab("&8) Código Anterior",  // 18
-                                  {entry("?CLI:ID_CLIENTE_EXTERNO", "CLI:ID_CLIENTE_EXTERNO", "@s14")}),
-                              tab("&9) Nombre de Fantasía (*)",  // 20
-                                  {entry("?CLI:NOMBRE_FANTASIA", "CLI:NOMBRE_FANTASIA", "@s100")}),
-                              tab("&A) Dirección (*)", {entry("?CLI:DIRECCION", "CLI:DIRECCION", "@s100")}),  // 22
-                              tab("&B) Direccion Cobranza",  // 24
-                                  {entry("?CLI:DIRECCION_COB", "CLI:DIRECCION_COB", "@s100")}),
-                              tab("&C) Otros Telefonos", {entry("?CLI:TELEFONO", "CLI:TELEFONO", "@s255")}),  // 26
-                              tab("&D) N° de Documento",  // 28
-                                  {entry("?CLI:DOC_NRO", "CLI:DOC_NRO", "@n-14"),
-                                   button("?LECTOR2D", "[F3] - Buscar con Lector 2D", "doc-lector.ico")}),
-                              tab("&E) Por Fecha de Nacimiento",  // 31
-                                  {entry("?CLI:FECHA_NAC_D", "CLI:FECHA_NAC_D", "@d6"),
+                              tabsPage("&3) Por Descripción",  // 7
+                                  {tabsEntry("?CLI:RAZON_SOCIAL", "CLI:RAZON_SOCIAL", "@s100")}),
+                              tabsPage("&4 - (*)", {tabsEntry("?CLI:RAZON_SOCIAL:2", "CLI:RAZON_SOCIAL", "@s100")}),  // 9
+                              tabsPage("&5) Código",  // 11
+                                  {tabsEntry("?CLI:ID_CLIENTE", "CLI:ID_CLIENTE", "@n9"),
+                                   tabsButton("?BTNCONSUMIDORFINAL", "Cons. &Final")}),
+                              tabsPage("&6) Incluye Inactivos (*)",  // 14
+                                  {tabsEntry("?CLI:RAZON_SOCIAL:3", "CLI:RAZON_SOCIAL", "@s100")}),
+                              tabsPage("&7) Código con Inactivos",  // 16
+                                  {tabsEntry("?CLI:ID_CLIENTE:2", "CLI:ID_CLIENTE", "@n9")}),
+                              tabsPage("&8) Código Anterior",  // 18
+                                  {tabsEntry("?CLI:ID_CLIENTE_EXTERNO", "CLI:ID_CLIENTE_EXTERNO", "@s14")}),
+                              tabsPage("&9) Nombre de Fantasía (*)",  // 20
+                                  {tabsEntry("?CLI:NOMBRE_FANTASIA", "CLI:NOMBRE_FANTASIA", "@s100")}),
+                              tabsPage("&A) Dirección (*)", {tabsEntry("?CLI:DIRECCION", "CLI:DIRECCION", "@s100")}),  // 22
+                              tabsPage("&B) Direccion Cobranza",  // 24
+                                  {tabsEntry("?CLI:DIRECCION_COB", "CLI:DIRECCION_COB", "@s100")}),
+                              tabsPage("&C) Otros Telefonos", {tabsEntry("?CLI:TELEFONO", "CLI:TELEFONO", "@s255")}),  // 26
+                              tabsPage("&D) N° de Documento",  // 28
+                                  {tabsEntry("?CLI:DOC_NRO", "CLI:DOC_NRO", "@n-14"),
+                                   tabsButton("?LECTOR2D", "[F3] - Buscar con Lector 2D", "doc-lector.ico")}),
+                              tabsPage("&E) Por Fecha de Nacimiento",  // 31
+                                  {tabsEntry("?CLI:FECHA_NAC_D", "CLI:FECHA_NAC_D", "@d6"),
                                    {.kind = ControlKind::Button, .use = "?CALENDARIO", .icon = "CALENDAR.ICO"}}),
-                              tab("&F) Credencial",  // 34
-                                  {entry("?CLI:CREDENCIAL_NRO", "CLI:CREDENCIAL_NRO", "@s30"),
-                                   button("?CRED", "[F3] - Iniciar Lectura", "Lector.ico"),
-                                   button("?LIMPIARFILTRO", "Limpiar Filtro"),
+                              tabsPage("&F) Credencial",  // 34
+                                  {tabsEntry("?CLI:CREDENCIAL_NRO", "CLI:CREDENCIAL_NRO", "@s30"),
+                                   tabsButton("?CRED", "[F3] - Iniciar Lectura", "Lector.ico"),
+                                   tabsButton("?LIMPIARFILTRO", "Limpiar Filtro"),
                                    {.kind = ControlKind::Prompt, .text = "Filtro Actual:"},
                                    {.kind = ControlKind::Entry,
                                     .use = "?LOC:CREDENCIAL_NRO",
                                     .picture = "@s30",
                                     .readOnly = true}}),
-                              tab("&G) Teléfono Móvil", {entry("?CLI:TEL_MOVIL", "CLI:TEL_MOVIL", "@s20")}),  // 40
-                              tab("&H) Huella Dactilar",  // 42
-                                  {button("?HUELLAIDENT", "Identificar con Huella"),
-                                   button("?HUELLALIMPFILTRO", "Limpiar Filtro"),
+                              tabsPage("&G) Teléfono Móvil", {tabsEntry("?CLI:TEL_MOVIL", "CLI:TEL_MOVIL", "@s20")}),  // 40
+                              tabsPage("&H) Huella Dactilar",  // 42
+                                  {tabsButton("?HUELLAIDENT", "Identificar con Huella"),
+                                   tabsButton("?HUELLALIMPFILTRO", "Limpiar Filtro"),
                                    {.kind = ControlKind::String,
                                     .use = "?CLI:RAZON_SOCIAL:4",
                                     .field = "CLI:RAZON_SOCIAL",
                                     .picture = "@s100"}}),
-                              tab("I) Por Cuit", {entry("?CLI:CUIT", "CLI:CUIT", "@s13")}),  // 46
+                              tabsPage("I) Por Cuit", {tabsEntry("?CLI:CUIT", "CLI:CUIT", "@s13")}),  // 46
                           }}}),
-                tab("&2) Filtros",  // 48
+                tabsPage("&2) Filtros",  // 48
                     {{.kind = ControlKind::Sheet,
                       .use = "?SFIL",
-                      .children = {tab("&1 - Por Tipo / Categoría",
-                                       {button("?ELEGIRTIPO", "Elegir &Tipo", "elegir.ico"),
+                      .children = {tabsPage("&1 - Por Tipo / Categoría",
+                                       {tabsButton("?ELEGIRTIPO", "Elegir &Tipo", "elegir.ico"),
                                         {.kind = ControlKind::String,
                                          .use = "?CLIT:DESCRIPCION",
                                          .field = "CLIT:DESCRIPCION",
                                          .picture = "@s50"}}),
-                                   tab("&2) Por Zona",
-                                       {button("?BUTTON7", "Elegir Zona", "elegir.ico"),
+                                   tabsPage("&2) Por Zona",
+                                       {tabsButton("?BUTTON7", "Elegir Zona", "elegir.ico"),
                                         {.kind = ControlKind::String,
                                          .use = "?TZON:DESCRIPCION",
                                          .field = "TZON:DESCRIPCION",
@@ -176,10 +176,10 @@ runtime::WindowDescription window() {
 }
 
 const runtime::Lazy<runtime::WindowDescription> kClientesElegirTabsWindow{
-    []() -> runtime::WindowDescription { return window(); }};
+    []() -> runtime::WindowDescription { return tabsWindow(); }};
 
-int activeIcon() { return CLI.Activo.get() != 0 ? 1 : 2; }
-const pickers::PickerIcons kClientesElegirTabsIcons{.afterField = 0, .images = {"~Activo.ico", "~NoActivo.ICO"}, .icon = activeIcon};
+int tabsActiveIcon() { return CLI.Activo.get() != 0 ? 1 : 2; }
+const pickers::PickerIcons kClientesElegirTabsIcons{.afterField = 0, .images = {"~Activo.ico", "~NoActivo.ICO"}, .icon = tabsActiveIcon};
 
 // The answer of the fingerprint identification: the client number under
 // "IDENT", "Id_Cliente" of the answer file, 0 when there is none.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "clients/form/BlankTrim.h"
 #include "clients/variants/ClientAddressLoader.h"
 #include "dictionary/clients/ClientesRecord.h"
 #include "platform/data/dict/FileManager.h"
@@ -14,11 +15,6 @@ namespace kantova::clients {
 namespace {
 
 using runtime::QueueFieldKind;
-
-std::string clip(std::string_view text) {
-  const auto end = text.find_last_not_of(' ');
-  return end == std::string_view::npos ? std::string() : std::string(text.substr(0, end + 1));
-}
 
 }  // namespace
 
@@ -65,11 +61,11 @@ void ClientLookAlikes::close() {
 
 int ClientLookAlikes::searchByName(std::string_view surname, std::string_view name) {
   queue_.free();
-  const std::string last = clip(surname);
+  const std::string last = clippedText(surname);
   if (last.empty()) return 0;
   std::string condition = "Apellido LIKE(?)";
   db::SqlParams params{db::SqlValue::text(last + "%")};
-  if (const std::string first = clip(name); !first.empty()) {
+  if (const std::string first = clippedText(name); !first.empty()) {
     condition += " AND Nombre LIKE(?)";
     params.push_back(db::SqlValue::text(first + "%"));
   }
@@ -89,13 +85,13 @@ int ClientLookAlikes::fill(const db::SqlParams& params, std::string_view order) 
   if (code == 0) {
     while ((code = query_.Next()) == 0) {
       CLI2_CARGARDIR();
-      queue_.assign("Ape_Nom", runtime::Value(clip(CLI2.Razon_Social.get())));
+      queue_.assign("Ape_Nom", runtime::Value(clippedText(CLI2.Razon_Social.get())));
       queue_.assign("FechaNac", runtime::Value(static_cast<long long>(CLI2.Fecha_Nac_D.get())));
-      queue_.assign("Dir", runtime::Value(clip(CLI2.Direccion.get())));
+      queue_.assign("Dir", runtime::Value(clippedText(CLI2.Direccion.get())));
       queue_.assign("Nro", runtime::Value(static_cast<long long>(CLI2.Nro.get())));
-      queue_.assign("Depto", runtime::Value(clip(CLI2.Depto.get())));
-      queue_.assign("Loc", runtime::Value(clip(CLI2.Localidad_Descrip.get())));
-      queue_.assign("Cp", runtime::Value(clip(CLI2.Cp.get())));
+      queue_.assign("Depto", runtime::Value(clippedText(CLI2.Depto.get())));
+      queue_.assign("Loc", runtime::Value(clippedText(CLI2.Localidad_Descrip.get())));
+      queue_.assign("Cp", runtime::Value(clippedText(CLI2.Cp.get())));
       queue_.assign("Alta", runtime::Value(static_cast<long long>(CLI2.Fecha_Alta_D.get())));
       queue_.assign("Modif", runtime::Value(static_cast<long long>(CLI2.Fecha_Modif_D.get())));
       queue_.assign("Baja", runtime::Value(static_cast<long long>(CLI2.Fecha_Baja_D.get())));

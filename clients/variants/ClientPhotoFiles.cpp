@@ -4,18 +4,12 @@
 #include <filesystem>
 #include <optional>
 
+#include "clients/form/BlankTrim.h"
 #include "devices/ClientPhotoName.h"
 
 namespace kantova::clients {
 
 namespace {
-
-std::string clip(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(' ');
-  return std::string(text.substr(first, last - first + 1));
-}
 
 long long wholePart(const std::string& text) {
   try {
@@ -39,25 +33,25 @@ std::string invalidFolder(const std::string& folder) {
 // The naming is the photo window's; this form takes the format from its
 // text and trims its fields on both sides.
 ClientPhotoName clientPhotoName(const ClientPhotoSubject& subject) {
-  const long long format = wholePart(clip(subject.format));
+  const long long format = wholePart(trimmedText(subject.format));
   const std::optional<std::string> name = devices::ClientPhotoName::fileName(
       format == 1 || format == 2 ? static_cast<int>(format) : 0,
       {.id = subject.client,
-       .documentType = clip(subject.documentType),
+       .documentType = trimmedText(subject.documentType),
        .documentNumber = subject.documentNumber.isZero() ? std::string() : subject.documentNumber.toText(0),
-       .fileText = clip(subject.legajo)});
+       .fileText = trimmedText(subject.legajo)});
   if (!name) return {{}, "Debe cargar el tipo y número de documento."};
   return {*name, {}};
 }
 
 std::string clientPhotoPath(std::string_view folder, std::string_view name) {
-  const std::string path = clip(folder);
-  return path.empty() ? clip(name) : devices::ClientPhotoName::inFolder(path, clip(name));
+  const std::string path = trimmedText(folder);
+  return path.empty() ? trimmedText(name) : devices::ClientPhotoName::inFolder(path, trimmedText(name));
 }
 
 std::string clientPhotoFolderRefusal(std::string_view first, std::string_view second, bool taking) {
-  const std::string one = clip(first);
-  const std::string two = clip(second);
+  const std::string one = trimmedText(first);
+  const std::string two = trimmedText(second);
   if (one.empty() && two.empty())
     return taking ? "Debe configurar los parámetros de la carpeta para la toma de fotos."
                   : "Debe configurar los parámetros de carpeta para la toma de fotos.";
@@ -70,7 +64,7 @@ std::vector<std::string> clientPhotoCaptureArguments(std::string_view first, std
                                                      std::string_view name) {
   std::vector<std::string> arguments;
   for (std::string_view folder : {first, second})
-    if (!clip(folder).empty()) arguments.push_back(clientPhotoPath(folder, name));
+    if (!trimmedText(folder).empty()) arguments.push_back(clientPhotoPath(folder, name));
   return arguments;
 }
 

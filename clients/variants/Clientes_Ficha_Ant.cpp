@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "accounting/CtaCont_BuscarId.h"
+#include "clients/form/BlankTrim.h"
+#include "clients/variants/WholeXParam.h"
 #include "clients/form/ClientBranchesList.h"
 #include "clients/form/ClientCalendars.h"
 #include "clients/form/ClientContactsList.h"
@@ -106,25 +108,19 @@ constexpr const char* kCanceledOnly = "Loc:MostrarSoloCaneladas";
 // The older form reads the first seventeen elements of a client's XML file.
 constexpr std::size_t kXmlElements = 17;
 
-std::string clip(std::string_view text) {
-  const auto end = text.find_last_not_of(' ');
-  return end == std::string_view::npos ? std::string() : std::string(text.substr(0, end + 1));
-}
+std::string textParameter(const char* name) { return clippedText(frame::XPARAM.Get(name).toText()); }
 
-Long wholeParameter(const char* name) { return frame::XPARAM.Get(name).toLong(); }
-std::string textParameter(const char* name) { return clip(frame::XPARAM.Get(name).toText()); }
-
-int control(std::string_view use) { return oldClientFormControl(use); }
+int oldFormControl(std::string_view use) { return oldClientFormControl(use); }
 
 const frame::FrameDescription& frameDescription() {
   static const frame::FrameDescription description =
-      clientRecordFormDescription(kClientesFichaAntProcedure, oldClientFormWindow(), control("?CANCEL"), control("?OK"));
+      clientRecordFormDescription(kClientesFichaAntProcedure, oldClientFormWindow(), oldFormControl("?CANCEL"), oldFormControl("?OK"));
   return description;
 }
 
 // The last client saved on this thread: the history key puts a field back
 // to its value there.
-data::Record& lastSaved() {
+data::Record& oldFormLastSaved() {
   thread_local std::unique_ptr<data::Record> copy = CLIENTES.create(CLIENTES);
   return *copy;
 }
@@ -213,7 +209,7 @@ Byte OldClientForm::parentInit() {
   if (const Byte level = ClientFormBase::parentInit(); level != Level::Benign) return level;
   // The history key in any control that shows a client field puts back the
   // value the field had in the last client saved on this thread.
-  addFieldHistory(lastSaved(), oldClientFormFieldControls());
+  addFieldHistory(oldFormLastSaved(), oldClientFormFieldControls());
   return Level::Benign;
 }
 
@@ -246,7 +242,7 @@ Byte OldClientForm::Init() {
   }
   for (const char* use : {"?CHILDLIST", "?CHILDLIST:2", "?CHILDLIST:3", "?CHILDLIST:4", "?CHILDLIST:5",
                           "?CHILDLIST:6", "?Q:CLIENTES", "?LIST"})
-    if (const Long height = wholeParameter("Browse_Alto_Fila"); height != 0)
+    if (const Long height = wholeXParam("Browse_Alto_Fila"); height != 0)
       if (runtime::Control* list = window().find(use)) list->setRowHeight(static_cast<int>(height));
   Dbg_Log("Fin del init de Clientes:Ficha");
   return Level::Benign;
@@ -257,14 +253,14 @@ void OldClientForm::applyMode() {
   enable("?TOMARFOTO", false);
   if (Request == data::InsertRecord) {
     CLI.Id_Cliente = 0;
-    if (wholeParameter("Skip_Cod_clte_alta") == 1) enable("?CLI:ID_CLIENTE", false);
+    if (wholeXParam("Skip_Cod_clte_alta") == 1) enable("?CLI:ID_CLIENTE", false);
     enable("?GALTA", true);
     enable("?GBAJA", false);
     CLI.Mercado = "I";
     CLI.Tipo_Persona = textParameter("Tipo_Persona").substr(0, 1);
   } else if (Request == data::ChangeRecord) {
     enable("?GBAJA", true);
-    enable("?GALTA", wholeParameter("Cli_Fecha_Alta") != 0);
+    enable("?GALTA", wholeXParam("Cli_Fecha_Alta") != 0);
     enable("?BOTON:BIOMETRICOS", true);
     enable("?TOMARFOTO", true);
   }
@@ -284,13 +280,13 @@ void OldClientForm::applyMode() {
 }
 
 void OldClientForm::showPersonType() {
-  const bool company = clip(CLI.Tipo_Persona.get()) == "J";
+  const bool company = clippedText(CLI.Tipo_Persona.get()) == "J";
   show("?TAB:EMPRESA", company);
   show("?TAB:PERSONA", !company);
 }
 
 void OldClientForm::showStreetInParts() {
-  const bool parts = wholeParameter("Cli_Calle_Desc") != 0;
+  const bool parts = wholeXParam("Cli_Calle_Desc") != 0;
   show("?GCALLE", parts);
   show("?GCALLECOB", parts);
   show("?CLI:DIRECCION", !parts);
@@ -301,14 +297,14 @@ void OldClientForm::MostrarUltCuota() {
   message_.clear();
   if (!families_.empty()) {
     const Long paid = CLI.Ult_Cuota_Paga_D.get();
-    message_ = "Última Cuota Paga: " + clip(runtime::Picture("@d14b").format(runtime::Value(paid)));
+    message_ = "Última Cuota Paga: " + clippedText(runtime::Picture("@d14b").format(runtime::Value(paid)));
   }
   if (runtime::Control* found = window().find("?LOC:MENSAJE")) window().display(found->number());
 }
 
 void OldClientForm::takeFormEvent() {
   if (Request != data::ViewRecord) {
-    mailsEditor_.enable(!clip(CLI.Email.get()).empty());
+    mailsEditor_.enable(!clippedText(CLI.Email.get()).empty());
     const bool active = CLI.Activo.get() != 0;
     if (active) CLI.Id_Motivo_Est = 0;
     for (const char* use : {"?CLI:ID_MOTIVO_EST", "?CLI:FECHA_BAJA_D"})
@@ -319,7 +315,7 @@ void OldClientForm::takeFormEvent() {
       CLI.Fecha_Baja_T = runtime::clockNow();
     }
   }
-  window().setCaption("Ficha del Cliente " + clip(CLI.Razon_Social.get()));
+  window().setCaption("Ficha del Cliente " + clippedText(CLI.Razon_Social.get()));
 }
 
 // The collection address's buttons open their picker at once (slots 36 to
@@ -369,7 +365,7 @@ std::string OldClientForm::photoFileName() {
 // The picture is fitted whole into the image area, keeping its proportions.
 void OldClientForm::showPhoto() {
   Dbg_Log("Entro a Mostrar Foto");
-  if (!photo_.LoadFile(clip(CLI.Foto.get()))) return;
+  if (!photo_.LoadFile(clippedText(CLI.Foto.get()))) return;
   photo_.SetZoom(photo_.FitZoom());
   photo_.Draw();
 }
@@ -408,8 +404,8 @@ void OldClientForm::readPhoto() {
       std::error_code error;
       return !path.empty() && std::filesystem::exists(path, error);
     };
-    if (wholeParameter("Cli_Fotos_Base") == 0) {
-      if (!clip(CLI.Foto.get()).empty()) {
+    if (wholeXParam("Cli_Fotos_Base") == 0) {
+      if (!clippedText(CLI.Foto.get()).empty()) {
         showPhoto();
         copyPhotoToFolders();
       }
@@ -428,7 +424,7 @@ void OldClientForm::readPhoto() {
       } catch (const std::exception& error) {
         Dbg_Log(std::string("Leer Foto: ") + error.what());
       }
-      const std::string path = clip(CLI.Foto.get());
+      const std::string path = clippedText(CLI.Foto.get());
       if (found) {
         if (photo_.LoadBytes(stored)) {
           Dbg_Log("Foto leida de la base existosamente");
@@ -449,7 +445,7 @@ void OldClientForm::readPhoto() {
             break;
           }
         }
-        if (!clip(CLI.Foto.get()).empty() && exists(clip(CLI.Foto.get()))) {
+        if (!clippedText(CLI.Foto.get()).empty() && exists(clippedText(CLI.Foto.get()))) {
           showPhoto();
           copyPhotoToFolders();
         }
@@ -462,8 +458,8 @@ void OldClientForm::readPhoto() {
 // Inside the save's transaction: the client's stored photo is replaced by
 // the file CLI:Foto names. A failure is told and rolls the save back.
 Byte OldClientForm::storePhoto() {
-  const std::string path = clip(CLI.Foto.get());
-  if (path.empty() || wholeParameter("Cli_Fotos_Base") == 0) return 0;
+  const std::string path = clippedText(CLI.Foto.get());
+  if (path.empty() || wholeXParam("Cli_Fotos_Base") == 0) return 0;
   const auto failure = [](const std::string& text, Long code) {
     data::GLO.TRANSERROR = text;
     data::GLO.TRANSERRORCODE = code;
@@ -517,7 +513,7 @@ Byte OldClientForm::takePhoto() {
 
 Byte OldClientForm::enlargePhoto() {
   Update();
-  if (const std::string path = clip(CLI.Foto.get()); !path.empty()) runtime::openDocument(path);
+  if (const std::string path = clippedText(CLI.Foto.get()); !path.empty()) runtime::openDocument(path);
   return Level::Benign;
 }
 
@@ -534,14 +530,14 @@ Byte OldClientForm::captureBiometrics() {
 // The province and locality names are saved as the geography tables give
 // them.
 void OldClientForm::fillAddressDescriptions() {
-  if (!clip(CLI.Id_Provincia.get()).empty() && !clip(data::PROV.Descripcion.get()).empty())
-    CLI.Provincia_Descrip = clip(data::PROV.Descripcion.get());
-  if (CLI.Id_Localidad.get() != 0 && !clip(data::LOC.Descripcion.get()).empty())
-    CLI.Localidad_Descrip = clip(data::LOC.Descripcion.get());
-  if (!clip(CLI.Id_Provincia_Cob.get()).empty() && !clip(data::TPROV2.Descripcion.get()).empty())
-    CLI.Provincia_Cob_Descrip = clip(data::TPROV2.Descripcion.get());
-  if (CLI.Id_Localidad_Cob.get() != 0 && !clip(data::LOC2.Descripcion.get()).empty())
-    CLI.Localidad_Cob_Descrip = clip(data::LOC2.Descripcion.get());
+  if (!clippedText(CLI.Id_Provincia.get()).empty() && !clippedText(data::PROV.Descripcion.get()).empty())
+    CLI.Provincia_Descrip = clippedText(data::PROV.Descripcion.get());
+  if (CLI.Id_Localidad.get() != 0 && !clippedText(data::LOC.Descripcion.get()).empty())
+    CLI.Localidad_Descrip = clippedText(data::LOC.Descripcion.get());
+  if (!clippedText(CLI.Id_Provincia_Cob.get()).empty() && !clippedText(data::TPROV2.Descripcion.get()).empty())
+    CLI.Provincia_Cob_Descrip = clippedText(data::TPROV2.Descripcion.get());
+  if (CLI.Id_Localidad_Cob.get() != 0 && !clippedText(data::LOC2.Descripcion.get()).empty())
+    CLI.Localidad_Cob_Descrip = clippedText(data::LOC2.Descripcion.get());
 }
 
 Byte OldClientForm::completeSave() {
@@ -552,32 +548,32 @@ Byte OldClientForm::completeSave() {
                  ? 0
                  : static_cast<int>(runtime::Value(data::FORMULA_EDAD(std::to_string(CLI.Fecha_Nac_D.get()))).toLong()),
       .cardDataRequired = paymentNeedsCard(),
-      .valDuplDocClte = wholeParameter("Val_dupl_Doc_clte"),
+      .valDuplDocClte = wholeXParam("Val_dupl_Doc_clte"),
   };
   std::string focus;
   if (runOldClientSaveChecks(context, &focus) != 0) {
     if (focus == "?DATOSADIC") {
-      window().post(runtime::EventCode::Accepted, control("?DATOSADIC"));
+      window().post(runtime::EventCode::Accepted, oldFormControl("?DATOSADIC"));
     } else if (runtime::Control* found = focus.empty() ? nullptr : window().find(focus)) {
       window().select(found->number());
     }
     return Level::Notify;
   }
-  const Long automatic = wholeParameter("Nun_Clie_Auto");
+  const Long automatic = wholeXParam("Nun_Clie_Auto");
   if (Request == data::InsertRecord) {
     const OldClientNumber number =
         oldClientNumber(automatic, CLI.Id_Cliente.get(), CLI.Id_Cliente_Externo.get(), CLI.Doc_Nro.get());
     if (!number.refusal.empty()) {
       runtime::sound("exclamation");
       runtime::message(number.refusal, "Atención, Error al Agregar", runtime::MessageIcon::Exclamation);
-      window().select(control("?CLI:ID_CLIENTE"));
+      window().select(oldFormControl("?CLI:ID_CLIENTE"));
       return Level::Notify;
     }
     if (number.number != 0) CLI.Id_Cliente = number.number;
   }
   fillAddressDescriptions();
-  applyClientFixUps({.cliCalleDesc = wholeParameter("Cli_Calle_Desc"),
-                     .cliCodAntNull = wholeParameter("Cli_Cod_Ant_Null")});
+  applyClientFixUps({.cliCalleDesc = wholeXParam("Cli_Calle_Desc"),
+                     .cliCodAntNull = wholeXParam("Cli_Cod_Ant_Null")});
   setCardDates();
   if (Request == data::DeleteRecord) mails_.removeAll();
   const Byte request = Request;
@@ -591,7 +587,7 @@ Byte OldClientForm::completeSave() {
     return Level::Notify;
   }
   if (!commitDelete()) return Level::Notify;
-  lastSaved().assign(CLI);
+  oldFormLastSaved().assign(CLI);
   const Long client = CLI.Id_Cliente.get();
   if (request == data::InsertRecord) offerContractToNewClient(client);
   if (request == data::InsertRecord) runPhotoFollowUp(client);
@@ -609,7 +605,7 @@ Byte OldClientForm::completeSave() {
 // A delete the user did not confirm leaves its transaction open: it goes
 // back here, exactly once.
 Byte OldClientForm::Kill() {
-  frame::UserVar_Put(kClientesFichaAntProcedure, kCanceledOnly, clip(canceledOnly_));
+  frame::UserVar_Put(kClientesFichaAntProcedure, kCanceledOnly, clippedText(canceledOnly_));
   return ClientFormBase::Kill();
 }
 

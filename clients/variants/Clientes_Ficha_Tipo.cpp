@@ -93,7 +93,7 @@ const runtime::Lazy<runtime::WindowDescription> kClientesFichaTipoWindow{
           }};
     }};
 
-int controlNumber(const char* use) { return runtime::controlNumberOf(kClientesFichaTipoWindow, use); }
+int categoryControl(const char* use) { return runtime::controlNumberOf(kClientesFichaTipoWindow, use); }
 
 const runtime::Lazy<frame::FrameDescription> kClientesFichaTipoFrame{
     []() -> frame::FrameDescription {
@@ -102,7 +102,7 @@ const runtime::Lazy<frame::FrameDescription> kClientesFichaTipoFrame{
 
 // The client last saved through the form on this thread: the history key
 // puts a field back to its value there.
-data::Record& lastSaved() {
+data::Record& categoryLastSaved() {
   thread_local std::unique_ptr<data::Record> copy = CLIENTES.create(CLIENTES);
   return *copy;
 }
@@ -192,7 +192,7 @@ class ClientCategoryForm : public ClientCodeForm {
     return saved.saved ? std::string() : classlib::AppTranslator().TranslateString(saved.message);
   }
 
-  void afterSave() override { lastSaved().assign(CLI); }
+  void afterSave() override { categoryLastSaved().assign(CLI); }
 
   // Insert and delete end the form at once; the others keep the history of
   // the identifying fields and the category.
@@ -204,12 +204,12 @@ class ClientCategoryForm : public ClientCodeForm {
       return Level::Notify;
     }
     const std::pair<int, const data::Field*> history[] = {
-        {controlNumber("?CLI:ID_CLIENTE"), &CLI.Id_Cliente},
-        {controlNumber("?CLI:ACTIVO"), &CLI.Activo},
-        {controlNumber("?CLI:RAZON_SOCIAL"), &CLI.Razon_Social},
-        {controlNumber("?CLI:ID_CLIENTE_EXTERNO"), &CLI.Id_Cliente_Externo},
-        {controlNumber("?CLI:ID_TIPO_CLI"), &CLI.Id_Tipo_Cli}};
-    addFieldHistory(CLI, lastSaved(), history);
+        {categoryControl("?CLI:ID_CLIENTE"), &CLI.Id_Cliente},
+        {categoryControl("?CLI:ACTIVO"), &CLI.Activo},
+        {categoryControl("?CLI:RAZON_SOCIAL"), &CLI.Razon_Social},
+        {categoryControl("?CLI:ID_CLIENTE_EXTERNO"), &CLI.Id_Cliente_Externo},
+        {categoryControl("?CLI:ID_TIPO_CLI"), &CLI.Id_Tipo_Cli}};
+    addFieldHistory(CLI, categoryLastSaved(), history);
     return Level::Benign;
   }
 

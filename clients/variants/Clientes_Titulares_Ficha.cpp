@@ -88,7 +88,7 @@ const runtime::Lazy<runtime::WindowDescription> kClientesTitularesFichaWindow{
     }};
 
 // The number the window gives the n-th control with that use-name.
-int controlNumber(std::string_view use, int occurrence = 1) {
+int holderControl(std::string_view use, int occurrence = 1) {
   return runtime::controlNumberOf(kClientesTitularesFichaWindow, use, occurrence);
 }
 
@@ -98,7 +98,7 @@ const runtime::Lazy<frame::FrameDescription> kClientesTitularesFichaFrame{
                                        CLIENTES_TITULARES);
     }};
 
-data::Record& lastSaved() {
+data::Record& holderLastSaved() {
   thread_local std::unique_ptr<data::Record> copy = CLIENTES_TITULARES.create(CLIENTES_TITULARES);
   return *copy;
 }
@@ -151,7 +151,7 @@ class BoatHolderForm : public ClientCodeForm {
   void primeCode() override { CLI.Id_Cliente = CTIT.Id_Cliente_Tit.get(); }
   void takeChosenCode() override { CTIT.Id_Cliente_Tit = CLI.Id_Cliente.get(); }
   std::string save() override { return saveBoatHolder(Request); }
-  void afterSave() override { lastSaved().assign(CTIT); }
+  void afterSave() override { holderLastSaved().assign(CTIT); }
 
   Byte parentInit() override {
     if (const Byte level = FrameWindowManager::parentInit(); level != Level::Benign) return level;
@@ -160,15 +160,15 @@ class BoatHolderForm : public ClientCodeForm {
       return Level::Notify;
     }
     const std::pair<int, const data::Field*> history[] = {
-        {controlNumber("?CTIT:ID_CLIENTE"), &CTIT.Id_Cliente},
-        {controlNumber("?CTIT:ACTIVO"), &CTIT.Activo},
-        {controlNumber("?CTIT:ID_CLIENTE_TIT"), &CTIT.Id_Cliente_Tit},
+        {holderControl("?CTIT:ID_CLIENTE"), &CTIT.Id_Cliente},
+        {holderControl("?CTIT:ACTIVO"), &CTIT.Activo},
+        {holderControl("?CTIT:ID_CLIENTE_TIT"), &CTIT.Id_Cliente_Tit},
         // The kind's radio buttons are the second control of its name.
-        {controlNumber("?CTIT:TIPO", 2), &CTIT.Tipo},
-        {controlNumber("?CTIT:PORC"), &CTIT.Porc},
-        {controlNumber("?CTIT:FECHA_ALTA_D"), &CTIT.Fecha_Alta_D},
-        {controlNumber("?CTIT:OBSERVACION"), &CTIT.Observacion}};
-    addFieldHistory(CTIT, lastSaved(), history);
+        {holderControl("?CTIT:TIPO", 2), &CTIT.Tipo},
+        {holderControl("?CTIT:PORC"), &CTIT.Porc},
+        {holderControl("?CTIT:FECHA_ALTA_D"), &CTIT.Fecha_Alta_D},
+        {holderControl("?CTIT:OBSERVACION"), &CTIT.Observacion}};
+    addFieldHistory(CTIT, holderLastSaved(), history);
     return Level::Benign;
   }
 

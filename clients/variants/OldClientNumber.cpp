@@ -1,17 +1,11 @@
 #include "clients/variants/OldClientNumber.h"
 
+#include "clients/form/BlankTrim.h"
 #include "clients/form/ClientNumber.h"
 
 namespace kantova::clients {
 
 namespace {
-
-std::string clip(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(' ');
-  return std::string(text.substr(first, last - first + 1));
-}
 
 // A whole number of at most ten digits inside the client numbers, or 0.
 runtime::Long inRange(std::string_view digits) {
@@ -31,7 +25,7 @@ OldClientNumber oldClientNumber(runtime::Long automatic, runtime::Long typed, st
     return {0, "El número de cliente " + std::to_string(typed) + " no es válido.|Ingrese un número desde " +
                    std::to_string(kFirstClientNumber) + "."};
   }
-  const std::string code = clip(oldCode);
+  const std::string code = trimmedText(oldCode);
   if (!code.empty()) {
     if (const runtime::Long number = inRange(code); number != 0) return {number, {}};
     return {0, "El Cod.Anterior \"" + code + "\" no sirve como número de cliente.|Ingrese el número del cliente."};

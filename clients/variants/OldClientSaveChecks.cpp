@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "clients/form/BlankTrim.h"
 #include "clients/form/ClientCardCheck.h"
 #include "clients/form/ClientSaveChecks.h"
 #include "dictionary/clients/ClientesRecord.h"
@@ -23,11 +24,6 @@ using runtime::MessageIcon;
 constexpr std::string_view kDuplicateCaption = "Atención, Error al Agregar";
 constexpr const char* kDuplicateDocument =
     "El Nro de Doc. del Cliente que esta intentando ingresar|ya existe en la Base de Datos. Verifíquelo.";
-
-std::string clip(std::string_view text) {
-  const auto end = text.find_last_not_of(' ');
-  return end == std::string_view::npos ? std::string() : std::string(text.substr(0, end + 1));
-}
 
 Outcome pass() { return {}; }
 
@@ -51,14 +47,14 @@ long long count(std::string_view sql, const db::SqlParams& params) {
 }
 
 Outcome personType(const OldClientCheckContext&) {
-  if (!clip(CLI.Tipo_Persona.get()).empty()) return pass();
+  if (!clippedText(CLI.Tipo_Persona.get()).empty()) return pass();
   return stop("Atención: Debe especificar si es persona física o jurídica.", MessageIcon::Error, "Error",
               "?CLI:TIPO_PERSONA");
 }
 
 Outcome personSex(const OldClientCheckContext&) {
-  const std::string sex = clip(CLI.Sexo.get());
-  if (clip(CLI.Tipo_Persona.get()) != "F" || (sex != "N" && !sex.empty())) return pass();
+  const std::string sex = clippedText(CLI.Sexo.get());
+  if (clippedText(CLI.Tipo_Persona.get()) != "F" || (sex != "N" && !sex.empty())) return pass();
   return stop("Atención: debe ingresar el sexo de la Persona.", MessageIcon::Error, "Error", "?CLI:SEXO");
 }
 
@@ -86,8 +82,8 @@ Outcome category(const OldClientCheckContext& context) {
     if (std::stoi(row[0].value_or("0")) == 0) return pass();
     if (context.age < std::stoi(row[2].value_or("0")) || context.age > std::stoi(row[3].value_or("0")))
       return stop("La edad esta fuera del rango del la categoría seleccionada.", MessageIcon::Exclamation);
-    const std::string sex = clip(row[1].value_or(""));
-    if (!sex.empty() && sex != clip(CLI.Sexo.get()))
+    const std::string sex = clippedText(row[1].value_or(""));
+    if (!sex.empty() && sex != clippedText(CLI.Sexo.get()))
       return stop("El sexo no corresponde a la categoría seleccionada.", MessageIcon::Exclamation);
   } catch (const std::exception&) {
     return pass();
@@ -102,7 +98,7 @@ Outcome card(const OldClientCheckContext&) {
 }
 
 Outcome duplicateCuit(const OldClientCheckContext& context) {
-  const std::string cuit = clip(CLI.Cuit.get());
+  const std::string cuit = clippedText(CLI.Cuit.get());
   if (cuit.empty()) return pass();
   if (count("SELECT COUNT(*) FROM Clientes WHERE Cuit = ? AND Id_Cliente <> ? AND COALESCE(TRIM(Cuit), '') <> ''",
             {db::SqlValue::text(cuit), db::SqlValue::integer(context.clientNumber)}) == 0)
@@ -120,7 +116,7 @@ Outcome duplicateDocumentOrCode(const OldClientCheckContext& context) {
   if (context.valDuplDocClte != 1) return pass();
   if (!CLI.Doc_Nro.get().isZero() && documentCount(context) > 0)
     return stop(kDuplicateDocument, MessageIcon::Exclamation, std::string(kDuplicateCaption));
-  const std::string code = clip(CLI.Id_Cliente_Externo.get());
+  const std::string code = clippedText(CLI.Id_Cliente_Externo.get());
   if (!code.empty() && count("SELECT COUNT(*) FROM Clientes WHERE Id_Cliente_Externo = ? AND Id_Cliente <> ?",
                              {db::SqlValue::text(code), db::SqlValue::integer(context.clientNumber)}) > 0)
     return stop("El Cod.Anterior del Cliente que esta intentando ingresar|ya existe en la Base de Datos. Verifíquelo.",
@@ -141,7 +137,7 @@ Outcome settings(const OldClientCheckContext&) {
 
 Outcome cardData(const OldClientCheckContext& context) {
   if (!context.cardDataRequired) return pass();
-  if (!clip(CLI.Id_Tarjeta.get()).empty() && CLI.Id_Banco.get() != 0 && !clip(CLI.Tar_Nro.get()).empty() &&
+  if (!clippedText(CLI.Id_Tarjeta.get()).empty() && CLI.Id_Banco.get() != 0 && !clippedText(CLI.Tar_Nro.get()).empty() &&
       CLI.Tar_Fecha_Vence_D.get() != 0)
     return pass();
   return stop("Debe configurar los datos de la tarjeta de crédito.", MessageIcon::Exclamation,

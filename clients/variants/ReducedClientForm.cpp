@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "clients/form/BlankTrim.h"
+#include "clients/variants/WholeXParam.h"
 #include "clients/form/ClientContracts.h"
 #include "clients/form/ClientDescriptions.h"
 #include "clients/form/ClientSave.h"
@@ -65,13 +67,6 @@ constexpr const char* kReducedClientFormRightsRefused =
 constexpr const char* kAddError = "Atención, Error al Agregar";
 constexpr int kPlansPicker = 6;
 
-std::string clip(std::string_view text) {
-  const auto end = text.find_last_not_of(' ');
-  return end == std::string_view::npos ? std::string() : std::string(text.substr(0, end + 1));
-}
-
-Long wholeParameter(const char* name) { return frame::XPARAM.Get(name).toLong(); }
-
 const frame::FrameDescription& reducedDescription() {
   static const frame::FrameDescription description{
       .procedure = "Clientes:Ficha:Red",
@@ -121,20 +116,20 @@ const ReducedClientForm::Lookup ReducedClientForm::kLookups[] = {
      },
      [] { CLI.Id_Tipo_Cli = CLIT.ID_TIPO_CLI.get(); }, nullptr},
     {"?CLI:ID_TIPO_DOC", "?CALLLOOKUP:DOC", 2, "DOCUMENTOS_TIPOS:ELEGIR@F",
-     [] { return clip(CLI.Id_Tipo_Doc.get()).empty(); },
+     [] { return clippedText(CLI.Id_Tipo_Doc.get()).empty(); },
      [] {
        DOCTIP.ID_TIPO_DOC = CLI.Id_Tipo_Doc.get();
        return fetch(pickers::DOCUMENTOS_TIPOS, DOCTIP.PORID) == data::ErrorCode::NoError;
      },
      [] { CLI.Id_Tipo_Doc = DOCTIP.ID_TIPO_DOC.get(); }, nullptr},
-    {"?CLI:ID_PAIS", "?CALLLOOKUP:PAIS", 3, "TAB_PAISES:ELEGIR@F", [] { return clip(CLI.Id_Pais.get()).empty(); },
+    {"?CLI:ID_PAIS", "?CALLLOOKUP:PAIS", 3, "TAB_PAISES:ELEGIR@F", [] { return clippedText(CLI.Id_Pais.get()).empty(); },
      [] {
        PAI.Id_Pais = CLI.Id_Pais.get();
        return fetch(data::TAB_PAISES, PAI.PorId) == data::ErrorCode::NoError;
      },
      [] { CLI.Id_Pais = PAI.Id_Pais.get(); }, nullptr},
     {"?CLI:ID_PROVINCIA", "?CALLLOOKUP:PROV", 4, "TAB_PROVINCIAS:ELEGIR@F",
-     [] { return clip(CLI.Id_Provincia.get()).empty(); },
+     [] { return clippedText(CLI.Id_Provincia.get()).empty(); },
      [] {
        PROV.Id_Pais = CLI.Id_Pais.get();
        PROV.Id_Provincia = CLI.Id_Provincia.get();
@@ -186,7 +181,7 @@ bool ReducedClientForm::pick(int number) {
 
 Long ReducedClientForm::nextClientNumber() {
   if (data::XRESP("SELECT MAX(Id_Cliente) FROM Clientes ") != 0) return 1;
-  return runtime::Value(clip(data::XR.COL1.get())).toLong() + 1;
+  return runtime::Value(clippedText(data::XR.COL1.get())).toLong() + 1;
 }
 
 // Every data field of the window takes part in the field history.
@@ -251,7 +246,7 @@ Byte ReducedClientForm::Init() {
   birthCalendar_.addHints(window());
   window().alert(kF10);
   // The installation's row height applies to the form's lists.
-  if (const Long height = wholeParameter("Browse_Alto_Fila"); height != 0)
+  if (const Long height = wholeXParam("Browse_Alto_Fila"); height != 0)
     for (const char* use : {"?CHILDLIST", "?LIST:Q"})
       if (runtime::Control* list = window().find(use)) list->setRowHeight(static_cast<int>(height));
   recordAtOpen().assign(CLI);
@@ -267,7 +262,7 @@ Byte ReducedClientForm::checkRights() {
     runtime::message(kReducedClientFormRightsRefused, "Error", runtime::MessageIcon::Exclamation);
     return Level::Notify;
   }
-  const Long pending = wholeParameter("Cli_Mot_Pend_Aprob");
+  const Long pending = wholeXParam("Cli_Mot_Pend_Aprob");
   if (Request == data::ChangeRecord && pending != 0 && pending == CLI.Id_Motivo_Est.get() &&
       data::CLAVE("Clave de Autorizacón de Dirección", frame::XPARAM.Get("Cli_Mot_Pend_Clave").toText()) != 0)
     return Level::Notify;
@@ -300,10 +295,10 @@ Byte ReducedClientForm::TakeEvent() {
       return Level::Benign;
     }
   }
-  const std::string email = clip(CLI.Email.get());
+  const std::string email = clippedText(CLI.Email.get());
   enable("?ENVIARMAIL", email.find('@') != std::string::npos);
   mailsEditor_.enable(!email.empty() && Request != data::ViewRecord);
-  window().setCaption("Ficha del Cliente " + clip(CLI.Razon_Social.get()));
+  window().setCaption("Ficha del Cliente " + clippedText(CLI.Razon_Social.get()));
   return FrameWindowManager::TakeEvent();
 }
 
@@ -318,7 +313,7 @@ Byte ReducedClientForm::TakeSelected() {
 // a shell.
 void ReducedClientForm::sendMail() {
   Update();
-  runtime::openDocument("mailto:" + clip(CLI.Email.get()));
+  runtime::openDocument("mailto:" + clippedText(CLI.Email.get()));
 }
 
 bool ReducedClientForm::takeLookup(int accepted, bool button) {
@@ -395,11 +390,11 @@ Byte ReducedClientForm::TakeAccepted() {
 // geography tables give them, for both addresses.
 void ReducedClientForm::copyAddressDescriptions() {
   if (copiesAddressDescriptions()) {
-    if (!clip(CLI.Id_Provincia.get()).empty()) CLI.Provincia_Descrip = clip(PROV.Descripcion.get());
-    if (CLI.Id_Localidad.get() != 0) CLI.Localidad_Descrip = clip(LOC.Descripcion.get());
+    if (!clippedText(CLI.Id_Provincia.get()).empty()) CLI.Provincia_Descrip = clippedText(PROV.Descripcion.get());
+    if (CLI.Id_Localidad.get() != 0) CLI.Localidad_Descrip = clippedText(LOC.Descripcion.get());
   }
-  if (!clip(CLI.Id_Provincia_Cob.get()).empty()) CLI.Provincia_Cob_Descrip = clip(data::TPROV2.Descripcion.get());
-  if (CLI.Id_Localidad_Cob.get() != 0) CLI.Localidad_Cob_Descrip = clip(data::LOC2.Descripcion.get());
+  if (!clippedText(CLI.Id_Provincia_Cob.get()).empty()) CLI.Provincia_Cob_Descrip = clippedText(data::TPROV2.Descripcion.get());
+  if (CLI.Id_Localidad_Cob.get() != 0) CLI.Localidad_Cob_Descrip = clippedText(data::LOC2.Descripcion.get());
 }
 
 Byte ReducedClientForm::completeSave() {

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "clients/form/BlankTrim.h"
 #include "dictionary/clients/ClientesRecord.h"
 #include "platform/data/files/XRespuestaRecord.h"
 #include "platform/data/lib/EngineFailure.h"
@@ -14,33 +15,28 @@ namespace kantova::clients {
 
 namespace {
 
-std::string clip(std::string_view text) {
-  const auto end = text.find_last_not_of(' ');
-  return end == std::string_view::npos ? std::string() : std::string(text.substr(0, end + 1));
-}
-
 }  // namespace
 
 void fillCompanyName() {
-  if (!clip(CLI.Razon_Social.get()).empty()) return;
-  const std::string surname = clip(CLI.Apellido.get());
-  const std::string name = clip(CLI.Nombre.get());
+  if (!clippedText(CLI.Razon_Social.get()).empty()) return;
+  const std::string surname = clippedText(CLI.Apellido.get());
+  const std::string name = clippedText(CLI.Nombre.get());
   if (surname.empty() && name.empty()) return;
   CLI.Razon_Social = surname + " " + name;
 }
 
 bool taxNumberTaken() {
-  const std::string cuit = clip(CLI.Cuit.get());
+  const std::string cuit = clippedText(CLI.Cuit.get());
   if (cuit.empty()) return false;
   if (data::XRESP("SELECT COUNT(*) FROM Clientes WHERE Cuit = ? and id_cliente <> ?",
                   {cuit, static_cast<long>(CLI.Id_Cliente.get())}) != 0)
     return false;
-  return runtime::Value(clip(data::XR.COL1.get())).toLong() > 0;
+  return runtime::Value(clippedText(data::XR.COL1.get())).toLong() > 0;
 }
 
 bool cardDataComplete(bool conditionNeedsCard) {
   if (!conditionNeedsCard) return true;
-  return !clip(CLI.Id_Tarjeta.get()).empty() && CLI.Id_Banco.get() != 0 && !clip(CLI.Tar_Nro.get()).empty() &&
+  return !clippedText(CLI.Id_Tarjeta.get()).empty() && CLI.Id_Banco.get() != 0 && !clippedText(CLI.Tar_Nro.get()).empty() &&
          CLI.Tar_Fecha_Vence_D.get() != 0;
 }
 

@@ -11,7 +11,7 @@ struct NameCase {
   std::optional<std::string> name;
 };
 
-class NameCases : public testing::TestWithParam<NameCase> {};
+class NameCases : public ::testing::TestWithParam<NameCase> {};
 
 TEST_P(NameCases, FollowTheFormTheParameterGives) {
   EXPECT_EQ(ClientPhotoName::fileName(GetParam().form, GetParam().client), GetParam().name);
@@ -19,7 +19,7 @@ TEST_P(NameCases, FollowTheFormTheParameterGives) {
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, NameCases,
-    testing::Values(NameCase{1, {12, "DNI ", "20111222", "L-1"}, "DNI 20111222 1.jpg"},
+    ::testing::Values(NameCase{1, {12, "DNI ", "20111222", "L-1"}, "DNI 20111222 1.jpg"},
                     NameCase{1, {12, "", "20111222", "L-1"}, std::nullopt},
                     NameCase{1, {12, "DNI", "0", "L-1"}, std::nullopt},
                     NameCase{1, {12, "DNI", "", "L-1"}, std::nullopt},

@@ -130,7 +130,7 @@ struct TakeCase {
   bool byKey;  // F2 rather than the button
 };
 
-class TakeCases : public ClientPhotoWindowTest, public testing::WithParamInterface<TakeCase> {};
+class TakeCases : public ClientPhotoWindowTest, public ::testing::WithParamInterface<TakeCase> {};
 
 // The camera is given one path per folder set, the main one first; the photo
 // is shown, found in every folder and stored in the database.
@@ -158,11 +158,11 @@ TEST_P(TakeCases, TheCameraWritesEveryFolderAndTheDatabaseKeepsACopy) {
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, TakeCases,
-    testing::Values(TakeCase{"BothFolders", 0, true, true, "4.jpg", false},
+    ::testing::Values(TakeCase{"BothFolders", 0, true, true, "4.jpg", false},
                     TakeCase{"SecondFolderOnly", 0, false, true, "4.jpg", true},
                     TakeCase{"ByDocument", 1, true, false, "DNI 20111222 1.jpg", false},
                     TakeCase{"ByFileText", 2, false, true, "L-0004.jpg", false}),
-    [](const testing::TestParamInfo<TakeCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<TakeCase>& info) { return std::string(info.param.name); });
 
 // The camera wrote only the main folder's file: the photo is copied into
 // the folder that lacks it, and the status bar says so.
@@ -189,7 +189,7 @@ struct RefusalCase {
   const char* message;
 };
 
-class RefusalCases : public ClientPhotoWindowTest, public testing::WithParamInterface<RefusalCase> {
+class RefusalCases : public ClientPhotoWindowTest, public ::testing::WithParamInterface<RefusalCase> {
 protected:
   std::string folder(const std::string& kind, const fs::path& good) {
     if (kind == "ok") return good.string();
@@ -219,12 +219,12 @@ TEST_P(RefusalCases, NothingIsTakenAndTheReasonIsSaid) {
 
 INSTANTIATE_TEST_SUITE_P(
     Refusals, RefusalCases,
-    testing::Values(
+    ::testing::Values(
         RefusalCase{"NoFolder", 0, "", "", "Debe configurar los parámetros de la carpeta para la toma de fotos."},
         RefusalCase{"MainFolderMissing", 0, "missing", "ok", ""},
         RefusalCase{"SecondFolderMissing", 0, "ok", "missing", ""},
         RefusalCase{"NoDocumentNumber", 1, "ok", "ok", "Debe cargar el tipo y número de documento."}),
-    [](const testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
 
 // With the database as the master, a stored photo and no files: opening
 // writes the files into both folders and shows the photo.

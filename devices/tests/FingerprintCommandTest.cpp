@@ -26,7 +26,7 @@ FingerprintValues reader(std::string companyText, std::string readerName, std::s
           .reader = std::move(readerName)};
 }
 
-class CommandCases : public testing::TestWithParam<CommandCase> {};
+class CommandCases : public ::testing::TestWithParam<CommandCase> {};
 
 TEST_P(CommandCases, BuildTheLineAndTheWordsTheProgramReceives) {
   const CommandCase& c = GetParam();
@@ -44,7 +44,7 @@ TEST_P(CommandCases, BuildTheLineAndTheWordsTheProgramReceives) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, CommandCases,
-    testing::Values(
+    ::testing::Values(
         CommandCase{"FirstFormEnrol", 3, FingerprintStep::Enrol, reader("Demo", "R1"),
                     ".\\QueltoFingerPrint EMPRESA=2 /ENROL id_cliente=1234 FINGER=7 /SUPREMA ACTION=E",
                     "QueltoFingerPrint",
@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"NoPassword", 0, FingerprintStep::Enrol, reader("Demo", "R1", ""),
                     "C:\\Bio\\Huella.exe /ENROLAR srv01 Demo sysdba  1234 0 7 R1", "C:\\Bio\\Huella",
                     {"/ENROLAR", "srv01", "Demo", "sysdba", "1234", "0", "7", "R1"}}),
-    [](const testing::TestParamInfo<CommandCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<CommandCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace kantova::devices

@@ -118,7 +118,7 @@ struct CaptureCase {
   std::size_t runs;  // lines the stand-in logged
 };
 
-class CaptureCases : public FingerprintWindowTest, public testing::WithParamInterface<CaptureCase> {};
+class CaptureCases : public FingerprintWindowTest, public ::testing::WithParamInterface<CaptureCase> {};
 
 // The enrol program writes the finger's row; a verification that fails
 // takes it away again. A program that cannot start, and one that answers a
@@ -156,7 +156,7 @@ TEST_P(CaptureCases, TellTheOutcomeAndKeepTheRowOnlyWhenVerified) {
 
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, CaptureCases,
-    testing::Values(CaptureCase{"Captured", kReaderProgram, "0", "0",
+    ::testing::Values(CaptureCase{"Captured", kReaderProgram, "0", "0",
                                 "La huella dactilar fue capturada existosamente.", 1, 2},
                     CaptureCase{"StartFails", "NoHayLector", "0", "0", "Error: La huella dactilar no fue enrolada.", 0,
                                 0},
@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "Error: La huella dactilar no fue enrolada.", 1, 1},
                     CaptureCase{"VerifyAnswersAFailure", kReaderProgram, "0", "2",
                                 "Error: La huella dactilar no fue verificada, debe enrolarla de nuevo.", 0, 2}),
-    [](const testing::TestParamInfo<CaptureCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<CaptureCase>& info) { return std::string(info.param.name); });
 
 TEST_F(FingerprintWindowTest, TheFirstBrandSaysItIsReadyAndRunsBothStepsUntested) {
   parameters(3, "");

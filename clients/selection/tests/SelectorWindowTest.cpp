@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "clients/pickers/Clientes_Promotores_Elegir.h"
+#include "clients/selection/tests/SelectionTestDatabase.h"
 #include "clients/selection/Clientes_Seleccionador.h"
 #include "clients/selection/Clientes_Seleccionador_TagFile.h"
 #include "clients/selection/SelectorSettings.h"
@@ -33,13 +34,6 @@ using db::SqlValue;
 constexpr const char* kSelectorWindowTestCaption = "Seleccionador de Clientes y Contratos";
 constexpr const char* kSelectorWindowTestMemory = "Clientes:Seleccionador";
 
-db::Connection& connection() { return db::ThreadConnection::get(); }
-
-long long countOf(const std::string& sql) {
-  const db::SqlCell cell = connection().queryValue(sql);
-  return cell ? std::stoll(*cell) : -1;
-}
-
 class SelectorWindowTest : public pickers::testing::PickerTest {
  protected:
   void SetUp() override {
@@ -49,14 +43,14 @@ class SelectorWindowTest : public pickers::testing::PickerTest {
     ASSERT_EQ(frame::XPARAM.Insert("Vend_Filtrar_Cli", "INTEGER", "prueba", runtime::Value("0")), 0);
     data::NEWTAG_PTRM(400);
     data::NEWTAG_PTRM(700);
-    connection().execute("DELETE FROM TAGFILE_ WHERE TIPO = 400");
-    connection().execute("DELETE FROM SEG_USUARIOS_VAR");
-    connection().execute("DELETE FROM SEG_USUARIOS_VAR_PRESET");
+    selectionConnection().execute("DELETE FROM TAGFILE_ WHERE TIPO = 400");
+    selectionConnection().execute("DELETE FROM SEG_USUARIOS_VAR");
+    selectionConnection().execute("DELETE FROM SEG_USUARIOS_VAR_PRESET");
   }
 
   void TearDown() override {
     for (const std::string& definition : cleanup_)
-      connection().executeDefinition(definition);
+      selectionConnection().executeDefinition(definition);
     data::Security.setUser(-1, "");
   }
 
@@ -107,9 +101,9 @@ TEST_F(SelectorWindowTest, NothingIsSentWithoutAUsableCriterion) {
 }
 
 TEST_F(SelectorWindowTest, MarkingAndUnmarkingCountTheSetOfTheMode) {
-  const long long active = countOf("SELECT COUNT(*) FROM CLIENTES WHERE Activo = 1");
+  const long long active = selectionRowCount("SELECT COUNT(*) FROM CLIENTES WHERE Activo = 1");
   const long long contracts =
-      countOf("SELECT COUNT(*) FROM CONTRATOS o JOIN CLIENTES c ON c.Id_Cliente = o.Id_Cliente WHERE c.Activo = 1");
+      selectionRowCount("SELECT COUNT(*) FROM CONTRATOS o JOIN CLIENTES c ON c.Id_Cliente = o.Id_Cliente WHERE c.Activo = 1");
   ASSERT_GT(active, 0);
   ASSERT_GT(contracts, 0);
   open(Clientes_Seleccionador);
@@ -143,7 +137,7 @@ TEST_F(SelectorWindowTest, MarkingAndUnmarkingCountTheSetOfTheMode) {
 }
 
 TEST_F(SelectorWindowTest, TheTagFileSelectorMarksClientsInTheTagFile) {
-  const long long active = countOf("SELECT COUNT(*) FROM CLIENTES WHERE Activo = 1");
+  const long long active = selectionRowCount("SELECT COUNT(*) FROM CLIENTES WHERE Activo = 1");
   data::SETTAG_PTRM(400, 15);
   open(Clientes_Seleccionador_TagFile);
   // The count at opening is the tag file's, not the memory's.
@@ -153,8 +147,8 @@ TEST_F(SelectorWindowTest, TheTagFileSelectorMarksClientsInTheTagFile) {
   user_.press("?LOC:ACTIVOS:RADIO2");
   user_.press("?LOC:TIPO:RADIO1");
   EXPECT_EQ(press("?MARCAR").text, "Cantidad total de registros marcados: " + std::to_string(active) + " .");
-  EXPECT_EQ(countOf("SELECT COUNT(*) FROM TAGFILE_ WHERE TIPO = 400"), active);
-  EXPECT_EQ(countOf("SELECT COUNT(*) FROM TAGFILE_ WHERE TIPO = 400 AND TRIM(TEXTO) <> CAST(PUNTERO AS VARCHAR(20))"),
+  EXPECT_EQ(selectionRowCount("SELECT COUNT(*) FROM TAGFILE_ WHERE TIPO = 400"), active);
+  EXPECT_EQ(selectionRowCount("SELECT COUNT(*) FROM TAGFILE_ WHERE TIPO = 400 AND TRIM(TEXTO) <> CAST(PUNTERO AS VARCHAR(20))"),
             0);
   EXPECT_EQ(data::CNTTAG_PTRM(400), 1);
   close();
@@ -163,11 +157,11 @@ TEST_F(SelectorWindowTest, TheTagFileSelectorMarksClientsInTheTagFile) {
 // The refusal is told in the system's words, naming the client; the
 // trigger's own words go to the trace.
 TEST_F(SelectorWindowTest, ARefusedTagFileWriteUndoesThePress) {
-  const db::SqlCell second = connection().queryValue(
+  const db::SqlCell second = selectionConnection().queryValue(
       "SELECT MAX(Id_Cliente) FROM CLIENTES WHERE Activo = 1");
   ASSERT_TRUE(second);
-  connection().executeDefinition("CREATE EXCEPTION SELECTOR_RECHAZO 'Marca rechazada'");
-  connection().executeDefinition("CREATE TRIGGER SELECTOR_RECHAZO FOR TAGFILE_ BEFORE INSERT AS BEGIN IF (NEW.PUNTERO = " +
+  selectionConnection().executeDefinition("CREATE EXCEPTION SELECTOR_RECHAZO 'Marca rechazada'");
+  selectionConnection().executeDefinition("CREATE TRIGGER SELECTOR_RECHAZO FOR TAGFILE_ BEFORE INSERT AS BEGIN IF (NEW.PUNTERO = " +
                                  *second + ") THEN EXCEPTION SELECTOR_RECHAZO; END");
   cleanup_ = {"DROP TRIGGER SELECTOR_RECHAZO", "DROP EXCEPTION SELECTOR_RECHAZO"};
   open(Clientes_Seleccionador_TagFile);
@@ -177,7 +171,7 @@ TEST_F(SelectorWindowTest, ARefusedTagFileWriteUndoesThePress) {
   EXPECT_EQ(shown.title, "Error");
   EXPECT_EQ(shown.text, "No se pudo grabar la marca del cliente " + *second +
                             ".|La base de datos rechazó la operación; el detalle quedó en la traza de depuración.");
-  EXPECT_EQ(countOf("SELECT COUNT(*) FROM TAGFILE_ WHERE TIPO = 400"), 0);
+  EXPECT_EQ(selectionRowCount("SELECT COUNT(*) FROM TAGFILE_ WHERE TIPO = 400"), 0);
   EXPECT_EQ(user_.value("?LOC:CANT"), "0");
   close();
 }
@@ -211,7 +205,7 @@ TEST_F(SelectorWindowTest, SettingsComeBackAtTheNextOpening) {
   const std::string from = user_.value("?LOC:FECHADESDE");
   const std::string due = user_.value("?CONT:FECHA_HASTA_D:2");
   close();
-  EXPECT_EQ(countOf("SELECT COUNT(*) FROM SEG_USUARIOS_VAR WHERE Procedimiento = 'Clientes:Seleccionador' AND "
+  EXPECT_EQ(selectionRowCount("SELECT COUNT(*) FROM SEG_USUARIOS_VAR WHERE Procedimiento = 'Clientes:Seleccionador' AND "
                     "Id_Preset = 0"),
             64);
   open(Clientes_Seleccionador);
@@ -224,7 +218,7 @@ TEST_F(SelectorWindowTest, SettingsComeBackAtTheNextOpening) {
   EXPECT_EQ(user_.value("?LOC:APP"), "0");
   close();
   // Each selector keeps its own values.
-  EXPECT_EQ(countOf("SELECT COUNT(*) FROM SEG_USUARIOS_VAR WHERE Procedimiento = 'Clientes:Seleccionador_TagFile' "
+  EXPECT_EQ(selectionRowCount("SELECT COUNT(*) FROM SEG_USUARIOS_VAR WHERE Procedimiento = 'Clientes:Seleccionador_TagFile' "
                     "AND Valor = '1'"),
             0);
 }
@@ -264,7 +258,7 @@ TEST_F(SelectorWindowTest, PresetsAreAddedLoadedOverwrittenAndDeleted) {
   user_.waitWindow(kSelectorWindowTestCaption);
   ASSERT_EQ(user_.rows("?LOC:QVP:PRESET_"), 2);
   EXPECT_EQ(user_.cell(2, 1, "?LOC:QVP:PRESET_"), "Con correo");
-  EXPECT_EQ(countOf("SELECT COUNT(*) FROM SEG_USUARIOS_VAR WHERE Procedimiento = 'Clientes:Seleccionador_TagFile' AND "
+  EXPECT_EQ(selectionRowCount("SELECT COUNT(*) FROM SEG_USUARIOS_VAR WHERE Procedimiento = 'Clientes:Seleccionador_TagFile' AND "
                     "Id_Preset = 1"),
             64);
   // Load: the preset's values come back over the screen's.
@@ -282,7 +276,7 @@ TEST_F(SelectorWindowTest, PresetsAreAddedLoadedOverwrittenAndDeleted) {
   EXPECT_EQ(change.text, "¿Desea modificar el seteo seleccionado?");
   EXPECT_EQ(change.title, "Modificación de Seteo");
   user_.answer("&Sí");
-  EXPECT_EQ(countOf("SELECT COUNT(*) FROM SEG_USUARIOS_VAR WHERE Id_Preset = 1 AND Nombre_Var = 'Loc:Sms' AND "
+  EXPECT_EQ(selectionRowCount("SELECT COUNT(*) FROM SEG_USUARIOS_VAR WHERE Id_Preset = 1 AND Nombre_Var = 'Loc:Sms' AND "
                     "Valor = '1'"),
             1);
   // Delete: the question, the rows and the entry go.
@@ -292,8 +286,8 @@ TEST_F(SelectorWindowTest, PresetsAreAddedLoadedOverwrittenAndDeleted) {
   EXPECT_EQ(remove.title, "Eliminacion de Seteo");
   user_.answer("&Sí");
   EXPECT_EQ(user_.rows("?LOC:QVP:PRESET_"), 1);
-  EXPECT_EQ(countOf("SELECT COUNT(*) FROM SEG_USUARIOS_VAR WHERE Id_Preset = 1"), 0);
-  EXPECT_EQ(countOf("SELECT COUNT(*) FROM SEG_USUARIOS_VAR_PRESET"), 0);
+  EXPECT_EQ(selectionRowCount("SELECT COUNT(*) FROM SEG_USUARIOS_VAR WHERE Id_Preset = 1"), 0);
+  EXPECT_EQ(selectionRowCount("SELECT COUNT(*) FROM SEG_USUARIOS_VAR_PRESET"), 0);
   close();
 }
 
@@ -309,8 +303,8 @@ TEST_F(SelectorWindowTest, ARefusedSettingLeavesThePresetWhole) {
   SelectorValues first;
   first.set("Loc:Email", 1);
   ASSERT_EQ(SelectorSettings::store(kSelectorWindowTestMemory, 3, first), "");
-  connection().executeDefinition("CREATE EXCEPTION SELECTOR_VALOR 'Valor rechazado'");
-  connection().executeDefinition(
+  selectionConnection().executeDefinition("CREATE EXCEPTION SELECTOR_VALOR 'Valor rechazado'");
+  selectionConnection().executeDefinition(
       "CREATE TRIGGER SELECTOR_VALOR FOR SEG_USUARIOS_VAR BEFORE INSERT AS BEGIN IF (NEW.NOMBRE_VAR = 'Loc:Mes') "
       "THEN EXCEPTION SELECTOR_VALOR; END");
   cleanup_ = {"DROP TRIGGER SELECTOR_VALOR", "DROP EXCEPTION SELECTOR_VALOR"};
@@ -319,8 +313,8 @@ TEST_F(SelectorWindowTest, ARefusedSettingLeavesThePresetWhole) {
   // Refused in the system's words; the trigger's go to the trace.
   EXPECT_EQ(SelectorSettings::store(kSelectorWindowTestMemory, 3, second),
             "No se pudieron guardar los valores del seleccionador.|" "La base de datos rechazó la operación; el detalle quedó en la traza de depuración.");
-  EXPECT_EQ(countOf("SELECT COUNT(*) FROM SEG_USUARIOS_VAR WHERE Id_Preset = 3"), 64);
-  EXPECT_EQ(countOf("SELECT COUNT(*) FROM SEG_USUARIOS_VAR WHERE Id_Preset = 3 AND Nombre_Var = 'Loc:Email' AND "
+  EXPECT_EQ(selectionRowCount("SELECT COUNT(*) FROM SEG_USUARIOS_VAR WHERE Id_Preset = 3"), 64);
+  EXPECT_EQ(selectionRowCount("SELECT COUNT(*) FROM SEG_USUARIOS_VAR WHERE Id_Preset = 3 AND Nombre_Var = 'Loc:Email' AND "
                     "Valor = '1'"),
             1);
 }
@@ -328,7 +322,7 @@ TEST_F(SelectorWindowTest, ARefusedSettingLeavesThePresetWhole) {
 // The product criterion runs once per tagged product; without one there is
 // no run and the count shown is the current one.
 TEST_F(SelectorWindowTest, TheProductCriterionRunsOncePerTaggedProduct) {
-  const long long active = countOf("SELECT COUNT(*) FROM CLIENTES WHERE Activo = 1");
+  const long long active = selectionRowCount("SELECT COUNT(*) FROM CLIENTES WHERE Activo = 1");
   data::NEWTAG_POSM(90);
   open(Clientes_Seleccionador);
   user_.check("?LOC:MARCAR_ACT", true);
@@ -354,8 +348,8 @@ namespace {
 
 // A new preset whose values are refused leaves no preset row behind.
 TEST_F(SelectorWindowTest, ARefusedNewPresetLeavesNoPreset) {
-  connection().executeDefinition("CREATE EXCEPTION SELECTOR_PRESET 'Valor rechazado'");
-  connection().executeDefinition(
+  selectionConnection().executeDefinition("CREATE EXCEPTION SELECTOR_PRESET 'Valor rechazado'");
+  selectionConnection().executeDefinition(
       "CREATE TRIGGER SELECTOR_PRESET FOR SEG_USUARIOS_VAR BEFORE INSERT AS BEGIN IF (NEW.NOMBRE_VAR = 'Loc:Mes' AND "
       "NEW.ID_PRESET > 0) THEN EXCEPTION SELECTOR_PRESET; END");
   cleanup_ = {"DROP TRIGGER SELECTOR_PRESET", "DROP EXCEPTION SELECTOR_PRESET"};
@@ -371,8 +365,8 @@ TEST_F(SelectorWindowTest, ARefusedNewPresetLeavesNoPreset) {
   user_.answer("&Aceptar");
   user_.waitWindow(kSelectorWindowTestCaption);
   EXPECT_EQ(user_.rows("?LOC:QVP:PRESET_"), 1);
-  EXPECT_EQ(countOf("SELECT COUNT(*) FROM SEG_USUARIOS_VAR_PRESET"), 0);
-  EXPECT_EQ(countOf("SELECT COUNT(*) FROM SEG_USUARIOS_VAR WHERE Id_Preset > 0"), 0);
+  EXPECT_EQ(selectionRowCount("SELECT COUNT(*) FROM SEG_USUARIOS_VAR_PRESET"), 0);
+  EXPECT_EQ(selectionRowCount("SELECT COUNT(*) FROM SEG_USUARIOS_VAR WHERE Id_Preset > 0"), 0);
   close();
 }
 
@@ -442,10 +436,10 @@ TEST_F(SelectorWindowTest, AFoundCodeShowsItsDescription) {
     const char* description;  // the display beside the entry
     const char* shown;
   };
-  connection().execute("INSERT INTO VENDEDORES (ID_VENDEDOR, DESCRIPCION, ACTIVO) VALUES ('SEL-V1', 'Cobradora Paz', 1)");
-  connection().execute("INSERT INTO VALORES_TARJETAS_CRED (Id_Tarjeta, Descripcion, Activo) "
+  selectionConnection().execute("INSERT INTO VENDEDORES (ID_VENDEDOR, DESCRIPCION, ACTIVO) VALUES ('SEL-V1', 'Cobradora Paz', 1)");
+  selectionConnection().execute("INSERT INTO VALORES_TARJETAS_CRED (Id_Tarjeta, Descripcion, Activo) "
                        "VALUES ('TARJETA-10', 'Tarjeta de diez', 1)");
-  connection().execute("INSERT INTO VALORES_TARJETAS_CRED (Id_Tarjeta, Descripcion, Activo) "
+  selectionConnection().execute("INSERT INTO VALORES_TARJETAS_CRED (Id_Tarjeta, Descripcion, Activo) "
                        "VALUES ('TARJETA-1', 'Tarjeta de nueve', 1)");
   const Case cases[] = {
       {1, "?LOC:MARCAR_COB_DESDE", "?LOC:COB_DESDE", "SEL-V1", "?VEN:DESCRIPCION", "Cobradora Paz"},
@@ -468,8 +462,8 @@ TEST_F(SelectorWindowTest, AFoundCodeShowsItsDescription) {
     EXPECT_EQ(user_.value(c.description), c.shown);
   }
   close();
-  connection().execute("DELETE FROM VENDEDORES WHERE ID_VENDEDOR = 'SEL-V1'");
-  connection().execute("DELETE FROM VALORES_TARJETAS_CRED WHERE Id_Tarjeta IN ('TARJETA-10', 'TARJETA-1')");
+  selectionConnection().execute("DELETE FROM VENDEDORES WHERE ID_VENDEDOR = 'SEL-V1'");
+  selectionConnection().execute("DELETE FROM VALORES_TARJETAS_CRED WHERE Id_Tarjeta IN ('TARJETA-10', 'TARJETA-1')");
 }
 
 // The promoter entry is checked when it is accepted, as every code entry of
@@ -529,7 +523,7 @@ TEST_F(SelectorWindowTest, ThePromoterEntryIsCheckedAsTheOtherCodeEntries) {
       EXPECT_EQ(shown.focus, shown.find("?LOC:ID_PROMOTOR")->number);
     }
   }
-  const long long promoted = countOf("SELECT COUNT(*) FROM CLIENTES WHERE Id_Promotor = '10'");
+  const long long promoted = selectionRowCount("SELECT COUNT(*) FROM CLIENTES WHERE Id_Promotor = '10'");
   ASSERT_GT(promoted, 0);
   const runtime::MessageRequest marked = press("?MARCAR");
   EXPECT_EQ(marked.text, "Cantidad total de registros marcados: " + std::to_string(promoted) + " .");
@@ -557,7 +551,7 @@ TEST_F(SelectorWindowTest, TheSubgroupPickerListsTheChosenGroupsSubgroups) {
     user_.press("?CALLLOOKUP:7");
     user_.waitWindow("Contratos SubGrupos Elegir");
     const long long subgroups =
-        countOf("SELECT COUNT(*) FROM CONTRATOS_TIPOS_SUBGRUPOS WHERE Id_Grupo_Cont = '" + group + "' AND Activo = 1");
+        selectionRowCount("SELECT COUNT(*) FROM CONTRATOS_TIPOS_SUBGRUPOS WHERE Id_Grupo_Cont = '" + group + "' AND Activo = 1");
     ASSERT_GT(subgroups, 0);
     EXPECT_EQ(user_.rows(), subgroups);
     for (int row = 1; row <= user_.rows(); ++row) EXPECT_EQ(user_.cell(row, 1), group);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "clients/selection/tests/SelectionTestDatabase.h"
 #include "clients/selection/Clientes_Marcar_TagFile_Text.h"
 #include "clients/selection/Clientes_Marcar_Text.h"
 #include "dictionary/clients/ClientesRecord.h"
@@ -28,8 +29,6 @@ using db::SqlValue;
 constexpr runtime::Long kClients = 400;
 constexpr const char* kTextMarkingTestCaption = "Marcar Clientes desde Archivo de Texto";
 
-db::Connection& connection() { return db::ThreadConnection::get(); }
-
 // One of the two windows: how to open it and how to read its store.
 struct Store {
   const char* name;
@@ -43,12 +42,12 @@ void emptyMemory() { data::NEWTAG_PTRM(kClients); }
 
 // Read by SQL, whoever the window's user is.
 bool markedInTagFile(runtime::Long client) {
-  const db::SqlCell count = connection().queryValue(
+  const db::SqlCell count = selectionConnection().queryValue(
       "SELECT COUNT(*) FROM TAGFILE_ WHERE TIPO = ? AND PUNTERO = ?",
       {SqlValue::integer(kClients), SqlValue::integer(client)});
   return count && *count != "0";
 }
-void emptyTagFile() { connection().execute("DELETE FROM TAGFILE_ WHERE TIPO = 400"); }
+void emptyTagFile() { selectionConnection().execute("DELETE FROM TAGFILE_ WHERE TIPO = 400"); }
 
 const Store kTextMarkingTestMemory{"memoria", Clientes_Marcar_Text, markedInMemory, emptyMemory};
 const Store kTextMarkingTestTagFile{"archivo de marcas", Clientes_Marcar_TagFile_Text, markedInTagFile, emptyTagFile};
@@ -60,12 +59,12 @@ class TextMarkingTest : public pickers::testing::PickerTest {
     data::Security.setUser(1, "Administrador");
     for (const Store* store : {&kTextMarkingTestMemory, &kTextMarkingTestTagFile})
       store->empty();
-    connection().execute("DELETE FROM SEG_USUARIOS_VAR");
+    selectionConnection().execute("DELETE FROM SEG_USUARIOS_VAR");
   }
 
   void TearDown() override {
     for (const std::string& definition : cleanup_)
-      connection().executeDefinition(definition);
+      selectionConnection().executeDefinition(definition);
     for (const std::string& file : files_)
       std::filesystem::remove(file);
     data::Security.setUser(-1, "");
@@ -177,7 +176,7 @@ TEST_F(TextMarkingTest, MarkingByOldCodeLeavesTheCallersWalkOverTheClientsInPlac
   close();
   const std::vector<runtime::Long> inOrder = [] {
     std::vector<runtime::Long> ids;
-    for (const db::SqlRow& row : connection().query("SELECT FIRST 3 Id_Cliente FROM CLIENTES ORDER BY Id_Cliente").rows)
+    for (const db::SqlRow& row : selectionConnection().query("SELECT FIRST 3 Id_Cliente FROM CLIENTES ORDER BY Id_Cliente").rows)
       ids.push_back(std::stol(*row.at(0)));
     return ids;
   }();
@@ -187,7 +186,7 @@ TEST_F(TextMarkingTest, MarkingByOldCodeLeavesTheCallersWalkOverTheClientsInPlac
 TEST_F(TextMarkingTest, BlankLinesNameNoClient) {
   // A client 0 and a client without an old code, which blank lines read as
   // they stand would name.
-  connection().execute("INSERT INTO CLIENTES (Id_Cliente, Razon_Social, Id_Cliente_Externo, Activo) "
+  selectionConnection().execute("INSERT INTO CLIENTES (Id_Cliente, Razon_Social, Id_Cliente_Externo, Activo) "
                        "VALUES (0, 'Cliente Cero', '', 1)");
   cleanup_.push_back("DELETE FROM CLIENTES WHERE Id_Cliente = 0");
   const std::string blanks = writeFile("\n   \n\r\n");
@@ -202,8 +201,8 @@ TEST_F(TextMarkingTest, BlankLinesNameNoClient) {
 }
 
 TEST_F(TextMarkingTest, ARefusedTagFileWriteUndoesTheWholeRunAndIsTold) {
-  connection().executeDefinition("CREATE EXCEPTION PRUEBA_MARCA 'Marca rechazada por la prueba'");
-  connection().executeDefinition("CREATE TRIGGER PRUEBA_MARCA_15 FOR TAGFILE_ BEFORE INSERT AS BEGIN "
+  selectionConnection().executeDefinition("CREATE EXCEPTION PRUEBA_MARCA 'Marca rechazada por la prueba'");
+  selectionConnection().executeDefinition("CREATE TRIGGER PRUEBA_MARCA_15 FOR TAGFILE_ BEFORE INSERT AS BEGIN "
                                  "IF (NEW.PUNTERO = 15) THEN EXCEPTION PRUEBA_MARCA; END");
   cleanup_ = {"DROP TRIGGER PRUEBA_MARCA_15", "DROP EXCEPTION PRUEBA_MARCA"};
   open(kTextMarkingTestTagFile);
@@ -237,7 +236,7 @@ TEST_F(TextMarkingTest, AFileThatCannotBeOpenedIsToldWithoutACount) {
 // and finds its client. Lines that are no text at all (binary data) are told
 // once, after the run, and every other line still counts.
 TEST_F(TextMarkingTest, LatinOneLinesAreReadAndUnreadableLinesToldOnce) {
-  connection().execute("INSERT INTO CLIENTES (Id_Cliente, Razon_Social, Id_Cliente_Externo, Activo) "
+  selectionConnection().execute("INSERT INTO CLIENTES (Id_Cliente, Razon_Social, Id_Cliente_Externo, Activo) "
                        "VALUES (9101, 'Peña Hnos', 'PEÑA-01', 1)");
   cleanup_.push_back("DELETE FROM CLIENTES WHERE Id_Cliente = 9101");
   std::string binary;
