@@ -22,7 +22,7 @@ using runtime::ControlKind;
 
 // What tells the two definitions apart. Labels are literals, so the picker
 // description can refer to them for the life of the program.
-struct Definition {
+struct PhysicalDepotDefinition {
   const char* procedure;
   const char* windowName;
   const data::FileDecl* file;
@@ -36,7 +36,7 @@ struct Definition {
   const char* prompt;
 };
 
-const Definition kMain{.procedure = "Dep_Fisico:Elegir",
+const PhysicalDepotDefinition kMain{.procedure = "Dep_Fisico:Elegir",
                        .windowName = "P28$QUICKWINDOW",
                        .file = &DEP_FISICOS,
                        .code = "DEPFIS:ID_DEPOSITO_FISICO",
@@ -46,7 +46,7 @@ const Definition kMain{.procedure = "Dep_Fisico:Elegir",
                        .filter = "(LEN(CLIP(DEPFIS:Id_Deposito_Fisico)) > 0)",
                        .prompt = "Búsqueda Rápida :"};
 
-const Definition kSecond{.procedure = "Dep_Fisico2:Elegir",
+const PhysicalDepotDefinition kSecond{.procedure = "Dep_Fisico2:Elegir",
                          .windowName = "P29$QUICKWINDOW",
                          .file = &DEP_FISICOS2,
                          .code = "DEPFIS2:ID_DEPOSITO_FISICO",
@@ -56,11 +56,11 @@ const Definition kSecond{.procedure = "Dep_Fisico2:Elegir",
                          .filter = "(CLIP(DEPFIS2:Id_Deposito_Fisico) <> '')",
                          .prompt = ""};
 
-bool hasPrompt(const Definition& d) { return d.prompt[0] != '\0'; }
+bool physicalDepotHasPrompt(const PhysicalDepotDefinition& d) { return d.prompt[0] != '\0'; }
 
-std::vector<ControlDescription> searchControls(const Definition& d, std::string use) {
+std::vector<ControlDescription> physicalDepotSearchControls(const PhysicalDepotDefinition& d, std::string use) {
   std::vector<ControlDescription> children;
-  if (hasPrompt(d))
+  if (physicalDepotHasPrompt(d))
     children.push_back({.kind = ControlKind::Prompt, .text = d.prompt});
   children.push_back(
       {.kind = ControlKind::Entry, .use = std::move(use), .field = d.description, .picture = "@s50"});
@@ -70,7 +70,7 @@ std::vector<ControlDescription> searchControls(const Definition& d, std::string 
 // With prompts: 1 list, 2 "&Elegir", 3 sheet, 4 tab "Por Descripción ", 5
 // prompt, 6 entry, 7 tab "(+)", 8 prompt, 9 entry, 10 "Cancelar". Without
 // them the entries are 5 and 7 and "Cancelar" is 8.
-runtime::WindowDescription window(const Definition& d) {
+runtime::WindowDescription physicalDepotWindow(const PhysicalDepotDefinition& d) {
   const std::string description = d.description;
   return {.resourceKey = "KANTOVA$KANTOVA004",
           .name = d.windowName,
@@ -89,16 +89,16 @@ runtime::WindowDescription window(const Definition& d) {
                .use = "?CurrentTab",
                .children = {{.kind = ControlKind::Tab,
                              .text = "Por Descripción ",
-                             .children = searchControls(d, "?" + description)},
+                             .children = physicalDepotSearchControls(d, "?" + description)},
                             {.kind = ControlKind::Tab,
                              .text = "(+)",
-                             .children = searchControls(d, "?" + description + ":2")}}},
+                             .children = physicalDepotSearchControls(d, "?" + description + ":2")}}},
               {.kind = ControlKind::Button, .use = "?Close", .text = "Cancelar", .icon = "cancelar.ico"},
           }};
 }
 
-pickers::PickerDescription picker(const Definition& d, const runtime::WindowDescription& window) {
-  const int step = hasPrompt(d) ? 3 : 2;
+pickers::PickerDescription physicalDepotPicker(const PhysicalDepotDefinition& d, const runtime::WindowDescription& window) {
+  const int step = physicalDepotHasPrompt(d) ? 3 : 2;
   const int firstEntry = 3 + step;
   const int secondEntry = firstEntry + step;
   return {
@@ -129,16 +129,16 @@ pickers::PickerDescription picker(const Definition& d, const runtime::WindowDesc
 }
 
 const runtime::Lazy<runtime::WindowDescription> kMainWindow{
-    []() -> runtime::WindowDescription { return window(kMain); }};
+    []() -> runtime::WindowDescription { return physicalDepotWindow(kMain); }};
 const runtime::Lazy<runtime::WindowDescription> kSecondWindow{
-    []() -> runtime::WindowDescription { return window(kSecond); }};
+    []() -> runtime::WindowDescription { return physicalDepotWindow(kSecond); }};
 
 }  // namespace
 
 const runtime::Lazy<pickers::PickerDescription> kDepFisicoElegir{
-    []() -> pickers::PickerDescription { return picker(kMain, kMainWindow); }};
+    []() -> pickers::PickerDescription { return physicalDepotPicker(kMain, kMainWindow); }};
 const runtime::Lazy<pickers::PickerDescription> kDepFisico2Elegir{
-    []() -> pickers::PickerDescription { return picker(kSecond, kSecondWindow); }};
+    []() -> pickers::PickerDescription { return physicalDepotPicker(kSecond, kSecondWindow); }};
 
 void Dep_Fisico_Elegir() { pickers::runPicker(kDepFisicoElegir); }
 void Dep_Fisico2_Elegir() { pickers::runPicker(kDepFisico2Elegir); }

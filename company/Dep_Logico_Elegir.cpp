@@ -32,7 +32,7 @@ using runtime::ControlKind;
 
 // What tells the three members apart. Labels are literals, so the picker
 // description can refer to them for the life of the program.
-struct Definition {
+struct LogicalDepotDefinition {
   const char* procedure;
   const char* windowName;
   const char* caption;
@@ -58,7 +58,7 @@ struct Definition {
 
 constexpr const char* kPrompt = "Búsqueda Rápida :";
 
-const Definition kDepLogicoElegirMain{.procedure = "Dep_Logico:Elegir",
+const LogicalDepotDefinition kDepLogicoElegirMain{.procedure = "Dep_Logico:Elegir",
                        .windowName = "P30$QUICKWINDOW",
                        .caption = "Elegir un Depósito",
                        .file = &DEP_LOGICOS,
@@ -77,7 +77,7 @@ const Definition kDepLogicoElegirMain{.procedure = "Dep_Logico:Elegir",
                        .prompt = kPrompt,
                        .showsPhysical = false};
 
-const Definition kDepLogicoElegirSecond{.procedure = "Dep_Logico2:Elegir",
+const LogicalDepotDefinition kDepLogicoElegirSecond{.procedure = "Dep_Logico2:Elegir",
                          .windowName = "P31$QUICKWINDOW",
                          .caption = "Elegir un Depósito Lógico",
                          .file = &DEP_LOGICOS2,
@@ -98,7 +98,7 @@ const Definition kDepLogicoElegirSecond{.procedure = "Dep_Logico2:Elegir",
 
 // Loc:DepFis is the window variable of the filtered member, bound when the
 // window opens.
-const Definition kFiltered{
+const LogicalDepotDefinition kFiltered{
     .procedure = "Dep_Logico:ElegirConFiltro",
     .windowName = "P32$QUICKWINDOW",
     .caption = "Elegir un Depósito",
@@ -122,25 +122,25 @@ const Definition kFiltered{
 // depot number: no location can belong to it, so its description tabs list
 // nothing, as for any depot that matches none. The database would refuse to
 // compare the number with a value wider than its column.
-Definition noDepot() {
-  Definition d = kFiltered;
+LogicalDepotDefinition noDepot() {
+  LogicalDepotDefinition d = kFiltered;
   d.filter = "(1 = 0)";
   return d;
 }
-const Definition kFilteredNoDepot = noDepot();
+const LogicalDepotDefinition kFilteredNoDepot = noDepot();
 
-bool hasPrompt(const Definition& d) { return d.prompt[0] != '\0'; }
+bool logicalDepotHasPrompt(const LogicalDepotDefinition& d) { return d.prompt[0] != '\0'; }
 
-std::vector<ControlDescription> searchControls(const Definition& d, std::string use) {
+std::vector<ControlDescription> logicalDepotSearchControls(const LogicalDepotDefinition& d, std::string use) {
   std::vector<ControlDescription> children;
-  if (hasPrompt(d))
+  if (logicalDepotHasPrompt(d))
     children.push_back({.kind = ControlKind::Prompt, .text = d.prompt});
   children.push_back(
       {.kind = ControlKind::Entry, .use = std::move(use), .field = d.description, .picture = "@s35"});
   return children;
 }
 
-std::vector<ControlDescription> physicalTabControls(const Definition& d) {
+std::vector<ControlDescription> physicalTabControls(const LogicalDepotDefinition& d) {
   std::vector<ControlDescription> children{
       {.kind = ControlKind::Button, .use = "?ElegirDepFis", .text = d.parentText, .icon = "elegir.ico"}};
   if (d.showsPhysical) {
@@ -160,7 +160,7 @@ std::vector<ControlDescription> physicalTabControls(const Definition& d) {
 // tab 2, 8 prompt, 9 entry, 10 tab 3, 11 the parent button, 12 "Cancelar".
 // Without them the entries are 5 and 7, the tab-3 button 9 and the
 // physical depot's description 10, and "Cancelar" 11.
-runtime::WindowDescription window(const Definition& d) {
+runtime::WindowDescription logicalDepotWindow(const LogicalDepotDefinition& d) {
   const std::string description = d.description;
   return {.resourceKey = "KANTOVA$KANTOVA004",
           .name = d.windowName,
@@ -180,17 +180,17 @@ runtime::WindowDescription window(const Definition& d) {
                .use = "?CurrentTab",
                .children = {{.kind = ControlKind::Tab,
                              .text = d.tabs[0],
-                             .children = searchControls(d, "?" + description)},
+                             .children = logicalDepotSearchControls(d, "?" + description)},
                             {.kind = ControlKind::Tab,
                              .text = d.tabs[1],
-                             .children = searchControls(d, "?" + description + ":2")},
+                             .children = logicalDepotSearchControls(d, "?" + description + ":2")},
                             {.kind = ControlKind::Tab, .text = d.tabs[2], .children = physicalTabControls(d)}}},
               {.kind = ControlKind::Button, .use = "?Close", .text = "Cancelar", .icon = "cancelar.ico"},
           }};
 }
 
-pickers::PickerDescription picker(const Definition& d, const runtime::WindowDescription& window) {
-  const int step = hasPrompt(d) ? 3 : 2;
+pickers::PickerDescription logicalDepotPicker(const LogicalDepotDefinition& d, const runtime::WindowDescription& window) {
+  const int step = logicalDepotHasPrompt(d) ? 3 : 2;
   const int firstEntry = 3 + step;
   const int secondEntry = firstEntry + step;
   const int parentButton = secondEntry + 2;
@@ -239,11 +239,11 @@ pickers::PickerDescription picker(const Definition& d, const runtime::WindowDesc
 }
 
 const runtime::Lazy<runtime::WindowDescription> kDepLogicoElegirMainWindow{
-    []() -> runtime::WindowDescription { return window(kDepLogicoElegirMain); }};
+    []() -> runtime::WindowDescription { return logicalDepotWindow(kDepLogicoElegirMain); }};
 const runtime::Lazy<runtime::WindowDescription> kDepLogicoElegirSecondWindow{
-    []() -> runtime::WindowDescription { return window(kDepLogicoElegirSecond); }};
+    []() -> runtime::WindowDescription { return logicalDepotWindow(kDepLogicoElegirSecond); }};
 const runtime::Lazy<runtime::WindowDescription> kFilteredWindow{
-    []() -> runtime::WindowDescription { return window(kFiltered); }};
+    []() -> runtime::WindowDescription { return logicalDepotWindow(kFiltered); }};
 
 // The filtered member: the physical depot the caller passes, kept as the
 // window variable Loc:DepFis (5 characters, blank-padded: a longer argument
@@ -267,19 +267,19 @@ private:
 
 const runtime::Lazy<pickers::PickerDescription> kDepLogicoElegir{
     []() -> pickers::PickerDescription {
-      return picker(kDepLogicoElegirMain, kDepLogicoElegirMainWindow);
+      return logicalDepotPicker(kDepLogicoElegirMain, kDepLogicoElegirMainWindow);
     }};
 const runtime::Lazy<pickers::PickerDescription> kDepLogico2Elegir{
     []() -> pickers::PickerDescription {
-      return picker(kDepLogicoElegirSecond, kDepLogicoElegirSecondWindow);
+      return logicalDepotPicker(kDepLogicoElegirSecond, kDepLogicoElegirSecondWindow);
     }};
 const runtime::Lazy<pickers::PickerDescription> kDepLogicoElegirConFiltro{
-    []() -> pickers::PickerDescription { return picker(kFiltered, kFilteredWindow); }};
+    []() -> pickers::PickerDescription { return logicalDepotPicker(kFiltered, kFilteredWindow); }};
 
 namespace {
 
 const runtime::Lazy<pickers::PickerDescription> kFilteredNoDepotPicker{
-    []() -> pickers::PickerDescription { return picker(kFilteredNoDepot, kFilteredWindow); }};
+    []() -> pickers::PickerDescription { return logicalDepotPicker(kFilteredNoDepot, kFilteredWindow); }};
 
 const pickers::PickerDescription& FilteredWindow::descriptionFor(std::string_view depFis) {
   runtime::FixedText kept = runtime::FixedText::string(5);

@@ -43,7 +43,7 @@ using runtime::ControlKind;
 
 // What one of the three members names: its procedure, window, prefix
 // (through the labels), the type variable and the filter of the type tab.
-struct Definition {
+struct WithholdingTypeDefinition {
   const char* procedure;
   const char* resourceKey;
   const char* windowName;
@@ -64,7 +64,7 @@ struct Definition {
   bool tags = false;
 };
 
-const Definition kFirst{
+const WithholdingTypeDefinition kFirst{
     .procedure = "Retenciones_Tipos:Elegir",
     .resourceKey = "KANTOVA$KANTOVA002",
     .windowName = "P71$QUICKWINDOW",
@@ -81,7 +81,7 @@ const Definition kFirst{
               "4L(2)|_M~Tipo~C(0)S(400)@s1@",
     .radios = {{"Retención", "R"}, {"Percepción", "P"}, {"Otro", "O"}}};
 
-const Definition kRetencionesTiposElegirSecond{
+const WithholdingTypeDefinition kRetencionesTiposElegirSecond{
     .procedure = "Retenciones_Tipos2:Elegir",
     .resourceKey = "KANTOVA$KANTOVA009",
     .windowName = "P273$QUICKWINDOW",
@@ -97,7 +97,7 @@ const Definition kRetencionesTiposElegirSecond{
     .format = kFirst.format,
     .radios = kFirst.radios};
 
-const Definition kTagged{
+const WithholdingTypeDefinition kTagged{
     .procedure = "Retenciones_Tipos:ElegirConTag",
     .resourceKey = "KANTOVA$KANTOVA013",
     .windowName = "P43$QUICKWINDOW",
@@ -135,7 +135,7 @@ struct Layout {
 constexpr Layout kSingleLayout{.sheet = 3};
 constexpr Layout kTagLayout{.sheet = 10};
 
-const Layout& layoutOf(const Definition& d) { return d.tags ? kTagLayout : kSingleLayout; }
+const Layout& layoutOf(const WithholdingTypeDefinition& d) { return d.tags ? kTagLayout : kSingleLayout; }
 
 ControlDescription entry(std::string use, const char* field, const char* picture) {
   return {.kind = ControlKind::Entry, .use = std::move(use), .field = field, .picture = picture};
@@ -148,7 +148,7 @@ ControlDescription radio(const char* text, const char* value) {
 }
 
 // The option group of the type tab, bound to the type variable.
-ControlDescription typeOption(const Definition& d) {
+ControlDescription typeOption(const WithholdingTypeDefinition& d) {
   std::vector<ControlDescription> radios;
   for (const auto& [text, value] : d.radios)
     radios.push_back(radio(text, value));
@@ -156,7 +156,7 @@ ControlDescription typeOption(const Definition& d) {
           .children = std::move(radios)};
 }
 
-ControlDescription sheet(const Definition& d) {
+ControlDescription sheet(const WithholdingTypeDefinition& d) {
   const std::string description = d.description;
   std::vector<ControlDescription> typeTab{
       entry("?" + description + ":3", d.description, "@s50"), typeOption(d),
@@ -179,7 +179,7 @@ ControlDescription sheet(const Definition& d) {
 // "&Anterior" and "&Próximo".
 constexpr pickers::TagButtons kTagButtons{.flip = true, .findTagged = true};
 
-runtime::WindowDescription window(const Definition& d) {
+runtime::WindowDescription withholdingTypeWindow(const WithholdingTypeDefinition& d) {
   runtime::WindowDescription w{.resourceKey = d.resourceKey,
                                .name = d.windowName,
                                .caption = "Elegir Tipos de Retenciones",
@@ -217,14 +217,14 @@ const runtime::Lazy<pickers::TagDescription> kRetencionesTiposElegirTags{
 
 // The list's columns: code, description, observations and, in the single
 // pickers, the type letter (the tag variant shows its mark in its place).
-std::vector<std::string_view> listFields(const Definition& d) {
+std::vector<std::string_view> listFields(const WithholdingTypeDefinition& d) {
   std::vector<std::string_view> fields{d.code, d.description, d.observations};
   if (!d.tags)
     fields.push_back(d.type);
   return fields;
 }
 
-pickers::PickerDescription picker(const Definition& d, const runtime::WindowDescription& w) {
+pickers::PickerDescription withholdingTypePicker(const WithholdingTypeDefinition& d, const runtime::WindowDescription& w) {
   const Layout& at = layoutOf(d);
   return {
       .frame = {.procedure = d.procedure,
@@ -262,22 +262,22 @@ pickers::PickerDescription picker(const Definition& d, const runtime::WindowDesc
 }
 
 const runtime::Lazy<runtime::WindowDescription> kFirstWindow{
-    []() -> runtime::WindowDescription { return window(kFirst); }};
+    []() -> runtime::WindowDescription { return withholdingTypeWindow(kFirst); }};
 const runtime::Lazy<runtime::WindowDescription> kRetencionesTiposElegirSecondWindow{
-    []() -> runtime::WindowDescription { return window(kRetencionesTiposElegirSecond); }};
+    []() -> runtime::WindowDescription { return withholdingTypeWindow(kRetencionesTiposElegirSecond); }};
 const runtime::Lazy<runtime::WindowDescription> kTaggedWindow{
-    []() -> runtime::WindowDescription { return window(kTagged); }};
+    []() -> runtime::WindowDescription { return withholdingTypeWindow(kTagged); }};
 
 }  // namespace
 
 const runtime::Lazy<pickers::PickerDescription> kRetencionesTiposElegir{
-    []() -> pickers::PickerDescription { return picker(kFirst, kFirstWindow); }};
+    []() -> pickers::PickerDescription { return withholdingTypePicker(kFirst, kFirstWindow); }};
 const runtime::Lazy<pickers::PickerDescription> kRetencionesTipos2Elegir{
     []() -> pickers::PickerDescription {
-      return picker(kRetencionesTiposElegirSecond, kRetencionesTiposElegirSecondWindow);
+      return withholdingTypePicker(kRetencionesTiposElegirSecond, kRetencionesTiposElegirSecondWindow);
     }};
 const runtime::Lazy<pickers::PickerDescription> kRetencionesTiposElegirConTag{
-    []() -> pickers::PickerDescription { return picker(kTagged, kTaggedWindow); }};
+    []() -> pickers::PickerDescription { return withholdingTypePicker(kTagged, kTaggedWindow); }};
 
 namespace {
 
@@ -287,7 +287,7 @@ namespace {
 // message at the end of a search for a marked row.
 class WithholdingTypesWindow : public pickers::PickerWindow {
 public:
- WithholdingTypesWindow(const Definition& definition, const pickers::PickerDescription& description)
+ WithholdingTypesWindow(const WithholdingTypeDefinition& definition, const pickers::PickerDescription& description)
      : PickerWindow(description),
        definition_(definition),
        layout_(layoutOf(definition)),
@@ -385,7 +385,7 @@ private:
   static constexpr int kYieldEvery = 10;
   static constexpr const char* kNoMoreTagged = "No hay más registros marcados !";
 
-  const Definition& definition_;
+  const WithholdingTypeDefinition& definition_;
   const Layout& layout_;
   pickers::TagSet tags_;
   runtime::BindingFrame bindings_;
@@ -393,15 +393,15 @@ private:
   runtime::Long steps_ = 0;
 };
 
-void run(const Definition& definition, const pickers::PickerDescription& description) {
+void runWithholdingTypePicker(const WithholdingTypeDefinition& definition, const pickers::PickerDescription& description) {
   WithholdingTypesWindow window(definition, description);
   frame::runFrameProcedure(window);
 }
 
 }  // namespace
 
-void Retenciones_Tipos_Elegir() { run(kFirst, kRetencionesTiposElegir); }
-void Retenciones_Tipos2_Elegir() { run(kRetencionesTiposElegirSecond, kRetencionesTipos2Elegir); }
-void Retenciones_Tipos_ElegirConTag() { run(kTagged, kRetencionesTiposElegirConTag); }
+void Retenciones_Tipos_Elegir() { runWithholdingTypePicker(kFirst, kRetencionesTiposElegir); }
+void Retenciones_Tipos2_Elegir() { runWithholdingTypePicker(kRetencionesTiposElegirSecond, kRetencionesTipos2Elegir); }
+void Retenciones_Tipos_ElegirConTag() { runWithholdingTypePicker(kTagged, kRetencionesTiposElegirConTag); }
 
 }  // namespace kantova::company

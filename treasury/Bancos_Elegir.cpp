@@ -17,7 +17,7 @@ using runtime::ControlKind;
 // 1 the list, 2 "&Elegir", 3 the sheet, 4-6 "Por Descripción" with its
 // prompt and box, 7-9 "(+)" likewise, 10-12 "Por Código" with its prompt and
 // box, 13 "Cancelar".
-enum Control : int { kSheet = 3, kDescriptionEntry = 6, kDescriptionEntry2 = 9, kCodeEntry = 12, kClose = 13 };
+enum BankControl : int { kBankSheet = 3, kBankDescriptionEntry = 6, kBankDescriptionEntry2 = 9, kBankCodeEntry = 12, kBankClose = 13 };
 
 runtime::WindowDescription window(const char* prefix, const char* procedure, const char* name,
                                   const char* resourceKey, int codeWidth) {
@@ -75,25 +75,25 @@ const runtime::Lazy<pickers::PickerDescription> kBancosElegir{[]() -> pickers::P
                 .primary = &dictionary::BANCOS,
                 .kind = frame::FrameKind::List,
                 .selectControl = 2,
-                .closeControl = kClose,
-                .sortSheet = kSheet,
+                .closeControl = kBankClose,
+                .sortSheet = kBankSheet,
                 .listLeadingFields = 2},
       .listFields = {"BAN:Id_Banco", "BAN:Descripcion"},
       .tabs = {{.key = "BAN:PORDESCRIP",
                 .locator = LocatorKind::Filter,
                 .field = "BAN:Descripcion",
                 .noCase = true,
-                .entry = kDescriptionEntry},
+                .entry = kBankDescriptionEntry},
                {.key = "BAN:PORDESCRIP",
                 .locator = LocatorKind::Contains,
                 .field = "BAN:Descripcion",
                 .noCase = true,
-                .entry = kDescriptionEntry,
-                .secondEntry = kDescriptionEntry2},
+                .entry = kBankDescriptionEntry,
+                .secondEntry = kBankDescriptionEntry2},
                {.key = "BAN:PORID",
                 .locator = LocatorKind::Entry,
                 .field = "BAN:Id_Banco",
-                .entry = kCodeEntry}},
+                .entry = kBankCodeEntry}},
       .rememberTab = true,
   };
 }};
@@ -106,25 +106,25 @@ const runtime::Lazy<pickers::PickerDescription> kBancos2Elegir{[]() -> pickers::
                 .kind = frame::FrameKind::List,
                 .openRelated = true,
                 .selectControl = 2,
-                .closeControl = kClose,
-                .sortSheet = kSheet,
+                .closeControl = kBankClose,
+                .sortSheet = kBankSheet,
                 .listLeadingFields = 2},
       .listFields = {"BAN2:Id_Banco", "BAN2:Descripcion"},
       .tabs = {{.key = "BAN2:PORDESCRIP",
                 .locator = LocatorKind::Filter,
                 .field = "BAN2:Descripcion",
                 .noCase = true,
-                .entry = kDescriptionEntry},
+                .entry = kBankDescriptionEntry},
                {.key = "BAN2:PORDESCRIP",
                 .locator = LocatorKind::Contains,
                 .field = "BAN2:Descripcion",
                 .noCase = true,
-                .entry = kDescriptionEntry,
-                .secondEntry = kDescriptionEntry2},
+                .entry = kBankDescriptionEntry,
+                .secondEntry = kBankDescriptionEntry2},
                {.key = "BAN2:PORID",
                 .locator = LocatorKind::Entry,
                 .field = "BAN2:Id_Banco",
-                .entry = kCodeEntry}},
+                .entry = kBankCodeEntry}},
       .rememberTab = true,
   };
 }};

@@ -23,7 +23,7 @@ using runtime::ControlKind;
 // What sets one member apart: its names, its filters word for word (tab 4
 // only in three members), the prompts of the finance companies and the
 // columns it shows.
-struct Member {
+struct CardPickerMember {
   const char* procedure;
   const char* windowName;
   const char* caption;
@@ -44,7 +44,7 @@ constexpr const char* kKind = "4L(2)|M~Tipo~C(0)@s1@";
 // The members in CardMember order. Built on first use, since the export
 // table takes the descriptions while the library's statics are still being
 // made.
-const Member* members() {
+const CardPickerMember* cardPickerMembers() {
   static const std::string kCardsFormat = std::string(kCode) + kDescription + kRemarks + kMerchant + kKind;
   static const std::string kDebitsFormat = kCardsFormat + "12C(2)|M~Flag_Deb~C(0)@n3@";
   static const std::string kFinanceFormat =
@@ -56,7 +56,7 @@ const Member* members() {
     "((Tar:Tipo = 'C' OR Tar:Tipo = 'D' OR Tar:Tipo = 'B') And Tar:Activo = 1 And Tar:Flag_Deb_Auto = 1)";
   constexpr const char* kCoupons = "(Tar:Tipo = 'I' OR Tar:Tipo = 'R' OR Tar:Tipo = 'P')";
 
-  static const Member kMembers[] = {
+  static const CardPickerMember kMembers[] = {
     {"Valores_Tarjetas_Cred:elegir", "P120$QUICKWINDOW", "Tarjetas Crédito / Débito",
      {"((Tar:Tipo = 'C' OR Tar:Tipo = 'D' OR Tar:Tipo = 'B') And Tar:Activo = 1)", kCredit, kCredit,
       "((Tar:Tipo = 'C' OR Tar:Tipo = 'D'))"},
@@ -96,18 +96,18 @@ struct Numbers {
   int close = 0;
 };
 
-ControlDescription entry(const char* use, const char* field, const char* picture, const char* tip = nullptr) {
+ControlDescription cardEntry(const char* use, const char* field, const char* picture, const char* tip = nullptr) {
   ControlDescription control{.kind = ControlKind::Entry, .use = use, .field = field, .picture = picture};
   if (tip) control.tip = tip;
   return control;
 }
 
-struct Built {
+struct BuiltCardPicker {
   runtime::WindowDescription window;
   pickers::PickerDescription picker;
 };
 
-Built build(const Member& m) {
+BuiltCardPicker build(const CardPickerMember& m) {
   Numbers n;
   int next = 3;  // the sheet
   std::vector<ControlDescription> tabs;
@@ -122,14 +122,14 @@ Built build(const Member& m) {
     children.push_back(std::move(box));
     tabs.push_back({.kind = ControlKind::Tab, .text = caption, .children = std::move(children)});
   };
-  addTab("Por Descripción", m.prompt1, entry("?TAR:DESCRIPCION", "TAR:Descripcion", "@s50"), 0);
-  addTab("(+)", m.prompt2, entry("?TAR:DESCRIPCION:2", "TAR:Descripcion", "@s50"), 1);
-  addTab("Por Código", nullptr, entry("?TAR:ID_TARJETA", "TAR:Id_Tarjeta", "@s10", "Nro Tarjeta"), 2);
+  addTab("Por Descripción", m.prompt1, cardEntry("?TAR:DESCRIPCION", "TAR:Descripcion", "@s50"), 0);
+  addTab("(+)", m.prompt2, cardEntry("?TAR:DESCRIPCION:2", "TAR:Descripcion", "@s50"), 1);
+  addTab("Por Código", nullptr, cardEntry("?TAR:ID_TARJETA", "TAR:Id_Tarjeta", "@s10", "Nro Tarjeta"), 2);
   if (m.fourthTab)
-    addTab("(+) Incluye inactivos", nullptr, entry("?TAR:DESCRIPCION:3", "TAR:Descripcion", "@s50"), 3);
+    addTab("(+) Incluye inactivos", nullptr, cardEntry("?TAR:DESCRIPCION:3", "TAR:Descripcion", "@s50"), 3);
   n.close = next + 1;
 
-  Built b;
+  BuiltCardPicker b;
   b.window = runtime::WindowDescription{
       .resourceKey = "KANTOVA$KANTOVA017",
       .name = m.windowName,
@@ -173,7 +173,7 @@ Built build(const Member& m) {
       .listFields = std::move(fields),
       .tabs = std::move(sorts),
       .rememberTab = true,
-      .formatPerTab = &m != &members()[static_cast<int>(CardMember::CallersList)],
+      .formatPerTab = &m != &cardPickerMembers()[static_cast<int>(CardMember::CallersList)],
   };
   return b;
 }
@@ -181,12 +181,12 @@ Built build(const Member& m) {
 constexpr std::size_t kCardPickerMemberCount = 5;
 
 // Built once, in member order; each description points at its own window.
-const std::vector<Built>& builtMembers() {
-  static const std::vector<Built> built = [] {
-    std::vector<Built> all;
+const std::vector<BuiltCardPicker>& builtCardPickers() {
+  static const std::vector<BuiltCardPicker> built = [] {
+    std::vector<BuiltCardPicker> all;
     all.reserve(kCardPickerMemberCount);
-    for (std::size_t i = 0; i < kCardPickerMemberCount; ++i) all.push_back(build(members()[i]));
-    for (Built& b : all) b.picker.frame.window = &b.window;
+    for (std::size_t i = 0; i < kCardPickerMemberCount; ++i) all.push_back(build(cardPickerMembers()[i]));
+    for (BuiltCardPicker& b : all) b.picker.frame.window = &b.window;
     return all;
   }();
   return built;
@@ -226,7 +226,7 @@ class CallersListWindow : public pickers::PickerWindow {
 }  // namespace
 
 const pickers::PickerDescription& cardPickerDescription(CardMember member) {
-  return builtMembers()[static_cast<std::size_t>(member)].picker;
+  return builtCardPickers()[static_cast<std::size_t>(member)].picker;
 }
 
 bool parseCardCodes(std::string_view list, std::vector<std::string>& codes, std::string& why) {

@@ -17,20 +17,20 @@ using runtime::ControlKind;
 // 1 list, 2-5 the tag buttons, 6 "C&ontirnuar", 7 sheet, 8-13 the first
 // three tabs with their boxes, 14 "Por Padre", 15 "Elegir Padre", 16 the
 // parent's name, 17 "&Cancelar".
-enum Control : int {
-  kContinue = 6,
-  kSheet = 7,
-  kDescriptionEntry = 9,
-  kDescriptionEntry2 = 11,
-  kCodeEntry = 13,
-  kParentButton = 15,
-  kParentBox = 16,
-  kClose = 17,
+enum ConceptTagControl : int {
+  kConceptTagContinue = 6,
+  kConceptTagSheet = 7,
+  kConceptTagDescriptionEntry = 9,
+  kConceptTagDescriptionEntry2 = 11,
+  kConceptTagCodeEntry = 13,
+  kConceptTagParentButton = 15,
+  kConceptTagParentBox = 16,
+  kConceptTagClose = 17,
 };
 
 constexpr int kParentTab = 4;
 
-ControlDescription description(const char* use) {
+ControlDescription conceptTagDescription(const char* use) {
   return {.kind = ControlKind::Entry, .use = use, .field = "CON:Descripcion", .picture = "@s25"};
 }
 
@@ -57,10 +57,10 @@ const runtime::Lazy<runtime::WindowDescription> kConceptosElegirConTagWindow{
                 .use = "?CurrentTab",
                 .children = {{.kind = ControlKind::Tab,
                               .text = "Por Decripción",
-                              .children = {description("?CON:DESCRIPCION")}},
+                              .children = {conceptTagDescription("?CON:DESCRIPCION")}},
                              {.kind = ControlKind::Tab,
                               .text = "(+)",
-                              .children = {description("?CON:DESCRIPCION:2")}},
+                              .children = {conceptTagDescription("?CON:DESCRIPCION:2")}},
                              {.kind = ControlKind::Tab,
                               .text = "Por Código",
                               .children = {{.kind = ControlKind::Entry,
@@ -95,7 +95,7 @@ const runtime::Lazy<pickers::TagDescription> kConceptosElegirConTagTags{
           .key = "CON:Id_Concepto",
           .openingQuestion = "Limpiar Selección Anterior?",
           .untagAllWalks = true,
-          .continueButton = kContinue,
+          .continueButton = kConceptTagContinue,
       };
     }};
 
@@ -109,8 +109,8 @@ const runtime::Lazy<pickers::PickerDescription> kConceptosElegirConTag{
                     .primary = &dictionary::CONCEPTOS,
                     .kind = frame::FrameKind::List,
                     .openRelated = true,
-                    .closeControl = kClose,
-                    .sortSheet = kSheet,
+                    .closeControl = kConceptTagClose,
+                    .sortSheet = kConceptTagSheet,
                     .listLeadingFields = 6},
           .listFields = {"CON:Id_Concepto", "CON:Descripcion", "Loc:Cuenta_Contable",
                          "CON:Id_Concepto_Padre", "CON2:Descripcion", "CON:Id_Cta_Contable",
@@ -119,17 +119,17 @@ const runtime::Lazy<pickers::PickerDescription> kConceptosElegirConTag{
                     .locator = LocatorKind::Filter,
                     .field = "CON:Descripcion",
                     .noCase = true,
-                    .entry = kDescriptionEntry},
+                    .entry = kConceptTagDescriptionEntry},
                    {.key = "CON:PORDESCRIPCION",
                     .locator = LocatorKind::Contains,
                     .field = "CON:Descripcion",
                     .noCase = true,
-                    .entry = kDescriptionEntry,
-                    .secondEntry = kDescriptionEntry2},
+                    .entry = kConceptTagDescriptionEntry,
+                    .secondEntry = kConceptTagDescriptionEntry2},
                    {.key = "CON:PORID",
                     .locator = LocatorKind::Entry,
                     .field = "CON:Id_Concepto",
-                    .entry = kCodeEntry},
+                    .entry = kConceptTagCodeEntry},
                    {.key = "CON:PORPADDES",
                     .locator = LocatorKind::Step,
                     .field = "CON:Descripcion"}},
@@ -141,7 +141,7 @@ const runtime::Lazy<pickers::PickerDescription> kConceptosElegirConTag{
     }};
 
 void Conceptos_ElegirConTag() {
-  ConceptPickerWindow window(kConceptosElegirConTag, {.tab = kParentTab, .button = kParentButton, .box = kParentBox});
+  ConceptPickerWindow window(kConceptosElegirConTag, {.tab = kParentTab, .button = kConceptTagParentButton, .box = kConceptTagParentBox});
   frame::runFrameProcedure(window);
 }
 

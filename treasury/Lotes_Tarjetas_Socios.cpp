@@ -29,7 +29,7 @@ using runtime::ControlDescription;
 using runtime::ControlKind;
 
 // 1 the list, 2 the client number, 3 its name, 4 its old code, 5 "Salir".
-enum Control : int { kList = 1, kExit = 5 };
+enum CardBatchControl : int { kList = 1, kExit = 5 };
 
 constexpr std::size_t kDescriptionWidth = 20;
 

@@ -41,29 +41,29 @@ const std::vector<UnitRow> kUnits{{"01", "Comercial", ""},
 const Rows kAllByName{"Capacitación", "Comercial", "Logística y Distribución", "Servicios"};
 
 // The working context as the tests read it back.
-struct Context {
+struct BusinessUnitContext {
   int branch;
   std::string unit;
   std::string included;
   int cashPeriod;
 
-  bool operator==(const Context&) const = default;
+  bool operator==(const BusinessUnitContext&) const = default;
 };
 
-std::ostream& operator<<(std::ostream& out, const Context& c) {
+std::ostream& operator<<(std::ostream& out, const BusinessUnitContext& c) {
   return out << "{" << c.branch << ", " << c.unit << ", " << c.included << ", " << c.cashPeriod << "}";
 }
 
-Context workingContext() {
+BusinessUnitContext businessUnitWorkingContext() {
   return {data::GLO.Id_Sucursal.get(), data::GLO.Id_Unid_Negocio.get(), data::GLO.ID_UNID_NEGOCIO_INC.get(),
           data::GLO.Id_Periodo_Caja.get()};
 }
 
 // The branch fixture's context: branch 1 of unit 01, which includes unit 09,
 // in cash period 77.
-const Context kBusinessUnitTestBefore{1, "01", "'09'", 77};
+const BusinessUnitContext kBusinessUnitTestBefore{1, "01", "'09'", 77};
 
-void setWorkingContext(const Context& c) {
+void setWorkingContext(const BusinessUnitContext& c) {
   data::GLO.Id_Sucursal = c.branch;
   data::GLO.Id_Unid_Negocio = c.unit;
   data::GLO.ID_UNID_NEGOCIO_INC = c.included;
@@ -155,7 +155,7 @@ TEST_F(UnitTest, EveryChoiceSwitchesTheWorkingUnit) {
     runtime::Byte request;
     const char* unit;
     bool doubleClick;
-    Context after;
+    BusinessUnitContext after;
   } cases[] = {
       {"another unit", Emp_Unid_Negocios_Elegir, data::SelectRecord, "Servicios", false, {1, "02", "'01'", 0}},
       {"the working unit again", Emp_Unid_Negocios_Elegir, data::SelectRecord, "Comercial", false, {1, "01", "", 0}},
@@ -175,7 +175,7 @@ TEST_F(UnitTest, EveryChoiceSwitchesTheWorkingUnit) {
     else
       user_.press("&Elegir");
     EXPECT_EQ(finished(), data::RequestCompleted);
-    EXPECT_EQ(workingContext(), c.after);
+    EXPECT_EQ(businessUnitWorkingContext(), c.after);
   }
   EXPECT_EQ(contextChanges(), 0);
 }
@@ -197,7 +197,7 @@ TEST_F(UnitTest, ClosingWithoutAChoiceChangesNothing) {
     selectUnit("Servicios", 2);
     user_.press("Cancelar");
     EXPECT_EQ(response(), c.response);
-    EXPECT_EQ(workingContext(), kBusinessUnitTestBefore);
+    EXPECT_EQ(businessUnitWorkingContext(), kBusinessUnitTestBefore);
   }
 }
 
@@ -338,7 +338,7 @@ TEST_F(UnitTest, TheMultiSelectReturnsTheMarkedUnitsAfterAChoice) {
     EXPECT_EQ(result(), sqlList(c.listed));
     EXPECT_EQ(response(), c.response);
     EXPECT_EQ(tagged(), c.left);
-    EXPECT_EQ(workingContext(), kBusinessUnitTestBefore);
+    EXPECT_EQ(businessUnitWorkingContext(), kBusinessUnitTestBefore);
   }
 }
 

@@ -25,7 +25,7 @@ using Rows = std::vector<std::string>;
 
 // A search typed on one tab of a member, and the codes (first column) the
 // list then shows, in order.
-struct Search {
+struct CodeTableSearch {
   const char* caption;
   void (*picker)();
   int tab;
@@ -34,7 +34,7 @@ struct Search {
   Rows codes;
 };
 
-const Search kCodeTablePickerTestSearches[] = {
+const CodeTableSearch kCodeTablePickerTestSearches[] = {
     // The transport-permit pickers ignore case: "(+)" keeps what holds the
     // text anywhere, the first tab what begins with it.
     {"Elegir Provincia COT ARBA", Provincias_COT_ARBA_Elegir, 2, "?AACPROV:Descripcion:2", "BUE", {"B", "C"}},
@@ -55,7 +55,7 @@ const Search kCodeTablePickerTestSearches[] = {
 };
 
 TEST_F(PickerTest, TheCodeTablePickersNarrowTheirListsAsTyped) {
-  for (const Search& s : kCodeTablePickerTestSearches) {
+  for (const CodeTableSearch& s : kCodeTablePickerTestSearches) {
     SCOPED_TRACE(std::string(s.caption) + " / " + s.text);
     callWith(data::SelectRecord, s.picker);
     user_.waitWindow(s.caption);

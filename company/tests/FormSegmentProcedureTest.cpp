@@ -17,27 +17,27 @@ namespace {
 using pickers::testing::PickerTest;
 using Rows = std::vector<std::string>;
 
-struct Member {
+struct FormSegmentMember {
   const char* procedure;
   void (*picker)();
   const char* close;
 };
 
-const Member kFormTypes{"Tab_Formularios_Tipos:Elegir", Tab_Formularios_Tipos_Elegir, "Cancelar"};
-const Member kSegments{"Tab_Mes_Tramos:Elegir", Tab_Mes_Tramos_Elegir, "&Cancelar"};
-const Member kProcedures{"Proced_Internos:Elegir", Proced_Internos_Elegir, "Cancelar"};
+const FormSegmentMember kFormTypes{"Tab_Formularios_Tipos:Elegir", Tab_Formularios_Tipos_Elegir, "Cancelar"};
+const FormSegmentMember kSegments{"Tab_Mes_Tramos:Elegir", Tab_Mes_Tramos_Elegir, "&Cancelar"};
+const FormSegmentMember kProcedures{"Proced_Internos:Elegir", Proced_Internos_Elegir, "Cancelar"};
 
 // A search typed on one tab, and the codes the list then shows. The
 // searches keep letter case.
-struct Search {
-  const Member* member;
+struct FormSegmentSearch {
+  const FormSegmentMember* member;
   int tab;
   const char* entry;
   const char* text;
   Rows codes;
 };
 
-const Search kFormSegmentProcedureTestSearches[] = {
+const FormSegmentSearch kFormSegmentProcedureTestSearches[] = {
     {&kFormTypes, 1, "?FORT:DESCRIPCION", "Orden", {"ORDCOMPRA"}},
     {&kFormTypes, 1, "?FORT:DESCRIPCION", "orden", {}},
     {&kFormTypes, 2, "?FORT:DESCRIPCION:2", "de ", {"CONTRATO", "ETIQUETA", "FICHA", "ORDCOMPRA", "RECIBO"}},
@@ -49,7 +49,7 @@ const Search kFormSegmentProcedureTestSearches[] = {
 };
 
 TEST_F(PickerTest, TheFormSegmentAndProcedurePickersNarrowAsTyped) {
-  for (const Search& s : kFormSegmentProcedureTestSearches) {
+  for (const FormSegmentSearch& s : kFormSegmentProcedureTestSearches) {
     SCOPED_TRACE(std::string(s.member->procedure) + " / " + s.text);
     callWith(data::SelectRecord, s.member->picker);
     user_.waitWindow(s.member->procedure);
@@ -68,7 +68,7 @@ TEST_F(PickerTest, TheFormSegmentAndProcedurePickersNarrowAsTyped) {
 // one typed or following it.
 TEST_F(PickerTest, TheCodeTabPositionsOnTheCodeOrTheNextOne) {
   const struct {
-    const Member* member;
+    const FormSegmentMember* member;
     const char* entry;
     const char* text;
     const char* codeField;
@@ -120,7 +120,7 @@ TEST_F(PickerTest, FormTypeFlagsAndSegmentDaysShowAsNumbers) {
 // what it finds stored that is no tab number leaves it on tab 1.
 TEST_F(PickerTest, TheProcedurePickerReopensOnTheTabItWasClosedOn) {
   const struct {
-    const Member* member;
+    const FormSegmentMember* member;
     const char* stored;  ///< Stored before opening; null: nothing stored.
     int opensOn;
     int closeOn;

@@ -17,7 +17,7 @@ using Rows = std::vector<std::string>;
 // What a tab lists, narrowed by a text typed into one of its entries (none
 // when `entry` is null): the numbers in the first column, in order. Printer
 // 0 (the workstation's default) is left out of the first tab only.
-struct Listing {
+struct PrinterLanguageListing {
   const char* caption;
   void (*picker)();
   int tab;
@@ -26,7 +26,7 @@ struct Listing {
   Rows numbers;
 };
 
-const Listing kPrinterLanguageTestListings[] = {
+const PrinterLanguageListing kPrinterLanguageTestListings[] = {
     {"Elegir Impresora", Tab_Impresoras_Elegir, 1, nullptr, "", {"4", "2", "1", "10", "3"}},
     {"Elegir Impresora", Tab_Impresoras_Elegir, 2, nullptr, "", {"4", "2", "1", "10", "3", "0"}},
     {"Elegir Impresora", Tab_Impresoras_Elegir, 3, nullptr, "", {"0", "1", "2", "3", "4", "10"}},
@@ -56,7 +56,7 @@ TEST_F(PickerTest, TheLanguagePickerShowsWhatItsWindowSays) {
 }
 
 TEST_F(PickerTest, PrinterAndLanguageListsNarrowAsTyped) {
-  for (const Listing& l : kPrinterLanguageTestListings) {
+  for (const PrinterLanguageListing& l : kPrinterLanguageTestListings) {
     SCOPED_TRACE(std::string(l.caption) + " tab " + std::to_string(l.tab) + " " + l.text);
     callWith(data::SelectRecord, l.picker);
     user_.waitWindow(l.caption);

@@ -26,7 +26,7 @@ using Rows = std::vector<std::string>;
 const Rows kOthers{"IMPDC", "SELLOS"};
 const Rows kPerceptions{"PGAN", "PIIBB-BA", "PIIBB-CABA", "PIVA"};
 const Rows kWithholdings{"GAN", "IIBB-BA", "IVA", "SUSS"};
-constexpr const char* kCaption = "Elegir Tipos de Retenciones";
+constexpr const char* kWithholdingTypesCaption = "Elegir Tipos de Retenciones";
 constexpr runtime::Long kTagKind = 140;
 
 class WithholdingTypesTest : public PickerTest {
@@ -61,7 +61,7 @@ protected:
 // The three members: how each is called, the name its type is saved under,
 // its close button and the list column that shows the code (the tag
 // variant's first column holds the mark).
-struct Member {
+struct WithholdingTypeMember {
   const char* procedure;
   void (*run)();
   const char* variable;
@@ -72,7 +72,7 @@ struct Member {
   Rows listed;
 };
 
-const Member kWithholdingTypesTestMembers[] = {
+const WithholdingTypeMember kWithholdingTypesTestMembers[] = {
     {"Retenciones_Tipos:Elegir", Retenciones_Tipos_Elegir, "LOC:TIPO", "Salir", 1, "Percepción", "P", kPerceptions},
     {"Retenciones_Tipos2:Elegir", Retenciones_Tipos2_Elegir, "LOC:TIPO", "Salir", 1, "Retención", "R", kWithholdings},
     {"Retenciones_Tipos:ElegirConTag", Retenciones_Tipos_ElegirConTag, "Loc:Tipo", "Cancelar", 2, "Otro", "O",
@@ -100,7 +100,7 @@ TEST_F(WithholdingTypesTest, EachWindowShowsItsOwnTypeButtonsAndTagControls) {
   const runtime::WindowDescription& w = *tag.frame.window;
   EXPECT_EQ(w.resourceKey, "KANTOVA$KANTOVA013");
   EXPECT_EQ(w.name, "P43$QUICKWINDOW");
-  EXPECT_EQ(w.caption, kCaption);
+  EXPECT_EQ(w.caption, kWithholdingTypesCaption);
   EXPECT_EQ(w.controls.front().format,
             "13L(5)|_MJ@s10@38L(2)|_M~Código~C@s10@151L(2)|_M~Descripción~CS(2)@s50@80L(2)|_M~Observaciones~CS(400)"
             "@s255@");
@@ -120,7 +120,7 @@ TEST_F(WithholdingTypesTest, EachWindowShowsItsOwnTypeButtonsAndTagControls) {
 // the value and "Aplicar Filtro" lists that type. Each member saves its own
 // type and tab, and opens on them the next time.
 TEST_F(WithholdingTypesTest, TheTypeTabIsSavedPerUserAndPerPicker) {
-  for (const Member& m : kWithholdingTypesTestMembers) {
+  for (const WithholdingTypeMember& m : kWithholdingTypesTestMembers) {
     SCOPED_TRACE(m.procedure);
     callWith(data::SelectRecord, m.run);
     user_.waitWindow(m.procedure);
@@ -136,7 +136,7 @@ TEST_F(WithholdingTypesTest, TheTypeTabIsSavedPerUserAndPerPicker) {
     EXPECT_EQ(runtime::clip(frame::UserVar_Get(m.procedure, m.variable)), m.value);
     EXPECT_EQ(classlib::AppIni().Fetch(m.procedure, "UltimaSeleccionTabHoja?CurrentTab"), "4");
   }
-  for (const Member& m : kWithholdingTypesTestMembers) {
+  for (const WithholdingTypeMember& m : kWithholdingTypesTestMembers) {
     SCOPED_TRACE(m.procedure);
     callWith(data::SelectRecord, m.run);
     user_.waitWindow(m.procedure);
@@ -181,7 +181,7 @@ TEST_F(WithholdingTypesTest, TheSecondDefinitionKeepsTheFirstBuffer) {
 TEST_F(WithholdingTypesTest, TagActionsOnTheTypeTabTouchOnlyThatType) {
   frame::UserVar_Put("Retenciones_Tipos:ElegirConTag", "Loc:Tipo", "R");
   callWith(0, Retenciones_Tipos_ElegirConTag);
-  user_.waitWindow(kCaption);
+  user_.waitWindow(kWithholdingTypesCaption);
   user_.press("Marcar &Todos");
   EXPECT_EQ(tagged().size(), 10u);
   user_.tab("Por Tipo");
@@ -204,7 +204,7 @@ TEST_F(WithholdingTypesTest, FindingPastTheLastMarkSaysSoAndStays) {
   callWith(data::SelectRecord, Retenciones_Tipos_ElegirConTag);
   user_.expectMessage("Desea eliminar la selección anterior?");
   user_.answer("No");
-  user_.waitWindow(kCaption);
+  user_.waitWindow(kWithholdingTypesCaption);
   EXPECT_EQ(column(1), (Rows{"", "", "*", "", "", "", "", "", "*", ""}));
   user_.row(1);
   user_.press("&Próximo");
@@ -240,7 +240,7 @@ TEST_F(WithholdingTypesTest, TheOpeningQuestionAndCancelAndEmptyList) {
   user_.expectMessage("Desea eliminar la selección anterior?");
   EXPECT_EQ(user_.message().icon, runtime::MessageIcon::Question);
   user_.answer("Si");
-  user_.waitWindow(kCaption);
+  user_.waitWindow(kWithholdingTypesCaption);
   EXPECT_EQ(tagged(), Rows{});
   user_.row(2);
   user_.press("&Marcar");

@@ -27,7 +27,7 @@ using namespace loader;
 void BillingLoader::load() {
   if (c_.failed)
     return;
-  trace("Cargar. Ingreso a Procedimiento");
+  loader::trace("Cargar. Ingreso a Procedimiento");
   c_.status("Cargando Contrato ...");
   CONT.Id_Contrato = c_.in.contract;
   if (!fetch(dictionary::CONTRATOS, CONT.PORID)) {
@@ -151,8 +151,8 @@ void BillingLoader::startVoucher() {
               fileFailure(dictionary::VALORES_TARJETAS_CRED));
       return;
     }
-    const std::string number = clipped(CLI.Tar_Nro.get());
-    v.Observacion = c_.params.textDebAuto + " " + clipped(dictionary::TAR.Descripcion.get()) + " " +
+    const std::string number = loader::clipped(CLI.Tar_Nro.get());
+    v.Observacion = c_.params.textDebAuto + " " + loader::clipped(dictionary::TAR.Descripcion.get()) + " " +
                     (number.size() > 4 ? number.substr(number.size() - 4) : number);
   }
 
@@ -169,30 +169,30 @@ void BillingLoader::startVoucher() {
   v.Id_Contrato = CONT.Id_Contrato.get();
   v.Id_Tipo_Cbte = c_.in.tipoCbte;
   v.Id_Sucursal = CBTT.Id_Sucursal.get();
-  v.Destinatario = clipped(client.Razon_Social.get());
+  v.Destinatario = loader::clipped(client.Razon_Social.get());
   v.Id_Cliente = billed;
   v.Lote = c_.in.lote;
   v.Id_Cond_Pago = billing::paymentCondition(CONT.Id_Cond_Pago.get(), c_.params.loteCondPago,
                                              client.Id_Cond_Pago.get(), c_.params.condPagoLotesCont);
-  v.Id_Vendedor = clipped(client.Id_Vendedor.get());
+  v.Id_Vendedor = loader::clipped(client.Id_Vendedor.get());
   if (c_.params.asigVendUsuario == 1) {
-    const std::string seller = clipped(data::SQL.FETCH(
+    const std::string seller = loader::clipped(data::SQL.FETCH(
         "SELECT TOP 1 V.Id_Vendedor FROM Vendedores V, Vendedores_Usuarios U WHERE V.Activo = 1 AND "
         "V.Id_Vendedor = U.Id_Vendedor AND Flag_Vendedor = 1 AND U.Id_Usuario = ? ORDER BY V.Id_Vendedor",
         {data::BoundValue(data::Security.userId())}));
     if (!seller.empty())
       v.Id_Vendedor = seller;
   }
-  v.Id_Cobrador = clipped(client.Id_Cobrador.get());
+  v.Id_Cobrador = loader::clipped(client.Id_Cobrador.get());
   v.Id_Lista = CONT.Id_Lista_Precio.get() != 0 ? CONT.Id_Lista_Precio.get() : client.Id_Lista_Precio.get();
   v.Fecha_D = c_.in.fechaCbte;
   v.Fecha_Venc_D = runtime::addDays(c_.in.fechaCbte, CBTCP.Plazo_Venc.get());
   v.Id_Moneda = c_.params.monedaNacional;
   v.Id_Usuario = data::Security.userId();
-  v.Cuit = clipped(client.Cuit.get());
-  v.Id_Iva = clipped(client.Id_Iva.get());
+  v.Cuit = loader::clipped(client.Cuit.get());
+  v.Id_Iva = loader::clipped(client.Id_Iva.get());
   v.Id_Cliente_Ref = client.Id_Cliente_Ref.get();
-  for (const std::string& text : {clipped(CONT.Observa_Fact.get()), clipped(client.Observa_Fact.get())}) {
+  for (const std::string& text : {loader::clipped(CONT.Observa_Fact.get()), loader::clipped(client.Observa_Fact.get())}) {
     if (text.empty())
       continue;
     v.Observacion += (v.Observacion.empty() ? "" : "\r\n") + text;
@@ -243,7 +243,7 @@ void BillingLoader::append(BillingItem item, bool bonusBase, runtime::Long numbe
   c_.facCItems = true;
   if (bonusBase)
     c_.importeABonif = c_.importeABonif + item.Imp_Gravado;
-  trace("Item " + std::to_string(item.Item) + " " + item.Id_Producto + " " + item.Imp_Final.toText(2));
+  loader::trace("Item " + std::to_string(item.Item) + " " + item.Id_Producto + " " + item.Imp_Final.toText(2));
   c_.set.items.push_back(std::move(item));
 }
 

@@ -45,7 +45,7 @@ void BillingLoader::addBonusItems() {
     addBonusItem(bonusProduct, -base, CONT.Porc_Bonif.get(), kPercentageBonusLine);
   }
   if (!CONT.Imp_Bonif.get().isZero() && bonusProduct.empty()) {
-    const std::string first = clipped(data::SQL.FETCH(
+    const std::string first = loader::clipped(data::SQL.FETCH(
         "SELECT TOP 1 Id_Producto FROM Contratos_Prod WHERE Id_Contrato = ? ORDER BY Item",
         {data::BoundValue(CONT.Id_Contrato.get())}));
     if (first.empty()) {

@@ -36,7 +36,7 @@ bool BillingLoader::readProduct(const std::string& code, const std::string& fail
     return false;
   }
   product.code = code;
-  product.description = clipped(PRO.Descripcion_Detallada.get());
+  product.description = loader::clipped(PRO.Descripcion_Detallada.get());
   product.rate = PIVA.PORC1.get().rounded(2);
   product.condition = PRO.Id_Cond_Pago.get();
   product.monthly = PRO.Flag_Mes.get() != 0 || PRO.Flag_Periodo.get() != 0;

@@ -46,8 +46,8 @@ void BillingLoader::addRebilledItems() {
   }
   while (data::SQL.NEXT() == 0) {
     BillingItem item;
-    item.Id_Producto = clipped(data::SQL.COL(1));
-    item.Descripcion_Producto = clipped(data::SQL.COL(2));
+    item.Id_Producto = loader::clipped(data::SQL.COL(1));
+    item.Descripcion_Producto = loader::clipped(data::SQL.COL(2));
     item.Cantidad = decimalOf(data::SQL.COL(3));
     item.Precio_Grav = decimalOf(data::SQL.COL(4));
     item.Precio = item.Precio_Grav;
@@ -55,9 +55,9 @@ void BillingLoader::addRebilledItems() {
     item.Imp_Iva = decimalOf(data::SQL.COL(6));
     item.Imp_Final = decimalOf(data::SQL.COL(7));
     item.Porc_Iva = decimalOf(data::SQL.COL(8));
-    item.Fecha_QA_D = dateOf(data::SQL.COL(9));
-    item.Fecha_Venc_D = dateOf(data::SQL.COL(10));
-    item.Observacion = clipped(data::SQL.COL(11));
+    item.Fecha_QA_D = loader::dateOf(data::SQL.COL(9));
+    item.Fecha_Venc_D = loader::dateOf(data::SQL.COL(10));
+    item.Observacion = loader::clipped(data::SQL.COL(11));
     item.Bonif = decimalOf(data::SQL.COL(12));
     item.Id_Cliente = runtime::Value(data::SQL.COL(13)).toLong();
     item.Lote = c_.in.lote;
@@ -86,7 +86,7 @@ void BillingLoader::addDeliveryNotes() {
       "C.Fecha < ?";
   data::BoundValues values{data::BoundValue(CONT.Id_Cliente.get()), data::BoundValue::date(c_.in.remDesde),
                            data::BoundValue::date(runtime::addDays(c_.in.remHasta, 1))};
-  const std::string noteType = clipped(CONTIP.Id_Tipo_Cbte_Remito.get());
+  const std::string noteType = loader::clipped(CONTIP.Id_Tipo_Cbte_Remito.get());
   if (!noteType.empty()) {
     where += " AND C.ID_TIPO_CBTE = ?";
     values.push_back(data::BoundValue(noteType));
@@ -118,7 +118,7 @@ void BillingLoader::addDeliveryNotes() {
     return;
   }
   while (data::SQL.NEXT() == 0)
-    groups.push_back({clipped(data::SQL.COL(1)), clipped(data::SQL.COL(2)), decimalOf(data::SQL.COL(3)),
+    groups.push_back({loader::clipped(data::SQL.COL(1)), loader::clipped(data::SQL.COL(2)), decimalOf(data::SQL.COL(3)),
                       decimalOf(data::SQL.COL(4)), decimalOf(data::SQL.COL(6))});
   for (const Group& group : groups) {
     if (c_.failed)
@@ -214,7 +214,7 @@ void BillingLoader::addSurcharge() {
     return;
   Decimal price = PRO.Precio_Gravado.get();
   if (PRO.Flag_Precio_For.get() != 0) {
-    const runtime::ExprResult result = runtime::Expression::evaluate(clipped(PRO.Precio_Formula.get()));
+    const runtime::ExprResult result = runtime::Expression::evaluate(loader::clipped(PRO.Precio_Formula.get()));
     price = result.ok() ? result.value.toDecimal() : Decimal();
   }
   BillingItem item = newItem(product, Decimal(1));
@@ -236,7 +236,7 @@ void BillingLoader::addTypeProducts(bool& stop) {
     return;
   }
   while (data::SQL.NEXT() == 0)
-    rows.emplace_back(clipped(data::SQL.COL(1)), decimalOf(data::SQL.COL(2)));
+    rows.emplace_back(loader::clipped(data::SQL.COL(1)), decimalOf(data::SQL.COL(2)));
   for (auto& [code, quantity] : rows) {
     if (c_.failed || code.empty())
       continue;
@@ -280,7 +280,7 @@ void BillingLoader::addContractItems() {
     return;
   }
   while (data::SQL.NEXT() == 0)
-    rows.push_back({clipped(data::SQL.COL(1)), clipped(data::SQL.COL(4)), clipped(data::SQL.COL(6)),
+    rows.push_back({loader::clipped(data::SQL.COL(1)), loader::clipped(data::SQL.COL(4)), loader::clipped(data::SQL.COL(6)),
                     decimalOf(data::SQL.COL(2)), decimalOf(data::SQL.COL(3)),
                     runtime::Value(data::SQL.COL(5)).toLong(), runtime::Value(data::SQL.COL(7)).toLong() == 1});
 

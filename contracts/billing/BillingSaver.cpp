@@ -37,7 +37,7 @@ using runtime::Decimal;
 
 constexpr runtime::Long kTimeOne = 1;
 
-std::string failureOf(const data::FileDecl& file) {
+std::string billingSaverFailure(const data::FileDecl& file) {
   const data::FileManager& manager = data::FileManager::of(file);
   // Why, in the system's words; the engine's text goes to the trace.
   return " - " + data::traceFileFailure("", manager);
@@ -104,7 +104,7 @@ void BillingSaver::save(const BillingTransaction& transaction, std::vector<runti
   setUser(dictionary::TRA.Id_Usuario, transaction.Id_Usuario);
   if (!insert(dictionary::TRANSACCIONES)) {
     c_.fail("Error al agregar en transacciones " + std::to_string(number) + client +
-            failureOf(dictionary::TRANSACCIONES));
+            billingSaverFailure(dictionary::TRANSACCIONES));
     return;
   }
   written.push_back(number);
@@ -126,7 +126,7 @@ void BillingSaver::save(const BillingTransaction& transaction, std::vector<runti
   CBTT.Id_Tipo_Cbte = c_.in.tipoCbte;
   if (data::FileManager::of(dictionary::CBTES_TIPOS).tryFetch(CBTT.PORID) != data::ErrorCode::NoError) {
     c_.fail("Error al leer en Cbtes_Tipos: " + std::string(runtime::clip(voucher.Id_Tipo_Cbte)) +
-            " Trans.: " + std::to_string(number) + client + failureOf(dictionary::CBTES_TIPOS));
+            " Trans.: " + std::to_string(number) + client + billingSaverFailure(dictionary::CBTES_TIPOS));
     return;
   }
 
@@ -135,7 +135,7 @@ void BillingSaver::save(const BillingTransaction& transaction, std::vector<runti
   data::FileManager& contracts = data::FileManager::of(dictionary::CONTRATOS);
   if (contracts.tryFetch(CONT.PORID) != data::ErrorCode::NoError) {
     c_.fail("Error al leer el contrato para actualizar. Contrato nro.: " + std::to_string(voucher.Id_Contrato) +
-            client + failureOf(dictionary::CONTRATOS));
+            client + billingSaverFailure(dictionary::CONTRATOS));
     return;
   }
   CONT.Ult_Fecha_IF_D = voucher.Fecha_D;
@@ -143,7 +143,7 @@ void BillingSaver::save(const BillingTransaction& transaction, std::vector<runti
   CONT.Ult_Imp_Final = voucher.Imp_Total;
   if (contracts.tryUpdate() != data::ErrorCode::NoError) {
     c_.fail("Error al actualizar el contrato. Contrato nro.: " + std::to_string(voucher.Id_Contrato) + client +
-            failureOf(dictionary::CONTRATOS));
+            billingSaverFailure(dictionary::CONTRATOS));
     return;
   }
 
@@ -178,7 +178,7 @@ void BillingSaver::save(const BillingTransaction& transaction, std::vector<runti
     if (!insert(dictionary::CBTES_ITEMS)) {
       c_.fail("Error al agregar en Cbtes_Items. Trans: " + std::to_string(number) + " Item" +
               std::to_string(item->Item) + " Trans. interna: " + std::to_string(local) + client +
-              failureOf(dictionary::CBTES_ITEMS));
+              billingSaverFailure(dictionary::CBTES_ITEMS));
       return;
     }
   }
@@ -209,7 +209,7 @@ void BillingSaver::save(const BillingTransaction& transaction, std::vector<runti
     if (!insert(dictionary::CLIENTES_CTACTE)) {
       c_.fail("Error al agregar en Clientes_CtaCte." + std::to_string(number) + " Cliente: " +
               std::to_string(account->Id_Cliente) + " Trans local: " + std::to_string(local) +
-              failureOf(dictionary::CLIENTES_CTACTE));
+              billingSaverFailure(dictionary::CLIENTES_CTACTE));
       return;
     }
   }
@@ -229,7 +229,7 @@ void BillingSaver::save(const BillingTransaction& transaction, std::vector<runti
       row.Id_Centro_Costo = line->Id_Centro_Costo;
       if (!insert(dictionary::CBTES_CTAS_CONTABLES)) {
         c_.fail("Error al agregar en asientos. Trans: " + std::to_string(number) + " Item" +
-                std::to_string(line->Item) + client + failureOf(dictionary::CBTES_CTAS_CONTABLES));
+                std::to_string(line->Item) + client + billingSaverFailure(dictionary::CBTES_CTAS_CONTABLES));
         return;
       }
     }
@@ -291,7 +291,7 @@ bool BillingSaver::insertVoucher(const BillingVoucher& voucher, runtime::Long nu
   CBT.Id_Estado_Cbte = shortOf(voucher.Imp_Total.isZero() ? 2 : voucher.Id_Estado_Cbte);
   if (insert(dictionary::CBTES))
     return true;
-  c_.fail("Error al agregar en Cbtes." + std::to_string(number) + client + failureOf(dictionary::CBTES));
+  c_.fail("Error al agregar en Cbtes." + std::to_string(number) + client + billingSaverFailure(dictionary::CBTES));
   return false;
 }
 

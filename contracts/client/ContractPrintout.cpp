@@ -32,28 +32,28 @@ using clients::CLI;
 using dictionary::CONT;
 using runtime::Decimal;
 
-std::string clipped(std::string_view text) { return std::string(runtime::clip(text)); }
+std::string printoutClipped(std::string_view text) { return std::string(runtime::clip(text)); }
 
 std::string fetch(std::string_view statement, const data::BoundValues& values, int column = 1) {
-  return clipped(data::SQL.FETCH(statement, values, column));
+  return printoutClipped(data::SQL.FETCH(statement, values, column));
 }
 
-Decimal decimalOf(const std::string& text) {
+Decimal printoutDecimal(const std::string& text) {
   return Decimal::parse(runtime::trim(text)).value_or(Decimal());
 }
 
 // Positions are in thousandths of an inch, as the report's design gives them.
-double mm(double thou) { return thou * 0.0254; }
+double printoutMm(double thou) { return thou * 0.0254; }
 constexpr double kBodyX = 448;
 
-std::string cut(const std::string& text, std::size_t length) { return clipped(runtime::clipTo(text, length)); }
+std::string printoutCut(const std::string& text, std::size_t length) { return printoutClipped(runtime::clipTo(text, length)); }
 
 std::string picture(const char* format, const runtime::Value& value) {
   return std::string(runtime::trim(runtime::Picture(format).format(value)));
 }
-std::string number(runtime::Long value) { return picture("@n-14", runtime::Value(static_cast<long long>(value))); }
+std::string printoutNumber(runtime::Long value) { return picture("@n-14", runtime::Value(static_cast<long long>(value))); }
 std::string quantity(const Decimal& value) { return picture("@n-16.4", runtime::Value(value)); }
-std::string amount(const Decimal& value) { return picture("@n-17.2", runtime::Value(value)); }
+std::string printoutAmount(const Decimal& value) { return picture("@n-17.2", runtime::Value(value)); }
 std::string dateText(runtime::Long date) {
   return date == 0 ? std::string() : picture("@d6", runtime::Value(static_cast<long long>(date)));
 }
@@ -77,7 +77,7 @@ std::string grouped(const std::string& phone) {
     if (i > 0 && i % 3 == 0) out += ' ';
     out += digits[i];
   }
-  return cut(out, 20);
+  return printoutCut(out, 20);
 }
 
 std::vector<std::string> lines(const std::string& text) {
@@ -88,7 +88,7 @@ std::vector<std::string> lines(const std::string& text) {
     if (end == std::string::npos) end = text.size();
     std::string line = text.substr(start, end - start);
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    out.push_back(clipped(line));
+    out.push_back(printoutClipped(line));
     start = end + 1;
   }
   return out;
@@ -97,13 +97,13 @@ std::vector<std::string> lines(const std::string& text) {
 // The value of an extra field as the control of its kind shows it; nothing
 // for a kind that has no control.
 std::optional<std::string> extraValue(const ContractPrint::ExtraLine& extra) {
-  const std::string kind = runtime::upper(clipped(extra.kind));
+  const std::string kind = runtime::upper(printoutClipped(extra.kind));
   const runtime::Value value(extra.value);
-  if (kind == "STRING") return cut(extra.value, 100);
-  if (kind == "INTEGER") return extra.value.empty() ? std::string() : number(value.toLong());
+  if (kind == "STRING") return printoutCut(extra.value, 100);
+  if (kind == "INTEGER") return extra.value.empty() ? std::string() : printoutNumber(value.toLong());
   if (kind == "DATE") {
     // Kept as a compact date (yyyymmdd) or as the runtime's day number.
-    const std::string digits = clipped(extra.value);
+    const std::string digits = printoutClipped(extra.value);
     if (digits.size() == 8 && value.isNumeric())
       return dateText(runtime::dateFromYmd(std::stoi(digits.substr(0, 4)), std::stoi(digits.substr(4, 2)),
                                            std::stoi(digits.substr(6, 2))));
@@ -135,31 +135,31 @@ void readClient(ContractPrint& print) {
   clients.close();
   if (!found) return;
   print.client = CLI.Id_Cliente.get();
-  print.memberNumber = clipped(CLI.Id_Cliente_Externo.get());
-  print.name = clipped(CLI.Razon_Social.get());
-  print.docType = clipped(CLI.Id_Tipo_Doc.get());
-  print.docNumber = clipped(CLI.Doc_Nro.toValue().toText());
+  print.memberNumber = printoutClipped(CLI.Id_Cliente_Externo.get());
+  print.name = printoutClipped(CLI.Razon_Social.get());
+  print.docType = printoutClipped(CLI.Id_Tipo_Doc.get());
+  print.docNumber = printoutClipped(CLI.Doc_Nro.toValue().toText());
   print.clientType = CLI.Id_Tipo_Cli.toValue().toLong();
   print.clientTypeDescription =
       fetch("SELECT DESCRIPCION FROM CLIENTES_TIPOS WHERE ID_TIPO_CLI = ?", {data::BoundValue(print.clientType)});
-  print.address = clipped(CLI.Direccion.toValue().toText());
-  print.postcode = clipped(CLI.Cp.toValue().toText());
-  print.town = clipped(CLI.Localidad_Descrip.toValue().toText());
-  print.province = clipped(CLI.Provincia_Descrip.toValue().toText());
+  print.address = printoutClipped(CLI.Direccion.toValue().toText());
+  print.postcode = printoutClipped(CLI.Cp.toValue().toText());
+  print.town = printoutClipped(CLI.Localidad_Descrip.toValue().toText());
+  print.province = printoutClipped(CLI.Provincia_Descrip.toValue().toText());
   print.country = fetch("SELECT Descripcion FROM TAB_PAISES WHERE Id_Pais = ?",
                         {data::BoundValue(CLI.Id_Pais.toValue().toLong())});
-  print.street1 = clipped(CLI.Entre_Calle_1.toValue().toText());
-  print.street2 = clipped(CLI.Entre_Calle_2.toValue().toText());
+  print.street1 = printoutClipped(CLI.Entre_Calle_1.toValue().toText());
+  print.street2 = printoutClipped(CLI.Entre_Calle_2.toValue().toText());
   print.birthDate = CLI.Fecha_Nac_D.toValue().toLong();
-  if (print.birthDate != 0) print.age = clipped(data::FORMULA_EDAD(std::to_string(print.birthDate)));
-  print.phones = clipped(CLI.Telefono.get());
-  print.mobile = clipped(CLI.Tel_Movil.toValue().toText());
-  print.email = clipped(CLI.Email.toValue().toText());
-  print.photo = clipped(CLI.Foto.get());
+  if (print.birthDate != 0) print.age = printoutClipped(data::FORMULA_EDAD(std::to_string(print.birthDate)));
+  print.phones = printoutClipped(CLI.Telefono.get());
+  print.mobile = printoutClipped(CLI.Tel_Movil.toValue().toText());
+  print.email = printoutClipped(CLI.Email.toValue().toText());
+  print.photo = printoutClipped(CLI.Foto.get());
 }
 
-void readLines(ContractPrint& print) {
-  const std::string currency = clipped(frame::XPARAM.Get("Moneda_Nacional").toText());
+void readPrintoutLines(ContractPrint& print) {
+  const std::string currency = printoutClipped(frame::XPARAM.Get("Moneda_Nacional").toText());
   const runtime::Long today = runtime::today();
   const runtime::Long client = CONT.Id_Cliente.get();
   const runtime::Long priceList = CONT.Id_Lista_Precio.get();
@@ -176,7 +176,7 @@ void readLines(ContractPrint& print) {
                      {data::BoundValue(CONT.Id_Tipo_Con.get())}) == 0) {
     std::vector<ContractPrint::ProductLine> typeLines;
     while (data::SQL.NEXT() == 0)
-      typeLines.push_back({.ofType = true, .product = clipped(data::SQL.COL(1)), .quantity = decimalOf(data::SQL.COL(2))});
+      typeLines.push_back({.ofType = true, .product = printoutClipped(data::SQL.COL(1)), .quantity = printoutDecimal(data::SQL.COL(2))});
     for (ContractPrint::ProductLine& line : typeLines) {
       line.description = description(line.product);
       line.amount = printedAmount(Decimal(), listPrice(line.product), line.quantity, true);
@@ -194,11 +194,11 @@ void readLines(ContractPrint& print) {
                      "FROM CONTRATOS_PROD WHERE Id_Contrato = ? ORDER BY Item",
                      {data::BoundValue(CONT.Id_Contrato.get())}) == 0)
     while (data::SQL.NEXT() == 0)
-      items.push_back({.line = {.product = clipped(data::SQL.COL(1)),
-                                .quantity = decimalOf(data::SQL.COL(2)),
+      items.push_back({.line = {.product = printoutClipped(data::SQL.COL(1)),
+                                .quantity = printoutDecimal(data::SQL.COL(2)),
                                 .billable = runtime::Value(data::SQL.COL(4)).toLong() != 0},
-                       .typed = decimalOf(data::SQL.COL(3)),
-                       .formula = clipped(data::SQL.COL(6)),
+                       .typed = printoutDecimal(data::SQL.COL(3)),
+                       .formula = printoutClipped(data::SQL.COL(6)),
                        .room = runtime::Value(data::SQL.COL(5)).toLong()});
   for (Item& item : items) {
     item.line.description = description(item.line.product);
@@ -273,13 +273,13 @@ bool readContractPrint(runtime::Long id, ContractPrint& print) {
   const bool found = contracts.tryFetch(CONT.PORID) == data::ErrorCode::NoError;
   contracts.close();
   if (!found) return false;
-  print.logo = clipped(data::GLO.LOGO_RPT.get());
+  print.logo = printoutClipped(data::GLO.LOGO_RPT.get());
   {
     // A logo that names no file gives way to the printout's own.
     std::error_code error;
     if (print.logo.empty() || !std::filesystem::is_regular_file(print.logo, error)) print.logo = defaultReportLogo();
   }
-  print.heading = clipped(data::GLO.ENCABEZADO_RPT.get());
+  print.heading = printoutClipped(data::GLO.ENCABEZADO_RPT.get());
   print.contract = id;
   print.entryDate = CONT.Fecha_Alta_D.get();
   print.leaveDate = CONT.Fecha_Baja_D.get();
@@ -296,19 +296,19 @@ bool readContractPrint(runtime::Long id, ContractPrint& print) {
                           {data::BoundValue(CONT.Id_Lista_Precio.get())});
   readClient(print);
   // The contract's own card first; else the client's.
-  const std::string contractCard = clipped(CONT.Id_Tarjeta.toValue().toText());
+  const std::string contractCard = printoutClipped(CONT.Id_Tarjeta.toValue().toText());
   if (!contractCard.empty())
-    readPayment(print, true, contractCard, clipped(CONT.Tar_Nro.toValue().toText()), CONT.Id_Banco.toValue().toLong(),
+    readPayment(print, true, contractCard, printoutClipped(CONT.Tar_Nro.toValue().toText()), CONT.Id_Banco.toValue().toLong(),
                 CONT.Tar_Fecha_Vence_D.get());
-  else if (print.client != 0 && !clipped(CLI.Id_Tarjeta.toValue().toText()).empty())
-    readPayment(print, false, clipped(CLI.Id_Tarjeta.toValue().toText()), clipped(CLI.Tar_Nro.toValue().toText()),
+  else if (print.client != 0 && !printoutClipped(CLI.Id_Tarjeta.toValue().toText()).empty())
+    readPayment(print, false, printoutClipped(CLI.Id_Tarjeta.toValue().toText()), printoutClipped(CLI.Tar_Nro.toValue().toText()),
                 CLI.Id_Banco.toValue().toLong(), CLI.Tar_Fecha_Vence_D.toValue().toLong());
   if (data::XCAMPOS_CARGAR(6, "CONTRATO", id, std::to_string(type)) == 0)
     for (const data::ExtraField& field : data::extraFields())
       print.extras.push_back({.label = field.description, .kind = field.kind, .value = field.value});
-  print.observation = clipped(CONT.Observacion.toValue().toText());
-  print.invoiceObservation = clipped(CONT.Observa_Fact.toValue().toText());
-  readLines(print);
+  print.observation = printoutClipped(CONT.Observacion.toValue().toText());
+  print.invoiceObservation = printoutClipped(CONT.Observa_Fact.toValue().toText());
+  readPrintoutLines(print);
   readSlots(print);
   return true;
 }
@@ -316,44 +316,44 @@ bool readContractPrint(runtime::Long id, ContractPrint& print) {
 std::vector<classlib::PageModel> contractPrintoutPages(const ContractPrint& print, const PrintoutOptions& options) {
   auto put = [](classlib::PageModel& page, double x, double top, double y, std::string text, const char* name,
                 double points = 8, bool bold = false) {
-    page.texts.push_back({.xMm = mm(kBodyX + x), .yMm = top + mm(y), .text = std::move(text), .points = points,
+    page.texts.push_back({.xMm = printoutMm(kBodyX + x), .yMm = top + printoutMm(y), .text = std::move(text), .points = points,
                           .bold = bold, .name = name});
   };
   auto frame = [](classlib::PageModel& page, double top, double height) {
-    page.boxes.push_back({.xMm = mm(kBodyX), .yMm = top, .widthMm = mm(7437), .heightMm = mm(height)});
+    page.boxes.push_back({.xMm = printoutMm(kBodyX), .yMm = top, .widthMm = printoutMm(7437), .heightMm = printoutMm(height)});
   };
   const bool logo = !print.logo.empty() && std::filesystem::exists(print.logo);
   auto header = [&](classlib::PageModel& page, double top) {
     if (logo)
-      page.images.push_back({.file = print.logo, .xMm = mm(kBodyX + 94), .yMm = top, .widthMm = mm(750),
-                             .heightMm = mm(750)});
+      page.images.push_back({.file = print.logo, .xMm = printoutMm(kBodyX + 94), .yMm = top, .widthMm = printoutMm(750),
+                             .heightMm = printoutMm(750)});
     if (options.photo && !print.photo.empty())
-      page.images.push_back({.file = print.photo, .xMm = mm(kBodyX + 6396), .yMm = top,
-                             .widthMm = mm(print.photoStored ? 1150 : 885),
-                             .heightMm = mm(print.photoStored ? 1150 : 885)});
+      page.images.push_back({.file = print.photo, .xMm = printoutMm(kBodyX + 6396), .yMm = top,
+                             .widthMm = printoutMm(print.photoStored ? 1150 : 885),
+                             .heightMm = printoutMm(print.photoStored ? 1150 : 885)});
     double y = 150;
-    for (const std::string& line : lines(cut(print.heading, 500))) {
+    for (const std::string& line : lines(printoutCut(print.heading, 500))) {
       put(page, 1010, top, y, line, "GLO:Encabezado_Rpt", 9, true);
       y += 160;
     }
-    put(page, 1010, top, std::max(y, 650.0), cut(print.typeDescription, 50), "ConTip:Descripcion", 10, true);
+    put(page, 1010, top, std::max(y, 650.0), printoutCut(print.typeDescription, 50), "ConTip:Descripcion", 10, true);
   };
   auto footer = [&](classlib::PageModel& page, double top, int n) {
     put(page, 6500, top, 160, "Página " + std::to_string(n % 10000), "ReportPageNumber");
   };
-  classlib::DetailPages pages({.headingMm = mm(1240 - 260), .detailMm = mm(156), .footerMm = mm(240),
-                               .widthMm = 210, .heightMm = 297, .marginMm = mm(260)},
+  classlib::DetailPages pages({.headingMm = printoutMm(1240 - 260), .detailMm = printoutMm(156), .footerMm = printoutMm(240),
+                               .widthMm = 210, .heightMm = 297, .marginMm = printoutMm(260)},
                               header, footer);
 
   pages.band(
       [&](classlib::PageModel& page, double top) {
         frame(page, top, 2479);
         put(page, 83, top, 150, "Cliente:", "String:Cliente", 8, true);
-        put(page, 823, top, 150, cut(print.memberNumber, 14), "CLI:Id_Cliente_Externo", 8, true);
-        put(page, 2167, top, 150, cut(print.name, 100), "CLI:Razon_Social", 8, true);
-        put(page, 5917, top, 150, number(print.client), "CLI:Id_Cliente");
+        put(page, 823, top, 150, printoutCut(print.memberNumber, 14), "CLI:Id_Cliente_Externo", 8, true);
+        put(page, 2167, top, 150, printoutCut(print.name, 100), "CLI:Razon_Social", 8, true);
+        put(page, 5917, top, 150, printoutNumber(print.client), "CLI:Id_Cliente");
         put(page, 83, top, 450, "Nro. de Contrato:", "String:Contrato");
-        put(page, 1021, top, 450, number(print.contract), "Cont:Id_Contrato");
+        put(page, 1021, top, 450, printoutNumber(print.contract), "Cont:Id_Contrato");
         put(page, 2000, top, 450, "Fecha de Alta:", "String:FechaAlta");
         put(page, 2800, top, 450, dateText(print.entryDate), "Cont:Fecha_Alta_D");
         put(page, 3600, top, 450, "Fecha de Baja:", "String:FechaBaja");
@@ -363,44 +363,44 @@ std::vector<classlib::PageModel> contractPrintoutPages(const ContractPrint& prin
         put(page, 6250, top, 450, "   -   ", "String:Guion");
         put(page, 6550, top, 450, dateText(print.toDate), "Cont:Fecha_Hasta_D");
         put(page, 83, top, 650, "Doc.:", "String:Doc");
-        put(page, 500, top, 650, cut(print.docType, 3), "CLI:Id_Tipo_Doc");
-        put(page, 900, top, 650, print.docNumber.empty() ? std::string() : number(runtime::Value(print.docNumber).toLong()),
+        put(page, 500, top, 650, printoutCut(print.docType, 3), "CLI:Id_Tipo_Doc");
+        put(page, 900, top, 650, print.docNumber.empty() ? std::string() : printoutNumber(runtime::Value(print.docNumber).toLong()),
             "CLI:Doc_Nro");
         put(page, 3000, top, 650, "Tipo / Categoría:", "String:Tipo");
         put(page, 4100, top, 650, picture("@n-7", runtime::Value(static_cast<long long>(print.clientType))),
             "CLI:Id_Tipo_Cli");
-        put(page, 4600, top, 650, cut(print.clientTypeDescription, 50), "CLIT:Descripcion");
+        put(page, 4600, top, 650, printoutCut(print.clientTypeDescription, 50), "CLIT:Descripcion");
         if (!options.noAddress) {
           put(page, 83, top, 950, "Domicilio:", "String:Domicilio");
-          put(page, 823, top, 950, cut(print.address, 100), "CLI:Direccion");
-          put(page, 823, top, 1150, cut(print.postcode, 10), "CLI:Cp");
-          put(page, 1500, top, 1150, cut(print.town, 200), "CLI:Localidad_Descrip");
-          put(page, 3500, top, 1150, cut(print.province, 200), "CLI:Provincia_Descrip");
-          put(page, 823, top, 1350, cut(print.country, 50), "PAI:Descripcion");
+          put(page, 823, top, 950, printoutCut(print.address, 100), "CLI:Direccion");
+          put(page, 823, top, 1150, printoutCut(print.postcode, 10), "CLI:Cp");
+          put(page, 1500, top, 1150, printoutCut(print.town, 200), "CLI:Localidad_Descrip");
+          put(page, 3500, top, 1150, printoutCut(print.province, 200), "CLI:Provincia_Descrip");
+          put(page, 823, top, 1350, printoutCut(print.country, 50), "PAI:Descripcion");
           put(page, 3000, top, 1350, "Entre Calles:", "String:EntreCalles");
-          put(page, 4000, top, 1350, cut(print.street1, 35), "CLI:Entre_Calle_1");
-          put(page, 5600, top, 1350, cut(print.street2, 35), "CLI:Entre_Calle_2");
+          put(page, 4000, top, 1350, printoutCut(print.street1, 35), "CLI:Entre_Calle_1");
+          put(page, 5600, top, 1350, printoutCut(print.street2, 35), "CLI:Entre_Calle_2");
         }
         if (print.birthDate != 0) {
           put(page, 5000, top, 950, "Fecha de Nac.:", "String:FechaNac");
           put(page, 6000, top, 950, dateText(print.birthDate), "");
           put(page, 5000, top, 1150, "Edad:", "String:Edad");
-          put(page, 6000, top, 1150, cut(print.age, 20), "");
+          put(page, 6000, top, 1150, printoutCut(print.age, 20), "");
         }
         put(page, 83, top, 1650, "Telefonos:", "String:Telefonos");
-        put(page, 823, top, 1650, cut(print.phones, 900), "CLI:Telefono");
+        put(page, 823, top, 1650, printoutCut(print.phones, 900), "CLI:Telefono");
         put(page, 5000, top, 1650, "Grupo:", "String:Grupo");
-        put(page, 5600, top, 1650, cut(print.group, 50), "ConTG:Descripcion");
+        put(page, 5600, top, 1650, printoutCut(print.group, 50), "ConTG:Descripcion");
         put(page, 83, top, 1850, "Celular:", "String:Celular");
         put(page, 823, top, 1850, grouped(print.mobile), "CLI:Tel_Movil");
         put(page, 5000, top, 1850, "SubGrupo:", "String:SubGrupo");
-        put(page, 5600, top, 1850, cut(print.subgroup, 50), "ConTSG:Descripcion");
+        put(page, 5600, top, 1850, printoutCut(print.subgroup, 50), "ConTSG:Descripcion");
         put(page, 83, top, 2050, "E-mail:", "String:Email");
-        put(page, 823, top, 2050, cut(print.email, 300), "CLI:Email");
+        put(page, 823, top, 2050, printoutCut(print.email, 300), "CLI:Email");
         put(page, 5000, top, 2050, "Lista de Precios:", "String:ListaPrecios");
-        put(page, 6000, top, 2050, cut(print.priceList, 45), "PROLP:Descripcion");
+        put(page, 6000, top, 2050, printoutCut(print.priceList, 45), "PROLP:Descripcion");
       },
-      mm(2479));
+      printoutMm(2479));
 
   if (print.payment) {
     const ContractPrint::Payment& pay = *print.payment;
@@ -410,19 +410,19 @@ std::vector<classlib::PageModel> contractPrintoutPages(const ContractPrint& prin
           put(page, 83, top, 150, pay.contracts ? "Forma de Pago del Contrato" : "Forma de Pago del Socio",
               "String:FormaPago", 8, true);
           put(page, 83, top, 330, "Tarjeta:", "String:Tarjeta");
-          put(page, 823, top, 330, cut(pay.card, 10), pay.contracts ? "Cont:Id_Tarjeta" : "CLI:Id_Tarjeta");
-          put(page, 1500, top, 330, cut(pay.cardDescription, 50), "TAR:Descripcion");
+          put(page, 823, top, 330, printoutCut(pay.card, 10), pay.contracts ? "Cont:Id_Tarjeta" : "CLI:Id_Tarjeta");
+          put(page, 1500, top, 330, printoutCut(pay.cardDescription, 50), "TAR:Descripcion");
           put(page, 4500, top, 330, "Nro:", "String:Nro");
-          put(page, 5000, top, 330, cut(pay.number, 25), pay.contracts ? "Cont:Tar_Nro" : "CLI:Tar_Nro");
+          put(page, 5000, top, 330, printoutCut(pay.number, 25), pay.contracts ? "Cont:Tar_Nro" : "CLI:Tar_Nro");
           put(page, 83, top, 500, "Banco Emisor:", "String:Banco");
           put(page, 823, top, 500, picture("@n-7", runtime::Value(static_cast<long long>(pay.bank))),
               pay.contracts ? "Cont:Id_Banco" : "CLI:Id_Banco");
-          put(page, 1500, top, 500, cut(pay.bankDescription, 50), "BAN:Descripcion");
+          put(page, 1500, top, 500, printoutCut(pay.bankDescription, 50), "BAN:Descripcion");
           put(page, 4500, top, 500, "Fecha de Vencimiento:", "String:Vencimiento");
           put(page, 6000, top, 500, monthYear(pay.expiry),
               pay.contracts ? "Cont:Tar_Fecha_Vence_D" : "CLI:Tar_Fecha_Vence_D");
         },
-        mm(573));
+        printoutMm(573));
   }
 
   if (!print.extras.empty()) {
@@ -431,21 +431,21 @@ std::vector<classlib::PageModel> contractPrintoutPages(const ContractPrint& prin
           frame(page, top, 200);
           put(page, 125, top, 150, "Datos Adicionales", "String:DatosAdicionales", 8, true);
         },
-        mm(200));
+        printoutMm(200));
     for (const ContractPrint::ExtraLine& extra : print.extras) {
       const std::optional<std::string> value = extraValue(extra);
       const std::vector<std::string> valueLines = value ? lines(*value) : std::vector<std::string>{};
       const double height = 156.0 * std::max<std::size_t>(1, valueLines.size());
       pages.band(
           [&](classlib::PageModel& page, double top) {
-            put(page, 125, top, 120, cut(extra.label, 100), "GQXC:Etiqueta");
+            put(page, 125, top, 120, printoutCut(extra.label, 100), "GQXC:Etiqueta");
             double y = 120;
             for (const std::string& line : valueLines) {
               put(page, 3760, top, y, line, "");
               y += 156;
             }
           },
-          mm(height));
+          printoutMm(height));
     }
   }
 
@@ -461,7 +461,7 @@ std::vector<classlib::PageModel> contractPrintoutPages(const ContractPrint& prin
             y += 156;
           }
         },
-        mm(250 + 156.0 * textLines.size()));
+        printoutMm(250 + 156.0 * textLines.size()));
   };
   if (!print.observation.empty())
     textBand("Observaciones:", "String:Observaciones", print.observation, "CONT:Observacion");
@@ -476,31 +476,31 @@ std::vector<classlib::PageModel> contractPrintoutPages(const ContractPrint& prin
         put(page, 5385, top, 150, "Cantidad", "String:Cantidad", 8, true);
         if (!options.noAmounts) put(page, 6479, top, 150, "Importe", "String:Importe", 8, true);
       },
-      mm(200));
+      printoutMm(200));
   Decimal total;
   for (const ContractPrint::ProductLine& line : print.lines) {
     total = (total + line.amount).rounded(2);
     pages.band(
         [&](classlib::PageModel& page, double top) {
           const char* product = line.ofType ? "ConTipP:Id_Producto" : "ContP:Id_Producto";
-          put(page, 83, top, 120, cut(line.product, 14), product);
-          put(page, 1177, top, 120, cut(line.description, 100), "PRO:Descripcion_Resumida");
+          put(page, 83, top, 120, printoutCut(line.product, 14), product);
+          put(page, 1177, top, 120, printoutCut(line.description, 100), "PRO:Descripcion_Resumida");
           if (!line.ofType && !options.noAmounts)
             put(page, 4135, top, 120, line.billable ? "[X] Facturable" : "[ ] Facturable", "ContP:Flag_Facturable");
           put(page, line.ofType ? 4917 : 4969, top, 120, quantity(line.quantity),
               line.ofType ? "ConTipP:Cantidad" : "ContP:Cantidad");
-          if (!options.noAmounts) put(page, line.ofType ? 5979 : 5937, top, 120, amount(line.amount), "Loc:Importe");
+          if (!options.noAmounts) put(page, line.ofType ? 5979 : 5937, top, 120, printoutAmount(line.amount), "Loc:Importe");
         },
-        mm(line.ofType ? 156 : 187));
+        printoutMm(line.ofType ? 156 : 187));
   }
   if (print.room) {
     pages.band(
         [&](classlib::PageModel& page, double top) {
           put(page, 740, top, 120, "Sala:", "String:Sala");
-          put(page, 1219, top, 120, number(print.room->first), "ContP:Id_Prod_Familia_Sala");
-          put(page, 2667, top, 120, cut(print.room->second, 100), "PFSAL:Descripcion");
+          put(page, 1219, top, 120, printoutNumber(print.room->first), "ContP:Id_Prod_Familia_Sala");
+          put(page, 2667, top, 120, printoutCut(print.room->second, 100), "PFSAL:Descripcion");
         },
-        mm(187));
+        printoutMm(187));
   }
   for (const ContractPrint::Slot& slot : print.slots) {
     pages.band(
@@ -510,21 +510,21 @@ std::vector<classlib::PageModel> contractPrintoutPages(const ContractPrint& prin
           put(page, 2167, top, 150, timeText(slot.from), "PFHOR:Hora_Desde_T");
           put(page, 2760, top, 150, timeText(slot.to), "PFHOR:Hora_Hasta_T");
         },
-        mm(208));
+        printoutMm(208));
   }
   pages.band(
       [&](classlib::PageModel& page, double top) {
         frame(page, top, 250);
         if (options.noAmounts) return;
         put(page, 5521, top, 170, "Total:", "String:Total", 8, true);
-        put(page, 5875, top, 170, amount(total), "Loc:ImporteTotal", 8, true);
+        put(page, 5875, top, 170, printoutAmount(total), "Loc:ImporteTotal", 8, true);
       },
-      mm(250));
+      printoutMm(250));
   const std::vector<std::string> typeText = lines(classlib::rtfPlainText(runtime::clipTo(print.typeText, 20000)));
   for (const std::string& line : typeText) {
     if (line.empty() && &line == &typeText.back()) break;
     pages.band([&](classlib::PageModel& page, double top) { put(page, 83, top, 120, line, "ConTip:Texto"); },
-               mm(156));
+               printoutMm(156));
   }
   return pages.finish();
 }

@@ -22,7 +22,7 @@ namespace {
 
 using runtime::QueueFieldKind;
 
-std::string compactDate(runtime::Long date) {
+std::string slotCompactDate(runtime::Long date) {
   if (date <= 0)
     return {};
   const runtime::YearMonthDay ymd = runtime::ymdFromDate(static_cast<std::int32_t>(date));
@@ -142,7 +142,7 @@ std::string ContractSlots::appointmentJson(runtime::Long user, const std::string
   };
   return "{" + member("FlagUsarTrans", "0") + "," + member("ModoDebug", "0") + "," +
          member("Id_Usuario", std::to_string(user)) + "," + member("Id_Recurso", std::string(runtime::clip(resource))) +
-         "," + member("Fecha_Desde", compactDate(from)) + "," + member("Fecha_Hasta", compactDate(to)) + "," +
+         "," + member("Fecha_Desde", slotCompactDate(from)) + "," + member("Fecha_Hasta", slotCompactDate(to)) + "," +
          member("Id_Contrato", std::to_string(contract)) + "}";
 }
 

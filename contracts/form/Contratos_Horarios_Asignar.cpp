@@ -63,8 +63,8 @@ const CodeLookup kProduct{.entry = "?CONPP:Id_Producto",
                           .take = [] { CONPP.Id_Producto = PRO.Id_Producto.get(); },
                           .empty = [] { return runtime::clip(CONPP.Id_Producto.get()).empty(); }};
 
-runtime::ControlDescription prompt(const char* text) { return {.kind = ControlKind::Prompt, .text = text}; }
-runtime::ControlDescription button(const char* use, const char* text) {
+runtime::ControlDescription slotAssignPrompt(const char* text) { return {.kind = ControlKind::Prompt, .text = text}; }
+runtime::ControlDescription slotAssignButton(const char* use, const char* text) {
   return {.kind = ControlKind::Button, .use = use, .text = text};
 }
 runtime::ControlDescription radio(const char* use, const char* text, const char* value) {
@@ -87,7 +87,7 @@ const runtime::Lazy<runtime::WindowDescription> kContratosHorariosAsignarWindow{
           .procedure = kContratosHorariosAsignarProcedure,
           .at = {.width = 440, .height = 260},
           .controls = {
-              prompt("Producto:"),
+              slotAssignPrompt("Producto:"),
               {.kind = ControlKind::Entry, .use = "?CONPP:Id_Producto"},
               {.kind = ControlKind::Button, .use = "?CallLookup", .icon = "lookup.ico"},
               {.kind = ControlKind::String, .use = "?PRO:Descripcion_Detallada", .picture = "@s60"},
@@ -97,9 +97,9 @@ const runtime::Lazy<runtime::WindowDescription> kContratosHorariosAsignarWindow{
                .children = {radio("?Tipo:D", "Diario", "D"), radio("?Tipo:S", "Semanal", "S"),
                             radio("?Tipo:M", "Mesual", "M"), radio("?Tipo:A", "Anual", "A"),
                             radio("?Tipo:P", "Servicio Puntual", "P")}},
-              prompt("Cant. Servicios:"),
+              slotAssignPrompt("Cant. Servicios:"),
               {.kind = ControlKind::Entry, .use = "?CONPP:Cant_Servicios", .picture = "@n5"},
-              prompt("Duración (en minutos):"),
+              slotAssignPrompt("Duración (en minutos):"),
               {.kind = ControlKind::Entry, .use = "?CONPP:Duracion", .picture = "@n7"},
               {.kind = ControlKind::Sheet,
                .use = "?Sheet",
@@ -117,17 +117,17 @@ const runtime::Lazy<runtime::WindowDescription> kContratosHorariosAsignarWindow{
                                "30C(2)|M~Desde~@t1@30C(2)|M~Hasta~@t1@"
                                "[20R(2)|M~Cód.~@n3@80L(2)|M~Descripción~@s30@]|M~Tramo del Mes~"
                                "200L(2)|M~Nota~@s200@"},
-                          button("?Insert", "Agregar"),
-                          button("?Change", "Cambiar"),
-                          button("?Delete", "&Borrar")}},
+                          slotAssignButton("?Insert", "Agregar"),
+                          slotAssignButton("?Change", "Cambiar"),
+                          slotAssignButton("?Delete", "&Borrar")}},
                     {.kind = ControlKind::Tab,
                      .use = "?TabObservaciones",
                      .text = "Observaciones",
                      .children = {{.kind = ControlKind::Text,
                                    .use = "?CONPP:Nota",
                                    .at = {.height = 120}}}}}},
-              button("?OK", "Aceptar"),
-              button("?Cancel", "Cancelar"),
+              slotAssignButton("?OK", "Aceptar"),
+              slotAssignButton("?Cancel", "Cancelar"),
           }};
     }};
 

@@ -55,7 +55,7 @@ const CodeLookup kTechnician{.entry = "?CPH:Id_Vendedor",
 runtime::ControlDescription day(const char* use, const char* caption) {
   return {.kind = ControlKind::Check, .use = use, .text = caption};
 }
-runtime::ControlDescription prompt(const char* text) { return {.kind = ControlKind::Prompt, .text = text}; }
+runtime::ControlDescription programmeSlotPrompt(const char* text) { return {.kind = ControlKind::Prompt, .text = text}; }
 
 const runtime::Lazy<runtime::WindowDescription> kContratosProgramasHorariosFichaWindow{
     []() -> runtime::WindowDescription {
@@ -73,20 +73,20 @@ const runtime::Lazy<runtime::WindowDescription> kContratosProgramasHorariosFicha
               day("?CPH:Viernes", "Viernes"),
               day("?CPH:Sabado", "Sabado"),
               day("?CPH:Domingo", "Domingo"),
-              prompt("Horario:"),
-              prompt("Desde:"),
+              programmeSlotPrompt("Horario:"),
+              programmeSlotPrompt("Desde:"),
               {.kind = ControlKind::Entry, .use = "?CPH:Desde_T", .picture = "@t1"},
-              prompt("Hasta:"),
+              programmeSlotPrompt("Hasta:"),
               {.kind = ControlKind::Entry, .use = "?CPH:Hasta_T", .picture = "@t1"},
-              prompt("Tramo de Mes:"),
+              programmeSlotPrompt("Tramo de Mes:"),
               {.kind = ControlKind::Entry, .use = "?CPH:Id_Mes_Tramo", .picture = "@n3"},
               {.kind = ControlKind::Button, .use = "?CallLookup", .icon = "lookup.ico"},
               {.kind = ControlKind::String, .use = "?TMT:Descripcion", .picture = "@s50"},
-              prompt("Técnico:"),
+              programmeSlotPrompt("Técnico:"),
               {.kind = ControlKind::Entry, .use = "?CPH:Id_Vendedor"},
               {.kind = ControlKind::Button, .use = "?CallLookup:2", .icon = "lookup.ico"},
               {.kind = ControlKind::String, .use = "?VEN:Descripcion", .picture = "@s50"},
-              prompt("Nota:"),
+              programmeSlotPrompt("Nota:"),
               {.kind = ControlKind::Text, .use = "?CPH:Nota", .at = {.height = 40}},
               {.kind = ControlKind::Button, .use = "?OK", .text = "Aceptar", .defaultButton = true},
               {.kind = ControlKind::Button, .use = "?Cancel", .text = "Cancelar"},

@@ -28,7 +28,7 @@ const runtime::Lazy<ContractWindow> kContTiposSubGrupos2ElegirShape{[]() -> Cont
 const runtime::Lazy<runtime::WindowDescription> kContTiposSubGrupos2ElegirWindow{
     []() -> runtime::WindowDescription { return contractWindow(kContTiposSubGrupos2ElegirShape); }};
 
-pickers::PickerTab tab(LocatorKind locator, const char* key, const char* field, int number) {
+pickers::PickerTab subGroup2Tab(LocatorKind locator, const char* key, const char* field, int number) {
   return {.key = key, .locator = locator, .field = field, .entry = entryOf(kContTiposSubGrupos2ElegirShape, number),
           .filter = "(ConTSG2:Activo = 1)"};
 }
@@ -48,9 +48,9 @@ const runtime::Lazy<pickers::PickerDescription> kContTiposSubGrupos2Elegir{
                     .listLeadingFields = 3},
           .listFields = {"CONTSG2:ID_GRUPO_CONT", "CONTSG2:DESCRIPCION", "CONTSG2:CANTIDAD_MAX",
                          "CONTSG2:ID_SUBGRUPO_CONT"},
-          .tabs = {tab(LocatorKind::Filter, "CONTSG2:PORDESC", "CONTSG2:DESCRIPCION", 1),
-                   tab(LocatorKind::Contains, "CONTSG2:PORDESC", "CONTSG2:DESCRIPCION", 2),
-                   tab(LocatorKind::Entry, "CONTSG2:PORID", "CONTSG2:ID_SUBGRUPO_CONT", 3)},
+          .tabs = {subGroup2Tab(LocatorKind::Filter, "CONTSG2:PORDESC", "CONTSG2:DESCRIPCION", 1),
+                   subGroup2Tab(LocatorKind::Contains, "CONTSG2:PORDESC", "CONTSG2:DESCRIPCION", 2),
+                   subGroup2Tab(LocatorKind::Entry, "CONTSG2:PORID", "CONTSG2:ID_SUBGRUPO_CONT", 3)},
           .rememberTab = true,
       };
     }};

@@ -37,7 +37,7 @@ const runtime::Lazy<runtime::WindowDescription> kContTiposSubGruposElegirWindow{
 
 constexpr const char* kActive = "(ConTSG:Activo = 1)";
 
-pickers::PickerTab tab(LocatorKind locator, const char* key, const char* field, int number) {
+pickers::PickerTab subGroupTab(LocatorKind locator, const char* key, const char* field, int number) {
   return {.key = key, .locator = locator, .field = field, .entry = entryOf(kContTiposSubGruposElegirShape, number), .filter = kActive};
 }
 
@@ -62,9 +62,9 @@ const runtime::Lazy<pickers::PickerDescription> kContTiposSubGruposElegir{
           .listFields = {"CONTSG:ID_GRUPO_CONT", "CONTSG:DESCRIPCION", "CONTSG:ID_GRUPO_CONT",
                          "CONTG:DESCRIPCION", "CONTSG:CANTIDAD_MAX", "CONTSG:ID_SUBGRUPO_CONT",
                          "CONTG:ID_GRUPO_CONT"},
-          .tabs = {tab(LocatorKind::Filter, "CONTSG:PORDESC", "CONTSG:DESCRIPCION", 1),
-                   tab(LocatorKind::Contains, "CONTSG:PORDESC", "CONTSG:DESCRIPCION", 2),
-                   tab(LocatorKind::Entry, "CONTSG:PORID", "CONTSG:ID_SUBGRUPO_CONT", 3),
+          .tabs = {subGroupTab(LocatorKind::Filter, "CONTSG:PORDESC", "CONTSG:DESCRIPCION", 1),
+                   subGroupTab(LocatorKind::Contains, "CONTSG:PORDESC", "CONTSG:DESCRIPCION", 2),
+                   subGroupTab(LocatorKind::Entry, "CONTSG:PORID", "CONTSG:ID_SUBGRUPO_CONT", 3),
                    {.key = "CONTSG:PORGRUPO",
                     .locator = LocatorKind::Step,
                     .field = "CONTSG:DESCRIPCION",

@@ -41,9 +41,9 @@ const runtime::Lazy<runtime::WindowDescription> kContTiposSubGruposElegirFiltrad
 
 /// The group code is copied at opening into 11 zero-terminated bytes, so
 /// only its first 10 characters filter, and bound as "Loc:Id_Grupo_Con".
-class FilteredWindow : public pickers::PickerWindow {
+class FilteredSubGroupWindow : public pickers::PickerWindow {
  public:
-  explicit FilteredWindow(std::string_view group) : PickerWindow(kContTiposSubGruposElegirFiltrado) {
+  explicit FilteredSubGroupWindow(std::string_view group) : PickerWindow(kContTiposSubGruposElegirFiltrado) {
     Loc_Id_Grupo_Con = group;
   }
 
@@ -55,7 +55,7 @@ class FilteredWindow : public pickers::PickerWindow {
   runtime::FixedText Loc_Id_Grupo_Con = runtime::FixedText::cstring(11);
 };
 
-pickers::PickerTab tab(LocatorKind locator, const char* key, const char* field, int number) {
+pickers::PickerTab filteredSubGroupTab(LocatorKind locator, const char* key, const char* field, int number) {
   return {.key = key, .locator = locator, .field = field, .entry = entryOf(kContTiposSubGruposElegirFiltradoShape, number),
           .filter = "(ConTSG:Id_Grupo_Cont = Loc:Id_Grupo_Con AND ConTSG:Activo = 1)"};
 }
@@ -75,16 +75,16 @@ const runtime::Lazy<pickers::PickerDescription> kContTiposSubGruposElegirFiltrad
                     .listLeadingFields = 3},
           .listFields = {"CONTSG:ID_GRUPO_CONT", "CONTSG:DESCRIPCION", "CONTSG:CANTIDAD_MAX",
                          "CONTSG:ID_SUBGRUPO_CONT", "CONTG:ID_GRUPO_CONT", "CONTG:DESCRIPCION"},
-          .tabs = {tab(LocatorKind::Filter, "CONTSG:PORDESC", "CONTSG:DESCRIPCION", 1),
-                   tab(LocatorKind::Contains, "CONTSG:PORDESC", "CONTSG:DESCRIPCION", 2),
-                   tab(LocatorKind::Entry, "CONTSG:PORID", "CONTSG:ID_SUBGRUPO_CONT", 3)},
+          .tabs = {filteredSubGroupTab(LocatorKind::Filter, "CONTSG:PORDESC", "CONTSG:DESCRIPCION", 1),
+                   filteredSubGroupTab(LocatorKind::Contains, "CONTSG:PORDESC", "CONTSG:DESCRIPCION", 2),
+                   filteredSubGroupTab(LocatorKind::Entry, "CONTSG:PORID", "CONTSG:ID_SUBGRUPO_CONT", 3)},
           .rememberTab = true,
           .joins = {{.file = &dictionary::CONTRATOS_TIPOS_GRUPOS}},
       };
     }};
 
 void Cont_Tipos_SubGrupos_ElegirFiltrado(std::string_view groupCode) {
-  FilteredWindow window(groupCode);
+  FilteredSubGroupWindow window(groupCode);
   frame::runFrameProcedure(window);
 }
 

@@ -49,7 +49,7 @@ class GroupsWindow : public pickers::PickerWindow {
   }
 };
 
-pickers::PickerTab tab(LocatorKind locator, const char* key, const char* field, int number) {
+pickers::PickerTab contractGroupTab(LocatorKind locator, const char* key, const char* field, int number) {
   return {.key = key, .locator = locator, .field = field, .entry = entryOf(kContratosTiposGruposElegirShape, number),
           .filter = "(ConTG:Activo = 1)"};
 }
@@ -68,9 +68,9 @@ const runtime::Lazy<pickers::PickerDescription> kContratosTiposGruposElegir{
                     .sortSheet = sheetOf(kContratosTiposGruposElegirShape),
                     .listLeadingFields = 3},
           .listFields = {"CONTG:ID_GRUPO_CONT", "CONTG:DESCRIPCION", "CONTG:CANTIDAD_MAX"},
-          .tabs = {tab(LocatorKind::Incremental, "CONTG:PORDESC", "CONTG:DESCRIPCION", 1),
-                   tab(LocatorKind::Contains, "CONTG:PORDESC", "CONTG:DESCRIPCION", 2),
-                   tab(LocatorKind::Entry, "CONTG:PORID", "CONTG:ID_GRUPO_CONT", 3)},
+          .tabs = {contractGroupTab(LocatorKind::Incremental, "CONTG:PORDESC", "CONTG:DESCRIPCION", 1),
+                   contractGroupTab(LocatorKind::Contains, "CONTG:PORDESC", "CONTG:DESCRIPCION", 2),
+                   contractGroupTab(LocatorKind::Entry, "CONTG:PORID", "CONTG:ID_GRUPO_CONT", 3)},
           .keepChoose = true,
           .chooseDisabledUnlessSelecting = true,
       };

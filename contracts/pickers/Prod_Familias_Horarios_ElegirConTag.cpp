@@ -35,7 +35,7 @@ constexpr runtime::Long kSlots = 704;
 
 // 1 list, 2-7 the tag buttons, 8 "&Continuar", 9 prompt, 10 the description
 // entry, 11 "Aplicar", 12 the product's description, 13 "Cancelar".
-enum Control : int { kContinue = 8, kDescription = 10, kApply = 11, kClose = 13 };
+enum FamilySlotControl : int { kFamilySlotContinue = 8, kFamilySlotDescription = 10, kFamilySlotApply = 11, kFamilySlotClose = 13 };
 
 const runtime::Lazy<runtime::WindowDescription> kProdFamiliasHorariosElegirConTagWindow{
     []() -> runtime::WindowDescription {
@@ -89,7 +89,7 @@ const runtime::Lazy<pickers::TagDescription> kProdFamiliasHorariosElegirConTagTa
           .storage = pickers::TagStorage::MemoryNumber,
           .key = "PFHOR:Id_Prod_Familia_Horario",
           .untagAllWalks = true,
-          .continueButton = kContinue,
+          .continueButton = kFamilySlotContinue,
           .iconColumnSize = 14,
           .stayOnRow = true,
       };
@@ -118,7 +118,7 @@ class SlotsWindow : public pickers::PickerWindow {
   }
 
   Byte TakeAccepted() override {
-    if (event().control == kApply) {
+    if (event().control == kFamilySlotApply) {
       Update();
       applyDescription();
       return classlib::Level::Benign;
@@ -215,7 +215,7 @@ class SlotsWindow : public pickers::PickerWindow {
   // The typed description narrows the base condition; with no base the
   // description alone is the condition, never a text starting with " and".
   void applyDescription() {
-    const std::string typed(runtime::clip(window().control(kDescription).contents()));
+    const std::string typed(runtime::clip(window().control(kFamilySlotDescription).contents()));
     std::vector<runtime::Value> params = base_.params;
     if (!typed.empty())
       params.emplace_back("%" + typed + "%");
@@ -257,7 +257,7 @@ const runtime::Lazy<pickers::PickerDescription> kProdFamiliasHorariosElegirConTa
                     .window = &kProdFamiliasHorariosElegirConTagWindow.get(),
                     .primary = &dictionary::PROD_FAMILIAS_HORARIOS,
                     .kind = frame::FrameKind::List,
-                    .closeControl = kClose,
+                    .closeControl = kFamilySlotClose,
                     .listLeadingFields = 9},
           .listFields = {"PFHOR:Activo", "PFHOR:Dia", "Loc:Dia", "PFHOR:Descripcion", "PFHOR:Cupo",
                          "PFHOR:Hora_Desde_T", "PFHOR:Hora_Hasta_T",

@@ -61,7 +61,7 @@ constexpr int kStatePicker = 1;
 constexpr int kReasonPicker = 2;
 constexpr runtime::Short kVoided = 3;
 
-ControlDescription prompt(std::string text) { return {.kind = ControlKind::Prompt, .text = std::move(text)}; }
+ControlDescription stateChangePrompt(std::string text) { return {.kind = ControlKind::Prompt, .text = std::move(text)}; }
 
 const runtime::Lazy<runtime::WindowDescription> kCbteCambiarEstadoWindow{
     []() -> runtime::WindowDescription {
@@ -74,7 +74,7 @@ const runtime::Lazy<runtime::WindowDescription> kCbteCambiarEstadoWindow{
             .mdi = true,
             .at = {.x = 0, .y = 0, .width = 330, .height = 260},
         };
-        w.controls.push_back(prompt("Cantidad de Comprobantes Seleccionados:"));
+        w.controls.push_back(stateChangePrompt("Cantidad de Comprobantes Seleccionados:"));
         w.controls.push_back({.kind = ControlKind::Entry,
                               .use = "?LOC:CANTIDAD",
                               .picture = "@n-14",
@@ -83,7 +83,7 @@ const runtime::Lazy<runtime::WindowDescription> kCbteCambiarEstadoWindow{
             {.numberUse = "?CBT:COMPROBANTE_NRO", .numberTip = "Numero de Comprobante"});
         // The group "Comprobante:" also shows the voucher's current state.
         std::vector<ControlDescription>& voucher = shared.front().children;
-        voucher.push_back(prompt("Estado:"));
+        voucher.push_back(stateChangePrompt("Estado:"));
         voucher.push_back({.kind = ControlKind::Entry,
                            .use = "?CBT:ID_ESTADO_CBTE",
                            .picture = "@n_5",
@@ -92,20 +92,20 @@ const runtime::Lazy<runtime::WindowDescription> kCbteCambiarEstadoWindow{
         voucher.push_back(
             {.kind = ControlKind::String, .use = "?CBTEST2:DESCRIPCION", .picture = "@s35"});
         for (ControlDescription& c : shared) w.controls.push_back(std::move(c));
-        w.controls.push_back(prompt("Tipo Cbte:"));
+        w.controls.push_back(stateChangePrompt("Tipo Cbte:"));
         w.controls.push_back({.kind = ControlKind::Entry,
                               .use = "?CBT:ID_TIPO_CBTE",
                               .picture = "@s4",
                               .tip = "Tipo de Comprobante",
                               .readOnly = true});
-        w.controls.push_back(prompt("Nuevo Estado:"));
+        w.controls.push_back(stateChangePrompt("Nuevo Estado:"));
         w.controls.push_back(
             {.kind = ControlKind::Entry, .use = "?LOC:ID_ESTADO_CBTE", .picture = "@n-7"});
         w.controls.push_back(
             {.kind = ControlKind::Button, .use = "?BuscarEstado", .icon = "lookup.ico"});
         w.controls.push_back(
             {.kind = ControlKind::String, .use = "?CBTEST:DESCRIPCION", .picture = "@s35"});
-        w.controls.push_back(prompt("Motivo del Cambio:"));
+        w.controls.push_back(stateChangePrompt("Motivo del Cambio:"));
         w.controls.push_back({.kind = ControlKind::Entry,
                               .use = "?LOC:ID_MOTIVO_ESTADO",
                               .picture = "@n_5",
@@ -141,7 +141,7 @@ const runtime::Lazy<frame::FrameDescription> kCbteCambiarEstadoFrame{
     }};
 
 // One guard: whether it refuses the voucher in the buffers, and its message.
-struct Guard {
+struct StateChangeGuard {
   bool refused;
   const char* message;
 };
@@ -293,7 +293,7 @@ bool VoucherStateChange::guardsRefuse() {
   // A closing date of 0 is earlier than every period, so it closes nothing.
   const runtime::Long closedVat = frame::XPARAM.Get("Fecha_Cierre_Iva").toLong();
   const runtime::Long closedBooks = frame::XPARAM.Get("Fecha_Cierre_Cont").toLong();
-  const Guard guards[] = {
+  const StateChangeGuard guards[] = {
       {CBT.Id_Estado_Cbte.get() == kVoided, "Error: No esta permitido cambiar estado los comprobantes anulados."},
       {!deliveryNotes && CBT.Id_Asiento.get() != 0,
        "Error: No esta permitido cambiar estado por tener asiento resúmen generado."},
@@ -302,7 +302,7 @@ bool VoucherStateChange::guardsRefuse() {
       {!deliveryNotes && closedBooks > CBT.Periodo_D.get(),
        "Error: No esta permitido cambiar estado por estar generado el cierre del Contable."},
   };
-  for (const Guard& guard : guards) {
+  for (const StateChangeGuard& guard : guards) {
     if (!guard.refused)
       continue;
     refuse(guard.message);

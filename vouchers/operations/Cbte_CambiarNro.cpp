@@ -59,7 +59,7 @@ constexpr const char* kPcKey1 = "KANTOVA";
 constexpr const char* kPcKey2 = "Cbte:CambiarNro";
 constexpr const char* kPcKey3 = "Loc:Actualizar_Fecha_QA";
 
-ControlDescription prompt(std::string text) { return {.kind = ControlKind::Prompt, .text = std::move(text)}; }
+ControlDescription numberChangePrompt(std::string text) { return {.kind = ControlKind::Prompt, .text = std::move(text)}; }
 
 // A date entry whose calendar button F3 presses while it has the focus; its
 // tip and its status-bar message carry the hint after its own text.
@@ -97,32 +97,32 @@ const runtime::Lazy<runtime::WindowDescription> kCbteCambiarNroWindow{
         ControlDescription voucher{
             .kind = ControlKind::Group, .use = "?GrupoComprobante", .text = "Comprobante:"};
         voucher.children = {
-            prompt("Transacción:"),
+            numberChangePrompt("Transacción:"),
             {.kind = ControlKind::Entry, .use = "?LOC:ID_TRANS", .picture = "@n-14"},
             {.kind = ControlKind::String, .use = "?LOC:DESCRIP", .picture = "@s50"}};
         ControlDescription fields{.kind = ControlKind::Group, .use = "?GrupoCifras"};
         fields.children = {
-            prompt("Nuevo Nro.:"),
+            numberChangePrompt("Nuevo Nro.:"),
             {.kind = ControlKind::Entry, .use = "?LOC:NRO", .picture = "@n14"},
-            prompt("Hasta / Grupo:"),
+            numberChangePrompt("Hasta / Grupo:"),
             {.kind = ControlKind::Entry,
              .use = "?CBT:CBTE_GRUPO",
              .picture = "@n_14",
              .tip = "Grupo Comprobante"},
-            prompt("Fecha:"),
+            numberChangePrompt("Fecha:"),
             dateEntry("?CBT:FECHA_D", "Fecha del Comprobante"),
             calendarButton("?Calendar"),
             {.kind = ControlKind::Button, .use = "?IgualarFechas", .text = "Igualar &Fechas"},
-            prompt("Fecha Vencimiento:"),
+            numberChangePrompt("Fecha Vencimiento:"),
             dateEntry("?CBT:FECHA_VENC_D"),
             calendarButton("?Calendar:2"),
-            prompt("Período Iva:"),
+            numberChangePrompt("Período Iva:"),
             dateEntry("?CBT:PERIODO_IVA_D"),
             calendarButton("?Calendar:3"),
-            prompt("Período Contable:"),
+            numberChangePrompt("Período Contable:"),
             dateEntry("?CBT:PERIODO_D"),
             calendarButton("?Calendar:4"),
-            prompt("Descripción:"),
+            numberChangePrompt("Descripción:"),
             {.kind = ControlKind::Entry, .use = "?CBT:DESTINATARIO", .picture = "@s100"}};
         w.controls = {std::move(voucher), std::move(fields)};
         w.controls.push_back({.kind = ControlKind::Button,

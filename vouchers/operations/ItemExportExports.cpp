@@ -13,16 +13,16 @@ namespace kantova::vouchers {
 
 namespace {
 
-std::string argument(const runtime::ExportArgs& args, std::size_t n) { return n < args.size() ? args[n] : std::string(); }
+std::string itemExportArgument(const runtime::ExportArgs& args, std::size_t n) { return n < args.size() ? args[n] : std::string(); }
 
 std::string exportItems(const runtime::ExportArgs& args) {
-  Cbte_Exportar(argument(args, 0), argument(args, 1));
+  Cbte_Exportar(itemExportArgument(args, 0), itemExportArgument(args, 1));
   return {};
 }
 
 std::string documents(const runtime::ExportArgs& args) {
-  const runtime::Long idTrans = runtime::Value(argument(args, 0)).toLong();
-  const runtime::Byte flag = static_cast<runtime::Byte>(runtime::Value(argument(args, 1)).toLong());
+  const runtime::Long idTrans = runtime::Value(itemExportArgument(args, 0)).toLong();
+  const runtime::Byte flag = static_cast<runtime::Byte>(runtime::Value(itemExportArgument(args, 1)).toLong());
   Cbtes_Doc(idTrans, flag);
   return {};
 }

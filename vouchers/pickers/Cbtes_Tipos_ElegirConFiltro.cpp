@@ -45,7 +45,7 @@ using runtime::ControlKind;
 
 // What tells the five members apart. Labels are literals, so the
 // descriptions can refer to them for the life of the program.
-struct Definition {
+struct VoucherTypeFilterDefinition {
   const char* procedure;
   const char* resourceKey;
   const char* windowName;
@@ -79,7 +79,7 @@ const char* const kPlainFormat =
     "Nro~C(0)@n-14@"
     "36C(1)|_M~Numeración~C(0)@s3@16C|_M~Tipo~@s3@";
 
-const Definition kMain{
+const VoucherTypeFilterDefinition kMain{
     "Cbtes_Tipos:ElegirConFiltro",
     "KANTOVA$KANTOVA002",
     "P18$QUICKWINDOW",
@@ -97,7 +97,7 @@ const Definition kMain{
      // Carried without a column.
      "CBTT:COMPROMETE_STOCK", "CBTT:USO", "CBTT:ID_SUCURSAL", "CBTT:UTILIZA_ORIGEN"},
     true};
-const Definition kCbtesTiposElegirConFiltroSecond{
+const VoucherTypeFilterDefinition kCbtesTiposElegirConFiltroSecond{
     "Cbtes_Tipos2:ElegirConFiltro",
     "KANTOVA$KANTOVA012",
     "P114$QUICKWINDOW",
@@ -114,7 +114,7 @@ const Definition kCbtesTiposElegirConFiltroSecond{
      "CBTT2:TIPO_NUMERACION", "CBTT2:TIPO", "CBTT2:COMPROMETE_STOCK", "CBTT2:USO",
      "CBTT2:ID_SUCURSAL", "CBTT2:UTILIZA_ORIGEN", "SUC:ID_SUCURSAL"},
     true};
-const Definition kCbtesTiposElegirConFiltroThird{
+const VoucherTypeFilterDefinition kCbtesTiposElegirConFiltroThird{
     "Cbtes_Tipos3:ElegirConFiltro",
     "KANTOVA$KANTOVA013",
     "P169$QUICKWINDOW",
@@ -131,7 +131,7 @@ const Definition kCbtesTiposElegirConFiltroThird{
      "CBTT3:TIPO_NUMERACION", "CBTT3:TIPO", "CBTT3:COMPROMETE_STOCK", "CBTT3:USO",
      "CBTT3:ID_SUCURSAL", "CBTT3:UTILIZA_ORIGEN", "CBTT3:COMPROMETE_REMITOS"},
     false};
-const Definition kCbtesTiposElegirConFiltroFourth{
+const VoucherTypeFilterDefinition kCbtesTiposElegirConFiltroFourth{
     "Cbtes_Tipos4:ElegirConFiltro",
     "KANTOVA$KANTOVA027",
     "P31$QUICKWINDOW",
@@ -149,7 +149,7 @@ const Definition kCbtesTiposElegirConFiltroFourth{
      "CBTT4:ID_SUCURSAL", "CBTT4:UTILIZA_ORIGEN", "CBTT4:COMPROMETE_REMITOS",
      "CBTT4:COMPROMETE_FACTURA"},
     false};
-const Definition kFifth{"Cbtes_Tipos5:ElegirConFiltro",
+const VoucherTypeFilterDefinition kFifth{"Cbtes_Tipos5:ElegirConFiltro",
                         "KANTOVA$KANTOVA027",
                         "P49$QUICKWINDOW",
                         &dictionary::CBTES_TIPOS5,
@@ -167,7 +167,7 @@ const Definition kFifth{"Cbtes_Tipos5:ElegirConFiltro",
                          "CBTT5:COMPROMETE_REMITOS", "CBTT5:COMPROMETE_FACTURA"},
                         false};
 
-bool isMain(const Definition& d) { return &d == &kMain; }
+bool isMain(const VoucherTypeFilterDefinition& d) { return &d == &kMain; }
 
 ControlDescription tab(const char* caption, std::string use, const char* field, const char* picture,
                        const char* tip = "") {
@@ -183,7 +183,7 @@ ControlDescription tab(const char* caption, std::string use, const char* field, 
 // The main member: 1 list, 2 "&Elegir", 3 sheet, 4 tab 1 with its entry 5,
 // 6 tab 2 with its entry 7, 8 tab 3 with its entry 9, 10 "&Cancelar". The
 // variants have no third tab, so their close button is 8.
-runtime::WindowDescription window(const Definition& d) {
+runtime::WindowDescription voucherTypeFilterWindow(const VoucherTypeFilterDefinition& d) {
   const std::string description = d.description;
   std::vector<ControlDescription> tabs{
       tab("Por Descripción", "?" + description, d.description, "@s100"),
@@ -215,7 +215,7 @@ runtime::WindowDescription window(const Definition& d) {
           }};
 }
 
-pickers::PickerDescription picker(const Definition& d, const runtime::WindowDescription& window) {
+pickers::PickerDescription voucherTypeFilterPicker(const VoucherTypeFilterDefinition& d, const runtime::WindowDescription& window) {
   const bool main = isMain(d);
   pickers::PickerDescription p{.frame = {.procedure = d.procedure,
                                          .window = &window,
@@ -300,7 +300,7 @@ std::vector<std::string> unitCodes(std::string_view list) {
 /// user's right checked on choosing.
 class FilterWindow : public pickers::PickerWindow {
  public:
-  FilterWindow(const pickers::PickerDescription& description, const Definition& d,
+  FilterWindow(const pickers::PickerDescription& description, const VoucherTypeFilterDefinition& d,
                runtime::Short branch, std::string_view filter)
       : PickerWindow(description),
         definition_(d),
@@ -334,7 +334,7 @@ class FilterWindow : public pickers::PickerWindow {
   /// is missing.
   void addUnitClause(std::string& sql, std::vector<runtime::Value>& params);
 
-  const Definition& definition_;
+  const VoucherTypeFilterDefinition& definition_;
   const data::Field& code_;
   runtime::Short branch_;
   std::string filter_;
@@ -418,17 +418,17 @@ void FilterWindow::setVariantCondition() {
 }
 
 const runtime::Lazy<runtime::WindowDescription> kMainWindow{
-    []() -> runtime::WindowDescription { return window(kMain); }};
+    []() -> runtime::WindowDescription { return voucherTypeFilterWindow(kMain); }};
 const runtime::Lazy<runtime::WindowDescription> kCbtesTiposElegirConFiltroSecondWindow{
-    []() -> runtime::WindowDescription { return window(kCbtesTiposElegirConFiltroSecond); }};
+    []() -> runtime::WindowDescription { return voucherTypeFilterWindow(kCbtesTiposElegirConFiltroSecond); }};
 const runtime::Lazy<runtime::WindowDescription> kCbtesTiposElegirConFiltroThirdWindow{
-    []() -> runtime::WindowDescription { return window(kCbtesTiposElegirConFiltroThird); }};
+    []() -> runtime::WindowDescription { return voucherTypeFilterWindow(kCbtesTiposElegirConFiltroThird); }};
 const runtime::Lazy<runtime::WindowDescription> kCbtesTiposElegirConFiltroFourthWindow{
-    []() -> runtime::WindowDescription { return window(kCbtesTiposElegirConFiltroFourth); }};
+    []() -> runtime::WindowDescription { return voucherTypeFilterWindow(kCbtesTiposElegirConFiltroFourth); }};
 const runtime::Lazy<runtime::WindowDescription> kFifthWindow{
-    []() -> runtime::WindowDescription { return window(kFifth); }};
+    []() -> runtime::WindowDescription { return voucherTypeFilterWindow(kFifth); }};
 
-void run(const pickers::PickerDescription& description, const Definition& d, runtime::Short branch,
+void runVoucherTypeFilter(const pickers::PickerDescription& description, const VoucherTypeFilterDefinition& d, runtime::Short branch,
          std::string_view filter) {
   FilterWindow window(description, d, branch, filter);
   frame::runFrameProcedure(window);
@@ -437,36 +437,36 @@ void run(const pickers::PickerDescription& description, const Definition& d, run
 }  // namespace
 
 const runtime::Lazy<pickers::PickerDescription> kCbtesTiposElegirConFiltro{
-    []() -> pickers::PickerDescription { return picker(kMain, kMainWindow); }};
+    []() -> pickers::PickerDescription { return voucherTypeFilterPicker(kMain, kMainWindow); }};
 const runtime::Lazy<pickers::PickerDescription> kCbtesTipos2ElegirConFiltro{
     []() -> pickers::PickerDescription {
-      return picker(kCbtesTiposElegirConFiltroSecond, kCbtesTiposElegirConFiltroSecondWindow);
+      return voucherTypeFilterPicker(kCbtesTiposElegirConFiltroSecond, kCbtesTiposElegirConFiltroSecondWindow);
     }};
 const runtime::Lazy<pickers::PickerDescription> kCbtesTipos3ElegirConFiltro{
     []() -> pickers::PickerDescription {
-      return picker(kCbtesTiposElegirConFiltroThird, kCbtesTiposElegirConFiltroThirdWindow);
+      return voucherTypeFilterPicker(kCbtesTiposElegirConFiltroThird, kCbtesTiposElegirConFiltroThirdWindow);
     }};
 const runtime::Lazy<pickers::PickerDescription> kCbtesTipos4ElegirConFiltro{
     []() -> pickers::PickerDescription {
-      return picker(kCbtesTiposElegirConFiltroFourth, kCbtesTiposElegirConFiltroFourthWindow);
+      return voucherTypeFilterPicker(kCbtesTiposElegirConFiltroFourth, kCbtesTiposElegirConFiltroFourthWindow);
     }};
 const runtime::Lazy<pickers::PickerDescription> kCbtesTipos5ElegirConFiltro{
-    []() -> pickers::PickerDescription { return picker(kFifth, kFifthWindow); }};
+    []() -> pickers::PickerDescription { return voucherTypeFilterPicker(kFifth, kFifthWindow); }};
 
 void Cbtes_Tipos_ElegirConFiltro(runtime::Short branch, std::string_view filter) {
-  run(kCbtesTiposElegirConFiltro, kMain, branch, filter);
+  runVoucherTypeFilter(kCbtesTiposElegirConFiltro, kMain, branch, filter);
 }
 void Cbtes_Tipos2_ElegirConFiltro(runtime::Short branch, std::string_view filter) {
-  run(kCbtesTipos2ElegirConFiltro, kCbtesTiposElegirConFiltroSecond, branch, filter);
+  runVoucherTypeFilter(kCbtesTipos2ElegirConFiltro, kCbtesTiposElegirConFiltroSecond, branch, filter);
 }
 void Cbtes_Tipos3_ElegirConFiltro(runtime::Short branch, std::string_view filter) {
-  run(kCbtesTipos3ElegirConFiltro, kCbtesTiposElegirConFiltroThird, branch, filter);
+  runVoucherTypeFilter(kCbtesTipos3ElegirConFiltro, kCbtesTiposElegirConFiltroThird, branch, filter);
 }
 void Cbtes_Tipos4_ElegirConFiltro(runtime::Short branch, std::string_view filter) {
-  run(kCbtesTipos4ElegirConFiltro, kCbtesTiposElegirConFiltroFourth, branch, filter);
+  runVoucherTypeFilter(kCbtesTipos4ElegirConFiltro, kCbtesTiposElegirConFiltroFourth, branch, filter);
 }
 void Cbtes_Tipos5_ElegirConFiltro(runtime::Short branch, std::string_view filter) {
-  run(kCbtesTipos5ElegirConFiltro, kFifth, branch, filter);
+  runVoucherTypeFilter(kCbtesTipos5ElegirConFiltro, kFifth, branch, filter);
 }
 
 }  // namespace kantova::vouchers

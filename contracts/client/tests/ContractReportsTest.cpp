@@ -59,7 +59,7 @@ std::vector<std::string> fileLines(const fs::path& path) {
   return lines;
 }
 
-Decimal dec(const char* text) { return Decimal::parse(text).value(); }
+Decimal reportDecimal(const char* text) { return Decimal::parse(text).value(); }
 
 std::string pagesText(const std::vector<classlib::PageModel>& pages) {
   std::string text;
@@ -98,11 +98,11 @@ protected:
   static runtime::Queue threeCharges() {
     runtime::Queue queue = chargesReportQueue();
     addChargeRows(queue, {{.product = "GIM-MES", .productDescription = "Pase libre", .memberNumber = "0003",
-                           .name = "Gómez, Ricardo", .amount = dec("100.50"), .clientType = "Socio Activo"},
+                           .name = "Gómez, Ricardo", .amount = reportDecimal("100.50"), .clientType = "Socio Activo"},
                           {.product = "NAT-CLA", .productDescription = "Natación; clase", .memberNumber = "0004",
-                           .name = "Gómez, Laura", .amount = dec("200"), .clientType = "Socio Activo"},
+                           .name = "Gómez, Laura", .amount = reportDecimal("200"), .clientType = "Socio Activo"},
                           {.product = "BONIF", .productDescription = "Bonificación", .memberNumber = "0005",
-                           .name = "Gómez, Tomás", .amount = dec("-12.5"), .clientType = "Socio Adherente"}});
+                           .name = "Gómez, Tomás", .amount = reportDecimal("-12.5"), .clientType = "Socio Adherente"}});
     return queue;
   }
 
@@ -145,14 +145,14 @@ TEST_F(ContractReportsTest, CsvLinesFollowTheChargesReportsSetUp) {
       {"empty queue", {}, {}},
       {"texts with separators, breaks and quotes",
        {{.product = "P;1", .productDescription = "Uno\r\nDos", .memberNumber = "\"7\"", .name = "Ana  ",
-         .amount = dec("5"), .clientType = "A"}},
+         .amount = reportDecimal("5"), .clientType = "A"}},
        {header, "\"P|1\";\"Uno||Dos\";\"|7|\";\"Ana\";\"A\";              5,0000"}},
       {"negative amount",
-       {{.product = "B", .productDescription = "Bonif", .memberNumber = "1", .name = "N", .amount = dec("-12.5"),
+       {{.product = "B", .productDescription = "Bonif", .memberNumber = "1", .name = "N", .amount = reportDecimal("-12.5"),
          .clientType = "C"}},
        {header, "\"B\";\"Bonif\";\"1\";\"N\";\"C\";            -12,5000"}},
       {"three rows",
-       {{.product = "A", .amount = dec("1")}, {.product = "B", .amount = dec("2")}, {.product = "C", .amount = dec("3")}},
+       {{.product = "A", .amount = reportDecimal("1")}, {.product = "B", .amount = reportDecimal("2")}, {.product = "C", .amount = reportDecimal("3")}},
        {header, "\"A\";\"\";\"\";\"\";\"\";              1,0000", "\"B\";\"\";\"\";\"\";\"\";              2,0000",
         "\"C\";\"\";\"\";\"\";\"\";              3,0000"}},
   };
@@ -171,7 +171,7 @@ TEST_F(ContractReportsTest, CsvLinesFollowTheChargesReportsSetUp) {
   // and never passes 998.
   ChargesCsv csv;
   ASSERT_EQ(csv.open(), 0);
-  csv.add({.product = "L", .productDescription = longText, .memberNumber = "M", .amount = dec("1")});
+  csv.add({.product = "L", .productDescription = longText, .memberNumber = "M", .amount = reportDecimal("1")});
   csv.close();
   const std::vector<std::string> lines = fileLines(exported("Cargos.csv"));
   ASSERT_EQ(lines.size(), 2u);
@@ -240,7 +240,7 @@ TEST_F(ContractReportsTest, PrintedAmountsTakeTheTypedPriceThenTheListTimesTheQu
       {"quantity 0, billed as 1", "0", "100", "0", true, "100"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(printedAmount(dec(c.typed), dec(c.list), dec(c.quantity), c.billable), dec(c.amount)) << c.name;
+    EXPECT_EQ(printedAmount(reportDecimal(c.typed), reportDecimal(c.list), reportDecimal(c.quantity), c.billable), reportDecimal(c.amount)) << c.name;
 }
 
 ContractPrint samplePrint() {
@@ -253,10 +253,10 @@ ContractPrint samplePrint() {
   print.street1 = "Mitre";
   print.birthDate = runtime::dateFromYmd(1990, 5, 4);
   print.age = "36";
-  print.lines = {{.ofType = true, .product = "GIM-MES", .description = "Pase", .quantity = dec("3"),
-                  .amount = dec("300")},
-                 {.product = "NAT-CLA", .description = "Natación", .quantity = dec("2"), .billable = true,
-                  .amount = dec("300")}};
+  print.lines = {{.ofType = true, .product = "GIM-MES", .description = "Pase", .quantity = reportDecimal("3"),
+                  .amount = reportDecimal("300")},
+                 {.product = "NAT-CLA", .description = "Natación", .quantity = reportDecimal("2"), .billable = true,
+                  .amount = reportDecimal("300")}};
   print.extras = {{.label = "Apto médico hasta", .kind = "date ", .value = "20270301"},
                   {.label = "Indicaciones", .kind = "MEMO", .value = "Sin impacto\nControl anual"},
                   {.label = "Clases", .kind = "INTEGER", .value = "2"},
@@ -356,7 +356,7 @@ TEST_F(ContractReportsTest, TheTimetableComesByDayThenStartTime) {
   ASSERT_EQ(print.lines.size(), 3u);
   EXPECT_TRUE(print.lines[0].ofType);
   EXPECT_EQ(print.lines[2].product, "NAT-CLA");
-  EXPECT_EQ(print.lines[2].amount, dec("300"));
+  EXPECT_EQ(print.lines[2].amount, reportDecimal("300"));
   ASSERT_EQ(print.extras.size(), 3u);
   EXPECT_EQ(print.extras[0].kind, "DATE");
   EXPECT_EQ(print.extras[0].value, "20270301");

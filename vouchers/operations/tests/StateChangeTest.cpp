@@ -77,7 +77,7 @@ class StateChangeTest : public VoucherOperationTest {
   }
 };
 
-struct GuardCase {
+struct StateGuardCase {
   const char* name;
   VoucherRow voucher;
   const char* closedVat;
@@ -86,7 +86,7 @@ struct GuardCase {
 };
 
 TEST_F(StateChangeTest, TheGuardsDecideOneVoucherAtATime) {
-  const GuardCase cases[] = {
+  const StateGuardCase cases[] = {
       {"voided", {.state = 3}, "", "", "Error: No esta permitido cambiar estado los comprobantes anulados."},
       {"delivery note with an entry and closed periods",
        {.type = "RM", .vatPeriod = "2026-09-01", .period = "2026-09-01", .journalEntry = 8}, "2026-10-31",
@@ -103,7 +103,7 @@ TEST_F(StateChangeTest, TheGuardsDecideOneVoucherAtATime) {
        "Error: No esta permitido cambiar estado por estar generado el cierre del Contable."},
       {"both closing dates 0 with no periods", {.vatPeriod = "", .period = ""}, "", "", ""},
   };
-  for (const GuardCase& c : cases) {
+  for (const StateGuardCase& c : cases) {
     SCOPED_TRACE(c.name);
     setDateParameter("Fecha_Cierre_Iva", c.closedVat);
     setDateParameter("Fecha_Cierre_Cont", c.closedBooks);

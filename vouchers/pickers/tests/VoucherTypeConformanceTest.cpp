@@ -30,7 +30,7 @@ using Texts = std::vector<std::string>;
 using namespace kantova::vouchers;
 
 // What each member shows and keeps, as a user and a caller see it.
-struct Particulars {
+struct VoucherTypeParticulars {
   runtime::LazyRef<PickerDescription> description;
   const char* exportName;
   const char* caption;
@@ -73,7 +73,7 @@ Texts plainVariant(const char* prefix) {
           p + ":PROX_NRO",     p + ":TIPO_NUMERACION", p + ":TIPO"};
 }
 
-const Particulars kVoucherTypeConformanceTestMembers[] = {
+const VoucherTypeParticulars kVoucherTypeConformanceTestMembers[] = {
     {&kCbtesTiposElegir, "CBTES_TIPOS:ELEGIR@FOsbOsOsOsbOUc", kVoucherTypeConformanceTestCaption, "KANTOVA$KANTOVA001",
      "P82$QUICKWINDOW", "CBTES_TIPOS", kVoucherTypeConformanceTestTypeTabs, shownOf("CBTT", false), "&Elegir", "&Cancelar",
      "Cancelar.ico", false, 0},
@@ -145,14 +145,14 @@ const Particulars kVoucherTypeConformanceTestMembers[] = {
 // Every member's description names real fields, keys and controls, so a
 // slip shows here rather than when a user opens the window.
 TEST_F(PickerTest, EveryVoucherTypePickerDescriptionConforms) {
-  for (const Particulars& m : kVoucherTypeConformanceTestMembers) expectConforming(*m.description);
+  for (const VoucherTypeParticulars& m : kVoucherTypeConformanceTestMembers) expectConforming(*m.description);
 }
 
 TEST_F(PickerTest, EachVoucherTypePickerShowsWhatItsCallersExpect) {
   runtime::ExportTable table;
   registerVoucherTypeExports(table);
   EXPECT_EQ(std::size(kVoucherTypeConformanceTestMembers), 12u);
-  for (const Particulars& m : kVoucherTypeConformanceTestMembers) {
+  for (const VoucherTypeParticulars& m : kVoucherTypeConformanceTestMembers) {
     const PickerDescription& d = *m.description;
     SCOPED_TRACE(std::string(d.frame.procedure));
     EXPECT_NE(table.find(m.exportName), nullptr);
