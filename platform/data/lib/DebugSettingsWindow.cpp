@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/data/lib/EditorControls.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/window/Binding.h"
@@ -15,12 +16,6 @@ namespace {
 
 using runtime::ControlDescription;
 using runtime::ControlKind;
-
-ControlDescription check(const char* use, const char* caption) {
-  return {.kind = ControlKind::Check, .use = use, .text = caption};
-}
-
-ControlDescription prompt(const char* caption) { return {.kind = ControlKind::Prompt, .text = caption}; }
 
 ControlDescription category(const char* use) {
   return {.kind = ControlKind::Entry, .use = use, .picture = "@n-4", .justification = runtime::Justification::Right};
@@ -111,22 +106,22 @@ const runtime::WindowDescription& debugSettingsWindowDescription() {
       .procedure = "L_DEBUG_CONFIG",
       .at = {0, 0, 260, 200},
       .controls = {
-          check("?Loc:ActivarDbg", "Activar"),
-          prompt("Categoría:"),
+          detail::editorCheck("?Loc:ActivarDbg", "Activar"),
+          detail::editorPrompt("Categoría:"),
           category("?Loc:Categoria"),
-          check("?Loc:WinDebug", "Win Debug"),
-          check("?Loc:Fecha", "Fecha"),
-          check("?Loc:Hora", "Hora"),
-          check("?Loc:ErroresRuntime", "Error Runtime"),
-          check("?Loc:ErroresMotor", "Error Motor"),
-          check("?Loc:Pantalla", "Pantalla"),
-          prompt("Categoría de la pantalla:"),
+          detail::editorCheck("?Loc:WinDebug", "Win Debug"),
+          detail::editorCheck("?Loc:Fecha", "Fecha"),
+          detail::editorCheck("?Loc:Hora", "Hora"),
+          detail::editorCheck("?Loc:ErroresRuntime", "Error Runtime"),
+          detail::editorCheck("?Loc:ErroresMotor", "Error Motor"),
+          detail::editorCheck("?Loc:Pantalla", "Pantalla"),
+          detail::editorPrompt("Categoría de la pantalla:"),
           category("?Loc:CatPantalla"),
-          check("?Loc:Clip", "Portapapeles"),
-          check("?Loc:Archivo", "Archivo"),
-          prompt("Nombre del archivo:"),
+          detail::editorCheck("?Loc:Clip", "Portapapeles"),
+          detail::editorCheck("?Loc:Archivo", "Archivo"),
+          detail::editorPrompt("Nombre del archivo:"),
           {.kind = ControlKind::Entry, .use = "?Loc:NombreArchivo", .picture = "@s120"},
-          prompt("Categoría del archivo:"),
+          detail::editorPrompt("Categoría del archivo:"),
           category("?Loc:CatArchivo"),
           {.kind = ControlKind::Button, .use = "?OK", .text = "&Aceptar", .defaultButton = true},
           {.kind = ControlKind::Button, .use = "?Cancel", .text = "&Cancelar"},

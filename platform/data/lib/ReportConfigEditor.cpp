@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/data/lib/ConfigRows.h"
+#include "platform/data/lib/EditorControls.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ThreadConnection.h"
@@ -27,12 +28,6 @@ using runtime::ControlKind;
 
 thread_local std::string reportId;
 
-ControlDescription check(const char* use, const char* caption) {
-  return {.kind = ControlKind::Check, .use = use, .text = caption};
-}
-
-ControlDescription prompt(const char* caption) { return {.kind = ControlKind::Prompt, .text = caption}; }
-
 const runtime::Lazy<runtime::WindowDescription> kEditor{[]() -> runtime::WindowDescription {
   return runtime::WindowDescription{
       .resourceKey = "KANTOVA$DATOS",
@@ -42,20 +37,20 @@ const runtime::Lazy<runtime::WindowDescription> kEditor{[]() -> runtime::WindowD
       .at = {0, 0, 400, 290},
       .statusZones = {-1},
       .controls = {
-          prompt("Reporte:"),
+          detail::editorPrompt("Reporte:"),
           {.kind = ControlKind::String, .use = "?Loc:Reporte", .field = "Loc:Reporte"},
-          prompt("Título:"),
+          detail::editorPrompt("Título:"),
           {.kind = ControlKind::Entry, .use = "?Loc:Titulo", .picture = "@s200"},
-          check("?Loc:AplicarReporte", "Aplicar los cambios del reporte"),
-          check("?Loc:Apaisado", "Apaisado"),
+          detail::editorCheck("?Loc:AplicarReporte", "Aplicar los cambios del reporte"),
+          detail::editorCheck("?Loc:Apaisado", "Apaisado"),
           {.kind = ControlKind::List,
            .use = "?Loc:Controles",
            .at = {.height = 120},
            .format = "30R(2)|M~Nro.~@n-7@150L(2)|M~Texto~@s100@"},
-          prompt("Texto:"),
+          detail::editorPrompt("Texto:"),
           {.kind = ControlKind::Entry, .use = "?Loc:Texto", .picture = "@s5000"},
-          check("?Loc:Oculto", "Oculto"),
-          check("?Loc:Aplicar", "Aplicar los cambios del control"),
+          detail::editorCheck("?Loc:Oculto", "Oculto"),
+          detail::editorCheck("?Loc:Aplicar", "Aplicar los cambios del control"),
           {.kind = ControlKind::Button,
            .use = "?Guardar",
            .text = "&Guardar",

@@ -9,6 +9,7 @@
 #include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/SecurityClass.h"
+#include "platform/data/lib/VoucherFailure.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ThreadConnection.h"
 #include "platform/runtime/values/Text.h"
@@ -37,12 +38,6 @@ std::optional<std::string> queryOne(std::string_view sql, const db::SqlParams& p
   const db::QueryResult result = db::ThreadConnection::get().query(sql, params);
   if (result.rows.empty() || result.rows.front().empty()) return std::nullopt;
   return result.rows.front().front().value_or("");
-}
-
-runtime::Byte flagFailure(const std::string& message) {
-  GLO.TRANSERRORCODE = 1;
-  GLO.TRANSERROR = message;
-  return 1;
 }
 
 }  // namespace
@@ -112,7 +107,7 @@ runtime::Byte CBTE_SALDO_ANTERIOR(runtime::Long idTrans) {
     const db::QueryResult found =
         connection.query("SELECT Id_Cliente FROM Cbtes WHERE Id_Trans = ?", {db::SqlValue::integer(idTrans)});
     if (found.rows.empty())
-      return flagFailure("No se encontró el cbte. " + voucher + " para calcular su saldo anterior.");
+      return detail::flagVoucherFailure("No se encontró el cbte. " + voucher + " para calcular su saldo anterior.");
     const std::optional<std::string>& client = found.rows.front().front();
     connection.execute(
         "UPDATE Cbtes SET Saldo_Anterior = (SELECT ISNULL(SUM(K.Importe), 0) FROM Clientes_CtaCte K, Cbtes C, "
@@ -123,7 +118,7 @@ runtime::Byte CBTE_SALDO_ANTERIOR(runtime::Long idTrans) {
          db::SqlValue::integer(idTrans)});
     return 0;
   } catch (const std::exception& error) {
-    return flagFailure(traceEngineFailure(
+    return detail::flagVoucherFailure(traceEngineFailure(
         "Error al actualizar el saldo anterior del cbte. " + voucher + ".", error.what()));
   }
 }
