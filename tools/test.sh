@@ -44,10 +44,11 @@ KANTOVA_TEST_SERVER="127.0.0.1/$server_port" bash tools/scenarios.sh build/relea
 # same on the shared embedded engine.
 KANTOVA_TEST_SERVER="127.0.0.1/$server_port" \
   bash platform/host/tests/concurrent_towns.sh build/release/platform/host/kantova-host 8 50
-# Eight desks saving clients while the server stops and starts again: no
+# Eight desks saving ten clients each while the server stops and starts again
+# (enough work that the stop finds them busy even on a fast machine): no
 # crash, one message at most per desk, and a desk saves once it is back.
 KANTOVA_TEST_SERVER="127.0.0.1/$server_port" KANTOVA_TEST_SERVER_DIR="$server_dir" \
-  bash platform/host/tests/concurrent_saves.sh build/release/platform/host/kantova-host clients 8 4 restart
+  bash platform/host/tests/concurrent_saves.sh build/release/platform/host/kantova-host clients 8 10 restart
 bash tools/fbserver.sh stop "$server_dir"
 unset ISC_USER ISC_PASSWORD
 echo "== Firebird server runs took $(( $(date +%s) - server_start )) s"

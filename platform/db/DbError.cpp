@@ -19,16 +19,19 @@ std::string joinMessage(const std::string& action, const std::string& engineText
 // Firebird's codes for a connection that is gone: the network failed
 // (isc_network_error, isc_net_read_err, isc_net_write_err, isc_conn_lost,
 // isc_lost_db_connection, isc_net_server_shutdown), the server shut the
-// database or the attachment down (isc_shutdown, isc_att_shutdown).
-constexpr std::array<long, 8> kLostCodes = {335544721L, 335544726L, 335544727L, 335544648L,
-                                            335544741L, 335544971L, 335544528L, 335544856L};
+// database or the attachment down (isc_shutdown, isc_att_shutdown), or a
+// server that is stopping or starting again refused the connection
+// (isc_connect_reject).
+constexpr std::array<long, 9> kLostCodes = {335544721L, 335544726L, 335544727L, 335544648L, 335544741L,
+                                            335544971L, 335544528L, 335544856L, 335544421L};
 
 // The same failures as the engine words them, for the paths that give no code;
 // and a server that is starting again, which refuses logins meanwhile.
-constexpr std::array<const char*, 8> kLostTexts = {
+constexpr std::array<const char*, 9> kLostTexts = {
     "connection lost",   "connection shutdown", "Error writing data to the connection",
     "Error reading data from the connection", "Unable to complete network request",
-    "database shutdown", "is shutdown", "Error occurred during login"};
+    "database shutdown", "is shutdown", "Error occurred during login",
+    "connection rejected by remote interface"};
 
 std::string withLostSentence(long nativeCode, std::string engineText) {
   if (!DbError::meansConnectionLost(nativeCode, engineText))

@@ -238,6 +238,8 @@ TEST(DbErrorTest, TellsALostConnectionFromOtherFailures) {
       {335544856L, "connection shutdown", true},
       {335544528L, "database /x.fdb shutdown", true},
       {0, "connection lost to database", true},
+      {335544421L, "connection rejected by remote interface", true},
+      {0, "connection rejected by remote interface", true},
       {335544665L, "violation of PRIMARY or UNIQUE KEY constraint", false},
       {335544345L, "lock conflict on no wait transaction", false},
       {0, "Table unknown", false},

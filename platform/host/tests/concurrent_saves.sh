@@ -120,6 +120,9 @@ SCN
 
 for p in $(seq 1 "$PROCESSES"); do
   : > "$work/desk$p.scn"
+  # With the server away, the engine's words go to the desk's log (the debug
+  # trace on standard error), so that a desk told in other words shows why.
+  if [ "$MODE" = "restart" ]; then printf 'set GLO:Dbg_ActivarDbg 1\nset GLO:Dbg_WinDebug 1\n' > "$work/desk$p.scn"; fi
   for t in $(seq 1 "$SAVES"); do save_scenario "$p" "$t" >> "$work/desk$p.scn"; done
   mkdir -p "$work/desk$p" "$work/tmp$p"
 done
@@ -196,6 +199,7 @@ for i in "${!pids[@]}"; do
     if [ "$told" -gt 1 ] || grep -q '^mensaje .*Error del sistema de archivos' "$work/desk$p.log"; then
       failed=1
       echo "== puesto $p: $told mensajes"; grep '^mensaje ' "$work/desk$p.log" | head -5
+      grep 'Falla de la base de datos' "$work/desk$p.log" | grep -v "$(printf '%s' 'Motor.*Se perdió la conexión')" | head -5 || true
     fi
   fi
   if [ "$status" -ne 0 ]; then
