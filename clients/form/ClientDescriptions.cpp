@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "clients/form/BlankTrim.h"
 #include "dictionary/accounting/CentroCostosRecord.h"
 #include "dictionary/clients/ClientesAdherentesRecord.h"
 #include "dictionary/clients/ClientesEstadosRecord.h"
@@ -54,11 +55,6 @@ namespace kantova::clients {
 namespace {
 
 using data::ErrorCode;
-
-std::string clip(std::string_view text) {
-  const auto end = text.find_last_not_of(' ');
-  return end == std::string_view::npos ? std::string() : std::string(text.substr(0, end + 1));
-}
 
 ErrorCode fetch(const data::FileDecl& file, const data::Key& key) { return data::FileManager::of(file).tryFetch(key); }
 
@@ -342,11 +338,11 @@ int fetchClientDescriptions(const std::vector<ClientDescriptionFetch>& fetches) 
     data::showFileFailure("Error al leer el archivo " + std::string(one.file->name) + ".", code, engineText,
                           nativeCode, "Error", runtime::MessageIcon::Exclamation);
   }
-  if (CLI.Id_Localidad.get() == 0) data::LOC.Descripcion = clip(CLI.Localidad_Descrip.get()).substr(0, 80);
-  if (clip(CLI.Id_Provincia.get()).empty()) data::PROV.Descripcion = clip(CLI.Provincia_Descrip.get()).substr(0, 50);
-  if (CLI.Id_Localidad_Cob.get() == 0) data::LOC2.Descripcion = clip(CLI.Localidad_Cob_Descrip.get()).substr(0, 80);
-  if (clip(CLI.Id_Provincia_Cob.get()).empty())
-    data::TPROV2.Descripcion = clip(CLI.Provincia_Cob_Descrip.get()).substr(0, 50);
+  if (CLI.Id_Localidad.get() == 0) data::LOC.Descripcion = clippedText(CLI.Localidad_Descrip.get()).substr(0, 80);
+  if (clippedText(CLI.Id_Provincia.get()).empty()) data::PROV.Descripcion = clippedText(CLI.Provincia_Descrip.get()).substr(0, 50);
+  if (CLI.Id_Localidad_Cob.get() == 0) data::LOC2.Descripcion = clippedText(CLI.Localidad_Cob_Descrip.get()).substr(0, 80);
+  if (clippedText(CLI.Id_Provincia_Cob.get()).empty())
+    data::TPROV2.Descripcion = clippedText(CLI.Provincia_Cob_Descrip.get()).substr(0, 50);
   return errors;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "accounting/CtaCont_BuscarId.h"
+#include "clients/form/BlankTrim.h"
 #include "clients/form/ClientContracts.h"
 #include "clients/form/ClientDescriptions.h"
 #include "clients/form/ClientDisplayName.h"
@@ -57,11 +58,6 @@ using runtime::Byte;
 using runtime::Long;
 namespace Level = classlib::Level;
 using frame::Dbg_Log;
-
-std::string clipRecordFormText(std::string_view text) {
-  const auto end = text.find_last_not_of(' ');
-  return end == std::string_view::npos ? std::string() : std::string(text.substr(0, end + 1));
-}
 
 Long recordFormParameter(const char* name) { return frame::XPARAM.Get(name).toLong(); }
 
@@ -225,7 +221,7 @@ void ClientRecordForm::bindSharedControls() {
     runtime::bindControl(window(), use,
                          runtime::bindFunctions([field = boundField] { return field->toValue(); },
                                                 [field = boundField](const runtime::Value& typed) {
-                                                  const std::string text = clipRecordFormText(typed.toText());
+                                                  const std::string text = clippedText(typed.toText());
                                                   field->setValue(runtime::Value(text == "0" ? std::string() : text));
                                                 }));
 }
@@ -247,8 +243,8 @@ const ClientesRecord& ClientRecordForm::openingCopy() const { return static_cast
 void ClientRecordForm::setCardDates() {
   if (Request != data::ChangeRecord) return;
   const ClientesRecord& opened = openingCopy();
-  const std::string card = clipRecordFormText(CLI.Id_Tarjeta.get());
-  const bool cardChanged = card != clipRecordFormText(opened.Id_Tarjeta.get());
+  const std::string card = clippedText(CLI.Id_Tarjeta.get());
+  const bool cardChanged = card != clippedText(opened.Id_Tarjeta.get());
   if (CLI.Activo.get() != 0 && !card.empty() && cardChanged) {
     CLI.Tar_Fecha_Alta_D = runtime::today();
     CLI.Tar_Fecha_Baja_D.setNull();
@@ -284,7 +280,7 @@ void ClientRecordForm::setFingerprintIndicators() {
     if (!fingers.rows.empty()) {
       std::string list;
       for (const db::SqlRow& row : fingers.rows) {
-        const std::string finger = row.empty() || !row[0] ? std::string() : clipRecordFormText(*row[0]);
+        const std::string finger = row.empty() || !row[0] ? std::string() : clippedText(*row[0]);
         const std::string next = list.empty() ? finger : list + "," + finger;
         if (next.size() <= 32) list = next;
       }
@@ -293,7 +289,7 @@ void ClientRecordForm::setFingerprintIndicators() {
     }
     const db::SqlCell credential = connection.queryValue("SELECT Credencial_Nro FROM Clientes where Id_cliente = ?",
                                                          {db::SqlValue::integer(client)});
-    if (credential && !clipRecordFormText(*credential).empty()) show("?CREDREGISTRADA", true);
+    if (credential && !clippedText(*credential).empty()) show("?CREDREGISTRADA", true);
   } catch (const std::exception& error) {
     Dbg_Log(std::string(rules_.procedure) + ": indicadores de huellas: " + error.what());
   }
@@ -357,9 +353,9 @@ Byte ClientRecordForm::TakeSelected() {
   const int selected = event().control;
   calendars_.select(window(), selected);
   takeSelection(selected);
-  if (isControl(selected, "?CLI:TAR_TITULAR") && !clipRecordFormText(CLI.Id_Tarjeta.get()).empty() &&
-      clipRecordFormText(CLI.Tar_Titular.get()).empty()) {
-    CLI.Tar_Titular = (clipRecordFormText(CLI.Nombre.get()) + " " + clipRecordFormText(CLI.Apellido.get())).substr(0, 50);
+  if (isControl(selected, "?CLI:TAR_TITULAR") && !clippedText(CLI.Id_Tarjeta.get()).empty() &&
+      clippedText(CLI.Tar_Titular.get()).empty()) {
+    CLI.Tar_Titular = (clippedText(CLI.Nombre.get()) + " " + clippedText(CLI.Apellido.get())).substr(0, 50);
     window().display();
   }
   return level;
@@ -536,7 +532,7 @@ Byte ClientRecordForm::openReferencedClient() {
 // The address QP_Web names opens in the desktop's default program.
 Byte ClientRecordForm::openWebAddress() {
   Update();
-  const std::string address = clipRecordFormText(frame::XPARAM.Get("QP_Web").toText()).substr(0, 63);
+  const std::string address = clippedText(frame::XPARAM.Get("QP_Web").toText()).substr(0, 63);
   if (!address.empty()) runtime::openDocument(address);
   return Level::Benign;
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "clients/form/BlankTrim.h"
 #include "dictionary/clients/ClientesRecord.h"
 #include "dictionary/clients/ClientesSucRecord.h"
 #include "platform/data/dict/FileManager.h"
@@ -10,11 +11,6 @@
 namespace kantova::clients {
 
 namespace {
-
-std::string clip(std::string_view text) {
-  const auto end = text.find_last_not_of(' ');
-  return end == std::string_view::npos ? std::string() : std::string(text.substr(0, end + 1));
-}
 
 // The holder the client refers to, read into the second definition so that
 // the form's own buffer stays as it is.
@@ -25,7 +21,7 @@ bool fetchHolder() {
 }
 
 std::string joined(std::string_view own, std::string_view holder, std::size_t width) {
-  return (clip(own) + " " + clip(holder)).substr(0, width);
+  return (clippedText(own) + " " + clippedText(holder)).substr(0, width);
 }
 
 }  // namespace
@@ -44,7 +40,7 @@ bool CopiarDatosRef() {
   CLI.Telefono = joined(CLI.Telefono.get(), CLI2.Telefono.get(), 900);
   CLI.Fax = joined(CLI.Fax.get(), CLI2.Fax.get(), 500);
   CLI.Tel_Movil = CLI2.Tel_Movil.get();
-  CLI.Email = clip(CLI2.Email.get());
+  CLI.Email = clippedText(CLI2.Email.get());
   return true;
 }
 

@@ -1,5 +1,6 @@
 #include "clients/form/ClientTabReactions.h"
 
+#include "clients/form/BlankTrim.h"
 #include "dictionary/clients/ClientesRecord.h"
 #include "dictionary/pickers/DocumentosTiposRecord.h"
 #include "frame/services/DbgLog.h"
@@ -10,15 +11,6 @@
 #include "platform/runtime/window/Window.h"
 
 namespace kantova::clients {
-
-namespace {
-
-std::string tabReactionsClip(std::string_view text) {
-  const auto end = text.find_last_not_of(' ');
-  return end == std::string_view::npos ? std::string() : std::string(text.substr(0, end + 1));
-}
-
-}  // namespace
 
 bool ClientTabReactions::take(classlib::WindowManager& form, std::string_view use) {
   if (use == "?CLI:ACTIVO") takeActive(form);
@@ -58,7 +50,7 @@ void ClientTabReactions::takeMobile(classlib::WindowManager& form) {
 }
 
 void ClientTabReactions::verifiedMobile(std::string_view phone, bool verified) {
-  if (verified) verifiedMobile_ = tabReactionsClip(phone);
+  if (verified) verifiedMobile_ = clippedText(phone);
 }
 
 void ClientTabReactions::takeOldCode(classlib::WindowManager& form) {
@@ -73,7 +65,7 @@ void ClientTabReactions::takeOldCode(classlib::WindowManager& form) {
   if (rules_.oldCodeFillsPassport) {
     frame::Dbg_Log("CLI:Id_Cliente_Externo " + code);
     data::FileManager::of(pickers::DOCUMENTOS_TIPOS).clearBuffer();
-    pickers::DOCTIP.ID_TIPO_DOC = tabReactionsClip(CLI.Id_Tipo_Doc.get());
+    pickers::DOCTIP.ID_TIPO_DOC = clippedText(CLI.Id_Tipo_Doc.get());
     if (data::FileManager::of(pickers::DOCUMENTOS_TIPOS).tryFetch(pickers::DOCTIP.PORID) != data::ErrorCode::NoError)
       return;
     frame::Dbg_Log("DOCTIP:Flag_Alfa " + std::to_string(pickers::DOCTIP.Flag_Alfa.get()));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "accounting/CtaCont_BuscarId.h"
+#include "clients/form/BlankTrim.h"
 #include "clients/form/ClientDescriptions.h"
 #include "clients/form/ClientDisplayName.h"
 #include "clients/form/ClientRecordForm.h"
@@ -107,11 +108,6 @@ using frame::Dbg_Log;
 constexpr const char* kProcedure = "Clientes:Ficha";
 constexpr Long kBoatMode = 68;
 constexpr Long kReferenceInsert = 69;
-
-std::string clip(std::string_view text) {
-  const auto end = text.find_last_not_of(' ');
-  return end == std::string_view::npos ? std::string() : std::string(text.substr(0, end + 1));
-}
 
 Long wholeParameter(const char* name) { return frame::XPARAM.Get(name).toLong(); }
 
@@ -227,9 +223,9 @@ data::Record& recordAtOpen() {
 Byte ClientForm::parentInit() {
   hint_ = data::GLO.EVENTO.get();
   data::GLO.EVENTO = 0;
-  families_ = clip(frame::XPARAM.Get("Fam_CuotasSoc").toText()).substr(0, 1000);
+  families_ = clippedText(frame::XPARAM.Get("Fam_CuotasSoc").toText()).substr(0, 1000);
   if (const Byte level = ClientFormBase::parentInit(); level != Level::Benign) return level;
-  if (clip(CLI.Sexo.get()).empty()) CLI.Sexo = "N";
+  if (clippedText(CLI.Sexo.get()).empty()) CLI.Sexo = "N";
   // The field history: the history key in any control that shows a client
   // field puts back the value the field had when the form opened.
   addFieldHistory(recordAtOpen(), clientFormFieldControls());
@@ -326,7 +322,7 @@ void ClientForm::applyMode() {
 }
 
 void ClientForm::showPersonType() {
-  const std::string type = clip(CLI.Tipo_Persona.get());
+  const std::string type = clippedText(CLI.Tipo_Persona.get());
   show("?TAB:EMPRESA", type == "J");
   show("?TAB:PERSONA", type != "J" && type != "E" && type != "I");
   show("?TAB:EMBARCACION", type == "E");
@@ -428,7 +424,7 @@ void ClientForm::applyTypeRequirements() {
 
 void ClientForm::takeFormEvent() {
   if (Request != data::ViewRecord) {
-    const bool mails = !clip(CLI.Email.get()).empty();
+    const bool mails = !clippedText(CLI.Email.get()).empty();
     for (const char* use : {"?CHILDLIST", "?INSERTCHILDBUTTON", "?CHANGECHILDBUTTON", "?DELETECHILDBUTTON"})
       enable(use, mails);
     if (CLI.Activo.get() != 0) {
@@ -448,7 +444,7 @@ void ClientForm::takeFormEvent() {
   }
   if (CLI.Id_Tipo_Cli.get() != 0) applyTypeRequirements();
   window().setCaption(hint_ == kBoatMode ? std::string("Ficha de la Embarcación")
-                                       : "Ficha de Cliente " + clip(CLI.Razon_Social.get()));
+                                       : "Ficha de Cliente " + clippedText(CLI.Razon_Social.get()));
   const bool alphanumeric = pickers::DOCTIP.Flag_Alfa.get() == 1;
   for (const char* use : {"?CLI:DOC_NRO", "?CLI:DOC_NRO:2", "?CLI:DOC_NRO:3", "?CLI:DOC_NRO:4"}) show(use, !alphanumeric);
   for (const char* use : {"?CLI:PASAP_NRO", "?CLI:PASAP_NRO:2", "?CLI:PASAP_NRO:3", "?CLI:PASAP_NRO:4"})
@@ -459,32 +455,32 @@ void ClientForm::takeFormEvent() {
 // The province and locality names are written with the client as the
 // geography tables give them.
 void ClientForm::fillAddressDescriptions() {
-  if (!clip(CLI.Id_Provincia.get()).empty()) {
+  if (!clippedText(CLI.Id_Provincia.get()).empty()) {
     data::PROV.Id_Pais = CLI.Id_Pais.get();
     data::PROV.Id_Provincia = CLI.Id_Provincia.get();
     if (data::FileManager::of(data::TAB_PROVINCIAS).tryFetch(data::PROV.PorPais_Id) == data::ErrorCode::NoError)
-      CLI.Provincia_Descrip = clip(data::PROV.Descripcion.get());
+      CLI.Provincia_Descrip = clippedText(data::PROV.Descripcion.get());
   }
   if (CLI.Id_Localidad.get() != 0) {
     data::LOC.Id_Pais = CLI.Id_Pais.get();
     data::LOC.Id_Provincia = CLI.Id_Provincia.get();
     data::LOC.Id_Localidad = CLI.Id_Localidad.get();
     if (data::FileManager::of(data::TAB_LOCALIDADES).tryFetch(data::LOC.PorPais_Prov_Id) == data::ErrorCode::NoError)
-      CLI.Localidad_Descrip = clip(data::LOC.Descripcion.get());
+      CLI.Localidad_Descrip = clippedText(data::LOC.Descripcion.get());
   }
   // The collection address, through the second definitions of the tables.
-  if (!clip(CLI.Id_Provincia_Cob.get()).empty()) {
+  if (!clippedText(CLI.Id_Provincia_Cob.get()).empty()) {
     data::TPROV2.Id_Pais = CLI.Id_Pais_Cob.get();
     data::TPROV2.Id_Provincia = CLI.Id_Provincia_Cob.get();
     if (data::FileManager::of(data::TAB_PROVINCIAS2).tryFetch(data::TPROV2.PorPais_Id) == data::ErrorCode::NoError)
-      CLI.Provincia_Cob_Descrip = clip(data::TPROV2.Descripcion.get());
+      CLI.Provincia_Cob_Descrip = clippedText(data::TPROV2.Descripcion.get());
   }
   if (CLI.Id_Localidad_Cob.get() != 0) {
     data::LOC2.Id_Pais = CLI.Id_Pais_Cob.get();
     data::LOC2.Id_Provincia = CLI.Id_Provincia_Cob.get();
     data::LOC2.Id_Localidad = CLI.Id_Localidad_Cob.get();
     if (data::FileManager::of(data::TAB_LOCALIDADES2).tryFetch(data::LOC2.PorPais_Prov_Id) == data::ErrorCode::NoError)
-      CLI.Localidad_Cob_Descrip = clip(data::LOC2.Descripcion.get());
+      CLI.Localidad_Cob_Descrip = clippedText(data::LOC2.Descripcion.get());
   }
 }
 
@@ -594,14 +590,14 @@ Byte ClientForm::scanDocument() {
   Update();
   std::string surname(CLI.Apellido.clipped());
   std::string name(CLI.Nombre.clipped());
-  std::string sex(clip(CLI.Sexo.get()));
+  std::string sex(clippedText(CLI.Sexo.get()));
   std::string number = CLI.Doc_Nro.get().toText(0);
   Long birth = CLI.Fecha_Nac_D.get();
   if (data::DOC_LECTOR2D_DATOS(surname, name, sex, number, birth) != 0) return Level::Benign;
   CLI.Apellido = surname;
   CLI.Nombre = name;
   CLI.Sexo = sex;
-  CLI.Doc_Nro = runtime::Decimal::fromText(clip(number).empty() ? "0" : clip(number));
+  CLI.Doc_Nro = runtime::Decimal::fromText(clippedText(number).empty() ? "0" : clippedText(number));
   CLI.Fecha_Nac_D = birth;
   window().display();
   return Level::Benign;
@@ -716,13 +712,13 @@ void Clientes_Ficha() {
 void Clientes_Cambiar(std::string_view client) {
   // It registers no name of its own: the trace names whoever is current.
   Dbg_Log("Ingreso al Procedimiento: " + std::string(classlib::AppErrors().GetProcedureName()));
-  if (clip(client).empty()) return;
+  if (clippedText(client).empty()) return;
   data::RelationManager& clients = data::RelationManager::of(CLIENTES);
   clients.setOpenRelated();
   if (clients.open() != data::ErrorCode::NoError) return;
   frame::FrameConnectionSettings::sendIsolationLevel();
   frame::FrameConnectionSettings::sendLockTimeout();
-  CLI.Id_Cliente = runtime::Value(clip(client)).toLong();
+  CLI.Id_Cliente = runtime::Value(clippedText(client)).toLong();
   if (data::FileManager::of(CLIENTES).fetch(CLI.PORID) == data::ErrorCode::NoError) {
     data::GlobalRequest = data::ChangeRecord;
     Clientes_Ficha();

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "clients/form/BlankTrim.h"
 #include "dictionary/clients/ClientesRecord.h"
 #include "frame/services/DbgLog.h"
 #include "frame/window/FrameConnectionSettings.h"
@@ -15,11 +16,6 @@
 namespace kantova::clients {
 
 namespace {
-
-std::string clip(std::string_view text) {
-  const auto end = text.find_last_not_of(' ');
-  return end == std::string_view::npos ? std::string() : std::string(text.substr(0, end + 1));
-}
 
 // The street with its locality and province, as both engines read it. The
 // street number is a whole number of the buffer, never typed text.
@@ -44,10 +40,10 @@ void loadClientAddress(ClientesRecord& client) {
   // A street without its row, or without its locality or province row,
   // answers no row: the address the client had is kept.
   if (data::XRESP(streetStatement(street)) != 0 || data::XRESP_ROWS() == 0) return;
-  client.Direccion = clip(data::XR.COL1.get()) + " " + std::to_string(client.Nro.get()) + " " + clip(client.Depto.get());
+  client.Direccion = clippedText(data::XR.COL1.get()) + " " + std::to_string(client.Nro.get()) + " " + clippedText(client.Depto.get());
   client.Id_Pais = data::XR.COL2.get();
   client.Id_Provincia = data::XR.COL3.get();
-  client.Id_Localidad = runtime::Value(clip(data::XR.COL4.get())).toLong();
+  client.Id_Localidad = runtime::Value(clippedText(data::XR.COL4.get())).toLong();
   client.Localidad_Descrip = data::XR.COL5.get();
   client.Provincia_Descrip = data::XR.COL6.get();
 }
