@@ -339,8 +339,10 @@ int fetchClientDescriptions(const std::vector<ClientDescriptionFetch>& fetches) 
                           nativeCode, "Error", runtime::MessageIcon::Exclamation);
   }
   if (CLI.Id_Localidad.get() == 0) data::LOC.Descripcion = clippedText(CLI.Localidad_Descrip.get()).substr(0, 80);
-  if (clippedText(CLI.Id_Provincia.get()).empty()) data::PROV.Descripcion = clippedText(CLI.Provincia_Descrip.get()).substr(0, 50);
-  if (CLI.Id_Localidad_Cob.get() == 0) data::LOC2.Descripcion = clippedText(CLI.Localidad_Cob_Descrip.get()).substr(0, 80);
+  if (clippedText(CLI.Id_Provincia.get()).empty())
+    data::PROV.Descripcion = clippedText(CLI.Provincia_Descrip.get()).substr(0, 50);
+  if (CLI.Id_Localidad_Cob.get() == 0)
+    data::LOC2.Descripcion = clippedText(CLI.Localidad_Cob_Descrip.get()).substr(0, 80);
   if (clippedText(CLI.Id_Provincia_Cob.get()).empty())
     data::TPROV2.Descripcion = clippedText(CLI.Provincia_Cob_Descrip.get()).substr(0, 50);
   return errors;

@@ -40,7 +40,8 @@ void loadClientAddress(ClientesRecord& client) {
   // A street without its row, or without its locality or province row,
   // answers no row: the address the client had is kept.
   if (data::XRESP(streetStatement(street)) != 0 || data::XRESP_ROWS() == 0) return;
-  client.Direccion = clippedText(data::XR.COL1.get()) + " " + std::to_string(client.Nro.get()) + " " + clippedText(client.Depto.get());
+  client.Direccion = clippedText(data::XR.COL1.get()) + " " + std::to_string(client.Nro.get()) +
+                     " " + clippedText(client.Depto.get());
   client.Id_Pais = data::XR.COL2.get();
   client.Id_Provincia = data::XR.COL3.get();
   client.Id_Localidad = runtime::Value(clippedText(data::XR.COL4.get())).toLong();
