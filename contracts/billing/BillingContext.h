@@ -8,10 +8,18 @@
 
 #include "contracts/billing/BillingAmounts.h"
 #include "contracts/billing/BillingWorkSet.h"
+#include "platform/data/dict/FileManager.h"
+#include "platform/data/lib/EngineFailure.h"
 #include "platform/runtime/values/Decimal.h"
 #include "platform/runtime/values/NumericTypes.h"
 
 namespace kantova::contracts {
+
+/// How a step's failure text ends when a file refused it: " - " and why, in
+/// the system's words; the engine's own text goes to the trace.
+inline std::string failureEnd(const data::FileDecl& file) {
+  return " - " + data::traceFileFailure("", data::FileManager::of(file));
+}
 
 /// What the billing window hands a run: the contract, the dates, the
 /// voucher type, the options and the batch text.

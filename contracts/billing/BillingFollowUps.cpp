@@ -40,12 +40,6 @@ runtime::Long dateOf(const std::string& text) {
                               std::atoi(text.substr(8, 2).c_str()));
 }
 
-std::string failureOf(const data::FileDecl& file) {
-  const data::FileManager& manager = data::FileManager::of(file);
-  // Why, in the system's words; the engine's text goes to the trace.
-  return " - " + data::traceFileFailure("", manager);
-}
-
 }  // namespace
 
 void BillingFollowUps::searchUnpaid() {
@@ -126,7 +120,7 @@ void BillingFollowUps::deactivateOne(long contract, long client) {
   CONT2.Id_Contrato = contract;
   if (contracts.tryFetch(CONT2.PORID) != data::ErrorCode::NoError) {
     c_.fail("Error al leer el contrato para bajar el contrato: " + std::to_string(contract) +
-            failureOf(dictionary::CONTRATOS2));
+            failureEnd(dictionary::CONTRATOS2));
     return;
   }
   if (data::TRANS_ABRIR() != 0) {
@@ -143,7 +137,7 @@ void BillingFollowUps::deactivateOne(long contract, long client) {
   CONT2.Id_Motivo_Est = c_.params.codBajaAuto;
   CONT2.Activo = 0;
   if (contracts.tryUpdate() != data::ErrorCode::NoError) {
-    c_.fail("Error al dar baja el contrato: " + std::to_string(contract) + failureOf(dictionary::CONTRATOS2));
+    c_.fail("Error al dar baja el contrato: " + std::to_string(contract) + failureEnd(dictionary::CONTRATOS2));
   } else {
     const runtime::Long others = runtime::Value(data::SQL.FETCH(
         "SELECT count(*) FROM Contratos WHERE Activo = 1 AND Id_Cliente = ? AND Id_Contrato <> ?",
@@ -154,7 +148,7 @@ void BillingFollowUps::deactivateOne(long contract, long client) {
       clients::CLI2.Id_Cliente = client;
       if (clients.tryFetch(clients::CLI2.PORID) != data::ErrorCode::NoError) {
         c_.fail("Error al leer el cliente para dar de baja: " + std::to_string(contract) +
-                failureOf(clients::CLIENTES2));
+                failureEnd(clients::CLIENTES2));
       } else {
         clients::CLI2.Fecha_Baja_D = today;
         clients::CLI2.Fecha_Baja_T = now;
@@ -162,7 +156,7 @@ void BillingFollowUps::deactivateOne(long contract, long client) {
         clients::CLI2.Id_Motivo_Est = CONT2.Id_Motivo_Est.get();
         if (clients.tryUpdate() != data::ErrorCode::NoError)
           c_.fail("Error al actulizar el cliente para dar baja, Contrato " + std::to_string(contract) +
-                  failureOf(clients::CLIENTES2));
+                  failureEnd(clients::CLIENTES2));
       }
     }
   }
@@ -182,12 +176,12 @@ void BillingFollowUps::settleDeliveryNotes() {
     vouchers.clearBuffer();
     dictionary::CBT2.Id_Trans = id;
     if (vouchers.tryFetch(dictionary::CBT2.PORCOD) != data::ErrorCode::NoError) {
-      c_.fail("Error al leer el remito para anularlo, trans : " + std::to_string(id) + failureOf(dictionary::CBTES2));
+      c_.fail("Error al leer el remito para anularlo, trans : " + std::to_string(id) + failureEnd(dictionary::CBTES2));
       return;
     }
     dictionary::CBT2.Id_Estado_Cbte = 2;
     if (vouchers.tryUpdate() != data::ErrorCode::NoError) {
-      c_.fail("Error al dar actualizar, trans: " + std::to_string(id) + failureOf(dictionary::CBTES2));
+      c_.fail("Error al dar actualizar, trans: " + std::to_string(id) + failureEnd(dictionary::CBTES2));
       return;
     }
   }

@@ -37,12 +37,6 @@ using runtime::Decimal;
 
 constexpr runtime::Long kTimeOne = 1;
 
-std::string billingSaverFailure(const data::FileDecl& file) {
-  const data::FileManager& manager = data::FileManager::of(file);
-  // Why, in the system's words; the engine's text goes to the trace.
-  return " - " + data::traceFileFailure("", manager);
-}
-
 // What a row missing from the work set adds to its failure text, up to the
 // client's number.
 std::string notFound() {
@@ -104,7 +98,7 @@ void BillingSaver::save(const BillingTransaction& transaction, std::vector<runti
   setUser(dictionary::TRA.Id_Usuario, transaction.Id_Usuario);
   if (!insert(dictionary::TRANSACCIONES)) {
     c_.fail("Error al agregar en transacciones " + std::to_string(number) + client +
-            billingSaverFailure(dictionary::TRANSACCIONES));
+            failureEnd(dictionary::TRANSACCIONES));
     return;
   }
   written.push_back(number);
@@ -126,7 +120,7 @@ void BillingSaver::save(const BillingTransaction& transaction, std::vector<runti
   CBTT.Id_Tipo_Cbte = c_.in.tipoCbte;
   if (data::FileManager::of(dictionary::CBTES_TIPOS).tryFetch(CBTT.PORID) != data::ErrorCode::NoError) {
     c_.fail("Error al leer en Cbtes_Tipos: " + std::string(runtime::clip(voucher.Id_Tipo_Cbte)) +
-            " Trans.: " + std::to_string(number) + client + billingSaverFailure(dictionary::CBTES_TIPOS));
+            " Trans.: " + std::to_string(number) + client + failureEnd(dictionary::CBTES_TIPOS));
     return;
   }
 
@@ -135,7 +129,7 @@ void BillingSaver::save(const BillingTransaction& transaction, std::vector<runti
   data::FileManager& contracts = data::FileManager::of(dictionary::CONTRATOS);
   if (contracts.tryFetch(CONT.PORID) != data::ErrorCode::NoError) {
     c_.fail("Error al leer el contrato para actualizar. Contrato nro.: " + std::to_string(voucher.Id_Contrato) +
-            client + billingSaverFailure(dictionary::CONTRATOS));
+            client + failureEnd(dictionary::CONTRATOS));
     return;
   }
   CONT.Ult_Fecha_IF_D = voucher.Fecha_D;
@@ -143,7 +137,7 @@ void BillingSaver::save(const BillingTransaction& transaction, std::vector<runti
   CONT.Ult_Imp_Final = voucher.Imp_Total;
   if (contracts.tryUpdate() != data::ErrorCode::NoError) {
     c_.fail("Error al actualizar el contrato. Contrato nro.: " + std::to_string(voucher.Id_Contrato) + client +
-            billingSaverFailure(dictionary::CONTRATOS));
+            failureEnd(dictionary::CONTRATOS));
     return;
   }
 
@@ -178,7 +172,7 @@ void BillingSaver::save(const BillingTransaction& transaction, std::vector<runti
     if (!insert(dictionary::CBTES_ITEMS)) {
       c_.fail("Error al agregar en Cbtes_Items. Trans: " + std::to_string(number) + " Item" +
               std::to_string(item->Item) + " Trans. interna: " + std::to_string(local) + client +
-              billingSaverFailure(dictionary::CBTES_ITEMS));
+              failureEnd(dictionary::CBTES_ITEMS));
       return;
     }
   }
@@ -209,7 +203,7 @@ void BillingSaver::save(const BillingTransaction& transaction, std::vector<runti
     if (!insert(dictionary::CLIENTES_CTACTE)) {
       c_.fail("Error al agregar en Clientes_CtaCte." + std::to_string(number) + " Cliente: " +
               std::to_string(account->Id_Cliente) + " Trans local: " + std::to_string(local) +
-              billingSaverFailure(dictionary::CLIENTES_CTACTE));
+              failureEnd(dictionary::CLIENTES_CTACTE));
       return;
     }
   }
@@ -229,7 +223,7 @@ void BillingSaver::save(const BillingTransaction& transaction, std::vector<runti
       row.Id_Centro_Costo = line->Id_Centro_Costo;
       if (!insert(dictionary::CBTES_CTAS_CONTABLES)) {
         c_.fail("Error al agregar en asientos. Trans: " + std::to_string(number) + " Item" +
-                std::to_string(line->Item) + client + billingSaverFailure(dictionary::CBTES_CTAS_CONTABLES));
+                std::to_string(line->Item) + client + failureEnd(dictionary::CBTES_CTAS_CONTABLES));
         return;
       }
     }
@@ -291,7 +285,7 @@ bool BillingSaver::insertVoucher(const BillingVoucher& voucher, runtime::Long nu
   CBT.Id_Estado_Cbte = shortOf(voucher.Imp_Total.isZero() ? 2 : voucher.Id_Estado_Cbte);
   if (insert(dictionary::CBTES))
     return true;
-  c_.fail("Error al agregar en Cbtes." + std::to_string(number) + client + billingSaverFailure(dictionary::CBTES));
+  c_.fail("Error al agregar en Cbtes." + std::to_string(number) + client + failureEnd(dictionary::CBTES));
   return false;
 }
 
