@@ -33,15 +33,6 @@ constexpr std::size_t kCardMessageWidth = 32;
 
 std::string translated(const std::string& text) { return classlib::AppTranslator().TranslateString(text); }
 
-std::string compactDate(runtime::Long date) {
-  if (date <= 0)
-    return {};
-  const runtime::YearMonthDay ymd = runtime::ymdFromDate(static_cast<std::int32_t>(date));
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d%02d%02d", ymd.year, ymd.month, ymd.day);
-  return text;
-}
-
 std::string escaped(std::string_view value) {
   std::string text;
   for (const char c : value) {
@@ -72,6 +63,15 @@ bool askToGoOn(const std::string& text) {
 }
 
 }  // namespace
+
+std::string ContractChecks::compactDate(runtime::Long date) {
+  if (date <= 0)
+    return {};
+  const runtime::YearMonthDay ymd = runtime::ymdFromDate(static_cast<std::int32_t>(date));
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d%02d%02d", ymd.year, ymd.month, ymd.day);
+  return text;
+}
 
 std::string ContractChecks::periodJson(runtime::Long client, const std::string& product, runtime::Long from,
                                        runtime::Long to, runtime::Long contract) {

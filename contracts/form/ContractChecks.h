@@ -19,6 +19,9 @@ class ContractChecks {
   /// runtime's day numbers, written yyyymmdd (empty when none).
   static std::string periodJson(runtime::Long client, const std::string& product, runtime::Long from,
                                 runtime::Long to, runtime::Long contract);
+  /// A day number written yyyymmdd, as the statements and JSON texts take
+  /// dates; empty for none (0 or less).
+  static std::string compactDate(runtime::Long date);
 
   /// The room's age rule for a birth date and an age, in year `year`. With
   /// the cut-off flag the birth date must fall from 1 July of year − max − 1

@@ -22,15 +22,6 @@ namespace {
 
 using runtime::QueueFieldKind;
 
-std::string slotCompactDate(runtime::Long date) {
-  if (date <= 0)
-    return {};
-  const runtime::YearMonthDay ymd = runtime::ymdFromDate(static_cast<std::int32_t>(date));
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d%02d%02d", ymd.year, ymd.month, ymd.day);
-  return text;
-}
-
 }  // namespace
 
 std::string ContractSlots::hoursOf(const std::string& moment) {
@@ -141,8 +132,10 @@ std::string ContractSlots::appointmentJson(runtime::Long user, const std::string
     return "\"" + std::string(name) + "\":\"" + value + "\"";
   };
   return "{" + member("FlagUsarTrans", "0") + "," + member("ModoDebug", "0") + "," +
-         member("Id_Usuario", std::to_string(user)) + "," + member("Id_Recurso", std::string(runtime::clip(resource))) +
-         "," + member("Fecha_Desde", slotCompactDate(from)) + "," + member("Fecha_Hasta", slotCompactDate(to)) + "," +
+         member("Id_Usuario", std::to_string(user)) + "," +
+         member("Id_Recurso", std::string(runtime::clip(resource))) + "," +
+         member("Fecha_Desde", ContractChecks::compactDate(from)) + "," +
+         member("Fecha_Hasta", ContractChecks::compactDate(to)) + "," +
          member("Id_Contrato", std::to_string(contract)) + "}";
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "contracts/form/CodeLookup.h"
+#include "contracts/form/ContractFormControls.h"
 #include "contracts/form/Contratos_Programas_Horarios_Ficha.h"
 #include "dictionary/company/TabMesTramosRecord.h"
 #include "dictionary/contracts/ContratosProdProgramasHorRecord.h"
@@ -47,6 +48,8 @@ using dictionary::CPH;
 using dictionary::PRO;
 using runtime::Byte;
 using runtime::ControlKind;
+using detail::formButton;
+using detail::formPrompt;
 using runtime::QueueFieldKind;
 
 constexpr const char* kContratosHorariosAsignarProcedure = "Contratos_Horarios_Asignar";
@@ -63,10 +66,6 @@ const CodeLookup kProduct{.entry = "?CONPP:Id_Producto",
                           .take = [] { CONPP.Id_Producto = PRO.Id_Producto.get(); },
                           .empty = [] { return runtime::clip(CONPP.Id_Producto.get()).empty(); }};
 
-runtime::ControlDescription slotAssignPrompt(const char* text) { return {.kind = ControlKind::Prompt, .text = text}; }
-runtime::ControlDescription slotAssignButton(const char* use, const char* text) {
-  return {.kind = ControlKind::Button, .use = use, .text = text};
-}
 runtime::ControlDescription radio(const char* use, const char* text, const char* value) {
   return {.kind = ControlKind::Radio, .use = use, .text = text, .value = value};
 }
@@ -87,7 +86,7 @@ const runtime::Lazy<runtime::WindowDescription> kContratosHorariosAsignarWindow{
           .procedure = kContratosHorariosAsignarProcedure,
           .at = {.width = 440, .height = 260},
           .controls = {
-              slotAssignPrompt("Producto:"),
+              formPrompt("Producto:"),
               {.kind = ControlKind::Entry, .use = "?CONPP:Id_Producto"},
               {.kind = ControlKind::Button, .use = "?CallLookup", .icon = "lookup.ico"},
               {.kind = ControlKind::String, .use = "?PRO:Descripcion_Detallada", .picture = "@s60"},
@@ -97,9 +96,9 @@ const runtime::Lazy<runtime::WindowDescription> kContratosHorariosAsignarWindow{
                .children = {radio("?Tipo:D", "Diario", "D"), radio("?Tipo:S", "Semanal", "S"),
                             radio("?Tipo:M", "Mesual", "M"), radio("?Tipo:A", "Anual", "A"),
                             radio("?Tipo:P", "Servicio Puntual", "P")}},
-              slotAssignPrompt("Cant. Servicios:"),
+              formPrompt("Cant. Servicios:"),
               {.kind = ControlKind::Entry, .use = "?CONPP:Cant_Servicios", .picture = "@n5"},
-              slotAssignPrompt("Duración (en minutos):"),
+              formPrompt("Duración (en minutos):"),
               {.kind = ControlKind::Entry, .use = "?CONPP:Duracion", .picture = "@n7"},
               {.kind = ControlKind::Sheet,
                .use = "?Sheet",
@@ -117,17 +116,17 @@ const runtime::Lazy<runtime::WindowDescription> kContratosHorariosAsignarWindow{
                                "30C(2)|M~Desde~@t1@30C(2)|M~Hasta~@t1@"
                                "[20R(2)|M~Cód.~@n3@80L(2)|M~Descripción~@s30@]|M~Tramo del Mes~"
                                "200L(2)|M~Nota~@s200@"},
-                          slotAssignButton("?Insert", "Agregar"),
-                          slotAssignButton("?Change", "Cambiar"),
-                          slotAssignButton("?Delete", "&Borrar")}},
+                          formButton("?Insert", "Agregar"),
+                          formButton("?Change", "Cambiar"),
+                          formButton("?Delete", "&Borrar")}},
                     {.kind = ControlKind::Tab,
                      .use = "?TabObservaciones",
                      .text = "Observaciones",
                      .children = {{.kind = ControlKind::Text,
                                    .use = "?CONPP:Nota",
                                    .at = {.height = 120}}}}}},
-              slotAssignButton("?OK", "Aceptar"),
-              slotAssignButton("?Cancel", "Cancelar"),
+              formButton("?OK", "Aceptar"),
+              formButton("?Cancel", "Cancelar"),
           }};
     }};
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "contracts/form/CodeLookup.h"
+#include "contracts/form/ContractFormControls.h"
 #include "dictionary/company/TabMesTramosRecord.h"
 #include "dictionary/contracts/ContratosProdProgramasHorRecord.h"
 #include "dictionary/people/VendedoresRecord.h"
@@ -27,6 +28,8 @@ namespace Level = classlib::Level;
 using dictionary::CPH;
 using runtime::Byte;
 using runtime::ControlKind;
+using detail::formCheck;
+using detail::formPrompt;
 
 constexpr const char* kContratosProgramasHorariosFichaProcedure = "Contratos_Programas_Horarios:Ficha";
 constexpr int kSegmentPicker = 1;
@@ -52,11 +55,6 @@ const CodeLookup kTechnician{.entry = "?CPH:Id_Vendedor",
                              .empty = [] { return std::string(CPH.Id_Vendedor.get()).find_first_not_of(' ') ==
                                                   std::string::npos; }};
 
-runtime::ControlDescription day(const char* use, const char* caption) {
-  return {.kind = ControlKind::Check, .use = use, .text = caption};
-}
-runtime::ControlDescription programmeSlotPrompt(const char* text) { return {.kind = ControlKind::Prompt, .text = text}; }
-
 const runtime::Lazy<runtime::WindowDescription> kContratosProgramasHorariosFichaWindow{
     []() -> runtime::WindowDescription {
       return runtime::WindowDescription{
@@ -66,27 +64,27 @@ const runtime::Lazy<runtime::WindowDescription> kContratosProgramasHorariosFicha
           .procedure = kContratosProgramasHorariosFichaProcedure,
           .at = {.width = 320, .height = 200},
           .controls = {
-              day("?CPH:Lunes", "Lunes"),
-              day("?CPH:Martes", "Martes"),
-              day("?CPH:Miercoles", "Miercoles"),
-              day("?CPH:Jueves", "Jueves"),
-              day("?CPH:Viernes", "Viernes"),
-              day("?CPH:Sabado", "Sabado"),
-              day("?CPH:Domingo", "Domingo"),
-              programmeSlotPrompt("Horario:"),
-              programmeSlotPrompt("Desde:"),
+              formCheck("?CPH:Lunes", "Lunes"),
+              formCheck("?CPH:Martes", "Martes"),
+              formCheck("?CPH:Miercoles", "Miercoles"),
+              formCheck("?CPH:Jueves", "Jueves"),
+              formCheck("?CPH:Viernes", "Viernes"),
+              formCheck("?CPH:Sabado", "Sabado"),
+              formCheck("?CPH:Domingo", "Domingo"),
+              formPrompt("Horario:"),
+              formPrompt("Desde:"),
               {.kind = ControlKind::Entry, .use = "?CPH:Desde_T", .picture = "@t1"},
-              programmeSlotPrompt("Hasta:"),
+              formPrompt("Hasta:"),
               {.kind = ControlKind::Entry, .use = "?CPH:Hasta_T", .picture = "@t1"},
-              programmeSlotPrompt("Tramo de Mes:"),
+              formPrompt("Tramo de Mes:"),
               {.kind = ControlKind::Entry, .use = "?CPH:Id_Mes_Tramo", .picture = "@n3"},
               {.kind = ControlKind::Button, .use = "?CallLookup", .icon = "lookup.ico"},
               {.kind = ControlKind::String, .use = "?TMT:Descripcion", .picture = "@s50"},
-              programmeSlotPrompt("Técnico:"),
+              formPrompt("Técnico:"),
               {.kind = ControlKind::Entry, .use = "?CPH:Id_Vendedor"},
               {.kind = ControlKind::Button, .use = "?CallLookup:2", .icon = "lookup.ico"},
               {.kind = ControlKind::String, .use = "?VEN:Descripcion", .picture = "@s50"},
-              programmeSlotPrompt("Nota:"),
+              formPrompt("Nota:"),
               {.kind = ControlKind::Text, .use = "?CPH:Nota", .at = {.height = 40}},
               {.kind = ControlKind::Button, .use = "?OK", .text = "Aceptar", .defaultButton = true},
               {.kind = ControlKind::Button, .use = "?Cancel", .text = "Cancelar"},
