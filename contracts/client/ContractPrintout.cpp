@@ -10,6 +10,7 @@
 #include "dictionary/contracts/ContratosRecord.h"
 #include "frame/services/XParamClass.h"
 #include "platform/classlib/report/DetailPages.h"
+#include "platform/classlib/report/PageModel.h"
 #include "platform/classlib/report/RtfText.h"
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/lib/BoundValue.h"
@@ -28,6 +29,7 @@ namespace kantova::contracts {
 
 namespace {
 
+using classlib::mmFromThou;
 using clients::CLI;
 using dictionary::CONT;
 using runtime::Decimal;
@@ -43,7 +45,6 @@ Decimal printoutDecimal(const std::string& text) {
 }
 
 // Positions are in thousandths of an inch, as the report's design gives them.
-double printoutMm(double thou) { return thou * 0.0254; }
 constexpr double kBodyX = 448;
 
 std::string printoutCut(const std::string& text, std::size_t length) { return printoutClipped(runtime::clipTo(text, length)); }
@@ -314,23 +315,30 @@ bool readContractPrint(runtime::Long id, ContractPrint& print) {
 }
 
 std::vector<classlib::PageModel> contractPrintoutPages(const ContractPrint& print, const PrintoutOptions& options) {
-  auto put = [](classlib::PageModel& page, double x, double top, double y, std::string text, const char* name,
-                double points = 8, bool bold = false) {
-    page.texts.push_back({.xMm = printoutMm(kBodyX + x), .yMm = top + printoutMm(y), .text = std::move(text), .points = points,
-                          .bold = bold, .name = name});
+  auto put = [](classlib::PageModel& page, double x, double top, double y, std::string text,
+                const char* name, double points = 8, bool bold = false) {
+    page.texts.push_back({.xMm = mmFromThou(kBodyX + x),
+                          .yMm = top + mmFromThou(y),
+                          .text = std::move(text),
+                          .points = points,
+                          .bold = bold,
+                          .name = name});
   };
   auto frame = [](classlib::PageModel& page, double top, double height) {
-    page.boxes.push_back({.xMm = printoutMm(kBodyX), .yMm = top, .widthMm = printoutMm(7437), .heightMm = printoutMm(height)});
+    page.boxes.push_back({.xMm = mmFromThou(kBodyX),
+                          .yMm = top,
+                          .widthMm = mmFromThou(7437),
+                          .heightMm = mmFromThou(height)});
   };
   const bool logo = !print.logo.empty() && std::filesystem::exists(print.logo);
   auto header = [&](classlib::PageModel& page, double top) {
     if (logo)
-      page.images.push_back({.file = print.logo, .xMm = printoutMm(kBodyX + 94), .yMm = top, .widthMm = printoutMm(750),
-                             .heightMm = printoutMm(750)});
+      page.images.push_back({.file = print.logo, .xMm = mmFromThou(kBodyX + 94), .yMm = top, .widthMm = mmFromThou(750),
+                             .heightMm = mmFromThou(750)});
     if (options.photo && !print.photo.empty())
-      page.images.push_back({.file = print.photo, .xMm = printoutMm(kBodyX + 6396), .yMm = top,
-                             .widthMm = printoutMm(print.photoStored ? 1150 : 885),
-                             .heightMm = printoutMm(print.photoStored ? 1150 : 885)});
+      page.images.push_back({.file = print.photo, .xMm = mmFromThou(kBodyX + 6396), .yMm = top,
+                             .widthMm = mmFromThou(print.photoStored ? 1150 : 885),
+                             .heightMm = mmFromThou(print.photoStored ? 1150 : 885)});
     double y = 150;
     for (const std::string& line : lines(printoutCut(print.heading, 500))) {
       put(page, 1010, top, y, line, "GLO:Encabezado_Rpt", 9, true);
@@ -341,8 +349,12 @@ std::vector<classlib::PageModel> contractPrintoutPages(const ContractPrint& prin
   auto footer = [&](classlib::PageModel& page, double top, int n) {
     put(page, 6500, top, 160, "Página " + std::to_string(n % 10000), "ReportPageNumber");
   };
-  classlib::DetailPages pages({.headingMm = printoutMm(1240 - 260), .detailMm = printoutMm(156), .footerMm = printoutMm(240),
-                               .widthMm = 210, .heightMm = 297, .marginMm = printoutMm(260)},
+  classlib::DetailPages pages({.headingMm = mmFromThou(1240 - 260),
+                               .detailMm = mmFromThou(156),
+                               .footerMm = mmFromThou(240),
+                               .widthMm = 210,
+                               .heightMm = 297,
+                               .marginMm = mmFromThou(260)},
                               header, footer);
 
   pages.band(
@@ -400,7 +412,7 @@ std::vector<classlib::PageModel> contractPrintoutPages(const ContractPrint& prin
         put(page, 5000, top, 2050, "Lista de Precios:", "String:ListaPrecios");
         put(page, 6000, top, 2050, printoutCut(print.priceList, 45), "PROLP:Descripcion");
       },
-      printoutMm(2479));
+      mmFromThou(2479));
 
   if (print.payment) {
     const ContractPrint::Payment& pay = *print.payment;
@@ -422,7 +434,7 @@ std::vector<classlib::PageModel> contractPrintoutPages(const ContractPrint& prin
           put(page, 6000, top, 500, monthYear(pay.expiry),
               pay.contracts ? "Cont:Tar_Fecha_Vence_D" : "CLI:Tar_Fecha_Vence_D");
         },
-        printoutMm(573));
+        mmFromThou(573));
   }
 
   if (!print.extras.empty()) {
@@ -431,7 +443,7 @@ std::vector<classlib::PageModel> contractPrintoutPages(const ContractPrint& prin
           frame(page, top, 200);
           put(page, 125, top, 150, "Datos Adicionales", "String:DatosAdicionales", 8, true);
         },
-        printoutMm(200));
+        mmFromThou(200));
     for (const ContractPrint::ExtraLine& extra : print.extras) {
       const std::optional<std::string> value = extraValue(extra);
       const std::vector<std::string> valueLines = value ? lines(*value) : std::vector<std::string>{};
@@ -445,7 +457,7 @@ std::vector<classlib::PageModel> contractPrintoutPages(const ContractPrint& prin
               y += 156;
             }
           },
-          printoutMm(height));
+          mmFromThou(height));
     }
   }
 
@@ -461,7 +473,7 @@ std::vector<classlib::PageModel> contractPrintoutPages(const ContractPrint& prin
             y += 156;
           }
         },
-        printoutMm(250 + 156.0 * textLines.size()));
+        mmFromThou(250 + 156.0 * textLines.size()));
   };
   if (!print.observation.empty())
     textBand("Observaciones:", "String:Observaciones", print.observation, "CONT:Observacion");
@@ -476,7 +488,7 @@ std::vector<classlib::PageModel> contractPrintoutPages(const ContractPrint& prin
         put(page, 5385, top, 150, "Cantidad", "String:Cantidad", 8, true);
         if (!options.noAmounts) put(page, 6479, top, 150, "Importe", "String:Importe", 8, true);
       },
-      printoutMm(200));
+      mmFromThou(200));
   Decimal total;
   for (const ContractPrint::ProductLine& line : print.lines) {
     total = (total + line.amount).rounded(2);
@@ -491,7 +503,7 @@ std::vector<classlib::PageModel> contractPrintoutPages(const ContractPrint& prin
               line.ofType ? "ConTipP:Cantidad" : "ContP:Cantidad");
           if (!options.noAmounts) put(page, line.ofType ? 5979 : 5937, top, 120, printoutAmount(line.amount), "Loc:Importe");
         },
-        printoutMm(line.ofType ? 156 : 187));
+        mmFromThou(line.ofType ? 156 : 187));
   }
   if (print.room) {
     pages.band(
@@ -500,7 +512,7 @@ std::vector<classlib::PageModel> contractPrintoutPages(const ContractPrint& prin
           put(page, 1219, top, 120, printoutNumber(print.room->first), "ContP:Id_Prod_Familia_Sala");
           put(page, 2667, top, 120, printoutCut(print.room->second, 100), "PFSAL:Descripcion");
         },
-        printoutMm(187));
+        mmFromThou(187));
   }
   for (const ContractPrint::Slot& slot : print.slots) {
     pages.band(
@@ -510,7 +522,7 @@ std::vector<classlib::PageModel> contractPrintoutPages(const ContractPrint& prin
           put(page, 2167, top, 150, timeText(slot.from), "PFHOR:Hora_Desde_T");
           put(page, 2760, top, 150, timeText(slot.to), "PFHOR:Hora_Hasta_T");
         },
-        printoutMm(208));
+        mmFromThou(208));
   }
   pages.band(
       [&](classlib::PageModel& page, double top) {
@@ -519,12 +531,12 @@ std::vector<classlib::PageModel> contractPrintoutPages(const ContractPrint& prin
         put(page, 5521, top, 170, "Total:", "String:Total", 8, true);
         put(page, 5875, top, 170, printoutAmount(total), "Loc:ImporteTotal", 8, true);
       },
-      printoutMm(250));
+      mmFromThou(250));
   const std::vector<std::string> typeText = lines(classlib::rtfPlainText(runtime::clipTo(print.typeText, 20000)));
   for (const std::string& line : typeText) {
     if (line.empty() && &line == &typeText.back()) break;
     pages.band([&](classlib::PageModel& page, double top) { put(page, 83, top, 120, line, "ConTip:Texto"); },
-               printoutMm(156));
+               mmFromThou(156));
   }
   return pages.finish();
 }

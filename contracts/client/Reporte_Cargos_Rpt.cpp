@@ -9,6 +9,7 @@
 #include "frame/services/DbgLog.h"
 #include "frame/window/FrameDescription.h"
 #include "platform/classlib/report/DetailPages.h"
+#include "platform/classlib/report/PageModel.h"
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/runtime/base/Lazy.h"
@@ -25,6 +26,7 @@ namespace kantova::contracts {
 
 namespace {
 
+using classlib::mmFromThou;
 using runtime::ControlKind;
 using runtime::QueueFieldKind;
 
@@ -99,7 +101,6 @@ const runtime::Lazy<frame::FrameDescription> kReporteCargosRptFrame{
     }};
 
 // Positions are in thousandths of an inch, as the report's design gives them.
-double mm(double thou) { return thou * 0.0254; }
 constexpr double kHeaderX = 250;
 constexpr double kReporteCargosRptBodyX = 271;
 
@@ -114,8 +115,12 @@ std::string amount(const runtime::Decimal& value, int width) {
 
 void put(classlib::PageModel& page, double x, double top, double y, std::string text, const char* name,
          double points = 8, bool bold = false) {
-  page.texts.push_back(
-      {.xMm = mm(x), .yMm = top + mm(y), .text = std::move(text), .points = points, .bold = bold, .name = name});
+  page.texts.push_back({.xMm = mmFromThou(x),
+                        .yMm = top + mmFromThou(y),
+                        .text = std::move(text),
+                        .points = points,
+                        .bold = bold,
+                        .name = name});
 }
 
 std::string text(const runtime::Queue& queue, std::size_t row, std::size_t field) {
@@ -224,7 +229,11 @@ std::vector<classlib::PageModel> chargesReportPages(const ChargesMember& member,
   auto header = [&](classlib::PageModel& page, double top) {
     const double x = kHeaderX;
     if (!logo.empty())
-      page.images.push_back({.file = logo, .xMm = mm(x + 83), .yMm = top, .widthMm = mm(650), .heightMm = mm(650)});
+      page.images.push_back({.file = logo,
+                             .xMm = mmFromThou(x + 83),
+                             .yMm = top,
+                             .widthMm = mmFromThou(650),
+                             .heightMm = mmFromThou(650)});
     put(page, x + 781, top, 150, heading, "GLO:Encabezado_Rpt");
     put(page, x + 3000, top, 400, "Resumen de Conceptos por Socio", "String:Titulo", 12, true);
     put(page, x + 823, top, 650, "SOCIO:", "String:Socio", 8, true);
@@ -233,7 +242,10 @@ std::vector<classlib::PageModel> chargesReportPages(const ChargesMember& member,
     put(page, x + 5187, top, 650, "Forma de Pago:", "String:FormaPago", 8, true);
     put(page, x + 6167, top, 650, cut(member.cardId, 20), "Loc:Id_Tarjeta", 8, true);
     put(page, x + 6771, top, 650, cut(member.cardDescription, 200), "Loc:Descripcion_Tarjeta", 8, true);
-    page.boxes.push_back({.xMm = mm(x), .yMm = top + mm(780), .widthMm = mm(8000), .heightMm = mm(200)});
+    page.boxes.push_back({.xMm = mmFromThou(x),
+                          .yMm = top + mmFromThou(780),
+                          .widthMm = mmFromThou(8000),
+                          .heightMm = mmFromThou(200)});
     const std::pair<double, const char*> headings[] = {{167, "Código"},           {1115, "Descripcion"},
                                                        {2979, "Codigo"},          {3823, "Apellido y Nombre"},
                                                        {5875, "Categoria"},       {7135, "Resultado"}};
@@ -250,12 +262,12 @@ std::vector<classlib::PageModel> chargesReportPages(const ChargesMember& member,
         "ReportTimeStamp");
     put(page, x + 6900, top, 200, "Page " + std::to_string(number % 1000), "ReportPageNumber");
   };
-  classlib::DetailPages pages({.headingMm = mm(1219 - 250),
-                               .detailMm = mm(135),
-                               .footerMm = mm(313),
-                               .widthMm = mm(8500),
-                               .heightMm = mm(11000),
-                               .marginMm = mm(250)},
+  classlib::DetailPages pages({.headingMm = mmFromThou(1219 - 250),
+                               .detailMm = mmFromThou(135),
+                               .footerMm = mmFromThou(313),
+                               .widthMm = mmFromThou(8500),
+                               .heightMm = mmFromThou(11000),
+                               .marginMm = mmFromThou(250)},
                               header, footer);
   runtime::Decimal total;
   for (const ChargeLine& line : lines) {
@@ -271,11 +283,14 @@ std::vector<classlib::PageModel> chargesReportPages(const ChargesMember& member,
   }
   pages.band(
       [&](classlib::PageModel& page, double top) {
-        page.boxes.push_back({.xMm = mm(kReporteCargosRptBodyX), .yMm = top + mm(40), .widthMm = mm(8000), .heightMm = mm(300)});
+        page.boxes.push_back({.xMm = mmFromThou(kReporteCargosRptBodyX),
+                              .yMm = top + mmFromThou(40),
+                              .widthMm = mmFromThou(8000),
+                              .heightMm = mmFromThou(300)});
         put(page, kReporteCargosRptBodyX + 5240, top, 250, "Importe Total Máximo:", "String:Total", 9);
         put(page, kReporteCargosRptBodyX + 6677, top, 250, amount(total, 17), "LOC:Imp_Total_Grupo", 9, true);
       },
-      mm(417));
+      mmFromThou(417));
   return pages.finish();
 }
 

@@ -5,6 +5,10 @@
 
 namespace kantova::classlib {
 
+/// A length in thousandths of an inch, the unit fixed report layouts are
+/// drawn in, as millimetres.
+inline double mmFromThou(double thou) { return thou * 0.0254; }
+
 /// A text placed on a printed page; positions in millimetres from the top
 /// left corner, the text's baseline at `yMm`.
 struct PageText {
