@@ -49,16 +49,6 @@ const std::string kWarning =
     "\r\n\r\n"
     "          El uso de esta función queda bajo su responsabilidad.";
 
-ControlDescription prompt(std::string text) { return {.kind = ControlKind::Prompt, .text = std::move(text)}; }
-
-ControlDescription shown(std::string use, std::string picture, std::string tip = {}) {
-  return {.kind = ControlKind::Entry,
-          .use = std::move(use),
-          .picture = std::move(picture),
-          .tip = std::move(tip),
-          .readOnly = true};
-}
-
 const runtime::Lazy<runtime::WindowDescription> kCbteCambiarCliWindow{
     []() -> runtime::WindowDescription {
       return [] {
@@ -74,25 +64,25 @@ const runtime::Lazy<runtime::WindowDescription> kCbteCambiarCliWindow{
         ControlDescription voucher{
             .kind = ControlKind::Group, .use = "?GrupoComprobante", .text = "Comprobante:"};
         voucher.children = {
-            prompt("Transacción:"),
+            operationPrompt("Transacción:"),
             {.kind = ControlKind::Entry, .use = "?LOC:ID_TRANS", .picture = "@n-14"},
             {.kind = ControlKind::String, .use = "?LOC:DESCRIP", .picture = "@s50"},
-            prompt("Cliente:"),
-            shown("?CBT:ID_CLIENTE", "@n-14", "Nro de la Empresa Cliente"),
+            operationPrompt("Cliente:"),
+            operationFigure("?CBT:ID_CLIENTE", "@n-14", "Nro de la Empresa Cliente"),
             {.kind = ControlKind::String, .use = "?CLI:ID_CLIENTE_EXTERNO", .picture = "@s14"}};
         ControlDescription client{.kind = ControlKind::Group, .use = "?GrupoCliente"};
         client.children = {
-            prompt("Nuevo Cliente:"),
+            operationPrompt("Nuevo Cliente:"),
             {.kind = ControlKind::Entry, .use = "?LOC:NRO", .picture = "@n14"},
             {.kind = ControlKind::Button, .use = "?CallLookup", .icon = "lookup.ico"},
             {.kind = ControlKind::String, .use = "?CLI:RAZON_SOCIAL", .picture = "@s100"},
-            prompt("Fecha:"),
-            shown("?CBT:FECHA_D", "@d6", "Fecha del Comprobante"),
-            prompt("Fecha Vencimiento:"),
-            shown("?CBT:FECHA_VENC_D", "@d6"),
-            prompt("Período Iva:"),
-            shown("?CBT:PERIODO_IVA_D", "@d6"),
-            prompt("Descripción:"),
+            operationPrompt("Fecha:"),
+            operationFigure("?CBT:FECHA_D", "@d6", "Fecha del Comprobante"),
+            operationPrompt("Fecha Vencimiento:"),
+            operationFigure("?CBT:FECHA_VENC_D", "@d6"),
+            operationPrompt("Período Iva:"),
+            operationFigure("?CBT:PERIODO_IVA_D", "@d6"),
+            operationPrompt("Descripción:"),
             {.kind = ControlKind::Entry, .use = "?CBT:DESTINATARIO", .picture = "@s100"}};
         w.controls = {std::move(voucher), std::move(client)};
         w.controls.push_back({.kind = ControlKind::Text,

@@ -61,8 +61,6 @@ constexpr int kStatePicker = 1;
 constexpr int kReasonPicker = 2;
 constexpr runtime::Short kVoided = 3;
 
-ControlDescription stateChangePrompt(std::string text) { return {.kind = ControlKind::Prompt, .text = std::move(text)}; }
-
 const runtime::Lazy<runtime::WindowDescription> kCbteCambiarEstadoWindow{
     []() -> runtime::WindowDescription {
       return [] {
@@ -74,7 +72,7 @@ const runtime::Lazy<runtime::WindowDescription> kCbteCambiarEstadoWindow{
             .mdi = true,
             .at = {.x = 0, .y = 0, .width = 330, .height = 260},
         };
-        w.controls.push_back(stateChangePrompt("Cantidad de Comprobantes Seleccionados:"));
+        w.controls.push_back(operationPrompt("Cantidad de Comprobantes Seleccionados:"));
         w.controls.push_back({.kind = ControlKind::Entry,
                               .use = "?LOC:CANTIDAD",
                               .picture = "@n-14",
@@ -83,7 +81,7 @@ const runtime::Lazy<runtime::WindowDescription> kCbteCambiarEstadoWindow{
             {.numberUse = "?CBT:COMPROBANTE_NRO", .numberTip = "Numero de Comprobante"});
         // The group "Comprobante:" also shows the voucher's current state.
         std::vector<ControlDescription>& voucher = shared.front().children;
-        voucher.push_back(stateChangePrompt("Estado:"));
+        voucher.push_back(operationPrompt("Estado:"));
         voucher.push_back({.kind = ControlKind::Entry,
                            .use = "?CBT:ID_ESTADO_CBTE",
                            .picture = "@n_5",
@@ -92,20 +90,20 @@ const runtime::Lazy<runtime::WindowDescription> kCbteCambiarEstadoWindow{
         voucher.push_back(
             {.kind = ControlKind::String, .use = "?CBTEST2:DESCRIPCION", .picture = "@s35"});
         for (ControlDescription& c : shared) w.controls.push_back(std::move(c));
-        w.controls.push_back(stateChangePrompt("Tipo Cbte:"));
+        w.controls.push_back(operationPrompt("Tipo Cbte:"));
         w.controls.push_back({.kind = ControlKind::Entry,
                               .use = "?CBT:ID_TIPO_CBTE",
                               .picture = "@s4",
                               .tip = "Tipo de Comprobante",
                               .readOnly = true});
-        w.controls.push_back(stateChangePrompt("Nuevo Estado:"));
+        w.controls.push_back(operationPrompt("Nuevo Estado:"));
         w.controls.push_back(
             {.kind = ControlKind::Entry, .use = "?LOC:ID_ESTADO_CBTE", .picture = "@n-7"});
         w.controls.push_back(
             {.kind = ControlKind::Button, .use = "?BuscarEstado", .icon = "lookup.ico"});
         w.controls.push_back(
             {.kind = ControlKind::String, .use = "?CBTEST:DESCRIPCION", .picture = "@s35"});
-        w.controls.push_back(stateChangePrompt("Motivo del Cambio:"));
+        w.controls.push_back(operationPrompt("Motivo del Cambio:"));
         w.controls.push_back({.kind = ControlKind::Entry,
                               .use = "?LOC:ID_MOTIVO_ESTADO",
                               .picture = "@n_5",

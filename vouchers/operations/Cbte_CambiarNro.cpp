@@ -59,8 +59,6 @@ constexpr const char* kPcKey1 = "KANTOVA";
 constexpr const char* kPcKey2 = "Cbte:CambiarNro";
 constexpr const char* kPcKey3 = "Loc:Actualizar_Fecha_QA";
 
-ControlDescription numberChangePrompt(std::string text) { return {.kind = ControlKind::Prompt, .text = std::move(text)}; }
-
 // A date entry whose calendar button F3 presses while it has the focus; its
 // tip and its status-bar message carry the hint after its own text.
 ControlDescription dateEntry(std::string use, std::string tip = {}) {
@@ -97,32 +95,32 @@ const runtime::Lazy<runtime::WindowDescription> kCbteCambiarNroWindow{
         ControlDescription voucher{
             .kind = ControlKind::Group, .use = "?GrupoComprobante", .text = "Comprobante:"};
         voucher.children = {
-            numberChangePrompt("Transacción:"),
+            operationPrompt("Transacción:"),
             {.kind = ControlKind::Entry, .use = "?LOC:ID_TRANS", .picture = "@n-14"},
             {.kind = ControlKind::String, .use = "?LOC:DESCRIP", .picture = "@s50"}};
         ControlDescription fields{.kind = ControlKind::Group, .use = "?GrupoCifras"};
         fields.children = {
-            numberChangePrompt("Nuevo Nro.:"),
+            operationPrompt("Nuevo Nro.:"),
             {.kind = ControlKind::Entry, .use = "?LOC:NRO", .picture = "@n14"},
-            numberChangePrompt("Hasta / Grupo:"),
+            operationPrompt("Hasta / Grupo:"),
             {.kind = ControlKind::Entry,
              .use = "?CBT:CBTE_GRUPO",
              .picture = "@n_14",
              .tip = "Grupo Comprobante"},
-            numberChangePrompt("Fecha:"),
+            operationPrompt("Fecha:"),
             dateEntry("?CBT:FECHA_D", "Fecha del Comprobante"),
             calendarButton("?Calendar"),
             {.kind = ControlKind::Button, .use = "?IgualarFechas", .text = "Igualar &Fechas"},
-            numberChangePrompt("Fecha Vencimiento:"),
+            operationPrompt("Fecha Vencimiento:"),
             dateEntry("?CBT:FECHA_VENC_D"),
             calendarButton("?Calendar:2"),
-            numberChangePrompt("Período Iva:"),
+            operationPrompt("Período Iva:"),
             dateEntry("?CBT:PERIODO_IVA_D"),
             calendarButton("?Calendar:3"),
-            numberChangePrompt("Período Contable:"),
+            operationPrompt("Período Contable:"),
             dateEntry("?CBT:PERIODO_D"),
             calendarButton("?Calendar:4"),
-            numberChangePrompt("Descripción:"),
+            operationPrompt("Descripción:"),
             {.kind = ControlKind::Entry, .use = "?CBT:DESTINATARIO", .picture = "@s100"}};
         w.controls = {std::move(voucher), std::move(fields)};
         w.controls.push_back({.kind = ControlKind::Button,

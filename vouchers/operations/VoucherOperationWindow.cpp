@@ -27,10 +27,13 @@ constexpr std::size_t kVoucherOperationWindowDescripWidth = 50;
 constexpr std::string_view kVoucherOperationWindowQuestionTitle = "Confirmación de Operación";
 constexpr std::string_view kResultTitle = "Resultado de la Operación";
 
-ControlDescription prompt(std::string text) { return {.kind = ControlKind::Prompt, .text = std::move(text)}; }
+}  // namespace
 
-// A figure of the voucher: shown, never typed into.
-ControlDescription figure(std::string use, std::string picture, std::string tip = {}) {
+ControlDescription operationPrompt(std::string text) {
+  return {.kind = ControlKind::Prompt, .text = std::move(text)};
+}
+
+ControlDescription operationFigure(std::string use, std::string picture, std::string tip) {
   return {.kind = ControlKind::Entry,
           .use = std::move(use),
           .picture = std::move(picture),
@@ -38,11 +41,9 @@ ControlDescription figure(std::string use, std::string picture, std::string tip 
           .readOnly = true};
 }
 
-}  // namespace
-
 std::vector<ControlDescription> voucherControls(const VoucherFigures& figures) {
   ControlDescription voucher{.kind = ControlKind::Group, .use = "?GrupoComprobante", .text = "Comprobante:"};
-  voucher.children.push_back(prompt("Transacción:"));
+  voucher.children.push_back(operationPrompt("Transacción:"));
   voucher.children.push_back({.kind = ControlKind::Entry, .use = "?LOC:ID_TRANS", .picture = "@n-14"});
   if (figures.loadButton)
     voucher.children.push_back({.kind = ControlKind::Button, .use = "?Cargar", .icon = "Buscar.ico"});
@@ -50,24 +51,24 @@ std::vector<ControlDescription> voucherControls(const VoucherFigures& figures) {
 
   ControlDescription numbers{.kind = ControlKind::Group, .use = "?GrupoCifras"};
   auto add = [&](std::string caption, ControlDescription field) {
-    numbers.children.push_back(prompt(std::move(caption)));
+    numbers.children.push_back(operationPrompt(std::move(caption)));
     numbers.children.push_back(std::move(field));
   };
   if (!figures.figures.empty()) {
     for (const VoucherFigure& f : figures.figures)
-      add(f.caption, figure(f.use, f.picture, f.tip));
+      add(f.caption, operationFigure(f.use, f.picture, f.tip));
     return {std::move(voucher), std::move(numbers)};
   }
-  add("Nro.:", figure(figures.numberUse, "@n14", figures.numberTip));
-  add("Hasta / Grupo:", figure("?CBT:CBTE_GRUPO", "@n_14", "Grupo Comprobante"));
-  add("Total:", figure("?CBT:IMP_TOTAL", "@n-16.2"));
-  add("Fecha:", figure("?CBT:FECHA_D", "@d6", "Fecha del Comprobante"));
-  add("Fecha Venc.:", figure("?CBT:FECHA_VENC_D", "@d6"));
-  add("Saldo:", figure("?CBT:SALDO", "@n-16.2"));
-  add("PerÍodo Iva:", figure("?CBT:PERIODO_IVA_D", "@d6"));
-  add("Período Cont.:", figure("?CBT:PERIODO_D", "@d6"));
-  add("Código Asiento:", figure("?CBT:ID_ASIENTO", "@n-14"));
-  add("Descripción:", figure("?CBT:DESTINATARIO", "@s100"));
+  add("Nro.:", operationFigure(figures.numberUse, "@n14", figures.numberTip));
+  add("Hasta / Grupo:", operationFigure("?CBT:CBTE_GRUPO", "@n_14", "Grupo Comprobante"));
+  add("Total:", operationFigure("?CBT:IMP_TOTAL", "@n-16.2"));
+  add("Fecha:", operationFigure("?CBT:FECHA_D", "@d6", "Fecha del Comprobante"));
+  add("Fecha Venc.:", operationFigure("?CBT:FECHA_VENC_D", "@d6"));
+  add("Saldo:", operationFigure("?CBT:SALDO", "@n-16.2"));
+  add("PerÍodo Iva:", operationFigure("?CBT:PERIODO_IVA_D", "@d6"));
+  add("Período Cont.:", operationFigure("?CBT:PERIODO_D", "@d6"));
+  add("Código Asiento:", operationFigure("?CBT:ID_ASIENTO", "@n-14"));
+  add("Descripción:", operationFigure("?CBT:DESTINATARIO", "@s100"));
   return {std::move(voucher), std::move(numbers)};
 }
 

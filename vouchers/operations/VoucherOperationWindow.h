@@ -50,6 +50,10 @@ struct VoucherFigures {
 std::vector<runtime::ControlDescription> voucherControls(const VoucherFigures& figures);
 /// The close button "&Salir" and the result line.
 std::vector<runtime::ControlDescription> closingControls();
+/// A prompt of an operation's window.
+runtime::ControlDescription operationPrompt(std::string text);
+/// A figure of the voucher: shown in an entry, never typed into.
+runtime::ControlDescription operationFigure(std::string use, std::string picture, std::string tip = {});
 
 /// The window manager the voucher operations share. It holds the window's
 /// values (the transaction id, the voucher's description and number, the
