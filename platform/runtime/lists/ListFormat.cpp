@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string_view>
 
+#include "platform/runtime/values/AsciiDigit.h"
+
 namespace kantova::runtime {
 
 namespace {
@@ -11,8 +13,6 @@ namespace {
 // written, so that a format saved by a newer runtime survives being loaded and
 // saved again here, and reported so that nobody relies on it silently.
 constexpr std::string_view kKnownModifiers = "|_MIJTYFZPS*?#";
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 std::optional<ListAlignment> alignmentFromLetter(char c) {
   switch (c) {
@@ -85,7 +85,7 @@ private:
         openGroup.reset();
         continue;
       }
-      if (!isDigit(c))
+      if (!isAsciiDigit(c))
         return fail(at_, std::string("expected a column width, '[' or ']' but found '") + c + "'");
       if (!parseColumn(openGroup.has_value()))
         return false;
@@ -103,7 +103,7 @@ private:
       ++at_;
     }
     const std::size_t digitsStart = at_;
-    while (!atEnd() && isDigit(peek()))
+    while (!atEnd() && isAsciiDigit(peek()))
       ++at_;
     if (at_ == digitsStart)
       return fail(start, std::string("expected a number for the ") + what);
@@ -168,7 +168,7 @@ private:
       modifiers.push_back(std::move(modifier));
       return true;
     }
-    if (c == '~' || c == '@' || c == '(' || c == ')' || c == '\'' || c == '[' || isDigit(c) ||
+    if (c == '~' || c == '@' || c == '(' || c == ')' || c == '\'' || c == '[' || isAsciiDigit(c) ||
         static_cast<unsigned char>(c) >= 0x80 || static_cast<unsigned char>(c) <= ' ')
       return fail(start, std::string("unexpected '") + c + "' where a column modifier belongs");
     modifier.code = c;
@@ -218,7 +218,7 @@ private:
       }
       if (c == '@')
         break;
-      if (isDigit(c) || c == '[' || c == ']')
+      if (isAsciiDigit(c) || c == '[' || c == ']')
         return fail(at_, "the column has no picture between '@' and '@'");
       if (!parseModifier(column.modifiers, placement))
         return false;
@@ -233,7 +233,7 @@ private:
     column.picture = std::string(text_.substr(open, close - open));
     at_ = close + 1;
 
-    while (!atEnd() && !isDigit(peek()) && peek() != '[' && peek() != ']') {
+    while (!atEnd() && !isAsciiDigit(peek()) && peek() != '[' && peek() != ']') {
       if (!parseModifier(column.modifiers, ModifierPlacement::AfterPicture))
         return false;
     }
@@ -250,7 +250,7 @@ private:
     if (!parseOptionalParenNumber(group.width, "group width"))
       return false;
     ModifierPlacement placement = ModifierPlacement::BeforeHeader;
-    while (!atEnd() && !isDigit(peek()) && peek() != '[' && peek() != ']') {
+    while (!atEnd() && !isAsciiDigit(peek()) && peek() != '[' && peek() != ']') {
       if (peek() == '@')
         return fail(at_, "a column group has no picture");
       if (peek() == '~') {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/runtime/values/AsciiDigit.h"
 #include "platform/runtime/values/NumericTypes.h"
 
 namespace kantova::runtime {
@@ -178,8 +179,6 @@ std::string digitsOf(U128 value) {
   return digits;
 }
 
-bool isDecimalDigit(char c) { return c >= '0' && c <= '9'; }
-
 // Reads "[sign]digits[.digits]" exactly; the text must hold nothing else.
 // Leading zeros are free; places beyond kMaxScale are rounded.
 std::optional<Decimal> parseNumber(std::string_view text) {
@@ -199,7 +198,7 @@ std::optional<Decimal> parseNumber(std::string_view text) {
       point = true;
       continue;
     }
-    if (!isDecimalDigit(c)) return std::nullopt;
+    if (!isAsciiDigit(c)) return std::nullopt;
     ++digits;
     int digit = c - '0';
     if (point && scale == Decimal::kMaxScale) {
@@ -263,7 +262,7 @@ std::optional<Decimal> Decimal::fromDouble(double value) {
   U128 coefficient = 0;
   int digits = 0;
   for (char c : text.substr(0, e)) {
-    if (!isDecimalDigit(c)) continue;
+    if (!isAsciiDigit(c)) continue;
     coefficient = coefficient * 10 + static_cast<U128>(c - '0');
     ++digits;
   }

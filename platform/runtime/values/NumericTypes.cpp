@@ -5,13 +5,12 @@
 #include <limits>
 #include <string>
 
+#include "platform/runtime/values/AsciiDigit.h"
 #include "platform/runtime/values/Decimal.h"
 #include "platform/runtime/values/Text.h"
 
 namespace kantova::runtime {
 namespace {
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Keeps the low-order bits of a value, as the runtime's assignment to a
 // narrower integer does. Unsigned arithmetic makes the wrap well defined.
@@ -35,10 +34,10 @@ std::size_t numericPrefixLength(std::string_view text, std::size_t* start) {
   std::size_t i = begin;
   if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
   std::size_t digits = 0;
-  while (i < text.size() && isDigit(text[i])) ++i, ++digits;
+  while (i < text.size() && isAsciiDigit(text[i])) ++i, ++digits;
   if (i < text.size() && text[i] == '.') {
     ++i;
-    while (i < text.size() && isDigit(text[i])) ++i, ++digits;
+    while (i < text.size() && isAsciiDigit(text[i])) ++i, ++digits;
   }
   if (digits == 0) return 0;
   // A bare trailing point belongs to the number ("3." reads as 3).

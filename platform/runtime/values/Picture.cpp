@@ -3,13 +3,13 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/runtime/values/AsciiDigit.h"
 #include "platform/runtime/values/Date.h"
 #include "platform/runtime/values/Text.h"
 
 namespace kantova::runtime {
 namespace {
 
-bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
 bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 char toLowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 0x20) : c; }
 

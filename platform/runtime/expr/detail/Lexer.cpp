@@ -2,18 +2,19 @@
 
 #include <cctype>
 
+#include "platform/runtime/values/AsciiDigit.h"
+
 namespace kantova::runtime::expr {
 namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isHexDigit(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
 bool isLetter(char c) {
   // Bytes of multi-byte UTF-8 characters count as letters, so that names with
   // accented letters ("Loc:Año") read as one name.
   return std::isalpha(static_cast<unsigned char>(c)) != 0 || c == '_' || static_cast<unsigned char>(c) >= 0x80;
 }
-bool isNameChar(char c) { return isLetter(c) || isDigit(c) || c == ':' || c == '.'; }
+bool isNameChar(char c) { return isLetter(c) || isAsciiDigit(c) || c == ':' || c == '.'; }
 
 bool equalsNoCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size())
@@ -48,7 +49,7 @@ Token Lexer::next() {
     return Token{TokenKind::End, {}, text_.size() + 1};
   const std::size_t start = pos_;
   const char c = text_[start];
-  if (isDigit(c) || (c == '.' && start + 1 < text_.size() && isDigit(text_[start + 1])))
+  if (isAsciiDigit(c) || (c == '.' && start + 1 < text_.size() && isAsciiDigit(text_[start + 1])))
     return lexNumber(start);
   if (c == '\'')
     return lexText(start);
@@ -72,11 +73,11 @@ Token Lexer::lexNumber(std::size_t start) {
     return token;
   }
   end = start;
-  while (end < text_.size() && isDigit(text_[end]))
+  while (end < text_.size() && isAsciiDigit(text_[end]))
     ++end;
   if (end < text_.size() && text_[end] == '.') {
     ++end;
-    while (end < text_.size() && isDigit(text_[end]))
+    while (end < text_.size() && isAsciiDigit(text_[end]))
       ++end;
   }
   if (end < text_.size() && isNameChar(text_[end]))
