@@ -17,6 +17,7 @@
 #include "clients/form/ClientSaveChecks.h"
 #include "clients/form/ClientXmlImport.h"
 #include "clients/form/Clientes_Ficha.h"
+#include "clients/form/WholeXParam.h"
 #include "dictionary/clients/ClientesFotosRecord.h"
 #include "dictionary/clients/ClientesRecord.h"
 #include "dictionary/people/TabPlanosRecord.h"
@@ -58,8 +59,6 @@ using runtime::Byte;
 using runtime::Long;
 namespace Level = classlib::Level;
 using frame::Dbg_Log;
-
-Long recordFormParameter(const char* name) { return frame::XPARAM.Get(name).toLong(); }
 
 }  // namespace
 
@@ -303,7 +302,7 @@ Byte ClientRecordForm::checkOpeningRights() {
                      runtime::MessageIcon::Exclamation);
     return Level::Notify;
   }
-  const Long pending = recordFormParameter("Cli_Mot_Pend_Aprob");
+  const Long pending = wholeXParam("Cli_Mot_Pend_Aprob");
   if (Request == data::ChangeRecord && pending != 0 && pending == CLI.Id_Motivo_Est.get() &&
       data::CLAVE("Clave de Autorizacón de Dirección", frame::XPARAM.Get("Cli_Mot_Pend_Clave").toText()) != 0)
     return Level::Notify;
@@ -324,7 +323,7 @@ bool ClientRecordForm::paymentNeedsCard() {
 }
 
 void ClientRecordForm::runPhotoFollowUp(Long client) {
-  const Long ask = recordFormParameter("Cli_Pregunt_Foto");
+  const Long ask = wholeXParam("Cli_Pregunt_Foto");
   if (ask != 1 && ask != 2) return;
   if (ask == 1) {
     if (rules_.photoQuestionSounds) runtime::sound("question");

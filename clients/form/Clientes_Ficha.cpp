@@ -22,6 +22,7 @@
 #include "clients/form/Clientes_Adherentes_Ficha.h"
 #include "clients/form/HistorialCuotas_FichaCliente.h"
 #include "clients/form/HistorialVenta_FichaCliente.h"
+#include "clients/form/WholeXParam.h"
 #include "dictionary/accounting/PlanCtasCuentasContablesRecord.h"
 #include "dictionary/clients/ClientesAdherentesRecord.h"
 #include "dictionary/clients/ClientesHorariosCobRecord.h"
@@ -108,8 +109,6 @@ using frame::Dbg_Log;
 constexpr const char* kProcedure = "Clientes:Ficha";
 constexpr Long kBoatMode = 68;
 constexpr Long kReferenceInsert = 69;
-
-Long wholeParameter(const char* name) { return frame::XPARAM.Get(name).toLong(); }
 
 const frame::FrameDescription& frameDescription() {
   static const frame::FrameDescription description =
@@ -290,7 +289,7 @@ void ClientForm::applyMode() {
   enable("?TOMARFOTO", false);
   if (Request == data::InsertRecord) {
     CLI.Id_Cliente = 0;
-    if (wholeParameter("Skip_Cod_clte_alta") == 1) enable("?CLI:ID_CLIENTE", false);
+    if (wholeXParam("Skip_Cod_clte_alta") == 1) enable("?CLI:ID_CLIENTE", false);
     CLI.Id_Usuario_Alta = data::Security.userId();
     CLI.Mercado = "I";
     CLI.Tipo_Persona = frame::XPARAM.Get("Tipo_Persona").toText();
@@ -360,7 +359,7 @@ void ClientForm::applyRowHeightParameter() {
 // With the street in parts the address line is composed at the save from
 // street, number and flat, so only the parts are shown.
 void ClientForm::showStreetInParts() {
-  const bool parts = wholeParameter("Cli_Calle_Desc") != 0;
+  const bool parts = wholeXParam("Cli_Calle_Desc") != 0;
   show("?GCALLE", parts);
   show("?GCALLECOB", parts);
   if (parts) {
@@ -673,7 +672,7 @@ Byte ClientForm::completeSave() {
   if (Request == data::DeleteRecord) mails_.removeAll();
   const Byte request = Request;
   const Byte level = saveClient({.request = request,
-                                 .automaticNumber = wholeParameter("Nun_Clie_Auto"),
+                                 .automaticNumber = wholeXParam("Nun_Clie_Auto"),
                                  .openingEmail = openingEmail_,
                                  .openingEmailCob = openingEmailCob_,
                                  .lists = savedLists()});
@@ -685,12 +684,12 @@ Byte ClientForm::completeSave() {
   runClientFollowUps({.request = request,
                       .openingActive = openingCopy().Activo.get(),
                       .openingDeactivation = openingCopy().Fecha_Baja_D.get(),
-                      .renumberOnReactivation = wholeParameter("Cli_Renum_Al_React"),
-                      .deactivateMembers = wholeParameter("Cli_Baja_Tit")});
+                      .renumberOnReactivation = wholeXParam("Cli_Renum_Al_React"),
+                      .deactivateMembers = wholeXParam("Cli_Baja_Tit")});
   if (request == data::InsertRecord) runPhotoFollowUp(client);
   // The welcome mail shows its own outcome; the form looks at neither its
   // answer nor its text.
-  if (request == data::InsertRecord && wholeParameter("Id_Email_Cli_Alta") != 0)
+  if (request == data::InsertRecord && wholeXParam("Id_Email_Cli_Alta") != 0)
     runtime::DynamicCall::call("KANTOVA", "CLI_MAIL_BIENVENIDA@FsbRsb", {std::to_string(client), ""});
   data::GLO.ID_CLIENTE = client;
   SetResponse(data::RequestCompleted);

@@ -11,7 +11,6 @@
 
 #include "accounting/CtaCont_BuscarId.h"
 #include "clients/form/BlankTrim.h"
-#include "clients/variants/WholeXParam.h"
 #include "clients/form/ClientBranchesList.h"
 #include "clients/form/ClientCalendars.h"
 #include "clients/form/ClientContactsList.h"
@@ -40,6 +39,7 @@
 #include "clients/form/Clientes_Ficha.h"
 #include "clients/form/Clientes_Horarios_Cob_Ficha.h"
 #include "clients/form/ClientMailsEditor.h"
+#include "clients/form/WholeXParam.h"
 #include "clients/variants/ClientPhotoFiles.h"
 #include "clients/variants/OldClientFormWindow.h"
 #include "clients/variants/OldClientNumber.h"

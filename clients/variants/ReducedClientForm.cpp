@@ -5,11 +5,11 @@
 #include <string_view>
 
 #include "clients/form/BlankTrim.h"
-#include "clients/variants/WholeXParam.h"
 #include "clients/form/ClientContracts.h"
 #include "clients/form/ClientDescriptions.h"
 #include "clients/form/ClientSave.h"
 #include "clients/form/ClientSaveChecks.h"
+#include "clients/form/WholeXParam.h"
 #include "clients/variants/ReducedClientSave.h"
 #include "clients/variants/ReducedClientWindows.h"
 #include "dictionary/clients/ClientesRecord.h"
