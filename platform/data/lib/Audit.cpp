@@ -5,6 +5,7 @@
 #include <exception>
 #include <random>
 
+#include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/SecurityClass.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -42,13 +43,6 @@ std::string newId(const std::tm& t) {
   std::string id(moment);
   while (id.size() < kIdWidth) id.push_back(kSymbols[pick(generator)]);
   return id;
-}
-
-std::string failureText(const std::exception& error) {
-  if (const auto* dbError = dynamic_cast<const db::DbError*>(&error)) {
-    if (!dbError->engineText().empty()) return dbError->engineText();
-  }
-  return error.what();
 }
 
 std::string recordEntry(std::string_view procedure, std::string_view caption, runtime::Byte request) {
@@ -91,7 +85,7 @@ std::string SEG_AUDITAR(std::string_view auditId, std::string_view procedure, st
     recordExit(id, requestOrResponse.value_or(0));
     return std::string(id);
   } catch (const std::exception& error) {
-    lastError = failureText(error);
+    lastError = engineTextOf(error);
     return {};
   }
 }

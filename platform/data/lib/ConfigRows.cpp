@@ -16,13 +16,6 @@ int numberOf(const db::SqlCell& cell) {
   }
 }
 
-std::string failureText(const std::exception& error) {
-  if (const auto* dbError = dynamic_cast<const db::DbError*>(&error)) {
-    if (!dbError->engineText().empty()) return dbError->engineText();
-  }
-  return error.what();
-}
-
 db::SqlValue flag(int value) { return db::SqlValue::integer(value != 0 ? 1 : 0); }
 
 db::SqlValue clipped(const std::string& text) { return db::SqlValue::text(std::string(runtime::clip(text))); }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <exception>
 #include <string>
 
 #include "platform/db/QueryResult.h"
@@ -15,8 +14,6 @@ namespace kantova::data::config_rows {
 std::string textOf(const db::SqlCell& cell);
 /// A column as a whole number; 0 for NULL, empty or not a number.
 int numberOf(const db::SqlCell& cell);
-/// The engine's own text of a failure when it has one, else what() says.
-std::string failureText(const std::exception& error);
 /// A switch stored as 1 or 0.
 db::SqlValue flag(int value);
 /// An entry's text as a row keeps it: entries give their text padded to

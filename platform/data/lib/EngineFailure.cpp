@@ -194,6 +194,13 @@ std::string traceFileFailure(std::string_view what, const FileManager& file) {
   return traceEngineFailure(what, file.engineText(), file.nativeCode(), file.lastError());
 }
 
+std::string engineTextOf(const std::exception& error) {
+  if (const auto* dbError = dynamic_cast<const db::DbError*>(&error)) {
+    if (!dbError->engineText().empty()) return dbError->engineText();
+  }
+  return error.what();
+}
+
 EngineTrace setEngineTrace(EngineTrace trace) {
   std::lock_guard lock(traceMutex);
   return std::exchange(installedTrace(), std::move(trace));

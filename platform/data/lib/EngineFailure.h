@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -57,6 +58,10 @@ std::string traceEngineFailure(std::string_view what, std::string_view engineTex
 
 /// The same for the last failure of a file manager.
 std::string traceFileFailure(std::string_view what, const FileManager& file);
+
+/// The engine's own text of a failure when the connection gave one, else
+/// what the exception says: for the trace and engineFailureText's `engineText`.
+std::string engineTextOf(const std::exception& error);
 
 /// Where the failures' trace lines go. The frame installs the debug trace
 /// at start-up; until then, and after an empty function, standard error.

@@ -6,6 +6,7 @@
 
 #include "platform/data/lib/ConfigRows.h"
 #include "platform/data/lib/EditorControls.h"
+#include "platform/data/lib/EngineFailure.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ThreadConnection.h"
@@ -60,7 +61,6 @@ const runtime::Lazy<runtime::WindowDescription> kEditor{[]() -> runtime::WindowD
 }};
 
 using config_rows::clipped;
-using config_rows::failureText;
 using config_rows::flag;
 using config_rows::numberOf;
 using config_rows::textOf;
@@ -153,7 +153,7 @@ private:
           aplicar_ = numberOf(item.rows[0][2]);
         }
       } catch (const std::exception& error) {
-        runtime::message("No se pudo leer la personalización del control:|" + failureText(error), "Error",
+        runtime::message("No se pudo leer la personalización del control:|" + engineTextOf(error), "Error",
                          runtime::MessageIcon::Exclamation);
       }
     }
@@ -179,7 +179,7 @@ private:
       if (own) connection.commit();
     } catch (const std::exception& error) {
       if (own) connection.rollback();
-      runtime::message("No se pudieron guardar los cambios:|" + failureText(error), "Error",
+      runtime::message("No se pudieron guardar los cambios:|" + engineTextOf(error), "Error",
                        runtime::MessageIcon::Exclamation);
       return;
     }
@@ -217,7 +217,7 @@ void runReportConfigEditor() {
   try {
     loaded = !reportId.empty() && editor.load();
   } catch (const std::exception& error) {
-    runtime::message("No se pudo leer la personalización del reporte:|" + failureText(error), "Error",
+    runtime::message("No se pudo leer la personalización del reporte:|" + engineTextOf(error), "Error",
                      runtime::MessageIcon::Exclamation);
     return;
   }

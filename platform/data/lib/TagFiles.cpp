@@ -4,6 +4,7 @@
 #include <map>
 #include <utility>
 
+#include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/SecurityClass.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -50,13 +51,6 @@ db::SqlValue textKey(std::string_view key) {
   return db::SqlValue::text(std::string(runtime::clipTo(runtime::clip(key), kKeyWidth)));
 }
 
-std::string failureText(const std::exception& error) {
-  if (const auto* dbError = dynamic_cast<const db::DbError*>(&error)) {
-    if (!dbError->engineText().empty()) return dbError->engineText();
-  }
-  return error.what();
-}
-
 // Runs one operation on the thread's connection; a refusal is kept for the
 // caller and answered with `failed`.
 template <class Result, class Operation>
@@ -66,7 +60,7 @@ Result guarded(Result failed, Operation operation) {
     lastError.clear();
     return result;
   } catch (const std::exception& error) {
-    lastError = failureText(error);
+    lastError = engineTextOf(error);
     return failed;
   }
 }

@@ -22,19 +22,12 @@ thread_local int depth = 0;
 // The savepoint of the level opened at depth `level` (1 = the first nested).
 std::string savepointName(int level) { return "KANTOVA_NIVEL_" + std::to_string(level); }
 
-std::string engineText(const std::exception& error) {
-  if (const auto* dbError = dynamic_cast<const db::DbError*>(&error)) {
-    if (!dbError->engineText().empty()) return dbError->engineText();
-  }
-  return error.what();
-}
-
 // The transaction's failure is kept in the system's words, for the caller
 // to show; the engine's text goes to the trace.
 void flagFailure(std::string_view what, const std::exception& error) {
   GLO.TRANSERRORCODE = 1;
   const auto* dbError = dynamic_cast<const db::DbError*>(&error);
-  GLO.TRANSERROR = traceEngineFailure(what, engineText(error), dbError ? dbError->nativeCode() : 0);
+  GLO.TRANSERROR = traceEngineFailure(what, engineTextOf(error), dbError ? dbError->nativeCode() : 0);
 }
 
 // Makes sure nothing of the transaction stays pending after a failure that is

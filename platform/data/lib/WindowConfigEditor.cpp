@@ -7,6 +7,7 @@
 
 #include "platform/data/lib/ConfigRows.h"
 #include "platform/data/lib/EditorControls.h"
+#include "platform/data/lib/EngineFailure.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ThreadConnection.h"
@@ -113,7 +114,6 @@ struct ControlRow {
 };
 
 using config_rows::clipped;
-using config_rows::failureText;
 using config_rows::flag;
 using config_rows::numberOf;
 using config_rows::textOf;
@@ -131,7 +131,7 @@ public:
     try {
       loadWindow();
     } catch (const std::exception& error) {
-      runtime::message("No se pudo leer la personalización de la ventana:|" + failureText(error), "Error",
+      runtime::message("No se pudo leer la personalización de la ventana:|" + engineTextOf(error), "Error",
                        runtime::MessageIcon::Exclamation);
       return;
     }
@@ -259,7 +259,7 @@ private:
                                   " no tiene cambios propios: se muestran los globales");
       }
     } catch (const std::exception& error) {
-      runtime::message("No se pudo leer la personalización del control:|" + failureText(error), "Error",
+      runtime::message("No se pudo leer la personalización del control:|" + engineTextOf(error), "Error",
                        runtime::MessageIcon::Exclamation);
     }
     window_->display();
@@ -351,7 +351,7 @@ private:
       if (own) connection.commit();
     } catch (const std::exception& error) {
       if (own) connection.rollback();
-      runtime::message("No se pudieron guardar los cambios:|" + failureText(error), "Error",
+      runtime::message("No se pudieron guardar los cambios:|" + engineTextOf(error), "Error",
                        runtime::MessageIcon::Exclamation);
       return;
     }
