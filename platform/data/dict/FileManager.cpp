@@ -85,11 +85,6 @@ bool waitedTheWholeTimeout(std::chrono::steady_clock::time_point start) {
   return timeout && std::chrono::steady_clock::now() - start >= std::chrono::seconds(*timeout);
 }
 
-bool isIntegerColumn(const db::ColumnType& type) {
-  return type.kind == db::ColumnType::Kind::Int16 || type.kind == db::ColumnType::Kind::Int32 ||
-         type.kind == db::ColumnType::Kind::Int64;
-}
-
 std::string selectHead(db::Engine engine, std::size_t rows, const std::string& list) {
   std::string n = std::to_string(rows);
   if (engine == db::Engine::Firebird) return "SELECT FIRST " + n + " " + list;

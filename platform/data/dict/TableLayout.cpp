@@ -32,11 +32,6 @@ db::ColumnType columnType(const Field& field) {
   return db::ColumnType::text(1);
 }
 
-bool isInteger(const db::ColumnType& type) {
-  return type.kind == db::ColumnType::Kind::Int16 || type.kind == db::ColumnType::Kind::Int32 ||
-         type.kind == db::ColumnType::Kind::Int64;
-}
-
 // Index names are built from the record prefix, which is unique, and the key
 // name; Firebird allows 31 characters.
 std::string indexName(const char* lead, const std::string& prefix, const std::string& name) {
@@ -48,6 +43,11 @@ std::string indexName(const char* lead, const std::string& prefix, const std::st
 }
 
 }  // namespace
+
+bool isIntegerColumn(const db::ColumnType& type) {
+  return type.kind == db::ColumnType::Kind::Int16 || type.kind == db::ColumnType::Kind::Int32 ||
+         type.kind == db::ColumnType::Kind::Int64;
+}
 
 const TableLayout& TableLayout::of(const FileDecl& file) {
   static std::mutex mutex;
@@ -162,7 +162,7 @@ db::TableSchema TableLayout::schema() const {
   if (primaryKey_ >= 0) {
     const KeyLayout& key = keys_[static_cast<std::size_t>(primaryKey_)];
     const ColumnLayout& column = columns_[static_cast<std::size_t>(key.columns.front())];
-    if (key.columns.size() == 1 && isInteger(column.type)) {
+    if (key.columns.size() == 1 && isIntegerColumn(column.type)) {
       schema.indexes.push_back({indexName("DX_", prefix, column.name), {column.name}, false, true});
       twinned.push_back({column.name});
     } else {

@@ -9,6 +9,9 @@ namespace kantova::data {
 
 struct FileDecl;
 
+/// Whether a column holds whole numbers (of 16, 32 or 64 bits).
+bool isIntegerColumn(const db::ColumnType& type);
+
 /// One column of a file's table and the field or fields it stores.
 struct ColumnLayout {
   std::string name;
