@@ -8,6 +8,7 @@
 #include "platform/classlib/report/DetailPages.h"
 #include "platform/classlib/report/PageModel.h"
 #include "platform/classlib/report/PagePrinter.h"
+#include "platform/classlib/report/ReportFiles.h"
 
 namespace kantova::clients {
 
@@ -23,21 +24,6 @@ namespace fs = std::filesystem;
 constexpr double kLeftMm = 15;
 constexpr double kTopMm = 15;
 constexpr double kPhotoMm = 30;
-
-std::string escapeXml(const std::string& text) {
-  std::string out;
-  for (const char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      case '\'': out += "&apos;"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
 
 bool writeFile(const fs::path& path, const std::string& contents) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -87,7 +73,7 @@ std::string htmlPage(const PrintedForm& form, const std::string& base) {
     for (const RtfLine& line : readRtf(*band)) {
       body += "<p>";
       for (const RtfRun& run : line.runs) {
-        std::string text = escapeXml(run.text);
+        std::string text = classlib::xmlEscaped(run.text);
         if (run.bold) text = "<b>" + text + "</b>";
         if (run.italic) text = "<i>" + text + "</i>";
         if (run.underline) text = "<u>" + text + "</u>";
@@ -148,7 +134,8 @@ std::string writeClientForm(const PrintedForm& form, FormTarget target, const st
       const std::pair<const char*, const std::string*> bands[] = {
           {"Loc:Cab", &form.header}, {"Loc:Det", &form.detail}, {"Loc:Pie", &form.footer}};
       for (const auto& [name, band] : bands)
-        xml += std::string("<") + name + ">" + escapeXml(rtfPlainText(readRtf(*band))) + "</" + name + ">\r\n";
+        xml += std::string("<") + name + ">" + classlib::xmlEscaped(rtfPlainText(readRtf(*band))) +
+               "</" + name + ">\r\n";
       xml += "</Formulario>\r\n";
       return writeFile(base + ".xml", xml) ? std::string() : "No se pudo escribir " + base + ".xml";
     }

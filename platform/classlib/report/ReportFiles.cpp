@@ -16,21 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string escaped(const std::string& text) {
-  std::string out;
-  for (const char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      case '\'': out += "&apos;"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
-
 // A control's name as an element name: the characters XML refuses in a name
 // become "_", and a name that cannot start one gets a leading "_".
 std::string elementName(const std::string& control) {
@@ -62,7 +47,7 @@ std::string xmlOf(const std::vector<PageModel>& pages) {
     xml += "<Pagina numero=\"" + std::to_string(++number) + "\">\r\n";
     for (const PageText& text : page.texts) {
       const std::string name = elementName(text.name);
-      xml += "<" + name + ">" + escaped(text.text) + "</" + name + ">\r\n";
+      xml += "<" + name + ">" + xmlEscaped(text.text) + "</" + name + ">\r\n";
     }
     xml += "</Pagina>\r\n";
   }
@@ -92,11 +77,11 @@ std::string htmlPage(const PageModel& page, std::size_t number, std::size_t coun
   html += "\r\n";
   for (const PageImage& image : page.images)
     if (!image.file.empty())
-      html += "<img src=\"../" + images + "/" + escaped(fs::path(image.file).filename().string()) + "\">\r\n";
+      html += "<img src=\"../" + images + "/" + xmlEscaped(fs::path(image.file).filename().string()) + "\">\r\n";
   std::string text = DetailPages::text(page);
   std::size_t start = 0;
   for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
-    html += "<p>" + escaped(text.substr(start, end - start)) + "</p>\r\n";
+    html += "<p>" + xmlEscaped(text.substr(start, end - start)) + "</p>\r\n";
   return html + "</body></html>\r\n";
 }
 
@@ -128,6 +113,21 @@ std::string writeHtml(const std::vector<PageModel>& pages, const std::string& ba
 }
 
 }  // namespace
+
+std::string xmlEscaped(const std::string& text) {
+  std::string out;
+  for (const char c : text) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      case '\'': out += "&apos;"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
 
 std::optional<ReportTarget> askReportTarget() {
   switch (runtime::popup("Impresora|-|XML|Texto|PDF|HTML")) {

@@ -19,6 +19,10 @@ enum class ReportTarget { Printer, Xml, Text, Pdf, Html };
 /// Nothing when no item was chosen.
 std::optional<ReportTarget> askReportTarget();
 
+/// The text with the characters XML reserves (& < > " ') written as their
+/// entities, as an element's text or an attribute's value takes it.
+std::string xmlEscaped(const std::string& text);
+
 /// Writes laid-out pages to `target`, into files named after `base`:
 /// - Printer: the "PDF" printer writes "<base>.pdf"; another printer gets the
 ///   pages `copies` times through PagePrinter;
