@@ -480,10 +480,6 @@ runtime::Byte SelectorWindow::TakeAccepted() {
   return level;
 }
 
-ControlDescription checkBox(std::string_view use, std::string_view caption) {
-  return {.kind = ControlKind::Check, .use = std::string(use), .text = std::string(caption)};
-}
-
 ControlDescription tab(std::string_view caption, std::vector<ControlDescription> children) {
   return {.kind = ControlKind::Tab, .text = std::string(caption), .children = std::move(children)};
 }
@@ -511,14 +507,14 @@ runtime::WindowDescription clientSelectorWindow(const SelectorMember& member, st
       into.push_back({.kind = ControlKind::String, .use = "?STRING:FORMULARIOS", .text = "Formularios"});
     const std::string_view caption = member.tagFile && !row.tagFileCaption.empty() ? row.tagFileCaption : row.caption;
     if (member.tagFile && !row.tagFilePrompt.empty()) {
-      into.push_back(checkBox(row.box, ""));
+      into.push_back(selectorCheck(row.box, ""));
       into.push_back({.kind = row.tab == 2 && (row.box == "?LOC:CONTRATOSACTIVOS" || row.box == "?LOC:FECHAALTACONTRATO")
                                   ? ControlKind::String
                                   : ControlKind::Prompt,
                       .use = std::string(row.tagFilePrompt),
                       .text = std::string(caption)});
     } else {
-      into.push_back(checkBox(row.box, caption));
+      into.push_back(selectorCheck(row.box, caption));
     }
     for (const ControlDescription& value : row.values)
       into.push_back(value);
@@ -540,7 +536,7 @@ runtime::WindowDescription clientSelectorWindow(const SelectorMember& member, st
        {.kind = ControlKind::Button, .use = "?PRESETCHANGE", .tip = "Actualizar Seteos de Variables", .icon = "tag-all.ico"},
        {.kind = ControlKind::Button, .use = "?PRESETDEL", .tip = "Borrar Seteo", .icon = "NoActivo.ICO"}}));
   if (!member.tagFile)
-    sheet.children.push_back(tab("&5) App", {checkBox("?LOC:APP", "Con App Instalada")}));
+    sheet.children.push_back(tab("&5) App", {selectorCheck("?LOC:APP", "Con App Instalada")}));
   w.controls.push_back(std::move(sheet));
   if (member.tagFile)
     w.controls.push_back(reasonButton);

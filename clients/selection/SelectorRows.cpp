@@ -38,10 +38,6 @@ ControlDescription option(std::string_view use, std::vector<std::pair<std::strin
                               .value = std::string(value)});
   return group;
 }
-ControlDescription check(std::string_view use, std::string_view caption) {
-  return {.kind = ControlKind::Check, .use = std::string(use), .text = std::string(caption)};
-}
-
 std::vector<SelectorRow> makeRows() {
   return {
       // Tab 1: the client's fields.
@@ -83,7 +79,7 @@ std::vector<SelectorRow> makeRows() {
        .values = {text("?STRING:ULTCUOTA", "Filtrar por Ult. Cuota Paga:"), prompt("?PROMPT:FECCUOTADESDE", "Desde:"),
                   entry("?LOC:FECCUOTADESDE", "@d6"), prompt("?PROMPT:FECCUOTAHASTA", "Hasta:"),
                   entry("?LOC:FECCUOTAHASTA", "@d6"), rangeButton("?RANGODEFECHAS:CUOTA"),
-                  check("?LOC:FILULTCUOTAVACIA", "Incluir registros sin información de última cuota paga.")},
+                  selectorCheck("?LOC:FILULTCUOTAVACIA", "Incluir registros sin información de última cuota paga.")},
        .enables = {"?STRING:ULTCUOTA", "?PROMPT:FECCUOTADESDE", "?LOC:FECCUOTADESDE", "?PROMPT:FECCUOTAHASTA",
                    "?LOC:FECCUOTAHASTA", "?RANGODEFECHAS:CUOTA", "?LOC:FILULTCUOTAVACIA"}},
       {.box = "?LOC:FILTRAR_FECHA", .caption = "",
@@ -193,6 +189,10 @@ std::vector<SelectorRow> makeRows() {
 }
 
 }  // namespace
+
+ControlDescription selectorCheck(std::string_view use, std::string_view caption) {
+  return {.kind = ControlKind::Check, .use = std::string(use), .text = std::string(caption)};
+}
 
 const std::vector<SelectorRow>& selectorRows() {
   static const std::vector<SelectorRow> rows = makeRows();

@@ -30,6 +30,9 @@ struct SelectorRow {
   std::string_view tagFileCaption;
 };
 
+/// A check box of the selector's tabs, with its caption (empty for none).
+runtime::ControlDescription selectorCheck(std::string_view use, std::string_view caption);
+
 /// The rows in the order of the tabs (tab 1 top to bottom, then 2 and 3):
 /// the order in which their rules run.
 const std::vector<SelectorRow>& selectorRows();
