@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "frame/helpers/ColorNumber.h"
 #include "frame/helpers/ReportLayout.h"
@@ -10,6 +13,7 @@
 #include "frame/helpers/tests/HelperTestSupport.h"
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/lib/ConfigHooks.h"
+#include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/ReportConfigEditor.h"
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/runtime/window/ScriptedUser.h"
@@ -204,6 +208,29 @@ TEST_F(XReportesTest, TheEditorChangesTheRowsTheReportAppliesNextTime) {
   user.expectMessage("No hay un reporte registrado para personalizar.");
   user.answer("&Aceptar");
   user.waitReturn();
+}
+
+// A report's rows that cannot be read are told in the system's words: what
+// failed and why, never the engine's own text, which goes to the trace.
+TEST_F(XReportesTest, AnUnreadableReportIsToldInTheSystemsWords) {
+  testing::execute("ALTER TABLE XReportes ALTER COLUMN Apaisado TO Apaisado_Fuera");
+  std::vector<std::string> traced;
+  auto previous = data::setEngineTrace([&](std::string_view line) { traced.emplace_back(line); });
+  runtime::ScriptedUser user;
+  user.call([] {
+    data::setReportInEdit(kReport);
+    data::REPORTES_CONFIG();
+  });
+  user.expectMessage(
+      "No se pudo leer la personalización del reporte.|La consulta nombra una tabla o una columna que la base de "
+      "datos no tiene.");
+  user.answer("&Aceptar");
+  user.waitReturn();
+  data::setEngineTrace(std::move(previous));
+  data::setReportInEdit("");
+  testing::execute("ALTER TABLE XReportes ALTER COLUMN Apaisado_Fuera TO Apaisado");
+  ASSERT_EQ(traced.size(), 1u);
+  EXPECT_NE(traced[0].find("APAISADO"), std::string::npos) << traced[0];
 }
 
 }  // namespace

@@ -174,10 +174,11 @@ void showEngineFailure(std::string_view what, std::string_view engineText, long 
   tellFailure(traceEngineFailure(what, engineText, code), engineText, title, icon);
 }
 
-void showEngineFailure(std::string_view what, const db::DbError& error, std::string_view title,
+void showEngineFailure(std::string_view what, const std::exception& error, std::string_view title,
                        runtime::MessageIcon icon) {
-  const std::string engineText = error.engineText().empty() ? std::string(error.what()) : error.engineText();
-  tellFailure(traceEngineFailure(what, engineText, error.nativeCode()), engineText, title, icon);
+  const auto* dbError = dynamic_cast<const db::DbError*>(&error);
+  const std::string engineText = engineTextOf(error);
+  tellFailure(traceEngineFailure(what, engineText, dbError ? dbError->nativeCode() : 0), engineText, title, icon);
 }
 
 void showFileFailure(std::string_view what, ErrorCode code, std::string_view engineText, long nativeCode,

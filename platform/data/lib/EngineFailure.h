@@ -37,8 +37,9 @@ std::string engineFailureText(std::string_view what, std::string_view engineText
 /// repeats go to the trace only. So are the other forms below.
 void showEngineFailure(std::string_view what, std::string_view engineText, long code = 0,
                        std::string_view title = "Error", runtime::MessageIcon icon = runtime::MessageIcon::Error);
-/// The same for an exception of the connection (its native code traced).
-void showEngineFailure(std::string_view what, const db::DbError& error, std::string_view title = "Error",
+/// The same for an exception (the connection's own with its native code
+/// traced; any other with its text as the engine's).
+void showEngineFailure(std::string_view what, const std::exception& error, std::string_view title = "Error",
                        runtime::MessageIcon icon = runtime::MessageIcon::Error);
 /// The same for a file manager's last failure (its runtime code and the
 /// engine's text it kept).

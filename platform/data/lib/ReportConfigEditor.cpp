@@ -153,8 +153,8 @@ private:
           aplicar_ = numberOf(item.rows[0][2]);
         }
       } catch (const std::exception& error) {
-        runtime::message("No se pudo leer la personalización del control:|" + engineTextOf(error), "Error",
-                         runtime::MessageIcon::Exclamation);
+        showEngineFailure("No se pudo leer la personalización del control.", error, "Error",
+                          runtime::MessageIcon::Exclamation);
       }
     }
     window_->display();
@@ -179,8 +179,8 @@ private:
       if (own) connection.commit();
     } catch (const std::exception& error) {
       if (own) connection.rollback();
-      runtime::message("No se pudieron guardar los cambios:|" + engineTextOf(error), "Error",
-                       runtime::MessageIcon::Exclamation);
+      showEngineFailure("No se pudieron guardar los cambios.", error, "Error",
+                        runtime::MessageIcon::Exclamation);
       return;
     }
     const int choice = list_->choice();
@@ -217,8 +217,8 @@ void runReportConfigEditor() {
   try {
     loaded = !reportId.empty() && editor.load();
   } catch (const std::exception& error) {
-    runtime::message("No se pudo leer la personalización del reporte:|" + engineTextOf(error), "Error",
-                     runtime::MessageIcon::Exclamation);
+    showEngineFailure("No se pudo leer la personalización del reporte.", error, "Error",
+                      runtime::MessageIcon::Exclamation);
     return;
   }
   if (!loaded) {

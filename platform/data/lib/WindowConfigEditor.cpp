@@ -131,8 +131,8 @@ public:
     try {
       loadWindow();
     } catch (const std::exception& error) {
-      runtime::message("No se pudo leer la personalización de la ventana:|" + engineTextOf(error), "Error",
-                       runtime::MessageIcon::Exclamation);
+      showEngineFailure("No se pudo leer la personalización de la ventana.", error, "Error",
+                        runtime::MessageIcon::Exclamation);
       return;
     }
     runtime::Window window(kWindowConfigEditorEditor);
@@ -259,8 +259,8 @@ private:
                                   " no tiene cambios propios: se muestran los globales");
       }
     } catch (const std::exception& error) {
-      runtime::message("No se pudo leer la personalización del control:|" + engineTextOf(error), "Error",
-                       runtime::MessageIcon::Exclamation);
+      showEngineFailure("No se pudo leer la personalización del control.", error, "Error",
+                        runtime::MessageIcon::Exclamation);
     }
     window_->display();
   }
@@ -351,8 +351,8 @@ private:
       if (own) connection.commit();
     } catch (const std::exception& error) {
       if (own) connection.rollback();
-      runtime::message("No se pudieron guardar los cambios:|" + engineTextOf(error), "Error",
-                       runtime::MessageIcon::Exclamation);
+      showEngineFailure("No se pudieron guardar los cambios.", error, "Error",
+                        runtime::MessageIcon::Exclamation);
       return;
     }
     window_->setStatus(1, "Cambios guardados");
