@@ -1,7 +1,6 @@
 #include "contracts/form/ContractSlots.h"
 
 #include <array>
-#include <cstdio>
 
 #include "frame/services/XParamClass.h"
 #include "platform/data/files/XRespuestaRecord.h"
@@ -10,7 +9,6 @@
 #include "platform/data/lib/MemoryTags.h"
 #include "platform/data/lib/SQLODBCClass.h"
 #include "platform/data/lib/XResp.h"
-#include "platform/runtime/values/Date.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/values/Value.h"
 #include "platform/runtime/window/QueueRows.h"

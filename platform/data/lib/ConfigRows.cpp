@@ -1,6 +1,8 @@
 #include "platform/data/lib/ConfigRows.h"
 
-#include "platform/db/DbError.h"
+#include <exception>
+#include <string>
+
 #include "platform/runtime/values/Text.h"
 
 namespace kantova::data::config_rows {

@@ -7,7 +7,6 @@
 #include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/SecurityClass.h"
 #include "platform/db/Connection.h"
-#include "platform/db/DbError.h"
 #include "platform/db/ThreadConnection.h"
 #include "platform/runtime/values/Text.h"
 
