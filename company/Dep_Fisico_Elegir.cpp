@@ -97,7 +97,8 @@ runtime::WindowDescription physicalDepotWindow(const PhysicalDepotDefinition& d)
           }};
 }
 
-pickers::PickerDescription physicalDepotPicker(const PhysicalDepotDefinition& d, const runtime::WindowDescription& window) {
+pickers::PickerDescription physicalDepotPicker(const PhysicalDepotDefinition& d,
+                                               const runtime::WindowDescription& window) {
   const int step = physicalDepotHasPrompt(d) ? 3 : 2;
   const int firstEntry = 3 + step;
   const int secondEntry = firstEntry + step;

@@ -189,7 +189,8 @@ runtime::WindowDescription logicalDepotWindow(const LogicalDepotDefinition& d) {
           }};
 }
 
-pickers::PickerDescription logicalDepotPicker(const LogicalDepotDefinition& d, const runtime::WindowDescription& window) {
+pickers::PickerDescription logicalDepotPicker(const LogicalDepotDefinition& d,
+                                              const runtime::WindowDescription& window) {
   const int step = logicalDepotHasPrompt(d) ? 3 : 2;
   const int firstEntry = 3 + step;
   const int secondEntry = firstEntry + step;

@@ -224,7 +224,8 @@ std::vector<std::string_view> listFields(const WithholdingTypeDefinition& d) {
   return fields;
 }
 
-pickers::PickerDescription withholdingTypePicker(const WithholdingTypeDefinition& d, const runtime::WindowDescription& w) {
+pickers::PickerDescription withholdingTypePicker(const WithholdingTypeDefinition& d,
+                                                 const runtime::WindowDescription& w) {
   const Layout& at = layoutOf(d);
   return {
       .frame = {.procedure = d.procedure,
@@ -393,7 +394,8 @@ private:
   runtime::Long steps_ = 0;
 };
 
-void runWithholdingTypePicker(const WithholdingTypeDefinition& definition, const pickers::PickerDescription& description) {
+void runWithholdingTypePicker(const WithholdingTypeDefinition& definition,
+                              const pickers::PickerDescription& description) {
   WithholdingTypesWindow window(definition, description);
   frame::runFrameProcedure(window);
 }

@@ -60,34 +60,35 @@ using detail::barIconButton;
 using detail::barRowList;
 
 runtime::WindowDescription makeNavigationBarWindow() {
-  return {.resourceKey = "KANTOVA$KANTOVA020",
-          .name = "P99$WINDOW",
-          .caption = "Navegación",
-          .procedure = kNavegacionBarraProcedure,
-          .controls = {
-              {.kind = ControlKind::Prompt, .use = "?PROMPT1", .text = "Navegación"},
-              barIconButton("?IZQUIERDA", "BarraHerr-MoverIzquierda.ico"),
-              barIconButton("?DERECHA", "BarraHerr-MoverDerecha.ico"),
-              barIconButton("?CLOSE", "Cancelar.ico"),
-              {.kind = ControlKind::Panel, .use = "?PANEL1"},
-              {.kind = ControlKind::Group,
-               .use = "?GROUP1",
-               .text = "Módulos:",
-               .children = {{.kind = ControlKind::Option, .use = "?LOC:MODULO", .children = navigationModuleButtons()}}},
-              {.kind = ControlKind::Panel, .use = "?PANELMEDIO"},
-              {.kind = ControlKind::Sheet,
-               .use = "?SHEET1",
-               .children = {{.kind = ControlKind::Tab,
-                             .use = "?TABFAV",
-                             .text = "Favoritos",
-                             .children = {barRowList("?FAVORITOS", "600L(2)|M@s150@")}},
-                            {.kind = ControlKind::Tab,
-                             .use = "?TABVENT",
-                             .text = "Ventanas Abiertas",
-                             .children = {barRowList("?VENTANAS", "600L(2)|M@s150@")}}}},
-              // The tree stays out of sight until the developer key shows it.
-              barRowList("?ARBOL", "40LITS(400)@s1000@", true),
-          }};
+  return {
+      .resourceKey = "KANTOVA$KANTOVA020",
+      .name = "P99$WINDOW",
+      .caption = "Navegación",
+      .procedure = kNavegacionBarraProcedure,
+      .controls = {
+          {.kind = ControlKind::Prompt, .use = "?PROMPT1", .text = "Navegación"},
+          barIconButton("?IZQUIERDA", "BarraHerr-MoverIzquierda.ico"),
+          barIconButton("?DERECHA", "BarraHerr-MoverDerecha.ico"),
+          barIconButton("?CLOSE", "Cancelar.ico"),
+          {.kind = ControlKind::Panel, .use = "?PANEL1"},
+          {.kind = ControlKind::Group,
+           .use = "?GROUP1",
+           .text = "Módulos:",
+           .children = {{.kind = ControlKind::Option, .use = "?LOC:MODULO", .children = navigationModuleButtons()}}},
+          {.kind = ControlKind::Panel, .use = "?PANELMEDIO"},
+          {.kind = ControlKind::Sheet,
+           .use = "?SHEET1",
+           .children = {{.kind = ControlKind::Tab,
+                         .use = "?TABFAV",
+                         .text = "Favoritos",
+                         .children = {barRowList("?FAVORITOS", "600L(2)|M@s150@")}},
+                        {.kind = ControlKind::Tab,
+                         .use = "?TABVENT",
+                         .text = "Ventanas Abiertas",
+                         .children = {barRowList("?VENTANAS", "600L(2)|M@s150@")}}}},
+          // The tree stays out of sight until the developer key shows it.
+          barRowList("?ARBOL", "40LITS(400)@s1000@", true),
+      }};
 }
 
 const runtime::WindowDescription& navigationBarWindow() {
@@ -138,7 +139,8 @@ void Navegacion_Barra() {
     runtime::bindControl(window, "?LOC:MODULO", runtime::bindNumber(module));
     window.setDock(kNavegacionBarraDockLeft);
     NavigationLists lists(window);
-    for (int k = 1; k <= kNavegacionBarraModules; ++k) MirelMenu.SetButton(window.control("?B" + std::to_string(k)).number(), k);
+    for (int k = 1; k <= kNavegacionBarraModules; ++k)
+      MirelMenu.SetButton(window.control("?B" + std::to_string(k)).number(), k);
     showEditionModules(findEdition(barEditions(), runningProgram()));
     window.post(EventCode::Accepted, window.control("?B1").number());
     lists.fillFavourites();

@@ -17,7 +17,13 @@ using runtime::ControlKind;
 // 1 the list, 2 "&Elegir", 3 the sheet, 4-6 "Por Descripción" with its
 // prompt and box, 7-9 "(+)" likewise, 10-12 "Por Código" with its prompt and
 // box, 13 "Cancelar".
-enum BankControl : int { kBankSheet = 3, kBankDescriptionEntry = 6, kBankDescriptionEntry2 = 9, kBankCodeEntry = 12, kBankClose = 13 };
+enum BankControl : int {
+  kBankSheet = 3,
+  kBankDescriptionEntry = 6,
+  kBankDescriptionEntry2 = 9,
+  kBankCodeEntry = 12,
+  kBankClose = 13
+};
 
 runtime::WindowDescription window(const char* prefix, const char* procedure, const char* name,
                                   const char* resourceKey, int codeWidth) {

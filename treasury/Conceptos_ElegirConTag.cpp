@@ -141,7 +141,8 @@ const runtime::Lazy<pickers::PickerDescription> kConceptosElegirConTag{
     }};
 
 void Conceptos_ElegirConTag() {
-  ConceptPickerWindow window(kConceptosElegirConTag, {.tab = kParentTab, .button = kConceptTagParentButton, .box = kConceptTagParentBox});
+  ConceptPickerWindow window(kConceptosElegirConTag,
+                             {.tab = kParentTab, .button = kConceptTagParentButton, .box = kConceptTagParentBox});
   frame::runFrameProcedure(window);
 }
 

@@ -79,7 +79,8 @@ bool writeClientRow(const ClientSaveRequest& save, std::string& drawError) {
 // address is a bound value.
 bool readdressVouchers(const ClientSaveRequest& save) {
   if (save.request != 2 || !save.readdressVouchers) return true;
-  if (clippedText(CLI.Email.get()) == clippedText(save.openingEmail) && clippedText(CLI.Email_Cob.get()) == clippedText(save.openingEmailCob))
+  if (clippedText(CLI.Email.get()) == clippedText(save.openingEmail) &&
+      clippedText(CLI.Email_Cob.get()) == clippedText(save.openingEmailCob))
     return true;
   try {
     db::ThreadConnection::get().execute(

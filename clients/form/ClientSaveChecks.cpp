@@ -291,8 +291,8 @@ Outcome settings(const ClientCheckContext&) {
 // 18.
 Outcome cardData(const ClientCheckContext& context) {
   if (!context.cardDataRequired) return Outcome::pass();
-  if (!clippedText(CLI.Id_Tarjeta.get()).empty() && CLI.Id_Banco.get() != 0 && !clippedText(CLI.Tar_Nro.get()).empty() &&
-      CLI.Tar_Fecha_Vence_D.get() != 0)
+  if (!clippedText(CLI.Id_Tarjeta.get()).empty() && CLI.Id_Banco.get() != 0 &&
+      !clippedText(CLI.Tar_Nro.get()).empty() && CLI.Tar_Fecha_Vence_D.get() != 0)
     return Outcome::pass();
   return stop("Debe configurar los datos de la tarjeta de crédito.", {}, MessageIcon::Exclamation,
               std::string(kQuestionCaption));
@@ -346,7 +346,8 @@ void applyClientFixUps(const ClientCheckParameters& parameters) {
     if (!clippedText(CLI.Calle_Cob_Descrip.get()).empty())
       CLI.Direccion_Cob.set(line(CLI.Calle_Cob_Descrip.get(), CLI.Nro_Cob.get(), CLI.Depto_Cob.get()));
   }
-  if (parameters.cliCodAntNull != 0 && clippedText(CLI.Id_Cliente_Externo.get()).empty()) CLI.Id_Cliente_Externo.setNull();
+  if (parameters.cliCodAntNull != 0 && clippedText(CLI.Id_Cliente_Externo.get()).empty())
+    CLI.Id_Cliente_Externo.setNull();
   if (CLI.Fecha_Alta_D.get() != 0 && CLI.Fecha_Alta_T.get() == 0) CLI.Fecha_Alta_T = runtime::kMidnight;
   if (CLI.Fecha_Baja_D.get() != 0 && CLI.Fecha_Baja_T.get() == 0) CLI.Fecha_Baja_T = runtime::kMidnight;
   if (CLI.Fecha_Baja_D.get() != 0) CLI.Activo = 0;

@@ -76,7 +76,9 @@ ControlDescription contactEntry(const char* use, const char* picture) {
 ControlDescription contactButton(const char* use, const char* icon) {
   return {.kind = ControlKind::Button, .use = use, .icon = icon};
 }
-ControlDescription contactShown(const char* use) { return {.kind = ControlKind::String, .use = use, .picture = "@s50"}; }
+ControlDescription contactShown(const char* use) {
+  return {.kind = ControlKind::String, .use = use, .picture = "@s50"};
+}
 
 const frame::FrameDescription& contactFormFrame() {
   static const frame::FrameDescription description{

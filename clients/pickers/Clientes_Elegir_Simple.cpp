@@ -41,9 +41,10 @@ struct KeyedControl {
   bool press;
 };
 constexpr KeyedControl kKeys[] = {
-    {simpleKey(2), "?LOC:DATO", false},        {simpleKey(5), "?BBUSCAR", true},  {simpleKey(3), "?CREDENCIAL", true},
-    {simpleKey(11), "?BTNLEERCHIPCREDENCIAL", true}, {simpleKey(7), "?LECTOR2D", true}, {simpleKey(8), "?BROWSE:1", false},
-    {simpleKey(6), "?VERGRUPO", true},         {simpleKey(10), "?ELEGIR:2", true},
+    {simpleKey(2), "?LOC:DATO", false},  {simpleKey(5), "?BBUSCAR", true},
+    {simpleKey(3), "?CREDENCIAL", true}, {simpleKey(11), "?BTNLEERCHIPCREDENCIAL", true},
+    {simpleKey(7), "?LECTOR2D", true},   {simpleKey(8), "?BROWSE:1", false},
+    {simpleKey(6), "?VERGRUPO", true},   {simpleKey(10), "?ELEGIR:2", true},
 };
 
 std::vector<ControlDescription> simpleBoxes() {
@@ -99,7 +100,8 @@ const runtime::Lazy<runtime::WindowDescription> kWindow{
     []() -> runtime::WindowDescription { return simpleWindow(); }};
 
 int simpleActiveIcon() { return CLI.Activo.get() == 1 ? 1 : 2; }
-const pickers::PickerIcons kIcons{.afterField = 0, .images = {"~Activo.ico", "~NoActivo.ico"}, .icon = simpleActiveIcon};
+const pickers::PickerIcons kIcons{
+    .afterField = 0, .images = {"~Activo.ico", "~NoActivo.ico"}, .icon = simpleActiveIcon};
 
 class SimplePickerWindow : public pickers::PickerWindow {
  public:

@@ -179,7 +179,8 @@ const runtime::Lazy<runtime::WindowDescription> kClientesElegirTabsWindow{
     []() -> runtime::WindowDescription { return tabsWindow(); }};
 
 int tabsActiveIcon() { return CLI.Activo.get() != 0 ? 1 : 2; }
-const pickers::PickerIcons kClientesElegirTabsIcons{.afterField = 0, .images = {"~Activo.ico", "~NoActivo.ICO"}, .icon = tabsActiveIcon};
+const pickers::PickerIcons kClientesElegirTabsIcons{
+    .afterField = 0, .images = {"~Activo.ico", "~NoActivo.ICO"}, .icon = tabsActiveIcon};
 
 // The answer of the fingerprint identification: the client number under
 // "IDENT", "Id_Cliente" of the answer file, 0 when there is none.

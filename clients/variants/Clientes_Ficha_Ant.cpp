@@ -113,8 +113,8 @@ std::string textParameter(const char* name) { return clippedText(frame::XPARAM.G
 int oldFormControl(std::string_view use) { return oldClientFormControl(use); }
 
 const frame::FrameDescription& frameDescription() {
-  static const frame::FrameDescription description =
-      clientRecordFormDescription(kClientesFichaAntProcedure, oldClientFormWindow(), oldFormControl("?CANCEL"), oldFormControl("?OK"));
+  static const frame::FrameDescription description = clientRecordFormDescription(
+      kClientesFichaAntProcedure, oldClientFormWindow(), oldFormControl("?CANCEL"), oldFormControl("?OK"));
   return description;
 }
 
@@ -266,7 +266,8 @@ void OldClientForm::applyMode() {
   }
   if (Request == data::ViewRecord) {
     for (const char* button : {"?INSERTCHILDBUTTON", "?CHANGECHILDBUTTON", "?DELETECHILDBUTTON"})
-      for (const char* suffix : {"", ":2", ":3", ":4", ":5", ":6"}) enable((std::string(button) + suffix).c_str(), false);
+      for (const char* suffix : {"", ":2", ":3", ":4", ":5", ":6"})
+        enable((std::string(button) + suffix).c_str(), false);
     for (const char* button : {"?CHILDWINDOWBUTTON", "?CHILDWINDOWBUTTON:2", "?AGRHOR", "?AGRE_ADHE"})
       enable(button, false);
   }
@@ -416,7 +417,8 @@ void OldClientForm::readPhoto() {
       try {
         db::Connection& connection = db::ThreadConnection::get();
         connection.execute("DELETE FROM Clientes_Fotos WHERE Id_Cliente = ? AND Foto IS NULL", client);
-        const db::QueryResult rows = connection.query("SELECT Foto FROM Clientes_Fotos WHERE Id_Cliente = ? AND Nro = 1", client);
+        const db::QueryResult rows =
+            connection.query("SELECT Foto FROM Clientes_Fotos WHERE Id_Cliente = ? AND Nro = 1", client);
         if (!rows.rows.empty() && rows.rows.front()[0]) {
           stored = *rows.rows.front()[0];
           found = true;
@@ -477,7 +479,8 @@ Byte OldClientForm::storePhoto() {
   if (!std::filesystem::exists(path, missing)) return failure("Imposible leer la foto para guardarla en la base.", 1);
   std::ifstream in(path, std::ios::binary);
   const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (!in.good() && !in.eof()) return failure("Error al leer la foto para cargarla en la base. No se pudo leer el archivo.", 2);
+  if (!in.good() && !in.eof())
+    return failure("Error al leer la foto para cargarla en la base. No se pudo leer el archivo.", 2);
   data::FileManager& photos = data::FileManager::of(CLIENTES_FOTOS);
   photos.clearBuffer();
   CLIFOT.Id_Cliente = CLI.Id_Cliente.get();

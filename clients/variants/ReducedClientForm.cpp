@@ -108,8 +108,7 @@ struct ReducedClientForm::Lookup {
 };
 
 const ReducedClientForm::Lookup ReducedClientForm::kLookups[] = {
-    {"?CLI:ID_TIPO_CLI", "?CALLLOOKUP:TIPO", 1, "CLIENTES_TIPOS:ELEGIR@F",
-     [] { return CLI.Id_Tipo_Cli.get() == 0; },
+    {"?CLI:ID_TIPO_CLI", "?CALLLOOKUP:TIPO", 1, "CLIENTES_TIPOS:ELEGIR@F", [] { return CLI.Id_Tipo_Cli.get() == 0; },
      [] {
        CLIT.ID_TIPO_CLI = CLI.Id_Tipo_Cli.get();
        return fetch(CLIENTES_TIPOS, CLIT.PORID) == data::ErrorCode::NoError;
@@ -122,7 +121,8 @@ const ReducedClientForm::Lookup ReducedClientForm::kLookups[] = {
        return fetch(pickers::DOCUMENTOS_TIPOS, DOCTIP.PORID) == data::ErrorCode::NoError;
      },
      [] { CLI.Id_Tipo_Doc = DOCTIP.ID_TIPO_DOC.get(); }, nullptr},
-    {"?CLI:ID_PAIS", "?CALLLOOKUP:PAIS", 3, "TAB_PAISES:ELEGIR@F", [] { return clippedText(CLI.Id_Pais.get()).empty(); },
+    {"?CLI:ID_PAIS", "?CALLLOOKUP:PAIS", 3, "TAB_PAISES:ELEGIR@F",
+     [] { return clippedText(CLI.Id_Pais.get()).empty(); },
      [] {
        PAI.Id_Pais = CLI.Id_Pais.get();
        return fetch(data::TAB_PAISES, PAI.PorId) == data::ErrorCode::NoError;
@@ -168,7 +168,8 @@ ReducedClientForm::ReducedClientForm(const frame::FrameDescription& description)
       if (runtime::DynamicCall::call("KANTOVA", procedure) != 0) data::GlobalResponse = data::RequestCancelled;
     });
   addProcedure(kPlansPicker, [] {
-    if (runtime::DynamicCall::call("KANTOVA", "TAB_PLANOS:ELEGIR@F") != 0) data::GlobalResponse = data::RequestCancelled;
+    if (runtime::DynamicCall::call("KANTOVA", "TAB_PLANOS:ELEGIR@F") != 0)
+      data::GlobalResponse = data::RequestCancelled;
   });
 }
 
@@ -363,7 +364,8 @@ Byte ReducedClientForm::TakeAccepted() {
       return Level::Benign;
     }
     if (const runtime::Control* found = window().find(accepted); found != nullptr)
-      if (const ClientCalendar* date = birthCalendar_.take(*this, found->use()); date != nullptr && date->button == found->use())
+      if (const ClientCalendar* date = birthCalendar_.take(*this, found->use());
+          date != nullptr && date->button == found->use())
         return Level::Benign;
     if (takeLookup(accepted, true) || takeLookup(accepted, false)) return FrameWindowManager::TakeAccepted();
     if (accepted == control("?CLI:PLANO_MATRIZ")) {
@@ -393,7 +395,8 @@ void ReducedClientForm::copyAddressDescriptions() {
     if (!clippedText(CLI.Id_Provincia.get()).empty()) CLI.Provincia_Descrip = clippedText(PROV.Descripcion.get());
     if (CLI.Id_Localidad.get() != 0) CLI.Localidad_Descrip = clippedText(LOC.Descripcion.get());
   }
-  if (!clippedText(CLI.Id_Provincia_Cob.get()).empty()) CLI.Provincia_Cob_Descrip = clippedText(data::TPROV2.Descripcion.get());
+  if (!clippedText(CLI.Id_Provincia_Cob.get()).empty())
+    CLI.Provincia_Cob_Descrip = clippedText(data::TPROV2.Descripcion.get());
   if (CLI.Id_Localidad_Cob.get() != 0) CLI.Localidad_Cob_Descrip = clippedText(data::LOC2.Descripcion.get());
 }
 

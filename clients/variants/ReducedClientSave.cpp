@@ -36,8 +36,8 @@ bool taxNumberTaken() {
 
 bool cardDataComplete(bool conditionNeedsCard) {
   if (!conditionNeedsCard) return true;
-  return !clippedText(CLI.Id_Tarjeta.get()).empty() && CLI.Id_Banco.get() != 0 && !clippedText(CLI.Tar_Nro.get()).empty() &&
-         CLI.Tar_Fecha_Vence_D.get() != 0;
+  return !clippedText(CLI.Id_Tarjeta.get()).empty() && CLI.Id_Banco.get() != 0 &&
+         !clippedText(CLI.Tar_Nro.get()).empty() && CLI.Tar_Fecha_Vence_D.get() != 0;
 }
 
 runtime::Byte endContractsOfDeactivatedClient() {

@@ -192,7 +192,8 @@ void BillingLoader::startVoucher() {
   v.Cuit = loader::clipped(client.Cuit.get());
   v.Id_Iva = loader::clipped(client.Id_Iva.get());
   v.Id_Cliente_Ref = client.Id_Cliente_Ref.get();
-  for (const std::string& text : {loader::clipped(CONT.Observa_Fact.get()), loader::clipped(client.Observa_Fact.get())}) {
+  for (const std::string& text :
+       {loader::clipped(CONT.Observa_Fact.get()), loader::clipped(client.Observa_Fact.get())}) {
     if (text.empty())
       continue;
     v.Observacion += (v.Observacion.empty() ? "" : "\r\n") + text;

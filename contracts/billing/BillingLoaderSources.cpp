@@ -280,8 +280,8 @@ void BillingLoader::addContractItems() {
     return;
   }
   while (data::SQL.NEXT() == 0)
-    rows.push_back({loader::clipped(data::SQL.COL(1)), loader::clipped(data::SQL.COL(4)), loader::clipped(data::SQL.COL(6)),
-                    decimalOf(data::SQL.COL(2)), decimalOf(data::SQL.COL(3)),
+    rows.push_back({loader::clipped(data::SQL.COL(1)), loader::clipped(data::SQL.COL(4)),
+                    loader::clipped(data::SQL.COL(6)), decimalOf(data::SQL.COL(2)), decimalOf(data::SQL.COL(3)),
                     runtime::Value(data::SQL.COL(5)).toLong(), runtime::Value(data::SQL.COL(7)).toLong() == 1});
 
   for (const Row& row : rows) {

@@ -47,12 +47,16 @@ Decimal printoutDecimal(const std::string& text) {
 // Positions are in thousandths of an inch, as the report's design gives them.
 constexpr double kBodyX = 448;
 
-std::string printoutCut(const std::string& text, std::size_t length) { return printoutClipped(runtime::clipTo(text, length)); }
+std::string printoutCut(const std::string& text, std::size_t length) {
+  return printoutClipped(runtime::clipTo(text, length));
+}
 
 std::string picture(const char* format, const runtime::Value& value) {
   return std::string(runtime::trim(runtime::Picture(format).format(value)));
 }
-std::string printoutNumber(runtime::Long value) { return picture("@n-14", runtime::Value(static_cast<long long>(value))); }
+std::string printoutNumber(runtime::Long value) {
+  return picture("@n-14", runtime::Value(static_cast<long long>(value)));
+}
 std::string quantity(const Decimal& value) { return picture("@n-16.4", runtime::Value(value)); }
 std::string printoutAmount(const Decimal& value) { return picture("@n-17.2", runtime::Value(value)); }
 std::string dateText(runtime::Long date) {
@@ -111,7 +115,8 @@ std::optional<std::string> extraValue(const ContractPrint::ExtraLine& extra) {
     return value.isNumeric() ? dateText(value.toLong()) : extra.value;
   }
   if (kind == "TIME") return value.isNumeric() ? timeText(value.toLong()) : extra.value;
-  if (kind == "DECIMAL") return extra.value.empty() ? std::string() : picture("@n-20.4", runtime::Value(value.toDecimal()));
+  if (kind == "DECIMAL")
+    return extra.value.empty() ? std::string() : picture("@n-20.4", runtime::Value(value.toDecimal()));
   if (kind == "MEMO") return std::string(runtime::clipTo(extra.value, 10000));
   return std::nullopt;
 }
@@ -177,7 +182,9 @@ void readPrintoutLines(ContractPrint& print) {
                      {data::BoundValue(CONT.Id_Tipo_Con.get())}) == 0) {
     std::vector<ContractPrint::ProductLine> typeLines;
     while (data::SQL.NEXT() == 0)
-      typeLines.push_back({.ofType = true, .product = printoutClipped(data::SQL.COL(1)), .quantity = printoutDecimal(data::SQL.COL(2))});
+      typeLines.push_back({.ofType = true,
+                           .product = printoutClipped(data::SQL.COL(1)),
+                           .quantity = printoutDecimal(data::SQL.COL(2))});
     for (ContractPrint::ProductLine& line : typeLines) {
       line.description = description(line.product);
       line.amount = printedAmount(Decimal(), listPrice(line.product), line.quantity, true);
@@ -287,7 +294,8 @@ bool readContractPrint(runtime::Long id, ContractPrint& print) {
   print.fromDate = CONT.Fecha_Desde_D.get();
   print.toDate = CONT.Fecha_Hasta_D.get();
   const runtime::Long type = CONT.Id_Tipo_Con.get();
-  print.typeDescription = fetch("SELECT Descripcion FROM CONTRATOS_TIPOS WHERE Id_Tipo_Con = ?", {data::BoundValue(type)});
+  print.typeDescription =
+      fetch("SELECT Descripcion FROM CONTRATOS_TIPOS WHERE Id_Tipo_Con = ?", {data::BoundValue(type)});
   print.typeText = data::SQL.FETCH("SELECT Texto FROM CONTRATOS_TIPOS WHERE Id_Tipo_Con = ?", {data::BoundValue(type)});
   print.group = fetch("SELECT Descripcion FROM CONTRATOS_TIPOS_GRUPOS WHERE Id_Grupo_Cont = ?",
                       {data::BoundValue(CONT.Id_Grupo_Cont.toValue().toLong())});
@@ -299,11 +307,12 @@ bool readContractPrint(runtime::Long id, ContractPrint& print) {
   // The contract's own card first; else the client's.
   const std::string contractCard = printoutClipped(CONT.Id_Tarjeta.toValue().toText());
   if (!contractCard.empty())
-    readPayment(print, true, contractCard, printoutClipped(CONT.Tar_Nro.toValue().toText()), CONT.Id_Banco.toValue().toLong(),
-                CONT.Tar_Fecha_Vence_D.get());
+    readPayment(print, true, contractCard, printoutClipped(CONT.Tar_Nro.toValue().toText()),
+                CONT.Id_Banco.toValue().toLong(), CONT.Tar_Fecha_Vence_D.get());
   else if (print.client != 0 && !printoutClipped(CLI.Id_Tarjeta.toValue().toText()).empty())
-    readPayment(print, false, printoutClipped(CLI.Id_Tarjeta.toValue().toText()), printoutClipped(CLI.Tar_Nro.toValue().toText()),
-                CLI.Id_Banco.toValue().toLong(), CLI.Tar_Fecha_Vence_D.toValue().toLong());
+    readPayment(print, false, printoutClipped(CLI.Id_Tarjeta.toValue().toText()),
+                printoutClipped(CLI.Tar_Nro.toValue().toText()), CLI.Id_Banco.toValue().toLong(),
+                CLI.Tar_Fecha_Vence_D.toValue().toLong());
   if (data::XCAMPOS_CARGAR(6, "CONTRATO", id, std::to_string(type)) == 0)
     for (const data::ExtraField& field : data::extraFields())
       print.extras.push_back({.label = field.description, .kind = field.kind, .value = field.value});
@@ -376,7 +385,8 @@ std::vector<classlib::PageModel> contractPrintoutPages(const ContractPrint& prin
         put(page, 6550, top, 450, dateText(print.toDate), "Cont:Fecha_Hasta_D");
         put(page, 83, top, 650, "Doc.:", "String:Doc");
         put(page, 500, top, 650, printoutCut(print.docType, 3), "CLI:Id_Tipo_Doc");
-        put(page, 900, top, 650, print.docNumber.empty() ? std::string() : printoutNumber(runtime::Value(print.docNumber).toLong()),
+        put(page, 900, top, 650,
+            print.docNumber.empty() ? std::string() : printoutNumber(runtime::Value(print.docNumber).toLong()),
             "CLI:Doc_Nro");
         put(page, 3000, top, 650, "Tipo / Categoría:", "String:Tipo");
         put(page, 4100, top, 650, picture("@n-7", runtime::Value(static_cast<long long>(print.clientType))),
@@ -501,7 +511,8 @@ std::vector<classlib::PageModel> contractPrintoutPages(const ContractPrint& prin
             put(page, 4135, top, 120, line.billable ? "[X] Facturable" : "[ ] Facturable", "ContP:Flag_Facturable");
           put(page, line.ofType ? 4917 : 4969, top, 120, quantity(line.quantity),
               line.ofType ? "ConTipP:Cantidad" : "ContP:Cantidad");
-          if (!options.noAmounts) put(page, line.ofType ? 5979 : 5937, top, 120, printoutAmount(line.amount), "Loc:Importe");
+          if (!options.noAmounts)
+            put(page, line.ofType ? 5979 : 5937, top, 120, printoutAmount(line.amount), "Loc:Importe");
         },
         mmFromThou(line.ofType ? 156 : 187));
   }

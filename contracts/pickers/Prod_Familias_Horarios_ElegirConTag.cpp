@@ -35,7 +35,12 @@ constexpr runtime::Long kSlots = 704;
 
 // 1 list, 2-7 the tag buttons, 8 "&Continuar", 9 prompt, 10 the description
 // entry, 11 "Aplicar", 12 the product's description, 13 "Cancelar".
-enum FamilySlotControl : int { kFamilySlotContinue = 8, kFamilySlotDescription = 10, kFamilySlotApply = 11, kFamilySlotClose = 13 };
+enum FamilySlotControl : int {
+  kFamilySlotContinue = 8,
+  kFamilySlotDescription = 10,
+  kFamilySlotApply = 11,
+  kFamilySlotClose = 13
+};
 
 const runtime::Lazy<runtime::WindowDescription> kProdFamiliasHorariosElegirConTagWindow{
     []() -> runtime::WindowDescription {
@@ -209,7 +214,8 @@ class SlotsWindow : public pickers::PickerWindow {
     } else {
       return;
     }
-    w.setCaption(std::string(runtime::clip(w.caption())) + " - " + std::string(runtime::clip(PROFAM.Descripcion.get())));
+    w.setCaption(std::string(runtime::clip(w.caption())) + " - " +
+                 std::string(runtime::clip(PROFAM.Descripcion.get())));
   }
 
   // The typed description narrows the base condition; with no base the

@@ -13,7 +13,9 @@ namespace kantova::vouchers {
 
 namespace {
 
-std::string itemExportArgument(const runtime::ExportArgs& args, std::size_t n) { return n < args.size() ? args[n] : std::string(); }
+std::string itemExportArgument(const runtime::ExportArgs& args, std::size_t n) {
+  return n < args.size() ? args[n] : std::string();
+}
 
 std::string exportItems(const runtime::ExportArgs& args) {
   Cbte_Exportar(itemExportArgument(args, 0), itemExportArgument(args, 1));

@@ -215,7 +215,8 @@ runtime::WindowDescription voucherTypeFilterWindow(const VoucherTypeFilterDefini
           }};
 }
 
-pickers::PickerDescription voucherTypeFilterPicker(const VoucherTypeFilterDefinition& d, const runtime::WindowDescription& window) {
+pickers::PickerDescription voucherTypeFilterPicker(const VoucherTypeFilterDefinition& d,
+                                                   const runtime::WindowDescription& window) {
   const bool main = isMain(d);
   pickers::PickerDescription p{.frame = {.procedure = d.procedure,
                                          .window = &window,
@@ -428,8 +429,8 @@ const runtime::Lazy<runtime::WindowDescription> kCbtesTiposElegirConFiltroFourth
 const runtime::Lazy<runtime::WindowDescription> kFifthWindow{
     []() -> runtime::WindowDescription { return voucherTypeFilterWindow(kFifth); }};
 
-void runVoucherTypeFilter(const pickers::PickerDescription& description, const VoucherTypeFilterDefinition& d, runtime::Short branch,
-         std::string_view filter) {
+void runVoucherTypeFilter(const pickers::PickerDescription& description, const VoucherTypeFilterDefinition& d,
+                          runtime::Short branch, std::string_view filter) {
   FilterWindow window(description, d, branch, filter);
   frame::runFrameProcedure(window);
 }

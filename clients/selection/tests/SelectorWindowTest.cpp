@@ -102,8 +102,8 @@ TEST_F(SelectorWindowTest, NothingIsSentWithoutAUsableCriterion) {
 
 TEST_F(SelectorWindowTest, MarkingAndUnmarkingCountTheSetOfTheMode) {
   const long long active = selectionRowCount("SELECT COUNT(*) FROM CLIENTES WHERE Activo = 1");
-  const long long contracts =
-      selectionRowCount("SELECT COUNT(*) FROM CONTRATOS o JOIN CLIENTES c ON c.Id_Cliente = o.Id_Cliente WHERE c.Activo = 1");
+  const long long contracts = selectionRowCount(
+      "SELECT COUNT(*) FROM CONTRATOS o JOIN CLIENTES c ON c.Id_Cliente = o.Id_Cliente WHERE c.Activo = 1");
   ASSERT_GT(active, 0);
   ASSERT_GT(contracts, 0);
   open(Clientes_Seleccionador);
@@ -148,7 +148,8 @@ TEST_F(SelectorWindowTest, TheTagFileSelectorMarksClientsInTheTagFile) {
   user_.press("?LOC:TIPO:RADIO1");
   EXPECT_EQ(press("?MARCAR").text, "Cantidad total de registros marcados: " + std::to_string(active) + " .");
   EXPECT_EQ(selectionRowCount("SELECT COUNT(*) FROM TAGFILE_ WHERE TIPO = 400"), active);
-  EXPECT_EQ(selectionRowCount("SELECT COUNT(*) FROM TAGFILE_ WHERE TIPO = 400 AND TRIM(TEXTO) <> CAST(PUNTERO AS VARCHAR(20))"),
+  EXPECT_EQ(selectionRowCount(
+                "SELECT COUNT(*) FROM TAGFILE_ WHERE TIPO = 400 AND TRIM(TEXTO) <> CAST(PUNTERO AS VARCHAR(20))"),
             0);
   EXPECT_EQ(data::CNTTAG_PTRM(400), 1);
   close();
@@ -161,8 +162,9 @@ TEST_F(SelectorWindowTest, ARefusedTagFileWriteUndoesThePress) {
       "SELECT MAX(Id_Cliente) FROM CLIENTES WHERE Activo = 1");
   ASSERT_TRUE(second);
   selectionConnection().executeDefinition("CREATE EXCEPTION SELECTOR_RECHAZO 'Marca rechazada'");
-  selectionConnection().executeDefinition("CREATE TRIGGER SELECTOR_RECHAZO FOR TAGFILE_ BEFORE INSERT AS BEGIN IF (NEW.PUNTERO = " +
-                                 *second + ") THEN EXCEPTION SELECTOR_RECHAZO; END");
+  selectionConnection().executeDefinition(
+      "CREATE TRIGGER SELECTOR_RECHAZO FOR TAGFILE_ BEFORE INSERT AS BEGIN IF (NEW.PUNTERO = " + *second +
+      ") THEN EXCEPTION SELECTOR_RECHAZO; END");
   cleanup_ = {"DROP TRIGGER SELECTOR_RECHAZO", "DROP EXCEPTION SELECTOR_RECHAZO"};
   open(Clientes_Seleccionador_TagFile);
   user_.check("?LOC:MARCAR_ACT", true);
@@ -205,9 +207,10 @@ TEST_F(SelectorWindowTest, SettingsComeBackAtTheNextOpening) {
   const std::string from = user_.value("?LOC:FECHADESDE");
   const std::string due = user_.value("?CONT:FECHA_HASTA_D:2");
   close();
-  EXPECT_EQ(selectionRowCount("SELECT COUNT(*) FROM SEG_USUARIOS_VAR WHERE Procedimiento = 'Clientes:Seleccionador' AND "
-                    "Id_Preset = 0"),
-            64);
+  EXPECT_EQ(
+      selectionRowCount("SELECT COUNT(*) FROM SEG_USUARIOS_VAR WHERE Procedimiento = 'Clientes:Seleccionador' AND "
+                        "Id_Preset = 0"),
+      64);
   open(Clientes_Seleccionador);
   user_.tab(2);
   EXPECT_EQ(user_.value("?LOC:EMAIL"), "1");
@@ -218,9 +221,10 @@ TEST_F(SelectorWindowTest, SettingsComeBackAtTheNextOpening) {
   EXPECT_EQ(user_.value("?LOC:APP"), "0");
   close();
   // Each selector keeps its own values.
-  EXPECT_EQ(selectionRowCount("SELECT COUNT(*) FROM SEG_USUARIOS_VAR WHERE Procedimiento = 'Clientes:Seleccionador_TagFile' "
-                    "AND Valor = '1'"),
-            0);
+  EXPECT_EQ(
+      selectionRowCount("SELECT COUNT(*) FROM SEG_USUARIOS_VAR WHERE Procedimiento = 'Clientes:Seleccionador_TagFile' "
+                        "AND Valor = '1'"),
+      0);
 }
 
 TEST_F(SelectorWindowTest, TheNoContractsRuleRunsBeforeTheContractTypeRule) {
@@ -258,8 +262,9 @@ TEST_F(SelectorWindowTest, PresetsAreAddedLoadedOverwrittenAndDeleted) {
   user_.waitWindow(kSelectorWindowTestCaption);
   ASSERT_EQ(user_.rows("?LOC:QVP:PRESET_"), 2);
   EXPECT_EQ(user_.cell(2, 1, "?LOC:QVP:PRESET_"), "Con correo");
-  EXPECT_EQ(selectionRowCount("SELECT COUNT(*) FROM SEG_USUARIOS_VAR WHERE Procedimiento = 'Clientes:Seleccionador_TagFile' AND "
-                    "Id_Preset = 1"),
+  EXPECT_EQ(selectionRowCount(
+                "SELECT COUNT(*) FROM SEG_USUARIOS_VAR WHERE Procedimiento = 'Clientes:Seleccionador_TagFile' AND "
+                "Id_Preset = 1"),
             64);
   // Load: the preset's values come back over the screen's.
   user_.tab(1);
@@ -276,9 +281,10 @@ TEST_F(SelectorWindowTest, PresetsAreAddedLoadedOverwrittenAndDeleted) {
   EXPECT_EQ(change.text, "¿Desea modificar el seteo seleccionado?");
   EXPECT_EQ(change.title, "Modificación de Seteo");
   user_.answer("&Sí");
-  EXPECT_EQ(selectionRowCount("SELECT COUNT(*) FROM SEG_USUARIOS_VAR WHERE Id_Preset = 1 AND Nombre_Var = 'Loc:Sms' AND "
-                    "Valor = '1'"),
-            1);
+  EXPECT_EQ(
+      selectionRowCount("SELECT COUNT(*) FROM SEG_USUARIOS_VAR WHERE Id_Preset = 1 AND Nombre_Var = 'Loc:Sms' AND "
+                        "Valor = '1'"),
+      1);
   // Delete: the question, the rows and the entry go.
   user_.press("?PRESETDEL");
   const runtime::MessageRequest remove = user_.message();
@@ -312,11 +318,13 @@ TEST_F(SelectorWindowTest, ARefusedSettingLeavesThePresetWhole) {
   second.set("Loc:Sms", 1);
   // Refused in the system's words; the trigger's go to the trace.
   EXPECT_EQ(SelectorSettings::store(kSelectorWindowTestMemory, 3, second),
-            "No se pudieron guardar los valores del seleccionador.|" "La base de datos rechazó la operación; el detalle quedó en la traza de depuración.");
+            "No se pudieron guardar los valores del seleccionador.|"
+            "La base de datos rechazó la operación; el detalle quedó en la traza de depuración.");
   EXPECT_EQ(selectionRowCount("SELECT COUNT(*) FROM SEG_USUARIOS_VAR WHERE Id_Preset = 3"), 64);
-  EXPECT_EQ(selectionRowCount("SELECT COUNT(*) FROM SEG_USUARIOS_VAR WHERE Id_Preset = 3 AND Nombre_Var = 'Loc:Email' AND "
-                    "Valor = '1'"),
-            1);
+  EXPECT_EQ(
+      selectionRowCount("SELECT COUNT(*) FROM SEG_USUARIOS_VAR WHERE Id_Preset = 3 AND Nombre_Var = 'Loc:Email' AND "
+                        "Valor = '1'"),
+      1);
 }
 
 // The product criterion runs once per tagged product; without one there is
@@ -361,7 +369,9 @@ TEST_F(SelectorWindowTest, ARefusedNewPresetLeavesNoPreset) {
   user_.press("&Aceptar");
   const runtime::MessageRequest shown = user_.message();
   EXPECT_EQ(shown.title, "Error");
-  EXPECT_EQ(shown.text, "No se pudieron guardar los valores del seleccionador.|" "La base de datos rechazó la operación; el detalle quedó en la traza de depuración.");
+  EXPECT_EQ(shown.text,
+            "No se pudieron guardar los valores del seleccionador.|"
+            "La base de datos rechazó la operación; el detalle quedó en la traza de depuración.");
   user_.answer("&Aceptar");
   user_.waitWindow(kSelectorWindowTestCaption);
   EXPECT_EQ(user_.rows("?LOC:QVP:PRESET_"), 1);
@@ -436,7 +446,8 @@ TEST_F(SelectorWindowTest, AFoundCodeShowsItsDescription) {
     const char* description;  // the display beside the entry
     const char* shown;
   };
-  selectionConnection().execute("INSERT INTO VENDEDORES (ID_VENDEDOR, DESCRIPCION, ACTIVO) VALUES ('SEL-V1', 'Cobradora Paz', 1)");
+  selectionConnection().execute(
+      "INSERT INTO VENDEDORES (ID_VENDEDOR, DESCRIPCION, ACTIVO) VALUES ('SEL-V1', 'Cobradora Paz', 1)");
   selectionConnection().execute("INSERT INTO VALORES_TARJETAS_CRED (Id_Tarjeta, Descripcion, Activo) "
                        "VALUES ('TARJETA-10', 'Tarjeta de diez', 1)");
   selectionConnection().execute("INSERT INTO VALORES_TARJETAS_CRED (Id_Tarjeta, Descripcion, Activo) "
@@ -550,8 +561,8 @@ TEST_F(SelectorWindowTest, TheSubgroupPickerListsTheChosenGroupsSubgroups) {
     user_.check("?LOC:PORSUBGRUPO", true);
     user_.press("?CALLLOOKUP:7");
     user_.waitWindow("Contratos SubGrupos Elegir");
-    const long long subgroups =
-        selectionRowCount("SELECT COUNT(*) FROM CONTRATOS_TIPOS_SUBGRUPOS WHERE Id_Grupo_Cont = '" + group + "' AND Activo = 1");
+    const long long subgroups = selectionRowCount(
+        "SELECT COUNT(*) FROM CONTRATOS_TIPOS_SUBGRUPOS WHERE Id_Grupo_Cont = '" + group + "' AND Activo = 1");
     ASSERT_GT(subgroups, 0);
     EXPECT_EQ(user_.rows(), subgroups);
     for (int row = 1; row <= user_.rows(); ++row) EXPECT_EQ(user_.cell(row, 1), group);

@@ -176,7 +176,8 @@ TEST_F(TextMarkingTest, MarkingByOldCodeLeavesTheCallersWalkOverTheClientsInPlac
   close();
   const std::vector<runtime::Long> inOrder = [] {
     std::vector<runtime::Long> ids;
-    for (const db::SqlRow& row : selectionConnection().query("SELECT FIRST 3 Id_Cliente FROM CLIENTES ORDER BY Id_Cliente").rows)
+    for (const db::SqlRow& row :
+         selectionConnection().query("SELECT FIRST 3 Id_Cliente FROM CLIENTES ORDER BY Id_Cliente").rows)
       ids.push_back(std::stol(*row.at(0)));
     return ids;
   }();
@@ -210,7 +211,9 @@ TEST_F(TextMarkingTest, ARefusedTagFileWriteUndoesTheWholeRunAndIsTold) {
   user_.press("?MARCAR");
   const runtime::MessageRequest shown = user_.message();
   EXPECT_EQ(shown.title, "Error");
-  EXPECT_EQ(shown.text, "No se pudo marcar el cliente.|" "La base de datos rechazó la operación; el detalle quedó en la traza de depuración.");
+  EXPECT_EQ(shown.text,
+            "No se pudo marcar el cliente.|"
+            "La base de datos rechazó la operación; el detalle quedó en la traza de depuración.");
   user_.answer("&Aceptar");
   close();
   for (runtime::Long client : {3, 4, 15, 5})

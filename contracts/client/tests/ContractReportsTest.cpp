@@ -97,12 +97,24 @@ protected:
 
   static runtime::Queue threeCharges() {
     runtime::Queue queue = chargesReportQueue();
-    addChargeRows(queue, {{.product = "GIM-MES", .productDescription = "Pase libre", .memberNumber = "0003",
-                           .name = "Gómez, Ricardo", .amount = reportDecimal("100.50"), .clientType = "Socio Activo"},
-                          {.product = "NAT-CLA", .productDescription = "Natación; clase", .memberNumber = "0004",
-                           .name = "Gómez, Laura", .amount = reportDecimal("200"), .clientType = "Socio Activo"},
-                          {.product = "BONIF", .productDescription = "Bonificación", .memberNumber = "0005",
-                           .name = "Gómez, Tomás", .amount = reportDecimal("-12.5"), .clientType = "Socio Adherente"}});
+    addChargeRows(queue, {{.product = "GIM-MES",
+                           .productDescription = "Pase libre",
+                           .memberNumber = "0003",
+                           .name = "Gómez, Ricardo",
+                           .amount = reportDecimal("100.50"),
+                           .clientType = "Socio Activo"},
+                          {.product = "NAT-CLA",
+                           .productDescription = "Natación; clase",
+                           .memberNumber = "0004",
+                           .name = "Gómez, Laura",
+                           .amount = reportDecimal("200"),
+                           .clientType = "Socio Activo"},
+                          {.product = "BONIF",
+                           .productDescription = "Bonificación",
+                           .memberNumber = "0005",
+                           .name = "Gómez, Tomás",
+                           .amount = reportDecimal("-12.5"),
+                           .clientType = "Socio Adherente"}});
     return queue;
   }
 
@@ -134,7 +146,8 @@ protected:
 };
 
 TEST_F(ContractReportsTest, CsvLinesFollowTheChargesReportsSetUp) {
-  const std::string header = "\"Producto\";\"Descripciom\";\"Nro.Socio\";\"Apellido y Nombre\";\"Categoria\";\"Importe\"";
+  const std::string header =
+      "\"Producto\";\"Descripciom\";\"Nro.Socio\";\"Apellido y Nombre\";\"Categoria\";\"Importe\"";
   const std::string longText(990, 'x');
   struct Case {
     const char* name;
@@ -144,15 +157,25 @@ TEST_F(ContractReportsTest, CsvLinesFollowTheChargesReportsSetUp) {
   const Case cases[] = {
       {"empty queue", {}, {}},
       {"texts with separators, breaks and quotes",
-       {{.product = "P;1", .productDescription = "Uno\r\nDos", .memberNumber = "\"7\"", .name = "Ana  ",
-         .amount = reportDecimal("5"), .clientType = "A"}},
+       {{.product = "P;1",
+         .productDescription = "Uno\r\nDos",
+         .memberNumber = "\"7\"",
+         .name = "Ana  ",
+         .amount = reportDecimal("5"),
+         .clientType = "A"}},
        {header, "\"P|1\";\"Uno||Dos\";\"|7|\";\"Ana\";\"A\";              5,0000"}},
       {"negative amount",
-       {{.product = "B", .productDescription = "Bonif", .memberNumber = "1", .name = "N", .amount = reportDecimal("-12.5"),
+       {{.product = "B",
+         .productDescription = "Bonif",
+         .memberNumber = "1",
+         .name = "N",
+         .amount = reportDecimal("-12.5"),
          .clientType = "C"}},
        {header, "\"B\";\"Bonif\";\"1\";\"N\";\"C\";            -12,5000"}},
       {"three rows",
-       {{.product = "A", .amount = reportDecimal("1")}, {.product = "B", .amount = reportDecimal("2")}, {.product = "C", .amount = reportDecimal("3")}},
+       {{.product = "A", .amount = reportDecimal("1")},
+        {.product = "B", .amount = reportDecimal("2")},
+        {.product = "C", .amount = reportDecimal("3")}},
        {header, "\"A\";\"\";\"\";\"\";\"\";              1,0000", "\"B\";\"\";\"\";\"\";\"\";              2,0000",
         "\"C\";\"\";\"\";\"\";\"\";              3,0000"}},
   };
@@ -240,7 +263,9 @@ TEST_F(ContractReportsTest, PrintedAmountsTakeTheTypedPriceThenTheListTimesTheQu
       {"quantity 0, billed as 1", "0", "100", "0", true, "100"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(printedAmount(reportDecimal(c.typed), reportDecimal(c.list), reportDecimal(c.quantity), c.billable), reportDecimal(c.amount)) << c.name;
+    EXPECT_EQ(printedAmount(reportDecimal(c.typed), reportDecimal(c.list), reportDecimal(c.quantity), c.billable),
+              reportDecimal(c.amount))
+        << c.name;
 }
 
 ContractPrint samplePrint() {
@@ -273,7 +298,9 @@ TEST_F(ContractReportsTest, PrintoutBandsFollowTheContractAndTheChoices) {
   };
   const Case cases[] = {
       {"contract's card",
-       [](ContractPrint& p, PrintoutOptions&) { p.payment = ContractPrint::Payment{.contracts = true, .card = "VISA"}; },
+       [](ContractPrint& p, PrintoutOptions&) {
+         p.payment = ContractPrint::Payment{.contracts = true, .card = "VISA"};
+       },
        {"Forma de Pago del Contrato", "Tarjeta:  VISA"},
        {"Forma de Pago del Socio"}},
       {"client's card",
@@ -299,13 +326,10 @@ TEST_F(ContractReportsTest, PrintoutBandsFollowTheContractAndTheChoices) {
        {"Fecha de Nac.:", "Edad:"}},
       {"extra-field kinds",
        [](ContractPrint&, PrintoutOptions&) {},
-       {"Datos Adicionales", "Apto médico hasta  1/03/2027", "Indicaciones  Sin impacto", "Control anual",
-        "Clases  2", "Dato suelto"},
+       {"Datos Adicionales", "Apto médico hasta  1/03/2027", "Indicaciones  Sin impacto", "Control anual", "Clases  2",
+        "Dato suelto"},
        {"no se ve"}},
-      {"no extra fields",
-       [](ContractPrint& p, PrintoutOptions&) { p.extras.clear(); },
-       {},
-       {"Datos Adicionales"}},
+      {"no extra fields", [](ContractPrint& p, PrintoutOptions&) { p.extras.clear(); }, {}, {"Datos Adicionales"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -345,8 +369,9 @@ TEST_F(ContractReportsTest, TheTimetableComesByDayThenStartTime) {
   EXPECT_TRUE(missing);
   std::vector<std::pair<runtime::Long, runtime::Long>> slots;
   for (const ContractPrint::Slot& slot : print.slots) slots.emplace_back(slot.day, slot.from);
-  EXPECT_EQ(slots, (std::vector<std::pair<runtime::Long, runtime::Long>>{
-                       {1, runtime::timeFromHms(8, 0)}, {3, runtime::timeFromHms(8, 0)}, {5, runtime::timeFromHms(19, 0)}}));
+  EXPECT_EQ(slots,
+            (std::vector<std::pair<runtime::Long, runtime::Long>>{
+                {1, runtime::timeFromHms(8, 0)}, {3, runtime::timeFromHms(8, 0)}, {5, runtime::timeFromHms(19, 0)}}));
   // The rest of the demo contract as the printout reads it.
   ASSERT_TRUE(print.payment);
   EXPECT_TRUE(print.payment->contracts);
@@ -444,7 +469,8 @@ TEST_F(ContractReportsTest, ThePreviewShowsThePagesAndItsCancelPrintsNothing) {
     runtime::Byte response;
     bool written;
   };
-  for (const Case& c : {Case{"Cancelar", data::RequestCancelled, false}, Case{"&Imprimir", data::RequestCompleted, true}}) {
+  for (const Case& c :
+       {Case{"Cancelar", data::RequestCancelled, false}, Case{"&Imprimir", data::RequestCompleted, true}}) {
     SCOPED_TRACE(c.button);
     fs::remove(exported("Contrato.txt"));
     printPrintout("Texto", {"?Loc:MostrarVistaPrevia"});

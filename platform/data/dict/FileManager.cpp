@@ -54,8 +54,10 @@ ErrorCode codeOfEngineText(const std::string& text) {
       engineTextHas(text, "Cannot insert duplicate key") || engineTextHas(text, "Violation of PRIMARY KEY") ||
       engineTextHas(text, "Violation of UNIQUE KEY"))
     return ErrorCode::DuplicateKey;
-  if (engineTextHas(text, "Table unknown") || engineTextHas(text, "Invalid object name")) return ErrorCode::FileNotFound;
-  if (engineTextHas(text, "no permission") || engineTextHas(text, "permission was denied")) return ErrorCode::AccessDenied;
+  if (engineTextHas(text, "Table unknown") || engineTextHas(text, "Invalid object name"))
+    return ErrorCode::FileNotFound;
+  if (engineTextHas(text, "no permission") || engineTextHas(text, "permission was denied"))
+    return ErrorCode::AccessDenied;
   // Another transaction holds the row past the lock timeout, or changed it
   // while this one waited: the row is not available to this save.
   if (engineTextHas(text, "lock conflict") || engineTextHas(text, "lock time-out") || engineTextHas(text, "deadlock") ||
@@ -646,7 +648,8 @@ ErrorCode FileManager::doFetch(const Key& key, bool report) {
                 error.nativeCode());
   }
   if (rows.empty()) return fail(ErrorCode::RecordNotFound, operation, {}, report);
-  for (std::size_t i = 0; i < layout.columns().size(); ++i) FieldCodec::fromSql(record, layout.columns()[i], rows[0][i]);
+  for (std::size_t i = 0; i < layout.columns().size(); ++i)
+    FieldCodec::fromSql(record, layout.columns()[i], rows[0][i]);
   rememberPosition();
   return succeed();
 }
@@ -746,8 +749,8 @@ void FileManager::keepPosition(Walk& walk, const TableLayout& layout, const KeyL
   const db::SqlRow& row = walk.rows[walk.nextRow - 1];
   walk.position.clear();
   for (int column : key.order)
-    walk.position.push_back(
-        FieldCodec::cellToSql(layout.columns()[static_cast<std::size_t>(column)], row[static_cast<std::size_t>(column)]));
+    walk.position.push_back(FieldCodec::cellToSql(layout.columns()[static_cast<std::size_t>(column)],
+                                                  row[static_cast<std::size_t>(column)]));
 }
 
 }  // namespace kantova::data

@@ -202,7 +202,8 @@ public:
       state_->printerTitles.push_back(title);
     }
     auto answer = next(state_->printers);
-    state_->write("impresora " + inQuotes(title) + ": " + (answer ? inQuotes(*answer) : std::string("cancelado")) + "\n");
+    state_->write("impresora " + inQuotes(title) + ": " + (answer ? inQuotes(*answer) : std::string("cancelado")) +
+                  "\n");
     return answer;
   }
 
