@@ -199,7 +199,7 @@ for i in "${!pids[@]}"; do
     if [ "$told" -gt 1 ] || grep -q '^mensaje .*Error del sistema de archivos' "$work/desk$p.log"; then
       failed=1
       echo "== puesto $p: $told mensajes"; grep '^mensaje ' "$work/desk$p.log" | head -5
-      grep 'Falla de la base de datos' "$work/desk$p.log" | grep -v "$(printf '%s' 'Motor.*Se perdió la conexión')" | head -5 || true
+      grep 'Falla de la base de datos' "$work/desk$p.log" | grep -v 'Motor.*Se perdió la conexión' | head -5 || true
     fi
   fi
   if [ "$status" -ne 0 ]; then
