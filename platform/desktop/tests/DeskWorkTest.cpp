@@ -210,7 +210,7 @@ TEST_F(DeskWorkTest, AClosedPickerGivesTheKeyboardBackToItsCaller) {
     EXPECT_TRUE(settle([&] { return area()->activeSubWindow() == frameOf(billing); }));
     if (other)
       closeWithEsc(other);
-    QTest::mouseClick(child<QPushButton>(billing, "?Cancelar"), Qt::LeftButton);
+    clickOn(child<QPushButton>(billing, "?Cancelar"));
     ASSERT_TRUE(settle([&] { return frame_->view("Contrato:Facturar") == nullptr; }));
     ASSERT_TRUE(host_->wait(runtime::kExpectedWait));
   }
@@ -341,6 +341,10 @@ TEST_F(DeskWorkTest, TheFirstKeysAfterAMessageBoxReachTheWindow) {
   std::string error;
   ASSERT_TRUE(host::logInHostUser("", error)) << error;
   host::openHostFrame(*exports_, "test_desktop");
+  // Closed however the test ends: the next test's frame starts without it.
+  struct CloseFrame {
+    ~CloseFrame() { host::closeHostFrame(); }
+  } closeFrame;
   ASSERT_TRUE(frame_->startExport("BARRAHERR@F"));
   WindowView* toolbar = waitView("Accesos Rápidos");
   ASSERT_NE(toolbar, nullptr);
@@ -351,7 +355,7 @@ TEST_F(DeskWorkTest, TheFirstKeysAfterAMessageBoxReachTheWindow) {
   QTest::keyClicks(search, "zzzz");
   QString said;
   answerBoxes("&Aceptar", &said);
-  QTest::mouseClick(child<QPushButton>(toolbar, "?BUSCAR"), Qt::LeftButton);
+  clickOn(child<QPushButton>(toolbar, "?BUSCAR"));
   ASSERT_TRUE(settle([&] { return !said.isEmpty() && !QApplication::activeModalWidget(); }));
   EXPECT_TRUE(said.startsWith("No se ha encontrado")) << said.toStdString();
   ASSERT_TRUE(settle([&] { return keyboard() == search; }))
@@ -362,21 +366,7 @@ TEST_F(DeskWorkTest, TheFirstKeysAfterAMessageBoxReachTheWindow) {
   // "Contratos de un cliente".
   QStringList offered;
   int answered = 0;
-  auto* person = new QTimer(frame_.get());
-  QObject::connect(person, &QTimer::timeout, [&] {
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (!menu || answered > 0)
-      return;
-    ++answered;
-    for (QAction* action : menu->actions())
-      offered << QString(action->text()).remove('&');
-    for (QAction* action : menu->actions())
-      if (QString(action->text()).remove('&') == "Contratos de un cliente") {
-        menu->setActiveAction(action);
-        QTest::keyClick(menu, Qt::Key_Return);
-      }
-  });
-  person->start(20);
+  chooseInMenus("Contratos de un cliente", &offered, &answered);
   search->selectAll();
   for (const char c : std::string("contrato"))
     pressKey(static_cast<Qt::Key>(Qt::Key_A + (c - 'a')));
@@ -386,14 +376,12 @@ TEST_F(DeskWorkTest, TheFirstKeysAfterAMessageBoxReachTheWindow) {
   if (answered == 0)
     pressKey(Qt::Key_Return);
   WindowView* clients = waitView("Elegir un Cliente");
-  person->stop();
   EXPECT_TRUE(offered.join('|').contains("Contratos de un cliente")) << offered.join('|').toStdString();
   ASSERT_NE(clients, nullptr) << offered.join('|').toStdString();
   EXPECT_NE(clients->snapshot().thread, 1);
   closeWithEsc(clients);
-  QTest::mouseClick(child<QPushButton>(toolbar, "?CERRAR"), Qt::LeftButton);
+  clickOn(child<QPushButton>(toolbar, "?CERRAR"));
   EXPECT_TRUE(settle([&] { return frame_->view("Accesos Rápidos") == nullptr; }));
-  host::closeHostFrame();
 }
 
 }  // namespace
@@ -506,7 +494,7 @@ TEST_F(DeskWorkTest, TheFrontDesksDayThroughTheMenusAlone) {
   ASSERT_TRUE(settle([&] { return locator->hasFocus(); })) << focusName();
   typeKeys(locator, "Cabrera");
   ASSERT_TRUE(settle([&] { return actions_.idle(); }));
-  QTest::mouseClick(button(picker, "Elegir"), Qt::LeftButton);
+  clickOn(button(picker, "Elegir"));
   WindowView* record = waitView("Clientes:Ficha");
   ASSERT_NE(record, nullptr) << "Elegir no abrió la ficha; el teclado está en " << focusName();
   ASSERT_TRUE(settle([&] { return shows(record, "?CLI:ID_CLIENTE") == "103"; })) << shows(record, "?CLI:ID_CLIENTE");
@@ -526,11 +514,19 @@ TEST_F(DeskWorkTest, TheFrontDesksDayThroughTheMenusAlone) {
   closeWithEsc(picker);
   ASSERT_TRUE(host_->wait(runtime::kExpectedWait));
 
-  // Clientes > Nuevo cliente: a person typed in, saved.
+  // Clientes > Nuevo cliente: a person typed in, saved. Her surname is the
+  // round's own, so that a repeated run finds her and not the client an
+  // earlier round added (whose contract would make this one's overlap).
+  static int round = 0;
+  const char* const second[] = {"Vega", "Soto", "Ruiz", "Luna", "Rey", "Paz", "Sosa", "Mora"};
+  const std::string surname = std::string("Paredes ") + second[round % 8] +
+                              (round >= 8 ? std::string(static_cast<size_t>(round / 8), 'a') : "");
+  ++round;
+  const std::string fullName = surname + " Inés";
   menuItem({"Clientes", "Nuevo cliente"})->trigger();
   WindowView* form = waitView("Clientes:Ficha");
   ASSERT_NE(form, nullptr);
-  typeInto(form, "?CLI:APELLIDO:2", "Paredes");
+  typeInto(form, "?CLI:APELLIDO:2", QString::fromStdString(surname));
   typeInto(form, "?CLI:NOMBRE:2", "Inés");
   // Her VAT category and payment condition (cash), which billing reads.
   ASSERT_TRUE(settle([&] { return clickTab(form, "3 - Configuración"); }));
@@ -540,15 +536,15 @@ TEST_F(DeskWorkTest, TheFrontDesksDayThroughTheMenusAlone) {
   QAbstractButton* female = button(form, "Femenino");
   ASSERT_NE(female, nullptr);
   QTest::mouseClick(female, Qt::LeftButton);
-  QTest::mouseClick(button(form, "Aceptar"), Qt::LeftButton);
+  clickOn(button(form, "Aceptar"));
   ASSERT_TRUE(settle([&] { return frame_->view("Clientes:Ficha") == nullptr; })) << said.toStdString();
-  const std::string added = query("SELECT Id_Cliente FROM CLIENTES WHERE Apellido = 'Paredes' AND Nombre = 'Inés'");
+  const std::string added = query("SELECT Id_Cliente FROM CLIENTES WHERE Apellido = '" + surname + "' AND Nombre = 'Inés'");
   ASSERT_FALSE(added.empty()) << said.toStdString();
-  EXPECT_EQ(query("SELECT Razon_Social FROM CLIENTES WHERE Id_Cliente = " + added), "Paredes Inés");
+  EXPECT_EQ(query("SELECT Razon_Social FROM CLIENTES WHERE Id_Cliente = " + added), fullName);
 
   // The menu items that ask for a client first: the picker's locator finds
   // the new client and "Elegir" chooses her.
-  auto chooseClient = [&](const QString& surname) {
+  auto chooseClient = [&](const QString& name) {
     WindowView* found = waitView("Elegir un Cliente");
     ASSERT_NE(found, nullptr);
     QLineEdit* search = entryOf(found, "?CLI:RAZON_SOCIAL");
@@ -556,9 +552,9 @@ TEST_F(DeskWorkTest, TheFrontDesksDayThroughTheMenusAlone) {
     QTest::mouseClick(search, Qt::LeftButton, {}, QPoint(4, search->height() / 2));
     ASSERT_TRUE(settle([&] { return search->hasFocus(); }));
     search->selectAll();
-    typeKeys(search, surname);
+    typeKeys(search, name);
     ASSERT_TRUE(settle([&] { return actions_.idle(); }));
-    QTest::mouseClick(button(found, "Elegir"), Qt::LeftButton);
+    clickOn(button(found, "Elegir"));
     ASSERT_TRUE(settle([&] { return frame_->view("Elegir un Cliente") == nullptr; })) << "Elegir no eligió";
   };
 
@@ -566,10 +562,10 @@ TEST_F(DeskWorkTest, TheFrontDesksDayThroughTheMenusAlone) {
   // (type 4) with the gym's monthly fee, added in place on its products tab
   // and finished by Enter.
   menuItem({"Clientes", "Contratos de un cliente"})->trigger();
-  chooseClient("Paredes");
+  chooseClient(QString::fromStdString(surname));
   WindowView* contracts = waitView("Contratos:Cli");
   ASSERT_NE(contracts, nullptr);
-  QTest::mouseClick(button(contracts, "Agregar"), Qt::LeftButton);
+  clickOn(button(contracts, "Agregar"));
   WindowView* contract = waitView("Ficha del Contrato");
   ASSERT_NE(contract, nullptr);
   typeInto(contract, "?CONT:Id_Tipo_Con", "4");
@@ -595,12 +591,12 @@ TEST_F(DeskWorkTest, TheFrontDesksDayThroughTheMenusAlone) {
   typeKeys(price, "8000");
   QTest::keyClick(price, Qt::Key_Return);
   ASSERT_TRUE(settle([&] { return actions_.idle(); }));
-  QTest::mouseClick(button(contract, "Aceptar"), Qt::LeftButton);
+  clickOn(button(contract, "Aceptar"));
   ASSERT_TRUE(settle([&] { return frame_->view("Ficha del Contrato") == nullptr; })) << said.toStdString();
   const std::string signed_ = query("SELECT Id_Contrato FROM CONTRATOS WHERE Id_Cliente = " + added);
   ASSERT_FALSE(signed_.empty()) << said.toStdString();
   EXPECT_EQ(query("SELECT CAST(MAX(Precio) AS INTEGER) FROM CONTRATOS_PROD WHERE Id_Contrato = " + signed_), "8000");
-  QTest::mouseClick(button(contracts, "Salir"), Qt::LeftButton);
+  clickOn(button(contracts, "Salir"));
   ASSERT_TRUE(settle([&] { return frame_->view("Contratos:Cli") == nullptr; }));
   ASSERT_TRUE(host_->wait(runtime::kExpectedWait));
 
@@ -609,10 +605,10 @@ TEST_F(DeskWorkTest, TheFrontDesksDayThroughTheMenusAlone) {
   // and the window stays for the person to leave.
   said.clear();
   menuItem({"Ventas", "Facturar un contrato"})->trigger();
-  chooseClient("Paredes");
+  chooseClient(QString::fromStdString(surname));
   WindowView* billing = waitView("Contrato:Facturar");
   ASSERT_NE(billing, nullptr) << said.toStdString();
-  ASSERT_TRUE(settle([&] { return shows(billing, "?CLI:Razon_Social") == "Paredes Inés"; }))
+  ASSERT_TRUE(settle([&] { return shows(billing, "?CLI:Razon_Social") == fullName; }))
       << shows(billing, "?CLI:Razon_Social");
   EXPECT_EQ(shows(billing, "?CONT:Id_Contrato"), signed_);
   QAbstractButton* process = button(billing, "Procesar");
@@ -638,7 +634,7 @@ TEST_F(DeskWorkTest, TheFrontDesksDayThroughTheMenusAlone) {
   EXPECT_EQ(query("SELECT Saldo FROM CLIENTES_CTACTE WHERE Id_Trans = " + voucher), total);
   EXPECT_EQ(query("SELECT SUM(Debe) FROM CBTES_CTAS_CONTABLES WHERE Id_Trans = " + voucher), total);
   EXPECT_EQ(query("SELECT SUM(Haber) FROM CBTES_CTAS_CONTABLES WHERE Id_Trans = " + voucher), total);
-  QTest::mouseClick(button(billing, "Salir"), Qt::LeftButton);
+  clickOn(button(billing, "Salir"));
   ASSERT_TRUE(settle([&] { return frame_->view("Contrato:Facturar") == nullptr; }));
   ASSERT_TRUE(host_->wait(runtime::kExpectedWait));
 
@@ -658,31 +654,18 @@ TEST_F(DeskWorkTest, TheFrontDesksDayThroughTheMenusAlone) {
   QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(tree->model()->index(row, 0)).center());
   ASSERT_TRUE(settle([&] { return actions_.idle() && reports->snapshot().find("?Arbol")->choice == row + 1; }));
   int targets = 0;
-  auto* chooser = new QTimer(frame_.get());
-  QObject::connect(chooser, &QTimer::timeout, [&] {
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (!menu || targets > 0)
-      return;
-    for (QAction* action : menu->actions())
-      if (QString(action->text()).remove('&') == "Texto") {
-        ++targets;
-        menu->setActiveAction(action);
-        QTest::keyClick(menu, Qt::Key_Return);
-      }
-  });
-  chooser->start(20);
-  QTest::mouseClick(button(reports, "[F10] Ejecutar"), Qt::LeftButton);
+  chooseInMenus("Texto", nullptr, &targets);
+  clickOn(button(reports, "[F10] Ejecutar"));
   WindowView* report = waitView("Reporte:Rpt");
-  chooser->stop();
   ASSERT_NE(report, nullptr) << "el reporte no se abrió; destinos elegidos: " << targets;
-  QTest::mouseClick(button(report, "Imprimir"), Qt::LeftButton);
+  clickOn(button(report, "Imprimir"));
   ASSERT_TRUE(settle([&] { return frame_->view("Reporte:Rpt") == nullptr; })) << said.toStdString();
   std::ifstream printed(temp / "QueltoSoft" / "Reporte.txt");
   const std::string text{std::istreambuf_iterator<char>(printed), std::istreambuf_iterator<char>()};
-  EXPECT_NE(text.find("Paredes Inés"), std::string::npos) << text;
+  EXPECT_NE(text.find(fullName), std::string::npos) << text;
   const std::string shownTotal = runtime::Picture("@n-15.2").format(runtime::Value(runtime::Decimal::fromText(total)));
   EXPECT_NE(text.find(std::string(runtime::trim(shownTotal))), std::string::npos) << shownTotal << "\n" << text;
-  QTest::mouseClick(button(reports, "Salir"), Qt::LeftButton);
+  clickOn(button(reports, "Salir"));
   ASSERT_TRUE(settle([&] { return frame_->view("Reportes") == nullptr; }));
   ASSERT_TRUE(host_->wait(runtime::kExpectedWait));
 }

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <thread>
@@ -12,7 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QStringList>
 #include <QTest>
@@ -37,19 +40,89 @@ namespace kantova::desktop {
 
 using namespace std::chrono_literals;
 
-// Lets the Qt thread work until `done` holds, at most the generous bound
-  // for what is expected to happen.
+/// What a question the front has open says: a message box's title, text
+/// and buttons, a popup menu's items, a dialog's title; "" when none is open.
+inline QString openQuestion() {
+  QWidget* open = QApplication::activePopupWidget();
+  if (!open)
+    open = QApplication::activeModalWidget();
+  if (!open)
+    return {};
+  QString said = QString::fromLatin1(open->metaObject()->className()) + " \"" + open->windowTitle() + "\"";
+  if (auto* box = qobject_cast<QMessageBox*>(open)) {
+    said += ": " + box->text() + " [";
+    for (auto* button : box->buttons())
+      said += button->text() + " ";
+    said += "]";
+  } else if (auto* menu = qobject_cast<QMenu*>(open)) {
+    said += ":";
+    for (auto* action : menu->actions())
+      said += " [" + action->text() + "]";
+  }
+  return said;
+}
+
+/// Lets the Qt thread work until `done` holds, at most the generous bound
+/// for what is expected to happen. A wait that runs out says on the error
+/// stream which question stood open, if any (the caller's assertion says
+/// what it waited for).
 template <typename Condition>
 inline bool settle(Condition done) {
   auto until = std::chrono::steady_clock::now() + runtime::kExpectedWait;
   while (!done()) {
-    if (std::chrono::steady_clock::now() > until)
+    if (std::chrono::steady_clock::now() > until) {
+      const QString open = openQuestion();
+      std::cerr << "test_desktop: waited " << runtime::kExpectedWait.count() << " s in vain; "
+                << (open.isEmpty() ? std::string("no question open") : "open: " + open.toStdString()) << '\n';
       return false;
+    }
     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     std::this_thread::sleep_for(5ms);
   }
   return true;
 }
+
+/// The person a test leaves no question to unanswered: a message box,
+/// popup menu or dialog that stays open longer than the bound fails the
+/// test, saying what it asked, and is closed without a choice. A question
+/// runs a nested event loop on the Qt thread, under whatever the test was
+/// waiting in: left open, it would hold that wait, bounded or not, forever.
+class QuestionWatch {
+public:
+  explicit QuestionWatch(QObject* owner, std::chrono::milliseconds bound = runtime::kExpectedWait) : bound_(bound) {
+    auto* timer = new QTimer(owner);
+    QObject::connect(timer, &QTimer::timeout, [this] { check(); });
+    timer->start(100);
+  }
+
+private:
+  void check() {
+    QWidget* open = QApplication::activePopupWidget();
+    if (!open)
+      open = QApplication::activeModalWidget();
+    const auto now = std::chrono::steady_clock::now();
+    if (open != open_.data()) {
+      open_ = open;
+      since_ = now;
+      return;
+    }
+    if (!open || now - since_ < bound_)
+      return;
+    ADD_FAILURE() << "a question stood open unanswered for " << bound_.count() / 1000 << " s: "
+                  << openQuestion().toStdString();
+    open_.clear();
+    if (auto* menu = qobject_cast<QMenu*>(open))
+      menu->close();
+    else if (auto* dialog = qobject_cast<QDialog*>(open))
+      dialog->reject();
+    else
+      open->close();
+  }
+
+  std::chrono::milliseconds bound_;
+  QPointer<QWidget> open_;
+  std::chrono::steady_clock::time_point since_;
+};
 
 /// The first list of a window. The front's own widget classes carry no
 /// meta-object of their own, so `findChild` cannot tell them from a plain
@@ -102,6 +175,7 @@ protected:
     host_ = std::make_unique<runtime::HostThread>();
     frame_ = std::make_unique<MainFrame>(*exports_, host_.get(), actions_);
     previous_ = runtime::Runtime::setDriver(std::make_shared<DesktopDriver>(frame_.get()));
+    questions_ = std::make_unique<QuestionWatch>(frame_.get());
     frame_->show();
   }
 
@@ -110,6 +184,7 @@ protected:
     host_->shutdown(runtime::kExpectedWait);
     host_.reset();
     frame_.reset();
+    questions_.reset();
   }
 
   WindowView* waitView(const std::string& name) {
@@ -154,6 +229,37 @@ protected:
     person->start(20);
   }
 
+  // Chooses the item of that caption in each popup menu that offers it, from
+  // now until the test ends, with the keyboard as a person does. A menu that
+  // has not taken the choice yet (still opening, on a busy machine) is
+  // answered again at the next turn; one without the item stays open for
+  // the question watch to report. The items of each menu seen are added to
+  // `offered`, and `menus` counts the menus.
+  void chooseInMenus(const QString& caption, QStringList* offered = nullptr, int* menus = nullptr) {
+    auto* person = new QTimer(frame_.get());
+    auto seen = std::make_shared<QPointer<QMenu>>();
+    QObject::connect(person, &QTimer::timeout, [caption = QString(caption).remove('&'), offered, menus, seen] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (!menu || !menu->isVisible())
+        return;
+      if (menu != seen->data()) {
+        *seen = menu;
+        if (menus)
+          ++*menus;
+        if (offered)
+          for (QAction* action : menu->actions())
+            *offered << QString(action->text()).remove('&');
+      }
+      for (QAction* action : menu->actions())
+        if (QString(action->text()).remove('&') == caption) {
+          menu->setActiveAction(action);
+          QTest::keyClick(menu, Qt::Key_Return);
+          return;
+        }
+    });
+    person->start(20);
+  }
+
   // The button with that caption (its "&" aside) once the view shows it enabled.
   static QPushButton* button(QWidget* view, QString caption) {
     caption.remove('&');
@@ -171,6 +277,15 @@ protected:
       ADD_FAILURE() << "no button " << caption.toStdString() << " among " << shown.join(", ").toStdString();
     }
     return found;
+  }
+  // A left click on a widget the test looked for: one not found fails the
+  // test, not the whole program (the toolkit's own check would abort it).
+  static void clickOn(QWidget* widget) {
+    if (!widget) {
+      ADD_FAILURE() << "nothing to click: the widget was not found";
+      return;
+    }
+    QTest::mouseClick(widget, Qt::LeftButton);
   }
   static void click(QWidget* view, const char* caption) {
     if (QPushButton* b = button(view, caption))
@@ -192,6 +307,7 @@ protected:
   ActionQueue actions_;
   std::unique_ptr<runtime::HostThread> host_;
   std::unique_ptr<MainFrame> frame_;
+  std::unique_ptr<QuestionWatch> questions_;
   std::shared_ptr<runtime::Driver> previous_;
 };
 

@@ -33,6 +33,7 @@
 #include "platform/data/dict/Field.h"
 #include "platform/data/dict/FileRegistry.h"
 #include "platform/data/lib/Globals.h"
+#include "platform/data/lib/MemoryTags.h"
 #include "platform/desktop/ActionQueue.h"
 #include "platform/desktop/DesktopDriver.h"
 #include "platform/desktop/MainFrame.h"
@@ -311,6 +312,9 @@ TEST_F(DesktopFrontTest, AWindowOpenedAgainShowsNothingAPersonLeftInTheClosedOne
 // once the Qt thread has laid it out, whether drawn with the closed one's
 // widgets or made anew.
 TEST_F(DesktopFrontTest, AWindowOpenedAgainLooksAsTheFirstTime) {
+  // The zone picker opens without asking: no zone is marked (kind 260 of the
+  // memory tags holds its marks).
+  data::NEWTAG_POSM(260);
   auto* area = frame_->findChild<QMdiArea*>();
   ASSERT_NE(area, nullptr);
   // Pickers, whose list takes the focus, and a record form, whose first
@@ -564,7 +568,7 @@ TEST_F(DesktopFrontTest, TheShellOpensWithTheNavigationBarAndTheToolbar) {
   EXPECT_FALSE(right->icon().isNull());
   QTest::mouseClick(right, Qt::LeftButton);
   EXPECT_TRUE(settle([&] { return frame_->dockWidgetArea(dock) == Qt::RightDockWidgetArea; }));
-  QTest::mouseClick(child<QPushButton>(bar, "?CLOSE"), Qt::LeftButton);
+  clickOn(child<QPushButton>(bar, "?CLOSE"));
   EXPECT_TRUE(settle([&] { return frame_->view("NavBarra:Erp") == nullptr; }));
 
   WindowView* toolbar = waitView("Accesos Rápidos");
@@ -577,7 +581,7 @@ TEST_F(DesktopFrontTest, TheShellOpensWithTheNavigationBarAndTheToolbar) {
   ASSERT_TRUE(settle([&] { return down->isVisible(); }));
   QTest::mouseClick(down, Qt::LeftButton);
   EXPECT_TRUE(settle([&] { return frame_->dockWidgetArea(strip) == Qt::BottomDockWidgetArea; }));
-  QTest::mouseClick(child<QPushButton>(toolbar, "?ARRIBA"), Qt::LeftButton);
+  clickOn(child<QPushButton>(toolbar, "?ARRIBA"));
   EXPECT_TRUE(settle([&] { return frame_->dockWidgetArea(strip) == Qt::TopDockWidgetArea; }));
   auto* close = child<QPushButton>(toolbar, "?CERRAR");
   ASSERT_NE(close, nullptr);

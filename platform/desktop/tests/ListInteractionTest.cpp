@@ -26,6 +26,7 @@
 #include "platform/data/dict/Field.h"
 #include "platform/data/dict/FileRegistry.h"
 #include "platform/data/lib/Globals.h"
+#include "platform/data/lib/MemoryTags.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ThreadConnection.h"
 #include "platform/desktop/ListView.h"
@@ -36,6 +37,9 @@
 
 namespace kantova::desktop {
 namespace {
+
+// The zone picker with tags keeps its marks in this kind of the memory tags.
+constexpr runtime::Long kZoneTags = 260;
 
 class ListInteractionTest : public DesktopFixture {
 protected:
@@ -204,6 +208,13 @@ TEST_F(ListInteractionTest, ScrollingPagesThroughTheView) {
 // menu through the front; choosing "&Marcar" marks the row under the mouse,
 // and the tag column shows the marked dot instead of the empty one.
 TEST_F(ListInteractionTest, ARightClickOpensTheListsMenuAndItsItemActs) {
+  // No zone marked yet, as the test expects; and none left marked after it
+  // (the set outlives the window, and a marked set makes the picker ask at
+  // its next opening).
+  data::NEWTAG_POSM(kZoneTags);
+  struct Unmark {
+    ~Unmark() { data::NEWTAG_POSM(kZoneTags); }
+  } unmark;
   ASSERT_TRUE(frame_->callExport("TAB_ZONAS:ELEGIRCONTAG@F"));
   WindowView* view = waitView("Elegir Zona");
   ASSERT_NE(view, nullptr);
@@ -231,9 +242,11 @@ TEST_F(ListInteractionTest, ARightClickOpensTheListsMenuAndItsItemActs) {
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     if (!menu)
       return;
-    person.stop();
-    for (QAction* action : menu->actions())
-      offered << action->text();
+    // Clicked again at the next turn while the menu, still opening on a busy
+    // machine, has not taken the click.
+    if (offered.isEmpty())
+      for (QAction* action : menu->actions())
+        offered << action->text();
     for (QAction* action : menu->actions())
       if (action->text().remove('&') == "Marcar")
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
