@@ -177,6 +177,9 @@ public:
         chosen = number;
     }
     const bool right = chosen && key == keys::MouseRight;
+    std::string offered;
+    for (const auto& item : items) offered += (offered.empty() ? "" : "|") + item;
+    state_->write("menú ofrecido: " + inQuotes(offered) + "\n");
     state_->write("menú: " + (chosen ? inQuotes(*choice) : std::string("ninguna opción")) +
                   (right ? " con el botón derecho" : "") + "\n");
     if (choice && chosen == 0) {
