@@ -145,21 +145,25 @@ std::string jsonText(const std::string& text) {
 }
 
 // The procedures (upper-cased, without their argument signature) of the
-// items of the menu table that `user` may use, as the menu procedure gives
-// the whole table (menu 0); nullopt when it cannot be read.
-std::optional<std::set<std::string>> usableProcedures(runtime::Long user,
-                                                      const std::string& database) {
-  const std::string argument = R"({"Id_Menu":"0","Id_User":")" + std::to_string(user) +
-                               R"(","db":")" + jsonText(trimmed(database)) + R"("})";
+// items of the menu table that `user` may use: the rows the menu procedure
+// gives him of the whole table (menu 0), each with the procedure the table
+// names for it; nullopt when they cannot be read.
+std::optional<std::set<std::string>> usableProcedures(runtime::Long user, const std::string& database) {
+  const std::string argument = R"({"Id_Menu":"0","Id_User":")" + std::to_string(user) + R"(","db":")" +
+                               jsonText(trimmed(database)) + R"("})";
   try {
+    db::Connection& connection = db::ThreadConnection::get();
     db::StatementOptions rowSet;
     rowSet.procedureReturnsRows = true;
-    const db::QueryResult rows = db::ThreadConnection::get().query(
-        "EXEC QPJ_Menu ?", {db::SqlValue::text(argument)}, rowSet);
+    const db::QueryResult given = connection.query("EXEC QPJ_Menu ?", {db::SqlValue::text(argument)}, rowSet);
+    std::set<std::string> numbers;
+    for (std::size_t r = 0; r < given.rows.size(); ++r) numbers.insert(trimmed(given.cell(r, "COL1").value_or("")));
+    const db::QueryResult items = connection.query("SELECT Id_Menu, DLL_Proc FROM SEG_MENU");
     std::set<std::string> procedures;
-    for (std::size_t r = 0; r < rows.rows.size(); ++r) {
-      const std::string procedure = upperText(trimmed(rows.cell(r, "COL5").value_or("")));
-      if (!procedure.empty()) procedures.insert(procedure);
+    for (std::size_t r = 0; r < items.rows.size(); ++r) {
+      const std::string procedure = upperText(trimmed(items.cell(r, "DLL_Proc").value_or("")));
+      if (!procedure.empty() && numbers.contains(trimmed(items.cell(r, "Id_Menu").value_or(""))))
+        procedures.insert(procedure);
     }
     return procedures;
   } catch (const db::DbError& failure) {

@@ -98,23 +98,19 @@ TEST_F(AreaMenuTest, TheStandInGivesTheItemsDepthFirstInTheirOrder) {
   const db::QueryResult rows = connection.query(
       "EXEC QPJ_Menu ?", {db::SqlValue::text(R"({"Id_Menu":"394","Id_User":"7","db":"PRUEBA"})")},
       {.procedureReturnsRows = true});
-  // COL5 is the procedure the row runs.
   const std::vector<std::vector<std::string>> expected = {
-      {"901", "394", "Primero", "N", "Clientes:Ficha", "1"},
-      {"900", "394", "Segundo", "N", "", "1"},
-      {"902", "900", "Hijo de segundo", "N", "Clientes:Ficha", "2"},
-      {"904", "902", "Nieto", "N", "Clientes:Ficha", "3"},
-      {"903", "394", "", "S", "", "1"},
-      {"906", "394", "Último", "N", "Prueba:Larga", "1"},
+      {"901", "394", "Primero", "N", "1"},         {"900", "394", "Segundo", "N", "1"},
+      {"902", "900", "Hijo de segundo", "N", "2"}, {"904", "902", "Nieto", "N", "3"},
+      {"903", "394", "", "S", "1"},                {"906", "394", "Último", "N", "1"},
   };
   ASSERT_EQ(rows.rows.size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) {
     const db::SqlRow& row = rows.rows[i];
     ASSERT_EQ(row.size(), 11u);
     const std::vector<std::string> got = {row[0].value_or(""), row[1].value_or(""), row[2].value_or(""),
-                                          row[3].value_or(""), row[4].value_or(""), row[10].value_or("")};
+                                          row[3].value_or(""), row[10].value_or("")};
     EXPECT_EQ(got, expected[i]) << i;
-    for (int column = 5; column < 10; ++column) EXPECT_EQ(row[column].value_or(""), "") << i << " " << column;
+    for (int column = 4; column < 10; ++column) EXPECT_EQ(row[column].value_or(""), "") << i << " " << column;
   }
 
   for (const char* argument : {R"({"Id_Menu":"Clientes"})", R"({"Id_User":"7"})", "no es JSON"})

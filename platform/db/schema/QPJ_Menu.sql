@@ -2,8 +2,8 @@
 -- the argument '{"Id_Menu":"394","Id_User":"7","db":"KANTOVA"}': the rows
 -- below the menu, depth first, the items of each row in their Orden order
 -- (then by number). COL1 is the row's number, COL2 the row it hangs from,
--- COL3 its caption, COL4 its separator flag, COL5 the procedure it runs and
--- COL11 its depth (1 for the menu's own rows); the other columns are empty.
+-- COL3 its caption, COL4 its separator flag and COL11 its depth (1 for the
+-- menu's own rows); the other columns are empty.
 -- Menu 0 gives the whole table, its areas at depth 1.
 --
 -- Who may use what: the rows of SEG_MENU_GRUPOS give a profile a row of the
@@ -21,7 +21,7 @@
 -- The tables are read through EXECUTE STATEMENT because the procedure is
 -- made with the database, before the tables the dictionary declares.
 CREATE PROCEDURE QPJ_Menu (ARGUMENTO VARCHAR(8191))
-RETURNS (COL1 VARCHAR(20), COL2 VARCHAR(20), COL3 VARCHAR(100), COL4 VARCHAR(1), COL5 VARCHAR(100),
+RETURNS (COL1 VARCHAR(20), COL2 VARCHAR(20), COL3 VARCHAR(100), COL4 VARCHAR(1), COL5 VARCHAR(1),
          COL6 VARCHAR(1), COL7 VARCHAR(1), COL8 VARCHAR(1), COL9 VARCHAR(1), COL10 VARCHAR(1), COL11 VARCHAR(10))
 AS
   DECLARE MENU VARCHAR(8191);
@@ -35,7 +35,6 @@ AS
   DECLARE NIVEL INTEGER;
   DECLARE TEXTO VARCHAR(100);
   DECLARE SEPARADOR VARCHAR(1);
-  DECLARE PROCEDIMIENTO VARCHAR(100);
   DECLARE MOSTRAR SMALLINT;
   DECLARE ULTIMO INTEGER = 0;
   DECLARE PENDIENTE INTEGER;
@@ -60,7 +59,7 @@ BEGIN
       || ' JOIN SEG_USERINGROUP U ON U.UGrpNo = P.Id_Grupo WHERE U.UserNo = :USUARIO) THEN 1 ELSE 0 END'
       || ' FROM RDB$DATABASE') (USUARIO := :USUARIO) INTO :PROPIOS;
 
-  COL6 = ''; COL7 = ''; COL8 = ''; COL9 = ''; COL10 = '';
+  COL5 = ''; COL6 = ''; COL7 = ''; COL8 = ''; COL9 = ''; COL10 = '';
   -- The path of each row, its ancestors' included, orders the rows depth
   -- first: per level the Orden (moved above zero) and the number, padded.
   -- PERMITIDO says the user may use the row, through a right on it or on a
@@ -95,7 +94,7 @@ BEGIN
       -- A row shows when it or a row under it is such an item; a separator
       -- is kept while its menu shows, the loop below drops the ones that
       -- would stand at an end or beside another.
-      || ' SELECT A.ID, A.PADRE, A.TEXTO, A.SEPARADOR, TRIM(COALESCE(A.PROCEDIMIENTO, '''')), A.NIVEL,'
+      || ' SELECT A.ID, A.PADRE, A.TEXTO, A.SEPARADOR, A.NIVEL,'
       || '   CASE WHEN UPPER(TRIM(COALESCE(A.SEPARADOR, ''''))) = ''S'' THEN'
       || '     CASE WHEN EXISTS (SELECT 1 FROM USABLES U WHERE U.NIVEL >= A.NIVEL'
       || '       AND U.CAMINO STARTING WITH SUBSTRING(A.CAMINO FROM 1 FOR CHAR_LENGTH(A.CAMINO) - 15))'
@@ -103,7 +102,7 @@ BEGIN
       || '   WHEN EXISTS (SELECT 1 FROM USABLES U WHERE U.CAMINO STARTING WITH A.CAMINO) THEN 1 ELSE 0 END'
       || ' FROM ARBOL A ORDER BY A.CAMINO')
       (ID := :ID_MENU, TODOS := :TODOS, PROPIOS := :PROPIOS, USUARIO := :USUARIO)
-      INTO :ID, :PADRE, :TEXTO, :SEPARADOR, :PROCEDIMIENTO, :NIVEL, :MOSTRAR
+      INTO :ID, :PADRE, :TEXTO, :SEPARADOR, :NIVEL, :MOSTRAR
   DO
   BEGIN
     IF (MOSTRAR = 1) THEN
@@ -127,7 +126,6 @@ BEGIN
           COL2 = CAST(PENDIENTE_PADRE AS VARCHAR(20));
           COL3 = COALESCE(PENDIENTE_TEXTO, '');
           COL4 = COALESCE(PENDIENTE_FLAG, '');
-          COL5 = '';
           COL11 = CAST(PENDIENTE_NIVEL AS VARCHAR(10));
           SUSPEND;
         END
@@ -136,7 +134,6 @@ BEGIN
         COL2 = CAST(PADRE AS VARCHAR(20));
         COL3 = COALESCE(TEXTO, '');
         COL4 = COALESCE(SEPARADOR, '');
-        COL5 = COALESCE(PROCEDIMIENTO, '');
         COL11 = CAST(NIVEL AS VARCHAR(10));
         ULTIMO = NIVEL;
         SUSPEND;
