@@ -38,7 +38,9 @@ using kantova::db::SqlValue;
 constexpr int kSalesMenu = 39;
 
 // Fills SEG_MENU with `items` rows below the sales menu, breadth first, each
-// row with the same number of children down to the fourth level.
+// row with the same number of children down to the fourth level. None is a
+// separator: the menu procedure drops one that would lead, trail or double
+// another, and the bench counts every row.
 void fillMenuTable(int items) {
   static int filled = -1;
   if (filled == items) return;
@@ -61,12 +63,11 @@ void fillMenuTable(int items) {
     if (parent.level == 4) break;
     for (int child = 1; child <= branching && next - 100000 < items; ++child) {
       const int id = next++;
-      const bool separator = child % 7 == 0;
       connection.execute(
           "INSERT INTO SEG_MENU (Id_Menu, Id_Menu_Padre, Descripcion, Separador, Orden, Dll, DLL_Proc) "
           "VALUES (?, ?, ?, ?, ?, ?, ?)",
           {SqlValue::integer(id), SqlValue::integer(parent.id), SqlValue::text("Opción " + std::to_string(id)),
-           SqlValue::text(separator ? "S" : "N"), SqlValue::integer(branching - child),
+           SqlValue::text("N"), SqlValue::integer(branching - child),
            SqlValue::text("KANTOVA.DLL"), SqlValue::text("Tab_Tel_Tipos:Elegir")});
       parents.push_back({id, parent.level + 1});
     }

@@ -291,8 +291,10 @@ std::string searchableText(std::string_view text) {
   return runtime::upper(plain);
 }
 
+// A row hidden from the user (an item he may not use, a menu with nothing
+// he may use) is never offered.
 bool matches(const data::MenuEntry& row, const std::string& wanted) {
-  return searchableText(row.Descripcion).find(wanted) != std::string::npos;
+  return row.Oculto != 1 && searchableText(row.Descripcion).find(wanted) != std::string::npos;
 }
 
 }  // namespace

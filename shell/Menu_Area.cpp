@@ -15,10 +15,13 @@
 #include "platform/classlib/support/PopupClass.h"
 #include "platform/data/dict/RelationManager.h"
 #include "platform/data/files/XRespuestaRecord.h"
+#include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/InstallationValues.h"
 #include "platform/data/lib/SecurityClass.h"
 #include "platform/data/lib/XResp.h"
+#include "platform/db/DbError.h"
+#include "platform/db/ThreadConnection.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/window/Threads.h"
 #include "shell/CALL_DLL.h"
@@ -97,6 +100,22 @@ void addMenuAnswer(classlib::PopupClass& popup) {
   do {
     addMenuRow(popup, data::XR.COL1.get(), data::XR.COL3.get(), data::XR.COL4.get(), data::XR.COL11.get());
   } while (data::XRESP_NEXT() == 0);
+}
+
+bool areaMenuOffersItems(Long menuNumber, Long user, std::string_view database) {
+  try {
+    db::StatementOptions rowSet;
+    rowSet.procedureReturnsRows = true;
+    return !db::ThreadConnection::get()
+                .query("EXEC QPJ_Menu ?",
+                       {db::SqlValue::text(menuArgument(menuNumber, user, database))}, rowSet)
+                .rows.empty();
+  } catch (const db::DbError& failure) {
+    data::traceEngineFailure(
+        "No se pudieron leer los ítems del menú " + std::to_string(menuNumber) + ".",
+        failure.engineText(), failure.nativeCode());
+    return true;
+  }
 }
 
 Long chosenMenuNumber(std::string_view name) {

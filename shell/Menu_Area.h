@@ -50,6 +50,11 @@ void addMenuRow(classlib::PopupClass& popup, std::string_view col1, std::string_
 /// order, through addMenuRow; a row without an item number too (choosing it
 /// runs nothing). An answer without rows adds nothing.
 void addMenuAnswer(classlib::PopupClass& popup);
+/// Whether menu `menuNumber` offers `user` any row (QPJ_Menu answers with
+/// one). A menu that cannot be read says yes, so its button stays and its
+/// popup shows what the database gives; the failure goes to the trace.
+bool areaMenuOffersItems(runtime::Long menuNumber, runtime::Long user, std::string_view database);
+
 /// The item number of the chosen item's name: the name clipped and read as
 /// a whole number, 0 when nothing was chosen or it is not one.
 runtime::Long chosenMenuNumber(std::string_view name);

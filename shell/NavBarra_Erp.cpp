@@ -12,8 +12,10 @@
 #include "platform/classlib/support/ErrorClass.h"
 #include "platform/data/lib/ConfigHooks.h"
 #include "platform/data/lib/Globals.h"
+#include "platform/data/lib/InstallationValues.h"
 #include "platform/data/lib/MenuQueue.h"
 #include "platform/data/lib/RequestProtocol.h"
+#include "platform/data/lib/SecurityClass.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/values/Value.h"
 #include "platform/runtime/window/Control.h"
@@ -97,6 +99,24 @@ std::vector<ControlDescription> areaButtons() {
   return buttons;
 }
 
+// The areas the user may use something of, one under the other from the
+// top; the others are hidden.
+void showUsableAreas(runtime::Window& window) {
+  const Long user = data::Security.userId();
+  const std::string database = data::GETXSYS("DB", "DB");
+  int top = 18;
+  for (const AreaButton& area : kAreaButtons) {
+    runtime::Control& button = window.control(area.use);
+    const bool offered = areaMenuOffersItems(areaMenuNumber(area.menuExport), user, database);
+    button.setHidden(!offered);
+    if (!offered) continue;
+    runtime::Rect at = button.at();
+    at.y = top;
+    button.setAt(at);
+    top += 27;
+  }
+}
+
 using detail::barIconButton;
 using detail::barRowList;
 
@@ -168,6 +188,7 @@ void NavBarra_Erp() {
     frame::Dbg_Log("Ingreso a la Ventana    : " + window.caption());
     for (int key : {kNavBarraErpCtrl0, kNavBarraErpCtrl1, kNavBarraErpCtrlI, kNavBarraErpCtrl2, kNavBarraErpCtrlD}) window.alert(key);
     window.setDock(kDockLeft);
+    showUsableAreas(window);
     NavigationLists bar(window);
     bar.fillFavourites();
     bar.rebuildWindows();

@@ -3,8 +3,10 @@
 #include <mutex>
 
 #include "dictionary/shell/BarraHerrUsuariosRecord.h"
-#include "dictionary/shell/SegMenuRecord.h"
 #include "dictionary/shell/HelpDemo.h"
+#include "dictionary/shell/SegGruposRecord.h"
+#include "dictionary/shell/SegMenuGruposRecord.h"
+#include "dictionary/shell/SegMenuRecord.h"
 #include "dictionary/shell/ToolbarDemo.h"
 #include "platform/data/dict/FileRegistry.h"
 #include "platform/db/Connection.h"
@@ -76,8 +78,10 @@ constexpr MenuRow kRows[] = {
     {33110, 331, "", 6, "", true},
     {33101, 331, "Tipos de documento", 7, "Documentos_Tipos:Elegir"},
     {33102, 331, "Motivos de estado", 8, "Tab_Motivos_Est:Elegir"},
-    {33103, 331, "", 9, "", true},
-    {33104, 331, "Geografía", 10, ""},
+    {33111, 331, "Estados de clientes", 9, "Clientes_Estados:Elegir"},
+    {33112, 331, "Tipos de clientes", 10, "Clientes_Tipos:Elegir"},
+    {33103, 331, "", 11, "", true},
+    {33104, 331, "Geografía", 12, ""},
     {33151, 33104, "Países", 1, "Tab_Paises:Elegir"},
     {33152, 33104, "Provincias", 2, "Tab_Provincias:Elegir"},
     {33153, 33104, "Localidades", 3, "Tab_Localidades:Elegir"},
@@ -118,27 +122,102 @@ constexpr MenuRow kRows[] = {
     {53452, 53404, "Zonas", 2, "Tab_Zonas:Elegir"},
 };
 
+struct Profile {
+  int id;
+  const char* name;
+};
+
+// The installation's default (0) gives nothing: a user is put in a profile
+// before his menus show anything.
+constexpr Profile kProfiles[] = {
+    {0, "Por omisión"},
+    {1, "Administrador"},
+    {2, "Oficina"},
+    {3, "Recepción"},
+};
+
+struct Right {
+  int profile;
+  int menu;  ///< A row of the menu table: an area or a group gives all it holds.
+};
+
+constexpr Right kRights[] = {
+    // Everything.
+    {1, 394},
+    {1, 39},
+    {1, 331},
+    {1, 142},
+    {1, 184},
+    {1, 276},
+    {1, 244},
+    {1, 534},
+    // The back office: every area but the configuration.
+    {2, 39},
+    {2, 331},
+    {2, 142},
+    {2, 184},
+    {2, 276},
+    {2, 244},
+    {2, 534},
+    // The front desk: clients, their contracts and billing, and the
+    // corrections a cashier makes to the day's vouchers.
+    {3, 33105},
+    {3, 33106},
+    {3, 33107},
+    {3, 33108},
+    {3, 3906},
+    {3, 3955},
+    {3, 3956},
+    {3, 3957},
+    {3, 3959},
+};
+
+struct Member {
+  int user;
+  int profile;
+};
+
+// The demo's users: the administrator, the back office's operator and the
+// cashier of La Plata.
+constexpr Member kMembers[] = {{-1, 1}, {2, 2}, {3, 3}};
+
 }  // namespace
+
+void loadMenuDemoData(db::Connection& connection) {
+  using db::SqlValue;
+  for (const MenuRow& row : kRows) {
+    const bool runs = row.procedure[0] != '\0';
+    connection.execute(
+        "INSERT INTO SEG_MENU (Id_Menu, Id_Menu_Padre, Descripcion, Separador, Orden, Dll, "
+        "DLL_Proc) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?)",
+        {SqlValue::integer(row.id), SqlValue::integer(row.parent), SqlValue::text(row.caption),
+         SqlValue::text(row.separator ? "S" : "N"), SqlValue::integer(row.order),
+         SqlValue::text(runs ? kLibrary : ""), SqlValue::text(row.procedure)});
+  }
+  for (const Profile& profile : kProfiles)
+    connection.execute("INSERT INTO SEG_GRUPOS (Id_Grupo, Descripcion) VALUES (?, ?)",
+                       {SqlValue::integer(profile.id), SqlValue::text(profile.name)});
+  for (const Right& right : kRights)
+    connection.execute("INSERT INTO SEG_MENU_GRUPOS (Id_Grupo, Id_Menu) VALUES (?, ?)",
+                       {SqlValue::integer(right.profile), SqlValue::integer(right.menu)});
+  for (const Member& member : kMembers)
+    connection.execute("INSERT INTO Seg_UserInGroup (UserNo, UGrpNo) VALUES (?, ?)",
+                       {SqlValue::integer(member.user), SqlValue::integer(member.profile)});
+}
 
 void registerShellDictionary() {
   static std::once_flag once;
   std::call_once(once, [] {
     data::FileRegistry::add(SEG_MENU);
+    data::FileRegistry::add(SEG_GRUPOS);
+    data::FileRegistry::add(SEG_MENU_GRUPOS);
     data::FileRegistry::add(BARRAHERR_USUARIOS);
   });
 }
 
 void loadShellDictionaryDemoData(db::Connection& connection) {
-  using db::SqlValue;
-  for (const MenuRow& row : kRows) {
-    const bool runs = row.procedure[0] != '\0';
-    connection.execute(
-        "INSERT INTO SEG_MENU (Id_Menu, Id_Menu_Padre, Descripcion, Separador, Orden, Dll, DLL_Proc) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?)",
-        {SqlValue::integer(row.id), SqlValue::integer(row.parent), SqlValue::text(row.caption),
-         SqlValue::text(row.separator ? "S" : "N"), SqlValue::integer(row.order), SqlValue::text(runs ? kLibrary : ""),
-         SqlValue::text(row.procedure)});
-  }
+  loadMenuDemoData(connection);
   loadToolbarDemoData(connection);
   loadHelpDemoData(connection);
 }

@@ -78,7 +78,8 @@ bool readSuiteMenus(long user, const std::string& database, std::vector<SuiteMen
         row.level = static_cast<int>(suiteMenuNumber(rows.cell(r, "COL11"), 1));
         area.rows.push_back(std::move(row));
       }
-      areas.push_back(std::move(area));
+      // An area where the user may use nothing is not offered.
+      if (!area.rows.empty()) areas.push_back(std::move(area));
     }
     return true;
   } catch (const db::DbError& failure) {

@@ -31,7 +31,8 @@ struct SuiteMenuArea {
 
 /// Reads the areas of the menu table (its rows that hang from none, in
 /// their order) and each area's rows for `user` on `database`, as the area
-/// menus ask for them (QPJ_Menu), on the calling thread's connection. False
+/// menus ask for them (QPJ_Menu), on the calling thread's connection; an
+/// area that gives the user no row is left out. False
 /// when the table cannot be read, with what failed in `error`: the engine's
 /// text goes to the debug trace only.
 bool readSuiteMenus(long user, const std::string& database, std::vector<SuiteMenuArea>& areas, std::string& error);

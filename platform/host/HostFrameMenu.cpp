@@ -1,9 +1,18 @@
 #include "platform/host/HostFrameMenu.h"
 
+#include <cctype>
+#include <cstdio>
 #include <iostream>
+#include <optional>
+#include <set>
 #include <string>
 
+#include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/Globals.h"
+#include "platform/data/lib/InstallationValues.h"
+#include "platform/data/lib/SecurityClass.h"
+#include "platform/db/DbError.h"
+#include "platform/db/ThreadConnection.h"
 #include "platform/runtime/base/ExportSignature.h"
 #include "platform/runtime/base/ExportTable.h"
 #include "platform/runtime/window/Threads.h"
@@ -90,7 +99,7 @@ void runItem(const runtime::ExportTable& exports, int control) {
   if (!row || !row->exportName) return;
   // What Q:MENU says now counts: a window may have disabled or hidden it.
   const std::optional<MenuEntry> published = data::Q_MENU.find(control);
-  if (published && (published->Deshabilitado != 0 || published->Oculto == 1)) return;
+  if (!published || published->Deshabilitado != 0 || published->Oculto == 1) return;
   const runtime::ExportEntry* entry = exports.find(row->exportName);
   if (!entry) {
     std::cerr << "kantova-host: no existe la exportación " << row->exportName << '\n';
@@ -105,7 +114,109 @@ void runItem(const runtime::ExportTable& exports, int control) {
   runtime::Threads::start([entry](const std::vector<std::string>& given) { entry->function(given); }, args);
 }
 
+std::string upperText(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+std::string trimmed(std::string text) {
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.pop_back();
+  const std::size_t first = text.find_first_not_of(" \t");
+  return first == std::string::npos ? std::string() : text.substr(first);
+}
+
+// A text as a JSON string's inside.
+std::string jsonText(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\u%04x",
+                    static_cast<unsigned>(static_cast<unsigned char>(c)));
+      out += escaped;
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+// The procedures (upper-cased, without their argument signature) of the
+// items of the menu table that `user` may use: the rows the menu procedure
+// gives him of the whole table (menu 0), each with the procedure the table
+// names for it; nullopt when they cannot be read.
+std::optional<std::set<std::string>> usableProcedures(runtime::Long user, const std::string& database) {
+  const std::string argument = R"({"Id_Menu":"0","Id_User":")" + std::to_string(user) + R"(","db":")" +
+                               jsonText(trimmed(database)) + R"("})";
+  try {
+    db::Connection& connection = db::ThreadConnection::get();
+    db::StatementOptions rowSet;
+    rowSet.procedureReturnsRows = true;
+    const db::QueryResult given = connection.query("EXEC QPJ_Menu ?", {db::SqlValue::text(argument)}, rowSet);
+    std::set<std::string> numbers;
+    for (std::size_t r = 0; r < given.rows.size(); ++r) numbers.insert(trimmed(given.cell(r, "COL1").value_or("")));
+    const db::QueryResult items = connection.query("SELECT Id_Menu, DLL_Proc FROM SEG_MENU");
+    std::set<std::string> procedures;
+    for (std::size_t r = 0; r < items.rows.size(); ++r) {
+      const std::string procedure = upperText(trimmed(items.cell(r, "DLL_Proc").value_or("")));
+      if (!procedure.empty() && numbers.contains(trimmed(items.cell(r, "Id_Menu").value_or(""))))
+        procedures.insert(procedure);
+    }
+    return procedures;
+  } catch (const db::DbError& failure) {
+    std::cerr << data::traceEngineFailure("No se pudieron leer los permisos del menú del usuario.",
+                                          failure.engineText(), failure.nativeCode())
+              << '\n';
+    return std::nullopt;
+  }
+}
+
+bool isSeparator(const HostMenuRow& row) {
+  return row.entry.Tipo == MenuEntry::Item && !row.exportName &&
+         trimmed(row.entry.Descripcion).empty();
+}
+
 }  // namespace
+
+std::vector<MenuEntry> menuForUser(const std::function<bool(const std::string&)>& usable) {
+  const std::vector<HostMenuRow>& rows = hostFrameMenu();
+  std::vector<MenuEntry> published;
+  std::vector<bool> shown(rows.size(), false);
+  // Items first, then each menu from the deepest up (numbers descend with
+  // depth, so a menu's rows come after it): a menu shows when a row in it does.
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    if (rows[i].exportName) {
+      const std::string name = rows[i].exportName;
+      shown[i] = usable(upperText(name.substr(0, name.find('@'))));
+    }
+  for (std::size_t i = rows.size(); i-- > 0;)
+    if (rows[i].entry.Tipo == MenuEntry::Menu)
+      for (std::size_t j = i + 1; j < rows.size(); ++j)
+        if (rows[j].entry.Nro_Control_Padre == rows[i].entry.Nro_Control && shown[j])
+          shown[i] = true;
+  // A separator only between two rows of its menu that show, once.
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (!isSeparator(rows[i])) continue;
+    const runtime::Long parent = rows[i].entry.Nro_Control_Padre;
+    const HostMenuRow* previous = nullptr;
+    for (std::size_t j = 0; j < i; ++j)
+      if (rows[j].entry.Nro_Control_Padre == parent && shown[j]) previous = &rows[j];
+    const bool before = previous && !isSeparator(*previous);
+    bool after = false;
+    for (std::size_t j = i + 1; j < rows.size() && !after; ++j)
+      after = rows[j].entry.Nro_Control_Padre == parent && shown[j] && !isSeparator(rows[j]);
+    shown[i] = before && after;
+  }
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    MenuEntry entry = rows[i].entry;
+    entry.Oculto = shown[i] ? 0 : 1;
+    published.push_back(std::move(entry));
+  }
+  return published;
+}
 
 const std::vector<HostMenuRow>& hostFrameMenu() {
   static const std::vector<HostMenuRow> rows = makeMenu();
@@ -127,12 +238,21 @@ void removeHostFrameMenu() {
   data::Q_MENU.clear();
 }
 
+void applyMenuRights(runtime::Long user, const std::string& database) {
+  const std::optional<std::set<std::string>> procedures = usableProcedures(user, database);
+  // Rights that cannot be read give nothing: the failure is told above.
+  data::Q_MENU.publish(menuForUser([&procedures](const std::string& procedure) {
+    return procedures && procedures->count(procedure) > 0;
+  }));
+}
+
 void openHostFrame(const runtime::ExportTable& exports, const std::string& program) {
   data::GLO.SISTEMA = "KANTOVA";
   data::GLO.PROGRAMA = program;
   data::GLO.MAIN_TAM_ALTO = kHostFrameHeight;
   data::GLO.MAIN_TAM_ANCHO = kHostFrameWidth;
   installHostFrameMenu(exports);
+  applyMenuRights(data::Security.userId(), data::GETXSYS("DB", "DB"));
 }
 
 void closeHostFrame() { removeHostFrameMenu(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,20 @@ void installHostFrameMenu(const runtime::ExportTable& exports);
 /// Removes the handler and empties Q:MENU.
 void removeHostFrameMenu();
 
+/// The frame menu's rows as a user sees them: an item hidden unless
+/// `usable` says he may run its procedure (its export name without the
+/// argument signature, upper-cased: "TAB_PAISES:ELEGIR"), a menu hidden
+/// unless a row in it shows, a separator hidden unless it stands between two
+/// rows of its menu that show (once).
+std::vector<data::MenuEntry> menuForUser(const std::function<bool(const std::string&)>& usable);
+/// Publishes in Q:MENU the frame menu as `user` may use it: the items whose
+/// procedure an item of the menu table he may use runs (the menu procedure
+/// QPJ_Menu asked for the whole table on `database`). Rights that cannot be
+/// read hide every item and are told on standard error. A hidden item is
+/// left out of the navigation trees, the module buttons and the menu search,
+/// its favourites are not offered and thread 1 does not run it.
+void applyMenuRights(runtime::Long user, const std::string& database);
+
 /// The host frame's height and width in window units, as a 1024 by 768
 /// screen shows it.
 inline constexpr int kHostFrameHeight = 480;
@@ -45,8 +60,8 @@ inline constexpr int kHostFrameWidth = 680;
 /// quick-access toolbar belong to (GLO:SISTEMA), the program name the
 /// navigation windows read the edition from (GLO:PROGRAMA), the frame's size
 /// they place themselves by, and the frame menu published in Q:MENU whose
-/// items thread 1 runs (installHostFrameMenu). `exports` must outlive the
-/// frame.
+/// items thread 1 runs (installHostFrameMenu), as the current user may use
+/// it (applyMenuRights). `exports` must outlive the frame.
 void openHostFrame(const runtime::ExportTable& exports, const std::string& program);
 /// Takes the frame menu down again (removeHostFrameMenu).
 void closeHostFrame();

@@ -92,6 +92,7 @@ TEST_F(AreaMenuTest, TheStandInGivesTheItemsDepthFirstInTheirOrder) {
       {903, 394, "", 3, "", "", "S"},
       {904, 902, "Nieto", 1, "KANTOVA.DLL", "Clientes:Ficha"},
       {905, 39, "De otro menú", 1, "KANTOVA.DLL", "Clientes:Ficha"},
+      {906, 394, "Último", 4, "KANTOVA.DLL", "Prueba:Larga"},
   });
   db::Connection& connection = db::ThreadConnection::get();
   const db::QueryResult rows = connection.query(
@@ -100,7 +101,7 @@ TEST_F(AreaMenuTest, TheStandInGivesTheItemsDepthFirstInTheirOrder) {
   const std::vector<std::vector<std::string>> expected = {
       {"901", "394", "Primero", "N", "1"},         {"900", "394", "Segundo", "N", "1"},
       {"902", "900", "Hijo de segundo", "N", "2"}, {"904", "902", "Nieto", "N", "3"},
-      {"903", "394", "", "S", "1"},
+      {"903", "394", "", "S", "1"},                {"906", "394", "Último", "N", "1"},
   };
   ASSERT_EQ(rows.rows.size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) {

@@ -89,7 +89,9 @@ void captureTrace(std::string_view line) {
 
 void ShellTest::SetUp() {
   PickerTest::SetUp();
-  db::ThreadConnection::get().execute("DELETE FROM SEG_MENU");
+  // No rights either: every user may use every item until a test says otherwise.
+  for (const char* table : {"SEG_MENU", "SEG_MENU_GRUPOS", "SEG_GRUPOS", "Seg_UserInGroup"})
+    db::ThreadConnection::get().execute(std::string("DELETE FROM ") + table);
   runtime::DynamicCall::setOwnTable(&ownTable());
   data::InstallationValues::setHostValue("DB", "DB", "PRUEBA");
   {

@@ -28,7 +28,7 @@ struct ProbeCall {
   int runningTogether = 0;
 };
 
-/// The shell's tests: the menu table emptied before each test, the debug
+/// The shell's tests: the menu table and its rights emptied before each test, the debug
 /// trace captured, the installation's database named "PRUEBA", and the
 /// dynamic call's own library being the tested exports plus the probes
 /// "CLIENTES:FICHA@F" (returns at once) and "PRUEBA:LARGA@F" (waits, with

@@ -81,6 +81,8 @@ struct ScriptedUser::State {
   std::vector<MessageRequest> history;
   /// Each queued popup answer: the item's caption and the mouse button.
   std::deque<std::pair<std::optional<std::string>, int>> popups;
+  /// The items of every popup menu shown, in order.
+  std::vector<std::vector<std::string>> popupsShown;
   std::deque<std::optional<std::string>> files;
   std::deque<std::optional<std::string>> printers;
   std::vector<std::string> printerTitles;
@@ -159,6 +161,7 @@ public:
     int key = keys::MouseLeft;
     {
       std::lock_guard lock(state_->mutex);
+      state_->popupsShown.push_back(items);
       if (!state_->popups.empty()) {
         std::tie(choice, key) = state_->popups.front();
         state_->popups.pop_front();
@@ -174,6 +177,9 @@ public:
         chosen = number;
     }
     const bool right = chosen && key == keys::MouseRight;
+    std::string offered;
+    for (const auto& item : items) offered += (offered.empty() ? "" : "|") + item;
+    state_->write("menú ofrecido: " + inQuotes(offered) + "\n");
     state_->write("menú: " + (chosen ? inQuotes(*choice) : std::string("ninguna opción")) +
                   (right ? " con el botón derecho" : "") + "\n");
     if (choice && chosen == 0) {
@@ -765,6 +771,11 @@ std::vector<LaunchRequest> ScriptedUser::launches() const {
 std::vector<std::string> ScriptedUser::printerDialogTitles() const {
   std::lock_guard lock(state_->mutex);
   return state_->printerTitles;
+}
+
+std::vector<std::vector<std::string>> ScriptedUser::popupsShown() const {
+  std::lock_guard lock(state_->mutex);
+  return state_->popupsShown;
 }
 
 std::vector<std::string> ScriptedUser::sounds() const {

@@ -167,6 +167,8 @@ public:
   /// The exit status launched programs report; they never really run.
   void setLaunchStatus(int status);
   std::vector<LaunchRequest> launches() const;
+  /// The items of every popup menu shown so far ("-" a separator), in order.
+  std::vector<std::vector<std::string>> popupsShown() const;
   std::vector<std::string> sounds() const;
   /// The titles of the printer dialogs shown that carried one, in order.
   std::vector<std::string> printerDialogTitles() const;

@@ -1,0 +1,66 @@
+// The desktop's menu bar as the demo's cashier (user 3) may use it: the
+// areas and items of the menu table his profile reaches, nothing else.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QList>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStringList>
+
+#include "platform/data/lib/SecurityClass.h"
+#include "platform/desktop/tests/DesktopFixture.h"
+
+namespace kantova::desktop {
+namespace {
+
+std::string captions(const QList<QAction*>& actions) {
+  QStringList texts;
+  for (QAction* action : actions)
+    texts << (action->isSeparator() ? QStringLiteral("-") : QString(action->text()).remove('&'));
+  return texts.join('|').toStdString();
+}
+
+QMenu* menuOf(const QList<QAction*>& actions, const QString& caption) {
+  for (QAction* action : actions)
+    if (QString(action->text()).remove('&') == caption) return action->menu();
+  return nullptr;
+}
+
+// The frame reads its menus as it opens, for the user then working.
+class CashierMenuBarTest : public DesktopFixture {
+ protected:
+  void SetUp() override {
+    std::string error;
+    ASSERT_TRUE(data::Security.logIn(3, error)) << error;
+    DesktopFixture::SetUp();
+  }
+  void TearDown() override {
+    DesktopFixture::TearDown();
+    data::Security.setUser(data::SSEC::SecurityClass::NoUser, "");
+  }
+};
+
+TEST_F(CashierMenuBarTest, TheMenuBarOffersTheFrontDeskOnly) {
+  const QList<QAction*> bar = frame_->menuBar()->actions();
+  EXPECT_EQ(captions(bar), "Archivo|Ventas|Clientes|Ver|Procedimientos|Ayuda");
+
+  QMenu* clients = menuOf(bar, "Clientes");
+  ASSERT_NE(clients, nullptr);
+  EXPECT_EQ(captions(clients->actions()),
+            "Clientes|Nuevo cliente|Contratos de un cliente|Facturar un contrato");
+
+  QMenu* sales = menuOf(bar, "Ventas");
+  ASSERT_NE(sales, nullptr);
+  EXPECT_EQ(captions(sales->actions()), "Facturar un contrato|Comprobantes");
+  QMenu* vouchers = menuOf(sales->actions(), "Comprobantes");
+  ASSERT_NE(vouchers, nullptr);
+  EXPECT_EQ(captions(vouchers->actions()),
+            "Borrar un comprobante|Cambiar el estado de un comprobante|"
+            "Cambiar el cliente de un comprobante|Desaplicar un comprobante");
+}
+
+}  // namespace
+}  // namespace kantova::desktop
