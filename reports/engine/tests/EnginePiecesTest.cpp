@@ -278,10 +278,14 @@ protected:
     std::filesystem::create_directories(folder_);
     previousTemp_ = std::getenv("TEMP") ? std::getenv("TEMP") : "";
     ::setenv("TEMP", folder_.c_str(), 1);
+    build(paperGeometry("4", false));
+  }
+  /// Lays the small report out on pages of that paper and numbers them.
+  void build(const PaperGeometry& paper) {
     ReportColumn c = column("S", true);
     c.title = "Precio";
     const BandLayout layout({c});
-    ReportPages pages("Precios <y> Listas", paperGeometry("4", false));
+    ReportPages pages("Precios <y> Listas", paper);
     pages.bandLaidOut(layout);
     pages.filterBand("Filtro: Lista 1");
     pages.groupHeader({.id = 1, .title = "Precios & Cuotas"}, layout);
@@ -289,6 +293,7 @@ protected:
     pages.separator();
     pages.detail(layout, {"8000"});
     pages_ = pages.finish();
+    stamped_.clear();
     for (std::size_t i = 0; i < pages_.size(); ++i) {
       std::string text = ReportPages::pageText(pages_[i]);
       text.replace(text.rfind(classlib::PagePlaceholder), classlib::PagePlaceholderBytes,
@@ -361,6 +366,7 @@ TEST_F(ReportOutputsTest, ThePdfHasOnePageAPageAndSkipsALogoThatIsNotPng) {
   const std::string logo = (folder_ / "logo.bmp").string();
   std::ofstream(logo) << "BM no es png";
   data::GLO.LOGO_RPT = logo;
+  build(paperGeometry("L", true));
   const std::string file = (folder_ / "r.pdf").string();
   const std::vector<std::string> written = writePdfReport({pages_, stamped_, paperGeometry("L", true)}, file);
   data::GLO.LOGO_RPT = "";
