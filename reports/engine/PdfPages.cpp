@@ -6,8 +6,6 @@
 
 namespace kantova::reports {
 
-double pointsFromMm(double mm) { return mm * 72.0 / 25.4; }
-
 std::vector<std::string> writePdfReport(const PrintedReport& report, const std::string& file) {
   // The pages as they are drawn, the same drawing the preview and the
   // printer get; a logo that cannot be drawn is left out with a trace line.

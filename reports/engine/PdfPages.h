@@ -7,9 +7,6 @@ namespace kantova::reports {
 
 struct PrintedReport;
 
-/// Millimetres in PDF points (1/72 inch).
-double pointsFromMm(double mm);
-
 /// Draws the numbered pages into a PDF file with Cairo (drawnPages), one PDF
 /// page per report page at its paper's size, the logo (GLO:LOGO_RPT) on
 /// each page in any picture format the image control reads. Answers the
