@@ -84,7 +84,8 @@ std::vector<std::string> ReportRun::printed(const ReportOptions& options) {
 
   // The preview shows the pages as they will print.
   if (options.showPreview && !showPreview(drawnPages(pages.pages(), stamped))) return {};
-  const PrintedReport report{pages.pages(), stamped, geometry};
+  const PrintedReport report{pages.pages(), stamped, geometry,
+                             std::string(runtime::clip(dictionary::TRPT.Descripcion.get()))};
   std::vector<std::string> written;
   switch (options.target) {
     case ReportTarget::Text:
