@@ -211,8 +211,12 @@ PaperGeometry pageGeometry(std::string_view paper, bool landscape,
       layout.paperHeight > 0) {
     // A paper of its own: the detail area and the footer keep their
     // distance to its bottom edge that they have on A4.
-    g.widthMm = static_cast<double>(turned ? layout.paperHeight : layout.paperWidth);
-    g.heightMm = static_cast<double>(turned ? layout.paperWidth : layout.paperHeight);
+    // Its size is in the layout's units.
+    const double mm = layout.units == frame::ReportUnits::Thous    ? 0.0254
+                      : layout.units == frame::ReportUnits::Points ? 25.4 / 72
+                                                                   : 1;
+    g.widthMm = mm * static_cast<double>(turned ? layout.paperHeight : layout.paperWidth);
+    g.heightMm = mm * static_cast<double>(turned ? layout.paperWidth : layout.paperHeight);
     const PaperGeometry a4 = paperGeometry("4", turned);
     g.detailHeightMm = a4.detailHeightMm + static_cast<long>(g.heightMm - a4.heightMm);
     g.footerMm = a4.footerMm + static_cast<long>(g.heightMm - a4.heightMm);
