@@ -24,6 +24,9 @@ PACKAGES=(
   # printed reports drawn into PDF pages, and a face metric-compatible with
   # the reports' "Arial"
   libcairo2-dev pkg-config fonts-liberation2
+  # the report tests read the drawn PDF pages back: the words' places
+  # (pdftotext -bbox) and the pixels (pdftoppm)
+  poppler-utils
   # the client form's XML import
   libpugixml-dev
 )

@@ -269,9 +269,7 @@ void AccessReport::printPass() {
   window().display();
   const std::vector<classlib::PageModel> laidOut = pages.finish();
   if (showPreview_ != 0) {
-    std::vector<std::string> texts;
-    for (const classlib::PageModel& page : laidOut) texts.push_back(classlib::DetailPages::text(page));
-    if (!reports::showPreview(texts)) {
+    if (!reports::showPreview(laidOut)) {
       SetResponse(data::RequestCancelled);
       return;
     }

@@ -210,9 +210,7 @@ void FixedReport::runReport() {
   percent_ = "100%";
   window().display();
   if (showPreview_ != 0) {
-    std::vector<std::string> texts;
-    for (const classlib::PageModel& page : pages) texts.push_back(classlib::DetailPages::text(page));
-    if (!reports::showPreview(texts)) {
+    if (!reports::showPreview(pages)) {
       SetResponse(data::RequestCancelled);
       return;
     }

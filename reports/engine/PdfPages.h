@@ -7,13 +7,10 @@ namespace kantova::reports {
 
 struct PrintedReport;
 
-/// Millimetres in PDF points (1/72 inch).
-double pointsFromMm(double mm);
-
-/// Draws the stamped pages into a PDF file with Cairo, one PDF page per
-/// report page at the paper's size, the logo (GLO:LOGO_RPT) on each page
-/// when it is a PNG file. Answers the file, or nothing after telling why it
-/// could not be written.
+/// Draws the numbered pages into a PDF file with Cairo (drawnPages), one PDF
+/// page per report page at its paper's size, the logo (GLO:LOGO_RPT) on
+/// each page in any picture format the image control reads. Answers the
+/// file, or nothing after telling why it could not be written.
 std::vector<std::string> writePdfReport(const PrintedReport& report, const std::string& file);
 
 }  // namespace kantova::reports

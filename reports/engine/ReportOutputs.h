@@ -13,6 +13,8 @@ struct PrintedReport {
   const std::vector<ReportPage>& pages;
   const std::vector<std::string>& stampedTexts;
   PaperGeometry paper;
+  /// The report's title, which the PDF file carries; empty for "Reporte".
+  std::string title;
 };
 
 /// The text output: every page into one file "Reporte.txt" (pages separated

@@ -6,8 +6,10 @@
 #include <fstream>
 #include <optional>
 
+#include "frame/helpers/ColorNumber.h"
 #include "platform/classlib/report/RtfText.h"
 #include "platform/classlib/report/StampPages.h"
+#include "platform/data/lib/Globals.h"
 #include "platform/runtime/values/Date.h"
 #include "platform/runtime/values/Decimal.h"
 #include "platform/runtime/values/Picture.h"
@@ -15,6 +17,8 @@
 #include "platform/runtime/values/Value.h"
 #include "platform/runtime/window/Services.h"
 #include "reports/engine/BandLayout.h"
+#include "reports/engine/DynamicLayout.h"
+#include "reports/engine/Reporte_Rpt_Ant.h"
 
 namespace kantova::reports {
 
@@ -58,6 +62,81 @@ std::string headingsOf(const BandLayout& layout) {
     if (heading.shown) placed.emplace_back(&heading, heading.text);
   }
   return layoutLine(placed);
+}
+
+// Drawing the layout. Its controls are placed in millimetres from the
+// report's origin on the paper (the page header's top left corner); a
+// band's controls from the band's top, at the detail area's left.
+constexpr double kMmPerPoint = 25.4 / 72;
+constexpr double kHeaderHeightMm = 39;  // the page header, from the origin to the detail area
+constexpr double kDesignedFooterMm = 286;
+constexpr double kFooterWidthMm = 198;
+constexpr long kLogo = 1;
+constexpr long kHeadingBox = 3;
+constexpr long kOlderTitle = 10;
+constexpr int kWeightMask = 0x0FFF;
+constexpr int kItalic = 0x1000;
+constexpr int kUnderline = 0x2000;
+constexpr int kBoldWeight = 600;
+constexpr runtime::Rgb kLightGrey{230, 230, 230};
+
+// A control's font over the report's: what the control leaves unset is the
+// report's; Arial 10 when neither sets it.
+runtime::Font fontOver(const runtime::Font& own, const runtime::Font& report) {
+  runtime::Font font = own;
+  if (font.name.empty()) font.name = report.name.empty() ? "Arial" : report.name;
+  if (font.size <= 0) font.size = report.size > 0 ? report.size : 10;
+  if (!font.color) font.color = report.color;
+  if (font.style == 0) font.style = report.style;
+  return font;
+}
+
+// The baseline of one line of text of a font in a control whose top and
+// height are given: the line sits in the middle of the control, and never
+// higher than its font's ascent below the top.
+double baselineIn(double top, double height, double points) {
+  const double em = points * kMmPerPoint;
+  return top + std::max(em * 0.8, (height + em * 0.7) / 2);
+}
+
+classlib::PageText textIn(std::string text, double x, double top, double width, double height,
+                          const runtime::Font& font,
+                          ColumnAlignment alignment = ColumnAlignment::Left) {
+  classlib::PageText t;
+  t.text = std::move(text);
+  t.xMm = x;
+  t.points = font.size;
+  t.yMm = baselineIn(top, height, t.points);
+  t.widthMm = width > 0 ? width : 0;
+  t.font = font.name;
+  t.color = font.color.value_or(runtime::Rgb{});
+  t.bold = (font.style & kWeightMask) >= kBoldWeight;
+  t.italic = (font.style & kItalic) != 0;
+  t.underline = (font.style & kUnderline) != 0;
+  t.align = alignment == ColumnAlignment::Right    ? classlib::TextAlign::Right
+            : alignment == ColumnAlignment::Center ? classlib::TextAlign::Center
+                                                   : classlib::TextAlign::Left;
+  return t;
+}
+
+// The font a column's control prints in: the column's own when it names
+// one, else the layout control's.
+runtime::Font columnFont(const LayoutControl& control, const frame::ReportLayout& layout,
+                         long number) {
+  const frame::ReportControl* designed = layout.find(number);
+  if (control.fontName.empty())
+    return fontOver(designed ? designed->font : runtime::Font{}, layout.font);
+  runtime::Font own{.name = control.fontName,
+                    .size = static_cast<int>(control.fontSize),
+                    .color = frame::colorFromNumber(control.fontColor),
+                    .style = static_cast<int>(control.fontStyle)};
+  return fontOver(own, layout.font);
+}
+
+// A column control's place: its own when the band set one, else the
+// layout's design.
+double ownOr(long own, int designed) {
+  return own >= 0 ? static_cast<double>(own) : static_cast<double>(designed);
 }
 
 std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
@@ -115,6 +194,41 @@ PaperGeometry paperGeometry(std::string_view paper, bool landscape) {
   return g;
 }
 
+PaperGeometry pageGeometry(std::string_view paper, bool landscape,
+                           const frame::ReportLayout& layout) {
+  // Windows' paper numbers the layout keeps.
+  constexpr runtime::Long kLetter = 1;
+  constexpr runtime::Long kLegal = 5;
+  // The layout is designed at 6, 7 on the paper, 284 high.
+  constexpr int kDesignedTop = 7;
+  constexpr int kDesignedHeight = 284;
+  std::string letter = runtime::upper(runtime::trim(paper));
+  if (letter != "C" && letter != "L")
+    letter = layout.paper == kLetter ? "C" : layout.paper == kLegal ? "L" : "4";
+  const bool turned = landscape || layout.landscape;
+  PaperGeometry g = paperGeometry(letter, turned);
+  if (letter == "4" && layout.paper == frame::ReportLayout::kCustomPaper && layout.paperWidth > 0 &&
+      layout.paperHeight > 0) {
+    // A paper of its own: the detail area and the footer keep their
+    // distance to its bottom edge that they have on A4.
+    // Its size is in the layout's units.
+    const double mm = layout.units == frame::ReportUnits::Thous    ? 0.0254
+                      : layout.units == frame::ReportUnits::Points ? 25.4 / 72
+                                                                   : 1;
+    g.widthMm = mm * static_cast<double>(turned ? layout.paperHeight : layout.paperWidth);
+    g.heightMm = mm * static_cast<double>(turned ? layout.paperWidth : layout.paperHeight);
+    const PaperGeometry a4 = paperGeometry("4", turned);
+    g.detailHeightMm = a4.detailHeightMm + static_cast<long>(g.heightMm - a4.heightMm);
+    g.footerMm = a4.footerMm + static_cast<long>(g.heightMm - a4.heightMm);
+  }
+  g.leftMm = layout.at.x;
+  g.topMm = layout.at.y;
+  const long taller = layout.at.height > 0 ? layout.at.height - kDesignedHeight : 0;
+  g.detailHeightMm = std::max(10L, g.detailHeightMm + taller);
+  g.footerMm += (layout.at.y - kDesignedTop) + taller;
+  return g;
+}
+
 std::string layoutLine(const std::vector<std::pair<const LayoutControl*, std::string>>& placed) {
   std::vector<std::pair<const LayoutControl*, std::string>> sorted = placed;
   std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first->x < b.first->x; });
@@ -139,7 +253,20 @@ std::string layoutLine(const std::vector<std::pair<const LayoutControl*, std::st
 std::string plainHeaderText(std::string_view text) { return classlib::rtfPlainText(text); }
 
 ReportPages::ReportPages(std::string headerText, PaperGeometry geometry, HeadingPlace headings)
-    : header_(plainHeaderText(headerText)), geometry_(geometry), headingPlace_(headings) {}
+    : header_(plainHeaderText(headerText)),
+      geometry_(geometry),
+      layout_(headings == HeadingPlace::GroupHeader ? olderReportLayout() : dynamicReportLayout()),
+      headingPlace_(headings) {}
+
+void ReportPages::setSavedLayout(SavedLayout saved) {
+  saved_ = std::move(saved);
+  if (const frame::ReportLayout* layout = saved_.layout()) layout_ = *layout;
+}
+
+const frame::ReportControl* ReportPages::fixed(long number) const {
+  const frame::ReportControl* control = layout_.find(number);
+  return control == nullptr || control->hidden || saved_.hides(number) ? nullptr : control;
+}
 
 void ReportPages::startPage() {
   pages_.emplace_back();
@@ -153,6 +280,33 @@ void ReportPages::startPage() {
   }
   // A header text the saved layout hides prints nothing.
   if (saved_.hides(kHeaderText)) lines.clear();
+
+  classlib::PageModel& page = drawn();
+  page.widthMm = geometry_.widthMm;
+  page.heightMm = geometry_.heightMm;
+  page.font = layout_.font.name.empty() ? "Arial" : layout_.font.name;
+  const double left = geometry_.leftMm;
+  const double top = geometry_.topMm;
+  // The logo's place; its file is the one the report is output with.
+  if (const frame::ReportControl* logo = fixed(kLogo))
+    page.images.push_back({.file = {},
+                           .xMm = left + logo->at.x,
+                           .yMm = top + logo->at.y,
+                           .widthMm = static_cast<double>(logo->at.width),
+                           .heightMm = static_cast<double>(logo->at.height)});
+  // The header text, line under line within its control; lines past its
+  // height are left out.
+  auto drawLines = [&](const frame::ReportControl& control, const std::vector<std::string>& texts) {
+    const runtime::Font font = fontOver(control.font, layout_.font);
+    const double lineMm = font.size * kMmPerPoint * 1.2;
+    double at = top + control.at.y;
+    for (const std::string& text : texts) {
+      if (at + lineMm > top + control.at.y + control.at.height + 0.01) break;
+      page.texts.push_back(textIn(text, left + control.at.x, at, control.at.width, lineMm, font));
+      at += lineMm;
+    }
+  };
+
   std::vector<PagePiece>& pieces = pages_.back().pieces;
   if (headingPlace_ == HeadingPlace::GroupHeader) {
     if (lines.empty()) return;
@@ -160,19 +314,63 @@ void ReportPages::startPage() {
     // the headings come with each band.
     for (std::size_t i = 0; i + 1 < lines.size(); ++i) pieces.push_back({PagePiece::Kind::OwnerHeader, lines[i], {}});
     pieces.push_back({PagePiece::Kind::ReportTitle, lines.back(), {}});
+    if (const frame::ReportControl* owner = layout_.find(kHeaderText))
+      drawLines(*owner, std::vector<std::string>(lines.begin(), lines.end() - 1));
+    if (const frame::ReportControl* title = fixed(kOlderTitle)) drawLines(*title, {lines.back()});
     return;
   }
   for (const std::string& line : lines) pieces.push_back({PagePiece::Kind::Header, line, {}});
   pieces.push_back({PagePiece::Kind::Headings, headings_, {}});
+  if (const frame::ReportControl* header = layout_.find(kHeaderText)) drawLines(*header, lines);
+  if (const frame::ReportControl* box = fixed(kHeadingBox))
+    page.boxes.push_back({.xMm = left + box->at.x,
+                          .yMm = top + box->at.y,
+                          .widthMm = static_cast<double>(box->at.width),
+                          .heightMm = static_cast<double>(box->at.height),
+                          .fill = box->background.value_or(kLightGrey)});
+  if (headingLayout_) drawHeadings(*headingLayout_, top);
+}
+
+// The headings of a band's shown columns, each at its column's place and
+// width, aligned as its column, on the line the layout gives them below
+// `top`.
+void ReportPages::drawHeadings(const BandLayout& layout, double top) {
+  for (std::size_t n = 1; n <= kLayoutColumns; ++n) {
+    const LayoutControl& heading = layout.column(n).heading;
+    if (!heading.shown) continue;
+    const long number = 1000 + static_cast<long>(n);
+    const frame::ReportControl* designed = layout_.find(number);
+    const runtime::Font font = fontOver(designed ? designed->font : runtime::Font{}, layout_.font);
+    drawn().texts.push_back(textIn(
+        heading.text, geometry_.leftMm + ownOr(heading.x, designed ? designed->at.x : 0),
+        top + ownOr(heading.y, designed ? designed->at.y : 0), static_cast<double>(heading.width),
+        ownOr(heading.height, designed ? designed->at.height : 5), font, heading.alignment));
+  }
 }
 
 void ReportPages::endPage() {
   if (!pageOpen_) return;
-  pages_.back().pieces.push_back(footerPiece(saved_));
+  PagePiece footer = footerPiece(saved_);
+  // The page footer: a line across the report, the date prompt, the date,
+  // the time and the page number, each at its control's place.
+  classlib::PageModel& page = drawn();
+  const double left = geometry_.leftMm;
+  const double top = static_cast<double>(geometry_.footerMm);
+  page.lines.push_back({.x1Mm = left, .y1Mm = top, .x2Mm = left + kFooterWidthMm, .y2Mm = top});
+  const long controls[] = {kDatePrompt, kDateStamp, kTimeStamp, kPageNumber};
+  for (std::size_t i = 0; i < std::size(controls) && i < footer.cells.size(); ++i) {
+    const frame::ReportControl* control = fixed(controls[i]);
+    if (control == nullptr || footer.cells[i].empty()) continue;
+    page.texts.push_back(textIn(footer.cells[i], left + control->at.x,
+                                top + std::max(0.0, control->at.y - kDesignedFooterMm),
+                                control->at.width, control->at.height,
+                                fontOver(control->font, layout_.font)));
+  }
+  pages_.back().pieces.push_back(std::move(footer));
   pageOpen_ = false;
 }
 
-void ReportPages::add(PagePiece piece, long heightMm) {
+double ReportPages::add(PagePiece piece, long heightMm) {
   if (newPagePending_) {
     endPage();
     newPagePending_ = false;
@@ -180,7 +378,9 @@ void ReportPages::add(PagePiece piece, long heightMm) {
   if (pageOpen_ && usedMm_ + heightMm > geometry_.detailHeightMm && usedMm_ > 0) endPage();
   if (!pageOpen_) startPage();
   pages_.back().pieces.push_back(std::move(piece));
+  const double top = geometry_.topMm + kHeaderHeightMm + static_cast<double>(usedMm_);
   usedMm_ += heightMm;
+  return top;
 }
 
 void ReportPages::bandLaidOut(const BandLayout& band) {
@@ -188,10 +388,12 @@ void ReportPages::bandLaidOut(const BandLayout& band) {
   saved_.applyTo(*band_);
   const BandLayout& layout = *band_;
   headings_ = headingsOf(layout);
+  headingLayout_ = layout;
   rowHeightMm_ = 4;
   for (std::size_t n = 1; n <= kLayoutColumns; ++n) {
     const LayoutControl& value = layout.column(n).value;
-    if (value.shown && value.height > rowHeightMm_) rowHeightMm_ = value.height;
+    if (value.shown)
+      rowHeightMm_ = std::max(rowHeightMm_, std::max(0L, value.y) + std::max(0L, value.height));
   }
 }
 
@@ -199,33 +401,63 @@ void ReportPages::separator() { newPagePending_ = true; }
 
 void ReportPages::filterBand(const std::string& text) {
   if (saved_.hides(kFilterText)) return;
-  add({PagePiece::Kind::Filter, text, {}}, kFilterLineMm);
+  const double top = add({PagePiece::Kind::Filter, text, {}}, kFilterLineMm);
+  if (const frame::ReportControl* control = layout_.find(kFilterText))
+    drawn().texts.push_back(textIn(text, geometry_.leftMm + control->at.x, top, control->at.width,
+                                   kFilterLineMm, fontOver(control->font, layout_.font)));
 }
 
 void ReportPages::groupHeader(const ReportBand& band, const BandLayout&) {
   // A band title the saved layout hides keeps its room, empty.
   const std::string title = saved_.hides(kBandTitle) ? std::string() : std::string(runtime::clip(band.title));
+  const frame::ReportControl* control = layout_.find(kBandTitle);
+  runtime::Font font = fontOver(control ? control->font : runtime::Font{}, layout_.font);
+  // The band's title is underlined.
+  font.style |= kUnderline;
+  const double x = geometry_.leftMm + (control ? control->at.x : 0);
+  const double width = control ? control->at.width : 188;
   if (headingPlace_ == HeadingPlace::GroupHeader) {
     // The band's title and its headings, 17 millimetres, kept together.
-    add({PagePiece::Kind::BandTitle, title, {}}, kGroupHeaderMm);
+    const double top = add({PagePiece::Kind::BandTitle, title, {}}, kGroupHeaderMm);
     pages_.back().pieces.push_back({PagePiece::Kind::Headings, headings_, {}});
+    drawn().texts.push_back(textIn(title, x, top, width, kTitleMm, font));
+    if (const frame::ReportControl* box = fixed(kHeadingBox))
+      drawn().boxes.push_back({.xMm = geometry_.leftMm + box->at.x,
+                               .yMm = top + box->at.y,
+                               .widthMm = static_cast<double>(box->at.width),
+                               .heightMm = static_cast<double>(box->at.height),
+                               .fill = box->background.value_or(kLightGrey)});
+    if (headingLayout_) drawHeadings(*headingLayout_, top);
     return;
   }
-  add({PagePiece::Kind::BandTitle, title, {}}, kTitleMm);
+  const double top = add({PagePiece::Kind::BandTitle, title, {}}, kTitleMm);
+  drawn().texts.push_back(textIn(title, x, top, width, kTitleMm, font));
 }
 
 void ReportPages::detail(const BandLayout& band, const std::vector<std::string>& values) {
   const BandLayout& layout = printedLayout(band);
   std::vector<std::pair<const LayoutControl*, std::string>> placed;
   std::vector<std::string> cells;
+  std::vector<classlib::PageText> texts;
   for (std::size_t n = 1; n <= kLayoutColumns; ++n) {
     const LayoutControl& value = layout.column(n).value;
     if (!value.shown) continue;
     const std::string text = shownText(value, n <= values.size() ? values[n - 1] : std::string());
     placed.emplace_back(&value, text);
     cells.push_back(text);
+    // Each value at its column's place, in its font, aligned and cut within
+    // its width; the row's top is added once the row has its page.
+    texts.push_back(textIn(
+        text, geometry_.leftMm + std::max(0L, value.x), std::max(0L, value.y),
+        static_cast<double>(value.width), static_cast<double>(value.height > 0 ? value.height : 5),
+        columnFont(value, layout_, 2000 + static_cast<long>(n)), value.alignment));
   }
-  add({PagePiece::Kind::Detail, layoutLine(placed), std::move(cells)}, rowHeightMm_);
+  const double top =
+      add({PagePiece::Kind::Detail, layoutLine(placed), std::move(cells)}, rowHeightMm_);
+  for (classlib::PageText& text : texts) {
+    text.yMm += top;
+    drawn().texts.push_back(std::move(text));
+  }
 }
 
 void ReportPages::groupFooter(const BandLayout& band, const BandTotals& totals) {
@@ -233,21 +465,73 @@ void ReportPages::groupFooter(const BandLayout& band, const BandTotals& totals) 
   std::vector<std::pair<const LayoutControl*, std::string>> shownTotals;
   std::vector<std::pair<const LayoutControl*, std::string>> labels;
   std::vector<std::string> cells;
+  std::vector<classlib::PageText> texts;
+  long heightMm = kFooterGroupMm;
+  auto draw = [&](const LayoutControl& control, const std::string& text, long number) {
+    texts.push_back(textIn(text, geometry_.leftMm + std::max(0L, control.x),
+                           std::max(0L, control.y), static_cast<double>(control.width),
+                           static_cast<double>(control.height > 0 ? control.height : 5),
+                           columnFont(control, layout_, number), control.alignment));
+    heightMm = std::max(heightMm, std::max(0L, control.y) + std::max(0L, control.height) + 1);
+  };
   for (std::size_t n = 1; n <= kLayoutColumns; ++n) {
     const ColumnControls& column = layout.column(n);
     if (!column.total.shown) continue;
     shownTotals.emplace_back(&column.total, totals.shown(n));
-    if (column.label.shown) labels.emplace_back(&column.label, column.label.text);
+    draw(column.total, totals.shown(n), 3000 + static_cast<long>(n));
+    if (column.label.shown) {
+      labels.emplace_back(&column.label, column.label.text);
+      draw(column.label, column.label.text, 4000 + static_cast<long>(n));
+    }
     cells.push_back(totals.shown(n));
   }
   if (shownTotals.empty()) return;
-  add({PagePiece::Kind::Totals, layoutLine(shownTotals), std::move(cells)}, kFooterGroupMm - kTitleMm);
-  add({PagePiece::Kind::TotalLabels, layoutLine(labels), {}}, kTitleMm);
+  // The footer's grey box, the totals and their labels, kept together.
+  const double top =
+      add({PagePiece::Kind::Totals, layoutLine(shownTotals), std::move(cells)}, heightMm);
+  pages_.back().pieces.push_back({PagePiece::Kind::TotalLabels, layoutLine(labels), {}});
+  drawn().boxes.push_back({.xMm = geometry_.leftMm + 3,
+                           .yMm = top + 1,
+                           .widthMm = 189,
+                           .heightMm = static_cast<double>(heightMm - 2),
+                           .fill = kLightGrey});
+  for (classlib::PageText& text : texts) {
+    text.yMm += top;
+    drawn().texts.push_back(std::move(text));
+  }
 }
 
 const std::vector<ReportPage>& ReportPages::finish() {
+  // A report with nothing to print still has its page: the header, the
+  // footer and "Página 1 de 1".
+  if (pages_.empty()) startPage();
   endPage();
   return pages_;
+}
+
+std::vector<classlib::PageModel> drawnPages(const std::vector<ReportPage>& pages,
+                                            const std::vector<std::string>& stampedTexts) {
+  const std::string logo(runtime::clip(data::GLO.LOGO_RPT.get()));
+  std::vector<classlib::PageModel> drawnPages;
+  drawnPages.reserve(pages.size());
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    classlib::PageModel page = pages[i].drawn;
+    for (classlib::PageImage& image : page.images)
+      if (image.file.empty()) image.file = logo;
+    // The page number is what numbering left in the page's file where the
+    // placeholder stood: a page that could not be numbered keeps it.
+    const std::string text = ReportPages::pageText(pages[i]);
+    const std::size_t at = text.rfind(classlib::PagePlaceholder);
+    if (at != std::string::npos && i < stampedTexts.size() &&
+        stampedTexts[i].size() >= at + classlib::PagePlaceholderBytes) {
+      const std::string number(
+          runtime::clip(stampedTexts[i].substr(at, classlib::PagePlaceholderBytes)));
+      for (classlib::PageText& t : page.texts)
+        if (t.text == classlib::PagePlaceholder) t.text = number;
+    }
+    drawnPages.push_back(std::move(page));
+  }
+  return drawnPages;
 }
 
 std::string ReportPages::pageText(const ReportPage& page) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "frame/helpers/ReportLayout.h"
+#include "platform/classlib/report/PageModel.h"
 #include "reports/engine/BandLayout.h"
 #include "reports/engine/BandLoop.h"
 #include "reports/engine/SavedLayout.h"
@@ -19,23 +21,41 @@ struct PagePiece {
   std::vector<std::string> cells;  ///< Detail and totals: the shown texts, column by column.
 };
 
-/// One page of a printed report.
+/// One page of a printed report: its pieces, which the text, HTML and XML
+/// outputs write their own way, and the page as it is drawn (printer, PDF,
+/// preview), every control at its place, in its font, its page number
+/// still the placeholder and its logo without a file until the report is
+/// output (drawnPages).
 struct ReportPage {
   std::vector<PagePiece> pieces;
+  classlib::PageModel drawn;
 };
 
-/// Paper sizes in millimetres and the detail area a page has.
+/// Paper sizes in millimetres, the detail area a page has, where the page
+/// footer stands and where the report starts on the paper (its left and
+/// top margins).
 struct PaperGeometry {
   double widthMm = 210;
   double heightMm = 297;
   long detailHeightMm = 238;
   long footerMm = 286;
   bool landscape = false;
+  double leftMm = 6;
+  double topMm = 7;
 };
 
 /// The geometry of a paper letter ("4" A4, "L" legal, "C" letter, compared
 /// upper-cased; anything else A4) in portrait or landscape.
 PaperGeometry paperGeometry(std::string_view paper, bool landscape);
+
+/// The geometry of a report's pages: the paper letter the window chose
+/// ("C" letter and "L" legal), else the paper the report layout keeps (the
+/// installation's saved one: letter, legal, A4 or a size of its own);
+/// landscape when the report or its layout says so; the layout's place on
+/// the paper moves the page header, the detail area and the footer with it,
+/// and its height moves the footer and the end of the detail area.
+PaperGeometry pageGeometry(std::string_view paper, bool landscape,
+                           const frame::ReportLayout& layout);
 
 /// Where a band's column headings print: at the top of every page, under
 /// the header text (the dynamic engine), or once under the band's title at
@@ -53,8 +73,8 @@ public:
   ReportPages(std::string headerText, PaperGeometry geometry, HeadingPlace headings = HeadingPlace::PageHeader);
 
   /// The user's saved layout, applied over every band's own layout from the
-  /// next band on.
-  void setSavedLayout(SavedLayout saved) { saved_ = std::move(saved); }
+  /// next band on; its fixed controls (fonts, places) are drawn as saved.
+  void setSavedLayout(SavedLayout saved);
 
   void bandLaidOut(const BandLayout& layout) override;
   void separator() override;
@@ -77,25 +97,40 @@ public:
   static std::string pageText(const ReportPage& page);
 
 private:
-  void add(PagePiece piece, long heightMm);
-  void startPage();
-  void endPage();
+ /// Adds a piece of that height, on a new page when it does not fit;
+ /// answers its top on the page, in millimetres.
+ double add(PagePiece piece, long heightMm);
+ void startPage();
+ void endPage();
+ void drawHeadings(const BandLayout& layout, double top);
+ /// A fixed control of the layout, null when the layout lacks it or the
+ /// saved layout hides it.
+ const frame::ReportControl* fixed(long number) const;
+ classlib::PageModel& drawn() { return pages_.back().drawn; }
 
-  /// The layout the band printing now set, with the saved layout over it.
-  const BandLayout& printedLayout(const BandLayout& band) const { return band_ ? *band_ : band; }
+ /// The layout the band printing now set, with the saved layout over it.
+ const BandLayout& printedLayout(const BandLayout& band) const { return band_ ? *band_ : band; }
 
-  std::string header_;
-  PaperGeometry geometry_;
-  SavedLayout saved_;
-  std::optional<BandLayout> band_;
-  HeadingPlace headingPlace_ = HeadingPlace::PageHeader;
-  std::vector<ReportPage> pages_;
-  std::string headings_;
-  long usedMm_ = 0;
-  bool pageOpen_ = false;
-  bool newPagePending_ = false;
-  long rowHeightMm_ = 5;
+ std::string header_;
+ PaperGeometry geometry_;
+ frame::ReportLayout layout_;
+ SavedLayout saved_;
+ std::optional<BandLayout> band_;
+ HeadingPlace headingPlace_ = HeadingPlace::PageHeader;
+ std::vector<ReportPage> pages_;
+ std::string headings_;
+ std::optional<BandLayout> headingLayout_;
+ long usedMm_ = 0;
+ bool pageOpen_ = false;
+ bool newPagePending_ = false;
+ long rowHeightMm_ = 5;
 };
+
+/// The drawn pages of a printed report, ready to print: the page number
+/// each page's stamped text holds in place of the placeholder, the logo
+/// (GLO:LOGO_RPT) in the logo's place when there is one.
+std::vector<classlib::PageModel> drawnPages(const std::vector<ReportPage>& pages,
+                                            const std::vector<std::string>& stampedTexts);
 
 /// A row of a band laid out as one line: each shown control's text at its
 /// horizontal place, aligned within its width.

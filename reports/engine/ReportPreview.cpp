@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/classlib/report/PagePrinter.h"
 #include "platform/classlib/support/AppObjects.h"
 #include "platform/classlib/support/INIClass.h"
 #include "platform/classlib/support/TranslatorClass.h"
@@ -43,24 +44,54 @@ void savePreviewPlace(const runtime::Window& window) {
     classlib::AppIni().Update(kPreviewSection, kPlaceEntries[i], std::to_string(place[i]));
 }
 
+// The page's picture: four pixels a millimetre, sharp enough to read when
+// the preview is enlarged.
+constexpr double kPixelsPerMm = 4;
+// The longer side of the page's picture in the window's units.
+constexpr int kPageUnits = 297;
+constexpr int kWindowWidth = 400;
+
 }  // namespace
 
-bool showPreview(const std::vector<std::string>& pageTexts) {
+bool showPreview(const std::vector<classlib::PageModel>& pages) {
   using runtime::ControlKind;
+  // The picture keeps the paper's proportions: the first page's, portrait
+  // or landscape.
+  const double paperWidth = pages.empty() ? 210 : pages.front().widthMm;
+  const double paperHeight = pages.empty() ? 297 : pages.front().heightMm;
+  const double longer = std::max(paperWidth, paperHeight);
+  const int sheetWidth = static_cast<int>(kPageUnits * paperWidth / longer);
+  const int sheetHeight = static_cast<int>(kPageUnits * paperHeight / longer);
+  const int width = std::max(kWindowWidth, sheetWidth + 8);
+  const int buttons = 16 + sheetHeight + 4;
   const runtime::WindowDescription description{
       .resourceKey = "KANTOVA$REPORTES",
       .name = "REPORTE$PREVIEW",
       .caption = "Presentación Preliminar",
       .procedure = "Reporte:Preview",
-      .at = {0, 0, 400, 300},
+      .at = {0, 0, width, buttons + 18},
       .controls = {
           {.kind = ControlKind::String, .use = "?Pagina", .at = {4, 4, 200, 10}},
-          {.kind = ControlKind::Text, .use = "?Texto", .at = {4, 16, 392, 256}, .readOnly = true},
-          {.kind = ControlKind::Button, .use = "?Anterior", .text = "&Anterior", .at = {4, 280, 60, 14}},
-          {.kind = ControlKind::Button, .use = "?Siguiente", .text = "&Siguiente", .at = {68, 280, 60, 14}},
-          {.kind = ControlKind::Button, .use = "?Imprimir", .text = "&Imprimir", .at = {272, 280, 60, 14},
+          {.kind = ControlKind::Image,
+           .use = "?Hoja",
+           .at = {(width - sheetWidth) / 2, 16, sheetWidth, sheetHeight}},
+          {.kind = ControlKind::Button,
+           .use = "?Anterior",
+           .text = "&Anterior",
+           .at = {4, buttons, 60, 14}},
+          {.kind = ControlKind::Button,
+           .use = "?Siguiente",
+           .text = "&Siguiente",
+           .at = {68, buttons, 60, 14}},
+          {.kind = ControlKind::Button,
+           .use = "?Imprimir",
+           .text = "&Imprimir",
+           .at = {width - 128, buttons, 60, 14},
            .defaultButton = true},
-          {.kind = ControlKind::Button, .use = "?Cancelar", .text = "Cancelar", .at = {336, 280, 60, 14}},
+          {.kind = ControlKind::Button,
+           .use = "?Cancelar",
+           .text = "Cancelar",
+           .at = {width - 64, buttons, 60, 14}},
       }};
   runtime::Window window(description);
   // The preview opens where it was last closed.
@@ -70,12 +101,20 @@ bool showPreview(const std::vector<std::string>& pageTexts) {
   classlib::AppTranslator().TranslateWindow(window);
   std::size_t page = 0;
   std::string pageLine;
-  std::string text;
   runtime::bindControl(window, "?Pagina", runtime::bindText(pageLine));
-  runtime::bindControl(window, "?Texto", runtime::bindText(text));
+  runtime::Control& sheet = window.control("?Hoja");
   auto showPage = [&] {
-    pageLine = "Página " + std::to_string(page + 1) + " de " + std::to_string(pageTexts.size());
-    text = pageTexts.empty() ? std::string() : pageTexts[page];
+    // A report always has a page: one with nothing to print shows its
+    // header and footer as "Página 1 de 1".
+    pageLine = "Página " + std::to_string(page + 1) + " de " +
+               std::to_string(std::max<std::size_t>(1, pages.size()));
+    std::string png;
+    const std::string why = pages.empty()
+                                ? std::string()
+                                : classlib::PagePrinter::renderPng(pages[page], kPixelsPerMm, png);
+    // A page that cannot be drawn says why in the picture's place.
+    sheet.setText(why);
+    sheet.setContents(std::move(png));
     window.display();
   };
   showPage();
@@ -89,7 +128,7 @@ bool showPreview(const std::vector<std::string>& pageTexts) {
     if (event.control == previous && page > 0) {
       --page;
       showPage();
-    } else if (event.control == next && page + 1 < pageTexts.size()) {
+    } else if (event.control == next && page + 1 < pages.size()) {
       ++page;
       showPage();
     } else if (event.control == printButton) {
@@ -101,6 +140,34 @@ bool showPreview(const std::vector<std::string>& pageTexts) {
   });
   savePreviewPlace(window);
   return print;
+}
+
+bool showPreview(const std::vector<std::string>& pageTexts) {
+  // Each line where a printer of lines puts it: five millimetres apart
+  // from the top margin, in a face of fixed width.
+  constexpr double kLineMm = 5;
+  constexpr double kMarginMm = 10;
+  std::vector<classlib::PageModel> pages;
+  for (const std::string& text : pageTexts) {
+    classlib::PageModel page;
+    page.font = "Courier New";
+    double y = kMarginMm + kLineMm;
+    std::size_t from = 0;
+    while (from <= text.size()) {
+      const std::size_t end = std::min(text.find('\n', from), text.size());
+      std::string line = text.substr(from, end - from);
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      page.texts.push_back({.xMm = kMarginMm,
+                            .yMm = y,
+                            .text = line,
+                            .points = 9,
+                            .widthMm = page.widthMm - 2 * kMarginMm});
+      y += kLineMm;
+      from = end + 1;
+    }
+    pages.push_back(std::move(page));
+  }
+  return showPreview(pages);
 }
 
 }  // namespace kantova::reports

@@ -8,10 +8,12 @@
 #include "platform/classlib/report/StampPages.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/window/Services.h"
+#include "reports/engine/DynamicLayout.h"
 #include "reports/engine/PdfPages.h"
 #include "reports/engine/ReportOutputs.h"
 #include "reports/engine/ReportPages.h"
 #include "reports/engine/ReportPreview.h"
+#include "reports/engine/Reporte_Rpt_Ant.h"
 #include "reports/export/ExportFileName.h"
 
 namespace kantova::reports {
@@ -21,6 +23,17 @@ namespace {
 std::string readFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Tells the person where each file the report went to is.
+void tellWritten(const std::vector<std::string>& files) {
+  for (const std::string& file : files) {
+    const std::filesystem::path path(file);
+    runtime::message(
+        "El reporte se guardó en un archivo.||Archivo Generado: " + path.filename().string() +
+            "|Carpeta Destino: " + path.parent_path().string() + "/",
+        "Reporte", runtime::MessageIcon::Information);
+  }
 }
 
 }  // namespace
@@ -42,7 +55,13 @@ void ReportRun::exportOnly(const std::string&) { loop_.run({.print = false, .exp
 
 std::vector<std::string> ReportRun::printed(const ReportOptions& options) {
   const bool landscape = dictionary::TRPT.Flag_Apaisado.get() != 0;
-  ReportPages pages(options.header, paperGeometry(options.paper, landscape),
+  // The paper, orientation and margins the report layout keeps (the
+  // installation's saved ones) unless the window chose a paper.
+  const frame::ReportLayout& layout = options.saved.layout() != nullptr ? *options.saved.layout()
+                                      : options.olderLayout             ? olderReportLayout()
+                                                                        : dynamicReportLayout();
+  const PaperGeometry geometry = pageGeometry(options.paper, landscape, layout);
+  ReportPages pages(options.header, geometry,
                     options.olderLayout ? HeadingPlace::GroupHeader : HeadingPlace::PageHeader);
   pages.setSavedLayout(options.saved);
   loop_.run({.print = true,
@@ -63,16 +82,32 @@ std::vector<std::string> ReportRun::printed(const ReportOptions& options) {
   stamped.reserve(pageFiles_.size());
   for (const std::string& file : pageFiles_) stamped.push_back(readFile(file));
 
-  if (options.showPreview && !showPreview(stamped)) return {};
-  const PrintedReport report{pages.pages(), stamped, paperGeometry(options.paper, landscape)};
+  // The preview shows the pages as they will print.
+  if (options.showPreview && !showPreview(drawnPages(pages.pages(), stamped))) return {};
+  const PrintedReport report{pages.pages(), stamped, geometry,
+                             std::string(runtime::clip(dictionary::TRPT.Descripcion.get()))};
+  std::vector<std::string> written;
   switch (options.target) {
-    case ReportTarget::Text: return writeTextReport(report);
-    case ReportTarget::Html: return writeHtmlReport(report);
-    case ReportTarget::Xml: return writeXmlReport(report);
-    case ReportTarget::Pdf: return writePdfReport(report, resolveExportFileName(".\\Reporte.pdf"));
-    case ReportTarget::Printer: return printReport(report, options.printer, options.copies);
+    case ReportTarget::Text:
+      written = writeTextReport(report);
+      break;
+    case ReportTarget::Html:
+      written = writeHtmlReport(report);
+      break;
+    case ReportTarget::Xml:
+      written = writeXmlReport(report);
+      break;
+    case ReportTarget::Pdf:
+      written = writePdfReport(report, resolveExportFileName(".\\Reporte.pdf"));
+      break;
+    case ReportTarget::Printer:
+      written = printReport(report, options.printer, options.copies);
+      // Only the "PDF" printer leaves a file for the person.
+      if (!options.printer.empty() && options.printer != "PDF") return written;
+      break;
   }
-  return {};
+  tellWritten(written);
+  return written;
 }
 
 }  // namespace kantova::reports

@@ -32,7 +32,8 @@ constexpr long kDatePrompt = 6;
 
 }  // namespace
 
-SavedLayout::SavedLayout(const frame::ReportLayout& designed, const frame::ReportLayout& applied) {
+SavedLayout::SavedLayout(const frame::ReportLayout& designed, const frame::ReportLayout& applied)
+    : layout_(std::make_shared<const frame::ReportLayout>(applied)) {
   for (const frame::ReportControl& after : applied.controls) {
     const bool fixed = fixedControl(after.number);
     if (!fixed && !columnControl(after.number))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,6 +35,10 @@ public:
   /// name ("Reporte:Rpt") for its designed layout.
   static SavedLayout read(std::string_view procedure, const frame::ReportLayout& designed);
 
+  /// The layout as customised, the report's own paper, margins, font and
+  /// fixed controls with it; null when nothing was read.
+  const frame::ReportLayout* layout() const { return layout_.get(); }
+
   /// Whether the customisation changes any column control.
   bool empty() const { return changes_.empty(); }
 
@@ -55,6 +60,7 @@ private:
     std::optional<std::string> text;
   };
   std::map<long, Change> changes_;
+  std::shared_ptr<const frame::ReportLayout> layout_;
 };
 
 }  // namespace kantova::reports

@@ -192,8 +192,8 @@ TEST_F(ClientAccessReportTest, ThePrintOptionsAreKeptPerUserAndThePrinterGivenBa
   // With the preview, "Go" shows the pages before printing them.
   user_.press("?PAUSE");
   user_.waitWindow("Presentación Preliminar");
-  EXPECT_NE(user_.value("?Texto").find("Registro de Control de Acceso"), std::string::npos);
-  EXPECT_NE(user_.value("?Texto").find("Ingreso"), std::string::npos);
+  // The page as it will print, drawn as a picture.
+  EXPECT_EQ(user_.current().find("?Hoja")->contents.rfind("\x89PNG", 0), 0u);
   user_.press("&Imprimir");
   user_.waitReturn();
   EXPECT_TRUE(fs::exists(pdf()));

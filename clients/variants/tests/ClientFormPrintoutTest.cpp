@@ -157,7 +157,8 @@ TEST_F(ClientFormPrintoutTest, ThePreviewShowsTheFormBeforeItIsWritten) {
     user_.check("?Loc:MostrarVistaPrevia", true);
     user_.press("Comenzar");
     user_.waitWindow("Presentación Preliminar");
-    EXPECT_NE(user_.value("?Texto").find("Ficha de Socio"), std::string::npos) << user_.value("?Texto");
+    // The page as it will print, drawn as a picture.
+    EXPECT_EQ(user_.current().find("?Hoja")->contents.rfind("\x89PNG", 0), 0u);
     user_.press(c.button);
     user_.waitReturn();
     EXPECT_EQ(response_, c.response);

@@ -476,7 +476,8 @@ TEST_F(ContractReportsTest, ThePreviewShowsThePagesAndItsCancelPrintsNothing) {
     printPrintout("Texto", {"?Loc:MostrarVistaPrevia"});
     user_.waitWindow("Presentación Preliminar");
     EXPECT_EQ(user_.value("?Pagina"), "Página 1 de 1");
-    EXPECT_NE(user_.value("?Texto").find("Nro. de Contrato:"), std::string::npos);
+    // The page as it will print, drawn as a picture.
+    EXPECT_EQ(user_.current().find("?Hoja")->contents.rfind("\x89PNG", 0), 0u);
     user_.press(c.button);
     EXPECT_EQ(response(), c.response);
     EXPECT_EQ(fs::exists(exported("Contrato.txt")), c.written);

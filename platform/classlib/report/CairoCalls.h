@@ -10,12 +10,13 @@ namespace kantova::classlib {
 // The Cairo functions the report writers draw with, each named without its
 // "cairo_" prefix.
 #define KANTOVA_CAIRO_FUNCTIONS(X)                                                                      \
-  X(create) X(destroy) X(image_surface_create_from_png) X(image_surface_create_from_png_stream)        \
-  X(image_surface_get_height) X(image_surface_get_width) X(move_to) X(paint) X(pdf_surface_create)     \
-  X(pdf_surface_set_metadata) X(pdf_surface_set_size) X(rectangle) X(restore) X(save) X(scale)         \
-  X(select_font_face) X(set_font_size) X(set_line_width) X(set_source_rgb) X(set_source_surface)       \
-  X(show_page) X(show_text) X(status_to_string) X(stroke) X(surface_destroy) X(surface_finish)         \
-  X(surface_status) X(translate)
+  X(create) X(destroy) X(fill) X(image_surface_create) X(image_surface_create_from_png)                \
+  X(image_surface_create_from_png_stream) X(image_surface_get_height) X(image_surface_get_width)       \
+  X(line_to) X(move_to) X(paint) X(pdf_surface_create) X(pdf_surface_set_metadata)                    \
+  X(pdf_surface_set_size) X(rectangle) X(restore) X(save) X(scale) X(select_font_face)                \
+  X(set_font_size) X(set_line_width) X(set_source_rgb) X(set_source_surface) X(show_page)             \
+  X(show_text) X(status_to_string) X(stroke) X(surface_destroy) X(surface_finish) X(surface_status)   \
+  X(surface_write_to_png_stream) X(text_extents) X(translate)
 
 /// Cairo, the drawing library of PDF reports, reached through its functions'
 /// addresses: the library is opened the first time a report is drawn, so a

@@ -1,13 +1,19 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/runtime/window/ControlStyle.h"
 
 namespace kantova::classlib {
 
 /// A length in thousandths of an inch, the unit fixed report layouts are
 /// drawn in, as millimetres.
 inline double mmFromThou(double thou) { return thou * 0.0254; }
+
+/// How a text sits in the room it is given.
+enum class TextAlign { Left, Right, Center };
 
 /// A text placed on a printed page; positions in millimetres from the top
 /// left corner, the text's baseline at `yMm`.
@@ -20,14 +26,35 @@ struct PageText {
   /// The report control that printed it ("CLI:Razon_Social"): the element
   /// the XML output writes it under. Empty for none.
   std::string name;
+  /// The room the text has from `xMm`: it is aligned within it, and what
+  /// does not fit is cut off at a whole character rather than drawn over
+  /// what stands beside it. 0: the text runs from `xMm` as long as it is.
+  double widthMm = 0;
+  TextAlign align = TextAlign::Left;
+  /// The face ("Courier New"); empty for the page's.
+  std::string font;
+  runtime::Rgb color{};
+  bool italic = false;
+  bool underline = false;
 };
 
-/// A rectangle drawn with a thin line.
+/// A rectangle drawn with a thin line, filled first when it has a fill
+/// colour (the grey band behind a report's headings).
 struct PageBox {
   double xMm = 0;
   double yMm = 0;
   double widthMm = 0;
   double heightMm = 0;
+  std::optional<runtime::Rgb> fill;
+  bool outline = true;
+};
+
+/// A straight thin line from one point to another.
+struct PageLine {
+  double x1Mm = 0;
+  double y1Mm = 0;
+  double x2Mm = 0;
+  double y2Mm = 0;
 };
 
 /// An image file fitted into its place, keeping its proportions.
@@ -49,6 +76,7 @@ struct PageModel {
   std::vector<PageImage> images;
   std::vector<PageText> texts;
   std::vector<PageBox> boxes;
+  std::vector<PageLine> lines;
 };
 
 }  // namespace kantova::classlib

@@ -64,25 +64,112 @@ void drawImage(const CairoCalls& cairo, cairo_t* cr, const PageImage& image) {
   cairo.surface_destroy(picture);
 }
 
-void drawPage(const CairoCalls& cairo, cairo_t* cr, const PageModel& page) {
+void setColor(const CairoCalls& cairo, cairo_t* cr, const runtime::Rgb& rgb) {
+  cairo.set_source_rgb(cr, rgb.red / 255.0, rgb.green / 255.0, rgb.blue / 255.0);
+}
+
+// The bytes of the first `count` characters of a UTF-8 text.
+std::size_t utf8Prefix(const std::string& text, std::size_t count) {
+  std::size_t at = 0;
+  for (std::size_t n = 0; n < count && at < text.size(); ++n) {
+    ++at;
+    while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) ++at;
+  }
+  return at;
+}
+
+std::size_t utf8Length(const std::string& text) {
+  std::size_t count = 0;
+  for (unsigned char c : text)
+    if ((c & 0xC0) != 0x80) ++count;
+  return count;
+}
+
+// The text as it fits into `room` points in the current font: whole
+// characters dropped from its end until it does; its width in `advance`.
+std::string fitted(const CairoCalls& cairo, cairo_t* cr, const std::string& text, double room,
+                   double& advance) {
+  cairo_text_extents_t extents{};
+  cairo.text_extents(cr, text.c_str(), &extents);
+  advance = extents.x_advance;
+  if (room <= 0 || advance <= room) return text;
+  // Halves the characters kept until the text fits, then grows it back one
+  // by one: a long value costs a few measures, not one per character.
+  std::size_t low = 0;
+  std::size_t high = utf8Length(text);
+  while (low < high) {
+    const std::size_t middle = (low + high + 1) / 2;
+    cairo.text_extents(cr, text.substr(0, utf8Prefix(text, middle)).c_str(), &extents);
+    if (extents.x_advance <= room)
+      low = middle;
+    else
+      high = middle - 1;
+  }
+  std::string cut = text.substr(0, utf8Prefix(text, low));
+  cairo.text_extents(cr, cut.c_str(), &extents);
+  advance = extents.x_advance;
+  return cut;
+}
+
+void drawText(const CairoCalls& cairo, cairo_t* cr, const PageModel& page, const PageText& text) {
+  if (text.text.empty()) return;
+  // The font is found through fontconfig: "Arial" gives a metric-compatible
+  // face when one is installed.
+  const std::string& face = text.font.empty() ? page.font : text.font;
+  cairo.select_font_face(cr, face.c_str(),
+                         text.italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
+                         text.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+  cairo.set_font_size(cr, text.points);
+  const double room = points(text.widthMm);
+  double advance = 0;
+  const std::string shown = fitted(cairo, cr, text.text, room, advance);
+  double x = points(text.xMm);
+  if (room > 0 && text.align == TextAlign::Right)
+    x += room - advance;
+  else if (room > 0 && text.align == TextAlign::Center)
+    x += (room - advance) / 2;
+  setColor(cairo, cr, text.color);
+  cairo.move_to(cr, x, points(text.yMm));
+  cairo.show_text(cr, shown.c_str());
+  if (text.underline) {
+    const double under = points(text.yMm) + text.points * 0.12;
+    cairo.set_line_width(cr, std::max(0.5, text.points * 0.06));
+    cairo.move_to(cr, x, under);
+    cairo.line_to(cr, x + advance, under);
+    cairo.stroke(cr);
+  }
+}
+
+// What a page holds, drawn in points on `cr`: the images, the boxes (a
+// box's fill under its outline), the lines, then the texts over them.
+void drawContents(const CairoCalls& cairo, cairo_t* cr, const PageModel& page) {
   for (const PageImage& image : page.images)
     drawImage(cairo, cr, image);
+  for (const PageBox& box : page.boxes) {
+    if (!box.fill) continue;
+    setColor(cairo, cr, *box.fill);
+    cairo.rectangle(cr, points(box.xMm), points(box.yMm), points(box.widthMm),
+                    points(box.heightMm));
+    cairo.fill(cr);
+  }
   cairo.set_source_rgb(cr, 0, 0, 0);
   cairo.set_line_width(cr, kLineWidthPoints);
   for (const PageBox& box : page.boxes) {
+    if (!box.outline) continue;
     cairo.rectangle(cr, points(box.xMm), points(box.yMm), points(box.widthMm), points(box.heightMm));
     cairo.stroke(cr);
   }
-  for (const PageText& text : page.texts) {
-    // The font is found through fontconfig: "Arial" gives a metric-compatible
-    // face when one is installed.
-    cairo.select_font_face(cr, page.font.c_str(), CAIRO_FONT_SLANT_NORMAL,
-                           text.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-    cairo.set_font_size(cr, text.points);
-    cairo.move_to(cr, points(text.xMm), points(text.yMm));
-    cairo.show_text(cr, text.text.c_str());
+  for (const PageLine& line : page.lines) {
+    cairo.move_to(cr, points(line.x1Mm), points(line.y1Mm));
+    cairo.line_to(cr, points(line.x2Mm), points(line.y2Mm));
+    cairo.stroke(cr);
   }
-  cairo.show_page(cr);
+  for (const PageText& text : page.texts) drawText(cairo, cr, page, text);
+}
+
+cairo_status_t appendPng(void* closure, const unsigned char* data, unsigned int length) {
+  static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+  return CAIRO_STATUS_SUCCESS;
 }
 
 }  // namespace
@@ -153,7 +240,8 @@ std::string PagePrinter::writePdf(const std::vector<PageModel>& pages, const std
   cairo_t* cr = cairo.create(surface);
   for (const PageModel& page : pages) {
     cairo.pdf_surface_set_size(surface, points(page.widthMm), points(page.heightMm));
-    drawPage(cairo, cr, page);
+    drawContents(cairo, cr, page);
+    cairo.show_page(cr);
   }
   cairo.destroy(cr);
   cairo.surface_finish(surface);
@@ -161,6 +249,37 @@ std::string PagePrinter::writePdf(const std::vector<PageModel>& pages, const std
   cairo.surface_destroy(surface);
   if (status != CAIRO_STATUS_SUCCESS)
     return "No se pudo escribir el archivo " + file + ": " + cairo.status_to_string(status);
+  return {};
+}
+
+std::string PagePrinter::renderPng(const PageModel& page, double pixelsPerMm, std::string& png) {
+  png.clear();
+  std::string why;
+  const CairoCalls* calls = CairoCalls::get(why);
+  if (calls == nullptr) return "No se pudo dibujar la página: " + why;
+  const CairoCalls& cairo = *calls;
+  const int width = std::max(1, static_cast<int>(page.widthMm * pixelsPerMm + 0.5));
+  const int height = std::max(1, static_cast<int>(page.heightMm * pixelsPerMm + 0.5));
+  cairo_surface_t* surface = cairo.image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+  if (cairo.surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+    why = cairo.status_to_string(cairo.surface_status(surface));
+    cairo.surface_destroy(surface);
+    return "No se pudo dibujar la página: " + why;
+  }
+  cairo_t* cr = cairo.create(surface);
+  // The paper is white; the page is drawn in points, as into a PDF.
+  cairo.set_source_rgb(cr, 1, 1, 1);
+  cairo.paint(cr);
+  const double scale = pixelsPerMm * 25.4 / 72.0;
+  cairo.scale(cr, scale, scale);
+  drawContents(cairo, cr, page);
+  cairo.destroy(cr);
+  const cairo_status_t status = cairo.surface_write_to_png_stream(surface, appendPng, &png);
+  cairo.surface_destroy(surface);
+  if (status != CAIRO_STATUS_SUCCESS) {
+    png.clear();
+    return std::string("No se pudo dibujar la página: ") + cairo.status_to_string(status);
+  }
   return {};
 }
 

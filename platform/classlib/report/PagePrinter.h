@@ -58,6 +58,11 @@ public:
   /// The temporary file is removed once the spooler has taken it.
   static std::string print(const std::vector<PageModel>& pages, std::string_view job);
 
+  /// Draws one page as a PNG picture at `pixelsPerMm`, white paper and all,
+  /// the same drawing a PDF page gets: what the print preview shows. Empty
+  /// on success, else why the page could not be drawn (`png` then empty).
+  static std::string renderPng(const PageModel& page, double pixelsPerMm, std::string& png);
+
   /// The spooler's command line for a PDF file on the current printer.
   static std::vector<std::string> spoolerArguments(const std::string& pdf);
 };

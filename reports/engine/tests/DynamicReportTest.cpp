@@ -1,14 +1,19 @@
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <mutex>
+#include <regex>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include "frame/services/DbgLog.h"
 #include "frame/services/SavedValues.h"
@@ -303,6 +308,7 @@ TEST_F(DynamicReportTest, ThePrintedRunPutsBand2OnANewPageAndNumbersThePages) {
   user_.check("?LOC:MostrarVistaPrevia", false);
   fillPriceList("1");
   user_.press("Imprimir");
+  user_.answer("&Aceptar");
   user_.waitReturn();
   const std::string text = readFile(temp_ / "QueltoSoft" / "Reporte.txt");
   const std::size_t pageBreak = text.find('\f');
@@ -354,6 +360,7 @@ TEST_F(DynamicReportTest, ThePrintedReportShowsTheSavedLayout) {
   user_.check("?LOC:MostrarVistaPrevia", false);
   fillPriceList("1");
   user_.press("Imprimir");
+  user_.answer("&Aceptar");
   user_.waitReturn();
   user_.runOnHost([] { db::ThreadConnection::get().execute("DELETE FROM XREPORTES_ITEMS"); });
   const std::string text = readFile(temp_ / "QueltoSoft" / "Reporte.txt");
@@ -406,6 +413,7 @@ TEST_F(DynamicReportTest, ThePrintedReportShowsTheSavedHeaderAndFooter) {
   user_.check("?LOC:MostrarVistaPrevia", false);
   fillPriceList("1");
   user_.press("Imprimir");
+  user_.answer("&Aceptar");
   user_.waitReturn();
   user_.runOnHost([] { db::ThreadConnection::get().execute("DELETE FROM XREPORTES_ITEMS"); });
   const std::string text = readFile(temp_ / "QueltoSoft" / "Reporte.txt");
@@ -464,6 +472,7 @@ TEST_F(DynamicReportTest, TheHeaderIsEditedWithItsToolbarAndPrinted) {
   EXPECT_EQ(user_.current().find("?SHOWDIRTY")->text, "*");
   fillPriceList("1");
   user_.press("Imprimir");
+  user_.answer("&Aceptar");
   user_.waitReturn();
   const std::string text = readFile(temp_ / "QueltoSoft" / "Reporte.txt");
   EXPECT_EQ(text.rfind("Encabezado Propio", 0), 0u) << text;
@@ -500,12 +509,15 @@ TEST_F(DynamicReportTest, ThePreviewKeepsItsPlace) {
   user_.check("?LOC:MostrarVistaPrevia", true);
   fillPriceList("1");
   user_.press("Imprimir");
-  EXPECT_EQ(placeOf(user_.waitWindow("Reporte:Preview")), (std::array{0, 0, 400, 300}));
+  // The report prints on landscape paper: the page's picture is as wide as
+  // it is, the window as large as it needs.
+  EXPECT_EQ(placeOf(user_.waitWindow("Reporte:Preview")), (std::array{0, 0, 400, 248}));
   user_.press("Cancelar");
   user_.waitReturn();
   user_.runOnHost([] {
     EXPECT_EQ(classlib::AppIni().Fetch("Reporte:Preview", "X"), "0");
     EXPECT_EQ(classlib::AppIni().Fetch("Reporte:Preview", "Ancho"), "400");
+    EXPECT_EQ(classlib::AppIni().Fetch("Reporte:Preview", "Alto"), "248");
   });
 }
 
@@ -546,6 +558,345 @@ TEST_F(DynamicReportTest, CtrlFourCapturesTheFixedLayout) {
   user_.waitWindow("Reporte:Rpt");
   user_.press("Cancelar");
   user_.waitReturn();
+}
+
+// What a PDF shows, read back with poppler's tools: each word with its box
+// (points from the page's top left corner), and the first page's pixels.
+struct PdfWord {
+  int page = 0;
+  double xMin = 0;
+  double yMin = 0;
+  double xMax = 0;
+  double yMax = 0;
+  std::string text;
+};
+
+struct PdfPageSize {
+  double width = 0;
+  double height = 0;
+};
+
+constexpr double kPointsPerMm = 72.0 / 25.4;
+
+// Runs a tool from an argument vector and waits for it; its exit status.
+int runTool(const std::vector<std::string>& args) {
+  std::vector<char*> argv;
+  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
+  pid_t child = 0;
+  if (::posix_spawnp(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The words of every page ("pdftotext -bbox") and the pages' sizes.
+std::vector<PdfWord> pdfWords(const fs::path& pdf, std::vector<PdfPageSize>* sizes = nullptr) {
+  const fs::path html = pdf.parent_path() / (pdf.stem().string() + "_bbox.html");
+  EXPECT_EQ(runTool({"pdftotext", "-bbox", pdf.string(), html.string()}), 0)
+      << "poppler-utils (tools/deps.sh)";
+  const std::string text = readFile(html);
+  std::vector<PdfWord> words;
+  const std::regex item(
+      R"re(<page width="([0-9.]+)" height="([0-9.]+)">|<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re");
+  int page = 0;
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), item); it != std::sregex_iterator();
+       ++it) {
+    const std::smatch& m = *it;
+    if (m[1].matched) {
+      ++page;
+      if (sizes) sizes->push_back({std::stod(m[1]), std::stod(m[2])});
+      continue;
+    }
+    words.push_back(
+        {page, std::stod(m[3]), std::stod(m[4]), std::stod(m[5]), std::stod(m[6]), m[7]});
+  }
+  return words;
+}
+
+std::vector<PdfWord> wordsOn(const std::vector<PdfWord>& words, int page, const std::string& text) {
+  std::vector<PdfWord> found;
+  for (const PdfWord& w : words)
+    if (w.page == page && w.text == text) found.push_back(w);
+  return found;
+}
+
+// The first page drawn at 72 pixels an inch (a pixel a point), as RGB.
+struct PagePixels {
+  int width = 0;
+  int height = 0;
+  std::string rgb;
+  std::array<int, 3> at(double xPt, double yPt) const {
+    const int x = static_cast<int>(xPt);
+    const int y = static_cast<int>(yPt);
+    if (x < 0 || y < 0 || x >= width || y >= height) return {-1, -1, -1};
+    const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                           static_cast<std::size_t>(x)) *
+                          3;
+    return {static_cast<unsigned char>(rgb[i]), static_cast<unsigned char>(rgb[i + 1]),
+            static_cast<unsigned char>(rgb[i + 2])};
+  }
+};
+
+PagePixels firstPagePixels(const fs::path& pdf) {
+  const fs::path prefix = pdf.parent_path() / (pdf.stem().string() + "_pagina");
+  EXPECT_EQ(runTool({"pdftoppm", "-r", "72", "-f", "1", "-l", "1", "-singlefile", pdf.string(),
+                     prefix.string()}),
+            0);
+  const std::string ppm = readFile(prefix.string() + ".ppm");
+  PagePixels pixels;
+  std::size_t at = 0;
+  auto token = [&] {
+    while (at < ppm.size() && std::isspace(static_cast<unsigned char>(ppm[at]))) ++at;
+    const std::size_t start = at;
+    while (at < ppm.size() && !std::isspace(static_cast<unsigned char>(ppm[at]))) ++at;
+    return ppm.substr(start, at - start);
+  };
+  if (token() != "P6") return pixels;
+  pixels.width = std::stoi(token());
+  pixels.height = std::stoi(token());
+  token();
+  pixels.rgb = ppm.substr(at + 1);
+  return pixels;
+}
+
+class DrawnReportTest : public DynamicReportTest {
+ protected:
+  fs::path pdf() const { return temp_ / "QueltoSoft" / "Reporte.pdf"; }
+  /// Prints the report to the PDF output with price list 1, without the
+  /// preview; the person is told where the file went.
+  void printPdf(const char* paper = nullptr) {
+    open("PDF");
+    user_.waitWindow("Reporte:Rpt");
+    user_.check("?LOC:MostrarVistaPrevia", false);
+    if (paper) {
+      user_.tab("&4) Configuración");
+      user_.press(paper);
+    }
+    fillPriceList("1");
+    user_.press("Imprimir");
+    const runtime::MessageRequest told = user_.message();
+    EXPECT_NE(told.text.find("Archivo Generado: Reporte.pdf"), std::string::npos) << told.text;
+    EXPECT_NE(told.text.find("Carpeta Destino: " + (temp_ / "QueltoSoft").string() + "/"),
+              std::string::npos)
+        << told.text;
+    user_.answer("&Aceptar");
+    user_.waitReturn();
+    ASSERT_TRUE(fs::exists(pdf()));
+  }
+  /// Changes a column of the demo report for one test; TearDown puts it back.
+  void changeColumn(int band, int column, const std::string& assignments) {
+    user_.runOnHost([&] {
+      db::ThreadConnection::get().execute(
+          "UPDATE TAB_REPORTES_COL SET " + assignments +
+              " WHERE Id_Reporte = ? AND Id_Banda = ? AND Id_Columna = ?",
+          {db::SqlValue::text(kReport), db::SqlValue::integer(band),
+           db::SqlValue::integer(column)});
+    });
+  }
+  void TearDown() override {
+    user_.runOnHost([] {
+      db::Connection& connection = db::ThreadConnection::get();
+      connection.execute("DELETE FROM XREPORTES WHERE Id_Reporte = 'Reporte:Rpt'");
+      connection.execute(
+          "UPDATE TAB_REPORTES_COL SET Font_Nombre = '', Font_Tamanio = 0, Font_Color = 0, "
+          "Font_Estilo = 400 "
+          "WHERE Id_Reporte = ? AND Id_Banda = 1 AND Id_Columna = 2",
+          {db::SqlValue::text(kReport)});
+      connection.execute(
+          "UPDATE TAB_REPORTES_COL SET Ancho = 90 WHERE Id_Reporte = ? AND Id_Banda = 2 AND "
+          "Id_Columna = 2",
+          {db::SqlValue::text(kReport)});
+    });
+    DynamicReportTest::TearDown();
+  }
+};
+
+// The printed page puts each value at its column's place: the right-aligned
+// prices and their total end at one x, the column's right edge; the
+// centred list number sits in its column's middle; every provider type
+// starts at its column's left edge whatever came before it; the pages are
+// numbered.
+TEST_F(DrawnReportTest, EachValueIsDrawnAtItsColumnsPlaceAndAlignment) {
+  printPdf();
+  const std::vector<PdfWord> words = pdfWords(pdf());
+  const double left = 6 * kPointsPerMm;
+  // "Precio": Pos_X 95, Ancho 35, right-aligned.
+  const double priceEnd = left + (95 + 35) * kPointsPerMm;
+  for (const char* figure : {"Precio", "15,000.00", "8,000.00", "6,500.50", "29,500.50"}) {
+    const std::vector<PdfWord> found = wordsOn(words, 1, figure);
+    ASSERT_EQ(found.size(), 1u) << figure;
+    EXPECT_NEAR(found[0].xMax, priceEnd, 0.5) << figure;
+  }
+  // "Lista": Pos_X 5, Ancho 15, centred.
+  const double listMiddle = left + (5 + 7.5) * kPointsPerMm;
+  const std::vector<PdfWord> lists = wordsOn(words, 1, "1");
+  ASSERT_GE(lists.size(), 4u);
+  for (const PdfWord& list : lists)
+    // The list's own column, not the filter's "Lista de Precios 1" nor the
+    // page number.
+    if (list.xMax < left + 20 * kPointsPerMm && list.yMin < 200 * kPointsPerMm) {
+      EXPECT_NEAR((list.xMin + list.xMax) / 2, listMiddle, 0.5);
+    }
+  // Band 2's "Tipo": Pos_X 125; each row's first word of it starts there.
+  const double typeStart = left + 125 * kPointsPerMm;
+  std::map<long, double> firstOfType;
+  for (const PdfWord& w : words)
+    if (w.page == 2 && w.xMin > typeStart - 2 && w.xMin < typeStart + 50 * kPointsPerMm &&
+        w.yMin < 190 * kPointsPerMm) {
+      const long row = std::lround(w.yMin);
+      firstOfType[row] = firstOfType.count(row) ? std::min(firstOfType[row], w.xMin) : w.xMin;
+    }
+  ASSERT_GE(firstOfType.size(), 3u) << "the heading and the providers' types";
+  for (const auto& [row, x] : firstOfType) EXPECT_NEAR(x, typeStart, 0.5) << "row at " << row;
+  for (const auto& [page, of] : {std::pair{1, "1"}, std::pair{2, "2"}}) {
+    const std::vector<PdfWord> label = wordsOn(words, page, "P\xC3\xA1gina");
+    ASSERT_EQ(label.size(), 1u) << page;
+    EXPECT_GT(label[0].yMin, 200 * kPointsPerMm) << "in the page footer";
+    EXPECT_FALSE(wordsOn(words, page, of).empty());
+  }
+}
+
+// A column's own font, size, colour and style reach the page; the grey
+// band behind the headings, the grey box behind the totals and the footer's
+// line are drawn; a value longer than its column is cut at its width.
+TEST_F(DrawnReportTest, AColumnsFontTheLayoutsBoxesAndACutValue) {
+  // "Producto" in 14-point bold red Courier; "Razón Social" 20 wide.
+  changeColumn(
+      1, 2, "Font_Nombre = 'Courier New', Font_Tamanio = 14, Font_Color = 255, Font_Estilo = 700");
+  changeColumn(2, 2, "Ancho = 20");
+  printPdf();
+  const std::string bytes = readFile(pdf());
+  EXPECT_NE(bytes.find("LiberationMono-Bold"), std::string::npos)
+      << "Courier New, bold, by fontconfig";
+  const std::vector<PdfWord> words = pdfWords(pdf());
+  const std::vector<PdfWord> product = wordsOn(words, 1, "CUOTA_SOCIAL");
+  const std::vector<PdfWord> figure = wordsOn(words, 1, "15,000.00");
+  ASSERT_EQ(product.size(), 1u);
+  ASSERT_EQ(figure.size(), 1u);
+  const double productHeight = product[0].yMax - product[0].yMin;
+  const double figureHeight = figure[0].yMax - figure[0].yMin;
+  EXPECT_NEAR(productHeight / figureHeight, 14.0 / 9.0, 0.25) << "14 points beside the prices' 9";
+
+  const PagePixels pixels = firstPagePixels(pdf());
+  ASSERT_GT(pixels.width, 0);
+  auto anyPixel = [&](const PdfWord& w, auto test) {
+    for (double y = w.yMin; y < w.yMax; ++y)
+      for (double x = w.xMin; x < w.xMax; ++x)
+        if (test(pixels.at(x, y))) return true;
+    return false;
+  };
+  auto red = [](const std::array<int, 3>& p) { return p[0] > 180 && p[1] < 90 && p[2] < 90; };
+  EXPECT_TRUE(anyPixel(product[0], red)) << "the product is red";
+  EXPECT_FALSE(anyPixel(figure[0], red)) << "the price keeps the layout's black";
+  auto grey = [](const std::array<int, 3>& p) {
+    return p[0] == p[1] && p[1] == p[2] && p[0] > 200 && p[0] < 245;
+  };
+  // The heading band at 9, 40 mm (189 x 6) and the totals' box, right of
+  // their texts.
+  EXPECT_TRUE(grey(pixels.at(190 * kPointsPerMm, 43 * kPointsPerMm)))
+      << "the band behind the headings";
+  const std::vector<PdfWord> total = wordsOn(words, 1, "29,500.50");
+  ASSERT_EQ(total.size(), 1u);
+  EXPECT_TRUE(grey(pixels.at(190 * kPointsPerMm, (total[0].yMin + total[0].yMax) / 2)))
+      << "the totals' box";
+  // The page footer's line, at 200 mm on the landscape page.
+  bool line = false;
+  for (int dy = -2; dy <= 2; ++dy) {
+    const std::array<int, 3> p = pixels.at(100 * kPointsPerMm, 200 * kPointsPerMm + dy);
+    line = line || (p[0] < 128 && p[1] < 128 && p[2] < 128);
+  }
+  EXPECT_TRUE(line) << "the footer's line";
+
+  // Band 2: the company names end inside their 20 millimetres; the types
+  // after them keep their place.
+  const double nameStart = (6 + 30) * kPointsPerMm;
+  const double nameEnd = (6 + 30 + 20) * kPointsPerMm;
+  int names = 0;
+  for (const PdfWord& w : words) {
+    // The rows, under the page header (to 46 mm), the filter line and the
+    // band's title (5 mm each).
+    if (w.page != 2 || w.xMin < nameStart - 1 || w.xMin >= nameEnd || w.yMin < 56 * kPointsPerMm ||
+        w.yMin > 190 * kPointsPerMm)
+      continue;
+    ++names;
+    EXPECT_LE(w.xMax, nameEnd + 0.5) << w.text << " at " << w.xMin << ", " << w.yMin;
+  }
+  EXPECT_GT(names, 2);
+}
+
+// The paper, orientation and margins saved for the report reach its pages:
+// legal paper, the report's own landscape, the report 15 and 12
+// millimetres in from the edges; a paper the window chooses wins.
+TEST_F(DrawnReportTest, TheSavedPaperAndMarginsReachThePage) {
+  user_.runOnHost([] {
+    db::ThreadConnection::get().execute(
+        "INSERT INTO XREPORTES (Id_Reporte, Titulo, X, Y, Ancho, Alto, Papel, Papel_Ancho, "
+        "Papel_Alto, Unidades, "
+        "Apaisado, Aplicar) VALUES ('Reporte:Rpt', 'Reporte Dinámico', 15, 12, 198, 284, 5, 0, 0, "
+        "'M', 0, 1)");
+  });
+  const struct {
+    const char* paper;
+    double width;
+    double height;
+  } cases[] = {{nullptr, 1008, 612}, {"Carta", 792, 612}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.paper ? c.paper : "saved");
+    printPdf(c.paper);
+    std::vector<PdfPageSize> sizes;
+    const std::vector<PdfWord> words = pdfWords(pdf(), &sizes);
+    ASSERT_EQ(sizes.size(), 2u);
+    EXPECT_NEAR(sizes[0].width, c.width, 1);
+    EXPECT_NEAR(sizes[0].height, c.height, 1);
+    const std::vector<PdfWord> total = wordsOn(words, 1, "29,500.50");
+    ASSERT_EQ(total.size(), 1u);
+    EXPECT_NEAR(total[0].xMax, (15 + 95 + 35) * kPointsPerMm, 0.5) << "the left margin";
+    // The footer: 200 mm on landscape paper, 5 lower with the top margin.
+    const std::vector<PdfWord> date = wordsOn(words, 1, "Fecha");
+    ASSERT_EQ(date.size(), 1u);
+    EXPECT_GT(date[0].yMin, 205 * kPointsPerMm);
+    EXPECT_LT(date[0].yMax, 212 * kPointsPerMm);
+  }
+}
+
+// A report with nothing to print still has its page, with its header and
+// "Página 1 de 1", in the preview and on paper.
+TEST_F(DrawnReportTest, AReportWithNothingToPrintHasItsOnePage) {
+  user_.runOnHost([] {
+    db::ThreadConnection::get().execute(
+        "UPDATE TAB_REPORTES_BANDAS SET Consulta = 'SELECT ID_PROVEEDOR FROM PROVEEDORES WHERE 1 = "
+        "0' "
+        "WHERE Id_Reporte = ? AND Id_Banda = 2",
+        {db::SqlValue::text(kReport)});
+  });
+  open("Texto");
+  user_.waitWindow("Reporte:Rpt");
+  user_.check("?LOC:MostrarVistaPrevia", true);
+  user_.tab("&4) Configuración");
+  user_.check("?LOC:Imprimir_Filtro", false);
+  fillPriceList("99");
+  user_.press("Imprimir");
+  const runtime::WindowSnapshot preview = user_.waitWindow("Reporte:Preview");
+  EXPECT_EQ(user_.value("?Pagina"), "P\xC3\xA1gina 1 de 1");
+  const runtime::ControlSnapshot* sheet = preview.find("?Hoja");
+  ASSERT_NE(sheet, nullptr);
+  EXPECT_EQ(sheet->contents.rfind("\x89PNG", 0), 0u) << "the page drawn as a picture";
+  user_.press("&Imprimir");
+  user_.answer("&Aceptar");
+  user_.waitReturn();
+  user_.runOnHost([] {
+    db::ThreadConnection::get().execute(
+        "UPDATE TAB_REPORTES_BANDAS SET Consulta = ? WHERE Id_Reporte = ? AND Id_Banda = 2",
+        {db::SqlValue::text(
+             "SELECT P.ID_PROVEEDOR, P.RAZON_SOCIAL, T.DESCRIPCION FROM PROVEEDORES P "
+             "JOIN PROVEEDORES_TIPOS T ON T.ID_TIPO_PRO = P.ID_TIPO_PRO ORDER BY P.RAZON_SOCIAL"),
+         db::SqlValue::text(kReport)});
+  });
+  const std::string text = readFile(temp_ / "QueltoSoft" / "Reporte.txt");
+  EXPECT_EQ(text.find('\f'), std::string::npos) << "one page";
+  EXPECT_EQ(text.rfind("Precios y Proveedores", 0), 0u) << text;
+  EXPECT_NE(text.find("P\xC3\xA1gina 1 de 1"), std::string::npos) << text;
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/data/lib/Globals.h"
 #include "platform/runtime/values/Date.h"
 #include "reports/engine/BandLayout.h"
+#include "reports/engine/DynamicLayout.h"
 #include "reports/engine/ExportList.h"
 #include "reports/engine/FilterExpressions.h"
 #include "reports/engine/PdfPages.h"
@@ -227,6 +228,97 @@ TEST(PaperGeometryTest, PaperTableInMillimetres) {
   }
 }
 
+// The saved report layout gives the paper unless the window chose letter or
+// legal, and its place on the paper moves the page's parts.
+TEST(PaperGeometryTest, TheSavedLayoutGivesPaperAndMargins) {
+  struct Case {
+    const char* name;
+    const char* window;
+    runtime::Long paper;
+    runtime::Long paperWidth;
+    runtime::Long paperHeight;
+    frame::ReportUnits units;
+    runtime::Rect at;
+    bool landscape;
+    PaperGeometry expected;
+  };
+  const runtime::Rect designed{6, 7, 198, 284};
+  const Case cases[] = {
+      {"as designed",
+       "",
+       9,
+       0,
+       0,
+       frame::ReportUnits::Millimetres,
+       designed,
+       false,
+       {210, 297, 238, 286, false, 6, 7}},
+      {"saved legal",
+       "4",
+       5,
+       0,
+       0,
+       frame::ReportUnits::Millimetres,
+       designed,
+       false,
+       {215.9, 355.6, 284, 333, false, 6, 7}},
+      {"the window's letter wins",
+       "C",
+       5,
+       0,
+       0,
+       frame::ReportUnits::Millimetres,
+       designed,
+       false,
+       {215.9, 279.4, 210, 258, false, 6, 7}},
+      {"saved landscape",
+       "",
+       9,
+       0,
+       0,
+       frame::ReportUnits::Millimetres,
+       designed,
+       true,
+       {297, 210, 162, 200, true, 6, 7}},
+      {"own paper in thousandths",
+       "",
+       frame::ReportLayout::kCustomPaper,
+       8000,
+       10000,
+       frame::ReportUnits::Thous,
+       designed,
+       false,
+       {203.2, 254, 195, 243, false, 6, 7}},
+      {"margins and a shorter report",
+       "",
+       9,
+       0,
+       0,
+       frame::ReportUnits::Millimetres,
+       {15, 12, 198, 274},
+       false,
+       {210, 297, 228, 281, false, 15, 12}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    frame::ReportLayout layout = dynamicReportLayout();
+    layout.paper = c.paper;
+    layout.paperWidth = c.paperWidth;
+    layout.paperHeight = c.paperHeight;
+    layout.units = c.units;
+    layout.at = c.at;
+    layout.landscape = c.landscape;
+    const PaperGeometry g = pageGeometry(c.window, false, layout);
+    EXPECT_NEAR(g.widthMm, c.expected.widthMm, 0.01);
+    EXPECT_NEAR(g.heightMm, c.expected.heightMm, 0.01);
+    EXPECT_EQ(g.detailHeightMm, c.expected.detailHeightMm);
+    EXPECT_EQ(g.footerMm, c.expected.footerMm);
+    EXPECT_EQ(g.landscape, c.expected.landscape);
+    EXPECT_EQ(g.leftMm, c.expected.leftMm);
+    EXPECT_EQ(g.topMm, c.expected.topMm);
+  }
+}
+
 TEST(ReportPagesTest, EveryBandAfterTheFirstStartsAPageWithItsHeadings) {
   runtime::setFixedClock(runtime::dateFromYmd(2026, 3, 5), runtime::timeFromHms(9, 7));
   ReportColumn a = column("S", true);
@@ -278,10 +370,14 @@ protected:
     std::filesystem::create_directories(folder_);
     previousTemp_ = std::getenv("TEMP") ? std::getenv("TEMP") : "";
     ::setenv("TEMP", folder_.c_str(), 1);
+    build(paperGeometry("4", false));
+  }
+  /// Lays the small report out on pages of that paper and numbers them.
+  void build(const PaperGeometry& paper) {
     ReportColumn c = column("S", true);
     c.title = "Precio";
     const BandLayout layout({c});
-    ReportPages pages("Precios <y> Listas", paperGeometry("4", false));
+    ReportPages pages("Precios <y> Listas", paper);
     pages.bandLaidOut(layout);
     pages.filterBand("Filtro: Lista 1");
     pages.groupHeader({.id = 1, .title = "Precios & Cuotas"}, layout);
@@ -289,6 +385,7 @@ protected:
     pages.separator();
     pages.detail(layout, {"8000"});
     pages_ = pages.finish();
+    stamped_.clear();
     for (std::size_t i = 0; i < pages_.size(); ++i) {
       std::string text = ReportPages::pageText(pages_[i]);
       text.replace(text.rfind(classlib::PagePlaceholder), classlib::PagePlaceholderBytes,
@@ -361,6 +458,7 @@ TEST_F(ReportOutputsTest, ThePdfHasOnePageAPageAndSkipsALogoThatIsNotPng) {
   const std::string logo = (folder_ / "logo.bmp").string();
   std::ofstream(logo) << "BM no es png";
   data::GLO.LOGO_RPT = logo;
+  build(paperGeometry("L", true));
   const std::string file = (folder_ / "r.pdf").string();
   const std::vector<std::string> written = writePdfReport({pages_, stamped_, paperGeometry("L", true)}, file);
   data::GLO.LOGO_RPT = "";

@@ -198,6 +198,7 @@ TEST_F(OlderReportTest, ThePrintedRunPutsTheFilterBeforeEveryBand) {
   user_.press("&Aceptar");
   user_.waitWindow("Reporte:Rpt:Ant");
   user_.press("Imprimir");
+  user_.answer("&Aceptar");
   user_.waitReturn();
   const std::string text = readReportFile(temp_ / "QueltoSoft" / "Reporte.txt");
   const std::size_t pageBreak = text.find('\f');

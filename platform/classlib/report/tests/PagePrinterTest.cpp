@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -131,6 +132,42 @@ TEST_F(PagePrinterTest, AFileThatCannotBeWrittenOrNoPageIsToldNotPrinted) {
   EXPECT_NE(PagePrinter::writePdf({samplePage()}, unwritable).find("No se pudo escribir el archivo " + unwritable),
             std::string::npos);
   EXPECT_EQ(PagePrinter::writePdf({}, (folder_ / "empty.pdf").string()), "No hay páginas para imprimir.");
+}
+
+// The preview's picture of a page is a PNG of the paper at the density
+// asked, portrait or landscape, whatever the page holds.
+TEST_F(PagePrinterTest, APageIsDrawnAsAPictureOfItsPaper) {
+  auto bigEndian = [](const std::string& png, std::size_t at) {
+    std::uint32_t n = 0;
+    for (std::size_t i = 0; i < 4; ++i) n = n << 8 | static_cast<unsigned char>(png[at + i]);
+    return n;
+  };
+  PageModel landscape = samplePage();
+  std::swap(landscape.widthMm, landscape.heightMm);
+  landscape.texts.push_back({.xMm = 10,
+                             .yMm = 60,
+                             .text = "Importe muy largo para su columna",
+                             .widthMm = 15,
+                             .align = TextAlign::Right,
+                             .font = "Courier New",
+                             .color = {255, 0, 0}});
+  landscape.boxes.push_back(
+      {.xMm = 5, .yMm = 50, .widthMm = 100, .heightMm = 6, .fill = runtime::Rgb{230, 230, 230}});
+  landscape.lines.push_back({.x1Mm = 5, .y1Mm = 200, .x2Mm = 290, .y2Mm = 200});
+  const struct {
+    PageModel page;
+    double density;
+    std::uint32_t width;
+    std::uint32_t height;
+  } cases[] = {{samplePage(), 2, 420, 594}, {landscape, 4, 1188, 840}};
+  for (const auto& c : cases) {
+    std::string png;
+    ASSERT_EQ(PagePrinter::renderPng(c.page, c.density, png), "");
+    ASSERT_GT(png.size(), 24u);
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+    EXPECT_EQ(bigEndian(png, 16), c.width);
+    EXPECT_EQ(bigEndian(png, 20), c.height);
+  }
 }
 
 TEST_F(PagePrinterTest, TheSpoolerIsGivenTheCurrentPrinterUnlessItIsThePdfOne) {
