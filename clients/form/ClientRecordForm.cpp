@@ -479,7 +479,7 @@ void ClientRecordForm::resetAfterCopy() {
 
 Byte ClientRecordForm::copyReferenceData() {
   Update();
-  if (CopiarDatosRef()) resetAfterCopy();
+  if (rules_.copyReference()) resetAfterCopy();
   return Level::Benign;
 }
 

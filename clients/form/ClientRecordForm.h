@@ -18,6 +18,7 @@
 #include "clients/form/ClientMailsEditor.h"
 #include "clients/form/ClientMailsList.h"
 #include "clients/form/ClientPhoneMessages.h"
+#include "clients/form/ClientReferenceCopy.h"
 #include "clients/form/ClientReferencedClients.h"
 #include "clients/form/ClientSalesAccounts.h"
 #include "clients/form/ClientSchedulesList.h"
@@ -91,6 +92,8 @@ struct ClientRecordFormRules {
   bool referencedListTakesFocus = false;
   /// The question that offers the photo after an insert beeps first.
   bool photoQuestionSounds = false;
+  /// What "Copiar Datos del Cliente de Referencia" takes from the holder.
+  bool (*copyReference)() = CopiarDatosRef;
 };
 
 /// The engine of the full client forms: the reactions of the accepted

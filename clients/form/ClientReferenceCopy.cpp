@@ -26,8 +26,10 @@ std::string joined(std::string_view own, std::string_view holder, std::size_t wi
 
 }  // namespace
 
-bool CopiarDatosRef() {
-  if (!fetchHolder()) return false;
+namespace {
+
+// The holder's sales data, with its phones and fax after the client's own.
+void copyHolderSales() {
   CLI.Id_Vendedor = CLI2.Id_Vendedor.get();
   CLI.Id_Zona = CLI2.Id_Zona.get();
   CLI.Id_Transporte = CLI2.Id_Transporte.get();
@@ -39,13 +41,9 @@ bool CopiarDatosRef() {
   CLI.Id_Centro_Costo = CLI2.Id_Centro_Costo.get();
   CLI.Telefono = joined(CLI.Telefono.get(), CLI2.Telefono.get(), 900);
   CLI.Fax = joined(CLI.Fax.get(), CLI2.Fax.get(), 500);
-  CLI.Tel_Movil = CLI2.Tel_Movil.get();
-  CLI.Email = clippedText(CLI2.Email.get());
-  return true;
 }
 
-bool CopiarDomicilioRef() {
-  if (!fetchHolder()) return false;
+void copyHolderAddress() {
   CLI.Direccion = CLI2.Direccion.get();
   CLI.Id_Calle = CLI2.Id_Calle.get();
   CLI.Nro = CLI2.Nro.get();
@@ -62,6 +60,28 @@ bool CopiarDomicilioRef() {
   CLI.Plano_Matriz = CLI2.Plano_Matriz.get();
   CLI.Latitud = CLI2.Latitud.get();
   CLI.Longitud = CLI2.Longitud.get();
+}
+
+}  // namespace
+
+bool CopiarDatosRef() {
+  if (!fetchHolder()) return false;
+  copyHolderSales();
+  CLI.Tel_Movil = CLI2.Tel_Movil.get();
+  CLI.Email = clippedText(CLI2.Email.get());
+  return true;
+}
+
+bool CopiarDomicilioRef() {
+  if (!fetchHolder()) return false;
+  copyHolderAddress();
+  return true;
+}
+
+bool CopiarDatosDomicilioRef() {
+  if (!fetchHolder()) return false;
+  copyHolderAddress();
+  copyHolderSales();
   return true;
 }
 

@@ -17,6 +17,13 @@ bool CopiarDatosRef();
 /// changes, when the client refers to nobody or the holder cannot be read.
 bool CopiarDomicilioRef();
 
+/// The older form's copy from the holder: its main address as
+/// CopiarDomicilioRef takes it and its sales data, phones and fax as
+/// CopiarDatosRef takes them; the client's own mobile and e-mail stay, so a
+/// member keeps the ways to reach it in person. False, and nothing changes,
+/// when the client refers to nobody or the holder cannot be read.
+bool CopiarDatosDomicilioRef();
+
 /// Makes the branch whose key (client and number) the CLIS buffer holds the
 /// client's main address: the line, postcode, country, province and
 /// locality (codes and free texts) are the branch's; the street code and

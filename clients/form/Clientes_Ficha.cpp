@@ -7,6 +7,7 @@
 
 #include "accounting/CtaCont_BuscarId.h"
 #include "clients/form/BlankTrim.h"
+#include "clients/form/ClientContracts.h"
 #include "clients/form/ClientDescriptions.h"
 #include "clients/form/ClientDisplayName.h"
 #include "clients/form/ClientRecordForm.h"
@@ -294,7 +295,12 @@ void ClientForm::applyMode() {
     CLI.Mercado = "I";
     CLI.Tipo_Persona = frame::XPARAM.Get("Tipo_Persona").toText();
     if (hint_ == kBoatMode) CLI.Tipo_Persona = "E";
+    enable("?GALTA", true);
+    enable("?GBAJA", false);
   } else if (Request == data::ChangeRecord) {
+    // An installation may keep the creation date as the insert left it.
+    enable("?GALTA", wholeXParam("Cli_Fecha_Alta") != 0);
+    enable("?GBAJA", true);
     enable("?BOTON:BIOMETRICOS", mode.photoButtonsEnabled);
     enable("?TOMARFOTO", mode.photoButtonsEnabled);
   }
@@ -681,6 +687,7 @@ Byte ClientForm::completeSave() {
   // now, and a refusal keeps the form open as any failed save does.
   if (!commitDelete()) return Level::Notify;
   const Long client = CLI.Id_Cliente.get();
+  if (request == data::InsertRecord) offerContractToNewClient(client);
   runClientFollowUps({.request = request,
                       .openingActive = openingCopy().Activo.get(),
                       .openingDeactivation = openingCopy().Fecha_Baja_D.get(),

@@ -100,7 +100,8 @@ SqlCondition appliedCondition(const SqlCondition& base, const SqlCondition& sear
 }
 
 std::string familyText(runtime::Long client, runtime::Long holder, runtime::Long persons) {
-  if (client <= 1) return {};
+  // A count that could not be read (the trace tells why) shows nothing.
+  if (client <= 1 || persons < 0) return {};
   const std::string count = "(" + std::to_string(persons) + ")";
   std::string text = holder != 0 ? "INTEGRANTE " + count : persons == 1 ? "INDIVIDUAL" : "TITULAR " + count;
   if (persons == 0) text += " NO ACTIVO/S";

@@ -59,8 +59,9 @@ SqlCondition appliedCondition(const SqlCondition& base, const SqlCondition& sear
                               const SqlCondition& previous);
 
 /// The family column of one client: empty for the clients numbered 1 or
-/// less; else a member, a single client or a holder with the number of
-/// persons, marked when that number is 0.
+/// less and when the persons could not be counted (a negative number); else
+/// a member, a single client or a holder with the number of persons, marked
+/// when that number is 0.
 std::string familyText(runtime::Long client, runtime::Long holder, runtime::Long persons);
 
 }  // namespace kantova::clients

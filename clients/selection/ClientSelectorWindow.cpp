@@ -1,6 +1,8 @@
 #include "clients/selection/ClientSelectorWindow.h"
 
+#include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "clients/selection/Clientes_Marcar_Text.h"
 #include "clients/selection/SelectionCriteria.h"
@@ -80,6 +82,7 @@ class SelectorWindow : public frame::FrameWindowManager {
   Byte Init() override;
   Byte Kill() override;
   Byte TakeAccepted() override;
+  Byte TakeSelected() override;
 
  private:
   std::shared_ptr<runtime::Binding> bindingOf(std::string_view use);
@@ -113,6 +116,9 @@ class SelectorWindow : public frame::FrameWindowManager {
   std::string presetName_;
   runtime::Long currentPreset_ = 0;
   bool opened_ = false;
+  // The entry a cancelled picker gave back to the person: the focus it gets
+  // then is no arrival, and asks nothing again.
+  int handedBack_ = 0;
 };
 
 runtime::Byte SelectorWindow::Init() {
@@ -324,7 +330,8 @@ void SelectorWindow::validate(const SelectorLookup& lookup) {
     return;
   }
   // A cancelled picker leaves the typed code for the person to mend.
-  window().select(window().control(lookup.entry).number());
+  handedBack_ = window().control(lookup.entry).number();
+  window().select(handedBack_);
 }
 
 void SelectorWindow::lookupButton(const SelectorLookup& lookup) {
@@ -477,6 +484,23 @@ runtime::Byte SelectorWindow::TakeAccepted() {
   for (const SelectorCalendar& calendar : selectorCalendars())
     if (is(calendar.button))
       askDate(calendar);
+  return level;
+}
+
+// The promoter is checked as its entry gets the focus too, besides when it
+// is accepted: a code the table lacks, none included, opens the promoter
+// picker at once, whose choice becomes the code.
+runtime::Byte SelectorWindow::TakeSelected() {
+  const Byte level = FrameWindowManager::TakeSelected();
+  const int handedBack = std::exchange(handedBack_, 0);
+  if (level != classlib::Level::Benign || !is("?LOC:ID_PROMOTOR") || event().control == handedBack)
+    return level;
+  const auto promoter =
+      std::find_if(selectorLookups().begin(), selectorLookups().end(),
+                   [](const SelectorLookup& l) { return l.entry == "?LOC:ID_PROMOTOR"; });
+  window().update();
+  if (!fetch(*promoter)) pick(*promoter);
+  window().display();
   return level;
 }
 

@@ -187,7 +187,10 @@ OldClientForm::OldClientForm()
                         .xmlMessageIcon = runtime::MessageIcon::Error,
                         .referencedRefusesUnsaved = false,
                         .referencedListTakesFocus = true,
-                        .photoQuestionSounds = true}) {
+                        .photoQuestionSounds = true,
+                        // Its copy takes the holder's address too, and
+                        // leaves the member's own mobile and e-mail.
+                        .copyReference = CopiarDatosDomicilioRef}) {
   registerOldClientSlots(*this);
   addProcedure(6, [this] { Clientes_Adherentes_Ficha(contacts_.highestNumber(), 0); });
   addProcedure(7, Clientes_Horarios_Cob_Ficha);

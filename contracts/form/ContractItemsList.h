@@ -59,7 +59,8 @@ class ContractItemsList : public classlib::InvoiceClass {
   void setSingleItem(const std::string& product, runtime::Long room, const std::string& note,
                      const runtime::Decimal& typedPrice);
   /// No row can be added, changed or removed any more, and both lists are
-  /// read only: the contract's service keeps to its capacity.
+  /// read only: the contract's service keeps to its capacity, or its single
+  /// item is edited on the single product's tab.
   void lock();
 
   void FetchSecondary() override;

@@ -592,12 +592,14 @@ Byte ContractForm::Init() {
   if (Request == data::InsertRecord && data::GLO.EVENTO.get() == kEventSale &&
       !blank(data::GLO.ID_PRODUCTO.get()))
     items_.addProduct(data::GLO.ID_PRODUCTO.get());
+  // A stored contract opens on its item list, a single product's contract
+  // too; the single product's tab shows once the type or the client is
+  // accepted again (the type rule). The save writes a single product's item
+  // from that tab, so its list only shows the item: a change typed into it
+  // would be lost.
   showTab("?TabProducto", false);
   showTab("?TabProgramacion", false);
-  if (monoProduct()) {
-    showTab("?TabProductos", false);
-    showTab("?TabProducto", true);
-  }
+  if (Request != data::InsertRecord && monoProduct()) items_.lock();
   const char* action = Request == data::InsertRecord   ? "Agregando un Registro"
                        : Request == data::ChangeRecord ? "Cambiando un Registro"
                        : Request == data::DeleteRecord ? "Borrando un Registro"

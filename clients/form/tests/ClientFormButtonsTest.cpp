@@ -114,6 +114,70 @@ TEST_F(ClientFormButtonsTest, ANewClientIsWelcomedWhenTheInstallationAsks) {
                    {db::SqlValue::text(cuit), db::SqlValue::text(name)});
 }
 
+// A new client saved is offered a contract when the installation asks for
+// it: "&Si" opens the new client's contracts, "&No" nothing; without the
+// parameter nothing is asked. The client is saved in every case.
+TEST_F(ClientFormButtonsTest, ANewClientIsOfferedAContractWhenTheInstallationAsks) {
+  const struct {
+    const char* parameter;
+    const char* answer;  // nullptr: no question
+    bool opened;
+  } cases[] = {{"1", "&Si", true}, {"1", "&No", false}, {"0", nullptr, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.parameter) + " " + (c.answer ? c.answer : "-"));
+    outside_.execute(std::string("UPDATE XPARAMETROS SET ValorInteger = ") + c.parameter +
+                     " WHERE IdParametro = 'Cli_Pregunt_Cont'");
+    ASSERT_EQ(frame::XPARAM.Load(), 0);
+    contractsOpened.clear();
+    open(data::InsertRecord, 0);
+    user_.waitWindow(kForm);
+    user_.type("?CLI:APELLIDO:2", "ConContrato");
+    user_.press("Femenino");
+    user_.press("?OK");
+    if (c.answer != nullptr) {
+      const runtime::MessageRequest question = user_.message();
+      EXPECT_EQ(question.text, "¿Desea cargar un contrato al cliente?");
+      EXPECT_EQ(question.title, "Carga de contratos");
+      EXPECT_EQ(question.defaultButton, 1);
+      user_.answer(c.answer);
+    }
+    user_.waitReturn();
+    EXPECT_FALSE(user_.messageShowing());
+    ASSERT_EQ(response_, data::RequestCompleted);
+    const std::string saved =
+        value("SELECT MAX(Id_Cliente) FROM CLIENTES WHERE Apellido = 'ConContrato'");
+    EXPECT_NE(saved, "?");
+    const std::vector<std::string> opened{saved + " "};
+    EXPECT_EQ(contractsOpened, c.opened ? opened : std::vector<std::string>{});
+  }
+  outside_.execute("DELETE FROM CLIENTES WHERE Apellido = 'ConContrato'");
+}
+
+// The creation date can be set on a new client; on a stored one only when
+// the installation lets it change.
+TEST_F(ClientFormButtonsTest, TheCreationDateChangesOnlyWhereTheInstallationLetsIt) {
+  const struct {
+    const char* parameter;
+    runtime::Byte request;
+    bool enabled;
+  } cases[] = {{"0", data::ChangeRecord, false},
+               {"1", data::ChangeRecord, true},
+               {"0", data::InsertRecord, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.parameter) + " " + std::to_string(int(c.request)));
+    outside_.execute(std::string("UPDATE XPARAMETROS SET ValorInteger = ") + c.parameter +
+                     " WHERE IdParametro = 'Cli_Fecha_Alta'");
+    ASSERT_EQ(frame::XPARAM.Load(), 0);
+    open(c.request, c.request == data::InsertRecord ? 0 : 3);
+    const runtime::WindowSnapshot shown = user_.waitWindow(kForm);
+    for (const char* use : {"?CLI:FECHA_ALTA_D", "?CLI:FECHA_ALTA_T", "?CALENDARIO:2"}) {
+      ASSERT_NE(shown.find(use), nullptr) << use;
+      EXPECT_EQ(shown.find(use)->enabled, c.enabled) << use;
+    }
+    closeForm();
+  }
+}
+
 TEST_F(ClientFormButtonsTest, AChosenAccountsAliasIsStoredOnlyWhenTheClientsFieldHoldsIt) {
   open(data::ChangeRecord, 3);
   user_.waitWindow(kForm);

@@ -183,6 +183,7 @@ TEST(ClientSearchTest, TheFamilyColumnTellsHolderMemberOrSingle) {
       {3, 0, 0, "TITULAR (0) NO ACTIVO/S"},
       {4, 3, 4, "INTEGRANTE (4)"},
       {5, 3, 0, "INTEGRANTE (0) NO ACTIVO/S"},
+      {3, 0, -1, ""},  // not counted: the trace tells why
   };
   for (const auto& c : cases)
     EXPECT_EQ(familyText(c.client, c.holder, c.persons), c.text) << c.client << "/" << c.holder << "/" << c.persons;

@@ -190,16 +190,42 @@ TEST_F(ClientSearchPickersTest, TheReaderSearchesIgnoreTheBaseCondition) {
   cancel();
 }
 
+// The family column counts the persons of each client active today: the
+// client, its members and the adherents of both. Demo holder Ricardo (3)
+// has two active members and two active adherents (a third is inactive).
+// Holder 950 has two active dependants, a member and an adherent, besides a
+// member and an adherent who left; holder 953 and its member have both
+// left.
 TEST_F(ClientSearchPickersTest, TheGroupColumnCountsTheClientsPersons) {
+  for (const char* row :
+       {"(950, 'Zabala A Titular', 1, 0, NULL)", "(951, 'Zabala B Integrante', 1, 950, NULL)",
+        "(952, 'Zabala C De Baja', 0, 950, '2024-03-01')",
+        "(953, 'Zabala D Titular De Baja', 0, 0, '2024-03-01')",
+        "(954, 'Zabala E Integrante De Baja', 0, 953, '2024-03-01')"}) {
+    const std::string columns = "Id_Cliente, Razon_Social, Activo, Id_Cliente_Ref, Fecha_Baja";
+    execute("INSERT INTO CLIENTES (" + columns + ") VALUES " + row);
+  }
+  execute("UPDATE CLIENTES SET Fecha_Alta = '2020-01-01' WHERE Id_Cliente BETWEEN 950 AND 954");
+  for (const char* row : {"(950, 1, 'Zabala, Inés', 1)", "(950, 2, 'Zabala, Ignacio', 0)"}) {
+    const std::string columns = "Id_Cliente, Id_Adherente, Razon_Social, Activo";
+    execute("INSERT INTO CLIENTES_ADHERENTES (" + columns + ") VALUES " + row);
+  }
   open(Clientes_Elegir_Simple, "Clientes:Elegir:Simple");
   user_.type("?LOC:DATO", "Gómez");
   user_.press("?BBUSCAR");
   // Name order: Laura (4, member), Ricardo (3, holder), Tomás (5, member).
-  EXPECT_EQ(column(5), (Texts{"INTEGRANTE (1)", "INDIVIDUAL", "INTEGRANTE (1)"}));
+  EXPECT_EQ(column(5), (Texts{"INTEGRANTE (1)", "TITULAR (5)", "INTEGRANTE (1)"}));
+  user_.check("?LOC:INACTIVO", true);
+  user_.type("?LOC:DATO", "Zabala");
+  user_.press("?BBUSCAR");
+  EXPECT_EQ(column(5), (Texts{"TITULAR (3)", "INTEGRANTE (1)", "INTEGRANTE (0) NO ACTIVO/S",
+                              "TITULAR (0) NO ACTIVO/S", "INTEGRANTE (0) NO ACTIVO/S"}));
   user_.type("?LOC:DATO", "Consumidor");
   user_.press("?BBUSCAR");
   EXPECT_EQ(column(5), Texts{""});
   cancel();
+  execute("DELETE FROM CLIENTES_ADHERENTES WHERE Id_Cliente = 950");
+  execute("DELETE FROM CLIENTES WHERE Id_Cliente BETWEEN 950 AND 954");
 }
 
 // Every new row puts the highlighted client's addresses in GLO:EMAIL.

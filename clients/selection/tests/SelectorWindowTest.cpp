@@ -477,20 +477,43 @@ TEST_F(SelectorWindowTest, AFoundCodeShowsItsDescription) {
   selectionConnection().execute("DELETE FROM VALORES_TARJETAS_CRED WHERE Id_Tarjeta IN ('TARJETA-10', 'TARJETA-1')");
 }
 
-// The promoter entry is checked when it is accepted, as every code entry of
-// the selector is: an unknown code opens the promoter picker, whose choice
-// replaces it and whose cancel leaves it for the person to mend; a known
-// code shows its description without a picker; an empty one asks nothing.
-// The chosen promoter then marks the clients the table gives it.
-TEST_F(SelectorWindowTest, ThePromoterEntryIsCheckedAsTheOtherCodeEntries) {
-  static std::atomic<int> opened{0};
-  opened = 0;
-  runtime::ExportTable promoters;
-  promoters.add("CLIENTES_PROMOTORES:ELEGIR@F", [](const runtime::ExportArgs&) {
-    ++opened;
+// How many times the promoter picker opened, through the real picker.
+std::atomic<int> promoterPickerOpened{0};
+
+void countedPromoterPicker(runtime::ExportTable& table) {
+  promoterPickerOpened = 0;
+  table.add("CLIENTES_PROMOTORES:ELEGIR@F", [](const runtime::ExportArgs&) {
+    ++promoterPickerOpened;
     Clientes_Promotores_Elegir();
     return std::string();
   });
+}
+
+// Chooses the promoter `code` in the open promoter picker, or cancels it
+// when the code is empty.
+void choosePromoter(runtime::ScriptedUser& user, const std::string& code) {
+  user.waitWindow("Clientes_Promotores:Elegir");
+  if (code.empty()) {
+    user.press("Cancelar");
+    return;
+  }
+  int found = 0;
+  for (int row = 1; row <= user.rows() && found == 0; ++row)
+    if (user.cell(row, 1) == code) found = row;
+  ASSERT_GT(found, 0) << code;
+  user.row(found);
+  user.press("&Elegir");
+}
+
+// The promoter entry is checked when it is accepted, as every code entry of
+// the selector is: an unknown code opens the promoter picker, whose choice
+// replaces it and whose cancel leaves it for the person to mend (and the
+// focus given back asks nothing again); a known code shows its description
+// without a picker; an empty one asks nothing. The chosen promoter then
+// marks the clients the table gives it.
+TEST_F(SelectorWindowTest, ThePromoterEntryIsCheckedAsTheOtherCodeEntries) {
+  runtime::ExportTable promoters;
+  countedPromoterPicker(promoters);
   runtime::DynamicCall::setOwnTable(&promoters);
   const struct {
     const char* typed;
@@ -506,25 +529,18 @@ TEST_F(SelectorWindowTest, ThePromoterEntryIsCheckedAsTheOtherCodeEntries) {
   };
   open(Clientes_Seleccionador);
   user_.check("?LOC:FILTRA_PROMO", true);
+  // Entering the empty entry opens the picker at once (the test below);
+  // closed without a choice, the entry waits for a code.
+  user_.caret("?LOC:ID_PROMOTOR", 1);
+  choosePromoter(user_, "");
+  user_.waitWindow(kSelectorWindowTestCaption);
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.typed) + " -> " + c.kept);
-    const int before = opened;
+    const int before = promoterPickerOpened;
     user_.type("?LOC:ID_PROMOTOR", c.typed);
-    if (c.chosen) {
-      user_.waitWindow("Clientes_Promotores:Elegir");
-      if (*c.chosen) {
-        int found = 0;
-        for (int row = 1; row <= user_.rows() && found == 0; ++row)
-          if (user_.cell(row, 1) == c.chosen) found = row;
-        ASSERT_GT(found, 0) << c.chosen;
-        user_.row(found);
-        user_.press("&Elegir");
-      } else {
-        user_.press("Cancelar");
-      }
-    }
+    if (c.chosen) choosePromoter(user_, c.chosen);
     const runtime::WindowSnapshot shown = user_.waitWindow(kSelectorWindowTestCaption);
-    EXPECT_EQ(opened - before, c.chosen ? 1 : 0);
+    EXPECT_EQ(promoterPickerOpened - before, c.chosen ? 1 : 0);
     EXPECT_EQ(user_.value("?LOC:ID_PROMOTOR"), c.kept);
     if (*c.description) {
       EXPECT_EQ(user_.value("?CLIPR:DESCRIPCION"), c.description);
@@ -539,6 +555,51 @@ TEST_F(SelectorWindowTest, ThePromoterEntryIsCheckedAsTheOtherCodeEntries) {
   const runtime::MessageRequest marked = press("?MARCAR");
   EXPECT_EQ(marked.text, "Cantidad total de registros marcados: " + std::to_string(promoted) + " .");
   EXPECT_EQ(data::CNTTAG_PTRM(400), promoted);
+  close();
+  runtime::DynamicCall::setOwnTable(nullptr);
+}
+
+// The promoter entry is checked as it gets the focus too: entering it empty
+// or holding a code the table lacks opens the promoter picker at once, whose
+// choice becomes the code; entering it with a known code asks nothing. The
+// promoter chosen so marks its clients.
+TEST_F(SelectorWindowTest, EnteringThePromoterEntryOpensThePickerUnlessItsCodeIsKnown) {
+  runtime::ExportTable promoters;
+  countedPromoterPicker(promoters);
+  runtime::DynamicCall::setOwnTable(&promoters);
+  open(Clientes_Seleccionador);
+  user_.check("?LOC:FILTRA_PROMO", true);
+  // The person comes to the promoter from the state reason's entry.
+  user_.check("?LOC:FILTRARMOTIVO", true);
+  const auto enter = [this] {
+    user_.caret("?LOC:ID_MOTIVO_EST", 1);
+    user_.caret("?LOC:ID_PROMOTOR", 1);
+  };
+  enter();
+  choosePromoter(user_, "B2");
+  user_.waitWindow(kSelectorWindowTestCaption);
+  EXPECT_EQ(promoterPickerOpened, 1);
+  EXPECT_EQ(user_.value("?LOC:ID_PROMOTOR"), "B2");
+  EXPECT_EQ(user_.value("?CLIPR:DESCRIPCION"), "Promotora Belén Sosa");
+  enter();
+  EXPECT_EQ(promoterPickerOpened, 1);
+  // An unknown code typed and left as it was when the picker was cancelled
+  // opens the picker again when the person comes back to it.
+  user_.type("?LOC:ID_PROMOTOR", "ZZ");
+  choosePromoter(user_, "");
+  user_.waitWindow(kSelectorWindowTestCaption);
+  EXPECT_EQ(promoterPickerOpened, 2);
+  enter();
+  choosePromoter(user_, "10");
+  user_.waitWindow(kSelectorWindowTestCaption);
+  EXPECT_EQ(promoterPickerOpened, 3);
+  EXPECT_EQ(user_.value("?LOC:ID_PROMOTOR"), "10");
+  const long long promoted =
+      selectionRowCount("SELECT COUNT(*) FROM CLIENTES WHERE Id_Promotor = '10'");
+  user_.check("?LOC:FILTRARMOTIVO", false);
+  const runtime::MessageRequest marked = press("?MARCAR");
+  EXPECT_EQ(marked.text,
+            "Cantidad total de registros marcados: " + std::to_string(promoted) + " .");
   close();
   runtime::DynamicCall::setOwnTable(nullptr);
 }

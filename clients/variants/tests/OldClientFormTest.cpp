@@ -309,6 +309,43 @@ TEST_F(OldClientFormTest, EachModeShowsItsStatusAndItsButtons) {
   }
 }
 
+// "Copiar Datos del Cliente de Referencia" gives member 452 its holder's
+// address, sales data and phones after its own, and never touches the
+// member's own mobile and e-mail, whether the holder has a mobile or not.
+TEST_F(OldClientFormTest, TheReferenceCopyTakesTheHoldersAddressAndKeepsTheMembersMobileAndEmail) {
+  outside_.execute(
+      "UPDATE CLIENTES SET Direccion = 'Av. Cabildo 2450', Cp = '1426', Id_Pais = 'ARG', "
+      "Id_Provincia = 'CAP', Id_Localidad = 9, Entre_Calle_1 = 'Juramento', "
+      "Telefono = '011 4781-1111', Id_Zona = '1', Email = 'hugo@example.com' "
+      "WHERE Id_Cliente = 451");
+  for (const char* holderMobile : {"", "+5491144440451"}) {
+    SCOPED_TRACE(std::string("móvil del titular: ") + holderMobile);
+    outside_.execute("UPDATE CLIENTES SET Tel_Movil = ? WHERE Id_Cliente = 451",
+                     {db::SqlValue::text(holderMobile)});
+    outside_.execute(
+        "UPDATE CLIENTES SET Direccion = 'Propia 1', Cp = '1900', Entre_Calle_1 = '', "
+        "Telefono = '4555-0000', Tel_Movil = '+5491100000452', Email = 'ana@example.com', "
+        "Id_Zona = NULL WHERE Id_Cliente = 452");
+    open(data::ChangeRecord, 452);
+    waitForm();
+    user_.press("?COPIARDATOS");
+    EXPECT_FALSE(user_.messageShowing());
+    EXPECT_EQ(user_.value("?CLI:DIRECCION"), "Av. Cabildo 2450");
+    user_.press("?OK");
+    while (user_.messageShowing()) user_.answer("&No");
+    user_.waitReturn();
+    ASSERT_EQ(response_, data::RequestCompleted);
+    EXPECT_EQ(
+        value("SELECT TRIM(Direccion) || '|' || TRIM(Cp) || '|' || TRIM(Id_Pais) || '|' || "
+              "TRIM(Id_Provincia) || '|' || Id_Localidad || '|' || TRIM(Entre_Calle_1) || '|' || "
+              "TRIM(Id_Zona) FROM CLIENTES WHERE Id_Cliente = 452"),
+        "Av. Cabildo 2450|1426|ARG|CAP|9|Juramento|1");
+    EXPECT_EQ(value("SELECT TRIM(Telefono) || '|' || TRIM(Tel_Movil) || '|' || TRIM(Email) "
+                    "FROM CLIENTES WHERE Id_Cliente = 452"),
+              "4555-0000 011 4781-1111|+5491100000452|ana@example.com");
+  }
+}
+
 // Deactivating the holder closes its contract and, on "&Si", deactivates its
 // active members with the holder's date (the day, at midnight), on Firebird.
 TEST_F(OldClientFormTest, DeactivatingAHolderClosesItsContractsAndMembers) {

@@ -507,6 +507,53 @@ TEST_F(ContractFormTest, TheChosenSlotsAreWrittenWithTheContractOrNothingIs) {
   restoreSwimmingItem();
 }
 
+// The swimming contract 5 (its family here not keeping to capacity) opens
+// on its item list, its one item shown read only and the single product's
+// tab hidden; accepting its type or its client again shows that tab in
+// place of the list. Saved, its item is the tab's product, one unit.
+TEST_F(ContractFormTest, AStoredSingleProductContractOpensOnItsItemList) {
+  db::Connection& c = db::ThreadConnection::get();
+  c.execute("UPDATE PROD_FAMILIAS SET Flag_Valida_Cupo = 0 WHERE Id_Familia = 30");
+  const std::string product =
+      query("SELECT TRIM(Id_Producto) FROM CONTRATOS_PROD WHERE Id_Contrato = 5");
+  for (const char* accepted : {"?CONT:Id_Tipo_Con", "?CONT:Id_Cliente"}) {
+    SCOPED_TRACE(accepted);
+    open(data::ChangeRecord, 5);
+    EXPECT_FALSE(user_.messageShowing());
+    EXPECT_TRUE(control("?TabProductos").visible);
+    EXPECT_FALSE(control("?TabProducto").visible);
+    user_.tab("&2) Productos");
+    const runtime::ControlSnapshot& items = control("?ItemsList");
+    ASSERT_EQ(items.cells.size(), 1u);
+    EXPECT_EQ(items.cells[0][0], product);
+    for (const char* button : {"?InsertItem", "?ChangeItem", "?DeleteItem", "?FormulaButton"})
+      EXPECT_FALSE(control(button).enabled) << button;
+    user_.tab("&1) General");
+    user_.type(accepted, user_.value(accepted));
+    EXPECT_FALSE(control("?TabProductos").visible);
+    EXPECT_TRUE(control("?TabProducto").visible);
+    if (std::string(accepted) == "?CONT:Id_Cliente") {
+      user_.press("Aceptar");
+      EXPECT_EQ(response(), data::RequestCompleted);
+      EXPECT_EQ(query("SELECT LIST(TRIM(Id_Producto) || '|' || CAST(Cantidad AS INTEGER)) "
+                      "FROM CONTRATOS_PROD WHERE Id_Contrato = 5"),
+                product + "|1");
+      c.execute(
+          "UPDATE CONTRATOS SET Ult_Imp_Final = 0, Ult_Fecha_IF = NULL, "
+          "Fecha_Precio_Fijo_Hasta = NULL WHERE Id_Contrato = 5");
+      restoreSwimmingItem();
+    } else {
+      cancel();
+    }
+  }
+  // A contract of several items keeps its list open to changes.
+  open(data::ChangeRecord, 4);
+  user_.tab("&2) Productos");
+  EXPECT_TRUE(control("?ChangeItem").enabled);
+  cancel();
+  c.execute("UPDATE PROD_FAMILIAS SET Flag_Valida_Cupo = 1 WHERE Id_Familia = 30");
+}
+
 // What the pickers of the single-product tab answer, scripted by each test:
 // the price query's product (blank: cancelled) and price list, the room
 // picker's room (0: cancelled) and the slot picker's marks, one set per

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/data/dict/Field.h"
@@ -69,6 +71,26 @@ runtime::Value adherents(std::string& failure) {
       {client, client}, failure);
 }
 
+// Whether a client (alias C) or an adherent (alias A, whose dates carry no
+// time) counts at the date bound to both marks: created by that day, and
+// active or deactivated only after it.
+constexpr std::string_view kClientCountsAt =
+    "(C.Fecha_Alta IS NULL OR CAST(C.Fecha_Alta AS DATE) <= ?) AND "
+    "(COALESCE(C.Activo, 0) <> 0 OR CAST(C.Fecha_Baja AS DATE) > ?)";
+constexpr std::string_view kAdherentCountsAt =
+    "(A.Fecha_Alta_D IS NULL OR A.Fecha_Alta_D <= ?) AND "
+    "(COALESCE(A.Activo, 0) <> 0 OR A.Fecha_Baja_D > ?)";
+
+// The count of a bound statement, or nothing after telling the trace why.
+std::optional<std::int64_t> personsCounted(const std::string& statement,
+                                           const BoundValues& values) {
+  if (XRESP2(statement, values) != 0) {
+    traceEngineFailure("No se pudieron contar las personas del cliente.", lastStatementError());
+    return std::nullopt;
+  }
+  return runtime::Value(XR2.COL1.text()).toInt64();
+}
+
 // The frames FORMULAS_BINDEAR opened on this thread, innermost last.
 thread_local std::vector<std::uint64_t> openFrames;
 
@@ -78,7 +100,24 @@ std::string FORMULA_EDAD(std::string_view birthDate, std::string_view atDate) {
   return std::to_string(age(dayNumber(birthDate), dayNumber(atDate)));
 }
 
-runtime::Long FORMULA_CANT_PER(std::string_view) { return 1; }
+runtime::Long FORMULA_CANT_PER(std::string_view date) {
+  const std::int64_t client = currentClient();
+  const std::int32_t day = dayNumber(date) != 0 ? dayNumber(date) : runtime::today();
+  const BoundValue at = BoundValue::date(day);
+  const std::optional<std::int64_t> clients = personsCounted(
+      "SELECT COUNT(*) FROM CLIENTES C WHERE (C.Id_Cliente = ? OR C.Id_Cliente_Ref = ?) AND " +
+          std::string(kClientCountsAt),
+      {client, client, at, at});
+  if (!clients) return -1;
+  const std::optional<std::int64_t> adherents = personsCounted(
+      "SELECT COUNT(*) FROM CLIENTES_ADHERENTES A WHERE " + std::string(kAdherentCountsAt) +
+          " AND (A.Id_Cliente = ? OR A.Id_Cliente IN (SELECT C.Id_Cliente FROM CLIENTES C WHERE "
+          "C.Id_Cliente_Ref = ? AND C.Id_Cliente <> ? AND " +
+          std::string(kClientCountsAt) + "))",
+      {at, at, client, client, client, at, at});
+  if (!adherents) return -1;
+  return static_cast<runtime::Long>(*clients + *adherents);
+}
 
 namespace {
 

@@ -17,10 +17,16 @@ namespace kantova::data {
 /// and, left empty, means today; given, it is the day the age is counted at.
 std::string FORMULA_EDAD(std::string_view birthDate, std::string_view atDate = {});
 
-/// The number of persons a client counts for at a date (day number in text).
-/// The client's family members are not kept by this library, so every client
-/// counts for itself alone: 1, which is what the pickers show in their family
-/// column for a client without a group.
+/// The number of persons of the client in this thread's CLIENTES buffer at a
+/// date (day number in text; empty or 0 is today): the client itself, the
+/// clients whose holder it is, and the adherents of the client and of those
+/// clients. The same persons Cant_Personas counts for the price formulas,
+/// with the client added. Each counts while it is active at the date:
+/// created by that day (or without a creation date), and either active or
+/// deactivated only after that day. So a holder with two active members and
+/// nobody else counts 3, and a client whose group has nobody active counts 0.
+/// A count the database refuses gives -1, the engine's text going to the
+/// trace.
 runtime::Long FORMULA_CANT_PER(std::string_view date);
 
 /// Makes the names of the formula language known to this thread's expression

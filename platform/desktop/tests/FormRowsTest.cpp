@@ -193,9 +193,10 @@ TEST_F(FormRowsTest, ContractItemsFinishedByEachKeyOrAClickCountAtOnce) {
     execute(std::string("DELETE FROM ") + table + " WHERE Id_Contrato = " + saved);
 }
 
-// A tab the procedure hides is not shown: a contract of a single-product
-// type shows neither "2) Productos" nor "6) Programación", and the type typed
-// turns them; a client's record shows only the sub-tab of its kind of
+// A tab the procedure hides is not shown: a stored contract of a
+// single-product type opens on "2) Productos", a new one shows neither
+// "2) Productos" nor "6) Programación" once its type is typed, and the type
+// typed turns them; a client's record shows only the sub-tab of its kind of
 // person.
 TEST_F(FormRowsTest, TheTabsAFormHidesAreNotShown) {
   answerBoxes("Si");
@@ -204,11 +205,12 @@ TEST_F(FormRowsTest, TheTabsAFormHidesAreNotShown) {
   ASSERT_NE(contracts, nullptr);
   const QStringList single{"1) General", "3) Producto", "4) Observaciones", "5) Débito Automático"};
   const QStringList several{"1) General", "2) Productos", "4) Observaciones", "5) Débito Automático"};
-  // Contract 4101 is the client's membership, of a single-product type.
+  // Contract 4101 is the client's membership, of a single-product type: it
+  // opens on its item list.
   click(contracts, "Cambiar");
   WindowView* form = waitView("Ficha del Contrato");
   ASSERT_NE(form, nullptr);
-  EXPECT_TRUE(settle([&] { return visibleTabs(form, "1) General") == single; }))
+  EXPECT_TRUE(settle([&] { return visibleTabs(form, "1) General") == several; }))
       << visibleTabs(form, "1) General").join(", ").toStdString();
   click(form, "Cancelar");
   ASSERT_TRUE(settle([&] { return frame_->view("Ficha del Contrato") == nullptr; }));
