@@ -229,7 +229,7 @@ void loadContracts(db::Connection& connection) {
              {"(0, 4101, 1, 'CUOTA_SOCIAL', 1, 0, '', 0, 0, 1, '', 0)",
               "(0, 4102, 1, 'CUOTA_SOCIAL', 1, 0, '', 0, 0, 1, '', 0)",
               "(0, 4103, 1, 'NAT-CLA', 4, 0, '', 0, 0, 1, '', 0)",
-              "(0, 4104, 1, 'CASILLERO', 1, 0, '', 0, 0, 1, '', 0)",
+              "(0, 4104, 1, 'CASILLERO', 1, 2500, '', 0, 0, 1, '', 0)",
               "(0, 4105, 1, 'CUOTA_SOCIAL', 4, 0, '', 0, 0, 1, 'Grupo familiar de cuatro socios', 0)",
               "(0, 4106, 1, 'CUOTA_SOCIAL', 1, 0, '', 0, 0, 1, '', 0)",
               "(0, 4107, 1, 'SANDW-01', 40, 2500, '', 0, 0, 1, 'Catering mensual', 0)"});

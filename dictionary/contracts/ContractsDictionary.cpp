@@ -63,7 +63,7 @@ void loadContractsDictionaryDemoData(db::Connection& connection) {
                                    "Id_Tiempo, Id_Cond_Pago, Id_Lista_Precio, Id_Tipo_Cbte) VALUES ") + row);
   for (const char* row : {"(0, 1, 1, 'CUOTA_SOCIAL', 1, 0, '', 0, 0, 1, '', 0)",
                           "(0, 2, 1, 'NAT-CLA', 4, 0, '', 0, 0, 1, '', 0)",
-                          "(0, 3, 1, 'CASILLERO', 1, 0, '', 0, 0, 1, '', 0)"})
+                          "(0, 3, 1, 'CASILLERO', 1, 2500, '', 0, 0, 1, '', 0)"})
     connection.execute(std::string("INSERT INTO CONTRATOS_PROD (Id_Prod_Familia_Sala, Id_Contrato, Item, "
                                    "Id_Producto, Cantidad, Precio, Precio_Formula, Cant_Cuotas, Cant_Includ, "
                                    "Flag_Facturable, Observa_Fact, Flag_No_Bonificable) VALUES ") + row);

@@ -45,19 +45,14 @@ void registerProductsDictionary() {
 void loadProductsDictionaryDemoData(db::Connection& connection) {
   // List 1 is the general list, list 2 a members' list whose fee holds from
   // 1 March 2026 on. "GIMNASIO" has a row at 0 in list 2: it is free for
-  // members. The general list also prices the gym's monthly pass and the
-  // swimming class the contracts bill (the members' list, the class at a
-  // members' price) and the lockers. Prices are in the national currency,
-  // "PES".
+  // members, and the swimming class costs members 2500. Prices are in the
+  // national currency, "PES".
   for (const char* row : {"(1, 'CUOTA_SOCIAL', 'PES', 15000, '2026-01-01', NULL)",
                           "(1, 'GIMNASIO', 'PES', 8000, '2026-01-01', NULL)",
                           "(1, 'PILETA', 'PES', 6500.5, '2026-01-01', NULL)",
                           "(2, 'CUOTA_SOCIAL', 'PES', 12500, '2026-03-01', NULL)",
                           "(2, 'GIMNASIO', 'PES', 0, '2026-01-01', NULL)",
-                          "(1, 'GIM-MES', 'PES', 8000, '2026-01-01', NULL)",
-                          "(1, 'NAT-CLA', 'PES', 3000, '2026-01-01', NULL)",
-                          "(2, 'NAT-CLA', 'PES', 2500, '2026-01-01', NULL)",
-                          "(1, 'CASILLERO', 'PES', 2500, '2026-01-01', NULL)"})
+                          "(2, 'NAT-CLA', 'PES', 2500, '2026-01-01', NULL)"})
     connection.execute(std::string("INSERT INTO PROD_LISTAS_PRECIOS_ITEMS (Id_Lista_Precio, Id_Producto, Id_Moneda, "
                                    "Precio, Fecha_Desde_D, Fecha_Hasta_D) VALUES ") + row);
   // The products the price lists and the demo vouchers name. The club's

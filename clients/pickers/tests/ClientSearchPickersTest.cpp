@@ -131,7 +131,7 @@ TEST_F(ClientSearchPickersTest, TheSearchNarrowsTheList) {
       {"Rodríguez", {"?LOC:INACTIVO"}, {}, "", 1},
       {"", {}, {"?LOC:ACTIVOS"}, "02", 5},  // both clear: both ticked again, inactive 8 listed
       {"", {}, {}, "02", 4},
-      {"S-00", {}, {}, "01", 5},            // the old code, within unit 01, active
+      {"S-00", {}, {}, "01", 6},            // the old code, within unit 01, active
       {"x') OR ('1'='1", {}, {}, "", 0},
   };
   for (const auto& c : cases) {
