@@ -310,8 +310,7 @@ void BillingSaver::numberVoucher(const BillingVoucher& voucher, runtime::Long nu
             std::to_string(number) + client);
     return;
   }
-  if (!nameNumber(number, client))
-    return;
+  if (!nameNumber(number, client)) return;
   const std::string procedure(runtime::clip(CBTT.Proc_Grabar.get()));
   if (!procedure.empty()) {
     if (!billing::isProcedureName(procedure)) {
@@ -350,8 +349,8 @@ bool BillingSaver::nameNumber(runtime::Long number, const std::string& client) {
                      {data::BoundValue(dictionary::CLICTA.Descripcion.get()), trans}) != 0 ||
       data::SQL.EXEC("UPDATE Transacciones SET Descripcion = ? WHERE Id_Trans = ?",
                      {data::BoundValue(dictionary::TRA.Descripcion.get()), trans}) != 0) {
-    c_.fail("Error al describir el cbte. numerado. Trans: " + std::to_string(number) + client + " - " +
-            data::traceEngineFailure("", data::SQL.errorText()));
+    c_.fail("Error al describir el cbte. numerado. Trans: " + std::to_string(number) + client +
+            " - " + data::traceEngineFailure("", data::SQL.errorText()));
     return false;
   }
   return true;

@@ -254,8 +254,9 @@ Byte ContractForm::saveContract() {
   if (const std::string failed = slots_.save(CONT.Id_Contrato.get(), item); !failed.empty())
     return fail("No se pudieron guardar los horarios del contrato.|" + failed);
   bool appointments = false;
-  if (const std::string failed = slots_.generateAppointments(CONT.Id_Contrato.get(), CONT.Fecha_Desde_D.get(),
-                                                              CONT.Fecha_Hasta_D.get(), user_, appointments);
+  if (const std::string failed =
+          slots_.generateAppointments(CONT.Id_Contrato.get(), CONT.Fecha_Desde_D.get(),
+                                      CONT.Fecha_Hasta_D.get(), user_, appointments);
       !failed.empty())
     return fail(failed);
   if (data::TRANS_CERRAR(0) != 0) {
@@ -266,7 +267,8 @@ Byte ContractForm::saveContract() {
   // Told once the appointments are committed with the contract, never while
   // the transaction waits for the person, nor for a save that then failed.
   if (appointments)
-    runtime::message("Proceso finalizado con éxito", "Fin Proceso", runtime::MessageIcon::Information);
+    runtime::message("Proceso finalizado con éxito", "Fin Proceso",
+                     runtime::MessageIcon::Information);
   if (inserting || OriginalRequest == data::InsertRecord)
     data::GLO.ID_CONTRATO = CONT.Id_Contrato.get();
   SetResponse(data::RequestCompleted);

@@ -137,8 +137,9 @@ std::string ContractSlots::appointmentJson(runtime::Long user, const std::string
          member("Id_Contrato", std::to_string(contract)) + "}";
 }
 
-std::string ContractSlots::generateAppointments(runtime::Long contract, runtime::Long from, runtime::Long to,
-                                                runtime::Long user, bool& generated) {
+std::string ContractSlots::generateAppointments(runtime::Long contract, runtime::Long from,
+                                                runtime::Long to, runtime::Long user,
+                                                bool& generated) {
   generated = false;
   if (codes_.empty() || to == 0 || frame::XPARAM.Get("Generar_CRM_Turnos").toLong() == 0)
     return {};

@@ -47,8 +47,8 @@ class ContractSlots {
   /// slot that has an active resource (none without an end date), inside
   /// the caller's transaction. The reason when a call fails or answers an
   /// error, empty otherwise; `generated` tells whether a call generated them.
-  std::string generateAppointments(runtime::Long contract, runtime::Long from, runtime::Long to, runtime::Long user,
-                                   bool& generated);
+  std::string generateAppointments(runtime::Long contract, runtime::Long from, runtime::Long to,
+                                   runtime::Long user, bool& generated);
 
   /// The weekday's name of a slot (0 Sunday to 6 Saturday); blank otherwise.
   static std::string weekdayName(int day);

@@ -40,7 +40,8 @@ class DemoDeskTest : public ::testing::Test {
  protected:
   void SetUp() override {
     previous_ = std::filesystem::current_path();
-    folder_ = std::filesystem::temp_directory_path() / ("kantova-demo-desk-" + std::to_string(::getpid()));
+    folder_ = std::filesystem::temp_directory_path() /
+              ("kantova-demo-desk-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder_);
     std::filesystem::current_path(folder_);
     kantova_export_table();
@@ -77,8 +78,7 @@ class DemoDeskTest : public ::testing::Test {
       } catch (const std::exception&) {
         // No window open: the call returned, or only a message shows.
       }
-      if (!user_.messageShowing())
-        return texts;
+      if (!user_.messageShowing()) return texts;
       texts += (texts.empty() ? "" : " / ") + user_.message().text;
       user_.answer("OK");
     }
@@ -109,8 +109,9 @@ struct Billed {
 // what their window said.
 TEST_F(DemoDeskTest, EveryActiveDemoContractBillsThroughItsWindow) {
   const db::QueryResult active = connection_.query(
-      "SELECT CAST(Id_Contrato AS VARCHAR(20)) FROM CONTRATOS WHERE Activo = 1 ORDER BY Id_Contrato", {},
-      {.native = true});
+      "SELECT CAST(Id_Contrato AS VARCHAR(20)) FROM CONTRATOS WHERE Activo = 1 ORDER BY "
+      "Id_Contrato",
+      {}, {.native = true});
   ASSERT_GE(active.rows.size(), 15u) << "the demo lost its contracts";
   std::map<long long, Billed> results;
   for (const db::SqlRow& row : active.rows) {
@@ -125,8 +126,7 @@ TEST_F(DemoDeskTest, EveryActiveDemoContractBillsThroughItsWindow) {
       user_.press("Procesar");
       const std::string shown = answerMessages();
       billed.messages += (billed.messages.empty() || shown.empty() ? "" : " / ") + shown;
-      if (!user_.returned())
-        user_.press("?Cancelar");
+      if (!user_.returned()) user_.press("?Cancelar");
       answerMessages();
     }
     user_.waitReturn();
@@ -137,7 +137,8 @@ TEST_F(DemoDeskTest, EveryActiveDemoContractBillsThroughItsWindow) {
   for (const auto& [contract, billed] : results) {
     const auto kept = kRefusedOnPurpose.find(contract);
     if (kept != kRefusedOnPurpose.end()) {
-      EXPECT_EQ(billed.vouchers, 0) << "contract " << contract << " is kept from billing on purpose";
+      EXPECT_EQ(billed.vouchers, 0)
+          << "contract " << contract << " is kept from billing on purpose";
       EXPECT_NE(billed.messages.find(kept->second), std::string::npos)
           << "contract " << contract << " shows: " << billed.messages;
       continue;
@@ -158,8 +159,7 @@ TEST_F(DemoDeskTest, TheSalesHistoryListsAClientsInvoicesAtTheWorkingUnit) {
   answerMessages();
   std::vector<std::string> shown;
   for (int row = 1; row <= user_.rows("?VENTAS"); ++row)
-    for (int column = 1; column <= 3; ++column)
-      shown.push_back(user_.cell(row, column, "?VENTAS"));
+    for (int column = 1; column <= 3; ++column) shown.push_back(user_.cell(row, column, "?VENTAS"));
   const std::string listed = ::testing::PrintToString(shown);
   EXPECT_NE(listed.find("FB"), std::string::npos) << listed;
   EXPECT_GE(user_.rows("?VENTAS"), 2) << listed;

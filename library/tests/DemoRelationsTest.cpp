@@ -124,14 +124,15 @@ TEST(DemoRelationsTest, EveryDemoClientAndVoucherTypeBelongsToABusinessUnit) {
   } cases[] = {
       {"SELECT CAST(Id_Cliente AS VARCHAR(20)), Id_Unid_Negocio FROM CLIENTES",
        "SELECT Id_Unid_Negocio FROM EMPRESAS_SUC WHERE Activo = 1"},
-      {"SELECT Id_Tipo_Cbte, Id_Unid_Negocio FROM CBTES_TIPOS", "SELECT Id_Unid_Negocio FROM EMPRESAS_UNID_NEGOCIOS"},
+      {"SELECT Id_Tipo_Cbte, Id_Unid_Negocio FROM CBTES_TIPOS",
+       "SELECT Id_Unid_Negocio FROM EMPRESAS_UNID_NEGOCIOS"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.rows);
-    const db::QueryResult stray =
-        connection.query(std::string("SELECT R.* FROM (") + c.rows + ") R (Code, Unit) WHERE R.Unit IS NULL OR " +
-                             "R.Unit NOT IN (" + c.units + ") ORDER BY 1",
-                         {}, {.native = true});
+    const db::QueryResult stray = connection.query(std::string("SELECT R.* FROM (") + c.rows +
+                                                       ") R (Code, Unit) WHERE R.Unit IS NULL OR " +
+                                                       "R.Unit NOT IN (" + c.units + ") ORDER BY 1",
+                                                   {}, {.native = true});
     std::string rows;
     for (const db::SqlRow& row : stray.rows)
       rows += " " + (row.empty() || !row[0] ? std::string() : *row[0]);

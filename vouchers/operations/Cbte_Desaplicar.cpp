@@ -521,14 +521,18 @@ void Unapplication::unapply() {
       // total is in the buffer.
       const Decimal total = CBT.Imp_Total.get();
       if (!flagged()) {
-        runStatement("UPDATE Cbtes SET Id_Estado_Cbte = ? ,Saldo = Imp_Total - CAST(? AS NUMERIC(18,2)) "
-                     "WHERE Id_Trans = " + own,
-                     {data::BoundValue(stateOf(total, total - stillApplied)), data::BoundValue(stillApplied)},
-                     "Error al actualizar el cbte de la transaccion: " + own);
+        runStatement(
+            "UPDATE Cbtes SET Id_Estado_Cbte = ? ,Saldo = Imp_Total - CAST(? AS NUMERIC(18,2)) "
+            "WHERE Id_Trans = " +
+                own,
+            {data::BoundValue(stateOf(total, total - stillApplied)),
+             data::BoundValue(stillApplied)},
+            "Error al actualizar el cbte de la transaccion: " + own);
         settleInstalments("Clientes_CtaCte", own, stillApplied,
                           "Error al actualizar la cta.cte de clientes de la transaccion: " + own);
-        settleInstalments("Proveedores_CtaCte", own, stillApplied,
-                          "Error al actualizar la cta.cte de Proveedores de la transaccion: " + own);
+        settleInstalments(
+            "Proveedores_CtaCte", own, stillApplied,
+            "Error al actualizar la cta.cte de Proveedores de la transaccion: " + own);
         runStatement("DELETE Cbtes_Items FROM Cbtes_Items I, Cbtes C, Cbtes_Tipos T WHERE I.Id_Trans = C.Id_Trans "
                      "AND C.Id_Tipo_Cbte = T.Id_Tipo_Cbte AND T.Compromete_Recibos IN (1,-1) AND I.Id_Trans = " + own,
                      {}, "Error al actualizar la borrar los items del recibo, transacción: " + own);

@@ -185,9 +185,11 @@ TEST_F(ContractBillingTest, ARunWritesOneTransactionWithItsVoucherItemsAccountAn
   // The account and the transaction name the voucher by the number the
   // save gave it.
   const std::string described =
-      "FA A " + value("SELECT LPAD(Sucursal_Nro, 4, '0') FROM EMPRESAS_SUC S JOIN CBTES C ON C.Id_Sucursal = "
-                      "S.Id_Sucursal WHERE C.Id_Trans = ?",
-                      trans) +
+      "FA A " +
+      value(
+          "SELECT LPAD(Sucursal_Nro, 4, '0') FROM EMPRESAS_SUC S JOIN CBTES C ON C.Id_Sucursal = "
+          "S.Id_Sucursal WHERE C.Id_Trans = ?",
+          trans) +
       "-" + std::string(8 - numbered.size(), '0') + numbered;
   EXPECT_EQ(value("SELECT Descripcion FROM CLIENTES_CTACTE WHERE Id_Trans = ?", trans), described);
   EXPECT_EQ(value("SELECT Descripcion FROM TRANSACCIONES WHERE Id_Trans = ?", trans), described);
@@ -775,18 +777,23 @@ TEST_F(ContractBillingTest, AnUnpaidVoucherWithoutAPeriodIsLeftAloneAndOneWithou
     SCOPED_TRACE(t.name);
     // Above what the case before billed (its highest transaction plus one).
     id += 100;
-    c.execute("INSERT INTO TRANSACCIONES (Id_Trans, Descripcion, Fecha_Mov, Id_Usuario) VALUES (?, 'Prueba', "
-              "'2026-02-10 00:00:00', 1)",
-              {SqlValue::integer(id)});
-    c.execute("INSERT INTO CBTES (Id_Trans, Id_Sucursal, Id_Tipo_Cbte, Cbte_Grupo, Comprobante_Nro, Id_Cliente, "
-              "Destinatario, Fecha, Imp_Total, Saldo, Id_Estado_Cbte, Id_Asiento, Id_Contrato) VALUES (?, 1, 'FA', 0, "
-              "?, 40, 'Club', '2026-02-10 00:00:00', 121, 121, 1, 0, 9)",
-              {SqlValue::integer(id), SqlValue::integer(id)});
+    c.execute(
+        "INSERT INTO TRANSACCIONES (Id_Trans, Descripcion, Fecha_Mov, Id_Usuario) "
+        "VALUES (?, 'Prueba', '2026-02-10 00:00:00', 1)",
+        {SqlValue::integer(id)});
+    c.execute(
+        "INSERT INTO CBTES (Id_Trans, Id_Sucursal, Id_Tipo_Cbte, Cbte_Grupo, Comprobante_Nro, "
+        "Id_Cliente, Destinatario, Fecha, Imp_Total, Saldo, Id_Estado_Cbte, Id_Asiento, "
+        "Id_Contrato) VALUES (?, 1, 'FA', 0, ?, 40, 'Club', '2026-02-10 00:00:00', 121, 121, 1, "
+        "0, 9)",
+        {SqlValue::integer(id), SqlValue::integer(id)});
     if (t.line)
-      c.execute("INSERT INTO CBTES_ITEMS (Id_Trans, Item, Id_Producto, Id_Cliente, Descripcion_Producto, Cantidad, "
-                "Precio_Grav, Imp_Gravado, Imp_Iva, Imp_Final, Porc_Iva, Fecha_QA) VALUES (?, 1, 'CLUB-ABONO', 40, "
-                "'Abono', 1, 100, 100, 21, 121, 21, NULL)",
-                {SqlValue::integer(id)});
+      c.execute(
+          "INSERT INTO CBTES_ITEMS (Id_Trans, Item, Id_Producto, Id_Cliente, "
+          "Descripcion_Producto, Cantidad, Precio_Grav, Imp_Gravado, Imp_Iva, Imp_Final, "
+          "Porc_Iva, Fecha_QA) VALUES (?, 1, 'CLUB-ABONO', 40, 'Abono', 1, 100, 100, 21, 121, "
+          "21, NULL)",
+          {SqlValue::integer(id)});
     const long long before = count("SELECT COUNT(*) FROM CBTES WHERE Id_Contrato = 9");
     open(9);
     if (t.line) {
@@ -796,13 +803,15 @@ TEST_F(ContractBillingTest, AnUnpaidVoucherWithoutAPeriodIsLeftAloneAndOneWithou
       user_.expectMessage("No hay items para facturar del  contrato: 9");
       user_.answer("OK");
       const runtime::MessageRequest failure = user_.message();
-      EXPECT_EQ(failure.text, std::string(kFailed) + "Error al leer el item del cbte. anuladar. trans: " +
+      EXPECT_EQ(failure.text, std::string(kFailed) +
+                                  "Error al leer el item del cbte. anuladar. trans: " +
                                   std::to_string(id) + " - Registro no encontrado");
       user_.answer("OK");
     }
     user_.press("?Cancelar");
     response();
-    EXPECT_EQ(value("SELECT Id_Estado_Cbte FROM CBTES WHERE Id_Trans = ?", {SqlValue::integer(id)}), "1");
+    EXPECT_EQ(value("SELECT Id_Estado_Cbte FROM CBTES WHERE Id_Trans = ?", {SqlValue::integer(id)}),
+              "1");
     EXPECT_EQ(count("SELECT COUNT(*) FROM CBTES WHERE Id_Contrato = 9"), before + (t.line ? 1 : 0));
     // The next case finds only its own voucher.
     c.execute("UPDATE CBTES SET Id_Estado_Cbte = 3 WHERE Id_Trans = ?", {SqlValue::integer(id)});

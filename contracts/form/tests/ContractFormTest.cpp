@@ -512,13 +512,16 @@ TEST_F(ContractFormTest, TheChosenSlotsAreWrittenWithTheContractOrNothingIs) {
 // so what the message reports is already in the database.
 TEST_F(ContractFormTest, AppointmentsBookedAtTheSaveEndWithTheSuccessMessage) {
   db::Connection& c = db::ThreadConnection::get();
-  c.execute("INSERT INTO PROD_FAMILIAS_HOR_RECURSOS (Id_Prod_Familia_Horario, Id_Recurso, Activo) "
-            "VALUES (1, 'PROF-NAT', 1)");
+  c.execute(
+      "INSERT INTO PROD_FAMILIAS_HOR_RECURSOS (Id_Prod_Familia_Horario, Id_Recurso, Activo) "
+      "VALUES (1, 'PROF-NAT', 1)");
   setParameter("Generar_CRM_Turnos", "INTEGER", runtime::Value(1));
-  ASSERT_EQ(query("SELECT COUNT(*) FROM CONTRATOS WHERE Id_Contrato = 5 AND Fecha_Precio_Fijo_Hasta IS NOT NULL"), "0");
+  ASSERT_EQ(query("SELECT COUNT(*) FROM CONTRATOS WHERE Id_Contrato = 5 AND "
+                  "Fecha_Precio_Fijo_Hasta IS NOT NULL"),
+            "0");
   // The save writes the slots again, under numbers the database draws.
-  const long long slotsBefore =
-      std::stoll(query("SELECT MAX(Id_Contrato_Prod_Horario) FROM CONTRATOS_PROD_HORARIOS WHERE Id_Contrato = 5"));
+  const long long slotsBefore = std::stoll(query(
+      "SELECT MAX(Id_Contrato_Prod_Horario) FROM CONTRATOS_PROD_HORARIOS WHERE Id_Contrato = 5"));
   open(data::ChangeRecord, 5);
   answerCapacityLock();
   user_.press("Aceptar");
@@ -526,8 +529,11 @@ TEST_F(ContractFormTest, AppointmentsBookedAtTheSaveEndWithTheSuccessMessage) {
   EXPECT_EQ(done.text, "Proceso finalizado con éxito");
   EXPECT_EQ(done.title, "Fin Proceso");
   // Read from this test's own connection while the message shows: committed.
-  EXPECT_EQ(query("SELECT COUNT(*) FROM CONTRATOS WHERE Id_Contrato = 5 AND Fecha_Precio_Fijo_Hasta IS NOT NULL"), "1");
-  EXPECT_GT(std::stoll(query("SELECT MIN(Id_Contrato_Prod_Horario) FROM CONTRATOS_PROD_HORARIOS WHERE Id_Contrato = 5")),
+  EXPECT_EQ(query("SELECT COUNT(*) FROM CONTRATOS WHERE Id_Contrato = 5 AND "
+                  "Fecha_Precio_Fijo_Hasta IS NOT NULL"),
+            "1");
+  EXPECT_GT(std::stoll(query("SELECT MIN(Id_Contrato_Prod_Horario) FROM CONTRATOS_PROD_HORARIOS "
+                             "WHERE Id_Contrato = 5")),
             slotsBefore);
   EXPECT_EQ(rowsOf(5), "1/1/2");
   user_.answer("OK");
@@ -535,8 +541,9 @@ TEST_F(ContractFormTest, AppointmentsBookedAtTheSaveEndWithTheSuccessMessage) {
   EXPECT_FALSE(user_.messageShowing());
 
   c.execute("DELETE FROM PROD_FAMILIAS_HOR_RECURSOS WHERE Id_Recurso = 'PROF-NAT'");
-  c.execute("UPDATE CONTRATOS SET Ult_Imp_Final = 0, Ult_Fecha_IF = NULL, Fecha_Precio_Fijo_Hasta = NULL "
-            "WHERE Id_Contrato = 5");
+  c.execute(
+      "UPDATE CONTRATOS SET Ult_Imp_Final = 0, Ult_Fecha_IF = NULL, Fecha_Precio_Fijo_Hasta = NULL "
+      "WHERE Id_Contrato = 5");
   restoreSwimmingItem();
 }
 
