@@ -72,16 +72,20 @@ void BillingFollowUps::searchUnpaid() {
   for (const runtime::Long id : found) {
     // The voucher's first line: billing numbers lines from a counter with
     // offsets, so a voucher it wrote may have no line 1 (a surcharge takes
-    // 121 and the contract's items follow from 2).
-    const std::string period = data::SQL.FETCH("SELECT TOP 1 Fecha_QA FROM Cbtes_Items WHERE Id_Trans = ? ORDER BY Item",
-                                               {data::BoundValue(id)});
-    if (period.empty()) {
+    // 121 and the contract's items follow from 2). Only a voucher without
+    // any line stops the run; a line without a period (an older voucher
+    // typed by hand) bills no period this run could bill again, so it counts
+    // as a period before the limit.
+    const bool read =
+        data::SQL.EXEC("SELECT TOP 1 Fecha_QA FROM Cbtes_Items WHERE Id_Trans = ? ORDER BY Item",
+                       {data::BoundValue(id)}) == 0;
+    if (!read || data::SQL.NEXT() != 0) {
       c_.fail("Error al leer el item del cbte. anuladar. trans: " + std::to_string(id) + " - " +
-              data::traceEngineFailure("", data::SQL.errorText()));
+              (read ? data::traceEngineFailure("", "", 0, data::ErrorCode::RecordNotFound)
+                    : data::traceEngineFailure("", data::SQL.errorText())));
       return;
     }
-    if (dateOf(period) < limit)
-      continue;
+    if (dateOf(data::SQL.COL(1)) < limit) continue;
     c_.toCancel.push_back(id);
     c_.rebilled = id;
     const runtime::Long periods = runtime::Value(data::SQL.FETCH(

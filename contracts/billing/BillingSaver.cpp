@@ -310,6 +310,7 @@ void BillingSaver::numberVoucher(const BillingVoucher& voucher, runtime::Long nu
             std::to_string(number) + client);
     return;
   }
+  if (!nameNumber(number, client)) return;
   const std::string procedure(runtime::clip(CBTT.Proc_Grabar.get()));
   if (!procedure.empty()) {
     if (!billing::isProcedureName(procedure)) {
@@ -334,6 +335,25 @@ void BillingSaver::numberVoucher(const BillingVoucher& voucher, runtime::Long nu
   if (data::CBTE_CAJAS_MOV_UPDATE(number, state, voucher.Id_Cond_Pago) != 0)
     c_.fail("Error al actualizar la caja del cbte. Trans: " + std::to_string(number) + client + " - " +
             libraryText());
+}
+
+// The voucher's current-account row and its transaction were described
+// when the voucher was closed, before it had a number; now that it has one
+// they name it, as a person reads them in the account and the vouchers.
+bool BillingSaver::nameNumber(runtime::Long number, const std::string& client) {
+  // The rows' own fields cut the description to what their columns hold.
+  dictionary::CLICTA.Descripcion = data::CBTES_DESCRIP();
+  dictionary::TRA.Descripcion = dictionary::CLICTA.Descripcion.get();
+  const data::BoundValue trans(number);
+  if (data::SQL.EXEC("UPDATE Clientes_CtaCte SET Descripcion = ? WHERE Id_Trans = ?",
+                     {data::BoundValue(dictionary::CLICTA.Descripcion.get()), trans}) != 0 ||
+      data::SQL.EXEC("UPDATE Transacciones SET Descripcion = ? WHERE Id_Trans = ?",
+                     {data::BoundValue(dictionary::TRA.Descripcion.get()), trans}) != 0) {
+    c_.fail("Error al describir el cbte. numerado. Trans: " + std::to_string(number) + client +
+            " - " + data::traceEngineFailure("", data::SQL.errorText()));
+    return false;
+  }
+  return true;
 }
 
 }  // namespace kantova::contracts

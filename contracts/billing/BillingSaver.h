@@ -27,6 +27,7 @@ class BillingSaver {
  private:
   bool insertVoucher(const BillingVoucher& voucher, runtime::Long number, const std::string& client);
   void numberVoucher(const BillingVoucher& voucher, runtime::Long number);
+  bool nameNumber(runtime::Long number, const std::string& client);
 
   BillingContext& c_;
 };

@@ -253,8 +253,10 @@ Byte ContractForm::saveContract() {
   const runtime::Short item = CONTP.Item.get() != 0 ? CONTP.Item.get() : runtime::Short(1);
   if (const std::string failed = slots_.save(CONT.Id_Contrato.get(), item); !failed.empty())
     return fail("No se pudieron guardar los horarios del contrato.|" + failed);
-  if (const std::string failed = slots_.generateAppointments(CONT.Id_Contrato.get(), CONT.Fecha_Desde_D.get(),
-                                                              CONT.Fecha_Hasta_D.get(), user_);
+  bool appointments = false;
+  if (const std::string failed =
+          slots_.generateAppointments(CONT.Id_Contrato.get(), CONT.Fecha_Desde_D.get(),
+                                      CONT.Fecha_Hasta_D.get(), user_, appointments);
       !failed.empty())
     return fail(failed);
   if (data::TRANS_CERRAR(0) != 0) {
@@ -262,6 +264,11 @@ Byte ContractForm::saveContract() {
                             0, "Error", runtime::MessageIcon::Exclamation);
     return Level::Notify;
   }
+  // Told once the appointments are committed with the contract, never while
+  // the transaction waits for the person, nor for a save that then failed.
+  if (appointments)
+    runtime::message("Proceso finalizado con éxito", "Fin Proceso",
+                     runtime::MessageIcon::Information);
   if (inserting || OriginalRequest == data::InsertRecord)
     data::GLO.ID_CONTRATO = CONT.Id_Contrato.get();
   SetResponse(data::RequestCompleted);

@@ -137,8 +137,10 @@ std::string ContractSlots::appointmentJson(runtime::Long user, const std::string
          member("Id_Contrato", std::to_string(contract)) + "}";
 }
 
-std::string ContractSlots::generateAppointments(runtime::Long contract, runtime::Long from, runtime::Long to,
-                                                runtime::Long user) {
+std::string ContractSlots::generateAppointments(runtime::Long contract, runtime::Long from,
+                                                runtime::Long to, runtime::Long user,
+                                                bool& generated) {
+  generated = false;
   if (codes_.empty() || to == 0 || frame::XPARAM.Get("Generar_CRM_Turnos").toLong() == 0)
     return {};
   for (const runtime::Long code : codes_) {
@@ -157,6 +159,7 @@ std::string ContractSlots::generateAppointments(runtime::Long contract, runtime:
       return data::traceEngineFailure("No se pudieron generar los turnos del contrato.", data::lastStatementError());
     if (runtime::Value(runtime::trim(data::XR.COL1.get())).toLong() != 0)
       return "No se pudieron generar los turnos del contrato.|" + std::string(runtime::clip(data::XR.COL2.get()));
+    generated = true;
   }
   return {};
 }

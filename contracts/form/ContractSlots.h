@@ -46,8 +46,9 @@ class ContractSlots {
   /// Generates the appointments of the contract's period for each chosen
   /// slot that has an active resource (none without an end date), inside
   /// the caller's transaction. The reason when a call fails or answers an
-  /// error, empty otherwise.
-  std::string generateAppointments(runtime::Long contract, runtime::Long from, runtime::Long to, runtime::Long user);
+  /// error, empty otherwise; `generated` tells whether a call generated them.
+  std::string generateAppointments(runtime::Long contract, runtime::Long from, runtime::Long to,
+                                   runtime::Long user, bool& generated);
 
   /// The weekday's name of a slot (0 Sunday to 6 Saturday); blank otherwise.
   static std::string weekdayName(int day);

@@ -209,18 +209,30 @@ void loadClientRows(db::Connection& connection) {
 
 void loadContracts(db::Connection& connection) {
   // Open-ended memberships, a finished course, a locker whose fixed price
-  // ends this year and one contract of an inactive client.
+  // ends this year and one contract of an inactive client. Each bills with
+  // invoice B, the bakery's catering (a registered taxpayer) with invoice A,
+  // for its own items: the fee, the classes, the sandwiches.
   insertRows(connection,
              "INSERT INTO CONTRATOS (Id_Contrato, Descripcion, Id_Cliente, Id_Tipo_Con, Fecha_Alta, Fecha_Desde, "
              "Fecha_Hasta, Fecha_Precio_Fijo_Hasta, Id_Usuario_Alta, Activo, Id_Tiempo, Id_Cond_Pago, "
-             "Id_Lista_Precio, Id_Tarjeta)",
-             {"(4101, 'Cuota Social', 101, 1, '2020-02-03 09:00:00', '2020-03-01 00:00:00', NULL, NULL, 1, 1, 'MES', 1, 1, '')",
-              "(4102, 'Cuota Social', 102, 1, '2020-03-11 10:00:00', '2020-04-01 00:00:00', NULL, NULL, 1, 1, 'MES', 1, 1, 'VISA')",
-              "(4103, 'Natación 2026', 105, 2, '2026-02-01 10:00:00', '2026-03-01 00:00:00', '2026-12-31 00:00:00', NULL, 1, 1, 'MES', 1, 2, '')",
-              "(4104, 'Casillero 40', 110, 3, '2025-01-10 09:00:00', '2025-01-10 00:00:00', '2025-12-31 00:00:00', '2025-06-30 00:00:00', 1, 0, 'MES', 1, 1, '')",
-              "(4105, 'Cuota Social Grupo', 114, 1, '2016-02-14 14:00:00', '2016-03-01 00:00:00', NULL, '2026-12-31 00:00:00', 1, 1, 'MES', 2, 1, 'VISA')",
-              "(4106, 'Cuota Social', 104, 1, '2015-06-20 08:00:00', '2015-07-01 00:00:00', '2026-06-30 00:00:00', NULL, 1, 0, 'MES', 1, 1, '')",
-              "(4107, 'Servicio de Catering', 118, 2, '2026-01-05 09:00:00', '2026-01-05 00:00:00', '2027-01-04 00:00:00', NULL, 1, 1, 'MES', 2, 2, '')"});
+             "Id_Lista_Precio, Id_Tarjeta, Id_Tipo_Cbte)",
+             {"(4101, 'Cuota Social', 101, 1, '2020-02-03 09:00:00', '2020-03-01 00:00:00', NULL, NULL, 1, 1, 'MES', 1, 1, '', 'FB')",
+              "(4102, 'Cuota Social', 102, 1, '2020-03-11 10:00:00', '2020-04-01 00:00:00', NULL, NULL, 1, 1, 'MES', 1, 1, 'VISA', 'FB')",
+              "(4103, 'Natación 2026', 105, 2, '2026-02-01 10:00:00', '2026-03-01 00:00:00', '2026-12-31 00:00:00', NULL, 1, 1, 'MES', 1, 2, '', 'FB')",
+              "(4104, 'Casillero 40', 110, 3, '2025-01-10 09:00:00', '2025-01-10 00:00:00', '2025-12-31 00:00:00', '2025-06-30 00:00:00', 1, 0, 'MES', 1, 1, '', 'FB')",
+              "(4105, 'Cuota Social Grupo', 114, 1, '2016-02-14 14:00:00', '2016-03-01 00:00:00', NULL, '2026-12-31 00:00:00', 1, 1, 'MES', 2, 1, 'VISA', 'FB')",
+              "(4106, 'Cuota Social', 104, 1, '2015-06-20 08:00:00', '2015-07-01 00:00:00', '2026-06-30 00:00:00', NULL, 1, 0, 'MES', 1, 1, '', 'FB')",
+              "(4107, 'Servicio de Catering', 118, 2, '2026-01-05 09:00:00', '2026-01-05 00:00:00', '2027-01-04 00:00:00', NULL, 1, 1, 'MES', 2, 2, '', 'FA')"});
+  insertRows(connection,
+             "INSERT INTO CONTRATOS_PROD (Id_Prod_Familia_Sala, Id_Contrato, Item, Id_Producto, Cantidad, Precio, "
+             "Precio_Formula, Cant_Cuotas, Cant_Includ, Flag_Facturable, Observa_Fact, Flag_No_Bonificable)",
+             {"(0, 4101, 1, 'CUOTA_SOCIAL', 1, 0, '', 0, 0, 1, '', 0)",
+              "(0, 4102, 1, 'CUOTA_SOCIAL', 1, 0, '', 0, 0, 1, '', 0)",
+              "(0, 4103, 1, 'NAT-CLA', 4, 0, '', 0, 0, 1, '', 0)",
+              "(0, 4104, 1, 'CASILLERO', 1, 2500, '', 0, 0, 1, '', 0)",
+              "(0, 4105, 1, 'CUOTA_SOCIAL', 4, 0, '', 0, 0, 1, 'Grupo familiar de cuatro socios', 0)",
+              "(0, 4106, 1, 'CUOTA_SOCIAL', 1, 0, '', 0, 0, 1, '', 0)",
+              "(0, 4107, 1, 'SANDW-01', 40, 2500, '', 0, 0, 1, 'Catering mensual', 0)"});
 }
 
 void loadVouchers(db::Connection& connection) {

@@ -37,6 +37,10 @@ void loadClientVariantsDemoData(db::Connection& connection) {
                                    "Fecha_Nac, Fecha_Alta, Activo, Mercado, Email, Id_Tipo_Cli) VALUES ") +
                        row);
   connection.execute("UPDATE CLIENTES SET Fecha_Baja = '2024-02-01 00:00:00' WHERE Id_Cliente = 208");
+  // Each belongs to the business unit of the branch of its town: La Plata's
+  // (01) and Rosario's (02).
+  connection.execute("UPDATE CLIENTES SET Id_Unid_Negocio = CASE WHEN Id_Provincia = 'SF' THEN '02' ELSE '01' END "
+                     "WHERE Id_Cliente BETWEEN 201 AND 208");
   for (const char* row : {"(201, 1, 'juan.trabajo@empresa.com.ar', 'Trabajo')", "(201, 2, 'jp@correo.com.ar', '')",
                           "(204, 1, 'elena.facturas@correo.com.ar', 'Facturas')",
                           "(205, 1, 'octavio.paz@empresa.com.ar', 'Trabajo')"})

@@ -101,7 +101,7 @@ void loadClients(db::Connection& connection) {
       "Id_Unid_Negocio, Id_Promotor, Id_Pais, Id_Provincia, Id_Localidad, Fecha_Alta, Mercado)",
       {"(1, 'F', 'Consumidor Final', '', '', '', 'N', '1', 0, '', 'CF', '', '', '', '', 'CF', 6, "
        "1, NULL, "
-       "'', 1, 0, 0, '', '', 'ARG', 'CAP', 9, '2020-01-02 09:00:00', 'I')",
+       "'', 1, 0, 0, '01', '', 'ARG', 'CAP', 9, '2020-01-02 09:00:00', 'I')",
        "(2, 'J', 'Distribuidora del Plata S.A.', 'DelPlata', 'Ferreyra', 'Jorge', 'M', '80', 0, "
        "'30712345671', 'RI', 'Av. Corrientes 1234', 'Av. Corrientes 1234', '011 4371-2200', '+5491155551234', "
        "'A-102', 4, 1, NULL, '', 1, 0, 0, '01', '', 'ARG', 'CAP', 9, '2020-03-10 10:30:00', 'I')",
@@ -166,7 +166,7 @@ void loadClients(db::Connection& connection) {
        "'27332221111', 'MT', "
        "'Av. Santa Fe 3300', 'Av. Santa Fe 3300', '011 4822-3300', '+5491155550015', 'S-0015', "
        "1, 1, "
-       "'1988-07-30', '001500', 1, 0, 0, '', 'B2', 'ARG', 'CAP', 9, '2023-03-03 15:30:00', 'I')",
+       "'1988-07-30', '001500', 1, 0, 0, '01', 'B2', 'ARG', 'CAP', 9, '2023-03-03 15:30:00', 'I')",
        "(16, 'F', 'Díaz, Jorge', 'Coco', 'Díaz', 'Jorge', 'M', '1', 28777666, '', 'CF', 'Calle "
        "50 1010', "
        "'Calle 50 1010', '0221 482-5050', '', 'S-0016', 5, 1, '1980-01-01', '', 1, 0, 0, '02', "
@@ -184,7 +184,7 @@ void loadClients(db::Connection& connection) {
        "0, 0, '01', '', 'ARG', 'BA', 2, '2014-12-12 12:12:00', 'I')",
        "(19, 'I', 'Casa Quinta Las Acacias', 'MAT-11002', 'Romero', 'Inés', 'F', '1', 21000999, "
        "'', 'CF', "
-       "'Camino Real 2200', 'Camino Real 2200', '', '', 'L-2200', 1, 1, NULL, '', 1, 0, 0, '', '', "
+       "'Camino Real 2200', 'Camino Real 2200', '', '', 'L-2200', 1, 1, NULL, '', 1, 0, 0, '01', '', "
        "'ARG', 'BA', 2, "
        "'2022-09-01 09:00:00', 'I')",
        "(20, 'F', 'Alvarez, Nicolás', 'Nico', 'Alvarez', 'Nicolás', 'M', '1', 39888777, '', "
@@ -193,8 +193,9 @@ void loadClients(db::Connection& connection) {
        "'002000', 1, 0, 0, "
        "'01', '10', 'ARG', 'CAP', 9, '2024-06-01 10:00:00', 'I')"});
   // The clients with contracts pay cash, the condition billing gives their
-  // vouchers.
-  connection.execute("UPDATE CLIENTES SET Id_Cond_Pago = 1 WHERE Id_Cliente BETWEEN 2 AND 7");
+  // vouchers, and carry the sales cost centre their journal lines may need.
+  connection.execute(
+      "UPDATE CLIENTES SET Id_Cond_Pago = 1, Id_Centro_Costo = 'COM' WHERE Id_Cliente BETWEEN 2 AND 7");
 }
 
 void loadClientChildren(db::Connection& connection) {

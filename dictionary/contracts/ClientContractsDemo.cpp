@@ -22,8 +22,10 @@ void loadClientContractsDemo(db::Connection& connection) {
                                    "Id_Tipo_Cbte, Id_Cond_Pago, Id_Lista_Precio, Flag_Sistema, Id_Tarjeta, "
                                    "Tar_Titular, Tar_Nro) VALUES ") +
                        row);
+  // Tomás's gym pass at its monthly price, typed on the contract.
   for (const char* row : {"(0, 40, 1, 'PILETA', 1, 0, '', 0, 0, 1, '', 0)",
-                          "(0, 41, 1, 'CUOTA_SOCIAL', 1, 0, '', 0, 0, 1, '', 0)"})
+                          "(0, 41, 1, 'CUOTA_SOCIAL', 1, 0, '', 0, 0, 1, '', 0)",
+                          "(0, 42, 1, 'GIM-MES', 1, 8000, '', 0, 0, 1, '', 0)"})
     connection.execute(std::string("INSERT INTO CONTRATOS_PROD (Id_Prod_Familia_Sala, Id_Contrato, Item, "
                                    "Id_Producto, Cantidad, Precio, Precio_Formula, Cant_Cuotas, Cant_Includ, "
                                    "Flag_Facturable, Observa_Fact, Flag_No_Bonificable) VALUES ") +

@@ -82,7 +82,7 @@ void loadContractBillingDemo(db::Connection& connection) {
       "INSERT INTO CBTES_TIPOS (Id_Tipo_Cbte, Descripcion, Letra, Prox_Nro, Tipo_Numeracion, Compromete_Stock, "
       "Compromete_Factura, Compromete_Remitos, Compromete_Recibos, Compromete_Entregas, Compromete_CtaCte, Tipo, "
       "Uso, Id_Sucursal, Utiliza_Origen, Activo, Id_Unid_Negocio, Genera_Asientos, Id_Estado_Inicial, Proc_Grabar) "
-      "VALUES ('FX', 'Factura Interna', 'X', 1, 'MAN', 0, 0, 0, 0, 0, 0, '', '', 1, 0, 1, '', 0, 0, '')");
+      "VALUES ('FX', 'Factura Interna', 'X', 1, 'MAN', 0, 0, 0, 0, 0, 0, '', '', 1, 0, 1, '01', 0, 0, '')");
 }
 
 }  // namespace kantova::dictionary

@@ -117,7 +117,8 @@ void insertTypes(db::Connection& connection) {
 
 void insertContracts(db::Connection& connection) {
   // 4 a multi-item gym pass of the holder's member 4; 5 a mono-product
-  // swimming contract with two of the natatorium's slots (products domain); 6 a system record; 7 a course that was
+  // swimming contract with two of the natatorium's slots (products domain),
+  // eight classes a month at a typed price; 6 a system record; 7 a course that was
   // ended from the contract form; 8 debited from a card.
   insertRows(connection,
              "INSERT INTO CONTRATOS (Id_Contrato, Descripcion, Id_Cliente, Id_Tipo_Con, Fecha_Alta, Fecha_Baja, "
@@ -139,7 +140,7 @@ void insertContracts(db::Connection& connection) {
              "INSERT INTO CONTRATOS_PROD (Id_Prod_Familia_Sala, Id_Contrato, Item, Id_Producto, Cantidad, Precio, "
              "Precio_Formula, Cant_Cuotas, Cant_Includ, Flag_Facturable, Observa_Fact, Flag_No_Bonificable)",
              {"(0, 4, 1, 'GIM-MES', 1, 0, '', 0, 0, 1, '', 0)", "(0, 4, 2, 'SPIN-PAQ', 1, 18000, '', 0, 0, 1, '', 1)",
-              "(6, 5, 1, 'NAT-CLA', 8, 0, '', 0, 0, 1, '', 0)", "(0, 6, 1, 'GIM-MES', 1, 0, '', 0, 0, 0, '', 0)",
+              "(6, 5, 1, 'NAT-CLA', 8, 3000, '', 0, 0, 1, '', 0)", "(0, 6, 1, 'GIM-MES', 1, 0, '', 0, 0, 0, '', 0)",
               "(0, 7, 1, 'NAT-CLA', 4, 0, '', 0, 0, 1, '', 0)", "(1, 8, 1, 'GIM-MES', 1, 0, '', 0, 0, 1, '', 0)"});
   // The slots' own numbers are drawn by the database.
   insertRows(connection, "INSERT INTO CONTRATOS_PROD_HORARIOS (Item, Id_Prod_Familia_Horario, Id_Contrato)",

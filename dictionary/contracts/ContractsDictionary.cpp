@@ -47,16 +47,26 @@ void loadContractsDictionaryDemoData(db::Connection& connection) {
     connection.execute(std::string("INSERT INTO CONTRATOS_TIPOS (Id_Tipo_Con, Descripcion, Id_Tipo_Cbte_RI, "
                                    "Id_Tipo_Cbte_NoRI, Flag_MonoProducto, Flag_Fact_Titular, Flag_Cbte_x_Prod, "
                                    "Cant_Per_Impagos, Activo, Flag_Verif_Baja_Socios) VALUES ") + row);
-  // Client 3 holds an open-ended membership and a course that ended; client 7
-  // a locker.
+  // Client 3 holds an open-ended membership and a course that ended with its
+  // season (so it is no longer active); client 7 a locker. Each is billed
+  // with invoice B (its client is a final consumer) for what a member of the
+  // club pays: the fee, the classes, the locker.
   for (const char* row :
-       {"(1, 'Cuota Social', 3, 1, '2019-05-20 11:00:00', '2019-06-01 00:00:00', NULL, 1, 1, 'MES', 1, 2)",
-        "(2, 'Natación 2024', 3, 2, '2024-03-01 10:00:00', '2024-03-01 00:00:00', '2024-12-31 00:00:00', 1, 1, "
-        "'MES', 1, 1)",
-        "(3, 'Casillero 12', 7, 3, '2025-01-10 09:00:00', '2025-01-10 00:00:00', NULL, 1, 1, 'MES', 1, 1)"})
+       {"(1, 'Cuota Social', 3, 1, '2019-05-20 11:00:00', '2019-06-01 00:00:00', NULL, NULL, 1, 1, 'MES', 1, 2, "
+        "'FB')",
+        "(2, 'Natación 2024', 3, 2, '2024-03-01 10:00:00', '2024-03-01 00:00:00', '2024-12-31 00:00:00', "
+        "'2024-12-31 00:00:00', 1, 0, 'MES', 1, 1, 'FB')",
+        "(3, 'Casillero 12', 7, 3, '2025-01-10 09:00:00', '2025-01-10 00:00:00', NULL, NULL, 1, 1, 'MES', 1, 1, "
+        "'FB')"})
     connection.execute(std::string("INSERT INTO CONTRATOS (Id_Contrato, Descripcion, Id_Cliente, Id_Tipo_Con, "
-                                   "Fecha_Alta, Fecha_Desde, Fecha_Hasta, Id_Usuario_Alta, Activo, Id_Tiempo, "
-                                   "Id_Cond_Pago, Id_Lista_Precio) VALUES ") + row);
+                                   "Fecha_Alta, Fecha_Desde, Fecha_Hasta, Fecha_Baja, Id_Usuario_Alta, Activo, "
+                                   "Id_Tiempo, Id_Cond_Pago, Id_Lista_Precio, Id_Tipo_Cbte) VALUES ") + row);
+  for (const char* row : {"(0, 1, 1, 'CUOTA_SOCIAL', 1, 0, '', 0, 0, 1, '', 0)",
+                          "(0, 2, 1, 'NAT-CLA', 4, 0, '', 0, 0, 1, '', 0)",
+                          "(0, 3, 1, 'CASILLERO', 1, 2500, '', 0, 0, 1, '', 0)"})
+    connection.execute(std::string("INSERT INTO CONTRATOS_PROD (Id_Prod_Familia_Sala, Id_Contrato, Item, "
+                                   "Id_Producto, Cantidad, Precio, Precio_Formula, Cant_Cuotas, Cant_Includ, "
+                                   "Flag_Facturable, Observa_Fact, Flag_No_Bonificable) VALUES ") + row);
   loadContractsDemo(connection);
   loadClientContractsDemo(connection);
   loadContractMeansProgrammesDemo(connection);

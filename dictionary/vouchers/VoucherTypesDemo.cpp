@@ -16,15 +16,15 @@ void loadVoucherTypesDemoData(db::Connection& connection) {
       "Id_Estado_Inicial, "
       "Proc_Grabar) VALUES ";
   for (const char* row : {"('VM', 'Venta Mostrador La Plata', 'B', 41, 'AUT', 1, 1, 1, 0, 0, 1, "
-                          "'V', 'N', 2, 0, 1, '', 1, 1, '')",
+                          "'V', 'N', 2, 0, 1, '01', 1, 1, '')",
                           "('VMC', 'Venta Mostrador Central', 'B', 310, 'AUT', 1, 1, 1, 0, 0, 1, "
-                          "'V', 'N', 1, 0, 1, '', 1, 1, '')",
+                          "'V', 'N', 1, 0, 1, '01', 1, 1, '')",
                           "('VMA', 'Venta Mostrador Anterior', 'B', 9, 'AUT', 1, 1, 1, 0, 0, 1, "
-                          "'V', 'N', 2, 0, 0, '', 1, 1, '')",
+                          "'V', 'N', 2, 0, 0, '01', 1, 1, '')",
                           "('EGLP', 'Egreso de Caja La Plata', 'X', 3, 'MAN', 0, 0, 0, 0, 0, 0, "
-                          "'E', '', 2, 0, 1, '', 0, 1, '')",
+                          "'E', '', 2, 0, 1, '01', 0, 1, '')",
                           "('EGV', 'Egreso Varios', 'X', 12, 'MAN', 0, 0, 0, 0, 0, 0, 'E', '', 1, "
-                          "0, 0, '', 0, 1, '')",
+                          "0, 0, '01', 0, 1, '')",
                           "('FCAP', 'Factura de Capacitación', 'B', 5, 'AUT', 0, 1, 0, 0, 0, 1, "
                           "'', '', 1, 0, 1, '03', 1, 1, '')"})
     connection.execute(head + row);

@@ -116,21 +116,23 @@ void loadVouchersDictionaryDemoData(db::Connection& connection) {
   // (branch 1); an invoice type of the La Plata branch (2) and one of the
   // services unit ("02"); the positive exchange difference the parameters
   // name; a cash-out type of kind "E"; and an export invoice no longer used.
+  // Every type carries the business unit of its branch's work ("01" for the
+  // head office and La Plata), so that a unit's sales list its vouchers.
   insertRows(connection,
              "INSERT INTO CBTES_TIPOS (Id_Tipo_Cbte, Descripcion, Letra, Prox_Nro, Tipo_Numeracion, Compromete_Stock, "
              "Compromete_Factura, Compromete_Remitos, Compromete_Recibos, Compromete_Entregas, Compromete_CtaCte, Tipo, "
              "Uso, Id_Sucursal, Utiliza_Origen, Activo, Id_Unid_Negocio, Genera_Asientos, Id_Estado_Inicial, "
              "Proc_Grabar)",
-             {"('FA', 'Factura A', 'A', 1239, 'AUT', 0, 1, 0, 0, 0, 1, '', '', 1, 0, 1, '', 1, 1, '')",
-              "('FB', 'Factura B', 'B', 101, 'AUT', 0, 1, 0, 0, 0, 1, '', '', 1, 0, 1, '', 1, 1, '')",
-              "('NC', 'Nota de Crédito A', 'A', 21, 'AUT', 0, -1, 0, 0, 0, -1, '', '', 1, 1, 1, '', 1, 1, '')",
-              "('RC', 'Recibo', 'X', 502, 'AUT', 0, 0, 0, 1, 0, -1, '', '', 1, 1, 1, '', 0, 1, '')",
-              "('RM', 'Remito', 'R', 31, 'AUT', 1, 0, 1, 0, 0, 0, '', '', 1, 0, 1, '', 0, 1, '')",
-              "('FALP', 'Factura A La Plata', 'A', 51, 'AUT', 0, 1, 0, 0, 0, 1, '', '', 2, 0, 1, '', 1, 1, '')",
+             {"('FA', 'Factura A', 'A', 1239, 'AUT', 0, 1, 0, 0, 0, 1, '', '', 1, 0, 1, '01', 1, 1, '')",
+              "('FB', 'Factura B', 'B', 101, 'AUT', 0, 1, 0, 0, 0, 1, '', '', 1, 0, 1, '01', 1, 1, '')",
+              "('NC', 'Nota de Crédito A', 'A', 21, 'AUT', 0, -1, 0, 0, 0, -1, '', '', 1, 1, 1, '01', 1, 1, '')",
+              "('RC', 'Recibo', 'X', 502, 'AUT', 0, 0, 0, 1, 0, -1, '', '', 1, 1, 1, '01', 0, 1, '')",
+              "('RM', 'Remito', 'R', 31, 'AUT', 1, 0, 1, 0, 0, 0, '', '', 1, 0, 1, '01', 0, 1, '')",
+              "('FALP', 'Factura A La Plata', 'A', 51, 'AUT', 0, 1, 0, 0, 0, 1, '', '', 2, 0, 1, '01', 1, 1, '')",
               "('FS', 'Factura de Servicios', 'B', 11, 'AUT', 0, 1, 0, 0, 0, 1, '', '', 3, 0, 1, '02', 1, 1, '')",
-              "('DCP', 'Diferencia de Cambio Positiva', 'X', 2, 'AUT', 0, 1, 0, 0, 0, 1, '', '', 1, 1, 1, '', 1, 1, '')",
-              "('EG', 'Egreso de Caja', 'X', 8, 'MAN', 0, 0, 0, 0, 0, 0, 'E', '', 1, 0, 1, '', 0, 1, '')",
-              "('FE', 'Factura de Exportación', 'E', 1, 'MAN', 0, 1, 0, 0, 0, 1, '', '', 1, 0, 0, '', 1, 1, '')"});
+              "('DCP', 'Diferencia de Cambio Positiva', 'X', 2, 'AUT', 0, 1, 0, 0, 0, 1, '', '', 1, 1, 1, '01', 1, 1, '')",
+              "('EG', 'Egreso de Caja', 'X', 8, 'MAN', 0, 0, 0, 0, 0, 0, 'E', '', 1, 0, 1, '01', 0, 1, '')",
+              "('FE', 'Factura de Exportación', 'E', 1, 'MAN', 0, 1, 0, 0, 0, 1, '', '', 1, 0, 0, '01', 1, 1, '')"});
   // User 2 may use only invoices A and receipts; the administrator (-1) and
   // every other user, every type.
   // The security users the pending-voucher check joins: the administrator

@@ -112,6 +112,34 @@ TEST(DemoRelationsTest, EveryActiveDemoContractCanBeBilled) {
   EXPECT_TRUE(unbillable.rows.empty()) << "contracts whose client lacks what billing reads:" << contracts;
 }
 
+// Every demo client belongs to the business unit of an active branch, so
+// the client pickers at that branch list it; every voucher type carries a
+// business unit, so a client's sales history at that unit lists its
+// vouchers. Rows without a unit show at no unit's desk.
+TEST(DemoRelationsTest, EveryDemoClientAndVoucherTypeBelongsToABusinessUnit) {
+  db::Connection connection = demoDatabase();
+  const struct {
+    const char* rows;
+    const char* units;
+  } cases[] = {
+      {"SELECT CAST(Id_Cliente AS VARCHAR(20)), Id_Unid_Negocio FROM CLIENTES",
+       "SELECT Id_Unid_Negocio FROM EMPRESAS_SUC WHERE Activo = 1"},
+      {"SELECT Id_Tipo_Cbte, Id_Unid_Negocio FROM CBTES_TIPOS",
+       "SELECT Id_Unid_Negocio FROM EMPRESAS_UNID_NEGOCIOS"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rows);
+    const db::QueryResult stray = connection.query(std::string("SELECT R.* FROM (") + c.rows +
+                                                       ") R (Code, Unit) WHERE R.Unit IS NULL OR " +
+                                                       "R.Unit NOT IN (" + c.units + ") ORDER BY 1",
+                                                   {}, {.native = true});
+    std::string rows;
+    for (const db::SqlRow& row : stray.rows)
+      rows += " " + (row.empty() || !row[0] ? std::string() : *row[0]);
+    EXPECT_EQ(rows, "") << "rows of no business unit a desk works in";
+  }
+}
+
 // Every demo client's CUIT passes the check the client form makes before a
 // save, so that a person who changes only a phone of any demo client can
 // save it.

@@ -20,8 +20,8 @@ constexpr const char* kNoneFound = "No existen registros seleccionados!";
 
 // The active saleable products of the gym family (20), of supplier 5 and
 // presented as single classes.
-const std::vector<std::string> kGym{"BOLSO-01",  "GIM-MES", "GIM-MES-M", "GIM-MES-N", "REM-001",
-                             "REM-001-M", "REM-001-S", "SPIN-CLA",  "SPIN-PAQ"};
+const std::vector<std::string> kGym{"BOLSO-01", "GIM-MES",   "GIM-MES-M", "GIM-MES-N", "GIMNASIO",
+                                    "REM-001",  "REM-001-M", "REM-001-S", "SPIN-CLA",  "SPIN-PAQ"};
 const std::vector<std::string> kSupplier5{"ANTIPARRA", "GORRA-01", "SHORT-01"};
 const std::vector<std::string> kSingleClasses{"NAT-CLA", "SPIN-CLA"};
 

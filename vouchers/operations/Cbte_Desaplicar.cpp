@@ -182,6 +182,31 @@ std::vector<std::pair<long long, Decimal>> givenBack(const std::vector<Instalmen
   return shares;
 }
 
+/// The state a balance gives a voucher or an instalment: pending while it
+/// owes its whole amount, settled once it owes nothing, partly settled in
+/// between.
+long long stateOf(const Decimal& amount, const Decimal& balance) {
+  if (balance == amount) return 1;
+  return balance.isZero() ? 2 : 4;
+}
+
+/// How much of `applied` each instalment carries as paid, first to last:
+/// payments settle the earliest instalments first, and whatever the
+/// instalments cannot hold (an account out of step with the applications)
+/// stays on the last one. `amounts` are the instalments' own amounts, with
+/// the account's sign; the shares come without it.
+std::vector<Decimal> paidShares(const std::vector<Decimal>& amounts, const Decimal& applied) {
+  std::vector<Decimal> shares(amounts.size());
+  Decimal left = applied;
+  for (std::size_t n = 0; n < amounts.size() && left > Decimal(); ++n) {
+    const Decimal size = amounts[n].isNegative() ? Decimal() - amounts[n] : amounts[n];
+    shares[n] = size < left ? size : left;
+    left -= shares[n];
+  }
+  if (!shares.empty()) shares.back() += left;
+  return shares;
+}
+
 class Unapplication : public VoucherOperationWindow {
  public:
   explicit Unapplication(std::string_view argument)
@@ -209,6 +234,9 @@ class Unapplication : public VoucherOperationWindow {
   void runStatement(const std::string& statement, const data::BoundValues& values, const std::string& failure);
   void giveBack(const char* account, const std::string& id, const Decimal& applied, const std::string& failure);
   Decimal remainingApplications();
+  Decimal receivedApplications();
+  void settleInstalments(const char* account, const std::string& id, const Decimal& applied,
+                         const std::string& failure);
 
   runtime::Queue unapplyList_ = listQueue();
   runtime::Queue voidList_ = listQueue();
@@ -372,6 +400,60 @@ Decimal Unapplication::remainingApplications() {
   return remaining;
 }
 
+// What other vouchers still settle of this one once the run is over: the
+// application rows where it is the voucher settled, but for those of the
+// vouchers voided in this run and rows with no settling voucher. The run
+// removes none of these rows, so they keep counting in its balance.
+Decimal Unapplication::receivedApplications() {
+  std::set<runtime::Long> voided;
+  for (std::size_t row = 1; row <= voidList_.records(); ++row)
+    voided.insert(transOf(voidList_, row));
+  Decimal received;
+  if (data::SQL.EXEC("SELECT Id_Trans_D, Importe FROM Cbtes_Aplica WHERE Id_Trans = ?",
+                     {data::BoundValue(static_cast<long long>(idTrans_))}) != 0) {
+    data::GLO.TRANSERRORCODE = 1;
+    data::GLO.TRANSERROR =
+        "Error al leer las aplicaciones de la transaccion: " + std::to_string(idTrans_);
+    return received;
+  }
+  while (data::SQL.NEXT() == 0) {
+    const runtime::Long settling = runtime::Value(data::SQL.COL(1)).toLong();
+    if (settling != 0 && !voided.contains(settling))
+      received += Decimal::fromText(runtime::trim(data::SQL.COL(2)));
+  }
+  return received;
+}
+
+// The voucher's instalments in one current account carry what still applies
+// to it (paidShares), each with the balance and state that gives it.
+void Unapplication::settleInstalments(const char* account, const std::string& id,
+                                      const Decimal& applied, const std::string& failure) {
+  const std::string table(account);
+  if (data::SQL.EXEC(
+          "SELECT Nro_Cuota, Importe FROM " + table + " WHERE Id_Trans = ? ORDER BY Nro_Cuota",
+          {data::BoundValue(std::stoll(id))}) != 0) {
+    data::GLO.TRANSERRORCODE = 1;
+    data::GLO.TRANSERROR = failure;
+    return;
+  }
+  std::vector<long long> numbers;
+  std::vector<Decimal> amounts;
+  while (data::SQL.NEXT() == 0) {
+    numbers.push_back(runtime::Value(data::SQL.COL(1)).toLong());
+    amounts.push_back(Decimal::fromText(runtime::trim(data::SQL.COL(2))));
+  }
+  const std::vector<Decimal> shares = paidShares(amounts, applied);
+  for (std::size_t n = 0; n < numbers.size(); ++n) {
+    const Decimal balance =
+        amounts[n].isNegative() ? amounts[n] + shares[n] : amounts[n] - shares[n];
+    runStatement("UPDATE " + table +
+                     " SET Id_Estado_Cbte = ? ,Saldo = ? WHERE Nro_Cuota = ? AND Id_Trans = " + id,
+                 {data::BoundValue(stateOf(amounts[n], balance)), data::BoundValue(balance),
+                  data::BoundValue(numbers[n])},
+                 failure);
+  }
+}
+
 // The voucher's instalments in one current account get back the amount
 // applied, each what it was paid of it (givenBack); each instalment changed
 // then takes the state its balance gives it. Instalments the amount did not
@@ -428,24 +510,29 @@ void Unapplication::unapply() {
     }
 
     if (!flagged()) {
-      // The voucher keeps as applied what stays applied after the run: with
-      // every application in the lists that is nothing, and it is pending
-      // with its whole total again.
+      // The voucher keeps as applied what stays applied after the run, both
+      // ways: what it still settles of other vouchers and what others still
+      // settle of it. With every application in the lists and nothing paid
+      // to it, that is nothing, and it is pending with its whole total again.
       const Decimal remaining = remainingApplications();
-      const long long state = remaining == Decimal() ? 1 : 4;
+      const Decimal received = flagged() ? Decimal() : receivedApplications();
+      const Decimal stillApplied = remaining + received;
+      // The voucher on screen is the one the lists were loaded for: its
+      // total is in the buffer.
+      const Decimal total = CBT.Imp_Total.get();
       if (!flagged()) {
-        runStatement("UPDATE Cbtes SET Id_Estado_Cbte = ? ,Saldo = Imp_Total - CAST(? AS NUMERIC(18,2)) "
-                     "WHERE Id_Trans = " + own,
-                     {data::BoundValue(state), data::BoundValue(remaining)},
-                     "Error al actualizar el cbte de la transaccion: " + own);
-        runStatement("UPDATE Clientes_CtaCte SET Id_Estado_Cbte = ? ,Saldo = Importe - SIGN(Importe) * "
-                     "CAST(? AS NUMERIC(18,2)) WHERE Id_Trans = " + own,
-                     {data::BoundValue(state), data::BoundValue(remaining)},
-                     "Error al actualizar la cta.cte de clientes de la transaccion: " + own);
-        runStatement("UPDATE Proveedores_CtaCte SET Id_Estado_Cbte = ? ,Saldo = Importe - SIGN(Importe) * "
-                     "CAST(? AS NUMERIC(18,2)) WHERE Id_Trans = " + own,
-                     {data::BoundValue(state), data::BoundValue(remaining)},
-                     "Error al actualizar la cta.cte de Proveedores de la transaccion: " + own);
+        runStatement(
+            "UPDATE Cbtes SET Id_Estado_Cbte = ? ,Saldo = Imp_Total - CAST(? AS NUMERIC(18,2)) "
+            "WHERE Id_Trans = " +
+                own,
+            {data::BoundValue(stateOf(total, total - stillApplied)),
+             data::BoundValue(stillApplied)},
+            "Error al actualizar el cbte de la transaccion: " + own);
+        settleInstalments("Clientes_CtaCte", own, stillApplied,
+                          "Error al actualizar la cta.cte de clientes de la transaccion: " + own);
+        settleInstalments(
+            "Proveedores_CtaCte", own, stillApplied,
+            "Error al actualizar la cta.cte de Proveedores de la transaccion: " + own);
         runStatement("DELETE Cbtes_Items FROM Cbtes_Items I, Cbtes C, Cbtes_Tipos T WHERE I.Id_Trans = C.Id_Trans "
                      "AND C.Id_Tipo_Cbte = T.Id_Tipo_Cbte AND T.Compromete_Recibos IN (1,-1) AND I.Id_Trans = " + own,
                      {}, "Error al actualizar la borrar los items del recibo, transacción: " + own);

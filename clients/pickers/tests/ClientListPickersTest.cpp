@@ -184,8 +184,9 @@ TEST_F(ClientListTest, TheBusinessUnitLimitsTheList) {
   } cases[] = {
       {"", "", kClients},
       {"02", "", 5},
-      {"02", "'01'", 17},
-      {"01", "'02', '03'", 17},
+      // Every client belongs to unit 01 or 02.
+      {"02", "'01'", kClients},
+      {"01", "'02', '03'", kClients},
       // Text after a quoted code belongs to that code: it names no unit,
       // and it never reaches the statement as text.
       {"02", "'01') OR (1=1", 5},

@@ -126,12 +126,12 @@ TEST_F(ClientSearchPickersTest, TheSearchNarrowsTheList) {
     int rows;
   } cases[] = {
       {"Gómez", {}, {}, "", 3},
-      {"4", {}, {}, "", 3},                 // the number 4 and the old codes holding a 4, not the names
-      {"Rodríguez", {}, {}, "", 0},         // inactive
+      {"4", {}, {}, "", 3},          // the number 4 and the old codes holding a 4, not the names
+      {"Rodríguez", {}, {}, "", 0},  // inactive
       {"Rodríguez", {"?LOC:INACTIVO"}, {}, "", 1},
       {"", {}, {"?LOC:ACTIVOS"}, "02", 5},  // both clear: both ticked again, inactive 8 listed
       {"", {}, {}, "02", 4},
-      {"S-00", {}, {}, "01", 5},            // the old code, within unit 01, active
+      {"S-00", {}, {}, "01", 6},  // the old code, within unit 01, active
       {"x') OR ('1'='1", {}, {}, "", 0},
   };
   for (const auto& c : cases) {

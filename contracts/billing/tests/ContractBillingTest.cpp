@@ -178,9 +178,21 @@ TEST_F(ContractBillingTest, ARunWritesOneTransactionWithItsVoucherItemsAccountAn
   EXPECT_EQ(value("SELECT Imp_Total FROM CBTES WHERE Id_Trans = ?", trans), "14310.00");
   EXPECT_EQ(value("SELECT Imp_Gravado FROM CBTES WHERE Id_Trans = ?", trans), "10000.00");
   EXPECT_EQ(value("SELECT Imp_Gravado2 FROM CBTES WHERE Id_Trans = ?", trans), "2000.00");
-  EXPECT_NE(value("SELECT Comprobante_Nro FROM CBTES WHERE Id_Trans = ?", trans), "0");
+  const std::string numbered = value("SELECT Comprobante_Nro FROM CBTES WHERE Id_Trans = ?", trans);
+  EXPECT_NE(numbered, "0");
   EXPECT_EQ(count("SELECT COUNT(*) FROM CBTES_ITEMS WHERE Id_Trans = ?", trans), 2);
   EXPECT_EQ(value("SELECT Importe FROM CLIENTES_CTACTE WHERE Id_Trans = ?", trans), "14310.00");
+  // The account and the transaction name the voucher by the number the
+  // save gave it.
+  const std::string described =
+      "FA A " +
+      value(
+          "SELECT LPAD(Sucursal_Nro, 4, '0') FROM EMPRESAS_SUC S JOIN CBTES C ON C.Id_Sucursal = "
+          "S.Id_Sucursal WHERE C.Id_Trans = ?",
+          trans) +
+      "-" + std::string(8 - numbered.size(), '0') + numbered;
+  EXPECT_EQ(value("SELECT Descripcion FROM CLIENTES_CTACTE WHERE Id_Trans = ?", trans), described);
+  EXPECT_EQ(value("SELECT Descripcion FROM TRANSACCIONES WHERE Id_Trans = ?", trans), described);
   EXPECT_EQ(value("SELECT SUM(Debe) FROM CBTES_CTAS_CONTABLES WHERE Id_Trans = ?", trans), "14310.00");
   EXPECT_EQ(value("SELECT SUM(Haber) FROM CBTES_CTAS_CONTABLES WHERE Id_Trans = ?", trans), "14310.00");
   EXPECT_EQ(value("SELECT Ult_Imp_Final FROM CONTRATOS WHERE Id_Contrato = 9"), "14310.00");
@@ -748,6 +760,63 @@ TEST_F(ContractBillingTest, AnUnpaidVoucherWithoutLineOneIsStillFound) {
   EXPECT_EQ(value("SELECT Id_Estado_Cbte FROM CBTES WHERE Id_Trans = ?", {SqlValue::integer(id)}), "3");
   const db::SqlParams trans{SqlValue::integer(std::stoll(value("SELECT MAX(Id_Trans) FROM CBTES WHERE Id_Contrato = 9")))};
   EXPECT_EQ(count("SELECT COUNT(*) FROM CBTES_ITEMS WHERE Id_Trans = ?", trans), 4);
+}
+
+// An earlier unpaid voucher whose first line has no period (an older
+// voucher typed by hand) is too old to bill again: it is left alone and the
+// contract bills. Only a voucher without any line stops the run.
+TEST_F(ContractBillingTest, AnUnpaidVoucherWithoutAPeriodIsLeftAloneAndOneWithoutLinesStops) {
+  db::Connection& c = db::ThreadConnection::get();
+  c.execute("UPDATE CONTRATOS_TIPOS SET Cant_Per_Impagos = 1 WHERE Id_Tipo_Con = 8");
+  const struct {
+    const char* name;
+    bool line;
+  } cases[] = {{"a line without a period", true}, {"no line at all", false}};
+  long long id = lastTrans_ + 1000;
+  for (const auto& t : cases) {
+    SCOPED_TRACE(t.name);
+    // Above what the case before billed (its highest transaction plus one).
+    id += 100;
+    c.execute(
+        "INSERT INTO TRANSACCIONES (Id_Trans, Descripcion, Fecha_Mov, Id_Usuario) "
+        "VALUES (?, 'Prueba', '2026-02-10 00:00:00', 1)",
+        {SqlValue::integer(id)});
+    c.execute(
+        "INSERT INTO CBTES (Id_Trans, Id_Sucursal, Id_Tipo_Cbte, Cbte_Grupo, Comprobante_Nro, "
+        "Id_Cliente, Destinatario, Fecha, Imp_Total, Saldo, Id_Estado_Cbte, Id_Asiento, "
+        "Id_Contrato) VALUES (?, 1, 'FA', 0, ?, 40, 'Club', '2026-02-10 00:00:00', 121, 121, 1, "
+        "0, 9)",
+        {SqlValue::integer(id), SqlValue::integer(id)});
+    if (t.line)
+      c.execute(
+          "INSERT INTO CBTES_ITEMS (Id_Trans, Item, Id_Producto, Id_Cliente, "
+          "Descripcion_Producto, Cantidad, Precio_Grav, Imp_Gravado, Imp_Iva, Imp_Final, "
+          "Porc_Iva, Fecha_QA) VALUES (?, 1, 'CLUB-ABONO', 40, 'Abono', 1, 100, 100, 21, 121, "
+          "21, NULL)",
+          {SqlValue::integer(id)});
+    const long long before = count("SELECT COUNT(*) FROM CBTES WHERE Id_Contrato = 9");
+    open(9);
+    if (t.line) {
+      EXPECT_EQ(process(), "");
+    } else {
+      user_.press("Procesar");
+      user_.expectMessage("No hay items para facturar del  contrato: 9");
+      user_.answer("OK");
+      const runtime::MessageRequest failure = user_.message();
+      EXPECT_EQ(failure.text, std::string(kFailed) +
+                                  "Error al leer el item del cbte. anuladar. trans: " +
+                                  std::to_string(id) + " - Registro no encontrado");
+      user_.answer("OK");
+    }
+    user_.press("?Cancelar");
+    response();
+    EXPECT_EQ(value("SELECT Id_Estado_Cbte FROM CBTES WHERE Id_Trans = ?", {SqlValue::integer(id)}),
+              "1");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CBTES WHERE Id_Contrato = 9"), before + (t.line ? 1 : 0));
+    // The next case finds only its own voucher.
+    c.execute("UPDATE CBTES SET Id_Estado_Cbte = 3 WHERE Id_Trans = ?", {SqlValue::integer(id)});
+  }
+  c.execute("UPDATE CONTRATOS_TIPOS SET Cant_Per_Impagos = 0 WHERE Id_Tipo_Con = 8");
 }
 
 // A quantity of months splits into one row per month, each numbered apart

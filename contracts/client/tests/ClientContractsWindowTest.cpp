@@ -121,8 +121,9 @@ class ClientContractsTest : public pickers::testing::PickerTest {
   runtime::ExportTable table_;
 };
 
-// The Gómez family: holder 3 (contracts 1 and 2), members 4 (4, 41 and the
-// ended 40) and 5 (5 and 42). The list runs inactive first, then by entry.
+// The Gómez family: holder 3 (contracts 1 and the ended course 2), members 4
+// (4, 41 and the ended 40) and 5 (5 and 42). The list runs inactive first,
+// then by entry.
 TEST_F(ClientContractsTest, TheListHoldsTheClientsOrTheFamilysContracts) {
   struct Case {
     const char* name;
@@ -132,12 +133,12 @@ TEST_F(ClientContractsTest, TheListHoldsTheClientsOrTheFamilysContracts) {
     std::vector<std::string> contracts;
   };
   const Case cases[] = {
-      {"holder, own", 3, false, false, {"1", "2"}},
+      {"holder, own", 3, false, false, {"2", "1"}},
       {"member, own", 4, false, false, {"40", "4", "41"}},
       {"member, own, only active", 4, false, true, {"4", "41"}},
-      {"member, family", 4, true, false, {"40", "1", "2", "4", "41", "42", "5"}},
-      {"member, family, only active", 4, true, true, {"1", "2", "4", "41", "42", "5"}},
-      {"holder, family", 3, true, false, {"40", "1", "2", "4", "41", "42", "5"}},
+      {"member, family", 4, true, false, {"2", "40", "1", "4", "41", "42", "5"}},
+      {"member, family, only active", 4, true, true, {"1", "4", "41", "42", "5"}},
+      {"holder, family", 3, true, false, {"2", "40", "1", "4", "41", "42", "5"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

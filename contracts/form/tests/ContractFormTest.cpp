@@ -554,6 +554,46 @@ TEST_F(ContractFormTest, AStoredSingleProductContractOpensOnItsItemList) {
   c.execute("UPDATE PROD_FAMILIAS SET Flag_Valida_Cupo = 1 WHERE Id_Familia = 30");
 }
 
+// A slot attended by a resource books the contract's appointments at the
+// save; the person is told once the contract and its slots are committed,
+// so what the message reports is already in the database.
+TEST_F(ContractFormTest, AppointmentsBookedAtTheSaveEndWithTheSuccessMessage) {
+  db::Connection& c = db::ThreadConnection::get();
+  c.execute(
+      "INSERT INTO PROD_FAMILIAS_HOR_RECURSOS (Id_Prod_Familia_Horario, Id_Recurso, Activo) "
+      "VALUES (1, 'PROF-NAT', 1)");
+  setParameter("Generar_CRM_Turnos", "INTEGER", runtime::Value(1));
+  ASSERT_EQ(query("SELECT COUNT(*) FROM CONTRATOS WHERE Id_Contrato = 5 AND "
+                  "Fecha_Precio_Fijo_Hasta IS NOT NULL"),
+            "0");
+  // The save writes the slots again, under numbers the database draws.
+  const long long slotsBefore = std::stoll(query(
+      "SELECT MAX(Id_Contrato_Prod_Horario) FROM CONTRATOS_PROD_HORARIOS WHERE Id_Contrato = 5"));
+  open(data::ChangeRecord, 5);
+  answerCapacityLock();
+  user_.press("Aceptar");
+  const runtime::MessageRequest done = user_.message();
+  EXPECT_EQ(done.text, "Proceso finalizado con éxito");
+  EXPECT_EQ(done.title, "Fin Proceso");
+  // Read from this test's own connection while the message shows: committed.
+  EXPECT_EQ(query("SELECT COUNT(*) FROM CONTRATOS WHERE Id_Contrato = 5 AND "
+                  "Fecha_Precio_Fijo_Hasta IS NOT NULL"),
+            "1");
+  EXPECT_GT(std::stoll(query("SELECT MIN(Id_Contrato_Prod_Horario) FROM CONTRATOS_PROD_HORARIOS "
+                             "WHERE Id_Contrato = 5")),
+            slotsBefore);
+  EXPECT_EQ(rowsOf(5), "1/1/2");
+  user_.answer("OK");
+  EXPECT_EQ(response(), data::RequestCompleted);
+  EXPECT_FALSE(user_.messageShowing());
+
+  c.execute("DELETE FROM PROD_FAMILIAS_HOR_RECURSOS WHERE Id_Recurso = 'PROF-NAT'");
+  c.execute(
+      "UPDATE CONTRATOS SET Ult_Imp_Final = 0, Ult_Fecha_IF = NULL, Fecha_Precio_Fijo_Hasta = NULL "
+      "WHERE Id_Contrato = 5");
+  restoreSwimmingItem();
+}
+
 // What the pickers of the single-product tab answer, scripted by each test:
 // the price query's product (blank: cancelled) and price list, the room
 // picker's room (0: cancelled) and the slot picker's marks, one set per

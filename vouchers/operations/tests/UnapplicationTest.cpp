@@ -99,7 +99,8 @@ TEST_F(UnapplicationTest, AReceiptGivesBackTheBalancesAndVoidsTheExchangeDiffere
     response();
 
     // Each voucher's statements, in the order they were sent: the voided
-    // one's two, the receipt's own four, and those of each settled one: its
+    // one's two, the receipt's own (its balance, that of each of its
+    // instalments, the removal of its items), and those of each settled one: its
     // balance and state, then those of each instalment given something back
     // (the first invoice has one, in the clients' account), and last the
     // removal of its own application row.
@@ -107,19 +108,21 @@ TEST_F(UnapplicationTest, AReceiptGivesBackTheBalancesAndVoidsTheExchangeDiffere
       const std::string receipt = std::to_string(c.receipt);
       const std::string first = std::to_string(c.first);
       const std::string difference = std::to_string(c.difference);
-      EXPECT_EQ(statementsFor(c.difference),
-                (std::vector<std::string>{"UPDATE Cbtes SET Id_Estado_Cbte = 3 WHERE Id_Trans = " + difference,
-                                          "UPDATE Clientes_CtaCte SET Id_Estado_Cbte = 3 WHERE Id_Trans = " +
-                                              difference}));
+      EXPECT_EQ(
+          statementsFor(c.difference),
+          (std::vector<std::string>{
+              "UPDATE Cbtes SET Id_Estado_Cbte = 3 WHERE Id_Trans = " + difference,
+              "UPDATE Clientes_CtaCte SET Id_Estado_Cbte = 3 WHERE Id_Trans = " + difference}));
       const std::vector<std::string> own = statementsFor(c.receipt);
-      ASSERT_EQ(own.size(), 4u);
+      ASSERT_EQ(own.size(), 3u);
       EXPECT_TRUE(own[0].starts_with("UPDATE Cbtes SET Id_Estado_Cbte = ")) << own[0];
       EXPECT_TRUE(own[1].starts_with("UPDATE Clientes_CtaCte SET Id_Estado_Cbte = ")) << own[1];
-      EXPECT_TRUE(own[2].starts_with("UPDATE Proveedores_CtaCte SET Id_Estado_Cbte = ")) << own[2];
-      EXPECT_EQ(own[3],
-                "DELETE Cbtes_Items FROM Cbtes_Items I, Cbtes C, Cbtes_Tipos T WHERE I.Id_Trans = C.Id_Trans AND "
-                "C.Id_Tipo_Cbte = T.Id_Tipo_Cbte AND T.Compromete_Recibos IN (1,-1) AND I.Id_Trans = " +
-                    receipt);
+      EXPECT_EQ(
+          own[2],
+          "DELETE Cbtes_Items FROM Cbtes_Items I, Cbtes C, Cbtes_Tipos T WHERE I.Id_Trans = "
+          "C.Id_Trans AND "
+          "C.Id_Tipo_Cbte = T.Id_Tipo_Cbte AND T.Compromete_Recibos IN (1,-1) AND I.Id_Trans = " +
+              receipt);
       std::vector<std::string> settled;
       for (const char* text :
            {"UPDATE Cbtes SET Saldo = Saldo + ? WHERE Id_Trans = ",
@@ -266,6 +269,101 @@ void putInstalments(runtime::Long idTrans, const char* table, const std::vector<
                db::SqlValue::integer(clients ? 3 : 1), db::SqlValue::text(amounts[n]),
                db::SqlValue::text(balance ? balance : amounts[n]),
                db::SqlValue::integer(std::string(balance ? balance : amounts[n]) == "0" ? 2 : 1)});
+}
+
+// The voucher on screen keeps in its balance what other vouchers still
+// settle of it: un-applying what it settled gives back only that, and what
+// was paid to it stays paid, in the vouchers and in each instalment.
+TEST_F(UnapplicationTest, WhatOthersStillSettleOfTheVoucherStaysInItsBalance) {
+  struct Case {
+    const char* name;
+    const char* type;
+    const char* total;
+    std::vector<const char*> instalments;  ///< Its account's amounts, with the account's sign.
+    std::vector<const char*> received;     ///< Amounts other vouchers settle of it.
+    const char* settles;                   ///< Amount it settles of a credit note; null: nothing.
+    const char* state;                     ///< Its state and balance after the run.
+    const char* balance;
+    const char* instalmentsAfter;
+  };
+  const Case cases[] = {
+      // The demo's invoice 20, paid by a receipt and an exchange difference,
+      // settles nothing: a run changes nothing of it.
+      {"an invoice paid whole that settles nothing",
+       "FB",
+       "3000",
+       {"3000"},
+       {"2500", "500"},
+       nullptr,
+       "2",
+       "0.00",
+       "1:0.00:2"},
+      // A credit note refunded by a payment owes the client nothing again.
+      {"a credit note refunded by a payment",
+       "NC",
+       "1000",
+       {"-1000"},
+       {"1000"},
+       nullptr,
+       "2",
+       "0.00",
+       "1:0.00:2"},
+      // An invoice paid 2000 by a receipt that also took a 1000 credit note:
+      // giving the credit note back leaves the invoice owing 1000.
+      {"an invoice that also took a credit note",
+       "FB",
+       "3000",
+       {"3000"},
+       {"2000"},
+       "1000",
+       "4",
+       "1000.00",
+       "1:1000.00:4"},
+      // In two instalments, the 2000 still paid settles the first whole and
+      // 500 of the second.
+      {"an invoice in two instalments",
+       "FB",
+       "3000",
+       {"1500", "1500"},
+       {"2000"},
+       "1000",
+       "4",
+       "1000.00",
+       "1:0.00:2 2:1000.00:4"},
+  };
+  for (const Case& t : cases) {
+    SCOPED_TRACE(t.name);
+    const runtime::Long voucher =
+        addVoucher({.type = t.type, .state = 2, .total = t.total, .balance = "0"});
+    putInstalments(voucher, "CLIENTES_CTACTE", t.instalments, "0");
+    std::vector<runtime::Long> payers;
+    for (const char* amount : t.received) {
+      payers.push_back(addVoucher({.type = "RC", .state = 2, .total = amount, .balance = "0"}));
+      addApplication(voucher, payers.back(), amount);
+    }
+    runtime::Long credit = 0;
+    if (t.settles != nullptr) {
+      credit = addVoucher({.type = "NC", .state = 2, .total = t.settles, .balance = "0"});
+      addApplication(credit, voucher, t.settles);
+    }
+    open(voucher, false);
+    EXPECT_EQ(ids(kUnapplyList),
+              credit != 0 ? std::vector<runtime::Long>{credit} : std::vector<runtime::Long>{});
+    runAndConfirm();
+    user_.waitClosed();
+    response();
+
+    EXPECT_EQ(stateOf(voucher).state, t.state);
+    EXPECT_EQ(stateOf(voucher).balance, t.balance);
+    EXPECT_EQ(instalmentsOf("CLIENTES_CTACTE", voucher), t.instalmentsAfter);
+    EXPECT_EQ(count("CBTES_APLICA", voucher), static_cast<int>(t.received.size()));
+    for (runtime::Long payer : payers) EXPECT_EQ(stateOf(payer).balance, "0.00");
+    if (credit != 0) {
+      EXPECT_EQ(stateOf(credit), (VoucherState{"1", std::string(t.settles) + ".00", "1",
+                                               std::string(t.settles) + ".00"}));
+      EXPECT_EQ(count("CBTES_APLICA", voucher, "Id_Trans_D"), 0);
+    }
+  }
 }
 
 // An invoice of 100 in one, two or three instalments, settled whole by one

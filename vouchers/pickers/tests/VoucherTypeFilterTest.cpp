@@ -114,7 +114,8 @@ TEST_F(VoucherTypeTest, TheWorkingUnitIsReadAtEveryOpeningOfTheList) {
   EXPECT_EQ(column(1), (Codes{"DCP", "FA", "FALP", "FB", "FCAP", "FS", "VMC", "VM"}));
   data::GLO.Id_Unid_Negocio = std::string("03");
   user_.tab(2);
-  EXPECT_EQ(column(1), (Codes{"DCP", "FA", "FALP", "FB", "FCAP", "VMC", "VM"}));
+  // Training has a type of its own; the others are the head office's (01).
+  EXPECT_EQ(column(1), (Codes{"FCAP"}));
   user_.press("&Cancelar");
   EXPECT_EQ(response(), data::RequestCancelled);
 }
