@@ -8,6 +8,7 @@
 #include "platform/runtime/window/Driver.h"
 #include "platform/runtime/window/RowSource.h"
 #include "platform/runtime/window/Runtime.h"
+#include "platform/runtime/window/Threads.h"
 #include "platform/runtime/window/WindowSnapshot.h"
 #include "platform/runtime/window/detail/Registry.h"
 #include "platform/runtime/window/detail/WindowImpl.h"
@@ -543,6 +544,10 @@ const std::string& Window::resourceKey() const { return impl_->resourceKey; }
 const std::string& Window::name() const { return impl_->name; }
 
 std::optional<Event> Window::accept() { return impl_->accept(); }
+
+void Window::handleEvent(void (*call)(void*, const Event&), void* handler, const Event& event) {
+  Threads::handleEvent([&] { call(handler, event); });
+}
 
 const Event& Window::event() const { return impl_->current; }
 void Window::close() { post(EventCode::CloseWindow); }
