@@ -9,6 +9,7 @@
 
 #include <QMainWindow>
 
+class QCloseEvent;
 class QDockWidget;
 class QLineEdit;
 class QMenu;
@@ -70,6 +71,13 @@ public:
   QTreeWidget* procedureTree() const { return tree_; }
   QDockWidget* proceduresPanel() const { return procedures_; }
 
+protected:
+  /// Leaving the program (Archivo > Salir, the frame's close box) first asks
+  /// the open windows to close as their own close boxes do, so a form with
+  /// unsaved changes asks its question; the program ends only once they have
+  /// all closed, and stays as it is when the person keeps one open.
+  void closeEvent(QCloseEvent* event) override;
+
 private:
   void buildFileMenu();
   void buildSuiteMenus();
@@ -126,6 +134,11 @@ private:
   std::atomic<bool> followPending_{false};
   std::thread watcher_;
   std::string screenshots_;
+  /// Asks the windows to close while the program is being left (closeEvent).
+  std::thread leaver_;
+  bool leaving_ = false;        ///< The windows are being asked; a second Salir waits for them.
+  bool windowsClosed_ = false;  ///< They all closed: the frame closes now.
+  std::atomic<bool> abandonLeave_{false};
 };
 
 }  // namespace kantova::desktop

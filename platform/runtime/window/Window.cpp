@@ -109,7 +109,8 @@ WindowImpl::WindowImpl(const WindowDescription& description)
     std::lock_guard lock(registry.mutex);
     if (!registry.windows.empty())
       previous = registry.windows.back().id;
-    registry.windows.push_back({id_, thread_->number(), nullptr});
+    registry.windows.push_back(
+        {id_, thread_->number(), nullptr, static_cast<int>(thread_->windows.size()) - 1});
   }
   registry.notify();
   if (previous != 0)
@@ -228,6 +229,17 @@ std::optional<Event> WindowImpl::accept() {
     finishClose();
     return std::nullopt;
   }
+  if (closeOffered) {
+    // The procedure kept the window open on its close: whoever asked it to
+    // close learns so (Runtime::askToCloseAll).
+    closeOffered = false;
+    auto& registry = Registry::instance();
+    {
+      std::lock_guard lock(registry.mutex);
+      if (WindowEntry* entry = registry.window(id_)) ++entry->closesRefused;
+    }
+    registry.notify();
+  }
   if (thread_->top() != this)
     throw std::logic_error("La ventana \"" + caption +
                            "\" espera eventos mientras otra ventana de su hilo está abierta");
@@ -244,6 +256,7 @@ std::optional<Event> WindowImpl::accept() {
       current = event;
       if (event.code == EventCode::CloseWindow || event.code == EventCode::CloseDown)
         closeArmed = true;
+      closeOffered = event.code == EventCode::CloseWindow;
       if (event.code == EventCode::Selected)
         showMessageOf(event.control);
       return event;
