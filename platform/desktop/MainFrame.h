@@ -62,6 +62,8 @@ public:
   void focusCurrent();
   /// Follows the runtime's windows now (a timer does it too).
   void follow();
+  /// True while leaving the program asks the windows to close (closeEvent).
+  bool leaving() const { return leaving_; }
   /// Writes a PNG of each window when it first shows into `folder`.
   void setScreenshotFolder(const std::string& folder) { screenshots_ = folder; }
   /// The suite's menus. The frame's own menu widget is the strip that holds

@@ -64,18 +64,21 @@ TEST_F(LeaveProgramTest, LeavingAsksAChangedRecordAndStaysWhenToldTo) {
   leave->trigger();
   ASSERT_TRUE(settle([&] { return asked_ == 1; })) << "Salir no preguntó";
   EXPECT_EQ(said_, "Se realizaron cambios en el registro.\n¿Desea salir sin guardarlos?");
-  ASSERT_TRUE(settle([&] { return actions_.idle() && runtime::Runtime::quiet(); }));
+  ASSERT_TRUE(settle([&] { return !frame_->leaving(); }));
   EXPECT_TRUE(frame_->isVisible());
   ASSERT_EQ(frame_->view("Clientes:Ficha"), record);
-  const runtime::ControlSnapshot* typed = record->snapshot().find("?CLI:NOMBRE_FANTASIA");
-  ASSERT_NE(typed, nullptr);
-  EXPECT_EQ(unpadded(typed->contents), "Lucha");
+  // The runtime's record still holds what was typed.
+  EXPECT_TRUE(settle([&] {
+    const runtime::ControlSnapshot* typed = record->snapshot().find("?CLI:NOMBRE_FANTASIA");
+    return typed && unpadded(typed->contents) == "Lucha";
+  }));
 
   answerWith("Si");
   frame_->close();
   ASSERT_TRUE(settle([&] { return asked_ == 2; })) << "cerrar el programa no preguntó";
   ASSERT_TRUE(settle([&] { return !frame_->isVisible(); }));
-  EXPECT_EQ(frame_->view("Clientes:Ficha"), nullptr);
+  // The program closes only once its windows have.
+  EXPECT_TRUE(runtime::Runtime::openWindows().empty());
   ASSERT_TRUE(host_->wait(runtime::kExpectedWait));
   EXPECT_EQ(query("SELECT Nombre_Fantasia FROM CLIENTES WHERE Id_Cliente = 103"), before);
 }
