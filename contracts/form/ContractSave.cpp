@@ -52,6 +52,10 @@ using dictionary::CONTIP;
 using dictionary::CONTP;
 using runtime::ControlKind;
 
+constexpr const char* kTotalTooLarge =
+    "El total del contrato es demasiado grande para guardarse.|"
+    "Revise los precios, las cantidades y la bonificación.";
+
 // The failing step's text is shown; the transaction goes back whole and the
 // form stays open with what the user entered.
 Byte ContractForm::fail(const std::string& text) {
@@ -172,6 +176,13 @@ void ContractForm::markInactive() {
 Byte ContractForm::askFinalAmount() {
   const runtime::Decimal kept = CONT.Ult_Imp_Final.get();
   const runtime::Decimal total = totalWithDiscount();
+  // Prices, quantities and bonuses that each fit their fields may still
+  // make a total the contract cannot keep.
+  if (!CONT.Ult_Imp_Final.fits(runtime::Value(total))) {
+    runtime::sound();
+    runtime::message(kTotalTooLarge, "Error", runtime::MessageIcon::Exclamation);
+    return Level::Notify;
+  }
   const auto store = [&total] {
     CONT.Ult_Imp_Final = total;
     CONT.Ult_Fecha_IF_D = runtime::today();

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDockWidget>
 #include <QFile>
 #include <QScreen>
@@ -68,6 +69,11 @@ Qt::DockWidgetArea dockAreaOf(int dock) {
 // enough for a picker, the form it opens and a window behind them.
 constexpr std::size_t kKeptWindows = 4;
 
+// How long leaving the program waits for one window to close or to stay
+// (its question may wait for the person): a window that takes longer keeps
+// the program open, as staying loses nothing.
+constexpr std::chrono::minutes kLeavePatience{30};
+
 // The stack the area menus give an item's thread.
 constexpr std::size_t kMenuItemStack = 25000;
 
@@ -118,6 +124,8 @@ MainFrame::MainFrame(const runtime::ExportTable& exports, runtime::HostThread* h
 }
 
 MainFrame::~MainFrame() {
+  abandonLeave_ = true;
+  if (leaver_.joinable()) leaver_.join();
   stopWatching_ = true;
   runtime::detail::Registry::instance().notify();
   watcher_.join();
@@ -206,11 +214,46 @@ void MainFrame::buildSuiteMenus() {
 void MainFrame::buildFileMenu() {
   auto* menu = menus_->addMenu(QStringLiteral("&Archivo"));
   menu->setObjectName("archivo");
-  // Closing the main window ends the program; the windows still open close
-  // as it shuts down.
+  // Closing the main window ends the program once its windows have closed
+  // (closeEvent).
   QAction* quit = menu->addAction(QStringLiteral("&Salir"));
   quit->setObjectName("salir");
   connect(quit, &QAction::triggered, this, [this] { close(); });
+}
+
+void MainFrame::closeEvent(QCloseEvent* event) {
+  // A scenario's runner plays the person and ends the program itself.
+  if (windowsClosed_ || !host_) {
+    QMainWindow::closeEvent(event);
+    return;
+  }
+  event->ignore();
+  if (leaving_) return;
+  leaving_ = true;
+  // What was typed reaches the windows before they are asked, as their own
+  // close boxes send it first.
+  for (auto& [id, view] : views_) view->sendTyped();
+  auto delivered = std::make_shared<std::atomic<bool>>(false);
+  actions_.run([delivered] { *delivered = true; });
+  if (leaver_.joinable()) leaver_.join();
+  // Asked from a thread of its own: the windows' questions are shown by the
+  // Qt thread, which must stay free for them.
+  leaver_ = std::thread([this, delivered] {
+    const auto until = std::chrono::steady_clock::now() + kLeavePatience;
+    while (!*delivered && !abandonLeave_ && std::chrono::steady_clock::now() < until)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    const bool closed =
+        *delivered && runtime::Runtime::askToCloseAll(kLeavePatience, &abandonLeave_);
+    QMetaObject::invokeMethod(
+        this,
+        [this, closed] {
+          leaving_ = false;
+          if (!closed) return;
+          windowsClosed_ = true;
+          close();
+        },
+        Qt::QueuedConnection);
+  });
 }
 
 void MainFrame::buildHelpMenu() {

@@ -9,6 +9,7 @@
 
 #include <QMainWindow>
 
+class QCloseEvent;
 class QDockWidget;
 class QLineEdit;
 class QMenu;
@@ -61,6 +62,8 @@ public:
   void focusCurrent();
   /// Follows the runtime's windows now (a timer does it too).
   void follow();
+  /// True while leaving the program asks the windows to close (closeEvent).
+  bool leaving() const { return leaving_; }
   /// Writes a PNG of each window when it first shows into `folder`.
   void setScreenshotFolder(const std::string& folder) { screenshots_ = folder; }
   /// The suite's menus. The frame's own menu widget is the strip that holds
@@ -69,6 +72,13 @@ public:
   QLineEdit* searchField() const { return search_; }
   QTreeWidget* procedureTree() const { return tree_; }
   QDockWidget* proceduresPanel() const { return procedures_; }
+
+protected:
+  /// Leaving the program (Archivo > Salir, the frame's close box) first asks
+  /// the open windows to close as their own close boxes do, so a form with
+  /// unsaved changes asks its question; the program ends only once they have
+  /// all closed, and stays as it is when the person keeps one open.
+  void closeEvent(QCloseEvent* event) override;
 
 private:
   void buildFileMenu();
@@ -126,6 +136,11 @@ private:
   std::atomic<bool> followPending_{false};
   std::thread watcher_;
   std::string screenshots_;
+  /// Asks the windows to close while the program is being left (closeEvent).
+  std::thread leaver_;
+  bool leaving_ = false;        ///< The windows are being asked; a second Salir waits for them.
+  bool windowsClosed_ = false;  ///< They all closed: the frame closes now.
+  std::atomic<bool> abandonLeave_{false};
 };
 
 }  // namespace kantova::desktop

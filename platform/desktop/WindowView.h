@@ -54,6 +54,9 @@ public:
   void follow(std::shared_ptr<const runtime::WindowSnapshot> snapshot);
   /// The runtime closed the window: the view may close now.
   void release() { released_ = true; }
+  /// Hands the runtime what was typed and not sent yet, as leaving the
+  /// entry would, ahead of anything queued after it.
+  void sendTyped() { flushTyping(); }
   /// Whether this view's widgets, once its window closed, can draw a window
   /// opening with `next`: built from a snapshot alike in everything the
   /// widgets are made from, never moved about since, and laid out for the

@@ -1174,6 +1174,61 @@ TEST_F(ContractItemsSaveTest, ARefusedItemLeavesTheContractAsItWas) {
   EXPECT_EQ(Decimal::fromText(keptAmount()), Decimal());
 }
 
+// A value too large for its field is refused as it is typed; values that
+// each fit but make a total the contract cannot keep (a bonus of 999.99 %
+// with the largest amount, an item of 999,999,999 times 1000) stop the save
+// with a message, and the form stays open with what was typed. Before, the
+// save ended in "Error en el hilo 1: Desbordamiento numérico" and the form
+// and the client's contract list closed, every edit lost.
+TEST_F(ContractItemsSaveTest, ATotalTooLargeToKeepStopsTheSaveAndKeepsTheForm) {
+  const struct {
+    const char* name;
+    bool item;
+  } cases[] = {{"bonus", false}, {"item", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    open(data::ChangeRecord, contract_);
+    const std::size_t beeps = user_.sounds().size();
+    user_.type("?CONT:Imp_Bonif", "999999999999.99");
+    EXPECT_EQ(user_.sounds().size(), beeps + 1);
+    EXPECT_EQ(runtime::trim(user_.value("?CONT:Imp_Bonif")), "5.00");
+    if (c.item) {
+      user_.tab("&2) Productos");
+      user_.press("&Agregar");
+      user_.type("?EIP_1", "SHORT-01");
+      user_.type("?EIP_7", "1000");
+      user_.type("?EIP_10", "999999999");
+      user_.key("Enter");
+    } else {
+      user_.type("?CONT:Porc_Bonif", "999.99");
+      user_.type("?CONT:Imp_Bonif", "99999999999.99");
+    }
+    user_.press("Aceptar");
+    const runtime::MessageRequest refused = user_.message();
+    EXPECT_EQ(refused.text,
+              "El total del contrato es demasiado grande para guardarse.|"
+              "Revise los precios, las cantidades y la bonificación.");
+    EXPECT_EQ(refused.title, "Error");
+    user_.answer("OK");
+    user_.waitWindow(kContractFormTestCaption);
+    if (c.item) {
+      EXPECT_EQ(control("?ItemsList").cells.size(), 3u);
+    } else {
+      EXPECT_EQ(runtime::trim(user_.value("?CONT:Porc_Bonif")), "999.99");
+      EXPECT_EQ(runtime::trim(user_.value("?CONT:Imp_Bonif")), "99,999,999,999.99");
+    }
+    EXPECT_FALSE(user_.returned());
+    cancel();
+    EXPECT_EQ(response(), data::RequestCancelled);
+    EXPECT_EQ(query("SELECT CAST(Porc_Bonif AS NUMERIC(9,2)) || '/' || "
+                    "CAST(Imp_Bonif AS NUMERIC(18,2)) || '/' || COALESCE(Ult_Imp_Final, 0) "
+                    "FROM CONTRATOS WHERE Id_Contrato = ?",
+                    {SqlValue::integer(contract_)}),
+              "10.00/5.00/0.00");
+    EXPECT_EQ(items(), "3:SHORT-01,7:BOLSO-01");
+  }
+}
+
 TEST_F(ContractItemsSaveTest, ADifferentTotalIsKeptOnlyWhenTheUserSaysSo) {
   const struct {
     const char* answer;

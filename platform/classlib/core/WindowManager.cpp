@@ -31,6 +31,7 @@
 #include "platform/runtime/window/ControlKind.h"
 #include "platform/runtime/window/Event.h"
 #include "platform/runtime/window/Services.h"
+#include "platform/runtime/window/Threads.h"
 #include "platform/runtime/window/Window.h"
 #include "platform/runtime/window/WindowDescription.h"
 
@@ -281,8 +282,14 @@ void WindowManager::Ask() {
   Reset(true);
   while (auto event = w.accept()) {
     impl_->current = *event;
-    if (TakeEvent() == Level::Fatal)
-      break;
+    Byte level = Level::Benign;
+    // An arithmetic fault stops this event's handling only: the window goes
+    // on as between two events, with what the person typed.
+    if (!runtime::Threads::handleEvent([&] { level = TakeEvent(); })) {
+      impl_->acceptAll = false;
+      impl_->current = *event;
+    }
+    if (level == Level::Fatal) break;
   }
 }
 

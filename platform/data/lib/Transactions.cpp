@@ -107,10 +107,13 @@ void undoFailedThreadWork() {
 // Registered here, with the transactions, so that every program that can
 // open one has them, whatever else it links. A thread's connection goes back
 // to the pool before the thread is seen to end, so that the window opened
-// next finds it with its prepared statements.
+// next finds it with its prepared statements. A window's event handling
+// that stopped on an arithmetic fault leaves no half-done save either, while
+// the window stays open.
 const auto failedWorkHooks = runtime::Threads::addHooks({
     .detach = [](int) { db::ThreadConnection::release(); },
     .escaped = [](int) { undoFailedThreadWork(); },
+    .faulted = [](int) { rollbackThreadTransaction(); },
 });
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/runtime/window/Runtime.h"
 
+#include <algorithm>
+
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/window/HeadlessDriver.h"
 #include "platform/runtime/window/WindowSnapshot.h"
@@ -102,6 +104,42 @@ bool Runtime::postToWindow(int windowId, const Event& event) {
   if (posted.fromThread == 0)
     posted.fromThread = Threads::current();
   thread->postEvent(windowId, posted);
+  return true;
+}
+
+bool Runtime::askToCloseAll(std::chrono::milliseconds patience, const std::atomic<bool>* abandon) {
+  auto& registry = Registry::instance();
+  std::unique_lock lock(registry.mutex);
+  while (!registry.windows.empty()) {
+    // The thread of the front window, the windows docked at the frame's
+    // edges (the bars and toolbars) after the others, so that a person who
+    // chooses to stay keeps them; on that thread, the window in front.
+    int thread = registry.windows.back().thread;
+    for (auto it = registry.windows.rbegin(); it != registry.windows.rend(); ++it) {
+      if (!it->snapshot || it->snapshot->dock == 0) {
+        thread = it->thread;
+        break;
+      }
+    }
+    const detail::WindowEntry* asked = nullptr;
+    for (const auto& entry : registry.windows)
+      if (entry.thread == thread && (!asked || entry.depth > asked->depth)) asked = &entry;
+    const int id = asked->id;
+    const int refused = asked->closesRefused;
+    lock.unlock();
+    postToWindow(id, Event{EventCode::CloseWindow});
+    lock.lock();
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    while (true) {
+      const detail::WindowEntry* entry = registry.window(id);
+      if (!entry) break;
+      const auto now = std::chrono::steady_clock::now();
+      if (entry->closesRefused != refused || now >= deadline || (abandon && abandon->load()))
+        return false;
+      // Sliced, so that an abandon is seen without a change to wake the wait.
+      registry.changed.wait_until(lock, std::min(deadline, now + std::chrono::milliseconds(50)));
+    }
+  }
   return true;
 }
 

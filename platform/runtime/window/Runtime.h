@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -44,6 +45,18 @@ public:
   static bool bringToFront(int windowId);
   /// Posts an event to one window, from any thread. False when it is not open.
   static bool postToWindow(int windowId, const Event& event);
+
+  /// Asks the open windows to close as their close boxes do (CloseWindow, so
+  /// a form with unsaved changes asks its question), as a person leaving the
+  /// program closes them one by one: the front window first, the windows
+  /// docked at the frame's edges last, and on each thread the window behind
+  /// once the one in front has closed. Stops at the first window whose
+  /// procedure keeps it open (the person chose to stay), leaving the others
+  /// as they are, and returns false; false too when a window neither closes
+  /// nor stays within `patience` of being asked, or once `*abandon` holds.
+  /// True once no window is open. Call it from a thread that runs no window.
+  static bool askToCloseAll(std::chrono::milliseconds patience,
+                            const std::atomic<bool>* abandon = nullptr);
 
   /// A test of whether a person's action (or anything else posted) waits for
   /// the calling thread to take it, to be asked from any other thread while

@@ -7,6 +7,7 @@
 #include <thread>
 #include <unordered_set>
 
+#include "platform/runtime/values/Decimal.h"
 #include "platform/runtime/window/Services.h"
 #include "platform/runtime/window/detail/Registry.h"
 #include "platform/runtime/window/detail/ThreadState.h"
@@ -103,6 +104,33 @@ void handleEscape(const std::string& what) {
   // that fails leaves the line there instead.
   try {
     message(text, "Error", MessageIcon::Error);
+  } catch (...) {
+    std::cerr << text << '\n';
+  }
+}
+
+void runFaultHooks(int number) {
+  for (const auto& hooks : currentHooks()) {
+    if (!hooks->faulted) continue;
+    try {
+      hooks->faulted(number);
+    } catch (const std::exception& error) {
+      std::cerr << "Error en el hilo " << number << " al deshacer la operación: " << error.what()
+                << '\n';
+    } catch (...) {
+      std::cerr << "Error en el hilo " << number << " al deshacer la operación\n";
+    }
+  }
+}
+
+// An event's handling stopped on an arithmetic fault: what it left open is
+// undone and the person is told, while the window stays as it was.
+void handleFault(const std::string& cause) {
+  runFaultHooks(Threads::current());
+  const std::string text =
+      cause + "|La operación no se realizó; los datos ingresados se conservan.";
+  try {
+    message(text, "Error", MessageIcon::Exclamation);
   } catch (...) {
     std::cerr << text << '\n';
   }
@@ -311,6 +339,18 @@ bool Threads::guard(const std::function<void()>& body) {
     handleEscape(describeEscape());
     return false;
   }
+}
+
+bool Threads::handleEvent(const std::function<void()>& handling) {
+  try {
+    handling();
+    return true;
+  } catch (const DecimalOverflow&) {
+    handleFault("Un importe o un número calculado es demasiado grande para guardarse o mostrarse.");
+  } catch (const DecimalDivisionByZero&) {
+    handleFault("Un cálculo dividió por cero.");
+  }
+  return false;
 }
 
 void Threads::yield() {

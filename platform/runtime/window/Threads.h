@@ -17,11 +17,15 @@ namespace kantova::runtime {
 /// connection and record buffers here. `escaped` runs on a thread whose
 /// procedure let an exception out, after its windows closed and before the
 /// person is told: the data layer rolls back the thread's open transaction
-/// and answers the caller cancelled there.
+/// and answers the caller cancelled there. `faulted` runs on a thread where
+/// one event's handling stopped on an arithmetic fault while its window goes
+/// on (see Threads::handleEvent): the data layer rolls back the transaction
+/// that handling left open.
 struct ThreadHooks {
   std::function<void(int thread)> attach;
   std::function<void(int thread)> detach;
   std::function<void(int thread)> escaped;
+  std::function<void(int thread)> faulted;
 };
 
 /// The host frame's side of thread 1: the events posted to thread 1 that
@@ -88,6 +92,16 @@ public:
   /// N: ..." and every runOn() waiting on the task that threw returns.
   /// Returns false when an exception escaped.
   static bool guard(const std::function<void()>& body);
+
+  /// Runs one event's handling in a window's loop (Window::run and the class
+  /// library's window manager pass every event through it). An arithmetic
+  /// fault the handling lets out (a number too large for what must hold it, a
+  /// division by zero) stops that handling only: the `faulted` hooks run,
+  /// the person is told in the system's words that nothing was done, and the
+  /// loop goes on with the window and what was typed in it as they were. Any
+  /// other exception goes on to the thread's boundary (guard()). Returns
+  /// false when a fault stopped the handling.
+  static bool handleEvent(const std::function<void()>& handling);
 
   /// Lets posted tasks run and other threads progress (the runtime's YIELD),
   /// for procedures that work for a long time without waiting for events.

@@ -8,6 +8,7 @@
 #include "platform/runtime/window/Driver.h"
 #include "platform/runtime/window/RowSource.h"
 #include "platform/runtime/window/Runtime.h"
+#include "platform/runtime/window/Threads.h"
 #include "platform/runtime/window/WindowSnapshot.h"
 #include "platform/runtime/window/detail/Registry.h"
 #include "platform/runtime/window/detail/WindowImpl.h"
@@ -108,7 +109,8 @@ WindowImpl::WindowImpl(const WindowDescription& description)
     std::lock_guard lock(registry.mutex);
     if (!registry.windows.empty())
       previous = registry.windows.back().id;
-    registry.windows.push_back({id_, thread_->number(), nullptr});
+    registry.windows.push_back(
+        {id_, thread_->number(), nullptr, static_cast<int>(thread_->windows.size()) - 1});
   }
   registry.notify();
   if (previous != 0)
@@ -227,6 +229,17 @@ std::optional<Event> WindowImpl::accept() {
     finishClose();
     return std::nullopt;
   }
+  if (closeOffered) {
+    // The procedure kept the window open on its close: whoever asked it to
+    // close learns so (Runtime::askToCloseAll).
+    closeOffered = false;
+    auto& registry = Registry::instance();
+    {
+      std::lock_guard lock(registry.mutex);
+      if (WindowEntry* entry = registry.window(id_)) ++entry->closesRefused;
+    }
+    registry.notify();
+  }
   if (thread_->top() != this)
     throw std::logic_error("La ventana \"" + caption +
                            "\" espera eventos mientras otra ventana de su hilo está abierta");
@@ -243,6 +256,7 @@ std::optional<Event> WindowImpl::accept() {
       current = event;
       if (event.code == EventCode::CloseWindow || event.code == EventCode::CloseDown)
         closeArmed = true;
+      closeOffered = event.code == EventCode::CloseWindow;
       if (event.code == EventCode::Selected)
         showMessageOf(event.control);
       return event;
@@ -543,6 +557,10 @@ const std::string& Window::resourceKey() const { return impl_->resourceKey; }
 const std::string& Window::name() const { return impl_->name; }
 
 std::optional<Event> Window::accept() { return impl_->accept(); }
+
+void Window::handleEvent(void (*call)(void*, const Event&), void* handler, const Event& event) {
+  Threads::handleEvent([&] { call(handler, event); });
+}
 
 const Event& Window::event() const { return impl_->current; }
 void Window::close() { post(EventCode::CloseWindow); }

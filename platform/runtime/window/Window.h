@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/runtime/window/Event.h"
@@ -59,11 +60,17 @@ public:
   /// event closes the window at the next call unless the procedure called
   /// cancelClose() while handling it.
   std::optional<Event> accept();
-  /// Runs the loop, calling the handler for every event, until the window closes.
+  /// Runs the loop, calling the handler for every event, until the window
+  /// closes. A handler that stops on an arithmetic fault leaves the window
+  /// open (Threads::handleEvent).
   template <typename Handler>
   void run(Handler&& handler) {
     while (auto event = accept())
-      handler(*event);
+      handleEvent(
+          [](void* taken, const Event& e) {
+            (*static_cast<std::remove_reference_t<Handler>*>(taken))(e);
+          },
+          const_cast<void*>(static_cast<const void*>(&handler)), *event);
   }
   /// The event accept() returned last.
   const Event& event() const;
@@ -168,6 +175,8 @@ public:
   bool hidden() const;
 
 private:
+  // One event of run()'s loop through Threads::handleEvent.
+  static void handleEvent(void (*call)(void*, const Event&), void* handler, const Event& event);
   // A plain pointer rather than a smart one keeps <memory> out of a header
   // that every window includes.
   detail::WindowImpl* impl_;

@@ -4,13 +4,17 @@
 #include <string>
 #include <thread>
 
+#include "platform/classlib/core/WindowManager.h"
 #include "platform/classlib/core/tests/CoreFixture.h"
+#include "platform/data/dict/RelationManager.h"
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/data/lib/Transactions.h"
 #include "platform/db/Connection.h"
 #include "platform/db/TestDatabase.h"
 #include "platform/db/ThreadConnection.h"
+#include "platform/runtime/values/Decimal.h"
 #include "platform/runtime/window/ScriptedUser.h"
+#include "platform/runtime/window/WindowDescription.h"
 
 namespace kantova::classlib::testing {
 namespace {
@@ -267,6 +271,79 @@ TEST_F(RecordFormTest, AFormWhoseRowIsGoneDoesNotOpen) {
   user.answer("OK");
   user.waitReturn();
   EXPECT_EQ(response, data::RequestCancelled);
+}
+
+// An item form that, inside the save's transaction and after the row was
+// written, works out a total from the item's number, too large to keep for
+// numbers from 1000 up.
+const runtime::WindowDescription kTotalFormWindow{
+    .caption = "Ficha con Total",
+    .procedure = "Core_Items:FichaTotal",
+    .controls = {
+        {.kind = runtime::ControlKind::Entry, .use = "?CIT:Id", .picture = "@n_5"},
+        {.kind = runtime::ControlKind::Entry, .use = "?CIT:Descripcion", .picture = "@s30"},
+        {.kind = runtime::ControlKind::Button, .use = "?OK", .text = "Aceptar"},
+        {.kind = runtime::ControlKind::Button, .use = "?Cancel", .text = "Cancelar"},
+    }};
+
+class TotalFormWindow : public WindowManager {
+ public:
+  TotalFormWindow() : WindowManager(kTotalFormWindow) {}
+
+  runtime::Byte Init() override {
+    if (runtime::Byte level = WindowManager::Init()) return level;
+    AddUpdateFile(CORE_ITEMS);
+    AddItem(4, data::RequestCancelled);
+    CancelAction = CancelConfirm;
+    OkControl = 3;
+    if (data::RelationManager::of(CORE_ITEMS).open() != data::ErrorCode::NoError) return 3;
+    FilesOpened = 1;
+    if (PrimeUpdate() != 0) return 5;
+    Open();
+    return 0;
+  }
+  runtime::Byte Kill() override {
+    if (runtime::Byte level = WindowManager::Kill()) return level;
+    if (FilesOpened) data::RelationManager::of(CORE_ITEMS).close();
+    return 0;
+  }
+  runtime::Byte saveRelated() override {
+    (void)(runtime::Decimal(CIT.Id.get()) * runtime::Decimal(100000000)).toField(13, 2);
+    return 0;
+  }
+};
+
+// A total too large to keep, met halfway through a save, stops that save
+// only: the row already written goes back with the transaction, the person
+// is told, the form stays open with what was typed, and a save after the
+// number is corrected goes through. Before, the fault closed the form with
+// "Error en el hilo 1: Desbordamiento numérico".
+TEST_F(RecordFormTest, AnOverflowHalfwayThroughASaveUndoesItAndKeepsTheForm) {
+  ScriptedUser user;
+  user.call([] {
+    data::GlobalRequest = data::InsertRecord;
+    TotalFormWindow().Run();
+  });
+  user.waitWindow("Ficha con Total");
+  user.type("?CIT:Id", "1000");
+  user.type("?CIT:Descripcion", "Desborde");
+  user.press("Aceptar");
+  const runtime::MessageRequest told = user.message();
+  EXPECT_EQ(told.text,
+            "Un importe o un número calculado es demasiado grande para guardarse o mostrarse.|"
+            "La operación no se realizó; los datos ingresados se conservan.");
+  user.answer("OK");
+  EXPECT_EQ(user.waitWindow("Ficha con Total").caption, "Ficha con Total");
+  EXPECT_EQ(user.value("?CIT:Descripcion"), "Desborde");
+  int depth = -1;
+  user.runOnHost([&] { depth = data::transactionDepth(); });
+  EXPECT_EQ(depth, 0);
+  EXPECT_EQ(countItems("Id = 1000"), 0);
+  user.type("?CIT:Id", "999");
+  user.press("Aceptar");
+  user.waitReturn();
+  EXPECT_EQ(itemText(999), "Desborde");
+  db::ThreadConnection::get().execute("DELETE FROM CORE_ITEMS WHERE Id = 999");
 }
 
 }  // namespace

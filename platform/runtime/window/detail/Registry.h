@@ -25,6 +25,8 @@ struct WindowEntry {
   int id = 0;
   int thread = 0;
   std::shared_ptr<const WindowSnapshot> snapshot;  ///< Null until first published.
+  int depth = 0;          ///< Its place in its thread's stack of windows, 0 the first.
+  int closesRefused = 0;  ///< Times its procedure kept it open on CloseWindow.
 };
 
 /// Process-wide state of the runtime: its threads, its open windows in front

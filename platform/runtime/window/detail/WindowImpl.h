@@ -96,6 +96,9 @@ public:
   std::string icon;
   Event current;
   bool closeArmed = false;
+  /// CloseWindow was handed to the procedure; at the next accept() the
+  /// window either closes or its procedure kept it open.
+  bool closeOffered = false;
   bool breakRequested = false;
   int focus = 0;
   std::vector<int> alerts;

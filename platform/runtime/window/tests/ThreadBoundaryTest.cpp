@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/runtime/values/Decimal.h"
 #include "platform/runtime/window/Runtime.h"
 #include "platform/runtime/window/ScriptedUser.h"
 #include "platform/runtime/window/Threads.h"
@@ -95,6 +96,99 @@ TEST(ThreadBoundary, AStartedThreadsFailureIsToldUnderItsNumber) {
   user.answer("Aceptar");
   EXPECT_TRUE(Threads::shutdown(kExpectedWait));
   EXPECT_EQ(escapes.threads(), std::vector<int>{number});
+}
+
+// Records on which threads the `faulted` hooks ran.
+class FaultLog {
+ public:
+  FaultLog()
+      : hooks_(Threads::addHooks({.faulted = [this](int thread) {
+          std::lock_guard lock(mutex_);
+          threads_.push_back(thread);
+        }})) {}
+  ~FaultLog() { Threads::removeHooks(hooks_); }
+  std::vector<int> threads() const {
+    std::lock_guard lock(mutex_);
+    return threads_;
+  }
+
+ private:
+  mutable std::mutex mutex_;
+  std::vector<int> threads_;
+  std::shared_ptr<const ThreadHooks> hooks_;
+};
+
+// An arithmetic fault in a window's event handling stops that handling
+// only: the person is told in the system's words, both windows of the thread
+// stay open with what was typed, the data layer's hook runs, and the window
+// goes on taking events. It used to close every window of the thread with
+// "Error en el hilo 1: Desbordamiento numérico".
+TEST(ThreadBoundary, AnArithmeticFaultInAnEventKeepsTheWindowsOpen) {
+  EscapeLog escapes;
+  FaultLog faults;
+  ScriptedUser user;
+  const WindowDescription form{
+      .caption = "Importes",
+      .controls = {{.kind = ControlKind::Entry, .use = "?Loc:Nota", .picture = "@s20"},
+                   {.kind = ControlKind::Button, .use = "?Grande", .text = "Grande"},
+                   {.kind = ControlKind::Button, .use = "?Cero", .text = "Cero"},
+                   {.kind = ControlKind::Button, .use = "?Cerrar", .text = "Cerrar"}}};
+  int afterFault = 0;
+  int closes = 0;
+  user.call([&] {
+    Window outer(plainWindow("Exterior"));
+    outer.run([&](const Event& event) {
+      if (event.code != EventCode::Accepted) return;
+      Window inner(form);
+      inner.run([&](const Event& event) {
+        if (event.code != EventCode::Accepted) return;
+        const std::string use = inner.control(event.control).use();
+        if (use == "?Grande") {
+          (void)(Decimal::fromText("99999999999.99") * Decimal(1000)).toField(13, 2);
+          ++afterFault;  // Never reached: the fault stops the handling here.
+        } else if (use == "?Cero") {
+          (void)Decimal(1).divide(Decimal());
+          ++afterFault;
+        } else if (use == "?Cerrar") {
+          ++closes;
+          inner.close();
+        }
+      });
+      outer.close();
+    });
+  });
+  user.waitWindow("Exterior");
+  user.press("?OK");
+  user.waitWindow("Importes");
+  user.type("?Loc:Nota", "escrito");
+  const struct {
+    const char* button;
+    const char* cause;
+  } cases[] = {
+      {"Grande",
+       "Un importe o un número calculado es demasiado grande para guardarse o mostrarse."},
+      {"Cero", "Un cálculo dividió por cero."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.button);
+    user.press(c.button);
+    const MessageRequest told = user.message();
+    EXPECT_EQ(told.text, std::string(c.cause) +
+                             "|La operación no se realizó; los datos ingresados se conservan.");
+    EXPECT_EQ(told.title, "Error");
+    user.answer("Aceptar");
+    EXPECT_EQ(user.waitWindow("Importes").caption, "Importes");
+    EXPECT_EQ(user.value("?Loc:Nota"), "escrito");
+    EXPECT_EQ(Runtime::openWindows().size(), 2u);
+  }
+  EXPECT_EQ(afterFault, 0);
+  EXPECT_EQ(faults.threads(), (std::vector<int>{1, 1}));
+  // The window still takes events and closes as it should.
+  user.press("Cerrar");
+  user.waitReturn();
+  EXPECT_EQ(closes, 1);
+  EXPECT_TRUE(escapes.threads().empty());
+  EXPECT_EQ(user.messages().size(), 2u);
 }
 
 // A wait for a task on a thread that ends without taking it ends with the

@@ -1,0 +1,87 @@
+#include <string>
+
+#include <QAction>
+#include <QLineEdit>
+
+#include "platform/desktop/tests/DesktopFixture.h"
+#include "platform/runtime/window/WindowSnapshot.h"
+
+namespace kantova::desktop {
+namespace {
+
+class LeaveProgramTest : public DesktopFixture {
+protected:
+  // Answers the message boxes with the button `answer_` names (its "&"
+  // aside), counting them and keeping what the last one said.
+  void answerWith(const QString& answer) {
+    answer_ = answer;
+    if (person_) return;
+    person_ = new QTimer(frame_.get());
+    QObject::connect(person_, &QTimer::timeout, [this] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box || !box->isVisible()) return;
+      for (auto* button : box->findChildren<QPushButton*>()) {
+        if (button->text().remove('&') != answer_) continue;
+        said_ = box->text();
+        ++asked_;
+        button->click();
+        return;
+      }
+    });
+    person_->start(20);
+  }
+
+  QString answer_;
+  QString said_;
+  int asked_ = 0;
+  QTimer* person_ = nullptr;
+};
+
+// A client record with its "Apodo" typed, then Archivo > Salir: the record
+// asks as its own close box does. "No" keeps the program and the record open
+// with what was typed; the frame's close box then asks again, and "Si"
+// closes the record and the program, nothing saved. Before, Salir ended the
+// program at once and the change was lost without a question.
+TEST_F(LeaveProgramTest, LeavingAsksAChangedRecordAndStaysWhenToldTo) {
+  const std::string before = query("SELECT Nombre_Fantasia FROM CLIENTES WHERE Id_Cliente = 103");
+  const auto* change = exports_->find("CLIENTES:CAMBIAR@Fsb");
+  ASSERT_NE(change, nullptr);
+  host_->call([function = change->function] { function({"103"}); });
+  WindowView* record = waitView("Clientes:Ficha");
+  ASSERT_NE(record, nullptr);
+  auto* nickname = child<QLineEdit>(record, "?CLI:NOMBRE_FANTASIA");
+  ASSERT_NE(nickname, nullptr);
+  ASSERT_TRUE(settle([&] { return nickname->isVisible(); }));
+  QTest::mouseClick(nickname, Qt::LeftButton, {}, QPoint(4, nickname->height() / 2));
+  ASSERT_TRUE(settle([&] { return nickname->hasFocus(); }));
+  nickname->selectAll();
+  // Still in the entry, not yet sent to the runtime, when Salir is chosen.
+  typeKeys(nickname, "Lucha");
+
+  answerWith("No");
+  auto* leave = frame_->findChild<QAction*>("salir");
+  ASSERT_NE(leave, nullptr);
+  leave->trigger();
+  ASSERT_TRUE(settle([&] { return asked_ == 1; })) << "Salir no preguntó";
+  EXPECT_EQ(said_, "Se realizaron cambios en el registro.\n¿Desea salir sin guardarlos?");
+  ASSERT_TRUE(settle([&] { return !frame_->leaving(); }));
+  EXPECT_TRUE(frame_->isVisible());
+  ASSERT_EQ(frame_->view("Clientes:Ficha"), record);
+  // The runtime's record still holds what was typed.
+  EXPECT_TRUE(settle([&] {
+    const runtime::ControlSnapshot* typed = record->snapshot().find("?CLI:NOMBRE_FANTASIA");
+    return typed && unpadded(typed->contents) == "Lucha";
+  }));
+
+  answerWith("Si");
+  frame_->close();
+  ASSERT_TRUE(settle([&] { return asked_ == 2; })) << "cerrar el programa no preguntó";
+  ASSERT_TRUE(settle([&] { return !frame_->isVisible(); }));
+  // The program closes only once its windows have.
+  EXPECT_TRUE(runtime::Runtime::openWindows().empty());
+  ASSERT_TRUE(host_->wait(runtime::kExpectedWait));
+  EXPECT_EQ(query("SELECT Nombre_Fantasia FROM CLIENTES WHERE Id_Cliente = 103"), before);
+}
+
+}  // namespace
+}  // namespace kantova::desktop
