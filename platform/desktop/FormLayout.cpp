@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 #include "platform/runtime/values/Picture.h"
@@ -356,7 +357,9 @@ private:
         block(item, false);
         return;
       case FormRole::Button:
-        if (open && (line_.buttons || line_.lead)) {
+        // A captioned button after an entry that stands alone on its line
+        // (a search text and its "Buscar") goes beside it.
+        if (open && (line_.buttons || line_.lead || loneEntry())) {
           field(item, 0);
           return;
         }
@@ -364,9 +367,19 @@ private:
         line_.buttons = true;
         field(item, 0);
         return;
-      case FormRole::Boxed: block(item, hintOf(item.widget).width() > bound_.width() / 2); return;
+      // A group whose controls sit where described is a picture of its
+      // own: it stands on its line, never in a column beside fields.
+      case FormRole::Boxed:
+        block(item, item.widget->property("kantovaPlaced").toBool() ||
+                        hintOf(item.widget).width() > bound_.width() / 2);
+        return;
       case FormRole::Wide: block(item, true); return;
     }
+  }
+
+  bool loneEntry() const {
+    return !line_.prompt && !line_.lead && !line_.described && line_.fields.size() == 1 &&
+           qobject_cast<QLineEdit*>(line_.fields.front().widget) != nullptr;
   }
 
   const std::vector<FormItem>& items_;
@@ -569,6 +582,34 @@ bool isBar(const std::vector<FormItem>& items) {
   return count >= 2 && (panels == count || (count >= 5 && 2 * small >= count));
 }
 
+// A bar in a container that keeps the size its description gives: one row
+// of tools, as small as they draw, and those the row cannot hold open from
+// the tool bar's end.
+void layOutToolBar(QWidget* container, const std::vector<FormItem>& items) {
+  auto* row = new QHBoxLayout(container);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(0);
+  if (auto* group = qobject_cast<QGroupBox*>(container); group && group->title().isEmpty())
+    group->setFlat(true);
+  auto* tools = new QToolBar(container);
+  tools->setObjectName(QStringLiteral("kantovaToolBar"));
+  tools->setMovable(false);
+  tools->setFloatable(false);
+  const int side = QFontMetrics(container->font()).height() + 8;
+  tools->setIconSize(QSize(side - 8, side - 8));
+  for (const auto& item : items) {
+    if (roleOf(*item.control) == FormRole::Small) {
+      makeSmall(item, {});
+      if (auto* button = qobject_cast<QPushButton*>(item.widget)) {
+        button->setFlat(true);
+        button->setFixedHeight(side);
+      }
+    }
+    tools->addWidget(item.widget);
+  }
+  row->addWidget(tools, 1);
+}
+
 void layOutBar(QWidget* container, const std::vector<FormItem>& items, QSize bound) {
   auto* grid = new QGridLayout(container);
   grid->setHorizontalSpacing(4);
@@ -618,7 +659,8 @@ QSize formBound(const QWidget* view) {
   return room.shrunkBy(decorations).boundedTo(screen);
 }
 
-void layOutForm(QWidget* container, const std::vector<FormItem>& items, QSize bound) {
+void layOutForm(QWidget* container, const std::vector<FormItem>& items, QSize bound,
+                bool keepsSize) {
   const bool choices = !items.empty() && std::all_of(items.begin(), items.end(), [](const FormItem& i) {
     return i.control->kind == ControlKind::Radio;
   });
@@ -626,10 +668,21 @@ void layOutForm(QWidget* container, const std::vector<FormItem>& items, QSize bo
     layOutChoices(container, items);
     return;
   }
+  if (isBar(items) && keepsSize) {
+    layOutToolBar(container, items);
+    return;
+  }
   if (isBar(items)) {
     layOutBar(container, items, bound);
     return;
   }
+  // A group of icon buttons alone is a small tool group: it may stand
+  // beside the block before it.
+  container->setProperty(
+      "kantovaTools",
+      !items.empty() && std::all_of(items.begin(), items.end(), [](const FormItem& i) {
+        return roleOf(*i.control) == FormRole::Small;
+      }));
   auto* column = new QVBoxLayout(container);
   column->setSpacing(kLineSpacing);
   std::vector<FormLine> lines = FormBuilder(items, bound).lines();
@@ -654,7 +707,8 @@ void layOutForm(QWidget* container, const std::vector<FormItem>& items, QSize bo
     grown = grown || tall;
     run.clear();
   };
-  for (const FormLine& line : lines) {
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const FormLine& line = lines[i];
     if (line.low && !grown) {
       flush();
       column->addStretch(1);
@@ -663,6 +717,19 @@ void layOutForm(QWidget* container, const std::vector<FormItem>& items, QSize bo
     if (line.block && line.across) {
       flush();
       if (line.tall) grown = true;
+      // A small tool group after a block stands at the block's right, at
+      // its top, as a window's own tools do.
+      const FormLine* after = i + 1 < lines.size() ? &lines[i + 1] : nullptr;
+      if (after && after->block && !after->across && !after->low &&
+          after->block->property("kantovaTools").toBool()) {
+        auto* row = new QHBoxLayout;
+        row->setContentsMargins(0, 0, 0, 0);
+        row->addWidget(line.block, 1);
+        row->addWidget(after->block, 0, Qt::AlignTop);
+        column->addLayout(row, line.tall ? 1 : 0);
+        ++i;
+        continue;
+      }
       column->addWidget(line.block, line.tall ? 1 : 0);
       continue;
     }

@@ -41,7 +41,11 @@ struct FormItem {
 /// the container's size. A small button without a caption or an icon of its
 /// own shows "…"; its tip names what it opens when the description gives
 /// none (the widget's "kantovaTip" property).
-void layOutForm(QWidget* container, const std::vector<FormItem>& items, QSize bound);
+/// A container that keeps the size its description gives (`keepsSize`: it
+/// stands where described) lays a tool bar out in one row, the tools it
+/// cannot hold opening from the bar's end.
+void layOutForm(QWidget* container, const std::vector<FormItem>& items, QSize bound,
+                bool keepsSize = false);
 
 /// A scroll area that asks for its content's size up to a bound, so it
 /// scrolls only when the content does not fit.

@@ -372,6 +372,7 @@ void WindowView::relayout() {
       sizeAsDescribed(control, widget, *units_);
     }
   }
+  holdPlaced();
   followAnchors();
 }
 
@@ -486,7 +487,16 @@ void WindowView::planPositions() {
           if (hasPosition(*list[j]))
             next = list[j];
         const runtime::Rect* before = i > 0 ? &rects_[list[i - 1]->number] : nullptr;
-        if (next) {
+        const int top = before ? before->y + std::max(before->height, 10) + 2 : origin.y + kMargin;
+        if (next && next->at.x - 2 <= origin.x + kMargin && next->at.y - 2 - top >= 8) {
+          // No room before the next one in its row, but above it: a tool bar
+          // over the text it works on takes the window's width there.
+          const int across = host == 0 ? snapshot_->at.width : origin.width;
+          at.x = origin.x + kMargin;
+          at.y = top;
+          if (at.height == 0) at.height = next->at.y - 2 - top;
+          if (at.width == 0) at.width = std::max(next->at.width, across - 2 * kMargin);
+        } else if (next) {
           at.y = next->at.y;
           at.x = before && before->y == next->at.y ? before->x + before->width + 2
                                                    : origin.x + kMargin;
@@ -547,6 +557,7 @@ void WindowView::build() {
     if (control.kind != ControlKind::Tab)
       place(control, widget);
   }
+  holdPlaced();
   layOut();
   // What each button reads as made (its caption, or the mark the form's
   // layout gave it), for a window drawn again with these widgets.
@@ -594,6 +605,26 @@ void WindowView::build() {
   }
   preferred_ = QSize(content.width(), content.height() + bar);
   body_->show();
+}
+
+// A group, option or panel whose controls sit where described, standing
+// itself in a container laid out as a form, asks the form for the room its
+// controls take: the form would otherwise give it no more than its frame.
+void WindowView::holdPlaced() {
+  for (int holder : positioned_) {
+    if (holder == 0 || positioned_.count(host_[holder])) continue;
+    const auto* control = snapshot_->find(holder);
+    QWidget* container = containers_.count(holder) ? containers_[holder] : nullptr;
+    if (!control || !container || control->kind == ControlKind::Tab) continue;
+    QRect used;
+    for (const auto& [number, widget] : widgets_)
+      if (host_[number] == holder && !dynamic_cast<ShapeWidget*>(widget))
+        used |= widget->geometry();
+    container->setProperty("kantovaPlaced", true);
+    if (used.isValid())
+      container->setMinimumSize(container->minimumSize().expandedTo(
+          QSize(used.right() + units_->x(kMargin), used.bottom() + units_->y(kMargin))));
+  }
 }
 
 void WindowView::place(const ControlSnapshot& control, QWidget* widget) {
@@ -653,7 +684,9 @@ void WindowView::layOut() {
         within = QSize(room.width() - 40, tabHeight);
       else if (holder)
         within = QSize(room.width() - 40, groupHeight);
-      layOutForm(container, items, within);
+      // A container standing where described keeps its size.
+      const bool keepsSize = holder && positioned_.count(host_[host]) > 0;
+      layOutForm(container, items, within, keepsSize);
     }
     // Only the outer tabs scroll: a tab inside another grows, and the outer
     // one scrolls it with the rest.
