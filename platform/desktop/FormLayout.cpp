@@ -171,6 +171,8 @@ void makeSmall(const FormItem& item, const QString& named) {
     button->setText(QStringLiteral("…"));
   const int side = QFontMetrics(button->font()).height() + 10;
   button->setFixedWidth(side);
+  // A caption the procedure gives it later takes the width it needs.
+  button->setProperty("kantovaSmall", true);
   if (!item.control->tip.empty())
     return;
   QString tip;
@@ -753,7 +755,12 @@ void FittingScroll::setBound(QSize bound) {
 QSize FittingScroll::sizeHint() const {
   if (!widget())
     return QScrollArea::sizeHint();
-  QSize inner = widget()->sizeHint().expandedTo(widget()->minimumSizeHint());
+  // A body whose controls sit where described has no layout: its least
+  // size is what it holds.
+  QSize inner = widget()
+                    ->sizeHint()
+                    .expandedTo(widget()->minimumSizeHint())
+                    .expandedTo(widget()->minimumSize());
   const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
   QSize wanted = inner;
   if (inner.height() > bound_.height())

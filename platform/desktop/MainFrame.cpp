@@ -28,6 +28,7 @@
 #include "platform/data/lib/InstallationValues.h"
 #include "platform/data/lib/SecurityClass.h"
 #include "platform/desktop/ActionQueue.h"
+#include "platform/desktop/ControlLook.h"
 #include "platform/desktop/ListView.h"
 #include "platform/desktop/SuiteMenus.h"
 #include "platform/desktop/WindowView.h"
@@ -77,6 +78,9 @@ MainFrame::MainFrame(const runtime::ExportTable& exports, runtime::HostThread* h
                      ActionQueue& actions)
     : exports_(exports), host_(host), actions_(actions) {
   setWindowTitle(QStringLiteral("KANTOVA"));
+  // The frames of the work area draw the application's icon for a window
+  // that has none: the suite's, not the toolkit's logo.
+  if (QApplication::windowIcon().isNull()) QApplication::setWindowIcon(windowIconOf({}));
   area_ = new QMdiArea(this);
   setCentralWidget(area_);
   // The menu bar stands in a strip of its own rather than as the frame's

@@ -190,6 +190,44 @@ void sizeAsDescribed(const ControlSnapshot& control, QWidget* widget, const Dial
     widget->setMinimumHeight(units.y(control.at.height));
 }
 
+// An image control: its picture fitted to the control's area with its
+// proportions (the whole picture shows, centred), or at its own size when
+// the description gives the control none.
+class FittedPicture : public QLabel {
+ public:
+  FittedPicture(bool fitted, QWidget* parent) : QLabel(parent), fitted_(fitted) {
+    setAlignment(Qt::AlignCenter);
+    if (fitted_) setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+  }
+
+  void setPicture(const QPixmap& picture) {
+    source_ = picture;
+    fit();
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QLabel::resizeEvent(event);
+    fit();
+  }
+
+ private:
+  void fit() {
+    if (source_.isNull()) return;
+    if (!fitted_ || size().isEmpty()) {
+      setPixmap(source_);
+      return;
+    }
+    const QSize room = contentsRect().size();
+    if (!pixmap().isNull() && pixmap().size() == source_.size().scaled(room, Qt::KeepAspectRatio))
+      return;
+    setPixmap(source_.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+  }
+
+  bool fitted_;
+  QPixmap source_;
+};
+
 }  // namespace
 
 WindowView::WindowView(ActionQueue& actions,
@@ -197,6 +235,7 @@ WindowView::WindowView(ActionQueue& actions,
     : QWidget(parent), actions_(actions), snapshot_(std::move(snapshot)) {
   setObjectName(text(snapshot_->procedure));
   setWindowTitle(text(snapshot_->caption));
+  setWindowIcon(windowIconOf(snapshot_->icon));
   // A window none of whose controls takes the focus holds it itself.
   setFocusPolicy(Qt::ClickFocus);
   units_ = std::make_unique<DialogUnits>(font());
@@ -596,6 +635,21 @@ void WindowView::build() {
     content = content.expandedTo(described);
     body_->setMinimumSize(content);
     placedFor_ = content;
+    // A window larger than the room the work area leaves it scrolls, so
+    // every control can still be reached.
+    const QSize room = bound_ - QSize(0, bar);
+    if (content.width() > room.width() || content.height() > room.height()) {
+      auto* scroll = new FittingScroll(room, this);
+      outer_->removeWidget(body_);
+      scroll->setWidget(body_);
+      outer_->insertWidget(0, scroll, 1);
+      holder_ = scroll;
+      const int extent = scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+      QSize shown = content;
+      if (content.height() > room.height()) shown.rwidth() += extent;
+      if (shown.width() > room.width()) shown.rheight() += extent;
+      content = shown.boundedTo(room);
+    }
   } else {
     // Laid out, the window takes what its controls ask, up to the room the
     // work area leaves it, and never less than they need.
@@ -836,8 +890,9 @@ QWidget* WindowView::make(const ControlSnapshot& control, QWidget* parent) {
           button->setIcon(icon);
         else if (label.isEmpty())
           // No icon of the theme fits and the button has no caption: a plain
-          // mark shows it is a button, never the icon file's name as text.
-          button->setIcon(style()->standardIcon(QStyle::SP_TitleBarMenuButton));
+          // mark shows it is a button, never the icon file's name as text,
+          // nor the toolkit's own mark.
+          button->setText(QStringLiteral("…"));
       }
       connect(button, &QPushButton::clicked, this, [this, number] {
         flushTyping();
@@ -954,13 +1009,9 @@ QWidget* WindowView::make(const ControlSnapshot& control, QWidget* parent) {
     case ControlKind::Line: return new ShapeWidget(ShapeWidget::Shape::Line, parent);
     case ControlKind::Box: return new ShapeWidget(ShapeWidget::Shape::Box, parent);
     case ControlKind::Ellipse: return new ShapeWidget(ShapeWidget::Shape::Ellipse, parent);
-    case ControlKind::Image: {
-      auto* image = new QLabel(parent);
-      image->setAlignment(Qt::AlignCenter);
-      // An image as large as described is stretched to that size.
-      image->setScaledContents(control.at.width > 0 && control.at.height > 0);
-      return image;
-    }
+    case ControlKind::Image:
+      // An image as large as described shows its picture fitted to that size.
+      return new FittedPicture(control.at.width > 0 && control.at.height > 0, parent);
     case ControlKind::Region: {
       // A region is an area of the window that only reacts, never draws.
       auto* region = new QWidget(parent);
@@ -1027,7 +1078,7 @@ void WindowView::apply() {
   setWindowTitle(text(snapshot_->caption));
   if (snapshot_->icon != iconShown_) {
     iconShown_ = snapshot_->icon;
-    setWindowIcon(iconShown_.empty() ? QIcon() : iconOf(iconShown_));
+    setWindowIcon(windowIconOf(iconShown_));
   }
   for (std::size_t zone = 0; zone < zones_.size(); ++zone) {
     QString shown = zone < snapshot_->status.size() ? text(snapshot_->status[zone]) : QString();
@@ -1100,7 +1151,7 @@ void WindowView::apply() {
       }
     } else if (control.kind == ControlKind::Image) {
       if (changed || !widget->property("kantovaImage").isValid()) {
-        auto* image = static_cast<QLabel*>(widget);
+        auto* image = static_cast<FittedPicture*>(widget);
         QPixmap picture;
         // The picture's bytes when the procedure gave them, else the file
         // the description names.
@@ -1111,11 +1162,12 @@ void WindowView::apply() {
           picture.load(text(control.label));
         widget->setProperty("kantovaImage", !picture.isNull());
         if (picture.isNull()) {
+          image->setPicture(QPixmap());
           image->setFrameShape(QFrame::Box);
           image->setText(text(control.text));
         } else {
           image->setFrameShape(QFrame::NoFrame);
-          image->setPixmap(picture);
+          image->setPicture(picture);
         }
       }
     } else if (auto* caption = qobject_cast<QLabel*>(widget)) {
@@ -1151,6 +1203,13 @@ void WindowView::apply() {
       if (radio->text() != label)
         radio->setText(label);
     } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+      // A small button given a caption (a favourite named at run time) is
+      // as wide as its caption, no longer a sliver of it.
+      if (!label.isEmpty() && button->property("kantovaSmall").toBool()) {
+        button->setProperty("kantovaSmall", false);
+        button->setMinimumWidth(0);
+        button->setMaximumWidth(QWIDGETSIZE_MAX);
+      }
       if (!label.isEmpty() && button->text() != label)
         button->setText(label);
     } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
