@@ -6,9 +6,9 @@
 #include <utility>
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDockWidget>
 #include <QFile>
-#include <QScreen>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
@@ -17,7 +17,10 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTextStream>
 #include <QTimer>
@@ -127,6 +130,43 @@ MainFrame::~MainFrame() {
   watcher_.join();
   for (auto& [id, view] : views_)
     view->release();
+}
+
+namespace {
+
+// The version of the docks' layout the frame writes and reads.
+constexpr int kLayoutVersion = 1;
+
+}  // namespace
+
+QString MainFrame::defaultLayoutFile() {
+  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+         QStringLiteral("/KANTOVA/escritorio.ini");
+}
+
+void MainFrame::setLayoutFile(const QString& file) {
+  layoutFile_ = file;
+  if (file.isEmpty()) return;
+  QSettings settings(file, QSettings::IniFormat);
+  const QByteArray state = settings.value(QStringLiteral("ventana/docks")).toByteArray();
+  if (!state.isEmpty() && !restoreState(state, kLayoutVersion))
+    std::cerr << "kantova-desktop: no se pudo leer la disposición guardada en "
+              << file.toStdString() << '\n';
+}
+
+void MainFrame::saveLayout() {
+  if (layoutFile_.isEmpty()) return;
+  QSettings settings(layoutFile_, QSettings::IniFormat);
+  settings.setValue(QStringLiteral("ventana/docks"), saveState(kLayoutVersion));
+  settings.sync();
+  if (settings.status() != QSettings::NoError)
+    std::cerr << "kantova-desktop: no se pudo guardar la disposición en "
+              << layoutFile_.toStdString() << '\n';
+}
+
+void MainFrame::closeEvent(QCloseEvent* event) {
+  saveLayout();
+  QMainWindow::closeEvent(event);
 }
 
 void MainFrame::keepClosed(QMdiSubWindow* sub, WindowView* view) {
@@ -457,7 +497,15 @@ void MainFrame::follow() {
       views_[id] = view;
       scroll->setWidget(view);
       dock->setWidget(scroll);
-      addDockWidget(dockAreaOf(snapshot->dock), dock);
+      // Where and as large as a person left it at the last run, else at
+      // the edge the window asks for, as small as its controls let it be.
+      if (!restoreDockWidget(dock)) {
+        addDockWidget(dockAreaOf(snapshot->dock), dock);
+        const Qt::Orientation across =
+            snapshot->dock == 2 || snapshot->dock == 8 ? Qt::Vertical : Qt::Horizontal;
+        const QSize least = view->sizeHint();
+        resizeDocks({dock}, {across == Qt::Vertical ? least.height() : least.width()}, across);
+      }
       viewMenu_->addAction(dock->toggleViewAction());
       dock->show();
       shot(*view);

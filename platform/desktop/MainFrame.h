@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <QMainWindow>
+#include <QString>
 
 class QDockWidget;
 class QLineEdit;
@@ -61,6 +62,15 @@ public:
   void focusCurrent();
   /// Follows the runtime's windows now (a timer does it too).
   void follow();
+  /// Keeps the docks as a person leaves them (where each stands, its size,
+  /// whether it shows) in that settings file: what it holds is put back now,
+  /// and each dock a window opens later takes its place from it; the frame
+  /// writes it when it closes. Without a file nothing is kept.
+  void setLayoutFile(const QString& file);
+  /// The front's own settings file in the user's configuration folder.
+  static QString defaultLayoutFile();
+  /// Writes the docks as they stand to the layout file, if any.
+  void saveLayout();
   /// Writes a PNG of each window when it first shows into `folder`.
   void setScreenshotFolder(const std::string& folder) { screenshots_ = folder; }
   /// The suite's menus. The frame's own menu widget is the strip that holds
@@ -70,7 +80,10 @@ public:
   QTreeWidget* procedureTree() const { return tree_; }
   QDockWidget* proceduresPanel() const { return procedures_; }
 
-private:
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
   void buildFileMenu();
   void buildSuiteMenus();
   void buildProcedures();
@@ -126,6 +139,7 @@ private:
   std::atomic<bool> followPending_{false};
   std::thread watcher_;
   std::string screenshots_;
+  QString layoutFile_;
 };
 
 }  // namespace kantova::desktop
