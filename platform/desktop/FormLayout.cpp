@@ -591,8 +591,12 @@ void layOutToolBar(QWidget* container, const std::vector<FormItem>& items) {
   auto* row = new QHBoxLayout(container);
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(0);
-  if (auto* group = qobject_cast<QGroupBox*>(container); group && group->title().isEmpty())
+  // A group without a caption around a tool bar draws no frame and keeps
+  // no room for one: the strip is the bar's.
+  if (auto* group = qobject_cast<QGroupBox*>(container); group && group->title().isEmpty()) {
     group->setFlat(true);
+    group->setStyleSheet(QStringLiteral("QGroupBox { border: 0; margin: 0; padding: 0; }"));
+  }
   auto* tools = new QToolBar(container);
   tools->setObjectName(QStringLiteral("kantovaToolBar"));
   tools->setMovable(false);
@@ -606,6 +610,11 @@ void layOutToolBar(QWidget* container, const std::vector<FormItem>& items) {
         button->setFlat(true);
         button->setFixedHeight(side);
       }
+    }
+    // An option group of the bar (the alignments) is as bare as the bar.
+    if (auto* inner = qobject_cast<QGroupBox*>(item.widget); inner && inner->title().isEmpty()) {
+      inner->setFlat(true);
+      inner->setStyleSheet(QStringLiteral("QGroupBox { border: 0; margin: 0; padding: 0; }"));
     }
     tools->addWidget(item.widget);
   }
