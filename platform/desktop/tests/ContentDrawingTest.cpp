@@ -106,7 +106,8 @@ TEST_F(ContentDrawingTest, AColumnIsAsWideAsItsPictureShows) {
     row.push_back(c.widest);
   }
   list.cells = {row, row};
-  auto view = show(window({list}), QSize(900, 300));
+  // Too narrow for every column: the room left widens none of them.
+  auto view = show(window({list}), QSize(300, 200));
   auto* shown = dynamic_cast<ListView*>(view->widgetOf(1));
   ASSERT_NE(shown, nullptr);
   QTableView* table = shown->table();
