@@ -33,8 +33,11 @@ struct FormItem {
 ///    calendar button;
 ///  - a check box that switches a criterion leads the criterion's line;
 ///  - an option group of a few short choices lays them out across;
-///  - buttons in a row share a line; lists, texts, sheets and groups of
-///    their own stand on lines of their own;
+///  - buttons in a row share a line, and a search entry alone on its line
+///    takes its button beside it; lists, texts, sheets and groups of their
+///    own stand on lines of their own, a group whose controls sit where
+///    described always (the widget's "kantovaPlaced" property), and a group
+///    of icon buttons alone at the right of the block before it;
 ///  - lines go into two or three columns when one column would be taller
 ///    than `bound` and the columns still fit its width.
 /// Anchors, when the procedure gave them, still say how a control follows

@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QStyleOptionHeader>
 #include <QTableView>
 #include <QWheelEvent>
@@ -76,6 +77,8 @@ public:
     updateGeometries();
     viewport()->update();
   }
+
+  const std::vector<runtime::HeaderGroup>& groups() const { return groups_; }
 
   const runtime::HeaderGroup* groupOf(int section) const {
     for (const auto& group : groups_)
@@ -448,6 +451,22 @@ void ListView::fitColumns() {
       table_->setColumnWidth(i, width);
     if (heading > width)
       cut.push_back(i);
+  }
+  // A heading over a group of columns shows whole too: the group's last
+  // column takes what it lacks.
+  for (const auto& group : static_cast<GroupedHeader*>(header)->groups()) {
+    const int last = std::min(group.first + group.count, columns) - 1;
+    if (last < group.first || last + 1 >= columns || room <= 0) continue;
+    int spanned = 0;
+    for (int i = group.first; i <= last; ++i) spanned += table_->columnWidth(i);
+    const int wanted =
+        header->fontMetrics().horizontalAdvance(QString::fromStdString(group.heading)) +
+        2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 4;
+    if (wanted > spanned) {
+      const int more = std::min(wanted - spanned, room);
+      table_->setColumnWidth(last, table_->columnWidth(last) + more);
+      room -= more;
+    }
   }
   fitting_ = wasFitting;
   model_->setCutHeadings(std::move(cut));
