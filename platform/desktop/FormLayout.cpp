@@ -15,7 +15,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
-#include <QToolBar>
+#include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "platform/runtime/values/Picture.h"
@@ -584,9 +585,111 @@ bool isBar(const std::vector<FormItem>& items) {
   return count >= 2 && (panels == count || (count >= 5 && 2 * small >= count));
 }
 
+// One row of tools in the room its container keeps; the tools the row has
+// no room for wait in a hidden holder, and "»" at the row's end shows them
+// in a popup below it, from which they go back when it closes.
+class ToolStrip : public QWidget {
+ public:
+  explicit ToolStrip(QWidget* parent) : QWidget(parent) {
+    spill_ = new QWidget(this);
+    spill_->hide();
+    more_ = new QToolButton(this);
+    more_->setText(QStringLiteral("»"));
+    more_->setAutoRaise(true);
+    more_->setToolTip(QStringLiteral("Más herramientas"));
+    more_->hide();
+    popup_ = new QFrame(this, Qt::Popup);
+    popup_->setFrameShape(QFrame::StyledPanel);
+    auto* flow = new QHBoxLayout(popup_);
+    flow->setContentsMargins(4, 4, 4, 4);
+    flow->setSpacing(2);
+    popup_->installEventFilter(this);
+    connect(more_, &QToolButton::clicked, this, [this] { showMore(); });
+  }
+
+  void add(QWidget* tool) {
+    tools_.push_back(tool);
+    moveTo(tool, this);
+    arrange();
+  }
+
+  QSize sizeHint() const override {
+    int width = 0;
+    int height = 0;
+    for (QWidget* tool : tools_) {
+      width += tool->sizeHint().width() + 2;
+      height = std::max(height, tool->sizeHint().height());
+    }
+    return {width, height};
+  }
+  QSize minimumSizeHint() const override { return {more_->sizeHint().width(), 0}; }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QWidget::resizeEvent(event);
+    arrange();
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == popup_ && event->type() == QEvent::Hide)
+      QTimer::singleShot(0, this, [this] { arrange(); });
+    return QWidget::eventFilter(watched, event);
+  }
+
+ private:
+  void arrange() {
+    if (popup_->isVisible()) return;
+    const int room = width();
+    const int end = room - more_->sizeHint().width() - 2;
+    int x = 0;
+    bool spilled = false;
+    for (std::size_t i = 0; i < tools_.size(); ++i) {
+      QWidget* tool = tools_[i];
+      const QSize hint = tool->sizeHint();
+      const bool last = i + 1 == tools_.size();
+      if (!spilled && x + hint.width() <= (last ? room : end)) {
+        moveTo(tool, this);
+        tool->setGeometry(x, std::max(0, (height() - hint.height()) / 2), hint.width(),
+                          std::min(hint.height(), std::max(height(), 1)));
+        x += hint.width() + 2;
+      } else {
+        spilled = true;
+        moveTo(tool, spill_);
+      }
+    }
+    more_->setVisible(spilled);
+    if (spilled)
+      more_->setGeometry(room - more_->sizeHint().width(), 0, more_->sizeHint().width(), height());
+  }
+
+  void showMore() {
+    auto* flow = static_cast<QHBoxLayout*>(popup_->layout());
+    for (QWidget* tool : tools_)
+      if (tool->parentWidget() == spill_) {
+        moveTo(tool, popup_);
+        flow->addWidget(tool);
+      }
+    popup_->adjustSize();
+    popup_->move(more_->mapToGlobal(QPoint(more_->width() - popup_->width(), more_->height())));
+    popup_->show();
+  }
+
+  // A widget given another parent hides; it keeps whether the window shows it.
+  static void moveTo(QWidget* tool, QWidget* parent) {
+    if (tool->parentWidget() == parent) return;
+    const bool hidden = tool->isHidden();
+    tool->setParent(parent);
+    tool->setHidden(hidden);
+  }
+
+  std::vector<QWidget*> tools_;
+  QWidget* spill_ = nullptr;
+  QToolButton* more_ = nullptr;
+  QFrame* popup_ = nullptr;
+};
+
 // A bar in a container that keeps the size its description gives: one row
 // of tools, as small as they draw, and those the row cannot hold open from
-// the tool bar's end.
+// the row's end.
 void layOutToolBar(QWidget* container, const std::vector<FormItem>& items) {
   auto* row = new QHBoxLayout(container);
   row->setContentsMargins(0, 0, 0, 0);
@@ -597,12 +700,9 @@ void layOutToolBar(QWidget* container, const std::vector<FormItem>& items) {
     group->setFlat(true);
     group->setStyleSheet(QStringLiteral("QGroupBox { border: 0; margin: 0; padding: 0; }"));
   }
-  auto* tools = new QToolBar(container);
+  auto* tools = new ToolStrip(container);
   tools->setObjectName(QStringLiteral("kantovaToolBar"));
-  tools->setMovable(false);
-  tools->setFloatable(false);
   const int side = QFontMetrics(container->font()).height() + 8;
-  tools->setIconSize(QSize(side - 8, side - 8));
   for (const auto& item : items) {
     if (roleOf(*item.control) == FormRole::Small) {
       makeSmall(item, {});
@@ -616,7 +716,7 @@ void layOutToolBar(QWidget* container, const std::vector<FormItem>& items) {
       inner->setFlat(true);
       inner->setStyleSheet(QStringLiteral("QGroupBox { border: 0; margin: 0; padding: 0; }"));
     }
-    tools->addWidget(item.widget);
+    tools->add(item.widget);
   }
   row->addWidget(tools, 1);
 }

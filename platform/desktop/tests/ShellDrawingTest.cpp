@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include <QCheckBox>
 #include <QDockWidget>
 #include <QFile>
 #include <QGroupBox>
@@ -17,7 +18,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
-#include <QToolBar>
+#include <QToolButton>
 
 #include "platform/desktop/tests/DesktopFixture.h"
 #include "platform/host/HostFrameMenu.h"
@@ -133,6 +134,29 @@ TEST_F(ShellDrawingTest, ButtonGroupsAndToolBarsAreDrawn) {
       }
     }
   }
+}
+
+// Every tool of a tool bar its strip cannot hold is reached from the strip's
+// end: "»" shows the rest, the bold check among them.
+TEST_F(ShellDrawingTest, EveryToolOfAToolBarCanBeReached) {
+  answerAnyBox();
+  WindowView* view = open("FORMULARIOS:FORMULADOR@FRsc", "Formularios:Formulador", "test_desktop");
+  ASSERT_NE(view, nullptr);
+  QWidget* group = shown(view, "?GCAB");
+  ASSERT_NE(group, nullptr);
+  group->window()->resize(500, group->window()->height());
+  QCheckBox* bold = nullptr;
+  for (auto* check : group->window()->findChildren<QCheckBox*>())
+    if (check->text() == "Bold") bold = check;
+  ASSERT_NE(bold, nullptr);
+  QToolButton* more = nullptr;
+  for (auto* button : group->findChildren<QToolButton*>())
+    if (button->text() == QStringLiteral("»")) more = button;
+  ASSERT_NE(more, nullptr);
+  ASSERT_TRUE(settle([&] { return bold->isVisible() || more->isVisible(); }));
+  if (!bold->isVisible()) QTest::mouseClick(more, Qt::LeftButton);
+  EXPECT_TRUE(settle([&] { return bold->isVisible(); })) << "the bold check cannot be reached";
+  if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
 }
 
 // A closed window leaves "Ventanas Abiertas" at once, though no other window
