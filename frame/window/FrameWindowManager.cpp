@@ -359,7 +359,7 @@ void FrameWindowManager::setUpWindowClasses() {
 
 void FrameWindowManager::registerWindow() {
   runtime::Window& w = window();
-  data::REGISTRARVENTANA(w.caption());
+  data::REGISTRARVENTANA(w.caption(), w.id());
   if (description_.audit)
     auditId_ = data::SEG_AUDITAR("", description_.procedure, w.caption(), Request);
   if (description_.keyboardNavigation) parts_->navigation.Init(w, description_.listArrows);

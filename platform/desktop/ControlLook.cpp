@@ -48,6 +48,17 @@ constexpr IconName kIcons[] = {
     {"delete", "edit-delete", QStyle::SP_TrashIcon},
     {"eliminar", "edit-delete", QStyle::SP_TrashIcon},
     {"agregar", "list-add", QStyle::SP_FileDialogNewFolder},
+    {"add", "list-add", QStyle::SP_FileDialogNewFolder},
+    {"check-add", "list-add", QStyle::SP_FileDialogNewFolder},
+    {"tag", "edit-select-all", QStyle::SP_DialogApplyButton},
+    {"marcar", "edit-select-all", QStyle::SP_DialogApplyButton},
+    {"desmarcar", "edit-clear", QStyle::SP_DialogResetButton},
+    {"untag", "edit-clear", QStyle::SP_DialogResetButton},
+    {"replace", "edit-find-replace", QStyle::SP_FileDialogContentsView},
+    {"redo", "edit-redo", QStyle::SP_ArrowForward},
+    {"tabs", "format-indent-more", QStyle::SP_ArrowRight},
+    {"para", "format-justify-left", QStyle::SP_FileDialogDetailedView},
+    {"verificar", "emblem-ok", QStyle::SP_DialogApplyButton},
     {"insert", "list-add", QStyle::SP_FileDialogNewFolder},
     {"nuevo", "document-new", QStyle::SP_FileIcon},
     {"new", "document-new", QStyle::SP_FileIcon},
@@ -212,6 +223,19 @@ QIcon iconOf(const std::string& icon) {
     themed = QApplication::style()->standardIcon(found->standard);
   loaded.emplace(found, themed);
   return themed;
+}
+
+QIcon windowIconOf(const std::string& icon) {
+  QIcon described = icon.empty() ? QIcon() : iconOf(icon);
+  if (!described.isNull()) return described;
+  // The suite's own mark for a window without an icon of its own, never
+  // the toolkit's logo that a frame draws for a window without any.
+  static const QIcon own = [] {
+    iconOf("Menu-Accesos.ico");  // prepares the theme
+    QIcon themed = QIcon::fromTheme(QStringLiteral("x-office-document"));
+    return themed.isNull() ? QApplication::style()->standardIcon(QStyle::SP_FileIcon) : themed;
+  }();
+  return own;
 }
 
 }  // namespace kantova::desktop

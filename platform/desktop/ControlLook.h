@@ -29,4 +29,8 @@ QString themeIconName(const std::string& icon);
 /// the theme lacks it; a null icon when nothing fits.
 QIcon iconOf(const std::string& icon);
 
+/// The icon a window's title bar shows: its described icon, or the suite's
+/// own when it has none or none fits.
+QIcon windowIconOf(const std::string& icon);
+
 }  // namespace kantova::desktop

@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "platform/runtime/values/Picture.h"
@@ -170,6 +172,8 @@ void makeSmall(const FormItem& item, const QString& named) {
     button->setText(QStringLiteral("…"));
   const int side = QFontMetrics(button->font()).height() + 10;
   button->setFixedWidth(side);
+  // A caption the procedure gives it later takes the width it needs.
+  button->setProperty("kantovaSmall", true);
   if (!item.control->tip.empty())
     return;
   QString tip;
@@ -356,7 +360,9 @@ private:
         block(item, false);
         return;
       case FormRole::Button:
-        if (open && (line_.buttons || line_.lead)) {
+        // A captioned button after an entry that stands alone on its line
+        // (a search text and its "Buscar") goes beside it.
+        if (open && (line_.buttons || line_.lead || loneEntry())) {
           field(item, 0);
           return;
         }
@@ -364,9 +370,19 @@ private:
         line_.buttons = true;
         field(item, 0);
         return;
-      case FormRole::Boxed: block(item, hintOf(item.widget).width() > bound_.width() / 2); return;
+      // A group whose controls sit where described is a picture of its
+      // own: it stands on its line, never in a column beside fields.
+      case FormRole::Boxed:
+        block(item, item.widget->property("kantovaPlaced").toBool() ||
+                        hintOf(item.widget).width() > bound_.width() / 2);
+        return;
       case FormRole::Wide: block(item, true); return;
     }
+  }
+
+  bool loneEntry() const {
+    return !line_.prompt && !line_.lead && !line_.described && line_.fields.size() == 1 &&
+           qobject_cast<QLineEdit*>(line_.fields.front().widget) != nullptr;
   }
 
   const std::vector<FormItem>& items_;
@@ -569,6 +585,142 @@ bool isBar(const std::vector<FormItem>& items) {
   return count >= 2 && (panels == count || (count >= 5 && 2 * small >= count));
 }
 
+// One row of tools in the room its container keeps; the tools the row has
+// no room for wait in a hidden holder, and "»" at the row's end shows them
+// in a popup below it, from which they go back when it closes.
+class ToolStrip : public QWidget {
+ public:
+  explicit ToolStrip(QWidget* parent) : QWidget(parent) {
+    spill_ = new QWidget(this);
+    spill_->hide();
+    more_ = new QToolButton(this);
+    more_->setText(QStringLiteral("»"));
+    more_->setAutoRaise(true);
+    more_->setToolTip(QStringLiteral("Más herramientas"));
+    more_->hide();
+    popup_ = new QFrame(this, Qt::Popup);
+    popup_->setFrameShape(QFrame::StyledPanel);
+    auto* flow = new QHBoxLayout(popup_);
+    flow->setContentsMargins(4, 4, 4, 4);
+    flow->setSpacing(2);
+    popup_->installEventFilter(this);
+    connect(more_, &QToolButton::clicked, this, [this] { showMore(); });
+  }
+
+  void add(QWidget* tool) {
+    tools_.push_back(tool);
+    moveTo(tool, this);
+    arrange();
+  }
+
+  QSize sizeHint() const override {
+    int width = 0;
+    int height = 0;
+    for (QWidget* tool : tools_) {
+      width += tool->sizeHint().width() + 2;
+      height = std::max(height, tool->sizeHint().height());
+    }
+    return {width, height};
+  }
+  QSize minimumSizeHint() const override { return {more_->sizeHint().width(), 0}; }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QWidget::resizeEvent(event);
+    arrange();
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == popup_ && event->type() == QEvent::Hide)
+      QTimer::singleShot(0, this, [this] { arrange(); });
+    return QWidget::eventFilter(watched, event);
+  }
+
+ private:
+  void arrange() {
+    if (popup_->isVisible()) return;
+    const int room = width();
+    const int end = room - more_->sizeHint().width() - 2;
+    int x = 0;
+    bool spilled = false;
+    for (std::size_t i = 0; i < tools_.size(); ++i) {
+      QWidget* tool = tools_[i];
+      const QSize hint = tool->sizeHint();
+      const bool last = i + 1 == tools_.size();
+      if (!spilled && x + hint.width() <= (last ? room : end)) {
+        moveTo(tool, this);
+        tool->setGeometry(x, std::max(0, (height() - hint.height()) / 2), hint.width(),
+                          std::min(hint.height(), std::max(height(), 1)));
+        x += hint.width() + 2;
+      } else {
+        spilled = true;
+        moveTo(tool, spill_);
+      }
+    }
+    more_->setVisible(spilled);
+    if (spilled)
+      more_->setGeometry(room - more_->sizeHint().width(), 0, more_->sizeHint().width(), height());
+  }
+
+  void showMore() {
+    auto* flow = static_cast<QHBoxLayout*>(popup_->layout());
+    for (QWidget* tool : tools_)
+      if (tool->parentWidget() == spill_) {
+        moveTo(tool, popup_);
+        flow->addWidget(tool);
+      }
+    popup_->adjustSize();
+    popup_->move(more_->mapToGlobal(QPoint(more_->width() - popup_->width(), more_->height())));
+    popup_->show();
+  }
+
+  // A widget given another parent hides; it keeps whether the window shows it.
+  static void moveTo(QWidget* tool, QWidget* parent) {
+    if (tool->parentWidget() == parent) return;
+    const bool hidden = tool->isHidden();
+    tool->setParent(parent);
+    tool->setHidden(hidden);
+  }
+
+  std::vector<QWidget*> tools_;
+  QWidget* spill_ = nullptr;
+  QToolButton* more_ = nullptr;
+  QFrame* popup_ = nullptr;
+};
+
+// A bar in a container that keeps the size its description gives: one row
+// of tools, as small as they draw, and those the row cannot hold open from
+// the row's end.
+void layOutToolBar(QWidget* container, const std::vector<FormItem>& items) {
+  auto* row = new QHBoxLayout(container);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(0);
+  // A group without a caption around a tool bar draws no frame and keeps
+  // no room for one: the strip is the bar's.
+  if (auto* group = qobject_cast<QGroupBox*>(container); group && group->title().isEmpty()) {
+    group->setFlat(true);
+    group->setStyleSheet(QStringLiteral("QGroupBox { border: 0; margin: 0; padding: 0; }"));
+  }
+  auto* tools = new ToolStrip(container);
+  tools->setObjectName(QStringLiteral("kantovaToolBar"));
+  const int side = QFontMetrics(container->font()).height() + 8;
+  for (const auto& item : items) {
+    if (roleOf(*item.control) == FormRole::Small) {
+      makeSmall(item, {});
+      if (auto* button = qobject_cast<QPushButton*>(item.widget)) {
+        button->setFlat(true);
+        button->setFixedHeight(side);
+      }
+    }
+    // An option group of the bar (the alignments) is as bare as the bar.
+    if (auto* inner = qobject_cast<QGroupBox*>(item.widget); inner && inner->title().isEmpty()) {
+      inner->setFlat(true);
+      inner->setStyleSheet(QStringLiteral("QGroupBox { border: 0; margin: 0; padding: 0; }"));
+    }
+    tools->add(item.widget);
+  }
+  row->addWidget(tools, 1);
+}
+
 void layOutBar(QWidget* container, const std::vector<FormItem>& items, QSize bound) {
   auto* grid = new QGridLayout(container);
   grid->setHorizontalSpacing(4);
@@ -618,7 +770,8 @@ QSize formBound(const QWidget* view) {
   return room.shrunkBy(decorations).boundedTo(screen);
 }
 
-void layOutForm(QWidget* container, const std::vector<FormItem>& items, QSize bound) {
+void layOutForm(QWidget* container, const std::vector<FormItem>& items, QSize bound,
+                bool keepsSize) {
   const bool choices = !items.empty() && std::all_of(items.begin(), items.end(), [](const FormItem& i) {
     return i.control->kind == ControlKind::Radio;
   });
@@ -626,10 +779,21 @@ void layOutForm(QWidget* container, const std::vector<FormItem>& items, QSize bo
     layOutChoices(container, items);
     return;
   }
+  if (isBar(items) && keepsSize) {
+    layOutToolBar(container, items);
+    return;
+  }
   if (isBar(items)) {
     layOutBar(container, items, bound);
     return;
   }
+  // A group of icon buttons alone is a small tool group: it may stand
+  // beside the block before it.
+  container->setProperty(
+      "kantovaTools",
+      !items.empty() && std::all_of(items.begin(), items.end(), [](const FormItem& i) {
+        return roleOf(*i.control) == FormRole::Small;
+      }));
   auto* column = new QVBoxLayout(container);
   column->setSpacing(kLineSpacing);
   std::vector<FormLine> lines = FormBuilder(items, bound).lines();
@@ -654,7 +818,8 @@ void layOutForm(QWidget* container, const std::vector<FormItem>& items, QSize bo
     grown = grown || tall;
     run.clear();
   };
-  for (const FormLine& line : lines) {
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const FormLine& line = lines[i];
     if (line.low && !grown) {
       flush();
       column->addStretch(1);
@@ -663,6 +828,19 @@ void layOutForm(QWidget* container, const std::vector<FormItem>& items, QSize bo
     if (line.block && line.across) {
       flush();
       if (line.tall) grown = true;
+      // A small tool group after a block stands at the block's right, at
+      // its top, as a window's own tools do.
+      const FormLine* after = i + 1 < lines.size() ? &lines[i + 1] : nullptr;
+      if (after && after->block && !after->across && !after->low &&
+          after->block->property("kantovaTools").toBool()) {
+        auto* row = new QHBoxLayout;
+        row->setContentsMargins(0, 0, 0, 0);
+        row->addWidget(line.block, 1);
+        row->addWidget(after->block, 0, Qt::AlignTop);
+        column->addLayout(row, line.tall ? 1 : 0);
+        ++i;
+        continue;
+      }
       column->addWidget(line.block, line.tall ? 1 : 0);
       continue;
     }
@@ -686,7 +864,12 @@ void FittingScroll::setBound(QSize bound) {
 QSize FittingScroll::sizeHint() const {
   if (!widget())
     return QScrollArea::sizeHint();
-  QSize inner = widget()->sizeHint().expandedTo(widget()->minimumSizeHint());
+  // A body whose controls sit where described has no layout: its least
+  // size is what it holds.
+  QSize inner = widget()
+                    ->sizeHint()
+                    .expandedTo(widget()->minimumSizeHint())
+                    .expandedTo(widget()->minimumSize());
   const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
   QSize wanted = inner;
   if (inner.height() > bound_.height())

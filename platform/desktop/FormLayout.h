@@ -33,15 +33,22 @@ struct FormItem {
 ///    calendar button;
 ///  - a check box that switches a criterion leads the criterion's line;
 ///  - an option group of a few short choices lays them out across;
-///  - buttons in a row share a line; lists, texts, sheets and groups of
-///    their own stand on lines of their own;
+///  - buttons in a row share a line, and a search entry alone on its line
+///    takes its button beside it; lists, texts, sheets and groups of their
+///    own stand on lines of their own, a group whose controls sit where
+///    described always (the widget's "kantovaPlaced" property), and a group
+///    of icon buttons alone at the right of the block before it;
 ///  - lines go into two or three columns when one column would be taller
 ///    than `bound` and the columns still fit its width.
 /// Anchors, when the procedure gave them, still say how a control follows
 /// the container's size. A small button without a caption or an icon of its
 /// own shows "…"; its tip names what it opens when the description gives
 /// none (the widget's "kantovaTip" property).
-void layOutForm(QWidget* container, const std::vector<FormItem>& items, QSize bound);
+/// A container that keeps the size its description gives (`keepsSize`: it
+/// stands where described) lays a tool bar out in one row, the tools it
+/// cannot hold opening from the bar's end.
+void layOutForm(QWidget* container, const std::vector<FormItem>& items, QSize bound,
+                bool keepsSize = false);
 
 /// A scroll area that asks for its content's size up to a bound, so it
 /// scrolls only when the content does not fit.

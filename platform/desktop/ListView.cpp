@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QStyleOptionHeader>
 #include <QTableView>
 #include <QWheelEvent>
@@ -21,6 +22,8 @@
 #include "platform/desktop/KeyMap.h"
 #include "platform/desktop/ListCellDelegate.h"
 #include "platform/desktop/ListModel.h"
+#include "platform/runtime/values/Picture.h"
+#include "platform/runtime/values/Value.h"
 #include "platform/runtime/window/KeyCode.h"
 
 namespace kantova::desktop {
@@ -75,6 +78,8 @@ public:
     viewport()->update();
   }
 
+  const std::vector<runtime::HeaderGroup>& groups() const { return groups_; }
+
   const runtime::HeaderGroup* groupOf(int section) const {
     for (const auto& group : groups_)
       if (section >= group.first && section < group.first + group.count)
@@ -121,6 +126,66 @@ protected:
 private:
   std::vector<runtime::HeaderGroup> groups_;
 };
+
+// The widest text a column's picture shows: a number with every digit its
+// picture holds (and its sign), a date of the month whose name or digits
+// draw widest, a short code in capitals. Empty for a text longer than a
+// code, whose width the format alone gives.
+QString widestShown(const runtime::Picture& picture, const QFontMetrics& metrics) {
+  constexpr int kCodeLetters = 20;
+  switch (picture.kind()) {
+    case runtime::Picture::Kind::Number: {
+      const int places = picture.places();
+      for (int digits = picture.width(); digits > 0; --digits) {
+        __int128 nines = 1;
+        for (int i = 0; i < digits + places; ++i) nines *= 10;
+        nines -= 1;
+        for (const __int128 sign : {-1, 1}) {
+          const runtime::Value value(runtime::Decimal::fromScaled(sign * nines, places));
+          const QString shown = QString::fromStdString(picture.format(value)).trimmed();
+          if (!shown.isEmpty() && !shown.contains('#')) return shown;
+        }
+      }
+      return {};
+    }
+    case runtime::Picture::Kind::Date: {
+      // The 28th of each month of a year with four digits.
+      constexpr int kFirstDay = 82576;
+      QString widest;
+      for (int month = 0; month < 12; ++month) {
+        const QString shown =
+            QString::fromStdString(picture.format(runtime::Value(kFirstDay + month * 31)))
+                .trimmed();
+        if (metrics.horizontalAdvance(shown) > metrics.horizontalAdvance(widest)) widest = shown;
+      }
+      return widest;
+    }
+    case runtime::Picture::Kind::Time:
+    case runtime::Picture::Kind::Pattern:
+      return QString(picture.width(), QLatin1Char('8'));
+    case runtime::Picture::Kind::String:
+      return picture.width() <= kCodeLetters ? QString(picture.width(), QLatin1Char('W'))
+                                             : QString();
+  }
+  return {};
+}
+
+// The least width of a column in pixels: its picture's widest text in the
+// list's font, with the room a cell keeps around its text; 0 without one.
+int leastWidth(const std::string& pictureText, const QFontMetrics& metrics) {
+  auto picture = runtime::Picture::parse(pictureText);
+  if (!picture) return 0;
+  const QString widest = widestShown(*picture, metrics);
+  if (widest.isEmpty()) return 0;
+  // A code in capitals: as wide as its letters drawn on average, not as
+  // wide as a row of W.
+  const int text =
+      picture->kind() == runtime::Picture::Kind::String
+          ? metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-")) *
+                static_cast<int>(widest.size()) / 37
+          : metrics.horizontalAdvance(widest);
+  return text + 2 * metrics.averageCharWidth() + 4;
+}
 
 }  // namespace
 
@@ -265,9 +330,12 @@ void ListView::follow(std::shared_ptr<const runtime::WindowSnapshot> window,
     formatWidths_.assign(list.widths.size(), 0);
     QFontMetrics metrics(table_->font());
     const bool wasFitting = std::exchange(fitting_, true);
+    // A column is never narrower than what its picture shows.
     for (std::size_t i = 0; i < list.widths.size(); ++i)
       if (list.widths[i] > 0) {
-        formatWidths_[i] = list.widths[i] * metrics.averageCharWidth() / 4;
+        const int least =
+            i < list.columnPictures.size() ? leastWidth(list.columnPictures[i], metrics) : 0;
+        formatWidths_[i] = std::max(list.widths[i] * metrics.averageCharWidth() / 4, least);
         table_->setColumnWidth(static_cast<int>(i), formatWidths_[i]);
       }
     fitting_ = wasFitting;
@@ -352,7 +420,8 @@ QSize ListView::minimumSizeHint() const {
 
 void ListView::fitColumns() {
   const int columns = model_->columnCount();
-  if (widened_ || !table_->isVisible() || model_->rowCount() == 0 || columns < 2 ||
+  // An empty list fits its headings too.
+  if (widened_ || !table_->isVisible() || columns < 2 ||
       static_cast<int>(formatWidths_.size()) < columns)
     return;
   rowsFitted_ = model_->rowCount();
@@ -382,6 +451,22 @@ void ListView::fitColumns() {
       table_->setColumnWidth(i, width);
     if (heading > width)
       cut.push_back(i);
+  }
+  // A heading over a group of columns shows whole too: the group's last
+  // column takes what it lacks.
+  for (const auto& group : static_cast<GroupedHeader*>(header)->groups()) {
+    const int last = std::min(group.first + group.count, columns) - 1;
+    if (last < group.first || last + 1 >= columns || room <= 0) continue;
+    int spanned = 0;
+    for (int i = group.first; i <= last; ++i) spanned += table_->columnWidth(i);
+    const int wanted =
+        header->fontMetrics().horizontalAdvance(QString::fromStdString(group.heading)) +
+        2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 4;
+    if (wanted > spanned) {
+      const int more = std::min(wanted - spanned, room);
+      table_->setColumnWidth(last, table_->columnWidth(last) + more);
+      room -= more;
+    }
   }
   fitting_ = wasFitting;
   model_->setCutHeadings(std::move(cut));

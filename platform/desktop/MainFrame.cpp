@@ -9,7 +9,6 @@
 #include <QCloseEvent>
 #include <QDockWidget>
 #include <QFile>
-#include <QScreen>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
@@ -18,7 +17,10 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTextStream>
 #include <QTimer>
@@ -29,6 +31,7 @@
 #include "platform/data/lib/InstallationValues.h"
 #include "platform/data/lib/SecurityClass.h"
 #include "platform/desktop/ActionQueue.h"
+#include "platform/desktop/ControlLook.h"
 #include "platform/desktop/ListView.h"
 #include "platform/desktop/SuiteMenus.h"
 #include "platform/desktop/WindowView.h"
@@ -83,6 +86,9 @@ MainFrame::MainFrame(const runtime::ExportTable& exports, runtime::HostThread* h
                      ActionQueue& actions)
     : exports_(exports), host_(host), actions_(actions) {
   setWindowTitle(QStringLiteral("KANTOVA"));
+  // The frames of the work area draw the application's icon for a window
+  // that has none: the suite's, not the toolkit's logo.
+  if (QApplication::windowIcon().isNull()) QApplication::setWindowIcon(windowIconOf({}));
   area_ = new QMdiArea(this);
   setCentralWidget(area_);
   // The menu bar stands in a strip of its own rather than as the frame's
@@ -131,6 +137,38 @@ MainFrame::~MainFrame() {
   watcher_.join();
   for (auto& [id, view] : views_)
     view->release();
+}
+
+namespace {
+
+// The version of the docks' layout the frame writes and reads.
+constexpr int kLayoutVersion = 1;
+
+}  // namespace
+
+QString MainFrame::defaultLayoutFile() {
+  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+         QStringLiteral("/KANTOVA/escritorio.ini");
+}
+
+void MainFrame::setLayoutFile(const QString& file) {
+  layoutFile_ = file;
+  if (file.isEmpty()) return;
+  QSettings settings(file, QSettings::IniFormat);
+  const QByteArray state = settings.value(QStringLiteral("ventana/docks")).toByteArray();
+  if (!state.isEmpty() && !restoreState(state, kLayoutVersion))
+    std::cerr << "kantova-desktop: no se pudo leer la disposición guardada en "
+              << file.toStdString() << '\n';
+}
+
+void MainFrame::saveLayout() {
+  if (layoutFile_.isEmpty()) return;
+  QSettings settings(layoutFile_, QSettings::IniFormat);
+  settings.setValue(QStringLiteral("ventana/docks"), saveState(kLayoutVersion));
+  settings.sync();
+  if (settings.status() != QSettings::NoError)
+    std::cerr << "kantova-desktop: no se pudo guardar la disposición en "
+              << layoutFile_.toStdString() << '\n';
 }
 
 void MainFrame::keepClosed(QMdiSubWindow* sub, WindowView* view) {
@@ -224,11 +262,15 @@ void MainFrame::buildFileMenu() {
 void MainFrame::closeEvent(QCloseEvent* event) {
   // A scenario's runner plays the person and ends the program itself.
   if (windowsClosed_ || !host_) {
+    if (!windowsClosed_)
+      saveLayout();
     QMainWindow::closeEvent(event);
     return;
   }
   event->ignore();
   if (leaving_) return;
+  // The docks as the person leaves them, kept before their windows close.
+  saveLayout();
   leaving_ = true;
   // What was typed reaches the windows before they are asked, as their own
   // close boxes send it first.
@@ -496,7 +538,15 @@ void MainFrame::follow() {
       views_[id] = view;
       scroll->setWidget(view);
       dock->setWidget(scroll);
-      addDockWidget(dockAreaOf(snapshot->dock), dock);
+      // Where and as large as a person left it at the last run, else at
+      // the edge the window asks for, as small as its controls let it be.
+      if (!restoreDockWidget(dock)) {
+        addDockWidget(dockAreaOf(snapshot->dock), dock);
+        const Qt::Orientation across =
+            snapshot->dock == 2 || snapshot->dock == 8 ? Qt::Vertical : Qt::Horizontal;
+        const QSize least = view->sizeHint();
+        resizeDocks({dock}, {across == Qt::Vertical ? least.height() : least.width()}, across);
+      }
       viewMenu_->addAction(dock->toggleViewAction());
       dock->show();
       shot(*view);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <QMainWindow>
+#include <QString>
 
 class QCloseEvent;
 class QDockWidget;
@@ -64,6 +65,15 @@ public:
   void follow();
   /// True while leaving the program asks the windows to close (closeEvent).
   bool leaving() const { return leaving_; }
+  /// Keeps the docks as a person leaves them (where each stands, its size,
+  /// whether it shows) in that settings file: what it holds is put back now,
+  /// and each dock a window opens later takes its place from it; the frame
+  /// writes it when it closes. Without a file nothing is kept.
+  void setLayoutFile(const QString& file);
+  /// The front's own settings file in the user's configuration folder.
+  static QString defaultLayoutFile();
+  /// Writes the docks as they stand to the layout file, if any.
+  void saveLayout();
   /// Writes a PNG of each window when it first shows into `folder`.
   void setScreenshotFolder(const std::string& folder) { screenshots_ = folder; }
   /// The suite's menus. The frame's own menu widget is the strip that holds
@@ -141,6 +151,7 @@ private:
   bool leaving_ = false;        ///< The windows are being asked; a second Salir waits for them.
   bool windowsClosed_ = false;  ///< They all closed: the frame closes now.
   std::atomic<bool> abandonLeave_{false};
+  QString layoutFile_;
 };
 
 }  // namespace kantova::desktop

@@ -190,6 +190,44 @@ void sizeAsDescribed(const ControlSnapshot& control, QWidget* widget, const Dial
     widget->setMinimumHeight(units.y(control.at.height));
 }
 
+// An image control: its picture fitted to the control's area with its
+// proportions (the whole picture shows, centred), or at its own size when
+// the description gives the control none.
+class FittedPicture : public QLabel {
+ public:
+  FittedPicture(bool fitted, QWidget* parent) : QLabel(parent), fitted_(fitted) {
+    setAlignment(Qt::AlignCenter);
+    if (fitted_) setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+  }
+
+  void setPicture(const QPixmap& picture) {
+    source_ = picture;
+    fit();
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QLabel::resizeEvent(event);
+    fit();
+  }
+
+ private:
+  void fit() {
+    if (source_.isNull()) return;
+    if (!fitted_ || size().isEmpty()) {
+      setPixmap(source_);
+      return;
+    }
+    const QSize room = contentsRect().size();
+    if (!pixmap().isNull() && pixmap().size() == source_.size().scaled(room, Qt::KeepAspectRatio))
+      return;
+    setPixmap(source_.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+  }
+
+  bool fitted_;
+  QPixmap source_;
+};
+
 }  // namespace
 
 WindowView::WindowView(ActionQueue& actions,
@@ -197,6 +235,7 @@ WindowView::WindowView(ActionQueue& actions,
     : QWidget(parent), actions_(actions), snapshot_(std::move(snapshot)) {
   setObjectName(text(snapshot_->procedure));
   setWindowTitle(text(snapshot_->caption));
+  setWindowIcon(windowIconOf(snapshot_->icon));
   // A window none of whose controls takes the focus holds it itself.
   setFocusPolicy(Qt::ClickFocus);
   units_ = std::make_unique<DialogUnits>(font());
@@ -372,6 +411,7 @@ void WindowView::relayout() {
       sizeAsDescribed(control, widget, *units_);
     }
   }
+  holdPlaced();
   followAnchors();
 }
 
@@ -486,7 +526,16 @@ void WindowView::planPositions() {
           if (hasPosition(*list[j]))
             next = list[j];
         const runtime::Rect* before = i > 0 ? &rects_[list[i - 1]->number] : nullptr;
-        if (next) {
+        const int top = before ? before->y + std::max(before->height, 10) + 2 : origin.y + kMargin;
+        if (next && next->at.x - 2 <= origin.x + kMargin && next->at.y - 2 - top >= 8) {
+          // No room before the next one in its row, but above it: a tool bar
+          // over the text it works on takes the window's width there.
+          const int across = host == 0 ? snapshot_->at.width : origin.width;
+          at.x = origin.x + kMargin;
+          at.y = top;
+          if (at.height == 0) at.height = next->at.y - 2 - top;
+          if (at.width == 0) at.width = std::max(next->at.width, across - 2 * kMargin);
+        } else if (next) {
           at.y = next->at.y;
           at.x = before && before->y == next->at.y ? before->x + before->width + 2
                                                    : origin.x + kMargin;
@@ -547,6 +596,7 @@ void WindowView::build() {
     if (control.kind != ControlKind::Tab)
       place(control, widget);
   }
+  holdPlaced();
   layOut();
   // What each button reads as made (its caption, or the mark the form's
   // layout gave it), for a window drawn again with these widgets.
@@ -585,6 +635,21 @@ void WindowView::build() {
     content = content.expandedTo(described);
     body_->setMinimumSize(content);
     placedFor_ = content;
+    // A window larger than the room the work area leaves it scrolls, so
+    // every control can still be reached.
+    const QSize room = bound_ - QSize(0, bar);
+    if (content.width() > room.width() || content.height() > room.height()) {
+      auto* scroll = new FittingScroll(room, this);
+      outer_->removeWidget(body_);
+      scroll->setWidget(body_);
+      outer_->insertWidget(0, scroll, 1);
+      holder_ = scroll;
+      const int extent = scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+      QSize shown = content;
+      if (content.height() > room.height()) shown.rwidth() += extent;
+      if (shown.width() > room.width()) shown.rheight() += extent;
+      content = shown.boundedTo(room);
+    }
   } else {
     // Laid out, the window takes what its controls ask, up to the room the
     // work area leaves it, and never less than they need.
@@ -594,6 +659,26 @@ void WindowView::build() {
   }
   preferred_ = QSize(content.width(), content.height() + bar);
   body_->show();
+}
+
+// A group, option or panel whose controls sit where described, standing
+// itself in a container laid out as a form, asks the form for the room its
+// controls take: the form would otherwise give it no more than its frame.
+void WindowView::holdPlaced() {
+  for (int holder : positioned_) {
+    if (holder == 0 || positioned_.count(host_[holder])) continue;
+    const auto* control = snapshot_->find(holder);
+    QWidget* container = containers_.count(holder) ? containers_[holder] : nullptr;
+    if (!control || !container || control->kind == ControlKind::Tab) continue;
+    QRect used;
+    for (const auto& [number, widget] : widgets_)
+      if (host_[number] == holder && !dynamic_cast<ShapeWidget*>(widget))
+        used |= widget->geometry();
+    container->setProperty("kantovaPlaced", true);
+    if (used.isValid())
+      container->setMinimumSize(container->minimumSize().expandedTo(
+          QSize(used.right() + units_->x(kMargin), used.bottom() + units_->y(kMargin))));
+  }
 }
 
 void WindowView::place(const ControlSnapshot& control, QWidget* widget) {
@@ -653,7 +738,9 @@ void WindowView::layOut() {
         within = QSize(room.width() - 40, tabHeight);
       else if (holder)
         within = QSize(room.width() - 40, groupHeight);
-      layOutForm(container, items, within);
+      // A container standing where described keeps its size.
+      const bool keepsSize = holder && positioned_.count(host_[host]) > 0;
+      layOutForm(container, items, within, keepsSize);
     }
     // Only the outer tabs scroll: a tab inside another grows, and the outer
     // one scrolls it with the rest.
@@ -803,8 +890,9 @@ QWidget* WindowView::make(const ControlSnapshot& control, QWidget* parent) {
           button->setIcon(icon);
         else if (label.isEmpty())
           // No icon of the theme fits and the button has no caption: a plain
-          // mark shows it is a button, never the icon file's name as text.
-          button->setIcon(style()->standardIcon(QStyle::SP_TitleBarMenuButton));
+          // mark shows it is a button, never the icon file's name as text,
+          // nor the toolkit's own mark.
+          button->setText(QStringLiteral("…"));
       }
       connect(button, &QPushButton::clicked, this, [this, number] {
         flushTyping();
@@ -921,13 +1009,9 @@ QWidget* WindowView::make(const ControlSnapshot& control, QWidget* parent) {
     case ControlKind::Line: return new ShapeWidget(ShapeWidget::Shape::Line, parent);
     case ControlKind::Box: return new ShapeWidget(ShapeWidget::Shape::Box, parent);
     case ControlKind::Ellipse: return new ShapeWidget(ShapeWidget::Shape::Ellipse, parent);
-    case ControlKind::Image: {
-      auto* image = new QLabel(parent);
-      image->setAlignment(Qt::AlignCenter);
-      // An image as large as described is stretched to that size.
-      image->setScaledContents(control.at.width > 0 && control.at.height > 0);
-      return image;
-    }
+    case ControlKind::Image:
+      // An image as large as described shows its picture fitted to that size.
+      return new FittedPicture(control.at.width > 0 && control.at.height > 0, parent);
     case ControlKind::Region: {
       // A region is an area of the window that only reacts, never draws.
       auto* region = new QWidget(parent);
@@ -994,7 +1078,7 @@ void WindowView::apply() {
   setWindowTitle(text(snapshot_->caption));
   if (snapshot_->icon != iconShown_) {
     iconShown_ = snapshot_->icon;
-    setWindowIcon(iconShown_.empty() ? QIcon() : iconOf(iconShown_));
+    setWindowIcon(windowIconOf(iconShown_));
   }
   for (std::size_t zone = 0; zone < zones_.size(); ++zone) {
     QString shown = zone < snapshot_->status.size() ? text(snapshot_->status[zone]) : QString();
@@ -1067,7 +1151,7 @@ void WindowView::apply() {
       }
     } else if (control.kind == ControlKind::Image) {
       if (changed || !widget->property("kantovaImage").isValid()) {
-        auto* image = static_cast<QLabel*>(widget);
+        auto* image = static_cast<FittedPicture*>(widget);
         QPixmap picture;
         // The picture's bytes when the procedure gave them, else the file
         // the description names.
@@ -1078,11 +1162,12 @@ void WindowView::apply() {
           picture.load(text(control.label));
         widget->setProperty("kantovaImage", !picture.isNull());
         if (picture.isNull()) {
+          image->setPicture(QPixmap());
           image->setFrameShape(QFrame::Box);
           image->setText(text(control.text));
         } else {
           image->setFrameShape(QFrame::NoFrame);
-          image->setPixmap(picture);
+          image->setPicture(picture);
         }
       }
     } else if (auto* caption = qobject_cast<QLabel*>(widget)) {
@@ -1118,6 +1203,13 @@ void WindowView::apply() {
       if (radio->text() != label)
         radio->setText(label);
     } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+      // A small button given a caption (a favourite named at run time) is
+      // as wide as its caption, no longer a sliver of it.
+      if (!label.isEmpty() && button->property("kantovaSmall").toBool()) {
+        button->setProperty("kantovaSmall", false);
+        button->setMinimumWidth(0);
+        button->setMaximumWidth(QWIDGETSIZE_MAX);
+      }
       if (!label.isEmpty() && button->text() != label)
         button->setText(label);
     } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {

@@ -100,6 +100,7 @@ private:
   void applyLook(const runtime::ControlSnapshot& control, QWidget* widget);
   QWidget* make(const runtime::ControlSnapshot& control, QWidget* parent);
   void place(const runtime::ControlSnapshot& control, QWidget* widget);
+  void holdPlaced();
   /// Lays out the containers whose controls give no positions.
   void layOut();
   /// Whether a control sits in a tab laid out as a form.

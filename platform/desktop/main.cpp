@@ -190,6 +190,8 @@ int main(int argc, char** argv) {
       kantova::host::setStopAction([&app] {
         QMetaObject::invokeMethod(&app, [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
       });
+      // The docks as the person left them at the last run.
+      frame.setLayoutFile(kantova::desktop::MainFrame::defaultLayoutFile());
       frame.show();
       frame.openShell();
       status = app.exec();

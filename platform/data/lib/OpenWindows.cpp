@@ -1,16 +1,22 @@
 #include "platform/data/lib/OpenWindows.h"
 
+#include <algorithm>
+#include <map>
 #include <utility>
 
+#include "platform/data/lib/Globals.h"
 #include "platform/runtime/values/Text.h"
+#include "platform/runtime/window/Event.h"
+#include "platform/runtime/window/Runtime.h"
 #include "platform/runtime/window/Threads.h"
+#include "platform/runtime/window/WindowSnapshot.h"
 
 namespace kantova::data {
 
 OpenWindows VENTANASABIERTAS;
 
-void OpenWindows::add(runtime::Long thread, std::string_view name) {
-  OpenWindow row{thread, std::string(runtime::clipTo(name, kNameWidth))};
+void OpenWindows::add(runtime::Long thread, std::string_view name, int window) {
+  OpenWindow row{thread, std::string(runtime::clipTo(name, kNameWidth)), window};
   std::lock_guard lock(mutex_);
   rows_.push_back(std::move(row));
 }
@@ -26,8 +32,21 @@ bool OpenWindows::removeLast(runtime::Long thread) {
 }
 
 std::vector<OpenWindow> OpenWindows::rows() const {
-  std::lock_guard lock(mutex_);
-  return rows_;
+  std::vector<OpenWindow> rows;
+  {
+    std::lock_guard lock(mutex_);
+    rows = rows_;
+  }
+  if (std::none_of(rows.begin(), rows.end(), [](const OpenWindow& row) { return row.window != 0; }))
+    return rows;
+  std::map<int, std::string> captions;
+  for (const auto& window : runtime::Runtime::openWindows()) captions[window->id] = window->caption;
+  for (OpenWindow& row : rows) {
+    auto caption = captions.find(row.window);
+    if (row.window != 0 && caption != captions.end() && !caption->second.empty())
+      row.name = runtime::clipTo(caption->second, kNameWidth);
+  }
+  return rows;
 }
 
 std::size_t OpenWindows::size() const {
@@ -67,12 +86,18 @@ void REGISTRARVENTANA() {
   VENTANASABIERTAS.add(window.thread, window.name);
 }
 
-void REGISTRARVENTANA(std::string_view name) {
+void REGISTRARVENTANA(std::string_view name, int windowId) {
   OpenWindow window = callerWindow();
   if (window.name.empty()) window.name = name;
-  VENTANASABIERTAS.add(window.thread, window.name);
+  VENTANASABIERTAS.add(window.thread, window.name, windowId);
 }
 
-void DESREGISTRARVENTANA() { VENTANASABIERTAS.removeLast(callerWindow().thread); }
+void DESREGISTRARVENTANA() {
+  VENTANASABIERTAS.removeLast(callerWindow().thread);
+  const runtime::Event relist =
+      runtime::Event::numbered(static_cast<int>(runtime::EventCode::Notify));
+  for (const runtime::Long thread : {GLO.VENTANAS_AB_THREAD.get(), GLO.NAVEGACION_THREAD.get()})
+    if (thread != 0) runtime::Threads::post(static_cast<int>(thread), relist);
+}
 
 }  // namespace kantova::data

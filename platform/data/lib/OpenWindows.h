@@ -14,6 +14,7 @@ namespace kantova::data {
 struct OpenWindow {
   runtime::Long thread = 0;
   std::string name;  ///< Up to 200 characters.
+  int window = 0;    ///< The runtime's window, when the registration knew it; 0 otherwise.
 };
 
 /// The list of open windows (VENTANASABIERTAS) that the navigation bar and the
@@ -23,12 +24,15 @@ class OpenWindows {
 public:
   static constexpr std::size_t kNameWidth = 200;
 
-  /// Adds a window at the end.
-  void add(runtime::Long thread, std::string_view name);
+  /// Adds a window at the end; `window`, when given, is the runtime's
+  /// window whose caption names the row from then on.
+  void add(runtime::Long thread, std::string_view name, int window = 0);
   /// Removes the most recent window of a thread (windows of one thread close
   /// in the reverse order of their opening). False when the thread has none.
   bool removeLast(runtime::Long thread);
-  /// A copy of the rows, oldest first.
+  /// A copy of the rows, oldest first. A row whose window is still open is
+  /// named by that window's caption now (a form that names its client once
+  /// it has read it), else by the name it was registered with.
   std::vector<OpenWindow> rows() const;
   std::size_t size() const;
   void clear();
@@ -51,9 +55,14 @@ void setCallerWindowSource(std::function<OpenWindow()> source);
 void REGISTRARVENTANA();
 /// Adds the calling window to VENTANASABIERTAS under the name its caller
 /// knows (the caption it opened with), for callers the installed source
-/// cannot name.
-void REGISTRARVENTANA(std::string_view name);
-/// Removes the calling thread's most recent window from VENTANASABIERTAS.
+/// cannot name; `window`, when given, is the runtime's window, whose caption
+/// names the row while it is open.
+void REGISTRARVENTANA(std::string_view name, int window = 0);
+/// Removes the calling thread's most recent window from VENTANASABIERTAS,
+/// and tells the windows that list the open ones (the quick-access toolbar
+/// and the navigation bar, through GLO:VENTANAS_AB_THREAD and
+/// GLO:NAVEGACION_THREAD) to list them again, as a window gaining the focus
+/// does: the closed window leaves their lists at once.
 void DESREGISTRARVENTANA();
 
 }  // namespace kantova::data

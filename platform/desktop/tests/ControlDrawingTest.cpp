@@ -544,7 +544,9 @@ TEST_F(ControlDrawingTest, LookAndStatusBarAreAsDescribed) {
   auto* photo = as<QLabel>("?Foto");
   ASSERT_NE(photo, nullptr);
   EXPECT_FALSE(photo->pixmap().isNull());
-  EXPECT_TRUE(photo->hasScaledContents());
+  // Fitted to its area with its proportions: the square picture a square.
+  EXPECT_EQ(photo->pixmap().size(),
+            QSize(16, 16).scaled(photo->contentsRect().size(), Qt::KeepAspectRatio));
   auto* plan = as<QLabel>("?Plano");
   ASSERT_NE(plan, nullptr);
   ASSERT_FALSE(plan->pixmap().isNull());

@@ -190,6 +190,7 @@ std::shared_ptr<const WindowSnapshot> WindowImpl::snapshot() const {
       for (const auto& column : control->format().columns) {
         c.headers.push_back(column.header.text);
         c.widths.push_back(column.width);
+        c.columnPictures.push_back(column.picture);
       }
       for (const auto& group : control->format().groups)
         if (group.columnCount > 0)

@@ -48,6 +48,8 @@ struct ControlSnapshot {
   std::optional<Anchors> anchors;  ///< The edges it keeps when the window is resized; none: the front's layout.
   std::vector<int> widths;                      ///< Column widths of a list, in window units.
   std::vector<std::string> headers;             ///< Column headers of a list.
+  std::vector<std::string>
+      columnPictures;  ///< Picture of each column of a list ("@d6"); empty: none.
   std::vector<HeaderGroup> headerGroups;        ///< Headings over groups of a list's columns.
   std::vector<std::vector<std::string>> cells;  ///< Rows of a list, each with its cells.
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <string>
 #include <thread>
@@ -14,7 +15,12 @@
 #include "platform/data/lib/tests/DataLibSchema.h"
 #include "platform/data/lib/tests/DataLibTestDatabase.h"
 #include "platform/runtime/values/Date.h"
+#include "platform/runtime/window/Runtime.h"
 #include "platform/runtime/window/ScriptedUser.h"
+#include "platform/runtime/window/Threads.h"
+#include "platform/runtime/window/Window.h"
+#include "platform/runtime/window/WindowDescription.h"
+#include "platform/runtime/window/WindowSnapshot.h"
 
 namespace kantova::data {
 namespace {
@@ -114,6 +120,35 @@ TEST(OpenWindowsTest, RegistrationAsksTheCallerWindowSource) {
   DESREGISTRARVENTANA();
   EXPECT_EQ(VENTANASABIERTAS.size(), 0u);
   setCallerWindowSource(nullptr);
+}
+
+// Two forms registered under one caption are told apart by the captions
+// they take once open (the client each names); a window no longer open
+// keeps the name it was registered with.
+TEST(OpenWindowsTest, AnOpenWindowIsListedByItsCaptionNow) {
+  VENTANASABIERTAS.clear();
+  runtime::HostThread host;
+  host.call([] {
+    runtime::Window window(
+        runtime::WindowDescription{.caption = "Ficha del Cliente", .procedure = "Prueba:Ficha"});
+    VENTANASABIERTAS.add(runtime::Threads::current(), "Ficha del Cliente", window.id());
+    window.setCaption("Ficha del Cliente PÉREZ, ANA");
+    window.run([](const runtime::Event&) {});
+  });
+  auto named = [] {
+    auto rows = VENTANASABIERTAS.rows();
+    return rows.size() == 1 ? rows[0].name : std::string();
+  };
+  const auto until = std::chrono::steady_clock::now() + runtime::kExpectedWait;
+  while (named() != "Ficha del Cliente PÉREZ, ANA" && std::chrono::steady_clock::now() < until)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_EQ(named(), "Ficha del Cliente PÉREZ, ANA");
+  for (const auto& window : runtime::Runtime::openWindows())
+    if (window->procedure == "Prueba:Ficha")
+      runtime::Runtime::postToWindow(window->id, runtime::Event{runtime::EventCode::CloseWindow});
+  ASSERT_TRUE(host.wait(runtime::kExpectedWait));
+  EXPECT_EQ(named(), "Ficha del Cliente");
+  VENTANASABIERTAS.clear();
 }
 
 TEST(SecurityTest, AccessFollowsTheUsersRightsAndThePrompt) {

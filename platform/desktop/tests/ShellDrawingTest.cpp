@@ -1,0 +1,244 @@
+// The shell as a person sees it on the offscreen platform: the navigation
+// bars' and the ribbon's buttons and the rich-text tool bar drawn inside
+// their groups, the open-windows list dropping a window as it closes, and the
+// docks opening compact and as a person left them.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include <QCheckBox>
+#include <QDockWidget>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include "platform/desktop/tests/DesktopFixture.h"
+#include "platform/host/HostFrameMenu.h"
+#include "platform/host/HostOptions.h"
+#include "platform/runtime/window/Event.h"
+
+namespace kantova::desktop {
+namespace {
+
+class ShellDrawingTest : public DesktopFixture {
+ protected:
+  void TearDown() override {
+    for (const std::string& name : opened_)
+      if (WindowView* view = frame_->view(name)) {
+        runtime::Runtime::postToWindow(view->windowId(),
+                                       runtime::Event{runtime::EventCode::CloseWindow});
+        EXPECT_TRUE(settle([&] { return frame_->view(name) == nullptr; }))
+            << name << " did not close";
+      }
+    host::closeHostFrame();
+    DesktopFixture::TearDown();
+  }
+
+  // Answers whatever box a window shows with its default button, so no box
+  // waits for a person the test does not play.
+  void answerAnyBox() {
+    auto* person = new QTimer(frame_.get());
+    QObject::connect(person, &QTimer::timeout, [] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box || !box->isVisible()) return;
+      QAbstractButton* answer = box->defaultButton();
+      if (!answer && !box->buttons().isEmpty()) answer = box->buttons().front();
+      if (answer) answer->click();
+    });
+    person->start(20);
+  }
+
+  // Opens a window as a menu item does, the host frame made for `program`
+  // (the edition the navigation windows read their modules from).
+  WindowView* open(const std::string& exportName, const std::string& name,
+                   const std::string& program) {
+    std::string error;
+    EXPECT_TRUE(host::logInHostUser("", error)) << error;
+    host::openHostFrame(*exports_, program);
+    EXPECT_TRUE(frame_->startExport(exportName)) << exportName;
+    opened_.push_back(name);
+    return waitView(name);
+  }
+
+  // A control's widget where the view shows it, the tab holding it chosen.
+  static QWidget* shown(WindowView* view, const std::string& use) {
+    const runtime::ControlSnapshot* control = view->snapshot().find(use);
+    QWidget* widget = control ? view->widgetOf(control->number) : nullptr;
+    for (QWidget* up = widget; up; up = up->parentWidget())
+      if (auto* stack = qobject_cast<QStackedWidget*>(up->parentWidget()))
+        if (auto* sheet = qobject_cast<QTabWidget*>(stack->parentWidget()))
+          sheet->setCurrentWidget(up);
+    return widget;
+  }
+
+  static QRect areaIn(QWidget* widget, QWidget* in) {
+    return QRect(widget->mapTo(in, QPoint(0, 0)), widget->size());
+  }
+
+  std::vector<std::string> opened_;
+};
+
+// Every window whose buttons stand in a group draws them there: each button
+// the runtime shows is a widget of a button's size, inside its group, clear
+// of the window's heading; a tool bar shows its tools in its strip.
+TEST_F(ShellDrawingTest, ButtonGroupsAndToolBarsAreDrawn) {
+  struct Case {
+    const char* exportName;
+    const char* name;
+    const char* program;
+    const char* group;    // holds the buttons
+    const char* heading;  // none: ""
+    int atLeast;          // buttons that must show
+  };
+  const Case cases[] = {
+      {"NAVBARRA:ERP@F", "NavBarra:Erp", "test_desktop", "?GROUP1", "?PROMPT1", 8},
+      {"NAVEGACION:BARRA@F", "Navegacion:Barra", "QUELTOERP", "?LOC:MODULO", "?PROMPT1", 3},
+      {"MENU:RIBBON@F", "Menu:Ribbon", "QUELTOERP", "?LOC:MODULO", "", 3},
+      {"FORMULARIOS:FORMULADOR@FRsc", "Formularios:Formulador", "test_desktop", "?GCAB", "", 5},
+  };
+  answerAnyBox();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WindowView* view = open(c.exportName, c.name, c.program);
+    ASSERT_NE(view, nullptr);
+    QWidget* group = shown(view, c.group);
+    ASSERT_NE(group, nullptr);
+    QWidget* heading = *c.heading ? shown(view, c.heading) : nullptr;
+    int drawn = 0;
+    ASSERT_TRUE(settle([&] {
+      drawn = 0;
+      for (QAbstractButton* button : group->findChildren<QAbstractButton*>())
+        drawn += button->isVisible() && button->width() >= 16 && button->height() >= 14;
+      return drawn >= c.atLeast;
+    })) << drawn
+        << " buttons drawn of " << c.atLeast;
+    for (QAbstractButton* button : group->findChildren<QAbstractButton*>()) {
+      // A tool the tool bar keeps for its end is not shown in the strip.
+      if (!button->isVisible()) continue;
+      const QRect at = areaIn(button, group);
+      EXPECT_TRUE(group->rect().contains(at))
+          << button->text().toStdString() << " stands outside its group " << at.x() << "," << at.y()
+          << " " << at.width() << "x" << at.height() << " in " << group->width() << "x"
+          << group->height();
+      if (heading) {
+        EXPECT_FALSE(areaIn(button, view).intersects(areaIn(heading, view)))
+            << button->text().toStdString() << " stands over the heading";
+      }
+    }
+  }
+}
+
+// Every tool of a tool bar its strip cannot hold is reached from the strip's
+// end: "»" shows the rest, the bold check among them.
+TEST_F(ShellDrawingTest, EveryToolOfAToolBarCanBeReached) {
+  answerAnyBox();
+  WindowView* view = open("FORMULARIOS:FORMULADOR@FRsc", "Formularios:Formulador", "test_desktop");
+  ASSERT_NE(view, nullptr);
+  QWidget* group = shown(view, "?GCAB");
+  ASSERT_NE(group, nullptr);
+  group->window()->resize(500, group->window()->height());
+  QCheckBox* bold = nullptr;
+  for (auto* check : group->window()->findChildren<QCheckBox*>())
+    if (check->text() == "Bold") bold = check;
+  ASSERT_NE(bold, nullptr);
+  QToolButton* more = nullptr;
+  for (auto* button : group->findChildren<QToolButton*>())
+    if (button->text() == QStringLiteral("»")) more = button;
+  ASSERT_NE(more, nullptr);
+  ASSERT_TRUE(settle([&] { return bold->isVisible() || more->isVisible(); }));
+  if (!bold->isVisible()) QTest::mouseClick(more, Qt::LeftButton);
+  EXPECT_TRUE(settle([&] { return bold->isVisible(); })) << "the bold check cannot be reached";
+  if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+}
+
+// A closed window leaves "Ventanas Abiertas" at once, though no other window
+// took the focus since.
+TEST_F(ShellDrawingTest, TheOpenWindowsListDropsAWindowAsItCloses) {
+  WindowView* bar = open("NAVBARRA:ERP@F", "NavBarra:Erp", "test_desktop");
+  ASSERT_NE(bar, nullptr);
+  ASSERT_TRUE(frame_->startExport("TAB_PAISES:ELEGIR@F"));
+  WindowView* picker = waitView("Tab_Paises:Elegir");
+  ASSERT_NE(picker, nullptr);
+  auto rows = [&] {
+    const runtime::ControlSnapshot* list =
+        frame_->view("NavBarra:Erp")->snapshot().find("?VENTANAS");
+    std::vector<std::string> names;
+    for (const auto& row : list->cells)
+      names.push_back(row.empty() ? std::string() : unpadded(row.front()));
+    return names;
+  };
+  auto lists = [&](const char* caption) {
+    for (const std::string& name : rows())
+      if (name == caption) return true;
+    return false;
+  };
+  const std::string caption = picker->snapshot().caption;
+  ASSERT_TRUE(settle([&] { return lists(caption.c_str()); })) << caption << " never listed";
+  runtime::Runtime::postToWindow(picker->windowId(),
+                                 runtime::Event{runtime::EventCode::CloseWindow});
+  ASSERT_TRUE(settle([&] { return frame_->view("Tab_Paises:Elegir") == nullptr; }));
+  EXPECT_TRUE(settle([&] { return !lists(caption.c_str()); }))
+      << caption << " still listed after it closed";
+}
+
+// The quick-access toolbar opens no taller than its tools need; a dock a
+// person narrowed opens as narrow at the next run.
+TEST_F(ShellDrawingTest, TheDocksOpenCompactAndAsAPersonLeftThem) {
+  const QString file =
+      QString::fromStdString((std::filesystem::temp_directory_path() /
+                              ("kantova-docks-" + std::to_string(::getpid()) + ".ini"))
+                                 .string());
+  QFile::remove(file);
+  frame_->setLayoutFile(file);
+  frame_->resize(1366, 768);
+  ASSERT_NE(open("NAVBARRA:ERP@F", "NavBarra:Erp", "test_desktop"), nullptr);
+  ASSERT_TRUE(frame_->startExport("BARRAHERR@F"));
+  opened_.push_back("Accesos Rápidos");
+  ASSERT_NE(waitView("Accesos Rápidos"), nullptr);
+  auto dockOf = [&](const char* name) {
+    for (QWidget* up = frame_->view(name); up; up = up->parentWidget())
+      if (auto* dock = qobject_cast<QDockWidget*>(up)) return dock;
+    return static_cast<QDockWidget*>(nullptr);
+  };
+  QDockWidget* toolbar = dockOf("Accesos Rápidos");
+  QDockWidget* bar = dockOf("NavBarra:Erp");
+  ASSERT_TRUE(toolbar && bar);
+  ASSERT_TRUE(settle([&] { return toolbar->isVisible() && bar->isVisible(); }));
+  EXPECT_LE(toolbar->height(), 160) << "a sixth of a 768-pixel screen at most";
+  const int narrowed = bar->width() - 60;
+  frame_->resizeDocks({bar}, {narrowed}, Qt::Horizontal);
+  ASSERT_TRUE(settle([&] { return bar->width() == narrowed; }));
+  frame_->close();
+
+  // The next run: a new frame reading the same file.
+  for (const std::string& name : opened_)
+    if (WindowView* view = frame_->view(name)) {
+      runtime::Runtime::postToWindow(view->windowId(),
+                                     runtime::Event{runtime::EventCode::CloseWindow});
+      ASSERT_TRUE(settle([&] { return frame_->view(name) == nullptr; }));
+    }
+  opened_.clear();
+  runtime::Runtime::setDriver(previous_);
+  frame_ = std::make_unique<MainFrame>(*exports_, host_.get(), actions_);
+  runtime::Runtime::setDriver(std::make_shared<DesktopDriver>(frame_.get()));
+  frame_->setLayoutFile(file);
+  frame_->resize(1366, 768);
+  frame_->show();
+  ASSERT_NE(open("NAVBARRA:ERP@F", "NavBarra:Erp", "test_desktop"), nullptr);
+  bar = dockOf("NavBarra:Erp");
+  ASSERT_NE(bar, nullptr);
+  EXPECT_TRUE(settle([&] { return bar->isVisible() && bar->width() == narrowed; }))
+      << bar->width() << " wide, left " << narrowed;
+  QFile::remove(file);
+}
+
+}  // namespace
+}  // namespace kantova::desktop
