@@ -50,34 +50,20 @@ std::string_view routineBody(std::string_view text) {
   return {};
 }
 
-// The routines' mark is the value of a sequence, as the width check's is:
-// reading it is one small statement, and setting it is outside any
-// transaction. Nullopt when the database has none.
-std::optional<std::int64_t> readRoutinesMark(Connection& connection) {
-  try {
-    const SqlCell value = connection.queryValue(SchemaRoutines::kMarkRead, {}, {.native = true});
-    if (!value)
-      return std::nullopt;
-    return std::stoll(*value);
-  } catch (const DbError&) {
-    return std::nullopt;
-  }
-}
-
 // Sets the mark by stepping the sequence from the value read; the engine's
 // text when it cannot. Two desks marking at once may leave a sum that matches
 // neither: the next opening then reads the texts once more.
 std::string writeRoutinesMark(Connection& connection, std::int64_t fingerprint) {
-  std::optional<std::int64_t> current = readRoutinesMark(connection);
+  std::optional<std::int64_t> current = SchemaRoutines::readMark(connection);
   if (!current) {
     try {
       connection.execute("CREATE SEQUENCE KANTOVA_RUTINAS", {}, {.native = true});
     } catch (const DbError& error) {
       // Another desk may have made it at the same moment.
-      if (!readRoutinesMark(connection))
+      if (!SchemaRoutines::readMark(connection))
         return error.engineText();
     }
-    current = readRoutinesMark(connection);
+    current = SchemaRoutines::readMark(connection);
     if (!current)
       return "la secuencia KANTOVA_RUTINAS no se puede leer";
   }
@@ -94,6 +80,20 @@ std::string writeRoutinesMark(Connection& connection, std::int64_t fingerprint) 
 }
 
 }  // namespace
+
+// The routines' mark is the value of a sequence, as the width check's is:
+// reading it is one small statement, and setting it is outside any
+// transaction.
+std::optional<std::int64_t> SchemaRoutines::readMark(Connection& connection) {
+  try {
+    const SqlCell value = connection.queryValue(kMarkRead, {}, {.native = true});
+    if (!value)
+      return std::nullopt;
+    return std::stoll(*value);
+  } catch (const DbError&) {
+    return std::nullopt;
+  }
+}
 
 std::int64_t SchemaRoutines::fingerprint() {
   // FNV-1a over each routine's name and text, each closed by a byte no text
@@ -146,7 +146,7 @@ bool SchemaRoutines::sameBody(const SchemaRoutine& routine, std::string_view sto
 SchemaRoutines::Replacing SchemaRoutines::replaceChanged(Connection& connection) {
   if (connection.engine() != Engine::Firebird)
     return {};
-  return replaceChanged(connection, readRoutinesMark(connection));
+  return replaceChanged(connection, readMark(connection));
 }
 
 SchemaRoutines::Replacing SchemaRoutines::replaceChanged(Connection& connection, std::optional<std::int64_t> mark) {

@@ -51,6 +51,8 @@ public:
   /// Reads the routines' mark; a reader of more of the schema may send it
   /// joined to its own. It fails on a database without the sequence.
   static constexpr const char* kMarkRead = "SELECT GEN_ID(KANTOVA_RUTINAS, 0) FROM RDB$DATABASE";
+  /// The database's mark by itself; nullopt when it has none.
+  static std::optional<std::int64_t> readMark(Connection& connection);
 
   /// What replaceChanged did.
   struct Replacing {
