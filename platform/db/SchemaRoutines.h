@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -41,6 +43,46 @@ public:
   static constexpr const char* kPresentRead =
       "SELECT 'P' || TRIM(RDB$PROCEDURE_NAME) FROM RDB$PROCEDURES WHERE RDB$PACKAGE_NAME IS NULL "
       "UNION ALL SELECT 'F' || TRIM(RDB$FUNCTION_NAME) FROM RDB$FUNCTIONS WHERE RDB$PACKAGE_NAME IS NULL";
+
+  /// A number drawn from every routine's name and text: a database marked
+  /// with it (the value of the sequence KANTOVA_RUTINAS) holds every routine
+  /// as this build embeds it. Positive.
+  static std::int64_t fingerprint();
+  /// Reads the routines' mark; a reader of more of the schema may send it
+  /// joined to its own. It fails on a database without the sequence.
+  static constexpr const char* kMarkRead = "SELECT GEN_ID(KANTOVA_RUTINAS, 0) FROM RDB$DATABASE";
+  /// The database's mark by itself; nullopt when it has none.
+  static std::optional<std::int64_t> readMark(Connection& connection);
+
+  /// What replaceChanged did.
+  struct Replacing {
+    bool checked = false;                ///< The stored texts were read: no mark matched.
+    std::vector<std::string> replaced;   ///< The routines given their embedded text.
+    /// The routines the engine refused to replace, each "NAME: engine's text"
+    /// on a line of its own; they stay as they were, and the database is not
+    /// marked, so the next opening tries again.
+    std::string refused;
+    /// Why the mark could not be written (the engine's text); empty when it
+    /// was written or not due.
+    std::string unmarked;
+  };
+  /// Gives every routine the database has with another text than the one
+  /// embedded (a database made by an earlier build) its embedded text, by
+  /// CREATE OR ALTER, which keeps what depends on it when its parameters are
+  /// unchanged; each committed on its own. Unless the database is marked with
+  /// fingerprint(): then nothing is read. The stored texts are read in one
+  /// query; when every routine is as embedded the mark is set. A refusal never
+  /// throws (see Replacing::refused). Run after createMissing. Only on Firebird.
+  static Replacing replaceChanged(Connection& connection);
+  /// The same with the database's mark as a reader of the schema just read it
+  /// (nullopt: none).
+  static Replacing replaceChanged(Connection& connection, std::optional<std::int64_t> mark);
+
+  /// The routine's text with CREATE made CREATE OR ALTER.
+  static std::string createOrAlterText(const SchemaRoutine& routine);
+  /// Whether `storedSource` (RDB$PROCEDURE_SOURCE or RDB$FUNCTION_SOURCE: what
+  /// follows AS) is the body of the routine's text.
+  static bool sameBody(const SchemaRoutine& routine, std::string_view storedSource);
 
   /// Whether the database has the routine (a procedure or a function outside
   /// any package, as the routine's text declares it).

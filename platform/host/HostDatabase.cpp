@@ -187,6 +187,26 @@ bool openHostDatabase(const std::string& path, bool demo, std::string& error) {
                                "de nuevo el ancho de sus columnas",
                                widening.unmarked);
     db::SchemaRoutines::createMissing(connection, look.routines);
+    // A routine made by an earlier build takes this build's text; one the
+    // engine will not replace (another desk running it, a dependant of a
+    // changed signature) stays as it is until the next opening tries again.
+    try {
+      const db::SchemaRoutines::Replacing replacing = db::SchemaRoutines::replaceChanged(connection, look.routinesMark);
+      for (const std::string& name : replacing.replaced)
+        std::cerr << "kantova-host: rutina " << name << " reemplazada por la de esta versión\n";
+      if (!replacing.refused.empty())
+        data::traceEngineFailure("No se pudieron reemplazar rutinas de la base de datos; la próxima apertura "
+                                 "lo intenta de nuevo",
+                                 replacing.refused);
+      if (!replacing.unmarked.empty())
+        data::traceEngineFailure("No se pudo marcar la base de datos como revisada; la próxima apertura revisa "
+                                 "de nuevo sus rutinas",
+                                 replacing.unmarked);
+    } catch (const db::DbError& e) {
+      data::traceEngineFailure("No se pudieron leer las rutinas de la base de datos; la próxima apertura las "
+                               "revisa de nuevo",
+                               e.engineText());
+    }
     if (created && isServerPath(path))
       loadLibraryDemoData(connection);
     // The installation's database name, unless its settings file says another.

@@ -282,11 +282,12 @@ SchemaCreator::Look SchemaCreator::look(db::Connection& connection) {
   }
   try {
     // Each row names what it is by its first letter: T a table, P or F a
-    // routine, M the mark.
+    // routine, M the width mark, R the routines' mark.
     const db::QueryResult stored = connection.query(
         std::string("SELECT 'T' || TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 "
                     "UNION ALL ") +
-            db::SchemaRoutines::kPresentRead + " UNION ALL SELECT 'M' || GEN_ID(KANTOVA_ANCHOS_TEXTO, 0) FROM RDB$DATABASE",
+            db::SchemaRoutines::kPresentRead + " UNION ALL SELECT 'M' || GEN_ID(KANTOVA_ANCHOS_TEXTO, 0) FROM RDB$DATABASE"
+            " UNION ALL SELECT 'R' || GEN_ID(KANTOVA_RUTINAS, 0) FROM RDB$DATABASE",
         {}, {.native = true});
     for (const db::SqlRow& row : stored.rows) {
       if (row.empty() || !row[0] || row[0]->empty()) continue;
@@ -295,18 +296,21 @@ SchemaCreator::Look SchemaCreator::look(db::Connection& connection) {
         look.tables.insert(runtime::upper(cell.substr(1)));
       else if (cell[0] == 'M')
         look.mark = std::stoll(cell.substr(1));
+      else if (cell[0] == 'R')
+        look.routinesMark = std::stoll(cell.substr(1));
       else
         look.routines.insert(cell);
     }
     return look;
   } catch (const db::DbError&) {
-    // A database without the mark (made before marks, or never checked to
-    // the end) fails the joined read: a read for each.
+    // A database without a mark (made before marks, or never checked to the
+    // end) fails the joined read: a read for each.
   }
   look.tables = schemaCreatorTableNames(connection);
   for (const db::SqlRow& row : connection.query(db::SchemaRoutines::kPresentRead, {}, {.native = true}).rows)
     if (!row.empty() && row[0]) look.routines.insert(*row[0]);
   look.mark = schemaCreatorReadMark(connection);
+  look.routinesMark = db::SchemaRoutines::readMark(connection);
   return look;
 }
 

@@ -39,13 +39,15 @@ public:
 
   /// What an opening checks the database's schema against: its own tables
   /// (upper case), its procedures and functions outside packages (as
-  /// db::SchemaRoutines::createMissing takes them) and the mark of the width
-  /// check (nullopt: none). Read in one statement on a Firebird database
-  /// that has the mark; otherwise one read for each.
+  /// db::SchemaRoutines::createMissing takes them), the mark of the width
+  /// check and that of the routines' texts (db::SchemaRoutines::replaceChanged;
+  /// nullopt: none). Read in one statement on a Firebird database that has
+  /// both marks; otherwise one read for each.
   struct Look {
     std::set<std::string> tables;
     std::set<std::string> routines;
     std::optional<std::int64_t> mark;
+    std::optional<std::int64_t> routinesMark;
   };
   static Look look(db::Connection& connection);
 

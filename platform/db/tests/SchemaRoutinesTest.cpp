@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
+#include <vector>
+
 #include "platform/db/Connection.h"
 #include "platform/db/TestDatabase.h"
 
@@ -17,6 +21,85 @@ TEST(SchemaRoutinesTest, EveryRoutineExistsAndAMissingOneIsMadeAgain) {
   connection.execute("DROP FUNCTION SF_Cbu_Validar", {}, {.native = true});
   EXPECT_EQ(SchemaRoutines::createMissing(connection), 1);
   EXPECT_EQ(connection.queryValue("SELECT dbo.SF_Cbu_Validar('2850590940090418135201')").value_or(""), "1");
+}
+
+// A database made by an earlier build holds an older text of a routine: the
+// next opening gives it the embedded one, and marks the database so the one
+// after reads nothing.
+TEST(SchemaRoutinesTest, ARoutineWithAnOlderTextIsReplaced) {
+  Connection connection = TestDatabase::shared().connect();
+  // Every routine as embedded: nothing replaced, the database marked.
+  SchemaRoutines::Replacing replacing = SchemaRoutines::replaceChanged(connection);
+  EXPECT_TRUE(replacing.replaced.empty());
+  EXPECT_EQ(replacing.refused, "");
+  for (const SchemaRoutine& routine : SchemaRoutines::all()) {
+    const char* read = SchemaRoutines::isProcedure(routine)
+                           ? "SELECT RDB$PROCEDURE_SOURCE FROM RDB$PROCEDURES WHERE RDB$PROCEDURE_NAME = ?"
+                           : "SELECT RDB$FUNCTION_SOURCE FROM RDB$FUNCTIONS WHERE RDB$FUNCTION_NAME = ?";
+    std::string name(routine.name);
+    for (char& c : name)
+      c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    EXPECT_TRUE(SchemaRoutines::sameBody(routine, connection.queryValue(read, {SqlValue::text(name)},
+                                                                          {.native = true}).value_or("")))
+        << routine.name;
+  }
+
+  connection.executeDefinition(
+      "CREATE OR ALTER FUNCTION SF_Cbu_Validar (NUMERO VARCHAR(64)) RETURNS INTEGER AS BEGIN RETURN 7; END");
+  ASSERT_EQ(connection.queryValue("SELECT dbo.SF_Cbu_Validar('2850590940090418135201')").value_or(""), "7");
+  // The mark says the database is up to date: nothing is read.
+  EXPECT_FALSE(SchemaRoutines::replaceChanged(connection).checked);
+
+  // A database made before (no mark, or another build's).
+  replacing = SchemaRoutines::replaceChanged(connection, std::nullopt);
+  EXPECT_TRUE(replacing.checked);
+  EXPECT_EQ(replacing.refused, "");
+  EXPECT_EQ(replacing.unmarked, "");
+  EXPECT_EQ(replacing.replaced, std::vector<std::string>{"SF_Cbu_Validar"});
+  EXPECT_EQ(connection.queryValue("SELECT dbo.SF_Cbu_Validar('2850590940090418135201')").value_or(""), "1");
+  EXPECT_FALSE(SchemaRoutines::replaceChanged(connection).checked);
+}
+
+TEST(SchemaRoutinesTest, AnOlderRoutineTheEngineWillNotReplaceStaysAndIsTriedAgain) {
+  Connection connection = TestDatabase::shared().connect();
+  // A database marked by another build.
+  SchemaRoutines::replaceChanged(connection);
+  connection.executeDefinition("ALTER SEQUENCE KANTOVA_RUTINAS RESTART WITH 0");
+  // An older procedure with a column more, which a view of the database reads:
+  // the embedded text drops it, which the engine refuses.
+  connection.executeDefinition("CREATE OR ALTER PROCEDURE KANTOVA_JSON_MIEMBROS (JSON VARCHAR(8191)) "
+                               "RETURNS (MIEMBRO VARCHAR(512), VALOR VARCHAR(8191), VIEJA INTEGER) "
+                               "AS BEGIN MIEMBRO = 'viejo'; VIEJA = 1; SUSPEND; END");
+  connection.executeDefinition("CREATE VIEW PRUEBA_USA_MIEMBROS AS SELECT VIEJA FROM KANTOVA_JSON_MIEMBROS('{}')");
+  SchemaRoutines::Replacing replacing = SchemaRoutines::replaceChanged(connection);
+  EXPECT_TRUE(replacing.checked);
+  EXPECT_TRUE(replacing.replaced.empty());
+  EXPECT_NE(replacing.refused.find("KANTOVA_JSON_MIEMBROS: "), std::string::npos) << replacing.refused;
+  {
+    Connection other = TestDatabase::shared().connect();
+    EXPECT_EQ(other.queryValue("SELECT VIEJA FROM PRUEBA_USA_MIEMBROS").value_or(""), "1");
+  }
+  // Not marked: the next opening tries again, and succeeds once the
+  // dependant is gone.
+  EXPECT_TRUE(SchemaRoutines::replaceChanged(connection).checked);
+  connection.executeDefinition("DROP VIEW PRUEBA_USA_MIEMBROS");
+  replacing = SchemaRoutines::replaceChanged(connection);
+  EXPECT_TRUE(replacing.checked);
+  EXPECT_EQ(replacing.refused, "");
+  EXPECT_EQ(replacing.replaced, std::vector<std::string>{"KANTOVA_JSON_MIEMBROS"});
+  EXPECT_EQ(connection.queryValue("SELECT VALOR FROM KANTOVA_JSON_MIEMBROS('{\"a\":\"7\"}')").value_or(""), "7");
+  EXPECT_FALSE(SchemaRoutines::replaceChanged(connection).checked);
+}
+
+TEST(SchemaRoutinesTest, TheReplacementKeepsTheTextButSaysOrAlter) {
+  const SchemaRoutine cases[] = {
+      {"A", "-- una\nCREATE PROCEDURE A AS BEGIN END"},
+      {"B", "CREATE OR ALTER FUNCTION B RETURNS INTEGER AS BEGIN RETURN 1; END"},
+  };
+  EXPECT_EQ(SchemaRoutines::createOrAlterText(cases[0]), "-- una\nCREATE OR ALTER PROCEDURE A AS BEGIN END");
+  EXPECT_EQ(SchemaRoutines::createOrAlterText(cases[1]), cases[1].text);
+  EXPECT_TRUE(SchemaRoutines::sameBody(cases[1], " BEGIN RETURN 1; END\n"));
+  EXPECT_FALSE(SchemaRoutines::sameBody(cases[1], "BEGIN RETURN 2; END"));
 }
 
 TEST(SchemaRoutinesTest, AProcedureWhoseAnswerIsReadIsSelectable) {

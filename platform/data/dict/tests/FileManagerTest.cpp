@@ -19,6 +19,7 @@
 #include "platform/data/dict/tests/SampleFile.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/SchemaRoutines.h"
 #include "platform/db/SqlValue.h"
 #include "platform/db/TestDatabase.h"
 #include "platform/db/ThreadConnection.h"
@@ -909,6 +910,33 @@ TEST(SchemaWideningTest, AMarkOfTheSameDeclarationsSparesTheCheckAndAnyOtherMark
   }
   makeSampleGroupsNarrow(connection);
   SchemaCreator::widenAll(connection);
+}
+
+// The opening's one read gives both marks; a database without the routines'
+// mark (made by an earlier build) is still read whole, by a read for each.
+TEST(SchemaWideningTest, TheLookReadsBothMarksAndGoesOnWithoutTheRoutinesOne) {
+  registerSampleFiles();
+  db::ThreadConnection::close();
+  db::Connection connection = db::TestDatabase::shared().connect();
+  SchemaCreator::createAll(connection);
+  const std::optional<std::int64_t> built = SchemaCreator::declarationFingerprint();
+  ASSERT_TRUE(built);
+  SchemaCreator::widenUnlessMarked(connection, built);
+  ASSERT_EQ(db::SchemaRoutines::replaceChanged(connection).refused, "");
+  for (bool routinesMarked : {true, false}) {
+    SCOPED_TRACE(routinesMarked ? "both marks" : "no routines' mark");
+    const SchemaCreator::Look look = SchemaCreator::look(connection);
+    EXPECT_EQ(look.mark, built);
+    EXPECT_EQ(look.routinesMark, routinesMarked ? std::optional(db::SchemaRoutines::fingerprint()) : std::nullopt);
+    EXPECT_TRUE(look.tables.contains("SMP_GROUPS"));
+    EXPECT_TRUE(look.routines.contains("PQPJ_MENU"));
+    EXPECT_TRUE(look.routines.contains("FSF_CBU_VALIDAR"));
+    if (routinesMarked)
+      connection.executeDefinition("DROP SEQUENCE KANTOVA_RUTINAS");
+  }
+  // The opening after marks it again.
+  EXPECT_TRUE(db::SchemaRoutines::replaceChanged(connection, std::nullopt).checked);
+  EXPECT_EQ(SchemaCreator::look(connection).routinesMark, db::SchemaRoutines::fingerprint());
 }
 
 }  // namespace kantova::data::testing
