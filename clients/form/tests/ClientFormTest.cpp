@@ -126,7 +126,8 @@ TEST_F(ClientFormTest, OpenedWithoutARequestTheFormOnlyShows) {
     EXPECT_EQ(user_.value("?CLI:ID_CLIENTE"), std::to_string(c.number));
     EXPECT_EQ(user_.value("?CLI:RAZON_SOCIAL"), c.number == 0 ? std::string() : storedName);
     EXPECT_NE(user_.value("?CLI:NOMBRE_FANTASIA"), "Sin Guardar");
-    user_.type("?CLI:NOMBRE_FANTASIA", "Desde el Menú");
+    EXPECT_THROW(user_.type("?CLI:NOMBRE_FANTASIA", "Desde el Menú"), runtime::ScriptError)
+        << "a view is read-only";
     user_.press("?OK");
     user_.waitReturn();
     EXPECT_EQ(response_, data::RequestCancelled);

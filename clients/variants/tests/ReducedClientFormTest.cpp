@@ -612,12 +612,18 @@ TEST_F(ReducedClientFormTest, ACalendarClosedWithoutAChoiceKeepsTheDateAndViewSa
   EXPECT_EQ(value("SELECT CAST(Fecha_Modif AS VARCHAR(24)) FROM CLIENTES WHERE Id_Cliente = 201"),
             "2020-02-02 10:00:00.0000");
 
+  // Opened to view, the form takes no typing and its caption stays.
   open(Clientes_Ficha_Red, data::ViewRecord, 201);
-  user_.waitWindow(kReduced);
+  const std::string caption = user_.waitWindow(kReduced).caption;
   EXPECT_EQ(statusText(), "View Record");
+  EXPECT_THROW(user_.type("?CLI:NOMBRE", "Otro"), runtime::ScriptError);
+  EXPECT_TRUE(user_.current().find("?CLI:NOMBRE")->readOnly);
+  EXPECT_EQ(user_.current().caption, caption);
   user_.press("?OK");
   user_.waitReturn();
   EXPECT_EQ(response_, data::RequestCancelled);
+  EXPECT_EQ(value("SELECT CAST(Fecha_Modif AS VARCHAR(24)) FROM CLIENTES WHERE Id_Cliente = 201"),
+            "2020-02-02 10:00:00.0000");
 }
 
 }  // namespace

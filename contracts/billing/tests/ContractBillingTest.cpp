@@ -188,6 +188,42 @@ TEST_F(ContractBillingTest, ARunWritesOneTransactionWithItsVoucherItemsAccountAn
   response();
 }
 
+// A voucher type typed in another case is the table's type: the entry takes
+// its spelling, and the vouchers are stored with it and numbered after the
+// type's last one, run after run (contract 10 makes two vouchers).
+TEST_F(ContractBillingTest, ATypeTypedInAnotherCaseIsStoredAndNumberedAsTheTablesType) {
+  const std::string highest =
+      "SELECT COALESCE(MAX(Comprobante_Nro), 0) FROM CBTES WHERE UPPER(Id_Tipo_Cbte) = 'FA'";
+  for (const runtime::Long contract : {9, 10}) {
+    SCOPED_TRACE(contract);
+    const long long before = count(highest);
+    const db::SqlParams since{
+        SqlValue::integer(count("SELECT COALESCE(MAX(Id_Trans), 0) FROM CBTES"))};
+    open(contract);
+    user_.type("?Loc:Id_Tipo_Cbte2", "fa");
+    EXPECT_EQ(user_.value("?Loc:Id_Tipo_Cbte2"), "FA");
+    EXPECT_NE(user_.value("?CBTT:Descripcion"), "");
+    ASSERT_EQ(process(), "");
+    const long long made = count("SELECT COUNT(*) FROM CBTES WHERE Id_Trans > ?", since);
+    ASSERT_GE(made, 1);
+    for (const db::SqlRow& row :
+         db::ThreadConnection::get()
+             .query("SELECT Id_Tipo_Cbte FROM CBTES WHERE Id_Trans > ?", since)
+             .rows)
+      EXPECT_EQ(runtime::trim(row.front().value_or("")), "FA");
+    EXPECT_EQ(count("SELECT MIN(Comprobante_Nro) FROM CBTES WHERE Id_Trans > ?", since),
+              before + 1);
+    EXPECT_EQ(count("SELECT MAX(Comprobante_Nro) FROM CBTES WHERE Id_Trans > ?", since),
+              before + made);
+    user_.press("?Cancelar");
+    response();
+  }
+  EXPECT_EQ(count("SELECT COUNT(*) FROM (SELECT Comprobante_Nro FROM CBTES WHERE "
+                  "UPPER(Id_Tipo_Cbte) = 'FA' "
+                  "GROUP BY Id_Sucursal, Comprobante_Nro HAVING COUNT(*) > 1) D"),
+            0);
+}
+
 TEST_F(ContractBillingTest, OneVoucherPerProduct) {
   open(10);
   ASSERT_EQ(process(), "");

@@ -193,6 +193,20 @@ TEST_F(ContractFormTest, TheActionTextFollowsTheRequest) {
   }
 }
 
+// A contract opened with "Ver" takes no typing and no tick, and its
+// caption stays as it opened.
+TEST_F(ContractFormTest, AContractOpenedToViewIsReadOnly) {
+  open(data::ViewRecord, 4);
+  const std::string caption = user_.current().caption;
+  EXPECT_TRUE(control("?CONT:Descripcion").readOnly);
+  EXPECT_THROW(user_.type("?CONT:Descripcion", "Otra"), runtime::ScriptError);
+  EXPECT_TRUE(control("?CONT:Activo").readOnly);
+  EXPECT_EQ(user_.current().caption, caption);
+  user_.press("Cancelar");
+  EXPECT_FALSE(user_.messageShowing());
+  cancel();
+}
+
 TEST_F(ContractFormTest, ASystemRecordOpensOnItsDebitTabOnly) {
   open(data::ChangeRecord, 6);
   user_.answer("OK");
