@@ -82,8 +82,9 @@ class ClientCompletionTest : public testing::ClientFormFixture {
 };
 
 // A client type that requires the birth date and the document, "Aceptar"
-// pressed on tab 3: the document type (a code) is offered its picker, then
-// the birth date is asked for, each on tab 1, and no client is written.
+// pressed on tab 3: the document type (a code) is offered its picker, the
+// birth date and a document number of 0 are asked for, each on tab 1, and
+// no client is written.
 TEST_F(ClientCompletionTest, RequiredEntriesOnAnotherTabStopTheSave) {
   outside_.execute(
       "UPDATE CLIENTES_TIPOS SET Req_Documento = 1, Req_Fecha_Nac = 1 WHERE ID_TIPO_CLI = 2");
@@ -91,13 +92,14 @@ TEST_F(ClientCompletionTest, RequiredEntriesOnAnotherTabStopTheSave) {
     const char* what;
     const char* documentType;
     const char* documentNumber;
+    const char* birthDate;
     bool message;
     const char* stopsOn;
     int picks;
   } cases[] = {
-      {"neither document nor birth date", "", "", false, "?CLI:ID_TIPO_DOC", 1},
-      {"a document type without its number", "1", "0", true, "?CLI:DOC_NRO", 0},
-      {"the document without the birth date", "1", "30111222", true, "?CLI:FECHA_NAC_D", 0},
+      {"neither document nor birth date", "", "", "", false, "?CLI:ID_TIPO_DOC", 1},
+      {"a document without the birth date", "1", "30111222", "", true, "?CLI:FECHA_NAC_D", 0},
+      {"a document number of 0", "1", "0", "01/02/1990", true, "?CLI:DOC_NRO", 0},
   };
   const std::string clients = value("SELECT COUNT(*) FROM CLIENTES");
   for (const auto& c : cases) {
@@ -105,12 +107,13 @@ TEST_F(ClientCompletionTest, RequiredEntriesOnAnotherTabStopTheSave) {
     completionPickerCalls = 0;
     open(data::InsertRecord, 0);
     user_.waitWindow(kCompletionForm);
-    user_.type("?CLI:APELLIDO", "Pereyra");
-    user_.type("?CLI:NOMBRE", "Juana");
+    user_.type("?CLI:APELLIDO:2", "Pereyra");
+    user_.type("?CLI:NOMBRE:2", "Juana");
     if (*c.documentType) {
       user_.type("?CLI:ID_TIPO_DOC", c.documentType);
       user_.type("?CLI:DOC_NRO", c.documentNumber);
     }
+    if (*c.birthDate) user_.type("?CLI:FECHA_NAC_D", c.birthDate);
     user_.tab("&3 - Configuración");
     user_.type("?CLI:ID_TIPO_CLI", "2");
     user_.press("?OK");
@@ -145,6 +148,8 @@ TEST_F(ClientCompletionTest, AReasonOfZeroDoesNotDeactivate) {
 // pressed on another tab, with its picker offered again; typed in another
 // case it is saved as the table spells it.
 TEST_F(ClientCompletionTest, ACodeIsCheckedAtAceptarAndSavedInItsTablesSpelling) {
+  outside_.execute(
+      "UPDATE CLIENTES SET Cuit = '' WHERE Id_Cliente = 3");  // the demo's fails its check digit
   open(data::ChangeRecord, 3);
   user_.waitWindow(kCompletionForm);
   user_.type("?CLI:ID_NACIONALIDAD", "ZZZ");
@@ -170,7 +175,8 @@ TEST_F(ClientCompletionTest, ACodeIsCheckedAtAceptarAndSavedInItsTablesSpelling)
 // the form opens, and a unit typed that exists shows its own without a
 // picker.
 TEST_F(ClientCompletionTest, TheUnitAndTheDomicileTypeShowTheirNames) {
-  outside_.execute("UPDATE CLIENTES SET Id_AR_ARBA_COT_Tipo_Dom_Nro = '2' WHERE Id_Cliente = 3");
+  outside_.execute(
+      "UPDATE CLIENTES SET Id_AR_ARBA_COT_Tipo_Dom_Nro = '2', Cuit = '' WHERE Id_Cliente = 3");
   open(data::ChangeRecord, 3);
   user_.waitWindow(kCompletionForm);
   EXPECT_EQ(runtime::clip(user_.value("?UN:DESCRIPCION")), "Comercial");
@@ -194,7 +200,7 @@ TEST_F(ClientCompletionTest, TheUnitAndTheDomicileTypeShowTheirNames) {
 TEST_F(ClientCompletionTest, AViewTakesNoTyping) {
   open(data::ViewRecord, 3);
   const runtime::WindowSnapshot opened = user_.waitWindow(kCompletionForm);
-  EXPECT_THROW(user_.type("?CLI:APELLIDO", "Otro"), runtime::ScriptError);
+  EXPECT_THROW(user_.type("?CLI:APELLIDO:2", "Otro"), runtime::ScriptError);
   EXPECT_THROW(user_.check("?CLI:ACTIVO", false), runtime::ScriptError);
   EXPECT_TRUE(user_.current().find("?CLI:NOMBRE_FANTASIA")->readOnly);
   EXPECT_EQ(user_.current().caption, opened.caption);
