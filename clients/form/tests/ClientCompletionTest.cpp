@@ -45,6 +45,16 @@ class ClientCompletionTest : public testing::ClientFormFixture {
     setParameter("Cli_Mot_Pend_Clave", "STRING", "");
     ASSERT_EQ(frame::XPARAM.Load(), 0);
     completionPickerCalls = 0;
+    // A client of its own, every code it names a row of the demo's tables.
+    outside_.execute(
+        "INSERT INTO CLIENTES (Id_Cliente, Tipo_Persona, Razon_Social, Apellido, Nombre, Sexo, "
+        "Id_Tipo_Doc, Doc_Nro, "
+        "Cuit, Id_Iva, Id_Tipo_Cli, Id_Estado_Cliente, Activo, Id_Cliente_Ref, Id_Cliente_Grupo, "
+        "Id_Unid_Negocio, "
+        "Id_Pais, Id_Provincia, Id_Localidad, Fecha_Alta, Mercado) VALUES (390, 'F', 'Sosa, "
+        "Elena', 'Sosa', "
+        "'Elena', 'F', '1', 26390390, '', 'CF', 1, 1, 1, 0, 0, '01', 'ARG', 'CAP', 9, '2021-03-04 "
+        "10:00:00', 'I')");
     typeRequirements_ = value(
         "SELECT Req_Documento || ',' || Req_Fecha_Nac FROM CLIENTES_TIPOS WHERE ID_TIPO_CLI = 2");
   }
@@ -57,7 +67,7 @@ class ClientCompletionTest : public testing::ClientFormFixture {
         ", Req_Fecha_Nac = " + typeRequirements_.substr(comma + 1) + " WHERE ID_TIPO_CLI = 2");
     outside_.execute(
         "UPDATE CLIENTES SET Id_Nacionalidad = NULL, Id_Unid_Negocio = '01', "
-        "Id_AR_ARBA_COT_Tipo_Dom_Nro = NULL WHERE Id_Cliente = 3");
+        "Id_AR_ARBA_COT_Tipo_Dom_Nro = NULL WHERE Id_Cliente = 390");
     ClientFormFixture::TearDown();
   }
 
@@ -131,7 +141,7 @@ TEST_F(ClientCompletionTest, RequiredEntriesOnAnotherTabStopTheSave) {
 // "Activo" unticked makes the reason required: a reason of 0 names none, so
 // the client is not saved inactive; the reason's picker is offered.
 TEST_F(ClientCompletionTest, AReasonOfZeroDoesNotDeactivate) {
-  open(data::ChangeRecord, 3);
+  open(data::ChangeRecord, 390);
   user_.waitWindow(kCompletionForm);
   user_.check("?CLI:ACTIVO", false);
   EXPECT_EQ(user_.value("?CLI:ID_MOTIVO_EST"), "0");
@@ -140,8 +150,8 @@ TEST_F(ClientCompletionTest, AReasonOfZeroDoesNotDeactivate) {
   expectFocusShownOn("?CLI:ID_MOTIVO_EST");
   EXPECT_EQ(completionPickerCalls, 1);
   cancelForm();
-  EXPECT_EQ(value("SELECT Activo FROM CLIENTES WHERE Id_Cliente = 3"), "1");
-  EXPECT_EQ(value("SELECT COALESCE(Id_Motivo_Est, 0) FROM CLIENTES WHERE Id_Cliente = 3"), "0");
+  EXPECT_EQ(value("SELECT Activo FROM CLIENTES WHERE Id_Cliente = 390"), "1");
+  EXPECT_EQ(value("SELECT COALESCE(Id_Motivo_Est, 0) FROM CLIENTES WHERE Id_Cliente = 390"), "0");
 }
 
 // A nationality that names nothing, its picker cancelled, stops "Aceptar"
@@ -149,8 +159,8 @@ TEST_F(ClientCompletionTest, AReasonOfZeroDoesNotDeactivate) {
 // case it is saved as the table spells it.
 TEST_F(ClientCompletionTest, ACodeIsCheckedAtAceptarAndSavedInItsTablesSpelling) {
   outside_.execute(
-      "UPDATE CLIENTES SET Cuit = '' WHERE Id_Cliente = 3");  // the demo's fails its check digit
-  open(data::ChangeRecord, 3);
+      "UPDATE CLIENTES SET Cuit = '' WHERE Id_Cliente = 390");  // the demo's fails its check digit
+  open(data::ChangeRecord, 390);
   user_.waitWindow(kCompletionForm);
   user_.type("?CLI:ID_NACIONALIDAD", "ZZZ");
   EXPECT_EQ(completionPickerCalls, 1);
@@ -159,7 +169,7 @@ TEST_F(ClientCompletionTest, ACodeIsCheckedAtAceptarAndSavedInItsTablesSpelling)
   user_.press("?OK");
   expectFocusShownOn("?CLI:ID_NACIONALIDAD");
   EXPECT_EQ(completionPickerCalls, 2);
-  EXPECT_EQ(value("SELECT COALESCE(Id_Nacionalidad, '') FROM CLIENTES WHERE Id_Cliente = 3"), "");
+  EXPECT_EQ(value("SELECT COALESCE(Id_Nacionalidad, '') FROM CLIENTES WHERE Id_Cliente = 390"), "");
 
   user_.type("?CLI:ID_NACIONALIDAD", "uru");
   EXPECT_EQ(user_.value("?CLI:ID_NACIONALIDAD"), "URU");
@@ -168,7 +178,7 @@ TEST_F(ClientCompletionTest, ACodeIsCheckedAtAceptarAndSavedInItsTablesSpelling)
   user_.press("?OK");
   user_.waitReturn();
   EXPECT_EQ(response_, data::RequestCompleted);
-  EXPECT_EQ(value("SELECT Id_Nacionalidad FROM CLIENTES WHERE Id_Cliente = 3"), "URU");
+  EXPECT_EQ(value("SELECT Id_Nacionalidad FROM CLIENTES WHERE Id_Cliente = 390"), "URU");
 }
 
 // The business unit and the permit's domicile type show their names when
@@ -176,8 +186,8 @@ TEST_F(ClientCompletionTest, ACodeIsCheckedAtAceptarAndSavedInItsTablesSpelling)
 // picker.
 TEST_F(ClientCompletionTest, TheUnitAndTheDomicileTypeShowTheirNames) {
   outside_.execute(
-      "UPDATE CLIENTES SET Id_AR_ARBA_COT_Tipo_Dom_Nro = '2', Cuit = '' WHERE Id_Cliente = 3");
-  open(data::ChangeRecord, 3);
+      "UPDATE CLIENTES SET Id_AR_ARBA_COT_Tipo_Dom_Nro = '2', Cuit = '' WHERE Id_Cliente = 390");
+  open(data::ChangeRecord, 390);
   user_.waitWindow(kCompletionForm);
   EXPECT_EQ(runtime::clip(user_.value("?UN:DESCRIPCION")), "Comercial");
   EXPECT_EQ(runtime::clip(user_.value("?AACRDN:DESCRIPCION")), "Domicilio Comercial");
@@ -192,13 +202,13 @@ TEST_F(ClientCompletionTest, TheUnitAndTheDomicileTypeShowTheirNames) {
   user_.press("?OK");
   user_.waitReturn();
   EXPECT_EQ(value("SELECT Id_Unid_Negocio || '/' || Id_AR_ARBA_COT_Tipo_Dom_Nro FROM CLIENTES "
-                  "WHERE Id_Cliente = 3"),
+                  "WHERE Id_Cliente = 390"),
             "02/4");
 }
 
 // Opened to view, the form takes no typing and its caption stays.
 TEST_F(ClientCompletionTest, AViewTakesNoTyping) {
-  open(data::ViewRecord, 3);
+  open(data::ViewRecord, 390);
   const runtime::WindowSnapshot opened = user_.waitWindow(kCompletionForm);
   EXPECT_THROW(user_.type("?CLI:APELLIDO:2", "Otro"), runtime::ScriptError);
   EXPECT_THROW(user_.check("?CLI:ACTIVO", false), runtime::ScriptError);
@@ -206,8 +216,8 @@ TEST_F(ClientCompletionTest, AViewTakesNoTyping) {
   EXPECT_EQ(user_.current().caption, opened.caption);
   user_.press("?OK");
   user_.waitReturn();
-  EXPECT_EQ(value("SELECT TRIM(Apellido) || '/' || Activo FROM CLIENTES WHERE Id_Cliente = 3"),
-            "Gómez/1");
+  EXPECT_EQ(value("SELECT TRIM(Apellido) || '/' || Activo FROM CLIENTES WHERE Id_Cliente = 390"),
+            "Sosa/1");
 }
 
 }  // namespace
