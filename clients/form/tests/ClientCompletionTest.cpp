@@ -46,17 +46,20 @@ class ClientCompletionTest : public testing::ClientFormFixture {
     ASSERT_EQ(frame::XPARAM.Load(), 0);
     completionPickerCalls = 0;
     // A client of its own, every code it names a row of the demo's tables.
+    removeOwnClient();
     outside_.execute(
         "INSERT INTO CLIENTES (Id_Cliente, Tipo_Persona, Razon_Social, Apellido, Nombre, Sexo, "
-        "Id_Tipo_Doc, Doc_Nro, "
-        "Cuit, Id_Iva, Id_Tipo_Cli, Id_Estado_Cliente, Activo, Id_Cliente_Ref, Id_Cliente_Grupo, "
-        "Id_Unid_Negocio, "
-        "Id_Pais, Id_Provincia, Id_Localidad, Fecha_Alta, Mercado) VALUES (390, 'F', 'Sosa, "
-        "Elena', 'Sosa', "
-        "'Elena', 'F', '1', 26390390, '', 'CF', 1, 1, 1, 0, 0, '01', 'ARG', 'CAP', 9, '2021-03-04 "
-        "10:00:00', 'I')");
+        "Id_Tipo_Doc, "
+        "Doc_Nro, Cuit, Id_Iva, Id_Tipo_Cli, Id_Estado_Cliente, Activo, Id_Cliente_Ref, "
+        "Id_Cliente_Grupo, "
+        "Id_Unid_Negocio, Id_Pais, Id_Provincia, Id_Localidad, Fecha_Alta, Mercado) VALUES (390, "
+        "'F', "
+        "'Sosa, Elena', 'Sosa', 'Elena', 'F', '1', 26390390, '', 'CF', 1, 1, 1, 0, 0, '01', 'ARG', "
+        "'CAP', 9, "
+        "'2021-03-04 10:00:00', 'I')");
     typeRequirements_ = value(
-        "SELECT Req_Documento || ',' || Req_Fecha_Nac FROM CLIENTES_TIPOS WHERE ID_TIPO_CLI = 2");
+        "SELECT COALESCE(Req_Documento, 0) || ',' || COALESCE(Req_Fecha_Nac, 0) "
+        "FROM CLIENTES_TIPOS WHERE ID_TIPO_CLI = 2");
   }
 
   void TearDown() override {
@@ -65,10 +68,13 @@ class ClientCompletionTest : public testing::ClientFormFixture {
     outside_.execute(
         "UPDATE CLIENTES_TIPOS SET Req_Documento = " + typeRequirements_.substr(0, comma) +
         ", Req_Fecha_Nac = " + typeRequirements_.substr(comma + 1) + " WHERE ID_TIPO_CLI = 2");
-    outside_.execute(
-        "UPDATE CLIENTES SET Id_Nacionalidad = NULL, Id_Unid_Negocio = '01', "
-        "Id_AR_ARBA_COT_Tipo_Dom_Nro = NULL WHERE Id_Cliente = 390");
+    removeOwnClient();
     ClientFormFixture::TearDown();
+  }
+
+  void removeOwnClient() {
+    for (const char* table : {"CLIENTES_MAILS", "CLIENTES_HIST", "CLIENTES"})
+      outside_.execute(std::string("DELETE FROM ") + table + " WHERE Id_Cliente = 390");
   }
 
   // The control with the focus stands where a person sees it: its tab is

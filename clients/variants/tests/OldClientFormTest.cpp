@@ -383,6 +383,7 @@ TEST_F(OldClientFormTest, TheAutomaticDebitFollowsTheCardAndTheClient) {
   open(data::ChangeRecord, 454);
   waitForm();
   user_.check("?CLI:ACTIVO", false);
+  user_.type("?CLI:ID_MOTIVO_EST", "2");  // a deactivation needs its reason
   user_.press("?OK");
   while (user_.messageShowing()) user_.answer("&No");
   user_.waitReturn();

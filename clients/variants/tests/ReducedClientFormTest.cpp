@@ -308,10 +308,11 @@ TEST_F(ReducedClientFormTest, OpenedWithoutARequestTheFormOnlyShows) {
     EXPECT_EQ(statusText(), "View Record");
     EXPECT_EQ(user_.value("?CLI:ID_CLIENTE"), std::to_string(c.number));
     EXPECT_EQ(user_.value("?CLI:RAZON_SOCIAL"), c.number == 0 ? std::string() : storedName);
+    // A view takes no typing.
     user_.tab("&3) Tel / Fax / Web");
-    user_.type("?CLI:TELEFONO", "0221 400-0000");
+    EXPECT_THROW(user_.type("?CLI:TELEFONO", "0221 400-0000"), runtime::ScriptError);
     user_.tab("&4) E-mails");
-    user_.type("?CLI:EMAIL", "desde.el.menu@correo.com.ar");
+    EXPECT_THROW(user_.type("?CLI:EMAIL", "desde.el.menu@correo.com.ar"), runtime::ScriptError);
     user_.press("?OK");
     user_.waitReturn();
     EXPECT_EQ(response_, data::RequestCancelled);
