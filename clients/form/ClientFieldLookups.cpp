@@ -11,6 +11,7 @@
 #include "platform/data/dict/Key.h"
 #include "platform/data/dict/Record.h"
 #include "platform/data/lib/RequestProtocol.h"
+#include "platform/runtime/values/Text.h"
 #include "platform/runtime/window/Control.h"
 #include "platform/runtime/window/KeyCode.h"
 #include "platform/runtime/window/Window.h"
@@ -157,8 +158,14 @@ bool fetch(const ClientFieldLookup& lookup) {
 // its case is kept as its table spells it.
 void takeKey(const ClientFieldLookup& lookup) {
   const auto& parts = key(lookup).parts();
-  for (std::size_t i = 0; i < parts.size() && i < lookup.parts.size(); ++i)
-    if (!lookup.parts[i].empty()) field(lookup.parts[i]).setValue(parts[i].field->toValue());
+  for (std::size_t i = 0; i < parts.size() && i < lookup.parts.size(); ++i) {
+    if (lookup.parts[i].empty()) continue;
+    // A code read from a column of fixed width comes padded: the client
+    // keeps the code itself, so an untouched record stays unchanged.
+    const runtime::Value code = parts[i].field->toValue();
+    field(lookup.parts[i])
+        .setValue(code.isText() ? runtime::Value(std::string(runtime::clip(code.toText()))) : code);
+  }
 }
 
 void takeChoice(const ClientFieldLookup& lookup) {

@@ -225,7 +225,7 @@ runtime::Byte TownForm::checkCountry() {
         data::LOC.Id_Pais = data::PAI.Id_Pais.get();
         return true;
       },
-      [] { data::LOC.Id_Pais = data::PAI.Id_Pais.get(); });
+      [] { data::LOC.Id_Pais = std::string(data::PAI.Id_Pais.clipped()); });
 }
 
 // A province is looked up by the town's country and code together; one
@@ -246,8 +246,8 @@ runtime::Byte TownForm::checkProvince() {
         return true;
       },
       [] {
-        data::LOC.Id_Pais = data::PROV.Id_Pais.get();
-        data::LOC.Id_Provincia = data::PROV.Id_Provincia.get();
+        data::LOC.Id_Pais = std::string(data::PROV.Id_Pais.clipped());
+        data::LOC.Id_Provincia = std::string(data::PROV.Id_Provincia.clipped());
       });
 }
 

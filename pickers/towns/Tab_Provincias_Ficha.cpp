@@ -206,7 +206,7 @@ class ProvinceForm : public CodeTableForm {
           data::PROV.Id_Pais = data::PAI.Id_Pais.get();
           return true;
         },
-        [] { data::PROV.Id_Pais = data::PAI.Id_Pais.get(); });
+        [] { data::PROV.Id_Pais = std::string(data::PAI.Id_Pais.clipped()); });
   }
 
   Byte checkPermitProvince() {
@@ -218,7 +218,10 @@ class ProvinceForm : public CodeTableForm {
           data::PROV.Id_AR_ARBA_COT_TProv = company::AACPROV.Id_AR_ARBA_COT_TProv.get();
           return true;
         },
-        [] { data::PROV.Id_AR_ARBA_COT_TProv = company::AACPROV.Id_AR_ARBA_COT_TProv.get(); },
+        [] {
+          data::PROV.Id_AR_ARBA_COT_TProv =
+              std::string(company::AACPROV.Id_AR_ARBA_COT_TProv.clipped());
+        },
         true);
   }
 

@@ -225,7 +225,7 @@ class SellerChange : public frame::FrameWindowManager {
       fetchPerson(person);
     } else if (fetchPerson(person)) {
       // A code found whatever its case is kept as its table spells it.
-      person.field() = person.buffer.ID_VENDEDOR.get();
+      person.field() = std::string(runtime::clip(person.buffer.ID_VENDEDOR.get()));
     } else if (!choose(person)) {
       window().select(number(person.entry));
       window().display();

@@ -344,10 +344,19 @@ TEST_F(ClientFormTest, TheClientTypeMakesItsEntriesRequired) {
   user_.tab("&3 - Configuración");
   user_.type("?CLI:ID_TIPO_CLI", "4");  // "Empresa": document and address required
   user_.tab("&1 - General");
+  // The required codes left empty are looked up first: their pickers
+  // (none here) give nothing, and the form stops on the first of them, on
+  // its tab, the person's document type before the address.
   user_.press("?OK");
-  EXPECT_EQ(user_.message().text, "Debe completar los datos obligatorios.");
-  user_.answer("&Aceptar");
-  user_.waitWindow(kClientFormTestForm);
+  runtime::WindowSnapshot stopped = user_.waitWindow(kClientFormTestForm);
+  EXPECT_EQ(stopped.focus, stopped.find("?CLI:ID_TIPO_DOC")->number);
+  user_.type("?CLI:ID_TIPO_DOC", "1");
+  user_.press("?OK");
+  stopped = user_.waitWindow(kClientFormTestForm);
+  const runtime::ControlSnapshot* focused = stopped.find(stopped.focus);
+  ASSERT_NE(focused, nullptr);
+  EXPECT_TRUE(focused->required) << focused->use;
+  EXPECT_TRUE(focused->visible) << focused->use << ": its tab comes to the front";
   user_.press("?CANCEL");
   user_.answer("&Si");
   user_.waitReturn();
