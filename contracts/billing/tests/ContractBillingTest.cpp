@@ -15,9 +15,11 @@
 #include "contracts/billing/Contrato_Facturar.h"
 #include "contracts/client/Contrato_Rpt.h"
 #include "dictionary/contracts/ContratosRecord.h"
+#include "dictionary/vouchers/CbtesRecord.h"
 #include "frame/services/XParamClass.h"
 #include "pickers/tests/PickerFixture.h"
 #include "platform/data/lib/RequestProtocol.h"
+#include "platform/data/lib/VoucherNumbering.h"
 #include "platform/data/lib/XResp.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SqlValue.h"
@@ -222,6 +224,39 @@ TEST_F(ContractBillingTest, ATypeTypedInAnotherCaseIsStoredAndNumberedAsTheTable
                   "UPPER(Id_Tipo_Cbte) = 'FA' "
                   "GROUP BY Id_Sucursal, Comprobante_Nro HAVING COUNT(*) > 1) D"),
             0);
+}
+
+// The data library's numbering, given the type in any case: the voucher
+// takes the type's own spelling and the number after the highest of that
+// type and branch, whatever spelling the earlier ones were given.
+TEST_F(ContractBillingTest, VoucherNumberingTakesTheTypeWhateverItsCase) {
+  db::Connection& c = db::ThreadConnection::get();
+  const std::string highest =
+      "SELECT COALESCE(MAX(Comprobante_Nro), 0) FROM CBTES WHERE UPPER(Id_Tipo_Cbte) = 'FA' AND "
+      "Id_Sucursal = 1";
+  const long long first = count("SELECT COALESCE(MAX(Id_Trans), 0) FROM CBTES") + 1000;
+  long long trans = first;
+  for (const char* typed : {"FA", "fa", "Fa ", "fA"}) {
+    SCOPED_TRACE(typed);
+    const long long before = count(highest);
+    ++trans;
+    c.execute(
+        "INSERT INTO CBTES (Id_Trans, Id_Sucursal, Id_Tipo_Cbte, Cbte_Grupo, Comprobante_Nro, "
+        "Id_Cliente, "
+        "Destinatario, Fecha, Imp_Total, Saldo, Id_Estado_Cbte, Id_Asiento, Id_Contrato) VALUES "
+        "(?, 1, ?, 0, 0, "
+        "40, 'Club', '2026-02-10 00:00:00', 0, 0, 1, 0, 9)",
+        {SqlValue::integer(trans), SqlValue::text(typed)});
+    dictionary::CBT.Id_Trans = static_cast<runtime::Long>(trans);
+    dictionary::CBT.Id_Sucursal = 1;
+    ASSERT_EQ(data::CBTE_GRABARNUMERO(typed), 0);
+    EXPECT_EQ(dictionary::CBT.Comprobante_Nro.get(), before + 1);
+    EXPECT_EQ(dictionary::CBT.Id_Tipo_Cbte.clipped(), "FA");
+    const db::SqlParams row{SqlValue::integer(trans)};
+    EXPECT_EQ(count("SELECT Comprobante_Nro FROM CBTES WHERE Id_Trans = ?", row), before + 1);
+    EXPECT_EQ(value("SELECT Id_Tipo_Cbte FROM CBTES WHERE Id_Trans = ?", row), "FA");
+  }
+  c.execute("DELETE FROM CBTES WHERE Id_Trans > ?", {SqlValue::integer(first)});
 }
 
 TEST_F(ContractBillingTest, OneVoucherPerProduct) {
