@@ -17,9 +17,11 @@
 #include "dictionary/clients/ClientesSucRecord.h"
 #include "dictionary/clients/ClientesTiposRecord.h"
 #include "dictionary/clients/ClientesVendRecord.h"
+#include "dictionary/company/ArArbaCotTipoDomicilioNroRecord.h"
 #include "dictionary/company/CbtesRetenTiposRecord.h"
 #include "dictionary/company/DepFisicosRecord.h"
 #include "dictionary/company/DepLogicosRecord.h"
+#include "dictionary/company/EmpresasUnidNegociosRecord.h"
 #include "dictionary/company/IvaRecord.h"
 #include "dictionary/company/TabMesTramosRecord.h"
 #include "dictionary/contracts/ContratosRecord.h"
@@ -299,6 +301,18 @@ const std::vector<ClientDescriptionFetch>& clientDescriptionFetches() {
        [] {
          data::TZON2.ID_ZONA = CLIS.Id_Zona.get();
          return fetch(data::TAB_ZONAS2, data::TZON2.PORZONA);
+       }},
+      // The business unit and the transport permit's domicile type show
+      // their names like every other code of the form.
+      {&company::EMPRESAS_UNID_NEGOCIOS,
+       [] {
+         company::UN.Id_Unid_Negocio = CLI.Id_Unid_Negocio.get();
+         return fetch(company::EMPRESAS_UNID_NEGOCIOS, company::UN.PorId);
+       }},
+      {&company::AR_ARBA_COT_TIPO_DOMICILIO_NRO,
+       [] {
+         company::AACRDN.Id_AR_ARBA_COT_Tipo_Dom_Nro = CLI.Id_AR_ARBA_COT_Tipo_Dom_Nro.get();
+         return fetch(company::AR_ARBA_COT_TIPO_DOMICILIO_NRO, company::AACRDN.PorId);
        }},
   };
   return fetches;

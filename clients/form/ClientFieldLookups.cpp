@@ -11,6 +11,7 @@
 #include "platform/data/dict/Key.h"
 #include "platform/data/dict/Record.h"
 #include "platform/data/lib/RequestProtocol.h"
+#include "platform/runtime/values/Text.h"
 #include "platform/runtime/window/Control.h"
 #include "platform/runtime/window/KeyCode.h"
 #include "platform/runtime/window/Window.h"
@@ -153,14 +154,26 @@ bool fetch(const ClientFieldLookup& lookup) {
   return manager(wanted).tryFetch(wanted) == data::ErrorCode::NoError;
 }
 
+// The row's own key back into the client's fields: a code found whatever
+// its case is kept as its table spells it.
+void takeKey(const ClientFieldLookup& lookup) {
+  const auto& parts = key(lookup).parts();
+  for (std::size_t i = 0; i < parts.size() && i < lookup.parts.size(); ++i) {
+    if (lookup.parts[i].empty()) continue;
+    // A code read from a column of fixed width comes padded: the client
+    // keeps the code itself, so an untouched record stays unchanged.
+    const runtime::Value code = parts[i].field->toValue();
+    field(lookup.parts[i])
+        .setValue(code.isText() ? runtime::Value(std::string(runtime::clip(code.toText()))) : code);
+  }
+}
+
 void takeChoice(const ClientFieldLookup& lookup) {
   if (!lookup.chosen.front().empty()) {
     copyPairs(lookup.chosen);
     return;
   }
-  const auto& parts = key(lookup).parts();
-  for (std::size_t i = 0; i < parts.size() && i < lookup.parts.size(); ++i)
-    if (!lookup.parts[i].empty()) field(lookup.parts[i]).setValue(parts[i].field->toValue());
+  takeKey(lookup);
 }
 
 std::string_view ownField(const ClientFieldLookup& lookup) {
@@ -219,6 +232,7 @@ Byte takeLookupEntry(classlib::WindowManager& form, const ClientFieldLookup& loo
     return Level::Benign;
   }
   if (fetch(lookup)) {
+    takeKey(lookup);
     copyPairs(lookup.found);
   } else {
     if (form.Run(lookup.lookup, data::SelectRecord) != data::RequestCompleted) return reselect(form, lookup, control);
@@ -226,6 +240,14 @@ Byte takeLookupEntry(classlib::WindowManager& form, const ClientFieldLookup& loo
   }
   finish(form, lookup, false);
   return Level::Benign;
+}
+
+void addLookupEntries(classlib::WindowManager& form, std::span<const ClientFieldLookup> lookups) {
+  for (const ClientFieldLookup& lookup : lookups)
+    if (const runtime::Control* entry = form.window().find(lookup.entry))
+      form.addLookupEntry(entry->number(), [&form, &lookup, number = entry->number()] {
+        return takeLookupEntry(form, lookup, number, form.event().key);
+      });
 }
 
 Byte takeLookupButton(classlib::WindowManager& form, const ClientFieldLookup& lookup) {

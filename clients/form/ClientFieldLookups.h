@@ -50,11 +50,17 @@ const ClientFieldLookup* clientFieldLookupOfButton(std::string_view use);
 bool emptyCode(const runtime::Value& value);
 
 /// The reaction to the entry: an empty code that is not required looks
-/// nothing up; a code without a row opens the numbered lookup, whose choice
+/// nothing up; a code found (in any case) takes its row's own spelling; a
+/// code without a row opens the numbered lookup, whose choice
 /// replaces the code and whose cancelling selects the entry again and
 /// answers the notify level (the typed code stays). `key` is the key that
 /// left the entry. The window is refreshed.
 runtime::Byte takeLookupEntry(classlib::WindowManager& form, const ClientFieldLookup& lookup, int control, int leftWith);
+
+/// Hands each lookup whose entry the form's window shows to the class
+/// library (WindowManager::addLookupEntry): takeLookupEntry runs when the
+/// entry is accepted and again in the accept-all pass of "Aceptar".
+void addLookupEntries(classlib::WindowManager& form, std::span<const ClientFieldLookup> lookups);
 
 /// The reaction to the lookup button: the controls go into the record, the
 /// numbered lookup opens on the current code, and a choice replaces it.

@@ -209,6 +209,13 @@ bool ClientRecordForm::childListsChanged() const {
 }
 
 void ClientRecordForm::bindSharedControls() {
+  // Every code entry is checked by the class library when it is accepted and
+  // again at "Aceptar", whatever tab shows it.
+  for (const runtime::Control* entry : window().controls())
+    if (const ClientFieldLookup* lookup = rules_.lookupOfEntry(entry->use()))
+      addLookupEntry(entry->number(), [this, lookup, number = entry->number()] {
+        return takeLookupEntry(*this, *lookup, number, event().key);
+      });
   runtime::bindControl(window(), "?LOC:EDAD", runtime::bindNumber(age_));
   history_.init(*this, window().control("?LIST").number());
   runtime::bindRows(window(), "?Q:CLIENTES", referenced_.queue());
@@ -386,10 +393,8 @@ Byte ClientRecordForm::TakeAccepted() {
   const runtime::Control* found = window().find(accepted);
   if (found == nullptr) return level;
   const std::string use = found->use();
-  if (const ClientFieldLookup* lookup = rules_.lookupOfEntry(use)) {
-    const Byte reaction = takeLookupEntry(*this, *lookup, accepted, event().key);
-    return reaction == Level::Notify ? reaction : level;
-  }
+  // The class library has checked a code entry already (bindSharedControls).
+  if (rules_.lookupOfEntry(use) != nullptr) return level;
   if (const ClientFieldLookup* lookup = rules_.lookupOfButton(use)) {
     takeLookupButton(*this, *lookup);
     return level;

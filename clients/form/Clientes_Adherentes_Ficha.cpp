@@ -113,6 +113,7 @@ class ContactForm : public frame::FrameWindowManager {
                                                   return typed.wholeWithin(-2147483648LL, 2147483647LL);
                                                 }));
     AddItem(control("?CANCEL"), data::RequestCancelled);
+    addLookupEntries(*this, kCodes);
     if (CADE.Activo.get() == 1) CADE.Fecha_Baja_D = 0;
     for (const DateEntry& date : kDates)
       frame::addCalendarHints(window(), {date.entry, date.button});
@@ -165,11 +166,9 @@ class ContactForm : public frame::FrameWindowManager {
     // A date taken, by typing or by its calendar, gives F3 back.
     for (const DateEntry& date : kDates)
       if (use == date.entry || use == date.button) dateCalendar_.release(window());
+    // The code entries are checked by the class library (Init).
     for (const ClientFieldLookup& code : kCodes) {
-      if (use == code.entry) {
-        const Byte reaction = takeLookupEntry(*this, code, accepted, event().key);
-        return reaction == Level::Notify ? reaction : level;
-      }
+      if (use == code.entry) return level;
       if (use == code.button) takeLookupButton(*this, code);
     }
     for (const DateEntry& date : kDates)

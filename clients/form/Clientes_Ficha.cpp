@@ -432,6 +432,9 @@ void ClientForm::takeFormEvent() {
     const bool mails = !clippedText(CLI.Email.get()).empty();
     for (const char* use : {"?CHILDLIST", "?INSERTCHILDBUTTON", "?CHANGECHILDBUTTON", "?DELETECHILDBUTTON"})
       enable(use, mails);
+    // An inactive client needs the reason and the date of its deactivation.
+    for (const char* use : {"?CLI:ID_MOTIVO_EST", "?CLI:FECHA_BAJA_D"})
+      if (runtime::Control* found = window().find(use)) found->setRequired(CLI.Activo.get() == 0);
     if (CLI.Activo.get() != 0) {
       CLI.Id_Motivo_Est = 0;
       CLI.Id_Usuario_Baja = 0;

@@ -74,6 +74,7 @@ class ScheduleRowForm : public frame::FrameWindowManager {
       CHC.Sabado = 0;
       CHC.Domingo = 0;
     }
+    addLookupEntries(*this, {&kSegment, 1});
     window().display();
     return Level::Benign;
   }
@@ -93,10 +94,8 @@ class ScheduleRowForm : public frame::FrameWindowManager {
     const int accepted = event().control;
     const runtime::Control* control = window().find(accepted);
     if (control == nullptr) return level;
-    if (control->use() == kSegment.entry) {
-      const Byte reaction = takeLookupEntry(*this, kSegment, accepted, event().key);
-      return reaction == Level::Notify ? reaction : level;
-    }
+    // The segment entry is checked by the class library (Init).
+    if (control->use() == kSegment.entry) return level;
     if (control->use() == kSegment.button) takeLookupButton(*this, kSegment);
     // Either OK closes a row opened to view.
     if (Request == data::ViewRecord && control->use() == "?OK:2") window().close();

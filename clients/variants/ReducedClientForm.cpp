@@ -244,6 +244,11 @@ Byte ReducedClientForm::Init() {
     Kill();
     return level;
   }
+  // Every code entry is checked by the class library when it is accepted and
+  // again at "Aceptar".
+  for (const Lookup& lookup : kLookups)
+    if (const int entry = control(lookup.entry); entry != 0)
+      addLookupEntry(entry, [this, &lookup, entry] { return checkLookupEntry(lookup, entry); });
   birthCalendar_.addHints(window());
   window().alert(kF10);
   // The installation's row height applies to the form's lists.
@@ -321,33 +326,37 @@ bool ReducedClientForm::takeLookup(int accepted, bool button) {
   for (const Lookup& lookup : kLookups) {
     const int entry = control(lookup.entry);
     if (entry == 0 || accepted != (button ? control(lookup.button) : entry)) continue;
+    // An entry was checked by the class library already (Init).
     if (button) {
       Update();
       if (pick(lookup.number)) lookup.take();
       Reset(true);
-      return true;
     }
-    const runtime::Control* shown = window().find(entry);
-    if (lookup.empty() && (shown == nullptr || !shown->required())) {
-      Reset(true);
-      return true;
-    }
-    if (!lookup.found()) {
-      if (pick(lookup.number)) {
-        lookup.take();
-      } else {
-        if (lookup.cleared) lookup.cleared();
-        window().select(entry);
-        Reset(true);
-        return true;
-      }
-    } else {
-      lookup.take();
-    }
-    Reset(true);
     return true;
   }
   return false;
+}
+
+// A code found takes its row's own spelling; one without a row opens its
+// picker, and a picker cancelled selects the entry again and stops there.
+Byte ReducedClientForm::checkLookupEntry(const Lookup& lookup, int entry) {
+  const runtime::Control* shown = window().find(entry);
+  if (lookup.empty() && (shown == nullptr || !shown->required())) {
+    Reset(true);
+    return Level::Benign;
+  }
+  if (lookup.found()) {
+    lookup.take();
+  } else if (pick(lookup.number)) {
+    lookup.take();
+  } else {
+    if (lookup.cleared) lookup.cleared();
+    window().select(entry);
+    Reset(true);
+    return Level::Notify;
+  }
+  Reset(true);
+  return Level::Benign;
 }
 
 bool ReducedClientForm::takeOwnAccepted(int) { return false; }

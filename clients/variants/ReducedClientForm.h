@@ -65,6 +65,7 @@ class ReducedClientForm : public ClientFormBase {
   static const Lookup kLookups[];
 
   bool takeLookup(int control, bool button);
+  Byte checkLookupEntry(const Lookup& lookup, int entry);
   Byte checkRights();
   Byte completeSave() override;
   void copyAddressDescriptions();

@@ -369,11 +369,14 @@ class ContractBilling : public frame::FrameWindowManager {
     frame::UserVar_Put(kProcedure, "Loc:RegistDeuda", std::to_string(registDeuda_));
   }
 
+  // A type found whatever the case of what was typed is taken as its table
+  // spells it, so its vouchers are stored and numbered with that type.
   void readType() {
     data::FileManager& types = data::FileManager::of(dictionary::CBTES_TIPOS);
     types.clearBuffer();
     CBTT.Id_Tipo_Cbte = tipoCbte_;
-    types.tryFetch(CBTT.PORID);
+    if (types.tryFetch(CBTT.PORID) == data::ErrorCode::NoError)
+      tipoCbte_ = std::string(runtime::clip(CBTT.Id_Tipo_Cbte.get()));
   }
 
   void enableRemitos() { window().control("?GroupRemitos").setDisabled(CONTIP.Flag_Remitos.get() == 0); }

@@ -22,8 +22,12 @@ bool found(const CodeLookup& lookup) {
 runtime::Byte takeCodeEntry(classlib::WindowManager& form, const CodeLookup& lookup, int control) {
   const runtime::Control* entry = form.window().find(control);
   const bool required = entry != nullptr && entry->required();
-  if ((lookup.empty() && !required) || found(lookup))
+  if (lookup.empty() && !required) return classlib::Level::Benign;
+  // A code found whatever its case is kept as its table spells it.
+  if (found(lookup)) {
+    lookup.take();
     return classlib::Level::Benign;
+  }
   if (form.Run(lookup.picker, data::SelectRecord) == data::RequestCompleted) {
     lookup.take();
     form.window().display();

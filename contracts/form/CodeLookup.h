@@ -29,7 +29,8 @@ struct CodeLookup {
 };
 
 /// The entry was left: an empty code that is not required looks nothing
-/// up; a code without a row opens the picker, whose choice replaces it and
+/// up; a code found (in any case) takes its row's spelling through `take`;
+/// a code without a row opens the picker, whose choice replaces it and
 /// whose cancelling selects the entry again and answers Notify, so the
 /// accept goes no further.
 runtime::Byte takeCodeEntry(classlib::WindowManager& form, const CodeLookup& lookup, int control);

@@ -56,7 +56,7 @@ void completeClients(db::Connection& connection) {
 // it before a save.
 void giveCards(db::Connection& connection) {
   connection.execute(
-      "UPDATE CLIENTES SET Id_Tarjeta = 'VISA', Id_Banco = 1, Tar_Titular = SUBSTRING(Razon_Social FROM 1 FOR 50), "
+      "UPDATE CLIENTES SET Id_Tarjeta = 'VISA', Id_Banco = 7, Tar_Titular = SUBSTRING(Razon_Social FROM 1 FOR 50), "
       "Tar_Nro = '4111111111111111', Tar_Fecha_Vence_D = '2029-12-31' "
       "WHERE Id_Cond_Pago = 4 AND TRIM(COALESCE(Id_Tarjeta, '')) = ''");
 }

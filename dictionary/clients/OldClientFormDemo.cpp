@@ -38,7 +38,7 @@ void loadOldClientFormDemoData(db::Connection& connection) {
       "Email_Cob = 'pagos.medina@correo.com.ar', Email_Web = 'sofia.web@correo.com.ar', Telefono = '0221 440-4010', "
       "Fax = '0221 440-4011', Web = 'www.medina.example.com', Entre_Calle_1 = 'Calle 3', Entre_Calle_2 = 'Calle 4', "
       "Direccion_Cob = 'Calle 7 1020', Id_Pais_Cob = 'ARG', Id_Provincia_Cob = 'BA', Id_Localidad_Cob = 1, "
-      "Recorrido_Cob = 12, Tar_Titular = 'Sofía Medina', Tar_Nro = '4509000000004010', Id_Banco = 1, "
+      "Recorrido_Cob = 12, Tar_Titular = 'Sofía Medina', Tar_Nro = '4509000000004010', Id_Banco = 7, "
       "Observacion = 'Cliente de la ficha anterior', Observa_Fact = 'Entregar en portería', "
       "Imp_Aporte = 1500, Credencial_Nro = 'CR-000401', Credencial_Imp = 2, Carpeta = '/srv/clientes/401', "
       "Cred_CtaCte = 50000, Cred_ChePro = 20000, Cred_CheTer = 10000, Bonif = 5 "

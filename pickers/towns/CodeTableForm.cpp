@@ -85,12 +85,17 @@ runtime::Byte CodeTableForm::TakeAccepted() {
 }
 
 runtime::Byte CodeTableForm::lookUp(int entry, bool empty, const std::function<bool()>& exists,
-                                    const std::function<bool()>& choose, bool force) {
+                                    const std::function<bool()>& choose,
+                                    const std::function<void()>& keep, bool force) {
   const bool skip = empty && !entryRequired(entry);
-  if (!skip && !exists() && !choose()) {
-    // The event ends here, without a refresh.
-    window().select(entry);
-    return classlib::Level::Notify;
+  if (!skip) {
+    if (exists()) {
+      keep();
+    } else if (!choose()) {
+      // The event ends here, without a refresh.
+      window().select(entry);
+      return classlib::Level::Notify;
+    }
   }
   Reset(force);
   return classlib::Level::Benign;

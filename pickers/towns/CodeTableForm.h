@@ -57,13 +57,16 @@ class CodeTableForm : public frame::FrameWindowManager {
 
   /// Validation by lookup of a code entry when it is accepted (and in the
   /// accept-all pass of "Aceptar"): an empty code passes unless the entry is
-  /// required; `exists` reads the code's row quietly; when there is none,
+  /// required; `exists` reads the code's row quietly (whatever the case of
+  /// the code) and, when it finds one, `keep` puts the row's own code back
+  /// into the form's field; when there is none,
   /// `choose` runs the lookup picker and answers whether a row was chosen
   /// (and copied back). Nothing chosen leaves the focus on the entry and
   /// answers Notify, which stops the completion. Otherwise the window is
   /// refreshed (with `force` as given) and the answer is Benign.
   Byte lookUp(int entry, bool empty, const std::function<bool()>& exists,
-              const std::function<bool()>& choose, bool force = false);
+              const std::function<bool()>& choose, const std::function<void()>& keep,
+              bool force = false);
 
   /// The control that closes a view-only form: the frame's OK control.
   int okControl() const { return description().okControl; }

@@ -224,7 +224,8 @@ runtime::Byte TownForm::checkCountry() {
         if (Run(kCountryPicker, data::SelectRecord) != data::RequestCompleted) return false;
         data::LOC.Id_Pais = data::PAI.Id_Pais.get();
         return true;
-      });
+      },
+      [] { data::LOC.Id_Pais = std::string(data::PAI.Id_Pais.clipped()); });
 }
 
 // A province is looked up by the town's country and code together; one
@@ -243,6 +244,10 @@ runtime::Byte TownForm::checkProvince() {
         data::LOC.Id_Pais = data::PROV.Id_Pais.get();
         data::LOC.Id_Provincia = data::PROV.Id_Provincia.get();
         return true;
+      },
+      [] {
+        data::LOC.Id_Pais = std::string(data::PROV.Id_Pais.clipped());
+        data::LOC.Id_Provincia = std::string(data::PROV.Id_Provincia.clipped());
       });
 }
 

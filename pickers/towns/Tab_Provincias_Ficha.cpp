@@ -198,20 +198,29 @@ class ProvinceForm : public CodeTableForm {
   }
 
   Byte checkCountry() {
-    return lookUp(kProvinceFormCountry, data::PROV.Id_Pais.clipped().empty(), countryExists, [this] {
-      if (Run(kTabProvinciasFichaCountryPicker, data::SelectRecord) != data::RequestCompleted) return false;
-      data::PROV.Id_Pais = data::PAI.Id_Pais.get();
-      return true;
-    });
+    return lookUp(
+        kProvinceFormCountry, data::PROV.Id_Pais.clipped().empty(), countryExists,
+        [this] {
+          if (Run(kTabProvinciasFichaCountryPicker, data::SelectRecord) != data::RequestCompleted)
+            return false;
+          data::PROV.Id_Pais = data::PAI.Id_Pais.get();
+          return true;
+        },
+        [] { data::PROV.Id_Pais = std::string(data::PAI.Id_Pais.clipped()); });
   }
 
   Byte checkPermitProvince() {
     return lookUp(
-        kProvinceFormPermit, data::PROV.Id_AR_ARBA_COT_TProv.clipped().empty(), permitProvinceExists,
+        kProvinceFormPermit, data::PROV.Id_AR_ARBA_COT_TProv.clipped().empty(),
+        permitProvinceExists,
         [this] {
           if (Run(kPermitPicker, data::SelectRecord) != data::RequestCompleted) return false;
           data::PROV.Id_AR_ARBA_COT_TProv = company::AACPROV.Id_AR_ARBA_COT_TProv.get();
           return true;
+        },
+        [] {
+          data::PROV.Id_AR_ARBA_COT_TProv =
+              std::string(company::AACPROV.Id_AR_ARBA_COT_TProv.clipped());
         },
         true);
   }

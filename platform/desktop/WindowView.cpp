@@ -1200,6 +1200,12 @@ void WindowView::apply() {
         radio->setChecked(option->choice == index);
         radio->setAutoExclusive(true);
       }
+      // A read-only radio (or one of a read-only option) shows its state
+      // and takes no click, as a read-only check.
+      const auto* option = snapshot_->find(control.parent);
+      const bool fixed = control.readOnly || (option && option->readOnly);
+      radio->setAttribute(Qt::WA_TransparentForMouseEvents, fixed);
+      radio->setFocusPolicy(fixed ? Qt::NoFocus : Qt::StrongFocus);
       if (radio->text() != label)
         radio->setText(label);
     } else if (auto* button = qobject_cast<QPushButton*>(widget)) {

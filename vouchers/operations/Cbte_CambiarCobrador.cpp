@@ -223,7 +223,10 @@ class SellerChange : public frame::FrameWindowManager {
     const bool empty = runtime::clip(person.field().get()).empty();
     if (empty) {
       fetchPerson(person);
-    } else if (!fetchPerson(person) && !choose(person)) {
+    } else if (fetchPerson(person)) {
+      // A code found whatever its case is kept as its table spells it.
+      person.field() = std::string(runtime::clip(person.buffer.ID_VENDEDOR.get()));
+    } else if (!choose(person)) {
       window().select(number(person.entry));
       window().display();
       return;

@@ -226,11 +226,14 @@ TEST_F(ClientFormButtonsTest, TheContractsButtonOpensTheClientsContracts) {
     ASSERT_NE(shown.find("?BCONTRATOS"), nullptr);
     EXPECT_EQ(shown.find("?BCONTRATOS")->enabled, c.enabled);
     if (c.enabled) {
-      user_.type("?CLI:NOMBRE_FANTASIA", "Ricky");
+      // A view takes no typing: it opens the contracts of the client as shown.
+      const bool viewing = c.request == data::ViewRecord;
+      const std::string name = viewing ? "Richi" : "Ricky";
+      if (!viewing) user_.type("?CLI:NOMBRE_FANTASIA", name);
       user_.press("?BCONTRATOS");
       user_.waitWindow(kForm);
-      EXPECT_EQ(contractsOpened, std::vector<std::string>{std::to_string(c.client) + " Ricky"});
-      EXPECT_EQ(user_.value("?CLI:NOMBRE_FANTASIA"), "Ricky");
+      EXPECT_EQ(contractsOpened, std::vector<std::string>{std::to_string(c.client) + " " + name});
+      EXPECT_EQ(user_.value("?CLI:NOMBRE_FANTASIA"), name);
     }
     closeForm();
   }

@@ -78,6 +78,11 @@ void prepareClientFormDatabase() {
     // Client 6 with a CUIT whose check digit is right, so that the duplicate
     // question is the first thing a client with the same CUIT meets.
     connection.execute("UPDATE CLIENTES SET Cuit = '27189990001' WHERE Id_Cliente = 6");
+    // The payment condition the demo's clients hold: "Aceptar" checks every
+    // code the client names.
+    connection.execute(
+        "INSERT INTO CBTES_COND_PAGO (Id_Cond_Pago, Descripcion, Plazo_Venc, Activo, Flag_Tarjeta) "
+        "VALUES (1, 'Contado', 0, 1, 0)");
   });
 }
 

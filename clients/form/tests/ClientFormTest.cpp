@@ -126,7 +126,8 @@ TEST_F(ClientFormTest, OpenedWithoutARequestTheFormOnlyShows) {
     EXPECT_EQ(user_.value("?CLI:ID_CLIENTE"), std::to_string(c.number));
     EXPECT_EQ(user_.value("?CLI:RAZON_SOCIAL"), c.number == 0 ? std::string() : storedName);
     EXPECT_NE(user_.value("?CLI:NOMBRE_FANTASIA"), "Sin Guardar");
-    user_.type("?CLI:NOMBRE_FANTASIA", "Desde el Menú");
+    EXPECT_THROW(user_.type("?CLI:NOMBRE_FANTASIA", "Desde el Menú"), runtime::ScriptError)
+        << "a view is read-only";
     user_.press("?OK");
     user_.waitReturn();
     EXPECT_EQ(response_, data::RequestCancelled);
@@ -183,7 +184,19 @@ TEST_F(ClientFormTest, TheDemoClientsSaveAsTheyStandAndTheirDocumentsAreKnown) {
   for (const runtime::Long client : {2, 7}) {
     open(data::ChangeRecord, client);
     user_.waitWindow(kClientFormTestForm);
+    if (client == 2) {
+      // A company's type requires its address, on another tab: the house
+      // number (a number of 0 is none) and the flat are given first.
+      user_.press("?OK");
+      user_.expectMessage("Debe completar los datos obligatorios.");
+      user_.answer("OK");
+      const runtime::WindowSnapshot stopped = user_.current();
+      EXPECT_EQ(stopped.focus, stopped.find("?CLI:NRO")->number);
+      user_.type("?CLI:NRO", "1234");
+      user_.type("?CLI:DEPTO", "PB");
+    }
     user_.press("?OK");
+
     user_.waitReturn();
     EXPECT_EQ(response_, data::RequestCompleted) << client;
   }
@@ -331,10 +344,19 @@ TEST_F(ClientFormTest, TheClientTypeMakesItsEntriesRequired) {
   user_.tab("&3 - Configuración");
   user_.type("?CLI:ID_TIPO_CLI", "4");  // "Empresa": document and address required
   user_.tab("&1 - General");
+  // The required codes left empty are looked up first: their pickers
+  // (none here) give nothing, and the form stops on the first of them, on
+  // its tab, the person's document type before the address.
   user_.press("?OK");
-  EXPECT_EQ(user_.message().text, "Debe completar los datos obligatorios.");
-  user_.answer("&Aceptar");
-  user_.waitWindow(kClientFormTestForm);
+  runtime::WindowSnapshot stopped = user_.waitWindow(kClientFormTestForm);
+  EXPECT_EQ(stopped.focus, stopped.find("?CLI:ID_TIPO_DOC")->number);
+  user_.type("?CLI:ID_TIPO_DOC", "1");
+  user_.press("?OK");
+  stopped = user_.waitWindow(kClientFormTestForm);
+  const runtime::ControlSnapshot* focused = stopped.find(stopped.focus);
+  ASSERT_NE(focused, nullptr);
+  EXPECT_TRUE(focused->required) << focused->use;
+  EXPECT_TRUE(focused->visible) << focused->use << ": its tab comes to the front";
   user_.press("?CANCEL");
   user_.answer("&Si");
   user_.waitReturn();

@@ -65,7 +65,9 @@ class ClientPhotoTest : public ClientFormFixture {
     else unsetenv("TEMP");
     outside_.execute("DELETE FROM CLIENTES_FOTOS WHERE Id_Cliente = 3");
     setFoto("");
-    outside_.execute("UPDATE CLIENTES SET Id_Tipo_Doc = 'DNI', Doc_Nro = 20333444 WHERE Id_Cliente = 3");
+    // Client 3's document as the demo gives it: a type that names a row.
+    outside_.execute(
+        "UPDATE CLIENTES SET Id_Tipo_Doc = '1', Doc_Nro = 20123456 WHERE Id_Cliente = 3");
     ClientFormFixture::TearDown();
   }
 

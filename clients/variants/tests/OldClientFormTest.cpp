@@ -355,6 +355,15 @@ TEST_F(OldClientFormTest, DeactivatingAHolderClosesItsContractsAndMembers) {
     open(data::ChangeRecord, 451);
     waitForm();
     user_.check("?CLI:ACTIVO", false);
+    // A reason of 0 names none: the holder is not deactivated without one,
+    // and "Aceptar" stops on the reason.
+    EXPECT_EQ(user_.value("?CLI:ID_MOTIVO_EST"), "0");
+    user_.press("?OK");
+    const runtime::WindowSnapshot stopped = user_.waitWindow(kForm);
+    EXPECT_EQ(stopped.focus, stopped.find("?CLI:ID_MOTIVO_EST")->number) << answer;
+    EXPECT_EQ(value("SELECT Activo FROM CLIENTES WHERE Id_Cliente = 451"), "1") << answer;
+    EXPECT_EQ(value("SELECT Activo FROM CONTRATOS WHERE Id_Contrato = 9451"), "1") << answer;
+    user_.type("?CLI:ID_MOTIVO_EST", "2");
     user_.press("?OK");
     const runtime::MessageRequest question = user_.message();
     EXPECT_EQ(question.text, "¿Desea dar de baja los clientes de referencia también?");
@@ -364,6 +373,7 @@ TEST_F(OldClientFormTest, DeactivatingAHolderClosesItsContractsAndMembers) {
     user_.waitReturn();
     EXPECT_EQ(response_, data::RequestCompleted) << answer;
     EXPECT_EQ(value("SELECT Activo FROM CONTRATOS WHERE Id_Contrato = 9451"), "0") << answer;
+    EXPECT_EQ(value("SELECT Id_Motivo_Est FROM CLIENTES WHERE Id_Cliente = 451"), "2") << answer;
     const std::string holder = value("SELECT CAST(Fecha_Baja AS DATE) FROM CLIENTES WHERE Id_Cliente = 451");
     EXPECT_NE(holder, "NULL");
     const bool yes = std::string(answer) == "&Si";
@@ -410,6 +420,7 @@ TEST_F(OldClientFormTest, TheAutomaticDebitFollowsTheCardAndTheClient) {
   open(data::ChangeRecord, 454);
   waitForm();
   user_.check("?CLI:ACTIVO", false);
+  user_.type("?CLI:ID_MOTIVO_EST", "2");  // a deactivation needs its reason
   user_.press("?OK");
   while (user_.messageShowing()) user_.answer("&No");
   user_.waitReturn();

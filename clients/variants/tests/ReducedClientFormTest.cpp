@@ -308,10 +308,11 @@ TEST_F(ReducedClientFormTest, OpenedWithoutARequestTheFormOnlyShows) {
     EXPECT_EQ(statusText(), "View Record");
     EXPECT_EQ(user_.value("?CLI:ID_CLIENTE"), std::to_string(c.number));
     EXPECT_EQ(user_.value("?CLI:RAZON_SOCIAL"), c.number == 0 ? std::string() : storedName);
+    // A view takes no typing.
     user_.tab("&3) Tel / Fax / Web");
-    user_.type("?CLI:TELEFONO", "0221 400-0000");
+    EXPECT_THROW(user_.type("?CLI:TELEFONO", "0221 400-0000"), runtime::ScriptError);
     user_.tab("&4) E-mails");
-    user_.type("?CLI:EMAIL", "desde.el.menu@correo.com.ar");
+    EXPECT_THROW(user_.type("?CLI:EMAIL", "desde.el.menu@correo.com.ar"), runtime::ScriptError);
     user_.press("?OK");
     user_.waitReturn();
     EXPECT_EQ(response_, data::RequestCancelled);
@@ -612,12 +613,18 @@ TEST_F(ReducedClientFormTest, ACalendarClosedWithoutAChoiceKeepsTheDateAndViewSa
   EXPECT_EQ(value("SELECT CAST(Fecha_Modif AS VARCHAR(24)) FROM CLIENTES WHERE Id_Cliente = 201"),
             "2020-02-02 10:00:00.0000");
 
+  // Opened to view, the form takes no typing and its caption stays.
   open(Clientes_Ficha_Red, data::ViewRecord, 201);
-  user_.waitWindow(kReduced);
+  const std::string caption = user_.waitWindow(kReduced).caption;
   EXPECT_EQ(statusText(), "View Record");
+  EXPECT_THROW(user_.type("?CLI:NOMBRE", "Otro"), runtime::ScriptError);
+  EXPECT_TRUE(user_.current().find("?CLI:NOMBRE")->readOnly);
+  EXPECT_EQ(user_.current().caption, caption);
   user_.press("?OK");
   user_.waitReturn();
   EXPECT_EQ(response_, data::RequestCancelled);
+  EXPECT_EQ(value("SELECT CAST(Fecha_Modif AS VARCHAR(24)) FROM CLIENTES WHERE Id_Cliente = 201"),
+            "2020-02-02 10:00:00.0000");
 }
 
 }  // namespace

@@ -15,9 +15,11 @@
 #include "contracts/billing/Contrato_Facturar.h"
 #include "contracts/client/Contrato_Rpt.h"
 #include "dictionary/contracts/ContratosRecord.h"
+#include "dictionary/vouchers/CbtesRecord.h"
 #include "frame/services/XParamClass.h"
 #include "pickers/tests/PickerFixture.h"
 #include "platform/data/lib/RequestProtocol.h"
+#include "platform/data/lib/VoucherNumbering.h"
 #include "platform/data/lib/XResp.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SqlValue.h"
@@ -198,6 +200,75 @@ TEST_F(ContractBillingTest, ARunWritesOneTransactionWithItsVoucherItemsAccountAn
   EXPECT_EQ(value("SELECT Ult_Imp_Final FROM CONTRATOS WHERE Id_Contrato = 9"), "14310.00");
   user_.press("?Cancelar");
   response();
+}
+
+// A voucher type typed in another case is the table's type: the entry takes
+// its spelling, and the vouchers are stored with it and numbered after the
+// type's last one, run after run (contract 10 makes two vouchers).
+TEST_F(ContractBillingTest, ATypeTypedInAnotherCaseIsStoredAndNumberedAsTheTablesType) {
+  const std::string highest =
+      "SELECT COALESCE(MAX(Comprobante_Nro), 0) FROM CBTES WHERE UPPER(Id_Tipo_Cbte) = 'FA'";
+  for (const runtime::Long contract : {9, 10}) {
+    SCOPED_TRACE(contract);
+    const long long before = count(highest);
+    const db::SqlParams since{
+        SqlValue::integer(count("SELECT COALESCE(MAX(Id_Trans), 0) FROM CBTES"))};
+    open(contract);
+    user_.type("?Loc:Id_Tipo_Cbte2", "fa");
+    EXPECT_EQ(user_.value("?Loc:Id_Tipo_Cbte2"), "FA");
+    EXPECT_NE(user_.value("?CBTT:Descripcion"), "");
+    ASSERT_EQ(process(), "");
+    const long long made = count("SELECT COUNT(*) FROM CBTES WHERE Id_Trans > ?", since);
+    ASSERT_GE(made, 1);
+    for (const db::SqlRow& row :
+         db::ThreadConnection::get()
+             .query("SELECT Id_Tipo_Cbte FROM CBTES WHERE Id_Trans > ?", since)
+             .rows)
+      EXPECT_EQ(runtime::trim(row.front().value_or("")), "FA");
+    EXPECT_EQ(count("SELECT MIN(Comprobante_Nro) FROM CBTES WHERE Id_Trans > ?", since),
+              before + 1);
+    EXPECT_EQ(count("SELECT MAX(Comprobante_Nro) FROM CBTES WHERE Id_Trans > ?", since),
+              before + made);
+    user_.press("?Cancelar");
+    response();
+  }
+  EXPECT_EQ(count("SELECT COUNT(*) FROM (SELECT Comprobante_Nro FROM CBTES WHERE "
+                  "UPPER(Id_Tipo_Cbte) = 'FA' "
+                  "GROUP BY Id_Sucursal, Comprobante_Nro HAVING COUNT(*) > 1) D"),
+            0);
+}
+
+// The data library's numbering, given the type in any case: the voucher
+// takes the type's own spelling and the number after the highest of that
+// type and branch, whatever spelling the earlier ones were given.
+TEST_F(ContractBillingTest, VoucherNumberingTakesTheTypeWhateverItsCase) {
+  db::Connection& c = db::ThreadConnection::get();
+  const std::string highest =
+      "SELECT COALESCE(MAX(Comprobante_Nro), 0) FROM CBTES WHERE UPPER(Id_Tipo_Cbte) = 'FA' AND "
+      "Id_Sucursal = 1";
+  const long long first = count("SELECT COALESCE(MAX(Id_Trans), 0) FROM CBTES") + 1000;
+  long long trans = first;
+  for (const char* typed : {"FA", "fa", "Fa ", "fA"}) {
+    SCOPED_TRACE(typed);
+    const long long before = count(highest);
+    ++trans;
+    c.execute(
+        "INSERT INTO CBTES (Id_Trans, Id_Sucursal, Id_Tipo_Cbte, Cbte_Grupo, Comprobante_Nro, "
+        "Id_Cliente, "
+        "Destinatario, Fecha, Imp_Total, Saldo, Id_Estado_Cbte, Id_Asiento, Id_Contrato) VALUES "
+        "(?, 1, ?, 0, 0, "
+        "40, 'Club', '2026-02-10 00:00:00', 0, 0, 1, 0, 9)",
+        {SqlValue::integer(trans), SqlValue::text(typed)});
+    dictionary::CBT.Id_Trans = static_cast<runtime::Long>(trans);
+    dictionary::CBT.Id_Sucursal = 1;
+    ASSERT_EQ(data::CBTE_GRABARNUMERO(typed), 0);
+    EXPECT_EQ(dictionary::CBT.Comprobante_Nro.get(), before + 1);
+    EXPECT_EQ(dictionary::CBT.Id_Tipo_Cbte.clipped(), "FA");
+    const db::SqlParams row{SqlValue::integer(trans)};
+    EXPECT_EQ(count("SELECT Comprobante_Nro FROM CBTES WHERE Id_Trans = ?", row), before + 1);
+    EXPECT_EQ(value("SELECT Id_Tipo_Cbte FROM CBTES WHERE Id_Trans = ?", row), "FA");
+  }
+  c.execute("DELETE FROM CBTES WHERE Id_Trans > ?", {SqlValue::integer(first)});
 }
 
 TEST_F(ContractBillingTest, OneVoucherPerProduct) {

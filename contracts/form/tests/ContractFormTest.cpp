@@ -193,6 +193,20 @@ TEST_F(ContractFormTest, TheActionTextFollowsTheRequest) {
   }
 }
 
+// A contract opened with "Ver" takes no typing and no tick, and its
+// caption stays as it opened.
+TEST_F(ContractFormTest, AContractOpenedToViewIsReadOnly) {
+  open(data::ViewRecord, 4);
+  const std::string caption = user_.current().caption;
+  EXPECT_TRUE(control("?CONT:Descripcion").readOnly);
+  EXPECT_THROW(user_.type("?CONT:Descripcion", "Otra"), runtime::ScriptError);
+  EXPECT_TRUE(control("?CONT:Activo").readOnly);
+  EXPECT_EQ(user_.current().caption, caption);
+  user_.press("Cancelar");
+  EXPECT_FALSE(user_.messageShowing());
+  cancel();
+}
+
 TEST_F(ContractFormTest, ASystemRecordOpensOnItsDebitTabOnly) {
   open(data::ChangeRecord, 6);
   user_.answer("OK");
@@ -1307,32 +1321,46 @@ TEST_F(ContractItemsSaveTest, TheChecksStopAskOrLetTheSaveThrough) {
     bool completed;
     bool cardCheckMissing;  // the treasury's card check is not in the export table
   } cases[] = {
-      {"a valid card number", "UPDATE CONTRATOS SET Id_Tarjeta = 'VISA-BCO', Tar_Nro = '4509950000000004' "
-       "WHERE Id_Contrato = ?", -1, "", "", "", true},
+      {"a valid card number",
+       "UPDATE CONTRATOS SET Id_Tarjeta = 'VISA-BCO', Tar_Nro = '4509950000000004' "
+       "WHERE Id_Contrato = ?",
+       -1, "", "", "", true},
       // The check's own text, cut to its first 32 characters.
-      {"a card number one digit short", "UPDATE CONTRATOS SET Id_Tarjeta = 'VISA-BCO', Tar_Nro = '450995000000000' "
-       "WHERE Id_Contrato = ?", -1, "Error en la cantidad de dígitos.", "Validación de N° de Tarjeta / CBU", "OK",
-       false},
-      {"an unknown card", "UPDATE CONTRATOS SET Id_Tarjeta = 'NOEXISTE', Tar_Nro = '4509950000000004' "
-       "WHERE Id_Contrato = ?", -1, "Error a leer el archivo de tarje", "Validación de N° de Tarjeta / CBU", "OK",
-       false},
-      {"no card, whatever the number", "UPDATE CONTRATOS SET Id_Tarjeta = '', Tar_Nro = 'no es un número' "
-       "WHERE Id_Contrato = ?", -1, "", "", "", true},
-      {"a card and no check to run", "UPDATE CONTRATOS SET Id_Tarjeta = 'VISA-BCO', Tar_Nro = '4509950000000004' "
-       "WHERE Id_Contrato = ?", -1, "No se pudo validar el N° de Tarjeta / CBU.", "Validación de N° de Tarjeta / CBU",
-       "OK", false, true},
+      {"a card number one digit short",
+       "UPDATE CONTRATOS SET Id_Tarjeta = 'VISA-BCO', Tar_Nro = '450995000000000' "
+       "WHERE Id_Contrato = ?",
+       -1, "Error en la cantidad de dígitos.", "Validación de N° de Tarjeta / CBU", "OK", false},
+      // A card code that names no card stops "Aceptar" at its entry, on its
+      // tab, before the number is checked: its picker is offered (none here).
+      {"an unknown card",
+       "UPDATE CONTRATOS SET Id_Tarjeta = 'NOEXISTE', Tar_Nro = '4509950000000004' "
+       "WHERE Id_Contrato = ?",
+       -1, "", "", "", false},
+      {"no card, whatever the number",
+       "UPDATE CONTRATOS SET Id_Tarjeta = '', Tar_Nro = 'no es un número' "
+       "WHERE Id_Contrato = ?",
+       -1, "", "", "", true},
+      {"a card and no check to run",
+       "UPDATE CONTRATOS SET Id_Tarjeta = 'VISA-BCO', Tar_Nro = '4509950000000004' "
+       "WHERE Id_Contrato = ?",
+       -1, "No se pudo validar el N° de Tarjeta / CBU.", "Validación de N° de Tarjeta / CBU", "OK",
+       false, true},
       {"a product the user may not sell", "", 5,
-       "El usuario actual no está habilitado para el producto:||Short de Natación - SHORT-01", "Validación", "OK",
-       false},
+       "El usuario actual no está habilitado para el producto:||Short de Natación - SHORT-01",
+       "Validación", "OK", false},
       {"a product the user sells", "", 2, "", "", "", true},
       {"a subgroup of another group",
-       "UPDATE CONTRATOS SET Id_Grupo_Cont = 'GIM', Id_SubGrupo_Cont = 'NAT-ADU' WHERE Id_Contrato = ?", -1,
-       "El subgrupo no corresponde al grupo del contrato.", "Error", "OK", false},
-      {"a type the user may not assign", "UPDATE CONTRATOS SET Id_Tipo_Con = 8 WHERE Id_Contrato = ?", 2,
+       "UPDATE CONTRATOS SET Id_Grupo_Cont = 'GIM', Id_SubGrupo_Cont = 'NAT-ADU' WHERE Id_Contrato "
+       "= ?",
+       -1, "El subgrupo no corresponde al grupo del contrato.", "Error", "OK", false},
+      {"a type the user may not assign",
+       "UPDATE CONTRATOS SET Id_Tipo_Con = 8 WHERE Id_Contrato = ?", 2,
        "No tiene permisos para asignar este tipo de contrato.", "Error", "OK", false},
       {"the product in another contract, kept",
-       "INSERT INTO CONTRATOS_PROD (Id_Contrato, Item, Id_Producto, Cantidad, Precio, Flag_Facturable, "
-       "Id_Prod_Familia_Sala) SELECT Id_Contrato + 1, 1, 'SHORT-01', 1, 0, 1, 0 FROM CONTRATOS WHERE Id_Contrato = ?",
+       "INSERT INTO CONTRATOS_PROD (Id_Contrato, Item, Id_Producto, Cantidad, Precio, "
+       "Flag_Facturable, "
+       "Id_Prod_Familia_Sala) SELECT Id_Contrato + 1, 1, 'SHORT-01', 1, 0, 1, 0 FROM CONTRATOS "
+       "WHERE Id_Contrato = ?",
        -1, "", "ATENCIÓN", "&Si", true},
       {"the product in another contract, dropped", "", -1, "", "ATENCIÓN", "&No", false},
   };
@@ -1368,6 +1396,11 @@ TEST_F(ContractItemsSaveTest, TheChecksStopAskOrLetTheSaveThrough) {
       EXPECT_EQ(response(), data::RequestCompleted);
       EXPECT_EQ(items(), "1:SHORT-01,2:BOLSO-01");
     } else {
+      if (std::string(c.name) == "an unknown card") {
+        const runtime::WindowSnapshot stopped = user_.current();
+        EXPECT_EQ(stopped.focus, stopped.find("?CONT:Id_Tarjeta")->number);
+        EXPECT_TRUE(stopped.find("?CONT:Id_Tarjeta")->visible) << "its tab comes to the front";
+      }
       cancel();
       EXPECT_EQ(items(), "3:SHORT-01,7:BOLSO-01");
     }

@@ -376,7 +376,8 @@ TEST_F(RecordFormTest, AFormOpenedToViewSavesNothing) {
   EXPECT_EQ(user_.value("?PROV:DESCRIPCION"), "Santa Fe");
   user_.press("?CALLLOOKUP");
   EXPECT_EQ(user_.current().caption, kTownForm);
-  user_.type("?LOC:DESCRIPCION", "Otra");
+  EXPECT_THROW(user_.type("?LOC:DESCRIPCION", "Otra"), runtime::ScriptError)
+      << "a view is read-only";
   user_.press("Aceptar");
   user_.waitClosed();
   EXPECT_NE(response(), data::RequestCompleted);

@@ -156,6 +156,7 @@ struct WindowManager::Impl {
   std::vector<std::unique_ptr<WindowComponent>> adapters;
   std::vector<std::pair<int, Byte>> closeButtons;
   std::map<int, std::function<void()>> procedures;
+  std::map<int, std::function<Byte()>> lookupEntries;
   const data::FileDecl* updateFile = nullptr;
   data::Record* historyRecord = nullptr;
   data::Record* historyCopy = nullptr;
@@ -278,6 +279,10 @@ Byte WindowManager::Run(int number, Byte request) {
 
 void WindowManager::Ask() {
   runtime::Window& w = window();
+  if (impl_->updateFile && Request == data::ViewRecord)
+    for (runtime::Control* control : w.controls())
+      if (takesValue(control->kind()) || control->kind() == ControlKind::Radio)
+        control->setReadOnly(true);
   SetAlerts();
   Reset(true);
   while (auto event = w.accept()) {
@@ -328,8 +333,12 @@ Byte WindowManager::TakeEvent() {
     return Level::Notify;
   // Event codes are an open set (threads post numbered events), so they are
   // told apart by comparison rather than by a switch.
-  if (event.code == EventCode::Accepted)
+  if (event.code == EventCode::Accepted) {
+    if (auto lookup = impl_->lookupEntries.find(event.control);
+        lookup != impl_->lookupEntries.end())
+      if (Byte level = lookup->second(); level != Level::Benign) return level;
     return TakeAccepted();
+  }
   if (event.code == EventCode::NewSelection)
     return TakeNewSelection();
   return TakeFieldEvent();
@@ -425,7 +434,9 @@ Byte WindowManager::acceptAllPass() {
   Event saved = impl_->current;
   impl_->acceptAll = true;
   for (runtime::Control* control : w.controls()) {
-    if (!takesValue(control->kind()) || control->readOnly() || !w.visible(control->number()) ||
+    // Entries on a tab not in front are accepted too; the ones the window
+    // hides or disables are not.
+    if (!takesValue(control->kind()) || control->readOnly() || !w.present(control->number()) ||
         !w.enabled(control->number()))
       continue;
     impl_->current = Event{EventCode::Accepted, control->number()};
@@ -638,6 +649,10 @@ void WindowManager::addChildList(InvoiceClass& list) { impl_->childLists.push_ba
 
 void WindowManager::addProcedure(int number, std::function<void()> procedure) {
   impl_->procedures[number] = std::move(procedure);
+}
+
+void WindowManager::addLookupEntry(int control, std::function<Byte()> check) {
+  impl_->lookupEntries[control] = std::move(check);
 }
 
 bool WindowManager::acceptAll() const { return impl_->acceptAll; }

@@ -63,6 +63,13 @@ class WindowResizeClass;
 /// (the child lists); any failure rolls the whole transaction back, is shown
 /// in a message, and keeps the form open. The action settings refuse a
 /// request with a message; CancelAction 2 asks before discarding changes.
+/// The accept-all pass and the required check cover every tab of the
+/// window, the ones not in front included; the entry that stops the
+/// completion gets the focus with its tab brought to the front.
+///
+/// A form opened to view (Request 6, with an update file) shows its values
+/// read-only: when its loop starts every control that takes a value is made
+/// read-only, so nothing can be typed, ticked or chosen there.
 class WindowManager {
 public:
   /// Values of InsertAction, ChangeAction and DeleteAction.
@@ -170,6 +177,14 @@ public:
 
   /// Registers the procedure Run(number, request) calls.
   void addProcedure(int number, std::function<void()> procedure);
+
+  /// A code entry whose code must name a row of its table: `check` runs
+  /// whenever the entry is accepted, before TakeAccepted, and again for
+  /// every such entry in the accept-all pass of the completion, whatever the
+  /// form's own TakeAccepted does then. A check that answers Notify (its
+  /// picker cancelled, the focus back on the entry) ends the event there and
+  /// stops the completion: nothing is saved with a code that names nothing.
+  void addLookupEntry(int control, std::function<runtime::Byte()> check);
 
   /// True during the accept-all pass of the completion.
   bool acceptAll() const;

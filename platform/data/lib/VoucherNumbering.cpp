@@ -20,6 +20,15 @@ namespace {
 
 db::SqlValue integer(long long value) { return db::SqlValue::integer(value); }
 
+// The voucher type's row, found whatever the case of the code, locked for
+// the rest of the transaction.
+std::string lockedTypeSql(db::Engine engine) {
+  if (engine == db::Engine::SqlServer)
+    return "SELECT Id_Tipo_Cbte FROM Cbtes_Tipos WITH (UPDLOCK, ROWLOCK) WHERE UPPER(Id_Tipo_Cbte) "
+           "= UPPER(?)";
+  return "SELECT Id_Tipo_Cbte FROM Cbtes_Tipos WHERE UPPER(Id_Tipo_Cbte) = UPPER(?) WITH LOCK";
+}
+
 db::SqlValue dayAfter(runtime::Long date) {
   const runtime::YearMonthDay d = runtime::ymdFromDate(runtime::addDays(date, 1));
   return db::SqlValue::date({d.year, d.month, d.day});
@@ -31,21 +40,39 @@ runtime::Byte CBTE_GRABARNUMERO(std::string_view typeCode) {
   Field* idTrans = FileRegistry::findField("CBT:ID_TRANS");
   Field* branch = FileRegistry::findField("CBT:ID_SUCURSAL");
   Field* number = FileRegistry::findField("CBT:COMPROBANTE_NRO");
-  if (idTrans == nullptr || branch == nullptr || number == nullptr)
+  Field* type = FileRegistry::findField("CBT:ID_TIPO_CBTE");
+  if (idTrans == nullptr || branch == nullptr || number == nullptr || type == nullptr)
     return detail::flagVoucherFailure("No se puede numerar el cbte.: el archivo de comprobantes no está registrado.");
   const long long trans = idTrans->toValue().toInt64();
-  const std::string type(runtime::clip(typeCode));
+  std::string spelled(runtime::clip(typeCode));
   try {
     db::Connection& connection = db::ThreadConnection::get();
+    // The type as its table spells it: a code given in another case names
+    // the same type, and its vouchers are numbered and stored with it. Inside
+    // the saving transaction the type's row is locked first, so two saves of
+    // one type take their numbers one after the other.
+    const bool locking = connection.inTransaction();
+    const db::QueryResult types =
+        locking ? connection.query(lockedTypeSql(connection.engine()),
+                                   {db::SqlValue::text(spelled)}, {.native = true})
+                : connection.query(
+                      "SELECT Id_Tipo_Cbte FROM Cbtes_Tipos WHERE UPPER(Id_Tipo_Cbte) = UPPER(?)",
+                      {db::SqlValue::text(spelled)});
+    if (!types.rows.empty() && types.rows.front().front())
+      spelled = std::string(runtime::clip(*types.rows.front().front()));
     const db::QueryResult result = connection.query(
-        "SELECT ISNULL(MAX(Comprobante_Nro), 0) + 1 FROM Cbtes WHERE Id_Tipo_Cbte = ? AND Id_Sucursal = ?",
-        {db::SqlValue::text(type), integer(branch->toValue().toInt64())});
+        "SELECT ISNULL(MAX(Comprobante_Nro), 0) + 1 FROM Cbtes WHERE UPPER(Id_Tipo_Cbte) = "
+        "UPPER(?) AND "
+        "Id_Sucursal = ?",
+        {db::SqlValue::text(spelled), integer(branch->toValue().toInt64())});
     const long long next =
         result.rows.empty() ? 1 : runtime::Value(result.rows.front().front().value_or("1")).toInt64();
-    if (connection.execute("UPDATE Cbtes SET Comprobante_Nro = ? WHERE Id_Trans = ?", {integer(next), integer(trans)}) ==
-        0)
+    if (connection.execute(
+            "UPDATE Cbtes SET Comprobante_Nro = ?, Id_Tipo_Cbte = ? WHERE Id_Trans = ?",
+            {integer(next), db::SqlValue::text(spelled), integer(trans)}) == 0)
       return detail::flagVoucherFailure("No se encontró el cbte. " + std::to_string(trans) + " para numerarlo.");
     number->setValue(runtime::Value(next));
+    type->setValue(runtime::Value(spelled));
     return 0;
   } catch (const std::exception& error) {
     return detail::flagVoucherFailure(traceEngineFailure(

@@ -14,7 +14,10 @@ namespace kantova::data {
 
 /// `CBTE:GRABARNUMERO`: gives the voucher in the CBT buffer (by its
 /// `Id_Trans`) the next number of its type and branch, the highest stored
-/// one plus one, and writes it to the buffer and the row.
+/// one plus one, and writes it to the buffer and the row. The type is
+/// matched whatever the case of `typeCode`, and the voucher takes the type's
+/// own spelling; inside a transaction the type's row stays locked until it
+/// ends, so overlapping saves of one type never draw the same number.
 runtime::Byte CBTE_GRABARNUMERO(std::string_view typeCode);
 
 /// `CBTE:CTACTE:UPDATE`: sets the state of voucher `idTrans` and of its

@@ -71,11 +71,14 @@ std::string CBTES_DESCRIP() {
 runtime::Byte CBTES_TIPOS_NUMERAR(std::string_view typeCode) {
   try {
     db::Connection& connection = db::ThreadConnection::get();
-    if (queryOne("SELECT COUNT(*) FROM Cbtes_Tipos WHERE Id_Tipo_Cbte = ?", {text(typeCode)}).value_or("0") == "0")
+    // A code in another case names the same type, as its vouchers' numbering does.
+    if (queryOne("SELECT COUNT(*) FROM Cbtes_Tipos WHERE UPPER(Id_Tipo_Cbte) = UPPER(?)",
+                 {text(typeCode)})
+            .value_or("0") == "0")
       return 1;
     connection.execute(
         "UPDATE Cbtes_Tipos SET Prox_Nro = (SELECT ISNULL(MAX(Comprobante_Nro), 0) + 1 FROM Cbtes "
-        "WHERE Id_Tipo_Cbte = ?) WHERE Id_Tipo_Cbte = ?",
+        "WHERE UPPER(Id_Tipo_Cbte) = UPPER(?)) WHERE UPPER(Id_Tipo_Cbte) = UPPER(?)",
         {text(typeCode), text(typeCode)});
     return 0;
   } catch (const std::exception&) {

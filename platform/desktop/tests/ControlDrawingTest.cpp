@@ -187,6 +187,8 @@ protected:
         window.control("?Aceptar").setDisabled(false);
         window.control("?Edad").setReadOnly(true);
         window.control("?Edad").setRequired(true);
+        window.control("?Activo").setReadOnly(true);
+        window.control("?Sexo").setReadOnly(true);
         window.control("?Fondo").setAt({30, 0, 24, 10});
         window.control("?Tab3").setHidden(true);
       });
@@ -407,6 +409,11 @@ TEST_F(ControlDrawingTest, CaptionsAndStatesFollowTheRuntime) {
   EXPECT_TRUE(widget("?Aceptar")->isEnabled());
   EXPECT_TRUE(as<QLineEdit>("?Edad")->isReadOnly());
   EXPECT_EQ(widget("?Edad")->palette().color(QPalette::Base), requiredBackground());
+  // A read-only check, and the radios of a read-only option, take no click.
+  for (const char* use : {"?Activo", "?Sexo:Radio1", "?Sexo:Radio2"}) {
+    EXPECT_TRUE(widget(use)->testAttribute(Qt::WA_TransparentForMouseEvents)) << use;
+    EXPECT_EQ(widget(use)->focusPolicy(), Qt::NoFocus) << use;
+  }
   // A tab the procedure hides loses its heading; the others keep theirs.
   EXPECT_FALSE(as<QTabWidget>("?Hoja")->isTabVisible(2));
   EXPECT_TRUE(as<QTabWidget>("?Hoja")->isTabVisible(1));

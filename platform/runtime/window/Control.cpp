@@ -173,7 +173,6 @@ std::string Control::caption() const {
 }
 
 void Control::setPicture(std::string_view text) {
-  fieldPicture_ = false;
   if (text.empty()) {
     picture_.reset();
     return;

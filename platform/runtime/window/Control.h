@@ -61,14 +61,9 @@ public:
   const Picture* picture() const { return picture_ ? &*picture_ : nullptr; }
   void setPicture(std::string_view text);
   /// Gives a control without a picture of its own the picture of the field
-  /// it is bound to. Such a required entry counts as filled when it shows
-  /// anything, as one without a picture does: a 0 typed there stays a value.
-  void adoptFieldPicture(std::string_view text) {
-    setPicture(text);
-    fieldPicture_ = picture_.has_value();
-  }
-  /// Whether the picture is the bound field's, not the window's.
-  bool fieldPicture() const { return fieldPicture_; }
+  /// it is bound to: a required number entry bound so is missing at 0, as
+  /// one with a number picture of its own is.
+  void adoptFieldPicture(std::string_view text) { setPicture(text); }
 
   const Font& font() const { return font_; }
   void setFont(Font font) { font_ = std::move(font); }
@@ -203,7 +198,6 @@ private:
   std::string message_;
   std::string icon_;
   std::optional<Picture> picture_;
-  bool fieldPicture_ = false;
   Font font_;
   std::optional<Rgb> color_;
   std::optional<Rgb> background_;

@@ -333,7 +333,9 @@ bool WindowImpl::visible(int number) const { return visibleWith(number, nullptr)
 
 bool WindowImpl::visible(int number, const TabIndexes& tabs) const { return visibleWith(number, &tabs); }
 
-bool WindowImpl::visibleWith(int number, const TabIndexes* tabs) const {
+bool WindowImpl::present(int number) const { return visibleWith(number, nullptr, true); }
+
+bool WindowImpl::visibleWith(int number, const TabIndexes* tabs, bool anyTab) const {
   const auto indexOf = [&](const Control& tab) {
     if (tabs == nullptr)
       return tabIndex(tab);
@@ -351,7 +353,7 @@ bool WindowImpl::visibleWith(int number, const TabIndexes* tabs) const {
     if (parent == byNumber_.end())
       return true;
     // The controls of a tab show only while the sheet shows that tab.
-    if (control.kind() == ControlKind::Tab && parent->second->kind() == ControlKind::Sheet) {
+    if (!anyTab && control.kind() == ControlKind::Tab && parent->second->kind() == ControlKind::Sheet) {
       int chosen = parent->second->choice();
       if (chosen == 0)
         chosen = 1;
@@ -490,7 +492,17 @@ void WindowImpl::select(int number) {
   if (!control)
     return;
   focus = number;
-  bringTabToFront(*control);
+  // A control on a tab the sheet does not show comes to the front with
+  // every tab that holds it, outermost first, as a person would reach it.
+  std::vector<const Control*> tabs;
+  for (const Control* holder = control; holder != nullptr; holder = find(holder->parent())) {
+    if (holder->kind() == ControlKind::Tab)
+      tabs.push_back(holder);
+    if (holder->parent() == 0)
+      break;
+  }
+  for (auto tab = tabs.rbegin(); tab != tabs.rend(); ++tab)
+    bringTabToFront(**tab);
   queue(EventCode::Selected, number, current.key);
 }
 
@@ -621,11 +633,14 @@ int Window::incomplete() const {
   for (const auto& control : impl_->controls) {
     if (!control->required() || control->kind() != ControlKind::Entry)
       continue;
-    if (!impl_->visible(control->number()) || !impl_->enabled(control->number()))
+    // An entry on a tab not shown is asked for all the same; one the window
+    // hides, or that sits in a hidden or disabled group, is not.
+    if (!impl_->present(control->number()) || !impl_->enabled(control->number()))
       continue;
     if (trim(control->contents()).empty())
       return control->number();
-    if (control->picture() && !control->fieldPicture() && control->picture()->kind() != Picture::Kind::String) {
+    // A number or a numeric code shown as 0 names nothing.
+    if (control->picture() && control->picture()->kind() != Picture::Kind::String) {
       auto value = control->picture()->deformat(control->contents());
       if (!value || !value->isTrue())
         return control->number();
@@ -635,6 +650,7 @@ int Window::incomplete() const {
 }
 
 bool Window::visible(int control) const { return impl_->visible(control); }
+bool Window::present(int control) const { return impl_->present(control); }
 bool Window::enabled(int control) const { return impl_->enabled(control); }
 
 bool Window::focusable(int control) const {

@@ -117,15 +117,20 @@ public:
 
   /// The control with the focus; 0 for none.
   int focus() const;
-  /// Gives a control the focus; it receives a Selected event. A tab is
-  /// brought to the front of its sheet, which receives a NewSelection event
-  /// when the tab shown changes.
+  /// Gives a control the focus; it receives a Selected event. The tab it is
+  /// (or the tabs that hold it) is brought to the front of its sheet, which
+  /// receives a NewSelection event when the tab shown changes.
   void select(int control);
-  /// The first visible, enabled, required entry that shows nothing, or 0.
+  /// The first required entry that shows nothing, or a number or numeric
+  /// code of 0, in window order, or 0 when there is none. Every tab is
+  /// asked, the ones the sheet does not show included; an entry the window
+  /// hides or disables (itself or a control holding it) is not.
   int incomplete() const;
   /// True when the control and every control holding it are visible and,
   /// inside a sheet, on the tab chosen.
   bool visible(int control) const;
+  /// As visible(), whichever tab a sheet holding the control shows.
+  bool present(int control) const;
   bool enabled(int control) const;
   /// True when the control can take the focus: a kind a person can type in,
   /// choose or press, visible and enabled.

@@ -169,6 +169,8 @@ std::string WindowImpl::pressButton(Control& control, int key) {
       Control* option = optionOf(control);
       if (!option)
         return "el botón de radio no está en un grupo de opciones";
+      if (option->readOnly() || control.readOnly())
+        return "el control es de solo lectura";
       if (option->binding())
         option->binding()->set(Value(control.radioValue()));
       int index = 0;
@@ -262,6 +264,10 @@ std::string WindowImpl::userRow(int number, int row) {
     return "el control no es una lista";
   if (row < 1 || row > list->rowCount())
     return "la lista tiene " + std::to_string(list->rowCount()) + " filas";
+  // A read-only drop list shows its value and offers no other; a list of
+  // rows is only looked through, so choosing a row there changes nothing.
+  if (list->kind() != ControlKind::List && list->readOnly())
+    return "el control es de solo lectura";
   if (focus != number)
     select(number);
   list->setChoice(row);

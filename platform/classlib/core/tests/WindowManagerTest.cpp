@@ -6,7 +6,10 @@
 
 #include "platform/classlib/core/WindowManager.h"
 #include "platform/classlib/core/tests/CoreFixture.h"
+#include "platform/classlib/support/Level.h"
+#include "platform/data/dict/FileManager.h"
 #include "platform/data/dict/RelationManager.h"
+#include "platform/data/files/testing/PruebaPaisesRecord.h"
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/data/lib/Transactions.h"
 #include "platform/db/Connection.h"
@@ -15,6 +18,7 @@
 #include "platform/runtime/values/Decimal.h"
 #include "platform/runtime/window/ScriptedUser.h"
 #include "platform/runtime/window/WindowDescription.h"
+#include "platform/runtime/window/WindowSnapshot.h"
 
 namespace kantova::classlib::testing {
 namespace {
@@ -41,6 +45,182 @@ protected:
     user.waitReturn();
   }
 };
+
+// An item form with its fields on two tabs and the country as a lookup
+// entry: what the completion reaches whatever tab is in front. Its own
+// TakeAccepted reacts to nothing during the accept-all pass; the country is
+// checked all the same, by the class library.
+const runtime::WindowDescription kTabbedItemWindow{
+    .caption = "Ficha de Items en Pestañas",
+    .procedure = "Core_Items:FichaPestanas",
+    .controls = {
+        {.kind = runtime::ControlKind::Sheet,
+         .use = "?Hoja",
+         .children = {{.kind = runtime::ControlKind::Tab,
+                       .text = "General",
+                       .children = {{.kind = runtime::ControlKind::Entry,
+                                     .use = "?CIT:Id",
+                                     .picture = "@n_5",
+                                     .required = true},
+                                    {.kind = runtime::ControlKind::Entry,
+                                     .use = "?CIT:Descripcion",
+                                     .picture = "@s30",
+                                     .required = true}}},
+                      {.kind = runtime::ControlKind::Tab,
+                       .text = "Origen",
+                       .children = {{.kind = runtime::ControlKind::Entry,
+                                     .use = "?CIT:Id_Pais",
+                                     .picture = "@s3"},
+                                    {.kind = runtime::ControlKind::Check,
+                                     .use = "?CIT:Activo",
+                                     .text = "Activo"}}}}},
+        {.kind = runtime::ControlKind::Button, .use = "?OK", .text = "Aceptar"},
+        {.kind = runtime::ControlKind::Button, .use = "?Cancel", .text = "Cancelar"},
+    }};
+
+class TabbedItemForm : public WindowManager {
+ public:
+  TabbedItemForm() : WindowManager(kTabbedItemWindow) {}
+  /// How many times the country's picker opened (and was cancelled).
+  static inline int picked = 0;
+
+  runtime::Byte Init() override {
+    if (runtime::Byte level = WindowManager::Init()) return level;
+    AddUpdateFile(CORE_ITEMS);
+    if (data::RelationManager::of(CORE_ITEMS).open() != data::ErrorCode::NoError ||
+        data::FileManager::of(data::testing::PRUEBA_PAISES).open() != data::ErrorCode::NoError)
+      return Level::Fatal;
+    FilesOpened = 1;
+    if (Request != data::ViewRecord) {
+      OkControl = 8;
+      if (PrimeUpdate() != Level::Benign) return Level::Fatal;
+    }
+    Open();
+    AddItem(9, data::RequestCancelled);
+    addLookupEntry(6, [this] { return checkCountry(); });
+    return Level::Benign;
+  }
+
+  runtime::Byte Kill() override {
+    if (runtime::Byte level = WindowManager::Kill()) return level;
+    if (FilesOpened) {
+      data::FileManager::of(data::testing::PRUEBA_PAISES).close();
+      data::RelationManager::of(CORE_ITEMS).close();
+    }
+    return Level::Benign;
+  }
+
+  runtime::Byte TakeAccepted() override {
+    if (acceptAll()) return Level::Benign;
+    return WindowManager::TakeAccepted();
+  }
+
+ private:
+  // A country found in any case takes the table's spelling; one not found
+  // opens its picker, cancelled here, and the entry is selected again.
+  runtime::Byte checkCountry() {
+    if (runtime::trim(CIT.Id_Pais.get()).empty()) return Level::Benign;
+    data::testing::PPAI.Id_Pais = CIT.Id_Pais.get();
+    if (data::FileManager::of(data::testing::PRUEBA_PAISES).tryFetch(data::testing::PPAI.PorId) ==
+        data::ErrorCode::NoError) {
+      CIT.Id_Pais = data::testing::PPAI.Id_Pais.get();
+      return Level::Benign;
+    }
+    ++picked;
+    window().select(6);
+    return Level::Notify;
+  }
+};
+
+// Whatever tab is in front when "Aceptar" is pressed, the required entries
+// and the lookup entries of every tab are checked; the first that fails gets
+// the focus with its tab in front, and nothing is written.
+TEST_F(RecordFormTest, TheCompletionChecksEveryTabAndEveryLookupEntry) {
+  struct Case {
+    const char* what;
+    const char* id;
+    const char* description;
+    const char* country;
+    int tabInFront;  // when "Aceptar" is pressed
+    bool requiredMessage;
+    int stopsOn;         // control with the focus after the stop; 0 saved
+    int picks;           // the country's picker opening, typing and completion
+    const char* stored;  // the country saved
+  };
+  const Case cases[] = {
+      {"a description left empty, pressed on the other tab", "201", "", "", 2, true, 4, 0, nullptr},
+      {"a required number at 0", "0", "Cero", "", 1, true, 3, 0, nullptr},
+      {"a country that names nothing, pressed on the other tab", "202", "Zeta", "ZZZ", 1, false, 6,
+       2, nullptr},
+      {"a country typed in another case", "203", "Minúsculas", "arg", 1, false, 0, 0, "ARG"},
+      {"no country", "204", "Sin país", "", 2, false, 0, 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TabbedItemForm::picked = 0;
+    ScriptedUser user;
+    user.call([] {
+      data::GlobalRequest = data::InsertRecord;
+      TabbedItemForm().Run();
+    });
+    user.waitWindow("Ficha de Items en Pestañas");
+    user.type("?CIT:Id", c.id);
+    if (*c.description) user.type("?CIT:Descripcion", c.description);
+    user.tab(2);
+    if (*c.country) user.type("?CIT:Id_Pais", c.country);
+    if (c.stored != nullptr && *c.stored) {
+      EXPECT_EQ(user.value("?CIT:Id_Pais"), c.stored) << "the entry shows the table's spelling";
+    }
+    user.tab(c.tabInFront);
+    user.press("Aceptar");
+    if (c.requiredMessage) {
+      user.expectMessage("Debe completar los datos obligatorios.");
+      user.answer("OK");
+    }
+    if (c.stopsOn != 0) {
+      const runtime::WindowSnapshot shown = user.current();
+      EXPECT_EQ(shown.focus, c.stopsOn);
+      EXPECT_EQ(shown.find("?Hoja")->choice, c.stopsOn == 6 ? 2 : 1)
+          << "the tab of the entry comes to the front";
+      EXPECT_EQ(TabbedItemForm::picked, c.picks);
+      user.press("Cancelar");
+      user.waitReturn();
+      EXPECT_EQ(countItems("Id = " + std::string(c.id)), 0);
+      continue;
+    }
+    user.waitReturn();
+    EXPECT_EQ(TabbedItemForm::picked, c.picks);
+    EXPECT_EQ(countItems("Id = " + std::string(c.id)), 1);
+    const std::string stored =
+        db::ThreadConnection::get()
+            .queryValue("SELECT Id_Pais FROM CORE_ITEMS WHERE Id = " + std::string(c.id))
+            .value_or("");
+    EXPECT_EQ(std::string(runtime::trim(stored)), c.stored);
+  }
+}
+
+// Opened to view, a record form takes no typing, no tick and no choice.
+TEST_F(RecordFormTest, AFormOpenedToViewIsReadOnly) {
+  ScriptedUser user;
+  user.call([] {
+    CIT.Id = 5;
+    data::FileManager::of(CORE_ITEMS).open();
+    data::FileManager::of(CORE_ITEMS).tryFetch(CIT.PorId);
+    data::FileManager::of(CORE_ITEMS).close();
+    data::GlobalRequest = data::ViewRecord;
+    TabbedItemForm().Run();
+  });
+  user.waitWindow("Ficha de Items en Pestañas");
+  const runtime::WindowSnapshot shown = user.current();
+  for (const char* use : {"?CIT:Id", "?CIT:Descripcion", "?CIT:Id_Pais", "?CIT:Activo"})
+    EXPECT_TRUE(shown.find(use)->readOnly) << use;
+  EXPECT_THROW(user.type("?CIT:Descripcion", "Cambiado"), runtime::ScriptError);
+  user.tab(2);
+  EXPECT_THROW(user.check("?CIT:Activo", false), runtime::ScriptError);
+  user.press("Cancelar");
+  user.waitReturn();
+  EXPECT_EQ(itemText(5), itemDescription(5));
+}
 
 TEST_F(RecordFormTest, InsertFromTheListSavesAndSelectsTheNewRow) {
   ScriptedUser user;

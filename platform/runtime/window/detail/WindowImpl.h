@@ -81,6 +81,8 @@ public:
   bool visible(int number) const;
   /// As visible(number), with the tabs' places found once for the window.
   bool visible(int number, const TabIndexes& tabs) const;
+  /// As visible(number), whichever tab a sheet holding it shows.
+  bool present(int number) const;
   bool enabled(int number) const;
   std::shared_ptr<const WindowSnapshot> snapshot() const;
   /// The window's own state (caption, status, placement…) without its
@@ -143,7 +145,7 @@ private:
   std::string moveInList(Control& list, int key);
   int tabIndex(const Control& tab) const;
   /// visible(number), with the tabs' places from `tabs` when given.
-  bool visibleWith(int number, const TabIndexes* tabs) const;
+  bool visibleWith(int number, const TabIndexes* tabs, bool anyTab = false) const;
   Control* defaultButton();
   Control* optionOf(const Control& radio);
   /// Ctrl+V on an entry or text: the clipboard inserted at the caret.

@@ -155,6 +155,13 @@ TEST(ScriptedUser, RefusesWhatAPersonCouldNotDo) {
         .caption = "Restricciones",
         .controls = {
             {.kind = ControlKind::Entry, .use = "?Fija", .readOnly = true},
+            {.kind = ControlKind::Check, .use = "?FijaCasilla", .text = "Casilla", .readOnly = true},
+            {.kind = ControlKind::Option,
+             .use = "?FijaOpcion",
+             .readOnly = true,
+             .children = {{.kind = ControlKind::Radio, .text = "Una", .value = "1"},
+                          {.kind = ControlKind::Radio, .text = "Otra", .value = "2"}}},
+            {.kind = ControlKind::DropList, .use = "?FijaLista", .readOnly = true, .from = "Uno|Dos"},
             {.kind = ControlKind::Button, .use = "?Apagado", .text = "&Apagado", .disabled = true},
             {.kind = ControlKind::Sheet,
              .children = {{.kind = ControlKind::Tab, .text = "Uno"},
@@ -174,6 +181,9 @@ TEST(ScriptedUser, RefusesWhatAPersonCouldNotDo) {
   EXPECT_THROW(user.waitWindow("Otra"), ScriptError);
   user.waitWindow("restricciones");
   EXPECT_THROW(user.type("?Fija", "x"), ScriptError);
+  EXPECT_THROW(user.check("?FijaCasilla", true), ScriptError) << "a read-only check";
+  EXPECT_THROW(user.press("Otra"), ScriptError) << "a radio of a read-only option";
+  EXPECT_THROW(user.row(2, "?FijaLista"), ScriptError) << "a read-only drop list";
   EXPECT_THROW(user.press("&Apagado"), ScriptError);
   EXPECT_THROW(user.type("?Oculta", "x"), ScriptError) << "on a tab not chosen";
   EXPECT_THROW(user.row(1), ScriptError) << "no list";

@@ -204,6 +204,98 @@ TEST(WindowModel, IncompleteNamesTheFirstRequiredEntryLeftEmpty) {
   EXPECT_EQ(window.incomplete(), 0) << "hidden entries are not asked for";
 }
 
+// The completion check asks every tab, not only the one in front, and a
+// number or numeric code of 0 is as missing as a blank one.
+TEST(WindowModel, IncompleteAsksEveryTabAndTakesZeroAsMissing) {
+  const auto window = [] {
+    return WindowDescription{
+        .caption = "Requeridos en pestañas",
+        .controls = {
+            {.kind = ControlKind::Sheet,
+             .use = "?HOJA",
+             .children = {{.kind = ControlKind::Tab,
+                           .text = "Uno",
+                           .children = {{.kind = ControlKind::Entry, .use = "?Texto", .picture = "@s3"}}},
+                          {.kind = ControlKind::Tab,
+                           .text = "Dos",
+                           .children = {{.kind = ControlKind::Entry, .use = "?Numero", .picture = "@n5"},
+                                        {.kind = ControlKind::Entry, .use = "?Fecha", .picture = "@d6"}}},
+                          {.kind = ControlKind::Tab,
+                           .use = "?TABOCULTA",
+                           .text = "Oculta",
+                           .children = {{.kind = ControlKind::Entry, .use = "?EnOculta", .picture = "@s3"}}},
+                          {.kind = ControlKind::Tab,
+                           .text = "Tres",
+                           .children = {{.kind = ControlKind::Group,
+                                         .use = "?GRUPO",
+                                         .children = {{.kind = ControlKind::Entry, .use = "?EnGrupo"}}},
+                                        {.kind = ControlKind::Entry, .use = "?Campo"}}}}}}};
+  };
+  struct Case {
+    const char* what;
+    const char* required;  // the one entry marked required
+    const char* shows;     // what it shows
+    bool missing;
+    void (*prepare)(Window&) = nullptr;
+  };
+  const Case cases[] = {
+      {"blank text on the tab in front", "?Texto", "", true},
+      {"a text code \"0\" is a code", "?Texto", "0", false},
+      {"blank number on a tab behind", "?Numero", "", true},
+      {"a number 0 on a tab behind", "?Numero", "0", true},
+      {"a number other than 0", "?Numero", "7", false},
+      {"a date not given", "?Fecha", "", true},
+      {"a number taking its field's picture, at 0", "?Campo", "0", true,
+       [](Window& w) { w.control("?Campo").adoptFieldPicture("@n_5"); }},
+      {"a number taking its field's picture, given", "?Campo", "12", false,
+       [](Window& w) { w.control("?Campo").adoptFieldPicture("@n_5"); }},
+      {"a tab the window hides", "?EnOculta", "", false,
+       [](Window& w) { w.control("?TABOCULTA").setHidden(true); }},
+      {"a group the window disables", "?EnGrupo", "", false,
+       [](Window& w) { w.control("?GRUPO").setDisabled(true); }},
+      {"a group the window hides", "?EnGrupo", "", false,
+       [](Window& w) { w.control("?GRUPO").setHidden(true); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Window w(window());
+    if (c.prepare)
+      c.prepare(w);
+    Control& entry = w.control(c.required);
+    entry.setRequired(true);
+    entry.setContents(c.shows);
+    EXPECT_EQ(w.incomplete(), c.missing ? entry.number() : 0);
+  }
+}
+
+// The missing entry gets the focus with its tab in front, nested tabs too.
+TEST(WindowModel, SelectingAnEntryBehindATabBringsEveryTabHoldingItToTheFront) {
+  WindowDescription description{
+      .caption = "Pestañas anidadas",
+      .controls = {{.kind = ControlKind::Sheet,
+                    .use = "?AFUERA",
+                    .children = {{.kind = ControlKind::Tab, .text = "A",
+                                  .children = {{.kind = ControlKind::Entry, .use = "?Primero"}}},
+                                 {.kind = ControlKind::Tab,
+                                  .text = "B",
+                                  .children = {{.kind = ControlKind::Sheet,
+                                                .use = "?ADENTRO",
+                                                .children = {{.kind = ControlKind::Tab, .text = "B1"},
+                                                             {.kind = ControlKind::Tab,
+                                                              .text = "B2",
+                                                              .children = {{.kind = ControlKind::Entry,
+                                                                            .use = "?Hondo"}}}}}}}}}}};
+  Window window(description);
+  const int deep = window.control("?Hondo").number();
+  EXPECT_FALSE(window.visible(deep));
+  EXPECT_TRUE(window.present(deep));
+  window.select(deep);
+  EXPECT_EQ(window.focus(), deep);
+  EXPECT_EQ(window.control("?AFUERA").choice(), 2);
+  EXPECT_EQ(window.control("?ADENTRO").choice(), 2);
+  EXPECT_TRUE(window.visible(deep));
+}
+
 TEST(WindowModel, AnOptionShowsTheRadioOfItsValue) {
   std::string kind = "J";
   WindowDescription description{
