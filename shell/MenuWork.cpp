@@ -48,6 +48,27 @@ std::string clientsForm(const runtime::ExportArgs&) {
   return {};
 }
 
+// A client form that works on the client in the record buffer: run on each
+// client chosen, to change it, until the person leaves the picker.
+void clientFormOnChosen(const char* procedure) {
+  while (pickClient() != 0) {
+    data::GlobalRequest = data::ChangeRecord;
+    const bool ran = callProcedure(procedure);
+    data::GlobalRequest = 0;
+    if (!ran) break;
+  }
+}
+
+std::string reducedClientForm(const runtime::ExportArgs&) {
+  clientFormOnChosen("CLIENTES:FICHA:RED@F");
+  return {};
+}
+
+std::string olderClientForm(const runtime::ExportArgs&) {
+  clientFormOnChosen("CLIENTES:FICHA:ANT@F");
+  return {};
+}
+
 std::string newClient(const runtime::ExportArgs&) {
   data::GlobalRequest = data::InsertRecord;
   callProcedure("CLIENTES:FICHA@F");
@@ -123,6 +144,8 @@ std::string billContract(const runtime::ExportArgs&) {
 void registerMenuWorkExports(runtime::ExportTable& table) {
   table.add("MENU:CLIENTES_FICHA@F", clientsForm);
   table.add("MENU:CLIENTES_NUEVO@F", newClient);
+  table.add("MENU:CLIENTES_FICHA_RED@F", reducedClientForm);
+  table.add("MENU:CLIENTES_FICHA_ANT@F", olderClientForm);
   table.add("MENU:CLIENTES_CONTRATOS@F", clientContracts);
   table.add("MENU:CONTRATO_FACTURAR@F", billContract);
 }
