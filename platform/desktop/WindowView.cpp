@@ -906,6 +906,11 @@ QWidget* WindowView::make(const ControlSnapshot& control, QWidget* parent) {
         flushTyping();
         act("encabezado", [number, column](WindowImpl& w) { return w.userHeader(number, column); });
       };
+      handlers.columnWidth = [this, number](int column, int width) {
+        act("ancho de columna", [number, column, width](WindowImpl& w) {
+          return w.userColumnWidth(number, column, width);
+        });
+      };
       auto* list = ListView::make(parent, std::move(handlers));
       list->table()->installEventFilter(this);
       if (control.at.height <= 0)
@@ -1326,7 +1331,30 @@ bool WindowView::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
   }
-  return sendKey(*static_cast<QKeyEvent*>(event)) || QWidget::eventFilter(watched, event);
+  return sendControlKey(watched, code) || sendKey(*static_cast<QKeyEvent*>(event)) ||
+         QWidget::eventFilter(watched, event);
+}
+
+bool WindowView::sendControlKey(QObject* watched, int code) {
+  if (code == 0) return false;
+  // The control a widget belongs to: a list's table, a combo's entry.
+  int number = 0;
+  for (QObject* at = watched; at && at != this && number == 0; at = at->parent())
+    number = controlOf(at);
+  const ControlSnapshot* control = number ? snapshot_->find(number) : nullptr;
+  if (!control) return false;
+  // The runtime moves its focus, by its own order and the window's tab
+  // stops, and the keyboard follows: the field left loses its highlight, the
+  // one reached takes it.
+  const bool tab =
+      code == runtime::keys::Tab || code == (runtime::keys::Tab | runtime::keys::Shift);
+  if (!tab && !runtime::keys::alertedAmong(control->alerts, code)) return false;
+  flushTyping();
+  act("tecla", [number, code](WindowImpl& w) {
+    if (w.focus != number) w.userFocus(number);
+    return w.userKey(code);
+  });
+  return true;
 }
 
 // A key with Ctrl is the window's, as the runtime gives it (Ctrl+W captures

@@ -120,6 +120,10 @@ private:
   /// Sends a window key (and Enter) to the runtime; false for a key the
   /// control keeps.
   bool sendKey(const QKeyEvent& key);
+  /// Sends Tab, Shift+Tab and a key the runtime alerted on the control a
+  /// widget draws (Down in an entry of a record form) to the runtime, with
+  /// the control focused there first; false for any other key.
+  bool sendControlKey(QObject* watched, int code);
   static bool takesOverShortcut(const QKeyEvent& key);
   /// The control a widget draws, or 0.
   int controlOf(QObject* widget) const;

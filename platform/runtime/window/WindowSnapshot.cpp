@@ -173,6 +173,7 @@ std::shared_ptr<const WindowSnapshot> WindowImpl::snapshot() const {
     c.enabled = enabled(c.number);
     c.readOnly = control->readOnly();
     c.required = control->required();
+    c.alerts = control->alerts();
     c.at = control->at();
     c.anchors = control->anchors();
     c.label = control->text();

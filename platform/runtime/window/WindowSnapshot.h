@@ -44,6 +44,7 @@ struct ControlSnapshot {
   bool enabled = true;   ///< False when disabled, or inside a disabled control.
   bool readOnly = false;
   bool required = false;
+  std::vector<int> alerts;  ///< Keys alerted on it: the window hears them, a front hands them on.
   Rect at;               ///< Position and size in window units, as described; zeros: the front chooses.
   std::optional<Anchors> anchors;  ///< The edges it keeps when the window is resized; none: the front's layout.
   std::vector<int> widths;                      ///< Column widths of a list, in window units.

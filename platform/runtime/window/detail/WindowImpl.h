@@ -49,6 +49,9 @@ public:
   std::string userChoose(int list);
   std::string userKey(int key);
   std::string userHeader(int list, int column);
+  /// A person dragged a column's edge: the list's format keeps the width
+  /// (in window units), so a format saved from it has it too.
+  std::string userColumnWidth(int list, int column, int width);
   /// Drops an item dragged with `dragId` and carrying `text` on a control
   /// that accepts that drag id.
   std::string userDrop(int control, const std::string& dragId, const std::string& text);
