@@ -1150,7 +1150,43 @@ void WindowView::apply() {
     shown_[control.number] = control.contents;
   }
   placeEditors();
+  showDrawn();
   applying_ = false;
+}
+
+void WindowView::showDrawn() {
+  std::size_t used = 0;
+  for (const runtime::DrawnShape& drawn : snapshot_->drawn) {
+    // A box drawn where the description places controls would stand at its
+    // own place; the frame draws only what it can put around a control it
+    // laid out itself.
+    const ControlSnapshot* control = drawn.around ? snapshot_->find(drawn.around) : nullptr;
+    QWidget* widget = control ? widgetOf(control->number) : nullptr;
+    if (drawn.kind != runtime::DrawnShape::Kind::Box || !widget || !widget->parentWidget())
+      continue;
+    if (used == drawn_.size()) drawn_.push_back({});
+    DrawnBox& box = drawn_[used++];
+    if (!box.shape || box.shape->parentWidget() != widget->parentWidget())
+      box.shape = new ShapeWidget(ShapeWidget::Shape::Box, widget->parentWidget());
+    box.shape->setOutline(colorOf(drawn.pen));
+    box.shape->setFill(colorOf(drawn.fill));
+    box.around = widget;
+    box.beyond = std::max(1, units_->x(std::max(0, (drawn.at.width - control->at.width) / 2)));
+  }
+  for (std::size_t i = used; i < drawn_.size(); ++i)
+    if (drawn_[i].shape) drawn_[i].shape->hide();
+  drawn_.resize(used);
+  placeDrawn();
+}
+
+void WindowView::placeDrawn() {
+  for (DrawnBox& box : drawn_) {
+    if (!box.shape || !box.around) continue;
+    const int b = box.beyond;
+    box.shape->setGeometry(box.around->geometry().adjusted(-b, -b, b, b));
+    box.shape->stackUnder(box.around);
+    box.shape->setVisible(box.around->isVisible());
+  }
 }
 
 void WindowView::syncEditors() {
@@ -1286,6 +1322,14 @@ bool WindowView::eventFilter(QObject* watched, QEvent* event) {
       });
     }
   }
+  // A frame drawn around a control follows its widget.
+  if (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
+      event->type() == QEvent::Show || event->type() == QEvent::Hide)
+    for (const DrawnBox& box : drawn_)
+      if (box.around == watched) {
+        placeDrawn();
+        break;
+      }
   if (event->type() == QEvent::FocusIn &&
       static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason) {
     if (int number = controlOf(watched))

@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "platform/desktop/ListView.h"
+#include "platform/desktop/ShapeWidget.h"
 #include "platform/desktop/tests/DesktopFixture.h"
 
 namespace kantova::desktop {
@@ -39,6 +40,23 @@ class KeysAndFocusTest : public DesktopFixture {
                                             widget->isAncestorOf(QApplication::focusWidget())))
           return control.number;
     return 0;
+  }
+
+  // Whether the blue frame of the focus highlight stands around the widget
+  // of a control, and around no other.
+  static bool framedAlone(WindowView* view, int number) {
+    QWidget* widget = view->widgetOf(number);
+    int frames = 0;
+    bool around = false;
+    for (QWidget* child : view->findChildren<QWidget*>())
+      if (auto* shape = dynamic_cast<ShapeWidget*>(child);
+          shape && shape->isVisible() && shape->fill() == QColor(0, 128, 255)) {
+        ++frames;
+        around = around || (widget && shape->parentWidget() == widget->parentWidget() &&
+                            shape->geometry().contains(widget->geometry()) &&
+                            shape->geometry() != widget->geometry());
+      }
+    return frames == 1 && around;
   }
 
   static bool highlighted(WindowView* view, int number) {
@@ -87,7 +105,8 @@ TEST_F(KeysAndFocusTest, EveryCharacterTypedOnAListReachesItsLocator) {
 
 // In an entry of a record form Down and Enter move to the next field and Up
 // back, as Tab and Shift+Tab do; the runtime moves its focus, the keyboard
-// follows, and the light cyan leaves the field left for the field reached.
+// follows, and the light cyan and the blue frame leave the field left for the
+// field reached.
 TEST_F(KeysAndFocusTest, KeysMoveTheFocusInARecordFormAsTheRuntimeDoes) {
   ASSERT_TRUE(frame_->callExport("TAB_PROVINCIAS:ELEGIRCONPAIS@Fsb"));
   WindowView* picker = waitView("Tab_Provincias:ElegirConPais");
@@ -115,7 +134,8 @@ TEST_F(KeysAndFocusTest, KeysMoveTheFocusInARecordFormAsTheRuntimeDoes) {
     SCOPED_TRACE(QTest::toString(QKeySequence(c.key)));
     QTest::mouseClick(name, Qt::LeftButton);
     ASSERT_TRUE(settle([&] {
-      return actions_.idle() && form->snapshot().focus == first && highlighted(form, first);
+      return actions_.idle() && form->snapshot().focus == first && highlighted(form, first) &&
+             framedAlone(form, first);
     }));
     QTest::keyClick(QApplication::focusWidget(), c.key, c.modifiers);
     const int reached = form->snapshot().find(c.reached)->number;
@@ -124,6 +144,7 @@ TEST_F(KeysAndFocusTest, KeysMoveTheFocusInARecordFormAsTheRuntimeDoes) {
     })) << "el foco está en " << form->snapshot().find(form->snapshot().focus)->use << ", el teclado en "
         << keyboardControl(form);
     EXPECT_TRUE(highlighted(form, reached)) << "el campo con el cursor no está resaltado";
+    EXPECT_TRUE(framedAlone(form, reached)) << "el marco azul no rodea solo al campo con el cursor";
     EXPECT_FALSE(highlighted(form, first)) << "el campo que se dejó sigue resaltado";
   }
   click(form, "Cancelar");

@@ -144,6 +144,7 @@ std::shared_ptr<WindowSnapshot> WindowImpl::frameSnapshot() const {
   snap->icon = icon;
   snap->focus = focus;
   snap->status = status;
+  snap->drawn = drawing.shapes();
   snap->at = at;
   snap->statusZones = statusZones;
   snap->dock = dock;

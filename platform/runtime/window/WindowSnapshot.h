@@ -7,6 +7,7 @@
 
 #include "platform/runtime/window/ControlKind.h"
 #include "platform/runtime/window/ControlStyle.h"
+#include "platform/runtime/window/DrawingLayer.h"
 
 namespace kantova::runtime {
 
@@ -89,6 +90,7 @@ struct WindowSnapshot {
   int focus = 0;  ///< Number of the control with the focus; 0 for none.
   std::vector<std::string> status;  ///< Texts of the status-bar zones.
   std::vector<ControlSnapshot> controls;
+  std::vector<DrawnShape> drawn;  ///< What the procedure drew behind the controls.
 
   // How the window is drawn, as its description gives it.
   Rect at;                       ///< Position and size in window units; zeros: the front chooses.

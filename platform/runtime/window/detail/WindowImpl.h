@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/runtime/window/Control.h"
+#include "platform/runtime/window/DrawingLayer.h"
 #include "platform/runtime/window/Event.h"
 #include "platform/runtime/window/WindowDescription.h"
 #include "platform/runtime/window/detail/ThreadState.h"
@@ -105,6 +106,8 @@ public:
   std::vector<std::string> status;
   /// The first zone's own text while a selected control's message covers it.
   std::optional<std::string> statusUnderMessage;
+  /// What the procedure drew behind the controls.
+  DrawingLayer drawing;
   Rect at;                       ///< As described, for drivers that draw the window.
   std::vector<int> statusZones;  ///< Widths of the status bar's zones, as described.
   int timer = 0;
