@@ -204,6 +204,11 @@ WindowView::WindowView(ActionQueue& actions,
   typing_->setSingleShot(true);
   typing_->setInterval(250);
   connect(typing_, &QTimer::timeout, this, [this] { flushTyping(); });
+  // Held keys go on even when no snapshot came to say the focus moved.
+  holdBound_ = new QTimer(this);
+  holdBound_->setSingleShot(true);
+  holdBound_->setInterval(500);
+  connect(holdBound_, &QTimer::timeout, this, [this] { releaseKeys(); });
   outer_ = new QVBoxLayout(this);
   outer_->setContentsMargins(0, 0, 0, 0);
   outer_->setSpacing(0);
@@ -246,6 +251,25 @@ void WindowView::follow(std::shared_ptr<const runtime::WindowSnapshot> snapshot)
   QWidget* focused = QApplication::focusWidget();
   if (snapshot_->focus != focusBefore && (focused == this || isAncestorOf(focused)))
     takeRuntimeFocus();
+  if (keysHeld_ && actions_.idle()) releaseKeys();
+}
+
+void WindowView::releaseKeys() {
+  keysHeld_ = false;
+  holdBound_->stop();
+  std::vector<std::unique_ptr<QKeyEvent>> held = std::move(heldKeys_);
+  heldKeys_.clear();
+  for (std::size_t i = 0; i < held.size(); ++i) {
+    // A key let go moved the focus again: the rest wait for that move.
+    if (keysHeld_) {
+      for (; i < held.size(); ++i) heldKeys_.push_back(std::move(held[i]));
+      return;
+    }
+    // Keys typed for this window never go to another one.
+    QWidget* keyboard = QApplication::focusWidget();
+    if (keyboard && (keyboard == this || isAncestorOf(keyboard)))
+      QCoreApplication::sendEvent(keyboard, held[i].get());
+  }
 }
 
 bool WindowView::takeRuntimeFocus() {
@@ -1166,8 +1190,10 @@ void WindowView::showDrawn() {
       continue;
     if (used == drawn_.size()) drawn_.push_back({});
     DrawnBox& box = drawn_[used++];
-    if (!box.shape || box.shape->parentWidget() != widget->parentWidget())
+    if (!box.shape)
       box.shape = new ShapeWidget(ShapeWidget::Shape::Box, widget->parentWidget());
+    else if (box.shape->parentWidget() != widget->parentWidget())
+      box.shape->setParent(widget->parentWidget());
     box.shape->setOutline(colorOf(drawn.pen));
     box.shape->setFill(colorOf(drawn.fill));
     box.around = widget;
@@ -1292,6 +1318,9 @@ void WindowView::placeEditors() {
 }
 
 void WindowView::focusByMouse(int number) {
+  // A click ends what a key moving the focus held: the keys go on into the
+  // field clicked, where the person now types.
+  if (keysHeld_) releaseKeys();
   // The snapshot may not yet show the focus an earlier click asked for: a
   // click back on the control it still shows is sent too, or the runtime's
   // answer to the earlier click would take the keyboard away from it.
@@ -1359,6 +1388,10 @@ bool WindowView::eventFilter(QObject* watched, QEvent* event) {
   }
   if (event->type() != QEvent::KeyPress)
     return QWidget::eventFilter(watched, event);
+  if (keysHeld_) {
+    heldKeys_.emplace_back(static_cast<QKeyEvent*>(event->clone()));
+    return true;
+  }
   const int code = runtimeKeyCode(*static_cast<QKeyEvent*>(event));
   // In a cell being edited in place, the keys that leave the cell are the
   // runtime's: Tab goes to the next cell or finishes the row, Up and Down
@@ -1398,6 +1431,15 @@ bool WindowView::sendControlKey(QObject* watched, int code) {
     if (w.focus != number) w.userFocus(number);
     return w.userKey(code);
   });
+  // What is typed after a key that may move the focus waits for the move; a
+  // character typed on a list for its locator moves nothing.
+  const bool typesCharacter = runtime::keys::isCharacter(code) || (code >= '0' && code <= '9') ||
+                              (code >= 'A' && code <= 'Z') || code == runtime::keys::Space ||
+                              code == runtime::keys::Backspace;
+  if (!typesCharacter) {
+    keysHeld_ = true;
+    holdBound_->start();
+  }
   return true;
 }
 

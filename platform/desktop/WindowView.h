@@ -131,6 +131,9 @@ private:
   /// moves.
   void showDrawn();
   void placeDrawn();
+  /// Keys typed after one that moves the runtime's focus wait until the
+  /// runtime has moved it, then go where the keyboard followed.
+  void releaseKeys();
   static bool takesOverShortcut(const QKeyEvent& key);
   /// The control a widget draws, or 0.
   int controlOf(QObject* widget) const;
@@ -178,6 +181,9 @@ private:
     int beyond = 0;
   };
   std::vector<DrawnBox> drawn_;
+  bool keysHeld_ = false;
+  std::vector<std::unique_ptr<QKeyEvent>> heldKeys_;
+  QTimer* holdBound_ = nullptr;
 };
 
 }  // namespace kantova::desktop

@@ -147,6 +147,18 @@ TEST_F(KeysAndFocusTest, KeysMoveTheFocusInARecordFormAsTheRuntimeDoes) {
     EXPECT_TRUE(framedAlone(form, reached)) << "el marco azul no rodea solo al campo con el cursor";
     EXPECT_FALSE(highlighted(form, first)) << "el campo que se dejó sigue resaltado";
   }
+  // What is typed at once after such a key goes to the field reached, not
+  // to the one left, however soon the runtime answers.
+  QTest::mouseClick(name, Qt::LeftButton);
+  ASSERT_TRUE(settle([&] { return actions_.idle() && form->snapshot().focus == first; }));
+  QTest::keyClick(name, Qt::Key_Backtab, Qt::ShiftModifier);
+  QTest::keyClicks(name, "ZZ");
+  EXPECT_TRUE(settle([&] {
+    return actions_.idle() && form->snapshot().find("?PROV:ID_PROVINCIA")->contents == "ZZ";
+  })) << form->snapshot().find("?PROV:ID_PROVINCIA")->contents;
+  EXPECT_EQ(form->snapshot().find("?PROV:DESCRIPCION")->contents, "");
+  EXPECT_EQ(name->text(), "");
+  answerBoxes("No");
   click(form, "Cancelar");
   ASSERT_TRUE(settle([&] { return frame_->view("Tab_Provincias:Ficha") == nullptr; }));
   click(picker, "Cancelar");
@@ -183,6 +195,37 @@ TEST_F(KeysAndFocusTest, TheFormatStoredAtCloseKeepsTheWidthDragged) {
       "NRO_FORMATO = 2");
   EXPECT_EQ(stored.rfind(std::to_string(designed * 2), 0), 0u) << stored;
   execute("DELETE FROM XLISTAS_FORMATOS WHERE PROCEDIMIENTO = 'Tab_Paises:Elegir'");
+}
+
+// The blue frame follows the focus from the client form's number, above its
+// tabs, to the surname inside the first tab: one frame, around the field with
+// the caret.
+TEST_F(KeysAndFocusTest, TheFrameFollowsTheFocusIntoATab) {
+  ASSERT_TRUE(frame_->startExport("MENU:CLIENTES_FICHA@F"));
+  WindowView* picker = waitView("Elegir un Cliente");
+  ASSERT_NE(picker, nullptr);
+  ASSERT_TRUE(settle([&] { return listIn(picker)->table()->model()->rowCount() > 0; }));
+  click(picker, "&Elegir");
+  WindowView* record = waitView("Clientes:Ficha");
+  ASSERT_NE(record, nullptr);
+  const int number = record->snapshot().find("?CLI:ID_CLIENTE")->number;
+  EXPECT_TRUE(
+      settle([&] { return record->snapshot().focus == number && framedAlone(record, number); }));
+  QLineEdit* surname = nullptr;
+  for (auto* edit : record->findChildren<QLineEdit*>())
+    if (edit->objectName().startsWith("?CLI:APELLIDO") && edit->isVisible()) surname = edit;
+  ASSERT_NE(surname, nullptr);
+  const int reached = record->snapshot().find(surname->objectName().toStdString())->number;
+  QTest::mouseClick(surname, Qt::LeftButton);
+  EXPECT_TRUE(settle([&] {
+    return actions_.idle() && record->snapshot().focus == reached && framedAlone(record, reached);
+  })) << "el marco azul no rodea solo al apellido";
+  click(record, "Cancelar");
+  ASSERT_TRUE(settle([&] { return frame_->view("Clientes:Ficha") == nullptr; }));
+  picker = waitView("Elegir un Cliente");
+  ASSERT_NE(picker, nullptr);
+  QTest::keyClick(listIn(picker)->table(), Qt::Key_Escape);
+  ASSERT_TRUE(settle([&] { return frame_->view("Elegir un Cliente") == nullptr; }));
 }
 
 }  // namespace
