@@ -58,6 +58,8 @@ constexpr MenuRow kRows[] = {
     {3958, 3905, "Cambiar la numeración de un comprobante", 4, "Cbte:CambiarNro"},
     {3959, 3905, "Desaplicar un comprobante", 5, "Cbte:Desaplicar"},
     {3960, 3905, "Regenerar el saldo anterior", 6, "Cbte:Regenerar_SA"},
+    {3961, 3905, "Detalle de un comprobante", 7, "Menu:Cbte_Detalle"},
+    {3962, 3905, "Aplicaciones de un comprobante", 8, "Menu:Cbte_Aplicaciones"},
     {3907, 39, "Funciones y reportes especiales", 3, "Reportes"},
     {3908, 39, "", 4, "", true},
     {3909, 39, "Productos", 5, "Productos:Elegir"},
