@@ -16,11 +16,12 @@
 #include "platform/db/DbError.h"
 #include "platform/db/ThreadConnection.h"
 #include "platform/runtime/base/DynamicCall.h"
+#include "platform/runtime/base/SystemReason.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/window/Control.h"
+#include "platform/runtime/window/Driver.h"
 #include "platform/runtime/window/KeyCode.h"
 #include "platform/runtime/window/Runtime.h"
-#include "platform/runtime/window/Driver.h"
 #include "platform/runtime/window/Services.h"
 #include "platform/runtime/window/Threads.h"
 #include "platform/runtime/window/Window.h"
@@ -214,8 +215,9 @@ void newDocument(const DocumentTool& tool) {
   std::error_code error;
   std::filesystem::copy_file(folder / tool.templateName, target, std::filesystem::copy_options::none, error);
   if (error) {
-    runtime::message("No se pudo crear el documento " + target.filename().string() + " desde la plantilla " +
-                         tool.templateName + ": " + error.message(),
+    runtime::message("No se pudo crear el documento " + target.filename().string() +
+                         " desde la plantilla " + tool.templateName + ": " +
+                         runtime::systemReason(error),
                      "Error", runtime::MessageIcon::Error);
     return;
   }

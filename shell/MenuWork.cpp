@@ -48,6 +48,27 @@ std::string clientsForm(const runtime::ExportArgs&) {
   return {};
 }
 
+// A client form that works on the client in the record buffer: run on each
+// client chosen, to change it, until the person leaves the picker.
+void clientFormOnChosen(const char* procedure) {
+  while (pickClient() != 0) {
+    data::GlobalRequest = data::ChangeRecord;
+    const bool ran = callProcedure(procedure);
+    data::GlobalRequest = 0;
+    if (!ran) break;
+  }
+}
+
+std::string reducedClientForm(const runtime::ExportArgs&) {
+  clientFormOnChosen("CLIENTES:FICHA:RED@F");
+  return {};
+}
+
+std::string olderClientForm(const runtime::ExportArgs&) {
+  clientFormOnChosen("CLIENTES:FICHA:ANT@F");
+  return {};
+}
+
 std::string newClient(const runtime::ExportArgs&) {
   data::GlobalRequest = data::InsertRecord;
   callProcedure("CLIENTES:FICHA@F");
@@ -118,11 +139,72 @@ std::string billContract(const runtime::ExportArgs&) {
   return {};
 }
 
+// A voucher of a chosen client, chosen from a popup of the client's vouchers
+// by date: its transaction number, or 0 when the person chose none or the
+// client has none (told, under `title`).
+runtime::Long pickVoucher(const std::string& title) {
+  const runtime::Long client = pickClient();
+  if (client == 0) return 0;
+  std::vector<runtime::Long> vouchers;
+  std::string menu;
+  try {
+    const db::QueryResult rows = db::ThreadConnection::get().query(
+        "SELECT Id_Trans, Id_Tipo_Cbte, Comprobante_Nro, Fecha FROM CBTES WHERE Id_Cliente = ? "
+        "ORDER BY Fecha, Id_Trans",
+        {db::SqlValue::integer(client)});
+    for (std::size_t i = 0; i < rows.rows.size(); ++i) {
+      vouchers.push_back(std::stol(rows.cell(i, "Id_Trans").value_or("0")));
+      std::string type = rows.cell(i, "Id_Tipo_Cbte").value_or("");
+      while (!type.empty() && type.back() == ' ') type.pop_back();
+      // The date as the suite writes it, from the stored "YYYY-MM-DD ...".
+      const std::string stored = rows.cell(i, "Fecha").value_or("");
+      const std::string date =
+          stored.size() >= 10
+              ? stored.substr(8, 2) + "/" + stored.substr(5, 2) + "/" + stored.substr(0, 4)
+              : stored;
+      std::string item =
+          type + " N° " + rows.cell(i, "Comprobante_Nro").value_or("") + " del " + date;
+      for (char& c : item)
+        if (c == '|') c = '/';
+      menu += (menu.empty() ? "" : "|") + item;
+    }
+  } catch (const db::DbError& failure) {
+    runtime::message(data::traceEngineFailure("No se pudieron leer los comprobantes del cliente.",
+                                              failure.engineText(), failure.nativeCode()),
+                     title, runtime::MessageIcon::Exclamation);
+    return 0;
+  }
+  if (vouchers.empty()) {
+    runtime::message("El cliente " + std::to_string(client) + " no tiene comprobantes.", title,
+                     runtime::MessageIcon::Exclamation);
+    return 0;
+  }
+  const int item = runtime::popup(menu);
+  if (item < 1 || item > static_cast<int>(vouchers.size())) return 0;
+  return vouchers[static_cast<std::size_t>(item - 1)];
+}
+
+std::string voucherDetail(const runtime::ExportArgs&) {
+  if (const runtime::Long voucher = pickVoucher("Detalle de un comprobante"))
+    callProcedure("DETALLE_ITEMS_PAGO@Fl", {std::to_string(voucher)});
+  return {};
+}
+
+std::string voucherApplications(const runtime::ExportArgs&) {
+  if (const runtime::Long voucher = pickVoucher("Aplicaciones de un comprobante"))
+    callProcedure("CBTE:APLICACIONES@Fl", {std::to_string(voucher)});
+  return {};
+}
+
 }  // namespace
 
 void registerMenuWorkExports(runtime::ExportTable& table) {
   table.add("MENU:CLIENTES_FICHA@F", clientsForm);
   table.add("MENU:CLIENTES_NUEVO@F", newClient);
+  table.add("MENU:CLIENTES_FICHA_RED@F", reducedClientForm);
+  table.add("MENU:CLIENTES_FICHA_ANT@F", olderClientForm);
+  table.add("MENU:CBTE_DETALLE@F", voucherDetail);
+  table.add("MENU:CBTE_APLICACIONES@F", voucherApplications);
   table.add("MENU:CLIENTES_CONTRATOS@F", clientContracts);
   table.add("MENU:CONTRATO_FACTURAR@F", billContract);
 }

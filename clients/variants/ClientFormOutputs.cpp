@@ -4,11 +4,12 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/classlib/report/RtfText.h"
 #include "platform/classlib/report/DetailPages.h"
 #include "platform/classlib/report/PageModel.h"
 #include "platform/classlib/report/PagePrinter.h"
 #include "platform/classlib/report/ReportFiles.h"
+#include "platform/classlib/report/RtfText.h"
+#include "platform/runtime/base/SystemReason.h"
 
 namespace kantova::clients {
 
@@ -143,7 +144,7 @@ std::string writeClientForm(const PrintedForm& form, FormTarget target, const st
       std::error_code error;
       fs::create_directories(base + "_Images", error);
       fs::create_directories(base + "_Files", error);
-      if (error) return "No se pudo crear la carpeta de la página: " + error.message();
+      if (error) return "No se pudo crear la carpeta de la página: " + runtime::systemReason(error);
       if (!form.photo.empty())
         fs::copy_file(form.photo, fs::path(base + "_Images") / fs::path(form.photo).filename(),
                       fs::copy_options::overwrite_existing, error);

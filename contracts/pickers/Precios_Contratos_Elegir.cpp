@@ -228,23 +228,6 @@ pickers::PickerTab sortTab(const char* key, pickers::LocatorKind locator, const 
   return {.key = key, .locator = locator, .field = field, .entry = entryControl};
 }
 
-// A key typed over the sites or sectors list adds its letter to what that
-// list is narrowed by, and the backspace takes the last one off. False: the
-// key changes nothing.
-bool typeOver(std::string& typed, int key) {
-  if (key == runtime::keys::Backspace) {
-    if (typed.empty())
-      return false;
-    typed.pop_back();
-    return true;
-  }
-  const char letter = classlib::locatorCharacter(key);
-  if (letter == 0)
-    return false;
-  typed += letter;
-  return true;
-}
-
 // Whether a description holds the typed text, without regard to case.
 bool holds(const std::string& description, const std::string& typed) {
   return typed.empty() || runtime::upper(description).find(runtime::upper(typed)) != std::string::npos;
@@ -284,13 +267,7 @@ class PriceQueryWindow : public pickers::PickerWindow {
     runtime::bindRows(w, "?ListDisponibles", available_);
     // Typing over the sites or the sectors narrows that list.
     for (const int list : {kSites, kSectors}) {
-      runtime::Control& typedOver = w.control(list);
-      for (int key = 'A'; key <= 'Z'; ++key)
-        typedOver.alert(key);
-      for (int key = '0'; key <= '9'; ++key)
-        typedOver.alert(key);
-      typedOver.alert(runtime::keys::Space);
-      typedOver.alert(runtime::keys::Backspace);
+      classlib::alertLocatorKeys(w.control(list));
     }
     fillSites();
     refreshPrices(true);
@@ -316,10 +293,10 @@ class PriceQueryWindow : public pickers::PickerWindow {
     chosenList_ = highlightedList();
     const runtime::Event& e = event();
     if (e.code == runtime::EventCode::AlertKey && (e.control == kSites || e.control == kSectors)) {
-      if (e.control == kSites && typeOver(siteText_, e.key)) {
+      if (e.control == kSites && classlib::typeOnto(siteText_, e.key)) {
         sectorText_.clear();
         fillSites();
-      } else if (e.control == kSectors && typeOver(sectorText_, e.key)) {
+      } else if (e.control == kSectors && classlib::typeOnto(sectorText_, e.key)) {
         fillSectors();
       }
       return classlib::Level::Benign;

@@ -1,16 +1,15 @@
 #include "devices/serial/SerialErrorText.h"
 
 #include <cerrno>
-#include <cstring>
+
+#include "platform/runtime/base/SystemReason.h"
 
 namespace kantova::devices {
 
 std::string Serial_ErrorText(runtime::Long code, runtime::Byte lastError) {
   int number = lastError != 0 ? errno : code;
-  char buffer[260] = {};
-  // The GNU strerror_r returns the text, which may or may not be in `buffer`.
-  const char* text = ::strerror_r(number, buffer, sizeof buffer);
-  std::string message = text != nullptr ? text : "";
+  // In this system's words: a person reads it after "Error:".
+  std::string message = runtime::systemReason(number);
   if (message.size() > 259)
     message.resize(259);
   return message;

@@ -213,10 +213,11 @@ TEST(SerialStripClassTest, MasksDropTheirClasses) {
   }
 }
 
-TEST(SerialErrorTextTest, CodesAndTheLastErrorGiveTheSystemText) {
-  EXPECT_EQ(Serial_ErrorText(ENOENT, 0), std::strerror(ENOENT));
+TEST(SerialErrorTextTest, CodesAndTheLastErrorGiveTheReasonInTheSystemsWords) {
+  EXPECT_EQ(Serial_ErrorText(ENOENT, 0), "no existe el archivo o la carpeta");
   errno = EACCES;
-  EXPECT_EQ(Serial_ErrorText(ENOENT, 1), std::strerror(EACCES));
+  EXPECT_EQ(Serial_ErrorText(ENOENT, 1), "permiso denegado");
+  EXPECT_EQ(Serial_ErrorText(0, 0), "");
 }
 
 }  // namespace

@@ -216,32 +216,37 @@ void FocusHighlightClass::SetColours(bool on) {
   }
 }
 
+const DrawingLayer& FocusHighlightClass::drawing() const {
+  static const DrawingLayer nothing;
+  return window_ != nullptr ? window_->drawing() : nothing;
+}
+
 void FocusHighlightClass::DrawBox(bool on) {
   if (SCFIELD == 0 || window_ == nullptr)
     return;
+  DrawingLayer& layer = window_->drawing();
   const int x = SCX, y = SCY, w = SCW, h = SCH, s = BOXSIZE, o = INDICATOROFFSET;
   if (!on) {
     if (DISPLAYINDICATOR != 0 && (DISPLAYBOX == 0 || s < o)) {
-      drawing_.blank(runtime::Rect{x - o, y - s, w + 2 * o, h + 2 * s});
+      layer.blank(runtime::Rect{x - o, y - s, w + 2 * o, h + 2 * s});
       return;
     }
-    if (DISPLAYBOX != 0)
-      drawing_.blank(runtime::Rect{x - s, y - s, w + 2 * s, h + 2 * s});
+    if (DISPLAYBOX != 0) layer.blank(runtime::Rect{x - s, y - s, w + 2 * s, h + 2 * s});
     return;
   }
   bool isRequired = required(SCFIELD);
   if (DISPLAYBOX != 0) {
-    SCPCOLOR = drawing_.penColor();
-    drawing_.setPenColor(isRequired ? BOXBORDERCOLORREQUIRED : BOXBORDERCOLOR);
-    drawing_.box(runtime::Rect{x - s, y - s, w + 2 * s, h + 2 * s},
-                 isRequired ? BOXFILLCOLORREQUIRED : BOXFILLCOLOR);
-    drawing_.setPenColor(SCPCOLOR);
+    SCPCOLOR = layer.penColor();
+    layer.setPenColor(isRequired ? BOXBORDERCOLORREQUIRED : BOXBORDERCOLOR);
+    layer.box(runtime::Rect{x - s, y - s, w + 2 * s, h + 2 * s},
+              isRequired ? BOXFILLCOLORREQUIRED : BOXFILLCOLOR, SCFIELD);
+    layer.setPenColor(SCPCOLOR);
   }
   if (DISPLAYINDICATOR != 0) {
-    SCPCOLOR = drawing_.fontColor();
-    drawing_.setFontColor(INDICATORCOLOR);
-    drawing_.text(x - o, y, INDICATORCHARACTER);
-    drawing_.setFontColor(SCPCOLOR);
+    SCPCOLOR = layer.fontColor();
+    layer.setFontColor(INDICATORCOLOR);
+    layer.text(x - o, y, INDICATORCHARACTER);
+    layer.setFontColor(SCPCOLOR);
   }
 }
 

@@ -5,15 +5,17 @@
 #include <string_view>
 #include <vector>
 
-#include "frame/helpers/DrawingLayer.h"
 #include "platform/runtime/values/NumericTypes.h"
 #include "platform/runtime/window/ControlStyle.h"
+#include "platform/runtime/window/DrawingLayer.h"
 
 namespace kantova::runtime {
 class Window;
 }
 
 namespace kantova::frame {
+
+using runtime::DrawingLayer;
 
 /// Marks the control that has the focus: a background colour (and optionally
 /// bold text), a coloured frame drawn around it and optionally an indicator
@@ -104,8 +106,8 @@ public:
   /// The process's touch-keyboard switch.
   static Byte processTouchKeyboard();
 
-  /// What the highlight has drawn on the window.
-  const DrawingLayer& drawing() const { return drawing_; }
+  /// What the highlight has drawn on the window (nothing before Init).
+  const DrawingLayer& drawing() const;
 
   // Settings (see Init).
   Byte CHANGECOLOR = 0;
@@ -142,7 +144,6 @@ private:
   bool required(int control);
 
   runtime::Window* window_ = nullptr;
-  DrawingLayer drawing_;
 };
 
 /// 1 when the desktop reports a touch screen (a maximum number of touch points

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/data/dict/ErrorCode.h"
+#include "platform/runtime/base/SystemReason.h"
 #include "platform/runtime/settings/RuntimePath.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/window/Services.h"
@@ -24,7 +25,7 @@ std::string errorTextOf(int error) {
     return std::string(data::errorText(data::ErrorCode::FileNotFound));
   if (error == EACCES || error == EPERM || error == EROFS)
     return std::string(data::errorText(data::ErrorCode::AccessDenied));
-  return std::strerror(error);
+  return runtime::systemReason(error);
 }
 
 // Closes a descriptor on every way out of the append.

@@ -14,6 +14,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "platform/runtime/base/SystemReason.h"
+
 namespace kantova::db {
 
 namespace {
@@ -113,7 +115,7 @@ std::string prepareOnce() {
   return folder.string();
 }
 
-std::string systemReason() { return std::strerror(errno); }
+std::string systemReason() { return runtime::systemReason(errno); }
 
 }  // namespace
 

@@ -69,7 +69,12 @@ int DesktopDriver::messageBox(const runtime::MessageRequest& request) {
     QMessageBox box(QApplication::activeWindow());
     box.setObjectName("kantova-message");
     box.setWindowTitle(text(request.title));
-    box.setText(text(request.text).replace('|', '\n'));
+    if (request.html) {
+      box.setTextFormat(Qt::RichText);
+      box.setText(text(request.text));
+    } else {
+      box.setText(text(request.text).replace('|', '\n'));
+    }
     box.setIcon(iconOf(request.icon));
     std::vector<QPushButton*> buttons;
     for (const auto& caption : request.buttons)

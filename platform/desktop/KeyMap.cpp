@@ -1,12 +1,29 @@
 #include "platform/desktop/KeyMap.h"
 
 #include <QKeyEvent>
+#include <QString>
 
 #include "platform/runtime/window/KeyCode.h"
 
 namespace kantova::desktop {
 
 namespace keys = runtime::keys;
+
+namespace {
+
+// A key with no code of its own that types a character (an accented letter,
+// ñ, a comma, a hyphen, whatever the keyboard's layout puts there) is that
+// character, as the runtime codes one; 0 for anything else.
+int typedCharacter(const QKeyEvent& event) {
+  if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return 0;
+  const QString text = event.text();
+  if (text.isEmpty()) return 0;
+  const QList<uint> points = text.toUcs4();
+  if (points.size() != 1 || !QChar::isPrint(static_cast<char32_t>(points.front()))) return 0;
+  return keys::character(static_cast<char32_t>(points.front()));
+}
+
+}  // namespace
 
 int runtimeKeyCode(const QKeyEvent& event) {
   int key = event.key();
@@ -37,7 +54,8 @@ int runtimeKeyCode(const QKeyEvent& event) {
       case Qt::Key_Insert: code = keys::Insert; break;
       case Qt::Key_Delete: code = keys::Delete; break;
       case Qt::Key_Apostrophe: code = 222; break;  // the quote key's virtual-key number
-      default: return 0;
+      default:
+        return typedCharacter(event);
     }
   }
   auto modifiers = event.modifiers();
@@ -51,6 +69,7 @@ int runtimeKeyCode(const QKeyEvent& event) {
 }
 
 bool isWindowKey(int code) {
+  if (keys::isCharacter(code)) return false;
   int key = code & 0xff;
   if (key >= keys::F1 && key < keys::F1 + 24)
     return true;

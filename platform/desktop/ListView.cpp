@@ -17,6 +17,7 @@
 #include <QStyle>
 #include <QStyleOptionHeader>
 #include <QTableView>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include "platform/desktop/KeyMap.h"
@@ -53,9 +54,11 @@ bool isMovingKey(int code) {
 }
 
 // A key typed on the list that a locator may take as a person types (a
-// letter, a digit, a space or a backspace), as the runtime codes it; 0 for
-// any other. A list has no letter case: Shift+C is the C key.
+// letter, a digit, a space, a backspace or any other character: an accented
+// letter, ñ, a comma, a hyphen), as the runtime codes it; 0 for any other.
+// A list has no letter case: Shift+C is the C key.
 int typedKey(int code) {
+  if (runtime::keys::isCharacter(code)) return code;
   if ((code & (runtime::keys::Ctrl | runtime::keys::Alt)) != 0)
     return 0;
   const int key = code & ~runtime::keys::Shift;
@@ -227,11 +230,25 @@ ListView::ListView(QWidget* parent, Handlers handlers)
             if (!applying_ && current.isValid() && handlers_.row)
               handlers_.row(current.row() + 1);
           });
-  // A column a person widened keeps its width: the list fits no more.
-  connect(table_->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section) {
-    if (!fitting_ && section + 1 < model_->columnCount())
-      widened_ = true;
+  // A column a person widened keeps its width: the list fits no more, and
+  // the runtime's format takes the width once the drag rests, so a format
+  // saved from the list keeps it. The last column takes what room is left.
+  dragRest_ = new QTimer(this);
+  dragRest_->setSingleShot(true);
+  dragRest_->setInterval(150);
+  connect(dragRest_, &QTimer::timeout, this, [this] {
+    const int average = std::max(1, QFontMetrics(table_->font()).averageCharWidth());
+    for (const auto& [section, pixels] : std::exchange(dragged_, {}))
+      if (handlers_.columnWidth)
+        handlers_.columnWidth(section + 1, std::max(1, (pixels * 4 + average / 2) / average));
   });
+  connect(table_->horizontalHeader(), &QHeaderView::sectionResized, this,
+          [this](int section, int, int size) {
+            if (fitting_ || section + 1 >= model_->columnCount()) return;
+            widened_ = true;
+            dragged_[section] = size;
+            dragRest_->start();
+          });
   // A heading click is the window's to act on (a picker sorts by it); the
   // table itself never reorders its rows.
   table_->horizontalHeader()->setSectionsClickable(true);
@@ -310,6 +327,8 @@ void ListView::reopen() {
   refill_ = true;
   widthsSet_ = false;
   widened_ = false;
+  dragged_.clear();
+  dragRest_->stop();
   rowsFitted_ = -1;
   shownChoice_ = -1;
   runtimeChoice_ = -1;

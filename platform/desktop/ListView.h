@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -11,6 +12,7 @@
 
 class QScrollBar;
 class QTableView;
+class QTimer;
 
 namespace kantova::desktop {
 
@@ -33,6 +35,8 @@ public:
     std::function<void(int row)> rightClick;     ///< Row under the mouse (from 1), 0 for none.
     std::function<void()> focus;                 ///< The list took the focus by a click.
     std::function<void(int column)> heading;     ///< A column's heading was clicked (from 1).
+    /// A person dragged a column (from 1) to this width in window units.
+    std::function<void(int column, int width)> columnWidth;
   };
 
   ListView(QWidget* parent, Handlers handlers);
@@ -90,6 +94,10 @@ private:
   bool refill_ = false;
   bool fitting_ = false;   ///< The list itself is setting column widths.
   bool widened_ = false;   ///< A person widened a column.
+  /// The columns a person is dragging and their widths in pixels, told to
+  /// the runtime once the drag has rested.
+  std::map<int, int> dragged_;
+  QTimer* dragRest_ = nullptr;
   int rowsFitted_ = -1;    ///< The rows the columns were last fitted to.
   std::vector<int> formatWidths_;  ///< The columns' widths in pixels as the format gives them.
   int shownChoice_ = -1;   ///< The runtime's row the table last scrolled to.

@@ -243,6 +243,11 @@ WindowView::WindowView(ActionQueue& actions,
   typing_->setSingleShot(true);
   typing_->setInterval(250);
   connect(typing_, &QTimer::timeout, this, [this] { flushTyping(); });
+  // Held keys go on even when no snapshot came to say the focus moved.
+  holdBound_ = new QTimer(this);
+  holdBound_->setSingleShot(true);
+  holdBound_->setInterval(500);
+  connect(holdBound_, &QTimer::timeout, this, [this] { releaseKeys(); });
   outer_ = new QVBoxLayout(this);
   outer_->setContentsMargins(0, 0, 0, 0);
   outer_->setSpacing(0);
@@ -285,6 +290,25 @@ void WindowView::follow(std::shared_ptr<const runtime::WindowSnapshot> snapshot)
   QWidget* focused = QApplication::focusWidget();
   if (snapshot_->focus != focusBefore && (focused == this || isAncestorOf(focused)))
     takeRuntimeFocus();
+  if (keysHeld_ && actions_.idle()) releaseKeys();
+}
+
+void WindowView::releaseKeys() {
+  keysHeld_ = false;
+  holdBound_->stop();
+  std::vector<std::unique_ptr<QKeyEvent>> held = std::move(heldKeys_);
+  heldKeys_.clear();
+  for (std::size_t i = 0; i < held.size(); ++i) {
+    // A key let go moved the focus again: the rest wait for that move.
+    if (keysHeld_) {
+      for (; i < held.size(); ++i) heldKeys_.push_back(std::move(held[i]));
+      return;
+    }
+    // Keys typed for this window never go to another one.
+    QWidget* keyboard = QApplication::focusWidget();
+    if (keyboard && (keyboard == this || isAncestorOf(keyboard)))
+      QCoreApplication::sendEvent(keyboard, held[i].get());
+  }
 }
 
 bool WindowView::takeRuntimeFocus() {
@@ -994,6 +1018,11 @@ QWidget* WindowView::make(const ControlSnapshot& control, QWidget* parent) {
         flushTyping();
         act("encabezado", [number, column](WindowImpl& w) { return w.userHeader(number, column); });
       };
+      handlers.columnWidth = [this, number](int column, int width) {
+        act("ancho de columna", [number, column, width](WindowImpl& w) {
+          return w.userColumnWidth(number, column, width);
+        });
+      };
       auto* list = ListView::make(parent, std::move(handlers));
       list->table()->installEventFilter(this);
       if (control.at.height <= 0)
@@ -1243,7 +1272,45 @@ void WindowView::apply() {
     shown_[control.number] = control.contents;
   }
   placeEditors();
+  showDrawn();
   applying_ = false;
+}
+
+void WindowView::showDrawn() {
+  std::size_t used = 0;
+  for (const runtime::DrawnShape& drawn : snapshot_->drawn) {
+    // A box drawn where the description places controls would stand at its
+    // own place; the frame draws only what it can put around a control it
+    // laid out itself.
+    const ControlSnapshot* control = drawn.around ? snapshot_->find(drawn.around) : nullptr;
+    QWidget* widget = control ? widgetOf(control->number) : nullptr;
+    if (drawn.kind != runtime::DrawnShape::Kind::Box || !widget || !widget->parentWidget())
+      continue;
+    if (used == drawn_.size()) drawn_.push_back({});
+    DrawnBox& box = drawn_[used++];
+    if (!box.shape)
+      box.shape = new ShapeWidget(ShapeWidget::Shape::Box, widget->parentWidget());
+    else if (box.shape->parentWidget() != widget->parentWidget())
+      box.shape->setParent(widget->parentWidget());
+    box.shape->setOutline(colorOf(drawn.pen));
+    box.shape->setFill(colorOf(drawn.fill));
+    box.around = widget;
+    box.beyond = std::max(1, units_->x(std::max(0, (drawn.at.width - control->at.width) / 2)));
+  }
+  for (std::size_t i = used; i < drawn_.size(); ++i)
+    if (drawn_[i].shape) drawn_[i].shape->hide();
+  drawn_.resize(used);
+  placeDrawn();
+}
+
+void WindowView::placeDrawn() {
+  for (DrawnBox& box : drawn_) {
+    if (!box.shape || !box.around) continue;
+    const int b = box.beyond;
+    box.shape->setGeometry(box.around->geometry().adjusted(-b, -b, b, b));
+    box.shape->stackUnder(box.around);
+    box.shape->setVisible(box.around->isVisible());
+  }
 }
 
 void WindowView::syncEditors() {
@@ -1349,6 +1416,9 @@ void WindowView::placeEditors() {
 }
 
 void WindowView::focusByMouse(int number) {
+  // A click ends what a key moving the focus held: the keys go on into the
+  // field clicked, where the person now types.
+  if (keysHeld_) releaseKeys();
   // The snapshot may not yet show the focus an earlier click asked for: a
   // click back on the control it still shows is sent too, or the runtime's
   // answer to the earlier click would take the keyboard away from it.
@@ -1379,6 +1449,14 @@ bool WindowView::eventFilter(QObject* watched, QEvent* event) {
       });
     }
   }
+  // A frame drawn around a control follows its widget.
+  if (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
+      event->type() == QEvent::Show || event->type() == QEvent::Hide)
+    for (const DrawnBox& box : drawn_)
+      if (box.around == watched) {
+        placeDrawn();
+        break;
+      }
   if (event->type() == QEvent::FocusIn &&
       static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason) {
     if (int number = controlOf(watched))
@@ -1408,6 +1486,10 @@ bool WindowView::eventFilter(QObject* watched, QEvent* event) {
   }
   if (event->type() != QEvent::KeyPress)
     return QWidget::eventFilter(watched, event);
+  if (keysHeld_) {
+    heldKeys_.emplace_back(static_cast<QKeyEvent*>(event->clone()));
+    return true;
+  }
   const int code = runtimeKeyCode(*static_cast<QKeyEvent*>(event));
   // In a cell being edited in place, the keys that leave the cell are the
   // runtime's: Tab goes to the next cell or finishes the row, Up and Down
@@ -1424,7 +1506,39 @@ bool WindowView::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
   }
-  return sendKey(*static_cast<QKeyEvent*>(event)) || QWidget::eventFilter(watched, event);
+  return sendControlKey(watched, code) || sendKey(*static_cast<QKeyEvent*>(event)) ||
+         QWidget::eventFilter(watched, event);
+}
+
+bool WindowView::sendControlKey(QObject* watched, int code) {
+  if (code == 0) return false;
+  // The control a widget belongs to: a list's table, a combo's entry.
+  int number = 0;
+  for (QObject* at = watched; at && at != this && number == 0; at = at->parent())
+    number = controlOf(at);
+  const ControlSnapshot* control = number ? snapshot_->find(number) : nullptr;
+  if (!control) return false;
+  // The runtime moves its focus, by its own order and the window's tab
+  // stops, and the keyboard follows: the field left loses its highlight, the
+  // one reached takes it.
+  const bool tab =
+      code == runtime::keys::Tab || code == (runtime::keys::Tab | runtime::keys::Shift);
+  if (!tab && !runtime::keys::alertedAmong(control->alerts, code)) return false;
+  flushTyping();
+  act("tecla", [number, code](WindowImpl& w) {
+    if (w.focus != number) w.userFocus(number);
+    return w.userKey(code);
+  });
+  // What is typed after a key that may move the focus waits for the move; a
+  // character typed on a list for its locator moves nothing.
+  const bool typesCharacter = runtime::keys::isCharacter(code) || (code >= '0' && code <= '9') ||
+                              (code >= 'A' && code <= 'Z') || code == runtime::keys::Space ||
+                              code == runtime::keys::Backspace;
+  if (!typesCharacter) {
+    keysHeld_ = true;
+    holdBound_->start();
+  }
+  return true;
 }
 
 // A key with Ctrl is the window's, as the runtime gives it (Ctrl+W captures

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include <QPointer>
 #include <QWidget>
 
 #include "platform/runtime/window/WindowSnapshot.h"
@@ -26,6 +27,7 @@ namespace kantova::desktop {
 class ActionQueue;
 class DialogUnits;
 class FittingScroll;
+class ShapeWidget;
 
 /// One runtime window drawn with Qt widgets. It is built from the window's
 /// snapshot, follows each snapshot the window publishes, and turns what a
@@ -124,6 +126,18 @@ private:
   /// Sends a window key (and Enter) to the runtime; false for a key the
   /// control keeps.
   bool sendKey(const QKeyEvent& key);
+  /// Sends Tab, Shift+Tab and a key the runtime alerted on the control a
+  /// widget draws (Down in an entry of a record form) to the runtime, with
+  /// the control focused there first; false for any other key.
+  bool sendControlKey(QObject* watched, int code);
+  /// Draws what the procedure drew around a control (the focus highlight's
+  /// frame) behind that control's widget, and places it again as the widget
+  /// moves.
+  void showDrawn();
+  void placeDrawn();
+  /// Keys typed after one that moves the runtime's focus wait until the
+  /// runtime has moved it, then go where the keyboard followed.
+  void releaseKeys();
   static bool takesOverShortcut(const QKeyEvent& key);
   /// The control a widget draws, or 0.
   int controlOf(QObject* widget) const;
@@ -163,6 +177,17 @@ private:
   int typingControl_ = 0;
   bool applying_ = false;
   bool released_ = false;
+  /// A box drawn around a control: its shape, the control's widget, and how
+  /// far beyond the widget's edges it reaches, in pixels.
+  struct DrawnBox {
+    QPointer<ShapeWidget> shape;
+    QPointer<QWidget> around;
+    int beyond = 0;
+  };
+  std::vector<DrawnBox> drawn_;
+  bool keysHeld_ = false;
+  std::vector<std::unique_ptr<QKeyEvent>> heldKeys_;
+  QTimer* holdBound_ = nullptr;
 };
 
 }  // namespace kantova::desktop

@@ -26,6 +26,7 @@
 #include "platform/data/lib/Transactions.h"
 #include "platform/data/view/View.h"
 #include "platform/runtime/base/Lazy.h"
+#include "platform/runtime/base/SystemReason.h"
 #include "platform/runtime/lists/Queue.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/values/Value.h"
@@ -378,8 +379,9 @@ void DocumentsWindow::attach() {
   trace(kButton, "ERRORCODE(): " + std::to_string(error.value()));
   trace(kButton, "AllFiles.SIZE: " + std::to_string(error ? 0 : size));
   if (error) {
-    runtime::message(name + "|No se pudo leer el tamaño del archivo: " + error.message(), "ATENCION",
-                     runtime::MessageIcon::Error);
+    runtime::message(
+        name + "|No se pudo leer el tamaño del archivo: " + runtime::systemReason(error),
+        "ATENCION", runtime::MessageIcon::Error);
     browse_.ResetQueue(true);
     return;
   }

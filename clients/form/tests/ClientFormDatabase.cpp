@@ -58,6 +58,9 @@ void makeClientFormTables(db::Connection& connection) {
   loadClientsDemoData(connection);
   dictionary::loadDataLibDictionaryDemoData(connection);
   dictionary::loadContractsDictionaryDemoData(connection);
+  // The sales cost centre the demo's clients with contracts carry: the form
+  // checks every code it saves against its table.
+  connection.execute("INSERT INTO CENTRO_COSTOS (ID_CENTRO_COSTO, DESCRIPCION) VALUES ('COM', 'Comercialización')");
   // The credit card the tests debit: sixteen digits, a leading "4" and a
   // Luhn check digit, as the treasury's demo card.
   connection.execute(

@@ -6,6 +6,7 @@
 
 #include "platform/classlib/core/BrowseEIPManager.h"
 #include "platform/classlib/core/LocatorClass.h"
+#include "platform/classlib/core/LocatorKeys.h"
 #include "platform/classlib/core/WindowManager.h"
 #include "platform/classlib/support/Level.h"
 #include "platform/classlib/support/PopupClass.h"
@@ -902,12 +903,7 @@ void BrowseClass::SetAlerts() {
                                 [](const Impl::Order& order) { return order.locator && order.locator->takesKeys(); });
   if (!keysWanted)
     return;
-  for (int key = 'A'; key <= 'Z'; ++key)
-    list->alert(key);
-  for (int key = '0'; key <= '9'; ++key)
-    list->alert(key);
-  list->alert(keys::Space);
-  list->alert(keys::Backspace);
+  alertLocatorKeys(*list);
 }
 
 void BrowseClass::Kill() {

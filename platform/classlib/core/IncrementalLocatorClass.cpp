@@ -7,15 +7,7 @@
 namespace kantova::classlib {
 
 bool IncrementalLocatorClass::TakeKey(int key) {
-  if (key == runtime::keys::Backspace) {
-    if (!Shadow.empty())
-      Shadow.pop_back();
-  } else {
-    char typed = locatorCharacter(key);
-    if (typed == 0)
-      return false;
-    Shadow += typed;
-  }
+  if (!typeOnto(Shadow, key) && key != runtime::keys::Backspace) return false;
   showShadow();
   browse().locate(field(), Shadow);
   return true;

@@ -6,10 +6,9 @@
 namespace kantova::classlib {
 
 bool StepLocatorClass::TakeKey(int key) {
-  char typed = locatorCharacter(key);
-  if (typed == 0)
-    return false;
-  Shadow = std::string(1, typed);
+  std::string typed = locatorCharacter(key);
+  if (typed.empty()) return false;
+  Shadow = std::move(typed);
   browse().stepTo(field(), Shadow, NoCase);
   return true;
 }

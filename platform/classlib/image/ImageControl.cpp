@@ -9,6 +9,7 @@
 
 #include "platform/classlib/image/PictureCodec.h"
 #include "platform/runtime/base/OnDemandLibrary.h"
+#include "platform/runtime/base/SystemReason.h"
 #include "platform/runtime/window/Control.h"
 #include "platform/runtime/window/Window.h"
 
@@ -150,7 +151,7 @@ bool ImageControl::SaveFile(std::string_view path, int format) {
     lastErrorCode_ = reason == ENOENT || reason == ENOTDIR ? kFileNotFound
                      : reason == EACCES || reason == EPERM ? kAccessDenied
                                                           : kOtherFailure;
-    lastError_ = reason != 0 ? std::strerror(reason) : "No se pudo escribir el archivo";
+    lastError_ = reason != 0 ? runtime::systemReason(reason) : "No se pudo escribir el archivo";
     return false;
   }
   source_ = std::string(path);

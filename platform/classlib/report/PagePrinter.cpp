@@ -14,6 +14,7 @@
 #include "platform/classlib/image/ImageControl.h"
 #include "platform/classlib/report/CairoCalls.h"
 #include "platform/classlib/report/CurrentPrinter.h"
+#include "platform/runtime/base/SystemReason.h"
 #include "platform/runtime/window/Services.h"
 
 namespace kantova::classlib {
@@ -302,7 +303,7 @@ std::string PagePrinter::print(const std::vector<PageModel>& pages, std::string_
   std::string pdf = (folder / (std::string(job) + "-" + std::to_string(::getpid()) + "-XXXXXX.pdf")).string();
   const int created = ::mkstemps(pdf.data(), 4);
   if (created < 0)
-    return "No se pudo crear el archivo " + pdf + ": " + std::strerror(errno);
+    return "No se pudo crear el archivo " + pdf + ": " + runtime::systemReason(errno);
   ::close(created);
   if (std::string why = writePdf(pages, pdf); !why.empty()) {
     std::filesystem::remove(pdf, error);

@@ -8,6 +8,7 @@
 
 #include "platform/classlib/report/CurrentPrinter.h"
 #include "platform/classlib/report/DetailPages.h"
+#include "platform/runtime/base/SystemReason.h"
 #include "platform/runtime/window/Services.h"
 
 namespace kantova::classlib {
@@ -91,7 +92,7 @@ std::string writeHtml(const std::vector<PageModel>& pages, const std::string& ba
   const fs::path files = base + "_Files";
   fs::create_directories(images, error);
   if (!error) fs::create_directories(files, error);
-  if (error) return "No se pudo crear la carpeta de las páginas: " + error.message();
+  if (error) return "No se pudo crear la carpeta de las páginas: " + runtime::systemReason(error);
   const std::string imagesName = images.filename().string();
   for (std::size_t n = 0; n < pages.size(); ++n) {
     for (const PageImage& image : pages[n].images) {

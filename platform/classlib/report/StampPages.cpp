@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/runtime/base/SystemReason.h"
 #include "platform/runtime/window/Services.h"
 
 namespace kantova::classlib {
@@ -21,7 +22,7 @@ void tell(const std::string& text) {
   runtime::message(text, "Preview", runtime::MessageIcon::None, "&Aceptar", 1);
 }
 
-std::string reason(int error) { return std::strerror(error); }
+std::string reason(int error) { return runtime::systemReason(error); }
 
 // The whole file in memory: a page file holds one page, which is small, so
 // a placeholder is found wherever it stands.

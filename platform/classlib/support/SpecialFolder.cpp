@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "platform/runtime/base/SystemReason.h"
 #include "platform/runtime/settings/RuntimePath.h"
 
 namespace kantova::classlib {
@@ -78,7 +79,8 @@ std::filesystem::path SpecialFolder::GetDir(Kind kind, std::string_view subFolde
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error)
-    return fail("No se pudo crear la carpeta " + folder.string() + "|" + error.message());
+    return fail("No se pudo crear la carpeta " + folder.string() + "|" +
+                runtime::systemReason(error));
   return folder;
 }
 

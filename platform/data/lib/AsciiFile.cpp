@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/data/lib/Globals.h"
+#include "platform/runtime/base/SystemReason.h"
 #include "platform/runtime/values/Text.h"
 
 namespace kantova::data {
@@ -14,7 +15,7 @@ runtime::Byte AsciiFile::failed(std::string what) {
   // The stream keeps no reason of its own; the system's is still in errno.
   const int reason = errno;
   error_ = std::move(what);
-  if (reason != 0) error_ += std::string(": ") + std::strerror(reason);
+  if (reason != 0) error_ += std::string(": ") + runtime::systemReason(reason);
   error_ += ".";
   return 1;
 }

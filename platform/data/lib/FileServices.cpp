@@ -8,6 +8,7 @@
 
 #include "platform/data/dict/BlobField.h"
 #include "platform/data/dict/ErrorCode.h"
+#include "platform/runtime/base/SystemReason.h"
 
 namespace kantova::data {
 
@@ -59,7 +60,10 @@ runtime::Byte CREATEDIRECTORY(std::string_view path) {
   if (path.empty()) return failed("No se indicó la carpeta a crear.");
   std::error_code error;
   std::filesystem::create_directories(localPath(path), error);
-  if (error) return failed("No se pudo crear la carpeta " + std::string(path) + ": " + error.message(), codeOf(error));
+  if (error)
+    return failed(
+        "No se pudo crear la carpeta " + std::string(path) + ": " + runtime::systemReason(error),
+        codeOf(error));
   return done();
 }
 

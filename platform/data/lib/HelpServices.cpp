@@ -98,8 +98,7 @@ void WEBBROWSER_CONLOGIN(std::string_view address, std::string_view caption) {
 
 void MENSAJE_HTML(std::string_view html, runtime::Byte mode) {
   if (hooked("MENSAJE:HTML", std::string(html) + "|" + std::to_string(mode))) return;
-  // The runtime's message box shows the page's text as it is.
-  runtime::message(html, "Notificación", runtime::MessageIcon::Information);
+  runtime::htmlMessage(html, "Notificación", runtime::MessageIcon::Information);
 }
 
 // The version of this library, as the help windows show it.

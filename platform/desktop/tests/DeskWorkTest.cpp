@@ -304,9 +304,9 @@ TEST_F(DeskWorkTest, KeysReachTheWindowAsTheRuntimeGivesThem) {
   list->setFocus(Qt::MouseFocusReason);
   ASSERT_TRUE(settle([&] { return keyboard() == list; }));
   pressKey(Qt::Key_Tab);
-  EXPECT_NE(keyboard(), list) << "Tab se quedó en la lista";
+  EXPECT_TRUE(settle([&] { return keyboard() != list; })) << "Tab se quedó en la lista";
   pressKey(Qt::Key_Backtab);
-  EXPECT_EQ(keyboard(), list);
+  EXPECT_TRUE(settle([&] { return keyboard() == list; }));
 
   // Enter on the list chooses its row.
   ASSERT_TRUE(settle([&] { return list->model()->rowCount() > 1; }));

@@ -439,8 +439,9 @@ TEST_F(DesktopFrontTest, TheMenuBarHoldsTheMenuTableAreas) {
   const QList<QAction*> items = clients->menu()->actions();
   EXPECT_EQ(captionsOf(items),
             "Clientes|Nuevo cliente|Contratos de un cliente|Facturar un contrato|"
-            "Seleccionador de clientes y contratos|-|Tipos de documento|Motivos de estado|"
-            "Estados de clientes|Tipos de clientes|-|Geografía");
+            "Seleccionador de clientes y contratos|Ficha reducida de un cliente|Ficha anterior de "
+            "un cliente|-|Tipos de documento|Motivos de estado|Estados de clientes|Tipos de clientes|-|"
+            "Geografía");
   QAction* geography = entryOf(items, "Geografía");
   ASSERT_NE(geography, nullptr);
   ASSERT_NE(geography->menu(), nullptr);

@@ -10,14 +10,18 @@
 
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 #include "platform/data/lib/Globals.h"
+#include "platform/data/lib/HelpServices.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ThreadConnection.h"
 #include "platform/desktop/tests/DesktopFixture.h"
@@ -323,6 +327,36 @@ TEST_F(PersonInputTest, GroupHeadingsStandAboveTheirColumns) {
     click(view, "Cancelar");
     ASSERT_TRUE(settle([&] { return frame_->view(c.view) == nullptr; }));
   }
+}
+
+// An HTML notification shows as the page it is, its markup drawn, never
+// written out for the person to read.
+TEST_F(PersonInputTest, AnHtmlNotificationShowsRendered) {
+  // The box runs its own loop: the person reads it from a timer there.
+  QString title;
+  Qt::TextFormat format = Qt::PlainText;
+  bool answered = false;
+  QTimer person;
+  QObject::connect(&person, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible() || answered) return;
+    title = box->windowTitle();
+    for (QLabel* label : box->findChildren<QLabel*>())
+      if (label->text().contains("Cuota")) format = label->textFormat();
+    for (auto* button : box->findChildren<QPushButton*>())
+      if (button->text().remove('&') == "Aceptar") {
+        answered = true;
+        button->click();
+      }
+  });
+  person.start(20);
+  host_->call([] {
+    data::MENSAJE_HTML("<!DOCTYPE HTML><html><body><b>Cuota</b> vencida</body></html>", 0);
+  });
+  ASSERT_TRUE(settle([&] { return answered; }));
+  EXPECT_TRUE(host_->wait(runtime::kExpectedWait));
+  EXPECT_EQ(title, QString::fromUtf8("Notificación"));
+  EXPECT_EQ(format, Qt::RichText) << "the page's markup is written out";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/runtime/values/Text.h"
+#include "platform/runtime/window/KeyCode.h"
 #include "platform/runtime/window/RowSource.h"
 #include "platform/runtime/window/WindowDescription.h"
 
@@ -189,9 +190,7 @@ void Control::unalert(int key) {
   alerts_.erase(std::remove(alerts_.begin(), alerts_.end(), key), alerts_.end());
 }
 
-bool Control::alerted(int key) const {
-  return std::find(alerts_.begin(), alerts_.end(), key) != alerts_.end();
-}
+bool Control::alerted(int key) const { return keys::alertedAmong(alerts_, key); }
 
 bool Control::acceptsDrop(std::string_view dragId) const {
   return std::any_of(dropIds_.begin(), dropIds_.end(),
@@ -207,6 +206,11 @@ void Control::setFormat(std::string_view text) {
                                 parsed.error.describe());
   format_ = std::move(*parsed.format);
   computeColumnFields();
+}
+
+void Control::setColumnWidth(int column, int width) {
+  if (column >= 1 && column <= columnCount())
+    format_.columns[static_cast<std::size_t>(column - 1)].width = width;
 }
 
 // Each column shows one field of the row; the fields that follow it carry the

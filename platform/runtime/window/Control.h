@@ -100,6 +100,7 @@ public:
 
   /// Keys alerted on this control: pressing one while the control has the
   /// focus gives an AlertKey event for it instead of the key's usual effect.
+  /// keys::Character alerts every typed character that no key names.
   void alert(int key);
   void unalert(int key);
   bool alerted(int key) const;
@@ -141,6 +142,8 @@ public:
   /// The list's columns; throws std::invalid_argument when the text does not parse.
   void setFormat(std::string_view text);
   const ListFormat& format() const { return format_; }
+  /// A column's width (column from 1), in window units, as a person dragged it.
+  void setColumnWidth(int column, int width);
   int columnCount() const { return static_cast<int>(format_.columns.size()); }
   /// The text of one cell as the list shows it: the column's field formatted
   /// with the column's picture. Rows and columns count from 1.

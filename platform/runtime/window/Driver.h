@@ -25,6 +25,9 @@ struct MessageRequest {
   std::vector<std::string> buttons;  ///< Captions as written ("&Si", "&No").
   int defaultButton = 1;             ///< 1-based.
   int thread = 0;                    ///< Thread that asks.
+  /// The text is an HTML page (a notification): a front that can renders
+  /// it, one that cannot shows it as it is; "|" is no line break in it.
+  bool html = false;
 };
 
 /// A file or folder dialog.

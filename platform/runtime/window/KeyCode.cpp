@@ -33,6 +33,25 @@ constexpr std::array namedKeys{
     NamedKey{"Quote", 222},
 };
 
+// The code point of a text that is one character in UTF-8; 0 otherwise.
+char32_t onlyCharacter(std::string_view text) {
+  if (text.empty()) return 0;
+  const auto first = static_cast<unsigned char>(text[0]);
+  std::size_t length = first < 0x80             ? 1
+                       : (first & 0xE0) == 0xC0 ? 2
+                       : (first & 0xF0) == 0xE0 ? 3
+                       : (first & 0xF8) == 0xF0 ? 4
+                                                : 0;
+  if (length == 0 || text.size() != length) return 0;
+  char32_t c = length == 1 ? first : first & (0x7F >> length);
+  for (std::size_t i = 1; i < length; ++i) {
+    const auto next = static_cast<unsigned char>(text[i]);
+    if ((next & 0xC0) != 0x80) return 0;
+    c = (c << 6) | (next & 0x3F);
+  }
+  return c;
+}
+
 bool same(std::string_view a, std::string_view b) {
   return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
 }
@@ -45,8 +64,9 @@ int baseKey(std::string_view name) {
     auto c = static_cast<unsigned char>(name[0]);
     if (std::isalnum(c))
       return std::toupper(c);
-    return 0;
+    return std::isgraph(c) ? character(c) : 0;
   }
+  if (char32_t c = onlyCharacter(name); c >= 0xA0) return character(c);
   if ((name[0] == 'F' || name[0] == 'f') && name.size() <= 3) {
     int n = 0;
     auto [end, error] = std::from_chars(name.data() + 1, name.data() + name.size(), n);
@@ -79,14 +99,44 @@ int parse(std::string_view name) {
   int base = baseKey(name);
   if (base == 0)
     return 0;
+  if (isCharacter(base)) return modifiers == 0 ? base : 0;
   if (base == MouseLeft2)
     return modifiers == 0 ? base : 0;
   return base | modifiers;
 }
 
+std::string characterText(int code) {
+  if (!isCharacter(code)) return {};
+  const auto c = static_cast<char32_t>(code - Character);
+  std::string text;
+  if (c < 0x80) {
+    text += static_cast<char>(c);
+  } else if (c < 0x800) {
+    text += static_cast<char>(0xC0 | (c >> 6));
+    text += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    text += static_cast<char>(0xE0 | (c >> 12));
+    text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    text += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    text += static_cast<char>(0xF0 | (c >> 18));
+    text += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    text += static_cast<char>(0x80 | (c & 0x3F));
+  }
+  return text;
+}
+
+bool alertedAmong(const std::vector<int>& alerts, int key) {
+  for (int alerted : alerts)
+    if (alerted == key || (alerted == Character && isCharacter(key))) return true;
+  return false;
+}
+
 std::string name(int code) {
   if (code == MouseLeft2)
     return "MouseLeft2";
+  if (isCharacter(code)) return characterText(code);
   std::string text;
   if (code & Ctrl)
     text += "Ctrl+";

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Key codes of the runtime: the key's virtual-key number plus a modifier bit
 // for each of Shift, Ctrl and Alt, so that Shift+Tab is 265 and Ctrl+W is 599.
@@ -35,9 +36,28 @@ inline constexpr int Insert = 45;
 inline constexpr int Delete = 46;
 inline constexpr int F1 = 112;
 
+/// A character typed that no key above names (an accented letter, ñ, a
+/// comma, a hyphen) is Character plus its Unicode code point, without
+/// modifiers. Alerting Character itself on a control alerts every such
+/// character typed on it.
+inline constexpr int Character = 0x200000;
+inline constexpr int character(char32_t c) { return Character + static_cast<int>(c); }
+/// True for the code of a typed character (not Character itself).
+inline constexpr bool isCharacter(int code) {
+  return code > Character && code < Character + 0x110000;
+}
+/// The character a typed-character code carries, in UTF-8; empty for any
+/// other code.
+std::string characterText(int code);
+/// Whether a key is among the keys alerted on a control: named there, or a
+/// typed character where Character is.
+bool alertedAmong(const std::vector<int>& alerts, int key);
+
 /// The code of a key written as a person reads it: "Enter", "F5", "Ctrl+W",
 /// "Shift+Tab", "Ctrl+Shift+Right", "MouseLeft2". Modifier and key names are
-/// matched without regard to case. Returns 0 for a name it does not know.
+/// matched without regard to case. Any other single character ("ñ", ",",
+/// "-") is that character typed, without modifiers. Returns 0 for a name it
+/// does not know.
 int parse(std::string_view name);
 
 /// The readable name of a key code, the inverse of parse(): "Ctrl+W".

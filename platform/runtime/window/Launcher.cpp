@@ -1,4 +1,5 @@
 #include "platform/runtime/window/Launcher.h"
+#include "platform/runtime/base/SystemReason.h"
 
 #include <cerrno>
 #include <chrono>
@@ -43,7 +44,7 @@ LaunchResult waitChild(pid_t pid, std::chrono::milliseconds timeout, const std::
     if (done == pid)
       break;
     if (done < 0) {
-      result.error = "No se pudo esperar a " + program + ": " + std::strerror(errno);
+      result.error = "No se pudo esperar a " + program + ": " + systemReason(errno);
       return result;
     }
     if (std::chrono::steady_clock::now() >= deadline) {
@@ -138,7 +139,7 @@ LaunchResult Launcher::run(const LaunchRequest& request) const {
   int error = searchPath ? posix_spawnp(&pid, path.c_str(), nullptr, nullptr, argv.data(), environ)
                          : posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv.data(), environ);
   if (error != 0) {
-    result.error = "No se pudo ejecutar " + path + ": " + std::strerror(error);
+    result.error = "No se pudo ejecutar " + path + ": " + systemReason(error);
     return result;
   }
   if (request.wait)

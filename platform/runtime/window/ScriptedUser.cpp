@@ -628,6 +628,16 @@ void ScriptedUser::header(int column, std::string_view list) {
   perform(*state_, window, [&](detail::WindowImpl& w) { return w.userHeader(number, column); });
 }
 
+void ScriptedUser::columnWidth(int column, int width, std::string_view list) {
+  auto window = current();
+  const auto& control = usable(window, findList(window, list), list.empty() ? "lista" : list);
+  state_->write("> ancho de columna " + std::to_string(column) + " " + std::to_string(width) +
+                "\n");
+  int number = control.number;
+  perform(*state_, window,
+          [&](detail::WindowImpl& w) { return w.userColumnWidth(number, column, width); });
+}
+
 void ScriptedUser::caret(std::string_view use, int position) {
   auto window = current();
   const auto& control = usable(window, findControl(window, use), use);

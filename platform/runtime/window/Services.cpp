@@ -62,6 +62,18 @@ int message(std::string_view text, std::string_view title, MessageIcon icon, std
   return answer;
 }
 
+void htmlMessage(std::string_view html, std::string_view title, MessageIcon icon) {
+  MessageRequest request;
+  request.text = std::string(html);
+  request.title = std::string(title);
+  request.icon = icon;
+  request.buttons = {"&Aceptar"};
+  request.thread = Threads::current();
+  request.html = true;
+  publishRunningWindow();
+  Runtime::driver()->messageBox(request);
+}
+
 int popup(std::string_view menu) { return popupChoice(menu).item; }
 
 PopupChoice popupChoice(std::string_view menu) {

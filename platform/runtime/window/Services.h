@@ -30,6 +30,11 @@ int message(std::string_view text, std::string_view title = {},
 int message(std::string_view text, std::string_view title, MessageIcon icon, std::string_view iconName,
             std::string_view buttons, int defaultButton = 1);
 
+/// Shows an HTML page (a notification) in a message box with "&Aceptar":
+/// the desktop renders it, the headless driver prints it as it is.
+void htmlMessage(std::string_view html, std::string_view title,
+                 MessageIcon icon = MessageIcon::None);
+
 /// Shows a popup menu ("Item|-|Other": "-" is a separator) and returns the
 /// number of the chosen item, counting items but not separators; 0 for none.
 int popup(std::string_view menu);

@@ -707,6 +707,8 @@ int Window::height() const { return impl_->at.height; }
 void Window::setHidden(bool hidden) { impl_->hidden = hidden; }
 bool Window::hidden() const { return impl_->hidden; }
 
+DrawingLayer& Window::drawing() { return impl_->drawing; }
+
 std::string Window::status(int zone) const {
   if (zone < 1 || static_cast<std::size_t>(zone) > impl_->status.size())
     return {};

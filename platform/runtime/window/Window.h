@@ -10,6 +10,8 @@
 
 namespace kantova::runtime {
 
+class DrawingLayer;
+
 class Control;
 struct ControlDescription;
 struct WindowDescription;
@@ -152,6 +154,9 @@ public:
   int timer() const;
   void setStatus(int zone, std::string text);
   std::string status(int zone) const;
+  /// What the procedure draws on the window behind its controls (the focus
+  /// highlight's frame); it shows from the next event on.
+  DrawingLayer& drawing();
 
   // Tool windows.
 

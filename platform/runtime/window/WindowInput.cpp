@@ -342,6 +342,17 @@ std::string WindowImpl::userHeader(int number, int column) {
   return {};
 }
 
+std::string WindowImpl::userColumnWidth(int number, int column, int width) {
+  Control* list = find(number);
+  if (!list || !showsRows(list->kind())) return "el control no es una lista";
+  if (column < 1 || column > list->columnCount())
+    return "la lista tiene " + std::to_string(list->columnCount()) + " columnas";
+  if (width < 1) return "un ancho de columna es de al menos una unidad";
+  list->setColumnWidth(column, width);
+  dirty_ = true;
+  return {};
+}
+
 std::string WindowImpl::userDrop(int number, const std::string& dragId, const std::string& text) {
   Control* control = find(number);
   if (!control)

@@ -144,6 +144,7 @@ std::shared_ptr<WindowSnapshot> WindowImpl::frameSnapshot() const {
   snap->icon = icon;
   snap->focus = focus;
   snap->status = status;
+  snap->drawn = drawing.shapes();
   snap->at = at;
   snap->statusZones = statusZones;
   snap->dock = dock;
@@ -173,6 +174,7 @@ std::shared_ptr<const WindowSnapshot> WindowImpl::snapshot() const {
     c.enabled = enabled(c.number);
     c.readOnly = control->readOnly();
     c.required = control->required();
+    c.alerts = control->alerts();
     c.at = control->at();
     c.anchors = control->anchors();
     c.label = control->text();

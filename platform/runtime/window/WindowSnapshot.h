@@ -7,6 +7,7 @@
 
 #include "platform/runtime/window/ControlKind.h"
 #include "platform/runtime/window/ControlStyle.h"
+#include "platform/runtime/window/DrawingLayer.h"
 
 namespace kantova::runtime {
 
@@ -44,6 +45,7 @@ struct ControlSnapshot {
   bool enabled = true;   ///< False when disabled, or inside a disabled control.
   bool readOnly = false;
   bool required = false;
+  std::vector<int> alerts;  ///< Keys alerted on it: the window hears them, a front hands them on.
   Rect at;               ///< Position and size in window units, as described; zeros: the front chooses.
   std::optional<Anchors> anchors;  ///< The edges it keeps when the window is resized; none: the front's layout.
   std::vector<int> widths;                      ///< Column widths of a list, in window units.
@@ -90,6 +92,7 @@ struct WindowSnapshot {
   int focus = 0;  ///< Number of the control with the focus; 0 for none.
   std::vector<std::string> status;  ///< Texts of the status-bar zones.
   std::vector<ControlSnapshot> controls;
+  std::vector<DrawnShape> drawn;  ///< What the procedure drew behind the controls.
 
   // How the window is drawn, as its description gives it.
   Rect at;                       ///< Position and size in window units; zeros: the front chooses.

@@ -431,6 +431,15 @@ TEST_F(BrowseTest, IncrementalAndStepLocatorsTakeKeysTypedOnTheList) {
   EXPECT_EQ(user.current().find("?BROWSE:1")->choice, 5);
   EXPECT_EQ(user.cell(5, 2), "Item 40");
   EXPECT_EQ(user.value("?CIT:Descripcion"), "ITEM 4");
+  // Any other character typed reaches the locator too, a letter in upper
+  // case, and the backspace takes it off whole.
+  user.key("é");
+  EXPECT_EQ(user.value("?CIT:Descripcion"), "ITEM 4É");
+  user.key("Backspace");
+  user.key(",");
+  EXPECT_EQ(user.value("?CIT:Descripcion"), "ITEM 4,");
+  user.key("Backspace");
+  EXPECT_EQ(user.value("?CIT:Descripcion"), "ITEM 4");
   // The step locator of the country tab: a letter moves to the next row
   // that starts with it, and one that no row starts with goes no further.
   user.tab(3);

@@ -91,7 +91,8 @@ TEST_F(StampPagesTest, AnUnopenablePageIsToldOnceAndTheNextIsStillNumbered) {
                                           write("second", std::string(PagePlaceholder))};
   Report_StampPages(files, 2);
   ASSERT_EQ(driver->messages().size(), 1u);
-  EXPECT_EQ(driver->messages()[0].text, "Error: No such file or directory|No puede abrirse la pagina:1");
+  EXPECT_EQ(driver->messages()[0].text,
+            "Error: no existe el archivo o la carpeta|No puede abrirse la pagina:1");
   EXPECT_EQ(driver->messages()[0].title, "Preview");
   EXPECT_EQ(read(files[1]), pageNumberText(2, 2));
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/runtime/window/Control.h"
+#include "platform/runtime/window/DrawingLayer.h"
 #include "platform/runtime/window/Event.h"
 #include "platform/runtime/window/WindowDescription.h"
 #include "platform/runtime/window/detail/ThreadState.h"
@@ -49,6 +50,9 @@ public:
   std::string userChoose(int list);
   std::string userKey(int key);
   std::string userHeader(int list, int column);
+  /// A person dragged a column's edge: the list's format keeps the width
+  /// (in window units), so a format saved from it has it too.
+  std::string userColumnWidth(int list, int column, int width);
   /// Drops an item dragged with `dragId` and carrying `text` on a control
   /// that accepts that drag id.
   std::string userDrop(int control, const std::string& dragId, const std::string& text);
@@ -107,6 +111,8 @@ public:
   std::vector<std::string> status;
   /// The first zone's own text while a selected control's message covers it.
   std::optional<std::string> statusUnderMessage;
+  /// What the procedure drew behind the controls.
+  DrawingLayer drawing;
   Rect at;                       ///< As described, for drivers that draw the window.
   std::vector<int> statusZones;  ///< Widths of the status bar's zones, as described.
   int timer = 0;

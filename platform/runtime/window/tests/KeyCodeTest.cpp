@@ -26,6 +26,11 @@ TEST(KeyCode, ParsesNamesAndGivesThemBack) {
       {"PgDn", 34, "PgDn"},
       {"MouseLeft2", keys::MouseLeft2, "MouseLeft2"},
       {"MouseRight", 2, "MouseRight"},
+      // Characters no key names are typed as they are.
+      {"ñ", keys::character(U'ñ'), "ñ"},
+      {"Ó", keys::character(U'Ó'), "Ó"},
+      {",", keys::character(U','), ","},
+      {"-", keys::character(U'-'), "-"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(keys::parse(c.name), c.code) << c.name;
@@ -34,8 +39,17 @@ TEST(KeyCode, ParsesNamesAndGivesThemBack) {
 }
 
 TEST(KeyCode, RefusesWhatIsNotAKey) {
-  for (const char* name : {"", "Banana", "Ctrl+", "Hyper+A", "F25", "F0", "Ctrl+MouseLeft2", "++"})
+  for (const char* name :
+       {"", "Banana", "Ctrl+", "Hyper+A", "F25", "F0", "Ctrl+MouseLeft2", "++", "Ctrl+ñ", "ñó"})
     EXPECT_EQ(keys::parse(name), 0) << name;
+}
+
+TEST(KeyCode, ACharacterCodeCarriesItsCharacterAlone) {
+  EXPECT_EQ(keys::characterText(keys::character(U'ñ')), "ñ");
+  EXPECT_EQ(keys::characterText(keys::character(U'€')), "€");
+  EXPECT_EQ(keys::characterText('A'), "");
+  EXPECT_FALSE(keys::isCharacter(keys::Character));
+  EXPECT_FALSE(keys::isCharacter(keys::Ctrl | 'W'));
 }
 
 }  // namespace

@@ -1,0 +1,232 @@
+// What a person types and drags reaches the runtime as typed: every
+// character typed on a list reaches its locator, the keys that move the focus
+// in a record form move it as the runtime does (the highlight following), and
+// a column width dragged is the one the list's saved format keeps.
+#include <string>
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTest>
+
+#include "platform/desktop/ListView.h"
+#include "platform/desktop/ShapeWidget.h"
+#include "platform/desktop/tests/DesktopFixture.h"
+
+namespace kantova::desktop {
+namespace {
+
+class KeysAndFocusTest : public DesktopFixture {
+ protected:
+  // The cells of the row the runtime selects in a list, joined by "|".
+  static std::string selectedRow(WindowView* view, const char* list) {
+    const runtime::ControlSnapshot* control = view->snapshot().find(list);
+    if (!control || control->choice < 1 ||
+        control->choice > static_cast<int>(control->cells.size()))
+      return "ninguna";
+    std::string row;
+    for (const std::string& cell : control->cells[static_cast<std::size_t>(control->choice - 1)])
+      row += unpadded(cell) + "|";
+    return row;
+  }
+
+  // The number of the control the keyboard is in, as the view draws it.
+  static int keyboardControl(WindowView* view) {
+    for (const auto& control : view->snapshot().controls)
+      if (QWidget* widget = view->widgetOf(control.number))
+        if (QApplication::focusWidget() && (widget == QApplication::focusWidget() ||
+                                            widget->isAncestorOf(QApplication::focusWidget())))
+          return control.number;
+    return 0;
+  }
+
+  // Whether the blue frame of the focus highlight stands around the widget
+  // of a control, and around no other.
+  static bool framedAlone(WindowView* view, int number) {
+    QWidget* widget = view->widgetOf(number);
+    int frames = 0;
+    bool around = false;
+    for (QWidget* child : view->findChildren<QWidget*>())
+      if (auto* shape = dynamic_cast<ShapeWidget*>(child);
+          shape && shape->isVisible() && shape->fill() == QColor(0, 128, 255)) {
+        ++frames;
+        around = around || (widget && shape->parentWidget() == widget->parentWidget() &&
+                            shape->geometry().contains(widget->geometry()) &&
+                            shape->geometry() != widget->geometry());
+      }
+    return frames == 1 && around;
+  }
+
+  static bool highlighted(WindowView* view, int number) {
+    const runtime::ControlSnapshot* control = view->snapshot().find(number);
+    return control && control->background == runtime::Rgb{192, 255, 255};
+  }
+};
+
+// Accented letters, ñ, the comma and the hyphen are typed on a list as on
+// any other key: its locator shows them, and the list stands on the row they
+// begin (the client "Gómez, Ricardo", not "Gómez, Laura" for "gómez, r").
+TEST_F(KeysAndFocusTest, EveryCharacterTypedOnAListReachesItsLocator) {
+  const struct {
+    const char* call;
+    const char* window;
+    const char* locator;  // The entry that shows what the locator took.
+    QString typed;
+    const char* shown;
+    const char* row;  // A cell of the row the list then stands on.
+  } cases[] = {
+      {"CLIENTES:ELEGIR@F", "Elegir un Cliente", "?CLI:RAZON_SOCIAL", QString::fromUtf8("gómez, r"),
+       "GÓMEZ, R", "Gómez, Ricardo"},
+      {"CBTES_LOTES:ELEGIR@F", "Cbtes_Lotes:Elegir", "?CBTL:LOTE", "fac-2026-11", "FAC-2026-11",
+       "FAC-2026-11"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.window);
+    ASSERT_TRUE(frame_->callExport(c.call, 4));
+    WindowView* picker = waitView(c.window);
+    ASSERT_NE(picker, nullptr);
+    ListView* list = listIn(picker);
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(settle([&] { return list->table()->model()->rowCount() > 0; }));
+    typeKeys(list->table(), c.typed);
+    EXPECT_TRUE(settle([&] {
+      const runtime::ControlSnapshot* shown = picker->snapshot().find(c.locator);
+      return actions_.idle() && shown && shown->contents == c.shown &&
+             selectedRow(picker, "?BROWSE:1").find(std::string(c.row) + "|") != std::string::npos;
+    })) << "el localizador muestra \""
+        << picker->snapshot().find(c.locator)->contents << "\", la lista está en "
+        << selectedRow(picker, "?BROWSE:1");
+    QTest::keyClick(list->table(), Qt::Key_Escape);
+    ASSERT_TRUE(settle([&] { return frame_->view(c.window) == nullptr; }));
+  }
+}
+
+// In an entry of a record form Down and Enter move to the next field and Up
+// back, as Tab and Shift+Tab do; the runtime moves its focus, the keyboard
+// follows, and the light cyan and the blue frame leave the field left for the
+// field reached.
+TEST_F(KeysAndFocusTest, KeysMoveTheFocusInARecordFormAsTheRuntimeDoes) {
+  ASSERT_TRUE(frame_->callExport("TAB_PROVINCIAS:ELEGIRCONPAIS@Fsb"));
+  WindowView* picker = waitView("Tab_Provincias:ElegirConPais");
+  ASSERT_NE(picker, nullptr);
+  click(picker, "&Agregar");
+  WindowView* form = waitView("Tab_Provincias:Ficha");
+  ASSERT_NE(form, nullptr);
+  QLineEdit* name = nullptr;
+  ASSERT_TRUE(settle([&] { return (name = child<QLineEdit>(form, "?PROV:DESCRIPCION")) != nullptr; }));
+  const int first = form->snapshot().find("?PROV:DESCRIPCION")->number;
+
+  const struct {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* reached;
+  } cases[] = {
+      {Qt::Key_Down, Qt::NoModifier, "?PROV:ID_PAIS"},
+      {Qt::Key_Return, Qt::NoModifier, "?PROV:ID_PAIS"},
+      {Qt::Key_Tab, Qt::NoModifier, "?PROV:ID_PAIS"},
+      {Qt::Key_Up, Qt::NoModifier, "?PROV:ID_PROVINCIA"},
+      {Qt::Key_Backtab, Qt::ShiftModifier, "?PROV:ID_PROVINCIA"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reached);
+    SCOPED_TRACE(QTest::toString(QKeySequence(c.key)));
+    QTest::mouseClick(name, Qt::LeftButton);
+    ASSERT_TRUE(settle([&] {
+      return actions_.idle() && form->snapshot().focus == first && highlighted(form, first) &&
+             framedAlone(form, first);
+    }));
+    QTest::keyClick(QApplication::focusWidget(), c.key, c.modifiers);
+    const int reached = form->snapshot().find(c.reached)->number;
+    EXPECT_TRUE(settle([&] {
+      return actions_.idle() && form->snapshot().focus == reached && keyboardControl(form) == reached;
+    })) << "el foco está en " << form->snapshot().find(form->snapshot().focus)->use << ", el teclado en "
+        << keyboardControl(form);
+    EXPECT_TRUE(highlighted(form, reached)) << "el campo con el cursor no está resaltado";
+    EXPECT_TRUE(framedAlone(form, reached)) << "el marco azul no rodea solo al campo con el cursor";
+    EXPECT_FALSE(highlighted(form, first)) << "el campo que se dejó sigue resaltado";
+  }
+  // What is typed at once after such a key goes to the field reached, not
+  // to the one left, however soon the runtime answers.
+  QTest::mouseClick(name, Qt::LeftButton);
+  ASSERT_TRUE(settle([&] { return actions_.idle() && form->snapshot().focus == first; }));
+  QTest::keyClick(name, Qt::Key_Backtab, Qt::ShiftModifier);
+  QTest::keyClicks(name, "ZZ");
+  EXPECT_TRUE(settle([&] {
+    return actions_.idle() && form->snapshot().find("?PROV:ID_PROVINCIA")->contents == "ZZ";
+  })) << form->snapshot().find("?PROV:ID_PROVINCIA")->contents;
+  EXPECT_EQ(form->snapshot().find("?PROV:DESCRIPCION")->contents, "");
+  EXPECT_EQ(name->text(), "");
+  answerBoxes("No");
+  click(form, "Cancelar");
+  ASSERT_TRUE(settle([&] { return frame_->view("Tab_Provincias:Ficha") == nullptr; }));
+  click(picker, "Cancelar");
+  ASSERT_TRUE(settle([&] { return frame_->view("Tab_Provincias:ElegirConPais") == nullptr; }));
+}
+
+// A column a person drags wider is that wide in the list's format: the
+// format stored as the window closes keeps the width dragged, not the one
+// the window was designed with.
+TEST_F(KeysAndFocusTest, TheFormatStoredAtCloseKeepsTheWidthDragged) {
+  execute("DELETE FROM XLISTAS_FORMATOS WHERE PROCEDIMIENTO = 'Tab_Paises:Elegir'");
+  ASSERT_TRUE(frame_->callExport("TAB_PAISES:ELEGIR@F", 4));
+  WindowView* picker = waitView("Tab_Paises:Elegir");
+  ASSERT_NE(picker, nullptr);
+  ListView* list = listIn(picker);
+  ASSERT_NE(list, nullptr);
+  ASSERT_TRUE(settle([&] { return list->table()->model()->rowCount() > 0; }));
+  const runtime::ControlSnapshot* before = picker->snapshot().find("?BROWSE:1");
+  ASSERT_NE(before, nullptr);
+  ASSERT_GE(before->widths.size(), 2u);
+  const int designed = before->widths[0];
+  // Dragged to twice the width its heading had, in the list's own font.
+  const int average = QFontMetrics(list->table()->font()).averageCharWidth();
+  list->table()->horizontalHeader()->resizeSection(0, designed * 2 * average / 4);
+  ASSERT_TRUE(settle([&] {
+    const runtime::ControlSnapshot* now = picker->snapshot().find("?BROWSE:1");
+    return actions_.idle() && now && now->widths[0] == designed * 2;
+  })) << "el programa tiene el ancho "
+      << picker->snapshot().find("?BROWSE:1")->widths[0] << ", se arrastró a " << designed * 2;
+  QTest::keyClick(list->table(), Qt::Key_Escape);
+  ASSERT_TRUE(settle([&] { return frame_->view("Tab_Paises:Elegir") == nullptr; }));
+  const std::string stored = query(
+      "SELECT FORMATO FROM XLISTAS_FORMATOS WHERE PROCEDIMIENTO = 'Tab_Paises:Elegir' AND "
+      "NRO_FORMATO = 2");
+  EXPECT_EQ(stored.rfind(std::to_string(designed * 2), 0), 0u) << stored;
+  execute("DELETE FROM XLISTAS_FORMATOS WHERE PROCEDIMIENTO = 'Tab_Paises:Elegir'");
+}
+
+// The blue frame follows the focus from the client form's number, above its
+// tabs, to the surname inside the first tab: one frame, around the field with
+// the caret.
+TEST_F(KeysAndFocusTest, TheFrameFollowsTheFocusIntoATab) {
+  ASSERT_TRUE(frame_->startExport("MENU:CLIENTES_FICHA@F"));
+  WindowView* picker = waitView("Elegir un Cliente");
+  ASSERT_NE(picker, nullptr);
+  ASSERT_TRUE(settle([&] { return listIn(picker)->table()->model()->rowCount() > 0; }));
+  click(picker, "&Elegir");
+  WindowView* record = waitView("Clientes:Ficha");
+  ASSERT_NE(record, nullptr);
+  const int number = record->snapshot().find("?CLI:ID_CLIENTE")->number;
+  EXPECT_TRUE(
+      settle([&] { return record->snapshot().focus == number && framedAlone(record, number); }));
+  QLineEdit* surname = nullptr;
+  for (auto* edit : record->findChildren<QLineEdit*>())
+    if (edit->objectName().startsWith("?CLI:APELLIDO") && edit->isVisible()) surname = edit;
+  ASSERT_NE(surname, nullptr);
+  const int reached = record->snapshot().find(surname->objectName().toStdString())->number;
+  QTest::mouseClick(surname, Qt::LeftButton);
+  EXPECT_TRUE(settle([&] {
+    return actions_.idle() && record->snapshot().focus == reached && framedAlone(record, reached);
+  })) << "el marco azul no rodea solo al apellido";
+  click(record, "Cancelar");
+  ASSERT_TRUE(settle([&] { return frame_->view("Clientes:Ficha") == nullptr; }));
+  picker = waitView("Elegir un Cliente");
+  ASSERT_NE(picker, nullptr);
+  QTest::keyClick(listIn(picker)->table(), Qt::Key_Escape);
+  ASSERT_TRUE(settle([&] { return frame_->view("Elegir un Cliente") == nullptr; }));
+}
+
+}  // namespace
+}  // namespace kantova::desktop
