@@ -316,7 +316,7 @@ TEST_F(OldClientFormTest, TheReferenceCopyTakesTheHoldersAddressAndKeepsTheMembe
   outside_.execute(
       "UPDATE CLIENTES SET Direccion = 'Av. Cabildo 2450', Cp = '1426', Id_Pais = 'ARG', "
       "Id_Provincia = 'CAP', Id_Localidad = 9, Entre_Calle_1 = 'Juramento', "
-      "Telefono = '011 4781-1111', Id_Zona = '1', Email = 'hugo@example.com' "
+      "Telefono = '011 4781-1111', Id_Zona = 'N', Email = 'hugo@example.com' "
       "WHERE Id_Cliente = 451");
   for (const char* holderMobile : {"", "+5491144440451"}) {
     SCOPED_TRACE(std::string("móvil del titular: ") + holderMobile);
@@ -339,7 +339,7 @@ TEST_F(OldClientFormTest, TheReferenceCopyTakesTheHoldersAddressAndKeepsTheMembe
         value("SELECT TRIM(Direccion) || '|' || TRIM(Cp) || '|' || TRIM(Id_Pais) || '|' || "
               "TRIM(Id_Provincia) || '|' || Id_Localidad || '|' || TRIM(Entre_Calle_1) || '|' || "
               "TRIM(Id_Zona) FROM CLIENTES WHERE Id_Cliente = 452"),
-        "Av. Cabildo 2450|1426|ARG|CAP|9|Juramento|1");
+        "Av. Cabildo 2450|1426|ARG|CAP|9|Juramento|N");
     EXPECT_EQ(value("SELECT TRIM(Telefono) || '|' || TRIM(Tel_Movil) || '|' || TRIM(Email) "
                     "FROM CLIENTES WHERE Id_Cliente = 452"),
               "4555-0000 011 4781-1111|+5491100000452|ana@example.com");
