@@ -227,7 +227,9 @@ ListView::ListView(QWidget* parent, Handlers handlers)
 
   connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           [this](const QModelIndex& current) {
-            if (!applying_ && current.isValid() && handlers_.row)
+            // A list nobody sees (on a tab not in front) is given a current
+            // row by the toolkit, not by a person: the runtime is not told.
+            if (!applying_ && current.isValid() && handlers_.row && table_->isVisible())
               handlers_.row(current.row() + 1);
           });
   // A column a person widened keeps its width: the list fits no more, and

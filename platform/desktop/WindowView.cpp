@@ -956,6 +956,11 @@ QWidget* WindowView::make(const ControlSnapshot& control, QWidget* parent) {
       auto* sheet = new QTabWidget(parent);
       containers_[number] = sheet;
       connect(sheet, &QTabWidget::currentChanged, this, [this, number](int index) {
+        // Only a tab the person chose is the runtime's news: the sheet also
+        // moves by itself while the window is followed, when the tab in
+        // front is hidden.
+        if (applying_)
+          return;
         flushTyping();
         int tab = index + 1;
         act("pestaña", [number, tab](WindowImpl& w) { return w.userTab(number, tab); });
@@ -1271,6 +1276,12 @@ void WindowView::apply() {
     }
     shown_[control.number] = control.contents;
   }
+  // A sheet whose tab in front was hidden above moved to another by itself:
+  // the tab in front is the one the runtime says.
+  for (const auto& control : snapshot_->controls)
+    if (control.kind == ControlKind::Sheet && control.choice > 0)
+      if (auto* sheet = qobject_cast<QTabWidget*>(widgetOf(control.number)); sheet && sheet->currentIndex() != control.choice - 1)
+        sheet->setCurrentIndex(control.choice - 1);
   placeEditors();
   showDrawn();
   applying_ = false;

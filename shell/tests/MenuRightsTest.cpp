@@ -130,6 +130,8 @@ TEST_F(MenuRightsTest, EachDemoUserSeesHisOwnAreaMenus) {
                                             "&Contratos de un cliente",
                                             "&Facturar un contrato",
                                             "&Seleccionador de clientes y contratos",
+                                            "&Ficha reducida de un cliente",
+                                            "&Ficha anterior de un cliente",
                                             "-",
                                             "&Tipos de documento",
                                             "&Motivos de estado",

@@ -268,7 +268,7 @@ TEST_F(ExportFolder, UndeletableFileIsRetriedThenCancelledAndTheOpenFailureIsTol
     const runtime::MessageRequest failure = user.message();
     EXPECT_EQ(failure.title, "Error");
     EXPECT_NE(failure.text.find(path.string()), std::string::npos) << failure.text;
-    EXPECT_NE(failure.text.find("directory"), std::string::npos) << "the system's reason: " << failure.text;
+    EXPECT_NE(failure.text.find("es una carpeta"), std::string::npos) << "the system's reason: " << failure.text;
     user.answer("&Aceptar");
     user.waitReturn();
     EXPECT_EQ(initCode, 5);
