@@ -210,8 +210,8 @@ TEST_F(ContentDrawingTest, IconsAreNeverTheToolkitsLogo) {
   std::vector<ControlSnapshot> buttons;
   int number = 0;
   for (const char* icon : icons) {
-    ControlSnapshot button =
-        control(++number, ControlKind::Button, icon, {4 + 20 * number, 4, 16, 14});
+    ++number;
+    ControlSnapshot button = control(number, ControlKind::Button, icon, {4 + 20 * number, 4, 16, 14});
     button.icon = icon;
     buttons.push_back(button);
   }
