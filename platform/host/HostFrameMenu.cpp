@@ -239,11 +239,15 @@ void removeHostFrameMenu() {
 }
 
 void applyMenuRights(runtime::Long user, const std::string& database) {
-  const std::optional<std::set<std::string>> procedures = usableProcedures(user, database);
-  // Rights that cannot be read give nothing: the failure is told above.
-  data::Q_MENU.publish(menuForUser([&procedures](const std::string& procedure) {
-    return procedures && procedures->count(procedure) > 0;
-  }));
+  // The rights are read when a window first reads the menu: a start that
+  // only calls an export never pays for the menu procedure.
+  data::Q_MENU.publishWhenRead([user, database] {
+    const std::optional<std::set<std::string>> procedures = usableProcedures(user, database);
+    // Rights that cannot be read give nothing: the failure is told above.
+    return menuForUser([&procedures](const std::string& procedure) {
+      return procedures && procedures->count(procedure) > 0;
+    });
+  });
 }
 
 void openHostFrame(const runtime::ExportTable& exports, const std::string& program) {

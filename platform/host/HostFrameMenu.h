@@ -47,7 +47,8 @@ std::vector<data::MenuEntry> menuForUser(const std::function<bool(const std::str
 /// QPJ_Menu asked for the whole table on `database`). Rights that cannot be
 /// read hide every item and are told on standard error. A hidden item is
 /// left out of the navigation trees, the module buttons and the menu search,
-/// its favourites are not offered and thread 1 does not run it.
+/// its favourites are not offered and thread 1 does not run it. The rights
+/// are read when the queue is first read, on the reading thread.
 void applyMenuRights(runtime::Long user, const std::string& database);
 
 /// The host frame's height and width in window units, as a 1024 by 768

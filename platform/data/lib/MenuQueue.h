@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -39,6 +40,10 @@ public:
 
   /// Replaces the rows (texts cut to their width).
   void publish(std::vector<MenuEntry> rows);
+  /// Replaces the rows with those `make` gives, made the first time the
+  /// queue is read, on the reading thread: a start that never shows the
+  /// menu does not pay for what making them reads.
+  void publishWhenRead(std::function<std::vector<MenuEntry>()> make);
   /// A copy of the rows in queue order.
   std::vector<MenuEntry> rows() const;
   /// The row of a control number, if the queue has one.
@@ -47,8 +52,12 @@ public:
   void clear();
 
 private:
+  /// Makes the rows a publishWhenRead left to make; the lock is held.
+  void makePending() const;
+
   mutable std::mutex mutex_;
-  std::vector<MenuEntry> rows_;
+  mutable std::vector<MenuEntry> rows_;
+  mutable std::function<std::vector<MenuEntry>()> pending_;
 };
 
 /// The data library's menu queue, Q:MENU.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -180,6 +181,19 @@ protected:
   }
 
   void TearDown() override {
+    // The windows a test left open on threads of their own (menus start
+    // their windows so) go too: the next test's frame would draw them. They
+    // are asked from another thread, so that the Qt thread stays free for
+    // whatever a closing window asks.
+    std::atomic<bool> closed{false}, done{false};
+    std::string stillRunning;
+    std::thread closer([&] {
+      closed = runtime::Threads::shutdown(runtime::kExpectedWait, &stillRunning);
+      done = true;
+    });
+    settle([&] { return done.load(); });
+    closer.join();
+    EXPECT_TRUE(closed.load()) << "the windows of threads " << stillRunning << " did not close";
     runtime::Runtime::setDriver(previous_);
     host_->shutdown(runtime::kExpectedWait);
     host_.reset();
