@@ -190,9 +190,10 @@ TEST_F(KeysAndFocusTest, TheFormatStoredAtCloseKeepsTheWidthDragged) {
       << picker->snapshot().find("?BROWSE:1")->widths[0] << ", se arrastró a " << designed * 2;
   QTest::keyClick(list->table(), Qt::Key_Escape);
   ASSERT_TRUE(settle([&] { return frame_->view("Tab_Paises:Elegir") == nullptr; }));
+  // The format of the sort tab the picker opened on (it remembers the last
+  // one): the only row, the table emptied above.
   const std::string stored = query(
-      "SELECT FORMATO FROM XLISTAS_FORMATOS WHERE PROCEDIMIENTO = 'Tab_Paises:Elegir' AND "
-      "NRO_FORMATO = 2");
+      "SELECT FORMATO FROM XLISTAS_FORMATOS WHERE PROCEDIMIENTO = 'Tab_Paises:Elegir'");
   EXPECT_EQ(stored.rfind(std::to_string(designed * 2), 0), 0u) << stored;
   execute("DELETE FROM XLISTAS_FORMATOS WHERE PROCEDIMIENTO = 'Tab_Paises:Elegir'");
 }
