@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -24,15 +25,19 @@ WindowDescription plainWindow(std::string caption) {
       .controls = {{.kind = ControlKind::Button, .use = "?OK", .text = "&Aceptar"}}};
 }
 
-// Records on which threads the `escaped` hooks ran, and removes them again.
-class EscapeLog {
+// Records on which threads one kind of hook (`escaped`, `faulted`) ran, and
+// removes the hook again.
+class HookLog {
 public:
-  EscapeLog()
-      : hooks_(Threads::addHooks({.escaped = [this](int thread) {
-          std::lock_guard lock(mutex_);
-          threads_.push_back(thread);
-        }})) {}
-  ~EscapeLog() { Threads::removeHooks(hooks_); }
+  explicit HookLog(std::function<void(int)> ThreadHooks::*kind) {
+    ThreadHooks hooks;
+    hooks.*kind = [this](int thread) {
+      std::lock_guard lock(mutex_);
+      threads_.push_back(thread);
+    };
+    hooks_ = Threads::addHooks(std::move(hooks));
+  }
+  ~HookLog() { Threads::removeHooks(hooks_); }
   std::vector<int> threads() const {
     std::lock_guard lock(mutex_);
     return threads_;
@@ -49,7 +54,7 @@ private:
 // wait for ever), both windows close, the data layer's hook runs once, the
 // person sees one message, and thread 1 takes the next call.
 TEST(ThreadBoundary, AFailingProcedureClosesItsWindowsTellsOnceAndEndsTheWait) {
-  EscapeLog escapes;
+  HookLog escapes(&ThreadHooks::escaped);
   ScriptedUser user;
   std::atomic<bool> innerClosed{false};
   user.call([&] {
@@ -83,7 +88,7 @@ TEST(ThreadBoundary, AFailingProcedureClosesItsWindowsTellsOnceAndEndsTheWait) {
 
 // A started thread's procedure that fails is told under its own number.
 TEST(ThreadBoundary, AStartedThreadsFailureIsToldUnderItsNumber) {
-  EscapeLog escapes;
+  HookLog escapes(&ThreadHooks::escaped);
   ScriptedUser user;
   int number = user.start([] {
     Window window(plainWindow("Hilo propio"));
@@ -98,34 +103,14 @@ TEST(ThreadBoundary, AStartedThreadsFailureIsToldUnderItsNumber) {
   EXPECT_EQ(escapes.threads(), std::vector<int>{number});
 }
 
-// Records on which threads the `faulted` hooks ran.
-class FaultLog {
- public:
-  FaultLog()
-      : hooks_(Threads::addHooks({.faulted = [this](int thread) {
-          std::lock_guard lock(mutex_);
-          threads_.push_back(thread);
-        }})) {}
-  ~FaultLog() { Threads::removeHooks(hooks_); }
-  std::vector<int> threads() const {
-    std::lock_guard lock(mutex_);
-    return threads_;
-  }
-
- private:
-  mutable std::mutex mutex_;
-  std::vector<int> threads_;
-  std::shared_ptr<const ThreadHooks> hooks_;
-};
-
 // An arithmetic fault in a window's event handling stops that handling
 // only: the person is told in the system's words, both windows of the thread
 // stay open with what was typed, the data layer's hook runs, and the window
 // goes on taking events. It used to close every window of the thread with
 // "Error en el hilo 1: Desbordamiento numérico".
 TEST(ThreadBoundary, AnArithmeticFaultInAnEventKeepsTheWindowsOpen) {
-  EscapeLog escapes;
-  FaultLog faults;
+  HookLog escapes(&ThreadHooks::escaped);
+  HookLog faults(&ThreadHooks::faulted);
   ScriptedUser user;
   const WindowDescription form{
       .caption = "Importes",
