@@ -31,12 +31,14 @@ phase "Firebird server"
 # this run's own on 127.0.0.1, with a SYSDBA password made for the run.
 server_start=$(date +%s)
 server_dir="$(mktemp -d)"
-server_port=$(( 30000 + RANDOM % 20000 ))
 export ISC_USER=SYSDBA
 ISC_PASSWORD="$(head -c 18 /dev/urandom | od -An -tx1 | tr -d ' \n')"
 export ISC_PASSWORD
 trap 'bash "$ROOT/tools/fbserver.sh" stop "$server_dir"; rm -rf "$server_dir"' EXIT
-bash tools/fbserver.sh start "$server_dir" "$server_port"
+# It takes a port nobody holds, outside the machine's range for outgoing
+# connections, and names it in its folder.
+bash tools/fbserver.sh start "$server_dir" > /dev/null
+server_port="$(cat "$server_dir/port")"
 KANTOVA_TEST_SERVER="127.0.0.1/$server_port" \
   ctest --test-dir build/release --output-on-failure -j "$JOBS" -R '^test_(db|data_)'
 KANTOVA_TEST_SERVER="127.0.0.1/$server_port" bash tools/scenarios.sh build/release

@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <random>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -64,8 +64,11 @@ protected:
       std::string pattern = (fs::temp_directory_path() / "kantova-server-loss-XXXXXX").string();
       ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
       dir_ = pattern;
-      port_ = std::to_string(std::random_device{}() % 15000 + 50000);
-      ASSERT_TRUE(fbserver({"start", dir_.string(), port_}));
+      // The tool takes a port nobody holds, outside the range of the
+      // machine's outgoing connections, and names it in the folder.
+      ASSERT_TRUE(fbserver({"start", dir_.string()}));
+      std::ifstream portFile(dir_ / "port");
+      ASSERT_TRUE(std::getline(portFile, port_)) << "the server's folder names no port";
     }
     settings_.database = "127.0.0.1/" + port_ + ":" + (dir_ / "perdida.fdb").string();
     settings_.user = "SYSDBA";
@@ -128,7 +131,7 @@ TEST_F(ServerLossTest, AStatementAfterTheServerCameBackRunsOnANewAttachment) {
       EXPECT_TRUE(error.connectionLost()) << error.what();
     }
 
-    ASSERT_TRUE(fbserver({"start", dir_.string(), port_}));
+    ASSERT_TRUE(fbserver({"restart", dir_.string()}));
     Connection& again = ThreadConnection::get();
     EXPECT_FALSE(again.inTransaction());
     EXPECT_EQ(again.queryValue("SELECT COUNT(*) FROM T"), "0");
@@ -182,7 +185,7 @@ TEST_P(ServerLossEndTest, AConnectionWhoseServerWentAwayEndsAndSoDoesTheProcess)
         std::exit(0);
       },
       ::testing::ExitedWithCode(0), "");
-  ASSERT_TRUE(fbserver({"start", dir_.string(), port_}));
+  ASSERT_TRUE(fbserver({"restart", dir_.string()}));
   Connection check = Connection::open(settings_);
   EXPECT_EQ(check.queryValue("SELECT COUNT(*) FROM T"), "0") << "an unfinished transaction was kept";
 }
@@ -207,7 +210,7 @@ TEST_F(ServerLossTest, AnIdleConnectionWhoseServerWentAwayIsNotHandedOn) {
   window.join();
   EXPECT_EQ(ThreadConnection::idleCount(), 1u);
   ASSERT_TRUE(fbserver({"stop", dir_.string()}));
-  ASSERT_TRUE(fbserver({"start", dir_.string(), port_}));
+  ASSERT_TRUE(fbserver({"restart", dir_.string()}));
   std::string nextAttachment;
   std::string failure;
   std::thread next([&] {
