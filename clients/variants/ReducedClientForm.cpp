@@ -232,7 +232,6 @@ void ReducedClientForm::primeNewClient() {
 Byte ReducedClientForm::Init() {
   if (const Byte level = FrameWindowManager::Init(); level != Level::Benign) return level;
   if (Request == data::InsertRecord) primeNewClient();
-  numberAtOpening_ = CLI.Id_Cliente.get();
   // A new client starts with no e-mails: rows of client 0 belong to nobody.
   if (!mails_.load(Request == data::InsertRecord ? 0 : CLI.Id_Cliente.get())) {
     runtime::message("No se pudieron leer los e-mails del cliente.", "Error", runtime::MessageIcon::Exclamation);
@@ -452,11 +451,11 @@ Byte ReducedClientForm::completeSave() {
   } else {
     mails_.removeAll();
   }
-  // A new number left as shown is drawn again inside the save, so another
-  // workstation's client saved meanwhile does not make this save fail.
-  const bool drawNumber = request == data::InsertRecord && CLI.Id_Cliente.get() == numberAtOpening_;
+  // The number shown is the one saved: when another workstation saved a
+  // client with it meanwhile, the write fails with the duplicate key, the
+  // transaction goes back and the form stays open for another number.
   const Byte level = saveClient({.request = request,
-                                 .automaticNumber = drawNumber ? 1 : 0,
+                                 .automaticNumber = 0,
                                  .openingEmail = CLI.Email.get(),
                                  .openingEmailCob = CLI.Email_Cob.get(),
                                  .lists = {&mails_}});

@@ -74,7 +74,6 @@ class ReducedClientForm : public ClientFormBase {
   const runtime::WindowDescription& description_;
   ClientMailsList mails_;
   ClientMailsEditor mailsEditor_{mails_};
-  Long numberAtOpening_ = 0;
   bool lookupsOpened_ = false;
   ClientCalendars birthCalendar_;  // F3 while the birth date is selected
 };

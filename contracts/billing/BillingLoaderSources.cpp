@@ -11,6 +11,7 @@
 
 #include "contracts/billing/BillingContext.h"
 #include "contracts/billing/BillingRules.h"
+#include "contracts/billing/ContractLock.h"
 #include "platform/data/lib/BoundValue.h"
 #include "platform/data/lib/SQLODBCClass.h"
 #include "platform/runtime/expr/Expression.h"
@@ -173,6 +174,12 @@ void BillingLoader::addReferencedClients() {
   for (const runtime::Long contract : included) {
     if (c_.failed)
       break;
+    // Each contract billed into this voucher is this desk's too, before its
+    // products are checked, so that a desk billing it alone waits.
+    if (std::string refused = ContractLock::take(contract); !refused.empty()) {
+      c_.fail(refused);
+      break;
+    }
     CONT.Id_Contrato = contract;
     if (!fetch(dictionary::CONTRATOS, CONT.PORID)) {
       c_.fail("Error al leer contratos 2, contrato: " + std::to_string(contract) + fileFailure(dictionary::CONTRATOS));

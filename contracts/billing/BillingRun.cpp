@@ -6,6 +6,7 @@
 #include "contracts/billing/BillingLoader.h"
 #include "contracts/billing/BillingRules.h"
 #include "contracts/billing/BillingSaver.h"
+#include "contracts/billing/ContractLock.h"
 #include "dictionary/accounting/PlanCtasCuentasContablesRecord.h"
 #include "dictionary/clients/ClientesRecord.h"
 #include "dictionary/company/IvaRecord.h"
@@ -123,6 +124,11 @@ bool BillingRun::run(const BillingInputs& inputs, BillingWorkSet& set, runtime::
   // run inside it instead of one transaction each.
   if (data::TRANS_ABRIR() != 0)
     context.fail("No se pudo abrir la transacción. " + std::string(runtime::clip(data::GLO.TRANSERROR.get())));
+  // Before anything is read for the run, the contract is this desk's until
+  // the run ends: another desk billing it waits, and then finds what this
+  // run billed.
+  else if (std::string refused = ContractLock::take(inputs.contract); !refused.empty())
+    context.fail(refused);
   const RunFiles files(context);
   context.status("Ejecutanto SP ...");
 

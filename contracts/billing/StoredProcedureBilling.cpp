@@ -4,10 +4,13 @@
 
 #include "contracts/billing/BillingContext.h"
 #include "contracts/billing/BillingRules.h"
+#include "contracts/billing/ContractLock.h"
 #include "frame/services/DbgLog.h"
 #include "platform/data/files/XRespuestaRecord.h"
 #include "platform/data/lib/BoundStatement.h"
+#include "platform/data/lib/Globals.h"
 #include "platform/data/lib/SecurityClass.h"
+#include "platform/data/lib/Transactions.h"
 #include "platform/data/lib/XResp.h"
 #include "platform/runtime/values/Date.h"
 #include "platform/runtime/values/Text.h"
@@ -58,16 +61,40 @@ std::optional<StoredProcedureBilling::Answer> StoredProcedureBilling::run(const 
   call.add("EXEC [dbo].[QPJ_Contrato_Facturar] ?", argument);
   const std::string logged = call.traceText();
   frame::Dbg_Log(logged);
+  Answer refused;
+  refused.code = kNotRun;
+  // The procedure runs in a transaction that first takes the contract's row,
+  // as the in-memory run does: two desks billing one contract take turns,
+  // and the second one's procedure sees what the first one wrote.
+  if (data::TRANS_ABRIR() != 0) {
+    refused.message = "No se pudo abrir la transacción. " + std::string(runtime::clip(data::GLO.TRANSERROR.get()));
+    return refused;
+  }
+  refused.message = ContractLock::take(inputs.contract);
+  if (!refused.message.empty()) {
+    data::TRANS_CERRAR(1);
+    return refused;
+  }
   // The text is made of numbers and fixed words only, yet it travels bound
   // all the same; the trace and the statement log show it with its value.
-  if (data::XRESP_ROWSET(call.sql, call.values, logged) != 0)
+  if (data::XRESP_ROWSET(call.sql, call.values, logged) != 0) {
+    data::TRANS_CERRAR(1);
     return std::nullopt;
+  }
   Answer answer;
   answer.code = runtime::Value(runtime::trim(data::XR.COL1.get())).toLong();
-  if (answer.code != 0)
+  // What a procedure that reports a failure did is not kept.
+  if (answer.code != 0) {
     answer.message = std::string(runtime::clip(data::XR.COL6.get()));
-  else
-    answer.transactions = billing::transactionNumbers(data::XR.COL5.get());
+    data::TRANS_CERRAR(1);
+    return answer;
+  }
+  const std::vector<runtime::Long> transactions = billing::transactionNumbers(data::XR.COL5.get());
+  if (data::TRANS_CERRAR(0) != 0) {
+    refused.message = "Error al cerrar la transacción. " + std::string(runtime::clip(data::GLO.TRANSERROR.get()));
+    return refused;
+  }
+  answer.transactions = transactions;
   return answer;
 }
 

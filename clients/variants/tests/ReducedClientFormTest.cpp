@@ -261,21 +261,45 @@ TEST_F(ReducedClientFormTest, TheAddressSearchNeedsAStreetNotASurname) {
   EXPECT_EQ(response_, data::RequestCancelled);
 }
 
-// The number shown at opening is drawn again at the save when it was left as
-// shown: a client saved meanwhile elsewhere does not make this save fail.
-TEST_F(ReducedClientFormTest, ANumberLeftAsShownIsDrawnAgainAtTheSave) {
+// The number shown at opening is the one saved. When another workstation
+// saved a client with it first, "Aceptar" fails with the duplicate key: the
+// transaction goes back (neither the client nor its e-mail is written, the
+// other client is untouched) and the form stays open, so that the person
+// gives another number and saves again.
+TEST_F(ReducedClientFormTest, ANumberTakenMeanwhileFailsTheSaveAndLeavesTheFormOpen) {
   const long next = highest() + 1;
+  const std::string taken = std::to_string(next);
   open(Clientes_Ficha_Red, data::InsertRecord, 0);
   user_.waitWindow(kReduced);
-  EXPECT_EQ(user_.value("?CLI:ID_CLIENTE"), std::to_string(next));
-  outside_.execute("INSERT INTO CLIENTES (Id_Cliente, Razon_Social, Activo) VALUES (" + std::to_string(next) +
-                   ", 'Otro Puesto', 1)");
+  EXPECT_EQ(user_.value("?CLI:ID_CLIENTE"), taken);
   user_.type("?CLI:RAZON_SOCIAL", "Este Puesto");
+  user_.tab("&4) E-mails");
+  user_.type("?CLI:EMAIL", "principal@correo.com.ar");
+  addEmail("este@correo.com.ar");
+  outside_.execute("INSERT INTO CLIENTES (Id_Cliente, Razon_Social, Activo) VALUES (" + taken +
+                   ", 'Otro Puesto', 1)");
+  user_.press("?OK");
+  const runtime::MessageRequest refused = user_.message();
+  EXPECT_EQ(refused.text,
+            "No se pudo guardar el registro.|Crea una clave duplicada: ya existe un registro con la misma clave "
+            "(número o código).");
+  user_.answer("OK");
+  user_.waitWindow(kReduced);
+  EXPECT_EQ(user_.value("?CLI:ID_CLIENTE"), taken);
+  EXPECT_EQ(value("SELECT TRIM(Razon_Social) FROM CLIENTES WHERE Id_Cliente = " + taken), "Otro Puesto");
+  EXPECT_EQ(value("SELECT COUNT(*) FROM CLIENTES WHERE Razon_Social = 'Este Puesto'"), "0");
+  EXPECT_EQ(value("SELECT COUNT(*) FROM CLIENTES_MAILS WHERE Email = 'este@correo.com.ar'"), "0");
+
+  const std::string other = std::to_string(next + 1);
+  user_.type("?CLI:ID_CLIENTE", other);
   user_.press("?OK");
   user_.waitReturn();
   EXPECT_EQ(response_, data::RequestCompleted);
-  EXPECT_EQ(value("SELECT TRIM(Razon_Social) FROM CLIENTES WHERE Id_Cliente = " + std::to_string(next + 1)),
-            "Este Puesto");
+  EXPECT_EQ(depth_, 0);
+  EXPECT_EQ(value("SELECT TRIM(C.Razon_Social) || '|' || TRIM(M.Email) FROM CLIENTES C JOIN CLIENTES_MAILS M ON "
+                  "M.Id_Cliente = C.Id_Cliente WHERE C.Id_Cliente = " + other),
+            "Este Puesto|este@correo.com.ar");
+  EXPECT_EQ(value("SELECT TRIM(Razon_Social) FROM CLIENTES WHERE Id_Cliente = " + taken), "Otro Puesto");
 }
 
 // Opened without a request, as a menu opens it, the reduced form is a view

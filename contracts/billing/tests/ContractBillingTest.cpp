@@ -651,6 +651,38 @@ TEST_F(ContractBillingTest, TheStoredProcedureRouteSendsItsJsonAndShowsItsAnswer
   response();
 }
 
+// A contract another desk holds (its billing still running) keeps this desk
+// waiting; once the lock timeout runs out the run is refused in the
+// system's words and writes nothing, on both routes, and the window stays
+// for another try.
+TEST_F(ContractBillingTest, AContractAnotherDeskHoldsIsRefusedPastTheLockTimeout) {
+  const struct {
+    const char* route;
+    int byProcedure;
+  } routes[] = {{"in memory", 0}, {"by the procedure", 1}};
+  setParameter("LockTimeOut", "INTEGER", runtime::Value(1));
+  db::Connection& otherDesk = db::ThreadConnection::get();
+  for (const auto& r : routes) {
+    SCOPED_TRACE(r.route);
+    setParameter("Fac_Lote_x_Store", "INTEGER", runtime::Value(r.byProcedure));
+    open(9);
+    otherDesk.begin();
+    otherDesk.execute("SELECT Id_Contrato FROM CONTRATOS WHERE Id_Contrato = 9 WITH LOCK", {}, {.native = true});
+    user_.press("Procesar");
+    user_.expectMessage(std::string(kFailed) +
+                        "No se pudo reservar el contrato 9 para facturarlo.|Otro usuario está modificando los "
+                        "mismos registros. Intente de nuevo en un momento.");
+    user_.answer("OK");
+    otherDesk.rollback();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CBTES"), vouchersBefore_);
+    EXPECT_EQ(count("SELECT MAX(Id_Trans) FROM TRANSACCIONES"), lastTrans_);
+    EXPECT_TRUE(user_.current().find("?Procesar")->visible);
+    user_.press("?Cancelar");
+    response();
+  }
+  setParameter("LockTimeOut", "INTEGER", runtime::Value(0));
+}
+
 TEST_F(ContractBillingTest, ThePriceSplitProratesByDays) {
   const runtime::Long march = runtime::dateFromYmd(2026, 3, 10);
   db::Connection& c = db::ThreadConnection::get();
