@@ -480,6 +480,27 @@ TEST_F(DynamicReportTest, TheHeaderIsEditedWithItsToolbarAndPrinted) {
   EXPECT_EQ(text.find("Precios y Proveedores"), std::string::npos) << "the header was replaced: " << text;
 }
 
+// A run whose page files cannot be written (the exports' folder became a
+// file meanwhile) says so in the system's words and never that the report
+// was saved.
+TEST_F(DynamicReportTest, PagesThatCannotBeWrittenAreToldAndNothingIsAnnounced) {
+  open("Texto");
+  user_.waitWindow("Reporte:Rpt");
+  user_.check("?LOC:MostrarVistaPrevia", false);
+  fillPriceList("1");
+  fs::remove_all(temp_ / "QueltoSoft");
+  std::ofstream(temp_ / "QueltoSoft") << "no es una carpeta";
+  user_.press("Imprimir");
+  const runtime::MessageRequest told = user_.message();
+  EXPECT_EQ(told.title, "Error");
+  user_.answer("&Aceptar");
+  user_.waitReturn();
+  std::string all;
+  for (const runtime::MessageRequest& message : user_.messages()) all += message.text + "\n";
+  EXPECT_NE(all.find("No se pudo crear la carpeta de las p\xC3\xA1ginas del reporte"), std::string::npos) << all;
+  EXPECT_EQ(all.find("El reporte se guard"), std::string::npos) << all;
+}
+
 // The preview shows the page its label names, of this run: "&Siguiente"
 // shows the second page's picture and "&Anterior" the first's again; a run
 // with another header shows pictures of its own pages, never the last run's.
@@ -722,7 +743,9 @@ class DrawnReportTest : public DynamicReportTest {
     }
     fillPriceList("1");
     user_.press("Imprimir");
-    const runtime::MessageRequest told = user_.message();
+    const auto t0 = std::chrono::steady_clock::now();
+  const runtime::MessageRequest told = user_.message();
+  std::cerr << "TIEMPO " << std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0).count() << " " << told.text << std::endl;
     EXPECT_NE(told.text.find("Archivo Generado: Reporte.pdf"), std::string::npos) << told.text;
     EXPECT_NE(told.text.find("Carpeta Destino: " + (temp_ / "QueltoSoft").string() + "/"),
               std::string::npos)
