@@ -1,20 +1,27 @@
 #!/usr/bin/env bash
-# Two host processes of one user (one TEMP) print large reports on one
-# database at the same moment, one to PDF and one to text, round after
-# round: every output is whole (each of its rows once) and holds its own
-# report's rows only, and a desk is told its file was saved only when it was.
-#   concurrent_reports.sh HOST [ROUNDS] [ROWS]
+# Several host processes of one user (one TEMP) print large reports on one
+# database at the same moment, each its own report to an output of its own
+# (PDF, text, HTML, XML), round after round: every output is whole (each of
+# its rows once) and holds its own report's rows only, a desk is told its
+# file was saved only when it was, and no run leaves its page folder.
+#   concurrent_reports.sh HOST [ROUNDS] [ROWS] [DESKS]
+# DESKS is 2 to 4; with 2 one desk prints to PDF and the other to text.
 set -euo pipefail
 HOST="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
 ROUNDS="${2:-8}"
-ROWS="${3:-4000}"
+ROWS="${3:-6000}"
+DESKS="${4:-2}"
+all_letters=(A B C D)
+all_targets=(PDF Texto HTML XML)
+letters=("${all_letters[@]:0:$DESKS}")
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 db="$work/reports.fdb"
 temp="$work/temp"
 out="$temp/QueltoSoft"
-mkdir -p "$temp" "$work/desk1" "$work/desk2"
+mkdir -p "$temp"
+for d in $(seq 1 "$DESKS"); do mkdir -p "$work/desk$d"; done
 export TEMP="$temp"
 
 # The database is made once, by a first process alone, with the demo data.
@@ -28,14 +35,14 @@ SCN
 (cd "$work" && "$HOST" --db "$db" --scenario "$work/make.scn" > "$work/make.log" 2>&1) || {
   cat "$work/make.log"; echo "FALLO: no se pudo crear la base"; exit 1; }
 
-# Two reports of one band each, "RPT_CARGA_A" and "RPT_CARGA_B": ROWS rows
-# numbered from 1, each marked with its report's letter.
+# A report of one band for each desk, "RPT_CARGA_A", "RPT_CARGA_B", …: ROWS
+# rows numbered from 1, each marked with its report's letter.
 export FIREBIRD="${TMPDIR:-/tmp}/kantova-firebird-$(id -u)"
 export FIREBIRD_LOCK=/tmp/kantova-firebird-lock
 per=100
 tens=$(((ROWS + per - 1) / per))
 {
-  for letter in A B; do
+  for letter in "${letters[@]}"; do
     cat <<SQL
 INSERT INTO TAB_REPORTES (Id_Reporte, Descripcion, Flag_Grupo, Tipo, Flag_Apaisado, Id_Reporte_Padre, Orden)
   VALUES ('RPT_CARGA_$letter', 'Carga $letter', 0, 'Q', 0, 'GENERAL', 20);
@@ -71,33 +78,43 @@ wait
 SCN
 }
 
-# The rows of report LETTER that an output holds, as "FILA_x n" lines.
+# The rows an output holds, as "FILA_x n" lines.
 rows_of() {
-  if [ "${1##*.}" = pdf ]; then pdftotext -layout "$1" -; else cat "$1"; fi |
-    grep -oE "FILA_[AB] +[0-9,]+" | tr -s ' '
+  case "${1##*.}" in
+  pdf) pdftotext -layout "$1" - ;;
+  xml) sed 's#</COL1><COL2>#  #g' "$1" ;;
+  *) cat "$1" ;;
+  esac | grep -oE "FILA_[A-D] +[0-9,]+" | tr -s ' '
 }
 
-# The output of a target, and the file's name the desk is told of.
-file_of() { if [ "$1" = PDF ]; then echo "$out/Reporte.pdf"; else echo "$out/Reporte.txt"; fi; }
+# The output file of a target.
+file_of() {
+  case "$1" in
+  PDF) echo "$out/Reporte.pdf" ;;
+  Texto) echo "$out/Reporte.txt" ;;
+  HTML) echo "$out/Reporte.html" ;;
+  XML) echo "$out/Reporte.xml" ;;
+  esac
+}
 
 failed=0
 start=$SECONDS
 for round in $(seq 1 "$ROUNDS"); do
-  # Report A goes to PDF and B to text, and the other way in the next round.
-  if [ $((round % 2)) -eq 1 ]; then targets=(PDF Texto); else targets=(Texto PDF); fi
-  letters=(A B)
-  rm -f "$out/Reporte.pdf" "$out/Reporte.txt"
+  # The targets go round the desks: report A to PDF and B to text, then the
+  # other way, and so on.
+  targets=()
+  for d in $(seq 0 $((DESKS - 1))); do targets+=("${all_targets[$(((d + round - 1) % DESKS))]}"); done
+  rm -f "$out"/Reporte.*
   pids=()
-  for d in 1 2; do
+  for d in $(seq 1 "$DESKS"); do
     print_scenario "${letters[$((d - 1))]}" "${targets[$((d - 1))]}" > "$work/desk$d.scn"
     (cd "$work/desk$d" && exec "$HOST" --db "$db" --scenario "$work/desk$d.scn" > "$work/desk$d.log" 2>&1) &
     pids+=($!)
   done
-  for d in 1 2; do
+  for d in $(seq 1 "$DESKS"); do
     status=0
     wait "${pids[$((d - 1))]}" || status=$?
     letter="${letters[$((d - 1))]}"
-    other=B; [ "$letter" = B ] && other=A
     file="$(file_of "${targets[$((d - 1))]}")"
     problem=""
     if [ "$status" -ne 0 ]; then problem="el escenario terminó con $status"
@@ -106,9 +123,9 @@ for round in $(seq 1 "$ROUNDS"); do
       rows_of "$file" > "$work/rows"
       own="$(grep -c "^FILA_$letter " "$work/rows" || true)"
       distinct="$(grep "^FILA_$letter " "$work/rows" | sort -u | wc -l)"
-      foreign="$(grep -c "^FILA_$other " "$work/rows" || true)"
+      foreign="$(grep -vc "^FILA_$letter " "$work/rows" || true)"
       if [ "$own" != "$ROWS" ] || [ "$distinct" != "$ROWS" ] || [ "$foreign" != 0 ]; then
-        problem="$(basename "$file") tiene $own filas de $letter ($distinct distintas) y $foreign de $other"
+        problem="$(basename "$file") tiene $own filas de $letter ($distinct distintas) y $foreign de otros reportes"
       fi
     fi
     # Told of the saved file, and of nothing else.
@@ -131,4 +148,4 @@ for round in $(seq 1 "$ROUNDS"); do
   echo "vuelta $round: $((SECONDS - start)) s"
 done
 [ "$failed" -eq 0 ] || { echo "FALLO: un reporte impreso a la vez que otro no salió entero"; exit 1; }
-echo "$ROUNDS vueltas de dos reportes de $ROWS filas a la vez, enteros"
+echo "$ROUNDS vueltas de $DESKS reportes de $ROWS filas a la vez, enteros"
