@@ -1,5 +1,7 @@
 #include "platform/desktop/WindowView.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <optional>
 
@@ -19,6 +21,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QFile>
+#include <QImageReader>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -202,6 +206,8 @@ class FittedPicture : public QLabel {
 
   void setPicture(const QPixmap& picture) {
     source_ = picture;
+    // A new picture is drawn even where the last one was fitted to this size.
+    fittedTo_ = QSize();
     fit();
   }
 
@@ -219,14 +225,28 @@ class FittedPicture : public QLabel {
       return;
     }
     const QSize room = contentsRect().size();
-    if (!pixmap().isNull() && pixmap().size() == source_.size().scaled(room, Qt::KeepAspectRatio))
+    if (room == fittedTo_)
       return;
+    fittedTo_ = room;
     setPixmap(source_.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation));
   }
 
   bool fitted_;
   QPixmap source_;
+  QSize fittedTo_;
 };
+
+// What tells one version of an image file from another: its name, its file
+// (a file replaced by another is a new one) and when and how long it was
+// last written. Empty when there is no such file.
+QString pictureFileStamp(const QString& name) {
+  struct stat status {};
+  if (name.isEmpty() || ::stat(QFile::encodeName(name).constData(), &status) != 0)
+    return {};
+  return name + QChar('|') + QString::number(status.st_ino) + QChar('|') +
+         QString::number(static_cast<qint64>(status.st_mtim.tv_sec)) + QChar('.') +
+         QString::number(status.st_mtim.tv_nsec) + QChar('|') + QString::number(status.st_size);
+}
 
 }  // namespace
 
@@ -1184,17 +1204,25 @@ void WindowView::apply() {
         combo->setCurrentIndex(index < combo->count() ? index : -1);
       }
     } else if (control.kind == ControlKind::Image) {
-      if (changed || !widget->property("kantovaImage").isValid()) {
+      // A picture read from a file is read again when the control names
+      // another file or the file was written anew since.
+      const QString file = control.contents.empty() && !control.text.empty() ? text(control.label) : QString();
+      const QString stamp = pictureFileStamp(file);
+      if (changed || !widget->property("kantovaImage").isValid() ||
+          widget->property("kantovaImageFile").toString() != stamp) {
         auto* image = static_cast<FittedPicture*>(widget);
         QPixmap picture;
         // The picture's bytes when the procedure gave them, else the file
-        // the description names.
+        // the description names, read from the file itself: the toolkit's
+        // own loading keeps pictures by name and the second of their last
+        // writing, and would show a picture written anew within it.
         if (!control.contents.empty())
           picture.loadFromData(reinterpret_cast<const uchar*>(control.contents.data()),
                                static_cast<uint>(control.contents.size()));
-        else if (!control.text.empty())
-          picture.load(text(control.label));
+        else if (!file.isEmpty())
+          picture = QPixmap::fromImage(QImageReader(file).read());
         widget->setProperty("kantovaImage", !picture.isNull());
+        widget->setProperty("kantovaImageFile", stamp);
         if (picture.isNull()) {
           image->setPicture(QPixmap());
           image->setFrameShape(QFrame::Box);

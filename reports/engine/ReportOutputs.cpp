@@ -4,8 +4,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include <stdlib.h>
 #include <unistd.h>
 
+#include <cerrno>
+
+#include "platform/runtime/base/SystemReason.h"
 #include "platform/runtime/window/Driver.h"
 #include "platform/runtime/window/Services.h"
 #include "reports/engine/PdfPages.h"
@@ -17,11 +21,14 @@ namespace {
 
 std::vector<std::string> writeOne(const std::string& templateName, const std::string& contents) {
   const std::string file = resolveExportFileName(templateName);
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out << contents;
-  out.close();
-  if (!out) {
-    runtime::message("No se pudo escribir el archivo " + file, "Error", runtime::MessageIcon::Exclamation);
+  const std::string why = writeWhole(file, [&](const std::string& temp) -> std::string {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    out << contents;
+    out.close();
+    return out ? std::string() : "No se pudo escribir el archivo " + file;
+  });
+  if (!why.empty()) {
+    runtime::message(why, "Error", runtime::MessageIcon::Exclamation);
     return {};
   }
   return {file};
@@ -72,6 +79,18 @@ FooterParts footerParts(const PagePiece& piece, const std::string& stamped) {
 }
 
 }  // namespace
+
+std::string writeWhole(const std::string& file, const std::function<std::string(const std::string& temp)>& write) {
+  std::string temp = file + ".XXXXXX";
+  const int fd = ::mkstemp(temp.data());
+  if (fd < 0) return "No se pudo escribir el archivo " + file + ": " + runtime::systemReason(errno);
+  ::close(fd);
+  std::string why = write(temp);
+  if (why.empty() && ::rename(temp.c_str(), file.c_str()) != 0)
+    why = "No se pudo escribir el archivo " + file + ": " + runtime::systemReason(errno);
+  if (!why.empty()) ::unlink(temp.c_str());
+  return why;
+}
 
 std::vector<std::string> pageLines(const std::string& text) {
   std::vector<std::string> lines;

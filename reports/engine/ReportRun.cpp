@@ -1,11 +1,17 @@
 #include "reports/engine/ReportRun.h"
 
+#include <stdlib.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "dictionary/reports/TabReportesRecord.h"
+#include "frame/services/DbgLog.h"
 #include "platform/classlib/report/StampPages.h"
+#include "platform/runtime/base/SystemReason.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/window/Services.h"
 #include "reports/engine/DynamicLayout.h"
@@ -20,10 +26,49 @@ namespace kantova::reports {
 
 namespace {
 
-std::string readFile(const std::string& path) {
+// A numbered page file as numbering left it; nothing when it cannot be read.
+std::optional<std::string> readFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (!in.is_open()) return std::nullopt;
+  std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (in.bad()) return std::nullopt;
+  return text;
 }
+
+// The page files of one printed run live in a folder of the run's own
+// beside the exports ("Paginas_Reporte_" and six letters, made by mkdtemp
+// with the user's rights only), so that two runs of one user at the same
+// moment never write, empty or number each other's pages. The folder goes
+// when the run ends, however it ends.
+class RunPagesFolder {
+public:
+  RunPagesFolder() {
+    std::string name = resolveExportFileName(".\\Paginas_Reporte_XXXXXX");
+    if (::mkdtemp(name.data()) == nullptr) {
+      runtime::message("No se pudo crear la carpeta de las páginas del reporte " + name + ": " +
+                           runtime::systemReason(errno),
+                       "Error", runtime::MessageIcon::Exclamation);
+      return;
+    }
+    folder_ = std::move(name);
+  }
+  ~RunPagesFolder() {
+    if (folder_.empty()) return;
+    std::error_code error;
+    std::filesystem::remove_all(folder_, error);
+    // Left behind it harms no other run; the trace says where it stays.
+    if (error)
+      frame::DebugTrace("No se pudo borrar la carpeta de páginas " + folder_ + ": " + runtime::systemReason(error));
+  }
+  RunPagesFolder(const RunPagesFolder&) = delete;
+  RunPagesFolder& operator=(const RunPagesFolder&) = delete;
+
+  /// Empty when the folder could not be made (which was told).
+  const std::string& path() const { return folder_; }
+
+private:
+  std::string folder_;
+};
 
 // Tells the person where each file the report went to is.
 void tellWritten(const std::vector<std::string>& files) {
@@ -72,15 +117,26 @@ std::vector<std::string> ReportRun::printed(const ReportOptions& options) {
   pages.finish();
 
   // The pages are numbered once the report has ended: only then is their
-  // count known.
-  const std::string folder = resolveExportFileName(".\\Paginas_Reporte");
-  std::filesystem::remove_all(folder);
-  pageFiles_ = pages.writePageFiles(folder);
-  if (pageFiles_.size() != pages.pages().size()) return {};
-  classlib::Report_StampPages(pageFiles_, static_cast<long>(pageFiles_.size()));
+  // count known. A page that could not be written, numbered or read back
+  // was told, and the report is not offered as whole.
   std::vector<std::string> stamped;
-  stamped.reserve(pageFiles_.size());
-  for (const std::string& file : pageFiles_) stamped.push_back(readFile(file));
+  {
+    const RunPagesFolder folder;
+    if (folder.path().empty()) return {};
+    const std::vector<std::string> files = pages.writePageFiles(folder.path());
+    if (files.size() != pages.pages().size()) return {};
+    if (!classlib::Report_StampPages(files, static_cast<long>(files.size()))) return {};
+    stamped.reserve(files.size());
+    for (const std::string& file : files) {
+      std::optional<std::string> text = readFile(file);
+      if (!text) {
+        runtime::message("No se pudo leer la página " + std::to_string(stamped.size() + 1) + " en " + file,
+                         "Error", runtime::MessageIcon::Exclamation);
+        return {};
+      }
+      stamped.push_back(std::move(*text));
+    }
+  }
 
   // The preview shows the pages as they will print.
   if (options.showPreview && !showPreview(drawnPages(pages.pages(), stamped))) return {};

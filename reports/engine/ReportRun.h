@@ -57,13 +57,9 @@ public:
   /// Whether a band of the last run was refused, its rows missing.
   bool bandFailed() const { return loop_.bandFailed(); }
 
-  /// The page files of the last printed run, in page order.
-  const std::vector<std::string>& pageFiles() const { return pageFiles_; }
-
 private:
   std::string reportId_;
   BandLoop loop_;
-  std::vector<std::string> pageFiles_;
 };
 
 }  // namespace kantova::reports

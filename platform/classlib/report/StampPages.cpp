@@ -47,33 +47,36 @@ bool writeAt(int fd, std::string_view text, off_t offset) {
   return true;
 }
 
-void stampPage(const std::string& file, long page, long count) {
+bool stampPage(const std::string& file, long page, long count) {
   const std::string number = std::to_string(page);
   const int fd = ::open(file.c_str(), O_RDWR | O_CLOEXEC);
   if (fd < 0) {
     tell("Error: " + reason(errno) + "|No puede abrirse la pagina:" + number);
-    return;
+    return false;
   }
   // Others may read the page meanwhile but not write it.
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     const int error = errno;
     ::close(fd);
     tell("Error: " + reason(error) + "|No puede abrirse la pagina:" + number);
-    return;
+    return false;
   }
   std::string bytes;
   if (!readAll(fd, bytes)) {
     const int error = errno;
     ::close(fd);
     tell("Error: " + reason(error) + "|No se puede Acceder a la pag.:" + number);
-    return;
+    return false;
   }
   const std::size_t at = bytes.rfind(PagePlaceholder);
   const std::string text = pageNumberText(page, count);
-  if (at != std::string::npos && !text.empty() &&
-      !writeAt(fd, text, static_cast<off_t>(at)))
+  bool stamped = true;
+  if (at != std::string::npos && !text.empty() && !writeAt(fd, text, static_cast<off_t>(at))) {
     tell("Error: " + reason(errno) + "No puede Actualizarce la Pagina:" + number);
+    stamped = false;
+  }
   ::close(fd);
+  return stamped;
 }
 
 }  // namespace
@@ -87,14 +90,17 @@ std::string pageNumberText(long page, long count) {
   return {};
 }
 
-void Report_StampPages(const std::vector<std::string>& pageFiles, long pageCount) {
+bool Report_StampPages(const std::vector<std::string>& pageFiles, long pageCount) {
+  bool all = true;
   for (long page = 1; page <= pageCount; ++page) {
     if (static_cast<std::size_t>(page) > pageFiles.size()) {
       tell("Error: no existe la página|No puede abrirse la pagina:" + std::to_string(page));
+      all = false;
       continue;
     }
-    stampPage(pageFiles[static_cast<std::size_t>(page) - 1], page, pageCount);
+    all = stampPage(pageFiles[static_cast<std::size_t>(page) - 1], page, pageCount) && all;
   }
+  return all;
 }
 
 }  // namespace kantova::classlib

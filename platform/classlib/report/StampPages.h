@@ -26,7 +26,8 @@ std::string pageNumberText(long page, long count);
 /// the one replaced (the page footer is printed last). A page that cannot be
 /// opened, read or written is told in a message titled "Preview" and keeps
 /// its placeholder; the pages after it are still numbered. A page without a
-/// placeholder is left as it is.
-void Report_StampPages(const std::vector<std::string>& pageFiles, long pageCount);
+/// placeholder is left as it is. Answers whether every page could be
+/// opened, read and written: false when a page was told and left unnumbered.
+bool Report_StampPages(const std::vector<std::string>& pageFiles, long pageCount);
 
 }  // namespace kantova::classlib

@@ -11,6 +11,8 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QImage>
@@ -160,6 +162,72 @@ TEST_F(ContentDrawingTest, APictureKeepsItsProportions) {
   EXPECT_LE(drawn.height(), label->height());
   EXPECT_LE(drawn.width(), label->width());
   EXPECT_GE(drawn.height(), label->height() - 2) << "the whole height of the area is used";
+}
+
+// The preview's next page, a page of a new run and a photo saved again
+// under its name are new pictures of the same size: each shows as soon as
+// the window's procedure gives it, never the one shown before.
+TEST_F(ContentDrawingTest, APictureShowsWhatItsControlHoldsNow) {
+  auto png = [](QColor colour) {
+    QImage picture(120, 90, QImage::Format_RGB32);
+    picture.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  };
+  // The colour in the middle of what the control shows, by name.
+  auto shown = [](const WindowView& view) {
+    auto* label = qobject_cast<QLabel*>(view.widgetOf(1));
+    if (!label || label->pixmap().isNull()) return std::string("nothing");
+    const QImage image = label->pixmap().toImage();
+    return image.pixelColor(image.width() / 2, image.height() / 2).name().toStdString();
+  };
+  auto named = [](QColor colour) { return colour.name().toStdString(); };
+  auto settled = [] {
+    for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
+  };
+
+  // The picture's bytes, as the preview gives each page.
+  ControlSnapshot page = control(1, ControlKind::Image, "?Hoja", {4, 4, 80, 60});
+  page.contents = png(Qt::red);
+  auto preview = show(window({page}, {0, 0, 100, 80}));
+  EXPECT_EQ(shown(*preview), named(Qt::red));
+  for (QColor next : {QColor(Qt::blue), QColor(Qt::red), QColor(Qt::darkGreen)}) {
+    page.contents = png(next);
+    preview->follow(window({page}, {0, 0, 100, 80}));
+    settled();
+    EXPECT_EQ(shown(*preview), named(next));
+  }
+
+  // A file the control names, written anew under its name within the
+  // second, then another file.
+  const QString folder = QDir::temp().filePath(QString("kantova-imagen-%1").arg(QCoreApplication::applicationPid()));
+  ASSERT_TRUE(QDir().mkpath(folder));
+  const QString first = folder + "/foto.png";
+  const QString second = folder + "/otra.png";
+  auto write = [&](const QString& file, QColor colour) {
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    const std::string bytes = png(colour);
+    out.write(bytes.data(), static_cast<qint64>(bytes.size()));
+  };
+  write(first, Qt::red);
+  ControlSnapshot photo = control(1, ControlKind::Image, "?Foto", {4, 4, 80, 60});
+  photo.text = photo.label = first.toStdString();
+  auto record = show(window({photo}, {0, 0, 100, 80}));
+  EXPECT_EQ(shown(*record), named(Qt::red));
+  write(first, Qt::blue);
+  record->follow(window({photo}, {0, 0, 100, 80}));
+  settled();
+  EXPECT_EQ(shown(*record), named(Qt::blue)) << "the file written anew";
+  write(second, Qt::darkGreen);
+  photo.text = photo.label = second.toStdString();
+  record->follow(window({photo}, {0, 0, 100, 80}));
+  settled();
+  EXPECT_EQ(shown(*record), named(Qt::darkGreen)) << "another file";
+  QDir(folder).removeRecursively();
 }
 
 // A window whose described size is larger than the screen leaves scrolls:

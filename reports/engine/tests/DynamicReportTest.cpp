@@ -480,6 +480,74 @@ TEST_F(DynamicReportTest, TheHeaderIsEditedWithItsToolbarAndPrinted) {
   EXPECT_EQ(text.find("Precios y Proveedores"), std::string::npos) << "the header was replaced: " << text;
 }
 
+// A run whose page files cannot be written (the exports' folder became a
+// file meanwhile) says so in the system's words and never that the report
+// was saved.
+TEST_F(DynamicReportTest, PagesThatCannotBeWrittenAreToldAndNothingIsAnnounced) {
+  open("Texto");
+  user_.waitWindow("Reporte:Rpt");
+  user_.check("?LOC:MostrarVistaPrevia", false);
+  fillPriceList("1");
+  fs::remove_all(temp_ / "QueltoSoft");
+  std::ofstream(temp_ / "QueltoSoft") << "no es una carpeta";
+  user_.press("Imprimir");
+  const runtime::MessageRequest told = user_.message();
+  EXPECT_EQ(told.title, "Error");
+  user_.answer("&Aceptar");
+  user_.waitReturn();
+  std::string all;
+  for (const runtime::MessageRequest& message : user_.messages()) all += message.text + "\n";
+  EXPECT_NE(all.find("No se pudo crear la carpeta de las p\xC3\xA1ginas del reporte"), std::string::npos) << all;
+  EXPECT_EQ(all.find("El reporte se guard"), std::string::npos) << all;
+}
+
+// The preview shows the page its label names, of this run: "&Siguiente"
+// shows the second page's picture and "&Anterior" the first's again; a run
+// with another header shows pictures of its own pages, never the last run's.
+TEST_F(DynamicReportTest, ThePreviewShowsEachPageOfThisRun) {
+  struct Run {
+    std::string first;
+    std::string second;
+  };
+  auto picture = [this] {
+    const runtime::WindowSnapshot shown = user_.current();
+    const runtime::ControlSnapshot* sheet = shown.find("?Hoja");
+    return sheet ? sheet->contents : std::string();
+  };
+  auto preview = [&](const char* header) {
+    Run run;
+    open("Texto");
+    user_.waitWindow("Reporte:Rpt");
+    user_.check("?LOC:MostrarVistaPrevia", true);
+    user_.tab("&3) Cabecera");
+    user_.press("?RTFTOOLNEW");
+    user_.type("?Loc:Cabecera", header);
+    fillPriceList("1");
+    user_.press("Imprimir");
+    user_.waitWindow("Reporte:Preview");
+    EXPECT_EQ(user_.value("?Pagina"), "P\xC3\xA1gina 1 de 2");
+    run.first = picture();
+    user_.press("&Siguiente");
+    EXPECT_EQ(user_.value("?Pagina"), "P\xC3\xA1gina 2 de 2");
+    run.second = picture();
+    user_.press("&Anterior");
+    EXPECT_EQ(user_.value("?Pagina"), "P\xC3\xA1gina 1 de 2");
+    EXPECT_EQ(picture(), run.first) << "the first page again";
+    user_.press("&Imprimir");
+    user_.answer("&Aceptar");
+    user_.waitReturn();
+    for (const std::string* png : {&run.first, &run.second})
+      EXPECT_EQ(png->rfind("\x89PNG", 0), 0u) << "each page drawn as a picture";
+    EXPECT_NE(run.second, run.first) << "the second page is not the first";
+    return run;
+  };
+  const Run before = preview("Primera corrida");
+  const Run after = preview("Segunda corrida, otra cabecera");
+  EXPECT_NE(after.first, before.first) << "the new run's first page";
+  EXPECT_NE(after.second, before.second) << "the new run's second page";
+  EXPECT_EQ(readFile(temp_ / "QueltoSoft" / "Reporte.txt").rfind("Segunda corrida, otra cabecera", 0), 0u);
+}
+
 std::array<int, 4> placeOf(const runtime::WindowSnapshot& window) {
   return {window.at.x, window.at.y, window.at.width, window.at.height};
 }
@@ -675,7 +743,9 @@ class DrawnReportTest : public DynamicReportTest {
     }
     fillPriceList("1");
     user_.press("Imprimir");
-    const runtime::MessageRequest told = user_.message();
+    const auto t0 = std::chrono::steady_clock::now();
+  const runtime::MessageRequest told = user_.message();
+  std::cerr << "TIEMPO " << std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0).count() << " " << told.text << std::endl;
     EXPECT_NE(told.text.find("Archivo Generado: Reporte.pdf"), std::string::npos) << told.text;
     EXPECT_NE(told.text.find("Carpeta Destino: " + (temp_ / "QueltoSoft").string() + "/"),
               std::string::npos)

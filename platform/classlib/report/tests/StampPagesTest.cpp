@@ -69,7 +69,7 @@ TEST_F(StampPagesTest, EachPageGetsItsNumberInPlace) {
   };
   std::vector<std::string> files;
   for (const Case& c : cases) files.push_back(write(c.name, c.before + std::string(PagePlaceholder) + c.after));
-  Report_StampPages(files, static_cast<long>(files.size()));
+  EXPECT_TRUE(Report_StampPages(files, static_cast<long>(files.size())));
   for (std::size_t i = 0; i < files.size(); ++i)
     EXPECT_EQ(read(files[i]), cases[i].before + pageNumberText(static_cast<long>(i) + 1, 3) + cases[i].after)
         << cases[i].name;
@@ -80,7 +80,7 @@ TEST_F(StampPagesTest, OnlyThePagesFooterIsReplacedAndAPageWithoutOneStays) {
   TestDriverScope driver;
   const std::string twice = std::string(PagePlaceholder) + "|" + std::string(PagePlaceholder);
   const std::vector<std::string> files = {write("twice", twice), write("none", "sin marcador")};
-  Report_StampPages(files, 2);
+  EXPECT_TRUE(Report_StampPages(files, 2)) << "a page without a placeholder is whole";
   EXPECT_EQ(read(files[0]), std::string(PagePlaceholder) + "|" + pageNumberText(1, 2));
   EXPECT_EQ(read(files[1]), "sin marcador");
 }
@@ -89,7 +89,7 @@ TEST_F(StampPagesTest, AnUnopenablePageIsToldOnceAndTheNextIsStillNumbered) {
   TestDriverScope driver;
   const std::vector<std::string> files = {(folder_ / "missing").string(),
                                           write("second", std::string(PagePlaceholder))};
-  Report_StampPages(files, 2);
+  EXPECT_FALSE(Report_StampPages(files, 2)) << "a page left unnumbered";
   ASSERT_EQ(driver->messages().size(), 1u);
   EXPECT_EQ(driver->messages()[0].text,
             "Error: no existe el archivo o la carpeta|No puede abrirse la pagina:1");
