@@ -76,8 +76,8 @@ bool holds(Kind kind, const runtime::Value& value) {
   return true;
 }
 
-// A stored date: yyyymmdd as stored, or as typed before the entry took only
-// dates (yyyy-mm-dd or dd/mm/yyyy); 0 for none.
+// A stored date: yyyymmdd as stored, the runtime's day number, or as typed
+// before the entry took only dates (yyyy-mm-dd or dd/mm/yyyy); 0 for none.
 std::optional<runtime::Value> storedDate(std::string_view text) {
   if (text.empty()) return runtime::Value(0);
   const auto digitsAt = [&text](std::size_t from, std::size_t count) {
@@ -89,9 +89,14 @@ std::optional<runtime::Value> storedDate(std::string_view text) {
     }
     return number;
   };
+  const bool digits = text.find_first_not_of("0123456789") == std::string_view::npos;
   int year = -1, month = -1, day = -1;
-  if (text.size() == 8) {
+  if (digits && text.size() == 8) {
     year = digitsAt(0, 4), month = digitsAt(4, 2), day = digitsAt(6, 2);
+  } else if (digits) {
+    const runtime::Value number{std::string(text)};
+    if (!number.wholeWithin(runtime::kFirstDate, runtime::kLastDate)) return std::nullopt;
+    return runtime::Value(number.toInt64());
   } else if (text.size() == 10 && text[4] == '-' && text[7] == '-') {
     year = digitsAt(0, 4), month = digitsAt(5, 2), day = digitsAt(8, 2);
   } else {

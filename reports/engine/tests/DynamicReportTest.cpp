@@ -460,13 +460,14 @@ TEST_F(FilterKindsTest, EachKindIsTypedShownStoredAndBoundAsItself) {
 }
 
 // A date kept before the entry took only dates reaches the band as it was
-// stored: one in a form of dates is read as a date; one that is no date is
+// stored: one in a form of dates is read as a date (and shown as one); one
+// that is no date is
 // refused by the database, told in the system's words, and the file is not
 // told as a whole report.
 TEST_F(FilterKindsTest, AStoredDateIsReadAndOneThatIsNoneIsToldIncomplete) {
   define("DATE", "Fecha_Desde_D >= @@Desde@@");
   const data::EngineTrace before = data::setEngineTrace(capture);
-  for (const char* kept : {"2026-03-01", "mañana"}) {
+  for (const char* kept : {"2026-03-01", "1/3/2026", "mañana"}) {
     SCOPED_TRACE(kept);
     user_.runOnHost([&] {
       db::ThreadConnection::get().execute("DELETE FROM XCAMPOS_VALORES WHERE ENTIDAD = 'RPT'");
