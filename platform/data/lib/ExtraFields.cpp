@@ -274,7 +274,10 @@ runtime::Byte XCAMPOS_VALIDAR(runtime::Byte request) {
       lastError = "Debe completar el campo " + field.description + ".";
       return 1;
     }
-    if (field.width > 0 && runtime::textLength(value) > static_cast<std::size_t>(field.width)) {
+    // A text is held to its field's width; the other kinds to their
+    // pictures, whatever their stored form's length.
+    if (kindOf(field) == Kind::Text && field.width > 0 &&
+        runtime::textLength(value) > static_cast<std::size_t>(field.width)) {
       lastError = "El campo " + field.description + " admite hasta " + std::to_string(field.width) + " caracteres.";
       return 1;
     }

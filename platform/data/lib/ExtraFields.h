@@ -57,7 +57,7 @@ std::string extraFieldText(const ExtraField& field);
 runtime::Byte XCAMPOS_CARGAR(runtime::Byte request, std::string_view entity, runtime::Long id,
                              std::string_view type);
 /// 0 when every loaded value is valid: a required field has a value and no
-/// value is wider than its field. Deletes and views are always valid.
+/// text is wider than its field. Deletes and views are always valid.
 runtime::Byte XCAMPOS_VALIDAR(runtime::Byte request);
 /// Writes the values loaded for the entity as the row's (on delete, removes
 /// the row's values): 0 when written, 1 when the database refused; the caller
