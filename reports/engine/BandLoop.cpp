@@ -39,7 +39,7 @@ std::string BandLoop::describeFilters() {
   for (const data::ExtraField& field : data::extraFields()) {
     text = text.empty() ? "Filtro: " + std::string(runtime::clip(field.description))
                         : std::string(runtime::clip(text)) + " , " + std::string(runtime::clip(field.description));
-    text += " " + std::string(runtime::clip(field.value));
+    text += " " + data::extraFieldText(field);
   }
   return text;
 }

@@ -70,14 +70,17 @@ private:
   std::string folder_;
 };
 
-// Tells the person where each file the report went to is.
-void tellWritten(const std::vector<std::string>& files) {
+// Tells the person where each file the report went to is; a report that
+// lacks the rows of a refused band (already told) is not told as whole.
+void tellWritten(const std::vector<std::string>& files, bool bandFailed) {
+  const std::string saved = bandFailed ? "El reporte se guardó en un archivo, incompleto: le faltan las filas de las "
+                                         "bandas cuya consulta falló."
+                                       : "El reporte se guardó en un archivo.";
   for (const std::string& file : files) {
     const std::filesystem::path path(file);
-    runtime::message(
-        "El reporte se guardó en un archivo.||Archivo Generado: " + path.filename().string() +
-            "|Carpeta Destino: " + path.parent_path().string() + "/",
-        "Reporte", runtime::MessageIcon::Information);
+    runtime::message(saved + "||Archivo Generado: " + path.filename().string() +
+                         "|Carpeta Destino: " + path.parent_path().string() + "/",
+                     "Reporte", bandFailed ? runtime::MessageIcon::Exclamation : runtime::MessageIcon::Information);
   }
 }
 
@@ -162,7 +165,7 @@ std::vector<std::string> ReportRun::printed(const ReportOptions& options) {
       if (!options.printer.empty() && options.printer != "PDF") return written;
       break;
   }
-  tellWritten(written);
+  tellWritten(written, loop_.bandFailed());
   return written;
 }
 

@@ -327,7 +327,7 @@ void DynamicReport::fillFilterList() {
   for (const data::ExtraField& field : data::extraFields()) {
     filters_.clearBuffer();
     filters_.assign(std::size_t{0}, Value(field.description));
-    filters_.assign(std::size_t{1}, Value(field.value));
+    filters_.assign(std::size_t{1}, Value(data::extraFieldText(field)));
     filters_.assign(std::size_t{2}, Value(field.required ? 1 : 0));
     filters_.assign(std::size_t{3}, Value(field.id));
     filters_.add();

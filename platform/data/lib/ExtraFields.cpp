@@ -1,5 +1,8 @@
 #include "platform/data/lib/ExtraFields.h"
 
+#include <climits>
+#include <cstdint>
+#include <cstdio>
 #include <exception>
 #include <functional>
 #include <map>
@@ -8,7 +11,11 @@
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ThreadConnection.h"
+#include "platform/runtime/values/Date.h"
+#include "platform/runtime/values/Decimal.h"
+#include "platform/runtime/values/Picture.h"
 #include "platform/runtime/values/Text.h"
+#include "platform/runtime/window/Binding.h"
 #include "platform/runtime/window/Control.h"
 #include "platform/runtime/window/Services.h"
 #include "platform/runtime/window/Window.h"
@@ -39,44 +46,148 @@ runtime::Byte refused(const std::exception& error) {
   return 1;
 }
 
-bool isWholeKind(std::string_view kind) {
-  const std::string upper = runtime::upper(runtime::trim(kind));
-  return upper == "INTEGER" || upper == "LONG" || upper == "SHORT" || upper == "BYTE";
+// What a field's value is, from the name its definition gives the kind;
+// any other name (STRING, MEMO, none) is a text.
+enum class Kind { Text, Whole, Decimal, Date, Time };
+
+Kind kindOf(const ExtraField& field) {
+  const std::string upper = runtime::upper(runtime::trim(field.kind));
+  if (upper == "INTEGER" || upper == "LONG" || upper == "SHORT" || upper == "BYTE") return Kind::Whole;
+  if (upper == "DECIMAL" || upper == "NUMERIC" || upper == "REAL" || upper == "NUMBER") return Kind::Decimal;
+  if (upper == "DATE") return Kind::Date;
+  if (upper == "TIME") return Kind::Time;
+  return Kind::Text;
 }
 
-bool isDecimalKind(std::string_view kind) {
-  const std::string upper = runtime::upper(runtime::trim(kind));
-  return upper == "DECIMAL" || upper == "NUMERIC" || upper == "REAL" || upper == "NUMBER";
+// The number a decimal field holds: 15 digits, 4 of them places.
+constexpr int kDecimalDigits = 15;
+constexpr int kDecimalPlaces = 4;
+
+// Whether a value of the field's kind can be held: a whole number within 32
+// bits and without places, a decimal within its digits. The pictures refuse
+// the rest (a date that does not exist, letters in a number).
+bool holds(Kind kind, const runtime::Value& value) {
+  if (kind == Kind::Whole) {
+    if (!value.isNumeric()) return false;
+    const runtime::Decimal number = value.toDecimal();
+    return number.normalized().scale() == 0 && value.wholeWithin(INT32_MIN, INT32_MAX);
+  }
+  if (kind == Kind::Decimal) return value.isNumeric() && value.toDecimal().fits(kDecimalDigits, kDecimalPlaces);
+  return true;
 }
 
-// Whether a typed value fits its field's kind: the numeric kinds take a
-// number (an optional sign, digits and a decimal point); an empty value and
-// the other kinds take anything.
-bool fitsKind(std::string_view kind, std::string_view value) {
-  const bool whole = isWholeKind(kind);
-  const bool decimal = isDecimalKind(kind);
-  value = runtime::trim(value);
-  if ((!whole && !decimal) || value.empty()) return true;
-  if (value.front() == '-' || value.front() == '+') value.remove_prefix(1);
-  bool digit = false;
-  bool point = false;
-  for (char c : value) {
-    if (c >= '0' && c <= '9') {
-      digit = true;
-    } else if (c == '.' && decimal && !point) {
-      point = true;
-    } else {
-      return false;
+// A stored date: yyyymmdd as stored, the runtime's day number, or as typed
+// before the entry took only dates (yyyy-mm-dd or dd/mm/yyyy); 0 for none.
+std::optional<runtime::Value> storedDate(std::string_view text) {
+  if (text.empty()) return runtime::Value(0);
+  const auto digitsAt = [&text](std::size_t from, std::size_t count) {
+    if (from + count > text.size()) return -1;
+    int number = 0;
+    for (std::size_t i = from; i < from + count; ++i) {
+      if (text[i] < '0' || text[i] > '9') return -1;
+      number = number * 10 + (text[i] - '0');
+    }
+    return number;
+  };
+  const bool digits = text.find_first_not_of("0123456789") == std::string_view::npos;
+  int year = -1, month = -1, day = -1;
+  if (digits && text.size() == 8) {
+    year = digitsAt(0, 4), month = digitsAt(4, 2), day = digitsAt(6, 2);
+  } else if (digits) {
+    const runtime::Value number{std::string(text)};
+    if (!number.wholeWithin(runtime::kFirstDate, runtime::kLastDate)) return std::nullopt;
+    return runtime::Value(number.toInt64());
+  } else if (text.size() == 10 && text[4] == '-' && text[7] == '-') {
+    year = digitsAt(0, 4), month = digitsAt(5, 2), day = digitsAt(8, 2);
+  } else {
+    return runtime::Picture("@d06").deformat(text);
+  }
+  if (!runtime::isValidDate(year, month, day)) return std::nullopt;
+  return runtime::Value(runtime::dateFromYmd(year, month, day));
+}
+
+}  // namespace
+
+std::string extraFieldPicture(const ExtraField& field) {
+  switch (kindOf(field)) {
+    case Kind::Whole:
+      // No wider than the field's width, when it has one: what is typed is
+      // what is stored.
+      return "@n-_" + std::to_string(field.width > 0 && field.width < 11 ? field.width : 11) + "B";
+    case Kind::Decimal:
+      return "@n-_17.4B";
+    case Kind::Date:
+      return "@d06";
+    case Kind::Time:
+      return "@t01";
+    case Kind::Text:
+      break;
+  }
+  return "@s" + std::to_string(field.width > 0 ? field.width : 255);
+}
+
+std::optional<runtime::Value> extraFieldValue(const ExtraField& field) {
+  const Kind kind = kindOf(field);
+  const std::string_view text = runtime::trim(field.value);
+  switch (kind) {
+    case Kind::Text:
+      return runtime::Value(std::string(runtime::clip(field.value)));
+    case Kind::Date:
+      return storedDate(text);
+    case Kind::Time: {
+      if (text.empty()) return runtime::Value(0);
+      const runtime::Value number{std::string(text)};
+      if (number.isNumeric() && number.wholeWithin(runtime::kMidnight, runtime::kLastTime))
+        return runtime::Value(number.toInt64());
+      return runtime::Picture("@t04").deformat(text);
+    }
+    case Kind::Whole:
+    case Kind::Decimal: {
+      if (text.empty()) return runtime::Value(0);
+      const std::optional<runtime::Decimal> number = runtime::Decimal::parse(text);
+      if (!number || !holds(kind, runtime::Value(*number))) return std::nullopt;
+      return runtime::Value(*number);
     }
   }
-  return digit;
+  return std::nullopt;
 }
 
+std::string storedExtraValue(const ExtraField& field, const runtime::Value& value) {
+  switch (kindOf(field)) {
+    case Kind::Text:
+      return std::string(runtime::clip(value.toText()));
+    case Kind::Date: {
+      const runtime::YearMonthDay day = runtime::ymdFromDate(value.toLong());
+      if (day.year == 0) return {};
+      char text[16];
+      std::snprintf(text, sizeof text, "%04d%02d%02d", day.year, day.month, day.day);
+      return text;
+    }
+    case Kind::Time:
+      return value.toLong() == 0 ? std::string() : std::to_string(value.toLong());
+    case Kind::Whole:
+    case Kind::Decimal: {
+      const runtime::Decimal number = value.toDecimal().rounded(kDecimalPlaces);
+      return number.isZero() ? std::string() : number.toText();
+    }
+  }
+  return {};
+}
+
+std::string extraFieldText(const ExtraField& field) {
+  const std::optional<runtime::Value> value = extraFieldValue(field);
+  if (!value) return std::string(runtime::clip(field.value));
+  return std::string(runtime::trim(runtime::Picture(extraFieldPicture(field)).format(*value)));
+}
+
+namespace {
+
 // The extra-fields window: one entry per field, captioned with the field's
-// description. "&Aceptar" takes the typed values into the list, once each
-// fits its field's kind (a value that does not is told, its entry selected,
-// and the window stays); "&Cancelar" or closing leaves the list as it was. A
-// view or a delete shows the values without letting them change.
+// description, typed and shown through its kind's picture: what the kind
+// cannot hold (a date that does not exist, letters in a number) is refused
+// where it is typed, as every entry refuses it. "&Aceptar" takes the values
+// into the list; "&Cancelar" or closing leaves the list as it was. A view or
+// a delete shows the values without letting them change.
 void editExtraFields(std::vector<ExtraField>& fields, bool viewOnly) {
   runtime::WindowDescription description{.resourceKey = "KANTOVA$DATOS",
                                          .name = "P2$XCAMPOS",
@@ -85,11 +196,10 @@ void editExtraFields(std::vector<ExtraField>& fields, bool viewOnly) {
                                          .at = {0, 0, 260, static_cast<int>(30 + 16 * fields.size())}};
   for (std::size_t i = 0; i < fields.size(); ++i) {
     const ExtraField& field = fields[i];
-    const int width = field.width > 0 ? field.width : 255;
     description.controls.push_back({.kind = runtime::ControlKind::Prompt, .text = field.description + ":"});
     description.controls.push_back({.kind = runtime::ControlKind::Entry,
                                     .use = "?XCAMPO:" + std::to_string(i + 1),
-                                    .picture = "@s" + std::to_string(width),
+                                    .picture = extraFieldPicture(field),
                                     .disabled = viewOnly});
   }
   description.controls.push_back(
@@ -97,28 +207,25 @@ void editExtraFields(std::vector<ExtraField>& fields, bool viewOnly) {
   description.controls.push_back({.kind = runtime::ControlKind::Button, .use = "?Cancel", .text = "&Cancelar"});
 
   runtime::Window window(description);
-  for (std::size_t i = 0; i < fields.size(); ++i)
-    window.control("?XCAMPO:" + std::to_string(i + 1)).setContents(fields[i].value);
+  // The values as their kinds hold them; a stored text its kind cannot read
+  // shows as no value, and is kept as none once accepted.
+  std::vector<runtime::Value> values;
+  values.reserve(fields.size());
+  for (const ExtraField& field : fields) values.push_back(extraFieldValue(field).value_or(runtime::Value(0)));
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    const Kind kind = kindOf(fields[i]);
+    runtime::bindControl(window, "?XCAMPO:" + std::to_string(i + 1),
+                         runtime::bindFunctions([&values, i] { return values[i]; },
+                                                [&values, i](const runtime::Value& value) { values[i] = value; },
+                                                [kind](const runtime::Value& value) { return holds(kind, value); }));
+  }
   const int ok = window.control("?OK").number();
   const int cancel = window.control("?Cancel").number();
   window.run([&](const runtime::Event& event) {
     if (event.code != runtime::EventCode::Accepted) return;
     if (event.control == ok) {
       if (!viewOnly) {
-        for (std::size_t i = 0; i < fields.size(); ++i) {
-          runtime::Control& entry = window.control("?XCAMPO:" + std::to_string(i + 1));
-          if (fitsKind(fields[i].kind, entry.contents())) continue;
-          runtime::message("El valor de " + fields[i].description + " debe ser un número.", "Campos Adicionales",
-                           runtime::MessageIcon::Exclamation);
-          window.select(entry.number());
-          return;
-        }
-        // A number is kept without the blanks typed around it.
-        for (std::size_t i = 0; i < fields.size(); ++i) {
-          const std::string typed = window.control("?XCAMPO:" + std::to_string(i + 1)).contents();
-          const bool number = isWholeKind(fields[i].kind) || isDecimalKind(fields[i].kind);
-          fields[i].value = std::string(number ? runtime::trim(typed) : runtime::clip(typed));
-        }
+        for (std::size_t i = 0; i < fields.size(); ++i) fields[i].value = storedExtraValue(fields[i], values[i]);
       }
       window.close();
       return;
@@ -167,7 +274,10 @@ runtime::Byte XCAMPOS_VALIDAR(runtime::Byte request) {
       lastError = "Debe completar el campo " + field.description + ".";
       return 1;
     }
-    if (field.width > 0 && runtime::textLength(value) > static_cast<std::size_t>(field.width)) {
+    // A text is held to its field's width; the other kinds to their
+    // pictures, whatever their stored form's length.
+    if (kindOf(field) == Kind::Text && field.width > 0 &&
+        runtime::textLength(value) > static_cast<std::size_t>(field.width)) {
       lastError = "El campo " + field.description + " admite hasta " + std::to_string(field.width) + " caracteres.";
       return 1;
     }

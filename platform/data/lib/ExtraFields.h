@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/runtime/values/NumericTypes.h"
+#include "platform/runtime/values/Value.h"
 
 // The extra fields of an entity ("CLIENTE", "CONTRATO"): user-defined fields
 // whose definitions are in XCAMPOS and whose values are in XCAMPOS_VALORES
@@ -26,10 +28,28 @@ struct ExtraField {
   std::string description;
   runtime::Short width = 0;
   bool required = false;
+  /// The value as it is stored: a date as yyyymmdd, a time as the
+  /// runtime's time number, a number in plain form ("12.5"), a text as
+  /// typed; empty when there is none (a number 0, no date).
   std::string value;
   /// The kind of value, as the definition names it ("STRING", "DATE", ...).
   std::string kind;
 };
+
+/// The picture a field's value is typed and shown through, by its kind: a
+/// date as dd/mm/yyyy, a time as hh:mm, a whole number of 32 bits, a decimal
+/// of 15 digits with 4 places (numbers without grouping, zero blank), a
+/// text of the field's width.
+std::string extraFieldPicture(const ExtraField& field);
+/// The field's value as its kind holds it: a date or time number of the
+/// runtime, a number, or a text; nullopt when the stored text is no value of
+/// its kind (one kept before the entry took only its kind).
+std::optional<runtime::Value> extraFieldValue(const ExtraField& field);
+/// What is stored for a value of the field's kind (see ExtraField::value).
+std::string storedExtraValue(const ExtraField& field, const runtime::Value& value);
+/// The value as a person reads it: through its picture, without the blanks
+/// around it; a stored text its kind cannot read, as it is.
+std::string extraFieldText(const ExtraField& field);
 
 /// Loads the fields that apply to the entity and its type (the fields of
 /// every type and those of that type) with the row's values. Returns 0, or 1
@@ -37,7 +57,7 @@ struct ExtraField {
 runtime::Byte XCAMPOS_CARGAR(runtime::Byte request, std::string_view entity, runtime::Long id,
                              std::string_view type);
 /// 0 when every loaded value is valid: a required field has a value and no
-/// value is wider than its field. Deletes and views are always valid.
+/// text is wider than its field. Deletes and views are always valid.
 runtime::Byte XCAMPOS_VALIDAR(runtime::Byte request);
 /// Writes the values loaded for the entity as the row's (on delete, removes
 /// the row's values): 0 when written, 1 when the database refused; the caller

@@ -1,11 +1,14 @@
 #include "platform/data/lib/ReportFilters.h"
 
+#include <cstdint>
 #include <exception>
+#include <optional>
 #include <vector>
 
 #include "platform/data/lib/ExtraFields.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ThreadConnection.h"
+#include "platform/runtime/values/Decimal.h"
 #include "platform/runtime/values/Text.h"
 
 namespace kantova::data {
@@ -19,6 +22,22 @@ db::SqlValue text(std::string_view value) { return db::SqlValue::text(std::strin
 
 bool sameName(std::string_view a, std::string_view b) {
   return runtime::upper(runtime::clip(a)) == runtime::upper(runtime::clip(b));
+}
+
+// A field's value bound as a value of its kind: a date or a time (none binds
+// NULL), a whole number, an exact decimal, a text. A stored text its kind
+// cannot read goes as the text it is, for the engine to refuse.
+BoundValue boundExtraValue(const ExtraField& field) {
+  const std::optional<runtime::Value> value = extraFieldValue(field);
+  if (!value) return BoundValue(std::string(runtime::clip(field.value)));
+  const std::string kind = runtime::upper(runtime::trim(field.kind));
+  if (kind == "DATE") return BoundValue::date(value->toLong());
+  if (kind == "TIME") return BoundValue::time(value->toLong());
+  if (!value->isNumber()) return BoundValue(value->toText());
+  const runtime::Decimal number = value->toDecimal();
+  if (number.normalized().scale() == 0 && value->wholeWithin(INT64_MIN, INT64_MAX))
+    return BoundValue(static_cast<long long>(value->toInt64()));
+  return BoundValue(number);
 }
 
 }  // namespace
@@ -57,7 +76,7 @@ runtime::Byte XCAMPOS_VALORSQL(std::string_view expression, std::string& result,
   for (const ExtraField& field : extraFields()) {
     if (std::to_string(field.id) != name && !sameName(field.description, name)) continue;
     result = "?";
-    values.emplace_back(std::string(runtime::clip(field.value)));
+    values.push_back(boundExtraValue(field));
     return 0;
   }
   return 1;

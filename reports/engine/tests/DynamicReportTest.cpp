@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cctype>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -22,6 +23,7 @@
 #include "platform/classlib/support/AppObjects.h"
 #include "platform/classlib/support/INIClass.h"
 #include "platform/classlib/support/TranslatorClass.h"
+#include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/db/ThreadConnection.h"
 #include "platform/runtime/values/Text.h"
@@ -265,8 +267,9 @@ TEST_F(DynamicReportTest, ARefusedBandIsToldAndTheNextBandRuns) {
   });
 }
 
-// The price list is a number: its filter entry refuses text, so no band
-// fails on it, and the value stored is the one accepted.
+// The price list is a number: its filter entry refuses, where it is typed,
+// what is no whole number of the field's width, so no band fails on it,
+// and the value stored is the one accepted.
 TEST_F(DynamicReportTest, TheNumericFilterRefusesTextAtItsEntry) {
   open("Texto");
   user_.waitWindow("Reporte:Rpt");
@@ -274,14 +277,13 @@ TEST_F(DynamicReportTest, TheNumericFilterRefusesTextAtItsEntry) {
   user_.row(1, "?ListFiltros");
   user_.press("&Cambiar");
   user_.waitWindow("Campos Adicionales");
-  for (const char* typed : {"abc", "1,5", "-", "1.5"}) {
+  user_.type("?XCAMPO:1", "3");
+  for (const char* typed : {"abc", "1,5", "-", "1.5", "123456"}) {
     SCOPED_TRACE(typed);
+    const std::size_t beeps = user_.sounds().size();
     user_.type("?XCAMPO:1", typed);
-    user_.press("&Aceptar");
-    const runtime::MessageRequest refused = user_.message();
-    EXPECT_EQ(refused.text, "El valor de Lista de Precios debe ser un número.");
-    user_.answer("&Aceptar");
-    user_.waitWindow("Campos Adicionales");
+    EXPECT_EQ(user_.sounds().size(), beeps + 1) << "refused with a beep";
+    EXPECT_EQ(user_.value("?XCAMPO:1"), "3") << "the entry keeps its value";
   }
   user_.type("?XCAMPO:1", " 1 ");
   user_.press("&Aceptar");
@@ -300,6 +302,209 @@ TEST_F(DynamicReportTest, TheNumericFilterRefusesTextAtItsEntry) {
   EXPECT_EQ(stored, "1");
   for (const runtime::MessageRequest& m : user_.messages())
     EXPECT_EQ(m.text.find("Error en la consulta"), std::string::npos) << m.text;
+}
+
+// A report of one band that counts the price-list rows its one filter,
+// "Desde", lets through; the filter's kind is each case's.
+class FilterKindsTest : public DynamicReportTest {
+ protected:
+  static constexpr const char* kFiltered = "RPT_FILTROS_PRUEBA";
+
+  void SetUp() override {
+    DynamicReportTest::SetUp();
+    user_.runOnHost([] {
+      db::Connection& connection = db::ThreadConnection::get();
+      connection.execute(
+          "INSERT INTO TAB_REPORTES (Id_Reporte, Descripcion, Flag_Grupo, Tipo, Flag_Apaisado, Id_Reporte_Padre, "
+          "Orden) VALUES (?, 'Filtros por clase', 0, 'Q', 0, 'VENTAS', 90)",
+          {db::SqlValue::text(kFiltered)});
+      connection.execute(
+          "INSERT INTO TAB_REPORTES_BANDAS (Id_Reporte, Id_Banda, Descripcion, Consulta, Orden) "
+          "VALUES (?, 1, 'Comprobantes', '', 1)",
+          {db::SqlValue::text(kFiltered)});
+      connection.execute(
+          "INSERT INTO TAB_REPORTES_COL (Id_Reporte, Id_Banda, Id_Columna, Orden, Titulo, Alineacion, Pos_X, Pos_Y, "
+          "Ancho, Alto, Formato, Total, Font_Nombre, Font_Tamanio, Font_Color, Font_Estilo, Flag_Visible) "
+          "VALUES (?, 1, 1, 1, 'Cantidad', '', 5, 1, 60, 5, '@s30', 'N', '', 0, 0, 400, 1)",
+          {db::SqlValue::text(kFiltered)});
+      connection.execute(
+          "INSERT INTO XCAMPOS (ENTIDAD, ID_XCAMPO, TIPO, DESCRIPCION, LARGO, OBLIGATORIO, ORDEN, TIPO_DATO) "
+          "VALUES ('RPT', 90, ?, 'Desde', 10, 0, 1, 'STRING')",
+          {db::SqlValue::text(kFiltered)});
+    });
+  }
+  void TearDown() override {
+    user_.runOnHost([] {
+      db::Connection& connection = db::ThreadConnection::get();
+      for (const char* table : {"TAB_REPORTES_COL", "TAB_REPORTES_BANDAS", "TAB_REPORTES"})
+        connection.execute(std::string("DELETE FROM ") + table + " WHERE Id_Reporte = ?",
+                           {db::SqlValue::text(kFiltered)});
+      connection.execute("DELETE FROM XCAMPOS WHERE ENTIDAD = 'RPT' AND ID_XCAMPO = 90");
+    });
+    DynamicReportTest::TearDown();
+  }
+
+  /// The filter's kind and the band's condition on it.
+  void define(const std::string& kind, const std::string& condition) {
+    user_.runOnHost([&] {
+      db::Connection& connection = db::ThreadConnection::get();
+      connection.execute("UPDATE XCAMPOS SET TIPO_DATO = ? WHERE ENTIDAD = 'RPT' AND ID_XCAMPO = 90",
+                         {db::SqlValue::text(kind)});
+      connection.execute(
+          "UPDATE TAB_REPORTES_BANDAS SET Consulta = ? WHERE Id_Reporte = ?",
+          {db::SqlValue::text("SELECT 'Filas: ' || COUNT(*) FROM PROD_LISTAS_PRECIOS_ITEMS WHERE " + condition),
+           db::SqlValue::text(kFiltered)});
+      connection.execute("DELETE FROM XCAMPOS_VALORES WHERE ENTIDAD = 'RPT'");
+    });
+  }
+  /// The price-list rows a condition written with literals lets through.
+  std::string counted(const std::string& condition) {
+    std::string count;
+    user_.runOnHost([&] {
+      count = db::ThreadConnection::get()
+                  .queryValue("SELECT COUNT(*) FROM PROD_LISTAS_PRECIOS_ITEMS WHERE " + condition)
+                  .value_or("?");
+    });
+    return count;
+  }
+  /// Whether the band printed that count.
+  static bool printsCount(const std::string& text, const std::string& rows) {
+    const std::string printed = "Filas: " + rows;
+    const std::size_t at = text.find(printed);
+    return at != std::string::npos &&
+           (at + printed.size() == text.size() || !std::isdigit(static_cast<unsigned char>(text[at + printed.size()])));
+  }
+  /// What the filter store keeps for the field; "<ninguno>" when nothing.
+  std::string stored() {
+    std::string value;
+    user_.runOnHost([&] {
+      value = db::ThreadConnection::get()
+                  .queryValue("SELECT VALOR FROM XCAMPOS_VALORES WHERE ENTIDAD = 'RPT' AND ID_XCAMPO = 90")
+                  .value_or("<ninguno>");
+    });
+    return value;
+  }
+};
+
+// Each kind's entry takes what its kind holds, shows it through its
+// picture, refuses the rest where it is typed (a beep; the entry keeps its
+// value) and the band counts the rows the value, bound as its kind, lets
+// through; what the store keeps is read back.
+TEST_F(FilterKindsTest, EachKindIsTypedShownStoredAndBoundAsItself) {
+  struct Case {
+    const char* kind;
+    const char* typed;
+    bool refused;
+    const char* shown;       // in the filter list and the filter band
+    const char* kept;        // the store's value
+    const char* literally;   // the band's condition written with literals
+  };
+  const std::map<std::string, std::string> conditions = {{"DATE", "Fecha_Desde_D >= @@Desde@@"},
+                                                         {"INTEGER", "Id_Lista_Precio = @@Desde@@"},
+                                                         {"DECIMAL", "Precio >= @@Desde@@"},
+                                                         {"STRING", "Id_Producto = @@Desde@@"}};
+  const Case cases[] = {
+      {"DATE", "01/03/2026", false, "01/03/2026", "20260301", "Fecha_Desde_D >= DATE '2026-03-01'"},
+      {"DATE", "31/12/2025", false, "31/12/2025", "20251231", "Fecha_Desde_D >= DATE '2025-12-31'"},
+      {"DATE", "31/02/2024", true, "", "<ninguno>", "1 = 0"},
+      {"DATE", "mañana", true, "", "<ninguno>", "1 = 0"},
+      {"DATE", "", false, "", "<ninguno>", "1 = 0"},
+      {"INTEGER", "2", false, "2", "2", "Id_Lista_Precio = 2"},
+      {"INTEGER", "1.5", true, "", "<ninguno>", "Id_Lista_Precio = 0"},
+      {"INTEGER", "abc", true, "", "<ninguno>", "Id_Lista_Precio = 0"},
+      {"INTEGER", "", false, "", "<ninguno>", "Id_Lista_Precio = 0"},
+      {"DECIMAL", "6500.5", false, "6500.5000", "6500.5", "Precio >= 6500.5"},
+      {"DECIMAL", "1,5", true, "", "<ninguno>", "Precio >= 0"},
+      {"DECIMAL", "12abc", true, "", "<ninguno>", "Precio >= 0"},
+      {"DECIMAL", "", false, "", "<ninguno>", "Precio >= 0"},
+      {"STRING", "PILETA", false, "PILETA", "PILETA", "Id_Producto = 'PILETA'"},
+      {"STRING", "X' OR 1=1", false, "X' OR 1=1", "X' OR 1=1", "1 = 0"},
+      {"STRING", "DEMASIADO LARGO", true, "", "<ninguno>", "Id_Producto = ''"},
+      {"STRING", "", false, "", "<ninguno>", "Id_Producto = ''"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.kind) + " \"" + c.typed + "\"");
+    define(c.kind, conditions.at(c.kind));
+    user_.queuePopup(std::string("Texto"));
+    user_.call([] { Reporte_Rpt(kFiltered); });
+    user_.waitWindow("Reporte:Rpt");
+    user_.check("?LOC:MostrarVistaPrevia", false);
+    user_.tab("&1) Filtros");
+    user_.row(1, "?ListFiltros");
+    user_.press("&Cambiar");
+    user_.waitWindow("Campos Adicionales");
+    const std::size_t beeps = user_.sounds().size();
+    user_.type("?XCAMPO:1", c.typed);
+    EXPECT_EQ(user_.sounds().size() > beeps, c.refused) << "a refusal beeps";
+    EXPECT_EQ(user_.value("?XCAMPO:1"), c.shown) << "the entry shows what it keeps";
+    user_.press("&Aceptar");
+    user_.waitWindow("Reporte:Rpt");
+    EXPECT_EQ(user_.cell(1, 2, "?ListFiltros"), c.shown);
+    const std::size_t told = user_.messages().size();
+    user_.press("Imprimir");
+    const runtime::MessageRequest saved = user_.message();
+    EXPECT_EQ(saved.text.rfind("El reporte se guardó en un archivo.||", 0), 0u) << saved.text;
+    user_.answer("&Aceptar");
+    user_.waitReturn();
+    EXPECT_EQ(user_.messages().size(), told + 1) << "no band was refused";
+    const std::string text = readFile(temp_ / "QueltoSoft" / "Reporte.txt");
+    const std::string rows = counted(c.literally);
+    EXPECT_TRUE(printsCount(text, rows)) << "expected " << rows << " rows:\n" << text;
+    const std::string filter = std::string("Filtro: Desde") + (*c.shown ? " " : "") + c.shown;
+    EXPECT_NE(text.find(filter), std::string::npos) << text;
+    EXPECT_EQ(stored(), c.kept);
+  }
+  // The valid cases count rows the others do not: the filters filter.
+  EXPECT_EQ(counted("Fecha_Desde_D >= DATE '2026-03-01'"), "1");
+  EXPECT_EQ(counted("Id_Producto = 'PILETA'"), "1");
+}
+
+// A date kept before the entry took only dates reaches the band as it was
+// stored: one in a form of dates is read as a date (and shown as one); one
+// that is no date is
+// refused by the database, told in the system's words, and the file is not
+// told as a whole report.
+TEST_F(FilterKindsTest, AStoredDateIsReadAndOneThatIsNoneIsToldIncomplete) {
+  define("DATE", "Fecha_Desde_D >= @@Desde@@");
+  const data::EngineTrace before = data::setEngineTrace(capture);
+  for (const char* kept : {"2026-03-01", "1/3/2026", "mañana"}) {
+    SCOPED_TRACE(kept);
+    user_.runOnHost([&] {
+      db::ThreadConnection::get().execute("DELETE FROM XCAMPOS_VALORES WHERE ENTIDAD = 'RPT'");
+      db::ThreadConnection::get().execute(
+          "INSERT INTO XCAMPOS_VALORES (ENTIDAD, ID_ENTIDAD, ID_XCAMPO, VALOR) VALUES ('RPT', 0, 90, ?)",
+          {db::SqlValue::text(kept)});
+    });
+    const bool date = std::string(kept) != "mañana";
+    user_.queuePopup(std::string("Texto"));
+    user_.call([] { Reporte_Rpt(kFiltered); });
+    user_.waitWindow("Reporte:Rpt");
+    user_.check("?LOC:MostrarVistaPrevia", false);
+    EXPECT_EQ(user_.cell(1, 2, "?ListFiltros"), date ? "01/03/2026" : "mañana");
+    user_.press("Imprimir");
+    if (!date) {
+      const runtime::MessageRequest refused = user_.message();
+      EXPECT_EQ(refused.text, "Error en la consulta de la banda Comprobantes|Un valor no es un número o una fecha "
+                              "válidos.");
+      user_.answer("&Aceptar");
+    }
+    const runtime::MessageRequest saved = user_.message();
+    EXPECT_EQ(saved.text.rfind(date ? "El reporte se guardó en un archivo.||"
+                                    : "El reporte se guardó en un archivo, incompleto: le faltan las filas de "
+                                      "las bandas cuya consulta falló.||",
+                               0),
+              0u)
+        << saved.text;
+    user_.answer("&Aceptar");
+    user_.waitReturn();
+    const std::string text = readFile(temp_ / "QueltoSoft" / "Reporte.txt");
+    EXPECT_EQ(printsCount(text, "1"), date) << text;
+    bool engineTraced = false;
+    for (const std::string& line : trace())
+      engineTraced = engineTraced || line.rfind("Falla de la base de datos: Error en la consulta de la banda", 0) == 0;
+    EXPECT_EQ(engineTraced, !date) << "the engine's text goes to the trace";
+  }
+  data::setEngineTrace(before);
 }
 
 TEST_F(DynamicReportTest, ThePrintedRunPutsBand2OnANewPageAndNumbersThePages) {
