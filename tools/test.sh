@@ -46,6 +46,9 @@ KANTOVA_TEST_SERVER="127.0.0.1/$server_port" bash tools/scenarios.sh build/relea
 # same on the shared embedded engine.
 KANTOVA_TEST_SERVER="127.0.0.1/$server_port" \
   bash platform/host/tests/concurrent_towns.sh build/release/platform/host/kantova-host 8 50
+# Four desks billing one contract at once through the server: one voucher.
+KANTOVA_TEST_SERVER="127.0.0.1/$server_port" \
+  bash platform/host/tests/concurrent_billing.sh build/release/platform/host/kantova-host ventana 4 4
 # Eight desks saving ten clients each while the server stops and starts again
 # (enough work that the stop finds them busy even on a fast machine): no
 # crash, one message at most per desk, and a desk saves once it is back.
