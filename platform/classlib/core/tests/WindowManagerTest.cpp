@@ -3,6 +3,8 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "platform/classlib/core/WindowManager.h"
 #include "platform/classlib/core/tests/CoreFixture.h"
@@ -196,6 +198,70 @@ TEST_F(RecordFormTest, TheCompletionChecksEveryTabAndEveryLookupEntry) {
             .queryValue("SELECT Id_Pais FROM CORE_ITEMS WHERE Id = " + std::string(c.id))
             .value_or("");
     EXPECT_EQ(std::string(runtime::trim(stored)), c.stored);
+  }
+}
+
+// The same form whose country entry acts when it is accepted, as the forms'
+// code entries do: the country's name goes into the description and the item
+// is ticked active. Its TakeAccepted does not ask whether the accept-all pass
+// is running.
+class ReactingItemForm : public TabbedItemForm {
+ public:
+  runtime::Byte TakeAccepted() override {
+    if (event().control == 6 && !runtime::trim(CIT.Id_Pais.get()).empty()) {
+      CIT.Descripcion = "País " + std::string(runtime::trim(CIT.Id_Pais.get()));
+      CIT.Activo = 1;
+      window().display();
+    }
+    return WindowManager::TakeAccepted();
+  }
+};
+
+// "Aceptar" checks every entry again but runs what an entry does only when a
+// person accepts it: a value typed or kept after it is saved as it stands.
+TEST_F(RecordFormTest, TheCompletionChecksEntriesWithoutRunningTheirReactions) {
+  struct Case {
+    const char* what;
+    int id;                       // 0: a new item 207
+    std::vector<std::pair<const char*, const char*>> typed;  // in order; "" unticks "Activo"
+    const char* description;      // stored
+    int active;                   // stored
+  };
+  const Case cases[] = {
+      {"a stored item saved unchanged", 4, {}, nullptr, 0},
+      {"a stored item whose country is typed again", 5, {{"?CIT:Id_Pais", "uru"}}, "País URU", 1},
+      {"a description typed after the country", 0,
+       {{"?CIT:Id", "207"}, {"?CIT:Id_Pais", "arg"}, {"?CIT:Descripcion", "Mía"}, {"?CIT:Activo", ""}}, "Mía", 0},
+      {"the country typed last", 0, {{"?CIT:Id", "207"}, {"?CIT:Descripcion", "Mía"}, {"?CIT:Id_Pais", "arg"}},
+       "País ARG", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    resetItems();
+    const int id = c.id == 0 ? 207 : c.id;
+    const std::string before = itemText(id);
+    ScriptedUser user;
+    user.call([&c] {
+      data::GlobalRequest = c.id == 0 ? data::InsertRecord : data::ChangeRecord;
+      CIT.Id = c.id;
+      ReactingItemForm().Run();
+    });
+    user.waitWindow("Ficha de Items en Pestañas");
+    for (const auto& [use, text] : c.typed) {
+      if (std::string_view(use) == "?CIT:Id_Pais" || std::string_view(use) == "?CIT:Activo") user.tab(2);
+      if (std::string_view(use) == "?CIT:Activo")
+        user.check(use, false);
+      else
+        user.type(use, text);
+      user.tab(1);
+    }
+    user.press("Aceptar");
+    user.waitReturn();
+    auto& connection = db::ThreadConnection::get();
+    const std::string where = " FROM CORE_ITEMS WHERE Id = " + std::to_string(id);
+    const std::string stored = connection.queryValue("SELECT Descripcion" + where).value_or("?");
+    EXPECT_EQ(std::string(runtime::trim(stored)), c.description ? std::string(c.description) : before);
+    EXPECT_EQ(connection.queryValue("SELECT Activo" + where).value_or("?"), std::to_string(c.active));
   }
 }
 
