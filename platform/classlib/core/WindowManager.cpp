@@ -105,6 +105,10 @@ bool takesValue(ControlKind kind) {
   return false;
 }
 
+// Set while Run(number, select) starts a lookup's procedure, until its first
+// list asks (takeLookupChoice).
+thread_local bool lookupChoice = false;
+
 // What a control shows, as its bound value when it has one.
 std::string shownValue(const runtime::Control& control) {
   if (const runtime::Binding* binding = control.binding())
@@ -310,9 +314,13 @@ Byte WindowManager::Run(int number, Byte request) {
   if (found == impl_->procedures.end() || Request == data::ViewRecord)
     return data::RequestCancelled;
   data::GlobalRequest = request;
+  lookupChoice = request == data::SelectRecord;
   found->second();
+  lookupChoice = false;
   return data::GlobalResponse;
 }
+
+bool WindowManager::takeLookupChoice() { return std::exchange(lookupChoice, false); }
 
 void WindowManager::Ask() {
   runtime::Window& w = window();

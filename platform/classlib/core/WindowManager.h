@@ -133,6 +133,10 @@ public:
   /// was itself opened to view answers cancelled without calling anything,
   /// and so does a number with no procedure.
   virtual runtime::Byte Run(int number, runtime::Byte request);
+  /// True once after Run(number, select) started its procedure: the first
+  /// list opened then to choose is a lookup's picker, and answers it as
+  /// BrowseClass says. Asking again answers false.
+  static bool takeLookupChoice();
   /// The event loop: a forced Reset, then every event until the window closes.
   virtual void Ask();
   virtual void Reset(bool force = false);
