@@ -26,6 +26,7 @@
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/data/lib/TransactionManager.h"
 #include "platform/data/lib/Transactions.h"
+#include "platform/runtime/values/Text.h"
 #include "platform/runtime/values/Value.h"
 #include "platform/runtime/window/Binding.h"
 #include "platform/runtime/window/Control.h"
@@ -644,8 +645,10 @@ bool WindowManager::changed() const {
   const auto& fields = impl_->updateFile->buffer().fields();
   if (fields.size() != impl_->primed.size())
     return true;
+  // What an entry adds or trims while it shows a text (a trailing blank a
+  // stored code or address came with) is no change of the person's.
   for (std::size_t i = 0; i < fields.size(); ++i)
-    if (fields[i]->toValue().toText() != impl_->primed[i].toText())
+    if (runtime::clip(fields[i]->toValue().toText()) != runtime::clip(impl_->primed[i].toText()))
       return true;
   return false;
 }

@@ -439,6 +439,38 @@ TEST_F(RecordFormTest, CancellingWithChangesAsksAndNoKeepsTheForm) {
   EXPECT_EQ(itemText(1), "Item 60");
 }
 
+// Closing a record nobody changed asks nothing, whatever the entries did to
+// its text while showing it: a stored trailing blank or a leading one.
+TEST_F(RecordFormTest, ClosingAnUntouchedRecordAsksNothing) {
+  const struct {
+    const char* what;
+    const char* stored;
+    const char* typed;  // nullptr: nothing typed
+    bool asks;
+  } cases[] = {
+      {"a description stored with a trailing blank", "Item 60 ", nullptr, false},
+      {"a description stored with blanks only", "   ", nullptr, false},
+      {"the same description typed again", "Item 60", "Item 60", false},
+      {"another description typed", "Item 60 ", "Otro", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    db::ThreadConnection::get().execute("UPDATE CORE_ITEMS SET Descripcion = ? WHERE Id = 1",
+                                        {db::SqlValue::text(c.stored)});
+    ScriptedUser user;
+    openPicker(user);
+    user.row(1);
+    user.press("&Cambiar");
+    user.waitWindow("Ficha de Items");
+    if (c.typed != nullptr) user.type("?CIT:Descripcion", c.typed);
+    user.press("Cancelar");
+    EXPECT_EQ(user.messageShowing(), c.asks);
+    if (user.messageShowing()) user.answer("&Si");
+    closePicker(user);
+    resetItems();
+  }
+}
+
 TEST_F(RecordFormTest, RequiredEntriesStopTheSave) {
   ScriptedUser user;
   openPicker(user);
