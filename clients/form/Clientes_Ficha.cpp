@@ -672,7 +672,12 @@ Byte ClientForm::completeSave() {
                              .parameters = ClientCheckParameters::fromXParam()};
   std::string focus;
   if (runClientSaveChecks(context, &focus) != 0) {
-    if (runtime::Control* found = focus.empty() ? nullptr : window().find(focus)) window().select(found->number());
+    if (runtime::Control* found = focus.empty() ? nullptr : window().find(focus)) {
+      window().select(found->number());
+      // A check that stops on a button presses it: the extra fields open
+      // their dialog, where what is missing is typed.
+      if (found->kind() == runtime::ControlKind::Button) window().post(runtime::EventCode::Accepted, found->number());
+    }
     return Level::Notify;
   }
   fillAddressDescriptions();

@@ -212,6 +212,66 @@ TEST_F(ClientCompletionTest, TheUnitAndTheDomicileTypeShowTheirNames) {
             "02/4");
 }
 
+// A required extra field left empty: "Aceptar" opens the extra fields'
+// dialog, without a message of its own; what is typed there is kept, and the
+// next "Aceptar" saves the client with it.
+TEST_F(ClientCompletionTest, ARequiredExtraFieldOpensItsDialogAndIsSaved) {
+  struct Restore {
+    db::Connection& outside;
+    ~Restore() {
+      outside.execute("UPDATE XCAMPOS SET Obligatorio = 0 WHERE Entidad = 'CLIENTE' AND Id_XCampo = 2");
+      outside.execute("DELETE FROM XCAMPOS_VALORES WHERE Entidad = 'CLIENTE' AND Id_Entidad = 390");
+    }
+  } restore{outside_};
+  outside_.execute("UPDATE XCAMPOS SET Obligatorio = 1 WHERE Entidad = 'CLIENTE' AND Id_XCampo = 2");
+  outside_.execute("UPDATE CLIENTES SET Cuit = '' WHERE Id_Cliente = 390");
+  open(data::ChangeRecord, 390);
+  user_.waitWindow(kCompletionForm);
+  user_.press("?OK");
+  user_.waitWindow("Campos Adicionales");
+  EXPECT_TRUE(user_.messages().empty());
+  user_.type("?XCAMPO:2", "M");
+  user_.press("&Aceptar");
+  user_.waitWindow(kCompletionForm);
+  EXPECT_EQ(value("SELECT COUNT(*) FROM XCAMPOS_VALORES WHERE Entidad = 'CLIENTE' AND Id_Entidad = 390"), "0");
+  user_.press("?OK");
+  user_.waitReturn();
+  EXPECT_EQ(response_, data::RequestCompleted);
+  EXPECT_EQ(value("SELECT Valor FROM XCAMPOS_VALORES WHERE Entidad = 'CLIENTE' AND Id_Entidad = 390 "
+                  "AND Id_XCampo = 2"),
+            "M");
+}
+
+// Clients whose address was stored ending in a blank (as the demo's 201, 204
+// and 205 are), opened and closed at once: nothing is asked.
+TEST_F(ClientCompletionTest, AnUntouchedClientClosesWithoutAsking) {
+  const char* rows[] = {
+      "(391, 'F', 'Pereyra Juan', 'Pereyra', 'Juan', 'M', 1, 845, '', 'Calle 7 845 ', 'ARG', 'BA', 1, '1900', "
+      "'1980-04-12', '2021-03-01 09:00:00', 1, 'I', 'juan.pereyra@correo.com.ar', 1)",
+      "(392, 'F', 'Paz Elena', 'Paz', 'Elena', 'F', 1, 0, '', 'Calle 7 0 ', 'ARG', 'BA', 1, '1900', "
+      "'1979-12-01', '2020-06-15 08:00:00', 1, 'I', 'elena.paz@correo.com.ar', 1)",
+      "(393, 'F', 'Paz Octavio', 'Paz', 'Octavio', 'M', 8, 1500, '', 'San Martín 1500 ', 'ARG', 'SF', 6, '2000', "
+      "'1990-07-07', '2023-01-09 12:00:00', 1, 'I', 'octavio@correo.com.ar', 1)",
+  };
+  for (const char* row : rows) {
+    const std::string id = std::string(row).substr(1, 3);
+    SCOPED_TRACE(id);
+    outside_.execute(std::string("INSERT INTO CLIENTES (Id_Cliente, Tipo_Persona, Razon_Social, Apellido, Nombre, "
+                                 "Sexo, Id_Calle, Nro, Depto, Direccion, Id_Pais, Id_Provincia, Id_Localidad, Cp, "
+                                 "Fecha_Nac, Fecha_Alta, Activo, Mercado, Email, Id_Tipo_Cli) VALUES ") +
+                     row);
+    open(data::ChangeRecord, std::stol(id));
+    user_.waitWindow(kCompletionForm);
+    user_.press("?CANCEL");
+    EXPECT_FALSE(user_.messageShowing()) << user_.message().text;
+    if (user_.messageShowing()) user_.answer("&Si");
+    user_.waitReturn();
+    EXPECT_EQ(response_, data::RequestCancelled);
+    for (const char* table : {"CLIENTES_MAILS", "CLIENTES_HIST", "CLIENTES"})
+      outside_.execute(std::string("DELETE FROM ") + table + " WHERE Id_Cliente = " + id);
+  }
+}
+
 // Opened to view, the form takes no typing and its caption stays.
 TEST_F(ClientCompletionTest, AViewTakesNoTyping) {
   open(data::ViewRecord, 390);

@@ -30,6 +30,7 @@
 #include "platform/runtime/values/Date.h"
 #include "platform/runtime/values/Decimal.h"
 #include "platform/runtime/values/Value.h"
+#include "platform/runtime/values/Text.h"
 #include "platform/runtime/window/ScriptedUser.h"
 #include "platform/runtime/window/WindowSnapshot.h"
 
@@ -977,6 +978,57 @@ TEST_F(ClientFormTest, TheChildListsStoreTextsAsLongAsTheirColumnsAndRefuseLonge
   outside_.execute("UPDATE CLIENTES_RETEN_EXCLUSIONES SET Nota = ? WHERE Id_Cliente = 3", {db::SqlValue::text(note)});
   if (ownExclusion)
     outside_.execute("DELETE FROM CLIENTES_RETEN_EXCLUSIONES WHERE Id_Cliente = 3");
+  outside_.execute("UPDATE CLIENTES SET Cuit = ? WHERE Id_Cliente = 3", {db::SqlValue::text(cuit)});
+}
+
+// A code typed in a list's cell is stored as its table spells it, whatever
+// case it was typed in: a withholding added and an exclusion changed on
+// client 3, read back after the save.
+TEST_F(ClientFormTest, ACodeTypedInAListCellIsStoredInItsTablesSpelling) {
+  pendingApproval("0", "");
+  const std::string cuit = value("SELECT Cuit FROM CLIENTES WHERE Id_Cliente = 3");
+  outside_.execute("UPDATE CLIENTES SET Cuit = '20201234566' WHERE Id_Cliente = 3");
+  outside_.execute("DELETE FROM CLIENTES_RETEN_EXCLUSIONES WHERE Id_Cliente = 3");
+  outside_.execute(
+      "INSERT INTO CLIENTES_RETEN_EXCLUSIONES (Id_Cliente, Id_Tipo_Reten, Fecha_Desde_D, Fecha_Hasta_D, Nota) "
+      "VALUES (3, 'PIVA', '2026-01-01', '2026-12-31', 'Certificado')");
+  const struct {
+    const char* list;
+    bool insert;
+    const char* typed;
+    const char* query;
+    const char* stored;
+  } cases[] = {
+      {"3", true, "piva", "SELECT Id_Tipo_Reten FROM CLIENTES_RETEN WHERE Id_Cliente = 3 AND Id_Tipo_Reten = 'PIVA'",
+       "PIVA"},
+      {"7", false, "pgan", "SELECT Id_Tipo_Reten FROM CLIENTES_RETEN_EXCLUSIONES WHERE Id_Cliente = 3", "PGAN"},
+  };
+  open(data::ChangeRecord, 3);
+  user_.waitWindow(kClientFormTestForm);
+  user_.tab("&6 - Percepciones/Retenciones");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const std::string list = std::string("?CHILDLIST:") + c.list;
+    if (c.insert) {
+      user_.press(std::string("?INSERTCHILDBUTTON:") + c.list);
+    } else {
+      user_.row(1, list);
+      user_.press(std::string("?CHANGECHILDBUTTON:") + c.list);
+    }
+    user_.type("?EIP_1", c.typed);
+    EXPECT_EQ(user_.value("?EIP_1"), runtime::upper(c.typed)) << "the cell shows the table's spelling";
+    user_.key("Enter");
+    EXPECT_EQ(user_.current().find("?EIP_1"), nullptr);
+  }
+  user_.press("?OK");
+  user_.waitReturn();
+  ASSERT_EQ(response_, data::RequestCompleted);
+  // The database compares codes without regard to case: the spelling
+  // stored is read back and compared here.
+  for (const auto& c : cases) EXPECT_EQ(runtime::clip(value(c.query)), c.stored) << c.typed;
+
+  outside_.execute("DELETE FROM CLIENTES_RETEN WHERE Id_Cliente = 3 AND Id_Tipo_Reten = 'PIVA'");
+  outside_.execute("DELETE FROM CLIENTES_RETEN_EXCLUSIONES WHERE Id_Cliente = 3");
   outside_.execute("UPDATE CLIENTES SET Cuit = ? WHERE Id_Cliente = 3", {db::SqlValue::text(cuit)});
 }
 

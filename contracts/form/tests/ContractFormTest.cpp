@@ -467,6 +467,52 @@ TEST_F(ContractFormTest, TheDebitTabTakesTheMeansTheClientAlreadyPaysWith) {
   cancel();
 }
 
+// Contracts 41 and 42 are debited from a card and name the client's account
+// 2 as well. "Aceptar" checks the account again without copying its number
+// over the card's: the number is the person's until the account is chosen.
+TEST_F(ContractFormTest, TheAccountsNumberReplacesTheCardsOnlyWhenTheAccountIsAccepted) {
+  const struct {
+    const char* what;
+    runtime::Long contract;
+    const char* card;    // typed; nullptr: the contract saved as it opened
+    const char* number;  // typed
+  } cases[] = {
+      {"contract 41 saved unchanged", 41, nullptr, nullptr},
+      {"contract 42 saved unchanged", 42, nullptr, nullptr},
+      {"a Maestro card and its number typed", 41, "MAESTRO", "6759000011112222"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::vector<SqlValue> id{SqlValue::integer(c.contract)};
+    const std::string card = query("SELECT Id_Tarjeta FROM CONTRATOS WHERE Id_Contrato = ?", id);
+    const std::string number = query("SELECT Tar_Nro FROM CONTRATOS WHERE Id_Contrato = ?", id);
+    ASSERT_EQ(query("SELECT Id_Cta_Banco FROM CONTRATOS WHERE Id_Contrato = ?", id), "2");
+    open(data::ChangeRecord, c.contract);
+    if (c.card != nullptr) {
+      user_.tab("&5) Débito Automático");
+      user_.type("?CONT:Id_Tarjeta", c.card);
+      user_.type("?CONT:Tar_Nro", c.number);
+    }
+    user_.press("Aceptar");
+    user_.waitReturn();
+    EXPECT_TRUE(messages().empty()) << (messages().empty() ? "" : messages().front());
+    EXPECT_EQ(response(), data::RequestCompleted);
+    EXPECT_EQ(runtime::clip(query("SELECT Tar_Nro FROM CONTRATOS WHERE Id_Contrato = ?", id)),
+              c.number != nullptr ? c.number : runtime::clip(number));
+    EXPECT_EQ(runtime::clip(query("SELECT Id_Tarjeta FROM CONTRATOS WHERE Id_Contrato = ?", id)),
+              c.card != nullptr ? c.card : runtime::clip(card));
+    db::ThreadConnection::get().execute("UPDATE CONTRATOS SET Id_Tarjeta = ?, Tar_Nro = ? WHERE Id_Contrato = ?",
+                                        {SqlValue::text(card), SqlValue::text(number), id[0]});
+  }
+  // Accepting the account, typed again, gives the contract its number.
+  open(data::ChangeRecord, 41);
+  user_.tab("&5) Débito Automático");
+  user_.type("?CONT:Tar_Nro", "4509950000045678");
+  user_.type("?CONT:Id_Cta_Banco", "2");
+  EXPECT_EQ(user_.value("?CONT:Tar_Nro"), query("SELECT Cuenta_Nro FROM BANCOS_CTAS WHERE Id_Cta_Banco = 2"));
+  cancel();
+}
+
 TEST_F(ContractFormTest, ABankDebitCardAsksForTheClientsAccount) {
   open(data::InsertRecord, 0);
   user_.tab("&5) Débito Automático");

@@ -1,6 +1,7 @@
 #include "platform/classlib/core/BrowseClass.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -10,7 +11,9 @@
 #include "platform/classlib/core/WindowManager.h"
 #include "platform/classlib/support/Level.h"
 #include "platform/classlib/support/PopupClass.h"
+#include "platform/data/dict/ErrorCode.h"
 #include "platform/data/dict/Field.h"
+#include "platform/data/dict/FileManager.h"
 #include "platform/data/dict/FileDecl.h"
 #include "platform/data/dict/Key.h"
 #include "platform/data/dict/Record.h"
@@ -85,6 +88,9 @@ struct BrowseClass::Impl {
   std::size_t positionField = 0;
   data::View* view = nullptr;
   const data::FileDecl* primary = nullptr;
+  /// The primary's buffer as the caller left it, kept while the list is
+  /// open to choose a row for a form's lookup.
+  std::optional<std::vector<runtime::Value>> callersRow;
   std::vector<Order> orders;
   int current = 0;
   std::string sqlFilter;
@@ -415,6 +421,12 @@ void BrowseClass::Init(int listControl, runtime::Queue& queue, std::string_view 
   b.view = &view;
   b.primary = &primary;
   b.manager = &manager;
+  b.callersRow.reset();
+  if (manager.Request == data::SelectRecord && WindowManager::takeLookupChoice()) {
+    b.callersRow.emplace();
+    for (const data::Field* field : primary.buffer().fields())
+      b.callersRow->push_back(field->toValue());
+  }
   if (!view.isOpen())
     view.open();
   b.popup.Init();
@@ -908,6 +920,25 @@ void BrowseClass::SetAlerts() {
 
 void BrowseClass::Kill() {
   Impl& b = *impl_;
+  // A lookup left without choosing leaves no row of the list behind: the
+  // buffer holds the row the caller's key names, or nothing, so that a code
+  // no row holds shows no description.
+  if (b.callersRow && b.manager && b.manager->Response != data::RequestCompleted) {
+    const auto& fields = b.primary->buffer().fields();
+    for (std::size_t i = 0; i < fields.size() && i < b.callersRow->size(); ++i)
+      fields[i]->setValue((*b.callersRow)[i]);
+    // The list reads through its view: the file itself is opened for the
+    // read when nobody has it open.
+    data::FileManager& file = data::FileManager::of(*b.primary);
+    const data::Key* key = b.primary->buffer().primaryKey();
+    const bool opened = key != nullptr && file.open() == data::ErrorCode::NoError;
+    const bool found = opened && file.tryFetch(*key) == data::ErrorCode::NoError;
+    if (opened)
+      file.close();
+    if (!found)
+      file.clearBuffer();
+  }
+  b.callersRow.reset();
   if (b.view)
     b.view->close();
   if (b.queue)

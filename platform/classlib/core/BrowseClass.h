@@ -55,6 +55,11 @@ class PopupClass;
 /// the response completed (1). With HideSelect the choose button is hidden
 /// unless the window was asked to select (request 4). Without a choose
 /// button, a double click changes the row when a change control is set.
+/// Opened by a form's lookup (WindowManager::Run(number, select)) and closed
+/// without a choice, the list leaves the primary file's buffer with the row
+/// the caller's key names (its primary key as the caller left it), or empty
+/// when no row has it: never the row it showed. A range tab's parent button,
+/// which calls its picker itself, follows the buffer as the picker left it.
 ///
 /// Editing: InsertControl, ChangeControl and DeleteControl (also the Insert
 /// and Delete keys on the list) run the record form through the window

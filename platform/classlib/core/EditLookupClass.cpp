@@ -1,5 +1,7 @@
 #include "platform/classlib/core/EditLookupClass.h"
 
+#include <string>
+
 #include "platform/classlib/core/WindowManager.h"
 #include "platform/classlib/support/Level.h"
 #include "platform/data/dict/Field.h"
@@ -7,6 +9,7 @@
 #include "platform/data/dict/Key.h"
 #include "platform/data/dict/Record.h"
 #include "platform/data/lib/RequestProtocol.h"
+#include "platform/runtime/values/Text.h"
 #include "platform/runtime/values/Value.h"
 #include "platform/runtime/window/Control.h"
 #include "platform/runtime/window/Window.h"
@@ -36,12 +39,20 @@ void EditLookupClass::DestroyControl(runtime::Window& window) {
   EditEntryClass::DestroyControl(window);
 }
 
+// The row's own code goes into the cell: a code typed in another case is
+// kept as its table spells it, without the blanks a fixed-width column pads
+// it with.
+void EditLookupClass::takeRowsCode() {
+  const runtime::Value code = code_->toValue();
+  field_->setValue(code.isText() ? runtime::Value(std::string(runtime::clip(code.toText()))) : code);
+  if (window_)
+    window_->display(Feq);
+}
+
 bool EditLookupClass::choose() {
   if (!manager_ || manager_->Run(ProcedureNumber, data::SelectRecord) != data::RequestCompleted)
     return false;
-  field_->assign(*code_);
-  if (window_)
-    window_->display(Feq);
+  takeRowsCode();
   return true;
 }
 
@@ -53,8 +64,10 @@ runtime::Byte EditLookupClass::TakeAccepted() {
   if (!field_->toValue().isTrue() && !Required)
     return Level::Benign;
   code_->setValue(field_->toValue());
-  if (data::FileManager::of(key_->record().file()).tryFetch(*key_) == data::ErrorCode::NoError)
+  if (data::FileManager::of(key_->record().file()).tryFetch(*key_) == data::ErrorCode::NoError) {
+    takeRowsCode();
     return Level::Benign;
+  }
   return choose() ? Level::Benign : Level::Notify;
 }
 

@@ -8,10 +8,12 @@ class Key;
 
 namespace kantova::classlib {
 
-/// An entry over a code with a button beside it. A code accepted that has no
-/// row in the lookup file, or a press of the button, runs the picker through
-/// the window manager's Run(ProcedureNumber, select); a choice copies the
-/// picker's code into the cell, a cancel keeps the cell open. No code (a blank
+/// An entry over a code with a button beside it. A code accepted that has a
+/// row takes the row's own code (its table's spelling, whatever case was
+/// typed); one that has no row in the lookup file, or a press of the button,
+/// runs the picker through the window manager's Run(ProcedureNumber, select);
+/// a choice copies the picker's code into the cell, a cancel keeps the cell
+/// open, so a code no row holds never reaches the list. No code (a blank
 /// text, or 0 in a numeric cell) is accepted without a lookup unless the cell
 /// is required.
 class EditLookupClass : public EditEntryClass {
@@ -30,6 +32,7 @@ public:
 
 private:
   bool choose();
+  void takeRowsCode();
 
   data::Key* key_ = nullptr;
   data::Field* code_ = nullptr;

@@ -4,6 +4,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/classlib/core/InvoiceClass.h"
@@ -25,6 +26,7 @@
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/data/lib/TransactionManager.h"
 #include "platform/data/lib/Transactions.h"
+#include "platform/runtime/values/Text.h"
 #include "platform/runtime/values/Value.h"
 #include "platform/runtime/window/Binding.h"
 #include "platform/runtime/window/Control.h"
@@ -103,6 +105,46 @@ bool takesValue(ControlKind kind) {
   }
   return false;
 }
+
+// Set while Run(number, select) starts a lookup's procedure, until its first
+// list asks (takeLookupChoice).
+thread_local bool lookupChoice = false;
+
+// What a control shows, as its bound value when it has one.
+std::string shownValue(const runtime::Control& control) {
+  if (const runtime::Binding* binding = control.binding())
+    return binding->get().toText();
+  return control.contents();
+}
+
+// The values a re-check of one entry must leave as it found them: the row
+// the form edits and every value the window's entries are bound to (a
+// window variable as much as a field).
+class Recheck {
+public:
+  Recheck(runtime::Window& window, const data::FileDecl* file) {
+    if (file)
+      for (data::Field* field : file->buffer().fields())
+        fields_.emplace_back(field, field->toValue());
+    for (runtime::Control* control : window.controls())
+      if (takesValue(control->kind()) && control->binding())
+        shown_.emplace_back(control->binding(), control->binding()->get());
+  }
+
+  // Puts back what the entry's reactions wrote elsewhere.
+  void restore() const {
+    for (const auto& [field, value] : fields_)
+      if (field->toValue().toText() != value.toText())
+        field->setValue(value);
+    for (const auto& [binding, value] : shown_)
+      if (binding->get().toText() != value.toText())
+        binding->set(value);
+  }
+
+private:
+  std::vector<std::pair<data::Field*, runtime::Value>> fields_;
+  std::vector<std::pair<runtime::Binding*, runtime::Value>> shown_;
+};
 
 // Adapters that let the support classes ride along with the window.
 class ToolbarItem : public WindowComponent {
@@ -273,9 +315,13 @@ Byte WindowManager::Run(int number, Byte request) {
   if (found == impl_->procedures.end() || Request == data::ViewRecord)
     return data::RequestCancelled;
   data::GlobalRequest = request;
+  lookupChoice = request == data::SelectRecord;
   found->second();
+  lookupChoice = false;
   return data::GlobalResponse;
 }
+
+bool WindowManager::takeLookupChoice() { return std::exchange(lookupChoice, false); }
 
 void WindowManager::Ask() {
   runtime::Window& w = window();
@@ -440,8 +486,18 @@ Byte WindowManager::acceptAllPass() {
         !w.enabled(control->number()))
       continue;
     impl_->current = Event{EventCode::Accepted, control->number()};
-    if (TakeEvent() == Level::Benign)
+    // The pass checks an entry; it does not act on it. What an entry does
+    // when a person accepts it (copy its row's values into other fields,
+    // clear or default them) is undone here unless the check itself changed
+    // the entry: a code respelt or chosen again in its picker is the
+    // person's new value, and its reactions stand.
+    const Recheck before(w, impl_->updateFile);
+    const std::string value = shownValue(*control);
+    if (TakeEvent() == Level::Benign) {
+      if (shownValue(*control) == value)
+        before.restore();
       continue;
+    }
     impl_->acceptAll = false;
     impl_->current = saved;
     w.select(control->number());
@@ -589,8 +645,10 @@ bool WindowManager::changed() const {
   const auto& fields = impl_->updateFile->buffer().fields();
   if (fields.size() != impl_->primed.size())
     return true;
+  // What an entry adds or trims while it shows a text (a trailing blank a
+  // stored code or address came with) is no change of the person's.
   for (std::size_t i = 0; i < fields.size(); ++i)
-    if (fields[i]->toValue().toText() != impl_->primed[i].toText())
+    if (runtime::clip(fields[i]->toValue().toText()) != runtime::clip(impl_->primed[i].toText()))
       return true;
   return false;
 }

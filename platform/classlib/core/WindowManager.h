@@ -65,7 +65,12 @@ class WindowResizeClass;
 /// request with a message; CancelAction 2 asks before discarding changes.
 /// The accept-all pass and the required check cover every tab of the
 /// window, the ones not in front included; the entry that stops the
-/// completion gets the focus with its tab brought to the front.
+/// completion gets the focus with its tab brought to the front. The pass
+/// re-checks; it does not act: when an entry's accept leaves the entry's own
+/// value as it was, whatever it wrote elsewhere (the update file's row, the
+/// values the window's entries are bound to) is put back, so a reaction that
+/// copies, clears or defaults other fields runs only when a person accepts
+/// the entry, and a value typed or kept is saved as it stands.
 ///
 /// A form opened to view (Request 6, with an update file) shows its values
 /// read-only: when its loop starts every control that takes a value is made
@@ -128,6 +133,10 @@ public:
   /// was itself opened to view answers cancelled without calling anything,
   /// and so does a number with no procedure.
   virtual runtime::Byte Run(int number, runtime::Byte request);
+  /// True once after Run(number, select) started its procedure: the first
+  /// list opened then to choose is a lookup's picker, and answers it as
+  /// BrowseClass says. Asking again answers false.
+  static bool takeLookupChoice();
   /// The event loop: a forced Reset, then every event until the window closes.
   virtual void Ask();
   virtual void Reset(bool force = false);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/classlib/core/WindowManager.h"
 #include "platform/classlib/core/tests/CoreFixture.h"
 #include "platform/data/files/testing/PruebaPaisesRecord.h"
 #include "platform/data/files/testing/PruebaTelTiposRecord.h"
@@ -13,6 +14,7 @@
 #include "platform/db/ThreadConnection.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/window/ScriptedUser.h"
+#include "platform/runtime/window/WindowDescription.h"
 #include "platform/runtime/window/WindowSnapshot.h"
 
 namespace kantova::classlib::testing {
@@ -41,26 +43,43 @@ TEST_F(BrowseTest, SelectProtocolAnswersByRequestAndWayOfLeaving) {
     int request;
     const char* action;  // "button", "double", "enter", "close", "esc"
     int response;
-    const char* buffer;  // the code left in PTEL, or "" when not checked
+    const char* buffer;  // the code left in PTEL, or nullptr when not checked
+    const char* description = nullptr;  // the description left in PTEL
+    const char* given = "XXX";          // the code the caller left in PTEL
+    bool lookup = false;                // called as a form's numbered lookup
   };
+  // A lookup's picker left without a choice leaves the row the caller's
+  // code names, or nothing: never the row it showed.
   const Case cases[] = {
-      {"choose button", 4, "button", 1, "CELT"},
+      {"choose button", 4, "button", 1, "CELT", "Celular del trabajo"},
       {"double click", 4, "double", 1, "CELT"},
       {"enter on the row", 4, "enter", 1, "CELT"},
-      {"close while selecting", 4, "close", 2, ""},
-      {"escape while selecting", 4, "esc", 2, ""},
-      {"close from a menu", 0, "close", 1, ""},
+      {"close while selecting", 4, "close", 2, nullptr},
+      {"escape while selecting", 4, "esc", 2, nullptr},
+      {"close from a menu", 0, "close", 1, nullptr},
+      {"a lookup's choice", 4, "button", 1, "CELT", "Celular del trabajo", "XXX", true},
+      {"a lookup's picker closed", 4, "close", 2, "", "", "XXX", true},
+      {"a lookup's picker left on a code that names a row", 4, "esc", 2, "FAX", "Fax", "FAX", true},
   };
+  static const runtime::WindowDescription kCaller{.caption = "Ficha que elige", .procedure = "Core:Elige"};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ScriptedUser user;
     int response = -1;
     std::string code;
+    std::string description;
     user.call([&] {
-      data::testing::PTEL.ID_TIPO_TEL = "XXX";
-      data::GlobalRequest = static_cast<runtime::Byte>(c.request);
-      response = PhonePicker();
+      data::testing::PTEL.ID_TIPO_TEL = c.given;
+      if (c.lookup) {
+        WindowManager caller(kCaller);
+        caller.addProcedure(1, [&response] { response = PhonePicker(); });
+        caller.Run(1, static_cast<runtime::Byte>(c.request));
+      } else {
+        data::GlobalRequest = static_cast<runtime::Byte>(c.request);
+        response = PhonePicker();
+      }
       code = std::string(runtime::clip(data::testing::PTEL.ID_TIPO_TEL.text()));
+      description = std::string(runtime::clip(data::testing::PTEL.DESCRIPCION.text()));
     });
     auto window = user.waitWindow("Elegir tipo telefono");
     EXPECT_EQ(column(user), (Strings{"CEL", "CELT", "FAX", "LAB", "PAR"}));
@@ -79,8 +98,11 @@ TEST_F(BrowseTest, SelectProtocolAnswersByRequestAndWayOfLeaving) {
       user.key("Esc");
     user.waitReturn();
     EXPECT_EQ(response, c.response);
-    if (*c.buffer) {
+    if (c.buffer != nullptr) {
       EXPECT_EQ(code, c.buffer);
+    }
+    if (c.description != nullptr) {
+      EXPECT_EQ(description, c.description);
     }
   }
 }

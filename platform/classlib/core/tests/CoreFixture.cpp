@@ -13,6 +13,7 @@
 #include "platform/data/dict/FileRegistry.h"
 #include "platform/data/dict/RelationManager.h"
 #include "platform/data/files/DataTestDatabase.h"
+#include "platform/data/dict/FileManager.h"
 #include "platform/data/files/testing/PruebaPaisesRecord.h"
 #include "platform/data/files/testing/PruebaTelTiposRecord.h"
 #include "platform/data/lib/RequestProtocol.h"
@@ -235,8 +236,11 @@ public:
   Byte Kill() override {
     if (Byte level = WindowManager::Kill())
       return level;
-    if (FilesOpened)
+    if (FilesOpened) {
+      if (options_.editInPlace)
+        data::FileManager::of(data::testing::PRUEBA_PAISES).close();
       data::RelationManager::of(CORE_ITEMS).close();
+    }
     return 0;
   }
 
@@ -252,6 +256,8 @@ private:
   // Codes, descriptions and countries edited in the list; a country that
   // does not exist runs the country "picker", which here chooses "URU".
   void initEditInPlace() {
+    // The country cell reads its code in the countries' file.
+    data::FileManager::of(data::testing::PRUEBA_PAISES).open();
     eip_.Init(browse_);
     codeEditor_.Picture = "@n5";
     eip_.AddEditControl(&codeEditor_, 1);

@@ -105,18 +105,29 @@ TEST_F(EditInPlaceTest, ARefusedCellShowsItsFieldsValueAgain) {
   EXPECT_EQ(countItems("1 = 1"), kItems);
 }
 
-TEST_F(EditInPlaceTest, InsertRunsTheLookupForAnUnknownCode) {
-  ScriptedUser user;
-  openPicker(user);
-  user.press("&Agregar");
-  user.type("?EIP_1", "200");
-  user.type("?EIP_2", "Doscientos");
-  user.type("?EIP_3", "ZZZ");
-  EXPECT_EQ(user.value("?EIP_3"), "URU");
-  user.key("Enter");
-  EXPECT_FALSE(editorOpen(user));
-  closePicker(user);
-  EXPECT_EQ(countItems("Id = 200 AND Id_Pais = 'URU'"), 1);
+// A code cell stores the row's own code: one typed in another case takes the
+// table's spelling, and an unknown one runs the lookup (whose "picker" here
+// chooses "URU").
+TEST_F(EditInPlaceTest, ACodeCellStoresTheCodeItsTableHolds) {
+  const struct {
+    const char* typed;
+    const char* stored;
+  } cases[] = {{"ZZZ", "URU"}, {"arg", "ARG"}, {"Bra", "BRA"}, {"URU", "URU"}};
+  int id = 200;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    ScriptedUser user;
+    openPicker(user);
+    user.press("&Agregar");
+    user.type("?EIP_1", std::to_string(++id));
+    user.type("?EIP_2", "Nuevo");
+    user.type("?EIP_3", c.typed);
+    EXPECT_EQ(user.value("?EIP_3"), c.stored);
+    user.key("Enter");
+    EXPECT_FALSE(editorOpen(user));
+    closePicker(user);
+    EXPECT_EQ(countItems("Id = " + std::to_string(id) + " AND Id_Pais = '" + c.stored + "'"), 1);
+  }
 }
 
 TEST_F(EditInPlaceTest, ADuplicateKeepsTheRowOpenAndDeleteRemovesTheSelectedRow) {

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "platform/classlib/core/WindowManager.h"
 #include "platform/classlib/core/tests/CoreFixture.h"
@@ -199,6 +201,70 @@ TEST_F(RecordFormTest, TheCompletionChecksEveryTabAndEveryLookupEntry) {
   }
 }
 
+// The same form whose country entry acts when it is accepted, as the forms'
+// code entries do: the country's name goes into the description and the item
+// is ticked active. Its TakeAccepted does not ask whether the accept-all pass
+// is running.
+class ReactingItemForm : public TabbedItemForm {
+ public:
+  runtime::Byte TakeAccepted() override {
+    if (event().control == 6 && !runtime::trim(CIT.Id_Pais.get()).empty()) {
+      CIT.Descripcion = "País " + std::string(runtime::trim(CIT.Id_Pais.get()));
+      CIT.Activo = 1;
+      window().display();
+    }
+    return WindowManager::TakeAccepted();
+  }
+};
+
+// "Aceptar" checks every entry again but runs what an entry does only when a
+// person accepts it: a value typed or kept after it is saved as it stands.
+TEST_F(RecordFormTest, TheCompletionChecksEntriesWithoutRunningTheirReactions) {
+  struct Case {
+    const char* what;
+    int id;                       // 0: a new item 207
+    std::vector<std::pair<const char*, const char*>> typed;  // in order; "" unticks "Activo"
+    const char* description;      // stored
+    int active;                   // stored
+  };
+  const Case cases[] = {
+      {"a stored item saved unchanged", 4, {}, nullptr, 0},
+      {"a stored item whose country is typed again", 5, {{"?CIT:Id_Pais", "uru"}}, "País URU", 1},
+      {"a description typed after the country", 0,
+       {{"?CIT:Id", "207"}, {"?CIT:Id_Pais", "arg"}, {"?CIT:Descripcion", "Mía"}, {"?CIT:Activo", ""}}, "Mía", 0},
+      {"the country typed last", 0, {{"?CIT:Id", "207"}, {"?CIT:Descripcion", "Mía"}, {"?CIT:Id_Pais", "arg"}},
+       "País ARG", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    resetItems();
+    const int id = c.id == 0 ? 207 : c.id;
+    const std::string before = itemText(id);
+    ScriptedUser user;
+    user.call([&c] {
+      data::GlobalRequest = c.id == 0 ? data::InsertRecord : data::ChangeRecord;
+      CIT.Id = c.id;
+      ReactingItemForm().Run();
+    });
+    user.waitWindow("Ficha de Items en Pestañas");
+    for (const auto& [use, text] : c.typed) {
+      if (std::string_view(use) == "?CIT:Id_Pais" || std::string_view(use) == "?CIT:Activo") user.tab(2);
+      if (std::string_view(use) == "?CIT:Activo")
+        user.check(use, false);
+      else
+        user.type(use, text);
+      user.tab(1);
+    }
+    user.press("Aceptar");
+    user.waitReturn();
+    auto& connection = db::ThreadConnection::get();
+    const std::string where = " FROM CORE_ITEMS WHERE Id = " + std::to_string(id);
+    const std::string stored = connection.queryValue("SELECT Descripcion" + where).value_or("?");
+    EXPECT_EQ(std::string(runtime::trim(stored)), c.description ? std::string(c.description) : before);
+    EXPECT_EQ(connection.queryValue("SELECT Activo" + where).value_or("?"), std::to_string(c.active));
+  }
+}
+
 // Opened to view, a record form takes no typing, no tick and no choice.
 TEST_F(RecordFormTest, AFormOpenedToViewIsReadOnly) {
   ScriptedUser user;
@@ -371,6 +437,38 @@ TEST_F(RecordFormTest, CancellingWithChangesAsksAndNoKeepsTheForm) {
   user.answer("&Si");
   closePicker(user);
   EXPECT_EQ(itemText(1), "Item 60");
+}
+
+// Closing a record nobody changed asks nothing, whatever the entries did to
+// its text while showing it: a stored trailing blank or a leading one.
+TEST_F(RecordFormTest, ClosingAnUntouchedRecordAsksNothing) {
+  const struct {
+    const char* what;
+    const char* stored;
+    const char* typed;  // nullptr: nothing typed
+    bool asks;
+  } cases[] = {
+      {"a description stored with a trailing blank", "Item 60 ", nullptr, false},
+      {"a description stored with blanks only", "   ", nullptr, false},
+      {"the same description typed again", "Item 60", "Item 60", false},
+      {"another description typed", "Item 60 ", "Otro", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    db::ThreadConnection::get().execute("UPDATE CORE_ITEMS SET Descripcion = ? WHERE Id = 1",
+                                        {db::SqlValue::text(c.stored)});
+    ScriptedUser user;
+    openPicker(user);
+    user.row(1);
+    user.press("&Cambiar");
+    user.waitWindow("Ficha de Items");
+    if (c.typed != nullptr) user.type("?CIT:Descripcion", c.typed);
+    user.press("Cancelar");
+    EXPECT_EQ(user.messageShowing(), c.asks);
+    if (user.messageShowing()) user.answer("&Si");
+    closePicker(user);
+    resetItems();
+  }
 }
 
 TEST_F(RecordFormTest, RequiredEntriesStopTheSave) {
