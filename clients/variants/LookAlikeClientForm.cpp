@@ -130,15 +130,17 @@ void LookAlikeClientForm::searchNames() {
   window().display();
 }
 
-// The postal code follows the street, number and flat on every address
-// search, even when there is no street to search.
+// The postal code follows the street and number on every address search,
+// even when there is no street to search; an address whose code the tables
+// do not know keeps the client's.
 void LookAlikeClientForm::searchAddresses() {
   BusyPointer busy;
   if (CLI.Id_Calle.get() != 0)
     lookAlikes_.searchByStreet(CLI.Id_Calle.get(), CLI.Nro.get());
   else
     lookAlikes_.clear();
-  CLI.Cp = data::CP(CLI.Id_Calle.get(), CLI.Nro.get(), CLI.Depto.get());
+  if (const std::string code = data::CP(CLI.Id_Calle.get(), CLI.Nro.get(), CLI.Depto.get()); !code.empty())
+    CLI.Cp = code;
   window().display();
 }
 

@@ -33,6 +33,8 @@ void loadBoatHoldersDemoData(db::Connection& connection) {
       "INSERT INTO CLIENTES (Id_Cliente, Tipo_Persona, Razon_Social, Apellido, Nombre, Sexo, Fecha_Nac, "
       "Id_Cliente_Externo, Id_Tipo_Cli, Activo, Mercado, Fecha_Alta, Id_Unid_Negocio) VALUES (232, 'F', "
       "'Ibarra Sofía', 'Ibarra', 'Sofía', 'F', '2000-05-05', 'S-0232', 1, 1, 'I', '2024-04-02 10:00:00', '01')");
+  // Her type asks for the document.
+  connection.execute("UPDATE CLIENTES SET Id_Tipo_Doc = '1', Doc_Nro = 42000232 WHERE Id_Cliente = 232");
   connection.execute(
       "INSERT INTO CLIENTES_TITULARES (Id_Cliente, Id_Cliente_Tit, Item, Tipo, Activo, Porc, Fecha_Alta, "
       "Fecha_Baja, Id_Usuario, Observacion) VALUES (231, 202, 0, 'P', 1, 60, '2024-03-01 00:00:00', NULL, 1, "

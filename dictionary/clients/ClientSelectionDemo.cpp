@@ -6,6 +6,7 @@
 
 #include "dictionary/clients/ClientSelectorDemo.h"
 #include "dictionary/clients/ClientTagPickerDemo.h"
+#include "dictionary/contracts/ContractsDictionary.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SqlValue.h"
 
@@ -126,7 +127,7 @@ constexpr Client kClients[] = {
     {113, "F", "Navarro", "Paula", "F", 1, "I", "01", "1", "1", "S", 2, 600, "1900", "paula.navarro@example.com", "1990-01-31", "2026-10-01", 0, 8, 1, "M-113", "2021-08-08 08:08:00", ""},
     {114, "F", "Ortiz", "Ramiro", "M", 1, "I", "01", "2", "2", "N", 3, 915, "1900", "ramiro.ortiz@example.com", "1970-02-14", "2026-11-01", 0, 1, 1, "M-114", "2016-02-14 14:00:00", ""},
     {115, "F", "Ortiz", "Carla", "F", 1, "I", "01", "2", "2", "N", 3, 915, "1900", "carla.ortiz@example.com", "1972-03-08", "2026-11-01", 114, 5, 1, "M-115", "2016-02-14 14:05:00", ""},
-    {116, "F", "Ortiz", "Nahuel", "M", 1, "I", "01", "2", "2", "N", 3, 915, "1900", "", "2008-04-22", "2026-11-01", 114, 2, 1, "M-116", "2016-02-14 14:10:00", ""},
+    {116, "F", "Ortiz", "Nahuel", "M", 1, "I", "01", "2", "2", "N", 3, 915, "1900", "", "2010-04-22", "2026-11-01", 114, 2, 1, "M-116", "2016-02-14 14:10:00", ""},
     {117, "F", "Ortiz", "Emma", "F", 0, "I", "01", "2", "2", "N", 3, 915, "1900", "", "2012-05-16", "", 114, 2, 5, "M-117", "2016-02-14 14:15:00", ""},
     {118, "J", "Panificadora del Sur S.A.", "", "", 1, "I", "01", "1", "1", "S", 4, 2100, "1878", "ventas@panificadora.example.com", "", "2026-11-01", 0, 4, 1, "M-118", "2017-05-05 09:00:00", ""},
     {119, "J", "Exportadora Andina S.R.L.", "", "", 1, "E", "02", "12", "12", "C", 10, 80, "5500", "comex@andina.example.com", "", "2026-06-01", 0, 4, 2, "M-119", "2018-06-06 09:00:00", ""},
@@ -134,7 +135,7 @@ constexpr Client kClients[] = {
     {121, "J", "Transportes Litoral S.A.", "", "", 0, "I", "02", "120", "120", "S", 8, 3100, "2000", "", "", "2023-03-01", 0, 4, 3, "M-121", "2013-01-20 10:00:00", ""},
     {122, "F", "Quiroga", "Agustina", "F", 1, "I", "02", "12", "12", "C", 5, 700, "5000", "agus.quiroga@example.com", "1983-06-06", "2026-11-01", 0, 1, 1, "M-122", "2020-06-06 16:00:00", ""},
     {123, "F", "Ríos", "Federico", "M", 1, "I", "01", "1", "2", "N", 6, 1410, "5000", "federico.rios@example.com", "1977-07-29", "2026-09-01", 0, 1, 2, "M-123", "2019-07-29 09:30:00", ""},
-    {124, "F", "Sosa", "Milagros", "F", 1, "E", "02", "2", "1", "S", 7, 2020, "2000", "", "2005-08-02", "2026-11-01", 0, 2, 1, "M-124", "2023-08-02 11:00:00", ""},
+    {124, "F", "Sosa", "Milagros", "F", 1, "E", "02", "2", "1", "S", 7, 2020, "2000", "", "2011-08-02", "2026-11-01", 0, 2, 1, "M-124", "2023-08-02 11:00:00", ""},
     {125, "F", "Torres", "Gonzalo", "M", 0, "I", "01", "120", "12", "C", 9, 505, "2000", "gonzalo.torres@example.com", "1961-09-11", "2025-03-01", 0, 3, 5, "M-125", "2011-09-11 09:11:00", ""},
     {126, "F", "Vega", "Rocío", "F", 1, "I", "01", "1", "1", "N", 1, 1650, "1900", "rocio.vega@example.com", "1994-10-27", "2026-11-01", 0, 8, 1, "M-126", "2024-10-27 10:00:00", ""},
     {127, "F", "Zárate", "Ignacio", "M", 1, "A", "02", "12", "2", "S", 2, 230, "1900", "ignacio.zarate@example.com", "1987-11-30", "2026-10-01", 0, 1, 1, "M-127", "2020-11-30 12:00:00", ""},
@@ -149,6 +150,9 @@ void loadClients(db::Connection& connection) {
   for (const Client& c : kClients) {
     const Street& street = kStreets[c.street];
     const bool person = std::string(c.person) == "F";
+    // A company's type asks for its document and its whole address, the
+    // office's floor among it; an inactive client carries the reason it left.
+    const bool company = std::string(c.person) == "J";
     const std::string business = person ? std::string(c.surname) + ", " + c.name : std::string(c.surname);
     const std::string address = std::string(street.name) + " " + std::to_string(c.door);
     connection.execute(
@@ -157,9 +161,9 @@ void loadClients(db::Connection& connection) {
         "Direccion_Cob, Calle_Cob_Descrip, Nro_Cob, Cp_Cob, Email, Fecha_Nac, Ult_Cuota_Paga, Id_Cliente_Ref, "
         "Id_Tipo_Cli, Id_Estado_Cliente, Id_Cliente_Externo, Fecha_Alta, Fecha_Modif, Fecha_Baja, Fecha_App, "
         "Id_Pais, Id_Provincia, Id_Localidad, Id_Tipo_Doc, Doc_Nro, Id_Iva, Flag_Comunic_Email, Flag_Comunic_Sms, "
-        "Tel_Movil, Telefono, Flag_Tel_Movil_Verif) "
+        "Tel_Movil, Telefono, Flag_Tel_Movil_Verif, Depto, Id_Motivo_Est) "
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-        "?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
         {SqlValue::integer(c.id), SqlValue::text(c.person), SqlValue::text(business),
          SqlValue::text(person ? c.surname : ""), SqlValue::text(c.name), SqlValue::text(c.sex),
          SqlValue::integer(c.active), SqlValue::text(c.market), SqlValue::text(c.unit), SqlValue::text(c.seller),
@@ -171,10 +175,11 @@ void loadClients(db::Connection& connection) {
          SqlValue::text("2026-11-15 10:00:00"), c.active ? SqlValue::null() : SqlValue::text("2026-06-30 18:00:00"),
          dateOrNull(c.app), SqlValue::text(street.country), SqlValue::text(street.province),
          SqlValue::integer(street.town), SqlValue::text(person ? "1" : "80"),
-         SqlValue::integer(person ? 30000000 + c.id * 1013 : 0), SqlValue::text(person ? "CF" : "RI"),
+         SqlValue::integer(person ? 30000000 + c.id * 1013 : 30700000000LL + c.id), SqlValue::text(person ? "CF" : "RI"),
          SqlValue::integer(*c.email ? 1 : 0), SqlValue::integer(c.id % 2),
          SqlValue::text(c.id % 3 == 0 ? "" : "+549115000" + std::to_string(c.id)),
-         SqlValue::text(c.id % 3 == 0 ? "" : "011 4000-0" + std::to_string(c.id)), SqlValue::integer(c.id % 4 == 1)});
+         SqlValue::text(c.id % 3 == 0 ? "" : "011 4000-0" + std::to_string(c.id)), SqlValue::integer(c.id % 4 == 1),
+         SqlValue::text(company ? "PB" : ""), SqlValue::integer(c.active ? 0 : 2)});
   }
 }
 
@@ -233,6 +238,7 @@ void loadContracts(db::Connection& connection) {
               "(0, 4105, 1, 'CUOTA_SOCIAL', 4, 0, '', 0, 0, 1, 'Grupo familiar de cuatro socios', 0)",
               "(0, 4106, 1, 'CUOTA_SOCIAL', 1, 0, '', 0, 0, 1, '', 0)",
               "(0, 4107, 1, 'SANDW-01', 40, 2500, '', 0, 0, 1, 'Catering mensual', 0)"});
+  dictionary::completeDemoContracts(connection);
 }
 
 void loadVouchers(db::Connection& connection) {

@@ -75,6 +75,13 @@ void addClients(db::Connection& connection) {
       "Id_Pais, Id_Provincia, Id_Localidad, Id_Centro_Costo, Id_Cond_Pago, Id_Lista_Precio, Id_Promotor, Cuit, "
       "Id_Iva, Fecha_Alta) VALUES (132, 'F', 'Núñez, Valeria', 'Vale', 1, 'E', '02', '12', '12', '12', 1, 1, "
       "'M-132', 'ARG', 'CAP', 9, 'COM', 1, 2, '', '27321320002', 'CF', '2024-04-04 09:00:00')");
+  // Their type asks for the document; the one who left carries the reason.
+  connection.execute("UPDATE CLIENTES SET Id_Tipo_Doc = '1', Doc_Nro = CAST(SUBSTRING(Cuit FROM 3 FOR 8) AS BIGINT) "
+                     "WHERE Id_Cliente IN (131, 132)");
+  connection.execute("UPDATE CLIENTES SET Id_Motivo_Est = 2, Fecha_Baja = '2025-03-03 00:00:00' WHERE Id_Cliente = 131");
+  connection.execute("UPDATE CLIENTES SET Id_Zona = CASE Id_Cliente WHEN 131 THEN 'N' ELSE 'S' END, "
+                     "Sexo = CASE Id_Cliente WHEN 131 THEN 'M' ELSE 'F' END "
+                     "WHERE Id_Cliente IN (131, 132)");
 }
 
 struct Voucher {

@@ -36,7 +36,10 @@ void loadClientVariantsDemoData(db::Connection& connection) {
                                    "Sexo, Id_Calle, Nro, Depto, Direccion, Id_Pais, Id_Provincia, Id_Localidad, Cp, "
                                    "Fecha_Nac, Fecha_Alta, Activo, Mercado, Email, Id_Tipo_Cli) VALUES ") +
                        row);
-  connection.execute("UPDATE CLIENTES SET Fecha_Baja = '2024-02-01 00:00:00' WHERE Id_Cliente = 208");
+  connection.execute("UPDATE CLIENTES SET Fecha_Baja = '2024-02-01 00:00:00', Id_Motivo_Est = 2 WHERE Id_Cliente = 208");
+  // Their type asks for the document: each holds one.
+  connection.execute("UPDATE CLIENTES SET Id_Tipo_Doc = '1', Doc_Nro = 20000000 + Id_Cliente * 1009 "
+                     "WHERE Id_Cliente BETWEEN 201 AND 208");
   // Each belongs to the business unit of the branch of its town: La Plata's
   // (01) and Rosario's (02).
   connection.execute("UPDATE CLIENTES SET Id_Unid_Negocio = CASE WHEN Id_Provincia = 'SF' THEN '02' ELSE '01' END "

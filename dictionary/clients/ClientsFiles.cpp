@@ -196,6 +196,20 @@ void loadClients(db::Connection& connection) {
   // vouchers, and carry the sales cost centre their journal lines may need.
   connection.execute(
       "UPDATE CLIENTES SET Id_Cond_Pago = 1, Id_Centro_Costo = 'COM' WHERE Id_Cliente BETWEEN 2 AND 7");
+  // Each record is whole for its type, so that it saves as it stands: the
+  // final consumer states a sex, the companies (type 4) their CUIT as the
+  // document and their address in parts, the inactive clients the reason and
+  // the day they left.
+  connection.execute("UPDATE CLIENTES SET Sexo = 'M' WHERE Id_Cliente = 1");
+  const char* companies[] = {
+      "Doc_Nro = 30712345671, Calle_Descrip = 'Av. Corrientes', Nro = 1234, Depto = 'PB' WHERE Id_Cliente = 2",
+      "Doc_Nro = 30711122237, Calle_Descrip = 'Ruta 8 km', Nro = 52, Depto = 'Of. 1' WHERE Id_Cliente = 11",
+      "Doc_Nro = 30722233340, Calle_Descrip = 'Juramento', Nro = 1800, Depto = '3A' WHERE Id_Cliente = 12",
+      "Doc_Nro = 23177788899, Calle_Descrip = 'Av. Pellegrini', Nro = 800, Depto = 'PB' WHERE Id_Cliente = 17",
+  };
+  for (const char* company : companies) connection.execute(std::string("UPDATE CLIENTES SET ") + company);
+  connection.execute(
+      "UPDATE CLIENTES SET Id_Motivo_Est = 2, Fecha_Baja = '2025-06-30 18:00:00' WHERE Id_Cliente IN (8, 14, 18)");
 }
 
 void loadClientChildren(db::Connection& connection) {

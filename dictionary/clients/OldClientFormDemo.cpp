@@ -31,6 +31,8 @@ void loadOldClientFormDemoData(db::Connection& connection) {
               "'ARG', 'BA', 1, '1900', '1960-01-15', '2017-03-01 10:00:00', 0, 'I', '', 402, 2, 'C')"});
   // The family belongs to the head office's business unit.
   connection.execute("UPDATE CLIENTES SET Id_Unid_Negocio = '01' WHERE Id_Cliente BETWEEN 401 AND 404");
+  // The one who left carries the reason and the day.
+  connection.execute("UPDATE CLIENTES SET Id_Motivo_Est = 2, Fecha_Baja = '2024-08-01 00:00:00' WHERE Id_Cliente = 404");
   // Client 401 fills every tab of the older form.
   connection.execute(
       "UPDATE CLIENTES SET Nombre_Fantasia = 'Sofi', Cuit = '23305004014', Ingresos_Brutos = '901-401', "

@@ -35,6 +35,7 @@ void loadContractBillingDemo(db::Connection& connection) {
       "Id_Cond_Pago, Id_Alias_Cta_Cont_Venta, Id_Centro_Costo, Id_Cliente_Ref, Id_Lista_Precio, Observa_Fact, "
       "Fecha_Alta) VALUES (40, 'J', 'Club Atlético Los Álamos', '', '', 1, 'RI', '30714440000', 2, 1101, 'COM', "
       "0, 1, '', '2026-01-02 10:00:00')");
+  connection.execute("UPDATE CLIENTES SET Mercado = 'A' WHERE Id_Cliente = 40");
   // The club belongs to the main branch's business unit, so that the front
   // desk's client pickers, limited to the working unit, find it.
   if (hasTable(connection, "EMPRESAS_UNID_NEGOCIOS"))

@@ -96,7 +96,7 @@ void insertTypes(db::Connection& connection) {
               "(7, 'Natación con Horario', 'FA', 'FB', 1, 1, 0, 1, 1, 0, 0, 0, '', '')",
               "(8, 'Abono Directivos', 'FA', 'FB', 0, 0, 0, 0, 1, 0, 0, 0, '', '')"});
   insertRows(connection, "INSERT INTO CONTRATOS_TIPOS_USERS (ID_TIPO_CON, Id_Usuario)",
-             {"(5, 2)", "(5, 5)", "(8, 99)"});
+             {"(5, 1)", "(5, 2)", "(5, 5)", "(8, 1)", "(8, 99)"});
   insertRows(connection, "INSERT INTO CONTRATOS_TIPOS_PROD (Id_Tipo_Con, Id_Producto, Cantidad)",
              {"(4, 'GIM-MES', 1)", "(4, 'TOALLON', 0)", "(7, 'NAT-CLA', 1)"});
   // Each type's groups; the winter group and the veterans' subgroup are
@@ -135,7 +135,7 @@ void insertContracts(db::Connection& connection) {
               "'2025-12-31 00:00:00', 2, 2, 0, 0, 0, 'MES', 1, 'FB', 1, 1, '', '', 0, 0, '', '', '', NULL)",
               "(8, 'Pase Libre con Débito', 2, 4, '2026-03-01 11:00:00', NULL, '2026-03-01 00:00:00', NULL, 2, 0, 1, "
               "0, 500, 'MES', 0, 'FA', 1, 1, 'MUSCULA', '', 1, 0, 'VISA', 'Jorge Ferreyra', '4509950000001234', "
-              "'2028-09-30 00:00:00')"});
+              "'2028-09-01 00:00:00')"});
   insertRows(connection,
              "INSERT INTO CONTRATOS_PROD (Id_Prod_Familia_Sala, Id_Contrato, Item, Id_Producto, Cantidad, Precio, "
              "Precio_Formula, Cant_Cuotas, Cant_Includ, Flag_Facturable, Observa_Fact, Flag_No_Bonificable)",

@@ -72,6 +72,23 @@ void loadContractsDictionaryDemoData(db::Connection& connection) {
   loadContractMeansProgrammesDemo(connection);
   loadContractBillingDemo(connection);
   loadContractReportsDemo(connection);
+  completeDemoContracts(connection);
+}
+
+void completeDemoContracts(db::Connection& connection) {
+  // Whole as the form saves them: a fixed price without an end keeps the
+  // day of the contract's opening, and an inactive contract carries the
+  // reason it ended, its day and who ended it.
+  connection.execute("UPDATE CONTRATOS SET Fecha_Precio_Fijo_Hasta = CAST(Fecha_Alta AS DATE) "
+                     "WHERE Fecha_Precio_Fijo_Hasta IS NULL");
+  connection.execute("UPDATE CONTRATOS SET Id_Motivo_Est = 2 WHERE Activo = 0 AND COALESCE(Id_Motivo_Est, 0) = 0");
+  connection.execute("UPDATE CONTRATOS SET Fecha_Baja = COALESCE(Fecha_Baja, Fecha_Hasta, Fecha_Alta), "
+                     "Id_Usuario_Baja = COALESCE(NULLIF(Id_Usuario_Baja, 0), 1) WHERE Activo = 0");
+  // The form holds the day of a deactivation and the month of a card's
+  // expiry.
+  connection.execute("UPDATE CONTRATOS SET Fecha_Baja = CAST(Fecha_Baja AS DATE) WHERE Fecha_Baja IS NOT NULL");
+  connection.execute("UPDATE CONTRATOS SET Tar_Fecha_Vence = DATEADD(1 - EXTRACT(DAY FROM Tar_Fecha_Vence) DAY TO "
+                     "CAST(Tar_Fecha_Vence AS DATE)) WHERE Tar_Fecha_Vence IS NOT NULL");
 }
 
 }  // namespace kantova::dictionary

@@ -14,5 +14,8 @@ void registerContractsDictionary();
 /// Their demo rows: contract types of every kind, one of which keeps its
 /// members from being made inactive, and contracts of every kind.
 void loadContractsDictionaryDemoData(db::Connection& connection);
+/// Makes every demo contract whole as the contract form saves it; a domain
+/// that adds contracts of its own calls it after them.
+void completeDemoContracts(db::Connection& connection);
 
 }  // namespace kantova::dictionary

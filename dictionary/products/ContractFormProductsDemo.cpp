@@ -7,7 +7,8 @@
 namespace kantova::dictionary {
 
 void loadContractFormProductsDemo(db::Connection& connection) {
-  for (const char* row : {"(30, 2, 1)", "(30, 7, 1)", "(30, 5, 0)"})
+  // The administrator sells the family too, as every other.
+  for (const char* row : {"(30, 1, 1)", "(30, 2, 1)", "(30, 7, 1)", "(30, 5, 0)"})
     connection.execute(std::string("INSERT INTO Prod_Familias_Usuarios (Id_Familia, Id_Usuario, Flag_Ventas) VALUES ") +
                        row);
   // The Monday and Wednesday swimming slots are taught by technician V01.

@@ -2,14 +2,19 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "dictionary/contracts/ContratosRecord.h"
 #include "frame/services/XParamClass.h"
 #include "library/tests/DemoDatabase.h"
+#include "platform/data/dict/FileManager.h"
 #include "platform/data/lib/Globals.h"
+#include "platform/data/lib/RequestProtocol.h"
 #include "platform/data/lib/SecurityClass.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SqlValue.h"
@@ -70,7 +75,8 @@ class DemoDeskTest : public ::testing::Test {
 
   // Answers every message shown once the windows have settled; their texts,
   // joined by " / ".
-  std::string answerMessages() {
+  // With `goOn`, a question ("&Si|&No") is answered "&Si" and left out.
+  std::string answerMessages(bool goOn = false) {
     std::string texts;
     for (;;) {
       try {
@@ -79,7 +85,12 @@ class DemoDeskTest : public ::testing::Test {
         // No window open: the call returned, or only a message shows.
       }
       if (!user_.messageShowing()) return texts;
-      texts += (texts.empty() ? "" : " / ") + user_.message().text;
+      const runtime::MessageRequest shown = user_.message();
+      if (goOn && std::find(shown.buttons.begin(), shown.buttons.end(), "&Si") != shown.buttons.end()) {
+        user_.answer("&Si");
+        continue;
+      }
+      texts += (texts.empty() ? "" : " / ") + shown.text;
       user_.answer("OK");
     }
   }
@@ -165,6 +176,156 @@ TEST_F(DemoDeskTest, TheSalesHistoryListsAClientsInvoicesAtTheWorkingUnit) {
   EXPECT_GE(user_.rows("?VENTAS"), 2) << listed;
   user_.press("&Salir");
   user_.waitReturn();
+}
+
+// Closes a window through its own cancel or exit button.
+void closeWindow(runtime::ScriptedUser& user, const runtime::WindowSnapshot& window) {
+  for (const runtime::ControlSnapshot& control : window.controls) {
+    if (control.text == "Cancelar" || control.text == "Salir") {
+      user.press(control.use);
+      return;
+    }
+  }
+  user.key("Esc");
+}
+
+// One demo record's row as the database holds it, column by column. A null
+// reads as the empty value the form writes for it (0, blank); the moment of
+// the last change and what a save works out again (a contract's last total,
+// the names of a client's town and province) are left out.
+std::map<std::string, std::string> rowOf(db::Connection& connection, const std::string& table,
+                                         const std::string& key, long long id) {
+  static const std::vector<std::string> worked = {"FECHA_MODIF",        "ULT_IMP_FINAL",   "ULT_FECHA_IF",
+                                                   "LOCALIDAD_DESCRIP",  "PROVINCIA_DESCRIP", "LOCALIDAD_COB_DESCRIP",
+                                                   "PROVINCIA_COB_DESCRIP"};
+  const db::QueryResult read = connection.query("SELECT * FROM " + table + " WHERE " + key + " = ?",
+                                                {db::SqlValue::integer(id)}, {.native = true});
+  std::map<std::string, std::string> row;
+  if (read.rows.empty()) return row;
+  for (std::size_t column = 0; column < read.columns.size(); ++column) {
+    if (std::find(worked.begin(), worked.end(), read.columns[column]) != worked.end()) continue;
+    std::string value = read.rows[0][column].value_or("");
+    if (value.find_first_not_of("0.") == std::string::npos) value.clear();
+    // A trailing blank is not shown, and a person's name is built from the
+    // surname and name by the save's own rule, with or without a comma.
+    value.erase(value.find_last_not_of(' ') + 1);
+    if (read.columns[column] == "RAZON_SOCIAL") std::erase(value, ',');
+    row[read.columns[column]] = value;
+  }
+  return row;
+}
+
+// The columns whose values differ, "COLUMN: before -> after".
+std::string differences(const std::map<std::string, std::string>& before,
+                        const std::map<std::string, std::string>& after) {
+  std::string told;
+  for (const auto& [column, value] : before) {
+    const auto now = after.find(column);
+    const std::string written = now == after.end() ? "<no row>" : now->second;
+    if (written != value) told += " " + column + ": '" + value + "' -> '" + written + "';";
+  }
+  return told;
+}
+
+// The demo records that do not save unchanged, each with why: the system's
+// own membership contract refuses every change but its debit and extra
+// fields; the others wait for a mend outside the demo (a card number the
+// account entry overwrites at every "Aceptar"; a photo path the save
+// rewrites).
+struct NotSaved {
+  bool refusal;      ///< Whether the text is a refusal shown, checked.
+  std::string text;
+};
+const std::map<std::string, NotSaved> kNotSavedAsTheyStand = {
+    {"CONTRATOS 6",
+     {true, "Solo esta permitido modificar el débito automático y campos adicionales por ser un registro de sistema."}},
+    {"CONTRATOS 41", {false, "card number overwritten by the account's"}},
+    {"CONTRATOS 42", {false, "card number overwritten by the account's"}},
+    {"CONTRATOS 4102", {false, "card number overwritten by the account's"}},
+    {"CONTRATOS 4105", {false, "card number overwritten by the account's"}},
+    {"CLIENTES 7", {false, "photo path rewritten"}},
+};
+
+// A newcomer opens every demo client and every demo contract in its form and
+// presses "Aceptar" without changing anything: each saves, and its row reads
+// back as it was. The records that do not are named with what their window
+// said.
+TEST_F(DemoDeskTest, EveryDemoClientAndContractSavesAsItStands) {
+  struct Form {
+    const char* table;
+    const char* key;
+    const char* procedure;
+    std::function<void(long long)> open;
+  };
+  const Form forms[] = {
+      {"CLIENTES", "Id_Cliente", "Clientes:Ficha",
+       [this](long long id) { call("CLIENTES:CAMBIAR@Fsb", {std::to_string(id)}); }},
+      {"CONTRATOS", "Id_Contrato", "Contratos:Ficha",
+       [this](long long id) {
+         user_.call([id] {
+           dictionary::CONT.Id_Contrato = id;
+           data::FileManager::of(dictionary::CONTRATOS).tryFetch(dictionary::CONT.PORID);
+           data::GLO.ID_CLIENTE = dictionary::CONT.Id_Cliente.get();
+           data::GlobalRequest = data::ChangeRecord;
+           runtime::DynamicCall::call("KANTOVA", "CONTRATOS:FICHA@F");
+         });
+       }},
+  };
+  std::string unsaved;
+  for (const Form& form : forms) {
+    const db::QueryResult ids = connection_.query(
+        std::string("SELECT CAST(") + form.key + " AS VARCHAR(20)) FROM " + form.table + " ORDER BY " + form.key,
+        {}, {.native = true});
+    ASSERT_FALSE(ids.rows.empty()) << form.table;
+    for (const db::SqlRow& row : ids.rows) {
+      const long long id = std::stoll(cell(row[0]));
+      const std::map<std::string, std::string> before = rowOf(connection_, form.table, form.key, id);
+      form.open(id);
+      // What the opening tells (a contract whose service keeps to its
+      // capacity says so) is not the save's answer.
+      const std::string opened = answerMessages();
+      std::string said;
+      bool saved = false;
+      if (!user_.returned()) {
+        user_.waitWindow(form.procedure);
+        user_.press("Aceptar");
+        // Whatever the save opens instead of saving (a picker, a dialog) is
+        // named and closed, and the form cancelled.
+        for (int step = 0; step < 4 && !user_.returned() && !user_.closed(); ++step) {
+          const std::string shown = answerMessages(true);
+          said += (said.empty() || shown.empty() ? "" : " / ") + shown;
+          if (user_.returned() || user_.closed()) break;
+          const runtime::WindowSnapshot other = user_.current();
+          if (other.procedure == form.procedure) break;
+          said += (said.empty() ? "" : " / ") + std::string("window \"") + other.caption + "\"";
+          closeWindow(user_, other);
+          answerMessages();
+          if (!user_.returned()) user_.waitWindow(form.procedure);
+        }
+        saved = user_.returned() || user_.closed();
+        if (!saved) {
+          user_.waitWindow(form.procedure);
+          user_.press("Cancelar");
+          if (user_.messageShowing()) user_.answer("&Si");
+          answerMessages();
+        }
+      }
+      user_.waitReturn();
+      const std::string changed = differences(before, rowOf(connection_, form.table, form.key, id));
+      const std::string record = std::string(form.table) + " " + std::to_string(id);
+      if (const auto kept = kNotSavedAsTheyStand.find(record); kept != kNotSavedAsTheyStand.end()) {
+        if (kept->second.refusal) {
+          EXPECT_NE((opened + said).find(kept->second.text), std::string::npos) << record << ": " << opened << said;
+        }
+        continue;
+      }
+      if (!saved || !said.empty())
+        unsaved += std::string("\n  ") + form.table + " " + std::to_string(id) + ": " + said;
+      else if (!changed.empty())
+        unsaved += std::string("\n  ") + form.table + " " + std::to_string(id) + " changed:" + changed;
+    }
+  }
+  EXPECT_EQ(unsaved, "") << "demo records that do not save as they stand:";
 }
 
 }  // namespace

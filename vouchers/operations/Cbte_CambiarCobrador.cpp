@@ -1,5 +1,6 @@
 #include "vouchers/operations/Cbte_CambiarCobrador.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,8 @@ struct Person {
   const data::FileDecl& file;
   data::VendedoresRecord& buffer;
   data::CStringField& (*field)();
+  /// How a refusal names the person: "vendedor" or "cobrador".
+  const char* noun;
 };
 
 data::CStringField& sellerField() { return CBT.Id_Vendedor; }
@@ -115,6 +118,7 @@ class SellerChange : public frame::FrameWindowManager {
     if (!read_)
       fetchType();
     descrip_ = std::string(runtime::clipTo(data::CBTES_DESCRIP(), kCbteCambiarCobradorDescripWidth));
+    stored_ = {std::string(runtime::clip(sellerField().get())), std::string(runtime::clip(collectorField().get()))};
     for (const Person* person : {&seller(), &collector()})
       fetchPerson(*person);
     window().display();
@@ -155,12 +159,12 @@ class SellerChange : public frame::FrameWindowManager {
 
   static const Person& seller() {
     static const Person person{"?CBT:ID_VENDEDOR", "?CallLookup", kSellerPicker, data::VENDEDORES, data::VEN,
-                               sellerField};
+                               sellerField, "vendedor"};
     return person;
   }
   static const Person& collector() {
     static const Person person{"?CBT:ID_COBRADOR", "?CallLookup:2", kCollectorPicker, data::VENDEDORES2,
-                               data::VEN2, collectorField};
+                               data::VEN2, collectorField, "cobrador"};
     return person;
   }
 
@@ -240,6 +244,8 @@ class SellerChange : public frame::FrameWindowManager {
       VoucherOperationWindow::refuse("Error al leer el cbte.");
       return;
     }
+    if (refusesUnknownCode())
+      return;
     if (data::FileManager::of(dictionary::CBTES).tryUpdate() != data::ErrorCode::NoError) {
       VoucherOperationWindow::plainMessage("Error al cambiar el cbte.");
       return;
@@ -250,6 +256,24 @@ class SellerChange : public frame::FrameWindowManager {
       printReceipt();
     SetResponse(data::RequestCompleted);
     window().post(runtime::EventCode::CloseWindow);
+  }
+
+  // A code typed and its picker closed stays in the entry, but no voucher
+  // is moved to a person the table does not hold. The code the voucher
+  // already has is written back as it is, found or not.
+  bool refusesUnknownCode() {
+    const std::string* stored = stored_.data();
+    for (const Person* person : {&seller(), &collector()}) {
+      const std::string code(runtime::clip(person->field().get()));
+      const bool kept = code == *stored++;
+      if (code.empty() || kept || fetchPerson(*person))
+        continue;
+      window().display();
+      VoucherOperationWindow::refuse("El " + std::string(person->noun) + " " + code + " no existe.");
+      window().select(number(person->entry));
+      return true;
+    }
+    return false;
   }
 
   void printReceipt() {
@@ -273,6 +297,8 @@ class SellerChange : public frame::FrameWindowManager {
   runtime::Long idTrans_ = 0;
   std::string descrip_;
   bool read_ = false;
+  /// The seller's and the collector's codes as the voucher was read.
+  std::array<std::string, 2> stored_;
   std::vector<const data::FileDecl*> opened_;
 };
 

@@ -392,10 +392,13 @@ void VoucherStateChange::walkTagged() {
 
 void VoucherStateChange::change() {
   window().update();
-  // Refused before the question: a state 0 would be written into the
-  // voucher and its mirrors, and a single run without a voucher would
-  // report a change that never happened.
-  if (newState_ == 0) {
+  // Refused before the question: a state 0, or one no row holds (typed and
+  // its picker closed), would be written into the voucher and its mirrors,
+  // and a single run without a voucher would report a change that never
+  // happened. The lookup also refreshes the description beside the entry.
+  if (newState_ == 0 || !fetchLookup(kState)) {
+    data::FileManager::of(dictionary::CBTES_ESTADOS).clearBuffer();
+    window().display();
     refuse("Debe indicar el nuevo estado del comprobante.");
     return;
   }

@@ -19,8 +19,8 @@ namespace kantova::vouchers {
 /// tagged); an empty set changes the voucher on screen. Each voucher's five
 /// statements run in one database transaction: a voucher whose statements
 /// fail keeps its state everywhere, stays tagged and turns the report into
-/// the error report. A new state 0, and a single run without a voucher read,
-/// are refused before the question.
+/// the error report. A new state 0 or one no row holds, and a single run
+/// without a voucher read, are refused before the question.
 ///
 /// `argument` is an optional transaction id written as digits: that voucher
 /// is read at opening, the group "Comprobante:" is disabled and the window

@@ -533,9 +533,13 @@ void Unapplication::unapply() {
         settleInstalments(
             "Proveedores_CtaCte", own, stillApplied,
             "Error al actualizar la cta.cte de Proveedores de la transaccion: " + own);
-        runStatement("DELETE Cbtes_Items FROM Cbtes_Items I, Cbtes C, Cbtes_Tipos T WHERE I.Id_Trans = C.Id_Trans "
-                     "AND C.Id_Tipo_Cbte = T.Id_Tipo_Cbte AND T.Compromete_Recibos IN (1,-1) AND I.Id_Trans = " + own,
-                     {}, "Error al actualizar la borrar los items del recibo, transacción: " + own);
+        // A receipt's items say what it pays: they go only with its last
+        // application, never while it still settles another voucher.
+        if (remaining.isZero())
+          runStatement("DELETE Cbtes_Items FROM Cbtes_Items I, Cbtes C, Cbtes_Tipos T WHERE I.Id_Trans = C.Id_Trans "
+                       "AND C.Id_Tipo_Cbte = T.Id_Tipo_Cbte AND T.Compromete_Recibos IN (1,-1) AND I.Id_Trans = " +
+                           own,
+                       {}, "Error al actualizar la borrar los items del recibo, transacción: " + own);
       }
     }
 

@@ -70,10 +70,14 @@ PaymentItemRows::PaymentItemRows()
 const char* PaymentItemRows::statement() { return kStatement; }
 
 bool PaymentItemRows::fill(runtime::Long idTrans) {
-  data::GLO.FILTRO.set(kStatement);
-  const std::string statement = data::GLO.FILTRO.get();
+  // The statement runs with the id bound; the caller finds it in GLO:FILTRO
+  // with the id written as a whole number, as it was run.
+  const std::string statement = kStatement;
+  std::string told = statement;
+  told.replace(told.find('?'), 1, std::to_string(idTrans));
+  data::GLO.FILTRO.set(told);
   const int failed = data::SQL.EXEC(statement, {data::BoundValue(static_cast<long long>(idTrans))});
-  frame::Dbg_Log(statement);
+  frame::Dbg_Log(told);
   items_.free();
   if (failed != 0) {
     // An empty list would read as "nothing was paid together".

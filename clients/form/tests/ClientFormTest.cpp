@@ -185,17 +185,8 @@ TEST_F(ClientFormTest, TheDemoClientsSaveAsTheyStandAndTheirDocumentsAreKnown) {
   for (const runtime::Long client : {2, 7}) {
     open(data::ChangeRecord, client);
     user_.waitWindow(kClientFormTestForm);
-    if (client == 2) {
-      // A company's type requires its address, on another tab: the house
-      // number (a number of 0 is none) and the flat are given first.
-      user_.press("?OK");
-      user_.expectMessage("Debe completar los datos obligatorios.");
-      user_.answer("OK");
-      const runtime::WindowSnapshot stopped = user_.current();
-      EXPECT_EQ(stopped.focus, stopped.find("?CLI:NRO")->number);
-      user_.type("?CLI:NRO", "1234");
-      user_.type("?CLI:DEPTO", "PB");
-    }
+    // The company (2) holds all its type requires: document, house number
+    // and flat.
     user_.press("?OK");
 
     user_.waitReturn();

@@ -261,11 +261,13 @@ TEST_F(ClientListTest, TypingOnASearchTabKeepsTheClientsThatMatch) {
     const char* text;
     int rows;
   } cases[] = {
-      // Documents 20123456, 21000999, 22333444, 25666777 and 28777666.
-      {"Clientes2:Elegir", Clientes2_Elegir, 13, "?CLI2:DOC_NRO", "2", 5},
+      // Documents 20123456, 21000999, 22333444, 25666777 and 28777666, and
+      // the hardware store's CUIT 23177788899.
+      {"Clientes2:Elegir", Clientes2_Elegir, 13, "?CLI2:DOC_NRO", "2", 6},
       {"Clientes2:Elegir", Clientes2_Elegir, 13, "?CLI2:DOC_NRO", "17555444", 1},
       {"Clientes2:Elegir", Clientes2_Elegir, 13, "?CLI2:DOC_NRO", "0", kClients},
-      {"Clientes3:Elegir", Clientes3_Elegir, 13, "?CLI3:DOC_NRO", "3", 4},
+      // Four people's documents and three companies' CUITs.
+      {"Clientes3:Elegir", Clientes3_Elegir, 13, "?CLI3:DOC_NRO", "3", 7},
       // Documents 40555666 and 45777888: clients 4 and 5, members of holder 3.
       {"Clientes_Titulares2:Elegir", Clientes_Titulares2_Elegir, 13, "?CLI2:DOC_NRO", "4", 0},
   };

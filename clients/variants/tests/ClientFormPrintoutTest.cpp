@@ -101,7 +101,7 @@ TEST_F(ClientFormPrintoutTest, IssuesAreNumberedAndTheTargetsHoldTheExpandedBand
   EXPECT_EQ(response_, data::RequestCompleted);
   const std::string xml = contents("Formulario_2_1.xml");
   EXPECT_NE(xml.find("<Loc:Cab>Ficha de Socio"), std::string::npos) << xml;
-  EXPECT_NE(xml.find("<Loc:Det>Socio: Distribuidora del Plata S.A.\r\nDocumento: 0\r\nCódigo: 2</Loc:Det>"),
+  EXPECT_NE(xml.find("<Loc:Det>Socio: Distribuidora del Plata S.A.\r\nDocumento: 30712345671\r\nCódigo: 2</Loc:Det>"),
             std::string::npos)
       << xml;
   EXPECT_NE(xml.find("<Loc:Pie>Firma del socio\tFirma de la comisión</Loc:Pie>"), std::string::npos) << xml;

@@ -261,6 +261,42 @@ TEST_F(ReducedClientFormTest, TheAddressSearchNeedsAStreetNotASurname) {
   EXPECT_EQ(response_, data::RequestCancelled);
 }
 
+// The address search gives the postal code the street's clients hold, those
+// of the same block of a hundred first; a street whose clients hold none
+// keeps the client's code: a saved client never loses it. Client 205 lives
+// at San Martín 1500 (street 8, code 2000), 206 at 1710 of the same street.
+TEST_F(ReducedClientFormTest, TheAddressSearchGivesTheStreetsPostalCodeAndNeverBlanksOne) {
+  const struct {
+    const char* name;
+    const char* street;  ///< typed; empty: left as stored
+    const char* door;
+    const char* saved;
+  } cases[] = {
+      {"the same block keeps the street's code", "", "1502", "2000"},
+      {"another block takes its own code", "", "1720", "S2000B17"},
+      {"a street whose clients hold no code keeps the client's", "12", "50", "2000"},
+  };
+  outside_.execute("UPDATE CLIENTES SET Cp = 'S2000B17' WHERE Id_Cliente = 206");
+  outside_.execute("UPDATE CLIENTES SET Cp = '' WHERE Id_Calle = 12");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    outside_.execute("UPDATE CLIENTES SET Id_Calle = 8, Nro = 1500, Cp = '2000' WHERE Id_Cliente = 205");
+    open(Clientes_Ficha_BaseDatos, data::ChangeRecord, 205);
+    user_.waitWindow(kLookAlike);
+    if (*c.street) user_.type("?CLI:ID_CALLE", c.street);
+    user_.type("?CLI:NRO", c.door);
+    EXPECT_EQ(user_.value("?CLI:CP"), c.saved);
+    user_.press("?OK");
+    user_.waitReturn();
+    EXPECT_EQ(response_, data::RequestCompleted);
+    EXPECT_EQ(value("SELECT TRIM(Cp) || '|' || Nro FROM CLIENTES WHERE Id_Cliente = 205"),
+              std::string(c.saved) + "|" + c.door);
+  }
+  outside_.execute("UPDATE CLIENTES SET Id_Calle = 8, Nro = 1500, Cp = '2000' WHERE Id_Cliente = 205");
+  outside_.execute("UPDATE CLIENTES SET Cp = '2000' WHERE Id_Cliente = 206");
+  outside_.execute("UPDATE CLIENTES SET Cp = '1900' WHERE Id_Cliente = 207");
+}
+
 // The number shown at opening is the one saved. When another workstation
 // saved a client with it first, "Aceptar" fails with the duplicate key: the
 // transaction goes back (neither the client nor its e-mail is written, the

@@ -11,6 +11,9 @@
 #include "dictionary/geography/TabPaisesRecord.h"
 #include "dictionary/geography/TabProvinciasRecord.h"
 #include "platform/data/lib/RequestProtocol.h"
+#include "platform/db/Connection.h"
+#include "platform/db/SqlValue.h"
+#include "platform/db/ThreadConnection.h"
 
 namespace kantova::pickers::testing {
 namespace {
@@ -141,6 +144,31 @@ TEST_F(PickerTest, TheProvincePickersListByCodeAndRememberTheirTab) {
     EXPECT_EQ(response(), data::RequestCancelled);
   }
   EXPECT_EQ(classlib::AppIni().Fetch("Tab_Provincias2:Elegir", std::string(kLastTabEntry)), "");
+}
+
+// A province whose rate another program wrote wider than its field (the
+// column holds it) is listed and chosen as the engine holds it, by both
+// pickers: the rows around it and its other fields are untouched.
+TEST_F(PickerTest, AProvinceWithARateWiderThanItsFieldIsListedAndChosen) {
+  db::Connection& connection = db::ThreadConnection::get();
+  const std::string kept =
+      connection.queryValue("SELECT Porc_IB FROM Tab_Provincias WHERE Id_Provincia = 'BA'").value_or("0");
+  connection.execute("UPDATE Tab_Provincias SET Porc_IB = 12345.67 WHERE Id_Provincia = 'BA'");
+  for (const Member& m : kProvinceTestMembers) {
+    SCOPED_TRACE(m.procedure);
+    callWith(data::SelectRecord, m.picker);
+    user_.waitWindow(kCaption);
+    user_.tab("Por Código");
+    EXPECT_EQ(column(1).size(), 7u);
+    EXPECT_EQ(column(1).front(), "Buenos Aires");
+    user_.row(1);
+    user_.press("&Elegir");
+    ASSERT_EQ(response(), data::RequestCompleted);
+    EXPECT_EQ(field(m.province), "BA");
+    const std::string rate = std::string(m.province).substr(0, std::string(m.province).find(':')) + ":Porc_IB";
+    EXPECT_EQ(field(rate), "12345.67");
+  }
+  connection.execute("UPDATE Tab_Provincias SET Porc_IB = ? WHERE Id_Provincia = 'BA'", {db::SqlValue::decimal(kept)});
 }
 
 }  // namespace

@@ -18,6 +18,11 @@ void DecimalField::set(const runtime::Decimal& value) {
   markSet();
 }
 
+void DecimalField::load(const runtime::Decimal& value) {
+  value_ = value.rounded(decimals());
+  markSet();
+}
+
 void DecimalField::clear() { set(runtime::Decimal()); }
 
 runtime::Value DecimalField::toValue() const { return runtime::Value(value_); }

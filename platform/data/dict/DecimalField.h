@@ -15,6 +15,11 @@ public:
 
   const runtime::Decimal& get() const { return value_; }
   void set(const runtime::Decimal& value);
+  /// Stores a value read from the database, rounded to the field's places,
+  /// whatever its width: a row is read as the engine holds it, even one an
+  /// import wrote wider than the field (a NUMERIC(5,2) column holds
+  /// 12345.67). A picture shows such a value as an overflow ('#' fill).
+  void load(const runtime::Decimal& value);
   DecimalField& operator=(const runtime::Decimal& value) {
     set(value);
     return *this;

@@ -114,7 +114,7 @@ void FieldCodec::fromSql(Record& record, const ColumnLayout& column, const db::S
       return;
     case FieldKind::Real: static_cast<RealField&>(field).set(std::strtod(text.c_str(), nullptr)); return;
     case FieldKind::Decimal:
-      static_cast<DecimalField&>(field).set(runtime::Decimal::parse(text).value_or(runtime::Decimal()));
+      static_cast<DecimalField&>(field).load(runtime::Decimal::parse(text).value_or(runtime::Decimal()));
       return;
     case FieldKind::Date: {
       static_cast<DateField&>(field).set(dateFromText(text));

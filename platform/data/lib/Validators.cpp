@@ -2,7 +2,12 @@
 
 #include <array>
 #include <cctype>
+#include <exception>
+#include <string>
 
+#include "platform/data/lib/EngineFailure.h"
+#include "platform/db/Connection.h"
+#include "platform/db/ThreadConnection.h"
 #include "platform/runtime/values/Text.h"
 
 namespace kantova::data {
@@ -66,6 +71,19 @@ runtime::Byte EMAILS_VALIDAR(std::string_view addresses, runtime::Long) {
   return 0;
 }
 
-std::string CP(runtime::Long, runtime::Long, std::string_view) { return {}; }
+std::string CP(runtime::Long streetId, runtime::Long doorNumber, std::string_view) {
+  if (streetId == 0) return {};
+  try {
+    const db::SqlCell found = db::ThreadConnection::get().queryValue(
+        "SELECT TOP 1 TRIM(Cp) FROM Clientes WHERE Id_Calle = ? AND TRIM(COALESCE(Cp, '')) <> '' "
+        "GROUP BY TRIM(Cp) ORDER BY MAX(CASE WHEN COALESCE(Nro, 0) / 100 = ? THEN 1 ELSE 0 END) DESC, "
+        "COUNT(*) DESC, 1",
+        {db::SqlValue::integer(streetId), db::SqlValue::integer(doorNumber / 100)});
+    return found.value_or(std::string());
+  } catch (const std::exception& failure) {
+    traceEngineFailure("No se pudo leer el código postal de la calle.", engineTextOf(failure));
+    return {};
+  }
+}
 
 }  // namespace kantova::data

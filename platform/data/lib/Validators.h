@@ -24,9 +24,12 @@ std::string CUIT_VALIDAR(std::string_view cuit);
 /// second argument of the older callers is accepted and not used.
 runtime::Byte EMAILS_VALIDAR(std::string_view addresses, runtime::Long option = 0);
 
-/// The postal code of an address. Postal codes are not kept per street by this
-/// library, so the answer is the code the caller's street table already has:
-/// the empty text, which the client form keeps as no postal code.
+/// The postal code of an address: the code the clients stored on that street
+/// (`Clientes.Id_Calle`) hold, those of the same block of a hundred door
+/// numbers first, then the code most of the street holds (the lowest on a
+/// tie). The empty text when no client of the street holds a code, or the
+/// street is 0 or could not be read (traced): the caller then keeps the code
+/// it has, never blanks it. The department does not decide the code.
 std::string CP(runtime::Long streetId, runtime::Long doorNumber, std::string_view department);
 
 }  // namespace kantova::data

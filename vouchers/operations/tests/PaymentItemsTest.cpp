@@ -109,7 +109,7 @@ TEST_F(PaymentItemsTest, TheItemsOfTheVouchersPaidTogetherAreListedOncePerApplic
   }
 }
 
-TEST_F(PaymentItemsTest, TheWindowShowsTheVoucherAndItsSiblingsAndKeepsTheStatementWithABoundMark) {
+TEST_F(PaymentItemsTest, TheWindowShowsTheVoucherAndItsSiblingsAndKeepsTheStatementWithItsId) {
   const runtime::Long given = addVoucher({});
   const runtime::Long sibling = addVoucher({});
   const runtime::Long receipt = addVoucher({.type = "RC"});
@@ -129,8 +129,10 @@ TEST_F(PaymentItemsTest, TheWindowShowsTheVoucherAndItsSiblingsAndKeepsTheStatem
   user_.press("&Salir");
   EXPECT_EQ(response(), data::RequestCompleted);
   const std::string statement = data::GLO.FILTRO.get();
-  EXPECT_NE(statement.find("a.id_trans = ? and r.id_trans = a.id_trans_d"), std::string::npos) << statement;
-  EXPECT_EQ(statement.find(std::to_string(given)), std::string::npos);
+  EXPECT_NE(statement.find("a.id_trans = " + std::to_string(given) + " and r.id_trans = a.id_trans_d"),
+            std::string::npos)
+      << statement;
+  EXPECT_EQ(statement.find('?'), std::string::npos) << statement;
 }
 
 TEST_F(PaymentItemsTest, ARefusedStatementIsToldNotShownAsAnEmptyList) {

@@ -79,37 +79,56 @@ TEST_F(SellerChangeTest, OpeningShowsTheVoucherAndTheNamesOfItsSellerAndCollecto
 
 struct EntryCase {
   const char* name;
+  const char* stored;   ///< The seller and collector the voucher holds.
   const char* entry;
-  const char* typed;
+  const char* typed;    ///< nullptr: the entry is left as read.
   const char* shown;    ///< The name shown afterwards.
   bool pickerOpens;     ///< A code not found opens the picker, which is cancelled.
-  const char* written;  ///< What "Cambiar" writes.
+  const char* refusal;  ///< "Cambiar"'s refusal; empty: it writes.
+  const char* written;  ///< What the row holds afterwards.
 };
 
-TEST_F(SellerChangeTest, ATypedCodeIsLookedUpAndAMissingOneKeptWhenThePickerIsCancelled) {
+TEST_F(SellerChangeTest, ATypedCodeIsLookedUpAndOnlyACodeTheTableHoldsIsWritten) {
   const EntryCase cases[] = {
-      {"found seller", "?CBT:ID_VENDEDOR", "12", "Ana Torres", false, "12"},
-      {"found collector", "?CBT:ID_COBRADOR", "12", "Ana Torres", false, "12"},
-      {"missing seller", "?CBT:ID_VENDEDOR", "ZZ9", "", true, "ZZ9"},
-      {"missing collector", "?CBT:ID_COBRADOR", "ZZ9", "", true, "ZZ9"},
-      {"empty seller", "?CBT:ID_VENDEDOR", "", "", false, ""},
+      {"found seller", "V01", "?CBT:ID_VENDEDOR", "12", "Ana Torres", false, "", "12"},
+      {"found collector", "V02", "?CBT:ID_COBRADOR", "12", "Ana Torres", false, "", "12"},
+      {"missing seller", "V01", "?CBT:ID_VENDEDOR", "ZZ9", "", true, "El vendedor ZZ9 no existe.", "V01"},
+      {"missing collector", "V02", "?CBT:ID_COBRADOR", "ZZ9", "", true, "El cobrador ZZ9 no existe.", "V02"},
+      {"empty seller", "V01", "?CBT:ID_VENDEDOR", "", "", false, "", ""},
+      {"missing seller the voucher already had", "QQ1", "?CBT:ID_VENDEDOR", nullptr, "", false, "", "QQ1"},
   };
   for (const EntryCase& c : cases) {
     SCOPED_TRACE(c.name);
-    const runtime::Long id = addSoldVoucher();
-    open(id);
     const bool seller = std::string(c.entry) == "?CBT:ID_VENDEDOR";
-    user_.type(c.entry, c.typed);
+    const char* column = seller ? "Id_Vendedor" : "Id_Cobrador";
+    const runtime::Long id = addSoldVoucher();
+    db::ThreadConnection::get().execute(std::string("UPDATE CBTES SET ") + column + " = ? WHERE Id_Trans = ?",
+                                        {SqlValue::text(c.stored), SqlValue::integer(id)});
+    open(id);
+    if (c.typed)
+      user_.type(c.entry, c.typed);
     if (c.pickerOpens) {
       user_.waitWindow(seller ? "Vendedores:Elegir" : "Vendedores2:Elegir");
       user_.press("Salir");
       user_.waitWindow(kSellerChangeTestCaption);
     }
-    EXPECT_EQ(user_.value(c.entry), c.typed);
+    EXPECT_EQ(user_.value(c.entry), c.typed ? c.typed : c.stored);
     EXPECT_EQ(user_.value(seller ? "?VEN:DESCRIPCION" : "?VEN2:DESCRIPCION"), c.shown);
-    changeAndAnswer(false);
-    EXPECT_EQ(response(), data::RequestCompleted);
-    EXPECT_EQ(sellerOf(id, seller ? "Id_Vendedor" : "Id_Cobrador"), c.written);
+    if (*c.refusal) {
+      user_.press("Cambiar");
+      const runtime::MessageRequest refusal = user_.message();
+      EXPECT_EQ(refusal.text, c.refusal);
+      EXPECT_EQ(refusal.title, "Error");
+      user_.answer("&Aceptar");
+      // The typed code stays for the person to mend.
+      EXPECT_EQ(user_.value(c.entry), c.typed);
+      user_.press("Cancelar");
+      EXPECT_EQ(response(), data::RequestCancelled);
+    } else {
+      changeAndAnswer(false);
+      EXPECT_EQ(response(), data::RequestCompleted);
+    }
+    EXPECT_EQ(sellerOf(id, column), c.written);
     // The other person is written back as it was.
     EXPECT_EQ(sellerOf(id, seller ? "Id_Cobrador" : "Id_Vendedor"), seller ? "V02" : "V01");
     EXPECT_TRUE(user_.launches().empty());

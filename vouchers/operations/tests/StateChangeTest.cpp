@@ -210,11 +210,14 @@ TEST_F(StateChangeTest, WhatCannotBeChangedIsRefusedBeforeTheQuestion) {
     const char* name;
     bool loadVoucher;
     const char* state;
+    bool pickerOpens;  ///< no row holds the state: its picker is closed
     const char* message;
+    const char* description;  ///< beside the new state, after the refusal
   };
   const Case cases[] = {
-      {"no new state", true, "0", "Debe indicar el nuevo estado del comprobante."},
-      {"no voucher and nothing tagged", false, "5", "Debe indicar el comprobante a cambiar."},
+      {"no new state", true, "0", false, "Debe indicar el nuevo estado del comprobante.", ""},
+      {"a state no row holds", true, "99", true, "Debe indicar el nuevo estado del comprobante.", ""},
+      {"no voucher and nothing tagged", false, "5", false, "Debe indicar el comprobante a cambiar.", "Entregado"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -224,14 +227,23 @@ TEST_F(StateChangeTest, WhatCannotBeChangedIsRefusedBeforeTheQuestion) {
     if (c.loadVoucher)
       user_.type("?LOC:ID_TRANS", std::to_string(id));
     user_.type("?LOC:ID_ESTADO_CBTE", c.state);
+    if (c.pickerOpens) {
+      user_.waitWindow("Estados de Comprobantes");
+      user_.press("Salir");
+      user_.waitWindow("Cambio de Estado de Comprobantes");
+      EXPECT_EQ(user_.value("?LOC:ID_ESTADO_CBTE"), c.state);
+    }
     user_.press("?Cambiar");
     const runtime::MessageRequest refusal = user_.message();
     EXPECT_EQ(refusal.text, c.message);
     EXPECT_EQ(refusal.title, "Error");
     user_.answer("&Aceptar");
+    EXPECT_EQ(user_.value("?CBTEST:DESCRIPCION"), c.description);
     user_.press("&Cancelar");
     response();
     EXPECT_EQ(stateOf(id).state, "1");
+    EXPECT_EQ(stateOf(id).accountState, "1");
+    EXPECT_EQ(observation(id), "");
   }
 }
 

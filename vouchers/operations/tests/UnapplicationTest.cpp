@@ -221,7 +221,7 @@ TEST_F(UnapplicationTest, ARunIsRefusedOnListsNotLoadedForTheVoucher) {
 }
 
 // Rows removed with "Borrar" stay applied: the settling voucher keeps them
-// in its balance and stays partly settled.
+// in its balance, stays partly settled and keeps its items.
 TEST_F(UnapplicationTest, RowsRemovedFromTheListsStayApplied) {
   const ReceiptCase c = addReceiptCase();
   open(c.receipt, false);
@@ -240,6 +240,8 @@ TEST_F(UnapplicationTest, RowsRemovedFromTheListsStayApplied) {
   EXPECT_EQ(stateOf(c.difference), (VoucherState{"2", "0.00", "2", "0.00"}));
   EXPECT_EQ(stateOf(c.receipt), (VoucherState{"4", "2500.00", "4", "-2500.00"}));
   EXPECT_EQ(count("CBTES_APLICA", c.receipt, "Id_Trans_D"), 1);
+  // The receipt still settles the first invoice: its items stay.
+  EXPECT_EQ(count("CBTES_ITEMS", c.receipt), 1);
 }
 
 // The instalments of a voucher in one current account, first to last, as

@@ -19,6 +19,7 @@
 #include "platform/data/dict/tests/SampleFile.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/runtime/values/Picture.h"
 #include "platform/db/SchemaRoutines.h"
 #include "platform/db/SqlValue.h"
 #include "platform/db/TestDatabase.h"
@@ -107,6 +108,40 @@ TEST_F(FileManagerTest, InsertAndFetchKeepEveryKindOfValue) {
   EXPECT_EQ(SMP.Foto.get(), std::string("\x01\x02\x03", 3));
   EXPECT_TRUE(SMP.Id_Grupo.isNull());
   EXPECT_FALSE(SMP.Codigo.isNull());
+}
+
+// A number another program wrote wider than its field (the column holds it)
+// is read, fetched or walked, as the engine holds it: the rest of the row
+// comes with it, and a picture shows only that value as an overflow.
+TEST_F(FileManagerTest, AValueWiderThanItsFieldIsReadAsTheEngineHoldsIt) {
+  const struct {
+    const char* stored;
+    bool fits;
+  } cases[] = {{"12345.67", true}, {"123456.78", false}, {"-987654.32", false}};
+  int id = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    ++id;
+    ASSERT_EQ(add(id, "Ana", std::to_string(id).c_str()), ErrorCode::NoError);
+    db::ThreadConnection::get().execute("UPDATE SMP_SAMPLE SET Importe = " + std::string(c.stored) +
+                                        " WHERE Id = " + std::to_string(id));
+    for (const bool walked : {false, true}) {
+      files.clearBuffer();
+      SMP.Id = id;
+      if (walked) {
+        ASSERT_EQ(files.setPosition(SMP.PorId), ErrorCode::NoError) << files.lastErrorText();
+        ASSERT_EQ(files.next(), ErrorCode::NoError) << files.lastErrorText();
+      } else {
+        ASSERT_EQ(files.fetch(SMP.PorId), ErrorCode::NoError) << files.lastErrorText();
+      }
+      EXPECT_EQ(SMP.Id.get(), id);
+      EXPECT_EQ(SMP.Nombre.get(), "Ana  ");
+      EXPECT_EQ(SMP.Importe.get(), Decimal::fromText(c.stored));
+      const std::string shown = runtime::Picture("@n9.2").format(SMP.Importe.toValue());
+      EXPECT_EQ(shown.find('#') == std::string::npos, c.fits) << shown;
+    }
+  }
+  EXPECT_TRUE(reported.empty());
 }
 
 // A memo and a blob are written again at every save of the row, through the
