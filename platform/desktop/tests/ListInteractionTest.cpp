@@ -33,6 +33,7 @@
 #include "platform/desktop/tests/DesktopFixture.h"
 #include "platform/host/HostFrameMenu.h"
 #include "platform/host/HostOptions.h"
+#include "platform/runtime/window/Event.h"
 #include "platform/runtime/window/Services.h"
 
 namespace kantova::desktop {
@@ -264,6 +265,37 @@ TEST_F(ListInteractionTest, ARightClickOpensTheListsMenuAndItsItemActs) {
   EXPECT_EQ(view->snapshot().find(listNumber)->cellIcons[0][tagColumn], 2) << "the first row stays unmarked";
   click(view, "C&ontinuar");
   ASSERT_TRUE(settle([&] { return frame_->view("Elegir Zona") == nullptr; }));
+}
+
+// The product picker's right-click menu offers its items as the picker
+// gives them, a greyed one without its mark and not to be chosen, the
+// list's own items first and the list format's after a line.
+TEST_F(ListInteractionTest, APickersMenuShowsItsItemsAsTheyAreOffered) {
+  ASSERT_TRUE(frame_->startExport("PRODUCTOS:ELEGIR@F"));
+  WindowView* view = waitView("Productos:Elegir");
+  ASSERT_NE(view, nullptr);
+  auto* list = listIn(view);
+  ASSERT_NE(list, nullptr);
+  QTableView* table = list->table();
+  ASSERT_TRUE(settle([&] { return table->model()->rowCount() >= 1; }));
+  QStringList offered;
+  QTimer person;
+  QObject::connect(&person, &QTimer::timeout, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return;
+    if (offered.isEmpty())
+      for (QAction* action : menu->actions())
+        offered << (action->isSeparator() ? QStringLiteral("-")
+                                          : action->text() + (action->isEnabled() ? "" : " (gris)"));
+    menu->close();
+  });
+  person.start(20);
+  QTest::mouseClick(table->viewport(), Qt::RightButton, {}, table->visualRect(table->model()->index(0, 1)).center());
+  ASSERT_TRUE(settle([&] { return !offered.isEmpty() && !QApplication::activePopupWidget(); }));
+  const std::string items = offered.join("|").toStdString();
+  EXPECT_EQ(items, "&Elegir (gris)|-|Guardar formato actual|Restaurar formato original");
+  runtime::Runtime::postToWindow(view->windowId(), runtime::Event{runtime::EventCode::CloseWindow});
+  EXPECT_TRUE(settle([&] { return frame_->view("Productos:Elegir") == nullptr; }));
 }
 
 // A click that puts the focus in another control moves the runtime's focus
