@@ -751,26 +751,28 @@ void layOutToolBar(QWidget* container, const std::vector<FormItem>& items) {
 }
 
 void layOutBar(QWidget* container, const std::vector<FormItem>& items, QSize bound) {
-  auto* grid = new QGridLayout(container);
-  grid->setHorizontalSpacing(4);
-  int row = 0;
-  int column = 0;
+  // Each row of its own, as wide as its tools: a grid would give a tool the
+  // width of the widest one in its column on the other rows, and the rows
+  // would grow past the room they were counted in.
+  auto* rows = new QVBoxLayout(container);
+  rows->setSpacing(2);
+  QHBoxLayout* row = nullptr;
   int used = 0;
-  int widest = 0;
   for (const auto& item : items) {
     if (roleOf(*item.control) == FormRole::Small)
       makeSmall(item, {});
     const int width = hintOf(item.widget).width() + 4;
-    if (column > 0 && used + width > bound.width()) {
-      ++row;
-      column = 0;
+    if (!row || (used > 0 && used + width > bound.width())) {
+      if (row) row->addStretch(1);
+      row = new QHBoxLayout;
+      row->setSpacing(4);
+      rows->addLayout(row);
       used = 0;
     }
-    grid->addWidget(item.widget, row, column++);
+    row->addWidget(item.widget);
     used += width;
-    widest = std::max(widest, column);
   }
-  grid->setColumnStretch(widest, 1);
+  if (row) row->addStretch(1);
 }
 
 }  // namespace

@@ -528,6 +528,34 @@ TEST_F(ListInteractionTest, APickerFitsTheWorkAreaTheDocksLeave) {
   closeDocks();
 }
 
+// "Texto" opened beside the navigation dock on a 1366x768 screen fits the
+// work area the docks leave, its tool bar on rows that the room holds,
+// nothing of it behind a scroll.
+TEST_F(ListInteractionTest, TheTextEditorFitsTheWorkAreaTheDocksLeave) {
+  frame_->resize(1366, 740);
+  QCoreApplication::processEvents();
+  openDocks();
+  ASSERT_TRUE(frame_->startExport("TEXTO:RTF@Fsb"));
+  WindowView* view = waitView("Texto:Rtf");
+  ASSERT_NE(view, nullptr);
+  auto* sub = qobject_cast<QMdiSubWindow*>(view->parentWidget());
+  ASSERT_NE(sub, nullptr);
+  QCoreApplication::processEvents();
+  const QRect room = frame_->findChild<QMdiArea*>()->viewport()->rect();
+  EXPECT_TRUE(room.contains(sub->geometry())) << "área " << room.width() << "x" << room.height() << ", ventana "
+                                              << sub->width() << "x" << sub->height();
+  for (QScrollBar* bar : view->findChildren<QScrollBar*>()) {
+    // The editor's own scroll bars scroll its text, not the window.
+    bool ownScroll = false;
+    for (QWidget* up = bar->parentWidget(); up && up != view; up = up->parentWidget())
+      ownScroll = ownScroll || up->inherits("QTextEdit");
+    EXPECT_TRUE(ownScroll || !bar->isVisible()) << "the window scrolls: " << bar->maximum();
+  }
+  runtime::Runtime::postToWindow(view->windowId(), runtime::Event{runtime::EventCode::CloseWindow});
+  EXPECT_TRUE(settle([&] { return frame_->view("Texto:Rtf") == nullptr; }));
+  closeDocks();
+}
+
 // The printer dialog shows through Qt while the asking thread waits. It
 // offers the "PDF" printer first (CUPS printers follow when `lpstat` lists
 // any); a person who cancels it leaves the procedure without a printer.
