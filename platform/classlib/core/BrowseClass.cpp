@@ -779,12 +779,9 @@ void BrowseClass::stepTo(const data::Field& field, std::string_view prefix, bool
 
 data::View& BrowseClass::view() const { return *impl_->view; }
 runtime::Queue& BrowseClass::queue() const { return *impl_->queue; }
-// The list's own items are in its popup before anyone adds to it, so what
-// a caller adds (the list format's items) follows them.
-PopupClass& BrowseClass::popup() const {
-  impl_->buildPopup();
-  return impl_->popup;
-}
+PopupClass& BrowseClass::popup() const { return impl_->popup; }
+
+void BrowseClass::preparePopup() { impl_->buildPopup(); }
 int BrowseClass::listControl() const { return impl_->list; }
 int BrowseClass::sortOrder() const { return impl_->current; }
 int BrowseClass::sortOrders() const { return static_cast<int>(impl_->orders.size()); }
