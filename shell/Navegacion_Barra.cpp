@@ -59,6 +59,16 @@ std::vector<ControlDescription> navigationModuleButtons() {
 using detail::barIconButton;
 using detail::barRowList;
 
+// The bar's width, and where the module group begins; what lies below the
+// modules follows the buttons shown (layOut).
+constexpr int kBarWidth = 132;
+constexpr int kModulesTop = 10;
+
+runtime::ControlDescription placed(runtime::ControlDescription control, runtime::Rect at) {
+  control.at = at;
+  return control;
+}
+
 runtime::WindowDescription makeNavigationBarWindow() {
   return {
       .resourceKey = "KANTOVA$KANTOVA020",
@@ -66,28 +76,33 @@ runtime::WindowDescription makeNavigationBarWindow() {
       .caption = "Navegación",
       .procedure = kNavegacionBarraProcedure,
       .controls = {
-          {.kind = ControlKind::Prompt, .use = "?PROMPT1", .text = "Navegación"},
-          barIconButton("?IZQUIERDA", "BarraHerr-MoverIzquierda.ico"),
-          barIconButton("?DERECHA", "BarraHerr-MoverDerecha.ico"),
-          barIconButton("?CLOSE", "Cancelar.ico"),
-          {.kind = ControlKind::Panel, .use = "?PANEL1"},
+          {.kind = ControlKind::Prompt, .use = "?PROMPT1", .text = "Navegación", .at = {4, 2, 80, 8}},
+          placed(barIconButton("?IZQUIERDA", "BarraHerr-MoverIzquierda.ico"), {88, 1, 10, 10}),
+          placed(barIconButton("?DERECHA", "BarraHerr-MoverDerecha.ico"), {99, 1, 10, 10}),
+          placed(barIconButton("?CLOSE", "Cancelar.ico"), {110, 1, 10, 10}),
+          {.kind = ControlKind::Panel, .use = "?PANEL1", .at = {0, 12, kBarWidth, 1}},
           {.kind = ControlKind::Group,
            .use = "?GROUP1",
            .text = "Módulos:",
-           .children = {{.kind = ControlKind::Option, .use = "?LOC:MODULO", .children = navigationModuleButtons()}}},
-          {.kind = ControlKind::Panel, .use = "?PANELMEDIO"},
+           .at = {2, kModulesTop, kBarWidth - 4, 8 * 27 + 10},
+           .children = {{.kind = ControlKind::Option,
+                         .use = "?LOC:MODULO",
+                         .at = {2, kModulesTop, kBarWidth - 4, 8 * 27 + 10},
+                         .children = navigationModuleButtons()}}},
+          {.kind = ControlKind::Panel, .use = "?PANELMEDIO", .at = {0, 240, kBarWidth, 2}},
           {.kind = ControlKind::Sheet,
            .use = "?SHEET1",
+           .at = {0, 243, kBarWidth, 200},
            .children = {{.kind = ControlKind::Tab,
                          .use = "?TABFAV",
                          .text = "Favoritos",
-                         .children = {barRowList("?FAVORITOS", "600L(2)|M@s150@")}},
+                         .children = {placed(barRowList("?FAVORITOS", "600L(2)|M@s150@"), {2, 263, kBarWidth - 4, 180})}},
                         {.kind = ControlKind::Tab,
                          .use = "?TABVENT",
                          .text = "Ventanas Abiertas",
-                         .children = {barRowList("?VENTANAS", "600L(2)|M@s150@")}}}},
+                         .children = {placed(barRowList("?VENTANAS", "600L(2)|M@s150@"), {2, 263, kBarWidth - 4, 180})}}}},
           // The tree stays out of sight until the developer key shows it.
-          barRowList("?ARBOL", "40LITS(400)@s1000@", true),
+          placed(barRowList("?ARBOL", "40LITS(400)@s1000@", true), {2, 263, kBarWidth - 4, 180}),
       }};
 }
 
@@ -111,11 +126,15 @@ void layOut(runtime::Window& window) {
     if (high != 0) at.height = high;
     control.setAt(at);
   };
+  // The module group ends under the last button shown.
+  moveTo("?GROUP1", kModulesTop, y - kModulesTop);
+  moveTo("?LOC:MODULO", kModulesTop, y - kModulesTop);
   moveTo("?PANELMEDIO", y + 1);
-  moveTo("?SHEET1", y + 4);
   const int listHeight = static_cast<int>(height) - (y + 30);
+  moveTo("?SHEET1", y + 4, listHeight + 24);
   moveTo("?FAVORITOS", y + 24, listHeight);
   moveTo("?VENTANAS", y + 24, listHeight);
+  moveTo("?ARBOL", y + 24, listHeight);
   window.display();
 }
 

@@ -30,6 +30,8 @@ Byte FrameBrowse::TakeNewSelection() {
   classlib::PopupClass& menu = popup();
   popupExtended_ = manager().event().key == runtime::keys::MouseRight;
   if (popupExtended_) {
+    // The list's own items come first, the list format's after a line.
+    preparePopup();
     workText_->clear();
     std::string items = formats_->MakeMenu();
     if (menu.GetItems() > 0) items = "|-|" + items;

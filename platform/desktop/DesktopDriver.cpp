@@ -122,10 +122,16 @@ runtime::PopupChoice DesktopDriver::popupChoice(const std::vector<std::string>& 
     ButtonMenu menu;
     std::vector<QAction*> actions;
     for (const auto& item : items) {
-      if (item == "-")
+      if (item == "-") {
         menu.addSeparator();
-      else
-        actions.push_back(menu.addAction(text(item)));
+        continue;
+      }
+      // A leading "~" offers the item greyed: it shows, without the mark,
+      // and cannot be chosen. Its "&" is the toolkit's mnemonic already.
+      const bool greyed = !item.empty() && item.front() == '~';
+      QAction* action = menu.addAction(text(greyed ? item.substr(1) : item));
+      action->setEnabled(!greyed);
+      actions.push_back(action);
     }
     QAction* chosen = menu.exec(QCursor::pos());
     giveKeyboardBack(gui);

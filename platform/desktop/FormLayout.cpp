@@ -13,6 +13,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
@@ -600,9 +601,6 @@ class ToolStrip : public QWidget {
     more_->hide();
     popup_ = new QFrame(this, Qt::Popup);
     popup_->setFrameShape(QFrame::StyledPanel);
-    auto* flow = new QHBoxLayout(popup_);
-    flow->setContentsMargins(4, 4, 4, 4);
-    flow->setSpacing(2);
     popup_->installEventFilter(this);
     connect(more_, &QToolButton::clicked, this, [this] { showMore(); });
   }
@@ -662,17 +660,48 @@ class ToolStrip : public QWidget {
   }
 
   void showMore() {
-    auto* flow = static_cast<QHBoxLayout*>(popup_->layout());
-    for (QWidget* tool : tools_)
-      if (tool->parentWidget() == spill_) {
-        moveTo(tool, popup_);
-        flow->addWidget(tool);
+    // The popup stays whole inside the work area the window stands in (else
+    // its screen): the tools go on as many rows as its width needs, and it
+    // opens below "»", or above it where the area ends.
+    QRect room = screen()->availableGeometry();
+    for (QWidget* up = parentWidget(); up; up = up->parentWidget())
+      if (auto* area = qobject_cast<QMdiArea*>(up)) {
+        room = QRect(area->viewport()->mapToGlobal(QPoint(0, 0)), area->viewport()->size());
+        break;
       }
+    delete popup_->layout();
+    auto* rows = new QVBoxLayout(popup_);
+    rows->setContentsMargins(4, 4, 4, 4);
+    rows->setSpacing(2);
+    QHBoxLayout* row = nullptr;
+    int used = 0;
+    const int across = room.width() - 8 - 2 * popup_->frameWidth();
+    for (QWidget* tool : tools_) {
+      if (tool->parentWidget() != spill_ && tool->parentWidget() != popup_) continue;
+      const int wide = tool->sizeHint().width();
+      if (!row || (used > 0 && used + 2 + wide > across)) {
+        row = new QHBoxLayout;
+        row->setSpacing(2);
+        rows->addLayout(row);
+        used = 0;
+      }
+      moveTo(tool, popup_);
+      row->addWidget(tool);
+      used += (used > 0 ? 2 : 0) + wide;
+    }
+    for (int i = 0; i < rows->count(); ++i)
+      static_cast<QHBoxLayout*>(rows->itemAt(i)->layout())->addStretch(1);
     popup_->adjustSize();
-    popup_->move(more_->mapToGlobal(QPoint(more_->width() - popup_->width(), more_->height())));
+    const QSize size = popup_->size().boundedTo(room.size());
+    popup_->resize(size);
+    QPoint at = more_->mapToGlobal(QPoint(more_->width() - size.width(), more_->height()));
+    if (at.y() + size.height() > room.bottom() + 1)
+      at.setY(more_->mapToGlobal(QPoint(0, 0)).y() - size.height());
+    at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() + 1 - size.width())));
+    at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() + 1 - size.height())));
+    popup_->move(at);
     popup_->show();
   }
-
   // A widget given another parent hides; it keeps whether the window shows it.
   static void moveTo(QWidget* tool, QWidget* parent) {
     if (tool->parentWidget() == parent) return;
@@ -722,26 +751,28 @@ void layOutToolBar(QWidget* container, const std::vector<FormItem>& items) {
 }
 
 void layOutBar(QWidget* container, const std::vector<FormItem>& items, QSize bound) {
-  auto* grid = new QGridLayout(container);
-  grid->setHorizontalSpacing(4);
-  int row = 0;
-  int column = 0;
+  // Each row of its own, as wide as its tools: a grid would give a tool the
+  // width of the widest one in its column on the other rows, and the rows
+  // would grow past the room they were counted in.
+  auto* rows = new QVBoxLayout(container);
+  rows->setSpacing(2);
+  QHBoxLayout* row = nullptr;
   int used = 0;
-  int widest = 0;
   for (const auto& item : items) {
     if (roleOf(*item.control) == FormRole::Small)
       makeSmall(item, {});
     const int width = hintOf(item.widget).width() + 4;
-    if (column > 0 && used + width > bound.width()) {
-      ++row;
-      column = 0;
+    if (!row || (used > 0 && used + width > bound.width())) {
+      if (row) row->addStretch(1);
+      row = new QHBoxLayout;
+      row->setSpacing(4);
+      rows->addLayout(row);
       used = 0;
     }
-    grid->addWidget(item.widget, row, column++);
+    row->addWidget(item.widget);
     used += width;
-    widest = std::max(widest, column);
   }
-  grid->setColumnStretch(widest, 1);
+  if (row) row->addStretch(1);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -83,7 +84,7 @@ constexpr std::size_t kMenuItemStack = 25000;
 }  // namespace
 
 MainFrame::MainFrame(const runtime::ExportTable& exports, runtime::HostThread* host,
-                     ActionQueue& actions)
+                     ActionQueue& actions, bool development)
     : exports_(exports), host_(host), actions_(actions) {
   setWindowTitle(QStringLiteral("KANTOVA"));
   // The frames of the work area draw the application's icon for a window
@@ -108,7 +109,11 @@ MainFrame::MainFrame(const runtime::ExportTable& exports, runtime::HostThread* h
   buildSuiteMenus();
   viewMenu_ = menus_->addMenu(QStringLiteral("&Ver"));
   viewMenu_->setObjectName("ver");
-  buildProcedures();
+  // The developer's aid starts any export, past the rights the menu table
+  // gives: the administrator has it, another user only in a start for
+  // development.
+  if (development || data::Security.userId() == data::SSEC::SecurityClass::NoUser)
+    buildProcedures();
   buildHelpMenu();
   auto* timer = new QTimer(this);
   connect(timer, &QTimer::timeout, this, [this] { follow(); });
@@ -481,8 +486,16 @@ void MainFrame::follow() {
     view->release();
     if (auto* sub = qobject_cast<QMdiSubWindow*>(view->parentWidget()))
       keepClosed(sub, view);
-    else if (QDockWidget* dock = dockOf(view))
-      removeDockWidget(dock), dock->deleteLater();
+    else if (QDockWidget* dock = dockOf(view)) {
+      // Its entry in "Ver" stays, to open the window again.
+      if (auto entry = dockEntries_.find(dock->objectName().toStdString()); entry != dockEntries_.end()) {
+        const QSignalBlocker quiet(entry->second);
+        entry->second->setChecked(false);
+      }
+      dock->toggleViewAction()->disconnect(this);
+      removeDockWidget(dock);
+      dock->deleteLater();
+    }
     else
       view->close(), view->deleteLater();
     it = views_.erase(it);
@@ -547,8 +560,8 @@ void MainFrame::follow() {
         const QSize least = view->sizeHint();
         resizeDocks({dock}, {across == Qt::Vertical ? least.height() : least.width()}, across);
       }
-      viewMenu_->addAction(dock->toggleViewAction());
       dock->show();
+      listDock(dock, *snapshot);
       shot(*view);
     }
     // What the next window takes is made once the Qt thread has drawn this one.
@@ -602,6 +615,57 @@ QDockWidget* MainFrame::dockOf(QWidget* view) {
     if (auto* dock = qobject_cast<QDockWidget*>(w))
       return dock;
   return nullptr;
+}
+
+QDockWidget* MainFrame::dockOfProcedure(const std::string& procedure) const {
+  for (const auto& [id, view] : views_)
+    if (view->snapshot().procedure == procedure)
+      if (QDockWidget* dock = dockOf(view))
+        return dock;
+  return nullptr;
+}
+
+void MainFrame::listDock(QDockWidget* dock, const runtime::WindowSnapshot& snapshot) {
+  const std::string procedure = snapshot.procedure;
+  QAction*& entry = dockEntries_[procedure];
+  if (!entry) {
+    entry = viewMenu_->addAction(QString::fromStdString(snapshot.caption));
+    entry->setObjectName(QString::fromStdString(procedure));
+    entry->setCheckable(true);
+    connect(entry, &QAction::triggered, this, [this, procedure](bool show) { toggleDock(procedure, show); });
+  }
+  entry->setChecked(dock->isVisibleTo(this));
+  // The dock's close box, or the layout put back, shows or closes it.
+  connect(dock->toggleViewAction(), &QAction::toggled, this, [entry](bool shown) {
+    const QSignalBlocker quiet(entry);
+    entry->setChecked(shown);
+  });
+}
+
+void MainFrame::toggleDock(const std::string& procedure, bool show) {
+  if (QDockWidget* dock = dockOfProcedure(procedure)) {
+    dock->setVisible(show);
+    if (show) dock->raise();
+    return;
+  }
+  QAction* entry = dockEntries_[procedure];
+  {
+    // It shows checked once its window has docked again.
+    const QSignalBlocker quiet(entry);
+    entry->setChecked(false);
+  }
+  if (!show) return;
+  // The window closed: it opens again by the export of its procedure's name
+  // ("NavBarra:Erp" by NAVBARRA:ERP@F), as the frame started it.
+  const std::string wanted = QString::fromStdString(procedure).toUpper().toStdString();
+  for (const auto& candidate : exports_.entries()) {
+    const std::string& name = candidate.name;
+    if (name.compare(0, name.find('@'), wanted) == 0) {
+      startExport(name);
+      return;
+    }
+  }
+  std::cerr << "kantova-desktop: ninguna exportación abre " << procedure << '\n';
 }
 
 void MainFrame::showInArea(QMdiSubWindow* sub, WindowView& view) {

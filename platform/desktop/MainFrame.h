@@ -13,6 +13,7 @@
 class QCloseEvent;
 class QDockWidget;
 class QLineEdit;
+class QAction;
 class QMenu;
 class QMdiArea;
 class QMdiSubWindow;
@@ -33,15 +34,20 @@ class WindowView;
 /// The application's main window: an MDI frame whose menu bar holds the
 /// suite's menus (the area menus of the menu table, whose items run on
 /// threads of their own as the area menus run them, and a help menu), and,
-/// as a developer's aid, a "Procedimientos" menu and panel (closed at first)
-/// that start any export as a menu item starts, on a thread of its own. It follows
+/// as a developer's aid for the administrator or a start for development, a
+/// "Procedimientos" menu and panel (closed at first) that start any export
+/// as a menu item starts, on a thread of its own. It follows
 /// the runtime's open windows and draws each with a WindowView: a docked
 /// tool window in a dock at its edge, every other window in the frame's work
 /// area, a window opened by another in front of it.
 class MainFrame : public QMainWindow {
 public:
-  /// `host` may be null while a scenario runner owns thread 1.
-  MainFrame(const runtime::ExportTable& exports, runtime::HostThread* host, ActionQueue& actions);
+  /// `host` may be null while a scenario runner owns thread 1. The
+  /// "Procedimientos" menu and panel are offered when the user working is
+  /// the administrator, or with `development` whoever works; every other
+  /// user reaches only what the menu table gives him.
+  MainFrame(const runtime::ExportTable& exports, runtime::HostThread* host, ActionQueue& actions,
+            bool development = false);
   ~MainFrame() override;
 
   /// Calls an export by name on thread 1 with GlobalRequest set to
@@ -79,6 +85,7 @@ public:
   /// The suite's menus. The frame's own menu widget is the strip that holds
   /// them, not a menu bar: QMainWindow::menuBar() would make an empty one.
   QMenuBar* menuBar() const { return menus_; }
+  /// The developer's panel and its parts; nullptr when they are not offered.
   QLineEdit* searchField() const { return search_; }
   QTreeWidget* procedureTree() const { return tree_; }
   QDockWidget* proceduresPanel() const { return procedures_; }
@@ -110,6 +117,14 @@ private:
   void showInArea(QMdiSubWindow* sub, WindowView& view);
   /// The dock that holds a view, or nullptr.
   static QDockWidget* dockOf(QWidget* view);
+  /// The open dock of that procedure's window, or nullptr.
+  QDockWidget* dockOfProcedure(const std::string& procedure) const;
+  /// The entry of "Ver" for a dock that shows now: made the first time its
+  /// window docks, then kept; it follows whether the dock shows.
+  void listDock(QDockWidget* dock, const runtime::WindowSnapshot& snapshot);
+  /// What an entry of "Ver" does: shows or closes the window's dock, or,
+  /// once the window closed, starts it again by its export.
+  void toggleDock(const std::string& procedure, bool show);
   /// Moves (and shrinks, down to its least size) a frame into the work area.
   void keepInside(QMdiSubWindow* sub);
   void filterProcedures(const QString& text);
@@ -126,6 +141,9 @@ private:
   QMdiArea* area_ = nullptr;
   QMenuBar* menus_ = nullptr;
   QMenu* viewMenu_ = nullptr;  ///< "Ver": the docked tool windows, shown or closed.
+  /// The entry of "Ver" for each docked tool window the frame has shown, by
+  /// its procedure: it stays when the window closes, and opens it again.
+  std::map<std::string, QAction*> dockEntries_;
   QLineEdit* search_ = nullptr;
   QTreeWidget* tree_ = nullptr;
   QDockWidget* procedures_ = nullptr;

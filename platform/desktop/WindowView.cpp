@@ -46,6 +46,7 @@
 #include "platform/desktop/ControlLook.h"
 #include "platform/desktop/DialogUnits.h"
 #include "platform/desktop/FormLayout.h"
+#include "platform/desktop/RichTextEdit.h"
 #include "platform/desktop/KeyMap.h"
 #include "platform/desktop/ShapeWidget.h"
 #include "platform/runtime/values/Picture.h"
@@ -124,6 +125,8 @@ std::optional<std::string> typedText(QWidget* widget) {
     return edit->text().toStdString();
   if (auto* edit = qobject_cast<QPlainTextEdit*>(widget))
     return edit->toPlainText().toStdString();
+  if (auto* edit = dynamic_cast<RichTextEdit*>(widget))
+    return edit->rtf();
   if (auto* spin = qobject_cast<QSpinBox*>(widget))
     return spin->cleanText().toStdString();
   if (auto* spin = qobject_cast<QDoubleSpinBox*>(widget))
@@ -868,10 +871,24 @@ QWidget* WindowView::make(const ControlSnapshot& control, QWidget* parent) {
       connect(edit, &QLineEdit::textEdited, this, [this, number] { startTyping(number); });
       return edit;
     }
-    case ControlKind::Text:
-    case ControlKind::RichText: {
+    case ControlKind::Text: {
       auto* edit = new QPlainTextEdit(parent);
       connect(edit, &QPlainTextEdit::textChanged, this, [this, number] { startTyping(number); });
+      return edit;
+    }
+    case ControlKind::RichText: {
+      // The control's value is RTF: the editor shows it formatted and gives
+      // back RTF; what the person left selected reaches the runtime as the
+      // keyboard leaves the editor (before a tool bar's check acts on it).
+      auto* edit = new RichTextEdit(parent);
+      connect(edit, &QTextEdit::textChanged, this, [this, number] { startTyping(number); });
+      edit->setOnLeave([this, number, edit] {
+        if (typingControl_ == number) flushTyping();
+        const QTextCursor cursor = edit->textCursor();
+        const int start = cursor.selectionStart() + 1;
+        const int end = cursor.hasSelection() ? cursor.selectionEnd() : 0;
+        act("seleccionar", [number, start, end](WindowImpl& w) { return w.userSelection(number, start, end); });
+      });
       return edit;
     }
     case ControlKind::Spin: {
@@ -1172,6 +1189,10 @@ void WindowView::apply() {
       edit->setReadOnly(control.readOnly);
       if (changed && !typing)
         edit->setPlainText(text(control.contents));
+    } else if (auto* edit = dynamic_cast<RichTextEdit*>(widget)) {
+      edit->setReadOnly(control.readOnly);
+      if (changed && !typing)
+        edit->setRtf(control.contents);
     } else if (auto* spin = qobject_cast<QAbstractSpinBox*>(widget)) {
       spin->setReadOnly(control.readOnly);
       if (changed && !typing) {

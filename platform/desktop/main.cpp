@@ -32,16 +32,6 @@
 
 namespace {
 
-const char* kUsage =
-    "uso: kantova-desktop [--db RUTA|servidor:ruta] [--library RUTA] [--usuario NÚMERO]\n"
-    "                     [--scenario ARCHIVO [--screenshots CARPETA]]\n"
-    "  --db           la base de datos (por omisión, la de demostración)\n"
-    "  --library      la biblioteca (por omisión, libkantova.so)\n"
-    "  --usuario      el número del usuario de SEG_User con que se trabaja (por\n"
-    "                 omisión, el administrador de la demostración)\n"
-    "  --scenario     juega un escenario mientras muestra sus ventanas\n"
-    "  --screenshots  guarda un PNG de cada ventana cuando se muestra\n";
-
 void callIfExported(const kantova::runtime::ExportTable& table, const char* name) {
   if (const auto* entry = table.find(name))
     entry->function({});
@@ -54,7 +44,7 @@ void callIfExported(const kantova::runtime::ExportTable& table, const char* name
 // initialisation.
 [[maybe_unused]] void restartWhenOpening(int argc, char** argv, char** envp) {
   for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--help") == 0)
+    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0)
       return;
   }
   kantova::host::restartWithoutLoaderCache(argc, argv, envp, "kantova-desktop");
@@ -85,34 +75,22 @@ int main(int argc, char** argv) {
     }
     QCoreApplication::setLibraryPaths(paths);
   }
-  std::string database;
-  std::string library;
-  std::string scenario;
-  std::string screenshots;
-  std::string user;
-  for (int i = 1; i < argc; ++i) {
-    std::string arg = argv[i];
-    if (arg == "--help") {
-      std::cout << kUsage;
-      return 0;
-    }
-    std::string* value = arg == "--db"            ? &database
-                         : arg == "--library"     ? &library
-                         : arg == "--scenario"    ? &scenario
-                         : arg == "--screenshots" ? &screenshots
-                         : arg == "--usuario"     ? &user
-                                                  : nullptr;
-    if (value && i + 1 < argc) {
-      *value = argv[++i];
-      continue;
-    }
-    std::cerr << "kantova-desktop: argumento desconocido " << arg << '\n' << kUsage;
+  // The desktop takes the host's options (the database, the library, the
+  // edition, the user, the working context) and its own.
+  kantova::host::HostOptions options;
+  std::string error;
+  if (!kantova::host::parseHostOptions(argc, argv, options, error, kantova::host::OptionsFor::Desktop)) {
+    std::cerr << "kantova-desktop: " << error << '\n' << kantova::host::desktopUsage();
     return 2;
   }
-  if (!screenshots.empty() && scenario.empty()) {
-    std::cerr << "kantova-desktop: --screenshots necesita --scenario\n" << kUsage;
-    return 2;
+  if (options.help) {
+    std::cout << kantova::host::desktopUsage();
+    return 0;
   }
+  std::string database = options.databasePath;
+  std::string library = options.libraryPath;
+  const std::string& scenario = options.scenarioPath;
+  const std::string& screenshots = options.screenshotsPath;
   if (!screenshots.empty() && !QDir().mkpath(QString::fromStdString(screenshots))) {
     std::cerr << "kantova-desktop: no se pudo crear la carpeta " << screenshots << '\n';
     return 1;
@@ -124,7 +102,6 @@ int main(int argc, char** argv) {
     QFile::remove(QString::fromStdString(screenshots) + "/buttons.tsv");
   }
 
-  std::string error;
   if (library.empty())
     library = kantova::runtime::pathOfThisLibrary();
   const auto* table = kantova::runtime::loadExportTable(library, error);
@@ -144,7 +121,8 @@ int main(int argc, char** argv) {
 
   kantova::host::allowWindows();
   callIfExported(*table, "KANTOVA:INIT@F10ERRORCLASS8INICLASS");
-  if (!kantova::host::logInHostUser(user, error) || !kantova::host::settleWorkingContext({}, error)) {
+  if (!kantova::host::logInHostUser(options.user, error) ||
+      !kantova::host::settleWorkingContext({options.company, options.branch}, error)) {
     std::cerr << "kantova-desktop: " << error << '\n';
     kantova::host::stopWatching();
     callIfExported(*table, "KANTOVA:KILL@F");
@@ -155,7 +133,7 @@ int main(int argc, char** argv) {
   // The frame the suite's windows expect, as the headless host makes it: the
   // navigation bar, the ribbon and the favourites read its menu from Q:MENU
   // and have thread 1 run its items.
-  kantova::host::openHostFrame(*table, argv[0]);
+  kantova::host::openHostFrame(*table, options.edition.empty() ? std::string(argv[0]) : options.edition);
   int status = 0;
   bool ended = true;
   {
@@ -163,7 +141,7 @@ int main(int argc, char** argv) {
     if (!scenario.empty()) {
       // The scenario's runner plays the person (and owns thread 1) on a
       // thread of its own; the frame only shows what its windows publish.
-      kantova::desktop::MainFrame frame(*table, nullptr, actions);
+      kantova::desktop::MainFrame frame(*table, nullptr, actions, options.development);
       frame.setScreenshotFolder(screenshots);
       frame.show();
       std::thread player([&] {
@@ -181,7 +159,7 @@ int main(int argc, char** argv) {
       player.join();
     } else {
       auto host = std::make_unique<kantova::runtime::HostThread>();
-      kantova::desktop::MainFrame frame(*table, host.get(), actions);
+      kantova::desktop::MainFrame frame(*table, host.get(), actions, options.development);
       auto previous = kantova::runtime::Runtime::setDriver(
           std::make_shared<kantova::desktop::DesktopDriver>(&frame));
       // A stop signal ends the main window's loop; the windows then close

@@ -13,30 +13,56 @@
 
 namespace kantova::host {
 
+namespace {
+
+// The options both programs take, as the usage texts give them.
+constexpr const char* kSharedOptions =
+    "  --db PATH        database file (created with the demo data when missing);\n"
+    "                   host:path reaches a Firebird server\n"
+    "  --library PATH   the library (else the libkantova.so the program was built with)\n"
+    "  --edicion NAME   run as the suite's program NAME (\"QueltoERP\"), whose name\n"
+    "                   decides the modules the navigation windows offer; without\n"
+    "                   it the program's own file name, which names no edition\n"
+    "  --usuario NUMBER work as that user of SEG_User (when not given, the one the\n"
+    "                   settings file KANTOVA_DB_SETTINGS names in [KANTOVA]\n"
+    "                   Usuario, else the demo administrator, -1)\n"
+    "  --empresa NUMBER the company the work starts in (else [KANTOVA] Empresa of\n"
+    "                   that settings file, else the installation's only company)\n"
+    "  --sucursal NUMBER the working branch at start (else [KANTOVA] Sucursal, else\n"
+    "                   the user's own branch, the remembered one, the only one or\n"
+    "                   the first active one)\n";
+
+}  // namespace
+
 const char* hostUsage() {
-  return "usage: kantova-host [--db PATH] [--library PATH] [--edicion NAME] [--usuario NUMBER]"
-         " [--empresa NUMBER] [--sucursal NUMBER] [--list | --call EXPORT [ARG...] | --scenario FILE]\n"
-         "  --db PATH        database file (created with the demo data when missing);\n"
-         "                   host:path reaches a Firebird server\n"
-         "  --edicion NAME   run as the suite's program NAME (\"QueltoERP\"), whose name\n"
-         "                   decides the modules the navigation windows offer; without\n"
-         "                   it the host's own file name, which names no edition\n"
-         "  --usuario NUMBER work as that user of SEG_User (when not given, the one the\n"
-         "                   settings file KANTOVA_DB_SETTINGS names in [KANTOVA]\n"
-         "                   Usuario, else the demo administrator, -1)\n"
-         "  --empresa NUMBER the company the work starts in (else [KANTOVA] Empresa of\n"
-         "                   that settings file, else the installation's only company)\n"
-         "  --sucursal NUMBER the working branch at start (else [KANTOVA] Sucursal, else\n"
-         "                   the user's own branch, the remembered one, the only one or\n"
-         "                   the first active one)\n"
-         "  --list           print the library's export table (the default)\n"
-         "  --call EXPORT    call one exported procedure by name with the given arguments\n"
-         "                   (missing trailing ones empty or 0; a queue argument names a\n"
-         "                   file of rows, one a line, fields separated by tabs)\n"
-         "  --scenario FILE  play a scenario of user actions and print its transcript\n";
+  static const std::string text =
+      std::string("usage: kantova-host [--db PATH] [--library PATH] [--edicion NAME] [--usuario NUMBER]"
+                  " [--empresa NUMBER] [--sucursal NUMBER] [--list | --call EXPORT [ARG...] | --scenario FILE]\n") +
+      kSharedOptions +
+      "  --list           print the library's export table (the default)\n"
+      "  --call EXPORT    call one exported procedure by name with the given arguments\n"
+      "                   (missing trailing ones empty or 0; a queue argument names a\n"
+      "                   file of rows, one a line, fields separated by tabs)\n"
+      "  --scenario FILE  play a scenario of user actions and print its transcript\n";
+  return text.c_str();
 }
 
-bool parseHostOptions(int argc, char** argv, HostOptions& options, std::string& error) {
+const char* desktopUsage() {
+  static const std::string text =
+      std::string("usage: kantova-desktop [--db PATH] [--library PATH] [--edicion NAME] [--usuario NUMBER]"
+                  " [--empresa NUMBER] [--sucursal NUMBER] [--desarrollo]"
+                  " [--scenario FILE [--screenshots FOLDER]]\n") +
+      kSharedOptions +
+      "  --desarrollo     offer the developer's \"Procedimientos\" menu and panel, which\n"
+      "                   start any export, whoever works (the administrator has them\n"
+      "                   always; every other user reaches what the menu table gives him)\n"
+      "  --scenario FILE  play a scenario while the windows show\n"
+      "  --screenshots FOLDER  with --scenario, a PNG of each window when it shows\n";
+  return text.c_str();
+}
+
+bool parseHostOptions(int argc, char** argv, HostOptions& options, std::string& error, OptionsFor program) {
+  const bool desktop = program == OptionsFor::Desktop;
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
     auto needValue = [&](std::string& into) {
@@ -49,7 +75,7 @@ bool parseHostOptions(int argc, char** argv, HostOptions& options, std::string& 
     };
     if (arg == "--help" || arg == "-h") {
       options.help = true;
-    } else if (arg == "--list") {
+    } else if (arg == "--list" && !desktop) {
       options.action = HostOptions::Action::List;
     } else if (arg == "--db") {
       if (!needValue(options.databasePath)) return false;
@@ -79,15 +105,25 @@ bool parseHostOptions(int argc, char** argv, HostOptions& options, std::string& 
     } else if (arg == "--scenario") {
       if (!needValue(options.scenarioPath)) return false;
       options.action = HostOptions::Action::Scenario;
-    } else if (arg == "--call") {
+    } else if (arg == "--call" && !desktop) {
       if (!needValue(options.exportName)) return false;
       options.action = HostOptions::Action::Call;
       options.exportArgs.assign(argv + i + 1, argv + argc);
       break;
+    } else if (arg == "--screenshots" && desktop) {
+      if (!needValue(options.screenshotsPath)) return false;
+    } else if (arg == "--desarrollo" && desktop) {
+      options.development = true;
     } else {
       error = "opción desconocida: " + std::string(arg);
       return false;
     }
+  }
+  // The desktop shows its windows whatever it plays: without a scenario it
+  // opens for a person, not to list the exports.
+  if (desktop && options.action == HostOptions::Action::List && !options.screenshotsPath.empty()) {
+    error = "--screenshots necesita --scenario";
+    return false;
   }
   return true;
 }

@@ -5,7 +5,13 @@
 
 namespace kantova::host {
 
-/// What the host program was asked to do on its command line.
+/// The program whose command line is read: both take the same options for
+/// the database, the library, the edition, the user and the working context;
+/// the host lists and calls exports, the desktop takes pictures of a
+/// scenario's windows and may open for development.
+enum class OptionsFor { Host, Desktop };
+
+/// What the host program (or the desktop) was asked to do on its command line.
 struct HostOptions {
   enum class Action { List, Call, Scenario };
 
@@ -27,13 +33,22 @@ struct HostOptions {
   std::string company;
   std::string branch;
   std::vector<std::string> exportArgs;
+  /// --screenshots FOLDER (the desktop, with --scenario): a PNG of each
+  /// window when it shows.
+  std::string screenshotsPath;
+  /// --desarrollo (the desktop): the developer's aids are offered whoever
+  /// works, as they are to the administrator.
+  bool development = false;
 };
 
-/// Parses the command line; false with `error` set when it cannot be understood.
-bool parseHostOptions(int argc, char** argv, HostOptions& options, std::string& error);
+/// Parses the command line of `program`; false with `error` set when it
+/// cannot be understood (an option the other program takes included).
+bool parseHostOptions(int argc, char** argv, HostOptions& options, std::string& error,
+                      OptionsFor program = OptionsFor::Host);
 
 /// The usage text printed by --help and after a bad command line.
 const char* hostUsage();
+const char* desktopUsage();
 
 /// Starts the work as the user the command line names (a number of
 /// SEG_User), or as the demo administrator when it names none; false with

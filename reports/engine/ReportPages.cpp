@@ -194,17 +194,21 @@ PaperGeometry paperGeometry(std::string_view paper, bool landscape) {
   return g;
 }
 
-PaperGeometry pageGeometry(std::string_view paper, bool landscape,
-                           const frame::ReportLayout& layout) {
+std::string paperLetter(const frame::ReportLayout& layout) {
   // Windows' paper numbers the layout keeps.
   constexpr runtime::Long kLetter = 1;
   constexpr runtime::Long kLegal = 5;
+  return layout.paper == kLetter ? "C" : layout.paper == kLegal ? "L" : "4";
+}
+
+PaperGeometry pageGeometry(std::string_view paper, bool landscape,
+                           const frame::ReportLayout& layout) {
   // The layout is designed at 6, 7 on the paper, 284 high.
   constexpr int kDesignedTop = 7;
   constexpr int kDesignedHeight = 284;
   std::string letter = runtime::upper(runtime::trim(paper));
   if (letter != "C" && letter != "L")
-    letter = layout.paper == kLetter ? "C" : layout.paper == kLegal ? "L" : "4";
+    letter = paperLetter(layout);
   const bool turned = landscape || layout.landscape;
   PaperGeometry g = paperGeometry(letter, turned);
   if (letter == "4" && layout.paper == frame::ReportLayout::kCustomPaper && layout.paperWidth > 0 &&

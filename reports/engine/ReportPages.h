@@ -48,6 +48,10 @@ struct PaperGeometry {
 /// upper-cased; anything else A4) in portrait or landscape.
 PaperGeometry paperGeometry(std::string_view paper, bool landscape);
 
+/// The paper letter a report layout keeps: "C" letter, "L" legal, else "4"
+/// (A4, or a size of its own).
+std::string paperLetter(const frame::ReportLayout& layout);
+
 /// The geometry of a report's pages: the paper letter the window chose
 /// ("C" letter and "L" legal), else the paper the report layout keeps (the
 /// installation's saved one: letter, legal, A4 or a size of its own);

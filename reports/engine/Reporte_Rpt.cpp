@@ -36,6 +36,7 @@
 #include "reports/engine/DynamicLayout.h"
 #include "reports/engine/ExportList.h"
 #include "reports/engine/ReportRun.h"
+#include "reports/engine/ReportPages.h"
 #include "reports/engine/SavedLayout.h"
 #include "reports/export/AsciiExportClass.h"
 
@@ -287,6 +288,12 @@ void DynamicReport::bindControls() {
     headerEditor_.Init(w, headerText->number(), kHeaderLength);
     headerEditor_.SetContextMenuText("");
     AddItem(headerEditor_);
+  }
+  // The paper shown is the one the report prints on: the user's saved
+  // layout's, else the designed one's.
+  if (paper_.empty()) {
+    const SavedLayout saved = SavedLayout::read(procedure_, variant_.layout());
+    paper_ = paperLetter(saved.layout() ? *saved.layout() : variant_.layout());
   }
   runtime::bindControl(w, "?LOC:TAM", runtime::bindText(paper_));
   if (w.find("?LOC:Imprimir_Filtro")) runtime::bindControl(w, "?LOC:Imprimir_Filtro", runtime::bindNumber(printFilter_));

@@ -792,6 +792,8 @@ void BrowseClass::stepTo(const data::Field& field, std::string_view prefix, bool
 data::View& BrowseClass::view() const { return *impl_->view; }
 runtime::Queue& BrowseClass::queue() const { return *impl_->queue; }
 PopupClass& BrowseClass::popup() const { return impl_->popup; }
+
+void BrowseClass::preparePopup() { impl_->buildPopup(); }
 int BrowseClass::listControl() const { return impl_->list; }
 int BrowseClass::sortOrder() const { return impl_->current; }
 int BrowseClass::sortOrders() const { return static_cast<int>(impl_->orders.size()); }

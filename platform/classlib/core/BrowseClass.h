@@ -186,6 +186,10 @@ public:
   data::View& view() const;
   runtime::Queue& queue() const;
   PopupClass& popup() const;
+  /// Puts the list's own items (its select, insert, change and delete
+  /// buttons' mimics) in its popup, as a right click does before showing it,
+  /// so that items added now follow them.
+  void preparePopup();
   int listControl() const;
   /// The current sort order (from 1); 0 before the first.
   int sortOrder() const;

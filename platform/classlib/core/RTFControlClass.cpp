@@ -84,6 +84,104 @@ std::size_t groupEnd(std::string_view text, std::size_t open) {
   return text.size();
 }
 
+// Where in a document's markup the visible character `visible` (from 0)
+// begins, as an editor counts them: a paragraph or line end, a tab, an
+// escaped or written-out character and a letter of the text (a UTF-8
+// sequence) count one each; the tables and the "\*" destinations count
+// nothing. One past the last character is the closing brace of the document.
+std::size_t markupAt(std::string_view text, std::size_t visible) {
+  std::size_t seen = 0;
+  std::vector<bool> hidden{false};  // per group: its text is not shown
+  std::size_t skip = 0;             // replacement characters left after a \uN
+  for (std::size_t i = 0; i < text.size();) {
+    const char c = text[i];
+    const bool shows = !hidden.back();
+    if (c == '{') {
+      // A table or a destination hides its group.
+      std::string_view word;
+      std::size_t j = i + 1;
+      if (j < text.size() && text[j] == '\\') {
+        std::size_t k = j + 1;
+        while (k < text.size() && std::isalpha(static_cast<unsigned char>(text[k]))) ++k;
+        word = text.substr(j + 1, k - j - 1);
+        if (word.empty() && k < text.size() && text[k] == '*') word = "*";
+      }
+      const bool destination = word == "*" || word == "fonttbl" || word == "colortbl" || word == "stylesheet" ||
+                               word == "info" || word == "pict" || word == "header" || word == "footer";
+      hidden.push_back(hidden.back() || destination);
+      ++i;
+      continue;
+    }
+    if (c == '}') {
+      if (hidden.size() > 1) hidden.pop_back();
+      if (hidden.size() == 1 && seen <= visible) return i;  // the document's end
+      ++i;
+      continue;
+    }
+    if (c == '\\' && i + 1 < text.size()) {
+      const char next = text[i + 1];
+      if (!std::isalpha(static_cast<unsigned char>(next))) {
+        // An escaped character, or \'hh written out.
+        const std::size_t length = next == '\'' ? 4 : 2;
+        const bool character = next == '\\' || next == '{' || next == '}' || next == '\'' || next == '~';
+        if (shows && character) {
+          if (skip > 0) {
+            --skip;
+          } else {
+            if (seen == visible) return i;
+            ++seen;
+          }
+        }
+        i += length;
+        continue;
+      }
+      std::size_t k = i + 1;
+      while (k < text.size() && std::isalpha(static_cast<unsigned char>(text[k]))) ++k;
+      const std::string_view word = text.substr(i + 1, k - i - 1);
+      std::size_t end = k;
+      if (end < text.size() && (text[end] == '-' || std::isdigit(static_cast<unsigned char>(text[end])))) ++end;
+      while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+      if (end < text.size() && text[end] == ' ') ++end;
+      if (shows && (word == "par" || word == "line" || word == "tab" || word == "u")) {
+        if (seen == visible) return i;
+        ++seen;
+        if (word == "u") skip = 1;
+      }
+      i = end;
+      continue;
+    }
+    if (c == '\r' || c == '\n') {
+      ++i;
+      continue;
+    }
+    if (shows) {
+      if (skip > 0) {
+        --skip;
+      } else {
+        if (seen == visible) return i;
+        ++seen;
+      }
+    }
+    // The rest of a UTF-8 sequence belongs to the same character.
+    ++i;
+    while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) ++i;
+  }
+  return text.size();
+}
+
+// How many groups are open before `at`.
+int depthAt(std::string_view text, std::size_t at) {
+  int depth = 0;
+  for (std::size_t i = 0; i < at && i < text.size(); ++i) {
+    if (text[i] == '\\') {
+      ++i;
+      continue;
+    }
+    depth += text[i] == '{' ? 1 : text[i] == '}' ? -1 : 0;
+  }
+  return depth;
+}
+
 struct FontEntry {
   int number = 0;
   int charset = 0;
@@ -273,7 +371,32 @@ std::string RTFControlClass::withMarkup(std::string text, std::string_view marku
   return text;
 }
 
-void RTFControlClass::formatWord(std::string_view word) { insertAtCaret(word); }
+// A formatting word applies to the text the person selected in the editor,
+// which it then encloses in a group of its own; without a selection, to the
+// text typed next at the caret.
+void RTFControlClass::formatWord(std::string_view word) {
+  runtime::Control* editor = window_ ? window_->find(control_) : nullptr;
+  if (!editor || editor->selEnd() < editor->selStart()) {
+    insertAtCaret(word);
+    return;
+  }
+  std::string text = rtfDocument();
+  const std::size_t from = markupAt(text, static_cast<std::size_t>(editor->selStart() - 1));
+  const std::size_t to = markupAt(text, static_cast<std::size_t>(editor->selEnd()));
+  // A selection across a group's edge would change the group: the word goes
+  // to the caret then.
+  if (to <= from || depthAt(text, from) != depthAt(text, to)) {
+    insertAtCaret(word);
+    return;
+  }
+  text.insert(to, "}");
+  text.insert(from, "{" + std::string(word));
+  const int start = editor->selStart();
+  const int end = editor->selEnd();
+  change(std::move(text));
+  // The text stays selected, for the next word.
+  editor->setSelection(start, end);
+}
 
 // The number of a font in the document's font table, added to it when
 // missing.

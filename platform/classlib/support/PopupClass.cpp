@@ -99,8 +99,10 @@ std::string PopupClass::AddItemMimic(std::string_view name, runtime::Window& win
 }
 
 void PopupClass::AddMenu(std::string_view menuText) {
+  // Added to a menu that has items, a text begins with the bar that parts
+  // them ("|-|..."): a bar leads to the next item, and stands for no item.
   for (const auto& text : runtime::splitButtons(menuText))
-    AddItem(text);
+    if (!text.empty()) AddItem(text);
 }
 
 bool PopupClass::DeleteItem(std::string_view name) { return DeleteItem(itemNumber(name)); }

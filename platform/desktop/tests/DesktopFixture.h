@@ -174,7 +174,7 @@ protected:
 
   void SetUp() override {
     host_ = std::make_unique<runtime::HostThread>();
-    frame_ = std::make_unique<MainFrame>(*exports_, host_.get(), actions_);
+    frame_ = std::make_unique<MainFrame>(*exports_, host_.get(), actions_, development_);
     previous_ = runtime::Runtime::setDriver(std::make_shared<DesktopDriver>(frame_.get()));
     questions_ = std::make_unique<QuestionWatch>(frame_.get());
     frame_->show();
@@ -316,6 +316,8 @@ protected:
     }
   }
 
+  /// The frame opens as a start for development (--desarrollo) does.
+  bool development_ = false;
   static inline QApplication* app_ = nullptr;
   static inline const runtime::ExportTable* exports_ = nullptr;
   ActionQueue actions_;

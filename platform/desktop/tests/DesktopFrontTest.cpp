@@ -529,6 +529,13 @@ TEST_F(DesktopFrontTest, WindowsOpeningAndClosingLeaveTheMenuBarUnpainted) {
 // its own buttons, and the quick-access toolbar docked at the frame's top,
 // which moves to the bottom and back and closes from its own buttons.
 TEST_F(DesktopFrontTest, TheShellOpensWithTheNavigationBarAndTheToolbar) {
+  auto viewEntry = [&](const QString& caption) -> QAction* {
+    for (QAction* action : frame_->menuBar()->actions())
+      if (action->menu() && action->text().remove('&') == "Ver")
+        for (QAction* item : action->menu()->actions())
+          if (item->text() == caption) return item;
+    return nullptr;
+  };
   std::string error;
   ASSERT_TRUE(host::logInHostUser("", error)) << error;
   host::openHostFrame(*exports_, "test_desktop");
@@ -572,6 +579,19 @@ TEST_F(DesktopFrontTest, TheShellOpensWithTheNavigationBarAndTheToolbar) {
   EXPECT_TRUE(settle([&] { return frame_->dockWidgetArea(dock) == Qt::RightDockWidgetArea; }));
   clickOn(child<QPushButton>(bar, "?CLOSE"));
   EXPECT_TRUE(settle([&] { return frame_->view("NavBarra:Erp") == nullptr; }));
+  // Its window closed, "Ver" still offers the bar, and opens it again.
+  ASSERT_EQ(viewEntry("Navegación"), shown) << "\"Ver\" perdió la barra al cerrarse su ventana";
+  EXPECT_FALSE(shown->isChecked());
+  shown->trigger();
+  bar = waitView("NavBarra:Erp");
+  ASSERT_NE(bar, nullptr) << "\"Ver\" no abrió la barra otra vez";
+  ASSERT_NE(dockOf(bar), nullptr);
+  EXPECT_TRUE(settle([&] { return dockOf(bar)->isVisible() && shown->isChecked(); }));
+  // Esc in the bar closes its window too; "Ver" keeps it.
+  bar->takeRuntimeFocus();
+  QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : bar, Qt::Key_Escape);
+  EXPECT_TRUE(settle([&] { return frame_->view("NavBarra:Erp") == nullptr; }));
+  EXPECT_EQ(viewEntry("Navegación"), shown);
 
   WindowView* toolbar = waitView("Accesos Rápidos");
   ASSERT_NE(toolbar, nullptr);
@@ -590,6 +610,11 @@ TEST_F(DesktopFrontTest, TheShellOpensWithTheNavigationBarAndTheToolbar) {
   ASSERT_TRUE(settle([&] { return close->isVisible(); }));
   QTest::mouseClick(close, Qt::LeftButton);
   EXPECT_TRUE(settle([&] { return frame_->view("Accesos Rápidos") == nullptr; }));
+  QAction* tools = viewEntry("Accesos Rápidos");
+  ASSERT_NE(tools, nullptr) << "\"Ver\" perdió la barra de accesos al cerrarse su ventana";
+  tools->trigger();
+  EXPECT_NE(waitView("Accesos Rápidos"), nullptr) << "\"Ver\" no abrió la barra de accesos otra vez";
+  EXPECT_TRUE(settle([&] { return tools->isChecked(); }));
   host::closeHostFrame();
 }
 

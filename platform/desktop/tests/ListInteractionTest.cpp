@@ -33,6 +33,7 @@
 #include "platform/desktop/tests/DesktopFixture.h"
 #include "platform/host/HostFrameMenu.h"
 #include "platform/host/HostOptions.h"
+#include "platform/runtime/window/Event.h"
 #include "platform/runtime/window/Services.h"
 
 namespace kantova::desktop {
@@ -266,6 +267,37 @@ TEST_F(ListInteractionTest, ARightClickOpensTheListsMenuAndItsItemActs) {
   ASSERT_TRUE(settle([&] { return frame_->view("Elegir Zona") == nullptr; }));
 }
 
+// The product picker's right-click menu offers its items as the picker
+// gives them, a greyed one without its mark and not to be chosen, the
+// list's own items first and the list format's after a line.
+TEST_F(ListInteractionTest, APickersMenuShowsItsItemsAsTheyAreOffered) {
+  ASSERT_TRUE(frame_->startExport("PRODUCTOS:ELEGIR@F"));
+  WindowView* view = waitView("Productos:Elegir");
+  ASSERT_NE(view, nullptr);
+  auto* list = listIn(view);
+  ASSERT_NE(list, nullptr);
+  QTableView* table = list->table();
+  ASSERT_TRUE(settle([&] { return table->model()->rowCount() >= 1; }));
+  QStringList offered;
+  QTimer person;
+  QObject::connect(&person, &QTimer::timeout, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return;
+    if (offered.isEmpty())
+      for (QAction* action : menu->actions())
+        offered << (action->isSeparator() ? QStringLiteral("-")
+                                          : action->text() + (action->isEnabled() ? "" : " (gris)"));
+    menu->close();
+  });
+  person.start(20);
+  QTest::mouseClick(table->viewport(), Qt::RightButton, {}, table->visualRect(table->model()->index(0, 1)).center());
+  ASSERT_TRUE(settle([&] { return !offered.isEmpty() && !QApplication::activePopupWidget(); }));
+  const std::string items = offered.join("|").toStdString();
+  EXPECT_EQ(items, "&Elegir (gris)|-|Guardar formato actual|Restaurar formato original");
+  runtime::Runtime::postToWindow(view->windowId(), runtime::Event{runtime::EventCode::CloseWindow});
+  EXPECT_TRUE(settle([&] { return frame_->view("Productos:Elegir") == nullptr; }));
+}
+
 // A click that puts the focus in another control moves the runtime's focus
 // there too, as the Tab key would.
 TEST_F(ListInteractionTest, AClickMovesTheFocus) {
@@ -493,6 +525,34 @@ TEST_F(ListInteractionTest, APickerFitsTheWorkAreaTheDocksLeave) {
                                                  << at(locator).bottom() << ", la ventana hasta " << sub->height();
   QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : picker, Qt::Key_Escape);
   ASSERT_TRUE(settle([&] { return frame_->view("Elegir un Cliente") == nullptr; }));
+  closeDocks();
+}
+
+// "Texto" opened beside the navigation dock on a 1366x768 screen fits the
+// work area the docks leave, its tool bar on rows that the room holds,
+// nothing of it behind a scroll.
+TEST_F(ListInteractionTest, TheTextEditorFitsTheWorkAreaTheDocksLeave) {
+  frame_->resize(1366, 740);
+  QCoreApplication::processEvents();
+  openDocks();
+  ASSERT_TRUE(frame_->startExport("TEXTO:RTF@Fsb"));
+  WindowView* view = waitView("Texto:Rtf");
+  ASSERT_NE(view, nullptr);
+  auto* sub = qobject_cast<QMdiSubWindow*>(view->parentWidget());
+  ASSERT_NE(sub, nullptr);
+  QCoreApplication::processEvents();
+  const QRect room = frame_->findChild<QMdiArea*>()->viewport()->rect();
+  EXPECT_TRUE(room.contains(sub->geometry())) << "área " << room.width() << "x" << room.height() << ", ventana "
+                                              << sub->width() << "x" << sub->height();
+  for (QScrollBar* bar : view->findChildren<QScrollBar*>()) {
+    // The editor's own scroll bars scroll its text, not the window.
+    bool ownScroll = false;
+    for (QWidget* up = bar->parentWidget(); up && up != view; up = up->parentWidget())
+      ownScroll = ownScroll || up->inherits("QTextEdit");
+    EXPECT_TRUE(ownScroll || !bar->isVisible()) << "the window scrolls: " << bar->maximum();
+  }
+  runtime::Runtime::postToWindow(view->windowId(), runtime::Event{runtime::EventCode::CloseWindow});
+  EXPECT_TRUE(settle([&] { return frame_->view("Texto:Rtf") == nullptr; }));
   closeDocks();
 }
 

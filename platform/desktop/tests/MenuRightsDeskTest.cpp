@@ -45,7 +45,9 @@ class CashierMenuBarTest : public DesktopFixture {
 
 TEST_F(CashierMenuBarTest, TheMenuBarOffersTheFrontDeskOnly) {
   const QList<QAction*> bar = frame_->menuBar()->actions();
-  EXPECT_EQ(captions(bar), "Archivo|Ventas|Clientes|Ver|Procedimientos|Ayuda");
+  // The developer's menu, which starts any export, is not his.
+  EXPECT_EQ(captions(bar), "Archivo|Ventas|Clientes|Ver|Ayuda");
+  EXPECT_EQ(frame_->proceduresPanel(), nullptr);
 
   QMenu* clients = menuOf(bar, "Clientes");
   ASSERT_NE(clients, nullptr);
@@ -60,6 +62,21 @@ TEST_F(CashierMenuBarTest, TheMenuBarOffersTheFrontDeskOnly) {
   EXPECT_EQ(captions(vouchers->actions()),
             "Borrar un comprobante|Cambiar el estado de un comprobante|"
             "Cambiar el cliente de un comprobante|Desaplicar un comprobante");
+}
+
+// Started for development, the frame offers the developer's menu and panel
+// whoever works.
+class CashierDevelopmentTest : public CashierMenuBarTest {
+ protected:
+  void SetUp() override {
+    development_ = true;
+    CashierMenuBarTest::SetUp();
+  }
+};
+
+TEST_F(CashierDevelopmentTest, TheDevelopersMenuIsOfferedForDevelopment) {
+  EXPECT_EQ(captions(frame_->menuBar()->actions()), "Archivo|Ventas|Clientes|Ver|Procedimientos|Ayuda");
+  EXPECT_NE(frame_->proceduresPanel(), nullptr);
 }
 
 }  // namespace

@@ -159,6 +159,104 @@ TEST_F(ShellDrawingTest, EveryToolOfAToolBarCanBeReached) {
   if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
 }
 
+// The navigation bar of the ERP edition, started under the edition's name,
+// shows its "Módulos:" group whole inside the bar with the eight module
+// buttons, captioned in the menu's order, its arrows and close box inside
+// the bar too; a module button opens that module's tree.
+TEST_F(ShellDrawingTest, TheEditionsBarShowsItsModuleButtons) {
+  WindowView* bar = open("NAVEGACION:BARRA@F", "Navegacion:Barra", "QueltoERP");
+  ASSERT_NE(bar, nullptr);
+  opened_.push_back("Navegacion:Ventana");
+  QWidget* group = shown(bar, "?GROUP1");
+  ASSERT_NE(group, nullptr);
+  const QStringList expected{"Clientes",     "Ventas", "Compras",   "Tesorería",
+                             "Stock",        "Contabilidad", "Logística", "Configuración"};
+  QStringList captions;
+  ASSERT_TRUE(settle([&] {
+    captions.clear();
+    for (int k = 1; k <= 8; ++k) {
+      auto* button = qobject_cast<QAbstractButton*>(shown(bar, "?B" + std::to_string(k)));
+      if (button && button->isVisible()) captions << button->text().remove('&');
+    }
+    return captions == expected;
+  })) << captions.join('|').toStdString();
+  ASSERT_TRUE(group->isVisible());
+  EXPECT_TRUE(bar->rect().contains(areaIn(group, bar))) << "the group stands outside the bar";
+  auto* title = qobject_cast<QGroupBox*>(group);
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->title(), "Módulos:");
+  for (const char* use : {"?PROMPT1", "?IZQUIERDA", "?DERECHA", "?CLOSE"}) {
+    QWidget* widget = shown(bar, use);
+    ASSERT_NE(widget, nullptr) << use;
+    EXPECT_TRUE(widget->isVisible()) << use;
+    EXPECT_TRUE(bar->rect().contains(areaIn(widget, bar))) << use << " stands outside the bar";
+    EXPECT_FALSE(areaIn(widget, bar).intersects(areaIn(shown(bar, "?B1"), bar))) << use << " covers B1";
+  }
+  for (int k = 1; k <= 8; ++k) {
+    QWidget* button = shown(bar, "?B" + std::to_string(k));
+    EXPECT_TRUE(group->rect().contains(areaIn(button, group))) << "B" << k << " stands outside its group";
+  }
+  // "Compras" opens its module's tree.
+  WindowView* module = waitView("Navegacion:Ventana");
+  ASSERT_NE(module, nullptr);
+  // A person clicks the button's caption (a radio takes a click on its
+  // mark and caption only).
+  QWidget* compras = shown(bar, "?B3");
+  ASSERT_NE(compras, nullptr);
+  QTest::mouseClick(compras, Qt::LeftButton, {}, QPoint(8, compras->height() / 2));
+  EXPECT_TRUE(settle([&] {
+    WindowView* now = frame_->view("Navegacion:Ventana");
+    const runtime::ControlSnapshot* tree = now ? now->snapshot().find("?ARBOL") : nullptr;
+    return tree && tree->cells.size() == 2 && unpadded(tree->cells[1][0]) == "Proveedores";
+  })) << "the tree of Compras never showed: " << [&] {
+    WindowView* now = frame_->view("Navegacion:Ventana");
+    const runtime::ControlSnapshot* tree = now ? now->snapshot().find("?ARBOL") : nullptr;
+    std::string rows;
+    if (tree)
+      for (const auto& row : tree->cells) rows += (row.empty() ? std::string() : row[0]) + "|";
+    return (now ? "" : "no module window; ") + rows;
+  }();
+}
+
+// The desktop takes the host's options, and its own.
+TEST(DesktopOptionsTest, TheDesktopTakesTheHostsOptions) {
+  struct Case {
+    std::vector<std::string> line;
+    host::OptionsFor program;
+    bool understood;
+    std::string edition;
+    bool development;
+  };
+  const Case cases[] = {
+      {{"--edicion", "QueltoERP", "--usuario", "3", "--empresa", "1", "--sucursal", "2"},
+       host::OptionsFor::Desktop, true, "QueltoERP", false},
+      {{"--desarrollo"}, host::OptionsFor::Desktop, true, "", true},
+      {{"--scenario", "x.scn", "--screenshots", "shots"}, host::OptionsFor::Desktop, true, "", false},
+      {{"--screenshots", "shots"}, host::OptionsFor::Desktop, false, "", false},
+      {{"--call", "AYUDA@F"}, host::OptionsFor::Desktop, false, "", false},
+      {{"--desarrollo"}, host::OptionsFor::Host, false, "", false},
+      {{"--edicion", "QueltoERP", "--list"}, host::OptionsFor::Host, true, "QueltoERP", false},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> words{"program"};
+    words.insert(words.end(), c.line.begin(), c.line.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    host::HostOptions options;
+    std::string error;
+    SCOPED_TRACE(words.back());
+    EXPECT_EQ(host::parseHostOptions(static_cast<int>(argv.size()), argv.data(), options, error, c.program),
+              c.understood)
+        << error;
+    if (!c.understood) {
+      EXPECT_FALSE(error.empty());
+      continue;
+    }
+    EXPECT_EQ(options.edition, c.edition);
+    EXPECT_EQ(options.development, c.development);
+  }
+}
+
 // A closed window leaves "Ventanas Abiertas" at once, though no other window
 // took the focus since.
 TEST_F(ShellDrawingTest, TheOpenWindowsListDropsAWindowAsItCloses) {

@@ -185,7 +185,19 @@ public:
   /// the caret stands, counted from 1 (1 is before the first character).
   /// Typing leaves it after the text typed, a paste after the text pasted.
   int selStart() const { return selStart_; }
-  void setSelStart(int position) { selStart_ = position < 1 ? 1 : position; }
+  /// Puts the caret there; no text stays selected.
+  void setSelStart(int position) {
+    selStart_ = position < 1 ? 1 : position;
+    selEnd_ = 0;
+  }
+  /// The last character of the text a person selected, from 1; less than
+  /// selStart() when none is selected (the caret alone).
+  int selEnd() const { return selEnd_; }
+  /// Selects the characters `start` to `end` (from 1, both included).
+  void setSelection(int start, int end) {
+    setSelStart(start);
+    selEnd_ = end;
+  }
 
 private:
   void computeColumnFields();
@@ -239,6 +251,7 @@ private:
   bool rowsBefore_ = false;
   bool rowsAfter_ = false;
   int selStart_ = 1;
+  int selEnd_ = 0;
 };
 
 }  // namespace kantova::runtime

@@ -475,6 +475,17 @@ std::string WindowImpl::userCaret(int number, int position) {
   return {};
 }
 
+std::string WindowImpl::userSelection(int number, int start, int end) {
+  Control* control = find(number);
+  if (!control)
+    return "el control ya no existe";
+  if (!isEditable(control->kind()))
+    return "no hay texto que seleccionar en un control " + std::string(controlKindName(control->kind()));
+  const int length = static_cast<int>(textLength(control->contents()));
+  control->setSelection(std::clamp(start, 1, length + 1), std::min(end, length));
+  return {};
+}
+
 std::string WindowImpl::pasteAtCaret(Control& control) {
   if (!isEditable(control.kind()) || control.readOnly())
     return {};

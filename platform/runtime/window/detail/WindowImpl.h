@@ -64,6 +64,11 @@ public:
   /// A click inside an entry or text that puts the caret before character
   /// `position` (from 1): the control takes the focus and receives Selected.
   std::string userCaret(int control, int position);
+  /// What a person left selected in an entry or text as its focus leaves it:
+  /// characters `start` to `end` (from 1, both included; `end` below
+  /// `start` for the caret alone before `start`). Nothing else happens: no
+  /// event, no focus change.
+  std::string userSelection(int control, int start, int end);
 
   // The model, used by Window.
   Control* find(std::string_view use);
