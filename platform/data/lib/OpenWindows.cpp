@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <mutex>
 #include <utility>
 
 #include "platform/data/lib/Globals.h"
@@ -31,6 +32,19 @@ bool OpenWindows::removeLast(runtime::Long thread) {
   return false;
 }
 
+bool OpenWindows::rename(int window, std::string_view caption) {
+  if (window == 0 || caption.empty()) return false;
+  bool found = false;
+  std::lock_guard lock(mutex_);
+  for (OpenWindow& row : rows_) {
+    if (row.window != window) continue;
+    row.name = std::string(runtime::clipTo(caption, kNameWidth));
+    row.renamed = true;
+    found = true;
+  }
+  return found;
+}
+
 std::vector<OpenWindow> OpenWindows::rows() const {
   std::vector<OpenWindow> rows;
   {
@@ -43,7 +57,9 @@ std::vector<OpenWindow> OpenWindows::rows() const {
   for (const auto& window : runtime::Runtime::openWindows()) captions[window->id] = window->caption;
   for (OpenWindow& row : rows) {
     auto caption = captions.find(row.window);
-    if (row.window != 0 && caption != captions.end() && !caption->second.empty())
+    // A caption taken since the registration is the row's already; the
+    // window's picture may still show the one before.
+    if (row.window != 0 && !row.renamed && caption != captions.end() && !caption->second.empty())
       row.name = runtime::clipTo(caption->second, kNameWidth);
   }
   return rows;
@@ -86,18 +102,34 @@ void REGISTRARVENTANA() {
   VENTANASABIERTAS.add(window.thread, window.name);
 }
 
+namespace {
+
+// The windows that list the open ones list them again.
+void relist() {
+  const runtime::Event event = runtime::Event::numbered(static_cast<int>(runtime::EventCode::Notify));
+  for (const runtime::Long thread : {GLO.VENTANAS_AB_THREAD.get(), GLO.NAVEGACION_THREAD.get()})
+    if (thread != 0) runtime::Threads::post(static_cast<int>(thread), event);
+}
+
+}  // namespace
+
 void REGISTRARVENTANA(std::string_view name, int windowId) {
   OpenWindow window = callerWindow();
   if (window.name.empty()) window.name = name;
+  // A registered window that takes another caption (a form that names its
+  // client once it has read it) is listed by it at once.
+  static std::once_flag watching;
+  std::call_once(watching, [] {
+    runtime::Runtime::setCaptionObserver([](int id, const std::string& caption) {
+      if (VENTANASABIERTAS.rename(id, caption)) relist();
+    });
+  });
   VENTANASABIERTAS.add(window.thread, window.name, windowId);
 }
 
 void DESREGISTRARVENTANA() {
   VENTANASABIERTAS.removeLast(callerWindow().thread);
-  const runtime::Event relist =
-      runtime::Event::numbered(static_cast<int>(runtime::EventCode::Notify));
-  for (const runtime::Long thread : {GLO.VENTANAS_AB_THREAD.get(), GLO.NAVEGACION_THREAD.get()})
-    if (thread != 0) runtime::Threads::post(static_cast<int>(thread), relist);
+  relist();
 }
 
 }  // namespace kantova::data

@@ -15,6 +15,7 @@ struct OpenWindow {
   runtime::Long thread = 0;
   std::string name;  ///< Up to 200 characters.
   int window = 0;    ///< The runtime's window, when the registration knew it; 0 otherwise.
+  bool renamed = false;  ///< `name` is the caption its window took since it registered.
 };
 
 /// The list of open windows (VENTANASABIERTAS) that the navigation bar and the
@@ -30,6 +31,9 @@ public:
   /// Removes the most recent window of a thread (windows of one thread close
   /// in the reverse order of their opening). False when the thread has none.
   bool removeLast(runtime::Long thread);
+  /// Names the rows of that runtime window by its new caption; false when
+  /// none is registered.
+  bool rename(int window, std::string_view caption);
   /// A copy of the rows, oldest first. A row whose window is still open is
   /// named by that window's caption now (a form that names its client once
   /// it has read it), else by the name it was registered with.

@@ -2,6 +2,7 @@
 // bars' and the ribbon's buttons and the rich-text tool bar drawn inside
 // their groups, the open-windows list dropping a window as it closes, and the
 // docks opening compact and as a person left them.
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -285,6 +286,41 @@ TEST_F(ShellDrawingTest, TheOpenWindowsListDropsAWindowAsItCloses) {
   ASSERT_TRUE(settle([&] { return frame_->view("Tab_Paises:Elegir") == nullptr; }));
   EXPECT_TRUE(settle([&] { return !lists(caption.c_str()); }))
       << caption << " still listed after it closed";
+}
+
+// "Ventanas Abiertas" names a window by its present caption: the client
+// form, which names its client once it has read him, is listed by that name.
+TEST_F(ShellDrawingTest, TheOpenWindowsListNamesAWindowByItsPresentCaption) {
+  WindowView* bar = open("NAVBARRA:ERP@F", "NavBarra:Erp", "test_desktop");
+  ASSERT_NE(bar, nullptr);
+  ASSERT_TRUE(frame_->startExport("MENU:CLIENTES_FICHA@F"));
+  WindowView* picker = waitView("Elegir un Cliente");
+  ASSERT_NE(picker, nullptr);
+  ASSERT_TRUE(settle([&] {
+    const auto* list = picker->snapshot().find("?BROWSE:1");
+    return list && !list->cells.empty() && list->choice >= 1;
+  }));
+  click(picker, "&Elegir");
+  WindowView* record = waitView("Clientes:Ficha");
+  ASSERT_NE(record, nullptr);
+  std::string caption;
+  ASSERT_TRUE(settle([&] {
+    caption = record->snapshot().caption;
+    return caption.rfind("Ficha de Cliente ", 0) == 0 && caption.size() > 17;
+  })) << caption;
+  std::vector<std::string> names;
+  EXPECT_TRUE(settle([&] {
+    names.clear();
+    const runtime::ControlSnapshot* list = frame_->view("NavBarra:Erp")->snapshot().find("?VENTANAS");
+    for (const auto& row : list->cells) names.push_back(row.empty() ? std::string() : unpadded(row.front()));
+    return std::find(names.begin(), names.end(), unpadded(caption)) != names.end();
+  })) << unpadded(caption) << " not among " << ::testing::PrintToString(names);
+  click(record, "Cancelar");
+  ASSERT_TRUE(settle([&] { return frame_->view("Clientes:Ficha") == nullptr; }));
+  WindowView* again = waitView("Elegir un Cliente");
+  ASSERT_NE(again, nullptr);
+  runtime::Runtime::postToWindow(again->windowId(), runtime::Event{runtime::EventCode::CloseWindow});
+  ASSERT_TRUE(settle([&] { return frame_->view("Elegir un Cliente") == nullptr; }));
 }
 
 // The quick-access toolbar opens no taller than its tools need; a dock a

@@ -1,5 +1,7 @@
 #include "platform/runtime/window/Runtime.h"
 
+#include <mutex>
+
 #include <algorithm>
 
 #include "platform/runtime/values/Text.h"
@@ -11,6 +13,27 @@
 namespace kantova::runtime {
 
 using detail::Registry;
+
+namespace {
+
+std::mutex captionObserverMutex;
+std::function<void(int, const std::string&)> captionObserver;
+
+}  // namespace
+
+void Runtime::setCaptionObserver(std::function<void(int, const std::string&)> observer) {
+  std::lock_guard lock(captionObserverMutex);
+  captionObserver = std::move(observer);
+}
+
+void Runtime::captionChanged(int windowId, const std::string& caption) {
+  std::function<void(int, const std::string&)> observer;
+  {
+    std::lock_guard lock(captionObserverMutex);
+    observer = captionObserver;
+  }
+  if (observer) observer(windowId, caption);
+}
 
 std::shared_ptr<Driver> Runtime::setDriver(std::shared_ptr<Driver> driver) {
   auto& registry = Registry::instance();

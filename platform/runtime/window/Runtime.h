@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <string>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,12 @@ public:
   /// Snapshots of the open windows, back to front: the last is the current
   /// window. A window that has not waited for input yet is left out.
   static std::vector<std::shared_ptr<const WindowSnapshot>> openWindows();
+  /// Called on a window's own thread whenever its procedure gives it another
+  /// caption, with the window and the new caption (the open-window list
+  /// names the window by it at once). One observer for the process; an empty
+  /// function removes it.
+  static void setCaptionObserver(std::function<void(int windowId, const std::string& caption)> observer);
+  static void captionChanged(int windowId, const std::string& caption);
   /// The current (front) window's snapshot, or null when none is open.
   static std::shared_ptr<const WindowSnapshot> currentWindow();
   /// Makes a window the current one, as a person clicking on it: the window

@@ -563,7 +563,11 @@ Window::~Window() { delete impl_; }
 int Window::id() const { return impl_->id(); }
 int Window::thread() const { return impl_->thread().number(); }
 const std::string& Window::caption() const { return impl_->caption; }
-void Window::setCaption(std::string caption) { impl_->caption = std::move(caption); }
+void Window::setCaption(std::string caption) {
+  if (impl_->caption == caption) return;
+  impl_->caption = std::move(caption);
+  Runtime::captionChanged(id(), impl_->caption);
+}
 const std::string& Window::procedure() const { return impl_->procedure; }
 const std::string& Window::resourceKey() const { return impl_->resourceKey; }
 const std::string& Window::name() const { return impl_->name; }
