@@ -43,14 +43,19 @@ constexpr runtime::Long kZoneTags = 260;
 
 class ListInteractionTest : public DesktopFixture {
 protected:
-  // Types into an entry as a person does, key by key, after clearing it.
-  static void typeInto(QWidget* view, const char* use, const QString& text) {
+  // Types into an entry as a person does, key by key, after clearing it,
+  // and accepts it with Tab; the next entry is typed into once the runtime
+  // moved its focus (keys typed sooner follow the runtime's focus).
+  void typeInto(QWidget* view, const char* use, const QString& text) {
     auto* edit = child<QLineEdit>(view, use);
     ASSERT_NE(edit, nullptr) << use;
     edit->setFocus();
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Backspace);
     typeKeys(edit, text);
+    QTest::keyClick(edit, Qt::Key_Tab);
+    ASSERT_TRUE(settle([&] { return actions_.idle(); }));
+    QTest::qWait(600);
   }
 
   // The frame as a person finds it: the navigation bar and the quick-access
