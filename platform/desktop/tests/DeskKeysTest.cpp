@@ -1,10 +1,11 @@
-// The keys of a record form as a person uses them, on the town form: a
-// lookup entry cleared at a person's pace is checked only once it is
-// accepted.
+// The keys of a record form as a person uses them, on the town form: Enter
+// presses the button the keyboard is on, and a lookup entry cleared at a
+// person's pace is checked only once it is accepted.
 #include <string>
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include "platform/desktop/tests/DesktopFixture.h"
@@ -48,6 +49,47 @@ protected:
 
   WindowView* picker_ = nullptr;
 };
+
+// Tab takes the keyboard to the form's buttons; Enter there presses the one
+// it is on: "Aceptar" saves the town, "Cancelar" closes the form with
+// nothing saved.
+TEST_F(DeskKeysTest, EnterPressesTheButtonTheKeyboardIsOn) {
+  const struct {
+    const char* button;
+    const char* saved;  // towns named "Enterlandia" once the form closed
+  } cases[] = {{"Cancelar", "0"}, {"Aceptar", "1"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.button);
+    WindowView* form = openTownForm();
+    ASSERT_NE(form, nullptr);
+    typeInto(form, "?LOC:ID_PAIS", "ARG");
+    typeInto(form, "?LOC:ID_PROVINCIA", "SF");
+    typeInto(form, "?LOC:DESCRIPCION", "Enterlandia");
+    auto onButton = [&] {
+      auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
+      return button && button->text().remove('&') == c.button;
+    };
+    for (int step = 0; step < 20 && !onButton(); ++step) {
+      QWidget* from = QApplication::focusWidget();
+      ASSERT_NE(from, nullptr);
+      QTest::keyClick(from, Qt::Key_Tab);
+      // Keys after one that moves the focus wait for the move: a person
+      // reads where the keyboard went before the next Tab.
+      settle([&] { return actions_.idle() && QApplication::focusWidget() != from; });
+      QTest::qWait(600);
+    }
+    ASSERT_TRUE(onButton()) << "Tab no llegó al botón";
+    const int button = form->snapshot().find(c.button == std::string("Aceptar") ? "?OK" : "?CANCEL")->number;
+    ASSERT_TRUE(settle([&] { return actions_.idle() && form->snapshot().focus == button; }));
+    QTest::qWait(600);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_TRUE(settle([&] { return frame_->view("Tab_Localidades:Ficha") == nullptr; }))
+        << "Enter no pulsó " << c.button;
+    closePicker();
+    EXPECT_EQ(query("SELECT COUNT(*) FROM TAB_LOCALIDADES WHERE Descripcion = 'Enterlandia'"), c.saved);
+  }
+  execute("DELETE FROM TAB_LOCALIDADES WHERE Descripcion = 'Enterlandia'");
+}
 
 // The province's code cleared with Backspace at a person's pace asks
 // nothing while it is empty: the next keys land in the entry, and the
