@@ -463,6 +463,12 @@ void ListView::fitColumns() {
       continue;
     const int heading = header->sectionSizeHint(i);
     const int wanted = std::max(heading, view->sizeHintForColumn(i));
+    // A heading shows whole, the list scrolling sideways if need be; the
+    // cells' contents widen a column only into the room left.
+    if (heading > width) {
+      room -= heading - width;
+      width = heading;
+    }
     if (wanted > width && room > 0) {
       const int more = std::min(wanted - width, room);
       width += more;

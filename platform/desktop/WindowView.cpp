@@ -1093,14 +1093,15 @@ void WindowView::applyLook(const ControlSnapshot& control, QWidget* widget) {
   auto rgbKey = [](const std::optional<runtime::Rgb>& rgb) {
     return rgb ? QString("%1.%2.%3").arg(rgb->red).arg(rgb->green).arg(rgb->blue) : QString("-");
   };
-  QString key = QString("%1|%2|%3|%4|%5|%6|%7")
+  QString key = QString("%1|%2|%3|%4|%5|%6|%7|%8")
                     .arg(text(control.font.name))
                     .arg(control.font.size)
                     .arg(control.font.style)
                     .arg(rgbKey(control.color ? control.color : control.font.color))
                     .arg(rgbKey(control.background))
                     .arg(control.required ? 1 : 0)
-                    .arg(control.enabled ? 1 : 0);
+                    .arg(control.enabled ? 1 : 0)
+                    .arg(control.readOnly ? 1 : 0);
   if (widget->property("kantovaLook").toString() == key)
     return;
   widget->setProperty("kantovaLook", key);
@@ -1124,6 +1125,10 @@ void WindowView::applyLook(const ControlSnapshot& control, QWidget* widget) {
     widget->setAutoFillBackground(true);
   } else if (control.required && isEntry(control.kind) && control.enabled) {
     palette.setColor(QPalette::Base, requiredBackground());
+  } else if (control.readOnly && isEntry(control.kind)) {
+    // A field that only shows its value looks so: on the window's own
+    // colour, as a view-only form shows every field.
+    palette.setColor(QPalette::Base, palette.color(QPalette::Window));
   }
   widget->setPalette(palette);
 }

@@ -17,6 +17,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QHeaderView>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
@@ -418,6 +419,27 @@ TEST_F(ListInteractionTest, TheProvinceFormRefusesARateItsPictureCannotHold) {
   execute("DELETE FROM TAB_PROVINCIAS WHERE Id_Pais = 'ARG' AND Id_Provincia = 'NQN'");
 }
 
+
+// The client picker's headings show whole ("Activo", "Nombre Fantasía"),
+// the list scrolling sideways for what does not fit.
+TEST_F(ListInteractionTest, TheClientPickersHeadingsAreNotCut) {
+  ASSERT_TRUE(frame_->startExport("MENU:CLIENTES_FICHA@F"));
+  WindowView* picker = waitView("Elegir un Cliente");
+  ASSERT_NE(picker, nullptr);
+  QTableView* table = listIn(picker)->table();
+  ASSERT_TRUE(settle([&] { return table->model()->rowCount() > 0 && actions_.idle(); }));
+  QHeaderView* header = table->horizontalHeader();
+  const int columns = table->model()->columnCount();
+  ASSERT_GT(columns, 2);
+  for (int i = 0; i + 1 < columns; ++i) {
+    if (header->isSectionHidden(i) || header->sectionSize(i) == 0)
+      continue;
+    EXPECT_GE(header->sectionSize(i), header->sectionSizeHint(i))
+        << table->model()->headerData(i, Qt::Horizontal).toString().toStdString();
+  }
+  click(picker, "Cancelar");
+  ASSERT_TRUE(settle([&] { return frame_->view("Elegir un Cliente") == nullptr; }));
+}
 
 // The client picker, opened from the menu while a dock holds the keyboard,
 // takes the keys at once in the control the runtime focused: its list, whose
