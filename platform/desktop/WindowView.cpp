@@ -1451,9 +1451,17 @@ void WindowView::placeEditors() {
   if (editors_.count(focus) && focus != editorFocused_) {
     QWidget* widget = widgetOf(focus);
     QWidget* current = QApplication::focusWidget();
-    if (widget && widget->isVisible() && (!current || current == this || isAncestorOf(current))) {
-      editorFocused_ = focus;
-      widget->setFocus(Qt::OtherFocusReason);
+    if (widget && (!current || current == this || isAncestorOf(current))) {
+      // The cell edited comes into view, its editor with it.
+      if (const ControlSnapshot* editor = snapshot_->find(focus))
+        if (auto* list = dynamic_cast<ListView*>(widgetOf(editor->parent))) {
+          bool button = false;
+          list->showEditedCell(editorColumn(editor->use, button));
+        }
+      if (widget->isVisible()) {
+        editorFocused_ = focus;
+        widget->setFocus(Qt::OtherFocusReason);
+      }
     }
   } else if (!editors_.count(focus)) {
     editorFocused_ = 0;

@@ -2,8 +2,9 @@
 // the pace: a clerk reading a paper form leaves most of a second between
 // keys, long after the front handed the runtime what was typed so far. A
 // contract is typed at several paces, into a decimal, a date and a text
-// entry and into the whole-number, decimal and price cells of an item, and
-// the rows are read back once "Aceptar" saved it.
+// entry and into the whole-number, decimal and price cells of an item (each
+// cell scrolled into view as it is edited), and the rows are read back once
+// "Aceptar" saved it.
 #include <string>
 #include <vector>
 
@@ -50,6 +51,11 @@ protected:
     QWidget* editor = QApplication::focusWidget();
     ASSERT_NE(editor, nullptr);
     const std::string use = editor->objectName().toStdString();
+    // The cell edited shows, the list scrolled to it.
+    if (QWidget* viewport = editor->parentWidget()) {
+      EXPECT_TRUE(editor->isVisible()) << use;
+      EXPECT_TRUE(viewport->rect().contains(editor->geometry())) << use;
+    }
     QTest::keyClicks(editor, text, Qt::NoModifier, pace);
     QTest::qWait(std::max(pace, 400));
     if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
