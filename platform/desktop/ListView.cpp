@@ -240,9 +240,14 @@ ListView::ListView(QWidget* parent, Handlers handlers)
   dragRest_->setInterval(150);
   connect(dragRest_, &QTimer::timeout, this, [this] {
     const int average = std::max(1, QFontMetrics(table_->font()).averageCharWidth());
-    for (const auto& [section, pixels] : std::exchange(dragged_, {}))
+    for (const auto& [section, pixels] : std::exchange(dragged_, {})) {
+      const int units = std::max(1, (pixels * 4 + average / 2) / average);
+      // The runtime's format takes the person's width: not another format.
+      if (section < static_cast<int>(widthsShown_.size()))
+        widthsShown_[static_cast<std::size_t>(section)] = units;
       if (handlers_.columnWidth)
-        handlers_.columnWidth(section + 1, std::max(1, (pixels * 4 + average / 2) / average));
+        handlers_.columnWidth(section + 1, units);
+    }
   });
   connect(table_->horizontalHeader(), &QHeaderView::sectionResized, this,
           [this](int section, int, int size) {
@@ -328,6 +333,7 @@ void ListView::prepare(QWidget* keeper) {
 void ListView::reopen() {
   refill_ = true;
   widthsSet_ = false;
+  widthsShown_.clear();
   widened_ = false;
   dragged_.clear();
   dragRest_->stop();
@@ -344,10 +350,16 @@ void ListView::follow(std::shared_ptr<const runtime::WindowSnapshot> window,
   runtimeChoice_ = list.choice;
   model_->follow(std::move(window), list, std::exchange(refill_, false));
   static_cast<GroupedHeader*>(table_->horizontalHeader())->setGroups(list.headerGroups);
-  // Widths come from the format once; a person may then widen a column.
+  // Widths come from the format, and again when the runtime's format gives
+  // others (another sort tab's saved widths); a person may widen a column,
+  // which the runtime's format then takes.
   const bool rowsChanged = model_->rowCount() != rowsFitted_;
-  if (!widthsSet_ && !list.widths.empty()) {
+  const bool otherFormat = widthsSet_ && list.widths != widthsShown_ && dragged_.empty() &&
+                           !dragRest_->isActive();
+  if ((!widthsSet_ || otherFormat) && !list.widths.empty()) {
     widthsSet_ = true;
+    widthsShown_ = list.widths;
+    if (otherFormat) widened_ = false;
     formatWidths_.assign(list.widths.size(), 0);
     QFontMetrics metrics(table_->font());
     const bool wasFitting = std::exchange(fitting_, true);
@@ -418,6 +430,15 @@ QRect ListView::editedCell(int column) const {
   return table_->visualRect(model_->index(at, column - 1));
 }
 
+void ListView::showEditedCell(int column) {
+  if (editedRow_ < 0)
+    return;
+  const int at = editedRow_ == 0 ? model_->rowCount() - 1 : editedRow_ - 1;
+  if (at < 0 || at >= model_->rowCount() || column < 1 || column > model_->columnCount())
+    return;
+  table_->scrollTo(model_->index(at, column - 1), QAbstractItemView::EnsureVisible);
+}
+
 QWidget* ListView::cellHost() const { return table_->viewport(); }
 
 void ListView::askHeight(int height) {
@@ -463,6 +484,12 @@ void ListView::fitColumns() {
       continue;
     const int heading = header->sectionSizeHint(i);
     const int wanted = std::max(heading, view->sizeHintForColumn(i));
+    // A heading shows whole, the list scrolling sideways if need be; the
+    // cells' contents widen a column only into the room left.
+    if (heading > width) {
+      room -= heading - width;
+      width = heading;
+    }
     if (wanted > width && room > 0) {
       const int more = std::min(wanted - width, room);
       width += more;

@@ -61,6 +61,8 @@ public:
   /// Where the cell of the row being edited stands in column `column` (from
   /// 1), in the coordinates of `cellHost()`; empty when no row is edited.
   QRect editedCell(int column) const;
+  /// Scrolls the list so the edited row's cell of that column (from 1) shows.
+  void showEditedCell(int column);
   /// What in-place editors sit in, over the cells.
   QWidget* cellHost() const;
   /// The height the list asks for as laid out; it gives rows up, down to
@@ -100,6 +102,7 @@ private:
   QTimer* dragRest_ = nullptr;
   int rowsFitted_ = -1;    ///< The rows the columns were last fitted to.
   std::vector<int> formatWidths_;  ///< The columns' widths in pixels as the format gives them.
+  std::vector<int> widthsShown_;   ///< The format's widths (its units) those came from.
   int shownChoice_ = -1;   ///< The runtime's row the table last scrolled to.
   int runtimeChoice_ = -1; ///< The runtime's selected row in the snapshot being followed.
   int editedRow_ = -1;

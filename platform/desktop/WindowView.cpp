@@ -265,7 +265,7 @@ WindowView::WindowView(ActionQueue& actions,
   typing_ = new QTimer(this);
   typing_->setSingleShot(true);
   typing_->setInterval(250);
-  connect(typing_, &QTimer::timeout, this, [this] { flushTyping(); });
+  connect(typing_, &QTimer::timeout, this, [this] { sendEdit(); });
   // Held keys go on even when no snapshot came to say the focus moved.
   holdBound_ = new QTimer(this);
   holdBound_->setSingleShot(true);
@@ -411,6 +411,7 @@ void WindowView::reopen(std::shared_ptr<const runtime::WindowSnapshot> snapshot)
   released_ = false;
   typing_->stop();
   typingControl_ = 0;
+  editing_ = 0;
   shown_.clear();
   snapshot_ = std::move(snapshot);
   // As the widgets were made: the first tab, every scroll at its start, the
@@ -471,13 +472,17 @@ void WindowView::act(std::string what, std::function<std::string(WindowImpl&)> a
 void WindowView::startTyping(int number) {
   if (applying_)
     return;
-  if (typingControl_ != 0 && typingControl_ != number)
+  if (editing_ != 0 && editing_ != number)
     flushTyping();
+  editing_ = number;
   typingControl_ = number;
   typing_->start();
 }
 
-void WindowView::flushTyping() {
+// What is typed reaches the runtime as typed after a pause, not accepted: a
+// half-typed date or amount is neither judged nor written back, whatever the
+// person's pace; a search that follows the typing (an immediate entry) runs.
+void WindowView::sendEdit() {
   typing_->stop();
   int number = typingControl_;
   typingControl_ = 0;
@@ -485,7 +490,25 @@ void WindowView::flushTyping() {
   if (!typed)
     return;
   shown_[number] = *typed;
-  act("escribir", [number, typed = *typed](WindowImpl& w) { return w.userType(number, typed); });
+  // A spin's arrows choose a value at once: it is accepted after the pause,
+  // what shows staying as it is while the spin is being edited.
+  if (qobject_cast<QAbstractSpinBox*>(widgetOf(number))) {
+    act("escribir", [number, typed = *typed](WindowImpl& w) { return w.userType(number, typed); });
+    return;
+  }
+  act("escribir", [number, typed = *typed](WindowImpl& w) { return w.userEdit(number, typed); });
+}
+
+void WindowView::flushTyping() {
+  typing_->stop();
+  typingControl_ = 0;
+  int number = editing_;
+  editing_ = 0;
+  auto typed = typedText(widgetOf(number));
+  if (!typed)
+    return;
+  shown_[number] = *typed;
+  act("aceptar", [number, typed = *typed](WindowImpl& w) { return w.userType(number, typed); });
 }
 
 // The status bar has one label per zone the description gives, as wide as
@@ -931,9 +954,10 @@ QWidget* WindowView::make(const ControlSnapshot& control, QWidget* parent) {
         if (index < 0)
           return;
         // A row chosen replaces whatever was being typed into the combo.
-        if (typingControl_ == number) {
+        if (editing_ == number) {
           typing_->stop();
           typingControl_ = 0;
+          editing_ = 0;
         } else {
           flushTyping();
         }
@@ -1106,14 +1130,15 @@ void WindowView::applyLook(const ControlSnapshot& control, QWidget* widget) {
   auto rgbKey = [](const std::optional<runtime::Rgb>& rgb) {
     return rgb ? QString("%1.%2.%3").arg(rgb->red).arg(rgb->green).arg(rgb->blue) : QString("-");
   };
-  QString key = QString("%1|%2|%3|%4|%5|%6|%7")
+  QString key = QString("%1|%2|%3|%4|%5|%6|%7|%8")
                     .arg(text(control.font.name))
                     .arg(control.font.size)
                     .arg(control.font.style)
                     .arg(rgbKey(control.color ? control.color : control.font.color))
                     .arg(rgbKey(control.background))
                     .arg(control.required ? 1 : 0)
-                    .arg(control.enabled ? 1 : 0);
+                    .arg(control.enabled ? 1 : 0)
+                    .arg(control.readOnly ? 1 : 0);
   if (widget->property("kantovaLook").toString() == key)
     return;
   widget->setProperty("kantovaLook", key);
@@ -1137,6 +1162,10 @@ void WindowView::applyLook(const ControlSnapshot& control, QWidget* widget) {
     widget->setAutoFillBackground(true);
   } else if (control.required && isEntry(control.kind) && control.enabled) {
     palette.setColor(QPalette::Base, requiredBackground());
+  } else if (control.readOnly && isEntry(control.kind)) {
+    // A field that only shows its value looks so: on the window's own
+    // colour, as a view-only form shows every field.
+    palette.setColor(QPalette::Base, palette.color(QPalette::Window));
   }
   widget->setPalette(palette);
 }
@@ -1169,9 +1198,13 @@ void WindowView::apply() {
                                            : text(control.tip));
     applyLook(control, widget);
     // A control not shown yet takes its value whatever it is.
+    // A text the runtime refused shows as typed, for the person to correct.
+    const std::string& showing = control.refused.empty() ? control.contents : control.refused;
     auto before = shown_.find(control.number);
-    bool changed = before == shown_.end() || before->second != control.contents;
-    bool typing = typingControl_ == control.number;
+    bool changed = before == shown_.end() || before->second != showing;
+    // The entry being edited keeps what the person typed until it is
+    // accepted, whatever the runtime shows meanwhile.
+    bool typing = editing_ == control.number;
     QString label = text(control.label);
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
       edit->setReadOnly(control.readOnly);
@@ -1181,8 +1214,8 @@ void WindowView::apply() {
         // selected, so what is typed next still replaces it.
         const bool wholeSelected = edit->hasFocus() && edit->hasSelectedText() &&
                                    edit->selectedText() == edit->text();
-        edit->setText(text(control.contents));
-        if (wholeSelected)
+        edit->setText(text(showing));
+        if (wholeSelected || !control.refused.empty())
           edit->selectAll();
       }
     } else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget)) {
@@ -1323,7 +1356,7 @@ void WindowView::apply() {
           sheet->setTabVisible(index, control.visible);
       }
     }
-    shown_[control.number] = control.contents;
+    shown_[control.number] = showing;
   }
   // A sheet whose tab in front was hidden above moved to another by itself:
   // the tab in front is the one the runtime says.
@@ -1410,9 +1443,10 @@ void WindowView::syncEditors() {
       widget->hide();
       widget->deleteLater();
     }
-    if (typingControl_ == *it) {
+    if (editing_ == *it) {
       typing_->stop();
       typingControl_ = 0;
+      editing_ = 0;
     }
     widgets_.erase(*it);
     shown_.erase(*it);
@@ -1466,9 +1500,17 @@ void WindowView::placeEditors() {
   if (editors_.count(focus) && focus != editorFocused_) {
     QWidget* widget = widgetOf(focus);
     QWidget* current = QApplication::focusWidget();
-    if (widget && widget->isVisible() && (!current || current == this || isAncestorOf(current))) {
-      editorFocused_ = focus;
-      widget->setFocus(Qt::OtherFocusReason);
+    if (widget && (!current || current == this || isAncestorOf(current))) {
+      // The cell edited comes into view, its editor with it.
+      if (const ControlSnapshot* editor = snapshot_->find(focus))
+        if (auto* list = dynamic_cast<ListView*>(widgetOf(editor->parent))) {
+          bool button = false;
+          list->showEditedCell(editorColumn(editor->use, button));
+        }
+      if (widget->isVisible()) {
+        editorFocused_ = focus;
+        widget->setFocus(Qt::OtherFocusReason);
+      }
     }
   } else if (!editors_.count(focus)) {
     editorFocused_ = 0;
@@ -1614,7 +1656,15 @@ bool WindowView::sendKey(const QKeyEvent& key) {
   bool enter = code == runtime::keys::Enter;
   if (code == 0 || (!isWindowKey(code) && !enter))
     return false;
-  flushTyping();
+  // Enter accepts what is typed itself: the text goes as typed, not
+  // accepted a second time.
+  if (enter && editing_ != 0) {
+    typingControl_ = editing_;
+    editing_ = 0;
+    sendEdit();
+  } else {
+    flushTyping();
+  }
   act("tecla", [code](WindowImpl& w) { return w.userKey(code); });
   return true;
 }

@@ -120,6 +120,9 @@ private:
   /// the focus to the one the runtime gave it.
   void placeEditors();
   void startTyping(int control);
+  /// Hands the runtime what is being typed, not accepted.
+  void sendEdit();
+  /// Accepts what was typed into the entry being edited.
   void flushTyping();
   /// A click gave a control the focus: the runtime moves its focus there too.
   void focusByMouse(int control);
@@ -174,7 +177,8 @@ private:
   std::vector<QLabel*> zones_;
   QSize preferred_;
   QTimer* typing_ = nullptr;
-  int typingControl_ = 0;
+  int typingControl_ = 0;  ///< The control whose typing is not sent yet.
+  int editing_ = 0;        ///< The control typed into and not accepted yet.
   bool applying_ = false;
   bool released_ = false;
   /// A box drawn around a control: its shape, the control's widget, and how

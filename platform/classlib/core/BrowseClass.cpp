@@ -873,6 +873,12 @@ Byte BrowseClass::TakeEvent(const runtime::Event& event) {
     ResetSort(false);
     return Level::Benign;
   }
+  // Typing into the locator's entry searches as accepting it does.
+  if (event.code == EventCode::NewSelection && control != 0)
+    if (LocatorClass* current = locator(); current && current->owns(control)) {
+      current->TakeAccepted();
+      return Level::Notify;
+    }
   if (event.code != EventCode::Accepted || control == 0)
     return Level::Benign;
   if (control == SelectControl) {

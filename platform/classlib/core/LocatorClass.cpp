@@ -73,6 +73,9 @@ void LocatorClass::activate(runtime::Window& window) {
     runtime::Control* entry = window.find(number);
     if (!entry)
       continue;
+    // The search follows the typing: the text reaches Shadow, and the browse
+    // hears of it, before the entry is accepted.
+    entry->setImmediate(true);
     entry->setBinding(runtime::bindFunctions(
         [this] { return runtime::Value(Shadow); },
         [this](const runtime::Value& value) { Shadow = searchText(*field_, value.toText()); },

@@ -421,7 +421,11 @@ Byte WindowManager::TakeCloseEvent() {
   if (Response == data::RequestCompleted)
     return Level::Benign;
   bool editing = impl_->updateFile && (Request == data::InsertRecord || Request == data::ChangeRecord);
-  if (editing && CancelAction == CancelConfirm && (Update(), changed()) &&
+  // Leaving the program, a form asks before it loses what was typed even
+  // where its close box discards it quietly.
+  const bool ending = impl_->current.code == EventCode::CloseWindow &&
+                      impl_->current.parameter == runtime::kProgramEnding;
+  if (editing && (CancelAction == CancelConfirm || ending) && (Update(), changed()) &&
       !ask(kConfirmCancel, kConfirmTitle)) {
     Response = 0;
     return Level::Notify;

@@ -447,17 +447,18 @@ TEST_F(ControlDrawingTest, AnEntryTypesThroughItsPicture) {
   struct Case {
     const char* use;
     const char* typed;
-    const char* shown;  // by the entry once the runtime answered: after a refusal, the
-                        // value the variable kept
+    const char* kept;   // by the runtime once the entry is accepted with Tab: after a
+                        // refusal, the value the variable kept
+    const char* shown;  // by the entry then: after a refusal, what was typed, to correct
     int beeps;          // error sounds heard so far
   };
   const std::vector<Case> cases = {
-      {"?Nombre", "Bernardo Quiroga", "Bernardo Q", 0},
-      {"?Edad", "42", "42", 0},
-      {"?Edad", "abc", "42", 3},
-      {"?Edad", "1a2", "12", 4},
-      {"?Fecha", "25/5/2024", "25/05/2024", 4},
-      {"?Fecha", "31/02/2020", "25/05/2024", 5},
+      {"?Nombre", "Bernardo Quiroga", "Bernardo Q", "Bernardo Q", 0},
+      {"?Edad", "42", "42", "42", 0},
+      {"?Edad", "abc", "42", "42", 3},
+      {"?Edad", "1a2", "12", "12", 4},
+      {"?Fecha", "25/5/2024", "25/05/2024", "25/05/2024", 4},
+      {"?Fecha", "31/02/2020", "25/05/2024", "31/02/2020", 5},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.use) + " <- " + c.typed);
@@ -465,11 +466,15 @@ TEST_F(ControlDrawingTest, AnEntryTypesThroughItsPicture) {
     edit->setFocus();
     edit->selectAll();
     QTest::keyClicks(edit, c.typed);
+    QTest::keyClick(edit, Qt::Key_Tab);
     ASSERT_TRUE(settle([&] {
-      return control(c.use).contents == c.shown && edit->text().toStdString() == c.shown &&
+      return control(c.use).contents == c.kept && edit->text().toStdString() == c.shown &&
              driver_->errors == c.beeps && actions_.idle();
     })) << "muestra: " << edit->text().toStdString() << ", pitidos: " << driver_->errors;
   }
+  // The refused date keeps the focus until it is corrected.
+  EXPECT_TRUE(settle([&] { return view_->snapshot().focus == control("?Fecha").number; }))
+      << "el foco está en " << view_->snapshot().focus;
   finish();
   EXPECT_EQ(nombre_, "Bernardo Q");
   EXPECT_EQ(edad_, 12);

@@ -193,6 +193,35 @@ TEST_F(FormRowsTest, ContractItemsFinishedByEachKeyOrAClickCountAtOnce) {
     execute(std::string("DELETE FROM ") + table + " WHERE Id_Contrato = " + saved);
 }
 
+// A contract opened with "Ver" shows that it only shows: every field it
+// holds is read-only and drawn on the window's colour, not an entry's.
+TEST_F(FormRowsTest, AContractOpenedToViewLooksReadOnly) {
+  start("CONTRATOS:CLI@Fl", {"101"});
+  WindowView* contracts = waitView("Contratos:Cli");
+  ASSERT_NE(contracts, nullptr);
+  ListView* list = listIn(contracts);
+  ASSERT_NE(list, nullptr);
+  ASSERT_TRUE(settle([&] { return list->table()->model()->rowCount() > 0 && actions_.idle(); }));
+  click(contracts, "Ver");
+  WindowView* form = waitView("Ficha del Contrato");
+  ASSERT_NE(form, nullptr);
+  ASSERT_TRUE(settle([&] { return actions_.idle(); }));
+  int fields = 0;
+  for (auto* edit : form->findChildren<QLineEdit*>()) {
+    if (!edit->isVisibleTo(form) || !edit->isEnabled())
+      continue;
+    ++fields;
+    EXPECT_TRUE(edit->isReadOnly()) << edit->objectName().toStdString();
+    EXPECT_EQ(edit->palette().color(QPalette::Base), edit->palette().color(QPalette::Window))
+        << edit->objectName().toStdString();
+  }
+  EXPECT_GT(fields, 5);
+  click(form, "Cancelar");
+  ASSERT_TRUE(settle([&] { return frame_->view("Ficha del Contrato") == nullptr; }));
+  click(contracts, "Salir");
+  ASSERT_TRUE(settle([&] { return frame_->view("Contratos:Cli") == nullptr; }));
+}
+
 // A tab the procedure hides is not shown: a stored contract of a
 // single-product type opens on "2) Productos", a new one shows neither
 // "2) Productos" nor "6) Programación" once its type is typed, and the type

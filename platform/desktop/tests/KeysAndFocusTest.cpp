@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTableView>
+#include <QTabWidget>
 #include <QTest>
 
 #include "platform/desktop/ListView.h"
@@ -163,6 +164,38 @@ TEST_F(KeysAndFocusTest, KeysMoveTheFocusInARecordFormAsTheRuntimeDoes) {
   ASSERT_TRUE(settle([&] { return frame_->view("Tab_Provincias:Ficha") == nullptr; }));
   click(picker, "Cancelar");
   ASSERT_TRUE(settle([&] { return frame_->view("Tab_Provincias:ElegirConPais") == nullptr; }));
+}
+
+// Each sort tab keeps its own widths: a column dragged wider on one tab
+// shows at the format's width on another, and wide again back on the first.
+TEST_F(KeysAndFocusTest, EachSortTabShowsItsOwnWidths) {
+  execute("DELETE FROM XLISTAS_FORMATOS WHERE PROCEDIMIENTO = 'Tab_Paises:Elegir'");
+  ASSERT_TRUE(frame_->callExport("TAB_PAISES:ELEGIR@F", 4));
+  WindowView* picker = waitView("Tab_Paises:Elegir");
+  ASSERT_NE(picker, nullptr);
+  ListView* list = listIn(picker);
+  ASSERT_NE(list, nullptr);
+  QTableView* table = list->table();
+  ASSERT_TRUE(settle([&] { return table->model()->rowCount() > 0 && actions_.idle(); }));
+  const int designed = picker->snapshot().find("?BROWSE:1")->widths[0];
+  const int average = QFontMetrics(table->font()).averageCharWidth();
+  table->horizontalHeader()->resizeSection(0, designed * 2 * average / 4);
+  ASSERT_TRUE(settle([&] { return actions_.idle() && picker->snapshot().find("?BROWSE:1")->widths[0] == designed * 2; }));
+  const int wide = table->columnWidth(0);
+  QTabWidget* sheet = picker->findChild<QTabWidget*>();
+  ASSERT_NE(sheet, nullptr);
+  const int first = sheet->currentIndex();
+  const int other = first == 0 ? 1 : 0;
+  sheet->setCurrentIndex(other);
+  ASSERT_TRUE(settle([&] { return actions_.idle() && picker->snapshot().find("?BROWSE:1")->widths[0] == designed; }))
+      << "la otra pestaña tiene el ancho " << picker->snapshot().find("?BROWSE:1")->widths[0];
+  EXPECT_TRUE(settle([&] { return table->columnWidth(0) < wide; })) << table->columnWidth(0);
+  sheet->setCurrentIndex(first);
+  ASSERT_TRUE(settle([&] { return actions_.idle() && picker->snapshot().find("?BROWSE:1")->widths[0] == designed * 2; }));
+  EXPECT_TRUE(settle([&] { return table->columnWidth(0) >= wide - 2; })) << table->columnWidth(0) << " / " << wide;
+  QTest::keyClick(table, Qt::Key_Escape);
+  ASSERT_TRUE(settle([&] { return frame_->view("Tab_Paises:Elegir") == nullptr; }));
+  execute("DELETE FROM XLISTAS_FORMATOS WHERE PROCEDIMIENTO = 'Tab_Paises:Elegir'");
 }
 
 // A column a person drags wider is that wide in the list's format: the

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QTest>
 
 #include "platform/desktop/tests/DesktopFixture.h"
 #include "platform/runtime/window/WindowSnapshot.h"
@@ -81,6 +82,60 @@ TEST_F(LeaveProgramTest, LeavingAsksAChangedRecordAndStaysWhenToldTo) {
   EXPECT_TRUE(runtime::Runtime::openWindows().empty());
   ASSERT_TRUE(host_->wait(runtime::kExpectedWait));
   EXPECT_EQ(query("SELECT Nombre_Fantasia FROM CLIENTES WHERE Id_Cliente = 103"), before);
+}
+
+// A town or a province record being added, with a value typed and the entry
+// not left yet, then Archivo > Salir: the form asks as the client record
+// does, although its own "Cancelar" discards quietly; "No" keeps the
+// program and the form with what was typed, and nothing is saved.
+TEST_F(LeaveProgramTest, LeavingAsksEveryRecordFormHoldingTypedValues) {
+  const struct {
+    const char* open;
+    const char* picker;
+    const char* form;
+    const char* use;
+    const char* count;
+  } cases[] = {
+      {"TAB_LOCALIDADES:ELEGIR@F", "Tab_Localidades:Elegir", "Tab_Localidades:Ficha", "?LOC:DESCRIPCION",
+       "SELECT COUNT(*) FROM TAB_LOCALIDADES WHERE Descripcion = 'Calma'"},
+      {"TAB_PROVINCIAS:ELEGIRCONPAIS@Fsb", "Tab_Provincias:ElegirConPais", "Tab_Provincias:Ficha",
+       "?PROV:DESCRIPCION", "SELECT COUNT(*) FROM TAB_PROVINCIAS WHERE Descripcion = 'Calma'"},
+  };
+  auto* leave = frame_->findChild<QAction*>("salir");
+  ASSERT_NE(leave, nullptr);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.form);
+    ASSERT_TRUE(frame_->callExport(c.open, 4));
+    WindowView* picker = waitView(c.picker);
+    ASSERT_NE(picker, nullptr);
+    click(picker, "&Agregar");
+    WindowView* form = waitView(c.form);
+    ASSERT_NE(form, nullptr);
+    auto* entry = child<QLineEdit>(form, c.use);
+    ASSERT_NE(entry, nullptr);
+    ASSERT_TRUE(settle([&] { return entry->isVisible(); }));
+    QTest::mouseClick(entry, Qt::LeftButton, {}, QPoint(4, entry->height() / 2));
+    ASSERT_TRUE(settle([&] { return entry->hasFocus(); }));
+    typeKeys(entry, "Calma");
+
+    const int before = asked_;
+    answerWith("No");
+    leave->trigger();
+    ASSERT_TRUE(settle([&] { return asked_ == before + 1; })) << "Salir no preguntó";
+    EXPECT_EQ(said_, "Se realizaron cambios en el registro.\n¿Desea salir sin guardarlos?");
+    ASSERT_TRUE(settle([&] { return !frame_->leaving(); }));
+    EXPECT_TRUE(frame_->isVisible());
+    ASSERT_EQ(frame_->view(c.form), form);
+    EXPECT_EQ(entry->text(), "Calma");
+
+    // Its own "Cancelar" still discards without a question.
+    click(form, "Cancelar");
+    ASSERT_TRUE(settle([&] { return frame_->view(c.form) == nullptr; }));
+    EXPECT_EQ(asked_, before + 1);
+    click(picker, "Cancelar");
+    ASSERT_TRUE(settle([&] { return frame_->view(c.picker) == nullptr; }));
+    EXPECT_EQ(query(c.count), "0");
+  }
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QHeaderView>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
@@ -44,14 +45,19 @@ constexpr runtime::Long kZoneTags = 260;
 
 class ListInteractionTest : public DesktopFixture {
 protected:
-  // Types into an entry as a person does, key by key, after clearing it.
-  static void typeInto(QWidget* view, const char* use, const QString& text) {
+  // Types into an entry as a person does, key by key, after clearing it,
+  // and accepts it with Tab; the next entry is typed into once the runtime
+  // moved its focus (keys typed sooner follow the runtime's focus).
+  void typeInto(QWidget* view, const char* use, const QString& text) {
     auto* edit = child<QLineEdit>(view, use);
     ASSERT_NE(edit, nullptr) << use;
     edit->setFocus();
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Backspace);
     typeKeys(edit, text);
+    QTest::keyClick(edit, Qt::Key_Tab);
+    ASSERT_TRUE(settle([&] { return actions_.idle(); }));
+    QTest::qWait(600);
   }
 
   // The frame as a person finds it: the navigation bar and the quick-access
@@ -445,6 +451,27 @@ TEST_F(ListInteractionTest, TheProvinceFormRefusesARateItsPictureCannotHold) {
   execute("DELETE FROM TAB_PROVINCIAS WHERE Id_Pais = 'ARG' AND Id_Provincia = 'NQN'");
 }
 
+
+// The client picker's headings show whole ("Activo", "Nombre Fantasía"),
+// the list scrolling sideways for what does not fit.
+TEST_F(ListInteractionTest, TheClientPickersHeadingsAreNotCut) {
+  ASSERT_TRUE(frame_->startExport("MENU:CLIENTES_FICHA@F"));
+  WindowView* picker = waitView("Elegir un Cliente");
+  ASSERT_NE(picker, nullptr);
+  QTableView* table = listIn(picker)->table();
+  ASSERT_TRUE(settle([&] { return table->model()->rowCount() > 0 && actions_.idle(); }));
+  QHeaderView* header = table->horizontalHeader();
+  const int columns = table->model()->columnCount();
+  ASSERT_GT(columns, 2);
+  for (int i = 0; i + 1 < columns; ++i) {
+    if (header->isSectionHidden(i) || header->sectionSize(i) == 0)
+      continue;
+    EXPECT_GE(header->sectionSize(i), header->sectionSizeHint(i))
+        << table->model()->headerData(i, Qt::Horizontal).toString().toStdString();
+  }
+  click(picker, "Cancelar");
+  ASSERT_TRUE(settle([&] { return frame_->view("Elegir un Cliente") == nullptr; }));
+}
 
 // The client picker, opened from the menu while a dock holds the keyboard,
 // takes the keys at once in the control the runtime focused: its list, whose

@@ -45,6 +45,11 @@ public:
   /// What the control shows as the user sees it: the bound value formatted
   /// with the picture, or what the user typed.
   const std::string& contents() const { return contents_; }
+  /// What a person typed and the control refused, kept for the person to
+  /// correct while the control keeps the focus; empty otherwise. The
+  /// control's contents show the value its variable kept.
+  const std::string& refused() const { return refused_; }
+  void setRefused(std::string text) { refused_ = std::move(text); }
   void setContents(std::string contents) { contents_ = std::move(contents); }
 
   const std::string& tip() const { return tip_; }
@@ -93,7 +98,11 @@ public:
   bool touched() const { return touched_; }
   void setTouched(bool touched) { touched_ = touched; }
   bool defaultButton() const { return defaultButton_; }
+  /// A list that scrolls by events; an entry whose text, as it is typed,
+  /// reaches its variable and posts NewSelection (a search that follows the
+  /// typing) before the entry is accepted.
   bool immediate() const { return immediate_; }
+  void setImmediate(bool immediate) { immediate_ = immediate; }
 
   Binding* binding() const { return binding_.get(); }
   void setBinding(std::shared_ptr<Binding> binding) { binding_ = std::move(binding); }
@@ -209,6 +218,7 @@ private:
   int parent_ = 0;
   std::string text_;
   std::string contents_;
+  std::string refused_;
   std::string tip_;
   std::string message_;
   std::string icon_;

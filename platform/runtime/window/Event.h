@@ -56,6 +56,11 @@ struct Event {
   bool isFieldEvent() const { return number() < 256; }
 };
 
+/// The parameter of a CloseWindow asked because the program ends (see
+/// Runtime::askToCloseAll): a record form holding changes asks before it
+/// loses them, whatever its close box does.
+inline constexpr std::int64_t kProgramEnding = 1;
+
 /// A readable name for an event number: "Accepted", "CloseWindow", or the
 /// number itself for numbered events ("521").
 std::string eventName(EventCode code);

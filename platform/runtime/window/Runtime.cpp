@@ -150,7 +150,9 @@ bool Runtime::askToCloseAll(std::chrono::milliseconds patience, const std::atomi
     const int id = asked->id;
     const int refused = asked->closesRefused;
     lock.unlock();
-    postToWindow(id, Event{EventCode::CloseWindow});
+    Event close{EventCode::CloseWindow};
+    close.parameter = kProgramEnding;
+    postToWindow(id, close);
     lock.lock();
     const auto deadline = std::chrono::steady_clock::now() + patience;
     while (true) {

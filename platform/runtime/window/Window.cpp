@@ -491,6 +491,9 @@ void WindowImpl::select(int number) {
   Control* control = find(number);
   if (!control)
     return;
+  // A text refused in the control left is given up: it shows its value.
+  if (Control* left = find(focus); left && focus != number)
+    left->setRefused({});
   focus = number;
   // A control on a tab the sheet does not show comes to the front with
   // every tab that holds it, outermost first, as a person would reach it.

@@ -69,11 +69,16 @@ void WindowImpl::leaveTouched(int next, int key) {
   if (!left || !left->touched() || next == focus)
     return;
   left->setTouched(false);
+  // What was typed and not accepted reaches the variable as it is left.
+  updateControl(*left);
   queue(EventCode::Accepted, left->number(), key);
 }
 
 void WindowImpl::moveFocus(int step) {
   if (controls.empty())
+    return;
+  // A text just refused keeps the focus where it is to be corrected.
+  if (const Control* at = find(focus); at && !at->refused().empty())
     return;
   int count = static_cast<int>(controls.size());
   int start = 0;
@@ -123,9 +128,15 @@ std::string WindowImpl::userType(int number, const std::string& text) {
   // the window will save.
   Binding* binding = control->binding();
   const std::string shownBefore = control->contents();
+  control->setRefused({});
   auto refuse = [&] {
     if (auto driver = Runtime::driver())
       driver->sound("error");
+    // The person corrects what was typed: it stays at hand, and Tab does
+    // not leave the control until then (see moveFocus).
+    if (isStorableText(text))
+      control->setRefused(text);
+    control->setTouched(false);
     if (binding)
       displayControl(*control);
     else
@@ -154,6 +165,35 @@ std::string WindowImpl::userType(int number, const std::string& text) {
   control->setTouched(false);
   queue(EventCode::Accepted, number, keys::Tab);
   dirty_ = true;
+  return {};
+}
+
+std::string WindowImpl::userEdit(int number, const std::string& text) {
+  Control* control = find(number);
+  if (!control)
+    return "el control ya no existe";
+  if (!isEditable(control->kind()))
+    return "no se puede escribir en un control " + std::string(controlKindName(control->kind()));
+  if (control->readOnly())
+    return "el control es de solo lectura";
+  if (!isStorableText(text))
+    return "el texto no se puede guardar";
+  if (focus != number) {
+    leaveTouched(number, keys::MouseLeft);
+    select(number);
+  }
+  // The text stays as typed, half a date or a number without its decimals:
+  // it is judged when the entry is accepted.
+  control->setRefused({});
+  control->setContents(text);
+  control->setTouched(true);
+  if (control->immediate()) {
+    updateControl(*control);
+    queue(EventCode::NewSelection, number, 0);
+  }
+  dirty_ = true;
+  // No event may come to wake the window: drivers see the text now.
+  publish();
   return {};
 }
 
@@ -417,6 +457,20 @@ std::string WindowImpl::userKey(int key) {
   bool onList = focused && focused->kind() == ControlKind::List;
   switch (key) {
     case keys::Enter:
+      // Enter on a button presses that button, whichever is the default.
+      if (focused && focused->kind() == ControlKind::Button && visible(focus) && enabled(focus))
+        return pressButton(*focused, key);
+      // What was typed and not accepted yet is judged once, as Tab would;
+      // refused, it stays to be corrected and nothing is pressed.
+      if (focused && focused->touched() && isEditable(focused->kind())) {
+        const int typedInto = focus;
+        userType(typedInto, focused->contents());
+        if (!focused->refused().empty())
+          return {};
+        if (Control* button = defaultButton())
+          return pressButton(*button, key);
+        return {};
+      }
       if (Control* button = defaultButton())
         return pressButton(*button, key);
       if (focused && (onList || isEditable(focused->kind()))) {

@@ -167,6 +167,7 @@ std::shared_ptr<const WindowSnapshot> WindowImpl::snapshot() const {
     c.text = control->caption();
     // An image's contents are its picture's bytes, which trimming would cut.
     c.contents = control->kind() == ControlKind::Image ? control->contents() : std::string(trim(control->contents()));
+    c.refused = control->refused();
     c.tip = control->tip();
     c.parent = control->parent();
     c.choice = control->choice();

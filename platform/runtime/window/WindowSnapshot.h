@@ -37,6 +37,9 @@ struct ControlSnapshot {
   std::string use;
   std::string text;      ///< Caption, without "&" marks.
   std::string contents;  ///< What the control shows: its value as displayed.
+  /// What a person typed and the control refused, for a driver to show in
+  /// place of the contents while the control keeps the focus to be corrected.
+  std::string refused;
   std::string tip;
   int parent = 0;
   int choice = 0;        ///< Current row, tab or radio, from 1; 0 for none. An entry inside

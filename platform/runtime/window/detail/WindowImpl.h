@@ -42,7 +42,13 @@ public:
   void publish();
 
   // What a person does.
+  /// Types `text` into an editable control and accepts it.
   std::string userType(int control, const std::string& text);
+  /// What a person has typed so far into an editable control, not accepted
+  /// yet: the control shows it and is accepted, with what it shows, when it
+  /// is left. Nothing is judged or stored, and no event comes, except for an
+  /// immediate control (see Control::immediate).
+  std::string userEdit(int control, const std::string& text);
   std::string userPress(int control);
   std::string userCheck(int control, bool on);
   std::string userTab(int sheet, int tab);
