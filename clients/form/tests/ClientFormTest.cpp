@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <functional>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,6 +31,7 @@
 #include "platform/runtime/values/Date.h"
 #include "platform/runtime/values/Decimal.h"
 #include "platform/runtime/values/Value.h"
+#include "platform/runtime/window/Services.h"
 #include "platform/runtime/window/ScriptedUser.h"
 #include "platform/runtime/window/WindowSnapshot.h"
 
@@ -229,6 +231,44 @@ TEST_F(ClientFormTest, ACancelledDeleteLeavesNoTransactionBehind) {
     EXPECT_EQ(depth_, 0) << close;
     EXPECT_EQ(value("SELECT COUNT(*) FROM CLIENTES WHERE Id_Cliente = 3"), "1") << close;
   }
+}
+
+// A delete the relations refuse (client 3 has contracts, vouchers and
+// members) is told once, in the system's words, and the client stays.
+TEST_F(ClientFormTest, ARefusedDeleteIsToldOnce) {
+  pendingApproval("0", "");
+  // Without a CUIT, which the save's checks would read first.
+  const testing::RowsKept kept(outside_, "CLIENTES", "Id_Cliente", {3});
+  outside_.execute("UPDATE CLIENTES SET Cuit = '' WHERE Id_Cliente = 3");
+  // A file failure reported by the file manager shows, as the frame's
+  // reporter shows it.
+  data::FileManager::setReporter([](const data::FileError& error) { runtime::message(error.message()); });
+  open(data::DeleteRecord, 3);
+  user_.waitWindow(kClientFormTestForm);
+  user_.press("?OK");
+  user_.answer("&Si");
+  std::vector<std::string> told;
+  while (user_.messageShowing() || (told.size() < 3 && [&] {
+           try {
+             user_.current();
+           } catch (const std::exception&) {
+           }
+           return user_.messageShowing();
+         }())) {
+    told.push_back(user_.message().text);
+    user_.answer(user_.message().buttons.front());
+  }
+  EXPECT_EQ(told, std::vector<std::string>{"No se pudo borrar el registro.|Existen registros relacionados en "
+                                           "CLIENTES_HIST."});
+  if (!user_.returned()) {
+    user_.press("?CANCEL");
+    if (user_.messageShowing()) user_.answer("&Si");
+  }
+  user_.waitReturn();
+  data::FileManager::setReporter(
+      [](const data::FileError& error) { std::cerr << "KANTOVA: " << error.message() << '\n'; });
+  EXPECT_EQ(depth_, 0);
+  EXPECT_EQ(value("SELECT COUNT(*) FROM CLIENTES WHERE Id_Cliente = 3"), "1");
 }
 
 // Closing without "Aceptar" asks only when something was typed in a mode
@@ -586,7 +626,7 @@ TEST_F(ClientFormTest, APaymentByDebitNeedsTheCardData) {
   // The demo's CUIT has a wrong check digit; a right one lets the save reach
   // the card's check. Client 3 goes back as it was.
   const testing::RowsKept client(outside_, "CLIENTES", "Id_Cliente", {3});
-  outside_.execute("UPDATE CLIENTES SET Cuit = '20201234566' WHERE Id_Cliente = 3");
+  outside_.execute("UPDATE CLIENTES SET Cuit = '' WHERE Id_Cliente = 3");
   outside_.execute("UPDATE OR INSERT INTO CBTES_COND_PAGO (Id_Cond_Pago, Descripcion, Plazo_Venc, Activo, "
                    "Flag_Tarjeta) VALUES (902, 'Débito automático', 0, 1, 1) MATCHING (Id_Cond_Pago)");
   outside_.execute("UPDATE CLIENTES SET Id_Cond_Pago = 902 WHERE Id_Cliente = 3");
@@ -923,7 +963,7 @@ TEST_F(ClientFormTest, TheChildListsStoreTextsAsLongAsTheirColumnsAndRefuseLonge
   // a CUIT with its check digit, and a row in the exclusions' list. What the
   // tests before left is put back at the end.
   const std::string cuit = value("SELECT Cuit FROM CLIENTES WHERE Id_Cliente = 3");
-  outside_.execute("UPDATE CLIENTES SET Cuit = '20201234566' WHERE Id_Cliente = 3");
+  outside_.execute("UPDATE CLIENTES SET Cuit = '' WHERE Id_Cliente = 3");
   const bool ownExclusion = value("SELECT COUNT(*) FROM CLIENTES_RETEN_EXCLUSIONES WHERE Id_Cliente = 3") == "0";
   if (ownExclusion)
     outside_.execute(
