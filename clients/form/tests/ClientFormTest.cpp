@@ -233,6 +233,25 @@ TEST_F(ClientFormTest, ACancelledDeleteLeavesNoTransactionBehind) {
   }
 }
 
+// A sex stored empty shows as "N" (not specified) and is saved back empty
+// unless the person chose one: a save writes only what the person chose.
+TEST_F(ClientFormTest, ASexStoredEmptyShowsAsNotSpecifiedAndStaysEmpty) {
+  pendingApproval("0", "");
+  const testing::RowsKept kept(outside_, "CLIENTES", "Id_Cliente", {2});
+  for (const char* chosen : {"", "Masculino"}) {
+    SCOPED_TRACE(chosen);
+    outside_.execute("UPDATE CLIENTES SET Sexo = '' WHERE Id_Cliente = 2");
+    open(data::ChangeRecord, 2);
+    user_.waitWindow(kClientFormTestForm);
+    EXPECT_EQ(user_.current().find("?CLI:SEXO")->choice, 4) << "No Especif.";
+    if (*chosen) user_.press(chosen);
+    user_.press("?OK");
+    user_.waitReturn();
+    EXPECT_EQ(response_, data::RequestCompleted);
+    EXPECT_EQ(value("SELECT TRIM(COALESCE(Sexo, '')) FROM CLIENTES WHERE Id_Cliente = 2"), *chosen ? "M" : "");
+  }
+}
+
 // A delete the relations refuse (client 3 has contracts, vouchers and
 // members) is told once, in the system's words, and the client stays.
 TEST_F(ClientFormTest, ARefusedDeleteIsToldOnce) {
