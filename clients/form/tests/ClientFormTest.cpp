@@ -857,6 +857,35 @@ TEST_F(ClientFormTest, ARowTypedInAListIsStoredWithEnterAndAsksBeforeClosing) {
   EXPECT_EQ(value("SELECT COUNT(*) FROM CLIENTES_VEND WHERE Id_Cliente = 3"), stored);
 }
 
+// An exclusion typed without its first date, which its key needs, is named
+// at its row before anything is written; given the date, the client saves.
+TEST_F(ClientFormTest, AnExclusionWithoutItsFirstDateIsNamedAndNothingIsWritten) {
+  pendingApproval("0", "");
+  const std::string stored = value("SELECT COUNT(*) FROM CLIENTES_RETEN_EXCLUSIONES WHERE Id_Cliente = 3");
+  // Without a CUIT, which the save's checks would read first.
+  const testing::RowsKept kept(outside_, "CLIENTES", "Id_Cliente", {3});
+  outside_.execute("UPDATE CLIENTES SET Cuit = '' WHERE Id_Cliente = 3");
+  open(data::ChangeRecord, 3);
+  user_.waitWindow(kClientFormTestForm);
+  user_.tab("&6 - Percepciones/Retenciones");
+  const int shown = user_.rows("?CHILDLIST:7");
+  user_.press("?INSERTCHILDBUTTON:7");
+  user_.type("?EIP_1", "SUSS");
+  user_.key("Enter");
+  user_.press("?OK");
+  const runtime::MessageRequest told = user_.message();
+  EXPECT_EQ(told.text, "Debe indicar la fecha Desde de la exclusión SUSS (fila " + std::to_string(shown + 1) + ").");
+  EXPECT_EQ(told.title, "Error");
+  user_.answer("&Aceptar");
+  EXPECT_FALSE(user_.messageShowing());
+  EXPECT_FALSE(user_.returned());
+  user_.press("?CANCEL");
+  if (user_.messageShowing()) user_.answer("&Si");
+  user_.waitReturn();
+  EXPECT_EQ(depth_, 0);
+  EXPECT_EQ(value("SELECT COUNT(*) FROM CLIENTES_RETEN_EXCLUSIONES WHERE Id_Cliente = 3"), stored);
+}
+
 // A contact is removed only after a question; a row of another list goes at
 // once. Nothing reaches the database before the form is saved.
 TEST_F(ClientFormTest, OnlyAContactAsksBeforeItIsRemoved) {
