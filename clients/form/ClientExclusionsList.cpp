@@ -3,6 +3,12 @@
 #include "dictionary/clients/ClientesRetenExclusionesRecord.h"
 #include "dictionary/company/CbtesRetenTiposRecord.h"
 
+#include <string>
+
+#include "platform/classlib/support/Level.h"
+#include "platform/runtime/values/Text.h"
+#include "platform/runtime/window/Services.h"
+
 namespace kantova::clients {
 
 using company::CBTES_RETEN_TIPOS2;
@@ -37,6 +43,19 @@ void ClientExclusionsList::setUp() {
   AddEditControl(&to_, 4);
   AddEditControl(&note_, 5);
   bindButtons(true, true, true);
+}
+
+runtime::Byte ClientExclusionsList::SaveInit() {
+  constexpr std::size_t kType = 0;
+  constexpr std::size_t kFrom = 2;
+  for (std::size_t row = 1; row <= queue_.records(); ++row) {
+    if (queue_.cell(row, kFrom).toLong() != 0) continue;
+    const std::string type(runtime::clip(queue_.cell(row, kType).toText()));
+    runtime::message("Debe indicar la fecha Desde de la exclusión " + type + " (fila " + std::to_string(row) + ").",
+                     "Error", runtime::MessageIcon::Exclamation);
+    return classlib::Level::Notify;
+  }
+  return 0;
 }
 
 // The description follows the row's own withholding type code.

@@ -15,6 +15,9 @@ class ClientExclusionsList : public ClientEditedList {
   ClientExclusionsList();
 
   void FetchSecondary() override;
+  /// A row's first date is part of its key: a row without one is named
+  /// before anything of the client is written, and the save stops.
+  runtime::Byte SaveInit() override;
 
  protected:
   void setUp() override;

@@ -69,7 +69,8 @@ bool writeClientRow(const ClientSaveRequest& save, std::string& drawError) {
                  &drawError) != 0;
     }
     case 3:
-      return clients.deleteRecord() == data::ErrorCode::NoError;
+      // Told once, by the save, in its own words.
+      return clients.tryDelete() == data::ErrorCode::NoError;
     default:
       return clients.tryUpdate() == data::ErrorCode::NoError;
   }
@@ -124,10 +125,10 @@ runtime::Byte saveClient(const ClientSaveRequest& save) {
   std::string drawError;
   if (!writeClientRow(save, drawError)) {
     data::FileManager& clients = data::FileManager::of(CLIENTES);
-    const std::string text =
-        drawError.empty() || !clients.engineText().empty()
-            ? data::traceFileFailure("No se pudo guardar el registro.", clients)
-            : data::traceEngineFailure("No se pudo guardar el registro.", drawError);
+    const char* failed = save.request == 3 ? "No se pudo borrar el registro." : "No se pudo guardar el registro.";
+    const std::string text = drawError.empty() || !clients.engineText().empty()
+                                 ? data::traceFileFailure(failed, clients)
+                                 : data::traceEngineFailure(failed, drawError);
     fail(1);
     runtime::message(text, "Error", runtime::MessageIcon::Exclamation);
     return 1;

@@ -170,6 +170,8 @@ class ClientForm : public ClientRecordForm {
   ClientPhoto photo_;
   ClientExclusionsList exclusions_;
   std::string openingEmail_;
+  /// The client was stored without a sex, which the form shows as "N".
+  bool sexShownForEmpty_ = false;
   std::string openingEmailCob_;
   Long hint_ = 0;
   std::string families_;  // Fam_CuotasSoc
@@ -234,6 +236,12 @@ Byte ClientForm::parentInit() {
 
 Byte ClientForm::Init() {
   if (const Byte level = openWithMails(); level != Level::Benign) return level;
+  // Opening the files reads the stored client again: its sex stored empty
+  // shows as not specified here, after that reading.
+  if (Request != data::InsertRecord && clippedText(CLI.Sexo.get()).empty()) {
+    sexShownForEmpty_ = true;
+    CLI.Sexo = "N";
+  }
   bindSharedControls();
   if (!photo_.init(window())) {
     Kill();
@@ -685,12 +693,19 @@ Byte ClientForm::completeSave() {
   setCardDates();
   if (Request == data::DeleteRecord) mails_.removeAll();
   const Byte request = Request;
+  // The "N" shown for a sex stored empty, and left so, goes back empty: the
+  // save writes only what the person chose.
+  const bool sexKeptEmpty = sexShownForEmpty_ && clippedText(CLI.Sexo.get()) == "N";
+  if (sexKeptEmpty) CLI.Sexo = "";
   const Byte level = saveClient({.request = request,
                                  .automaticNumber = wholeXParam("Nun_Clie_Auto"),
                                  .openingEmail = openingEmail_,
                                  .openingEmailCob = openingEmailCob_,
                                  .lists = savedLists()});
-  if (level != 0) return Level::Notify;
+  if (level != 0) {
+    if (sexKeptEmpty) CLI.Sexo = "N";
+    return Level::Notify;
+  }
   // A delete ran inside the transaction its opening began: that one commits
   // now, and a refusal keeps the form open as any failed save does.
   if (!commitDelete()) return Level::Notify;

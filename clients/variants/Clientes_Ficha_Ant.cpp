@@ -131,6 +131,7 @@ class OldClientForm : public ClientRecordForm {
 
   Byte Init() override;
   Byte Kill() override;
+  Byte TakeAccepted() override;
 
  protected:
   Byte parentInit() override;
@@ -320,6 +321,24 @@ void OldClientForm::takeFormEvent() {
     }
   }
   window().setCaption("Ficha del Cliente " + clippedText(CLI.Razon_Social.get()));
+}
+
+// A collection locality left 0 after its look-up leaves the collection
+// address without a place: its country and province, the free-text names
+// and the three descriptions shown are cleared with it.
+Byte OldClientForm::TakeAccepted() {
+  const Byte level = ClientRecordForm::TakeAccepted();
+  const runtime::Control* locality = window().isOpen() ? window().find("?CLI:ID_LOCALIDAD_COB") : nullptr;
+  if (acceptAll() || locality == nullptr || locality->number() != event().control || CLI.Id_Localidad_Cob.get() != 0)
+    return level;
+  CLI.Id_Pais_Cob = "";
+  CLI.Id_Provincia_Cob = "";
+  CLI.Provincia_Cob_Descrip = "";
+  CLI.Localidad_Cob_Descrip = "";
+  for (const data::FileDecl* shown : {&data::TAB_LOCALIDADES2, &data::TAB_PROVINCIAS2, &data::TAB_PAISES2})
+    data::FileManager::of(*shown).clearBuffer();
+  window().display();
+  return level;
 }
 
 // The collection address's buttons open their picker at once (slots 36 to

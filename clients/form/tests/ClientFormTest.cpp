@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <functional>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,6 +32,7 @@
 #include "platform/runtime/values/Decimal.h"
 #include "platform/runtime/values/Value.h"
 #include "platform/runtime/values/Text.h"
+#include "platform/runtime/window/Services.h"
 #include "platform/runtime/window/ScriptedUser.h"
 #include "platform/runtime/window/WindowSnapshot.h"
 
@@ -230,6 +232,63 @@ TEST_F(ClientFormTest, ACancelledDeleteLeavesNoTransactionBehind) {
     EXPECT_EQ(depth_, 0) << close;
     EXPECT_EQ(value("SELECT COUNT(*) FROM CLIENTES WHERE Id_Cliente = 3"), "1") << close;
   }
+}
+
+// A sex stored empty shows as "N" (not specified) and is saved back empty
+// unless the person chose one: a save writes only what the person chose.
+TEST_F(ClientFormTest, ASexStoredEmptyShowsAsNotSpecifiedAndStaysEmpty) {
+  pendingApproval("0", "");
+  const testing::RowsKept kept(outside_, "CLIENTES", "Id_Cliente", {2});
+  for (const char* chosen : {"", "Masculino"}) {
+    SCOPED_TRACE(chosen);
+    outside_.execute("UPDATE CLIENTES SET Sexo = '' WHERE Id_Cliente = 2");
+    open(data::ChangeRecord, 2);
+    user_.waitWindow(kClientFormTestForm);
+    EXPECT_EQ(user_.current().find("?CLI:SEXO")->choice, 4) << "No Especif.";
+    if (*chosen) user_.press(chosen);
+    user_.press("?OK");
+    user_.waitReturn();
+    EXPECT_EQ(response_, data::RequestCompleted);
+    EXPECT_EQ(value("SELECT TRIM(COALESCE(Sexo, '')) FROM CLIENTES WHERE Id_Cliente = 2"), *chosen ? "M" : "");
+  }
+}
+
+// A delete the relations refuse (client 3 has contracts, vouchers and
+// members) is told once, in the system's words, and the client stays.
+TEST_F(ClientFormTest, ARefusedDeleteIsToldOnce) {
+  pendingApproval("0", "");
+  // Without a CUIT, which the save's checks would read first.
+  const testing::RowsKept kept(outside_, "CLIENTES", "Id_Cliente", {3});
+  outside_.execute("UPDATE CLIENTES SET Cuit = '' WHERE Id_Cliente = 3");
+  // A file failure reported by the file manager shows, as the frame's
+  // reporter shows it.
+  data::FileManager::setReporter([](const data::FileError& error) { runtime::message(error.message()); });
+  open(data::DeleteRecord, 3);
+  user_.waitWindow(kClientFormTestForm);
+  user_.press("?OK");
+  user_.answer("&Si");
+  std::vector<std::string> told;
+  while (user_.messageShowing() || (told.size() < 3 && [&] {
+           try {
+             user_.current();
+           } catch (const std::exception&) {
+           }
+           return user_.messageShowing();
+         }())) {
+    told.push_back(user_.message().text);
+    user_.answer(user_.message().buttons.front());
+  }
+  EXPECT_EQ(told, std::vector<std::string>{"No se pudo borrar el registro.|Existen registros relacionados en "
+                                           "CLIENTES_HIST."});
+  if (!user_.returned()) {
+    user_.press("?CANCEL");
+    if (user_.messageShowing()) user_.answer("&Si");
+  }
+  user_.waitReturn();
+  data::FileManager::setReporter(
+      [](const data::FileError& error) { std::cerr << "KANTOVA: " << error.message() << '\n'; });
+  EXPECT_EQ(depth_, 0);
+  EXPECT_EQ(value("SELECT COUNT(*) FROM CLIENTES WHERE Id_Cliente = 3"), "1");
 }
 
 // Closing without "Aceptar" asks only when something was typed in a mode
@@ -587,7 +646,7 @@ TEST_F(ClientFormTest, APaymentByDebitNeedsTheCardData) {
   // The demo's CUIT has a wrong check digit; a right one lets the save reach
   // the card's check. Client 3 goes back as it was.
   const testing::RowsKept client(outside_, "CLIENTES", "Id_Cliente", {3});
-  outside_.execute("UPDATE CLIENTES SET Cuit = '20201234566' WHERE Id_Cliente = 3");
+  outside_.execute("UPDATE CLIENTES SET Cuit = '' WHERE Id_Cliente = 3");
   outside_.execute("UPDATE OR INSERT INTO CBTES_COND_PAGO (Id_Cond_Pago, Descripcion, Plazo_Venc, Activo, "
                    "Flag_Tarjeta) VALUES (902, 'Débito automático', 0, 1, 1) MATCHING (Id_Cond_Pago)");
   outside_.execute("UPDATE CLIENTES SET Id_Cond_Pago = 902 WHERE Id_Cliente = 3");
@@ -799,6 +858,35 @@ TEST_F(ClientFormTest, ARowTypedInAListIsStoredWithEnterAndAsksBeforeClosing) {
   EXPECT_EQ(value("SELECT COUNT(*) FROM CLIENTES_VEND WHERE Id_Cliente = 3"), stored);
 }
 
+// An exclusion typed without its first date, which its key needs, is named
+// at its row before anything is written; given the date, the client saves.
+TEST_F(ClientFormTest, AnExclusionWithoutItsFirstDateIsNamedAndNothingIsWritten) {
+  pendingApproval("0", "");
+  const std::string stored = value("SELECT COUNT(*) FROM CLIENTES_RETEN_EXCLUSIONES WHERE Id_Cliente = 3");
+  // Without a CUIT, which the save's checks would read first.
+  const testing::RowsKept kept(outside_, "CLIENTES", "Id_Cliente", {3});
+  outside_.execute("UPDATE CLIENTES SET Cuit = '' WHERE Id_Cliente = 3");
+  open(data::ChangeRecord, 3);
+  user_.waitWindow(kClientFormTestForm);
+  user_.tab("&6 - Percepciones/Retenciones");
+  const int shown = user_.rows("?CHILDLIST:7");
+  user_.press("?INSERTCHILDBUTTON:7");
+  user_.type("?EIP_1", "SUSS");
+  user_.key("Enter");
+  user_.press("?OK");
+  const runtime::MessageRequest told = user_.message();
+  EXPECT_EQ(told.text, "Debe indicar la fecha Desde de la exclusión SUSS (fila " + std::to_string(shown + 1) + ").");
+  EXPECT_EQ(told.title, "Error");
+  user_.answer("&Aceptar");
+  EXPECT_FALSE(user_.messageShowing());
+  EXPECT_FALSE(user_.returned());
+  user_.press("?CANCEL");
+  if (user_.messageShowing()) user_.answer("&Si");
+  user_.waitReturn();
+  EXPECT_EQ(depth_, 0);
+  EXPECT_EQ(value("SELECT COUNT(*) FROM CLIENTES_RETEN_EXCLUSIONES WHERE Id_Cliente = 3"), stored);
+}
+
 // A contact is removed only after a question; a row of another list goes at
 // once. Nothing reaches the database before the form is saved.
 TEST_F(ClientFormTest, OnlyAContactAsksBeforeItIsRemoved) {
@@ -924,7 +1012,7 @@ TEST_F(ClientFormTest, TheChildListsStoreTextsAsLongAsTheirColumnsAndRefuseLonge
   // a CUIT with its check digit, and a row in the exclusions' list. What the
   // tests before left is put back at the end.
   const std::string cuit = value("SELECT Cuit FROM CLIENTES WHERE Id_Cliente = 3");
-  outside_.execute("UPDATE CLIENTES SET Cuit = '20201234566' WHERE Id_Cliente = 3");
+  outside_.execute("UPDATE CLIENTES SET Cuit = '' WHERE Id_Cliente = 3");
   const bool ownExclusion = value("SELECT COUNT(*) FROM CLIENTES_RETEN_EXCLUSIONES WHERE Id_Cliente = 3") == "0";
   if (ownExclusion)
     outside_.execute(

@@ -173,6 +173,31 @@ TEST_F(OldClientFormTest, TheFingerprintIndicatorCountsTheBoundClientsPrints) {
 
 // A member opens with the description of every code it holds beside the
 // code: its document type, its holder, its address and its type.
+// A collection locality typed 0 leaves the collection address without a
+// place: its province and country go with it, on screen and in the row.
+TEST_F(OldClientFormTest, ACollectionLocalityOfZeroClearsItsProvinceAndCountry) {
+  // Without the bank, which this database's banks do not hold.
+  const std::string bank = value("SELECT Id_Banco FROM CLIENTES WHERE Id_Cliente = 401");
+  outside_.execute("UPDATE CLIENTES SET Id_Banco = 0 WHERE Id_Cliente = 401");
+  open(data::ChangeRecord, 401);
+  waitForm();
+  user_.tab("&4 - Cobranza");
+  user_.tab("Dirección de Cobranza");
+  EXPECT_EQ(user_.value("?CLI:ID_PROVINCIA_COB"), "BA");
+  user_.type("?CLI:ID_LOCALIDAD_COB", "0");
+  EXPECT_EQ(user_.value("?CLI:ID_PROVINCIA_COB"), "");
+  EXPECT_EQ(user_.value("?CLI:ID_PAIS_COB"), "");
+  EXPECT_EQ(user_.value("?LOC2:DESCRIPCION"), "");
+  user_.press("?OK");
+  user_.waitReturn();
+  EXPECT_EQ(response_, data::RequestCompleted);
+  EXPECT_EQ(value("SELECT COALESCE(TRIM(Id_Pais_Cob), '') || '|' || COALESCE(TRIM(Id_Provincia_Cob), '') || '|' || "
+                  "COALESCE(Id_Localidad_Cob, 0) FROM CLIENTES WHERE Id_Cliente = 401"),
+            "||0");
+  outside_.execute("UPDATE CLIENTES SET Id_Pais_Cob = 'ARG', Id_Provincia_Cob = 'BA', Id_Localidad_Cob = 1, "
+                   "Id_Banco = " + bank + " WHERE Id_Cliente = 401");
+}
+
 TEST_F(OldClientFormTest, TheOpeningShowsTheDescriptionOfEveryCode) {
   outside_.execute("UPDATE CLIENTES SET Id_Tipo_Doc = '1', Id_Pais = 'ARG', Id_Provincia = 'BA', Id_Localidad = 1, "
                    "Id_Tipo_Cli = 3 WHERE Id_Cliente = 452");

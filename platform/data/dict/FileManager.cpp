@@ -580,21 +580,24 @@ bool FileManager::storedRowIsAsRead(db::Connection& connection) {
   return true;
 }
 
-ErrorCode FileManager::deleteRecord() {
+ErrorCode FileManager::deleteRecord() { return doDelete(true); }
+ErrorCode FileManager::tryDelete() { return doDelete(false); }
+
+ErrorCode FileManager::doDelete(bool report) {
   started_ = std::chrono::steady_clock::now();
   const char* operation = "borrar un registro";
-  if (openCount_ == 0) return fail(ErrorCode::FileNotOpen, operation, {}, true);
+  if (openCount_ == 0) return fail(ErrorCode::FileNotOpen, operation, {}, report);
   const TableLayout& layout = this->layout();
   if (layout.primaryKey() < 0)
-    return fail(ErrorCode::InvalidKey, operation, std::string("El archivo no tiene clave primaria"), true);
+    return fail(ErrorCode::InvalidKey, operation, std::string("El archivo no tiene clave primaria"), report);
   bool readBefore = !lastRead_.empty();
   try {
     const db::SqlParams ownKey = readBefore ? lastRead_ : primaryKeyValues(buffer());
     if (const FileDecl* child = referringFile(*file_, buffer(), nullptr, ownKey))
       return fail(ErrorCode::FileSystemError, operation,
-                  std::string("Existen registros relacionados en ") + child->name + ".", true);
+                  std::string("Existen registros relacionados en ") + child->name + ".", report);
   } catch (const db::DbError& error) {
-    return fail(codeOfEngineText(error.engineText()), operation, error.engineText(), true,
+    return fail(codeOfEngineText(error.engineText()), operation, error.engineText(), report,
                 error.nativeCode());
   }
   if (!readBefore) rememberPosition();
@@ -605,12 +608,12 @@ ErrorCode FileManager::deleteRecord() {
     changed = statement.rowsAffected();
   } catch (const db::DbError& error) {
     lastRead_.clear();
-    return fail(codeOfEngineText(error.engineText()), operation, error.engineText(), true,
+    return fail(codeOfEngineText(error.engineText()), operation, error.engineText(), report,
                 error.nativeCode());
   }
   lastRead_.clear();
   if (changed == 0)
-    return fail(readBefore ? ErrorCode::RecordChanged : ErrorCode::RecordNotFound, operation, {}, true);
+    return fail(readBefore ? ErrorCode::RecordChanged : ErrorCode::RecordNotFound, operation, {}, report);
   return succeed();
 }
 

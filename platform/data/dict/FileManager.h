@@ -97,6 +97,8 @@ public:
   ErrorCode tryUpdate();
   /// Deletes the row with the buffer's primary key (as update() finds it).
   ErrorCode deleteRecord();
+  /// The same without reporting: for a caller that tells the failure itself.
+  ErrorCode tryDelete();
 
   /// Reads into the buffer the first row, in the key's order, whose key
   /// fields equal the buffer's. RecordNotFound when there is none; the
@@ -153,6 +155,7 @@ private:
   ErrorCode checkKey(const Key& key, std::string_view operation, bool report);
   ErrorCode doInsert(bool report);
   ErrorCode doUpdate(bool report);
+  ErrorCode doDelete(bool report);
   /// One try of an update's check and write, reporting nothing;
   /// `ownTransaction` tells whether it ran in a transaction of its own.
   ErrorCode writeUpdate(const db::SqlParams& params, bool readBefore, bool& ownTransaction);
