@@ -662,6 +662,11 @@ void WindowView::build() {
     widget->installEventFilter(this);
     for (auto* inner : widget->findChildren<QLineEdit*>())
       inner->installEventFilter(this);
+    // A rich-text editor's right click reaches its viewport, never the
+    // editor: the toolkit would show its own menu there, where the editor's
+    // menu is the runtime's (a plain text area keeps the usual edit menu).
+    if (auto* rich = dynamic_cast<RichTextEdit*>(widget))
+      rich->viewport()->installEventFilter(this);
     widgets_[control.number] = widget;
     if (control.kind != ControlKind::Tab)
       place(control, widget);
@@ -1539,6 +1544,10 @@ int WindowView::controlOf(QObject* watched) const {
 }
 
 bool WindowView::eventFilter(QObject* watched, QEvent* event) {
+  // A right click in a rich-text editor's viewport is the editor's.
+  if (event->type() == QEvent::ContextMenu && watched->parent())
+    if (auto* rich = dynamic_cast<RichTextEdit*>(watched->parent()); rich && rich->viewport() == watched)
+      watched = rich;
   // An entry over a number or a date shows its text selected when it takes
   // the focus, by a click or a key, so what is typed replaces it. A click's
   // own press places the caret after the focus came, hence the wait.

@@ -3,7 +3,9 @@
 // next, and what the window gives back is the rich text of what it shows.
 #include <string>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QMdiArea>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -99,6 +101,28 @@ TEST_F(RichTextDeskTest, BoldFormatsTheSelectionAndTheTextTypedNext) {
   for (const auto& run : lines[0].runs) (run.bold ? boldText : plainText) += run.text;
   EXPECT_EQ(boldText, "Prueba") << result_;
   EXPECT_EQ(plainText, " dos") << result_;
+}
+
+// A right click in the editor opens no menu: the editor's own menu is left
+// empty, and the toolkit's menu of a text area is not shown in its place.
+TEST_F(RichTextDeskTest, ARightClickInTheEditorShowsNoMenu) {
+  WindowView* view = openText("Prueba");
+  ASSERT_NE(view, nullptr);
+  RichTextEdit* edit = editorIn(view);
+  ASSERT_NE(edit, nullptr);
+  ASSERT_TRUE(settle([&] { return edit->toPlainText() == "Prueba"; })) << edit->toPlainText().toStdString();
+  edit->setFocus();
+  // Where a mouse's right button sends it: to the area's viewport.
+  const QPoint at(10, 10);
+  QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, edit->viewport()->mapToGlobal(at));
+  QApplication::sendEvent(edit->viewport(), &rightClick);
+  QTest::qWait(300);
+  QWidget* popup = QApplication::activePopupWidget();
+  EXPECT_EQ(popup, nullptr) << "a menu opened: " << openQuestion().toStdString();
+  if (popup) popup->close();
+  click(view, "Aceptar");
+  ASSERT_TRUE(host_->wait(runtime::kExpectedWait));
+  EXPECT_EQ(result_, "Prueba");
 }
 
 // The report's header editor on a 1366x768 screen's work area with the
