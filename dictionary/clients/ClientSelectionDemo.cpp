@@ -228,6 +228,9 @@ void loadContracts(db::Connection& connection) {
               "(4105, 'Cuota Social Grupo', 114, 1, '2016-02-14 14:00:00', '2016-03-01 00:00:00', NULL, '2026-12-31 00:00:00', 1, 1, 'MES', 2, 1, 'VISA', 'FB')",
               "(4106, 'Cuota Social', 104, 1, '2015-06-20 08:00:00', '2015-07-01 00:00:00', '2026-06-30 00:00:00', NULL, 1, 0, 'MES', 1, 1, '', 'FB')",
               "(4107, 'Servicio de Catering', 118, 2, '2026-01-05 09:00:00', '2026-01-05 00:00:00', '2027-01-04 00:00:00', NULL, 1, 1, 'MES', 2, 2, '', 'FA')"});
+  // The two paid by card carry the card's number, as the contract form keeps it.
+  connection.execute("UPDATE CONTRATOS SET Tar_Nro = '4509950000410203' WHERE Id_Contrato = 4102");
+  connection.execute("UPDATE CONTRATOS SET Tar_Nro = '4509950000410500' WHERE Id_Contrato = 4105");
   insertRows(connection,
              "INSERT INTO CONTRATOS_PROD (Id_Prod_Familia_Sala, Id_Contrato, Item, Id_Producto, Cantidad, Precio, "
              "Precio_Formula, Cant_Cuotas, Cant_Includ, Flag_Facturable, Observa_Fact, Flag_No_Bonificable)",

@@ -239,11 +239,10 @@ struct NotSaved {
 const std::map<std::string, NotSaved> kNotSavedAsTheyStand = {
     {"CONTRATOS 6",
      {true, "Solo esta permitido modificar el débito automático y campos adicionales por ser un registro de sistema."}},
-    {"CONTRATOS 41", {false, "card number overwritten by the account's"}},
-    {"CONTRATOS 42", {false, "card number overwritten by the account's"}},
-    {"CONTRATOS 4102", {false, "card number overwritten by the account's"}},
-    {"CONTRATOS 4105", {false, "card number overwritten by the account's"}},
-    {"CLIENTES 7", {false, "photo path rewritten"}},
+    // The form makes the photo's path from the photo folder and the client's
+    // number at opening, as for every client; this one's stored path names
+    // a picture elsewhere.
+    {"CLIENTES 7", {false, "photo path made from the photo folder"}},
 };
 
 // A newcomer opens every demo client and every demo contract in its form and
