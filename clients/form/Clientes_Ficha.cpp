@@ -241,6 +241,8 @@ Byte ClientForm::Init() {
   if (Request != data::InsertRecord && clippedText(CLI.Sexo.get()).empty()) {
     sexShownForEmpty_ = true;
     CLI.Sexo = "N";
+    // The form's own showing, not a change of the person's.
+    keepAsPrimed(CLI.Sexo);
   }
   bindSharedControls();
   if (!photo_.init(window())) {
