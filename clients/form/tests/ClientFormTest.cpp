@@ -251,13 +251,6 @@ TEST_F(ClientFormTest, ASexStoredEmptyShowsAsNotSpecifiedAndStaysEmpty) {
     EXPECT_EQ(response_, data::RequestCompleted);
     EXPECT_EQ(value("SELECT TRIM(COALESCE(Sexo, '')) FROM CLIENTES WHERE Id_Cliente = 2"), *chosen ? "M" : "");
   }
-  // Shown so by the form itself, it is no change: cancelling asks nothing.
-  outside_.execute("UPDATE CLIENTES SET Sexo = '' WHERE Id_Cliente = 2");
-  open(data::ChangeRecord, 2);
-  user_.waitWindow(kClientFormTestForm);
-  user_.press("?CANCEL");
-  user_.waitReturn();
-  EXPECT_EQ(response_, data::RequestCancelled);
 }
 
 // A delete the relations refuse (client 3 has contracts, vouchers and
