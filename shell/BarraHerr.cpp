@@ -434,6 +434,7 @@ void BarraHerr() {
     // Menú" ran, until the person does something else: that press is the
     // same request, searched once.
     bool entrySearched = false;
+    bool entryRan = false;
     window.run([&](const Event& event) {
       // Posted events and the window's own (another window opened by the
       // choice) are not the person's.
@@ -469,8 +470,13 @@ void BarraHerr() {
       int favourite = 0;
       if (toolbar.favouriteButton(event.control, favourite)) {
         BARRAHERR_EXEC(std::to_string(favourite));
-      } else if (event.control == search || (event.control == searchButton && !searched)) {
-        if (!searchMenu(window.control(search).contents())) window.select(search);
+      } else if (event.control == searchButton && searched) {
+        // The press that took the keyboard from the entry: the entry gets it
+        // back, as after its own search, when that search ran nothing.
+        if (!entryRan) window.select(search);
+      } else if (event.control == search || event.control == searchButton) {
+        entryRan = searchMenu(window.control(search).contents());
+        if (!entryRan) window.select(search);
         entrySearched = event.control == search;
       } else if (use == "?MAIL") {
         runtime::openDocument(mailAddress(data::GLO.EMAIL.get()));
