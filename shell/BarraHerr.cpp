@@ -2,7 +2,9 @@
 
 #include <array>
 #include <atomic>
+#include <set>
 #include <system_error>
+#include <utility>
 
 #include "frame/services/DbgLog.h"
 #include "platform/classlib/support/AppObjects.h"
@@ -11,6 +13,7 @@
 #include "platform/classlib/support/TranslatorClass.h"
 #include "platform/data/lib/ConfigHooks.h"
 #include "platform/data/lib/Globals.h"
+#include "platform/data/lib/InstallationValues.h"
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/data/lib/SecurityClass.h"
 #include "platform/db/DbError.h"
@@ -293,6 +296,13 @@ std::string searchableText(std::string_view text) {
   return runtime::upper(plain);
 }
 
+// A menu text as a person reads it to tell two items apart: without its
+// hot-key marks and shortcut, clipped.
+std::string readText(std::string_view text) {
+  const std::string plain = searchableText(text.substr(0, text.find('\t')));
+  return std::string(runtime::clip(plain));
+}
+
 // A row hidden from the user (an item he may not use, a menu with nothing
 // he may use) is never offered.
 bool matches(const data::MenuEntry& row, const std::string& wanted) {
@@ -302,11 +312,26 @@ bool matches(const data::MenuEntry& row, const std::string& wanted) {
 }  // namespace
 
 std::vector<MenuMatch> menuMatches(std::string_view search, const std::vector<data::MenuEntry>& menu) {
+  return menuMatches(search, menu, {});
+}
+
+std::vector<MenuMatch> menuMatches(std::string_view search, const std::vector<data::MenuEntry>& menu,
+                                   const std::vector<MenuTableItem>& items) {
   const std::string wanted = runtime::upper(runtime::clip(search));
   std::vector<MenuMatch> found;
   if (runtime::textLength(wanted) <= 1) return found;
-  for (const data::MenuEntry& row : menu)
-    if (matches(row, wanted)) found.push_back({row.Descripcion, row.Nro_Control, row.Deshabilitado != 0});
+  // The texts of the items offered, as a person reads them: the frame's
+  // menu and the menu table both name the front desk's work.
+  std::set<std::string> offered;
+  for (const data::MenuEntry& row : menu) {
+    if (!matches(row, wanted)) continue;
+    found.push_back({row.Descripcion, row.Nro_Control, row.Deshabilitado != 0, row.Tipo});
+    if (row.Tipo == data::MenuEntry::Item) offered.insert(readText(row.Descripcion));
+  }
+  for (const MenuTableItem& item : items)
+    if (searchableText(item.caption).find(wanted) != std::string::npos &&
+        offered.insert(readText(item.caption)).second)
+      found.push_back({item.caption, item.number, false});
   return found;
 }
 
@@ -314,24 +339,22 @@ bool searchMenu(std::string_view search) {
   if (runtime::textLength(runtime::clip(search)) <= 1) return false;
   runtime::setBusyCursor(true);
   const std::vector<data::MenuEntry> menu = data::Q_MENU.rows();
+  const std::vector<MenuMatch> found =
+      menuMatches(search, menu, usableMenuItems(data::Security.userId(), data::GETXSYS("DB", "DB")));
   classlib::PopupClass popup;
   popup.Init();
-  const std::string wanted = runtime::upper(runtime::clip(search));
-  bool any = false;
-  for (const data::MenuEntry& row : menu) {
-    if (!matches(row, wanted)) continue;
-    any = true;
-    const std::string number = std::to_string(row.Nro_Control);
-    frame::Dbg_Log("Q:Menu.Q:Descripcion: " + row.Descripcion + " " + std::to_string(row.Tipo) + " " +
-                   std::to_string(row.Deshabilitado) + " " + number);
-    const std::string name = popup.AddItem(row.Descripcion, number);
-    if (row.Deshabilitado != 0) {
-      frame::Dbg_Log("Deberia deacti: " + row.Descripcion + " " + number);
+  for (const MenuMatch& match : found) {
+    const std::string number = std::to_string(match.control);
+    frame::Dbg_Log("Q:Menu.Q:Descripcion: " + match.text + " " + std::to_string(match.type) + " " +
+                   std::to_string(match.disabled ? 1 : 0) + " " + number);
+    const std::string name = popup.AddItem(match.text, number);
+    if (match.disabled) {
+      frame::Dbg_Log("Deberia deacti: " + match.text + " " + number);
       popup.SetItemEnable(name, false);
     }
   }
   runtime::setBusyCursor(false);
-  if (!any) {
+  if (found.empty()) {
     popup.Kill();
     runtime::sound();
     runtime::message("No se ha encontrado ninguna palabra que coincida con lo que ha escrito. Verifique que este "
@@ -343,9 +366,15 @@ bool searchMenu(std::string_view search) {
   popup.Kill();
   frame::Dbg_Log("Ejecuto: " + chosen);
   if (chosen.empty()) return false;
+  const runtime::Long number = runtime::Value(chosen).toLong();
+  // An item of the menu table runs as the menu bar runs it.
+  if (number > 0) {
+    runMenuItem(number);
+    return true;
+  }
   // The number is the one the host's accept handler takes, as the
   // favourites and the menu trees post it.
-  return runtime::Threads::post(1, EventCode::Accepted, runtime::Value(chosen).toLong());
+  return runtime::Threads::post(1, EventCode::Accepted, number);
 }
 
 std::vector<data::OpenWindow> windowTabs(const std::vector<data::OpenWindow>& windows, Long own) {
@@ -401,7 +430,16 @@ void BarraHerr() {
     const int search = window.control("?LOC:BUSCAR").number();
     const int searchButton = window.control("?BUSCAR").number();
     const int windowSheet = window.control("?SVENTANAS").number();
+    // The entry's search that its text left for a press of "Buscar en el
+    // Menú" ran, until the person does something else: that press is the
+    // same request, searched once.
+    bool entrySearched = false;
+    bool entryRan = false;
     window.run([&](const Event& event) {
+      // Posted events and the window's own (another window opened by the
+      // choice) are not the person's.
+      const bool searched =
+          event.fromThread != 0 || !event.isFieldEvent() ? entrySearched : std::exchange(entrySearched, false);
       switch (event.number()) {
         case kFavouritesChanged:
           toolbar.fillFavourites();
@@ -432,8 +470,14 @@ void BarraHerr() {
       int favourite = 0;
       if (toolbar.favouriteButton(event.control, favourite)) {
         BARRAHERR_EXEC(std::to_string(favourite));
+      } else if (event.control == searchButton && searched) {
+        // The press that took the keyboard from the entry: the entry gets it
+        // back, as after its own search, when that search ran nothing.
+        if (!entryRan) window.select(search);
       } else if (event.control == search || event.control == searchButton) {
-        if (!searchMenu(window.control(search).contents())) window.select(search);
+        entryRan = searchMenu(window.control(search).contents());
+        if (!entryRan) window.select(search);
+        entrySearched = event.control == search;
       } else if (use == "?MAIL") {
         runtime::openDocument(mailAddress(data::GLO.EMAIL.get()));
       } else if (use == "?INTERNET") {

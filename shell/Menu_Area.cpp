@@ -118,6 +118,40 @@ bool areaMenuOffersItems(Long menuNumber, Long user, std::string_view database) 
   }
 }
 
+std::vector<MenuTableItem> usableMenuItems(Long user, std::string_view database) {
+  std::vector<MenuTableItem> items;
+  try {
+    db::StatementOptions rowSet;
+    rowSet.procedureReturnsRows = true;
+    const db::QueryResult rows = db::ThreadConnection::get().query(
+        "EXEC QPJ_Menu ?", {db::SqlValue::text(menuArgument(0, user, database))}, rowSet);
+    const auto level = [&rows](std::size_t r) {
+      return wholeNumber(runtime::trim(rows.cell(r, "COL11").value_or(""))).value_or(0);
+    };
+    for (std::size_t r = 0; r < rows.rows.size(); ++r) {
+      if (level(r) < 2 || runtime::upper(runtime::clip(rows.cell(r, "COL4").value_or(""))) == "S") continue;
+      // A row followed by deeper ones is a submenu, not an item.
+      if (r + 1 < rows.rows.size() && level(r + 1) > level(r)) continue;
+      const Long number = chosenMenuNumber(rows.cell(r, "COL1").value_or(""));
+      if (number == 0) continue;
+      items.push_back({number, std::string(runtime::clip(rows.cell(r, "COL3").value_or("")))});
+    }
+  } catch (const db::DbError& failure) {
+    items.clear();
+    data::traceEngineFailure("No se pudieron leer los ítems del menú.", failure.engineText(), failure.nativeCode());
+  }
+  return items;
+}
+
+void runMenuItem(Long number) {
+  std::string library;
+  std::string procedure;
+  if (!lookUpItem(number, library, procedure)) return;
+  runtime::Threads::start(
+      [](const std::vector<std::string>& args) { CALL_DLL(args.at(0), args.at(1)); },
+      {library, procedure + "@F"}, kCallStack);
+}
+
 Long chosenMenuNumber(std::string_view name) {
   const std::string clipped = runtime::upper(runtime::clip(name));
   const std::optional<long long> number = wholeNumber(clipped);
@@ -146,14 +180,7 @@ void Menu_Area(Long menuNumber) {
   const Long chosen = chosenMenuNumber(popup.Ask());
   popup.Kill();
   if (opened) answers.close();
-  if (chosen == 0) return;
-
-  std::string library;
-  std::string procedure;
-  if (!lookUpItem(chosen, library, procedure)) return;
-  runtime::Threads::start(
-      [](const std::vector<std::string>& args) { CALL_DLL(args.at(0), args.at(1)); },
-      {library, procedure + "@F"}, kCallStack);
+  if (chosen != 0) runMenuItem(chosen);
 }
 
 }  // namespace kantova::shell

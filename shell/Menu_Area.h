@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/runtime/values/NumericTypes.h"
 
@@ -54,6 +55,21 @@ void addMenuAnswer(classlib::PopupClass& popup);
 /// one). A menu that cannot be read says yes, so its button stays and its
 /// popup shows what the database gives; the failure goes to the trace.
 bool areaMenuOffersItems(runtime::Long menuNumber, runtime::Long user, std::string_view database);
+
+/// One item of the menu table a user may run: its number and caption.
+struct MenuTableItem {
+  runtime::Long number = 0;
+  std::string caption;
+};
+/// The items the area menus offer `user`, as the menu bar shows them: the
+/// rows of the whole table (QPJ_Menu of menu 0) below an area that are no
+/// separator and head no deeper row, in menu order. A table that cannot be
+/// read gives none; the failure goes to the trace.
+std::vector<MenuTableItem> usableMenuItems(runtime::Long user, std::string_view database);
+/// Runs item `number` of the menu table as an area menu runs its chosen one:
+/// CALL:DLL on a new thread with the library and procedure the table names
+/// for it; an item naming none starts nothing. Returns without waiting.
+void runMenuItem(runtime::Long number);
 
 /// The item number of the chosen item's name: the name clipped and read as
 /// a whole number, 0 when nothing was chosen or it is not one.

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -1265,7 +1266,14 @@ void WindowView::apply() {
     } else if (control.kind == ControlKind::Image) {
       // A picture read from a file is read again when the control names
       // another file or the file was written anew since.
-      const QString file = control.contents.empty() && !control.text.empty() ? text(control.label) : QString();
+      QString file = control.contents.empty() && !control.text.empty() ? text(control.label) : QString();
+      // A picture named without a folder is the working folder's, or else
+      // the one shipped beside the program.
+      if (!file.isEmpty() && QFileInfo(file).isRelative() && !QFileInfo::exists(file)) {
+        const QString beside = QCoreApplication::applicationDirPath() + '/' + file;
+        if (QFileInfo::exists(beside))
+          file = beside;
+      }
       const QString stamp = pictureFileStamp(file);
       if (changed || !widget->property("kantovaImage").isValid() ||
           widget->property("kantovaImageFile").toString() != stamp) {

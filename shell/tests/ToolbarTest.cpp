@@ -19,6 +19,7 @@
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/MenuQueue.h"
 #include "platform/data/lib/OpenWindows.h"
+#include "platform/data/lib/SecurityClass.h"
 #include "platform/data/lib/Transactions.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ThreadConnection.h"
@@ -510,6 +511,73 @@ TEST_F(ToolbarTest, TheMenuSearchRunsTheChosenItemOrSaysNothingMatched) {
   const auto ran = runs(1);
   ASSERT_EQ(ran.size(), 1u);
   EXPECT_EQ(ran[0].first, kPaises);
+  closeToolbar();
+}
+
+// The search finds what the menu bar offers the user: the frame's rows and
+// the items of the menu table his profiles reach (no group, no separator),
+// each text once (the frame's "&Países\tCtrl+P" and the table's "Países"
+// read alike); a chosen item of the table runs as its area menu runs it,
+// on a thread of its own.
+TEST_F(ToolbarTest, TheMenuSearchFindsTheMenuTablesItemsTheUserMayUse) {
+  insertMenuRows({
+      {39, 0, "Ventas", 2, "", ""},
+      {331, 0, "Clientes", 3, "", ""},
+      {244, 0, "Stock", 7, "", ""},
+      {3909, 39, "Productos", 5, "KANTOVA.DLL", "Clientes:Ficha"},
+      {3910, 39, "Listas de precios", 6, "KANTOVA.DLL", "Clientes:Ficha"},
+      {3911, 39, "", 7, "", "", "S"},
+      {3904, 39, "Precios especiales", 8, "", ""},
+      {3951, 3904, "Precios por cliente", 1, "KANTOVA.DLL", "Clientes:Ficha"},
+      {33151, 331, "Países", 1, "KANTOVA.DLL", "Tab_Paises:Elegir"},
+      {24401, 244, "Listas de precios", 1, "KANTOVA.DLL", "Clientes:Ficha"},
+  });
+  db::Connection& connection = db::ThreadConnection::get();
+  for (const auto& [profile, menu] : {std::pair{7, 39}, {7, 331}, {7, 244}, {8, 3909}})
+    connection.execute("INSERT INTO SEG_MENU_GRUPOS (Id_Grupo, Id_Menu) VALUES (?, ?)",
+                       {SqlValue::integer(profile), SqlValue::integer(menu)});
+  for (const auto& [user, profile] : {std::pair{50, 7}, {51, 8}})
+    connection.execute("INSERT INTO Seg_UserInGroup (UserNo, UGrpNo) VALUES (?, ?)",
+                       {SqlValue::integer(user), SqlValue::integer(profile)});
+  struct Cleanup {
+    runtime::Long user = data::Security.userId();
+    std::string name = data::Security.userName();
+    ~Cleanup() { data::Security.setUser(user, name); }
+  } cleanup;
+  struct Case {
+    runtime::Long user;
+    const char* search;
+    std::vector<runtime::Long> controls;
+  };
+  const Case cases[] = {
+      {50, "precio", {3910, 3951}},
+      {50, "PRODUCTOS", {3909}},
+      {50, "países", {-24}},
+      {50, "paises", {}},
+      {51, "precio", {}},
+      {51, "produc", {3909}},
+      {52, "produc", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.user) + " " + c.search);
+    data::Security.setUser(c.user, "prueba");
+    std::vector<runtime::Long> found;
+    for (const MenuMatch& m : menuMatches(c.search, data::Q_MENU.rows(), usableMenuItems(c.user, "PRUEBA")))
+      found.push_back(m.control);
+    EXPECT_EQ(found, c.controls);
+  }
+
+  data::Security.setUser(50, "prueba");
+  openToolbar();
+  user_.tab("Herramientas");
+  user_.queuePopup("Listas de precios");
+  user_.type("?LOC:BUSCAR", "precios");
+  const std::vector<ProbeCall> calls = probeCalls(1);
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].procedure, "CLIENTES:FICHA@F");
+  EXPECT_NE(calls[0].thread, 1);
+  EXPECT_EQ(data::GLO.QUERY.get(), "SELECT M.Dll,M.DLL_Proc FROM Quelto.dbo.Seg_Menu M WHERE M.Id_Menu = 3910");
+  EXPECT_TRUE(runs(1, kNoCallWait).empty()) << "nothing reached the frame's menu";
   closeToolbar();
 }
 

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -380,6 +381,52 @@ TEST_F(DeskWorkTest, TheFirstKeysAfterAMessageBoxReachTheWindow) {
   ASSERT_NE(clients, nullptr) << offered.join('|').toStdString();
   EXPECT_NE(clients->snapshot().thread, 1);
   closeWithEsc(clients);
+  clickOn(child<QPushButton>(toolbar, "?CERRAR"));
+  EXPECT_TRUE(settle([&] { return frame_->view("Accesos Rápidos") == nullptr; }));
+}
+
+// "Buscar en el Menú" finds what the menu bar shows: the menu table's
+// "Listas de precios" and "Productos" (the frame's menu holds neither), each
+// opening its picker as the menu bar opens it, on a thread of its own.
+TEST_F(DeskWorkTest, TheMenuSearchFindsWhatTheMenuBarShows) {
+  std::string error;
+  ASSERT_TRUE(host::logInHostUser("", error)) << error;
+  host::openHostFrame(*exports_, "test_desktop");
+  struct CloseFrame {
+    ~CloseFrame() { host::closeHostFrame(); }
+  } closeFrame;
+  ASSERT_TRUE(frame_->startExport("BARRAHERR@F"));
+  WindowView* toolbar = waitView("Accesos Rápidos");
+  ASSERT_NE(toolbar, nullptr);
+  auto* search = child<QLineEdit>(toolbar, "?LOC:BUSCAR");
+  ASSERT_NE(search, nullptr);
+  ASSERT_TRUE(settle([&] { return search->isVisible(); }));
+  struct Case {
+    const char* typed;
+    const char* chosen;
+    const char* picker;
+  };
+  const Case cases[] = {
+      {"precios", "Listas de precios", "Prod_Listas_Precios:Elegir"},
+      {"PRODUCTOS", "Productos", "Productos:Elegir"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    QStringList offered;
+    std::unique_ptr<QTimer> person(answerPopup(c.chosen, &offered));
+    search->setFocus(Qt::MouseFocusReason);
+    search->selectAll();
+    QTest::keyClicks(search, c.typed);
+    clickOn(child<QPushButton>(toolbar, "?BUSCAR"));
+    WindowView* picker = waitView(c.picker);
+    person.reset();
+    ASSERT_NE(picker, nullptr) << offered.join('|').toStdString();
+    EXPECT_EQ(offered.count(c.chosen), 1) << offered.join('|').toStdString();
+    EXPECT_NE(picker->snapshot().thread, 1);
+    EXPECT_NE(picker->snapshot().thread, toolbar->snapshot().thread);
+    closeWithEsc(picker);
+    ASSERT_TRUE(settle([&] { return frame_->view(c.picker) == nullptr; }));
+  }
   clickOn(child<QPushButton>(toolbar, "?CERRAR"));
   EXPECT_TRUE(settle([&] { return frame_->view("Accesos Rápidos") == nullptr; }));
 }

@@ -274,6 +274,34 @@ protected:
     person->start(20);
   }
 
+  // Answers the next popup menu as a person does: its items (their "&"
+  // aside) go to `offered`, then the item of that caption is chosen with
+  // the keyboard, or the menu is left with Esc when the caption is empty.
+  // The returned timer plays the person until it is deleted.
+  QTimer* answerPopup(const QString& caption, QStringList* offered) {
+    auto* person = new QTimer(frame_.get());
+    QObject::connect(person, &QTimer::timeout, [caption = QString(caption).remove('&'), offered] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (!menu || !menu->isVisible())
+        return;
+      if (offered->isEmpty())
+        for (QAction* action : menu->actions())
+          *offered << QString(action->text()).remove('&');
+      if (caption.isEmpty()) {
+        QTest::keyClick(menu, Qt::Key_Escape);
+        return;
+      }
+      for (QAction* action : menu->actions())
+        if (QString(action->text()).remove('&') == caption) {
+          menu->setActiveAction(action);
+          QTest::keyClick(menu, Qt::Key_Return);
+          return;
+        }
+    });
+    person->start(20);
+    return person;
+  }
+
   // The button with that caption (its "&" aside) once the view shows it enabled.
   static QPushButton* button(QWidget* view, QString caption) {
     caption.remove('&');

@@ -1,5 +1,6 @@
 // The desktop's menu bar as the demo's cashier (user 3) may use it: the
 // areas and items of the menu table his profile reaches, nothing else.
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -8,10 +9,16 @@
 #include <QList>
 #include <QMenu>
 #include <QMenuBar>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QStringList>
+#include <QTest>
+#include <QTimer>
 
 #include "platform/data/lib/SecurityClass.h"
 #include "platform/desktop/tests/DesktopFixture.h"
+#include "platform/host/HostFrameMenu.h"
 
 namespace kantova::desktop {
 namespace {
@@ -62,6 +69,50 @@ TEST_F(CashierMenuBarTest, TheMenuBarOffersTheFrontDeskOnly) {
   EXPECT_EQ(captions(vouchers->actions()),
             "Borrar un comprobante|Cambiar el estado de un comprobante|"
             "Cambiar el cliente de un comprobante|Desaplicar un comprobante");
+}
+
+// "Buscar en el Menú" offers him what his menu bar does: the corrections of
+// vouchers he may make, each once, and neither the products nor the price
+// lists the menu table holds for others.
+TEST_F(CashierMenuBarTest, TheMenuSearchOffersWhatHisMenuBarOffers) {
+  host::openHostFrame(*exports_, "test_desktop");
+  struct CloseFrame {
+    ~CloseFrame() { host::closeHostFrame(); }
+  } closeFrame;
+  ASSERT_TRUE(frame_->startExport("BARRAHERR@F"));
+  WindowView* toolbar = waitView("Accesos Rápidos");
+  ASSERT_NE(toolbar, nullptr);
+  auto* search = child<QLineEdit>(toolbar, "?LOC:BUSCAR");
+  ASSERT_NE(search, nullptr);
+  ASSERT_TRUE(settle([&] { return search->isVisible(); }));
+  const auto find = [&](const char* typed) {
+    search->setFocus(Qt::MouseFocusReason);
+    search->selectAll();
+    QTest::keyClicks(search, typed);
+    clickOn(child<QPushButton>(toolbar, "?BUSCAR"));
+  };
+
+  QString said;
+  answerBoxes("&Aceptar", &said);
+  for (const char* typed : {"precios", "productos"}) {
+    SCOPED_TRACE(typed);
+    said.clear();
+    find(typed);
+    ASSERT_TRUE(settle([&] { return !said.isEmpty() && !QApplication::activeModalWidget(); }));
+    EXPECT_TRUE(said.startsWith("No se ha encontrado")) << said.toStdString();
+  }
+
+  // The popup is read and left without a choice.
+  QStringList offered;
+  std::unique_ptr<QTimer> person(answerPopup("", &offered));
+  find("comprobante");
+  ASSERT_TRUE(settle([&] { return !offered.isEmpty() && !QApplication::activePopupWidget(); }));
+  EXPECT_EQ(offered.join('|').toStdString(),
+            "Comprobantes|Borrar un comprobante|Cambiar el estado de un comprobante|"
+            "Cambiar el cliente de un comprobante|Desaplicar un comprobante");
+  clickOn(child<QPushButton>(toolbar, "?CERRAR"));
+  EXPECT_TRUE(settle([&] { return frame_->view("Accesos Rápidos") == nullptr; }));
+  person.reset();
 }
 
 // Started for development, the frame offers the developer's menu and panel

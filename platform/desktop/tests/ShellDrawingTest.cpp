@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QDockWidget>
 #include <QFile>
@@ -260,6 +261,20 @@ TEST(DesktopOptionsTest, TheDesktopTakesTheHostsOptions) {
 
 // A closed window leaves "Ventanas Abiertas" at once, though no other window
 // took the focus since.
+// The about box shows the logo shipped beside the program, as a picture:
+// no label or button of it reads as a picture's file name.
+TEST_F(ShellDrawingTest, TheAboutBoxShowsTheLogoNotItsFileName) {
+  WindowView* about = open("ACERCADE@F", "AcercaDe", "test_desktop");
+  ASSERT_NE(about, nullptr);
+  QWidget* logo = shown(about, "?IMAGE2");
+  ASSERT_NE(logo, nullptr);
+  EXPECT_TRUE(settle([&] { return logo->property("kantovaImage").toBool(); })) << "el logo no se leyó";
+  for (auto* label : about->findChildren<QLabel*>())
+    EXPECT_FALSE(label->text().contains(".png", Qt::CaseInsensitive)) << label->text().toStdString();
+  for (auto* button : about->findChildren<QAbstractButton*>())
+    EXPECT_FALSE(button->text().contains(".png", Qt::CaseInsensitive)) << button->text().toStdString();
+}
+
 TEST_F(ShellDrawingTest, TheOpenWindowsListDropsAWindowAsItCloses) {
   WindowView* bar = open("NAVBARRA:ERP@F", "NavBarra:Erp", "test_desktop");
   ASSERT_NE(bar, nullptr);
