@@ -1533,11 +1533,14 @@ void WindowView::placeEditors() {
 void WindowView::focusByMouse(int number) {
   // A click ends what a key moving the focus held: the keys go on into the
   // field clicked, where the person now types.
+  const bool moving = keysHeld_;
   if (keysHeld_) releaseKeys();
   // The snapshot may not yet show the focus an earlier click asked for: a
   // click back on the control it still shows is sent too, or the runtime's
-  // answer to the earlier click would take the keyboard away from it.
-  if (applying_ || (snapshot_->focus == number && mouseFocus_ == number))
+  // answer to the earlier click would take the keyboard away from it. So is
+  // a click while a key's move is on its way (Tab, then a click back into
+  // the field left): the runtime's focus ends where the person clicked.
+  if (applying_ || (!moving && snapshot_->focus == number && mouseFocus_ == number))
     return;
   mouseFocus_ = number;
   flushTyping();
@@ -1576,6 +1579,14 @@ bool WindowView::eventFilter(QObject* watched, QEvent* event) {
         placeDrawn();
         break;
       }
+  // A click into the control that still has the keyboard while a key's move
+  // is on its way gives no focus event, yet the person chose that control:
+  // the keys typed next are its own, not the control the move reaches.
+  if (event->type() == QEvent::MouseButtonPress && keysHeld_) {
+    if (int number = controlOf(watched); number && static_cast<QWidget*>(watched)->hasFocus())
+      focusByMouse(number);
+    return QWidget::eventFilter(watched, event);
+  }
   if (event->type() == QEvent::FocusIn &&
       static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason) {
     if (int number = controlOf(watched))

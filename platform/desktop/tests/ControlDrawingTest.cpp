@@ -462,8 +462,10 @@ TEST_F(ControlDrawingTest, AnEntryTypesThroughItsPicture) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.use) + " <- " + c.typed);
+    // As a person does: a click into the entry, at once, while the runtime
+    // may still be answering the Tab that left the entry before.
     auto* edit = as<QLineEdit>(c.use);
-    edit->setFocus();
+    QTest::mouseClick(edit, Qt::LeftButton);
     edit->selectAll();
     QTest::keyClicks(edit, c.typed);
     QTest::keyClick(edit, Qt::Key_Tab);
