@@ -1562,13 +1562,19 @@ bool WindowView::eventFilter(QObject* watched, QEvent* event) {
   // An entry over a number or a date shows its text selected when it takes
   // the focus, by a click or a key, so what is typed replaces it. A click's
   // own press places the caret after the focus came, hence the wait.
+  // Given the focus by a key or by the runtime, it is selected at once: keys
+  // held meanwhile are let go into it straight after, and replace the text.
   if (event->type() == QEvent::FocusIn && watched->property("kantovaSelectOnFocus").toBool()) {
     if (auto* edit = qobject_cast<QLineEdit*>(watched)) {
-      QPointer<QLineEdit> guarded(edit);
-      QTimer::singleShot(0, edit, [guarded] {
-        if (guarded && guarded->hasFocus())
-          guarded->selectAll();
-      });
+      if (static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason) {
+        edit->selectAll();
+      } else {
+        QPointer<QLineEdit> guarded(edit);
+        QTimer::singleShot(0, edit, [guarded] {
+          if (guarded && guarded->hasFocus())
+            guarded->selectAll();
+        });
+      }
     }
   }
   // A frame drawn around a control follows its widget.
