@@ -230,9 +230,31 @@ private:
   }
 
   void close() {
+    if (line_.buttons)
+      wrapButtons();
     if (!line_.empty())
       lines_.push_back(std::move(line_));
     line_ = FormLine{};
+  }
+
+  // A row of buttons wider than the container's room goes on as many lines
+  // as it needs, so that every button shows whole inside the window.
+  void wrapButtons() {
+    int used = 0;
+    std::vector<FormField> row;
+    for (auto& field : line_.fields) {
+      const int wide = hintOf(field.widget).width() + 4;
+      if (!row.empty() && used + wide > bound_.width()) {
+        FormLine full = line_;
+        full.fields = std::move(row);
+        lines_.push_back(std::move(full));
+        row.clear();
+        used = 0;
+      }
+      row.push_back(field);
+      used += wide;
+    }
+    line_.fields = std::move(row);
   }
 
   void field(const FormItem& item, int stretch) {
