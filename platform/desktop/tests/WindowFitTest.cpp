@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include <QAbstractScrollArea>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -94,7 +95,12 @@ TEST_F(WindowFitTest, EveryButtonShowsWholeInsideItsWindow) {
   const QRect shown = window->rect();
   for (QPushButton* button : contracts->findChildren<QPushButton*>())
     if (button->isVisible()) {
-      EXPECT_TRUE(shown.contains(inWindow(button, window)))
+      bool whole = shown.contains(inWindow(button, window));
+      // Nor under the scroll bar of a part that scrolls.
+      for (QWidget* up = button->parentWidget(); up && up != window; up = up->parentWidget())
+        if (auto* scroll = qobject_cast<QAbstractScrollArea*>(up); scroll && scroll->viewport()->isAncestorOf(button))
+          whole = whole && scroll->viewport()->rect().contains(inWindow(button, scroll->viewport()));
+      EXPECT_TRUE(whole)
           << "el botón \"" << button->text().toStdString() << "\" sale de la ventana: "
           << inWindow(button, window).right() << " > " << shown.right();
     }
