@@ -230,9 +230,33 @@ private:
   }
 
   void close() {
+    if (line_.buttons)
+      wrapButtons();
     if (!line_.empty())
       lines_.push_back(std::move(line_));
     line_ = FormLine{};
+  }
+
+  // A row of buttons wider than the container's room goes on as many lines
+  // as it needs, so that every button shows whole inside the window, also
+  // beside the scroll bar of a tab that scrolls.
+  void wrapButtons() {
+    const int room = bound_.width() - 2 * line_.fields.front().widget->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    int used = 0;
+    std::vector<FormField> row;
+    for (auto& field : line_.fields) {
+      const int wide = hintOf(field.widget).width() + 4;
+      if (!row.empty() && used + wide > room) {
+        FormLine full = line_;
+        full.fields = std::move(row);
+        lines_.push_back(std::move(full));
+        row.clear();
+        used = 0;
+      }
+      row.push_back(field);
+      used += wide;
+    }
+    line_.fields = std::move(row);
   }
 
   void field(const FormItem& item, int stretch) {

@@ -33,7 +33,8 @@ struct FormItem {
 ///    calendar button;
 ///  - a check box that switches a criterion leads the criterion's line;
 ///  - an option group of a few short choices lays them out across;
-///  - buttons in a row share a line, and a search entry alone on its line
+///  - buttons in a row share a line (as many lines as `bound`'s width
+///    needs), and a search entry alone on its line
 ///    takes its button beside it; lists, texts, sheets and groups of their
 ///    own stand on lines of their own, a group whose controls sit where
 ///    described always (the widget's "kantovaPlaced" property), and a group

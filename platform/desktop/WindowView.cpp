@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFontMetrics>
+#include <QPainter>
 #include <QStyle>
 #include <QFrame>
 #include <QGroupBox>
@@ -197,6 +198,29 @@ void sizeAsDescribed(const ControlSnapshot& control, QWidget* widget, const Dial
   else
     widget->setMinimumHeight(units.y(control.at.height));
 }
+
+// A text control: a text longer than the room its control has is cut at
+// the control's edge with "…", never mid-letter against the control beside it.
+class ShownText : public QLabel {
+ public:
+  ShownText(const QString& text, QWidget* parent) : QLabel(text, parent) {}
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    const QRect room = contentsRect();
+    const QString whole = text();
+    if (wordWrap() || whole.contains('\n') || Qt::mightBeRichText(whole) ||
+        fontMetrics().horizontalAdvance(whole) <= room.width()) {
+      QLabel::paintEvent(event);
+      return;
+    }
+    QPainter painter(this);
+    drawFrame(&painter);
+    const QString cut = fontMetrics().elidedText(whole, Qt::ElideRight, room.width());
+    style()->drawItemText(&painter, room, QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
+                          isEnabled(), cut, foregroundRole());
+  }
+};
 
 // An image control: its picture fitted to the control's area with its
 // proportions (the whole picture shows, centred), or at its own size when
@@ -876,7 +900,7 @@ QWidget* WindowView::make(const ControlSnapshot& control, QWidget* parent) {
   switch (control.kind) {
     case ControlKind::Prompt: return new QLabel(label, parent);
     case ControlKind::String:
-    case ControlKind::SString: return new QLabel(caption, parent);
+    case ControlKind::SString: return new ShownText(caption, parent);
     case ControlKind::Entry: {
       auto* edit = new QLineEdit(parent);
       if (auto picture = runtime::Picture::parse(control.picture)) {

@@ -1,0 +1,114 @@
+// What a person sees of a window's texts and buttons: each text shows whole
+// or cut where the next control starts, never under another one, and each
+// button shows whole inside its window. Geometry read back from the widgets.
+
+#include <string>
+#include <vector>
+
+#include <QAbstractScrollArea>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "platform/desktop/tests/DesktopFixture.h"
+
+namespace kantova::desktop {
+namespace {
+
+class WindowFitTest : public DesktopFixture {
+protected:
+  void start(const char* name, std::vector<std::string> arguments) {
+    const auto* entry = exports_->find(name);
+    ASSERT_NE(entry, nullptr) << name;
+    auto function = entry->function;
+    host_->call([function, arguments] { function(arguments); });
+  }
+
+  // The rectangle a widget takes, in its window's coordinates.
+  static QRect inWindow(QWidget* widget, QWidget* window) {
+    return QRect(widget->mapTo(window, QPoint(0, 0)), widget->size());
+  }
+};
+
+// The client's name and its old code share a line of "Facturar Contrato":
+// a long name is cut where the code starts, never drawn under it.
+TEST_F(WindowFitTest, ALongNameBesideAnotherTextNeverRunsUnderIt) {
+  const std::string contract =
+      query("SELECT FIRST 1 Id_Contrato FROM CONTRATOS WHERE Id_Cliente = 40 ORDER BY Id_Contrato");
+  ASSERT_FALSE(contract.empty()) << "el cliente 40 no tiene contratos";
+  // The client as a person met it: a long name and the code it had before.
+  execute("UPDATE CLIENTES SET Razon_Social = 'Club Atlético Los Álamos de San Isidro Asociación Civil', "
+          "Id_Cliente_Externo = 'ANT-004711' WHERE Id_Cliente = 40");
+  const auto* bill = exports_->find("CONTRATO:FACTURAR@FlUcUcsb");
+  ASSERT_NE(bill, nullptr);
+  host_->call([bill, contract] { bill->function({contract, "0", "0", ""}); });
+  WindowView* billing = waitView("Contrato:Facturar");
+  ASSERT_NE(billing, nullptr);
+  auto* name = child<QLabel>(billing, "?CLI:Razon_Social");
+  auto* code = child<QLabel>(billing, "?CLI:Id_Cliente_Externo");
+  ASSERT_NE(name, nullptr);
+  ASSERT_NE(code, nullptr);
+  ASSERT_TRUE(settle([&] { return name->isVisible() && name->text().size() > 20 && !code->text().isEmpty(); }));
+  QCoreApplication::processEvents();
+  const QRect nameAt = inWindow(name, billing);
+  const QRect codeAt = inWindow(code, billing);
+  EXPECT_FALSE(nameAt.intersects(codeAt)) << "el nombre " << name->text().toStdString() << " (x "
+                                          << nameAt.left() << ".." << nameAt.right() << ") pisa el código (x "
+                                          << codeAt.left() << ".." << codeAt.right() << ")";
+  // The name longer than its room ends in "…" short of its edge, not in a
+  // letter cut against the code beside it.
+  const QImage drawn = name->grab().toImage();
+  int inkAtEdge = 0;
+  for (int x = drawn.width() - 2; x < drawn.width(); ++x)
+    for (int y = 0; y < drawn.height(); ++y)
+      if (qGray(drawn.pixel(x, y)) < 128)
+        ++inkAtEdge;
+  EXPECT_EQ(inkAtEdge, 0) << "el nombre se corta a mitad de una letra contra el código";
+  // Every text of the window stands clear of the others.
+  const auto labels = billing->findChildren<QLabel*>();
+  for (QLabel* one : labels)
+    for (QLabel* other : labels)
+      if (one < other && one->isVisible() && other->isVisible() && !one->text().isEmpty() &&
+          !other->text().isEmpty() && one->parentWidget() == other->parentWidget()) {
+        EXPECT_FALSE(one->geometry().intersects(other->geometry()))
+            << one->objectName().toStdString() << " \"" << one->text().toStdString() << "\" pisa a "
+            << other->objectName().toStdString() << " \"" << other->text().toStdString() << "\"";
+      }
+  auto* cancel = child<QPushButton>(billing, "?Cancelar");
+  ASSERT_NE(cancel, nullptr);
+  QTest::mouseClick(cancel, Qt::LeftButton);
+  EXPECT_TRUE(settle([&] { return frame_->view("Contrato:Facturar") == nullptr; }));
+}
+
+// The row of buttons of "Contratos del Cliente" is wider than the room a
+// window has: each button still shows whole inside the window.
+TEST_F(WindowFitTest, EveryButtonShowsWholeInsideItsWindow) {
+  start("CONTRATOS:CLI@Fl", {"40"});
+  WindowView* contracts = waitView("Contratos:Cli");
+  ASSERT_NE(contracts, nullptr);
+  auto* last = child<QPushButton>(contracts, "?GenerarTurnos");
+  ASSERT_NE(last, nullptr);
+  ASSERT_TRUE(settle([&] { return last->isVisible(); }));
+  QCoreApplication::processEvents();
+  QWidget* window = contracts;
+  const QRect shown = window->rect();
+  for (QPushButton* button : contracts->findChildren<QPushButton*>())
+    if (button->isVisible()) {
+      bool whole = shown.contains(inWindow(button, window));
+      // Nor under the scroll bar of a part that scrolls.
+      for (QWidget* up = button->parentWidget(); up && up != window; up = up->parentWidget())
+        if (auto* scroll = qobject_cast<QAbstractScrollArea*>(up); scroll && scroll->viewport()->isAncestorOf(button))
+          whole = whole && scroll->viewport()->rect().contains(inWindow(button, scroll->viewport()));
+      EXPECT_TRUE(whole)
+          << "el botón \"" << button->text().toStdString() << "\" sale de la ventana: "
+          << inWindow(button, window).right() << " > " << shown.right();
+    }
+  auto* salir = child<QPushButton>(contracts, "?Salir");
+  ASSERT_NE(salir, nullptr);
+  QTest::mouseClick(salir, Qt::LeftButton);
+  EXPECT_TRUE(settle([&] { return frame_->view("Contratos:Cli") == nullptr; }));
+}
+
+}  // namespace
+}  // namespace kantova::desktop
