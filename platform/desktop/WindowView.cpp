@@ -1294,7 +1294,10 @@ void WindowView::apply() {
       // A picture named without a folder is the working folder's, or else
       // the one shipped beside the program.
       if (!file.isEmpty() && QFileInfo(file).isRelative() && !QFileInfo::exists(file)) {
-        const QString beside = QCoreApplication::applicationDirPath() + '/' + file;
+        // Restarted through its loader, the program names its own folder.
+        QString folder = qApp->property("kantovaProgramFolder").toString();
+        if (folder.isEmpty()) folder = QCoreApplication::applicationDirPath();
+        const QString beside = folder + '/' + file;
         if (QFileInfo::exists(beside))
           file = beside;
       }

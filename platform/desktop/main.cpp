@@ -74,6 +74,8 @@ int main(int argc, char** argv) {
         path = ownFolder;
     }
     QCoreApplication::setLibraryPaths(paths);
+    // The files shipped beside the program (the pictures) are found there too.
+    app.setProperty("kantovaProgramFolder", ownFolder);
   }
   // The desktop takes the host's options (the database, the library, the
   // edition, the user, the working context) and its own.
