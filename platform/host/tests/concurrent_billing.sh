@@ -47,15 +47,9 @@ fi
 isql() { isql-fb -q -user "${ISC_USER:-SYSDBA}" "$1"; }
 
 # The demo database, made once by a host alone.
-cat > "$work/make.scn" <<'SCN'
-call CLIENTES:CAMBIAR@Fsb "3"
-window "Clientes:Ficha"
-press "Cancelar"
-expect closed
-wait
-SCN
-(cd "$work" && "$HOST" --db "$template_target" --scenario "$work/make.scn" > "$work/make.log" 2>&1) || {
-  cat "$work/make.log"; echo "FALLO: no se pudo crear la base"; exit 1; }
+# shellcheck source=/dev/null
+. "$(dirname "$0")/demo_database.sh"
+make_demo_database "$HOST" "$template_target" "$work"
 
 if [ "$MODE" = "procedimiento" ]; then
   # The site's procedure: it looks for the contract's voucher of the month

@@ -108,15 +108,9 @@ confirmed() {
 }
 
 # The database is made once, by a first process alone, with the demo data.
-cat > "$work/make.scn" <<'SCN'
-call CLIENTES:CAMBIAR@Fsb "3"
-window "Clientes:Ficha"
-press "Cancelar"
-expect closed
-wait
-SCN
-(cd "$work" && "$HOST" --db "$target" --scenario "$work/make.scn" > "$work/make.log" 2>&1) || {
-  cat "$work/make.log"; echo "FALLO: no se pudo crear la base"; exit 1; }
+# shellcheck source=/dev/null
+. "$(dirname "$0")/demo_database.sh"
+make_demo_database "$HOST" "$target" "$work"
 
 for p in $(seq 1 "$PROCESSES"); do
   : > "$work/desk$p.scn"

@@ -25,15 +25,9 @@ for d in $(seq 1 "$DESKS"); do mkdir -p "$work/desk$d"; done
 export TEMP="$temp"
 
 # The database is made once, by a first process alone, with the demo data.
-cat > "$work/make.scn" <<'SCN'
-call CLIENTES:CAMBIAR@Fsb "3"
-window "Clientes:Ficha"
-press "Cancelar"
-expect closed
-wait
-SCN
-(cd "$work" && "$HOST" --db "$db" --scenario "$work/make.scn" > "$work/make.log" 2>&1) || {
-  cat "$work/make.log"; echo "FALLO: no se pudo crear la base"; exit 1; }
+# shellcheck source=/dev/null
+. "$(dirname "$0")/../../../platform/host/tests/demo_database.sh"
+make_demo_database "$HOST" "$db" "$work"
 
 # A report of one band for each desk, "RPT_CARGA_A", "RPT_CARGA_B", …: ROWS
 # rows numbered from 1, each marked with its report's letter.
