@@ -21,12 +21,6 @@ namespace {
 
 class CalmTypingTest : public DesktopFixture {
 protected:
-  void start(const char* name, std::vector<std::string> arguments) {
-    const auto* entry = exports_->find(name);
-    ASSERT_NE(entry, nullptr) << name;
-    auto function = entry->function;
-    host_->call([function, arguments] { function(arguments); });
-  }
   static QString focusedUse() {
     QWidget* focus = QApplication::focusWidget();
     return focus ? focus->objectName() : QString("(nada)");

@@ -207,6 +207,14 @@ protected:
     return view;
   }
 
+  // Starts an export on thread 1 with its arguments, as a menu item does.
+  void start(const char* name, std::vector<std::string> arguments) {
+    const auto* entry = exports_->find(name);
+    ASSERT_NE(entry, nullptr) << name;
+    auto function = entry->function;
+    host_->call([function, arguments] { function(arguments); });
+  }
+
   // Reads on thread 1, where the called procedures left their buffers.
   std::string onHost(std::function<std::string()> read) {
     std::string value;

@@ -27,14 +27,6 @@ namespace {
 
 class FormRowsTest : public DesktopFixture {
 protected:
-  // Starts an export on thread 1 with its arguments, as a menu item does.
-  void start(const char* name, std::vector<std::string> arguments) {
-    const auto* entry = exports_->find(name);
-    ASSERT_NE(entry, nullptr) << name;
-    auto function = entry->function;
-    host_->call([function, arguments] { function(arguments); });
-  }
-
   // Types into an entry after a click on it, and leaves it with Tab.
   static void typeInto(WindowView* view, const char* use, const QString& text) {
     auto* edit = child<QLineEdit>(view, use);

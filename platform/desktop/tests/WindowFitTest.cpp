@@ -18,13 +18,6 @@ namespace {
 
 class WindowFitTest : public DesktopFixture {
 protected:
-  void start(const char* name, std::vector<std::string> arguments) {
-    const auto* entry = exports_->find(name);
-    ASSERT_NE(entry, nullptr) << name;
-    auto function = entry->function;
-    host_->call([function, arguments] { function(arguments); });
-  }
-
   // The rectangle a widget takes, in its window's coordinates.
   static QRect inWindow(QWidget* widget, QWidget* window) {
     return QRect(widget->mapTo(window, QPoint(0, 0)), widget->size());
