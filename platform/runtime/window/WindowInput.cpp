@@ -109,14 +109,21 @@ Control* WindowImpl::optionOf(const Control& radio) {
   return parent && parent->kind() == ControlKind::Option ? parent : nullptr;
 }
 
-std::string WindowImpl::userType(int number, const std::string& text) {
-  Control* control = find(number);
+std::string WindowImpl::typable(int number, Control*& control) {
+  control = find(number);
   if (!control)
     return "el control ya no existe";
   if (!isEditable(control->kind()))
     return "no se puede escribir en un control " + std::string(controlKindName(control->kind()));
   if (control->readOnly())
     return "el control es de solo lectura";
+  return {};
+}
+
+std::string WindowImpl::userType(int number, const std::string& text) {
+  Control* control = nullptr;
+  if (std::string refused = typable(number, control); !refused.empty())
+    return refused;
   if (focus != number) {
     leaveTouched(number, keys::MouseLeft);
     select(number);
@@ -169,13 +176,9 @@ std::string WindowImpl::userType(int number, const std::string& text) {
 }
 
 std::string WindowImpl::userEdit(int number, const std::string& text) {
-  Control* control = find(number);
-  if (!control)
-    return "el control ya no existe";
-  if (!isEditable(control->kind()))
-    return "no se puede escribir en un control " + std::string(controlKindName(control->kind()));
-  if (control->readOnly())
-    return "el control es de solo lectura";
+  Control* control = nullptr;
+  if (std::string refused = typable(number, control); !refused.empty())
+    return refused;
   if (!isStorableText(text))
     return "el texto no se puede guardar";
   if (focus != number) {

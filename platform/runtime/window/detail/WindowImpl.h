@@ -165,6 +165,8 @@ private:
   bool visibleWith(int number, const TabIndexes* tabs, bool anyTab = false) const;
   Control* defaultButton();
   Control* optionOf(const Control& radio);
+  // The control a person may type into, or why not (empty when he may).
+  std::string typable(int number, Control*& control);
   /// Ctrl+V on an entry or text: the clipboard inserted at the caret.
   std::string pasteAtCaret(Control& control);
 
