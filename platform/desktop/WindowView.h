@@ -102,6 +102,7 @@ private:
   void applyLook(const runtime::ControlSnapshot& control, QWidget* widget);
   QWidget* make(const runtime::ControlSnapshot& control, QWidget* parent);
   void place(const runtime::ControlSnapshot& control, QWidget* widget);
+  void fitPlacedToRoom();
   void holdPlaced();
   /// Lays out the containers whose controls give no positions.
   void layOut();
