@@ -1750,7 +1750,7 @@ bool WindowView::sendControlKey(QObject* watched, int code) {
   const bool tab =
       code == runtime::keys::Tab || code == (runtime::keys::Tab | runtime::keys::Shift);
   if (!tab && !runtime::keys::alertedAmong(control->alerts, code)) return false;
-  flushTyping();
+  handOverTyping(code);
   act("tecla", [number, code](WindowImpl& w) {
     if (w.focus != number) w.userFocus(number);
     return w.userKey(code);
@@ -1780,17 +1780,22 @@ bool WindowView::sendKey(const QKeyEvent& key) {
   bool enter = code == runtime::keys::Enter;
   if (code == 0 || (!isWindowKey(code) && !enter))
     return false;
-  // Enter accepts what is typed itself: the text goes as typed, not
-  // accepted a second time.
-  if (enter && editing_ != 0) {
+  handOverTyping(code);
+  act("tecla", [code](WindowImpl& w) { return w.userKey(code); });
+  return true;
+}
+
+// What is typed reaches the runtime before the key: accepted, but for Enter,
+// which accepts it itself: the text goes as typed, not accepted a second
+// time (a text refused then stays, and the key goes no further).
+void WindowView::handOverTyping(int code) {
+  if (code == runtime::keys::Enter && editing_ != 0) {
     typingControl_ = editing_;
     editing_ = 0;
     sendEdit();
-  } else {
-    flushTyping();
+    return;
   }
-  act("tecla", [code](WindowImpl& w) { return w.userKey(code); });
-  return true;
+  flushTyping();
 }
 
 bool WindowView::event(QEvent* event) {
