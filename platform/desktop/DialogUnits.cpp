@@ -27,9 +27,18 @@ DialogUnits::DialogUnits(const QFont& font) {
   measured.insert(key, QSize(charWidth_, charHeight_));
 }
 
-int DialogUnits::x(int units) const { return units * charWidth_ / 4; }
+void DialogUnits::setScale(double across, double down) {
+  across_ = across;
+  down_ = down;
+}
 
-int DialogUnits::y(int units) const { return units * charHeight_ / 8; }
+int DialogUnits::x(int units) const { return static_cast<int>(units * charWidth_ * across_ / 4); }
+
+int DialogUnits::y(int units) const { return static_cast<int>(units * charHeight_ * down_ / 8); }
+
+QSize DialogUnits::unscaled(int width, int height) const {
+  return QSize(width * charWidth_ / 4, height * charHeight_ / 8);
+}
 
 QRect DialogUnits::rect(const runtime::Rect& at) const {
   return QRect(x(at.x), y(at.y), x(at.width), y(at.height));

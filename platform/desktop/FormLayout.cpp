@@ -469,6 +469,37 @@ QHBoxLayout* fieldRow(const FormLine& line) {
   return row;
 }
 
+// Where each of `columns` columns starts when lines of these heights go into
+// them in order, each column about an equal share of the height.
+std::vector<int> splitByHeight(const std::vector<int>& heights, int columns) {
+  int height = 0;
+  for (int h : heights)
+    height += h;
+  std::vector<int> first(1, 0);
+  const int share = (height + columns - 1) / columns;
+  int filled = 0;
+  for (std::size_t i = 0; i < heights.size(); ++i) {
+    const int h = heights[i];
+    if (static_cast<int>(first.size()) < columns && i > static_cast<std::size_t>(first.back()) &&
+        filled + h / 2 > share * static_cast<int>(first.size()))
+      first.push_back(static_cast<int>(i));
+    filled += h;
+  }
+  return first;
+}
+
+// How wide a column of lines of these sizes is, its checks, prompts and
+// fields aligned.
+int columnWidth(const std::vector<LineSize>& sizes, int from, int end) {
+  LineSize w;
+  for (int i = from; i < end; ++i) {
+    w.lead = std::max(w.lead, sizes[i].lead);
+    w.prompt = std::max(w.prompt, sizes[i].prompt);
+    w.fields = std::max(w.fields, sizes[i].fields);
+  }
+  return w.lead + w.prompt + w.fields + 12;
+}
+
 // Puts a run of lines into a grid of one to three columns, each with its
 // checks, prompts and fields aligned.
 QGridLayout* gridOf(const std::vector<const FormLine*>& run, QSize bound, int runsHeight, bool& tall) {
@@ -487,30 +518,14 @@ QGridLayout* gridOf(const std::vector<const FormLine*>& run, QSize bound, int ru
     bound.setHeight(static_cast<int>(static_cast<long long>(bound.height()) * height / runsHeight));
   // Lines go into columns in order, each column about an equal share of
   // the height; more columns only while they fit the width side by side.
-  auto split = [&](int columns) {
-    std::vector<int> first(1, 0);
-    const int share = (height + columns - 1) / columns;
-    int filled = 0;
-    for (std::size_t i = 0; i < run.size(); ++i) {
-      const int h = sizes[i].height + kLineSpacing;
-      if (static_cast<int>(first.size()) < columns && i > static_cast<std::size_t>(first.back()) &&
-          filled + h / 2 > share * static_cast<int>(first.size()))
-        first.push_back(static_cast<int>(i));
-      filled += h;
-    }
-    return first;
-  };
+  std::vector<int> heights;
+  for (const LineSize& size : sizes)
+    heights.push_back(size.height + kLineSpacing);
   auto widthOf = [&](const std::vector<int>& first) {
     int total = 0;
     for (std::size_t c = 0; c < first.size(); ++c) {
       const int end = c + 1 < first.size() ? first[c + 1] : static_cast<int>(run.size());
-      LineSize w;
-      for (int i = first[c]; i < end; ++i) {
-        w.lead = std::max(w.lead, sizes[i].lead);
-        w.prompt = std::max(w.prompt, sizes[i].prompt);
-        w.fields = std::max(w.fields, sizes[i].fields);
-      }
-      total += w.lead + w.prompt + w.fields + 12 + (c > 0 ? kColumnGap : 0);
+      total += columnWidth(sizes, first[c], end) + (c > 0 ? kColumnGap : 0);
     }
     return total;
   };
@@ -518,7 +533,7 @@ QGridLayout* gridOf(const std::vector<const FormLine*>& run, QSize bound, int ru
   for (int columns = 2; columns <= 3 && columns <= static_cast<int>(run.size()) &&
                         height / (columns - 1) > bound.height();
        ++columns) {
-    std::vector<int> tried = split(columns);
+    std::vector<int> tried = splitByHeight(heights, columns);
     if (widthOf(tried) > bound.width())
       break;
     first = std::move(tried);
@@ -799,6 +814,103 @@ void layOutBar(QWidget* container, const std::vector<FormItem>& items, QSize bou
   if (row) row->addStretch(1);
 }
 
+// Stacks a sequence of a form's lines in one column: the lines between the
+// blocks across go into grids (in columns of their own when taller than
+// `bound`), each block across on its own.
+void stack(QVBoxLayout* column, const std::vector<const FormLine*>& lines, QSize bound) {
+  column->setSpacing(kLineSpacing);
+  // The lines in columns share the height the blocks across leave.
+  int across = 0;
+  for (const FormLine* line : lines)
+    if (line->block && line->across)
+      across += hintOf(line->block).height() + kLineSpacing;
+  const QSize within(bound.width(), std::max(bound.height() / 6, bound.height() - across));
+  int runsHeight = 0;
+  for (const FormLine* line : lines)
+    if (!(line->block && line->across))
+      runsHeight += measure(*line).height + kLineSpacing;
+  bool grown = false;
+  std::vector<const FormLine*> run;
+  auto flush = [&] {
+    if (run.empty())
+      return;
+    bool tall = false;
+    QGridLayout* grid = gridOf(run, within, runsHeight, tall);
+    column->addLayout(grid, tall ? 1 : 0);
+    grown = grown || tall;
+    run.clear();
+  };
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const FormLine& line = *lines[i];
+    if (line.low && !grown) {
+      flush();
+      column->addStretch(1);
+      grown = true;
+    }
+    if (line.block && line.across) {
+      flush();
+      if (line.tall) grown = true;
+      // A small tool group after a block stands at the block's right, at
+      // its top, as a window's own tools do.
+      const FormLine* after = i + 1 < lines.size() ? lines[i + 1] : nullptr;
+      if (after && after->block && !after->across && !after->low &&
+          after->block->property("kantovaTools").toBool()) {
+        auto* row = new QHBoxLayout;
+        row->setContentsMargins(0, 0, 0, 0);
+        row->addWidget(line.block, 1);
+        row->addWidget(after->block, 0, Qt::AlignTop);
+        column->addLayout(row, line.tall ? 1 : 0);
+        ++i;
+        continue;
+      }
+      column->addWidget(line.block, line.tall ? 1 : 0);
+      continue;
+    }
+    run.push_back(&line);
+  }
+  flush();
+  if (!grown)
+    column->addStretch(1);
+}
+
+// Where each column starts when a container's lines, its blocks across
+// among them, stand in columns side by side: only when one column of them
+// is taller than `bound`, in as few columns (two or three) as let each one
+// fit that height, and never wider than `bound` holds. One column otherwise.
+std::vector<int> crowdedColumns(const std::vector<const FormLine*>& lines, QSize bound) {
+  std::vector<LineSize> sizes;
+  std::vector<int> heights;
+  int height = 0;
+  for (const FormLine* line : lines) {
+    sizes.push_back(measure(*line));
+    heights.push_back(sizes.back().height + kLineSpacing);
+    height += heights.back();
+  }
+  std::vector<int> chosen(1, 0);
+  const int count = static_cast<int>(lines.size());
+  if (height <= bound.height())
+    return chosen;
+  for (int columns = 2; columns <= 3 && columns <= count; ++columns) {
+    const std::vector<int> first = splitByHeight(heights, columns);
+    int width = 0;
+    int tallest = 0;
+    for (std::size_t c = 0; c < first.size(); ++c) {
+      const int end = c + 1 < first.size() ? first[c + 1] : count;
+      width += columnWidth(sizes, first[c], end) + (c > 0 ? kColumnGap : 0);
+      int columnHeight = 0;
+      for (int i = first[c]; i < end; ++i)
+        columnHeight += heights[static_cast<std::size_t>(i)];
+      tallest = std::max(tallest, columnHeight);
+    }
+    if (width > bound.width())
+      break;
+    chosen = first;
+    if (tallest <= bound.height())
+      break;
+  }
+  return chosen;
+}
+
 }  // namespace
 
 QSize formBound(const QWidget* view) {
@@ -825,8 +937,17 @@ QSize formBound(const QWidget* view) {
   return room.shrunkBy(decorations).boundedTo(screen);
 }
 
+QSizeF placedShares(QSize described, QSize room) {
+  auto share = [](int wanted, int held) {
+    if (wanted <= held || wanted <= 0)
+      return 1.0;
+    return std::max(kLeastPlacedShare, static_cast<double>(held) / wanted);
+  };
+  return {share(described.width(), room.width()), share(described.height(), room.height())};
+}
+
 void layOutForm(QWidget* container, const std::vector<FormItem>& items, QSize bound,
-                bool keepsSize) {
+                bool keepsSize, bool crowded) {
   const bool choices = !items.empty() && std::all_of(items.begin(), items.end(), [](const FormItem& i) {
     return i.control->kind == ControlKind::Radio;
   });
@@ -849,61 +970,31 @@ void layOutForm(QWidget* container, const std::vector<FormItem>& items, QSize bo
       !items.empty() && std::all_of(items.begin(), items.end(), [](const FormItem& i) {
         return roleOf(*i.control) == FormRole::Small;
       }));
-  auto* column = new QVBoxLayout(container);
-  column->setSpacing(kLineSpacing);
   std::vector<FormLine> lines = FormBuilder(items, bound).lines();
-  // The lines in columns share the height the blocks across leave.
-  int across = 0;
+  std::vector<const FormLine*> all;
   for (const FormLine& line : lines)
-    if (line.block && line.across)
-      across += hintOf(line.block).height() + kLineSpacing;
-  const QSize within(bound.width(), std::max(bound.height() / 6, bound.height() - across));
-  int runsHeight = 0;
-  for (const FormLine& line : lines)
-    if (!(line.block && line.across))
-      runsHeight += measure(line).height + kLineSpacing;
-  bool grown = false;
-  std::vector<const FormLine*> run;
-  auto flush = [&] {
-    if (run.empty())
-      return;
-    bool tall = false;
-    QGridLayout* grid = gridOf(run, within, runsHeight, tall);
-    column->addLayout(grid, tall ? 1 : 0);
-    grown = grown || tall;
-    run.clear();
-  };
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const FormLine& line = lines[i];
-    if (line.low && !grown) {
-      flush();
-      column->addStretch(1);
-      grown = true;
-    }
-    if (line.block && line.across) {
-      flush();
-      if (line.tall) grown = true;
-      // A small tool group after a block stands at the block's right, at
-      // its top, as a window's own tools do.
-      const FormLine* after = i + 1 < lines.size() ? &lines[i + 1] : nullptr;
-      if (after && after->block && !after->across && !after->low &&
-          after->block->property("kantovaTools").toBool()) {
-        auto* row = new QHBoxLayout;
-        row->setContentsMargins(0, 0, 0, 0);
-        row->addWidget(line.block, 1);
-        row->addWidget(after->block, 0, Qt::AlignTop);
-        column->addLayout(row, line.tall ? 1 : 0);
-        ++i;
-        continue;
-      }
-      column->addWidget(line.block, line.tall ? 1 : 0);
-      continue;
-    }
-    run.push_back(&line);
+    all.push_back(&line);
+  const std::vector<int> first = crowded ? crowdedColumns(all, bound) : std::vector<int>(1, 0);
+  if (first.size() == 1) {
+    auto* column = new QVBoxLayout(container);
+    stack(column, all, bound);
+    return;
   }
-  flush();
-  if (!grown)
-    column->addStretch(1);
+  // Side by side, each column as tall as the room and as wide as its lines;
+  // a column of lists or sheets takes the width left.
+  auto* columns = new QHBoxLayout(container);
+  columns->setSpacing(kColumnGap);
+  for (std::size_t c = 0; c < first.size(); ++c) {
+    const int end = c + 1 < first.size() ? first[c + 1] : static_cast<int>(all.size());
+    const std::vector<const FormLine*> part(all.begin() + first[c], all.begin() + end);
+    std::vector<LineSize> sizes;
+    for (const FormLine* line : part)
+      sizes.push_back(measure(*line));
+    auto* column = new QVBoxLayout;
+    stack(column, part, QSize(columnWidth(sizes, 0, static_cast<int>(part.size())), bound.height()));
+    const bool wide = std::any_of(part.begin(), part.end(), [](const FormLine* line) { return line->across; });
+    columns->addLayout(column, wide ? 1 : 0);
+  }
 }
 
 FittingScroll::FittingScroll(QSize bound, QWidget* parent) : QScrollArea(parent), bound_(bound) {

@@ -2,6 +2,7 @@
 
 #include <QScrollArea>
 #include <QSize>
+#include <QSizeF>
 #include <vector>
 
 #include "platform/runtime/window/WindowSnapshot.h"
@@ -16,6 +17,14 @@ namespace kantova::desktop {
 /// person keeps open narrow it), and never more than a 1366×768 screen
 /// leaves a window. A view outside a work area gets the screen's.
 QSize formBound(const QWidget* view = nullptr);
+
+/// The shares, across and down, of its described size at which a window
+/// whose controls sit where described is drawn so that it fits `room`: 1
+/// where it fits, else what the room holds of it, never less than
+/// `kLeastPlacedShare` (smaller, its texts would no longer show; it then
+/// scrolls for the rest).
+constexpr double kLeastPlacedShare = 0.75;
+QSizeF placedShares(QSize described, QSize room);
 
 /// One control of a container whose description gives no positions, with
 /// the widget drawing it, in the description's order.
@@ -48,8 +57,12 @@ struct FormItem {
 /// A container that keeps the size its description gives (`keepsSize`: it
 /// stands where described) lays a tool bar out in one row, the tools it
 /// cannot hold opening from the bar's end.
+/// A `crowded` container, one the room holds in no other way, puts its
+/// lines and blocks (lists, sheets, groups) in two or three columns side by
+/// side when one column of them is taller than `bound` and the columns fit
+/// its width; a column of lists or sheets takes the width the others leave.
 void layOutForm(QWidget* container, const std::vector<FormItem>& items, QSize bound,
-                bool keepsSize = false);
+                bool keepsSize = false, bool crowded = false);
 
 /// A scroll area that asks for its content's size up to a bound, so it
 /// scrolls only when the content does not fit.

@@ -91,6 +91,34 @@ bool isEntry(ControlKind kind) {
 
 bool hasPosition(const ControlSnapshot& control) { return control.at.x != 0 || control.at.y != 0; }
 
+// A control drawn smaller than described still shows its line of text
+// whole, and a caption its whole caption, as far as the described size
+// held them.
+void keepText(ControlKind kind, const runtime::Rect& at, const QWidget* widget, QRect& area,
+              const DialogUnits& units) {
+  bool caption = false;
+  switch (kind) {
+    case ControlKind::Prompt:
+    case ControlKind::Button:
+    case ControlKind::Check:
+    case ControlKind::Radio: caption = true; break;
+    case ControlKind::String:
+    case ControlKind::SString:
+    case ControlKind::Entry:
+    case ControlKind::Spin:
+    case ControlKind::Combo:
+    case ControlKind::DropList:
+    case ControlKind::DropCombo: break;
+    default: return;
+  }
+  const QSize hint = widget->sizeHint();
+  const QSize whole = units.unscaled(at.width, at.height);
+  if (caption && whole.width() > area.width())
+    area.setWidth(std::max(area.width(), std::min(hint.width(), whole.width())));
+  if (whole.height() > area.height())
+    area.setHeight(std::max(area.height(), std::min(hint.height(), whole.height())));
+}
+
 // Whether a control is an in-place editor of a list's cells: the runtime
 // opens those inside the list they edit.
 bool isCellEditor(const runtime::WindowSnapshot& window, const ControlSnapshot& control) {
@@ -676,6 +704,7 @@ void WindowView::build() {
   holder_ = body_;
   outer_->insertWidget(0, body_, 1);
   planPositions();
+  fitPlacedToRoom();
   containers_[0] = body_;
   for (const auto& control : snapshot_->controls) {
     if (isCellEditor(*snapshot_, control))
@@ -761,6 +790,27 @@ void WindowView::build() {
   body_->show();
 }
 
+// A window whose controls sit where described, larger than the room the
+// work area leaves it, is drawn smaller across or down, as far as its texts
+// still show, so that it needs no scroll (see placedShares).
+void WindowView::fitPlacedToRoom() {
+  units_->setScale(1, 1);
+  if (!positioned_.count(0))
+    return;
+  int right = snapshot_->at.width;
+  int bottom = snapshot_->at.height;
+  for (const auto& control : snapshot_->controls) {
+    if (host_[control.number] != 0 || control.kind == ControlKind::Tab || !rects_.count(control.number))
+      continue;
+    const runtime::Rect& at = rects_[control.number];
+    right = std::max(right, at.x + at.width + kMargin);
+    bottom = std::max(bottom, at.y + at.height + kMargin);
+  }
+  const int bar = statusBar_ ? statusBar_->sizeHint().height() : 0;
+  const QSizeF shares = placedShares(units_->unscaled(right, bottom), bound_ - QSize(0, bar));
+  units_->setScale(shares.width(), shares.height());
+}
+
 // A group, option or panel whose controls sit where described, standing
 // itself in a container laid out as a form, asks the form for the room its
 // controls take: the form would otherwise give it no more than its frame.
@@ -796,6 +846,8 @@ void WindowView::place(const ControlSnapshot& control, QWidget* widget) {
       area.setWidth(flat ? 2 : widget->sizeHint().width());
     if (area.height() <= 0)
       area.setHeight(flat ? 2 : widget->sizeHint().height());
+    if (units_->scaled())
+      keepText(control.kind, at, widget, area, *units_);
     widget->setGeometry(area);
     return;
   }
@@ -823,7 +875,7 @@ void WindowView::layOut() {
   int bar = statusBar_ ? statusBar_->sizeHint().height() : 0;
   const QSize room = bound - QSize(0, bar);
   // Inner containers first, so that each container measures the ones it holds.
-  auto layAll = [&](int tabHeight, int groupHeight) {
+  auto layAll = [&](int tabHeight, int groupHeight, bool crowded = false) {
     for (auto it = formItems_.rbegin(); it != formItems_.rend(); ++it) {
       const int host = it->first;
       QWidget* container = containers_.count(host) ? containers_[host] : body_;
@@ -840,7 +892,7 @@ void WindowView::layOut() {
         within = QSize(room.width() - 40, groupHeight);
       // A container standing where described keeps its size.
       const bool keepsSize = holder && positioned_.count(host_[host]) > 0;
-      layOutForm(container, items, within, keepsSize);
+      layOutForm(container, items, within, keepsSize, crowded && host == 0);
     }
     // Only the outer tabs scroll: a tab inside another grows, and the outer
     // one scrolls it with the rest.
@@ -886,6 +938,17 @@ void WindowView::layOut() {
   const QSize least = body_->minimumSizeHint();
   if (least.width() <= room.width() && least.height() <= room.height())
     return;
+  // Still too tall in the work area: the body's blocks stand in columns
+  // side by side, the tabs and groups as tall as at first; the body scrolls
+  // only for what the room holds in no way. A docked window keeps one
+  // column, so that its dock stays as narrow as its controls.
+  if (snapshot_->dock == 0) {
+    layAll(room.height() - 150, room.height() - 150, true);
+    body_->layout()->invalidate();
+    const QSize crowded = body_->minimumSizeHint();
+    if (crowded.width() <= room.width() && crowded.height() <= room.height())
+      return;
+  }
   auto* scroll = new FittingScroll(room, this);
   outer_->removeWidget(body_);
   scroll->setWidget(body_);
@@ -1687,7 +1750,7 @@ bool WindowView::sendControlKey(QObject* watched, int code) {
   const bool tab =
       code == runtime::keys::Tab || code == (runtime::keys::Tab | runtime::keys::Shift);
   if (!tab && !runtime::keys::alertedAmong(control->alerts, code)) return false;
-  flushTyping();
+  handOverTyping(code);
   act("tecla", [number, code](WindowImpl& w) {
     if (w.focus != number) w.userFocus(number);
     return w.userKey(code);
@@ -1717,17 +1780,22 @@ bool WindowView::sendKey(const QKeyEvent& key) {
   bool enter = code == runtime::keys::Enter;
   if (code == 0 || (!isWindowKey(code) && !enter))
     return false;
-  // Enter accepts what is typed itself: the text goes as typed, not
-  // accepted a second time.
-  if (enter && editing_ != 0) {
+  handOverTyping(code);
+  act("tecla", [code](WindowImpl& w) { return w.userKey(code); });
+  return true;
+}
+
+// What is typed reaches the runtime before the key: accepted, but for Enter,
+// which accepts it itself: the text goes as typed, not accepted a second
+// time (a text refused then stays, and the key goes no further).
+void WindowView::handOverTyping(int code) {
+  if (code == runtime::keys::Enter && editing_ != 0) {
     typingControl_ = editing_;
     editing_ = 0;
     sendEdit();
-  } else {
-    flushTyping();
+    return;
   }
-  act("tecla", [code](WindowImpl& w) { return w.userKey(code); });
-  return true;
+  flushTyping();
 }
 
 bool WindowView::event(QEvent* event) {

@@ -102,6 +102,7 @@ private:
   void applyLook(const runtime::ControlSnapshot& control, QWidget* widget);
   QWidget* make(const runtime::ControlSnapshot& control, QWidget* parent);
   void place(const runtime::ControlSnapshot& control, QWidget* widget);
+  void fitPlacedToRoom();
   void holdPlaced();
   /// Lays out the containers whose controls give no positions.
   void layOut();
@@ -126,6 +127,9 @@ private:
   void flushTyping();
   /// A click gave a control the focus: the runtime moves its focus there too.
   void focusByMouse(int control);
+  /// Hands what is typed to the runtime before the key `code`: accepted, or
+  /// as typed before Enter, which accepts it itself.
+  void handOverTyping(int code);
   /// Sends a window key (and Enter) to the runtime; false for a key the
   /// control keeps.
   bool sendKey(const QKeyEvent& key);

@@ -331,6 +331,13 @@ Byte BrowseEIPManager::TakeEvent(const runtime::Event& event) {
   if (EditClass* editor = m.editorOf(event.control, false)) {
     m.column = m.columnOf(editor);
     if (event.code == EventCode::AlertKey) {
+      // A text the cell refused stays in it, with the keyboard, to be
+      // corrected, as an entry keeps one: no key moves to another cell or
+      // row until then (Enter still finishes the row with the value the
+      // cell kept, as it presses an entry's default button; Esc abandons it).
+      const runtime::Control* cell = window->find(editor->Feq);
+      if (cell && !cell->refused().empty() && event.key != keys::Enter && event.key != keys::Escape)
+        return Level::Notify;
       switch (event.key) {
         case keys::Escape: m.close(false); break;
         case keys::Enter:

@@ -4,7 +4,9 @@
 // with the totals the form shows at once and the items read back once the
 // contract is saved; "Borrar" right after such a click; the tabs a form
 // hides.
+#include <atomic>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -270,6 +272,104 @@ TEST_F(FormRowsTest, TheTabsAFormHidesAreNotShown) {
     ASSERT_TRUE(settle([&] { return frame_->view("Clientes:Ficha") == nullptr; }));
     ASSERT_TRUE(host_->wait(runtime::kExpectedWait));
   }
+}
+
+// The error sounds the runtime and the front ask for, counted; each still
+// sounds as the desktop's beep.
+class BeepCounter : public DesktopDriver {
+public:
+  using DesktopDriver::DesktopDriver;
+  void sound(const std::string& name) override {
+    if (name == "error")
+      ++beeps;
+    DesktopDriver::sound(name);
+  }
+  std::atomic<int> beeps{0};
+};
+
+// More digits than an item's quantity or price cell shows are refused with
+// the beep, as an entry refuses them, whichever key accepts them (Tab, Down,
+// Enter): the cell keeps the text typed, with the keyboard, for the person to
+// correct, and the item keeps its value. The corrected values are the ones
+// the saved contract holds, the item otherwise as it was.
+TEST_F(FormRowsTest, ACellRefusesDigitsBeyondItsPictureWithTheBeep) {
+  auto beeps = std::make_shared<BeepCounter>(frame_.get());
+  runtime::Runtime::setDriver(beeps);
+  const std::string before = query("SELECT COALESCE(MAX(Id_Contrato), 0) FROM CONTRATOS");
+  start("CONTRATOS:CLI@Fl", {"101"});
+  WindowView* contracts = waitView("Contratos:Cli");
+  ASSERT_NE(contracts, nullptr);
+  click(contracts, "Agregar");
+  WindowView* form = waitView("Ficha del Contrato");
+  ASSERT_NE(form, nullptr);
+  typeInto(form, "?CONT:Id_Tipo_Con", "4");
+  ASSERT_TRUE(settle([&] { return shows(form, "?CONTIP:Descripcion") == "Pase Libre Gimnasio"; }));
+  ASSERT_TRUE(settle([&] { return clickTab(form, "2) Productos"); }));
+  click(form, "Agregar");
+  ASSERT_TRUE(settle([&] { return focusedUse() == "?EIP_1"; })) << focusedUse().toStdString();
+  typeKeys(QApplication::focusWidget(), "GIM-MES");
+  const struct {
+    const char* cell;
+    const char* typed;
+    Qt::Key accept;  // The key that would leave the cell.
+    int beeps;       // Each key the entry has no room for beeps, and so does the text refused.
+    const char* corrected;
+  } cases[] = {
+      {"?EIP_7", "1234567890123", Qt::Key_Tab, 1, "125"},
+      {"?EIP_8", "99999999999999", Qt::Key_Down, 1, "2"},
+      {"?EIP_10", "12345678901234567", Qt::Key_Return, 2, "100"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.cell);
+    for (int step = 0; step < 10 && focusedUse() != c.cell; ++step) {
+      const QString from = focusedUse();
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      settle([&] { return actions_.idle() && focusedUse() != from; });
+    }
+    ASSERT_EQ(focusedUse(), c.cell);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    const int number = form->snapshot().find(c.cell)->number;
+    const std::string kept = form->snapshot().find(number)->contents;
+    const int heard = beeps->beeps;
+    editor->selectAll();
+    QTest::keyClicks(editor, c.typed);
+    const QString shown = editor->text();
+    QTest::keyClick(editor, c.accept);
+    // Refused: the beep, the text as typed in the cell with the keyboard,
+    // the item's value as it was.
+    EXPECT_TRUE(settle([&] {
+      return actions_.idle() && beeps->beeps - heard == c.beeps && !form->snapshot().find(number)->refused.empty();
+    })) << "pitidos " << beeps->beeps - heard << ", foco en " << focusedUse().toStdString();
+    EXPECT_EQ(form->snapshot().focus, number);
+    EXPECT_EQ(focusedUse().toStdString(), c.cell);
+    EXPECT_EQ(editor->text().toStdString(), shown.toStdString());
+    EXPECT_EQ(form->snapshot().find(number)->contents, kept);
+    // Tab, the text not corrected: still there.
+    QTest::keyClick(editor, Qt::Key_Tab);
+    settle([&] { return actions_.idle(); });
+    EXPECT_EQ(focusedUse().toStdString(), c.cell);
+    EXPECT_NE(form->snapshot().find("?EIP_1"), nullptr) << "the item was finished";
+    editor->selectAll();
+    QTest::keyClicks(editor, c.corrected);
+    if (c.accept == Qt::Key_Return)
+      QTest::keyClick(editor, Qt::Key_Return);
+  }
+  ASSERT_TRUE(settle([&] { return actions_.idle() && form->snapshot().find("?EIP_1") == nullptr; }));
+  click(form, "Aceptar");
+  ASSERT_TRUE(settle([&] { return frame_->view("Ficha del Contrato") == nullptr; }));
+  click(contracts, "Salir");
+  ASSERT_TRUE(settle([&] { return frame_->view("Contratos:Cli") == nullptr; }));
+  ASSERT_TRUE(host_->wait(runtime::kExpectedWait));
+  const std::string saved =
+      query("SELECT Id_Contrato FROM CONTRATOS WHERE Id_Cliente = 101 AND Id_Contrato > " + before);
+  ASSERT_FALSE(saved.empty()) << "the contract was not saved";
+  EXPECT_EQ(query("SELECT TRIM(Id_Producto) || ';' || Item || ';' || Cant_Cuotas || ';' || "
+                  "CAST(Cantidad AS NUMERIC(18,4)) || ';' || CAST(Cant_Includ AS NUMERIC(18,4)) || ';' || "
+                  "CAST(Precio AS NUMERIC(18,2)) FROM CONTRATOS_PROD WHERE Id_Contrato = " + saved),
+            "GIM-MES;1;0;125.0000;2.0000;100.00");
+  for (const char* table : {"CLIENTES_HIST", "CONTRATOS_PROD_HORARIOS", "CONTRATOS_PROD", "CRM_TURNOS", "CONTRATOS"})
+    execute(std::string("DELETE FROM ") + table + " WHERE Id_Contrato = " + saved);
 }
 
 }  // namespace

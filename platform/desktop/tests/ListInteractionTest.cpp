@@ -60,30 +60,6 @@ protected:
     QTest::qWait(600);
   }
 
-  // The frame as a person finds it: the navigation bar and the quick-access
-  // toolbar docked at their default size, which narrow the work area, one of
-  // them holding the keyboard before any other window opens.
-  void openDocks() {
-    std::string error;
-    ASSERT_TRUE(host::logInHostUser("", error)) << error;
-    host::openHostFrame(*exports_, "test_desktop");
-    frame_->openShell();
-    ASSERT_NE(waitView("NavBarra:Erp"), nullptr);
-    ASSERT_NE(waitView("Accesos Rápidos"), nullptr);
-  }
-  void closeDocks() {
-    for (const auto& dockAndButton : {std::pair{"NavBarra:Erp", "?CLOSE"}, std::pair{"Accesos Rápidos", "?CERRAR"}}) {
-      const char* name = dockAndButton.first;
-      const char* use = dockAndButton.second;
-      WindowView* dock = frame_->view(name);
-      auto* close = dock ? child<QPushButton>(dock, use) : nullptr;
-      if (close && settle([&] { return close->isVisible(); }))
-        QTest::mouseClick(close, Qt::LeftButton);
-      EXPECT_TRUE(settle([&] { return frame_->view(name) == nullptr; })) << name;
-    }
-    host::closeHostFrame();
-  }
-
   // The widget the keyboard types into, named for a failure's message.
   static std::string keyboardName() {
     QWidget* focus = QApplication::focusWidget();

@@ -1,6 +1,8 @@
 // What a person sees of a window's texts and buttons: each text shows whole
 // or cut where the next control starts, never under another one, and each
-// button shows whole inside its window. Geometry read back from the widgets.
+// button shows whole inside its window; a window fits the work area the
+// navigation dock leaves on a 1366x768 screen. Geometry read back from the
+// widgets.
 
 #include <string>
 #include <vector>
@@ -8,10 +10,16 @@
 #include <QAbstractScrollArea>
 #include <QImage>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextEdit>
 
 #include "platform/desktop/tests/DesktopFixture.h"
+#include "platform/runtime/window/Event.h"
 
 namespace kantova::desktop {
 namespace {
@@ -101,6 +109,66 @@ TEST_F(WindowFitTest, EveryButtonShowsWholeInsideItsWindow) {
   ASSERT_NE(salir, nullptr);
   QTest::mouseClick(salir, Qt::LeftButton);
   EXPECT_TRUE(settle([&] { return frame_->view("Contratos:Cli") == nullptr; }));
+}
+
+// On a 1366x768 screen with the navigation dock open, each window opens
+// inside the work area the docks leave, nothing of it behind a scroll of its
+// own (a list's or a text's scroll bars scroll their rows), and the buttons a
+// person ends or works it with show whole.
+TEST_F(WindowFitTest, WindowsFitTheWorkAreaBesideTheNavigationDock) {
+  frame_->resize(1366, 768);
+  QCoreApplication::processEvents();
+  openDocks();
+  const struct {
+    const char* exported;
+    const char* name;
+    std::vector<const char*> buttons;
+  } cases[] = {
+      {"PRECIO:FORMULADOR@FRsc", "Precio:Formulador", {"?APFUNCION", "?APCAMPO", "?VERIFICAR", "?ACEPTAR", "?CLOSE"}},
+      {"CBTES_APLICA@Fsb",
+       "Cbtes_Aplica",
+       {"?GrabarORIGEN", "?FiltrarORIGEN", "?GrabarDESTINO", "?FiltrarDESTINO", "?Insert", "?Change", "?Delete",
+        "?Insert:2", "?Change:2", "?Delete:2"}},
+      {"TEXTO:RTF@Fsb", "Texto:Rtf", {"?OKBUTTON", "?CANCELBUTTON"}},
+  };
+  auto* area = frame_->findChild<QMdiArea*>();
+  ASSERT_NE(area, nullptr);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(frame_->startExport(c.exported));
+    WindowView* view = waitView(c.name);
+    ASSERT_NE(view, nullptr);
+    auto* sub = qobject_cast<QMdiSubWindow*>(view->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    ASSERT_TRUE(settle([&] { return sub->isVisible(); }));
+    QCoreApplication::processEvents();
+    const QRect room = area->viewport()->rect();
+    // The dock narrows the work area as it does on such a screen.
+    EXPECT_LE(room.width(), 1100);
+    EXPECT_TRUE(room.contains(sub->geometry()))
+        << "área " << room.width() << "x" << room.height() << ", ventana " << sub->width() << "x" << sub->height();
+    for (QScrollBar* bar : view->findChildren<QScrollBar*>()) {
+      bool ownScroll = false;
+      for (QWidget* up = bar->parentWidget(); up && up != view; up = up->parentWidget())
+        ownScroll = ownScroll || dynamic_cast<ListView*>(up) || qobject_cast<QTextEdit*>(up) ||
+                    qobject_cast<QPlainTextEdit*>(up);
+      EXPECT_TRUE(ownScroll || !bar->isVisible())
+          << "la ventana se desplaza: " << (bar->orientation() == Qt::Vertical ? "vertical " : "horizontal ")
+          << bar->maximum() << " px";
+    }
+    for (const char* use : c.buttons) {
+      auto* button = child<QPushButton>(view, use);
+      ASSERT_NE(button, nullptr) << use;
+      EXPECT_TRUE(button->isVisible()) << use;
+      const QRect at = inWindow(button, view);
+      EXPECT_TRUE(view->rect().contains(at) && !button->visibleRegion().isEmpty() &&
+                  button->visibleRegion().boundingRect() == button->rect())
+          << use << " no se ve entero: " << at.x() << "," << at.y() << " " << at.width() << "x" << at.height();
+    }
+    runtime::Runtime::postToWindow(view->windowId(), runtime::Event{runtime::EventCode::CloseWindow});
+    EXPECT_TRUE(settle([&] { return frame_->view(c.name) == nullptr; }));
+  }
+  closeDocks();
 }
 
 }  // namespace

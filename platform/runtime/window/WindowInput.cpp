@@ -449,6 +449,16 @@ std::string WindowImpl::userKey(int key) {
   current.key = key;
   dirty_ = true;
   Control* focused = find(focus);
+  // Enter judges what was typed and not accepted yet, once, as Tab would,
+  // whoever answers the key then (a default button, the window or the
+  // control that alerts it, a cell edited in place): refused, the text stays
+  // to be corrected and the key goes no further.
+  const bool typed = key == keys::Enter && focused && focused->touched() && isEditable(focused->kind());
+  if (typed) {
+    userType(focus, focused->contents());
+    if (!focused->refused().empty())
+      return {};
+  }
   if (focused && focused->alerted(key)) {
     queue(EventCode::AlertKey, focus, key);
     return {};
@@ -463,13 +473,8 @@ std::string WindowImpl::userKey(int key) {
       // Enter on a button presses that button, whichever is the default.
       if (focused && focused->kind() == ControlKind::Button && visible(focus) && enabled(focus))
         return pressButton(*focused, key);
-      // What was typed and not accepted yet is judged once, as Tab would;
-      // refused, it stays to be corrected and nothing is pressed.
-      if (focused && focused->touched() && isEditable(focused->kind())) {
-        const int typedInto = focus;
-        userType(typedInto, focused->contents());
-        if (!focused->refused().empty())
-          return {};
+      // What was typed, judged above and taken, presses the default button.
+      if (typed) {
         if (Control* button = defaultButton())
           return pressButton(*button, key);
         return {};

@@ -105,6 +105,34 @@ TEST_F(EditInPlaceTest, ARefusedCellShowsItsFieldsValueAgain) {
   EXPECT_EQ(countItems("1 = 1"), kItems);
 }
 
+// A text a cell refuses stays in it with the keyboard, as in an entry, to be
+// corrected: no key that moves to another cell or row leaves it (the row
+// stays as it was); corrected, Tab goes on to the next cell.
+TEST_F(EditInPlaceTest, ARefusedCellKeepsTheKeyboardUntilCorrected) {
+  ScriptedUser user;
+  openPicker(user);
+  user.row(3);
+  user.press("&Cambiar");
+  ASSERT_TRUE(editorOpen(user));
+  user.type("?EIP_2", "Un nombre demasiado largo para la celda");
+  for (const char* key : {"Tab", "Shift+Tab", "Down", "Up"}) {
+    SCOPED_TRACE(key);
+    user.key(key);
+    ASSERT_TRUE(editorOpen(user));
+    const auto window = user.current();
+    EXPECT_EQ(window.focus, window.find("?EIP_2")->number);
+    EXPECT_EQ(window.find("?EIP_2")->refused, "Un nombre demasiado largo para la celda");
+    EXPECT_EQ(window.find("?BROWSE:1")->choice, 3);
+  }
+  user.type("?EIP_2", "Corregido");
+  user.key("Tab");
+  EXPECT_EQ(user.current().focus, user.current().find("?EIP_3")->number);
+  user.key("Enter");
+  EXPECT_FALSE(editorOpen(user));
+  closePicker(user);
+  EXPECT_EQ(itemText(3), "Corregido");
+}
+
 // A code cell stores the row's own code: one typed in another case takes the
 // table's spelling, and an unknown one runs the lookup (whose "picker" here
 // chooses "URU").
