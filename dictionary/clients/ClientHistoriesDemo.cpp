@@ -40,13 +40,13 @@ void loadClientHistoriesDemoData(db::Connection& connection) {
              "INSERT INTO CBTES (Id_Trans, Id_Sucursal, Id_Tipo_Cbte, Cbte_Grupo, Comprobante_Nro, Id_Cliente, "
              "Destinatario, Fecha, Fecha_Venc, Periodo_Iva, Periodo, Id_Moneda, Cotizacion, Imp_Gravado, Imp_Iva, "
              "Imp_Total, Saldo, Id_Estado_Cbte, Id_Unid_Negocio)",
-             {"(901, 1, 'FB', 0, 2001, 8, 'Martínez, Sofía', '2026-09-01 10:00:00', '2026-09-30 00:00:00', "
+             {"(901, 1, 'FB', 0, 2001, 8, 'Martínez Sofía', '2026-09-01 10:00:00', '2026-09-30 00:00:00', "
               "'2026-09-01', '2026-09-01', 'PES', 1, 8264.46, 1735.54, 10000, 10000, 1, '01')",
-              "(902, 1, 'FB', 0, 2002, 8, 'Martínez, Sofía', '2026-10-01 10:00:00', '2026-10-31 00:00:00', "
+              "(902, 1, 'FB', 0, 2002, 8, 'Martínez Sofía', '2026-10-01 10:00:00', '2026-10-31 00:00:00', "
               "'2026-10-01', '2026-10-01', 'PES', 1, 8264.46, 1735.54, 10000, 0, 2, '01')",
-              "(903, 1, 'FB', 0, 2003, 8, 'Martínez, Sofía', '2026-10-15 10:00:00', '2026-10-31 00:00:00', "
+              "(903, 1, 'FB', 0, 2003, 8, 'Martínez Sofía', '2026-10-15 10:00:00', '2026-10-31 00:00:00', "
               "'2026-10-01', '2026-10-01', 'PES', 1, 3305.79, 694.21, 4000, 4000, 3, '01')",
-              "(904, 1, 'FB', 0, 2004, 8, 'Martínez, Sofía', '2026-11-01 10:00:00', '2026-11-30 00:00:00', "
+              "(904, 1, 'FB', 0, 2004, 8, 'Martínez Sofía', '2026-11-01 10:00:00', '2026-11-30 00:00:00', "
               "'2026-11-01', '2026-11-01', 'PES', 1, 8264.46, 1735.54, 10000, 10000, 1, '01')"});
   insertRows(connection,
              "INSERT INTO CBTES_ITEMS (Id_Trans, Item, Id_Producto, Id_Cliente, Id_Estado_Cbte, Descripcion_Producto, "

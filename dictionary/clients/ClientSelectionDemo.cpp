@@ -153,7 +153,7 @@ void loadClients(db::Connection& connection) {
     // A company's type asks for its document and its whole address, the
     // office's floor among it; an inactive client carries the reason it left.
     const bool company = std::string(c.person) == "J";
-    const std::string business = person ? std::string(c.surname) + ", " + c.name : std::string(c.surname);
+    const std::string business = person ? std::string(c.surname) + " " + c.name : std::string(c.surname);
     const std::string address = std::string(street.name) + " " + std::to_string(c.door);
     connection.execute(
         "INSERT INTO CLIENTES (Id_Cliente, Tipo_Persona, Razon_Social, Apellido, Nombre, Sexo, Activo, Mercado, "
@@ -258,9 +258,9 @@ void loadVouchers(db::Connection& connection) {
              "Id_Estado_Cbte, Id_Asiento, Id_Unid_Negocio)",
              {"(4101, 1, 'FA', 0, 4101, 118, 'Panificadora del Sur S.A.', '1', '1', 2, '2026-11-01 09:00:00', "
               "'2026-12-01 00:00:00', '2026-11-01', '2026-11-01', 'PES', 1, -1, 10000, 2100, 12100, 12100, 0, 1, 0, '01')",
-              "(4102, 1, 'FB', 0, 4102, 101, 'Acuña, Martina', '1', '1', 1, '2026-11-01 09:05:00', "
+              "(4102, 1, 'FB', 0, 4102, 101, 'Acuña Martina', '1', '1', 1, '2026-11-01 09:05:00', "
               "'2026-11-01 09:05:00', '2026-11-01', '2026-11-01', 'PES', 1, -1, 12396.69, 2603.31, 15000, 0, 0, 2, 0, '01')",
-              "(4103, 1, 'FB', 0, 4103, 114, 'Ortiz, Ramiro', '2', '2', 1, '2026-10-01 09:00:00', "
+              "(4103, 1, 'FB', 0, 4103, 114, 'Ortiz Ramiro', '2', '2', 1, '2026-10-01 09:00:00', "
               "'2026-10-01 09:00:00', '2026-10-01', '2026-10-01', 'PES', 1, -1, 74380.17, 15619.83, 90000, 0, 0, 2, 0, '01')",
               "(4104, 1, 'FA', 0, 4104, 119, 'Exportadora Andina S.R.L.', '12', '12', 2, '2026-11-02 10:00:00', "
               "'2026-12-02 00:00:00', '2026-11-01', '2026-11-01', 'PES', 1, -1, 20000, 4200, 24200, 24200, 0, 1, 0, '02')"});

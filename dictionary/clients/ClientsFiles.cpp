@@ -105,30 +105,30 @@ void loadClients(db::Connection& connection) {
        "(2, 'J', 'Distribuidora del Plata S.A.', 'DelPlata', 'Ferreyra', 'Jorge', 'M', '80', 0, "
        "'30712345671', 'RI', 'Av. Corrientes 1234', 'Av. Corrientes 1234', '011 4371-2200', '+5491155551234', "
        "'A-102', 4, 1, NULL, '', 1, 0, 0, '01', '', 'ARG', 'CAP', 9, '2020-03-10 10:30:00', 'I')",
-       "(3, 'F', 'Gómez, Ricardo', 'Richi', 'Gómez', 'Ricardo', 'M', '1', 20123456, "
+       "(3, 'F', 'Gómez Ricardo', 'Richi', 'Gómez', 'Ricardo', 'M', '1', 20123456, "
        "'20201234563', 'CF', "
        "'Av. Cabildo 2450', 'Av. Cabildo 2450', '011 4781-1111', '+5491144440001', 'S-0003', "
        "1, 1, "
        "'1975-06-14', '000300', 1, 0, 0, '01', '10', 'ARG', 'CAP', 9, '2019-05-20 11:00:00', 'I')",
-       "(4, 'F', 'Gómez, Laura', 'Lau', 'Gómez', 'Laura', 'F', '1', 40555666, '', 'CF', 'Av. "
+       "(4, 'F', 'Gómez Laura', 'Lau', 'Gómez', 'Laura', 'F', '1', 40555666, '', 'CF', 'Av. "
        "Cabildo 2450', "
        "'Av. Cabildo 2450', '011 4781-1111', '+5491144440002', 'S-0004', 2, 1, '2010-02-28', "
        "'000400', 1, 3, 0, "
        "'01', '10', 'ARG', 'CAP', 9, '2019-05-20 11:05:00', 'I')",
-       "(5, 'F', 'Gómez, Tomás', 'Tomi', 'Gómez', 'Tomás', 'M', '1', 45777888, '', 'CF', 'Av. "
+       "(5, 'F', 'Gómez Tomás', 'Tomi', 'Gómez', 'Tomás', 'M', '1', 45777888, '', 'CF', 'Av. "
        "Cabildo 2450', "
        "'Av. Cabildo 2450', '011 4781-1111', '', 'S-0005', 2, 1, '2012-08-01', '', 1, 3, 0, '01', "
        "'', 'ARG', "
        "'CAP', 9, '2019-05-20 11:10:00', 'I')",
-       "(6, 'F', 'Fernández, Ana María', 'Anita', 'Fernández', 'Ana María', 'F', '1', 18999000, "
+       "(6, 'F', 'Fernández Ana María', 'Anita', 'Fernández', 'Ana María', 'F', '1', 18999000, "
        "'27189990001', 'MT', 'Calle 7 845', 'Calle 8 120', '0221 421-3333', '+5492215550006', "
        "'S-0006', 1, 2, "
        "'1968-02-29', '000600', 1, 0, 0, '01', 'A1', 'ARG', 'BA', 1, '2018-07-01 08:15:00', 'I')",
-       "(7, 'F', 'López, Martín', 'Tincho', 'López', 'Martín', 'M', '1', 30111222, "
+       "(7, 'F', 'López Martín', 'Tincho', 'López', 'Martín', 'M', '1', 30111222, "
        "'20301112220', 'CF', "
        "'Bv. Oroño 1520', 'Bv. Oroño 1520', '0341 440-7777', '+5493415550007', 'S-0007', 3, 1, "
        "'1983-11-05', '000700', 1, 0, 0, '02', '20', 'ARG', 'SF', 6, '2017-02-14 16:40:00', 'I')",
-       "(8, 'F', 'Martínez, Sofía', 'Sofi', 'Martínez', 'Sofía', 'F', '1', 35444555, '', 'CF', "
+       "(8, 'F', 'Martínez Sofía', 'Sofi', 'Martínez', 'Sofía', 'F', '1', 35444555, '', 'CF', "
        "'Av. San Martín 990', 'Av. San Martín 990', '0261 420-8888', '', 'S-0008', 1, 5, "
        "'1990-04-22', '', 0, 0, "
        "0, '02', '', 'ARG', 'MZA', 8, '2016-09-09 09:09:00', 'I')",
@@ -157,17 +157,17 @@ void loadClients(db::Connection& connection) {
        "'Los Robles lote 45', 'Los Robles lote 45', '', '', 'L-45', 1, 1, NULL, '', 1, 0, 0, '01', "
        "'', 'ARG', "
        "'BA', 2, '2022-04-04 14:00:00', 'I')",
-       "(14, 'F', 'Rodríguez, Pedro', 'Pedrito', 'Rodríguez', 'Pedro', 'M', '1', 12345678, '', "
+       "(14, 'F', 'Rodríguez Pedro', 'Pedrito', 'Rodríguez', 'Pedro', 'M', '1', 12345678, '', "
        "'CF', "
        "'Av. Rivadavia 1250', 'Av. Rivadavia 1250', '011 4381-1250', '', 'S-0014', 3, 5, "
        "'1950-12-15', '001400', 0, "
        "0, 0, '01', '', 'ARG', 'CAP', 9, '2010-06-06 06:06:00', 'I')",
-       "(15, 'F', 'Sánchez, Valeria', 'Vale', 'Sánchez', 'Valeria', 'F', '1', 33222111, "
+       "(15, 'F', 'Sánchez Valeria', 'Vale', 'Sánchez', 'Valeria', 'F', '1', 33222111, "
        "'27332221111', 'MT', "
        "'Av. Santa Fe 3300', 'Av. Santa Fe 3300', '011 4822-3300', '+5491155550015', 'S-0015', "
        "1, 1, "
        "'1988-07-30', '001500', 1, 0, 0, '01', 'B2', 'ARG', 'CAP', 9, '2023-03-03 15:30:00', 'I')",
-       "(16, 'F', 'Díaz, Jorge', 'Coco', 'Díaz', 'Jorge', 'M', '1', 28777666, '', 'CF', 'Calle "
+       "(16, 'F', 'Díaz Jorge', 'Coco', 'Díaz', 'Jorge', 'M', '1', 28777666, '', 'CF', 'Calle "
        "50 1010', "
        "'Calle 50 1010', '0221 482-5050', '', 'S-0016', 5, 1, '1980-01-01', '', 1, 0, 0, '02', "
        "'WEB', 'ARG', 'BA', "
@@ -187,7 +187,7 @@ void loadClients(db::Connection& connection) {
        "'Camino Real 2200', 'Camino Real 2200', '', '', 'L-2200', 1, 1, NULL, '', 1, 0, 0, '01', '', "
        "'ARG', 'BA', 2, "
        "'2022-09-01 09:00:00', 'I')",
-       "(20, 'F', 'Alvarez, Nicolás', 'Nico', 'Alvarez', 'Nicolás', 'M', '1', 39888777, '', "
+       "(20, 'F', 'Alvarez Nicolás', 'Nico', 'Alvarez', 'Nicolás', 'M', '1', 39888777, '', "
        "'CF', "
        "'Av. Cabildo 100', 'Av. Cabildo 100', '011 4776-0100', '', 'S-0020', 2, 1, '2009-03-01', "
        "'002000', 1, 0, 0, "

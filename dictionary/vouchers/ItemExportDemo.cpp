@@ -22,7 +22,7 @@ void loadItemExportDemoData(db::Connection& connection) {
       "INSERT INTO CBTES (Id_Trans, Id_Sucursal, Id_Tipo_Cbte, Cbte_Grupo, Comprobante_Nro, Id_Cliente, Destinatario, "
       "Fecha, Fecha_Venc, Periodo_Iva, Periodo, Id_Moneda, Cotizacion, Id_Usuario, Observacion, Imp_Gravado, "
       "Imp_Iva, Imp_Total, Saldo, Saldo_Anterior, Id_Estado_Cbte, Id_Asiento, Id_Unid_Negocio) "
-      "VALUES (40, 2, 'FB', 0, 40, 3, 'Gómez, Ricardo', '2026-12-01 10:00:00', '2026-12-31 00:00:00', "
+      "VALUES (40, 2, 'FB', 0, 40, 3, 'Gómez Ricardo', '2026-12-01 10:00:00', '2026-12-31 00:00:00', "
       "'2026-12-01', '2026-12-01', 'PES', 1, -1, 'Insumos diciembre', 1239.67, 260.33, 1500, 1500, 0, 1, 0, '01')");
   const char* items =
       "INSERT INTO CBTES_ITEMS (Id_Trans, Item, Id_Producto, Id_Cliente, Id_Estado_Cbte, Descripcion_Producto, "

@@ -30,19 +30,19 @@ void loadVoucherOperationsDemoData(db::Connection& connection) {
       "Id_Vendedor, Id_Cobrador, Id_Cond_Pago, Id_Cond_Vta, Fecha, Fecha_Venc, Periodo_Iva, Periodo, Id_Moneda, "
       "Cotizacion, Id_Usuario, Observacion, Imp_Gravado, Imp_Iva, Imp_Total, Saldo, Saldo_Anterior, Id_Estado_Cbte, "
       "Id_Asiento, Id_Transportista, Persona_Recibe, Lote, Id_Unid_Negocio)",
-      {"(20, 2, 'FB', 0, 1, 3, 'Gómez, Ricardo', 'V01', 'V02', 2, 'CTACTE', '2026-11-05 09:00:00', "
+      {"(20, 2, 'FB', 0, 1, 3, 'Gómez Ricardo', 'V01', 'V02', 2, 'CTACTE', '2026-11-05 09:00:00', "
        "'2026-12-05 00:00:00', '2026-11-01', '2026-11-01', 'PES', 1, -1, 'Gimnasio noviembre', 2479.34, 520.66, 3000, "
        "0, 1000, 2, 0, 0, '', '', '01')",
-       "(21, 2, 'FB', 0, 2, 3, 'Gómez, Ricardo', 'V01', 'V02', 2, 'CTACTE', '2026-11-05 09:30:00', "
+       "(21, 2, 'FB', 0, 2, 3, 'Gómez Ricardo', 'V01', 'V02', 2, 'CTACTE', '2026-11-05 09:30:00', "
        "'2026-12-05 00:00:00', '2026-11-01', '2026-11-01', 'PES', 1, -1, 'Pileta noviembre', 1652.89, 347.11, 2000, "
        "0, 4000, 2, 0, 0, '', '', '01')",
-       "(22, 2, 'RC', 0, 1, 3, 'Gómez, Ricardo', 'V01', 'V02', 1, 'CTDO', '2026-11-20 17:00:00', "
+       "(22, 2, 'RC', 0, 1, 3, 'Gómez Ricardo', 'V01', 'V02', 1, 'CTDO', '2026-11-20 17:00:00', "
        "'2026-11-20 17:00:00', '2026-11-01', '2026-11-01', 'PES', 1, -1, 'Cancela FB 0002-1 y 0002-2', 0, 0, 4500, 0, "
        "6000, 2, 0, 0, '', '', '01')",
-       "(23, 2, 'DCP', 0, 1, 3, 'Gómez, Ricardo', 'V01', 'V02', 1, 'CTDO', '2026-11-20 17:05:00', "
+       "(23, 2, 'DCP', 0, 1, 3, 'Gómez Ricardo', 'V01', 'V02', 1, 'CTDO', '2026-11-20 17:05:00', "
        "'2026-11-20 17:05:00', '2026-11-01', '2026-11-01', 'PES', 1, -1, 'Diferencia de cambio', 500, 0, 500, 0, 1500, "
        "2, 0, 0, '', '', '01')",
-       "(24, 2, 'FB', 0, 3, 4, 'Gómez, Laura', 'V02', 'V02', 1, 'CTDO', '2026-11-21 10:00:00', "
+       "(24, 2, 'FB', 0, 3, 4, 'Gómez Laura', 'V02', 'V02', 1, 'CTDO', '2026-11-21 10:00:00', "
        "'2026-11-21 10:00:00', '2026-11-01', '2026-11-01', 'PES', 1, -1, 'Anulada: cliente equivocado', 1239.67, "
        "260.33, 1500, 1500, 500, 3, 0, 0, '', '', '01')"});
 

@@ -206,10 +206,8 @@ std::map<std::string, std::string> rowOf(db::Connection& connection, const std::
     if (std::find(worked.begin(), worked.end(), read.columns[column]) != worked.end()) continue;
     std::string value = read.rows[0][column].value_or("");
     if (value.find_first_not_of("0.") == std::string::npos) value.clear();
-    // A trailing blank is not shown, and a person's name is built from the
-    // surname and name by the save's own rule, with or without a comma.
+    // A trailing blank is not shown.
     value.erase(value.find_last_not_of(' ') + 1);
-    if (read.columns[column] == "RAZON_SOCIAL") std::erase(value, ',');
     row[read.columns[column]] = value;
   }
   return row;

@@ -284,7 +284,7 @@ TEST_F(PriceFormulaTest, TheClientChosenIsTheOneChecked) {
   edit("Cant_PersonasRef(TODAY()) & '/' & Cant_Adherentes(TODAY()) & '/' & Cant_Personas(TODAY()) & '/' & "
        "CLIP(CLI:Razon_Social)");
   user_.press("&Elegir Cliente");
-  EXPECT_EQ(check().first, "Sintaxis correcta. |Resultado provisorio: 2/2/4/Gómez, Ricardo");
+  EXPECT_EQ(check().first, "Sintaxis correcta. |Resultado provisorio: 2/2/4/Gómez Ricardo");
   user_.press("&Cancelar");
   response();
 }

@@ -148,7 +148,7 @@ TEST_F(AccountPickerTest, CoHeldAccountsShowOnceForEachCoHolder) {
   callWith(data::SelectRecord, [] { Bancos_Ctas_CLI_Elegir(3); });
   user_.waitWindow("Elegir una Cuenta");
   EXPECT_EQ(count(5, "20"), 2);
-  EXPECT_EQ(user_.value("?CLI:Razon_Social"), "Gómez, Ricardo");
+  EXPECT_EQ(user_.value("?CLI:Razon_Social"), "Gómez Ricardo");
   EXPECT_EQ(user_.cell(rowOf(5, "21"), 6), "2");
   const int first = rowOf(5, "20");
   EXPECT_EQ(user_.cell(first, 6), "3");
@@ -233,9 +233,9 @@ TEST_F(AccountPickerTest, OnlyThePickersTakingAClientReplaceTheCallersClient) {
     const char* id;
     const char* name;
   } cases[] = {
-      {kClient, "3", "Gómez, Ricardo"},
+      {kClient, "3", "Gómez Ricardo"},
       {kClientZero, "0", ""},
-      {kClient3, "3", "Gómez, Ricardo"},
+      {kClient3, "3", "Gómez Ricardo"},
       {kSavings, "98", "del llamador"},
   };
   for (const auto& c : cases) {

@@ -24,7 +24,7 @@ TEST_F(CardBatchTest, TheItemsOfTheClientAndItsReferencedClient) {
     const char* name;
     std::vector<std::string> items;  // batch/item
   } cases[] = {
-      {4, "A.Id_Cliente = ? OR A.Id_Cliente = ?", {"4", "3"}, "Gómez, Laura", {"1/1", "1/3", "2/1"}},
+      {4, "A.Id_Cliente = ? OR A.Id_Cliente = ?", {"4", "3"}, "Gómez Laura", {"1/1", "1/3", "2/1"}},
       {2, "A.Id_Cliente = ?", {"2"}, "Distribuidora del Plata S.A.", {"1/2", "2/2"}},
       {999, "A.Id_Cliente = ?", {"999"}, "", {}},
   };

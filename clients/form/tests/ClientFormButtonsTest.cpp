@@ -272,8 +272,8 @@ TEST_F(ClientFormButtonsTest, TheReferencedClientsAreTheHoldersMembers) {
     user_.tab("&R - Clientes Referenciados");
     user_.press("Cargar Clientes Referenciados");
     ASSERT_EQ(user_.rows("?Q:CLIENTES"), 2) << client;
-    EXPECT_EQ(user_.cell(1, 3, "?Q:CLIENTES"), "Gómez, Laura") << client;
-    EXPECT_EQ(user_.cell(2, 3, "?Q:CLIENTES"), "Gómez, Tomás") << client;
+    EXPECT_EQ(user_.cell(1, 3, "?Q:CLIENTES"), "Gómez Laura") << client;
+    EXPECT_EQ(user_.cell(2, 3, "?Q:CLIENTES"), "Gómez Tomás") << client;
     EXPECT_NE(user_.cell(1, 9, "?Q:CLIENTES"), "0") << client;  // an age from the birth date
     std::string heading;
     for (const runtime::ControlSnapshot& c : user_.current().controls)

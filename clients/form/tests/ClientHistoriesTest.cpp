@@ -276,7 +276,7 @@ TEST_F(ClientHistoriesTest, ConsumptionsTurnTheSignOfReturnsAndShowTheRemainder)
 TEST_F(ClientHistoriesTest, TheSalesWindowListsShowsTheStatementAndKeepsTheChosenView) {
   user_.call([] { HistorialVenta_FichaCliente(kClient, "C-7"); });
   user_.waitWindow("Historial de Ventas");
-  EXPECT_EQ(user_.value("?LOC:NOMBRE"), "López, Martín");
+  EXPECT_EQ(user_.value("?LOC:NOMBRE"), "López Martín");
   EXPECT_EQ(user_.value("?LOC:IDCLIENTEEXTERNO"), "C-7");
   ASSERT_EQ(user_.rows("?VENTAS"), 3);
   EXPECT_EQ(user_.cell(1, 2, "?VENTAS"), "HFA 00000017");
@@ -365,7 +365,7 @@ TEST_F(ClientHistoriesTest, TheAccessWindowListsTheLast91DaysAndReportsAFailedRe
   addPassage(3, isoDay(today) + " 23:59:59");
   user_.call([] { HistorialEntradaSalidaCDES_FichaCliente(kClient, ""); });
   user_.waitWindow("Registro de Control de Acceso");
-  EXPECT_EQ(user_.value("?CLI:RAZON_SOCIAL"), "López, Martín");
+  EXPECT_EQ(user_.value("?CLI:RAZON_SOCIAL"), "López Martín");
   EXPECT_EQ(user_.rows("?CD_ES"), 2);
   EXPECT_NE(user_.clipboard().find("CONVERT(VARCHAR(10), Fecha, 8) AS Hora"), std::string::npos);
   user_.press("&Salir");

@@ -161,7 +161,7 @@ TEST_F(ClientSearchPickersTest, TheSearchPickersKeysPressTheirButtons) {
   EXPECT_EQ(user_.rows(), 3);
   user_.key("F10");
   ASSERT_EQ(response(), data::RequestCompleted);
-  EXPECT_EQ(field("CLI:Razon_Social"), "Gómez, Laura");
+  EXPECT_EQ(field("CLI:Razon_Social"), "Gómez Laura");
 }
 
 // The reader searches find a client outside the user's units and inactive;
@@ -233,7 +233,7 @@ TEST_F(ClientSearchPickersTest, TheTabbedPickerFollowsTheRowsEmail) {
   execute("UPDATE CLIENTES SET Email = 'ana@correo.com' WHERE Id_Cliente = 6");
   open(Clientes_Elegir_Tabs, "Clientes:Elegir:Tabs");
   const Texts names = column(3);
-  const auto ana = std::find(names.begin(), names.end(), "Fernández, Ana María");
+  const auto ana = std::find(names.begin(), names.end(), "Fernández Ana María");
   ASSERT_NE(ana, names.end());
   const int row = static_cast<int>(ana - names.begin()) + 1;
   user_.row(row);
@@ -469,9 +469,9 @@ TEST_F(ReferencedClientsTest, TheFamilyListShowsMembersPricesAndTotal) {
     const char* total;
     const char* holderPrice;
   } cases[] = {
-      {3, 0, "Gómez, Ricardo", {"Gómez, Laura", "Gómez, Tomás", "Lote 45 Barrio Los Robles"},
-       {"Propietario", "", "Propietario"}, "3        Gómez, Ricardo", "4,500.00", "1,500.00"},
-      {4, 3, "Gómez, Laura", {"Gómez, Laura", "Gómez, Tomás"}, {"", ""}, "3    S-0003    Gómez, Ricardo",
+      {3, 0, "Gómez Ricardo", {"Gómez Laura", "Gómez Tomás", "Lote 45 Barrio Los Robles"},
+       {"Propietario", "", "Propietario"}, "3        Gómez Ricardo", "4,500.00", "1,500.00"},
+      {4, 3, "Gómez Laura", {"Gómez Laura", "Gómez Tomás"}, {"", ""}, "3    S-0003    Gómez Ricardo",
        "3,000.00", "1,500.00"},
       {0, 0, "", {}, {}, "", "0.00", "0.00"},
   };
@@ -490,11 +490,11 @@ TEST_F(ReferencedClientsTest, TheFamilyListShowsMembersPricesAndTotal) {
 // An owned client without a type is listed all the same.
 TEST_F(ReferencedClientsTest, AnOwnedClientWithoutATypeIsListed) {
   execute("UPDATE CLIENTES SET Id_Tipo_Cli = 99 WHERE Id_Cliente = 13");
-  openFor(3, 0, 0, "Gómez, Ricardo");
+  openFor(3, 0, 0, "Gómez Ricardo");
   const Texts names = listColumn(3, "?Q:CLIENTES");
   close();
   execute("UPDATE CLIENTES SET Id_Tipo_Cli = 1 WHERE Id_Cliente = 13");
-  EXPECT_EQ(names, (Texts{"Gómez, Laura", "Gómez, Tomás", "Lote 45 Barrio Los Robles"}));
+  EXPECT_EQ(names, (Texts{"Gómez Laura", "Gómez Tomás", "Lote 45 Barrio Los Robles"}));
 }
 
 TEST_F(ReferencedClientsTest, TheGroupListShowsTheGroupingClientsMembers) {

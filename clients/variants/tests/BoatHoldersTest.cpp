@@ -187,7 +187,7 @@ TEST_F(BoatHoldersTest, NewHoldersAreNumberedFromZeroInsideTheSave) {
   EXPECT_EQ(user_.value("?CTIT:ACTIVO"), "1");
   EXPECT_EQ(user_.value("?CTIT:FECHA_ALTA_D"), todayShown());
   user_.type("?CTIT:ID_CLIENTE_TIT", "3");
-  EXPECT_EQ(user_.value("?CLI:RAZON_SOCIAL"), "Gómez, Ricardo");
+  EXPECT_EQ(user_.value("?CLI:RAZON_SOCIAL"), "Gómez Ricardo");
   user_.press("&Aceptar");
   user_.waitWindow(kHolders);
   EXPECT_EQ(user_.value("?CLIENTEREFERENCIADO"), "2    A-102    Distribuidora del Plata S.A.");

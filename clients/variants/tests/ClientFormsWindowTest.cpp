@@ -54,7 +54,7 @@ TEST_F(ClientFormsWindowTest, ClientTypesAreListedAndTheIssuedFormsFollowTheHigh
   EXPECT_EQ(shown.caption, "Formularios");
   ASSERT_NE(shown.find("?Browse:1"), nullptr);
   EXPECT_EQ(shown.find("?Browse:1")->iconNames, (std::vector<std::string>{"~BOXCHECK.ICO", "~BOXEMPTY.ICO"}));
-  EXPECT_EQ(user_.value("?CLI:Razon_Social"), "Gómez, Ricardo");
+  EXPECT_EQ(user_.value("?CLI:Razon_Social"), "Gómez Ricardo");
   for (const char* tab : {"Por Descripción", "(+)", "Por Código"}) {
     user_.tab(tab);
     EXPECT_EQ(user_.rows("?Browse:1"), 3) << tab;

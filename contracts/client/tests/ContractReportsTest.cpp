@@ -100,19 +100,19 @@ protected:
     addChargeRows(queue, {{.product = "GIM-MES",
                            .productDescription = "Pase libre",
                            .memberNumber = "0003",
-                           .name = "Gómez, Ricardo",
+                           .name = "Gómez Ricardo",
                            .amount = reportDecimal("100.50"),
                            .clientType = "Socio Activo"},
                           {.product = "NAT-CLA",
                            .productDescription = "Natación; clase",
                            .memberNumber = "0004",
-                           .name = "Gómez, Laura",
+                           .name = "Gómez Laura",
                            .amount = reportDecimal("200"),
                            .clientType = "Socio Activo"},
                           {.product = "BONIF",
                            .productDescription = "Bonificación",
                            .memberNumber = "0005",
-                           .name = "Gómez, Tomás",
+                           .name = "Gómez Tomás",
                            .amount = reportDecimal("-12.5"),
                            .clientType = "Socio Adherente"}});
     return queue;
@@ -404,7 +404,7 @@ TEST_F(ContractReportsTest, TheChargesReportWritesItsTargetAndItsCsv) {
   EXPECT_EQ(fileLines(exported("Cargos.csv")).size(), 4u);
   const std::string xml = readAll(exported("Reporte_Cargos.xml"));
   for (const char* part : {"<QR:Descripcion_Producto>Natación; clase</QR:Descripcion_Producto>",
-                           "<CLI:Razon_Social>Gómez, Ricardo</CLI:Razon_Social>", "Resumen de Conceptos por Socio",
+                           "<CLI:Razon_Social>Gómez Ricardo</CLI:Razon_Social>", "Resumen de Conceptos por Socio",
                            "<LOC:Imp_Total_Grupo>288.00</LOC:Imp_Total_Grupo>", "Fecha de Emisión:", "Page 1"})
     EXPECT_NE(xml.find(part), std::string::npos) << part << "\n" << xml;
   EXPECT_EQ(classlib::CurrentPrinter::name(), "PDF");

@@ -182,7 +182,7 @@ TEST_F(MeansPickerTest, TheListHoldsTheFamilysMeansOnce) {
   } cases[] = {
       {"a member: own, holder's and the other member's",
        4,
-       {"AMEX 371449635398431 Ricardo Gómez 2 4", "VISA 4509950000045678 Gómez, Tomás 2 4",
+       {"AMEX 371449635398431 Ricardo Gómez 2 4", "VISA 4509950000045678 Gómez Tomás 2 4",
         "VISA 4509950000045678 Laura Gómez 2 4"}},
       {"the holder, without a reference: only its own", 3, {"AMEX 371449635398431 Ricardo Gómez 2 3"}},
       {"no reference, the same means on two contracts", 7, {"VISA 4509950000007777 Martín López 11 7"}},
@@ -199,7 +199,7 @@ TEST_F(MeansPickerTest, TheListHoldsTheFamilysMeansOnce) {
 
 TEST_F(MeansPickerTest, TheChosenMeansIsHandedOver) {
   open(7);
-  EXPECT_EQ(user_.value("?CLI:Razon_Social"), "López, Martín");
+  EXPECT_EQ(user_.value("?CLI:Razon_Social"), "López Martín");
   user_.row(1, "?List");
   user_.press("Elegir");
   EXPECT_EQ(response(), data::RequestCompleted);

@@ -1493,7 +1493,7 @@ TEST_F(ContractItemsSaveTest, TheDebtOfANewContractsClientIsReadWithBoundDates) 
   EXPECT_TRUE(messages().empty()) << messages().front();
   // A debtor (the demo's client 4 owes 2,000.00) is told as the form opens;
   // a user without the right is refused, and the form does not open.
-  const std::string owes = "¡ El cliente Gómez, Laura código: 4 tiene una deuda de   2,000.00 !";
+  const std::string owes = "¡ El cliente Gómez Laura código: 4 tiene una deuda de   2,000.00 !";
   open(data::InsertRecord, 0, 3, 4);
   const runtime::MessageRequest told = user_.message();
   EXPECT_EQ(told.title, "Atención");

@@ -28,14 +28,12 @@ TEST_F(BackOfficeMenusTest, AMenuItemOpensItsWindowOnTheRowChosen) {
     const char* closeBy;
     bool pickerAgain;  // The picker comes back for the next client.
   } cases[] = {
-      // Her name as the database holds it now (a save of her full form
-      // composes it again).
-      {"MENU:CLIENTES_FICHA_RED@F", "cab", "Clientes:Ficha:Red", "?CLI:RAZON_SOCIAL", nullptr, true, "Cancelar",
-       true},
+      {"MENU:CLIENTES_FICHA_RED@F", "cab", "Clientes:Ficha:Red", "?CLI:RAZON_SOCIAL", "Cabrera Lucía", true,
+       "Cancelar", true},
       {"MENU:CLIENTES_FICHA_ANT@F", "ben", "Clientes:Ficha:Ant", "?CLI:ID_CLIENTE", "130", true,
        "Cancelar", true},
-      // The first of Gómez, Ricardo's vouchers by date: FA 1235.
-      {"MENU:CBTE_DETALLE@F", QString::fromUtf8("gómez, r"), "Detalle_Items_Pago",
+      // The first of Gómez Ricardo's vouchers by date: FA 1235.
+      {"MENU:CBTE_DETALLE@F", QString::fromUtf8("gómez r"), "Detalle_Items_Pago",
        "?CBT2:COMPROBANTE_NRO", "1,235", false, "&Salir", false},
   };
   // The person takes the first voucher the popup offers.
@@ -60,12 +58,10 @@ TEST_F(BackOfficeMenusTest, AMenuItemOpensItsWindowOnTheRowChosen) {
     click(picker, "&Elegir");
     WindowView* shown = waitView(c.window);
     ASSERT_NE(shown, nullptr);
-    const std::string expected =
-        c.shown ? std::string(c.shown) : query("SELECT Razon_Social FROM CLIENTES WHERE Id_Cliente = 103");
     EXPECT_TRUE(settle([&] {
       const runtime::ControlSnapshot* control = shown->snapshot().find(c.use);
-      return control && control->contents == expected;
-    })) << expected << "\n" << shown->snapshot().describe();
+      return control && control->contents == c.shown;
+    })) << c.shown << "\n" << shown->snapshot().describe();
     if (c.changes) {
       EXPECT_NE(button(shown, "Aceptar"), nullptr) << "la ficha se abrió para ver, no para cambiar";
     }

@@ -66,9 +66,10 @@ class KeysAndFocusTest : public DesktopFixture {
   }
 };
 
-// Accented letters, ñ, the comma and the hyphen are typed on a list as on
-// any other key: its locator shows them, and the list stands on the row they
-// begin (the client "Gómez, Ricardo", not "Gómez, Laura" for "gómez, r").
+// Accented letters, ñ, the blank, the comma and the hyphen are typed on a
+// list as on any other key: its locator shows them, and the list stands on
+// the row they begin (the client "Gómez Ricardo", not "Gómez Laura" for
+// "gómez r"; "Núñez, Valeria", whose name was given with a comma).
 TEST_F(KeysAndFocusTest, EveryCharacterTypedOnAListReachesItsLocator) {
   const struct {
     const char* call;
@@ -78,13 +79,15 @@ TEST_F(KeysAndFocusTest, EveryCharacterTypedOnAListReachesItsLocator) {
     const char* shown;
     const char* row;  // A cell of the row the list then stands on.
   } cases[] = {
-      {"CLIENTES:ELEGIR@F", "Elegir un Cliente", "?CLI:RAZON_SOCIAL", QString::fromUtf8("gómez, r"),
-       "GÓMEZ, R", "Gómez, Ricardo"},
+      {"CLIENTES:ELEGIR@F", "Elegir un Cliente", "?CLI:RAZON_SOCIAL", QString::fromUtf8("gómez r"),
+       "GÓMEZ R", "Gómez Ricardo"},
+      {"CLIENTES:ELEGIR@F", "Elegir un Cliente", "?CLI:RAZON_SOCIAL", QString::fromUtf8("núñez, v"),
+       "NÚÑEZ, V", "Núñez, Valeria"},
       {"CBTES_LOTES:ELEGIR@F", "Cbtes_Lotes:Elegir", "?CBTL:LOTE", "fac-2026-11", "FAC-2026-11",
        "FAC-2026-11"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.window);
+    SCOPED_TRACE(c.shown);
     ASSERT_TRUE(frame_->callExport(c.call, 4));
     WindowView* picker = waitView(c.window);
     ASSERT_NE(picker, nullptr);

@@ -45,11 +45,11 @@ class ClientChangeTest : public VoucherOperationTest {
             value("CLIENTES_CTACTE", "Id_Cliente", id), value("CBTES_ITEMS", "Id_Cliente", id)};
   }
 
-  /// Client 4, "Gómez, Laura", as the demo names it.
+  /// Client 4, "Gómez Laura", as the demo names it.
   void SetUp() override {
     VoucherOperationTest::SetUp();
     db::Connection& connection = db::ThreadConnection::get();
-    for (auto [id, name] : {std::pair{3, "Gómez, Ricardo"}, {4, "Gómez, Laura"}})
+    for (auto [id, name] : {std::pair{3, "Gómez Ricardo"}, {4, "Gómez Laura"}})
       if (*connection.queryValue("SELECT COUNT(*) FROM CLIENTES WHERE Id_Cliente = ?", {SqlValue::integer(id)}) == "0")
         connection.execute("INSERT INTO CLIENTES (Id_Cliente, Razon_Social) VALUES (?, ?)",
                            {SqlValue::integer(id), SqlValue::text(name)});
@@ -87,7 +87,7 @@ TEST_F(ClientChangeTest, TheVoucherItsAccountAndItsItemsMoveInOneTransaction) {
   open(id);
   EXPECT_EQ(user_.value("?LOC:NRO"), "3") << "the voucher's own client is proposed";
   user_.type("?LOC:NRO", "4");
-  EXPECT_EQ(user_.value("?CBT:DESTINATARIO"), "Gómez, Laura");
+  EXPECT_EQ(user_.value("?CBT:DESTINATARIO"), "Gómez Laura");
   // What is typed after choosing is what is written.
   user_.type("?CBT:DESTINATARIO", "Corregido a mano");
   user_.key("F8");
