@@ -84,6 +84,34 @@ TEST_F(PickerTest, AnEntryLocatorPositionsWithoutNarrowing) {
   EXPECT_EQ(field("TTEL:ID_TIPO_TEL"), "FAX");
 }
 
+// A person types into the search entry and presses Enter: the keyboard goes
+// to the list, on the row found, and the next Enter chooses that row.
+TEST_F(PickerTest, EnterInTheSearchEntryGoesToTheListAndTheNextEnterChooses) {
+  const struct {
+    const char* tab;
+    const char* entry;
+    const char* text;
+    const char* chosen;
+  } cases[] = {
+      {"Por Descripción", "?TTEL:DESCRIPCION", "fa", "FAX"},  // a filter locator
+      {"Por Código", "?TTEL:ID_TIPO_TEL", "L", "LAB"},        // an entry locator
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tab);
+    callWith(data::SelectRecord, Tab_Tel_Tipos_Elegir);
+    user_.waitWindow("Elegir tipo telefono");
+    user_.tab(c.tab);
+    user_.type(c.entry, c.text);
+    user_.key("Enter");
+    const runtime::WindowSnapshot shown = user_.current();
+    ASSERT_EQ(shown.focus, shown.find("?BROWSE:1")->number) << "el teclado quedó en el control " << shown.focus;
+    user_.key("Enter");
+    user_.waitClosed();
+    EXPECT_EQ(response(), data::RequestCompleted);
+    EXPECT_EQ(field("TTEL:ID_TIPO_TEL"), c.chosen);
+  }
+}
+
 TEST_F(PickerTest, AnIncrementalLocatorPositionsWhileTyping) {
   callWith(data::SelectRecord, Tab_Motivos_Est_Elegir);
   user_.waitWindow("Elegir el Motivo por Cambio de Estado");

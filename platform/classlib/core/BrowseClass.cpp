@@ -899,6 +899,11 @@ Byte BrowseClass::TakeEvent(const runtime::Event& event) {
   }
   if (LocatorClass* current = locator(); current && current->owns(control)) {
     current->TakeAccepted();
+    // Enter in the search entry hands the keyboard to the list, standing on
+    // the row found, so that the next Enter chooses it. A search left by
+    // Tab or a click goes where the person went.
+    if (event.key == keys::Enter && b.visibleControl(b.list))
+      b.window->select(b.list);
     return Level::Notify;
   }
   return Level::Benign;

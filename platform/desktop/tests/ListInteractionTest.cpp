@@ -498,6 +498,39 @@ TEST_F(ListInteractionTest, TheClientPickerTakesTheKeysAtOnceAndAfterTheRecordCl
   closeDocks();
 }
 
+// A person clicks the search entry, types a name and presses Enter: the
+// keyboard goes to the list, on the client found, and the next Enter opens
+// that client.
+TEST_F(ListInteractionTest, EnterAfterASearchGoesToTheListAndTheNextEnterOpensTheClient) {
+  ASSERT_TRUE(frame_->startExport("MENU:CLIENTES_FICHA@F"));
+  WindowView* picker = waitView("Elegir un Cliente");
+  ASSERT_NE(picker, nullptr);
+  ASSERT_TRUE(settle([&] { return showsRuntimeRow(picker, "?BROWSE:1"); })) << rowsSelected(picker, "?BROWSE:1");
+  QLineEdit* search = child<QLineEdit>(picker, "?CLI:RAZON_SOCIAL");
+  ASSERT_NE(search, nullptr);
+  QTest::mouseClick(search, Qt::LeftButton);
+  typeKeys(search, "gomez r");
+  QTest::keyClick(search, Qt::Key_Return);
+  const int list = picker->snapshot().find("?BROWSE:1")->number;
+  EXPECT_TRUE(settle([&] {
+    return actions_.idle() && picker->snapshot().focus == list && showsRuntimeRow(picker, "?BROWSE:1", "3") &&
+           keysInRuntimeFocus(picker);
+  })) << "el foco está en " << picker->snapshot().find(picker->snapshot().focus)->use << ", el teclado en "
+      << keyboardName() << "; " << rowsSelected(picker, "?BROWSE:1");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  WindowView* record = waitView("Clientes:Ficha");
+  ASSERT_NE(record, nullptr);
+  ASSERT_TRUE(settle([&] { return control(record, "?CLI:ID_CLIENTE")->contents == "3"; }))
+      << control(record, "?CLI:ID_CLIENTE")->contents;
+  click(record, "Cancelar");
+  ASSERT_TRUE(settle([&] { return frame_->view("Clientes:Ficha") == nullptr; }));
+  picker = waitView("Elegir un Cliente");
+  ASSERT_NE(picker, nullptr);
+  ASSERT_TRUE(settle([&] { return keysInRuntimeFocus(picker); })) << keyboardName();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  ASSERT_TRUE(settle([&] { return frame_->view("Elegir un Cliente") == nullptr; }));
+}
+
 // With the docks at their default size, the client picker opens inside the
 // work area they leave, its buttons clear of its list, and its locator shown
 // without a scroll: the list gives up rows to make room.

@@ -120,7 +120,7 @@ std::string WindowImpl::typable(int number, Control*& control) {
   return {};
 }
 
-std::string WindowImpl::userType(int number, const std::string& text) {
+std::string WindowImpl::userType(int number, const std::string& text, int acceptedWith) {
   Control* control = nullptr;
   if (std::string refused = typable(number, control); !refused.empty())
     return refused;
@@ -170,7 +170,7 @@ std::string WindowImpl::userType(int number, const std::string& text) {
   }
   control->setSelStart(static_cast<int>(textLength(control->contents())) + 1);
   control->setTouched(false);
-  queue(EventCode::Accepted, number, keys::Tab);
+  queue(EventCode::Accepted, number, acceptedWith);
   dirty_ = true;
   return {};
 }
@@ -455,7 +455,7 @@ std::string WindowImpl::userKey(int key) {
   // to be corrected and the key goes no further.
   const bool typed = key == keys::Enter && focused && focused->touched() && isEditable(focused->kind());
   if (typed) {
-    userType(focus, focused->contents());
+    userType(focus, focused->contents(), keys::Enter);
     if (!focused->refused().empty())
       return {};
   }

@@ -10,6 +10,7 @@
 #include "platform/runtime/window/Control.h"
 #include "platform/runtime/window/DrawingLayer.h"
 #include "platform/runtime/window/Event.h"
+#include "platform/runtime/window/KeyCode.h"
 #include "platform/runtime/window/WindowDescription.h"
 #include "platform/runtime/window/detail/ThreadState.h"
 
@@ -43,7 +44,9 @@ public:
 
   // What a person does.
   /// Types `text` into an editable control and accepts it.
-  std::string userType(int control, const std::string& text);
+  /// `acceptedWith` is the key the Accepted event tells: Tab, or the Enter
+  /// that accepted what was typed.
+  std::string userType(int control, const std::string& text, int acceptedWith = keys::Tab);
   /// What a person has typed so far into an editable control, not accepted
   /// yet: the control shows it and is accepted, with what it shows, when it
   /// is left. Nothing is judged or stored, and no event comes, except for an
