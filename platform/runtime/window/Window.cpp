@@ -88,12 +88,7 @@ WindowImpl::WindowImpl(const WindowDescription& description)
         control->setBinding(resolver(control->field()));
   }
   display(0);
-  for (auto& control : controls) {
-    if (focusable(*control)) {
-      focus = control->number();
-      break;
-    }
-  }
+  focus = openingFocus();
   thread_ = threadForWindow();
   if (timer > 0)
     nextTimer = Clock::now() + std::chrono::milliseconds(timer * 10);
@@ -246,6 +241,25 @@ std::optional<Event> WindowImpl::accept() {
   // What the procedure changed while handling the last event shows now.
   display(0);
   dirty_ = true;
+  if (openingFocus_) {
+    // The procedure's opening may have made controls read-only, hidden or
+    // disabled: unless it chose a control itself, the window opens on the
+    // first one that takes input now.
+    openingFocus_ = false;
+    if (const int first = openingFocus(); first != focus) {
+      const int before = focus;
+      focus = first;
+      auto selected = std::find_if(queue_.begin(), queue_.end(), [before](const Event& e) {
+        return e.code == EventCode::Selected && e.control == before;
+      });
+      if (selected != queue_.end() && first != 0)
+        selected->control = first;
+      else if (selected != queue_.end())
+        queue_.erase(selected);
+      else if (first != 0)
+        queue(EventCode::Selected, first, 0);
+    }
+  }
   while (true) {
     thread_->pump();
     while (!queue_.empty()) {
@@ -487,10 +501,38 @@ bool WindowImpl::focusable(const Control& control) const {
   return visible(control.number()) && enabled(control.number());
 }
 
+bool WindowImpl::tabStop(const Control& control) const {
+  if (!focusable(control) || control.readOnly())
+    return false;
+  if (control.kind() != ControlKind::Radio)
+    return true;
+  const auto option = byNumber_.find(control.parent());
+  return option == byNumber_.end() || option->second->kind() != ControlKind::Option ||
+         !option->second->readOnly();
+}
+
+int WindowImpl::openingFocus() const {
+  int firstStop = 0, firstFocusable = 0;
+  for (const auto& control : controls) {
+    if (!focusable(*control))
+      continue;
+    if (firstFocusable == 0)
+      firstFocusable = control->number();
+    if (!tabStop(*control))
+      continue;
+    if (control->kind() != ControlKind::Button)
+      return control->number();
+    if (firstStop == 0)
+      firstStop = control->number();
+  }
+  return firstStop != 0 ? firstStop : firstFocusable;
+}
+
 void WindowImpl::select(int number) {
   Control* control = find(number);
   if (!control)
     return;
+  openingFocus_ = false;
   // A text refused in the control left is given up: it shows its value.
   if (Control* left = find(focus); left && focus != number)
     left->setRefused({});
@@ -663,6 +705,11 @@ bool Window::enabled(int control) const { return impl_->enabled(control); }
 bool Window::focusable(int control) const {
   const Control* found = impl_->find(control);
   return found != nullptr && impl_->focusable(*found);
+}
+
+bool Window::tabStop(int control) const {
+  const Control* found = impl_->find(control);
+  return found != nullptr && impl_->tabStop(*found);
 }
 
 void Window::pressKey(int key) {
