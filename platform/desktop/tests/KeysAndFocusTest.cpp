@@ -424,6 +424,15 @@ TEST_F(KeysAndFocusTest, TheKeyboardShowsWhereTheRuntimeHasTheFocus) {
        nullptr,
        nullptr,
        [&](WindowView* form) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }},
+      // The same form opened to change the contract, right after: it opens
+      // where its own runtime says, not where the one only shown did.
+      {"Ficha del Contrato",
+       [&] { click(waitView("Contratos:Cli"), "Cambiar"); },
+       "?CONT:Activo",
+       {{Qt::Key_Tab, "?CONT:Flag_Renov_Auto"}, {Qt::Key_Backtab, "?CONT:Activo"}},
+       nullptr,
+       nullptr,
+       [&](WindowView* form) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.window);
