@@ -96,13 +96,13 @@ class KeysAndFocusTest : public DesktopFixture {
 
   // Where the keyboard is, as the person sees it: the runtime's focus and
   // the toolkit's keyboard on that control; an input control in the light
-  // cyan inside the only blue frame, a button with the keyboard's focus mark
-  // and no frame anywhere.
+  // cyan inside the only blue frame, a button or a field only shown with the
+  // keyboard's focus mark and no frame anywhere.
   static bool shownAt(WindowView* view, const char* use) {
     const runtime::ControlSnapshot* control = view->snapshot().find(use);
     if (!control || view->snapshot().focus != control->number || keyboardControl(view) != control->number)
       return false;
-    if (control->kind == runtime::ControlKind::Button)
+    if (control->kind == runtime::ControlKind::Button || control->readOnly)
       return focusMarked(QApplication::focusWidget()) && frames(view) == 0;
     return highlighted(view, control->number) && framedAlone(view, control->number);
   }
@@ -418,9 +418,10 @@ TEST_F(KeysAndFocusTest, TheKeyboardShowsWhereTheRuntimeHasTheFocus) {
          ASSERT_TRUE(settle([&] { return listIn(contracts)->table()->model()->rowCount() > 0 && actions_.idle(); }));
          click(contracts, "Ver");
        },
-       // Only shown: every field read-only, Tab goes from button to button.
-       "?CallLookupTipo",
-       {{Qt::Key_Tab, "?CalendarDesde"}, {Qt::Key_Tab, "?RangoFechas"}, {Qt::Key_Backtab, "?CalendarDesde"}},
+       // Only shown: it opens on its first field, read-only, with the
+       // keyboard's mark; Tab goes from button to button.
+       "?CONT:Id_Tipo_Con",
+       {{Qt::Key_Tab, "?CallLookupTipo"}, {Qt::Key_Tab, "?CalendarDesde"}, {Qt::Key_Backtab, "?CallLookupTipo"}},
        nullptr,
        nullptr,
        [&](WindowView* form) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }},

@@ -512,20 +512,29 @@ bool WindowImpl::tabStop(const Control& control) const {
 }
 
 int WindowImpl::openingFocus() const {
-  int firstStop = 0, firstFocusable = 0;
+  // In order of preference: a control to change that is not a button; in a
+  // window where nothing can be changed (a record only shown), a field to
+  // read, where the keyboard can select and copy; a button; any control.
+  const auto buttonLike = [](ControlKind kind) {
+    return kind == ControlKind::Button || kind == ControlKind::Check || kind == ControlKind::Radio;
+  };
+  int shown = 0, button = 0, any = 0;
   for (const auto& control : controls) {
     if (!focusable(*control))
       continue;
-    if (firstFocusable == 0)
-      firstFocusable = control->number();
-    if (!tabStop(*control))
-      continue;
-    if (control->kind() != ControlKind::Button)
-      return control->number();
-    if (firstStop == 0)
-      firstStop = control->number();
+    const int number = control->number();
+    if (any == 0)
+      any = number;
+    if (tabStop(*control)) {
+      if (control->kind() != ControlKind::Button)
+        return number;
+      if (button == 0)
+        button = number;
+    } else if (shown == 0 && !buttonLike(control->kind())) {
+      shown = number;
+    }
   }
-  return firstStop != 0 ? firstStop : firstFocusable;
+  return shown != 0 ? shown : button != 0 ? button : any;
 }
 
 void WindowImpl::select(int number) {

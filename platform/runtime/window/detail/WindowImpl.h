@@ -139,8 +139,10 @@ public:
   /// change it there (not read-only, nor a radio of a read-only option).
   bool tabStop(const Control& control) const;
   /// Where the keyboard is when the window opens: its first tab stop that is
-  /// not a button (an entry, a list, a check…), else its first tab stop, else
-  /// the first control that takes the focus at all; 0 when none does.
+  /// not a button (an entry, a list, a check…); in a window where nothing
+  /// can be changed, its first read-only entry, text or list; else its first
+  /// button, else the first control that takes the focus at all; 0 when none
+  /// does.
   int openingFocus() const;
 
 private:

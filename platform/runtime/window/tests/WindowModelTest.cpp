@@ -759,10 +759,11 @@ TEST(WindowModel, AWindowClosedRightAfterAChangeIsReportedAsItClosed) {
 }
 
 // A window opens on its first control a person can change that is not a
-// button (a lookup button before its entry is passed over), and Tab and
-// Shift+Tab pass over what is read-only, disabled or on a tab not in front;
-// what the procedure's opening makes read-only counts, and a control the
-// procedure selects itself keeps the focus.
+// button (a lookup button before its entry is passed over); a window where
+// nothing can be changed, on its first field to read, else its first button.
+// Tab and Shift+Tab pass over what is read-only, disabled or on a tab not in
+// front; what the procedure's opening makes read-only counts, and a control
+// the procedure selects itself keeps the focus.
 TEST(WindowModel, AWindowOpensAndTabsOnWhatAPersonCanChange) {
   const ControlDescription lookup{.kind = ControlKind::Button, .use = "?Buscar", .icon = "lookup.ico"};
   const ControlDescription shownCheck{.kind = ControlKind::Check, .use = "?Activo", .readOnly = true};
@@ -790,12 +791,14 @@ TEST(WindowModel, AWindowOpensAndTabsOnWhatAPersonCanChange) {
   } cases[] = {
       {"shown controls and a lookup first", {shownCheck, shownEntry, lookup, typed, lower, ok, cancel}, nullptr,
        "?Tipo", {"?Fecha", "?OK", "?Cancelar", "?Buscar", "?Tipo"}, {"?Buscar", "?Cancelar"}},
-      {"only buttons to press", {shownEntry, lookup, ok}, nullptr, "?Buscar", {"?OK", "?Buscar"}, {"?OK"}},
+      {"only shown, with buttons", {shownCheck, lookup, shownEntry, ok}, nullptr, "?Cantidad", {"?OK", "?Buscar"},
+       {"?OK"}},
+      {"only buttons to press", {shownCheck, lookup, ok}, nullptr, "?Buscar", {"?OK", "?Buscar"}, {"?OK"}},
       {"made read-only as it opens", {typed, lower, ok},
        [](Window& w) { w.control("?Tipo").setReadOnly(true); }, "?Fecha", {"?OK", "?Fecha"}, {"?OK"}},
       {"selected by its procedure", {typed, lower, ok}, [](Window& w) { w.select(w.control("?OK").number()); },
        "?OK", {"?Tipo"}, {"?OK"}},
-      {"nothing to change", {shownCheck, shownEntry}, nullptr, "?Activo", {}, {}},
+      {"nothing to press or change", {shownCheck}, nullptr, "?Activo", {}, {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.window);
