@@ -378,7 +378,7 @@ TEST_F(KeysAndFocusTest, TheKeyboardShowsWhereTheRuntimeHasTheFocus) {
       {"Contrato:Facturar",
        [&] {
          choose({"Ventas", "Facturar un contrato"});
-         chooseClient(QString::fromUtf8("Acuña, Martina"));
+         chooseClient(QString::fromUtf8("Acuña"));
        },
        "?Loc:Id_Tipo_Cbte2",
        {{Qt::Key_Tab, "?Loc:FechaCbte"},
@@ -412,7 +412,7 @@ TEST_F(KeysAndFocusTest, TheKeyboardShowsWhereTheRuntimeHasTheFocus) {
       {"Ficha del Contrato",
        [&] {
          choose({"Clientes", "Contratos de un cliente"});
-         chooseClient(QString::fromUtf8("Acuña, Martina"));
+         chooseClient(QString::fromUtf8("Acuña"));
          WindowView* contracts = waitView("Contratos:Cli");
          ASSERT_NE(contracts, nullptr);
          ASSERT_TRUE(settle([&] { return listIn(contracts)->table()->model()->rowCount() > 0 && actions_.idle(); }));
