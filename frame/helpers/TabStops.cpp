@@ -10,7 +10,7 @@ namespace kantova::frame {
 namespace {
 
 bool takesFocus(runtime::Window& window, const runtime::Control& control) {
-  return window.focusable(control.number());
+  return window.tabStop(control.number());
 }
 
 }  // namespace

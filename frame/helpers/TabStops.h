@@ -6,7 +6,8 @@ class Window;
 
 // The window's own tab order, as Tab and Shift+Tab walk it: the controls that
 // can take the focus (entries, texts, spins, combos, lists, checks, radios and
-// buttons), visible and enabled, in control order, wrapping at either end.
+// buttons), visible, enabled and not read-only, in control order, wrapping at
+// either end.
 // The runtime walks it for a person's Tab; the helpers walk it for the keys
 // they turn into focus moves.
 namespace kantova::frame {

@@ -397,12 +397,20 @@ bool WindowView::takeRuntimeFocus() {
       widget = entry;
   if (widget && widget->isVisibleTo(this) && widget->isEnabled() && widget->focusPolicy() != Qt::NoFocus) {
     widget->setFocus(Qt::OtherFocusReason);
+    // The runtime's focus is the keyboard's: the control shows the mark of
+    // the keyboard's focus as Tab would have left it (a button its focus
+    // frame), not only after the toolkit's own Tab moved it.
+    if (QWidget* top = window(); top && !top->testAttribute(Qt::WA_KeyboardFocusChange)) {
+      top->setAttribute(Qt::WA_KeyboardFocusChange);
+      widget->update();
+    }
     return true;
   }
-  // A control that cannot take it leaves the keyboard in the window, so its
-  // keys (Esc, F-keys) still reach it.
+  // A control that cannot take it leaves the keyboard in the window itself,
+  // not in another control: its keys (Esc, F-keys, Tab) reach the window and
+  // go on from the runtime's focus, and nothing typed lands elsewhere.
   QWidget* focused = QApplication::focusWidget();
-  if (focused != this && !isAncestorOf(focused))
+  if (focused != this)
     setFocus(Qt::OtherFocusReason);
   return false;
 }
@@ -1802,6 +1810,23 @@ bool WindowView::event(QEvent* event) {
   if (event->type() == QEvent::ShortcutOverride && takesOverShortcut(*static_cast<QKeyEvent*>(event))) {
     event->accept();
     return true;
+  }
+  // Tab and Shift+Tab with the keyboard in the window itself go on from the
+  // runtime's focus, in its order, as from any control; the toolkit's own
+  // focus chain would take the keyboard where the runtime is not.
+  if (event->type() == QEvent::KeyPress) {
+    const int code = runtimeKeyCode(*static_cast<QKeyEvent*>(event));
+    if (code == runtime::keys::Tab || code == (runtime::keys::Tab | runtime::keys::Shift)) {
+      if (keysHeld_) {
+        heldKeys_.emplace_back(static_cast<QKeyEvent*>(event->clone()));
+        return true;
+      }
+      flushTyping();
+      act("tecla", [code](WindowImpl& w) { return w.userKey(code); });
+      keysHeld_ = true;
+      holdBound_->start();
+      return true;
+    }
   }
   return QWidget::event(event);
 }

@@ -2,12 +2,18 @@
 // character typed on a list reaches its locator, the keys that move the focus
 // in a record form move it as the runtime does (the highlight following), and
 // a column width dragged is the one the list's saved format keeps.
+#include <functional>
 #include <string>
+#include <vector>
 
+#include <QAction>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStyleOption>
 #include <QTableView>
 #include <QTabWidget>
 #include <QTest>
@@ -33,14 +39,17 @@ class KeysAndFocusTest : public DesktopFixture {
     return row;
   }
 
-  // The number of the control the keyboard is in, as the view draws it.
+  // The number of the control the keyboard is in, as the view draws it: the
+  // innermost, not the sheet or tab around it.
   static int keyboardControl(WindowView* view) {
+    int inside = 0;
     for (const auto& control : view->snapshot().controls)
       if (QWidget* widget = view->widgetOf(control.number))
         if (QApplication::focusWidget() && (widget == QApplication::focusWidget() ||
                                             widget->isAncestorOf(QApplication::focusWidget())))
-          return control.number;
-    return 0;
+          if (inside == 0 || view->widgetOf(inside)->isAncestorOf(widget))
+            inside = control.number;
+    return inside;
   }
 
   // Whether the blue frame of the focus highlight stands around the widget
@@ -63,6 +72,88 @@ class KeysAndFocusTest : public DesktopFixture {
   static bool highlighted(WindowView* view, int number) {
     const runtime::ControlSnapshot* control = view->snapshot().find(number);
     return control && control->background == runtime::Rgb{192, 255, 255};
+  }
+
+  // How many blue frames of the focus highlight the view shows.
+  static int frames(WindowView* view) {
+    int shown = 0;
+    for (QWidget* child : view->findChildren<QWidget*>())
+      if (auto* shape = dynamic_cast<ShapeWidget*>(child);
+          shape && shape->isVisible() && shape->fill() == QColor(0, 128, 255))
+        ++shown;
+    return shown;
+  }
+
+  // Whether the widget draws the keyboard's focus mark, as the style reads it.
+  static bool focusMarked(QWidget* widget) {
+    if (!widget)
+      return false;
+    QStyleOption option;
+    option.initFrom(widget);
+    return option.state.testFlag(QStyle::State_HasFocus) &&
+           option.state.testFlag(QStyle::State_KeyboardFocusChange);
+  }
+
+  // Where the keyboard is, as the person sees it: the runtime's focus and
+  // the toolkit's keyboard on that control; an input control in the light
+  // cyan inside the only blue frame, a button or a field only shown with the
+  // keyboard's focus mark and no frame anywhere.
+  static bool shownAt(WindowView* view, const char* use) {
+    const runtime::ControlSnapshot* control = view->snapshot().find(use);
+    if (!control || view->snapshot().focus != control->number || keyboardControl(view) != control->number)
+      return false;
+    if (control->kind == runtime::ControlKind::Button || control->readOnly)
+      return focusMarked(QApplication::focusWidget()) && frames(view) == 0;
+    return highlighted(view, control->number) && framedAlone(view, control->number);
+  }
+
+  static std::string whereShown(WindowView* view) {
+    const runtime::ControlSnapshot* focus = view->snapshot().find(view->snapshot().focus);
+    const runtime::ControlSnapshot* keyboard = view->snapshot().find(keyboardControl(view));
+    return std::string("el foco está en ") + (focus ? focus->use : "ninguno") + ", el teclado en " +
+           (keyboard ? keyboard->use : "ninguno") + ", marcos azules: " + std::to_string(frames(view)) +
+           ", marca de foco: " + (focusMarked(QApplication::focusWidget()) ? "sí" : "no");
+  }
+
+  // The menu bar's item at the end of a path of captions.
+  QAction* menuItem(const QStringList& path) {
+    QList<QAction*> actions = frame_->menuBar()->actions();
+    QAction* found = nullptr;
+    for (const QString& caption : path) {
+      found = nullptr;
+      for (QAction* action : actions)
+        if (QString(action->text()).remove('&') == caption)
+          found = action;
+      if (!found)
+        return nullptr;
+      if (found->menu())
+        actions = found->menu()->actions();
+    }
+    return found;
+  }
+
+  void choose(const QStringList& path) {
+    QAction* item = menuItem(path);
+    ASSERT_NE(item, nullptr) << path.join(" > ").toStdString();
+    item->trigger();
+  }
+
+  // Chooses a client in "Elegir un Cliente" as a person does: the name
+  // typed into the locator, then "Elegir".
+  void chooseClient(const QString& name) {
+    WindowView* picker = waitView("Elegir un Cliente");
+    ASSERT_NE(picker, nullptr);
+    QLineEdit* locator = nullptr;
+    ASSERT_TRUE(settle([&] {
+      return (locator = child<QLineEdit>(picker, "?CLI:RAZON_SOCIAL")) != nullptr && locator->isVisible();
+    }));
+    QTest::mouseClick(locator, Qt::LeftButton, {}, QPoint(4, locator->height() / 2));
+    ASSERT_TRUE(settle([&] { return locator->hasFocus(); }));
+    locator->selectAll();
+    typeKeys(locator, name);
+    ASSERT_TRUE(settle([&] { return actions_.idle(); }));
+    click(picker, "Elegir");
+    ASSERT_TRUE(settle([&] { return frame_->view("Elegir un Cliente") == nullptr; })) << "Elegir no eligió";
   }
 };
 
@@ -263,6 +354,124 @@ TEST_F(KeysAndFocusTest, TheFrameFollowsTheFocusIntoATab) {
   ASSERT_NE(picker, nullptr);
   QTest::keyClick(listIn(picker)->table(), Qt::Key_Escape);
   ASSERT_TRUE(settle([&] { return frame_->view("Elegir un Cliente") == nullptr; }));
+}
+
+// Three windows opened as a person opens them: where the keyboard is shows
+// at once, and Tab and Shift+Tab take the runtime's focus and the keyboard
+// together through the controls a person can change, in the window's order
+// (the date entries of the lower tab in front included), the light cyan and
+// the blue frame on the entry reached, the focus mark on a button reached.
+// What is typed then goes to the control shown, and Enter on a button
+// presses it.
+TEST_F(KeysAndFocusTest, TheKeyboardShowsWhereTheRuntimeHasTheFocus) {
+  struct Step {
+    Qt::Key key;
+    const char* reached;
+  };
+  const struct {
+    const char* window;
+    std::function<void()> open;
+    const char* opening;
+    std::vector<Step> steps;
+    // What is typed once the steps are done, and where it must show.
+    const char* typed;
+    const char* typedInto;
+    std::function<void(WindowView*)> close;
+  } cases[] = {
+      {"Contrato:Facturar",
+       [&] {
+         choose({"Ventas", "Facturar un contrato"});
+         chooseClient(QString::fromUtf8("Acuña"));
+       },
+       "?Loc:Id_Tipo_Cbte2",
+       {{Qt::Key_Tab, "?Loc:FechaCbte"},
+        {Qt::Key_Tab, "?Calendar"},
+        {Qt::Key_Tab, "?Loc:FechaItems"},
+        {Qt::Key_Backtab, "?Calendar"},
+        {Qt::Key_Backtab, "?Loc:FechaCbte"}},
+       "05/12/2026",
+       "?Loc:FechaCbte",
+       [&](WindowView* billing) {
+         // Shift+Tab back over the type's entry and its lookup button wraps
+         // to "&Cancelar", the last control; Enter presses it.
+         for (const char* back : {"?Loc:FechaCbte", "?Loc:Id_Tipo_Cbte2", "?LookupTipo", "?Cancelar"}) {
+           QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+           ASSERT_TRUE(settle([&] { return actions_.idle() && shownAt(billing, back); }))
+               << back << ": " << whereShown(billing);
+         }
+         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+       }},
+      {"Cbte:CambiarEstado",
+       [&] { choose({"Ventas", "Comprobantes", "Cambiar el estado de un comprobante"}); },
+       "?LOC:ID_TRANS",
+       {{Qt::Key_Tab, "?LOC:ID_ESTADO_CBTE"},
+        {Qt::Key_Tab, "?BuscarEstado"},
+        {Qt::Key_Tab, "?LOC:ID_MOTIVO_ESTADO"},
+        {Qt::Key_Backtab, "?BuscarEstado"},
+        {Qt::Key_Backtab, "?LOC:ID_ESTADO_CBTE"}},
+       "2",
+       "?LOC:ID_ESTADO_CBTE",
+       [&](WindowView* state) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }},
+      {"Ficha del Contrato",
+       [&] {
+         choose({"Clientes", "Contratos de un cliente"});
+         chooseClient(QString::fromUtf8("Acuña"));
+         WindowView* contracts = waitView("Contratos:Cli");
+         ASSERT_NE(contracts, nullptr);
+         ASSERT_TRUE(settle([&] { return listIn(contracts)->table()->model()->rowCount() > 0 && actions_.idle(); }));
+         click(contracts, "Ver");
+       },
+       // Only shown: it opens on its first field, read-only, with the
+       // keyboard's mark; Tab goes from button to button.
+       "?CONT:Id_Tipo_Con",
+       {{Qt::Key_Tab, "?CallLookupTipo"}, {Qt::Key_Tab, "?CalendarDesde"}, {Qt::Key_Backtab, "?CallLookupTipo"}},
+       nullptr,
+       nullptr,
+       [&](WindowView* form) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }},
+      // The same form opened to change the contract, right after: it opens
+      // where its own runtime says, not where the one only shown did.
+      {"Ficha del Contrato",
+       [&] { click(waitView("Contratos:Cli"), "Cambiar"); },
+       "?CONT:Activo",
+       {{Qt::Key_Tab, "?CONT:Flag_Renov_Auto"}, {Qt::Key_Backtab, "?CONT:Activo"}},
+       nullptr,
+       nullptr,
+       [&](WindowView* form) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.window);
+    c.open();
+    if (HasFatalFailure())
+      return;
+    WindowView* view = waitView(c.window);
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(settle([&] { return actions_.idle() && shownAt(view, c.opening); })) << whereShown(view);
+    for (const Step& step : c.steps) {
+      SCOPED_TRACE(step.reached);
+      QWidget* keyboard = QApplication::focusWidget();
+      ASSERT_NE(keyboard, nullptr);
+      QTest::keyClick(keyboard, step.key, step.key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+      EXPECT_TRUE(settle([&] { return actions_.idle() && shownAt(view, step.reached); })) << whereShown(view);
+    }
+    if (c.typed) {
+      // Typed at once, a key each 50 ms, into the control shown; Tab accepts it.
+      auto* entry = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+      ASSERT_NE(entry, nullptr) << whereShown(view);
+      entry->selectAll();
+      QTest::keyClicks(entry, c.typed, Qt::NoModifier, 50);
+      QTest::keyClick(entry, Qt::Key_Tab);
+      EXPECT_TRUE(settle([&] {
+        return actions_.idle() &&
+               QString::fromStdString(view->snapshot().find(c.typedInto)->contents).trimmed() == c.typed;
+      })) << view->snapshot().find(c.typedInto)->contents;
+    }
+    c.close(view);
+    EXPECT_TRUE(settle([&] { return frame_->view(c.window) == nullptr; })) << whereShown(view);
+  }
+  WindowView* contracts = waitView("Contratos:Cli");
+  ASSERT_NE(contracts, nullptr);
+  click(contracts, "Salir");
+  ASSERT_TRUE(settle([&] { return frame_->view("Contratos:Cli") == nullptr; }));
 }
 
 }  // namespace

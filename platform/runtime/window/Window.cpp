@@ -88,12 +88,7 @@ WindowImpl::WindowImpl(const WindowDescription& description)
         control->setBinding(resolver(control->field()));
   }
   display(0);
-  for (auto& control : controls) {
-    if (focusable(*control)) {
-      focus = control->number();
-      break;
-    }
-  }
+  focus = openingFocus();
   thread_ = threadForWindow();
   if (timer > 0)
     nextTimer = Clock::now() + std::chrono::milliseconds(timer * 10);
@@ -246,6 +241,25 @@ std::optional<Event> WindowImpl::accept() {
   // What the procedure changed while handling the last event shows now.
   display(0);
   dirty_ = true;
+  if (openingFocus_) {
+    // The procedure's opening may have made controls read-only, hidden or
+    // disabled: unless it chose a control itself, the window opens on the
+    // first one that takes input now.
+    openingFocus_ = false;
+    if (const int first = openingFocus(); first != focus) {
+      const int before = focus;
+      focus = first;
+      auto selected = std::find_if(queue_.begin(), queue_.end(), [before](const Event& e) {
+        return e.code == EventCode::Selected && e.control == before;
+      });
+      if (selected != queue_.end() && first != 0)
+        selected->control = first;
+      else if (selected != queue_.end())
+        queue_.erase(selected);
+      else if (first != 0)
+        queue(EventCode::Selected, first, 0);
+    }
+  }
   while (true) {
     thread_->pump();
     while (!queue_.empty()) {
@@ -487,10 +501,47 @@ bool WindowImpl::focusable(const Control& control) const {
   return visible(control.number()) && enabled(control.number());
 }
 
+bool WindowImpl::tabStop(const Control& control) const {
+  if (!focusable(control) || control.readOnly())
+    return false;
+  if (control.kind() != ControlKind::Radio)
+    return true;
+  const auto option = byNumber_.find(control.parent());
+  return option == byNumber_.end() || option->second->kind() != ControlKind::Option ||
+         !option->second->readOnly();
+}
+
+int WindowImpl::openingFocus() const {
+  // In order of preference: a control to change that is not a button; in a
+  // window where nothing can be changed (a record only shown), a field to
+  // read, where the keyboard can select and copy; a button; any control.
+  const auto buttonLike = [](ControlKind kind) {
+    return kind == ControlKind::Button || kind == ControlKind::Check || kind == ControlKind::Radio;
+  };
+  int shown = 0, button = 0, any = 0;
+  for (const auto& control : controls) {
+    if (!focusable(*control))
+      continue;
+    const int number = control->number();
+    if (any == 0)
+      any = number;
+    if (tabStop(*control)) {
+      if (control->kind() != ControlKind::Button)
+        return number;
+      if (button == 0)
+        button = number;
+    } else if (shown == 0 && !buttonLike(control->kind())) {
+      shown = number;
+    }
+  }
+  return shown != 0 ? shown : button != 0 ? button : any;
+}
+
 void WindowImpl::select(int number) {
   Control* control = find(number);
   if (!control)
     return;
+  openingFocus_ = false;
   // A text refused in the control left is given up: it shows its value.
   if (Control* left = find(focus); left && focus != number)
     left->setRefused({});
@@ -663,6 +714,11 @@ bool Window::enabled(int control) const { return impl_->enabled(control); }
 bool Window::focusable(int control) const {
   const Control* found = impl_->find(control);
   return found != nullptr && impl_->focusable(*found);
+}
+
+bool Window::tabStop(int control) const {
+  const Control* found = impl_->find(control);
+  return found != nullptr && impl_->tabStop(*found);
 }
 
 void Window::pressKey(int key) {

@@ -137,6 +137,9 @@ public:
   /// True when the control can take the focus: a kind a person can type in,
   /// choose or press, visible and enabled.
   bool focusable(int control) const;
+  /// True when Tab stops on the control: it takes the focus and a person can
+  /// change it there (read-only controls are passed over).
+  bool tabStop(int control) const;
 
   // Keys, timer and status bar.
 

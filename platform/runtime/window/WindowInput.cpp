@@ -87,7 +87,7 @@ void WindowImpl::moveFocus(int step) {
       start = i;
   for (int n = 1; n <= count; ++n) {
     int i = ((start + step * n) % count + count) % count;
-    if (focusable(*controls[i])) {
+    if (tabStop(*controls[i])) {
       leaveTouched(controls[i]->number(), step > 0 ? keys::Tab : keys::Tab | keys::Shift);
       focus = controls[i]->number();
       queue(EventCode::Selected, focus, step > 0 ? keys::Tab : keys::Tab | keys::Shift);

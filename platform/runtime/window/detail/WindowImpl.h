@@ -138,6 +138,15 @@ public:
 
   /// True when the control is of a kind that takes the focus, visible and enabled.
   bool focusable(const Control& control) const;
+  /// True when Tab stops on the control: it takes the focus and a person can
+  /// change it there (not read-only, nor a radio of a read-only option).
+  bool tabStop(const Control& control) const;
+  /// Where the keyboard is when the window opens: its first tab stop that is
+  /// not a button (an entry, a list, a check…); in a window where nothing
+  /// can be changed, its first read-only entry, text or list; else its first
+  /// button, else the first control that takes the focus at all; 0 when none
+  /// does.
+  int openingFocus() const;
 
 private:
   /// Calls `each` with the control of that number (none when it is gone), or
@@ -175,6 +184,9 @@ private:
 
   int id_ = 0;
   ThreadState* thread_ = nullptr;
+  /// The focus is still the one the window opened with: the procedure has
+  /// neither selected a control nor handled an event yet.
+  bool openingFocus_ = true;
   std::unordered_map<int, Control*> byNumber_;
   std::unordered_map<std::string, int> byUse_;  ///< Upper-cased use-name to number.
   std::deque<Event> queue_;

@@ -758,5 +758,72 @@ TEST(WindowModel, AWindowClosedRightAfterAChangeIsReportedAsItClosed) {
   EXPECT_EQ(transcript.str().find("cerrada \"Elegir tipo telefono\""), std::string::npos) << transcript.str();
 }
 
+// A window opens on its first control a person can change that is not a
+// button (a lookup button before its entry is passed over); a window where
+// nothing can be changed, on its first field to read, else its first button.
+// Tab and Shift+Tab pass over what is read-only, disabled or on a tab not in
+// front; what the procedure's opening makes read-only counts, and a control
+// the procedure selects itself keeps the focus.
+TEST(WindowModel, AWindowOpensAndTabsOnWhatAPersonCanChange) {
+  const ControlDescription lookup{.kind = ControlKind::Button, .use = "?Buscar", .icon = "lookup.ico"};
+  const ControlDescription shownCheck{.kind = ControlKind::Check, .use = "?Activo", .readOnly = true};
+  const ControlDescription shownEntry{.kind = ControlKind::Entry, .use = "?Cantidad", .readOnly = true};
+  const ControlDescription typed{.kind = ControlKind::Entry, .use = "?Tipo"};
+  const ControlDescription ok{.kind = ControlKind::Button, .use = "?OK", .text = "&Aceptar"};
+  const ControlDescription cancel{.kind = ControlKind::Button, .use = "?Cancelar", .text = "&Cancelar"};
+  const ControlDescription lower{
+      .kind = ControlKind::Sheet,
+      .use = "?Hoja",
+      .children = {{.kind = ControlKind::Tab,
+                    .text = "Detalle",
+                    .children = {{.kind = ControlKind::Entry, .use = "?Fecha"},
+                                 {.kind = ControlKind::Radio, .use = "?Apagado", .disabled = true}}},
+                   {.kind = ControlKind::Tab,
+                    .text = "Otra",
+                    .children = {{.kind = ControlKind::Entry, .use = "?Oculta"}}}}};
+  const struct {
+    const char* window;
+    std::vector<ControlDescription> controls;
+    std::function<void(Window&)> opening;  // What the procedure does before its loop.
+    const char* first;
+    std::vector<const char*> tabs;      // Reached by Tab, one after the other.
+    std::vector<const char*> backTabs;  // Then by Shift+Tab.
+  } cases[] = {
+      {"shown controls and a lookup first", {shownCheck, shownEntry, lookup, typed, lower, ok, cancel}, nullptr,
+       "?Tipo", {"?Fecha", "?OK", "?Cancelar", "?Buscar", "?Tipo"}, {"?Buscar", "?Cancelar"}},
+      {"only shown, with buttons", {shownCheck, lookup, shownEntry, ok}, nullptr, "?Cantidad", {"?OK", "?Buscar"},
+       {"?OK"}},
+      {"only buttons to press", {shownCheck, lookup, ok}, nullptr, "?Buscar", {"?OK", "?Buscar"}, {"?OK"}},
+      {"made read-only as it opens", {typed, lower, ok},
+       [](Window& w) { w.control("?Tipo").setReadOnly(true); }, "?Fecha", {"?OK", "?Fecha"}, {"?OK"}},
+      {"selected by its procedure", {typed, lower, ok}, [](Window& w) { w.select(w.control("?OK").number()); },
+       "?OK", {"?Tipo"}, {"?OK"}},
+      {"nothing to press or change", {shownCheck}, nullptr, "?Activo", {}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.window);
+    Window window(WindowDescription{.caption = c.window, .controls = c.controls});
+    detail::WindowImpl& impl = implOf(window);
+    if (c.opening)
+      c.opening(window);
+    const int first = window.control(c.first).number();
+    int selected = 0;
+    for (const Event& event : eventsTaken(impl))
+      if (event.code == EventCode::Selected)
+        selected = event.control;
+    EXPECT_EQ(window.focus(), first) << window.control(window.focus()).use();
+    EXPECT_EQ(selected, first) << "the first Selected names the control the window opens on";
+    auto walk = [&](const std::vector<const char*>& reached, int key) {
+      for (const char* use : reached) {
+        ASSERT_EQ(impl.userKey(key), "");
+        eventsTaken(impl);
+        EXPECT_EQ(window.control(window.focus()).use(), use);
+      }
+    };
+    walk(c.tabs, keys::Tab);
+    walk(c.backTabs, keys::Tab | keys::Shift);
+  }
+}
+
 }  // namespace
 }  // namespace kantova::runtime
