@@ -342,6 +342,7 @@ void prepare(int& argc, char** argv) {
   ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
   static QApplication* app = new QApplication(argc, argv);
   (void)app;
+  prepareApplication();
   Setup& s = setup();
   std::string error;
   s.exports = runtime::loadExportTable(runtime::pathOfThisLibrary(), error);

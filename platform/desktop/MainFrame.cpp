@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QThreadPool>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -44,6 +45,8 @@
 #include "platform/runtime/window/detail/Registry.h"
 
 namespace kantova::desktop {
+
+void prepareApplication() { QThreadPool::globalInstance()->setMaxThreadCount(1); }
 
 namespace {
 

@@ -31,6 +31,13 @@ namespace kantova::desktop {
 class ActionQueue;
 class WindowView;
 
+/// Sets up the application for the desktop's windows; called once, right
+/// after the QApplication is made. The raster painter hands every fill taller
+/// than about a hundred lines to the application's thread pool and waits for
+/// it: one helper thread there draws a window as fast, and waking more costs
+/// the Qt thread more than they save (see bench_desktop).
+void prepareApplication();
+
 /// The application's main window: an MDI frame whose menu bar holds the
 /// suite's menus (the area menus of the menu table, whose items run on
 /// threads of their own as the area menus run them, and a help menu), and,

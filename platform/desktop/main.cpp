@@ -62,6 +62,7 @@ int main(int argc, char** argv) {
   // threads of their own.
   kantova::host::watchStopSignals("kantova-desktop");
   QApplication app(argc, argv);
+  kantova::desktop::prepareApplication();
   // Restarted through the loader, the program is the loader's file to Qt,
   // which looks for its plugins beside it as well: the program's own folder
   // takes the loader's place, as in a plain start.

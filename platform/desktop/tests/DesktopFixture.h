@@ -163,6 +163,7 @@ protected:
     static char name[] = "test_desktop";
     static char* argv[] = {name, nullptr};
     app_ = new QApplication(argc, argv);
+    prepareApplication();
     std::string error;
     exports_ = runtime::loadExportTable(runtime::pathOfThisLibrary(), error);
     ASSERT_NE(exports_, nullptr) << error;
