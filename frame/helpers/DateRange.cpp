@@ -3,7 +3,6 @@
 #include <string>
 
 #include "frame/helpers/Calendar.h"
-#include "frame/helpers/TabStops.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/runtime/values/Date.h"
@@ -103,7 +102,7 @@ private:
       return press(focused->use());
     if (focus != 0)
       window_.update(focus);
-    if (int next = nextTabStop(window_, focus, 1))
+    if (int next = window_.nextTabStop(focus, 1))
       window_.select(next);
   }
 

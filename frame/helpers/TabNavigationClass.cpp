@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "frame/helpers/TabStops.h"
 #include "platform/runtime/window/Control.h"
 #include "platform/runtime/window/Event.h"
 #include "platform/runtime/window/KeyCode.h"
@@ -95,7 +94,7 @@ void TabNavigationClass::selectTab(int focus, bool forward) {
     }
   }
   if (target == 0)
-    target = nextTabStop(*window_, focus, forward ? 1 : -1);
+    target = window_->nextTabStop(focus, forward ? 1 : -1);
   if (target != 0)
     window_->select(target);
 }
@@ -170,7 +169,7 @@ void TabNavigationClass::pressOnWindow(runtime::Window& window, int key) {
   }
   if (key != keys::Tab && key != ShiftTab)
     return;
-  if (int target = nextTabStop(window, focus, key == keys::Tab ? 1 : -1))
+  if (int target = window.nextTabStop(focus, key == keys::Tab ? 1 : -1))
     window.select(target);
 }
 

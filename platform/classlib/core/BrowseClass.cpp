@@ -901,8 +901,10 @@ Byte BrowseClass::TakeEvent(const runtime::Event& event) {
     current->TakeAccepted();
     // Enter in the search entry hands the keyboard to the list, standing on
     // the row found, so that the next Enter chooses it. A search left by
-    // Tab or a click goes where the person went.
-    if (event.key == keys::Enter && b.visibleControl(b.list))
+    // Tab or a click goes where the person went, and so does one whose
+    // entry turns Enter into a move of its own (keyboard navigation).
+    const runtime::Control* entry = b.window->find(control);
+    if (event.key == keys::Enter && entry && !entry->alerted(keys::Enter) && b.visibleControl(b.list))
       b.window->select(b.list);
     return Level::Notify;
   }

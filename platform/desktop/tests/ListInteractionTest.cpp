@@ -531,6 +531,26 @@ TEST_F(ListInteractionTest, EnterAfterASearchGoesToTheListAndTheNextEnterOpensTh
   ASSERT_TRUE(settle([&] { return frame_->view("Elegir un Cliente") == nullptr; }));
 }
 
+// In a picker whose keys move as in a record form, Enter after a search
+// moves once, to the field after the search entry, as Tab does, and as the
+// same keys do with no screen.
+TEST_F(ListInteractionTest, EnterAfterASearchInAPickerWithKeyNavigationMovesOnceAsTab) {
+  ASSERT_TRUE(frame_->callExport("PROD_FAMILIAS:ELEGIR@F", 4));
+  WindowView* picker = waitView("Prod_Familias:Elegir");
+  ASSERT_NE(picker, nullptr);
+  QLineEdit* search = nullptr;
+  ASSERT_TRUE(settle([&] { return (search = child<QLineEdit>(picker, "?PROFAM:Descripcion")) != nullptr; }));
+  QTest::mouseClick(search, Qt::LeftButton);
+  typeKeys(search, "a");
+  QTest::keyClick(search, Qt::Key_Return);
+  const int next = picker->snapshot().find("?Close")->number;
+  EXPECT_TRUE(settle([&] { return actions_.idle() && picker->snapshot().focus == next && keysInRuntimeFocus(picker); }))
+      << "el foco está en " << picker->snapshot().find(picker->snapshot().focus)->use << ", el teclado en "
+      << keyboardName();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  ASSERT_TRUE(settle([&] { return frame_->view("Prod_Familias:Elegir") == nullptr; }));
+}
+
 // With the docks at their default size, the client picker opens inside the
 // work area they leave, its buttons clear of its list, and its locator shown
 // without a scroll: the list gives up rows to make room.

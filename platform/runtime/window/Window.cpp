@@ -721,6 +721,8 @@ bool Window::tabStop(int control) const {
   return found != nullptr && impl_->tabStop(*found);
 }
 
+int Window::nextTabStop(int from, int step) const { return impl_->nextTabStop(from, step); }
+
 void Window::pressKey(int key) {
   // The key pressed belongs to no event of its own: the event being handled
   // keeps the key that caused it.

@@ -140,6 +140,10 @@ public:
   /// True when Tab stops on the control: it takes the focus and a person can
   /// change it there (read-only controls are passed over).
   bool tabStop(int control) const;
+  /// The tab stop `step` (1 forward, -1 back) after the control `from`, as
+  /// Tab and Shift+Tab walk them: control order, wrapping at either end; 0
+  /// when the window has none.
+  int nextTabStop(int from, int step) const;
 
   // Keys, timer and status bar.
 

@@ -80,20 +80,28 @@ void WindowImpl::moveFocus(int step) {
   // A text just refused keeps the focus where it is to be corrected.
   if (const Control* at = find(focus); at && !at->refused().empty())
     return;
-  int count = static_cast<int>(controls.size());
+  const int next = nextTabStop(focus, step);
+  if (next == 0)
+    return;
+  openingFocus_ = false;
+  const int key = step > 0 ? keys::Tab : keys::Tab | keys::Shift;
+  leaveTouched(next, key);
+  focus = next;
+  queue(EventCode::Selected, focus, key);
+}
+
+int WindowImpl::nextTabStop(int from, int step) const {
+  const int count = static_cast<int>(controls.size());
   int start = 0;
   for (int i = 0; i < count; ++i)
-    if (controls[i]->number() == focus)
+    if (controls[i]->number() == from)
       start = i;
   for (int n = 1; n <= count; ++n) {
-    int i = ((start + step * n) % count + count) % count;
-    if (tabStop(*controls[i])) {
-      leaveTouched(controls[i]->number(), step > 0 ? keys::Tab : keys::Tab | keys::Shift);
-      focus = controls[i]->number();
-      queue(EventCode::Selected, focus, step > 0 ? keys::Tab : keys::Tab | keys::Shift);
-      return;
-    }
+    const int i = ((start + step * n) % count + count) % count;
+    if (tabStop(*controls[i]))
+      return controls[i]->number();
   }
+  return 0;
 }
 
 Control* WindowImpl::defaultButton() {

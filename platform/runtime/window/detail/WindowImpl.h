@@ -141,6 +141,9 @@ public:
   /// True when Tab stops on the control: it takes the focus and a person can
   /// change it there (not read-only, nor a radio of a read-only option).
   bool tabStop(const Control& control) const;
+  /// The tab stop `step` (1 or -1) after the control `from` in control
+  /// order, wrapping at either end; 0 when there is none.
+  int nextTabStop(int from, int step) const;
   /// Where the keyboard is when the window opens: its first tab stop that is
   /// not a button (an entry, a list, a check…); in a window where nothing
   /// can be changed, its first read-only entry, text or list; else its first
