@@ -126,22 +126,15 @@ TEST_F(CalmTypingTest, WhatIsTypedAtAnyPaceIsWhatIsSaved) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     ASSERT_TRUE(settle([&] { return actions_.idle() && form->snapshot().find("?EIP_1") == nullptr; }));
 
-    click(form, "Aceptar");
-    ASSERT_TRUE(settle([&] { return frame_->view("Ficha del Contrato") == nullptr; }));
-    click(contracts, "Salir");
-    ASSERT_TRUE(settle([&] { return frame_->view("Contratos:Cli") == nullptr; }));
-    ASSERT_TRUE(host_->wait(runtime::kExpectedWait));
-    const std::string saved =
-        query("SELECT Id_Contrato FROM CONTRATOS WHERE Id_Cliente = 101 AND Id_Contrato > " + before);
-    ASSERT_FALSE(saved.empty()) << "the contract was not saved";
+    const std::string saved = acceptNewContractOf101(form, contracts, before);
+    ASSERT_FALSE(saved.empty());
     EXPECT_EQ(query("SELECT CAST(Porc_Bonif AS NUMERIC(9,2)) || ';' || CAST(Fecha_Precio_Fijo_Hasta AS DATE) || ';' || "
                     "TRIM(Nota1) FROM CONTRATOS WHERE Id_Contrato = " + saved),
               "15.00;1991-04-20;Cuota de marzo");
     EXPECT_EQ(query("SELECT TRIM(Id_Producto) || ';' || Cant_Cuotas || ';' || CAST(Cantidad AS NUMERIC(18,4)) || "
                     "';' || CAST(Precio AS NUMERIC(18,2)) FROM CONTRATOS_PROD WHERE Id_Contrato = " + saved),
               "GIM-MES;3;125.0000;100.00");
-    for (const char* table : {"CLIENTES_HIST", "CONTRATOS_PROD_HORARIOS", "CONTRATOS_PROD", "CRM_TURNOS", "CONTRATOS"})
-      execute(std::string("DELETE FROM ") + table + " WHERE Id_Contrato = " + saved);
+    removeContract(saved);
   }
 }
 

@@ -237,6 +237,26 @@ protected:
     });
   }
 
+  // Accepts a new contract of client 101 in its record form and leaves the
+  // client's contract list ("Contratos:Cli"): the number the contract was
+  // saved under, later than `before`; empty, with a failure, when none was.
+  std::string acceptNewContractOf101(WindowView* form, WindowView* contracts, const std::string& before) {
+    click(form, "Aceptar");
+    EXPECT_TRUE(settle([&] { return frame_->view("Ficha del Contrato") == nullptr; })) << "the form stays open";
+    click(contracts, "Salir");
+    EXPECT_TRUE(settle([&] { return frame_->view("Contratos:Cli") == nullptr; }));
+    EXPECT_TRUE(host_->wait(runtime::kExpectedWait));
+    const std::string saved =
+        query("SELECT Id_Contrato FROM CONTRATOS WHERE Id_Cliente = 101 AND Id_Contrato > " + before);
+    EXPECT_FALSE(saved.empty()) << "the contract was not saved";
+    return saved;
+  }
+  // Removes a contract a test saved, with the rows its save brought.
+  void removeContract(const std::string& saved) {
+    for (const char* table : {"CLIENTES_HIST", "CONTRATOS_PROD_HORARIOS", "CONTRATOS_PROD", "CRM_TURNOS", "CONTRATOS"})
+      execute(std::string("DELETE FROM ") + table + " WHERE Id_Contrato = " + saved);
+  }
+
   // Answers every message box with the button of that caption (its "&"
   // aside) from now until the test ends; what the last one said is kept.
   void answerBoxes(const QString& caption, QString* said = nullptr) {

@@ -86,6 +86,20 @@ protected:
         return list;
     return nullptr;
   }
+  // Client 101's contract list and over it, in its record form, a new
+  // contract of the gym's free pass on its products tab.
+  void openNewGymContract(WindowView*& contracts, WindowView*& form) {
+    start("CONTRATOS:CLI@Fl", {"101"});
+    contracts = waitView("Contratos:Cli");
+    ASSERT_NE(contracts, nullptr);
+    click(contracts, "Agregar");
+    form = waitView("Ficha del Contrato");
+    ASSERT_NE(form, nullptr);
+    typeInto(form, "?CONT:Id_Tipo_Con", "4");
+    ASSERT_TRUE(settle([&] { return shows(form, "?CONTIP:Descripcion") == "Pase Libre Gimnasio"; }));
+    ASSERT_TRUE(settle([&] { return clickTab(form, "2) Productos"); }));
+  }
+
   static QString focusedUse() {
     QWidget* focus = QApplication::focusWidget();
     return focus ? focus->objectName() : QString("(nada)");
@@ -100,15 +114,10 @@ protected:
 // saved contract holds the items the list showed.
 TEST_F(FormRowsTest, ContractItemsFinishedByEachKeyOrAClickCountAtOnce) {
   const std::string before = query("SELECT COALESCE(MAX(Id_Contrato), 0) FROM CONTRATOS");
-  start("CONTRATOS:CLI@Fl", {"101"});
-  WindowView* contracts = waitView("Contratos:Cli");
-  ASSERT_NE(contracts, nullptr);
-  click(contracts, "Agregar");
-  WindowView* form = waitView("Ficha del Contrato");
-  ASSERT_NE(form, nullptr);
-  typeInto(form, "?CONT:Id_Tipo_Con", "4");
-  ASSERT_TRUE(settle([&] { return shows(form, "?CONTIP:Descripcion") == "Pase Libre Gimnasio"; }));
-  ASSERT_TRUE(settle([&] { return clickTab(form, "2) Productos"); }));
+  WindowView* contracts = nullptr;
+  WindowView* form = nullptr;
+  openNewGymContract(contracts, form);
+  ASSERT_FALSE(HasFatalFailure());
   ListView* items = listNamed(form, "?ItemsList");
   ASSERT_NE(items, nullptr);
   QTableView* table = items->table();
@@ -169,22 +178,15 @@ TEST_F(FormRowsTest, ContractItemsFinishedByEachKeyOrAClickCountAtOnce) {
     }
   }
 
-  click(form, "Aceptar");
-  ASSERT_TRUE(settle([&] { return frame_->view("Ficha del Contrato") == nullptr; }));
-  click(contracts, "Salir");
-  ASSERT_TRUE(settle([&] { return frame_->view("Contratos:Cli") == nullptr; }));
-  ASSERT_TRUE(host_->wait(runtime::kExpectedWait));
-  const std::string saved =
-      query("SELECT Id_Contrato FROM CONTRATOS WHERE Id_Cliente = 101 AND Id_Contrato > " + before);
-  ASSERT_FALSE(saved.empty()) << "the contract was not saved";
+  const std::string saved = acceptNewContractOf101(form, contracts, before);
+  ASSERT_FALSE(saved.empty());
   std::string stored;
   for (int item = 1; item <= 4; ++item)
     stored += query("SELECT TRIM(Id_Producto) || ':' || CAST(Precio AS NUMERIC(18,2)) FROM CONTRATOS_PROD "
                     "WHERE Id_Contrato = " + saved + " AND Item = " + std::to_string(item)) +
               ";";
   EXPECT_EQ(stored, "GIM-MES:10.00;GIM-MES:20.00;GIM-MES:50.00;;");
-  for (const char* table : {"CLIENTES_HIST", "CONTRATOS_PROD_HORARIOS", "CONTRATOS_PROD", "CRM_TURNOS", "CONTRATOS"})
-    execute(std::string("DELETE FROM ") + table + " WHERE Id_Contrato = " + saved);
+  removeContract(saved);
 }
 
 // A contract opened with "Ver" shows that it only shows: every field it
@@ -296,15 +298,10 @@ TEST_F(FormRowsTest, ACellRefusesDigitsBeyondItsPictureWithTheBeep) {
   auto beeps = std::make_shared<BeepCounter>(frame_.get());
   runtime::Runtime::setDriver(beeps);
   const std::string before = query("SELECT COALESCE(MAX(Id_Contrato), 0) FROM CONTRATOS");
-  start("CONTRATOS:CLI@Fl", {"101"});
-  WindowView* contracts = waitView("Contratos:Cli");
-  ASSERT_NE(contracts, nullptr);
-  click(contracts, "Agregar");
-  WindowView* form = waitView("Ficha del Contrato");
-  ASSERT_NE(form, nullptr);
-  typeInto(form, "?CONT:Id_Tipo_Con", "4");
-  ASSERT_TRUE(settle([&] { return shows(form, "?CONTIP:Descripcion") == "Pase Libre Gimnasio"; }));
-  ASSERT_TRUE(settle([&] { return clickTab(form, "2) Productos"); }));
+  WindowView* contracts = nullptr;
+  WindowView* form = nullptr;
+  openNewGymContract(contracts, form);
+  ASSERT_FALSE(HasFatalFailure());
   click(form, "Agregar");
   ASSERT_TRUE(settle([&] { return focusedUse() == "?EIP_1"; })) << focusedUse().toStdString();
   typeKeys(QApplication::focusWidget(), "GIM-MES");
@@ -356,20 +353,13 @@ TEST_F(FormRowsTest, ACellRefusesDigitsBeyondItsPictureWithTheBeep) {
       QTest::keyClick(editor, Qt::Key_Return);
   }
   ASSERT_TRUE(settle([&] { return actions_.idle() && form->snapshot().find("?EIP_1") == nullptr; }));
-  click(form, "Aceptar");
-  ASSERT_TRUE(settle([&] { return frame_->view("Ficha del Contrato") == nullptr; }));
-  click(contracts, "Salir");
-  ASSERT_TRUE(settle([&] { return frame_->view("Contratos:Cli") == nullptr; }));
-  ASSERT_TRUE(host_->wait(runtime::kExpectedWait));
-  const std::string saved =
-      query("SELECT Id_Contrato FROM CONTRATOS WHERE Id_Cliente = 101 AND Id_Contrato > " + before);
-  ASSERT_FALSE(saved.empty()) << "the contract was not saved";
+  const std::string saved = acceptNewContractOf101(form, contracts, before);
+  ASSERT_FALSE(saved.empty());
   EXPECT_EQ(query("SELECT TRIM(Id_Producto) || ';' || Item || ';' || Cant_Cuotas || ';' || "
                   "CAST(Cantidad AS NUMERIC(18,4)) || ';' || CAST(Cant_Includ AS NUMERIC(18,4)) || ';' || "
                   "CAST(Precio AS NUMERIC(18,2)) FROM CONTRATOS_PROD WHERE Id_Contrato = " + saved),
             "GIM-MES;1;0;125.0000;2.0000;100.00");
-  for (const char* table : {"CLIENTES_HIST", "CONTRATOS_PROD_HORARIOS", "CONTRATOS_PROD", "CRM_TURNOS", "CONTRATOS"})
-    execute(std::string("DELETE FROM ") + table + " WHERE Id_Contrato = " + saved);
+  removeContract(saved);
 }
 
 }  // namespace
