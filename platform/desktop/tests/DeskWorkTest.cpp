@@ -341,17 +341,12 @@ TEST_F(DeskWorkTest, KeysReachTheWindowAsTheRuntimeGivesThem) {
 TEST_F(DeskWorkTest, TheFirstKeysAfterAMessageBoxReachTheWindow) {
   std::string error;
   ASSERT_TRUE(host::logInHostUser("", error)) << error;
-  host::openHostFrame(*exports_, "test_desktop");
   // Closed however the test ends: the next test's frame starts without it.
-  struct CloseFrame {
-    ~CloseFrame() { host::closeHostFrame(); }
-  } closeFrame;
-  ASSERT_TRUE(frame_->startExport("BARRAHERR@F"));
-  WindowView* toolbar = waitView("Accesos Rápidos");
-  ASSERT_NE(toolbar, nullptr);
-  auto* search = child<QLineEdit>(toolbar, "?LOC:BUSCAR");
-  ASSERT_NE(search, nullptr);
-  ASSERT_TRUE(settle([&] { return search->isVisible(); }));
+  HostFrame hostFrame(*exports_);
+  WindowView* toolbar = nullptr;
+  QLineEdit* search = nullptr;
+  openMenuSearch(toolbar, search);
+  ASSERT_FALSE(HasFatalFailure());
   search->setFocus(Qt::MouseFocusReason);
   QTest::keyClicks(search, "zzzz");
   QString said;
@@ -391,16 +386,12 @@ TEST_F(DeskWorkTest, TheFirstKeysAfterAMessageBoxReachTheWindow) {
 TEST_F(DeskWorkTest, TheMenuSearchFindsWhatTheMenuBarShows) {
   std::string error;
   ASSERT_TRUE(host::logInHostUser("", error)) << error;
-  host::openHostFrame(*exports_, "test_desktop");
-  struct CloseFrame {
-    ~CloseFrame() { host::closeHostFrame(); }
-  } closeFrame;
-  ASSERT_TRUE(frame_->startExport("BARRAHERR@F"));
-  WindowView* toolbar = waitView("Accesos Rápidos");
-  ASSERT_NE(toolbar, nullptr);
-  auto* search = child<QLineEdit>(toolbar, "?LOC:BUSCAR");
-  ASSERT_NE(search, nullptr);
-  ASSERT_TRUE(settle([&] { return search->isVisible(); }));
+  // Closed however the test ends: the next test's frame starts without it.
+  HostFrame hostFrame(*exports_);
+  WindowView* toolbar = nullptr;
+  QLineEdit* search = nullptr;
+  openMenuSearch(toolbar, search);
+  ASSERT_FALSE(HasFatalFailure());
   struct Case {
     const char* typed;
     const char* chosen;

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
@@ -295,12 +296,7 @@ protected:
           for (QAction* action : menu->actions())
             *offered << QString(action->text()).remove('&');
       }
-      for (QAction* action : menu->actions())
-        if (QString(action->text()).remove('&') == caption) {
-          menu->setActiveAction(action);
-          QTest::keyClick(menu, Qt::Key_Return);
-          return;
-        }
+      chooseInMenu(menu, caption);
     });
     person->start(20);
   }
@@ -322,15 +318,40 @@ protected:
         QTest::keyClick(menu, Qt::Key_Escape);
         return;
       }
-      for (QAction* action : menu->actions())
-        if (QString(action->text()).remove('&') == caption) {
-          menu->setActiveAction(action);
-          QTest::keyClick(menu, Qt::Key_Return);
-          return;
-        }
+      chooseInMenu(menu, caption);
     });
     person->start(20);
     return person;
+  }
+
+  // Chooses the item of that caption (its "&" aside) in an open menu with
+  // the keyboard; nothing when the menu has none.
+  static void chooseInMenu(QMenu* menu, const QString& caption) {
+    for (QAction* action : menu->actions())
+      if (QString(action->text()).remove('&') == caption) {
+        menu->setActiveAction(action);
+        QTest::keyClick(menu, Qt::Key_Return);
+        return;
+      }
+  }
+
+  // The host's frame, open while this lives, closed however the test ends.
+  struct HostFrame {
+    explicit HostFrame(const runtime::ExportTable& exports) { host::openHostFrame(exports, "test_desktop"); }
+    ~HostFrame() { host::closeHostFrame(); }
+    HostFrame(const HostFrame&) = delete;
+    HostFrame& operator=(const HostFrame&) = delete;
+  };
+
+  // The quick-access toolbar ("Accesos Rápidos") opened over the host's
+  // frame, and its menu search entry, shown.
+  void openMenuSearch(WindowView*& toolbar, QLineEdit*& search) {
+    ASSERT_TRUE(frame_->startExport("BARRAHERR@F"));
+    toolbar = waitView("Accesos Rápidos");
+    ASSERT_NE(toolbar, nullptr);
+    search = child<QLineEdit>(toolbar, "?LOC:BUSCAR");
+    ASSERT_NE(search, nullptr);
+    ASSERT_TRUE(settle([&] { return search->isVisible(); }));
   }
 
   // The button with that caption (its "&" aside) once the view shows it enabled.

@@ -75,16 +75,12 @@ TEST_F(CashierMenuBarTest, TheMenuBarOffersTheFrontDeskOnly) {
 // vouchers he may make, each once, and neither the products nor the price
 // lists the menu table holds for others.
 TEST_F(CashierMenuBarTest, TheMenuSearchOffersWhatHisMenuBarOffers) {
-  host::openHostFrame(*exports_, "test_desktop");
-  struct CloseFrame {
-    ~CloseFrame() { host::closeHostFrame(); }
-  } closeFrame;
-  ASSERT_TRUE(frame_->startExport("BARRAHERR@F"));
-  WindowView* toolbar = waitView("Accesos Rápidos");
-  ASSERT_NE(toolbar, nullptr);
-  auto* search = child<QLineEdit>(toolbar, "?LOC:BUSCAR");
-  ASSERT_NE(search, nullptr);
-  ASSERT_TRUE(settle([&] { return search->isVisible(); }));
+  // Closed however the test ends: the next test's frame starts without it.
+  HostFrame hostFrame(*exports_);
+  WindowView* toolbar = nullptr;
+  QLineEdit* search = nullptr;
+  openMenuSearch(toolbar, search);
+  ASSERT_FALSE(HasFatalFailure());
   const auto find = [&](const char* typed) {
     search->setFocus(Qt::MouseFocusReason);
     search->selectAll();
