@@ -172,11 +172,11 @@ double openHeadless() {
   return ms;
 }
 
-// One desktop opening, in ms: the whole of it; when the page was published
-// (when the picker's thread handed it to the front); the front's own
-// part from there, until the window's first paint with the page in its list
-// was done; and the processor time
-// the Qt thread spent on the whole opening.
+// One desktop opening, in ms: the whole of it, until the window's first
+// paint with the page in its list was done; when the picker published its
+// page (the front may have had it before, while the opening committed); the
+// first paint's lag behind that publication; and the processor time the Qt
+// thread spent on the whole opening, following the publication included.
 //
 // The Qt thread waits for events as the program's event loop does, rather
 // than polling: a polling Qt thread would take processor time from the
@@ -186,6 +186,7 @@ struct DesktopOpening {
   double published = 0;
   double front = 0;
   double frontCpu = 0;
+  bool ahead = false;  ///< Painted before the window was published.
 };
 
 // Watches the application's events for the first paint of a list's rows:
@@ -221,19 +222,25 @@ DesktopOpening openDesktop() {
   s.desktop->publishedAt = Clock::time_point{};
   s.desktop->publishedRows = false;
   callPicker();
-  while (!paint.painted) {
+  Clock::time_point end{};
+  while (end == Clock::time_point{} || s.desktop->publishedAt.load() == Clock::time_point{}) {
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    if (paint.painted && end == Clock::time_point{})
+      end = Clock::now();
     if (Clock::now() - start > 10s)
       fail("el frente no pintó la primera página");
   }
-  auto end = Clock::now();
+  // The front follows the window's publication too, when it drew the
+  // window before it: that is part of the opening's processor time.
+  QCoreApplication::processEvents();
   opening.frontCpu = threadCpuMs() - startCpu;
   QCoreApplication::instance()->removeEventFilter(&paint);
   if (!s.desktop->publishedRows)
     fail("el elegidor se publicó sin las filas de su primera página");
   opening.total = since(end);
   opening.published = since(s.desktop->publishedAt);
-  opening.front = opening.total - opening.published;
+  opening.front = std::max(0.0, opening.total - opening.published);
+  opening.ahead = opening.total < opening.published;
   closePicker(s.frame->view(kProcedure)->windowId());
   return opening;
 }
@@ -264,20 +271,24 @@ void BM_PickerFirstPage_Headless(benchmark::State& state) {
 }
 
 // Beside its own times, the desktop run reports the medians of the parts of
-// an opening: published_ms, until the picker's thread handed the front its
-// page (the moment itself, where the headless run sees it from a thread that
-// polls; desktop_over_published, the median of each opening's whole over
-// that part, is the front's share only, not the ratio to headless, which
-// BM_PickerFirstPage_Interleaved gives);
-// front_ms, the front's own part once the page was published; front_cpu_ms,
-// the Qt thread's processor time in the whole opening. first_front_ms is the
-// front's part of the first opening.
+// an opening: published_ms, until the picker's thread published its page,
+// ready for input (the moment itself, where the headless run sees it from a
+// thread that polls; desktop_over_published, the median of each opening's
+// whole over that part, is the front's share only, not the ratio to
+// headless, which BM_PickerFirstPage_Interleaved gives); front_ms, how long
+// the first paint came after that publication (0 when it came before: the
+// front draws the filled window while its opening commits); front_cpu_ms,
+// the Qt thread's processor time in the whole opening, following the
+// publication included; drawn_ahead, the share of openings painted before
+// their publication. first_front_ms is the front's part of the first opening.
 void BM_PickerFirstPage_Desktop(benchmark::State& state) {
   runtime::Runtime::setDriver(setup().desktop);
   const DesktopOpening first = openDesktop();
   std::vector<double> times, published, ratios, front, frontCpu;
+  int ahead = 0;
   for (auto _ : state) {
     DesktopOpening opening = openDesktop();
+    ahead += opening.ahead ? 1 : 0;
     state.SetIterationTime(opening.total / 1e3);
     times.push_back(opening.total);
     published.push_back(opening.published);
@@ -293,6 +304,7 @@ void BM_PickerFirstPage_Desktop(benchmark::State& state) {
   state.counters["desktop_over_published"] = median(ratios);
   state.counters["front_ms"] = median(front);
   state.counters["front_cpu_ms"] = median(frontCpu);
+  state.counters["drawn_ahead"] = times.empty() ? 0.0 : static_cast<double>(ahead) / static_cast<double>(times.size());
   runtime::Runtime::setDriver(nullptr);
 }
 
@@ -302,11 +314,10 @@ void BM_PickerFirstPage_Desktop(benchmark::State& state) {
 // then one desktop opening (the reported time is the pair's). Counters:
 // headless_ms and desktop_ms, the medians of each; desktop_over_headless,
 // their ratio; pair_ratio, the median of each pair's own ratio;
-// published_ms, the median of when the desktop's openings handed the front
-// their page (as BM_PickerFirstPage_Desktop's). Each opening
-// commits its audit row, which waits for the disk on both sides; with the
-// run folder in memory (KANTOVA_BENCH_FOLDER=/dev/shm) the ratio is of the
-// work alone.
+// published_ms and drawn_ahead, as BM_PickerFirstPage_Desktop's. Each
+// opening commits its audit row, which waits for the disk on both sides (the
+// desktop draws the window meanwhile); with the run folder in memory
+// (KANTOVA_BENCH_FOLDER=/dev/shm) the ratio is of the work alone.
 void BM_PickerFirstPage_Interleaved(benchmark::State& state) {
   auto desktop = setup().desktop;
   runtime::Runtime::setDriver(nullptr);
@@ -314,6 +325,7 @@ void BM_PickerFirstPage_Interleaved(benchmark::State& state) {
   runtime::Runtime::setDriver(desktop);
   openDesktop();
   std::vector<double> headless, front, ratios, published;
+  int ahead = 0;
   for (auto _ : state) {
     runtime::Runtime::setDriver(nullptr);
     const double alone = openHeadless();
@@ -321,6 +333,7 @@ void BM_PickerFirstPage_Interleaved(benchmark::State& state) {
     const DesktopOpening opening = openDesktop();
     const double drawn = opening.total;
     published.push_back(opening.published);
+    ahead += opening.ahead ? 1 : 0;
     state.SetIterationTime((alone + drawn) / 1e3);
     headless.push_back(alone);
     front.push_back(drawn);
@@ -332,6 +345,7 @@ void BM_PickerFirstPage_Interleaved(benchmark::State& state) {
   state.counters["desktop_over_headless"] = median(front) / median(headless);
   state.counters["published_ms"] = median(published);
   state.counters["pair_ratio"] = median(ratios);
+  state.counters["drawn_ahead"] = front.empty() ? 0.0 : static_cast<double>(ahead) / static_cast<double>(front.size());
 }
 
 BENCHMARK(BM_PickerFirstPage_Headless)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);

@@ -223,7 +223,10 @@ void FrameWindowManager::endOpening() {
 
 void FrameWindowManager::Reset(bool force) {
   WindowManager::Reset(force);
-  // The first reset fills the list: the opening ends with it.
+  // The first reset fills the list: the opening ends with it, committing
+  // what it read and audited. That waits for the disk; a desktop draws the
+  // filled window meanwhile.
+  if (opening_ && isOpen()) window().showAhead();
   endOpening();
 }
 

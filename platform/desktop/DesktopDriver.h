@@ -30,6 +30,7 @@ public:
   void setClipboard(const std::string& text) override;
   std::string clipboard() override;
   void windowShown(const runtime::WindowSnapshot& window) override;
+  bool drawsAhead() const override { return true; }
   void windowClosed(const runtime::WindowSnapshot& window) override;
 
 private:

@@ -462,7 +462,8 @@ WindowView* MainFrame::view(const std::string& name) const {
 // newer snapshots are followed, closed windows' views go.
 void MainFrame::follow() {
   following_ = true;
-  auto windows = runtime::Runtime::openWindows();
+  // A window shows as soon as it is filled, while its opening commits.
+  auto windows = runtime::Runtime::drawnWindows();
   std::map<int, std::shared_ptr<const runtime::WindowSnapshot>> open;
   for (auto& window : windows)
     open[window->id] = window;

@@ -3,6 +3,7 @@
 // screen, with the same effects on globals and record buffers as a scenario.
 #include <chrono>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <string>
 #include <thread>
@@ -43,11 +44,14 @@
 #include "platform/host/HostOptions.h"
 #include "platform/runtime/base/ExportTable.h"
 #include "platform/runtime/base/LibraryLoader.h"
+#include "platform/runtime/window/Control.h"
 #include "platform/runtime/window/Event.h"
 #include "platform/runtime/window/Runtime.h"
 #include "platform/runtime/window/ScriptedUser.h"
 #include "platform/runtime/window/Services.h"
 #include "platform/runtime/window/Threads.h"
+#include "platform/runtime/window/Window.h"
+#include "platform/runtime/window/WindowDescription.h"
 
 namespace kantova::desktop {
 namespace {
@@ -128,6 +132,54 @@ void closeAndSettle(ActionQueue& actions, MainFrame& frame, QMdiArea* area, Wind
       shown += sub->isVisible();
     return area->subWindowList().isEmpty() && shown == 0;
   }));
+}
+
+// A window shows as soon as its opening has filled it, while the rest of the
+// opening waits (its commit waits for the disk): its values show, a button a
+// person presses meanwhile reaches it once it waits for input, and what its
+// procedure changed meanwhile shows then. Nothing headless sees it earlier.
+TEST_F(DesktopFrontTest, AWindowShowsWhileItsOpeningCommitsAndLosesNothingPressedMeanwhile) {
+  std::promise<void> drawn;
+  std::shared_future<void> committed = drawn.get_future().share();
+  std::atomic<int> pressed{0};
+  host_->call([&pressed, committed] {
+    runtime::Window window(runtime::WindowDescription{
+        .caption = "Abriendo",
+        .procedure = "Prueba:Adelantada",
+        .mdi = true,
+        .at = {.width = 160, .height = 60},
+        .controls = {{.kind = runtime::ControlKind::Entry, .use = "?Nombre", .picture = "@s20", .at = {8, 8, 100, 12}},
+                     {.kind = runtime::ControlKind::Button, .use = "?Aceptar", .text = "&Aceptar", .at = {8, 30, 50, 14}}}});
+    window.control(1).setContents("Pérez Ana");
+    window.showAhead();
+    // The opening's commit, which the test lets end once the window shows.
+    committed.wait_for(runtime::kExpectedWait);
+    window.setCaption("Abierta");
+    window.run([&](const runtime::Event& event) {
+      if (event.code == runtime::EventCode::Accepted && event.control == 2)
+        ++pressed;
+    });
+  });
+  WindowView* view = waitView("Prueba:Adelantada");
+  ASSERT_NE(view, nullptr) << "the window does not show before its opening ends";
+  EXPECT_TRUE(runtime::Runtime::openWindows().empty());
+  auto* entry = child<QLineEdit>(view, "?Nombre");
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->text().trimmed(), QString("Pérez Ana"));
+  EXPECT_EQ(view->windowTitle(), QString("Abriendo"));
+  auto* button = child<QPushButton>(view, "?Aceptar");
+  ASSERT_NE(button, nullptr);
+  QTest::mouseClick(button, Qt::LeftButton);
+  drawn.set_value();
+  ASSERT_TRUE(settle([&] { return pressed.load() == 1; })) << "the press made while the window opened was lost";
+  ASSERT_TRUE(settle([&] {
+    WindowView* shown = frame_->view("Prueba:Adelantada");
+    return shown == view && view->windowTitle() == "Abierta";
+  }));
+  EXPECT_EQ(runtime::Runtime::openWindows().size(), 1u);
+  closeAndSettle(actions_, *frame_, frame_->findChild<QMdiArea*>(), view);
+  EXPECT_TRUE(host_->wait(runtime::kExpectedWait));
+  EXPECT_EQ(pressed.load(), 1);
 }
 
 // Each MDI window sits in a frame of its own that the area lists, shown with

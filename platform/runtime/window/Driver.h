@@ -103,6 +103,10 @@ public:
 
   /// A window showed for the first time, with its controls and values.
   virtual void windowShown(const WindowSnapshot& window) = 0;
+  /// Whether this driver draws windows for a person. Such a driver may draw
+  /// a window whose opening is filled while the rest of the opening only
+  /// waits, for the disk mostly (Window::showAhead, Runtime::drawnWindows).
+  virtual bool drawsAhead() const { return false; }
   /// A window closed; the snapshot is the last one published, or, when the
   /// window changed since, its own state as it closed, without controls.
   virtual void windowClosed(const WindowSnapshot& window) = 0;

@@ -69,6 +69,16 @@ std::vector<std::shared_ptr<const WindowSnapshot>> Runtime::openWindows() {
   return result;
 }
 
+std::vector<std::shared_ptr<const WindowSnapshot>> Runtime::drawnWindows() {
+  auto& registry = Registry::instance();
+  std::lock_guard lock(registry.mutex);
+  std::vector<std::shared_ptr<const WindowSnapshot>> result;
+  for (const auto& entry : registry.windows)
+    if (const auto& snapshot = entry.snapshot ? entry.snapshot : entry.ahead)
+      result.push_back(snapshot);
+  return result;
+}
+
 std::shared_ptr<const WindowSnapshot> Runtime::currentWindow() {
   auto& registry = Registry::instance();
   std::lock_guard lock(registry.mutex);

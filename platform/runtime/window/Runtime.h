@@ -38,6 +38,9 @@ public:
   /// Snapshots of the open windows, back to front: the last is the current
   /// window. A window that has not waited for input yet is left out.
   static std::vector<std::shared_ptr<const WindowSnapshot>> openWindows();
+  /// As openWindows, with the windows a front that draws may show before
+  /// they wait for input (Window::showAhead): what a desktop draws.
+  static std::vector<std::shared_ptr<const WindowSnapshot>> drawnWindows();
   /// Called on a window's own thread whenever its procedure gives it another
   /// caption, with the window and the new caption (the open-window list
   /// names the window by it at once). One observer for the process; an empty

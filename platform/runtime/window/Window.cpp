@@ -682,6 +682,7 @@ std::vector<Control*> Window::controls() {
 Control& Window::create(const ControlDescription& description, int parent) { return impl_->create(description, parent); }
 void Window::destroy(int number) { impl_->destroy(number); }
 
+void Window::showAhead() { impl_->showAhead(); }
 void Window::display(int control) { impl_->display(control); }
 void Window::update(int control) { impl_->update(control); }
 int Window::focus() const { return impl_->focus; }

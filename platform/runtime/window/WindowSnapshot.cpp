@@ -120,14 +120,37 @@ void WindowImpl::publish() {
   std::shared_ptr<Driver> driver;
   {
     std::lock_guard lock(registry.mutex);
-    if (auto* entry = registry.window(id_))
+    if (auto* entry = registry.window(id_)) {
       entry->snapshot = snap;
+      entry->ahead.reset();
+    }
     driver = registry.driver;
   }
   if (!shown_) {
     shown_ = true;
     if (driver)
       driver->windowShown(*snap);
+  }
+  registry.notify();
+}
+
+void WindowImpl::showAhead() {
+  if (shown_ || closed_)
+    return;
+  auto& registry = Registry::instance();
+  {
+    std::lock_guard lock(registry.mutex);
+    if (!registry.driver || !registry.driver->drawsAhead())
+      return;
+  }
+  // Made apart from the published one: the window publishes its state anew
+  // when it first waits, whatever its procedure changed meanwhile.
+  display(0);
+  auto snap = snapshot();
+  {
+    std::lock_guard lock(registry.mutex);
+    if (auto* entry = registry.window(id_))
+      entry->ahead = std::move(snap);
   }
   registry.notify();
 }

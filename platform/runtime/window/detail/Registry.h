@@ -27,6 +27,9 @@ struct WindowEntry {
   std::shared_ptr<const WindowSnapshot> snapshot;  ///< Null until first published.
   int depth = 0;          ///< Its place in its thread's stack of windows, 0 the first.
   int closesRefused = 0;  ///< Times its procedure kept it open on CloseWindow.
+  /// Before the first publication, what a front that draws may draw of the
+  /// window meanwhile (Window::showAhead); dropped when it is published.
+  std::shared_ptr<const WindowSnapshot> ahead;
 };
 
 /// Process-wide state of the runtime: its threads, its open windows in front

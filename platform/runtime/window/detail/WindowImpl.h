@@ -41,6 +41,9 @@ public:
   /// Publishes a snapshot of the window for drivers when anything may have
   /// changed since the last one.
   void publish();
+  /// Hands a driver that draws the window's state before its first
+  /// publication (Window::showAhead).
+  void showAhead();
 
   // What a person does.
   /// Types `text` into an editable control and accepts it.

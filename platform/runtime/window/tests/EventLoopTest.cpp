@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/runtime/window/Control.h"
+#include "platform/runtime/window/HeadlessDriver.h"
 #include "platform/runtime/window/Runtime.h"
 #include "platform/runtime/window/ScriptedUser.h"
 #include "platform/runtime/window/Threads.h"
@@ -303,6 +304,67 @@ TEST(Threads, TheFrameHandlerTakesItsEventsOnThreadOne) {
   std::lock_guard lock(mutex);
   EXPECT_EQ(taken, (std::vector<std::pair<int, int>>{{-5, 1}, {-7, 1}}));
   EXPECT_TRUE(Threads::shutdown(kExpectedWait));
+}
+
+// A front that draws windows, as the desktop does; it answers nothing else.
+class DrawingDriver : public HeadlessDriver {
+public:
+  bool drawsAhead() const override { return true; }
+};
+
+// A window filled but not yet waiting for input (its opening commits) is
+// handed to a front that draws, and to no other driver; scripted users see
+// it only once it waits, with what its procedure changed meanwhile.
+TEST(EventLoop, AFrontThatDrawsShowsAFilledWindowBeforeItWaitsForInput) {
+  for (const bool draws : {false, true}) {
+    SCOPED_TRACE(draws ? "a front that draws" : "headless");
+    auto previous = Runtime::setDriver(draws ? std::make_shared<DrawingDriver>() : nullptr);
+    {
+      Window window(smallWindow("Adelantada"));
+      window.control(1).setContents("escrito");
+      window.showAhead();
+      EXPECT_TRUE(Runtime::openWindows().empty());
+      auto drawn = Runtime::drawnWindows();
+      ASSERT_EQ(drawn.size(), draws ? 1u : 0u);
+      if (draws) {
+        EXPECT_EQ(drawn[0]->caption, "Adelantada");
+        ASSERT_EQ(drawn[0]->controls.size(), 2u);
+        EXPECT_EQ(drawn[0]->controls[0].contents, "escrito");
+      }
+      // Handed again, it is handed as it is now.
+      window.control(1).setContents("lleno");
+      window.showAhead();
+      drawn = Runtime::drawnWindows();
+      ASSERT_EQ(drawn.size(), draws ? 1u : 0u);
+      if (draws) {
+        EXPECT_EQ(drawn[0]->controls[0].contents, "lleno");
+      }
+      take(window, 3);
+      window.setCaption("Publicada");
+      // The window publishes as it starts to wait; an event posted then
+      // lets it go on.
+      std::thread poster([&window] {
+        auto until = std::chrono::steady_clock::now() + kExpectedWait;
+        while (Runtime::openWindows().empty() && std::chrono::steady_clock::now() < until)
+          std::this_thread::sleep_for(1ms);
+        window.post(EventCode::Accepted, 2);
+      });
+      auto event = window.accept();
+      poster.join();
+      ASSERT_TRUE(event);
+      EXPECT_EQ(event->control, 2);
+      auto open = Runtime::openWindows();
+      drawn = Runtime::drawnWindows();
+      ASSERT_EQ(open.size(), 1u);
+      ASSERT_EQ(drawn.size(), 1u);
+      EXPECT_EQ(drawn[0], open[0]) << "the published state replaces what was drawn ahead";
+      EXPECT_EQ(open[0]->caption, "Publicada");
+      window.showAhead();
+      EXPECT_EQ(Runtime::drawnWindows()[0], open[0]) << "once published, nothing is drawn ahead";
+    }
+    EXPECT_TRUE(Runtime::drawnWindows().empty());
+    Runtime::setDriver(previous);
+  }
 }
 
 }  // namespace
