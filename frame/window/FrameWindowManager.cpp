@@ -225,8 +225,10 @@ void FrameWindowManager::Reset(bool force) {
   WindowManager::Reset(force);
   // The first reset fills the list: the opening ends with it, committing
   // what it read and audited. That waits for the disk; a desktop draws the
-  // filled window meanwhile.
-  if (opening_ && isOpen()) window().showAhead();
+  // filled window meanwhile, when the reset is the one the window waits
+  // after (a form's own opening resets it before its fields are made
+  // read-only to view it).
+  if (opening_ && isOpen() && asking()) window().showAhead();
   endOpening();
 }
 

@@ -76,6 +76,9 @@ Qt::DockWidgetArea dockAreaOf(int dock) {
 // enough for a picker, the form it opens and a window behind them.
 constexpr std::size_t kKeptWindows = 4;
 
+// The event that has the Qt thread follow the runtime's windows.
+const QEvent::Type kFollowEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
+
 // How long leaving the program waits for one window to close or to stay
 // (its question may wait for the person): a window that takes longer keeps
 // the program open, as staying loses nothing.
@@ -225,6 +228,13 @@ void MainFrame::prepareFrame() {
   spare_->ensurePolished();
 }
 
+void MainFrame::customEvent(QEvent* event) {
+  if (event->type() != kFollowEvent)
+    return QMainWindow::customEvent(event);
+  followPending_ = false;
+  follow();
+}
+
 void MainFrame::watch() {
   auto& registry = runtime::detail::Registry::instance();
   std::unique_lock lock(registry.mutex);
@@ -235,13 +245,9 @@ void MainFrame::watch() {
     if (followPending_.exchange(true))
       continue;
     lock.unlock();
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-          followPending_ = false;
-          follow();
-        },
-        Qt::QueuedConnection);
+    // Behind the paints already asked for, as the toolkit posts those: a
+    // window drawn ahead paints before it follows its publication.
+    QCoreApplication::postEvent(this, new QEvent(kFollowEvent), Qt::LowEventPriority);
     lock.lock();
   }
 }

@@ -103,6 +103,8 @@ protected:
   /// unsaved changes asks its question; the program ends only once they have
   /// all closed, and stays as it is when the person keeps one open.
   void closeEvent(QCloseEvent* event) override;
+  /// Follows the runtime's windows when the watcher asks (watch()).
+  void customEvent(QEvent* event) override;
 
 private:
   void buildFileMenu();

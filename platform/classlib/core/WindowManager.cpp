@@ -194,6 +194,7 @@ struct WindowManager::Impl {
   Event current;
   bool dead = true;
   bool acceptAll = false;
+  bool asking = false;
   std::vector<WindowComponent*> components;
   std::vector<std::unique_ptr<WindowComponent>> adapters;
   std::vector<std::pair<int, Byte>> closeButtons;
@@ -267,6 +268,7 @@ Byte WindowManager::Init() {
   data::GlobalResponse = 0;
   Response = 0;
   impl_->dead = false;
+  impl_->asking = false;
   return Level::Benign;
 }
 
@@ -323,8 +325,11 @@ Byte WindowManager::Run(int number, Byte request) {
 
 bool WindowManager::takeLookupChoice() { return std::exchange(lookupChoice, false); }
 
+bool WindowManager::asking() const { return impl_->asking; }
+
 void WindowManager::Ask() {
   runtime::Window& w = window();
+  impl_->asking = true;
   if (impl_->updateFile && Request == data::ViewRecord)
     for (runtime::Control* control : w.controls())
       if (takesValue(control->kind()) || control->kind() == ControlKind::Radio)

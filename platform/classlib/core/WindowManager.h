@@ -139,6 +139,9 @@ public:
   static bool takeLookupChoice();
   /// The event loop: a forced Reset, then every event until the window closes.
   virtual void Ask();
+  /// True once Ask has begun: its first Reset leaves the window as it waits
+  /// for its first event (a view-only form's fields read-only).
+  bool asking() const;
   virtual void Reset(bool force = false);
   /// Takes what the controls show into their fields and variables.
   virtual void Update();

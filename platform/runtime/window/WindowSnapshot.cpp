@@ -144,9 +144,12 @@ void WindowImpl::showAhead() {
       return;
   }
   // Made apart from the published one: the window publishes its state anew
-  // when it first waits, whatever its procedure changed meanwhile.
+  // when it first waits, whatever its procedure changed meanwhile. Its focus
+  // is the one it will open on (judged again as it first waits).
   display(0);
   auto snap = snapshot();
+  if (openingFocus_)
+    snap->focus = openingFocus();
   {
     std::lock_guard lock(registry.mutex);
     if (auto* entry = registry.window(id_))
@@ -176,7 +179,7 @@ std::shared_ptr<WindowSnapshot> WindowImpl::frameSnapshot() const {
   return snap;
 }
 
-std::shared_ptr<const WindowSnapshot> WindowImpl::snapshot() const {
+std::shared_ptr<WindowSnapshot> WindowImpl::snapshot() const {
   std::shared_ptr<WindowSnapshot> snap = frameSnapshot();
   snap->controls.reserve(controls.size());
   const TabIndexes tabs = tabIndexes();

@@ -105,7 +105,7 @@ public:
   /// As visible(number), whichever tab a sheet holding it shows.
   bool present(int number) const;
   bool enabled(int number) const;
-  std::shared_ptr<const WindowSnapshot> snapshot() const;
+  std::shared_ptr<WindowSnapshot> snapshot() const;
   /// The window's own state (caption, status, placement…) without its
   /// controls: what a closing window tells the driver when it changed since
   /// it last published.
