@@ -346,6 +346,7 @@ QWidget* WindowView::widgetOf(int control) const {
 
 void WindowView::follow(std::shared_ptr<const runtime::WindowSnapshot> snapshot) {
   const int focusBefore = snapshot_->focus;
+  const int movesBefore = snapshot_->focusMoves;
   // A control the procedure moved or resized moves the others placed
   // around it too: the widgets are built anew, as for new controls.
   bool moved = snapshot->controls.size() != snapshot_->controls.size();
@@ -363,8 +364,11 @@ void WindowView::follow(std::shared_ptr<const runtime::WindowSnapshot> snapshot)
   apply();
   // The procedure moved its focus (after Enter, a refused entry, a closed
   // message): the keyboard follows, unless the person is in another window.
+  // Snapshots this view skipped count: a click into the search entry, then
+  // Enter taking the focus back to the list, ends where it began.
   QWidget* focused = QApplication::focusWidget();
-  if (snapshot_->focus != focusBefore && (focused == this || isAncestorOf(focused)))
+  const bool focusMoved = snapshot_->focus != focusBefore || snapshot_->focusMoves != movesBefore;
+  if (focusMoved && (focused == this || isAncestorOf(focused)))
     takeRuntimeFocus();
   if (keysHeld_ && actions_.idle()) releaseKeys();
 }

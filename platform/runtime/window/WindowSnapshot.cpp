@@ -115,6 +115,8 @@ void WindowImpl::publish() {
     return;
   dirty_ = false;
   auto snap = snapshot();
+  if (published_ && snap->focus != published_->focus)
+    snap->focusMoves = ++focusMoves_;
   published_ = snap;
   auto& registry = Registry::instance();
   std::shared_ptr<Driver> driver;
@@ -169,6 +171,7 @@ std::shared_ptr<WindowSnapshot> WindowImpl::frameSnapshot() const {
   snap->mdi = mdi;
   snap->icon = icon;
   snap->focus = focus;
+  snap->focusMoves = focusMoves_;
   snap->status = status;
   snap->drawn = drawing.shapes();
   snap->at = at;

@@ -93,6 +93,10 @@ struct WindowSnapshot {
   bool mdi = false;
   std::string icon;  ///< The window's icon as described ("Menu-Accesos.ico"); empty: none.
   int focus = 0;  ///< Number of the control with the focus; 0 for none.
+  /// How many of the window's published snapshots had the focus elsewhere
+  /// than the one before: a front that follows only the latest snapshot
+  /// still sees the focus moved and back (a click, then Enter).
+  int focusMoves = 0;
   std::vector<std::string> status;  ///< Texts of the status-bar zones.
   std::vector<ControlSnapshot> controls;
   std::vector<DrawnShape> drawn;  ///< What the procedure drew behind the controls.

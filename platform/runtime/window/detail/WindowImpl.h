@@ -201,6 +201,8 @@ private:
   bool dirty_ = true;
   bool shown_ = false;
   std::shared_ptr<const WindowSnapshot> published_;
+  /// How many published snapshots moved the focus (WindowSnapshot::focusMoves).
+  int focusMoves_ = 0;
 };
 
 }  // namespace kantova::runtime::detail

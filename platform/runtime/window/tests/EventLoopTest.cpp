@@ -367,5 +367,41 @@ TEST(EventLoop, AFrontThatDrawsShowsAFilledWindowBeforeItWaitsForInput) {
   }
 }
 
+// A front may follow only a window's latest snapshot: the focus moved away
+// and back between two it follows (a click into the entry, then Enter back
+// to the button) still shows there as moved.
+TEST(EventLoop, ASnapshotCountsTheFocusMovesOfThoseBeforeIt) {
+  Window window(smallWindow("Foco"));
+  take(window, 3);
+  // Moves the focus, then waits until the window published it.
+  auto publishedOn = [&window](int control) {
+    window.select(control);
+    std::thread poster([&window, control] {
+      auto until = std::chrono::steady_clock::now() + kExpectedWait;
+      auto published = [control] {
+        auto open = Runtime::openWindows();
+        return !open.empty() && open[0]->focus == control;
+      };
+      while (!published() && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(1ms);
+      window.post(EventCode::Accepted, 2);
+    });
+    for (auto event = window.accept(); event && event->code != EventCode::Accepted; event = window.accept()) {
+    }
+    poster.join();
+    auto open = Runtime::openWindows();
+    return open.empty() ? nullptr : open[0];
+  };
+  auto first = publishedOn(1);
+  ASSERT_NE(first, nullptr);
+  auto away = publishedOn(2);
+  auto back = publishedOn(1);
+  ASSERT_NE(away, nullptr);
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->focus, first->focus);
+  EXPECT_EQ(away->focusMoves, first->focusMoves + 1);
+  EXPECT_EQ(back->focusMoves, first->focusMoves + 2);
+}
+
 }  // namespace
 }  // namespace kantova::runtime
