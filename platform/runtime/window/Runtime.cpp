@@ -19,6 +19,18 @@ namespace {
 std::mutex captionObserverMutex;
 std::function<void(int, const std::string&)> captionObserver;
 
+// The open windows' published snapshots, back to front; with `ahead`, a
+// window not published yet shows by what it handed ahead, if anything.
+std::vector<std::shared_ptr<const WindowSnapshot>> windowSnapshots(bool ahead) {
+  auto& registry = Registry::instance();
+  std::lock_guard lock(registry.mutex);
+  std::vector<std::shared_ptr<const WindowSnapshot>> result;
+  for (const auto& entry : registry.windows)
+    if (const auto& snapshot = (entry.snapshot || !ahead) ? entry.snapshot : entry.ahead)
+      result.push_back(snapshot);
+  return result;
+}
+
 }  // namespace
 
 void Runtime::setCaptionObserver(std::function<void(int, const std::string&)> observer) {
@@ -59,25 +71,9 @@ void Runtime::setFieldResolver(FieldResolver resolver) {
   registry.resolver = std::move(resolver);
 }
 
-std::vector<std::shared_ptr<const WindowSnapshot>> Runtime::openWindows() {
-  auto& registry = Registry::instance();
-  std::lock_guard lock(registry.mutex);
-  std::vector<std::shared_ptr<const WindowSnapshot>> result;
-  for (const auto& entry : registry.windows)
-    if (entry.snapshot)
-      result.push_back(entry.snapshot);
-  return result;
-}
+std::vector<std::shared_ptr<const WindowSnapshot>> Runtime::openWindows() { return windowSnapshots(false); }
 
-std::vector<std::shared_ptr<const WindowSnapshot>> Runtime::drawnWindows() {
-  auto& registry = Registry::instance();
-  std::lock_guard lock(registry.mutex);
-  std::vector<std::shared_ptr<const WindowSnapshot>> result;
-  for (const auto& entry : registry.windows)
-    if (const auto& snapshot = entry.snapshot ? entry.snapshot : entry.ahead)
-      result.push_back(snapshot);
-  return result;
-}
+std::vector<std::shared_ptr<const WindowSnapshot>> Runtime::drawnWindows() { return windowSnapshots(true); }
 
 std::shared_ptr<const WindowSnapshot> Runtime::currentWindow() {
   auto& registry = Registry::instance();

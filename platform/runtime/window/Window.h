@@ -110,9 +110,9 @@ public:
   /// Destroys a control and the controls inside it; events for them are dropped.
   void destroy(int number);
 
-  /// The window is filled and what is left of its opening only waits (its
-  /// reads and audit row committing): a driver that draws windows
-  /// (Driver::drawsAhead) may show it now. It is published to every driver,
+  /// The window is filled (its controls display their values) and what is
+  /// left of its opening only waits (its reads and audit row committing): a
+  /// driver that draws windows (Driver::drawsAhead) may show it as it is. It is published to every driver,
   /// as always, when it first waits for input; nothing else changes. Does
   /// nothing once it was published.
   void showAhead();

@@ -148,7 +148,6 @@ void WindowImpl::showAhead() {
   // Made apart from the published one: the window publishes its state anew
   // when it first waits, whatever its procedure changed meanwhile. Its focus
   // is the one it will open on (judged again as it first waits).
-  display(0);
   auto snap = snapshot();
   if (openingFocus_)
     snap->focus = openingFocus();
