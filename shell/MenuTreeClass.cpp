@@ -22,6 +22,23 @@ using runtime::Long;
 
 constexpr std::size_t kNodeWidth = 1000;
 
+// The module of a comma-separated list that names `text`: the one equal to
+// it, else the first that holds it; `text` itself when none does.
+std::string menuTreeModuleNaming(std::string_view list, const std::string& text) {
+  std::vector<std::string> modules;
+  for (std::size_t start = 0; start <= list.size();) {
+    std::size_t end = list.find(',', start);
+    if (end == std::string_view::npos) end = list.size();
+    modules.emplace_back(runtime::clip(list.substr(start, end - start)));
+    start = end + 1;
+  }
+  for (const std::string& module : modules)
+    if (runtime::equalText(module, text)) return module;
+  for (const std::string& module : modules)
+    if (!text.empty() && module.find(text) != std::string::npos) return module;
+  return text;
+}
+
 class TreeRows : public runtime::RowSource {
 public:
   explicit TreeRows(const MenuTreeQueue& tree) : tree_(tree) {}
@@ -281,13 +298,18 @@ void MenuTreeClass::AddIcon(std::string_view description, std::string_view icon)
                  std::string(runtime::clip(icon)));
 }
 
-std::string MenuTreeClass::FindIcon(std::string_view description) {
+std::optional<std::string> MenuTreeClass::lookUpIcon(std::string_view description) const {
   const std::string wanted(runtime::clip(description));
   const Binding* bound = findBinding();
   if (bound && bound->icons)
     for (const MenuTreeIcon& icon : *bound->icons)
       if (runtime::equalText(icon.DESCRIPCION, wanted)) return icon.ICONO;
-  runtime::message("Icono no encontrado." + wanted);
+  return std::nullopt;
+}
+
+std::string MenuTreeClass::FindIcon(std::string_view description) {
+  if (std::optional<std::string> icon = lookUpIcon(description)) return *icon;
+  runtime::message("Icono no encontrado." + std::string(runtime::clip(description)));
   return {};
 }
 
@@ -330,7 +352,12 @@ void MenuTreeClass::ShowQuickButtons(std::string_view list) {
     if (runtime::Control* button = window.find(bound.slots[next])) {
       button->setHidden(row.Oculto != 0);
       button->setText(row.Descripcion);
-      button->setIcon(FindIcon(asItStands ? std::string(runtime::clip(row.Descripcion)) : plain));
+      // A menu named as part of a longer module ("Ventas" of "Ventas -
+      // Ingresos") takes that module's icon when its own text has none.
+      const std::string matched = asItStands ? std::string(runtime::clip(row.Descripcion)) : plain;
+      const std::string module = menuTreeModuleNaming(list, matched);
+      const bool moduleIcon = !lookUpIcon(matched) && module != matched && lookUpIcon(module);
+      button->setIcon(FindIcon(moduleIcon ? module : matched));
     }
     bound.slots[next++] = row.Nro_Control;
   }

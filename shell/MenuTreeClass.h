@@ -105,7 +105,8 @@ public:
   /// Hides the buttons the slots name, then shows one per top-level menu
   /// that is not hidden and whose text, as it stands or without its hot-key
   /// "&", occurs in `list`, ten at most, each with the menu's text and the
-  /// icon of the text that matched; a filled slot then holds the menu's
+  /// icon of the text that matched (or, when that text has none, of the
+  /// list's module that holds it); a filled slot then holds the menu's
   /// control number. Redraws the window.
   void ShowQuickButtons(std::string_view list);
   /// Forgets the calling thread's bindings; its window calls it as it closes.
@@ -141,6 +142,8 @@ private:
   /// The calling thread's bindings (made on first use).
   Binding& binding();
   const Binding* findBinding() const;
+  /// The icon file of a description, without a word when there is none.
+  std::optional<std::string> lookUpIcon(std::string_view description) const;
 
   mutable std::mutex mutex_;
   std::map<std::thread::id, Binding> bindings_;

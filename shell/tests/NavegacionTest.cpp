@@ -405,6 +405,35 @@ TEST_F(NavigationWindowsTest, TheRibbonTracesItsButtonAndTheItemsWindowsCloseAnd
   EXPECT_TRUE(waitFor([] { return menuRibbonThread() == 0; }));
 }
 
+// The ribbon of each edition whose modules carry longer names than the
+// host's menus ("Ventas - Ingresos" for "Ventas") shows the module's icon on
+// the menu's button and says nothing about icons.
+TEST_F(NavigationWindowsTest, TheRibbonsButtonsTakeTheIconOfTheModuleTheirMenuMatched) {
+  const char* programs[] = {"QueltoERP.exe", "QueltoERPLite.exe", "QueltoInstit.exe", "QueltoAccountant.exe",
+                            "QueltoEduc.exe"};
+  for (const char* program : programs) {
+    SCOPED_TRACE(program);
+    data::GLO.PROGRAMA = std::string("C:\\Quelto\\") + program;
+    const int ribbon = user_.start([] { Menu_Ribbon(); });
+    user_.waitWindow("Menú Ribbon");
+    const runtime::WindowSnapshot shown = shownWindow("Menu:Ribbon");
+    int matched = 0;
+    for (int k = 1; k <= 10; ++k) {
+      const runtime::ControlSnapshot* button = shown.find("?B" + std::to_string(k));
+      if (button == nullptr) continue;
+      const std::string& text = button->text;
+      if (text != "Ventas" && text != "Compras") continue;
+      EXPECT_EQ(button->icon, text == "Ventas" ? "~Menu-Ventas.ico" : "~Menu-Compras.ico");
+      ++matched;
+    }
+    EXPECT_GT(matched, 0) << "no Ventas or Compras button";
+    for (const runtime::MessageRequest& told : user_.messages())
+      EXPECT_EQ(told.text.rfind("Icono no encontrado.", 0), std::string::npos) << told.text;
+    closeWindow("Menu:Ribbon", ribbon);
+    EXPECT_TRUE(waitFor([] { return menuRibbonThread() == 0; }));
+  }
+}
+
 // Both module windows run an item, search and show their inspection lists
 // alike; only the ribbon's writes each step to the trace, and only the bar's
 // lists the tree queue beside the host's menu.
