@@ -962,7 +962,13 @@ void ContractForm::chooseExistingMeans() {
   CONT.Tar_Nro = data::GLO.VALORES.Tar_Nro.get();
   CONT.Id_Cta_Banco = data::GLO.ID_CTA_BANCO.get();
   CONT.Tar_Titular = data::GLO.VALORES.Tar_Titular.get();
-  copyAccountNumber();
+  // The number chosen is the one the family pays with. Only a bank debit is
+  // numbered by its account; a card that also names an account keeps its own.
+  dictionary::TAR.Id_Tarjeta = CONT.Id_Tarjeta.get();
+  if (data::FileManager::of(dictionary::VALORES_TARJETAS_CRED).tryFetch(dictionary::TAR.PORID) ==
+          data::ErrorCode::NoError &&
+      runtime::clip(dictionary::TAR.Tipo.get()) == "B")
+    copyAccountNumber();
   Reset(true);
 }
 

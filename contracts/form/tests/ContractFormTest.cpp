@@ -451,20 +451,44 @@ TEST_F(ContractFormTest, ADeleteTakesTheContractsRowsOrNothing) {
   EXPECT_EQ(rowsOf(5), "1/1/2");
 }
 
+// Contracts 41 and 42 of client 4 name its account 2. The means chosen
+// keeps its own number, but for a bank debit, which is numbered by its
+// account.
 TEST_F(ContractFormTest, TheDebitTabTakesTheMeansTheClientAlreadyPaysWith) {
-  open(data::InsertRecord, 0);
-  user_.tab("&5) Débito Automático");
-  user_.press("Selección Medio de Pago existente");
-  user_.waitWindow("Medios de Pago");
-  user_.row(1, "?List");
-  user_.press("Elegir");
-  user_.waitWindow(kContractFormTestCaption);
-  EXPECT_EQ(user_.value("?CONT:Id_Tarjeta"), "VISA");
-  EXPECT_EQ(user_.value("?CONT:Id_Cta_Banco"), "2");
-  // The account's own number replaces the card's.
-  EXPECT_EQ(user_.value("?CONT:Tar_Nro"), query("SELECT Cuenta_Nro FROM BANCOS_CTAS WHERE Id_Cta_Banco = 2"));
-  EXPECT_TRUE(control("?TAR:Descripcion").contents.size() > 0);
-  cancel();
+  db::Connection& connection = db::ThreadConnection::get();
+  const std::vector<SqlValue> id41{SqlValue::integer(41)};
+  const std::string card41 = query("SELECT Id_Tarjeta FROM CONTRATOS WHERE Id_Contrato = ?", id41);
+  const std::string number41 = query("SELECT Tar_Nro FROM CONTRATOS WHERE Id_Contrato = ?", id41);
+  connection.execute("UPDATE CONTRATOS SET Id_Tarjeta = 'CBU-GAL', Tar_Nro = '0000' WHERE Id_Contrato = 41");
+  const std::string account = query("SELECT Cuenta_Nro FROM BANCOS_CTAS WHERE Id_Cta_Banco = 2");
+  const struct {
+    const char* card;
+    std::string number;
+  } cases[] = {
+      {"VISA", query("SELECT Tar_Nro FROM CONTRATOS WHERE Id_Contrato = 42")},
+      {"CBU-GAL", account},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.card);
+    open(data::InsertRecord, 0);
+    user_.tab("&5) Débito Automático");
+    user_.press("Selección Medio de Pago existente");
+    user_.waitWindow("Medios de Pago");
+    int chosen = 0;
+    for (int row = 1; row <= user_.rows("?List") && chosen == 0; ++row)
+      if (user_.cell(row, 1, "?List") == c.card) chosen = row;
+    ASSERT_GT(chosen, 0);
+    user_.row(chosen, "?List");
+    user_.press("Elegir");
+    user_.waitWindow(kContractFormTestCaption);
+    EXPECT_EQ(user_.value("?CONT:Id_Tarjeta"), c.card);
+    EXPECT_EQ(user_.value("?CONT:Id_Cta_Banco"), "2");
+    EXPECT_EQ(user_.value("?CONT:Tar_Nro"), c.number);
+    EXPECT_TRUE(control("?TAR:Descripcion").contents.size() > 0);
+    cancel();
+  }
+  connection.execute("UPDATE CONTRATOS SET Id_Tarjeta = ?, Tar_Nro = ? WHERE Id_Contrato = 41",
+                     {SqlValue::text(card41), SqlValue::text(number41)});
 }
 
 // Contracts 41 and 42 are debited from a card and name the client's account
