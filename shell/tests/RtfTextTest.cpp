@@ -208,7 +208,8 @@ TEST_F(RtfTextTest, SaveAndOpenGoThroughTheFileDialogAndShowTheFileName) {
   const std::filesystem::path file = std::filesystem::temp_directory_path() / "kantova_texto.rtf";
   std::filesystem::remove(file);
   open("{\\rtf1 guardado}");
-  user_.queueFile(file.string());
+  // A name typed without an extension takes the one of the dialog's filter.
+  user_.queueFile((file.parent_path() / "kantova_texto").string());
   user_.press("?RTFTOOLSAVE");
   EXPECT_EQ(user_.current().find("?SHOWFILENAME")->text, file.string());
   EXPECT_EQ(user_.current().find("?SHOWDIRTY")->text, "");

@@ -1,5 +1,6 @@
 #include "platform/runtime/window/Services.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 
@@ -107,7 +108,23 @@ std::string clipboard() { return Runtime::driver()->clipboard(); }
 
 std::optional<std::string> fileDialog(const FileRequest& request) {
   publishRunningWindow();
-  return Runtime::driver()->fileDialog(request);
+  std::optional<std::string> chosen = Runtime::driver()->fileDialog(request);
+  if (chosen && request.save) *chosen = withFilterExtension(*chosen, request.filter);
+  return chosen;
+}
+
+std::string withFilterExtension(const std::string& path, std::string_view filter) {
+  // The filter's first pattern, after its first description.
+  const std::size_t bar = filter.find('|');
+  if (bar == std::string_view::npos) return path;
+  std::string_view pattern = filter.substr(bar + 1);
+  pattern = pattern.substr(0, std::min(pattern.find('|'), pattern.find(';')));
+  if (pattern.size() < 3 || pattern.substr(0, 2) != "*." || pattern.find_first_of("*?", 2) != std::string_view::npos)
+    return path;
+  const std::size_t slash = path.find_last_of('/');
+  const std::string_view name = std::string_view(path).substr(slash == std::string::npos ? 0 : slash + 1);
+  if (name.empty() || name.find('.') != std::string_view::npos) return path;
+  return path + std::string(pattern.substr(1));
 }
 
 std::optional<std::string> printerDialog(std::string_view current) {

@@ -56,8 +56,13 @@ void setMousePosition(MousePoint at);
 void setClipboard(std::string_view text);
 std::string clipboard();
 
-/// File, folder and printer dialogs; nullopt when the person cancels.
+/// File, folder and printer dialogs; nullopt when the person cancels. A
+/// file to save whose name has no extension takes the one of the filter's
+/// first pattern ("*.rtf"), as the dialog offered it.
 std::optional<std::string> fileDialog(const FileRequest& request);
+/// `path` with the extension of the first pattern of `filter` when its file
+/// name has none and the pattern names one.
+std::string withFilterExtension(const std::string& path, std::string_view filter);
 std::optional<std::string> printerDialog(std::string_view current = {});
 /// The printer dialog titled `title`.
 std::optional<std::string> printerDialog(std::string_view current, std::string_view title);

@@ -37,6 +37,23 @@ TEST(MessageBox, WithoutADriverAnsweringItTakesTheDefaultButtonAndSaysSo) {
   Runtime::setDriver(previous);
 }
 
+TEST(FileDialog, AFileToSaveNamedWithoutExtensionTakesTheFiltersFirst) {
+  constexpr const char* kRtf = "Texto enriquecido (*.rtf)|*.rtf|Todos los archivos|*.*";
+  const struct {
+    const char* path;
+    const char* filter;
+    const char* saved;
+  } cases[] = {
+      {"/tmp/carta", kRtf, "/tmp/carta.rtf"},
+      {"/tmp/carta.txt", kRtf, "/tmp/carta.txt"},           // an extension of the person's own stays
+      {"/tmp/v1.0/carta", kRtf, "/tmp/v1.0/carta.rtf"},     // a dot in a folder is no extension
+      {"/tmp/carta", "Todos los archivos|*.*", "/tmp/carta"},  // no extension to give
+      {"/tmp/carta", "", "/tmp/carta"},
+      {"/tmp/carta", "Textos|*.txt;*.rtf", "/tmp/carta.txt"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(withFilterExtension(c.path, c.filter), c.saved) << c.path << " " << c.filter;
+}
+
 TEST(MessageBox, ButtonsAnswerToTheirCaptionsAndStandardNames) {
   struct Case {
     const char* caption;
