@@ -364,7 +364,7 @@ void prepare(int& argc, char** argv) {
     fail(error);
   // The frame keeps its settings in the working folder, the run folder.
   s.folder = bench::runFolder();
-  if (!host::openHostDatabase((s.folder / "demo.fdb").string(), false, error))
+  if (!host::openHostDatabase((s.folder / "demo.fdb").string(), error))
     fail(error);
   if (const auto* init = s.exports->find("KANTOVA:INIT@F10ERRORCLASS8INICLASS"))
     init->function({});

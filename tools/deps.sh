@@ -29,6 +29,9 @@ PACKAGES=(
   poppler-utils
   # the client form's XML import
   libpugixml-dev
+  # the full-disk test mounts a small memory file system in a mount
+  # namespace of its own (unshare, mount)
+  util-linux mount
 )
 
 SUDO=""

@@ -1,9 +1,9 @@
 #include "contracts/client/DefaultLogo.h"
 
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
+#include "platform/runtime/base/WholeFile.h"
 #include "reports/export/ExportFileName.h"
 
 namespace kantova::contracts {
@@ -33,10 +33,11 @@ std::string defaultReportLogo() {
   const std::string path = reports::resolveExportFileName(".\\Logo_Contrato.png");
   std::error_code error;
   if (std::filesystem::file_size(path, error) == sizeof(kLogo) && !error) return path;
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(kLogo), sizeof(kLogo));
-  out.close();
-  return out ? path : std::string();
+  // Written whole or not at all: a picture cut short on a full disk would be
+  // taken as the logo by the next printout.
+  if (!runtime::writeWholeFile(path, {reinterpret_cast<const char*>(kLogo), sizeof(kLogo)}).empty())
+    return {};
+  return path;
 }
 
 }  // namespace kantova::contracts

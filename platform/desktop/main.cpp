@@ -114,10 +114,7 @@ int main(int argc, char** argv) {
   }
   if (database.empty())
     database = kantova::host::defaultDatabasePath();
-  // Only the default demo database is made again when an earlier run left it
-  // half made; a site's own database is never moved aside.
-  const bool demo = database == kantova::host::defaultDatabasePath();
-  if (!kantova::host::openHostDatabase(database, demo, error)) {
+  if (!kantova::host::openHostDatabase(database, error)) {
     std::cerr << "kantova-desktop: " << error << '\n';
     return 1;
   }

@@ -1,8 +1,10 @@
 #include "platform/host/HostDatabase.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <stdexcept>
 #include <utility>
 
 #include "platform/data/dict/SchemaCreator.h"
@@ -13,6 +15,7 @@
 #include "platform/db/SchemaRoutines.h"
 #include "platform/db/ThreadConnection.h"
 #include "platform/data/files/LibraryFiles.h"
+#include "platform/host/CreationLock.h"
 #include "platform/runtime/base/ThreadWaits.h"
 #include "platform/runtime/settings/SettingsFile.h"
 
@@ -25,8 +28,12 @@ namespace fs = std::filesystem;
 // Whether the thread said when it waits before the start's reads.
 bool startReadsAnnounced = false;
 
+// How long a start waits for another process of the machine that is making
+// the same new database file: making the demo database takes a few seconds.
+constexpr std::chrono::seconds kCreationWait{120};
+
 // Written into a database the host made once its tables and demo rows are
-// all in: a demo database without it was left half made.
+// all in.
 constexpr const char* kCompleteMark = "KANTOVA: base de demostración completa";
 
 // "server:/path/file.fdb" names a Firebird server; a plain path (which may
@@ -72,37 +79,15 @@ db::ConnectionSettings settingsFor(const std::string& path) {
   return settings;
 }
 
-// Whether the demo database at `path` was made to the end. A file the engine
-// cannot open at all counts as half made, unless the engine says another
-// process holds it. The mark is read on the thread's connection, which a
-// complete database keeps for the work that follows, so the check costs no
-// attachment of its own; a half-made one is let go, to be set aside.
-bool demoComplete(const std::string& path) {
-  try {
-    db::ThreadConnection::configure(settingsFor(path));
-    auto mark = db::ThreadConnection::get().queryValue(
-        "SELECT CAST(RDB$DESCRIPTION AS VARCHAR(100)) FROM RDB$DATABASE", {}, {.native = true});
-    if (mark && *mark == kCompleteMark)
-      return true;
-  } catch (const db::DbError& e) {
-    std::string text = e.engineText();
-    if (text.find("lock") != std::string::npos || text.find("in use") != std::string::npos)
-      return true;
-  }
-  db::ThreadConnection::close();
-  return false;
-}
-
 // Makes a database with every table and the demo rows under a temporary name
 // beside `path` and moves it into place only when it is complete, so that a
 // creation cut short (a kill, a full disk) never leaves a file that a later
-// run takes as made. On failure nothing is left at `path`.
+// run takes as made: a file at `path` is always whole. The caller holds the
+// creation lock (CreationLock), so a "PATH.creando" found here is what a
+// creation that ended without finishing left behind. On failure nothing is
+// left at `path`.
 void createDemoDatabase(const std::string& path, int& tables) {
-  fs::path parent = fs::path(path).parent_path();
-  if (!parent.empty())
-    fs::create_directories(parent);
   const std::string partial = path + ".creando";
-  // What a creation cut short left behind.
   fs::remove(partial);
   // The file is filled without forced writes, since a creation cut short is
   // thrown away anyway; they are turned on before the file takes its name, as
@@ -116,6 +101,8 @@ void createDemoDatabase(const std::string& path, int& tables) {
     tables = data::SchemaCreator::createAll(connection);
     db::SchemaRoutines::createMissing(connection);
     loadLibraryDemoData(connection);
+    // Earlier builds read this comment as the mark of a whole demo database
+    // and set aside one without it; it is kept for them.
     connection.execute(std::string("COMMENT ON DATABASE IS '") + kCompleteMark + "'", {},
                        {.native = true});
     db::ThreadConnection::close();
@@ -129,27 +116,74 @@ void createDemoDatabase(const std::string& path, int& tables) {
   }
 }
 
+// Makes the database file `path` unless another process of the machine made
+// it meanwhile: desks started at once on a new file wait, told so and for a
+// bounded time, while the first one makes it, then open what it made.
+// Returns whether this process made it; throws what stopped it.
+bool createUnlessMadeMeanwhile(const std::string& path, int& tables) {
+  fs::path parent = fs::path(path).parent_path();
+  if (!parent.empty())
+    fs::create_directories(parent);
+  CreationLock lock(path);
+  std::string why;
+  const CreationLock::Taken taken = lock.take(
+      kCreationWait,
+      [&] {
+        std::cerr << "kantova-host: otra estación está creando la base de datos " << path
+                  << "; se espera a que termine\n";
+      },
+      why);
+  switch (taken) {
+    case CreationLock::Taken::Yes:
+      break;
+    case CreationLock::Taken::TimedOut:
+      throw std::runtime_error("otra estación no terminó de crear la base de datos en " +
+                               std::to_string(kCreationWait.count()) +
+                               " segundos; vuelva a intentarlo cuando termine");
+    case CreationLock::Taken::Failed:
+      throw std::runtime_error(why);
+  }
+  if (fs::exists(path))
+    return false;
+  createDemoDatabase(path, tables);
+  return true;
+}
+
+// What a person reads when a database could not be opened or made: the
+// system's words, the file left as it is; the engine's go to the trace.
+std::string failureText(const std::string& path, const db::DbError& error, bool existed) {
+  std::string text = (existed ? "No se pudo abrir la base de datos " : "No se pudo crear la base de datos ") + path;
+  if (existed && error.engineText().find("shutdown") != std::string::npos)
+    text += ": está cerrada para mantenimiento";
+  if (existed)
+    text += ". Se deja como está.";
+  else
+    text += ".";
+  data::traceEngineFailure(text, error.engineText(), error.nativeCode());
+  return text;
+}
+
 }  // namespace
 
-bool openHostDatabase(const std::string& path, bool demo, std::string& error) {
+bool openHostDatabase(const std::string& path, std::string& error) {
   if (path.empty()) {
     error = "no se indicó la ruta de la base de datos";
     return false;
   }
+  // Whether the failure below met a database that was there before: such a
+  // database is only ever opened, never set aside, replaced or made again.
+  bool existed = true;
   try {
     registerLibraryFiles();
     bool created = false;
     int tables = 0;
     if (!isServerPath(path)) {
-      if (demo && fs::exists(path) && !demoComplete(path)) {
-        const std::string aside = path + ".old";
-        fs::rename(path, aside);
-        std::cerr << "kantova-host: la base de datos de demostración " << path
-                  << " estaba a medio hacer; se guardó como " << aside << " y se hace de nuevo\n";
-      }
+      // A file at the path is whole (a creation moves it there only once
+      // complete) and is opened as it is.
       if (!fs::exists(path)) {
-        createDemoDatabase(path, tables);
-        created = true;
+        existed = false;
+        created = createUnlessMadeMeanwhile(path, tables);
+        existed = true;
       }
     } else {
       // A missing database on a server is created there, as a missing file
@@ -216,9 +250,10 @@ bool openHostDatabase(const std::string& path, bool demo, std::string& error) {
                 << tables + made << " tablas)\n";
     return true;
   } catch (const db::DbError& e) {
-    error = e.what();
+    error = failureText(path, e, existed);
   } catch (const std::exception& e) {
-    error = "No se pudo abrir la base de datos " + path + ": " + e.what();
+    error = (existed ? "No se pudo abrir la base de datos " : "No se pudo crear la base de datos ") + path + ": " +
+            e.what();
   }
   runtime::ThreadWaits::setAnnounced(startReadsAnnounced);
   db::ThreadConnection::close();

@@ -8,11 +8,15 @@ namespace kantova::host {
 /// A file path that does not exist yet is made as an embedded Firebird
 /// database with every table and the demo data, under a temporary name moved
 /// into place only once complete; "host:path" reaches a Firebird server.
-/// Every declared table the database lacks is created. With `demo` (the
-/// demo database in the user's data folder) a file an earlier run left half
-/// made is set aside as PATH.old and made again. An empty path is refused,
-/// and a failed open leaves no file behind. Returns false with `error`
-/// naming the path and the engine's own text.
+/// Processes of the machine started at once on one new file make it once:
+/// the first makes it while the others wait for it (saying so on standard
+/// error, at most two minutes), then open what it made. Every declared
+/// table the database lacks is created. A database that is there is only
+/// ever opened: one the engine will not open (shut down for maintenance,
+/// not a database) is left as it is. An empty path is refused, and a failed
+/// creation leaves no file behind. Returns false with `error` saying, in the
+/// system's words, what could not be done; the engine's text goes to the
+/// trace (`data::traceEngineFailure`).
 ///
 /// From the opening on, the thread's connection keeps its reads' transaction
 /// (`db::Connection::setKeepReads`): the start's burst of reads (the tables,
@@ -21,7 +25,7 @@ namespace kantova::host {
 /// each, every start writing the database's header page and waiting for the
 /// disk. A write or a definition still runs in its own transaction, as
 /// before. The program calls `endStartReads` once the start is done.
-bool openHostDatabase(const std::string& path, bool demo, std::string& error);
+bool openHostDatabase(const std::string& path, std::string& error);
 
 /// Ends the start's kept reads: their transaction commits (a failed commit
 /// of reads loses nothing; the next statement starts afresh) and the thread's

@@ -138,11 +138,9 @@ int main(int argc, char** argv) {
   if (options.action == HostOptions::Action::List)
     return listExports(*table);
 
-  bool demo = options.databasePath.empty() ||
-              options.databasePath == kantova::host::defaultDatabasePath();
   std::string database =
       options.databasePath.empty() ? kantova::host::defaultDatabasePath() : options.databasePath;
-  if (!kantova::host::openHostDatabase(database, demo, error)) {
+  if (!kantova::host::openHostDatabase(database, error)) {
     std::cerr << "kantova-host: " << error << '\n';
     return 1;
   }

@@ -10,13 +10,9 @@ std::vector<std::string> writePdfReport(const PrintedReport& report, const std::
   // The pages as they are drawn, the same drawing the preview and the
   // printer get; a logo that cannot be drawn is left out with a trace line.
   const std::vector<classlib::PageModel> pages = drawnPages(report.pages, report.stampedTexts);
-  const std::string why = writeWhole(file, [&](const std::string& temp) {
-    std::string failed = classlib::PagePrinter::writePdf(
-        pages, temp, {.title = report.title.empty() ? std::string("Reporte") : report.title, .author = "KANTOVA"});
-    // The reason names the file the person knows, not the one of the run.
-    if (const std::size_t at = failed.find(temp); at != std::string::npos) failed.replace(at, temp.size(), file);
-    return failed;
-  });
+  // Written whole or not at all: a file cut short is never left as the report.
+  const std::string why = classlib::PagePrinter::writePdf(
+      pages, file, {.title = report.title.empty() ? std::string("Reporte") : report.title, .author = "KANTOVA"});
   if (!why.empty()) {
     runtime::message(why, "Error", runtime::MessageIcon::Exclamation);
     return {};

@@ -1,16 +1,11 @@
 #include "reports/engine/ReportOutputs.h"
 
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
-
-#include <stdlib.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
+#include <algorithm>
+#include <filesystem>
 
-#include "platform/runtime/base/SystemReason.h"
+#include "platform/runtime/base/WholeFile.h"
 #include "platform/runtime/window/Driver.h"
 #include "platform/runtime/window/Services.h"
 #include "reports/engine/PdfPages.h"
@@ -22,12 +17,7 @@ namespace {
 
 std::vector<std::string> writeOne(const std::string& templateName, const std::string& contents) {
   const std::string file = resolveExportFileName(templateName);
-  const std::string why = writeWhole(file, [&](const std::string& temp) -> std::string {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out << contents;
-    out.close();
-    return out ? std::string() : "No se pudo escribir el archivo " + file;
-  });
+  const std::string why = runtime::writeWholeFile(file, contents);
   if (!why.empty()) {
     runtime::message(why, "Error", runtime::MessageIcon::Exclamation);
     return {};
@@ -79,33 +69,7 @@ FooterParts footerParts(const PagePiece& piece, const std::string& stamped) {
   return parts;
 }
 
-// The rights a file the process creates gets: those of the file it replaces,
-// or the usual ones less the process's mask (the temporary name is made for
-// the user alone).
-mode_t reportOutputsModeFor(const std::string& file) {
-  struct stat existing {};
-  if (::stat(file.c_str(), &existing) == 0) return existing.st_mode & 07777;
-  mode_t mask = 022;
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);)
-    if (line.rfind("Umask:", 0) == 0) mask = static_cast<mode_t>(std::stoul(line.substr(6), nullptr, 8));
-  return 0666 & ~mask;
-}
-
 }  // namespace
-
-std::string writeWhole(const std::string& file, const std::function<std::string(const std::string& temp)>& write) {
-  std::string temp = file + ".XXXXXX";
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0) return "No se pudo escribir el archivo " + file + ": " + runtime::systemReason(errno);
-  ::fchmod(fd, reportOutputsModeFor(file));
-  ::close(fd);
-  std::string why = write(temp);
-  if (why.empty() && ::rename(temp.c_str(), file.c_str()) != 0)
-    why = "No se pudo escribir el archivo " + file + ": " + runtime::systemReason(errno);
-  if (!why.empty()) ::unlink(temp.c_str());
-  return why;
-}
 
 std::vector<std::string> pageLines(const std::string& text) {
   std::vector<std::string> lines;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,14 +32,6 @@ std::vector<std::string> writeXmlReport(const PrintedReport& report);
 /// export folder; another printer gets the pages as a PDF through the
 /// system's "lp", when there is one.
 std::vector<std::string> printReport(const PrintedReport& report, const std::string& printer, int copies);
-
-/// Writes an output file whole or not at all: `write` fills a new file of
-/// this run's own beside `file` (it gets that file's name and answers why it
-/// failed, empty when it did not), which then takes the place of `file` in
-/// one step. Two runs writing the same file at the same moment leave one
-/// whole file or the other, never a mixture. Answers why it could not be
-/// written (the file then stays as it was), empty otherwise.
-std::string writeWhole(const std::string& file, const std::function<std::string(const std::string& temp)>& write);
 
 /// The lines of a stamped page text.
 std::vector<std::string> pageLines(const std::string& text);

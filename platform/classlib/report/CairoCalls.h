@@ -12,7 +12,7 @@ namespace kantova::classlib {
 #define KANTOVA_CAIRO_FUNCTIONS(X)                                                                      \
   X(create) X(destroy) X(fill) X(image_surface_create) X(image_surface_create_from_png)                \
   X(image_surface_create_from_png_stream) X(image_surface_get_height) X(image_surface_get_width)       \
-  X(line_to) X(move_to) X(paint) X(pdf_surface_create) X(pdf_surface_set_metadata)                    \
+  X(line_to) X(move_to) X(paint) X(pdf_surface_create_for_stream) X(pdf_surface_set_metadata)         \
   X(pdf_surface_set_size) X(rectangle) X(restore) X(save) X(scale) X(select_font_face)                \
   X(set_font_size) X(set_line_width) X(set_source_rgb) X(set_source_surface) X(show_page)             \
   X(show_text) X(status_to_string) X(stroke) X(surface_destroy) X(surface_finish) X(surface_status)   \

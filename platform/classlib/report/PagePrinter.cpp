@@ -15,6 +15,7 @@
 #include "platform/classlib/report/CairoCalls.h"
 #include "platform/classlib/report/CurrentPrinter.h"
 #include "platform/runtime/base/SystemReason.h"
+#include "platform/runtime/base/WholeFile.h"
 #include "platform/runtime/window/Services.h"
 
 namespace kantova::classlib {
@@ -168,6 +169,20 @@ void drawContents(const CairoCalls& cairo, cairo_t* cr, const PageModel& page) {
   for (const PageText& text : page.texts) drawText(cairo, cr, page, text);
 }
 
+// Where a PDF surface writes: a file's descriptor, and the first write's
+// failure, after which nothing more is written.
+struct PdfOutput {
+  int fd;
+  std::string failure;
+};
+
+cairo_status_t writePdfOutput(void* closure, const unsigned char* data, unsigned int length) {
+  auto* output = static_cast<PdfOutput*>(closure);
+  if (output->failure.empty())
+    output->failure = runtime::writeAll(output->fd, {reinterpret_cast<const char*>(data), length});
+  return output->failure.empty() ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
+}
+
 cairo_status_t appendPng(void* closure, const unsigned char* data, unsigned int length) {
   static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
   return CAIRO_STATUS_SUCCESS;
@@ -225,32 +240,41 @@ std::string PagePrinter::writePdf(const std::vector<PageModel>& pages, const std
   if (calls == nullptr)
     return "No se pudo escribir el archivo " + file + ": " + why;
   const CairoCalls& cairo = *calls;
-  cairo_surface_t* surface =
-      cairo.pdf_surface_create(file.c_str(), points(pages.front().widthMm), points(pages.front().heightMm));
-  if (cairo.surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-    const std::string reason = cairo.status_to_string(cairo.surface_status(surface));
+  // Cairo's own file output keeps the end of the file in a buffer and does
+  // not report the failure of its last writes (a full disk), so the file is
+  // written through this stream, each write checked, and written whole
+  // under a name of its own before it takes the file's place.
+  return runtime::writeWhole(file, [&](int fd) -> std::string {
+    PdfOutput output{fd};
+    cairo_surface_t* surface = cairo.pdf_surface_create_for_stream(
+        writePdfOutput, &output, points(pages.front().widthMm), points(pages.front().heightMm));
+    if (cairo.surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+      const std::string reason = cairo.status_to_string(cairo.surface_status(surface));
+      cairo.surface_destroy(surface);
+      return reason;
+    }
+    const std::pair<cairo_pdf_metadata_t, const std::string*> items[] = {
+        {CAIRO_PDF_METADATA_TITLE, &info.title},       {CAIRO_PDF_METADATA_AUTHOR, &info.author},
+        {CAIRO_PDF_METADATA_SUBJECT, &info.subject},   {CAIRO_PDF_METADATA_KEYWORDS, &info.keywords},
+        {CAIRO_PDF_METADATA_CREATOR, &info.creator}};
+    for (const auto& [item, value] : items)
+      if (!value->empty()) cairo.pdf_surface_set_metadata(surface, item, value->c_str());
+    cairo_t* cr = cairo.create(surface);
+    for (const PageModel& page : pages) {
+      cairo.pdf_surface_set_size(surface, points(page.widthMm), points(page.heightMm));
+      drawContents(cairo, cr, page);
+      cairo.show_page(cr);
+    }
+    cairo.destroy(cr);
+    cairo.surface_finish(surface);
+    const cairo_status_t status = cairo.surface_status(surface);
     cairo.surface_destroy(surface);
-    return "No se pudo escribir el archivo " + file + ": " + reason;
-  }
-  const std::pair<cairo_pdf_metadata_t, const std::string*> items[] = {
-      {CAIRO_PDF_METADATA_TITLE, &info.title},       {CAIRO_PDF_METADATA_AUTHOR, &info.author},
-      {CAIRO_PDF_METADATA_SUBJECT, &info.subject},   {CAIRO_PDF_METADATA_KEYWORDS, &info.keywords},
-      {CAIRO_PDF_METADATA_CREATOR, &info.creator}};
-  for (const auto& [item, value] : items)
-    if (!value->empty()) cairo.pdf_surface_set_metadata(surface, item, value->c_str());
-  cairo_t* cr = cairo.create(surface);
-  for (const PageModel& page : pages) {
-    cairo.pdf_surface_set_size(surface, points(page.widthMm), points(page.heightMm));
-    drawContents(cairo, cr, page);
-    cairo.show_page(cr);
-  }
-  cairo.destroy(cr);
-  cairo.surface_finish(surface);
-  const cairo_status_t status = cairo.surface_status(surface);
-  cairo.surface_destroy(surface);
-  if (status != CAIRO_STATUS_SUCCESS)
-    return "No se pudo escribir el archivo " + file + ": " + cairo.status_to_string(status);
-  return {};
+    if (!output.failure.empty())
+      return output.failure;
+    if (status != CAIRO_STATUS_SUCCESS)
+      return cairo.status_to_string(status);
+    return {};
+  });
 }
 
 std::string PagePrinter::renderPng(const PageModel& page, double pixelsPerMm, std::string& png) {

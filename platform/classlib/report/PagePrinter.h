@@ -39,8 +39,10 @@ void traceSkippedImage(const std::string& file, std::string_view why);
 /// in which case the spooler's default destination takes the job.
 class PagePrinter {
 public:
-  /// Draws the pages into `file`, one PDF page each. Empty on success, else
-  /// why the file could not be written. A PNG image is drawn as it is, a
+  /// Draws the pages into `file`, one PDF page each, written whole or not at
+  /// all (runtime::writeWhole): every write is checked, so a full disk
+  /// leaves `file` as it was and is answered. Empty on success, else why the
+  /// file could not be written. A PNG image is drawn as it is, a
   /// picture in another format the image control reads (JPEG, BMP...) once
   /// turned into a PNG in memory; an image file that is missing or holds no
   /// picture is left out with a trace line (traceSkippedImage), the rest of

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 #include "platform/classlib/report/CurrentPrinter.h"
 #include "platform/classlib/report/DetailPages.h"
 #include "platform/runtime/base/SystemReason.h"
+#include "platform/runtime/base/WholeFile.h"
 #include "platform/runtime/window/Services.h"
 
 namespace kantova::classlib {
@@ -34,11 +34,7 @@ std::string elementName(const std::string& control) {
 }
 
 std::string writeFile(const fs::path& path, const std::string& contents) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << contents;
-  out.close();
-  if (!out) return "No se pudo escribir el archivo " + path.string();
-  return {};
+  return runtime::writeWholeFile(path.string(), contents);
 }
 
 std::string xmlOf(const std::vector<PageModel>& pages) {

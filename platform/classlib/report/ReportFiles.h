@@ -36,6 +36,8 @@ std::string xmlEscaped(const std::string& text);
 ///   file each, "Page_N.html", with the navigation texts "First", "Prior",
 ///   "Next", "Last" and "Select Page", and the images copied into
 ///   "<base>_Images".
+/// Each file is written whole or not at all (runtime::writeWhole): a file
+/// that could not be written whole is not left under its name.
 /// Empty on success, else why the report was not written.
 std::string writeReport(const std::vector<PageModel>& pages, ReportTarget target, const std::string& base,
                         const PdfDocumentInfo& info, int copies = 1);

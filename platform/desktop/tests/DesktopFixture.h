@@ -171,7 +171,7 @@ protected:
     auto folder = std::filesystem::temp_directory_path() /
                   ("kantova-desktop-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
-    ASSERT_TRUE(host::openHostDatabase((folder / "demo.fdb").string(), false, error)) << error;
+    ASSERT_TRUE(host::openHostDatabase((folder / "demo.fdb").string(), error)) << error;
     if (const auto* init = exports_->find("KANTOVA:INIT@F10ERRORCLASS8INICLASS"))
       init->function({});
   }

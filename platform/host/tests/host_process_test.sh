@@ -100,22 +100,41 @@ kill -9 "$pid"
 wait "$pid" 2>/dev/null
 host --call NADA@F
 [ "$status" -eq 2 ] || fail "después de matar la creación: estado $status: $(cat "$work/err")"
-# A demo database made whole opens as it is; one whose mark is missing (a
-# file whose making stopped before its end) is set aside and made again.
+[ ! -e "$demo.creando" ] && [ ! -e "$demo.creando.bloqueo" ] ||
+  fail "la creación dejó: $(ls "$(dirname "$demo")")"
+# A demo database made whole opens as it is, whatever its comment says; one
+# the engine will not open (shut down for maintenance, not a database) is
+# told and left as it is, nothing set aside or made again; the person's rows
+# are there when it opens again.
 host --call NADA@F
-[ "$status" -eq 2 ] && ! grep -q "creada\|a medio hacer" "$work/err" ||
+[ "$status" -eq 2 ] && ! grep -q "creada" "$work/err" ||
   fail "base de demostración completa: estado $status: $(cat "$work/err")"
-printf 'COMMENT ON DATABASE IS NULL;\nCOMMIT;\n' | isql-fb -q -user SYSDBA "$demo" >/dev/null 2>&1
+isql() { printf '%s\nCOMMIT;\n' "$1" | timeout 30 isql-fb -q -user SYSDBA "$demo" 2>&1; }
+isql "INSERT INTO TAB_PAISES (Id_Pais, Descripcion) VALUES ('ZZZ', 'País del socio');
+COMMENT ON DATABASE IS 'Base del club';" >/dev/null
+person_row() { isql "SELECT Descripcion FROM TAB_PAISES WHERE Id_Pais = 'ZZZ';" | grep -c "País del socio"; }
 host --call NADA@F
-[ "$status" -eq 2 ] && grep -q "a medio hacer" "$work/err" && grep -q "creada" "$work/err" ||
-  fail "base sin marca: estado $status: $(cat "$work/err")"
-rm -f "$demo.old"
-# A half-made demo database from an earlier build is set aside and made again.
+[ "$status" -eq 2 ] && ! grep -q "creada" "$work/err" && [ "$(person_row)" = 1 ] ||
+  fail "base con otro comentario: estado $status: $(cat "$work/err")"
+timeout 30 gfix -shut full -force 0 -user SYSDBA "$demo" || fail "gfix -shut no cerró la base"
+for try in 1 2; do
+  host --call NADA@F
+  [ "$status" -eq 1 ] && grep -q "No se pudo abrir la base de datos $demo: está cerrada para mantenimiento" "$work/err" ||
+    fail "base cerrada ($try): estado $status: $(cat "$work/err")"
+done
+timeout 30 gfix -online normal -user SYSDBA "$demo" || fail "gfix -online no abrió la base"
+host --call NADA@F
+[ "$status" -eq 2 ] && ! grep -q "creada" "$work/err" && [ "$(person_row)" = 1 ] ||
+  fail "base abierta de nuevo: estado $status: $(cat "$work/err")"
+mv "$demo" "$demo.guardada"
 printf 'no es una base de datos' >"$demo"
 host --call NADA@F
-[ "$status" -eq 2 ] || fail "base a medio hacer: estado $status: $(cat "$work/err")"
-grep -q "a medio hacer" "$work/err" || fail "base a medio hacer: $(cat "$work/err")"
-[ "$(cat "$demo.old" 2>/dev/null)" = "no es una base de datos" ] || fail "no se guardó demo.fdb.old"
+[ "$status" -eq 1 ] && grep -q "No se pudo abrir la base de datos $demo. Se deja como está." "$work/err" ||
+  fail "archivo que no es una base: estado $status: $(cat "$work/err")"
+[ "$(cat "$demo")" = "no es una base de datos" ] || fail "el archivo que no es una base se tocó"
+[ "$(ls "$(dirname "$demo")" | grep -c "demo.fdb")" = 2 ] ||
+  fail "quedaron otros archivos: $(ls "$(dirname "$demo")")"
+mv "$demo.guardada" "$demo"
 
 # A scenario that fails with a window open ends with status 1.
 cat >"$work/falla.scn" <<'SCN'

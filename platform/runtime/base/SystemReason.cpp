@@ -28,6 +28,8 @@ std::string systemReason(int number) {
       return "no queda espacio en el disco";
     case EDQUOT:
       return "se agotó el espacio permitido en el disco";
+    case EFBIG:
+      return "el archivo supera el tamaño permitido";
     case EROFS:
       return "el disco es de solo lectura";
     case EIO:

@@ -105,7 +105,7 @@ TEST_F(ReportFilesTest, TheSelectorOffersThePrinterThenTheGeneratorsAndMayBeLeft
 TEST_F(ReportFilesTest, AReportWithoutPagesOrAnUnwritableFileIsToldNotWritten) {
   EXPECT_EQ(writeReport({}, ReportTarget::Xml, (folder_ / "r").string(), {}), "No hay páginas para imprimir.");
   const std::string missing = (folder_ / "no" / "r").string();
-  EXPECT_EQ(writeReport({page("A")}, ReportTarget::Text, missing, {}), "No se pudo escribir el archivo " + missing + ".txt");
+  EXPECT_EQ(writeReport({page("A")}, ReportTarget::Text, missing, {}), "No se pudo escribir el archivo " + missing + ".txt: no existe el archivo o la carpeta");
 }
 
 }  // namespace
