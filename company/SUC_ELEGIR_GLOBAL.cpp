@@ -50,10 +50,15 @@ void copyBranch() {
 }
 
 // The branch this workstation worked in last time, when it still exists.
+// A user limited to a branch takes it only when it is his own: another
+// user of the workstation may have left another there.
 bool rememberedBranch() {
-  data::GLO.Id_Sucursal = runtime::toShort(number(classlib::AppIni().Fetch(kSection, kLastBranch, "0")));
-  const runtime::Short id = data::GLO.Id_Sucursal.get();
+  const runtime::Short id = runtime::toShort(number(classlib::AppIni().Fetch(kSection, kLastBranch, "0")));
   frame::Dbg_Log("Leyo sucursarl " + std::to_string(id));
+  const runtime::Long own = data::Security.branch();
+  if (own != 0 && id != own)
+    return false;
+  data::GLO.Id_Sucursal = id;
   if (id == 0)
     return false;
   if (fetchBranch(id)) {
@@ -108,13 +113,27 @@ void chosenBranch(bool remember) {
     classlib::AppIni().Update(kSection, kLastBranch, std::to_string(SUC.Id_Sucursal.get()));
 }
 
+// A user limited to a branch works there, in its business unit, whatever
+// the workstation remembers or the table holds.
+void ownBranch() {
+  if (!userCanChoose())
+    return;
+  copyBranch();
+  if (runtime::clip(data::GLO.Id_Unid_Negocio.get()) != runtime::clip(SUC.Id_Unid_Negocio.get()))
+    switchToBranchUnit();
+}
+
 void settleBranch() {
   const bool remember = frame::XPARAM.Get("Recordar_Suc").toInt64() != 0;
   if (remember) {
-    if (rememberedBranch())
+    if (rememberedBranch() && data::Security.branch() == 0)
       return;
   } else {
     frame::Dbg_Log("No se recuerda sucursal");
+  }
+  if (data::Security.branch() != 0) {
+    ownBranch();
+    return;
   }
   if (data::XRESP("SELECT COUNT(*) FROM Empresas_Suc") != 0)
     return;
