@@ -241,7 +241,7 @@ void SelectorWindow::mark(bool marking) {
   // would be refused, and the run would seem to find nobody; one left with
   // the unit or the sellers alone would mark (or unmark) everyone of them,
   // whom nobody chose.
-  if (!SelectionCriteria::anyTicked(values_, member_.tagFile) || (!condition.criteria && !byProduct)) {
+  if (!SelectionCriteria::anyTicked(values_, member_.tagFile) || (!condition.hasCriterion && !byProduct)) {
     showFailure("Debe tildar por que campo quiere marcar.");
     window().display();
     return;

@@ -232,18 +232,19 @@ void contractDateCriteria(const SelectorValues& v, bool contracts, Builder& b) {
   // A date criterion without its dates adds nothing, as the client dates
   // and the due dates do: a missing date is no limit the person chose.
   if (v.box("LOC:CONTRATOSAVENCER")) {
-    const bool dated = v.date("CONT:FECHA_DESDE_D") != 0 && v.date("CONT:FECHA_HASTA_D") != 0;
-    const std::string from = date(v.date("CONT:FECHA_DESDE_D"));
-    const std::string to = date(v.date("CONT:FECHA_HASTA_D"));
-    if (!dated) {
-      // Left out, but traced as any other press.
-    } else if (contracts) {
-      b.add(" AND  (o.Fecha_Desde >= " + from + " AND o.Fecha_Hasta <= " + to + ") ",
-            "(o.Fecha_Desde >= " + from + " AND o.Fecha_Hasta <= " + to + ")");
-    } else {
-      const std::string tail = " and (t.Fecha_Desde >= " + from + " AND t.Fecha_Hasta <= " + to + ")  ) ";
-      b.add(" AND  EXISTS (SELECT 1 FROM CONTRATOS T WHERE T.ID_CLIENTE =  CLI.ID_CLIENTE" + tail,
-            " EXISTS (SELECT 1 FROM CONTRATOS T WHERE T.ID_CLIENTE = CLI.ID_CLIENTE" + tail);
+    const runtime::Long fromDay = v.date("CONT:FECHA_DESDE_D");
+    const runtime::Long toDay = v.date("CONT:FECHA_HASTA_D");
+    if (fromDay != 0 && toDay != 0) {
+      const std::string from = date(fromDay);
+      const std::string to = date(toDay);
+      if (contracts) {
+        b.add(" AND  (o.Fecha_Desde >= " + from + " AND o.Fecha_Hasta <= " + to + ") ",
+              "(o.Fecha_Desde >= " + from + " AND o.Fecha_Hasta <= " + to + ")");
+      } else {
+        const std::string tail = " and (t.Fecha_Desde >= " + from + " AND t.Fecha_Hasta <= " + to + ")  ) ";
+        b.add(" AND  EXISTS (SELECT 1 FROM CONTRATOS T WHERE T.ID_CLIENTE =  CLI.ID_CLIENTE" + tail,
+              " EXISTS (SELECT 1 FROM CONTRATOS T WHERE T.ID_CLIENTE = CLI.ID_CLIENTE" + tail);
+      }
     }
     b.trace();
   }
@@ -344,7 +345,7 @@ SelectionCondition SelectionCriteria::build(const SelectorValues& values, const 
   contractCriteria(values, context, contracts, builder);
   contractDateCriteria(values, contracts, builder);
   lastCriteria(values, contracts, builder);
-  condition.criteria = !builder.empty();
+  condition.hasCriterion = !builder.empty();
   restrictions(context, builder);
   return condition;
 }

@@ -22,7 +22,7 @@ struct SelectionCondition {
   /// business-unit restrictions alone select no one's choice, and a date
   /// criterion whose dates are missing (or, for a range that says so,
   /// inverted) adds nothing.
-  bool criteria = false;
+  bool hasCriterion = false;
 };
 
 /// What the condition depends on besides the window's values.

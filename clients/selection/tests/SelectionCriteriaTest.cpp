@@ -306,7 +306,7 @@ TEST(SelectionCriteriaTest, ADateCriterionWithoutItsDatesAddsNothing) {
       Values values = c.values;
       values.emplace_back("LOC:TIPO", mode);
       const SelectionCondition condition = SelectionCriteria::build(valuesOf(values), SelectionContext{.unit = "01"});
-      EXPECT_EQ(condition.criteria, c.criteria);
+      EXPECT_EQ(condition.hasCriterion, c.criteria);
       if (!c.criteria) {
         EXPECT_EQ(condition.text, "cli.Id_Unid_Negocio = ?");
       }
