@@ -10,11 +10,11 @@ namespace {
 
 // The profiles of the demo (Seg_Grupos): 1 "Administrador", 2 "Oficina"
 // (user 2, the operator), 3 "Recepción" (user 3, the cashier of La Plata).
-constexpr int kAdministration = 1;
-constexpr int kBackOffice = 2;
-constexpr int kFrontDesk = 3;
+constexpr int kRightsDemoAdministration = 1;
+constexpr int kRightsDemoBackOffice = 2;
+constexpr int kRightsDemoFrontDesk = 3;
 
-struct DemoRight {
+struct RightsDemoRow {
   long right;
   const char* what;
   bool backOffice;
@@ -26,7 +26,7 @@ struct DemoRight {
 // the front desk what its day needs: its clients' towns, and adding,
 // changing and ending their contracts (a member is deactivated only once
 // his membership contract is ended).
-constexpr DemoRight kDemoRights[] = {
+constexpr RightsDemoRow kRightsDemoRows[] = {
     {2, "Localidades: agregar y cambiar", true, true},
     {4, "Países: agregar, cambiar y borrar", true, false},
     {6, "Provincias: agregar y cambiar", true, false},
@@ -45,12 +45,12 @@ void loadRightsDemoData(db::Connection& connection) {
     connection.execute("INSERT INTO SEG_DERECHOS (Tipo, Id_Titular, Id_Derecho) VALUES ('G', ?, ?)",
                        {SqlValue::integer(profile), SqlValue::integer(right)});
   };
-  for (const DemoRight& right : kDemoRights) {
-    grant(kAdministration, right.right);
+  for (const RightsDemoRow& right : kRightsDemoRows) {
+    grant(kRightsDemoAdministration, right.right);
     if (right.backOffice)
-      grant(kBackOffice, right.right);
+      grant(kRightsDemoBackOffice, right.right);
     if (right.frontDesk)
-      grant(kFrontDesk, right.right);
+      grant(kRightsDemoFrontDesk, right.right);
   }
 }
 

@@ -30,13 +30,13 @@ namespace {
 using db::SqlValue;
 using testing::demoDatabase;
 
-constexpr const char* kNotPermitted = "No tiene permiso para realizar esta operación.";
-constexpr const char* kEditor = "Personalización de la Ventana";
+constexpr const char* kDemoRightsNotPermitted = "No tiene permiso para realizar esta operación.";
+constexpr const char* kDemoRightsEditor = "Personalización de la Ventana";
 
-std::string cellOf(const db::SqlCell& value) { return value ? *value : std::string(); }
+std::string demoRightsCell(const db::SqlCell& value) { return value ? *value : std::string(); }
 
 // A demo user and what his profile lets him do.
-struct Desk {
+struct DemoRightsDesk {
   runtime::Long user;
   const char* name;
   bool contracts;    ///< Adds, changes and ends a client's contracts (278).
@@ -49,7 +49,7 @@ struct Desk {
 // The administration and the back office go where the workstation left
 // them (the start keeps the unit then); the cashier of La Plata stays in his
 // branch, in its unit.
-const Desk kDesks[] = {
+const DemoRightsDesk kDemoRightsDesks[] = {
     {-1, "administrador", true, true, true, 3, "01"},
     {2, "operador", true, true, false, 3, "01"},
     {3, "cajero de La Plata", true, false, false, 2, "01"},
@@ -78,7 +78,7 @@ class DemoRightsTest : public ::testing::Test {
     std::filesystem::remove_all(folder_, ignored);
   }
 
-  void logIn(const Desk& desk) {
+  void logIn(const DemoRightsDesk& desk) {
     std::string error;
     ASSERT_TRUE(data::Security.logIn(desk.user, error)) << error;
     user_.runOnHost([] {
@@ -95,7 +95,7 @@ class DemoRightsTest : public ::testing::Test {
   }
 
   std::string value(const std::string& statement, const db::SqlParams& params = {}) {
-    return cellOf(connection_.queryValue(statement, params));
+    return demoRightsCell(connection_.queryValue(statement, params));
   }
 
   bool shown(const char* use) {
@@ -116,7 +116,7 @@ class DemoRightsTest : public ::testing::Test {
     call("CLIENTES:ELEGIR@F");
     const std::string id = user_.waitWindow("Elegir un Cliente").procedure;
     user_.key("Ctrl+W");
-    user_.waitWindow(kEditor);
+    user_.waitWindow(kDemoRightsEditor);
     return id;
   }
 
@@ -154,7 +154,7 @@ TEST_F(DemoRightsTest, EachDemoUserWorksWithTheRightsOfHisProfile) {
   cleanup_.push_back("UPDATE XPARAMETROS SET ValorInteger = " + (remembered.empty() ? "0" : remembered) +
                      " WHERE IdParametro = 'Recordar_Suc'");
   const std::string contractsOf4 = "SELECT COUNT(*) FROM CONTRATOS WHERE Id_Cliente = 4";
-  for (const Desk& desk : kDesks) {
+  for (const DemoRightsDesk& desk : kDemoRightsDesks) {
     SCOPED_TRACE(desk.name);
     logIn(desk);
 
@@ -197,7 +197,7 @@ TEST_F(DemoRightsTest, EachDemoUserWorksWithTheRightsOfHisProfile) {
       user_.current();
       user_.press("Cancelar");
     } else {
-      user_.expectMessage(kNotPermitted);
+      user_.expectMessage(kDemoRightsNotPermitted);
       user_.answer("&Aceptar");
     }
     user_.waitReturn();
@@ -276,7 +276,7 @@ TEST_F(DemoRightsTest, AUserWithoutTheRightKeepsHisGroupsRestrictionsOnHisOwnRow
   cleanup_.push_back("DELETE FROM SEG_USER WHERE No = 7");
 
   // The administrator disables the picker's first entry for the front desk.
-  logIn(kDesks[0]);
+  logIn(kDemoRightsDesks[0]);
   call("CLIENTES:ELEGIR@F");
   const runtime::WindowSnapshot picker = user_.waitWindow("Elegir un Cliente");
   std::string entry;
@@ -290,7 +290,7 @@ TEST_F(DemoRightsTest, AUserWithoutTheRightKeepsHisGroupsRestrictionsOnHisOwnRow
   cleanup_.push_back("DELETE FROM xVentanas_Items WHERE Id_Ventana = '" + id + "'");
   cleanup_.push_back("DELETE FROM xVentanas WHERE Id_Ventana = '" + id + "'");
   user_.key("Ctrl+W");
-  user_.waitWindow(kEditor);
+  user_.waitWindow(kDemoRightsEditor);
   user_.check("?Loc:Global", false);
   user_.type("?Loc:Usuario", "3");
   chooseControl(entry);
@@ -311,7 +311,7 @@ TEST_F(DemoRightsTest, AUserWithoutTheRightKeepsHisGroupsRestrictionsOnHisOwnRow
   user_.waitWindow("Elegir un Cliente");
   EXPECT_FALSE(enabled(entry.c_str())) << "his group's restriction";
   user_.key("Ctrl+W");
-  user_.waitWindow(kEditor);
+  user_.waitWindow(kDemoRightsEditor);
   EXPECT_EQ(user_.value("?Loc:Usuario"), "7");
   EXPECT_FALSE(enabled("?Loc:Global"));
   chooseControl(entry);
