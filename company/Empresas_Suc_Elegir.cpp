@@ -135,7 +135,6 @@ protected:
 private:
   void limitToUserBranch();
   void switchWorkingBranch();
-  void switchBusinessUnit();
 
   bool opened_ = false;
   bool switched_ = false;
@@ -160,17 +159,19 @@ void BranchPicker::switchWorkingBranch() {
   const std::string branchUnit(runtime::clip(SUC.Id_Unid_Negocio.get()));
   frame::Dbg_Log(trace + "GLO:Id_Unid_Negocio: " + unit + ". SUC:Id_Unid_Negocio: " + branchUnit);
   if (unit != branchUnit)
-    switchBusinessUnit();
+    switchToBranchUnit();
   frame::Dbg_Log(trace + "GLO:Id_Unid_Negocio: " + data::GLO.Id_Unid_Negocio.get() +
                  ". GLO:Id_Sucursal: " + std::to_string(data::GLO.Id_Sucursal.get()) +
                  ". GLO:Id_Unid_Negocio_Inc: " + data::GLO.ID_UNID_NEGOCIO_INC.get() +
                  ". GLO:Id_Periodo_Caja: " + std::to_string(data::GLO.Id_Periodo_Caja.get()));
 }
 
+}  // namespace
+
 // The branch's unit becomes the working one. Only a unit whose row exists
 // brings its inclusion list, empties the cash period and tells the host; a
 // unit missing from the table changes the unit code alone.
-void BranchPicker::switchBusinessUnit() {
+void switchToBranchUnit() {
   const std::string branchUnit(runtime::clip(SUC.Id_Unid_Negocio.get()));
   data::GLO.Id_Unid_Negocio = branchUnit;
   data::FileManager& units = data::FileManager::of(EMPRESAS_UNID_NEGOCIOS);
@@ -187,8 +188,6 @@ void BranchPicker::switchBusinessUnit() {
   data::GLO.Id_Periodo_Caja = 0;
   runtime::Threads::post(kHostThread, runtime::Event::numbered(kContextChanged));
 }
-
-}  // namespace
 
 const runtime::Lazy<pickers::PickerDescription> kEmpresasSucElegir{
     []() -> pickers::PickerDescription {

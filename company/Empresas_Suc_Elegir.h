@@ -18,6 +18,13 @@ namespace kantova::company {
 void Empresas_Suc_Elegir();
 extern const runtime::Lazy<pickers::PickerDescription> kEmpresasSucElegir;
 
+/// Makes the business unit of the branch in the SUC buffer the working one
+/// (GLO:Id_Unid_Negocio; when the unit's row exists also
+/// GLO:ID_UNID_NEGOCIO_INC and GLO:Id_Periodo_Caja = 0, with event 522
+/// posted to thread 1), as a choice in the picker does when the unit
+/// differs.
+void switchToBranchUnit();
+
 /// The same, answering whether the window opened at all (a window that could
 /// not open answers cancelled without the user having seen it).
 bool runBranchPicker();

@@ -50,10 +50,14 @@ void copyBranch() {
 }
 
 // The branch this workstation worked in last time, when it still exists.
-bool rememberedBranch() {
-  data::GLO.Id_Sucursal = runtime::toShort(number(classlib::AppIni().Fetch(kSection, kLastBranch, "0")));
-  const runtime::Short id = data::GLO.Id_Sucursal.get();
+// A user limited to a branch is not moved by it (another user of the
+// workstation may have left another there): his own branch is taken below.
+bool rememberedBranch(runtime::Long own) {
+  const runtime::Short id = runtime::toShort(number(classlib::AppIni().Fetch(kSection, kLastBranch, "0")));
   frame::Dbg_Log("Leyo sucursarl " + std::to_string(id));
+  if (own != 0)
+    return false;
+  data::GLO.Id_Sucursal = id;
   if (id == 0)
     return false;
   if (fetchBranch(id)) {
@@ -75,22 +79,8 @@ void onlyBranch() {
   copyBranch();
 }
 
-// A user limited to a branch that is not in the table would find nothing to
-// choose, and the question below would never end.
-bool userCanChoose() {
-  const runtime::Long own = data::Security.branch();
-  if (own == 0)
-    return true;
-  if (fetchBranch(runtime::toShort(own)))
-    return true;
-  runtime::message(kUnreadable);
-  return false;
-}
-
 // Asks until the user chooses a branch; the picker makes it the working one.
 void chosenBranch(bool remember) {
-  if (!userCanChoose())
-    return;
   while (true) {
     data::GlobalRequest = data::SelectRecord;
     const bool shown = runBranchPicker();
@@ -108,13 +98,32 @@ void chosenBranch(bool remember) {
     classlib::AppIni().Update(kSection, kLastBranch, std::to_string(SUC.Id_Sucursal.get()));
 }
 
+// A user limited to a branch works there, in its business unit, whatever
+// the workstation remembers or the table holds; nothing is asked, as the
+// picker would offer that branch alone. One that is not in the table is
+// told.
+void ownBranch(runtime::Long own) {
+  if (!fetchBranch(runtime::toShort(own))) {
+    runtime::message(kUnreadable);
+    return;
+  }
+  copyBranch();
+  if (runtime::clip(data::GLO.Id_Unid_Negocio.get()) != runtime::clip(SUC.Id_Unid_Negocio.get()))
+    switchToBranchUnit();
+}
+
 void settleBranch() {
+  const runtime::Long own = data::Security.branch();
   const bool remember = frame::XPARAM.Get("Recordar_Suc").toInt64() != 0;
   if (remember) {
-    if (rememberedBranch())
+    if (rememberedBranch(own))
       return;
   } else {
     frame::Dbg_Log("No se recuerda sucursal");
+  }
+  if (own != 0) {
+    ownBranch(own);
+    return;
   }
   if (data::XRESP("SELECT COUNT(*) FROM Empresas_Suc") != 0)
     return;

@@ -238,8 +238,10 @@ void SelectorWindow::mark(bool marking) {
     frame::Dbg_Log(line);
   const bool byProduct = values_.box("LOC:FILTRARPROD");
   // Nothing is sent without a criterion: a statement ending in "where"
-  // would be refused, and the run would seem to find nobody.
-  if (!SelectionCriteria::anyTicked(values_, member_.tagFile) || (condition.text.empty() && !byProduct)) {
+  // would be refused, and the run would seem to find nobody; one left with
+  // the unit or the sellers alone would mark (or unmark) everyone of them,
+  // whom nobody chose.
+  if (!SelectionCriteria::anyTicked(values_, member_.tagFile) || (!condition.hasCriterion && !byProduct)) {
     showFailure("Debe tildar por que campo quiere marcar.");
     window().display();
     return;

@@ -30,6 +30,7 @@ std::optional<runtime::Long> ClientTextLine::number(std::string_view line) {
     negative = line[at] == '-';
     ++at;
   }
+  const std::size_t digits = at;
   long long value = 0;
   constexpr long long kLargest = std::numeric_limits<runtime::Long>::max();
   for (; at < line.size() && line[at] >= '0' && line[at] <= '9'; ++at) {
@@ -37,8 +38,17 @@ std::optional<runtime::Long> ClientTextLine::number(std::string_view line) {
     // A number no client can have is no client at all, never a number cut
     // down to one that exists.
     if (value > kLargest)
-      return 0;
+      return std::nullopt;
   }
+  if (at == digits)
+    return std::nullopt;
+  while (at < line.size() && isBlank(line[at]))
+    ++at;
+  // The number is the whole line, or the first field of a CSV line. "1.101",
+  // "1e2", "106.9" or "107abc" are not a client number: reading their
+  // leading digits would mark a client the file does not name.
+  if (at < line.size() && line[at] != kFieldSeparator)
+    return std::nullopt;
   return static_cast<runtime::Long>(negative ? -value : value);
 }
 

@@ -229,20 +229,26 @@ void contractDateCriteria(const SelectorValues& v, bool contracts, Builder& b) {
             "NOT EXISTS (SELECT 1 FROM CONTRATOS T WHERE T.ID_CLIENTE = CLI.ID_CLIENTE ) ");
     b.trace();
   }
+  // A date criterion without its dates adds nothing, as the client dates
+  // and the due dates do: a missing date is no limit the person chose.
   if (v.box("LOC:CONTRATOSAVENCER")) {
-    const std::string from = date(v.date("CONT:FECHA_DESDE_D"));
-    const std::string to = date(v.date("CONT:FECHA_HASTA_D"));
-    if (contracts) {
-      b.add(" AND  (o.Fecha_Desde >= " + from + " AND o.Fecha_Hasta <= " + to + ") ",
-            "(o.Fecha_Desde >= " + from + " AND o.Fecha_Hasta <= " + to + ")");
-    } else {
-      const std::string tail = " and (t.Fecha_Desde >= " + from + " AND t.Fecha_Hasta <= " + to + ")  ) ";
-      b.add(" AND  EXISTS (SELECT 1 FROM CONTRATOS T WHERE T.ID_CLIENTE =  CLI.ID_CLIENTE" + tail,
-            " EXISTS (SELECT 1 FROM CONTRATOS T WHERE T.ID_CLIENTE = CLI.ID_CLIENTE" + tail);
+    const runtime::Long fromDay = v.date("CONT:FECHA_DESDE_D");
+    const runtime::Long toDay = v.date("CONT:FECHA_HASTA_D");
+    if (fromDay != 0 && toDay != 0) {
+      const std::string from = date(fromDay);
+      const std::string to = date(toDay);
+      if (contracts) {
+        b.add(" AND  (o.Fecha_Desde >= " + from + " AND o.Fecha_Hasta <= " + to + ") ",
+              "(o.Fecha_Desde >= " + from + " AND o.Fecha_Hasta <= " + to + ")");
+      } else {
+        const std::string tail = " and (t.Fecha_Desde >= " + from + " AND t.Fecha_Hasta <= " + to + ")  ) ";
+        b.add(" AND  EXISTS (SELECT 1 FROM CONTRATOS T WHERE T.ID_CLIENTE =  CLI.ID_CLIENTE" + tail,
+              " EXISTS (SELECT 1 FROM CONTRATOS T WHERE T.ID_CLIENTE = CLI.ID_CLIENTE" + tail);
+      }
     }
     b.trace();
   }
-  if (v.box("LOC:CONTRATOSVENCIDOS")) {
+  if (v.box("LOC:CONTRATOSVENCIDOS") && v.date("CONT:FECHA_HASTA_D") != 0) {
     const runtime::Long due = v.date("CONT:FECHA_HASTA_D");
     const std::string tail = " AND NOT EXISTS (SELECT count (*) FROM CONTRATOS T  WHERE T.ID_CLIENTE =  CLI.ID_CLIENTE "
                              " AND T.Fecha_Hasta >= " + date(due);
@@ -254,7 +260,7 @@ void contractDateCriteria(const SelectorValues& v, bool contracts, Builder& b) {
             " EXISTS (SELECT 1 FROM CONTRATOS T WHERE T.ID_CLIENTE = CLI.ID_CLIENTE and  t.Fecha_Hasta <= " + date(due) +
                 tail + " having count (*) > 0 ))");
   }
-  if (v.box("LOC:MANTENERPRECIOHASTA")) {
+  if (v.box("LOC:MANTENERPRECIOHASTA") && v.date("CONT:FECHA_PRECIO_FIJO_HASTA_D") != 0) {
     const std::string next = date(v.date("CONT:FECHA_PRECIO_FIJO_HASTA_D") + 1);
     if (contracts)
       b.add(" AND (o.Fecha_Precio_Fijo_Hasta is null or o.Fecha_Precio_Fijo_Hasta < " + next + ") ");
@@ -279,7 +285,7 @@ void lastCriteria(const SelectorValues& v, bool contracts, Builder& b) {
     b.add(" AND cli.Flag_Comunic_Email <> 0 ");
   if (v.box("LOC:FILTRARCENTROCOSTO"))
     b.add(" AND cli.id_centro_costo = ?  ", {code(v, "CLI:ID_CENTRO_COSTO")});
-  if (v.box("LOC:CONTRATOSACTIVOS")) {
+  if (v.box("LOC:CONTRATOSACTIVOS") && v.date("LOC:FECHACONTRATOSACTIVOS") != 0) {
     const runtime::Long day = v.date("LOC:FECHACONTRATOSACTIVOS");
     // The day after is the end a contract without one gets. It is bound
     // rather than written as a literal: Firebird refuses to put a date
@@ -299,7 +305,7 @@ void lastCriteria(const SelectorValues& v, bool contracts, Builder& b) {
                 "  ) ",
             {nextDay});
   }
-  if (v.box("LOC:FECHAALTACONTRATO")) {
+  if (v.box("LOC:FECHAALTACONTRATO") && v.date("LOC:FECHAALTADESDE") != 0 && v.date("LOC:FECHAALTAHASTA") != 0) {
     const std::string from = date(v.date("LOC:FECHAALTADESDE"));
     const std::string to = date(v.date("LOC:FECHAALTAHASTA"));
     if (contracts) {
@@ -339,6 +345,7 @@ SelectionCondition SelectionCriteria::build(const SelectorValues& values, const 
   contractCriteria(values, context, contracts, builder);
   contractDateCriteria(values, contracts, builder);
   lastCriteria(values, contracts, builder);
+  condition.hasCriterion = !builder.empty();
   restrictions(context, builder);
   return condition;
 }

@@ -18,6 +18,11 @@ struct SelectionCondition {
   std::string text;
   db::SqlParams params;
   std::vector<std::string> trace;
+  /// Whether a ticked criterion added to the text: the seller and
+  /// business-unit restrictions alone select no one's choice, and a date
+  /// criterion whose dates are missing (or, for a range that says so,
+  /// inverted) adds nothing.
+  bool hasCriterion = false;
 };
 
 /// What the condition depends on besides the window's values.

@@ -35,6 +35,7 @@ struct Situation {
   int contextChanges;
   const char* storedAfter;
   std::vector<std::string> traceLines;
+  const char* unit = nullptr;  ///< The working unit after; null: not looked at.
 };
 
 class StartupBranchTest : public BranchTest {
@@ -64,6 +65,9 @@ public:
     EXPECT_EQ(storedBranch(), s.storedAfter);
     for (const std::string& line : s.traceLines)
       EXPECT_TRUE(traced(line)) << line;
+    if (s.unit) {
+      EXPECT_EQ(data::GLO.Id_Unid_Negocio.get(), s.unit);
+    }
   }
 };
 
@@ -134,6 +138,39 @@ const Situation kSituations[] = {
      .fiscal = 9,
      .contextChanges = 1,
      .storedAfter = kUnset},
+    // Another user of the workstation left his branch remembered: a user
+    // limited to a branch works in his own, in its business unit (the unit
+    // switch is told too), and the workstation keeps what it remembered.
+    {.name = "a user limited to a branch is not moved into the one remembered",
+     .rows = kBranches,
+     .remember = 1,
+     .stored = "2",
+     .userBranch = 3,
+     .branch = 3,
+     .fiscal = 1,
+     .contextChanges = 2,
+     .storedAfter = "2",
+     .traceLines = {"Leyo sucursarl 2"},
+     .unit = "02"},
+    {.name = "a user limited to the branch remembered takes it with its unit",
+     .rows = kBranches,
+     .remember = 1,
+     .stored = "3",
+     .userBranch = 3,
+     .branch = 3,
+     .fiscal = 1,
+     .contextChanges = 2,
+     .storedAfter = "3",
+     .unit = "02"},
+    {.name = "a user limited to a branch is not asked for it",
+     .rows = kBranches,
+     .remember = 0,
+     .userBranch = 2,
+     .branch = 2,
+     .fiscal = 0,
+     .contextChanges = 1,
+     .storedAfter = kUnset,
+     .unit = "01"},
 };
 
 TEST_F(StartupBranchTest, TheStartUpSettlesTheWorkingBranch) {

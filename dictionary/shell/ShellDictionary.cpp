@@ -4,6 +4,8 @@
 
 #include "dictionary/shell/BarraHerrUsuariosRecord.h"
 #include "dictionary/shell/HelpDemo.h"
+#include "dictionary/shell/RightsDemo.h"
+#include "dictionary/shell/SegDerechosRecord.h"
 #include "dictionary/shell/SegGruposRecord.h"
 #include "dictionary/shell/SegMenuGruposRecord.h"
 #include "dictionary/shell/SegMenuRecord.h"
@@ -219,12 +221,14 @@ void registerShellDictionary() {
     data::FileRegistry::add(SEG_MENU);
     data::FileRegistry::add(SEG_GRUPOS);
     data::FileRegistry::add(SEG_MENU_GRUPOS);
+    data::FileRegistry::add(SEG_DERECHOS);
     data::FileRegistry::add(BARRAHERR_USUARIOS);
   });
 }
 
 void loadShellDictionaryDemoData(db::Connection& connection) {
   loadMenuDemoData(connection);
+  loadRightsDemoData(connection);
   loadToolbarDemoData(connection);
   loadHelpDemoData(connection);
 }

@@ -50,9 +50,17 @@ TEST(ClientTextLineTest, ReadsOneClientNumberPerLine) {
       {"no final newline", "15\n3", {15, 3}},
       {"CSV line", "15;x\n", {15}},
       {"leading blanks", "   15\n\t3\n", {15, 3}},
-      {"decimal", "15.7\n", {15}},
-      {"letters", "abc\n", {0}},
-      {"too large for a client number", "99999999999999999999\n", {0}},
+      {"CSV line with blanks before its separator", " 15 ;x\n", {15}},
+      // Only a whole number names a client: its leading digits would name
+      // another one.
+      {"decimal", "15.7\n", {skipped}},
+      {"thousands", "1.101\n", {skipped}},
+      {"exponent", "1e2\n", {skipped}},
+      {"letters after the number", "107abc\n", {skipped}},
+      {"number after text", "abc 12\n", {skipped}},
+      {"sign alone", "-\n", {skipped}},
+      {"letters", "abc\n", {skipped}},
+      {"too large for a client number", "99999999999999999999\n", {skipped}},
       {"empty file", "", {}},
   };
   for (const Case& c : cases) {

@@ -273,3 +273,46 @@ TEST(SelectionCriteriaTest, AProductsConditionBindsItsCodeAndTheMonth) {
 
 }  // namespace
 }  // namespace kantova::clients
+
+namespace kantova::clients {
+namespace {
+
+// A date criterion whose date is missing adds nothing, in either mode, and
+// a condition left with the working unit alone holds no criterion; one
+// typed whole does.
+TEST(SelectionCriteriaTest, ADateCriterionWithoutItsDatesAddsNothing) {
+  const runtime::Long set = runtime::dateFromYmd(2024, 3, 1);
+  struct Case {
+    const char* name;
+    Values values;
+    bool criteria;
+  };
+  const Case cases[] = {
+      {"client dates without Hasta", {{"LOC:FILTRAR_FECHA", 1}, {"LOC:FECHADESDE", set}}, false},
+      {"client dates inverted", {{"LOC:FILTRAR_FECHA", 1}, {"LOC:FECHADESDE", set + 1}, {"LOC:FECHAHASTA", set}}, false},
+      {"last paid instalment without Hasta", {{"LOC:FILTROULTCUOTA", 1}, {"LOC:FECCUOTADESDE", set}}, false},
+      {"due dates without Desde", {{"LOC:FILTRARVENC", 1}, {"LOC:FECHAVENCHASTA", set}}, false},
+      {"contracts to fall due without Hasta", {{"LOC:CONTRATOSAVENCER", 1}, {"CONT:FECHA_DESDE_D", set}}, false},
+      {"overdue contracts without a date", {{"LOC:CONTRATOSVENCIDOS", 1}}, false},
+      {"fixed price without a date", {{"LOC:MANTENERPRECIOHASTA", 1}}, false},
+      {"active contracts without a date", {{"LOC:CONTRATOSACTIVOS", 1}}, false},
+      {"contract creation without Desde", {{"LOC:FECHAALTACONTRATO", 1}, {"LOC:FECHAALTAHASTA", set}}, false},
+      {"client dates whole", {{"LOC:FILTRAR_FECHA", 1}, {"LOC:FECHADESDE", set}, {"LOC:FECHAHASTA", set}}, true},
+      {"fixed price with its date", {{"LOC:MANTENERPRECIOHASTA", 1}, {"CONT:FECHA_PRECIO_FIJO_HASTA_D", set}}, true},
+  };
+  for (const Case& c : cases) {
+    for (const char* mode : {"C", "O"}) {
+      SCOPED_TRACE(std::string(c.name) + ", mode " + mode);
+      Values values = c.values;
+      values.emplace_back("LOC:TIPO", mode);
+      const SelectionCondition condition = SelectionCriteria::build(valuesOf(values), SelectionContext{.unit = "01"});
+      EXPECT_EQ(condition.hasCriterion, c.criteria);
+      if (!c.criteria) {
+        EXPECT_EQ(condition.text, "cli.Id_Unid_Negocio = ?");
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kantova::clients

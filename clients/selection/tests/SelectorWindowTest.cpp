@@ -1,4 +1,5 @@
 #include <atomic>
+#include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -632,6 +633,75 @@ TEST_F(SelectorWindowTest, TheSubgroupPickerListsTheChosenGroupsSubgroups) {
   }
   close();
   runtime::DynamicCall::setOwnTable(nullptr);
+}
+
+}  // namespace
+}  // namespace kantova::clients
+
+namespace kantova::clients {
+namespace {
+
+// A date criterion whose dates are half typed (or inverted, where the
+// criterion compares them) adds nothing. Left with the working unit alone,
+// the statement would mark, or unmark, every client of the unit, or every
+// contract of them, whom nobody chose: the selector says a criterion is
+// missing instead, and the marks stay as they were.
+TEST_F(SelectorWindowTest, AHalfTypedDateCriterionMarksNobody) {
+  data::GLO.Id_Unid_Negocio = "01";
+  const long long ofUnit = selectionRowCount("SELECT COUNT(*) FROM CLIENTES WHERE Id_Unid_Negocio = '01'");
+  const long long leftSince2024 = selectionRowCount(
+      "SELECT COUNT(*) FROM CLIENTES WHERE Id_Unid_Negocio = '01' AND Fecha_Baja >= '2024-01-01' AND Fecha_Baja < "
+      "'2031-01-01'");
+  ASSERT_GT(ofUnit, leftSince2024);
+  ASSERT_GT(leftSince2024, 0);
+  auto baja = [this](const char* from, const char* to) {
+    user_.check("?LOC:FILTRAR_FECHA", true);
+    user_.press("?LOC:FILTRAR_FECHA_TIPO:RADIO2");
+    user_.type("?LOC:FECHADESDE", from);
+    user_.type("?LOC:FECHAHASTA", to);
+  };
+  struct Case {
+    const char* name;
+    const char* mode;
+    const char* button;
+    std::function<void()> tick;
+  };
+  const Case cases[] = {
+      {"Baja, only Desde", "?LOC:TIPO:RADIO1", "?MARCAR", [&] { baja("01/01/2024", ""); }},
+      {"Baja, only Hasta", "?LOC:TIPO:RADIO1", "?MARCAR", [&] { baja("", "31/12/2030"); }},
+      {"Baja, inverted", "?LOC:TIPO:RADIO1", "?MARCAR", [&] { baja("31/12/2030", "01/01/2024"); }},
+      {"last paid instalment, only Desde", "?LOC:TIPO:RADIO1", "?MARCAR",
+       [this] {
+         user_.check("?LOC:FILTROULTCUOTA", true);
+         user_.type("?LOC:FECCUOTADESDE", "01/01/2024");
+       }},
+      {"Baja, only Desde, contracts", "?LOC:TIPO:RADIO2", "?MARCAR", [&] { baja("01/01/2024", ""); }},
+      {"Baja, only Desde, unmarking", "?LOC:TIPO:RADIO1", "?DSMARCAR", [&] { baja("01/01/2024", ""); }},
+      {"Baja, only Desde, unmarking contracts", "?LOC:TIPO:RADIO2", "?DSMARCAR", [&] { baja("01/01/2024", ""); }},
+  };
+  data::SETTAG_(400, 15, "15");
+  data::SETTAG_PTRM(700, 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    selectionConnection().execute("DELETE FROM SEG_USUARIOS_VAR");
+    open(Clientes_Seleccionador_TagFile);
+    user_.press(c.mode);
+    c.tick();
+    const runtime::MessageRequest shown = press(c.button);
+    EXPECT_EQ(shown.text, "Debe tildar por que campo quiere marcar.");
+    EXPECT_EQ(selectionRowCount("SELECT COUNT(*) FROM TAGFILE_ WHERE TIPO = 400"), 1);
+    EXPECT_EQ(data::CNTTAG_PTRM(700), 1);
+    close();
+  }
+  // The whole range marks those who left in it, and no one else.
+  selectionConnection().execute("DELETE FROM TAGFILE_ WHERE TIPO = 400");
+  selectionConnection().execute("DELETE FROM SEG_USUARIOS_VAR");
+  open(Clientes_Seleccionador_TagFile);
+  user_.press("?LOC:TIPO:RADIO1");
+  baja("01/01/2024", "31/12/2030");
+  EXPECT_EQ(press("?MARCAR").text, "Cantidad total de registros marcados: " + std::to_string(leftSince2024) + " .");
+  close();
+  data::GLO.Id_Unid_Negocio = "";
 }
 
 }  // namespace

@@ -127,6 +127,21 @@ TEST_F(TextMarkingTest, BothWindowsMarkAndUnmarkEveryLineWhoseClientExists) {
   }
 }
 
+// A line that is no whole client number names no client: its leading
+// digits would mark one the file does not name. The count shows it.
+TEST_F(TextMarkingTest, ALineThatIsNotAWholeClientNumberMarksNobody) {
+  for (const Store* store : {&kTextMarkingTestMemory, &kTextMarkingTestTagFile}) {
+    SCOPED_TRACE(store->name);
+    store->empty();
+    open(*store);
+    EXPECT_EQ(run(writeFile("3.15\n3e2\n15abc\n7.9\n15;Pérez\n"), "?MARCAR").text, "Se marcaron 1 registros.");
+    EXPECT_TRUE(store->marked(15));
+    EXPECT_FALSE(store->marked(3));
+    EXPECT_FALSE(store->marked(7));
+    close();
+  }
+}
+
 TEST_F(TextMarkingTest, OnlyTheTagFileWindowMarksOldCodesAndRemembersTheChoicePerUser) {
   open(kTextMarkingTestMemory);
   EXPECT_EQ(user_.current().find("?STRING1")->label, "Formato: una linea por cada codigo de cliente.");

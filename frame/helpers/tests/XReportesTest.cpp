@@ -16,7 +16,11 @@
 #include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/ReportConfigEditor.h"
 #include "platform/data/lib/RequestProtocol.h"
+#include "platform/data/lib/SecurityClass.h"
+#include "platform/db/SqlValue.h"
+#include "platform/db/ThreadConnection.h"
 #include "platform/runtime/window/ScriptedUser.h"
+#include "platform/runtime/window/WindowSnapshot.h"
 
 namespace kantova::frame {
 namespace {
@@ -208,6 +212,26 @@ TEST_F(XReportesTest, TheEditorChangesTheRowsTheReportAppliesNextTime) {
   user.expectMessage("No hay un reporte registrado para personalizar.");
   user.answer("&Aceptar");
   user.waitReturn();
+}
+
+// A report's customisation holds for everyone: a user without the right to
+// configure sees it, and changes nothing.
+TEST_F(XReportesTest, WithoutTheConfigurationRightTheReportEditorOnlyShows) {
+  data::Security.setUser(7, "prueba");
+  data::Security.setRights({278});
+  runtime::ScriptedUser user;
+  user.call([] { XReportes_Capture(kReport, designedReport()); });
+  const runtime::WindowSnapshot editor = user.waitWindow("Personalización del Reporte");
+  for (const char* use : {"?Loc:Titulo", "?Loc:AplicarReporte", "?Loc:Texto", "?Loc:Oculto", "?Guardar"})
+    EXPECT_FALSE(editor.find(use)->enabled) << use;
+  EXPECT_EQ(user.rows("?Loc:Controles"), 3) << "the report's controls are shown";
+  user.press("&Cerrar");
+  user.waitReturn();
+  data::Security.setUser(-1, "");
+  data::Security.setRights({});
+  const db::SqlCell applied = db::ThreadConnection::get().queryValue(
+      "SELECT COUNT(*) FROM XREPORTES_ITEMS WHERE Id_Reporte = ? AND Aplicar = 1", {db::SqlValue::text(kReport)});
+  EXPECT_EQ(applied.value_or(""), "0");
 }
 
 // A report's rows that cannot be read are told in the system's words: what

@@ -7,6 +7,7 @@
 #include "platform/data/lib/ConfigRows.h"
 #include "platform/data/lib/EditorControls.h"
 #include "platform/data/lib/EngineFailure.h"
+#include "platform/data/lib/SecurityClass.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ThreadConnection.h"
@@ -103,6 +104,14 @@ public:
     runtime::bindRows(window, "?Loc:Controles", items_);
     list_ = &window.control("?Loc:Controles");
     list_->setChoice(numbers_.empty() ? 0 : 1);
+    // A report's customisation holds for everyone: without the right to
+    // configure it is only shown.
+    if (!configures_) {
+      for (const char* use : {"?Loc:Titulo", "?Loc:AplicarReporte", "?Loc:Apaisado", "?Loc:Texto", "?Loc:Oculto",
+                              "?Loc:Aplicar", "?Guardar"})
+        window.control(use).setDisabled(true);
+      window.setStatus(1, "Sin el derecho de configuración los cambios no se guardan");
+    }
     loadItem();
     const int guardar = window.control("?Guardar").number();
     const int cerrar = window.control("?Cerrar").number();
@@ -162,6 +171,8 @@ private:
 
   void save() {
     window_->update();
+    if (!configures_)
+      return;
     db::Connection& connection = db::ThreadConnection::get();
     // The editor runs on its caller's thread, which may be inside a
     // transaction of its own: then the changes join it.
@@ -191,6 +202,7 @@ private:
   }
 
   std::string id_;
+  bool configures_ = Security.checkAccess(SSEC::SecurityClass::ConfigurationRight, false);
   std::string titulo_;
   int aplicarReporte_ = 0;
   int apaisado_ = 0;

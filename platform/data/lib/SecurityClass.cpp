@@ -41,8 +41,34 @@ bool SecurityClass::logIn(Long number, std::string& error) {
     return false;
   }
   const Long own = withBranch ? runtime::Value(std::string(runtime::clip(sql.COL(2)))).toLong() : 0;
-  setUser(number, std::string(runtime::clip(sql.COL(1))), own);
+  const std::string name(runtime::clip(sql.COL(1)));
+  std::set<Long> rights = rightsOf(number);
+  std::lock_guard lock(mutex_);
+  userId_ = number;
+  userName_ = name;
+  branch_ = own;
+  rights_ = std::move(rights);
   return true;
+}
+
+// The user's own rows, and his profiles'; a user none of whose profiles has
+// a row takes the default profile's, as the menus do.
+std::set<runtime::Long> SecurityClass::rightsOf(Long number) {
+  SQLODBCClass& sql = SQL;
+  std::set<Long> rights;
+  if (sql.EXEC("SELECT Id_Derecho FROM Seg_Derechos WHERE (Tipo = 'U' AND Id_Titular = ?) OR (Tipo = 'G' AND "
+               "Id_Titular IN (SELECT UGrpNo FROM Seg_UserInGroup WHERE UserNo = ?)) OR (Tipo = 'G' AND Id_Titular = "
+               "0 AND NOT EXISTS (SELECT 1 FROM Seg_Derechos D, Seg_UserInGroup G WHERE D.Tipo = 'G' AND "
+               "D.Id_Titular = G.UGrpNo AND G.UserNo = ?))",
+               {BoundValue(number), BoundValue(number), BoundValue(number)}) != 0) {
+    traceEngineFailure("No se pudieron leer los derechos del usuario " + std::to_string(number) +
+                           "; trabaja sin derechos numerados.",
+                       sql.errorText());
+    return rights;
+  }
+  while (sql.NEXT() == 0)
+    rights.insert(runtime::Value(std::string(runtime::clip(sql.COL(1)))).toLong());
+  return rights;
 }
 
 runtime::Long SecurityClass::userId() const {

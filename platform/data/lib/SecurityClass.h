@@ -31,15 +31,22 @@ public:
   /// administrator. Every row keyed by a user (saved values, presets, audit,
   /// window customisation, tag sets) carries it when nobody is logged in.
   static constexpr Long NoUser = -1;
+  /// The right to configure the system for others: to customise a window
+  /// for every user or for a group, and to customise a report (which holds
+  /// for everyone). Without it a user customises only his own windows.
+  static constexpr Long ConfigurationRight = 9000;
 
   /// The user working in this process.
   void setUser(Long id, std::string name, Long branch = 0);
   /// Starts the work of this process as user `number` of SEG_User: this
   /// object takes the user's number, name and branch (SEG_User.Id_Sucursal,
-  /// 0 or NULL = every branch); the notes, the audit and every row keyed by
-  /// a user carry the number from then on. False, with the reason in
-  /// `error` and the user left as it was, when the table has no such user or
-  /// cannot be read.
+  /// 0 or NULL = every branch) and the numbered rights the security tables
+  /// give him (Seg_Derechos: his own rows, his profiles' of
+  /// Seg_UserInGroup, or the default profile 0's when none of his profiles
+  /// has any); the notes, the audit and every row keyed by a user carry the
+  /// number from then on. Rights that cannot be read are none: the trace
+  /// says why. False, with the reason in `error` and the user left as it
+  /// was, when the table has no such user or cannot be read.
   bool logIn(Long number, std::string& error);
   Long userId() const;
   std::string userName() const;
@@ -73,6 +80,8 @@ public:
   void setViewWindowHooks(PrepareHook prepare, EventHook takeEvent);
 
 private:
+  static std::set<Long> rightsOf(Long number);
+
   mutable std::mutex mutex_;
   Long userId_ = NoUser;
   std::string userName_;

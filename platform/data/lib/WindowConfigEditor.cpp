@@ -8,6 +8,7 @@
 #include "platform/data/lib/ConfigRows.h"
 #include "platform/data/lib/EditorControls.h"
 #include "platform/data/lib/EngineFailure.h"
+#include "platform/data/lib/SecurityClass.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ThreadConnection.h"
@@ -122,10 +123,19 @@ class WindowConfigForm {
 public:
   explicit WindowConfigForm(std::string_view windowId)
       : windowId_(runtime::clip(windowId)),
+        configures_(Security.checkAccess(SSEC::SecurityClass::ConfigurationRight, false)),
         controls_({{"Nro", runtime::QueueFieldKind::Number},
                    {"Nombre", runtime::QueueFieldKind::Text},
                    {"Texto", runtime::QueueFieldKind::Text}},
-                  "QCTL") {}
+                  "QCTL") {
+    // Without the right to configure, a user changes his own windows only:
+    // the editor opens on his own row, and the caption (everyone's) and the
+    // level stay as they are.
+    if (!configures_) {
+      global_ = 0;
+      usuario_ = static_cast<int>(Security.userId());
+    }
+  }
 
   void run() {
     try {
@@ -138,6 +148,9 @@ public:
     runtime::Window window(kWindowConfigEditorEditor);
     window_ = &window;
     bind();
+    if (!configures_)
+      for (const char* use : {"?Loc:Titulo", "?Loc:Global", "?Loc:Usuario"})
+        window.control(use).setDisabled(true);
     list_ = &window.control("?Loc:Controles");
     list_->setChoice(rows_.empty() ? 0 : 1);
     loadItem();
@@ -321,8 +334,42 @@ private:
                        values);
   }
 
+  // What the levels above a user set for the control (every user's row and
+  // his groups' rows that apply): a user without the right to configure
+  // may add to it on his own row, never take it away.
+  void keepRestrictionsAbove(db::Connection& connection, const ControlRow& row) {
+    const db::QueryResult above = connection.query(
+        "SELECT Oculto, Requerido, Deshabilitado FROM xVentanas_Items WHERE Id_Ventana = ? AND Nombre = ? AND "
+        "Id_Control = ? AND Flag_Modif = 1 UNION ALL SELECT U.Oculto, U.Requerido, U.Deshabilitado FROM "
+        "xVentanas_Items_Users U WHERE U.Id_Ventana = ? AND U.Nombre = ? AND U.Id_Control = ? AND U.Flag_Modif = 1 "
+        "AND U.Id_Usuario IN (SELECT G.UGrpNo FROM Seg_UserInGroup G WHERE G.UserNo = ?)",
+        {db::SqlValue::text(windowId_), db::SqlValue::text(row.name), db::SqlValue::integer(row.number),
+         db::SqlValue::text(windowId_), db::SqlValue::text(row.name), db::SqlValue::integer(row.number),
+         db::SqlValue::integer(usuario_)});
+    for (const db::SqlRow& set : above.rows) {
+      item_.oculto = item_.oculto != 0 || numberOf(set[0]) != 0 ? 1 : 0;
+      item_.requerido = item_.requerido != 0 || numberOf(set[1]) != 0 ? 1 : 0;
+      item_.deshabilitado = item_.deshabilitado != 0 || numberOf(set[2]) != 0 ? 1 : 0;
+    }
+  }
+
+  // A user's own row shares its number with the groups' rows: when the
+  // user's number is also one of his groups', his row is that group's, and
+  // changing it is customising for the group.
+  bool ownRowIsAGroupRow(db::Connection& connection) const {
+    const db::SqlCell count = connection.queryValue(
+        "SELECT COUNT(*) FROM Seg_UserInGroup WHERE UserNo = ? AND UGrpNo = ?",
+        {db::SqlValue::integer(usuario_), db::SqlValue::integer(usuario_)});
+    return count && *count != "0";
+  }
+
   void save() {
     window_->update();
+    if (!configures_) {
+      // What the disabled controls hold is not taken on trust.
+      global_ = 0;
+      usuario_ = static_cast<int>(Security.userId());
+    }
     if (global_ == 0 && (usuario_ < -32768 || usuario_ > 32767)) {
       runtime::message("El número de grupo o usuario debe estar entre -32768 y 32767.", "Error",
                        runtime::MessageIcon::Exclamation);
@@ -333,11 +380,28 @@ private:
     // The caption and the control's row go together or not at all; a thread
     // already inside a transaction makes them part of it.
     const bool own = !connection.inTransaction();
+    bool reachesGroup = false;
+    try {
+      reachesGroup = !configures_ && ownRowIsAGroupRow(connection);
+    } catch (const std::exception& error) {
+      showEngineFailure("No se pudieron guardar los cambios.", error, "Error", runtime::MessageIcon::Exclamation);
+      return;
+    }
+    if (reachesGroup) {
+      runtime::message("Los cambios del usuario " + std::to_string(usuario_) +
+                           " alcanzarían a todo su grupo del mismo número, y personalizar para un grupo "
+                           "requiere el derecho de configuración.",
+                       "Seguridad", runtime::MessageIcon::Exclamation);
+      return;
+    }
     try {
       if (own) connection.begin();
-      connection.execute("UPDATE xVentanas SET Titulo = ? WHERE Id_Ventana = ?",
-                         {clipped(titulo_), db::SqlValue::text(windowId_)});
+      if (configures_)
+        connection.execute("UPDATE xVentanas SET Titulo = ? WHERE Id_Ventana = ?",
+                           {clipped(titulo_), db::SqlValue::text(windowId_)});
       if (const ControlRow* row = selected()) {
+        if (!configures_)
+          keepRestrictionsAbove(connection, *row);
         if (global_ != 0)
           storeGlobal(connection, *row);
         else
@@ -360,6 +424,7 @@ private:
   }
 
   std::string windowId_;
+  bool configures_ = false;
   std::string titulo_;
   int global_ = 1;
   int usuario_ = 0;

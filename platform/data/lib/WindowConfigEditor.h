@@ -18,8 +18,14 @@ const runtime::WindowDescription& windowConfigEditorDescription();
 /// states, the default value, the switch that applies them and the request
 /// modes they apply in. "&Guardar" stores the caption and the control's row
 /// of that level (creating a group or user row from the control's global
-/// row); the window applies them the next time it opens. Runs on the
-/// caller's thread until the editor closes.
+/// row); the window applies them the next time it opens. Customising for
+/// every user or for a group (and the caption, which is everyone's) takes
+/// the security object's configuration right: without it the editor opens
+/// on the user's own row, the caption and the level disabled, and his row
+/// keeps what every user's row and his groups' rows hide, disable or
+/// require; a user whose number is also one of his groups' (the two share
+/// the row) changes nothing. Runs on the caller's thread until the editor
+/// closes.
 void runWindowConfigEditor(std::string_view windowId);
 
 }  // namespace kantova::data
