@@ -129,6 +129,7 @@ class ContractForm : public frame::FrameWindowManager {
   ContractChecks::Capacity checkCapacity();
   void applyCapacityLock();
   Byte checkSingleProduct(bool inserting);
+  Byte holdSlotPlaces();
 
   // The single product of a mono-product contract, as the tab "3) Producto"
   // shows it; the save makes it the contract's only item.
