@@ -18,7 +18,10 @@
 #include "dictionary/vouchers/CbtesRecord.h"
 #include "frame/services/XParamClass.h"
 #include "pickers/tests/PickerFixture.h"
+#include "platform/data/lib/Globals.h"
 #include "platform/data/lib/RequestProtocol.h"
+#include "platform/data/lib/SecurityClass.h"
+#include "platform/data/lib/VoucherCancellation.h"
 #include "platform/data/lib/VoucherNumbering.h"
 #include "platform/data/lib/XResp.h"
 #include "platform/db/Connection.h"
@@ -651,7 +654,8 @@ TEST_F(ContractBillingTest, TheStoredProcedureRouteSendsItsJsonAndShowsItsAnswer
   response();
 }
 
-// A contract another desk holds (its billing still running) keeps this desk
+// A contract another desk holds (its billing still running), or its client
+// (another of the client's contracts being billed), keeps this desk
 // waiting; once the lock timeout runs out the run is refused in the
 // system's words and writes nothing, on both routes, and the window stays
 // for another try.
@@ -660,27 +664,102 @@ TEST_F(ContractBillingTest, AContractAnotherDeskHoldsIsRefusedPastTheLockTimeout
     const char* route;
     int byProcedure;
   } routes[] = {{"in memory", 0}, {"by the procedure", 1}};
+  // The contract itself, or its client (40), whom another desk billing
+  // another of the client's contracts holds.
+  const struct {
+    const char* held;
+    const char* lock;
+    const char* told;
+  } holds[] = {
+      {"the contract", "SELECT Id_Contrato FROM CONTRATOS WHERE Id_Contrato = 9 WITH LOCK",
+       "No se pudo reservar el contrato 9 para facturarlo."},
+      {"its client", "SELECT Id_Cliente FROM CLIENTES WHERE Id_Cliente = 40 WITH LOCK",
+       "No se pudo reservar el cliente 40 para facturarle el contrato 9."},
+  };
   setParameter("LockTimeOut", "INTEGER", runtime::Value(1));
   db::Connection& otherDesk = db::ThreadConnection::get();
   for (const auto& r : routes) {
-    SCOPED_TRACE(r.route);
-    setParameter("Fac_Lote_x_Store", "INTEGER", runtime::Value(r.byProcedure));
-    open(9);
-    otherDesk.begin();
-    otherDesk.execute("SELECT Id_Contrato FROM CONTRATOS WHERE Id_Contrato = 9 WITH LOCK", {}, {.native = true});
-    user_.press("Procesar");
-    user_.expectMessage(std::string(kFailed) +
-                        "No se pudo reservar el contrato 9 para facturarlo.|Otro usuario está modificando los "
-                        "mismos registros. Intente de nuevo en un momento.");
-    user_.answer("OK");
-    otherDesk.rollback();
-    EXPECT_EQ(count("SELECT COUNT(*) FROM CBTES"), vouchersBefore_);
-    EXPECT_EQ(count("SELECT MAX(Id_Trans) FROM TRANSACCIONES"), lastTrans_);
-    EXPECT_TRUE(user_.current().find("?Procesar")->visible);
-    user_.press("?Cancelar");
-    response();
+    for (const auto& h : holds) {
+      SCOPED_TRACE(std::string(r.route) + ", " + h.held);
+      setParameter("Fac_Lote_x_Store", "INTEGER", runtime::Value(r.byProcedure));
+      open(9);
+      otherDesk.begin();
+      otherDesk.execute(h.lock, {}, {.native = true});
+      user_.press("Procesar");
+      user_.expectMessage(std::string(kFailed) + h.told +
+                          "|Otro usuario está modificando los mismos registros. Intente de nuevo en un momento.");
+      user_.answer("OK");
+      otherDesk.rollback();
+      EXPECT_EQ(count("SELECT COUNT(*) FROM CBTES"), vouchersBefore_);
+      EXPECT_EQ(count("SELECT MAX(Id_Trans) FROM TRANSACCIONES"), lastTrans_);
+      EXPECT_TRUE(user_.current().find("?Procesar")->visible);
+      user_.press("?Cancelar");
+      response();
+    }
   }
   setParameter("LockTimeOut", "INTEGER", runtime::Value(0));
+}
+
+// The voucher and its transaction record the user who billed them, the
+// administrator's -1 as the suite's own vouchers carry it.
+TEST_F(ContractBillingTest, EveryVoucherRecordsTheUserWhoBilledIt) {
+  const runtime::Long before = data::Security.userId();
+  const std::string name = data::Security.userName();
+  const runtime::Long branch = data::Security.branch();
+  for (const runtime::Long user : {runtime::Long(-1), runtime::Long(3)}) {
+    SCOPED_TRACE(user);
+    data::Security.setUser(user, "");
+    open(9);
+    ASSERT_EQ(process(), "");
+    user_.press("?Cancelar");
+    response();
+    const db::SqlParams trans{SqlValue::integer(std::stoll(value("SELECT MAX(Id_Trans) FROM CBTES WHERE Id_Contrato = 9")))};
+    EXPECT_EQ(value("SELECT COALESCE(Id_Usuario, 0) FROM CBTES WHERE Id_Trans = ?", trans), std::to_string(user));
+    EXPECT_EQ(value("SELECT COALESCE(Id_Usuario, 0) FROM TRANSACCIONES WHERE Id_Trans = ?", trans),
+              std::to_string(user));
+    cleanUp();
+  }
+  data::Security.setUser(before, name, branch);
+}
+
+// A voucher is voided only while it is still pending, as stored when the
+// void is written: one another desk voided or of which something was paid
+// meanwhile is left as it is, and the caller is told.
+TEST_F(ContractBillingTest, AVoucherIsVoidedOnlyWhileStillPending) {
+  db::Connection& c = db::ThreadConnection::get();
+  const struct {
+    const char* name;
+    int state;
+    int balance;
+    bool exists;
+    runtime::Byte answer;
+    const char* told;
+    const char* stored;
+  } cases[] = {
+      {"pending", 1, 121, true, 0, "", "3 0.00"},
+      {"voided already", 3, 121, true, 1, "ya no está pendiente: Registro modificado por otra estación.", "3 121.00"},
+      {"partly paid", 1, 21, true, 1, "ya no está pendiente: Registro modificado por otra estación.", "1 21.00"},
+      {"missing", 1, 121, false, 1, "para anularlo.", ""},
+  };
+  long long id = lastTrans_ + 2000;
+  for (const auto& v : cases) {
+    SCOPED_TRACE(v.name);
+    const db::SqlParams trans{SqlValue::integer(++id)};
+    if (v.exists) {
+      c.execute("INSERT INTO TRANSACCIONES (Id_Trans, Descripcion, Fecha_Mov, Id_Usuario) VALUES (?, 'Prueba', "
+                "'2026-02-10 00:00:00', 1)",
+                trans);
+      c.execute("INSERT INTO CBTES (Id_Trans, Id_Sucursal, Id_Tipo_Cbte, Cbte_Grupo, Comprobante_Nro, Id_Cliente, "
+                "Destinatario, Fecha, Imp_Total, Saldo, Id_Estado_Cbte, Id_Asiento) VALUES (?, 1, 'FA', 0, ?, 40, "
+                "'Club', '2026-02-10 00:00:00', 121, ?, ?, 0)",
+                {SqlValue::integer(id), SqlValue::integer(id), SqlValue::integer(v.balance),
+                 SqlValue::integer(v.state)});
+    }
+    data::GLO.TRANSERROR = "";
+    EXPECT_EQ(data::ANULAR_CBTE(static_cast<runtime::Long>(id), 1, ""), v.answer);
+    EXPECT_NE(std::string(runtime::clip(data::GLO.TRANSERROR.get())).find(v.told), std::string::npos);
+    EXPECT_EQ(value("SELECT Id_Estado_Cbte || ' ' || Saldo FROM CBTES WHERE Id_Trans = ?", trans), v.stored);
+  }
 }
 
 TEST_F(ContractBillingTest, ThePriceSplitProratesByDays) {
