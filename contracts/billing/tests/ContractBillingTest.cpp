@@ -244,6 +244,47 @@ TEST_F(ContractBillingTest, ATypeTypedInAnotherCaseIsStoredAndNumberedAsTheTable
 // The data library's numbering, given the type in any case: the voucher
 // takes the type's own spelling and the number after the highest of that
 // type and branch, whatever spelling the earlier ones were given.
+// A typed voucher type is taken only when the type picker would offer it
+// (active, and an invoice or a delivery note); otherwise the person is told
+// and the type shown before stays. The contract's own type is judged so at
+// "Procesar", before anything is written.
+TEST_F(ContractBillingTest, AVoucherTypeIsTakenOnlyAsThePickerOffersIt) {
+  const std::string refused = "no factura contratos.|Elija uno de los tipos que ofrece la lista de tipos de comprobante.";
+  const struct {
+    const char* typed;
+    const char* kept;
+    bool told;
+  } cases[] = {{"rc", "FA", true}, {"FE", "FA", true}, {"fb", "FB", false}, {"RM", "RM", false}};
+  open(9);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    user_.type("?Loc:Id_Tipo_Cbte2", "FA");
+    user_.type("?Loc:Id_Tipo_Cbte2", c.typed);
+    if (c.told) {
+      const runtime::MessageRequest told = user_.message();
+      EXPECT_NE(told.text.find(refused), std::string::npos) << told.text;
+      user_.answer("OK");
+    }
+    EXPECT_FALSE(user_.messageShowing());
+    EXPECT_EQ(user_.value("?Loc:Id_Tipo_Cbte2"), c.kept);
+  }
+  user_.press("?Cancelar");
+  response();
+
+  db::Connection& c = db::ThreadConnection::get();
+  c.execute("UPDATE CONTRATOS SET Id_Tipo_Cbte = 'RC' WHERE Id_Contrato = 9");
+  open(9);
+  user_.press("Procesar");
+  const runtime::MessageRequest told = user_.message();
+  user_.answer("OK");
+  user_.press("?Cancelar");
+  response();
+  c.execute("UPDATE CONTRATOS SET Id_Tipo_Cbte = 'FA' WHERE Id_Contrato = 9");
+  EXPECT_EQ(told.text, "El tipo de comprobante RC " + refused);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM CBTES"), vouchersBefore_);
+  EXPECT_EQ(count("SELECT MAX(Id_Trans) FROM TRANSACCIONES"), lastTrans_);
+}
+
 TEST_F(ContractBillingTest, VoucherNumberingTakesTheTypeWhateverItsCase) {
   db::Connection& c = db::ThreadConnection::get();
   const std::string highest =
