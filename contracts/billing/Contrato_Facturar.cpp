@@ -56,8 +56,9 @@ using runtime::ControlKind;
 using runtime::QueueFieldKind;
 
 constexpr const char* kProcedure = "Contrato:Facturar";
-// The voucher types a contract is billed with: those the type picker
-// offers (its active test and this condition), whether chosen there or typed.
+// The voucher types a person may choose to bill a contract with: those the
+// type picker offers (its active test and this condition), whether chosen
+// there or typed. The contract's own type is billed as it stands.
 constexpr const char* kTypeFilter = "(A.Compromete_Remitos IN(1,-1)) Or (A.Compromete_Factura IN(1,-1))";
 
 bool billingTypeOffered(const std::string& type) {
@@ -531,11 +532,6 @@ class ContractBilling : public frame::FrameWindowManager {
       runtime::sound();
       runtime::message("La Fecha Hasta no puede ser menor que la Fecha Desde.", "Error",
                        runtime::MessageIcon::Exclamation);
-      return;
-    }
-    // The contract's own type too bills only as one the picker offers.
-    if (const std::string type(runtime::clip(tipoCbte_)); !type.empty() && !billingTypeOffered(type)) {
-      tellTypeNotOffered(type);
       return;
     }
     std::vector<runtime::Long> written;

@@ -246,8 +246,7 @@ TEST_F(ContractBillingTest, ATypeTypedInAnotherCaseIsStoredAndNumberedAsTheTable
 // type and branch, whatever spelling the earlier ones were given.
 // A typed voucher type is taken only when the type picker would offer it
 // (active, and an invoice or a delivery note); otherwise the person is told
-// and the type shown before stays. The contract's own type is judged so at
-// "Procesar", before anything is written.
+// and the type shown before stays, and is the one billed.
 TEST_F(ContractBillingTest, AVoucherTypeIsTakenOnlyAsThePickerOffersIt) {
   const std::string refused = "no factura contratos.|Elija uno de los tipos que ofrece la lista de tipos de comprobante.";
   const struct {
@@ -268,21 +267,16 @@ TEST_F(ContractBillingTest, AVoucherTypeIsTakenOnlyAsThePickerOffersIt) {
     EXPECT_FALSE(user_.messageShowing());
     EXPECT_EQ(user_.value("?Loc:Id_Tipo_Cbte2"), c.kept);
   }
-  user_.press("?Cancelar");
-  response();
-
-  db::Connection& c = db::ThreadConnection::get();
-  c.execute("UPDATE CONTRATOS SET Id_Tipo_Cbte = 'RC' WHERE Id_Contrato = 9");
-  open(9);
-  user_.press("Procesar");
-  const runtime::MessageRequest told = user_.message();
+  // A refused type bills nothing as it: the run bills with the type kept.
+  user_.type("?Loc:Id_Tipo_Cbte2", "RC");
   user_.answer("OK");
+  EXPECT_EQ(process(), "");
   user_.press("?Cancelar");
   response();
-  c.execute("UPDATE CONTRATOS SET Id_Tipo_Cbte = 'FA' WHERE Id_Contrato = 9");
-  EXPECT_EQ(told.text, "El tipo de comprobante RC " + refused);
-  EXPECT_EQ(count("SELECT COUNT(*) FROM CBTES"), vouchersBefore_);
-  EXPECT_EQ(count("SELECT MAX(Id_Trans) FROM TRANSACCIONES"), lastTrans_);
+  EXPECT_EQ(value("SELECT MAX(Id_Tipo_Cbte) FROM CBTES WHERE Id_Trans > ?", {SqlValue::integer(lastTrans_)}), "RM");
+  EXPECT_EQ(count("SELECT COUNT(*) FROM CBTES WHERE Id_Tipo_Cbte = 'RC' AND Id_Trans > ?",
+                  {SqlValue::integer(lastTrans_)}),
+            0);
 }
 
 TEST_F(ContractBillingTest, VoucherNumberingTakesTheTypeWhateverItsCase) {
