@@ -411,6 +411,58 @@ TEST_F(ContractBillingTest, AFailedReadTellsWhatWhichAndWhy) {
   }
 }
 
+// A client made without the data billing reads (as a new client is) is told
+// every missing one in one message, before anything is opened; the cost
+// centre is named when the journal's client lines ask for one (the
+// balancing sales account does here).
+TEST_F(ContractBillingTest, AClientLackingSeveralDataIsToldThemAllAtOnce) {
+  db::Connection& c = db::ThreadConnection::get();
+  const std::string vat = value("SELECT Id_Iva FROM CLIENTES WHERE Id_Cliente = 40");
+  const std::string condition = value("SELECT Id_Cond_Pago FROM CLIENTES WHERE Id_Cliente = 40");
+  const std::string centre = value("SELECT Id_Centro_Costo FROM CLIENTES WHERE Id_Cliente = 40");
+  const std::string askingCentre =
+      value("SELECT LIST(ID_CTA_CONTABLE) FROM PLAN_CTAS_CUENTAS_CONTABLES WHERE FLAG_CC_REQ <> 0");
+  ASSERT_FALSE(askingCentre.empty());
+  const std::string advice = " para facturar.|Complete la ficha del cliente y vuelva a procesar.";
+  const struct {
+    const char* name;
+    const char* setUp;
+    std::string expected;
+  } cases[] = {
+      {"none of the three", "UPDATE CLIENTES SET Id_Iva = NULL, Id_Cond_Pago = NULL, Id_Centro_Costo = '' WHERE "
+                            "Id_Cliente = 40",
+       "Al cliente 40 le falta la categoría de IVA, la condición de pago y el centro de costo" + advice},
+      {"with its cost centre", "UPDATE CLIENTES SET Id_Iva = '', Id_Cond_Pago = 0 WHERE Id_Cliente = 40",
+       "Al cliente 40 le falta la categoría de IVA y la condición de pago" + advice},
+      {"a centre no account asks for",
+       "UPDATE CLIENTES SET Id_Iva = NULL, Id_Cond_Pago = NULL, Id_Centro_Costo = NULL WHERE Id_Cliente = 40; "
+       "UPDATE PLAN_CTAS_CUENTAS_CONTABLES SET FLAG_CC_REQ = 0",
+       "Al cliente 40 le falta la categoría de IVA y la condición de pago" + advice},
+  };
+  const long long transactions = count("SELECT COUNT(*) FROM TRANSACCIONES");
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.name);
+    c.begin();
+    const std::string statements(each.setUp);
+    for (std::size_t from = 0; from < statements.size();) {
+      const std::size_t end = std::min(statements.find("; ", from), statements.size());
+      c.execute(statements.substr(from, end - from));
+      from = end + 2;
+    }
+    c.commit();
+    open(9);
+    const std::string failure = process();
+    user_.press("?Cancelar");
+    response();
+    c.execute("UPDATE CLIENTES SET Id_Iva = ?, Id_Cond_Pago = ?, Id_Centro_Costo = ? WHERE Id_Cliente = 40",
+              {SqlValue::text(vat), SqlValue::integer(std::stoll(condition)), SqlValue::text(centre)});
+    c.execute("UPDATE PLAN_CTAS_CUENTAS_CONTABLES SET FLAG_CC_REQ = 1 WHERE ID_CTA_CONTABLE IN (" + askingCentre + ")");
+    EXPECT_EQ(failure, std::string(kFailed) + each.expected);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TRANSACCIONES"), transactions);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CBTES"), vouchersBefore_);
+  }
+}
+
 // An item step that fails before any amount is added still tells that the
 // contract had nothing to bill, and then why the run failed.
 TEST_F(ContractBillingTest, AFailedFirstItemTellsThereIsNothingToBill) {
