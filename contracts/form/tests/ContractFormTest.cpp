@@ -570,12 +570,15 @@ TEST_F(ContractFormTest, TheChosenSlotsAreWrittenWithTheContractOrNothingIs) {
 // The swimming contract 5 (its family here not keeping to capacity) opens
 // on its item list, its one item shown read only and the single product's
 // tab hidden; accepting its type or its client again shows that tab in
-// place of the list. Saved, its item is the tab's product, one unit.
+// place of the list. Saved unchanged, its item is the tab's product with
+// the eight units it had (a new item starts with one).
 TEST_F(ContractFormTest, AStoredSingleProductContractOpensOnItsItemList) {
   db::Connection& c = db::ThreadConnection::get();
   c.execute("UPDATE PROD_FAMILIAS SET Flag_Valida_Cupo = 0 WHERE Id_Familia = 30");
   const std::string product =
       query("SELECT TRIM(Id_Producto) FROM CONTRATOS_PROD WHERE Id_Contrato = 5");
+  const std::string units = query("SELECT CAST(Cantidad AS INTEGER) FROM CONTRATOS_PROD WHERE Id_Contrato = 5");
+  ASSERT_EQ(units, "8");
   for (const char* accepted : {"?CONT:Id_Tipo_Con", "?CONT:Id_Cliente"}) {
     SCOPED_TRACE(accepted);
     open(data::ChangeRecord, 5);
@@ -597,7 +600,7 @@ TEST_F(ContractFormTest, AStoredSingleProductContractOpensOnItsItemList) {
       EXPECT_EQ(response(), data::RequestCompleted);
       EXPECT_EQ(query("SELECT LIST(TRIM(Id_Producto) || '|' || CAST(Cantidad AS INTEGER)) "
                       "FROM CONTRATOS_PROD WHERE Id_Contrato = 5"),
-                product + "|1");
+                product + "|" + units);
       c.execute(
           "UPDATE CONTRATOS SET Ult_Imp_Final = 0, Ult_Fecha_IF = NULL, "
           "Fecha_Precio_Fijo_Hasta = NULL WHERE Id_Contrato = 5");
