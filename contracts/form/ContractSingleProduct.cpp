@@ -251,14 +251,15 @@ runtime::Long ContractForm::clientAge() {
 
 // The chosen slots of an active contract being written, against the
 // family's capacity on the contract's day.
-ContractChecks::Capacity ContractForm::checkCapacity() {
+ContractChecks::Capacity ContractForm::checkCapacity(const std::function<void()>& beforeTelling) {
   if ((Request != data::InsertRecord && Request != data::ChangeRecord) || CONT.Activo.get() != 1)
     return ContractChecks::Capacity::Free;
   const runtime::Long day =
       ContractChecks::capacityDay(runtime::today(), CONT.Fecha_Desde_D.get(), CONT.Fecha_Hasta_D.get());
   return ContractChecks::capacity(mono_.family.toLong(), mono_.room.toLong(), mono_.product.toText(),
                                   slots_.slots(), day,
-                                  Request == data::InsertRecord ? runtime::Long(0) : runtime::Long(CONT.Id_Contrato.get()));
+                                  Request == data::InsertRecord ? runtime::Long(0) : runtime::Long(CONT.Id_Contrato.get()),
+                                  beforeTelling);
 }
 
 // A saved contract whose service keeps to its capacity keeps its product:
@@ -305,18 +306,21 @@ Byte ContractForm::holdSlotPlaces() {
         !refused.empty())
       return fail(refused);
   }
-  switch (checkCapacity()) {
-    case ContractChecks::Capacity::Free:
-      return Level::Benign;
-    case ContractChecks::Capacity::Full:
-      data::TRANS_CERRAR(1);
-      runtime::message("Verifique el cupo disponible para la actividad seleccionada", "ATENCION",
-                       runtime::MessageIcon::Error);
-      return Level::Notify;
-    case ContractChecks::Capacity::Unread:
-      break;
-  }
-  data::TRANS_CERRAR(1);
+  // What the count tells is told once the transaction has ended: no other
+  // desk waits for the person to read it.
+  bool ended = false;
+  const auto end = [&ended] {
+    data::TRANS_CERRAR(1);
+    ended = true;
+  };
+  const ContractChecks::Capacity capacity = checkCapacity(end);
+  if (capacity == ContractChecks::Capacity::Free)
+    return Level::Benign;
+  if (!ended)
+    end();
+  if (capacity == ContractChecks::Capacity::Full)
+    runtime::message("Verifique el cupo disponible para la actividad seleccionada", "ATENCION",
+                     runtime::MessageIcon::Error);
   return Level::Notify;
 }
 

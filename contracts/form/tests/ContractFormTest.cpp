@@ -144,8 +144,8 @@ class ContractFormTest : public pickers::testing::PickerTest {
     EXPECT_EQ(notice.title, "Atención");
     user_.answer("OK");
   }
-  // A save of contract 5 writes its single item as one unit; the demo's
-  // item is put back.
+  // A save of contract 5 that changed its single item; the demo's item is
+  // put back.
   void restoreSwimmingItem() {
     db::ThreadConnection::get().execute("UPDATE CONTRATOS_PROD SET Cantidad = 8, Cant_Cuotas = 0, Cant_Includ = 0 "
                                         "WHERE Id_Contrato = 5 AND Item = 1");
@@ -1049,6 +1049,34 @@ TEST_F(SingleProductTest, ASavedContractThatKeepsToCapacityKeepsItsProduct) {
   EXPECT_FALSE(user_.messageShowing());
   EXPECT_TRUE(control("?InsertItem").enabled);
   cancel();
+}
+
+// A slot another desk holds (it is saving a contract in the same class)
+// keeps the save waiting before it counts the slot's places; past the lock
+// timeout the save is refused in the system's words, after its transaction
+// ended, and nothing is written.
+TEST_F(SingleProductTest, ASlotAnotherDeskHoldsIsRefusedPastTheLockTimeout) {
+  setParameter("LockTimeOut", "INTEGER", runtime::Value(1));
+  db::Connection& otherDesk = db::ThreadConnection::get();
+  const std::string stored = query("SELECT Ult_Imp_Final FROM CONTRATOS WHERE Id_Contrato = 5");
+  open(data::ChangeRecord, 5);
+  answerCapacityLock();
+  user_.type("?CONT:Descripcion", "Natación de otro escritorio");
+  otherDesk.begin();
+  otherDesk.execute("SELECT Id_Prod_Familia_Horario FROM PROD_FAMILIAS_HORARIOS WHERE Id_Prod_Familia_Horario = 2 "
+                    "WITH LOCK",
+                    {}, {.native = true});
+  user_.press("Aceptar");
+  const runtime::MessageRequest told = user_.message();
+  otherDesk.rollback();
+  EXPECT_EQ(told.text.rfind("No se pudo reservar el horario 2 para contar su cupo.|", 0), 0u) << told.text;
+  user_.answer("OK");
+  EXPECT_FALSE(user_.messageShowing());
+  cancel();
+  setParameter("LockTimeOut", "INTEGER", runtime::Value(0));
+  EXPECT_EQ(query("SELECT COUNT(*) FROM CONTRATOS WHERE Id_Contrato = 5 AND Descripcion LIKE '%otro escritorio%'"), "0");
+  EXPECT_EQ(query("SELECT Ult_Imp_Final FROM CONTRATOS WHERE Id_Contrato = 5"), stored);
+  EXPECT_EQ(query("SELECT COUNT(*) FROM CONTRATOS_PROD_HORARIOS WHERE Id_Contrato = 5"), "2");
 }
 
 // A capacity count the database refuses stops the save with its text; it
