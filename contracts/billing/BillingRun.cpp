@@ -1,6 +1,8 @@
 #include "contracts/billing/BillingRun.h"
 
 #include <exception>
+#include <string>
+#include <vector>
 
 #include "contracts/billing/BillingFollowUps.h"
 #include "contracts/billing/BillingLoader.h"
@@ -104,6 +106,74 @@ BillingParameters BillingParameters::read() {
   return p;
 }
 
+std::string BillingRun::missingClientData(runtime::Long contract, const std::string& voucherType,
+                                          runtime::Long voucherDate) {
+  if (data::SQL.EXEC("SELECT L.Id_Cliente, (SELECT COUNT(*) FROM IVA V WHERE V.Id_Iva = L.Id_Iva), "
+                     "(SELECT COUNT(*) FROM CBTES_COND_PAGO P WHERE P.Id_Cond_Pago = L.Id_Cond_Pago), "
+                     "COALESCE(L.Id_Centro_Costo, ''), COALESCE(L.Id_Alias_Cta_Cont_Venta, 0), "
+                     "(SELECT MAX(O.Id_Cta_Contable) FROM CONCEPTOS O WHERE O.Id_Concepto = L.Id_Concepto) "
+                     "FROM CONTRATOS C JOIN CLIENTES L ON L.Id_Cliente = C.Id_Cliente WHERE C.Id_Contrato = ?",
+                     {data::BoundValue(contract)}) != 0 ||
+      data::SQL.NEXT() != 0)
+    return {};
+  const runtime::Long client = runtime::Value(runtime::trim(data::SQL.COL(1))).toLong();
+  const bool vat = runtime::Value(runtime::trim(data::SQL.COL(2))).toLong() > 0;
+  const bool condition = runtime::Value(runtime::trim(data::SQL.COL(3))).toLong() > 0;
+  const bool centre = !runtime::trim(data::SQL.COL(4)).empty();
+  const runtime::Long ownSales = runtime::Value(runtime::trim(data::SQL.COL(5))).toLong();
+  const runtime::Long conceptAccount = runtime::Value(runtime::trim(data::SQL.COL(6))).toLong();
+  if (vat && condition)
+    return {};
+  std::vector<std::string> missing;
+  if (!vat)
+    missing.emplace_back("la categoría de IVA");
+  if (!condition)
+    missing.emplace_back("la condición de pago");
+  // The client's lines of the journal take the client's cost centre where
+  // their account asks for one: the client's own sales account (or its
+  // concept's), the VAT accounts and the balancing sales account.
+  if (!centre) {
+    std::vector<data::BoundValue> values;
+    std::string aliases;
+    const auto add = [&values, &aliases](runtime::Long alias) {
+      if (alias == 0)
+        return;
+      aliases += aliases.empty() ? "?" : ",?";
+      values.emplace_back(alias);
+    };
+    add(ownSales != 0 ? ownSales : conceptAccount);
+    for (const char* name : {"Iva_Debito_Fiscal", "Iva_Deb_Fiscal_T1", "Iva_Deb_Fiscal_T2", "Iva_Deb_Fiscal_T3"})
+      add(runtime::Value(textParameter(name)).toLong());
+    add(numberParameter("Cta_Cont_Ventas"));
+    const bool resultsAsk = numberParameter("Asi_CC_Req_Resul") != 0;
+    const bool posts =
+        runtime::Value(runtime::trim(data::SQL.FETCH(
+                           "SELECT COUNT(*) FROM CBTES_TIPOS WHERE UPPER(Id_Tipo_Cbte) = UPPER(?) AND "
+                           "Compromete_Factura IN (1, -1)",
+                           {data::BoundValue(voucherType)})))
+            .toLong() > 0;
+    if (posts && !aliases.empty()) {
+      values.emplace_back(data::BoundValue::date(voucherDate));
+      values.emplace_back(data::BoundValue::date(voucherDate));
+      values.emplace_back(runtime::Long(resultsAsk ? 1 : 0));
+      if (runtime::Value(runtime::trim(data::SQL.FETCH(
+                             "SELECT COUNT(*) FROM PLAN_CTAS_CUENTAS_CONTABLES WHERE ID_ALIAS IN (" + aliases +
+                                 ") AND (FECHA_DESDE IS NULL OR FECHA_DESDE <= ?) AND (FECHA_HASTA IS NULL OR "
+                                 "FECHA_HASTA >= ?) AND (FLAG_CC_REQ <> 0 OR (? = 1 AND TIPO IN ('+', '-')))",
+                             values)))
+              .toLong() > 0)
+        missing.emplace_back("el centro de costo");
+    }
+  }
+  if (missing.size() < 2)
+    return {};
+  std::string list;
+  for (std::size_t i = 0; i < missing.size(); ++i)
+    list += (i == 0 ? "" : i + 1 == missing.size() ? " y " : ", ") + missing[i];
+  return "Al cliente " + std::to_string(client) + " le falta " + list + " para facturar.|Complete la ficha del " +
+         "cliente y vuelva a procesar.";
+}
+
 std::string BillingRun::preProcessStatement(const std::string& procedure) {
   const std::string name(runtime::clip(procedure));
   if (!billing::isProcedureName(name))
@@ -119,6 +189,13 @@ bool BillingRun::run(const BillingInputs& inputs, BillingWorkSet& set, runtime::
   const data::ReadOnceScope reads;
   set.clear();
   written.clear();
+  // A client lacking several of the data the run reads is told them all at
+  // once, before anything is opened.
+  if (std::string missing = missingClientData(inputs.contract, inputs.tipoCbte, inputs.fechaCbte);
+      !missing.empty()) {
+    error = missing;
+    return false;
+  }
   BillingContext context(inputs, set, local, status);
   // The transaction opens first, so that the files' checks as they open
   // run inside it instead of one transaction each.

@@ -25,6 +25,14 @@ class BillingRun {
   static bool run(const BillingInputs& inputs, BillingWorkSet& set, runtime::Long& local, const Status& status,
                   std::vector<runtime::Long>& written, std::string& error, const PreProcessNotice& notice = {});
 
+  /// What the contract's client lacks for billing, named in one message,
+  /// when it lacks more than one of them: its VAT category and its payment
+  /// condition (read by every run), and its cost centre when the voucher
+  /// type posts a journal whose client lines may ask for one. Empty when at
+  /// most one is missing: that one is told by the run's own step.
+  static std::string missingClientData(runtime::Long contract, const std::string& voucherType,
+                                       runtime::Long voucherDate);
+
   /// "EXECUTE name ?" for the contract type's pre-process procedure, with the
   /// batch text bound; empty when the name is not a plain procedure name.
   static std::string preProcessStatement(const std::string& procedure);

@@ -13,12 +13,10 @@
 #include "platform/data/dict/ErrorCode.h"
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/dict/NumberDraw.h"
-#include "platform/data/dict/ShortField.h"
 #include "platform/data/lib/BoundValue.h"
 #include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/SQLODBCClass.h"
-#include "platform/data/lib/SecurityClass.h"
 #include "platform/data/lib/VoucherNumbering.h"
 #include "platform/data/lib/VoucherServices.h"
 #include "platform/data/lib/XResp.h"
@@ -48,16 +46,6 @@ bool insert(const data::FileDecl& file) {
 }
 
 std::int16_t shortOf(runtime::Long value) { return static_cast<std::int16_t>(value); }
-
-// The user who bills, or NULL when nobody is logged in (the security
-// object's "no user"), never its -1.
-void setUser(data::ShortField& field, runtime::Long user) {
-  if (user == data::SSEC::SecurityClass::NoUser) {
-    field.setNull();
-    return;
-  }
-  field = shortOf(user);
-}
 
 }  // namespace
 
@@ -95,7 +83,8 @@ void BillingSaver::save(const BillingTransaction& transaction, std::vector<runti
   dictionary::TRA.Descripcion = transaction.Descripcion;
   dictionary::TRA.Fecha_Mov_D = transaction.Fecha_Mov_D;
   dictionary::TRA.Fecha_Mov_T = transaction.Fecha_Mov_T;
-  setUser(dictionary::TRA.Id_Usuario, transaction.Id_Usuario);
+  // The user who bills, the administrator's -1 included.
+  dictionary::TRA.Id_Usuario = shortOf(transaction.Id_Usuario);
   if (!insert(dictionary::TRANSACCIONES)) {
     c_.fail("Error al agregar en transacciones " + std::to_string(number) + client +
             failureEnd(dictionary::TRANSACCIONES));
@@ -267,7 +256,7 @@ bool BillingSaver::insertVoucher(const BillingVoucher& voucher, runtime::Long nu
   CBT.Porc_Iva = voucher.Porc_Iva;
   CBT.Porc_Iva2 = voucher.Porc_Iva2;
   CBT.Porc_Iva3 = voucher.Porc_Iva3;
-  setUser(CBT.Id_Usuario, voucher.Id_Usuario);
+  CBT.Id_Usuario = shortOf(voucher.Id_Usuario);
   CBT.Cuit = voucher.Cuit;
   CBT.Id_Iva = voucher.Id_Iva;
   CBT.Observacion = voucher.Observacion;

@@ -56,7 +56,25 @@ using runtime::ControlKind;
 using runtime::QueueFieldKind;
 
 constexpr const char* kProcedure = "Contrato:Facturar";
+// The voucher types a person may choose to bill a contract with: those the
+// type picker offers (its active test and this condition), whether chosen
+// there or typed. The contract's own type is billed as it stands.
 constexpr const char* kTypeFilter = "(A.Compromete_Remitos IN(1,-1)) Or (A.Compromete_Factura IN(1,-1))";
+
+bool billingTypeOffered(const std::string& type) {
+  return runtime::Value(runtime::trim(data::SQL.FETCH(
+             std::string("SELECT COUNT(*) FROM CBTES_TIPOS A WHERE UPPER(A.Id_Tipo_Cbte) = UPPER(?) AND A.Activo = 1 "
+                         "AND (") +
+                 kTypeFilter + ")",
+             {data::BoundValue(type)}))).toLong() > 0;
+}
+
+void tellTypeNotOffered(const std::string& type) {
+  runtime::sound();
+  runtime::message("El tipo de comprobante " + type +
+                       " no factura contratos.|Elija uno de los tipos que ofrece la lista de tipos de comprobante.",
+                   "Error", runtime::MessageIcon::Exclamation);
+}
 
 ControlDescription button(const char* use, const char* text) {
   return {.kind = ControlKind::Button, .use = use, .text = text};
@@ -267,6 +285,7 @@ class ContractBilling : public frame::FrameWindowManager {
     data::FileManager::of(dictionary::CONTRATOS2).tryFetch(CONT2.PORID);
     tipoCbte_ = std::string(runtime::clip(CONT.Id_Tipo_Cbte.get()));
     readType();
+    offeredType_ = tipoCbte_;
     CONTIP.Id_Tipo_Con = CONT.Id_Tipo_Con.get();
     data::FileManager::of(dictionary::CONTRATOS_TIPOS).tryFetch(CONTIP.PORID);
     CLI.Id_Cliente = CONT.Id_Cliente.get();
@@ -317,7 +336,7 @@ class ContractBilling : public frame::FrameWindowManager {
       chooseType();
     } else if (use == "?Loc:Id_Tipo_Cbte2") {
       w.update();
-      readType();
+      takeTypedType();
       w.display();
     } else if (use == "?Calendar" || use == "?Calendar:2") {
       askDate(use == "?Calendar" ? fechaCbte_ : fechaItems_);
@@ -377,6 +396,19 @@ class ContractBilling : public frame::FrameWindowManager {
     CBTT.Id_Tipo_Cbte = tipoCbte_;
     if (types.tryFetch(CBTT.PORID) == data::ErrorCode::NoError)
       tipoCbte_ = std::string(runtime::clip(CBTT.Id_Tipo_Cbte.get()));
+  }
+
+  // A typed type is taken only when the type picker would offer it;
+  // otherwise the person is told and the type shown before stays.
+  void takeTypedType() {
+    const std::string typed(runtime::clip(tipoCbte_));
+    if (!typed.empty() && !billingTypeOffered(typed)) {
+      tellTypeNotOffered(typed);
+      tipoCbte_ = offeredType_;
+      window().select(window().control("?Loc:Id_Tipo_Cbte2").number());
+    }
+    readType();
+    offeredType_ = tipoCbte_;
   }
 
   void enableRemitos() { window().control("?GroupRemitos").setDisabled(CONTIP.Flag_Remitos.get() == 0); }
@@ -454,6 +486,7 @@ class ContractBilling : public frame::FrameWindowManager {
       return;
     }
     tipoCbte_ = std::string(runtime::clip(CBTT.Id_Tipo_Cbte.get()));
+    offeredType_ = tipoCbte_;
     window().display();
   }
 
@@ -666,6 +699,8 @@ class ContractBilling : public frame::FrameWindowManager {
   long long fechaCbte_ = 0, fechaItems_ = 0, remDesde_ = 0, remHasta_ = 0;
   long long noSaldoAnterior_ = 0, refacturar_ = 0, incCbtesCero_ = 0, registDeuda_ = 0;
   std::string tipoCbte_;
+  /// The type last taken as one the picker offers (or the contract's own).
+  std::string offeredType_;
   std::string unidNegocio_;
   std::string priceList_;
   std::string status_ = "...";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -126,9 +127,10 @@ class ContractForm : public frame::FrameWindowManager {
   void takeRoom(int control, bool button);
   void chooseSlots();
   runtime::Long clientAge();
-  ContractChecks::Capacity checkCapacity();
+  ContractChecks::Capacity checkCapacity(const std::function<void()>& beforeTelling = {});
   void applyCapacityLock();
   Byte checkSingleProduct(bool inserting);
+  Byte holdSlotPlaces();
 
   // The single product of a mono-product contract, as the tab "3) Producto"
   // shows it; the save makes it the contract's only item.

@@ -250,17 +250,25 @@ void ContractItemsList::setSingleItem(const std::string& product, runtime::Long 
   const bool existing = records() >= 1 && GetRecord(1) == Level::Benign;
   if (!existing)
     data::FileManager::of(dictionary::CONTRATOS_PROD).clearBuffer();
+  const std::string code = runtime::upper(runtime::clip(product));
+  // The item of the same product keeps what the tab does not show (its
+  // quantity, instalments, whether it is billed, its formula): a contract
+  // saved unchanged bills what it billed before. A new item, or another
+  // product, starts as one of each, billed at the typed price.
+  const bool sameProduct = existing && runtime::upper(runtime::clip(CONTP.Id_Producto.get())) == code;
   CONTP.Id_Contrato = CONT.Id_Contrato.get();
   CONTP.Item = 1;
-  CONTP.Id_Producto = runtime::upper(runtime::clip(product));
+  CONTP.Id_Producto = code;
   CONTP.Id_Prod_Familia_Sala = room;
   CONTP.Observa_Fact = note;
-  CONTP.Flag_Facturable = 1;
   CONTP.Precio = typedPrice;
-  CONTP.Precio_Formula = std::string();
-  CONTP.Cant_Cuotas = 1;
-  CONTP.Cant_Includ = runtime::Decimal(1);
-  CONTP.Cantidad = runtime::Decimal(1);
+  if (!sameProduct) {
+    CONTP.Flag_Facturable = 1;
+    CONTP.Precio_Formula = std::string();
+    CONTP.Cant_Cuotas = 1;
+    CONTP.Cant_Includ = runtime::Decimal(1);
+    CONTP.Cantidad = runtime::Decimal(1);
+  }
   PRO.Id_Producto = CONTP.Id_Producto.get();
   if (data::FileManager::of(dictionary::PRODUCTOS).tryFetch(PRO.PORID) != data::ErrorCode::NoError)
     data::FileManager::of(dictionary::PRODUCTOS).clearBuffer();

@@ -237,6 +237,8 @@ Byte ContractForm::saveContract() {
                             0, "Error", runtime::MessageIcon::Exclamation);
     return Level::Notify;
   }
+  if (const Byte level = holdSlotPlaces(); level != Level::Benign)
+    return level;
   const bool inserting = Request == data::InsertRecord;
   if (inserting) {
     // Drawn inside the transaction, right before the insert: desks saving

@@ -1,5 +1,6 @@
 #include "contracts/form/ContractForm.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,7 +23,9 @@
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/MemoryTags.h"
 #include "platform/data/lib/RequestProtocol.h"
+#include "platform/data/lib/RowLock.h"
 #include "platform/data/lib/SQLODBCClass.h"
+#include "platform/data/lib/Transactions.h"
 #include "platform/runtime/values/Date.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/values/Value.h"
@@ -248,14 +251,15 @@ runtime::Long ContractForm::clientAge() {
 
 // The chosen slots of an active contract being written, against the
 // family's capacity on the contract's day.
-ContractChecks::Capacity ContractForm::checkCapacity() {
+ContractChecks::Capacity ContractForm::checkCapacity(const std::function<void()>& beforeTelling) {
   if ((Request != data::InsertRecord && Request != data::ChangeRecord) || CONT.Activo.get() != 1)
     return ContractChecks::Capacity::Free;
   const runtime::Long day =
       ContractChecks::capacityDay(runtime::today(), CONT.Fecha_Desde_D.get(), CONT.Fecha_Hasta_D.get());
   return ContractChecks::capacity(mono_.family.toLong(), mono_.room.toLong(), mono_.product.toText(),
                                   slots_.slots(), day,
-                                  Request == data::InsertRecord ? runtime::Long(0) : runtime::Long(CONT.Id_Contrato.get()));
+                                  Request == data::InsertRecord ? runtime::Long(0) : runtime::Long(CONT.Id_Contrato.get()),
+                                  beforeTelling);
 }
 
 // A saved contract whose service keeps to its capacity keeps its product:
@@ -278,6 +282,46 @@ void ContractForm::applyCapacityLock() {
   runtime::message("Se detecto que el servicio elegido valida cupo.|En caso de querer modificar el servicio debe dar "
                    "de baja el contrato y cargar uno nuevo.",
                    "Atención", runtime::MessageIcon::Exclamation);
+}
+
+// The last places of a class: the chosen slots' rows are this desk's, in
+// the saving transaction and in the slots' order, before their places are
+// counted again; desks filling the same class at once count one after the
+// other, each seeing what the one before committed, and the one that comes
+// too late finds the class full. Anything but Benign has rolled the
+// transaction back and told the person why.
+Byte ContractForm::holdSlotPlaces() {
+  if ((Request != data::InsertRecord && Request != data::ChangeRecord) || CONT.Activo.get() != 1 ||
+      slots_.slots().empty() || !monoProduct())
+    return Level::Benign;
+  std::vector<runtime::Long> codes;
+  for (const ContractChecks::Slot& slot : slots_.slots())
+    codes.push_back(slot.code);
+  std::sort(codes.begin(), codes.end());
+  codes.erase(std::unique(codes.begin(), codes.end()), codes.end());
+  for (const runtime::Long code : codes) {
+    if (const std::string refused =
+            data::RowLock::take("PROD_FAMILIAS_HORARIOS", "Id_Prod_Familia_Horario", code,
+                                "No se pudo reservar el horario " + std::to_string(code) + " para contar su cupo.");
+        !refused.empty())
+      return fail(refused);
+  }
+  // What the count tells is told once the transaction has ended: no other
+  // desk waits for the person to read it.
+  bool ended = false;
+  const auto end = [&ended] {
+    data::TRANS_CERRAR(1);
+    ended = true;
+  };
+  const ContractChecks::Capacity capacity = checkCapacity(end);
+  if (capacity == ContractChecks::Capacity::Free)
+    return Level::Benign;
+  if (!ended)
+    end();
+  if (capacity == ContractChecks::Capacity::Full)
+    runtime::message("Verifique el cupo disponible para la actividad seleccionada", "ATENCION",
+                     runtime::MessageIcon::Error);
+  return Level::Notify;
 }
 
 // The single product's own checks before the save: a product is chosen,

@@ -213,6 +213,23 @@ std::map<std::string, std::string> rowOf(db::Connection& connection, const std::
   return row;
 }
 
+// A demo contract's items as the database holds them, column by column,
+// each named "ITEM n COLUMN", read as rowOf reads a row.
+std::map<std::string, std::string> itemsOf(db::Connection& connection, long long contract) {
+  const db::QueryResult read = connection.query("SELECT * FROM CONTRATOS_PROD WHERE Id_Contrato = ? ORDER BY Item",
+                                                {db::SqlValue::integer(contract)}, {.native = true});
+  std::map<std::string, std::string> items;
+  for (std::size_t row = 0; row < read.rows.size(); ++row) {
+    for (std::size_t column = 0; column < read.columns.size(); ++column) {
+      std::string value = read.rows[row][column].value_or("");
+      if (value.find_first_not_of("0.") == std::string::npos) value.clear();
+      value.erase(value.find_last_not_of(' ') + 1);
+      items["ITEM " + std::to_string(row + 1) + " " + read.columns[column]] = value;
+    }
+  }
+  return items;
+}
+
 // The columns whose values differ, "COLUMN: before -> after".
 std::string differences(const std::map<std::string, std::string>& before,
                         const std::map<std::string, std::string>& after) {
@@ -244,8 +261,8 @@ const std::map<std::string, NotSaved> kNotSavedAsTheyStand = {
 };
 
 // A newcomer opens every demo client and every demo contract in its form and
-// presses "Aceptar" without changing anything: each saves, and its row reads
-// back as it was. The records that do not are named with what their window
+// presses "Aceptar" without changing anything: each saves, and its row (a
+// contract's items too, column by column) reads back as it was. The records that do not are named with what their window
 // said.
 TEST_F(DemoDeskTest, EveryDemoClientAndContractSavesAsItStands) {
   struct Form {
@@ -276,7 +293,12 @@ TEST_F(DemoDeskTest, EveryDemoClientAndContractSavesAsItStands) {
     ASSERT_FALSE(ids.rows.empty()) << form.table;
     for (const db::SqlRow& row : ids.rows) {
       const long long id = std::stoll(cell(row[0]));
-      const std::map<std::string, std::string> before = rowOf(connection_, form.table, form.key, id);
+      const auto stored = [this, &form, id] {
+        std::map<std::string, std::string> row = rowOf(connection_, form.table, form.key, id);
+        if (std::string(form.table) == "CONTRATOS") row.merge(itemsOf(connection_, id));
+        return row;
+      };
+      const std::map<std::string, std::string> before = stored();
       form.open(id);
       // What the opening tells (a contract whose service keeps to its
       // capacity says so) is not the save's answer.
@@ -308,7 +330,7 @@ TEST_F(DemoDeskTest, EveryDemoClientAndContractSavesAsItStands) {
         }
       }
       user_.waitReturn();
-      const std::string changed = differences(before, rowOf(connection_, form.table, form.key, id));
+      const std::string changed = differences(before, stored());
       const std::string record = std::string(form.table) + " " + std::to_string(id);
       if (const auto kept = kNotSavedAsTheyStand.find(record); kept != kNotSavedAsTheyStand.end()) {
         if (kept->second.refusal) {

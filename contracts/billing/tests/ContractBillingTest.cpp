@@ -18,7 +18,10 @@
 #include "dictionary/vouchers/CbtesRecord.h"
 #include "frame/services/XParamClass.h"
 #include "pickers/tests/PickerFixture.h"
+#include "platform/data/lib/Globals.h"
 #include "platform/data/lib/RequestProtocol.h"
+#include "platform/data/lib/SecurityClass.h"
+#include "platform/data/lib/VoucherCancellation.h"
 #include "platform/data/lib/VoucherNumbering.h"
 #include "platform/data/lib/XResp.h"
 #include "platform/db/Connection.h"
@@ -241,6 +244,41 @@ TEST_F(ContractBillingTest, ATypeTypedInAnotherCaseIsStoredAndNumberedAsTheTable
 // The data library's numbering, given the type in any case: the voucher
 // takes the type's own spelling and the number after the highest of that
 // type and branch, whatever spelling the earlier ones were given.
+// A typed voucher type is taken only when the type picker would offer it
+// (active, and an invoice or a delivery note); otherwise the person is told
+// and the type shown before stays, and is the one billed.
+TEST_F(ContractBillingTest, AVoucherTypeIsTakenOnlyAsThePickerOffersIt) {
+  const std::string refused = "no factura contratos.|Elija uno de los tipos que ofrece la lista de tipos de comprobante.";
+  const struct {
+    const char* typed;
+    const char* kept;
+    bool told;
+  } cases[] = {{"rc", "FA", true}, {"FE", "FA", true}, {"fb", "FB", false}, {"RM", "RM", false}};
+  open(9);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    user_.type("?Loc:Id_Tipo_Cbte2", "FA");
+    user_.type("?Loc:Id_Tipo_Cbte2", c.typed);
+    if (c.told) {
+      const runtime::MessageRequest told = user_.message();
+      EXPECT_NE(told.text.find(refused), std::string::npos) << told.text;
+      user_.answer("OK");
+    }
+    EXPECT_FALSE(user_.messageShowing());
+    EXPECT_EQ(user_.value("?Loc:Id_Tipo_Cbte2"), c.kept);
+  }
+  // A refused type bills nothing as it: the run bills with the type kept.
+  user_.type("?Loc:Id_Tipo_Cbte2", "RC");
+  user_.answer("OK");
+  EXPECT_EQ(process(), "");
+  user_.press("?Cancelar");
+  response();
+  EXPECT_EQ(value("SELECT MAX(Id_Tipo_Cbte) FROM CBTES WHERE Id_Trans > ?", {SqlValue::integer(lastTrans_)}), "RM");
+  EXPECT_EQ(count("SELECT COUNT(*) FROM CBTES WHERE Id_Tipo_Cbte = 'RC' AND Id_Trans > ?",
+                  {SqlValue::integer(lastTrans_)}),
+            0);
+}
+
 TEST_F(ContractBillingTest, VoucherNumberingTakesTheTypeWhateverItsCase) {
   db::Connection& c = db::ThreadConnection::get();
   const std::string highest =
@@ -369,6 +407,58 @@ TEST_F(ContractBillingTest, AFailedReadTellsWhatWhichAndWhy) {
     response();
     c.execute(each.undo);
     EXPECT_EQ(failure, std::string(kFailed) + each.expected);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CBTES"), vouchersBefore_);
+  }
+}
+
+// A client made without the data billing reads (as a new client is) is told
+// every missing one in one message, before anything is opened; the cost
+// centre is named when the journal's client lines ask for one (the
+// balancing sales account does here).
+TEST_F(ContractBillingTest, AClientLackingSeveralDataIsToldThemAllAtOnce) {
+  db::Connection& c = db::ThreadConnection::get();
+  const std::string vat = value("SELECT Id_Iva FROM CLIENTES WHERE Id_Cliente = 40");
+  const std::string condition = value("SELECT Id_Cond_Pago FROM CLIENTES WHERE Id_Cliente = 40");
+  const std::string centre = value("SELECT Id_Centro_Costo FROM CLIENTES WHERE Id_Cliente = 40");
+  const std::string askingCentre =
+      value("SELECT LIST(ID_CTA_CONTABLE) FROM PLAN_CTAS_CUENTAS_CONTABLES WHERE FLAG_CC_REQ <> 0");
+  ASSERT_FALSE(askingCentre.empty());
+  const std::string advice = " para facturar.|Complete la ficha del cliente y vuelva a procesar.";
+  const struct {
+    const char* name;
+    const char* setUp;
+    std::string expected;
+  } cases[] = {
+      {"none of the three", "UPDATE CLIENTES SET Id_Iva = NULL, Id_Cond_Pago = NULL, Id_Centro_Costo = '' WHERE "
+                            "Id_Cliente = 40",
+       "Al cliente 40 le falta la categoría de IVA, la condición de pago y el centro de costo" + advice},
+      {"with its cost centre", "UPDATE CLIENTES SET Id_Iva = '', Id_Cond_Pago = 0 WHERE Id_Cliente = 40",
+       "Al cliente 40 le falta la categoría de IVA y la condición de pago" + advice},
+      {"a centre no account asks for",
+       "UPDATE CLIENTES SET Id_Iva = NULL, Id_Cond_Pago = NULL, Id_Centro_Costo = NULL WHERE Id_Cliente = 40; "
+       "UPDATE PLAN_CTAS_CUENTAS_CONTABLES SET FLAG_CC_REQ = 0",
+       "Al cliente 40 le falta la categoría de IVA y la condición de pago" + advice},
+  };
+  const long long transactions = count("SELECT COUNT(*) FROM TRANSACCIONES");
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.name);
+    c.begin();
+    const std::string statements(each.setUp);
+    for (std::size_t from = 0; from < statements.size();) {
+      const std::size_t end = std::min(statements.find("; ", from), statements.size());
+      c.execute(statements.substr(from, end - from));
+      from = end + 2;
+    }
+    c.commit();
+    open(9);
+    const std::string failure = process();
+    user_.press("?Cancelar");
+    response();
+    c.execute("UPDATE CLIENTES SET Id_Iva = ?, Id_Cond_Pago = ?, Id_Centro_Costo = ? WHERE Id_Cliente = 40",
+              {SqlValue::text(vat), SqlValue::integer(std::stoll(condition)), SqlValue::text(centre)});
+    c.execute("UPDATE PLAN_CTAS_CUENTAS_CONTABLES SET FLAG_CC_REQ = 1 WHERE ID_CTA_CONTABLE IN (" + askingCentre + ")");
+    EXPECT_EQ(failure, std::string(kFailed) + each.expected);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TRANSACCIONES"), transactions);
     EXPECT_EQ(count("SELECT COUNT(*) FROM CBTES"), vouchersBefore_);
   }
 }
@@ -651,7 +741,8 @@ TEST_F(ContractBillingTest, TheStoredProcedureRouteSendsItsJsonAndShowsItsAnswer
   response();
 }
 
-// A contract another desk holds (its billing still running) keeps this desk
+// A contract another desk holds (its billing still running), or its client
+// (another of the client's contracts being billed), keeps this desk
 // waiting; once the lock timeout runs out the run is refused in the
 // system's words and writes nothing, on both routes, and the window stays
 // for another try.
@@ -660,27 +751,102 @@ TEST_F(ContractBillingTest, AContractAnotherDeskHoldsIsRefusedPastTheLockTimeout
     const char* route;
     int byProcedure;
   } routes[] = {{"in memory", 0}, {"by the procedure", 1}};
+  // The contract itself, or its client (40), whom another desk billing
+  // another of the client's contracts holds.
+  const struct {
+    const char* held;
+    const char* lock;
+    const char* told;
+  } holds[] = {
+      {"the contract", "SELECT Id_Contrato FROM CONTRATOS WHERE Id_Contrato = 9 WITH LOCK",
+       "No se pudo reservar el contrato 9 para facturarlo."},
+      {"its client", "SELECT Id_Cliente FROM CLIENTES WHERE Id_Cliente = 40 WITH LOCK",
+       "No se pudo reservar el cliente 40 para facturarle el contrato 9."},
+  };
   setParameter("LockTimeOut", "INTEGER", runtime::Value(1));
   db::Connection& otherDesk = db::ThreadConnection::get();
   for (const auto& r : routes) {
-    SCOPED_TRACE(r.route);
-    setParameter("Fac_Lote_x_Store", "INTEGER", runtime::Value(r.byProcedure));
-    open(9);
-    otherDesk.begin();
-    otherDesk.execute("SELECT Id_Contrato FROM CONTRATOS WHERE Id_Contrato = 9 WITH LOCK", {}, {.native = true});
-    user_.press("Procesar");
-    user_.expectMessage(std::string(kFailed) +
-                        "No se pudo reservar el contrato 9 para facturarlo.|Otro usuario está modificando los "
-                        "mismos registros. Intente de nuevo en un momento.");
-    user_.answer("OK");
-    otherDesk.rollback();
-    EXPECT_EQ(count("SELECT COUNT(*) FROM CBTES"), vouchersBefore_);
-    EXPECT_EQ(count("SELECT MAX(Id_Trans) FROM TRANSACCIONES"), lastTrans_);
-    EXPECT_TRUE(user_.current().find("?Procesar")->visible);
-    user_.press("?Cancelar");
-    response();
+    for (const auto& h : holds) {
+      SCOPED_TRACE(std::string(r.route) + ", " + h.held);
+      setParameter("Fac_Lote_x_Store", "INTEGER", runtime::Value(r.byProcedure));
+      open(9);
+      otherDesk.begin();
+      otherDesk.execute(h.lock, {}, {.native = true});
+      user_.press("Procesar");
+      user_.expectMessage(std::string(kFailed) + h.told +
+                          "|Otro usuario está modificando los mismos registros. Intente de nuevo en un momento.");
+      user_.answer("OK");
+      otherDesk.rollback();
+      EXPECT_EQ(count("SELECT COUNT(*) FROM CBTES"), vouchersBefore_);
+      EXPECT_EQ(count("SELECT MAX(Id_Trans) FROM TRANSACCIONES"), lastTrans_);
+      EXPECT_TRUE(user_.current().find("?Procesar")->visible);
+      user_.press("?Cancelar");
+      response();
+    }
   }
   setParameter("LockTimeOut", "INTEGER", runtime::Value(0));
+}
+
+// The voucher and its transaction record the user who billed them, the
+// administrator's -1 as the suite's own vouchers carry it.
+TEST_F(ContractBillingTest, EveryVoucherRecordsTheUserWhoBilledIt) {
+  const runtime::Long before = data::Security.userId();
+  const std::string name = data::Security.userName();
+  const runtime::Long branch = data::Security.branch();
+  for (const runtime::Long user : {runtime::Long(-1), runtime::Long(3)}) {
+    SCOPED_TRACE(user);
+    data::Security.setUser(user, "");
+    open(9);
+    ASSERT_EQ(process(), "");
+    user_.press("?Cancelar");
+    response();
+    const db::SqlParams trans{SqlValue::integer(std::stoll(value("SELECT MAX(Id_Trans) FROM CBTES WHERE Id_Contrato = 9")))};
+    EXPECT_EQ(value("SELECT COALESCE(Id_Usuario, 0) FROM CBTES WHERE Id_Trans = ?", trans), std::to_string(user));
+    EXPECT_EQ(value("SELECT COALESCE(Id_Usuario, 0) FROM TRANSACCIONES WHERE Id_Trans = ?", trans),
+              std::to_string(user));
+    cleanUp();
+  }
+  data::Security.setUser(before, name, branch);
+}
+
+// A voucher is voided only while it is still pending, as stored when the
+// void is written: one another desk voided or of which something was paid
+// meanwhile is left as it is, and the caller is told.
+TEST_F(ContractBillingTest, AVoucherIsVoidedOnlyWhileStillPending) {
+  db::Connection& c = db::ThreadConnection::get();
+  const struct {
+    const char* name;
+    int state;
+    int balance;
+    bool exists;
+    runtime::Byte answer;
+    const char* told;
+    const char* stored;
+  } cases[] = {
+      {"pending", 1, 121, true, 0, "", "3 0.00"},
+      {"voided already", 3, 121, true, 1, "ya no está pendiente: Registro modificado por otra estación.", "3 121.00"},
+      {"partly paid", 1, 21, true, 1, "ya no está pendiente: Registro modificado por otra estación.", "1 21.00"},
+      {"missing", 1, 121, false, 1, "para anularlo.", ""},
+  };
+  long long id = lastTrans_ + 2000;
+  for (const auto& v : cases) {
+    SCOPED_TRACE(v.name);
+    const db::SqlParams trans{SqlValue::integer(++id)};
+    if (v.exists) {
+      c.execute("INSERT INTO TRANSACCIONES (Id_Trans, Descripcion, Fecha_Mov, Id_Usuario) VALUES (?, 'Prueba', "
+                "'2026-02-10 00:00:00', 1)",
+                trans);
+      c.execute("INSERT INTO CBTES (Id_Trans, Id_Sucursal, Id_Tipo_Cbte, Cbte_Grupo, Comprobante_Nro, Id_Cliente, "
+                "Destinatario, Fecha, Imp_Total, Saldo, Id_Estado_Cbte, Id_Asiento) VALUES (?, 1, 'FA', 0, ?, 40, "
+                "'Club', '2026-02-10 00:00:00', 121, ?, ?, 0)",
+                {SqlValue::integer(id), SqlValue::integer(id), SqlValue::integer(v.balance),
+                 SqlValue::integer(v.state)});
+    }
+    data::GLO.TRANSERROR = "";
+    EXPECT_EQ(data::ANULAR_CBTE(static_cast<runtime::Long>(id), 1, ""), v.answer);
+    EXPECT_NE(std::string(runtime::clip(data::GLO.TRANSERROR.get())).find(v.told), std::string::npos);
+    EXPECT_EQ(value("SELECT Id_Estado_Cbte || ' ' || Saldo FROM CBTES WHERE Id_Trans = ?", trans), v.stored);
+  }
 }
 
 TEST_F(ContractBillingTest, ThePriceSplitProratesByDays) {

@@ -144,8 +144,8 @@ class ContractFormTest : public pickers::testing::PickerTest {
     EXPECT_EQ(notice.title, "Atención");
     user_.answer("OK");
   }
-  // A save of contract 5 writes its single item as one unit; the demo's
-  // item is put back.
+  // A save of contract 5 that changed its single item; the demo's item is
+  // put back.
   void restoreSwimmingItem() {
     db::ThreadConnection::get().execute("UPDATE CONTRATOS_PROD SET Cantidad = 8, Cant_Cuotas = 0, Cant_Includ = 0 "
                                         "WHERE Id_Contrato = 5 AND Item = 1");
@@ -594,12 +594,15 @@ TEST_F(ContractFormTest, TheChosenSlotsAreWrittenWithTheContractOrNothingIs) {
 // The swimming contract 5 (its family here not keeping to capacity) opens
 // on its item list, its one item shown read only and the single product's
 // tab hidden; accepting its type or its client again shows that tab in
-// place of the list. Saved, its item is the tab's product, one unit.
+// place of the list. Saved unchanged, its item is the tab's product with
+// the eight units it had (a new item starts with one).
 TEST_F(ContractFormTest, AStoredSingleProductContractOpensOnItsItemList) {
   db::Connection& c = db::ThreadConnection::get();
   c.execute("UPDATE PROD_FAMILIAS SET Flag_Valida_Cupo = 0 WHERE Id_Familia = 30");
   const std::string product =
       query("SELECT TRIM(Id_Producto) FROM CONTRATOS_PROD WHERE Id_Contrato = 5");
+  const std::string units = query("SELECT CAST(Cantidad AS INTEGER) FROM CONTRATOS_PROD WHERE Id_Contrato = 5");
+  ASSERT_EQ(units, "8");
   for (const char* accepted : {"?CONT:Id_Tipo_Con", "?CONT:Id_Cliente"}) {
     SCOPED_TRACE(accepted);
     open(data::ChangeRecord, 5);
@@ -621,7 +624,7 @@ TEST_F(ContractFormTest, AStoredSingleProductContractOpensOnItsItemList) {
       EXPECT_EQ(response(), data::RequestCompleted);
       EXPECT_EQ(query("SELECT LIST(TRIM(Id_Producto) || '|' || CAST(Cantidad AS INTEGER)) "
                       "FROM CONTRATOS_PROD WHERE Id_Contrato = 5"),
-                product + "|1");
+                product + "|" + units);
       c.execute(
           "UPDATE CONTRATOS SET Ult_Imp_Final = 0, Ult_Fecha_IF = NULL, "
           "Fecha_Precio_Fijo_Hasta = NULL WHERE Id_Contrato = 5");
@@ -1070,6 +1073,34 @@ TEST_F(SingleProductTest, ASavedContractThatKeepsToCapacityKeepsItsProduct) {
   EXPECT_FALSE(user_.messageShowing());
   EXPECT_TRUE(control("?InsertItem").enabled);
   cancel();
+}
+
+// A slot another desk holds (it is saving a contract in the same class)
+// keeps the save waiting before it counts the slot's places; past the lock
+// timeout the save is refused in the system's words, after its transaction
+// ended, and nothing is written.
+TEST_F(SingleProductTest, ASlotAnotherDeskHoldsIsRefusedPastTheLockTimeout) {
+  setParameter("LockTimeOut", "INTEGER", runtime::Value(1));
+  db::Connection& otherDesk = db::ThreadConnection::get();
+  const std::string stored = query("SELECT Ult_Imp_Final FROM CONTRATOS WHERE Id_Contrato = 5");
+  open(data::ChangeRecord, 5);
+  answerCapacityLock();
+  user_.type("?CONT:Descripcion", "Natación de otro escritorio");
+  otherDesk.begin();
+  otherDesk.execute("SELECT Id_Prod_Familia_Horario FROM PROD_FAMILIAS_HORARIOS WHERE Id_Prod_Familia_Horario = 2 "
+                    "WITH LOCK",
+                    {}, {.native = true});
+  user_.press("Aceptar");
+  const runtime::MessageRequest told = user_.message();
+  otherDesk.rollback();
+  EXPECT_EQ(told.text.rfind("No se pudo reservar el horario 2 para contar su cupo.|", 0), 0u) << told.text;
+  user_.answer("OK");
+  EXPECT_FALSE(user_.messageShowing());
+  cancel();
+  setParameter("LockTimeOut", "INTEGER", runtime::Value(0));
+  EXPECT_EQ(query("SELECT COUNT(*) FROM CONTRATOS WHERE Id_Contrato = 5 AND Descripcion LIKE '%otro escritorio%'"), "0");
+  EXPECT_EQ(query("SELECT Ult_Imp_Final FROM CONTRATOS WHERE Id_Contrato = 5"), stored);
+  EXPECT_EQ(query("SELECT COUNT(*) FROM CONTRATOS_PROD_HORARIOS WHERE Id_Contrato = 5"), "2");
 }
 
 // A capacity count the database refuses stops the save with its text; it
