@@ -1,5 +1,9 @@
 #include "clients/pickers/ClientSearch.h"
 
+#include <cstdint>
+#include <limits>
+#include <optional>
+
 #include "platform/runtime/values/Decimal.h"
 #include "platform/runtime/values/Text.h"
 
@@ -12,13 +16,19 @@ namespace {
 enum class When { Numeric, NotNumeric, Always };
 
 // One column a box searches. A column that holds the text anywhere compares
-// with LIKE and the bound pattern "%text%"; a number column compares equal.
+// with LIKE and the bound pattern "%text%"; a number column compares equal,
+// with whole numbers up to `highest` in magnitude (what the column holds).
 struct Fragment {
   SearchBox box;
   When when;
   std::array<const char*, 3> columns;
-  bool equal = false;
+  std::int64_t highest = 0;
 };
+
+// The client number is a 32-bit whole number; the document number a
+// DECIMAL(11,0).
+constexpr std::int64_t kHighestClient = std::numeric_limits<std::int32_t>::max();
+constexpr std::int64_t kHighestDocument = 99'999'999'999;
 
 // The boxes in the order their fragments join the condition.
 constexpr Fragment kFragments[] = {
@@ -31,9 +41,20 @@ constexpr Fragment kFragments[] = {
     {SearchBox::DirCob, When::NotNumeric, {"A.Direccion_Cob"}},
     {SearchBox::TelMovil, When::Numeric, {"A.Tel_Movil"}},
     {SearchBox::Cuit, When::Numeric, {"A.Cuit"}},
-    {SearchBox::Codigo, When::Numeric, {"A.Id_Cliente"}, true},
-    {SearchBox::NroDoc, When::Numeric, {"A.Doc_Nro"}, true},
+    {SearchBox::Codigo, When::Numeric, {"A.Id_Cliente"}, kHighestClient},
+    {SearchBox::NroDoc, When::Numeric, {"A.Doc_Nro"}, kHighestDocument},
 };
+
+// The text as a number column can hold it: a whole number no larger than
+// `highest`. Digits that are no such number (a CUIT or a mobile longer than
+// a client number, "12.5") name no row of the column, whose fragment is left
+// out; the engine would refuse them, or round them to another row's number.
+std::optional<runtime::Decimal> wholeNumberWithin(std::string_view text, std::int64_t highest) {
+  const std::optional<runtime::Decimal> number = runtime::Decimal::parse(text);
+  if (!number || number->truncated(0) != *number) return std::nullopt;
+  if (number->abs() > runtime::Decimal(static_cast<long long>(highest))) return std::nullopt;
+  return number;
+}
 
 }  // namespace
 
@@ -77,13 +98,14 @@ SqlCondition searchCondition(const SearchBoxes& boxes, std::string_view text) {
     SqlCondition part;
     for (const char* column : fragment.columns) {
       if (column == nullptr) break;
-      if (fragment.equal)
-        part.append(" OR ", {.sql = std::string(column) + " = ?",
-                             .params = {runtime::Value(runtime::Decimal::fromText(runtime::trim(x)))}});
-      else
+      if (fragment.highest == 0) {
         part.append(" OR ", {.sql = std::string(column) + " LIKE ?", .params = {runtime::Value("%" + x + "%")}});
+        continue;
+      }
+      if (const std::optional<runtime::Decimal> number = wholeNumberWithin(x, fragment.highest))
+        part.append(" OR ", {.sql = std::string(column) + " = ?", .params = {runtime::Value(*number)}});
     }
-    condition.append(" OR ", part);
+    if (!part.empty()) condition.append(" OR ", part);
   }
   return condition;
 }

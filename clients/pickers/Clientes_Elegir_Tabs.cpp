@@ -434,11 +434,14 @@ class TabsPickerWindow : public pickers::PickerWindow {
   bool calendarKey_ = false;
 };
 
+// The searches ignore letter case, as the first tab's and the search
+// picker's do: "gómez" finds "Gómez".
 pickers::PickerTab searchTab(const char* key, LocatorKind locator, const char* field, int entry, bool active,
                              int second = 0) {
   return {.key = key,
           .locator = locator,
           .field = field,
+          .noCase = true,
           .entry = entry,
           .secondEntry = second,
           .filter = active ? kActive : ""};

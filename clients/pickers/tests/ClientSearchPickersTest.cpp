@@ -153,6 +153,66 @@ TEST_F(ClientSearchPickersTest, TheSearchNarrowsTheList) {
   }
 }
 
+// Digits that are no client number (a CUIT, a mobile, too large for the
+// number, not whole) find no client by code: the other ticked columns are
+// searched, the list is narrowed and nothing fails.
+TEST_F(ClientSearchPickersTest, DigitsThatAreNoClientNumberSearchTheOtherColumns) {
+  const struct {
+    const char* text;
+    Texts codes;
+  } cases[] = {
+      {"30712345671", {"2"}},    // client 2's CUIT
+      {"5491144440001", {"3"}},  // client 3's mobile
+      {"2147483648", {}},        // one past the largest client number
+      {"12.5", {}},              // not client 12, nor 13
+      {"12", {"2", "3", "7", "11", "12"}},  // client 12, and the CUITs and mobiles holding 12
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    execute("DELETE FROM Seg_Usuarios_Var");
+    open(Clientes_Elegir_Simple, "Clientes:Elegir:Simple");
+    ASSERT_EQ(user_.value("?LOC:CODIGO"), "1");
+    user_.check("?LOC:CUIT", true);
+    user_.check("?LOC:TELMOVIL", true);
+    user_.type("?LOC:DATO", c.text);
+    user_.key("F5");
+    EXPECT_TRUE(user_.messages().empty()) << user_.messages().front().text;
+    EXPECT_EQ(column(2), c.codes);
+    cancel();
+  }
+}
+
+// The tabbed picker's "(*)" tab finds a name however its letters are
+// cased, as the search picker does; an accent is a letter of its own in
+// both.
+TEST_F(ClientSearchPickersTest, TheContainsTabIgnoresCaseAsTheSearchPickerDoes) {
+  execute(
+      "INSERT INTO CLIENTES (Id_Cliente, Razon_Social, Activo, Id_Cliente_Ref, Fecha_Alta) "
+      "VALUES (960, 'O''Connor Brenda', 1, 0, '2020-01-01')");
+  const struct {
+    const char* text;
+    Texts codes;
+  } cases[] = {
+      {"o'connor", {"960"}}, {"O'CONNOR", {"960"}}, {"gómez", {"4", "3", "5"}},
+      {"GÓMEZ", {"4", "3", "5"}}, {"Gómez", {"4", "3", "5"}}, {"gomez", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    open(Clientes_Elegir_Tabs, "Clientes:Elegir:Tabs");
+    user_.tab("&4 - (*)");
+    user_.type("?CLI:RAZON_SOCIAL:2", c.text);
+    EXPECT_EQ(column(2), c.codes);
+    cancel();
+    execute("DELETE FROM Seg_Usuarios_Var");
+    open(Clientes_Elegir_Simple, "Clientes:Elegir:Simple");
+    user_.type("?LOC:DATO", c.text);
+    user_.key("F5");
+    EXPECT_EQ(column(2), c.codes) << "the search picker";
+    cancel();
+  }
+  execute("DELETE FROM CLIENTES WHERE Id_Cliente = 960");
+}
+
 // The function keys the captions name press their buttons.
 TEST_F(ClientSearchPickersTest, TheSearchPickersKeysPressTheirButtons) {
   open(Clientes_Elegir_Simple, "Clientes:Elegir:Simple");

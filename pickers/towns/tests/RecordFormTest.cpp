@@ -324,6 +324,49 @@ TEST_F(RecordFormTest, ATownChangedAtAnotherDeskIsNotOverwritten) {
   EXPECT_EQ(townName(30), "Olavarría Sur");
 }
 
+// A town another desk deleted or renamed after the picker read its list
+// (the statement between the two stands for the other desk) opens no form
+// and is not chosen: the person is told, the list is read again, and the
+// neighbouring town stays as it was.
+TEST_F(RecordFormTest, ATownChangedAtAnotherDeskAfterTheListWasReadIsNotActedOn) {
+  const struct {
+    const char* otherDesk;
+    const char* button;
+  } cases[] = {
+      {"DELETE FROM TAB_LOCALIDADES WHERE Id_Localidad = 30", "&Borrar"},
+      {"DELETE FROM TAB_LOCALIDADES WHERE Id_Localidad = 30", "&Cambiar"},
+      {"DELETE FROM TAB_LOCALIDADES WHERE Id_Localidad = 30", "&Elegir"},
+      {"UPDATE TAB_LOCALIDADES SET Descripcion = 'Tandil Oeste' WHERE Id_Localidad = 30", "&Borrar"},
+      {"UPDATE TAB_LOCALIDADES SET Descripcion = 'Tandil Oeste' WHERE Id_Localidad = 30", "&Elegir"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.otherDesk) + " / " + c.button);
+    execute("DELETE FROM TAB_LOCALIDADES WHERE Id_Localidad IN (30, 31)");
+    execute(
+        "INSERT INTO TAB_LOCALIDADES (Id_Localidad, Id_Pais, Id_Provincia, Descripcion) "
+        "VALUES (30, 'ARG', 'BA', 'Tandil Norte')");
+    execute(
+        "INSERT INTO TAB_LOCALIDADES (Id_Localidad, Id_Pais, Id_Provincia, Descripcion) "
+        "VALUES (31, 'ARG', 'BA', 'Tandil Sur')");
+    callWith(data::SelectRecord, Tab_Localidades_Elegir);
+    user_.waitWindow(kRecordFormTestTowns);
+    user_.tab("Por Descripcion");
+    user_.row(rowWith("Tandil Norte", 2));
+    execute(c.otherDesk);
+    const std::string before = queryText("SELECT Descripcion FROM TAB_LOCALIDADES WHERE Id_Localidad = 30");
+    user_.press(c.button);
+    EXPECT_EQ(user_.message().text, "Registro modificado por otra estación");
+    user_.answer("OK");
+    EXPECT_EQ(user_.current().caption, kRecordFormTestTowns) << "no form opens";
+    EXPECT_EQ(townName(30), before);
+    EXPECT_EQ(townName(31), "Tandil Sur");
+    for (int row = 1; row <= user_.rows(); ++row)
+      EXPECT_NE(user_.cell(row, 2), "Tandil Norte") << "the list is read again";
+    user_.press("Cancelar");
+    EXPECT_EQ(response(), data::RequestCancelled) << "nothing is chosen";
+  }
+}
+
 // The province form shows the names beside its codes at once, looks a
 // transport-permit code up when it has no row, and takes an empty one
 // without asking.

@@ -142,6 +142,14 @@ struct BrowseClass::Impl {
     return text;
   }
 
+  /// The primary file's values in the buffers, as texts.
+  std::vector<std::string> primaryTexts() const {
+    std::vector<std::string> texts;
+    for (const data::Field* field : primary->buffer().fields())
+      texts.push_back(field->text());
+    return texts;
+  }
+
   void captureRanges() {
     rangeLimits.clear();
     if (current == 0)
@@ -591,13 +599,8 @@ void BrowseClass::Ask(Byte request) {
   }
   if (AskProcedure == 0)
     return;
-  if (request != data::InsertRecord) {
-    if (selected() == 0) {
-      runtime::sound();
-      return;
-    }
-    UpdateViewRecord();
-  }
+  if (request != data::InsertRecord && !takeSelectedRow())
+    return;
   Byte response = b.manager->Run(AskProcedure, request);
   if (response == data::RequestCompleted && request != data::DeleteRecord)
     ResetFromBuffer();
@@ -714,15 +717,49 @@ void BrowseClass::ResetFromBuffer() {
       b.select(static_cast<int>(i) + 1);
 }
 
-void BrowseClass::UpdateViewRecord() {
+data::ErrorCode BrowseClass::UpdateViewRecord() {
   Impl& b = *impl_;
-  int row = b.selected();
+  const int row = b.selected();
   if (row == 0)
-    return;
-  if (b.view->reposition(b.rows[row - 1].position) == data::ErrorCode::NoError &&
-      b.view->next() == data::ErrorCode::NoError)
-    return;
-  b.view->load(b.rows[row - 1]);
+    return data::ErrorCode::RecordNotFound;
+  const data::ViewRow& listed = b.rows[static_cast<std::size_t>(row - 1)];
+  b.view->load(listed);
+  const std::string key = b.primaryKeyText();
+  const std::vector<std::string> shown = b.primaryTexts();
+  // The view goes on from the row's place: when the row is gone, or no
+  // longer sorts or passes where it was, the row it gives is another one,
+  // which no action may take for it.
+  const data::ErrorCode placed = b.view->reposition(listed.position);
+  const data::ErrorCode read = placed == data::ErrorCode::NoError ? b.view->next() : placed;
+  if (read == data::ErrorCode::FileSystemError) {
+    b.view->load(listed);
+    return read;
+  }
+  if (read != data::ErrorCode::NoError || b.primaryKeyText() != key) {
+    b.view->load(listed);
+    return data::ErrorCode::RecordChanged;
+  }
+  return b.primaryTexts() == shown ? data::ErrorCode::NoError : data::ErrorCode::RecordChanged;
+}
+
+bool BrowseClass::takeSelectedRow() {
+  Impl& b = *impl_;
+  if (b.selected() == 0) {
+    runtime::sound();
+    return false;
+  }
+  const data::ErrorCode code = UpdateViewRecord();
+  if (code == data::ErrorCode::NoError)
+    return true;
+  if (code == data::ErrorCode::FileSystemError) {
+    ReadFailed(b.view->lastErrorText());
+    return false;
+  }
+  // The list shows what is stored now behind the message.
+  ResetQueue(true);
+  runtime::message(std::string(data::errorTextEs(data::ErrorCode::RecordChanged)), "Error",
+                   runtime::MessageIcon::Error);
+  return false;
 }
 
 void BrowseClass::PostNewSelection() {
@@ -731,14 +768,9 @@ void BrowseClass::PostNewSelection() {
 }
 
 void BrowseClass::choose() {
-  Impl& b = *impl_;
-  int row = b.selected();
-  if (row == 0) {
-    runtime::sound();
+  if (!takeSelectedRow())
     return;
-  }
-  b.view->load(b.rows[row - 1]);
-  b.manager->SetResponse(data::RequestCompleted);
+  impl_->manager->SetResponse(data::RequestCompleted);
 }
 
 void BrowseClass::locate(const data::Field& field, std::string_view value) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/classlib/core/WindowComponent.h"
+#include "platform/data/dict/ErrorCode.h"
 #include "platform/classlib/support/ToolbarTarget.h"
 
 namespace kantova::runtime {
@@ -60,6 +61,11 @@ class PopupClass;
 /// the caller's key names (its primary key as the caller left it), or empty
 /// when no row has it: never the row it showed. A range tab's parent button,
 /// which calls its picker itself, follows the buffer as the picker left it.
+///
+/// A choice, a change or a deletion acts on the row the list shows, read
+/// again by its key: a row another desk deleted or changed since the list
+/// read it is refused with a message and the list is read again
+/// (takeSelectedRow), never replaced by its neighbour.
 ///
 /// Editing: InsertControl, ChangeControl and DeleteControl (also the Insert
 /// and Delete keys on the list) run the record form through the window
@@ -165,8 +171,21 @@ public:
   /// Shows the list around the row in the primary buffer, found by the
   /// current order's first field and then by its primary key.
   void ResetFromBuffer();
-  /// Reads the selected row again from the database into the buffers.
-  void UpdateViewRecord();
+  /// Reads the selected row again from the database into the buffers, by
+  /// the place and key the list shows for it: NoError when it is still in
+  /// the list as the list shows it. RecordChanged when another desk deleted
+  /// or changed it since the list read it, or it no longer belongs in the
+  /// list (the buffers then hold the row as the list shows it, or as it is
+  /// now: never another row); FileSystemError when the read failed;
+  /// RecordNotFound when no row is selected.
+  data::ErrorCode UpdateViewRecord();
+  /// Makes the selected row the one an action (choose, change, delete) acts
+  /// on: reads it again (UpdateViewRecord) and, when another desk changed or
+  /// deleted it since the list read it, tells the person ("Registro
+  /// modificado por otra estación"), reads the list again and gives false,
+  /// so that the action never falls on a neighbouring row. False with a
+  /// beep when no row is selected.
+  bool takeSelectedRow();
   /// Posts a NewSelection event for the list.
   void PostNewSelection();
   /// Loads the selected row into the buffers and closes the window with the

@@ -67,9 +67,8 @@ public:
       file.clearBuffer();
       return Level::Benign;
     }
-    if (browse_.selected() == 0)
+    if (!browse_.takeSelectedRow())
       return Level::Notify;
-    browse_.UpdateViewRecord();
     // Read through the file manager too, so that a changed code moves the
     // row instead of looking for a row with the new code.
     if (file.tryFetch(*file.buffer().primaryKey()) != data::ErrorCode::NoError) {
@@ -97,9 +96,8 @@ public:
   }
 
   Byte deleteRow() override {
-    if (browse_.selected() == 0)
+    if (!browse_.takeSelectedRow())
       return Level::Notify;
-    browse_.UpdateViewRecord();
     data::FileManager& file = data::FileManager::of(browse_.primaryFile());
     data::ErrorCode code = file.tryFetch(*file.buffer().primaryKey());
     if (code == data::ErrorCode::NoError)
