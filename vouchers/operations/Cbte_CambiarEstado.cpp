@@ -369,8 +369,10 @@ void VoucherStateChange::changeOne() {
     data::TRANS_CERRAR(1);
     tellNotHeld(what, held, engineText);
     errors_ = true;
-    if (cantidad_ == 0 && readVoucher())
+    if (cantidad_ == 0) {
+      readVoucher();
       readState();
+    }
     return;
   }
   // Refused with nothing written; the row is let go before the person reads why.

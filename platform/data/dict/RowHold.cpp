@@ -49,7 +49,7 @@ std::string rowHoldWhere(const TableLayout& layout) {
   return where;
 }
 
-std::string lockingSelect(const db::Connection& connection, const std::string& list, const std::string& table,
+std::string rowHoldSelect(const db::Connection& connection, const std::string& list, const std::string& table,
                           const std::string& condition) {
   if (connection.engine() == db::Engine::SqlServer)
     return "SELECT " + list + " FROM " + table + " WITH (UPDLOCK, ROWLOCK) WHERE " + condition;
@@ -95,7 +95,7 @@ ErrorCode rowHoldRead(const std::function<bool(db::Connection&)>& read, std::str
 
 bool RowHold::storedAsRead(db::Connection& connection, const TableLayout& layout, const db::SqlParams& key,
                            const db::SqlParams& asRead) {
-  const std::string sql = lockingSelect(connection, layout.selectList(), layout.table(), rowHoldWhere(layout));
+  const std::string sql = rowHoldSelect(connection, layout.selectList(), layout.table(), rowHoldWhere(layout));
   db::Statement statement = connection.prepare(sql, {.native = true});
   statement.execute(key);
   std::vector<db::SqlRow> rows = statement.fetch(1);
@@ -133,7 +133,7 @@ ErrorCode RowHold::takeRows(const std::string& list, const std::string& table, c
                             const db::SqlParams& params, db::QueryResult& rows, std::string* engineText) {
   return rowHoldRead(
       [&](db::Connection& connection) {
-        rows = connection.query(lockingSelect(connection, list, table, condition), params, {.native = true});
+        rows = connection.query(rowHoldSelect(connection, list, table, condition), params, {.native = true});
         return true;
       },
       engineText);
