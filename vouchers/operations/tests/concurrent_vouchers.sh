@@ -25,7 +25,7 @@ chmod 0755 "$work"
 gate_pid=""
 cleanup() {
   exec 3>&- 2>/dev/null || true
-  [ -n "$gate_pid" ] && kill "$gate_pid" 2>/dev/null || true
+  if [ -n "$gate_pid" ]; then kill "$gate_pid" 2>/dev/null || true; fi
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -35,8 +35,8 @@ if [ -n "${KANTOVA_TEST_SERVER:-}" ]; then
   target="$KANTOVA_TEST_SERVER:$db"
 fi
 if [ -z "${KANTOVA_TEST_SERVER:-}" ]; then
-  export FIREBIRD="${TMPDIR:-/tmp}/kantova-firebird-$(id -u)"
-  export FIREBIRD_LOCK=/tmp/kantova-firebird-lock
+  FIREBIRD="${TMPDIR:-/tmp}/kantova-firebird-$(id -u)"
+  export FIREBIRD FIREBIRD_LOCK=/tmp/kantova-firebird-lock
 fi
 isql() { timeout 60 isql-fb -q -user "${ISC_USER:-SYSDBA}" "$target"; }
 value() { echo "SET HEADING OFF; $1" | isql | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'; }
@@ -62,8 +62,8 @@ hold_gate() {
   exec 3<> "$work/turno.fifo"
   echo "UPDATE PRUEBA_TURNO SET N = N + 1 WHERE ID = 1;" >&3
   # Held once a desk that does not wait is refused the row.
-  local i probe
-  for i in $(seq 1 150); do
+  local probe
+  for _ in $(seq 1 150); do
     probe="$(echo "SET TRANSACTION NO WAIT; UPDATE PRUEBA_TURNO SET N = N WHERE ID = 1; ROLLBACK;" | isql 2>&1 || true)"
     if grep -q "Statement failed" <<< "$probe"; then return 0; fi
     sleep 0.2
@@ -90,12 +90,12 @@ desk_a() {
 # and desk A writes.
 failed=0
 run_case() {
-  local name="$1" other="$2" status=0 i
+  local name="$1" other="$2" status=0
   hold_gate
   mkdir -p "$work/$name"
   (cd "$work/$name" && timeout 120 "$HOST" --db "$target" --scenario "$work/$name.a.scn" > "$work/$name.a.log" 2>&1) &
   local desk=$!
-  for i in $(seq 1 300); do
+  for _ in $(seq 1 300); do
     [ "$(value "SELECT COUNT(*) FROM PRUEBA_LLEGADA WHERE PUESTO = '$name';")" = 1 ] && break
     kill -0 "$desk" 2>/dev/null || break
     sleep 0.2
