@@ -423,7 +423,7 @@ TEST_F(FileManagerTest, ARowTakenForAWriteIsJudgedAsItIsStored) {
     const char* name;
     const char* committedBefore;  ///< Another station's work committed before the taking.
     const char* heldMeanwhile;    ///< Another station's work open while the taking waits.
-    bool commit;                  ///< Whether that work commits, 300 ms on, or rolls back, 1.5 s on.
+    bool commit;                  ///< Whether that work commits 300 ms on, or rolls back once taking gave up.
     ErrorCode expected;
   };
   const Case cases[] = {
@@ -452,11 +452,12 @@ TEST_F(FileManagerTest, ARowTakenForAWriteIsJudgedAsItIsStored) {
       other.begin();
       if (std::string_view(c.heldMeanwhile).starts_with("SELECT")) other.query(c.heldMeanwhile);
       else other.execute(c.heldMeanwhile);
-      station = std::thread([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(c.commit ? 300 : 1500));
-        if (c.commit) other.commit();
-        else other.rollback();
-      });
+      if (c.commit) {
+        station = std::thread([&] {
+          std::this_thread::sleep_for(std::chrono::milliseconds(300));
+          other.commit();
+        });
+      }
     }
     connection.setTransactionOptions({.isolation = db::Isolation::ReadCommitted, .lockTimeoutSeconds = 1});
     connection.begin();
@@ -471,6 +472,7 @@ TEST_F(FileManagerTest, ARowTakenForAWriteIsJudgedAsItIsStored) {
     connection.rollback();
     connection.setTransactionOptions(before);
     if (station.joinable()) station.join();
+    else if (c.heldMeanwhile) other.rollback();
     EXPECT_EQ(code, c.expected) << engineText;
   }
   EXPECT_EQ(RowHold::take(files.buffer()), ErrorCode::FileSystemError);
