@@ -44,7 +44,11 @@ value() { echo "SET HEADING OFF; $1" | isql | tr -s ' \n' ' ' | sed 's/^ //; s/ 
 # shellcheck source=/dev/null
 . "$(dirname "$0")/../../../platform/host/tests/demo_database.sh"
 make_demo_database "$HOST" "$target" "$work"
+# Desk A waits at the gate up to the lock timeout: 25 s, within the
+# scenario's bound for a step, leaves desk B time on a busy machine.
 isql > "$work/setup.log" 2>&1 <<'SQL'
+UPDATE XPARAMETROS SET ValorInteger = 25 WHERE IdParametro = 'LockTimeOut';
+COMMIT;
 CREATE TABLE PRUEBA_TURNO (ID INTEGER NOT NULL PRIMARY KEY, N INTEGER);
 CREATE TABLE PRUEBA_LLEGADA (PUESTO VARCHAR(20));
 COMMIT;
