@@ -102,9 +102,8 @@ const runtime::Lazy<frame::FrameDescription> kCbteBorrarFrame{[]() -> frame::Fra
   };
 }};
 
-// One guard: when it refuses, its message and the start of the result line.
+// One guard's refusal: its message and the start of the result line.
 struct Guard {
-  bool refused;
   const char* message;
   const char* result;
 };
@@ -130,37 +129,44 @@ class VoucherDeletion : public VoucherOperationWindow {
 
  private:
   void deleteVoucher();
-  bool guardsRefuse();
+  const Guard* refusal() const;
+  void refuseWith(const Guard& guard);
+  void failed(runtime::Long idTrans);
   bool runStatements(runtime::Long idTrans);
 
   bool deleted_ = false;
 };
 
-bool VoucherDeletion::guardsRefuse() {
+const Guard* VoucherDeletion::refusal() const {
   // A closing date of 0 closes only what has no period either.
   const runtime::Long closedVat = frame::XPARAM.Get("Fecha_Cierre_Iva").toLong();
   const runtime::Long closedBooks = frame::XPARAM.Get("Fecha_Cierre_Cont").toLong();
-  const Guard guards[] = {
-      {CBT.Id_Estado_Cbte.get() != 3,
-       "Error: solo esta permitido borrar los comprobantes en estado anulado.",
-       "Borrado denegado: estado de cbte. inválido. Transacción "},
-      {CBT.Id_Asiento.get() != 0, "Borrado denegado: asiento resumen generado.",
-       "Borrado denegado: asiento resumen generado. Transacción "},
-      {closedVat >= CBT.Periodo_Iva_D.get(), "Borrado denegado: iva cerrado.",
-       "Borrado denegado: iva cerrado. Transacción "},
-      {closedBooks >= CBT.Periodo_D.get(), "Borrado denegado: período contable cerrado.",
-       "Borrado denegado: período contable cerrado. Transacción "},
-      {CBT.Saldo.get() != CBT.Imp_Total.get(), "Borrado denegado: el saldo no coincide con el total del cbte.",
-       "Borrado denegado: el saldo no coincide con el total del cbte. Transacción "},
-  };
-  for (const Guard& guard : guards) {
-    if (!guard.refused)
-      continue;
-    refuse(guard.message);
-    msg_ = guard.result + std::to_string(idTrans_);
-    return true;
-  }
-  return false;
+  static constexpr Guard kState{"Error: solo esta permitido borrar los comprobantes en estado anulado.",
+                                "Borrado denegado: estado de cbte. inválido. Transacción "};
+  static constexpr Guard kEntry{"Borrado denegado: asiento resumen generado.",
+                                "Borrado denegado: asiento resumen generado. Transacción "};
+  static constexpr Guard kVat{"Borrado denegado: iva cerrado.", "Borrado denegado: iva cerrado. Transacción "};
+  static constexpr Guard kBooks{"Borrado denegado: período contable cerrado.",
+                                "Borrado denegado: período contable cerrado. Transacción "};
+  static constexpr Guard kBalance{"Borrado denegado: el saldo no coincide con el total del cbte.",
+                                  "Borrado denegado: el saldo no coincide con el total del cbte. Transacción "};
+  if (CBT.Id_Estado_Cbte.get() != 3)
+    return &kState;
+  if (CBT.Id_Asiento.get() != 0)
+    return &kEntry;
+  if (closedVat >= CBT.Periodo_Iva_D.get())
+    return &kVat;
+  if (closedBooks >= CBT.Periodo_D.get())
+    return &kBooks;
+  if (CBT.Saldo.get() != CBT.Imp_Total.get())
+    return &kBalance;
+  return nullptr;
+}
+
+void VoucherDeletion::refuseWith(const Guard& guard) {
+  refuse(guard.message);
+  msg_ = guard.result + std::to_string(idTrans_);
+  window().display();
 }
 
 bool VoucherDeletion::runStatements(runtime::Long idTrans) {
@@ -186,19 +192,25 @@ bool VoucherDeletion::runStatements(runtime::Long idTrans) {
   return true;
 }
 
+void VoucherDeletion::failed(runtime::Long idTrans) {
+  msg_ = "Error al borrar el cbte. Transacción " + std::to_string(idTrans);
+  data::showEngineFailure(msg_ + ".", runtime::clip(data::GLO.TRANSERROR.get()));
+  window().display();
+}
+
 void VoucherDeletion::deleteVoucher() {
   window().update();
   if (!confirm("Esta seguro que desea borrar de este comprobante?"))
     return;
-  // The guards look at the voucher as it was read: after a failed reading
-  // the buffer is empty and the state guard refuses.
-  if (guardsRefuse()) {
-    window().display();
-    return;
-  }
-  // Only the voucher read under the id on screen is deleted: an id whose
-  // reading failed, or one typed and not yet read, has nothing to delete.
+  // A voucher whose reading failed leaves an empty buffer, which the state
+  // guard refuses.
   if (!voucherOnScreen()) {
+    if (const Guard* guard = refusal()) {
+      refuseWith(*guard);
+      return;
+    }
+    // Only the voucher read under the id on screen is deleted: an id typed
+    // and not yet read has nothing to delete.
     refuse("Debe leer un comprobante antes de borrarlo.");
     msg_ = "Borrado denegado: el cbte. no fue leído. Transacción " + std::to_string(idTrans_);
     window().display();
@@ -206,16 +218,30 @@ void VoucherDeletion::deleteVoucher() {
   }
   const runtime::Long idTrans = idTrans_;
   if (data::TRANS_ABRIR() != 0) {
+    failed(idTrans);
+    return;
+  }
+  // The voucher is taken before it is judged, and kept until the deletion
+  // commits: the guards look at it as it is stored, and one that another
+  // desk changed or removed since it was read (set back to pending, its
+  // balance moved) is refused as such and shown again as it is now.
+  std::string engineText;
+  if (const data::ErrorCode held = holdVoucher(engineText); held != data::ErrorCode::NoError) {
+    data::TRANS_CERRAR(1);
     msg_ = "Error al borrar el cbte. Transacción " + std::to_string(idTrans);
-    data::showEngineFailure(msg_ + ".", runtime::clip(data::GLO.TRANSERROR.get()));
-    window().display();
+    tellNotHeld(msg_ + ".", held, engineText);
+    readVoucher();
+    return;
+  }
+  // Refused with nothing written; the row is let go before the person reads why.
+  if (const Guard* guard = refusal()) {
+    data::TRANS_CERRAR(1);
+    refuseWith(*guard);
     return;
   }
   runStatements(idTrans);
   if (data::TRANS_CERRAR() != 0) {
-    msg_ = "Error al borrar el cbte. Transacción " + std::to_string(idTrans);
-    data::showEngineFailure(msg_ + ".", runtime::clip(data::GLO.TRANSERROR.get()));
-    window().display();
+    failed(idTrans);
     return;
   }
   deleted_ = true;

@@ -228,7 +228,9 @@ class VoucherStateChange : public VoucherOperationWindow {
   void readState();
   void change();
   void walkTagged();
-  bool guardsRefuse();
+  const char* refusal() const;
+  static std::string noteText();
+  static std::string observationWithNote();
   void changeOne();
   bool runStatements(runtime::Long idTrans);
 
@@ -285,7 +287,7 @@ void VoucherStateChange::acceptEntry(const Lookup& lookup) {
   window().display();
 }
 
-bool VoucherStateChange::guardsRefuse() {
+const char* VoucherStateChange::refusal() const {
   const runtime::Short type = CBTT.Compromete_Remitos.get();
   const bool deliveryNotes = type == 1 || type == -1;
   // A closing date of 0 is earlier than every period, so it closes nothing.
@@ -301,24 +303,36 @@ bool VoucherStateChange::guardsRefuse() {
        "Error: No esta permitido cambiar estado por estar generado el cierre del Contable."},
   };
   for (const StateChangeGuard& guard : guards) {
-    if (!guard.refused)
-      continue;
-    refuse(guard.message);
-    errors_ = true;
-    return true;
+    if (guard.refused)
+      return guard.message;
   }
-  return false;
+  return nullptr;
+}
+
+// The note a change appends to the voucher's observation: the state it had,
+// the operator and the moment, on a line of its own.
+std::string VoucherStateChange::noteText() {
+  return "\r\nEstado Anterior: " + std::string(runtime::clip(CBTEST2.Descripcion.get())) + " Operador: " +
+         std::string(runtime::clip(data::Security.userName())) + " Fecha: " +
+         runtime::Picture("@d6").format(runtime::Value(static_cast<long long>(runtime::today()))) + " " +
+         runtime::Picture("@T4").format(runtime::Value(static_cast<long long>(runtime::clockNow())));
+}
+
+// The observation with the note appended, within what the observation holds:
+// the note is kept whole, and of the observation as much of its beginning as
+// still fits. Cut any longer, the database would refuse the whole change.
+std::string VoucherStateChange::observationWithNote() {
+  const std::string note = noteText();
+  const std::size_t room = static_cast<std::size_t>(CBT.Observacion.width());
+  const std::size_t noteLength = runtime::textLength(note);
+  const std::size_t kept = room > noteLength ? room - noteLength : 0;
+  return std::string(runtime::clipTo(runtime::clip(CBT.Observacion.get()), kept)) + note;
 }
 
 bool VoucherStateChange::runStatements(runtime::Long idTrans) {
   const std::string state = std::to_string(newState_);
   const std::string id = std::to_string(idTrans);
-  const std::string note =
-      std::string(runtime::clip(CBT.Observacion.get())) + "\r\nEstado Anterior: " +
-      std::string(runtime::clip(CBTEST2.Descripcion.get())) + " Operador: " +
-      std::string(runtime::clip(data::Security.userName())) + " Fecha: " +
-      runtime::Picture("@d6").format(runtime::Value(static_cast<long long>(runtime::today()))) + " " +
-      runtime::Picture("@T4").format(runtime::Value(static_cast<long long>(runtime::clockNow())));
+  const std::string observation = observationWithNote();
   const std::string mirrors[] = {
       "UPDATE Clientes_CtaCte SET Id_Estado_Cbte = " + state + " WHERE Id_Trans = " + id,
       "UPDATE Proveedores_CtaCte SET Id_Estado_Cbte = " + state + " WHERE Id_Trans = " + id,
@@ -332,28 +346,49 @@ bool VoucherStateChange::runStatements(runtime::Long idTrans) {
   // The observation is the user's text: bound, so that a quote in it is
   // stored as typed.
   return data::SQL.EXEC("UPDATE Cbtes SET Id_Estado_Cbte = " + state + " ,Observacion = ? WHERE Id_Trans = " + id,
-                        {data::BoundValue(note)}) == 0;
+                        {data::BoundValue(observation)}) == 0;
 }
 
 void VoucherStateChange::changeOne() {
-  if (guardsRefuse())
-    return;
   const runtime::Long idTrans = idTrans_;
-  descrip_ = std::string(runtime::clipTo(data::CBTES_DESCRIP(), kCbteCambiarEstadoDescripWidth));
+  const std::string what = "Error al cambiar el estado de la transacción " + std::to_string(idTrans) + ".";
   // The voucher and its mirrors change together or not at all: a voucher
   // left half changed would show one state in its row and another in its
   // accounts.
-  bool done = data::TRANS_ABRIR() == 0;
-  if (done) {
-    if (!runStatements(idTrans)) {
-      data::GLO.TRANSERRORCODE = 1;
-      data::GLO.TRANSERROR = data::SQL.errorText();
-    }
-    done = data::TRANS_CERRAR() == 0;
+  if (data::TRANS_ABRIR() != 0) {
+    data::showEngineFailure(what, runtime::clip(data::GLO.TRANSERROR.get()));
+    errors_ = true;
+    return;
   }
-  if (!done) {
-    data::showEngineFailure("Error al cambiar el estado de la transacción " + std::to_string(idTrans) + ".",
-                            runtime::clip(data::GLO.TRANSERROR.get()));
+  // The voucher is taken before it is judged: the guards, the state the note
+  // names and the observation it extends are those stored, and no other desk
+  // changes them until this change commits. One changed or removed since it
+  // was read is refused, and the person sees it as it is now.
+  std::string engineText;
+  if (const data::ErrorCode held = holdVoucher(engineText); held != data::ErrorCode::NoError) {
+    data::TRANS_CERRAR(1);
+    tellNotHeld(what, held, engineText);
+    errors_ = true;
+    if (cantidad_ == 0) {
+      readVoucher();
+      readState();
+    }
+    return;
+  }
+  // Refused with nothing written; the row is let go before the person reads why.
+  if (const char* message = refusal()) {
+    data::TRANS_CERRAR(1);
+    refuse(message);
+    errors_ = true;
+    return;
+  }
+  descrip_ = std::string(runtime::clipTo(data::CBTES_DESCRIP(), kCbteCambiarEstadoDescripWidth));
+  if (!runStatements(idTrans)) {
+    data::GLO.TRANSERRORCODE = 1;
+    data::GLO.TRANSERROR = data::SQL.errorText();
+  }
+  if (data::TRANS_CERRAR() != 0) {
+    data::showEngineFailure(what, runtime::clip(data::GLO.TRANSERROR.get()));
     errors_ = true;
     return;
   }
@@ -383,6 +418,7 @@ void VoucherStateChange::walkTagged() {
     states.clearBuffer();
     CBTEST2.Id_Estado_Cbte = CBT.Id_Estado_Cbte.get();
     states.tryFetch(CBTEST2.PORID);
+    keepAsRead();
     changeOne();
   }
   for (runtime::Long id : changed_)

@@ -16,13 +16,17 @@
 #include "frame/services/MirelFile.h"
 #include "frame/services/XParamClass.h"
 #include "platform/data/dict/FileManager.h"
+#include "platform/data/dict/RowHold.h"
 #include "platform/data/lib/BoundValue.h"
 #include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/SQLODBCClass.h"
 #include "platform/data/lib/Transactions.h"
 #include "platform/data/lib/VoucherServices.h"
+#include "platform/db/Connection.h"
+#include "platform/db/QueryResult.h"
 #include "platform/db/SqlValue.h"
+#include "platform/db/ThreadConnection.h"
 #include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/lists/Queue.h"
 #include "platform/runtime/values/Decimal.h"
@@ -207,6 +211,20 @@ std::vector<Decimal> paidShares(const std::vector<Decimal>& amounts, const Decim
   return shares;
 }
 
+/// One application row of the settling voucher: the voucher settled, the
+/// two items and the amount, as the database gives them.
+using AppliedRow = std::tuple<std::string, std::string, std::string, std::string>;
+
+constexpr const char* kAppliedColumns = "Id_Trans, Item, Item_D, Importe";
+
+std::multiset<AppliedRow> appliedRows(const db::QueryResult& result) {
+  std::multiset<AppliedRow> rows;
+  auto text = [](const db::SqlCell& cell) { return cell ? *cell : std::string(); };
+  for (const db::SqlRow& row : result.rows)
+    rows.emplace(text(row[0]), text(row[1]), text(row[2]), text(row[3]));
+  return rows;
+}
+
 class Unapplication : public VoucherOperationWindow {
  public:
   explicit Unapplication(std::string_view argument)
@@ -237,12 +255,15 @@ class Unapplication : public VoucherOperationWindow {
   Decimal receivedApplications();
   void settleInstalments(const char* account, const std::string& id, const Decimal& applied,
                          const std::string& failure);
+  bool holdLoaded();
 
   runtime::Queue unapplyList_ = listQueue();
   runtime::Queue voidList_ = listQueue();
   frame::MirelFile applications_;
   /// The voucher whose applications the lists were loaded for; 0: none.
   long long listsFor_ = 0;
+  /// Its application rows as they stood when the lists were loaded.
+  std::multiset<AppliedRow> loadedFrom_;
 };
 
 void Unapplication::prepareLists() {
@@ -304,6 +325,19 @@ void Unapplication::loadLists() {
   }
   const runtime::Long settling = idTrans_;
   listsFor_ = idTrans_;
+  // What the lists come from, read before they are built: whatever another
+  // desk changes from here on shows at the run as rows that differ.
+  loadedFrom_.clear();
+  try {
+    loadedFrom_ = appliedRows(db::ThreadConnection::get().query(
+        std::string("SELECT ") + kAppliedColumns + " FROM Cbtes_Aplica WHERE Id_Trans_D = ?",
+        {db::SqlValue::integer(settling)}, {.native = true}));
+  } catch (const std::exception& error) {
+    // Nothing to compare with: the run will find the rows changed.
+    data::traceEngineFailure("Error al leer las aplicaciones de la transaccion: " + std::to_string(settling),
+                             data::engineTextOf(error));
+    loadedFrom_.emplace();
+  }
 
   // The vouchers this one settled.
   if (applications_.Query("Id_Trans_D = ?", {db::SqlValue::integer(settling)}) == 0) {
@@ -485,6 +519,45 @@ void Unapplication::giveBack(const char* account, const std::string& id, const D
   }
 }
 
+// Takes, for the run's transaction, the voucher, its application rows and
+// the rows of the vouchers in the lists, and tells whether they are as the
+// lists were loaded from: the amounts given back are those stored, and no
+// other desk changes them until the run ends. Otherwise (another desk
+// un-applied the voucher, changed an application, removed a voucher of the
+// lists) the transaction is rolled back, the person is told, and the voucher
+// shows as it is now; the lists stay until they are loaded again.
+bool Unapplication::holdLoaded() {
+  std::string engineText;
+  data::ErrorCode held = holdVoucher(engineText);
+  if (held == data::ErrorCode::NoError) {
+    db::QueryResult stored;
+    held = data::RowHold::takeRows(kAppliedColumns, "Cbtes_Aplica", "Id_Trans_D = ?",
+                                   {db::SqlValue::integer(idTrans_)}, stored, &engineText);
+    if (held == data::ErrorCode::NoError && appliedRows(stored) != loadedFrom_)
+      held = data::ErrorCode::RecordChanged;
+  }
+  std::set<runtime::Long> listed;
+  for (const runtime::Queue* list : {&unapplyList_, &voidList_})
+    for (std::size_t row = 1; row <= list->records(); ++row)
+      listed.insert(transOf(*list, row));
+  for (runtime::Long id : listed) {
+    if (held != data::ErrorCode::NoError)
+      break;
+    db::QueryResult voucher;
+    held = data::RowHold::takeRows("Id_Trans", "Cbtes", "Id_Trans = ?", {db::SqlValue::integer(id)}, voucher,
+                                   &engineText);
+    if (held == data::ErrorCode::NoError && voucher.empty())
+      held = data::ErrorCode::RecordChanged;
+  }
+  if (held == data::ErrorCode::NoError)
+    return true;
+  const runtime::Long settling = idTrans_;
+  data::TRANS_CERRAR(1);
+  tellNotHeld("Error al desaplicar la transacción " + std::to_string(settling) + ".", held, engineText);
+  readVoucher();
+  return false;
+}
+
 void Unapplication::unapply() {
   window().update();
   // A run on lists that do not hold this voucher's applications would give
@@ -501,6 +574,8 @@ void Unapplication::unapply() {
   auto flagged = [] { return data::GLO.TRANSERRORCODE.get() != 0; };
 
   if (data::TRANS_ABRIR() == 0) {
+    if (!holdLoaded())
+      return;
     for (std::size_t row = 1; row <= voidList_.records(); ++row) {
       const std::string id = std::to_string(transOf(voidList_, row));
       runStatement("UPDATE Cbtes SET Id_Estado_Cbte = 3 WHERE Id_Trans = " + id, {},

@@ -5,7 +5,11 @@
 #include "dictionary/vouchers/CbtesRecord.h"
 #include "dictionary/vouchers/CbtesTiposRecord.h"
 #include "platform/classlib/support/Level.h"
+#include "platform/data/dict/FileDecl.h"
 #include "platform/data/dict/FileManager.h"
+#include "platform/data/dict/Record.h"
+#include "platform/data/dict/RowHold.h"
+#include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/data/lib/VoucherServices.h"
 #include "platform/runtime/values/Text.h"
@@ -180,6 +184,7 @@ bool VoucherOperationWindow::fetchVoucher(runtime::Long idTrans, const std::func
 
 bool VoucherOperationWindow::readVoucher() {
   readId_ = 0;
+  asRead_.reset();
   descrip_.clear();
   nro_ = 0;
   if (!fetchVoucher(idTrans_, [this] { voucherFetched(); })) {
@@ -187,11 +192,33 @@ bool VoucherOperationWindow::readVoucher() {
     return false;
   }
   readId_ = idTrans_;
+  keepAsRead();
   descrip_ = std::string(runtime::clipTo(data::CBTES_DESCRIP(), kVoucherOperationWindowDescripWidth));
   nro_ = dictionary::CBT.Comprobante_Nro.get();
   voucherRead();
   window().display();
   return true;
+}
+
+void VoucherOperationWindow::keepAsRead() {
+  if (!asRead_)
+    asRead_ = dictionary::CBTES.create(dictionary::CBTES);
+  asRead_->assign(data::FileManager::of(dictionary::CBTES).buffer());
+}
+
+data::ErrorCode VoucherOperationWindow::holdVoucher(std::string& engineText) {
+  engineText.clear();
+  // Nothing read is nothing to write back.
+  if (!asRead_)
+    return data::ErrorCode::RecordNotFound;
+  const data::ErrorCode code = data::RowHold::take(*asRead_, &engineText);
+  if (code == data::ErrorCode::NoError)
+    data::FileManager::of(dictionary::CBTES).buffer().assign(*asRead_);
+  return code;
+}
+
+void VoucherOperationWindow::tellNotHeld(std::string_view what, data::ErrorCode code, const std::string& engineText) {
+  data::showFileFailure(what, code, engineText);
 }
 
 runtime::Control& VoucherOperationWindow::control(std::string_view use) { return window().control(use); }

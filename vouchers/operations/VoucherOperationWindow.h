@@ -1,16 +1,19 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "frame/window/FrameWindowManager.h"
+#include "platform/data/dict/ErrorCode.h"
 #include "platform/runtime/values/NumericTypes.h"
 
 namespace kantova::data {
 struct FileDecl;
-}
+class Record;
+}  // namespace kantova::data
 namespace kantova::runtime {
 class Control;
 struct ControlDescription;
@@ -94,6 +97,11 @@ class VoucherOperationWindow : public frame::FrameWindowManager {
   /// `afterVoucher`, when given, runs between the voucher and its type, for
   /// an operation that reads more of the voucher in that order.
   static bool fetchVoucher(runtime::Long idTrans, const std::function<void()>& afterVoucher = {});
+  /// Tells a voucher that could not be taken for a write (holdVoucher):
+  /// `what` failed, then why in the file manager's words ("Registro
+  /// modificado por otra estación" when another desk changed or removed it
+  /// since it was read); the engine's text goes to the trace.
+  static void tellNotHeld(std::string_view what, data::ErrorCode code, const std::string& engineText);
 
  protected:
   Byte openFiles() override;
@@ -106,6 +114,18 @@ class VoucherOperationWindow : public frame::FrameWindowManager {
   bool readVoucher();
   /// Whether the `CBT` buffer holds the voucher `LOC:ID_TRANS` names.
   bool voucherOnScreen() const { return readId_ != 0 && readId_ == idTrans_; }
+  /// Takes the voucher the window read last (the one on screen, or the one
+  /// keepAsRead kept) in the thread's running transaction, so that no other
+  /// desk writes it until the transaction ends, and tells whether it is still
+  /// as it was read (data::RowHold::take). On NoError the `CBT` buffer holds
+  /// it as stored: an operation judges its guards and amounts on it. Any
+  /// other code refuses the write: RecordChanged when another desk changed
+  /// or removed the voucher since it was read. `engineText` receives the
+  /// engine's text of a failure.
+  data::ErrorCode holdVoucher(std::string& engineText);
+  /// Keeps the voucher in the `CBT` buffer as the one holdVoucher takes: for
+  /// an operation that reads vouchers of its own (a tagged run).
+  void keepAsRead();
   /// Whether the window was opened with a transaction id.
   bool fromArgument() const { return fromArgument_; }
   /// Closes the window when it was opened with an argument.
@@ -142,6 +162,8 @@ class VoucherOperationWindow : public frame::FrameWindowManager {
   bool fromArgument_ = false;
   /// The id of the voucher the last reading found; 0 after a failed one.
   runtime::Long readId_ = 0;
+  /// That voucher as it was read; null before a reading.
+  std::unique_ptr<data::Record> asRead_;
 };
 
 }  // namespace kantova::vouchers

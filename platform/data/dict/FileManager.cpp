@@ -17,6 +17,7 @@
 #include "platform/data/dict/Key.h"
 #include "platform/data/dict/ReadOnceScope.h"
 #include "platform/data/dict/Record.h"
+#include "platform/data/dict/RowHold.h"
 #include "platform/data/dict/SchemaCreator.h"
 #include "platform/data/dict/TableLayout.h"
 #include "platform/db/Connection.h"
@@ -553,31 +554,9 @@ ErrorCode FileManager::writeUpdate(const db::SqlParams& params, bool readBefore,
 }
 
 bool FileManager::storedRowIsAsRead(db::Connection& connection) {
-  const TableLayout& layout = this->layout();
-  std::string where;
-  for (int column : layout.keys()[static_cast<std::size_t>(layout.primaryKey())].columns)
-    where += (where.empty() ? "" : " AND ") + columnInSql(layout.columns()[static_cast<std::size_t>(column)]) + " = ?";
   // The row is locked as it is read, so that no other station writes it
   // between this check and the update that follows in the same transaction.
-  std::string sql = connection.engine() == db::Engine::SqlServer
-                        ? "SELECT " + layout.selectList() + " FROM " + layout.table() +
-                              " WITH (UPDLOCK, ROWLOCK) WHERE " + where
-                        : "SELECT " + layout.selectList() + " FROM " + layout.table() + " WHERE " + where +
-                              " WITH LOCK";
-  db::Statement statement = connection.prepare(sql, {.native = true});
-  statement.execute(lastRead_);
-  std::vector<db::SqlRow> rows = statement.fetch(1);
-  statement.close();
-  if (rows.empty()) return false;
-  // Compared in the fields' own kinds, as a read would put the row in the
-  // buffer: a value the engine stores more finely than the field holds
-  // cannot refuse a save.
-  std::unique_ptr<Record> stored = file_->create(*file_);
-  for (std::size_t i = 0; i < layout.columns().size(); ++i) {
-    FieldCodec::fromSql(*stored, layout.columns()[i], rows[0][i]);
-    if (FieldCodec::toSql(*stored, layout.columns()[i]) != asRead_[i]) return false;
-  }
-  return true;
+  return RowHold::storedAsRead(connection, layout(), lastRead_, asRead_);
 }
 
 ErrorCode FileManager::deleteRecord() { return doDelete(true); }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -283,6 +284,101 @@ TEST_F(StateChangeTest, AVoucherMissingStateAndTypeShowsTheStateMessageFirst) {
     EXPECT_EQ(user_.value("?CBTEST2:DESCRIPCION"), "");
     user_.press("&Cancelar");
     response();
+  }
+}
+
+// Another desk commits between the reading of the voucher on screen and
+// "Cambiar". The voucher is taken and judged as it is stored, in the
+// change's transaction: one changed or removed since it was read is refused
+// in the words of a record changed elsewhere, nothing is written (the other
+// desk's observation stays), and the run ends with errors, never "Cambio
+// Satisfactorio". Work on the voucher's other rows does not stop it.
+TEST_F(StateChangeTest, AVoucherAnotherDeskChangedKeepsWhatThatDeskWrote) {
+  const struct {
+    const char* name;
+    const char* otherDesk;  ///< "#" stands for the voucher's id.
+    bool changed;
+    const char* state;  ///< The voucher's state afterwards; empty: no row.
+    const char* observation;
+  } cases[] = {
+      {"voided with an observation",
+       "UPDATE CBTES SET Id_Estado_Cbte = 3, Observacion = 'Anulada: cliente equivocado' WHERE Id_Trans = #", false,
+       "3", "Anulada: cliente equivocado"},
+      {"its observation written", "UPDATE CBTES SET Observacion = 'Entregar por la tarde' WHERE Id_Trans = #", false,
+       "1", "Entregar por la tarde"},
+      {"deleted there", "DELETE FROM CBTES WHERE Id_Trans = #", false, "", ""},
+      {"its account line described anew", "UPDATE CLIENTES_CTACTE SET Descripcion = 'Otra' WHERE Id_Trans = #", true,
+       "5", "\r\nEstado Anterior: Pendiente Operador: Administrador Fecha: 14/12/2026 18:30:00"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const runtime::Long id = addVoucher({});
+    callWith(0, [id] { Cbte_CambiarEstado(std::to_string(id)); });
+    user_.waitWindow("Cambio de Estado de Comprobantes");
+    user_.type("?LOC:ID_ESTADO_CBTE", "5");
+    std::string statement = c.otherDesk;
+    statement.replace(statement.find('#'), 1, std::to_string(id));
+    otherDesk(statement);
+    user_.press("?Cambiar");
+    user_.answer("&Si");
+    if (!c.changed) {
+      const runtime::MessageRequest refusal = user_.message();
+      EXPECT_EQ(refusal.title, "Error");
+      EXPECT_EQ(refusal.text, "Error al cambiar el estado de la transacción " + std::to_string(id) +
+                                  ".|Registro modificado por otra estación");
+      user_.answer("&Aceptar");
+      // The voucher is read again to show it as it is: a removed one is told.
+      if (*c.state == '\0') {
+        user_.expectMessage("Error al leer el cbte.");
+        user_.answer("&Aceptar");
+      }
+    }
+    const runtime::MessageRequest report = user_.message();
+    EXPECT_EQ(report.title, "Resultado de la Operación");
+    EXPECT_EQ(report.text, c.changed ? "Cambio Satisfactorio" : "Proceso realizado con errores.");
+    user_.answer("&Aceptar");
+    user_.waitClosed();
+    EXPECT_EQ(response(), data::RequestCompleted);
+    EXPECT_EQ(stateOf(id).state, c.state);
+    EXPECT_EQ(stateOf(id).accountState, c.changed ? "5" : "1");
+    EXPECT_EQ(observation(id), c.observation);
+  }
+}
+
+// The note a change appends is kept whole; of an observation too long to
+// keep with it, as much of its beginning as fits, in characters.
+TEST_F(StateChangeTest, ALongObservationMakesRoomForTheNote) {
+  const std::string note = "\r\nEstado Anterior: Pendiente Operador: Administrador Fecha: 14/12/2026 18:30:00";
+  const std::size_t room = 5000 - note.size();
+  const struct {
+    const char* name;
+    std::size_t length;
+    const char* character;
+  } cases[] = {
+      {"empty", 0, "a"},
+      {"short", 120, "a"},
+      {"fits exactly with the note", room, "a"},
+      {"one character too long", room + 1, "a"},
+      {"4,990 characters", 4990, "a"},
+      {"full", 5000, "a"},
+      {"4,990 characters of two bytes", 4990, "ñ"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const runtime::Long id = addVoucher({});
+    std::string text;
+    for (std::size_t n = 0; n < c.length; ++n)
+      text += c.character;
+    setObservation(id, text);
+    openAndConfirm(std::to_string(id));
+    EXPECT_EQ(user_.message().text, "Cambio Satisfactorio");
+    user_.answer("&Aceptar");
+    response();
+    std::string kept;
+    for (std::size_t n = 0; n < std::min(c.length, room); ++n)
+      kept += c.character;
+    EXPECT_EQ(stateOf(id).state, "5");
+    EXPECT_EQ(observation(id), kept + note);
   }
 }
 

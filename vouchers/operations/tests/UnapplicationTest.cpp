@@ -537,5 +537,94 @@ TEST_F(UnapplicationTest, AFailureAnywhereChangesNothing) {
   }
 }
 
+// Another desk commits between this desk's "Cargar" and its "Desaplicar".
+// What the lists were loaded from (the voucher, its applications, the
+// vouchers listed) is taken and compared in the run's transaction: one that
+// changed is refused in the words of a record changed elsewhere, nothing of
+// the run is written, and the window stays open showing the voucher as it is
+// now; pressed again, the run goes through only when the lists still match
+// the stored applications. Work on rows the run does not judge on goes
+// through.
+TEST_F(UnapplicationTest, WhatAnotherDeskCommittedAfterTheLoadingIsNotUndoneTwice) {
+  using Statements = std::vector<std::string>;
+  const struct {
+    const char* name;
+    Statements (*otherDesk)(const ReceiptCase&);
+    bool refused;
+    bool loadAgain;  ///< Whether the lists must be loaded again before a run.
+  } cases[] = {
+      {"the receipt un-applied there",
+       [](const ReceiptCase& c) {
+         const std::string first = std::to_string(c.first), second = std::to_string(c.second);
+         const std::string receipt = std::to_string(c.receipt);
+         return Statements{
+             "UPDATE CBTES SET Saldo = Saldo + 2500, Id_Estado_Cbte = 4 WHERE Id_Trans = " + first,
+             "UPDATE CBTES SET Saldo = Saldo + 2000, Id_Estado_Cbte = 1 WHERE Id_Trans = " + second,
+             "UPDATE CBTES SET Id_Estado_Cbte = 3 WHERE Id_Trans = " + std::to_string(c.difference),
+             "DELETE FROM CBTES_APLICA WHERE Id_Trans_D = " + receipt,
+             "UPDATE CBTES SET Id_Estado_Cbte = 1, Saldo = Imp_Total WHERE Id_Trans = " + receipt};
+       },
+       true, true},
+      {"an applied amount changed there",
+       [](const ReceiptCase& c) {
+         return Statements{"UPDATE CBTES_APLICA SET Importe = 1500 WHERE Id_Trans_D = " + std::to_string(c.receipt) +
+                           " AND Id_Trans = " + std::to_string(c.second)};
+       },
+       true, true},
+      {"the receipt's observation changed there",
+       [](const ReceiptCase& c) {
+         return Statements{"UPDATE CBTES SET Observacion = 'Revisar' WHERE Id_Trans = " + std::to_string(c.receipt)};
+       },
+       true, false},
+      {"the exchange difference removed there",
+       [](const ReceiptCase& c) {
+         return Statements{"DELETE FROM CBTES WHERE Id_Trans = " + std::to_string(c.difference)};
+       },
+       true, true},
+      {"an invoice's observation changed there",
+       [](const ReceiptCase& c) {
+         return Statements{"UPDATE CBTES SET Observacion = 'Revisar' WHERE Id_Trans = " + std::to_string(c.first)};
+       },
+       false, false},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    const ReceiptCase c = addReceiptCase();
+    open(c.receipt, false);
+    ASSERT_EQ(ids(kUnapplyList), (std::vector<runtime::Long>{c.first, c.second}));
+    for (const std::string& statement : k.otherDesk(c))
+      otherDesk(statement);
+    const Snapshot afterOtherDesk = snapshot(c);
+    runAndConfirm();
+    if (k.refused) {
+      const runtime::MessageRequest refusal = user_.message();
+      EXPECT_EQ(refusal.title, "Error");
+      EXPECT_EQ(refusal.text, "Error al desaplicar la transacción " + std::to_string(c.receipt) +
+                                  ".|Registro modificado por otra estación");
+      user_.answer("&Aceptar");
+      EXPECT_FALSE(user_.closed());
+      // Nothing was given back a second time: every row is as the other
+      // desk left it.
+      EXPECT_EQ(snapshot(c), afterOtherDesk);
+      runAndConfirm();
+    }
+    if (k.loadAgain) {
+      EXPECT_EQ(user_.message().text,
+                "Error al desaplicar la transacción " + std::to_string(c.receipt) + ".|Registro modificado por otra estación");
+      user_.answer("&Aceptar");
+      user_.press("&Salir");
+      response();
+      EXPECT_EQ(snapshot(c), afterOtherDesk);
+      continue;
+    }
+    user_.waitClosed();
+    response();
+    EXPECT_EQ(stateOf(c.first), (VoucherState{"4", "2500.00", "4", "2500.00"}));
+    EXPECT_EQ(stateOf(c.second), (VoucherState{"1", "2000.00", "1", "2000.00"}));
+    EXPECT_EQ(stateOf(c.receipt), (VoucherState{"1", "4500.00", "1", "-4500.00"}));
+    EXPECT_EQ(count("CBTES_APLICA", c.receipt, "Id_Trans_D"), 0);
+  }
+}
+
 }  // namespace
 }  // namespace kantova::vouchers::testing

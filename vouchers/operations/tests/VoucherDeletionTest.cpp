@@ -293,5 +293,65 @@ TEST_F(VoucherDeletionTest, AnArgumentThatReadsNoVoucherLeavesNothingToDelete) {
   }
 }
 
+// Another desk commits between the reading of the voucher and "Borrar". The
+// voucher is taken and judged as it is stored, in the deletion's
+// transaction: one changed or removed since it was read is refused in the
+// words of a record changed elsewhere and nothing is deleted; the window
+// shows it again as it is now. Work on its other rows does not stop it.
+TEST_F(VoucherDeletionTest, AVoucherAnotherDeskChangedIsNotDeleted) {
+  const struct {
+    const char* name;
+    const char* otherDesk;  ///< "#" stands for the voucher's id.
+    bool deleted;
+    const char* shownState;  ///< The state read again after the refusal; empty: none read.
+  } cases[] = {
+      {"set back to pending", "UPDATE CBTES SET Id_Estado_Cbte = 1 WHERE Id_Trans = #", false, "1"},
+      {"its balance moved", "UPDATE CBTES SET Saldo = 400 WHERE Id_Trans = #", false, "3"},
+      {"deleted there", "DELETE FROM CBTES WHERE Id_Trans = #", false, ""},
+      {"its account line described anew", "UPDATE CLIENTES_CTACTE SET Descripcion = 'Otra' WHERE Id_Trans = #", true,
+       nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const runtime::Long id = addDeletableVoucher();
+    callWith(0, [] { Cbte_Borrar(); });
+    user_.waitWindow("Borrado de Comprobantes");
+    user_.type("?LOC:ID_TRANS", std::to_string(id));
+    std::string statement = c.otherDesk;
+    statement.replace(statement.find('#'), 1, std::to_string(id));
+    otherDesk(statement);
+    const int rows = rowsOf(id);
+    user_.press("?Borrar");
+    user_.answer("&Si");
+    if (c.deleted) {
+      EXPECT_EQ(user_.message().text, "Borrado Satisfactorio");
+      user_.answer("&Aceptar");
+      user_.press("&Salir");
+      EXPECT_EQ(response(), data::RequestCompleted);
+      EXPECT_EQ(rowsOf(id), 0);
+      continue;
+    }
+    const runtime::MessageRequest refusal = user_.message();
+    EXPECT_EQ(refusal.title, "Error");
+    EXPECT_EQ(refusal.text,
+              "Error al borrar el cbte. Transacción " + std::to_string(id) + ".|Registro modificado por otra estación");
+    user_.answer("&Aceptar");
+    if (*c.shownState == '\0') {
+      user_.expectMessage("Error al leer el cbte.");
+      user_.answer("&Aceptar");
+    }
+    EXPECT_EQ(field("CBT:ID_ESTADO_CBTE"), *c.shownState ? c.shownState : "0");
+    EXPECT_EQ(user_.value("?LOC:MSG"), "Error al borrar el cbte. Transacción " + std::to_string(id));
+    EXPECT_FALSE(user_.closed());
+    user_.press("&Salir");
+    response();
+    for (const runtime::MessageRequest& shown : user_.messages())
+      EXPECT_NE(shown.text, "Borrado Satisfactorio");
+    EXPECT_EQ(rowsOf(id), rows);
+    EXPECT_EQ(cashLink(id), "1");
+    EXPECT_EQ(transactionText(id), "Prueba");
+  }
+}
+
 }  // namespace
 }  // namespace kantova::vouchers::testing

@@ -51,6 +51,8 @@ void VoucherOperationTest::TearDown() {
   data::Security.setUser(-1, "");
 }
 
+void VoucherOperationTest::otherDesk(const std::string& statement) { connection().execute(statement); }
+
 void VoucherOperationTest::setDateParameter(const char* name, const char* date) {
   connection().execute("DELETE FROM XPARAMETROS WHERE IdParametro = ?", {SqlValue::text(name)});
   frame::XPARAM.clear();

@@ -61,6 +61,9 @@ class VoucherOperationTest : public pickers::testing::PickerTest {
   /// The statements thread 1 sent that end with the transaction id, in
   /// their order, as the caller wrote them.
   std::vector<std::string> statementsFor(runtime::Long idTrans);
+  /// What another desk does and commits: a statement run on the test's own
+  /// connection, apart from the windows' thread and its transactions.
+  void otherDesk(const std::string& statement);
   /// Sets a date parameter ("2026-11-01"; empty for 0).
   void setDateParameter(const char* name, const char* date);
 

@@ -15,6 +15,7 @@
 #include "platform/data/dict/FileDecl.h"
 #include "platform/data/dict/ReadOnceScope.h"
 #include "platform/data/dict/RelationManager.h"
+#include "platform/data/dict/RowHold.h"
 #include "platform/data/dict/SchemaCreator.h"
 #include "platform/data/dict/tests/SampleFile.h"
 #include "platform/db/Connection.h"
@@ -409,6 +410,72 @@ TEST_F(FileManagerTest, ASaveThatMeetsAShortLockIsBegunAgain) {
     EXPECT_EQ(connection.queryValue("SELECT Nombre FROM SMP_SAMPLE WHERE Id = 1"), c.nombre);
     EXPECT_EQ(connection.queryValue("SELECT Nivel FROM SMP_SAMPLE WHERE Id = 1"), c.nivel);
   }
+}
+
+// A row taken for a write (the data library's locking read) is judged as it
+// is stored when it is taken: another station's change or removal since it
+// was read, committed before or while the taking waits, refuses it as
+// changed; a station that only held it does not; one that holds it past the
+// lock timeout leaves it not available. Taken, no other station writes it
+// until the transaction ends; outside a transaction nothing is taken.
+TEST_F(FileManagerTest, ARowTakenForAWriteIsJudgedAsItIsStored) {
+  struct Case {
+    const char* name;
+    const char* committedBefore;  ///< Another station's work committed before the taking.
+    const char* heldMeanwhile;    ///< Another station's work open while the taking waits.
+    bool commit;                  ///< Whether that work commits 300 ms on, or rolls back once taking gave up.
+    ErrorCode expected;
+  };
+  const Case cases[] = {
+      {"as read", nullptr, nullptr, false, ErrorCode::NoError},
+      {"changed", "UPDATE SMP_SAMPLE SET Nivel = 9 WHERE Id = 1", nullptr, false, ErrorCode::RecordChanged},
+      {"removed", "DELETE FROM SMP_SAMPLE WHERE Id = 1", nullptr, false, ErrorCode::RecordChanged},
+      {"changed while the taking waits", nullptr, "UPDATE SMP_SAMPLE SET Nivel = 9 WHERE Id = 1", true,
+       ErrorCode::RecordChanged},
+      {"only held while the taking waits", nullptr, "SELECT Id FROM SMP_SAMPLE WHERE Id = 1 WITH LOCK", true,
+       ErrorCode::NoError},
+      {"held past the lock timeout", nullptr, "UPDATE SMP_SAMPLE SET Nivel = 9 WHERE Id = 1", false,
+       ErrorCode::RecordNotAvailable},
+  };
+  db::Connection& connection = db::ThreadConnection::get();
+  const db::TransactionOptions before = connection.transactionOptions();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    connection.execute("DELETE FROM SMP_SAMPLE");
+    ASSERT_EQ(add(1, "Ana", "A"), ErrorCode::NoError);
+    SMP.Id = 1;
+    ASSERT_EQ(files.fetch(SMP.PorId), ErrorCode::NoError);
+    db::Connection other = db::TestDatabase::shared().connect();
+    if (c.committedBefore) other.execute(c.committedBefore);
+    std::thread station;
+    if (c.heldMeanwhile) {
+      other.begin();
+      if (std::string_view(c.heldMeanwhile).starts_with("SELECT")) other.query(c.heldMeanwhile);
+      else other.execute(c.heldMeanwhile);
+      if (c.commit) {
+        station = std::thread([&] {
+          std::this_thread::sleep_for(std::chrono::milliseconds(300));
+          other.commit();
+        });
+      }
+    }
+    connection.setTransactionOptions({.isolation = db::Isolation::ReadCommitted, .lockTimeoutSeconds = 1});
+    connection.begin();
+    std::string engineText;
+    const ErrorCode code = RowHold::take(files.buffer(), &engineText);
+    if (code == ErrorCode::NoError && !c.heldMeanwhile) {
+      // Taken: another station waits for it and gives up.
+      db::Connection third = db::TestDatabase::shared().connect();
+      third.setTransactionOptions({.isolation = db::Isolation::ReadCommitted, .lockTimeoutSeconds = 1});
+      EXPECT_THROW(third.execute("UPDATE SMP_SAMPLE SET Nivel = 5 WHERE Id = 1"), db::DbError);
+    }
+    connection.rollback();
+    connection.setTransactionOptions(before);
+    if (station.joinable()) station.join();
+    else if (c.heldMeanwhile) other.rollback();
+    EXPECT_EQ(code, c.expected) << engineText;
+  }
+  EXPECT_EQ(RowHold::take(files.buffer()), ErrorCode::FileSystemError);
 }
 
 TEST_F(FileManagerTest, DeleteRemovesTheRowByItsPrimaryKey) {
