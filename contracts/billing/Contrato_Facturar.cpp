@@ -40,6 +40,7 @@
 #include "platform/runtime/window/Services.h"
 #include "platform/runtime/window/Window.h"
 #include "platform/runtime/window/WindowDescription.h"
+#include "vouchers/pickers/Cbtes_Tipos_ElegirConFiltro.h"
 
 namespace kantova::contracts {
 
@@ -57,17 +58,11 @@ using runtime::QueueFieldKind;
 
 constexpr const char* kProcedure = "Contrato:Facturar";
 // The voucher types a person may choose to bill a contract with: those the
-// type picker offers (its active test and this condition), whether chosen
-// there or typed. The contract's own type is billed as it stands.
+// type picker offers (its active, unit and user tests and this condition),
+// whether chosen there or typed. The contract's own type is billed as it stands.
 constexpr const char* kTypeFilter = "(A.Compromete_Remitos IN(1,-1)) Or (A.Compromete_Factura IN(1,-1))";
 
-bool billingTypeOffered(const std::string& type) {
-  return runtime::Value(runtime::trim(data::SQL.FETCH(
-             std::string("SELECT COUNT(*) FROM CBTES_TIPOS A WHERE UPPER(A.Id_Tipo_Cbte) = UPPER(?) AND A.Activo = 1 "
-                         "AND (") +
-                 kTypeFilter + ")",
-             {data::BoundValue(type)}))).toLong() > 0;
-}
+bool billingTypeOffered(const std::string& type) { return vouchers::voucherTypeOffered(type, kTypeFilter); }
 
 void tellTypeNotOffered(const std::string& type) {
   runtime::sound();

@@ -6,6 +6,7 @@
 
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -19,6 +20,8 @@
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/dict/FileRegistry.h"
 #include "platform/data/lib/Globals.h"
+#include "platform/data/lib/SQLODBCClass.h"
+#include "platform/data/lib/VoucherServices.h"
 #include "platform/runtime/base/Lazy.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/values/Value.h"
@@ -295,6 +298,40 @@ std::vector<std::string> unitCodes(std::string_view list) {
   return codes;
 }
 
+// Adds the working unit's clause to `sql` and gives the codes its marks
+// stand for, in order; nothing when no unit is set or its row is missing.
+std::vector<std::string> addVoucherTypeUnitClause(std::string& sql) {
+  std::vector<std::string> params;
+  const std::string unit(runtime::clip(data::GLO.Id_Unid_Negocio.get()));
+  if (unit.empty()) return params;
+  data::FileManager& units = data::FileManager::of(EMPRESAS_UNID_NEGOCIO2);
+  if (units.open() != data::ErrorCode::NoError) return params;
+  units.clearBuffer();
+  UN2.Id_Unid_Negocio = unit;
+  const bool found = units.tryFetch(UN2.PorId) == data::ErrorCode::NoError;
+  units.close();
+  if (!found) return params;
+  const std::vector<std::string> included = unitCodes(runtime::clip(UN2.Id_Unid_Negocio_Inc.get()));
+  params.push_back(unit);
+  if (included.empty()) {
+    sql +=
+        " AND  A.activo = 1 AND (ISNULL(A.Id_Unid_Negocio,'') = ? OR ISNULL(A.Id_Unid_Negocio,'') "
+        "= '' )";
+    return params;
+  }
+  std::string marks;
+  for (const std::string& code : included) {
+    marks += marks.empty() ? "?" : ",?";
+    params.push_back(code);
+  }
+  sql +=
+      " AND  A.activo = 1 AND ( ISNULL(A.Id_Unid_Negocio,'') = ? OR ISNULL(A.Id_Unid_Negocio,'') = "
+      "''  OR "
+      "A.Id_Unid_Negocio IN (" +
+      marks + ") )";
+  return params;
+}
+
 /// A member's window: the condition built from the caller's branch and
 /// condition (and, in the main member, the working unit), handed to the view
 /// with a leading "+" so that the sort orders' record filter stays, and the
@@ -378,33 +415,7 @@ void FilterWindow::setMainCondition() {
 }
 
 void FilterWindow::addUnitClause(std::string& sql, std::vector<runtime::Value>& params) {
-  const std::string unit(runtime::clip(data::GLO.Id_Unid_Negocio.get()));
-  if (unit.empty()) return;
-  data::FileManager& units = data::FileManager::of(EMPRESAS_UNID_NEGOCIO2);
-  if (units.open() != data::ErrorCode::NoError) return;
-  units.clearBuffer();
-  UN2.Id_Unid_Negocio = unit;
-  const bool found = units.tryFetch(UN2.PorId) == data::ErrorCode::NoError;
-  units.close();
-  if (!found) return;
-  const std::vector<std::string> included = unitCodes(runtime::clip(UN2.Id_Unid_Negocio_Inc.get()));
-  params.emplace_back(unit);
-  if (included.empty()) {
-    sql +=
-        " AND  A.activo = 1 AND (ISNULL(A.Id_Unid_Negocio,'') = ? OR ISNULL(A.Id_Unid_Negocio,'') "
-        "= '' )";
-    return;
-  }
-  std::string marks;
-  for (const std::string& code : included) {
-    marks += marks.empty() ? "?" : ",?";
-    params.emplace_back(code);
-  }
-  sql +=
-      " AND  A.activo = 1 AND ( ISNULL(A.Id_Unid_Negocio,'') = ? OR ISNULL(A.Id_Unid_Negocio,'') = "
-      "''  OR "
-      "A.Id_Unid_Negocio IN (" +
-      marks + ") )";
+  for (std::string& code : addVoucherTypeUnitClause(sql)) params.emplace_back(std::move(code));
 }
 
 void FilterWindow::setVariantCondition() {
@@ -468,6 +479,16 @@ void Cbtes_Tipos4_ElegirConFiltro(runtime::Short branch, std::string_view filter
 }
 void Cbtes_Tipos5_ElegirConFiltro(runtime::Short branch, std::string_view filter) {
   runVoucherTypeFilter(kCbtesTipos5ElegirConFiltro, kFifth, branch, filter);
+}
+
+bool voucherTypeOffered(std::string_view type, std::string_view filter) {
+  std::string sql = "UPPER(A.Id_Tipo_Cbte) = UPPER(?) AND (" + std::string(kMain.activeTest) + ")";
+  if (!filter.empty()) sql = "(" + sql + " AND (" + std::string(filter) + "))";
+  data::BoundValues values{data::BoundValue(std::string(runtime::clip(type)))};
+  for (const std::string& code : addVoucherTypeUnitClause(sql)) values.emplace_back(code);
+  const std::string found = data::SQL.FETCH("SELECT COUNT(*) FROM CBTES_TIPOS A WHERE " + sql, values);
+  if (runtime::Value(std::string(runtime::trim(found))).toLong() == 0) return false;
+  return data::CBTES_TIPOS_VERIFICAR_USU(runtime::clip(type), 1) == 0;
 }
 
 }  // namespace kantova::vouchers

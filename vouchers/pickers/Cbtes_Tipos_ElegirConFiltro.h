@@ -21,4 +21,9 @@ namespace kantova::vouchers {
 void Cbtes_Tipos_ElegirConFiltro(runtime::Short branch = 0, std::string_view filter = {});
 extern const runtime::Lazy<pickers::PickerDescription> kCbtesTiposElegirConFiltro;
 
+/// Whether that picker, opened with `filter` and no branch, would offer the
+/// type `type` (in any letter case) and let the user choose it: a type typed
+/// where the picker chooses is judged as the picker judges it.
+bool voucherTypeOffered(std::string_view type, std::string_view filter);
+
 }  // namespace kantova::vouchers

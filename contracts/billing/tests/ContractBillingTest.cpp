@@ -253,7 +253,10 @@ TEST_F(ContractBillingTest, AVoucherTypeIsTakenOnlyAsThePickerOffersIt) {
     const char* typed;
     const char* kept;
     bool told;
-  } cases[] = {{"rc", "FA", true}, {"FE", "FA", true}, {"fb", "FB", false}, {"RM", "RM", false}};
+  } cases[] = {{"rc", "FA", true}, {"FE", "FA", true}, {"FCAP", "FA", true}, {"fb", "FB", false}, {"RM", "RM", false}};
+  // At the head office's unit the picker leaves out another unit's types
+  // (FCAP is of unit 03).
+  data::GLO.Id_Unid_Negocio = "01";
   open(9);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -277,6 +280,7 @@ TEST_F(ContractBillingTest, AVoucherTypeIsTakenOnlyAsThePickerOffersIt) {
   EXPECT_EQ(count("SELECT COUNT(*) FROM CBTES WHERE Id_Tipo_Cbte = 'RC' AND Id_Trans > ?",
                   {SqlValue::integer(lastTrans_)}),
             0);
+  data::GLO.Id_Unid_Negocio = "";
 }
 
 TEST_F(ContractBillingTest, VoucherNumberingTakesTheTypeWhateverItsCase) {
