@@ -181,6 +181,10 @@ void kantova::registerLibraryFiles() {
   dictionary::registerMessagingDictionary();
 }
 
+void kantova::completeLibraryDemoData(db::Connection& connection, const std::set<std::string>& made) {
+  dictionary::completeShellDictionaryDemoData(connection, made);
+}
+
 void kantova::loadLibraryDemoData(db::Connection& connection) {
   dictionary::loadDataLibDictionaryDemoData(connection);
   dictionary::loadAccountingDictionaryDemoData(connection);

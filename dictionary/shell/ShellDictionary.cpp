@@ -1,6 +1,9 @@
 #include "dictionary/shell/ShellDictionary.h"
 
+#include <iterator>
 #include <mutex>
+#include <set>
+#include <string>
 
 #include "dictionary/shell/BarraHerrUsuariosRecord.h"
 #include "dictionary/shell/HelpDemo.h"
@@ -12,6 +15,8 @@
 #include "dictionary/shell/ToolbarDemo.h"
 #include "platform/data/dict/FileRegistry.h"
 #include "platform/db/Connection.h"
+#include "platform/db/QueryResult.h"
+#include "platform/db/SqlValue.h"
 
 namespace kantova::dictionary {
 
@@ -224,6 +229,20 @@ void registerShellDictionary() {
     data::FileRegistry::add(SEG_DERECHOS);
     data::FileRegistry::add(BARRAHERR_USUARIOS);
   });
+}
+
+void completeShellDictionaryDemoData(db::Connection& connection, const std::set<std::string>& made) {
+  if (!made.count("SEG_DERECHOS")) return;
+  // The demo's profiles, as the demo names them: the rights go only where
+  // the profiles are the demo's own.
+  int demoProfiles = 0;
+  for (const Profile& profile : kProfiles) {
+    const db::QueryResult found = connection.query(
+        "SELECT COUNT(*) FROM SEG_GRUPOS WHERE Id_Grupo = ? AND Descripcion = ?",
+        {db::SqlValue::integer(profile.id), db::SqlValue::text(profile.name)});
+    if (!found.rows.empty() && found.rows.front().front().value_or("0") == "1") ++demoProfiles;
+  }
+  if (demoProfiles == static_cast<int>(std::size(kProfiles))) loadRightsDemoData(connection);
 }
 
 void loadShellDictionaryDemoData(db::Connection& connection) {

@@ -207,7 +207,16 @@ bool openHostDatabase(const std::string& path, std::string& error) {
     // The tables, the routines and the width mark, read together; what is
     // missing is made below.
     data::SchemaCreator::Look look = data::SchemaCreator::look(connection);
+    const std::set<std::string> present = look.tables;
     int made = data::SchemaCreator::createAll(connection, std::move(look.tables));
+    // A table this build adds to a database made by an earlier one: the demo
+    // gets its rows, any other database keeps it empty.
+    if (made > 0 && !created) {
+      std::set<std::string> added;
+      for (const std::string& table : data::SchemaCreator::look(connection).tables)
+        if (!present.count(table)) added.insert(table);
+      completeLibraryDemoData(connection, added);
+    }
     // A database made before a text column was widened takes its new width
     // here, its rows kept whole; one already checked under this build's
     // declarations is known by its mark.

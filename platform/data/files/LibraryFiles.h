@@ -7,6 +7,9 @@
 // declared here so that a program below it reaches them without including
 // anything above the platform.
 
+#include <set>
+#include <string>
+
 namespace kantova {
 
 /// Registers every data-library file the library declares, in every folder,
@@ -19,5 +22,10 @@ class Connection;
 
 /// Loads the demo data of every folder into a new demo database.
 void loadLibraryDemoData(db::Connection& connection);
+
+/// Gives the tables an opening has just made in a database that holds the
+/// demo (`made`, upper case) the demo rows that belong to them; a database
+/// that is not the demo keeps them empty, for its installation to fill.
+void completeLibraryDemoData(db::Connection& connection, const std::set<std::string>& made);
 
 }  // namespace kantova

@@ -126,6 +126,12 @@ timeout 30 gfix -online normal -user SYSDBA "$demo" || fail "gfix -online no abr
 host --call NADA@F
 [ "$status" -eq 2 ] && ! grep -q "creada" "$work/err" && [ "$(person_row)" = 1 ] ||
   fail "base abierta de nuevo: estado $status: $(cat "$work/err")"
+# A demo database made by a build without the rights table gets the table
+# and the demo profiles' rights at its next opening.
+isql "DROP TABLE SEG_DERECHOS;" >/dev/null
+host --call NADA@F
+rights="$(isql "SELECT COUNT(*) FROM SEG_DERECHOS WHERE Tipo = 'G' AND Id_Titular = 3 AND Id_Derecho = 278;" | tr -dc '0-9')"
+[ "$status" -eq 2 ] && [ "$rights" = 1 ] || fail "tabla de derechos agregada: estado $status, derechos '$rights': $(cat "$work/err")"
 mv "$demo" "$demo.guardada"
 printf 'no es una base de datos' >"$demo"
 host --call NADA@F
