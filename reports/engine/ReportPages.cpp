@@ -32,14 +32,14 @@ constexpr long kFilterLineMm = 5;
 constexpr long kGroupHeaderMm = 17;
 constexpr std::size_t kLayoutColumns = BandLayout::Columns;
 
+// A value of the band's row as its column's picture shows it: the row's
+// text (a date, a time, a number as the database writes them) is read as
+// the value it writes by the picture it meets.
 std::string shownText(const LayoutControl& control, const std::string& value) {
   if (control.picture.empty()) return std::string(runtime::clip(value));
   const std::optional<runtime::Picture> picture = runtime::Picture::parse(control.picture);
   if (!picture) return std::string(runtime::clip(value));
-  const char kind = control.picture.size() > 1 ? static_cast<char>(std::tolower(control.picture[1])) : 's';
-  const runtime::Value typed = kind == 'n' ? runtime::Value(runtime::Decimal::fromText(runtime::trim(value)))
-                                           : runtime::Value(std::string(runtime::clip(value)));
-  return std::string(runtime::trim(picture->format(typed)));
+  return std::string(runtime::trim(picture->format(runtime::Value(std::string(runtime::clip(value))))));
 }
 
 std::string aligned(const std::string& text, const LayoutControl& control) {

@@ -1174,5 +1174,116 @@ TEST_F(DrawnReportTest, AReportWithNothingToPrintHasItsOnePage) {
   EXPECT_NE(text.find("P\xC3\xA1gina 1 de 1"), std::string::npos) << text;
 }
 
+// A report of one band whose columns are a DATE, a TIME, a TIMESTAMP, a
+// NUMERIC and a DOUBLE PRECISION, each under a picture: every output shows
+// the values the row holds through their pictures, and the CSV file the row
+// as the database writes it.
+class PictureKindsTest : public DynamicReportTest {
+ protected:
+  static constexpr const char* kPictured = "RPT_MASCARAS_PRUEBA";
+
+  void SetUp() override {
+    DynamicReportTest::SetUp();
+    user_.runOnHost([] {
+      db::Connection& connection = db::ThreadConnection::get();
+      connection.execute(
+          "INSERT INTO TAB_REPORTES (Id_Reporte, Descripcion, Flag_Grupo, Tipo, Flag_Apaisado, Id_Reporte_Padre, "
+          "Orden) VALUES (?, 'Mascaras por clase', 0, 'Q', 0, 'VENTAS', 91)",
+          {db::SqlValue::text(kPictured)});
+      connection.execute(
+          "INSERT INTO TAB_REPORTES_BANDAS (Id_Reporte, Id_Banda, Descripcion, Consulta, Orden) VALUES (?, 1, "
+          "'Comprobantes', 'SELECT CAST(''2026-05-12'' AS DATE), CAST(''14:30:05'' AS TIME), "
+          "CAST(''2025-12-31 09:05:00'' AS TIMESTAMP), CAST(''2025-12-31 09:05:00'' AS TIMESTAMP), "
+          "CAST(1234.5 AS NUMERIC(18,4)), CAST(0.000015 AS DOUBLE PRECISION) FROM RDB$DATABASE "
+          "UNION ALL SELECT CAST(''2025-11-03'' AS DATE), CAST(''08:00:00'' AS TIME), "
+          "CAST(''2025-12-31 09:05:00'' AS TIMESTAMP), CAST(''2025-12-31 09:05:00'' AS TIMESTAMP), "
+          "CAST(-20 AS NUMERIC(18,4)), CAST(0.000015 AS DOUBLE PRECISION) FROM RDB$DATABASE', 1)",
+          {db::SqlValue::text(kPictured)});
+      // Title, picture, place and total of each column.
+      const struct {
+        const char* title;
+        const char* picture;
+        int x;
+        int width;
+        const char* total;
+      } columns[] = {{"Fecha", "@d6", 0, 24, "I"},        {"Hora", "@t1", 24, 14, "N"},
+                     {"Dia", "@d5", 38, 20, "N"},         {"Instante", "@t4", 58, 22, "N"},
+                     {"Importe", "@n-14`2", 80, 40, "S"}, {"Tasa", "@n-12.6", 120, 30, "N"}};
+      int n = 0;
+      for (const auto& c : columns) {
+        ++n;
+        connection.execute(
+            "INSERT INTO TAB_REPORTES_COL (Id_Reporte, Id_Banda, Id_Columna, Orden, Titulo, Alineacion, Pos_X, "
+            "Pos_Y, Ancho, Alto, Formato, Total, Font_Nombre, Font_Tamanio, Font_Color, Font_Estilo, Flag_Visible) "
+            "VALUES (?, 1, ?, ?, ?, '', ?, 1, ?, 5, ?, ?, '', 0, 0, 400, 1)",
+            {db::SqlValue::text(kPictured), db::SqlValue::integer(n), db::SqlValue::integer(n),
+             db::SqlValue::text(c.title), db::SqlValue::integer(c.x), db::SqlValue::integer(c.width),
+             db::SqlValue::text(c.picture),
+             db::SqlValue::text(c.total)});
+      }
+    });
+  }
+  void TearDown() override {
+    user_.runOnHost([] {
+      db::Connection& connection = db::ThreadConnection::get();
+      for (const char* table : {"TAB_REPORTES_COL", "TAB_REPORTES_BANDAS", "TAB_REPORTES"})
+        connection.execute(std::string("DELETE FROM ") + table + " WHERE Id_Reporte = ?",
+                           {db::SqlValue::text(kPictured)});
+    });
+    DynamicReportTest::TearDown();
+  }
+
+  /// Prints the report to one target, without the preview.
+  void printTo(const char* target) {
+    user_.queuePopup(std::string(target));
+    user_.call([] { Reporte_Rpt(kPictured); });
+    user_.waitWindow("Reporte:Rpt");
+    user_.check("?LOC:MostrarVistaPrevia", false);
+    user_.press("Imprimir");
+    user_.answer("&Aceptar");
+    user_.waitReturn();
+  }
+};
+
+TEST_F(PictureKindsTest, EachOutputShowsTheRowsValuesThroughTheirPictures) {
+  // What each picture shows of the first row, then of the second, and the
+  // band's totals: the earliest date and the amounts' sum.
+  const std::vector<std::string> shown = {"12/05/2026", "14:30", "31/12/25", "9:05:00", "1.234,50", "0.000015",
+                                          "3/11/2025", "8:00",   "-20,00",   "1.214,50"};
+  struct Output {
+    const char* target;
+    const char* file;
+  };
+  for (const Output& output : {Output{"Texto", "Reporte.txt"}, Output{"HTML", "Reporte.html"},
+                               Output{"XML", "Reporte.xml"}, Output{"PDF", "Reporte.pdf"}}) {
+    SCOPED_TRACE(output.target);
+    printTo(output.target);
+    const fs::path file = temp_ / "QueltoSoft" / output.file;
+    std::string printed;
+    if (std::string(output.target) == "PDF") {
+      for (const PdfWord& word : pdfWords(file)) printed += word.text + " ";
+    } else {
+      printed = readFile(file);
+    }
+    for (const std::string& value : shown) EXPECT_NE(printed.find(value), std::string::npos) << value << "\n" << printed;
+    // The first date is the band's smallest: its total.
+    EXPECT_NE(printed.find("3/11/2025"), printed.rfind("3/11/2025")) << "shown and totalled";
+    for (const char* wrong : {"1806", "1805", "2,026", "1.500000"})
+      EXPECT_EQ(printed.find(wrong), std::string::npos) << wrong << "\n" << printed;
+  }
+  // The CSV file keeps the row as the database writes it.
+  user_.queuePopup(std::string("Texto"));
+  user_.call([] { Reporte_Rpt(kPictured); });
+  user_.waitWindow("Reporte:Rpt");
+  user_.press("Generar Archivo");
+  user_.answer("Ca&ncelar");
+  user_.waitReturn();
+  const std::string exported = readFile(csv());
+  for (const char* line : {"Fecha;Hora;Dia;Instante;Importe;Tasa\r\n",
+                           "\n2026-05-12;14:30:05.0000;2025-12-31 09:05:00.0000;2025-12-31 09:05:00.0000;1234.5000;",
+                           "\n2025-11-03;08:00:00.0000;2025-12-31 09:05:00.0000;2025-12-31 09:05:00.0000;-20.0000;"})
+    EXPECT_NE(exported.find(line), std::string::npos) << line << "\n" << exported;
+}
+
 }  // namespace
 }  // namespace kantova::reports
