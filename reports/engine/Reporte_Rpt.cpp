@@ -376,6 +376,11 @@ bool DynamicReport::filterMissing() {
   list.setChoice(static_cast<int>(row));
   window().select(list.number());
   window().display();
+  // The person is told which filter the report needs, not left wondering
+  // why nothing started.
+  const std::string label(runtime::clip(filters_.cell(static_cast<std::size_t>(row), 0).toText()));
+  runtime::message("Debe completar el filtro " + label + " para emitir el reporte.", "Filtros",
+                   runtime::MessageIcon::Exclamation);
   return true;
 }
 

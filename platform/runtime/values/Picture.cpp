@@ -218,6 +218,50 @@ bool writtenScientific(std::string_view text) {
   return exponent > 0 && at == text.size();
 }
 
+// Whether the periods of a whole part group its digits by thousands: one to
+// three digits before the first, exactly three after each.
+bool groupsThousands(std::string_view whole) {
+  std::size_t digits = 0;
+  bool grouped = false;
+  for (char c : whole) {
+    if (isAsciiDigit(c)) {
+      ++digits;
+      continue;
+    }
+    if (c != '.') continue;
+    if (grouped ? digits != 3 : (digits == 0 || digits > 3)) return false;
+    grouped = true;
+    digits = 0;
+  }
+  return !grouped || digits == 3;
+}
+
+// A number as an Argentine person writes it, for a picture with a decimal
+// comma: the comma is the decimal separator and periods group thousands
+// ("1.500,50"; "1.500" is one thousand five hundred). Without a comma, a
+// lone period that groups nothing ("6500.5") is the decimal separator. The
+// text comes back with its groupings dropped and its separator a comma;
+// nullopt when its periods and commas say no one number ("1.50,5",
+// "1,500.25", "1.500.5").
+std::optional<std::string> decimalCommaNumber(std::string_view entry) {
+  const std::size_t comma = entry.find(',');
+  if (comma != std::string_view::npos && entry.find_first_of(",.", comma + 1) != std::string_view::npos)
+    return std::nullopt;
+  const std::string_view whole = entry.substr(0, comma);
+  std::string number;
+  if (groupsThousands(whole)) {
+    for (char c : whole)
+      if (c != '.') number.push_back(c);
+  } else if (comma == std::string_view::npos && whole.find('.') == whole.rfind('.')) {
+    number = std::string(whole);
+    number[number.find('.')] = ',';
+  } else {
+    return std::nullopt;
+  }
+  if (comma != std::string_view::npos) number.append(entry.substr(comma));
+  return number;
+}
+
 std::string hashes(int width) { return std::string(static_cast<std::size_t>(width), '#'); }
 std::string blanks(int width) { return std::string(static_cast<std::size_t>(width), ' '); }
 
@@ -476,6 +520,12 @@ std::optional<Value> Picture::deformatNumber(std::string_view text) const {
     }
   }
   if (entry.empty()) return Value(0);
+  std::optional<std::string> commaEntry;
+  if (decimalPoint_ == ',') {
+    commaEntry = decimalCommaNumber(entry);
+    if (!commaEntry) return std::nullopt;
+    entry = *commaEntry;
+  }
   bool negative = false;
   std::string number;
   for (std::size_t i = 0; i < entry.size(); ++i) {

@@ -163,15 +163,20 @@ TEST_F(DynamicReportTest, TheWindowOpensPausedWithTheExportTree) {
   user_.waitReturn();
 }
 
-TEST_F(DynamicReportTest, ARequiredFilterLeftEmptyIsSelectedAndNothingStarts) {
+TEST_F(DynamicReportTest, ARequiredFilterLeftEmptyIsSelectedToldAndNothingStarts) {
   open("Texto");
   user_.waitWindow("Reporte:Rpt");
-  user_.press("Generar Archivo");
-  EXPECT_FALSE(user_.returned());
-  const runtime::WindowSnapshot shown = user_.current();
-  EXPECT_EQ(shown.find("?ListFiltros")->choice, 1);
+  for (const char* button : {"Generar Archivo", "Imprimir"}) {
+    SCOPED_TRACE(button);
+    user_.press(button);
+    const runtime::MessageRequest told = user_.message();
+    EXPECT_EQ(told.text, "Debe completar el filtro Lista de Precios para emitir el reporte.");
+    user_.answer("&Aceptar");
+    user_.waitWindow("Reporte:Rpt");
+    EXPECT_FALSE(user_.returned());
+    EXPECT_EQ(user_.current().find("?ListFiltros")->choice, 1);
+  }
   EXPECT_FALSE(traces("Salio del loop principal"));
-  user_.press("Imprimir");
   EXPECT_EQ(user_.current().find("?Pausa")->label, "Imprimir") << "the run did not start";
   user_.press("Cancelar");
   user_.waitReturn();
@@ -412,9 +417,19 @@ TEST_F(FilterKindsTest, EachKindIsTypedShownStoredAndBoundAsItself) {
       {"INTEGER", "2", false, "2", "2", "Id_Lista_Precio = 2"},
       {"INTEGER", "1.5", true, "", "<ninguno>", "Id_Lista_Precio = 0"},
       {"INTEGER", "abc", true, "", "<ninguno>", "Id_Lista_Precio = 0"},
+      {"INTEGER", "0", false, "0", "0", "Id_Lista_Precio = 0"},
       {"INTEGER", "", false, "", "<ninguno>", "Id_Lista_Precio = 0"},
-      {"DECIMAL", "6500.5", false, "6500.5000", "6500.5", "Precio >= 6500.5"},
-      {"DECIMAL", "1,5", true, "", "<ninguno>", "Precio >= 0"},
+      // Decimals as an Argentine person writes them: a decimal comma,
+      // periods grouping thousands ("1.500" is one thousand five hundred); a
+      // lone period that groups nothing is a decimal point; 0 is a value.
+      {"DECIMAL", "6500.5", false, "6.500,5000", "6500.5", "Precio >= 6500.5"},
+      {"DECIMAL", "1500,50", false, "1.500,5000", "1500.5", "Precio >= 1500.5"},
+      {"DECIMAL", "1.500,50", false, "1.500,5000", "1500.5", "Precio >= 1500.5"},
+      {"DECIMAL", "1.500", false, "1.500,0000", "1500", "Precio >= 1500"},
+      {"DECIMAL", "1,5", false, "1,5000", "1.5", "Precio >= 1.5"},
+      {"DECIMAL", "0", false, "0,0000", "0", "Precio >= 0"},
+      {"DECIMAL", "1,500.25", true, "", "<ninguno>", "Precio >= 0"},
+      {"DECIMAL", "1.500.5", true, "", "<ninguno>", "Precio >= 0"},
       {"DECIMAL", "12abc", true, "", "<ninguno>", "Precio >= 0"},
       {"DECIMAL", "", false, "", "<ninguno>", "Precio >= 0"},
       {"STRING", "PILETA", false, "PILETA", "PILETA", "Id_Producto = 'PILETA'"},
@@ -457,6 +472,37 @@ TEST_F(FilterKindsTest, EachKindIsTypedShownStoredAndBoundAsItself) {
   // The valid cases count rows the others do not: the filters filter.
   EXPECT_EQ(counted("Fecha_Desde_D >= DATE '2026-03-01'"), "1");
   EXPECT_EQ(counted("Id_Producto = 'PILETA'"), "1");
+}
+
+// A required decimal filter of 0 has its value: the report runs with it,
+// and the next opening shows it again; one left empty is told.
+TEST_F(FilterKindsTest, ARequiredZeroIsAValue) {
+  define("DECIMAL", "Precio >= @@Desde@@");
+  user_.runOnHost([] {
+    db::ThreadConnection::get().execute("UPDATE XCAMPOS SET OBLIGATORIO = 1 WHERE ENTIDAD = 'RPT' AND ID_XCAMPO = 90");
+  });
+  user_.queuePopup(std::string("Texto"));
+  user_.call([] { Reporte_Rpt(kFiltered); });
+  user_.waitWindow("Reporte:Rpt");
+  user_.check("?LOC:MostrarVistaPrevia", false);
+  user_.press("Imprimir");
+  EXPECT_EQ(user_.message().text, "Debe completar el filtro Desde para emitir el reporte.");
+  user_.answer("&Aceptar");
+  user_.waitWindow("Reporte:Rpt");
+  user_.tab("&1) Filtros");
+  user_.row(1, "?ListFiltros");
+  user_.press("&Cambiar");
+  user_.waitWindow("Campos Adicionales");
+  user_.type("?XCAMPO:1", "0");
+  user_.press("&Aceptar");
+  user_.waitWindow("Reporte:Rpt");
+  EXPECT_EQ(user_.cell(1, 2, "?ListFiltros"), "0,0000");
+  user_.press("Imprimir");
+  EXPECT_EQ(user_.message().text.rfind("El reporte se guardó en un archivo.||", 0), 0u);
+  user_.answer("&Aceptar");
+  user_.waitReturn();
+  EXPECT_TRUE(printsCount(readFile(temp_ / "QueltoSoft" / "Reporte.txt"), counted("Precio >= 0")));
+  EXPECT_EQ(stored(), "0");
 }
 
 // A date kept before the entry took only dates reaches the band as it was

@@ -253,6 +253,23 @@ TEST(Picture, DeformatsNumbers) {
       {"@n10.2", "1,234.56", "1234.56"},
       {"@n10.2", "1,5", "15"},
       {"N-20`4", "-1.234,5", "-1234.5"},
+      // A decimal comma reads a number as an Argentine person writes it:
+      // periods group thousands, "1.500" among them; a lone period that
+      // groups nothing is the decimal point; a mixture that says no one
+      // number is refused, never read as another.
+      {"@n-21`4", "1500,50", "1500.5"},
+      {"@n-21`4", "1.500,50", "1500.5"},
+      {"@n-21`4", "1.500", "1500"},
+      {"@n-21`4", "12.345.678", "12345678"},
+      {"@n-21`4", "-1.500", "-1500"},
+      {"@n-21`4", "6500.5", "6500.5"},
+      {"@n-21`4", "1.5", "1.5"},
+      {"@n-21`4", "0", "0"},
+      {"@n-21`4", "1,500.25", nullptr},
+      {"@n-21`4", "1.500.5", nullptr},
+      {"@n-21`4", "15.00,5", nullptr},
+      {"@n-21`4", "1,5,0", nullptr},
+      {"@n_9`2", "4.550,75", "4550.75"},
       {"@n9.2-", "2,347.25-", "-2347.25"},
       {"@n(10.2)", "(2,347.25)", "-2347.25"},
       {"@n$10.2", "$1,234.50", "1234.5"},
