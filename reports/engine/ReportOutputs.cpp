@@ -107,6 +107,13 @@ std::string writeWhole(const std::string& file, const std::function<std::string(
   return why;
 }
 
+void tellFileWritten(const std::string& file, const std::string& saved, bool warning) {
+  const std::filesystem::path path(file);
+  runtime::message(saved + "||Archivo Generado: " + path.filename().string() +
+                       "|Carpeta Destino: " + path.parent_path().string() + "/",
+                   "Reporte", warning ? runtime::MessageIcon::Exclamation : runtime::MessageIcon::Information);
+}
+
 std::vector<std::string> pageLines(const std::string& text) {
   std::vector<std::string> lines;
   std::size_t from = 0;

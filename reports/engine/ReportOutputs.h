@@ -42,6 +42,12 @@ std::vector<std::string> printReport(const PrintedReport& report, const std::str
 /// written (the file then stays as it was), empty otherwise.
 std::string writeWhole(const std::string& file, const std::function<std::string(const std::string& temp)>& write);
 
+/// Tells the person where a file a report wrote is: `saved` ("El reporte se
+/// guardó en un archivo."), then the file's name after "Archivo Generado: "
+/// and its folder after "Carpeta Destino: ", titled "Reporte"; with the
+/// exclamation icon when `warning`, else the information one.
+void tellFileWritten(const std::string& file, const std::string& saved, bool warning = false);
+
 /// The lines of a stamped page text.
 std::vector<std::string> pageLines(const std::string& text);
 
