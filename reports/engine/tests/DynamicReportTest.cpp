@@ -1149,6 +1149,37 @@ TEST_F(DrawnReportTest, AColumnsFontTheLayoutsBoxesAndACutValue) {
 // The paper, orientation and margins saved for the report reach its pages:
 // legal paper, the report's own landscape, the report 15 and 12
 // millimetres in from the edges; a paper the window chooses wins.
+// A landscape report spans its page: the band behind the headings, the
+// totals' box and the footer's line reach the page's right margin, and the
+// page number stands at its right, not two thirds of the way across.
+TEST_F(DrawnReportTest, ALandscapePageIsDrawnAcrossItsWidth) {
+  printPdf();
+  std::vector<PdfPageSize> sizes;
+  const std::vector<PdfWord> words = pdfWords(pdf(), &sizes);
+  ASSERT_FALSE(sizes.empty());
+  EXPECT_NEAR(sizes[0].width, 297 * kPointsPerMm, 1) << "A4 turned";
+  const PagePixels pixels = firstPagePixels(pdf());
+  ASSERT_GT(pixels.width, 0);
+  auto grey = [](const std::array<int, 3>& p) {
+    return p[0] == p[1] && p[1] == p[2] && p[0] > 200 && p[0] < 245;
+  };
+  // 6 mm of margin and 285 of bands: the boxes end 3 mm before its edge.
+  const double nearRight = (6 + 285 - 6) * kPointsPerMm;
+  EXPECT_TRUE(grey(pixels.at(nearRight, 43 * kPointsPerMm))) << "the band behind the headings";
+  const std::vector<PdfWord> total = wordsOn(words, 1, "29,500.50");
+  ASSERT_EQ(total.size(), 1u);
+  EXPECT_TRUE(grey(pixels.at(nearRight, (total[0].yMin + total[0].yMax) / 2))) << "the totals' box";
+  bool line = false;
+  for (int dy = -2; dy <= 2; ++dy) {
+    const std::array<int, 3> p = pixels.at((6 + 285 - 1) * kPointsPerMm, 200 * kPointsPerMm + dy);
+    line = line || (p[0] < 128 && p[1] < 128 && p[2] < 128);
+  }
+  EXPECT_TRUE(line) << "the footer's line reaches the right margin";
+  const std::vector<PdfWord> page = wordsOn(words, 1, "P\xC3\xA1gina");
+  ASSERT_EQ(page.size(), 1u);
+  EXPECT_GT(page[0].xMin, 240 * kPointsPerMm) << "the page number at the right";
+}
+
 TEST_F(DrawnReportTest, TheSavedPaperAndMarginsReachThePage) {
   user_.runOnHost([] {
     db::ThreadConnection::get().execute(
