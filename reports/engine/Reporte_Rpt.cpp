@@ -80,7 +80,7 @@ runtime::ControlDescription configurationTab(bool older) {
 // The page-header editor: the class library's rich-text toolbar over the
 // text, and the editor's status fields under it.
 runtime::ControlDescription headerTab() {
-  runtime::ControlDescription toolbar = classlib::rtfToolbarGroup();
+  runtime::ControlDescription toolbar = classlib::rtfToolbarGroupInSpanish();
   toolbar.at = {8, 86, 314, 14};
   auto status = [](const char* use, int x, int width) {
     return runtime::ControlDescription{.kind = ControlKind::String, .use = use, .at = {x, 206, width, 10}};

@@ -143,6 +143,23 @@ TEST_F(DynamicReportTest, TheWindowOpensPausedWithTheExportTree) {
     ASSERT_NE(shown.find(list), nullptr) << list;
     EXPECT_EQ(shown.find(list)->background, (runtime::Rgb{240, 240, 240})) << list;
   }
+  // The header editor's toolbar speaks the window's Spanish.
+  const struct {
+    const char* use;
+    const char* caption;
+  } tools[] = {{"?RTFTOOLBOLD", "Negrita"},
+               {"?RTFTOOLITALIC", "Cursiva"},
+               {"?RTFTOOLUNDERLINE", "Subrayado"},
+               {"?RTFTOOLBULLETS", "Viñetas y numeración"}};
+  for (const auto& tool : tools) {
+    ASSERT_NE(shown.find(tool.use), nullptr) << tool.use;
+    EXPECT_EQ(shown.find(tool.use)->text, tool.caption);
+    EXPECT_EQ(shown.find(tool.use)->tip, tool.caption);
+  }
+  EXPECT_EQ(shown.find("?RTFTOOLNEW")->tip, "Nuevo");
+  user_.tab("&3) Cabecera");
+  EXPECT_EQ(user_.cell(2, 1, "?RTFTOOLBULLETSTYLE"), "Números arábigos");
+  EXPECT_EQ(user_.cell(17, 1, "?RTFTOOLFONTCOLOR"), "Automático");
   user_.tab("&2) Campos a Exportar");
   EXPECT_EQ(user_.rows("?ListCampos"), 9);
   EXPECT_EQ(user_.cell(1, 1, "?ListCampos"), "Precios por Lista");
