@@ -194,6 +194,17 @@ runtime::ControlDescription rtfToolbarGroup() {
 void bindRtfToolbar(RTFControlClass& editor, runtime::Window& window) {
   for (const ToolControl& tool : kTools)
     if (const runtime::Control* control = window.find(tool.use)) editor.bind(control->number(), tool.function);
+  // The lists show the look the text starts in until the person picks
+  // another: Arial 10, the western characters, the automatic colours and
+  // plain bullets (the first item of each, but the size's third).
+  constexpr std::pair<const char*, int> kStartingRows[] = {
+      {"?RTFTOOLFONTNAME", 1},  {"?RTFTOOLFONTSIZE", 3},    {"?RTFTOOLFONTSCRIPT", 1},
+      {"?RTFTOOLFONTCOLOR", 17}, {"?RTFTOOLFONTBKCOLOR", 17}, {"?RTFTOOLBULLETSTYLE", 1}};
+  for (const auto& [use, row] : kStartingRows)
+    if (runtime::Control* list = window.find(use); list && list->choice() == 0 && row <= list->rowCount()) {
+      list->setChoice(row);
+      list->setContents(list->cell(row, 1));
+    }
 }
 
 }  // namespace kantova::classlib

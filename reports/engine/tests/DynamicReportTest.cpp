@@ -160,6 +160,12 @@ TEST_F(DynamicReportTest, TheWindowOpensPausedWithTheExportTree) {
   user_.tab("&3) Cabecera");
   EXPECT_EQ(user_.cell(2, 1, "?RTFTOOLBULLETSTYLE"), "Números arábigos");
   EXPECT_EQ(user_.cell(17, 1, "?RTFTOOLFONTCOLOR"), "Automático");
+  // Its lists show the look the header starts in.
+  for (const auto& [list, shows] : {std::pair{"?RTFTOOLFONTNAME", "Arial"}, std::pair{"?RTFTOOLFONTSIZE", "10"},
+                                    std::pair{"?RTFTOOLFONTSCRIPT", "Occidental"},
+                                    std::pair{"?RTFTOOLFONTCOLOR", "Automático"},
+                                    std::pair{"?RTFTOOLBULLETSTYLE", "Viñetas"}})
+    EXPECT_EQ(user_.value(list), shows) << list;
   user_.tab("&2) Campos a Exportar");
   EXPECT_EQ(user_.rows("?ListCampos"), 9);
   EXPECT_EQ(user_.cell(1, 1, "?ListCampos"), "Precios por Lista");
