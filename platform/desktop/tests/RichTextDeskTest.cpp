@@ -195,9 +195,10 @@ TEST_F(RichTextDeskTest, TheHeaderEditorsToolsShowWholeAndThePaperIsChosen) {
   EXPECT_TRUE(settle([&] { return frame_->view("Reporte:Rpt") == nullptr; }));
 }
 
-// Esc in the tools "»" shows closes what is open there, never the window:
-// the font list's drop-down first, then the tools themselves; the header
-// typed stays, and the window goes on.
+// The report's header toolbar shows the font's tools on its second row; Esc
+// in the tools "»" shows closes what is open there, never the window: a
+// list's drop-down first, then the tools themselves; the header typed
+// stays, and the window goes on.
 TEST_F(RichTextDeskTest, EscInTheToolsShownByMoreClosesThemOnly) {
   frame_->resize(1366 - 260, 768 - 60);
   QCoreApplication::processEvents();
@@ -225,17 +226,24 @@ TEST_F(RichTextDeskTest, EscInTheToolsShownByMoreClosesThemOnly) {
   ASSERT_NE(more, nullptr);
   QWidget* sub = report->parentWidget();
   ASSERT_NE(sub, nullptr);
+  // At the size it opens in, the toolbar's two rows hold the font's tools.
+  for (const QString& tip : {QStringLiteral("Fuente"), QStringLiteral("Tamaño de la fuente"), QStringLiteral("Negrita"),
+                             QStringLiteral("Cursiva"), QStringLiteral("Subrayado")}) {
+    QWidget* tool = nullptr;
+    for (auto* widget : report->findChildren<QWidget*>())
+      if (widget->toolTip() == tip) tool = widget;
+    ASSERT_NE(tool, nullptr) << tip.toStdString();
+    EXPECT_TRUE(settle([&] { return tool->isVisible(); })) << tip.toStdString() << " is behind \"»\"";
+  }
   sub->move(0, 0);
   sub->resize(420, sub->height());
   ASSERT_TRUE(settle([&] { return more->isVisible(); }));
   QTest::mouseClick(more, Qt::LeftButton);
   QWidget* tools = nullptr;
   ASSERT_TRUE(settle([&] { return (tools = QApplication::activePopupWidget()) != nullptr; }));
-  // The font names' list, among the tools shown.
-  QComboBox* fonts = nullptr;
-  for (auto* combo : tools->findChildren<QComboBox*>())
-    if (combo->findText("Courier New") >= 0) fonts = combo;
-  ASSERT_NE(fonts, nullptr) << "the font list is not among the tools shown";
+  // A list among the tools shown (a colour's).
+  QComboBox* fonts = tools->findChild<QComboBox*>();
+  ASSERT_NE(fonts, nullptr) << "no list among the tools shown";
   fonts->setFocus(Qt::MouseFocusReason);
   fonts->showPopup();
   ASSERT_TRUE(settle([&] { return QApplication::activePopupWidget() != tools; }));
