@@ -1,6 +1,7 @@
 #include "clients/variants/ClientFormOutputs.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -25,6 +26,17 @@ namespace fs = std::filesystem;
 constexpr double kLeftMm = 15;
 constexpr double kTopMm = 15;
 constexpr double kPhotoMm = 30;
+constexpr double kMmPerPoint = 25.4 / 72;
+// The rich text's default tab stops: every half inch from the left margin.
+constexpr double kTabMm = 12.7;
+
+// The width a text takes at a size, estimated at half the size a character.
+double estimatedWidthMm(const std::string& text, double points) {
+  std::size_t characters = 0;
+  for (unsigned char c : text)
+    if ((c & 0xC0) != 0x80) ++characters;
+  return static_cast<double>(characters) * points * kMmPerPoint * 0.5;
+}
 
 bool writeFile(const fs::path& path, const std::string& contents) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -45,11 +57,23 @@ classlib::PageModel pageOf(const PrintedForm& form) {
     for (const RtfLine& line : readRtf(*band)) {
       double size = 10;
       for (const RtfRun& run : line.runs) size = std::max(size, run.points);
-      y += size * 0.3528 * 1.3;  // points to millimetres, with the line's leading
+      y += size * kMmPerPoint * 1.3;  // the line's leading
       double x = kLeftMm;
+      // Each run in its look; a tab moves what follows it to the next tab
+      // stop.
       for (const RtfRun& run : line.runs) {
-        page.texts.push_back({.xMm = x, .yMm = y, .text = run.text, .points = run.points, .bold = run.bold});
-        x += static_cast<double>(run.text.size()) * run.points * 0.3528 * 0.5;
+        std::size_t from = 0;
+        for (;;) {
+          const std::size_t tab = run.text.find('\t', from);
+          const std::string piece = run.text.substr(from, tab == std::string::npos ? std::string::npos : tab - from);
+          if (!piece.empty())
+            page.texts.push_back({.xMm = x, .yMm = y, .text = piece, .points = run.points, .bold = run.bold,
+                                  .italic = run.italic, .underline = run.underline});
+          x += estimatedWidthMm(piece, run.points);
+          if (tab == std::string::npos) break;
+          x = kLeftMm + (std::floor((x - kLeftMm) / kTabMm) + 1) * kTabMm;
+          from = tab + 1;
+        }
       }
     }
     y += 4;
@@ -112,6 +136,17 @@ bool formTargetNamed(const std::string& item, FormTarget& target) {
   return false;
 }
 
+std::string clientFormFile(FormTarget target, const std::string& base) {
+  switch (target) {
+    case FormTarget::Printer: return {};
+    case FormTarget::Pdf: return base + ".pdf";
+    case FormTarget::Html: return base + ".html";
+    case FormTarget::Xml: return base + ".xml";
+    case FormTarget::Text: return base + ".txt";
+  }
+  return {};
+}
+
 std::string writeClientForm(const PrintedForm& form, FormTarget target, const std::string& base, int copies) {
   switch (target) {
     case FormTarget::Printer: {
@@ -149,7 +184,8 @@ std::string writeClientForm(const PrintedForm& form, FormTarget target, const st
         fs::copy_file(form.photo, fs::path(base + "_Images") / fs::path(form.photo).filename(),
                       fs::copy_options::overwrite_existing, error);
       const std::string index = "<html><head><meta charset=\"utf-8\"><title>Formulario</title></head><body>"
-                                "<a href=\"" + base + "_Files/Page_1.html\">Load Page</a></body></html>\r\n";
+                                "<a href=\"" + fs::path(base).filename().string() +
+                                "_Files/Page_1.html\">Load Page</a></body></html>\r\n";
       if (!writeFile(base + ".html", index) ||
           !writeFile(fs::path(base + "_Files") / "Page_1.html", htmlPage(form, fs::path(base).filename().string())))
         return "No se pudo escribir " + base + ".html";

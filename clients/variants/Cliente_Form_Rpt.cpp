@@ -28,7 +28,9 @@
 #include "platform/runtime/window/Event.h"
 #include "platform/runtime/window/Services.h"
 #include "platform/runtime/window/Window.h"
+#include "reports/engine/ReportOutputs.h"
 #include "reports/engine/ReportPreview.h"
+#include "reports/export/ExportFileName.h"
 
 namespace kantova::clients {
 
@@ -221,10 +223,14 @@ class ClientFormPrintout : public frame::FrameWindowManager {
       SetResponse(data::RequestCancelled);
       return;
     }
-    const std::string base = "Formulario_" + std::to_string(CLI.Id_Cliente.get()) + "_" +
-                             std::to_string(CFOR.Orden.get());
+    // A generator writes where the reports write, under the user's
+    // temporary folder, and the person is told where.
+    const std::string base = reports::resolveExportFileName(".\\Formulario_" + std::to_string(CLI.Id_Cliente.get()) +
+                                                            "_" + std::to_string(CFOR.Orden.get()));
     if (const std::string error = writeClientForm(form, target_, base, static_cast<int>(copies_)); !error.empty())
       runtime::message("No se pudo imprimir el formulario.|" + error, "Error", runtime::MessageIcon::Exclamation);
+    else if (const std::string file = clientFormFile(target_, base); !file.empty())
+      reports::tellFileWritten(file, "El formulario se guardó en un archivo.");
     SetResponse(data::RequestCompleted);
   }
 

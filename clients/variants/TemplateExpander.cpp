@@ -16,6 +16,34 @@ std::string_view clipped(std::string_view text) {
   return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
 }
 
+// Whether a template is a rich-text source, as the template editor writes
+// one: "{\rtf" after any leading blanks and line breaks.
+bool isRichText(std::string_view text) {
+  const std::size_t start = text.find_first_not_of(" \r\n\t");
+  return start != std::string_view::npos && text.substr(start, 5) == "{\\rtf";
+}
+
+// A value as the text of a rich-text source: its backslashes and braces
+// escaped, so that a name like "Núñez {Sur} \par C:\Datos" prints as it
+// is written, and each of its line breaks a line break of the page.
+std::string richTextOf(std::string_view value) {
+  std::string out;
+  out.reserve(value.size());
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    const char c = value[i];
+    if (c == '\\' || c == '{' || c == '}') {
+      out += '\\';
+      out += c;
+    } else if (c == '\r' || c == '\n') {
+      if (c == '\r' && i + 1 < value.size() && value[i + 1] == '\n') ++i;
+      out += "{\\line}";
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 std::string expandTemplate(std::string_view text, const MarkEvaluator& evaluate, const ScanTrace& trace) {
@@ -80,8 +108,15 @@ std::string expandTemplate(std::string_view text, const MarkEvaluator& evaluate,
 std::string FORMULADOR(std::string_view text) {
   frame::Dbg_Log("Ingreso al Procedimiento: " + classlib::AppErrors().GetProcedureName());
   data::FORMULAS_BINDEAR();
+  // A value is text: in a rich-text template it is written as rich text,
+  // never read as the template's own control words.
+  const bool richText = isRichText(text);
   std::string result = expandTemplate(
-      text, [](std::string_view mark) { return runtime::Expression::evaluateText(mark); },
+      text,
+      [richText](std::string_view mark) {
+        std::string value = runtime::Expression::evaluateText(mark);
+        return richText ? richTextOf(clipped(value)) : value;
+      },
       [](const std::string& line) { frame::Dbg_Log(line); });
   data::FORMULAS_DESBINDEAR();
   if (const std::string_view kept = runtime::clipTo(result, kExpandedWidth); kept.size() < result.size())

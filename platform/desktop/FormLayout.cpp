@@ -625,9 +625,10 @@ bool isBar(const std::vector<FormItem>& items) {
   return count >= 2 && (panels == count || (count >= 5 && 2 * small >= count));
 }
 
-// One row of tools in the room its container keeps; the tools the row has
-// no room for wait in a hidden holder, and "»" at the row's end shows them
-// in a popup below it, from which they go back when it closes.
+// Rows of tools in the room its container keeps (as many rows as its
+// height holds, one at least); the tools the rows have no room for wait in
+// a hidden holder, and "»" at the last row's end shows them in a popup
+// below it, from which they go back when it closes.
 class ToolStrip : public QWidget {
  public:
   explicit ToolStrip(QWidget* parent) : QWidget(parent) {
@@ -677,16 +678,27 @@ class ToolStrip : public QWidget {
     if (popup_->isVisible()) return;
     const int room = width();
     const int end = room - more_->sizeHint().width() - 2;
+    int tall = 0;
+    for (QWidget* tool : tools_) tall = std::max(tall, tool->sizeHint().height());
+    const int rows = std::max(1, height() / std::max(tall + 2, 1));
+    const int rowHeight = rows == 1 ? height() : height() / rows;
+    int row = 0;
     int x = 0;
     bool spilled = false;
     for (std::size_t i = 0; i < tools_.size(); ++i) {
       QWidget* tool = tools_[i];
       const QSize hint = tool->sizeHint();
       const bool last = i + 1 == tools_.size();
-      if (!spilled && x + hint.width() <= (last ? room : end)) {
+      // A tool that does not fit goes on the next row while there is one;
+      // the last row keeps room for "»" unless its tool is the last one.
+      if (!spilled && x > 0 && x + hint.width() > (row + 1 < rows ? room : last ? room : end) && row + 1 < rows) {
+        ++row;
+        x = 0;
+      }
+      if (!spilled && x + hint.width() <= (row + 1 < rows || last ? room : end)) {
         moveTo(tool, this);
-        tool->setGeometry(x, std::max(0, (height() - hint.height()) / 2), hint.width(),
-                          std::min(hint.height(), std::max(height(), 1)));
+        tool->setGeometry(x, row * rowHeight + std::max(0, (rowHeight - hint.height()) / 2), hint.width(),
+                          std::min(hint.height(), std::max(rowHeight, 1)));
         x += hint.width() + 2;
       } else {
         spilled = true;
@@ -695,7 +707,7 @@ class ToolStrip : public QWidget {
     }
     more_->setVisible(spilled);
     if (spilled)
-      more_->setGeometry(room - more_->sizeHint().width(), 0, more_->sizeHint().width(), height());
+      more_->setGeometry(room - more_->sizeHint().width(), row * rowHeight, more_->sizeHint().width(), rowHeight);
   }
 
   void showMore() {

@@ -1729,6 +1729,15 @@ bool WindowView::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   const int code = runtimeKeyCode(*static_cast<QKeyEvent*>(event));
+  // Esc in a popup of the window's own (the tools "»" shows) closes that
+  // popup, as it closes a list's drop-down: the window is not left, and
+  // nothing typed in it is lost.
+  if (code == runtime::keys::Escape)
+    if (auto* widget = qobject_cast<QWidget*>(watched); widget && widget->window() != window() &&
+                                                         widget->window()->windowType() == Qt::Popup) {
+      widget->window()->close();
+      return true;
+    }
   // In a cell being edited in place, the keys that leave the cell are the
   // runtime's: Tab goes to the next cell or finishes the row, Up and Down
   // finish it; the list below never sees them.

@@ -51,9 +51,14 @@ BandLayout::BandLayout(const std::vector<ReportColumn>& columns, std::string (*t
 
 void BandTotals::add(const std::vector<std::string>& values) {
   for (std::size_t i = 0; i < BandLayout::Columns; ++i) {
-    if (layout_.column(i + 1).totalKind == TotalKind::None) continue;
+    const ColumnControls& column = layout_.column(i + 1);
+    if (column.totalKind == TotalKind::None) continue;
+    // A value counts as what its picture reads it as: a date column's
+    // smallest and largest are dates.
+    const std::string_view text = i < values.size() ? runtime::trim(values[i]) : std::string_view();
+    const std::optional<runtime::Picture> picture = runtime::Picture::parse(column.total.picture);
     const runtime::Decimal number =
-        runtime::Decimal::fromText(i < values.size() ? runtime::trim(values[i]) : std::string_view());
+        picture ? picture->read(text).toDecimal() : runtime::Decimal::fromText(text);
     Accumulator& total = totals_[i];
     total.sum += number;
     if (total.count == 0 || number < total.minimum) total.minimum = number;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -32,14 +33,14 @@ constexpr long kFilterLineMm = 5;
 constexpr long kGroupHeaderMm = 17;
 constexpr std::size_t kLayoutColumns = BandLayout::Columns;
 
+// A value of the band's row as its column's picture shows it: the row's
+// text (a date, a time, a number as the database writes them) is read as
+// the value it writes by the picture it meets.
 std::string shownText(const LayoutControl& control, const std::string& value) {
   if (control.picture.empty()) return std::string(runtime::clip(value));
   const std::optional<runtime::Picture> picture = runtime::Picture::parse(control.picture);
   if (!picture) return std::string(runtime::clip(value));
-  const char kind = control.picture.size() > 1 ? static_cast<char>(std::tolower(control.picture[1])) : 's';
-  const runtime::Value typed = kind == 'n' ? runtime::Value(runtime::Decimal::fromText(runtime::trim(value)))
-                                           : runtime::Value(std::string(runtime::clip(value)));
-  return std::string(runtime::trim(picture->format(typed)));
+  return std::string(runtime::trim(picture->format(runtime::Value(std::string(runtime::clip(value))))));
 }
 
 std::string aligned(const std::string& text, const LayoutControl& control) {
@@ -186,11 +187,12 @@ PaperGeometry paperGeometry(std::string_view paper, bool landscape) {
   else if (letter == "L") g = {215.9, 355.6, 284, 333, false};
   if (!landscape) return g;
   // Landscape: the paper turns; the detail area and the footer are the
-  // layout's landscape ones, in millimetres.
+  // layout's landscape ones, in millimetres, and the bands span the page.
   std::swap(g.widthMm, g.heightMm);
   g.landscape = true;
   g.detailHeightMm = 162;
   g.footerMm = 200;
+  g.bandWidthMm = letter == "C" ? 264 : letter == "L" ? 343 : 285;
   return g;
 }
 
@@ -224,6 +226,7 @@ PaperGeometry pageGeometry(std::string_view paper, bool landscape,
     const PaperGeometry a4 = paperGeometry("4", turned);
     g.detailHeightMm = a4.detailHeightMm + static_cast<long>(g.heightMm - a4.heightMm);
     g.footerMm = a4.footerMm + static_cast<long>(g.heightMm - a4.heightMm);
+    if (turned) g.bandWidthMm = a4.bandWidthMm + (g.widthMm - a4.widthMm);
   }
   g.leftMm = layout.at.x;
   g.topMm = layout.at.y;
@@ -272,6 +275,16 @@ const frame::ReportControl* ReportPages::fixed(long number) const {
   return control == nullptr || control->hidden || saved_.hides(number) ? nullptr : control;
 }
 
+runtime::Rect ReportPages::across(const runtime::Rect& at) const {
+  const int extra = static_cast<int>(std::lround(geometry_.bandWidthMm - kFooterWidthMm));
+  if (extra <= 0) return at;
+  runtime::Rect placed = at;
+  constexpr int kHalf = static_cast<int>(kFooterWidthMm / 2);
+  if (at.width >= kHalf) placed.width += extra;
+  else if (at.x >= kHalf) placed.x += extra;
+  return placed;
+}
+
 void ReportPages::startPage() {
   pages_.emplace_back();
   pageOpen_ = true;
@@ -303,10 +316,11 @@ void ReportPages::startPage() {
   auto drawLines = [&](const frame::ReportControl& control, const std::vector<std::string>& texts) {
     const runtime::Font font = fontOver(control.font, layout_.font);
     const double lineMm = font.size * kMmPerPoint * 1.2;
-    double at = top + control.at.y;
+    const runtime::Rect place = across(control.at);
+    double at = top + place.y;
     for (const std::string& text : texts) {
-      if (at + lineMm > top + control.at.y + control.at.height + 0.01) break;
-      page.texts.push_back(textIn(text, left + control.at.x, at, control.at.width, lineMm, font));
+      if (at + lineMm > top + place.y + place.height + 0.01) break;
+      page.texts.push_back(textIn(text, left + place.x, at, place.width, lineMm, font));
       at += lineMm;
     }
   };
@@ -327,9 +341,9 @@ void ReportPages::startPage() {
   pieces.push_back({PagePiece::Kind::Headings, headings_, {}});
   if (const frame::ReportControl* header = layout_.find(kHeaderText)) drawLines(*header, lines);
   if (const frame::ReportControl* box = fixed(kHeadingBox))
-    page.boxes.push_back({.xMm = left + box->at.x,
+    page.boxes.push_back({.xMm = left + across(box->at).x,
                           .yMm = top + box->at.y,
-                          .widthMm = static_cast<double>(box->at.width),
+                          .widthMm = static_cast<double>(across(box->at).width),
                           .heightMm = static_cast<double>(box->at.height),
                           .fill = box->background.value_or(kLightGrey)});
   if (headingLayout_) drawHeadings(*headingLayout_, top);
@@ -360,14 +374,16 @@ void ReportPages::endPage() {
   classlib::PageModel& page = drawn();
   const double left = geometry_.leftMm;
   const double top = static_cast<double>(geometry_.footerMm);
-  page.lines.push_back({.x1Mm = left, .y1Mm = top, .x2Mm = left + kFooterWidthMm, .y2Mm = top});
+  page.lines.push_back({.x1Mm = left, .y1Mm = top, .x2Mm = left + std::max(kFooterWidthMm, geometry_.bandWidthMm),
+                        .y2Mm = top});
   const long controls[] = {kDatePrompt, kDateStamp, kTimeStamp, kPageNumber};
   for (std::size_t i = 0; i < std::size(controls) && i < footer.cells.size(); ++i) {
     const frame::ReportControl* control = fixed(controls[i]);
     if (control == nullptr || footer.cells[i].empty()) continue;
-    page.texts.push_back(textIn(footer.cells[i], left + control->at.x,
+    const runtime::Rect place = across(control->at);
+    page.texts.push_back(textIn(footer.cells[i], left + place.x,
                                 top + std::max(0.0, control->at.y - kDesignedFooterMm),
-                                control->at.width, control->at.height,
+                                place.width, control->at.height,
                                 fontOver(control->font, layout_.font)));
   }
   pages_.back().pieces.push_back(std::move(footer));
@@ -407,8 +423,9 @@ void ReportPages::filterBand(const std::string& text) {
   if (saved_.hides(kFilterText)) return;
   const double top = add({PagePiece::Kind::Filter, text, {}}, kFilterLineMm);
   if (const frame::ReportControl* control = layout_.find(kFilterText))
-    drawn().texts.push_back(textIn(text, geometry_.leftMm + control->at.x, top, control->at.width,
-                                   kFilterLineMm, fontOver(control->font, layout_.font)));
+    drawn().texts.push_back(textIn(text, geometry_.leftMm + across(control->at).x, top,
+                                   across(control->at).width, kFilterLineMm,
+                                   fontOver(control->font, layout_.font)));
 }
 
 void ReportPages::groupHeader(const ReportBand& band, const BandLayout&) {
@@ -418,17 +435,18 @@ void ReportPages::groupHeader(const ReportBand& band, const BandLayout&) {
   runtime::Font font = fontOver(control ? control->font : runtime::Font{}, layout_.font);
   // The band's title is underlined.
   font.style |= kUnderline;
-  const double x = geometry_.leftMm + (control ? control->at.x : 0);
-  const double width = control ? control->at.width : 188;
+  const runtime::Rect place = across(control ? control->at : runtime::Rect{0, 0, 188, 5});
+  const double x = geometry_.leftMm + place.x;
+  const double width = place.width;
   if (headingPlace_ == HeadingPlace::GroupHeader) {
     // The band's title and its headings, 17 millimetres, kept together.
     const double top = add({PagePiece::Kind::BandTitle, title, {}}, kGroupHeaderMm);
     pages_.back().pieces.push_back({PagePiece::Kind::Headings, headings_, {}});
     drawn().texts.push_back(textIn(title, x, top, width, kTitleMm, font));
     if (const frame::ReportControl* box = fixed(kHeadingBox))
-      drawn().boxes.push_back({.xMm = geometry_.leftMm + box->at.x,
+      drawn().boxes.push_back({.xMm = geometry_.leftMm + across(box->at).x,
                                .yMm = top + box->at.y,
-                               .widthMm = static_cast<double>(box->at.width),
+                               .widthMm = static_cast<double>(across(box->at).width),
                                .heightMm = static_cast<double>(box->at.height),
                                .fill = box->background.value_or(kLightGrey)});
     if (headingLayout_) drawHeadings(*headingLayout_, top);
@@ -496,7 +514,7 @@ void ReportPages::groupFooter(const BandLayout& band, const BandTotals& totals) 
   pages_.back().pieces.push_back({PagePiece::Kind::TotalLabels, layoutLine(labels), {}});
   drawn().boxes.push_back({.xMm = geometry_.leftMm + 3,
                            .yMm = top + 1,
-                           .widthMm = 189,
+                           .widthMm = static_cast<double>(across({3, 0, 189, 0}).width),
                            .heightMm = static_cast<double>(heightMm - 2),
                            .fill = kLightGrey});
   for (classlib::PageText& text : texts) {

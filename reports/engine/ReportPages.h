@@ -42,6 +42,9 @@ struct PaperGeometry {
   bool landscape = false;
   double leftMm = 6;
   double topMm = 7;
+  /// The width the report's bands span: the layout's 198 millimetres on a
+  /// portrait page, the page's width within its margins on a landscape one.
+  double bandWidthMm = 198;
 };
 
 /// The geometry of a paper letter ("4" A4, "L" legal, "C" letter, compared
@@ -110,6 +113,11 @@ private:
  /// A fixed control of the layout, null when the layout lacks it or the
  /// saved layout hides it.
  const frame::ReportControl* fixed(long number) const;
+ /// Where a fixed control of the layout stands across a band wider than
+ /// designed (a landscape page): one that spans most of the design's width
+ /// grows with the band, one in its right half keeps its distance to the
+ /// band's right edge, the others stay where they are.
+ runtime::Rect across(const runtime::Rect& at) const;
  classlib::PageModel& drawn() { return pages_.back().drawn; }
 
  /// The layout the band printing now set, with the saved layout over it.

@@ -76,12 +76,7 @@ void tellWritten(const std::vector<std::string>& files, bool bandFailed) {
   const std::string saved = bandFailed ? "El reporte se guardó en un archivo, incompleto: le faltan las filas de las "
                                          "bandas cuya consulta falló."
                                        : "El reporte se guardó en un archivo.";
-  for (const std::string& file : files) {
-    const std::filesystem::path path(file);
-    runtime::message(saved + "||Archivo Generado: " + path.filename().string() +
-                         "|Carpeta Destino: " + path.parent_path().string() + "/",
-                     "Reporte", bandFailed ? runtime::MessageIcon::Exclamation : runtime::MessageIcon::Information);
-  }
+  for (const std::string& file : files) tellFileWritten(file, saved, bandFailed);
 }
 
 }  // namespace

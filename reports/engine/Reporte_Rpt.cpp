@@ -80,15 +80,17 @@ runtime::ControlDescription configurationTab(bool older) {
 // The page-header editor: the class library's rich-text toolbar over the
 // text, and the editor's status fields under it.
 runtime::ControlDescription headerTab() {
-  runtime::ControlDescription toolbar = classlib::rtfToolbarGroup();
-  toolbar.at = {8, 86, 314, 14};
+  // Two rows of tools, as the class library lays its toolbar out: the
+  // editing tools, then the font's.
+  runtime::ControlDescription toolbar = classlib::rtfToolbarGroupInSpanish();
+  toolbar.at = {8, 86, 314, 32};
   auto status = [](const char* use, int x, int width) {
     return runtime::ControlDescription{.kind = ControlKind::String, .use = use, .at = {x, 206, width, 10}};
   };
   return {.kind = ControlKind::Tab,
           .text = "&3) Cabecera",
           .children = {toolbar,
-                       {.kind = ControlKind::RichText, .use = "?Loc:Cabecera", .at = {8, 102, 314, 102}},
+                       {.kind = ControlKind::RichText, .use = "?Loc:Cabecera", .at = {8, 120, 314, 84}},
                        {.kind = ControlKind::Group,
                         .use = "?INFOGROUP",
                         .at = {8, 204, 314, 14},
@@ -376,6 +378,11 @@ bool DynamicReport::filterMissing() {
   list.setChoice(static_cast<int>(row));
   window().select(list.number());
   window().display();
+  // The person is told which filter the report needs, not left wondering
+  // why nothing started.
+  const std::string label(runtime::clip(filters_.cell(static_cast<std::size_t>(row), 0).toText()));
+  runtime::message("Debe completar el filtro " + label + " para emitir el reporte.", "Filtros",
+                   runtime::MessageIcon::Exclamation);
   return true;
 }
 

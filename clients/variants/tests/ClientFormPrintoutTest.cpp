@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -31,14 +36,29 @@ constexpr const char* kClientFormPrintoutTestWindow = "Cliente:Form:Rpt";
 class ClientFormPrintoutTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { testing::prepareClientVariantsDatabase(); }
+  // The generators write where the reports write: under TEMP, here a
+  // folder of the test's own.
   void SetUp() override {
     testing::setVariantParameters();
     outside_.execute("DELETE FROM CLIENTES_FORM WHERE Id_Cliente = 2");
+    temp_ = std::filesystem::temp_directory_path() / ("formulario_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(temp_);
+    std::filesystem::create_directories(temp_);
+    previousTemp_ = std::getenv("TEMP") ? std::getenv("TEMP") : "";
+    ::setenv("TEMP", temp_.c_str(), 1);
   }
   void TearDown() override {
     outside_.execute("DELETE FROM CLIENTES_FORM WHERE Id_Cliente = 2");
-    for (const char* file : {"Formulario_2_1.xml", "Formulario_2_2.pdf", "Formulario_2_1.txt"})
-      std::filesystem::remove(file);
+    if (previousTemp_.empty()) ::unsetenv("TEMP");
+    else ::setenv("TEMP", previousTemp_.c_str(), 1);
+    std::filesystem::remove_all(temp_);
+  }
+  std::filesystem::path written(const char* file) const { return temp_ / "QueltoSoft" / file; }
+  /// Answers the message telling where the file went, after checking it.
+  void toldWritten(const char* file) {
+    user_.expectMessage(std::string("El formulario se guardó en un archivo.||Archivo Generado: ") + file +
+                        "|Carpeta Destino: " + (temp_ / "QueltoSoft").string() + "/");
+    user_.answer("&Aceptar");
   }
 
   void print(const char* form) {
@@ -59,14 +79,16 @@ class ClientFormPrintoutTest : public ::testing::Test {
                     "Id_Cliente = 2 ORDER BY Orden)")
         .value_or("");
   }
-  static std::string contents(const char* file) {
-    std::ifstream in(file, std::ios::binary);
+  std::string contents(const char* file) const {
+    std::ifstream in(written(file), std::ios::binary);
     std::stringstream read;
     read << in.rdbuf();
     return read.str();
   }
 
   runtime::ScriptedUser user_;
+  std::filesystem::path temp_;
+  std::string previousTemp_;
   std::atomic<int> response_{0};
   std::string printerAfter_;
   db::Connection outside_ = db::TestDatabase::shared().connect();
@@ -97,6 +119,7 @@ TEST_F(ClientFormPrintoutTest, IssuesAreNumberedAndTheTargetsHoldTheExpandedBand
   user_.waitWindow(kClientFormPrintoutTestWindow);
   user_.type("?Loc:Nota", "Alta del socio");
   user_.press("Comenzar");
+  toldWritten("Formulario_2_1.xml");
   user_.waitReturn();
   EXPECT_EQ(response_, data::RequestCompleted);
   const std::string xml = contents("Formulario_2_1.xml");
@@ -110,7 +133,9 @@ TEST_F(ClientFormPrintoutTest, IssuesAreNumberedAndTheTargetsHoldTheExpandedBand
   print("CONTRATO");
   user_.waitWindow(kClientFormPrintoutTestWindow);
   user_.press("Comenzar");
+  toldWritten("Formulario_2_2.pdf");
   user_.waitReturn();
+  EXPECT_FALSE(std::filesystem::exists("Formulario_2_2.pdf")) << "nothing in the working folder";
   const std::string pdf = contents("Formulario_2_2.pdf");
   EXPECT_EQ(pdf.rfind("%PDF", 0), 0u);
   const std::regex page("/Type\\s*/Page[^s]");
@@ -121,6 +146,67 @@ TEST_F(ClientFormPrintoutTest, IssuesAreNumberedAndTheTargetsHoldTheExpandedBand
   EXPECT_EQ(issued(), "1:FICHA 2:CONTRATO");
   EXPECT_EQ(outside_.queryValue("SELECT Nota FROM CLIENTES_FORM WHERE Id_Cliente = 2 AND Orden = 1").value_or(""),
             "Alta del socio");
+}
+
+// Runs a tool from an argument vector and waits for it; its exit status.
+int runPrintoutTool(const std::vector<std::string>& args) {
+  std::vector<char*> argv;
+  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
+  pid_t child = 0;
+  if (::posix_spawnp(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A client's name holding braces and backslashes prints as it is written in
+// every output, never read as the template's own markup; the form's tab
+// moves its second signature to a tab stop and its italics stay italics.
+TEST_F(ClientFormPrintoutTest, AClientsTextPrintsAsWrittenWithTheFormsTabsAndItalics) {
+  const std::string name = "Núñez {Sur} \\par C:\\Datos";
+  struct KeptName {
+    db::Connection& outside;
+    std::string name;
+    ~KeptName() {
+      outside.execute("UPDATE CLIENTES SET Razon_Social = ? WHERE Id_Cliente = 2", {db::SqlValue::text(name)});
+    }
+  } kept{outside_, outside_.queryValue("SELECT Razon_Social FROM CLIENTES WHERE Id_Cliente = 2").value_or("")};
+  outside_.execute("UPDATE CLIENTES SET Razon_Social = ? WHERE Id_Cliente = 2", {db::SqlValue::text(name)});
+  struct Output {
+    const char* target;
+    const char* file;
+  };
+  int orden = 0;
+  for (const Output& output : {Output{"XML", ".xml"}, Output{"Texto", ".txt"}, Output{"PDF", ".pdf"}}) {
+    SCOPED_TRACE(output.target);
+    const std::string file = "Formulario_2_" + std::to_string(++orden) + output.file;
+    user_.queuePopup(output.target);
+    print("FICHA");
+    user_.waitWindow(kClientFormPrintoutTestWindow);
+    user_.press("Comenzar");
+    toldWritten(file.c_str());
+    user_.waitReturn();
+    std::string printed = contents(file.c_str());
+    if (std::string(output.target) == "PDF") {
+      EXPECT_NE(printed.find("LiberationSans-Italic"), std::string::npos) << "the signatures in italics";
+      const std::filesystem::path text = temp_ / "pdf.txt";
+      ASSERT_EQ(runPrintoutTool({"pdftotext", "-layout", written(file.c_str()).string(), text.string()}), 0)
+          << "poppler-utils (tools/deps.sh)";
+      std::ifstream in(text, std::ios::binary);
+      printed.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+      // The second signature starts at a tab stop, well apart from the first;
+      // no tab is drawn as a glyph of its own.
+      const std::regex signatures("Firma del socio {3,}Firma de la comisión");
+      EXPECT_TRUE(std::regex_search(printed, signatures)) << printed;
+      EXPECT_EQ(printed.find('\t'), std::string::npos) << printed;
+    }
+    // The page sets the bold name apart from its prompt as it likes; the
+    // files write the line as it is.
+    const std::string line = std::string(output.target) == "PDF" ? name : "Socio: " + name;
+    EXPECT_NE(printed.find(line), std::string::npos) << printed;
+    EXPECT_NE(printed.find("Documento: 30712345671"), std::string::npos) << "on a line of its own:\n" << printed;
+  }
 }
 
 // A client at the largest number is refused before anything prints.
@@ -135,7 +221,7 @@ TEST_F(ClientFormPrintoutTest, AnIssuePastTheLargestNumberIsRefused) {
   user_.answer("OK");
   user_.waitReturn();
   EXPECT_EQ(issued(), "32767:FICHA");
-  EXPECT_FALSE(std::filesystem::exists("Formulario_2_32768.txt"));
+  EXPECT_FALSE(std::filesystem::exists(written("Formulario_2_32768.txt")));
 }
 
 // With the preview ticked the form's page shows first: its "Cancelar"
@@ -160,10 +246,10 @@ TEST_F(ClientFormPrintoutTest, ThePreviewShowsTheFormBeforeItIsWritten) {
     // The page as it will print, drawn as a picture.
     EXPECT_EQ(user_.current().find("?Hoja")->contents.rfind("\x89PNG", 0), 0u);
     user_.press(c.button);
+    if (c.written) toldWritten(c.file);
     user_.waitReturn();
     EXPECT_EQ(response_, c.response);
-    EXPECT_EQ(std::filesystem::exists(c.file), c.written);
-    std::filesystem::remove(c.file);
+    EXPECT_EQ(std::filesystem::exists(written(c.file)), c.written);
   }
   // The ticked preview is kept per user: the other cases start without it.
   outside_.execute("DELETE FROM SEG_USUARIOS_VAR");

@@ -6,6 +6,7 @@
 #include "clients/variants/TemplateExpander.h"
 #include "clients/variants/tests/ClientVariantsDatabase.h"
 #include "dictionary/clients/ClientesRecord.h"
+#include "platform/classlib/report/RtfText.h"
 #include "platform/runtime/expr/BindingFrame.h"
 #include "platform/runtime/expr/Expression.h"
 #include "platform/runtime/values/Date.h"
@@ -77,6 +78,27 @@ TEST_F(TemplateExpanderTest, TheExportReadsTheRecordBuffers) {
   CLI.Doc_Nro = 20123456;
   EXPECT_EQ(FORMULADOR("Cliente: %CLI:Razon_Social% (%CLI:Doc_Nro%)"), "Cliente: Gómez, Ricardo (20123456)");
   EXPECT_EQ(runtime::Expression::evaluateText("CLI:Razon_Social"), "");
+}
+
+// In a rich-text template a value is written as rich text: its braces and
+// backslashes escaped, its line breaks lines of the page; a plain template
+// takes it as it is.
+TEST_F(TemplateExpanderTest, ARichTextTemplateTakesItsValuesAsText) {
+  testing::prepareClientVariantsDatabase();
+  CLI.clear();
+  CLI.Razon_Social = "Núñez {Sur} \\par C:\\Datos";
+  const struct {
+    const char* text;
+    const char* expanded;
+  } cases[] = {
+      {"{\\rtf1 Socio: {\\b %CLI:Razon_Social%}\\par}", "{\\rtf1 Socio: {\\b Núñez \\{Sur\\} \\\\par C:\\\\Datos}\\par}"},
+      {"\r\n {\\rtf1 %CLI:Razon_Social%}", "\r\n {\\rtf1 Núñez \\{Sur\\} \\\\par C:\\\\Datos}"},
+      {"Socio: %CLI:Razon_Social%", "Socio: Núñez {Sur} \\par C:\\Datos"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FORMULADOR(c.text), c.expanded) << c.text;
+  CLI.Razon_Social = "Primera\r\nSegunda\nTercera";
+  EXPECT_EQ(FORMULADOR("{\\rtf1 %CLI:Razon_Social%}"), "{\\rtf1 Primera{\\line}Segunda{\\line}Tercera}");
+  EXPECT_EQ(classlib::rtfPlainText(FORMULADOR("{\\rtf1 %CLI:Razon_Social%.}")), "Primera\nSegunda\nTercera.");
 }
 
 }  // namespace

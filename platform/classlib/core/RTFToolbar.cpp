@@ -1,5 +1,9 @@
 #include "platform/classlib/core/RTFToolbar.h"
 
+#include <string>
+#include <string_view>
+#include <utility>
+
 #include "platform/classlib/core/RTFControlClass.h"
 #include "platform/runtime/window/Control.h"
 #include "platform/runtime/window/Window.h"
@@ -63,7 +67,100 @@ ControlDescription radio(const char* text, const char* value) {
   return {.kind = ControlKind::Radio, .text = text, .tip = text, .value = value};
 }
 
+// The toolbar's words in Spanish.
+constexpr std::pair<std::string_view, std::string_view> kSpanish[] = {
+    {"New", "Nuevo"},
+    {"Open", "Abrir"},
+    {"Save", "Guardar"},
+    {"Print", "Imprimir el texto"},
+    {"Find", "Buscar"},
+    {"Find and Replace", "Buscar y reemplazar"},
+    {"Cut", "Cortar"},
+    {"Copy", "Copiar"},
+    {"Paste", "Pegar"},
+    {"Undo", "Deshacer"},
+    {"Redo", "Rehacer"},
+    {"Tab stops", "Tabulaciones"},
+    {"Paragraph indents", "Sangrías del párrafo"},
+    {"Left Alignment", "Alinear a la izquierda"},
+    {"Center Alignment", "Centrar"},
+    {"Right Alignment", "Alinear a la derecha"},
+    {"Justify Alignment", "Justificar"},
+    {"Bullets and numbering", "Viñetas y numeración"},
+    {"Bullet style", "Estilo de viñeta"},
+    {"Bullets", "Viñetas"},
+    {"Arabic numbers", "Números arábigos"},
+    {"Lower letters", "Letras minúsculas"},
+    {"Upper letters", "Letras mayúsculas"},
+    {"Lower Roman numbers", "Números romanos en minúscula"},
+    {"Upper Roman numbers", "Números romanos en mayúscula"},
+    {"Font name", "Fuente"},
+    {"Font size", "Tamaño de la fuente"},
+    {"Script", "Juego de caracteres"},
+    {"Western", "Occidental"},
+    {"Central European", "Centroeuropeo"},
+    {"Cyrillic", "Cirílico"},
+    {"Greek", "Griego"},
+    {"Turkish", "Turco"},
+    {"Baltic", "Báltico"},
+    {"Bold", "Negrita"},
+    {"Italic", "Cursiva"},
+    {"Underline", "Subrayado"},
+    {"Font color", "Color de la fuente"},
+    {"Background color", "Color de resaltado"},
+    {"Black", "Negro"},
+    {"Maroon", "Granate"},
+    {"Green", "Verde"},
+    {"Olive", "Oliva"},
+    {"Navy", "Azul marino"},
+    {"Purple", "Púrpura"},
+    {"Teal", "Verde azulado"},
+    {"Gray", "Gris"},
+    {"Silver", "Plateado"},
+    {"Red", "Rojo"},
+    {"Lime", "Lima"},
+    {"Yellow", "Amarillo"},
+    {"Blue", "Azul"},
+    {"Fuchia", "Fucsia"},
+    {"Aqua", "Aguamarina"},
+    {"White", "Blanco"},
+    {"Automatic", "Automático"},
+};
+
+std::string inSpanish(const std::string& text) {
+  for (const auto& [english, spanish] : kSpanish)
+    if (text == english) return std::string(spanish);
+  return text;
+}
+
+// A list's items in Spanish: each shown item, never a value ("#1").
+std::string itemsInSpanish(const std::string& from) {
+  std::string out;
+  std::size_t at = 0;
+  for (;;) {
+    const std::size_t bar = from.find('|', at);
+    const std::string item = from.substr(at, bar == std::string::npos ? std::string::npos : bar - at);
+    out += item.starts_with('#') ? item : inSpanish(item);
+    if (bar == std::string::npos) return out;
+    out += '|';
+    at = bar + 1;
+  }
+}
+
+void putInSpanish(ControlDescription& control) {
+  control.text = inSpanish(control.text);
+  control.tip = inSpanish(control.tip);
+  if (control.kind == ControlKind::DropList) control.from = itemsInSpanish(control.from);
+  for (ControlDescription& child : control.children) putInSpanish(child);
+}
+
 }  // namespace
+
+runtime::ControlDescription rtfToolbarGroupInSpanish() {
+  runtime::ControlDescription group = rtfToolbarGroup();
+  putInSpanish(group);
+  return group;
+}
 
 runtime::ControlDescription rtfToolbarGroup() {
   return {.kind = ControlKind::Group,
@@ -97,6 +194,17 @@ runtime::ControlDescription rtfToolbarGroup() {
 void bindRtfToolbar(RTFControlClass& editor, runtime::Window& window) {
   for (const ToolControl& tool : kTools)
     if (const runtime::Control* control = window.find(tool.use)) editor.bind(control->number(), tool.function);
+  // The lists show the look the text starts in until the person picks
+  // another: Arial 10, the western characters, the automatic colours and
+  // plain bullets (the first item of each, but the size's third).
+  constexpr std::pair<const char*, int> kStartingRows[] = {
+      {"?RTFTOOLFONTNAME", 1},  {"?RTFTOOLFONTSIZE", 3},    {"?RTFTOOLFONTSCRIPT", 1},
+      {"?RTFTOOLFONTCOLOR", 17}, {"?RTFTOOLFONTBKCOLOR", 17}, {"?RTFTOOLBULLETSTYLE", 1}};
+  for (const auto& [use, row] : kStartingRows)
+    if (runtime::Control* list = window.find(use); list && list->choice() == 0 && row <= list->rowCount()) {
+      list->setChoice(row);
+      list->setContents(list->cell(row, 1));
+    }
 }
 
 }  // namespace kantova::classlib

@@ -19,6 +19,12 @@ class RTFControlClass;
 /// rich-text control.
 runtime::ControlDescription rtfToolbarGroup();
 
+/// The same toolbar in Spanish, for a window that speaks it: its tips, the
+/// captions of its checks and options and the items of its lists
+/// ("Negrita", "Viñetas y numeración", "Números arábigos"...), the lists'
+/// values (the functions' numbers) and the font names unchanged.
+runtime::ControlDescription rtfToolbarGroupInSpanish();
+
 /// Binds every toolbar control the window has (and the editor's information
 /// displays "?SHOWFILENAME", "?SHOWLINENO", "?SHOWPOSINLINE", "?SHOWDIRTY",
 /// when present) to its function of `editor`.

@@ -6,6 +6,7 @@
 #include <exception>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "platform/data/lib/RequestProtocol.h"
@@ -113,9 +114,12 @@ std::string extraFieldPicture(const ExtraField& field) {
     case Kind::Whole:
       // No wider than the field's width, when it has one: what is typed is
       // what is stored.
-      return "@n-_" + std::to_string(field.width > 0 && field.width < 11 ? field.width : 11) + "B";
+      return "@n-_" + std::to_string(field.width > 0 && field.width < 11 ? field.width : 11);
     case Kind::Decimal:
-      return "@n-_17.4B";
+      // As an Argentine person writes it: a decimal comma, periods grouping
+      // thousands (11 whole digits, their groups, the comma, 4 places and a
+      // sign).
+      return "@n-21`4";
     case Kind::Date:
       return "@d06";
     case Kind::Time:
@@ -166,21 +170,58 @@ std::string storedExtraValue(const ExtraField& field, const runtime::Value& valu
     case Kind::Time:
       return value.toLong() == 0 ? std::string() : std::to_string(value.toLong());
     case Kind::Whole:
-    case Kind::Decimal: {
-      const runtime::Decimal number = value.toDecimal().rounded(kDecimalPlaces);
-      return number.isZero() ? std::string() : number.toText();
-    }
+    case Kind::Decimal:
+      // 0 is a value like any other: only an entry left empty is none.
+      return value.toDecimal().rounded(kDecimalPlaces).toText();
   }
   return {};
 }
 
 std::string extraFieldText(const ExtraField& field) {
+  if (runtime::clip(field.value).empty()) return {};
   const std::optional<runtime::Value> value = extraFieldValue(field);
   if (!value) return std::string(runtime::clip(field.value));
   return std::string(runtime::trim(runtime::Picture(extraFieldPicture(field)).format(*value)));
 }
 
 namespace {
+
+// A number is typed as a text, so that an entry left empty is no value
+// while 0 is one; the text is read through the kind's picture. The other
+// kinds are typed through their pictures.
+bool typedAsText(Kind kind) { return kind == Kind::Whole || kind == Kind::Decimal; }
+
+std::string entryPicture(const ExtraField& field) {
+  const std::string picture = extraFieldPicture(field);
+  if (!typedAsText(kindOf(field))) return picture;
+  return "@s" + std::to_string(runtime::Picture(picture).width());
+}
+
+// The entry of one field over its value as stored: a number's entry shows
+// the number through its picture (nothing when there is none) and takes
+// what that picture reads of the text typed, refusing what it cannot read
+// or the kind cannot hold; another kind's entry shows and takes its value.
+std::shared_ptr<runtime::Binding> extraFieldBinding(ExtraField& field, Kind kind) {
+  if (!typedAsText(kind))
+    return runtime::bindFunctions(
+        [&field] { return extraFieldValue(field).value_or(runtime::Value(0)); },
+        [&field](const runtime::Value& value) { field.value = storedExtraValue(field, value); },
+        [kind](const runtime::Value& value) { return holds(kind, value); });
+  const runtime::Picture picture(extraFieldPicture(field));
+  auto read = [picture, kind](const runtime::Value& typed) -> std::optional<runtime::Value> {
+    const std::optional<runtime::Value> value = picture.deformat(runtime::trim(typed.toText()));
+    if (!value || !holds(kind, *value)) return std::nullopt;
+    return value;
+  };
+  return runtime::bindFunctions(
+      [&field] { return runtime::Value(extraFieldText(field)); },
+      [&field, read](const runtime::Value& typed) {
+        const std::optional<runtime::Value> value = read(typed);
+        if (runtime::trim(typed.toText()).empty() || !value) field.value.clear();
+        else field.value = storedExtraValue(field, *value);
+      },
+      [read](const runtime::Value& typed) { return runtime::trim(typed.toText()).empty() || read(typed).has_value(); });
+}
 
 // The extra-fields window: one entry per field, captioned with the field's
 // description, typed and shown through its kind's picture: what the kind
@@ -199,7 +240,7 @@ void editExtraFields(std::vector<ExtraField>& fields, bool viewOnly) {
     description.controls.push_back({.kind = runtime::ControlKind::Prompt, .text = field.description + ":"});
     description.controls.push_back({.kind = runtime::ControlKind::Entry,
                                     .use = "?XCAMPO:" + std::to_string(i + 1),
-                                    .picture = extraFieldPicture(field),
+                                    .picture = entryPicture(field),
                                     .disabled = viewOnly});
   }
   description.controls.push_back(
@@ -207,17 +248,17 @@ void editExtraFields(std::vector<ExtraField>& fields, bool viewOnly) {
   description.controls.push_back({.kind = runtime::ControlKind::Button, .use = "?Cancel", .text = "&Cancelar"});
 
   runtime::Window window(description);
-  // The values as their kinds hold them; a stored text its kind cannot read
-  // shows as no value, and is kept as none once accepted.
-  std::vector<runtime::Value> values;
-  values.reserve(fields.size());
-  for (const ExtraField& field : fields) values.push_back(extraFieldValue(field).value_or(runtime::Value(0)));
+  // The values as they are stored, each as its kind keeps it; a stored text
+  // its kind cannot read shows as no value, and is kept as none once
+  // accepted.
+  std::vector<ExtraField> edited = fields;
+  for (ExtraField& field : edited) {
+    const std::optional<runtime::Value> value = extraFieldValue(field);
+    field.value = runtime::clip(field.value).empty() || !value ? std::string() : storedExtraValue(field, *value);
+  }
   for (std::size_t i = 0; i < fields.size(); ++i) {
     const Kind kind = kindOf(fields[i]);
-    runtime::bindControl(window, "?XCAMPO:" + std::to_string(i + 1),
-                         runtime::bindFunctions([&values, i] { return values[i]; },
-                                                [&values, i](const runtime::Value& value) { values[i] = value; },
-                                                [kind](const runtime::Value& value) { return holds(kind, value); }));
+    runtime::bindControl(window, "?XCAMPO:" + std::to_string(i + 1), extraFieldBinding(edited[i], kind));
   }
   const int ok = window.control("?OK").number();
   const int cancel = window.control("?Cancel").number();
@@ -225,7 +266,7 @@ void editExtraFields(std::vector<ExtraField>& fields, bool viewOnly) {
     if (event.code != runtime::EventCode::Accepted) return;
     if (event.control == ok) {
       if (!viewOnly) {
-        for (std::size_t i = 0; i < fields.size(); ++i) fields[i].value = storedExtraValue(fields[i], values[i]);
+        for (std::size_t i = 0; i < fields.size(); ++i) fields[i].value = edited[i].value;
       }
       window.close();
       return;

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QMdiArea>
 #include <QRadioButton>
@@ -190,6 +191,69 @@ TEST_F(RichTextDeskTest, TheHeaderEditorsToolsShowWholeAndThePaperIsChosen) {
                                     << "x" << shown.height() << " outside the work area " << room.x() << ","
                                     << room.y() << " " << room.width() << "x" << room.height();
   popup->close();
+  runtime::Runtime::postToWindow(report->windowId(), runtime::Event{runtime::EventCode::CloseWindow});
+  EXPECT_TRUE(settle([&] { return frame_->view("Reporte:Rpt") == nullptr; }));
+}
+
+// The report's header toolbar shows the font's tools on its second row; Esc
+// in the tools "»" shows closes what is open there, never the window: a
+// list's drop-down first, then the tools themselves; the header typed
+// stays, and the window goes on.
+TEST_F(RichTextDeskTest, EscInTheToolsShownByMoreClosesThemOnly) {
+  frame_->resize(1366 - 260, 768 - 60);
+  QCoreApplication::processEvents();
+  chooseInMenus("Texto");
+  const auto* entry = exports_->find("REPORTE:RPT@Fsb");
+  ASSERT_NE(entry, nullptr);
+  runtime::Threads::start([entry](const std::vector<std::string>&) { entry->function({"RPT_PRECIOS_PROVEEDORES"}); },
+                          {}, 25000);
+  WindowView* report = waitView("Reporte:Rpt");
+  ASSERT_NE(report, nullptr);
+  auto* sheet = report->findChild<QTabWidget*>();
+  ASSERT_NE(sheet, nullptr);
+  for (int i = 0; i < sheet->count(); ++i)
+    if (sheet->tabText(i).remove('&') == "3) Cabecera") sheet->setCurrentIndex(i);
+  RichTextEdit* edit = editorIn(report);
+  ASSERT_NE(edit, nullptr);
+  edit->setFocus();
+  edit->moveCursor(QTextCursor::End);
+  QTest::keyClicks(edit, " Sucursal Norte");
+  ASSERT_TRUE(settle([&] { return edit->toPlainText().contains("Sucursal Norte"); }));
+
+  QToolButton* more = nullptr;
+  for (auto* button : report->findChildren<QToolButton*>())
+    if (button->text() == QStringLiteral("»")) more = button;
+  ASSERT_NE(more, nullptr);
+  QWidget* sub = report->parentWidget();
+  ASSERT_NE(sub, nullptr);
+  // At the size it opens in, the toolbar's two rows hold the font's tools.
+  for (const QString& tip : {QStringLiteral("Fuente"), QStringLiteral("Tamaño de la fuente"), QStringLiteral("Negrita"),
+                             QStringLiteral("Cursiva"), QStringLiteral("Subrayado")}) {
+    QWidget* tool = nullptr;
+    for (auto* widget : report->findChildren<QWidget*>())
+      if (widget->toolTip() == tip) tool = widget;
+    ASSERT_NE(tool, nullptr) << tip.toStdString();
+    EXPECT_TRUE(settle([&] { return tool->isVisible(); })) << tip.toStdString() << " is behind \"»\"";
+  }
+  sub->move(0, 0);
+  sub->resize(420, sub->height());
+  ASSERT_TRUE(settle([&] { return more->isVisible(); }));
+  QTest::mouseClick(more, Qt::LeftButton);
+  QWidget* tools = nullptr;
+  ASSERT_TRUE(settle([&] { return (tools = QApplication::activePopupWidget()) != nullptr; }));
+  // A list among the tools shown (a colour's).
+  QComboBox* fonts = tools->findChild<QComboBox*>();
+  ASSERT_NE(fonts, nullptr) << "no list among the tools shown";
+  fonts->setFocus(Qt::MouseFocusReason);
+  fonts->showPopup();
+  ASSERT_TRUE(settle([&] { return QApplication::activePopupWidget() != tools; }));
+  QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+  ASSERT_TRUE(settle([&] { return QApplication::activePopupWidget() == tools; })) << "the drop-down closes";
+  QTest::keyClick(fonts, Qt::Key_Escape);
+  ASSERT_TRUE(settle([&] { return QApplication::activePopupWidget() == nullptr; })) << "the tools close";
+  QTest::qWait(300);
+  ASSERT_EQ(frame_->view("Reporte:Rpt"), report) << "the report window stays open";
+  EXPECT_TRUE(edit->toPlainText().contains("Sucursal Norte"));
   runtime::Runtime::postToWindow(report->windowId(), runtime::Event{runtime::EventCode::CloseWindow});
   EXPECT_TRUE(settle([&] { return frame_->view("Reporte:Rpt") == nullptr; }));
 }

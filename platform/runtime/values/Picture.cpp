@@ -1,5 +1,7 @@
 #include "platform/runtime/values/Picture.h"
 
+#include <cstdlib>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -130,6 +132,134 @@ int fullYear(int twoDigitYear, int future) {
   if (year > current + future) year -= 100;
   else if (year <= current + future - 100) year += 100;
   return year;
+}
+
+// A moment as the database writes it: a date "2026-05-12", a time
+// "14:30:00.0000" (hours and minutes at least, the fraction in
+// ten-thousandths or fewer places), or a timestamp, the date and the time
+// with a blank or a "T" between them.
+struct WrittenMoment {
+  std::int32_t date = 0;
+  std::int32_t time = 0;
+  bool hasDate = false;
+};
+
+// `count` ASCII digits at `at` as a number; -1 when they are not there.
+int writtenDigits(std::string_view text, std::size_t at, std::size_t count) {
+  if (at + count > text.size()) return -1;
+  int value = 0;
+  for (std::size_t i = at; i < at + count; ++i) {
+    if (!isAsciiDigit(text[i])) return -1;
+    value = value * 10 + (text[i] - '0');
+  }
+  return value;
+}
+
+// The time number of a whole text written "H:MM", "HH:MM:SS" or
+// "HH:MM:SS.ffff"; 0 when the text is not one.
+std::int32_t writtenTime(std::string_view text) {
+  const std::size_t colon = text.find(':');
+  if (colon == 0 || colon > 2) return 0;
+  const int hours = writtenDigits(text, 0, colon);
+  const int minutes = writtenDigits(text, colon + 1, 2);
+  std::size_t at = colon + 3;
+  int seconds = 0;
+  int centiseconds = 0;
+  if (at < text.size()) {
+    if (text[at] != ':') return 0;
+    seconds = writtenDigits(text, at + 1, 2);
+    at += 3;
+    if (seconds < 0) return 0;
+  }
+  if (at < text.size()) {
+    if (text[at] != '.' || at + 1 == text.size()) return 0;
+    std::string fraction(text.substr(at + 1));
+    if (fraction.find_first_not_of("0123456789") != std::string::npos) return 0;
+    fraction.resize(2, '0');
+    centiseconds = writtenDigits(fraction, 0, 2);
+  }
+  if (hours < 0 || minutes < 0 || hours > 23 || minutes > 59 || seconds > 59) return 0;
+  return timeFromHms(hours, minutes, seconds, centiseconds);
+}
+
+std::optional<WrittenMoment> writtenMoment(std::string_view text) {
+  WrittenMoment moment;
+  const int year = writtenDigits(text, 0, 4);
+  if (year >= 0 && text.size() >= 10 && text[4] == '-' && text[7] == '-') {
+    const int month = writtenDigits(text, 5, 2);
+    const int day = writtenDigits(text, 8, 2);
+    // A day that does not exist is written as a date all the same: no date.
+    moment.date = isValidDate(year, month, day) ? dateFromYmd(year, month, day) : 0;
+    moment.hasDate = true;
+    if (text.size() == 10) return moment;
+    if (text[10] != ' ' && text[10] != 'T') return std::nullopt;
+    text.remove_prefix(11);
+  }
+  if (text.empty() && moment.hasDate) return moment;
+  moment.time = writtenTime(text);
+  if (moment.time == 0) return std::nullopt;
+  return moment;
+}
+
+// A number written in scientific notation, as the database writes a
+// floating-point value ("1.5e-05", "-2E+20").
+bool writtenScientific(std::string_view text) {
+  std::size_t at = 0;
+  if (at < text.size() && (text[at] == '-' || text[at] == '+')) ++at;
+  std::size_t digits = 0;
+  while (at < text.size() && isAsciiDigit(text[at])) ++at, ++digits;
+  if (at < text.size() && text[at] == '.')
+    for (++at; at < text.size() && isAsciiDigit(text[at]); ++at) ++digits;
+  if (digits == 0 || at >= text.size() || (text[at] != 'e' && text[at] != 'E')) return false;
+  ++at;
+  if (at < text.size() && (text[at] == '-' || text[at] == '+')) ++at;
+  std::size_t exponent = 0;
+  while (at < text.size() && isAsciiDigit(text[at])) ++at, ++exponent;
+  return exponent > 0 && at == text.size();
+}
+
+// Whether the periods of a whole part group its digits by thousands: one to
+// three digits before the first, exactly three after each.
+bool groupsThousands(std::string_view whole) {
+  std::size_t digits = 0;
+  bool grouped = false;
+  for (char c : whole) {
+    if (isAsciiDigit(c)) {
+      ++digits;
+      continue;
+    }
+    if (c != '.') continue;
+    if (grouped ? digits != 3 : (digits == 0 || digits > 3)) return false;
+    grouped = true;
+    digits = 0;
+  }
+  return !grouped || digits == 3;
+}
+
+// A number as an Argentine person writes it, for a picture with a decimal
+// comma: the comma is the decimal separator and periods group thousands
+// ("1.500,50"; "1.500" is one thousand five hundred). Without a comma, a
+// lone period that groups nothing ("6500.5") is the decimal separator. The
+// text comes back with its groupings dropped and its separator a comma;
+// nullopt when its periods and commas say no one number ("1.50,5",
+// "1,500.25", "1.500.5").
+std::optional<std::string> decimalCommaNumber(std::string_view entry) {
+  const std::size_t comma = entry.find(',');
+  if (comma != std::string_view::npos && entry.find_first_of(",.", comma + 1) != std::string_view::npos)
+    return std::nullopt;
+  const std::string_view whole = entry.substr(0, comma);
+  std::string number;
+  if (groupsThousands(whole)) {
+    for (char c : whole)
+      if (c != '.') number.push_back(c);
+  } else if (comma == std::string_view::npos && whole.find('.') == whole.rfind('.')) {
+    number = std::string(whole);
+    number[number.find('.')] = ',';
+  } else {
+    return std::nullopt;
+  }
+  if (comma != std::string_view::npos) number.append(entry.substr(comma));
+  return number;
 }
 
 std::string hashes(int width) { return std::string(static_cast<std::size_t>(width), '#'); }
@@ -280,7 +410,25 @@ bool Picture::parsePattern(std::string_view spec) {
   return pattern_.find_first_of("#<x") != std::string::npos;
 }
 
+Value Picture::read(std::string_view text) const {
+  if (kind_ != Kind::Number && kind_ != Kind::Date && kind_ != Kind::Time) return Value(text);
+  const std::string_view written = trim(text);
+  if (const std::optional<WrittenMoment> moment = writtenMoment(written)) {
+    if (kind_ == Kind::Date) return Value(moment->date);
+    if (kind_ == Kind::Time) return Value(moment->time);
+    return Value(moment->hasDate ? moment->date : moment->time);
+  }
+  if (kind_ == Kind::Number && writtenScientific(written)) return Value(std::strtod(std::string(written).c_str(), nullptr));
+  return Value(text);
+}
+
 std::string Picture::format(const Value& value) const {
+  // A date, a time or a number written as text is shown as the value it
+  // writes, never as the digits it happens to begin with.
+  if (value.isText() && (kind_ == Kind::Number || kind_ == Kind::Date || kind_ == Kind::Time)) {
+    const Value written = read(value.toText());
+    if (!written.isText()) return format(written);
+  }
   switch (kind_) {
     case Kind::String:
       return pad(value.toText(), static_cast<std::size_t>(width_));
@@ -372,6 +520,12 @@ std::optional<Value> Picture::deformatNumber(std::string_view text) const {
     }
   }
   if (entry.empty()) return Value(0);
+  std::optional<std::string> commaEntry;
+  if (decimalPoint_ == ',') {
+    commaEntry = decimalCommaNumber(entry);
+    if (!commaEntry) return std::nullopt;
+    entry = *commaEntry;
+  }
   bool negative = false;
   std::string number;
   for (std::size_t i = 0; i < entry.size(); ++i) {

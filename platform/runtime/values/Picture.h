@@ -60,8 +60,21 @@ public:
   /// Decimal places of a number picture; 0 for the others.
   int places() const { return places_; }
 
-  /// The value as this picture shows it, always width() characters long.
+  /// The value as this picture shows it, always width() characters long. A
+  /// text given to a number, date or time picture is first read as the value
+  /// it writes (read()).
   std::string format(const Value& value) const;
+
+  /// The value a text stands for when it meets this picture, as a row read
+  /// from the database writes it: under a date picture a date
+  /// ("2026-05-12", or a timestamp's date part) is that date; under a time
+  /// picture a time ("14:30:00.0000", or a timestamp's time part) is that
+  /// time, and a date alone no time; under a number picture a date or a time
+  /// is the runtime's number for it and a number in scientific notation
+  /// ("1.5e-05") that number. Any other text stays the text it is (a numeric
+  /// text is then read as its number, a day number under a date picture), and
+  /// so does every text under a text or pattern picture.
+  Value read(std::string_view text) const;
 
   /// The value a user's text stands for under this picture: a text for @s, a
   /// number for the others (a date or time number for @d and @t). A blank text

@@ -143,6 +143,29 @@ TEST_F(DynamicReportTest, TheWindowOpensPausedWithTheExportTree) {
     ASSERT_NE(shown.find(list), nullptr) << list;
     EXPECT_EQ(shown.find(list)->background, (runtime::Rgb{240, 240, 240})) << list;
   }
+  // The header editor's toolbar speaks the window's Spanish.
+  const struct {
+    const char* use;
+    const char* caption;
+  } tools[] = {{"?RTFTOOLBOLD", "Negrita"},
+               {"?RTFTOOLITALIC", "Cursiva"},
+               {"?RTFTOOLUNDERLINE", "Subrayado"},
+               {"?RTFTOOLBULLETS", "Viñetas y numeración"}};
+  for (const auto& tool : tools) {
+    ASSERT_NE(shown.find(tool.use), nullptr) << tool.use;
+    EXPECT_EQ(shown.find(tool.use)->text, tool.caption);
+    EXPECT_EQ(shown.find(tool.use)->tip, tool.caption);
+  }
+  EXPECT_EQ(shown.find("?RTFTOOLNEW")->tip, "Nuevo");
+  user_.tab("&3) Cabecera");
+  EXPECT_EQ(user_.cell(2, 1, "?RTFTOOLBULLETSTYLE"), "Números arábigos");
+  EXPECT_EQ(user_.cell(17, 1, "?RTFTOOLFONTCOLOR"), "Automático");
+  // Its lists show the look the header starts in.
+  for (const auto& [list, shows] : {std::pair{"?RTFTOOLFONTNAME", "Arial"}, std::pair{"?RTFTOOLFONTSIZE", "10"},
+                                    std::pair{"?RTFTOOLFONTSCRIPT", "Occidental"},
+                                    std::pair{"?RTFTOOLFONTCOLOR", "Automático"},
+                                    std::pair{"?RTFTOOLBULLETSTYLE", "Viñetas"}})
+    EXPECT_EQ(user_.value(list), shows) << list;
   user_.tab("&2) Campos a Exportar");
   EXPECT_EQ(user_.rows("?ListCampos"), 9);
   EXPECT_EQ(user_.cell(1, 1, "?ListCampos"), "Precios por Lista");
@@ -163,15 +186,20 @@ TEST_F(DynamicReportTest, TheWindowOpensPausedWithTheExportTree) {
   user_.waitReturn();
 }
 
-TEST_F(DynamicReportTest, ARequiredFilterLeftEmptyIsSelectedAndNothingStarts) {
+TEST_F(DynamicReportTest, ARequiredFilterLeftEmptyIsSelectedToldAndNothingStarts) {
   open("Texto");
   user_.waitWindow("Reporte:Rpt");
-  user_.press("Generar Archivo");
-  EXPECT_FALSE(user_.returned());
-  const runtime::WindowSnapshot shown = user_.current();
-  EXPECT_EQ(shown.find("?ListFiltros")->choice, 1);
+  for (const char* button : {"Generar Archivo", "Imprimir"}) {
+    SCOPED_TRACE(button);
+    user_.press(button);
+    const runtime::MessageRequest told = user_.message();
+    EXPECT_EQ(told.text, "Debe completar el filtro Lista de Precios para emitir el reporte.");
+    user_.answer("&Aceptar");
+    user_.waitWindow("Reporte:Rpt");
+    EXPECT_FALSE(user_.returned());
+    EXPECT_EQ(user_.current().find("?ListFiltros")->choice, 1);
+  }
   EXPECT_FALSE(traces("Salio del loop principal"));
-  user_.press("Imprimir");
   EXPECT_EQ(user_.current().find("?Pausa")->label, "Imprimir") << "the run did not start";
   user_.press("Cancelar");
   user_.waitReturn();
@@ -412,9 +440,19 @@ TEST_F(FilterKindsTest, EachKindIsTypedShownStoredAndBoundAsItself) {
       {"INTEGER", "2", false, "2", "2", "Id_Lista_Precio = 2"},
       {"INTEGER", "1.5", true, "", "<ninguno>", "Id_Lista_Precio = 0"},
       {"INTEGER", "abc", true, "", "<ninguno>", "Id_Lista_Precio = 0"},
+      {"INTEGER", "0", false, "0", "0", "Id_Lista_Precio = 0"},
       {"INTEGER", "", false, "", "<ninguno>", "Id_Lista_Precio = 0"},
-      {"DECIMAL", "6500.5", false, "6500.5000", "6500.5", "Precio >= 6500.5"},
-      {"DECIMAL", "1,5", true, "", "<ninguno>", "Precio >= 0"},
+      // Decimals as an Argentine person writes them: a decimal comma,
+      // periods grouping thousands ("1.500" is one thousand five hundred); a
+      // lone period that groups nothing is a decimal point; 0 is a value.
+      {"DECIMAL", "6500.5", false, "6.500,5000", "6500.5", "Precio >= 6500.5"},
+      {"DECIMAL", "1500,50", false, "1.500,5000", "1500.5", "Precio >= 1500.5"},
+      {"DECIMAL", "1.500,50", false, "1.500,5000", "1500.5", "Precio >= 1500.5"},
+      {"DECIMAL", "1.500", false, "1.500,0000", "1500", "Precio >= 1500"},
+      {"DECIMAL", "1,5", false, "1,5000", "1.5", "Precio >= 1.5"},
+      {"DECIMAL", "0", false, "0,0000", "0", "Precio >= 0"},
+      {"DECIMAL", "1,500.25", true, "", "<ninguno>", "Precio >= 0"},
+      {"DECIMAL", "1.500.5", true, "", "<ninguno>", "Precio >= 0"},
       {"DECIMAL", "12abc", true, "", "<ninguno>", "Precio >= 0"},
       {"DECIMAL", "", false, "", "<ninguno>", "Precio >= 0"},
       {"STRING", "PILETA", false, "PILETA", "PILETA", "Id_Producto = 'PILETA'"},
@@ -457,6 +495,37 @@ TEST_F(FilterKindsTest, EachKindIsTypedShownStoredAndBoundAsItself) {
   // The valid cases count rows the others do not: the filters filter.
   EXPECT_EQ(counted("Fecha_Desde_D >= DATE '2026-03-01'"), "1");
   EXPECT_EQ(counted("Id_Producto = 'PILETA'"), "1");
+}
+
+// A required decimal filter of 0 has its value: the report runs with it,
+// and the next opening shows it again; one left empty is told.
+TEST_F(FilterKindsTest, ARequiredZeroIsAValue) {
+  define("DECIMAL", "Precio >= @@Desde@@");
+  user_.runOnHost([] {
+    db::ThreadConnection::get().execute("UPDATE XCAMPOS SET OBLIGATORIO = 1 WHERE ENTIDAD = 'RPT' AND ID_XCAMPO = 90");
+  });
+  user_.queuePopup(std::string("Texto"));
+  user_.call([] { Reporte_Rpt(kFiltered); });
+  user_.waitWindow("Reporte:Rpt");
+  user_.check("?LOC:MostrarVistaPrevia", false);
+  user_.press("Imprimir");
+  EXPECT_EQ(user_.message().text, "Debe completar el filtro Desde para emitir el reporte.");
+  user_.answer("&Aceptar");
+  user_.waitWindow("Reporte:Rpt");
+  user_.tab("&1) Filtros");
+  user_.row(1, "?ListFiltros");
+  user_.press("&Cambiar");
+  user_.waitWindow("Campos Adicionales");
+  user_.type("?XCAMPO:1", "0");
+  user_.press("&Aceptar");
+  user_.waitWindow("Reporte:Rpt");
+  EXPECT_EQ(user_.cell(1, 2, "?ListFiltros"), "0,0000");
+  user_.press("Imprimir");
+  EXPECT_EQ(user_.message().text.rfind("El reporte se guardó en un archivo.||", 0), 0u);
+  user_.answer("&Aceptar");
+  user_.waitReturn();
+  EXPECT_TRUE(printsCount(readFile(temp_ / "QueltoSoft" / "Reporte.txt"), counted("Precio >= 0")));
+  EXPECT_EQ(stored(), "0");
 }
 
 // A date kept before the entry took only dates reaches the band as it was
@@ -1103,6 +1172,37 @@ TEST_F(DrawnReportTest, AColumnsFontTheLayoutsBoxesAndACutValue) {
 // The paper, orientation and margins saved for the report reach its pages:
 // legal paper, the report's own landscape, the report 15 and 12
 // millimetres in from the edges; a paper the window chooses wins.
+// A landscape report spans its page: the band behind the headings, the
+// totals' box and the footer's line reach the page's right margin, and the
+// page number stands at its right, not two thirds of the way across.
+TEST_F(DrawnReportTest, ALandscapePageIsDrawnAcrossItsWidth) {
+  printPdf();
+  std::vector<PdfPageSize> sizes;
+  const std::vector<PdfWord> words = pdfWords(pdf(), &sizes);
+  ASSERT_FALSE(sizes.empty());
+  EXPECT_NEAR(sizes[0].width, 297 * kPointsPerMm, 1) << "A4 turned";
+  const PagePixels pixels = firstPagePixels(pdf());
+  ASSERT_GT(pixels.width, 0);
+  auto grey = [](const std::array<int, 3>& p) {
+    return p[0] == p[1] && p[1] == p[2] && p[0] > 200 && p[0] < 245;
+  };
+  // 6 mm of margin and 285 of bands: the boxes end 3 mm before its edge.
+  const double nearRight = (6 + 285 - 6) * kPointsPerMm;
+  EXPECT_TRUE(grey(pixels.at(nearRight, 43 * kPointsPerMm))) << "the band behind the headings";
+  const std::vector<PdfWord> total = wordsOn(words, 1, "29,500.50");
+  ASSERT_EQ(total.size(), 1u);
+  EXPECT_TRUE(grey(pixels.at(nearRight, (total[0].yMin + total[0].yMax) / 2))) << "the totals' box";
+  bool line = false;
+  for (int dy = -2; dy <= 2; ++dy) {
+    const std::array<int, 3> p = pixels.at((6 + 285 - 1) * kPointsPerMm, 200 * kPointsPerMm + dy);
+    line = line || (p[0] < 128 && p[1] < 128 && p[2] < 128);
+  }
+  EXPECT_TRUE(line) << "the footer's line reaches the right margin";
+  const std::vector<PdfWord> page = wordsOn(words, 1, "P\xC3\xA1gina");
+  ASSERT_EQ(page.size(), 1u);
+  EXPECT_GT(page[0].xMin, 240 * kPointsPerMm) << "the page number at the right";
+}
+
 TEST_F(DrawnReportTest, TheSavedPaperAndMarginsReachThePage) {
   user_.runOnHost([] {
     db::ThreadConnection::get().execute(
@@ -1172,6 +1272,117 @@ TEST_F(DrawnReportTest, AReportWithNothingToPrintHasItsOnePage) {
   EXPECT_EQ(text.find('\f'), std::string::npos) << "one page";
   EXPECT_EQ(text.rfind("Precios y Proveedores", 0), 0u) << text;
   EXPECT_NE(text.find("P\xC3\xA1gina 1 de 1"), std::string::npos) << text;
+}
+
+// A report of one band whose columns are a DATE, a TIME, a TIMESTAMP, a
+// NUMERIC and a DOUBLE PRECISION, each under a picture: every output shows
+// the values the row holds through their pictures, and the CSV file the row
+// as the database writes it.
+class PictureKindsTest : public DynamicReportTest {
+ protected:
+  static constexpr const char* kPictured = "RPT_MASCARAS_PRUEBA";
+
+  void SetUp() override {
+    DynamicReportTest::SetUp();
+    user_.runOnHost([] {
+      db::Connection& connection = db::ThreadConnection::get();
+      connection.execute(
+          "INSERT INTO TAB_REPORTES (Id_Reporte, Descripcion, Flag_Grupo, Tipo, Flag_Apaisado, Id_Reporte_Padre, "
+          "Orden) VALUES (?, 'Mascaras por clase', 0, 'Q', 0, 'VENTAS', 91)",
+          {db::SqlValue::text(kPictured)});
+      connection.execute(
+          "INSERT INTO TAB_REPORTES_BANDAS (Id_Reporte, Id_Banda, Descripcion, Consulta, Orden) VALUES (?, 1, "
+          "'Comprobantes', 'SELECT CAST(''2026-05-12'' AS DATE), CAST(''14:30:05'' AS TIME), "
+          "CAST(''2025-12-31 09:05:00'' AS TIMESTAMP), CAST(''2025-12-31 09:05:00'' AS TIMESTAMP), "
+          "CAST(1234.5 AS NUMERIC(18,4)), CAST(0.000015 AS DOUBLE PRECISION) FROM RDB$DATABASE "
+          "UNION ALL SELECT CAST(''2025-11-03'' AS DATE), CAST(''08:00:00'' AS TIME), "
+          "CAST(''2025-12-31 09:05:00'' AS TIMESTAMP), CAST(''2025-12-31 09:05:00'' AS TIMESTAMP), "
+          "CAST(-20 AS NUMERIC(18,4)), CAST(0.000015 AS DOUBLE PRECISION) FROM RDB$DATABASE', 1)",
+          {db::SqlValue::text(kPictured)});
+      // Title, picture, place and total of each column.
+      const struct {
+        const char* title;
+        const char* picture;
+        int x;
+        int width;
+        const char* total;
+      } columns[] = {{"Fecha", "@d6", 0, 24, "I"},        {"Hora", "@t1", 24, 14, "N"},
+                     {"Dia", "@d5", 38, 20, "N"},         {"Instante", "@t4", 58, 22, "N"},
+                     {"Importe", "@n-14`2", 80, 40, "S"}, {"Tasa", "@n-12.6", 120, 30, "N"}};
+      int n = 0;
+      for (const auto& c : columns) {
+        ++n;
+        connection.execute(
+            "INSERT INTO TAB_REPORTES_COL (Id_Reporte, Id_Banda, Id_Columna, Orden, Titulo, Alineacion, Pos_X, "
+            "Pos_Y, Ancho, Alto, Formato, Total, Font_Nombre, Font_Tamanio, Font_Color, Font_Estilo, Flag_Visible) "
+            "VALUES (?, 1, ?, ?, ?, '', ?, 1, ?, 5, ?, ?, '', 0, 0, 400, 1)",
+            {db::SqlValue::text(kPictured), db::SqlValue::integer(n), db::SqlValue::integer(n),
+             db::SqlValue::text(c.title), db::SqlValue::integer(c.x), db::SqlValue::integer(c.width),
+             db::SqlValue::text(c.picture),
+             db::SqlValue::text(c.total)});
+      }
+    });
+  }
+  void TearDown() override {
+    user_.runOnHost([] {
+      db::Connection& connection = db::ThreadConnection::get();
+      for (const char* table : {"TAB_REPORTES_COL", "TAB_REPORTES_BANDAS", "TAB_REPORTES"})
+        connection.execute(std::string("DELETE FROM ") + table + " WHERE Id_Reporte = ?",
+                           {db::SqlValue::text(kPictured)});
+    });
+    DynamicReportTest::TearDown();
+  }
+
+  /// Prints the report to one target, without the preview.
+  void printTo(const char* target) {
+    user_.queuePopup(std::string(target));
+    user_.call([] { Reporte_Rpt(kPictured); });
+    user_.waitWindow("Reporte:Rpt");
+    user_.check("?LOC:MostrarVistaPrevia", false);
+    user_.press("Imprimir");
+    user_.answer("&Aceptar");
+    user_.waitReturn();
+  }
+};
+
+TEST_F(PictureKindsTest, EachOutputShowsTheRowsValuesThroughTheirPictures) {
+  // What each picture shows of the first row, then of the second, and the
+  // band's totals: the earliest date and the amounts' sum.
+  const std::vector<std::string> shown = {"12/05/2026", "14:30", "31/12/25", "9:05:00", "1.234,50", "0.000015",
+                                          "3/11/2025", "8:00",   "-20,00",   "1.214,50"};
+  struct Output {
+    const char* target;
+    const char* file;
+  };
+  for (const Output& output : {Output{"Texto", "Reporte.txt"}, Output{"HTML", "Reporte.html"},
+                               Output{"XML", "Reporte.xml"}, Output{"PDF", "Reporte.pdf"}}) {
+    SCOPED_TRACE(output.target);
+    printTo(output.target);
+    const fs::path file = temp_ / "QueltoSoft" / output.file;
+    std::string printed;
+    if (std::string(output.target) == "PDF") {
+      for (const PdfWord& word : pdfWords(file)) printed += word.text + " ";
+    } else {
+      printed = readFile(file);
+    }
+    for (const std::string& value : shown) EXPECT_NE(printed.find(value), std::string::npos) << value << "\n" << printed;
+    // The first date is the band's smallest: its total.
+    EXPECT_NE(printed.find("3/11/2025"), printed.rfind("3/11/2025")) << "shown and totalled";
+    for (const char* wrong : {"1806", "1805", "2,026", "1.500000"})
+      EXPECT_EQ(printed.find(wrong), std::string::npos) << wrong << "\n" << printed;
+  }
+  // The CSV file keeps the row as the database writes it.
+  user_.queuePopup(std::string("Texto"));
+  user_.call([] { Reporte_Rpt(kPictured); });
+  user_.waitWindow("Reporte:Rpt");
+  user_.press("Generar Archivo");
+  user_.answer("Ca&ncelar");
+  user_.waitReturn();
+  const std::string exported = readFile(csv());
+  for (const char* line : {"Fecha;Hora;Dia;Instante;Importe;Tasa\r\n",
+                           "\n2026-05-12;14:30:05.0000;2025-12-31 09:05:00.0000;2025-12-31 09:05:00.0000;1234.5000;",
+                           "\n2025-11-03;08:00:00.0000;2025-12-31 09:05:00.0000;2025-12-31 09:05:00.0000;-20.0000;"})
+    EXPECT_NE(exported.find(line), std::string::npos) << line << "\n" << exported;
 }
 
 }  // namespace

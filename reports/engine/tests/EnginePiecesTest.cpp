@@ -212,15 +212,17 @@ TEST(PaperGeometryTest, PaperTableInMillimetres) {
     double height;
     long detail;
     long footer;
+    double bands;
   };
   const Case cases[] = {
-      {"", false, 210, 297, 238, 286},       {"4", false, 210, 297, 238, 286},
-      {"c", false, 215.9, 279.4, 210, 258},  {"L", false, 215.9, 355.6, 284, 333},
-      {"", true, 297, 210, 162, 200},        {"C", true, 279.4, 215.9, 162, 200},
-      {"L", true, 355.6, 215.9, 162, 200},
+      {"", false, 210, 297, 238, 286, 198},       {"4", false, 210, 297, 238, 286, 198},
+      {"c", false, 215.9, 279.4, 210, 258, 198},  {"L", false, 215.9, 355.6, 284, 333, 198},
+      {"", true, 297, 210, 162, 200, 285},        {"C", true, 279.4, 215.9, 162, 200, 264},
+      {"L", true, 355.6, 215.9, 162, 200, 343},
   };
   for (const Case& c : cases) {
     const PaperGeometry g = paperGeometry(c.paper, c.landscape);
+    EXPECT_DOUBLE_EQ(g.bandWidthMm, c.bands) << c.paper << c.landscape;
     EXPECT_DOUBLE_EQ(g.widthMm, c.width) << c.paper << c.landscape;
     EXPECT_DOUBLE_EQ(g.heightMm, c.height) << c.paper << c.landscape;
     EXPECT_EQ(g.detailHeightMm, c.detail) << c.paper << c.landscape;

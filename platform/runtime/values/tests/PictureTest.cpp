@@ -164,6 +164,42 @@ TEST(Picture, FormatsTimes) {
   });
 }
 
+// A value read from the database arrives as the text the database writes:
+// a date, a time, a timestamp, a decimal or a floating-point number. Each
+// picture shows the value that text writes, whatever the picture's kind,
+// and a day number kept as a number is still a day number.
+TEST(Picture, TextsAsTheDatabaseWritesThemShowTheirValues) {
+  const std::int32_t d12May2026 = dateFromYmd(2026, 5, 12);
+  expectFormats({
+      // Dates: a DATE, a TIMESTAMP's date, the day number as a number or a
+      // numeric text; a time alone is no date.
+      {"@d6", "2026-05-12", "12/05/2026"},
+      {"@d06", "2026-05-12 14:30:05.2500", "12/05/2026"},
+      {"@d10-", "2026-05-12T14:30:05", "2026-05-12"},
+      {"@d6", d12May2026, "12/05/2026"},
+      {"@d6", Value(std::to_string(d12May2026)), "12/05/2026"},
+      {"@d6", "14:30:00.0000", "          "},
+      {"@d6", "2026-02-30", "          "},
+      // Times: a TIME, a TIMESTAMP's time; a date alone is no time.
+      {"@t1", "14:30:05.0000", "14:30"},
+      {"@t4", "2026-05-12 09:05:07.5000", " 9:05:07"},
+      {"@t04", "9:05", "09:05:00"},
+      {"@t1", "2026-05-12", "     "},
+      // Numbers: a NUMERIC, a DOUBLE PRECISION in scientific notation, a
+      // date or a time as the runtime's number for it.
+      {"@n-14.2", "1234.5000", "      1,234.50"},
+      {"@n-14`2", "-1234.5000", "     -1.234,50"},
+      {"@n-14.4", "1.5e-05", "        0.0000"},
+      {"@n-14.6", "1.5e-05", "      0.000015"},
+      {"@n-14", "2.5E+6", "     2,500,000"},
+      {"@n_8", "2026-05-12", "   82315"},
+      {"@n_8", "14:30:00", " 5220001"},
+      // Text and pattern pictures keep the text.
+      {"@s10", "2026-05-12", "2026-05-12"},
+      {"@p##-########-#p", "30-71234567-1", "30-71234567-1"},
+  });
+}
+
 TEST(Picture, FormatsPatterns) {
   expectFormats({
       {"@P##-########-#PB", 20123456789LL, "20-12345678-9"},
@@ -217,6 +253,23 @@ TEST(Picture, DeformatsNumbers) {
       {"@n10.2", "1,234.56", "1234.56"},
       {"@n10.2", "1,5", "15"},
       {"N-20`4", "-1.234,5", "-1234.5"},
+      // A decimal comma reads a number as an Argentine person writes it:
+      // periods group thousands, "1.500" among them; a lone period that
+      // groups nothing is the decimal point; a mixture that says no one
+      // number is refused, never read as another.
+      {"@n-21`4", "1500,50", "1500.5"},
+      {"@n-21`4", "1.500,50", "1500.5"},
+      {"@n-21`4", "1.500", "1500"},
+      {"@n-21`4", "12.345.678", "12345678"},
+      {"@n-21`4", "-1.500", "-1500"},
+      {"@n-21`4", "6500.5", "6500.5"},
+      {"@n-21`4", "1.5", "1.5"},
+      {"@n-21`4", "0", "0"},
+      {"@n-21`4", "1,500.25", nullptr},
+      {"@n-21`4", "1.500.5", nullptr},
+      {"@n-21`4", "15.00,5", nullptr},
+      {"@n-21`4", "1,5,0", nullptr},
+      {"@n_9`2", "4.550,75", "4550.75"},
       {"@n9.2-", "2,347.25-", "-2347.25"},
       {"@n(10.2)", "(2,347.25)", "-2347.25"},
       {"@n$10.2", "$1,234.50", "1234.5"},
