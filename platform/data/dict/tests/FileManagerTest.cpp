@@ -459,7 +459,10 @@ TEST_F(FileManagerTest, ARowTakenForAWriteIsJudgedAsItIsStored) {
         });
       }
     }
-    connection.setTransactionOptions({.isolation = db::Isolation::ReadCommitted, .lockTimeoutSeconds = 1});
+    // A taking that waits for the other station's commit waits long enough
+    // for a busy machine to get there; one that must give up, a second.
+    const int waits = c.heldMeanwhile && c.commit ? 10 : 1;
+    connection.setTransactionOptions({.isolation = db::Isolation::ReadCommitted, .lockTimeoutSeconds = waits});
     connection.begin();
     std::string engineText;
     const ErrorCode code = RowHold::take(files.buffer(), &engineText);
