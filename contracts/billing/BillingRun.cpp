@@ -111,7 +111,8 @@ std::string BillingRun::missingClientData(runtime::Long contract, const std::str
   if (data::SQL.EXEC("SELECT L.Id_Cliente, (SELECT COUNT(*) FROM IVA V WHERE V.Id_Iva = L.Id_Iva), "
                      "(SELECT COUNT(*) FROM CBTES_COND_PAGO P WHERE P.Id_Cond_Pago = L.Id_Cond_Pago), "
                      "COALESCE(L.Id_Centro_Costo, ''), COALESCE(L.Id_Alias_Cta_Cont_Venta, 0), "
-                     "(SELECT MAX(O.Id_Cta_Contable) FROM CONCEPTOS O WHERE O.Id_Concepto = L.Id_Concepto) "
+                     "(SELECT MAX(O.Id_Cta_Contable) FROM CONCEPTOS O WHERE O.Id_Concepto = L.Id_Concepto), "
+                     "COALESCE(C.Porc_Bonif, 0) "
                      "FROM CONTRATOS C JOIN CLIENTES L ON L.Id_Cliente = C.Id_Cliente WHERE C.Id_Contrato = ?",
                      {data::BoundValue(contract)}) != 0 ||
       data::SQL.NEXT() != 0)
@@ -122,7 +123,10 @@ std::string BillingRun::missingClientData(runtime::Long contract, const std::str
   const bool centre = !runtime::trim(data::SQL.COL(4)).empty();
   const runtime::Long ownSales = runtime::Value(runtime::trim(data::SQL.COL(5))).toLong();
   const runtime::Long conceptAccount = runtime::Value(runtime::trim(data::SQL.COL(6))).toLong();
-  if (vat && condition)
+  // A contract bonified in full is told so first, by the run itself.
+  const bool wholeBonus = runtime::Value(std::string(runtime::trim(data::SQL.COL(7)))).toDecimal() ==
+                          runtime::Decimal(100);
+  if ((vat && condition) || wholeBonus)
     return {};
   std::vector<std::string> missing;
   if (!vat)

@@ -8,14 +8,15 @@
 #include <utility>
 
 #include "platform/data/dict/SchemaCreator.h"
+#include "platform/data/files/LibraryFiles.h"
 #include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/InstallationValues.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SchemaRoutines.h"
 #include "platform/db/ThreadConnection.h"
-#include "platform/data/files/LibraryFiles.h"
 #include "platform/host/CreationLock.h"
+#include "platform/runtime/base/SystemReason.h"
 #include "platform/runtime/base/ThreadWaits.h"
 #include "platform/runtime/settings/SettingsFile.h"
 
@@ -260,6 +261,12 @@ bool openHostDatabase(const std::string& path, std::string& error) {
     return true;
   } catch (const db::DbError& e) {
     error = failureText(path, e, existed);
+  } catch (const std::filesystem::filesystem_error& e) {
+    // The library's own words are English: the person reads the system's
+    // reason, the trace keeps the rest.
+    data::traceEngineFailure("Falla de archivos al abrir la base de datos", e.what());
+    error = (existed ? "No se pudo abrir la base de datos " : "No se pudo crear la base de datos ") + path + ": " +
+            runtime::systemReason(e.code());
   } catch (const std::exception& e) {
     error = (existed ? "No se pudo abrir la base de datos " : "No se pudo crear la base de datos ") + path + ": " +
             e.what();

@@ -442,7 +442,13 @@ TEST_F(ContractBillingTest, AClientLackingSeveralDataIsToldThemAllAtOnce) {
        "UPDATE CLIENTES SET Id_Iva = NULL, Id_Cond_Pago = NULL, Id_Centro_Costo = NULL WHERE Id_Cliente = 40; "
        "UPDATE PLAN_CTAS_CUENTAS_CONTABLES SET FLAG_CC_REQ = 0",
        "Al cliente 40 le falta la categoría de IVA y la condición de pago" + advice},
+      // A contract bonified in full is told so first, whatever its client lacks.
+      {"a contract bonified in full",
+       "UPDATE CLIENTES SET Id_Iva = NULL, Id_Cond_Pago = NULL WHERE Id_Cliente = 40; "
+       "UPDATE CONTRATOS SET Porc_Bonif = 100 WHERE Id_Contrato = 9",
+       "Contrato Bonificado en un 100 % - No se Factura."},
   };
+  const std::string bonus = value("SELECT Porc_Bonif FROM CONTRATOS WHERE Id_Contrato = 9");
   const long long transactions = count("SELECT COUNT(*) FROM TRANSACCIONES");
   for (const auto& each : cases) {
     SCOPED_TRACE(each.name);
@@ -461,6 +467,7 @@ TEST_F(ContractBillingTest, AClientLackingSeveralDataIsToldThemAllAtOnce) {
     c.execute("UPDATE CLIENTES SET Id_Iva = ?, Id_Cond_Pago = ?, Id_Centro_Costo = ? WHERE Id_Cliente = 40",
               {SqlValue::text(vat), SqlValue::integer(std::stoll(condition)), SqlValue::text(centre)});
     c.execute("UPDATE PLAN_CTAS_CUENTAS_CONTABLES SET FLAG_CC_REQ = 1 WHERE ID_CTA_CONTABLE IN (" + askingCentre + ")");
+    c.execute("UPDATE CONTRATOS SET Porc_Bonif = ? WHERE Id_Contrato = 9", {SqlValue::text(bonus)});
     EXPECT_EQ(failure, std::string(kFailed) + each.expected);
     EXPECT_EQ(count("SELECT COUNT(*) FROM TRANSACCIONES"), transactions);
     EXPECT_EQ(count("SELECT COUNT(*) FROM CBTES"), vouchersBefore_);
