@@ -1,5 +1,8 @@
 #include "dictionary/contracts/ContratosRecord.h"
 
+#include "dictionary/clients/ClientesRecord.h"
+#include "dictionary/contracts/ContratosTiposRecord.h"
+
 namespace kantova::dictionary {
 
 const data::FileDecl CONTRATOS{
@@ -8,6 +11,10 @@ const data::FileDecl CONTRATOS{
     .table = "CONTRATOS",
     .buffer = []() -> data::Record& { return CONT; },
     .create = data::makeRecord<ContratosRecord>,
+    // A contract is its client's: the client stays while it has contracts,
+    // and so does the contract's type.
+    .parents = {{.parent = &clients::CLIENTES, .parentKey = "PORID", .childKey = "PORCLIENTE", .links = {{"Id_Cliente", "Id_Cliente"}}},
+                {.parent = &CONTRATOS_TIPOS, .parentKey = "PORID", .childKey = "PORTIP", .links = {{"Id_Tipo_Con", "Id_Tipo_Con"}}}},
 };
 
 thread_local ContratosRecord CONT{CONTRATOS};

@@ -101,9 +101,11 @@ public:
       return Level::Notify;
     browse_.UpdateViewRecord();
     data::FileManager& file = data::FileManager::of(browse_.primaryFile());
+    // The refusal is told once, below, in the list's words: the file
+    // manager's quiet delete tells nothing itself.
     data::ErrorCode code = file.tryFetch(*file.buffer().primaryKey());
     if (code == data::ErrorCode::NoError)
-      code = file.deleteRecord();
+      code = file.tryDelete();
     const std::string failure = code == data::ErrorCode::NoError
                                     ? std::string()
                                     : data::traceFileFailure(kBrowseEIPManagerDeleteFailed, file);

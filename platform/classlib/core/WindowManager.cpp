@@ -544,10 +544,11 @@ Byte WindowManager::saveRecord() {
             data::STRAN::TransactionManager().Rollback();
           return Level::Notify;
         }
-        // A failed deletion is reported below, in the form's own words.
+        // A failed deletion is reported below, once, in the form's own words:
+        // the file manager's quiet delete tells nothing itself.
         code = file.tryFetch(*file.buffer().primaryKey());
         if (code == data::ErrorCode::NoError)
-          code = file.deleteRecord();
+          code = file.tryDelete();
         break;
       default: code = file.tryUpdate(); break;
     }
