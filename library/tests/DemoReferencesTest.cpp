@@ -190,6 +190,10 @@ TEST_F(DemoReferencesTest, WhatARecordCarriesIsNeitherDeletedNorRecodedUnderIt) 
       "INSERT INTO CLIENTES (Id_Cliente, Tipo_Persona, Razon_Social, Id_Pais, Id_Provincia, Id_Localidad, "
       "Id_Zona, Id_Cliente_Ref, Id_Cliente_Grupo, Id_Unid_Negocio, Activo) "
       "VALUES (9007, 'J', 'Integrante de prueba', 'ARG', 'TUC', 0, '', 9006, 0, '01', 1)",
+      "INSERT INTO CLIENTES (Id_Cliente, Tipo_Persona, Razon_Social, Id_Cliente_Ref, Id_Cliente_Grupo, "
+      "Id_Unid_Negocio, Activo) VALUES (9008, 'J', 'Cliente con contratos', 0, 0, '01', 1)",
+      "INSERT INTO CONTRATOS (Id_Contrato, Id_Cliente, Id_Tipo_Con, Descripcion, Activo) "
+      "SELECT 9008, 9008, MIN(Id_Tipo_Con), 'Contrato de prueba', 1 FROM CONTRATOS_TIPOS",
   };
   for (const char* statement : setUp) connection_.execute(statement);
   struct Case {
@@ -257,11 +261,11 @@ TEST_F(DemoReferencesTest, WhatARecordCarriesIsNeitherDeletedNorRecodedUnderIt) 
        "SELECT L.Id_Provincia || '/' || C.Id_Provincia FROM TAB_LOCALIDADES L JOIN TAB_CALLES C ON "
        "C.Id_Localidad = L.Id_Localidad WHERE L.Id_Localidad = 10",
        "MVD/MVD"},
-      {"client 7, with contracts 3 and 63, deleted", [this] { deleteClient(7); },
+      {"client 9008, with a contract, deleted", [this] { deleteClient(9008); },
        {std::string(kDeleteRefused) + "CONTRATOS."},
-       "SELECT (SELECT COUNT(*) FROM CLIENTES WHERE Id_Cliente = 7) || '/' || COUNT(*) FROM CONTRATOS WHERE "
-       "Id_Cliente = 7",
-       "1/2"},
+       "SELECT (SELECT COUNT(*) FROM CLIENTES WHERE Id_Cliente = 9008) || '/' || COUNT(*) FROM CONTRATOS WHERE "
+       "Id_Cliente = 9008",
+       "1/1"},
       {"client 9006, holder of 9007, deleted", [this] { deleteClient(9006); },
        {std::string(kDeleteRefused) + "CLIENTES."},
        "SELECT (SELECT COUNT(*) FROM CLIENTES WHERE Id_Cliente = 9006) || '/' || COUNT(*) FROM CLIENTES WHERE "
@@ -290,7 +294,8 @@ TEST_F(DemoReferencesTest, WhatARecordCarriesIsNeitherDeletedNorRecodedUnderIt) 
     EXPECT_EQ(value(c.read), c.expected);
   }
   const char* tearDown[] = {
-      "DELETE FROM CLIENTES WHERE Id_Cliente IN (9006, 9007)",
+      "DELETE FROM CONTRATOS WHERE Id_Contrato = 9008",
+      "DELETE FROM CLIENTES WHERE Id_Cliente IN (9007, 9006, 9008)",
       "DELETE FROM TAB_ZONAS WHERE ID_ZONA IN ('ZT', 'ZP', 'ZQ')",
       "DELETE FROM TAB_LOCALIDADES WHERE Id_Localidad IN (93, 94)",
       "DELETE FROM TAB_PROVINCIAS WHERE Id_Pais = 'ARG' AND Id_Provincia = 'TUC'",
