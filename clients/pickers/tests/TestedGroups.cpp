@@ -3,11 +3,9 @@
 #include "dictionary/clients/ClientsFiles.h"
 #include "dictionary/company/CompanyFiles.h"
 #include "dictionary/geography/GeographyFiles.h"
-#include "dictionary/people/PeopleFiles.h"
 #include "dictionary/products/PriceListFiles.h"
 #include "dictionary/pickers/PickerFiles.h"
 #include "dictionary/towns/TownsFiles.h"
-#include "dictionary/vouchers/VouchersDictionary.h"
 #include "pickers/tests/PickerFixture.h"
 
 namespace kantova::pickers::testing {
@@ -26,10 +24,6 @@ std::vector<PickerGroup> testedGroups() {
        kantova::clients::loadClientsDemoData},
       {kantova::dictionary::registerPriceListFiles, kantova::clients::registerClientSearchPickerExports,
        [](db::Connection&) {}},
-      // The sellers and the payment conditions a client names: the client
-      // file opened with its related files opens them.
-      {kantova::pickers::registerPeopleFiles, noExports, [](db::Connection&) {}},
-      {kantova::dictionary::registerVouchersDictionary, noExports, [](db::Connection&) {}},
   };
 }
 
