@@ -1,6 +1,9 @@
 #include "dictionary/clients/ClientesRecord.h"
 
 #include "dictionary/clients/ClientesEstadosRecord.h"
+#include "dictionary/clients/ClientesPromotoresRecord.h"
+#include "dictionary/clients/ClientesRelacionesRecord.h"
+#include "dictionary/clients/EstadosMotivosRecord.h"
 #include "dictionary/clients/ClientesTiposRecord.h"
 #include "dictionary/company/IvaRecord.h"
 #include "dictionary/geography/TabNacionalidadesRecord.h"
@@ -8,8 +11,11 @@
 #include "dictionary/geography/TabProvinciasRecord.h"
 #include "dictionary/geography/TabZonasRecord.h"
 #include "dictionary/people/VendedoresRecord.h"
+#include "dictionary/pickers/DocumentosTiposRecord.h"
+#include "dictionary/products/ProdListasPreciosRecord.h"
 #include "dictionary/towns/TabCallesRecord.h"
 #include "dictionary/towns/TabLocalidadesRecord.h"
+#include "dictionary/treasury/BancosRecord.h"
 #include "dictionary/vouchers/CbtesCondPagoRecord.h"
 
 namespace kantova::clients {
@@ -57,6 +63,16 @@ const data::FileDecl CLIENTES{
                  .links = {{"Id_Cond_Pago", "Id_Cond_Pago"}}},
                 {.parent = &data::VENDEDORES, .parentKey = "PORVENDEDOR", .childKey = "PORVENDEDOR_CLIENTE",
                  .links = {{"Id_Vendedor", "ID_VENDEDOR"}}},
+                {.parent = &pickers::DOCUMENTOS_TIPOS, .parentKey = "PORID", .links = {{"Id_Tipo_Doc", "ID_TIPO_DOC"}}},
+                {.parent = &CLIENTES_RELACIONES, .parentKey = "PORID", .links = {{"Id_Cli_Relac", "ID_CLI_RELAC"}}},
+                {.parent = &ESTADOS_MOTIVOS, .parentKey = "PORID",
+                 .links = {{"Id_Motivo_Est", "ID_MOTIVO_ESTADO"}}},
+                {.parent = &CLIENTES_PROMOTORES, .parentKey = "PORID", .childKey = "PORPROMRAZ",
+                 .links = {{"Id_Promotor", "Id_Promotor"}}},
+                {.parent = &dictionary::PROD_LISTAS_PRECIOS, .parentKey = "PORID", .childKey = "PORLISTARAZON",
+                 .links = {{"Id_Lista_Precio", "Id_Lista_Precio"}}},
+                {.parent = &dictionary::BANCOS, .parentKey = "PORID", .childKey = "PORBANCO",
+                 .links = {{"Id_Banco", "Id_Banco"}}},
                 {.parent = &CLIENTES, .parentKey = "PORID", .links = {{"Id_Cliente_Ref", "Id_Cliente"}}},
                 {.parent = &CLIENTES, .parentKey = "PORID", .links = {{"Id_Cliente_Grupo", "Id_Cliente"}}}},
 };
