@@ -1,5 +1,7 @@
 #include "clients/form/ClientCardCheck.h"
 
+#include "dictionary/clients/ClientesRecord.h"
+
 #include "platform/runtime/values/Text.h"
 #include "treasury/Tarjeta_Validar.h"
 
@@ -16,6 +18,12 @@ ClientCardAnswer checkClientCard(std::string_view card, std::string_view number)
   std::string message;
   if (treasury::Tarjeta_Validar(code, runtime::clip(number), message) == 0) return {};
   return {false, std::string(runtime::clip(runtime::clipTo(message, kShownWidth)))};
+}
+
+bool clientCardDataComplete(bool conditionNeedsCard) {
+  if (!conditionNeedsCard || CLI.Activo.get() == 0) return true;
+  return !runtime::clip(CLI.Id_Tarjeta.get()).empty() && CLI.Id_Banco.get() != 0 &&
+         !runtime::clip(CLI.Tar_Nro.get()).empty() && CLI.Tar_Fecha_Vence_D.get() != 0;
 }
 
 }  // namespace kantova::clients

@@ -22,4 +22,12 @@ struct ClientCardAnswer {
 /// run (its query refused) refuses the number.
 ClientCardAnswer checkClientCard(std::string_view card, std::string_view number);
 
+/// Whether the client in the CLI buffer holds the card data a payment
+/// condition by automatic debit asks for (`conditionNeedsCard`): the card,
+/// its bank, its number and its expiry. Only a debit still running asks for
+/// them: deactivating a client ends its debit and clears its card, so an
+/// inactive client is saved without them. Every client form asks this one
+/// question before it writes.
+bool clientCardDataComplete(bool conditionNeedsCard);
+
 }  // namespace kantova::clients

@@ -4,6 +4,7 @@
 
 #include "clients/form/ClientFormMode.h"
 #include "dictionary/clients/ClientesRecord.h"
+#include "platform/data/dict/Field.h"
 #include "platform/data/dict/FileManager.h"
 #include "platform/classlib/support/Level.h"
 #include "platform/data/lib/Globals.h"
@@ -78,6 +79,13 @@ runtime::Byte ClientFormBase::TakeCloseEvent() {
 
 void ClientFormBase::primeWorkingUnit() {
   CLI.Id_Unid_Negocio = std::string(runtime::clip(data::GLO.Id_Unid_Negocio.get()));
+}
+
+void ClientFormBase::keepOpeningAsPrimed() {
+  // The fields as their controls show them (a time to the second), as the
+  // close compares them.
+  Update();
+  for (const data::Field* field : CLI.fields()) keepAsPrimed(*field);
 }
 
 void ClientFormBase::enable(const char* use, bool on) {

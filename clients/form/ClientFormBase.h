@@ -43,6 +43,12 @@ class ClientFormBase : public frame::FrameWindowManager {
   /// client pickers list only the working units' clients, and one entered
   /// without a unit could not be found again where it was added.
   static void primeWorkingUnit();
+  /// Takes the client as the opening left it as the one the form was
+  /// primed with: what the form itself gives a record while it opens (a new
+  /// client's number, market, dates and unit) is no change of the person's,
+  /// and closing untouched asks nothing. The member calls it at the end of
+  /// its opening.
+  void keepOpeningAsPrimed();
 
   void enable(const char* use, bool on);
   void show(const char* use, bool on);

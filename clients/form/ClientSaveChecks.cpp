@@ -290,10 +290,7 @@ Outcome settings(const ClientCheckContext&) {
 
 // 18.
 Outcome cardData(const ClientCheckContext& context) {
-  if (!context.cardDataRequired) return Outcome::pass();
-  if (!clippedText(CLI.Id_Tarjeta.get()).empty() && CLI.Id_Banco.get() != 0 &&
-      !clippedText(CLI.Tar_Nro.get()).empty() && CLI.Tar_Fecha_Vence_D.get() != 0)
-    return Outcome::pass();
+  if (clientCardDataComplete(context.cardDataRequired)) return Outcome::pass();
   return stop("Debe configurar los datos de la tarjeta de crédito.", {}, MessageIcon::Exclamation,
               std::string(kQuestionCaption));
 }

@@ -148,7 +148,7 @@ class OldClientForm : public ClientRecordForm {
 
   // The photo.
   std::string photoFileName();
-  void showPhoto();
+  bool showPhoto();
   void copyPhotoToFolders();
   void readPhoto();
   Byte storePhoto();
@@ -248,6 +248,7 @@ Byte OldClientForm::Init() {
                           "?CHILDLIST:6", "?Q:CLIENTES", "?LIST"})
     if (const Long height = wholeXParam("Browse_Alto_Fila"); height != 0)
       if (runtime::Control* list = window().find(use)) list->setRowHeight(static_cast<int>(height));
+  keepOpeningAsPrimed();
   Dbg_Log("Fin del init de Clientes:Ficha");
   return Level::Benign;
 }
@@ -386,17 +387,20 @@ std::string OldClientForm::photoFileName() {
 }
 
 // The picture is fitted whole into the image area, keeping its proportions.
-void OldClientForm::showPhoto() {
+// False when the file could not be loaded: nothing is shown.
+bool OldClientForm::showPhoto() {
   Dbg_Log("Entro a Mostrar Foto");
-  if (!photo_.LoadFile(clippedText(CLI.Foto.get()))) return;
+  if (!photo_.LoadFile(clippedText(CLI.Foto.get()))) return false;
   photo_.SetZoom(photo_.FitZoom());
   photo_.Draw();
+  return true;
 }
 
 // The shown picture goes into every configured folder that lacks it; an
-// existing file is never overwritten.
+// existing file is never overwritten. A form opened to view writes no file.
 void OldClientForm::copyPhotoToFolders() {
   Dbg_Log("Entro a Guardar Foto");
+  if (Request == data::ViewRecord) return;
   const std::string first = textParameter("Cli_Fotos_Dir");
   const std::string second = textParameter("Cli_Fotos_Dir_Loc");
   if (const std::string refusal = clientPhotoFolderRefusal(first, second, false); !refusal.empty()) {
@@ -428,10 +432,8 @@ void OldClientForm::readPhoto() {
       return !path.empty() && std::filesystem::exists(path, error);
     };
     if (wholeXParam("Cli_Fotos_Base") == 0) {
-      if (!clippedText(CLI.Foto.get()).empty()) {
-        showPhoto();
-        copyPhotoToFolders();
-      }
+      // A photo that could not be loaded is not copied.
+      if (!clippedText(CLI.Foto.get()).empty() && showPhoto()) copyPhotoToFolders();
     } else {
       const db::SqlParams client{db::SqlValue::integer(CLI.Id_Cliente.get())};
       std::string stored;
@@ -457,8 +459,7 @@ void OldClientForm::readPhoto() {
         }
       } else if (exists(path)) {
         Dbg_Log("Foto no encontrada en la base pero si en " + path);
-        showPhoto();
-        copyPhotoToFolders();
+        if (showPhoto()) copyPhotoToFolders();
       } else {
         Dbg_Log("Foto no encontrada en la base ni en " + path);
         const std::string name = photoFileName();
@@ -469,10 +470,8 @@ void OldClientForm::readPhoto() {
             break;
           }
         }
-        if (!clippedText(CLI.Foto.get()).empty() && exists(clippedText(CLI.Foto.get()))) {
-          showPhoto();
+        if (!clippedText(CLI.Foto.get()).empty() && exists(clippedText(CLI.Foto.get())) && showPhoto())
           copyPhotoToFolders();
-        }
       }
     }
   }

@@ -136,10 +136,7 @@ Outcome settings(const OldClientCheckContext&) {
 }
 
 Outcome cardData(const OldClientCheckContext& context) {
-  if (!context.cardDataRequired) return pass();
-  if (!clippedText(CLI.Id_Tarjeta.get()).empty() && CLI.Id_Banco.get() != 0 &&
-      !clippedText(CLI.Tar_Nro.get()).empty() && CLI.Tar_Fecha_Vence_D.get() != 0)
-    return pass();
+  if (clientCardDataComplete(context.cardDataRequired)) return pass();
   return stop("Debe configurar los datos de la tarjeta de crédito.", MessageIcon::Exclamation,
               std::string(kDuplicateCaption));
 }

@@ -255,6 +255,7 @@ Byte ReducedClientForm::Init() {
     for (const char* use : {"?CHILDLIST", "?LIST:Q"})
       if (runtime::Control* list = window().find(use)) list->setRowHeight(static_cast<int>(height));
   recordAtOpen().assign(CLI);
+  keepOpeningAsPrimed();
   window().display();
   return Level::Benign;
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "clients/form/BlankTrim.h"
+#include "clients/form/ClientCardCheck.h"
 #include "dictionary/clients/ClientesRecord.h"
 #include "platform/data/files/XRespuestaRecord.h"
 #include "platform/data/lib/EngineFailure.h"
@@ -34,11 +35,7 @@ bool taxNumberTaken() {
   return runtime::Value(clippedText(data::XR.COL1.get())).toLong() > 0;
 }
 
-bool cardDataComplete(bool conditionNeedsCard) {
-  if (!conditionNeedsCard) return true;
-  return !clippedText(CLI.Id_Tarjeta.get()).empty() && CLI.Id_Banco.get() != 0 &&
-         !clippedText(CLI.Tar_Nro.get()).empty() && CLI.Tar_Fecha_Vence_D.get() != 0;
-}
+bool cardDataComplete(bool conditionNeedsCard) { return clientCardDataComplete(conditionNeedsCard); }
 
 runtime::Byte endContractsOfDeactivatedClient() {
   if (CLI.Fecha_Baja_D.get() == 0) return 0;

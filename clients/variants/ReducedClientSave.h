@@ -18,7 +18,8 @@ bool taxNumberTaken();
 
 /// Whether the card data the payment condition asks for are all there: the
 /// card, the bank, the card number and its expiry. A condition that asks
-/// for no card is always satisfied.
+/// for no card, or an inactive client, whose debit ended, is always
+/// satisfied (clientCardDataComplete).
 bool cardDataComplete(bool conditionNeedsCard);
 
 /// After a saved client with a deactivation date: every active contract of

@@ -1,5 +1,6 @@
 #include "dictionary/contracts/ContratosProdRecord.h"
 
+#include "dictionary/products/ProductosRecord.h"
 namespace kantova::dictionary {
 
 const data::FileDecl CONTRATOS_PROD{
@@ -8,7 +9,8 @@ const data::FileDecl CONTRATOS_PROD{
     .table = "CONTRATOS_PROD",
     .buffer = []() -> data::Record& { return CONTP; },
     .create = data::makeRecord<ContratosProdRecord>,
-    .parents = {{.parent = &CONTRATOS, .parentKey = "PORID", .childKey = "PORID", .links = {{"Id_Contrato", "Id_Contrato"}}}},
+    .parents = {{.parent = &CONTRATOS, .parentKey = "PORID", .childKey = "PORID", .links = {{"Id_Contrato", "Id_Contrato"}}},
+                {.parent = &PRODUCTOS, .parentKey = "PORID", .links = {{"Id_Producto", "Id_Producto"}}}},
 };
 
 const data::FileDecl CONTRATOS_PROD2{

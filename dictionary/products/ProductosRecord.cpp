@@ -1,5 +1,8 @@
 #include "dictionary/products/ProductosRecord.h"
 
+#include "dictionary/products/ProdFamiliasRecord.h"
+#include "dictionary/products/ProdPresentRecord.h"
+#include "dictionary/providers/ProveedoresRecord.h"
 #include "dictionary/company/ProductosTasaIvaRecord.h"
 
 namespace kantova::dictionary {
@@ -10,8 +13,12 @@ const data::FileDecl PRODUCTOS{
     .table = "PRODUCTOS",
     .buffer = []() -> data::Record& { return PRO; },
     .create = data::makeRecord<ProductosRecord>,
-    // The VAT rate the product is sold at.
-    .parents = {{.parent = &company::PRODUCTOS_TASAIVA, .parentKey = "PORID", .links = {{"Id_Iva", "ID_IVA"}}}},
+    // The VAT rate the product is sold at, its family, presentation and
+    // provider.
+    .parents = {{.parent = &company::PRODUCTOS_TASAIVA, .parentKey = "PORID", .links = {{"Id_Iva", "ID_IVA"}}},
+                {.parent = &PROD_FAMILIAS, .parentKey = "PORID", .links = {{"Id_Familia", "Id_Familia"}}},
+                {.parent = &PROD_PRESENT, .parentKey = "PORID", .links = {{"Id_Present", "Id_Present"}}},
+                {.parent = &pickers::PROVEEDORES, .parentKey = "PORID", .links = {{"Id_Proveedor", "ID_PROVEEDOR"}}}},
 };
 
 const data::FileDecl PRODUCTOS2{

@@ -1,5 +1,6 @@
 #include "dictionary/providers/ProveedoresRecord.h"
 
+#include "dictionary/geography/TabPaisesRecord.h"
 #include "dictionary/company/IvaRecord.h"
 #include "dictionary/providers/ProveedoresTiposRecord.h"
 #include "dictionary/towns/TabLocalidadesRecord.h"
@@ -15,6 +16,7 @@ const data::FileDecl PROVEEDORES{
     .create = data::makeRecord<ProveedoresRecord>,
     .parents = {{.parent = &PROVEEDORES_TIPOS, .parentKey = "PORID", .childKey = "PORTIPO",
                  .links = {{"ID_TIPO_PRO", "ID_TIPO_PRO"}}},
+                {.parent = &data::TAB_PAISES, .parentKey = "PorId", .links = {{"ID_PAIS", "Id_Pais"}}},
                 {.parent = &data::TAB_PROVINCIAS, .parentKey = "PorPais_Id", .childKey = "PORPROV_LOC_ID",
                  .links = {{"ID_PAIS", "Id_Pais"}, {"ID_PROVINCIA", "Id_Provincia"}}},
                 {.parent = &company::IVA_FILE, .parentKey = "PORID", .childKey = "PORIVA_COD",

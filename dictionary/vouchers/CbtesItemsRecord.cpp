@@ -11,6 +11,8 @@ const data::FileDecl CBTES_ITEMS{
     .buffer = []() -> data::Record& { return CBTI; },
     .create = data::makeRecord<CbtesItemsRecord>,
     // Voucher items repeat their voucher's client; they tie it the same way.
+    // Their product code is no declared reference: a receipt's lines name
+    // the means of payment there ("EFECTIVO"), which is no product.
     .parents = {{.parent = &clients::CLIENTES,
                  .parentKey = "PORID",
                  .childKey = "PORCLIENTE",

@@ -1,5 +1,8 @@
 #include "dictionary/vouchers/CbtesRecord.h"
 
+#include "dictionary/people/VendedoresRecord.h"
+#include "dictionary/vouchers/CbtesCondPagoRecord.h"
+#include "dictionary/vouchers/CbtesTiposRecord.h"
 #include "dictionary/clients/ClientesRecord.h"
 
 namespace kantova::dictionary {
@@ -10,11 +13,15 @@ const data::FileDecl CBTES{
     .table = "CBTES",
     .buffer = []() -> data::Record& { return CBT; },
     .create = data::makeRecord<CbtesRecord>,
-    // A client with vouchers stays, and keeps its number, while they name it.
+    // A client with vouchers stays, and keeps its number, while they name it;
+    // so do the voucher's type, payment condition and seller.
     .parents = {{.parent = &clients::CLIENTES,
                  .parentKey = "PORID",
                  .childKey = "PORCLIENTE",
-                 .links = {{"Id_Cliente", "Id_Cliente"}}}},
+                 .links = {{"Id_Cliente", "Id_Cliente"}}},
+                {.parent = &CBTES_TIPOS, .parentKey = "PORID", .links = {{"Id_Tipo_Cbte", "Id_Tipo_Cbte"}}},
+                {.parent = &CBTES_COND_PAGO, .parentKey = "PORID", .links = {{"Id_Cond_Pago", "Id_Cond_Pago"}}},
+                {.parent = &data::VENDEDORES, .parentKey = "PORVENDEDOR", .links = {{"Id_Vendedor", "ID_VENDEDOR"}}}},
 };
 
 const data::FileDecl CBTES2{

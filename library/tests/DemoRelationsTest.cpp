@@ -42,7 +42,7 @@ const struct {
   const char* table;
   const char* codes;
 } kKeptOrphans[] = {
-    {"TAB_CALLES", "999"},  // "Camino Viejo", of a town no longer listed
+    {"TAB_CALLES", "ARG, BA, 999"},  // "Camino Viejo", of a town no longer listed
     {"DEP_LOGICOS", "009"}, // "Depósito dado de baja"
 };
 

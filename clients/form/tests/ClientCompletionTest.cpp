@@ -212,9 +212,10 @@ TEST_F(ClientCompletionTest, TheUnitAndTheDomicileTypeShowTheirNames) {
             "02/4");
 }
 
-// A required extra field left empty: "Aceptar" opens the extra fields'
-// dialog, without a message of its own; what is typed there is kept, and the
-// next "Aceptar" saves the client with it.
+// A required extra field left empty: "Aceptar" names it and opens the extra
+// fields' dialog, where its entry is marked required; the dialog's
+// "&Aceptar" names it again and stays while it is empty; what is typed there
+// is kept, and the next "Aceptar" saves the client with it.
 TEST_F(ClientCompletionTest, ARequiredExtraFieldOpensItsDialogAndIsSaved) {
   struct Restore {
     db::Connection& outside;
@@ -228,8 +229,17 @@ TEST_F(ClientCompletionTest, ARequiredExtraFieldOpensItsDialogAndIsSaved) {
   open(data::ChangeRecord, 390);
   user_.waitWindow(kCompletionForm);
   user_.press("?OK");
+  const std::string missing = "Debe completar el campo Talle de remera.";
+  EXPECT_EQ(user_.message().text, missing);
+  user_.answer("OK");
+  const runtime::WindowSnapshot dialog = user_.waitWindow("Campos Adicionales");
+  EXPECT_FALSE(dialog.find("?XCAMPO:1")->required);
+  EXPECT_TRUE(dialog.find("?XCAMPO:2")->required);
+  user_.press("&Aceptar");
+  EXPECT_EQ(user_.message().text, missing);
+  user_.answer("OK");
   user_.waitWindow("Campos Adicionales");
-  EXPECT_TRUE(user_.messages().empty());
+  EXPECT_EQ(value("SELECT COUNT(*) FROM XCAMPOS_VALORES WHERE Entidad = 'CLIENTE' AND Id_Entidad = 390"), "0");
   user_.type("?XCAMPO:2", "M");
   user_.press("&Aceptar");
   user_.waitWindow(kCompletionForm);

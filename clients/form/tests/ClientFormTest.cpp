@@ -278,8 +278,10 @@ TEST_F(ClientFormTest, ARefusedDeleteIsToldOnce) {
     told.push_back(user_.message().text);
     user_.answer(user_.message().buttons.front());
   }
+  // The first file found naming it is the client table itself: 4 and 5
+  // are its members.
   EXPECT_EQ(told, std::vector<std::string>{"No se pudo borrar el registro.|Existen registros relacionados en "
-                                           "CLIENTES_HIST."});
+                                           "CLIENTES."});
   if (!user_.returned()) {
     user_.press("?CANCEL");
     if (user_.messageShowing()) user_.answer("&Si");

@@ -455,6 +455,97 @@ TEST_F(OldClientFormTest, TheAutomaticDebitFollowsTheCardAndTheClient) {
             "|" + today);
 }
 
+// A client with an automatic debit is deactivated, which ends the debit and
+// clears its card; saved again, the card its payment condition asks for is
+// asked no more, while an active client without one is still refused.
+TEST_F(OldClientFormTest, ADeactivatedClientsEndedDebitAsksForNoCard) {
+  outside_.execute("UPDATE OR INSERT INTO CBTES_COND_PAGO (Id_Cond_Pago, Descripcion, Plazo_Venc, Activo, Flag_Tarjeta) "
+                   "VALUES (92, 'Tarjeta', 0, 1, 1) MATCHING (Id_Cond_Pago)");
+  outside_.execute("UPDATE CLIENTES SET Id_Cond_Pago = 92, Id_Tarjeta = 'VISA', Id_Banco = (SELECT MIN(Id_Banco) "
+                   "FROM BANCOS), Tar_Nro = '4509000000001238', Tar_Fecha_Vence_D = '2030-12-31' "
+                   "WHERE Id_Cliente = 454");
+  const auto save = [this](const std::function<void()>& change) {
+    open(data::ChangeRecord, 454);
+    waitForm();
+    if (change) change();
+    user_.press("?OK");
+    std::string said;
+    while (user_.messageShowing()) {
+      const runtime::MessageRequest shown = user_.message();
+      if (shown.text.find("tarjeta de crédito") != std::string::npos) said += shown.text;
+      user_.answer(shown.buttons.back());
+    }
+    if (!user_.returned()) {
+      waitForm();
+      closeForm();
+    }
+    user_.waitReturn();
+    return said;
+  };
+  const std::string refused = "Debe configurar los datos de la tarjeta de crédito.";
+  EXPECT_EQ(save([this] {
+              user_.check("?CLI:ACTIVO", false);
+              user_.type("?CLI:ID_MOTIVO_EST", "2");
+            }),
+            "");
+  EXPECT_EQ(value("SELECT Activo || '|' || COALESCE(TRIM(Id_Tarjeta), '') FROM CLIENTES WHERE Id_Cliente = 454"),
+            "0|");
+  EXPECT_EQ(save({}), "") << "saved again after the deactivation";
+  EXPECT_EQ(response_, data::RequestCompleted);
+  outside_.execute("UPDATE CLIENTES SET Activo = 1, Fecha_Baja = NULL, Id_Motivo_Est = 0 WHERE Id_Cliente = 454");
+  EXPECT_EQ(save({}), refused) << "an active client's debit";
+  EXPECT_EQ(response_, data::RequestCancelled);
+}
+
+// A form opened to view writes no file, and a photo that could not be
+// loaded is copied nowhere; a change copies the loaded photo into the
+// folder that lacks it, as before.
+TEST_F(OldClientFormTest, OnlyALoadedPhotoIsCopiedAndNeverByAView) {
+  const std::filesystem::path folder = scratch_ / "fotos";
+  std::filesystem::create_directories(folder);
+  outside_.execute("UPDATE XPARAMETROS SET ValorString = ? WHERE IdParametro = 'Cli_Fotos_Dir'",
+                   {db::SqlValue::text(folder.string())});
+  frame::XPARAM.clear();
+  frame::XPARAM.Load();
+  const std::string broken = writeFile("rota.jpg", "esto no es una foto");
+  const struct {
+    const char* what;
+    runtime::Byte request;
+    std::string photo;
+    bool copied;
+  } cases[] = {
+      {"viewed", data::ViewRecord, KANTOVA_FIXTURE_JPEG, false},
+      {"a file that is no picture", data::ChangeRecord, broken, false},
+      {"changed", data::ChangeRecord, KANTOVA_FIXTURE_JPEG, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(folder / "454.jpg");
+    outside_.execute("UPDATE CLIENTES SET Foto = ? WHERE Id_Cliente = 454", {db::SqlValue::text(c.photo)});
+    const std::size_t before = user_.messages().size();
+    open(c.request, 454);
+    waitForm();
+    EXPECT_EQ(user_.messages().size(), before);
+    closeForm();
+    EXPECT_EQ(std::filesystem::exists(folder / "454.jpg"), c.copied);
+  }
+  outside_.execute("UPDATE XPARAMETROS SET ValorString = '' WHERE IdParametro = 'Cli_Fotos_Dir'");
+  frame::XPARAM.clear();
+  frame::XPARAM.Load();
+}
+
+// A new client closed as it opened asks nothing: the number, market and
+// dates the form gives it are no change of the person's.
+TEST_F(OldClientFormTest, ANewClientClosedUntouchedAsksNothing) {
+  open(data::InsertRecord, 0);
+  waitForm();
+  user_.press("?CANCEL");
+  EXPECT_FALSE(user_.messageShowing()) << user_.message().text;
+  if (user_.messageShowing()) user_.answer("&Si");
+  user_.waitReturn();
+  EXPECT_EQ(response_, data::RequestCancelled);
+}
+
 // The further e-mails are typed in their list, a hundred characters at most;
 // a new one takes the next item of all clients' addresses.
 TEST_F(OldClientFormTest, AnEmailIsTypedInItsListAndTakesTheNextItemOfAllClients) {
@@ -726,6 +817,12 @@ TEST_F(OldClientSaveChecksTest, EachCaseShowsItsMessageAndStopsOrGoesOn) {
          CLI.Cuit.set("20111454009"); }, {}, false},
       {"a payment condition that needs a card", [](OldClientCheckContext& c) { c.cardDataRequired = true; },
        {"Debe configurar los datos de la tarjeta de crédito."}, true},
+      {"an inactive client, whose debit ended",
+       [](OldClientCheckContext& c) {
+         c.cardDataRequired = true;
+         CLI.Activo = 0;
+       },
+       {}, false},
       {"a card without holder is enough",
        [](OldClientCheckContext& c) {
          c.cardDataRequired = true;
@@ -739,6 +836,7 @@ TEST_F(OldClientSaveChecksTest, EachCaseShowsItsMessageAndStopsOrGoesOn) {
   for (const auto& c : cases) {
     CLI.clear();
     CLI.Id_Cliente = 452;
+    CLI.Activo = 1;
     CLI.Tipo_Persona.set("F");
     CLI.Apellido.set("Quiroga");
     CLI.Nombre.set("Ana");

@@ -131,6 +131,25 @@ TEST_F(ReducedClientFormTest, ClosingAChangedClientAsksWhetherToSaveIt) {
   outside_.execute("DELETE FROM CLIENTES WHERE Razon_Social = 'Cerrado Con Cambios'");
 }
 
+// A new client closed as it opened asks nothing in either form: the number
+// and market the form gives it are no change of the person's.
+TEST_F(ReducedClientFormTest, ANewClientClosedUntouchedAsksNothing) {
+  const std::pair<void (*)(), const char*> forms[] = {{Clientes_Ficha_Red, kReduced},
+                                                      {Clientes_Ficha_BaseDatos, kLookAlike}};
+  for (const auto& [form, caption] : forms) {
+    SCOPED_TRACE(caption);
+    const long before = highest();
+    open(form, data::InsertRecord, 0);
+    user_.waitWindow(caption);
+    user_.press("?CANCEL");
+    EXPECT_FALSE(user_.messageShowing());
+    if (user_.messageShowing()) user_.answer("&No");
+    user_.waitReturn();
+    EXPECT_EQ(response_, data::RequestCancelled);
+    EXPECT_EQ(highest(), before);
+  }
+}
+
 // What tells the two forms apart: the fields on the window, the number shown
 // at opening, the searches with the postal code, and the loader at save.
 TEST_F(ReducedClientFormTest, TheTwoFormsDifferInTheirWindowSearchesAndAddress) {

@@ -83,14 +83,19 @@ TEST_F(ReducedClientSaveTest, CardDataAreRequiredOnlyByAConditionThatAsksForThem
       {"VISA", 1, "", 80000},
       {"VISA", 1, "4509 0000 1111 2222", 0},
   };
-  for (bool needsCard : {false, true})
-    for (std::size_t i = 0; i < std::size(fields); ++i) {
-      CLI.Id_Tarjeta = fields[i].card;
-      CLI.Id_Banco = fields[i].bank;
-      CLI.Tar_Nro = fields[i].number;
-      CLI.Tar_Fecha_Vence_D = fields[i].expiry;
-      EXPECT_EQ(cardDataComplete(needsCard), !needsCard || i == 0) << "flag " << needsCard << ", case " << i;
-    }
+  // An inactive client's debit ended with its deactivation: it asks for no
+  // card.
+  for (bool active : {true, false})
+    for (bool needsCard : {false, true})
+      for (std::size_t i = 0; i < std::size(fields); ++i) {
+        CLI.Activo = active ? 1 : 0;
+        CLI.Id_Tarjeta = fields[i].card;
+        CLI.Id_Banco = fields[i].bank;
+        CLI.Tar_Nro = fields[i].number;
+        CLI.Tar_Fecha_Vence_D = fields[i].expiry;
+        EXPECT_EQ(cardDataComplete(needsCard), !active || !needsCard || i == 0)
+            << "active " << active << ", flag " << needsCard << ", case " << i;
+      }
 }
 
 }  // namespace

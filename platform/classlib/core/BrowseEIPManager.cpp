@@ -99,9 +99,11 @@ public:
     if (!browse_.takeSelectedRow())
       return Level::Notify;
     data::FileManager& file = data::FileManager::of(browse_.primaryFile());
+    // The refusal is told once, below, in the list's words: the file
+    // manager's quiet delete tells nothing itself.
     data::ErrorCode code = file.tryFetch(*file.buffer().primaryKey());
     if (code == data::ErrorCode::NoError)
-      code = file.deleteRecord();
+      code = file.tryDelete();
     const std::string failure = code == data::ErrorCode::NoError
                                     ? std::string()
                                     : data::traceFileFailure(kBrowseEIPManagerDeleteFailed, file);

@@ -56,6 +56,11 @@ constexpr const char* kConfirmDelete = "¿Esta seguro que desea borrar el regist
 constexpr const char* kConfirmDeleteTitle = "Confirmación de Borrado";
 constexpr const char* kRequiredMissing = "Debe completar los datos obligatorios.";
 constexpr const char* kRecordGone = "El registro ya no existe: otro usuario lo borró.";
+// A window's own variable ("Loc:Descripcion", spelled so): never a field of
+// a file, even where a file's prefix reads the same without regard to case
+// (the towns' LOC), whose buffer it would otherwise show and write.
+bool isWindowVariable(std::string_view label) { return label.starts_with("Loc:"); }
+
 constexpr const char* kSaveFailed = "No se pudo guardar el registro.";
 constexpr const char* kDeleteFailed = "No se pudo borrar el registro.";
 constexpr const char* kTransactionFailed = "No se pudo iniciar la transacción.";
@@ -242,7 +247,7 @@ void WindowManager::Open() {
   // thread's record buffer, as every window of the system expects; other
   // names (Loc: variables) are the procedure's to bind.
   for (runtime::Control* control : window.controls()) {
-    if (control->binding() || control->field().empty())
+    if (control->binding() || control->field().empty() || isWindowVariable(control->field()))
       continue;
     data::Field* field = data::FileRegistry::findField(control->field());
     if (!field)
@@ -544,10 +549,11 @@ Byte WindowManager::saveRecord() {
             data::STRAN::TransactionManager().Rollback();
           return Level::Notify;
         }
-        // A failed deletion is reported below, in the form's own words.
+        // A failed deletion is reported below, once, in the form's own words:
+        // the file manager's quiet delete tells nothing itself.
         code = file.tryFetch(*file.buffer().primaryKey());
         if (code == data::ErrorCode::NoError)
-          code = file.deleteRecord();
+          code = file.tryDelete();
         break;
       default: code = file.tryUpdate(); break;
     }

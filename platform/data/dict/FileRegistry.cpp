@@ -45,16 +45,21 @@ std::string_view withoutColon(std::string_view prefix) {
 }  // namespace
 
 void FileRegistry::add(const FileDecl& file) {
-  Registry& r = registry();
-  std::lock_guard lock(r.mutex);
-  if (std::find(r.files.begin(), r.files.end(), &file) != r.files.end()) return;
-  if (findLocked(r, file.name, false) != nullptr)
-    throw std::logic_error(std::string("Archivo declarado dos veces: ") + file.name);
-  if (findLocked(r, file.prefix, true) != nullptr)
-    throw std::logic_error(std::string("Prefijo declarado dos veces: ") + file.prefix + " (" + file.name + ")");
-  r.files.push_back(&file);
-  r.byName.emplace(registryKey(file.name), &file);
-  r.byPrefix.emplace(registryKey(file.prefix), &file);
+  {
+    Registry& r = registry();
+    std::lock_guard lock(r.mutex);
+    if (std::find(r.files.begin(), r.files.end(), &file) != r.files.end()) return;
+    if (findLocked(r, file.name, false) != nullptr)
+      throw std::logic_error(std::string("Archivo declarado dos veces: ") + file.name);
+    if (findLocked(r, file.prefix, true) != nullptr)
+      throw std::logic_error(std::string("Prefijo declarado dos veces: ") + file.prefix + " (" + file.name + ")");
+    r.files.push_back(&file);
+    r.byName.emplace(registryKey(file.name), &file);
+    r.byPrefix.emplace(registryKey(file.prefix), &file);
+  }
+  // The files a file refers to come with it: a database made for it holds
+  // their tables, and opening it with its related files finds them.
+  for (const RelationDecl& relation : file.parents) add(relation.parent->mainDefinition());
 }
 
 const FileDecl* FileRegistry::findByName(std::string_view name) {

@@ -15,9 +15,11 @@ class Key;
 /// without regard to case. Safe to use from any thread.
 class FileRegistry {
 public:
-  /// Adds a file. Adding the same declaration again does nothing; another
-  /// declaration with a name or prefix already registered throws
-  /// std::logic_error (two files must never answer to one name).
+  /// Adds a file, and with it (their main definitions) the files its
+  /// relations name as parents, so that a database made for it holds them.
+  /// Adding the same declaration again does nothing; another declaration
+  /// with a name or prefix already registered throws std::logic_error (two
+  /// files must never answer to one name).
   static void add(const FileDecl& file);
 
   /// The file of that name ("TAB_PAISES2"), or nullptr.

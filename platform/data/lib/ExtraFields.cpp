@@ -223,6 +223,14 @@ std::shared_ptr<runtime::Binding> extraFieldBinding(ExtraField& field, Kind kind
       [read](const runtime::Value& typed) { return runtime::trim(typed.toText()).empty() || read(typed).has_value(); });
 }
 
+std::string requiredFieldMissing(const ExtraField& field) {
+  return "Debe completar el campo " + field.description + ".";
+}
+
+void showExtraFieldError(const std::string& text) {
+  runtime::message(text, "Campos Adicionales", runtime::MessageIcon::Exclamation);
+}
+
 // The extra-fields window: one entry per field, captioned with the field's
 // description, typed and shown through its kind's picture: what the kind
 // cannot hold (a date that does not exist, letters in a number) is refused
@@ -241,7 +249,8 @@ void editExtraFields(std::vector<ExtraField>& fields, bool viewOnly) {
     description.controls.push_back({.kind = runtime::ControlKind::Entry,
                                     .use = "?XCAMPO:" + std::to_string(i + 1),
                                     .picture = entryPicture(field),
-                                    .disabled = viewOnly});
+                                    .disabled = viewOnly,
+                                    .required = field.required && !viewOnly});
   }
   description.controls.push_back(
       {.kind = runtime::ControlKind::Button, .use = "?OK", .text = "&Aceptar", .defaultButton = true});
@@ -266,6 +275,14 @@ void editExtraFields(std::vector<ExtraField>& fields, bool viewOnly) {
     if (event.code != runtime::EventCode::Accepted) return;
     if (event.control == ok) {
       if (!viewOnly) {
+        // A required field left empty is named, and the window stays on it
+        // until it holds a value.
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+          if (!fields[i].required || !runtime::trim(edited[i].value).empty()) continue;
+          showExtraFieldError(requiredFieldMissing(fields[i]));
+          window.select(window.control("?XCAMPO:" + std::to_string(i + 1)).number());
+          return;
+        }
         for (std::size_t i = 0; i < fields.size(); ++i) fields[i].value = edited[i].value;
       }
       window.close();
@@ -312,7 +329,8 @@ runtime::Byte XCAMPOS_VALIDAR(runtime::Byte request) {
   for (const ExtraField& field : extraFields()) {
     const std::string_view value = runtime::clip(field.value);
     if (field.required && value.empty()) {
-      lastError = "Debe completar el campo " + field.description + ".";
+      lastError = requiredFieldMissing(field);
+      showExtraFieldError(lastError);
       return 1;
     }
     // A text is held to its field's width; the other kinds to their
@@ -320,6 +338,7 @@ runtime::Byte XCAMPOS_VALIDAR(runtime::Byte request) {
     if (kindOf(field) == Kind::Text && field.width > 0 &&
         runtime::textLength(value) > static_cast<std::size_t>(field.width)) {
       lastError = "El campo " + field.description + " admite hasta " + std::to_string(field.width) + " caracteres.";
+      showExtraFieldError(lastError);
       return 1;
     }
   }

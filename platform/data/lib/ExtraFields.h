@@ -57,7 +57,9 @@ std::string extraFieldText(const ExtraField& field);
 runtime::Byte XCAMPOS_CARGAR(runtime::Byte request, std::string_view entity, runtime::Long id,
                              std::string_view type);
 /// 0 when every loaded value is valid: a required field has a value and no
-/// text is wider than its field. Deletes and views are always valid.
+/// text is wider than its field. Deletes and views are always valid. The
+/// first value that is not valid is told ("Debe completar el campo …"), so
+/// that a caller which opens the window next adds no word of its own.
 runtime::Byte XCAMPOS_VALIDAR(runtime::Byte request);
 /// Writes the values loaded for the entity as the row's (on delete, removes
 /// the row's values): 0 when written, 1 when the database refused; the caller
@@ -65,8 +67,10 @@ runtime::Byte XCAMPOS_VALIDAR(runtime::Byte request);
 /// save other than a delete keeps the stored values and answers 0.
 runtime::Byte XCAMPOS_GUARDAR(runtime::Byte request, std::string_view entity, runtime::Long id);
 /// The extra-fields window of the row ("Campos Adicionales"): the row's fields
-/// are loaded when they were not, shown one entry each and, after "&Aceptar",
-/// kept as typed for XCAMPOS:GUARDAR (a view or a delete only shows them).
+/// are loaded when they were not, shown one entry each (a required one
+/// marked) and, after "&Aceptar", kept as typed for XCAMPOS:GUARDAR (a view
+/// or a delete only shows them); "&Aceptar" names a required field left
+/// empty and keeps the window on it.
 /// 0 once shown; 1, with the reason told, when the fields could not be read.
 runtime::Byte XCAMPOS_DATOS(runtime::Byte request, std::string_view entity, runtime::Long id);
 

@@ -1,0 +1,307 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "dictionary/clients/ClientesRecord.h"
+#include "dictionary/geography/TabProvinciasRecord.h"
+#include "dictionary/towns/TabLocalidadesRecord.h"
+#include "frame/services/XParamClass.h"
+#include "library/tests/DemoDatabase.h"
+#include "platform/data/dict/FileDecl.h"
+#include "platform/data/dict/FileManager.h"
+#include "platform/data/dict/Key.h"
+#include "platform/data/dict/RelationManager.h"
+#include "platform/data/lib/Globals.h"
+#include "platform/data/lib/RequestProtocol.h"
+#include "platform/data/lib/SecurityClass.h"
+#include "platform/db/Connection.h"
+#include "platform/runtime/base/DynamicCall.h"
+#include "platform/runtime/window/Services.h"
+#include "platform/runtime/window/ScriptedUser.h"
+#include "platform/runtime/window/WindowSnapshot.h"
+
+extern "C" const void* kantova_export_table();
+
+namespace kantova {
+namespace {
+
+using testing::demoDatabase;
+
+constexpr const char* kDeleteRefused = "No se pudo borrar el registro.|Existen registros relacionados en ";
+constexpr const char* kSaveRefused = "No se pudo guardar el registro.|Existen registros relacionados en ";
+
+// A person at the head office works on the demo through the windows, with
+// the file manager's failures shown as the frame shows them: what a window
+// tells on top of them would show twice.
+class DemoReferencesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previous_ = std::filesystem::current_path();
+    folder_ = std::filesystem::temp_directory_path() / ("kantova-demo-references-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder_);
+    std::filesystem::current_path(folder_);
+    kantova_export_table();
+    data::GLO.MotorDB = std::string("FIREBIRD");
+    frame::XPARAM.clear();
+    frame::XPARAM.setInteractive(false);
+    ASSERT_EQ(frame::XPARAM.Load(), 0);
+    user_.runOnHost([] {
+      data::Security.setUser(1, "Administrador", 1);
+      // The town and province forms' rights.
+      data::Security.setRights({2, 6});
+      data::GLO.Id_Sucursal = 1;
+      data::GLO.Id_Unid_Negocio = std::string("01");
+    });
+    data::FileManager::setReporter([](const data::FileError& error) { runtime::message(error.message()); });
+  }
+  void TearDown() override {
+    user_.runOnHost([] { data::Security.setRights({}); });
+    data::FileManager::setReporter(
+        [](const data::FileError& error) { std::cerr << "KANTOVA: " << error.message() << '\n'; });
+    std::filesystem::current_path(previous_);
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+  }
+
+  // Calls an export on thread 1 with a request, the record it acts on read
+  // into its buffer first (as the picker that opens it leaves it).
+  void open(const char* exported, runtime::Byte request, const data::FileDecl* file = nullptr,
+            std::function<void()> fill = {}) {
+    user_.call([=] {
+      data::RelationManager* relation = file != nullptr ? &data::RelationManager::of(*file) : nullptr;
+      if (relation != nullptr) {
+        relation->open();
+        file->buffer().clear();
+        fill();
+        data::FileManager::of(*file).tryFetch(*file->buffer().primaryKey());
+      }
+      data::GlobalRequest = request;
+      runtime::DynamicCall::call("KANTOVA", exported);
+      if (relation != nullptr) relation->close();
+    });
+  }
+
+  // Every message shown until the windows settle, questions answered "&Si".
+  std::vector<std::string> told() {
+    std::vector<std::string> texts;
+    for (;;) {
+      try {
+        user_.current();
+      } catch (const std::exception&) {
+        // No window open: the call returned, or only a message shows.
+      }
+      if (!user_.messageShowing()) return texts;
+      const runtime::MessageRequest shown = user_.message();
+      if (std::find(shown.buttons.begin(), shown.buttons.end(), "&Si") != shown.buttons.end()) {
+        user_.answer("&Si");
+        continue;
+      }
+      texts.push_back(shown.text);
+      user_.answer(shown.buttons.front());
+    }
+  }
+
+  // Closes every window the case left open, without saving.
+  void closeAll() {
+    for (int step = 0; step < 6 && !user_.returned(); ++step) {
+      const runtime::WindowSnapshot window = user_.current();
+      // A row still edited in place is left first, as it is, with Esc.
+      if (window.find("?EIP_1") != nullptr) {
+        user_.key("Esc");
+        told();
+        continue;
+      }
+      bool pressed = false;
+      for (const runtime::ControlSnapshot& control : window.controls) {
+        if (control.text == "Cancelar" || control.text == "Salir" || control.text == "&Cancelar") {
+          user_.press(control.use);
+          pressed = true;
+          break;
+        }
+      }
+      if (!pressed) user_.key("Esc");
+      told();
+    }
+    user_.waitReturn();
+  }
+
+  // Picks the zone table's row of a code on its code tab.
+  void pickZone(const char* code) {
+    user_.waitWindow("Zonas");
+    user_.tab("Por Código de Zona");
+    user_.type("?TZON:ID_ZONA", code);
+    const int rows = user_.rows();
+    for (int row = 1; row <= rows; ++row) {
+      if (user_.cell(row, 1) == code) {
+        user_.row(row);
+        return;
+      }
+    }
+    FAIL() << "zone " << code << " is not listed";
+  }
+
+  // Deletes a client through its form: "Aceptar", then "Sí".
+  void deleteClient(long long client) {
+    open("CLIENTES:FICHA@F", data::DeleteRecord, &clients::CLIENTES,
+         [client] { clients::CLI.Id_Cliente = static_cast<runtime::Long>(client); });
+    user_.waitWindow("Clientes:Ficha");
+    user_.press("?OK");
+  }
+
+  std::string value(const std::string& statement) {
+    const db::SqlCell read = connection_.queryValue(statement, {}, {.native = true});
+    return read ? *read : std::string();
+  }
+
+  db::Connection connection_ = demoDatabase();
+  runtime::ScriptedUser user_;
+
+ private:
+  std::filesystem::path previous_;
+  std::filesystem::path folder_;
+};
+
+// Nothing a record carries is deleted or re-coded from under it: a client's
+// zone, town, province, contracts and members, a street's town. Each
+// refusal is told once, in the window's words, naming the file that still
+// refers to the row; a row nobody refers to changes and goes as before. The
+// rows are read back after each case.
+TEST_F(DemoReferencesTest, WhatARecordCarriesIsNeitherDeletedNorRecodedUnderIt) {
+  // A province only a client lives in, a town and a zone only clients carry,
+  // a holder whose member refers to it, and codes nobody carries.
+  const char* setUp[] = {
+      "INSERT INTO TAB_PROVINCIAS (Id_Pais, Id_Provincia, Descripcion) VALUES ('ARG', 'TUC', 'Tucumán')",
+      "INSERT INTO TAB_LOCALIDADES (Id_Localidad, Id_Pais, Id_Provincia, Descripcion) "
+      "VALUES (93, 'ARG', 'CBA', 'Alta Gracia')",
+      "INSERT INTO TAB_LOCALIDADES (Id_Localidad, Id_Pais, Id_Provincia, Descripcion) "
+      "VALUES (94, 'URU', 'MVD', 'Pueblo de prueba')",
+      "INSERT INTO TAB_ZONAS (ID_ZONA, DESCRIPCION, ID_ZONA_PADRE) VALUES ('ZT', 'Zona de los titulares', '')",
+      "INSERT INTO TAB_ZONAS (ID_ZONA, DESCRIPCION, ID_ZONA_PADRE) VALUES ('ZP', 'Zona de prueba', '')",
+      "INSERT INTO CLIENTES (Id_Cliente, Tipo_Persona, Razon_Social, Id_Pais, Id_Provincia, Id_Localidad, "
+      "Id_Zona, Id_Cliente_Ref, Id_Cliente_Grupo, Id_Unid_Negocio, Activo) "
+      "VALUES (9006, 'J', 'Titular de prueba', 'ARG', 'CBA', 93, 'ZT', 0, 0, '01', 1)",
+      "INSERT INTO CLIENTES (Id_Cliente, Tipo_Persona, Razon_Social, Id_Pais, Id_Provincia, Id_Localidad, "
+      "Id_Zona, Id_Cliente_Ref, Id_Cliente_Grupo, Id_Unid_Negocio, Activo) "
+      "VALUES (9007, 'J', 'Integrante de prueba', 'ARG', 'TUC', 0, '', 9006, 0, '01', 1)",
+      "INSERT INTO CLIENTES (Id_Cliente, Tipo_Persona, Razon_Social, Id_Cliente_Ref, Id_Cliente_Grupo, "
+      "Id_Unid_Negocio, Activo) VALUES (9008, 'J', 'Cliente con contratos', 0, 0, '01', 1)",
+      "INSERT INTO CONTRATOS (Id_Contrato, Id_Cliente, Id_Tipo_Con, Descripcion, Activo) "
+      "SELECT 9008, 9008, MIN(Id_Tipo_Con), 'Contrato de prueba', 1 FROM CONTRATOS_TIPOS",
+  };
+  for (const char* statement : setUp) connection_.execute(statement);
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+    std::vector<std::string> told;
+    const char* read;
+    const char* expected;
+  };
+  const auto zoneAction = [this](const char* code, const char* newCode) {
+    return [this, code, newCode] {
+      open("TAB_ZONAS@F", 0);
+      pickZone(code);
+      if (newCode == nullptr) {
+        user_.press("&Borrar");
+        return;
+      }
+      user_.press("&Cambiar");
+      user_.type("?EIP_1", newCode);
+      user_.key("Enter");
+    };
+  };
+  const auto townAction = [this](runtime::Byte request, long long town, const char* province) {
+    return [this, request, town, province] {
+      open("TAB_LOCALIDADES:FICHA@F", request, &data::TAB_LOCALIDADES,
+           [town] { data::LOC.Id_Localidad = static_cast<runtime::Long>(town); });
+      user_.waitWindow("Ficha de Localidades");
+      if (province != nullptr) user_.type("?LOC:ID_PROVINCIA", province);
+      user_.press("Aceptar");
+    };
+  };
+  const Case cases[] = {
+      {"zone S, which 10 clients carry, deleted", zoneAction("S", nullptr),
+       {std::string(kDeleteRefused) + "CLIENTES."},
+       "SELECT (SELECT COUNT(*) FROM TAB_ZONAS WHERE ID_ZONA = 'S') || '/' || COUNT(*) FROM CLIENTES WHERE "
+       "Id_Zona = 'S'",
+       "1/10"},
+      {"zone N, which 13 clients carry, re-coded NN", zoneAction("N", "NN"),
+       {std::string(kSaveRefused) + "CLIENTES."},
+       "SELECT (SELECT COUNT(*) FROM TAB_ZONAS WHERE ID_ZONA IN ('N', 'NN')) || '/' || COUNT(*) FROM CLIENTES "
+       "WHERE Id_Zona = 'N'",
+       "1/13"},
+      {"zone ZT, a holder's, deleted", zoneAction("ZT", nullptr), {std::string(kDeleteRefused) + "CLIENTES."},
+       "SELECT COUNT(*) FROM TAB_ZONAS WHERE ID_ZONA = 'ZT'", "1"},
+      {"town 93, where only a client lives, deleted", townAction(data::DeleteRecord, 93, nullptr),
+       {std::string(kDeleteRefused) + "CLIENTES."},
+       "SELECT (SELECT COUNT(*) FROM TAB_LOCALIDADES WHERE Id_Localidad = 93) || '/' || Id_Localidad FROM "
+       "CLIENTES WHERE Id_Cliente = 9006",
+       "1/93"},
+      {"town 93 moved to Santa Fe", townAction(data::ChangeRecord, 93, "SF"), {std::string(kSaveRefused) + "CLIENTES."},
+       "SELECT Id_Provincia FROM TAB_LOCALIDADES WHERE Id_Localidad = 93", "CBA"},
+      {"province TUC, where only a client lives, deleted",
+       [this] {
+         open("TAB_PROVINCIAS:FICHA@F", data::DeleteRecord, &data::TAB_PROVINCIAS, [] {
+           data::PROV.Id_Pais = std::string("ARG");
+           data::PROV.Id_Provincia = std::string("TUC");
+         });
+         user_.waitWindow("Ficha de Provincias");
+         user_.press("Aceptar");
+       },
+       {std::string(kDeleteRefused) + "CLIENTES."},
+       "SELECT COUNT(*) FROM TAB_PROVINCIAS WHERE Id_Pais = 'ARG' AND Id_Provincia = 'TUC'", "1"},
+      {"town 10 Montevideo, where clients live and a street runs, moved to Canelones",
+       townAction(data::ChangeRecord, 10, "CAN"), {std::string(kSaveRefused) + "TAB_CALLES."},
+       "SELECT L.Id_Provincia || '/' || C.Id_Provincia FROM TAB_LOCALIDADES L JOIN TAB_CALLES C ON "
+       "C.Id_Localidad = L.Id_Localidad WHERE L.Id_Localidad = 10",
+       "MVD/MVD"},
+      {"client 9008, with a contract, deleted", [this] { deleteClient(9008); },
+       {std::string(kDeleteRefused) + "CONTRATOS."},
+       "SELECT (SELECT COUNT(*) FROM CLIENTES WHERE Id_Cliente = 9008) || '/' || COUNT(*) FROM CONTRATOS WHERE "
+       "Id_Cliente = 9008",
+       "1/1"},
+      {"client 9006, holder of 9007, deleted", [this] { deleteClient(9006); },
+       {std::string(kDeleteRefused) + "CLIENTES."},
+       "SELECT (SELECT COUNT(*) FROM CLIENTES WHERE Id_Cliente = 9006) || '/' || COUNT(*) FROM CLIENTES WHERE "
+       "Id_Cliente_Ref = 9006",
+       "1/1"},
+      {"client 10, group holder of 11 and 12, deleted", [this] { deleteClient(10); },
+       {std::string(kDeleteRefused) + "CLIENTES."},
+       "SELECT (SELECT COUNT(*) FROM CLIENTES WHERE Id_Cliente = 10) || '/' || COUNT(*) FROM CLIENTES WHERE "
+       "Id_Cliente_Grupo = 10",
+       "1/2"},
+      // Rows nobody refers to change and go.
+      {"zone ZP, which nobody carries, re-coded ZQ", zoneAction("ZP", "ZQ"), {},
+       "SELECT LIST(ID_ZONA) FROM TAB_ZONAS WHERE ID_ZONA IN ('ZP', 'ZQ')", "ZQ"},
+      {"zone ZQ deleted", zoneAction("ZQ", nullptr), {}, "SELECT COUNT(*) FROM TAB_ZONAS WHERE ID_ZONA = 'ZQ'",
+       "0"},
+      {"town 94, where nobody lives, moved to Canelones", townAction(data::ChangeRecord, 94, "CAN"), {},
+       "SELECT Id_Provincia FROM TAB_LOCALIDADES WHERE Id_Localidad = 94", "CAN"},
+      {"town 94 deleted", townAction(data::DeleteRecord, 94, nullptr), {},
+       "SELECT COUNT(*) FROM TAB_LOCALIDADES WHERE Id_Localidad = 94", "0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.act();
+    EXPECT_EQ(told(), c.told);
+    closeAll();
+    EXPECT_EQ(value(c.read), c.expected);
+  }
+  const char* tearDown[] = {
+      "DELETE FROM CONTRATOS WHERE Id_Contrato = 9008",
+      "DELETE FROM CLIENTES WHERE Id_Cliente IN (9007, 9006, 9008)",
+      "DELETE FROM TAB_ZONAS WHERE ID_ZONA IN ('ZT', 'ZP', 'ZQ')",
+      "DELETE FROM TAB_LOCALIDADES WHERE Id_Localidad IN (93, 94)",
+      "DELETE FROM TAB_PROVINCIAS WHERE Id_Pais = 'ARG' AND Id_Provincia = 'TUC'",
+  };
+  for (const char* statement : tearDown) connection_.execute(statement);
+}
+
+}  // namespace
+}  // namespace kantova
