@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QStringList>
 
 #include "platform/desktop/ActionQueue.h"
@@ -114,9 +115,30 @@ int main(int argc, char** argv) {
   }
   if (database.empty())
     database = kantova::host::defaultDatabasePath();
-  if (!kantova::host::openHostDatabase(database, error)) {
-    std::cerr << "kantova-desktop: " << error << '\n';
-    return 1;
+  {
+    // A person who started the desk sees why it waits, and why it cannot
+    // open; a scenario's run tells standard error only.
+    std::unique_ptr<QMessageBox> notice;
+    const bool person = scenario.empty();
+    const auto waiting = [&](const std::string& text) {
+      if (!person)
+        return;
+      notice = std::make_unique<QMessageBox>(QMessageBox::Information, "KANTOVA", QString::fromStdString(text),
+                                             QMessageBox::NoButton);
+      notice->setModal(false);
+      notice->show();
+      QCoreApplication::processEvents();
+    };
+    if (!kantova::host::openHostDatabase(database, error, waiting)) {
+      notice.reset();
+      std::cerr << "kantova-desktop: " << error << '\n';
+      if (person) {
+        QMessageBox told(QMessageBox::Critical, "KANTOVA", QString::fromStdString(error), QMessageBox::NoButton);
+        told.addButton("Aceptar", QMessageBox::AcceptRole);
+        told.exec();
+      }
+      return 1;
+    }
   }
 
   kantova::host::allowWindows();

@@ -121,7 +121,8 @@ void createDemoDatabase(const std::string& path, int& tables) {
 // it meanwhile: desks started at once on a new file wait, told so and for a
 // bounded time, while the first one makes it, then open what it made.
 // Returns whether this process made it; throws what stopped it.
-bool createUnlessMadeMeanwhile(const std::string& path, int& tables) {
+bool createUnlessMadeMeanwhile(const std::string& path, int& tables,
+                               const std::function<void(const std::string&)>& waiting) {
   fs::path parent = fs::path(path).parent_path();
   if (!parent.empty())
     fs::create_directories(parent);
@@ -130,8 +131,12 @@ bool createUnlessMadeMeanwhile(const std::string& path, int& tables) {
   const CreationLock::Taken taken = lock.take(
       kCreationWait,
       [&] {
+        const std::string notice = "Otra estación está creando la base de datos " + path +
+                                   "; se espera a que termine.";
         std::cerr << "kantova-host: otra estación está creando la base de datos " << path
                   << "; se espera a que termine\n";
+        if (waiting)
+          waiting(notice);
       },
       why);
   switch (taken) {
@@ -166,7 +171,8 @@ std::string failureText(const std::string& path, const db::DbError& error, bool 
 
 }  // namespace
 
-bool openHostDatabase(const std::string& path, std::string& error) {
+bool openHostDatabase(const std::string& path, std::string& error,
+                      const std::function<void(const std::string& notice)>& waiting) {
   if (path.empty()) {
     error = "no se indicó la ruta de la base de datos";
     return false;
@@ -183,7 +189,7 @@ bool openHostDatabase(const std::string& path, std::string& error) {
       // complete) and is opened as it is.
       if (!fs::exists(path)) {
         existed = false;
-        created = createUnlessMadeMeanwhile(path, tables);
+        created = createUnlessMadeMeanwhile(path, tables, waiting);
         existed = true;
       }
     } else {

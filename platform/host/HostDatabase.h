@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace kantova::host {
@@ -25,7 +26,10 @@ namespace kantova::host {
 /// each, every start writing the database's header page and waiting for the
 /// disk. A write or a definition still runs in its own transaction, as
 /// before. The program calls `endStartReads` once the start is done.
-bool openHostDatabase(const std::string& path, std::string& error);
+/// While another desk is making the same new database file, `waiting` (when
+/// given) is told what the start waits for, besides standard error.
+bool openHostDatabase(const std::string& path, std::string& error,
+                      const std::function<void(const std::string& notice)>& waiting = {});
 
 /// Ends the start's kept reads: their transaction commits (a failed commit
 /// of reads loses nothing; the next statement starts afresh) and the thread's
