@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <utility>
 #include <optional>
 
 #include <QAbstractScrollArea>
@@ -206,6 +207,16 @@ private:
   runtime::Picture picture_;
   bool letters_ = false;  ///< The picture shows letters (a month's name): they may be typed.
 };
+
+// The height, in window units, of a text that shows one line only.
+constexpr int kOneLineTextHeight = 12;
+
+// Whether a control shows a date through its picture.
+bool showsDate(const ControlSnapshot& control) {
+  if (control.picture.empty()) return false;
+  const auto picture = runtime::Picture::parse(control.picture);
+  return picture && picture->kind() == runtime::Picture::Kind::Date;
+}
 
 // Whether typing into an entry replaces what it shows: a number or a date is
 // typed anew rather than edited a character at a time.
@@ -573,7 +584,27 @@ void WindowView::flushTyping() {
   if (!typed)
     return;
   shown_[number] = *typed;
-  act("aceptar", [number, typed = *typed](WindowImpl& w) { return w.userType(number, typed); });
+  act("aceptar", [number, typed = *typed, refused = refusedByFlush_](WindowImpl& w) {
+    std::string error = w.userType(number, typed);
+    const runtime::Control* entry = w.find(number);
+    *refused = entry && !entry->refused().empty() ? number : 0;
+    return error;
+  });
+}
+
+// A click on a button accepts what was typed first, as Enter does: a text
+// the runtime refuses keeps the keyboard in its entry, and the press goes no
+// further (a form's "Aceptar" would save without it, the person unaware).
+// A second click presses, the entry showing what it keeps.
+void WindowView::pressAfterTyping(int number) {
+  flushTyping();
+  act("pulsar", [number, refused = refusedByFlush_, view = QPointer<WindowView>(this)](WindowImpl& w) {
+    if (std::exchange(*refused, 0) == 0) return w.userPress(number);
+    // The button took the keyboard as it was clicked: it goes back.
+    QMetaObject::invokeMethod(
+        qApp, [view] { if (view) view->takeRuntimeFocus(); }, Qt::QueuedConnection);
+    return std::string();
+  });
 }
 
 // The status bar has one label per zone the description gives, as wide as
@@ -1084,10 +1115,7 @@ QWidget* WindowView::make(const ControlSnapshot& control, QWidget* parent) {
           // nor the toolkit's own mark.
           button->setText(QStringLiteral("…"));
       }
-      connect(button, &QPushButton::clicked, this, [this, number] {
-        flushTyping();
-        act("pulsar", [number](WindowImpl& w) { return w.userPress(number); });
-      });
+      connect(button, &QPushButton::clicked, this, [this, number] { pressAfterTyping(number); });
       return button;
     }
     case ControlKind::Check: {
@@ -1100,10 +1128,7 @@ QWidget* WindowView::make(const ControlSnapshot& control, QWidget* parent) {
     }
     case ControlKind::Radio: {
       auto* radio = new QRadioButton(label, parent);
-      connect(radio, &QRadioButton::clicked, this, [this, number] {
-        flushTyping();
-        act("pulsar", [number](WindowImpl& w) { return w.userPress(number); });
-      });
+      connect(radio, &QRadioButton::clicked, this, [this, number] { pressAfterTyping(number); });
       return radio;
     }
     case ControlKind::Group:
@@ -1303,8 +1328,11 @@ void WindowView::apply() {
                                            : text(control.tip));
     applyLook(control, widget);
     // A control not shown yet takes its value whatever it is.
-    // A text the runtime refused shows as typed, for the person to correct.
-    const std::string& showing = control.refused.empty() ? control.contents : control.refused;
+    // A text the runtime refused shows as typed, for the person to correct;
+    // but a date shows the one kept, selected, so a date that does not
+    // exist (31/04) is never on the screen while another is kept.
+    const std::string& showing =
+        control.refused.empty() || showsDate(control) ? control.contents : control.refused;
     auto before = shown_.find(control.number);
     bool changed = before == shown_.end() || before->second != showing;
     // The entry being edited keeps what the person typed until it is
@@ -1646,7 +1674,14 @@ void WindowView::focusByMouse(int number) {
     return;
   mouseFocus_ = number;
   flushTyping();
-  act("foco", [number](WindowImpl& w) { return w.userFocus(number); });
+  // A button clicked takes the focus before its press: a text just refused
+  // keeps it, for the person to correct, and the press goes no further.
+  const ControlSnapshot* clicked = snapshot_->find(number);
+  const bool button = clicked && clicked->kind == ControlKind::Button;
+  act("foco", [number, button, refused = refusedByFlush_](WindowImpl& w) {
+    if (button && *refused != 0) return std::string();
+    return w.userFocus(number);
+  });
 }
 
 int WindowView::controlOf(QObject* watched) const {
@@ -1744,8 +1779,36 @@ bool WindowView::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
   }
+  if (editsItself(watched, code))
+    return QWidget::eventFilter(watched, event);
   return sendControlKey(watched, code) || sendKey(*static_cast<QKeyEvent*>(event)) ||
          QWidget::eventFilter(watched, event);
+}
+
+bool WindowView::editsItself(QObject* watched, int code) const {
+  const bool selectAll = code == (runtime::keys::Ctrl | 'A');
+  const bool newLine = code == runtime::keys::Enter;
+  if (!selectAll && !newLine) return false;
+  int number = 0;
+  for (const QObject* at = watched; at && at != this && number == 0; at = at->parent())
+    number = controlOf(const_cast<QObject*>(at));
+  const ControlSnapshot* control = number ? snapshot_->find(number) : nullptr;
+  if (!control) return false;
+  // The window's own use of the key comes first.
+  if (std::find(snapshot_->alerts.begin(), snapshot_->alerts.end(), code) != snapshot_->alerts.end())
+    return false;
+  if (selectAll)
+    return !runtime::keys::alertedAmong(control->alerts, code) &&
+           (qobject_cast<const QLineEdit*>(watched) || qobject_cast<const QPlainTextEdit*>(watched) ||
+            qobject_cast<const QTextEdit*>(watched));
+  // A text of several lines breaks its line. The keyboard navigation alerts
+  // Enter on every text only to break the line there (it answers with
+  // Shift+Enter), which the editor does itself; a text one line high moves
+  // on instead, as the navigation makes it.
+  const bool oneLine = control->at.height > 0 && control->at.height <= kOneLineTextHeight;
+  const bool lines = (control->kind == ControlKind::Text && !oneLine) || control->kind == ControlKind::RichText;
+  return lines && !control->readOnly &&
+         (qobject_cast<const QPlainTextEdit*>(watched) || qobject_cast<const QTextEdit*>(watched));
 }
 
 bool WindowView::sendControlKey(QObject* watched, int code) {

@@ -136,6 +136,18 @@ bool Runtime::postToWindow(int windowId, const Event& event) {
   return true;
 }
 
+namespace {
+
+// Whether a thread waits for the person with nothing posted it could take
+// (a post wakes it). Called with the registry's lock held, so it reads only
+// the thread's mark, never takes the thread's own lock.
+bool threadQuiet(Registry& registry, int thread) {
+  auto it = registry.threads.find(thread);
+  return it == registry.threads.end() || it->second->quiet();
+}
+
+}  // namespace
+
 bool Runtime::askToCloseAll(std::chrono::milliseconds patience, const std::atomic<bool>* abandon) {
   auto& registry = Registry::instance();
   std::unique_lock lock(registry.mutex);
@@ -161,14 +173,25 @@ bool Runtime::askToCloseAll(std::chrono::milliseconds patience, const std::atomi
     postToWindow(id, close);
     lock.lock();
     const auto deadline = std::chrono::steady_clock::now() + patience;
+    bool keptOpen = false;
     while (true) {
       const detail::WindowEntry* entry = registry.window(id);
       if (!entry) break;
       const auto now = std::chrono::steady_clock::now();
-      if (entry->closesRefused != refused || now >= deadline || (abandon && abandon->load()))
+      if (now >= deadline || (abandon && abandon->load()))
         return false;
-      // Sliced, so that an abandon is seen without a change to wake the wait.
-      registry.changed.wait_until(lock, std::min(deadline, now + std::chrono::milliseconds(50)));
+      // A window that stays open on its close may still be closing: a form
+      // whose question was answered "save" keeps itself open to save, then
+      // closes. Only a window still open once its thread waits for the person
+      // again (for input, or for an answer to what the save told) stays.
+      if (entry->closesRefused != refused) {
+        keptOpen = true;
+        if (threadQuiet(registry, entry->thread))
+          return false;
+      }
+      // Sliced, so that an abandon and a thread growing quiet (marked without
+      // the registry's lock) are seen without a change to wake the wait.
+      registry.changed.wait_until(lock, std::min(deadline, now + std::chrono::milliseconds(keptOpen ? 5 : 50)));
     }
   }
   return true;
