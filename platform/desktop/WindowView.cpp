@@ -211,13 +211,6 @@ private:
 // The height, in window units, of a text that shows one line only.
 constexpr int kOneLineTextHeight = 12;
 
-// Whether a control shows a date through its picture.
-bool showsDate(const ControlSnapshot& control) {
-  if (control.picture.empty()) return false;
-  const auto picture = runtime::Picture::parse(control.picture);
-  return picture && picture->kind() == runtime::Picture::Kind::Date;
-}
-
 // Whether typing into an entry replaces what it shows: a number or a date is
 // typed anew rather than edited a character at a time.
 bool replacesOnFocus(const runtime::Picture& picture) {
@@ -1328,11 +1321,8 @@ void WindowView::apply() {
                                            : text(control.tip));
     applyLook(control, widget);
     // A control not shown yet takes its value whatever it is.
-    // A text the runtime refused shows as typed, for the person to correct;
-    // but a date shows the one kept, selected, so a date that does not
-    // exist (31/04) is never on the screen while another is kept.
-    const std::string& showing =
-        control.refused.empty() || showsDate(control) ? control.contents : control.refused;
+    // A text the runtime refused shows as typed, for the person to correct.
+    const std::string& showing = control.refused.empty() ? control.contents : control.refused;
     auto before = shown_.find(control.number);
     bool changed = before == shown_.end() || before->second != showing;
     // The entry being edited keeps what the person typed until it is

@@ -196,27 +196,29 @@ TEST_F(ClientKeysTest, CtrlASelectsAllAndEnterBreaksANotesLine) {
 }
 
 // "31/04/2000" typed into the birth date, then "Aceptar": the date is
-// refused there (the entry keeps the keyboard and shows the date kept,
-// selected, for the next keys to replace) and the press goes no further:
-// the form stays open. A date that exists is then saved. Before, the form
-// saved the date it kept and closed, the typed one still on the screen.
+// refused there (the entry keeps the keyboard and the text, selected, for
+// the person to correct) and the press goes no further: the form stays open.
+// A date that exists is then saved. Before, the form saved the date it kept
+// and closed, the typed one still on the screen.
 TEST_F(ClientKeysTest, ADateThatDoesNotExistIsRefusedWhereItIsTyped) {
   const std::string before = query("SELECT Fecha_Nac FROM CLIENTES WHERE Id_Cliente = 103");
   WindowView* form = openClient();
   ASSERT_NE(form, nullptr);
   auto* date = child<QLineEdit>(form, "?CLI:FECHA_NAC_D");
   ASSERT_NE(date, nullptr);
-  const QString kept = date->text();
   QTest::mouseClick(date, Qt::LeftButton, {}, QPoint(4, date->height() / 2));
   ASSERT_TRUE(settle([&] { return date->hasFocus() && actions_.idle(); }));
   date->selectAll();
   QTest::keyClicks(date, "31/04/2000", Qt::NoModifier, 20);
   click(form, "Aceptar");
-  ASSERT_TRUE(settle([&] { return actions_.idle() && date->text() == kept; }))
-      << "la entrada muestra " << date->text().toStdString() << ", se guarda " << kept.toStdString();
+  const int number = form->snapshot().find("?CLI:FECHA_NAC_D")->number;
+  ASSERT_TRUE(settle([&] {
+    return actions_.idle() && form->snapshot().find(number)->refused == "31/04/2000" && date->hasFocus();
+  })) << "la fecha no se rechazó donde se escribió";
+  EXPECT_EQ(date->text(), "31/04/2000");
+  EXPECT_EQ(date->selectedText(), "31/04/2000");
+  EXPECT_EQ(form->snapshot().focus, number);
   EXPECT_EQ(frame_->view("Clientes:Ficha"), form) << "la ficha se guardó y cerró";
-  EXPECT_TRUE(date->hasFocus());
-  EXPECT_EQ(date->selectedText(), kept);
 
   QTest::keyClicks(date, "30/04/2000", Qt::NoModifier, 20);
   click(form, "Aceptar");
