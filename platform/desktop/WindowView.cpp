@@ -568,7 +568,7 @@ void WindowView::sendEdit() {
   act("escribir", [number, typed = *typed](WindowImpl& w) { return w.userEdit(number, typed); });
 }
 
-void WindowView::flushTyping() {
+void WindowView::flushTyping(bool forPress) {
   typing_->stop();
   typingControl_ = 0;
   int number = editing_;
@@ -577,20 +577,21 @@ void WindowView::flushTyping() {
   if (!typed)
     return;
   shown_[number] = *typed;
-  act("aceptar", [number, typed = *typed, refused = refusedByFlush_](WindowImpl& w) {
+  act("aceptar", [number, typed = *typed, forPress, refused = refusedByFlush_](WindowImpl& w) {
     std::string error = w.userType(number, typed);
     const runtime::Control* entry = w.find(number);
-    *refused = entry && !entry->refused().empty() ? number : 0;
+    *refused = forPress && entry && !entry->refused().empty() ? number : 0;
     return error;
   });
 }
 
 // A click on a button accepts what was typed first, as Enter does: a text
-// the runtime refuses keeps the keyboard in its entry, and the press goes no
-// further (a form's "Aceptar" would save without it, the person unaware).
-// A second click presses, the entry showing what it keeps.
+// the runtime refuses then keeps the keyboard in its entry, and the press
+// goes no further (a form's "Aceptar" would save without it, the person
+// unaware). A text refused before, by Tab, is given up by the click as by
+// the runtime: the button takes the focus and presses.
 void WindowView::pressAfterTyping(int number) {
-  flushTyping();
+  flushTyping(true);
   act("pulsar", [number, refused = refusedByFlush_, view = QPointer<WindowView>(this)](WindowImpl& w) {
     if (std::exchange(*refused, 0) == 0) return w.userPress(number);
     // The button took the keyboard as it was clicked: it goes back.
@@ -1663,11 +1664,11 @@ void WindowView::focusByMouse(int number) {
   if (applying_ || (!moving && snapshot_->focus == number && mouseFocus_ == number))
     return;
   mouseFocus_ = number;
-  flushTyping();
-  // A button clicked takes the focus before its press: a text just refused
+  // A button clicked takes the focus before its press: a text it refuses
   // keeps it, for the person to correct, and the press goes no further.
   const ControlSnapshot* clicked = snapshot_->find(number);
   const bool button = clicked && clicked->kind == ControlKind::Button;
+  flushTyping(button);
   act("foco", [number, button, refused = refusedByFlush_](WindowImpl& w) {
     if (button && *refused != 0) return std::string();
     return w.userFocus(number);

@@ -123,8 +123,9 @@ private:
   void startTyping(int control);
   /// Hands the runtime what is being typed, not accepted.
   void sendEdit();
-  /// Accepts what was typed into the entry being edited.
-  void flushTyping();
+  /// Accepts what was typed into the entry being edited; `forPress`: for a
+  /// button's click, which a refusal then stops (see refusedByFlush_).
+  void flushTyping(bool forPress = false);
   /// Presses a button once what was typed is accepted; not when it was refused.
   void pressAfterTyping(int number);
   /// A click gave a control the focus: the runtime moves its focus there too.
@@ -199,8 +200,9 @@ private:
     int beyond = 0;
   };
   std::vector<DrawnBox> drawn_;
-  /// The entry whose text the last acceptance refused (0: taken), as the
-  /// window's thread saw it; a button's press reads it and clears it.
+  /// The entry whose text the acceptance for a button's click refused (0:
+  /// taken, or accepted otherwise), as the window's thread saw it; the
+  /// press reads it and clears it.
   std::shared_ptr<int> refusedByFlush_ = std::make_shared<int>(0);
   bool keysHeld_ = false;
   std::vector<std::unique_ptr<QKeyEvent>> heldKeys_;
