@@ -1777,9 +1777,15 @@ bool WindowView::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool WindowView::editsItself(QObject* watched, int code) const {
-  const bool selectAll = code == (runtime::keys::Ctrl | 'A');
-  const bool newLine = code == runtime::keys::Enter;
-  if (!selectAll && !newLine) return false;
+  namespace keys = runtime::keys;
+  // Ctrl+A, and Ctrl with an arrow, Home or End (Shift too: selecting),
+  // moving by words and to either end of the text.
+  const int moved = code & ~(keys::Ctrl | keys::Shift);
+  const bool byWords = (code & keys::Ctrl) != 0 && (code & keys::Alt) == 0 &&
+                       (moved == keys::Left || moved == keys::Right || moved == keys::Home || moved == keys::End);
+  const bool caretKey = code == (keys::Ctrl | 'A') || byWords;
+  const bool newLine = code == keys::Enter;
+  if (!caretKey && !newLine) return false;
   int number = 0;
   for (const QObject* at = watched; at && at != this && number == 0; at = at->parent())
     number = controlOf(const_cast<QObject*>(at));
@@ -1788,7 +1794,7 @@ bool WindowView::editsItself(QObject* watched, int code) const {
   // The window's own use of the key comes first.
   if (std::find(snapshot_->alerts.begin(), snapshot_->alerts.end(), code) != snapshot_->alerts.end())
     return false;
-  if (selectAll)
+  if (caretKey)
     return !runtime::keys::alertedAmong(control->alerts, code) &&
            (qobject_cast<const QLineEdit*>(watched) || qobject_cast<const QPlainTextEdit*>(watched) ||
             qobject_cast<const QTextEdit*>(watched));

@@ -142,7 +142,9 @@ private:
   bool sendControlKey(QObject* watched, int code);
   /// True for a key the widget with the keyboard keeps for its own editing
   /// when neither its control nor the window alerts it: Ctrl+A selects all of
-  /// an entry or a text, Enter starts a new line in a text a person can change.
+  /// an entry or a text, Ctrl with an arrow, Home or End moves (with Shift,
+  /// selects) by words and to the ends, Enter starts a new line in a text a
+  /// person can change.
   bool editsItself(QObject* watched, int code) const;
   /// Draws what the procedure drew around a control (the focus highlight's
   /// frame) behind that control's widget, and places it again as the widget

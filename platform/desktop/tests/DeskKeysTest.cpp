@@ -156,11 +156,12 @@ protected:
   }
 };
 
-// Ctrl+A selects all of what an entry or a note holds, as every editor does;
-// Enter in the note starts a new line there, the form left open, and the
-// runtime gets both lines. Before, both keys went to the window: Ctrl+A did
+// Ctrl+A selects all of what an entry or a note holds and Ctrl+Shift+Left
+// the word before the caret, as every editor does; Enter in the note starts
+// a new line there, the form left open, and the runtime gets both lines.
+// Before, these keys went to the window: Ctrl+A and Ctrl+Shift+Left did
 // nothing and Enter pressed the form's button.
-TEST_F(ClientKeysTest, CtrlASelectsAllAndEnterBreaksANotesLine) {
+TEST_F(ClientKeysTest, CtrlKeysSelectAndEnterBreaksANotesLine) {
   WindowView* form = openClient();
   ASSERT_NE(form, nullptr);
   auto* nickname = child<QLineEdit>(form, "?CLI:NOMBRE_FANTASIA");
@@ -173,6 +174,10 @@ TEST_F(ClientKeysTest, CtrlASelectsAllAndEnterBreaksANotesLine) {
   QTest::keyClick(nickname, Qt::Key_A, Qt::ControlModifier);
   EXPECT_EQ(nickname->selectedText(), nickname->text());
   EXPECT_TRUE(nickname->text().startsWith("Lu"));
+  nickname->setText("Lu Pochi");
+  nickname->end(false);
+  QTest::keyClick(nickname, Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(nickname->selectedText(), "Pochi");
 
   ASSERT_TRUE(showTab(form, "9 - Observaciones"));
   auto* note = child<QPlainTextEdit>(form, "?CLI:OBSERVACION");
@@ -185,6 +190,9 @@ TEST_F(ClientKeysTest, CtrlASelectsAllAndEnterBreaksANotesLine) {
   QTest::keyClick(note, Qt::Key_Return);
   QTest::keyClicks(note, "dos", Qt::NoModifier, 50);
   EXPECT_EQ(note->toPlainText(), "uno\ndos");
+  QTest::keyClick(note, Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(note->textCursor().selectedText(), "dos");
+  QTest::keyClick(note, Qt::Key_Right, Qt::ControlModifier);
   QTest::keyClick(note, Qt::Key_A, Qt::ControlModifier);
   EXPECT_EQ(note->textCursor().selectedText().size(), QString("uno\ndos").size());
   EXPECT_TRUE(settle([&] {
