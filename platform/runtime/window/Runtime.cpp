@@ -146,12 +146,33 @@ bool threadQuiet(Registry& registry, int thread) {
   return it == registry.threads.end() || it->second->quiet();
 }
 
+// How long the last window's closing may take to settle: a procedure may
+// open another window right after (a menu's picker coming back behind the
+// form it opened), which leaving asks too.
+constexpr std::chrono::seconds kSettleAfterLastWindow{2};
+
+// With no window open: whether none opens while the threads settle (every
+// one waits for the person again, or the bound passes). False once one
+// opens. Called with the registry's lock held in `lock`.
+bool stayedEmpty(Registry& registry, std::unique_lock<std::mutex>& lock, const std::atomic<bool>* abandon) {
+  const auto until = std::chrono::steady_clock::now() + kSettleAfterLastWindow;
+  while (registry.windows.empty()) {
+    bool settled = true;
+    for (const auto& [number, thread] : registry.threads)
+      settled = settled && thread->quiet();
+    if (settled || std::chrono::steady_clock::now() >= until || (abandon && abandon->load()))
+      return true;
+    registry.changed.wait_for(lock, std::chrono::milliseconds(5));
+  }
+  return false;
+}
+
 }  // namespace
 
 bool Runtime::askToCloseAll(std::chrono::milliseconds patience, const std::atomic<bool>* abandon) {
   auto& registry = Registry::instance();
   std::unique_lock lock(registry.mutex);
-  while (!registry.windows.empty()) {
+  while (!registry.windows.empty() || !stayedEmpty(registry, lock, abandon)) {
     // The thread of the front window, the windows docked at the frame's
     // edges (the bars and toolbars) after the others, so that a person who
     // chooses to stay keeps them; on that thread, the window in front.
