@@ -67,7 +67,9 @@ public:
   /// chose to stay, or a save refused), leaving the others
   /// as they are, and returns false; false too when a window neither closes
   /// nor stays within `patience` of being asked, or once `*abandon` holds.
-  /// True once no window is open. Call it from a thread that runs no window.
+  /// True once no window is open and none opens while the threads settle
+  /// (at most two seconds: a menu's picker comes back behind the form it
+  /// opened, and is asked too). Call it from a thread that runs no window.
   static bool askToCloseAll(std::chrono::milliseconds patience,
                             const std::atomic<bool>* abandon = nullptr);
 
