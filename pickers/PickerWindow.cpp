@@ -191,8 +191,10 @@ public:
     const int tab = window_.tabInUse();
     if (tab == window_.currentTab())
       return FrameBrowse::ResetSort(force);
-    // The first tab's sort is added last, so that it is the default.
-    return SetSort(tab >= 2 ? tab - 1 : static_cast<int>(window_.picker().tabs.size()), force);
+    // The first tab's sort is added last, so that it is the default: the
+    // last of the sorts, whatever tabs without a sort of their own follow
+    // (their count is not the sorts').
+    return SetSort(tab >= 2 ? tab - 1 : sortOrders(), force);
   }
 
 private:

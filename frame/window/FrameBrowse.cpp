@@ -58,9 +58,11 @@ void FrameBrowse::ReadFailed(const std::string& errorText) {
 
 Byte FrameBrowse::SetSort(int order, bool force) {
   const Byte result = BrowseClass::SetSort(order, force);
-  if (order < 1 || order > sortOrders()) return result;
+  // A sort set before the frame attached its formats (a picker's own set-up)
+  // loads none: the same sort set again once they are attached loads its own.
+  if (!formats_ || order < 1 || order > sortOrders()) return result;
   // Without a format per sort only the opening sort loads one.
-  if (formats_ && order != lastSortOrder_ && (formatPerSort_ || lastSortOrder_ == 0))
+  if (order != lastSortOrder_ && (formatPerSort_ || lastSortOrder_ == 0))
     formats_->LoadSortFormat(order, sortOrders());
   lastSortOrder_ = order;
   return result;

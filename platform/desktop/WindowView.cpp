@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <utility>
 #include <optional>
 
 #include <QAbstractScrollArea>
@@ -206,6 +207,9 @@ private:
   runtime::Picture picture_;
   bool letters_ = false;  ///< The picture shows letters (a month's name): they may be typed.
 };
+
+// The height, in window units, of a text that shows one line only.
+constexpr int kOneLineTextHeight = 12;
 
 // Whether typing into an entry replaces what it shows: a number or a date is
 // typed anew rather than edited a character at a time.
@@ -564,7 +568,7 @@ void WindowView::sendEdit() {
   act("escribir", [number, typed = *typed](WindowImpl& w) { return w.userEdit(number, typed); });
 }
 
-void WindowView::flushTyping() {
+void WindowView::flushTyping(bool forPress) {
   typing_->stop();
   typingControl_ = 0;
   int number = editing_;
@@ -573,7 +577,28 @@ void WindowView::flushTyping() {
   if (!typed)
     return;
   shown_[number] = *typed;
-  act("aceptar", [number, typed = *typed](WindowImpl& w) { return w.userType(number, typed); });
+  act("aceptar", [number, typed = *typed, forPress, refused = refusedByFlush_](WindowImpl& w) {
+    std::string error = w.userType(number, typed);
+    const runtime::Control* entry = w.find(number);
+    *refused = forPress && entry && !entry->refused().empty() ? number : 0;
+    return error;
+  });
+}
+
+// A click on a button accepts what was typed first, as Enter does: a text
+// the runtime refuses then keeps the keyboard in its entry, and the press
+// goes no further (a form's "Aceptar" would save without it, the person
+// unaware). A text refused before, by Tab, is given up by the click as by
+// the runtime: the button takes the focus and presses.
+void WindowView::pressAfterTyping(int number) {
+  flushTyping(true);
+  act("pulsar", [number, refused = refusedByFlush_, view = QPointer<WindowView>(this)](WindowImpl& w) {
+    if (std::exchange(*refused, 0) == 0) return w.userPress(number);
+    // The button took the keyboard as it was clicked: it goes back.
+    QMetaObject::invokeMethod(
+        qApp, [view] { if (view) view->takeRuntimeFocus(); }, Qt::QueuedConnection);
+    return std::string();
+  });
 }
 
 // The status bar has one label per zone the description gives, as wide as
@@ -1084,10 +1109,7 @@ QWidget* WindowView::make(const ControlSnapshot& control, QWidget* parent) {
           // nor the toolkit's own mark.
           button->setText(QStringLiteral("…"));
       }
-      connect(button, &QPushButton::clicked, this, [this, number] {
-        flushTyping();
-        act("pulsar", [number](WindowImpl& w) { return w.userPress(number); });
-      });
+      connect(button, &QPushButton::clicked, this, [this, number] { pressAfterTyping(number); });
       return button;
     }
     case ControlKind::Check: {
@@ -1100,10 +1122,7 @@ QWidget* WindowView::make(const ControlSnapshot& control, QWidget* parent) {
     }
     case ControlKind::Radio: {
       auto* radio = new QRadioButton(label, parent);
-      connect(radio, &QRadioButton::clicked, this, [this, number] {
-        flushTyping();
-        act("pulsar", [number](WindowImpl& w) { return w.userPress(number); });
-      });
+      connect(radio, &QRadioButton::clicked, this, [this, number] { pressAfterTyping(number); });
       return radio;
     }
     case ControlKind::Group:
@@ -1645,8 +1664,15 @@ void WindowView::focusByMouse(int number) {
   if (applying_ || (!moving && snapshot_->focus == number && mouseFocus_ == number))
     return;
   mouseFocus_ = number;
-  flushTyping();
-  act("foco", [number](WindowImpl& w) { return w.userFocus(number); });
+  // A button clicked takes the focus before its press: a text it refuses
+  // keeps it, for the person to correct, and the press goes no further.
+  const ControlSnapshot* clicked = snapshot_->find(number);
+  const bool button = clicked && clicked->kind == ControlKind::Button;
+  flushTyping(button);
+  act("foco", [number, button, refused = refusedByFlush_](WindowImpl& w) {
+    if (button && *refused != 0) return std::string();
+    return w.userFocus(number);
+  });
 }
 
 int WindowView::controlOf(QObject* watched) const {
@@ -1753,8 +1779,42 @@ bool WindowView::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
   }
+  if (editsItself(watched, code))
+    return QWidget::eventFilter(watched, event);
   return sendControlKey(watched, code) || sendKey(*static_cast<QKeyEvent*>(event)) ||
          QWidget::eventFilter(watched, event);
+}
+
+bool WindowView::editsItself(QObject* watched, int code) const {
+  namespace keys = runtime::keys;
+  // Ctrl+A, and Ctrl with an arrow, Home or End (Shift too: selecting),
+  // moving by words and to either end of the text.
+  const int moved = code & ~(keys::Ctrl | keys::Shift);
+  const bool byWords = (code & keys::Ctrl) != 0 && (code & keys::Alt) == 0 &&
+                       (moved == keys::Left || moved == keys::Right || moved == keys::Home || moved == keys::End);
+  const bool caretKey = code == (keys::Ctrl | 'A') || byWords;
+  const bool newLine = code == keys::Enter;
+  if (!caretKey && !newLine) return false;
+  int number = 0;
+  for (const QObject* at = watched; at && at != this && number == 0; at = at->parent())
+    number = controlOf(const_cast<QObject*>(at));
+  const ControlSnapshot* control = number ? snapshot_->find(number) : nullptr;
+  if (!control) return false;
+  // The window's own use of the key comes first.
+  if (std::find(snapshot_->alerts.begin(), snapshot_->alerts.end(), code) != snapshot_->alerts.end())
+    return false;
+  if (caretKey)
+    return !runtime::keys::alertedAmong(control->alerts, code) &&
+           (qobject_cast<const QLineEdit*>(watched) || qobject_cast<const QPlainTextEdit*>(watched) ||
+            qobject_cast<const QTextEdit*>(watched));
+  // A text of several lines breaks its line. The keyboard navigation alerts
+  // Enter on every text only to break the line there (it answers with
+  // Shift+Enter), which the editor does itself; a text one line high moves
+  // on instead, as the navigation makes it.
+  const bool oneLine = control->at.height > 0 && control->at.height <= kOneLineTextHeight;
+  const bool lines = (control->kind == ControlKind::Text && !oneLine) || control->kind == ControlKind::RichText;
+  return lines && !control->readOnly &&
+         (qobject_cast<const QPlainTextEdit*>(watched) || qobject_cast<const QTextEdit*>(watched));
 }
 
 bool WindowView::sendControlKey(QObject* watched, int code) {

@@ -123,8 +123,11 @@ private:
   void startTyping(int control);
   /// Hands the runtime what is being typed, not accepted.
   void sendEdit();
-  /// Accepts what was typed into the entry being edited.
-  void flushTyping();
+  /// Accepts what was typed into the entry being edited; `forPress`: for a
+  /// button's click, which a refusal then stops (see refusedByFlush_).
+  void flushTyping(bool forPress = false);
+  /// Presses a button once what was typed is accepted; not when it was refused.
+  void pressAfterTyping(int number);
   /// A click gave a control the focus: the runtime moves its focus there too.
   void focusByMouse(int control);
   /// Hands what is typed to the runtime before the key `code`: accepted, or
@@ -137,6 +140,12 @@ private:
   /// widget draws (Down in an entry of a record form) to the runtime, with
   /// the control focused there first; false for any other key.
   bool sendControlKey(QObject* watched, int code);
+  /// True for a key the widget with the keyboard keeps for its own editing
+  /// when neither its control nor the window alerts it: Ctrl+A selects all of
+  /// an entry or a text, Ctrl with an arrow, Home or End moves (with Shift,
+  /// selects) by words and to the ends, Enter starts a new line in a text a
+  /// person can change.
+  bool editsItself(QObject* watched, int code) const;
   /// Draws what the procedure drew around a control (the focus highlight's
   /// frame) behind that control's widget, and places it again as the widget
   /// moves.
@@ -193,6 +202,10 @@ private:
     int beyond = 0;
   };
   std::vector<DrawnBox> drawn_;
+  /// The entry whose text the acceptance for a button's click refused (0:
+  /// taken, or accepted otherwise), as the window's thread saw it; the
+  /// press reads it and clears it.
+  std::shared_ptr<int> refusedByFlush_ = std::make_shared<int>(0);
   bool keysHeld_ = false;
   std::vector<std::unique_ptr<QKeyEvent>> heldKeys_;
   QTimer* holdBound_ = nullptr;

@@ -1,11 +1,16 @@
 // The keys of a record form as a person uses them, on the town form: Enter
 // presses the button the keyboard is on, and a lookup entry cleared at a
-// person's pace is checked only once it is accepted.
+// person's pace is checked only once it is accepted; on the client form:
+// Ctrl+A selects a whole entry or note, Enter breaks a note's line, and a
+// date that does not exist is refused where it is typed.
 #include <string>
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 
 #include "platform/desktop/tests/DesktopFixture.h"
@@ -118,6 +123,118 @@ TEST_F(DeskKeysTest, ALookupClearedKeyByKeyIsCheckedOnlyWhenAccepted) {
   click(form, "Cancelar");
   ASSERT_TRUE(settle([&] { return frame_->view("Tab_Localidades:Ficha") == nullptr; }));
   closePicker();
+}
+
+// The client form of client 103 as the person opens it to change it.
+class ClientKeysTest : public DeskKeysTest {
+protected:
+  WindowView* openClient() {
+    start("CLIENTES:CAMBIAR@Fsb", {"103"});
+    WindowView* form = waitView("Clientes:Ficha");
+    if (form)
+      settle([&] {
+        auto* nickname = child<QLineEdit>(form, "?CLI:NOMBRE_FANTASIA");
+        return nickname && nickname->isVisible() && actions_.idle();
+      });
+    return form;
+  }
+  // Leaves the form without saving whatever it asks.
+  void leave(WindowView* form) {
+    answerBoxes("Si");
+    click(form, "Cancelar");
+    ASSERT_TRUE(settle([&] { return frame_->view("Clientes:Ficha") == nullptr; }));
+    ASSERT_TRUE(host_->wait(runtime::kExpectedWait));
+  }
+  static bool showTab(WindowView* view, const QString& wanted) {
+    for (auto* sheet : view->findChildren<QTabWidget*>())
+      for (int i = 0; i < sheet->count(); ++i)
+        if (sheet->tabBar()->tabText(i).remove('&').trimmed() == wanted) {
+          QTest::mouseClick(sheet->tabBar(), Qt::LeftButton, {}, sheet->tabBar()->tabRect(i).center());
+          return true;
+        }
+    return false;
+  }
+};
+
+// Ctrl+A selects all of what an entry or a note holds and Ctrl+Shift+Left
+// the word before the caret, as every editor does; Enter in the note starts
+// a new line there, the form left open, and the runtime gets both lines.
+// Before, these keys went to the window: Ctrl+A and Ctrl+Shift+Left did
+// nothing and Enter pressed the form's button.
+TEST_F(ClientKeysTest, CtrlKeysSelectAndEnterBreaksANotesLine) {
+  WindowView* form = openClient();
+  ASSERT_NE(form, nullptr);
+  auto* nickname = child<QLineEdit>(form, "?CLI:NOMBRE_FANTASIA");
+  ASSERT_NE(nickname, nullptr);
+  QTest::mouseClick(nickname, Qt::LeftButton, {}, QPoint(4, nickname->height() / 2));
+  ASSERT_TRUE(settle([&] { return nickname->hasFocus() && actions_.idle(); }));
+  nickname->setCursorPosition(0);
+  QTest::keyClicks(nickname, "Lu");
+  ASSERT_FALSE(nickname->hasSelectedText());
+  QTest::keyClick(nickname, Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(nickname->selectedText(), nickname->text());
+  EXPECT_TRUE(nickname->text().startsWith("Lu"));
+  nickname->setText("Lu Pochi");
+  nickname->end(false);
+  QTest::keyClick(nickname, Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(nickname->selectedText(), "Pochi");
+
+  ASSERT_TRUE(showTab(form, "9 - Observaciones"));
+  auto* note = child<QPlainTextEdit>(form, "?CLI:OBSERVACION");
+  ASSERT_NE(note, nullptr);
+  ASSERT_TRUE(settle([&] { return note->isVisible(); }));
+  QTest::mouseClick(note->viewport(), Qt::LeftButton, {}, QPoint(4, 6));
+  ASSERT_TRUE(settle([&] { return note->hasFocus() && actions_.idle(); }));
+  note->selectAll();
+  QTest::keyClicks(note, "uno", Qt::NoModifier, 50);
+  QTest::keyClick(note, Qt::Key_Return);
+  QTest::keyClicks(note, "dos", Qt::NoModifier, 50);
+  EXPECT_EQ(note->toPlainText(), "uno\ndos");
+  QTest::keyClick(note, Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(note->textCursor().selectedText(), "dos");
+  QTest::keyClick(note, Qt::Key_Right, Qt::ControlModifier);
+  QTest::keyClick(note, Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(note->textCursor().selectedText().size(), QString("uno\ndos").size());
+  EXPECT_TRUE(settle([&] {
+    const runtime::ControlSnapshot* shown = form->snapshot().find("?CLI:OBSERVACION");
+    return actions_.idle() && shown && shown->contents == "uno\ndos";
+  })) << "la nota no llegó con sus dos líneas";
+  EXPECT_EQ(frame_->view("Clientes:Ficha"), form) << "Enter cerró la ficha";
+  leave(form);
+}
+
+// "31/04/2000" typed into the birth date, then "Aceptar": the date is
+// refused there (the entry keeps the keyboard and the text, selected, for
+// the person to correct) and the press goes no further: the form stays open.
+// A date that exists is then saved. Before, the form saved the date it kept
+// and closed, the typed one still on the screen.
+TEST_F(ClientKeysTest, ADateThatDoesNotExistIsRefusedWhereItIsTyped) {
+  const std::string before = query("SELECT Fecha_Nac FROM CLIENTES WHERE Id_Cliente = 103");
+  WindowView* form = openClient();
+  ASSERT_NE(form, nullptr);
+  auto* date = child<QLineEdit>(form, "?CLI:FECHA_NAC_D");
+  ASSERT_NE(date, nullptr);
+  QTest::mouseClick(date, Qt::LeftButton, {}, QPoint(4, date->height() / 2));
+  ASSERT_TRUE(settle([&] { return date->hasFocus() && actions_.idle(); }));
+  date->selectAll();
+  QTest::keyClicks(date, "31/04/2000", Qt::NoModifier, 20);
+  click(form, "Aceptar");
+  const int number = form->snapshot().find("?CLI:FECHA_NAC_D")->number;
+  ASSERT_TRUE(settle([&] {
+    return actions_.idle() && form->snapshot().find(number)->refused == "31/04/2000" && date->hasFocus();
+  })) << "la fecha no se rechazó donde se escribió";
+  EXPECT_EQ(date->text(), "31/04/2000");
+  EXPECT_EQ(date->selectedText(), "31/04/2000");
+  EXPECT_EQ(form->snapshot().focus, number);
+  EXPECT_EQ(frame_->view("Clientes:Ficha"), form) << "la ficha se guardó y cerró";
+
+  QTest::keyClicks(date, "30/04/2000", Qt::NoModifier, 20);
+  click(form, "Aceptar");
+  ASSERT_TRUE(settle([&] { return frame_->view("Clientes:Ficha") == nullptr; })) << "la fecha buena no se guardó";
+  ASSERT_TRUE(host_->wait(runtime::kExpectedWait));
+  EXPECT_EQ(query("SELECT CAST(Fecha_Nac AS DATE) FROM CLIENTES WHERE Id_Cliente = 103"), "2000-04-30");
+  execute("UPDATE CLIENTES SET Fecha_Nac = " + (before.empty() ? std::string("NULL") : "'" + before + "'") +
+          " WHERE Id_Cliente = 103");
 }
 
 }  // namespace

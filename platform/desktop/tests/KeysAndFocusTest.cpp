@@ -294,35 +294,60 @@ TEST_F(KeysAndFocusTest, EachSortTabShowsItsOwnWidths) {
 
 // A column a person drags wider is that wide in the list's format: the
 // format stored as the window closes keeps the width dragged, not the one
-// the window was designed with.
+// the window was designed with, and the picker opened again shows it.
 TEST_F(KeysAndFocusTest, TheFormatStoredAtCloseKeepsTheWidthDragged) {
-  execute("DELETE FROM XLISTAS_FORMATOS WHERE PROCEDIMIENTO = 'Tab_Paises:Elegir'");
-  ASSERT_TRUE(frame_->callExport("TAB_PAISES:ELEGIR@F", 4));
-  WindowView* picker = waitView("Tab_Paises:Elegir");
-  ASSERT_NE(picker, nullptr);
-  ListView* list = listIn(picker);
-  ASSERT_NE(list, nullptr);
-  ASSERT_TRUE(settle([&] { return list->table()->model()->rowCount() > 0; }));
-  const runtime::ControlSnapshot* before = picker->snapshot().find("?BROWSE:1");
-  ASSERT_NE(before, nullptr);
-  ASSERT_GE(before->widths.size(), 2u);
-  const int designed = before->widths[0];
-  // Dragged to twice the width its heading had, in the list's own font.
-  const int average = QFontMetrics(list->table()->font()).averageCharWidth();
-  list->table()->horizontalHeader()->resizeSection(0, designed * 2 * average / 4);
-  ASSERT_TRUE(settle([&] {
-    const runtime::ControlSnapshot* now = picker->snapshot().find("?BROWSE:1");
-    return actions_.idle() && now && now->widths[0] == designed * 2;
-  })) << "el programa tiene el ancho "
-      << picker->snapshot().find("?BROWSE:1")->widths[0] << ", se arrastró a " << designed * 2;
-  QTest::keyClick(list->table(), Qt::Key_Escape);
-  ASSERT_TRUE(settle([&] { return frame_->view("Tab_Paises:Elegir") == nullptr; }));
-  // The format of the sort tab the picker opened on (it remembers the last
-  // one): the only row, the table emptied above.
-  const std::string stored = query(
-      "SELECT FORMATO FROM XLISTAS_FORMATOS WHERE PROCEDIMIENTO = 'Tab_Paises:Elegir'");
-  EXPECT_EQ(stored.rfind(std::to_string(designed * 2), 0), 0u) << stored;
-  execute("DELETE FROM XLISTAS_FORMATOS WHERE PROCEDIMIENTO = 'Tab_Paises:Elegir'");
+  // The product picker has a tab without a sort of its own after the
+  // others: its first tab's layout was neither loaded at the opening nor
+  // stored at the close.
+  const struct {
+    const char* open;
+    const char* procedure;
+    const char* list;
+  } cases[] = {{"TAB_PAISES:ELEGIR@F", "Tab_Paises:Elegir", "?BROWSE:1"},
+               {"PRODUCTOS:ELEGIR@F", "Productos:Elegir", "?Browse:1"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.procedure);
+    const std::string forget = std::string("DELETE FROM XLISTAS_FORMATOS WHERE PROCEDIMIENTO = '") + c.procedure + "'";
+    execute(forget);
+    ASSERT_TRUE(frame_->callExport(c.open, 4));
+    WindowView* picker = waitView(c.procedure);
+    ASSERT_NE(picker, nullptr);
+    ListView* list = listIn(picker);
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(settle([&] { return list->table()->model()->rowCount() > 0; }));
+    const runtime::ControlSnapshot* before = picker->snapshot().find(c.list);
+    ASSERT_NE(before, nullptr);
+    ASSERT_GE(before->widths.size(), 2u);
+    const int designed = before->widths[0];
+    // Dragged to twice the width its heading had, in the list's own font.
+    const int average = QFontMetrics(list->table()->font()).averageCharWidth();
+    list->table()->horizontalHeader()->resizeSection(0, designed * 2 * average / 4);
+    ASSERT_TRUE(settle([&] {
+      const runtime::ControlSnapshot* now = picker->snapshot().find(c.list);
+      return actions_.idle() && now && now->widths[0] == designed * 2;
+    })) << "el programa tiene el ancho "
+        << picker->snapshot().find(c.list)->widths[0] << ", se arrastró a " << designed * 2;
+    QTest::keyClick(list->table(), Qt::Key_Escape);
+    ASSERT_TRUE(settle([&] { return frame_->view(c.procedure) == nullptr; }));
+    // The format of the sort tab the picker opened on (it remembers the last
+    // one): the only row, the table emptied above.
+    std::string stored = query(std::string("SELECT FORMATO FROM XLISTAS_FORMATOS WHERE PROCEDIMIENTO = '") +
+                               c.procedure + "'");
+    // The first column's width, after the group of columns it may open.
+    EXPECT_EQ(stored.substr(stored.find_first_not_of('[')).rfind(std::to_string(designed * 2), 0), 0u) << stored;
+
+    // Opened again, the picker shows the width kept.
+    ASSERT_TRUE(frame_->callExport(c.open, 4));
+    picker = waitView(c.procedure);
+    ASSERT_NE(picker, nullptr);
+    EXPECT_TRUE(settle([&] {
+      const runtime::ControlSnapshot* now = picker->snapshot().find(c.list);
+      return now && !now->widths.empty() && now->widths[0] == designed * 2;
+    })) << "abierto otra vez, el ancho es " << picker->snapshot().find(c.list)->widths[0];
+    QTest::keyClick(listIn(picker)->table(), Qt::Key_Escape);
+    ASSERT_TRUE(settle([&] { return frame_->view(c.procedure) == nullptr; }));
+    execute(forget);
+  }
 }
 
 // The blue frame follows the focus from the client form's number, above its

@@ -2,9 +2,12 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QTableView>
 #include <QTest>
 
+#include "platform/desktop/ListView.h"
 #include "platform/desktop/tests/DesktopFixture.h"
+#include "platform/runtime/window/Threads.h"
 #include "platform/runtime/window/WindowSnapshot.h"
 
 namespace kantova::desktop {
@@ -136,6 +139,65 @@ TEST_F(LeaveProgramTest, LeavingAsksEveryRecordFormHoldingTypedValues) {
     ASSERT_TRUE(settle([&] { return frame_->view(c.picker) == nullptr; }));
     EXPECT_EQ(query(c.count), "0");
   }
+}
+
+// Two clients changed at once: the reduced form of the client chosen in its
+// menu's picker and the full form of client 102. Archivo > Salir asks both,
+// front form first; "Si" in the reduced form saves it and goes on, "Si" in
+// the full form leaves it unsaved, and the program ends, the menu's picker
+// that came back behind the saved form closed too. Before, the saved form
+// counted as one the person kept open: its picker came back and the program
+// stayed.
+TEST_F(LeaveProgramTest, LeavingAsksEveryChangedFormInOnePassAndEnds) {
+  const std::string fullBefore = query("SELECT Nombre_Fantasia FROM CLIENTES WHERE Id_Cliente = 102");
+  ASSERT_TRUE(frame_->startExport("MENU:CLIENTES_FICHA_RED@F"));
+  WindowView* picker = waitView("Elegir un Cliente");
+  ASSERT_NE(picker, nullptr);
+  ListView* list = listIn(picker);
+  ASSERT_NE(list, nullptr);
+  ASSERT_TRUE(settle([&] { return list->table()->model()->rowCount() > 0; }));
+  typeKeys(list->table(), "cab");
+  ASSERT_TRUE(settle([&] { return actions_.idle(); }));
+  click(picker, "&Elegir");
+  WindowView* reduced = waitView("Clientes:Ficha:Red");
+  ASSERT_NE(reduced, nullptr);
+  std::string client;
+  ASSERT_TRUE(settle([&] {
+    const runtime::ControlSnapshot* id = reduced->snapshot().find("?CLI:ID_CLIENTE");
+    client = id ? unpadded(id->contents) : std::string();
+    return !client.empty() && client != "0";
+  }));
+  const std::string reducedBefore = query("SELECT Nombre_Fantasia FROM CLIENTES WHERE Id_Cliente = " + client);
+
+  const auto* change = exports_->find("CLIENTES:CAMBIAR@Fsb");
+  ASSERT_NE(change, nullptr);
+  runtime::Threads::start([function = change->function](const std::vector<std::string>&) { function({"102"}); },
+                          {}, 0);
+  WindowView* full = waitView("Clientes:Ficha");
+  ASSERT_NE(full, nullptr);
+  for (auto [view, typed] : {std::pair{reduced, "Pochi"}, std::pair{full, "Lucha"}}) {
+    auto* nickname = child<QLineEdit>(view, "?CLI:NOMBRE_FANTASIA");
+    ASSERT_NE(nickname, nullptr);
+    ASSERT_TRUE(settle([&] { return nickname->isVisible(); }));
+    QTest::mouseClick(nickname, Qt::LeftButton, {}, QPoint(4, nickname->height() / 2));
+    ASSERT_TRUE(settle([&] { return nickname->hasFocus(); }));
+    nickname->selectAll();
+    typeKeys(nickname, typed);
+    ASSERT_TRUE(settle([&] { return actions_.idle(); }));
+  }
+
+  answerWith("Si");
+  auto* leave = frame_->findChild<QAction*>("salir");
+  ASSERT_NE(leave, nullptr);
+  leave->trigger();
+  ASSERT_TRUE(settle([&] { return !frame_->isVisible(); }))
+      << "el programa quedó abierto tras " << asked_ << " preguntas";
+  EXPECT_EQ(asked_, 2);
+  EXPECT_TRUE(runtime::Runtime::openWindows().empty());
+  ASSERT_TRUE(host_->wait(runtime::kExpectedWait));
+  EXPECT_EQ(query("SELECT Nombre_Fantasia FROM CLIENTES WHERE Id_Cliente = " + client), "Pochi");
+  EXPECT_EQ(query("SELECT Nombre_Fantasia FROM CLIENTES WHERE Id_Cliente = 102"), fullBefore);
+  execute("UPDATE CLIENTES SET Nombre_Fantasia = '" + reducedBefore + "' WHERE Id_Cliente = " + client);
 }
 
 }  // namespace

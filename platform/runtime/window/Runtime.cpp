@@ -136,10 +136,43 @@ bool Runtime::postToWindow(int windowId, const Event& event) {
   return true;
 }
 
+namespace {
+
+// Whether a thread waits for the person with nothing posted it could take
+// (a post wakes it). Called with the registry's lock held, so it reads only
+// the thread's mark, never takes the thread's own lock.
+bool threadQuiet(Registry& registry, int thread) {
+  auto it = registry.threads.find(thread);
+  return it == registry.threads.end() || it->second->quiet();
+}
+
+// How long the last window's closing may take to settle: a procedure may
+// open another window right after (a menu's picker coming back behind the
+// form it opened), which leaving asks too.
+constexpr std::chrono::seconds kSettleAfterLastWindow{2};
+
+// With no window open: whether none opens while the threads settle (every
+// one waits for the person again, or the bound passes). False once one
+// opens. Called with the registry's lock held in `lock`.
+bool stayedEmpty(Registry& registry, std::unique_lock<std::mutex>& lock, const std::atomic<bool>* abandon) {
+  const auto until = std::chrono::steady_clock::now() + kSettleAfterLastWindow;
+  while (registry.windows.empty()) {
+    bool settled = true;
+    for (const auto& [number, thread] : registry.threads)
+      settled = settled && thread->quiet();
+    if (settled || std::chrono::steady_clock::now() >= until || (abandon && abandon->load()))
+      return true;
+    registry.changed.wait_for(lock, std::chrono::milliseconds(5));
+  }
+  return false;
+}
+
+}  // namespace
+
 bool Runtime::askToCloseAll(std::chrono::milliseconds patience, const std::atomic<bool>* abandon) {
   auto& registry = Registry::instance();
   std::unique_lock lock(registry.mutex);
-  while (!registry.windows.empty()) {
+  while (!registry.windows.empty() || !stayedEmpty(registry, lock, abandon)) {
     // The thread of the front window, the windows docked at the frame's
     // edges (the bars and toolbars) after the others, so that a person who
     // chooses to stay keeps them; on that thread, the window in front.
@@ -161,14 +194,25 @@ bool Runtime::askToCloseAll(std::chrono::milliseconds patience, const std::atomi
     postToWindow(id, close);
     lock.lock();
     const auto deadline = std::chrono::steady_clock::now() + patience;
+    bool keptOpen = false;
     while (true) {
       const detail::WindowEntry* entry = registry.window(id);
       if (!entry) break;
       const auto now = std::chrono::steady_clock::now();
-      if (entry->closesRefused != refused || now >= deadline || (abandon && abandon->load()))
+      if (now >= deadline || (abandon && abandon->load()))
         return false;
-      // Sliced, so that an abandon is seen without a change to wake the wait.
-      registry.changed.wait_until(lock, std::min(deadline, now + std::chrono::milliseconds(50)));
+      // A window that stays open on its close may still be closing: a form
+      // whose question was answered "save" keeps itself open to save, then
+      // closes. Only a window still open once its thread waits for the person
+      // again (for input, or for an answer to what the save told) stays.
+      if (entry->closesRefused != refused) {
+        keptOpen = true;
+        if (threadQuiet(registry, entry->thread))
+          return false;
+      }
+      // Sliced, so that an abandon and a thread growing quiet (marked without
+      // the registry's lock) are seen without a change to wake the wait.
+      registry.changed.wait_until(lock, std::min(deadline, now + std::chrono::milliseconds(keptOpen ? 5 : 50)));
     }
   }
   return true;

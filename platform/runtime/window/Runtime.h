@@ -60,11 +60,16 @@ public:
   /// a form with unsaved changes asks its question), as a person leaving the
   /// program closes them one by one: the front window first, the windows
   /// docked at the frame's edges last, and on each thread the window behind
-  /// once the one in front has closed. Stops at the first window whose
-  /// procedure keeps it open (the person chose to stay), leaving the others
+  /// once the one in front has closed. A window whose procedure keeps it open
+  /// on the close but closes it itself before its thread waits for the person
+  /// again (a form answered "save it" saves, then closes) counts as closed.
+  /// Stops at the first window whose procedure keeps it open (the person
+  /// chose to stay, or a save refused), leaving the others
   /// as they are, and returns false; false too when a window neither closes
   /// nor stays within `patience` of being asked, or once `*abandon` holds.
-  /// True once no window is open. Call it from a thread that runs no window.
+  /// True once no window is open and none opens while the threads settle
+  /// (at most two seconds: a menu's picker comes back behind the form it
+  /// opened, and is asked too). Call it from a thread that runs no window.
   static bool askToCloseAll(std::chrono::milliseconds patience,
                             const std::atomic<bool>* abandon = nullptr);
 

@@ -173,6 +173,7 @@ std::shared_ptr<WindowSnapshot> WindowImpl::frameSnapshot() const {
   snap->focusMoves = focusMoves_;
   snap->status = status;
   snap->drawn = drawing.shapes();
+  snap->alerts = alerts;
   snap->at = at;
   snap->statusZones = statusZones;
   snap->dock = dock;

@@ -100,6 +100,7 @@ struct WindowSnapshot {
   std::vector<std::string> status;  ///< Texts of the status-bar zones.
   std::vector<ControlSnapshot> controls;
   std::vector<DrawnShape> drawn;  ///< What the procedure drew behind the controls.
+  std::vector<int> alerts;  ///< Keys alerted on the window itself: its procedure hears them.
 
   // How the window is drawn, as its description gives it.
   Rect at;                       ///< Position and size in window units; zeros: the front chooses.

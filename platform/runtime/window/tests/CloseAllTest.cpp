@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <future>
 #include <string>
 #include <vector>
@@ -69,6 +70,64 @@ TEST(CloseAll, TheWindowsAreAskedAsTheirCloseBoxesAskAndANoKeepsThemAll) {
   EXPECT_EQ(closed, (std::vector<std::string>{"Ficha", "Lista"}));
   EXPECT_TRUE(Runtime::openWindows().empty());
   EXPECT_EQ(user.messages().size(), 2u);
+}
+
+
+// Two forms holding changes on threads of their own, each asking "save
+// them?" on its close: "Si" keeps the form open only to save it (it posts its
+// own Accepted, which closes it), so leaving goes on to the next form and
+// ends once both are saved. A save the form refuses (a message, the form
+// kept) stops there, every window left open; leaving again then ends.
+TEST(CloseAll, AFormKeptOpenOnlyToSaveDoesNotStopTheLeaving) {
+  ScriptedUser user;
+  std::vector<std::string> saved;
+  std::atomic<bool> refuseSave{true};
+  auto form = [&](const std::string& caption) {
+    Window window(closeAllWindow(caption));
+    bool completed = false;
+    window.run([&](const Event& event) {
+      if (event.code == EventCode::CloseWindow) {
+        if (!completed && message("¿Desea guardarlos?", "Confirmación", MessageIcon::Question, "&Si|&No", 1) == 1) {
+          window.cancelClose();
+          window.post(EventCode::Accepted);
+        }
+        return;
+      }
+      if (event.code != EventCode::Accepted) return;
+      if (refuseSave) {
+        message("No se pudo guardar.", "Error", MessageIcon::Exclamation, "&Aceptar", 1);
+        return;
+      }
+      saved.push_back(caption);
+      completed = true;
+      window.close();
+    });
+  };
+  user.call([&] { form("Ficha 19"); });
+  user.waitWindow("Ficha 19");
+  user.start([&] { form("Ficha 102"); });
+  user.waitWindow("Ficha 102");
+
+  auto left = std::async(std::launch::async, [] { return Runtime::askToCloseAll(kExpectedWait); });
+  EXPECT_EQ(user.message().text, "¿Desea guardarlos?");
+  user.answer("&Si");
+  EXPECT_EQ(user.message().text, "No se pudo guardar.");
+  ASSERT_EQ(left.wait_for(kExpectedWait), std::future_status::ready);
+  EXPECT_FALSE(left.get());
+  user.answer("&Aceptar");
+  EXPECT_EQ(Runtime::openWindows().size(), 2u);
+
+  refuseSave = false;
+  left = std::async(std::launch::async, [] { return Runtime::askToCloseAll(kExpectedWait); });
+  for (int form = 0; form < 2; ++form) {
+    EXPECT_EQ(user.message().text, "¿Desea guardarlos?");
+    user.answer("&Si");
+  }
+  ASSERT_EQ(left.wait_for(kExpectedWait), std::future_status::ready);
+  EXPECT_TRUE(left.get());
+  user.waitReturn();
+  EXPECT_EQ(saved, (std::vector<std::string>{"Ficha 102", "Ficha 19"}));
+  EXPECT_TRUE(Runtime::openWindows().empty());
 }
 
 }  // namespace
