@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 
 #include "platform/classlib/report/DetailPages.h"
 #include "platform/classlib/report/PageModel.h"
@@ -11,6 +10,7 @@
 #include "platform/classlib/report/ReportFiles.h"
 #include "platform/classlib/report/RtfText.h"
 #include "platform/runtime/base/SystemReason.h"
+#include "platform/runtime/base/WholeFile.h"
 
 namespace kantova::clients {
 
@@ -38,10 +38,9 @@ double estimatedWidthMm(const std::string& text, double points) {
   return static_cast<double>(characters) * points * kMmPerPoint * 0.5;
 }
 
-bool writeFile(const fs::path& path, const std::string& contents) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << contents;
-  return static_cast<bool>(out);
+// A file of the printout, written whole or not at all: empty, or why not.
+std::string writeFile(const fs::path& path, const std::string& contents) {
+  return runtime::writeWholeFile(path.string(), contents);
 }
 
 // The three bands one under the other on an A4 page: the photo at the top
@@ -164,7 +163,7 @@ std::string writeClientForm(const PrintedForm& form, FormTarget target, const st
                                               .subject = "Cliente:Form:Rpt",
                                               .keywords = "Cliente:Form:Rpt"});
     case FormTarget::Text:
-      return writeFile(base + ".txt", textOf(form)) ? std::string() : "No se pudo escribir " + base + ".txt";
+      return writeFile(base + ".txt", textOf(form));
     case FormTarget::Xml: {
       std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Formulario>\r\n";
       const std::pair<const char*, const std::string*> bands[] = {
@@ -173,7 +172,7 @@ std::string writeClientForm(const PrintedForm& form, FormTarget target, const st
         xml += std::string("<") + name + ">" + classlib::xmlEscaped(rtfPlainText(readRtf(*band))) +
                "</" + name + ">\r\n";
       xml += "</Formulario>\r\n";
-      return writeFile(base + ".xml", xml) ? std::string() : "No se pudo escribir " + base + ".xml";
+      return writeFile(base + ".xml", xml);
     }
     case FormTarget::Html: {
       std::error_code error;
@@ -186,10 +185,11 @@ std::string writeClientForm(const PrintedForm& form, FormTarget target, const st
       const std::string index = "<html><head><meta charset=\"utf-8\"><title>Formulario</title></head><body>"
                                 "<a href=\"" + fs::path(base).filename().string() +
                                 "_Files/Page_1.html\">Load Page</a></body></html>\r\n";
-      if (!writeFile(base + ".html", index) ||
-          !writeFile(fs::path(base + "_Files") / "Page_1.html", htmlPage(form, fs::path(base).filename().string())))
-        return "No se pudo escribir " + base + ".html";
-      return {};
+      if (std::string why = writeFile(fs::path(base + "_Files") / "Page_1.html",
+                                      htmlPage(form, fs::path(base).filename().string()));
+          !why.empty())
+        return why;
+      return writeFile(base + ".html", index);
     }
   }
   return {};

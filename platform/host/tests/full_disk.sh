@@ -89,6 +89,23 @@ window "Contratos del Cliente"
 press "Salir"
 expect closed
 wait
+call CLIENTES:CAMBIAR@Fsb "3"
+window "Clientes:Ficha"
+press "Cancelar"
+expect closed
+wait
+call CLIENTE:FORMULARIOS@F
+window "Cliente:Formularios"
+row 3 ?Browse:1
+press "&Marcar"
+popup "Texto"
+press "Imprimir"
+window "Cliente:Form:Rpt"
+press "Comenzar"
+expect message "No se pudo imprimir el formulario.|No se pudo escribir el archivo $folder/Formulario_3_4.txt: $full"
+answer "&Aceptar"
+expect closed
+wait
 SCN
 play "$work/texto.scn"
 [ "$status" -eq 0 ] || fail "texto en un disco lleno: estado $status: $(tail -5 "$work/out")"
