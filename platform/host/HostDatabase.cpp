@@ -155,6 +155,14 @@ bool createUnlessMadeMeanwhile(const std::string& path, int& tables,
   return true;
 }
 
+// Whether the program made this database as its demo: it wrote its mark as
+// the database's comment.
+bool madeAsDemo(db::Connection& connection) {
+  const auto mark =
+      connection.queryValue("SELECT CAST(RDB$DESCRIPTION AS VARCHAR(100)) FROM RDB$DATABASE", {}, {.native = true});
+  return mark && *mark == kCompleteMark;
+}
+
 // What a person reads when a database could not be opened or made: the
 // system's words, the file left as it is; the engine's go to the trace.
 std::string failureText(const std::string& path, const db::DbError& error, bool existed) {
@@ -217,8 +225,9 @@ bool openHostDatabase(const std::string& path, std::string& error,
     const std::set<std::string> present = look.tables;
     int made = data::SchemaCreator::createAll(connection, std::move(look.tables));
     // A table this build adds to a database made by an earlier one: the demo
-    // gets its rows, any other database keeps it empty.
-    if (made > 0 && !created) {
+    // this program made (its comment says so) gets its rows, any other
+    // database keeps it empty for its installation to fill.
+    if (made > 0 && !created && madeAsDemo(connection)) {
       std::set<std::string> added;
       for (const std::string& table : data::SchemaCreator::look(connection).tables)
         if (!present.count(table)) added.insert(table);

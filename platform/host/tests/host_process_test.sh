@@ -126,12 +126,21 @@ timeout 30 gfix -online normal -user SYSDBA "$demo" || fail "gfix -online no abr
 host --call NADA@F
 [ "$status" -eq 2 ] && ! grep -q "creada" "$work/err" && [ "$(person_row)" = 1 ] ||
   fail "base abierta de nuevo: estado $status: $(cat "$work/err")"
-# A demo database made by a build without the rights table gets the table
-# and the demo profiles' rights at its next opening.
+# A database made by a build without the rights table gets the table at its
+# next opening: empty in a site's database (its comment is the site's), with
+# the demo profiles' rights in the demo the program made.
+front_desk_rights() {
+  isql "SELECT COUNT(*) FROM SEG_DERECHOS WHERE Tipo = 'G' AND Id_Titular = 3 AND Id_Derecho = 278;" | tr -dc '0-9'
+}
 isql "DROP TABLE SEG_DERECHOS;" >/dev/null
 host --call NADA@F
-rights="$(isql "SELECT COUNT(*) FROM SEG_DERECHOS WHERE Tipo = 'G' AND Id_Titular = 3 AND Id_Derecho = 278;" | tr -dc '0-9')"
-[ "$status" -eq 2 ] && [ "$rights" = 1 ] || fail "tabla de derechos agregada: estado $status, derechos '$rights': $(cat "$work/err")"
+rights="$(front_desk_rights)"
+[ "$status" -eq 2 ] && [ "$rights" = 0 ] || fail "tabla de derechos en una base propia: estado $status, derechos '$rights': $(cat "$work/err")"
+printf "DROP TABLE SEG_DERECHOS;\nCOMMENT ON DATABASE IS 'KANTOVA: base de demostración completa';\nCOMMIT;\n" |
+  timeout 30 isql-fb -q -user SYSDBA -ch UTF8 "$demo" >/dev/null 2>&1
+host --call NADA@F
+rights="$(front_desk_rights)"
+[ "$status" -eq 2 ] && [ "$rights" = 1 ] || fail "tabla de derechos en la demostración: estado $status, derechos '$rights': $(cat "$work/err")"
 mv "$demo" "$demo.guardada"
 printf 'no es una base de datos' >"$demo"
 host --call NADA@F
