@@ -162,7 +162,10 @@ class DocumentRows : public classlib::EditTarget {
     }
     if (browse_.selected() == 0)
       return Level::Notify;
-    browse_.UpdateViewRecord();
+    // The row shown, as it is stored now; one another desk changed or
+    // deleted since the list read it is refused and the list read again.
+    if (!browse_.takeSelectedRow())
+      return Level::Notify;
     if (file.tryFetch(CBTD.PORID) != data::ErrorCode::NoError) {
       runtime::message("El registro ya no existe: otro usuario lo borró.", "Error", runtime::MessageIcon::Error);
       browse_.ResetQueue(true);
@@ -217,11 +220,13 @@ class DocumentRows : public classlib::EditTarget {
   runtime::Byte deleteRow() override {
     if (browse_.selected() == 0)
       return Level::Notify;
-    browse_.UpdateViewRecord();
+    if (!browse_.takeSelectedRow())
+      return Level::Notify;
     data::FileManager& file = data::FileManager::of(dictionary::CBTES_DOC);
     data::ErrorCode code = file.tryFetch(CBTD.PORID);
+    // Deleted quietly: the refusal is told once, below.
     if (code == data::ErrorCode::NoError)
-      code = file.deleteRecord();
+      code = file.tryDelete();
     browse_.ResetQueue(true);
     if (code == data::ErrorCode::NoError)
       return Level::Benign;

@@ -214,6 +214,41 @@ TEST_F(AttachedDocumentsTest, NewRowTakesTheNextNumberDrawnWhenItIsStored) {
   EXPECT_EQ(stored(id, 1, "Descripcion"), "Uno corregido");
 }
 
+// A document another desk changed or deleted after the list was read is
+// neither changed nor deleted for this desk, nor its neighbour: the person
+// is told once and the list is read again.
+TEST_F(AttachedDocumentsTest, ADocumentAnotherDeskChangedIsNotActedOn) {
+  const struct {
+    const char* name;
+    const char* otherDesk;
+    const char* button;
+  } cases[] = {
+      {"renamed, then changed", "UPDATE CBTES_DOC SET Descripcion = 'Otra' WHERE Id_Trans = ? AND Item = 1", "&Cambiar"},
+      {"deleted, then changed", "DELETE FROM CBTES_DOC WHERE Id_Trans = ? AND Item = 1", "&Cambiar"},
+      {"renamed, then deleted", "UPDATE CBTES_DOC SET Descripcion = 'Otra' WHERE Id_Trans = ? AND Item = 1", "&Borrar"},
+      {"deleted, then deleted", "DELETE FROM CBTES_DOC WHERE Id_Trans = ? AND Item = 1", "&Borrar"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const runtime::Long id = addVoucher({});
+    addDocument(id, 1, "Uno");
+    addDocument(id, 2, "Dos");
+    open(id);
+    user_.row(1);
+    db::ThreadConnection::get().execute(c.otherDesk, {SqlValue::integer(id)});
+    user_.press(c.button);
+    if (std::string_view(c.button) == "&Borrar")
+      user_.answer("&Si");
+    const runtime::MessageRequest told = user_.message();
+    EXPECT_NE(told.text.find("Registro modificado por otra estación"), std::string::npos) << told.text;
+    user_.answer("OK");
+    EXPECT_FALSE(user_.messageShowing());
+    EXPECT_EQ(stored(id, 2, "Descripcion"), "Dos");
+    EXPECT_EQ(user_.rows(), std::string(c.otherDesk).starts_with("DELETE") ? 1 : 2);
+    close();
+  }
+}
+
 TEST_F(AttachedDocumentsTest, AttachWithoutARowAsksForTheFileAndStoresNothing) {
   const runtime::Long id = addVoucher({});
   const fs::path file = writeFile("nada.pdf", "x");
