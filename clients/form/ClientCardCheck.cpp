@@ -21,7 +21,10 @@ ClientCardAnswer checkClientCard(std::string_view card, std::string_view number)
 }
 
 bool clientCardDataComplete(bool conditionNeedsCard) {
-  if (!conditionNeedsCard || CLI.Activo.get() == 0) return true;
+  // A client deactivated (his leaving dated) has ended his debit: his card
+  // was cleared with it. One merely typed as inactive still needs it.
+  const bool debitEnded = CLI.Activo.get() == 0 && (CLI.Fecha_Baja_D.get() != 0 || CLI.Tar_Fecha_Baja_D.get() != 0);
+  if (!conditionNeedsCard || debitEnded) return true;
   return !runtime::clip(CLI.Id_Tarjeta.get()).empty() && CLI.Id_Banco.get() != 0 &&
          !runtime::clip(CLI.Tar_Nro.get()).empty() && CLI.Tar_Fecha_Vence_D.get() != 0;
 }

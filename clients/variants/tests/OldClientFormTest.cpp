@@ -817,12 +817,20 @@ TEST_F(OldClientSaveChecksTest, EachCaseShowsItsMessageAndStopsOrGoesOn) {
          CLI.Cuit.set("20111454009"); }, {}, false},
       {"a payment condition that needs a card", [](OldClientCheckContext& c) { c.cardDataRequired = true; },
        {"Debe configurar los datos de la tarjeta de crédito."}, true},
-      {"an inactive client, whose debit ended",
+      {"a client deactivated, whose debit ended",
        [](OldClientCheckContext& c) {
          c.cardDataRequired = true;
          CLI.Activo = 0;
+         CLI.Fecha_Baja_D = 81000;
        },
        {}, false},
+      {"a client typed as inactive, with no leaving date",
+       [](OldClientCheckContext& c) {
+         c.cardDataRequired = true;
+         CLI.Activo = 0;
+         CLI.Fecha_Baja_D = 0;
+       },
+       {"Debe configurar los datos de la tarjeta de crédito."}, true},
       {"a card without holder is enough",
        [](OldClientCheckContext& c) {
          c.cardDataRequired = true;

@@ -83,19 +83,23 @@ TEST_F(ReducedClientSaveTest, CardDataAreRequiredOnlyByAConditionThatAsksForThem
       {"VISA", 1, "", 80000},
       {"VISA", 1, "4509 0000 1111 2222", 0},
   };
-  // An inactive client's debit ended with its deactivation: it asks for no
-  // card.
-  for (bool active : {true, false})
+  // A client deactivated on a date ended his debit: he asks for no card.
+  // One merely typed as inactive, with no leaving date, still does.
+  enum class State { Active, Deactivated, TypedInactive };
+  for (State state : {State::Active, State::Deactivated, State::TypedInactive})
     for (bool needsCard : {false, true})
       for (std::size_t i = 0; i < std::size(fields); ++i) {
-        CLI.Activo = active ? 1 : 0;
+        CLI.Activo = state == State::Active ? 1 : 0;
+        CLI.Fecha_Baja_D = state == State::Deactivated ? 81000 : 0;
+        CLI.Tar_Fecha_Baja_D = 0;
         CLI.Id_Tarjeta = fields[i].card;
         CLI.Id_Banco = fields[i].bank;
         CLI.Tar_Nro = fields[i].number;
         CLI.Tar_Fecha_Vence_D = fields[i].expiry;
-        EXPECT_EQ(cardDataComplete(needsCard), !active || !needsCard || i == 0)
-            << "active " << active << ", flag " << needsCard << ", case " << i;
+        EXPECT_EQ(cardDataComplete(needsCard), state == State::Deactivated || !needsCard || i == 0)
+            << "state " << static_cast<int>(state) << ", flag " << needsCard << ", case " << i;
       }
+  CLI.Fecha_Baja_D = 0;
 }
 
 }  // namespace
