@@ -22,17 +22,6 @@ MODE="$2"
 ROUNDS="${3:-10}"
 PROCESSES="${4:-4}"
 
-work="$(mktemp -d "${TMPDIR:-/tmp}/kantova-facturar.XXXXXX")"
-chmod 0755 "$work"
-trap 'rm -rf "$work"' EXIT
-template="$work/plantilla.fdb"
-db="$work/ronda.fdb"
-target="$db"
-template_target="$template"
-if [ -n "${KANTOVA_TEST_SERVER:-}" ]; then
-  target="$KANTOVA_TEST_SERVER:$db"
-  template_target="$KANTOVA_TEST_SERVER:$template"
-fi
 
 case "$MODE" in
 ventana | procedimiento) contracts=(1) ;;
@@ -40,16 +29,10 @@ contratos) contracts=(1 41 3) ;;
 *) echo "modo desconocido: $MODE"; exit 2 ;;
 esac
 
-if [ -z "${KANTOVA_TEST_SERVER:-}" ]; then
-  export FIREBIRD="${TMPDIR:-/tmp}/kantova-firebird-$(id -u)"
-  export FIREBIRD_LOCK=/tmp/kantova-firebird-lock
-fi
-isql() { isql-fb -q -user "${ISC_USER:-SYSDBA}" "$1"; }
-
 # The demo database, made once by a host alone.
 # shellcheck source=/dev/null
 . "$(dirname "$0")/demo_database.sh"
-make_demo_database "$HOST" "$template_target" "$work"
+desks_prepare "$HOST" facturar
 
 if [ "$MODE" = "procedimiento" ]; then
   # The site's procedure: it looks for the contract's voucher of the month
@@ -152,9 +135,7 @@ vouchers_sql() {
 
 failed=0
 for round in $(seq 1 "$ROUNDS"); do
-  rm -f "$db" "$work"/desk*.log "$work"/desk*.status
-  cp "$template" "$db"
-  chmod -R a+rwX "$work"
+  desks_new_round
   pids=()
   for p in $(seq 1 "$PROCESSES"); do
     mkdir -p "$work/desk$p"

@@ -15,33 +15,15 @@ HOST="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
 ROUNDS="${2:-3}"
 clients=(101 102 114 3)
 
-work="$(mktemp -d "${TMPDIR:-/tmp}/kantova-cupo.XXXXXX")"
-chmod 0755 "$work"
-trap 'rm -rf "$work"' EXIT
-template="$work/plantilla.fdb"
-db="$work/ronda.fdb"
-target="$db"
-template_target="$template"
-if [ -n "${KANTOVA_TEST_SERVER:-}" ]; then
-  target="$KANTOVA_TEST_SERVER:$db"
-  template_target="$KANTOVA_TEST_SERVER:$template"
-fi
-
-if [ -z "${KANTOVA_TEST_SERVER:-}" ]; then
-  export FIREBIRD="${TMPDIR:-/tmp}/kantova-firebird-$(id -u)"
-  export FIREBIRD_LOCK=/tmp/kantova-firebird-lock
-fi
-isql() { isql-fb -q -user "${ISC_USER:-SYSDBA}" "$1"; }
 
 # shellcheck source=/dev/null
 . "$(dirname "$0")/demo_database.sh"
-make_demo_database "$HOST" "$template_target" "$work"
+desks_prepare "$HOST" cupo
 
-isql "$template_target" > "$work/setup.log" 2>&1 <<'SQL'
+desks_setup_sql <<'SQL'
 UPDATE PROD_FAMILIAS_HORARIOS SET Cupo = 3 WHERE Id_Prod_Familia_Horario IN (1, 2);
 COMMIT;
 SQL
-if grep -q "Statement failed\|SQLSTATE" "$work/setup.log"; then cat "$work/setup.log"; echo "FALLO: preparación"; exit 1; fi
 
 # A swimming contract in the pool (room 5), on Monday's and Wednesday's
 # slots, chosen in the slot picker, as the person does it.
@@ -82,21 +64,10 @@ refused_only() {
 
 failed=0
 for round in $(seq 1 "$ROUNDS"); do
-  rm -f "$db" "$work"/desk*.log "$work"/desk*.status
-  cp "$template" "$db"
-  chmod -R a+rwX "$work"
-  pids=()
-  for c in "${clients[@]}"; do
-    mkdir -p "$work/desk$c"
-    (
-      cd "$work/desk$c"
-      status=0
-      timeout 120 "$HOST" --db "$target" --scenario "$work/alta$c.scn" > "$work/desk$c.log" 2>&1 || status=$?
-      echo "$status" > "$work/desk$c.status"
-    ) &
-    pids+=($!)
-  done
-  for pid in "${pids[@]}"; do wait "$pid"; done
+  desks_new_round
+  desks=()
+  for c in "${clients[@]}"; do desks+=("$c=$work/alta$c.scn"); done
+  desks_play_at_once "$HOST" "${desks[@]}"
 
   problems=""
   saved=0

@@ -21,17 +21,6 @@ HOST="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
 MODE="$2"
 ROUNDS="${3:-3}"
 
-work="$(mktemp -d "${TMPDIR:-/tmp}/kantova-cliente.XXXXXX")"
-chmod 0755 "$work"
-trap 'rm -rf "$work"' EXIT
-template="$work/plantilla.fdb"
-db="$work/ronda.fdb"
-target="$db"
-template_target="$template"
-if [ -n "${KANTOVA_TEST_SERVER:-}" ]; then
-  target="$KANTOVA_TEST_SERVER:$db"
-  template_target="$KANTOVA_TEST_SERVER:$template"
-fi
 
 case "$MODE" in
 cuota) second=44; unpaid=0 ;;
@@ -40,19 +29,13 @@ impagos) second=43; unpaid=2 ;;
 esac
 contracts=(41 "$second")
 
-if [ -z "${KANTOVA_TEST_SERVER:-}" ]; then
-  export FIREBIRD="${TMPDIR:-/tmp}/kantova-firebird-$(id -u)"
-  export FIREBIRD_LOCK=/tmp/kantova-firebird-lock
-fi
-isql() { isql-fb -q -user "${ISC_USER:-SYSDBA}" "$1"; }
-
 # shellcheck source=/dev/null
 . "$(dirname "$0")/demo_database.sh"
-make_demo_database "$HOST" "$template_target" "$work"
+desks_prepare "$HOST" cliente
 
 # Laura's second membership contract, as her first one is, billed with the
 # same voucher type as her unpaid voucher 31.
-isql "$template_target" > "$work/setup.log" 2>&1 <<SQL
+desks_setup_sql <<SQL
 UPDATE CONTRATOS_TIPOS SET Cant_Per_Impagos = $unpaid WHERE Id_Tipo_Con = 1;
 INSERT INTO CONTRATOS (Id_Contrato, Descripcion, Id_Cliente, Id_Tipo_Con, Fecha_Alta, Fecha_Desde, Id_Usuario_Alta,
                        Activo, Porc_Bonif, Imp_Bonif, Id_Tiempo, Id_Motivo_Est, Id_Tipo_Cbte, Id_Cond_Pago,
@@ -68,7 +51,6 @@ INSERT INTO CONTRATOS_PROD (Id_Prod_Familia_Sala, Id_Contrato, Item, Id_Producto
   FROM CONTRATOS_PROD WHERE Id_Contrato = 41;
 COMMIT;
 SQL
-if grep -q "Statement failed\|SQLSTATE" "$work/setup.log"; then cat "$work/setup.log"; echo "FALLO: preparación"; exit 1; fi
 
 read -r base <<< "$(echo 'SET HEADING OFF; SELECT MAX(Id_Trans) FROM CBTES;' | isql "$template_target" | tr -s ' \n' ' ' | sed 's/^ //')"
 
@@ -105,22 +87,8 @@ billed_sql() {
 
 failed=0
 for round in $(seq 1 "$ROUNDS"); do
-  rm -f "$db" "$work"/desk*.log "$work"/desk*.status
-  cp "$template" "$db"
-  chmod -R a+rwX "$work"
-  pids=()
-  for p in 1 2; do
-    mkdir -p "$work/desk$p"
-    (
-      cd "$work/desk$p"
-      c="${contracts[$((p - 1))]}"
-      status=0
-      timeout 120 "$HOST" --db "$target" --scenario "$work/bill$c.scn" > "$work/desk$p.log" 2>&1 || status=$?
-      echo "$status" > "$work/desk$p.status"
-    ) &
-    pids+=($!)
-  done
-  for pid in "${pids[@]}"; do wait "$pid"; done
+  desks_new_round
+  desks_play_at_once "$HOST" "1=$work/bill${contracts[0]}.scn" "2=$work/bill${contracts[1]}.scn"
 
   problems=""
   billed=0

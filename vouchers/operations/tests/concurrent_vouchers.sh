@@ -38,11 +38,11 @@ if [ -z "${KANTOVA_TEST_SERVER:-}" ]; then
   FIREBIRD="${TMPDIR:-/tmp}/kantova-firebird-$(id -u)"
   export FIREBIRD FIREBIRD_LOCK=/tmp/kantova-firebird-lock
 fi
-isql() { timeout 60 isql-fb -q -user "${ISC_USER:-SYSDBA}" "$target"; }
-value() { echo "SET HEADING OFF; $1" | isql | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'; }
-
 # shellcheck source=/dev/null
 . "$(dirname "$0")/../../../platform/host/tests/demo_database.sh"
+# This test's isql reads the round's database, within a minute.
+isql() { timeout 60 isql-fb -q -user "${ISC_USER:-SYSDBA}" "$target"; }
+value() { echo "SET HEADING OFF; $1" | isql | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'; }
 make_demo_database "$HOST" "$target" "$work"
 # Desk A waits at the gate up to the lock timeout: 25 s, within the
 # scenario's bound for a step, leaves desk B time on a busy machine.
