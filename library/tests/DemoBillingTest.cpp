@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <functional>
 #include <map>
 #include <string>
@@ -22,7 +23,6 @@
 #include "platform/runtime/window/ScriptedUser.h"
 #include "platform/runtime/window/WindowSnapshot.h"
 
-extern "C" const void* kantova_export_table();
 
 namespace kantova {
 namespace {
@@ -44,16 +44,8 @@ std::string cell(const db::SqlCell& value) { return value ? *value : std::string
 class DemoDeskTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    previous_ = std::filesystem::current_path();
-    folder_ = std::filesystem::temp_directory_path() /
-              ("kantova-demo-desk-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder_);
-    std::filesystem::current_path(folder_);
-    kantova_export_table();
-    data::GLO.MotorDB = std::string("FIREBIRD");
-    frame::XPARAM.clear();
-    frame::XPARAM.setInteractive(false);
-    ASSERT_EQ(frame::XPARAM.Load(), 0);
+    workplace_.emplace("demo-desk");
+    ASSERT_TRUE(workplace_->ready());
     user_.runOnHost([] {
       data::Security.setUser(1, "Administrador", 1);
       data::GLO.Id_Sucursal = 1;
@@ -61,9 +53,7 @@ class DemoDeskTest : public ::testing::Test {
     });
   }
   void TearDown() override {
-    std::filesystem::current_path(previous_);
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
+    workplace_.reset();
   }
 
   // Calls an export on thread 1, as a menu item does.
@@ -103,8 +93,7 @@ class DemoDeskTest : public ::testing::Test {
   runtime::ScriptedUser user_;
 
  private:
-  std::filesystem::path previous_;
-  std::filesystem::path folder_;
+  std::optional<testing::DemoWorkplace> workplace_;
 };
 
 // What a person meets billing one contract through "Facturar Contrato".

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <functional>
 #include <iostream>
 #include <string>
@@ -27,7 +28,6 @@
 #include "platform/runtime/window/ScriptedUser.h"
 #include "platform/runtime/window/WindowSnapshot.h"
 
-extern "C" const void* kantova_export_table();
 
 namespace kantova {
 namespace {
@@ -43,15 +43,8 @@ constexpr const char* kSaveRefused = "No se pudo guardar el registro.|Existen re
 class DemoReferencesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    previous_ = std::filesystem::current_path();
-    folder_ = std::filesystem::temp_directory_path() / ("kantova-demo-references-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder_);
-    std::filesystem::current_path(folder_);
-    kantova_export_table();
-    data::GLO.MotorDB = std::string("FIREBIRD");
-    frame::XPARAM.clear();
-    frame::XPARAM.setInteractive(false);
-    ASSERT_EQ(frame::XPARAM.Load(), 0);
+    workplace_.emplace("demo-references");
+    ASSERT_TRUE(workplace_->ready());
     user_.runOnHost([] {
       data::Security.setUser(1, "Administrador", 1);
       // The town and province forms' rights.
@@ -65,9 +58,7 @@ class DemoReferencesTest : public ::testing::Test {
     user_.runOnHost([] { data::Security.setRights({}); });
     data::FileManager::setReporter(
         [](const data::FileError& error) { std::cerr << "KANTOVA: " << error.message() << '\n'; });
-    std::filesystem::current_path(previous_);
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
+    workplace_.reset();
   }
 
   // Calls an export on thread 1 with a request, the record it acts on read
@@ -164,8 +155,7 @@ class DemoReferencesTest : public ::testing::Test {
   runtime::ScriptedUser user_;
 
  private:
-  std::filesystem::path previous_;
-  std::filesystem::path folder_;
+  std::optional<testing::DemoWorkplace> workplace_;
 };
 
 // Nothing a record carries is deleted or re-coded from under it: a client's

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,6 @@
 #include "platform/runtime/window/ScriptedUser.h"
 #include "platform/runtime/window/WindowSnapshot.h"
 
-extern "C" const void* kantova_export_table();
 
 namespace kantova {
 namespace {
@@ -58,24 +58,15 @@ const DemoRightsDesk kDemoRightsDesks[] = {
 class DemoRightsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    previous_ = std::filesystem::current_path();
-    folder_ = std::filesystem::temp_directory_path() / ("kantova-demo-rights-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder_);
-    std::filesystem::current_path(folder_);
-    kantova_export_table();
-    data::GLO.MotorDB = std::string("FIREBIRD");
-    frame::XPARAM.clear();
-    frame::XPARAM.setInteractive(false);
-    ASSERT_EQ(frame::XPARAM.Load(), 0);
+    workplace_.emplace("demo-rights");
+    ASSERT_TRUE(workplace_->ready());
   }
   void TearDown() override {
     std::string error;
     data::Security.logIn(data::kDemoAdministrator, error);
     for (const std::string& statement : cleanup_)
       connection_.execute(statement);
-    std::filesystem::current_path(previous_);
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
+    workplace_.reset();
   }
 
   void logIn(const DemoRightsDesk& desk) {
@@ -141,8 +132,7 @@ class DemoRightsTest : public ::testing::Test {
   std::vector<std::string> cleanup_;
 
  private:
-  std::filesystem::path previous_;
-  std::filesystem::path folder_;
+  std::optional<testing::DemoWorkplace> workplace_;
 };
 
 // Each desk through its day's windows: a contract added and ended again in
