@@ -13,7 +13,8 @@ namespace kantova::data {
 /// first one's transaction ends; when the first one committed, the row is
 /// taken again, so that what follows, asked in the same read-committed
 /// transaction, sees what the first desk wrote. The row stays taken until
-/// the transaction commits or rolls back.
+/// the transaction commits or rolls back. It takes the row with the data
+/// library's locking read (`RowHold`) and answers in the system's words.
 class RowLock {
  public:
   /// How long a desk goes on taking the row again while other desks keep
