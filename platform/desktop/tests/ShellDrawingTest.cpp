@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
@@ -218,6 +219,48 @@ TEST_F(ShellDrawingTest, TheEditionsBarShowsItsModuleButtons) {
       for (const auto& row : tree->cells) rows += (row.empty() ? std::string() : row[0]) + "|";
     return (now ? "" : "no module window; ") + rows;
   }();
+}
+
+// The edition's bar, opened at the edge where the ERP bar stands, docks
+// beside it, not under it: each is as long as the edge, and the edition's
+// module buttons all show without scrolling.
+TEST_F(ShellDrawingTest, TwoBarsAtOneEdgeStandSideBySide) {
+  frame_->resize(1366, 768);
+  auto dockOf = [](QWidget* view) {
+    for (QWidget* up = view; up; up = up->parentWidget())
+      if (auto* dock = qobject_cast<QDockWidget*>(up)) return dock;
+    return static_cast<QDockWidget*>(nullptr);
+  };
+  WindowView* erp = open("NAVBARRA:ERP@F", "NavBarra:Erp", "QueltoERP");
+  ASSERT_NE(erp, nullptr);
+  ASSERT_TRUE(frame_->startExport("NAVEGACION:BARRA@F"));
+  opened_.push_back("Navegacion:Ventana");
+  opened_.push_back("Navegacion:Barra");
+  WindowView* edition = waitView("Navegacion:Barra");
+  ASSERT_NE(edition, nullptr);
+  QDockWidget* first = dockOf(erp);
+  QDockWidget* second = dockOf(edition);
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  EXPECT_TRUE(settle([&] { return first->isVisible() && second->isVisible(); }));
+  EXPECT_EQ(frame_->dockWidgetArea(second), frame_->dockWidgetArea(first));
+  EXPECT_FALSE(first->geometry().intersects(second->geometry()));
+  EXPECT_EQ(first->geometry().top(), second->geometry().top()) << "the bars stand one under the other";
+  EXPECT_EQ(first->height(), second->height());
+  auto* scroll = qobject_cast<QScrollArea*>(second->widget());
+  ASSERT_NE(scroll, nullptr);
+  QWidget* port = scroll->viewport();
+  std::string hidden;
+  EXPECT_TRUE(settle([&] {
+    hidden.clear();
+    for (int k = 1; k <= 8; ++k) {
+      QWidget* button = shown(edition, "?B" + std::to_string(k));
+      if (!button || !button->isVisible() || !port->rect().contains(areaIn(button, port)))
+        hidden += " B" + std::to_string(k);
+    }
+    return hidden.empty();
+  })) << "out of sight:" << hidden << "; the bar " << port->width() << "x" << port->height() << " shows "
+      << edition->width() << "x" << edition->height() << "; the ERP bar " << first->width() << ", frame " << frame_->width();
 }
 
 // The desktop takes the host's options, and its own.
