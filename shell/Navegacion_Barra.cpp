@@ -52,6 +52,7 @@ std::vector<ControlDescription> navigationModuleButtons() {
                        .use = "?B" + std::to_string(k),
                        .text = "B" + std::to_string(k),
                        .at = {4, 18 + 27 * (k - 1), 124, 26},
+                       .pushLike = true,
                        .value = std::to_string(k)});
   return buttons;
 }

@@ -1121,6 +1121,17 @@ QWidget* WindowView::make(const ControlSnapshot& control, QWidget* parent) {
       return check;
     }
     case ControlKind::Radio: {
+      if (control.pushLike) {
+        // A button that stays down while it is the option's choice.
+        auto* button = new QPushButton(label, parent);
+        button->setAutoDefault(false);
+        button->setCheckable(true);
+        button->setAutoExclusive(true);
+        if (!control.icon.empty())
+          button->setIcon(iconOf(control.icon));
+        connect(button, &QPushButton::clicked, this, [this, number] { pressAfterTyping(number); });
+        return button;
+      }
       auto* radio = new QRadioButton(label, parent);
       connect(radio, &QRadioButton::clicked, this, [this, number] { pressAfterTyping(number); });
       return radio;
@@ -1435,7 +1446,7 @@ void WindowView::apply() {
       check->setFocusPolicy(control.readOnly ? Qt::NoFocus : Qt::StrongFocus);
       if (check->text() != label)
         check->setText(label);
-    } else if (auto* radio = qobject_cast<QRadioButton*>(widget)) {
+    } else if (auto* radio = control.kind == ControlKind::Radio ? qobject_cast<QAbstractButton*>(widget) : nullptr) {
       if (const auto* option = snapshot_->find(control.parent);
           option && option->kind == ControlKind::Option) {
         int index = 0;
@@ -1458,6 +1469,11 @@ void WindowView::apply() {
       radio->setFocusPolicy(fixed ? Qt::NoFocus : Qt::StrongFocus);
       if (radio->text() != label)
         radio->setText(label);
+      // Drawn as a button, it shows the icon its window gives it as it runs.
+      if (control.pushLike && !control.icon.empty() && radio->property("kantovaIcon").toString() != QString::fromStdString(control.icon)) {
+        radio->setProperty("kantovaIcon", QString::fromStdString(control.icon));
+        radio->setIcon(iconOf(control.icon));
+      }
     } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
       // A small button given a caption (a favourite named at run time) is
       // as wide as its caption, no longer a sliver of it.

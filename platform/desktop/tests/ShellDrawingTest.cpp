@@ -219,6 +219,23 @@ TEST_F(ShellDrawingTest, TheEditionsBarShowsItsModuleButtons) {
       for (const auto& row : tree->cells) rows += (row.empty() ? std::string() : row[0]) + "|";
     return (now ? "" : "no module window; ") + rows;
   }();
+  // The module buttons are buttons, the chosen module's down while its
+  // window is open, none once it closes.
+  auto down = [&] {
+    QStringList pressed;
+    for (int k = 1; k <= 8; ++k) {
+      auto* button = qobject_cast<QPushButton*>(shown(bar, "?B" + std::to_string(k)));
+      if (!button) return QStringLiteral("B%1 is no button").arg(k);
+      if (button->isChecked()) pressed << button->text().remove('&');
+    }
+    return pressed.join('|');
+  };
+  EXPECT_TRUE(settle([&] { return down() == "Compras"; })) << down().toStdString();
+  WindowView* open = frame_->view("Navegacion:Ventana");
+  ASSERT_NE(open, nullptr);
+  runtime::Runtime::postToWindow(open->windowId(), runtime::Event{runtime::EventCode::CloseWindow});
+  EXPECT_TRUE(settle([&] { return frame_->view("Navegacion:Ventana") == nullptr && down().isEmpty(); }))
+      << down().toStdString();
 }
 
 // The edition's bar, opened at the edge where the ERP bar stands, docks
