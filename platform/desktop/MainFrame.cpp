@@ -17,6 +17,7 @@
 #include <QMdiSubWindow>
 #include <QThreadPool>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -575,17 +576,22 @@ void MainFrame::follow() {
           if (other != dock && other != procedures_ && !other->isHidden() && !other->isFloating() &&
               dockWidgetArea(other) == edge)
             beside = other;
+        const int kept = beside ? (across == Qt::Vertical ? beside->height() : beside->width()) : 0;
         addDockWidget(edge, dock);
         if (beside) splitDockWidget(beside, dock, across);
         const QSize least = view->sizeHint();
         resizeDocks({dock}, {across == Qt::Vertical ? least.height() : least.width()}, across);
         // Once laid out, the dock grows by what its title bar and a scroll
         // bar take, so that the window itself gets the room it asks for.
-        QTimer::singleShot(0, dock, [this, dock, scroll, least, across] {
+        // The one beside it keeps its own width.
+        QTimer::singleShot(0, dock, [this, dock, scroll, least, across, beside = QPointer<QDockWidget>(beside), kept] {
           const int wanted = across == Qt::Vertical
                                  ? least.height() + dock->height() - scroll->viewport()->height()
                                  : least.width() + dock->width() - scroll->viewport()->width();
-          resizeDocks({dock}, {wanted}, across);
+          if (beside)
+            resizeDocks({beside, dock}, {kept, wanted}, across);
+          else
+            resizeDocks({dock}, {wanted}, across);
         });
       }
       dock->show();

@@ -250,20 +250,24 @@ TEST_F(ShellDrawingTest, TwoBarsAtOneEdgeStandSideBySide) {
   };
   WindowView* erp = open("NAVBARRA:ERP@F", "NavBarra:Erp", "QueltoERP");
   ASSERT_NE(erp, nullptr);
+  QDockWidget* first = dockOf(erp);
+  ASSERT_NE(first, nullptr);
+  ASSERT_TRUE(settle([&] { return first->isVisible(); }));
+  // The ERP bar keeps the width it had alone.
+  const int alone = first->width();
   ASSERT_TRUE(frame_->startExport("NAVEGACION:BARRA@F"));
   opened_.push_back("Navegacion:Ventana");
   opened_.push_back("Navegacion:Barra");
   WindowView* edition = waitView("Navegacion:Barra");
   ASSERT_NE(edition, nullptr);
-  QDockWidget* first = dockOf(erp);
   QDockWidget* second = dockOf(edition);
-  ASSERT_NE(first, nullptr);
   ASSERT_NE(second, nullptr);
   EXPECT_TRUE(settle([&] { return first->isVisible() && second->isVisible(); }));
   EXPECT_EQ(frame_->dockWidgetArea(second), frame_->dockWidgetArea(first));
   EXPECT_FALSE(first->geometry().intersects(second->geometry()));
   EXPECT_EQ(first->geometry().top(), second->geometry().top()) << "the bars stand one under the other";
   EXPECT_EQ(first->height(), second->height());
+  EXPECT_TRUE(settle([&] { return first->width() == alone; })) << first->width() << " wide, alone " << alone;
   auto* scroll = qobject_cast<QScrollArea*>(second->widget());
   ASSERT_NE(scroll, nullptr);
   QWidget* port = scroll->viewport();
