@@ -1884,9 +1884,15 @@ bool WindowView::sendKey(const QKeyEvent& key) {
 
 // What is typed reaches the runtime before the key: accepted, but for Enter,
 // which accepts it itself: the text goes as typed, not accepted a second
-// time (a text refused then stays, and the key goes no further).
+// time (a text refused then stays, and the key goes no further). Esc on an
+// entry that alerts it (a search that Esc clears) hands the text over
+// unaccepted too: giving up a text never runs what accepting it runs.
 void WindowView::handOverTyping(int code) {
-  if (code == runtime::keys::Enter && editing_ != 0) {
+  const auto alertsHere = [&] {
+    const runtime::ControlSnapshot* control = snapshot_ ? snapshot_->find(editing_) : nullptr;
+    return control && std::find(control->alerts.begin(), control->alerts.end(), code) != control->alerts.end();
+  };
+  if (editing_ != 0 && (code == runtime::keys::Enter || (code == runtime::keys::Escape && alertsHere()))) {
     typingControl_ = editing_;
     editing_ = 0;
     sendEdit();

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -282,6 +283,35 @@ TEST_F(ShellDrawingTest, TwoBarsAtOneEdgeStandSideBySide) {
     return hidden.empty();
   })) << "out of sight:" << hidden << "; the bar " << port->width() << "x" << port->height() << " shows "
       << edition->width() << "x" << edition->height() << "; the ERP bar " << first->width() << ", frame " << frame_->width();
+}
+
+// Esc in the toolbar's menu search, typed into and not yet searched, gives
+// the search up: no list of the menu's items shows, the entry empties and
+// the toolbar stays.
+TEST_F(ShellDrawingTest, EscInTheMenuSearchGivesUpTheSearchOnly) {
+  WindowView* toolbar = open("BARRAHERR@F", "Accesos Rápidos", "test_desktop");
+  ASSERT_NE(toolbar, nullptr);
+  int popups = 0;
+  auto* person = new QTimer(frame_.get());
+  QObject::connect(person, &QTimer::timeout, [&popups] {
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+      ++popups;
+      popup->close();
+    }
+  });
+  person->start(20);
+  auto* search = qobject_cast<QLineEdit*>(shown(toolbar, "?LOC:BUSCAR"));
+  ASSERT_NE(search, nullptr);
+  ASSERT_TRUE(settle([&] { return search->isVisible(); }));
+  search->setFocus();
+  QTest::keyClicks(search, "cli");
+  QTest::keyClick(search, Qt::Key_Escape);
+  EXPECT_TRUE(settle([&] {
+    const runtime::ControlSnapshot* entry = toolbar->snapshot().find("?LOC:BUSCAR");
+    return entry && entry->contents.empty() && search->text().isEmpty();
+  })) << search->text().toStdString();
+  EXPECT_EQ(frame_->view("Accesos Rápidos"), toolbar);
+  EXPECT_EQ(popups, 0) << "Esc ran the search";
 }
 
 // The desktop takes the host's options, and its own.
