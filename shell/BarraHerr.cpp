@@ -428,6 +428,9 @@ void BarraHerr() {
     window.setHidden(false);
     toolbar.reset();
     const int search = window.control("?LOC:BUSCAR").number();
+    // Esc in the search entry gives up the search, not the toolbar: the
+    // text goes and the keyboard stays in the entry.
+    window.control(search).alert(runtime::keys::Escape);
     const int searchButton = window.control("?BUSCAR").number();
     const int windowSheet = window.control("?SVENTANAS").number();
     // The entry's search that its text left for a press of "Buscar en el
@@ -453,6 +456,11 @@ void BarraHerr() {
           return;
         default:
           break;
+      }
+      if (event.code == EventCode::AlertKey && event.control == search && event.key == runtime::keys::Escape) {
+        window.control(search).setContents("");
+        window.display();
+        return;
       }
       if (event.code == EventCode::AlertKey) {
         developerKey(event.key);

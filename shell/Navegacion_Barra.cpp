@@ -52,6 +52,7 @@ std::vector<ControlDescription> navigationModuleButtons() {
                        .use = "?B" + std::to_string(k),
                        .text = "B" + std::to_string(k),
                        .at = {4, 18 + 27 * (k - 1), 124, 26},
+                       .pushLike = true,
                        .value = std::to_string(k)});
   return buttons;
 }
@@ -166,7 +167,9 @@ void Navegacion_Barra() {
     layOut(window);
     lists.rebuildWindows();
     // Slot 1 may stand for no host menu (a program outside the editions):
-    // then no module window opens.
+    // then no module window opens. The module window that opens shows its
+    // button chosen, as one opened by a press does.
+    if (MirelMenu.ModuleMenu(1) != 0) module = 1;
     chooseModule(1, Navegacion_Ventana);
     const int option = window.control("?LOC:MODULO").number();
     window.run([&](const Event& event) {

@@ -17,6 +17,7 @@
 #include <QMdiSubWindow>
 #include <QThreadPool>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -564,11 +565,34 @@ void MainFrame::follow() {
       // Where and as large as a person left it at the last run, else at
       // the edge the window asks for, as small as its controls let it be.
       if (!restoreDockWidget(dock)) {
-        addDockWidget(dockAreaOf(snapshot->dock), dock);
+        const Qt::DockWidgetArea edge = dockAreaOf(snapshot->dock);
         const Qt::Orientation across =
             snapshot->dock == 2 || snapshot->dock == 8 ? Qt::Vertical : Qt::Horizontal;
+        // A second tool window at an edge that holds one stands beside it,
+        // each as long as the edge: stacked, each would get half and
+        // scroll what its window lays out for the frame's whole height.
+        QDockWidget* beside = nullptr;
+        for (QDockWidget* other : findChildren<QDockWidget*>())
+          if (other != dock && other != procedures_ && !other->isHidden() && !other->isFloating() &&
+              dockWidgetArea(other) == edge)
+            beside = other;
+        const int kept = beside ? (across == Qt::Vertical ? beside->height() : beside->width()) : 0;
+        addDockWidget(edge, dock);
+        if (beside) splitDockWidget(beside, dock, across);
         const QSize least = view->sizeHint();
         resizeDocks({dock}, {across == Qt::Vertical ? least.height() : least.width()}, across);
+        // Once laid out, the dock grows by what its title bar and a scroll
+        // bar take, so that the window itself gets the room it asks for.
+        // The one beside it keeps its own width.
+        QTimer::singleShot(0, dock, [this, dock, scroll, least, across, beside = QPointer<QDockWidget>(beside), kept] {
+          const int wanted = across == Qt::Vertical
+                                 ? least.height() + dock->height() - scroll->viewport()->height()
+                                 : least.width() + dock->width() - scroll->viewport()->width();
+          if (beside)
+            resizeDocks({beside, dock}, {kept, wanted}, across);
+          else
+            resizeDocks({dock}, {wanted}, across);
+        });
       }
       dock->show();
       listDock(dock, *snapshot);
@@ -635,11 +659,23 @@ QDockWidget* MainFrame::dockOfProcedure(const std::string& procedure) const {
   return nullptr;
 }
 
+std::string MainFrame::dockName(const runtime::WindowSnapshot& snapshot) {
+  // Tool windows of one family share a caption ("Navegación" for either
+  // navigation bar); the heading each shows over its controls tells them
+  // apart in "Ver".
+  if (!snapshot.controls.empty()) {
+    const runtime::ControlSnapshot& first = snapshot.controls.front();
+    if (first.kind == runtime::ControlKind::Prompt && !first.text.empty())
+      return first.text;
+  }
+  return snapshot.caption;
+}
+
 void MainFrame::listDock(QDockWidget* dock, const runtime::WindowSnapshot& snapshot) {
   const std::string procedure = snapshot.procedure;
   QAction*& entry = dockEntries_[procedure];
   if (!entry) {
-    entry = viewMenu_->addAction(QString::fromStdString(snapshot.caption));
+    entry = viewMenu_->addAction(QString::fromStdString(dockName(snapshot)));
     entry->setObjectName(QString::fromStdString(procedure));
     entry->setCheckable(true);
     connect(entry, &QAction::triggered, this, [this, procedure](bool show) { toggleDock(procedure, show); });

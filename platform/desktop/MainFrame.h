@@ -130,6 +130,9 @@ private:
   QDockWidget* dockOfProcedure(const std::string& procedure) const;
   /// The entry of "Ver" for a dock that shows now: made the first time its
   /// window docks, then kept; it follows whether the dock shows.
+  /// The name "Ver" gives a docked window: its heading, when its first
+  /// control is a prompt with a text, else its caption.
+  static std::string dockName(const runtime::WindowSnapshot& snapshot);
   void listDock(QDockWidget* dock, const runtime::WindowSnapshot& snapshot);
   /// What an entry of "Ver" does: shows or closes the window's dock, or,
   /// once the window closed, starts it again by its export.

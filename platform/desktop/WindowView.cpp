@@ -1121,6 +1121,17 @@ QWidget* WindowView::make(const ControlSnapshot& control, QWidget* parent) {
       return check;
     }
     case ControlKind::Radio: {
+      if (control.pushLike) {
+        // A button that stays down while it is the option's choice.
+        auto* button = new QPushButton(label, parent);
+        button->setAutoDefault(false);
+        button->setCheckable(true);
+        button->setAutoExclusive(true);
+        if (!control.icon.empty())
+          button->setIcon(iconOf(control.icon));
+        connect(button, &QPushButton::clicked, this, [this, number] { pressAfterTyping(number); });
+        return button;
+      }
       auto* radio = new QRadioButton(label, parent);
       connect(radio, &QRadioButton::clicked, this, [this, number] { pressAfterTyping(number); });
       return radio;
@@ -1435,7 +1446,7 @@ void WindowView::apply() {
       check->setFocusPolicy(control.readOnly ? Qt::NoFocus : Qt::StrongFocus);
       if (check->text() != label)
         check->setText(label);
-    } else if (auto* radio = qobject_cast<QRadioButton*>(widget)) {
+    } else if (auto* radio = control.kind == ControlKind::Radio ? qobject_cast<QAbstractButton*>(widget) : nullptr) {
       if (const auto* option = snapshot_->find(control.parent);
           option && option->kind == ControlKind::Option) {
         int index = 0;
@@ -1458,6 +1469,11 @@ void WindowView::apply() {
       radio->setFocusPolicy(fixed ? Qt::NoFocus : Qt::StrongFocus);
       if (radio->text() != label)
         radio->setText(label);
+      // Drawn as a button, it shows the icon its window gives it as it runs.
+      if (control.pushLike && !control.icon.empty() && radio->property("kantovaIcon").toString() != QString::fromStdString(control.icon)) {
+        radio->setProperty("kantovaIcon", QString::fromStdString(control.icon));
+        radio->setIcon(iconOf(control.icon));
+      }
     } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
       // A small button given a caption (a favourite named at run time) is
       // as wide as its caption, no longer a sliver of it.
@@ -1868,9 +1884,15 @@ bool WindowView::sendKey(const QKeyEvent& key) {
 
 // What is typed reaches the runtime before the key: accepted, but for Enter,
 // which accepts it itself: the text goes as typed, not accepted a second
-// time (a text refused then stays, and the key goes no further).
+// time (a text refused then stays, and the key goes no further). Esc on an
+// entry that alerts it (a search that Esc clears) hands the text over
+// unaccepted too: giving up a text never runs what accepting it runs.
 void WindowView::handOverTyping(int code) {
-  if (code == runtime::keys::Enter && editing_ != 0) {
+  const auto alertsHere = [&] {
+    const runtime::ControlSnapshot* control = snapshot_ ? snapshot_->find(editing_) : nullptr;
+    return control && std::find(control->alerts.begin(), control->alerts.end(), code) != control->alerts.end();
+  };
+  if (editing_ != 0 && (code == runtime::keys::Enter || (code == runtime::keys::Escape && alertsHere()))) {
     typingControl_ = editing_;
     editing_ = 0;
     sendEdit();

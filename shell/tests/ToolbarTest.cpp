@@ -514,6 +514,24 @@ TEST_F(ToolbarTest, TheMenuSearchRunsTheChosenItemOrSaysNothingMatched) {
   closeToolbar();
 }
 
+// Esc in the search entry gives up the search only: the text goes, the
+// keyboard stays in the entry and the toolbar stays open.
+TEST_F(ToolbarTest, EscInTheMenuSearchClearsItAndKeepsTheToolbar) {
+  openToolbar();
+  user_.tab("Herramientas");
+  // One character searches nothing: the text stays in the entry.
+  user_.type("?LOC:BUSCAR", "c");
+  ASSERT_EQ(user_.value("?LOC:BUSCAR"), "c");
+  user_.key("Esc");
+  EXPECT_EQ(user_.value("?LOC:BUSCAR"), "");
+  EXPECT_FALSE(user_.closed());
+  const runtime::WindowSnapshot shown = user_.current();
+  EXPECT_EQ(shown.caption, "Accesos Rápidos");
+  ASSERT_NE(shown.find("?LOC:BUSCAR"), nullptr);
+  EXPECT_EQ(shown.focus, shown.find("?LOC:BUSCAR")->number);
+  closeToolbar();
+}
+
 // The search finds what the menu bar offers the user: the frame's rows and
 // the items of the menu table his profiles reach (no group, no separator),
 // each text once (the frame's "&Países\tCtrl+P" and the table's "Países"

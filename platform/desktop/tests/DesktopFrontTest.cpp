@@ -614,9 +614,13 @@ TEST_F(DesktopFrontTest, TheShellOpensWithTheNavigationBarAndTheToolbar) {
   for (QAction* action : frame_->menuBar()->actions())
     if (action->menu() && action->text().remove('&') == "Ver")
       for (QAction* item : action->menu()->actions())
-        if (item->text() == bar->windowTitle())
+        if (item->text() == "Navegación ERP")
           shown = item;
-  ASSERT_NE(shown, nullptr) << "\"Ver\" no ofrece la barra";
+  ASSERT_NE(shown, nullptr) << "\"Ver\" no ofrece la barra por su encabezado";
+  // The window keeps its caption; only "Ver" names it by its heading, apart
+  // from the edition's bar of the same caption.
+  EXPECT_EQ(dock->windowTitle(), "Navegación");
+  EXPECT_EQ(viewEntry("Navegación"), nullptr);
   dock->close();
   EXPECT_TRUE(settle([&] { return !dock->isVisible(); }));
   EXPECT_FALSE(shown->isChecked());
@@ -632,7 +636,7 @@ TEST_F(DesktopFrontTest, TheShellOpensWithTheNavigationBarAndTheToolbar) {
   clickOn(child<QPushButton>(bar, "?CLOSE"));
   EXPECT_TRUE(settle([&] { return frame_->view("NavBarra:Erp") == nullptr; }));
   // Its window closed, "Ver" still offers the bar, and opens it again.
-  ASSERT_EQ(viewEntry("Navegación"), shown) << "\"Ver\" perdió la barra al cerrarse su ventana";
+  ASSERT_EQ(viewEntry("Navegación ERP"), shown) << "\"Ver\" perdió la barra al cerrarse su ventana";
   EXPECT_FALSE(shown->isChecked());
   shown->trigger();
   bar = waitView("NavBarra:Erp");
@@ -643,7 +647,7 @@ TEST_F(DesktopFrontTest, TheShellOpensWithTheNavigationBarAndTheToolbar) {
   bar->takeRuntimeFocus();
   QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : bar, Qt::Key_Escape);
   EXPECT_TRUE(settle([&] { return frame_->view("NavBarra:Erp") == nullptr; }));
-  EXPECT_EQ(viewEntry("Navegación"), shown);
+  EXPECT_EQ(viewEntry("Navegación ERP"), shown);
 
   WindowView* toolbar = waitView("Accesos Rápidos");
   ASSERT_NE(toolbar, nullptr);

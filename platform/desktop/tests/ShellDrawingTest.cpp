@@ -15,8 +15,10 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
@@ -218,6 +220,98 @@ TEST_F(ShellDrawingTest, TheEditionsBarShowsItsModuleButtons) {
       for (const auto& row : tree->cells) rows += (row.empty() ? std::string() : row[0]) + "|";
     return (now ? "" : "no module window; ") + rows;
   }();
+  // The module buttons are buttons, the chosen module's down while its
+  // window is open, none once it closes.
+  auto down = [&] {
+    QStringList pressed;
+    for (int k = 1; k <= 8; ++k) {
+      auto* button = qobject_cast<QPushButton*>(shown(bar, "?B" + std::to_string(k)));
+      if (!button) return QStringLiteral("B%1 is no button").arg(k);
+      if (button->isChecked()) pressed << button->text().remove('&');
+    }
+    return pressed.join('|');
+  };
+  EXPECT_TRUE(settle([&] { return down() == "Compras"; })) << down().toStdString();
+  WindowView* open = frame_->view("Navegacion:Ventana");
+  ASSERT_NE(open, nullptr);
+  runtime::Runtime::postToWindow(open->windowId(), runtime::Event{runtime::EventCode::CloseWindow});
+  EXPECT_TRUE(settle([&] { return frame_->view("Navegacion:Ventana") == nullptr && down().isEmpty(); }))
+      << down().toStdString();
+}
+
+// The edition's bar, opened at the edge where the ERP bar stands, docks
+// beside it, not under it: each is as long as the edge, and the edition's
+// module buttons all show without scrolling.
+TEST_F(ShellDrawingTest, TwoBarsAtOneEdgeStandSideBySide) {
+  frame_->resize(1366, 768);
+  auto dockOf = [](QWidget* view) {
+    for (QWidget* up = view; up; up = up->parentWidget())
+      if (auto* dock = qobject_cast<QDockWidget*>(up)) return dock;
+    return static_cast<QDockWidget*>(nullptr);
+  };
+  WindowView* erp = open("NAVBARRA:ERP@F", "NavBarra:Erp", "QueltoERP");
+  ASSERT_NE(erp, nullptr);
+  QDockWidget* first = dockOf(erp);
+  ASSERT_NE(first, nullptr);
+  ASSERT_TRUE(settle([&] { return first->isVisible(); }));
+  // The ERP bar keeps the width it had alone.
+  const int alone = first->width();
+  ASSERT_TRUE(frame_->startExport("NAVEGACION:BARRA@F"));
+  opened_.push_back("Navegacion:Ventana");
+  opened_.push_back("Navegacion:Barra");
+  WindowView* edition = waitView("Navegacion:Barra");
+  ASSERT_NE(edition, nullptr);
+  QDockWidget* second = dockOf(edition);
+  ASSERT_NE(second, nullptr);
+  EXPECT_TRUE(settle([&] { return first->isVisible() && second->isVisible(); }));
+  EXPECT_EQ(frame_->dockWidgetArea(second), frame_->dockWidgetArea(first));
+  EXPECT_FALSE(first->geometry().intersects(second->geometry()));
+  EXPECT_EQ(first->geometry().top(), second->geometry().top()) << "the bars stand one under the other";
+  EXPECT_EQ(first->height(), second->height());
+  EXPECT_TRUE(settle([&] { return first->width() == alone; })) << first->width() << " wide, alone " << alone;
+  auto* scroll = qobject_cast<QScrollArea*>(second->widget());
+  ASSERT_NE(scroll, nullptr);
+  QWidget* port = scroll->viewport();
+  std::string hidden;
+  EXPECT_TRUE(settle([&] {
+    hidden.clear();
+    for (int k = 1; k <= 8; ++k) {
+      QWidget* button = shown(edition, "?B" + std::to_string(k));
+      if (!button || !button->isVisible() || !port->rect().contains(areaIn(button, port)))
+        hidden += " B" + std::to_string(k);
+    }
+    return hidden.empty();
+  })) << "out of sight:" << hidden << "; the bar " << port->width() << "x" << port->height() << " shows "
+      << edition->width() << "x" << edition->height() << "; the ERP bar " << first->width() << ", frame " << frame_->width();
+}
+
+// Esc in the toolbar's menu search, typed into and not yet searched, gives
+// the search up: no list of the menu's items shows, the entry empties and
+// the toolbar stays.
+TEST_F(ShellDrawingTest, EscInTheMenuSearchGivesUpTheSearchOnly) {
+  WindowView* toolbar = open("BARRAHERR@F", "Accesos Rápidos", "test_desktop");
+  ASSERT_NE(toolbar, nullptr);
+  int popups = 0;
+  auto* person = new QTimer(frame_.get());
+  QObject::connect(person, &QTimer::timeout, [&popups] {
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+      ++popups;
+      popup->close();
+    }
+  });
+  person->start(20);
+  auto* search = qobject_cast<QLineEdit*>(shown(toolbar, "?LOC:BUSCAR"));
+  ASSERT_NE(search, nullptr);
+  ASSERT_TRUE(settle([&] { return search->isVisible(); }));
+  search->setFocus();
+  QTest::keyClicks(search, "cli");
+  QTest::keyClick(search, Qt::Key_Escape);
+  EXPECT_TRUE(settle([&] {
+    const runtime::ControlSnapshot* entry = toolbar->snapshot().find("?LOC:BUSCAR");
+    return entry && entry->contents.empty() && search->text().isEmpty();
+  })) << search->text().toStdString();
+  EXPECT_EQ(frame_->view("Accesos Rápidos"), toolbar);
+  EXPECT_EQ(popups, 0) << "Esc ran the search";
 }
 
 // The desktop takes the host's options, and its own.

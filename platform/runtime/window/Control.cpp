@@ -129,6 +129,7 @@ Control::Control(const ControlDescription& description, int number, std::string 
       readOnly_(description.readOnly),
       required_(description.required),
       defaultButton_(description.defaultButton),
+      pushLike_(description.pushLike),
       immediate_(description.immediate),
       binding_(description.binding),
       alerts_(description.alerts),

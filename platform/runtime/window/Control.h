@@ -98,6 +98,8 @@ public:
   bool touched() const { return touched_; }
   void setTouched(bool touched) { touched_ = touched; }
   bool defaultButton() const { return defaultButton_; }
+  /// A radio drawn as a button, down while it is its option's choice.
+  bool pushLike() const { return pushLike_; }
   /// A list that scrolls by events; an entry whose text, as it is typed,
   /// reaches its variable and posts NewSelection (a search that follows the
   /// typing) before the entry is accepted.
@@ -235,6 +237,7 @@ private:
   bool required_ = false;
   bool touched_ = false;
   bool defaultButton_ = false;
+  bool pushLike_ = false;
   bool immediate_ = false;
   std::shared_ptr<Binding> binding_;
   std::vector<int> alerts_;

@@ -49,6 +49,7 @@ struct ControlDescription {
   bool required = false;
   bool defaultButton = false;  ///< Enter presses this button when no control takes the key.
   bool immediate = false;      ///< A list that scrolls by events instead of moving its selection.
+  bool pushLike = false;       ///< A radio drawn as a button, down while it is the option's choice.
   std::string trueValue = "1";   ///< The value a ticked check gives its field.
   std::string falseValue = "0";  ///< The value a clear check gives its field.
   std::string value;  ///< The value a radio gives its option's field; empty: its caption.

@@ -204,6 +204,7 @@ std::shared_ptr<WindowSnapshot> WindowImpl::snapshot() const {
     c.enabled = enabled(c.number);
     c.readOnly = control->readOnly();
     c.required = control->required();
+    c.pushLike = control->pushLike();
     c.alerts = control->alerts();
     c.at = control->at();
     c.anchors = control->anchors();

@@ -48,6 +48,7 @@ struct ControlSnapshot {
   bool enabled = true;   ///< False when disabled, or inside a disabled control.
   bool readOnly = false;
   bool required = false;
+  bool pushLike = false;  ///< A radio drawn as a button, down while chosen.
   std::vector<int> alerts;  ///< Keys alerted on it: the window hears them, a front hands them on.
   Rect at;               ///< Position and size in window units, as described; zeros: the front chooses.
   std::optional<Anchors> anchors;  ///< The edges it keeps when the window is resized; none: the front's layout.
