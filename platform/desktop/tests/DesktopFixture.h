@@ -167,9 +167,6 @@ protected:
     static char* argv[] = {name, nullptr};
     app_ = new QApplication(argc, argv);
     prepareApplication();
-    // A caret that blinks would make two drawings of one window differ by
-    // when they were taken: it stays shown.
-    QApplication::setCursorFlashTime(0);
     std::string error;
     exports_ = runtime::loadExportTable(runtime::pathOfThisLibrary(), error);
     ASSERT_NE(exports_, nullptr) << error;
