@@ -36,8 +36,18 @@ public:
   /// The line for a reader `brand`; `masked` writes "***" for the password.
   static std::string line(int brand, const FingerprintValues& values, FingerprintStep step, bool masked = false);
   /// The request to run that line as a Windows program would receive it;
-  /// the password becomes a registered secret (runtime::SecretMask).
+  /// the password becomes a registered secret (runtime::SecretMask) and
+  /// every argument holding any part of it a secret argument of the request.
   static runtime::LaunchRequest request(int brand, const FingerprintValues& values, FingerprintStep step);
+
+private:
+  /// A line around where the password stands, when it has one.
+  struct Parts {
+    std::string before;
+    bool password = false;
+    std::string after;
+  };
+  static Parts parts(int brand, const FingerprintValues& values, FingerprintStep step);
 };
 
 }  // namespace kantova::devices

@@ -15,5 +15,9 @@ done
 # of the same commit (CI's, another worktree) finds them.
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$ROOT}"
 export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-true}"
+# The test programs compile with a precompiled header: ccache caches such
+# compiles only when told that the header's time stamps and macros are the
+# compiler's own business.
+export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
 cmake -S "$ROOT" -B "$DIR" -G Ninja "${options[@]}" >/dev/null
 ninja -C "$DIR" "${targets[@]}"

@@ -70,5 +70,36 @@ INSTANTIATE_TEST_SUITE_P(
                     {"/ENROLAR", "srv01", "Demo", "sysdba", "1234", "0", "7", "R1"}}),
     [](const ::testing::TestParamInfo<CommandCase>& info) { return std::string(info.param.name); });
 
+// However the password splits into words (blanks, quotes), the program
+// gets the words the line gives it, and every word made of any part of the
+// password is a secret argument: shown as "***", short words included.
+TEST(FingerprintPasswordTest, EveryArgumentHoldingAPartOfThePasswordIsSecret) {
+  struct Case {
+    const char* password;
+    Words args;           // what the program receives
+    std::size_t secrets;  // how many arguments, from the fifth, hold the password
+  } cases[] = {
+      {"clave", {"/ENROLAR", "srv01", "Demo", "sysdba", "clave", "1234", "0", "7", "R1"}, 1},
+      {"mi clave", {"/ENROLAR", "srv01", "Demo", "sysdba", "mi", "clave", "1234", "0", "7", "R1"}, 2},
+      {"a  b c", {"/ENROLAR", "srv01", "Demo", "sysdba", "a", "b", "c", "1234", "0", "7", "R1"}, 3},
+      {"\"mi clave\"", {"/ENROLAR", "srv01", "Demo", "sysdba", "mi clave", "1234", "0", "7", "R1"}, 1},
+      {"mi\"cla\"ve", {"/ENROLAR", "srv01", "Demo", "sysdba", "miclave", "1234", "0", "7", "R1"}, 1},
+      // A quote left open takes the rest of the line into its word.
+      {"di\"jo x", {"/ENROLAR", "srv01", "Demo", "sysdba", "dijo x 1234 0 7 R1"}, 1},
+      {"x\\\" y", {"/ENROLAR", "srv01", "Demo", "sysdba", "x\"", "y", "1234", "0", "7", "R1"}, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.password);
+    const runtime::LaunchRequest request =
+        FingerprintCommand::request(0, reader("Demo", "R1", c.password), FingerprintStep::Enrol);
+    EXPECT_EQ(request.args, c.args);
+    for (std::size_t i = 0; i < request.args.size(); ++i)
+      EXPECT_EQ(request.secret(i), i >= 4 && i < 4 + c.secrets) << request.args[i];
+  }
+  // The first form carries no password: nothing is secret.
+  EXPECT_TRUE(FingerprintCommand::request(3, reader("Demo", "R1", "mi clave"), FingerprintStep::Enrol)
+                  .secretArgs.empty());
+}
+
 }  // namespace
 }  // namespace kantova::devices

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 
 #include "frame/services/Global.h"
 #include "frame/services/XParamClass.h"
@@ -129,6 +130,8 @@ TEST_P(CaptureCases, TellTheOutcomeAndKeepTheRowOnlyWhenVerified) {
   ::setenv("KANTOVA_STANDIN_ROW", "1", 1);
   ::setenv("KANTOVA_STANDIN_ENROL", c.enrolStatus, 1);
   ::setenv("KANTOVA_STANDIN_VERIFY", c.verifyStatus, 1);
+  std::ostringstream transcript;
+  user_.setTranscript(&transcript);
   open();
   user_.press("?Dedo7");
   const runtime::MessageRequest box = user_.message();
@@ -136,6 +139,7 @@ TEST_P(CaptureCases, TellTheOutcomeAndKeepTheRowOnlyWhenVerified) {
   EXPECT_EQ(box.title, "Captura de Huella Dactilar");
   user_.answer("&Aceptar");
   close();
+  user_.setTranscript(nullptr);
   EXPECT_EQ(fingers(7), c.rowsLeft);
   const std::vector<std::string> lines = logged();
   ASSERT_EQ(lines.size(), c.runs);
@@ -146,12 +150,23 @@ TEST_P(CaptureCases, TellTheOutcomeAndKeepTheRowOnlyWhenVerified) {
   if (c.runs > 1) {
     EXPECT_EQ(lines[1].substr(0, 11), "/VERIFICAR|");
   }
-  // The password reaches the program but is never shown.
+  // The password reaches the program but is never shown: not in the
+  // launch lines of the transcript, word by word.
   for (const runtime::LaunchRequest& launch : user_.launches()) {
     std::string line = launch.program;
     for (const std::string& arg : launch.args) line += " " + arg;
     EXPECT_EQ(runtime::SecretMask::mask(line).find("secreta"), std::string::npos) << line;
   }
+  std::istringstream shown(transcript.str());
+  std::size_t launchLines = 0;
+  for (std::string line; std::getline(shown, line);) {
+    if (!line.starts_with("programa ")) continue;
+    ++launchLines;
+    EXPECT_EQ(line.find("clave"), std::string::npos) << line;
+    EXPECT_EQ(line.find("secreta"), std::string::npos) << line;
+    EXPECT_NE(line.find("*** ***"), std::string::npos) << line;
+  }
+  EXPECT_EQ(launchLines, user_.launches().size());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,6 +1,7 @@
 #include "frame/window/FrameConnectionSettings.h"
 
 #include "frame/services/XParamClass.h"
+#include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/XResp.h"
 #include "platform/db/DbError.h"
@@ -48,15 +49,26 @@ std::string FrameConnectionSettings::lockTimeoutStatement(std::string_view motor
 
 void FrameConnectionSettings::sendIsolationLevel() {
   const std::string motorDb = data::GLO.MotorDB.get();
-  if (data::XRESP(isolationLevelStatement(motorDb)) != 0 && !connectionGone())
+  if (data::XRESP(isolationLevelStatement(motorDb)) != 0 && !connectionGone()) {
+    data::traceEngineFailure(kIsolationFailed, data::lastStatementError());
     runtime::message(kIsolationFailed, kErrorTitle, runtime::MessageIcon::Error);
+  }
+}
+
+std::string FrameConnectionSettings::lockTimeoutFailure(runtime::Long seconds) {
+  return std::string(kLockTimeoutFailed) + "|Parámetro \"LockTimeOut\": " + std::to_string(seconds) + " segundos";
 }
 
 runtime::Byte FrameConnectionSettings::sendLockTimeout() {
   const runtime::Long seconds = lockTimeoutSeconds(XPARAM.Get("LockTimeOut"));
   const std::string motorDb = data::GLO.MotorDB.get();
-  if (data::XRESP(lockTimeoutStatement(motorDb, seconds)) != 0 && !connectionGone())
-    runtime::message(kLockTimeoutFailed, kErrorTitle, runtime::MessageIcon::Error);
+  if (data::XRESP(lockTimeoutStatement(motorDb, seconds)) != 0 && !connectionGone()) {
+    // The person reads which setting to look at; why the engine refused it
+    // goes to the debug trace.
+    const std::string failure = lockTimeoutFailure(seconds);
+    data::traceEngineFailure(failure, data::lastStatementError());
+    runtime::message(failure, kErrorTitle, runtime::MessageIcon::Error);
+  }
   return 0;
 }
 

@@ -37,12 +37,20 @@ class FrameConnectionSettings {
   /// SQL Server milliseconds.
   static std::string lockTimeoutStatement(std::string_view motorDb, runtime::Long seconds);
 
+  /// What a person reads when the lock timeout of `seconds` is refused:
+  /// "Error al setear el lock time out" and, on a line of its own, the
+  /// parameter that gave it, so that whoever reads it knows what to change.
+  static std::string lockTimeoutFailure(runtime::Long seconds);
+
   /// Sends the isolation-level statement for GLO:MotorDB through XRESP; a
-  /// refusal shows "Error al setear Dirty Read".
+  /// refusal shows "Error al setear Dirty Read" (the engine's words go to
+  /// the debug trace).
   static void sendIsolationLevel();
   /// The lock-timeout routine: reads "LockTimeOut", sends the statement for
-  /// GLO:MotorDB through XRESP; a refusal shows "Error al setear el lock
-  /// time out". Always answers 0 (success), so its caller always goes on.
+  /// GLO:MotorDB through XRESP; a refusal (a value the engine cannot take
+  /// among them) shows lockTimeoutFailure, the engine's words going to the
+  /// debug trace, and the thread's transactions keep the timeout they had.
+  /// Always answers 0 (success), so its caller always goes on.
   static runtime::Byte sendLockTimeout();
 };
 

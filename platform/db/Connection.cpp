@@ -967,6 +967,13 @@ bool parseConnectionSetting(std::string_view sql, TransactionOptions& options) {
 bool Connection::applyConnectionSetting(std::string_view sql) {
   TransactionOptions options = impl_->options;
   bool understood = parseConnectionSetting(sql, options);
+  // Firebird starts no transaction whose lock timeout it cannot hold: kept
+  // as an option, such a value would make every later statement fail.
+  if (understood && impl_->settings.engine == Engine::Firebird && options.lockTimeoutSeconds &&
+      *options.lockTimeoutSeconds > kFirebirdMaxLockTimeoutSeconds)
+    throw DbError("Al ajustar la conexión (" + std::string(sql) + ")",
+                  "el tiempo de espera de bloqueo de " + std::to_string(*options.lockTimeoutSeconds) +
+                      " segundos supera el máximo del motor, " + std::to_string(kFirebirdMaxLockTimeoutSeconds));
   // A statement group's transaction started with the old options; the
   // statements after a change run in a new one that has the new options.
   if (understood)

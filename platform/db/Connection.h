@@ -165,8 +165,12 @@ public:
   /// "SET TRANSACTION LOCK TIMEOUT n" become transaction options (never run as
   /// text mid-transaction) and true is returned; SQL Server's "SET LOCK_TIMEOUT
   /// ms" is understood too. On SQL Server the statement is sent as given.
-  /// Returns false, doing nothing, for any other text on Firebird.
+  /// Returns false, doing nothing, for any other text on Firebird. A lock
+  /// timeout Firebird cannot hold (beyond kFirebirdMaxLockTimeoutSeconds) is
+  /// refused there with a DbError, the options left as they were.
   bool applyConnectionSetting(std::string_view sql);
+  /// The longest lock timeout a Firebird transaction takes, in seconds.
+  static constexpr int kFirebirdMaxLockTimeoutSeconds = 32767;
 
   /// A stop for the statement this connection runs, callable from any other
   /// thread while the owning thread waits in the engine: the engine gives up

@@ -295,7 +295,7 @@ TEST_F(AreaMenuTest, ARefusedConnectionSettingIsToldAndTheMenuGoesOn) {
   user_.queuePopup("Ficha");
   user_.call([] { Menu_Area(394); });
   const runtime::MessageRequest message = user_.message();
-  EXPECT_EQ(message.text, "Error al setear el lock time out");
+  EXPECT_EQ(message.text, "Error al setear el lock time out|Parámetro \"LockTimeOut\": -5 segundos");
   EXPECT_EQ(message.title, "Error");
   user_.answer("OK");
   user_.waitReturn();

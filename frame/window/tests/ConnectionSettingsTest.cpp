@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <mutex>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "frame/window/FrameConnectionSettings.h"
 #include "frame/window/tests/FrameWindowFixture.h"
+#include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/Globals.h"
+#include "platform/data/lib/RequestProtocol.h"
 #include "platform/data/lib/XResp.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ThreadConnection.h"
@@ -95,11 +101,68 @@ TEST_F(ConnectionSettingsTest, ARefusedLockTimeoutIsReportedAndTheCallerGoesOn) 
   std::atomic<int> answered{-1};
   user_.call([&] { answered = FrameConnectionSettings::sendLockTimeout(); });
   runtime::MessageRequest shown = user_.message();
-  EXPECT_EQ(shown.text, "Error al setear el lock time out");
+  EXPECT_EQ(shown.text, "Error al setear el lock time out|Parámetro \"LockTimeOut\": -5 segundos");
   EXPECT_EQ(shown.title, "Error");
   user_.answer("OK");
   user_.waitReturn();
   EXPECT_EQ(answered, 0);
+}
+
+// A lock timeout longer than the engine holds (a site that counted it in
+// milliseconds) is refused where it is set: the window says which parameter
+// to look at, the engine's words go to the trace only, and the list is read
+// with the timeout the thread had.
+TEST_F(ConnectionSettingsTest, ALockTimeoutTheEngineCannotHoldIsRefusedAndTheListIsRead) {
+  std::mutex tracedMutex;
+  std::vector<std::string> traced;
+  const data::EngineTrace previous = data::setEngineTrace([&](std::string_view line) {
+    std::lock_guard lock(tracedMutex);
+    traced.emplace_back(line);
+  });
+  struct Case {
+    const char* lockTimeOut;
+    const char* message;  // none when the engine takes it
+  } cases[] = {
+      {"32767", nullptr},
+      {"32768", "Error al setear el lock time out|Parámetro \"LockTimeOut\": 32768 segundos"},
+      {"60000", "Error al setear el lock time out|Parámetro \"LockTimeOut\": 60000 segundos"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lockTimeOut);
+    setParameter("LockTimeOut", "DECIMAL", c.lockTimeOut);
+    {
+      std::lock_guard lock(tracedMutex);
+      traced.clear();
+    }
+    callWith(data::SelectRecord, Tab_Prueba_Elegir);
+    if (c.message) {
+      const runtime::MessageRequest refused = user_.message();
+      EXPECT_EQ(refused.text, c.message);
+      EXPECT_EQ(refused.title, "Error");
+      user_.answer("OK");
+    }
+    const runtime::WindowSnapshot shown = user_.waitWindow("Prueba del marco");
+    const runtime::ControlSnapshot* list = nullptr;
+    for (const runtime::ControlSnapshot& control : shown.controls)
+      if (control.kind == runtime::ControlKind::List) list = &control;
+    ASSERT_NE(list, nullptr);
+    ASSERT_FALSE(list->cells.empty()) << "the list was not read";
+    EXPECT_EQ(list->cells.front(), (std::vector<std::string>{"CEL", "Celular"}));
+    // The engine's reason reaches the trace, never the person.
+    {
+      std::lock_guard lock(tracedMutex);
+      const bool toldTheTrace = std::any_of(traced.begin(), traced.end(), [](const std::string& line) {
+        return line.find("supera el máximo") != std::string::npos;
+      });
+      EXPECT_EQ(toldTheTrace, c.message != nullptr);
+    }
+    user_.press("Cancelar");
+    user_.waitClosed();
+    user_.waitReturn();
+  }
+  EXPECT_TRUE(user_.errors().empty());
+  EXPECT_EQ(user_.messages().size(), 2u);
+  data::setEngineTrace(previous);
 }
 
 // A server that cannot be reached is told once, by the action that needs

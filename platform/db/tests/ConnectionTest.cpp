@@ -554,6 +554,25 @@ TEST_F(ConnectionTest, FrameSettingStatementsBecomeTransactionOptions) {
   EXPECT_FALSE(conn_->inTransaction());
 }
 
+// Firebird starts no transaction waiting longer than 32767 seconds for a
+// lock: such a setting is refused where it is set, the options stay as they
+// were and statements still run.
+TEST_F(ConnectionTest, ALockTimeoutLongerThanTheEngineHoldsIsRefused) {
+  const char* timeout = "SELECT MON$LOCK_TIMEOUT FROM MON$TRANSACTIONS WHERE MON$TRANSACTION_ID = CURRENT_TRANSACTION";
+  conn_->setTransactionOptions({Isolation::ReadCommitted, 32768});
+  EXPECT_THROW(conn_->queryValue(timeout, {}, {.native = true}), DbError) << "the engine took 32768 seconds";
+  conn_->setTransactionOptions({Isolation::ReadCommitted, 15});
+  EXPECT_TRUE(conn_->applyConnectionSetting("SET TRANSACTION LOCK TIMEOUT 32767"));
+  EXPECT_EQ(conn_->queryValue(timeout, {}, {.native = true}), "32767");
+  for (const char* sql :
+       {"SET TRANSACTION LOCK TIMEOUT 32768", "SET TRANSACTION LOCK TIMEOUT 60000", "SET LOCK_TIMEOUT 60000000"}) {
+    SCOPED_TRACE(sql);
+    EXPECT_THROW(conn_->applyConnectionSetting(sql), DbError);
+    EXPECT_EQ(conn_->transactionOptions(), (TransactionOptions{Isolation::ReadCommitted, 32767}));
+    EXPECT_EQ(conn_->queryValue(timeout, {}, {.native = true}), "32767");
+  }
+}
+
 TEST_F(ConnectionTest, LockTimeoutEndsAWaitForALockedRow) {
   createTable("LOCK_T", "ID INTEGER NOT NULL PRIMARY KEY, N INTEGER");
   conn_->execute("INSERT INTO LOCK_T VALUES (1, 0)");

@@ -14,7 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
@@ -203,6 +205,66 @@ protected:
     host_.reset();
     frame_.reset();
     questions_.reset();
+  }
+
+  /// What `widget` (a window's frame or view, or a control inside one)
+  /// shows once its window is whole: every runtime thread waits for input
+  /// with nothing posted, every action a person queued has run, the window's
+  /// view follows the runtime's latest snapshot of it, and two grabs a turn
+  /// of the toolkit apart agree. A comparison of two drawings takes both
+  /// from here: on a busy machine a grab taken after a fixed pause may catch
+  /// a window between a snapshot and its painting. Waits at most the bound
+  /// for what is expected to happen; after that the test fails, saying what
+  /// it waited for, and gets the last grab.
+  QImage grabWhole(QWidget* widget) {
+    WindowView* view = viewHolding(widget);
+    const auto followed = [&] { return !view || followsLatest(*view); };
+    const auto whole = [&] { return runtime::Runtime::quiet() && actions_.idle() && followed(); };
+    const auto turn = [] {
+      for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+      }
+    };
+    const auto until = std::chrono::steady_clock::now() + runtime::kExpectedWait;
+    QImage last;
+    while (std::chrono::steady_clock::now() < until) {
+      if (!whole()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        std::this_thread::sleep_for(5ms);
+        continue;
+      }
+      turn();
+      QImage first = widget->grab().toImage();
+      std::this_thread::sleep_for(20ms);
+      turn();
+      last = widget->grab().toImage();
+      if (whole() && last == first)
+        return last;
+    }
+    ADD_FAILURE() << "the window was not whole within " << runtime::kExpectedWait.count()
+                  << " s: runtime quiet " << runtime::Runtime::quiet() << ", actions idle " << actions_.idle()
+                  << ", latest snapshot followed " << followed();
+    return last;
+  }
+
+  /// Whether a view draws the runtime's latest snapshot of its window.
+  static bool followsLatest(const WindowView& view) {
+    for (const auto& snapshot : runtime::Runtime::drawnWindows())
+      if (snapshot->id == view.windowId())
+        return snapshot.get() == &view.snapshot();
+    return false;
+  }
+
+  /// The view of the window a widget belongs to (the frame a window's view
+  /// sits in, the view, or a control inside it), or nullptr.
+  static WindowView* viewHolding(QWidget* widget) {
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(widget))
+      widget = sub->widget();
+    for (QWidget* w = widget; w; w = w->parentWidget())
+      if (auto* view = dynamic_cast<WindowView*>(w))
+        return view;
+    return nullptr;
   }
 
   WindowView* waitView(const std::string& name) {

@@ -399,11 +399,7 @@ TEST_F(DesktopFrontTest, AWindowOpenedAgainLooksAsTheFirstTime) {
             return list->table()->model()->rowCount() == static_cast<int>(control.cells.size());
         return false;
       }));
-      for (int turn = 0; turn < 5; ++turn) {
-        QCoreApplication::processEvents();
-        std::this_thread::sleep_for(10ms);
-      }
-      QImage shown = sub->grab().toImage();
+      const QImage shown = grabWhole(sub);
       if (round == 0) {
         first = shown;
         firstView = view;

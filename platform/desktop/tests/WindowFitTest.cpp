@@ -59,7 +59,7 @@ TEST_F(WindowFitTest, ALongNameBesideAnotherTextNeverRunsUnderIt) {
                                           << codeAt.left() << ".." << codeAt.right() << ")";
   // The name longer than its room ends in "…" short of its edge, not in a
   // letter cut against the code beside it.
-  const QImage drawn = name->grab().toImage();
+  const QImage drawn = grabWhole(name);
   int inkAtEdge = 0;
   for (int x = drawn.width() - 2; x < drawn.width(); ++x)
     for (int y = 0; y < drawn.height(); ++y)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,6 +47,17 @@ struct LaunchRequest {
   std::vector<std::string> args;   ///< Arguments after the program, never through a shell.
   bool wait = false;
   std::chrono::milliseconds timeout{std::chrono::minutes(10)};  ///< Bound of a wait.
+  /// The places in `args` of the arguments that hold a secret, whole or in
+  /// part (a password of several words is several arguments): the program
+  /// gets them as they are; whatever shows the launch shows "***" instead.
+  std::vector<std::size_t> secretArgs;
+
+  /// Whether the argument at `index` holds any part of a secret.
+  bool secret(std::size_t index) const {
+    for (std::size_t at : secretArgs)
+      if (at == index) return true;
+    return false;
+  }
 };
 
 /// What came of a launch: started (and, when waited for, its exit status), or

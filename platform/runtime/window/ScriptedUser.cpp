@@ -214,11 +214,12 @@ public:
   }
 
   LaunchResult launch(const LaunchRequest& request) override {
-    std::string line = "programa " + request.program;
-    for (const auto& arg : request.args)
-      line += " " + inQuotes(arg);
     // A password an outside program is given on its command line is a
-    // registered secret: the transcript shows it masked.
+    // registered secret, and each argument that holds any part of it is
+    // named in the request: the transcript shows it masked.
+    std::string line = "programa " + request.program;
+    for (std::size_t i = 0; i < request.args.size(); ++i)
+      line += " " + (request.secret(i) ? std::string("***") : inQuotes(request.args[i]));
     state_->write(SecretMask::mask(line) + "\n");
     {
       std::lock_guard lock(state_->mutex);

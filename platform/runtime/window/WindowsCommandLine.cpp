@@ -69,23 +69,38 @@ std::string lowerAscii(std::string_view text) {
   return lower;
 }
 
+// A word of a command line and the characters of the line it was read from.
+struct CommandLineWord {
+  std::string text;
+  std::size_t from = 0;
+  std::size_t to = 0;  // one past its last character
+};
+
+std::vector<CommandLineWord> readCommandLine(std::string_view line) {
+  std::vector<CommandLineWord> words;
+  std::size_t at = 0;
+  while (at < line.size() && isBlank(line[at])) ++at;
+  if (at == line.size()) return words;
+  CommandLineWord program{.from = at};
+  at = readProgram(line, at, program.text);
+  program.to = at;
+  words.push_back(std::move(program));
+  while (true) {
+    while (at < line.size() && isBlank(line[at])) ++at;
+    if (at >= line.size()) break;
+    CommandLineWord word{.from = at};
+    at = readArgument(line, at, word.text);
+    word.to = at;
+    words.push_back(std::move(word));
+  }
+  return words;
+}
+
 }  // namespace
 
 std::vector<std::string> splitWindowsCommandLine(std::string_view line) {
   std::vector<std::string> words;
-  std::size_t at = 0;
-  while (at < line.size() && isBlank(line[at])) ++at;
-  if (at == line.size()) return words;
-  std::string program;
-  at = readProgram(line, at, program);
-  words.push_back(program);
-  while (true) {
-    while (at < line.size() && isBlank(line[at])) ++at;
-    if (at >= line.size()) break;
-    std::string word;
-    at = readArgument(line, at, word);
-    words.push_back(word);
-  }
+  for (CommandLineWord& word : readCommandLine(line)) words.push_back(std::move(word.text));
   return words;
 }
 
@@ -96,12 +111,18 @@ std::string launcherProgramName(std::string_view program) {
   return std::string(program);
 }
 
-LaunchRequest commandLineRequest(std::string_view line) {
+LaunchRequest commandLineRequest(std::string_view line) { return commandLineRequest(line, 0, 0); }
+
+LaunchRequest commandLineRequest(std::string_view line, std::size_t secretAt, std::size_t secretSize) {
   LaunchRequest request;
-  std::vector<std::string> words = splitWindowsCommandLine(line);
+  std::vector<CommandLineWord> words = readCommandLine(line);
   if (words.empty()) return request;
-  request.program = launcherProgramName(words.front());
-  request.args.assign(words.begin() + 1, words.end());
+  request.program = launcherProgramName(words.front().text);
+  for (std::size_t i = 1; i < words.size(); ++i) {
+    if (secretSize > 0 && words[i].from < secretAt + secretSize && secretAt < words[i].to)
+      request.secretArgs.push_back(request.args.size());
+    request.args.push_back(std::move(words[i].text));
+  }
   return request;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,5 +28,10 @@ std::string launcherProgramName(std::string_view program);
 /// program, never run through a shell: the first word names the program
 /// (launcherProgramName), the others are its arguments.
 LaunchRequest commandLineRequest(std::string_view line);
+/// The same for a line holding a secret (a password) at `secretAt`, `secretSize`
+/// characters long: every argument made of any character of it, however its
+/// blanks and quotes split or join the words, is listed in the request's
+/// `secretArgs`.
+LaunchRequest commandLineRequest(std::string_view line, std::size_t secretAt, std::size_t secretSize);
 
 }  // namespace kantova::runtime
