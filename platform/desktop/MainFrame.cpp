@@ -592,7 +592,10 @@ void MainFrame::follow() {
             resizeDocks({beside, dock}, {kept, wanted}, across);
           else
             resizeDocks({dock}, {wanted}, across);
+          dock->setProperty(kDockFittedProperty, true);
         });
+      } else {
+        dock->setProperty(kDockFittedProperty, true);
       }
       dock->show();
       listDock(dock, *snapshot);

@@ -47,6 +47,11 @@ void prepareApplication();
 /// the runtime's open windows and draws each with a WindowView: a docked
 /// tool window in a dock at its edge, every other window in the frame's work
 /// area, a window opened by another in front of it.
+/// The property a tool window's dock takes once it has its first size (the
+/// one a person left at the last run, or the one its window asks for): a
+/// person's resizing before then would be undone.
+inline constexpr const char* kDockFittedProperty = "kantovaDockFitted";
+
 class MainFrame : public QMainWindow {
 public:
   /// `host` may be null while a scenario runner owns thread 1. The

@@ -602,7 +602,7 @@ TEST_F(DesktopFrontTest, TheShellOpensWithTheNavigationBarAndTheToolbar) {
   // A person makes the dock narrower than the bar (it scrolls what no
   // longer fits), closes it, and shows it again from "Ver"; the bar's window
   // stays open all the while.
-  ASSERT_TRUE(settle([&] { return dock->width() > 180; }));
+  ASSERT_TRUE(settle([&] { return dock->property(kDockFittedProperty).toBool() && dock->width() > 180; }));
   frame_->resizeDocks({dock}, {120}, Qt::Horizontal);
   EXPECT_TRUE(settle([&] { return dock->width() < 180; })) << dock->width();
   EXPECT_TRUE(dock->features().testFlag(QDockWidget::DockWidgetClosable));
