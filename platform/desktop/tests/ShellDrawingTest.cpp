@@ -454,7 +454,10 @@ TEST_F(ShellDrawingTest, TheDocksOpenCompactAndAsAPersonLeftThem) {
   QDockWidget* toolbar = dockOf("Accesos Rápidos");
   QDockWidget* bar = dockOf("NavBarra:Erp");
   ASSERT_TRUE(toolbar && bar);
-  ASSERT_TRUE(settle([&] { return toolbar->isVisible() && bar->isVisible(); }));
+  ASSERT_TRUE(settle([&] {
+    return toolbar->isVisible() && bar->isVisible() && toolbar->property(kDockFittedProperty).toBool() &&
+           bar->property(kDockFittedProperty).toBool();
+  }));
   EXPECT_LE(toolbar->height(), 160) << "a sixth of a 768-pixel screen at most";
   const int narrowed = bar->width() - 60;
   frame_->resizeDocks({bar}, {narrowed}, Qt::Horizontal);
