@@ -34,6 +34,12 @@ void BillingLoader::load() {
     c_.fail("Error al leer el contrato: " + std::to_string(c_.in.contract) + fileFailure(dictionary::CONTRATOS));
     return;
   }
+  // Read again under the run's hold: another desk may have ended the
+  // contract since the window showed it active.
+  if (CONT.Activo.get() != 1) {
+    c_.fail("El contrato " + std::to_string(c_.in.contract) + " no se encuentra activo.");
+    return;
+  }
   CONTIP.Id_Tipo_Con = CONT.Id_Tipo_Con.get();
   if (!fetch(dictionary::CONTRATOS_TIPOS, CONTIP.PORID)) {
     c_.fail("Error al leer el tipo de contrato: " + std::to_string(CONT.Id_Tipo_Con.get()) +

@@ -19,6 +19,8 @@
 #include "frame/services/XParamClass.h"
 #include "frame/window/FrameWindowManager.h"
 #include "platform/classlib/support/Level.h"
+#include "platform/classlib/support/AppObjects.h"
+#include "platform/classlib/support/TranslatorClass.h"
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/lib/BoundValue.h"
 #include "platform/data/lib/EngineFailure.h"
@@ -267,8 +269,10 @@ class ContractBilling : public frame::FrameWindowManager {
     data::FileManager& contracts = data::FileManager::of(dictionary::CONTRATOS);
     if (contracts.tryFetch(CONT.PORID) != data::ErrorCode::NoError || CONT.Activo.get() == 0) {
       runtime::sound();
-      runtime::message("El contrato seleccionado no se encuentra activo.|No se pueder porcesar su solicitud.",
-                       "Contrato No Activo", runtime::MessageIcon::Exclamation);
+      runtime::message(
+          classlib::AppTranslator().TranslateString(
+              "El contrato seleccionado no se encuentra activo.|No se pueder porcesar su solicitud."),
+          classlib::AppTranslator().TranslateString("Contrato No Activo"), runtime::MessageIcon::Exclamation);
       w.post(runtime::EventCode::CloseWindow);
       return level;
     }

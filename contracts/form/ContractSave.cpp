@@ -84,12 +84,16 @@ Byte ContractForm::runChecks() {
   }
   const std::vector<std::string> products =
       mono ? std::vector<std::string>{mono_.product.toText()} : items_.products();
-  // A new contract is asked about with the number it shows.
+  // The checks pass over the contract's own stored row. A new contract has
+  // none yet: the number it shows is only drawn at the save, and another
+  // desk may have saved a contract under it meanwhile, which the checks
+  // must see.
+  const runtime::Long stored = inserting ? 0 : CONT.Id_Contrato.get();
   if (!deleting && !ContractChecks::period(products, CONT.Id_Cliente.get(), CONT.Fecha_Desde_D.get(),
-                                           CONT.Fecha_Hasta_D.get(), CONT.Id_Contrato.get()))
+                                           CONT.Fecha_Hasta_D.get(), stored))
     return Level::Notify;
   if (inserting && !ContractChecks::siteRule(products, CONT.Id_Cliente.get(), CONT.Fecha_Desde_D.get(),
-                                             CONT.Fecha_Hasta_D.get(), CONT.Id_Contrato.get()))
+                                             CONT.Fecha_Hasta_D.get(), stored))
     return Level::Notify;
   if (!deleting && CONT.Fecha_Precio_Fijo_Hasta_D.get() == 0) {
     CONT.Fecha_Precio_Fijo_Hasta_D = CONT.Fecha_Alta_D.get();
@@ -266,12 +270,8 @@ Byte ContractForm::saveContract() {
   const runtime::Short item = CONTP.Item.get() != 0 ? CONTP.Item.get() : runtime::Short(1);
   if (const std::string failed = slots_.save(CONT.Id_Contrato.get(), item); !failed.empty())
     return fail("No se pudieron guardar los horarios del contrato.|" + failed);
-  bool appointments = false;
-  if (const std::string failed =
-          slots_.generateAppointments(CONT.Id_Contrato.get(), CONT.Fecha_Desde_D.get(),
-                                      CONT.Fecha_Hasta_D.get(), user_, appointments);
-      !failed.empty())
-    return fail(failed);
+  const bool appointments = slots_.generateAppointments(CONT.Id_Contrato.get(), CONT.Fecha_Desde_D.get(),
+                                                        CONT.Fecha_Hasta_D.get(), user_);
   if (data::TRANS_CERRAR(0) != 0) {
     data::showEngineFailure("No se pudo guardar el registro.", data::GLO.TRANSERROR.get(),
                             0, "Error", runtime::MessageIcon::Exclamation);

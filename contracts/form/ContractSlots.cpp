@@ -8,6 +8,7 @@
 #include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/MemoryTags.h"
 #include "platform/data/lib/SQLODBCClass.h"
+#include "platform/data/lib/Transactions.h"
 #include "platform/data/lib/XResp.h"
 #include "platform/runtime/values/Text.h"
 #include "platform/runtime/values/Value.h"
@@ -137,31 +138,46 @@ std::string ContractSlots::appointmentJson(runtime::Long user, const std::string
          member("Id_Contrato", std::to_string(contract)) + "}";
 }
 
-std::string ContractSlots::generateAppointments(runtime::Long contract, runtime::Long from,
-                                                runtime::Long to, runtime::Long user,
-                                                bool& generated) {
-  generated = false;
+bool ContractSlots::generateAppointments(runtime::Long contract, runtime::Long from, runtime::Long to,
+                                         runtime::Long user) {
+  bool generated = false;
   if (codes_.empty() || to == 0 || frame::XPARAM.Get("Generar_CRM_Turnos").toLong() == 0)
-    return {};
+    return generated;
+  // A slot whose booking fails keeps the contract: the booking can be made
+  // again from the client's contracts ("Generar Turnos"), while a contract
+  // lost for it could never be saved. Why it failed goes to the trace; a
+  // failed statement leaves nothing of its own in the transaction.
+  constexpr std::string_view kFailed = "No se pudieron generar los turnos del contrato.";
   for (const runtime::Long code : codes_) {
     const std::string resource = data::SQL.FETCH(
         "SELECT TOP 1 Id_Recurso FROM Prod_Familias_Hor_Recursos WHERE Id_Prod_Familia_Horario = ? AND Activo = 1",
         {data::BoundValue(code)});
-    if (!data::SQL.errorText().empty())
-      return data::traceEngineFailure("No se pudieron generar los turnos del contrato.", data::SQL.errorText());
+    if (!data::SQL.errorText().empty()) {
+      data::traceEngineFailure(kFailed, data::SQL.errorText());
+      continue;
+    }
     if (runtime::clip(resource).empty())
       continue;
     // The procedure runs inside the save's transaction, so it is told not to
-    // open one of its own.
+    // open one of its own; a level of its own undoes what a refused booking
+    // wrote before it answered.
     const std::string argument = appointmentJson(user, resource, from, to, contract);
+    if (data::TRANS_ABRIR() != 0)
+      return generated;
+    std::string reason;
     if (data::XRESP_ROWSET("EXEC [dbo].[QPJ_Turnos_Generar] ?", {data::BoundValue(argument)},
                            "EXEC [dbo].[QPJ_Turnos_Generar] '" + argument + "'") != 0)
-      return data::traceEngineFailure("No se pudieron generar los turnos del contrato.", data::lastStatementError());
-    if (runtime::Value(runtime::trim(data::XR.COL1.get())).toLong() != 0)
-      return "No se pudieron generar los turnos del contrato.|" + std::string(runtime::clip(data::XR.COL2.get()));
+      reason = data::lastStatementError();
+    else if (runtime::Value(runtime::trim(data::XR.COL1.get())).toLong() != 0)
+      reason = runtime::clip(data::XR.COL2.get());
+    data::TRANS_CERRAR(reason.empty() ? 0 : 1);
+    if (!reason.empty()) {
+      data::traceEngineFailure(kFailed, reason);
+      continue;
+    }
     generated = true;
   }
-  return {};
+  return generated;
 }
 
 }  // namespace kantova::contracts

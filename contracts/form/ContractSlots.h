@@ -45,10 +45,9 @@ class ContractSlots {
   std::string save(runtime::Long contract, runtime::Short item);
   /// Generates the appointments of the contract's period for each chosen
   /// slot that has an active resource (none without an end date), inside
-  /// the caller's transaction. The reason when a call fails or answers an
-  /// error, empty otherwise; `generated` tells whether a call generated them.
-  std::string generateAppointments(runtime::Long contract, runtime::Long from, runtime::Long to,
-                                   runtime::Long user, bool& generated);
+  /// the caller's transaction. A call that fails or answers an error is
+  /// traced and leaves the save alone. Whether a call generated them.
+  bool generateAppointments(runtime::Long contract, runtime::Long from, runtime::Long to, runtime::Long user);
 
   /// The weekday's name of a slot (0 Sunday to 6 Saturday); blank otherwise.
   static std::string weekdayName(int day);

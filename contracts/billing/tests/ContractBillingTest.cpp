@@ -741,15 +741,22 @@ TEST_F(ContractBillingTest, TheStoredProcedureRouteSendsItsJsonAndShowsItsAnswer
   response();
 
   // A contract the procedure refuses shows its own reason, and the window
-  // stays for another try.
-  open(10);
-  db::ThreadConnection::get().execute("UPDATE CONTRATOS SET Activo = 0 WHERE Id_Contrato = 10");
-  user_.press("Procesar");
-  user_.expectMessage("Proceso Finalizado con Errores|El contrato 10 no se encuentra activo.");
-  user_.answer("OK");
-  db::ThreadConnection::get().execute("UPDATE CONTRATOS SET Activo = 1 WHERE Id_Contrato = 10");
-  user_.press("?Cancelar");
-  response();
+  // stays for another try. The run in memory refuses a contract another
+  // desk ended after the window opened in the same words, writing nothing.
+  for (const int byProcedure : {1, 0}) {
+    SCOPED_TRACE(byProcedure);
+    setParameter("Fac_Lote_x_Store", "INTEGER", runtime::Value(byProcedure));
+    const long long vouchers = count("SELECT COUNT(*) FROM CBTES");
+    open(10);
+    db::ThreadConnection::get().execute("UPDATE CONTRATOS SET Activo = 0 WHERE Id_Contrato = 10");
+    user_.press("Procesar");
+    user_.expectMessage("Proceso Finalizado con Errores|El contrato 10 no se encuentra activo.");
+    user_.answer("OK");
+    db::ThreadConnection::get().execute("UPDATE CONTRATOS SET Activo = 1 WHERE Id_Contrato = 10");
+    user_.press("?Cancelar");
+    response();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CBTES"), vouchers);
+  }
 }
 
 // A contract another desk holds (its billing still running), or its client

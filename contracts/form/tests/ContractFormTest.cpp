@@ -25,6 +25,7 @@
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/data/lib/SecurityClass.h"
 #include "platform/db/Connection.h"
+#include "platform/db/SchemaRoutines.h"
 #include "platform/db/SqlValue.h"
 #include "platform/db/ThreadConnection.h"
 #include "platform/runtime/base/DynamicCall.h"
@@ -681,6 +682,54 @@ TEST_F(ContractFormTest, AppointmentsBookedAtTheSaveEndWithTheSuccessMessage) {
   restoreSwimmingItem();
 }
 
+// A booking the appointment procedure refuses, or fails outright, keeps the
+// contract: it is saved with its slots and nothing is told, and what the
+// refused booking wrote before answering is undone with it.
+TEST_F(ContractFormTest, ARefusedBookingKeepsTheContractSaved) {
+  db::Connection& c = db::ThreadConnection::get();
+  c.execute(
+      "INSERT INTO PROD_FAMILIAS_HOR_RECURSOS (Id_Prod_Familia_Horario, Id_Recurso, Activo) "
+      "VALUES (1, 'PROF-NAT', 1)");
+  c.executeDefinition("CREATE TABLE PRUEBA_TURNOS (Id INTEGER)");
+  setParameter("Generar_CRM_Turnos", "INTEGER", runtime::Value(1));
+  const db::SchemaRoutine* routine = nullptr;
+  for (const db::SchemaRoutine& each : db::SchemaRoutines::all())
+    if (each.name == "QPJ_Turnos_Generar")
+      routine = &each;
+  ASSERT_NE(routine, nullptr);
+  struct Case {
+    const char* what;
+    const char* body;
+  };
+  const Case cases[] = {
+      {"answered with an error",
+       "BEGIN INSERT INTO PRUEBA_TURNOS VALUES (1); COL1 = '1'; COL2 = 'Sin lugar'; SUSPEND; END"},
+      {"failed", "BEGIN INSERT INTO PRUEBA_TURNOS VALUES (1); COL1 = CAST('x' AS INTEGER); SUSPEND; END"},
+  };
+  for (const Case& cs : cases) {
+    SCOPED_TRACE(cs.what);
+    c.executeDefinition(std::string("CREATE OR ALTER PROCEDURE QPJ_Turnos_Generar (ARGUMENTO VARCHAR(8191)) "
+                                    "RETURNS (COL1 VARCHAR(10), COL2 VARCHAR(200)) AS ") +
+                        cs.body);
+    open(data::ChangeRecord, 5);
+    answerCapacityLock();
+    user_.press("Aceptar");
+    EXPECT_FALSE(user_.messageShowing()) << user_.message().text;
+    EXPECT_EQ(response(), data::RequestCompleted);
+    EXPECT_EQ(query("SELECT COUNT(*) FROM CONTRATOS WHERE Id_Contrato = 5 AND "
+                    "Fecha_Precio_Fijo_Hasta IS NOT NULL"),
+              "1");
+    EXPECT_EQ(rowsOf(5), "1/1/2");
+    EXPECT_EQ(query("SELECT COUNT(*) FROM PRUEBA_TURNOS"), "0");
+    c.execute(
+        "UPDATE CONTRATOS SET Ult_Imp_Final = 0, Ult_Fecha_IF = NULL, Fecha_Precio_Fijo_Hasta = NULL "
+        "WHERE Id_Contrato = 5");
+    restoreSwimmingItem();
+  }
+  c.executeDefinition(db::SchemaRoutines::createOrAlterText(*routine));
+  c.execute("DELETE FROM PROD_FAMILIAS_HOR_RECURSOS WHERE Id_Recurso = 'PROF-NAT'");
+}
+
 // What the pickers of the single-product tab answer, scripted by each test:
 // the price query's product (blank: cancelled) and price list, the room
 // picker's room (0: cancelled) and the slot picker's marks, one set per
@@ -964,6 +1013,24 @@ TEST_F(SingleProductTest, TheSingleProductChecksStopAskOrLetTheSaveThrough) {
        {{period, "ATENCIÓN", "&Si"}}, true},
       {"optional slots, none chosen, the period dropped", data::InsertRecord, "", "", "NAT-CLA", true, {},
        {{period, "ATENCIÓN", "&No"}}, false},
+      // Another desk saved a contract under the number this form shows
+      // (the highest plus one, past the other pupil's below): the new
+      // contract's check still sees it.
+      {"the product in a contract saved meanwhile under the number shown", data::InsertRecord,
+       "UPDATE CONTRATOS SET Activo = 0 WHERE Id_Contrato = 5; "
+       "INSERT INTO CONTRATOS (Id_Contrato, Descripcion, Id_Cliente, Id_Tipo_Con, Fecha_Alta, Fecha_Desde, Activo) "
+       "SELECT (SELECT MAX(Id_Contrato) + 1 FROM CONTRATOS), 'Otra estación', Id_Cliente, Id_Tipo_Con, Fecha_Alta, "
+       "Fecha_Desde, 1 FROM CONTRATOS WHERE Id_Contrato = 5; "
+       "INSERT INTO CONTRATOS_PROD (Id_Contrato, Item, Id_Producto, Cantidad, Precio, Flag_Facturable, "
+       "Id_Prod_Familia_Sala) SELECT MAX(Id_Contrato), 1, 'NAT-CLA', 1, 0, 1, 6 FROM CONTRATOS",
+       "DELETE FROM CONTRATOS_PROD WHERE Id_Contrato IN (SELECT Id_Contrato FROM CONTRATOS WHERE Descripcion = "
+       "'Otra estación'); DELETE FROM CONTRATOS WHERE Descripcion = 'Otra estación'; "
+       "UPDATE CONTRATOS SET Activo = 1 WHERE Id_Contrato = 5",
+       "NAT-CLA", false, {1, 2},
+       {{"ATENCIÓN: Ya posee un contrato (Cód: " + std::to_string(highest_ + 101) +
+             ")  que contiene el producto: NAT-CLA en el periodo deseado. ¿Igual desea cargar este contrato?",
+         "ATENCIÓN", "&No"}},
+       false},
       {"a room for younger children", data::ChangeRecord,
        "UPDATE PROD_FAMILIAS_SALAS SET Edad_Max = 5 WHERE Id_Prod_Familia_Sala = 6",
        "UPDATE PROD_FAMILIAS_SALAS SET Edad_Max = 15 WHERE Id_Prod_Familia_Sala = 6", "", false, {},
@@ -992,6 +1059,7 @@ TEST_F(SingleProductTest, TheSingleProductChecksStopAskOrLetTheSaveThrough) {
   };
   // Besides contract 5, two other active contracts hold the Monday slot.
   const long long other = highest_ + 100;
+  ASSERT_EQ(query("SELECT MAX(Id_Contrato) FROM CONTRATOS"), std::to_string(highest_));
   connection.execute("INSERT INTO CONTRATOS (Id_Contrato, Descripcion, Id_Cliente, Id_Tipo_Con, Fecha_Alta, "
                      "Fecha_Desde, Activo) VALUES (?, 'Otro alumno', 8, 7, '2026-01-01 10:00:00', "
                      "'2026-01-01 00:00:00', 1)",
