@@ -253,7 +253,8 @@ TEST_F(ShellDrawingTest, TwoBarsAtOneEdgeStandSideBySide) {
   ASSERT_NE(erp, nullptr);
   QDockWidget* first = dockOf(erp);
   ASSERT_NE(first, nullptr);
-  ASSERT_TRUE(settle([&] { return first->isVisible(); }));
+  // Its width alone is the one it takes once it has its first size.
+  ASSERT_TRUE(settle([&] { return first->isVisible() && first->property(kDockFittedProperty).toBool(); }));
   // The ERP bar keeps the width it had alone.
   const int alone = first->width();
   ASSERT_TRUE(frame_->startExport("NAVEGACION:BARRA@F"));
