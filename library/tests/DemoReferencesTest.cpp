@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "dictionary/clients/ClientesRecord.h"
+#include "dictionary/contracts/ContratosRecord.h"
 #include "dictionary/geography/TabProvinciasRecord.h"
 #include "dictionary/towns/TabLocalidadesRecord.h"
 #include "frame/services/XParamClass.h"
@@ -159,7 +160,8 @@ class DemoReferencesTest : public ::testing::Test {
 };
 
 // Nothing a record carries is deleted or re-coded from under it: a client's
-// zone, town, province, contracts and members, a street's town. Each
+// zone, town, province, contracts and members, a street's town, the
+// contract a voucher bills and the client that carries it. Each
 // refusal is told once, in the window's words, naming the file that still
 // refers to the row; a row nobody refers to changes and goes as before. The
 // rows are read back after each case.
@@ -184,6 +186,18 @@ TEST_F(DemoReferencesTest, WhatARecordCarriesIsNeitherDeletedNorRecodedUnderIt) 
       "Id_Unid_Negocio, Activo) VALUES (9008, 'J', 'Cliente con contratos', 0, 0, '01', 1)",
       "INSERT INTO CONTRATOS (Id_Contrato, Id_Cliente, Id_Tipo_Con, Descripcion, Activo) "
       "SELECT 9008, 9008, MIN(Id_Tipo_Con), 'Contrato de prueba', 1 FROM CONTRATOS_TIPOS",
+      // Two contracts of client 3 with an item each, the first billed by a
+      // voucher that client 9012 carries; the second never billed.
+      "INSERT INTO CLIENTES (Id_Cliente, Tipo_Persona, Razon_Social, Id_Cliente_Ref, Id_Cliente_Grupo, "
+      "Id_Unid_Negocio, Activo) VALUES (9012, 'J', 'Transportista de prueba', 0, 0, '01', 1)",
+      "INSERT INTO CONTRATOS (Id_Contrato, Id_Cliente, Id_Tipo_Con, Descripcion, Activo) "
+      "SELECT 9010, 3, MIN(Id_Tipo_Con), 'Contrato facturado', 1 FROM CONTRATOS_TIPOS",
+      "INSERT INTO CONTRATOS (Id_Contrato, Id_Cliente, Id_Tipo_Con, Descripcion, Activo) "
+      "SELECT 9011, 3, MIN(Id_Tipo_Con), 'Contrato sin facturar', 1 FROM CONTRATOS_TIPOS",
+      "INSERT INTO CONTRATOS_PROD (Id_Contrato, Item, Id_Producto, Cantidad) VALUES (9010, 1, 'GIMNASIO', 1)",
+      "INSERT INTO CONTRATOS_PROD (Id_Contrato, Item, Id_Producto, Cantidad) VALUES (9011, 1, 'GIMNASIO', 1)",
+      "INSERT INTO CBTES (Id_Trans, Id_Tipo_Cbte, Id_Cliente, Id_Contrato, Id_Transportista, Id_Estado_Cbte) "
+      "VALUES (9010, 'FB', 3, 9010, 9012, 1)",
   };
   for (const char* statement : setUp) connection_.execute(statement);
   struct Case {
@@ -215,6 +229,27 @@ TEST_F(DemoReferencesTest, WhatARecordCarriesIsNeitherDeletedNorRecodedUnderIt) 
       user_.press("Aceptar");
     };
   };
+  const auto contractDelete = [this](long long contract) {
+    return [this, contract] {
+      open("CONTRATOS:FICHA@F", data::DeleteRecord, &dictionary::CONTRATOS, [contract] {
+        data::GLO.ID_CLIENTE = 3;
+        dictionary::CONT.Id_Contrato = static_cast<runtime::Long>(contract);
+      });
+      user_.waitWindow("Ficha del Contrato");
+      user_.press("Aceptar");
+    };
+  };
+  const char* contractRows =
+      "SELECT (SELECT COUNT(*) FROM CONTRATOS WHERE Id_Contrato = %) || '/' || COUNT(*) FROM CONTRATOS_PROD WHERE "
+      "Id_Contrato = %";
+  const auto rowsOf = [contractRows](const char* contract) {
+    std::string read = contractRows;
+    for (std::size_t at = read.find('%'); at != std::string::npos; at = read.find('%'))
+      read.replace(at, 1, contract);
+    return read;
+  };
+  const std::string billedRows = rowsOf("9010");
+  const std::string unbilledRows = rowsOf("9011");
   const Case cases[] = {
       {"zone S, which 10 clients carry, deleted", zoneAction("S", nullptr),
        {std::string(kDeleteRefused) + "CLIENTES."},
@@ -266,6 +301,10 @@ TEST_F(DemoReferencesTest, WhatARecordCarriesIsNeitherDeletedNorRecodedUnderIt) 
        "SELECT (SELECT COUNT(*) FROM CLIENTES WHERE Id_Cliente = 10) || '/' || COUNT(*) FROM CLIENTES WHERE "
        "Id_Cliente_Grupo = 10",
        "1/2"},
+      {"contract 9010, which voucher 9010 bills, deleted", contractDelete(9010),
+       {"No se pudo borrar el registro.|Existen registros relacionados en CBTES."}, billedRows.c_str(), "1/1"},
+      {"client 9012, carrier of voucher 9010, deleted", [this] { deleteClient(9012); },
+       {std::string(kDeleteRefused) + "CBTES."}, "SELECT COUNT(*) FROM CLIENTES WHERE Id_Cliente = 9012", "1"},
       // Rows nobody refers to change and go.
       {"zone ZP, which nobody carries, re-coded ZQ", zoneAction("ZP", "ZQ"), {},
        "SELECT LIST(ID_ZONA) FROM TAB_ZONAS WHERE ID_ZONA IN ('ZP', 'ZQ')", "ZQ"},
@@ -275,6 +314,7 @@ TEST_F(DemoReferencesTest, WhatARecordCarriesIsNeitherDeletedNorRecodedUnderIt) 
        "SELECT Id_Provincia FROM TAB_LOCALIDADES WHERE Id_Localidad = 94", "CAN"},
       {"town 94 deleted", townAction(data::DeleteRecord, 94, nullptr), {},
        "SELECT COUNT(*) FROM TAB_LOCALIDADES WHERE Id_Localidad = 94", "0"},
+      {"contract 9011, which no voucher bills, deleted", contractDelete(9011), {}, unbilledRows.c_str(), "0/0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -284,8 +324,10 @@ TEST_F(DemoReferencesTest, WhatARecordCarriesIsNeitherDeletedNorRecodedUnderIt) 
     EXPECT_EQ(value(c.read), c.expected);
   }
   const char* tearDown[] = {
-      "DELETE FROM CONTRATOS WHERE Id_Contrato = 9008",
-      "DELETE FROM CLIENTES WHERE Id_Cliente IN (9007, 9006, 9008)",
+      "DELETE FROM CBTES WHERE Id_Trans = 9010",
+      "DELETE FROM CONTRATOS_PROD WHERE Id_Contrato IN (9010, 9011)",
+      "DELETE FROM CONTRATOS WHERE Id_Contrato IN (9008, 9010, 9011)",
+      "DELETE FROM CLIENTES WHERE Id_Cliente IN (9007, 9006, 9008, 9012)",
       "DELETE FROM TAB_ZONAS WHERE ID_ZONA IN ('ZT', 'ZP', 'ZQ')",
       "DELETE FROM TAB_LOCALIDADES WHERE Id_Localidad IN (93, 94)",
       "DELETE FROM TAB_PROVINCIAS WHERE Id_Pais = 'ARG' AND Id_Provincia = 'TUC'",
