@@ -67,8 +67,7 @@ void loadProductsDictionaryDemoData(db::Connection& connection) {
         "('PROD0001', 'Entrada General', 'Entrada', 1, 1, 0, '5', 'UN', 2479.34, 0, 3000, 0, 0, NULL, NULL)",
         "('PROD0002', 'Entrada Platea', 'Platea', 1, 1, 0, '5', 'UN', 4132.23, 0, 5000, 0, 0, NULL, NULL)",
         "('PROD0003', 'Entrada Palco', 'Palco', 1, 1, 0, '5', 'UN', 6611.57, 0, 8000, 0, 0, NULL, NULL)",
-        "('TOALLA', 'Toalla de Cortesía', 'Toalla', 1, 1, 1, '5', 'UN', 0, 0, 0, 0, 0, NULL, NULL)",
-        "('GORRO', 'Gorro de Natación', 'Gorro', 1, 1, 1, '5', 'UN', 413.22, 0, 500, 0, 0, NULL, NULL)"})
+        "('TOALLA', 'Toalla de Cortesía', 'Toalla', 1, 1, 1, '5', 'UN', 0, 0, 0, 0, 0, NULL, NULL)"})
     connection.execute(std::string("INSERT INTO PRODUCTOS (Id_Producto, Descripcion_Detallada, Descripcion_Resumida, "
                                    "Vendible, Activo, Maneja_Stock, Id_Iva, Id_Unidad_Medida, Precio_Gravado, "
                                    "Precio_Exento, Precio_Final, Flag_Mes, Id_Familia, Id_Alias_Cta_Cont, "

@@ -2,6 +2,7 @@
 
 #include "dictionary/accounting/CentroCostosRecord.h"
 #include "dictionary/clients/ClientesRecord.h"
+#include "dictionary/company/EmpresasSucRecord.h"
 #include "dictionary/company/EmpresasUnidNegociosRecord.h"
 #include "dictionary/company/IvaRecord.h"
 #include "dictionary/contracts/ContratosRecord.h"
@@ -12,6 +13,7 @@
 #include "dictionary/treasury/ValoresMonedasRecord.h"
 #include "dictionary/vouchers/CbtesCondPagoRecord.h"
 #include "dictionary/vouchers/CbtesCondVtasRecord.h"
+#include "dictionary/vouchers/CbtesEstadosRecord.h"
 #include "dictionary/vouchers/CbtesTiposRecord.h"
 
 namespace kantova::dictionary {
@@ -35,7 +37,7 @@ const data::FileDecl CBTES{
                 // it was billed through, the carrier (a client) that delivers
                 // it, and the rest of the codes of its header: collector, sale
                 // condition, price list, currency, VAT category, business
-                // unit, provider, product and cost centre.
+                // unit, provider, product, cost centre, branch and state.
                 {.parent = &CONTRATOS, .parentKey = "PORID", .childKey = "PORCONTRATO",
                  .links = {{"Id_Contrato", "Id_Contrato"}}},
                 {.parent = &CBTES2, .parentKey = "PORCOD", .links = {{"Id_Trans_Origen", "Id_Trans"}}},
@@ -51,7 +53,9 @@ const data::FileDecl CBTES{
                  .links = {{"Id_Unid_Negocio", "Id_Unid_Negocio"}}},
                 {.parent = &pickers::PROVEEDORES, .parentKey = "PORID", .links = {{"Id_Proveedor", "ID_PROVEEDOR"}}},
                 {.parent = &PRODUCTOS, .parentKey = "PORID", .links = {{"Id_Producto", "Id_Producto"}}},
-                {.parent = &CENTRO_COSTOS, .parentKey = "PORID", .links = {{"Id_Centro_Costo", "ID_CENTRO_COSTO"}}}},
+                {.parent = &CENTRO_COSTOS, .parentKey = "PORID", .links = {{"Id_Centro_Costo", "ID_CENTRO_COSTO"}}},
+                {.parent = &company::EMPRESAS_SUC, .parentKey = "PorId", .links = {{"Id_Sucursal", "Id_Sucursal"}}},
+                {.parent = &CBTES_ESTADOS, .parentKey = "PORID", .links = {{"Id_Estado_Cbte", "Id_Estado_Cbte"}}}},
 };
 
 const data::FileDecl CBTES2{

@@ -11,7 +11,17 @@
 #include <vector>
 
 #include "dictionary/clients/ClientesRecord.h"
+#include "dictionary/accounting/CentroCostosRecord.h"
+#include "dictionary/company/DepLogicosRecord.h"
+#include "dictionary/company/EmpresasUnidNegociosRecord.h"
 #include "dictionary/contracts/ContratosRecord.h"
+#include "dictionary/people/VendedoresRecord.h"
+#include "dictionary/pickers/TabPuertosRecord.h"
+#include "dictionary/products/ProductosRecord.h"
+#include "dictionary/providers/ProveedoresRecord.h"
+#include "dictionary/treasury/ConceptosRecord.h"
+#include "dictionary/treasury/ValoresTarjetasCredRecord.h"
+#include "dictionary/vouchers/CbtesRecord.h"
 #include "dictionary/geography/TabProvinciasRecord.h"
 #include "dictionary/towns/TabLocalidadesRecord.h"
 #include "frame/services/XParamClass.h"
@@ -331,6 +341,118 @@ TEST_F(DemoReferencesTest, WhatARecordCarriesIsNeitherDeletedNorRecodedUnderIt) 
       "DELETE FROM TAB_ZONAS WHERE ID_ZONA IN ('ZT', 'ZP', 'ZQ')",
       "DELETE FROM TAB_LOCALIDADES WHERE Id_Localidad IN (93, 94)",
       "DELETE FROM TAB_PROVINCIAS WHERE Id_Pais = 'ARG' AND Id_Provincia = 'TUC'",
+  };
+  for (const char* statement : tearDown) connection_.execute(statement);
+}
+
+// The code tables no window of the library deletes from are guarded all
+// the same, by their files: what a client, a voucher or its item carries
+// stays, with the file that names it told; a row nobody names goes. Each
+// deletion goes through the table's file as any caller's does, on the desk's
+// thread, and the rows are read back.
+TEST_F(DemoReferencesTest, ACodeNoWindowDeletesIsGuardedByItsFile) {
+  const char* setUp[] = {
+      "INSERT INTO TAB_PUERTOS (ID_PUERTO, DESCRIPCION) VALUES ('PZ9', 'Puerto de prueba')",
+      "INSERT INTO TAB_PUERTOS (ID_PUERTO, DESCRIPCION) VALUES ('PZ8', 'Puerto sin clientes')",
+      "INSERT INTO CENTRO_COSTOS (ID_CENTRO_COSTO, DESCRIPCION) VALUES ('CC9', 'Centro de prueba')",
+      "INSERT INTO DEP_FISICOS (ID_DEPOSITO_FISICO, DESCRIPCION) VALUES ('D9', 'Depósito de prueba')",
+      "INSERT INTO DEP_LOGICOS (ID_DEPOSITO_FISICO, ID_DEPOSITO_LOG, DESCRIPCION) VALUES ('D9', 'L9', 'Lógico')",
+      "INSERT INTO CONCEPTOS (Id_Concepto, Descripcion, Activo) VALUES (9901, 'Concepto de prueba', 1)",
+      "INSERT INTO VALORES_TARJETAS_CRED (Id_Tarjeta, Descripcion, Activo) VALUES ('TAR9', 'Tarjeta de prueba', 1)",
+      "INSERT INTO EMPRESAS_UNID_NEGOCIOS (Id_Unid_Negocio, Descripcion) VALUES ('UN9', 'Unidad de prueba')",
+      "INSERT INTO PROVEEDORES (ID_PROVEEDOR, RAZON_SOCIAL) VALUES (9901, 'Transporte de prueba')",
+      "INSERT INTO VENDEDORES (ID_VENDEDOR, DESCRIPCION) VALUES ('COB9', 'Cobrador de prueba')",
+      "INSERT INTO PRODUCTOS (Id_Producto, Descripcion_Detallada, Activo) VALUES ('PRUEBA9', 'Producto de prueba', 1)",
+      "INSERT INTO CLIENTES (Id_Cliente, Tipo_Persona, Razon_Social, Id_Cliente_Ref, Id_Cliente_Grupo, Id_Puerto, "
+      "Id_Centro_Costo, Id_Dep_Fisico, Id_Dep_Logico, Id_Concepto, Id_Tarjeta, Id_Unid_Negocio, Id_Transporte, "
+      "Id_Cobrador, Activo) VALUES (9013, 'J', 'Cliente con códigos', 0, 0, 'PZ9', 'CC9', 'D9', 'L9', 9901, 'TAR9', "
+      "'UN9', 9901, 'COB9', 1)",
+      // Voucher 9014 comes from 9013, whose item sells the product; 9016
+      // settles 9015.
+      "INSERT INTO CBTES (Id_Trans, Id_Tipo_Cbte, Id_Cliente, Id_Trans_Origen) VALUES (9013, 'FB', 3, 0)",
+      "INSERT INTO CBTES (Id_Trans, Id_Tipo_Cbte, Id_Cliente, Id_Trans_Origen) VALUES (9014, 'FB', 3, 9013)",
+      "INSERT INTO CBTES (Id_Trans, Id_Tipo_Cbte, Id_Cliente, Id_Trans_Origen) VALUES (9015, 'FB', 3, 0)",
+      "INSERT INTO CBTES (Id_Trans, Id_Tipo_Cbte, Id_Cliente, Id_Trans_Origen) VALUES (9016, 'RC', 3, 0)",
+      "INSERT INTO CBTES_ITEMS (Id_Trans, Item, Id_Producto, Id_Cliente) VALUES (9013, 1, 'PRUEBA9', 3)",
+      "INSERT INTO CBTES_APLICA (Id_Trans, Item, Id_Trans_D, Item_D, Cantidad, Importe) "
+      "VALUES (9015, 1, 9016, 1, 0, 10)",
+  };
+  for (const char* statement : setUp) connection_.execute(statement);
+  struct Case {
+    const char* what;
+    const data::FileDecl* file;
+    std::vector<std::pair<const char*, const char*>> key;
+    const char* child;  // the file told; nullptr when the row goes
+    const char* read;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"port PZ9", &pickers::TAB_PUERTOS, {{"ID_PUERTO", "PZ9"}}, "CLIENTES",
+       "SELECT COUNT(*) FROM TAB_PUERTOS WHERE ID_PUERTO = 'PZ9'", "1"},
+      {"cost centre CC9", &dictionary::CENTRO_COSTOS, {{"ID_CENTRO_COSTO", "CC9"}}, "CLIENTES",
+       "SELECT COUNT(*) FROM CENTRO_COSTOS WHERE ID_CENTRO_COSTO = 'CC9'", "1"},
+      {"logical depot D9/L9", &company::DEP_LOGICOS, {{"ID_DEPOSITO_FISICO", "D9"}, {"ID_DEPOSITO_LOG", "L9"}},
+       "CLIENTES", "SELECT COUNT(*) FROM DEP_LOGICOS WHERE ID_DEPOSITO_FISICO = 'D9'", "1"},
+      {"cash concept 9901", &dictionary::CONCEPTOS, {{"Id_Concepto", "9901"}}, "CLIENTES",
+       "SELECT COUNT(*) FROM CONCEPTOS WHERE Id_Concepto = 9901", "1"},
+      {"card TAR9", &dictionary::VALORES_TARJETAS_CRED, {{"Id_Tarjeta", "TAR9"}}, "CLIENTES",
+       "SELECT COUNT(*) FROM VALORES_TARJETAS_CRED WHERE Id_Tarjeta = 'TAR9'", "1"},
+      {"business unit UN9", &company::EMPRESAS_UNID_NEGOCIOS, {{"Id_Unid_Negocio", "UN9"}}, "CLIENTES",
+       "SELECT COUNT(*) FROM EMPRESAS_UNID_NEGOCIOS WHERE Id_Unid_Negocio = 'UN9'", "1"},
+      {"carrier 9901", &pickers::PROVEEDORES, {{"ID_PROVEEDOR", "9901"}}, "CLIENTES",
+       "SELECT COUNT(*) FROM PROVEEDORES WHERE ID_PROVEEDOR = 9901", "1"},
+      {"collector COB9", &data::VENDEDORES, {{"ID_VENDEDOR", "COB9"}}, "CLIENTES",
+       "SELECT COUNT(*) FROM VENDEDORES WHERE ID_VENDEDOR = 'COB9'", "1"},
+      {"product PRUEBA9, sold on a voucher", &dictionary::PRODUCTOS, {{"Id_Producto", "PRUEBA9"}}, "CBTES_ITEMS",
+       "SELECT COUNT(*) FROM PRODUCTOS WHERE Id_Producto = 'PRUEBA9'", "1"},
+      {"voucher 9013, origin of 9014", &dictionary::CBTES, {{"Id_Trans", "9013"}}, "CBTES",
+       "SELECT COUNT(*) FROM CBTES WHERE Id_Trans = 9013", "1"},
+      {"voucher 9015, settled by 9016", &dictionary::CBTES, {{"Id_Trans", "9015"}}, "CBTES_APLICA",
+       "SELECT COUNT(*) FROM CBTES WHERE Id_Trans = 9015", "1"},
+      {"voucher 9016, settling 9015", &dictionary::CBTES, {{"Id_Trans", "9016"}}, "CBTES_APLICA",
+       "SELECT COUNT(*) FROM CBTES WHERE Id_Trans = 9016", "1"},
+      {"port PZ8, which nobody carries", &pickers::TAB_PUERTOS, {{"ID_PUERTO", "PZ8"}}, nullptr,
+       "SELECT COUNT(*) FROM TAB_PUERTOS WHERE ID_PUERTO = 'PZ8'", "0"},
+      {"voucher 9014, which nothing names", &dictionary::CBTES, {{"Id_Trans", "9014"}}, nullptr,
+       "SELECT COUNT(*) FROM CBTES WHERE Id_Trans = 9014", "0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    data::ErrorCode result = data::ErrorCode::NoError;
+    std::string told;
+    user_.runOnHost([&c, &result, &told] {
+      data::FileManager& file = data::FileManager::of(*c.file);
+      ASSERT_EQ(file.open(), data::ErrorCode::NoError);
+      file.buffer().clear();
+      for (const auto& [field, value] : c.key) file.buffer().field(field)->setText(value);
+      ASSERT_EQ(file.tryFetch(*file.buffer().primaryKey()), data::ErrorCode::NoError);
+      result = file.tryDelete();
+      told = file.engineText();
+      file.close();
+    });
+    if (c.child == nullptr) {
+      EXPECT_EQ(result, data::ErrorCode::NoError) << told;
+    } else {
+      EXPECT_NE(result, data::ErrorCode::NoError);
+      EXPECT_EQ(told, std::string("Existen registros relacionados en ") + c.child + ".");
+    }
+    EXPECT_EQ(value(c.read), c.expected);
+  }
+  const char* tearDown[] = {
+      "DELETE FROM CBTES_APLICA WHERE Id_Trans = 9015",
+      "DELETE FROM CBTES_ITEMS WHERE Id_Trans = 9013",
+      "DELETE FROM CBTES WHERE Id_Trans IN (9014, 9013, 9015, 9016)",
+      "DELETE FROM CLIENTES WHERE Id_Cliente = 9013",
+      "DELETE FROM PRODUCTOS WHERE Id_Producto = 'PRUEBA9'",
+      "DELETE FROM VENDEDORES WHERE ID_VENDEDOR = 'COB9'",
+      "DELETE FROM PROVEEDORES WHERE ID_PROVEEDOR = 9901",
+      "DELETE FROM EMPRESAS_UNID_NEGOCIOS WHERE Id_Unid_Negocio = 'UN9'",
+      "DELETE FROM VALORES_TARJETAS_CRED WHERE Id_Tarjeta = 'TAR9'",
+      "DELETE FROM CONCEPTOS WHERE Id_Concepto = 9901",
+      "DELETE FROM DEP_LOGICOS WHERE ID_DEPOSITO_FISICO = 'D9'",
+      "DELETE FROM DEP_FISICOS WHERE ID_DEPOSITO_FISICO = 'D9'",
+      "DELETE FROM CENTRO_COSTOS WHERE ID_CENTRO_COSTO = 'CC9'",
+      "DELETE FROM TAB_PUERTOS WHERE ID_PUERTO IN ('PZ9', 'PZ8')",
   };
   for (const char* statement : tearDown) connection_.execute(statement);
 }
