@@ -10,20 +10,20 @@
 #include <string>
 #include <vector>
 
-#include "dictionary/clients/ClientesRecord.h"
 #include "dictionary/accounting/CentroCostosRecord.h"
+#include "dictionary/clients/ClientesRecord.h"
 #include "dictionary/company/DepLogicosRecord.h"
 #include "dictionary/company/EmpresasUnidNegociosRecord.h"
 #include "dictionary/contracts/ContratosRecord.h"
+#include "dictionary/geography/TabProvinciasRecord.h"
 #include "dictionary/people/VendedoresRecord.h"
 #include "dictionary/pickers/TabPuertosRecord.h"
 #include "dictionary/products/ProductosRecord.h"
 #include "dictionary/providers/ProveedoresRecord.h"
+#include "dictionary/towns/TabLocalidadesRecord.h"
 #include "dictionary/treasury/ConceptosRecord.h"
 #include "dictionary/treasury/ValoresTarjetasCredRecord.h"
 #include "dictionary/vouchers/CbtesRecord.h"
-#include "dictionary/geography/TabProvinciasRecord.h"
-#include "dictionary/towns/TabLocalidadesRecord.h"
 #include "frame/services/XParamClass.h"
 #include "library/tests/DemoDatabase.h"
 #include "platform/data/dict/FileDecl.h"
@@ -249,17 +249,13 @@ TEST_F(DemoReferencesTest, WhatARecordCarriesIsNeitherDeletedNorRecodedUnderIt) 
       user_.press("Aceptar");
     };
   };
-  const char* contractRows =
-      "SELECT (SELECT COUNT(*) FROM CONTRATOS WHERE Id_Contrato = %) || '/' || COUNT(*) FROM CONTRATOS_PROD WHERE "
-      "Id_Contrato = %";
-  const auto rowsOf = [contractRows](const char* contract) {
-    std::string read = contractRows;
-    for (std::size_t at = read.find('%'); at != std::string::npos; at = read.find('%'))
-      read.replace(at, 1, contract);
-    return read;
+  // A contract's row and its items' rows, as "contract/items".
+  const auto contractRows = [](const std::string& contract) {
+    return "SELECT (SELECT COUNT(*) FROM CONTRATOS WHERE Id_Contrato = " + contract +
+           ") || '/' || COUNT(*) FROM CONTRATOS_PROD WHERE Id_Contrato = " + contract;
   };
-  const std::string billedRows = rowsOf("9010");
-  const std::string unbilledRows = rowsOf("9011");
+  const std::string billedRows = contractRows("9010");
+  const std::string unbilledRows = contractRows("9011");
   const Case cases[] = {
       {"zone S, which 10 clients carry, deleted", zoneAction("S", nullptr),
        {std::string(kDeleteRefused) + "CLIENTES."},
