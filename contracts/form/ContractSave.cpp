@@ -289,7 +289,9 @@ Byte ContractForm::saveContract() {
 }
 
 // The rows that hang on the contract go with it in the same transaction, so
-// a refusal anywhere leaves the contract whole.
+// a refusal anywhere leaves the contract whole. The contract itself goes
+// through its file, which refuses while a record still names it (a voucher
+// billed for it), as every file does.
 Byte ContractForm::deleteContract() {
   if (data::TRANS_ABRIR() != 0) {
     data::showEngineFailure("No se pudo abrir la transacción.", data::GLO.TRANSERROR.get(),
@@ -299,10 +301,12 @@ Byte ContractForm::deleteContract() {
   const data::BoundValues contract{data::BoundValue(runtime::Long(CONT.Id_Contrato.get()))};
   for (const char* statement :
        {"DELETE FROM Clientes_Hist WHERE Id_Contrato = ?", "DELETE FROM Contratos_Prod_Horarios WHERE Id_Contrato = ?",
-        "DELETE FROM Contratos_Prod WHERE Id_Contrato = ?", "DELETE FROM CRM_Turnos WHERE Id_Contrato = ?",
-        "DELETE FROM Contratos WHERE Id_Contrato = ?"})
+        "DELETE FROM Contratos_Prod WHERE Id_Contrato = ?", "DELETE FROM CRM_Turnos WHERE Id_Contrato = ?"})
     if (data::SQL.EXEC(statement, contract) != 0)
       return fail(data::traceEngineFailure("No se pudo borrar el registro.", data::SQL.errorText()));
+  data::FileManager& contracts = data::FileManager::of(dictionary::CONTRATOS);
+  if (contracts.tryDelete() != data::ErrorCode::NoError)
+    return fail(data::traceFileFailure("No se pudo borrar el registro.", contracts));
   if (data::XCAMPOS_GUARDAR(Request, "CONTRATO", CONT.Id_Contrato.get()) != 0)
     return fail(
         data::traceEngineFailure("No se pudieron borrar los campos adicionales del contrato.", data::SQL.errorText()));

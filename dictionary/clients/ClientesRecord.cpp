@@ -5,6 +5,12 @@
 #include "dictionary/clients/ClientesRelacionesRecord.h"
 #include "dictionary/clients/EstadosMotivosRecord.h"
 #include "dictionary/clients/ClientesTiposRecord.h"
+#include "dictionary/accounting/CentroCostosRecord.h"
+#include "dictionary/accounting/PlanCtasCuentasContablesRecord.h"
+#include "dictionary/company/ArArbaCotTipoDomicilioNroRecord.h"
+#include "dictionary/company/DepFisicosRecord.h"
+#include "dictionary/company/DepLogicosRecord.h"
+#include "dictionary/company/EmpresasUnidNegociosRecord.h"
 #include "dictionary/company/IvaRecord.h"
 #include "dictionary/geography/TabNacionalidadesRecord.h"
 #include "dictionary/geography/TabPaisesRecord.h"
@@ -12,11 +18,17 @@
 #include "dictionary/geography/TabZonasRecord.h"
 #include "dictionary/people/VendedoresRecord.h"
 #include "dictionary/pickers/DocumentosTiposRecord.h"
+#include "dictionary/pickers/TabPuertosRecord.h"
 #include "dictionary/products/ProdListasPreciosRecord.h"
+#include "dictionary/providers/ProveedoresRecord.h"
 #include "dictionary/towns/TabCallesRecord.h"
 #include "dictionary/towns/TabLocalidadesRecord.h"
+#include "dictionary/treasury/BancosCtasRecord.h"
 #include "dictionary/treasury/BancosRecord.h"
+#include "dictionary/treasury/ConceptosRecord.h"
+#include "dictionary/treasury/ValoresTarjetasCredRecord.h"
 #include "dictionary/vouchers/CbtesCondPagoRecord.h"
+#include "dictionary/vouchers/CbtesCondVtasRecord.h"
 
 namespace kantova::clients {
 
@@ -74,7 +86,37 @@ const data::FileDecl CLIENTES{
                 {.parent = &dictionary::BANCOS, .parentKey = "PORID", .childKey = "PORBANCO",
                  .links = {{"Id_Banco", "Id_Banco"}}},
                 {.parent = &CLIENTES, .parentKey = "PORID", .links = {{"Id_Cliente_Ref", "Id_Cliente"}}},
-                {.parent = &CLIENTES, .parentKey = "PORID", .links = {{"Id_Cliente_Grupo", "Id_Cliente"}}}},
+                {.parent = &CLIENTES, .parentKey = "PORID", .links = {{"Id_Cliente_Grupo", "Id_Cliente"}}},
+                // The commercial, accounting and collection codes: the carrier
+                // (a provider), the port, the special price list, the sale
+                // condition, the business unit, the bank account, the sales
+                // accounts (by their alias), the cash concept, the cost centre,
+                // the depots (the logical one within its physical one), the
+                // collector (a seller), the card of the automatic debit and the
+                // tax-office address type.
+                {.parent = &pickers::PROVEEDORES, .parentKey = "PORID", .links = {{"Id_Transporte", "ID_PROVEEDOR"}}},
+                {.parent = &pickers::TAB_PUERTOS, .parentKey = "PORID", .links = {{"Id_Puerto", "ID_PUERTO"}}},
+                {.parent = &dictionary::PROD_LISTAS_PRECIOS, .parentKey = "PORID",
+                 .links = {{"Id_Precio_Especial", "Id_Lista_Precio"}}},
+                {.parent = &dictionary::CBTES_COND_VTAS, .parentKey = "PORID", .links = {{"Id_Cond_Vta", "Id_Cond_Vta"}}},
+                {.parent = &company::EMPRESAS_UNID_NEGOCIOS, .parentKey = "PorId",
+                 .links = {{"Id_Unid_Negocio", "Id_Unid_Negocio"}}},
+                {.parent = &dictionary::BANCOS_CTAS, .parentKey = "PORID", .links = {{"Id_Cta_Banco", "Id_Cta_Banco"}}},
+                {.parent = &dictionary::PLAN_CTAS_CUENTAS_CONTABLES, .parentKey = "PORALIAS",
+                 .links = {{"Id_Alias_Cta_Cont_Venta", "ID_ALIAS"}}},
+                {.parent = &dictionary::PLAN_CTAS_CUENTAS_CONTABLES2, .parentKey = "PORALIAS",
+                 .links = {{"Id_Alias_Cta_Cont_Venta_Dol", "ID_ALIAS"}}},
+                {.parent = &dictionary::CONCEPTOS, .parentKey = "PORID", .links = {{"Id_Concepto", "Id_Concepto"}}},
+                {.parent = &dictionary::CENTRO_COSTOS, .parentKey = "PORID", .childKey = "PORCC",
+                 .links = {{"Id_Centro_Costo", "ID_CENTRO_COSTO"}}},
+                {.parent = &company::DEP_FISICOS, .parentKey = "PORID", .links = {{"Id_Dep_Fisico", "ID_DEPOSITO_FISICO"}}},
+                {.parent = &company::DEP_LOGICOS, .parentKey = "PORID",
+                 .links = {{"Id_Dep_Fisico", "ID_DEPOSITO_FISICO"}, {"Id_Dep_Logico", "ID_DEPOSITO_LOG"}}},
+                {.parent = &data::VENDEDORES2, .parentKey = "PORVENDEDOR", .childKey = "PORCOB",
+                 .links = {{"Id_Cobrador", "ID_VENDEDOR"}}},
+                {.parent = &dictionary::VALORES_TARJETAS_CRED, .parentKey = "PORID", .links = {{"Id_Tarjeta", "Id_Tarjeta"}}},
+                {.parent = &company::AR_ARBA_COT_TIPO_DOMICILIO_NRO, .parentKey = "PorId",
+                 .links = {{"Id_AR_ARBA_COT_Tipo_Dom_Nro", "Id_AR_ARBA_COT_Tipo_Dom_Nro"}}}},
 };
 
 const data::FileDecl CLIENTES2{

@@ -1,6 +1,8 @@
 #include "dictionary/contracts/ContratosProdRecord.h"
 
+#include "dictionary/products/ProdFamiliasSalasRecord.h"
 #include "dictionary/products/ProductosRecord.h"
+
 namespace kantova::dictionary {
 
 const data::FileDecl CONTRATOS_PROD{
@@ -10,7 +12,10 @@ const data::FileDecl CONTRATOS_PROD{
     .buffer = []() -> data::Record& { return CONTP; },
     .create = data::makeRecord<ContratosProdRecord>,
     .parents = {{.parent = &CONTRATOS, .parentKey = "PORID", .childKey = "PORID", .links = {{"Id_Contrato", "Id_Contrato"}}},
-                {.parent = &PRODUCTOS, .parentKey = "PORID", .links = {{"Id_Producto", "Id_Producto"}}}},
+                {.parent = &PRODUCTOS, .parentKey = "PORID", .links = {{"Id_Producto", "Id_Producto"}}},
+                // The room an item is given in its product's family.
+                {.parent = &PROD_FAMILIAS_SALAS, .parentKey = "PORID",
+                 .links = {{"Id_Prod_Familia_Sala", "Id_Prod_Familia_Sala"}}}},
 };
 
 const data::FileDecl CONTRATOS_PROD2{

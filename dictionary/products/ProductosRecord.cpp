@@ -1,6 +1,12 @@
 #include "dictionary/products/ProductosRecord.h"
 
+#include "dictionary/accounting/CentroCostosRecord.h"
+#include "dictionary/accounting/PlanCtasCuentasContablesRecord.h"
+#include "dictionary/company/EmpresasUnidNegociosRecord.h"
+#include "dictionary/company/ImpInternosRecord.h"
 #include "dictionary/products/ProdFamiliasRecord.h"
+#include "dictionary/products/ProdUnidMedidasRecord.h"
+#include "dictionary/vouchers/CbtesCondPagoRecord.h"
 #include "dictionary/products/ProdPresentRecord.h"
 #include "dictionary/providers/ProveedoresRecord.h"
 #include "dictionary/company/ProductosTasaIvaRecord.h"
@@ -18,7 +24,26 @@ const data::FileDecl PRODUCTOS{
     .parents = {{.parent = &company::PRODUCTOS_TASAIVA, .parentKey = "PORID", .links = {{"Id_Iva", "ID_IVA"}}},
                 {.parent = &PROD_FAMILIAS, .parentKey = "PORID", .links = {{"Id_Familia", "Id_Familia"}}},
                 {.parent = &PROD_PRESENT, .parentKey = "PORID", .links = {{"Id_Present", "Id_Present"}}},
-                {.parent = &pickers::PROVEEDORES, .parentKey = "PORID", .links = {{"Id_Proveedor", "ID_PROVEEDOR"}}}},
+                {.parent = &pickers::PROVEEDORES, .parentKey = "PORID", .links = {{"Id_Proveedor", "ID_PROVEEDOR"}}},
+                // Its parent product, internal tax, unit of measure, business
+                // unit, payment condition, cost centre and the accounts it
+                // posts to (by their alias).
+                {.parent = &PRODUCTOS2, .parentKey = "PORID", .links = {{"Id_Producto_Padre", "Id_Producto"}}},
+                {.parent = &company::IMP_INTERNOS, .parentKey = "PORIMP_INTERNOS",
+                 .links = {{"Id_Imp_Internos", "ID_IMP_INTERNO"}}},
+                {.parent = &PROD_UNID_MEDIDAS, .parentKey = "PORID", .links = {{"Id_Unidad_Medida", "Id_Unidad_Medida"}}},
+                {.parent = &company::EMPRESAS_UNID_NEGOCIOS, .parentKey = "PorId",
+                 .links = {{"Id_Unid_Negocio", "Id_Unid_Negocio"}}},
+                {.parent = &CBTES_COND_PAGO, .parentKey = "PORID", .links = {{"Id_Cond_Pago", "Id_Cond_Pago"}}},
+                {.parent = &CENTRO_COSTOS, .parentKey = "PORID", .links = {{"Id_Centro_Costo", "ID_CENTRO_COSTO"}}},
+                {.parent = &PLAN_CTAS_CUENTAS_CONTABLES, .parentKey = "PORALIAS",
+                 .links = {{"Id_Alias_Cta_Cont", "ID_ALIAS"}}},
+                {.parent = &PLAN_CTAS_CUENTAS_CONTABLES, .parentKey = "PORALIAS",
+                 .links = {{"Id_Alias_Cta_Cont_Adel", "ID_ALIAS"}}},
+                {.parent = &PLAN_CTAS_CUENTAS_CONTABLES, .parentKey = "PORALIAS",
+                 .links = {{"Id_Alias_Cta_Deudor", "ID_ALIAS"}}},
+                {.parent = &PLAN_CTAS_CUENTAS_CONTABLES, .parentKey = "PORALIAS",
+                 .links = {{"Id_Alias_Cta_Deudor_Prod", "ID_ALIAS"}}}},
 };
 
 const data::FileDecl PRODUCTOS2{

@@ -1,6 +1,8 @@
 #include "dictionary/vouchers/CbtesItemsRecord.h"
 
 #include "dictionary/clients/ClientesRecord.h"
+#include "dictionary/products/ProductosRecord.h"
+#include "dictionary/vouchers/CbtesCondPagoRecord.h"
 
 namespace kantova::dictionary {
 
@@ -10,13 +12,16 @@ const data::FileDecl CBTES_ITEMS{
     .table = "CBTES_ITEMS",
     .buffer = []() -> data::Record& { return CBTI; },
     .create = data::makeRecord<CbtesItemsRecord>,
-    // Voucher items repeat their voucher's client; they tie it the same way.
-    // Their product code is no declared reference: a receipt's lines name
-    // the means of payment there ("EFECTIVO"), which is no product.
+    // Voucher items repeat their voucher's client; they tie it the same way,
+    // and their product and payment condition too. A line that sells no
+    // product (a receipt's payment) leaves the product code empty.
     .parents = {{.parent = &clients::CLIENTES,
                  .parentKey = "PORID",
                  .childKey = "PORCLIENTE",
-                 .links = {{"Id_Cliente", "Id_Cliente"}}}},
+                 .links = {{"Id_Cliente", "Id_Cliente"}}},
+                {.parent = &PRODUCTOS, .parentKey = "PORID", .childKey = "PORPRODUCTO",
+                 .links = {{"Id_Producto", "Id_Producto"}}},
+                {.parent = &CBTES_COND_PAGO, .parentKey = "PORID", .links = {{"Id_Cond_Pago", "Id_Cond_Pago"}}}},
 };
 
 const data::FileDecl CBTES_ITEMS2{

@@ -35,8 +35,8 @@ void loadItemExportDemoData(db::Connection& connection) {
                              SqlValue::text("L\"7\""), SqlValue::text("2027-06-30 00:00:00"),
                              SqlValue::text("413.22"), SqlValue::text("826.45"), SqlValue::text("173.55"),
                              SqlValue::text("1000")});
-  connection.execute(items, {SqlValue::integer(2), SqlValue::text("GORRO"),
-                             SqlValue::text("Gorro de natación\r\ntalle \"M\""), SqlValue::text("1"),
+  connection.execute(items, {SqlValue::integer(2), SqlValue::text("ANTIPARRA"),
+                             SqlValue::text("Antiparras de natación\r\ntalle \"M\""), SqlValue::text("1"),
                              SqlValue::text("1"), SqlValue::text(""), SqlValue::text(""), SqlValue::text(""),
                              SqlValue::null(), SqlValue::text("413.22"), SqlValue::text("413.22"),
                              SqlValue::text("86.78"), SqlValue::text("500")});

@@ -46,6 +46,7 @@ void loadVoucherOperationsDemoData(db::Connection& connection) {
        "'2026-11-21 10:00:00', '2026-11-01', '2026-11-01', 'PES', 1, -1, 'Anulada: cliente equivocado', 1239.67, "
        "260.33, 1500, 1500, 500, 3, 0, 0, '', '', '01')"});
 
+  // The receipt's line pays; it sells no product, so it names none.
   insertRows(connection,
              "INSERT INTO CBTES_ITEMS (Id_Trans, Item, Id_Producto, Id_Cliente, Id_Estado_Cbte, Id_Cond_Pago, "
              "Descripcion_Producto, Cantidad, Cantidad_Saldo, Flag_QA, Fecha_QA, Fecha_Venc, Precio, Precio_Grav, "
@@ -54,7 +55,7 @@ void loadVoucherOperationsDemoData(db::Connection& connection) {
               "2479.34, 2479.34, 520.66, 3000, 0, 21)",
               "(21, 1, 'PILETA', 3, 2, 2, 'Pileta noviembre 2026', 1, 0, 'A', '2026-11-01', '2026-11-30', 2000, "
               "1652.89, 1652.89, 347.11, 2000, 0, 21)",
-              "(22, 1, 'EFECTIVO', 3, 2, 1, 'Pago en efectivo', 1, 0, 'A', '2026-11-20', NULL, 4500, 0, 0, 0, 4500, 0, "
+              "(22, 1, '', 3, 2, 1, 'Pago en efectivo', 1, 0, 'A', '2026-11-20', NULL, 4500, 0, 0, 0, 4500, 0, "
               "0)",
               "(24, 1, 'GIMNASIO', 4, 3, 1, 'Gimnasio noviembre 2026', 1, 1, 'A', '2026-11-01', '2026-11-30', 1500, "
               "1239.67, 1239.67, 260.33, 1500, 0, 21)"});

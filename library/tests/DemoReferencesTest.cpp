@@ -10,9 +10,20 @@
 #include <string>
 #include <vector>
 
+#include "dictionary/accounting/CentroCostosRecord.h"
 #include "dictionary/clients/ClientesRecord.h"
+#include "dictionary/company/DepLogicosRecord.h"
+#include "dictionary/company/EmpresasUnidNegociosRecord.h"
+#include "dictionary/contracts/ContratosRecord.h"
 #include "dictionary/geography/TabProvinciasRecord.h"
+#include "dictionary/people/VendedoresRecord.h"
+#include "dictionary/pickers/TabPuertosRecord.h"
+#include "dictionary/products/ProductosRecord.h"
+#include "dictionary/providers/ProveedoresRecord.h"
 #include "dictionary/towns/TabLocalidadesRecord.h"
+#include "dictionary/treasury/ConceptosRecord.h"
+#include "dictionary/treasury/ValoresTarjetasCredRecord.h"
+#include "dictionary/vouchers/CbtesRecord.h"
 #include "frame/services/XParamClass.h"
 #include "library/tests/DemoDatabase.h"
 #include "platform/data/dict/FileDecl.h"
@@ -159,7 +170,8 @@ class DemoReferencesTest : public ::testing::Test {
 };
 
 // Nothing a record carries is deleted or re-coded from under it: a client's
-// zone, town, province, contracts and members, a street's town. Each
+// zone, town, province, contracts and members, a street's town, the
+// contract a voucher bills and the client that carries it. Each
 // refusal is told once, in the window's words, naming the file that still
 // refers to the row; a row nobody refers to changes and goes as before. The
 // rows are read back after each case.
@@ -184,6 +196,18 @@ TEST_F(DemoReferencesTest, WhatARecordCarriesIsNeitherDeletedNorRecodedUnderIt) 
       "Id_Unid_Negocio, Activo) VALUES (9008, 'J', 'Cliente con contratos', 0, 0, '01', 1)",
       "INSERT INTO CONTRATOS (Id_Contrato, Id_Cliente, Id_Tipo_Con, Descripcion, Activo) "
       "SELECT 9008, 9008, MIN(Id_Tipo_Con), 'Contrato de prueba', 1 FROM CONTRATOS_TIPOS",
+      // Two contracts of client 3 with an item each, the first billed by a
+      // voucher that client 9012 carries; the second never billed.
+      "INSERT INTO CLIENTES (Id_Cliente, Tipo_Persona, Razon_Social, Id_Cliente_Ref, Id_Cliente_Grupo, "
+      "Id_Unid_Negocio, Activo) VALUES (9012, 'J', 'Transportista de prueba', 0, 0, '01', 1)",
+      "INSERT INTO CONTRATOS (Id_Contrato, Id_Cliente, Id_Tipo_Con, Descripcion, Activo) "
+      "SELECT 9010, 3, MIN(Id_Tipo_Con), 'Contrato facturado', 1 FROM CONTRATOS_TIPOS",
+      "INSERT INTO CONTRATOS (Id_Contrato, Id_Cliente, Id_Tipo_Con, Descripcion, Activo) "
+      "SELECT 9011, 3, MIN(Id_Tipo_Con), 'Contrato sin facturar', 1 FROM CONTRATOS_TIPOS",
+      "INSERT INTO CONTRATOS_PROD (Id_Contrato, Item, Id_Producto, Cantidad) VALUES (9010, 1, 'GIMNASIO', 1)",
+      "INSERT INTO CONTRATOS_PROD (Id_Contrato, Item, Id_Producto, Cantidad) VALUES (9011, 1, 'GIMNASIO', 1)",
+      "INSERT INTO CBTES (Id_Trans, Id_Tipo_Cbte, Id_Cliente, Id_Contrato, Id_Transportista, Id_Estado_Cbte) "
+      "VALUES (9010, 'FB', 3, 9010, 9012, 1)",
   };
   for (const char* statement : setUp) connection_.execute(statement);
   struct Case {
@@ -215,6 +239,23 @@ TEST_F(DemoReferencesTest, WhatARecordCarriesIsNeitherDeletedNorRecodedUnderIt) 
       user_.press("Aceptar");
     };
   };
+  const auto contractDelete = [this](long long contract) {
+    return [this, contract] {
+      open("CONTRATOS:FICHA@F", data::DeleteRecord, &dictionary::CONTRATOS, [contract] {
+        data::GLO.ID_CLIENTE = 3;
+        dictionary::CONT.Id_Contrato = static_cast<runtime::Long>(contract);
+      });
+      user_.waitWindow("Ficha del Contrato");
+      user_.press("Aceptar");
+    };
+  };
+  // A contract's row and its items' rows, as "contract/items".
+  const auto contractRows = [](const std::string& contract) {
+    return "SELECT (SELECT COUNT(*) FROM CONTRATOS WHERE Id_Contrato = " + contract +
+           ") || '/' || COUNT(*) FROM CONTRATOS_PROD WHERE Id_Contrato = " + contract;
+  };
+  const std::string billedRows = contractRows("9010");
+  const std::string unbilledRows = contractRows("9011");
   const Case cases[] = {
       {"zone S, which 10 clients carry, deleted", zoneAction("S", nullptr),
        {std::string(kDeleteRefused) + "CLIENTES."},
@@ -266,6 +307,10 @@ TEST_F(DemoReferencesTest, WhatARecordCarriesIsNeitherDeletedNorRecodedUnderIt) 
        "SELECT (SELECT COUNT(*) FROM CLIENTES WHERE Id_Cliente = 10) || '/' || COUNT(*) FROM CLIENTES WHERE "
        "Id_Cliente_Grupo = 10",
        "1/2"},
+      {"contract 9010, which voucher 9010 bills, deleted", contractDelete(9010),
+       {"No se pudo borrar el registro.|Existen registros relacionados en CBTES."}, billedRows.c_str(), "1/1"},
+      {"client 9012, carrier of voucher 9010, deleted", [this] { deleteClient(9012); },
+       {std::string(kDeleteRefused) + "CBTES."}, "SELECT COUNT(*) FROM CLIENTES WHERE Id_Cliente = 9012", "1"},
       // Rows nobody refers to change and go.
       {"zone ZP, which nobody carries, re-coded ZQ", zoneAction("ZP", "ZQ"), {},
        "SELECT LIST(ID_ZONA) FROM TAB_ZONAS WHERE ID_ZONA IN ('ZP', 'ZQ')", "ZQ"},
@@ -275,6 +320,7 @@ TEST_F(DemoReferencesTest, WhatARecordCarriesIsNeitherDeletedNorRecodedUnderIt) 
        "SELECT Id_Provincia FROM TAB_LOCALIDADES WHERE Id_Localidad = 94", "CAN"},
       {"town 94 deleted", townAction(data::DeleteRecord, 94, nullptr), {},
        "SELECT COUNT(*) FROM TAB_LOCALIDADES WHERE Id_Localidad = 94", "0"},
+      {"contract 9011, which no voucher bills, deleted", contractDelete(9011), {}, unbilledRows.c_str(), "0/0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -284,11 +330,125 @@ TEST_F(DemoReferencesTest, WhatARecordCarriesIsNeitherDeletedNorRecodedUnderIt) 
     EXPECT_EQ(value(c.read), c.expected);
   }
   const char* tearDown[] = {
-      "DELETE FROM CONTRATOS WHERE Id_Contrato = 9008",
-      "DELETE FROM CLIENTES WHERE Id_Cliente IN (9007, 9006, 9008)",
+      "DELETE FROM CBTES WHERE Id_Trans = 9010",
+      "DELETE FROM CONTRATOS_PROD WHERE Id_Contrato IN (9010, 9011)",
+      "DELETE FROM CONTRATOS WHERE Id_Contrato IN (9008, 9010, 9011)",
+      "DELETE FROM CLIENTES WHERE Id_Cliente IN (9007, 9006, 9008, 9012)",
       "DELETE FROM TAB_ZONAS WHERE ID_ZONA IN ('ZT', 'ZP', 'ZQ')",
       "DELETE FROM TAB_LOCALIDADES WHERE Id_Localidad IN (93, 94)",
       "DELETE FROM TAB_PROVINCIAS WHERE Id_Pais = 'ARG' AND Id_Provincia = 'TUC'",
+  };
+  for (const char* statement : tearDown) connection_.execute(statement);
+}
+
+// The code tables no window of the library deletes from are guarded all
+// the same, by their files: what a client, a voucher or its item carries
+// stays, with the file that names it told; a row nobody names goes. Each
+// deletion goes through the table's file as any caller's does, on the desk's
+// thread, and the rows are read back.
+TEST_F(DemoReferencesTest, ACodeNoWindowDeletesIsGuardedByItsFile) {
+  const char* setUp[] = {
+      "INSERT INTO TAB_PUERTOS (ID_PUERTO, DESCRIPCION) VALUES ('PZ9', 'Puerto de prueba')",
+      "INSERT INTO TAB_PUERTOS (ID_PUERTO, DESCRIPCION) VALUES ('PZ8', 'Puerto sin clientes')",
+      "INSERT INTO CENTRO_COSTOS (ID_CENTRO_COSTO, DESCRIPCION) VALUES ('CC9', 'Centro de prueba')",
+      "INSERT INTO DEP_FISICOS (ID_DEPOSITO_FISICO, DESCRIPCION) VALUES ('D9', 'Depósito de prueba')",
+      "INSERT INTO DEP_LOGICOS (ID_DEPOSITO_FISICO, ID_DEPOSITO_LOG, DESCRIPCION) VALUES ('D9', 'L9', 'Lógico')",
+      "INSERT INTO CONCEPTOS (Id_Concepto, Descripcion, Activo) VALUES (9901, 'Concepto de prueba', 1)",
+      "INSERT INTO VALORES_TARJETAS_CRED (Id_Tarjeta, Descripcion, Activo) VALUES ('TAR9', 'Tarjeta de prueba', 1)",
+      "INSERT INTO EMPRESAS_UNID_NEGOCIOS (Id_Unid_Negocio, Descripcion) VALUES ('UN9', 'Unidad de prueba')",
+      "INSERT INTO PROVEEDORES (ID_PROVEEDOR, RAZON_SOCIAL) VALUES (9901, 'Transporte de prueba')",
+      "INSERT INTO VENDEDORES (ID_VENDEDOR, DESCRIPCION) VALUES ('COB9', 'Cobrador de prueba')",
+      "INSERT INTO PRODUCTOS (Id_Producto, Descripcion_Detallada, Activo) VALUES ('PRUEBA9', 'Producto de prueba', 1)",
+      "INSERT INTO CLIENTES (Id_Cliente, Tipo_Persona, Razon_Social, Id_Cliente_Ref, Id_Cliente_Grupo, Id_Puerto, "
+      "Id_Centro_Costo, Id_Dep_Fisico, Id_Dep_Logico, Id_Concepto, Id_Tarjeta, Id_Unid_Negocio, Id_Transporte, "
+      "Id_Cobrador, Activo) VALUES (9013, 'J', 'Cliente con códigos', 0, 0, 'PZ9', 'CC9', 'D9', 'L9', 9901, 'TAR9', "
+      "'UN9', 9901, 'COB9', 1)",
+      // Voucher 9014 comes from 9013, whose item sells the product; 9016
+      // settles 9015.
+      "INSERT INTO CBTES (Id_Trans, Id_Tipo_Cbte, Id_Cliente, Id_Trans_Origen) VALUES (9013, 'FB', 3, 0)",
+      "INSERT INTO CBTES (Id_Trans, Id_Tipo_Cbte, Id_Cliente, Id_Trans_Origen) VALUES (9014, 'FB', 3, 9013)",
+      "INSERT INTO CBTES (Id_Trans, Id_Tipo_Cbte, Id_Cliente, Id_Trans_Origen) VALUES (9015, 'FB', 3, 0)",
+      "INSERT INTO CBTES (Id_Trans, Id_Tipo_Cbte, Id_Cliente, Id_Trans_Origen) VALUES (9016, 'RC', 3, 0)",
+      "INSERT INTO CBTES_ITEMS (Id_Trans, Item, Id_Producto, Id_Cliente) VALUES (9013, 1, 'PRUEBA9', 3)",
+      "INSERT INTO CBTES_APLICA (Id_Trans, Item, Id_Trans_D, Item_D, Cantidad, Importe) "
+      "VALUES (9015, 1, 9016, 1, 0, 10)",
+  };
+  for (const char* statement : setUp) connection_.execute(statement);
+  struct Case {
+    const char* what;
+    const data::FileDecl* file;
+    std::vector<std::pair<const char*, const char*>> key;
+    const char* child;  // the file told; nullptr when the row goes
+    const char* read;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"port PZ9", &pickers::TAB_PUERTOS, {{"ID_PUERTO", "PZ9"}}, "CLIENTES",
+       "SELECT COUNT(*) FROM TAB_PUERTOS WHERE ID_PUERTO = 'PZ9'", "1"},
+      {"cost centre CC9", &dictionary::CENTRO_COSTOS, {{"ID_CENTRO_COSTO", "CC9"}}, "CLIENTES",
+       "SELECT COUNT(*) FROM CENTRO_COSTOS WHERE ID_CENTRO_COSTO = 'CC9'", "1"},
+      {"logical depot D9/L9", &company::DEP_LOGICOS, {{"ID_DEPOSITO_FISICO", "D9"}, {"ID_DEPOSITO_LOG", "L9"}},
+       "CLIENTES", "SELECT COUNT(*) FROM DEP_LOGICOS WHERE ID_DEPOSITO_FISICO = 'D9'", "1"},
+      {"cash concept 9901", &dictionary::CONCEPTOS, {{"Id_Concepto", "9901"}}, "CLIENTES",
+       "SELECT COUNT(*) FROM CONCEPTOS WHERE Id_Concepto = 9901", "1"},
+      {"card TAR9", &dictionary::VALORES_TARJETAS_CRED, {{"Id_Tarjeta", "TAR9"}}, "CLIENTES",
+       "SELECT COUNT(*) FROM VALORES_TARJETAS_CRED WHERE Id_Tarjeta = 'TAR9'", "1"},
+      {"business unit UN9", &company::EMPRESAS_UNID_NEGOCIOS, {{"Id_Unid_Negocio", "UN9"}}, "CLIENTES",
+       "SELECT COUNT(*) FROM EMPRESAS_UNID_NEGOCIOS WHERE Id_Unid_Negocio = 'UN9'", "1"},
+      {"carrier 9901", &pickers::PROVEEDORES, {{"ID_PROVEEDOR", "9901"}}, "CLIENTES",
+       "SELECT COUNT(*) FROM PROVEEDORES WHERE ID_PROVEEDOR = 9901", "1"},
+      {"collector COB9", &data::VENDEDORES, {{"ID_VENDEDOR", "COB9"}}, "CLIENTES",
+       "SELECT COUNT(*) FROM VENDEDORES WHERE ID_VENDEDOR = 'COB9'", "1"},
+      {"product PRUEBA9, sold on a voucher", &dictionary::PRODUCTOS, {{"Id_Producto", "PRUEBA9"}}, "CBTES_ITEMS",
+       "SELECT COUNT(*) FROM PRODUCTOS WHERE Id_Producto = 'PRUEBA9'", "1"},
+      {"voucher 9013, origin of 9014", &dictionary::CBTES, {{"Id_Trans", "9013"}}, "CBTES",
+       "SELECT COUNT(*) FROM CBTES WHERE Id_Trans = 9013", "1"},
+      {"voucher 9015, settled by 9016", &dictionary::CBTES, {{"Id_Trans", "9015"}}, "CBTES_APLICA",
+       "SELECT COUNT(*) FROM CBTES WHERE Id_Trans = 9015", "1"},
+      {"voucher 9016, settling 9015", &dictionary::CBTES, {{"Id_Trans", "9016"}}, "CBTES_APLICA",
+       "SELECT COUNT(*) FROM CBTES WHERE Id_Trans = 9016", "1"},
+      {"port PZ8, which nobody carries", &pickers::TAB_PUERTOS, {{"ID_PUERTO", "PZ8"}}, nullptr,
+       "SELECT COUNT(*) FROM TAB_PUERTOS WHERE ID_PUERTO = 'PZ8'", "0"},
+      {"voucher 9014, which nothing names", &dictionary::CBTES, {{"Id_Trans", "9014"}}, nullptr,
+       "SELECT COUNT(*) FROM CBTES WHERE Id_Trans = 9014", "0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    data::ErrorCode result = data::ErrorCode::NoError;
+    std::string told;
+    user_.runOnHost([&c, &result, &told] {
+      data::FileManager& file = data::FileManager::of(*c.file);
+      ASSERT_EQ(file.open(), data::ErrorCode::NoError);
+      file.buffer().clear();
+      for (const auto& [field, value] : c.key) file.buffer().field(field)->setText(value);
+      ASSERT_EQ(file.tryFetch(*file.buffer().primaryKey()), data::ErrorCode::NoError);
+      result = file.tryDelete();
+      told = file.engineText();
+      file.close();
+    });
+    if (c.child == nullptr) {
+      EXPECT_EQ(result, data::ErrorCode::NoError) << told;
+    } else {
+      EXPECT_NE(result, data::ErrorCode::NoError);
+      EXPECT_EQ(told, std::string("Existen registros relacionados en ") + c.child + ".");
+    }
+    EXPECT_EQ(value(c.read), c.expected);
+  }
+  const char* tearDown[] = {
+      "DELETE FROM CBTES_APLICA WHERE Id_Trans = 9015",
+      "DELETE FROM CBTES_ITEMS WHERE Id_Trans = 9013",
+      "DELETE FROM CBTES WHERE Id_Trans IN (9014, 9013, 9015, 9016)",
+      "DELETE FROM CLIENTES WHERE Id_Cliente = 9013",
+      "DELETE FROM PRODUCTOS WHERE Id_Producto = 'PRUEBA9'",
+      "DELETE FROM VENDEDORES WHERE ID_VENDEDOR = 'COB9'",
+      "DELETE FROM PROVEEDORES WHERE ID_PROVEEDOR = 9901",
+      "DELETE FROM EMPRESAS_UNID_NEGOCIOS WHERE Id_Unid_Negocio = 'UN9'",
+      "DELETE FROM VALORES_TARJETAS_CRED WHERE Id_Tarjeta = 'TAR9'",
+      "DELETE FROM CONCEPTOS WHERE Id_Concepto = 9901",
+      "DELETE FROM DEP_LOGICOS WHERE ID_DEPOSITO_FISICO = 'D9'",
+      "DELETE FROM DEP_FISICOS WHERE ID_DEPOSITO_FISICO = 'D9'",
+      "DELETE FROM CENTRO_COSTOS WHERE ID_CENTRO_COSTO = 'CC9'",
+      "DELETE FROM TAB_PUERTOS WHERE ID_PUERTO IN ('PZ9', 'PZ8')",
   };
   for (const char* statement : tearDown) connection_.execute(statement);
 }

@@ -92,7 +92,7 @@ void VoucherOperationTest::addApplication(runtime::Long settled, runtime::Long s
 
 void VoucherOperationTest::addItem(runtime::Long idTrans) {
   connection().execute("INSERT INTO CBTES_ITEMS (Id_Trans, Item, Id_Producto, Descripcion_Producto, Cantidad, "
-                       "Imp_Final) VALUES (?, 1, 'EFECTIVO', 'Pago', 1, 100)",
+                       "Imp_Final) VALUES (?, 1, '', 'Pago', 1, 100)",
                        {SqlValue::integer(idTrans)});
 }
 
