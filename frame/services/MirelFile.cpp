@@ -1,13 +1,12 @@
 #include "frame/services/MirelFile.h"
 
-#include <cctype>
-
 #include "platform/data/dict/ErrorCode.h"
 #include "platform/data/dict/FieldCodec.h"
 #include "platform/data/dict/FileDecl.h"
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/dict/Record.h"
 #include "platform/data/dict/TableLayout.h"
+#include "platform/data/lib/EngineFailure.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ThreadConnection.h"
@@ -16,27 +15,7 @@
 
 namespace kantova::frame {
 
-namespace {
-
 using data::ErrorCode;
-
-// The engine's own error number in its text ("SQL error code = -206"), as the
-// file driver's error code; 0 when the text names none.
-std::string driverCode(const std::string& engineText) {
-  static constexpr std::string_view kMarker = "error code = ";
-  std::size_t at = engineText.find(kMarker);
-  if (at == std::string::npos)
-    return "0";
-  std::size_t start = at + kMarker.size();
-  std::size_t end = start;
-  if (end < engineText.size() && engineText[end] == '-')
-    ++end;
-  while (end < engineText.size() && std::isdigit(static_cast<unsigned char>(engineText[end])))
-    ++end;
-  return end > start ? engineText.substr(start, end - start) : "0";
-}
-
-}  // namespace
 
 int MirelFile::Init() {
   opened_ = true;
@@ -50,6 +29,7 @@ int MirelFile::Query(std::string_view condition, const db::SqlParams& params) {
   next_ = 0;
   queryError_ = 0;
   engineText_.clear();
+  nativeCode_ = 0;
   if (access_ == nullptr) {
     statement_.clear();
     queryError_ = data::errorNumber(ErrorCode::FileNotOpen);
@@ -79,17 +59,20 @@ int MirelFile::Query(std::string_view condition, const db::SqlParams& params) {
   } catch (const db::DbError& error) {
     queryError_ = data::errorNumber(ErrorCode::FileSystemError);
     engineText_ = error.engineText().empty() ? error.what() : error.engineText();
+    nativeCode_ = error.nativeCode();
     runtime::setClipboard(statement_);
-    runtime::message("ERROR EN EL Query. |Error: " + std::to_string(queryError_) + " - " +
-                     std::string(data::errorText(ErrorCode::FileSystemError)) + "|Error de Archivo: " +
-                     driverCode(engineText_) + " - " + engineText_);
+    // The person reads what failed and why in the system's words; the
+    // engine's text and code go to the debug trace.
+    data::showFileFailure("ERROR EN EL Query. |Error: " + std::to_string(queryError_) + " - " +
+                              std::string(data::errorText(ErrorCode::FileSystemError)),
+                          ErrorCode::FileSystemError, engineText_, nativeCode_, {}, runtime::MessageIcon::None);
     return queryError_;
   }
 }
 
 int MirelFile::Next() {
   if (queryError_ != 0)
-    return fail(queryError_, std::string(data::errorText(static_cast<ErrorCode>(queryError_))), engineText_);
+    return fail(queryError_);
   if (next_ >= rows_.size())
     return data::errorNumber(ErrorCode::RecordNotAvailable);
 
@@ -110,9 +93,11 @@ void MirelFile::Kill() {
     access_->close();
 }
 
-int MirelFile::fail(int code, const std::string& text, const std::string& engineText) {
-  std::string name = access_ != nullptr ? access_->file().name : "";
-  runtime::message("ERROR EN EL NEXT del MirelFile. Arcvhivo:  " + name + "|" + text + "|" + engineText);
+int MirelFile::fail(int code) {
+  const std::string name = access_ != nullptr ? access_->file().name : "";
+  const auto error = static_cast<ErrorCode>(code);
+  data::showFileFailure("ERROR EN EL NEXT del MirelFile. Arcvhivo:  " + name + "|" + std::string(data::errorText(error)),
+                        error, engineText_, nativeCode_, {}, runtime::MessageIcon::None);
   return code;
 }
 

@@ -47,7 +47,8 @@ public:
   /// Runs "SELECT <columns> FROM <table>" with " WHERE " and the condition
   /// when it is not blank. 0 on success; when the statement is refused, its
   /// text goes to the clipboard for support, the failure is shown in a
-  /// message box and its code is returned.
+  /// message box (in the system's words: the engine's text and code go to
+  /// the debug trace) and its code is returned.
   int Query(std::string_view condition, const db::SqlParams& params = {});
   /// Reads the next row into the record buffer: 0 when a row was read, 33 at
   /// the end of the rows (without a message), another code after showing it.
@@ -59,7 +60,7 @@ public:
   const std::string& statement() const { return statement_; }
 
 private:
-  int fail(int code, const std::string& text, const std::string& engineText);
+  int fail(int code);
 
   data::FileManager* access_ = nullptr;
   bool opened_ = false;
@@ -67,7 +68,8 @@ private:
   std::vector<db::SqlRow> rows_;
   std::size_t next_ = 0;
   int queryError_ = 0;  ///< The failure of the last Query, which Next reports too.
-  std::string engineText_;
+  std::string engineText_;  ///< The engine's text of that failure, for the trace.
+  long nativeCode_ = 0;
 };
 
 }  // namespace kantova::frame

@@ -244,6 +244,9 @@ void VoucherDeletion::deleteVoucher() {
     failed(idTrans);
     return;
   }
+  // Gone for good: "Borrar" pressed again finds no voucher read, never the
+  // deleted one to delete a second time.
+  forgetVoucher();
   deleted_ = true;
   Response = data::RequestCompleted;
   success("Borrado Satisfactorio");

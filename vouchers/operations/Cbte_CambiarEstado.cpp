@@ -225,6 +225,7 @@ class VoucherStateChange : public VoucherOperationWindow {
   bool fetchLookup(const Lookup& lookup);
   bool choose(const Lookup& lookup);
   void acceptEntry(const Lookup& lookup);
+  bool fetchCurrentState();
   void readState();
   void change();
   void walkTagged();
@@ -242,13 +243,17 @@ class VoucherStateChange : public VoucherOperationWindow {
   std::vector<runtime::Long> changed_;
 };
 
-void VoucherStateChange::voucherFetched() {
-  // The current state is read before the type, so that a voucher missing
-  // both shows their messages in that order.
+bool VoucherStateChange::fetchCurrentState() {
   data::FileManager& states = data::FileManager::of(dictionary::CBTES_ESTADOS2);
   states.clearBuffer();
   CBTEST2.Id_Estado_Cbte = CBT.Id_Estado_Cbte.get();
-  if (states.tryFetch(CBTEST2.PORID) != data::ErrorCode::NoError)
+  return states.tryFetch(CBTEST2.PORID) == data::ErrorCode::NoError;
+}
+
+void VoucherStateChange::voucherFetched() {
+  // The current state is read before the type, so that a voucher missing
+  // both shows their messages in that order.
+  if (!fetchCurrentState())
     plainMessage("Error al leer el estado.");
 }
 
@@ -387,10 +392,19 @@ void VoucherStateChange::changeOne() {
     data::GLO.TRANSERRORCODE = 1;
     data::GLO.TRANSERROR = data::SQL.errorText();
   }
+  // The voucher as this change leaves it, read while it is still held: once
+  // committed it is the voucher read, so that "Cambiar" pressed again on it
+  // compares with what this change wrote, and the window shows its new state.
+  const bool readBack = data::GLO.TRANSERRORCODE.get() == 0 && readBackHeld();
   if (data::TRANS_CERRAR() != 0) {
+    restoreAsRead();
     data::showEngineFailure(what, runtime::clip(data::GLO.TRANSERROR.get()));
     errors_ = true;
     return;
+  }
+  if (readBack) {
+    keepCommitted();
+    fetchCurrentState();
   }
   changed_.push_back(idTrans);
 }
@@ -414,10 +428,7 @@ void VoucherStateChange::walkTagged() {
     types.clearBuffer();
     CBTT.Id_Tipo_Cbte = CBT.Id_Tipo_Cbte.get();
     types.tryFetch(CBTT.PORID);
-    data::FileManager& states = data::FileManager::of(dictionary::CBTES_ESTADOS2);
-    states.clearBuffer();
-    CBTEST2.Id_Estado_Cbte = CBT.Id_Estado_Cbte.get();
-    states.tryFetch(CBTEST2.PORID);
+    fetchCurrentState();
     keepAsRead();
     changeOne();
   }

@@ -1,5 +1,6 @@
 #include "vouchers/operations/Cbte_Desaplicar.h"
 
+#include <map>
 #include <set>
 #include <string>
 #include <tuple>
@@ -15,6 +16,7 @@
 #include "dictionary/vouchers/TransaccionesRecord.h"
 #include "frame/services/MirelFile.h"
 #include "frame/services/XParamClass.h"
+#include "platform/data/dict/ErrorCode.h"
 #include "platform/data/dict/FileManager.h"
 #include "platform/data/dict/RowHold.h"
 #include "platform/data/lib/BoundValue.h"
@@ -59,6 +61,9 @@ constexpr std::size_t kApplied = 4;
 // between the same two vouchers.
 constexpr std::size_t kItem = 5;
 constexpr std::size_t kItemD = 6;
+// Unseen: the voucher's state as the lists were loaded, which the run
+// compares with the stored one.
+constexpr std::size_t kListedState = 7;
 
 // The six parameters that name the voucher types which exist only to carry an
 // application or an exchange difference.
@@ -118,7 +123,8 @@ runtime::Queue listQueue() {
                          {"Importe", QueueFieldKind::Number},
                          {"Aplicado", QueueFieldKind::Number},
                          {"Item", QueueFieldKind::Number},
-                         {"Item_D", QueueFieldKind::Number}});
+                         {"Item_D", QueueFieldKind::Number},
+                         {"Estado", QueueFieldKind::Number}});
 }
 
 // Whether the voucher type in CBT is one of the special types. The parameters
@@ -245,7 +251,7 @@ class Unapplication : public VoucherOperationWindow {
 
  private:
   void prepareLists();
-  void loadLists();
+  void loadLists(bool readFirst);
   void addRow(runtime::Queue& queue, const Decimal& applied, runtime::Long item, runtime::Long itemD);
   void removeSelected(const char* list, runtime::Queue& queue);
   void unapply();
@@ -281,15 +287,16 @@ void Unapplication::prepareLists() {
 
 void Unapplication::openedWithVoucher() {
   // With the group disabled the load button cannot be pressed: the lists
-  // are filled here, or the voucher could never be un-applied.
+  // are filled here, or the voucher could never be un-applied. The voucher
+  // was read a moment ago: it is not read (nor a missing type told) again.
   if (voucherOnScreen())
-    loadLists();
+    loadLists(false);
 }
 
 bool Unapplication::takeOperationAccepted(int control) {
   if (control == number("?Cargar")) {
     window().update();
-    loadLists();
+    loadLists(true);
   } else if (control == number("?BorrarDesaplicar")) {
     removeSelected("?ListaDesaplicar", unapplyList_);
   } else if (control == number("?BorrarEliminar")) {
@@ -311,11 +318,14 @@ void Unapplication::addRow(runtime::Queue& queue, const Decimal& applied, runtim
   queue.assign(kApplied, runtime::Value(applied));
   queue.assign(kItem, runtime::Value(static_cast<long long>(item)));
   queue.assign(kItemD, runtime::Value(static_cast<long long>(itemD)));
+  queue.assign(kListedState, runtime::Value(static_cast<long long>(CBT.Id_Estado_Cbte.get())));
   queue.add();
 }
 
-void Unapplication::loadLists() {
-  const bool read = readVoucher();
+// `readFirst`: read the voucher first; otherwise the voucher on screen was
+// just read.
+void Unapplication::loadLists(bool readFirst) {
+  const bool read = readFirst ? readVoucher() : voucherOnScreen();
   unapplyList_.free();
   voidList_.free();
   listsFor_ = 0;
@@ -339,9 +349,17 @@ void Unapplication::loadLists() {
     loadedFrom_.emplace();
   }
 
+  // Applications that could not be read (the query object told the person)
+  // leave lists that do not hold them: they do not count as loaded, and a
+  // run asks for them to be loaded again.
+  const int endOfRows = data::errorNumber(data::ErrorCode::RecordNotAvailable);
+  int stop = endOfRows;
+
   // The vouchers this one settled.
-  if (applications_.Query("Id_Trans_D = ?", {db::SqlValue::integer(settling)}) == 0) {
-    while (applications_.Next() == 0) {
+  if (applications_.Query("Id_Trans_D = ?", {db::SqlValue::integer(settling)}) != 0) {
+    listsFor_ = 0;
+  } else {
+    while ((stop = applications_.Next()) == 0) {
       if (CBTA.Id_Trans.get() == 0)
         continue;
       const Decimal applied = CBTA.Importe.get();
@@ -354,6 +372,8 @@ void Unapplication::loadLists() {
       }
       addRow(specialType() ? voidList_ : unapplyList_, applied, item, itemD);
     }
+    if (stop != endOfRows)
+      listsFor_ = 0;
   }
 
   // The special vouchers that also settled the vouchers whose balance comes back.
@@ -361,16 +381,26 @@ void Unapplication::loadLists() {
   for (std::size_t row = 1; row <= unapplyList_.records(); ++row)
     settled.push_back(transOf(unapplyList_, row));
   for (runtime::Long idTrans : settled) {
-    if (applications_.Query("Id_Trans = ?", {db::SqlValue::integer(idTrans)}) != 0)
+    if (listsFor_ == 0)
       break;
+    if (applications_.Query("Id_Trans = ?", {db::SqlValue::integer(idTrans)}) != 0) {
+      listsFor_ = 0;
+      break;
+    }
     bool failed = false;
-    while (applications_.Next() == 0) {
+    while ((stop = applications_.Next()) == 0) {
       if (CBTA.Id_Trans_D.get() == 0)
         continue;
       const Decimal applied = CBTA.Importe.get();
       const runtime::Long item = CBTA.Item.get();
       const runtime::Long itemD = CBTA.Item_D.get();
-      if (!fetchVoucher(CBTA.Id_Trans_D.get())) {
+      const runtime::Long settler = CBTA.Id_Trans_D.get();
+      // The voucher being un-applied settles them too: it was read once, at
+      // the start, and is taken as read rather than read (and a missing type
+      // told) again.
+      if (settler == settling) {
+        restoreAsRead();
+      } else if (!fetchVoucher(settler)) {
         failed = true;
         break;
       }
@@ -379,9 +409,13 @@ void Unapplication::loadLists() {
     }
     if (failed)
       break;
+    if (stop != endOfRows)
+      listsFor_ = 0;
   }
 
-  readVoucher();
+  // The buffers held the listed vouchers: the voucher goes back in as it was
+  // read, the copy the run compares with.
+  restoreAsRead();
   window().display();
 }
 
@@ -523,8 +557,8 @@ void Unapplication::giveBack(const char* account, const std::string& id, const D
 // the rows of the vouchers in the lists, and tells whether they are as the
 // lists were loaded from: the amounts given back are those stored, and no
 // other desk changes them until the run ends. Otherwise (another desk
-// un-applied the voucher, changed an application, removed a voucher of the
-// lists) the transaction is rolled back, the person is told, and the voucher
+// un-applied the voucher, changed an application, removed or voided a
+// voucher of the lists) the transaction is rolled back, the person is told, and the voucher
 // shows as it is now; the lists stay until they are loaded again.
 bool Unapplication::holdLoaded() {
   std::string engineText;
@@ -536,18 +570,35 @@ bool Unapplication::holdLoaded() {
     if (held == data::ErrorCode::NoError && appliedRows(stored) != loadedFrom_)
       held = data::ErrorCode::RecordChanged;
   }
-  std::set<runtime::Long> listed;
+  // Each listed voucher is taken and must still be in the state it was
+  // listed in: one voided, settled or set back to pending elsewhere would be
+  // given back a balance or voided on what it no longer is. Its balance may
+  // move (other vouchers settle it too): the amount given back is added to
+  // the stored one.
+  std::map<runtime::Long, runtime::Long> storedState;
   for (const runtime::Queue* list : {&unapplyList_, &voidList_})
     for (std::size_t row = 1; row <= list->records(); ++row)
-      listed.insert(transOf(*list, row));
-  for (runtime::Long id : listed) {
+      storedState.emplace(transOf(*list, row), 0);
+  for (auto& [id, state] : storedState) {
     if (held != data::ErrorCode::NoError)
       break;
     db::QueryResult voucher;
-    held = data::RowHold::takeRows("Id_Trans", "Cbtes", "Id_Trans = ?", {db::SqlValue::integer(id)}, voucher,
-                                   &engineText);
-    if (held == data::ErrorCode::NoError && voucher.empty())
+    held = data::RowHold::takeRows("Id_Trans, Id_Estado_Cbte", "Cbtes", "Id_Trans = ?", {db::SqlValue::integer(id)},
+                                   voucher, &engineText);
+    if (held != data::ErrorCode::NoError)
+      break;
+    if (voucher.empty()) {
       held = data::ErrorCode::RecordChanged;
+      break;
+    }
+    const db::SqlCell& stored = voucher.rows[0][1];
+    state = stored ? runtime::Value(*stored).toLong() : 0;
+  }
+  for (const runtime::Queue* list : {&unapplyList_, &voidList_}) {
+    for (std::size_t row = 1; row <= list->records() && held == data::ErrorCode::NoError; ++row) {
+      if (list->cell(row, kListedState).toLong() != storedState[transOf(*list, row)])
+        held = data::ErrorCode::RecordChanged;
+    }
   }
   if (held == data::ErrorCode::NoError)
     return true;

@@ -204,6 +204,40 @@ void VoucherOperationWindow::keepAsRead() {
   if (!asRead_)
     asRead_ = dictionary::CBTES.create(dictionary::CBTES);
   asRead_->assign(data::FileManager::of(dictionary::CBTES).buffer());
+  asReadId_ = dictionary::CBT.Id_Trans.get();
+}
+
+bool VoucherOperationWindow::readBackHeld() {
+  if (!asRead_)
+    return false;
+  data::FileManager& vouchers = data::FileManager::of(dictionary::CBTES);
+  vouchers.clearBuffer();
+  dictionary::CBT.Id_Trans = asReadId_;
+  if (vouchers.tryFetch(dictionary::CBT.PORCOD) == data::ErrorCode::NoError)
+    return true;
+  vouchers.buffer().assign(*asRead_);
+  return false;
+}
+
+void VoucherOperationWindow::keepCommitted() {
+  keepAsRead();
+  descrip_ = std::string(runtime::clipTo(data::CBTES_DESCRIP(), kVoucherOperationWindowDescripWidth));
+  nro_ = dictionary::CBT.Comprobante_Nro.get();
+}
+
+void VoucherOperationWindow::restoreAsRead() {
+  if (!asRead_)
+    return;
+  data::FileManager::of(dictionary::CBTES).buffer().assign(*asRead_);
+  data::FileManager& types = data::FileManager::of(dictionary::CBTES_TIPOS);
+  types.clearBuffer();
+  dictionary::CBTT.Id_Tipo_Cbte = dictionary::CBT.Id_Tipo_Cbte.get();
+  types.tryFetch(dictionary::CBTT.PORID);
+}
+
+void VoucherOperationWindow::forgetVoucher() {
+  readId_ = 0;
+  asRead_.reset();
 }
 
 data::ErrorCode VoucherOperationWindow::holdVoucher(std::string& engineText) {

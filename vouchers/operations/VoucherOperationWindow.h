@@ -126,6 +126,23 @@ class VoucherOperationWindow : public frame::FrameWindowManager {
   /// Keeps the voucher in the `CBT` buffer as the one holdVoucher takes: for
   /// an operation that reads vouchers of its own (a tagged run).
   void keepAsRead();
+  /// Reads the voucher holdVoucher took back into the `CBT` buffer, in the
+  /// running transaction after the operation's writes: as the operation
+  /// leaves it, which no other desk can have changed while it is held.
+  /// False when it could not be read; the buffer then holds it as it was read.
+  bool readBackHeld();
+  /// Once the operation's transaction committed: the voucher read back by
+  /// readBackHeld becomes the one read, so that the operation run again on it
+  /// compares with what this run wrote, never with the copy from before it.
+  /// The description and number follow it.
+  void keepCommitted();
+  /// Puts the voucher as it was read back into the `CBT` buffer and its type
+  /// into `CBTT` (without a message: a missing type was told at the reading):
+  /// after the buffers held other vouchers, or a write that was undone.
+  void restoreAsRead();
+  /// Forgets the voucher read, once the operation removed it: the screen
+  /// still shows it, but the operation run again finds no voucher read.
+  void forgetVoucher();
   /// Whether the window was opened with a transaction id.
   bool fromArgument() const { return fromArgument_; }
   /// Closes the window when it was opened with an argument.
@@ -164,6 +181,8 @@ class VoucherOperationWindow : public frame::FrameWindowManager {
   runtime::Long readId_ = 0;
   /// That voucher as it was read; null before a reading.
   std::unique_ptr<data::Record> asRead_;
+  /// Its transaction id.
+  runtime::Long asReadId_ = 0;
 };
 
 }  // namespace kantova::vouchers

@@ -16,6 +16,7 @@
 #include "platform/data/dict/Record.h"
 #include "platform/data/dict/SchemaCreator.h"
 #include "platform/data/dict/TimeField.h"
+#include "platform/data/lib/EngineFailure.h"
 #include "platform/db/ThreadConnection.h"
 #include "platform/runtime/values/Date.h"
 
@@ -107,20 +108,31 @@ TEST_F(MirelFileTest, QueriesRepeatAndBindTheirValues) {
   EXPECT_EQ(readAll(stop), (std::vector<int>{2}));
 }
 
+// The person reads what failed and why in the system's words; the engine's
+// text and code go to the debug trace, once for each failure told.
 TEST_F(MirelFileTest, RefusedConditionIsCopiedReportedAndFailsTheNextRead) {
+  std::vector<std::string> traced;
+  auto previous = data::setEngineTrace([&traced](std::string_view line) { traced.emplace_back(line); });
   int result = file_.Query("NoExiste = 1");
   EXPECT_EQ(result, 90);
   EXPECT_EQ(driver_.driver().clipboardText(), "SELECT Id_Mov,Detalle,Alta,Importe FROM PRUEBA_MOV WHERE NoExiste = 1");
   auto messages = driver_.driver().messages();
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].title, "");
-  EXPECT_EQ(messages[0].text.rfind("ERROR EN EL Query. |Error: 90 - ", 0), 0u) << messages[0].text;
-  EXPECT_NE(messages[0].text.find("|Error de Archivo: -206 - "), std::string::npos) << messages[0].text;
+  EXPECT_EQ(messages[0].icon, runtime::MessageIcon::None);
+  const std::string cause = "La consulta nombra una tabla o una columna que la base de datos no tiene.";
+  EXPECT_EQ(messages[0].text, "ERROR EN EL Query. |Error: 90 - File System Error|" + cause);
 
   EXPECT_EQ(file_.Next(), 90);
+  data::setEngineTrace(std::move(previous));
   messages = driver_.driver().messages();
   ASSERT_EQ(messages.size(), 2u);
-  EXPECT_EQ(messages[1].text.rfind("ERROR EN EL NEXT del MirelFile. Arcvhivo:  PRUEBA_MOV|", 0), 0u);
+  EXPECT_EQ(messages[1].text, "ERROR EN EL NEXT del MirelFile. Arcvhivo:  PRUEBA_MOV|File System Error|" + cause);
+  ASSERT_EQ(traced.size(), 2u);
+  for (const std::string& line : traced) {
+    EXPECT_NE(line.find("NOEXISTE"), std::string::npos) << line;
+    EXPECT_NE(line.find("-206"), std::string::npos) << line;
+  }
 }
 
 }  // namespace

@@ -345,6 +345,67 @@ TEST_F(StateChangeTest, AVoucherAnotherDeskChangedKeepsWhatThatDeskWrote) {
   }
 }
 
+// Without an argument the window stays open after a run: the voucher just
+// changed shows as it is stored now and may be changed again, its second
+// note naming the state the first change gave it. What another desk commits
+// after the first change still refuses the second.
+TEST_F(StateChangeTest, AVoucherJustChangedMayBeChangedAgain) {
+  const std::string firstNote =
+      "\r\nEstado Anterior: Pendiente Operador: Administrador Fecha: 14/12/2026 18:30:00";
+  const std::string secondNote =
+      "\r\nEstado Anterior: Entregado Operador: Administrador Fecha: 14/12/2026 18:30:00";
+  const struct {
+    const char* name;
+    const char* otherDesk;  ///< Between the two runs; "#" stands for the voucher's id. Empty: nothing.
+    VoucherState after;
+    std::string observation;
+  } cases[] = {
+      {"pressed again", "", {"1", "1000.00", "1", "1000.00"}, firstNote + secondNote},
+      {"voided there after the first change", "UPDATE CBTES SET Id_Estado_Cbte = 3 WHERE Id_Trans = #",
+       {"3", "1000.00", "5", "1000.00"}, firstNote},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const runtime::Long id = addVoucher({});
+    callWith(0, [] { Cbte_CambiarEstado(); });
+    user_.waitWindow("Cambio de Estado de Comprobantes");
+    user_.type("?LOC:ID_TRANS", std::to_string(id));
+    user_.type("?LOC:ID_ESTADO_CBTE", "5");
+    user_.press("?Cambiar");
+    user_.answer("&Si");
+    user_.expectMessage("Cambio Satisfactorio");
+    user_.answer("&Aceptar");
+    EXPECT_EQ(user_.value("?CBTEST2:DESCRIPCION"), "Entregado");
+    EXPECT_EQ(user_.value("?CBT:ID_ESTADO_CBTE"), "5");
+
+    if (*c.otherDesk) {
+      std::string statement = c.otherDesk;
+      statement.replace(statement.find('#'), 1, std::to_string(id));
+      otherDesk(statement);
+    }
+    user_.type("?LOC:ID_ESTADO_CBTE", "1");
+    user_.press("?Cambiar");
+    user_.answer("&Si");
+    const bool refused = *c.otherDesk != '\0';
+    if (refused) {
+      const runtime::MessageRequest refusal = user_.message();
+      EXPECT_EQ(refusal.title, "Error");
+      EXPECT_EQ(refusal.text, "Error al cambiar el estado de la transacción " + std::to_string(id) +
+                                  ".|Registro modificado por otra estación");
+      user_.answer("&Aceptar");
+    }
+    const runtime::MessageRequest report = user_.message();
+    EXPECT_EQ(report.text, refused ? "Proceso realizado con errores." : "Cambio Satisfactorio");
+    user_.answer("&Aceptar");
+    EXPECT_EQ(user_.value("?CBTEST2:DESCRIPCION"), refused ? "Anulado" : "Pendiente");
+    EXPECT_FALSE(user_.closed());
+    user_.press("&Cancelar");
+    EXPECT_EQ(response(), data::RequestCompleted);
+    EXPECT_EQ(stateOf(id), c.after);
+    EXPECT_EQ(observation(id), c.observation);
+  }
+}
+
 // The note a change appends is kept whole; of an observation too long to
 // keep with it, as much of its beginning as fits, in characters.
 TEST_F(StateChangeTest, ALongObservationMakesRoomForTheNote) {

@@ -1,9 +1,11 @@
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SqlValue.h"
@@ -552,6 +554,7 @@ TEST_F(UnapplicationTest, WhatAnotherDeskCommittedAfterTheLoadingIsNotUndoneTwic
     Statements (*otherDesk)(const ReceiptCase&);
     bool refused;
     bool loadAgain;  ///< Whether the lists must be loaded again before a run.
+    const char* firstBalance = "2500.00";  ///< The first invoice's, after a run that went through.
   } cases[] = {
       {"the receipt un-applied there",
        [](const ReceiptCase& c) {
@@ -581,6 +584,22 @@ TEST_F(UnapplicationTest, WhatAnotherDeskCommittedAfterTheLoadingIsNotUndoneTwic
          return Statements{"DELETE FROM CBTES WHERE Id_Trans = " + std::to_string(c.difference)};
        },
        true, true},
+      {"an invoice voided there",
+       [](const ReceiptCase& c) {
+         return Statements{"UPDATE CBTES SET Id_Estado_Cbte = 3 WHERE Id_Trans = " + std::to_string(c.first)};
+       },
+       true, true},
+      {"the exchange difference voided there",
+       [](const ReceiptCase& c) {
+         return Statements{"UPDATE CBTES SET Id_Estado_Cbte = 3 WHERE Id_Trans = " + std::to_string(c.difference)};
+       },
+       true, true},
+      // Another application may move a balance: the state it leaves decides.
+      {"an invoice's balance moved there, its state kept",
+       [](const ReceiptCase& c) {
+         return Statements{"UPDATE CBTES SET Saldo = 100 WHERE Id_Trans = " + std::to_string(c.first)};
+       },
+       false, false, "2600.00"},
       {"an invoice's observation changed there",
        [](const ReceiptCase& c) {
          return Statements{"UPDATE CBTES SET Observacion = 'Revisar' WHERE Id_Trans = " + std::to_string(c.first)};
@@ -619,10 +638,87 @@ TEST_F(UnapplicationTest, WhatAnotherDeskCommittedAfterTheLoadingIsNotUndoneTwic
     }
     user_.waitClosed();
     response();
-    EXPECT_EQ(stateOf(c.first), (VoucherState{"4", "2500.00", "4", "2500.00"}));
+    EXPECT_EQ(stateOf(c.first), (VoucherState{"4", k.firstBalance, "4", "2500.00"}));
     EXPECT_EQ(stateOf(c.second), (VoucherState{"1", "2000.00", "1", "2000.00"}));
     EXPECT_EQ(stateOf(c.receipt), (VoucherState{"1", "4500.00", "1", "-4500.00"}));
     EXPECT_EQ(count("CBTES_APLICA", c.receipt, "Id_Trans_D"), 0);
+  }
+}
+
+// The applications cannot be read (the table lacks a column the file
+// declares): the person is told in the system's words, the engine's go to
+// the trace, and the lists do not count as loaded, so a run asks to load
+// them first and nothing is written.
+TEST_F(UnapplicationTest, ListsThatCouldNotBeReadAreNotRunOn) {
+  const ReceiptCase c = addReceiptCase();
+  const Snapshot before = snapshot(c);
+  struct ColumnBack {
+    ~ColumnBack() {
+      db::ThreadConnection::get().executeDefinition("ALTER TABLE CBTES_APLICA ALTER COLUMN Cantidad_Fuera TO Cantidad");
+    }
+  };
+  db::ThreadConnection::get().executeDefinition("ALTER TABLE CBTES_APLICA ALTER COLUMN Cantidad TO Cantidad_Fuera");
+  const ColumnBack back;
+  std::vector<std::string> traced;
+  auto previous = data::setEngineTrace([&traced](std::string_view line) { traced.emplace_back(line); });
+  open(c.receipt, false);
+  const runtime::MessageRequest failure = user_.message();
+  user_.answer("&Aceptar");
+  EXPECT_EQ(failure.text,
+            "ERROR EN EL Query. |Error: 90 - File System Error|La consulta nombra una tabla o una columna que la base "
+            "de datos no tiene.");
+  EXPECT_EQ(failure.title, "");
+  EXPECT_EQ(user_.rows(kUnapplyList), 0);
+  user_.press("?Desaplicar");
+  const runtime::MessageRequest refusal = user_.message();
+  EXPECT_EQ(refusal.text, "Debe cargar las aplicaciones del comprobante antes de desaplicarlo.");
+  user_.answer("&Aceptar");
+  EXPECT_FALSE(user_.closed());
+  user_.press("&Salir");
+  response();
+  data::setEngineTrace(std::move(previous));
+  EXPECT_EQ(snapshot(c), before);
+  ASSERT_FALSE(traced.empty());
+  EXPECT_NE(traced[0].find("CANTIDAD"), std::string::npos) << traced[0];
+}
+
+// A receipt whose type row is missing is told so once for each reading the
+// person asks for: once when it is given at opening (which loads its lists
+// too), once on "Cargar". Its lists load all the same.
+TEST_F(UnapplicationTest, AMissingTypeIsToldOncePerReading) {
+  for (bool argument : {true, false}) {
+    SCOPED_TRACE(argument ? "argument" : "load button");
+    const ReceiptCase c = addReceiptCase();
+    otherDesk("UPDATE CBTES SET Id_Tipo_Cbte = 'ZZ' WHERE Id_Trans = " + std::to_string(c.receipt));
+    const auto told = [this] {
+      return std::ranges::count_if(user_.messages(), [](const runtime::MessageRequest& m) {
+        return m.text == "Error al leer el cbte. Tipo.";
+      });
+    };
+    auto before = told();
+    if (argument) {
+      const std::string given = std::to_string(c.receipt);
+      callWith(0, [given] { Cbte_Desaplicar(given); });
+    } else {
+      callWith(0, [] { Cbte_Desaplicar(); });
+      user_.waitWindow(kCaption);
+      user_.type("?LOC:ID_TRANS", std::to_string(c.receipt));
+      user_.expectMessage("Error al leer el cbte. Tipo.");
+      user_.answer("&Aceptar");
+      user_.waitWindow(kCaption);
+      before = told();
+      user_.press("?Cargar");
+    }
+    user_.expectMessage("Error al leer el cbte. Tipo.");
+    user_.answer("&Aceptar");
+    user_.waitWindow(kCaption);
+    EXPECT_FALSE(user_.messageShowing());
+    EXPECT_EQ(told(), before + 1);
+    EXPECT_EQ(ids(kUnapplyList), (std::vector<runtime::Long>{c.first, c.second}));
+    EXPECT_EQ(ids(kVoidList), (std::vector<runtime::Long>{c.difference}));
+    EXPECT_EQ(user_.value("?LOC:DESCRIP").empty(), false);
+    user_.press("&Salir");
+    response();
   }
 }
 

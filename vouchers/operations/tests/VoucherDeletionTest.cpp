@@ -211,6 +211,44 @@ TEST_F(VoucherDeletionTest, ADeletionEmptiesEveryTableAndMarksTheTransaction) {
   EXPECT_EQ(rowsOf(other), 0);
 }
 
+// Without an argument the window stays open after a deletion. The voucher
+// just deleted is no longer one read: "Borrar" pressed again is refused as
+// for a voucher not read, with nothing written, and the next voucher typed
+// in is deleted as usual.
+TEST_F(VoucherDeletionTest, AVoucherJustDeletedIsNotDeletedAgain) {
+  const runtime::Long first = addDeletableVoucher();
+  const runtime::Long next = addDeletableVoucher();
+  callWith(0, [] { Cbte_Borrar(); });
+  user_.waitWindow("Borrado de Comprobantes");
+  user_.type("?LOC:ID_TRANS", std::to_string(first));
+  user_.press("?Borrar");
+  user_.answer("&Si");
+  user_.expectMessage("Borrado Satisfactorio");
+  user_.answer("&Aceptar");
+  const std::size_t statements = statementsFor(first).size();
+
+  user_.press("?Borrar");
+  user_.answer("&Si");
+  const runtime::MessageRequest refusal = user_.message();
+  EXPECT_EQ(refusal.text, "Debe leer un comprobante antes de borrarlo.");
+  EXPECT_EQ(refusal.title, "Error");
+  user_.answer("&Aceptar");
+  EXPECT_EQ(user_.value("?LOC:MSG"), "Borrado denegado: el cbte. no fue leído. Transacción " + std::to_string(first));
+  EXPECT_FALSE(user_.messageShowing());
+  EXPECT_EQ(statementsFor(first).size(), statements);
+
+  user_.type("?LOC:ID_TRANS", std::to_string(next));
+  user_.press("?Borrar");
+  user_.answer("&Si");
+  user_.expectMessage("Borrado Satisfactorio");
+  user_.answer("&Aceptar");
+  user_.press("&Salir");
+  EXPECT_EQ(response(), data::RequestCompleted);
+  EXPECT_EQ(rowsOf(first), 0);
+  EXPECT_EQ(rowsOf(next), 0);
+  EXPECT_EQ(transactionText(first), "Borrado por Administrador 14/12/2026 18:30:00");
+}
+
 TEST_F(VoucherDeletionTest, ALongOperatorNameIsCutSoThatTheMarkFits) {
   data::Security.setUser(7, "Maria de los Angeles Fernandez Etcheverry");
   const runtime::Long id = addDeletableVoucher();
