@@ -359,10 +359,10 @@ TEST_F(DemoReferencesTest, ACodeNoWindowDeletesIsGuardedByItsFile) {
       "INSERT INTO PROVEEDORES (ID_PROVEEDOR, RAZON_SOCIAL) VALUES (9901, 'Transporte de prueba')",
       "INSERT INTO VENDEDORES (ID_VENDEDOR, DESCRIPCION) VALUES ('COB9', 'Cobrador de prueba')",
       "INSERT INTO PRODUCTOS (Id_Producto, Descripcion_Detallada, Activo) VALUES ('PRUEBA9', 'Producto de prueba', 1)",
-      "INSERT INTO CLIENTES (Id_Cliente, Tipo_Persona, Razon_Social, Id_Cliente_Ref, Id_Cliente_Grupo, Id_Puerto, "
-      "Id_Centro_Costo, Id_Dep_Fisico, Id_Dep_Logico, Id_Concepto, Id_Tarjeta, Id_Unid_Negocio, Id_Transporte, "
-      "Id_Cobrador, Activo) VALUES (9013, 'J', 'Cliente con códigos', 0, 0, 'PZ9', 'CC9', 'D9', 'L9', 9901, 'TAR9', "
-      "'UN9', 9901, 'COB9', 1)",
+      ("INSERT INTO CLIENTES (Id_Cliente, Tipo_Persona, Razon_Social, Id_Cliente_Ref, Id_Cliente_Grupo, Id_Puerto, "
+       "Id_Centro_Costo, Id_Dep_Fisico, Id_Dep_Logico, Id_Concepto, Id_Tarjeta, Id_Unid_Negocio, Id_Transporte, "
+       "Id_Cobrador, Activo) VALUES (9013, 'J', 'Cliente con códigos', 0, 0, 'PZ9', 'CC9', 'D9', 'L9', 9901, 'TAR9', "
+       "'UN9', 9901, 'COB9', 1)"),
       // Voucher 9014 comes from 9013, whose item sells the product; 9016
       // settles 9015.
       "INSERT INTO CBTES (Id_Trans, Id_Tipo_Cbte, Id_Cliente, Id_Trans_Origen) VALUES (9013, 'FB', 3, 0)",
@@ -370,8 +370,8 @@ TEST_F(DemoReferencesTest, ACodeNoWindowDeletesIsGuardedByItsFile) {
       "INSERT INTO CBTES (Id_Trans, Id_Tipo_Cbte, Id_Cliente, Id_Trans_Origen) VALUES (9015, 'FB', 3, 0)",
       "INSERT INTO CBTES (Id_Trans, Id_Tipo_Cbte, Id_Cliente, Id_Trans_Origen) VALUES (9016, 'RC', 3, 0)",
       "INSERT INTO CBTES_ITEMS (Id_Trans, Item, Id_Producto, Id_Cliente) VALUES (9013, 1, 'PRUEBA9', 3)",
-      "INSERT INTO CBTES_APLICA (Id_Trans, Item, Id_Trans_D, Item_D, Cantidad, Importe) "
-      "VALUES (9015, 1, 9016, 1, 0, 10)",
+      ("INSERT INTO CBTES_APLICA (Id_Trans, Item, Id_Trans_D, Item_D, Cantidad, Importe) "
+       "VALUES (9015, 1, 9016, 1, 0, 10)"),
   };
   for (const char* statement : setUp) connection_.execute(statement);
   struct Case {
