@@ -129,6 +129,10 @@ private:
   QMdiSubWindow* takeKept(const runtime::WindowSnapshot& snapshot);
   /// Shows a window's frame in the work area, in front, inside the area.
   void showInArea(QMdiSubWindow* sub, WindowView& view);
+  /// Lists a docked window shows after it opened (kept out of sight till
+  /// then): each takes half the dock's height at least, and the dock
+  /// scrolls to show it whole.
+  void showInDock(QDockWidget* dock, WindowView* view, const std::vector<int>& lists);
   /// The dock that holds a view, or nullptr.
   static QDockWidget* dockOf(QWidget* view);
   /// The open dock of that procedure's window, or nullptr.
