@@ -26,6 +26,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTextStream>
 #include <QTimer>
 #include <QTreeWidget>
@@ -791,14 +792,44 @@ void MainFrame::showInArea(QMdiSubWindow* sub, WindowView& view) {
   // time: it takes the caption once it shows, and draws it once.
   const QString caption = sub->windowTitle();
   sub->setWindowTitle(QString());
+  // The window it opens over, before it takes the front.
+  QMdiSubWindow* over = area_->activeSubWindow();
   area_->addSubWindow(sub);
   sub->show();
   sub->setWindowTitle(caption);
-  keepInside(sub);
+  placeInArea(sub, over != sub ? over : nullptr);
+  // Grown later (its rows or tabs laid out), it stays inside the area too.
+  sub->installEventFilter(this);
   // The keyboard goes to the control the runtime gave the focus; a window
   // with no control to take it takes it itself, so its keys (Esc, an
   // alerted key) reach it rather than the frame.
   view.takeRuntimeFocus();
+}
+
+void MainFrame::placeInArea(QMdiSubWindow* sub, QMdiSubWindow* over) {
+  const QRect room(QPoint(0, 0), area_->viewport()->size());
+  if (room.isEmpty() || sub->isMaximized() || sub->isMinimized()) return;
+  // Cascaded from the window it opens over, a title bar lower and further
+  // right, while it is whole there; else centred in the area; the first
+  // window at the area's corner.
+  const int step = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub);
+  const QSize size = sub->size().boundedTo(room.size());
+  QPoint at(0, 0);
+  if (over && over->isVisible() && !over->isMinimized() && !over->isMaximized()) {
+    at = over->pos() + QPoint(step, step);
+    if (!room.contains(QRect(at, size)))
+      at = QPoint(std::max(0, (room.width() - size.width()) / 2), std::max(0, (room.height() - size.height()) / 2));
+  }
+  sub->move(at);
+  keepInside(sub);
+}
+
+bool MainFrame::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Resize)
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(watched); sub && sub->mdiArea() == area_ && sub->isVisible() &&
+                                                            !sub->isMaximized() && !sub->isMinimized())
+      keepInside(sub);
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void MainFrame::keepInside(QMdiSubWindow* sub) {

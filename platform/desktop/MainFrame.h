@@ -110,6 +110,8 @@ protected:
   void closeEvent(QCloseEvent* event) override;
   /// Follows the runtime's windows when the watcher asks (watch()).
   void customEvent(QEvent* event) override;
+  /// Keeps a frame of the work area inside it as it grows.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
   void buildFileMenu();
@@ -146,6 +148,10 @@ private:
   /// What an entry of "Ver" does: shows or closes the window's dock, or,
   /// once the window closed, starts it again by its export.
   void toggleDock(const std::string& procedure, bool show);
+  /// Places a frame shown anew: cascaded from the window it opens over
+  /// while it is whole there, else centred in the work area; the first one
+  /// at the area's corner.
+  void placeInArea(QMdiSubWindow* sub, QMdiSubWindow* over);
   /// Moves (and shrinks, down to its least size) a frame into the work area.
   void keepInside(QMdiSubWindow* sub);
   void filterProcedures(const QString& text);
