@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDataStream>
 #include <QDockWidget>
 #include <QFile>
 #include <QFileInfo>
@@ -186,7 +187,14 @@ void MainFrame::setLayoutFile(const QString& file) {
   if (file.isEmpty()) return;
   QSettings settings(file, QSettings::IniFormat);
   const QByteArray state = settings.value(QStringLiteral("ventana/docks")).toByteArray();
-  if (!state.isEmpty() && !restoreState(state, kLayoutVersion))
+  if (state.isEmpty()) return;
+  // The layout's version follows its first word: one an earlier version
+  // wrote is left unread, without a word.
+  QDataStream header(state);
+  qint32 marker = 0, version = 0;
+  header >> marker >> version;
+  if (header.status() == QDataStream::Ok && version < kLayoutVersion) return;
+  if (!restoreState(state, kLayoutVersion))
     std::cerr << "kantova-desktop: no se pudo leer la disposición guardada en "
               << file.toStdString() << '\n';
 }
