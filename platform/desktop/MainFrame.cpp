@@ -5,8 +5,10 @@
 #include <iostream>
 #include <utility>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDataStream>
 #include <QDockWidget>
 #include <QFile>
 #include <QFileInfo>
@@ -25,6 +27,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTextStream>
 #include <QTimer>
 #include <QTreeWidget>
@@ -153,8 +156,24 @@ MainFrame::~MainFrame() {
 
 namespace {
 
-// The version of the docks' layout the frame writes and reads.
-constexpr int kLayoutVersion = 1;
+// The version of the docks' layout the frame writes and reads. Version 1
+// was written while a dock could open narrower than its window's buttons:
+// a layout of it is left unread, and each dock opens fitted to its window.
+constexpr int kLayoutVersion = 2;
+
+// How far into a docked window its buttons reach, across the dock (to the
+// right for a dock at a side edge, down for one at the top or the bottom),
+// with the margin the form leaves after them: a dock narrower than that
+// cuts a button.
+int buttonsReach(QWidget* view, Qt::Orientation across) {
+  int reach = 0;
+  for (QAbstractButton* button : view->findChildren<QAbstractButton*>()) {
+    if (!button->isVisibleTo(view) || button->size().isEmpty()) continue;
+    const QRect at(button->mapTo(view, QPoint(0, 0)), button->size());
+    reach = std::max(reach, across == Qt::Horizontal ? at.right() + 1 : at.bottom() + 1);
+  }
+  return reach == 0 ? 0 : reach + 4;
+}
 
 }  // namespace
 
@@ -168,7 +187,14 @@ void MainFrame::setLayoutFile(const QString& file) {
   if (file.isEmpty()) return;
   QSettings settings(file, QSettings::IniFormat);
   const QByteArray state = settings.value(QStringLiteral("ventana/docks")).toByteArray();
-  if (!state.isEmpty() && !restoreState(state, kLayoutVersion))
+  if (state.isEmpty()) return;
+  // The layout's version follows its first word: one an earlier version
+  // wrote is left unread, without a word.
+  QDataStream header(state);
+  qint32 marker = 0, version = 0;
+  header >> marker >> version;
+  if (header.status() == QDataStream::Ok && version < kLayoutVersion) return;
+  if (!restoreState(state, kLayoutVersion))
     std::cerr << "kantova-desktop: no se pudo leer la disposición guardada en "
               << file.toStdString() << '\n';
 }
@@ -515,8 +541,25 @@ void MainFrame::follow() {
   for (auto& [id, snapshot] : open) {
     auto found = views_.find(id);
     if (found != views_.end()) {
-      if (&found->second->snapshot() != snapshot.get())
+      if (&found->second->snapshot() != snapshot.get()) {
+        // The lists the window hid until now (a bar's menu tree, shown by
+        // its key): in a dock, each is given room and brought into sight.
+        // (A list on a tab shows as its tab is chosen: that is not it.)
+        std::vector<int> shown;
+        auto onTab = [&](const runtime::ControlSnapshot& control) {
+          for (const runtime::ControlSnapshot* up = snapshot->find(control.parent); up; up = snapshot->find(up->parent))
+            if (up->kind == runtime::ControlKind::Tab) return true;
+          return false;
+        };
+        for (const runtime::ControlSnapshot& control : snapshot->controls)
+          if (control.kind == runtime::ControlKind::List && control.visible && !onTab(control))
+            if (const runtime::ControlSnapshot* before = found->second->snapshot().find(control.number);
+                before && !before->visible)
+              shown.push_back(control.number);
         found->second->follow(snapshot);
+        if (QDockWidget* dock = dockOf(found->second); dock && !shown.empty())
+          showInDock(dock, found->second, shown);
+      }
       // A tool window docked at another edge moves there.
       if (QDockWidget* dock = dockOf(found->second);
           dock && snapshot->dock != 0 && dockWidgetArea(dock) != dockAreaOf(snapshot->dock))
@@ -595,7 +638,18 @@ void MainFrame::follow() {
           dock->setProperty(kDockFittedProperty, true);
         });
       } else {
-        dock->setProperty(kDockFittedProperty, true);
+        // As large as a person left it, but never narrower than its
+        // window's buttons reach: a narrower dock would cut them.
+        const Qt::Orientation across =
+            snapshot->dock == 2 || snapshot->dock == 8 ? Qt::Vertical : Qt::Horizontal;
+        QTimer::singleShot(0, dock, [this, dock, scroll, view, across] {
+          const int reach = buttonsReach(view, across);
+          const int least = across == Qt::Vertical ? reach + dock->height() - scroll->viewport()->height()
+                                                   : reach + dock->width() - scroll->viewport()->width();
+          const int now = across == Qt::Vertical ? dock->height() : dock->width();
+          if (reach > 0 && now < least) resizeDocks({dock}, {least}, across);
+          dock->setProperty(kDockFittedProperty, true);
+        });
       }
       dock->show();
       listDock(dock, *snapshot);
@@ -645,6 +699,29 @@ void MainFrame::follow() {
       it->second->takeRuntimeFocus();
   }
   following_ = false;
+}
+
+void MainFrame::showInDock(QDockWidget* dock, WindowView* view, const std::vector<int>& lists) {
+  auto* scroll = qobject_cast<QScrollArea*>(dock->widget());
+  if (!scroll) return;
+  for (int number : lists) {
+    QPointer<QWidget> list = view->widgetOf(number);
+    if (!list) continue;
+    // Half the dock's height, at least, so that it shows a good part of
+    // its rows; the dock then scrolls to it.
+    list->setMinimumHeight(std::max(list->minimumHeight(), scroll->viewport()->height() / 2));
+    QTimer::singleShot(0, scroll, [scroll, list] {
+      if (!list) return;
+      // The view has grown for it first (its layouts and the scroll's
+      // range follow the larger list), then it is scrolled to.
+      for (int pass = 0; pass < 3; ++pass) QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+      // The view may scroll its body itself, inside the dock's scroll.
+      for (QWidget* up = list->parentWidget(); up; up = up->parentWidget()) {
+        if (auto* area = qobject_cast<QScrollArea*>(up)) area->ensureWidgetVisible(list, 0, 0);
+        if (up == scroll) break;
+      }
+    });
+  }
 }
 
 QDockWidget* MainFrame::dockOf(QWidget* view) {
@@ -723,14 +800,44 @@ void MainFrame::showInArea(QMdiSubWindow* sub, WindowView& view) {
   // time: it takes the caption once it shows, and draws it once.
   const QString caption = sub->windowTitle();
   sub->setWindowTitle(QString());
+  // The window it opens over, before it takes the front.
+  QMdiSubWindow* over = area_->activeSubWindow();
   area_->addSubWindow(sub);
   sub->show();
   sub->setWindowTitle(caption);
-  keepInside(sub);
+  placeInArea(sub, over != sub ? over : nullptr);
+  // Grown later (its rows or tabs laid out), it stays inside the area too.
+  sub->installEventFilter(this);
   // The keyboard goes to the control the runtime gave the focus; a window
   // with no control to take it takes it itself, so its keys (Esc, an
   // alerted key) reach it rather than the frame.
   view.takeRuntimeFocus();
+}
+
+void MainFrame::placeInArea(QMdiSubWindow* sub, QMdiSubWindow* over) {
+  const QRect room(QPoint(0, 0), area_->viewport()->size());
+  if (room.isEmpty() || sub->isMaximized() || sub->isMinimized()) return;
+  // Cascaded from the window it opens over, a title bar lower and further
+  // right, while it is whole there; else centred in the area; the first
+  // window at the area's corner.
+  const int step = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub);
+  const QSize size = sub->size().boundedTo(room.size());
+  QPoint at(0, 0);
+  if (over && over->isVisible() && !over->isMinimized() && !over->isMaximized()) {
+    at = over->pos() + QPoint(step, step);
+    if (!room.contains(QRect(at, size)))
+      at = QPoint(std::max(0, (room.width() - size.width()) / 2), std::max(0, (room.height() - size.height()) / 2));
+  }
+  sub->move(at);
+  keepInside(sub);
+}
+
+bool MainFrame::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Resize)
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(watched); sub && sub->mdiArea() == area_ && sub->isVisible() &&
+                                                            !sub->isMaximized() && !sub->isMinimized())
+      keepInside(sub);
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void MainFrame::keepInside(QMdiSubWindow* sub) {

@@ -110,6 +110,8 @@ protected:
   void closeEvent(QCloseEvent* event) override;
   /// Follows the runtime's windows when the watcher asks (watch()).
   void customEvent(QEvent* event) override;
+  /// Keeps a frame of the work area inside it as it grows.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
   void buildFileMenu();
@@ -129,6 +131,10 @@ private:
   QMdiSubWindow* takeKept(const runtime::WindowSnapshot& snapshot);
   /// Shows a window's frame in the work area, in front, inside the area.
   void showInArea(QMdiSubWindow* sub, WindowView& view);
+  /// Lists a docked window shows after it opened (kept out of sight till
+  /// then): each takes half the dock's height at least, and the dock
+  /// scrolls to show it whole.
+  void showInDock(QDockWidget* dock, WindowView* view, const std::vector<int>& lists);
   /// The dock that holds a view, or nullptr.
   static QDockWidget* dockOf(QWidget* view);
   /// The open dock of that procedure's window, or nullptr.
@@ -142,6 +148,10 @@ private:
   /// What an entry of "Ver" does: shows or closes the window's dock, or,
   /// once the window closed, starts it again by its export.
   void toggleDock(const std::string& procedure, bool show);
+  /// Places a frame shown anew: cascaded from the window it opens over
+  /// while it is whole there, else centred in the work area; the first one
+  /// at the area's corner.
+  void placeInArea(QMdiSubWindow* sub, QMdiSubWindow* over);
   /// Moves (and shrinks, down to its least size) a frame into the work area.
   void keepInside(QMdiSubWindow* sub);
   void filterProcedures(const QString& text);

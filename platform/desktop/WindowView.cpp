@@ -566,6 +566,16 @@ void WindowView::sendEdit() {
     return;
   }
   act("escribir", [number, typed = *typed](WindowImpl& w) { return w.userEdit(number, typed); });
+  sendCaret(number);
+}
+
+void WindowView::sendCaret(int number) {
+  auto* edit = dynamic_cast<RichTextEdit*>(widgetOf(number));
+  if (!edit) return;
+  const QTextCursor cursor = edit->textCursor();
+  const int start = cursor.selectionStart() + 1;
+  const int end = cursor.hasSelection() ? cursor.selectionEnd() : 0;
+  act("seleccionar", [number, start, end](WindowImpl& w) { return w.userSelection(number, start, end); });
 }
 
 void WindowView::flushTyping(bool forPress) {
@@ -583,6 +593,7 @@ void WindowView::flushTyping(bool forPress) {
     *refused = forPress && entry && !entry->refused().empty() ? number : 0;
     return error;
   });
+  sendCaret(number);
 }
 
 // A click on a button accepts what was typed first, as Enter does: a text
@@ -1033,14 +1044,19 @@ QWidget* WindowView::make(const ControlSnapshot& control, QWidget* parent) {
       // The control's value is RTF: the editor shows it formatted and gives
       // back RTF; what the person left selected reaches the runtime as the
       // keyboard leaves the editor (before a tool bar's check acts on it).
+      // Where the caret goes reaches the runtime as it moves, behind what
+      // was typed before it (sent with the typing), so the editor's
+      // procedure follows the caret.
       auto* edit = new RichTextEdit(parent);
       connect(edit, &QTextEdit::textChanged, this, [this, number] { startTyping(number); });
-      edit->setOnLeave([this, number, edit] {
+      auto moved = [this, number] {
+        if (typingControl_ != number) sendCaret(number);
+      };
+      connect(edit, &QTextEdit::cursorPositionChanged, this, moved);
+      connect(edit, &QTextEdit::selectionChanged, this, moved);
+      edit->setOnLeave([this, number] {
         if (typingControl_ == number) flushTyping();
-        const QTextCursor cursor = edit->textCursor();
-        const int start = cursor.selectionStart() + 1;
-        const int end = cursor.hasSelection() ? cursor.selectionEnd() : 0;
-        act("seleccionar", [number, start, end](WindowImpl& w) { return w.userSelection(number, start, end); });
+        else sendCaret(number);
       });
       return edit;
     }

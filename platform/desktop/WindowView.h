@@ -123,6 +123,9 @@ private:
   void startTyping(int control);
   /// Hands the runtime what is being typed, not accepted.
   void sendEdit();
+  /// Tells the runtime where a rich-text editor's caret and selection stand
+  /// now (nothing for another control).
+  void sendCaret(int number);
   /// Accepts what was typed into the entry being edited; `forPress`: for a
   /// button's click, which a refusal then stops (see refusedByFlush_).
   void flushTyping(bool forPress = false);

@@ -42,6 +42,50 @@ constexpr const char* kAlignmentWords[] = {"\\ql ", "\\qc ", "\\qr ", "\\qj "};
 
 bool isRtf(std::string_view text) { return text.substr(0, 5) == "{\\rtf"; }
 
+// A place of the shown text (from 0; each line's end takes one place, as
+// the control counts them): its line and its place in the line, both from
+// 1, and the look the text has there (the character before it, or the
+// line's first at the start of a line).
+struct ShownPlace {
+  std::size_t line = 1;
+  std::size_t inLine = 1;
+  bool bold = false;
+  bool italic = false;
+  bool underline = false;
+};
+
+ShownPlace shownPlace(std::string_view document, std::size_t place) {
+  const std::vector<RtfLine> lines = readRtf(document);
+  ShownPlace at;
+  std::size_t left = place;
+  for (std::size_t l = 0; l < lines.size(); ++l) {
+    std::size_t length = 0;
+    for (const RtfRun& run : lines[l].runs) length += runtime::textLength(run.text);
+    if (left > length && l + 1 < lines.size()) {
+      left -= length + 1;
+      continue;
+    }
+    left = std::min(left, length);
+    at.line = l + 1;
+    at.inLine = left + 1;
+    const std::size_t wanted = left == 0 ? 0 : left - 1;
+    std::size_t seen = 0;
+    for (const RtfRun& run : lines[l].runs) {
+      const std::size_t size = runtime::textLength(run.text);
+      if (size == 0) continue;
+      if (wanted < seen + size) {
+        at.bold = run.bold;
+        at.italic = run.italic;
+        at.underline = run.underline;
+        break;
+      }
+      seen += size;
+    }
+    break;
+  }
+  return at;
+}
+
 // A plain text as RTF: the three special characters escaped, line breaks as
 // paragraph ends.
 std::string escaped(std::string_view text) {
@@ -241,6 +285,10 @@ void RTFControlClass::Init(runtime::Window& window, int control, std::size_t max
   maxLength_ = maxLength;
   fileName_ = std::string(fileName);
   window.control(control).alert(runtime::keys::MouseRight);
+  looks_.clear();
+  for (const auto& [bound, function] : bound_)
+    if (function == Bold || function == Italic || function == Underline)
+      if (const runtime::Control* check = window.find(bound)) looks_[bound] = check->contents();
   last_ = text();
   const std::string cut(runtime::clipTo(last_, maxLength_));
   if (cut != last_) change(cut);
@@ -252,6 +300,7 @@ void RTFControlClass::Init(runtime::Window& window, int control, std::size_t max
 
 void RTFControlClass::Kill() {
   bound_.clear();
+  looks_.clear();
   undo_.clear();
   redo_.clear();
   window_ = nullptr;
@@ -271,6 +320,33 @@ void RTFControlClass::setText(std::string_view text) {
   takeTyped();
   change(std::string(text));
   caretAtEnd_ = true;
+  shownCaret_ = 0;
+  showInformation();
+}
+
+void RTFControlClass::followCaret() {
+  runtime::Control* editor = window_ ? window_->find(control_) : nullptr;
+  if (!editor) return;
+  takeTyped();
+  const std::size_t place = static_cast<std::size_t>(std::max(editor->selStart(), 1));
+  shownCaret_ = place;
+  caret_ = isRtf(last_) ? markupAt(rtfDocument(), place - 1)
+                        : std::string(runtime::substring(last_, 1, place - 1)).size();
+  caretAtEnd_ = false;
+  // The look checks show the look at the caret: what is typed there takes it.
+  const ShownPlace at = shownPlace(last_, place - 1);
+  for (const auto& [control, function] : bound_) {
+    if (function != Bold && function != Italic && function != Underline) continue;
+    runtime::Control* check = window_->find(control);
+    if (!check) continue;
+    // A click the window has not taken yet keeps the check as clicked.
+    if (const auto seen = looks_.find(control); seen != looks_.end() && seen->second != check->contents()) continue;
+    const bool on = function == Bold ? at.bold : function == Italic ? at.italic : at.underline;
+    const std::string value = on ? "1" : "0";
+    if (check->binding()) check->binding()->set(runtime::Value(value));
+    check->setContents(value);
+    looks_[control] = value;
+  }
   showInformation();
 }
 
@@ -299,11 +375,13 @@ void RTFControlClass::change(std::string text) {
 }
 
 std::size_t RTFControlClass::lineNumber() {
+  if (shownCaret_ != 0) return shownPlace(last_, shownCaret_ - 1).line;
   const std::size_t caret = caretAtEnd_ ? last_.size() : std::min(caret_, last_.size());
   return 1 + static_cast<std::size_t>(std::count(last_.begin(), last_.begin() + static_cast<long>(caret), '\n'));
 }
 
 std::size_t RTFControlClass::positionInLine() {
+  if (shownCaret_ != 0) return shownPlace(last_, shownCaret_ - 1).inLine;
   const std::size_t caret = caretAtEnd_ ? last_.size() : std::min(caret_, last_.size());
   const std::size_t lineStart = last_.rfind('\n', caret == 0 ? 0 : caret - 1);
   const std::size_t from = lineStart == std::string::npos || caret == 0 ? 0 : lineStart + 1;
@@ -553,6 +631,7 @@ void RTFControlClass::perform(Function function, int control) {
   takeTyped();
   const auto value = [&] { return control != 0 ? controlValue(control) : std::string(); };
   const auto on = [&] { return value() == "1"; };
+  if (control != 0 && (function == Bold || function == Italic || function == Underline)) looks_[control] = value();
   switch (function) {
     case New:
       change(std::string());
@@ -653,6 +732,10 @@ runtime::Byte RTFControlClass::TakeEvent(const runtime::Event& event) {
   }
   const bool fromControl = event.code == EventCode::Accepted || event.code == EventCode::NewSelection;
   const auto found = bound_.find(event.control);
+  if (event.code == EventCode::CaretMoved && event.control == control_) {
+    followCaret();
+    return 0;
+  }
   if (!fromControl || found == bound_.end()) {
     if (event.code == EventCode::Accepted && event.control == control_) {
       takeTyped();

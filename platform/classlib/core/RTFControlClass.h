@@ -15,10 +15,12 @@ namespace kantova::classlib {
 /// controls are bound to the editor's functions, so that each does what its
 /// tip says.
 ///
-/// The runtime's text controls have no caret or selection of their own, so
-/// the editor keeps a caret: the end of the text, or where the last find
-/// stopped. Formatting words, pasted text and found places are at the caret;
-/// cut and copy take the whole text. A plain text becomes an RTF document
+/// The editor keeps a caret: the end of the text, where the last find
+/// stopped, or where the control's caret went (the control tells it with
+/// CaretMoved). Formatting words, pasted text and found places are at the
+/// caret; cut and copy take the whole text. As the control's caret moves, the
+/// bold, italic and underline checks show the look at the caret, and the
+/// line and position displays its line and place. A plain text becomes an RTF document
 /// (a font table and the sixteen colours of the colour lists) at its first
 /// formatting. Every change of the text, typed or made by a function, can
 /// be undone and redone.
@@ -100,6 +102,8 @@ public:
 
 private:
   void takeTyped();
+  /// Takes the caret where the control's caret went.
+  void followCaret();
   void change(std::string text);
   void showInformation();
   std::string controlValue(int control);
@@ -125,6 +129,13 @@ private:
   std::string last_;
   std::size_t caret_ = 0;
   bool caretAtEnd_ = true;
+  /// The place of the shown text the control's caret stands at, from 1 (each
+  /// line's end one place); 0 until the control tells one.
+  std::size_t shownCaret_ = 0;
+  /// What the bold, italic and underline checks showed when the editor last
+  /// set or read them: a check that shows something else was clicked, and
+  /// its click, not the caret, says what it shows.
+  std::map<int, std::string> looks_;
   bool dirty_ = false;
   int currentFont_ = 0;
   int bulletStyle_ = 1;

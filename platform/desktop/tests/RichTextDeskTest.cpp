@@ -104,6 +104,64 @@ TEST_F(RichTextDeskTest, BoldFormatsTheSelectionAndTheTextTypedNext) {
   EXPECT_EQ(plainText, " dos") << result_;
 }
 
+// The look checks and the line and place displays follow the caret
+// wherever the person moves it, before and after a formatting: the bold
+// check is ticked only while the caret stands in bold text, and the line and
+// place are the caret's, not where the last format went.
+TEST_F(RichTextDeskTest, TheChecksAndTheLineFollowTheCaret) {
+  WindowView* view = openText("{\\rtf1\\ansi{\\b Negrita} normal\\par segunda}");
+  ASSERT_NE(view, nullptr);
+  RichTextEdit* edit = editorIn(view);
+  ASSERT_NE(edit, nullptr);
+  ASSERT_TRUE(settle([&] { return edit->toPlainText() == "Negrita normal\nsegunda"; }))
+      << edit->toPlainText().toStdString();
+  QCheckBox* bold = check(view, "Bold");
+  QCheckBox* italic = check(view, "Italic");
+  ASSERT_TRUE(bold && italic);
+  auto shown = [&](const char* use) {
+    const runtime::ControlSnapshot* display = view->snapshot().find(use);
+    return display ? unpadded(display->text) : std::string("?");
+  };
+  auto place = [&] { return shown("?SHOWLINENO") + ":" + shown("?SHOWPOSINLINE"); };
+  // The caret moved by the person, as a click or an arrow moves it.
+  auto caretTo = [&](int at) {
+    edit->setFocus();
+    QTextCursor cursor = edit->textCursor();
+    cursor.setPosition(at);
+    edit->setTextCursor(cursor);
+  };
+  struct Step {
+    int at;
+    bool bold;
+    const char* place;
+  };
+  const Step walk[] = {{3, true, "1:4"}, {11, false, "1:12"}, {17, false, "2:3"}, {5, true, "1:6"}};
+  for (const Step& step : walk) {
+    SCOPED_TRACE(step.at);
+    caretTo(step.at);
+    EXPECT_TRUE(settle([&] { return bold->isChecked() == step.bold && place() == step.place; }))
+        << "bold " << bold->isChecked() << ", at " << place();
+  }
+  // "normal" made italic: the caret's place is told again as it moves on.
+  QTextCursor word = edit->textCursor();
+  word.setPosition(8);
+  word.setPosition(14, QTextCursor::KeepAnchor);
+  edit->setFocus();
+  edit->setTextCursor(word);
+  tick(italic);
+  ASSERT_TRUE(settle([&] { return italic->isChecked(); }));
+  const Step after[] = {{20, false, "2:6"}, {10, false, "1:11"}, {1, true, "1:2"}};
+  for (const Step& step : after) {
+    SCOPED_TRACE(step.at);
+    caretTo(step.at);
+    EXPECT_TRUE(settle([&] {
+      return bold->isChecked() == step.bold && italic->isChecked() == (step.at == 10) && place() == step.place;
+    })) << "bold " << bold->isChecked() << ", italic " << italic->isChecked() << ", at " << place();
+  }
+  click(view, "Cancel");
+  ASSERT_TRUE(host_->wait(runtime::kExpectedWait));
+}
+
 // A right click in the editor opens no menu: the editor's own menu is left
 // empty, and the toolkit's menu of a text area is not shown in its place.
 TEST_F(RichTextDeskTest, ARightClickInTheEditorShowsNoMenu) {

@@ -19,7 +19,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QSettings>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -460,7 +463,8 @@ TEST_F(ShellDrawingTest, TheDocksOpenCompactAndAsAPersonLeftThem) {
            bar->property(kDockFittedProperty).toBool();
   }));
   EXPECT_LE(toolbar->height(), 160) << "a sixth of a 768-pixel screen at most";
-  const int narrowed = bar->width() - 60;
+  // Narrowed into the room the bar keeps beyond its buttons.
+  const int narrowed = bar->width() - 30;
   frame_->resizeDocks({bar}, {narrowed}, Qt::Horizontal);
   ASSERT_TRUE(settle([&] { return bar->width() == narrowed; }));
   frame_->close();
@@ -484,6 +488,131 @@ TEST_F(ShellDrawingTest, TheDocksOpenCompactAndAsAPersonLeftThem) {
   ASSERT_NE(bar, nullptr);
   EXPECT_TRUE(settle([&] { return bar->isVisible() && bar->width() == narrowed; }))
       << bar->width() << " wide, left " << narrowed;
+  QFile::remove(file);
+}
+
+// Ctrl+0 shows the ERP bar's menu tree as a pane a person can use: at least
+// half the dock's height, whole in the dock's sight, its rows the menu's.
+TEST_F(ShellDrawingTest, TheBarsMenuTreeShowsAsAPane) {
+  frame_->resize(1366, 768);
+  WindowView* bar = open("NAVBARRA:ERP@F", "NavBarra:Erp", "test_desktop");
+  ASSERT_NE(bar, nullptr);
+  QDockWidget* dock = nullptr;
+  for (QWidget* up = bar; up && !dock; up = up->parentWidget()) dock = qobject_cast<QDockWidget*>(up);
+  ASSERT_NE(dock, nullptr);
+  ASSERT_TRUE(settle([&] { return dock->isVisible() && dock->property(kDockFittedProperty).toBool(); }));
+  auto* scroll = qobject_cast<QScrollArea*>(dock->widget());
+  ASSERT_NE(scroll, nullptr);
+  const runtime::ControlSnapshot* tree = bar->snapshot().find("?ARBOL");
+  ASSERT_NE(tree, nullptr);
+  EXPECT_FALSE(tree->visible);
+  // The keyboard in the bar, as after a click on it.
+  QWidget* heading = shown(bar, "?PROMPT1");
+  ASSERT_NE(heading, nullptr);
+  bar->activateWindow();
+  bar->setFocus(Qt::MouseFocusReason);
+  QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : bar, Qt::Key_0, Qt::ControlModifier);
+  QWidget* pane = nullptr;
+  auto state = [&] {
+    const QRect at = pane ? areaIn(pane, scroll->viewport()) : QRect();
+    return std::to_string(at.y()) + "+" + std::to_string(at.height()) + " in " +
+           std::to_string(scroll->viewport()->height()) + ", scrolled " +
+           std::to_string(scroll->verticalScrollBar()->value()) + " of " +
+           std::to_string(scroll->verticalScrollBar()->maximum());
+  };
+  EXPECT_TRUE(settle([&] {
+    const runtime::ControlSnapshot* now = frame_->view("NavBarra:Erp")->snapshot().find("?ARBOL");
+    pane = now && now->visible ? frame_->view("NavBarra:Erp")->widgetOf(now->number) : nullptr;
+    if (!pane || !pane->isVisible()) return false;
+    const QRect at = areaIn(pane, scroll->viewport());
+    return scroll->viewport()->rect().contains(at) && at.height() >= scroll->viewport()->height() / 2 - 2;
+  })) << "the tree stands at " << state();
+  const runtime::ControlSnapshot* rows = frame_->view("NavBarra:Erp")->snapshot().find("?ARBOL");
+  ASSERT_NE(rows, nullptr);
+  EXPECT_GT(rows->cells.size(), 10u);
+}
+
+// A stored layout never opens the ERP bar cutting its buttons: a width a
+// person left narrower than the buttons reach opens as wide as they reach,
+// and a layout an earlier version wrote is not read at all (the bar opens
+// fitted to its window).
+TEST_F(ShellDrawingTest, AStoredLayoutNeverCutsTheBarsButtons) {
+  const QString file =
+      QString::fromStdString((std::filesystem::temp_directory_path() /
+                              ("kantova-docks-cut-" + std::to_string(::getpid()) + ".ini"))
+                                 .string());
+  auto dockOf = [&](const char* name) {
+    for (QWidget* up = frame_->view(name); up; up = up->parentWidget())
+      if (auto* dock = qobject_cast<QDockWidget*>(up)) return dock;
+    return static_cast<QDockWidget*>(nullptr);
+  };
+  // The bar open in a frame reading `file`, fitted or put back.
+  auto openBar = [&]() -> QDockWidget* {
+    frame_->setLayoutFile(file);
+    frame_->resize(1366, 768);
+    frame_->show();
+    if (!open("NAVBARRA:ERP@F", "NavBarra:Erp", "test_desktop")) return nullptr;
+    QDockWidget* bar = dockOf("NavBarra:Erp");
+    if (bar && !settle([&] { return bar->isVisible() && bar->property(kDockFittedProperty).toBool(); }))
+      return nullptr;
+    return bar;
+  };
+  // The next run: a new frame.
+  auto nextRun = [&] {
+    for (const std::string& name : opened_)
+      if (WindowView* view = frame_->view(name)) {
+        runtime::Runtime::postToWindow(view->windowId(), runtime::Event{runtime::EventCode::CloseWindow});
+        EXPECT_TRUE(settle([&] { return frame_->view(name) == nullptr; }));
+      }
+    opened_.clear();
+    runtime::Runtime::setDriver(previous_);
+    frame_ = std::make_unique<MainFrame>(*exports_, host_.get(), actions_);
+    runtime::Runtime::setDriver(std::make_shared<DesktopDriver>(frame_.get()));
+  };
+  // The buttons of the bar a dock cuts, by caption.
+  auto cut = [&](QDockWidget* bar) {
+    auto* scroll = qobject_cast<QScrollArea*>(bar->widget());
+    QStringList cutOff;
+    if (!scroll) return QStringLiteral("no scroll");
+    for (QAbstractButton* button : scroll->widget()->findChildren<QAbstractButton*>()) {
+      if (!button->isVisible()) continue;
+      const QRect at = areaIn(button, scroll->viewport());
+      if (at.left() < 0 || at.right() >= scroll->viewport()->width())
+        cutOff << (button->text().isEmpty() ? button->objectName() : button->text());
+    }
+    return cutOff.join('|');
+  };
+  struct Case {
+    const char* what;
+    int version;  // the layout's version; 0: the one this frame writes
+  };
+  const Case cases[] = {{"narrower than the buttons", 0}, {"written by an earlier version", 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QFile::remove(file);
+    QDockWidget* bar = openBar();
+    ASSERT_NE(bar, nullptr);
+    const int fitted = bar->width();
+    ASSERT_TRUE(cut(bar).isEmpty()) << cut(bar).toStdString();
+    frame_->resizeDocks({bar}, {fitted / 2}, Qt::Horizontal);
+    ASSERT_TRUE(settle([&] { return bar->width() < fitted * 3 / 4 && !cut(bar).isEmpty(); })) << bar->width();
+    if (c.version == 0) {
+      frame_->saveLayout();
+    } else {
+      QSettings settings(file, QSettings::IniFormat);
+      settings.setValue(QStringLiteral("ventana/docks"), frame_->saveState(c.version));
+    }
+    nextRun();
+    bar = openBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(settle([&] { return cut(bar).isEmpty(); }))
+        << "cut: " << cut(bar).toStdString() << "; " << bar->width() << " wide, fitted " << fitted;
+    // Not read: the bar opens fitted (a scroll bar's width aside).
+    if (c.version != 0) {
+      EXPECT_GE(bar->width(), fitted - bar->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    }
+    nextRun();
+  }
   QFile::remove(file);
 }
 

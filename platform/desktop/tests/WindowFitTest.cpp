@@ -15,7 +15,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTest>
+#include <QTimer>
+#include <QApplication>
 #include <QTextEdit>
 
 #include "platform/desktop/tests/DesktopFixture.h"
@@ -167,6 +170,53 @@ TEST_F(WindowFitTest, WindowsFitTheWorkAreaBesideTheNavigationDock) {
     }
     runtime::Runtime::postToWindow(view->windowId(), runtime::Event{runtime::EventCode::CloseWindow});
     EXPECT_TRUE(settle([&] { return frame_->view(c.name) == nullptr; }));
+  }
+  closeDocks();
+}
+
+// The report window, opened over a picker beside the navigation dock on a
+// 1366x768 screen, opens whole in the work area, cascaded from the picker
+// (a title bar lower and further right) or, where that would not hold it,
+// centred: never pushed against the area's right edge.
+TEST_F(WindowFitTest, TheReportWindowOpensCascadedOrCentred) {
+  frame_->resize(1366, 768);
+  QCoreApplication::processEvents();
+  openDocks();
+  auto* area = frame_->findChild<QMdiArea*>();
+  ASSERT_NE(area, nullptr);
+  ASSERT_TRUE(frame_->startExport("TAB_PAISES:ELEGIR@F"));
+  WindowView* picker = waitView("Tab_Paises:Elegir");
+  ASSERT_NE(picker, nullptr);
+  auto* under = qobject_cast<QMdiSubWindow*>(picker->parentWidget());
+  ASSERT_NE(under, nullptr);
+  ASSERT_TRUE(settle([&] { return under->isVisible(); }));
+  // The report asks where it goes with a menu: the person leaves it.
+  auto* person = new QTimer(frame_.get());
+  QObject::connect(person, &QTimer::timeout, [] {
+    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+  });
+  person->start(20);
+  ASSERT_TRUE(frame_->startExport("REPORTE:RPT@Fsb"));
+  WindowView* report = waitView("Reporte");
+  ASSERT_NE(report, nullptr);
+  auto* sub = qobject_cast<QMdiSubWindow*>(report->parentWidget());
+  ASSERT_NE(sub, nullptr);
+  ASSERT_TRUE(settle([&] { return sub->isVisible(); }));
+  QCoreApplication::processEvents();
+  const QRect room = area->viewport()->rect();
+  const QRect at = sub->geometry();
+  const int step = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub);
+  const QPoint cascaded = under->pos() + QPoint(step, step);
+  const QPoint centred((room.width() - at.width()) / 2, (room.height() - at.height()) / 2);
+  EXPECT_TRUE(room.contains(at)) << "área " << room.width() << "x" << room.height() << ", ventana en " << at.x()
+                                 << "," << at.y() << " " << at.width() << "x" << at.height();
+  EXPECT_TRUE(at.topLeft() == cascaded || (at.topLeft() - centred).manhattanLength() <= 2)
+      << "en " << at.x() << "," << at.y() << "; en cascada " << cascaded.x() << "," << cascaded.y() << ", centrada "
+      << centred.x() << "," << centred.y();
+  for (WindowView* view : {report, picker}) {
+    const std::string name = view->snapshot().procedure;
+    runtime::Runtime::postToWindow(view->windowId(), runtime::Event{runtime::EventCode::CloseWindow});
+    EXPECT_TRUE(settle([&] { return frame_->view(name) == nullptr; })) << name;
   }
   closeDocks();
 }

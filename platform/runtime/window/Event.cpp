@@ -16,6 +16,7 @@ std::string eventName(EventCode code) {
     case EventCode::AlertKey: return "AlertKey";
     case EventCode::Drop: return "Drop";
     case EventCode::HeaderPressed: return "HeaderPressed";
+    case EventCode::CaretMoved: return "CaretMoved";
     case EventCode::Selected: return "Selected";
     case EventCode::CloseWindow: return "CloseWindow";
     case EventCode::CloseDown: return "CloseDown";

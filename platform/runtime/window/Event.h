@@ -22,6 +22,7 @@ enum class EventCode : std::int32_t {
   AlertKey = 16,      ///< An alerted key was pressed; Event::key names it.
   Drop = 12,          ///< Something dragged was dropped on a control that accepts its drag id; see Event::dragId.
   HeaderPressed = 48, ///< A column header of a list was double-clicked; Event::parameter is the column.
+  CaretMoved = 49,    ///< The caret or the selection of a rich-text control moved (Control::selStart, selEnd).
   Selected = 257,     ///< A control received the focus.
   CloseWindow = 513,  ///< The window is asked to close; Window::cancelClose() keeps it open.
   CloseDown = 514,    ///< The application is shutting down; the window closes.

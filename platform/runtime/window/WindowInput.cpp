@@ -552,7 +552,13 @@ std::string WindowImpl::userSelection(int number, int start, int end) {
   if (!isEditable(control->kind()))
     return "no hay texto que seleccionar en un control " + std::string(controlKindName(control->kind()));
   const int length = static_cast<int>(textLength(control->contents()));
+  const int from = control->selStart();
+  const int to = control->selEnd();
   control->setSelection(std::clamp(start, 1, length + 1), std::min(end, length));
+  // A rich-text control tells its procedure where the caret went: the
+  // editor follows it (the look at the caret, its line and place).
+  if (control->kind() == ControlKind::RichText && (control->selStart() != from || control->selEnd() != to))
+    queue(EventCode::CaretMoved, number, 0);
   return {};
 }
 
