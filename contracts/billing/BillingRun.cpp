@@ -201,6 +201,11 @@ bool BillingRun::run(const BillingInputs& inputs, BillingWorkSet& set, runtime::
     return false;
   }
   BillingContext context(inputs, set, local, status);
+  // What the run tells while its transaction holds the contract and its
+  // client ("Producto ya facturado", "No hay items …") is told once the
+  // transaction has ended: another desk billing the client, or saving it,
+  // never waits for this person to read it.
+  const data::NoticesAfterTransaction notices;
   // The transaction opens first, so that the files' checks as they open
   // run inside it instead of one transaction each.
   if (data::TRANS_ABRIR() != 0)

@@ -141,18 +141,12 @@ runtime::Long ContractChecks::capacityDay(runtime::Long today, runtime::Long fro
 
 ContractChecks::Capacity ContractChecks::capacity(runtime::Long family, runtime::Long room, const std::string& product,
                                                   const std::vector<Slot>& slots, runtime::Long day,
-                                                  runtime::Long contract,
-                                                  const std::function<void()>& beforeTelling) {
-  const auto telling = [&beforeTelling] {
-    if (beforeTelling)
-      beforeTelling();
-  };
+                                                  runtime::Long contract) {
   if (family == 0)
     return Capacity::Free;
   if (data::SQL.EXEC("SELECT COALESCE(Flag_Valida_Cupo, 0), Descripcion FROM PROD_FAMILIAS WHERE Id_Familia = ?",
                      {data::BoundValue(family)}) != 0) {
     const std::string failure = data::SQL.errorText();
-    telling();
     data::showEngineFailure("No se pudo leer la familia del producto.", failure);
     return Capacity::Unread;
   }
@@ -168,7 +162,6 @@ ContractChecks::Capacity ContractChecks::capacity(runtime::Long family, runtime:
                         data::BoundValue(contract)}) != 0 ||
         data::SQL.NEXT() != 0) {
       const std::string failure = data::SQL.errorText();
-      telling();
       data::showEngineFailure("No se pudo leer el cupo del horario " + std::to_string(slot.code) + ".", failure);
       return Capacity::Unread;
     }
@@ -176,7 +169,6 @@ ContractChecks::Capacity ContractChecks::capacity(runtime::Long family, runtime:
     const runtime::Long taken = runtime::Value(runtime::trim(data::SQL.COL(2))).toLong();
     if (taken < limit)
       continue;
-    telling();
     runtime::sound();
     runtime::message("Cupo no disponible para " + familyName + " sala " + std::to_string(room) + " horario " +
                          std::string(runtime::clip(slot.weekday)) + " " + std::string(runtime::clip(slot.description)) +

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -61,12 +60,9 @@ class ContractChecks {
   /// first full slot is told and answers Full. A statement the engine
   /// refuses is told with its text and answers Unread, since an unread
   /// count proves nothing. A family that does not keep to capacity, or no
-  /// family, answers Free. `beforeTelling`, when given, runs before anything
-  /// is told (a save ends its transaction there, so that no other desk waits
-  /// for the person to read the message).
+  /// family, answers Free.
   static Capacity capacity(runtime::Long family, runtime::Long room, const std::string& product,
-                           const std::vector<Slot>& slots, runtime::Long day, runtime::Long contract,
-                           const std::function<void()>& beforeTelling = {});
+                           const std::vector<Slot>& slots, runtime::Long day, runtime::Long contract);
   /// The card or CBU number of the contract's debit, checked by the
   /// treasury's exported card check against the card `code`: an empty code
   /// passes; a refused number is told with the check's own text (its first

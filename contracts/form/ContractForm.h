@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -127,7 +126,7 @@ class ContractForm : public frame::FrameWindowManager {
   void takeRoom(int control, bool button);
   void chooseSlots();
   runtime::Long clientAge();
-  ContractChecks::Capacity checkCapacity(const std::function<void()>& beforeTelling = {});
+  ContractChecks::Capacity checkCapacity();
   void applyCapacityLock();
   Byte checkSingleProduct(bool inserting);
   Byte holdSlotPlaces();

@@ -251,15 +251,14 @@ runtime::Long ContractForm::clientAge() {
 
 // The chosen slots of an active contract being written, against the
 // family's capacity on the contract's day.
-ContractChecks::Capacity ContractForm::checkCapacity(const std::function<void()>& beforeTelling) {
+ContractChecks::Capacity ContractForm::checkCapacity() {
   if ((Request != data::InsertRecord && Request != data::ChangeRecord) || CONT.Activo.get() != 1)
     return ContractChecks::Capacity::Free;
   const runtime::Long day =
       ContractChecks::capacityDay(runtime::today(), CONT.Fecha_Desde_D.get(), CONT.Fecha_Hasta_D.get());
   return ContractChecks::capacity(mono_.family.toLong(), mono_.room.toLong(), mono_.product.toText(),
                                   slots_.slots(), day,
-                                  Request == data::InsertRecord ? runtime::Long(0) : runtime::Long(CONT.Id_Contrato.get()),
-                                  beforeTelling);
+                                  Request == data::InsertRecord ? runtime::Long(0) : runtime::Long(CONT.Id_Contrato.get()));
 }
 
 // A saved contract whose service keeps to its capacity keeps its product:
@@ -308,16 +307,11 @@ Byte ContractForm::holdSlotPlaces() {
   }
   // What the count tells is told once the transaction has ended: no other
   // desk waits for the person to read it.
-  bool ended = false;
-  const auto end = [&ended] {
-    data::TRANS_CERRAR(1);
-    ended = true;
-  };
-  const ContractChecks::Capacity capacity = checkCapacity(end);
+  const data::NoticesAfterTransaction notices;
+  const ContractChecks::Capacity capacity = checkCapacity();
   if (capacity == ContractChecks::Capacity::Free)
     return Level::Benign;
-  if (!ended)
-    end();
+  data::TRANS_CERRAR(1);
   if (capacity == ContractChecks::Capacity::Full)
     runtime::message("Verifique el cupo disponible para la actividad seleccionada", "ATENCION",
                      runtime::MessageIcon::Error);

@@ -495,7 +495,9 @@ TEST_F(ContractBillingTest, AFailedFirstItemTellsThereIsNothingToBill) {
 }
 
 // A product of the contract's type already billed for the month stops the
-// contract: the run tells it and writes no second voucher for the month.
+// contract: the run tells it and writes no second voucher for the month. It
+// tells it once its transaction has ended: while the person reads, another
+// desk takes the contract and its client (40) at once.
 TEST_F(ContractBillingTest, ATypeProductAlreadyBilledStopsTheContract) {
   db::Connection& c = db::ThreadConnection::get();
   open(9);
@@ -508,6 +510,14 @@ TEST_F(ContractBillingTest, ATypeProductAlreadyBilledStopsTheContract) {
   open(9);
   user_.press("Procesar");
   user_.expectMessage("Producto ya facturado: CLUB-ABONO  Transacción:" + first);
+  const db::TransactionOptions options = c.transactionOptions();
+  c.setTransactionOptions({.lockTimeoutSeconds = 1});
+  c.begin();
+  for (const char* row : {"SELECT Id_Contrato FROM CONTRATOS WHERE Id_Contrato = 9 WITH LOCK",
+                          "SELECT Id_Cliente FROM CLIENTES WHERE Id_Cliente = 40 WITH LOCK"})
+    EXPECT_NO_THROW(c.execute(row, {}, {.native = true})) << row;
+  c.rollback();
+  c.setTransactionOptions(options);
   user_.answer("OK");
   response();
   c.execute("DELETE FROM CONTRATOS_TIPOS_PROD WHERE Id_Tipo_Con = 8");

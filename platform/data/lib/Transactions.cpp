@@ -39,7 +39,26 @@ void rollBackQuietly() {
   }
 }
 
+// The transaction has ended: what was held while it was open is told now.
+// The outcome it flagged stays for the caller to read afterwards.
+void tellHeldNotices() {
+  if (!runtime::noticesHeld())
+    return;
+  const runtime::Byte code = GLO.TRANSERRORCODE.get();
+  const std::string text = GLO.TRANSERROR.get();
+  runtime::tellHeldNotices();
+  GLO.TRANSERRORCODE = code;
+  GLO.TRANSERROR = text;
+}
+
 }  // namespace
+
+NoticesAfterTransaction::NoticesAfterTransaction() : hold_([] { return depth > 0; }) {}
+
+NoticesAfterTransaction::~NoticesAfterTransaction() {
+  if (depth == 0)
+    tellHeldNotices();
+}
 
 runtime::Byte TRANS_ABRIR() {
   try {
@@ -73,15 +92,20 @@ runtime::Byte TRANS_CERRAR(std::optional<runtime::Byte> failed) {
     }
     if (rollBack) {
       connection.rollback();
+      tellHeldNotices();
       return 1;
     }
     connection.commit();
+    tellHeldNotices();
     return 0;
   } catch (const std::exception& error) {
     // A failed commit has already been rolled back by the connection; a
     // failed savepoint step leaves the outer levels to decide, flagged.
     flagFailure("No se pudo cerrar la transacción.", error);
-    if (depth == 0) rollBackQuietly();
+    if (depth == 0) {
+      rollBackQuietly();
+      tellHeldNotices();
+    }
     return 1;
   }
 }
@@ -126,6 +150,7 @@ void rollbackThreadTransaction() {
   } catch (const std::exception& error) {
     flagFailure("No se pudo deshacer la transacción.", error);
   }
+  tellHeldNotices();
 }
 
 }  // namespace kantova::data

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/runtime/values/NumericTypes.h"
+#include "platform/runtime/window/Services.h"
 
 // The data library's transactions, on the calling thread's connection: every
 // file write and statement between TRANS_ABRIR and TRANS_CERRAR on that thread
@@ -38,5 +39,27 @@ int transactionDepth();
 /// leaves no level open: what the transaction manager does when a child
 /// list's save fails. Does nothing when no transaction is open.
 void rollbackThreadTransaction();
+
+/// What a piece of work tells the person while its transaction holds rows
+/// is told once the transaction has ended. While one of these lives on a
+/// thread, a notice the thread tells while a transaction is open there (a
+/// message with a single button, runtime::NoticeHold) is held; the
+/// outermost TRANS_CERRAR, or rollbackThreadTransaction, shows what was held
+/// once the transaction has committed or rolled back, in the same words,
+/// title, icon and order, so no other desk waits on the rows while the
+/// person reads. A question is still asked at once. What is held when the
+/// scope ends with its transaction still open is told when that transaction
+/// ends. GLO:TRANSERROR and GLO:TRANSERRORCODE keep the transaction's outcome
+/// for the caller whatever runs while the notices wait for their answer.
+class NoticesAfterTransaction {
+ public:
+  NoticesAfterTransaction();
+  ~NoticesAfterTransaction();
+  NoticesAfterTransaction(const NoticesAfterTransaction&) = delete;
+  NoticesAfterTransaction& operator=(const NoticesAfterTransaction&) = delete;
+
+ private:
+  runtime::NoticeHold hold_;
+};
 
 }  // namespace kantova::data

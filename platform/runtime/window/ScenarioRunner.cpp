@@ -206,14 +206,14 @@ void validate(Step& step, const ScenarioOptions& options) {
     // an expectation compares, checked again until they hold.
     if (step.args.empty() || (step.args[0].text != "global" && step.args[0].text != "field" &&
                               step.args[0].text != "value" && step.args[0].text != "rows" &&
-                              step.args[0].text != "cell"))
-      throw ParseError("until lleva global, field, value, rows o cell");
+                              step.args[0].text != "cell" && step.args[0].text != "file"))
+      throw ParseError("until lleva global, field, value, rows, cell o file");
     step.command = "expect";
     validate(step, options);
     step.command = "until " + step.command.substr(7);
   } else if (c == "expect") {
     if (step.args.empty())
-      throw ParseError("expect lleva message, global, field, value, rows, cell, window o closed");
+      throw ParseError("expect lleva message, global, field, value, rows, cell, window, closed o file");
     std::string what = step.args[0].text;
     step.command = "expect " + what;
     step.args.erase(step.args.begin());
@@ -229,9 +229,12 @@ void validate(Step& step, const ScenarioOptions& options) {
       expectCount(step, 3, 4, "expect cell FILA COLUMNA \"TEXTO\" [LISTA]");
       positive(step.args[0], "la fila");
       positive(step.args[1], "la columna");
-    } else if (what == "closed")
+    } else if (what == "closed") {
       expectCount(step, 0, 0, "expect closed");
-    else
+    } else if (what == "file") {
+      expectCount(step, 1, 1, "expect file \"RUTA\"");
+      step.args[0].text = scenarioPath(step.args[0].text, options);
+    } else
       throw ParseError("no se puede esperar " + inQuotes(what));
   } else {
     throw ParseError("acción desconocida " + inQuotes(c));
@@ -426,6 +429,10 @@ private:
       held = window.caption == wanted;
     } else if (c == "expect closed") {
       user_.waitClosed();
+    } else if (c == "expect file") {
+      struct stat info {};
+      if (::stat(a[0].text.c_str(), &info) != 0)
+        throw ScriptError("no existe el archivo " + inQuotes(a[0].text));
     } else if (c == "expect global" || c == "expect field") {
       auto value = c == "expect global" ? global(a[0].text) : field(a[0].text);
       if (!value)

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "platform/runtime/window/Runtime.h"
 #include "platform/runtime/window/Threads.h"
@@ -23,7 +25,41 @@ void publishRunningWindow() {
     window->publish();
 }
 
+// The thread's holds, innermost last, and the notices they kept, in order.
+thread_local std::vector<const NoticeHold*> holds;
+thread_local std::vector<MessageRequest> heldNotices;
+
+// Keeps a notice when a hold of the thread asks for it; a question is never kept.
+bool held(const MessageRequest& request) {
+  if (request.buttons.size() != 1)
+    return false;
+  if (std::none_of(holds.begin(), holds.end(), [](const NoticeHold* hold) { return hold->holding(); }))
+    return false;
+  heldNotices.push_back(request);
+  return true;
+}
+
+int show(MessageRequest& request) {
+  request.thread = Threads::current();
+  publishRunningWindow();
+  return Runtime::driver()->messageBox(request);
+}
+
 }  // namespace
+
+NoticeHold::NoticeHold(std::function<bool()> holding) : holding_(std::move(holding)) { holds.push_back(this); }
+
+NoticeHold::~NoticeHold() { std::erase(holds, this); }
+
+void tellHeldNotices() {
+  // Taken out first: a notice told while these are shown is not among them.
+  std::vector<MessageRequest> told;
+  told.swap(heldNotices);
+  for (MessageRequest& request : told)
+    show(request);
+}
+
+bool noticesHeld() { return !heldNotices.empty(); }
 
 std::vector<std::string> splitButtons(std::string_view buttons) {
   std::vector<std::string> result;
@@ -55,9 +91,9 @@ int message(std::string_view text, std::string_view title, MessageIcon icon, std
   if (defaultButton < 1 || defaultButton > static_cast<int>(request.buttons.size()))
     defaultButton = 1;
   request.defaultButton = defaultButton;
-  request.thread = Threads::current();
-  publishRunningWindow();
-  int answer = Runtime::driver()->messageBox(request);
+  if (held(request))
+    return 1;
+  int answer = show(request);
   if (answer < 1 || answer > static_cast<int>(request.buttons.size()))
     return defaultButton;
   return answer;
@@ -71,8 +107,8 @@ void htmlMessage(std::string_view html, std::string_view title, MessageIcon icon
   request.buttons = {"&Aceptar"};
   request.thread = Threads::current();
   request.html = true;
-  publishRunningWindow();
-  Runtime::driver()->messageBox(request);
+  if (!held(request))
+    show(request);
 }
 
 int popup(std::string_view menu) { return popupChoice(menu).item; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,6 +35,35 @@ int message(std::string_view text, std::string_view title, MessageIcon icon, std
 /// the desktop renders it, the headless driver prints it as it is.
 void htmlMessage(std::string_view html, std::string_view title,
                  MessageIcon icon = MessageIcon::None);
+
+/// Notices held back on a thread. A notice is a message box with a single
+/// button: it asks the person nothing, so nothing the procedure does next
+/// depends on its answer. While a NoticeHold lives on a thread, a notice the
+/// thread tells (message(), htmlMessage()) while `holding` answers true is
+/// kept instead of shown, and message() answers its only button at once;
+/// tellHeldNotices() shows what was kept, in the order it was told, with the
+/// same text, title, icon and button. A question (two buttons or more) is
+/// shown at once whatever is held: its answer may decide what comes next.
+/// Holds nest; a hold on one thread holds nothing of another.
+class NoticeHold {
+ public:
+  explicit NoticeHold(std::function<bool()> holding);
+  ~NoticeHold();
+  NoticeHold(const NoticeHold&) = delete;
+  NoticeHold& operator=(const NoticeHold&) = delete;
+
+  /// Whether this hold keeps a notice told now.
+  bool holding() const { return holding_(); }
+
+ private:
+  std::function<bool()> holding_;
+};
+
+/// Shows the notices held on the calling thread, in the order they were
+/// told, and forgets them; a notice told meanwhile is shown after them.
+void tellHeldNotices();
+/// Whether notices are held on the calling thread, waiting to be told.
+bool noticesHeld();
 
 /// Shows a popup menu ("Item|-|Other": "-" is a separator) and returns the
 /// number of the chosen item, counting items but not separators; 0 for none.

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/SQLODBCClass.h"
@@ -10,6 +13,9 @@
 #include "platform/data/lib/XResp.h"
 #include "platform/data/lib/tests/DataLibTestDatabase.h"
 #include "platform/db/ThreadConnection.h"
+#include "platform/runtime/window/HeadlessDriver.h"
+#include "platform/runtime/window/Runtime.h"
+#include "platform/runtime/window/Services.h"
 
 namespace kantova::data {
 namespace {
@@ -143,6 +149,85 @@ TEST_F(TransactionsTest, UnknownConnectionSettingIsRefusedNotRun) {
   EXPECT_TRUE(db::ThreadConnection::get().inTransaction());
   EXPECT_EQ(TRANS_CERRAR(1), 1);
   EXPECT_EQ(ids(), "");
+}
+
+// Records the boxes shown, in order, with whether the thread's transaction
+// was still open then; while a box waits for its answer other work of the
+// thread may run, here a transaction of its own (which resets GLO:TRANSERROR).
+class RecordingDriver : public runtime::HeadlessDriver {
+ public:
+  int messageBox(const runtime::MessageRequest& request) override {
+    const bool open = db::ThreadConnection::get().inTransaction();
+    shown.push_back(request.title + ": " + request.text + (open ? " (abierta)" : "") + " " +
+                    std::to_string(static_cast<int>(request.icon)));
+    if (transactionDepth() == 0) {
+      TRANS_ABRIR();
+      TRANS_CERRAR(0);
+    }
+    return request.defaultButton;
+  }
+  std::vector<std::string> shown;
+};
+
+// What a piece of work tells while its transaction holds rows is told once
+// the transaction has ended, however it ends: committed, rolled back, or
+// rolled back whole after a child list failed. The notices keep their words,
+// titles, icons and order; a question is asked at once, and a notice told
+// outside the transaction is not held. The transaction's outcome stays
+// flagged for the caller after the notices were read.
+TEST_F(TransactionsTest, NoticesToldWhileATransactionIsOpenAreToldOnceItHasEnded) {
+  const auto driver = std::make_shared<RecordingDriver>();
+  const std::shared_ptr<runtime::Driver> previous = runtime::Runtime::setDriver(driver);
+  const int error = static_cast<int>(runtime::MessageIcon::Error);
+  const int exclamation = static_cast<int>(runtime::MessageIcon::Exclamation);
+  const int question = static_cast<int>(runtime::MessageIcon::Question);
+  const struct {
+    const char* name;
+    std::function<void()> end;
+    const char* kept;
+    runtime::Byte flagged;
+  } endings[] = {
+      {"committed", [] { EXPECT_EQ(TRANS_CERRAR(0), 0); }, "1", 0},
+      {"rolled back, flagged",
+       [] {
+         GLO.TRANSERRORCODE = 1;
+         GLO.TRANSERROR = "Error al grabar";
+         EXPECT_EQ(TRANS_CERRAR(), 1);
+       },
+       "", 1},
+      {"rolled back whole", [] { rollbackThreadTransaction(); }, "", 0},
+  };
+  for (const auto& ending : endings) {
+    SCOPED_TRACE(ending.name);
+    database_.outside().execute("DELETE FROM TRANS_T");
+    driver->shown.clear();
+    {
+      const NoticesAfterTransaction notices;
+      runtime::message("Antes de la transacción", "Aviso");
+      ASSERT_EQ(TRANS_ABRIR(), 0);
+      ASSERT_EQ(insert(1), 0);
+      ASSERT_EQ(TRANS_ABRIR(), 0);
+      EXPECT_EQ(runtime::message("Producto ya facturado: CUOTA  Transacción:7", "Error", runtime::MessageIcon::Error),
+                1);
+      EXPECT_EQ(TRANS_CERRAR(0), 0) << "an inner level ends nothing";
+      EXPECT_EQ(runtime::message("¿Sigue?", "Confirmar", runtime::MessageIcon::Question, "&Si|&No", 2), 2);
+      runtime::message("No hay items para facturar del  contrato: 9", "Error", runtime::MessageIcon::Exclamation);
+      EXPECT_EQ(driver->shown, (std::vector<std::string>{"Aviso: Antes de la transacción 0",
+                                                         "Confirmar: ¿Sigue? (abierta) " + std::to_string(question)}));
+      ending.end();
+      EXPECT_EQ(GLO.TRANSERRORCODE.get(), ending.flagged);
+      EXPECT_EQ(GLO.TRANSERROR.get(), ending.flagged ? "Error al grabar" : "");
+    }
+    EXPECT_EQ(driver->shown,
+              (std::vector<std::string>{"Aviso: Antes de la transacción 0",
+                                        "Confirmar: ¿Sigue? (abierta) " + std::to_string(question),
+                                        "Error: Producto ya facturado: CUOTA  Transacción:7 " + std::to_string(error),
+                                        "Error: No hay items para facturar del  contrato: 9 " +
+                                            std::to_string(exclamation)}));
+    EXPECT_EQ(ids(), ending.kept);
+    EXPECT_FALSE(runtime::noticesHeld());
+  }
+  runtime::Runtime::setDriver(previous);
 }
 
 }  // namespace

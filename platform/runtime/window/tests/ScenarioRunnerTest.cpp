@@ -208,7 +208,10 @@ INSTANTIATE_TEST_SUITE_P(
                       "type ?Loc:Edad \"7\"\nuntil value ?Loc:Edad 8\n",
                       "línea 4: until value: se esperaba \"8\" y se ve \"7\"", std::chrono::milliseconds(1500)},
         FailingScript{"UntilAWindow", "until window \"Datos\"\n",
-                      "línea 1: until lleva global, field, value, rows o cell"},
+                      "línea 1: until lleva global, field, value, rows, cell o file"},
+        FailingScript{"FileThatNeverComes", "until file \"/nonexistent/listo\"\n",
+                      "línea 1: until file: no existe el archivo \"/nonexistent/listo\"",
+                      std::chrono::milliseconds(1500)},
         FailingScript{"StillOpen",
                       "call MUESTRA:DIALOGO@F\nwindow \"Datos de Contacto\"\nexpect closed\n",
                       "línea 3: expect closed: La ventana sigue abierta", std::chrono::milliseconds(1500)}),
@@ -242,6 +245,35 @@ until global Lectura "0107791234567890"
     device.join();
   EXPECT_EQ(status, 0) << out_.str();
   EXPECT_NE(out_.str().find("ok global Lectura \"0107791234567890\""), std::string::npos) << out_.str();
+}
+
+// A desk keeps a message showing until another program, which it cannot
+// see, has done its part: the other program leaves a file, which `until
+// file` waits for (a relative name in the scenario's folder); the message
+// is answered after it.
+TEST_F(ScenarioRunnerTest, UntilFileKeepsAMessageShowingUntilAnotherProgramIsDone) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("kantova-until-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  options_.folder = folder.string();
+  std::thread other([folder] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    std::ofstream(folder / "listo") << "hecho\n";
+  });
+  const int status = play(R"(call MUESTRA:DIALOGO@F
+window "Datos de Contacto"
+press "&Aceptar"
+expect message "Debe ingresar el nombre"
+until file "listo"
+answer "OK"
+press "&Cancelar"
+expect closed
+wait
+)");
+  other.join();
+  std::filesystem::remove_all(folder);
+  EXPECT_EQ(status, 0) << out_.str();
+  EXPECT_NE(out_.str().find("ok file \"" + (folder / "listo").string() + "\""), std::string::npos) << out_.str();
 }
 
 TEST_F(ScenarioRunnerTest, AMissingFileIsReported) {
