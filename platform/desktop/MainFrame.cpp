@@ -25,6 +25,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTextStream>
 #include <QTimer>
 #include <QTreeWidget>
@@ -723,14 +724,37 @@ void MainFrame::showInArea(QMdiSubWindow* sub, WindowView& view) {
   // time: it takes the caption once it shows, and draws it once.
   const QString caption = sub->windowTitle();
   sub->setWindowTitle(QString());
+  // The window in front now is the one this one opens over.
+  QMdiSubWindow* under = area_->activeSubWindow();
+  if (under == sub || (under && (under->isHidden() || under->isMinimized() || under->isMaximized())))
+    under = nullptr;
   area_->addSubWindow(sub);
   sub->show();
   sub->setWindowTitle(caption);
+  if (under)
+    cascadeFrom(sub, under->geometry());
   keepInside(sub);
   // The keyboard goes to the control the runtime gave the focus; a window
   // with no control to take it takes it itself, so its keys (Esc, an
   // alerted key) reach it rather than the frame.
   view.takeRuntimeFocus();
+}
+
+void MainFrame::cascadeFrom(QMdiSubWindow* sub, const QRect& under) {
+  // As a desktop cascades its windows: down and to the right by a title
+  // bar's height, so the title and the left edge of the window underneath
+  // still show.
+  const int step = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub) +
+                   sub->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, sub);
+  const QRect room(QPoint(0, 0), area_->viewport()->size());
+  QPoint at = under.topLeft() + QPoint(step, step);
+  // Past the work area's edge the cascade starts again at its corner,
+  // rather than be pushed back over the window underneath.
+  if (at.x() + sub->width() - 1 > room.right() && under.left() > 0)
+    at.setX(0);
+  if (at.y() + sub->height() - 1 > room.bottom() && under.top() > 0)
+    at.setY(0);
+  sub->move(at);
 }
 
 void MainFrame::keepInside(QMdiSubWindow* sub) {

@@ -142,6 +142,9 @@ private:
   /// What an entry of "Ver" does: shows or closes the window's dock, or,
   /// once the window closed, starts it again by its export.
   void toggleDock(const std::string& procedure, bool show);
+  /// Places a frame opening over the window at `under` a step down and to
+  /// the right of it, as windows cascade.
+  void cascadeFrom(QMdiSubWindow* sub, const QRect& under);
   /// Moves (and shrinks, down to its least size) a frame into the work area.
   void keepInside(QMdiSubWindow* sub);
   void filterProcedures(const QString& text);
