@@ -724,9 +724,16 @@ void MainFrame::showInArea(QMdiSubWindow* sub, WindowView& view) {
   // time: it takes the caption once it shows, and draws it once.
   const QString caption = sub->windowTitle();
   sub->setWindowTitle(QString());
-  // The window in front now is the one this one opens over.
-  QMdiSubWindow* under = area_->activeSubWindow();
-  if (under == sub || (under && (under->isHidden() || under->isMinimized() || under->isMaximized())))
+  // The window this one opens over: the newest window of its own thread
+  // in the work area, which opened it (a picker over the form or picker
+  // that called it). A window a menu starts on a thread of its own opens
+  // over none, where the area places it.
+  QMdiSubWindow* under = nullptr;
+  for (const auto& [id, other] : views_)
+    if (other != &view && other->snapshot().thread == view.snapshot().thread && id < view.windowId())
+      if (auto* frame = qobject_cast<QMdiSubWindow*>(other->parentWidget()))
+        under = frame;
+  if (under && (under->isHidden() || under->isMinimized() || under->isMaximized()))
     under = nullptr;
   area_->addSubWindow(sub);
   sub->show();
