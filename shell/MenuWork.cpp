@@ -5,6 +5,8 @@
 
 #include "dictionary/clients/ClientesRecord.h"
 #include "frame/services/DbgLog.h"
+#include "platform/classlib/core/BrowseClass.h"
+#include "platform/data/dict/FileManager.h"
 #include "platform/data/lib/EngineFailure.h"
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/db/DbError.h"
@@ -30,10 +32,20 @@ bool callProcedure(const std::string& name, const std::vector<std::string>& argu
 }
 
 // The client picker as a select request: the chosen client's number, or 0
-// when the person left it without choosing.
-runtime::Long pickClient() {
+// when the person left it without choosing. Given the client a form just
+// worked on, the picker comes back on that client's row, as it stands now.
+runtime::Long pickClient(runtime::Long workedOn = 0) {
+  if (workedOn != 0) {
+    data::FileManager& file = data::FileManager::of(clients::CLIENTES);
+    clients::CLI.Id_Cliente = workedOn;
+    if (file.tryFetch(clients::CLI.PORID) == data::ErrorCode::NoError)
+      classlib::BrowseClass::startNextAtCurrent();
+  }
   data::GlobalRequest = data::SelectRecord;
-  if (!callProcedure("CLIENTES:ELEGIR@F"))
+  const bool called = callProcedure("CLIENTES:ELEGIR@F");
+  // Asked of the picker's list only: never of a list opened later.
+  classlib::BrowseClass::startNextAtCurrent(false);
+  if (!called)
     return 0;
   const bool chosen = data::GlobalResponse == data::RequestCompleted;
   data::GlobalRequest = 0;
@@ -41,7 +53,8 @@ runtime::Long pickClient() {
 }
 
 std::string clientsForm(const runtime::ExportArgs&) {
-  while (runtime::Long client = pickClient()) {
+  runtime::Long client = 0;
+  while ((client = pickClient(client)) != 0) {
     if (!callProcedure("CLIENTES:CAMBIAR@Fsb", {std::to_string(client)}))
       break;
   }
@@ -51,7 +64,8 @@ std::string clientsForm(const runtime::ExportArgs&) {
 // A client form that works on the client in the record buffer: run on each
 // client chosen, to change it, until the person leaves the picker.
 void clientFormOnChosen(const char* procedure) {
-  while (pickClient() != 0) {
+  runtime::Long client = 0;
+  while ((client = pickClient(client)) != 0) {
     data::GlobalRequest = data::ChangeRecord;
     const bool ran = callProcedure(procedure);
     data::GlobalRequest = 0;

@@ -12,10 +12,13 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTableView>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -118,6 +121,7 @@ struct FormLine {
   QWidget* block = nullptr;
   bool across = false;     ///< A block across the whole container.
   bool tall = false;       ///< Takes the height the container has left.
+  bool tallSheet = false;  ///< A sheet tall for being a sheet, not for its anchors.
   bool low = false;        ///< Kept to the bottom edge.
   bool topPrompt = false;  ///< The prompt of a memo stands at its top.
 
@@ -282,6 +286,7 @@ private:
     ControlKind kind = item.control->kind;
     line_.tall = anchors ? anchors->top && anchors->bottom
                          : kind == ControlKind::List || kind == ControlKind::Sheet;
+    line_.tallSheet = !anchors && kind == ControlKind::Sheet;
     line_.low = anchors && anchors->bottom && !anchors->top;
     close();
   }
@@ -923,6 +928,29 @@ std::vector<int> crowdedColumns(const std::vector<const FormLine*>& lines, QSize
   return chosen;
 }
 
+// Whether a widget holds something that shows more the taller it is: a
+// list, a text of several lines.
+bool holdsGrowing(const QWidget* widget) {
+  // A list draws its rows in a table of its own.
+  return !widget->findChildren<QTableView*>().isEmpty() || !widget->findChildren<QTextEdit*>().isEmpty() ||
+         !widget->findChildren<QPlainTextEdit*>().isEmpty();
+}
+
+// A list beside a sheet whose tabs hold only a line or two (a picker's
+// search tabs) takes the height the window has beyond what they need: the
+// sheet keeps its own, rather than show an empty pane under its entries
+// while the list shows only the rows it was described with.
+void giveHeightToLists(std::vector<FormLine>& lines) {
+  const bool listGrows = std::any_of(lines.begin(), lines.end(), [](const FormLine& line) {
+    return line.tall && line.block && !line.tallSheet && holdsGrowing(line.block);
+  });
+  if (!listGrows)
+    return;
+  for (FormLine& line : lines)
+    if (line.tallSheet && !holdsGrowing(line.block))
+      line.tall = false;
+}
+
 }  // namespace
 
 QSize formBound(const QWidget* view) {
@@ -983,6 +1011,7 @@ void layOutForm(QWidget* container, const std::vector<FormItem>& items, QSize bo
         return roleOf(*i.control) == FormRole::Small;
       }));
   std::vector<FormLine> lines = FormBuilder(items, bound).lines();
+  giveHeightToLists(lines);
   std::vector<const FormLine*> all;
   for (const FormLine& line : lines)
     all.push_back(&line);

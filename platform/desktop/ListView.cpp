@@ -467,10 +467,25 @@ void ListView::fitColumns() {
       static_cast<int>(formatWidths_.size()) < columns)
     return;
   rowsFitted_ = model_->rowCount();
+  // The columns at the end that show nothing, neither a heading nor a text
+  // in any row (a description column a list leaves empty), leave their room
+  // to the columns before them: the last one that shows something is as
+  // wide as what it shows, the list scrolling sideways if need be.
+  auto blank = [&](int column) {
+    if (!model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString().trimmed().isEmpty())
+      return false;
+    for (int row = 0; row < model_->rowCount(); ++row)
+      if (!model_->index(row, column).data(Qt::DisplayRole).toString().trimmed().isEmpty())
+        return false;
+    return true;
+  };
+  int shown = columns;
+  while (shown > 1 && model_->rowCount() > 0 && blank(shown - 1))
+    --shown;
   // Each time from the format's widths, so the columns come out the same
   // however often, and whenever, the list is fitted.
   int used = 0;
-  for (int i = 0; i < columns; ++i)
+  for (int i = 0; i < shown; ++i)
     used += formatWidths_[i];
   int room = table_->viewport()->width() - used;
   QHeaderView* header = table_->horizontalHeader();
@@ -490,7 +505,12 @@ void ListView::fitColumns() {
       room -= heading - width;
       width = heading;
     }
-    if (wanted > width && room > 0) {
+    if (i >= shown) {
+      width = header->minimumSectionSize();
+    } else if (wanted > width && i + 1 == shown) {
+      room -= wanted - width;
+      width = wanted;
+    } else if (wanted > width && room > 0) {
       const int more = std::min(wanted - width, room);
       width += more;
       room -= more;
@@ -500,6 +520,9 @@ void ListView::fitColumns() {
     if (heading > width)
       cut.push_back(i);
   }
+  // A last column that shows nothing takes only the room left, if any.
+  if (shown < columns && table_->columnWidth(columns - 1) != header->minimumSectionSize())
+    table_->setColumnWidth(columns - 1, header->minimumSectionSize());
   // A heading over a group of columns shows whole too: the group's last
   // column takes what it lacks.
   for (const auto& group : static_cast<GroupedHeader*>(header)->groups()) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "platform/classlib/core/BrowseEIPManager.h"
@@ -40,6 +41,9 @@ namespace {
 
 constexpr const char* kReadFailed = "No se pudo leer la lista.";
 constexpr const char* kFilterFailed = "El filtro de la lista no es válido.";
+
+// Set by startNextAtCurrent, taken by the next browse's Init on the thread.
+thread_local bool startNext = false;
 
 bool isNumeric(const data::Field& field) {
   switch (field.kind()) {
@@ -91,6 +95,8 @@ struct BrowseClass::Impl {
   /// The primary's buffer as the caller left it, kept while the list is
   /// open to choose a row for a form's lookup.
   std::optional<std::vector<runtime::Value>> callersRow;
+  /// The primary buffer as Init found it, for StartAtCurrent.
+  std::optional<std::vector<runtime::Value>> startRow;
   std::vector<Order> orders;
   int current = 0;
   std::string sqlFilter;
@@ -130,6 +136,27 @@ struct BrowseClass::Impl {
     if (!control || rows.empty())
       return 0;
     return std::clamp(control->choice(), 1, static_cast<int>(rows.size()));
+  }
+
+  /// The first field of the current order that no range fixes: what
+  /// places a row of the buffer in the list; nullptr when none.
+  const data::Field* placeField() const {
+    if (current == 0)
+      return nullptr;
+    const Order& order = orders[static_cast<std::size_t>(current) - 1];
+    std::vector<const data::Field*> fields;
+    if (order.key)
+      for (const data::KeyPart& part : order.key->parts())
+        fields.push_back(part.field);
+    else
+      fields.push_back(order.field);
+    for (const data::Field* field : fields) {
+      const bool ranged = std::any_of(order.ranges.begin(), order.ranges.end(),
+                                      [&](const Range& range) { return range.field == field; });
+      if (!ranged)
+        return field;
+    }
+    return nullptr;
   }
 
   std::string primaryKeyText() const {
@@ -435,10 +462,46 @@ void BrowseClass::Init(int listControl, runtime::Queue& queue, std::string_view 
     for (const data::Field* field : primary.buffer().fields())
       b.callersRow->push_back(field->toValue());
   }
+  if (std::exchange(startNext, false))
+    StartAtCurrent = true;
+  b.startRow.reset();
+  if (StartAtCurrent) {
+    b.startRow.emplace();
+    for (const data::Field* field : primary.buffer().fields())
+      b.startRow->push_back(field->toValue());
+  }
   if (!view.isOpen())
     view.open();
   b.popup.Init();
   manager.AddItem(*this);
+}
+
+void BrowseClass::startNextAtCurrent(bool start) { startNext = start; }
+
+bool BrowseClass::showStartRow() {
+  Impl& b = *impl_;
+  if (!b.startRow)
+    return false;
+  // What the window's opening left in the buffer gives way to the row the
+  // caller left there.
+  std::vector<runtime::Value> row = *std::exchange(b.startRow, std::nullopt);
+  const auto& fields = b.primary->buffer().fields();
+  for (std::size_t i = 0; i < fields.size() && i < row.size(); ++i)
+    fields[i]->setValue(row[i]);
+  const std::string wanted = b.primaryKeyText();
+  const data::Field* place = b.placeField();
+  if (!place)
+    return false;
+  data::ViewPage page = b.view->locate(*place, place->toValue(), b.pageSize());
+  if (!page.ok() || page.rows.empty())
+    return false;
+  b.showLocated(page);
+  for (std::size_t i = 0; i < b.rowKeys.size(); ++i)
+    if (b.rowKeys[i] == wanted) {
+      b.select(static_cast<int>(i) + 1);
+      return true;
+    }
+  return false;
 }
 
 int BrowseClass::AddSortOrder(const data::Key& key, bool descending) {
@@ -531,9 +594,11 @@ Byte BrowseClass::SetSort(int order, bool force) {
   if (order < 1 || order > static_cast<int>(b.orders.size()))
     return 0;
   if (order != b.current) {
+    const bool first = b.current == 0;
     b.applyOrder(order);
     b.captureRanges();
-    b.readFirst();
+    if (!(first && StartAtCurrent && showStartRow()))
+      b.readFirst();
     return 1;
   }
   if (force) {
@@ -689,23 +754,7 @@ void BrowseClass::ResetFromBuffer() {
     // the saved row's values back.
     b.primary->buffer().assign(*saved);
   }
-  const Impl::Order& order = b.orders[b.current - 1];
-  // The first field of the order that no range fixes places the row.
-  const data::Field* place = nullptr;
-  std::vector<const data::Field*> fields;
-  if (order.key)
-    for (const data::KeyPart& part : order.key->parts())
-      fields.push_back(part.field);
-  else
-    fields.push_back(order.field);
-  for (const data::Field* field : fields) {
-    bool ranged = std::any_of(order.ranges.begin(), order.ranges.end(),
-                              [&](const Impl::Range& range) { return range.field == field; });
-    if (!ranged) {
-      place = field;
-      break;
-    }
-  }
+  const data::Field* place = b.placeField();
   if (!place) {
     ResetQueue(true);
     return;

@@ -98,6 +98,15 @@ public:
   bool ValidateRows = false;
   /// Rows per page; 0 takes it from the list's height.
   int PageSize = 0;
+  /// The list opens on the row the primary file's buffer holds as the
+  /// browse is initialised (found as after a change, by the order's first
+  /// field and the primary key), selected, rather than on its first page;
+  /// on the first page when the list does not hold that row.
+  bool StartAtCurrent = false;
+  /// The next browse initialised on this thread starts at current: for a
+  /// caller that opens a picker again after working on the row it chose
+  /// there, so that the picker comes back on that row. Asked once.
+  static void startNextAtCurrent(bool start = true);
 
   /// `positionField` names the queue field that keeps each row's place in
   /// the view (the VIEWPOSITION of the suite's queues).
@@ -243,6 +252,10 @@ public:
   struct Impl;
 
 private:
+  /// Shows the row kept for StartAtCurrent, selected; false when the list
+  /// does not hold it.
+  bool showStartRow();
+
   std::unique_ptr<Impl> impl_;
 };
 

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/classlib/core/BrowseClass.h"
 #include "platform/classlib/core/WindowManager.h"
+#include "platform/data/dict/FileManager.h"
 #include "platform/classlib/core/tests/CoreFixture.h"
 #include "platform/data/files/testing/PruebaPaisesRecord.h"
 #include "platform/data/files/testing/PruebaTelTiposRecord.h"
@@ -354,6 +356,46 @@ TEST_F(BrowseTest, ScrollingPastThePageReadsTheNextRows) {
     user.press("&Elegir");
     user.waitReturn();
     EXPECT_EQ(chosen, "60");
+  }
+}
+
+// A browse asked to start at current opens on the row its buffer holds,
+// selected, wherever its order puts it (item 30 is the 31st by
+// description, beyond the first page); a row the list does not hold (an
+// inactive item under a filter of the active ones) leaves it on its first
+// page; only the next browse of the thread is asked.
+TEST_F(BrowseTest, AListAskedToStartAtCurrentOpensOnTheBufferedRow) {
+  struct Case {
+    const char* name;
+    bool asked;
+    std::string filter;
+    std::string firstShown;
+    std::string chosen;
+  } cases[] = {
+      {"asked", true, "", "30", "30"},
+      {"asked, the row filtered out", true, "CIT:Activo = 1", "59", "59"},
+      {"not asked", false, "", "60", "60"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScriptedUser user;
+    std::string chosen;
+    user.call([&] {
+      data::FileManager& items = data::FileManager::of(CORE_ITEMS);
+      items.useFile();
+      CIT.Id = 30;
+      EXPECT_EQ(items.tryFetch(CIT.PorId), data::ErrorCode::NoError);
+      if (c.asked)
+        BrowseClass::startNextAtCurrent();
+      data::GlobalRequest = 4;
+      ItemPicker({.filter = c.filter});
+      chosen = std::to_string(CIT.Id.get());
+    });
+    user.waitWindow("Elegir Item");
+    EXPECT_EQ(user.cell(1, 1), c.firstShown);
+    user.press("&Elegir");
+    user.waitReturn();
+    EXPECT_EQ(chosen, c.chosen);
   }
 }
 
