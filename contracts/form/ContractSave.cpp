@@ -301,7 +301,13 @@ Byte ContractForm::deleteContract() {
   const data::BoundValues contract{data::BoundValue(runtime::Long(CONT.Id_Contrato.get()))};
   for (const char* statement :
        {"DELETE FROM Clientes_Hist WHERE Id_Contrato = ?", "DELETE FROM Contratos_Prod_Horarios WHERE Id_Contrato = ?",
-        "DELETE FROM Contratos_Prod WHERE Id_Contrato = ?", "DELETE FROM CRM_Turnos WHERE Id_Contrato = ?"})
+        "DELETE FROM Contratos_Prod WHERE Id_Contrato = ?", "DELETE FROM CRM_Turnos WHERE Id_Contrato = ?",
+        // Its service programmes, with their slots, are the contract's own
+        // too, as are its extra-field rows.
+        "DELETE FROM Contratos_Prod_Programas_Hor WHERE Id_Cpp IN "
+        "(SELECT Id_Cpp FROM Contratos_Prod_Programas WHERE Id_Contrato = ?)",
+        "DELETE FROM Contratos_Prod_Programas WHERE Id_Contrato = ?",
+        "DELETE FROM Contratos_XCampos WHERE Id_Contrato = ?"})
     if (data::SQL.EXEC(statement, contract) != 0)
       return fail(data::traceEngineFailure("No se pudo borrar el registro.", data::SQL.errorText()));
   data::FileManager& contracts = data::FileManager::of(dictionary::CONTRATOS);

@@ -546,8 +546,9 @@ void MainFrame::follow() {
         // its key): in a dock, each is given room and brought into sight.
         // (A list on a tab shows as its tab is chosen: that is not it.)
         std::vector<int> shown;
-        auto onTab = [&](const runtime::ControlSnapshot& control) {
-          for (const runtime::ControlSnapshot* up = snapshot->find(control.parent); up; up = snapshot->find(up->parent))
+        const auto& now = *snapshot;
+        auto onTab = [&now](const runtime::ControlSnapshot& control) {
+          for (const runtime::ControlSnapshot* up = now.find(control.parent); up; up = now.find(up->parent))
             if (up->kind == runtime::ControlKind::Tab) return true;
           return false;
         };

@@ -1,5 +1,7 @@
 #include "platform/host/HostScenario.h"
 
+#include <chrono>
+#include <cstdlib>
 #include <iostream>
 #include <utility>
 
@@ -17,6 +19,14 @@ int playScenario(const std::string& path, const runtime::ExportTable& exports,
                  std::function<void()> beforeStep) {
   runtime::ScenarioOptions options;
   options.exports = &exports;
+  // A desk that keeps a message open while another program works (`until
+  // file`) may be given longer than the usual bound for its answer.
+  if (const char* seconds = std::getenv("KANTOVA_ESPERA_RESPUESTA"); seconds != nullptr && *seconds != '\0') {
+    char* end = nullptr;
+    const long value = std::strtol(seconds, &end, 10);
+    if (*end == '\0' && value > 0 && value <= 600)
+      options.timeouts.answer = std::chrono::seconds(value);
+  }
   options.beforeStep = std::move(beforeStep);
   options.runSql = [](const std::string& statement, std::string& error) {
     try {

@@ -450,6 +450,33 @@ TEST_F(ContractFormTest, ADeleteTakesTheContractsRowsOrNothing) {
   user_.answer("OK");
   cancel();
   EXPECT_EQ(rowsOf(5), "1/1/2");
+
+  // A contract with a service programme goes with the programme and its
+  // slots: they are the contract's own.
+  db::Connection& c = db::ThreadConnection::get();
+  const long long added = highest_ + 1;
+  c.execute("INSERT INTO CONTRATOS (Id_Contrato, Descripcion, Id_Cliente, Id_Tipo_Con, Fecha_Alta, Fecha_Desde, "
+            "Activo) VALUES (?, 'Con programa', 4, 4, '2026-02-01 10:00:00', '2026-02-01 00:00:00', 1)",
+            {SqlValue::integer(added)});
+  c.execute("INSERT INTO CONTRATOS_PROD (Id_Contrato, Item, Id_Producto, Cantidad, Precio, Flag_Facturable, "
+            "Id_Prod_Familia_Sala) VALUES (?, 1, 'GIM-MES', 1, 0, 1, 0)",
+            {SqlValue::integer(added)});
+  c.execute("INSERT INTO CONTRATOS_PROD_PROGRAMAS (Id_Cpp, Id_Contrato, Id_Producto, Item, Cant_Servicios, Tipo, "
+            "Duracion, Nota) VALUES (901, ?, 'GIM-MES', 1, 8, 'S', 60, '')",
+            {SqlValue::integer(added)});
+  c.execute("INSERT INTO CONTRATOS_PROD_PROGRAMAS_HOR (Id_Cpp, Item, Lunes, Martes, Miercoles, Jueves, Viernes, "
+            "Sabado, Domingo, Desde, Hasta, Id_Mes_Tramo, Id_Vendedor, Nota) VALUES (901, 1, 1, 0, 0, 0, 0, 0, 0, "
+            "'2026-01-05 18:00:00', '2026-06-30 19:00:00', 1, 'V01', '')");
+  open(data::DeleteRecord, added);
+  user_.press("Aceptar");
+  EXPECT_FALSE(user_.messageShowing()) << user_.message().text;
+  EXPECT_EQ(response(), data::RequestCompleted);
+  EXPECT_EQ(query("SELECT (SELECT COUNT(*) FROM CONTRATOS WHERE Id_Contrato = ?) || '/' || "
+                  "(SELECT COUNT(*) FROM CONTRATOS_PROD WHERE Id_Contrato = ?) || '/' || "
+                  "(SELECT COUNT(*) FROM CONTRATOS_PROD_PROGRAMAS WHERE Id_Cpp = 901) || '/' || "
+                  "(SELECT COUNT(*) FROM CONTRATOS_PROD_PROGRAMAS_HOR WHERE Id_Cpp = 901) FROM RDB$DATABASE",
+                  {SqlValue::integer(added), SqlValue::integer(added)}),
+            "0/0/0/0");
 }
 
 // Contracts 41 and 42 of client 4 name its account 2. The means chosen

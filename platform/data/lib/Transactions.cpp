@@ -82,6 +82,7 @@ runtime::Byte TRANS_CERRAR(std::optional<runtime::Byte> failed) {
   if (depth == 0) return 1;
   const bool rollBack = (failed && *failed != 0) || GLO.TRANSERRORCODE != 0;
   --depth;
+  runtime::Byte result = 1;
   try {
     db::Connection& connection = db::ThreadConnection::get();
     if (depth > 0) {
@@ -92,22 +93,21 @@ runtime::Byte TRANS_CERRAR(std::optional<runtime::Byte> failed) {
     }
     if (rollBack) {
       connection.rollback();
-      tellHeldNotices();
-      return 1;
+    } else {
+      connection.commit();
+      result = 0;
     }
-    connection.commit();
-    tellHeldNotices();
-    return 0;
   } catch (const std::exception& error) {
     // A failed commit has already been rolled back by the connection; a
     // failed savepoint step leaves the outer levels to decide, flagged.
     flagFailure("No se pudo cerrar la transacción.", error);
-    if (depth == 0) {
-      rollBackQuietly();
-      tellHeldNotices();
-    }
-    return 1;
+    if (depth > 0) return 1;
+    rollBackQuietly();
   }
+  // Told once the transaction's outcome is settled: whatever the person's
+  // answer brings about cannot make a commit read as failed.
+  tellHeldNotices();
+  return result;
 }
 
 int transactionDepth() { return depth; }

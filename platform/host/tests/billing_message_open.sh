@@ -109,7 +109,10 @@ for round in $(seq 1 "$ROUNDS"); do
   (
     cd "$work/deskA"
     status=0
-    timeout 120 "$HOST" --db "$target" --scenario "$work/a.scn" > "$work/deskA.log" 2>&1 || status=$?
+    # Its message stays open while B works: its answer may wait as long as
+    # the file it waits for, not the usual ten seconds.
+    KANTOVA_ESPERA_RESPUESTA=60 timeout 120 "$HOST" --db "$target" --scenario "$work/a.scn" \
+      > "$work/deskA.log" 2>&1 || status=$?
     echo "$status" > "$work/deskA.status"
   ) &
   desk_a=$!

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -55,8 +57,17 @@ void tellHeldNotices() {
   // Taken out first: a notice told while these are shown is not among them.
   std::vector<MessageRequest> told;
   told.swap(heldNotices);
-  for (MessageRequest& request : told)
-    show(request);
+  for (std::size_t next = 0; next < told.size(); ++next) {
+    try {
+      show(told[next]);
+    } catch (...) {
+      // What the failure cut short is still to be told, before anything
+      // held since.
+      heldNotices.insert(heldNotices.begin(), std::make_move_iterator(told.begin() + std::ptrdiff_t(next) + 1),
+                         std::make_move_iterator(told.end()));
+      throw;
+    }
+  }
 }
 
 bool noticesHeld() { return !heldNotices.empty(); }

@@ -256,6 +256,9 @@ TEST_F(ScenarioRunnerTest, UntilFileKeepsAMessageShowingUntilAnotherProgramIsDon
       std::filesystem::temp_directory_path() / ("kantova-until-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
   options_.folder = folder.string();
+  // The message waits for its answer as long as the file may take, however
+  // late the other program's thread is scheduled.
+  options_.timeouts.answer = std::chrono::seconds(30);
   std::thread other([folder] {
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     std::ofstream(folder / "listo") << "hecho\n";
