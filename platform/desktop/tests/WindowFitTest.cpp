@@ -23,6 +23,7 @@
 
 #include "platform/desktop/tests/DesktopFixture.h"
 #include "platform/runtime/window/Event.h"
+#include "platform/runtime/window/Threads.h"
 
 namespace kantova::desktop {
 namespace {
@@ -190,14 +191,14 @@ TEST_F(WindowFitTest, TheReportWindowOpensCascadedOrCentred) {
   auto* under = qobject_cast<QMdiSubWindow*>(picker->parentWidget());
   ASSERT_NE(under, nullptr);
   ASSERT_TRUE(settle([&] { return under->isVisible(); }));
-  // The report asks where it goes with a menu: the person leaves it.
-  auto* person = new QTimer(frame_.get());
-  QObject::connect(person, &QTimer::timeout, [] {
-    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
-  });
-  person->start(20);
-  ASSERT_TRUE(frame_->startExport("REPORTE:RPT@Fsb"));
-  WindowView* report = waitView("Reporte");
+  // The report asks where it goes with a menu: the person takes "Texto".
+  // It opens with its id on a thread of its own, as the menu tree opens it.
+  chooseInMenus("Texto");
+  const auto* entry = exports_->find("REPORTE:RPT@Fsb");
+  ASSERT_NE(entry, nullptr);
+  runtime::Threads::start([entry](const std::vector<std::string>&) { entry->function({"RPT_PRECIOS_PROVEEDORES"}); },
+                          {}, 25000);
+  WindowView* report = waitView("Reporte:Rpt");
   ASSERT_NE(report, nullptr);
   auto* sub = qobject_cast<QMdiSubWindow*>(report->parentWidget());
   ASSERT_NE(sub, nullptr);
