@@ -253,8 +253,8 @@ TEST_F(ShellDrawingTest, TwoBarsAtOneEdgeStandSideBySide) {
   ASSERT_NE(erp, nullptr);
   QDockWidget* first = dockOf(erp);
   ASSERT_NE(first, nullptr);
-  ASSERT_TRUE(settle([&] { return first->isVisible(); }));
-  // The ERP bar keeps the width it had alone.
+  // The ERP bar keeps the width it had alone, once it has its first size.
+  ASSERT_TRUE(settle([&] { return first->isVisible() && first->property(kDockFittedProperty).toBool(); }));
   const int alone = first->width();
   ASSERT_TRUE(frame_->startExport("NAVEGACION:BARRA@F"));
   opened_.push_back("Navegacion:Ventana");
@@ -263,7 +263,9 @@ TEST_F(ShellDrawingTest, TwoBarsAtOneEdgeStandSideBySide) {
   ASSERT_NE(edition, nullptr);
   QDockWidget* second = dockOf(edition);
   ASSERT_NE(second, nullptr);
-  EXPECT_TRUE(settle([&] { return first->isVisible() && second->isVisible(); }));
+  EXPECT_TRUE(settle([&] {
+    return first->isVisible() && second->isVisible() && second->property(kDockFittedProperty).toBool();
+  }));
   EXPECT_EQ(frame_->dockWidgetArea(second), frame_->dockWidgetArea(first));
   EXPECT_FALSE(first->geometry().intersects(second->geometry()));
   EXPECT_EQ(first->geometry().top(), second->geometry().top()) << "the bars stand one under the other";
