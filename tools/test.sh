@@ -13,9 +13,9 @@ start=$(date +%s)
 
 phase() { echo "== $1 (at $(( $(date +%s) - start )) s)"; }
 
-# Every test of a build tree: those labelled "waiting" (the shares of the
-# desktop's program, which mostly wait for a person's pace and the toolkit's
-# turns) all at once, beside the others, which run as many at once as there
+# Every test of a build tree: those labelled "waiting" (the desktop's
+# program, which mostly waits for a person's pace and the toolkit's turns)
+# all at once, beside the others, which run as many at once as there
 # are processors. The waiting ones' report follows the others'.
 run_tests() {
   local tree="$1" waiting_log waiting_pid waiting_status=0

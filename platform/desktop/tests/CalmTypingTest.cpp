@@ -19,8 +19,8 @@
 namespace kantova::desktop {
 namespace {
 
-// Each pace is a case of its own: the slowest takes more than a minute of
-// waiting, and the program's cases run in shares side by side.
+// Each pace is a case of its own: a fault at one pace leaves the others
+// tried, and the slowest, more than a minute of waiting, can run apart.
 class CalmTypingTest : public DesktopFixture, public ::testing::WithParamInterface<int> {
 protected:
   static QString focusedUse() {
