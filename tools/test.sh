@@ -13,6 +13,23 @@ start=$(date +%s)
 
 phase() { echo "== $1 (at $(( $(date +%s) - start )) s)"; }
 
+# Every test of a build tree: those labelled "waiting" (the desktop's
+# program, which mostly waits for a person's pace and the toolkit's turns)
+# all at once, beside the others, which run as many at once as there
+# are processors. The waiting ones' report follows the others'.
+run_tests() {
+  local tree="$1" waiting_log waiting_pid waiting_status=0
+  waiting_log="$(mktemp)"
+  ctest --test-dir "$tree" --output-on-failure -L waiting -j 16 >"$waiting_log" 2>&1 &
+  waiting_pid=$!
+  local status=0
+  ctest --test-dir "$tree" --output-on-failure -LE waiting -j "$JOBS" || status=$?
+  wait "$waiting_pid" || waiting_status=$?
+  cat "$waiting_log"
+  rm -f "$waiting_log"
+  [ "$status" -eq 0 ] && [ "$waiting_status" -eq 0 ]
+}
+
 phase "build"
 # Every build here treats a warning as an error. The benchmark programs are
 # not built: no check runs them (their support libraries and tests are).
@@ -20,7 +37,7 @@ phase "build"
 bash tools/build.sh build/release -DCMAKE_BUILD_TYPE=Release -DKANTOVA_WERROR=ON -DKANTOVA_BENCH_PROGRAMS=OFF \
   -DKANTOVA_LINKER=lld
 phase "tests"
-ctest --test-dir build/release --output-on-failure -j "$JOBS"
+run_tests build/release
 
 phase "scenarios"
 # The scenarios play side by side, as many at once as there are processors.
@@ -82,7 +99,7 @@ phase "sanitizer tests"
 # The suppressions name functions, so the reports must be symbolised: clang's
 # runtime needs llvm-symbolizer, which is not on the path of every machine.
 ASAN_SYMBOLIZER_PATH=/usr/lib/llvm-14/bin/llvm-symbolizer \
-  ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=use_tls=0:suppressions="$ROOT/tools/lsan.supp" ctest --test-dir build/asan --output-on-failure -j "$JOBS"
+  ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=use_tls=0:suppressions="$ROOT/tools/lsan.supp" run_tests build/asan
 
 if [ -f tools/fuzz.sh ]; then
   phase "fuzz"

@@ -398,9 +398,11 @@ TEST_F(KeysAndFocusTest, TheKeyboardShowsWhereTheRuntimeHasTheFocus) {
     std::function<void()> open;
     const char* opening;
     std::vector<Step> steps;
-    // What is typed once the steps are done, and where it must show.
+    // What is typed once the steps are done, where it must show, and where
+    // the Tab that accepts it takes the keyboard.
     const char* typed;
     const char* typedInto;
+    const char* typedThen;
     std::function<void(WindowView*)> close;
   } cases[] = {
       {"Contrato:Facturar",
@@ -416,6 +418,7 @@ TEST_F(KeysAndFocusTest, TheKeyboardShowsWhereTheRuntimeHasTheFocus) {
         {Qt::Key_Backtab, "?Loc:FechaCbte"}},
        "05/12/2026",
        "?Loc:FechaCbte",
+       "?Calendar",
        [&](WindowView* billing) {
          // Shift+Tab back over the type's entry and its lookup button wraps
          // to "&Cancelar", the last control; Enter presses it.
@@ -436,6 +439,7 @@ TEST_F(KeysAndFocusTest, TheKeyboardShowsWhereTheRuntimeHasTheFocus) {
         {Qt::Key_Backtab, "?LOC:ID_ESTADO_CBTE"}},
        "2",
        "?LOC:ID_ESTADO_CBTE",
+       "?BuscarEstado",
        [&](WindowView* state) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }},
       {"Ficha del Contrato",
        [&] {
@@ -452,6 +456,7 @@ TEST_F(KeysAndFocusTest, TheKeyboardShowsWhereTheRuntimeHasTheFocus) {
        {{Qt::Key_Tab, "?CallLookupTipo"}, {Qt::Key_Tab, "?CalendarDesde"}, {Qt::Key_Backtab, "?CallLookupTipo"}},
        nullptr,
        nullptr,
+       nullptr,
        [&](WindowView* form) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }},
       // The same form opened to change the contract, right after: it opens
       // where its own runtime says, not where the one only shown did.
@@ -459,6 +464,7 @@ TEST_F(KeysAndFocusTest, TheKeyboardShowsWhereTheRuntimeHasTheFocus) {
        [&] { click(waitView("Contratos:Cli"), "Cambiar"); },
        "?CONT:Activo",
        {{Qt::Key_Tab, "?CONT:Flag_Renov_Auto"}, {Qt::Key_Backtab, "?CONT:Activo"}},
+       nullptr,
        nullptr,
        nullptr,
        [&](WindowView* form) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }},
@@ -485,10 +491,13 @@ TEST_F(KeysAndFocusTest, TheKeyboardShowsWhereTheRuntimeHasTheFocus) {
       entry->selectAll();
       QTest::keyClicks(entry, c.typed, Qt::NoModifier, 50);
       QTest::keyClick(entry, Qt::Key_Tab);
+      // The keyboard has moved on too: a key pressed while the Tab is on its
+      // way would start from the entry.
       EXPECT_TRUE(settle([&] {
         return actions_.idle() &&
-               QString::fromStdString(view->snapshot().find(c.typedInto)->contents).trimmed() == c.typed;
-      })) << view->snapshot().find(c.typedInto)->contents;
+               QString::fromStdString(view->snapshot().find(c.typedInto)->contents).trimmed() == c.typed &&
+               shownAt(view, c.typedThen);
+      })) << view->snapshot().find(c.typedInto)->contents << "; " << whereShown(view);
     }
     c.close(view);
     EXPECT_TRUE(settle([&] { return frame_->view(c.window) == nullptr; })) << whereShown(view);

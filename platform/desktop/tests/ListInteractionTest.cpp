@@ -330,7 +330,13 @@ TEST_F(ListInteractionTest, AClickOnAnotherWindowMakesItTheCurrentOne) {
     auto window = runtime::Runtime::currentWindow();
     return window ? window->procedure : std::string();
   };
-  ASSERT_TRUE(settle([&] { return current() == "Tab_Paises:Elegir"; }));
+  // The frame has brought the new current window to the front: a click
+  // before that would land on a window the frame still takes as current.
+  const auto inFront = [](WindowView* view) {
+    auto* sub = qobject_cast<QMdiSubWindow*>(view->parentWidget());
+    return sub && sub->mdiArea() && sub->mdiArea()->activeSubWindow() == sub;
+  };
+  ASSERT_TRUE(settle([&] { return current() == "Tab_Paises:Elegir" && inFront(other); }));
   // Each click lands on the window's list, which every picker shows whatever
   // tab it remembered.
   for (WindowView* view : {phones, other, phones}) {
@@ -338,7 +344,7 @@ TEST_F(ListInteractionTest, AClickOnAnotherWindowMakesItTheCurrentOne) {
     SCOPED_TRACE(procedure);
     QTableView* table = listIn(view)->table();
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_TRUE(settle([&] { return current() == procedure; })) << "actual: " << current();
+    EXPECT_TRUE(settle([&] { return current() == procedure && inFront(view); })) << "actual: " << current();
     // The choice holds: the frame does not bring the other window back.
     QTest::qWait(100);
     EXPECT_EQ(current(), procedure);

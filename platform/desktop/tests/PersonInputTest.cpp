@@ -203,7 +203,13 @@ TEST_F(PersonInputTest, ANumberTypedAfterAClickReplacesTheShownOne) {
     auto* other = child<QLineEdit>(form, "?PROV:DESCRIPCION");
     QTest::mouseClick(other, Qt::LeftButton, {}, QPoint(4, other->height() / 2));
     if (*step.kept) {
-      EXPECT_TRUE(settle([&] { return actions_.idle() && shown() == step.kept; })) << shown();
+      // The runtime took the value and the keyboard went where the click
+      // sent it, in the runtime as on the screen: the next click on the
+      // rate must not meet a focus change still on its way.
+      const int description = form->snapshot().find("?PROV:DESCRIPCION")->number;
+      EXPECT_TRUE(settle([&] {
+        return actions_.idle() && shown() == step.kept && other->hasFocus() && form->snapshot().focus == description;
+      })) << shown();
     }
     EXPECT_TRUE(settle([&] { return actions_.idle() && rate->text().trimmed().toStdString() == shown(); }))
         << rate->text().toStdString() << " / " << shown();

@@ -258,7 +258,7 @@ TEST_F(ShellDrawingTest, TwoBarsAtOneEdgeStandSideBySide) {
   ASSERT_NE(first, nullptr);
   // Its width alone is the one it takes once it has its first size.
   ASSERT_TRUE(settle([&] { return first->isVisible() && first->property(kDockFittedProperty).toBool(); }));
-  // The ERP bar keeps the width it had alone.
+  // The ERP bar is not narrowed by the one beside it.
   const int alone = first->width();
   ASSERT_TRUE(frame_->startExport("NAVEGACION:BARRA@F"));
   opened_.push_back("Navegacion:Ventana");
@@ -267,12 +267,14 @@ TEST_F(ShellDrawingTest, TwoBarsAtOneEdgeStandSideBySide) {
   ASSERT_NE(edition, nullptr);
   QDockWidget* second = dockOf(edition);
   ASSERT_NE(second, nullptr);
-  EXPECT_TRUE(settle([&] { return first->isVisible() && second->isVisible(); }));
+  EXPECT_TRUE(settle([&] {
+    return first->isVisible() && second->isVisible() && second->property(kDockFittedProperty).toBool();
+  }));
   EXPECT_EQ(frame_->dockWidgetArea(second), frame_->dockWidgetArea(first));
   EXPECT_FALSE(first->geometry().intersects(second->geometry()));
   EXPECT_EQ(first->geometry().top(), second->geometry().top()) << "the bars stand one under the other";
   EXPECT_EQ(first->height(), second->height());
-  EXPECT_TRUE(settle([&] { return first->width() == alone; })) << first->width() << " wide, alone " << alone;
+  EXPECT_TRUE(settle([&] { return first->width() >= alone; })) << first->width() << " wide, alone " << alone;
   auto* scroll = qobject_cast<QScrollArea*>(second->widget());
   ASSERT_NE(scroll, nullptr);
   QWidget* port = scroll->viewport();

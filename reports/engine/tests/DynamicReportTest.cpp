@@ -117,6 +117,30 @@ protected:
     return std::find(lines.begin(), lines.end(), line) != lines.end();
   }
 
+  /// A report of one band, "Comprobantes", that runs `query`, under the
+  /// sales group at `order`; its columns are the caller's to add.
+  void insertOneBandReport(const char* id, const char* description, int order, const std::string& query) {
+    user_.runOnHost([&] {
+      db::Connection& connection = db::ThreadConnection::get();
+      connection.execute(
+          "INSERT INTO TAB_REPORTES (Id_Reporte, Descripcion, Flag_Grupo, Tipo, Flag_Apaisado, Id_Reporte_Padre, "
+          "Orden) VALUES (?, ?, 0, 'Q', 0, 'VENTAS', ?)",
+          {db::SqlValue::text(id), db::SqlValue::text(description), db::SqlValue::integer(order)});
+      connection.execute(
+          "INSERT INTO TAB_REPORTES_BANDAS (Id_Reporte, Id_Banda, Descripcion, Consulta, Orden) "
+          "VALUES (?, 1, 'Comprobantes', ?, 1)",
+          {db::SqlValue::text(id), db::SqlValue::text(query)});
+    });
+  }
+  /// Removes a report `insertOneBandReport` made, with its columns.
+  void removeReport(const char* id) {
+    user_.runOnHost([&] {
+      db::Connection& connection = db::ThreadConnection::get();
+      for (const char* table : {"TAB_REPORTES_COL", "TAB_REPORTES_BANDAS", "TAB_REPORTES"})
+        connection.execute(std::string("DELETE FROM ") + table + " WHERE Id_Reporte = ?", {db::SqlValue::text(id)});
+    });
+  }
+
   fs::path temp_;
   std::string previousTemp_;
 };
@@ -340,16 +364,9 @@ class FilterKindsTest : public DynamicReportTest {
 
   void SetUp() override {
     DynamicReportTest::SetUp();
+    insertOneBandReport(kFiltered, "Filtros por clase", 90, "");
     user_.runOnHost([] {
       db::Connection& connection = db::ThreadConnection::get();
-      connection.execute(
-          "INSERT INTO TAB_REPORTES (Id_Reporte, Descripcion, Flag_Grupo, Tipo, Flag_Apaisado, Id_Reporte_Padre, "
-          "Orden) VALUES (?, 'Filtros por clase', 0, 'Q', 0, 'VENTAS', 90)",
-          {db::SqlValue::text(kFiltered)});
-      connection.execute(
-          "INSERT INTO TAB_REPORTES_BANDAS (Id_Reporte, Id_Banda, Descripcion, Consulta, Orden) "
-          "VALUES (?, 1, 'Comprobantes', '', 1)",
-          {db::SqlValue::text(kFiltered)});
       connection.execute(
           "INSERT INTO TAB_REPORTES_COL (Id_Reporte, Id_Banda, Id_Columna, Orden, Titulo, Alineacion, Pos_X, Pos_Y, "
           "Ancho, Alto, Formato, Total, Font_Nombre, Font_Tamanio, Font_Color, Font_Estilo, Flag_Visible) "
@@ -362,12 +379,9 @@ class FilterKindsTest : public DynamicReportTest {
     });
   }
   void TearDown() override {
+    removeReport(kFiltered);
     user_.runOnHost([] {
-      db::Connection& connection = db::ThreadConnection::get();
-      for (const char* table : {"TAB_REPORTES_COL", "TAB_REPORTES_BANDAS", "TAB_REPORTES"})
-        connection.execute(std::string("DELETE FROM ") + table + " WHERE Id_Reporte = ?",
-                           {db::SqlValue::text(kFiltered)});
-      connection.execute("DELETE FROM XCAMPOS WHERE ENTIDAD = 'RPT' AND ID_XCAMPO = 90");
+      db::ThreadConnection::get().execute("DELETE FROM XCAMPOS WHERE ENTIDAD = 'RPT' AND ID_XCAMPO = 90");
     });
     DynamicReportTest::TearDown();
   }
@@ -1284,21 +1298,15 @@ class PictureKindsTest : public DynamicReportTest {
 
   void SetUp() override {
     DynamicReportTest::SetUp();
+    insertOneBandReport(kPictured, "Mascaras por clase", 91,
+                        "SELECT CAST('2026-05-12' AS DATE), CAST('14:30:05' AS TIME), "
+                        "CAST('2025-12-31 09:05:00' AS TIMESTAMP), CAST('2025-12-31 09:05:00' AS TIMESTAMP), "
+                        "CAST(1234.5 AS NUMERIC(18,4)), CAST(0.000015 AS DOUBLE PRECISION) FROM RDB$DATABASE "
+                        "UNION ALL SELECT CAST('2025-11-03' AS DATE), CAST('08:00:00' AS TIME), "
+                        "CAST('2025-12-31 09:05:00' AS TIMESTAMP), CAST('2025-12-31 09:05:00' AS TIMESTAMP), "
+                        "CAST(-20 AS NUMERIC(18,4)), CAST(0.000015 AS DOUBLE PRECISION) FROM RDB$DATABASE");
     user_.runOnHost([] {
       db::Connection& connection = db::ThreadConnection::get();
-      connection.execute(
-          "INSERT INTO TAB_REPORTES (Id_Reporte, Descripcion, Flag_Grupo, Tipo, Flag_Apaisado, Id_Reporte_Padre, "
-          "Orden) VALUES (?, 'Mascaras por clase', 0, 'Q', 0, 'VENTAS', 91)",
-          {db::SqlValue::text(kPictured)});
-      connection.execute(
-          "INSERT INTO TAB_REPORTES_BANDAS (Id_Reporte, Id_Banda, Descripcion, Consulta, Orden) VALUES (?, 1, "
-          "'Comprobantes', 'SELECT CAST(''2026-05-12'' AS DATE), CAST(''14:30:05'' AS TIME), "
-          "CAST(''2025-12-31 09:05:00'' AS TIMESTAMP), CAST(''2025-12-31 09:05:00'' AS TIMESTAMP), "
-          "CAST(1234.5 AS NUMERIC(18,4)), CAST(0.000015 AS DOUBLE PRECISION) FROM RDB$DATABASE "
-          "UNION ALL SELECT CAST(''2025-11-03'' AS DATE), CAST(''08:00:00'' AS TIME), "
-          "CAST(''2025-12-31 09:05:00'' AS TIMESTAMP), CAST(''2025-12-31 09:05:00'' AS TIMESTAMP), "
-          "CAST(-20 AS NUMERIC(18,4)), CAST(0.000015 AS DOUBLE PRECISION) FROM RDB$DATABASE', 1)",
-          {db::SqlValue::text(kPictured)});
       // Title, picture, place and total of each column.
       const struct {
         const char* title;
@@ -1324,12 +1332,7 @@ class PictureKindsTest : public DynamicReportTest {
     });
   }
   void TearDown() override {
-    user_.runOnHost([] {
-      db::Connection& connection = db::ThreadConnection::get();
-      for (const char* table : {"TAB_REPORTES_COL", "TAB_REPORTES_BANDAS", "TAB_REPORTES"})
-        connection.execute(std::string("DELETE FROM ") + table + " WHERE Id_Reporte = ?",
-                           {db::SqlValue::text(kPictured)});
-    });
+    removeReport(kPictured);
     DynamicReportTest::TearDown();
   }
 
