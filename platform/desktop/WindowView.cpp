@@ -1054,9 +1054,11 @@ QWidget* WindowView::make(const ControlSnapshot& control, QWidget* parent) {
       };
       connect(edit, &QTextEdit::cursorPositionChanged, this, moved);
       connect(edit, &QTextEdit::selectionChanged, this, moved);
+      // Leaving it sends what was typed; the caret was told as it moved. A
+      // caret told again here could be one the runtime has moved since (a
+      // procedure placing it), and would undo that.
       edit->setOnLeave([this, number] {
         if (typingControl_ == number) flushTyping();
-        else sendCaret(number);
       });
       return edit;
     }
