@@ -66,15 +66,6 @@ protected:
     }
     return focusedUse() == use;
   }
-  static bool clickTab(WindowView* view, const QString& wanted) {
-    for (auto* sheet : view->findChildren<QTabWidget*>())
-      for (int i = 0; i < sheet->count(); ++i)
-        if (sheet->tabBar()->tabText(i).remove('&').trimmed() == wanted && sheet->tabBar()->isTabVisible(i)) {
-          QTest::mouseClick(sheet->tabBar(), Qt::LeftButton, {}, sheet->tabBar()->tabRect(i).center());
-          return true;
-        }
-    return false;
-  }
 };
 
 TEST_P(CalmTypingTest, WhatIsTypedAtAnyPaceIsWhatIsSaved) {

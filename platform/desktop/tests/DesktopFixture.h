@@ -22,6 +22,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStringList>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -271,6 +273,29 @@ protected:
     WindowView* view = nullptr;
     settle([&] { return (view = frame_->view(name)) != nullptr; });
     return view;
+  }
+
+  // The supplier price report, opened with its id on a thread of its own as
+  // the menu tree opens it; null when its window does not show.
+  WindowView* openPriceReport() {
+    const auto* entry = exports_->find("REPORTE:RPT@Fsb");
+    if (!entry)
+      return nullptr;
+    runtime::Threads::start([entry](const std::vector<std::string>&) { entry->function({"RPT_PRECIOS_PROVEEDORES"}); },
+                            {}, 25000);
+    return waitView("Reporte:Rpt");
+  }
+
+  // Clicks the tab of that caption (its "&" aside) on the window's sheets, as
+  // a person does; false while no such tab shows.
+  static bool clickTab(WindowView* view, const QString& wanted) {
+    for (auto* sheet : view->findChildren<QTabWidget*>())
+      for (int i = 0; i < sheet->count(); ++i)
+        if (sheet->tabBar()->tabText(i).remove('&').trimmed() == wanted && sheet->tabBar()->isTabVisible(i)) {
+          QTest::mouseClick(sheet->tabBar(), Qt::LeftButton, {}, sheet->tabBar()->tabRect(i).center());
+          return true;
+        }
+    return false;
   }
 
   // Starts an export on thread 1 with its arguments, as a menu item does.

@@ -40,17 +40,6 @@ protected:
     QCoreApplication::processEvents();
   }
 
-  // The tab of that caption, clicked as a person clicks it.
-  static bool clickTab(WindowView* view, const QString& wanted) {
-    for (auto* sheet : view->findChildren<QTabWidget*>())
-      for (int i = 0; i < sheet->count(); ++i)
-        if (sheet->tabBar()->tabText(i).remove('&').trimmed() == wanted && sheet->tabBar()->isTabVisible(i)) {
-          QTest::mouseClick(sheet->tabBar(), Qt::LeftButton, {}, sheet->tabBar()->tabRect(i).center());
-          return true;
-        }
-    return false;
-  }
-
   // The sheet of a picker's search tabs: the outermost one of the window.
   static QTabWidget* outerSheet(WindowView* view) {
     for (auto* sheet : view->findChildren<QTabWidget*>()) {

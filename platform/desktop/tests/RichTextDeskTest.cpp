@@ -193,15 +193,7 @@ TEST_F(RichTextDeskTest, TheHeaderEditorsToolsShowWholeAndThePaperIsChosen) {
   QCoreApplication::processEvents();
   int targets = 0;
   chooseInMenus("Texto", nullptr, &targets);
-  // The report opens with its id, on a thread of its own, as the tree opens it.
-  WindowView* report = nullptr;
-  {
-    const auto* entry = exports_->find("REPORTE:RPT@Fsb");
-    ASSERT_NE(entry, nullptr);
-    runtime::Threads::start([entry](const std::vector<std::string>&) { entry->function({"RPT_PRECIOS_PROVEEDORES"}); },
-                            {}, 25000);
-    report = waitView("Reporte:Rpt");
-  }
+  WindowView* report = openPriceReport();
   ASSERT_NE(report, nullptr) << "targets asked: " << targets;
   auto* sheet = report->findChild<QTabWidget*>();
   ASSERT_NE(sheet, nullptr);
@@ -261,11 +253,7 @@ TEST_F(RichTextDeskTest, EscInTheToolsShownByMoreClosesThemOnly) {
   frame_->resize(1366 - 260, 768 - 60);
   QCoreApplication::processEvents();
   chooseInMenus("Texto");
-  const auto* entry = exports_->find("REPORTE:RPT@Fsb");
-  ASSERT_NE(entry, nullptr);
-  runtime::Threads::start([entry](const std::vector<std::string>&) { entry->function({"RPT_PRECIOS_PROVEEDORES"}); },
-                          {}, 25000);
-  WindowView* report = waitView("Reporte:Rpt");
+  WindowView* report = openPriceReport();
   ASSERT_NE(report, nullptr);
   auto* sheet = report->findChild<QTabWidget*>();
   ASSERT_NE(sheet, nullptr);

@@ -194,11 +194,7 @@ TEST_F(WindowFitTest, TheReportWindowOpensCascadedOrCentred) {
   // The report asks where it goes with a menu: the person takes "Texto".
   // It opens with its id on a thread of its own, as the menu tree opens it.
   chooseInMenus("Texto");
-  const auto* entry = exports_->find("REPORTE:RPT@Fsb");
-  ASSERT_NE(entry, nullptr);
-  runtime::Threads::start([entry](const std::vector<std::string>&) { entry->function({"RPT_PRECIOS_PROVEEDORES"}); },
-                          {}, 25000);
-  WindowView* report = waitView("Reporte:Rpt");
+  WindowView* report = openPriceReport();
   ASSERT_NE(report, nullptr);
   auto* sub = qobject_cast<QMdiSubWindow*>(report->parentWidget());
   ASSERT_NE(sub, nullptr);

@@ -44,22 +44,8 @@ INSERT INTO CONTRATOS_PROD (Id_Prod_Familia_Sala, Id_Contrato, Item, Id_Producto
 COMMIT;
 SQL
 
-bill_scenario() {
-  cat <<SCN
-call CONTRATO:FACTURAR@FlUcUcsb $1 0 0
-window "Contrato:Facturar"
-press "Procesar"
-tab "Resultado"
-expect rows 1 ?List:Resultado
-expect value ?Loc:Estado "Proceso Terminado"
-press "&Salir"
-expect closed
-wait
-SCN
-}
-
 # Laura's fee is billed for the month before the rounds, by a desk alone.
-bill_scenario 41 > "$work/cuota.scn"
+desks_bill_scenario 41 > "$work/cuota.scn"
 (cd "$work" && "$HOST" --db "$template_target" --scenario "$work/cuota.scn" > "$work/cuota.log" 2>&1) || {
   cat "$work/cuota.log"; echo "FALLO: no se pudo facturar la cuota del mes"; exit 1; }
 sql_value() { isql "$1" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'; }
@@ -80,7 +66,7 @@ wait
 SCN
 
 case "$MODE" in
-factura) bill_scenario 45 > "$work/b.scn" ;;
+factura) desks_bill_scenario 45 > "$work/b.scn" ;;
 cliente)
   cat > "$work/b.scn" <<'SCN'
 call CLIENTES:CAMBIAR@Fsb "4"

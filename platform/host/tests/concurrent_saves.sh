@@ -70,19 +70,7 @@ expect closed
 wait
 SCN
     ;;
-  billing)
-    cat <<SCN
-call CONTRATO:FACTURAR@FlUcUcsb 9 0 0
-window "Contrato:Facturar"
-press "Procesar"
-tab "Resultado"
-expect rows 1 ?List:Resultado
-expect value ?Loc:Estado "Proceso Terminado"
-press "&Salir"
-expect closed
-wait
-SCN
-    ;;
+  billing) desks_bill_scenario 9 ;;
   *) echo "clase desconocida: $KIND"; exit 2 ;;
   esac
 }

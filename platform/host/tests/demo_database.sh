@@ -85,3 +85,19 @@ desks_play_at_once() {
   done
   for pid in "${pids[@]}"; do wait "$pid"; done
 }
+
+# A desk billing contract $1 alone through "Facturar / Remitir": one voucher
+# in its result list, and the window left with "&Salir".
+desks_bill_scenario() {
+  cat <<SCN
+call CONTRATO:FACTURAR@FlUcUcsb $1 0 0
+window "Contrato:Facturar"
+press "Procesar"
+tab "Resultado"
+expect rows 1 ?List:Resultado
+expect value ?Loc:Estado "Proceso Terminado"
+press "&Salir"
+expect closed
+wait
+SCN
+}
