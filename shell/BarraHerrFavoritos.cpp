@@ -1,6 +1,9 @@
 #include "shell/BarraHerrFavoritos.h"
 
+#include <algorithm>
+#include <limits>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "frame/services/DbgLog.h"
@@ -25,6 +28,7 @@
 #include "platform/runtime/window/Window.h"
 #include "platform/runtime/window/WindowDescription.h"
 #include "shell/BarraHerr.h"
+#include "shell/MenuTreeClass.h"
 
 namespace kantova::shell {
 
@@ -103,6 +107,62 @@ std::vector<Favourite> selectFavourites(db::Connection& connection, Short user, 
   return rows;
 }
 
+// A row's text as the navigation trees show it and a favourite primes its
+// description: without its first "&", and without the tab and shortcut.
+std::string shownText(const data::MenuEntry& row) {
+  return std::string(runtime::trim(MenuTreeClass::CutText(MenuTreeClass::StripAmpersand(row.Descripcion))));
+}
+
+// The control of the frame menu a favourite stands for now. A frame numbers
+// its menu in menu order, so a number kept from before the menu changed, or
+// from the other frame (the desktop numbers its menu bar apart from the
+// headless host's menu), may name another item or none. The kept number
+// counts while its item shows the favourite's description, or while no
+// single other item shows it (a favourite the person renamed); otherwise the
+// one item that shows the description stands in.
+Short menuControlOf(const std::vector<data::MenuEntry>& menu, const Favourite& favourite) {
+  const std::string description(runtime::trim(favourite.Descripcion));
+  if (favourite.Nro_Control == 0 || description.empty()) return favourite.Nro_Control;
+  const data::MenuEntry* match = nullptr;
+  int matches = 0;
+  for (const data::MenuEntry& row : menu) {
+    if (row.Tipo != data::MenuEntry::Item || shownText(row) != description) continue;
+    if (row.Nro_Control == favourite.Nro_Control) return favourite.Nro_Control;
+    match = &row;
+    ++matches;
+  }
+  if (matches != 1 || match->Nro_Control < std::numeric_limits<Short>::min() || match->Nro_Control > 0)
+    return favourite.Nro_Control;
+  return static_cast<Short>(match->Nro_Control);
+}
+
+// Each favourite's control as the frame menu numbers its item now.
+void resolveControls(std::vector<Favourite>& rows) {
+  const std::vector<data::MenuEntry> menu = data::Q_MENU.rows();
+  for (Favourite& row : rows) row.Nro_Control = menuControlOf(menu, row);
+}
+
+// Stores the control each favourite stands for now where it changed
+// (resolveControls), unless another favourite already holds it.
+void storeControls(db::Connection& connection, Short user, const std::string& system, std::vector<Favourite>& rows) {
+  std::set<Short> held;
+  for (const Favourite& row : rows) held.insert(row.Nro_Control);
+  const std::vector<Favourite> stored = rows;
+  resolveControls(rows);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const Short was = stored[i].Nro_Control;
+    const Short now = rows[i].Nro_Control;
+    if (now == was) continue;
+    if (!held.insert(now).second) {
+      rows[i].Nro_Control = was;
+      continue;
+    }
+    connection.execute(
+        "UPDATE BarraHerr_Usuarios SET Nro_Control = ? WHERE Id_Usuario = ? AND Sistema = ? AND Nro_Control = ?",
+        {SqlValue::integer(now), SqlValue::integer(user), SqlValue::text(system), SqlValue::integer(was)});
+  }
+}
+
 // Stores each favourite's position as its count from 1. Positions only move
 // down, in position order, so no row ever takes a position still held.
 void compact(db::Connection& connection, Short user, const std::string& system, std::vector<Favourite>& rows) {
@@ -149,11 +209,18 @@ bool inTransaction(Work&& work, Failure* failure = nullptr) {
   return false;
 }
 
-bool exists(Short user, const std::string& system, Short control) {
-  const db::SqlCell found = db::ThreadConnection::get().queryValue(
-      "SELECT COUNT(*) FROM BarraHerr_Usuarios WHERE Id_Usuario = ? AND Sistema = ? AND Nro_Control = ?",
-      {SqlValue::integer(user), SqlValue::text(system), SqlValue::integer(control)});
-  return found && *found != "0";
+// Whether a favourite of the user stands for menu control `control`, each
+// favourite's control stored as the frame menu numbers it now first;
+// nullopt when they could not be read (traced).
+std::optional<bool> exists(Short user, const std::string& system, Short control) {
+  bool found = false;
+  const bool read = inTransaction([&](db::Connection& connection) {
+    std::vector<Favourite> rows = selectFavourites(connection, user, system);
+    storeControls(connection, user, system, rows);
+    found = std::any_of(rows.begin(), rows.end(), [control](const Favourite& f) { return f.Nro_Control == control; });
+  });
+  if (!read) return std::nullopt;
+  return found;
 }
 
 Long favouriteCount(Short user, const std::string& system) {
@@ -203,7 +270,9 @@ bool toolbarInUse() {
 }
 
 std::vector<Favourite> readFavourites() {
-  return selectFavourites(db::ThreadConnection::get(), currentUser(), currentSystem());
+  std::vector<Favourite> rows = selectFavourites(db::ThreadConnection::get(), currentUser(), currentSystem());
+  resolveControls(rows);
+  return rows;
 }
 
 void setFavouritesWindow(runtime::Window* window) { favouritesWindow = window; }
@@ -227,6 +296,7 @@ void BARRAHERR_LEER(Long n, Long control) {
   std::vector<Favourite> rows;
   const bool read = inTransaction([&](db::Connection& connection) {
     rows = selectFavourites(connection, user, system);
+    storeControls(connection, user, system, rows);
     compact(connection, user, system, rows);
   });
   if (!read) {
@@ -280,7 +350,12 @@ void BarraHerr_Agregar(Short control, std::string_view caption) {
   const Short user = currentUser();
   const std::string system = currentSystem();
   sendConnectionSettings();
-  if (exists(user, system, control)) {
+  const std::optional<bool> added = exists(user, system, control);
+  if (!added) {
+    runtime::message("Ocurrio un error al leer la barra de herramientas.", "Error", runtime::MessageIcon::Error);
+    return;
+  }
+  if (*added) {
     runtime::message("Item ya agregado a la barra de herramientas.", "Error", runtime::MessageIcon::Error);
     afterAdd();
     return;
@@ -330,7 +405,10 @@ void BARRAHERR_BORRAR(Short control) {
   const Short user = currentUser();
   const std::string system = currentSystem();
   sendConnectionSettings();
-  if (!exists(user, system, control)) {
+  const std::optional<bool> held = exists(user, system, control);
+  if (!held) {
+    runtime::message("Ocurrio un error al borrar el item.", "Error", runtime::MessageIcon::Error);
+  } else if (!*held) {
     runtime::message("EL item seleccionado no existe en la barra de herramientas.", "Error",
                      runtime::MessageIcon::Error);
   } else if (!inTransaction([&](db::Connection& connection) {

@@ -38,6 +38,7 @@
 #include "platform/data/lib/SecurityClass.h"
 #include "platform/desktop/ActionQueue.h"
 #include "platform/desktop/ControlLook.h"
+#include "platform/host/HostFrameMenu.h"
 #include "platform/desktop/ListView.h"
 #include "platform/desktop/SuiteMenus.h"
 #include "platform/desktop/WindowView.h"
@@ -282,12 +283,19 @@ void MainFrame::watch() {
 void MainFrame::buildSuiteMenus() {
   // The areas as the current user may see them; read once, on the thread
   // that opened the database.
-  std::vector<SuiteMenuArea> areas;
   std::string error;
   // A failure stays in the status bar: the menus a person expects are missing.
-  if (!readSuiteMenus(data::Security.userId(), data::GETXSYS("DB", "DB"), areas, error))
+  if (!readSuiteMenus(data::Security.userId(), data::GETXSYS("DB", "DB"), areas_, error))
     statusBar()->addWidget(new QLabel(QString::fromStdString(error), statusBar()));
-  addSuiteMenus(menus_, areas, [this](long number) { runSuiteMenuItem(exports_, number); });
+  addSuiteMenus(menus_, areas_, [this](long number) { runSuiteMenuItem(exports_, number); });
+}
+
+void MainFrame::openFrame(const std::string& program) {
+  host::setFrameGlobals(program);
+  SuiteFrameMenu menu = suiteFrameMenu(areas_);
+  host::installFrameMenu(std::move(menu.rows), [this, items = std::move(menu.items)](runtime::Long control) {
+    if (auto item = items.find(control); item != items.end()) runSuiteMenuItem(exports_, item->second);
+  });
 }
 
 void MainFrame::buildFileMenu() {

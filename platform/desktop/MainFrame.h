@@ -10,6 +10,8 @@
 #include <QMainWindow>
 #include <QString>
 
+#include "platform/desktop/SuiteMenus.h"
+
 class QCloseEvent;
 class QDockWidget;
 class QLineEdit;
@@ -71,6 +73,13 @@ public:
   /// GlobalRequest 0 and the arguments its signature takes empty or 0;
   /// false when there is no such export.
   bool startExport(const std::string& name);
+  /// Makes this frame the suite's host frame for `program` (the edition the
+  /// navigation windows read their modules from): the frame's globals, and
+  /// its menu bar's area menus published in Q:MENU (suiteFrameMenu), so the
+  /// navigation trees, the module buttons and the menu search offer what the
+  /// menu bar offers, and thread 1 runs a chosen item as the menu bar runs
+  /// it. host::closeHostFrame takes the menu down again.
+  void openFrame(const std::string& program);
   /// Opens what a person finds with the suite: the ERP navigation bar and
   /// the quick-access toolbar with the user's favourites.
   void openShell();
@@ -115,6 +124,7 @@ protected:
 
 private:
   void buildFileMenu();
+  /// Adds the area menus the current user may use, kept in areas_.
   void buildSuiteMenus();
   void buildProcedures();
   void buildHelpMenu();
@@ -167,6 +177,8 @@ private:
   ActionQueue& actions_;
   QMdiArea* area_ = nullptr;
   QMenuBar* menus_ = nullptr;
+  /// The area menus the menu bar shows.
+  std::vector<SuiteMenuArea> areas_;
   QMenu* viewMenu_ = nullptr;  ///< "Ver": the docked tool windows, shown or closed.
   /// The entry of "Ver" for each docked tool window the frame has shown, by
   /// its procedure: it stays when the window closes, and opens it again.

@@ -1,7 +1,9 @@
 #include "platform/desktop/SuiteMenus.h"
 
 #include <cctype>
+#include <cstdint>
 #include <iostream>
+#include <limits>
 #include <map>
 
 #include <QAction>
@@ -121,6 +123,53 @@ void addSuiteMenus(QMenuBar* bar, const std::vector<SuiteMenuArea>& areas, const
       QObject::connect(into->addAction(caption), &QAction::triggered, bar, [run, number] { run(number); });
     }
   }
+}
+
+SuiteFrameMenu suiteFrameMenu(const std::vector<SuiteMenuArea>& areas) {
+  using data::MenuEntry;
+  constexpr runtime::Long kLastControl = std::numeric_limits<std::int16_t>::min();
+  SuiteFrameMenu menu;
+  runtime::Long next = kFirstSuiteControl;
+  std::size_t left = 0;
+  auto add = [&](runtime::Long parent, std::string text, runtime::Long type) -> runtime::Long {
+    if (next < kLastControl) {
+      ++left;
+      return 0;
+    }
+    menu.rows.push_back(MenuEntry{next, parent, std::move(text), type, 0, 0});
+    return next--;
+  };
+  for (const SuiteMenuArea& area : areas) {
+    const runtime::Long top = add(-1, "&" + area.caption, MenuEntry::Menu);
+    // The menu each level's rows hang from; a row followed by deeper ones
+    // opens the next level, as in the menu bar.
+    std::map<int, runtime::Long> open{{1, top}};
+    for (std::size_t i = 0; i < area.rows.size(); ++i) {
+      const SuiteMenuRow& row = area.rows[i];
+      runtime::Long parent = top;
+      for (int level = row.level; level >= 1; --level)
+        if (auto found = open.find(level); found != open.end()) {
+          parent = found->second;
+          break;
+        }
+      if (parent == 0) continue;  // its menu was left out
+      if (row.separator) {
+        add(parent, "", MenuEntry::Item);
+        continue;
+      }
+      const bool heads = i + 1 < area.rows.size() && area.rows[i + 1].level > row.level;
+      const runtime::Long control = add(parent, "&" + row.caption, heads ? MenuEntry::Menu : MenuEntry::Item);
+      if (heads) {
+        open.erase(open.upper_bound(row.level), open.end());
+        open[row.level + 1] = control;
+      } else if (control != 0) {
+        menu.items[control] = row.number;
+      }
+    }
+  }
+  if (left > 0)
+    std::cerr << "kantova-desktop: " << left << " filas del menú quedan fuera de la navegación\n";
+  return menu;
 }
 
 void runSuiteMenuItem(const runtime::ExportTable& exports, long number) {

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
+
+#include "platform/data/lib/MenuQueue.h"
 
 class QMenuBar;
 
@@ -41,6 +44,26 @@ bool readSuiteMenus(long user, const std::string& database, std::vector<SuiteMen
 /// by deeper rows is a submenu, a separator a line. Choosing an item calls
 /// `run` with its number.
 void addSuiteMenus(QMenuBar* bar, const std::vector<SuiteMenuArea>& areas, const std::function<void(long)>& run);
+
+/// The control number the frame gives the first row of its menu bar in
+/// Q:MENU, the next rows numbers below it in menu order: below the headless
+/// host's own frame menu's numbers, so that a control kept from one frame (a
+/// favourite) never names an item of the other.
+inline constexpr runtime::Long kFirstSuiteControl = -1001;
+
+/// The area menus as the frame publishes them in Q:MENU for the windows that
+/// show or search its menu (the navigation bars, the ribbon, the menu
+/// search): each area a top-level menu, a row followed by deeper rows a
+/// menu, a separator an item without text, every other row an item; texts
+/// as the menu bar shows them, numbered from kFirstSuiteControl downwards.
+struct SuiteFrameMenu {
+  std::vector<data::MenuEntry> rows;
+  /// The menu table's number of each item, by its control.
+  std::map<runtime::Long, long> items;
+};
+/// Numbers stop where a favourite can keep them (16 bits): rows beyond are
+/// left out, and told on standard error.
+SuiteFrameMenu suiteFrameMenu(const std::vector<SuiteMenuArea>& areas);
 
 /// Runs an item of the menu table as the area menus do: on a thread of its
 /// own, the library and procedure the table names for it are looked up and

@@ -152,10 +152,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   kantova::host::endStartReads();
-  // The frame the suite's windows expect, as the headless host makes it: the
-  // navigation bar, the ribbon and the favourites read its menu from Q:MENU
-  // and have thread 1 run its items.
-  kantova::host::openHostFrame(*table, options.edition.empty() ? std::string(argv[0]) : options.edition);
+  const std::string program = options.edition.empty() ? std::string(argv[0]) : options.edition;
   int status = 0;
   bool ended = true;
   {
@@ -164,6 +161,10 @@ int main(int argc, char** argv) {
       // The scenario's runner plays the person (and owns thread 1) on a
       // thread of its own; the frame only shows what its windows publish.
       kantova::desktop::MainFrame frame(*table, nullptr, actions, options.development);
+      // The frame the suite's windows expect: the navigation bar, the ribbon
+      // and the favourites read its menu bar from Q:MENU and have thread 1
+      // run its items.
+      frame.openFrame(program);
       frame.setScreenshotFolder(screenshots);
       frame.show();
       std::thread player([&] {
@@ -182,6 +183,7 @@ int main(int argc, char** argv) {
     } else {
       auto host = std::make_unique<kantova::runtime::HostThread>();
       kantova::desktop::MainFrame frame(*table, host.get(), actions, options.development);
+      frame.openFrame(program);
       auto previous = kantova::runtime::Runtime::setDriver(
           std::make_shared<kantova::desktop::DesktopDriver>(&frame));
       // A stop signal ends the main window's loop; the windows then close

@@ -90,16 +90,9 @@ const HostMenuRow* rowOf(int control) {
   return nullptr;
 }
 
-bool isItemAccept(const runtime::Event& event) {
-  return event.code == runtime::EventCode::Accepted && event.control < -1 && rowOf(event.control) != nullptr;
-}
-
 void runItem(const runtime::ExportTable& exports, int control) {
   const HostMenuRow* row = rowOf(control);
   if (!row || !row->exportName) return;
-  // What Q:MENU says now counts: a window may have disabled or hidden it.
-  const std::optional<MenuEntry> published = data::Q_MENU.find(control);
-  if (!published || published->Deshabilitado != 0 || published->Oculto == 1) return;
   const runtime::ExportEntry* entry = exports.find(row->exportName);
   if (!entry) {
     std::cerr << "kantova-host: no existe la exportación " << row->exportName << '\n';
@@ -223,14 +216,31 @@ const std::vector<HostMenuRow>& hostFrameMenu() {
   return rows;
 }
 
+void installFrameMenu(std::vector<MenuEntry> rows, std::function<void(runtime::Long control)> run) {
+  // The frame takes the accept of its own controls only, known here: what
+  // Q:MENU says of them is read when one runs, on thread 1.
+  std::set<runtime::Long> controls;
+  for (const MenuEntry& row : rows) controls.insert(row.Nro_Control);
+  data::Q_MENU.publish(std::move(rows));
+  runtime::FrameHandler handler;
+  handler.takes = [controls = std::move(controls)](const runtime::Event& event) {
+    return event.code == runtime::EventCode::Accepted && event.control < -1 && controls.contains(event.control);
+  };
+  handler.run = [run = std::move(run)](const runtime::Event& event) {
+    // What Q:MENU says now counts: a window may have disabled or hidden it.
+    const std::optional<MenuEntry> published = data::Q_MENU.find(event.control);
+    if (!published || published->Tipo != MenuEntry::Item || published->Deshabilitado != 0 ||
+        published->Oculto == 1)
+      return;
+    run(event.control);
+  };
+  runtime::Threads::setFrameHandler(std::move(handler));
+}
+
 void installHostFrameMenu(const runtime::ExportTable& exports) {
   std::vector<MenuEntry> published;
   for (const HostMenuRow& row : hostFrameMenu()) published.push_back(row.entry);
-  data::Q_MENU.publish(std::move(published));
-  runtime::FrameHandler handler;
-  handler.takes = isItemAccept;
-  handler.run = [&exports](const runtime::Event& event) { runItem(exports, event.control); };
-  runtime::Threads::setFrameHandler(std::move(handler));
+  installFrameMenu(std::move(published), [&exports](runtime::Long control) { runItem(exports, control); });
 }
 
 void removeHostFrameMenu() {
@@ -250,11 +260,15 @@ void applyMenuRights(runtime::Long user, const std::string& database) {
   });
 }
 
-void openHostFrame(const runtime::ExportTable& exports, const std::string& program) {
+void setFrameGlobals(const std::string& program) {
   data::GLO.SISTEMA = "KANTOVA";
   data::GLO.PROGRAMA = program;
   data::GLO.MAIN_TAM_ALTO = kHostFrameHeight;
   data::GLO.MAIN_TAM_ANCHO = kHostFrameWidth;
+}
+
+void openHostFrame(const runtime::ExportTable& exports, const std::string& program) {
+  setFrameGlobals(program);
   installHostFrameMenu(exports);
   applyMenuRights(data::Security.userId(), data::GETXSYS("DB", "DB"));
 }

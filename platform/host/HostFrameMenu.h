@@ -24,13 +24,16 @@ struct HostMenuRow {
 /// "Con&figuración") and "&Tablas", numbered from -2 downwards in menu order.
 const std::vector<HostMenuRow>& hostFrameMenu();
 
-/// Publishes the frame menu in Q:MENU and makes thread 1 run its items: the
-/// accept event of an item's control posted to thread 1 starts the item's
-/// export from `exports` on a new thread, as the frame's menu does when the
-/// person chooses it; the accept of a menu, a separator, a disabled or a
-/// hidden item runs nothing. Other events posted to thread 1, such as 521
-/// (the favourites changed), stay the windows' of thread 1: a toolbar
-/// running there reads its favourites again. `exports` must outlive the
+/// Publishes `rows` as the frame menu in Q:MENU and makes thread 1 run its
+/// items: the accept event of one of its controls posted to thread 1 calls
+/// `run` with the control, as the frame's menu does when the person chooses
+/// the item, unless Q:MENU now shows it hidden or disabled; the accept of a
+/// menu or a separator runs nothing. Other events posted to thread 1, such
+/// as 521 (the favourites changed), stay the windows' of thread 1: a toolbar
+/// running there reads its favourites again.
+void installFrameMenu(std::vector<data::MenuEntry> rows, std::function<void(runtime::Long control)> run);
+/// Installs the host's own frame menu (installFrameMenu): an item starts its
+/// export from `exports` on a new thread. `exports` must outlive the
 /// handler.
 void installHostFrameMenu(const runtime::ExportTable& exports);
 /// Removes the handler and empties Q:MENU.
@@ -56,13 +59,16 @@ void applyMenuRights(runtime::Long user, const std::string& database);
 inline constexpr int kHostFrameHeight = 480;
 inline constexpr int kHostFrameWidth = 680;
 
-/// Makes the frame what the suite's windows expect of their host, for the
-/// headless host and the desktop alike: the system the favourites of the
-/// quick-access toolbar belong to (GLO:SISTEMA), the program name the
-/// navigation windows read the edition from (GLO:PROGRAMA), the frame's size
-/// they place themselves by, and the frame menu published in Q:MENU whose
-/// items thread 1 runs (installHostFrameMenu), as the current user may use
-/// it (applyMenuRights). `exports` must outlive the frame.
+/// Gives the frame's globals what the suite's windows expect of their host,
+/// for the headless host and the desktop alike: the system the favourites
+/// of the quick-access toolbar belong to (GLO:SISTEMA), the program name the
+/// navigation windows read the edition from (GLO:PROGRAMA) and the frame's
+/// size they place themselves by. The frame publishes its menu itself.
+void setFrameGlobals(const std::string& program);
+/// The headless host's frame: its globals (setFrameGlobals) and its own
+/// frame menu published in Q:MENU, whose items thread 1 runs
+/// (installHostFrameMenu), as the current user may use it
+/// (applyMenuRights). `exports` must outlive the frame.
 void openHostFrame(const runtime::ExportTable& exports, const std::string& program);
 /// Takes the frame menu down again (removeHostFrameMenu).
 void closeHostFrame();

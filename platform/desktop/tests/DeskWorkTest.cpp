@@ -33,6 +33,7 @@
 #include "platform/data/dict/Field.h"
 #include "platform/data/dict/FileRegistry.h"
 #include "platform/data/lib/Globals.h"
+#include "platform/data/lib/MenuQueue.h"
 #include "platform/data/lib/OpenWindows.h"
 #include "platform/db/ThreadConnection.h"
 #include "platform/desktop/tests/DesktopFixture.h"
@@ -342,7 +343,7 @@ TEST_F(DeskWorkTest, TheFirstKeysAfterAMessageBoxReachTheWindow) {
   std::string error;
   ASSERT_TRUE(host::logInHostUser("", error)) << error;
   // Closed however the test ends: the next test's frame starts without it.
-  HostFrame hostFrame(*exports_);
+  HostFrame hostFrame(*frame_);
   WindowView* toolbar = nullptr;
   QLineEdit* search = nullptr;
   openMenuSearch(toolbar, search);
@@ -387,7 +388,7 @@ TEST_F(DeskWorkTest, TheMenuSearchFindsWhatTheMenuBarShows) {
   std::string error;
   ASSERT_TRUE(host::logInHostUser("", error)) << error;
   // Closed however the test ends: the next test's frame starts without it.
-  HostFrame hostFrame(*exports_);
+  HostFrame hostFrame(*frame_);
   WindowView* toolbar = nullptr;
   QLineEdit* search = nullptr;
   openMenuSearch(toolbar, search);
@@ -721,4 +722,65 @@ TEST_F(DeskWorkTest, SalirClosesTheMainWindow) {
 }
 
 }  // namespace
+// A favourite runs the item it was saved for, though the menu it was saved
+// from numbered its items otherwise: one saved from the headless host's
+// menu ("Estados de clientes", -3 there), one saved under the number the
+// menu bar now gives another item ("Tipos de documento" under the number of
+// "Provincias"), and one the person renamed ("Mis países" under the number
+// of "Países"). Each of the toolbar's buttons opens its item's picker, and
+// the number the menu bar gives the item is stored.
+TEST_F(DeskWorkTest, AFavouriteRunsTheItemItWasSavedFor) {
+  std::string error;
+  ASSERT_TRUE(host::logInHostUser("", error)) << error;
+  HostFrame hostFrame(*frame_);
+  // The favourites of a system of the test's own, apart from the demo's.
+  struct SystemBack {
+    ~SystemBack() { data::GLO.SISTEMA = "KANTOVA"; }
+  } back;
+  data::GLO.SISTEMA = "PRUEBA";
+  auto controlOf = [](const std::string& text) -> int {
+    for (const data::MenuEntry& row : data::Q_MENU.rows())
+      if (row.Tipo == data::MenuEntry::Item && QString::fromStdString(row.Descripcion).remove('&') == text.c_str())
+        return static_cast<int>(row.Nro_Control);
+    return 0;
+  };
+  struct Case {
+    int stored;
+    const char* description;
+    const char* item;
+    const char* picker;
+  };
+  const Case cases[] = {
+      {-3, "Estados de clientes", "Estados de clientes", "Clientes_Estados:Elegir"},
+      {controlOf("Provincias"), "Tipos de documento", "Tipos de documento", "Documentos_Tipos:Elegir"},
+      {controlOf("Países"), "Mis países", "Países", "Tab_Paises:Elegir"},
+  };
+  execute("DELETE FROM BarraHerr_Usuarios WHERE Sistema = 'PRUEBA'");
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    ASSERT_NE(cases[i].stored, 0) << cases[i].description;
+    execute("INSERT INTO BarraHerr_Usuarios (Id_Usuario, Sistema, Nro_Control, Pos, Descripcion) VALUES (-1, "
+            "'PRUEBA', " + std::to_string(cases[i].stored) + ", " + std::to_string(i + 1) + ", '" +
+            cases[i].description + "')");
+  }
+  ASSERT_TRUE(frame_->startExport("BARRAHERR@F"));
+  WindowView* toolbar = waitView("Accesos Rápidos");
+  ASSERT_NE(toolbar, nullptr);
+  ASSERT_TRUE(settle([&] { return clickTab(toolbar, "Favoritos"); }));
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(c.description);
+    click(toolbar, c.description);
+    WindowView* picker = waitView(c.picker);
+    ASSERT_NE(picker, nullptr);
+    closeWithEsc(picker);
+    ASSERT_TRUE(settle([&] { return frame_->view(c.picker) == nullptr; }));
+    EXPECT_EQ(query("SELECT Nro_Control FROM BarraHerr_Usuarios WHERE Sistema = 'PRUEBA' AND Pos = " +
+                    std::to_string(i + 1)),
+              std::to_string(controlOf(c.item)));
+  }
+  clickOn(child<QPushButton>(toolbar, "?CERRAR"));
+  EXPECT_TRUE(settle([&] { return frame_->view("Accesos Rápidos") == nullptr; }));
+  execute("DELETE FROM BarraHerr_Usuarios WHERE Sistema = 'PRUEBA'");
+}
+
 }  // namespace kantova::desktop

@@ -424,7 +424,7 @@ protected:
 
   // The host's frame, open while this lives, closed however the test ends.
   struct HostFrame {
-    explicit HostFrame(const runtime::ExportTable& exports) { host::openHostFrame(exports, "test_desktop"); }
+    explicit HostFrame(MainFrame& frame) { frame.openFrame("test_desktop"); }
     ~HostFrame() { host::closeHostFrame(); }
     HostFrame(const HostFrame&) = delete;
     HostFrame& operator=(const HostFrame&) = delete;
@@ -489,7 +489,7 @@ protected:
   void openDocks() {
     std::string error;
     ASSERT_TRUE(host::logInHostUser("", error)) << error;
-    host::openHostFrame(*exports_, "test_desktop");
+    frame_->openFrame("test_desktop");
     frame_->openShell();
     ASSERT_NE(waitView("NavBarra:Erp"), nullptr);
     ASSERT_NE(waitView("Accesos Rápidos"), nullptr);

@@ -586,7 +586,7 @@ TEST_F(DesktopFrontTest, TheShellOpensWithTheNavigationBarAndTheToolbar) {
   };
   std::string error;
   ASSERT_TRUE(host::logInHostUser("", error)) << error;
-  host::openHostFrame(*exports_, "test_desktop");
+  frame_->openFrame("test_desktop");
   frame_->openShell();
 
   WindowView* bar = waitView("NavBarra:Erp");

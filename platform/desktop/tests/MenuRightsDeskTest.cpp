@@ -76,7 +76,7 @@ TEST_F(CashierMenuBarTest, TheMenuBarOffersTheFrontDeskOnly) {
 // lists the menu table holds for others.
 TEST_F(CashierMenuBarTest, TheMenuSearchOffersWhatHisMenuBarOffers) {
   // Closed however the test ends: the next test's frame starts without it.
-  HostFrame hostFrame(*exports_);
+  HostFrame hostFrame(*frame_);
   WindowView* toolbar = nullptr;
   QLineEdit* search = nullptr;
   openMenuSearch(toolbar, search);

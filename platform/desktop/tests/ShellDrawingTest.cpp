@@ -69,7 +69,7 @@ class ShellDrawingTest : public DesktopFixture {
                    const std::string& program) {
     std::string error;
     EXPECT_TRUE(host::logInHostUser("", error)) << error;
-    host::openHostFrame(*exports_, program);
+    frame_->openFrame(program);
     EXPECT_TRUE(frame_->startExport(exportName)) << exportName;
     opened_.push_back(name);
     return waitView(name);
@@ -168,16 +168,17 @@ TEST_F(ShellDrawingTest, EveryToolOfAToolBarCanBeReached) {
 
 // The navigation bar of the ERP edition, started under the edition's name,
 // shows its "Módulos:" group whole inside the bar with the eight module
-// buttons, captioned in the menu's order, its arrows and close box inside
-// the bar too; a module button opens that module's tree.
+// buttons, captioned in the menu bar's order, its arrows and close box
+// inside the bar too; a module button opens the tree of that menu of the
+// menu bar, with the items the menu bar offers.
 TEST_F(ShellDrawingTest, TheEditionsBarShowsItsModuleButtons) {
   WindowView* bar = open("NAVEGACION:BARRA@F", "Navegacion:Barra", "QueltoERP");
   ASSERT_NE(bar, nullptr);
   opened_.push_back("Navegacion:Ventana");
   QWidget* group = shown(bar, "?GROUP1");
   ASSERT_NE(group, nullptr);
-  const QStringList expected{"Clientes",     "Ventas", "Compras",   "Tesorería",
-                             "Stock",        "Contabilidad", "Logística", "Configuración"};
+  const QStringList expected{"Configuración", "Ventas",       "Clientes", "Compras",
+                             "Tesorería",     "Contabilidad", "Stock",    "Logística"};
   QStringList captions;
   ASSERT_TRUE(settle([&] {
     captions.clear();
@@ -208,13 +209,20 @@ TEST_F(ShellDrawingTest, TheEditionsBarShowsItsModuleButtons) {
   ASSERT_NE(module, nullptr);
   // A person clicks the button's caption (a radio takes a click on its
   // mark and caption only).
-  QWidget* compras = shown(bar, "?B3");
+  QWidget* compras = shown(bar, "?B4");
   ASSERT_NE(compras, nullptr);
   QTest::mouseClick(compras, Qt::LeftButton, {}, QPoint(8, compras->height() / 2));
-  EXPECT_TRUE(settle([&] {
+  auto treeRows = [&] {
     WindowView* now = frame_->view("Navegacion:Ventana");
     const runtime::ControlSnapshot* tree = now ? now->snapshot().find("?ARBOL") : nullptr;
-    return tree && tree->cells.size() == 2 && unpadded(tree->cells[1][0]) == "Proveedores";
+    std::string rows;
+    if (tree)
+      for (const auto& row : tree->cells) rows += (row.empty() ? std::string() : unpadded(row[0])) + "|";
+    return rows;
+  };
+  EXPECT_TRUE(settle([&] {
+    return treeRows().starts_with("Compras|Proveedores|Tipos de proveedor|-") &&
+           treeRows().ends_with("|Retenciones|Tipos de retención|");
   })) << "the tree of Compras never showed: " << [&] {
     WindowView* now = frame_->view("Navegacion:Ventana");
     const runtime::ControlSnapshot* tree = now ? now->snapshot().find("?ARBOL") : nullptr;
