@@ -161,10 +161,9 @@ int main(int argc, char** argv) {
       // The scenario's runner plays the person (and owns thread 1) on a
       // thread of its own; the frame only shows what its windows publish.
       kantova::desktop::MainFrame frame(*table, nullptr, actions, options.development);
-      // The frame the suite's windows expect: the navigation bar, the ribbon
-      // and the favourites read its menu bar from Q:MENU and have thread 1
-      // run its items.
-      frame.openFrame(program);
+      // The runner is the host here: its frame menu is the headless host's,
+      // the one a scenario names, whose items thread 1 runs.
+      kantova::host::openHostFrame(*table, program);
       frame.setScreenshotFolder(screenshots);
       frame.show();
       std::thread player([&] {
@@ -183,6 +182,9 @@ int main(int argc, char** argv) {
     } else {
       auto host = std::make_unique<kantova::runtime::HostThread>();
       kantova::desktop::MainFrame frame(*table, host.get(), actions, options.development);
+      // The frame the suite's windows expect: the navigation bar, the ribbon
+      // and the favourites read its menu bar from Q:MENU and have thread 1
+      // run its items.
       frame.openFrame(program);
       auto previous = kantova::runtime::Runtime::setDriver(
           std::make_shared<kantova::desktop::DesktopDriver>(&frame));
