@@ -602,7 +602,12 @@ TEST_F(ShellDrawingTest, AStoredLayoutNeverCutsTheBarsButtons) {
     QFile::remove(file);
     QDockWidget* bar = openBar();
     ASSERT_NE(bar, nullptr);
-    const int fitted = bar->width();
+    // Its width without the scroll bar a busy start may have shown for a
+    // moment, before the frame took its whole height.
+    auto* scroll = qobject_cast<QScrollArea*>(bar->widget());
+    ASSERT_NE(scroll, nullptr);
+    const int fitted =
+        bar->width() - (scroll->verticalScrollBar()->isVisible() ? scroll->verticalScrollBar()->width() : 0);
     ASSERT_TRUE(cut(bar).isEmpty()) << cut(bar).toStdString();
     frame_->resizeDocks({bar}, {fitted / 2}, Qt::Horizontal);
     ASSERT_TRUE(settle([&] { return bar->width() < fitted * 3 / 4 && !cut(bar).isEmpty(); })) << bar->width();
