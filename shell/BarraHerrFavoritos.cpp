@@ -1,9 +1,7 @@
 #include "shell/BarraHerrFavoritos.h"
 
-#include <algorithm>
 #include <limits>
 #include <optional>
-#include <set>
 #include <string>
 
 #include "frame/services/DbgLog.h"
@@ -107,60 +105,39 @@ std::vector<Favourite> selectFavourites(db::Connection& connection, Short user, 
   return rows;
 }
 
-// A row's text as the navigation trees show it and a favourite primes its
-// description: without its first "&", and without the tab and shortcut.
-std::string shownText(const data::MenuEntry& row) {
-  return std::string(runtime::trim(MenuTreeClass::CutText(MenuTreeClass::StripAmpersand(row.Descripcion))));
+// A row's text as a favourite primes its description from the menu
+// trees: without its first "&" nor the tab and shortcut, cut to the
+// description's width.
+std::string describedAs(const data::MenuEntry& row) {
+  const std::string shown = MenuTreeClass::CutText(MenuTreeClass::StripAmpersand(row.Descripcion));
+  return std::string(runtime::trim(favouriteDescription(shown)));
 }
 
 // The control of the frame menu a favourite stands for now. A frame numbers
 // its menu in menu order, so a number kept from before the menu changed, or
 // from the other frame (the desktop numbers its menu bar apart from the
 // headless host's menu), may name another item or none. The kept number
-// counts while its item shows the favourite's description, or while no
-// single other item shows it (a favourite the person renamed); otherwise the
-// one item that shows the description stands in.
+// counts while its item shows the favourite's description; otherwise the
+// first item in menu order that shows it stands in (items of one caption
+// run one procedure); where none does (a favourite the person renamed), the
+// kept number counts.
 Short menuControlOf(const std::vector<data::MenuEntry>& menu, const Favourite& favourite) {
   const std::string description(runtime::trim(favourite.Descripcion));
   if (favourite.Nro_Control == 0 || description.empty()) return favourite.Nro_Control;
-  const data::MenuEntry* match = nullptr;
-  int matches = 0;
+  const data::MenuEntry* first = nullptr;
   for (const data::MenuEntry& row : menu) {
-    if (row.Tipo != data::MenuEntry::Item || shownText(row) != description) continue;
+    if (row.Tipo != data::MenuEntry::Item || describedAs(row) != description) continue;
     if (row.Nro_Control == favourite.Nro_Control) return favourite.Nro_Control;
-    match = &row;
-    ++matches;
+    if (!first && row.Nro_Control < 0 && row.Nro_Control >= std::numeric_limits<Short>::min()) first = &row;
   }
-  if (matches != 1 || match->Nro_Control < std::numeric_limits<Short>::min() || match->Nro_Control > 0)
-    return favourite.Nro_Control;
-  return static_cast<Short>(match->Nro_Control);
+  return first ? static_cast<Short>(first->Nro_Control) : favourite.Nro_Control;
 }
 
-// Each favourite's control as the frame menu numbers its item now.
+// Each favourite's control as the frame menu numbers its item now. Only
+// read: the stored numbers stay as they were saved.
 void resolveControls(std::vector<Favourite>& rows) {
   const std::vector<data::MenuEntry> menu = data::Q_MENU.rows();
   for (Favourite& row : rows) row.Nro_Control = menuControlOf(menu, row);
-}
-
-// Stores the control each favourite stands for now where it changed
-// (resolveControls), unless another favourite already holds it.
-void storeControls(db::Connection& connection, Short user, const std::string& system, std::vector<Favourite>& rows) {
-  std::set<Short> held;
-  for (const Favourite& row : rows) held.insert(row.Nro_Control);
-  const std::vector<Favourite> stored = rows;
-  resolveControls(rows);
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    const Short was = stored[i].Nro_Control;
-    const Short now = rows[i].Nro_Control;
-    if (now == was) continue;
-    if (!held.insert(now).second) {
-      rows[i].Nro_Control = was;
-      continue;
-    }
-    connection.execute(
-        "UPDATE BarraHerr_Usuarios SET Nro_Control = ? WHERE Id_Usuario = ? AND Sistema = ? AND Nro_Control = ?",
-        {SqlValue::integer(now), SqlValue::integer(user), SqlValue::text(system), SqlValue::integer(was)});
-  }
 }
 
 // Stores each favourite's position as its count from 1. Positions only move
@@ -209,18 +186,20 @@ bool inTransaction(Work&& work, Failure* failure = nullptr) {
   return false;
 }
 
-// Whether a favourite of the user stands for menu control `control`, each
-// favourite's control stored as the frame menu numbers it now first;
-// nullopt when they could not be read (traced).
-std::optional<bool> exists(Short user, const std::string& system, Short control) {
-  bool found = false;
-  const bool read = inTransaction([&](db::Connection& connection) {
-    std::vector<Favourite> rows = selectFavourites(connection, user, system);
-    storeControls(connection, user, system, rows);
-    found = std::any_of(rows.begin(), rows.end(), [control](const Favourite& f) { return f.Nro_Control == control; });
-  });
-  if (!read) return std::nullopt;
-  return found;
+// The number stored for the user's favourite that stands for menu control
+// `control` now (resolveControls), 0 when none does; nullopt when the
+// favourites could not be read (traced).
+std::optional<Short> storedFor(Short user, const std::string& system, Short control) {
+  try {
+    const std::vector<Favourite> rows = selectFavourites(db::ThreadConnection::get(), user, system);
+    const std::vector<data::MenuEntry> menu = data::Q_MENU.rows();
+    for (const Favourite& row : rows)
+      if (menuControlOf(menu, row) == control) return row.Nro_Control;
+    return Short{0};
+  } catch (const db::DbError& error) {
+    frame::Dbg_Log(std::string("Barra de herramientas: ") + error.what());
+    return std::nullopt;
+  }
 }
 
 Long favouriteCount(Short user, const std::string& system) {
@@ -296,7 +275,6 @@ void BARRAHERR_LEER(Long n, Long control) {
   std::vector<Favourite> rows;
   const bool read = inTransaction([&](db::Connection& connection) {
     rows = selectFavourites(connection, user, system);
-    storeControls(connection, user, system, rows);
     compact(connection, user, system, rows);
   });
   if (!read) {
@@ -313,9 +291,13 @@ void BARRAHERR_LEER(Long n, Long control) {
     button->setText(description);
     button->setTip("Ctrl + Alt + " + std::to_string(n) + " = " + description);
     button->setHidden(false);
-    // The host's menu says whether its item may run now.
-    const std::optional<data::MenuEntry> item = data::Q_MENU.find(row.Nro_Control);
-    button->setDisabled(item && (item->Oculto == 1 || item->Deshabilitado != 0));
+    // The frame's menu says whether its item may run now; a favourite whose
+    // item the menu has no more runs nothing.
+    std::vector<Favourite> shown{row};
+    resolveControls(shown);
+    const std::optional<data::MenuEntry> item = data::Q_MENU.find(shown.front().Nro_Control);
+    const bool gone = !item && data::Q_MENU.size() > 0;
+    button->setDisabled(gone || (item && (item->Oculto == 1 || item->Deshabilitado != 0)));
   }
   window->display();
 }
@@ -350,12 +332,12 @@ void BarraHerr_Agregar(Short control, std::string_view caption) {
   const Short user = currentUser();
   const std::string system = currentSystem();
   sendConnectionSettings();
-  const std::optional<bool> added = exists(user, system, control);
+  const std::optional<Short> added = storedFor(user, system, control);
   if (!added) {
     runtime::message("Ocurrio un error al leer la barra de herramientas.", "Error", runtime::MessageIcon::Error);
     return;
   }
-  if (*added) {
+  if (*added != 0) {
     runtime::message("Item ya agregado a la barra de herramientas.", "Error", runtime::MessageIcon::Error);
     afterAdd();
     return;
@@ -405,16 +387,16 @@ void BARRAHERR_BORRAR(Short control) {
   const Short user = currentUser();
   const std::string system = currentSystem();
   sendConnectionSettings();
-  const std::optional<bool> held = exists(user, system, control);
+  const std::optional<Short> held = storedFor(user, system, control);
   if (!held) {
     runtime::message("Ocurrio un error al borrar el item.", "Error", runtime::MessageIcon::Error);
-  } else if (!*held) {
+  } else if (*held == 0) {
     runtime::message("EL item seleccionado no existe en la barra de herramientas.", "Error",
                      runtime::MessageIcon::Error);
   } else if (!inTransaction([&](db::Connection& connection) {
                connection.execute(
                    "DELETE FROM BarraHerr_Usuarios WHERE Id_Usuario = ? AND Sistema = ? AND Nro_Control = ?",
-                   {SqlValue::integer(user), SqlValue::text(system), SqlValue::integer(control)});
+                   {SqlValue::integer(user), SqlValue::text(system), SqlValue::integer(*held)});
              })) {
     runtime::message("Ocurrio un error al borrar el item.", "Error", runtime::MessageIcon::Error);
   } else {

@@ -75,12 +75,13 @@ NavigationLists::~NavigationLists() { MirelMenu.Kill(); }
 // The favourites are listed whether or not the quick-access toolbar is in
 // use: the list runs the items on its own.
 // A favourite whose item the frame menu hides from the user (he may no
-// longer use it) is left out.
+// longer use it), or has no more, is left out.
 void NavigationLists::fillFavourites() {
   favourites_ = readFavourites();
-  std::erase_if(favourites_, [](const Favourite& favourite) {
+  const bool published = data::Q_MENU.size() > 0;
+  std::erase_if(favourites_, [published](const Favourite& favourite) {
     const std::optional<data::MenuEntry> item = data::Q_MENU.find(favourite.Nro_Control);
-    return item && item->Oculto == 1;
+    return item ? item->Oculto == 1 : published;
   });
   std::stable_sort(favourites_.begin(), favourites_.end(), [](const Favourite& a, const Favourite& b) {
     return runtime::compareText(a.Descripcion, b.Descripcion) < 0;

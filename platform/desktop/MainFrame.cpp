@@ -293,9 +293,13 @@ void MainFrame::buildSuiteMenus() {
 void MainFrame::openFrame(const std::string& program) {
   host::setFrameGlobals(program);
   SuiteFrameMenu menu = suiteFrameMenu(areas_);
-  host::installFrameMenu(std::move(menu.rows), [this, items = std::move(menu.items)](runtime::Long control) {
-    if (auto item = items.find(control); item != items.end()) runSuiteMenuItem(exports_, item->second);
-  });
+  // The handler may outlive the frame (thread 1 ends after it): it keeps
+  // the export table, which outlives both.
+  host::installFrameMenu(std::move(menu.rows),
+                         [&exports = exports_, items = std::move(menu.items)](runtime::Long control) {
+                           if (auto item = items.find(control); item != items.end())
+                             runSuiteMenuItem(exports, item->second);
+                         });
 }
 
 void MainFrame::buildFileMenu() {

@@ -472,6 +472,24 @@ TEST_F(ToolbarTest, RemovingSaysWhetherTheItemWasThereAndWhetherItWent) {
   db::ThreadConnection::get().executeDefinition("DROP TRIGGER BARRAHERR_PRUEBA_BORRAR");
 }
 
+// A favourite stands for the item its description names where the menu
+// now gives its stored number to another item (two favourites whose items
+// swapped numbers): it runs that item, and removing that item removes it,
+// not the favourite stored under the item's number; the stored numbers stay.
+TEST_F(ToolbarTest, AFavouriteStandsForTheItemItsDescriptionNames) {
+  insert({{-24, 1, "Tipos de teléfono"}, {-27, 2, "Países"}});
+  user_.call([] { BARRAHERR_EXEC("1"); });
+  user_.waitReturn();
+  const auto ran = runs(1);
+  ASSERT_EQ(ran.size(), 1u);
+  EXPECT_EQ(ran[0].first, kTelTipos);
+  user_.call([] { BARRAHERR_BORRAR(-24); });
+  EXPECT_EQ(user_.message().text, "Operación Satisfactoria.");
+  user_.answer("OK");
+  user_.waitReturn();
+  EXPECT_EQ(stored(), (std::vector<std::pair<int, int>>{{-24, 1}}));
+}
+
 TEST_F(ToolbarTest, TheMenuSearchMatchesTextsWithoutRegardToCase) {
   const std::vector<data::MenuEntry> menu = {
       {-2, -1, "&Clientes", 19, 0, 0},

@@ -724,11 +724,11 @@ TEST_F(DeskWorkTest, SalirClosesTheMainWindow) {
 }  // namespace
 // A favourite runs the item it was saved for, though the menu it was saved
 // from numbered its items otherwise: one saved from the headless host's
-// menu ("Estados de clientes", -3 there), one saved under the number the
-// menu bar now gives another item ("Tipos de documento" under the number of
-// "Provincias"), and one the person renamed ("Mis países" under the number
-// of "Países"). Each of the toolbar's buttons opens its item's picker, and
-// the number the menu bar gives the item is stored.
+// menu ("Estados de clientes", -3 there), two whose items the menu bar now
+// numbers the other way round ("Tipos de documento" and "Provincias"), and
+// one the person renamed ("Mis países" under the number of "Países"). Each
+// of the toolbar's buttons opens its item's picker; the stored numbers stay
+// as they were saved.
 TEST_F(DeskWorkTest, AFavouriteRunsTheItemItWasSavedFor) {
   std::string error;
   ASSERT_TRUE(host::logInHostUser("", error)) << error;
@@ -747,13 +747,13 @@ TEST_F(DeskWorkTest, AFavouriteRunsTheItemItWasSavedFor) {
   struct Case {
     int stored;
     const char* description;
-    const char* item;
     const char* picker;
   };
   const Case cases[] = {
-      {-3, "Estados de clientes", "Estados de clientes", "Clientes_Estados:Elegir"},
-      {controlOf("Provincias"), "Tipos de documento", "Tipos de documento", "Documentos_Tipos:Elegir"},
-      {controlOf("Países"), "Mis países", "Países", "Tab_Paises:Elegir"},
+      {-3, "Estados de clientes", "Clientes_Estados:Elegir"},
+      {controlOf("Provincias"), "Tipos de documento", "Documentos_Tipos:Elegir"},
+      {controlOf("Tipos de documento"), "Provincias", "Tab_Provincias:Elegir"},
+      {controlOf("Países"), "Mis países", "Tab_Paises:Elegir"},
   };
   execute("DELETE FROM BarraHerr_Usuarios WHERE Sistema = 'PRUEBA'");
   for (std::size_t i = 0; i < std::size(cases); ++i) {
@@ -776,7 +776,7 @@ TEST_F(DeskWorkTest, AFavouriteRunsTheItemItWasSavedFor) {
     ASSERT_TRUE(settle([&] { return frame_->view(c.picker) == nullptr; }));
     EXPECT_EQ(query("SELECT Nro_Control FROM BarraHerr_Usuarios WHERE Sistema = 'PRUEBA' AND Pos = " +
                     std::to_string(i + 1)),
-              std::to_string(controlOf(c.item)));
+              std::to_string(c.stored));
   }
   clickOn(child<QPushButton>(toolbar, "?CERRAR"));
   EXPECT_TRUE(settle([&] { return frame_->view("Accesos Rápidos") == nullptr; }));
