@@ -154,8 +154,9 @@ TEST_F(PersonInputTest, ARowAddedInPlaceIsTypedOverItsCellsAndFinishedByAnyKey) 
 }
 
 // An entry over a number shows its text selected when it takes the focus,
-// so what is typed replaces it; letters never enter it; a refused value
-// shows what the runtime kept. The province form stores what showed.
+// so what is typed replaces it; a decimal comma is read as one; letters
+// never enter it; a refused value shows what the runtime kept. The province
+// form stores what showed.
 TEST_F(PersonInputTest, ANumberTypedAfterAClickReplacesTheShownOne) {
   ASSERT_TRUE(frame_->callExport("TAB_PROVINCIAS:ELEGIRCONPAIS@Fsb"));
   WindowView* picker = waitView("Tab_Provincias:ElegirConPais");
@@ -187,6 +188,7 @@ TEST_F(PersonInputTest, ANumberTypedAfterAClickReplacesTheShownOne) {
                            // it shows of a text it refused, the entry the same.
   } steps[] = {
       {"digits after a click replace the shown number", "2.5", "2.5", "2.50"},
+      {"a decimal comma, as an Argentine person types it", "3,75", "3,75", "3.75"},
       {"letters are refused as they are typed", "1a2b", "12", "12.00"},
       {"a value the picture cannot hold is refused", "1000", "1000", ""},
   };

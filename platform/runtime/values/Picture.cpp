@@ -218,9 +218,10 @@ bool writtenScientific(std::string_view text) {
   return exponent > 0 && at == text.size();
 }
 
-// Whether the periods of a whole part group its digits by thousands: one to
-// three digits before the first, exactly three after each.
-bool groupsThousands(std::string_view whole) {
+// Whether the separators (periods, or commas) of a whole part group its
+// digits by thousands: one to three digits before the first, exactly three
+// after each.
+bool groupsThousands(std::string_view whole, char separator = '.') {
   std::size_t digits = 0;
   bool grouped = false;
   for (char c : whole) {
@@ -228,7 +229,7 @@ bool groupsThousands(std::string_view whole) {
       ++digits;
       continue;
     }
-    if (c != '.') continue;
+    if (c != separator) continue;
     if (grouped ? digits != 3 : (digits == 0 || digits > 3)) return false;
     grouped = true;
     digits = 0;
@@ -259,6 +260,33 @@ std::optional<std::string> decimalCommaNumber(std::string_view entry) {
     return std::nullopt;
   }
   if (comma != std::string_view::npos) number.append(entry.substr(comma));
+  return number;
+}
+
+// A number typed in a picture with a decimal point and commas grouping
+// thousands, as a person writes it: "1,500.25"; "1,500" is one thousand
+// five hundred. Without a point, a lone comma that groups nothing
+// ("1500,50", "1,5") is the decimal separator, as an Argentine person
+// writes it, never a grouping dropped (which would read a hundred times the
+// amount). The text comes back with its groupings dropped and its separator
+// a point; nullopt when its commas and points say no one number
+// ("1,50.5", "1.500,25", "1,500,5").
+std::optional<std::string> decimalPointNumber(std::string_view entry) {
+  const std::size_t point = entry.find('.');
+  if (point != std::string_view::npos && entry.find_first_of(",.", point + 1) != std::string_view::npos)
+    return std::nullopt;
+  const std::string_view whole = entry.substr(0, point);
+  std::string number;
+  if (groupsThousands(whole, ',')) {
+    for (char c : whole)
+      if (c != ',') number.push_back(c);
+  } else if (point == std::string_view::npos && whole.find(',') == whole.rfind(',')) {
+    number = std::string(whole);
+    number[number.find(',')] = '.';
+  } else {
+    return std::nullopt;
+  }
+  if (point != std::string_view::npos) number.append(entry.substr(point));
   return number;
 }
 
@@ -523,6 +551,10 @@ std::optional<Value> Picture::deformatNumber(std::string_view text) const {
   std::optional<std::string> commaEntry;
   if (decimalPoint_ == ',') {
     commaEntry = decimalCommaNumber(entry);
+    if (!commaEntry) return std::nullopt;
+    entry = *commaEntry;
+  } else if (decimalPoint_ == '.' && grouping_ == ',') {
+    commaEntry = decimalPointNumber(entry);
     if (!commaEntry) return std::nullopt;
     entry = *commaEntry;
   }

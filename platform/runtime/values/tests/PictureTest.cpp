@@ -251,7 +251,20 @@ TEST(Picture, DeformatsNumbers) {
       {"@n_5", "1,234", nullptr},
       {"@n-13.4", "-1.5", "-1.5"},
       {"@n10.2", "1,234.56", "1234.56"},
-      {"@n10.2", "1,5", "15"},
+      // With a decimal point, commas group thousands; a lone comma that
+      // groups nothing is a decimal comma, never dropped as a grouping (a
+      // hundred times the amount); a mixture that says no one number is
+      // refused.
+      {"@n10.2", "1,5", "1.5"},
+      {"@n-14.2", "1500,50", "1500.5"},
+      {"@n-14.2", "-1500,50", "-1500.5"},
+      {"@n-14.2", "1,500", "1500"},
+      {"@n-14.2", "12,345,678.25", "12345678.25"},
+      {"@n-14", "1500,50", "1500.5"},
+      {"@n-14.2", "1,50.5", nullptr},
+      {"@n-14.2", "1.500,25", nullptr},
+      {"@n-14.2", "1,500,5", nullptr},
+      {"@n-14.2", "1500.5.0", nullptr},
       {"N-20`4", "-1.234,5", "-1234.5"},
       // A decimal comma reads a number as an Argentine person writes it:
       // periods group thousands, "1.500" among them; a lone period that
