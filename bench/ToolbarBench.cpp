@@ -101,6 +101,18 @@ void BM_Leer(benchmark::State& state) {
 }
 BENCHMARK(BM_Leer)->Unit(benchmark::kMillisecond);
 
+// The favourites as the navigation bars list them: read, and each one's
+// item found again in the menu of 10,000 items.
+void BM_ReadFavourites(benchmark::State& state) {
+  setUp();
+  for (auto _ : state) {
+    std::vector<kantova::shell::Favourite> rows = kantova::shell::readFavourites();
+    if (rows.size() != 255) state.SkipWithError("favourites left out");
+    benchmark::DoNotOptimize(rows);
+  }
+}
+BENCHMARK(BM_ReadFavourites)->Unit(benchmark::kMillisecond);
+
 void BM_RawSelect(benchmark::State& state) {
   setUp();
   kantova::db::Connection& connection = kantova::db::ThreadConnection::get();

@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <optional>
+#include <unordered_map>
 #include <string>
 
 #include "frame/services/DbgLog.h"
@@ -113,6 +114,26 @@ std::string describedAs(const data::MenuEntry& row) {
   return std::string(runtime::trim(favouriteDescription(shown)));
 }
 
+// The frame menu's items as favourites name them: each item's description
+// by its control, and the first control in menu order of each description.
+struct DescribedItems {
+  std::unordered_map<runtime::Long, std::string> byControl;
+  std::unordered_map<std::string, Short> firstOf;
+};
+
+DescribedItems describedItems(const std::vector<data::MenuEntry>& menu) {
+  DescribedItems items;
+  for (const data::MenuEntry& row : menu) {
+    if (row.Tipo != data::MenuEntry::Item) continue;
+    std::string described = describedAs(row);
+    if (described.empty()) continue;
+    if (row.Nro_Control < 0 && row.Nro_Control >= std::numeric_limits<Short>::min())
+      items.firstOf.emplace(described, static_cast<Short>(row.Nro_Control));
+    items.byControl.emplace(row.Nro_Control, std::move(described));
+  }
+  return items;
+}
+
 // The control of the frame menu a favourite stands for now. A frame numbers
 // its menu in menu order, so a number kept from before the menu changed, or
 // from the other frame (the desktop numbers its menu bar apart from the
@@ -121,23 +142,21 @@ std::string describedAs(const data::MenuEntry& row) {
 // first item in menu order that shows it stands in (items of one caption
 // run one procedure); where none does (a favourite the person renamed), the
 // kept number counts.
-Short menuControlOf(const std::vector<data::MenuEntry>& menu, const Favourite& favourite) {
+Short menuControlOf(const DescribedItems& items, const Favourite& favourite) {
   const std::string description(runtime::trim(favourite.Descripcion));
   if (favourite.Nro_Control == 0 || description.empty()) return favourite.Nro_Control;
-  const data::MenuEntry* first = nullptr;
-  for (const data::MenuEntry& row : menu) {
-    if (row.Tipo != data::MenuEntry::Item || describedAs(row) != description) continue;
-    if (row.Nro_Control == favourite.Nro_Control) return favourite.Nro_Control;
-    if (!first && row.Nro_Control < 0 && row.Nro_Control >= std::numeric_limits<Short>::min()) first = &row;
-  }
-  return first ? static_cast<Short>(first->Nro_Control) : favourite.Nro_Control;
+  if (auto kept = items.byControl.find(favourite.Nro_Control);
+      kept != items.byControl.end() && kept->second == description)
+    return favourite.Nro_Control;
+  const auto first = items.firstOf.find(description);
+  return first != items.firstOf.end() ? first->second : favourite.Nro_Control;
 }
 
 // Each favourite's control as the frame menu numbers its item now. Only
 // read: the stored numbers stay as they were saved.
 void resolveControls(std::vector<Favourite>& rows) {
-  const std::vector<data::MenuEntry> menu = data::Q_MENU.rows();
-  for (Favourite& row : rows) row.Nro_Control = menuControlOf(menu, row);
+  const DescribedItems items = describedItems(data::Q_MENU.rows());
+  for (Favourite& row : rows) row.Nro_Control = menuControlOf(items, row);
 }
 
 // Stores each favourite's position as its count from 1. Positions only move
@@ -192,9 +211,9 @@ bool inTransaction(Work&& work, Failure* failure = nullptr) {
 std::optional<Short> storedFor(Short user, const std::string& system, Short control) {
   try {
     const std::vector<Favourite> rows = selectFavourites(db::ThreadConnection::get(), user, system);
-    const std::vector<data::MenuEntry> menu = data::Q_MENU.rows();
+    const DescribedItems items = describedItems(data::Q_MENU.rows());
     for (const Favourite& row : rows)
-      if (menuControlOf(menu, row) == control) return row.Nro_Control;
+      if (menuControlOf(items, row) == control) return row.Nro_Control;
     return Short{0};
   } catch (const db::DbError& error) {
     frame::Dbg_Log(std::string("Barra de herramientas: ") + error.what());
