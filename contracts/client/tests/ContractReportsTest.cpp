@@ -24,6 +24,7 @@
 #include "pickers/tests/PickerFixture.h"
 #include "platform/classlib/report/CurrentPrinter.h"
 #include "platform/classlib/report/DetailPages.h"
+#include "platform/classlib/report/tests/PdfWords.h"
 #include "platform/data/lib/Globals.h"
 #include "platform/data/lib/RequestProtocol.h"
 #include "platform/db/Connection.h"
@@ -646,6 +647,83 @@ TEST_F(ContractReportsTest, ThePhotoStepTracesItsWay) {
   data::GLO.Dbg_WinDebug = 0;
   c.execute("DELETE FROM CLIENTES_FOTOS WHERE Id_Cliente = 7");
   fs::remove_all("fotos");
+}
+
+// Printed to a PDF through their windows, the printouts' numbers stand in
+// columns: the contract's quantities end at one edge and its amounts and
+// total at another, whether a line is one of the contract type's or one of
+// the contract's items and whatever their lengths; the charges report's
+// amounts end at the edge of its total, under its title centred across the
+// page, the first row's letters clear of the headings' box.
+TEST_F(ContractReportsTest, PrintedNumbersStandInColumns) {
+  using classlib::testing::PdfWord;
+  auto rightEdges = [](const std::vector<PdfWord>& words) {
+    std::vector<double> edges;
+    for (const PdfWord& word : words) edges.push_back(word.xMax);
+    return edges;
+  };
+  auto expectOneEdge = [](const std::vector<double>& edges, const char* what) {
+    ASSERT_FALSE(edges.empty()) << what;
+    for (const double edge : edges) EXPECT_NEAR(edge, edges.front(), 0.5) << what;
+  };
+
+  printPrintout("PDF", {});
+  EXPECT_EQ(response(), data::RequestCompleted);
+  std::vector<PdfWord> words = classlib::testing::pdfWords(exported("Contrato.pdf"));
+  // The product lines, from the heading "Productos" to "Total:" and its amount.
+  double from = 0;
+  double to = 0;
+  for (const PdfWord& word : words) {
+    if (word.text == "Productos") from = word.yMax;
+    if (word.text == "Total:") to = word.yMax + 1;
+  }
+  ASSERT_LT(from, to);
+  std::vector<PdfWord> lines;
+  for (const PdfWord& word : words)
+    if (word.yMin > from && word.yMax < to) lines.push_back(word);
+  const std::vector<PdfWord> quantities = classlib::testing::pdfWordsMatching(lines, R"(-?[0-9,]+\.[0-9]{4})");
+  const std::vector<PdfWord> amounts = classlib::testing::pdfWordsMatching(lines, R"(-?[0-9,]+\.[0-9]{2})");
+  // Two lines of the contract's type, its item and the total.
+  ASSERT_EQ(quantities.size(), 3u);
+  ASSERT_EQ(amounts.size(), 4u);
+  EXPECT_NE(amounts.front().text.size(), amounts.back().text.size());
+  expectOneEdge(rightEdges(quantities), "quantities");
+  expectOneEdge(rightEdges(amounts), "amounts");
+
+  runtime::Queue charges = chargesReportQueue();
+  addChargeRows(charges, {{.product = "GIM-MES", .name = "Gómez Ricardo", .amount = reportDecimal("1234.5")},
+                          {.product = "TOALLON", .name = "Gómez Laura", .amount = reportDecimal("0")},
+                          {.product = "BONIF", .name = "Gómez Tomás", .amount = reportDecimal("-12.5")}});
+  openCharges(charges, "PDF");
+  user_.press("?Pause");
+  EXPECT_EQ(response(), data::RequestCompleted);
+  words = classlib::testing::pdfWords(exported("Reporte_Cargos.pdf"));
+  const std::vector<PdfWord> charged = classlib::testing::pdfWordsMatching(words, R"(-?[0-9,]+\.[0-9]{2})");
+  std::vector<std::string> texts;
+  for (const PdfWord& word : charged) texts.push_back(word.text);
+  EXPECT_EQ(texts, (std::vector<std::string>{"1,234.50", "0.00", "-12.50", "1,222.00"}));
+  expectOneEdge(rightEdges(charged), "charges");
+  const std::vector<PdfWord> title = classlib::testing::pdfWordsMatching(words, "Resumen|Socio");
+  ASSERT_EQ(title.size(), 2u);
+  // The band runs from a quarter of an inch for eight inches: its middle is
+  // the letter page's, 306 points.
+  EXPECT_NEAR((title[0].xMin + title[1].xMax) / 2, 306, 1.5);
+
+  const std::vector<classlib::PageModel> pages =
+      chargesReportPages({.number = "0003", .name = "Gómez Ricardo"}, {{.product = "GIM-MES"}});
+  ASSERT_EQ(pages.size(), 1u);
+  const classlib::PageText* first = nullptr;
+  for (const classlib::PageText& text : pages[0].texts)
+    if (text.name == "QR:Id_Producto") first = &text;
+  ASSERT_NE(first, nullptr);
+  const double letterTop = first->yMm - first->points * 0.905 * 25.4 / 72;
+  bool headings = false;
+  for (const classlib::PageBox& box : pages[0].boxes)
+    if (box.yMm < first->yMm) {
+      headings = true;
+      EXPECT_LT(box.yMm + box.heightMm, letterTop);
+    }
+  EXPECT_TRUE(headings);
 }
 
 // A JPEG photo kept in the database goes out as a PNG picture, as the name
