@@ -19,6 +19,7 @@
 #include "platform/runtime/window/Event.h"
 #include "platform/runtime/window/Services.h"
 #include "platform/runtime/window/Window.h"
+#include "reports/engine/ReportOutputs.h"
 #include "reports/engine/ReportPreview.h"
 #include "reports/export/ExportFileName.h"
 
@@ -225,6 +226,10 @@ void FixedReport::runReport() {
     return;
   }
   writtenBase_ = base;
+  // A file the report wrote (a generator's, or the "PDF" printer's) is told
+  // where it is, as every report of the suite does.
+  if (const std::string file = classlib::reportFile(target_, base); !file.empty())
+    reports::tellFileWritten(file, "El reporte se guardó en un archivo.");
   SetResponse(data::RequestCompleted);
 }
 

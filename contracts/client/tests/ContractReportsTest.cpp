@@ -135,6 +135,12 @@ protected:
     callWith(0, [&charges] { Reporte_Cargos_RPT(charges, 3); });
     if (target) user_.waitWindow("Resumen de Cargos");
   }
+  // The person is told where the report's file `name` went, and takes it.
+  void toldWritten(const std::string& name) {
+    user_.expectMessage("El reporte se guardó en un archivo.||Archivo Generado: " + name + "|Carpeta Destino: " +
+                        (temp_ / "QueltoSoft").string() + "/");
+    user_.answer("&Aceptar");
+  }
   // Opens the printout to `target`, ticks the options given and starts it.
   void printPrintout(const std::string& target, std::initializer_list<const char*> ticked) {
     openPrintout(target);
@@ -398,6 +404,8 @@ TEST_F(ContractReportsTest, TheChargesReportWritesItsTargetAndItsCsv) {
   EXPECT_EQ(user_.printerDialogTitles(), std::vector<std::string>{"Elegir Impresora"});
   user_.check("?Loc:Exportar", true);
   user_.press("?Pause");
+  // The person is told where the report went, then offered the CSV file.
+  toldWritten("Reporte_Cargos.xml");
   user_.expectMessage("¿Abrir el archivo?|||Archivo Generado: Cargos.csv|Carpeta Destino: " +
                       (temp_ / "QueltoSoft").string() + "/||");
   user_.answer("Ca&ncelar");
@@ -435,16 +443,24 @@ TEST_F(ContractReportsTest, CancelledReportsPrintNothing) {
   }
 }
 
+// The printout goes to a one-page PDF, through the PDF output or through
+// the "PDF" printer, and the person is told where the file is.
 TEST_F(ContractReportsTest, ThePrintoutWritesAOnePagePdfWithItsDocumentInformation) {
-  openPrintout("PDF");
-  EXPECT_EQ(user_.current().find("?Pause")->text, "Comenzar");
-  EXPECT_EQ(user_.value("?Loc:Flag_NoIncluirDomicilio"), "0");
-  user_.press("?Pause");
-  EXPECT_EQ(response(), data::RequestCompleted);
-  const std::string pdf = readAll(exported("Contrato.pdf"));
-  EXPECT_EQ(pdf.rfind("%PDF", 0), 0u);
-  for (const char* part : {"/Count 1", "/Author (KANTOVA)", "/Subject (Contrato:Rpt)"})
-    EXPECT_NE(pdf.find(part), std::string::npos) << part;
+  for (const char* target : {"PDF", "Impresora"}) {
+    SCOPED_TRACE(target);
+    fs::remove(exported("Contrato.pdf"));
+    openPrintout(target);
+    EXPECT_EQ(user_.current().find("?Pause")->text, "Comenzar");
+    EXPECT_EQ(user_.value("?Loc:Flag_NoIncluirDomicilio"), "0");
+    EXPECT_EQ(user_.value("?Loc:Impresora"), "PDF");
+    user_.press("?Pause");
+    toldWritten("Contrato.pdf");
+    EXPECT_EQ(response(), data::RequestCompleted);
+    const std::string pdf = readAll(exported("Contrato.pdf"));
+    EXPECT_EQ(pdf.rfind("%PDF", 0), 0u);
+    for (const char* part : {"/Count 1", "/Author (KANTOVA)", "/Subject (Contrato:Rpt)"})
+      EXPECT_NE(pdf.find(part), std::string::npos) << part;
+  }
 }
 
 // With photos kept in the database, the photo step deletes the client's
@@ -457,6 +473,7 @@ TEST_F(ContractReportsTest, ThePhotoStepDropsEmptyRowsAndFallsBackToTheClientsFi
   fs::create_directories("fotos");
   std::ofstream("fotos/socio_7.png") << "png";
   printPrintout("HTML", {"?Loc:IncluirFoto"});
+  toldWritten("Contrato.html");
   EXPECT_EQ(response(), data::RequestCompleted);
   EXPECT_EQ(c.queryValue("SELECT COUNT(*) FROM CLIENTES_FOTOS WHERE Id_Cliente = 7").value_or(""), "0");
   EXPECT_TRUE(fs::exists(exported("Contrato_Images") / "socio_7.png"));
@@ -480,6 +497,7 @@ TEST_F(ContractReportsTest, ThePreviewShowsThePagesAndItsCancelPrintsNothing) {
     // The page as it will print, drawn as a picture.
     EXPECT_EQ(user_.current().find("?Hoja")->contents.rfind("\x89PNG", 0), 0u);
     user_.press(c.button);
+    if (c.written) toldWritten("Contrato.txt");
     EXPECT_EQ(response(), c.response);
     EXPECT_EQ(fs::exists(exported("Contrato.txt")), c.written);
   }
@@ -590,6 +608,7 @@ TEST_F(ContractReportsTest, TheReportCustomisationIsCapturedAndApplied) {
 
     open(c);
     user_.press("?Pause");
+    toldWritten(c.xml);
     if (!c.contract) user_.waitReturn();
     EXPECT_EQ(response(), data::RequestCompleted);
     const std::string xml = readAll(exported(c.xml));
@@ -630,6 +649,7 @@ TEST_F(ContractReportsTest, ThePhotoStepTracesItsWay) {
     fs::remove_all(exported("Contrato_Images"));
     trace.clear();
     printPrintout("HTML", {"?Loc:IncluirFoto"});
+    toldWritten("Contrato.html");
     EXPECT_EQ(response(), data::RequestCompleted);
     std::vector<std::string> photoLines;
     for (std::string line : trace) {
@@ -668,6 +688,7 @@ TEST_F(ContractReportsTest, PrintedNumbersStandInColumns) {
   };
 
   printPrintout("PDF", {});
+  toldWritten("Contrato.pdf");
   EXPECT_EQ(response(), data::RequestCompleted);
   std::vector<PdfWord> words = classlib::testing::pdfWords(exported("Contrato.pdf"));
   // The product lines, from the heading "Productos" to "Total:" and its amount.
@@ -696,6 +717,7 @@ TEST_F(ContractReportsTest, PrintedNumbersStandInColumns) {
                           {.product = "BONIF", .name = "Gómez Tomás", .amount = reportDecimal("-12.5")}});
   openCharges(charges, "PDF");
   user_.press("?Pause");
+  toldWritten("Reporte_Cargos.pdf");
   EXPECT_EQ(response(), data::RequestCompleted);
   words = classlib::testing::pdfWords(exported("Reporte_Cargos.pdf"));
   const std::vector<PdfWord> charged = classlib::testing::pdfWordsMatching(words, R"(-?[0-9,]+\.[0-9]{2})");
@@ -744,6 +766,7 @@ TEST_F(ContractReportsTest, AStoredJpegPhotoGoesOutAsAPngPicture) {
   });
   user_.waitReturn();
   printPrintout("HTML", {"?Loc:IncluirFoto"});
+  toldWritten("Contrato.html");
   EXPECT_EQ(response(), data::RequestCompleted);
   EXPECT_EQ(readAll(exported("Contrato_Images") / "Foto_7.png").substr(0, 8), "\x89PNG\r\n\x1a\n");
   db::ThreadConnection::get().execute("DELETE FROM CLIENTES_FOTOS WHERE Id_Cliente = 7");

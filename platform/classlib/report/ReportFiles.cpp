@@ -154,4 +154,15 @@ std::string writeReport(const std::vector<PageModel>& pages, ReportTarget target
   return {};
 }
 
+std::string reportFile(ReportTarget target, const std::string& base) {
+  switch (target) {
+    case ReportTarget::Printer: return CurrentPrinter::name() == CurrentPrinter::Default ? base + ".pdf" : "";
+    case ReportTarget::Pdf: return base + ".pdf";
+    case ReportTarget::Xml: return base + ".xml";
+    case ReportTarget::Text: return base + ".txt";
+    case ReportTarget::Html: return base + ".html";
+  }
+  return {};
+}
+
 }  // namespace kantova::classlib

@@ -42,4 +42,10 @@ std::string xmlEscaped(const std::string& text);
 std::string writeReport(const std::vector<PageModel>& pages, ReportTarget target, const std::string& base,
                         const PdfDocumentInfo& info, int copies = 1);
 
+/// The file writeReport leaves for the person at `target` under `base`, the
+/// one to tell him of: "<base>.pdf" for the "PDF" printer and the PDF
+/// output, "<base>.xml", "<base>.txt" or "<base>.html" for the others;
+/// empty for a printer, which keeps no file.
+std::string reportFile(ReportTarget target, const std::string& base);
+
 }  // namespace kantova::classlib
