@@ -31,7 +31,6 @@
 #include "platform/runtime/window/Services.h"
 #include "platform/runtime/window/Window.h"
 #include "platform/runtime/window/WindowDescription.h"
-#include "reports/engine/ReportOutputs.h"
 #include "reports/engine/ReportPreview.h"
 #include "reports/export/AsciiExportClass.h"
 #include "reports/export/ExportFileName.h"
@@ -288,7 +287,7 @@ void AccessReport::output(const std::vector<classlib::PageModel>& pages) {
     runtime::message("No se pudo imprimir el reporte.|" + failure, "Error", runtime::MessageIcon::Error);
   // The "PDF" printer's file is told where it is, as every report's is.
   else if (const std::string file = classlib::reportFile(classlib::ReportTarget::Printer, base); !file.empty())
-    reports::tellFileWritten(file, "El reporte se guardó en un archivo.");
+    classlib::tellFileWritten(file, "El reporte se guardó en un archivo.");
 }
 
 void AccessReport::savePerUserValues() {

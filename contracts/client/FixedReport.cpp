@@ -19,7 +19,6 @@
 #include "platform/runtime/window/Event.h"
 #include "platform/runtime/window/Services.h"
 #include "platform/runtime/window/Window.h"
-#include "reports/engine/ReportOutputs.h"
 #include "reports/engine/ReportPreview.h"
 #include "reports/export/ExportFileName.h"
 
@@ -229,7 +228,7 @@ void FixedReport::runReport() {
   // A file the report wrote (a generator's, or the "PDF" printer's) is told
   // where it is, as every report of the suite does.
   if (const std::string file = classlib::reportFile(target_, base); !file.empty())
-    reports::tellFileWritten(file, "El reporte se guardó en un archivo.");
+    classlib::tellFileWritten(file, "El reporte se guardó en un archivo.");
   SetResponse(data::RequestCompleted);
 }
 
